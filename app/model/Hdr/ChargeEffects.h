@@ -4,10 +4,18 @@
 // the editing tools fill it in and make it (ZvToolService::MakeChargeEffects).
 
 #include <cstdint>
+#include <vector>
 
 class ZVObject;
 class ZVSymbol;
 class ZVText;
+
+// One attribution of a symbol: the object it acts on and the index of the label character it
+// stands at (-1 for none).
+struct ChargeRecord {
+    const ZVObject* object = nullptr;
+    int character = -1;
+};
 
 class ChargeEffects {
 public:
@@ -25,6 +33,10 @@ public:
     virtual const ZVObject* GetAssignedObject(const ZVSymbol* symbol) const = 0;
     // The text is itself registered as a charge text (a "+" caption beside an atom).
     virtual bool IsChargeText(const ZVText* text) const = 0;
+    // The number of charge objects (symbols and charge captions) recorded.
+    virtual int CountChargeObjects() const = 0;
+    // The symbol's attributions in the order they were recorded.
+    virtual std::vector<ChargeRecord> GetChargeRecords(const ZVSymbol* symbol) const = 0;
 };
 
 // The electrons a radical kind takes: none 0, singlet 2, doublet 1, triplet 2.

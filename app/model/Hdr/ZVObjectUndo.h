@@ -28,6 +28,7 @@ inline constexpr std::int32_t kUndoLabelDrawSettings = 211;
 inline constexpr std::int32_t kUndoLabelColor = 222;
 inline constexpr std::int32_t kUndoLabelDrawSetting = 225;
 inline constexpr std::int32_t kUndoLabelResidueIDDisplay = 278;
+inline constexpr std::int32_t kUndoLabelHiddenObject = 244;
 
 // Puts back an object's index (and records the present one first).
 class UndoObjIndex : public UndoCommand {
@@ -92,7 +93,8 @@ private:
     ZVBond* m_bond;  // the object when it is a bond
 };
 
-// A page object folded into a label's hidden structure: puts it back on its page.
+// A page object folded into a label's hidden structure: puts it back on its page with the parent
+// it had when recorded (recording the step that hides it again).
 class UndoRemoveObj : public UndoCommand {
 public:
     explicit UndoRemoveObj(ZVObject* object);
@@ -100,6 +102,19 @@ public:
 
 private:
     ZVObject* m_object;
+    ZVObject* m_parent;
+};
+
+// A hidden object given back to its page: takes it off the page again and gives it the parent it
+// had when recorded (recording the step that puts it back).
+class UndoAddObj : public UndoCommand {
+public:
+    explicit UndoAddObj(ZVObject* object);
+    void Perform() override;
+
+private:
+    ZVObject* m_object;
+    ZVObject* m_parent;
 };
 
 // One drawing setting: puts back the value the object showed (its own, or the document's).

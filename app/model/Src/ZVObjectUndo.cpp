@@ -80,8 +80,9 @@ void UndoCreateObject::Perform()
 }
 
 UndoRemoveObj::UndoRemoveObj(ZVObject* object)
-    : UndoCommand(DocumentOf(object), kUndoLabelCreateObject)
+    : UndoCommand(DocumentOf(object), kUndoLabelHiddenObject)
     , m_object(object)
+    , m_parent(object->GetParent())
 {
 }
 
@@ -90,6 +91,7 @@ void UndoRemoveObj::Perform()
     Page* page = m_object->GetPage();
     if (page == nullptr || page->GetObjects().count(m_object) != 0)
         return;
+    m_object->UndoByObject(std::make_unique<UndoAddObj>(m_object));
     if (auto* atom = dynamic_cast<ZVAtom*>(m_object))
         page->InsertObject(atom);
     else if (auto* bond = dynamic_cast<ZVBond*>(m_object))
@@ -98,6 +100,24 @@ void UndoRemoveObj::Perform()
         page->InsertObject(text);
     else
         page->InsertObjectCommon(m_object);
+    m_object->SetParent(m_parent);
+}
+
+UndoAddObj::UndoAddObj(ZVObject* object)
+    : UndoCommand(DocumentOf(object), kUndoLabelHiddenObject)
+    , m_object(object)
+    , m_parent(object->GetParent())
+{
+}
+
+void UndoAddObj::Perform()
+{
+    Page* page = m_object->GetPage();
+    if (page == nullptr || page->GetObjects().count(m_object) == 0)
+        return;
+    m_object->UndoByObject(std::make_unique<UndoRemoveObj>(m_object));
+    page->RemoveObject(m_object);
+    m_object->SetParent(m_parent);
 }
 
 UndoSetDrawSetting::UndoSetDrawSetting(ZVObject* object, ZVXDatumID id)

@@ -512,6 +512,27 @@ public:
         return Find(assigned, symbol, static_cast<const ZVObject*>(nullptr));
     }
     bool IsChargeText(const ZVText* text) const override { return chargeTexts.count(text) != 0; }
+    // The symbols assigned or recorded; a recorded symbol answers its records, an assigned one
+    // its object at the character the test gives (-1 without).
+    int CountChargeObjects() const override
+    {
+        std::set<const ZVSymbol*> symbols;
+        for (const auto& entry : assigned)
+            symbols.insert(entry.first);
+        for (const auto& entry : records)
+            symbols.insert(entry.first);
+        return static_cast<int>(symbols.size());
+    }
+    std::vector<ChargeRecord> GetChargeRecords(const ZVSymbol* symbol) const override
+    {
+        if (const auto found = records.find(symbol); found != records.end())
+            return found->second;
+        if (const auto found = assigned.find(symbol); found != assigned.end())
+            return {ChargeRecord{found->second, Find(characters, symbol, -1)}};
+        return {};
+    }
+    std::map<const ZVSymbol*, std::vector<ChargeRecord>> records;
+    std::map<const ZVSymbol*, int> characters;
     std::map<const ZVObject*, int> charges;
     std::map<const ZVObject*, int> radicals;
     std::map<const ZVObject*, int> radicalBonds;
@@ -1404,7 +1425,25 @@ T* Make(Page& page, std::int32_t askedID = -1)
 }
 
 using TestObject = TestObjectOf<ZVObject>;
-using TestBracket = TestObjectOf<ZVBracket>;
+// A bracket of the kind it was made as (a round pair when made directly), between two points
+// that the test sets.
+class TestBracket : public TestObjectOf<ZVBracket> {
+public:
+    using TestObjectOf::TestObjectOf;
+    ZVXBracketType GetBracketType() const override
+    {
+        return madeKind < 0 ? kZVXBracketType_RoundPair : static_cast<ZVXBracketType>(madeKind);
+    }
+    Point GetStartPoint() const override { return start; }
+    Point GetEndPoint() const override { return end; }
+    void SetStartAndEnd(const Point& s, const Point& e) override
+    {
+        start = s;
+        end = e;
+    }
+    Point start;
+    Point end;
+};
 // A symbol of the kind it was made as (madeKind), placed by two points that the test sets; a
 // test may also say whether it keeps its size.
 template <class Base>

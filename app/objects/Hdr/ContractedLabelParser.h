@@ -46,6 +46,10 @@ public:
     void SetECMap(const ECMap& map) override;
     bool NeedsClean() const override { return m_needsClean; }
 
+    // Replaces the hidden objects without an undo step (the table stays).
+    void ReplaceObjects(const ZVObjectSet<ZVObject*>& objects);
+    // Puts a recorded table back.
+    void RestoreTable(const AtomBondTable& table);
     void SetNeedsClean(bool value) { m_needsClean = value; }
     void SetClassification(int value) { m_classification = value; }
     const AtomBondTable& Table() const { return m_table; }

@@ -52,6 +52,6 @@ EnableStatus EnableIfSequenceCleanupable(EnableVisitor* visitor);
 // A selected atom that is a residue with its structure shown.
 EnableStatus EnableIfExpandedResidueSelected(EnableVisitor* visitor);
 
-// 356 "cleanStructure", 368 "cleanReaction", 2160 "cleanSequence", 2059 "setLinearPeptide"
-// (start-up calls it once).
+// 356 "cleanStructure", 368 "cleanReaction", 2160 "cleanSequence", 2059 "setLinearPeptide",
+// 357 "expandLabel" (start-up calls it once).
 void RegisterCleanUpCommands();

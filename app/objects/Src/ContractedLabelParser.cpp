@@ -174,6 +174,19 @@ void ContractedLabelParser::SetObjects(const ZVObjectSet<ZVObject*>& objects, bo
         RebuildTableFrom(m_objects);
 }
 
+void ContractedLabelParser::ReplaceObjects(const ZVObjectSet<ZVObject*>& objects)
+{
+    m_objects = objects;
+    m_synced = false;
+}
+
+void ContractedLabelParser::RestoreTable(const AtomBondTable& table)
+{
+    m_table.atoms = table.atoms;
+    m_table.bonds = table.bonds;
+    m_synced = false;
+}
+
 void ContractedLabelParser::SetECMap(const ECMap& map)
 {
     if (!map.empty() && map.front().first != nullptr) {

@@ -1,10 +1,13 @@
 #include "StructureCleanUp.h"
 
 #include "AtomBondTable.h"
+#include "ChargeEffects.h"
+#include "ChargeRelocation.h"
 #include "CwAlert.h"
 #include "DeferralGuards.h"
 #include "Document.h"
 #include "EnableVisitor.h"
+#include "LabelExpansion.h"
 #include "Page.h"
 #include "SequenceHandler.h"
 #include "UndoCommand.h"
@@ -14,10 +17,12 @@
 #include "ZVChemicalProperty.h"
 #include "ZVXDrawingSettings.h"
 #include "ZvAnalysisService.h"
+#include "ZvGraphicService.h"
 #include "ZvReactionService.h"
 #include "ZvSelection.h"
 #include "ZvSelectionService.h"
 #include "ZvServices.h"
+#include "ZvToolService.h"
 #include "qkMatrixTemplate.h"
 
 #include <cmath>
@@ -169,6 +174,14 @@ std::int16_t CleanUp(const ZvSelection& selection, std::uint32_t mode, bool inte
                 movingBonds.erase(bond);
     }
 
+    // What hangs on the atoms only by position, taken before anything moves (charges only where
+    // there are symbols to place).
+    const std::vector<std::shared_ptr<const BracketedGroup>> brackets =
+        ZvServices::Graphics()->GetBracketedGroups(selection);
+    const ZVObjectSet<ZVSymbol*> symbols = selection.RefreshCachedSymbols();
+    const std::shared_ptr<ChargeEffects> effects =
+        symbols.empty() ? nullptr : ZvServices::Tools()->MakeChargeEffects(selection);
+
     const ZVObjectSet<ZVObject*> structure = WholeStructures(movingAtoms, movingBonds);
     const ZvSetSelection whole(page, structure, false);
     DerivedAtomBondTable table(whole, kAbtKeepAttachmentPoints);
@@ -248,6 +261,10 @@ std::int16_t CleanUp(const ZvSelection& selection, std::uint32_t mode, bool inte
             for (ZVBond* other : *near)
                 if (other != bond)
                     bond->CrossCheck(other);
+
+    if (effects != nullptr)
+        CleanupCharges(symbols, *effects);
+    RelocateBrackets(brackets);
 
     if (document != nullptr) {
         if (setUndoLabel)
@@ -414,4 +431,5 @@ void RegisterCleanUpCommands()
     new OSErrCommandHandlerWhichobj(368, "cleanReaction", CleanUpReaction, EnableIfCleanupable, nullptr);
     new OSErrCommandHandlerWhichobj(2160, "cleanSequence", CleanUpSequence, EnableIfSequenceCleanupable, nullptr);
     new OSErrCommandHandlerWhichobj(2059, "setLinearPeptide", LinearPeptide, EnableIfExpandedResidueSelected, nullptr);
+    new OSErrCommandHandlerWhichobj(357, "expandLabel", LabelCleanUp, EnableIfSelectionCanBeExpanded, nullptr);
 }

@@ -3,6 +3,8 @@
 #include "ContractedLabelParser.h"
 #include "Document.h"
 #include "GenericGroups.h"
+#include "LabelContraction.h"
+#include "LabelExpansion.h"
 #include "LabelParserText.h"
 #include "NicknameDictionary.h"
 #include "Page.h"
@@ -177,6 +179,15 @@ public:
         return ::PasteAddABT(&page, table, attachAt, &created, attachedOut, ordered);
     }
     int ClassifyLabel(const std::string& text) override { return LabelParserText(text).Classify(); }
+    void ExpandLabel(ZVObjectSet<ZVObject*>& objects, bool residueLabels) override
+    {
+        ::ExpandLabel(objects, residueLabels);
+    }
+    void ContractLabel(ZVText& label, const ZVObjectSet<ZVObject*>& objects, bool checkWarnings) override
+    {
+        ZVObjectSet<ZVObject*> set = objects;
+        ::ContractLabel(label, &set, checkWarnings);
+    }
     void SetLabelFromProperties(ZVAtom& atom, ZVText& label, int element, int charge, int isotope, int radical,
                                 int hydrogens, int linkLow, int linkHigh, bool separateCharges, bool,
                                 const ZvSelection& selection) override

@@ -268,11 +268,33 @@ TEST_F(StructureCleanUp, FixedLengthsMoveTheFarSideOnly)
     EXPECT_NEAR(Length(bc), 600, 1e-9);
 }
 
+TEST_F(StructureCleanUp, AChargeSymbolFollowsItsAtomToItsNewPlace)
+{
+    const std::vector<ZVAtom*> chain = BentChain();
+    chain[3]->SetPos(Point(10350, 2700, 0));  // far out of the chain's line
+    auto* plus = Make<TestSymbol>(page);
+    plus->madeKind = 8;
+    const Point was = chain[3]->GetPos();
+    plus->start = Point(was.x + 150, was.y - 150, 0);
+    plus->end = Point(was.x + 90, was.y - 150, 0);
+    services.tools->charges->assigned[plus] = chain[3];
+    std::vector<ZVObject*> objects(page.Atoms().begin(), page.Atoms().end());
+    objects.insert(objects.end(), page.Bonds().begin(), page.Bonds().end());
+    objects.push_back(plus);
+    CleanUp(Selecting(objects), cleanupmode::kCleanup, true, nullptr, nullptr, true);
+    const Point now = chain[3]->GetPos();
+    ASSERT_GT(std::hypot(now.x - was.x, now.y - was.y), 600);
+    EXPECT_LT(std::hypot(plus->start.x - now.x, plus->start.y - now.y), 300);
+}
+
 TEST(CleanUpCommands, RegisterUnderTheirNumbers)
 {
     RegisterCleanUpCommands();
-    const std::vector<std::pair<const char*, CommandNumber>> commands = {
-        {"cleanStructure", 356}, {"cleanReaction", 368}, {"cleanSequence", 2160}, {"setLinearPeptide", 2059}};
+    const std::vector<std::pair<const char*, CommandNumber>> commands = {{"cleanStructure", 356},
+                                                                         {"cleanReaction", 368},
+                                                                         {"cleanSequence", 2160},
+                                                                         {"setLinearPeptide", 2059},
+                                                                         {"expandLabel", 357}};
     for (const auto& [name, number] : commands)
         EXPECT_EQ(CommandStash::Instance().GetCommandID(name), number) << name;
 }

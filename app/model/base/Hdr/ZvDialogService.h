@@ -80,4 +80,7 @@ public:
     // LineHeightDialog: the document's line-spacing dialog, run modally; it applies the line height
     // to the selection's texts itself.
     virtual void RunLineHeightDialog(Document&) { throw MissingService(kName, "LineHeightDialog"); }
+    // Nicknames_GetName: the name the user gives a nickname made from the selection (the dialog
+    // shows its formula); empty when cancelled.
+    virtual std::string Nicknames_GetName(const ZvSelection&) { throw MissingService(kName, "Nicknames_GetName"); }
 };

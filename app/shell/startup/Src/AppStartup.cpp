@@ -26,6 +26,7 @@
 #include "MenuTitles.h"
 #include "ModelServices.h"
 #include "MoleculeAnalyzer.h"
+#include "NicknameFromSelection.h"
 #include "PlatformServices.h"
 #include "PreferenceItems.h"
 #include "PreferenceStore.h"
@@ -220,6 +221,7 @@ void InstallApplicationServices()
     RegisterStereoDisplayCommands();
     RegisterAnalysisCommands();
     RegisterTextStyleCommands();
+    RegisterDefineNicknameCommand();
     RegisterToolbarDockingCommand();
     RegisterMagnificationCommand();
     InstallSavePanel();
