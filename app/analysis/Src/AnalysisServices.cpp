@@ -2,6 +2,7 @@
 
 #include "AbtBridge.h"
 #include "AtomBondTable.h"
+#include "LineNotationMolecule.h"
 #include "StereoDisplay.h"
 #include "ZVObjectSet.h"
 #include "ZvAnalysisService.h"
@@ -27,6 +28,10 @@ public:
     void CalculateCIPStereochemistry(const ZVObjectSet<ZVObject*>& objects) override
     {
         ::CalculateCIPStereochemistry(objects);
+    }
+    std::shared_ptr<vrMolecule> LineNotationMolecule(const ZVXObject& tree) override
+    {
+        return LineNotationMoleculeOfTree(tree);
     }
 };
 

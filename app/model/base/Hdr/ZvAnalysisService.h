@@ -17,6 +17,7 @@ class ZVChemicalProperty;
 class ZVFragment;
 class ZVObject;
 class ZVText;
+class ZVXObject;
 template <class T>
 class ZVObjectSet;
 class ZvSelection;
@@ -91,5 +92,12 @@ public:
                                     const std::map<int, int>& /*bondCodes*/)
     {
         throw MissingService(kName, "SDGCleanUp");
+    }
+
+    // LineNotationMol::GetVRMolecule of the line-notation reading of an exchange tree: the
+    // structure as a core molecule, none when it reads as nothing or as a reaction.
+    virtual std::shared_ptr<vrMolecule> LineNotationMolecule(const ZVXObject&)
+    {
+        throw MissingService(kName, "LineNotationMol::GetVRMolecule");
     }
 };
