@@ -5,9 +5,9 @@
 #include "AnalysisServices.h"
 #include "AtomBondTable.h"
 #include "AtomTestKit.h"
+#include "ElementLabelKit.h"
 #include "GroupMoleculeReadings.h"
 #include "LineNotationMolecule.h"
-#include "ZVXWriterTestKit.h"
 #include "ZVGroupLikeThing.h"
 #include "ZVXBond.h"
 #include "ZVXBracketedGroup.h"
@@ -17,6 +17,7 @@
 #include "ZVXNode.h"
 #include "ZVXPage.h"
 #include "ZVXReactionStep.h"
+#include "ZVXWriterTestKit.h"
 #include "ZvAnalysisService.h"
 #include "ZvSelection.h"
 #include "vrStartup.h"
@@ -47,17 +48,7 @@ struct GroupMoleculeTest : AtomPageTest {
     ZVAtom* Element(double x, double y, const std::string& symbol, int element, int hydrogens)
     {
         ZVAtom* atom = AtomAt(x, y, structure);
-        Label(atom, symbol);
-        LabelAtomEntry entry;
-        entry.element = element;
-        entry.hydrogens = hydrogens;
-        entry.symbol = symbol;
-        entry.position[0] = x;
-        entry.position[1] = y;
-        ScriptedStructure script;
-        script.atoms = {entry};
-        script.classification = 1;
-        services.labels->scripts[symbol] = script;
+        LabelAsElement(*this, atom, symbol, element, hydrogens);
         return atom;
     }
     // CH3-CH2-OH, drawn as a zig-zag.
