@@ -3,9 +3,10 @@
 #include "AbtBridge.h"
 #include "AnalysisCommands.h"
 #include "AtomBondTable.h"
+#include "ChemicalPropertyText.h"
+#include "LineNotationMolecule.h"
 #include "StereoDisplay.h"
 #include "ZVObjectSet.h"
-#include "ChemicalPropertyText.h"
 #include "ZVText.h"
 #include "ZvAnalysisService.h"
 
@@ -46,6 +47,10 @@ public:
     {
         if (auto* live = dynamic_cast<ZVChemicalPropertyObject*>(&property))
             live->UpdateOnEditText(before, after, interactive);
+    }
+    std::shared_ptr<vrMolecule> LineNotationMolecule(const ZVXObject& tree) override
+    {
+        return LineNotationMoleculeOfTree(tree);
     }
 };
 

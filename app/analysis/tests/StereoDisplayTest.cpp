@@ -5,6 +5,7 @@
 #include "AnalysisServices.h"
 #include "AtomTestKit.h"
 #include "CommandStash.h"
+#include "ElementLabelKit.h"
 #include "EnableVisitor.h"
 #include "ModelServices.h"
 #include "RecordingPort.h"
@@ -61,17 +62,7 @@ struct StereoDisplayTest : AtomPageTest {
     ZVAtom* Element(double x, double y, const std::string& symbol, int element, int hydrogens = 0)
     {
         ZVAtom* atom = Carbon(x, y);
-        Label(atom, symbol);
-        LabelAtomEntry entry;
-        entry.element = element;
-        entry.hydrogens = hydrogens;
-        entry.symbol = symbol;
-        entry.position[0] = x;
-        entry.position[1] = y;
-        ScriptedStructure script;
-        script.atoms = {entry};
-        script.classification = 1;
-        services.labels->scripts[symbol] = script;
+        LabelAsElement(*this, atom, symbol, element, hydrogens);
         return atom;
     }
     ZVBond* Join(ZVAtom* a, ZVAtom* b, std::int8_t order = 1, std::int8_t type = 1)

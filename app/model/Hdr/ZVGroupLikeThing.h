@@ -14,6 +14,9 @@
 #include <cstdint>
 #include <memory>
 
+class DerivedAtomBondTable;
+class vrMolecule;
+
 class ZVGroupLikeThing : public ZVObject {
 public:
     using ZVObject::ZVObject;
@@ -50,10 +53,19 @@ public:
     // fragment keeps one.
     virtual void SetSequenceType(std::int32_t) { }
     virtual std::int32_t GetSequenceType() const { return 0; }
+    // The chemistry of everything the group holds, built on first request and dropped when it
+    // changes: the atom-bond table (labels expanded, aromatic bonds as double bonds, H-dot
+    // hydrogens as atoms, attachment points kept) and the core molecule made from it, none when
+    // it cannot be made or fails its check (asked again next time).
+    const DerivedAtomBondTable& GetDerivedAtomBondTable() const;
+    const vrMolecule* GetVrMolecule() const;
+    void ChemistryChanged() override;
 
 private:
     mutable ZvAttachmentOrder m_attachmentOrder;
     bool m_integral = false;
+    mutable std::shared_ptr<DerivedAtomBondTable> m_atomBondTable;
+    mutable std::shared_ptr<vrMolecule> m_coreMolecule;
 };
 
 class ZVFragment : public ZVGroupLikeThing {

@@ -242,6 +242,12 @@ public:
     // The flat atom-bond table with labels expanded, aromatic bonds as double bonds and the
     // hydrogens of H-dot carbons as atoms (flags 7).
     const DerivedAtomBondTable& GetDerivedAtomBondTable() const;
+    // The selection as a core molecule: from the atom-bond table, or through the line-notation
+    // reading of its exchange tree when it holds brackets (which that reading expands); none when
+    // it cannot be made, reads as a reaction or fails the core's check.
+    const vrMolecule* GetVrMolecule() const;
+    // The selection written as an exchange tree (its page alone); none when writing failed.
+    const ZVXDocument* GetZVXDocumentObject() const;
     // The chemical reading permitting query features, and the one forbidding them.
     const MoleculeAnalyzer& GetAnalyzer() const;
     const MoleculeAnalyzer& GetAnalyzerNoQuery() const;

@@ -47,7 +47,7 @@ public:
     std::set<ZVColor> GetSelectedColorSet() const override;
     void SetColor(const ZVColor& color) override;
     void SetPaletteTool() const override { }
-    void ChemistryChanged() override { ZVObject::ChemistryChanged(); }
+    void ChemistryChanged() override { Base::ChemistryChanged(); }
     void Delete() override;
     void RemoveFromPage() override;
     void AddToPage(Page& page) override;

@@ -17,6 +17,7 @@ class ZVChemicalProperty;
 class ZVFragment;
 class ZVObject;
 class ZVText;
+class ZVXObject;
 template <class T>
 class ZVObjectSet;
 class ZvSelection;
@@ -99,5 +100,12 @@ public:
     virtual std::string GetNameFromStructure(const ZvSelection&)
     {
         throw MissingService(kName, "GetNameFromStructure");
+    }
+
+    // LineNotationMol::GetVRMolecule of the line-notation reading of an exchange tree: the
+    // structure as a core molecule, none when it reads as nothing or as a reaction.
+    virtual std::shared_ptr<vrMolecule> LineNotationMolecule(const ZVXObject&)
+    {
+        throw MissingService(kName, "LineNotationMol::GetVRMolecule");
     }
 };

@@ -1,0 +1,10 @@
+#pragma once
+// What the group tests read of a core molecule, kept apart: the core's headers clash with the
+// test bed's.
+
+#include <string>
+
+class vrMolecule;
+
+int CoreAtomCount(const vrMolecule& molecule);
+std::string CoreFormula(const vrMolecule& molecule);
