@@ -1,10 +1,13 @@
 // The model's provider of the selection slot's undo members: the slot forwards them to the
-// document's own undo history. The enabling predicates and the selection's derived results are
-// not the model's and stay unfilled.
+// document's own undo history. Of the enabling predicates it answers the three the menus ask
+// about a document and its selection; the selection's derived results are not the model's and
+// stay unfilled.
 
 #include "Document.h"
+#include "EnableVisitor.h"
 #include "ModelServices.h"
 #include "UndoSettingsCommand.h"
+#include "ZvSelection.h"
 #include "ZvSelectionService.h"
 #include "ZvTextObjectService.h"
 
@@ -30,6 +33,22 @@ public:
     std::unique_ptr<UndoCommand> MakeUndoTyping(Document& document, int label) override
     {
         return ZvServices::TextObjects()->MakeUndoTyping(document, label);
+    }
+    int EnableIfDocOpen(EnableVisitor* visitor) override
+    {
+        return visitor && visitor->GetDocument() ? kEnabled : kDisabled;
+    }
+    int EnableIfSelection(EnableVisitor* visitor) override
+    {
+        const ZvSelection* selection = visitor ? visitor->GetActiveSelection(false) : nullptr;
+        return selection && selection->Count() > 0 ? kEnabled : kDisabled;
+    }
+    int EnableIfAtomOrBondSelected(EnableVisitor* visitor) override
+    {
+        const ZvSelection* selection = visitor ? visitor->GetActiveSelection(false) : nullptr;
+        return selection && (!selection->RefreshCachedAtoms().empty() || !selection->RefreshCachedBonds().empty())
+            ? kEnabled
+            : kDisabled;
     }
 };
 

@@ -261,6 +261,8 @@ TEST_F(MenuTitles, TheShippedFileMenuListsTheStationery)
     const std::string product = VersionInfo::SCreate()->GetUIConfigFolderName();
     context = ToolbarContext::CreateContext();
     context->LoadGUIFolder(platformtest::FileAt(gui).GetReference(), u"en", product, ToolbarContext::kDefaultThemeID);
+    // A menu with nothing that can run for the front document is left out of the bar.
+    RegisterFileCommands();
     ForgetMainMenusForTesting();
     SetUpMenus();
     const compat::MenuRef file = MainMenuHandle("File");
