@@ -71,8 +71,7 @@ public:
 
     // Keeps a new wrapper for the pair (replacing any earlier one), builds it without a visitor and
     // connects its items to their sources.
-    void AddNativeMenu(compat::MenuRef menu, const std::shared_ptr<XMLMenu>& xmlMenu, int depth,
-                       bool showAccelerators);
+    void AddNativeMenu(compat::MenuRef menu, const std::shared_ptr<XMLMenu>& xmlMenu, int depth, bool showAccelerators);
     std::shared_ptr<XMLMenu> GetXMLMenuFromNative(compat::MenuRef menu) const;
     // The wrappers of the menus that need a rebuild are rebuilt for the visitor.
     void RebuildStale(EnableVisitor* visitor);

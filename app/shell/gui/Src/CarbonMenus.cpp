@@ -460,8 +460,7 @@ void CarbonMenuBar::Setup()
         }
         if (!menu)
             continue;
-        compat::SetMenuTitleWithText(menu,
-                                     StripAmpersands(title->GetUserViewableString().value_or(std::string())));
+        compat::SetMenuTitleWithText(menu, StripAmpersands(title->GetUserViewableString().value_or(std::string())));
         {
             // Items hidden for the front document are left out of a menu that would be empty.
             CarbonMenuWrapper once(menu, xmlMenu, 0, true);
