@@ -400,8 +400,10 @@ public:
         for (MenuRef menu : MenuBarMenus())
             if (CountMenuItems(menu) > 0)
                 shown.emplace_back(menu, GetMenuTitleText(menu));
-        if (shown == m_shown)
+        if (shown == m_shown) {
+            FillAll();
             return false;
+        }
         const bool wasVisible = !m_shown.empty();
         m_shown = shown;
         Clear(m_bar);
@@ -415,7 +417,26 @@ public:
             gtk_widget_show(item);
         }
         gtk_widget_set_visible(m_bar, !shown.empty());
+        FillAll();
         return wasVisible != !shown.empty();
+    }
+
+    // The closed menus show the platform's items as they are now.
+    void FillAll()
+    {
+        for (GtkWidget* item : Items(m_bar))
+            Fill(gtk_menu_item_get_submenu(GTK_MENU_ITEM(item)),
+                 static_cast<MenuRef>(g_object_get_data(G_OBJECT(item), "compat-menu")));
+    }
+
+    static std::vector<GtkWidget*> Items(GtkWidget* shell)
+    {
+        std::vector<GtkWidget*> items;
+        GList* children = gtk_container_get_children(GTK_CONTAINER(shell));
+        for (GList* child = children; child; child = child->next)
+            items.push_back(GTK_WIDGET(child->data));
+        g_list_free(children);
+        return items;
     }
 
     // The bar's height above the drawing area (0 while it is hidden).
@@ -435,6 +456,8 @@ public:
     // Fills a GTK menu with the items of the platform's menu.
     static void Fill(GtkWidget* gtkMenu, MenuRef menu)
     {
+        if (UpdateInPlace(gtkMenu, menu))
+            return;
         Clear(gtkMenu);
         const MenuItemIndex count = CountMenuItems(menu);
         for (MenuItemIndex i = 1; i <= count; ++i) {
@@ -482,6 +505,7 @@ public:
             gtk_widget_set_sensitive(widget, IsMenuItemEnabled(menu, i) && !IsMenuItemSeparator(menu, i));
             g_object_set_data(G_OBJECT(widget), "compat-menu", menu);
             g_object_set_data(G_OBJECT(widget), "compat-item", GUINT_TO_POINTER(i));
+            g_object_set_data(G_OBJECT(widget), "compat-key", GUINT_TO_POINTER(GetMenuItemCommandKey(menu, i)));
             if (MenuRef submenu = GetMenuItemHierarchicalMenu(menu, i)) {
                 gtk_widget_set_sensitive(widget, TRUE);
                 GtkWidget* child = gtk_menu_new();
@@ -497,6 +521,60 @@ public:
     }
 
 private:
+    // What an item is made as: a separator, a check item, an item with a submenu or a plain one.
+    static int KindOf(MenuRef menu, MenuItemIndex i)
+    {
+        if (IsMenuItemSeparator(menu, i))
+            return 0;
+        if (GetMenuItemHierarchicalMenu(menu, i))
+            return 1;
+        return GetItemMark(menu, i) != kNoMark ? 2 : 3;
+    }
+
+    static int KindOf(GtkWidget* widget)
+    {
+        if (GTK_IS_SEPARATOR_MENU_ITEM(widget))
+            return 0;
+        if (gtk_menu_item_get_submenu(GTK_MENU_ITEM(widget)))
+            return 1;
+        return GTK_IS_CHECK_MENU_ITEM(widget) ? 2 : 3;
+    }
+
+    // An open menu keeps its widgets when only titles, states and marks changed, so GTK need not
+    // lay it out anew while it shows; false when the items must be made again.
+    static bool UpdateInPlace(GtkWidget* gtkMenu, MenuRef menu)
+    {
+        GList* children = gtk_container_get_children(GTK_CONTAINER(gtkMenu));
+        const MenuItemIndex count = CountMenuItems(menu);
+        bool same = g_list_length(children) == count;
+        MenuItemIndex i = 1;
+        for (GList* child = children; same && child; child = child->next, ++i) {
+            GtkWidget* widget = GTK_WIDGET(child->data);
+            same = KindOf(widget) == KindOf(menu, i) && GetItemStyle(menu, i) == 0 &&
+                GetMenuItemCommandKey(menu, i) == GPOINTER_TO_UINT(g_object_get_data(G_OBJECT(widget), "compat-key"));
+        }
+        if (same) {
+            i = 1;
+            for (GList* child = children; child; child = child->next, ++i) {
+                GtkWidget* widget = GTK_WIDGET(child->data);
+                const int kind = KindOf(widget);
+                if (kind == 0)
+                    continue;
+                const std::string title = GetMenuItemText(menu, i);
+                if (title != gtk_menu_item_get_label(GTK_MENU_ITEM(widget)))
+                    gtk_menu_item_set_label(GTK_MENU_ITEM(widget), title.c_str());
+                gtk_widget_set_sensitive(widget, kind == 1 || IsMenuItemEnabled(menu, i));
+                if (kind == 2)
+                    gtk_check_menu_item_set_inconsistent(GTK_CHECK_MENU_ITEM(widget),
+                                                         GetItemMark(menu, i) == kDashMark);
+                if (kind == 1)
+                    g_object_set_data(G_OBJECT(widget), "compat-menu", GetMenuItemHierarchicalMenu(menu, i));
+            }
+        }
+        g_list_free(children);
+        return same;
+    }
+
     static void Clear(GtkWidget* shell)
     {
         GList* children = gtk_container_get_children(GTK_CONTAINER(shell));
