@@ -682,6 +682,18 @@ public:
 
     void SetBounds(const Rect& content) override
     {
+        // The menu bar never goes above the screen's work area: the content moves down below it.
+        if (const int bar = BarHeight(); bar > 0) {
+            const std::vector<Screen> screens = detail::ActiveBackendImpl().Screens();
+            const int top = screens.empty() ? 0 : screens.front().visibleFrame.top;
+            if (content.top - bar < top) {
+                const auto down = static_cast<std::int16_t>(top + bar - content.top);
+                const Rect moved{Clamp16(content.top + down), content.left, Clamp16(content.bottom + down),
+                                 content.right};
+                m_window.SetBounds(moved);  // comes back here with room for the bar
+                return;
+            }
+        }
         const GdkPoint origin = MainOrigin();
         const int width = std::max(1, content.Width());
         const int height = std::max(1, content.Height());
