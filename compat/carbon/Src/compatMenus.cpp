@@ -1,6 +1,7 @@
 #include "compatBackend.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace compat {
 
@@ -31,6 +32,25 @@ void Changed()
 {
     if (auto& backend = detail::State().backend)
         backend->MenusChanged();
+}
+
+// One field of an item set or read; reading an item that is not there gives the field's zero.
+template <typename T>
+OSStatus SetItemField(MenuRef menu, MenuItemIndex item, T MenuItemData::*field, T value)
+{
+    MenuItemData* data = ItemOf(menu, item);
+    if (!data)
+        return menuItemNotFoundErr;
+    data->*field = std::move(value);
+    Changed();
+    return noErr;
+}
+
+template <typename T>
+T ItemField(MenuRef menu, MenuItemIndex item, T MenuItemData::*field)
+{
+    const MenuItemData* data = ItemOf(menu, item);
+    return data ? data->*field : T{};
 }
 
 MenuRef& RootMenu()
@@ -261,49 +281,30 @@ MenuRef GetMenuItemHierarchicalMenu(MenuRef menu, MenuItemIndex item)
 
 OSStatus SetMenuItemCommandKey(MenuRef menu, MenuItemIndex item, std::uint16_t character)
 {
-    MenuItemData* data = ItemOf(menu, item);
-    if (!data)
-        return menuItemNotFoundErr;
-    data->commandKey = character;
-    Changed();
-    return noErr;
+    return SetItemField(menu, item, &MenuItemData::commandKey, character);
 }
 
 std::uint16_t GetMenuItemCommandKey(MenuRef menu, MenuItemIndex item)
 {
-    const MenuItemData* data = ItemOf(menu, item);
-    return data ? data->commandKey : 0;
+    return ItemField(menu, item, &MenuItemData::commandKey);
 }
 
 OSStatus SetMenuItemModifiers(MenuRef menu, MenuItemIndex item, std::uint8_t modifiers)
 {
-    MenuItemData* data = ItemOf(menu, item);
-    if (!data)
-        return menuItemNotFoundErr;
-    data->keyModifiers = modifiers;
-    Changed();
-    return noErr;
+    return SetItemField(menu, item, &MenuItemData::keyModifiers, modifiers);
 }
 
 std::uint8_t GetMenuItemModifiers(MenuRef menu, MenuItemIndex item)
 {
-    const MenuItemData* data = ItemOf(menu, item);
-    return data ? data->keyModifiers : 0;
+    return ItemField(menu, item, &MenuItemData::keyModifiers);
 }
 
 void SetItemStyle(MenuRef menu, MenuItemIndex item, int style)
 {
-    if (MenuItemData* data = ItemOf(menu, item)) {
-        data->style = style;
-        Changed();
-    }
+    SetItemField(menu, item, &MenuItemData::style, style);
 }
 
-int GetItemStyle(MenuRef menu, MenuItemIndex item)
-{
-    const MenuItemData* data = ItemOf(menu, item);
-    return data ? data->style : 0;
-}
+int GetItemStyle(MenuRef menu, MenuItemIndex item) { return ItemField(menu, item, &MenuItemData::style); }
 
 void SetRootMenu(MenuRef root)
 {
