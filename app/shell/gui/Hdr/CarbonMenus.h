@@ -73,6 +73,8 @@ public:
     // connects its items to their sources.
     void AddNativeMenu(compat::MenuRef menu, const std::shared_ptr<XMLMenu>& xmlMenu, int depth, bool showAccelerators);
     std::shared_ptr<XMLMenu> GetXMLMenuFromNative(compat::MenuRef menu) const;
+    // The menu's wrapper goes, and with it the submenus it built.
+    void ForgetNativeMenu(compat::MenuRef menu);
     // The wrappers of the menus that need a rebuild are rebuilt for the visitor.
     void RebuildStale(EnableVisitor* visitor);
 

@@ -2,6 +2,7 @@
 
 #include "GuiContext.h"
 #include "GuiXml.h"
+#include "VersionInfo.h"
 #include "ZvServices.h"
 #include "ZvShellService.h"
 #include "ZvViewService.h"
@@ -202,6 +203,12 @@ void CarbonMenuWrapper::Clean(bool dispose)
 {
     if (!dispose && !GetMenu())
         return;
+    // A rebuild makes new submenus: the set lets the old ones go.
+    if (!dispose)
+        for (std::uint16_t i = compat::CountMenuItems(m_menu); i > 0; --i)
+            if (compat::MenuRef submenu = GetSubMenuRefForIndex(i))
+                if (const std::shared_ptr<CarbonMenuSet> set = CurrentCarbonSet())
+                    set->ForgetNativeMenu(submenu);
     SCleanANativeMenu(m_menu);
     if (dispose) {
         compat::ReleaseMenu(m_menu);
@@ -342,6 +349,16 @@ void CarbonMenuSet::AddNativeMenu(compat::MenuRef menu, const std::shared_ptr<XM
     wrapper->ConnectToSources();
 }
 
+void CarbonMenuSet::ForgetNativeMenu(compat::MenuRef menu)
+{
+    const auto found = m_natives.find(menu);
+    if (found == m_natives.end())
+        return;
+    const std::shared_ptr<CarbonMenuWrapper> wrapper = found->second;
+    m_natives.erase(found);
+    wrapper->Clean(false);
+}
+
 std::shared_ptr<XMLMenu> CarbonMenuSet::GetXMLMenuFromNative(compat::MenuRef menu) const
 {
     const auto found = m_natives.find(menu);
@@ -474,6 +491,17 @@ void CarbonMenuBar::Setup()
         InstallPopulateHandler(menu);
         compat::ReleaseMenu(menu);
     }
+    // The about item names the program as its bundle shows it.
+    const std::string name = GetAboutAppName(std::string());
+    for (const compat::MenuRef menu : compat::MenuBarMenus())
+        for (compat::MenuItemIndex i = 1; i <= compat::CountMenuItems(menu); ++i) {
+            compat::MenuCommand command = 0;
+            if (compat::GetMenuItemCommandID(menu, i, command) != compat::noErr || command != compat::FourCC("abou"))
+                continue;
+            if (!name.empty())
+                compat::SetMenuItemText(menu, i, "About " + name + "...");
+            return;
+        }
 }
 
 bool CarbonMenuBar::Accept(const std::shared_ptr<MenuSet>& set, EnableVisitor& visitor, int levels)

@@ -151,7 +151,10 @@ TEST_F(CarbonMenus, OpeningAMenuEnablesHidesAndMarksItsItems)
     EXPECT_FALSE(compat::ChooseMenuItem(edit, 3)) << "a disabled item cannot be chosen";
     EXPECT_FALSE(compat::ChooseMenuItem(edit, 2)) << "nor a separator";
 
-    // A command that becomes hidden leaves the menu; once it shows again, the menu is rebuilt.
+    // A command that becomes hidden leaves the menu; once it shows again, the menu is rebuilt,
+    // with a new submenu in place of the old one.
+    const compat::MenuRef oldMore = compat::GetMenuItemHierarchicalMenu(edit, 4);
+    compat::RetainMenu(oldMore);
     gStatus[1] = kHidden;
     compat::OpenMenu(edit);
     EXPECT_EQ(Titles(edit), (std::vector<std::string>{"Select All", "-", "More"}));
@@ -159,6 +162,10 @@ TEST_F(CarbonMenus, OpeningAMenuEnablesHidesAndMarksItsItems)
     compat::OpenMenu(edit);
     EXPECT_EQ(Titles(edit), (std::vector<std::string>{"Select All", "-", "Clear", "More"}));
     EXPECT_TRUE(compat::IsMenuItemEnabled(edit, 3));
+    EXPECT_EQ(CarbonMenuSet::SGetXMLMenuFromNative(oldMore), nullptr);
+    EXPECT_EQ(CarbonMenuSet::SGetXMLMenuFromNative(compat::GetMenuItemHierarchicalMenu(edit, 4)),
+              Context::SGetMenuForID("more"));
+    compat::ReleaseMenu(oldMore);
 }
 
 TEST_F(CarbonMenus, VisitingStopsAtTheFirstEnabledItemOnlyWithNoLevelsLeft)
