@@ -1,11 +1,14 @@
 // The model's provider of the selection slot's undo members: the slot forwards them to the
 // document's own undo history; the text and selection enabling predicates are the model's own
-// (TextEnabling.h). The selection's derived results are not the model's and stay unfilled.
+// (TextEnabling.h), with the document and atom-or-bond tests the menus ask. The selection's
+// derived results are not the model's and stay unfilled.
 
 #include "Document.h"
+#include "EnableVisitor.h"
 #include "ModelServices.h"
 #include "TextEnabling.h"
 #include "UndoSettingsCommand.h"
+#include "ZvSelection.h"
 #include "ZvSelectionService.h"
 #include "ZvTextObjectService.h"
 
@@ -33,6 +36,17 @@ public:
     std::unique_ptr<UndoCommand> MakeUndoTyping(Document& document, int label) override
     {
         return ZvServices::TextObjects()->MakeUndoTyping(document, label);
+    }
+    int EnableIfDocOpen(EnableVisitor* visitor) override
+    {
+        return visitor && visitor->GetDocument() ? kEnabled : kDisabled;
+    }
+    int EnableIfAtomOrBondSelected(EnableVisitor* visitor) override
+    {
+        const ZvSelection* selection = visitor ? visitor->GetActiveSelection(false) : nullptr;
+        return selection && (!selection->RefreshCachedAtoms().empty() || !selection->RefreshCachedBonds().empty())
+            ? kEnabled
+            : kDisabled;
     }
 };
 

@@ -4,9 +4,11 @@
 #pragma once
 
 #include "compatCarbonTypes.h"
+#include "compatEvents.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace compat {
 
@@ -58,5 +60,63 @@ char GetItemMark(MenuRef menu, MenuItemIndex item);
 // nothing was chosen. Disabled items and separators cannot be chosen. Headless, the choice is
 // the next scripted menu choice (Headless::PushMenuChoice), none when none is scripted.
 std::uint32_t PopUpMenuSelect(MenuRef menu, std::int16_t top, std::int16_t left, MenuItemIndex popUpItem);
+
+// ---- the menu bar ----
+// The bar is a root menu whose items hold the bar's menus as their submenus, in order; the GTK
+// backend shows it at the top of every document window (a menu without items is not shown), the
+// headless one keeps it without a screen. Opening a menu of the bar sends the menu's own target
+// kEventMenuPopulate (the menu in Event::data as a MenuRef) so that its handlers bring it up to
+// date; choosing an enabled item posts kEventCommandProcess with the item's command to the
+// application.
+
+inline constexpr std::uint32_t kMenuItemAttrSeparator = 64;
+// Key-equivalent modifiers: the command key is implied unless kMenuNoCommandModifier is set.
+inline constexpr std::uint8_t kMenuShiftModifier = 1;
+inline constexpr std::uint8_t kMenuOptionModifier = 2;
+inline constexpr std::uint8_t kMenuNoCommandModifier = 8;
+// Item text styles.
+inline constexpr int kMenuBold = 1;
+inline constexpr int kMenuItalic = 2;
+inline constexpr int kMenuUnderline = 4;
+inline constexpr int kMenuOutline = 8;
+inline constexpr int kMenuShadow = 16;
+
+inline constexpr EventClass kEventClassMenu = FourCC("menu");
+inline constexpr EventKind kEventMenuPopulate = 9;
+inline constexpr EventClass kEventClassCommand = FourCC("cmds");
+inline constexpr EventKind kEventCommandProcess = 1;
+
+OSStatus SetMenuTitleWithText(MenuRef menu, const std::string& title);
+std::string GetMenuTitleText(MenuRef menu);
+void ChangeMenuAttributes(MenuRef menu, std::uint32_t setThese, std::uint32_t clearThese);
+// The menu's own event target (populate events); it lives as long as the menu.
+EventTarget& GetMenuEventTarget(MenuRef menu);
+
+// The item keeps a reference to its submenu until the item or the menu goes.
+OSStatus SetMenuItemHierarchicalMenu(MenuRef menu, MenuItemIndex item, MenuRef submenu);
+MenuRef GetMenuItemHierarchicalMenu(MenuRef menu, MenuItemIndex item);
+// The key equivalent as a character (0: none) and its modifiers.
+OSStatus SetMenuItemCommandKey(MenuRef menu, MenuItemIndex item, std::uint16_t character);
+std::uint16_t GetMenuItemCommandKey(MenuRef menu, MenuItemIndex item);
+OSStatus SetMenuItemModifiers(MenuRef menu, MenuItemIndex item, std::uint8_t modifiers);
+std::uint8_t GetMenuItemModifiers(MenuRef menu, MenuItemIndex item);
+void SetItemStyle(MenuRef menu, MenuItemIndex item, int style);
+int GetItemStyle(MenuRef menu, MenuItemIndex item);
+
+// The root menu becomes the bar (null: no bar); it is retained until replaced.
+void SetRootMenu(MenuRef root);
+// The bar's root menu with a new reference (release it), or null.
+MenuRef AcquireRootMenu();
+// Adds the menu to the bar before the bar's menu of that id (at the end when there is none);
+// false without a bar.
+bool InsertMenu(MenuRef menu, MenuID beforeID);
+// The bar's menus, in order.
+std::vector<MenuRef> MenuBarMenus();
+
+// What a user does with the bar; the GTK bar calls these, headless tests call them directly.
+void OpenMenu(MenuRef menu);
+// Posts the item's command when the item is enabled, not a separator and has a command; true
+// when it did.
+bool ChooseMenuItem(MenuRef menu, MenuItemIndex item);
 
 }  // namespace compat

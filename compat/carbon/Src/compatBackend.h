@@ -57,6 +57,10 @@ struct MenuItemData {
     bool separator = false;
     bool enabled = true;
     char mark = kNoMark;
+    Menu* submenu = nullptr;  // holds a reference
+    std::uint16_t commandKey = 0;
+    std::uint8_t keyModifiers = 0;
+    int style = 0;
 };
 
 class Menu {
@@ -65,6 +69,8 @@ public:
     std::uint32_t attributes = 0;
     int references = 1;
     std::vector<MenuItemData> items;
+    std::string title;
+    std::unique_ptr<EventTarget> target;
 };
 
 // The window's creation number (for file names).
@@ -101,6 +107,8 @@ public:
 
     // Shows the pop-up menu with `popUpItem` under the global point; the chosen item or 0.
     virtual MenuItemIndex PopUpMenu(Menu& menu, Point where, MenuItemIndex popUpItem) = 0;
+    // Some menu changed (items, titles, the bar): the screen's bar follows when it can.
+    virtual void MenusChanged() { }
 
     // The program's scrap now has these flavours: offer them as the system clipboard's owner.
     virtual void ClaimScrap(const std::vector<ScrapFlavorType>& flavours) = 0;

@@ -366,6 +366,253 @@ void EndIncoming()
         DisposeDrag(incoming->drag);
 }
 
+// The menu bar of a document window: the platform's bar (compatMenus.h) as a GtkMenuBar. The bar's
+// titles follow the model when no menu is open; a menu's items are made anew each time it opens,
+// after its populate handlers have brought it up to date.
+class GtkMenuBarView {
+public:
+    GtkMenuBarView()
+    {
+        m_bar = gtk_menu_bar_new();
+        g_object_ref_sink(m_bar);
+        gtk_widget_set_no_show_all(m_bar, TRUE);
+        g_signal_connect(m_bar, "deactivate", G_CALLBACK(OnDeactivate), this);
+    }
+
+    ~GtkMenuBarView()
+    {
+        g_signal_handlers_disconnect_by_data(m_bar, this);
+        g_object_unref(m_bar);
+    }
+
+    GtkMenuBarView(const GtkMenuBarView&) = delete;
+    GtkMenuBarView& operator=(const GtkMenuBarView&) = delete;
+
+    GtkWidget* Widget() const { return m_bar; }
+    bool IsOpen() const { return gtk_menu_shell_get_selected_item(GTK_MENU_SHELL(m_bar)) != nullptr; }
+
+    // Remakes the bar's titles when they changed; true when the bar's height may have changed.
+    bool Sync()
+    {
+        if (IsOpen())
+            return false;
+        std::vector<std::pair<MenuRef, std::string>> shown;
+        for (MenuRef menu : MenuBarMenus())
+            if (CountMenuItems(menu) > 0)
+                shown.emplace_back(menu, GetMenuTitleText(menu));
+        if (shown == m_shown) {
+            FillAll();
+            return false;
+        }
+        const bool wasVisible = !m_shown.empty();
+        m_shown = shown;
+        Clear(m_bar);
+        for (const auto& [menu, title] : shown) {
+            GtkWidget* item = gtk_menu_item_new_with_label(title.c_str());
+            GtkWidget* submenu = gtk_menu_new();
+            gtk_menu_item_set_submenu(GTK_MENU_ITEM(item), submenu);
+            g_object_set_data(G_OBJECT(item), "compat-menu", menu);
+            g_signal_connect(item, "select", G_CALLBACK(OnSelectSubmenu), nullptr);
+            gtk_menu_shell_append(GTK_MENU_SHELL(m_bar), item);
+            gtk_widget_show(item);
+        }
+        gtk_widget_set_visible(m_bar, !shown.empty());
+        FillAll();
+        return wasVisible != !shown.empty();
+    }
+
+    // The closed menus show the platform's items as they are now.
+    void FillAll()
+    {
+        for (GtkWidget* item : Items(m_bar))
+            Fill(gtk_menu_item_get_submenu(GTK_MENU_ITEM(item)),
+                 static_cast<MenuRef>(g_object_get_data(G_OBJECT(item), "compat-menu")));
+    }
+
+    static std::vector<GtkWidget*> Items(GtkWidget* shell)
+    {
+        std::vector<GtkWidget*> items;
+        GList* children = gtk_container_get_children(GTK_CONTAINER(shell));
+        for (GList* child = children; child; child = child->next)
+            items.push_back(GTK_WIDGET(child->data));
+        g_list_free(children);
+        return items;
+    }
+
+    // The bar's height above the drawing area (0 while it is hidden).
+    int Height() const
+    {
+        if (!gtk_widget_get_visible(m_bar))
+            return 0;
+        const int allocated = gtk_widget_get_allocated_height(m_bar);
+        if (allocated > 1)
+            return allocated;
+        int minimum = 0;
+        int natural = 0;
+        gtk_widget_get_preferred_height(m_bar, &minimum, &natural);
+        return natural;
+    }
+
+    // Fills a GTK menu with the items of the platform's menu.
+    static void Fill(GtkWidget* gtkMenu, MenuRef menu)
+    {
+        if (UpdateInPlace(gtkMenu, menu))
+            return;
+        Clear(gtkMenu);
+        const MenuItemIndex count = CountMenuItems(menu);
+        for (MenuItemIndex i = 1; i <= count; ++i) {
+            GtkWidget* widget = nullptr;
+            const std::string title = GetMenuItemText(menu, i);
+            const char mark = GetItemMark(menu, i);
+            if (IsMenuItemSeparator(menu, i)) {
+                widget = gtk_separator_menu_item_new();
+            } else if (mark != kNoMark) {
+                widget = gtk_check_menu_item_new_with_label(title.c_str());
+                gtk_check_menu_item_set_active(GTK_CHECK_MENU_ITEM(widget), TRUE);
+                gtk_check_menu_item_set_inconsistent(GTK_CHECK_MENU_ITEM(widget), mark == kDashMark);
+            } else {
+                widget = gtk_menu_item_new_with_label(title.c_str());
+            }
+            if (!IsMenuItemSeparator(menu, i)) {
+                GtkWidget* label = gtk_bin_get_child(GTK_BIN(widget));
+                if (const int style = GetItemStyle(menu, i); style && GTK_IS_LABEL(label)) {
+                    std::string open;
+                    std::string close;
+                    for (const auto& [bit, tag] :
+                         {std::pair{kMenuBold, "b"}, {kMenuItalic, "i"}, {kMenuUnderline, "u"}})
+                        if (style & bit) {
+                            open += std::string("<") + tag + ">";
+                            close = std::string("</") + tag + ">" + close;
+                        }
+                    gchar* escaped = g_markup_escape_text(title.c_str(), -1);
+                    gtk_label_set_markup(GTK_LABEL(label), (open + escaped + close).c_str());
+                    g_free(escaped);
+                }
+                // The key equivalent is shown; the program's key handling runs it.
+                if (const std::uint16_t key = GetMenuItemCommandKey(menu, i); key && GTK_IS_ACCEL_LABEL(label)) {
+                    const std::uint8_t modifiers = GetMenuItemModifiers(menu, i);
+                    int mask = 0;
+                    if (!(modifiers & kMenuNoCommandModifier))
+                        mask |= GDK_CONTROL_MASK;
+                    if (modifiers & kMenuShiftModifier)
+                        mask |= GDK_SHIFT_MASK;
+                    if (modifiers & kMenuOptionModifier)
+                        mask |= GDK_MOD1_MASK;
+                    gtk_accel_label_set_accel(GTK_ACCEL_LABEL(label), gdk_unicode_to_keyval(key),
+                                              GdkModifierType(mask));
+                }
+            }
+            gtk_widget_set_sensitive(widget, IsMenuItemEnabled(menu, i) && !IsMenuItemSeparator(menu, i));
+            g_object_set_data(G_OBJECT(widget), "compat-menu", menu);
+            g_object_set_data(G_OBJECT(widget), "compat-item", GUINT_TO_POINTER(i));
+            g_object_set_data(G_OBJECT(widget), "compat-key", GUINT_TO_POINTER(GetMenuItemCommandKey(menu, i)));
+            if (MenuRef submenu = GetMenuItemHierarchicalMenu(menu, i)) {
+                gtk_widget_set_sensitive(widget, TRUE);
+                GtkWidget* child = gtk_menu_new();
+                gtk_menu_item_set_submenu(GTK_MENU_ITEM(widget), child);
+                g_object_set_data(G_OBJECT(widget), "compat-menu", submenu);
+                g_signal_connect(widget, "select", G_CALLBACK(OnSelectSubmenu), nullptr);
+            } else {
+                g_signal_connect(widget, "activate", G_CALLBACK(OnActivate), nullptr);
+            }
+            gtk_menu_shell_append(GTK_MENU_SHELL(gtkMenu), widget);
+            gtk_widget_show(widget);
+        }
+    }
+
+private:
+    // What an item is made as: a separator, a check item, an item with a submenu or a plain one.
+    static int KindOf(MenuRef menu, MenuItemIndex i)
+    {
+        if (IsMenuItemSeparator(menu, i))
+            return 0;
+        if (GetMenuItemHierarchicalMenu(menu, i))
+            return 1;
+        return GetItemMark(menu, i) != kNoMark ? 2 : 3;
+    }
+
+    static int KindOf(GtkWidget* widget)
+    {
+        if (GTK_IS_SEPARATOR_MENU_ITEM(widget))
+            return 0;
+        if (gtk_menu_item_get_submenu(GTK_MENU_ITEM(widget)))
+            return 1;
+        return GTK_IS_CHECK_MENU_ITEM(widget) ? 2 : 3;
+    }
+
+    // An open menu keeps its widgets when only titles, states and marks changed, so GTK need not
+    // lay it out anew while it shows; false when the items must be made again.
+    static bool UpdateInPlace(GtkWidget* gtkMenu, MenuRef menu)
+    {
+        GList* children = gtk_container_get_children(GTK_CONTAINER(gtkMenu));
+        const MenuItemIndex count = CountMenuItems(menu);
+        bool same = g_list_length(children) == count;
+        MenuItemIndex i = 1;
+        for (GList* child = children; same && child; child = child->next, ++i) {
+            GtkWidget* widget = GTK_WIDGET(child->data);
+            same = KindOf(widget) == KindOf(menu, i) && GetItemStyle(menu, i) == 0 &&
+                GetMenuItemCommandKey(menu, i) == GPOINTER_TO_UINT(g_object_get_data(G_OBJECT(widget), "compat-key"));
+        }
+        if (same) {
+            i = 1;
+            for (GList* child = children; child; child = child->next, ++i) {
+                GtkWidget* widget = GTK_WIDGET(child->data);
+                const int kind = KindOf(widget);
+                if (kind == 0)
+                    continue;
+                const std::string title = GetMenuItemText(menu, i);
+                if (title != gtk_menu_item_get_label(GTK_MENU_ITEM(widget)))
+                    gtk_menu_item_set_label(GTK_MENU_ITEM(widget), title.c_str());
+                gtk_widget_set_sensitive(widget, kind == 1 || IsMenuItemEnabled(menu, i));
+                if (kind == 2)
+                    gtk_check_menu_item_set_inconsistent(GTK_CHECK_MENU_ITEM(widget),
+                                                         GetItemMark(menu, i) == kDashMark);
+                if (kind == 1)
+                    g_object_set_data(G_OBJECT(widget), "compat-menu", GetMenuItemHierarchicalMenu(menu, i));
+            }
+        }
+        g_list_free(children);
+        return same;
+    }
+
+    static void Clear(GtkWidget* shell)
+    {
+        GList* children = gtk_container_get_children(GTK_CONTAINER(shell));
+        for (GList* child = children; child; child = child->next)
+            gtk_widget_destroy(GTK_WIDGET(child->data));
+        g_list_free(children);
+    }
+
+    // A menu opens: it is brought up to date, then shown as it now is.
+    static void OnSelectSubmenu(GtkMenuItem* item, gpointer)
+    {
+        auto* menu = static_cast<MenuRef>(g_object_get_data(G_OBJECT(item), "compat-menu"));
+        GtkWidget* submenu = gtk_menu_item_get_submenu(item);
+        if (!submenu)
+            return;
+        OpenMenu(menu);
+        Fill(submenu, menu);
+    }
+
+    static void OnActivate(GtkMenuItem* item, gpointer)
+    {
+        auto* menu = static_cast<MenuRef>(g_object_get_data(G_OBJECT(item), "compat-menu"));
+        const auto index =
+            static_cast<MenuItemIndex>(GPOINTER_TO_UINT(g_object_get_data(G_OBJECT(item), "compat-item")));
+        ChooseMenuItem(menu, index);
+    }
+
+    // What changed while a menu was open shows once it closes.
+    static void OnDeactivate(GtkMenuShell*, gpointer)
+    {
+        if (auto& backend = detail::State().backend)
+            backend->MenusChanged();
+    }
+
+    GtkWidget* m_bar = nullptr;
+    std::vector<std::pair<MenuRef, std::string>> m_shown;
+};
+
 class GtkNativeWindow : public NativeWindow {
 public:
     explicit GtkNativeWindow(Window& window)
@@ -381,7 +628,17 @@ public:
         gtk_widget_add_events(m_area,
                               GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK | GDK_POINTER_MOTION_MASK |
                                   GDK_SCROLL_MASK | GDK_KEY_PRESS_MASK | GDK_KEY_RELEASE_MASK);
-        gtk_container_add(GTK_CONTAINER(m_top), m_area);
+        if (window.Class() == WindowClass::Document) {
+            // Document windows show the program's menu bar above the drawing.
+            m_menuBar = std::make_unique<GtkMenuBarView>();
+            GtkWidget* box = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
+            gtk_box_pack_start(GTK_BOX(box), m_menuBar->Widget(), FALSE, FALSE, 0);
+            gtk_box_pack_start(GTK_BOX(box), m_area, TRUE, TRUE, 0);
+            gtk_container_add(GTK_CONTAINER(m_top), box);
+            m_menuBar->Sync();
+        } else {
+            gtk_container_add(GTK_CONTAINER(m_top), m_area);
+        }
         g_signal_connect(m_area, "draw", G_CALLBACK(OnDraw), this);
         g_signal_connect(m_area, "button-press-event", G_CALLBACK(OnButton), this);
         g_signal_connect(m_area, "button-release-event", G_CALLBACK(OnButton), this);
@@ -425,6 +682,18 @@ public:
 
     void SetBounds(const Rect& content) override
     {
+        // The menu bar never goes above the screen's work area: the content moves down below it.
+        if (const int bar = BarHeight(); bar > 0) {
+            const std::vector<Screen> screens = detail::ActiveBackendImpl().Screens();
+            const int top = screens.empty() ? 0 : screens.front().visibleFrame.top;
+            if (content.top - bar < top) {
+                const auto down = static_cast<std::int16_t>(top + bar - content.top);
+                const Rect moved{Clamp16(content.top + down), content.left, Clamp16(content.bottom + down),
+                                 content.right};
+                m_window.SetBounds(moved);  // comes back here with room for the bar
+                return;
+            }
+        }
         const GdkPoint origin = MainOrigin();
         const int width = std::max(1, content.Width());
         const int height = std::max(1, content.Height());
@@ -432,8 +701,10 @@ public:
         m_requestTime = SteadySeconds();
         const bool resizable = m_window.Attributes() & kWindowResizableAttribute;
         gtk_widget_set_size_request(m_area, resizable ? 1 : width, resizable ? 1 : height);
-        gtk_window_resize(GTK_WINDOW(m_top), width, height);
-        gtk_window_move(GTK_WINDOW(m_top), content.left + origin.x, content.top + origin.y);
+        // The menu bar sits above the content, inside the top-level window.
+        const int bar = BarHeight();
+        gtk_window_resize(GTK_WINDOW(m_top), width, height + bar);
+        gtk_window_move(GTK_WINDOW(m_top), content.left + origin.x, content.top - bar + origin.y);
     }
 
     void SetTitle(const std::string& title) override { gtk_window_set_title(GTK_WINDOW(m_top), title.c_str()); }
@@ -472,7 +743,7 @@ public:
     {
         GdkWindow* gdkWindow = gtk_widget_get_window(m_top);
         if (!gdkWindow || !gtk_widget_get_mapped(m_top))
-            return content;
+            return Rect{Clamp16(content.top - BarHeight()), content.left, content.bottom, content.right};
         GdkRectangle frame;
         gdk_window_get_frame_extents(gdkWindow, &frame);
         int x = 0;
@@ -483,7 +754,8 @@ public:
         const int topMargin = y - frame.y;
         const int rightMargin = frame.x + frame.width - (x + gdk_window_get_width(gdkWindow));
         const int bottomMargin = frame.y + frame.height - (y + gdk_window_get_height(gdkWindow));
-        return Rect{Clamp16(content.top - std::max(0, topMargin)), Clamp16(content.left - std::max(0, leftMargin)),
+        return Rect{Clamp16(content.top - std::max(0, topMargin) - BarHeight()),
+                    Clamp16(content.left - std::max(0, leftMargin)),
                     Clamp16(content.bottom + std::max(0, bottomMargin)),
                     Clamp16(content.right + std::max(0, rightMargin))};
     }
@@ -525,6 +797,13 @@ public:
 
     GtkWidget* Area() const { return m_area; }
     bool Focused() const { return m_focused; }
+
+    // The bar follows the platform's menus; the content keeps its place when the bar comes or goes.
+    void MenusChanged()
+    {
+        if (m_menuBar && m_menuBar->Sync())
+            SetBounds(m_window.Bounds(WindowRegion::Content));
+    }
 
 private:
     static gboolean OnDraw(GtkWidget*, cairo_t* cr, gpointer data)
@@ -645,7 +924,8 @@ private:
         int x = 0;
         int y = 0;
         gdk_window_get_origin(gdkWindow, &x, &y);
-        const GdkRectangle now{x, y, gdk_window_get_width(gdkWindow), gdk_window_get_height(gdkWindow)};
+        const int bar = self->BarHeight();
+        const GdkRectangle now{x, y + bar, gdk_window_get_width(gdkWindow), gdk_window_get_height(gdkWindow) - bar};
         const Rect bounds = ToGlobal(now);
         // Until the server has granted the program's own last request (or a second has passed,
         // when a window manager changed it), configure events only report that request's way.
@@ -868,9 +1148,12 @@ private:
         return FALSE;
     }
 
+    int BarHeight() const { return m_menuBar ? m_menuBar->Height() : 0; }
+
     Window& m_window;
     GtkWidget* m_top = nullptr;
     GtkWidget* m_area = nullptr;
+    std::unique_ptr<GtkMenuBarView> m_menuBar;
     bool m_drawPending = false;
     bool m_focused = false;
     std::optional<Rect> m_requested;
@@ -912,6 +1195,23 @@ public:
     }
 
     void WindowDisposed(Window&) override { }
+
+    // Several changes in a row make one update of the bars, once the loop is idle.
+    void MenusChanged() override
+    {
+        if (m_menusPending)
+            return;
+        m_menusPending = g_idle_add(
+            +[](gpointer data) -> gboolean {
+                auto* self = static_cast<GtkBackend*>(data);
+                self->m_menusPending = 0;
+                for (const auto& window : detail::State().windows)
+                    if (auto* native = dynamic_cast<GtkNativeWindow*>(window->Native()))
+                        native->MenusChanged();
+                return G_SOURCE_REMOVE;
+            },
+            this);
+    }
 
     std::vector<Screen> Screens() override
     {
@@ -1311,6 +1611,7 @@ private:
     }
 
     bool m_active = false;
+    guint m_menusPending = 0;
     // The clipboard: the object that owns it for the program, whether the program owns it, the
     // flavour of each offered target, and what another program offers.
     GObject* m_owner = nullptr;
@@ -1340,6 +1641,8 @@ public:
 
     ~GtkBackend() override
     {
+        if (m_menusPending)
+            g_source_remove(m_menusPending);
         g_signal_handlers_disconnect_by_data(Clipboard(), this);
         GtkClipboard* clipboard = Clipboard();
         if (gtk_clipboard_get_owner(clipboard) == m_owner) {

@@ -1,6 +1,7 @@
 #include "compatBackend.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace compat {
 
@@ -26,6 +27,38 @@ MenuItemData* ItemOf(MenuRef menu, MenuItemIndex item)
     return &menu->items[item - 1u];
 }
 
+// The screen's bar follows the model.
+void Changed()
+{
+    if (auto& backend = detail::State().backend)
+        backend->MenusChanged();
+}
+
+// One field of an item set or read; reading an item that is not there gives the field's zero.
+template <typename T>
+OSStatus SetItemField(MenuRef menu, MenuItemIndex item, T MenuItemData::*field, T value)
+{
+    MenuItemData* data = ItemOf(menu, item);
+    if (!data)
+        return menuItemNotFoundErr;
+    data->*field = std::move(value);
+    Changed();
+    return noErr;
+}
+
+template <typename T>
+T ItemField(MenuRef menu, MenuItemIndex item, T MenuItemData::*field)
+{
+    const MenuItemData* data = ItemOf(menu, item);
+    return data ? data->*field : T{};
+}
+
+MenuRef& RootMenu()
+{
+    static MenuRef root = nullptr;
+    return root;
+}
+
 }  // namespace
 
 OSStatus CreateNewMenu(MenuID id, std::uint32_t attributes, MenuRef& menu)
@@ -49,7 +82,13 @@ void ReleaseMenu(MenuRef menu)
         return;
     auto& menus = LiveMenus();
     menus.erase(std::find(menus.begin(), menus.end(), menu));
+    if (RootMenu() == menu)
+        RootMenu() = nullptr;
+    std::vector<MenuItemData> items = std::move(menu->items);
     delete menu;
+    for (const MenuItemData& item : items)
+        ReleaseMenu(item.submenu);
+    Changed();
 }
 
 MenuID GetMenuID(MenuRef menu) { return IsLive(menu) ? menu->id : 0; }
@@ -76,10 +115,11 @@ OSStatus InsertMenuItemText(MenuRef menu, const std::string& title, MenuItemInde
     item.title = title;
     item.command = command;
     item.attributes = attributes;
-    item.separator = title == "-";
+    item.separator = title == "-" || (attributes & kMenuItemAttrSeparator) != 0;
     item.enabled = !item.separator;
     const std::size_t at = std::min<std::size_t>(afterItem, menu->items.size());
     menu->items.insert(menu->items.begin() + static_cast<std::ptrdiff_t>(at), std::move(item));
+    Changed();
     return noErr;
 }
 
@@ -96,7 +136,10 @@ OSStatus DeleteMenuItem(MenuRef menu, MenuItemIndex item)
 {
     if (!ItemOf(menu, item))
         return menuItemNotFoundErr;
+    MenuRef submenu = menu->items[item - 1u].submenu;
     menu->items.erase(menu->items.begin() + (item - 1));
+    ReleaseMenu(submenu);
+    Changed();
     return noErr;
 }
 
@@ -115,6 +158,7 @@ OSStatus SetMenuItemCommandID(MenuRef menu, MenuItemIndex item, MenuCommand comm
     if (!data)
         return menuItemNotFoundErr;
     data->command = command;
+    Changed();
     return noErr;
 }
 
@@ -130,6 +174,7 @@ OSStatus SetMenuItemText(MenuRef menu, MenuItemIndex item, const std::string& ti
     if (!data)
         return menuItemNotFoundErr;
     data->title = title;
+    Changed();
     return noErr;
 }
 
@@ -141,14 +186,18 @@ bool IsMenuItemSeparator(MenuRef menu, MenuItemIndex item)
 
 void EnableMenuItem(MenuRef menu, MenuItemIndex item)
 {
-    if (MenuItemData* data = ItemOf(menu, item); data && !data->separator)
+    if (MenuItemData* data = ItemOf(menu, item); data && !data->separator && !data->enabled) {
         data->enabled = true;
+        Changed();
+    }
 }
 
 void DisableMenuItem(MenuRef menu, MenuItemIndex item)
 {
-    if (MenuItemData* data = ItemOf(menu, item))
+    if (MenuItemData* data = ItemOf(menu, item); data && data->enabled) {
         data->enabled = false;
+        Changed();
+    }
 }
 
 bool IsMenuItemEnabled(MenuRef menu, MenuItemIndex item)
@@ -159,8 +208,10 @@ bool IsMenuItemEnabled(MenuRef menu, MenuItemIndex item)
 
 void SetItemMark(MenuRef menu, MenuItemIndex item, char mark)
 {
-    if (MenuItemData* data = ItemOf(menu, item))
+    if (MenuItemData* data = ItemOf(menu, item); data && data->mark != mark) {
         data->mark = mark;
+        Changed();
+    }
 }
 
 char GetItemMark(MenuRef menu, MenuItemIndex item)
@@ -181,6 +232,143 @@ std::uint32_t PopUpMenuSelect(MenuRef menu, std::int16_t top, std::int16_t left,
         choosable ? (static_cast<std::uint32_t>(static_cast<std::uint16_t>(menu->id)) << 16) | chosen : 0;
     ReleaseMenu(menu);
     return selection;
+}
+
+// ---- the menu bar ----
+
+OSStatus SetMenuTitleWithText(MenuRef menu, const std::string& title)
+{
+    if (!IsLive(menu))
+        return paramErr;
+    menu->title = title;
+    Changed();
+    return noErr;
+}
+
+std::string GetMenuTitleText(MenuRef menu) { return IsLive(menu) ? menu->title : std::string(); }
+
+void ChangeMenuAttributes(MenuRef menu, std::uint32_t setThese, std::uint32_t clearThese)
+{
+    if (IsLive(menu))
+        menu->attributes = (menu->attributes | setThese) & ~clearThese;
+}
+
+EventTarget& GetMenuEventTarget(MenuRef menu)
+{
+    if (!menu->target)
+        menu->target = std::make_unique<EventTarget>(&GetApplicationEventTarget());
+    return *menu->target;
+}
+
+OSStatus SetMenuItemHierarchicalMenu(MenuRef menu, MenuItemIndex item, MenuRef submenu)
+{
+    MenuItemData* data = ItemOf(menu, item);
+    if (!data || (submenu && !IsLive(submenu)) || submenu == menu)
+        return menuItemNotFoundErr;
+    RetainMenu(submenu);
+    MenuRef previous = data->submenu;
+    data->submenu = submenu;
+    ReleaseMenu(previous);
+    Changed();
+    return noErr;
+}
+
+MenuRef GetMenuItemHierarchicalMenu(MenuRef menu, MenuItemIndex item)
+{
+    const MenuItemData* data = ItemOf(menu, item);
+    return data && IsLive(data->submenu) ? data->submenu : nullptr;
+}
+
+OSStatus SetMenuItemCommandKey(MenuRef menu, MenuItemIndex item, std::uint16_t character)
+{
+    return SetItemField(menu, item, &MenuItemData::commandKey, character);
+}
+
+std::uint16_t GetMenuItemCommandKey(MenuRef menu, MenuItemIndex item)
+{
+    return ItemField(menu, item, &MenuItemData::commandKey);
+}
+
+OSStatus SetMenuItemModifiers(MenuRef menu, MenuItemIndex item, std::uint8_t modifiers)
+{
+    return SetItemField(menu, item, &MenuItemData::keyModifiers, modifiers);
+}
+
+std::uint8_t GetMenuItemModifiers(MenuRef menu, MenuItemIndex item)
+{
+    return ItemField(menu, item, &MenuItemData::keyModifiers);
+}
+
+void SetItemStyle(MenuRef menu, MenuItemIndex item, int style)
+{
+    SetItemField(menu, item, &MenuItemData::style, style);
+}
+
+int GetItemStyle(MenuRef menu, MenuItemIndex item) { return ItemField(menu, item, &MenuItemData::style); }
+
+void SetRootMenu(MenuRef root)
+{
+    if (root && !IsLive(root))
+        return;
+    RetainMenu(root);
+    MenuRef previous = RootMenu();
+    RootMenu() = root;
+    ReleaseMenu(previous);
+    Changed();
+}
+
+MenuRef AcquireRootMenu()
+{
+    RetainMenu(RootMenu());
+    return RootMenu();
+}
+
+bool InsertMenu(MenuRef menu, MenuID beforeID)
+{
+    MenuRef root = RootMenu();
+    if (!IsLive(root) || !IsLive(menu))
+        return false;
+    MenuItemIndex after = CountMenuItems(root);
+    for (MenuItemIndex i = 1; i <= CountMenuItems(root); ++i)
+        if (GetMenuID(GetMenuItemHierarchicalMenu(root, i)) == beforeID && beforeID != 0) {
+            after = static_cast<MenuItemIndex>(i - 1);
+            break;
+        }
+    if (InsertMenuItemText(root, menu->title.empty() ? " " : menu->title, after, 0, 0) != noErr)
+        return false;
+    return SetMenuItemHierarchicalMenu(root, static_cast<MenuItemIndex>(after + 1), menu) == noErr;
+}
+
+std::vector<MenuRef> MenuBarMenus()
+{
+    std::vector<MenuRef> menus;
+    MenuRef root = RootMenu();
+    for (MenuItemIndex i = 1; i <= CountMenuItems(root); ++i)
+        if (MenuRef menu = GetMenuItemHierarchicalMenu(root, i))
+            menus.push_back(menu);
+    return menus;
+}
+
+void OpenMenu(MenuRef menu)
+{
+    if (!IsLive(menu) || !menu->target)
+        return;
+    RetainMenu(menu);
+    Event event = detail::NewEvent(kEventClassMenu, kEventMenuPopulate, nullptr);
+    event.data = menu;
+    SendEventToEventTarget(event, *menu->target);
+    ReleaseMenu(menu);
+}
+
+bool ChooseMenuItem(MenuRef menu, MenuItemIndex item)
+{
+    const MenuItemData* data = ItemOf(menu, item);
+    if (!data || !data->enabled || data->separator || data->submenu || data->command == 0)
+        return false;
+    Event event = detail::NewEvent(kEventClassCommand, kEventCommandProcess, nullptr);
+    event.command = data->command;
+    PostEventToQueue(std::move(event));
+    return true;
 }
 
 }  // namespace compat

@@ -71,3 +71,66 @@ TEST_F(MenusTest, APopUpMenuAnswersTheScriptedChoice)
 
 }  // namespace
 }  // namespace compat
+
+namespace compat {
+namespace {
+
+// The bar holds its menus in order, before a menu of a given id; submenus live as long as an
+// item holds them; opening sends the menu's populate event and choosing posts the command only
+// for an enabled item with a command.
+TEST_F(MenusTest, TheBarKeepsItsMenusAndChoosingPostsEnabledCommands)
+{
+    MenuRef root = nullptr;
+    CreateNewMenu(0, 0, root);
+    EXPECT_FALSE(InsertMenu(menu, 0)) << "no bar yet";
+    SetRootMenu(root);
+    ReleaseMenu(root);
+    MenuRef last = nullptr;
+    CreateNewMenu(3000, 0, last);
+    ASSERT_TRUE(InsertMenu(last, 0));
+    ASSERT_TRUE(InsertMenu(menu, 3000));
+    EXPECT_EQ(MenuBarMenus(), (std::vector<MenuRef>{menu, last}));
+    ReleaseMenu(last);
+    EXPECT_EQ(GetMenuHandle(3000), last) << "the bar keeps its menus";
+
+    AppendMenuItemText(menu, "Select All", 0, FourCC("sall"));
+    AppendMenuItemText(menu, "Clear", 0, FourCC("clea"));
+    AppendMenuItemText(menu, "-", kMenuItemAttrSeparator, 0);
+    AppendMenuItemText(menu, "No command", 0, 0);
+    int populated = 0;
+    InstallEventHandler(GetMenuEventTarget(menu), {{kEventClassMenu, kEventMenuPopulate}},
+                        [&](EventHandlerCallRef, Event& event) {
+                            ++populated;
+                            DisableMenuItem(std::any_cast<MenuRef>(event.data), 2);
+                            return noErr;
+                        });
+    std::vector<std::uint32_t> commands;
+    InstallEventHandler(GetApplicationEventTarget(), {{kEventClassCommand, kEventCommandProcess}},
+                        [&](EventHandlerCallRef, Event& event) {
+                            commands.push_back(event.command);
+                            return noErr;
+                        });
+    OpenMenu(menu);
+    EXPECT_EQ(populated, 1);
+    EXPECT_TRUE(IsMenuItemSeparator(menu, 3));
+    for (const MenuItemIndex item : {2, 3, 4, 9})
+        EXPECT_FALSE(ChooseMenuItem(menu, item)) << item;
+    EXPECT_TRUE(ChooseMenuItem(menu, 1));
+    ProcessPendingEvents();
+    EXPECT_EQ(commands, (std::vector<std::uint32_t>{FourCC("sall")}));
+
+    MenuRef submenu = nullptr;
+    CreateNewMenu(300, 0, submenu);
+    ASSERT_EQ(SetMenuItemHierarchicalMenu(menu, 4, submenu), noErr);
+    ReleaseMenu(submenu);
+    EXPECT_EQ(GetMenuItemHierarchicalMenu(menu, 4), submenu);
+    DeleteMenuItem(menu, 4);
+    EXPECT_EQ(GetMenuHandle(300), nullptr) << "the submenu goes with its item";
+
+    SetRootMenu(nullptr);
+    EXPECT_EQ(GetMenuHandle(3000), nullptr);
+    EXPECT_EQ(AcquireRootMenu(), nullptr);
+}
+
+}  // namespace
+}  // namespace compat

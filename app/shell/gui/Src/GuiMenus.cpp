@@ -1,5 +1,7 @@
 #include "GuiMenus.h"
 
+#include "CarbonMenus.h"
+
 #include "EnableVisitor.h"
 #include "GuiContext.h"
 
@@ -272,7 +274,7 @@ bool XMLMenu::FireCommands(const std::string& text, int offset)
 
 std::shared_ptr<MenuBar> MenuBar::SCreate(const LiteXMLNode& node)
 {
-    auto bar = std::make_shared<MenuBar>();
+    auto bar = std::make_shared<CarbonMenuBar>();
     bar->Load(node);
     return bar;
 }
@@ -312,7 +314,7 @@ bool MenuBar::AddSubelement(const std::shared_ptr<LiteXMLNode>& element)
 
 std::shared_ptr<MenuSet> MenuSet::SCreate(const LiteXMLNode& node)
 {
-    auto set = std::make_shared<MenuSet>();
+    auto set = std::make_shared<CarbonMenuSet>();
     set->Load(node);
     Context::SAddMenuSet(set);
     return set;

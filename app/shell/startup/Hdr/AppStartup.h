@@ -5,6 +5,7 @@
 
 #include "CommandStash.h"
 #include "compatEvents.h"
+#include "compatMenus.h"
 
 #include <cstdint>
 #include <stdexcept>
@@ -14,10 +15,10 @@
 class CwFile;
 class Document;
 
-// Events of the application target that the platform layer has no names for.
-inline constexpr compat::EventClass kEventClassCommand = compat::FourCC("cmds");
-inline constexpr compat::EventClass kEventClassMenu = compat::FourCC("menu");
-inline constexpr compat::EventKind kEventCommandProcess = 1;
+// Events of the application target; the platform layer names those its menus send.
+using compat::kEventClassCommand;
+using compat::kEventClassMenu;
+using compat::kEventCommandProcess;
 inline constexpr compat::EventKind kEventCommandUpdateStatus = 2;
 inline constexpr compat::EventKind kEventMenuBeginTracking = 1;
 inline constexpr compat::EventKind kEventMenuEndTracking = 2;

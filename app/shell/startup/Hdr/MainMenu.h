@@ -24,11 +24,11 @@ const std::vector<MainMenuItem>& MainMenuItems();
 // none.
 CommandNumber AcceleratorCommand(std::uint32_t keyCode, std::uint32_t modifiers);
 
-// The menu of that title once SetUpMenus ran; null otherwise.
+// The menu bar's menu of that title once SetUpMenus ran; null otherwise.
 compat::MenuRef MainMenuHandle(const std::string& title);
 
-// The menus made from the GUI description take its current titles and lists (the menus described
-// here never change).
+// The menus made from the GUI description whose sources changed take their current titles and
+// lists (the menus described here never change).
 void RefreshMainMenus();
-// Tests: the menus SetUpMenus made are gone, so that it makes them again.
+// Tests: the menu bar SetUpMenus made is gone, so that it makes it again.
 void ForgetMainMenusForTesting();

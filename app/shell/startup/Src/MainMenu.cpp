@@ -1,7 +1,9 @@
 #include "MainMenu.h"
 
 #include "AppStartup.h"
+#include "CarbonMenus.h"
 #include "FontMenu.h"
+#include "GuiContext.h"
 #include "GuiMenuBar.h"
 #include "MenuTitles.h"
 #include "PlatformHooks.h"
@@ -80,17 +82,31 @@ constexpr compat::MenuID kFileMenuID = 129;
 constexpr compat::MenuID kEditMenuID = 130;
 constexpr compat::MenuID kHelpMenuID = 131;
 
-// The titles of the menus made from the GUI description, with their ids.
-std::vector<std::pair<std::string, compat::MenuID>>& DescribedMenuTitles()
+// The bar of the menus described in code; the root menu keeps them.
+void SetUpCodeMenuBar()
 {
-    static std::vector<std::pair<std::string, compat::MenuID>> titles;
-    return titles;
-}
-
-void FillMenu(compat::MenuRef menu, const DescribedMenu& description)
-{
-    for (const DescribedMenuItem& item : description.items)
-        compat::AppendMenuItemText(menu, item.separator ? "-" : item.title, 0, item.command, nullptr);
+    compat::MenuRef root = nullptr;
+    compat::CreateNewMenu(0, 0, root);
+    compat::SetRootMenu(root);
+    compat::ReleaseMenu(root);
+    for (const auto& [id, title] : {std::pair{kFileMenuID, "File"}, {kEditMenuID, "Edit"}, {kHelpMenuID, "Help"}}) {
+        compat::MenuRef menu = nullptr;
+        if (compat::GetMenuHandle(id) || compat::CreateNewMenu(id, 0, menu) != compat::noErr)
+            continue;
+        compat::SetMenuTitleWithText(menu, title);
+        for (const MainMenuItem& item : MainMenuItems())
+            if (std::string(item.menu) == title) {
+                compat::MenuItemIndex index = 0;
+                compat::AppendMenuItemText(menu, item.title, 0, item.command, &index);
+                if (item.key) {
+                    compat::SetMenuItemCommandKey(menu, index, static_cast<std::uint16_t>(item.key));
+                    if (item.shift)
+                        compat::SetMenuItemModifiers(menu, index, compat::kMenuShiftModifier);
+                }
+            }
+        compat::InsertMenu(menu, 0);
+        compat::ReleaseMenu(menu);
+    }
 }
 
 }  // namespace
@@ -147,27 +163,15 @@ void SetUpMenus()
     // A menu is populated when it is built, as it would be when it opens: its titles and the
     // lists of the special folders are made current first.
     App_SetMenus(ZvServices::View()->FrontDocument(), false);
-    // The GUI description's main bar, in its order from the first menu id on.
-    const std::vector<DescribedMenu> described = DescribedMainMenuBar();
-    compat::MenuID next = kFileMenuID;
-    for (const DescribedMenu& description : described) {
-        compat::MenuRef menu = nullptr;
-        const compat::MenuID id = next++;
-        if (compat::GetMenuHandle(id) || compat::CreateNewMenu(id, 0, menu) != compat::noErr)
-            continue;
-        DescribedMenuTitles().emplace_back(description.title, id);
-        FillMenu(menu, description);
-    }
-    // No GUI description is loaded: the menu bar described here, "MainMenu" (made once).
-    for (const auto& [id, title] : {std::pair{kFileMenuID, "File"}, {kEditMenuID, "Edit"}, {kHelpMenuID, "Help"}}) {
-        if (!described.empty())
-            break;
-        compat::MenuRef menu = nullptr;
-        if (compat::GetMenuHandle(id) || compat::CreateNewMenu(id, 0, menu) != compat::noErr)
-            continue;
-        for (const MainMenuItem& item : MainMenuItems())
-            if (std::string(item.menu) == title)
-                compat::AppendMenuItemText(menu, item.title, 0, item.command, nullptr);
+    // The GUI description's main bar when it has one, else the menus described here.
+    const std::shared_ptr<ToolbarContext::MenuSet> set = ToolbarContext::Context::SGetMenuSet();
+    if (set && set->GetMenuBar("mainMenuBar")) {
+        set->Setup();
+    } else {
+        compat::MenuRef root = compat::AcquireRootMenu();
+        if (!root)
+            SetUpCodeMenuBar();
+        compat::ReleaseMenu(root);
     }
     // The keyboard equivalents: a key that no window took becomes its item's command. Set-up runs
     // once, so this handler is installed once.
@@ -188,48 +192,23 @@ void SetUpMenus()
 
 compat::MenuRef MainMenuHandle(const std::string& title)
 {
-    for (const auto& [described, id] : DescribedMenuTitles())
-        if (described == title)
-            return compat::GetMenuHandle(id);
-    if (!DescribedMenuTitles().empty())
-        return nullptr;
-    if (title == "File")
-        return compat::GetMenuHandle(kFileMenuID);
-    if (title == "Edit")
-        return compat::GetMenuHandle(kEditMenuID);
-    if (title == "Help")
-        return compat::GetMenuHandle(kHelpMenuID);
+    for (const compat::MenuRef menu : compat::MenuBarMenus())
+        if (compat::GetMenuTitleText(menu) == title)
+            return menu;
     return nullptr;
 }
 
 void RefreshMainMenus()
 {
-    const std::vector<DescribedMenu> described = DescribedMainMenuBar();
-    // The menus were made in the description's order; a description changed since keeps the
-    // menus it still matches.
-    const auto& made = DescribedMenuTitles();
-    for (std::size_t i = 0; i < made.size() && i < described.size(); ++i) {
-        const compat::MenuRef menu = compat::GetMenuHandle(made[i].second);
-        if (!menu)
-            continue;
-        while (compat::CountMenuItems(menu) > 0)
-            compat::DeleteMenuItem(menu, compat::CountMenuItems(menu));
-        FillMenu(menu, described[i]);
-    }
+    // The menus whose sources changed take their new titles and lists; hiding and enabling are
+    // the enabling pass's.
+    if (const auto set =
+            std::dynamic_pointer_cast<ToolbarContext::CarbonMenuSet>(ToolbarContext::Context::SGetMenuSet()))
+        set->RebuildStale(nullptr);
 }
 
 void ForgetMainMenusForTesting()
 {
-    std::vector<compat::MenuID> ids{kFileMenuID, kEditMenuID, kHelpMenuID};
-    for (const auto& [title, id] : DescribedMenuTitles())
-        ids.push_back(id);
-    for (const compat::MenuID id : ids)
-        // Nobody else keeps these menus: one release each frees them.
-        for (compat::MenuRef menu = compat::GetMenuHandle(id); menu; menu = compat::GetMenuHandle(id)) {
-            const std::uint16_t before = compat::CountMenuItems(menu);
-            compat::ReleaseMenu(menu);
-            if (compat::GetMenuHandle(id) == menu && compat::CountMenuItems(menu) == before)
-                break;
-        }
-    DescribedMenuTitles().clear();
+    // The bar holds the only references to the menus described here.
+    compat::SetRootMenu(nullptr);
 }

@@ -2,6 +2,7 @@
 
 #include "AppMenus.h"
 #include "AppStartup.h"
+#include "EditCommands.h"
 #include "FolderMenus.h"
 
 #include "AnalysisError.h"
@@ -15,6 +16,7 @@
 #include "GuiStatusBroadcaster.h"
 #include "GuiXml.h"
 #include "MainMenu.h"
+#include "ModelServices.h"
 #include "Page.h"
 #include "PlatformTestSupport.h"
 #include "SpecialFolders.h"
@@ -22,7 +24,9 @@
 #include "StructureCleanUp.h"
 #include "VersionInfo.h"
 #include "ZvContextMenuService.h"
+#include "ZvReactionService.h"
 
+#include "compatEvents.h"
 #include "compatMenus.h"
 #include "compatPlatform.h"
 #include "compatResources.h"
@@ -41,18 +45,48 @@ using ToolbarContext::StatusBroadcaster;
 class FrontView : public testbed::TestView {
 public:
     Document* FrontDocument() override { return front; }
+    bool CanPasteClipBoard(Document&, bool) override { return false; }
+    bool DocumentExists(const Document& document) override { return &document == front; }
+    void CheckDataChange(Document&, bool) override { }
     Document* front = nullptr;
 };
 
 class CheckingShell : public testbed::TestShell {
 public:
     void App_CheckOpenDocuments(Document&, bool) override { ++checks; }
+    // The menus' own update, as the program's shell runs it.
+    void App_SetMenus(Document* document, bool enable) override { ::App_SetMenus(document, enable); }
     int checks = 0;
+};
+
+// The drawing's edit commands, recorded.
+class EditRecorder : public testbed::TestDocumentIO {
+public:
+    std::int16_t EditStructure(Document& document, std::uint32_t command) override
+    {
+        edits.emplace_back(&document, command);
+        return 0;
+    }
+    std::vector<std::pair<Document*, std::uint32_t>> edits;
+};
+
+// Nothing to undo or redo, no atom or bond selected.
+class NoUndo : public testbed::TestSelections {
+public:
+    bool UndoEnabled(const Document&) override { return false; }
+    bool RedoEnabled(const Document&) override { return false; }
+    int EnableIfAtomOrBondSelected(EnableVisitor*) override { return kDisabled; }
+};
+
+class NoReactions : public ZvReactionService {
+public:
+    bool IsNeatenableSelection(const ZvSelection&) override { return false; }
 };
 
 class ContextPage : public ZvContextMenuService {
 public:
     Page* GetContextMenuPage() override { return page; }
+    void HandleCompletedContextMenu(Document&) override { }
     Page* page = nullptr;
 };
 
@@ -261,6 +295,8 @@ TEST_F(MenuTitles, TheShippedFileMenuListsTheStationery)
     const std::string product = VersionInfo::SCreate()->GetUIConfigFolderName();
     context = ToolbarContext::CreateContext();
     context->LoadGUIFolder(platformtest::FileAt(gui).GetReference(), u"en", product, ToolbarContext::kDefaultThemeID);
+    // A menu with nothing that can run for the front document is left out of the bar.
+    RegisterFileCommands();
     ForgetMainMenusForTesting();
     SetUpMenus();
     const compat::MenuRef file = MainMenuHandle("File");
@@ -302,6 +338,68 @@ TEST_F(MenuTitles, TheShippedStructureMenuRunsRegisteredCommands)
         EXPECT_TRUE(CommandStash::Instance().HasHandler(item.command)) << item.title;
     }
     EXPECT_EQ(titles, (std::vector<std::string>{"Clean Up Structure", "Clean Up Reaction", "Show Stereochemistry"}));
+}
+
+// The program's own description on the menu bar: its menus in order, a list item, the states the
+// enable callbacks give as a menu opens, and a chosen item run on the front document.
+TEST_F(MenuTitles, TheShippedMenuBarRunsItsItemsOnTheFrontDocument)
+{
+    const auto io = std::make_shared<EditRecorder>();
+    testbed::ScopedService<ZvDocumentIOService> ioSlot{ZvServices::DocumentIO(), io};
+    testbed::ScopedService<ZvSelectionService> selectionSlot{ZvServices::Selection(), std::make_shared<NoUndo>()};
+    testbed::ScopedService<ZvReactionService> reactionSlot{ZvServices::Reactions(), std::make_shared<NoReactions>()};
+    InstallModelServices();
+    RegisterFileCommands();
+    RegisterEditCommands();
+    RegisterCleanUpCommands();
+    RegisterStereoDisplayCommands();
+    // The application's handler of commands, without its idle timer.
+    compat::InstallEventHandler(compat::GetApplicationEventTarget(),
+                                {{compat::kEventClassCommand, compat::kEventCommandProcess}}, AppEventHandler);
+    Page& page = document.NewPage();
+    testbed::Make<testbed::TestObject>(page);
+    testbed::Make<testbed::TestObject>(page);
+    view->front = &document;
+    platformtest::WriteFile(items / "Samples" / "Benzene.zvx", "sample");
+    const fs::path gui = fs::path(TOLVARINE_STAGED_DATA) / "SpecialPurpose" / "GUI";
+    const std::string product = VersionInfo::SCreate()->GetUIConfigFolderName();
+    context = ToolbarContext::CreateContext();
+    context->LoadGUIFolder(platformtest::FileAt(gui).GetReference(), u"en", product, ToolbarContext::kDefaultThemeID);
+    BuildSamplesMenu();
+    ForgetMainMenusForTesting();
+    SetUpMenus();
+
+    std::vector<std::string> bar;
+    for (const compat::MenuRef menu : compat::MenuBarMenus())
+        if (compat::CountMenuItems(menu) > 0)
+            bar.push_back(compat::GetMenuTitleText(menu));
+    EXPECT_EQ(bar, (std::vector<std::string>{"Tolvarine", "File", "Edit", "Structure", "Help"}));
+    const auto titles = [](compat::MenuRef menu) {
+        std::vector<std::string> texts;
+        for (compat::MenuItemIndex i = 1; i <= compat::CountMenuItems(menu); ++i)
+            texts.push_back(compat::GetMenuItemText(menu, i));
+        return texts;
+    };
+    const std::vector<std::string> file = titles(MainMenuHandle("File"));
+    EXPECT_NE(std::find(file.begin(), file.end(), "Benzene"), file.end()) << "the samples are listed";
+
+    const compat::MenuRef edit = MainMenuHandle("Edit");
+    ASSERT_NE(edit, nullptr);
+    compat::OpenMenu(edit);
+    const std::vector<std::string> editTitles = titles(edit);
+    const auto index = [&](const char* title) {
+        const auto found = std::find(editTitles.begin(), editTitles.end(), title);
+        EXPECT_NE(found, editTitles.end()) << title;
+        return static_cast<compat::MenuItemIndex>(found - editTitles.begin() + 1);
+    };
+    EXPECT_TRUE(compat::IsMenuItemEnabled(edit, index("Select All"))) << "nothing is selected yet";
+    EXPECT_FALSE(compat::IsMenuItemEnabled(edit, index("Copy"))) << "nothing to copy";
+    EXPECT_FALSE(compat::ChooseMenuItem(edit, index("Copy")));
+    ASSERT_TRUE(compat::ChooseMenuItem(edit, index("Select All")));
+    compat::ProcessPendingEvents();
+    EXPECT_EQ(io->edits, (std::vector<std::pair<Document*, std::uint32_t>>{{&document, compat::FourCC("sall")}}));
+    view->front = nullptr;
+    ForgetMainMenusForTesting();
 }
 
 }  // namespace

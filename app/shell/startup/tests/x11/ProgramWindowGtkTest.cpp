@@ -11,6 +11,7 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fcntl.h>
@@ -130,19 +131,20 @@ std::string ReadAll(const fs::path& file)
 
 using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 
-Surface Capture(Display* display, Window window)
+// The window's pixels from the row `top` down (the menu bar is above the drawing).
+Surface Capture(Display* display, Window window, int top = 0)
 {
     XWindowAttributes attributes;
     XGetWindowAttributes(display, window, &attributes);
-    Surface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, attributes.width, attributes.height),
-                    cairo_surface_destroy);
-    XImage* image = XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+    const int height = std::max(1, attributes.height - top);
+    Surface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, attributes.width, height), cairo_surface_destroy);
+    XImage* image = XGetImage(display, window, 0, top, attributes.width, height, AllPlanes, ZPixmap);
     if (!image)
         return surface;
     cairo_surface_flush(surface.get());
     unsigned char* data = cairo_image_surface_get_data(surface.get());
     const int stride = cairo_image_surface_get_stride(surface.get());
-    for (int y = 0; y < attributes.height; ++y)
+    for (int y = 0; y < height; ++y)
         for (int x = 0; x < attributes.width; ++x)
             reinterpret_cast<std::uint32_t*>(data + y * stride)[x] =
                 static_cast<std::uint32_t>(XGetPixel(image, x, y)) & 0xFFFFFFu;
@@ -195,8 +197,12 @@ TEST(ProgramWindowGtk, OneUntitledWindowAsDrawnHeadlessAndCtrlQQuitsWritingThePr
     ASSERT_EQ(windows.size(), 1u) << "one untitled window";
     // Let the first drawing reach the server.
     std::this_thread::sleep_for(1s);
-    const Surface fromServer = Capture(display, windows.front());
     const Surface headless(cairo_image_surface_create_from_png(picture.c_str()), cairo_surface_destroy);
+    XWindowAttributes attributes;
+    XGetWindowAttributes(display, windows.front(), &attributes);
+    const int bar = attributes.height - cairo_image_surface_get_height(headless.get());
+    EXPECT_GT(bar, 10) << "the menu bar is shown above the drawing";
+    const Surface fromServer = Capture(display, windows.front(), std::max(0, bar));
     EXPECT_EQ(pixelcompare::DifferentPixelsKeepingScreenshots(fromServer.get(), headless.get(), "ProgramWindow"), 0);
 
     PressCtrlQ(display, windows.front());
