@@ -5,6 +5,7 @@
 #include "EditCommands.h"
 #include "FolderMenus.h"
 
+#include "AnalysisCommands.h"
 #include "AnalysisError.h"
 #include "AppModelTestBed.h"
 #include "CommandStash.h"
@@ -22,6 +23,7 @@
 #include "SpecialFolders.h"
 #include "StereoDisplay.h"
 #include "StructureCleanUp.h"
+#include "TextStyleCommands.h"
 #include "VersionInfo.h"
 #include "ZvContextMenuService.h"
 #include "ZvReactionService.h"
@@ -291,12 +293,13 @@ TEST_F(MenuTitles, CleaningAListOfOnlyThePlaceholderFreesNothing)
 TEST_F(MenuTitles, TheShippedFileMenuListsTheStationery)
 {
     platformtest::WriteFile(items / "Stationery" / "Letter.zws", "stationery");
+    // The description finds its items' commands by name as it loads, and a menu with nothing
+    // that can run is left out of the bar: the commands come first.
+    RegisterFileCommands();
     const fs::path gui = fs::path(TOLVARINE_STAGED_DATA) / "SpecialPurpose" / "GUI";
     const std::string product = VersionInfo::SCreate()->GetUIConfigFolderName();
     context = ToolbarContext::CreateContext();
     context->LoadGUIFolder(platformtest::FileAt(gui).GetReference(), u"en", product, ToolbarContext::kDefaultThemeID);
-    // A menu with nothing that can run for the front document is left out of the bar.
-    RegisterFileCommands();
     ForgetMainMenusForTesting();
     SetUpMenus();
     const compat::MenuRef file = MainMenuHandle("File");
@@ -317,27 +320,41 @@ TEST_F(MenuTitles, TheShippedFileMenuListsTheStationery)
     ForgetMainMenusForTesting();
 }
 
-// The Structure menu of the program's own description runs commands the program registers.
-TEST_F(MenuTitles, TheShippedStructureMenuRunsRegisteredCommands)
+// The Structure and Text menus of the program's own description run commands the program
+// registers.
+TEST_F(MenuTitles, TheShippedStructureAndTextMenusRunRegisteredCommands)
 {
     RegisterCleanUpCommands();
     RegisterStereoDisplayCommands();
+    RegisterAnalysisCommands();
+    RegisterTextStyleCommands();
     const fs::path gui = fs::path(TOLVARINE_STAGED_DATA) / "SpecialPurpose" / "GUI";
     const std::string product = VersionInfo::SCreate()->GetUIConfigFolderName();
     context = ToolbarContext::CreateContext();
     context->LoadGUIFolder(platformtest::FileAt(gui).GetReference(), u"en", product, ToolbarContext::kDefaultThemeID);
     const std::vector<DescribedMenu> menus = DescribedMainMenuBar();
-    const auto structure =
-        std::find_if(menus.begin(), menus.end(), [](const DescribedMenu& menu) { return menu.title == "Structure"; });
-    ASSERT_NE(structure, menus.end());
-    std::vector<std::string> titles;
-    for (const DescribedMenuItem& item : structure->items) {
-        if (item.separator)
-            continue;
-        titles.push_back(item.title);
-        EXPECT_TRUE(CommandStash::Instance().HasHandler(item.command)) << item.title;
-    }
-    EXPECT_EQ(titles, (std::vector<std::string>{"Clean Up Structure", "Clean Up Reaction", "Show Stereochemistry"}));
+    const auto itemsOf = [&menus](const char* title) {
+        const auto menu =
+            std::find_if(menus.begin(), menus.end(), [title](const DescribedMenu& m) { return m.title == title; });
+        std::vector<std::string> titles;
+        if (menu == menus.end())
+            return titles;
+        for (const DescribedMenuItem& item : menu->items) {
+            if (item.separator)
+                continue;
+            titles.push_back(item.title);
+            EXPECT_TRUE(CommandStash::Instance().HasHandler(item.command)) << item.title;
+        }
+        return titles;
+    };
+    EXPECT_EQ(itemsOf("Structure"),
+              (std::vector<std::string>{"Clean Up Structure", "Clean Up Reaction", "Show Stereochemistry",
+                                        "Insert Formula", "Insert Exact Mass", "Insert Molecular Weight", "Insert m/z",
+                                        "Insert Elemental Analysis", "Insert Complete Analysis"}));
+    const std::vector<std::string> text = itemsOf("Text");
+    ASSERT_EQ(text.size(), 15u);
+    EXPECT_EQ(text[1], "Bold");
+    EXPECT_EQ(text.back(), "Size\u2026");
 }
 
 // The program's own description on the menu bar: its menus in order, a list item, the states the
@@ -353,6 +370,8 @@ TEST_F(MenuTitles, TheShippedMenuBarRunsItsItemsOnTheFrontDocument)
     RegisterEditCommands();
     RegisterCleanUpCommands();
     RegisterStereoDisplayCommands();
+    RegisterAnalysisCommands();
+    RegisterTextStyleCommands();
     // The application's handler of commands, without its idle timer.
     compat::InstallEventHandler(compat::GetApplicationEventTarget(),
                                 {{compat::kEventClassCommand, compat::kEventCommandProcess}}, AppEventHandler);
@@ -373,7 +392,13 @@ TEST_F(MenuTitles, TheShippedMenuBarRunsItsItemsOnTheFrontDocument)
     for (const compat::MenuRef menu : compat::MenuBarMenus())
         if (compat::CountMenuItems(menu) > 0)
             bar.push_back(compat::GetMenuTitleText(menu));
-    EXPECT_EQ(bar, (std::vector<std::string>{"Tolvarine", "File", "Edit", "Structure", "Help"}));
+    EXPECT_EQ(bar, (std::vector<std::string>{"Tolvarine", "File", "Edit", "Structure", "Text", "Help"}));
+    // Opening a menu asks every item's enable and check callbacks: none may stop on a part that
+    // is not there.
+    for (const char* title : {"Structure", "Text"}) {
+        ASSERT_NE(MainMenuHandle(title), nullptr) << title;
+        EXPECT_NO_THROW(compat::OpenMenu(MainMenuHandle(title))) << title;
+    }
     const auto titles = [](compat::MenuRef menu) {
         std::vector<std::string> texts;
         for (compat::MenuItemIndex i = 1; i <= compat::CountMenuItems(menu); ++i)
