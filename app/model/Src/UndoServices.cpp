@@ -1,11 +1,12 @@
 // The model's provider of the selection slot's undo members: the slot forwards them to the
 // document's own undo history; the text and selection enabling predicates are the model's own
-// (TextEnabling.h). The selection's derived results are not the model's and stay unfilled.
+// (TextEnabling.h). The aromatic marks of a selection are worked out by the selection itself.
 
 #include "Document.h"
 #include "ModelServices.h"
 #include "TextEnabling.h"
 #include "UndoSettingsCommand.h"
+#include "ZvSelection.h"
 #include "ZvSelectionService.h"
 #include "ZvTextObjectService.h"
 
@@ -33,6 +34,15 @@ public:
     std::unique_ptr<UndoCommand> MakeUndoTyping(Document& document, int label) override
     {
         return ZvServices::TextObjects()->MakeUndoTyping(document, label);
+    }
+    void FindAromaticBonds(const ZvSelection& selection, ZVObjectSet<ZVBond*>& bonds) override
+    {
+        selection.FindAllAromaticBonds(bonds, nullptr);
+    }
+    void FindOddSystems(const ZvSelection& selection, ZVObjectSet<ZVObject*>& systems) override
+    {
+        ZVObjectSet<ZVBond*> bonds;
+        selection.FindAllAromaticBonds(bonds, &systems);
     }
 };
 

@@ -40,7 +40,11 @@ public:
     // A range of the by-target entries of one object.
     class ObjectChargeIterator {
     public:
-        ObjectChargeIterator(Map::const_iterator b, Map::const_iterator e) : first(b), last(e) {}
+        ObjectChargeIterator(Map::const_iterator b, Map::const_iterator e)
+            : first(b)
+            , last(e)
+        {
+        }
         virtual ~ObjectChargeIterator() = default;
         Map::const_iterator begin() const { return first; }
         Map::const_iterator end() const { return last; }

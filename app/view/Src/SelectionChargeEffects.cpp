@@ -49,8 +49,12 @@ bool IsLabelledAtom(const ZVObject* object)
 
 ChargeObject::ChargeObject(const ZVObject* chargeObject, const ZVObject* targetObject, int datumKind,
                            std::int16_t datumValue, std::int16_t characterIndex, const Point& where, bool join)
-    : charge(chargeObject), target(targetObject), kind(datumKind), value(datumValue), character(characterIndex),
-      point(where)
+    : charge(chargeObject)
+    , target(targetObject)
+    , kind(datumKind)
+    , value(datumValue)
+    , character(characterIndex)
+    , point(where)
 {
     // The charge moves and selects with what it acts on.
     if (join && charge && target && target->GetOwnGroup() && charge->GetOwnGroup() != target->GetOwnGroup())
@@ -267,12 +271,11 @@ int SBO(const ZVAtom& atom, const ZvSelection& selection, int element)
     int step = 0;
     for (ZVBond* bond : atom.GetBonds()) {
         int repeat = 1;
-        if (const auto found = repeats.crossingBonds.find(
-                {bond, bond->GetAtom1() == &atom ? bond->GetAtom2() : bond->GetAtom1()});
+        if (const auto found =
+                repeats.crossingBonds.find({bond, bond->GetAtom1() == &atom ? bond->GetAtom2() : bond->GetAtom1()});
             found != repeats.crossingBonds.end())
             repeat = static_cast<int>(found->second);
-        const bool aromaticBond =
-            aromatic.count(bond) != 0 || (bond->GetOrder() == 2 && (bond->GetType() & 0x44) != 0);
+        const bool aromaticBond = aromatic.count(bond) != 0 || (bond->GetOrder() == 2 && (bond->GetType() & 0x44) != 0);
         if (!aromaticBond) {
             halves += bond->GetOrder() * repeat * 2;
             continue;
