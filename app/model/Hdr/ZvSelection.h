@@ -233,6 +233,10 @@ public:
     // The bonds drawn as part of an aromatic ring (from the selection slot; kept until the
     // chemistry is invalidated).
     const ZVObjectSet<ZVBond*>& GetAromaticBonds() const;
+    // Works out the aromatic bonds afresh: double bonds drawn aromatic, and the bonds of the rings
+    // that the selection's ring circles and closed curves mark; with oddSystems given, the marks
+    // of rings with an odd number of bonds are added there.
+    void FindAllAromaticBonds(ZVObjectSet<ZVBond*>& bonds, ZVObjectSet<ZVObject*>* oddSystems) const;
 
     // ---- the chemistry of the selection (built on first request, kept until the chemistry
     // is invalidated) ----

@@ -1,7 +1,7 @@
 // The model's provider of the selection slot's undo members: the slot forwards them to the
 // document's own undo history; the text and selection enabling predicates are the model's own
-// (TextEnabling.h), with the document and atom-or-bond tests the menus ask. The selection's
-// derived results are not the model's and stay unfilled.
+// (TextEnabling.h), with the document and atom-or-bond tests the menus ask; the aromatic marks
+// of a selection are worked out by the selection itself.
 
 #include "Document.h"
 #include "EnableVisitor.h"
@@ -47,6 +47,15 @@ public:
         return selection && (!selection->RefreshCachedAtoms().empty() || !selection->RefreshCachedBonds().empty())
             ? kEnabled
             : kDisabled;
+    }
+    void FindAromaticBonds(const ZvSelection& selection, ZVObjectSet<ZVBond*>& bonds) override
+    {
+        selection.FindAllAromaticBonds(bonds, nullptr);
+    }
+    void FindOddSystems(const ZvSelection& selection, ZVObjectSet<ZVObject*>& systems) override
+    {
+        ZVObjectSet<ZVBond*> bonds;
+        selection.FindAllAromaticBonds(bonds, &systems);
     }
 };
 

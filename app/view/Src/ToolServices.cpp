@@ -4,6 +4,7 @@
 #include "ChargeableObjects.h"
 #include "CurrentTool.h"
 #include "PageLasso.h"
+#include "SelectionChargeEffects.h"
 #include "StructureTools.h"
 #include "TextResizeTracker.h"
 #include "ToolState.h"
@@ -12,6 +13,12 @@
 #include "ZvFrontEndService.h"
 #include "ZvServices.h"
 #include "ZvToolService.h"
+
+#include "Page.h"
+#include "ZVAtom.h"
+#include "ZvSelection.h"
+
+#include <stdexcept>
 
 namespace {
 
@@ -99,6 +106,30 @@ public:
     {
         return ::FindClosestChargeableObjectExact(selection, point, nullptr, skip, scale);
     }
+    std::shared_ptr<ChargeEffects> MakeChargeEffects(const ZvSelection& selection) override
+    {
+        return std::make_shared<SelectionChargeEffects>(selection);
+    }
+    int GetObjectCharge(const ZvSelection& selection, const ZVObject& object) override
+    {
+        return selection.GetChargeEffects().GetObjectCharge(&object);
+    }
+    int GetObjectRadical(const ZvSelection& selection, const ZVObject& object) override
+    {
+        return selection.GetChargeEffects().GetObjectRadical(&object);
+    }
+    // The slot's form has no selection: the atom is counted within all of its page.
+    int UsedValences(const ZVAtom& atom, int element) override
+    {
+        if (!atom.GetPage())
+            throw std::logic_error("UsedValences: the atom is on no page");
+        return ::UsedValences(atom, atom.GetPage()->AllObjects(), element);
+    }
+    int UnusedValences(const ZVAtom& atom, const ZvSelection& selection, int element) override
+    {
+        return ::UnusedValences(atom, selection, element);
+    }
+    int GetAtomDativeCharges(const ZVAtom& atom) override { return ::GetAtomDativeCharges(atom); }
 };
 
 }  // namespace
