@@ -1,5 +1,8 @@
 #include "GroupMoleculeReadings.h"
 
+#include "AbtBridge.h"
+#include "AtomBondTable.h"
+
 #include "vrFormula.h"
 #include "vrMolecule.h"
 
@@ -9,4 +12,13 @@ std::string CoreFormula(const vrMolecule& molecule)
 {
     vrFormula formula(molecule, nullptr);
     return formula.GetFormula();
+}
+
+void ConvertOneCarbonThroughTheBridge()
+{
+    AtomBondTable table;
+    table.atoms.emplace_back();
+    table.atoms.back().element = 6;
+    vrMolecule molecule;
+    Abt2vrMol(table, molecule);
 }

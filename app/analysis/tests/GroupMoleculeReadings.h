@@ -8,3 +8,6 @@ class vrMolecule;
 
 int CoreAtomCount(const vrMolecule& molecule);
 std::string CoreFormula(const vrMolecule& molecule);
+
+// One carbon converted from a table into a core molecule through the bridge.
+void ConvertOneCarbonThroughTheBridge();

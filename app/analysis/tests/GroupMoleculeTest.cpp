@@ -40,7 +40,13 @@ public:
 };
 
 struct GroupMoleculeTest : AtomPageTest {
-    static void SetUpTestSuite() { vrInstallCoreServices(); }
+    static void SetUpTestSuite()
+    {
+        vrInstallCoreServices();
+        // The core settles its element data at its first conversion; as at the program's
+        // start-up, that happens before any test page (whose element table starts empty) exists.
+        ConvertOneCarbonThroughTheBridge();
+    }
     GroupMoleculeTest() { InstallAnalysisServices(); }
     ~GroupMoleculeTest() override { ZvServices::Analysis().Install(nullptr); }
 
