@@ -213,8 +213,12 @@ public:
                 return;
             // A large structure must not hold the editor up.
             Store(value, qk::NumToStr(TopologicalPolarSurfaceArea(derived.table, 300)));
+        } catch (const MissingService&) {
+            throw;  // a part that is not built is named, not shown as an empty value
+        } catch (const NotBuilt&) {
+            throw;
         } catch (...) {
-            // Any failure, the time limit included, leaves the value empty.
+            // Any other failure, the time limit included, leaves the value empty.
         }
     }
 };

@@ -248,6 +248,10 @@ ZVChemicalPropertyObject* MakeZVChemicalProperty(Page& page, const PropertyKinds
     ZVChemicalPropertyObject* property = nullptr;
     try {
         property = new ZVChemicalPropertyObject(kinds, &page, text, displayID);
+    } catch (const MissingService&) {
+        throw;  // a part that is not built is named, not taken for a text that cannot be made
+    } catch (const NotBuilt&) {
+        throw;
     } catch (const std::exception&) {
         return nullptr;
     }
