@@ -1,0 +1,7 @@
+#include "EngineSet.h"
+
+namespace PropertyEngine {
+
+int EngineSet::Count() const { return static_cast<int>(bits_.count()); }
+
+}  // namespace PropertyEngine
