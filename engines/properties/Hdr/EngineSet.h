@@ -10,11 +10,13 @@ class EngineSet {
 public:
     constexpr EngineSet() = default;
 
-    void Include(int m) {
+    void Include(int m)
+    {
         if (InRange(m))
             bits_.set(static_cast<size_t>(m));
     }
-    void Exclude(int m) {
+    void Exclude(int m)
+    {
         if (InRange(m))
             bits_.reset(static_cast<size_t>(m));
     }
@@ -23,15 +25,18 @@ public:
     void Clear() { bits_.reset(); }
     int Count() const;
 
-    EngineSet& operator+=(EngineSet const& o) {
+    EngineSet& operator+=(EngineSet const& o)
+    {
         bits_ |= o.bits_;
         return *this;
     }
-    EngineSet& operator*=(EngineSet const& o) {
+    EngineSet& operator*=(EngineSet const& o)
+    {
         bits_ &= o.bits_;
         return *this;
     }
-    EngineSet& operator-=(EngineSet const& o) {
+    EngineSet& operator-=(EngineSet const& o)
+    {
         bits_ &= ~o.bits_;
         return *this;
     }
