@@ -1,0 +1,16 @@
+#pragma once
+
+// Geometry of atoms added to the engine's molecules.
+
+namespace Wm44 {
+
+// The position D of a new atom bonded to C from the bond length C-D, the bond angle B-C-D and
+// the torsion A-B-C-D (degrees; 0 puts D on A's side, 180 opposite, positive turning C-D
+// clockwise from B-A seen from B towards C). B and C must differ; when they coincide, B-C is
+// taken along the x axis so that D is still Bond away from C.
+void Adatom(double xA, double yA, double zA, double xB, double yB, double zB, double xC, double yC, double zC,
+            double Bond, double Angle, double Torsion, double& xD, double& yD, double& zD);
+
+void init();
+
+}  // namespace Wm44
