@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "Dunprop3.h"
 
@@ -62,4 +63,10 @@ private:
     static bool Valid(int16_t index) { return index >= 1 && index <= Capacity; }
     Record const& At(int16_t index) const;
     Record* Slot(int16_t index);
+    template <typename T>
+    void Store(int16_t index, T Record::*field, T value)
+    {
+        if (Record* r = Slot(index))
+            r->*field = std::move(value);
+    }
 };

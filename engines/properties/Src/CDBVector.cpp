@@ -68,53 +68,28 @@ std::string CDBVector::Getpropertyreferences(int16_t index) const { return At(in
 std::string CDBVector::Getpropertyname(int16_t index) const { return At(index).Propertyname; }
 std::string CDBVector::Getpropertycondition(int16_t index) const { return At(index).Propertycondition; }
 
-void CDBVector::Setstatus(int16_t index, int16_t value)
-{
-    if (Record* r = Slot(index))
-        r->Status = value;
-}
-void CDBVector::Setproptype(int16_t index, int32_t value)
-{
-    if (Record* r = Slot(index))
-        r->Proptype = value;
-}
-void CDBVector::Setpropmethod(int16_t index, int32_t value)
-{
-    if (Record* r = Slot(index))
-        r->Propmethod = value;
-}
-void CDBVector::Setpropvalue(int16_t index, double value)
-{
-    if (Record* r = Slot(index))
-        r->Propvalue = value;
-}
-void CDBVector::Setstandarderror(int16_t index, double value)
-{
-    if (Record* r = Slot(index))
-        r->Standarderror = value;
-}
+void CDBVector::Setstatus(int16_t index, int16_t value) { Store(index, &Record::Status, value); }
+void CDBVector::Setproptype(int16_t index, int32_t value) { Store(index, &Record::Proptype, value); }
+void CDBVector::Setpropmethod(int16_t index, int32_t value) { Store(index, &Record::Propmethod, value); }
+void CDBVector::Setpropvalue(int16_t index, double value) { Store(index, &Record::Propvalue, value); }
+void CDBVector::Setstandarderror(int16_t index, double value) { Store(index, &Record::Standarderror, value); }
 void CDBVector::Setpropertynote(int16_t index, std::string const& value)
 {
-    if (Record* r = Slot(index))
-        r->Propertynote = CappedText(value);
+    Store(index, &Record::Propertynote, CappedText(value));
 }
 void CDBVector::Setpropertyunit(int16_t index, std::string const& value)
 {
-    if (Record* r = Slot(index))
-        r->Propertyunit = CappedText(value);
+    Store(index, &Record::Propertyunit, CappedText(value));
 }
 void CDBVector::Setpropertyreferences(int16_t index, std::string const& value)
 {
-    if (Record* r = Slot(index))
-        r->Propertyreferences = CappedText(value);
+    Store(index, &Record::Propertyreferences, CappedText(value));
 }
 void CDBVector::Setpropertyname(int16_t index, std::string const& value)
 {
-    if (Record* r = Slot(index))
-        r->Propertyname = CappedText(value);
+    Store(index, &Record::Propertyname, CappedText(value));
 }
 void CDBVector::Setpropertycondition(int16_t index, std::string const& value)
 {
-    if (Record* r = Slot(index))
-        r->Propertycondition = CappedText(value);
+    Store(index, &Record::Propertycondition, CappedText(value));
 }
