@@ -9,9 +9,9 @@
 
 namespace PropertyEngine {
 struct AtomTypeDefinition;  // one row of the atom-type table
-struct GeometryTemplate;    // one of the twenty geometry templates
-struct Crippen_fragment;    // one row of the atom-contribution table
-struct Broto_fragment;      // one row of the Broto fragment table
+struct GeometryTemplate;  // one of the twenty geometry templates
+struct Crippen_fragment;  // one row of the atom-contribution table
+struct Broto_fragment;  // one row of the Broto fragment table
 }  // namespace PropertyEngine
 
 namespace Wm01 {
@@ -53,7 +53,7 @@ extern PhyschemProperties* Physchem_properties;
 extern std::string Path_to_tab, Path_to_database, Temporaryfilepath, Startpath, Databasefilename;
 extern std::string Unidentified_atomic_type;  // at most 10 characters
 extern std::array<std::string, 6> Bond_label;  // entries 1 to 5
-extern std::array<UnitEntry, 9> Cunits;        // entries 1 to 8
+extern std::array<UnitEntry, 9> Cunits;  // entries 1 to 8
 
 // Physical constants and units, set by the engine's initialisation.
 extern double Zero_degrees_celsius_in_kelvins;
@@ -73,7 +73,8 @@ extern bool Chiralcentresintosmilescode;
 extern int32_t Number_of_atom_inconsistencies;
 
 // Cuts a text to its capacity, as the engine's counted texts do on assignment.
-inline std::string Capped(std::string s, size_t capacity) {
+inline std::string Capped(std::string s, size_t capacity)
+{
     if (s.size() > capacity)
         s.resize(capacity);
     return s;

@@ -32,6 +32,6 @@ bool Chiralcentresintosmilescode = false;
 int32_t Number_of_atom_inconsistencies = 0;
 
 // Texts carry their capacities in Capped at each assignment, so start-up has nothing to set.
-void init() {}
+void init() { }
 
 }  // namespace Wm01
