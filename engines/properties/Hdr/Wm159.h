@@ -13,7 +13,7 @@ namespace Wm159 {
 struct AtomInformation {
     static constexpr size_t kSymbolCapacity = 2;
 
-    int16_t Electronegativity = 0;            // Pauling value in tenths, 0 when unknown
+    int16_t Electronegativity = 0;  // Pauling value in tenths, 0 when unknown
     std::array<int32_t, 4> Covalent_radius{};  // by bond order 1..3, thousandths of an Angstrom
     double Atomic_mass = 0.0;
     std::string Element_symbol;  // usual capitalisation ("C", "Cl")

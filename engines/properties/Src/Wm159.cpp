@@ -190,7 +190,7 @@ std::string Atom_name(int16_t number)
 }
 
 // Texts carry their capacities in Capped at each assignment, so start-up has nothing to set.
-void init() {}
-void fini() {}
+void init() { }
+void fini() { }
 
 }  // namespace Wm159

@@ -30,24 +30,17 @@ TEST_F(AtomTypeTable, SpecificAndGenericRows)
         int Number;
     };
     Case const cases[] = {
-        {0, "", 6, "TH", 10, 2.5, 1.52, 1},         // not typed yet
-        {4, "H", 1, "L1", 3, 2.1, 1.08, 13},
-        {15, "DU", 0, "L1", 13, 0.0, 2.0, 26},      // unidentified
-        {17, "P3D-", 15, "TH4", 6, 2.1, 1.75, 12},
-        {29, "DU", 26, "OH", 13, 0.9, 2.3, 26},     // iron as a metal type
-        {52, "TE", 52, "BI4", 14, 2.01, 2.1, 933},
-        {53, "DU", 0, "L1", 13, 0.0, 2.0, 26},      // first placeholder
-        {101, "DU", 0, "L1", 13, 0.0, 2.0, 26},
-        {102, "HE", 2, "TH", 13, 0.0, 2.0, 26},
-        {103, "LI", 3, "TH", 13, 1.0, 1.8, 24},
-        {104, "BE", 4, "L2", 13, 0.0, 2.0, 26},
-        {106, "DU", 0, "L1", 13, 0.0, 2.0, 26},     // carbon has specific types
-        {126, "FE", 26, "TH", 13, 0.9, 2.3, 26},
-        {148, "CD", 48, "TH", 13, 0.0, 2.0, 26},
-        {151, "SB", 51, "L1", 13, 0.0, 2.0, 26},
-        {155, "CS", 55, "TH", 13, 0.0, 2.0, 26},
-        {182, "DU", 0, "L1", 13, 0.0, 2.0, 26},     // lead has a specific type
-        {190, "TH", 90, "TH", 13, 0.0, 2.0, 26},    // thorium's label is also a geometry code
+        {0, "", 6, "TH", 10, 2.5, 1.52, 1},  // not typed yet
+        {4, "H", 1, "L1", 3, 2.1, 1.08, 13},       {15, "DU", 0, "L1", 13, 0.0, 2.0, 26},  // unidentified
+        {17, "P3D-", 15, "TH4", 6, 2.1, 1.75, 12}, {29, "DU", 26, "OH", 13, 0.9, 2.3, 26},  // iron as a metal type
+        {52, "TE", 52, "BI4", 14, 2.01, 2.1, 933}, {53, "DU", 0, "L1", 13, 0.0, 2.0, 26},  // first placeholder
+        {101, "DU", 0, "L1", 13, 0.0, 2.0, 26},    {102, "HE", 2, "TH", 13, 0.0, 2.0, 26},
+        {103, "LI", 3, "TH", 13, 1.0, 1.8, 24},    {104, "BE", 4, "L2", 13, 0.0, 2.0, 26},
+        {106, "DU", 0, "L1", 13, 0.0, 2.0, 26},  // carbon has specific types
+        {126, "FE", 26, "TH", 13, 0.9, 2.3, 26},   {148, "CD", 48, "TH", 13, 0.0, 2.0, 26},
+        {151, "SB", 51, "L1", 13, 0.0, 2.0, 26},   {155, "CS", 55, "TH", 13, 0.0, 2.0, 26},
+        {182, "DU", 0, "L1", 13, 0.0, 2.0, 26},  // lead has a specific type
+        {190, "TH", 90, "TH", 13, 0.0, 2.0, 26},  // thorium's label is also a geometry code
         {192, "U", 92, "TH", 13, 0.0, 2.0, 26},
     };
     for (Case const& c : cases) {
@@ -102,8 +95,8 @@ TEST_F(AtomTypeTable, TemplatesKeepTheirDigitsAndShareDirections)
         PropertyEngine::GeometryTemplate const* Base;
         std::vector<int> Orders;
     };
-    Shared const shared[] = {{7, &tg, {1, 1, 2}}, {9, &th, {1, 1, 1, 2}}, {10, &th, {1, 1, 2, 2}},
-                             {14, &th, {1, 2, 1}}, {15, &th, {2, 2}}, {18, &tg, {1, 2}}};
+    Shared const shared[] = {{7, &tg, {1, 1, 2}},  {9, &th, {1, 1, 1, 2}}, {10, &th, {1, 1, 2, 2}},
+                             {14, &th, {1, 2, 1}}, {15, &th, {2, 2}},      {18, &tg, {1, 2}}};
     for (Shared const& s : shared) {
         auto const& t = *Wm01::Template[static_cast<size_t>(s.Entry)];
         SCOPED_TRACE(t.Template_name);
