@@ -1,0 +1,98 @@
+#pragma once
+
+// The graph unit: the molecule object with the canonical-code work tables, and the operations
+// every method of the engine runs on it (atom records, bond census, graph walks).
+
+#include "Molecule.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace PropertyEngine {
+
+using HeavyAtomList = std::array<int16_t, 101>;                               // heavy atoms 1..100
+using HeavyNeighbourTable = std::array<std::array<int16_t, kMaxNeighbours + 1>, 101>;  // [1..100][1..8]
+
+class CBaseFunc : public CMolecule {
+public:
+    // Canonical-code counters and sets.
+    int16_t Number_of_heavy_atoms = 0;
+    int16_t Number_of_hydrogens = 0;
+    int16_t Number_of_charged_atoms = 0;
+    int16_t Number_of_rings = 0;
+    int16_t Ring_member_total = 0;
+    EngineSet Carbon_atoms;
+    EngineSet Carbon_carbon_edges;
+    // Cycle counts and descriptors of the molecular attributes.
+    int16_t Cycle_count = 0;
+    int16_t Carbocycles_mixed = 0;
+    int16_t Carbocycles_of_type_4 = 0;
+    int16_t Heterocycles_mixed = 0;
+    int16_t Heterocycles_of_type_4 = 0;
+    int16_t Heterocycles_of_types_4_and_5 = 0;
+    int16_t Number_of_stereo_atoms = 0;
+    int16_t Largest_ring_size = 0;
+    std::array<int16_t, 9> Bonds_of_type{};  // code bond types 1..8
+
+    // Canonical-code work tables, made by Newarrayforcode and released by Disposearrayforcode.
+    Owned<HeavyAtomList> Number_of_heavy_neighbours, Charge_mark, Final_rank, Current_rank, Sorted_bond_types,
+        New_neighbour_numbers, Sorted_atom, Canonical_number, Heavy_element, Saved_element, Saved_degree,
+        Heavy_stereo_descriptor;
+    Owned<HeavyNeighbourTable> Heavy_neighbour, Heavy_bond_type;
+    Owned<std::array<EngineSet, 9>> Edges_of_bond_type;  // code bond types 1..8
+    Owned<std::array<uint8_t, 301>> Edge_atom_1, Edge_atom_2;
+    Owned<std::array<std::string, 101>> Atom_descriptor;  // capacity 20 each
+    Owned<std::array<uint8_t, 101>> In_ring_core;
+    Owned<std::array<std::array<int16_t, 201>, kMaxNeighbours + 1>> Renumbered_neighbours;  // [1..8][1..200]
+    Owned<std::array<std::array<int16_t, 6>, 101>> Cycle_descriptor;                       // [1..100][1..5]
+
+    int16_t NumberOfRingBlocks = 0;   // ring blocks of the last ring search
+    int16_t NumberOfFusionBonds = 0;  // bonds shared by two or more smallest rings, over the blocks
+
+    static constexpr size_t kAtomDescriptorCapacity = 20;
+
+    // Life of the object.
+    void Create();
+    void Destroy();
+    void Createphyschem();
+    void Destroyphyschem();
+    bool Newarrayforcode();
+    void Disposearrayforcode();
+
+    // Atom records.
+    bool Newatom(int16_t count);
+    void Delatom(int16_t count);
+    void Numbers_of_bonds(int16_t k, int16_t& bonds, int16_t& singles, int16_t& doubles, int16_t& triples,
+                          int16_t& kind5, int16_t& kind6, int16_t& carbons, int16_t& hydrogens) const;
+
+    // Graph utilities.
+    int16_t Number_of_bonds_in_molecule(int16_t molecule) const;
+    void Cross_over_graph(int16_t start, int16_t& count);
+    bool Are_connected(int16_t a, int16_t b) const;
+    bool Pyrrol_nitrogen(int16_t n) const;
+    int16_t Double_bond_o_is_connected(int16_t a) const;
+    void Bond_transfer_i(int16_t molecule);
+    void Bond_transfer_ii(int16_t molecule);
+    bool Connected_chiral_atom(int16_t a) const;
+    void Canonic_renumbering(int16_t value);
+
+    // Sorts atom records 1..n by SortKey, carrying TypeElement; the records stay in place.
+    void Shel2_real(int16_t n);
+};
+
+}  // namespace PropertyEngine
+
+namespace Basefunc {
+
+// Sphere codes of two neighbour atoms compared by the chirality routines: rows 1..20, entries 1..24.
+using SphereCodeTable = std::array<std::array<int16_t, 25>, 21>;
+extern PropertyEngine::Owned<SphereCodeTable> Code_complet_j;
+extern PropertyEngine::Owned<SphereCodeTable> Code_complet_k;
+extern bool Newatom_error;
+
+void New_array_for_cycle();
+void Dispose_array_for_cycle();
+void init();
+
+}  // namespace Basefunc
