@@ -11,7 +11,7 @@
 
 namespace PropertyEngine {
 
-using HeavyAtomList = std::array<int16_t, 101>;                               // heavy atoms 1..100
+using HeavyAtomList = std::array<int16_t, 101>;  // heavy atoms 1..100
 using HeavyNeighbourTable = std::array<std::array<int16_t, kMaxNeighbours + 1>, 101>;  // [1..100][1..8]
 
 class CBaseFunc : public CMolecule {
@@ -45,9 +45,9 @@ public:
     Owned<std::array<std::string, 101>> Atom_descriptor;  // capacity 20 each
     Owned<std::array<uint8_t, 101>> In_ring_core;
     Owned<std::array<std::array<int16_t, 201>, kMaxNeighbours + 1>> Renumbered_neighbours;  // [1..8][1..200]
-    Owned<std::array<std::array<int16_t, 6>, 101>> Cycle_descriptor;                       // [1..100][1..5]
+    Owned<std::array<std::array<int16_t, 6>, 101>> Cycle_descriptor;  // [1..100][1..5]
 
-    int16_t NumberOfRingBlocks = 0;   // ring blocks of the last ring search
+    int16_t NumberOfRingBlocks = 0;  // ring blocks of the last ring search
     int16_t NumberOfFusionBonds = 0;  // bonds shared by two or more smallest rings, over the blocks
 
     static constexpr size_t kAtomDescriptorCapacity = 20;

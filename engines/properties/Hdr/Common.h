@@ -59,7 +59,7 @@ double Anglebetweenpoints(Vec3 p1, Vec3 p2, Vec3 p3);
 // Torsion p1-p2-p3-p4, -180 to 180, signed by the right-hand rule about p2 -> p3.
 double Tangle(Vec3 p1, Vec3 p2, Vec3 p3, Vec3 p4);
 double Torsion_angle_input_through_coordinates(Vec3 p1, Vec3 p2, Vec3 p3, Vec3 p4);  // 0 to 360
-Vec3 Calculation_of_plane_that_is_getting_along_the_origin(Vec3 a, Vec3 b);         // a x b
+Vec3 Calculation_of_plane_that_is_getting_along_the_origin(Vec3 a, Vec3 b);  // a x b
 // a x b, or a fixed vector perpendicular to a when a and b are parallel; never zero.
 Vec3 Computation_of_perpendicular_to_plain(Vec3 unused, Vec3 a, Vec3 b);
 // p turned right-handed by angle about the axis from a to b.

@@ -23,7 +23,10 @@ template <class T>
 class Owned {
 public:
     Owned() = default;
-    Owned(Owned const& o) : p_(o.p_ ? std::make_unique<T>(*o.p_) : nullptr) {}
+    Owned(Owned const& o)
+        : p_(o.p_ ? std::make_unique<T>(*o.p_) : nullptr)
+    {
+    }
     Owned& operator=(Owned const& o)
     {
         if (this != &o)
@@ -56,7 +59,7 @@ struct AtomRecord {
     double SavedX = 0.0, SavedY = 0.0, SavedZ = 0.0;  // second coordinate triple
     int16_t NeighbourCount = 0;
     int16_t AtomType = 0;  // index of the atom-type table
-    int16_t Element = 0;   // atomic number
+    int16_t Element = 0;  // atomic number
     int16_t Chirality = 0;
     int32_t MassDifference = 0;
     int16_t HydrogenCount = 0;
@@ -68,7 +71,7 @@ struct AtomRecord {
     NeighbourSlots BondOrders{};  // bond codes as read or typed
     int16_t TypeElement = 0;
     int16_t Hybridization = 0;
-    std::string Label;       // capacity 8
+    std::string Label;  // capacity 8
     std::string SelectMark;  // capacity 1
     std::string SecondMark;  // capacity 1
     double SortKey = 0.0;
@@ -115,11 +118,11 @@ public:
 
     // Ring perception.
     Owned<std::array<EngineSet, 101>> Physchem1;  // per atom position: its ring-bond numbers
-    Owned<std::array<EngineSet, 41>> Physchem2;   // fundamental cycles
-    Owned<std::array<EngineSet, 21>> Physchem3;   // working cycles of one ring block
+    Owned<std::array<EngineSet, 41>> Physchem2;  // fundamental cycles
+    Owned<std::array<EngineSet, 21>> Physchem3;  // working cycles of one ring block
     Owned<std::array<EngineSet, kMaxCycles + 1>> Cycles;  // smallest rings as atom positions
-    Owned<std::array<EngineSet, 41>> Physchem5;           // ring blocks
-    Owned<std::array<EngineSet, 256>> Physchem6;          // ring sums of the cycle generation
+    Owned<std::array<EngineSet, 41>> Physchem5;  // ring blocks
+    Owned<std::array<EngineSet, 256>> Physchem6;  // ring sums of the cycle generation
     uint8_t RingAtomCount = 0;
     uint8_t RingBondCounter = 0;
     EngineSet RingAtoms;

@@ -23,7 +23,7 @@ void Dispose_array_for_cycle()
 }
 
 // Statics carry the unit's start values.
-void init() {}
+void init() { }
 
 }  // namespace Basefunc
 
@@ -78,22 +78,16 @@ void CBaseFunc::Destroy()
     Disposearrayforcode();
 }
 
-void CBaseFunc::Createphyschem()
-{
-    MakeMissing(Physchem1, Physchem2, Physchem3, Cycles, Physchem5, Physchem6);
-}
+void CBaseFunc::Createphyschem() { MakeMissing(Physchem1, Physchem2, Physchem3, Cycles, Physchem5, Physchem6); }
 
-void CBaseFunc::Destroyphyschem()
-{
-    ReleaseAll(Physchem1, Physchem2, Physchem3, Cycles, Physchem5, Physchem6);
-}
+void CBaseFunc::Destroyphyschem() { ReleaseAll(Physchem1, Physchem2, Physchem3, Cycles, Physchem5, Physchem6); }
 
 bool CBaseFunc::Newarrayforcode()
 {
     MakeMissing(Number_of_heavy_neighbours, Charge_mark, Final_rank, Current_rank, Sorted_bond_types,
                 New_neighbour_numbers, Sorted_atom, Canonical_number, Heavy_element, Saved_element, Saved_degree,
-                Heavy_stereo_descriptor, Heavy_neighbour, Heavy_bond_type, Edges_of_bond_type, Edge_atom_1,
-                Edge_atom_2, Atom_descriptor, In_ring_core, Renumbered_neighbours, Cycle_descriptor);
+                Heavy_stereo_descriptor, Heavy_neighbour, Heavy_bond_type, Edges_of_bond_type, Edge_atom_1, Edge_atom_2,
+                Atom_descriptor, In_ring_core, Renumbered_neighbours, Cycle_descriptor);
     NumberOfBonds = 0;
     Number_of_heavy_atoms = 0;
     Number_of_charged_atoms = 0;
@@ -115,8 +109,8 @@ void CBaseFunc::Disposearrayforcode()
 {
     ReleaseAll(Number_of_heavy_neighbours, Charge_mark, Final_rank, Current_rank, Sorted_bond_types,
                New_neighbour_numbers, Sorted_atom, Canonical_number, Heavy_element, Saved_element, Saved_degree,
-               Heavy_stereo_descriptor, Heavy_neighbour, Heavy_bond_type, Edges_of_bond_type, Edge_atom_1,
-               Edge_atom_2, Atom_descriptor, In_ring_core, Renumbered_neighbours, Cycle_descriptor);
+               Heavy_stereo_descriptor, Heavy_neighbour, Heavy_bond_type, Edges_of_bond_type, Edge_atom_1, Edge_atom_2,
+               Atom_descriptor, In_ring_core, Renumbered_neighbours, Cycle_descriptor);
 }
 
 bool CBaseFunc::Newatom(int16_t count)
@@ -169,12 +163,23 @@ void CBaseFunc::Numbers_of_bonds(int16_t k, int16_t& bonds, int16_t& singles, in
                 continue;
             ++bonds;
             switch (a.BondKinds[static_cast<size_t>(s)]) {
-            case 1: ++singles; break;
-            case 2: ++doubles; break;
-            case 3: ++triples; break;
-            case 5: ++kind5; break;
-            case 6: ++kind6; break;
-            default: break;
+            case 1:
+                ++singles;
+                break;
+            case 2:
+                ++doubles;
+                break;
+            case 3:
+                ++triples;
+                break;
+            case 5:
+                ++kind5;
+                break;
+            case 6:
+                ++kind6;
+                break;
+            default:
+                break;
             }
         }
         if (a.Element == 1)

@@ -6,15 +6,9 @@ namespace PropertyEngine {
 
 namespace {
 
-size_t Slot(int s)
-{
-    return static_cast<size_t>(s);
-}
+size_t Slot(int s) { return static_cast<size_t>(s); }
 
-bool IsSp2Carbon(AtomRecord const& a)
-{
-    return a.AtomType == 5 || a.AtomType == 6;
-}
+bool IsSp2Carbon(AtomRecord const& a) { return a.AtomType == 5 || a.AtomType == 6; }
 
 }  // namespace
 
@@ -144,6 +138,6 @@ bool CBaseFunc::Connected_chiral_atom(int16_t a) const
     return false;
 }
 
-void CBaseFunc::Canonic_renumbering(int16_t) {}
+void CBaseFunc::Canonic_renumbering(int16_t) { }
 
 }  // namespace PropertyEngine

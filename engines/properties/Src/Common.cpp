@@ -14,10 +14,7 @@ namespace {
 
 constexpr size_t kTextCapacity = 255;
 
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Digits of a signed integer text with blanks removed; digits keep accumulating past a bad
 // character. A value beyond limit is an error too and stays at limit.
@@ -67,42 +64,21 @@ std::string Formatted(char const* format, int width, int decimals, double value)
     return Wm01::Capped(buffer, kTextCapacity);
 }
 
-double Length(Vec3 v)
-{
-    return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
-}
+double Length(Vec3 v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
 
-double Dot(Vec3 a, Vec3 b)
-{
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
+double Dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
-Vec3 Cross(Vec3 u, Vec3 v)
-{
-    return {u.y * v.z - v.y * u.z, u.z * v.x - v.z * u.x, u.x * v.y - u.y * v.x};
-}
+Vec3 Cross(Vec3 u, Vec3 v) { return {u.y * v.z - v.y * u.z, u.z * v.x - v.z * u.x, u.x * v.y - u.y * v.x}; }
 
-Vec3 Minus(Vec3 a, Vec3 b)
-{
-    return {a.x - b.x, a.y - b.y, a.z - b.z};
-}
+Vec3 Minus(Vec3 a, Vec3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
 
-double Degrees(double radians)
-{
-    return radians * 180.0 / kPi;
-}
+double Degrees(double radians) { return radians * 180.0 / kPi; }
 
 }  // namespace
 
-void Strtoint(std::string const& text, int16_t& value, int16_t& error)
-{
-    ReadInteger(text, value, error);
-}
+void Strtoint(std::string const& text, int16_t& value, int16_t& error) { ReadInteger(text, value, error); }
 
-void Strtolongint(std::string const& text, int32_t& value, int16_t& error)
-{
-    ReadInteger(text, value, error);
-}
+void Strtolongint(std::string const& text, int32_t& value, int16_t& error) { ReadInteger(text, value, error); }
 
 void Strtofloat(std::string const& text, double& value, int16_t& error)
 {
@@ -207,10 +183,7 @@ int32_t Fourbyteintegerfromchararray(std::array<char, 10> field)
     return v;
 }
 
-std::string Fourbyterealfromchararraytostring(std::array<char, 10> field)
-{
-    return Collected(field);
-}
+std::string Fourbyterealfromchararraytostring(std::array<char, 10> field) { return Collected(field); }
 
 float Fourbyterealfromchararraytonumber(std::array<char, 10> field)
 {
@@ -220,10 +193,7 @@ float Fourbyterealfromchararraytonumber(std::array<char, 10> field)
     return e == 0 ? static_cast<float>(v) : 0.0f;
 }
 
-std::string Extensionchararraytostring(std::array<char, 4> field)
-{
-    return Collected(field);
-}
+std::string Extensionchararraytostring(std::array<char, 4> field) { return Collected(field); }
 
 std::string Trim(std::string const& text)
 {
@@ -251,10 +221,7 @@ std::string Uppercase(std::string const& text)
     return s;
 }
 
-char Myupcase(char c)
-{
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
+char Myupcase(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 int32_t Strlen(char const* buffer)
 {
@@ -266,10 +233,7 @@ int32_t Strlen(char const* buffer)
     return 0;
 }
 
-int16_t Finc(int16_t& counter)
-{
-    return ++counter;
-}
+int16_t Finc(int16_t& counter) { return ++counter; }
 
 void Set_bit_of_byte_to_1(int16_t& word, int bit)
 {
@@ -283,10 +247,7 @@ void Set_bit_of_byte_to_0(int16_t& word, int bit)
         word = static_cast<int16_t>(word & ~(1 << bit));
 }
 
-bool Bit_of_byte(int16_t word, int bit)
-{
-    return bit < 0 || bit > 14 || (word & (1 << bit)) == 0;
-}
+bool Bit_of_byte(int16_t word, int bit) { return bit < 0 || bit > 14 || (word & (1 << bit)) == 0; }
 
 uint8_t Nxm(PropertyEngine::EngineSet const& set, uint8_t after, uint8_t upto)
 {
@@ -305,10 +266,7 @@ int16_t Size_of_set(PropertyEngine::EngineSet const& set, uint8_t upto)
     return n;
 }
 
-double Distancebetweenpoints(Vec3 p1, Vec3 p2)
-{
-    return Length(Minus(p1, p2));
-}
+double Distancebetweenpoints(Vec3 p1, Vec3 p2) { return Length(Minus(p1, p2)); }
 
 double Arccos(double x)
 {
@@ -367,10 +325,7 @@ double Torsion_angle_input_through_coordinates(Vec3 p1, Vec3 p2, Vec3 p3, Vec3 p
     return t < 0 ? t + 360 : t;
 }
 
-Vec3 Calculation_of_plane_that_is_getting_along_the_origin(Vec3 a, Vec3 b)
-{
-    return Cross(a, b);
-}
+Vec3 Calculation_of_plane_that_is_getting_along_the_origin(Vec3 a, Vec3 b) { return Cross(a, b); }
 
 Vec3 Computation_of_perpendicular_to_plain(Vec3, Vec3 a, Vec3 b)
 {
@@ -429,10 +384,7 @@ void Rotationmatrixcalculation_z(std::array<double, 5>& m, double a, double c, d
     m[4] = c + a * a * (1 - c);
 }
 
-double Recalculatezcoordinate(double x)
-{
-    return std::sqrt(std::sqrt(std::exp(x * std::log(1.35))));
-}
+double Recalculatezcoordinate(double x) { return std::sqrt(std::sqrt(std::exp(x * std::log(1.35)))); }
 
 int32_t Getfilesize(std::string const& path)
 {
@@ -443,8 +395,8 @@ int32_t Getfilesize(std::string const& path)
     return static_cast<int32_t>(std::min<uintmax_t>(size, std::numeric_limits<int32_t>::max()));
 }
 
-void Removefiles() {}
+void Removefiles() { }
 
-void init() {}
+void init() { }
 
 }  // namespace Common

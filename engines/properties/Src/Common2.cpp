@@ -15,6 +15,6 @@ void Copymol1tomol2(PropertyEngine::CBaseFunc const& source, PropertyEngine::CBa
     target.Perspective = source.Perspective;
 }
 
-void init() {}
+void init() { }
 
 }  // namespace Common2

@@ -7,10 +7,7 @@
 
 namespace PropertyEngine {
 
-void CMolUnit::Create()
-{
-    CBaseFunc::Create();
-}
+void CMolUnit::Create() { CBaseFunc::Create(); }
 
 void CMolUnit::Delallatoms()
 {
@@ -49,9 +46,6 @@ int16_t CMolUnit::Recounting_of_dimension_for_perspective(int16_t size, double d
     return static_cast<int16_t>(scaled > hi ? hi : scaled);
 }
 
-void CDrawAction::Create()
-{
-    CMolUnit::Create();
-}
+void CDrawAction::Create() { CMolUnit::Create(); }
 
 }  // namespace PropertyEngine

@@ -54,8 +54,19 @@ inline std::unique_ptr<CMolUnit> NewMolecule()
 // hydrogen 6 + i on carbon i.
 inline int16_t AddBenzene(CBaseFunc& m)
 {
-    int16_t const c = AddMolecule(m, {{6, 5, "C"}, {6, 5, "C"}, {6, 5, "C"}, {6, 5, "C"}, {6, 5, "C"}, {6, 5, "C"},
-                                      {1, 4, "H"}, {1, 4, "H"}, {1, 4, "H"}, {1, 4, "H"}, {1, 4, "H"}, {1, 4, "H"}});
+    int16_t const c = AddMolecule(m,
+                                  {{6, 5, "C"},
+                                   {6, 5, "C"},
+                                   {6, 5, "C"},
+                                   {6, 5, "C"},
+                                   {6, 5, "C"},
+                                   {6, 5, "C"},
+                                   {1, 4, "H"},
+                                   {1, 4, "H"},
+                                   {1, 4, "H"},
+                                   {1, 4, "H"},
+                                   {1, 4, "H"},
+                                   {1, 4, "H"}});
     for (int16_t i = 0; i < 6; ++i) {
         Bond(m, static_cast<int16_t>(c + i), static_cast<int16_t>(c + (i + 1) % 6), 5, 4);
         Bond(m, static_cast<int16_t>(c + i), static_cast<int16_t>(c + 6 + i), 1, 1);
