@@ -79,6 +79,50 @@ public:
 
     // Sorts atom records 1..n by SortKey, carrying TypeElement; the records stay in place.
     void Shel2_real(int16_t n);
+
+    // Atom and group predicates. A found atom is written only when one qualifies (the nitroso and
+    // carbonyl counters clear it first); k matters only to the ring tests and hydrogen counts.
+    bool Atom_is_in_hydroxy_group(int16_t k, int16_t atom) const;
+    int16_t Number_of_connected_hydrogens(int16_t k, int16_t atom) const;
+    bool Carbon_is_in_carbonyl_group(int16_t k, int16_t atom, int16_t& found) const;
+    bool Carbon_is_in_thio_group(int16_t k, int16_t atom, int16_t& found) const;
+    int16_t Nitroso_group_is_connected(int16_t k, int16_t atom, int16_t& found) const;
+    int16_t Carbonyl_group_is_connected(int16_t k, int16_t atom, int16_t& found) const;
+    int16_t Hydroxy_group_is_connected(int16_t k, int16_t atom, int16_t& found) const;
+    int16_t C_aromatic_n_group_is_connected(int16_t k, int16_t atom, int16_t& found) const;
+    int16_t C_aromatic_c_group_is_connected(int16_t k, int16_t atom, int16_t& found) const;
+    int16_t C_double_bond_n_group_is_connected(int16_t k, int16_t atom, int16_t& found) const;
+    int16_t Vinyl_is_connected(int16_t k, int16_t atom, int16_t& found) const;
+    int16_t N_sp3_is_connected(int16_t k, int16_t atom, int16_t& found) const;
+    int16_t N_group_is_connected(int16_t k, int16_t atom, int16_t& found) const;
+    int16_t Nh_group_is_connected(int16_t k, int16_t atom, int16_t& found) const;
+    int16_t Nh2_group_is_connected(int16_t k, int16_t atom, int16_t& found) const;
+    int16_t C_sp3_is_connected(int16_t k, int16_t atom, int16_t& found) const;
+    int16_t Ch2_is_connected(int16_t k, int16_t exclude, int16_t atom, int16_t& found) const;
+    int16_t O_sp3_is_connected(int16_t k, int16_t atom, int16_t& found) const;
+    int16_t N_sp2_is_connected(int16_t k, int16_t atom, int16_t& found) const;
+    int16_t No2_group_is_connected(int16_t k, int16_t atom, int16_t& found) const;
+    int16_t So2_group_is_connected(int16_t k, int16_t atom, int16_t& found) const;
+    int16_t Cooh_is_connected(int16_t k, int16_t atom) const;
+    bool Atom_is_connected_to_aromatic_cycle(int16_t k, int16_t atom) const;
+    bool Atom_is_aromatic(int16_t atom) const;
+    bool Carbon_is_olefinic(int16_t atom) const;
+    bool Carbon_is_in_carbonyl(int16_t atom) const;
+    bool Carbon_is_in_cyano(int16_t atom) const;
+    bool Nitrogen_is_in_nitro(int16_t atom) const;
+    bool Nitrogen_is_in_nitroso(int16_t atom) const;
+    bool Oxygen_is_in_hydroxy(int16_t atom) const;
+    bool Carbon_in_nitril(int16_t atom) const;
+    // Ring tests: valid while the ring tables hold the rings of molecule k.
+    bool Atom_in_cycle(int16_t k, int16_t atom) const;
+    bool Cycle_is_pyridine(int16_t k, int16_t c) const;
+    bool Atom_is_in_pyridine(int16_t k, int16_t atom) const;
+    // Sorts codes[1..n] (texts of capacity 2) ascending.
+    void Chain_sequence(int16_t n, std::array<std::string, kMaxNeighbours + 1>& codes) const;
+
+    // The atom's neighbours as sorted pieces of bond code and element ("1 6", "2 8" ...), at
+    // most 18 characters; independent of the slot order.
+    void Atom_surroundings(int16_t k, int16_t atom, std::string& code) const;
 };
 
 }  // namespace PropertyEngine
@@ -90,6 +134,12 @@ using SphereCodeTable = std::array<std::array<int16_t, 25>, 21>;
 extern PropertyEngine::Owned<SphereCodeTable> Code_complet_j;
 extern PropertyEngine::Owned<SphereCodeTable> Code_complet_k;
 extern bool Newatom_error;
+
+// Sorts pieces[1..n] ascending as texts, carrying their slot numbers.
+void Shel2strx(int16_t n, std::array<std::string, PropertyEngine::kMaxNeighbours + 1>& pieces,
+               std::array<int16_t, PropertyEngine::kMaxNeighbours + 1>& slots);
+// Prints the members 1..100 of a set to the standard output, on one line.
+void Outputset(PropertyEngine::EngineSet const& set);
 
 void New_array_for_cycle();
 void Dispose_array_for_cycle();

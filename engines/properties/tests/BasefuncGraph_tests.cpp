@@ -10,10 +10,7 @@ using testing::AddMolecule;
 using testing::Bond;
 using testing::NewMolecule;
 
-int16_t Add(int16_t a, int i)
-{
-    return static_cast<int16_t>(a + i);
-}
+int16_t Add(int16_t a, int i) { return static_cast<int16_t>(a + i); }
 
 // Pyrrole ring N1 C2 C3 C4 C5 with the carbons of type 5; an optional N-methyl of type 1.
 int16_t AddPyrrole(CBaseFunc& m, bool methyl)
