@@ -120,6 +120,25 @@ public:
     // Sorts codes[1..n] (texts of capacity 2) ascending.
     void Chain_sequence(int16_t n, std::array<std::string, kMaxNeighbours + 1>& codes) const;
 
+    // Measures between atoms: the angle's vertex is a; the torsion lies in 0..360.
+    double Distancebetweenatoms(int16_t a, int16_t b) const;
+    double Anglebetweenatoms(int16_t a, int16_t b, int16_t c) const;
+    double Torsionanglebertweenatoms(int16_t a, int16_t b, int16_t c, int16_t d) const;
+    // Marks and counts the atoms reachable from start; stop is left out only as start's own
+    // neighbour, and atoms marked beforehand are not entered.
+    void Signification_of_atoms(int16_t start, int16_t stop, int16_t& count);
+    void Bond_types_on_atom(int16_t atom, int16_t& single, int16_t& double_, int16_t& triple, int16_t& aromatic) const;
+    void Setup_bond_between_atoms(int16_t a, int16_t b, int16_t order);
+
+    // Plane, rotation and planarity.
+    void Molecule_into_xy_plane(int16_t k, int16_t k2, int16_t k3, int16_t a, int16_t b, int16_t c);
+    bool Rotation_posibility(int16_t k1, int16_t k2, int16_t a1, int16_t a2, int16_t& t1, int16_t& t2);
+    // Status 0 chain bond, 1 ring or virtual bond with a part chosen, 3 no rotation; the atoms to
+    // turn are left with Mark set.
+    void Rotation_around_virtual_bond(int16_t k1, int16_t k2, int16_t a, int16_t b, int16_t c, int16_t d,
+                                      int16_t& status, int16_t& o1, int16_t& o2);
+    bool Atom_is_planar(int16_t atom) const;
+
     // The atom's neighbours as sorted pieces of bond code and element ("1 6", "2 8" ...), at
     // most 18 characters; independent of the slot order.
     void Atom_surroundings(int16_t k, int16_t atom, std::string& code) const;

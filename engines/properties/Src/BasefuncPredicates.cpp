@@ -10,10 +10,7 @@ namespace PropertyEngine {
 
 namespace {
 
-size_t Slot(int s)
-{
-    return static_cast<size_t>(s);
-}
+size_t Slot(int s) { return static_cast<size_t>(s); }
 
 // Adds up hits(slot, neighbour) over the atom's slots; each neighbour with hits becomes found.
 template <class Hits>
@@ -74,8 +71,7 @@ bool DoubleBondTo(CBaseFunc const& m, int16_t atom, int16_t type, int16_t& found
 
 // Two-level counters: a neighbour N of type first, then every slot of N to an atom of type second
 // (with the bond order of N's slot when order is not 0).
-int16_t CountGroups(CBaseFunc const& m, int16_t atom, int16_t& found, int16_t first, int16_t second,
-                    int16_t order = 0)
+int16_t CountGroups(CBaseFunc const& m, int16_t atom, int16_t& found, int16_t first, int16_t second, int16_t order = 0)
 {
     return Count(m, atom, found, [&](int, AtomRecord const& n, int16_t) {
         if (n.AtomType != first)
@@ -93,8 +89,8 @@ int16_t CountElementGroups(CBaseFunc const& m, int16_t atom, int16_t& found, int
     return Count(m, atom, found, [&](int, AtomRecord const& n, int16_t) {
         if (n.Element != first)
             return 0;
-        return SlotsOf(m, n,
-                       [&](int t, AtomRecord const& o) { return o.Element == second && n.BondOrders[Slot(t)] == order; });
+        return SlotsOf(
+            m, n, [&](int t, AtomRecord const& o) { return o.Element == second && n.BondOrders[Slot(t)] == order; });
     });
 }
 
@@ -230,9 +226,10 @@ int16_t CBaseFunc::No2_group_is_connected(int16_t, int16_t atom, int16_t& found)
     if (Atom(atom).NeighbourCount != 3)
         return 0;
     return Count(*this, atom, found, [&](int, AtomRecord const& n, int16_t) {
-        return n.Element == 7 && SlotsOf(*this, n, [&](int t, AtomRecord const&) { return n.BondOrders[Slot(t)] == 6; }) == 2
-                   ? 1
-                   : 0;
+        return n.Element == 7 &&
+                SlotsOf(*this, n, [&](int t, AtomRecord const&) { return n.BondOrders[Slot(t)] == 6; }) == 2
+            ? 1
+            : 0;
     });
 }
 
@@ -241,8 +238,8 @@ int16_t CBaseFunc::So2_group_is_connected(int16_t, int16_t atom, int16_t& found)
     if (Atom(atom).NeighbourCount != 3)
         return 0;
     return Count(*this, atom, found, [&](int, AtomRecord const& n, int16_t) {
-        int const oxygens = SlotsOf(
-            *this, n, [&](int t, AtomRecord const& o) { return n.BondOrders[Slot(t)] == 2 && o.Element == 8; });
+        int const oxygens =
+            SlotsOf(*this, n, [&](int t, AtomRecord const& o) { return n.BondOrders[Slot(t)] == 2 && o.Element == 8; });
         return n.Element == 16 && oxygens == 2 ? 1 : 0;
     });
 }
@@ -252,9 +249,10 @@ int16_t CBaseFunc::Cooh_is_connected(int16_t k, int16_t atom) const
     int16_t unused = 0;
     return Count(*this, atom, unused, [&](int, AtomRecord const& n, int16_t i) {
         int16_t oxygen = 0, hydroxy = 0;
-        return n.AtomType == 6 && Carbon_is_in_carbonyl_group(k, i, oxygen) && Hydroxy_group_is_connected(k, i, hydroxy) == 1
-                   ? 1
-                   : 0;
+        return n.AtomType == 6 && Carbon_is_in_carbonyl_group(k, i, oxygen) &&
+                Hydroxy_group_is_connected(k, i, hydroxy) == 1
+            ? 1
+            : 0;
     });
 }
 
@@ -270,9 +268,8 @@ bool CBaseFunc::Atom_is_connected_to_aromatic_cycle(int16_t, int16_t atom) const
 bool CBaseFunc::Atom_is_aromatic(int16_t atom) const
 {
     AtomRecord const& a = Atom(atom);
-    return AnySlot(*this, atom, [&](int s, AtomRecord const&) {
-        return a.BondKinds[Slot(s)] == 4 || a.BondKinds[Slot(s)] == 5;
-    });
+    return AnySlot(*this, atom,
+                   [&](int s, AtomRecord const&) { return a.BondKinds[Slot(s)] == 4 || a.BondKinds[Slot(s)] == 5; });
 }
 
 bool CBaseFunc::Carbon_is_olefinic(int16_t atom) const
@@ -301,10 +298,7 @@ bool CBaseFunc::Nitrogen_is_in_nitro(int16_t atom) const
     return SlotsOf(*this, a, [&](int s, AtomRecord const&) { return a.BondKinds[Slot(s)] == 6; }) == 2;
 }
 
-bool CBaseFunc::Nitrogen_is_in_nitroso(int16_t atom) const
-{
-    return Carbon_is_in_carbonyl(atom);
-}
+bool CBaseFunc::Nitrogen_is_in_nitroso(int16_t atom) const { return Carbon_is_in_carbonyl(atom); }
 
 bool CBaseFunc::Oxygen_is_in_hydroxy(int16_t atom) const
 {

@@ -12,10 +12,7 @@ using testing::AddMolecule;
 using testing::Bond;
 using testing::NewMolecule;
 
-int16_t At(int16_t a, int i)
-{
-    return static_cast<int16_t>(a + i);
-}
+int16_t At(int16_t a, int i) { return static_cast<int16_t>(a + i); }
 
 TEST(AtomPredicates, HydrogenNeighbourTestsIgnoreTheAtomsOwnElement)
 {
