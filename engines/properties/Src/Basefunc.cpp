@@ -1,5 +1,8 @@
 #include "Basefunc.h"
 
+#include "Common.h"
+#include "Wm01.h"
+
 #include <utility>
 
 namespace Basefunc {

@@ -9,15 +9,9 @@ namespace PropertyEngine {
 
 namespace {
 
-size_t Slot(int s)
-{
-    return static_cast<size_t>(s);
-}
+size_t Slot(int s) { return static_cast<size_t>(s); }
 
-Common::Vec3 Position(AtomRecord const& a)
-{
-    return {a.X, a.Y, a.Z};
-}
+Common::Vec3 Position(AtomRecord const& a) { return {a.X, a.Y, a.Z}; }
 
 void SetPosition(AtomRecord& a, Common::Vec3 p)
 {
@@ -115,11 +109,20 @@ void CBaseFunc::Bond_types_on_atom(int16_t atom, int16_t& single, int16_t& doubl
     AtomRecord const& a = Atom(atom);
     for (int s = 1; s <= a.NeighbourCount; ++s) {
         switch (a.BondOrders[Slot(s)]) {
-        case 1: ++single; break;
-        case 2: ++double_; break;
-        case 3: ++triple; break;
-        case 4: ++aromatic; break;
-        default: break;
+        case 1:
+            ++single;
+            break;
+        case 2:
+            ++double_;
+            break;
+        case 3:
+            ++triple;
+            break;
+        case 4:
+            ++aromatic;
+            break;
+        default:
+            break;
         }
     }
 }
@@ -393,7 +396,7 @@ bool CBaseFunc::Atom_is_planar(int16_t atom) const
         return Flat(Torsionanglebertweenatoms(n[1], n[2], n[3], atom));
     if (a.NeighbourCount == 4)
         return Flat(Torsionanglebertweenatoms(n[1], n[2], n[3], atom)) &&
-               Flat(Torsionanglebertweenatoms(n[2], n[3], n[4], atom));
+            Flat(Torsionanglebertweenatoms(n[2], n[3], n[4], atom));
     return false;
 }
 

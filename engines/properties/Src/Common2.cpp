@@ -1,5 +1,8 @@
 #include "Common2.h"
 
+#include "Scrunit.h"
+#include "Wm01.h"
+
 namespace Common2 {
 
 void Copymol1tomol2(PropertyEngine::CBaseFunc const& source, PropertyEngine::CBaseFunc& target)
