@@ -1,5 +1,7 @@
 #include "Basefunc.h"
 
+#include "BasefuncFlood.h"
+
 #include "Common.h"
 
 #include <cmath>
@@ -75,7 +77,7 @@ void CBaseFunc::Signification_of_atoms(int16_t start, int16_t stop, int16_t& cou
 {
     Atom(start).Mark = 1;
     count = 1;
-    std::vector<int16_t> level, next;
+    std::vector<int16_t> level;
     AtomRecord const& first = Atom(start);
     for (int s = 1; s <= first.NeighbourCount; ++s) {
         int16_t const x = first.Neighbours[Slot(s)];
@@ -85,21 +87,7 @@ void CBaseFunc::Signification_of_atoms(int16_t start, int16_t stop, int16_t& cou
             level.push_back(x);
         }
     }
-    while (!level.empty()) {
-        next.clear();
-        for (int16_t a : level) {
-            AtomRecord const& atom = Atom(a);
-            for (int s = 1; s <= atom.NeighbourCount; ++s) {
-                int16_t const x = atom.Neighbours[Slot(s)];
-                if (!Atom(x).Mark) {
-                    Atom(x).Mark = 1;
-                    ++count;
-                    next.push_back(x);
-                }
-            }
-        }
-        level.swap(next);
-    }
+    FloodUnmarked(*this, level, count);
 }
 
 void CBaseFunc::Bond_types_on_atom(int16_t atom, int16_t& single, int16_t& double_, int16_t& triple,
@@ -218,7 +206,7 @@ bool CBaseFunc::Rotation_posibility(int16_t k1, int16_t k2, int16_t a1, int16_t 
     AtomRecord const& first = Atom(a1);
     Atom(a1).Mark = 1;
     int visited = 1;
-    std::vector<int16_t> level, next;
+    std::vector<int16_t> level;
     for (int s = 1; s <= first.NeighbourCount; ++s) {
         int16_t const x = first.Neighbours[Slot(s)];
         if (x != a2) {
@@ -256,21 +244,7 @@ bool CBaseFunc::Rotation_posibility(int16_t k1, int16_t k2, int16_t a1, int16_t 
             t2 = second.Neighbours[Slot(s)];
             break;
         }
-    while (!level.empty()) {
-        next.clear();
-        for (int16_t a : level) {
-            AtomRecord const& atom = Atom(a);
-            for (int s = 1; s <= atom.NeighbourCount; ++s) {
-                int16_t const x = atom.Neighbours[Slot(s)];
-                if (!Atom(x).Mark) {
-                    Atom(x).Mark = 1;
-                    ++visited;
-                    next.push_back(x);
-                }
-            }
-        }
-        level.swap(next);
-    }
+    FloodUnmarked(*this, level, visited);
     if (visited == reachable) {  // the walk came round to a2: a ring bond
         SetMarks(*this, k1, 0);
         return false;

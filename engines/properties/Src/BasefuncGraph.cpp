@@ -1,5 +1,7 @@
 #include "Basefunc.h"
 
+#include "BasefuncFlood.h"
+
 #include <vector>
 
 namespace PropertyEngine {
@@ -40,22 +42,7 @@ void CBaseFunc::Cross_over_graph(int16_t start, int16_t& count)
         ++count;
         level.push_back(n);
     }
-    std::vector<int16_t> next;
-    while (!level.empty()) {
-        next.clear();
-        for (int16_t a : level) {
-            AtomRecord const& atom = Atom(a);
-            for (int s = 1; s <= atom.NeighbourCount; ++s) {
-                int16_t const n = atom.Neighbours[Slot(s)];
-                if (Atom(n).Mark == 0) {
-                    Atom(n).Mark = 1;
-                    ++count;
-                    next.push_back(n);
-                }
-            }
-        }
-        level.swap(next);
-    }
+    FloodUnmarked(*this, level, count);
 }
 
 bool CBaseFunc::Are_connected(int16_t a, int16_t b) const

@@ -57,6 +57,19 @@ std::string Collected(std::array<char, N> const& field)
     return s;
 }
 
+// An integer field: 0 when it holds nothing but zero bytes, else what the conversion leaves,
+// whatever its error flag.
+template <class T, size_t N>
+T IntegerField(std::array<char, N> const& field)
+{
+    std::string const s = Collected(field);
+    T v = 0;
+    int16_t e = 0;
+    if (!s.empty())
+        ReadInteger(s, v, e);
+    return v;
+}
+
 std::string Formatted(char const* format, int width, int decimals, double value)
 {
     char buffer[512];
@@ -155,33 +168,11 @@ std::string _floattostrf(double value, int16_t width, int16_t decimals)
     return Formatted("%*.*f", std::clamp<int>(width, 0, 255), std::clamp<int>(decimals, 0, 100), value);
 }
 
-int16_t Onebyteintegerfromchararray(std::array<char, 2> field)
-{
-    std::string const s = Collected(field);
-    int16_t v = 0, e = 0;
-    if (!s.empty())
-        Strtoint(s, v, e);
-    return v;
-}
+int16_t Onebyteintegerfromchararray(std::array<char, 2> field) { return IntegerField<int16_t>(field); }
 
-int16_t Twobyteintegerfromchararray(std::array<char, 6> field)
-{
-    std::string const s = Collected(field);
-    int16_t v = 0, e = 0;
-    if (!s.empty())
-        Strtoint(s, v, e);
-    return v;
-}
+int16_t Twobyteintegerfromchararray(std::array<char, 6> field) { return IntegerField<int16_t>(field); }
 
-int32_t Fourbyteintegerfromchararray(std::array<char, 10> field)
-{
-    std::string const s = Collected(field);
-    int32_t v = 0;
-    int16_t e = 0;
-    if (!s.empty())
-        Strtolongint(s, v, e);
-    return v;
-}
+int32_t Fourbyteintegerfromchararray(std::array<char, 10> field) { return IntegerField<int32_t>(field); }
 
 std::string Fourbyterealfromchararraytostring(std::array<char, 10> field) { return Collected(field); }
 

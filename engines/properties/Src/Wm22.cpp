@@ -23,6 +23,6 @@ void init()
     Wm01::init();
 }
 
-void fini() {}
+void fini() { }
 
 }  // namespace Wm22
