@@ -1,0 +1,167 @@
+#pragma once
+
+// The graph unit: the molecule object with the canonical-code work tables, and the operations
+// every method of the engine runs on it (atom records, bond census, graph walks).
+
+#include "Molecule.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace PropertyEngine {
+
+using HeavyAtomList = std::array<int16_t, 101>;  // heavy atoms 1..100
+using HeavyNeighbourTable = std::array<std::array<int16_t, kMaxNeighbours + 1>, 101>;  // [1..100][1..8]
+
+class CBaseFunc : public CMolecule {
+public:
+    // Canonical-code counters and sets.
+    int16_t Number_of_heavy_atoms = 0;
+    int16_t Number_of_hydrogens = 0;
+    int16_t Number_of_charged_atoms = 0;
+    int16_t Number_of_rings = 0;
+    int16_t Ring_member_total = 0;
+    EngineSet Carbon_atoms;
+    EngineSet Carbon_carbon_edges;
+    // Cycle counts and descriptors of the molecular attributes.
+    int16_t Cycle_count = 0;
+    int16_t Carbocycles_mixed = 0;
+    int16_t Carbocycles_of_type_4 = 0;
+    int16_t Heterocycles_mixed = 0;
+    int16_t Heterocycles_of_type_4 = 0;
+    int16_t Heterocycles_of_types_4_and_5 = 0;
+    int16_t Number_of_stereo_atoms = 0;
+    int16_t Largest_ring_size = 0;
+    std::array<int16_t, 9> Bonds_of_type{};  // code bond types 1..8
+
+    // Canonical-code work tables, made by Newarrayforcode and released by Disposearrayforcode.
+    Owned<HeavyAtomList> Number_of_heavy_neighbours, Charge_mark, Final_rank, Current_rank, Sorted_bond_types,
+        New_neighbour_numbers, Sorted_atom, Canonical_number, Heavy_element, Saved_element, Saved_degree,
+        Heavy_stereo_descriptor;
+    Owned<HeavyNeighbourTable> Heavy_neighbour, Heavy_bond_type;
+    Owned<std::array<EngineSet, 9>> Edges_of_bond_type;  // code bond types 1..8
+    Owned<std::array<uint8_t, 301>> Edge_atom_1, Edge_atom_2;
+    Owned<std::array<std::string, 101>> Atom_descriptor;  // capacity 20 each
+    Owned<std::array<uint8_t, 101>> In_ring_core;
+    Owned<std::array<std::array<int16_t, 201>, kMaxNeighbours + 1>> Renumbered_neighbours;  // [1..8][1..200]
+    Owned<std::array<std::array<int16_t, 6>, 101>> Cycle_descriptor;  // [1..100][1..5]
+
+    int16_t NumberOfRingBlocks = 0;  // ring blocks of the last ring search
+    int16_t NumberOfFusionBonds = 0;  // bonds shared by two or more smallest rings, over the blocks
+
+    static constexpr size_t kAtomDescriptorCapacity = 20;
+
+    // Life of the object.
+    void Create();
+    void Destroy();
+    void Createphyschem();
+    void Destroyphyschem();
+    bool Newarrayforcode();
+    void Disposearrayforcode();
+
+    // Atom records.
+    bool Newatom(int16_t count);
+    void Delatom(int16_t count);
+    void Numbers_of_bonds(int16_t k, int16_t& bonds, int16_t& singles, int16_t& doubles, int16_t& triples,
+                          int16_t& kind5, int16_t& kind6, int16_t& carbons, int16_t& hydrogens) const;
+
+    // Graph utilities.
+    int16_t Number_of_bonds_in_molecule(int16_t molecule) const;
+    void Cross_over_graph(int16_t start, int16_t& count);
+    bool Are_connected(int16_t a, int16_t b) const;
+    bool Pyrrol_nitrogen(int16_t n) const;
+    int16_t Double_bond_o_is_connected(int16_t a) const;
+    void Bond_transfer_i(int16_t molecule);
+    void Bond_transfer_ii(int16_t molecule);
+    bool Connected_chiral_atom(int16_t a) const;
+    void Canonic_renumbering(int16_t value);
+
+    // Sorts atom records 1..n by SortKey, carrying TypeElement; the records stay in place.
+    void Shel2_real(int16_t n);
+
+    // Atom and group predicates. A found atom is written only when one qualifies (the nitroso and
+    // carbonyl counters clear it first); k matters only to the ring tests and hydrogen counts.
+    bool Atom_is_in_hydroxy_group(int16_t k, int16_t atom) const;
+    int16_t Number_of_connected_hydrogens(int16_t k, int16_t atom) const;
+    bool Carbon_is_in_carbonyl_group(int16_t k, int16_t atom, int16_t& found) const;
+    bool Carbon_is_in_thio_group(int16_t k, int16_t atom, int16_t& found) const;
+    int16_t Nitroso_group_is_connected(int16_t k, int16_t atom, int16_t& found) const;
+    int16_t Carbonyl_group_is_connected(int16_t k, int16_t atom, int16_t& found) const;
+    int16_t Hydroxy_group_is_connected(int16_t k, int16_t atom, int16_t& found) const;
+    int16_t C_aromatic_n_group_is_connected(int16_t k, int16_t atom, int16_t& found) const;
+    int16_t C_aromatic_c_group_is_connected(int16_t k, int16_t atom, int16_t& found) const;
+    int16_t C_double_bond_n_group_is_connected(int16_t k, int16_t atom, int16_t& found) const;
+    int16_t Vinyl_is_connected(int16_t k, int16_t atom, int16_t& found) const;
+    int16_t N_sp3_is_connected(int16_t k, int16_t atom, int16_t& found) const;
+    int16_t N_group_is_connected(int16_t k, int16_t atom, int16_t& found) const;
+    int16_t Nh_group_is_connected(int16_t k, int16_t atom, int16_t& found) const;
+    int16_t Nh2_group_is_connected(int16_t k, int16_t atom, int16_t& found) const;
+    int16_t C_sp3_is_connected(int16_t k, int16_t atom, int16_t& found) const;
+    int16_t Ch2_is_connected(int16_t k, int16_t exclude, int16_t atom, int16_t& found) const;
+    int16_t O_sp3_is_connected(int16_t k, int16_t atom, int16_t& found) const;
+    int16_t N_sp2_is_connected(int16_t k, int16_t atom, int16_t& found) const;
+    int16_t No2_group_is_connected(int16_t k, int16_t atom, int16_t& found) const;
+    int16_t So2_group_is_connected(int16_t k, int16_t atom, int16_t& found) const;
+    int16_t Cooh_is_connected(int16_t k, int16_t atom) const;
+    bool Atom_is_connected_to_aromatic_cycle(int16_t k, int16_t atom) const;
+    bool Atom_is_aromatic(int16_t atom) const;
+    bool Carbon_is_olefinic(int16_t atom) const;
+    bool Carbon_is_in_carbonyl(int16_t atom) const;
+    bool Carbon_is_in_cyano(int16_t atom) const;
+    bool Nitrogen_is_in_nitro(int16_t atom) const;
+    bool Nitrogen_is_in_nitroso(int16_t atom) const;
+    bool Oxygen_is_in_hydroxy(int16_t atom) const;
+    bool Carbon_in_nitril(int16_t atom) const;
+    // Ring tests: valid while the ring tables hold the rings of molecule k.
+    bool Atom_in_cycle(int16_t k, int16_t atom) const;
+    bool Cycle_is_pyridine(int16_t k, int16_t c) const;
+    bool Atom_is_in_pyridine(int16_t k, int16_t atom) const;
+    // Sorts codes[1..n] (texts of capacity 2) ascending.
+    void Chain_sequence(int16_t n, std::array<std::string, kMaxNeighbours + 1>& codes) const;
+
+    // Measures between atoms: the angle's vertex is a; the torsion lies in 0..360.
+    double Distancebetweenatoms(int16_t a, int16_t b) const;
+    double Anglebetweenatoms(int16_t a, int16_t b, int16_t c) const;
+    double Torsionanglebertweenatoms(int16_t a, int16_t b, int16_t c, int16_t d) const;
+    // Marks and counts the atoms reachable from start; stop is left out only as start's own
+    // neighbour, and atoms marked beforehand are not entered.
+    void Signification_of_atoms(int16_t start, int16_t stop, int16_t& count);
+    void Bond_types_on_atom(int16_t atom, int16_t& single, int16_t& double_, int16_t& triple, int16_t& aromatic) const;
+    void Setup_bond_between_atoms(int16_t a, int16_t b, int16_t order);
+
+    // Plane, rotation and planarity.
+    void Molecule_into_xy_plane(int16_t k, int16_t k2, int16_t k3, int16_t a, int16_t b, int16_t c);
+    bool Rotation_posibility(int16_t k1, int16_t k2, int16_t a1, int16_t a2, int16_t& t1, int16_t& t2);
+    // Status 0 chain bond, 1 ring or virtual bond with a part chosen, 3 no rotation; the atoms to
+    // turn are left with Mark set.
+    void Rotation_around_virtual_bond(int16_t k1, int16_t k2, int16_t a, int16_t b, int16_t c, int16_t d,
+                                      int16_t& status, int16_t& o1, int16_t& o2);
+    bool Atom_is_planar(int16_t atom) const;
+
+    // The atom's neighbours as sorted pieces of bond code and element ("1 6", "2 8" ...), at
+    // most 18 characters; independent of the slot order.
+    void Atom_surroundings(int16_t k, int16_t atom, std::string& code) const;
+};
+
+}  // namespace PropertyEngine
+
+namespace Basefunc {
+
+// Sphere codes of two neighbour atoms compared by the chirality routines: rows 1..20, entries 1..24.
+using SphereCodeTable = std::array<std::array<int16_t, 25>, 21>;
+extern PropertyEngine::Owned<SphereCodeTable> Code_complet_j;
+extern PropertyEngine::Owned<SphereCodeTable> Code_complet_k;
+extern bool Newatom_error;
+
+// Sorts pieces[1..n] ascending as texts, carrying their slot numbers.
+void Shel2strx(int16_t n, std::array<std::string, PropertyEngine::kMaxNeighbours + 1>& pieces,
+               std::array<int16_t, PropertyEngine::kMaxNeighbours + 1>& slots);
+// Prints the members 1..100 of a set to the standard output, on one line.
+void Outputset(PropertyEngine::EngineSet const& set);
+
+void New_array_for_cycle();
+void Dispose_array_for_cycle();
+void init();
+
+}  // namespace Basefunc
