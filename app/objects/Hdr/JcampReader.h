@@ -36,7 +36,11 @@ private:
 class JcampToken {
 public:
     enum Kind { kSQZ = 1, kDIF = 2, kDUP = 3, kPlain = 4 };
-    JcampToken(std::string text, Kind kind) : m_text(std::move(text)), m_kind(kind) { }
+    JcampToken(std::string text, Kind kind)
+        : m_text(std::move(text))
+        , m_kind(kind)
+    {
+    }
     virtual ~JcampToken() = default;
     Kind GetKind() const { return m_kind; }
     const std::string& Text() const { return m_text; }
@@ -84,6 +88,8 @@ public:
     std::unique_ptr<Spectrum> GetSpectrum(long index);
     bool IsNTupleFormat() const;
     const std::string& ErrorString() const { return m_error; }
+    // The blocks read, the one that ended last first.
+    const std::list<JcampSimple>& Blocks() const { return m_blocks; }
 
     // The text up to the next line break into the line, and the position past every line break
     // that follows; false at the end.

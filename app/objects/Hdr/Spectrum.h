@@ -142,8 +142,8 @@ public:
     bool IsYAxisLabeled() const override;
     std::optional<std::string> GetXAxisLabel() const override;
     std::optional<std::string> GetYAxisLabel() const override;
-    // True when the bands are dips of the trace.
-    virtual bool PeaksGoDown() const = 0;
+    // True when the bands are dips of the trace: the ordinates are transmittances.
+    virtual bool PeaksGoDown() const;
 };
 
 class SpectrumIR : public SpectrumUVVisIR {
@@ -151,14 +151,12 @@ public:
     std::unique_ptr<Spectrum> Clone() const override { return CloneAs(*this); }
     int TypeName() const override { return 2; }
     bool IsXAxisLowToHigh() const override { return false; }
-    bool PeaksGoDown() const override;
 };
 
 class SpectrumUVVis : public SpectrumUVVisIR {
 public:
     std::unique_ptr<Spectrum> Clone() const override { return CloneAs(*this); }
     int TypeName() const override { return 3; }
-    bool PeaksGoDown() const override;
 };
 
 class SpectrumMS : public Spectrum {

@@ -36,8 +36,8 @@ double Double(const unsigned char* p)
 }
 
 // The ordinates at the offset in the file's encoding, or false when the data end first.
-bool Ordinates(const unsigned char* data, std::uint32_t length, std::uint64_t offset, std::int32_t count,
-               int exponent, bool sixteenBit, bool oldFormat, bool reversed, std::vector<double>& out)
+bool Ordinates(const unsigned char* data, std::uint32_t length, std::uint64_t offset, std::int32_t count, int exponent,
+               bool sixteenBit, bool oldFormat, bool reversed, std::vector<double>& out)
 {
     const std::uint64_t width = exponent == kFloatExponent || !sixteenBit ? 4 : 2;
     if (offset + width * static_cast<std::uint64_t>(count) > length)
@@ -240,9 +240,9 @@ std::unique_ptr<Spectrum> Galactic::ReadNewFormat(long index)
     case Kind::kNMROther:
     case Kind::kNMRPPM:
         spectrum = std::make_unique<SpectrumNMR>();
-        spectrum->SetXUnits(kind == Kind::kNMRHertz  ? kSpectrumXHertz
-                            : kind == Kind::kNMRPPM ? kSpectrumXPartsPerMillion
-                                                    : kSpectrumXOther);
+        spectrum->SetXUnits(kind == Kind::kNMRHertz     ? kSpectrumXHertz
+                                : kind == Kind::kNMRPPM ? kSpectrumXPartsPerMillion
+                                                        : kSpectrumXOther);
         break;
     case Kind::kGeneric:
         spectrum = std::make_unique<SpectrumGeneric>();
@@ -267,7 +267,7 @@ std::unique_ptr<Spectrum> Galactic::ReadNewFormat(long index)
     // Subfiles follow one another, each a header and its points.
     const std::uint64_t width = exponent == kFloatExponent || !sixteenBit ? 4 : 2;
     const std::uint64_t offset = kNewFileHeader + kSubfileHeader +
-                                 static_cast<std::uint64_t>(index) * (kSubfileHeader + width * static_cast<std::uint64_t>(count));
+        static_cast<std::uint64_t>(index) * (kSubfileHeader + width * static_cast<std::uint64_t>(count));
     std::vector<double> data;
     if (!Ordinates(m_data, m_length, offset, count, exponent, sixteenBit, false, reversed, data)) {
         m_error = kTruncated;

@@ -75,9 +75,9 @@ bool JcampSimple::IsSpectrum() const
     const std::string& title = m_records["TITLE"];
     const std::string& type = m_records["DATATYPE"];
     return AreEqual(title, "INFRARED SPECTRUM") || AreEqual(type, "INFRARED SPECTRUM") ||
-           Contains(type, "NMR SPECTRUM") || AreEqual(type, "NMR FID") || AreEqual(type, "MASS SPECTRUM") ||
-           AreEqual(type, "UV/VIS SPECTRUM") || AreEqual(type, "UV-VIS SPECTRUM") || AreEqual(title, "1D WINNMR") ||
-           AreEqual(type, "1D WINNMR");
+        Contains(type, "NMR SPECTRUM") || AreEqual(type, "NMR FID") || AreEqual(type, "MASS SPECTRUM") ||
+        AreEqual(type, "UV/VIS SPECTRUM") || AreEqual(type, "UV-VIS SPECTRUM") || AreEqual(title, "1D WINNMR") ||
+        AreEqual(type, "1D WINNMR");
 }
 
 bool JcampCompound::IsValid(const char* data, std::uint32_t length)

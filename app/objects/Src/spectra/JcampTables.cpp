@@ -256,12 +256,12 @@ std::unique_ptr<Spectrum> JcampSimple::MakeUVVisIRSpectrum() const
         return nullptr;
     const std::string& xUnits = m_records["XUNITS"];
     const std::string& yUnits = m_records["YUNITS"];
-    spectrum->SetXUnits(AreEqual(xUnits, "1/CM") ? kSpectrumXWavenumbers
-                        : AreEqual(xUnits, "PPM") ? kSpectrumXPartsPerMillion
-                                                  : kSpectrumXUnknown);
-    spectrum->SetYUnits(AreEqual(yUnits, "ABSORBANCE") ? kSpectrumYAbsorbance
-                        : AreEqual(yUnits, "TRANSMITTANCE") ? kSpectrumYTransmittance
-                                                            : kSpectrumYUnknown);
+    spectrum->SetXUnits(AreEqual(xUnits, "1/CM")      ? kSpectrumXWavenumbers
+                            : AreEqual(xUnits, "PPM") ? kSpectrumXPartsPerMillion
+                                                      : kSpectrumXUnknown);
+    spectrum->SetYUnits(AreEqual(yUnits, "ABSORBANCE")          ? kSpectrumYAbsorbance
+                            : AreEqual(yUnits, "TRANSMITTANCE") ? kSpectrumYTransmittance
+                                                                : kSpectrumYUnknown);
     std::vector<double> ordinates;
     if (!ReadData(ordinates, axis.count, false, 0))
         return nullptr;
@@ -275,9 +275,9 @@ std::unique_ptr<Spectrum> JcampSimple::MakeNMRSpectrum() const
         return nullptr;
     auto spectrum = std::make_unique<SpectrumNMR>();
     const std::string& xUnits = m_records["XUNITS"];
-    spectrum->SetXUnits(AreEqual(xUnits, "HZ")    ? kSpectrumXHertz
-                        : AreEqual(xUnits, "PPM") ? kSpectrumXPartsPerMillion
-                                                  : kSpectrumXUnknown);
+    spectrum->SetXUnits(AreEqual(xUnits, "HZ")        ? kSpectrumXHertz
+                            : AreEqual(xUnits, "PPM") ? kSpectrumXPartsPerMillion
+                                                      : kSpectrumXUnknown);
     std::vector<double> ordinates;
     if (!ReadData(ordinates, axis.count, false, 0))
         return nullptr;

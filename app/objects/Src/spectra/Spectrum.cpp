@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <utility>
 
-SpectrumPeak::SpectrumPeak(double a, double b) : low(std::min(a, b)), high(std::max(a, b)) { }
+SpectrumPeak::SpectrumPeak(double a, double b)
+    : low(std::min(a, b))
+    , high(std::max(a, b))
+{
+}
 
 Spectrum::Spectrum(const Spectrum& other) { *this = other; }
 
@@ -102,14 +106,9 @@ bool SpectrumUVVisIR::IsYAxisLabeled() const
     return std::none_of(data.begin(), data.end(), [](double y) { return y > 1000 || y < -500; });
 }
 
-bool SpectrumIR::PeaksGoDown() const
+bool SpectrumUVVisIR::PeaksGoDown() const
 {
     return GetYUnits() == kSpectrumYTransmittance || GetYUnits() == kSpectrumYPercentTransmittance;
-}
-
-bool SpectrumUVVis::PeaksGoDown() const
-{
-    return GetYUnits() != kSpectrumYTransmittance && GetYUnits() != kSpectrumYPercentTransmittance;
 }
 
 std::optional<std::string> SpectrumMS::GetXAxisLabel() const
