@@ -32,7 +32,7 @@ enum SpectrumYUnits : std::int32_t {
 
 // The most points a reader of outside data gives one spectrum: far above what instruments
 // record, low enough that a file claiming billions of points cannot exhaust memory.
-inline constexpr std::int32_t kMaxSpectrumPoints = 8 << 20;
+inline constexpr std::int32_t kMaxSpectrumPoints = 4 << 20;
 
 // The abscissa extent of one peak, always low <= high.
 class SpectrumPeak {
