@@ -1,10 +1,10 @@
 #include "GalacticReader.h"
 
 #include "Spectrum.h"
+#include "SpectrumNumbers.h"
 
 #include <bit>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -103,9 +103,7 @@ std::unique_ptr<Spectrum> Galactic::GetSpectrum(long index)
     if (count == 0)
         return nullptr;
     if (index < 0 || index >= count) {
-        char message[64];
-        std::snprintf(message, sizeof message, "Can't find spectrum %li", index);
-        m_error = message;
+        m_error = spectrumtext::CantFindSpectrum(index);
         return nullptr;
     }
     return m_data[1] == 'M' ? ReadOldFormat() : ReadNewFormat(index);

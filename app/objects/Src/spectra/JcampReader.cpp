@@ -3,8 +3,7 @@
 #include "JcampReader.h"
 
 #include "Spectrum.h"
-
-#include <cstdio>
+#include "SpectrumNumbers.h"
 
 namespace {
 
@@ -250,9 +249,7 @@ std::unique_ptr<Spectrum> JcampCompound::GetSpectrum(long index)
         }
     }
     if (!made) {
-        char message[64];
-        std::snprintf(message, sizeof message, "Can't find spectrum %li", index);
-        m_error = message;
+        m_error = spectrumtext::CantFindSpectrum(index);
     }
     return made;
 }

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <system_error>
 
@@ -55,6 +56,13 @@ long LeadingInteger(std::string_view text)
     if (value <= static_cast<double>(std::numeric_limits<std::int32_t>::min()))
         return std::numeric_limits<std::int32_t>::min();
     return static_cast<long>(value);
+}
+
+std::string CantFindSpectrum(long index)
+{
+    char message[64];
+    std::snprintf(message, sizeof message, "Can't find spectrum %li", index);
+    return message;
 }
 
 }  // namespace spectrumtext

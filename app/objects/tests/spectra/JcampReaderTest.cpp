@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <memory>
 #include <string>
 #include <vector>
@@ -280,6 +281,19 @@ TEST(JcampReader, MalformedFilesFailCleanly)
         for (long i = 0; i < cut.file.GetNumSpectra(); ++i)
             (void)cut.Get(i);
     }
+}
+
+TEST(JcampReader, NumbersReadTheSameUnderACommaLocale)
+{
+    const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
+    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr)
+        GTEST_SKIP() << "de_DE.UTF-8 is not installed";
+    std::string text = Block("100 1.5 2.5E+00 A.5", "3");
+    text.replace(text.find("##YFACTOR=1"), 11, "##YFACTOR=0.5");
+    const std::unique_ptr<Spectrum> spectrum = Read(text).Get(0);
+    std::setlocale(LC_NUMERIC, saved.c_str());
+    ASSERT_NE(spectrum, nullptr);
+    EXPECT_EQ(spectrum->GetData(), (std::vector<double>{0.75, 1.25, 0.75}));
 }
 
 TEST(JcampReader, RecognisedByTheTitleInItsHead)
