@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -52,33 +53,39 @@ std::size_t SkipExponent(std::string_view line, std::size_t i)
     return i;
 }
 
-// The tokens of one data line after its abscissa; a comment ("$$") ends the line.
-std::vector<JcampToken> Tokens(std::string_view line)
-{
-    if (const std::size_t comment = line.find("$$"); comment != std::string_view::npos)
-        line = line.substr(0, comment);
-    std::size_t i = 0;
-    while (i < line.size() && IsSeparator(line[i]))
-        ++i;
-    // The abscissa is not used: the points are spaced evenly from the first and last abscissa.
-    if (i < line.size() && (line[i] == '+' || line[i] == '-'))
-        ++i;
-    i = SkipExponent(line, SkipDigits(line, i));
-    std::vector<JcampToken> tokens;
-    while (true) {
-        while (i < line.size() && IsSeparator(line[i]))
-            ++i;
-        if (i >= line.size())
-            break;
-        const std::size_t start = i;
-        const JcampToken::Kind kind = KindOf(line[i]);
-        i = SkipDigits(line, i + 1);
-        if (kind == JcampToken::kPlain)
-            i = SkipExponent(line, i);
-        tokens.emplace_back(std::string(line.substr(start, i - start)), kind);
+// The tokens of one data line after its abscissa, one at a time, so that a line of any length
+// costs no more than the line; a comment ("$$") ends the line.
+class LineTokens {
+public:
+    explicit LineTokens(std::string_view line)
+        : m_line(line.substr(0, line.find("$$")))
+    {
+        while (m_at < m_line.size() && IsSeparator(m_line[m_at]))
+            ++m_at;
+        // The abscissa is not used: the points are spaced evenly from the first and last abscissa.
+        if (m_at < m_line.size() && (m_line[m_at] == '+' || m_line[m_at] == '-'))
+            ++m_at;
+        m_at = SkipExponent(m_line, SkipDigits(m_line, m_at));
     }
-    return tokens;
-}
+
+    std::optional<JcampToken> Next()
+    {
+        while (m_at < m_line.size() && IsSeparator(m_line[m_at]))
+            ++m_at;
+        if (m_at >= m_line.size())
+            return std::nullopt;
+        const std::size_t start = m_at;
+        const JcampToken::Kind kind = KindOf(m_line[m_at]);
+        m_at = SkipDigits(m_line, m_at + 1);
+        if (kind == JcampToken::kPlain)
+            m_at = SkipExponent(m_line, m_at);
+        return JcampToken(std::string(m_line.substr(start, m_at - start)), kind);
+    }
+
+private:
+    std::string_view m_line;
+    std::size_t m_at = 0;
+};
 
 }  // namespace
 
@@ -145,40 +152,41 @@ bool JcampSimple::ReadData(std::vector<double>& ordinates, std::int32_t count, b
 
     ordinates.assign(static_cast<std::size_t>(count), 0.0);
     std::size_t stored = 0;
-    const auto store = [&](const JcampToken& token) {
-        const double value = token.Value();
-        if (token.GetKind() == JcampToken::kDIF)
-            ordinates[stored] = value + (stored > 0 ? ordinates[stored - 1] : 0.0);
-        else
-            ordinates[stored] = value;
+    // A value to store: a difference adds to the ordinate before it.
+    const auto store = [&](double value, bool difference) {
+        ordinates[stored] = value + (difference && stored > 0 ? ordinates[stored - 1] : 0.0);
         ++stored;
     };
     bool lastWasDif = false;
-    while (JcampCompound::ReadLine(table, position, line)) {
-        const std::vector<JcampToken> tokens = Tokens(line);
+    while (stored < ordinates.size() && JcampCompound::ReadLine(table, position, line)) {
+        LineTokens tokens(line);
         // After a line ending in a difference, the next line repeats the last ordinate as a check.
         bool checkValue = lastWasDif;
-        const JcampToken* previous = nullptr;
-        for (const JcampToken& token : tokens) {
-            if (token.GetKind() == JcampToken::kDUP) {
+        bool any = false;
+        double previousValue = 0;
+        bool previousDif = false;
+        while (std::optional<JcampToken> token = tokens.Next()) {
+            if (token->GetKind() == JcampToken::kDUP) {
                 // Nothing before it on the line: no value to repeat.
-                if (previous == nullptr)
+                if (!any)
                     continue;
-                const double repeats = std::trunc(token.Value()) - 1;
+                const double repeats = std::trunc(token->Value()) - 1;
                 for (double r = 0; r < repeats && stored < ordinates.size(); ++r)
-                    store(*previous);
+                    store(previousValue, previousDif);
                 continue;
             }
-            previous = &token;
+            any = true;
+            previousValue = token->Value();
+            previousDif = token->GetKind() == JcampToken::kDIF;
             if (checkValue) {
                 checkValue = false;
                 continue;
             }
             if (stored < ordinates.size())
-                store(token);
+                store(previousValue, previousDif);
         }
-        if (previous != nullptr)
-            lastWasDif = previous->GetKind() == JcampToken::kDIF;
+        if (any)
+            lastWasDif = previousDif;
     }
     if (factor != 1)
         for (double& y : ordinates)
