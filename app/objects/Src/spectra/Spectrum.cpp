@@ -26,8 +26,6 @@ Spectrum& Spectrum::operator=(const Spectrum& other)
 
 void Spectrum::SetData(std::vector<double> ordinates)
 {
-    if (ordinates.size() > static_cast<std::size_t>(kMaxSpectrumPoints))
-        ordinates.resize(static_cast<std::size_t>(kMaxSpectrumPoints));
     m_data = std::move(ordinates);
     // Peaks of earlier data have nothing to do with these.
     m_peaks.clear();
