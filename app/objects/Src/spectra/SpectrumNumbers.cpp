@@ -24,8 +24,9 @@ double LeadingNumber(std::string_view text)
         return 0;
     double value = 0;
     const char* begin = text.data() + i;
-    const auto [end, error] = std::from_chars(begin, text.data() + text.size(), value);
-    if (error == std::errc::result_out_of_range) {
+    const std::from_chars_result parsed = std::from_chars(begin, text.data() + text.size(), value);
+    const char* const end = parsed.ptr;
+    if (parsed.ec == std::errc::result_out_of_range) {
         // Out of range either way: the mantissa's size tells overflow from underflow.
         bool large = false;
         for (const char* p = begin; p < end && *p != 'e' && *p != 'E'; ++p)
@@ -40,7 +41,7 @@ double LeadingNumber(std::string_view text)
             return false;
         }();
         value = large && !exponentNegative ? std::numeric_limits<double>::infinity() : 0.0;
-    } else if (error != std::errc()) {
+    } else if (parsed.ec != std::errc()) {
         value = 0;
     }
     return negative ? -value : value;
