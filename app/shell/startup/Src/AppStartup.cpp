@@ -41,6 +41,7 @@
 #include "SpecialFolders.h"
 #include "StereoDisplay.h"
 #include "StructureCleanUp.h"
+#include "TableObjectServices.h"
 #include "TextObjectServices.h"
 #include "TextStyleCommands.h"
 #include "ToolSelection.h"
@@ -205,6 +206,7 @@ void InstallApplicationServices()
     InstallToolServices();
     InstallTextObjectServices();
     InstallGraphicObjectServices();
+    InstallTableObjectServices();
     InstallAnalysisServices();
     InstallDialogServices();
     // After the dialog services: the print dialogs hand every other dialog to them.
