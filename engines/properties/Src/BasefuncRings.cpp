@@ -339,7 +339,8 @@ void CBaseFunc::Ringsearch(int16_t mode, int16_t atom_count)
             for (int i = 1; i < k; ++i)
                 for (int jj = i + 1; jj <= k; ++jj)
                     shared += w[Slot(i)] * w[Slot(jj)];
-            NumberOfFusionBonds = static_cast<int16_t>(NumberOfFusionBonds + Basefunc::Cnt(shared, static_cast<int16_t>(bondLimit)));
+            NumberOfFusionBonds =
+                static_cast<int16_t>(NumberOfFusionBonds + Basefunc::Cnt(shared, static_cast<int16_t>(bondLimit)));
         }
 
         if (Wm01::Analysis_of_each_cycle) {
@@ -437,8 +438,9 @@ void CBaseFunc::Analysis_of_cycle(EngineSet const& cycle, int16_t mode)
     int listed = 0;
     if (rest.Has(Position(last))) {
         AtomRecord const& atom = Atom(last);
-        bool const lonePairHetero = ((atom.Element == 8 || atom.Element == 16) && atom.Charge == 0 && atom.NeighbourCount == 2)
-            || (atom.Element == 7 && atom.Charge == 0 && atom.NeighbourCount <= 3);
+        bool const lonePairHetero =
+            ((atom.Element == 8 || atom.Element == 16) && atom.Charge == 0 && atom.NeighbourCount == 2) ||
+            (atom.Element == 7 && atom.Charge == 0 && atom.NeighbourCount <= 3);
         if (lonePairHetero || IsRingCarbonIon(atom, -1)) {
             electrons += 2;
             listed = last;

@@ -199,17 +199,46 @@ TEST(RingPerception, SmallestRingsBlocksAndFusionBonds)
         {"cyclohexane", 6, Cycle(6), {6}, 1, 0},
         {"naphthalene", 10, join(Cycle(10), {{1, 6, 1}}), {6, 6}, 1, 1},
         // Spiro[4.4]nonane: atom 1 is shared, no bond is.
-        {"spiro", 9, {{1, 2, 1}, {2, 3, 1}, {3, 4, 1}, {4, 5, 1}, {5, 1, 1}, {1, 6, 1}, {6, 7, 1}, {7, 8, 1}, {8, 9, 1}, {9, 1, 1}}, {5, 5}, 2, 0},
+        {"spiro",
+         9,
+         {{1, 2, 1}, {2, 3, 1}, {3, 4, 1}, {4, 5, 1}, {5, 1, 1}, {1, 6, 1}, {6, 7, 1}, {7, 8, 1}, {8, 9, 1}, {9, 1, 1}},
+         {5, 5},
+         2,
+         0},
         // Norbornane: bridgeheads 1 and 4; the six-ring is the sum of the two five-rings.
         {"norbornane", 7, join(Cycle(6), {{1, 7, 1}, {7, 4, 1}}), {5, 5}, 1, 2},
         // Biphenyl: the bond between the rings is numbered but lies in no ring.
-        {"biphenyl", 12, join(join(Cycle(6), {{7, 8, 1}, {8, 9, 1}, {9, 10, 1}, {10, 11, 1}, {11, 12, 1}, {12, 7, 1}}), {{1, 7, 1}}), {6, 6}, 2, 0},
+        {"biphenyl",
+         12,
+         join(join(Cycle(6), {{7, 8, 1}, {8, 9, 1}, {9, 10, 1}, {10, 11, 1}, {11, 12, 1}, {12, 7, 1}}), {{1, 7, 1}}),
+         {6, 6},
+         2,
+         0},
         // Two rings joined by a two-bond chain.
-        {"chain-joined", 9, join(Cycle(4), {{4, 5, 1}, {5, 6, 1}, {6, 7, 1}, {7, 8, 1}, {8, 9, 1}, {9, 6, 1}}), {4, 4}, 2, 0},
+        {"chain-joined",
+         9,
+         join(Cycle(4), {{4, 5, 1}, {5, 6, 1}, {6, 7, 1}, {7, 8, 1}, {8, 9, 1}, {9, 6, 1}}),
+         {4, 4},
+         2,
+         0},
         // Adamantane: bridgeheads 1..4, the bridge between each pair of them is atoms 5..10.
-        {"adamantane", 10,
-         {{1, 5, 1}, {5, 2, 1}, {1, 6, 1}, {6, 3, 1}, {1, 7, 1}, {7, 4, 1}, {2, 8, 1}, {8, 3, 1}, {2, 9, 1}, {9, 4, 1}, {3, 10, 1}, {10, 4, 1}},
-         {6, 6, 6}, 1, 6},
+        {"adamantane",
+         10,
+         {{1, 5, 1},
+          {5, 2, 1},
+          {1, 6, 1},
+          {6, 3, 1},
+          {1, 7, 1},
+          {7, 4, 1},
+          {2, 8, 1},
+          {8, 3, 1},
+          {2, 9, 1},
+          {9, 4, 1},
+          {3, 10, 1},
+          {10, 4, 1}},
+         {6, 6, 6},
+         1,
+         6},
     };
     for (Case const& c : cases) {
         auto m = NewMolecule();
@@ -361,7 +390,8 @@ TEST(RingAromaticity, ElectronCountsInBothModes)
         AddGraph(*m, c.atoms, Cycle(size, c.kinds));
         ASSERT_EQ(Analyse(*m, 1, c.mode).failed, 0) << c.name;
         for (int i = 1; i <= size; ++i)
-            EXPECT_EQ(Kind(*m, i, i % size + 1), c.aromatic ? 4 : c.kinds[static_cast<size_t>(i - 1)]) << c.name << " bond " << i;
+            EXPECT_EQ(Kind(*m, i, i % size + 1), c.aromatic ? 4 : c.kinds[static_cast<size_t>(i - 1)])
+                << c.name << " bond " << i;
     }
 }
 
