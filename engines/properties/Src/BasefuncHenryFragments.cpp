@@ -130,8 +130,8 @@ public:
     int16_t Amine(char const* code, bool aromatic)
     {
         return PerAtom([&](int i) {
-            return Element(i) == 7 && CodeIs(i, {code})
-                && (aromatic ? EveryCarbonNeighbourAromatic(i) : !SomeCarbonNeighbourAromatic(i));
+            return Element(i) == 7 && CodeIs(i, {code}) &&
+                (aromatic ? EveryCarbonNeighbourAromatic(i) : !SomeCarbonNeighbourAromatic(i));
         });
     }
     int16_t Nitro(bool aromatic)
@@ -154,13 +154,10 @@ public:
     // An ether oxygen off the ring: beside neither an acid nor an ester carbon.
     bool ChainEther(int i) const
     {
-        return Type(i) == 2 && !Hydroxy(i) && !InRing(i) && !CodeIs(Neighbour(i, 1), {kAcidOrEster, kFormate})
-            && !CodeIs(Neighbour(i, 2), {kAcidOrEster, kFormate});
+        return Type(i) == 2 && !Hydroxy(i) && !InRing(i) && !CodeIs(Neighbour(i, 1), {kAcidOrEster, kFormate}) &&
+            !CodeIs(Neighbour(i, 2), {kAcidOrEster, kFormate});
     }
-    bool ChainSulphide(int i) const
-    {
-        return Type(i) == 19 && Code(i).find("1 1") == std::string::npos && !InRing(i);
-    }
+    bool ChainSulphide(int i) const { return Type(i) == 19 && Code(i).find("1 1") == std::string::npos && !InRing(i); }
     // An acid carbon: a hydroxy oxygen on it, or a peroxy acid's far hydroxy oxygen.
     bool IsAcid(int i, bool markFarOxygen) const
     {
@@ -314,9 +311,9 @@ int16_t CBaseFunc::Coo_aliphatic(int16_t k)
             return false;
         // An ester: no oxygen of it carries a hydrogen, an aromatic partner or a hydroxy oxygen.
         return !f.AnyNeighbour(i, [&](int o) {
-            return f.Type(o) == 2
-                && (f.Hydroxy(o) || f.AnyNeighbour(o, [&](int x) { return x != i && f.Aromatic(x); })
-                    || f.AnyNeighbour(o, [&](int x) { return f.Type(x) == 2 && f.Hydroxy(x); }));
+            return f.Type(o) == 2 && (f.Hydroxy(o) || f.AnyNeighbour(o, [&](int x) {
+                       return x != i && f.Aromatic(x);
+                   }) || f.AnyNeighbour(o, [&](int x) { return f.Type(x) == 2 && f.Hydroxy(x); }));
         });
     });
 }
@@ -354,8 +351,7 @@ int16_t CBaseFunc::Cooh_aromatic(int16_t k)
 {
     Fragments f(*this, k);
     return f.PerAtom([&](int i) {
-        return f.Type(i) == 6 && f.CodeIs(i, {kAcidOrEster}) && f.EveryCarbonNeighbourAromatic(i)
-            && f.IsAcid(i, false);
+        return f.Type(i) == 6 && f.CodeIs(i, {kAcidOrEster}) && f.EveryCarbonNeighbourAromatic(i) && f.IsAcid(i, false);
     });
 }
 

@@ -192,7 +192,8 @@ void ExpectCounts(Sketch const& s, char const* name, std::vector<Expect> const& 
     }
 }
 
-#define COUNT(counter, n) Expect{&CBaseFunc::counter, n, #counter}
+#define COUNT(counter, n)                                                                                              \
+    Expect { &CBaseFunc::counter, n, #counter }
 
 Sketch Ethanol()
 {
@@ -227,8 +228,9 @@ TEST(HenryFragments, OxygenAndCarbonylGroups)
         int const c = Carbonyl(s);
         s.Methyl(c);
         s.Bond(c, s.Atom(8, O3, 1), 1);
-        ExpectCounts(s, "acetic acid",
-                     {COUNT(Cooh_aliphatic, 1), COUNT(Oh_alcohols, 0), COUNT(Coo_aliphatic, 0), COUNT(Coo_aromatic, 0)});
+        ExpectCounts(
+            s, "acetic acid",
+            {COUNT(Cooh_aliphatic, 1), COUNT(Oh_alcohols, 0), COUNT(Coo_aliphatic, 0), COUNT(Coo_aromatic, 0)});
     }
     {
         Sketch s;  // benzoic acid
@@ -243,9 +245,9 @@ TEST(HenryFragments, OxygenAndCarbonylGroups)
         s.Bond(c, s.Atom(8, O3, 1), 1);
         ExpectCounts(s, "formic acid", {COUNT(Oh_alcohols, 1), COUNT(Cooh_aliphatic, 0), COUNT(Coo_aliphatic, 0)});
     }
-    for (auto [name, arylAcid, arylOxygen, aliphatic, aromatic] :
-         {std::tuple{"methyl acetate", false, false, 1, 0}, {"phenyl acetate", false, true, 0, 1},
-          {"methyl benzoate", true, false, 0, 1}}) {
+    for (auto [name, arylAcid, arylOxygen, aliphatic, aromatic] : {std::tuple{"methyl acetate", false, false, 1, 0},
+                                                                   {"phenyl acetate", false, true, 0, 1},
+                                                                   {"methyl benzoate", true, false, 0, 1}}) {
         Sketch s;
         int const c = Carbonyl(s);
         arylAcid ? s.Bond(c, s.Benzene(), 1) : void(s.Methyl(c));
@@ -357,7 +359,8 @@ TEST(HenryFragments, NitrogenGroups)
             s.Methyl(n);
         ExpectCounts(s, "trimethylamine", {COUNT(Nitrogen_aliphatic, 1)});
     }
-    for (auto [name, kind1, kind5, count] : {std::tuple{"pyridine", 4, 4, 1}, {"a kind 5", 4, 5, 0}, {"Kekule", 1, 2, 0}}) {
+    for (auto [name, kind1, kind5, count] :
+         {std::tuple{"pyridine", 4, 4, 1}, {"a kind 5", 4, 5, 0}, {"Kekule", 1, 2, 0}}) {
         Sketch s;  // the nitrogen's two ring bonds as given; the other ring bonds aromatic
         int const n = s.Atom(7, NAR);
         int const c = s.Atom(6, CAR, 1);
@@ -393,7 +396,8 @@ TEST(HenryFragments, NitrogenGroups)
         else
             s.Methyl(n);
         ExpectCounts(s, aromatic ? "nitrobenzene" : "nitromethane",
-                     {COUNT(No2_aliphatic, static_cast<int16_t>(!aromatic)), COUNT(No2_aromatic, static_cast<int16_t>(aromatic))});
+                     {COUNT(No2_aliphatic, static_cast<int16_t>(!aromatic)),
+                      COUNT(No2_aromatic, static_cast<int16_t>(aromatic))});
     }
 }
 

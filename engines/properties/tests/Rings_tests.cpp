@@ -221,6 +221,14 @@ TEST(RingPerception, SmallestRingsBlocksAndFusionBonds)
          {4, 4},
          2,
          0},
+        // Cubane: five of the six faces; the edges of the sixth lie in one chosen face only.
+        {"cubane",
+         8,
+         join(join(Cycle(4), {{5, 6, 1}, {6, 7, 1}, {7, 8, 1}, {8, 5, 1}}),
+              {{1, 5, 1}, {2, 6, 1}, {3, 7, 1}, {4, 8, 1}}),
+         {4, 4, 4, 4, 4},
+         1,
+         8},
         // Adamantane: bridgeheads 1..4, the bridge between each pair of them is atoms 5..10.
         {"adamantane",
          10,
