@@ -142,6 +142,69 @@ public:
     // The atom's neighbours as sorted pieces of bond code and element ("1 6", "2 8" ...), at
     // most 18 characters; independent of the slot order.
     void Atom_surroundings(int16_t k, int16_t atom, std::string& code) const;
+
+    // Ring perception of molecule k (at most 100 atoms): smallest rings as atom positions in
+    // Cycles, ring blocks and fusion bonds, aromatic rings marked in BondKinds when
+    // Wm01::Analysis_of_each_cycle is on. Mode 0 asks the aromatic electron count to be 4n + 2.
+    // Failed is 1 (and Wm01::Ferror 12) when the molecule has too many atoms or rings.
+    void Analysis_of_smallest_cycles(int16_t molecule, uint8_t& failed, int16_t mode);
+    // Mark 1 for the atoms on no ring path (chains peeled from their ends), 0 for the others.
+    void Indication_of_atoms_in_cycles(int16_t molecule);
+    int16_t Max_ring() const;
+    // The steps of the ring perception, over the ring-bond numbering it leaves in the marks.
+    void Ringsearch(int16_t mode, int16_t atom_count);
+    void Gibs(uint8_t& failed);
+    void Analysis_of_cycle(EngineSet const& cycle, int16_t mode);
+
+    // The atom's class for the bond-contribution Henry's-law method: three characters, "XXX"
+    // for an atom the method has no class for.
+    void Assign_code_of_atom(int16_t atom, std::string& code) const;
+
+    // Fragment counters of the group-contribution Henry's-law method over molecule k. Each counted
+    // fragment marks its atom (a carbon or nitrogen also its neighbours), so that the caller can
+    // find the atoms no fragment covers. The ring counters read the last ring perception of k.
+    void _inc(int16_t& counter, int16_t atom);
+    int16_t C_total(int16_t k) const;
+    int16_t H_total(int16_t k) const;
+    int16_t F_aliphatic(int16_t k);
+    int16_t F_aromatic(int16_t k);
+    int16_t Cl_aliphatic(int16_t k);
+    int16_t Cl_aromatic(int16_t k);
+    int16_t Br_aliphatic(int16_t k);
+    int16_t Br_aromatic(int16_t k);
+    int16_t I_aliphatic(int16_t k);
+    int16_t I_aromatic(int16_t k);
+    int16_t Oh_alcohols(int16_t k);
+    int16_t Oh_phenols(int16_t k);
+    int16_t O_nonring(int16_t k);
+    int16_t O_attached_to_benzene(int16_t k);
+    int16_t O_ring(int16_t k);
+    int16_t O_ring_furan(int16_t k);
+    int16_t Cho_aliphatic(int16_t k);
+    int16_t Cho_aromatic(int16_t k);
+    int16_t Co_aliphatic(int16_t k);
+    int16_t Co_aromatic(int16_t k);
+    int16_t Coo_aliphatic(int16_t k);
+    int16_t Coo_aromatic(int16_t k);
+    int16_t Cooh_aliphatic(int16_t k);
+    int16_t Cooh_aromatic(int16_t k);
+    int16_t Nh2_aliphatic(int16_t k);
+    int16_t Nh2_aromatic(int16_t k);
+    int16_t Nh_aliphatic(int16_t k);
+    int16_t Nh_aromatic(int16_t k);
+    int16_t Nitrogen_aliphatic(int16_t k);
+    int16_t Nitrogen_aromatic(int16_t k);
+    int16_t Cn_aliphatic(int16_t k);
+    int16_t Cn_aromatic(int16_t k);
+    int16_t No2_aliphatic(int16_t k);
+    int16_t No2_aromatic(int16_t k);
+    int16_t S_nonring(int16_t k);
+    int16_t S_attached_to_benzene(int16_t k);
+    int16_t Sh_aliphatic(int16_t k);
+    int16_t Sh_aromatic(int16_t k);
+    int16_t S_ring(int16_t k);
+    // First-order connectivity index of molecule k over its non-hydrogen atoms.
+    double First_order_connectivity_term(int16_t k) const;
 };
 
 }  // namespace PropertyEngine
@@ -163,5 +226,15 @@ void Outputset(PropertyEngine::EngineSet const& set);
 void New_array_for_cycle();
 void Dispose_array_for_cycle();
 void init();
+
+// State of the ring perception in hand: the molecule's atom range (positions are indices minus
+// N1_temp), the position being handled, a ring's atom set, and the failure flag.
+extern int16_t N1_temp;
+extern int16_t N2_temp;
+extern uint8_t Step;
+extern PropertyEngine::EngineSet At_set_temp;
+extern uint8_t Error_temp;
+// Number of members of s in 1..limit.
+int16_t Cnt(PropertyEngine::EngineSet const& s, int16_t limit);
 
 }  // namespace Basefunc
