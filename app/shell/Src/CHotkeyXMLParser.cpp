@@ -41,13 +41,14 @@ struct TagName {
 };
 
 constexpr TagName kElements[] = {
-    {kHotkeyObjects, "Objects"},   {kHotkeyObject, "Object"}, {kHotkeyCommands, "Commands"},
-    {kHotkeyCommand, "Command"},   {kHotkeyHotkeys, "Hotkeys"}, {kHotkeyHotkey, "Hotkey"},
+    {kHotkeyObjects, "Objects"}, {kHotkeyObject, "Object"},   {kHotkeyCommands, "Commands"},
+    {kHotkeyCommand, "Command"}, {kHotkeyHotkeys, "Hotkeys"}, {kHotkeyHotkey, "Hotkey"},
 };
 
 constexpr TagName kAttributes[] = {
-    {kHotkeyAttributeId, "id"},       {kHotkeyAttributeType, "type"},   {kHotkeyAttributeKey, "key"},
-    {kHotkeyAttributeCommand, "command"}, {kHotkeyAttributeValue, "value"}, {kHotkeyAttributeDescription, "description"},
+    {kHotkeyAttributeId, "id"},       {kHotkeyAttributeType, "type"},
+    {kHotkeyAttributeKey, "key"},     {kHotkeyAttributeCommand, "command"},
+    {kHotkeyAttributeValue, "value"}, {kHotkeyAttributeDescription, "description"},
 };
 
 template <std::uint16_t Tag>
@@ -84,19 +85,32 @@ const char* HotkeyTagName(std::uint16_t tag)
 std::unique_ptr<ZVXObject> ZVXCreateHotkeyTags(std::uint16_t tag, std::int32_t id)
 {
     switch (tag) {
-    case kHotkeyObjects: return Make<kHotkeyObjects>(id);
-    case kHotkeyObject: return Make<kHotkeyObject>(id);
-    case kHotkeyCommands: return Make<kHotkeyCommands>(id);
-    case kHotkeyCommand: return Make<kHotkeyCommand>(id);
-    case kHotkeyHotkeys: return Make<kHotkeyHotkeys>(id);
-    case kHotkeyHotkey: return Make<kHotkeyHotkey>(id);
-    case kHotkeyAttributeId: return Make<kHotkeyAttributeId>(id);
-    case kHotkeyAttributeType: return Make<kHotkeyAttributeType>(id);
-    case kHotkeyAttributeKey: return Make<kHotkeyAttributeKey>(id);
-    case kHotkeyAttributeCommand: return Make<kHotkeyAttributeCommand>(id);
-    case kHotkeyAttributeValue: return Make<kHotkeyAttributeValue>(id);
-    case kHotkeyAttributeDescription: return Make<kHotkeyAttributeDescription>(id);
-    default: return nullptr;
+    case kHotkeyObjects:
+        return Make<kHotkeyObjects>(id);
+    case kHotkeyObject:
+        return Make<kHotkeyObject>(id);
+    case kHotkeyCommands:
+        return Make<kHotkeyCommands>(id);
+    case kHotkeyCommand:
+        return Make<kHotkeyCommand>(id);
+    case kHotkeyHotkeys:
+        return Make<kHotkeyHotkeys>(id);
+    case kHotkeyHotkey:
+        return Make<kHotkeyHotkey>(id);
+    case kHotkeyAttributeId:
+        return Make<kHotkeyAttributeId>(id);
+    case kHotkeyAttributeType:
+        return Make<kHotkeyAttributeType>(id);
+    case kHotkeyAttributeKey:
+        return Make<kHotkeyAttributeKey>(id);
+    case kHotkeyAttributeCommand:
+        return Make<kHotkeyAttributeCommand>(id);
+    case kHotkeyAttributeValue:
+        return Make<kHotkeyAttributeValue>(id);
+    case kHotkeyAttributeDescription:
+        return Make<kHotkeyAttributeDescription>(id);
+    default:
+        return nullptr;
     }
 }
 

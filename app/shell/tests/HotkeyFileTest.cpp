@@ -83,8 +83,8 @@ TEST_F(HotkeyFile, TheFileWrittenInItsCanonicalFormReadsBackBindingForBinding)
         const char* kind;
         const char* value;  // null: none found
     } lookups[] = {
-        {"c", "Atom", "C"}, {"C", "Atom", "C"}, {"O", "Atom", "<b>O</b>H"}, {"a", "AA1", "Ala"},
-        {"c", "Bond", nullptr}, {"", "Atom", nullptr}, {"c", "", nullptr}, {"x", "Atom", nullptr},
+        {"c", "Atom", "C"},     {"C", "Atom", "C"},    {"O", "Atom", "<b>O</b>H"}, {"a", "AA1", "Ala"},
+        {"c", "Bond", nullptr}, {"", "Atom", nullptr}, {"c", "", nullptr},         {"x", "Atom", nullptr},
     };
     for (const auto& l : lookups) {
         const CHotkey* found = parser.GetHotkey(l.key, l.kind);
@@ -124,30 +124,36 @@ TEST_F(HotkeyFile, WhatTheFileGetsWrongCostsOnlyTheBindingsItSpoils)
         {"no file", "", {}},
         {"an empty file", " ", {}},
         {"a root of another name",
-         head + "<Bindings><Object type=\"Atom\"><Hotkeys><Hotkey key=\"c\" command=\"LABELTEXT\" value=\"C\"/>"
-                "</Hotkeys></Object></Bindings>",
+         head +
+             "<Bindings><Object type=\"Atom\"><Hotkeys><Hotkey key=\"c\" command=\"LABELTEXT\" value=\"C\"/>"
+             "</Hotkeys></Object></Bindings>",
          {}},
         {"broken off: what came before stays",
-         head + "<Objects><Object type=\"Atom\"><Hotkeys><Hotkey key=\"c\" command=\"LABELTEXT\" value=\"C\"/>"
-                "<Hotkey key=\"n\" command=\"LABELTEXT\" value=\"N\"/><Hotkey key=\"o\" comm",
+         head +
+             "<Objects><Object type=\"Atom\"><Hotkeys><Hotkey key=\"c\" command=\"LABELTEXT\" value=\"C\"/>"
+             "<Hotkey key=\"n\" command=\"LABELTEXT\" value=\"N\"/><Hotkey key=\"o\" comm",
          {"Atom:c=C", "Atom:n=N"}},
         {"an element out of place ends the reading",
-         head + "<Objects><Object type=\"Atom\"><Hotkeys><Hotkey key=\"c\" command=\"LABELTEXT\" value=\"C\"/>"
-                "</Object><Hotkey key=\"n\" command=\"LABELTEXT\" value=\"N\"/></Hotkeys></Objects>",
+         head +
+             "<Objects><Object type=\"Atom\"><Hotkeys><Hotkey key=\"c\" command=\"LABELTEXT\" value=\"C\"/>"
+             "</Object><Hotkey key=\"n\" command=\"LABELTEXT\" value=\"N\"/></Hotkeys></Objects>",
          {"Atom:c=C"}},
         {"a hotkey outside Hotkeys, an object without a type, a hotkey without a command",
-         head + "<Objects><Object type=\"Atom\"><Hotkey key=\"x\" command=\"LABELTEXT\" value=\"X\"/>"
-                "<Hotkeys><Hotkey key=\"c\" command=\"LABELTEXT\" value=\"C\"/>"
-                "<Hotkey key=\"b\" value=\"B\"/></Hotkeys></Object>"
-                "<Object><Hotkeys><Hotkey key=\"n\" command=\"LABELTEXT\" value=\"N\"/></Hotkeys></Object></Objects>",
+         head +
+             "<Objects><Object type=\"Atom\"><Hotkey key=\"x\" command=\"LABELTEXT\" value=\"X\"/>"
+             "<Hotkeys><Hotkey key=\"c\" command=\"LABELTEXT\" value=\"C\"/>"
+             "<Hotkey key=\"b\" value=\"B\"/></Hotkeys></Object>"
+             "<Object><Hotkeys><Hotkey key=\"n\" command=\"LABELTEXT\" value=\"N\"/></Hotkeys></Object></Objects>",
          {"Atom:c=C"}},
         {"a command listed under Commands only documents it",
-         head + "<Objects><Object type=\"Atom\"><Commands><Command id=\"7\" description=\"Isotope\"/></Commands>"
-                "<Hotkeys><Hotkey key=\"c\" command=\"LABELTEXT\" value=\"C\"/></Hotkeys></Object></Objects>",
+         head +
+             "<Objects><Object type=\"Atom\"><Commands><Command id=\"7\" description=\"Isotope\"/></Commands>"
+             "<Hotkeys><Hotkey key=\"c\" command=\"LABELTEXT\" value=\"C\"/></Hotkeys></Object></Objects>",
          {"Atom:c=C"}},
         {"unknown attributes and elements are passed over",
-         head + "<Objects><Object type=\"Atom\" colour=\"red\"><Note>x</Note><Hotkeys>"
-                "<Hotkey key=\"c\" Command=\"CHARGE\" command=\"LABELTEXT\" value=\"C\"/></Hotkeys></Object></Objects>",
+         head +
+             "<Objects><Object type=\"Atom\" colour=\"red\"><Note>x</Note><Hotkeys>"
+             "<Hotkey key=\"c\" Command=\"CHARGE\" command=\"LABELTEXT\" value=\"C\"/></Hotkeys></Object></Objects>",
          {"Atom:c=C"}},
     };
     for (const auto& c : cases) {
