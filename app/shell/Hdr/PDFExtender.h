@@ -135,6 +135,10 @@ public:
     static std::size_t FindEndOfDataBlock(std::string_view text, std::size_t open);
 
 private:
+    static std::size_t FindClosing(std::string_view text, std::size_t open, char up, char down);
+    // A string, dictionary, hexadecimal string or array starting at open; the index after it, or
+    // npos when it does not end (or open starts none of them).
+    std::size_t ParseCompound(std::string_view text, std::size_t open, int depth, PDFValue& value);
     void AddTOCEntries(std::size_t xref, std::size_t eof, int depth);
     PDFDictionary ParseDictionary(std::string_view body, int depth);
     std::vector<PDFValue> ParseArray(std::string_view text, std::size_t open, std::size_t close, int depth);

@@ -275,6 +275,25 @@ std::string PDFObjectReference::GenerateTableOfContentsFromArrayOfReferences(
 
 // ---- PDFExtender: end finders ----
 
+// The bracket that brings the count of up and down brackets from open back to 0, parenthesised
+// strings passed over; npos when the text ends first.
+std::size_t PDFExtender::FindClosing(std::string_view s, std::size_t open, char up, char down)
+{
+    int depth = 0;
+    for (std::size_t i = open; i < s.size(); ++i) {
+        if (s[i] == '(') {
+            i = FindEndOfPDFString(s, i);
+            if (i == npos)
+                return npos;
+        } else if (s[i] == up) {
+            ++depth;
+        } else if (s[i] == down && --depth == 0) {
+            return i;
+        }
+    }
+    return npos;
+}
+
 std::size_t PDFExtender::FindEndOfPDFString(std::string_view s, std::size_t open)
 {
     int depth = 0;
@@ -291,19 +310,8 @@ std::size_t PDFExtender::FindEndOfPDFString(std::string_view s, std::size_t open
 
 std::size_t PDFExtender::FindEndOfDictionary(std::string_view s, std::size_t open)
 {
-    int depth = 0;
-    for (std::size_t i = open; i < s.size(); ++i) {
-        if (s[i] == '(') {
-            i = FindEndOfPDFString(s, i);
-            if (i == npos)
-                return npos;
-        } else if (s[i] == '<') {
-            ++depth;
-        } else if (s[i] == '>' && --depth == 0) {
-            return i - 1;
-        }
-    }
-    return npos;
+    const std::size_t close = FindClosing(s, open, '<', '>');
+    return close == npos ? npos : close - 1;
 }
 
 std::size_t PDFExtender::FindEndOfDictionaryStartingAtIndex(std::size_t open) const
@@ -313,19 +321,7 @@ std::size_t PDFExtender::FindEndOfDictionaryStartingAtIndex(std::size_t open) co
 
 std::size_t PDFExtender::FindEndOfPDFArray(std::string_view s, std::size_t open)
 {
-    int depth = 0;
-    for (std::size_t i = open; i < s.size(); ++i) {
-        if (s[i] == '(') {
-            i = FindEndOfPDFString(s, i);
-            if (i == npos)
-                return npos;
-        } else if (s[i] == '[') {
-            ++depth;
-        } else if (s[i] == ']' && --depth == 0) {
-            return i;
-        }
-    }
-    return npos;
+    return FindClosing(s, open, '[', ']');
 }
 
 std::size_t PDFExtender::FindEndOfDataBlock(std::string_view s, std::size_t open)
@@ -461,6 +457,41 @@ std::optional<PDFValue> PDFExtender::ValueFromObjectID(long long number, std::ui
 
 PDFDictionary PDFExtender::DictionaryFromString(std::string_view body) { return ParseDictionary(body, 0); }
 
+std::size_t PDFExtender::ParseCompound(std::string_view text, std::size_t open, int depth, PDFValue& value)
+{
+    std::size_t end = npos;
+    if (text[open] == '(') {
+        if ((end = FindEndOfPDFString(text, open)) == npos)
+            return npos;
+        value.kind = PDFValue::Kind::String;
+        value.text = PdfStringFromString(text, open, end);
+        return end + 1;
+    }
+    if (text.compare(open, 2, "<<") == 0) {
+        if ((end = FindEndOfDictionary(text, open)) == npos)
+            return npos;
+        value.kind = PDFValue::Kind::Dictionary;
+        value.dictionary =
+            std::make_shared<PDFDictionary>(ParseDictionary(text.substr(open + 2, end - open - 2), depth + 1));
+        return end + 2;
+    }
+    if (text[open] == '<') {
+        if ((end = FindEndOfDataBlock(text, open)) == npos)
+            return npos;
+        value.kind = PDFValue::Kind::Data;
+        value.text = ExtractDataFromPDFDictionary(text, open, end);
+        return end + 1;
+    }
+    if (text[open] == '[') {
+        if ((end = FindEndOfPDFArray(text, open)) == npos)
+            return npos;
+        value.kind = PDFValue::Kind::Array;
+        value.items = ParseArray(text, open, end, depth + 1);
+        return end + 1;
+    }
+    return npos;
+}
+
 PDFDictionary PDFExtender::ParseDictionary(std::string_view body, int depth)
 {
     PDFDictionary dictionary;
@@ -486,13 +517,10 @@ PDFDictionary PDFExtender::ParseDictionary(std::string_view body, int depth)
         PDFValue value;
         bool has = true;
         const char c = body[v];
-        if (c == '(') {
-            const std::size_t end = FindEndOfPDFString(body, v);
-            if (end == npos)
+        if (std::string_view("(<[").find(c) != npos) {
+            pos = ParseCompound(body, v, depth, value);
+            if (pos == npos)
                 break;
-            value.kind = PDFValue::Kind::String;
-            value.text = PdfStringFromString(body, v, end);
-            pos = end + 1;
         } else if (c == '/') {
             // A name ends at a slash, a blank or a tab, and also at a line end: the catalogs our
             // PDF writer makes end their lines with names.
@@ -502,28 +530,6 @@ PDFDictionary PDFExtender::ParseDictionary(std::string_view body, int depth)
             value.kind = PDFValue::Kind::Name;
             value.text = std::string(body.substr(v, end - v));
             pos = end;
-        } else if (body.compare(v, 2, "<<") == 0) {
-            const std::size_t end = FindEndOfDictionary(body, v);
-            if (end == npos)
-                break;
-            value.kind = PDFValue::Kind::Dictionary;
-            value.dictionary =
-                std::make_shared<PDFDictionary>(ParseDictionary(body.substr(v + 2, end - v - 2), depth + 1));
-            pos = end + 2;
-        } else if (c == '<') {
-            const std::size_t end = FindEndOfDataBlock(body, v);
-            if (end == npos)
-                break;
-            value.kind = PDFValue::Kind::Data;
-            value.text = ExtractDataFromPDFDictionary(body, v, end);
-            pos = end + 1;
-        } else if (c == '[') {
-            const std::size_t end = FindEndOfPDFArray(body, v);
-            if (end == npos)
-                break;
-            value.kind = PDFValue::Kind::Array;
-            value.items = ParseArray(body, v, end, depth + 1);
-            pos = end + 1;
         } else if (IsDigit(c) || c == '+' || c == '-' || c == '.') {
             const std::size_t end = std::min(body.find('/', v), body.size());
             const std::string_view text = Trim(body.substr(v, end - v));
@@ -575,36 +581,10 @@ std::vector<PDFValue> PDFExtender::ParseArray(std::string_view text, std::size_t
             continue;
         }
         PDFValue value;
-        std::size_t end = npos;
-        if (c == '(') {
-            end = FindEndOfPDFString(inner, i);
-            if (end == npos)
+        if (std::string_view("(<[").find(c) != npos) {
+            i = ParseCompound(inner, i, depth, value);
+            if (i == npos)
                 break;
-            value.kind = PDFValue::Kind::String;
-            value.text = PdfStringFromString(inner, i, end);
-            i = end + 1;
-        } else if (inner.compare(i, 2, "<<") == 0) {
-            end = FindEndOfDictionary(inner, i);
-            if (end == npos)
-                break;
-            value.kind = PDFValue::Kind::Dictionary;
-            value.dictionary =
-                std::make_shared<PDFDictionary>(ParseDictionary(inner.substr(i + 2, end - i - 2), depth + 1));
-            i = end + 2;
-        } else if (c == '<') {
-            end = FindEndOfDataBlock(inner, i);
-            if (end == npos)
-                break;
-            value.kind = PDFValue::Kind::Data;
-            value.text = ExtractDataFromPDFDictionary(inner, i, end);
-            i = end + 1;
-        } else if (c == '[') {
-            end = FindEndOfPDFArray(inner, i);
-            if (end == npos)
-                break;
-            value.kind = PDFValue::Kind::Array;
-            value.items = ParseArray(inner, i, end, depth + 1);
-            i = end + 1;
         } else {
             std::size_t e = i + 1;
             while (e < close && !IsSpace(inner[e]) && !IsDelimiter(inner[e]))

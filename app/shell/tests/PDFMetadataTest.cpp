@@ -61,10 +61,18 @@ std::string Render(const PDFValue& value)
 {
     std::ostringstream out;
     switch (value.kind) {
-    case PDFValue::Kind::Integer: out << "i:" << value.integer; break;
-    case PDFValue::Kind::Real: out << "r:" << value.real; break;
-    case PDFValue::Kind::String: out << "s:" << value.text; break;
-    case PDFValue::Kind::Name: out << "n:" << value.text; break;
+    case PDFValue::Kind::Integer:
+        out << "i:" << value.integer;
+        break;
+    case PDFValue::Kind::Real:
+        out << "r:" << value.real;
+        break;
+    case PDFValue::Kind::String:
+        out << "s:" << value.text;
+        break;
+    case PDFValue::Kind::Name:
+        out << "n:" << value.text;
+        break;
     case PDFValue::Kind::Data:
         out << "d:";
         for (unsigned char c : value.text) {
@@ -73,7 +81,9 @@ std::string Render(const PDFValue& value)
             out << hex;
         }
         break;
-    case PDFValue::Kind::Reference: out << "R:" << value.reference.StringValue(); break;
+    case PDFValue::Kind::Reference:
+        out << "R:" << value.reference.StringValue();
+        break;
     case PDFValue::Kind::Array: {
         out << "[";
         for (std::size_t i = 0; i < value.items.size(); ++i)
@@ -122,8 +132,8 @@ TEST(PDFExtender, TheDictionaryReaderTakesEachKindOfValueAsItsTextSpellsIt)
          "/S 3 0 R /L 4 0 R /U 5 0 R /M 9 0 R /Z 0 0 R", "{L=i:42,S=s:Hello (world),U=s:AB}"},
         {"escapes, octal codes in the document encoding", "/A (\\101\\102) /E (a\\nb\\(c\\)\\\\d\\q) /P (\\200 \\030)",
          "{A=s:AB,E=s:a\nb(c)\\dq,P=s:\xE2\x80\xA2 \xCB\x98}"},
-        {"raw bytes are ISO Latin-1, a byte-order mark makes UTF-16", std::string("/T (caf\xE9) /W (\xFE\xFF\0\xE9)", 19),
-         "{T=s:caf\xC3\xA9,W=s:\xC3\xA9}"},
+        {"raw bytes are ISO Latin-1, a byte-order mark makes UTF-16",
+         std::string("/T (caf\xE9) /W (\xFE\xFF\0\xE9)", 19), "{T=s:caf\xC3\xA9,W=s:\xC3\xA9}"},
         {"hexadecimal: an odd count gets a final 0, blanks are passed over", "/H <4142434> /G <41 4a6 2>",
          "{G=d:414A62,H=d:41424340}"},
         {"arrays keep references as numbers", "/K [1 2.5 /N (s) <41> [3 [4]] 5 0 R true]",
@@ -163,8 +173,8 @@ TEST(PDFExtender, LaterSectionsOfAnUpdatedFileOverrideEarlierOnes)
     const std::size_t xref = pdf.size();
     char line[32];
     std::snprintf(line, sizeof line, "%010zu 00000 n \n", catalog);
-    pdf += std::string("xref\n1 1\n") + line + "trailer\n<< /Size 3 /Root 1 0 R /Prev " + prev +
-        " >>\nstartxref\n" + std::to_string(xref) + "\n%%EOF";
+    pdf += std::string("xref\n1 1\n") + line + "trailer\n<< /Size 3 /Root 1 0 R /Prev " + prev + " >>\nstartxref\n" +
+        std::to_string(xref) + "\n%%EOF";
 
     PDFExtender extender(pdf);
     ASSERT_EQ(extender.TableOfContents().size(), 3u);
@@ -231,7 +241,8 @@ struct PDFDocumentTest : ::testing::Test {
         }
         for (ZVAtom* atom : atoms) {
             const auto p = atom->GetPos();
-            lines.push_back("atom " + std::to_string(std::lround(p.x - left)) + " " + std::to_string(std::lround(p.y - top)));
+            lines.push_back("atom " + std::to_string(std::lround(p.x - left)) + " " +
+                            std::to_string(std::lround(p.y - top)));
         }
         for (ZVBond* bond : of.AllObjects().RefreshCachedBonds())
             lines.push_back("bond " + std::to_string(bond->GetOrder()));
