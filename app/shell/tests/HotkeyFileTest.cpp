@@ -190,4 +190,33 @@ TEST_F(HotkeyFile, ThePreferenceSlotReadsTheFileAfreshAtEachCall)
     ResetPreferencesForTesting();
 }
 
+// The file the program ships: every residue letter of the sequence kinds, the amino acids named
+// after the nicknames that draw them.
+TEST_F(HotkeyFile, TheShippedFileBindsEveryResidueOfTheSequenceKinds)
+{
+    const std::filesystem::path shipped = std::filesystem::path(TOLVARINE_STAGED_DATA) / "SpecialPurpose";
+    SetZVItemsSearchPath({FileAt(shipped / "Zelvane Items")});
+    const CHotkeyXMLParser parser;
+    const struct {
+        const char* kind;
+        std::string letters;
+    } kinds[] = {{"DNA", "ACGT"}, {"RNA", "ACGU"}, {"AA1", "ARNDCQEGHILKMFPSTWYV"}};
+    for (const auto& k : kinds) {
+        std::string keys;
+        for (const CHotkey* hotkey : parser.GetHotkeys(k.kind)) {
+            keys += hotkey->GetKey();
+            EXPECT_EQ(hotkey->GetValue(), hotkey->GetKey()) << k.kind;
+            if (std::string(k.kind) == "AA1") {
+                EXPECT_TRUE(std::filesystem::exists(shipped / "Nicknames" / (hotkey->GetDescription() + ".zvxml")))
+                    << hotkey->GetDescription();
+            }
+        }
+        EXPECT_EQ(keys, k.letters) << k.kind;
+    }
+    for (const char* kind : {"Atom", "Bond"})
+        for (const CHotkey* hotkey : parser.GetHotkeys(kind))
+            EXPECT_NE(hotkey->GetCommand()->GetDescription(), hotkey->GetDescription())
+                << kind << " " << hotkey->GetKey() << ": a built-in command, not one the file made";
+}
+
 }  // namespace
