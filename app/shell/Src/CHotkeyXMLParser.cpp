@@ -160,6 +160,12 @@ void CHotkeyXMLParser::UpdateHotkeys()
     std::FILE* file = path.empty() ? nullptr : std::fopen(path.c_str(), "r");
     if (file == nullptr)
         return;
+    // A reader asked again starts from an empty tree; a malformed file may have left elements
+    // open.
+    m_objects.clear();
+    for (; !m_handlers.empty(); m_handlers.pop_back())
+        delete m_handlers.back();
+    m_root.reset();
     try {
         parseFile(file);
     } catch (const std::exception&) {

@@ -169,6 +169,19 @@ TEST_F(HotkeyFile, WhatTheFileGetsWrongCostsOnlyTheBindingsItSpoils)
     EXPECT_EQ(CHotkeyXMLParser().GetCommand("Isotope", "Atom"), nullptr);
 }
 
+TEST_F(HotkeyFile, AReaderAskedAgainReadsTheEditedFile)
+{
+    Write("<Objects><Object type=\"Atom\"><Hotkeys><Hotkey key=\"c\" command=\"LABELTEXT\" value=\"C\"/>");
+    CHotkeyXMLParser parser;
+    EXPECT_EQ(Listing(parser, {"Atom"}), std::vector<std::string>{"Atom:c=C"});
+    Write(CanonicalFile({{"Atom", {{"n", "LABELTEXT", "N", "Nitrogen"}}}}));
+    parser.UpdateHotkeys();
+    EXPECT_EQ(Listing(parser, {"Atom"}), std::vector<std::string>{"Atom:n=N"});
+    std::filesystem::remove(items / "hotkeys.xml");
+    parser.UpdateHotkeys();
+    EXPECT_EQ(Listing(parser, {"Atom"}), std::vector<std::string>{"Atom:n=N"}) << "no file: the table stays";
+}
+
 TEST_F(HotkeyFile, ThePreferenceSlotReadsTheFileAfreshAtEachCall)
 {
     ResetPreferencesForTesting();
