@@ -12,7 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string_view pdf(reinterpret_cast<const char*>(data), size);
     (void)StringAppearsToBeZVXML(pdf);
-    if (const auto xml = FindExtendedPDFXMLData(pdf))
+    // The extender itself: the document reader in front of it is the PDF library's.
+    if (const auto xml = PDFExtender(pdf).ExtractMetadataStream())
         (void)StringAppearsToBeZVXML(*xml);
 
     // A file with metadata of its own may be found before ours: only plain ones round-trip.
@@ -22,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string extended = ExtendPDFWithXMLData(pdf, xml, kPDFVendorID);
     if (extended == pdf)
         return 0;
-    const auto found = FindExtendedPDFXMLData(extended);
+    const auto found = PDFExtender(extended).ExtractMetadataStream();
     fuzzkit::Check(found.has_value() && *found == xml);
     return 0;
 }

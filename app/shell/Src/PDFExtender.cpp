@@ -2,34 +2,31 @@
 
 #include "ZVXMLNames.h"
 
+#include "compatImages.h"
+
 #include <zlib.h>
 
 #include <algorithm>
-#include <cctype>
-#include <cstdint>
 #include <cstdio>
-#include <map>
-#include <optional>
-#include <vector>
+#include <cstdlib>
 
 const char* const kPDFVendorID = "org.tolvarine.zelvane.12";
 
 namespace {
 
 constexpr std::size_t kMinimumPDF = 100;
+constexpr std::size_t npos = std::string_view::npos;
 // Sections chained by "Prev" are followed no deeper than this, so a looping chain ends.
 constexpr int kMaxSections = 64;
+// Dictionaries and arrays nested deeper than this are not read: the parser recurses per level.
+constexpr int kMaxNesting = 32;
 // More inflated metadata than this is not read.
 constexpr std::size_t kMaxInflatedMetadata = std::size_t{1} << 26;
-
-struct Reference {
-    std::uint64_t offset = 0;
-    std::uint32_t generation = 0;
-    char state = 'f';
-};
-using Contents = std::map<long long, Reference>;
+constexpr std::size_t kBlock = 16384;
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\0'; }
+bool IsDelimiter(char c) { return std::string_view("/[]<>()").find(c) != npos; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 std::string_view Trim(std::string_view s)
 {
@@ -54,6 +51,7 @@ std::vector<std::string_view> Fields(std::string_view s)
     return fields;
 }
 
+// A whole decimal number of at most 18 digits; none for anything else.
 std::optional<long long> Number(std::string_view s)
 {
     s = Trim(s);
@@ -61,100 +59,605 @@ std::optional<long long> Number(std::string_view s)
         return std::nullopt;
     long long value = 0;
     for (char c : s) {
-        if (!std::isdigit(static_cast<unsigned char>(c)))
+        if (!IsDigit(c))
             return std::nullopt;
         value = value * 10 + (c - '0');
     }
     return value;
 }
 
+// The leading integer of a text, as a number formatter reads it (sign, digits, saturating).
+long long LeadingInteger(std::string_view s)
+{
+    s = Trim(s);
+    bool negative = false;
+    if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
+        negative = s.front() == '-';
+        s.remove_prefix(1);
+    }
+    long long value = 0;
+    for (std::size_t i = 0; i < s.size() && IsDigit(s[i]); ++i)
+        value = value > 99999999999999999LL ? value : value * 10 + (s[i] - '0');
+    return negative ? -value : value;
+}
+
 std::size_t Find(std::string_view data, std::string_view what, std::size_t from, std::size_t end)
 {
     end = std::min(end, data.size());
     if (from >= end)
-        return std::string_view::npos;
-    const std::size_t at = data.substr(0, end).find(what, from);
-    return at;
+        return npos;
+    return data.substr(0, end).find(what, from);
 }
 
-// The offset of the last cross-reference section; 0 when the file's end is not as expected.
-long long LocateXREF(std::string_view d)
+void AppendUTF8(std::string& out, char32_t c)
 {
-    std::size_t eof = std::string_view::npos;
-    for (std::size_t back = 5; back <= 7 && eof == std::string_view::npos; ++back)
-        if (d.size() >= back && d.compare(d.size() - back, 5, "%%EOF") == 0)
-            eof = d.size() - back;
-    if (eof == std::string_view::npos)
-        return 0;
-    for (std::size_t back = 11; back <= 31; ++back) {
-        if (eof < back)
-            break;
-        const std::size_t start = eof - back;
-        if (d.compare(start, 9, "startxref") == 0)
-            return Number(d.substr(start + 9, eof - start - 9)).value_or(0);
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
     }
+}
+
+// UTF-16 big-endian bytes as UTF-8; an unpaired surrogate becomes U+FFFD, an odd last byte is
+// dropped.
+std::string UTF16BEToUTF8(std::string_view bytes)
+{
+    std::string out;
+    const auto unit = [&bytes](std::size_t i) {
+        return static_cast<char32_t>((static_cast<unsigned char>(bytes[i]) << 8) |
+                                     static_cast<unsigned char>(bytes[i + 1]));
+    };
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        const char32_t u = unit(i);
+        if (u >= 0xD800 && u < 0xDC00 && i + 3 < bytes.size() && unit(i + 2) >= 0xDC00 && unit(i + 2) < 0xE000) {
+            AppendUTF8(out, 0x10000 + ((u - 0xD800) << 10) + (unit(i + 2) - 0xDC00));
+            i += 2;
+        } else {
+            AppendUTF8(out, u >= 0xD800 && u < 0xE000 ? 0xFFFD : u);
+        }
+    }
+    return out;
+}
+
+std::string Latin1ToUTF8(std::string_view bytes)
+{
+    std::string out;
+    for (char c : bytes)
+        AppendUTF8(out, static_cast<unsigned char>(c));
+    return out;
+}
+
+bool BeginsUTF16(std::string_view bytes) { return bytes.size() >= 2 && bytes.substr(0, 2) == "\xFE\xFF"; }
+
+unsigned NibbleToByte(char c)
+{
+    if (IsDigit(c))
+        return static_cast<unsigned>(c - '0');
+    if (c >= 'A' && c <= 'F')
+        return static_cast<unsigned>(c - 'A' + 10);
+    if (c >= 'a' && c <= 'f')
+        return static_cast<unsigned>(c - 'a' + 10);
     return 0;
 }
 
-// The trailer body of the section between offset and end: what lies between its first "<<"
-// and its last ">>".
+// The trailer body of the section between offset and end: what lies between the first "<<"
+// after "trailer" and the last ">>".
 std::string_view TrailerBody(std::string_view d, std::size_t offset, std::size_t end)
 {
     const std::size_t trailer = Find(d, "trailer", offset, end);
-    if (trailer == std::string_view::npos)
+    if (trailer == npos)
         return {};
     const std::size_t open = Find(d, "<<", trailer, end);
-    if (open == std::string_view::npos)
+    if (open == npos)
         return {};
-    const std::string_view rest = d.substr(0, std::min(end, d.size()));
-    const std::size_t close = rest.rfind(">>");
-    if (close == std::string_view::npos || close < open + 2)
+    const std::size_t close = d.substr(0, std::min(end, d.size())).rfind(">>");
+    if (close == npos || close < open + 2)
         return {};
     return d.substr(open + 2, close - open - 2);
 }
 
-// A whole-number entry of a trailer: the piece after the key, digits only.
+// A whole number of a trailer read before the table exists: the piece after the key, the body
+// split at slashes and white space, with all but its digits trimmed.
 std::optional<long long> TrailerNumber(std::string_view body, std::string_view key)
 {
-    const std::string slashed = "/" + std::string(key);
-    for (std::size_t at = body.find(slashed); at != std::string_view::npos; at = body.find(slashed, at + 1)) {
-        const std::size_t after = at + slashed.size();
-        if (after < body.size() && !IsSpace(body[after]))
+    std::vector<std::string_view> pieces;
+    for (std::size_t i = 0; i < body.size();) {
+        std::size_t e = i;
+        while (e < body.size() && body[e] != '/' && !IsSpace(body[e]))
+            ++e;
+        if (e > i)
+            pieces.push_back(body.substr(i, e - i));
+        i = e + 1;
+    }
+    for (std::size_t i = 0; i + 1 < pieces.size(); ++i) {
+        if (pieces[i] != key)
             continue;
-        std::size_t p = after;
-        while (p < body.size() && IsSpace(body[p]))
-            ++p;
-        std::size_t q = p;
-        while (q < body.size() && std::isdigit(static_cast<unsigned char>(body[q])))
-            ++q;
-        return Number(body.substr(p, q - p));
+        std::string_view value = pieces[i + 1];
+        while (!value.empty() && !IsDigit(value.front()))
+            value.remove_prefix(1);
+        while (!value.empty() && !IsDigit(value.back()))
+            value.remove_suffix(1);
+        return Number(value);
     }
     return std::nullopt;
 }
 
-// An indirect reference entry of a trailer ("1 0 R"), as written.
-std::optional<std::string> TrailerReference(std::string_view body, std::string_view key)
+const PDFValue* Entry(const PDFDictionary& dictionary, const std::string& key)
 {
-    const std::string slashed = "/" + std::string(key);
-    const std::size_t at = body.find(slashed);
-    if (at == std::string_view::npos)
-        return std::nullopt;
-    const std::vector<std::string_view> fields = Fields(body.substr(at + slashed.size(), 40));
-    if (fields.size() < 3 || !Number(fields[0]) || !Number(fields[1]) || fields[2].substr(0, 1) != "R")
-        return std::nullopt;
-    return std::to_string(*Number(fields[0])) + " " + std::to_string(*Number(fields[1])) + " R";
+    const auto found = dictionary.find(key);
+    return found == dictionary.end() ? nullptr : &found->second;
 }
 
-void AddSection(std::string_view d, std::size_t offset, std::size_t end, Contents& contents, int depth)
+bool EntryIsName(const PDFDictionary& dictionary, const std::string& key, std::string_view name)
 {
-    if (depth > kMaxSections || offset >= d.size() || offset >= end)
+    const PDFValue* value = Entry(dictionary, key);
+    return value && value->IsName(name);
+}
+
+}  // namespace
+
+// ---- PDFObjectReference ----
+
+PDFObjectReference::PDFObjectReference(std::string_view line, long long id)
+    : objectID(id)
+{
+    const std::vector<std::string_view> fields = Fields(line);
+    const auto offset = fields.size() == 3 ? Number(fields[0]) : std::nullopt;
+    const auto gen = fields.size() == 3 ? Number(fields[1]) : std::nullopt;
+    if (offset && gen) {
+        objectOffset = static_cast<std::uint64_t>(*offset);
+        generation = static_cast<std::uint32_t>(std::min<long long>(*gen, 0xFFFFFFFFLL));
+        state = fields[2].front();
+    }
+}
+
+PDFObjectReference::PDFObjectReference(std::uint64_t offset, long long id)
+    : objectID(id)
+    , objectOffset(offset)
+    , state('n')
+{
+}
+
+std::string PDFObjectReference::AsLine() const
+{
+    char line[32];
+    std::snprintf(line, sizeof line, "%010llu %05u %c \n",
+                  static_cast<unsigned long long>(objectOffset % 10000000000ULL),
+                  static_cast<unsigned>(generation % 100000), state);
+    return line;
+}
+
+std::string PDFObjectReference::StringValue() const
+{
+    return std::to_string(objectID) + " " + std::to_string(generation) + " R";
+}
+
+void PDFObjectReference::OffsetBy(long long delta, const PDFObjectReference& after)
+{
+    if (objectOffset > after.objectOffset)
+        objectOffset = static_cast<std::uint64_t>(static_cast<long long>(objectOffset) + delta);
+}
+
+void PDFObjectReference::OffsetArrayOfReferences(std::map<long long, PDFObjectReference>& references, long long delta,
+                                                 const PDFObjectReference& after)
+{
+    for (auto& [number, reference] : references)
+        reference.OffsetBy(delta, after);
+}
+
+std::string PDFObjectReference::GenerateTableOfContentsFromArrayOfReferences(
+    const std::map<long long, PDFObjectReference>& references)
+{
+    std::string table;
+    for (auto it = references.begin(); it != references.end();) {
+        auto run = it;
+        long long count = 0;
+        while (run != references.end() && run->first == it->first + count) {
+            ++run;
+            ++count;
+        }
+        table += std::to_string(it->first) + " " + std::to_string(count) + "\n";
+        for (; it != run; ++it)
+            table += it->second.AsLine();
+    }
+    return table;
+}
+
+// ---- PDFExtender: end finders ----
+
+// The bracket that brings the count of up and down brackets from open back to 0, parenthesised
+// strings passed over; npos when the text ends first.
+std::size_t PDFExtender::FindClosing(std::string_view s, std::size_t open, char up, char down)
+{
+    int depth = 0;
+    for (std::size_t i = open; i < s.size(); ++i) {
+        if (s[i] == '(') {
+            i = FindEndOfPDFString(s, i);
+            if (i == npos)
+                return npos;
+        } else if (s[i] == up) {
+            ++depth;
+        } else if (s[i] == down && --depth == 0) {
+            return i;
+        }
+    }
+    return npos;
+}
+
+std::size_t PDFExtender::FindEndOfPDFString(std::string_view s, std::size_t open)
+{
+    int depth = 0;
+    for (std::size_t i = open; i < s.size(); ++i) {
+        if (s[i] == '\\')
+            ++i;
+        else if (s[i] == '(')
+            ++depth;
+        else if (s[i] == ')' && --depth == 0)
+            return i;
+    }
+    return npos;
+}
+
+std::size_t PDFExtender::FindEndOfDictionary(std::string_view s, std::size_t open)
+{
+    const std::size_t close = FindClosing(s, open, '<', '>');
+    return close == npos ? npos : close - 1;
+}
+
+std::size_t PDFExtender::FindEndOfDictionaryStartingAtIndex(std::size_t open) const
+{
+    return FindEndOfDictionary(m_data, open);
+}
+
+std::size_t PDFExtender::FindEndOfPDFArray(std::string_view s, std::size_t open)
+{
+    return FindClosing(s, open, '[', ']');
+}
+
+std::size_t PDFExtender::FindEndOfDataBlock(std::string_view s, std::size_t open)
+{
+    return open < s.size() ? s.find('>', open) : npos;
+}
+
+// ---- PDFExtender: values ----
+
+char32_t PDFExtender::ConvertPDFDocToUnicode(unsigned code)
+{
+    // 0x18 to 0x1F: the spacing accents; 0x80 to 0xA0: punctuation, ligatures and letters.
+    static constexpr char32_t kAccents[8] = {0x02D8, 0x02C7, 0x02C6, 0x02D9, 0x02DD, 0x02DB, 0x02DA, 0x02DC};
+    static constexpr char32_t kHigh[33] = {
+        0x2022, 0x2020, 0x2021, 0x2026, 0x2014, 0x2013, 0x0192, 0x2044, 0x2039, 0x203A, 0x2212,
+        0x2030, 0x201E, 0x201C, 0x201D, 0x2018, 0x2019, 0x201A, 0x2122, 0xFB01, 0xFB02, 0x0141,
+        0x0152, 0x0160, 0x0178, 0x017D, 0x0131, 0x0142, 0x0153, 0x0161, 0x017E, 0x0000, 0x20AC,
+    };
+    if (code == 22)
+        return 0x0017;
+    if (code >= 0x18 && code <= 0x1F)
+        return kAccents[code - 0x18];
+    if (code == 127)
+        return 0;
+    if (code >= 0x80 && code <= 0xA0)
+        return kHigh[code - 0x80];
+    return code;
+}
+
+std::string PDFExtender::PdfStringFromString(std::string_view text, std::size_t open, std::size_t close)
+{
+    if (open >= text.size() || close > text.size() || close <= open)
+        return {};
+    const std::string_view raw = text.substr(open + 1, close - open - 1);
+    const bool wide = BeginsUTF16(raw);
+    std::string bytes;  // the decoded bytes of a wide string
+    std::string out;  // UTF-8 of a narrow one
+    const auto put = [&](unsigned code, bool escaped) {
+        if (wide)
+            bytes += static_cast<char>(code);
+        else
+            AppendUTF8(out, escaped ? ConvertPDFDocToUnicode(code) : code);
+    };
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(raw[i]);
+        if (c != '\\') {
+            put(c, false);
+            continue;
+        }
+        if (++i >= raw.size())
+            break;
+        const char e = raw[i];
+        if (e >= '0' && e <= '7') {
+            unsigned code = 0;
+            std::size_t digits = 0;
+            for (; digits < 3 && i < raw.size() && raw[i] >= '0' && raw[i] <= '7'; ++digits, ++i)
+                code = code * 8 + static_cast<unsigned>(raw[i] - '0');
+            --i;
+            put(code & 0xFF, true);
+            continue;
+        }
+        const std::string_view from = "nrtbf";
+        const std::string_view to = "\n\r\t\b\f";
+        const std::size_t k = from.find(e);
+        put(static_cast<unsigned char>(k == npos ? e : to[k]), false);
+    }
+    return wide ? UTF16BEToUTF8(std::string_view(bytes).substr(2)) : out;
+}
+
+std::string PDFExtender::ExtractDataFromPDFDictionary(std::string_view text, std::size_t open, std::size_t close)
+{
+    if (open >= text.size() || close > text.size() || close <= open)
+        return {};
+    // White space separates nothing in a hexadecimal string; any other stray character counts as 0.
+    std::string digits;
+    for (char c : text.substr(open + 1, close - open - 1))
+        if (!IsSpace(c))
+            digits += c;
+    if (digits.size() % 2 != 0)
+        digits += '0';
+    std::string bytes;
+    bytes.reserve(digits.size() / 2);
+    for (std::size_t i = 0; i < digits.size(); i += 2)
+        bytes += static_cast<char>((NibbleToByte(digits[i]) << 4) | NibbleToByte(digits[i + 1]));
+    return bytes;
+}
+
+std::optional<PDFValue> PDFExtender::ValueFromObjectID(long long number, std::uint32_t generation)
+{
+    const auto& contents = TableOfContents();
+    const auto found = contents.find(number);
+    if (found == contents.end())
+        return std::nullopt;
+    PDFValue value;
+    value.kind = PDFValue::Kind::Reference;
+    value.reference = found->second;
+    value.reference.generation = generation;
+    const std::uint64_t offset = found->second.objectOffset;
+    if (offset == 0 || offset >= m_data.size())
+        return value;
+    const std::size_t obj =
+        Find(m_data, "obj", static_cast<std::size_t>(offset), static_cast<std::size_t>(offset) + 32);
+    if (obj == npos || obj + 4 >= m_data.size())
+        return value;
+    const std::size_t at = obj + 4;
+    const char c = m_data[at];
+    if (c == '(') {
+        const std::size_t end = FindEndOfPDFString(m_data, at);
+        if (end == npos)
+            return value;
+        const std::string_view raw = std::string_view(m_data).substr(at + 1, end - at - 1);
+        PDFValue text;
+        text.kind = PDFValue::Kind::String;
+        text.text = BeginsUTF16(raw) ? UTF16BEToUTF8(raw.substr(2)) : Latin1ToUTF8(raw);
+        return text;
+    }
+    if (IsDigit(c) || c == '-' || c == '.') {
+        std::size_t e = at;
+        while (e < m_data.size() && !IsSpace(m_data[e]) && !IsDelimiter(m_data[e]))
+            ++e;
+        const std::string_view token = std::string_view(m_data).substr(at, e - at);
+        PDFValue n;
+        if (token.find('.') != npos) {
+            n.kind = PDFValue::Kind::Real;
+            n.real = std::strtod(std::string(token).c_str(), nullptr);
+        } else {
+            n.integer = LeadingInteger(token);
+        }
+        return n;
+    }
+    return value;
+}
+
+PDFDictionary PDFExtender::DictionaryFromString(std::string_view body) { return ParseDictionary(body, 0); }
+
+std::size_t PDFExtender::ParseCompound(std::string_view text, std::size_t open, int depth, PDFValue& value)
+{
+    std::size_t end = npos;
+    if (text[open] == '(') {
+        if ((end = FindEndOfPDFString(text, open)) == npos)
+            return npos;
+        value.kind = PDFValue::Kind::String;
+        value.text = PdfStringFromString(text, open, end);
+        return end + 1;
+    }
+    if (text.compare(open, 2, "<<") == 0) {
+        if ((end = FindEndOfDictionary(text, open)) == npos)
+            return npos;
+        value.kind = PDFValue::Kind::Dictionary;
+        value.dictionary =
+            std::make_shared<PDFDictionary>(ParseDictionary(text.substr(open + 2, end - open - 2), depth + 1));
+        return end + 2;
+    }
+    if (text[open] == '<') {
+        if ((end = FindEndOfDataBlock(text, open)) == npos)
+            return npos;
+        value.kind = PDFValue::Kind::Data;
+        value.text = ExtractDataFromPDFDictionary(text, open, end);
+        return end + 1;
+    }
+    if (text[open] == '[') {
+        if ((end = FindEndOfPDFArray(text, open)) == npos)
+            return npos;
+        value.kind = PDFValue::Kind::Array;
+        value.items = ParseArray(text, open, end, depth + 1);
+        return end + 1;
+    }
+    return npos;
+}
+
+PDFDictionary PDFExtender::ParseDictionary(std::string_view body, int depth)
+{
+    PDFDictionary dictionary;
+    if (depth > kMaxNesting)
+        return dictionary;
+    for (std::size_t pos = 0; pos < body.size();) {
+        const std::size_t slash = body.find('/', pos);
+        if (slash == npos)
+            break;
+        if (slash + 1 < body.size() && body[slash + 1] == '/') {
+            pos = slash + 2;
+            continue;
+        }
+        std::size_t keyEnd = slash + 1;
+        while (keyEnd < body.size() && !IsSpace(body[keyEnd]) && body[keyEnd] != '/')
+            ++keyEnd;
+        const std::string key(body.substr(slash + 1, keyEnd - slash - 1));
+        std::size_t v = keyEnd;
+        while (v < body.size() && IsSpace(body[v]))
+            ++v;
+        if (v >= body.size())
+            break;
+        PDFValue value;
+        bool has = true;
+        const char c = body[v];
+        if (std::string_view("(<[").find(c) != npos) {
+            pos = ParseCompound(body, v, depth, value);
+            if (pos == npos)
+                break;
+        } else if (c == '/') {
+            // A name ends at a slash, a blank or a tab, and also at a line end: the catalogs our
+            // PDF writer makes end their lines with names.
+            std::size_t end = v + 1;
+            while (end < body.size() && std::string_view("/ \t\r\n").find(body[end]) == npos)
+                ++end;
+            value.kind = PDFValue::Kind::Name;
+            value.text = std::string(body.substr(v, end - v));
+            pos = end;
+        } else if (IsDigit(c) || c == '+' || c == '-' || c == '.') {
+            const std::size_t end = std::min(body.find('/', v), body.size());
+            const std::string_view text = Trim(body.substr(v, end - v));
+            const std::vector<std::string_view> fields = Fields(text);
+            if (text.find('.') != npos) {
+                value.kind = PDFValue::Kind::Real;
+                value.real = std::strtod(std::string(text).c_str(), nullptr);
+            } else if (fields.size() == 3) {
+                const long long number = LeadingInteger(fields[0]);
+                const long long generation = LeadingInteger(fields[1]);
+                std::optional<PDFValue> resolved;
+                if (number >= 1)
+                    resolved = ValueFromObjectID(
+                        number, static_cast<std::uint32_t>(std::clamp<long long>(generation, 0, 65535)));
+                has = resolved.has_value();
+                if (has)
+                    value = std::move(*resolved);
+            } else {
+                value.integer = LeadingInteger(text);
+            }
+            pos = end;
+        } else {
+            // true, false and null carry nothing the reader needs.
+            has = false;
+            pos = keyEnd;
+        }
+        if (has)
+            dictionary[key] = std::move(value);
+    }
+    return dictionary;
+}
+
+std::vector<PDFValue> PDFExtender::ArrayFromString(std::string_view text, std::size_t open, std::size_t close)
+{
+    return ParseArray(text, open, close, 0);
+}
+
+std::vector<PDFValue> PDFExtender::ParseArray(std::string_view text, std::size_t open, std::size_t close, int depth)
+{
+    std::vector<PDFValue> items;
+    if (depth > kMaxNesting || open >= text.size())
+        return items;
+    close = std::min(close, text.size());
+    const std::string_view inner = text.substr(0, close);
+    for (std::size_t i = open + 1; i < close;) {
+        const char c = inner[i];
+        if (IsSpace(c)) {
+            ++i;
+            continue;
+        }
+        PDFValue value;
+        if (std::string_view("(<[").find(c) != npos) {
+            i = ParseCompound(inner, i, depth, value);
+            if (i == npos)
+                break;
+        } else {
+            std::size_t e = i + 1;
+            while (e < close && !IsSpace(inner[e]) && !IsDelimiter(inner[e]))
+                ++e;
+            const std::string_view token = inner.substr(i, e - i);
+            i = e;
+            if (c == '/') {
+                value.kind = PDFValue::Kind::Name;
+                value.text = std::string(token);
+            } else if (IsDigit(c) || c == '+' || c == '-' || c == '.') {
+                if (token.find('.') != npos) {
+                    value.kind = PDFValue::Kind::Real;
+                    value.real = std::strtod(std::string(token).c_str(), nullptr);
+                } else {
+                    value.integer = LeadingInteger(token);
+                }
+            } else {
+                continue;  // "R" of a reference, true, false, null, or a stray delimiter
+            }
+        }
+        items.push_back(std::move(value));
+    }
+    return items;
+}
+
+// ---- PDFExtender: the file's structure ----
+
+PDFExtender::PDFExtender(std::string_view pdf)
+    : m_data(pdf)
+{
+}
+
+std::size_t PDFExtender::LocateXREF() const
+{
+    const std::string_view d = m_data;
+    std::size_t eof = npos;
+    for (std::size_t back = 5; back <= 7 && eof == npos; ++back)
+        if (d.size() >= back && d.compare(d.size() - back, 5, "%%EOF") == 0)
+            eof = d.size() - back;
+    if (eof == npos)
+        return 0;
+    for (std::size_t back = 11; back <= 31 && back <= eof; ++back) {
+        const std::size_t start = eof - back;
+        if (d.compare(start, 9, "startxref") == 0) {
+            const auto x = Number(d.substr(start + 9, eof - start - 9));
+            return x && static_cast<std::size_t>(*x) < d.size() ? static_cast<std::size_t>(*x) : 0;
+        }
+    }
+    return 0;
+}
+
+const std::map<long long, PDFObjectReference>& PDFExtender::TableOfContents()
+{
+    if (!m_contents) {
+        m_contents.emplace();
+        if (const std::size_t x = LocateXREF(); x > 0)
+            AddTOCEntries(x, m_data.size(), 0);
+    }
+    return *m_contents;
+}
+
+void PDFExtender::AddTOCEntries(std::size_t offset, std::size_t end, int depth)
+{
+    const std::string_view d = m_data;
+    end = std::min(end, d.size());
+    if (depth > kMaxSections || offset >= end)
         return;
     if (const auto prev = TrailerNumber(TrailerBody(d, offset, end), "Prev");
         prev && *prev >= 0 && static_cast<std::size_t>(*prev) < offset)
-        AddSection(d, static_cast<std::size_t>(*prev), offset - 1, contents, depth + 1);
+        AddTOCEntries(static_cast<std::size_t>(*prev), offset - 1, depth + 1);
     std::vector<std::string_view> lines;
-    std::string_view text = d.substr(offset, std::min(end, d.size()) - offset);
-    for (std::size_t nl; (nl = text.find('\n')) != std::string_view::npos; text.remove_prefix(nl + 1))
+    std::string_view text = d.substr(offset, end - offset);
+    for (std::size_t nl; (nl = text.find('\n')) != npos; text.remove_prefix(nl + 1))
         lines.push_back(text.substr(0, nl));
     lines.push_back(text);
     if (lines.size() < 3 || Trim(lines[0]).substr(0, 4) != "xref")
@@ -168,155 +671,171 @@ void AddSection(std::string_view d, std::size_t offset, std::size_t end, Content
         if (!first || !count)
             break;
         ++i;
-        for (long long k = 0; k < *count && i < lines.size(); ++k, ++i) {
-            const std::vector<std::string_view> entry = Fields(lines[i]);
-            Reference ref;
-            if (entry.size() == 3 && Number(entry[0]) && Number(entry[1])) {
-                ref.offset = static_cast<std::uint64_t>(*Number(entry[0]));
-                ref.generation = static_cast<std::uint32_t>(*Number(entry[1]));
-                ref.state = entry[2].front();
-            }
-            contents[*first + k] = ref;
-        }
+        for (long long k = 0; k < *count && i < lines.size(); ++k, ++i)
+            (*m_contents)[*first + k] = PDFObjectReference(lines[i], *first + k);
     }
 }
 
-// The end of a parenthesised string starting at open: the index of its closing parenthesis.
-std::size_t EndOfString(std::string_view s, std::size_t open)
+PDFDictionary PDFExtender::TrailerDictionary(std::size_t xref, std::size_t eof)
 {
-    int depth = 0;
-    for (std::size_t i = open; i < s.size(); ++i) {
-        if (s[i] == '\\')
-            ++i;
-        else if (s[i] == '(')
-            ++depth;
-        else if (s[i] == ')' && --depth == 0)
-            return i;
-    }
-    return std::string_view::npos;
+    TableOfContents();
+    return DictionaryFromString(TrailerBody(m_data, xref, eof));
 }
 
-// The index just past the bracket that closes the one at open ('[' or '<' of "<<").
-std::size_t EndOfNested(std::string_view s, std::size_t open, char up, char down)
+// The dictionary body of the object at offset: "obj" 1 to 20 bytes on, "<<" 1 to 5 bytes after
+// it; the closing ">>" follows the body directly.
+std::optional<std::string_view> PDFExtender::ObjectBody(std::size_t offset) const
 {
-    int depth = 0;
-    for (std::size_t i = open; i < s.size(); ++i) {
-        if (s[i] == '(') {
-            i = EndOfString(s, i);
-            if (i == std::string_view::npos)
-                return i;
-        } else if (s[i] == up) {
-            ++depth;
-        } else if (s[i] == down && --depth == 0) {
-            return i + 1;
-        }
-    }
-    return std::string_view::npos;
-}
-
-// The value of a top-level key of a dictionary body: a name with its slash, else the text up to
-// the next delimiter (a number, or the first field of a reference).
-std::string ValueOf(std::string_view body, std::string_view wanted)
-{
-    const auto token = [&body](std::size_t from) {
-        std::size_t e = from;
-        while (e < body.size() && !IsSpace(body[e]) &&
-               std::string_view("/<>[]()").find(body[e]) == std::string_view::npos)
-            ++e;
-        return e;
-    };
-    for (std::size_t i = 0; i < body.size();) {
-        const char c = body[i];
-        if (c == '(') {
-            const std::size_t end = EndOfString(body, i);
-            i = end == std::string_view::npos ? body.size() : end + 1;
-        } else if (c == '<' || c == '[') {
-            const std::size_t end = EndOfNested(body, i, c, c == '<' ? '>' : ']');
-            i = end == std::string_view::npos ? body.size() : end;
-        } else if (c == '/') {
-            const std::size_t k = token(i + 1);
-            const std::string_view key = body.substr(i + 1, k - i - 1);
-            std::size_t v = k;
-            while (v < body.size() && IsSpace(body[v]))
-                ++v;
-            if (key == wanted && v < body.size()) {
-                // A name ends at white space, a line end included: the catalog we write has
-                // its type name at the end of a line.
-                const bool name = body[v] == '/';
-                return std::string(body.substr(v, token(name ? v + 1 : v) - v));
-            }
-            i = k;
-        } else {
-            ++i;
-        }
-    }
-    return {};
-}
-
-std::string TypeOf(std::string_view body) { return ValueOf(body, "Type"); }
-
-struct FoundObject {
-    long long number = 0;
-    std::size_t offset = 0;
-    std::string body;
-};
-
-// The dictionary body of the object at offset: "obj" 1 to 20 bytes on, "<<" 1 to 5 bytes after.
-// The closing ">>" follows the body directly.
-std::optional<std::string_view> ObjectBody(std::string_view d, std::size_t offset)
-{
+    const std::string_view d = m_data;
     const std::size_t obj = Find(d, "obj", offset + 1, offset + 23);
-    if (obj == std::string_view::npos || obj > offset + 20)
+    if (obj == npos || obj > offset + 20)
         return std::nullopt;
     const std::size_t open = Find(d, "<<", obj + 4, obj + 3 + 5 + 2);
-    if (open == std::string_view::npos || open > obj + 3 + 5)
+    if (open == npos || open > obj + 3 + 5)
         return std::nullopt;
-    const std::size_t end = EndOfNested(d, open, '<', '>');
-    if (end == std::string_view::npos || end < open + 4)
+    const std::size_t close = FindEndOfDictionaryStartingAtIndex(open);
+    if (close == npos || close < open + 2)
         return std::nullopt;
-    return d.substr(open + 2, end - 2 - (open + 2));
+    return d.substr(open + 2, close - open - 2);
 }
 
-std::optional<FoundObject> FindCatalog(std::string_view d, const Contents& contents)
+std::optional<PDFExtractedObject> PDFExtender::ExtractObjectOfType(std::string_view type, std::size_t offset)
 {
-    for (const auto& [number, ref] : contents) {
-        if (ref.state != 'n' || ref.offset == 0 || ref.offset >= d.size())
+    const auto body = ObjectBody(offset);
+    if (!body)
+        return std::nullopt;
+    PDFDictionary dictionary = DictionaryFromString(*body);
+    if (!EntryIsName(dictionary, "Type", type))
+        return std::nullopt;
+    return PDFExtractedObject{std::string(*body), std::move(dictionary), PDFObjectReference(offset, 0)};
+}
+
+std::optional<PDFExtractedObject> PDFExtender::ExtractObjectOfType(std::string_view type)
+{
+    if (m_data.size() <= kMinimumPDF)
+        return std::nullopt;
+    for (const auto& [number, reference] : TableOfContents()) {
+        if (reference.IsFreed() || reference.objectOffset == 0 || reference.objectOffset >= m_data.size())
             continue;
-        const auto body = ObjectBody(d, static_cast<std::size_t>(ref.offset));
-        if (body && TypeOf(*body) == "/Catalog")
-            return FoundObject{number, static_cast<std::size_t>(ref.offset), std::string(*body)};
+        if (auto found = ExtractObjectOfType(type, static_cast<std::size_t>(reference.objectOffset))) {
+            found->objectReference = reference;
+            return found;
+        }
     }
     return std::nullopt;
 }
 
-// The catalog's body referring to the metadata object s.
-std::string MungeCatalog(const FoundObject& catalog, long long s)
+std::string PDFExtender::MungeCatalog(const PDFExtractedObject& catalog, long long s)
 {
-    std::string body = catalog.body;
+    std::string body = catalog.objectData;
     if (const std::size_t at = body.find("/Metadata"); at != std::string::npos) {
         std::size_t p = at + 9;
-        while (p < body.size() && !std::isdigit(static_cast<unsigned char>(body[p])))
+        while (p < body.size() && !IsDigit(body[p]))
             ++p;
         std::size_t q = p;
-        while (q < body.size() && std::isdigit(static_cast<unsigned char>(body[q])))
+        while (q < body.size() && IsDigit(body[q]))
             ++q;
         if (p < body.size() && q < body.size() && IsSpace(body[q]))
             body.replace(p, q - p, std::to_string(s));
     } else {
         body += "/Metadata " + std::to_string(s) + " 0 R /Version /1.4";
     }
-    return std::to_string(catalog.number) + " 0 obj\n<<" + body + " >>\nendobj\n";
+    return std::to_string(catalog.objectReference.objectID) + " 0 obj\n<<" + body + " >>\nendobj\n";
 }
 
-std::string EntryLine(const Reference& ref)
+std::optional<std::string> PDFExtender::ExtractMetadataStreamStartingAtOffset(std::size_t offset)
 {
-    char line[32];
-    std::snprintf(line, sizeof line, "%010llu %05u %c \n", static_cast<unsigned long long>(ref.offset % 10000000000ULL),
-                  static_cast<unsigned>(ref.generation % 100000), ref.state);
-    return line;
+    const auto body = ObjectBody(offset);
+    if (!body)
+        return std::nullopt;
+    const PDFDictionary dictionary = DictionaryFromString(*body);
+    const PDFValue* length = Entry(dictionary, "Length");
+    if (!(EntryIsName(dictionary, "Type", "/Metadata") || EntryIsName(dictionary, "Type", "/MetaData")) ||
+        !EntryIsName(dictionary, "Subtype", "/XML") || !length || length->kind != PDFValue::Kind::Integer ||
+        length->integer <= 0)
+        return std::nullopt;
+    const std::size_t close = static_cast<std::size_t>(body->data() - m_data.data()) + body->size();
+    const std::size_t stream = Find(m_data, "stream", close + 2, close + 2 + 4 + 6);
+    if (stream == npos)
+        return std::nullopt;
+    std::size_t start = stream + 6;
+    if (start < m_data.size() && m_data[start] == '\n')
+        ++start;
+    if (start > m_data.size() || static_cast<unsigned long long>(length->integer) > m_data.size() - start)
+        return std::nullopt;
+    const std::string_view data = std::string_view(m_data).substr(start, static_cast<std::size_t>(length->integer));
+    return EntryIsName(dictionary, "Filter", "/FlateDecode") ? DataUncompressed(data) : std::string(data);
 }
 
-// zlib's inflation; the input itself when it does not inflate to its end.
+std::optional<std::string> PDFExtender::ExtractMetadataStream()
+{
+    if (m_data.size() <= kMinimumPDF)
+        return std::nullopt;
+    for (const auto& [number, reference] : TableOfContents()) {
+        if (reference.IsFreed() || reference.objectOffset == 0 || reference.objectOffset >= m_data.size())
+            continue;
+        if (auto found = ExtractMetadataStreamStartingAtOffset(static_cast<std::size_t>(reference.objectOffset)))
+            return found;
+    }
+    return std::nullopt;
+}
+
+bool PDFExtender::AddXMLDataWithVendorID(std::string_view xml, std::string_view vendor)
+{
+    if (m_data.size() <= kMinimumPDF)
+        return false;
+    const std::size_t x = LocateXREF();
+    if (x == 0)
+        return false;
+    const PDFDictionary trailer = TrailerDictionary(x, m_data.size());
+    const PDFValue* size = Entry(trailer, "Size");
+    const PDFValue* root = Entry(trailer, "Root");
+    if (!size || size->kind != PDFValue::Kind::Integer || size->integer <= 0 || !root ||
+        root->kind != PDFValue::Kind::Reference)
+        return false;
+    const long long s = size->integer;
+    const std::optional<PDFExtractedObject> catalog = ExtractObjectOfType("/Catalog");
+    if (!catalog)
+        return false;
+    const std::string newCatalog = MungeCatalog(*catalog, s);
+    const std::size_t c = static_cast<std::size_t>(catalog->objectReference.objectOffset);
+    if (newCatalog.empty() || c == 0)
+        return false;
+
+    std::string data = m_data.substr(0, x);
+    const std::size_t endobj = data.find("endobj\n", c + catalog->objectData.size());
+    if (endobj == std::string::npos)
+        return false;
+    const std::size_t k = endobj + 7 - c;
+    std::map<long long, PDFObjectReference> contents = TableOfContents();
+    m_contents.reset();
+
+    const std::string z = DataCompressed(xml);
+    const bool compressed = z.size() != xml.size() || z != xml;
+    const std::string metadata = std::to_string(s) + " 0 obj\n<< /Subtype /XML /Type /Metadata /Length " +
+        std::to_string(z.size()) + " /Vendor /" + std::string(vendor) +
+        (compressed ? " /Filter /FlateDecode >>" : " >>") + "\nstream\n" + z + "\nendstream\nendobj\n";
+    const std::string inserted = newCatalog + metadata;
+    data.replace(c, k, inserted);
+    PDFObjectReference::OffsetArrayOfReferences(
+        contents, static_cast<long long>(inserted.size()) - static_cast<long long>(k), catalog->objectReference);
+    contents[s] = PDFObjectReference(c + newCatalog.size(), s);
+
+    const std::size_t xrefAt = data.size();
+    data += "xref\n" + PDFObjectReference::GenerateTableOfContentsFromArrayOfReferences(contents);
+    data += "trailer\n<< /Size " + std::to_string(s + 1) + " /Root " + root->reference.StringValue();
+    const PDFValue* info = Entry(trailer, "Info");
+    if (info && info->kind == PDFValue::Kind::Reference)
+        data += " /Info " + info->reference.StringValue() + "  >>";
+    else
+        data += " /Vendor /" + std::string(vendor) + " >>";
+    data += "\nstartxref\n" + std::to_string(xrefAt) + "\n%%EOF";
+    m_data = std::move(data);
+    return true;
+}
+
+// ---- free functions ----
+
 std::string DataUncompressed(std::string_view data)
 {
     z_stream stream{};
@@ -324,7 +843,7 @@ std::string DataUncompressed(std::string_view data)
         return std::string(data);
     std::string out;
     out.reserve(std::min<std::size_t>(data.size() * 4, kMaxInflatedMetadata));
-    char block[16384];
+    char block[kBlock];
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
     stream.avail_in = static_cast<uInt>(data.size());
     int status = Z_OK;
@@ -346,62 +865,17 @@ std::string DataUncompressed(std::string_view data)
     return status == Z_STREAM_END ? out : std::string(data);
 }
 
-}  // namespace
-
-std::optional<std::string> FindExtendedPDFXMLData(std::string_view pdf)
-{
-    if (pdf.size() <= kMinimumPDF)
-        return std::nullopt;
-    const long long x = LocateXREF(pdf);
-    if (x <= 0 || static_cast<std::size_t>(x) >= pdf.size())
-        return std::nullopt;
-    Contents contents;
-    AddSection(pdf, static_cast<std::size_t>(x), pdf.size(), contents, 0);
-    for (const auto& [number, ref] : contents) {
-        if (ref.state != 'n' || ref.offset == 0 || ref.offset >= pdf.size())
-            continue;
-        const auto body = ObjectBody(pdf, static_cast<std::size_t>(ref.offset));
-        if (!body)
-            continue;
-        const std::string type = TypeOf(*body);
-        const auto length = Number(ValueOf(*body, "Length"));
-        if ((type != "/Metadata" && type != "/MetaData") || ValueOf(*body, "Subtype") != "/XML" || !length ||
-            *length <= 0)
-            continue;
-        const std::size_t close = static_cast<std::size_t>(body->data() - pdf.data()) + body->size();
-        const std::size_t stream = Find(pdf, "stream", close + 2, close + 2 + 4 + 6);
-        if (stream == std::string_view::npos)
-            continue;
-        std::size_t start = stream + 6;
-        if (start < pdf.size() && pdf[start] == '\n')
-            ++start;
-        if (start > pdf.size() || static_cast<unsigned long long>(*length) > pdf.size() - start)
-            continue;
-        const std::string_view data = pdf.substr(start, static_cast<std::size_t>(*length));
-        return ValueOf(*body, "Filter") == "/FlateDecode" ? DataUncompressed(data) : std::string(data);
-    }
-    return std::nullopt;
-}
-
-bool StringAppearsToBeZVXML(std::string_view text)
-{
-    if (text.empty() || text.substr(0, 5) != "<?xml")
-        return false;
-    const std::size_t at = text.find(ZVXMLDocTypeStart());
-    return at != std::string_view::npos && at < 256;
-}
-
 std::string DataCompressed(std::string_view data)
 {
     z_stream stream{};
     if (deflateInit(&stream, Z_DEFAULT_COMPRESSION) != Z_OK)
         return std::string(data);
     std::string out;
-    char block[16384];
+    char block[kBlock];
     std::size_t fed = 0;
     int flush = Z_NO_FLUSH;
     do {
-        const std::size_t chunk = std::min<std::size_t>(16384, data.size() - fed);
+        const std::size_t chunk = std::min<std::size_t>(kBlock, data.size() - fed);
         stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data() + fed));
         stream.avail_in = static_cast<uInt>(chunk);
         fed += chunk;
@@ -419,63 +893,25 @@ std::string DataCompressed(std::string_view data)
 
 std::string ExtendPDFWithXMLData(std::string_view pdf, std::string_view xml, std::string_view vendor)
 {
-    const std::string unchanged(pdf);
-    if (pdf.size() <= kMinimumPDF)
-        return unchanged;
-    const long long x = LocateXREF(pdf);
-    if (x <= 0 || static_cast<std::size_t>(x) >= pdf.size())
-        return unchanged;
-    const std::size_t xref = static_cast<std::size_t>(x);
-    const std::string_view trailer = TrailerBody(pdf, xref, pdf.size());
-    const long long s = TrailerNumber(trailer, "Size").value_or(0);
-    const std::optional<std::string> root = TrailerReference(trailer, "Root");
-    if (s <= 0 || !root)
-        return unchanged;
-    Contents contents;
-    AddSection(pdf, xref, pdf.size(), contents, 0);
-    const std::optional<FoundObject> catalog = FindCatalog(pdf, contents);
-    if (!catalog || catalog->offset == 0)
-        return unchanged;
-    const std::string newCatalog = MungeCatalog(*catalog, s);
+    PDFExtender extender(pdf);
+    extender.AddXMLDataWithVendorID(xml, vendor);
+    return extender.ExtendedPDF();
+}
 
-    std::string data(pdf.substr(0, xref));
-    const std::size_t c = catalog->offset;
-    const std::size_t endobj = data.find("endobj\n", c + catalog->body.size());
-    if (endobj == std::string::npos)
-        return unchanged;
-    const std::size_t k = endobj + 7 - c;
+std::optional<std::string> FindExtendedPDFXMLData(std::string_view pdf)
+{
+    // Only what opens as a PDF document is searched.
+    compat::CGPDFDocumentRef document = compat::CGPDFDocumentCreateWithData(pdf);
+    if (document == nullptr)
+        return std::nullopt;
+    compat::CGPDFDocumentRelease(document);
+    return PDFExtender(pdf).ExtractMetadataStream();
+}
 
-    const std::string z = DataCompressed(xml);
-    const bool compressed = z.size() != xml.size() || z != xml;
-    std::string metadata = std::to_string(s) + " 0 obj\n<< /Subtype /XML /Type /Metadata /Length " +
-        std::to_string(z.size()) + " /Vendor /" + std::string(vendor) +
-        (compressed ? " /Filter /FlateDecode >>" : " >>") + "\nstream\n" + z + "\nendstream\nendobj\n";
-    const std::string inserted = newCatalog + metadata;
-    data.replace(c, k, inserted);
-    const long long delta = static_cast<long long>(inserted.size()) - static_cast<long long>(k);
-    for (auto& [number, ref] : contents)
-        if (ref.offset > c)
-            ref.offset = static_cast<std::uint64_t>(static_cast<long long>(ref.offset) + delta);
-    contents[s] = Reference{c + newCatalog.size(), 0, 'n'};
-
-    const std::size_t xrefAt = data.size();
-    data += "xref\n";
-    for (auto it = contents.begin(); it != contents.end();) {
-        auto run = it;
-        long long count = 0;
-        while (run != contents.end() && run->first == it->first + count) {
-            ++run;
-            ++count;
-        }
-        data += std::to_string(it->first) + " " + std::to_string(count) + "\n";
-        for (; it != run; ++it)
-            data += EntryLine(it->second);
-    }
-    data += "trailer\n<< /Size " + std::to_string(s + 1) + " /Root " + *root;
-    if (const std::optional<std::string> info = TrailerReference(trailer, "Info"))
-        data += " /Info " + *info + "  >>";
-    else
-        data += " /Vendor /" + std::string(vendor) + " >>";
-    data += "\nstartxref\n" + std::to_string(xrefAt) + "\n%%EOF";
-    return data;
+bool StringAppearsToBeZVXML(std::string_view text)
+{
+    if (text.empty() || text.substr(0, 5) != "<?xml")
+        return false;
+    const std::size_t at = text.find(ZVXMLDocTypeStart());
+    return at != npos && at < 256;
 }

@@ -1,5 +1,6 @@
 #include "PreferenceItems.h"
 
+#include "CHotkeyXMLParser.h"
 #include "PreferenceStore.h"
 #include "ZvPreferenceService.h"
 #include "ZvServices.h"
@@ -79,6 +80,15 @@ public:
     void SetPrefBool(const char* key, bool value) override { ::SetPrefBool(key, value); }
     void SetPrefInteger(const char* key, int value) override { ::SetPrefInteger(key, value); }
     bool IsVoskVersion() override { return ::IsVoskVersion(); }
+    // A fresh reader each time, so an edited hotkeys file counts at once.
+    std::vector<Hotkey> GetHotkeys(const std::string& objectType) override
+    {
+        const CHotkeyXMLParser parser;
+        std::vector<Hotkey> hotkeys;
+        for (const CHotkey* hotkey : parser.GetHotkeys(objectType))
+            hotkeys.push_back({hotkey->GetKey(), hotkey->GetDescription(), hotkey->GetValue()});
+        return hotkeys;
+    }
 };
 
 }  // namespace
