@@ -29,6 +29,8 @@
 #include <map>
 #include <sstream>
 
+#include <unistd.h>
+
 using namespace testbed;
 
 namespace {
@@ -260,7 +262,10 @@ struct PDFDocumentTest : ::testing::Test {
     ScopedService<ZvToolService> tools{ZvServices::Tools(), std::make_shared<MovingTools>()};
     TestDocument document;
     Page& page = document.NewPage();
-    std::filesystem::path path = std::filesystem::temp_directory_path() / "tolvarine-pdf-document.pdf";
+    // One file per process: ctest runs this suite's tests side by side, and one test's clean-up
+    // must not take the file from under another.
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("tolvarine-pdf-document-" + std::to_string(::getpid()) + ".pdf");
 };
 
 TEST_F(PDFDocumentTest, ADrawingWrittenToPDFOpensAgainAsTheSameObjects)
