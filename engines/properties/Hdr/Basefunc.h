@@ -142,6 +142,10 @@ public:
     // The atom's neighbours as sorted pieces of bond code and element ("1 6", "2 8" ...), at
     // most 18 characters; independent of the slot order.
     void Atom_surroundings(int16_t k, int16_t atom, std::string& code) const;
+
+    // Hydrogens of molecule m: its hydrogen atoms when it has any, else the free valences its
+    // atom types leave (negative when atoms carry more neighbours than their types allow).
+    int16_t Nrhydrogenatoms(int16_t m) const;
 };
 
 }  // namespace PropertyEngine
