@@ -29,6 +29,8 @@ std::string const& SymbolOf(int16_t element) { return Wm159::Atom_inf[static_cas
 int16_t CMolUnit::Charge_of_molecule(int16_t k) const
 {
     int16_t charge = 0;
+    if (k < 1 || k > NumberOfMolecules)
+        return charge;
     for (int16_t i = FirstAtom(k); i <= LastAtom(k); ++i) {
         switch (Atom(i).AtomType) {
         case 14:
@@ -52,6 +54,8 @@ int16_t CMolUnit::Charge_of_molecule(int16_t k) const
 double CMolUnit::Mol_weight(int16_t k) const
 {
     double weight = 0.0;
+    if (k < 1 || k > NumberOfMolecules)
+        return weight;
     for (int16_t i = FirstAtom(k); i <= LastAtom(k); ++i) {
         int16_t const e = Atom(i).Element;
         if (KnownElement(e))
@@ -80,7 +84,8 @@ std::string CMolUnit::Sum_formula(int16_t k)
 
     std::array<int, Wm159::kLastElement + 1> count{};
     int dummies = 0, lonePairs = 0, markers = 0;
-    for (int16_t i = FirstAtom(k); i <= LastAtom(k); ++i) {
+    bool const known = k >= 1 && k <= NumberOfMolecules;
+    for (int16_t i = known ? FirstAtom(k) : 1; known && i <= LastAtom(k); ++i) {
         AtomRecord const& atom = Atom(i);
         if (atom.Element > 0 && KnownElement(atom.Element))
             ++count[static_cast<size_t>(atom.Element)];

@@ -185,6 +185,8 @@ int16_t CMolUnit::Marker_candidates(int16_t i, int16_t t, std::array<int16_t, kM
 
 int16_t CMolUnit::Addhydrogens_or_valencies_2d(int16_t m, int16_t newType)
 {
+    if (m < 1 || m > NumberOfMolecules)
+        return -1;
     for (int16_t i = FirstAtom(m); i <= LastAtom(m); ++i)
         if (Atom(i).AtomType == kLonePair)
             return -1;
