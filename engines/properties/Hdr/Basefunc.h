@@ -205,6 +205,10 @@ public:
     int16_t S_ring(int16_t k);
     // First-order connectivity index of molecule k over its non-hydrogen atoms.
     double First_order_connectivity_term(int16_t k) const;
+
+    // Hydrogens of molecule m: its hydrogen atoms when it has any, else the free valences its
+    // atom types leave (negative when atoms carry more neighbours than their types allow).
+    int16_t Nrhydrogenatoms(int16_t m) const;
 };
 
 }  // namespace PropertyEngine

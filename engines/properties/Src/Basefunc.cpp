@@ -2,6 +2,9 @@
 
 #include "Common.h"
 #include "Wm01.h"
+#include "Wm159.h"
+#include "Wm192.h"
+#include "Wm214.h"
 
 #include <utility>
 
@@ -25,8 +28,19 @@ void Dispose_array_for_cycle()
     Code_complet_k.Release();
 }
 
-// Statics carry the unit's start values.
-void init() { }
+// Statics carry the unit's start values; the units it builds on start first.
+void init()
+{
+    static bool started = false;
+    if (started)
+        return;
+    started = true;
+    Common::init();
+    Wm01::init();
+    Wm159::init();
+    Wm192::init();
+    Wm214::init();
+}
 
 }  // namespace Basefunc
 

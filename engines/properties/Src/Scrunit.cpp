@@ -27,6 +27,6 @@ void ReleaseWorkingMolecules()
 }
 
 // The working molecules are made by CreateWorkingMolecules, not at unit start.
-void init() { }
+void init() { Molunit::init(); }
 
 }  // namespace Scrunit

@@ -1,0 +1,253 @@
+// Hydrogen completion in 2D: every atom gets as many new atoms as its type lacks, and added
+// hydrogens that stand for a multiple bond the type calls for become free-valence markers.
+
+#include "Molunit.h"
+
+#include "Tab.h"
+#include "Wm01.h"
+#include "Wm214.h"
+
+#include <utility>
+
+namespace PropertyEngine {
+
+namespace {
+
+constexpr int16_t kHydrogen = 4;
+constexpr int16_t kLonePair = 34;
+constexpr int16_t kMarker = 35;
+constexpr int16_t kTooManyAtoms = 2;  // engine message
+
+size_t Slot(int s) { return static_cast<size_t>(s); }
+
+int32_t TypeValueOf(int16_t type) { return Wm01::Atomdef->Type_colour[Slot(type)]; }
+
+// Types below 100 that are completed; the plain element types (100 and up) and the
+// undetermined type are not.
+bool Completed(int16_t t) { return t >= 1 && t < 100 && t != 15; }
+
+bool TerminalHydrogenOrMarker(AtomRecord const& a)
+{
+    return a.NeighbourCount == 1 && (a.AtomType == kHydrogen || a.AtomType == kMarker);
+}
+
+}  // namespace
+
+int16_t CMolUnit::Number_of_atoms_after_h_addition(int16_t m) const
+{
+    int sum = 0;
+    for (int16_t i = FirstAtom(m); i <= LastAtom(m); ++i) {
+        AtomRecord const& a = Atom(i);
+        if (Completed(a.AtomType) && a.NeighbourCount <= Wm214::Max_bnd[Slot(a.AtomType)])
+            sum += Wm214::Max_bnd[Slot(a.AtomType)] - a.NeighbourCount;
+    }
+    return static_cast<int16_t>(sum + LastAtom(m));
+}
+
+void CMolUnit::Changes_in_matrix_of_conectivity(int16_t m, int16_t a, int16_t order, int16_t newType)
+{
+    int16_t const j = static_cast<int16_t>(LastAtom(m) + 1);
+    // The free slot may hold a copy of a moved atom: nothing of it carries over.
+    AtomRecord& added = Atom(j);
+    added = AtomRecord{};
+    added.AtomType = newType;
+    added.TypeValue = TypeValueOf(newType);
+    added.Neighbours[1] = a;
+    added.BondOrders[1] = order;
+    added.NeighbourCount = 1;
+    AtomRecord& atom = Atom(a);
+    auto const s = Slot(++atom.NeighbourCount);
+    atom.Neighbours[s] = j;
+    atom.BondOrders[s] = order;
+    (*MoleculeEnds)[Slot(m)] = j;
+}
+
+void CMolUnit::Bond_change(int16_t a, int16_t b, int16_t typeA, int16_t typeB, int16_t order)
+{
+    AtomRecord& atomA = Atom(a);
+    AtomRecord& atomB = Atom(b);
+    atomA.TypeValue = TypeValueOf(typeA);
+    atomB.TypeValue = TypeValueOf(typeB);
+    atomA.AtomType = typeA;
+    atomB.AtomType = typeB;
+    if (order < 0)
+        return;
+    for (auto [from, to] : {std::pair{&atomA, b}, std::pair{&atomB, a}}) {
+        for (int s = 1; s <= from->NeighbourCount; ++s) {
+            if (from->Neighbours[Slot(s)] == to) {
+                from->BondOrders[Slot(s)] = order;
+                break;
+            }
+        }
+    }
+}
+
+int16_t CMolUnit::_3_4_membered_cycles(int16_t a) const
+{
+    AtomRecord const& atom = Atom(a);
+    for (int s = 1; s <= atom.NeighbourCount; ++s) {
+        int16_t const p = atom.Neighbours[Slot(s)];
+        AtomRecord const& ap = Atom(p);
+        for (int t = 1; t <= ap.NeighbourCount; ++t) {
+            int16_t const q = ap.Neighbours[Slot(t)];
+            if (q == a)
+                continue;
+            AtomRecord const& aq = Atom(q);
+            for (int u = 1; u <= aq.NeighbourCount; ++u) {
+                int16_t const r = aq.Neighbours[Slot(u)];
+                if (r == a)
+                    return 3;
+                if (r != p && Are_connected(r, a))
+                    return 4;
+            }
+        }
+    }
+    return 0;
+}
+
+int16_t CMolUnit::Marker_candidates(int16_t i, int16_t t, std::array<int16_t, kMaxNeighbours + 1>& chosen,
+                                    int16_t& order) const
+{
+    if (t < 1 || t > Wm214::kLastType)
+        return 0;
+    AtomRecord const& atom = Atom(i);
+    int const c = atom.NeighbourCount;
+    int const M = Wm214::Max_bnd[Slot(t)];
+    int S = 0;
+    for (int s = 1; s <= c; ++s)
+        S += atom.BondOrders[Slot(s)];
+    int16_t taken = 0;
+    auto neighbour = [&](int s) -> AtomRecord const& { return Atom(atom.Neighbours[Slot(s)]); };
+    // From the last neighbour down, the terminal hydrogens or markers, at most limit of them.
+    auto takeFromLast = [&](int limit) {
+        for (int s = c; s >= 1 && taken < limit; --s)
+            if (TerminalHydrogenOrMarker(neighbour(s)))
+                chosen[Slot(++taken)] = atom.Neighbours[Slot(s)];
+    };
+    switch (t) {
+    case 5: {  // CAR: all hydrogens but the first-listed one
+        order = 1;
+        int hydrogens = 0;
+        for (int s = 1; s <= c; ++s)
+            hydrogens += neighbour(s).AtomType == kHydrogen;
+        for (int s = c; s >= 1 && hydrogens > 1; --s) {
+            if (neighbour(s).AtomType == kHydrogen) {
+                chosen[Slot(++taken)] = atom.Neighbours[Slot(s)];
+                --hydrogens;
+            }
+        }
+        break;
+    }
+    case 6:
+    case 8:
+    case 9:
+    case 20:
+    case 21:
+    case 37:
+    case 43:
+        order = 2;
+        if (c == M && S == M)
+            takeFromLast(1);
+        break;
+    case 7:
+    case 10:
+    case 44:
+        order = 3;
+        if (c == M && S == M)
+            takeFromLast(1);
+        break;
+    case 11:  // NAR: every hydrogen
+        order = 1;
+        for (int s = 1; s <= c; ++s)
+            if (neighbour(s).AtomType == kHydrogen)
+                chosen[Slot(++taken)] = atom.Neighbours[Slot(s)];
+        break;
+    case 17:
+    case 22:
+        order = 2;
+        if (c == M && S == M)
+            takeFromLast(2);
+        else if (c == M && S == M + 1)
+            takeFromLast(1);
+        break;
+    case 40:
+    case 41:
+        order = 2;
+        for (int s = 1; s <= c; ++s)
+            if (TerminalHydrogenOrMarker(neighbour(s)))
+                chosen[Slot(++taken)] = atom.Neighbours[Slot(s)];
+        break;
+    default:
+        break;
+    }
+    return taken;
+}
+
+int16_t CMolUnit::Addhydrogens_or_valencies_2d(int16_t m, int16_t newType)
+{
+    if (m < 1 || m > NumberOfMolecules)
+        return -1;
+    for (int16_t i = FirstAtom(m); i <= LastAtom(m); ++i)
+        if (Atom(i).AtomType == kLonePair)
+            return -1;
+    int16_t const e0 = LastAtom(m);
+    int const n = Number_of_atoms_after_h_addition(m) - e0;
+    if (n > kMaxAtoms - NumberOfAtoms) {
+        Wm01::Ferror = kTooManyAtoms;
+        return -1;
+    }
+    if (n > 0) {
+        if (m < NumberOfMolecules)
+            Shift_of_indexes_before_atoms_addition(m, static_cast<int16_t>(n));
+        else
+            Basefunc::Newatom_error = Newatom(static_cast<int16_t>(n));
+    }
+
+    for (int16_t i = FirstAtom(m); i <= e0; ++i) {
+        int16_t const t = Atom(i).AtomType;
+        if (!Completed(t) || Atom(i).NeighbourCount > Wm214::Max_bnd[Slot(t)])
+            continue;
+        if (newType == kHydrogen && t == kMarker) {
+            int16_t const first = Atom(i).BondOrders[1];
+            if (first == 1 || first == 4 || first == 5) {
+                Atom(i).AtomType = kHydrogen;
+                Atom(i).TypeValue = TypeValueOf(kHydrogen);
+            }
+        }
+        int const missing = Wm214::Max_bnd[Slot(t)] - Atom(i).NeighbourCount;
+        for (int k = 0; k < missing; ++k)
+            Changes_in_matrix_of_conectivity(m, i, 1, newType);
+    }
+
+    std::array<int16_t, kMaxNeighbours + 1> chosen{};
+    int16_t order = 0;
+    bool needed = false;
+    int16_t const end = LastAtom(m);
+    for (int16_t i = FirstAtom(m); i <= end && !needed; ++i) {
+        int16_t const t = Atom(i).AtomType;
+        needed = t < 100 && Marker_candidates(i, t, chosen, order) > 0;
+    }
+    if (needed) {
+        for (int16_t i = FirstAtom(m); i <= end; ++i) {
+            int16_t const t = Atom(i).AtomType;
+            if (t >= 100)
+                continue;
+            int16_t const taken = Marker_candidates(i, t, chosen, order);
+            for (int16_t h = 1; h <= taken; ++h)
+                Bond_change(i, chosen[Slot(h)], t, kMarker, order);
+        }
+    }
+    return static_cast<int16_t>(n);
+}
+
+int16_t CMolUnit::Addhydrogens_2d(int16_t m)
+{
+    int16_t const n = Addhydrogens_or_valencies_2d(m, kHydrogen);
+    if (n < 0)
+        return n;
+    for (int16_t i = static_cast<int16_t>(LastAtom(m) - n + 1); i <= LastAtom(m); ++i)
+        Atom(i).Element = 1;
+    return n;
+}
+
+}  // namespace PropertyEngine
