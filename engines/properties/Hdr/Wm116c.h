@@ -52,6 +52,8 @@ std::string Kodse(PropertyEngine::CBaseFunc const& molecule, int16_t k, int16_t 
 // Element number of an atom as its atom type names it in the atom-type table (0 for a type
 // outside the table).
 int16_t Element_of(PropertyEngine::CBaseFunc const& molecule, int16_t atom);
+// The element's symbol padded with a blank to two characters ("C ", "Cl").
+std::string Padded_symbol(int16_t element);
 
 void init();
 void fini();

@@ -37,6 +37,15 @@ int16_t Element_of(CBaseFunc const& molecule, int16_t atom)
     return Wm01::Atomdef->Type_element[Slot(type)];
 }
 
+std::string Padded_symbol(int16_t element)
+{
+    std::string s =
+        element >= 0 && element <= Wm159::kLastElement ? Wm159::Atom_inf[Slot(element)].Element_symbol : std::string();
+    if (s.size() == 1)
+        s += ' ';
+    return s;
+}
+
 void Refinement_connectivity_matrix(CBaseFunc& molecule, int16_t k)
 {
     EachBondCode(molecule, k, [](int16_t& code, int16_t type) {

@@ -4,7 +4,6 @@
 #include "Wm116c.h"
 
 #include "Wm01.h"
-#include "Wm159.h"
 
 #include <algorithm>
 #include <string_view>
@@ -32,16 +31,6 @@ std::string Assemble(std::string head, Parts const& parts, int count)
     for (int s = 1; s <= count; ++s)
         Append(head, parts[Slot(s)]);
     return head;
-}
-
-// The element symbol padded to two characters ("H ", "Cl").
-std::string PaddedSymbol(int16_t element)
-{
-    std::string s =
-        element >= 0 && element <= Wm159::kLastElement ? Wm159::Atom_inf[Slot(element)].Element_symbol : std::string();
-    if (s.size() == 1)
-        s += ' ';
-    return s;
 }
 
 struct Coder {
@@ -235,7 +224,7 @@ std::string Kodo(CBaseFunc const& molecule, int16_t k, int16_t atom)
 std::string Code_hal_and_hydrogen(CBaseFunc const& molecule, int16_t k, int16_t atom)
 {
     Coder const c{molecule, atom};
-    std::string code = PaddedSymbol(c.Elem(atom));
+    std::string code = Padded_symbol(c.Elem(atom));
     // An unbound atom is coded by its symbol alone, which no table row holds.
     if (c.Count() == 0)
         return code;
@@ -294,7 +283,7 @@ std::string Code_hal_and_hydrogen(CBaseFunc const& molecule, int16_t k, int16_t 
 std::string Kodp(CBaseFunc const& molecule, int16_t, int16_t atom)
 {
     Coder const c{molecule, atom};
-    return ClassCode(c, PaddedSymbol(c.Elem(atom)), [&](int16_t x) {
+    return ClassCode(c, Padded_symbol(c.Elem(atom)), [&](int16_t x) {
         int16_t const e = c.Elem(x);
         return e == 1 ? 'H' : e == 6 ? 'R' : 'X';
     });
@@ -312,7 +301,7 @@ std::string Kods(CBaseFunc const& molecule, int16_t, int16_t atom)
 std::string Kodse(CBaseFunc const& molecule, int16_t, int16_t atom)
 {
     Coder const c{molecule, atom};
-    return ClassCode(c, PaddedSymbol(c.Elem(atom)), [](int16_t) { return 'A'; });
+    return ClassCode(c, Padded_symbol(c.Elem(atom)), [](int16_t) { return 'A'; });
 }
 
 }  // namespace Wm116c

@@ -1,6 +1,6 @@
 #include "Fch_tab.h"
-#include "MoleculeBuilder.h"
 #include "Tab.h"
+#include "TypedMoleculeBuilder.h"
 #include "Wm01.h"
 #include "Wm116c.h"
 #include "Wm159.h"
@@ -8,80 +8,30 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace PropertyEngine {
 namespace {
 
-using testing::Bond;
+using testing::AddTyped;
+using testing::kAromaticSix;
+using testing::kKekuleSix;
+using testing::Link;
 using testing::NewMolecule;
+using testing::PrepareWorkingCodes;
+using testing::Ring;
 
-struct Link {
-    int a, b;
-    int type = 1;  // bond type as typing leaves it
-};
-
-class AtomCodes : public ::testing::Test {
+class AtomCodes : public testing::TypedMoleculeTest {
 protected:
     void SetUp() override
     {
-        Tab::Initatomtab();
-        Wm159::Atominfsetup();
-        Fch_tab::Initfchtab();
+        TypedMoleculeTest::SetUp();
         m_ = NewMolecule();
     }
-    void TearDown() override
-    {
-        Fch_tab::Diposefchtab();
-        Tab::Disposeatomtab();
-    }
 
-    static int16_t TypeNamed(std::string const& name)
-    {
-        for (int t = 1; t <= 52; ++t)
-            if (Wm01::Atomdef->Type_label[static_cast<size_t>(t)] == name)
-                return static_cast<int16_t>(t);
-        ADD_FAILURE() << "no atom type " << name;
-        return 0;
-    }
-
-    // One molecule of atom types named in order (1-based numbers in the links), bonds of the
-    // given types with stale working codes, which the refinement must overwrite.
-    int16_t Add(std::string const& types, std::vector<Link> const& links)
-    {
-        std::vector<int16_t> list;
-        std::istringstream in(types);
-        for (std::string name; in >> name;)
-            list.push_back(TypeNamed(name));
-        int16_t const first = static_cast<int16_t>(m_->NumberOfAtoms + 1);
-        m_->Newatom(static_cast<int16_t>(list.size()));
-        for (size_t i = 0; i < list.size(); ++i) {
-            AtomRecord& r = m_->Atom(first + static_cast<int>(i));
-            r.AtomType = list[i];
-            r.Element = Wm01::Atomdef->Type_element[static_cast<size_t>(list[i])];
-            r.Label = Wm159::Atom_inf[static_cast<size_t>(r.Element)].Element_symbol;
-        }
-        ++m_->NumberOfMolecules;
-        (*m_->MoleculeEnds)[static_cast<size_t>(m_->NumberOfMolecules)] = m_->NumberOfAtoms;
-        for (Link const& l : links)
-            Bond(*m_, static_cast<int16_t>(first + l.a - 1), static_cast<int16_t>(first + l.b - 1),
-                 static_cast<int16_t>(l.type), 9);
-        return first;
-    }
-
-    // The working codes as the logP driver prepares them before coding.
-    void Prepare(int16_t k)
-    {
-        Wm116c::Refinement_connectivity_matrix(*m_, k);
-        Wm116c::No2_groups(*m_, k);
-        uint8_t failed = 0;
-        Wm01::Analysis_of_each_cycle = true;
-        m_->Analysis_of_smallest_cycles(k, failed, 0);
-        Wm01::Analysis_of_each_cycle = false;
-        ASSERT_EQ(failed, 0);
-    }
+    int16_t Add(std::string const& types, std::vector<Link> const& links) { return AddTyped(*m_, types, links); }
+    void Prepare(int16_t k) { PrepareWorkingCodes(*m_, k); }
 
     std::string Code(int16_t atom) const
     {
@@ -103,14 +53,7 @@ protected:
         }
     }
 
-    int16_t BondCode(int16_t a, int16_t b) const
-    {
-        AtomRecord const& r = m_->Atom(a);
-        for (int s = 1; s <= r.NeighbourCount; ++s)
-            if (r.Neighbours[static_cast<size_t>(s)] == b)
-                return r.BondKinds[static_cast<size_t>(s)];
-        return -1;
-    }
+    int16_t BondCode(int16_t a, int16_t b) const { return testing::BondCode(*m_, a, b); }
 
     std::unique_ptr<CMolUnit> m_;
 };
@@ -150,64 +93,27 @@ TEST_F(AtomCodes, EveryAtomOfSmallMolecules)
          {c4, "C 1&1X2X", "O 2R", "N 1+1H1H", "H X", "H X", "H &", "H &", "H &"}},
         {"benzene, aromatic bond types",
          "CAR CAR CAR CAR CAR CAR H H H H H H",
-         {{1, 2, 5},
-          {2, 3, 5},
-          {3, 4, 5},
-          {4, 5, 5},
-          {5, 6, 5},
-          {6, 1, 5},
-          {1, 7},
-          {2, 8},
-          {3, 9},
-          {4, 10},
-          {5, 11},
-          {6, 12}},
+         Ring(kAromaticSix, {{1, 7}, {2, 8}, {3, 9}, {4, 10}, {5, 11}, {6, 12}}),
          {"C 1H4R4R", "C 1H4R4R", "C 1H4R4R", "C 1H4R4R", "C 1H4R4R", "C 1H4R4R", "H 30", "H 30", "H 30", "H 30",
           "H 30", "H 30"}},
         {"aniline, Kekule bonds",
          "CAR CAR CAR CAR CAR CAR N3 H H H H H H H",
-         {{1, 2, 2},
-          {2, 3},
-          {3, 4, 2},
-          {4, 5},
-          {5, 6, 2},
-          {6, 1},
-          {1, 7},
-          {7, 8},
-          {7, 9},
-          {2, 10},
-          {3, 11},
-          {4, 12},
-          {5, 13},
-          {6, 14}},
+         Ring(kKekuleSix, {{1, 7}, {7, 8}, {7, 9}, {2, 10}, {3, 11}, {4, 12}, {5, 13}, {6, 14}}),
          {"C 1X4R4R", "C 1H4R4R", "C 1H4R4R", "C 1H4R4R", "C 1H4R4R", "C 1H4R4R", "N 1%1H1H", "H X", "H X", "H 30",
           "H 30", "H 30", "H 30", "H 30"}},
         {"chlorobenzene",
          "CAR CAR CAR CAR CAR CAR CL H H H H H",
-         {{1, 2, 2}, {2, 3}, {3, 4, 2}, {4, 5}, {5, 6, 2}, {6, 1}, {1, 7}, {2, 8}, {3, 9}, {4, 10}, {5, 11}, {6, 12}},
+         Ring(kKekuleSix, {{1, 7}, {2, 8}, {3, 9}, {4, 10}, {5, 11}, {6, 12}}),
          {"C 1X4R4R", "C 1H4R4R", "C 1H4R4R", "C 1H4R4R", "C 1H4R4R", "C 1H4R4R", "Cl31", "H 30", "H 30", "H 30",
           "H 30", "H 30"}},
         {"nitrobenzene",
          "CAR CAR CAR CAR CAR CAR NPL3 O2 O2 H H H H H",
-         {{1, 2, 5},
-          {2, 3, 5},
-          {3, 4, 5},
-          {4, 5, 5},
-          {5, 6, 5},
-          {6, 1, 5},
-          {1, 7},
-          {7, 8, 2},
-          {7, 9, 2},
-          {2, 10},
-          {3, 11},
-          {4, 12},
-          {5, 13},
-          {6, 14}},
+         Ring(kAromaticSix, {{1, 7}, {7, 8, 2}, {7, 9, 2}, {2, 10}, {3, 11}, {4, 12}, {5, 13}, {6, 14}}),
          {"C 1X4R4R", "C 1H4R4R", "C 1H4R4R", "C 1H4R4R", "C 1H4R4R", "C 1H4R4R", "N 1%6X6X", "O 6X", "O 6X", "H 30",
           "H 30", "H 30", "H 30", "H 30"}},
         {"pyridine",
          "NAR CAR CAR CAR CAR CAR H H H H H",
-         {{1, 2, 2}, {2, 3}, {3, 4, 2}, {4, 5}, {5, 6, 2}, {6, 1}, {2, 7}, {3, 8}, {4, 9}, {5, 10}, {6, 11}},
+         Ring(kKekuleSix, {{2, 7}, {3, 8}, {4, 9}, {5, 10}, {6, 11}}),
          {"N 4R4R", "C 1H4R4X", "C 1H4R4R", "C 1H4R4R", "C 1H4R4R", "C 1H4R4X", "H 32", "H 30", "H 30", "H 30",
           "H 32"}},
         // The ring atom that gives two electrons is the molecule's last atom, as ring perception
@@ -325,21 +231,9 @@ TEST_F(AtomCodes, OxidationNumberOfCarbon)
         {"carbon tetrachloride", "C3 CL CL CL CL", {{1, 2}, {1, 3}, {1, 4}, {1, 5}}, 1, 4},
         {"not a carbon", "C2 O2", {{1, 2, 2}}, 2, 0},
         // Aromatic bonds to heteroatoms: one gives 2, two give 3.
-        {"pyridine C2",
-         "NAR CAR CAR CAR CAR CAR",
-         {{1, 2, 5}, {2, 3, 5}, {3, 4, 5}, {4, 5, 5}, {5, 6, 5}, {6, 1, 5}},
-         2,
-         2},
-        {"pyrimidine C2",
-         "NAR CAR NAR CAR CAR CAR",
-         {{1, 2, 5}, {2, 3, 5}, {3, 4, 5}, {4, 5, 5}, {5, 6, 5}, {6, 1, 5}},
-         2,
-         3},
-        {"2-chloropyridine C2",
-         "NAR CAR CAR CAR CAR CAR CL",
-         {{1, 2, 5}, {2, 3, 5}, {3, 4, 5}, {4, 5, 5}, {5, 6, 5}, {6, 1, 5}, {2, 7}},
-         2,
-         3},
+        {"pyridine C2", "NAR CAR CAR CAR CAR CAR", Ring(kAromaticSix), 2, 2},
+        {"pyrimidine C2", "NAR CAR NAR CAR CAR CAR", Ring(kAromaticSix), 2, 3},
+        {"2-chloropyridine C2", "NAR CAR CAR CAR CAR CAR CL", Ring(kAromaticSix, {{2, 7}}), 2, 3},
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.name);
