@@ -118,7 +118,7 @@ public:
     bool Cycle_is_pyridine(int16_t k, int16_t c) const;
     bool Atom_is_in_pyridine(int16_t k, int16_t atom) const;
     // Sorts codes[1..n] (texts of capacity 2) ascending.
-    void Chain_sequence(int16_t n, std::array<std::string, kMaxNeighbours + 1>& codes) const;
+    static void Chain_sequence(int16_t n, std::array<std::string, kMaxNeighbours + 1>& codes);
 
     // Measures between atoms: the angle's vertex is a; the torsion lies in 0..360.
     double Distancebetweenatoms(int16_t a, int16_t b) const;

@@ -346,7 +346,7 @@ bool CBaseFunc::Atom_is_in_pyridine(int16_t k, int16_t atom) const
     return false;
 }
 
-void CBaseFunc::Chain_sequence(int16_t n, std::array<std::string, kMaxNeighbours + 1>& codes) const
+void CBaseFunc::Chain_sequence(int16_t n, std::array<std::string, kMaxNeighbours + 1>& codes)
 {
     for (int i = 1; i < n; ++i)
         for (int j = i + 1; j <= n; ++j)
