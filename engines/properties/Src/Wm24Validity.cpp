@@ -62,25 +62,25 @@ bool Holds(int16_t type, View const& v)
     case 2:
     case 19:
         return (v.n == 2 && v.Bonds({'1', '1'}) && v.lone_pairs == 0) ||
-               (v.n == 4 && v.lone_pairs == 2 && v.Bonds({'1', '1', '1', '1'}));
+            (v.n == 4 && v.lone_pairs == 2 && v.Bonds({'1', '1', '1', '1'}));
     case 11:
         // An aromatic nitrogen with fewer than two entries fails the aromatic rule: there is no
         // second bond to read.
         return (v.n == 2 && v.Bonds({'1', '1'}) && v.lone_pairs == 0) || (v.Bonds({'5', '5'}) && v.lone_pairs == 0) ||
-               (v.n == 3 && v.lone_pairs == 1 && v.Bonds({'1', '1', '1'})) ||
-               (v.n == 3 && v.lone_pairs == 1 && v.Bonds({'1', '5', '5'}));
+            (v.n == 3 && v.lone_pairs == 1 && v.Bonds({'1', '1', '1'})) ||
+            (v.n == 3 && v.lone_pairs == 1 && v.Bonds({'1', '5', '5'}));
     case 51:
     case 52:
         return v.n == 2 && v.Bonds({'1', '1'}) && v.lone_pairs == 0;
     case 3:
         return (v.n == 3 && v.Bonds({'1', '1', '1'}) && v.lone_pairs == 0) ||
-               (v.n == 4 && v.lone_pairs == 1 && v.Bonds({'1', '1', '1', '1'}));
+            (v.n == 4 && v.lone_pairs == 1 && v.Bonds({'1', '1', '1', '1'}));
     case 5:
         return (v.n == 3 && v.Bonds({'1', '1', '1'}) && v.lone_pairs == 0) ||
-               (v.n == 3 && (v.Bonds({'1', '5', '5'}) || v.Bonds({'1', '1', '5'}) || v.Bonds({'5', '5', '5'})));
+            (v.n == 3 && (v.Bonds({'1', '5', '5'}) || v.Bonds({'1', '1', '5'}) || v.Bonds({'5', '5', '5'})));
     case 13:
         return (v.n == 3 && v.Bonds({'1', '1', '1'}) && v.lone_pairs == 0) ||
-               (v.n == 3 && v.Bonds({'1', '2', '2'}) && v.At(6) == '8' && v.At(9) == '8' && v.lone_pairs == 0);
+            (v.n == 3 && v.Bonds({'1', '2', '2'}) && v.At(6) == '8' && v.At(9) == '8' && v.lone_pairs == 0);
     case 12:
     case 16:
     case 39:
@@ -99,7 +99,7 @@ bool Holds(int16_t type, View const& v)
     case 26:
     case 42:
         return (v.n == 1 && v.Bonds({'1'}) && v.lone_pairs == 0) ||
-               (v.n == 4 && v.lone_pairs == 3 && v.Bonds({'1', '1', '1', '1'}));
+            (v.n == 4 && v.lone_pairs == 3 && v.Bonds({'1', '1', '1', '1'}));
     case 6:
     case 21:
     case 37:

@@ -140,7 +140,7 @@ TEST_F(LogpMr, ACodeWithoutLogpValuesSpoilsOnlyLogp)
     std::vector<std::string> lines = Run(Wm116a::Kind_logp, status);
     std::vector<std::string> const blocks(lines.begin() + 5, lines.begin() + 11);
     std::vector<std::string> const expected = {
-        "   Missing fragment.", "   by Crippen's fragmentation: J.Chem.Inf.Comput.Sci.,27,21(1987).", "",
+        "   Missing fragment.", "   by Crippen's fragmentation: J.Chem.Inf.Comput.Sci.,27,21(1987).",      "",
         "   Missing fragment.", "   by Viswanadhan's fragmentation: J.Chem.Inf.Comput.Sci.,29,163(1989).", ""};
     EXPECT_EQ(blocks, expected);
     EXPECT_FALSE((*Wm01::Physchem_properties)[1].Available);
@@ -169,9 +169,9 @@ TEST_F(LogpMr, AMissingBrotoFragmentEndsWithoutAValue)
     int16_t status = -1;
     std::vector<std::string> const lines = Run(Wm116a::Kind_logp, status);
     std::vector<std::string> const tail(lines.end() - 3, lines.end());
-    std::vector<std::string> const expected = {"   no such fragment  Non available value ",
-                                               "   Log(p) can't be calculated by Broto's method:",
-                                               "    Eur.J.Med.Chem.- Chim.Theor.,19,71(1984)."};
+    std::vector<std::string> const expected = {
+        "   no such fragment  Non available value ",
+        "   Log(p) can't be calculated by Broto's method:", "    Eur.J.Med.Chem.- Chim.Theor.,19,71(1984)."};
     EXPECT_EQ(tail, expected);
     EXPECT_EQ(status, 2);
 }
