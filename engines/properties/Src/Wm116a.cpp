@@ -9,6 +9,7 @@
 #include "Strunit.h"
 #include "Tab.h"
 #include "Wm159.h"
+#include "Wm24.h"
 
 using PropertyEngine::AtomRecord;
 using PropertyEngine::CBaseFunc;
@@ -33,13 +34,6 @@ std::string F(double x) { return Common::_floattostrf(x, 8, 2); }
 Wm01::PhyschemEntry& Slot(int slot) { return (*Wm01::Physchem_properties)[slot + 1]; }
 
 bool Takes_part(AtomRecord const& a) { return a.AtomType != kLonePair && a.SelectMark == "*"; }
-
-int16_t Element_of_type(int16_t type)
-{
-    if (Wm01::Atomdef == nullptr || type < 0 || type > PropertyEngine::AtomTypeDefinition::kLastLabelRow)
-        return 0;
-    return Wm01::Atomdef->Type_element[static_cast<size_t>(type)];
-}
 
 int Slots(AtomRecord const& a) { return std::clamp<int>(a.NeighbourCount, 0, PropertyEngine::kMaxNeighbours); }
 
@@ -80,7 +74,7 @@ void Write_estimate(Estimate const& e, bool mr, int16_t status, char* report)
 std::string Atom_code(CBaseFunc& object, int16_t molecule, int16_t atom)
 {
     Coding_routines::Coder coder = nullptr;
-    switch (Element_of_type(object.Atom(atom).AtomType)) {
+    switch (Wm24::Element_of_type(object.Atom(atom).AtomType)) {
     case 1:
     case 9:
     case 17:

@@ -19,13 +19,6 @@ namespace {
 
 constexpr int16_t kLonePair = 34;
 
-int16_t Element_of_type(int16_t type)
-{
-    if (Wm01::Atomdef == nullptr || type < 0 || type > PropertyEngine::AtomTypeDefinition::kLastLabelRow)
-        return 0;
-    return Wm01::Atomdef->Type_element[static_cast<size_t>(type)];
-}
-
 // What one rule of the table reads of an atom.
 struct View {
     int n;  // neighbours, lone pairs included
@@ -132,6 +125,13 @@ bool Holds(int16_t type, View const& v)
 }
 
 }  // namespace
+
+int16_t Element_of_type(int16_t type)
+{
+    if (Wm01::Atomdef == nullptr || type < 0 || type > PropertyEngine::AtomTypeDefinition::kLastLabelRow)
+        return 0;
+    return Wm01::Atomdef->Type_element[static_cast<size_t>(type)];
+}
 
 std::string Type_surroundings(CBaseFunc const& object, int16_t atom)
 {

@@ -58,10 +58,7 @@ bool Read_by_name(CMolUnit& m, char const* text)
 }
 int16_t Hydrogens_present(CMolUnit&, int16_t) { return 0; }
 
-std::string Code_of(CBaseFunc& m, int16_t, int16_t atom)
-{
-    return m.Atom(atom).Element == 6 ? "C 1H1H1H1R" : "H 40";
-}
+std::string Code_of(CBaseFunc& m, int16_t, int16_t atom) { return m.Atom(atom).Element == 6 ? "C 1H1H1H1R" : "H 40"; }
 std::string Descriptor_of(CBaseFunc&, int16_t) { return "C 1"; }
 
 class Engine : public ::testing::Test {
@@ -265,7 +262,14 @@ TEST_F(Engine, QueryAnswerListsTenSeparatedFieldsPerRecord)
     Dunprop1::Dbvector->Addproperty(r);
     answer.assign(Strunit::Report_size, 0);
     Dunprop1::Halcot_wp_queryrequest_full(answer.data());
-    EXPECT_EQ(std::string(answer.data()), "\x1e" "0\x1e" "1\x1e" "11\x1e" " 1.33\x1e" " 0.47\x1e\x1e\x1e\x1e" "logP\x1e\x1e");
+    EXPECT_EQ(std::string(answer.data()),
+              "\x1e"
+              "0\x1e"
+              "1\x1e"
+              "11\x1e"
+              " 1.33\x1e"
+              " 0.47\x1e\x1e\x1e\x1e"
+              "logP\x1e\x1e");
 }
 
 }  // namespace
