@@ -3,7 +3,9 @@
 // The property engine's entry points and its calculation driver: the full report, the four
 // family outputs and the query road.
 
+#include <array>
 #include <cstdint>
+#include <vector>
 
 #include "CDBVector.h"
 #include "Molunit.h"
@@ -45,6 +47,24 @@ int32_t Henry_output(int16_t n, PropertyEngine::CMolUnit& m, int32_t method, cha
 int32_t Thermo_output(int16_t n, PropertyEngine::CMolUnit& m, int32_t method, char* report);
 
 int16_t Halcot_wp_postrequest_full(char const* molfile, uint8_t lookup, char* report);
+// Runs the four families on molecule 1 and appends a record for every value they produced, with
+// six summaries (method codes 1 to 6) for logP, molar refraction and Henry's law. Always 0.
+int32_t Runallcalculations_and_set(PropertyEngine::CMolUnit& molecule, char* report);
+
+// Summaries of one family's method values and errors (in the order of the methods), by method
+// code 1 to 6 (entry 0 unused); the lists are not empty.
+struct Summary {
+    double Value = 0.0;
+    double Error = 0.0;
+};
+std::array<Summary, 7> Family_summaries(std::vector<double> const& values, std::vector<double> const& errors);
+
+// Literature values of Dbvector: averages (method 9) of the measured records (method 10).
+void Setaveragedatabasevalues();
+void Addaveragelitmethod(int32_t proptype, int16_t n, double sum, double squares);
+// 0 found, 8 not.
+int32_t Averagelitmethodfromhandle(int32_t proptype, double& value, double& error);
+int32_t Onelitvaluefromhandle(int32_t proptype, double& value, double& error);
 // Appends every record of Dbvector as ten fields, each followed by the separator 30.
 int16_t Halcot_wp_queryrequest_full(char* answer);
 
@@ -61,8 +81,13 @@ struct Molecule_routines {
     bool (*Physchem_henry_constant_calculation)(PropertyEngine::CMolUnit& m, char* report);
     // 0 done, 1 too many atoms, 2 too many rings, 3 a group missing; Not_built when absent.
     int16_t (*Calculation_of_thermodynamics_properties)(PropertyEngine::CMolUnit& m, char* report);
-    // Appends the calculated records of the query road to Dbvector; false when not available.
-    bool (*Runallcalculations_and_set)(PropertyEngine::CMolUnit& m, char* report);
+    // The measured-value database: the structure number of the molecule (-1 when it is not
+    // there), its measured-data block of the report, and its measured records.
+    int32_t (*Moleculeindatabase)(PropertyEngine::CMolUnit& m, int16_t molecule);
+    void (*Outputdataforstructure)(PropertyEngine::CMolUnit& m, int32_t index, PropertyEngine::EngineSet const& items,
+                                   char* report);
+    void (*Outputdataforstructure_qk)(PropertyEngine::CMolUnit& m, int32_t index,
+                                      PropertyEngine::EngineSet const& items, char* report, CDBVector& vector);
 };
 constexpr int16_t Not_built = -1;
 extern Molecule_routines Routines;

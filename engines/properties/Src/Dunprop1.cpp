@@ -117,72 +117,27 @@ bool Choose(int32_t method, std::initializer_list<int> entries, std::initializer
             double& error)
 {
     Wm01::PhyschemProperties const& p = *Wm01::Physchem_properties;
+    std::vector<double> values, errors;
     auto single = singles.begin();
     for (int e : entries) {
-        if (single != singles.end() && *single == method) {
+        if (*single++ == method) {
             if (!p[e].Available)
                 return false;
             value = p[e].Value;
             error = p[e].StandardError;
             return true;
         }
-        if (single != singles.end())
-            ++single;
-    }
-    int n = 0;
-    double sum = 0.0, lowest = 1.0E11, highest = -1.0E11;
-    double chosen_value = 0.0, chosen_error = 1.0E11;
-    bool first = true;
-    for (int e : entries) {
-        if (!p[e].Available)
-            continue;
-        ++n;
-        sum += p[e].Value;
-        bool take = false;
-        switch (method) {
-        case Dunprop3::Method_smallest_error_summary:
-        case Dunprop3::Method_smallest_error:
-            take = first || p[e].StandardError < chosen_error;
-            break;
-        case Dunprop3::Method_largest:
-            take = first || p[e].Value > chosen_value;
-            break;
-        case Dunprop3::Method_smallest:
-            take = first || p[e].Value < chosen_value;
-            break;
-        default:
-            break;
+        if (p[e].Available) {
+            values.push_back(p[e].Value);
+            errors.push_back(p[e].StandardError);
         }
-        if (take) {
-            chosen_value = p[e].Value;
-            chosen_error = p[e].StandardError;
-        }
-        lowest = std::min(lowest, p[e].Value);
-        highest = std::max(highest, p[e].Value);
-        first = false;
     }
-    if (n == 0)
+    if (values.empty() || method < 1 || method > 6)
         return false;
-    switch (method) {
-    case Dunprop3::Method_mean: {
-        double const mean = sum / n;
-        double q = 0.0;
-        for (int e : entries)
-            if (p[e].Available)
-                q += (p[e].Value - mean) * (p[e].Value - mean);
-        value = mean;
-        error = n == 1 ? 0.0 : std::sqrt(q / (n - 1));
-        return true;
-    }
-    case Dunprop3::Method_spread:
-        value = n >= 2 ? highest - lowest : 0.0;
-        error = 0.0;
-        return true;
-    default:
-        value = chosen_value;
-        error = chosen_error;
-        return true;
-    }
+    Summary const s = Family_summaries(values, errors)[static_cast<size_t>(method)];
+    value = s.Value;
+    error = s.Error;
+    return true;
 }
 
 }  // namespace
@@ -239,11 +194,14 @@ int16_t Halcot_wp_postrequest_full(char const* molfile, uint8_t lookup, char* re
     int16_t const read = Read_structure(molfile);
     if (read != Result_ok)
         return read;
-    // The measured-value database is not read by this engine, so a look-up finds no record and
-    // the answer holds the estimates only.
-    (void)lookup;
-    if (!Routines.Runallcalculations_and_set(*Scrunit::Molecule, report))
-        return Result_failure;
+    int32_t const index = lookup ? Routines.Moleculeindatabase(*Scrunit::Molecule, 1) : -1;
+    if (index >= 0) {
+        Wm01::Ferror = 0;
+        Routines.Outputdataforstructure_qk(*Scrunit::Molecule, index, Dunprop4::Databaseoutputset, report, *Dbvector);
+        if (Dbvector->Count >= 1)
+            Setaveragedatabasevalues();
+    }
+    Runallcalculations_and_set(*Scrunit::Molecule, report);
     return Result_ok;
 }
 
@@ -361,11 +319,13 @@ extern "C" int16_t Halcot_WP_GenerateFullReport_FromMolecule(char const* molfile
         int16_t const read = Read_structure(molfile);
         if (read != Result_ok)
             return read;
-        // The measured-value database is not read by this engine: with the look-up asked for,
-        // the structure is not found and the report has no measured-data block.
-        (void)lookup;
         CMolUnit& m = *Scrunit::Molecule;
         char* text = Buffer(report);
+        int32_t const index = lookup ? Routines.Moleculeindatabase(m, 1) : -1;
+        if (index >= 0) {
+            Wm01::Ferror = 0;
+            Routines.Outputdataforstructure(m, index, Dunprop4::Databaseoutputset, text);
+        }
         int32_t const r1 = Logp_output(1, m, Dunprop3::Method_all, text);
         int32_t const r2 = Mr_output(1, m, Dunprop3::Method_all, text);
         int32_t const r3 = Henry_output(1, m, Dunprop3::Method_all, text);
@@ -397,12 +357,23 @@ extern "C" int16_t Halcot_WP_CalculateProperty(char const* molfile, int32_t prop
         int16_t const read = Read_structure(molfile);
         if (read != Result_ok)
             return read;
-        // Measured and literature values come from the measured-value database, which this
-        // engine does not read: the structure is not found there.
-        if (propmethod == Dunprop3::Method_literature_average || propmethod == Dunprop3::Method_measured)
-            return Result_failure;
         auto scratch = std::make_unique<char[]>(Strunit::Report_size + 1);
         CMolUnit& m = *Scrunit::Molecule;
+        if (propmethod == Dunprop3::Method_literature_average || propmethod == Dunprop3::Method_measured) {
+            Dbvector->Create();
+            int32_t const index = Routines.Moleculeindatabase(m, 1);
+            if (index < 0)
+                return Result_failure;
+            Wm01::Ferror = 0;
+            Routines.Outputdataforstructure_qk(m, index, Dunprop4::Databaseoutputset, scratch.get(), *Dbvector);
+            if (Dbvector->Count == 0)
+                return Result_no_measured_record;
+            Setaveragedatabasevalues();
+            int32_t const found = propmethod == Dunprop3::Method_literature_average
+                ? Averagelitmethodfromhandle(proptype, v, e)
+                : Onelitvaluefromhandle(proptype, v, e);
+            return static_cast<int16_t>(found);
+        }
         struct Family {
             int32_t (*Output)(int16_t, CMolUnit&, int32_t, char*);
             std::initializer_list<int> Entries;

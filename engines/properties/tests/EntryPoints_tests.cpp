@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -61,6 +63,27 @@ int16_t Hydrogens_present(CMolUnit&, int16_t) { return 0; }
 std::string Code_of(CBaseFunc& m, int16_t, int16_t atom) { return m.Atom(atom).Element == 6 ? "C 1H1H1H1R" : "H 40"; }
 std::string Descriptor_of(CBaseFunc&, int16_t) { return "C 1"; }
 
+// A measured-value database standing in for the real one: it holds ethane with the records of
+// g_measured.
+std::vector<Dunprop3::Propertyrecord> g_measured;
+int32_t Ethane_is_structure_0(CMolUnit& m, int16_t) { return m.LastAtom(1) == 8 ? 0 : -1; }
+void Measured_block(CMolUnit&, int32_t, EngineSet const&, char* report) { Strunit::Strwriteln("Measured", report); }
+void Measured_records(CMolUnit&, int32_t, EngineSet const&, char*, CDBVector& vector)
+{
+    for (Dunprop3::Propertyrecord const& r : g_measured)
+        vector.Addproperty(r);
+}
+
+Dunprop3::Propertyrecord Measured(double value, char const* note = "")
+{
+    Dunprop3::Propertyrecord r;
+    r.Proptype = Dunprop3::Proptype_logp;
+    r.Propmethod = Dunprop3::Method_measured;
+    r.Propvalue = value;
+    r.Propertynote = note;
+    return r;
+}
+
 class Engine : public ::testing::Test {
 protected:
     void SetUp() override
@@ -83,6 +106,7 @@ protected:
     {
         Dunprop1::Routines = saved_molecules_;
         Wm116a::Routines = saved_coders_;
+        g_measured.clear();
         Halcot_DLLDestroyDB();
         fs::remove_all(dir_);
     }
@@ -107,6 +131,17 @@ protected:
     std::vector<char> report_;
     Dunprop1::Molecule_routines saved_molecules_{};
     Wm116a::Coding_routines saved_coders_{};
+};
+
+class EngineWithDatabase : public Engine {
+protected:
+    void SetUp() override
+    {
+        Engine::SetUp();
+        Dunprop1::Routines.Moleculeindatabase = &Ethane_is_structure_0;
+        Dunprop1::Routines.Outputdataforstructure = &Measured_block;
+        Dunprop1::Routines.Outputdataforstructure_qk = &Measured_records;
+    }
 };
 
 TEST_F(Engine, InitialisationSetsConstantsAndTablesAndDestroyReleasesTables)
@@ -270,6 +305,100 @@ TEST_F(Engine, QueryAnswerListsTenSeparatedFieldsPerRecord)
               " 1.33\x1e"
               " 0.47\x1e\x1e\x1e\x1e"
               "logP\x1e\x1e");
+}
+
+TEST_F(Engine, QueryRoadListsEveryCalculatedValueWithTheFamilySummaries)
+{
+    std::vector<char> answer(Strunit::Report_size, 0);
+    char* a = answer.data();
+    char* r = report_.data();
+    ASSERT_EQ(Halcot_WP_QueryRequest_Full_FromMolecule("ethane", 1, &a, &r), 0);
+    CDBVector const& v = *Dunprop1::Dbvector;
+    ASSERT_EQ(v.Count, 17);  // three logP and two refraction methods, six summaries each
+    std::vector<std::pair<int32_t, int32_t>> kinds;
+    for (int16_t i = 1; i <= v.Count; ++i)
+        kinds.emplace_back(v.Getproptype(i), v.Getpropmethod(i));
+    std::vector<std::pair<int32_t, int32_t>> const expected = {{1, 11}, {1, 12}, {1, 13}, {1, 2},  {1, 3},  {1, 4},
+                                                               {1, 5},  {1, 1},  {1, 6},  {2, 11}, {2, 12}, {2, 2},
+                                                               {2, 3},  {2, 4},  {2, 5},  {2, 1},  {2, 6}};
+    EXPECT_EQ(kinds, expected);
+    EXPECT_EQ(v.Getpropertyunit(10), "[cm3/mol]");
+    EXPECT_EQ(v.Getpropertyreferences(1), "Crippen's fragmentation method: J. Chem. Inf. Comput. Sci.,27,21(1987).");
+    EXPECT_EQ(v.Getpropertyreferences(10), "Crippen`s fragmentation method: J. Chem. Inf. Comput. Sci.,27,21(1987).");
+    EXPECT_NEAR(v.Getpropvalue(7), 2 * 0.631, 1e-9);  // smallest error: Broto
+
+    std::string const text = answer.data();
+    EXPECT_EQ(text.rfind("\x1e"
+                         "0\x1e"
+                         "1\x1e"
+                         "11\x1e"
+                         " 1.33\x1e"
+                         " 0.47\x1e\x1e\x1e",
+                         0),
+              0u);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\x1e'), 1 + 17 * 10);
+    EXPECT_EQ(text.back(), '\x1e');
+    EXPECT_NE(Text().find("Log(p)........:"), std::string::npos);  // the methods' lines go to the report
+}
+
+TEST(FamilySummaries, TakeTheEarliestAmongEqualsAndSkipValuesThatDoNotCompare)
+{
+    auto s = Dunprop1::Family_summaries({2.0, 3.0}, {0.5, 0.4});
+    EXPECT_DOUBLE_EQ(s[2].Value, 2.5);
+    EXPECT_NEAR(s[2].Error, std::sqrt(0.5), 1e-12);
+    EXPECT_EQ((std::pair{s[3].Value, s[3].Error}), (std::pair{3.0, 0.4}));
+    EXPECT_EQ((std::pair{s[4].Value, s[4].Error}), (std::pair{2.0, 0.5}));
+    EXPECT_EQ((std::pair{s[5].Value, s[5].Error}), (std::pair{3.0, 0.4}));
+    EXPECT_EQ((std::pair{s[1].Value, s[1].Error}), (std::pair{3.0, 0.4}));
+    EXPECT_EQ((std::pair{s[6].Value, s[6].Error}), (std::pair{1.0, 0.0}));
+
+    s = Dunprop1::Family_summaries({1.5}, {0.2});
+    EXPECT_EQ((std::pair{s[2].Value, s[2].Error}), (std::pair{1.5, 0.0}));
+    EXPECT_EQ((std::pair{s[5].Value, s[5].Error}), (std::pair{1.5, 0.2}));
+    EXPECT_EQ((std::pair{s[6].Value, s[6].Error}), (std::pair{0.0, 0.0}));
+
+    s = Dunprop1::Family_summaries({1.0, 1.0, std::nan("")}, {0.3, 0.3, std::nan("")});
+    EXPECT_EQ((std::pair{s[3].Value, s[3].Error}), (std::pair{1.0, 0.3}));
+    EXPECT_EQ((std::pair{s[5].Value, s[5].Error}), (std::pair{1.0, 0.3}));
+}
+
+TEST_F(EngineWithDatabase, MeasuredBlockComesFirstOnlyWhenLookedUp)
+{
+    EXPECT_EQ(Report("ethane", true), 0);
+    EXPECT_EQ(Text().rfind("Measured\r\r   ***", 0), 0u);
+    report_.assign(report_.size(), 0);
+    EXPECT_EQ(Report("ethane", false), 0);
+    EXPECT_EQ(Text().rfind("\r   ***", 0), 0u);
+}
+
+TEST_F(EngineWithDatabase, LiteratureValuesFromMeasuredRecords)
+{
+    struct Case {
+        std::vector<Dunprop3::Propertyrecord> measured;
+        int32_t method;
+        int16_t result;
+        double value, error;
+    };
+    Case const cases[] = {
+        {{Measured(1.0), Measured(2.0), Measured(3.0)}, 9, 0, 2.0, 1.0},
+        {{Measured(1.0), Measured(2.0), Measured(3.0)}, 10, 8, 3.0, 0.0},  // several: not one value
+        {{Measured(1.5)}, 9, 8, 0.0, 0.0},  // no average of one value
+        {{Measured(1.5)}, 10, 0, 1.5, 0.0},
+        {{Measured(1.0), Measured(3.0, "  ")}, 9, 0, 2.0, std::sqrt(2.0)},  // a blank note takes part
+        {{Measured(1.0), Measured(3.0, "  ")}, 10, 0, 1.0, 0.0},  // but is no measured value of its own
+        {{}, 9, 6, 0.0, 0.0},
+    };
+    for (Case const& c : cases) {
+        g_measured = c.measured;
+        double value = -1, error = -1;
+        EXPECT_EQ(Halcot_WP_CalculateProperty("ethane", 1, c.method, &value, &error), c.result);
+        EXPECT_NEAR(value, c.value, 1e-12);
+        EXPECT_NEAR(error, c.error, 1e-12);
+    }
+    g_measured = {Measured(1.0)};
+    double value = -1, error = -1;
+    Dunprop1::Routines.Moleculeindatabase = [](CMolUnit&, int16_t) { return int32_t{-1}; };
+    EXPECT_EQ(Halcot_WP_CalculateProperty("ethane", 1, 10, &value, &error), 1);  // not in the database
 }
 
 }  // namespace
