@@ -113,14 +113,15 @@ std::array<Summary, 7> Family_summaries(std::vector<double> const& v, std::vecto
     for (size_t i = 0; i < n; ++i)
         if (v[i] < s[4].Value)
             s[4] = {v[i], e[i]};
-    s[5] = {s[4].Value, kHuge};
-    for (size_t i = 0; i < n; ++i)
-        if (e[i] < s[5].Error)
-            s[5] = {v[i], e[i]};
-    s[1] = {s[5].Value, kHuge};
-    for (size_t i = 0; i < n; ++i)
-        if (e[i] < s[1].Error)
-            s[1] = {v[i], e[i]};
+    auto smallest_error = [&](double start) {
+        Summary r{start, kHuge};
+        for (size_t i = 0; i < n; ++i)
+            if (e[i] < r.Error)
+                r = {v[i], e[i]};
+        return r;
+    };
+    s[5] = smallest_error(s[4].Value);
+    s[1] = smallest_error(s[5].Value);
     double largest = -kHuge, smallest = kHuge;
     for (double x : v) {
         if (x > largest)
@@ -135,19 +136,19 @@ std::array<Summary, 7> Family_summaries(std::vector<double> const& v, std::vecto
 int32_t Runallcalculations_and_set(PropertyEngine::CMolUnit& molecule, char* report)
 {
     Logp_output(1, molecule, Dunprop3::Method_all, report);
-    Family_records(Dunprop3::Proptype_logp,
-                   {{1, Dunprop3::Method_crippen,
-                     "Crippen's fragmentation method: J. Chem. Inf. Comput. Sci.,27,21(1987)."},
-                    {2, Dunprop3::Method_viswanadhan,
-                     "Viswanadhan`s fragmentation method: J. Chem. Inf. Comput. Sci.,29,163(1989)."},
-                    {3, Dunprop3::Method_broto,
-                     "Log(P) via Broto`s fragmentation method: Eur.J.Med.Chem.- Chim.Theor.,19,71(1984)."}});
+    Family_records(
+        Dunprop3::Proptype_logp,
+        {{1, Dunprop3::Method_crippen, "Crippen's fragmentation method: J. Chem. Inf. Comput. Sci.,27,21(1987)."},
+         {2, Dunprop3::Method_viswanadhan,
+          "Viswanadhan`s fragmentation method: J. Chem. Inf. Comput. Sci.,29,163(1989)."},
+         {3, Dunprop3::Method_broto,
+          "Log(P) via Broto`s fragmentation method: Eur.J.Med.Chem.- Chim.Theor.,19,71(1984)."}});
     Mr_output(1, molecule, Dunprop3::Method_all, report);
-    Family_records(Dunprop3::Proptype_molar_refraction,
-                   {{5, Dunprop3::Method_crippen,
-                     "Crippen`s fragmentation method: J. Chem. Inf. Comput. Sci.,27,21(1987)."},
-                    {6, Dunprop3::Method_viswanadhan,
-                     "Viswanadhan`s fragmentation method: J. Chem. Inf. Comput. Sci.,29,163(1989)."}});
+    Family_records(
+        Dunprop3::Proptype_molar_refraction,
+        {{5, Dunprop3::Method_crippen, "Crippen`s fragmentation method: J. Chem. Inf. Comput. Sci.,27,21(1987)."},
+         {6, Dunprop3::Method_viswanadhan,
+          "Viswanadhan`s fragmentation method: J. Chem. Inf. Comput. Sci.,29,163(1989)."}});
     Henry_output(1, molecule, Dunprop3::Method_all, report);
     Family_records(Dunprop3::Proptype_henry_constant,
                    {{7, Dunprop3::Method_bond_contribution,
