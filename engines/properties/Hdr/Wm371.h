@@ -41,6 +41,9 @@ extern int32_t Actual_number_of_joback_groups;
 // First row whose code is exactly `code` (all twelve characters), 0 when there is none.
 int Joback_row(std::string_view code);
 
+// The temperature of the thermodynamic report, in kelvin; set by the engine's start.
+extern double Actual_temperature;
+
 void init();
 void fini();
 

@@ -4,6 +4,7 @@ namespace Wm371 {
 
 Joback_group* Joback_data = nullptr;
 int32_t Actual_number_of_joback_groups = 0;
+double Actual_temperature = 0.0;
 
 int Joback_row(std::string_view code)
 {

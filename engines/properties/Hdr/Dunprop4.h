@@ -1,0 +1,33 @@
+#pragma once
+
+// The database part of the engine's start and end, and the method switches that clear one
+// family's availability flags before its methods run.
+
+#include <cstdint>
+#include <string>
+
+#include "EngineSet.h"
+
+namespace Dunprop4 {
+
+// Item types of the measured-value database that the report shows.
+extern PropertyEngine::EngineSet Databaseoutputset;
+extern PropertyEngine::EngineSet Defaultdatabaseoutputset;
+
+// 0 when Getallneeds succeeds, 1 when it fails.
+int16_t Initmainmemory(std::string path);
+// Sets the paths from the data folder and checks that the database file is there; false (and
+// the file name on standard output) when it is missing.
+bool Getallneeds(std::string path);
+void Breakallneeds();
+
+// Clear the availability flags of logP (entries 1-4), molar refraction (5-6), Henry's law (7-8)
+// or the thermodynamic values (9-18), and nothing else.
+void Logp_methodsfalse();
+void Mr_methodsfalse();
+void Henry_methodsfalse();
+void Thermo_methodsfalse();
+
+void init();
+
+}  // namespace Dunprop4

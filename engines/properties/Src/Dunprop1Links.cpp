@@ -1,0 +1,40 @@
+#include "Dunprop1.h"
+
+// Where the driver joins the molecule reader, the hydrogen and double-bond completion and the
+// Henry's-law and thermodynamic calculations and the
+// measured-value database of their own units. A stand-in here
+// reads nothing or reports its method as not available, so the entry points answer with a
+// result code and never with a made-up value.
+
+namespace Dunprop1 {
+
+namespace {
+
+bool Read_nothing(PropertyEngine::CMolUnit&, char const*) { return false; }
+void Keep_molecules(PropertyEngine::CMolUnit&) { }
+int16_t Hydrogens_not_completed(PropertyEngine::CMolUnit&, int16_t) { return -1; }
+void Double_bonds_as_they_are(PropertyEngine::CMolUnit&, int16_t, int16_t) { }
+bool Henry_not_available(PropertyEngine::CMolUnit&, char*) { return false; }
+int16_t Thermodynamics_not_available(PropertyEngine::CMolUnit&, char*) { return Not_built; }
+int32_t Not_in_a_database(PropertyEngine::CMolUnit&, int16_t) { return -1; }
+void No_measured_block(PropertyEngine::CMolUnit&, int32_t, PropertyEngine::EngineSet const&, char*) { }
+void No_measured_records(PropertyEngine::CMolUnit&, int32_t, PropertyEngine::EngineSet const&, char*, CDBVector&) { }
+
+}  // namespace
+
+Molecule_routines Engine_routines()
+{
+    Molecule_routines r{};
+    r.Read_mdlct_format_from_pchar_to_coordinates = &Read_nothing;
+    r.Decomposition = &Keep_molecules;
+    r.Addhydrogens_2d = &Hydrogens_not_completed;
+    r.Doublebondscomplement = &Double_bonds_as_they_are;
+    r.Physchem_henry_constant_calculation = &Henry_not_available;
+    r.Calculation_of_thermodynamics_properties = &Thermodynamics_not_available;
+    r.Moleculeindatabase = &Not_in_a_database;
+    r.Outputdataforstructure = &No_measured_block;
+    r.Outputdataforstructure_qk = &No_measured_records;
+    return r;
+}
+
+}  // namespace Dunprop1

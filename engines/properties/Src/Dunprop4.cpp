@@ -1,0 +1,75 @@
+#include "Dunprop4.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "Common.h"
+#include "Wm01.h"
+
+namespace Dunprop4 {
+
+PropertyEngine::EngineSet Databaseoutputset;
+PropertyEngine::EngineSet Defaultdatabaseoutputset;
+
+namespace {
+
+constexpr size_t kPathCapacity = 2048;
+
+void Clear_flags(int first, int last)
+{
+    if (Wm01::Physchem_properties == nullptr)
+        return;
+    for (int k = first; k <= last; ++k)
+        (*Wm01::Physchem_properties)[k].Available = 0;
+}
+
+}  // namespace
+
+bool Getallneeds(std::string path)
+{
+    path = Wm01::Capped(std::move(path), kPathCapacity);
+    // An empty folder text names no folder: it would otherwise send the engine to the root.
+    if (path.empty()) {
+        std::fputs("newdb.COD\n", stdout);
+        std::fflush(stdout);
+        return false;
+    }
+    if (path.back() != '/')
+        path += '/';
+    Wm01::Startpath = Wm01::Capped(path, kPathCapacity);
+    Wm01::Path_to_database = Wm01::Startpath;
+    Wm01::Temporaryfilepath = Wm01::Startpath;
+    Wm01::Databasefilename = "newdb";
+    Defaultdatabaseoutputset.Clear();
+    for (int item = 1; item <= 9; ++item)
+        Defaultdatabaseoutputset.Include(item);
+    Defaultdatabaseoutputset.Include(12);
+    Defaultdatabaseoutputset.Include(13);
+    Databaseoutputset = Defaultdatabaseoutputset;
+    std::string const file = Wm01::Capped(Wm01::Path_to_database + Wm01::Databasefilename + ".COD", kPathCapacity);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        std::fputs((file + "\n").c_str(), stdout);
+        std::fflush(stdout);
+        return false;
+    }
+    // The measured-value database itself is not read by this engine: look-ups find no record.
+    return true;
+}
+
+int16_t Initmainmemory(std::string path) { return Getallneeds(std::move(path)) ? 0 : 1; }
+
+void Breakallneeds() { }
+
+void Logp_methodsfalse() { Clear_flags(1, 4); }
+void Mr_methodsfalse() { Clear_flags(5, 6); }
+void Henry_methodsfalse() { Clear_flags(7, 8); }
+void Thermo_methodsfalse() { Clear_flags(9, 18); }
+
+void init()
+{
+    Wm01::init();
+    Common::init();
+}
+
+}  // namespace Dunprop4
