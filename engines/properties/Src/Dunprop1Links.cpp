@@ -1,18 +1,15 @@
 #include "Dunprop1.h"
+#include "Molunit.h"
 
-// Where the driver joins the molecule reader, the hydrogen and double-bond completion and the
-// Henry's-law and thermodynamic calculations and the
-// measured-value database of their own units. A stand-in here
-// reads nothing or reports its method as not available, so the entry points answer with a
-// result code and never with a made-up value.
+// Where the driver joins the molecule reader, the hydrogen and double-bond completion, the
+// Henry's-law and thermodynamic calculations and the measured-value database of their own units.
+// A stand-in for a unit not built reports its method as not available, so the entry points
+// answer with a result code and never with a made-up value.
 
 namespace Dunprop1 {
 
 namespace {
 
-bool Read_nothing(PropertyEngine::CMolUnit&, char const*) { return false; }
-void Keep_molecules(PropertyEngine::CMolUnit&) { }
-int16_t Hydrogens_not_completed(PropertyEngine::CMolUnit&, int16_t) { return -1; }
 void Double_bonds_as_they_are(PropertyEngine::CMolUnit&, int16_t, int16_t) { }
 bool Henry_not_available(PropertyEngine::CMolUnit&, char*) { return false; }
 int16_t Thermodynamics_not_available(PropertyEngine::CMolUnit&, char*) { return Not_built; }
@@ -25,9 +22,11 @@ void No_measured_records(PropertyEngine::CMolUnit&, int32_t, PropertyEngine::Eng
 Molecule_routines Engine_routines()
 {
     Molecule_routines r{};
-    r.Read_mdlct_format_from_pchar_to_coordinates = &Read_nothing;
-    r.Decomposition = &Keep_molecules;
-    r.Addhydrogens_2d = &Hydrogens_not_completed;
+    r.Read_mdlct_format_from_pchar_to_coordinates = [](PropertyEngine::CMolUnit& m, char const* molfile) {
+        return m.Read_mdlct_format_from_pchar_to_coordinates(molfile);
+    };
+    r.Decomposition = [](PropertyEngine::CMolUnit& m) { m.Decomposition(); };
+    r.Addhydrogens_2d = [](PropertyEngine::CMolUnit& m, int16_t molecule) { return m.Addhydrogens_2d(molecule); };
     r.Doublebondscomplement = &Double_bonds_as_they_are;
     r.Physchem_henry_constant_calculation = &Henry_not_available;
     r.Calculation_of_thermodynamics_properties = &Thermodynamics_not_available;

@@ -1,26 +1,29 @@
 #include "Wm116a.h"
+#include "Wm116c.h"
+#include "Wm116f.h"
 
 // Where the atom coders, the bond-code refinement and the Broto descriptors of the coding units
-// join these methods. Until a unit's routine is connected here, its stand-in gives no code and no
-// descriptor, so every estimate that needs it reports a missing fragment instead of a value.
+// join these methods; a test may put its own in for a while (Routines) and restore these.
 
 namespace Wm116a {
 
-namespace {
-
-std::string No_code(PropertyEngine::CBaseFunc&, int16_t, int16_t) { return "XXXX"; }
-void Bond_codes_as_they_are(PropertyEngine::CBaseFunc&, int16_t) { }
-std::string No_descriptor(PropertyEngine::CBaseFunc&, int16_t) { return std::string(); }
-
-}  // namespace
-
 Coding_routines Engine_routines()
 {
+    using PropertyEngine::CBaseFunc;
     Coding_routines r{};
-    r.Code_hal_and_hydrogen = r.Kodc = r.Kodn = r.Kodo = r.Kodp = r.Kods = r.Kodse = &No_code;
-    r.Refinement_connectivity_matrix = r.No2_groups = r.Refinement_connectivity_matrix_for_broto =
-        &Bond_codes_as_they_are;
-    r.Broto_descriptor = &No_descriptor;
+    r.Code_hal_and_hydrogen = [](CBaseFunc& m, int16_t k, int16_t a) { return Wm116c::Code_hal_and_hydrogen(m, k, a); };
+    r.Kodc = [](CBaseFunc& m, int16_t k, int16_t a) { return Wm116c::Kodc(m, k, a); };
+    r.Kodn = [](CBaseFunc& m, int16_t k, int16_t a) { return Wm116c::Kodn(m, k, a); };
+    r.Kodo = [](CBaseFunc& m, int16_t k, int16_t a) { return Wm116c::Kodo(m, k, a); };
+    r.Kodp = [](CBaseFunc& m, int16_t k, int16_t a) { return Wm116c::Kodp(m, k, a); };
+    r.Kods = [](CBaseFunc& m, int16_t k, int16_t a) { return Wm116c::Kods(m, k, a); };
+    r.Kodse = [](CBaseFunc& m, int16_t k, int16_t a) { return Wm116c::Kodse(m, k, a); };
+    r.Refinement_connectivity_matrix = [](CBaseFunc& m, int16_t k) { Wm116c::Refinement_connectivity_matrix(m, k); };
+    r.No2_groups = [](CBaseFunc& m, int16_t k) { Wm116c::No2_groups(m, k); };
+    r.Refinement_connectivity_matrix_for_broto = [](CBaseFunc& m, int16_t k) {
+        Wm116c::Refinement_connectivity_matrix_for_broto(m, k);
+    };
+    r.Broto_descriptor = [](CBaseFunc& m, int16_t a) { return Wm116f::Broto_descriptor(m, a); };
     return r;
 }
 

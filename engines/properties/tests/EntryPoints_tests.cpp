@@ -16,6 +16,7 @@
 #include "Dunprop4.h"
 #include "Fch_tab.h"
 #include "MoleculeBuilder.h"
+#include "MolfileText.h"
 #include "Ownmenu.h"
 #include "Scrunit.h"
 #include "Strunit.h"
@@ -47,9 +48,15 @@ bool Read_by_name(CMolUnit& m, char const* text)
         Add_ethane(m);
         Add_ethane(m);
     } else if (name == "hundred") {
-        AddMolecule(m, {{1, 4}});
+        // A chain of a hundred carbons: one molecule, so only its size refuses it.
+        int16_t const first = AddMolecule(m, {{6, 1}});
         m.Newatom(99);
         (*m.MoleculeEnds)[1] = m.NumberOfAtoms;
+        for (int16_t a = first; a < m.NumberOfAtoms; ++a) {
+            m.Atom(a + 1).Element = 6;
+            m.Atom(a + 1).AtomType = 1;
+            Bond(m, a, static_cast<int16_t>(a + 1), 1, 1);
+        }
     } else if (name == "throws") {
         Add_ethane(m);
         throw std::runtime_error("reader failed");
@@ -402,3 +409,47 @@ TEST_F(EngineWithDatabase, LiteratureValuesFromMeasuredRecords)
 }
 
 }  // namespace
+
+namespace {
+
+// The whole report road with the engine's own reader, hydrogen completion and coders.
+class EngineOwnRoutines : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir_ = fs::temp_directory_path() / ("tolvarine-engine-own-" + std::to_string(::getpid()));
+        fs::create_directories(dir_);
+        std::ofstream(dir_ / "newdb.COD") << "";
+        ASSERT_EQ(Halcot_DLLInitDB(dir_.string().c_str()), 0);
+    }
+    void TearDown() override
+    {
+        Halcot_DLLDestroyDB();
+        fs::remove_all(dir_);
+    }
+    int16_t Report(std::string const& molfile)
+    {
+        char* buffer = report_.data();
+        return Halcot_WP_GenerateFullReport_FromMolecule(molfile.c_str(), false, &buffer);
+    }
+    std::string Text() const { return report_.data(); }
+
+    fs::path dir_;
+    std::vector<char> report_ = std::vector<char>(Strunit::Report_size + 1, '\0');
+};
+
+}  // namespace
+
+TEST_F(EngineOwnRoutines, AMolfileIsReadCompletedAndCodedIntoTheReport)
+{
+    // Ethane drawn without its hydrogens: the engine adds them before the methods run.
+    EXPECT_EQ(Report(Molfile({{"C"}, {"C", 0, 1.5}}, {{1, 2}})), 0);
+    std::string const text = Text();
+    EXPECT_NE(text.find("Log(p)"), std::string::npos) << text;
+    EXPECT_NE(text.find("MR"), std::string::npos) << text;
+    EXPECT_EQ(text.find('\n'), std::string::npos);
+    // Two molecules in one file are refused as the request requires one.
+    report_.assign(report_.size(), '\0');
+    EXPECT_EQ(Report(Molfile({{"C"}, {"O", 0, 5.0}}, {})), 9);
+    EXPECT_EQ(Text(), "");
+}
