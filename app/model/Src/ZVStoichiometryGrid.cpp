@@ -16,10 +16,7 @@ std::vector<CReactionComponent*> ZVStoichiometryGrid::GetComponents() const
 
 void ZVStoichiometryGrid::OnPropertyChange(int, bool) { throw NotBuilt("ZVStoichiometryGrid::OnPropertyChange"); }
 
-void ZVStoichiometryGrid::SetColumnVisibility(int, bool)
-{
-    throw NotBuilt("ZVStoichiometryGrid::SetColumnVisibility");
-}
+void ZVStoichiometryGrid::SetColumnVisibility(int, bool) { throw NotBuilt("ZVStoichiometryGrid::SetColumnVisibility"); }
 
 void ZVStoichiometryGrid::SetPropertyTypeVisibility(PropertyType, int, bool)
 {

@@ -183,8 +183,7 @@ void CProduct::OnPropertyChange(const PropertyType& type)
     const bool eMM = Edited(kMeasuredMass);
 
     if (!Edited(kExpectedMoles))
-        SetPropertyValue(kExpectedMoles,
-                         LM > 0 ? LM * Value(kEquivalents) * Value(kPercentCompletion) : 0.0);
+        SetPropertyValue(kExpectedMoles, LM > 0 ? LM * Value(kEquivalents) * Value(kPercentCompletion) : 0.0);
     SetPropertyValue(kExpectedMass, Value(kExpectedMoles) * MW);
     const double MM = Value(kMeasuredMass);
     const double P = Value(kPurity);

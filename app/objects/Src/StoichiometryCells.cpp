@@ -18,6 +18,8 @@
 #include "qkCharUtils.h"
 #include "qkStringUtils.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -48,28 +50,17 @@ const std::map<PropertyType, std::string> mapPropertyTypeName = {
 };
 
 const std::map<PropertyType, std::string> mapPropertyTypeUnits = {
-    {kFormula, ""},
-    {kMW, ""},
-    {kFW, "g/mol"},
-    {kLimiting, ""},
-    {kLimitMoles, "mol"},
-    {kEquivalents, ""},
-    {kSampleMass, "g"},
-    {kPercentWeight, "%"},
-    {kVolume, "mL"},
-    {kMolarity, "M"},
-    {kMolality, "mol/kg"},
-    {kDensity, "g/mL"},
-    {kReactantMoles, "mol"},
-    {kReactantMass, "g"},
-    {kExpectedMass, "g"},
-    {kExpectedMoles, "mol"},
-    {kMeasuredMass, "g"},
-    {kPurity, "%"},
-    {kProductMass, "g"},
-    {kProductMoles, "mol"},
-    {kPercentYield, "%"},
-    {kPercentCompletion, "%"},
+    {kFormula, ""},          {kMW, ""},
+    {kFW, "g/mol"},          {kLimiting, ""},
+    {kLimitMoles, "mol"},    {kEquivalents, ""},
+    {kSampleMass, "g"},      {kPercentWeight, "%"},
+    {kVolume, "mL"},         {kMolarity, "M"},
+    {kMolality, "mol/kg"},   {kDensity, "g/mL"},
+    {kReactantMoles, "mol"}, {kReactantMass, "g"},
+    {kExpectedMass, "g"},    {kExpectedMoles, "mol"},
+    {kMeasuredMass, "g"},    {kPurity, "%"},
+    {kProductMass, "g"},     {kProductMoles, "mol"},
+    {kPercentYield, "%"},    {kPercentCompletion, "%"},
 };
 
 const std::map<PropertyType, std::string> mapPropertyTypeUnitsAlt = {
@@ -152,8 +143,7 @@ CPropertyData::CPropertyData(const CReactionComponent* column, const PropertyTyp
     , m_name(PropertyTypeName(type))
     , m_units(PropertyTypeUnits(type))
 {
-    std::unique_ptr<ZVObjectTag> text =
-        ZvServices::Graphics()->MakeObjectTag(m_grid->GetPage(), std::to_string(m_id));
+    std::unique_ptr<ZVObjectTag> text = ZvServices::Graphics()->MakeObjectTag(m_grid->GetPage(), std::to_string(m_id));
     text->SetOwner(m_grid);
     CaptionStyleElement run;
     run.start = 0;
@@ -312,9 +302,8 @@ void CPropertyData::ParseUnits()
 {
     const std::string& text = m_text->GetText();
     const char point = qk::GetDecimalPoint();
-    const auto firstOther = std::find_if(text.begin(), text.end(), [point](char c) {
-        return !(c >= '0' && c <= '9') && c != point;
-    });
+    const auto firstOther =
+        std::find_if(text.begin(), text.end(), [point](char c) { return !(c >= '0' && c <= '9') && c != point; });
     const std::string u = qk::TrimWhitespaceLeftRight(std::string(firstOther, text.end()));
 
     if (m_units == unitPercent) {
@@ -424,11 +413,16 @@ void UndoPropertyChange::Perform()
     CPropertyData* cell = column->GetCell(static_cast<PropertyType>(StoichiometryRowOf(m_cellId)));
     if (cell == nullptr)
         return;
-    // Plain decimal text, a percentage times 100, so that reading it again gives the saved value.
-    ZVVariant written = m_value;
-    if (cell->m_units == unitPercent && m_value.GetKind() == kZVVariantDouble)
-        written = ZVVariant(m_value.AsDouble() * 100);
-    cell->m_text->SetText(written.AsString(), true);
+    // Plain decimal text, a percentage times 100, so that reading it again gives the saved value:
+    // every digit the value needs, with the user's decimal point, which the reading expects.
+    std::string written = m_value.AsString();
+    if (m_value.GetKind() == kZVVariantDouble) {
+        const double x = cell->m_units == unitPercent ? m_value.AsDouble() * 100 : m_value.AsDouble();
+        char buffer[64];
+        const auto end = std::to_chars(buffer, buffer + sizeof buffer, x).ptr;
+        written = Internationalize(std::string(buffer, end), true, false, false);
+    }
+    cell->m_text->SetText(written, true);
     m_grid->ModifiedBounds();
     m_grid->OnPropertyChange(m_cellId, true);
     m_grid->ModifiedBounds();

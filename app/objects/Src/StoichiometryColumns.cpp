@@ -203,8 +203,7 @@ void CReactionComponent::ClearProperty(const PropertyType& type, bool force)
     SetPropertyValue(type, blank);
 }
 
-void CReactionComponent::AnalyzeMolecule(const ZVObject* structure, StyledString<char>& formula,
-                                         double& weight) const
+void CReactionComponent::AnalyzeMolecule(const ZVObject* structure, StyledString<char>& formula, double& weight) const
 {
     ZVObjectSet<ZVObject*> objects;
     if (const auto* group = dynamic_cast<const ZVGroupLikeThing*>(structure))
@@ -407,19 +406,12 @@ void CReactionComponent::Draw(CwPortBase*& port, PostScriptSink* sink) const
     if (sink != nullptr && !polygon.points.empty()) {
         // The frame hides what lies under the column, then outlines it.
         sink->SetPenSize(static_cast<unsigned>(std::max(0L, std::lround(lineWidth))));
-        auto path = [&](const char* paint) {
-            sink->PSpoint(polygon.scale, polygon.points.front());
-            sink->PSstring("moveto");
-            for (std::size_t i = 1; i < polygon.points.size(); ++i) {
-                sink->PSpoint(polygon.scale, polygon.points[i]);
-                sink->PSstring("lineto");
-            }
-            sink->PSstring(paint);
-        };
         sink->SetForeColor(port != nullptr ? port->GetBackColor() : ZVColor(kColorMethodBackground));
-        path("closepath fill");
+        sink->PSpoly(polygon.scale, polygon.points, true);
+        sink->Fill();
         sink->SetForeColor(m_grid->GetColor());
-        path("closepath stroke");
+        sink->PSpoly(polygon.scale, polygon.points, true);
+        sink->Stroke();
     }
     for (const CPropertyData* cell : m_cells) {
         if (!cell->IsShown())
@@ -459,58 +451,75 @@ void ZVStoichiometryGrid::ShiftColumnEdge(int subIndex, int delta)
     ModifiedBounds();
 }
 
-// ---- reactants ----
+// ---- reactants and products ----
+
+namespace {
+
+// The rows a side has after the first three, with the value a structure's cell starts at.
+struct CellRow {
+    PropertyType type;
+    ZVVariant value;
+    bool readOnly;
+};
+
+const std::vector<CellRow>& ReactantRows()
+{
+    static const std::vector<CellRow> rows = {
+        {kLimiting, ZVVariant(false), true},    {kEquivalents, ZVVariant(1.0), false},
+        {kSampleMass, ZVVariant(0.0), false},   {kPercentWeight, ZVVariant(1.0), false},
+        {kMolarity, ZVVariant(0.0), false},     {kDensity, ZVVariant(0.0), false},
+        {kVolume, ZVVariant(0.0), false},       {kReactantMoles, ZVVariant(0.0), false},
+        {kReactantMass, ZVVariant(0.0), false},
+    };
+    return rows;
+}
+
+const std::vector<CellRow>& ProductRows()
+{
+    static const std::vector<CellRow> rows = {
+        {kEquivalents, ZVVariant(1.0), false},  {kPercentCompletion, ZVVariant(1.0), false},
+        {kExpectedMass, ZVVariant(0.0), true},  {kExpectedMoles, ZVVariant(0.0), true},
+        {kMeasuredMass, ZVVariant(0.0), false}, {kPurity, ZVVariant(1.0), false},
+        {kProductMass, ZVVariant(0.0), true},   {kProductMoles, ZVVariant(0.0), true},
+        {kPercentYield, ZVVariant(0.0), true},
+    };
+    return rows;
+}
+
+// A label column holds every row's name, read-only.
+void AddCells(CReactionComponent& column, const ZVObject* structure, bool header, const std::vector<CellRow>& rows)
+{
+    column.AddCommonProperties(structure, header);
+    for (const CellRow& row : rows)
+        if (header)
+            column.AddProperty(row.type, PropertyTypeName(row.type), true, false);
+        else
+            column.AddProperty(row.type, row.value, row.readOnly, false);
+    column.SetMaxWidth();
+}
+
+}  // namespace
 
 CReactant::CReactant(ZVStoichiometryGrid* grid, const ZVObject* structure, long index)
     : CReactionComponent(grid, index)
 {
-    AddCommonProperties(structure, false);
-    AddProperty(kLimiting, false, true, false);
-    AddProperty(kEquivalents, 1.0, false, false);
-    AddProperty(kSampleMass, 0.0, false, false);
-    AddProperty(kPercentWeight, 1.0, false, false);
-    AddProperty(kMolarity, 0.0, false, false);
-    AddProperty(kDensity, 0.0, false, false);
-    AddProperty(kVolume, 0.0, false, false);
-    AddProperty(kReactantMoles, 0.0, false, false);
-    AddProperty(kReactantMass, 0.0, false, false);
-    SetMaxWidth();
+    AddCells(*this, structure, false, ReactantRows());
 }
 
 CReactant::CReactant(ZVStoichiometryGrid* grid, long index)
     : CReactionComponent(grid, index)
 {
-    AddCommonProperties(nullptr, true);
-    for (PropertyType type : {kLimiting, kEquivalents, kSampleMass, kPercentWeight, kMolarity, kDensity, kVolume,
-                              kReactantMoles, kReactantMass})
-        AddProperty(type, PropertyTypeName(type), true, false);
-    SetMaxWidth();
+    AddCells(*this, nullptr, true, ReactantRows());
 }
-
-// ---- products ----
 
 CProduct::CProduct(ZVStoichiometryGrid* grid, const ZVObject* structure, long index)
     : CReactionComponent(grid, index)
 {
-    AddCommonProperties(structure, false);
-    AddProperty(kEquivalents, 1.0, false, false);
-    AddProperty(kPercentCompletion, 1.0, false, false);
-    AddProperty(kExpectedMass, 0.0, true, false);
-    AddProperty(kExpectedMoles, 0.0, true, false);
-    AddProperty(kMeasuredMass, 0.0, false, false);
-    AddProperty(kPurity, 1.0, false, false);
-    AddProperty(kProductMass, 0.0, true, false);
-    AddProperty(kProductMoles, 0.0, true, false);
-    AddProperty(kPercentYield, 0.0, true, false);
-    SetMaxWidth();
+    AddCells(*this, structure, false, ProductRows());
 }
 
 CProduct::CProduct(ZVStoichiometryGrid* grid, long index)
     : CReactionComponent(grid, index)
 {
-    AddCommonProperties(nullptr, true);
-    for (PropertyType type : {kEquivalents, kPercentCompletion, kExpectedMass, kExpectedMoles, kMeasuredMass, kPurity,
-                              kProductMass, kProductMoles, kPercentYield})
-        AddProperty(type, PropertyTypeName(type), true, false);
-    SetMaxWidth();
+    AddCells(*this, nullptr, true, ProductRows());
 }

@@ -19,6 +19,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -58,6 +59,10 @@ public:
     {
         columnVisibility.emplace_back(columnIndex, visible);
     }
+    void SetPropertyTypeVisibility(PropertyType type, int columnIndex, bool visible) override
+    {
+        rowVisibility.push_back({type, columnIndex, visible});
+    }
 
     template <class Column, class... Args>
     Column& Add(long index, Args... args)
@@ -75,6 +80,7 @@ public:
     std::map<long, std::unique_ptr<CReactionComponent>> columns;
     std::vector<std::pair<int, bool>> changes;
     std::vector<std::pair<int, bool>> columnVisibility;
+    std::vector<std::tuple<int, int, bool>> rowVisibility;
 };
 
 // Top, left, bottom, right.
@@ -141,10 +147,17 @@ TEST_F(StoichiometryLocale, ValuesShowTheLargestPrefixNotAboveThemAndPercentages
         double value;
         std::string shown;
     } rows[] = {
-        {kSampleMass, 0.0005, "500.00\xB5g"}, {kSampleMass, 0.5, "500.00mg"},   {kSampleMass, 2, "2.00g"},
-        {kSampleMass, 1500, "1.50kg"},        {kSampleMass, 1e-9, "0.00g"},     {kSampleMass, -3, "-3.00g"},
-        {kPercentWeight, 0.5, "50.00%"},      {kMolarity, 0.25, "250.00mM"},    {kEquivalents, 1.2, "1.20"},
-        {kMW, 122.12, "122.12"},              {kReactantMoles, 0.005, "5.00mmol"},
+        {kSampleMass, 0.0005, "500.00\xB5g"},
+        {kSampleMass, 0.5, "500.00mg"},
+        {kSampleMass, 2, "2.00g"},
+        {kSampleMass, 1500, "1.50kg"},
+        {kSampleMass, 1e-9, "0.00g"},
+        {kSampleMass, -3, "-3.00g"},
+        {kPercentWeight, 0.5, "50.00%"},
+        {kMolarity, 0.25, "250.00mM"},
+        {kEquivalents, 1.2, "1.20"},
+        {kMW, 122.12, "122.12"},
+        {kReactantMoles, 0.005, "5.00mmol"},
     };
     for (const auto& row : rows) {
         column.SetPropertyValue(row.type, row.value);
@@ -227,15 +240,14 @@ TEST_F(StoichiometryLocale, OutOfRangeEntriesAreRefusedWithTheAlertAndThePreviou
         {kSampleMass, "-2 g"},  // not above the minimum
         {kEquivalents, "0"},  // 0 where the blank value is 1
         {kEquivalents, "many"},  // no number reads as 0
-        {kPurity, "101"},
-        {kSampleMass, "2e8"},  // above the maximum
+        {kPurity, "101"},        {kSampleMass, "2e8"},  // above the maximum
     };
     int beeps = 0;
     for (const auto& row : rows) {
         CReactant& column = Reactant(100, 0.01);
         CProduct& product = Product(100, 0.01);
-        CReactionComponent& target = column.GetCell(row.type) != nullptr ? static_cast<CReactionComponent&>(column)
-                                                                           : product;
+        CReactionComponent& target =
+            column.GetCell(row.type) != nullptr ? static_cast<CReactionComponent&>(column) : product;
         const double before = target.Value(row.type);
         Type(target, row.type, row.typed);
         EXPECT_EQ(target.Value(row.type), before) << row.typed;
@@ -284,9 +296,18 @@ TEST_F(StoichiometryLocale, UndoingACellChangeShowsTheEarlierValueAgain)
     EXPECT_EQ(Shown(column, kPercentWeight), Local("100.00%"));
     EXPECT_EQ(grid->changes.back(), std::make_pair(weight.m_id, true));
 
+    // Every digit comes back, with the user's decimal point.
+    CPropertyData& mass = *column.GetCell(kSampleMass);
+    Type(column, kSampleMass, "0.0123456789 g");
+    UndoPropertyChange small(grid, mass.m_id, mass.m_value, mass.m_edited);
+    Type(column, kSampleMass, "2 g");
+    small.Perform();
+    EXPECT_EQ(column.Value(kSampleMass), 0.0123456789);
+    EXPECT_EQ(Shown(column, kSampleMass), Local("12.35mg"));
+
     // A cell the grid does not have is left alone.
     UndoPropertyChange(grid, StoichiometryCellID(kPercentWeight, 9), ZVVariant(0.5), true).Perform();
-    EXPECT_EQ(grid->changes.size(), 2u);
+    EXPECT_EQ(grid->changes.size(), 5u);
 }
 
 TEST_F(StoichiometryLocale, GridStepsRecordTheirReverse)
@@ -310,11 +331,41 @@ TEST_F(StoichiometryLocale, GridStepsRecordTheirReverse)
     hide.Perform();
     EXPECT_EQ(grid->columnVisibility.back(), std::make_pair(3, true));
 
-    EXPECT_EQ(document.UndoLabels(), (std::vector<std::int32_t>{203, 205, 250}));
+    UndoChangeRowVisibility showRow(grid, kVolume, 3, true);
+    showRow.Perform();
+    EXPECT_EQ(grid->rowVisibility.back(), std::make_tuple(int(kVolume), 3, false));
+
+    EXPECT_EQ(document.UndoLabels(), (std::vector<std::int32_t>{203, 205, 250, 250}));
     document.PerformUndoSteps();
     EXPECT_EQ(grid->GetPos(), ZVObject::Point(500, 700, 0));
     EXPECT_EQ(column.m_bounds.right - column.m_bounds.left, 1000);
     EXPECT_EQ(grid->columnVisibility.back(), std::make_pair(3, false));
+    EXPECT_EQ(grid->rowVisibility.back(), std::make_tuple(int(kVolume), 3, true));
+}
+
+TEST_F(StoichiometryLocale, ADeletedGridComesBackFromItsStepOrDiesWithIt)
+{
+    auto* kept = Make<TestGrid>(page);
+    kept->Delete();
+    ASSERT_FALSE(page.IsOnPage(kept));
+    document.undoSteps.clear();
+    services.tools->currentTool = 6;
+    document.undoSteps.push_back(std::make_unique<UndoDeleteZVStoichiometryGrid>(kept));
+    document.PerformUndoSteps();
+    EXPECT_TRUE(page.IsOnPage(kept));
+    EXPECT_FALSE(kept->IsDeleted());
+    EXPECT_TRUE(kept->IsAnythingLassoed()) << "lassoed under the lasso tool";
+    EXPECT_EQ(document.NewObjects().count(kept), 1u);
+    EXPECT_EQ(document.UndoLabels(), (std::vector<std::int32_t>{202})) << "undoing deletes it again";
+
+    // A step that is never performed frees the grid it holds.
+    auto* dropped = Make<TestGrid>(page);
+    const std::int32_t id = dropped->GetID();
+    dropped->Delete();
+    {
+        const UndoDeleteZVStoichiometryGrid step(dropped);
+    }
+    EXPECT_EQ(page.GetObjectByID(id), nullptr);
 }
 
 TEST_F(StoichiometryLocale, ColumnsHaveTheirSidesCellsInRowOrder)
@@ -392,13 +443,10 @@ TEST_F(StoichiometryLocale, ColumnEdgesMoveOnlyWithinTheToleranceAndHalfThePage)
         int delta;
         double width;
     } rows[] = {
-        {edge, 500, 1500},
-        {edge, -1470, 1500},  // not above the tolerance (40)
+        {edge, 500, 1500},  {edge, -1470, 1500},  // not above the tolerance (40)
         {edge, 2500, 1500},  // not below half the page
-        {edge, 2400, 3900},
-        {edge - 2, -100, 3900},  // no right-edge bit
-        {-1, -100, 3900},
-        {StoichiometryCellID(kVolume, 7) + 2, -100, 3900},  // no such column
+        {edge, 2400, 3900}, {edge - 2, -100, 3900},  // no right-edge bit
+        {-1, -100, 3900},   {StoichiometryCellID(kVolume, 7) + 2, -100, 3900},  // no such column
     };
     for (const auto& r : rows) {
         grid->ShiftColumnEdge(r.subIndex, r.delta);
@@ -408,6 +456,54 @@ TEST_F(StoichiometryLocale, ColumnEdgesMoveOnlyWithinTheToleranceAndHalfThePage)
     other.SetPos({1000, 0, 0});
     EXPECT_EQ(other.m_bounds.bottom - other.m_bounds.top, 10 * 12 * 30);
     EXPECT_EQ(grid->GetMaxComponentHeight(), 11 * 12 * 30) << "the taller column";
+}
+
+TEST_F(StoichiometryLocale, EveryColumnFrameIsAsTallAsTheTallestColumn)
+{
+    CReactant& tall = Reactant(100, 0, false, 3);
+    CProduct& shorter = Product(100, 0, 4);
+    shorter.SetPropertyTypeVisibility(kPurity, false);
+    shorter.SetPropertyTypeVisibility(kProductMass, false);
+    tall.SetWidth(1000);
+    shorter.SetWidth(800);
+    tall.SetPos({0, 0, 0});
+    shorter.SetPos({1000, 0, 0});
+    ASSERT_LT(shorter.m_bounds.bottom, tall.m_bounds.bottom);
+
+    RecordingPsSink sink;
+    CwPortBase* port = nullptr;
+    shorter.Draw(port, &sink);
+    ASSERT_EQ(sink.polygons.size(), 2u);  // filled, then outlined
+    double top = 1e300, bottom = -1e300;
+    for (const ZVObject::Point& p : sink.polygons[1]) {
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+    }
+    EXPECT_EQ(bottom - top, tall.m_bounds.bottom - tall.m_bounds.top);
+    const auto fill = std::find(sink.log.begin(), sink.log.end(), "fill");
+    EXPECT_NE(std::find(fill, sink.log.end(), "stroke"), sink.log.end());
+
+    shorter.SetVisible(false);
+    RecordingPsSink nothing;
+    shorter.Draw(port, &nothing);
+    EXPECT_TRUE(nothing.polygons.empty());
+}
+
+TEST_F(StoichiometryLocale, AStoredTextTakesTheCellsPlace)
+{
+    CReactant& column = Reactant(100, 0);
+    CPropertyData& cell = *column.GetCell(kSampleMass);
+    auto* stored = new TestTag(&page, std::to_string(cell.m_id));
+    const int alive = TestTag::Alive();
+    {
+        const UndoDisabler quiet(&document);
+        cell.SetText(nullptr);
+        EXPECT_EQ(TestTag::Alive(), alive);
+        cell.SetText(stored);
+    }
+    EXPECT_EQ(cell.m_text, stored);
+    EXPECT_EQ(stored->GetOwner(), grid);
+    EXPECT_EQ(TestTag::Alive(), alive - 1) << "the cell's own text is deleted";
 }
 
 // ---- calculations ----
@@ -429,24 +525,60 @@ struct ReactantCase {
 TEST_F(StoichiometryLocale, ReactantsComputeTheirAmountsFromWhatWasEntered)
 {
     const ReactantCase cases[] = {
-        {"sample mass", 100, 0.01, false, {{kSampleMass, 2}},
+        {"sample mass",
+         100,
+         0.01,
+         false,
+         {{kSampleMass, 2}},
          {{kEquivalents, 2}, {kReactantMoles, 0.02}, {kReactantMass, 2}, {kPercentWeight, 1}}},
-        {"volume and molarity", 100, 0.01, false, {{kVolume, 10}, {kMolarity, 2}},
+        {"volume and molarity",
+         100,
+         0.01,
+         false,
+         {{kVolume, 10}, {kMolarity, 2}},
          {{kReactantMoles, 0.02}, {kEquivalents, 2}, {kReactantMass, 2}, {kSampleMass, 2}, {kVolume, 10}}},
-        {"mass, molarity and density", 100, 0.01, false, {{kSampleMass, 5}, {kMolarity, 2}, {kDensity, 1.25}},
+        {"mass, molarity and density",
+         100,
+         0.01,
+         false,
+         {{kSampleMass, 5}, {kMolarity, 2}, {kDensity, 1.25}},
          {{kEquivalents, (5 * 2 / 1250.0) / 0.01}, {kVolume, 4}}},
-        {"limiting", 100, 0.01, true, {},
+        {"limiting",
+         100,
+         0.01,
+         true,
+         {},
          {{kEquivalents, 1}, {kReactantMoles, 0.01}, {kSampleMass, 1}, {kReactantMass, 1}}},
-        {"molarity and density give the weight fraction", 100, 0.01, false, {{kMolarity, 2}, {kDensity, 1.2}},
+        {"molarity and density give the weight fraction",
+         100,
+         0.01,
+         false,
+         {{kMolarity, 2}, {kDensity, 1.2}},
          {{kPercentWeight, 100 / (1200 / 2.0)}}},
         // Entered moles or mass leave the sample mass and volume to be entered.
-        {"reactant moles", 50, 0.01, false, {{kReactantMoles, 0.03}},
+        {"reactant moles",
+         50,
+         0.01,
+         false,
+         {{kReactantMoles, 0.03}},
          {{kEquivalents, 3}, {kReactantMass, 1.5}, {kSampleMass, 0}}},
-        {"no limiting amount divides nothing", 100, 0, false, {{kSampleMass, 2}},
+        {"no limiting amount divides nothing",
+         100,
+         0,
+         false,
+         {{kSampleMass, 2}},
          {{kEquivalents, 1}, {kReactantMoles, 0.02}}},
-        {"no weight divides nothing", 0, 0.01, false, {{kReactantMass, 2}},
+        {"no weight divides nothing",
+         0,
+         0.01,
+         false,
+         {{kReactantMass, 2}},
          {{kEquivalents, 1}, {kReactantMoles, 0.01}, {kSampleMass, 0}, {kReactantMass, 2}}},
-        {"mass of a solution", 100, 0.01, false, {{kPercentWeight, 0.5}, {kSampleMass, 4}},
+        {"mass of a solution",
+         100,
+         0.01,
+         false,
+         {{kPercentWeight, 0.5}, {kSampleMass, 4}},
          {{kReactantMoles, 0.02}, {kReactantMass, 2}, {kEquivalents, 2}}},
     };
     for (const ReactantCase& c : cases) {
@@ -504,7 +636,8 @@ TEST_F(StoichiometryLocale, WorkedEsterification)
     Type(acid, kSampleMass, "1.00 g");
     // The grid hands every column the moles of one equivalent.
     const double limit = acid.Value(kReactantMoles);
-    for (CReactionComponent* column : {static_cast<CReactionComponent*>(&methanol), static_cast<CReactionComponent*>(&ester)}) {
+    for (CReactionComponent* column :
+         {static_cast<CReactionComponent*>(&methanol), static_cast<CReactionComponent*>(&ester)}) {
         column->SetPropertyValue(kLimitMoles, limit);
         column->OnPropertyChange(kLimitMoles);
     }
