@@ -385,6 +385,11 @@ TEST_F(StoichiometryLocale, ColumnsHaveTheirSidesCellsInRowOrder)
     EXPECT_TRUE(reactant.CanSelect(kSampleMass));
     EXPECT_FALSE(product.CanSelect(kPercentYield));
     EXPECT_EQ(Shown(reactant, kPercentWeight), "(empty)") << "a new cell shows nothing";
+    // Editing shows the empty cell's text; read-only cells are not edited.
+    EXPECT_FALSE(reactant.Select(kLimiting));
+    EXPECT_FALSE(reactant.Select(kPercentYield));
+    EXPECT_TRUE(reactant.Select(kPercentWeight));
+    EXPECT_TRUE(reactant.GetCell(kPercentWeight)->m_text->IsVisible());
 
     // The text of each cell is named by its sub-index.
     EXPECT_EQ(reactant.GetCell(kSampleMass)->m_text->GetName(), "459520");
