@@ -14,8 +14,8 @@ void Therm_data_output(char* report);
 // Appends the lines of one value: an optional heading framed by rule lines, the value with its
 // unit and standard error (a negative error reads as a failed estimate, 0 as none estimated), and
 // the method's name.
-void Preparing_output_lines(std::string heading, std::string caption, double value, double error,
-                            std::string method, std::string unit, char* report);
+void Preparing_output_lines(std::string heading, std::string caption, double value, double error, std::string method,
+                            std::string unit, char* report);
 
 void init();
 

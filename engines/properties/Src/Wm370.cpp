@@ -23,11 +23,20 @@ int16_t Calculation_of_thermodynamics_properties(PropertyEngine::CMolUnit& molec
     int16_t result = 0;
     Wm373::Therm_data_estimation(molecule, 1, result);
     switch (result) {
-    case 0: Wm374::Therm_data_output(report); break;
-    case 1: Wm01::Ferror = kTooManyAtoms; break;
-    case 2: Wm01::Ferror = kTooManyRings; break;
-    case 3: Wm01::Ferror = kMissingFragment; break;
-    default: break;
+    case 0:
+        Wm374::Therm_data_output(report);
+        break;
+    case 1:
+        Wm01::Ferror = kTooManyAtoms;
+        break;
+    case 2:
+        Wm01::Ferror = kTooManyRings;
+        break;
+    case 3:
+        Wm01::Ferror = kMissingFragment;
+        break;
+    default:
+        break;
     }
     return result;
 }

@@ -135,12 +135,23 @@ void Summ_joback_fragments(CBaseFunc& m, int16_t k, int16_t& status)
             continue;
         std::string code = kNoCode;
         switch (Element(m, a)) {
-        case 6: code = Fragment_c(m, k, a); break;
-        case 7: code = Fragment_n(m, k, a); break;
-        case 8: code = Fragment_o(m, k, a); break;
-        case 15: code = Fragment_p(m, k, a); break;
-        case 16: code = Fragment_s(m, k, a); break;
-        default: break;
+        case 6:
+            code = Fragment_c(m, k, a);
+            break;
+        case 7:
+            code = Fragment_n(m, k, a);
+            break;
+        case 8:
+            code = Fragment_o(m, k, a);
+            break;
+        case 15:
+            code = Fragment_p(m, k, a);
+            break;
+        case 16:
+            code = Fragment_s(m, k, a);
+            break;
+        default:
+            break;
         }
         if (code != kNoCode)
             Add(code);
@@ -151,16 +162,30 @@ void Summ_joback_fragments(CBaseFunc& m, int16_t k, int16_t& status)
             continue;
         std::string code;
         switch (Element(m, a)) {
-        case 6: code = Code_c(m, k, a); break;
-        case 7: code = Code_n(m, k, a); break;
-        case 8: code = Code_o(m, k, a); break;
+        case 6:
+            code = Code_c(m, k, a);
+            break;
+        case 7:
+            code = Code_n(m, k, a);
+            break;
+        case 8:
+            code = Code_o(m, k, a);
+            break;
         case 9:
         case 17:
         case 35:
-        case 53: code = Code_halogens(m, k, a); break;
-        case 14: code = Code_si(m, k, a); break;
-        case 15: code = Code_p(m, k, a); break;
-        default: code = Code_others(m, k, a); break;
+        case 53:
+            code = Code_halogens(m, k, a);
+            break;
+        case 14:
+            code = Code_si(m, k, a);
+            break;
+        case 15:
+            code = Code_p(m, k, a);
+            break;
+        default:
+            code = Code_others(m, k, a);
+            break;
         }
         if (!Add(code))
             status = 2;

@@ -103,7 +103,10 @@ std::string Code_n(CBaseFunc const& m, int16_t k, int16_t atom)
     });
 }
 
-std::string Code_p(CBaseFunc const& m, int16_t, int16_t atom) { return FromNeighbours(m, atom, "P   ", HydrogenOrAny(m)); }
+std::string Code_p(CBaseFunc const& m, int16_t, int16_t atom)
+{
+    return FromNeighbours(m, atom, "P   ", HydrogenOrAny(m));
+}
 
 std::string Code_si(CBaseFunc const& m, int16_t k, int16_t atom)
 {
@@ -132,10 +135,17 @@ std::string Code_o(CBaseFunc const& m, int16_t k, int16_t atom)
                 SetCode("O   1%1H");
             } else if (degree == 4) {
                 switch (Number_of_connected_hydrogens(m, k, c)) {
-                case 0: SetCode("O   1H1CT"); break;
-                case 1: SetCode("O   1H1CS"); break;
-                case 2: SetCode("O   1H1CP"); break;
-                default: break;
+                case 0:
+                    SetCode("O   1H1CT");
+                    break;
+                case 1:
+                    SetCode("O   1H1CS");
+                    break;
+                case 2:
+                    SetCode("O   1H1CP");
+                    break;
+                default:
+                    break;
                 }
             }
         }
@@ -157,25 +167,48 @@ std::string Code_halogens(CBaseFunc const& m, int16_t k, int16_t atom)
             SetCode("Cl  1A");
             if (Element(m, n) == 6 && m.Atom(n).NeighbourCount == 4) {
                 switch (Number_of_connected_hydrogens(m, k, n)) {
-                case 0: SetCode("Cl  1CT"); break;
-                case 1: SetCode("Cl  1CS"); break;
-                case 2: SetCode("Cl  1CP"); break;
-                default: break;
+                case 0:
+                    SetCode("Cl  1CT");
+                    break;
+                case 1:
+                    SetCode("Cl  1CS");
+                    break;
+                case 2:
+                    SetCode("Cl  1CP");
+                    break;
+                default:
+                    break;
                 }
             }
             break;
-        case 9: SetCode("F   1A"); break;
-        case 35: SetCode("Br  1A"); break;
-        case 53: SetCode("I   1A"); break;
-        default: break;
+        case 9:
+            SetCode("F   1A");
+            break;
+        case 35:
+            SetCode("Br  1A");
+            break;
+        case 53:
+            SetCode("I   1A");
+            break;
+        default:
+            break;
         }
     } else {
         switch (e) {
-        case 17: SetCode("Cl  1%"); break;
-        case 9: SetCode("F   1%"); break;
-        case 35: SetCode("Br  1%"); break;
-        case 53: SetCode("I   1%"); break;
-        default: break;
+        case 17:
+            SetCode("Cl  1%");
+            break;
+        case 9:
+            SetCode("F   1%");
+            break;
+        case 35:
+            SetCode("Br  1%");
+            break;
+        case 53:
+            SetCode("I   1%");
+            break;
+        default:
+            break;
         }
     }
     return Result();

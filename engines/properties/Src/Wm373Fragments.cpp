@@ -29,11 +29,20 @@ std::string Fragment_c(CBaseFunc& m, int16_t k, int16_t atom)
     for (int s = 1; s <= n; ++s) {
         std::string const digit = std::to_string(Kind(m, atom, s));
         switch (Element(m, Neighbour(m, atom, s))) {
-        case 6: SetCodex(s, digit + "C"); break;
-        case 1: SetCodex(s, "1H"); break;
-        case 7: SetCodex(s, digit + "N"); break;
-        case 8: SetCodex(s, digit + "O"); break;
-        default: break;
+        case 6:
+            SetCodex(s, digit + "C");
+            break;
+        case 1:
+            SetCodex(s, "1H");
+            break;
+        case 7:
+            SetCodex(s, digit + "N");
+            break;
+        case 8:
+            SetCodex(s, digit + "O");
+            break;
+        default:
+            break;
         }
     }
     Chain_sequence(static_cast<int16_t>(n), Codex);
@@ -68,10 +77,17 @@ std::string Fragment_c(CBaseFunc& m, int16_t k, int16_t atom)
                 continue;
             bool const ring = BothInRings(m, k, atom, nitrogen);
             switch (Number_of_connected_hydrogens(m, k, nitrogen)) {
-            case 1: SetCode(ring ? "-(C*=O)-N*H-" : "-(C=O)-NH-"); break;
-            case 0: SetCode(ring ? "-(C*=O)-N*<" : "-(C=O)-N<"); break;
-            case 2: SetCode("-(C=O)-NH2"); break;
-            default: continue;
+            case 1:
+                SetCode(ring ? "-(C*=O)-N*H-" : "-(C=O)-NH-");
+                break;
+            case 0:
+                SetCode(ring ? "-(C*=O)-N*<" : "-(C=O)-N<");
+                break;
+            case 2:
+                SetCode("-(C=O)-NH2");
+                break;
+            default:
+                continue;
             }
             Mark(m, nitrogen);
             return Result();
@@ -199,9 +215,12 @@ std::string Fragment_n(CBaseFunc& m, int16_t k, int16_t atom)
         }
         return Result();
     }
-    case 2: return TwoNeighbourNitrogen(m, k, atom);
-    case 3: return ThreeNeighbourNitrogen(m, k, atom);
-    default: return Result();
+    case 2:
+        return TwoNeighbourNitrogen(m, k, atom);
+    case 3:
+        return ThreeNeighbourNitrogen(m, k, atom);
+    default:
+        return Result();
     }
 }
 
@@ -292,7 +311,8 @@ std::string Fragment_s(CBaseFunc& m, int16_t k, int16_t atom)
                 SetCode("S   1A1A2O2O");
         }
         break;
-    default: break;
+    default:
+        break;
     }
     return Result();
 }

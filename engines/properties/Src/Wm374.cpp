@@ -15,8 +15,8 @@ std::string const kJoback = "Joback fragmentation method ";
 
 }  // namespace
 
-void Preparing_output_lines(std::string heading, std::string caption, double value, double error,
-                            std::string method, std::string unit, char* report)
+void Preparing_output_lines(std::string heading, std::string caption, double value, double error, std::string method,
+                            std::string unit, char* report)
 {
     heading = Wm01::Capped(heading, kLineTextCapacity);
     caption = Wm01::Capped(caption, kLineTextCapacity);
@@ -52,10 +52,10 @@ void Therm_data_output(char* report)
                      char const* unit) {
         Preparing_output_lines(heading, caption, p[entry].Value, p[entry].StandardError, method, unit, report);
     };
-    std::string const capacity = Wm01::Capped("Ideal gas thermal capacity for T= " +
-                                                  Common::Realtostr(false, Wm371::Actual_temperature) +
-                                                  " [K] and p=1atm: ",
-                                              kLineTextCapacity);
+    std::string const capacity =
+        Wm01::Capped("Ideal gas thermal capacity for T= " + Common::Realtostr(false, Wm371::Actual_temperature) +
+                         " [K] and p=1atm: ",
+                     kLineTextCapacity);
 
     Strunit::Strwriteln(kIndent, report);
     block(" Estimation of the Boiling and Freezing points.", "Normal Boiling Point [p=1atm]: ", 9,
