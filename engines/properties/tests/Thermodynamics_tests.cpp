@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <sstream>
 #include <string>
@@ -83,30 +85,47 @@ protected:
     }
 
     // The code the estimation gives atom a (after Estimate): its group of the first pass, else
-    // its one-atom code.
+    // its one-atom code unless a group covers it.
     std::string GroupOf(int16_t a)
     {
         std::string code = Wm373::kNoCode;
         switch (m->Atom(a).Element) {
-        case 6: code = Wm373::Fragment_c(*m, 1, a); break;
-        case 7: code = Wm373::Fragment_n(*m, 1, a); break;
-        case 8: code = Wm373::Fragment_o(*m, 1, a); break;
-        case 15: code = Wm373::Fragment_p(*m, 1, a); break;
-        case 16: code = Wm373::Fragment_s(*m, 1, a); break;
-        default: break;
+        case 6:
+            code = Wm373::Fragment_c(*m, 1, a);
+            break;
+        case 7:
+            code = Wm373::Fragment_n(*m, 1, a);
+            break;
+        case 8:
+            code = Wm373::Fragment_o(*m, 1, a);
+            break;
+        case 15:
+            code = Wm373::Fragment_p(*m, 1, a);
+            break;
+        case 16:
+            code = Wm373::Fragment_s(*m, 1, a);
+            break;
+        default:
+            break;
         }
-        if (code != Wm373::kNoCode)
-            return code;
+        if (code != Wm373::kNoCode || m->Atom(a).Mark != 0)
+            return code;  // a covered atom gets no code of its own
         switch (m->Atom(a).Element) {
-        case 6: return Wm373::Code_c(*m, 1, a);
-        case 7: return Wm373::Code_n(*m, 1, a);
-        case 8: return Wm373::Code_o(*m, 1, a);
+        case 6:
+            return Wm373::Code_c(*m, 1, a);
+        case 7:
+            return Wm373::Code_n(*m, 1, a);
+        case 8:
+            return Wm373::Code_o(*m, 1, a);
         case 9:
         case 17:
         case 35:
-        case 53: return Wm373::Code_halogens(*m, 1, a);
-        case 14: return Wm373::Code_si(*m, 1, a);
-        default: return Wm373::Code_others(*m, 1, a);
+        case 53:
+            return Wm373::Code_halogens(*m, 1, a);
+        case 14:
+            return Wm373::Code_si(*m, 1, a);
+        default:
+            return Wm373::Code_others(*m, 1, a);
         }
     }
 
@@ -157,25 +176,36 @@ TEST_F(Thermodynamics, GroupsFoundInCommonMolecules)
     std::vector<Case> const cases{
         {"ethanol", "C C O", {{1, 2}, {2, 3}}, {{"C   1A1H1H1H", 1}, {"C   1A1A1H1H", 1}, {"O   1H1CP", 1}}},
         {"acetone", "C C O C", {{1, 2}, {2, 3, 2}, {2, 4}}, {{"C   1A1H1H1H", 2}, {">C=O", 1}}},
-        {"toluene", "C C C C C C C", Join(Ring(1, 6, 1), {{1, 7}}),
+        {"toluene",
+         "C C C C C C C",
+         Join(Ring(1, 6, 1), {{1, 7}}),
          {{"C  *1H4A4A", 5}, {"C  *1A4A4A", 1}, {"C   1A1H1H1H", 1}}},
         {"acetic acid", "C C O O", {{1, 2}, {2, 3, 2}, {2, 4}}, {{"C   1A1H1H1H", 1}, {"-(C=O)-O-H", 1}}},
-        {"chlorobenzene", "C C C C C C Cl", Join(Ring(1, 6, 1), {{1, 7}}),
+        {"chlorobenzene",
+         "C C C C C C Cl",
+         Join(Ring(1, 6, 1), {{1, 7}}),
          {{"C  *1H4A4A", 5}, {"C  *1A4A4A", 1}, {"Cl  1%", 1}}},
+        // The thiocarbonyl group covers its carbon, which adds nothing of its own.
+        {"thioacetone", "C C S C", {{1, 2}, {2, 3, 2}, {2, 4}}, {{"C   1A1H1H1H", 2}, {">C=S", 1}}},
     };
     for (Case const& c : cases) {
         Load(c.atoms, c.bonds);
         ASSERT_EQ(Estimate(), 0) << c.name;
         Sums const s = SumsOf(c.groups);
-        EXPECT_NEAR(Entry(10).Value, s.tb, 1e-9) << c.name;
-        EXPECT_NEAR(Wm371::Delta_t, s.tc, 1e-12) << c.name;
-        EXPECT_NEAR(Wm371::Delta_p, s.pc, 1e-12) << c.name;
-        EXPECT_NEAR(Entry(13).Value, s.vc, 1e-9) << c.name;
-        EXPECT_NEAR(Entry(14).Value, s.tf, 1e-9) << c.name;
-        EXPECT_NEAR(Entry(15).Value, s.hf, 1e-9) << c.name;
-        EXPECT_NEAR(Entry(17).Value, s.gf, 1e-9) << c.name;
-        EXPECT_NEAR(Wm371::A_coeff, s.a, 1e-9) << c.name;
-        EXPECT_NEAR(Wm371::D_coeff, s.d, 1e-18) << c.name;
+        struct Pair {
+            char const* what;
+            double actual, expected;
+        };
+        for (Pair const& p : std::vector<Pair>{{"Tb", Entry(10).Value, s.tb},
+                                               {"Tc", Wm371::Delta_t, s.tc},
+                                               {"Pc", Wm371::Delta_p, s.pc},
+                                               {"Vc", Entry(13).Value, s.vc},
+                                               {"Tf", Entry(14).Value, s.tf},
+                                               {"Hf", Entry(15).Value, s.hf},
+                                               {"Gf", Entry(17).Value, s.gf},
+                                               {"a", Wm371::A_coeff, s.a},
+                                               {"d", Wm371::D_coeff, s.d}})
+            EXPECT_NEAR(p.actual, p.expected, 1e-12 * std::max(1.0, std::fabs(p.expected))) << c.name << " " << p.what;
         EXPECT_EQ(Wm371::N_at, m->LastAtom(1)) << c.name;
     }
 }
@@ -225,11 +255,33 @@ TEST_F(Thermodynamics, CodesOfSingleAtomsAndGroups)
         // The completion gives this boron a hydrogen, which its code writes like any neighbour.
         {"trimethylborane", "B C C C", {{1, 2}, {1, 3}, {1, 4}}, 1, "B   1A1A1A1A"},
         {"dimethyl selenide", "C Se C", {{1, 2}, {2, 3}}, 2, "Se  1A1A"},
+        {"butyrolactone", "O C C C C O", Join(Ring(1, 5, 0), {{2, 6, 2}}), 2, "-(C*=O)-O*-"},
+        {"N-methylpyrrolidone", "N C C C C O C", Join(Ring(1, 5, 0), {{2, 6, 2}, {1, 7}}), 2, "-(C*=O)-N*<"},
+        {"thioacetone", "C C S C", {{1, 2}, {2, 3, 2}, {2, 4}}, 3, ">C=S"},
+        {"azomethane", "C N N C", {{1, 2}, {2, 3, 2}, {3, 4}}, 2, "-N=N-"},
+        {"triazene, end", "C N N N C", {{1, 2}, {2, 3, 2}, {3, 4}, {4, 5}}, 2, "-N=N-NH-"},
+        {"triazene, middle", "C N N N C", {{1, 2}, {2, 3, 2}, {3, 4}, {4, 5}}, 3, "-N=N-"},
+        {"2-pyrazoline", "N N C C C", {{1, 2}, {2, 3, 2}, {3, 4}, {4, 5}, {5, 1}}, 2, "=N(*)-N(*)H-"},
+        {"2-methyl-2-imidazoline",
+         "N C N C C C",
+         {{1, 2}, {2, 3, 2}, {3, 4}, {4, 5}, {5, 1}, {2, 6}},
+         3,
+         "-N*=C*-N*H-"},
+        {"N,N-dimethylhydroxylamine", "C N C O", {{1, 2}, {2, 3}, {2, 4}}, 2, ">NOH"},
+        {"trimethylphosphine", "P C C C", {{1, 2}, {1, 3}, {1, 4}}, 1, "P   1A1A1A"},
+        {"methyl dimethylphosphinite", "P C C O C", {{1, 2}, {1, 3}, {1, 4}, {4, 5}}, 1, "P   1A1A1O"},
+        {"tetramethyltin", "Sn C C C C", {{1, 2}, {1, 3}, {1, 4}, {1, 5}}, 1, "Sn  1A1A1A1A"},
+        {"1,1-dimethylsilolane", "Si C C C C C C", Join(Ring(1, 5, 0), {{1, 6}, {1, 7}}), 1, "Si *1A1A1A1A"},
+        // A ring sulfone is no group of the table, and not a missing one either.
+        {"sulfolane", "S C C C C O O", Join(Ring(1, 5, 0), {{1, 6, 2}, {1, 7, 2}}), 1, Wm373::kNoCode},
     };
     for (Case const& c : cases) {
         Load(c.atoms, c.bonds);
-        Estimate();
+        int16_t const result = Estimate();
         EXPECT_EQ(GroupOf(c.atom), c.code) << c.name;
+        if (std::string(c.code) == Wm373::kNoCode) {
+            EXPECT_EQ(result, 0) << c.name;
+        }
     }
 }
 
@@ -369,7 +421,9 @@ TEST_F(Thermodynamics, ReportSectionOfEthane)
 
     for (char const* line : {
              "   Freezing Point [p=1atm]: 112.30 [K]\r   Standard Error: 25.000 [K]\r",
-             "\r" "   \r" "   ***", // a heading follows a value's blank line and its own blank line
+             "\r"
+             "   \r"
+             "   ***",  // a heading follows a value's blank line and its own blank line
              "    Estimation of the Critical properties.\r",
              "   Critical Pressure: 50.299 [bar] \r",
              "   Critical Volume: 147.50 [cm.cm.cm/mol] \r",
@@ -387,8 +441,9 @@ TEST_F(Thermodynamics, LineBlockForFailedAndUnestimatedValues)
     std::vector<char> report(Strunit::Report_size, 0);
     Wm374::Preparing_output_lines("", "Critical Temperature: ", 400.0, -1.0, "Joback fragmentation method ", " [K]",
                                   report.data());
-    EXPECT_EQ(std::string(report.data()),
-              "   \r   Critical Temperature:  Property estimation failed. \r   \r   Joback fragmentation method \r   \r");
+    EXPECT_EQ(
+        std::string(report.data()),
+        "   \r   Critical Temperature:  Property estimation failed. \r   \r   Joback fragmentation method \r   \r");
 
     std::fill(report.begin(), report.end(), 0);
     Wm374::Preparing_output_lines("", "X: ", 0.5, 0.0, "", " [K]", report.data());
