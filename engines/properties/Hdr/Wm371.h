@@ -47,4 +47,13 @@ extern double Actual_temperature;
 void init();
 void fini();
 
+// Running sums of one estimation over the groups found (the other sums accumulate in the
+// calculated-property record), and the molecule's atom count, hydrogens included.
+extern double Delta_t;  // critical-temperature increments
+extern double Delta_p;  // critical-pressure increments
+extern double A_coeff, B_coeff, C_coeff, D_coeff;  // heat-capacity polynomial terms
+extern int32_t N_at;
+// Corrected boiling point (Stein) of the last estimation that computed it, K.
+extern double Tb;
+
 }  // namespace Wm371
