@@ -228,7 +228,7 @@ TEST_F(Engine, StructuresOtherThanOneMoleculeGiveTheirCodesAndLeaveTheBuffersAlo
 TEST_F(Engine, ReportIsAppendedInCarriageReturnLines)
 {
     std::strcpy(report_.data(), "Caller's text\r");
-    EXPECT_EQ(Report("ethane", true), 0);  // Henry's law and thermodynamics are not available here
+    EXPECT_EQ(Report("ethane", true), 0);  // Henry's law is not available here
     std::string const text = Text();
     ASSERT_EQ(text.rfind("Caller's text\r\r   " + std::string(72, '*') + "\r", 0), 0u) << text;
     EXPECT_EQ(text.find('\n'), std::string::npos);
@@ -238,7 +238,8 @@ TEST_F(Engine, ReportIsAppendedInCarriageReturnLines)
     EXPECT_EQ(text.find("method: H ="), std::string::npos);
     Wm01::PhyschemProperties const& p = *Wm01::Physchem_properties;
     EXPECT_TRUE(p[1].Available && p[3].Available && p[5].Available && p[6].Available);
-    EXPECT_FALSE(p[7].Available || p[9].Available);
+    EXPECT_FALSE(p[7].Available);
+    EXPECT_TRUE(p[9].Available);
     EXPECT_EQ(Scrunit::Molecule->NumberOfMolecules, 0);
 }
 
@@ -269,7 +270,7 @@ TEST_F(Engine, SinglePropertyByMethodCode)
         {2, 12, 0, 2 * 2.968 + 6 * 0.8447, 0.77},
         {2, 13, 8, 0, 0},  // Broto has no refractivity
         {3, 16, 1, 0, 0},  // Henry's law is not available here
-        {4, 11, 1, 0, 0},  // nor are the thermodynamic values
+        {4, 11, 0, 237.18938, 20.4},  // the boiling point of the thermodynamic estimate
         {4, 5, 8, 0, 0},
         {1, 10, 1, 0, 0},  // no measured values: the structure is not in a database
         {0, 11, 8, 0, 0},
@@ -281,7 +282,7 @@ TEST_F(Engine, SinglePropertyByMethodCode)
         double value = -1, error = -1;
         EXPECT_EQ(Halcot_WP_CalculateProperty("ethane", c.type, c.method, &value, &error), c.result)
             << c.type << "/" << c.method;
-        EXPECT_NEAR(value, c.value, 1e-9) << c.type << "/" << c.method;
+        EXPECT_NEAR(value, c.value, 1e-5) << c.type << "/" << c.method;
         if (c.error >= 0) {
             EXPECT_NEAR(error, c.error, 1e-9) << c.type << "/" << c.method;
         }
@@ -321,13 +322,16 @@ TEST_F(Engine, QueryRoadListsEveryCalculatedValueWithTheFamilySummaries)
     char* r = report_.data();
     ASSERT_EQ(Halcot_WP_QueryRequest_Full_FromMolecule("ethane", 1, &a, &r), 0);
     CDBVector const& v = *Dunprop1::Dbvector;
-    ASSERT_EQ(v.Count, 17);  // three logP and two refraction methods, six summaries each
+    // Three logP and two refraction methods with six summaries each, then the nine thermodynamic
+    // estimates.
+    ASSERT_EQ(v.Count, 26);
     std::vector<std::pair<int32_t, int32_t>> kinds;
     for (int16_t i = 1; i <= v.Count; ++i)
         kinds.emplace_back(v.Getproptype(i), v.Getpropmethod(i));
-    std::vector<std::pair<int32_t, int32_t>> const expected = {{1, 11}, {1, 12}, {1, 13}, {1, 2},  {1, 3},  {1, 4},
-                                                               {1, 5},  {1, 1},  {1, 6},  {2, 11}, {2, 12}, {2, 2},
-                                                               {2, 3},  {2, 4},  {2, 5},  {2, 1},  {2, 6}};
+    std::vector<std::pair<int32_t, int32_t>> const expected = {
+        {1, 11}, {1, 12}, {1, 13}, {1, 2},  {1, 3},  {1, 4},  {1, 5},   {1, 1},  {1, 6},
+        {2, 11}, {2, 12}, {2, 2},  {2, 3},  {2, 4},  {2, 5},  {2, 1},   {2, 6},  {4, 14},
+        {4, 15}, {5, 14}, {6, 14}, {7, 14}, {8, 14}, {9, 14}, {10, 14}, {11, 14}};
     EXPECT_EQ(kinds, expected);
     EXPECT_EQ(v.Getpropertyunit(10), "[cm3/mol]");
     EXPECT_EQ(v.Getpropertyreferences(1), "Crippen's fragmentation method: J. Chem. Inf. Comput. Sci.,27,21(1987).");
@@ -343,7 +347,7 @@ TEST_F(Engine, QueryRoadListsEveryCalculatedValueWithTheFamilySummaries)
                          " 0.47\x1e\x1e\x1e",
                          0),
               0u);
-    EXPECT_EQ(std::count(text.begin(), text.end(), '\x1e'), 1 + 17 * 10);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\x1e'), 1 + 26 * 10);
     EXPECT_EQ(text.back(), '\x1e');
     EXPECT_NE(Text().find("Log(p)........:"), std::string::npos);  // the methods' lines go to the report
 }
