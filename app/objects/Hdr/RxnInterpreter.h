@@ -15,6 +15,7 @@
 #include "qkRectTemplate.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
@@ -38,6 +39,8 @@ inline constexpr bool CONSIDERARROWWRAPUP = true;
 // How an arrow reads: 1 horizontal, 2 vertical, 3 slanting down the page, 4 slanting up, 0 of no
 // use (null, curved, without heads).
 int FindArrowDirection(const ZVArrow* arrow);
+// The head position (ZVXArrowHeadPosition) draws a head: full or half.
+bool RxnDrawsHead(std::int32_t position);
 
 class RxnRow;
 class RxnObjCell;

@@ -6,7 +6,6 @@
 #include "ZVArrow.h"
 #include "ZVGroupLikeThing.h"
 #include "ZVText.h"
-#include "ZVXArrowHead.h"
 #include "ZVXDrawingSettings.h"
 #include "ZvSelection.h"
 
@@ -484,10 +483,7 @@ ZVObject* RxnArrowCell::FindInitProduct(const RxnRows& rows, int r)
     RxnPoint mid = arrow->GetMidPoint();
     // A curved arrow reads along its head: a straight stand-in of the same length.
     if (arrow->GetArcAngle() != 0) {
-        const bool headAtHead = arrow->GetHeadSize() != 0 &&
-            (arrow->GetHeadPositionAtHead() == kZVXArrowHeadPosition_Full ||
-             arrow->GetHeadPositionAtHead() == kZVXArrowHeadPosition_HalfLeft ||
-             arrow->GetHeadPositionAtHead() == kZVXArrowHeadPosition_HalfRight);
+        const bool headAtHead = arrow->GetHeadSize() != 0 && RxnDrawsHead(arrow->GetHeadPositionAtHead());
         const RxnPoint end = headAtHead ? arrow->GetHeadPoint() : arrow->GetTailPoint();
         RxnPoint v =
             headAtHead ? arrow->GetHeadPoint() - arrow->GetHeadBase() : arrow->GetTailPoint() - arrow->GetTailBase();
@@ -509,26 +505,31 @@ ZVObject* RxnArrowCell::FindInitProduct(const RxnRows& rows, int r)
     return initProduct;
 }
 
+namespace {
+
+// The first cell of the row that holds the object.
+RxnObjCell* CellHolding(const RxnRows& rows, int row, const ZVObject* object)
+{
+    if (object == nullptr || row < 0 || row >= static_cast<int>(rows.size()))
+        return nullptr;
+    for (const std::unique_ptr<RxnObjCell>& cell : rows[row]->objCells)
+        if (std::find(cell->objects.begin(), cell->objects.end(), object) != cell->objects.end())
+            return cell.get();
+    return nullptr;
+}
+
+}  // namespace
+
 void RxnArrowCell::FindProductCell(const RxnRows& rows)
 {
-    if (initProduct == nullptr || productRow < 0 || productRow >= static_cast<int>(rows.size()))
-        return;
-    for (const std::unique_ptr<RxnObjCell>& cell : rows[productRow]->objCells)
-        if (std::find(cell->objects.begin(), cell->objects.end(), initProduct) != cell->objects.end()) {
-            productCell = cell.get();
-            return;
-        }
+    if (RxnObjCell* cell = CellHolding(rows, productRow, initProduct))
+        productCell = cell;
 }
 
 void RxnArrowCell::FindReactantCell(const RxnRows& rows)
 {
-    if (initReactant == nullptr || reactantRow < 0 || reactantRow >= static_cast<int>(rows.size()))
-        return;
-    for (const std::unique_ptr<RxnObjCell>& cell : rows[reactantRow]->objCells)
-        if (std::find(cell->objects.begin(), cell->objects.end(), initReactant) != cell->objects.end()) {
-            reactantCell = cell.get();
-            return;
-        }
+    if (RxnObjCell* cell = CellHolding(rows, reactantRow, initReactant))
+        reactantCell = cell;
 }
 
 // ---- arrow cells: components ----

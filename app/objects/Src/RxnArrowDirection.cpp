@@ -10,21 +10,17 @@
 
 double gdMedianBondLength = 0;
 
-namespace {
-
-bool DrawsHead(std::int32_t position)
+bool RxnDrawsHead(std::int32_t position)
 {
     return position == kZVXArrowHeadPosition_Full || position == kZVXArrowHeadPosition_HalfLeft ||
         position == kZVXArrowHeadPosition_HalfRight;
 }
 
-}  // namespace
-
 // ---- the arrow as it reads ----
 
 bool ZVArrow::IsReversed() const
 {
-    return GetHeadSize() != 0 && !DrawsHead(GetHeadPositionAtHead()) && DrawsHead(GetHeadPositionAtTail());
+    return GetHeadSize() != 0 && !RxnDrawsHead(GetHeadPositionAtHead()) && RxnDrawsHead(GetHeadPositionAtTail());
 }
 
 bool ZVArrow::IsStraightWithHead() const

@@ -9,7 +9,6 @@
 #include "ZVGroupLikeThing.h"
 #include "ZVSymbol.h"
 #include "ZVText.h"
-#include "ZVXArrowHead.h"
 #include "ZVXDrawingSettings.h"
 #include "ZvSelection.h"
 
@@ -19,12 +18,6 @@
 #include <cmath>
 
 namespace {
-
-bool HeadAt(std::int32_t position)
-{
-    return position == kZVXArrowHeadPosition_Full || position == kZVXArrowHeadPosition_HalfLeft ||
-        position == kZVXArrowHeadPosition_HalfRight;
-}
 
 bool ContainsAtom(const ZVGroupLikeThing& group)
 {
@@ -46,35 +39,24 @@ bool InClosedBand(const RxnRect& r, double y)
     return std::min(r.top, r.bottom) <= y && y <= std::max(r.top, r.bottom);
 }
 
-bool ByTopLeft(const ZVObject* a, const ZVObject* b)
+// Orders by a first key of the bounds, ties by a second.
+template <double (*First)(const RxnRect&), double (*Second)(const RxnRect&)>
+bool ByKeys(const ZVObject* a, const ZVObject* b)
 {
     const RxnRect ra = RxnBounds(a);
     const RxnRect rb = RxnBounds(b);
-    return ra.top < rb.top || (ra.top == rb.top && ra.left < rb.left);
+    return First(ra) < First(rb) || (First(ra) == First(rb) && Second(ra) < Second(rb));
 }
 
-bool ByCenterXTop(const ZVObject* a, const ZVObject* b)
-{
-    const RxnRect ra = RxnBounds(a);
-    const RxnRect rb = RxnBounds(b);
-    const double xa = RxnCenter(ra).x;
-    const double xb = RxnCenter(rb).x;
-    return xa < xb || (xa == xb && ra.top < rb.top);
-}
+double Top(const RxnRect& r) { return r.top; }
+double Left(const RxnRect& r) { return r.left; }
+double Right(const RxnRect& r) { return r.right; }
+double CenterX(const RxnRect& r) { return (r.left + r.right) / 2; }
 
-bool ByRightTop(const ZVObject* a, const ZVObject* b)
-{
-    const RxnRect ra = RxnBounds(a);
-    const RxnRect rb = RxnBounds(b);
-    return ra.right < rb.right || (ra.right == rb.right && ra.top < rb.top);
-}
-
-bool ArrowByLeftTop(const ZVArrow* a, const ZVArrow* b)
-{
-    const RxnRect ra = RxnBounds(a);
-    const RxnRect rb = RxnBounds(b);
-    return ra.left < rb.left || (ra.left == rb.left && ra.top < rb.top);
-}
+constexpr auto ByTopLeft = ByKeys<Top, Left>;
+constexpr auto ByCenterXTop = ByKeys<CenterX, Top>;
+constexpr auto ByRightTop = ByKeys<Right, Top>;
+constexpr auto ArrowByLeftTop = ByKeys<Left, Top>;
 
 // Plus-sign joins are followed at most this deep, whatever the drawing.
 constexpr int kMaxJoinDepth = 10000;
@@ -141,7 +123,7 @@ int RxnInterpreter::GetAllReactionArrows(const ZvSelection& selection)
     for (ZVArrow* arrow : selection.RefreshCachedArrows()) {
         if (arrow->GetArrowSource() != -1 || arrow->GetArrowTarget() != -1 || arrow->GetHeadSize() == 0)
             continue;
-        if (!HeadAt(arrow->GetHeadPositionAtHead()) && !HeadAt(arrow->GetHeadPositionAtTail()))
+        if (!RxnDrawsHead(arrow->GetHeadPositionAtHead()) && !RxnDrawsHead(arrow->GetHeadPositionAtTail()))
             continue;
         if (!(arrow->GetArcAngle() < 180))
             continue;

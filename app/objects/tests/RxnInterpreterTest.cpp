@@ -138,6 +138,23 @@ TEST_F(RxnInterpreterTest, ArrowDirectionCodes)
     EXPECT_EQ(FindArrowDirection(nullptr), 0);
 }
 
+TEST_F(RxnInterpreterTest, RowsAreBandsWidenedWhileThinnerThanAMedianBond)
+{
+    struct Case {
+        double firstHeight;
+        double secondTop;
+        std::size_t rows;
+    };
+    // A band 0.4 median high reaches a quarter median beyond its bottom; a full one only to it.
+    const Case cases[] = {{240, 390, 1}, {240, 391, 2}, {600, 600, 1}, {600, 601, 2}};
+    for (const Case& c : cases) {
+        page.KillAllObjects();
+        Structure(0, 0, c.firstHeight, 600);
+        Structure(c.secondTop, 1000, c.secondTop + 600, 1600);
+        EXPECT_EQ(Read().Rows().size(), c.rows) << c.firstHeight << " " << c.secondTop;
+    }
+}
+
 TEST_F(RxnInterpreterTest, TwoReactantsAndAProductWithConditionsAboveAndBelow)
 {
     TestFragment* a = Structure(0, 0);
