@@ -272,6 +272,26 @@ TEST_F(RxnInterpreterTest, AnArrowStartingARowTakesTheLastStructureOfTheRowAbove
     EXPECT_EQ(step.products, Objects({b}));
 }
 
+TEST_F(RxnInterpreterTest, AVerticalArrowDownThePageWithItsConditionOnTheRight)
+{
+    TestFragment* a = Structure(0, 0);
+    TestArrow* arrow = Arrow({300, 800, 0}, {300, 1800, 0});
+    TestFragment* b = Structure(0, 2000);
+    // Right of a downward arrow is its upper side.
+    TestText* heat = Caption("heat", 1100, 450, 1250, 900);
+
+    const RxnInterpreter& reading = Read();
+    ASSERT_EQ(reading.Rows().size(), 2u);
+    const RxnReactionStep& step = reading.GetAllRxnReactionStep().front();
+    EXPECT_EQ(FindArrowDirection(arrow), 2);
+    EXPECT_EQ(step.reactants, Objects({a}));
+    EXPECT_EQ(step.products, Objects({b}));
+    EXPECT_EQ(step.objectsAboveArrow, Objects({heat}));
+    EXPECT_TRUE(step.objectsBelowArrow.empty());
+    ASSERT_EQ(reading.GetSchemes().size(), 1u);
+    EXPECT_EQ(reading.GetSchemes().front().type, kRxnSchemeLinear);
+}
+
 TEST_F(RxnInterpreterTest, TwoReactantsConvergingOnOneProduct)
 {
     TestFragment* a = Structure(0, 0);
