@@ -27,6 +27,49 @@ PointTemplate3D<double> FixedScale2D(const PointTemplate3D<double>& p, const Poi
 double DistToLineSegment2D(const PointTemplate3D<double>& p, const PointTemplate3D<double>& a,
                            const PointTemplate3D<double>& b);
 
+// The squared distance from p to the infinite line through a and b (x and y only); a and b
+// closer than 0.1 count as the point a.
+template <class Point>
+double DistSquaredToLine2D(const Point& p, const Point& a, const Point& b)
+{
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
+    const double length2 = dx * dx + dy * dy;
+    const double px = p.x - a.x;
+    const double py = p.y - a.y;
+    if (length2 < 0.01)
+        return px * px + py * py;
+    const double cross = dy * px - dx * py;
+    return cross * cross / length2;
+}
+
+// The squared plane distance from p to the segment a-b: to the nearer end when the foot of the
+// perpendicular falls beyond it, else to the line. A segment of no length gives |pa|².
+template <class Point>
+double DistSquaredToLineSegment2D(const Point& p, const Point& a, const Point& b)
+{
+    const auto sq = [](const Point& u, const Point& v) {
+        const double dx = u.x - v.x;
+        const double dy = u.y - v.y;
+        return dx * dx + dy * dy;
+    };
+    const double pa = sq(p, a);
+    const double pb = sq(p, b);
+    const double ab = sq(a, b);
+    if (pa > pb + ab)
+        return pb;
+    if (pb > pa + ab)
+        return pa;
+    return DistSquaredToLine2D(p, a, b);
+}
+
+// The distance between the rectangle and the infinite line through p1 and p2: 0 when the line
+// crosses it, else the distance of the nearest corner (of the nearest edge for a vertical or
+// horizontal line). With flagOnly a slanted line that misses the rectangle answers 1.
+template <class T>
+double DistRectToLine2D(const RectTemplate<T>& r, const PointTemplate2D<T>& p1, const PointTemplate2D<T>& p2,
+                        bool flagOnly);
+
 // The least-squares line through the points (at least two), as a segment along the fitted
 // direction that covers every point's projection and reaches at least one unit from the
 // mean. Which end comes first follows the fitted direction's sign. Always true.

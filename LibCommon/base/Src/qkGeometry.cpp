@@ -85,6 +85,32 @@ double DistToLineSegment2D(const Point& p, const Point& a, const Point& b)
     return std::fabs(apx * aby - apy * abx) / std::sqrt(len2);
 }
 
+template <>
+double DistRectToLine2D<double>(const RectTemplate<double>& r, const PointTemplate2D<double>& p1,
+                                const PointTemplate2D<double>& p2, bool flagOnly)
+{
+    const auto across = [](double near, double far) {
+        return near * far <= 0 ? 0.0 : std::min(std::fabs(near), std::fabs(far));
+    };
+    if (p1.x == p2.x)
+        return across(r.left - p1.x, r.right - p1.x);
+    if (p1.y == p2.y)
+        return across(r.top - p1.y, r.bottom - p1.y);
+    const double dx = p2.x - p1.x;
+    const double dy = p2.y - p1.y;
+    const double corners[4][2] = {{r.right, r.top}, {r.left, r.top}, {r.left, r.bottom}, {r.right, r.bottom}};
+    int below = 0;
+    double least = 0;
+    for (int i = 0; i < 4; ++i) {
+        const double c = (corners[i][0] - p1.x) * dy - (corners[i][1] - p1.y) * dx;
+        below += c < 0 ? 1 : 0;
+        least = i == 0 ? std::fabs(c) : std::min(least, std::fabs(c));
+    }
+    if (below != 0 && below != 4)
+        return 0;
+    return flagOnly ? 1 : least / std::sqrt(dx * dx + dy * dy);
+}
+
 bool LineFromPoints(const std::vector<Point>& points, Point& first, Point& second)
 {
     const std::vector<Mgc::Vector3> kit = ToMgc(points);

@@ -302,6 +302,78 @@ TEST(GeometryTest, PointBetweenFixedScaleAndSegmentDistance)
     EXPECT_DOUBLE_EQ(qk::DistToLineSegment2D(P3(3, 4, 0), P3(0, 0, 0), P3(0, 0, 0)), 5);
 }
 
+TEST(GeometryTest, RectangleOverlapEqualityAndContainment)
+{
+    using R = qk::RectTemplate<double>;
+    const R a(0, 0, 10, 10);
+    struct Case {
+        R other;
+        bool overlaps;
+    };
+    // Touching edges or corners is no overlap; a strip 1e-9 wide and high is.
+    const Case cases[] = {{R(10, 0, 20, 10), false},       {R(10, 10, 20, 20), false},
+                          {R(0, 10, 10, 20), false},       {R(10 - 1e-9, 10 - 1e-9, 20, 20), true},
+                          {R(5, 5, 5 + 1e-11, 20), false}, {R(-5, -5, 5, 5), true}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(a.Overlaps(c.other), c.overlaps) << c.other.top << " " << c.other.left;
+        EXPECT_EQ(c.other.Overlaps(a), c.overlaps);
+    }
+    const R thin(0, 0, 1e-11, 10);
+    EXPECT_FALSE(thin.Overlaps(thin));
+    EXPECT_TRUE(thin.IsEmpty());
+    EXPECT_FALSE(a.IsEmpty());
+
+    EXPECT_TRUE(a.IsEqual(a, 0));
+    EXPECT_FALSE(a.IsEqual(R(0, 0, 10, 10 + 1e-12), 0));
+    const R notANumber(0, 0, std::nan(""), 10);
+    EXPECT_FALSE(notANumber.IsEqual(notANumber, 1));
+
+    EXPECT_TRUE(R(2, 2, 8, 8).IsWithin(a));
+    EXPECT_TRUE(a.IsWithin(a));
+    EXPECT_FALSE(R(2, 2, 12, 8).IsWithin(a));
+    EXPECT_FALSE(R(20, 20, 30, 30).IsWithin(a));
+
+    // Beyond the far edge a coordinate comes to the edge less one.
+    const qk::PointTemplate2D<double> nearest = a.GetNearestPoint(qk::PointTemplate2D<double>(30, -4));
+    EXPECT_EQ(nearest.x, 9);
+    EXPECT_EQ(nearest.y, 0);
+
+    // A rectangle null within 1e-10 adds nothing to a union.
+    const R u = qk::operator|(R(1e-11, 0, 0, -1e-11), R(5, 5, 6, 6));
+    EXPECT_TRUE(u.IsEqual(R(5, 5, 6, 6), 0));
+}
+
+TEST(GeometryTest, DistancesToLinesSegmentsAndRectangles)
+{
+    // Beyond either end of the segment the end counts; beside it the perpendicular.
+    EXPECT_DOUBLE_EQ(qk::DistSquaredToLineSegment2D(P3(13, 4, 0), P3(0, 0, 0), P3(10, 0, 0)), 25);
+    EXPECT_DOUBLE_EQ(qk::DistSquaredToLineSegment2D(P3(-3, 4, 0), P3(0, 0, 0), P3(10, 0, 0)), 25);
+    EXPECT_DOUBLE_EQ(qk::DistSquaredToLineSegment2D(P3(5, 3, 0), P3(0, 0, 0), P3(10, 0, 0)), 9);
+    EXPECT_DOUBLE_EQ(qk::DistSquaredToLineSegment2D(P3(3, 4, 0), P3(0, 0, 0), P3(0, 0, 0)), 25);
+    EXPECT_DOUBLE_EQ(qk::DistSquaredToLine2D(P2(5, 3), P2(0, 0), P2(1, 1)), 2);
+    // Ends 0.05 apart make a point of the line.
+    EXPECT_DOUBLE_EQ(qk::DistSquaredToLine2D(P2(3, 4), P2(0, 0), P2(0.05, 0)), 25);
+
+    const qk::RectTemplate<double> r(0, 0, 10, 10);
+    struct Case {
+        P2 p1, p2;
+        bool flagOnly;
+        double expected;
+    };
+    const double s = std::sqrt(2.0);
+    const Case cases[] = {
+        {P2(0, -5), P2(0, 5), false, 0},  // vertical through the left edge
+        {P2(15, -5), P2(15, 5), true, 5},  // vertical beside: flagOnly does not apply
+        {P2(-5, 20), P2(5, 20), false, 10},  // horizontal below
+        {P2(0, 10 + 3 * s), P2(3 * s, 10 + 6 * s), false, 3},  // slanted, nearest corner 3 away
+        {P2(0, 10 + 3 * s), P2(3 * s, 10 + 6 * s), true, 1},
+        {P2(-1, -1), P2(11, 11), false, 0},  // through the rectangle
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(qk::DistRectToLine2D(r, c.p1, c.p2, c.flagOnly), c.expected, 1e-9)
+            << c.p1.x << "," << c.p1.y << " " << c.p2.x << "," << c.p2.y;
+}
+
 // A noisy cloud of 50 points with reference fits from numpy.linalg.eigh (tools/data/make_fit_cloud.py).
 struct FitFixture {
     std::vector<P3> points;

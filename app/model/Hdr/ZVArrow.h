@@ -30,6 +30,33 @@ public:
     virtual std::vector<Point> GetHeadOutline() const = 0;
     // The arrow tool's preset it was drawn with; -1 when unknown.
     virtual std::int32_t GetSubtype() const { return -1; }
+
+    // ---- what reading a drawn reaction asks of an arrow ----
+
+    // The stored end point: the tail point of a straight arrow, the centre of a curved one's arc.
+    virtual Point GetEndPoint() const = 0;
+    // The head drawn at the head point's end and at the other end (ZVXArrowHeadPosition).
+    virtual std::int32_t GetHeadPositionAtHead() const = 0;
+    virtual std::int32_t GetHeadPositionAtTail() const = 0;
+    // 0 draws no head at either end.
+    virtual double GetHeadSize() const = 0;
+    // Degrees, signed; 0 for a straight arrow.
+    virtual double GetArcAngle() const = 0;
+    // The middle of the shaft (on the arc of a curved arrow).
+    virtual Point GetMidPoint() const = 0;
+    // Where the head at the tail end meets the shaft.
+    virtual Point GetTailBase() const = 0;
+
+    // The only head is drawn at the stored end point, so the arrow reads from its head point.
+    bool IsReversed() const;
+    // Straight, with heads of some size, not both ends headless.
+    bool IsStraightWithHead() const;
+    // The arrow as it reads: the point it points to, the point it starts from, the far end of a
+    // reversed arrow, and the direction from the tail to the start point.
+    Point GetApparentStartPoint() const;
+    Point GetApparentEndPoint() const;
+    Point GetApparentTailPoint() const;
+    Point GetApparentDirection() const;
 };
 
 // The platform's adjustment of an arrow's midpoint: the offset added to x and y (z kept).

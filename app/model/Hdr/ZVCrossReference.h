@@ -9,7 +9,7 @@ public:
     using ZVText::ZVText;
     bool IsCrossReference() const override { return true; }
     // Never read as a formula or label.
-    virtual bool IsParseable() const { return false; }
+    bool IsParseable() const override { return false; }
     // Into the page's cross-reference list, then back among its objects.
     void AddToPage(Page& page) override;
 };

@@ -6,6 +6,7 @@
 #include "qkRectTemplate.h"
 
 #include <functional>
+#include <iterator>
 #include <set>
 
 template <class T>
@@ -30,6 +31,17 @@ public:
         }
         return rect;
     }
+
+    // Takes in every member of the other set.
+    void Union(const ZVObjectSet& other) { this->insert(other.begin(), other.end()); }
+    // Keeps only the members that the other set also holds.
+    void Intersection(const ZVObjectSet& other)
+    {
+        for (auto it = this->begin(); it != this->end();)
+            it = other.count(*it) != 0 ? std::next(it) : this->erase(it);
+    }
+    // Removes the object when it is a member.
+    void remove(const T& object) { this->erase(object); }
 
     // Removes every member that is also in the other set; both are walked once in address order.
     template <class U>

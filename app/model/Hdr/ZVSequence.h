@@ -8,7 +8,7 @@ class ZVSequence : public ZVText {
 public:
     using ZVText::ZVText;
     // Never read as a formula or label.
-    virtual bool IsParseable() const { return false; }
+    bool IsParseable() const override { return false; }
     // Into the page's sequence list, then back among its objects.
     void AddToPage(Page& page) override;
 };

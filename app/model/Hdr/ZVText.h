@@ -37,6 +37,9 @@ public:
     // Moves the style runs after a replacement of removed characters at the offset by inserted
     // ones.
     virtual void AdjustTextLength(int offset, int removed, int inserted) = 0;
+    // Read chemically: the interpret-chemically setting is on, and the text is an atom's label
+    // or written wholly in formula style.
+    virtual bool IsParseable() const = 0;
     // The text is an alternative group's caption (a ZVAltGroup).
     virtual bool IsAltGroup() const { return false; }
     // Scales and moves a caption with a matrix (its size settings too).

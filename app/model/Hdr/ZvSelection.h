@@ -257,6 +257,9 @@ public:
     const MoleculeAnalyzer& GetAnalyzerNoQuery() const;
     // The ring circles and curves whose rings have an odd number of atoms (selection slot).
     const ZVObjectSet<ZVObject*>& GetOddSystems() const;
+    // The selection read as reactions (from the reactions slot; kept until the document-derived
+    // results are dropped). Null while it is being made.
+    const RxnInterpreter* GetRxnInterpreter() const;
 
     // ---- capabilities ----
 
@@ -413,6 +416,7 @@ protected:
     mutable Result<MoleculeAnalyzer> m_analyzerNoQuery;
     mutable Result<BracketAnalyzer> m_bracketAnalyzer;
     mutable Result<RxnInterpreter> m_rxnInterpreter;
+    mutable bool m_makingRxnInterpreter = false;
     mutable Cache<ZVObjectSet<ZVBond*>> m_aromaticBonds;
     mutable Cache<ZVObjectSet<ZVObject*>> m_oddSystems;
     mutable Result<ChargeEffects> m_chargeEffects;

@@ -27,6 +27,7 @@
 #include "ZVText.h"
 #include "ZvGuiModelService.h"
 #include "ZvPreferenceService.h"
+#include "ZvReactionService.h"
 
 #include <algorithm>
 #include <limits>
@@ -592,4 +593,23 @@ const ZVObjectSet<ZVAltGroup*>& ZvSelection::RefreshCachedAltGroups() const
     m_shortestAltGroupName = shortest;
     m_altGroups = std::move(groups);
     return *m_altGroups;
+}
+
+// ---- reactions ----
+
+const RxnInterpreter* ZvSelection::GetRxnInterpreter() const
+{
+    if (!m_rxnInterpreter) {
+        // Reading the reactions asks the selection for its caches, but must not start over.
+        if (m_makingRxnInterpreter)
+            return nullptr;
+        m_makingRxnInterpreter = true;
+        struct Done {
+            bool& flag;
+            ~Done() { flag = false; }
+        } done{m_makingRxnInterpreter};
+        m_rxnInterpreter = ZvServices::Reactions()->MakeRxnInterpreter(*this);
+        NoteCached();
+    }
+    return m_rxnInterpreter.get();
 }

@@ -1589,8 +1589,10 @@ public:
         TestObjectOf<Base>::Delete();
     }
     void SetDisplayFlag(bool value) override { displayFlag = value; }
+    bool IsParseable() const override { return parseable; }
 
     std::string text;
+    bool parseable = false;
     std::vector<CaptionStyleElement> styles;
     std::vector<unsigned char> insertMasks;
     int justification = -99;
@@ -2027,6 +2029,14 @@ public:
     }
     Point GetHeadPoint() const override { return head; }
     Point GetTailPoint() const override { return tail; }
+    // Straight: the stored end point is the tail, the midpoint halfway.
+    Point GetEndPoint() const override { return tail; }
+    std::int32_t GetHeadPositionAtHead() const override { return headPosition; }
+    std::int32_t GetHeadPositionAtTail() const override { return tailPosition; }
+    double GetHeadSize() const override { return headSize; }
+    double GetArcAngle() const override { return arcAngle; }
+    Point GetMidPoint() const override { return (head + tail) * 0.5; }
+    Point GetTailBase() const override { return tail; }
     void MakeWavy() override { wavy = true; }
     void DrawGraphicQD(CwPortBase*& port) const override
     {
@@ -2058,6 +2068,11 @@ public:
     Point head;
     Point tail;
     double headLength = 120;
+    // A full head at the head point.
+    std::int32_t headPosition = 2;
+    std::int32_t tailPosition = 1;
+    double headSize = 1000;
+    double arcAngle = 0;
     std::vector<ShapeDrawing>* drawings = nullptr;
 
 private:

@@ -100,7 +100,7 @@ public:
     double GetMaxHeight() const;
 
     // ---- chemistry ----
-    bool IsParseable() const;
+    bool IsParseable() const override;
     bool IsChargeOrRadical() const;
     // Takes the text off its page (a caption) or off its atom's display, keeping it for undo.
     void RemoveTitleFromPage();

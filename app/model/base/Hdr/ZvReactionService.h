@@ -11,6 +11,7 @@
 class CwPortBase;
 class Page;
 class PostScriptSink;
+class RxnInterpreter;
 class RxnScheme;
 class ZVAtom;
 class ZVObject;
@@ -119,4 +120,9 @@ public:
     }
     // IsNeatenableSelection: the selection holds a reaction that NeatenReaction can arrange.
     virtual bool IsNeatenableSelection(const ZvSelection&) { throw MissingService(kName, "IsNeatenableSelection"); }
+    // ZvSelection::GetRxnInterpreter: the selection read as reactions (RxnInterpreter::RxnInterpreter).
+    virtual std::shared_ptr<RxnInterpreter> MakeRxnInterpreter(const ZvSelection&)
+    {
+        throw MissingService(kName, "RxnInterpreter::RxnInterpreter");
+    }
 };

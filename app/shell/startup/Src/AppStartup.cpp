@@ -34,6 +34,7 @@
 #include "RasterImageMac.h"
 #include "RecentFiles.h"
 #include "Repeat.h"
+#include "RxnServices.h"
 #include "SavePanel.h"
 #include "SettingsCommands.h"
 #include "ShellServices.h"
@@ -207,6 +208,7 @@ void InstallApplicationServices()
     InstallTextObjectServices();
     InstallGraphicObjectServices();
     InstallTableObjectServices();
+    InstallReactionServices();
     InstallAnalysisServices();
     InstallDialogServices();
     // After the dialog services: the print dialogs hand every other dialog to them.
