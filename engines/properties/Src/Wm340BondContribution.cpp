@@ -11,9 +11,9 @@
 namespace Wm340 {
 
 int16_t N_bond = 0, N_cc = 0, N_ch = 0, N_cf = 0, N_ccl = 0, N_cbr = 0, N_ci = 0, N_co = 0, N_c_oh = 0,
-        N_s_single_c_h_all = 0, N_hydroxy_aliphat = 0, N_c_single_c_all = 0, N_c_single_h_all = 0,
-        N_c_single_n_all = 0, N_n_single_h_all = 0, N_c_hal_all = 0, N_c_double_c = 0, N_c_triple_c = 0,
-        N_aromatic = 0, N_cococ = 0, N_epoxide = 0, N_carboxy = 0, N_estero = 0, N_keto = 0, N_aldehyde = 0;
+        N_s_single_c_h_all = 0, N_hydroxy_aliphat = 0, N_c_single_c_all = 0, N_c_single_h_all = 0, N_c_single_n_all = 0,
+        N_n_single_h_all = 0, N_c_hal_all = 0, N_c_double_c = 0, N_c_triple_c = 0, N_aromatic = 0, N_cococ = 0,
+        N_epoxide = 0, N_carboxy = 0, N_estero = 0, N_keto = 0, N_aldehyde = 0;
 
 namespace {
 
@@ -221,9 +221,9 @@ private:
         Up((*Number_of_bond)[Slot(row)]);
 
         auto coded = [&](char const* code) { return forward == code || backward == code; };
-        for (auto [count, code] : {std::pair{&N_cc, "C  1C  "}, std::pair{&N_ch, "C  1H  "},
-                                   std::pair{&N_cf, "C  1F  "}, std::pair{&N_ccl, "C  1Cl "},
-                                   std::pair{&N_cbr, "C  1Br "}, std::pair{&N_ci, "C  1I  "}})
+        for (auto [count, code] :
+             {std::pair{&N_cc, "C  1C  "}, std::pair{&N_ch, "C  1H  "}, std::pair{&N_cf, "C  1F  "},
+              std::pair{&N_ccl, "C  1Cl "}, std::pair{&N_cbr, "C  1Br "}, std::pair{&N_ci, "C  1I  "}})
             if (coded(code))
                 Up(*count);
         if (coded("OH 1H  "))
@@ -307,10 +307,7 @@ private:
         }
     }
 
-    bool In_ring(int r, int16_t atom) const
-    {
-        return (*m_.Cycles)[Slot(r)].Has(atom - m_.LastAtom(k_ - 1));
-    }
+    bool In_ring(int r, int16_t atom) const { return (*m_.Cycles)[Slot(r)].Has(atom - m_.LastAtom(k_ - 1)); }
 
     // An sp3 oxygen between two sp3 carbons in a ring of four or more atoms.
     bool Has_cyclic_ether() const
@@ -372,10 +369,27 @@ void Syracuse_method_bond_contribution(CMolUnit& m, int16_t k, double& value, do
     value = 0.0;
     error = 0.34;
     status = Status_computed;
-    for (int16_t* count :
-         {&N_bond, &N_cc, &N_ch, &N_cf, &N_ccl, &N_cbr, &N_ci, &N_co, &N_c_oh, &N_s_single_c_h_all, &N_hydroxy_aliphat,
-          &N_c_single_c_all, &N_c_single_h_all, &N_c_single_n_all, &N_n_single_h_all, &N_c_hal_all, &N_c_double_c,
-          &N_c_triple_c, &N_aromatic, &N_cococ, &N_epoxide})
+    for (int16_t* count : {&N_bond,
+                           &N_cc,
+                           &N_ch,
+                           &N_cf,
+                           &N_ccl,
+                           &N_cbr,
+                           &N_ci,
+                           &N_co,
+                           &N_c_oh,
+                           &N_s_single_c_h_all,
+                           &N_hydroxy_aliphat,
+                           &N_c_single_c_all,
+                           &N_c_single_h_all,
+                           &N_c_single_n_all,
+                           &N_n_single_h_all,
+                           &N_c_hal_all,
+                           &N_c_double_c,
+                           &N_c_triple_c,
+                           &N_aromatic,
+                           &N_cococ,
+                           &N_epoxide})
         *count = 0;
     Number_of_bond->fill(0);
 

@@ -228,17 +228,20 @@ TEST_F(Engine, StructuresOtherThanOneMoleculeGiveTheirCodesAndLeaveTheBuffersAlo
 TEST_F(Engine, ReportIsAppendedInCarriageReturnLines)
 {
     std::strcpy(report_.data(), "Caller's text\r");
-    EXPECT_EQ(Report("ethane", true), 0);  // Henry's law and thermodynamics are not available here
+    EXPECT_EQ(Report("ethane", true), 0);  // the thermodynamics are not available here
     std::string const text = Text();
     ASSERT_EQ(text.rfind("Caller's text\r\r   " + std::string(72, '*') + "\r", 0), 0u) << text;
     EXPECT_EQ(text.find('\n'), std::string::npos);
     EXPECT_EQ(text.back(), '\r');
     EXPECT_NE(text.find("Log(p)........:     1.33\r"), std::string::npos);
     EXPECT_LT(text.find("Log(p)........:"), text.find("MR............:    11.48 [cm.cm.cm/mol]\r"));
-    EXPECT_EQ(text.find("method: H ="), std::string::npos);
+    size_t const henry = text.find("   1. method: H = -1.352 log[unitless]\r");
+    ASSERT_NE(henry, std::string::npos) << text;
+    EXPECT_LT(text.find("MR............:"), henry);
     Wm01::PhyschemProperties const& p = *Wm01::Physchem_properties;
     EXPECT_TRUE(p[1].Available && p[3].Available && p[5].Available && p[6].Available);
-    EXPECT_FALSE(p[7].Available || p[9].Available);
+    EXPECT_TRUE(p[7].Available && p[8].Available);
+    EXPECT_FALSE(p[9].Available);
     EXPECT_EQ(Scrunit::Molecule->NumberOfMolecules, 0);
 }
 
@@ -268,7 +271,8 @@ TEST_F(Engine, SinglePropertyByMethodCode)
         {1, 6, 0, crippen - broto, 0.0},
         {2, 12, 0, 2 * 2.968 + 6 * 0.8447, 0.77},
         {2, 13, 8, 0, 0},  // Broto has no refractivity
-        {3, 16, 1, 0, 0},  // Henry's law is not available here
+        {3, 16, 0, 0.1163 - 6 * 0.1197 - 0.75, 0.062},
+        {3, 17, 0, -(0.37 - 2 * 0.31 + 6 * 0.30 - 0.34), 0.2},
         {4, 11, 1, 0, 0},  // nor are the thermodynamic values
         {4, 5, 8, 0, 0},
         {1, 10, 1, 0, 0},  // no measured values: the structure is not in a database
@@ -321,13 +325,14 @@ TEST_F(Engine, QueryRoadListsEveryCalculatedValueWithTheFamilySummaries)
     char* r = report_.data();
     ASSERT_EQ(Halcot_WP_QueryRequest_Full_FromMolecule("ethane", 1, &a, &r), 0);
     CDBVector const& v = *Dunprop1::Dbvector;
-    ASSERT_EQ(v.Count, 17);  // three logP and two refraction methods, six summaries each
+    // three logP, two refraction and two Henry's law methods, six summaries each
+    ASSERT_EQ(v.Count, 25);
     std::vector<std::pair<int32_t, int32_t>> kinds;
     for (int16_t i = 1; i <= v.Count; ++i)
         kinds.emplace_back(v.Getproptype(i), v.Getpropmethod(i));
-    std::vector<std::pair<int32_t, int32_t>> const expected = {{1, 11}, {1, 12}, {1, 13}, {1, 2},  {1, 3},  {1, 4},
-                                                               {1, 5},  {1, 1},  {1, 6},  {2, 11}, {2, 12}, {2, 2},
-                                                               {2, 3},  {2, 4},  {2, 5},  {2, 1},  {2, 6}};
+    std::vector<std::pair<int32_t, int32_t>> const expected = {
+        {1, 11}, {1, 12}, {1, 13}, {1, 2}, {1, 3},  {1, 4},  {1, 5}, {1, 1}, {1, 6}, {2, 11}, {2, 12}, {2, 2}, {2, 3},
+        {2, 4},  {2, 5},  {2, 1},  {2, 6}, {3, 16}, {3, 17}, {3, 2}, {3, 3}, {3, 4}, {3, 5},  {3, 1},  {3, 6}};
     EXPECT_EQ(kinds, expected);
     EXPECT_EQ(v.Getpropertyunit(10), "[cm3/mol]");
     EXPECT_EQ(v.Getpropertyreferences(1), "Crippen's fragmentation method: J. Chem. Inf. Comput. Sci.,27,21(1987).");
@@ -343,7 +348,7 @@ TEST_F(Engine, QueryRoadListsEveryCalculatedValueWithTheFamilySummaries)
                          " 0.47\x1e\x1e\x1e",
                          0),
               0u);
-    EXPECT_EQ(std::count(text.begin(), text.end(), '\x1e'), 1 + 17 * 10);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\x1e'), 1 + 25 * 10);
     EXPECT_EQ(text.back(), '\x1e');
     EXPECT_NE(Text().find("Log(p)........:"), std::string::npos);  // the methods' lines go to the report
 }
