@@ -9,8 +9,8 @@
 
 #include <unistd.h>
 
-#include "Dunprop1.h"
 #include "Common.h"
+#include "Dunprop1.h"
 #include "Dunprop4.h"
 #include "MoleculeBuilder.h"
 #include "MolfileText.h"
@@ -195,6 +195,51 @@ TEST_F(HenryConstant, BothMethodsAgainstTheirOwnArithmetic)
     }
 }
 
+// Rings drawn with alternating bonds where aromatic.
+std::unique_ptr<CMolUnit> Ring(std::vector<Heavy> const& atoms, bool alternating, std::vector<Link> more = {})
+{
+    int const n = static_cast<int>(atoms.size());
+    for (int i = 0; i < n; ++i)
+        more.push_back({i + 1, (i + 1) % n + 1, static_cast<int16_t>(alternating && i % 2 == 0 ? 2 : 1)});
+    return Build(atoms, more);
+}
+
+TEST_F(HenryConstant, CorrectionsAndCompoundClassesOfTheBondMethod)
+{
+    Heavy const ch2{6, C3, 2}, ether{8, O3}, ch{6, CAR, 1}, nar{7, 11};
+    struct Case {
+        char const* name;
+        std::unique_ptr<CMolUnit> m;
+        double value, error;
+    };
+    Case const cases[] = {
+        {"one atom", Build({{17, CL}}, {}), -0.75, 0.062},
+        {"cyclohexane", Ring(std::vector<Heavy>(6, ch2), false), 6 * 0.1163 - 12 * 0.1197 - 0.28, 0.062},
+        // The ring of three is no cyclic ether but an epoxide.
+        {"oxirane", Ring({ch2, ch2, ether}, false), 0.1163 + 2 * 1.0855 - 4 * 0.1197 + 0.5, 0.236},
+        {"oxolane", Ring({ch2, ch2, ch2, ch2, ether}, false), 3 * 0.1163 + 2 * 1.0855 - 8 * 0.1197 + 0.9, 0.236},
+        {"1,1-dimethoxyethane",
+         Build({{6, C3, 1}, {8, O3}, {8, O3}, {6, C3, 3}, {6, C3, 3}, {6, C3, 3}},
+               {{1, 2}, {1, 3}, {2, 4}, {3, 5}, {1, 6}}),
+         4 * 1.0855 + 0.1163 - 10 * 0.1197 - 0.7, 0.236},
+        {"ethylene glycol", Build({{6, C3, 2}, {6, C3, 2}, {8, O3, 1}, {8, O3, 1}}, {{1, 2}, {1, 3}, {2, 4}}),
+         0.1163 - 4 * 0.1197 + 2 * 1.0855 + 2 * 3.2318 - 3.0, 0.061},
+        // One bare aromatic atom: no correction, but its own class.
+        {"pyridine", Ring({nar, ch, ch, ch, ch, ch}, true), 2 * 1.6282 + 4 * 0.2638 - 5 * 0.1543, 0.117},
+        {"pyrazine", Ring({nar, ch, ch, nar, ch, ch}, true), 4 * 1.6282 + 2 * 0.2638 - 4 * 0.1543 - 2.5, 0.34},
+        // Hydrogen numbered before its neighbours: the bonds read from their hydrogen end.
+        {"methylamine", Build({{1, H}, {7, 3, 1}, {6, C3, 3}}, {{1, 2}, {2, 3}}), 1.3001 + 2 * 1.2835 - 3 * 0.1197,
+         0.108},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        Estimate const e = Run(*c.m, Wm340::Method_bond_contribution);
+        EXPECT_EQ(e.status, 0);
+        EXPECT_NEAR(e.value, c.value, 1e-12);
+        EXPECT_DOUBLE_EQ(e.error, c.error);
+    }
+}
+
 TEST_F(HenryConstant, MethodsThatCannotTreatTheMolecule)
 {
     // Potassium has no class: the method stops at its bond, the first one met.
@@ -319,7 +364,8 @@ TEST_F(HenryConstant, ReportBlocksOfMethodsThatCannotBeUsed)
         {"chloroform: two or more polar groups",
          &Chloroform,
          {rule, title, rule, "   ", "   1. method: H = 0.881 log[unitless]",
-          "        Estimation of mean error..: 0.272", "   ", n2, "        Two or more polar groups is in the compound."},
+          "        Estimation of mean error..: 0.272", "   ", n2,
+          "        Two or more polar groups is in the compound."},
          true,
          false},
         {"vinyl bromide: no bond value",
