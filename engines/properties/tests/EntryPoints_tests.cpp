@@ -14,6 +14,7 @@
 
 #include "Dunprop1.h"
 #include "Dunprop4.h"
+#include "EngineStarted.h"
 #include "Fch_tab.h"
 #include "MoleculeBuilder.h"
 #include "MolfileText.h"
@@ -418,20 +419,8 @@ TEST_F(EngineWithDatabase, LiteratureValuesFromMeasuredRecords)
 namespace {
 
 // The whole report road with the engine's own reader, hydrogen completion and coders.
-class EngineOwnRoutines : public ::testing::Test {
+class EngineOwnRoutines : public EngineStarted {
 protected:
-    void SetUp() override
-    {
-        dir_ = fs::temp_directory_path() / ("tolvarine-engine-own-" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
-        std::ofstream(dir_ / "newdb.COD") << "";
-        ASSERT_EQ(Halcot_DLLInitDB(dir_.string().c_str()), 0);
-    }
-    void TearDown() override
-    {
-        Halcot_DLLDestroyDB();
-        fs::remove_all(dir_);
-    }
     int16_t Report(std::string const& molfile)
     {
         char* buffer = report_.data();
@@ -439,7 +428,6 @@ protected:
     }
     std::string Text() const { return report_.data(); }
 
-    fs::path dir_;
     std::vector<char> report_ = std::vector<char>(Strunit::Report_size + 1, '\0');
 };
 

@@ -1,17 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "Common.h"
 #include "Dunprop1.h"
 #include "Dunprop4.h"
+#include "EngineStarted.h"
 #include "MoleculeBuilder.h"
 #include "MolfileText.h"
 #include "Strunit.h"
@@ -22,7 +19,6 @@ namespace {
 
 using namespace PropertyEngine;
 using namespace PropertyEngine::testing;
-namespace fs = std::filesystem;
 
 // Atom types of the engine's type table used here.
 enum : int16_t { C3 = 1, O3 = 2, H = 4, CAR = 5, C2 = 6, O2 = 8, N2 = 9, NAM = 12, CL = 24, BR = 25, K = 27 };
@@ -113,21 +109,8 @@ std::vector<std::string> Lines(std::string const& text)
 }
 
 // The engine set up on an empty database; the molecules are the test's own.
-class HenryConstant : public ::testing::Test {
+class HenryConstant : public EngineStarted {
 protected:
-    void SetUp() override
-    {
-        dir_ = fs::temp_directory_path() / ("tolvarine-henry-" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
-        std::ofstream(dir_ / "newdb.COD") << "";
-        ASSERT_EQ(Halcot_DLLInitDB(dir_.string().c_str()), 0);
-    }
-    void TearDown() override
-    {
-        Halcot_DLLDestroyDB();
-        fs::remove_all(dir_);
-    }
-
     struct Estimate {
         int16_t status = -1;
         double value = 99.0, error = 99.0;
@@ -150,8 +133,6 @@ protected:
         return Lines(report.data());
     }
     static Wm01::PhyschemEntry const& Entry(int k) { return (*Wm01::Physchem_properties)[k]; }
-
-    fs::path dir_;
 };
 
 TEST_F(HenryConstant, BothMethodsAgainstTheirOwnArithmetic)
