@@ -63,9 +63,10 @@ extern int16_t N_bond, N_cc, N_ch, N_cf, N_ccl, N_cbr, N_ci, N_co, N_c_oh, N_s_s
     N_aromatic, N_cococ, N_epoxide, N_carboxy, N_estero, N_keto, N_aldehyde;
 
 // The estimates of molecule k, both as log(1/H) with H the dimensionless ratio of the
-// concentration in air to that in water: value and error are written only with status 0 (the
-// bond-contribution method leaves the bonds summed before an unknown bond in value). Both expect
-// the molecule prepared by Calculation_henry_constant; the regression clears the atoms' marks.
+// concentration in air to that in water; value and error mean something only with status 0 (the
+// regression then leaves value alone, the bond method holds the bonds summed before the one it
+// has no value for). Both expect the molecule prepared by Calculation_henry_constant; the
+// regression clears the atoms' marks.
 void Syracuse_method_bond_contribution(PropertyEngine::CMolUnit& m, int16_t k, double& value, double& error,
                                        int16_t& status);
 void Suzuki_method(PropertyEngine::CMolUnit& m, int16_t k, double& value, double& error, int16_t& status);
