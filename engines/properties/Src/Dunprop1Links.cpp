@@ -1,5 +1,6 @@
 #include "Dunprop1.h"
 #include "Molunit.h"
+#include "Wm340.h"
 #include "Wm370.h"
 
 // Where the driver joins the molecule reader, the hydrogen and double-bond completion, the
@@ -12,7 +13,11 @@ namespace Dunprop1 {
 namespace {
 
 void Double_bonds_as_they_are(PropertyEngine::CMolUnit&, int16_t, int16_t) { }
-bool Henry_not_available(PropertyEngine::CMolUnit&, char*) { return false; }
+bool Henry_constant(PropertyEngine::CMolUnit& m, char* report)
+{
+    Wm340::Physchem_henry_constant_calculation(m, report);
+    return true;
+}
 int32_t Not_in_a_database(PropertyEngine::CMolUnit&, int16_t) { return -1; }
 void No_measured_block(PropertyEngine::CMolUnit&, int32_t, PropertyEngine::EngineSet const&, char*) { }
 void No_measured_records(PropertyEngine::CMolUnit&, int32_t, PropertyEngine::EngineSet const&, char*, CDBVector&) { }
@@ -28,7 +33,7 @@ Molecule_routines Engine_routines()
     r.Decomposition = [](PropertyEngine::CMolUnit& m) { m.Decomposition(); };
     r.Addhydrogens_2d = [](PropertyEngine::CMolUnit& m, int16_t molecule) { return m.Addhydrogens_2d(molecule); };
     r.Doublebondscomplement = &Double_bonds_as_they_are;
-    r.Physchem_henry_constant_calculation = &Henry_not_available;
+    r.Physchem_henry_constant_calculation = &Henry_constant;
     r.Calculation_of_thermodynamics_properties = &Wm370::Calculation_of_thermodynamics_properties;
     r.Moleculeindatabase = &Not_in_a_database;
     r.Outputdataforstructure = &No_measured_block;

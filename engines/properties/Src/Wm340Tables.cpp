@@ -122,6 +122,4 @@ void Filling_up_data_field()
     }
 }
 
-void init() { Wm01::init(); }
-
 }  // namespace Wm340

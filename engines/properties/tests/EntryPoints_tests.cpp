@@ -14,6 +14,7 @@
 
 #include "Dunprop1.h"
 #include "Dunprop4.h"
+#include "EngineStarted.h"
 #include "Fch_tab.h"
 #include "MoleculeBuilder.h"
 #include "MolfileText.h"
@@ -228,17 +229,19 @@ TEST_F(Engine, StructuresOtherThanOneMoleculeGiveTheirCodesAndLeaveTheBuffersAlo
 TEST_F(Engine, ReportIsAppendedInCarriageReturnLines)
 {
     std::strcpy(report_.data(), "Caller's text\r");
-    EXPECT_EQ(Report("ethane", true), 0);  // Henry's law is not available here
+    EXPECT_EQ(Report("ethane", true), 0);
     std::string const text = Text();
     ASSERT_EQ(text.rfind("Caller's text\r\r   " + std::string(72, '*') + "\r", 0), 0u) << text;
     EXPECT_EQ(text.find('\n'), std::string::npos);
     EXPECT_EQ(text.back(), '\r');
     EXPECT_NE(text.find("Log(p)........:     1.33\r"), std::string::npos);
     EXPECT_LT(text.find("Log(p)........:"), text.find("MR............:    11.48 [cm.cm.cm/mol]\r"));
-    EXPECT_EQ(text.find("method: H ="), std::string::npos);
+    size_t const henry = text.find("   1. method: H = -1.352 log[unitless]\r");
+    ASSERT_NE(henry, std::string::npos) << text;
+    EXPECT_LT(text.find("MR............:"), henry);
     Wm01::PhyschemProperties const& p = *Wm01::Physchem_properties;
     EXPECT_TRUE(p[1].Available && p[3].Available && p[5].Available && p[6].Available);
-    EXPECT_FALSE(p[7].Available);
+    EXPECT_TRUE(p[7].Available && p[8].Available);
     EXPECT_TRUE(p[9].Available);
     EXPECT_EQ(Scrunit::Molecule->NumberOfMolecules, 0);
 }
@@ -269,7 +272,8 @@ TEST_F(Engine, SinglePropertyByMethodCode)
         {1, 6, 0, crippen - broto, 0.0},
         {2, 12, 0, 2 * 2.968 + 6 * 0.8447, 0.77},
         {2, 13, 8, 0, 0},  // Broto has no refractivity
-        {3, 16, 1, 0, 0},  // Henry's law is not available here
+        {3, 16, 0, 0.1163 - 6 * 0.1197 - 0.75, 0.062},
+        {3, 17, 0, -(0.37 - 2 * 0.31 + 6 * 0.30 - 0.34), 0.2},
         {4, 11, 0, 237.18938, 20.4},  // the boiling point of the thermodynamic estimate
         {4, 5, 8, 0, 0},
         {1, 10, 1, 0, 0},  // no measured values: the structure is not in a database
@@ -322,16 +326,16 @@ TEST_F(Engine, QueryRoadListsEveryCalculatedValueWithTheFamilySummaries)
     char* r = report_.data();
     ASSERT_EQ(Halcot_WP_QueryRequest_Full_FromMolecule("ethane", 1, &a, &r), 0);
     CDBVector const& v = *Dunprop1::Dbvector;
-    // Three logP and two refraction methods with six summaries each, then the nine thermodynamic
-    // estimates.
-    ASSERT_EQ(v.Count, 26);
+    // Three logP, two refraction and two Henry's law methods with six summaries each, then the
+    // nine thermodynamic estimates.
+    ASSERT_EQ(v.Count, 34);
     std::vector<std::pair<int32_t, int32_t>> kinds;
     for (int16_t i = 1; i <= v.Count; ++i)
         kinds.emplace_back(v.Getproptype(i), v.Getpropmethod(i));
     std::vector<std::pair<int32_t, int32_t>> const expected = {
-        {1, 11}, {1, 12}, {1, 13}, {1, 2},  {1, 3},  {1, 4},  {1, 5},   {1, 1},  {1, 6},
-        {2, 11}, {2, 12}, {2, 2},  {2, 3},  {2, 4},  {2, 5},  {2, 1},   {2, 6},  {4, 14},
-        {4, 15}, {5, 14}, {6, 14}, {7, 14}, {8, 14}, {9, 14}, {10, 14}, {11, 14}};
+        {1, 11}, {1, 12}, {1, 13}, {1, 2},  {1, 3},  {1, 4},  {1, 5},  {1, 1},  {1, 6},   {2, 11}, {2, 12}, {2, 2},
+        {2, 3},  {2, 4},  {2, 5},  {2, 1},  {2, 6},  {3, 16}, {3, 17}, {3, 2},  {3, 3},   {3, 4},  {3, 5},  {3, 1},
+        {3, 6},  {4, 14}, {4, 15}, {5, 14}, {6, 14}, {7, 14}, {8, 14}, {9, 14}, {10, 14}, {11, 14}};
     EXPECT_EQ(kinds, expected);
     EXPECT_EQ(v.Getpropertyunit(10), "[cm3/mol]");
     EXPECT_EQ(v.Getpropertyreferences(1), "Crippen's fragmentation method: J. Chem. Inf. Comput. Sci.,27,21(1987).");
@@ -347,7 +351,7 @@ TEST_F(Engine, QueryRoadListsEveryCalculatedValueWithTheFamilySummaries)
                          " 0.47\x1e\x1e\x1e",
                          0),
               0u);
-    EXPECT_EQ(std::count(text.begin(), text.end(), '\x1e'), 1 + 26 * 10);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\x1e'), 1 + 34 * 10);
     EXPECT_EQ(text.back(), '\x1e');
     EXPECT_NE(Text().find("Log(p)........:"), std::string::npos);  // the methods' lines go to the report
 }
@@ -417,20 +421,8 @@ TEST_F(EngineWithDatabase, LiteratureValuesFromMeasuredRecords)
 namespace {
 
 // The whole report road with the engine's own reader, hydrogen completion and coders.
-class EngineOwnRoutines : public ::testing::Test {
+class EngineOwnRoutines : public EngineStarted {
 protected:
-    void SetUp() override
-    {
-        dir_ = fs::temp_directory_path() / ("tolvarine-engine-own-" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
-        std::ofstream(dir_ / "newdb.COD") << "";
-        ASSERT_EQ(Halcot_DLLInitDB(dir_.string().c_str()), 0);
-    }
-    void TearDown() override
-    {
-        Halcot_DLLDestroyDB();
-        fs::remove_all(dir_);
-    }
     int16_t Report(std::string const& molfile)
     {
         char* buffer = report_.data();
@@ -438,7 +430,6 @@ protected:
     }
     std::string Text() const { return report_.data(); }
 
-    fs::path dir_;
     std::vector<char> report_ = std::vector<char>(Strunit::Report_size + 1, '\0');
 };
 
