@@ -10,7 +10,6 @@ namespace Dunprop1 {
 
 namespace {
 
-void Double_bonds_as_they_are(PropertyEngine::CMolUnit&, int16_t, int16_t) { }
 bool Henry_not_available(PropertyEngine::CMolUnit&, char*) { return false; }
 int16_t Thermodynamics_not_available(PropertyEngine::CMolUnit&, char*) { return Not_built; }
 int32_t Not_in_a_database(PropertyEngine::CMolUnit&, int16_t) { return -1; }
@@ -27,7 +26,9 @@ Molecule_routines Engine_routines()
     };
     r.Decomposition = [](PropertyEngine::CMolUnit& m) { m.Decomposition(); };
     r.Addhydrogens_2d = [](PropertyEngine::CMolUnit& m, int16_t molecule) { return m.Addhydrogens_2d(molecule); };
-    r.Doublebondscomplement = &Double_bonds_as_they_are;
+    r.Doublebondscomplement = [](PropertyEngine::CMolUnit& m, int16_t molecule, int16_t keep) {
+        m.Doublebondscomplement(molecule, keep != 0);
+    };
     r.Physchem_henry_constant_calculation = &Henry_not_available;
     r.Calculation_of_thermodynamics_properties = &Thermodynamics_not_available;
     r.Moleculeindatabase = &Not_in_a_database;
