@@ -3,10 +3,12 @@
 #include "Wm01.h"
 #include "Wm192.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The canonical code of one molecule: heavy atoms ranked into an order that depends only on the
@@ -25,6 +27,8 @@ constexpr size_t kIndexTextCapacity = 250;
 constexpr int kMaxHeavyAtoms = 100;
 constexpr int kMaxPeak = 40;
 constexpr int kMaxEdges = 255;
+// Numberings tried in the tie-break before the best so far is taken.
+constexpr int kMaxTieBreakLeaves = 256;
 
 std::string Width2(int v)
 {
@@ -57,8 +61,18 @@ std::string Index_text(double v)
 bool Is_charged_type(int16_t type)
 {
     switch (type) {
-    case 14: case 17: case 37: case 39: case 41: case 42: case 44: case 45: case 46: return true;
-    default: return false;
+    case 14:
+    case 17:
+    case 37:
+    case 39:
+    case 41:
+    case 42:
+    case 44:
+    case 45:
+    case 46:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -66,15 +80,24 @@ bool Is_charged_type(int16_t type)
 int Element_position(int16_t element)
 {
     switch (element) {
-    case 6: return 2;
-    case 7: return 3;
-    case 8: return 4;
-    case 16: return 5;
-    case 35: return 6;
-    case 17: return 7;
-    case 9: return 8;
-    case 53: return 9;
-    default: return 11;
+    case 6:
+        return 2;
+    case 7:
+        return 3;
+    case 8:
+        return 4;
+    case 16:
+        return 5;
+    case 35:
+        return 6;
+    case 17:
+        return 7;
+    case 9:
+        return 8;
+    case 53:
+        return 9;
+    default:
+        return 11;
     }
 }
 
@@ -96,7 +119,7 @@ void Set_code_bond_types(CBaseFunc& m, int16_t molecule)
         for (int s = 1; s <= 3; ++s) {
             AtomRecord& n = m.Atom(r.Neighbours[Slot(s)]);
             bool const nitro = (sum == 4 && r.BondOrders[Slot(s)] == 1 && n.AtomType == 42) ||
-                               (sum == 5 && r.BondOrders[Slot(s)] == 2 && n.Element == 8);
+                (sum == 5 && r.BondOrders[Slot(s)] == 2 && n.Element == 8);
             if (nitro) {
                 r.BondKinds[Slot(s)] = 6;
                 n.BondKinds[1] = 6;
@@ -380,7 +403,7 @@ private:
 
         // Every pass raises the class count or ends its phase, so this bound is never reached
         // by a consistent table; it keeps a damaged one from running on.
-        int budget = 4 * (n_ + 2) * (n_ + 2);
+        int budget = (kMaxTieBreakLeaves + 1) * 4 * (n_ + 2) * (n_ + 2);
         tieBreak_ = false;
         previous_ = classes_;
         for (bool more = true; more;)
@@ -388,22 +411,94 @@ private:
                 return false;
         auto& final = *m_.Final_rank;
         if (classes_ < n_) {
-            int first = 0;
-            int const q = Determination_of_descriptor_whose_rank_will_be_risen(final, first);
-            if (q == 0)
-                return false;
-            for (int p = q; p <= n_; ++p)
-                ++final[Slot(p)];
             current = final;
-            tieBreak_ = true;
-            previous_ = classes_;
-            for (bool more = true; more;)
-                if (!Calculation_of_new_descriptors(more) || --budget < 0)
-                    return false;
+            leaves_ = 0;
+            haveBest_ = false;
+            if (!Tie_break(budget))
+                return false;
+            *m_.Canonical_number = best_;
+            return true;
         }
         for (int p = 1; p <= n_; ++p)
             (*m_.Canonical_number)[Slot(sorted[Slot(p)])] = static_cast<int16_t>(n_ + 1 - final[Slot(p)]);
         return true;
+    }
+
+    // The tie-break raises one atom of the chosen tied class and refines again. Which atom sits
+    // at the class's last position follows the input order, and where the refinement could not
+    // tell the members apart by structure (bond placement enters only the first descriptors) the
+    // choice changes the code. So every member is tried and the numbering with the least code is
+    // kept; members that are truly equivalent give the same code as a single try would.
+    bool Tie_break(int& budget)
+    {
+        auto& sorted = *m_.Sorted_atom;
+        auto& current = *m_.Current_rank;
+        int first = 0;
+        int const q = Determination_of_descriptor_whose_rank_will_be_risen(current, first);
+        if (q == 0)
+            return false;
+        Wm192::Int16_list const ranks = current, order = sorted;
+        int const cls = classes_;
+        for (int x = q; x >= first; --x) {
+            if (leaves_ >= kMaxTieBreakLeaves && haveBest_)
+                return true;
+            current = ranks;
+            sorted = order;
+            std::swap(sorted[Slot(x)], sorted[Slot(q)]);
+            for (int p = q; p <= n_; ++p)
+                ++current[Slot(p)];
+            previous_ = cls;
+            classes_ = cls;
+            tieBreak_ = true;
+            tieLeft_ = false;
+            for (bool more = true; more;)
+                if (!Calculation_of_new_descriptors(more) || --budget < 0)
+                    return false;
+            if (tieLeft_) {
+                if (!Tie_break(budget))
+                    return false;
+            } else
+                Leaf();
+        }
+        return true;
+    }
+
+    // A complete numbering: kept when its code sections come before the best one's.
+    void Leaf()
+    {
+        ++leaves_;
+        auto const& sorted = *m_.Sorted_atom;
+        auto const& final = *m_.Final_rank;
+        Wm192::Int16_list number{};
+        for (int p = 1; p <= n_; ++p)
+            number[Slot(sorted[Slot(p)])] = static_cast<int16_t>(n_ + 1 - final[Slot(p)]);
+        std::vector<int> key;
+        for (int t = 1; t <= 8; ++t) {
+            std::vector<std::pair<int, int>> pairs;
+            for (int k = 1; k <= n_; ++k)
+                for (int j = 1; j <= Degree(k); ++j)
+                    if (Bond_type(k, j) == t && Neighbour(k, j) > k) {
+                        int const a = number[Slot(k)], b = number[Slot(Neighbour(k, j))];
+                        pairs.emplace_back(std::min(a, b), std::max(a, b));
+                    }
+            std::sort(pairs.begin(), pairs.end());
+            for (auto [a, b] : pairs) {
+                key.push_back(a);
+                key.push_back(b);
+            }
+            key.push_back(0);
+        }
+        std::vector<int> byNumber(Slot(2 * n_ + 2), 0);
+        for (int k = 1; k <= n_; ++k) {
+            byNumber[Slot(number[Slot(k)])] = (*m_.Heavy_element)[Slot(k)];
+            byNumber[Slot(n_ + number[Slot(k)])] = Record(k).AtomType;
+        }
+        key.insert(key.end(), byNumber.begin(), byNumber.end());
+        if (!haveBest_ || key < bestKey_) {
+            haveBest_ = true;
+            bestKey_ = std::move(key);
+            best_ = number;
+        }
     }
 
     bool Calculation_of_new_descriptors(bool& more)
@@ -455,15 +550,10 @@ private:
                 Descriptorsprintout(r);
             }
         } else {
-            int first = 0;
-            int const q = Determination_of_descriptor_whose_rank_will_be_risen(r, first);
-            if (q == 0)
-                return false;
-            for (int p = q; p <= n_; ++p)
-                ++r[Slot(p)];
-            previous_ = cls;
+            // Stable with ties left: the caller chooses which atom of the class to raise.
             current = r;
-            more = true;
+            classes_ = cls;
+            tieLeft_ = true;
         }
         return true;
     }
@@ -610,7 +700,11 @@ private:
             (*m_.Heavy_element)[Slot(c)] = (*m_.Saved_element)[Slot(k)];
             Degree(c) = static_cast<int16_t>(d);
             switch (Record(k).AtomType) {
-            case 14: case 37: case 39: case 41: case 44:
+            case 14:
+            case 37:
+            case 39:
+            case 41:
+            case 44:
                 (*m_.Charge_mark)[Slot(c)] = 101;
                 ++m_.Number_of_charged_atoms;
                 break;
@@ -618,7 +712,8 @@ private:
                 (*m_.Charge_mark)[Slot(c)] = 99;
                 ++m_.Number_of_charged_atoms;
                 break;
-            default: break;
+            default:
+                break;
             }
             for (int j = 1; j <= d; ++j) {
                 Neighbour(c, j) = table[Slot(j)][Slot(k)];
@@ -735,6 +830,11 @@ private:
     int classes_ = 0;
     int previous_ = 0;
     bool tieBreak_ = false;
+    bool tieLeft_ = false;
+    int leaves_ = 0;
+    bool haveBest_ = false;
+    std::vector<int> bestKey_;
+    Wm192::Int16_list best_{};
 };
 
 }  // namespace

@@ -14,16 +14,32 @@ size_t Slot(int s) { return static_cast<size_t>(s); }
 bool Needs_double_bond(int16_t type)
 {
     switch (type) {
-    case 5: case 6: case 8: case 9: case 11: case 20: case 21: case 37: return true;
-    default: return false;
+    case 5:
+    case 6:
+    case 8:
+    case 9:
+    case 11:
+    case 20:
+    case 21:
+    case 37:
+        return true;
+    default:
+        return false;
     }
 }
 
 bool Satisfies_partner(int16_t type)
 {
     switch (type) {
-    case 13: case 17: case 22: case 40: case 41: case 43: return true;
-    default: return false;
+    case 13:
+    case 17:
+    case 22:
+    case 40:
+    case 41:
+    case 43:
+        return true;
+    default:
+        return false;
     }
 }
 

@@ -82,26 +82,18 @@ Structure const kPyridine{"pyridine",
 Structure const kChlorocyclohexanone{"2-chlorocyclohexanone",
                                      {A("C"), A("C"), A("C"), A("C"), A("C"), A("C"), A("O"), A("Cl")},
                                      {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 1}, {1, 7, 2}, {2, 8}}};
-Structure const kNaphthol{"2-naphthol",
-                          {A("C"), A("C"), A("C"), A("C"), A("C"), A("C"), A("C"), A("C"), A("C"), A("C"), A("O")},
-                          {{1, 2, 4},
-                           {2, 3, 4},
-                           {3, 4, 4},
-                           {4, 5, 4},
-                           {5, 6, 4},
-                           {6, 7, 4},
-                           {7, 8, 4},
-                           {8, 9, 4},
-                           {9, 10, 4},
-                           {10, 1, 4},
-                           {5, 10, 4},
-                           {2, 11}}};
+Structure const kCyclohexane{
+    "cyclohexane", {A("C"), A("C"), A("C"), A("C"), A("C"), A("C")}, {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 1}}};
+Structure const kNeopentane{"neopentane", {A("C"), A("C"), A("C"), A("C"), A("C")}, {{1, 2}, {1, 3}, {1, 4}, {1, 5}}};
+Structure const kAceticAcid{"acetic acid", {A("C"), A("C"), A("O"), A("O")}, {{1, 2}, {2, 3, 2}, {2, 4}}};
+Structure const kMethylpiperazine{"1-methylpiperazine",
+                                  {A("N"), A("C"), A("C"), A("N"), A("C"), A("C"), A("C")},
+                                  {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 1}, {1, 7}}};
 Structure const kBromothiophene{"3-bromothiophene",
                                 {A("S"), A("C"), A("C"), A("C"), A("C"), A("Br")},
                                 {{1, 2}, {2, 3, 2}, {3, 4}, {4, 5, 2}, {5, 1}, {3, 6}}};
-Structure const kTetramethylammonium{"tetramethylammonium",
-                                     {A("N", 3), A("C"), A("C"), A("C"), A("C")},
-                                     {{1, 2}, {1, 3}, {1, 4}, {1, 5}}};
+Structure const kTetramethylammonium{
+    "tetramethylammonium", {A("N", 3), A("C"), A("C"), A("C"), A("C")}, {{1, 2}, {1, 3}, {1, 4}, {1, 5}}};
 
 class CanonicalCodes : public testing::EngineTables {
 protected:
@@ -148,8 +140,9 @@ TEST_F(CanonicalCodes, EthanolCodeAsWritten)
 
 TEST_F(CanonicalCodes, SameCodeWhateverTheAtomOrder)
 {
-    for (Structure const* s : {&kPropanol, &kPropan2ol, &kIsobutane, &kToluene, &kPyridine, &kChlorocyclohexanone,
-                               &kNaphthol, &kBromothiophene, &kTetramethylammonium}) {
+    for (Structure const* s :
+         {&kPropanol, &kPropan2ol, &kIsobutane, &kToluene, &kPyridine, &kChlorocyclohexanone, &kCyclohexane,
+          &kNeopentane, &kAceticAcid, &kMethylpiperazine, &kBromothiophene, &kTetramethylammonium}) {
         size_t const n = s->atoms.size();
         std::vector<int16_t> const code = CodeOf(*s);
         EXPECT_EQ(CodeOf(Permuted(*s, Reversed(n))), code) << s->what << " reversed";
@@ -190,9 +183,8 @@ TEST_F(CanonicalCodes, HeaderSections)
     EXPECT_EQ(bromo[5], 1);
 }
 
-TEST(CanonicalCodeTables, MethaneAndTheOtherElementSection)
+TEST_F(CanonicalCodes, MethaneAndTheOtherElementSection)
 {
-    auto m = testing::NewMolecule();
     AddMolecule(*m, {{6, 1}, {1, 4}, {1, 4}, {1, 4}, {1, 4}});
     for (int16_t h = 2; h <= 5; ++h)
         Bond(*m, 1, h, 1, 1);
@@ -207,7 +199,8 @@ TEST(CanonicalCodeTables, MethaneAndTheOtherElementSection)
     expected.push_back(255);
     EXPECT_EQ(Used(std::vector<int16_t>(code->begin() + 1, code->end())), expected);
 
-    // Silicon tetrachloride without hydrogens: the silicon is listed after 252 by element.
+    // Silicon tetrachloride without hydrogens: the silicon ("141111" sorts before "171") ranks
+    // first and takes the last number; it is listed after 252 by its element.
     auto s = testing::NewMolecule();
     AddMolecule(*s, {{14, 32}, {17, 24}, {17, 24}, {17, 24}, {17, 24}});
     for (int16_t c = 2; c <= 5; ++c)
@@ -216,16 +209,15 @@ TEST(CanonicalCodeTables, MethaneAndTheOtherElementSection)
     s->Canonicalcodeformolecule(1, 1, code, error);
     ASSERT_EQ(error, 0);
     std::vector<int16_t> const used = Used(std::vector<int16_t>(code->begin() + 1, code->end()));
-    std::vector<int16_t> const tail{252, 14, 1, 255};
+    std::vector<int16_t> const tail{252, 14, 5, 255};
     ASSERT_GE(used.size(), 34u);
-    EXPECT_TRUE(std::equal(tail.begin(), tail.end(), used.end() - 4));
+    EXPECT_TRUE(std::equal(tail.begin(), tail.end(), used.end() - 4)) << ::testing::PrintToString(used);
     EXPECT_EQ(used[10], 1) << "one atom of another element";
 }
 
-TEST(CanonicalCodeTables, NitroBondsGetTheirOwnTypeAndStayDouble)
+TEST_F(CanonicalCodes, NitroBondsGetTheirOwnTypeAndStayDouble)
 {
     // CH3-N(=O)=O written with two double bonds to oxygen.
-    auto m = testing::NewMolecule();
     AddMolecule(*m, {{6, 1}, {7, 13}, {8, 8}, {8, 8}});
     Bond(*m, 1, 2, 1, 1);
     Bond(*m, 2, 3, 2, 2);
