@@ -564,42 +564,52 @@ private:
             (*m_.Final_rank)[Slot(p)] = r[Slot(p)];
     }
 
-    void Resolution1_of_peaks(Wm192::Int16_list& r)
+    // Calls visit(first position, size) for each run of equal ranks, in position order.
+    template <class Visit>
+    void Tied_classes(Wm192::Int16_list const& ranks, Visit visit)
     {
-        auto& sorted = *m_.Sorted_atom;
         int p = 2;
         while (p <= n_) {
-            if (r[Slot(p)] != r[Slot(p - 1)]) {
+            if (ranks[Slot(p)] != ranks[Slot(p - 1)]) {
                 ++p;
                 continue;
             }
             int const s = p - 1;
             int n = 0;
-            while (s + n <= n_ && r[Slot(s + n)] == r[Slot(s)])
+            while (s + n <= n_ && ranks[Slot(s + n)] == ranks[Slot(s)])
                 ++n;
-            // A larger tied class is left to the tie-break.
-            if (n <= kMaxPeak) {
-                Wm192::Long_text_list texts;
-                Wm192::Int16_list atoms{};
-                for (int i = 1; i <= n; ++i) {
-                    int const a = sorted[Slot(s + i - 1)];
-                    atoms[Slot(i)] = static_cast<int16_t>(a);
-                    texts[Slot(i)] = Index_text((*m_.In_ring_core)[Slot(a)] == 1 ? Topindxcalculation(a) : 0.0);
-                }
-                Wm192::Shel2strx250(n, texts, atoms);
-                if (texts[1] != texts[Slot(n)]) {
-                    for (int i = 1; i <= n; ++i)
-                        sorted[Slot(s + i - 1)] = atoms[Slot(i)];
-                    for (int i = 2; i <= n; ++i)
-                        if (texts[Slot(i - 1)] < texts[Slot(i)]) {
-                            ++classes_;
-                            for (int x = s + i - 1; x <= n_; ++x)
-                                ++r[Slot(x)];
-                        }
-                }
-            }
+            visit(s, n);
             p = s + n;
         }
+    }
+
+    void Resolution1_of_peaks(Wm192::Int16_list& r)
+    {
+        auto& sorted = *m_.Sorted_atom;
+        Wm192::Int16_list const tied = r;
+        Tied_classes(tied, [&](int s, int n) {
+            // A larger tied class is left to the tie-break.
+            if (n > kMaxPeak)
+                return;
+            Wm192::Long_text_list texts;
+            Wm192::Int16_list atoms{};
+            for (int i = 1; i <= n; ++i) {
+                int const a = sorted[Slot(s + i - 1)];
+                atoms[Slot(i)] = static_cast<int16_t>(a);
+                texts[Slot(i)] = Index_text((*m_.In_ring_core)[Slot(a)] == 1 ? Topindxcalculation(a) : 0.0);
+            }
+            Wm192::Shel2strx250(n, texts, atoms);
+            if (texts[1] == texts[Slot(n)])
+                return;
+            for (int i = 1; i <= n; ++i)
+                sorted[Slot(s + i - 1)] = atoms[Slot(i)];
+            for (int i = 2; i <= n; ++i)
+                if (texts[Slot(i - 1)] < texts[Slot(i)]) {
+                    ++classes_;
+                    for (int x = s + i - 1; x <= n_; ++x)
+                        ++r[Slot(x)];
+                }
+        });
     }
 
     // Information content of the atom's distance distribution over the heavy-atom graph.
@@ -646,16 +656,7 @@ private:
         std::string best;
         int last = 0;
         first = 0;
-        int p = 2;
-        while (p <= n_) {
-            if (ranks[Slot(p)] != ranks[Slot(p - 1)]) {
-                ++p;
-                continue;
-            }
-            int const s = p - 1;
-            int n = 0;
-            while (s + n <= n_ && ranks[Slot(s + n)] == ranks[Slot(s)])
-                ++n;
+        Tied_classes(ranks, [&](int s, int n) {
             std::string text = Plain(n, 2);
             Append(text, Plain(ranks[Slot(s)], 2), 4);
             if (text > best) {
@@ -663,8 +664,7 @@ private:
                 last = s + n - 1;
                 first = s;
             }
-            p = s + n;
-        }
+        });
         return last;
     }
 

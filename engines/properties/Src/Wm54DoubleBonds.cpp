@@ -250,26 +250,15 @@ private:
             for (int s = 1; s <= 2 && x == 0; ++s)
                 if (A(a).Neighbours[Slot(s)] != p)
                     x = A(a).Neighbours[Slot(s)];
-            bool const isDouble = Bond_between_atoms(a, x) == 2;
-            if (code == 1) {
-                if (!Marked(x))
-                    ok_ = false;
-                else if (isDouble)
-                    ok_ = true;
-                else if (Atom_has_doublebond(x))
-                    ok_ = false;
-                else
-                    Extend(a, x);
-            } else {
-                if (!Marked(x))
-                    ok_ = true;
-                else if (isDouble)
-                    ok_ = false;
-                else if (Atom_has_doublebond(x))
-                    ok_ = true;
-                else
-                    Double_bond(a, x);
-            }
+            bool const single = code == 1;
+            if (!Marked(x))
+                ok_ = !single;
+            else if (Bond_between_atoms(a, x) == 2)
+                ok_ = single;
+            else if (Atom_has_doublebond(x))
+                ok_ = !single;
+            else
+                Follow(a, x, single);
         } else if (n == 3 && (code == 1 || code == 2)) {
             int c[2] = {0, 0};
             int count = 0;
@@ -278,88 +267,57 @@ private:
                 if (x != p && Marked(x))
                     c[count++] = x;
             }
-            if (code == 1)
-                Three_by_single(a, c[0], c[1], count, saved);
-            else
-                Three_by_double(a, c[0], c[1], count, saved);
+            Branch(a, c[0], c[1], count, saved, code == 1);
         }
 
         if (!ok_ && top_ > saved)
             Undo_to(saved);
     }
 
-    void Three_by_single(int a, int c1, int c2, int count, int saved)
+    // Reached by a single bond the path continues through a bond made double, reached by a
+    // double bond through one left single; the outcomes of the two cases are each other's opposite.
+    void Follow(int a, int x, bool single)
     {
-        if (count == 0) {
-            ok_ = false;
-            return;
-        }
-        if (count == 1) {
-            if (Bond_between_atoms(a, c1) == 2)
-                ok_ = true;
-            else if (Atom_has_doublebond(c1))
-                ok_ = false;
-            else
-                Extend(a, c1);
-            return;
-        }
-        if (Bond_between_atoms(a, c1) == 2 || Bond_between_atoms(a, c2) == 2) {
-            ok_ = true;
-            return;
-        }
-        bool const d1 = Atom_has_doublebond(c1), d2 = Atom_has_doublebond(c2);
-        if (d1 && d2)
-            ok_ = false;
-        else if (d2)
-            Extend(a, c1);
-        else if (d1)
-            Extend(a, c2);
-        else {
-            Extend(a, c1);
-            if (ok_)
-                Double_bond(a, c2);
-            else {
-                Undo_to(saved);
-                Extend(a, c2);
-                if (ok_)
-                    Double_bond(a, c1);
-            }
-        }
+        if (single)
+            Extend(a, x);
+        else
+            Double_bond(a, x);
     }
 
-    void Three_by_double(int a, int c1, int c2, int count, int saved)
+    // A three-neighbour atom with up to two marked candidates to continue through.
+    void Branch(int a, int c1, int c2, int count, int saved, bool single)
     {
         if (count == 0) {
-            ok_ = true;
+            ok_ = !single;
             return;
         }
         if (count == 1) {
             if (Bond_between_atoms(a, c1) == 2)
-                ok_ = false;
+                ok_ = single;
             else if (Atom_has_doublebond(c1))
-                ok_ = true;
+                ok_ = !single;
             else
-                Double_bond(a, c1);
+                Follow(a, c1, single);
             return;
         }
         if (Bond_between_atoms(a, c1) == 2 || Bond_between_atoms(a, c2) == 2) {
-            ok_ = false;
+            ok_ = single;
             return;
         }
         bool const d1 = Atom_has_doublebond(c1), d2 = Atom_has_doublebond(c2);
         if (d1 && d2)
-            ok_ = true;
+            ok_ = !single;
         else if (d2)
-            Double_bond(a, c1);
+            Follow(a, c1, single);
         else if (d1)
-            Double_bond(a, c2);
+            Follow(a, c2, single);
         else {
-            Double_bond(a, c1);
+            Follow(a, c1, single);
             if (ok_)
                 Double_bond(a, c2);
             else {
                 Undo_to(saved);
-                Double_bond(a, c2);
+                Follow(a, c2, single);
                 if (ok_)
                     Double_bond(a, c1);
             }

@@ -237,6 +237,45 @@ TEST_F(CanonicalCodes, NitroBondsGetTheirOwnTypeAndStayDouble)
         }
 }
 
+TEST_F(CanonicalCodes, AttributeHeaderOfBenzene)
+{
+    // Aromatic input: the attributes complete it first, so the ring counts as a mixed carbocycle.
+    testing::AddBenzene(*m);
+    Owned<CanonicalCode> code;
+    bool failed = true;
+    m->Molecularatributes(1, code, failed);
+    ASSERT_FALSE(failed);
+    std::vector<int16_t> const header(code->begin() + 1, code->begin() + 31);
+    std::vector<int16_t> expected(30, 0);
+    expected[0] = expected[1] = 6;
+    expected[9] = 1;
+    expected[11] = 6;
+    expected[12] = expected[13] = 3;
+    expected[20] = expected[21] = 1;
+    EXPECT_EQ(header, expected);
+    EXPECT_EQ(m->Largest_ring_size, 6);
+    EXPECT_EQ((*m->Cycle_descriptor)[1][1], 2) << "two ring neighbours";
+}
+
+TEST_F(CanonicalCodes, AttributesMarkNitroAndChargedAtoms)
+{
+    // C-N(=O)-O- with an NPL3 nitrogen: only the bond to the O3- oxygen takes the nitro type.
+    AddMolecule(*m, {{6, 1}, {7, 13}, {8, 42}, {8, 8}});
+    Bond(*m, 1, 2, 1, 1);
+    Bond(*m, 2, 3, 1, 1);
+    Bond(*m, 2, 4, 2, 2);
+    Owned<CanonicalCode> code;
+    bool failed = true;
+    m->Molecularatributes(1, code, failed);
+    ASSERT_FALSE(failed);
+    EXPECT_EQ((*code)[13], 1) << "C-N";
+    EXPECT_EQ((*code)[14], 1) << "N=O";
+    EXPECT_EQ((*code)[18], 1) << "N-O-";
+    EXPECT_EQ(m->Atom(3).BondKinds[1], 6);
+    EXPECT_EQ((*code)[29], 1) << "the O3- oxygen is charged";
+    EXPECT_EQ((*code)[10], 0) << "no hydrogen records";
+}
+
 TEST(HydrogensToTheEnd, HydrogensSwapWithTheLastHeavyAtoms)
 {
     // C1 H2 C3 H4 C5, a chain C1-C3-C5 with H2 on C1 and H4 on C3; a second molecule follows.
