@@ -276,6 +276,25 @@ TEST_F(CanonicalCodes, AttributesMarkNitroAndChargedAtoms)
     EXPECT_EQ((*code)[10], 0) << "no hydrogen records";
 }
 
+TEST_F(CanonicalCodes, MoleculeBeyondTheTablesGetsNoCode)
+{
+    // 101 chained carbons: more heavy atoms than the code tables hold.
+    m->Newatom(101);
+    for (int16_t i = 1; i <= 101; ++i) {
+        m->Atom(i).Element = 6;
+        m->Atom(i).AtomType = 1;
+        if (i > 1)
+            Bond(*m, static_cast<int16_t>(i - 1), i, 1, 1);
+    }
+    m->NumberOfMolecules = 1;
+    (*m->MoleculeEnds)[1] = 101;
+    Owned<CanonicalCode> code;
+    int16_t error = 0;
+    m->Canonicalcodeformolecule(1, 1, code, error);
+    EXPECT_EQ(error, 1);
+    EXPECT_EQ(m->NumberOfAtoms, 101);
+}
+
 TEST(HydrogensToTheEnd, HydrogensSwapWithTheLastHeavyAtoms)
 {
     // C1 H2 C3 H4 C5, a chain C1-C3-C5 with H2 on C1 and H4 on C3; a second molecule follows.
