@@ -1,5 +1,6 @@
 // Reads arbitrary text as the property engine's molfile input and runs what every property
-// request runs on it: decomposition, hydrogen completion of each molecule, formula and weight.
+// request runs on it: decomposition, hydrogen completion of each molecule, formula and weight,
+// then the measured-value key: double bonds, hydrogens last, attributes and canonical code.
 // A read either fails and leaves the container as it was, or gives molecules that are
 // contiguous atom ranges whose bonds are listed by both ends and stay inside their molecule.
 #include <cstdint>
@@ -65,6 +66,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         CheckMolecules(*m);
         Check(m->Sum_formula(k).size() <= 40);
         Check(m->Mol_weight(k) >= 0.0);
+        bool failed = false;
+        m->H_atoms_in_the_end(k, failed);
+        CheckMolecules(*m);
+        PropertyEngine::Owned<PropertyEngine::CanonicalCode> code;
+        m->Molecularatributes(k, code, failed);
+        if (failed)
+            continue;
+        int16_t error = 1;
+        m->Canonicalcodeformolecule(k, 1, code, error);
+        CheckMolecules(*m);
+        if (error == 0) {
+            int last = PropertyEngine::kCanonicalCodeLength;
+            while (last > 0 && (*code)[static_cast<size_t>(last)] == 0)
+                --last;
+            Check(last > 30 && (*code)[static_cast<size_t>(last)] == 255);
+        }
     }
     return 0;
 }

@@ -12,6 +12,8 @@
 namespace PropertyEngine {
 
 using HeavyAtomList = std::array<int16_t, 101>;  // heavy atoms 1..100
+inline constexpr int kCanonicalCodeLength = 1500;
+using CanonicalCode = std::array<int16_t, kCanonicalCodeLength + 1>;  // positions 1..1500
 using HeavyNeighbourTable = std::array<std::array<int16_t, kMaxNeighbours + 1>, 101>;  // [1..100][1..8]
 
 class CBaseFunc : public CMolecule {
@@ -209,6 +211,25 @@ public:
     // Hydrogens of molecule m: its hydrogen atoms when it has any, else the free valences its
     // atom types leave (negative when atoms carry more neighbours than their types allow).
     int16_t Nrhydrogenatoms(int16_t m) const;
+
+    // Places double bonds in molecule m so that every atom of a type that needs one has one
+    // (aromatic descriptions become one alternating arrangement). With keep, existing non-single
+    // bonds stay and only atoms with single bonds alone are completed. Atoms left without their
+    // double bond keep Mark set; the molecule's TypeElement fields are used as the search log.
+    void Doublebondscomplement(int16_t m, bool keep);
+
+    // Renumbers molecule m so that its hydrogens follow its heavy atoms, then sorts every
+    // neighbour list by atom number. Failed only when no spare record can be made.
+    void H_atoms_in_the_end(int16_t m, bool& failed);
+
+    // The canonical code of molecule m: the structure's key, the same whatever the atom order.
+    // The code is made when absent. Error 1 when no code could be made. On success the heavy
+    // atoms stand in canonical order and the double bonds are completed again with flag.
+    void Canonicalcodeformolecule(int16_t m, uint8_t flag, Owned<CanonicalCode>& code, int16_t& error);
+
+    // Completes the bonds of molecule m, perceives its smallest cycles and writes the attribute
+    // header (positions 1..30) of the code. Failed when the cycle analysis fails.
+    void Molecularatributes(int16_t m, Owned<CanonicalCode>& code, bool& failed);
 };
 
 }  // namespace PropertyEngine

@@ -12,7 +12,6 @@ namespace Dunprop1 {
 
 namespace {
 
-void Double_bonds_as_they_are(PropertyEngine::CMolUnit&, int16_t, int16_t) { }
 bool Henry_constant(PropertyEngine::CMolUnit& m, char* report)
 {
     Wm340::Physchem_henry_constant_calculation(m, report);
@@ -32,7 +31,9 @@ Molecule_routines Engine_routines()
     };
     r.Decomposition = [](PropertyEngine::CMolUnit& m) { m.Decomposition(); };
     r.Addhydrogens_2d = [](PropertyEngine::CMolUnit& m, int16_t molecule) { return m.Addhydrogens_2d(molecule); };
-    r.Doublebondscomplement = &Double_bonds_as_they_are;
+    r.Doublebondscomplement = [](PropertyEngine::CMolUnit& m, int16_t molecule, int16_t keep) {
+        m.Doublebondscomplement(molecule, keep != 0);
+    };
     r.Physchem_henry_constant_calculation = &Henry_constant;
     r.Calculation_of_thermodynamics_properties = &Wm370::Calculation_of_thermodynamics_properties;
     r.Moleculeindatabase = &Not_in_a_database;
