@@ -1,0 +1,384 @@
+#include "MacXMLToolbar.h"
+
+#include "EnableVisitor.h"
+#include "GuiContext.h"
+#include "MacGraphic.h"
+#include "PlatformHooks.h"
+#include "ZvServices.h"
+#include "ZvViewService.h"
+
+#include "compatEvents.h"
+
+#include <climits>
+#include <mutex>
+
+namespace {
+constexpr int kStrip = ToolbarContext::CocoaToolbarModel::kTitleStripHeight;
+}  // namespace
+
+namespace XMLToolbars {
+
+namespace {
+
+// One command at a time in the plug-in: taken when a command is asked for, given back after it ran.
+std::mutex& CommandInProgress()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+std::string TextOf(const std::shared_ptr<ToolbarContext::UserViewableText>& text)
+{
+    if (!text)
+        return {};
+    return text->GetUserViewableString().value_or(std::string());
+}
+
+compat::CGImageRef ImageOf(const std::shared_ptr<ToolbarContext::Graphic>& graphic)
+{
+    auto* mac = dynamic_cast<ToolbarContext::MacGraphic*>(graphic.get());
+    return mac ? mac->GetNativeImage() : nullptr;
+}
+
+}  // namespace
+
+// ---- MacButtonWrapper ----
+
+void MacButtonWrapper::SetButton(ToolbarButtonView* view)
+{
+    m_view = view;
+    if (m_view) {
+        m_view->SetEnabled(IsEnabled());
+        m_view->SetState(IsToggledOn() ? 1 : 0);
+        m_view->SetHidden(!IsVisible());
+    }
+    ConnectToSources();
+}
+
+void MacButtonWrapper::SyncToggleState()
+{
+    if (!m_view)
+        return;
+    m_view->SetState(IsToggledOn() ? 1 : 0);
+    Changed();
+}
+
+bool MacButtonWrapper::Accept(EnableVisitor& visitor, int depth)
+{
+    bool result = false;
+    if (const std::string sub = GetSubToolbarID(); !sub.empty()) {
+        if (sub == "TemplatesToolBarID") {
+            Enable(1);
+            return true;
+        }
+        result = visitor.VisitEnableable(this);
+        if (const auto toolbar = ToolbarContext::Context::SGetToolbarByID(sub))
+            toolbar->Accept(visitor, depth - 1);
+    } else {
+        result = visitor.VisitEnableable(this);
+    }
+    Enable(result ? 1 : 2);
+    return result;
+}
+
+void MacButtonWrapper::HandleEnableChange()
+{
+    if (!m_view)
+        return;
+    m_view->SetEnabled(IsEnabled());
+    if (IsEnabled()) {
+        if (const std::string tip = TextOf(GetAppropriateTooltip(false)); !tip.empty())
+            m_view->SetToolTip(tip);
+        SyncToggleState();
+    } else {
+        // The view keeps its last tip for hovering.
+        m_view->SetToolTip({});
+        m_view->SetState(0);
+    }
+    Changed();
+}
+
+void MacButtonWrapper::HandleVisibilityChange()
+{
+    if (!m_view)
+        return;
+    m_view->SetHidden(!IsVisible());
+    Changed();
+}
+
+void MacButtonWrapper::HandleDataSourceChange(std::uint32_t, ToolbarContext::DataSourceType type)
+{
+    if (!m_view)
+        return;
+    if (type == ToolbarContext::kDataSourceString) {
+        if (GetTitleMode() == 0)
+            return;
+        m_view->SetTitle(TextOf(GetAppropriateTitle()));
+        Changed();
+    } else if (type == ToolbarContext::kDataSourceImage) {
+        m_view->SetImage(ImageOf(GetAppropriateGraphic()));
+        HandleEnableChange();
+        Changed();
+    }
+}
+
+compat::Rect MacButtonWrapper::GetScreenRect() const
+{
+    const auto* toolbar = dynamic_cast<const ToolbarModel*>(
+        ToolbarContext::Context::SGetToolbarByID(GetItem() ? GetItem()->GetParentToolbarID() : std::string()).get());
+    const auto* cocoa = dynamic_cast<const ToolbarContext::CocoaToolbarModel*>(toolbar);
+    if (!m_view || !cocoa || !cocoa->GetController() || !cocoa->GetController()->Window())
+        return {};
+    const compat::Rect content = cocoa->GetController()->Window()->Bounds(compat::WindowRegion::Content);
+    const compat::Rect& f = m_view->Frame();
+    return {static_cast<std::int16_t>(f.top + content.top), static_cast<std::int16_t>(f.left + content.left),
+            static_cast<std::int16_t>(f.bottom + content.top), static_cast<std::int16_t>(f.right + content.left)};
+}
+
+void MacButtonWrapper::RolloverHighLight(bool on)
+{
+    if (!m_view)
+        return;
+    m_view->SetBordered(on);
+    Changed();
+}
+
+// ---- firing ----
+
+void FireCommandNow(MacButtonWrapper& wrapper, const std::string& uiElements, int index)
+{
+    wrapper.FireCommands(uiElements, index);
+    wrapper.SyncToggleState();
+}
+
+bool FireDelayedCommand(const std::shared_ptr<MacButtonWrapper>& wrapper, const std::string& uiElements, int index)
+{
+    if (!wrapper)
+        return false;
+    if (!IsPluginVersion()) {
+        FireCommandNow(*wrapper, uiElements, index);
+        return true;
+    }
+    if (!CommandInProgress().try_lock())
+        return false;
+    compat::InstallEventLoopTimer(0, 0, [wrapper, uiElements, index](compat::EventLoopTimerRef timer) {
+        compat::RemoveEventLoopTimer(timer);
+        FireCommandNow(*wrapper, uiElements, index);
+        CommandInProgress().unlock();
+    });
+    return true;
+}
+
+// ---- MacXMLToolbar ----
+
+MacXMLToolbar::~MacXMLToolbar()
+{
+    // The views go with the controller; the wrappers must not outlive their binding to them.
+    for (const auto& wrapper : m_wrappers)
+        wrapper->SetButton(nullptr);
+    m_wrappers.clear();
+    DestroyNativeToolbarController();
+}
+
+void MacXMLToolbar::CreateNativeToolbarController()
+{
+    if (!m_controller)
+        m_controller = std::make_unique<MacXMLToolbarNative>(this);
+}
+
+void MacXMLToolbar::CreateNativeToolbar(const ToolbarLayout::LayoutPoint& location, bool floating)
+{
+    CreateNativeToolbarController();
+    const compat::Rect r = CalculateRect(GetOrientation());
+    const int width = r.Width();
+    const int height = r.Height() + (floating ? kStrip : 0);
+    // The item area sits at the location; a floating bar's grab band lies above it.
+    const int top = location.v - (floating ? kStrip : 0);
+    const compat::Rect content{static_cast<std::int16_t>(top), static_cast<std::int16_t>(location.h),
+                               static_cast<std::int16_t>(top + height),
+                               static_cast<std::int16_t>(location.h + width)};
+    compat::WindowRef window = MacToolbarNativeController::MakePanel(content, MacToolbarNativeController::kUtility);
+    if (!window)
+        return;
+    if (const std::optional<std::string> title = GetTitle())
+        window->SetTitle(*title);
+    m_controller->SetWindow(window, MacToolbarNativeController::kUtility);
+    SetLocation(location, false);
+}
+
+void MacXMLToolbar::Show(bool show)
+{
+    CocoaToolbarModel::Show(show);
+    if (show && m_controller) {
+        EnableVisitor visitor(ZvServices::View()->FrontDocument(), nullptr, nullptr);
+        Accept(visitor, INT_MAX);
+        m_controller->Redraw();
+    }
+}
+
+bool MacXMLToolbar::Accept(EnableVisitor& visitor, int depth)
+{
+    if (!m_controller)
+        return ToolbarModel::Accept(visitor, depth);
+    bool any = false;
+    // A copy: an enabling pass may lay the bar out again.
+    const std::vector<std::shared_ptr<MacButtonWrapper>> wrappers = m_wrappers;
+    for (const auto& wrapper : wrappers) {
+        if (wrapper->Accept(visitor, depth - 1)) {
+            any = true;
+            if (depth <= 0)
+                break;
+        }
+    }
+    return any;
+}
+
+std::shared_ptr<MacButtonWrapper> MacXMLToolbar::GetButtonWrapperWithTag(int tag) const
+{
+    for (const auto& wrapper : m_wrappers)
+        if (wrapper->GetButton() && wrapper->GetButton()->Tag() == tag)
+            return wrapper;
+    return nullptr;
+}
+
+std::shared_ptr<MacButtonWrapper> MacXMLToolbar::FindButtonAtPoint(const ToolbarLayout::LayoutPoint& point) const
+{
+    if (!m_controller)
+        return nullptr;
+    ToolbarButtonView* view = m_controller->ButtonAt({static_cast<std::int16_t>(point.h), static_cast<std::int16_t>(point.v)});
+    if (!view || !view->IsEnabled())
+        return nullptr;
+    for (const auto& wrapper : m_wrappers)
+        if (wrapper->GetButton() == view)
+            return wrapper;
+    return nullptr;
+}
+
+}  // namespace XMLToolbars
+
+// ---- MacXMLToolbarNative ----
+
+using XMLToolbars::MacButtonWrapper;
+using XMLToolbars::XMLToolbarButton;
+
+MacXMLToolbarNative::MacXMLToolbarNative(XMLToolbars::MacXMLToolbar* model)
+    : MacToolbarNativeController(model)
+    , m_xmlModel(model)
+{
+}
+
+void MacXMLToolbarNative::LayoutWindow(bool floating, bool horizontal)
+{
+    compat::WindowRef window = Window();
+    if (!window)
+        return;
+    auto& wrappers = m_xmlModel->ButtonWrappers();
+    for (const auto& wrapper : wrappers)
+        wrapper->SetButton(nullptr);
+    wrappers.clear();
+    RemoveAllButtons();
+    const ToolbarLayout::Orientation orientation = horizontal ? ToolbarLayout::kHorizontal : ToolbarLayout::kVertical;
+    const XMLToolbars::CellGrid grid = m_xmlModel->GetCellGeometries(orientation);
+    const compat::Rect r = m_xmlModel->CalculateRect(orientation);
+    // The item area is the bottom of the content; the grab band is above it.
+    const int offset = window->Bounds(compat::WindowRegion::Content).Height() - r.Height();
+    const auto& items = m_xmlModel->GetItems();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const std::shared_ptr<XMLToolbars::XMLToolbarItem>& item = items[i];
+        const int tag = static_cast<int>(i) + 1;
+        const XMLToolbars::ToolbarCellGeometry l = m_xmlModel->GetItemLocation(grid, item.get());
+        const compat::Rect frame{static_cast<std::int16_t>(offset + l.y), static_cast<std::int16_t>(l.x),
+                                 static_cast<std::int16_t>(offset + l.y + l.height),
+                                 static_cast<std::int16_t>(l.x + l.width)};
+        std::string tip;
+        if (item->IsEnabled())
+            if (const auto tooltip = item->GetAppropriateTooltip(false))
+                tip = tooltip->GetUserViewableString().value_or(std::string());
+        if (const auto button = std::dynamic_pointer_cast<XMLToolbarButton>(item)) {
+            auto wrapper = std::make_shared<MacButtonWrapper>(item);
+            const int style = wrapper->GetButtonStyle(orientation);
+            std::unique_ptr<ToolbarButtonView> view;
+            if (style == XMLToolbarButton::kSubToolbar) {
+                view = std::make_unique<SubToolbarButton>(frame);
+            } else if (style == XMLToolbarButton::kMenu) {
+                // A menu button without a menu leaves a gap.
+                if (wrapper->GetAppropriateMenu())
+                    view = std::make_unique<MenuToolbarButton>(frame);
+            } else {
+                view = std::make_unique<RollOverButton>(frame);
+            }
+            if (view) {
+                if (const auto title = wrapper->GetAppropriateTitle(); title && wrapper->GetTitleMode() != 0)
+                    view->SetTitle(title->GetUserViewableString().value_or(std::string()));
+                if (style == XMLToolbarButton::kActionOnPush || style == XMLToolbarButton::kSubToolbar)
+                    view->SetSendOn(ToolbarButtonView::SendOn::MouseDown);
+                if (auto* graphic = dynamic_cast<ToolbarContext::MacGraphic*>(wrapper->GetAppropriateGraphic().get()))
+                    view->SetImage(graphic->GetNativeImage());
+                view->SetToolTip(tip);
+                view->SetTag(tag);
+                view->action = [this](ToolbarButtonView& sender) { HandleButtonDown(sender); };
+                ToolbarButtonView* added = AddButton(std::move(view));
+                wrapper->SetRedraw([this] { Redraw(); });
+                wrapper->SetButton(added);
+            }
+            wrappers.push_back(wrapper);
+        } else if (std::dynamic_pointer_cast<XMLToolbars::XMLToolbarSeparator>(item)) {
+            AddSeparator(frame);
+        } else if (std::dynamic_pointer_cast<XMLToolbars::XMLToolbarBanner>(item)) {
+            auto banner = std::make_unique<ToolbarButtonView>(frame);
+            if (auto* graphic = dynamic_cast<ToolbarContext::MacGraphic*>(item->GetAppropriateGraphic().get()))
+                banner->SetImage(graphic->GetNativeImage());
+            banner->SetToolTip(tip);
+            banner->SetEnabled(false);
+            AddButton(std::move(banner));
+        }
+    }
+    MacToolbarNativeController::LayoutWindow(floating, horizontal);
+}
+
+void MacXMLToolbarNative::ReLayoutWindowAtOrigin(const compat::Point& origin, ToolbarLayout::EdgeType edge)
+{
+    compat::WindowRef window = Window();
+    if (!window)
+        return;
+    const bool floating = edge == ToolbarLayout::kEdgeNone;
+    const compat::Rect r = m_xmlModel->CalculateRect(m_xmlModel->GetOrientation());
+    const int height = r.Height() + (floating ? kStrip : 0);
+    window->SetBounds({origin.y, origin.x, static_cast<std::int16_t>(origin.y + height),
+                       static_cast<std::int16_t>(origin.x + r.Width())});
+    LayoutWindow(floating, m_xmlModel->GetOrientation() == ToolbarLayout::kHorizontal);
+}
+
+void MacXMLToolbarNative::HandleButtonDown(ToolbarButtonView& sender)
+{
+    // The tip stays off while the click is handled.
+    const std::string tip = sender.ToolTip();
+    sender.SetToolTip({});
+    const int tag = sender.Tag();
+    const int count = static_cast<int>(m_xmlModel->GetItems().size());
+    const std::shared_ptr<MacButtonWrapper> wrapper =
+        tag >= 1 && tag <= count ? m_xmlModel->GetButtonWrapperWithTag(tag) : nullptr;
+    if (wrapper) {
+        if (wrapper->GetButtonStyle(m_xmlModel->GetOrientation()) != XMLToolbarButton::kSubToolbar) {
+            XMLToolbars::FireDelayedCommand(wrapper, sender.Title(), 0);
+        } else if (!ToolbarContext::Context::SGetToolbarByID(wrapper->GetSubToolbarID())) {
+            if (ToolbarLayout::DockingDelegate* delegate = m_xmlModel->GetDockingDelegate())
+                delegate->HandlePopupRequest(wrapper->GetScreenRect(), wrapper->GetSubToolbarID());
+        }
+    }
+    sender.SetToolTip(tip);
+}
+
+int ShowStartingXMLToolbars()
+{
+    const auto context = ToolbarContext::Context::SGetCurrentContext();
+    if (!context)
+        return 0;
+    int shown = 0;
+    for (const auto& model : context->GetNativeWindowModels())
+        if (auto* toolbar = dynamic_cast<XMLToolbars::MacXMLToolbar*>(model.get()); toolbar && toolbar->GetStartShowing()) {
+            toolbar->Show(true);
+            ++shown;
+        }
+    return shown;
+}
