@@ -90,13 +90,18 @@ compat::Point CocoaToolbarModel::KeepOnScreen(const compat::Rect& w, const std::
 {
     const compat::Point origin{w.left, w.top};
     const compat::Rect strip{w.top, w.left, static_cast<std::int16_t>(w.top + kTitleStripHeight), w.right};
-    // The window's own screen: the one that holds its top left corner.
-    for (const compat::Screen& screen : screens)
-        if (screen.frame.Contains(origin) || (screen.frame.left == w.left && screen.frame.top == w.top)) {
-            if (ContainsRect(screen.visibleFrame, strip))
-                return origin;
-            break;
+    // The window's own screen is the one it overlaps most (the first of equals).
+    const compat::Screen* own = nullptr;
+    long ownArea = 0;
+    for (const compat::Screen& screen : screens) {
+        const compat::Rect i = Intersection(screen.frame, w);
+        if (const long area = static_cast<long>(i.Width()) * i.Height(); area > ownArea) {
+            ownArea = area;
+            own = &screen;
         }
+    }
+    if (own && ContainsRect(own->visibleFrame, strip))
+        return origin;
     long bestArea = 0;
     long bestDistance = INT_MAX;
     bool found = false;

@@ -79,17 +79,16 @@ void MacToolbarNativeController::SetWindow(compat::WindowRef window, unsigned st
     if (!m_window)
         return;
     m_window->SetRefCon(this);
-    compat::InstallEventHandler(m_window->Target(),
-                                {{compat::kEventClassMouse, compat::kEventMouseDown},
-                                 {compat::kEventClassMouse, compat::kEventMouseUp},
-                                 {compat::kEventClassMouse, compat::kEventMouseDragged},
-                                 {compat::kEventClassMouse, compat::kEventMouseMoved},
-                                 {compat::kEventClassWindow, compat::kEventWindowDrawContent},
-                                 {compat::kEventClassWindow, compat::kEventWindowClose},
-                                 {compat::kEventClassWindow, compat::kEventWindowBoundsChanged}},
-                                [this](compat::EventHandlerCallRef next, compat::Event& event) {
-                                    return HandleEvent(next, event);
-                                });
+    compat::InstallEventHandler(
+        m_window->Target(),
+        {{compat::kEventClassMouse, compat::kEventMouseDown},
+         {compat::kEventClassMouse, compat::kEventMouseUp},
+         {compat::kEventClassMouse, compat::kEventMouseDragged},
+         {compat::kEventClassMouse, compat::kEventMouseMoved},
+         {compat::kEventClassWindow, compat::kEventWindowDrawContent},
+         {compat::kEventClassWindow, compat::kEventWindowClose},
+         {compat::kEventClassWindow, compat::kEventWindowBoundsChanged}},
+        [this](compat::EventHandlerCallRef next, compat::Event& event) { return HandleEvent(next, event); });
 }
 
 void MacToolbarNativeController::CreateWindowAtPoint(const ToolbarLayout::LayoutPoint& point, bool floating)
@@ -153,8 +152,8 @@ void MacToolbarNativeController::WindowWantsToMouseTo(const compat::Point& mouse
     if (floating)
         r.bottom = static_cast<std::int16_t>(r.bottom + kStrip);
     m_model->SetDockPosition(edge);
-    const bool changed = edge != startEdge || std::abs(frame.Width() - r.Width()) > 2 ||
-        std::abs(frame.Height() - r.Height()) > 2;
+    const bool changed =
+        edge != startEdge || std::abs(frame.Width() - r.Width()) > 2 || std::abs(frame.Height() - r.Height()) > 2;
     if (r.left != frame.left || r.top != frame.top)
         m_window->Move(r.left, r.top);
     if (changed || complete) {

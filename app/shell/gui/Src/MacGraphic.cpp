@@ -10,8 +10,6 @@
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 
 namespace ToolbarContext {
@@ -25,21 +23,20 @@ constexpr int kSwatchSize = 20;
 // Image files larger than this are not button images.
 constexpr std::uintmax_t kMaxImageFileBytes = 8u << 20;
 
-std::optional<std::string> ReadBytes(const std::string& path)
+std::optional<std::string> ReadBytes(const std::shared_ptr<FileReference>& file)
 {
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error || size > kMaxImageFileBytes)
+    if (!file || !file->ActuallyExists() || file->IsDirectory())
         return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    const compat::CFRef<compat::CFDataRef> data(MacFileReference::SGetContents(file));
+    if (!data || static_cast<std::uintmax_t>(compat::CFDataGetLength(data.get())) > kMaxImageFileBytes)
         return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    return std::string(compat::CFDataGetBytes(data.get()));
 }
 
-std::string LowerExtension(const std::string& path)
+std::string LowerExtension(const std::shared_ptr<FileReference>& file)
 {
-    std::string extension = std::filesystem::path(path).extension().string();
+    const std::string name = FileTextToBytes(file->GetName()).value_or(std::string());
+    std::string extension = std::filesystem::path(name).extension().string();
     if (!extension.empty())
         extension.erase(0, 1);
     std::transform(extension.begin(), extension.end(), extension.begin(),
@@ -63,11 +60,11 @@ std::optional<compat::ImageFormat> AnyFormat(const std::string& extension)
     return std::nullopt;
 }
 
-compat::CGImageRef ImageFromFile(const std::string& path, std::optional<compat::ImageFormat> format)
+compat::CGImageRef ImageFromFile(const std::shared_ptr<FileReference>& file, std::optional<compat::ImageFormat> format)
 {
     if (!format)
         return nullptr;
-    const std::optional<std::string> bytes = ReadBytes(path);
+    const std::optional<std::string> bytes = ReadBytes(file);
     return bytes ? compat::CGImageCreateFromData(*bytes, *format) : nullptr;
 }
 
@@ -85,8 +82,9 @@ MacGraphic::MacGraphic(const ZVColor& color) { SetColor(color); }
 std::shared_ptr<MacGraphic> MacGraphic::SCreateFromResource(const std::string& name)
 {
     auto graphic = std::make_shared<MacGraphic>();
-    const std::filesystem::path file = std::filesystem::path(compat::DataTreeDirectory()) / "Images" / (name + ".png");
-    graphic->m_cgImage = ImageFromFile(file.string(), compat::ImageFormat::PNG);
+    const std::filesystem::path path = std::filesystem::path(compat::DataTreeDirectory()) / "Images" / (name + ".png");
+    graphic->m_cgImage =
+        ImageFromFile(FileReference::SCreate(FileTextFromBytes(path.string())), compat::ImageFormat::PNG);
     return graphic;
 }
 
@@ -160,10 +158,8 @@ compat::CGImageRef MacGraphic::GetNativeImageWithoutThreadChecking()
         return m_nativeImage;
     }
     const std::shared_ptr<FileReference> file = GetBestSizeFile(kSmall);
-    if (file && file->ActuallyExists() && !file->IsDirectory()) {
-        const std::string path = FileTextToBytes(file->GetFilePath()).value_or(std::string());
-        m_nativeImage = ImageFromFile(path, AnyFormat(LowerExtension(path)));
-    }
+    if (file)
+        m_nativeImage = ImageFromFile(file, AnyFormat(LowerExtension(file)));
     return m_nativeImage;
 }
 
@@ -190,15 +186,13 @@ compat::CGImageRef MacGraphic::GetCGImageWithoutThreadChecking()
             cairo_paint(cr);
             cairo_destroy(cr);
             m_cgImage = SurfaceImage(surface);
-        } else if (const std::shared_ptr<FileReference> file = GetBestSizeFile(kSmall);
-                   file && file->ActuallyExists() && !file->IsDirectory()) {
+        } else if (const std::shared_ptr<FileReference> file = GetBestSizeFile(kSmall)) {
             // Only PNG and JPEG files give the flat image.
-            const std::string path = FileTextToBytes(file->GetFilePath()).value_or(std::string());
-            const std::string extension = LowerExtension(path);
+            const std::string extension = LowerExtension(file);
             if (extension == "png")
-                m_cgImage = ImageFromFile(path, compat::ImageFormat::PNG);
+                m_cgImage = ImageFromFile(file, compat::ImageFormat::PNG);
             else if (extension == "jpg")
-                m_cgImage = ImageFromFile(path, compat::ImageFormat::JPEG);
+                m_cgImage = ImageFromFile(file, compat::ImageFormat::JPEG);
         }
     }
     return m_cgImage ? compat::CGImageRetain(m_cgImage) : nullptr;

@@ -195,8 +195,7 @@ void MacXMLToolbar::CreateNativeToolbar(const ToolbarLayout::LayoutPoint& locati
     // The item area sits at the location; a floating bar's grab band lies above it.
     const int top = location.v - (floating ? kStrip : 0);
     const compat::Rect content{static_cast<std::int16_t>(top), static_cast<std::int16_t>(location.h),
-                               static_cast<std::int16_t>(top + height),
-                               static_cast<std::int16_t>(location.h + width)};
+                               static_cast<std::int16_t>(top + height), static_cast<std::int16_t>(location.h + width)};
     compat::WindowRef window = MacToolbarNativeController::MakePanel(content, MacToolbarNativeController::kUtility);
     if (!window)
         return;
@@ -245,7 +244,8 @@ std::shared_ptr<MacButtonWrapper> MacXMLToolbar::FindButtonAtPoint(const Toolbar
 {
     if (!m_controller)
         return nullptr;
-    ToolbarButtonView* view = m_controller->ButtonAt({static_cast<std::int16_t>(point.h), static_cast<std::int16_t>(point.v)});
+    ToolbarButtonView* view =
+        m_controller->ButtonAt({static_cast<std::int16_t>(point.h), static_cast<std::int16_t>(point.v)});
     if (!view || !view->IsEnabled())
         return nullptr;
     for (const auto& wrapper : m_wrappers)
@@ -376,7 +376,8 @@ int ShowStartingXMLToolbars()
         return 0;
     int shown = 0;
     for (const auto& model : context->GetNativeWindowModels())
-        if (auto* toolbar = dynamic_cast<XMLToolbars::MacXMLToolbar*>(model.get()); toolbar && toolbar->GetStartShowing()) {
+        if (auto* toolbar = dynamic_cast<XMLToolbars::MacXMLToolbar*>(model.get());
+            toolbar && toolbar->GetStartShowing()) {
             toolbar->Show(true);
             ++shown;
         }
