@@ -283,8 +283,9 @@ TEST_F(ToolbarWindow, TheShippedToolsToolbarNamesOnlyRegisteredToolsAndHasEveryI
         EXPECT_TRUE(wrapper->GetButton()->IsEnabled()) << wrapper->GetItem()->GetCommandName();
     }
     // The current tool at start shows pressed.
-    const auto bond = std::find_if(toolbar->GetButtonWrappers().begin(), toolbar->GetButtonWrappers().end(),
-                                   [](const auto& w) { return w->GetItem()->GetCommandName() == "chooseBondTool_Solid"; });
+    const auto bond =
+        std::find_if(toolbar->GetButtonWrappers().begin(), toolbar->GetButtonWrappers().end(),
+                     [](const auto& w) { return w->GetItem()->GetCommandName() == "chooseBondTool_Solid"; });
     ASSERT_NE(bond, toolbar->GetButtonWrappers().end());
     SelectNewXMLTool(kBondTool, 1);
     EnablingPass(*toolbar);
