@@ -150,6 +150,7 @@ protected:
     compat::OSStatus HandleEvent(compat::EventHandlerCallRef next, compat::Event& event);
 
 private:
+    void Paint();
     void MouseDown(const compat::Event& event);
     void MouseDragged(const compat::Event& event);
     void MouseUp(const compat::Event& event);

@@ -229,14 +229,20 @@ ToolbarButtonView* MacToolbarNativeController::ButtonAt(compat::Point global) co
 
 compat::Rect MacToolbarNativeController::CloseBoxRect() const { return {2, 1, 2 + kCloseBoxSize, 1 + kCloseBoxSize}; }
 
-void MacToolbarNativeController::Redraw()
+void MacToolbarNativeController::Paint()
 {
     if (!m_window || !m_window->Surface())
         return;
     cairo_t* cr = cairo_create(m_window->Surface());
     DrawContent(cr);
     cairo_destroy(cr);
-    m_window->InvalAll();
+}
+
+void MacToolbarNativeController::Redraw()
+{
+    Paint();
+    if (m_window)
+        m_window->InvalAll();
 }
 
 void MacToolbarNativeController::DrawContent(cairo_t* cr)
@@ -300,11 +306,7 @@ compat::OSStatus MacToolbarNativeController::HandleEvent(compat::EventHandlerCal
     if (event.eventClass == compat::kEventClassWindow) {
         switch (event.kind) {
         case compat::kEventWindowDrawContent:
-            if (m_window && m_window->Surface()) {
-                cairo_t* cr = cairo_create(m_window->Surface());
-                DrawContent(cr);
-                cairo_destroy(cr);
-            }
+            Paint();
             return compat::noErr;
         case compat::kEventWindowClose:
             WindowWillClose();

@@ -93,10 +93,31 @@ public:
     // The action of every button.
     void HandleButtonDown(ToolbarButtonView& sender);
     void SetPopping(bool popping) { m_popping = popping; }
+    // The palette popped up from one of this bar's buttons while the mouse is held, or null.
+    const std::shared_ptr<XMLToolbars::MacXMLToolbar>& GetSubToolbar() const { return m_subToolbar; }
+
+    // Where a palette of that item-area size pops up beside a button (global rectangle) on a
+    // screen: right of and below the button's top right corner, else to its left, then above,
+    // then left and above, whichever first fits. The top left of the palette's item area.
+    static compat::Point PopupLocation(const compat::Rect& button, int width, int height, const compat::Rect& screen);
+
+    void MouseDraggedTo(const compat::Point& global) override;
+    void CompletePopup(const compat::Point& global) override;
 
 private:
+    void PopUp(const std::shared_ptr<XMLToolbars::MacXMLToolbar>& palette,
+               const std::shared_ptr<XMLToolbars::MacButtonWrapper>& from);
+    void EndPopup(bool keep);
+
     XMLToolbars::MacXMLToolbar* m_xmlModel;
     bool m_popping = false;
+    std::shared_ptr<XMLToolbars::MacXMLToolbar> m_subToolbar;
+    std::shared_ptr<XMLToolbars::MacButtonWrapper> m_popupFrom;
+    std::shared_ptr<XMLToolbars::MacButtonWrapper> m_popupHighlight;
+    // The palette's own place and state, given back when the popup ends without a tear-off.
+    bool m_subWasShowing = false;
+    ToolbarLayout::LayoutPoint m_subLocation;
+    ToolbarLayout::EdgeType m_subEdge = ToolbarLayout::kEdgeNone;
 };
 
 // Shows the toolbars of the current GUI context that start showing; answers how many.

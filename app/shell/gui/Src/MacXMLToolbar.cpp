@@ -71,9 +71,17 @@ bool MacButtonWrapper::Accept(EnableVisitor& visitor, int depth)
             Enable(1);
             return true;
         }
-        result = visitor.VisitEnableable(this);
-        if (const auto toolbar = ToolbarContext::Context::SGetToolbarByID(sub))
-            toolbar->Accept(visitor, depth - 1);
+        const auto toolbar = ToolbarContext::Context::SGetToolbarByID(sub);
+        // A button with a command of its own is as enabled as the command; one without is as
+        // enabled as its palette.
+        const bool own = GetCommandID() != 0;
+        if (own)
+            result = visitor.VisitEnableable(this);
+        if (toolbar) {
+            const bool palette = toolbar->Accept(visitor, depth - 1);
+            if (!own)
+                result = palette;
+        }
     } else {
         result = visitor.VisitEnableable(this);
     }
@@ -361,13 +369,152 @@ void MacXMLToolbarNative::HandleButtonDown(ToolbarButtonView& sender)
     if (wrapper) {
         if (wrapper->GetButtonStyle(m_xmlModel->GetOrientation()) != XMLToolbarButton::kSubToolbar) {
             XMLToolbars::FireDelayedCommand(wrapper, sender.Title(), 0);
-        } else if (!ToolbarContext::Context::SGetToolbarByID(wrapper->GetSubToolbarID())) {
-            if (ToolbarLayout::DockingDelegate* delegate = m_xmlModel->GetDockingDelegate())
-                delegate->HandlePopupRequest(wrapper->GetScreenRect(), wrapper->GetSubToolbarID());
+        } else if (const auto palette = std::dynamic_pointer_cast<XMLToolbars::MacXMLToolbar>(
+                       ToolbarContext::Context::SGetToolbarByID(wrapper->GetSubToolbarID()))) {
+            if (palette.get() != m_xmlModel)
+                PopUp(palette, wrapper);
+        } else if (ToolbarLayout::DockingDelegate* delegate = m_xmlModel->GetDockingDelegate()) {
+            delegate->HandlePopupRequest(wrapper->GetScreenRect(), wrapper->GetSubToolbarID());
         }
     }
     sender.SetToolTip(tip);
 }
+
+compat::Point MacXMLToolbarNative::PopupLocation(const compat::Rect& button, int width, int height,
+                                                 const compat::Rect& screen)
+{
+    const int sx = button.right, sy = button.top, bw = button.Width();
+    const int full = height + kStrip;
+    const auto fits = [&](int left, int top) {
+        return left >= screen.left && top >= screen.top && left + width <= screen.right && top + full <= screen.bottom;
+    };
+    const auto at = [](int x, int y) {
+        return compat::Point{static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)};
+    };
+    // The band of the palette lies above its item area.
+    if (fits(sx, sy - kStrip))
+        return at(sx, sy);
+    if (fits(sx - width - bw, sy - kStrip))
+        return at(sx - width - bw, sy);
+    if (fits(sx, sy - full))
+        return at(sx, sy - height);
+    return at(sx - width - bw, sy - height);
+}
+
+void MacXMLToolbarNative::PopUp(const std::shared_ptr<XMLToolbars::MacXMLToolbar>& palette,
+                                const std::shared_ptr<MacButtonWrapper>& from)
+{
+    if (m_subToolbar)
+        EndPopup(false);
+    const compat::Rect button = from->GetScreenRect();
+    const compat::Rect size = palette->CalculateRect(palette->GetDefaultOrientation());
+    compat::Rect screen{};
+    const std::vector<compat::Screen> screens = compat::GetScreens();
+    for (const compat::Screen& candidate : screens)
+        if (candidate.frame.Contains({button.left, button.top}))
+            screen = candidate.frame;
+    if (screen.IsEmpty() && !screens.empty())
+        screen = screens.front().frame;
+    const compat::Point at = PopupLocation(button, size.Width(), size.Height(), screen);
+    m_subWasShowing = palette->IsShowing();
+    m_subLocation = palette->GetLocation();
+    m_subEdge = palette->GetDockPosition();
+    palette->SetDockPosition(ToolbarLayout::kEdgeNone);
+    palette->SetLocation({at.x, at.y}, true);
+    if (palette->HasNativeWindow())
+        palette->HandleBoundsChangeRequest();
+    palette->Show(true);
+    if (ToolbarLayout::DockingDelegate* delegate = palette->GetDockingDelegate())
+        delegate->ValidateContent();
+    m_subToolbar = palette;
+    m_popupFrom = from;
+    SetTrackingPopup(true);
+}
+
+void MacXMLToolbarNative::MouseDraggedTo(const compat::Point& global)
+{
+    if (!m_subToolbar)
+        return;
+    const std::shared_ptr<MacButtonWrapper> over = m_subToolbar->FindButtonAtPoint({global.x, global.y});
+    if (over == m_popupHighlight)
+        return;
+    if (m_popupHighlight)
+        m_popupHighlight->RolloverHighLight(false);
+    m_popupHighlight = over;
+    if (over)
+        over->RolloverHighLight(true);
+}
+
+void MacXMLToolbarNative::CompletePopup(const compat::Point& global)
+{
+    if (!m_subToolbar)
+        return;
+    const std::shared_ptr<XMLToolbars::MacXMLToolbar> palette = m_subToolbar;
+    const std::shared_ptr<MacButtonWrapper> from = m_popupFrom;
+    if (const std::shared_ptr<MacButtonWrapper> chosen = palette->FindButtonAtPoint({global.x, global.y})) {
+        EndPopup(false);
+        XMLToolbars::FireDelayedCommand(chosen, chosen->GetButton() ? chosen->GetButton()->Title() : std::string(), 0);
+        return;
+    }
+    // Released over its band, the palette is torn off and stays.
+    const bool tornOff = palette->PointIsOverToolbar({global.x, global.y});
+    EndPopup(tornOff);
+    if (!tornOff && m_xmlModel->FindButtonAtPoint({global.x, global.y}) == from)
+        from->FireCommands(from->GetButton() ? from->GetButton()->Title() : std::string(), 0);
+}
+
+void MacXMLToolbarNative::EndPopup(bool keep)
+{
+    SetTrackingPopup(false);
+    if (m_popupHighlight)
+        m_popupHighlight->RolloverHighLight(false);
+    m_popupHighlight = nullptr;
+    const std::shared_ptr<XMLToolbars::MacXMLToolbar> palette = std::move(m_subToolbar);
+    m_subToolbar = nullptr;
+    m_popupFrom = nullptr;
+    if (!palette || keep)
+        return;
+    palette->Show(m_subWasShowing);
+    palette->SetDockPosition(m_subEdge);
+    palette->SetLocation(m_subLocation, true);
+    if (m_subWasShowing)
+        palette->HandleBoundsChangeRequest();
+}
+
+namespace {
+
+// A floating bar that would come up over the front document window goes beside it instead (left
+// when the screen has room there, else right), so that neither hides the other.
+void MoveBesideFrontDocument(XMLToolbars::MacXMLToolbar& toolbar)
+{
+    compat::WindowRef document = compat::FrontNonFloatingWindow();
+    compat::WindowRef own = toolbar.GetNativeWindow();
+    if (!document || !own || toolbar.GetDockPosition() != ToolbarLayout::kEdgeNone)
+        return;
+    const compat::Rect d = document->Bounds(compat::WindowRegion::Structure);
+    const compat::Rect t = own->Bounds(compat::WindowRegion::Structure);
+    if (t.right <= d.left || d.right <= t.left || t.bottom <= d.top || d.bottom <= t.top)
+        return;
+    const std::vector<compat::Screen> screens = compat::GetScreens();
+    if (screens.empty())
+        return;
+    compat::Rect area = screens.front().visibleFrame;
+    for (const compat::Screen& screen : screens)
+        if (screen.frame.Contains({d.left, d.top}))
+            area = screen.visibleFrame;
+    constexpr int kGap = 4;
+    int x = 0;
+    if (d.left - kGap - t.Width() >= area.left)
+        x = d.left - kGap - t.Width();
+    else if (d.right + kGap + t.Width() <= area.right)
+        x = d.right + kGap;
+    else
+        return;
+    toolbar.SetLocation({x + toolbar.GetLocation().h - t.left, toolbar.GetLocation().v}, true);
+    toolbar.HandleBoundsChangeRequest();
+}
+
+}  // namespace
 
 int ShowStartingXMLToolbars()
 {
@@ -378,6 +525,7 @@ int ShowStartingXMLToolbars()
     for (const auto& model : context->GetNativeWindowModels())
         if (auto* toolbar = dynamic_cast<XMLToolbars::MacXMLToolbar*>(model.get());
             toolbar && toolbar->GetStartShowing()) {
+            MoveBesideFrontDocument(*toolbar);
             toolbar->Show(true);
             ++shown;
         }

@@ -47,7 +47,19 @@ const char* const kToolCommands = R"(<CommandSet>
   <CommandDefinition><Command command="chooseBondTool_Solid"/></CommandDefinition>
   <CommandDefinition><Command command="chooseRingTool_Benzene"/></CommandDefinition>
   <CommandDefinition><Command command="chooseEdittingTool_Eraser"/></CommandDefinition>
+  <CommandDefinition><Command command="chooseRingTool_Cyclohexane"/></CommandDefinition>
 </CommandSet>)";
+
+// A bar whose one button pops up a palette of two rings.
+const char* const kBarWithPalette = R"(<ToolbarGroup>
+  <Toolbar uniqueID="bar" defaultLocation="300,400" columnWidth="30" rowHeight="30">
+    <Button buttonStyle="subToolbar" subToolbarID="rings"><Graphic uniqueID="g_rings"/></Button>
+  </Toolbar>
+  <Toolbar uniqueID="rings" columnWidth="30" rowHeight="30">
+    <Button buttonStyle="toggle"><Command command="chooseRingTool_Benzene"/><Graphic uniqueID="g_benzene"/></Button>
+    <Button column="2" buttonStyle="toggle"><Command command="chooseRingTool_Cyclohexane"/><Graphic uniqueID="g_hexane"/></Button>
+  </Toolbar>
+</ToolbarGroup>)";
 
 // The program's tool commands in a fresh context, sent to the registry as the program does.
 class ToolbarWindow : public guikit::ContextTest {
@@ -183,6 +195,66 @@ TEST_F(ToolbarWindow, DraggingTheBandMovesTheBarAndItsLocation)
     EXPECT_EQ(toolbar->GetDockPosition(), ToolbarLayout::kEdgeNone);
     EXPECT_EQ(toolbar->GetLocation(), (ToolbarLayout::LayoutPoint{after.left, after.top + 15}));
     EXPECT_EQ(GetCurrentTool(), kBondTool) << "a drag fires nothing";
+}
+
+TEST_F(ToolbarWindow, ASubToolbarButtonPopsItsPaletteUpBesideItAndTheReleaseChooses)
+{
+    const std::shared_ptr<LiteXMLParser> parser = LiteXMLParser::SCreate(std::string(kBarWithPalette));
+    ToolbarModel::SCreateAToolbar(parser, parser->GetNthElement(0));
+    const auto bar = std::dynamic_pointer_cast<MacXMLToolbar>(Context::SGetToolbarByID("bar"));
+    const auto rings = std::dynamic_pointer_cast<MacXMLToolbar>(Context::SGetToolbarByID("rings"));
+    ASSERT_TRUE(bar && rings);
+    bar->Show(true);
+    ASSERT_TRUE(View(*bar, 1));
+    EXPECT_TRUE(dynamic_cast<SubToolbarButton*>(View(*bar, 1)));
+    ASSERT_TRUE(View(*bar, 1)->IsEnabled());
+    const compat::Rect button = bar->GetButtonWrapperWithTag(1)->GetScreenRect();
+
+    // The press pops the palette up right of the button, its items level with the button's top.
+    headless.PressButton(CentreOf(*bar, 1));
+    headless.Advance(0.1);
+    ASSERT_TRUE(rings->IsShowing());
+    EXPECT_EQ(rings->GetLocation(), (ToolbarLayout::LayoutPoint{button.right, button.top}));
+    const compat::Point benzene = CentreOf(*rings, 1);
+    headless.MoveMouse(benzene);
+    headless.ReleaseButton(benzene);
+    headless.Advance(0.1);
+    EXPECT_EQ(GetCurrentTool(), kRingTool);
+    EXPECT_EQ(GetCurrentToolSubType(), 12);
+    EXPECT_FALSE(rings->IsShowing()) << "the palette goes once a tool is chosen";
+
+    // Released over the palette's band, the palette is torn off and stays.
+    headless.PressButton(CentreOf(*bar, 1));
+    headless.Advance(0.1);
+    const compat::Rect palette = rings->GetScreenRect();
+    const compat::Point band{static_cast<std::int16_t>(palette.left + 5), static_cast<std::int16_t>(palette.top + 5)};
+    headless.MoveMouse(band);
+    headless.ReleaseButton(band);
+    headless.Advance(0.1);
+    EXPECT_TRUE(rings->IsShowing());
+    EXPECT_EQ(GetCurrentToolSubType(), 12);
+}
+
+TEST(ToolbarWindowPlace, APaletteGoesWhereItFitsBesideItsButton)
+{
+    const compat::Rect screen{0, 0, 600, 800};
+    // A 30 x 30 button and a 60 x 100 palette (115 tall with its band).
+    struct Case {
+        compat::Rect button;
+        compat::Point expected;
+        const char* what;
+    };
+    const Case cases[] = {
+        {{100, 100, 130, 130}, {130, 100}, "right of the button, items level with its top"},
+        {{100, 760, 130, 790}, {700, 100}, "near the right edge: to the left"},
+        {{560, 100, 590, 130}, {130, 460}, "near the bottom: above"},
+        {{560, 760, 590, 790}, {700, 460}, "in the corner: left and above"},
+    };
+    for (const Case& c : cases) {
+        const compat::Point at = MacXMLToolbarNative::PopupLocation(c.button, 60, 100, screen);
+        EXPECT_EQ(at.x, c.expected.x) << c.what;
+        EXPECT_EQ(at.y, c.expected.y) << c.what;
+    }
 }
 
 TEST(ToolbarWindowPlace, AShownWindowIsKeptOnAScreen)

@@ -106,7 +106,7 @@ TEST_F(ToolbarGtk, ShowsAsDrawnHeadlessAndAPressedButtonChoosesItsTool)
     XTestFakeButtonEvent(display, 1, True, CurrentTime);
     XTestFakeButtonEvent(display, 1, False, CurrentTime);
     XFlush(display);
-    RunFor(1.0, 0.5, [] { });
+    RunFor(1.0, 0.5, [] {});
     EXPECT_EQ(GetCurrentTool(), kRingTool);
     EXPECT_EQ(GetCurrentToolSubType(), 12);
 
