@@ -123,6 +123,13 @@ public:
     void WindowDidMove();
     void WindowWillClose();
     void ApplicationTerminating();
+    // Controllers that keep their content current every 0.2 seconds while the window shows
+    // answer true and get UpdateTicks.
+    virtual bool HasTicks() const { return false; }
+    virtual void UpdateTicks() { }
+    void StartTicking();
+    void StopTicking();
+    bool IsTicking() const { return m_pollingTimer != nullptr; }
     virtual void MouseDraggedTo(const compat::Point&) { }
     virtual void MouseExited() { }
     virtual void CompletePopup(const compat::Point&) { }
@@ -169,6 +176,7 @@ private:
     bool m_trackingDrag = false;
     bool m_hasDragged = false;
     bool m_trackingPopup = false;
+    compat::EventLoopTimerRef m_pollingTimer = nullptr;
     ToolbarButtonView* m_pressed = nullptr;
     ToolbarButtonView* m_hovered = nullptr;
     std::vector<std::unique_ptr<ToolbarButtonView>> m_buttons;

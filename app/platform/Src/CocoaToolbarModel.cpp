@@ -145,8 +145,8 @@ compat::Point CocoaToolbarModel::KeepOnScreen(const compat::Rect& w, const std::
 void CocoaToolbarModel::Show(bool show)
 {
     if (IsShowing() && !show) {
-        compat::WindowRef window = m_controller->Window();
-        window->Hide();
+        m_controller->StopTicking();
+        m_controller->Window()->Hide();
     } else if (!IsShowing() && show) {
         compat::WindowRef window = GetNativeWindow();
         if (!window)
@@ -161,6 +161,8 @@ void CocoaToolbarModel::Show(bool show)
         }
         m_controller->Redraw();
         window->Show();
+        if (m_controller->HasTicks())
+            m_controller->StartTicking();
     }
 }
 

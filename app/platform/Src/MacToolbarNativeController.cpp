@@ -55,6 +55,7 @@ MacToolbarNativeController::MacToolbarNativeController(CocoaToolbarModel* model)
 
 MacToolbarNativeController::~MacToolbarNativeController()
 {
+    StopTicking();
     m_buttons.clear();
     if (m_window)
         compat::DisposeWindow(m_window);
@@ -180,6 +181,7 @@ void MacToolbarNativeController::WindowDidMove()
 void MacToolbarNativeController::WindowWillClose()
 {
     // The window stays for a later show; the model remembers that it is closed.
+    StopTicking();
     m_model->SetStartShowing(false);
     if (m_window)
         m_window->Hide();
@@ -189,8 +191,24 @@ void MacToolbarNativeController::ApplicationTerminating()
 {
     if (!m_window)
         return;
+    StopTicking();
     m_window->Hide();
     m_model->SetTerminating(true);
+}
+
+void MacToolbarNativeController::StartTicking()
+{
+    if (m_pollingTimer)
+        return;
+    m_pollingTimer = compat::InstallEventLoopTimer(0.2, 0.2, [this](compat::EventLoopTimerRef) { UpdateTicks(); });
+}
+
+void MacToolbarNativeController::StopTicking()
+{
+    if (!m_pollingTimer)
+        return;
+    compat::RemoveEventLoopTimer(m_pollingTimer);
+    m_pollingTimer = nullptr;
 }
 
 void MacToolbarNativeController::SetTitleStripHilited(bool hilited)
