@@ -88,7 +88,7 @@ TEST_F(ToolbarGtk, ShowsAsDrawnHeadlessAndAPressedButtonChoosesItsTool)
     if (const std::string why = xtestkit::WhyXTestIsUnavailable(); !why.empty())
         GTEST_SKIP() << why;
 
-    const auto onScreen = MakeToolbar();
+    auto onScreen = MakeToolbar();
     ASSERT_TRUE(onScreen);
     compat::WindowRef window = onScreen->GetNativeWindow();
     ASSERT_TRUE(window && window->IsVisible());
@@ -110,7 +110,11 @@ TEST_F(ToolbarGtk, ShowsAsDrawnHeadlessAndAPressedButtonChoosesItsTool)
     EXPECT_EQ(GetCurrentTool(), kRingTool);
     EXPECT_EQ(GetCurrentToolSubType(), 12);
 
-    // The same toolbar drawn headless, in a context where no tool was chosen yet.
+    // The same toolbar drawn headless, in a context where no tool was chosen yet. The GTK bar
+    // and its window go before the backend changes.
+    onScreen.reset();
+    Context::SSetCurrentContext(nullptr);
+    context.reset();
     compat::UseHeadlessBackend();
     context = Context::SCreate(30);
     Context::SSetCurrentContext(context);
