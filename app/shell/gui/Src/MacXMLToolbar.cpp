@@ -435,6 +435,20 @@ void MacXMLToolbarNative::MouseDraggedTo(const compat::Point& global)
 {
     if (!m_subToolbar)
         return;
+    // Sliding onto another sub-toolbar button of this bar (not covered by the palette) switches to
+    // its palette.
+    const bool overPalette = m_subToolbar->GetScreenRect().Contains(global);
+    if (const std::shared_ptr<MacButtonWrapper> other =
+            overPalette ? nullptr : m_xmlModel->FindButtonAtPoint({global.x, global.y});
+        other && other != m_popupFrom &&
+        other->GetButtonStyle(m_xmlModel->GetOrientation()) == XMLToolbarButton::kSubToolbar) {
+        if (const auto palette = std::dynamic_pointer_cast<XMLToolbars::MacXMLToolbar>(
+                ToolbarContext::Context::SGetToolbarByID(other->GetSubToolbarID()));
+            palette && palette.get() != m_xmlModel) {
+            PopUp(palette, other);
+            return;
+        }
+    }
     const std::shared_ptr<MacButtonWrapper> over = m_subToolbar->FindButtonAtPoint({global.x, global.y});
     if (over == m_popupHighlight)
         return;

@@ -50,10 +50,16 @@ const char* const kToolCommands = R"(<CommandSet>
   <CommandDefinition><Command command="chooseRingTool_Cyclohexane"/></CommandDefinition>
 </CommandSet>)";
 
-// A bar whose one button pops up a palette of two rings.
+// A bar whose buttons pop up a palette of two rings and one of a bond; the ring button has no
+// command of its own.
 const char* const kBarWithPalette = R"(<ToolbarGroup>
   <Toolbar uniqueID="bar" defaultLocation="300,400" columnWidth="30" rowHeight="30">
     <Button buttonStyle="subToolbar" subToolbarID="rings"><Graphic uniqueID="g_rings"/></Button>
+    <Button row="2" buttonStyle="subToolbar" subToolbarID="bonds"><Command command="chooseBondTool_Solid"/>
+      <Graphic uniqueID="g_bonds"/></Button>
+  </Toolbar>
+  <Toolbar uniqueID="bonds" columnWidth="30" rowHeight="30">
+    <Button buttonStyle="toggle"><Command command="chooseBondTool_Solid"/><Graphic uniqueID="g_bond"/></Button>
   </Toolbar>
   <Toolbar uniqueID="rings" columnWidth="30" rowHeight="30">
     <Button buttonStyle="toggle"><Command command="chooseRingTool_Benzene"/><Graphic uniqueID="g_benzene"/></Button>
@@ -223,6 +229,21 @@ TEST_F(ToolbarWindow, ASubToolbarButtonPopsItsPaletteUpBesideItAndTheReleaseChoo
     EXPECT_EQ(GetCurrentToolSubType(), 12);
     EXPECT_FALSE(rings->IsShowing()) << "the palette goes once a tool is chosen";
 
+    // Sliding onto the other palette's button switches the popup without a release.
+    const auto bonds = std::dynamic_pointer_cast<MacXMLToolbar>(Context::SGetToolbarByID("bonds"));
+    ASSERT_TRUE(bonds);
+    headless.PressButton(CentreOf(*bar, 1));
+    headless.MoveMouse(CentreOf(*bar, 2));
+    headless.Advance(0.1);
+    EXPECT_FALSE(rings->IsShowing());
+    ASSERT_TRUE(bonds->IsShowing());
+    const compat::Point bond = CentreOf(*bonds, 1);
+    headless.MoveMouse(bond);
+    headless.ReleaseButton(bond);
+    headless.Advance(0.1);
+    EXPECT_EQ(GetCurrentTool(), kBondTool);
+    EXPECT_FALSE(bonds->IsShowing());
+
     // Released over the palette's band, the palette is torn off and stays.
     headless.PressButton(CentreOf(*bar, 1));
     headless.Advance(0.1);
@@ -232,7 +253,7 @@ TEST_F(ToolbarWindow, ASubToolbarButtonPopsItsPaletteUpBesideItAndTheReleaseChoo
     headless.ReleaseButton(band);
     headless.Advance(0.1);
     EXPECT_TRUE(rings->IsShowing());
-    EXPECT_EQ(GetCurrentToolSubType(), 12);
+    EXPECT_EQ(GetCurrentTool(), kBondTool);
 }
 
 TEST(ToolbarWindowPlace, APaletteGoesWhereItFitsBesideItsButton)
