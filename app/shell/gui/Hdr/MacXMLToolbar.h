@@ -101,6 +101,8 @@ public:
     // then left and above, whichever first fits. The top left of the palette's item area.
     static compat::Point PopupLocation(const compat::Rect& button, int width, int height, const compat::Rect& screen);
 
+    // The context menu of usage "toolbarClick", its docking item naming this bar; false without one.
+    bool HandleRightClick(const ToolbarLayout::LayoutPoint& point) override;
     void MouseDraggedTo(const compat::Point& global) override;
     void CompletePopup(const compat::Point& global) override;
 

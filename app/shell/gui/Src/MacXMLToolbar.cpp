@@ -1,5 +1,7 @@
 #include "MacXMLToolbar.h"
 
+#include "CarbonMenus.h"
+#include "CwToolBar.h"
 #include "EnableVisitor.h"
 #include "GuiContext.h"
 #include "MacGraphic.h"
@@ -8,6 +10,7 @@
 #include "ZvViewService.h"
 
 #include "compatEvents.h"
+#include "compatMenus.h"
 
 #include <climits>
 #include <mutex>
@@ -429,6 +432,36 @@ void MacXMLToolbarNative::PopUp(const std::shared_ptr<XMLToolbars::MacXMLToolbar
     m_subToolbar = palette;
     m_popupFrom = from;
     SetTrackingPopup(true);
+}
+
+bool MacXMLToolbarNative::HandleRightClick(const ToolbarLayout::LayoutPoint& point)
+{
+    const std::shared_ptr<ToolbarContext::XMLMenu> xml = ToolbarContext::XMLMenu::SGetMenuForUsage("toolbarClick");
+    if (!xml)
+        return false;
+    EnableVisitor visitor(ZvServices::View()->FrontDocument(), nullptr, nullptr);
+    // The docking item says what it will do, and to which bar.
+    const bool floating = m_xmlModel->GetDockPosition() == ToolbarLayout::kEdgeNone;
+    ToolbarContext::Command::SSetAuxDataForCommand(
+        kToggleToolbarDocking,
+        AuxData::SCreate(ToolbarContext::Context::SGetLocalizedText(floating ? "MenuItem_DockToolbar_Dock"
+                                                                             : "MenuItem_DockToolbar_Float"),
+                         {{"toolbarID", m_xmlModel->GetUniqueID()}}, nullptr));
+    compat::MenuRef menu = nullptr;
+    if (compat::CreateNewMenu(0, 0, menu) != compat::noErr || !menu)
+        return false;
+    {
+        ToolbarContext::CarbonMenuWrapper wrapper(menu, xml, 0, false);
+        wrapper.Build(&visitor);
+        wrapper.Accept(visitor, INT_MAX);
+        const std::uint32_t choice =
+            compat::PopUpMenuSelect(menu, static_cast<std::int16_t>(point.v), static_cast<std::int16_t>(point.h), 0);
+        if (const auto item = static_cast<compat::MenuItemIndex>(choice & 0xFFFF))
+            if (const CommandNumber command = wrapper.GetCommandIDForIndex(item))
+                ToolbarContext::Command::SFire(command, compat::GetMenuItemText(menu, item), 0, nullptr);
+    }
+    compat::ReleaseMenu(menu);
+    return true;
 }
 
 void MacXMLToolbarNative::MouseDraggedTo(const compat::Point& global)

@@ -6,6 +6,7 @@
 #include "AppModelTestBed.h"
 #include "CommandStash.h"
 #include "CurrentTool.h"
+#include "CwToolBar.h"
 #include "EnableVisitor.h"
 #include "FileReference.h"
 #include "GuiContext.h"
@@ -254,6 +255,31 @@ TEST_F(ToolbarWindow, ASubToolbarButtonPopsItsPaletteUpBesideItAndTheReleaseChoo
     headless.Advance(0.1);
     EXPECT_TRUE(rings->IsShowing());
     EXPECT_EQ(GetCurrentTool(), kBondTool);
+}
+
+TEST_F(ToolbarWindow, ARightClickOffersTheToolbarMenuNamingTheBar)
+{
+    const auto toolbar = Load(kTools, "tools");
+    ASSERT_TRUE(toolbar);
+    toolbar->Show(true);
+    const compat::Point bond = CentreOf(*toolbar, 1);
+    // Without a menu for toolbar clicks nothing comes up.
+    headless.Click(bond, 0, 2);
+    headless.Advance(0.1);
+    EXPECT_TRUE(headless.ShownMenus().empty());
+
+    ASSERT_TRUE(MenuSet::SLoadMenuSet(*Root(R"(<MenuSet><Menu uniqueID="barMenu" usage="toolbarClick">
+        <TextMenuItem><Title>Eraser</Title><Command command="chooseEdittingTool_Eraser"/></TextMenuItem>
+      </Menu></MenuSet>)")));
+    headless.PushMenuChoice(1);
+    // A control-click is a right click.
+    headless.Click(bond, compat::controlKey);
+    headless.Advance(0.1);
+    EXPECT_EQ(headless.ShownMenus().size(), 1u);
+    EXPECT_EQ(GetCurrentTool(), kDeleteTool) << "the chosen item's command ran, not the button's";
+    const auto data = Command::SGetAuxDataForCommand(kToggleToolbarDocking);
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->GetProperty("toolbarID", {}), "tools");
 }
 
 TEST(ToolbarWindowPlace, APaletteGoesWhereItFitsBesideItsButton)
