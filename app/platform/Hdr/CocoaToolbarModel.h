@@ -26,6 +26,8 @@ class CocoaToolbarModel : public NativeWindowModel {
 public:
     // Height of the band along the top of a floating window without a title bar.
     static constexpr int kTitleStripHeight = 15;
+    // No toolbar window is larger on a side: a description asking for more is cut there.
+    static constexpr int kMaxWindowSide = 4096;
 
     CocoaToolbarModel();
     explicit CocoaToolbarModel(std::string nibName);

@@ -203,13 +203,18 @@ void CocoaToolbarModel::HandleBoundsChangeRequest()
     if (!m_controller || !m_controller->Window())
         return;
     const compat::Rect size = CalculateRect(GetOrientation());
-    compat::Rect content{static_cast<std::int16_t>(GetLocation().v), static_cast<std::int16_t>(GetLocation().h), 0, 0};
-    content.bottom = static_cast<std::int16_t>(content.top + size.Height());
-    content.right = static_cast<std::int16_t>(content.left + size.Width());
+    const auto coordinate = [](std::int64_t value) {
+        return static_cast<std::int16_t>(std::clamp<std::int64_t>(value, INT16_MIN, INT16_MAX));
+    };
+    std::int64_t top = GetLocation().v;
+    const std::int64_t left = GetLocation().h;
+    const std::int64_t bottom = top + std::min(size.Height(), kMaxWindowSide);
     // A floating window without a title bar grows upwards by its grab band.
     if (GetDockPosition() == ToolbarLayout::kEdgeNone &&
         (m_controller->GetStyleMask() & MacToolbarNativeController::kTitled) == 0)
-        content.top = static_cast<std::int16_t>(content.top - kTitleStripHeight);
+        top -= kTitleStripHeight;
+    const compat::Rect content{coordinate(top), coordinate(left), coordinate(bottom),
+                               coordinate(left + std::min(size.Width(), kMaxWindowSide))};
     m_controller->Window()->SetBounds(content);
     m_controller->Redraw();
 }

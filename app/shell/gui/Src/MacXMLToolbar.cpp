@@ -12,11 +12,21 @@
 #include "compatEvents.h"
 #include "compatMenus.h"
 
+#include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <mutex>
 
 namespace {
 constexpr int kStrip = ToolbarContext::CocoaToolbarModel::kTitleStripHeight;
+constexpr int kMaxPanelSide = ToolbarContext::CocoaToolbarModel::kMaxWindowSide;
+
+int PanelSide(int pixels) { return std::clamp(pixels, 0, kMaxPanelSide); }
+
+std::int16_t Coordinate(std::int64_t value)
+{
+    return static_cast<std::int16_t>(std::clamp<std::int64_t>(value, INT16_MIN, INT16_MAX));
+}
 }  // namespace
 
 namespace XMLToolbars {
@@ -201,12 +211,12 @@ void MacXMLToolbar::CreateNativeToolbar(const ToolbarLayout::LayoutPoint& locati
 {
     CreateNativeToolbarController();
     const compat::Rect r = CalculateRect(GetOrientation());
-    const int width = r.Width();
-    const int height = r.Height() + (floating ? kStrip : 0);
+    const int width = PanelSide(r.Width());
+    const int height = PanelSide(r.Height() + (floating ? kStrip : 0));
     // The item area sits at the location; a floating bar's grab band lies above it.
-    const int top = location.v - (floating ? kStrip : 0);
-    const compat::Rect content{static_cast<std::int16_t>(top), static_cast<std::int16_t>(location.h),
-                               static_cast<std::int16_t>(top + height), static_cast<std::int16_t>(location.h + width)};
+    const std::int64_t top = std::int64_t{location.v} - (floating ? kStrip : 0);
+    const compat::Rect content{Coordinate(top), Coordinate(location.h), Coordinate(top + height),
+                               Coordinate(std::int64_t{location.h} + width)};
     compat::WindowRef window = MacToolbarNativeController::MakePanel(content, MacToolbarNativeController::kUtility);
     if (!window)
         return;
@@ -292,15 +302,15 @@ void MacXMLToolbarNative::LayoutWindow(bool floating, bool horizontal)
     const XMLToolbars::CellGrid grid = m_xmlModel->GetCellGeometries(orientation);
     const compat::Rect r = m_xmlModel->CalculateRect(orientation);
     // The item area is the bottom of the content; the grab band is above it.
-    const int offset = window->Bounds(compat::WindowRegion::Content).Height() - r.Height();
+    const int offset = std::max(0, window->Bounds(compat::WindowRegion::Content).Height() - r.Height());
     const auto& items = m_xmlModel->GetItems();
     for (std::size_t i = 0; i < items.size(); ++i) {
         const std::shared_ptr<XMLToolbars::XMLToolbarItem>& item = items[i];
         const int tag = static_cast<int>(i) + 1;
         const XMLToolbars::ToolbarCellGeometry l = m_xmlModel->GetItemLocation(grid, item.get());
-        const compat::Rect frame{static_cast<std::int16_t>(offset + l.y), static_cast<std::int16_t>(l.x),
-                                 static_cast<std::int16_t>(offset + l.y + l.height),
-                                 static_cast<std::int16_t>(l.x + l.width)};
+        const std::int64_t top = std::int64_t{offset} + l.y;
+        const compat::Rect frame{Coordinate(top), Coordinate(l.x), Coordinate(top + l.height),
+                                 Coordinate(std::int64_t{l.x} + l.width)};
         std::string tip;
         if (item->IsEnabled())
             if (const auto tooltip = item->GetAppropriateTooltip(false))
@@ -354,9 +364,9 @@ void MacXMLToolbarNative::ReLayoutWindowAtOrigin(const compat::Point& origin, To
         return;
     const bool floating = edge == ToolbarLayout::kEdgeNone;
     const compat::Rect r = m_xmlModel->CalculateRect(m_xmlModel->GetOrientation());
-    const int height = r.Height() + (floating ? kStrip : 0);
-    window->SetBounds({origin.y, origin.x, static_cast<std::int16_t>(origin.y + height),
-                       static_cast<std::int16_t>(origin.x + r.Width())});
+    const int height = PanelSide(r.Height() + (floating ? kStrip : 0));
+    window->SetBounds({origin.y, origin.x, Coordinate(std::int64_t{origin.y} + height),
+                       Coordinate(std::int64_t{origin.x} + PanelSide(r.Width()))});
     LayoutWindow(floating, m_xmlModel->GetOrientation() == ToolbarLayout::kHorizontal);
 }
 

@@ -282,6 +282,20 @@ TEST_F(ToolbarWindow, ARightClickOffersTheToolbarMenuNamingTheBar)
     EXPECT_EQ(data->GetProperty("toolbarID", {}), "tools");
 }
 
+TEST_F(ToolbarWindow, AHugeDescribedBarGetsABoundedPanel)
+{
+    const auto toolbar = Load(R"(<Toolbar uniqueID="huge" columnWidth="100000" rowHeight="100000">
+        <Button row="300" column="300"><Command command="chooseBondTool_Solid"/><Graphic uniqueID="g"/></Button>
+      </Toolbar>)",
+                              "huge");
+    ASSERT_TRUE(toolbar);
+    toolbar->Show(true);
+    const compat::Rect content = toolbar->GetNativeWindow()->Bounds(compat::WindowRegion::Content);
+    EXPECT_LE(content.Width(), 4096);
+    EXPECT_LE(content.Height(), 4096);
+    EXPECT_GT(content.Width(), 0);
+}
+
 TEST(ToolbarWindowPlace, APaletteGoesWhereItFitsBesideItsButton)
 {
     const compat::Rect screen{0, 0, 600, 800};
