@@ -9,6 +9,8 @@
 #include "ZVColor.h"
 #include "ZvGuiModelService.h"
 
+#include "compatQuartz.h"
+
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -51,6 +53,13 @@ public:
     bool SetProperty(const std::string& name, const std::string& value) override;
     bool Complete(const LiteXMLNode& node) override;
 
+    // The platform's image of the graphic: its size once made, and making it ahead of use.
+    virtual int GetWidth() const = 0;
+    virtual int GetHeight() const = 0;
+    virtual void Preload() = 0;
+    // The graphic's flat image with a reference the caller releases; null for no graphic.
+    static compat::CGImageRef SGetNativeImage(const std::shared_ptr<Graphic>& graphic);
+
     bool IsColorSwatch() const { return m_color.has_value(); }
     const std::optional<ZVColor>& GetColor() const { return m_color; }
     const std::string& GetSharedGraphicID() const { return m_sharedGraphicID; }
@@ -60,6 +69,9 @@ public:
     bool IsAvailable(GraphicSizeFlags size) const { return m_available[Index(size)]; }
     // The file of that size, else the nearest one there is; the small one (maybe empty) when none.
     std::shared_ptr<FileReference> GetBestSizeFile(GraphicSizeFlags size) const;
+
+protected:
+    void SetColor(const ZVColor& color) { m_color = color; }
 
 private:
     static int Index(GraphicSizeFlags size) { return size == kSmall ? 0 : size == kMedium ? 1 : 2; }

@@ -5,6 +5,7 @@
 // rectangle and the toolbar's size, carries the window settings, and links pop-out palettes to the
 // buttons that open them through image sources named by the palette's id. Main thread only.
 
+#include "CocoaToolbarModel.h"
 #include "GuiCommands.h"
 #include "GuiMenus.h"
 #include "GuiTexts.h"
@@ -153,7 +154,7 @@ private:
 // Shows its graphic over its cells.
 class XMLToolbarBanner : public XMLToolbarItem { };
 
-class ToolbarModel : public XMLBasedObject, public ToolbarContext::NativeWindowModel, public SubToolbarButtons {
+class ToolbarModel : public XMLBasedObject, public ToolbarContext::CocoaToolbarModel, public SubToolbarButtons {
 public:
     static constexpr std::int32_t kSeparatorThickness = 3;
 
@@ -181,10 +182,6 @@ public:
     std::optional<std::string> GetTitle() const override;
     compat::Rect CalculateRect(ToolbarLayout::Orientation orientation) const override;
     ToolbarLayout::Orientation GetDefaultOrientation() const override { return m_defaultOrientation; }
-    // No window of its own: the front end's model shows it.
-    void Show(bool show) override { m_showing = show; }
-    bool IsShowing() const override { return m_showing; }
-    void BringToFront() override { }
     std::shared_ptr<NativeWindowModel> Clone() const override;
     // The name of the tool command last chosen in this palette, when its source has one.
     std::string FindSelectedToolCommandID() const override;
@@ -195,7 +192,7 @@ public:
     const std::shared_ptr<ToolbarContext::Title>& GetTitleObject() const { return m_title; }
     const std::shared_ptr<ToolbarContext::TextMenuItem>& GetMenuItem() const { return m_menuItem; }
     const std::shared_ptr<ToolbarContext::Tooltip>& GetTooltip() const { return m_tooltip; }
-    bool IsCloseable() const { return m_closeable; }
+    bool IsCloseable() const override { return m_closeable; }
     bool ShouldHideOnApplicationDeactivation() const { return m_hideOnDeactivation; }
     void SetShouldHideOnApplicationDeactivation(bool hide) { m_hideOnDeactivation = hide; }
 
@@ -228,7 +225,6 @@ private:
     ToolbarLayout::Orientation m_defaultOrientation = ToolbarLayout::kHorizontal;
     bool m_closeable = true;
     bool m_hideOnDeactivation = true;
-    bool m_showing = false;
     bool m_accepting = false;
     mutable CellGrid m_cells[2];
     std::shared_ptr<LiteXMLParser> m_parser;

@@ -2,6 +2,7 @@
 #include "FileReference.h"
 #include "GuiContext.h"
 #include "GuiStatusBroadcaster.h"
+#include "MacGraphic.h"
 
 namespace ToolbarContext {
 
@@ -11,7 +12,7 @@ std::shared_ptr<Graphic> Graphic::SCreate(const LiteXMLNode& node)
     if (const std::string shared = node.GetAttributeByTag("sharedGraphic"); !shared.empty() && context)
         if (std::shared_ptr<Graphic> cached = context->GetCachedGraphic(shared))
             return cached;
-    auto graphic = std::make_shared<Graphic>();
+    auto graphic = std::make_shared<MacGraphic>();
     graphic->Load(node);
     if (context)
         context->CacheGraphic(graphic);

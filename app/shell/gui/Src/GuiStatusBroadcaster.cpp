@@ -53,13 +53,6 @@ void RegisterDisabledDummyCommand()
                                       EnableInvisibleAlways, nullptr);
 }
 
-std::shared_ptr<Graphic> Graphic::SCreate(const ZVColor& color)
-{
-    auto graphic = std::make_shared<Graphic>();
-    graphic->m_color = color;
-    return graphic;
-}
-
 std::string StripAmpersands(const std::string& text)
 {
     std::string stripped;

@@ -4,6 +4,7 @@
 #include "EnableVisitor.h"
 #include "GuiContext.h"
 #include "GuiFolder.h"
+#include "MacXMLToolbar.h"
 #include "WindowUtilities.h"
 
 #include <algorithm>
@@ -349,7 +350,7 @@ std::shared_ptr<ToolbarModel> ToolbarModel::SCreate(const std::shared_ptr<LiteXM
 {
     if (!node)
         return nullptr;
-    auto model = std::make_shared<ToolbarModel>();
+    auto model = std::make_shared<MacXMLToolbar>();
     model->SetOriginalXML(parser, node);
     model->Load(*node);
     return model;
@@ -483,7 +484,7 @@ bool ToolbarModel::AddSubelement(const std::shared_ptr<LiteXMLNode>& element)
     else if (name == "Tooltip")
         m_tooltip = Tooltip::SCreate(*element);
     else if (name == "Button")
-        AddItem<XMLToolbarButton>(m_items, *element);
+        AddItem<MacXMLButton>(m_items, *element);
     else if (name == "Banner")
         AddItem<XMLToolbarBanner>(m_items, *element);
     else if (name == "Separator")

@@ -22,6 +22,7 @@
 #include "GuiContext.h"
 #include "GuiModelServices.h"
 #include "IdleTimer.h"
+#include "MacXMLToolbar.h"
 #include "MagnificationDialog.h"
 #include "MenuTitles.h"
 #include "ModelServices.h"
@@ -247,8 +248,11 @@ int SetUp(bool headless)
     ReadMRUList();
     ErrCheck(kStopAlert, DoNew(0), nullptr);
     gNextRefCon = ReferenceSeed(LocalSecondsSince1904());
-    if (!headless)
+    if (!headless) {
         InstallCarbonEventHandlers();
+        // A batch run has no use for the tool palettes.
+        ShowStartingXMLToolbars();
+    }
     if (const std::int16_t status = CheckElementsTable(); status != 0) {
         ReportError(kStopAlert, status, nullptr);
         MyExit();
