@@ -1,0 +1,5 @@
+#include "PluginArguments.h"
+
+#include <gtest/gtest.h>
+
+TEST(Placeholder, Builds) { }
