@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <string>
 
 class CPluginArguments;
@@ -215,6 +216,20 @@ void NPP_URLNotify(NPP instance, const char* url, NPReason reason, void* notifyD
 NPError NPP_GetValue(NPP instance, NPPVariable variable, void* value);
 NPError NPP_SetValue(NPP instance, NPNVariable variable, void* value);
 
+// Nothing the engine throws may cross into the browser: the failure is shown as an alert and
+// the call answers its failure value.
+void ReportPluginFailure(const std::exception& error);
+template <class Result, class Work>
+Result GuardedCall(Result failure, Work&& work)
+{
+    try {
+        return work();
+    } catch (const std::exception& error) {
+        ReportPluginFailure(error);
+        return failure;
+    }
+}
+
 // ---- lifecycle ----
 
 // Once per process: folders, preferences, the instance list, the screen scale; 0 or 1.
@@ -224,6 +239,8 @@ CNetscapePlugin* CreateNetscapePlugin(NPP instance, std::uint16_t mode, CPluginA
 // Saves the toolbar positions and deletes the instance.
 void DestroyNetscapePlugin(CNetscapePlugin* plugin);
 void SetupResourceMaps();
+// How often the shared engine's set-up ran in this process (once, by the first instance).
+int PluginSetUpRuns();
 
 // The path of a delivered file: the browser's file name, else the stream's URL (after "///",
 // "|" made ":"), percent escapes decoded; a run of three backslashes starts it at the second.

@@ -64,6 +64,9 @@ public:
     explicit nsScriptableObject(NPP instance);
     bool HasMethod(NPIdentifier name) override;
     bool Invoke(NPIdentifier name, const NPVariant* args, std::uint32_t count, NPVariant* result) override;
+
+private:
+    bool Run(NPIdentifier name, const NPVariant* args, std::uint32_t count, NPVariant* result);
 };
 
 // The class handed to NPN_CreateObject.

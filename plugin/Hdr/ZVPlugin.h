@@ -95,7 +95,8 @@ public:
     ~CZVPlugin() override;
 
     NPError SetWindow(NPWindow* window) override;
-    CNetscapeStream* CreateStream(NPMIMEType type, NPStream* stream, NPBool seekable, std::uint16_t streamType) override;
+    CNetscapeStream* CreateStream(NPMIMEType type, NPStream* stream, NPBool seekable,
+                                  std::uint16_t streamType) override;
     CPluginView* CreatePluginView() override;
     CNetscapePlugin* GetPlugin() override { return this; }
     void* GetScriptablePeer() override;

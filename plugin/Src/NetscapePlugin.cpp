@@ -12,6 +12,7 @@
 #include "ErrorReporting.h"
 #include "GuiContext.h"
 #include "MoleculeAnalyzer.h"
+#include "PlatformHooks.h"
 #include "PreferenceItems.h"
 #include "ZvServices.h"
 #include "ZvTextObjectService.h"
@@ -31,6 +32,7 @@ std::int16_t gBrowserResFile = -1;
 namespace {
 
 bool sSetupComplete = false;
+int sSetupRuns = 0;
 
 std::uint8_t BrowserMinor() { return static_cast<std::uint8_t>(gEntryFuncs.version & 0xFF); }
 
@@ -41,9 +43,8 @@ CNetscapePlugin* InstanceOf(NPP instance) { return static_cast<CNetscapePlugin*>
 // handlers and the first-run questions). True when the engine can run.
 bool PluginSetUp()
 {
+    ++sSetupRuns;
     try {
-        LoadPreferences();
-        InstallApplicationServices();
         ZVInitVarnesse();
         ToolbarContext::ZVSetupXMLToolbars(true);
         if (const std::int16_t status = CheckElementsTable(); status != 0) {
@@ -63,6 +64,10 @@ bool PluginSetUp()
 }  // namespace
 
 bool IsPluginSetupComplete() { return sSetupComplete; }
+
+void ReportPluginFailure(const std::exception& error) { StringAlert(kStopAlert, error.what(), nullptr); }
+
+int PluginSetUpRuns() { return sSetupRuns; }
 
 // ---- browser memory ----
 
@@ -282,8 +287,8 @@ __attribute__((visibility("default"))) NPError NP_Initialize(NPNetscapeFuncs* br
     // Only the entries the browser's table is long enough to hold are read from it.
     const std::size_t size = browser->size;
     const auto covers = [size](std::size_t offset, std::size_t width) { return offset + width <= size; };
-#define TOLVARINE_TAKE(entry)                                                                                      \
-    if (covers(offsetof(NPNetscapeFuncs, entry), sizeof(copy.entry)))                                              \
+#define TOLVARINE_TAKE(entry)                                                                                          \
+    if (covers(offsetof(NPNetscapeFuncs, entry), sizeof(copy.entry)))                                                  \
     copy.entry = browser->entry
     TOLVARINE_TAKE(geturl);
     TOLVARINE_TAKE(posturl);
@@ -402,7 +407,8 @@ NPError NPP_New(NPMIMEType, NPP instance, std::uint16_t mode, std::int16_t argc,
         delete arguments;
         return NPERR_OUT_OF_MEMORY_ERROR;
     }
-    CNetscapePlugin* plugin = CreateNetscapePlugin(instance, mode, arguments);
+    CNetscapePlugin* plugin =
+        GuardedCall<CNetscapePlugin*>(nullptr, [&] { return CreateNetscapePlugin(instance, mode, arguments); });
     if (!plugin)
         return NPERR_OUT_OF_MEMORY_ERROR;
     instance->pdata = plugin;
@@ -411,25 +417,29 @@ NPError NPP_New(NPMIMEType, NPP instance, std::uint16_t mode, std::int16_t argc,
 
 NPError NPP_Destroy(NPP instance, NPSavedData** saved)
 {
-    if (!instance)
-        return NPERR_INVALID_INSTANCE_ERROR;
-    CNetscapePlugin* plugin = InstanceOf(instance);
-    if (!plugin)
-        return NPERR_INVALID_PLUGIN_ERROR;
-    const NPError result = plugin->SaveData(saved);
-    DestroyNetscapePlugin(plugin);
-    instance->pdata = nullptr;
-    return result;
+    return GuardedCall<NPError>(NPERR_GENERIC_ERROR, [&]() -> NPError {
+        if (!instance)
+            return NPERR_INVALID_INSTANCE_ERROR;
+        CNetscapePlugin* plugin = InstanceOf(instance);
+        if (!plugin)
+            return NPERR_INVALID_PLUGIN_ERROR;
+        const NPError result = plugin->SaveData(saved);
+        DestroyNetscapePlugin(plugin);
+        instance->pdata = nullptr;
+        return result;
+    });
 }
 
 NPError NPP_SetWindow(NPP instance, NPWindow* window)
 {
-    if (!instance)
-        return NPERR_INVALID_INSTANCE_ERROR;
-    CNetscapePlugin* plugin = InstanceOf(instance);
-    if (!plugin)
-        return NPERR_INVALID_PLUGIN_ERROR;
-    return plugin->SetWindow(window);
+    return GuardedCall<NPError>(NPERR_GENERIC_ERROR, [&]() -> NPError {
+        if (!instance)
+            return NPERR_INVALID_INSTANCE_ERROR;
+        CNetscapePlugin* plugin = InstanceOf(instance);
+        if (!plugin)
+            return NPERR_INVALID_PLUGIN_ERROR;
+        return plugin->SetWindow(window);
+    });
 }
 
 NPError NPP_NewStream(NPP instance, NPMIMEType type, NPStream* stream, NPBool seekable, std::uint16_t* stype)
@@ -442,7 +452,8 @@ NPError NPP_NewStream(NPP instance, NPMIMEType type, NPStream* stream, NPBool se
     CNetscapeStream* made = nullptr;
     try {
         made = plugin->CreateStream(type, stream, seekable, stype ? *stype : NP_NORMAL);
-    } catch (const std::bad_alloc&) {
+    } catch (const std::exception& error) {
+        ReportPluginFailure(error);
     }
     if (!made)
         return NPERR_OUT_OF_MEMORY_ERROR;
@@ -465,14 +476,16 @@ std::int32_t NPP_Write(NPP instance, NPStream* stream, std::int32_t offset, std:
 
 NPError NPP_DestroyStream(NPP instance, NPStream* stream, NPReason reason)
 {
-    if (!instance)
-        return NPERR_INVALID_INSTANCE_ERROR;
-    CNetscapeStream* object = CNetscapeStream::EvolveStream(stream);
-    if (!object)
-        return NPERR_GENERIC_ERROR;
-    const NPError result = object->Finish(reason);
-    delete object;
-    return result;
+    return GuardedCall<NPError>(NPERR_GENERIC_ERROR, [&]() -> NPError {
+        if (!instance)
+            return NPERR_INVALID_INSTANCE_ERROR;
+        CNetscapeStream* object = CNetscapeStream::EvolveStream(stream);
+        if (!object)
+            return NPERR_GENERIC_ERROR;
+        const NPError result = object->Finish(reason);
+        delete object;
+        return result;
+    });
 }
 
 std::string PrepareStreamFilePath(const char* fname, const char* url)
@@ -518,19 +531,27 @@ void NPP_StreamAsFile(NPP instance, NPStream* stream, const char* fname)
     if (!object)
         return;
     const std::string path = PrepareStreamFilePath(fname, stream->url);
-    object->StreamAsFile(path.c_str());
+    GuardedCall(false, [&] {
+        object->StreamAsFile(path.c_str());
+        return true;
+    });
 }
 
 void NPP_Print(NPP instance, NPPrint* print)
 {
     if (instance && InstanceOf(instance) && print)
-        InstanceOf(instance)->Print(print);
+        GuardedCall(false, [&] {
+            InstanceOf(instance)->Print(print);
+            return true;
+        });
 }
 
 std::int16_t NPP_HandleEvent(NPP instance, void* event)
 {
-    CNetscapePlugin* plugin = instance ? InstanceOf(instance) : nullptr;
-    return plugin && plugin->Handle_Event(event) ? 1 : 0;
+    return GuardedCall<std::int16_t>(std::int16_t{0}, [&]() -> std::int16_t {
+        CNetscapePlugin* plugin = instance ? InstanceOf(instance) : nullptr;
+        return plugin && plugin->Handle_Event(event) ? 1 : 0;
+    });
 }
 
 void NPP_URLNotify(NPP, const char*, NPReason, void*) { }
@@ -542,37 +563,39 @@ NPError NPP_SetValue(NPP instance, NPNVariable, void*)
 
 NPError NPP_GetValue(NPP instance, NPPVariable variable, void* value)
 {
-    if (!instance)
-        return NPERR_INVALID_INSTANCE_ERROR;
-    CNetscapePlugin* plugin = InstanceOf(instance);
-    if (!plugin)
-        return NPERR_GENERIC_ERROR;
-    switch (variable) {
-    case NPPVpluginScriptableIID: {
-        void* block = NPN_MemAlloc(16);
-        if (!block)
-            return NPERR_OUT_OF_MEMORY_ERROR;
-        std::memcpy(block, plugin->GetScriptablePeerIID(), 16);
-        *static_cast<void**>(value) = block;
-        return NPERR_NO_ERROR;
-    }
-    case NPPVpluginScriptableInstance: {
-        void* peer = plugin->GetScriptablePeer();
-        if (!peer)
-            return NPERR_OUT_OF_MEMORY_ERROR;
-        *static_cast<void**>(value) = peer;
-        return NPERR_NO_ERROR;
-    }
-    case NPPVpluginScriptableNPObject: {
-        NPObject* object = plugin->GetScriptableObject();
-        if (!object)
-            return NPERR_OUT_OF_MEMORY_ERROR;
-        *static_cast<NPObject**>(value) = object;
-        return NPERR_NO_ERROR;
-    }
-    default:
-        return plugin->GetValue(variable, value);
-    }
+    return GuardedCall<NPError>(NPERR_GENERIC_ERROR, [&]() -> NPError {
+        if (!instance)
+            return NPERR_INVALID_INSTANCE_ERROR;
+        CNetscapePlugin* plugin = InstanceOf(instance);
+        if (!plugin)
+            return NPERR_GENERIC_ERROR;
+        switch (variable) {
+        case NPPVpluginScriptableIID: {
+            void* block = NPN_MemAlloc(16);
+            if (!block)
+                return NPERR_OUT_OF_MEMORY_ERROR;
+            std::memcpy(block, plugin->GetScriptablePeerIID(), 16);
+            *static_cast<void**>(value) = block;
+            return NPERR_NO_ERROR;
+        }
+        case NPPVpluginScriptableInstance: {
+            void* peer = plugin->GetScriptablePeer();
+            if (!peer)
+                return NPERR_OUT_OF_MEMORY_ERROR;
+            *static_cast<void**>(value) = peer;
+            return NPERR_NO_ERROR;
+        }
+        case NPPVpluginScriptableNPObject: {
+            NPObject* object = plugin->GetScriptableObject();
+            if (!object)
+                return NPERR_OUT_OF_MEMORY_ERROR;
+            *static_cast<NPObject**>(value) = object;
+            return NPERR_NO_ERROR;
+        }
+        default:
+            return plugin->GetValue(variable, value);
+        }
+    });
 }
 
 // ---- lifecycle ----
@@ -602,9 +625,19 @@ NPError InitializeNetscapePlugin()
     if (done)
         return result;
     done = true;
+    SetPluginVersion(true);
     gAppResFile = gResFile;
-    if (!compat::CFBundleGetMainBundle() || ReadPreferencesAndValidateDir() != 0) {
-        StringAlert(kStopAlert, kInvalidFoldersMessage, nullptr);
+    try {
+        // The engine's services and preferences come first: the folder check reads them.
+        InstallApplicationServices();
+        LoadPreferences();
+        if (!compat::CFBundleGetMainBundle() || ReadPreferencesAndValidateDir() != 0) {
+            StringAlert(kStopAlert, kInvalidFoldersMessage, nullptr);
+            return result = NPERR_GENERIC_ERROR;
+        }
+    } catch (const std::exception& error) {
+        // Nothing may escape into the browser.
+        StringAlert(kStopAlert, error.what(), nullptr);
         return result = NPERR_GENERIC_ERROR;
     }
     FontMgr_Init();

@@ -1,5 +1,6 @@
 #include "PluginScripting.h"
 
+#include "NetscapePlugin.h"
 #include "PluginData.h"
 #include "ZVPExports.h"
 #include "ZVPlugin.h"
@@ -59,7 +60,7 @@ enum Method {
 };
 
 constexpr std::array<const char*, kMethodCount> kMethodNames = {
-    "clear",      "getData", "getExactMass",   "getMolWeight",      "getFormula",
+    "clear",       "getData", "getExactMass",   "getMolWeight",      "getFormula",
     "getAnalysis", "putData", "executeCommand", "getCommandEnabled", "getCommandChecked"};
 
 std::array<NPIdentifier, kMethodCount> sMethodIds{};
@@ -192,6 +193,11 @@ nsScriptableObject::nsScriptableObject(NPP instance)
 bool nsScriptableObject::HasMethod(NPIdentifier name) { return MethodOf(name) >= 0; }
 
 bool nsScriptableObject::Invoke(NPIdentifier name, const NPVariant* args, std::uint32_t count, NPVariant* result)
+{
+    return GuardedCall(false, [&] { return Run(name, args, count, result); });
+}
+
+bool nsScriptableObject::Run(NPIdentifier name, const NPVariant* args, std::uint32_t count, NPVariant* result)
 {
     NPP instance = Instance();
     auto* plugin = instance ? dynamic_cast<CZVPlugin*>(static_cast<CNetscapePlugin*>(instance->pdata)) : nullptr;
@@ -332,7 +338,8 @@ nsresult nsScriptablePeer::Clear()
 nsresult nsScriptablePeer::GetData(const char* format, char** result)
 {
     char* text = nullptr;
-    const std::int32_t length = ZVP_GetData(Handle(), static_cast<std::int32_t>(std::atol(format ? format : "")), &text);
+    const std::int32_t length =
+        ZVP_GetData(Handle(), static_cast<std::int32_t>(std::atol(format ? format : "")), &text);
     if (length <= 0)
         return NS_ERROR_NULL_POINTER;
     *result = NPStrDup(text);

@@ -1,5 +1,6 @@
 #include "ZVPExports.h"
 
+#include "NetscapePlugin.h"
 #include "PluginData.h"
 #include "ZVPlugin.h"
 
@@ -61,65 +62,80 @@ extern "C" {
 
 ZVP_EXPORT void* ZVP_GetPeer(std::int32_t id)
 {
-    CZVPluginList* list = GetPluginList();
-    if (!list)
-        return nullptr;
-    const void* top = list->GetTopBrowserWnd();
-    if (!top)
-        return nullptr;
-    return list->Find(PluginHasID(id, top));
+    return GuardedCall<void*>(nullptr, [&]() -> void* {
+        CZVPluginList* list = GetPluginList();
+        if (!list)
+            return nullptr;
+        const void* top = list->GetTopBrowserWnd();
+        if (!top)
+            return nullptr;
+        return list->Find(PluginHasID(id, top));
+    });
 }
 
 ZVP_EXPORT std::int32_t ZVP_GetData(void* handle, std::int32_t format, char** text)
 {
-    Document* document = FindPluginDoc(handle);
-    if (!document || !text)
-        return 0;
-    const std::string data = Plugin_GetData(document, format);
-    if (data.empty())
-        return 0;
-    *text = CopyOut(data);
-    return static_cast<std::int32_t>(data.size());
+    return GuardedCall<std::int32_t>(0, [&]() -> std::int32_t {
+        Document* document = FindPluginDoc(handle);
+        if (!document || !text)
+            return 0;
+        const std::string data = Plugin_GetData(document, format);
+        if (data.empty())
+            return 0;
+        *text = CopyOut(data);
+        return static_cast<std::int32_t>(data.size());
+    });
 }
 
 ZVP_EXPORT void ZVP_FreeData(char* buffer) { delete[] buffer; }
 
 ZVP_EXPORT void ZVP_PutData(void* handle, std::int32_t format, const char* data, std::int32_t length)
 {
-    if (Document* document = FindPluginDoc(handle))
-        Plugin_PutData(document, static_cast<long>(format), data, static_cast<long>(length));
+    GuardedCall(false, [&] {
+        if (Document* document = FindPluginDoc(handle))
+            Plugin_PutData(document, static_cast<long>(format), data, static_cast<long>(length));
+        return true;
+    });
 }
 
 ZVP_EXPORT void ZVP_Clear(void* handle)
 {
-    Document* document = FindPluginDoc(handle);
-    if (!document)
-        return;
-    document->KillStructure();
-    if (CwPortBase* port = document->GetPort())
-        port->InvalAll();
+    GuardedCall(false, [&] {
+        if (Document* document = FindPluginDoc(handle)) {
+            document->KillStructure();
+            if (CwPortBase* port = document->GetPort())
+                port->InvalAll();
+        }
+        return true;
+    });
 }
 
 ZVP_EXPORT double ZVP_GetExactMass(void* handle, std::int32_t selection)
 {
-    Document* document = FindPluginDoc(handle);
-    return document ? Plugin_GetExactMass(Chosen(*document, selection)) : 0.0;
+    return GuardedCall<double>(0.0, [&]() -> double {
+        Document* document = FindPluginDoc(handle);
+        return document ? Plugin_GetExactMass(Chosen(*document, selection)) : 0.0;
+    });
 }
 
 ZVP_EXPORT double ZVP_GetMolWeight(void* handle, std::int32_t selection)
 {
-    Document* document = FindPluginDoc(handle);
-    return document ? Plugin_GetMolWeight(Chosen(*document, selection)) : 0.0;
+    return GuardedCall<double>(0.0, [&]() -> double {
+        Document* document = FindPluginDoc(handle);
+        return document ? Plugin_GetMolWeight(Chosen(*document, selection)) : 0.0;
+    });
 }
 
 ZVP_EXPORT std::int32_t ZVP_GetFormula(void* handle, std::int32_t selection, char** text)
 {
-    return AnswerText(handle, selection, text, Plugin_GetFormula);
+    return GuardedCall<std::int32_t>(
+        0, [&]() -> std::int32_t { return AnswerText(handle, selection, text, Plugin_GetFormula); });
 }
 
 ZVP_EXPORT std::int32_t ZVP_GetAnalysis(void* handle, std::int32_t selection, char** text)
 {
-    return AnswerText(handle, selection, text, Plugin_GetAnalysis);
+    return GuardedCall<std::int32_t>(
+        0, [&]() -> std::int32_t { return AnswerText(handle, selection, text, Plugin_GetAnalysis); });
 }
 
 }  // extern "C"

@@ -371,8 +371,8 @@ NPError CZVPluginView::SubclassWindow(NPWindow* window)
     const qk::RectTemplate<short> frame(static_cast<short>(bounds.top), static_cast<short>(bounds.left),
                                         static_cast<short>(bounds.bottom), static_cast<short>(bounds.right));
     Document* document = nullptr;
-    const std::int16_t status = ZvServices::View()->NewDocWindow(
-        &document, &frame, kPluginWindowKind, Controller()->IsViewOnly() ? kViewOnlyViewType : 0, 0);
+    const std::int16_t status = ZvServices::View()->NewDocWindow(&document, &frame, kPluginWindowKind,
+                                                                 Controller()->IsViewOnly() ? kViewOnlyViewType : 0, 0);
     if (status != 0 || !document || !document->GetPort()) {
         if (document)
             ZvServices::View()->CloseDocWindow(document);
