@@ -242,6 +242,8 @@ void SetupResourceMaps();
 // How often the shared engine's set-up ran in this process (once, by the first instance).
 int PluginSetUpRuns();
 
+// The value of one hexadecimal digit, or -1.
+int HexToInt(const char* digit);
 // The path of a delivered file: the browser's file name, else the stream's URL (after "///",
 // "|" made ":"), percent escapes decoded; a run of three backslashes starts it at the second.
 std::string PrepareStreamFilePath(const char* fname, const char* url);

@@ -127,6 +127,8 @@ public:
     virtual ~nsScriptablePeer() = default;
 
     std::uint32_t RefCount() const { return m_refCount; }
+    // The owning instance goes; later calls find no instance.
+    void Forget();
 
 private:
     void* Handle() const;

@@ -18,6 +18,7 @@
 #include "ZvTextObjectService.h"
 
 #include "compatCFBundle.h"
+#include "compatCFURL.h"
 #include "compatDataTree.h"
 #include "compatResources.h"
 
@@ -488,6 +489,8 @@ NPError NPP_DestroyStream(NPP instance, NPStream* stream, NPReason reason)
     });
 }
 
+int HexToInt(const char* digit) { return digit ? compat::HexDigit(*digit) : -1; }
+
 std::string PrepareStreamFilePath(const char* fname, const char* url)
 {
     std::string path;
@@ -502,18 +505,9 @@ std::string PrepareStreamFilePath(const char* fname, const char* url)
         }
         if (text.size() > 499)
             text.resize(499);
-        const auto hex = [](char c) {
-            if (c >= '0' && c <= '9')
-                return c - '0';
-            if (c >= 'a' && c <= 'f')
-                return c - 'a' + 10;
-            if (c >= 'A' && c <= 'F')
-                return c - 'A' + 10;
-            return -1;
-        };
         for (std::size_t i = 0; i < text.size(); ++i) {
-            if (text[i] == '%' && i + 2 < text.size() + 0 && hex(text[i + 1]) >= 0 && hex(text[i + 2]) >= 0) {
-                path += static_cast<char>(hex(text[i + 1]) * 16 + hex(text[i + 2]));
+            if (text[i] == '%' && i + 2 < text.size() && HexToInt(&text[i + 1]) >= 0 && HexToInt(&text[i + 2]) >= 0) {
+                path += static_cast<char>(HexToInt(&text[i + 1]) * 16 + HexToInt(&text[i + 2]));
                 i += 2;
             } else {
                 path += text[i];

@@ -24,59 +24,35 @@ namespace {
 
 constexpr const char* kPluginVersion = "14.0.0.117";
 
-// The file type a format number stands for when writing; 0 writes nothing.
-FinderFileType WrittenType(long format)
-{
-    switch (format) {
-    case 0:
-        return FileTypeCode("ZVTS");
-    case 2:
-        return FileTypeCode("SMI~");
-    case 3:
-    case 4:
-        return 0;
-    case 5:
-        return FileTypeCode("ZvxM");
-    case 6:
-        return FileTypeCode("nAme");
-    case 7:
-        return FileTypeCode("CML ");
-    case 8:
-        return FileTypeCode("InCh");
-    case 9:
-        return FileTypeCode("PNGf");
-    case 10:
-        return FileTypeCode("GIFf");
-    case 11:
-        return FileTypeCode("m300");
-    default:
-        return FileTypeCode("mRXN");
-    }
-}
+// What a format number stands for: the type written and the type read (0: nothing).
+struct FormatTypes {
+    long format;
+    FinderFileType written;
+    FinderFileType read;
+};
+constexpr FormatTypes kFormats[] = {
+    {0, FileTypeCode("ZVTS"), FileTypeCode("ZVTS")},
+    {1, FileTypeCode("mRXN"), FileTypeCode("mMOL")},
+    {2, FileTypeCode("SMI~"), FileTypeCode("SMI~")},
+    {3, 0, 0},
+    {4, 0, 0},
+    {5, FileTypeCode("ZvxM"), FileTypeCode("ZvxM")},
+    {6, FileTypeCode("nAme"), FileTypeCode("nAme")},
+    {7, FileTypeCode("CML "), FileTypeCode("CML ")},
+    {8, FileTypeCode("InCh"), FileTypeCode("InCh")},
+    {9, FileTypeCode("PNGf"), 0},
+    {10, FileTypeCode("GIFf"), 0},
+    {11, FileTypeCode("m300"), FileTypeCode("m300")},
+};
+// Any other number writes as 1 does and reads nothing.
+constexpr FormatTypes kOtherFormat = {-2, FileTypeCode("mRXN"), 0};
 
-// The file type a format number stands for when reading; 0 reads nothing.
-FinderFileType ReadType(long format)
+const FormatTypes& TypesOf(long format)
 {
-    switch (format) {
-    case 0:
-        return FileTypeCode("ZVTS");
-    case 1:
-        return FileTypeCode("mMOL");
-    case 2:
-        return FileTypeCode("SMI~");
-    case 5:
-        return FileTypeCode("ZvxM");
-    case 6:
-        return FileTypeCode("nAme");
-    case 7:
-        return FileTypeCode("CML ");
-    case 8:
-        return FileTypeCode("InCh");
-    case 11:
-        return FileTypeCode("m300");
-    default:
-        return 0;
-    }
+    for (const FormatTypes& row : kFormats)
+        if (row.format == format)
+            return row;
+    return kOtherFormat;
 }
 
 bool IsBase64Format(long format) { return format == 0 || format == 9 || format == 10; }
@@ -123,7 +99,7 @@ std::string Plugin_GetData(Document* document, long format)
     ZvServices::TextObjects()->EndDocumentEditing(*document);
     std::ostringstream out;
     std::int16_t status = 0;
-    const FinderFileType type = WrittenType(format);
+    const FinderFileType type = TypesOf(format).written;
     if (type == FileTypeCode("mRXN")) {
         if (ZvServices::FileTypes()->ConvertTo(type, *all, &out, 0, 0.0, 0.0) != 0) {
             out.str({});
@@ -155,7 +131,7 @@ void Plugin_PutData(Document* document, long format, const char* data, long leng
         if (Page* page = document->GetMainPage())
             page->KillAllObjects();
         document->NewObjects().clear();
-        if (const FinderFileType type = ReadType(format); type != 0)
+        if (const FinderFileType type = TypesOf(format).read; type != 0)
             Plugin_PutData(document, type, data, length, format == 0, 0);
     }
     document->ClearModified();

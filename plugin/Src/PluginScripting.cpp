@@ -293,6 +293,31 @@ nsresult nsClassInfoMixin::GetFlags(std::uint32_t* flags)
     return NS_OK;
 }
 
+namespace {
+
+// The peer reads its numbers as the C library's atol does.
+std::int32_t Which(const char* text) { return static_cast<std::int32_t>(std::atol(text ? text : "")); }
+
+// A text answered by an export, copied into browser memory for the caller.
+nsresult CopiedText(std::int32_t length, char* text, char** result)
+{
+    if (length <= 0)
+        return NS_ERROR_NULL_POINTER;
+    *result = NPStrDup(text);
+    delete[] text;
+    return NS_OK;
+}
+
+nsresult PrintedMass(double mass, char** result)
+{
+    char buffer[50];
+    std::snprintf(buffer, sizeof buffer, "%f", mass);
+    *result = NPStrDup(buffer);
+    return NS_OK;
+}
+
+}  // namespace
+
 nsScriptablePeer::nsScriptablePeer(CNetscapePlugin* owner)
     : m_owner(owner)
 {
@@ -329,6 +354,8 @@ std::uint32_t nsScriptablePeer::Release()
 
 void* nsScriptablePeer::Handle() const { return m_owner ? m_owner->GetPlugin() : nullptr; }
 
+void nsScriptablePeer::Forget() { m_owner = nullptr; }
+
 nsresult nsScriptablePeer::Clear()
 {
     ZVP_Clear(Handle());
@@ -338,60 +365,36 @@ nsresult nsScriptablePeer::Clear()
 nsresult nsScriptablePeer::GetData(const char* format, char** result)
 {
     char* text = nullptr;
-    const std::int32_t length =
-        ZVP_GetData(Handle(), static_cast<std::int32_t>(std::atol(format ? format : "")), &text);
-    if (length <= 0)
-        return NS_ERROR_NULL_POINTER;
-    *result = NPStrDup(text);
-    delete[] text;
-    return NS_OK;
+    const std::int32_t length = ZVP_GetData(Handle(), Which(format), &text);
+    return CopiedText(length, text, result);
 }
-
-namespace {
-
-nsresult PrintedMass(double mass, char** result)
-{
-    char buffer[50];
-    std::snprintf(buffer, sizeof buffer, "%f", mass);
-    *result = NPStrDup(buffer);
-    return NS_OK;
-}
-
-}  // namespace
 
 nsresult nsScriptablePeer::GetExactMass(const char* which, char** result)
 {
-    return PrintedMass(ZVP_GetExactMass(Handle(), static_cast<std::int32_t>(std::atol(which ? which : ""))), result);
+    return PrintedMass(ZVP_GetExactMass(Handle(), Which(which)), result);
 }
 
 nsresult nsScriptablePeer::GetMolWeight(const char* which, char** result)
 {
-    return PrintedMass(ZVP_GetMolWeight(Handle(), static_cast<std::int32_t>(std::atol(which ? which : ""))), result);
+    return PrintedMass(ZVP_GetMolWeight(Handle(), Which(which)), result);
 }
 
 nsresult nsScriptablePeer::GetFormula(const char* which, char** result)
 {
     char* text = nullptr;
-    if (ZVP_GetFormula(Handle(), static_cast<std::int32_t>(std::atol(which ? which : "")), &text) <= 0)
-        return NS_ERROR_NULL_POINTER;
-    *result = NPStrDup(text);
-    delete[] text;
-    return NS_OK;
+    const std::int32_t length = ZVP_GetFormula(Handle(), Which(which), &text);
+    return CopiedText(length, text, result);
 }
 
 nsresult nsScriptablePeer::GetAnalysis(const char* which, char** result)
 {
     char* text = nullptr;
-    if (ZVP_GetAnalysis(Handle(), static_cast<std::int32_t>(std::atol(which ? which : "")), &text) <= 0)
-        return NS_ERROR_NULL_POINTER;
-    *result = NPStrDup(text);
-    delete[] text;
-    return NS_OK;
+    const std::int32_t length = ZVP_GetAnalysis(Handle(), Which(which), &text);
+    return CopiedText(length, text, result);
 }
 
 nsresult nsScriptablePeer::PutData(const char* format, const char* data)
 {
-    ZVP_PutData(Handle(), static_cast<std::int32_t>(std::atol(format ? format : "")), data,
-                static_cast<std::int32_t>(data ? std::strlen(data) : 0));
+    ZVP_PutData(Handle(), Which(format), data, static_cast<std::int32_t>(data ? std::strlen(data) : 0));
     return NS_OK;
 }

@@ -213,8 +213,10 @@ CZVPlugin::~CZVPlugin()
     // instance up on every call, so one the page still holds just fails from now on.
     if (m_scriptableObject && gEntryFuncs.releaseobject)
         gEntryFuncs.releaseobject(m_scriptableObject);
-    if (m_scriptablePeer)
+    if (m_scriptablePeer) {
+        m_scriptablePeer->Forget();
         m_scriptablePeer->Release();
+    }
 }
 
 NPError CZVPlugin::SetWindow(NPWindow* window)
@@ -505,8 +507,9 @@ void CZVPluginDataHandler::HandleNextData()
             } else if (m_savedFile) {
                 if (m_savedFile->IsDataForkOpen() && m_savedFile->TestExist() == 0)
                     m_savedFile->Close();
-                const FinderFileType byExtension = ExtensionMap(request.text).fileType;
-                if (byExtension != 0 && m_savedFile->type != byExtension)
+                // The address's extension says what the file is (0: the readers look).
+                if (const FinderFileType byExtension = ExtensionMap(request.text).fileType;
+                    m_savedFile->type != byExtension)
                     m_savedFile->type = byExtension;
                 HandleSavedFile();
                 m_waiting = false;

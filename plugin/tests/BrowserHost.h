@@ -208,8 +208,7 @@ public:
         NPStream stream{};
         stream.url = url.c_str();
         std::uint16_t type = NP_NORMAL;
-        ASSERT_EQ(Plugin().newstream(&npp, const_cast<char*>(mimeType.c_str()), &stream, false, &type),
-                  NPERR_NO_ERROR);
+        ASSERT_EQ(Plugin().newstream(&npp, const_cast<char*>(mimeType.c_str()), &stream, false, &type), NPERR_NO_ERROR);
         EXPECT_EQ(type, NP_ASFILE);
         Plugin().asfile(&npp, &stream, path.c_str());
         EXPECT_EQ(Plugin().destroystream(&npp, &stream, NPRES_DONE), NPERR_NO_ERROR);

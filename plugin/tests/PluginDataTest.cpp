@@ -186,8 +186,7 @@ TEST(PluginScripting, SecondObjectReusesTheMethodIdentifiers)
 
 TEST(PluginExports, HandlesFindOnlyLiveInstances)
 {
-    auto element = std::make_unique<Element>(Attributes{
-        {"ID", "42"}, {"SRC", InlineMolfile()}});
+    auto element = std::make_unique<Element>(Attributes{{"ID", "42"}, {"SRC", InlineMolfile()}});
     void* handle = element->Instance();
     char* text = nullptr;
     ASSERT_EQ(ZVP_GetFormula(handle, 0, &text), 5);
@@ -266,10 +265,11 @@ TEST(PluginData, InlineDataUrls)
         std::string payload;
         bool base64;
     };
-    for (const Case& c : {Case{"data:chemical/x-zvx;base64,QUJD", true, "chemical/x-zvx", "QUJD", true},
-                          Case{"data:;base64,QUJD", true, ";base64", "QUJD", false},
-                          Case{"data:text/plain,a%20b,c", true, "text/plain", "a%20b,c", false},
-                          Case{"Data:text/plain,x", false, "", "", false}, Case{"data:text/plain", false, "", "", false}}) {
+    for (const Case& c :
+         {Case{"data:chemical/x-zvx;base64,QUJD", true, "chemical/x-zvx", "QUJD", true},
+          Case{"data:;base64,QUJD", true, ";base64", "QUJD", false},
+          Case{"data:text/plain,a%20b,c", true, "text/plain", "a%20b,c", false},
+          Case{"Data:text/plain,x", false, "", "", false}, Case{"data:text/plain", false, "", "", false}}) {
         SCOPED_TRACE(c.url);
         std::string payload;
         std::string mime;

@@ -36,10 +36,10 @@ TEST(PluginModule, BrowserTableIsCopiedByVersion)
         bool scripting;
         bool timers;
     };
-    for (const Case& c : {Case{27, sizeof(NPNetscapeFuncs), 0, true, true},
-                          Case{14, sizeof(NPNetscapeFuncs), 0, true, false},
-                          Case{13, sizeof(NPNetscapeFuncs), 0, false, false},
-                          Case{27, kMinBrowserFuncsSize - sizeof(void*), 1, true, false}}) {
+    for (const Case& c :
+         {Case{27, sizeof(NPNetscapeFuncs), 0, true, true}, Case{14, sizeof(NPNetscapeFuncs), 0, true, false},
+          Case{13, sizeof(NPNetscapeFuncs), 0, false, false},
+          Case{27, kMinBrowserFuncsSize - sizeof(void*), 1, true, false}}) {
         SCOPED_TRACE(c.minor);
         NPNetscapeFuncs table = MakeTable(c.minor);
         table.size = static_cast<std::uint16_t>(c.size);
