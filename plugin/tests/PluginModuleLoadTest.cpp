@@ -14,9 +14,9 @@ TEST(PluginModuleFile, ExportsItsEntryPointsByName)
     auto description = reinterpret_cast<Description>(dlsym(module, "NP_GetMIMEDescription"));
     ASSERT_NE(description, nullptr);
     EXPECT_EQ(std::string(description()).rfind("chemical/x-zvx:zvx:Zelvane Document;", 0), 0u);
-    for (const char* name : {"NP_Initialize", "NP_GetEntryPoints", "NP_Shutdown", "ZVP_GetPeer", "ZVP_GetData",
-                             "ZVP_FreeData", "ZVP_PutData", "ZVP_Clear", "ZVP_GetExactMass", "ZVP_GetMolWeight",
-                             "ZVP_GetFormula", "ZVP_GetAnalysis"})
+    for (const char* name :
+         {"NP_Initialize", "NP_GetEntryPoints", "NP_Shutdown", "ZVP_GetPeer", "ZVP_GetData", "ZVP_FreeData",
+          "ZVP_PutData", "ZVP_Clear", "ZVP_GetExactMass", "ZVP_GetMolWeight", "ZVP_GetFormula", "ZVP_GetAnalysis"})
         EXPECT_NE(dlsym(module, name), nullptr) << name;
     // Nothing else of ours is exported.
     EXPECT_EQ(dlsym(module, "_Z15InitializeNetscapePluginv"), nullptr);

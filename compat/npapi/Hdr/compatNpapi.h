@@ -384,29 +384,10 @@ struct NPPluginFuncs {
 }  // extern "C"
 
 // Variant helpers.
-inline bool NPVARIANT_IS_STRING(const NPVariant& v) { return v.type == NPVariantType_String; }
-inline void VOID_TO_NPVARIANT(NPVariant& v)
-{
-    v.type = NPVariantType_Void;
-    v.value.objectValue = nullptr;
-}
-inline void BOOLEAN_TO_NPVARIANT(bool b, NPVariant& v)
-{
-    v.type = NPVariantType_Bool;
-    v.value.boolValue = b;
-}
-inline void INT32_TO_NPVARIANT(std::int32_t i, NPVariant& v)
-{
-    v.type = NPVariantType_Int32;
-    v.value.intValue = i;
-}
-inline void DOUBLE_TO_NPVARIANT(double d, NPVariant& v)
-{
-    v.type = NPVariantType_Double;
-    v.value.doubleValue = d;
-}
-inline void STRINGN_TO_NPVARIANT(const char* text, std::uint32_t length, NPVariant& v)
-{
-    v.type = NPVariantType_String;
-    v.value.stringValue = {text, length};
-}
+bool NPVARIANT_IS_STRING(const NPVariant& v);
+void VOID_TO_NPVARIANT(NPVariant& v);
+void BOOLEAN_TO_NPVARIANT(bool b, NPVariant& v);
+void INT32_TO_NPVARIANT(std::int32_t i, NPVariant& v);
+void DOUBLE_TO_NPVARIANT(double d, NPVariant& v);
+// The text is not copied: it must outlive the variant.
+void STRINGN_TO_NPVARIANT(const char* text, std::uint32_t length, NPVariant& v);
