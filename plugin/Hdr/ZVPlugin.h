@@ -53,6 +53,9 @@ public:
 private:
     // 3 for data from SRC of a type that stores coordinates: they are kept as read.
     int PreferenceFor(std::uint32_t type) const;
+    // An inline binary document (or ZVXML) becomes the document's content; text the readers do
+    // not recognise is pasted.
+    void ReadInlineDocument(Document& document, const std::string& payload, std::uint32_t type);
 
     int m_loadState = 0;
     CZVPlugin* m_owner;
@@ -242,10 +245,6 @@ int Plugin_NumVisiblePlugins(bool editableOnly);
 void Plugin_RemovePluginsIn(const void* port);
 CZVPlugin* Plugin_GetFirstPlugin();
 void Plugin_Activate(Document* document);
-
-// The plug-in's new-document command: offers to save, then empties the document.
-std::int16_t Plugin_NewDocument(Document* document);
-std::int16_t Plugin_OpenDocument(Document* document, CwFile* file, int viewType, std::uint32_t fileType);
 
 // Fitting the drawing to the instance's view; not built yet, so the drawing stays where it was
 // read (a no-op until it is).

@@ -416,7 +416,11 @@ NPError NPP_New(NPMIMEType, NPP instance, std::uint16_t mode, std::int16_t argc,
     return NPERR_NO_ERROR;
 }
 
-NPError NPP_Destroy(NPP instance, NPSavedData** saved)
+namespace {
+
+// An entry point's work on the instance of the NPP: 2 without an NPP, 6 without an instance.
+template <class Work>
+NPError WithInstance(NPP instance, Work&& work)
 {
     return GuardedCall<NPError>(NPERR_GENERIC_ERROR, [&]() -> NPError {
         if (!instance)
@@ -424,8 +428,17 @@ NPError NPP_Destroy(NPP instance, NPSavedData** saved)
         CNetscapePlugin* plugin = InstanceOf(instance);
         if (!plugin)
             return NPERR_INVALID_PLUGIN_ERROR;
-        const NPError result = plugin->SaveData(saved);
-        DestroyNetscapePlugin(plugin);
+        return work(*plugin);
+    });
+}
+
+}  // namespace
+
+NPError NPP_Destroy(NPP instance, NPSavedData** saved)
+{
+    return WithInstance(instance, [&](CNetscapePlugin& plugin) {
+        const NPError result = plugin.SaveData(saved);
+        DestroyNetscapePlugin(&plugin);
         instance->pdata = nullptr;
         return result;
     });
@@ -433,34 +446,23 @@ NPError NPP_Destroy(NPP instance, NPSavedData** saved)
 
 NPError NPP_SetWindow(NPP instance, NPWindow* window)
 {
-    return GuardedCall<NPError>(NPERR_GENERIC_ERROR, [&]() -> NPError {
-        if (!instance)
-            return NPERR_INVALID_INSTANCE_ERROR;
-        CNetscapePlugin* plugin = InstanceOf(instance);
-        if (!plugin)
-            return NPERR_INVALID_PLUGIN_ERROR;
-        return plugin->SetWindow(window);
-    });
+    return WithInstance(instance, [&](CNetscapePlugin& plugin) { return plugin.SetWindow(window); });
 }
 
 NPError NPP_NewStream(NPP instance, NPMIMEType type, NPStream* stream, NPBool seekable, std::uint16_t* stype)
 {
-    if (!instance)
-        return NPERR_INVALID_INSTANCE_ERROR;
-    CNetscapePlugin* plugin = InstanceOf(instance);
-    if (!plugin)
-        return NPERR_INVALID_PLUGIN_ERROR;
-    CNetscapeStream* made = nullptr;
-    try {
-        made = plugin->CreateStream(type, stream, seekable, stype ? *stype : NP_NORMAL);
-    } catch (const std::exception& error) {
-        ReportPluginFailure(error);
-    }
-    if (!made)
-        return NPERR_OUT_OF_MEMORY_ERROR;
-    if (stype)
-        *stype = made->GetStreamType();
-    return NPERR_NO_ERROR;
+    return WithInstance(instance, [&](CNetscapePlugin& plugin) {
+        CNetscapeStream* made = nullptr;
+        try {
+            made = plugin.CreateStream(type, stream, seekable, stype ? *stype : NP_NORMAL);
+        } catch (const std::bad_alloc&) {
+        }
+        if (!made)
+            return NPERR_OUT_OF_MEMORY_ERROR;
+        if (stype)
+            *stype = made->GetStreamType();
+        return NPERR_NO_ERROR;
+    });
 }
 
 std::int32_t NPP_WriteReady(NPP instance, NPStream* stream)

@@ -9,22 +9,28 @@
 #include "CwPortBase.h"
 #include "DeferralGuards.h"
 #include "Document.h"
+#include "ErrorReporting.h"
 #include "FileTypes.h"
 #include "FinderFileType.h"
 #include "OpenFile.h"
 #include "Page.h"
 #include "PasteFrom.h"
 #include "UndoCommand.h"
+#include "ZVXDocument.h"
+#include "ZVXReader.h"
 #include "ZvSelection.h"
 #include "ZvServices.h"
 #include "ZvTextObjectService.h"
 #include "ZvViewService.h"
+#include "ffReadAnyFile.h"
 
 #include "compatWindows.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <sstream>
+#include <vector>
 
 namespace {
 
@@ -464,6 +470,28 @@ bool CZVPluginDataHandler::GetInlineData(const std::string& url, std::string* pa
     return true;
 }
 
+void CZVPluginDataHandler::ReadInlineDocument(Document& document, const std::string& payload, std::uint32_t type)
+{
+    Page* page = document.GetMainPage();
+    if (!page)
+        return;
+    // The readers sniff the text: ZVXML, or a binary document wrapped in Base64.
+    static const std::vector<std::string> kAccepted = {"chemical/x-zelvane", "chemical/x-zvx", "chemical/x-zvxml",
+                                                       "text/xml"};
+    std::istringstream in(payload);
+    std::unique_ptr<ZVXObject> tree;
+    std::string message;
+    const std::string read = ffReadAnyFile(&in, "chemical/x-zvx", kAccepted, tree, 0, &message);
+    if (!read.empty() && dynamic_cast<const ZVXDocument*>(tree.get())) {
+        ReadZVX(page, static_cast<const ZVXDocument*>(tree.get()), kZVXReadDocument, 1, nullptr, {0, 0, 0});
+    } else if (PasteFrom(page, payload, "<put_data>", 0, false, PreferenceFor(type), nullptr, false) != 0) {
+        // Kept for the shell's next report.
+        AppStringErr(message);
+    }
+    document.SetCurFile(std::unique_ptr<CwFile>());
+    document.Untitled(kUntitledPattern);
+}
+
 int CZVPluginDataHandler::PreferenceFor(std::uint32_t type) const
 {
     return m_currentIsSrc && IsFileTypeWithCoordinates(type) ? 3 : 0;
@@ -485,13 +513,7 @@ void CZVPluginDataHandler::HandleNextData()
             const UndoDisabler noUndo(document);
             const FinderFileType type = MimeTypeToFinderFileType(mimeType);
             if (type == kZVXType && (m_loadState == 0 || m_currentIsSrc)) {
-                // The format readers sniff the text themselves (binary documents wrapped in Base64
-                // among them).
-                if (Page* page = document->GetMainPage())
-                    PasteFrom(page, payload, "<put_data>", 0, false,
-                              m_currentIsSrc && IsFileTypeWithCoordinates(type) ? 3 : 0, nullptr, false);
-                document->SetCurFile(std::unique_ptr<CwFile>());
-                document->Untitled(kUntitledPattern);
+                ReadInlineDocument(*document, payload, type);
             } else {
                 const UpdateDeferral deferral;
                 Plugin_PutData(document, type, payload.data(), static_cast<long>(payload.size()), base64,

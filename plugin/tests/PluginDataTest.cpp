@@ -36,6 +36,23 @@ TEST(PluginPage, InlineSourceIsReadWhenTheWindowComes)
     EXPECT_FALSE(element.GetDocument()->IsModified());
 }
 
+// A Base64 binary document as SRC is handed to the readers as text; the same data after it, as
+// DATAURL, is decoded and added.
+TEST(PluginPage, InlineBinaryDocumentsBySourceAndDataUrl)
+{
+    std::string base64;
+    {
+        Element source(Attributes{{"SRC", InlineMolfile()}});
+        base64 = source.CallForText("getData", {Int(0)});
+    }
+    ASSERT_FALSE(base64.empty());
+    const std::string url = "data:chemical/x-zvx;base64," + base64;
+    Element element(Attributes{{"SRC", url}, {"DATAURL", url}});
+    EXPECT_EQ(element.CallForText("getFormula"), "C12H12");
+    EXPECT_FALSE(element.GetDocument()->IsModified());
+    EXPECT_EQ(element.GetDocument()->GetCurFile(), nullptr);
+}
+
 TEST(PluginPage, SourceAddressIsReadFromTheDeliveredFile)
 {
     platformtest::TempFolder folder("plugin-src");
