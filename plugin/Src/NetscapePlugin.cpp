@@ -23,6 +23,8 @@
 #include "compatResources.h"
 
 #include <cstring>
+#include <dlfcn.h>
+#include <filesystem>
 #include <new>
 
 NPNetscapeFuncs gEntryFuncs{};
@@ -279,6 +281,9 @@ __attribute__((visibility("default"))) const char* NP_GetMIMEDescription()
 
 __attribute__((visibility("default"))) NPError NP_Initialize(NPNetscapeFuncs* browser)
 {
+    // The engine's data tree lies beside the plug-in's own file, not beside the browser.
+    if (Dl_info info{}; dladdr(reinterpret_cast<void*>(&NP_Initialize), &info) != 0 && info.dli_fname)
+        compat::SetRunningCodeFile(std::filesystem::absolute(info.dli_fname));
     gEntryFuncs = NPNetscapeFuncs{};
     if (!browser)
         return NPERR_INVALID_FUNCTABLE_ERROR;
