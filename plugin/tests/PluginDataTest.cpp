@@ -79,6 +79,21 @@ TEST(PluginPage, LocalPageFileIsKeptEvenWithoutCaching)
     EXPECT_TRUE(std::filesystem::exists(path));
 }
 
+// The view's and the instance's window calls each take one request: the data address is asked
+// for while the source's file is still on its way.
+TEST(PluginPage, SourceAndDataAddressesStartAtTheFirstWindow)
+{
+    platformtest::TempFolder folder("plugin-both");
+    platformtest::WriteFile(folder / "a.mol", kBenzeneMolfile);
+    Browser().requestedURLs.clear();
+    Element element(Attributes{{"SRC", "http://example.org/a.mol"}, {"DATAURL", "http://example.org/b.mol"}});
+    EXPECT_EQ(Browser().requestedURLs, std::vector<std::string>{"http://example.org/b.mol"});
+    EXPECT_EQ(element.Instance()->GetDataHandler().QueueSize(), 0u);
+    element.Deliver("http://example.org/a.mol", "chemical/x-mdl-molfile", (folder / "a.mol").string());
+    EXPECT_EQ(element.CallForText("getFormula"), "C6H6");
+    EXPECT_EQ(element.Instance()->GetDataHandler().GetLoadState(), 2);
+}
+
 TEST(PluginPage, DataAddressIsAskedOfTheBrowser)
 {
     Browser().requestedURLs.clear();
