@@ -15,6 +15,8 @@ class Page;
 
 // False in the application; the browser plug-in answers true.
 bool IsPluginVersion();
+// The browser plug-in's initialisation says so before any shared code runs.
+void SetPluginVersion(bool plugin);
 
 // A handle's state flags (locked, purgeable, resource), read and put back.
 void SaveState(compat::Handle handle, std::int8_t& state);

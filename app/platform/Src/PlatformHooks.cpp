@@ -5,7 +5,13 @@
 
 #include "compatScrap.h"
 
-bool IsPluginVersion() { return false; }
+namespace {
+bool sPluginVersion = false;
+}  // namespace
+
+bool IsPluginVersion() { return sPluginVersion; }
+
+void SetPluginVersion(bool plugin) { sPluginVersion = plugin; }
 
 void SaveState(compat::Handle handle, std::int8_t& state) { state = compat::HGetState(handle); }
 

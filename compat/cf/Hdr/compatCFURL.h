@@ -58,5 +58,7 @@ CFURLRef CFURLCreateCopyAppendingPathComponent(CFURLRef url, CFStringRef compone
 // The text with every "%xx" escape decoded; null when an escape is malformed or the bytes are
 // not UTF-8.
 CFStringRef CFURLCreateStringByReplacingPercentEscapes(CFStringRef text);
+// The value of one hexadecimal digit (either case), or -1.
+int HexDigit(char c);
 
 }  // namespace compat

@@ -5,8 +5,6 @@
 
 namespace compat {
 
-namespace {
-
 int HexDigit(char c)
 {
     if (c >= '0' && c <= '9')
@@ -17,6 +15,8 @@ int HexDigit(char c)
         return c - 'A' + 10;
     return -1;
 }
+
+namespace {
 
 // Bytes of a path step that stay as they are in a file URL.
 bool KeptInPath(unsigned char c)
