@@ -161,8 +161,7 @@ public:
     }
     bool ValidSetting(ZVXDatumID id) const override
     {
-        return id == ZVXDatumID(2054) || id == ZVXDatumID(2055) || id == ZVXDatumID(2057) ||
-               id == ZVXDatumID(769);
+        return id == ZVXDatumID(2054) || id == ZVXDatumID(2055) || id == ZVXDatumID(2057) || id == ZVXDatumID(769);
     }
     bool DrawWithGraphic() const override { return true; }
     bool Near(const Point& point) const override
@@ -267,8 +266,8 @@ protected:
     void WriteFrame(ZVXGraphic& node, const Point& first, const Point& second, const Point& tail,
                     const Point& head) const
     {
-        node.boundingBox.Set(ZVXRectangle{ToExchange(first.y), ToExchange(first.x), ToExchange(second.y),
-                                          ToExchange(second.x)});
+        node.boundingBox.Set(
+            ZVXRectangle{ToExchange(first.y), ToExchange(first.x), ToExchange(second.y), ToExchange(second.x)});
         if (!(m_major.z == 0 && m_centre.z == 0)) {
             node.Tail3D.Set(ExchangePoint(tail));
             node.Head3D.Set(ExchangePoint(head));
@@ -305,7 +304,7 @@ public:
     int GetSubtype() const override
     {
         return (IsRRect() ? 1 : 0) | (IsShadedStyle() ? 4 : 0) | (IsFilledStyle() ? 8 : 0) |
-               (IsDashedStyle() ? 16 : 0) | (IsBoldStyle() ? 32 : 0) | (IsShadowed() ? 2 : 0);
+            (IsDashedStyle() ? 16 : 0) | (IsBoldStyle() ? 32 : 0) | (IsShadowed() ? 2 : 0);
     }
     void SetStylesFromSubtype(int subtype) override
     {
@@ -338,15 +337,15 @@ protected:
             CalculateMatrixes();
             const double a = Length(m_major);
             const double b = Length(m_minor);
-            std::vector<Point> plane = RoundRectPoints(m_centre.x - a, m_centre.y - b, m_centre.x + a,
-                                                       m_centre.y + b, m_cornerRadius * GetPropLineWid(), 0);
+            std::vector<Point> plane = RoundRectPoints(m_centre.x - a, m_centre.y - b, m_centre.x + a, m_centre.y + b,
+                                                       m_cornerRadius * GetPropLineWid(), 0);
             for (Point& p : plane)
                 p = PlaneToPage() * p;
             return {StyledOutline(std::move(plane))};
         }
         std::vector<Point> corners;
-        for (const Point& p : {m_centre + m_major + m_minor, m_centre + m_major - m_minor,
-                               m_centre - m_major - m_minor, m_centre - m_major + m_minor})
+        for (const Point& p : {m_centre + m_major + m_minor, m_centre + m_major - m_minor, m_centre - m_major - m_minor,
+                               m_centre - m_major + m_minor})
             corners.insert(corners.end(), {p, p, p});
         return {StyledOutline(std::move(corners))};
     }
@@ -394,8 +393,8 @@ public:
     int GetSubtype() const override
     {
         return (IsCircleShape() ? 1 : 0) | (IsShadedStyle() ? 2 : 0) | (IsFilledStyle() ? 4 : 0) |
-               (IsDashedStyle() ? 8 : 0) | (IsBoldStyle() ? 16 : 0) | (IsShadowed() ? 32 : 0) |
-               (m_orbital ? kOrbitalBit : 0);
+            (IsDashedStyle() ? 8 : 0) | (IsBoldStyle() ? 16 : 0) | (IsShadowed() ? 32 : 0) |
+            (m_orbital ? kOrbitalBit : 0);
     }
     void SetStylesFromSubtype(int subtype) override
     {
@@ -475,8 +474,14 @@ public:
         SetCenter(position);
         ChemistryChanged();
     }
-    void Transform(const qk::MatrixTemplate2D<double>& m) override { Transformed([&] { ShapeObject::Transform(m); }); }
-    void Transform(const qk::MatrixTemplate3D<double>& m) override { Transformed([&] { ShapeObject::Transform(m); }); }
+    void Transform(const qk::MatrixTemplate2D<double>& m) override
+    {
+        Transformed([&] { ShapeObject::Transform(m); });
+    }
+    void Transform(const qk::MatrixTemplate3D<double>& m) override
+    {
+        Transformed([&] { ShapeObject::Transform(m); });
+    }
 
 protected:
     std::vector<Outline> CalcOutlines() const override
@@ -693,8 +698,9 @@ std::vector<Point> LobePoints(const Point& c, double a, double b, bool pointed)
         p = {c, c, c};
     else
         p = {at(-0.15625, 0), c, at(0.15625, 0)};
-    p.insert(p.end(), {at(w, base), at(w, 0.6675), at(w, 0.86), at(0.25, 1), at(0, 1), at(-0.25, 1), at(-w, 0.86),
-                       at(-w, 0.6675), at(-w, base)});
+    p.insert(p.end(),
+             {at(w, base), at(w, 0.6675), at(w, 0.86), at(0.25, 1), at(0, 1), at(-0.25, 1), at(-w, 0.86),
+              at(-w, 0.6675), at(-w, base)});
     return p;
 }
 
@@ -704,8 +710,22 @@ std::unique_ptr<ZVGraphicEllipse> NewEllipse(Page* page) { return std::make_uniq
 std::unique_ptr<ZVGraphicOrbital> NewLobeOrbital(Page* page, ZVXOrbitalType type)
 {
     switch (static_cast<std::int32_t>(type)) {
-    case 2: case 258: case 514: case 3: case 259: case 515: case 4: case 5: case 516: case 517:
-    case 6: case 7: case 518: case 519: case 8: case 520:
+    case 2:
+    case 258:
+    case 514:
+    case 3:
+    case 259:
+    case 515:
+    case 4:
+    case 5:
+    case 516:
+    case 517:
+    case 6:
+    case 7:
+    case 518:
+    case 519:
+    case 8:
+    case 520:
         return std::make_unique<LobeOrbitalObject>(page, type);
     default:
         return nullptr;

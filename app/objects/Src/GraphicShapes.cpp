@@ -281,9 +281,7 @@ void ZVGraphicShape::TransformFrame(const qk::MatrixTemplate2D<double>& t)
 {
     Record<UndoMovePlanarObject>(Object(), *this, kUndoLabelMove);
     Object().Invalidate();
-    const auto apply = [&t](double x, double y) {
-        return std::pair(t.a * x + t.c * y + t.e, t.b * x + t.d * y + t.f);
-    };
+    const auto apply = [&t](double x, double y) { return std::pair(t.a * x + t.c * y + t.e, t.b * x + t.d * y + t.f); };
     const Point old = m_centre;
     const auto [cx, cy] = apply(old.x, old.y);
     for (Point* axis : {&m_major, &m_minor}) {
