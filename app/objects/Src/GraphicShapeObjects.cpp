@@ -112,7 +112,10 @@ void WriteOutlinePS(PostScriptSink* sink, const ZVObject& object, const Outline&
     }
     if (outline.closed)
         sink->PSstring("closepath");
-    sink->PSstring(fill ? "fill" : "stroke");
+    if (fill)
+        sink->Fill();
+    else
+        sink->Stroke();
     sink->PSGRestore();
 }
 

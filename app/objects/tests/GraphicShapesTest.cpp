@@ -1,8 +1,8 @@
 // Rectangles, ellipses and orbitals on a page: hits, transforms and their undo, styles, the
 // exchange form and the ring circle that makes a ring aromatic.
 
-#include "GraphicObjectServices.h"
 #include "GraphicShapes.h"
+#include "GraphicObjectServices.h"
 
 #include "AnalysisServices.h"
 #include "AtomTestKit.h"
@@ -101,17 +101,17 @@ TEST_F(GraphicShapes, HitsInsideOutsideAndOnTheOutline)
         bool near;
     };
     const Case cases[] = {
-        {frame, Point(r, 0, 0), true},                // on the right edge
-        {frame, Point(r + t / 2, 20, 0), true},       // just outside, within tolerance
-        {frame, Point(r + 2 * t, 20, 0), false},      // beyond tolerance
-        {frame, Point(0, 0, 0), false},               // inside an open frame
-        {block, Point(10 * r, 0, 0), true},           // inside a filled one
+        {frame, Point(r, 0, 0), true},  // on the right edge
+        {frame, Point(r + t / 2, 20, 0), true},  // just outside, within tolerance
+        {frame, Point(r + 2 * t, 20, 0), false},  // beyond tolerance
+        {frame, Point(0, 0, 0), false},  // inside an open frame
+        {block, Point(10 * r, 0, 0), true},  // inside a filled one
         {block, Point(11 * r + 2 * t, 0, 0), false},  // outside it
-        {ring, Point(r, 10 * r, 0), true},            // on the circle
+        {ring, Point(r, 10 * r, 0), true},  // on the circle
         {ring, Point(diagonal, 10 * r + diagonal, 0), true},
-        {ring, Point(0, 10 * r, 0), false},               // the centre of an open circle
-        {ring, Point(0.9 * r, 10.9 * r, 0), false},       // in the circle's box, off the curve
-        {ring, Point(0, 11 * r + t / 2, 0), true},        // within tolerance of the top
+        {ring, Point(0, 10 * r, 0), false},  // the centre of an open circle
+        {ring, Point(0.9 * r, 10.9 * r, 0), false},  // in the circle's box, off the curve
+        {ring, Point(0, 11 * r + t / 2, 0), true},  // within tolerance of the top
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.shape->Near(c.at), c.near) << c.at.x << ", " << c.at.y;
