@@ -169,6 +169,8 @@ public:
 
 protected:
     ZVGraphicShape() = default;
+    // Whether a point inside the outline hits it: filled and shaded interiors do.
+    virtual bool HitsInterior(const Outline& outline) const { return outline.filled || outline.shaded; }
     // The outlines of the frame and styles, in page coordinates.
     virtual std::vector<Outline> CalcOutlines() const = 0;
     void ForgetOutlines() const

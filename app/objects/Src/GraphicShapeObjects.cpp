@@ -4,6 +4,7 @@
 #include "GraphicShapes.h"
 
 #include "CwPortBase.h"
+#include "DocScale.h"
 #include "Document.h"
 #include "Page.h"
 #include "PortGuards.h"
@@ -15,6 +16,7 @@
 #include "ZvDocumentIOService.h"
 #include "ZvSelection.h"
 #include "ZvServices.h"
+#include "ZvToolService.h"
 
 #include <algorithm>
 #include <cmath>
@@ -175,7 +177,11 @@ public:
     bool IsInPolygon(const CwPoly& polygon) const override { return Base::IsInPolygon(polygon); }
     bool IsHitByTool(ToolID, const Point& point, bool, bool) const override { return Near(point); }
     void Select() override { }
-    void SetPaletteTool() const override { }
+    // The palette follows the shape last worked on.
+    void SetPaletteTool() const override
+    {
+        ZvServices::Tools()->SetLastTool(GetPaletteToolID(), static_cast<std::int16_t>(GetSubtype()));
+    }
     bool CanBeFlattened() const override { return CanBeFlattenedFrame(); }
     bool CanRotate3D() const override { return true; }
     void Flip(FlipType type, const Point& about, bool depth) override
@@ -656,6 +662,8 @@ protected:
         return lobes;
     }
     bool EraseInside() const override { return true; }
+    // A lobe's open interior is painted with the background, so it hits like a filled one.
+    bool HitsInterior(const Outline&) const override { return true; }
     void FillExchangeNode(ZVXGraphic& node) const override
     {
         node.GraphicType = kZVXGraphicType_Orbital;
@@ -664,7 +672,12 @@ protected:
     }
 
 private:
-    double PixelSize() const { return GetInternTolerance() / 3; }
+    // One pixel of the page's scale, in document units.
+    double PixelSize() const
+    {
+        const DocScale* scale = GetScale();
+        return scale && scale->scale != 0 ? scale->scale : 1.0;
+    }
 
     // The band about the middle of a dz2 orbital, across u.
     static Outline Ring(const Point& c, double ux, double uy)

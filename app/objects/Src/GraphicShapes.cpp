@@ -420,7 +420,7 @@ bool ZVGraphicShape::NearShape(const Point& point) const
         return false;
     for (const Outline& outline : Outlines()) {
         const std::vector<Point> line = Flatten(outline);
-        if (line.size() > 2 && outline.closed && (outline.filled || outline.shaded) && Inside(point, line))
+        if (line.size() > 2 && outline.closed && HitsInterior(outline) && Inside(point, line))
             return true;
         for (std::size_t i = 0; i + 1 < line.size(); ++i)
             if (SegmentDistance(point, line[i], line[i + 1]) <= tolerance)

@@ -197,6 +197,22 @@ TEST_F(GraphicShapes, StylesExcludeEachOtherAndUndoStepByStep)
     rounded->SetStylesFromSubtype(37);
     EXPECT_EQ(ShapeOf(rounded)->GetSubtype(), 37);
     EXPECT_EQ(GetCornerRadius(*rounded), 6.0);
+    // The palette follows it.
+    rounded->SetPaletteTool();
+    EXPECT_EQ(services.tools->lastTool, (std::pair<std::int32_t, std::int16_t>{22, 37}));
+}
+
+TEST_F(GraphicShapes, ADeletedShapeComesBackByUndo)
+{
+    ZVGraphicEllipse* circle = Circle(Point(0, 0, 0), 300);
+    document.undoSteps.clear();
+    circle->Delete();
+    EXPECT_TRUE(page.Graphics().empty());
+    EXPECT_EQ(document.UndoLabels(), (std::vector<std::int32_t>{207}));
+    document.PerformUndoSteps();
+    ASSERT_EQ(page.Graphics().size(), 1u);
+    EXPECT_EQ(page.Graphics().front(), circle);
+    EXPECT_FALSE(circle->IsDeleted());
 }
 
 TEST_F(GraphicShapes, AnEllipseIsACircleWithinOnePercent)
