@@ -251,7 +251,7 @@ public:
     }
     void DrawGraphicPS(PostScriptSink* sink) const override
     {
-        if (!sink || !this->WillDraw() || (m_major.x == 0 && m_major.y == 0 && m_major.z == 0))
+        if (!sink || !this->WillDraw())
             return;
         this->Validate();
         for (const Outline& outline : Outlines()) {
@@ -662,6 +662,12 @@ protected:
         return lobes;
     }
     bool EraseInside() const override { return true; }
+    // Lobes of no length write nothing.
+    void DrawGraphicPS(PostScriptSink* sink) const override
+    {
+        if (!(m_major.x == 0 && m_major.y == 0 && m_major.z == 0))
+            ShapeObject::DrawGraphicPS(sink);
+    }
     // A lobe's open interior is painted with the background, so it hits like a filled one.
     bool HitsInterior(const Outline&) const override { return true; }
     void FillExchangeNode(ZVXGraphic& node) const override

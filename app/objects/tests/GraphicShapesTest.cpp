@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -213,6 +214,26 @@ TEST_F(GraphicShapes, ADeletedShapeComesBackByUndo)
     ASSERT_EQ(page.Graphics().size(), 1u);
     EXPECT_EQ(page.Graphics().front(), circle);
     EXPECT_FALSE(circle->IsDeleted());
+}
+
+TEST_F(GraphicShapes, PostScriptStrokesEachOutlineAndFillsStyledOnes)
+{
+    RecordingPsSink sink;
+    ZVGraphicRectangle* box = Frame(page.MakeZVRectangle(-1), Point(0, 0, 0), Point(100, 0, 0), Point(0, 50, 0));
+    box->DrawGraphicPS(&sink);
+    EXPECT_EQ(std::count(sink.log.begin(), sink.log.end(), "stroke"), 1);
+    EXPECT_EQ(std::count(sink.log.begin(), sink.log.end(), "fill"), 0);
+    EXPECT_EQ(sink.log.front(), "gsave");
+    EXPECT_EQ(sink.log.back(), "grestore");
+
+    sink.log.clear();
+    ZVGraphicOrbital* p = page.MakeZVOrbital(ZVXOrbitalType(515), -1);
+    p->DrawGraphicPS(&sink);
+    EXPECT_TRUE(sink.log.empty());
+    ShapeOf(p)->SetMajorAxis(Point(100, 0, 0));
+    p->DrawGraphicPS(&sink);
+    EXPECT_EQ(std::count(sink.log.begin(), sink.log.end(), "stroke"), 2);
+    EXPECT_EQ(std::count(sink.log.begin(), sink.log.end(), "fill"), 1);
 }
 
 TEST_F(GraphicShapes, AnEllipseIsACircleWithinOnePercent)
