@@ -154,6 +154,28 @@ TEST_F(GraphicShapes, FlipRotateAndScaleMoveTheFrameAndUndoRestoresItExactly)
     EXPECT_EQ(shape->GetMinorAxis(), Point(0, 5, 0));
 }
 
+TEST_F(GraphicShapes, PointsProjectAlongTheDepthOntoATiltedPlane)
+{
+    // The plane through the x axis and (0, 3, 4).
+    ZVGraphicRectangle* tilted = Frame(page.MakeZVRectangle(-1), Point(0, 0, 0), Point(100, 0, 0), Point(0, 30, 40));
+    EXPECT_TRUE(tilted->CanBeFlattened());
+    ExpectNear(ShapeOf(tilted)->PointToObjectPlane(Point(10, 30, 0)), Point(10, 30, 40));
+    // The minor axis end maps to its perpendicular length in the plane.
+    ShapeOf(tilted)->CalculateMatrixes();
+    ExpectNear(ShapeOf(tilted)->PageToPlane() * Point(0, 30, 40), Point(0, 50, 0));
+
+    // A flat object keeps the point, through the matrices or not.
+    ZVGraphicRectangle* flat = Frame(page.MakeZVRectangle(-1), Point(5, 5, 0), Point(100, 20, 0), Point(-3, 40, 0));
+    EXPECT_FALSE(flat->CanBeFlattened());
+    ExpectNear(ShapeOf(flat)->PointToObjectPlane(Point(60, -70, 0)), Point(60, -70, 0));
+
+    // An ellipse asks for a square plane: its minor axis end lies |major| from the centre.
+    ZVGraphicEllipse* oval = Frame(page.MakeZVEllipse(-1), Point(0, 0, 0), Point(0, 100, 0), Point(-40, 0, 0));
+    ShapeOf(oval)->CalculateMatrixes();
+    ExpectNear(ShapeOf(oval)->PageToPlane() * Point(0, 100, 0), Point(100, 0, 0));
+    ExpectNear(ShapeOf(oval)->PageToPlane() * Point(-40, 0, 0), Point(0, 100, 0));
+}
+
 TEST_F(GraphicShapes, UndoOfAResizeGivesBackTheAxes)
 {
     ZVGraphicEllipse* oval = Frame(page.MakeZVEllipse(-1), Point(0, 0, 0), Point(100, 0, 0), Point(0, 40, 0));
