@@ -3,6 +3,7 @@
 
 #include "GraphicObjectServices.h"
 #include "GraphicShapes.h"
+#include "ShapeFrameKit.h"
 
 #include "AppModelTestBed.h"
 #include "PasteTestKit.h"
@@ -57,14 +58,6 @@ protected:
         Page& page = documents.back()->NewPage();
         ZvServices::DocumentIO()->ReadZVX(page, tree, kZVXReadInsert, 0, nullptr, Point());
         return page;
-    }
-    template <class Shape>
-    Shape* Frame(Shape* shape, Point centre, Point major, Point minor)
-    {
-        shape->SetPos(centre);
-        shape->SetMajorAxis(major);
-        shape->SetMinorAxis(minor);
-        return shape;
     }
 
     TestServices services;

@@ -3,6 +3,7 @@
 
 #include "GraphicShapes.h"
 #include "GraphicObjectServices.h"
+#include "ShapeFrameKit.h"
 
 #include "AnalysisServices.h"
 #include "AtomTestKit.h"
@@ -39,14 +40,6 @@ struct GraphicShapes : AtomPageTest {
         ZvServices::Analysis().Install(nullptr);
         ZvServices::Graphics().Install(previous);
         ZvServices::Selection().Install(previousSelection);
-    }
-    template <class Shape>
-    Shape* Frame(Shape* shape, Point centre, Point major, Point minor)
-    {
-        shape->SetPos(centre);
-        shape->SetMajorAxis(major);
-        shape->SetMinorAxis(minor);
-        return shape;
     }
     ZVGraphicEllipse* Circle(Point centre, double r)
     {
