@@ -282,6 +282,21 @@ TEST_F(GraphicShapes, ACircleInsideAHexagonMakesBenzene)
     EXPECT_TRUE(Aromatic(*circle).empty());
 }
 
+TEST_F(GraphicShapes, MovingALoneLassoedCircleOutOfTheRingLeavesItsGroup)
+{
+    const std::vector<ZVBond*> ring = Hexagon();
+    ZVGraphicEllipse* circle = Circle(Point(0, 0, 0), 300);
+    ASSERT_EQ(Aromatic(*circle).size(), 6u);
+    ASSERT_NE(circle->GetOwnGroup(), nullptr);
+    circle->SetLassoed(true);
+    qk::MatrixTemplate2D<double> away;
+    away.e = 5000;
+    circle->Transform(away);
+    EXPECT_EQ(circle->GetOwnGroup(), nullptr);
+    EXPECT_TRUE(Aromatic(*circle).empty());
+    EXPECT_EQ(MoleculeAnalyzer(page.AllObjects(), 0, 0, 0, 0).GetFormula(), "C6H12");
+}
+
 TEST_F(GraphicShapes, BenzeneOfSixCarbonsAndACircleIsC6H6)
 {
     Hexagon();
