@@ -5,6 +5,7 @@
 #include "ZVObject.h"
 
 #include <cstdint>
+#include <stdexcept>
 
 class ZVGraphic : public ZVObject {
 public:
@@ -15,6 +16,27 @@ public:
     virtual bool IsFaded() const = 0;
     virtual void SetShaded(bool shaded) = 0;
     virtual void SetFaded(bool faded) = 0;
+
+    // What the document reader sets on a shape it builds; the shapes of the graphic objects
+    // answer, other kinds refuse.
+    virtual void SetStylesFromSubtype(int) { Refuse("SetStylesFromSubtype"); }
+    virtual void SetFilled(bool) { Refuse("SetFilled"); }
+    virtual void SetShadowRatio(double) { Refuse("SetShadowRatio"); }
+    virtual void SetFadePercent(double) { Refuse("SetFadePercent"); }
+    // Rounded corners of a rectangle (a multiple of the line width); none for other shapes.
+    virtual bool IsRRect() const { return false; }
+    virtual void SetCornerRadius(double) { Refuse("SetCornerRadius"); }
+    // An ellipse drawn as an "s" or oval orbital.
+    virtual void SetOrbitalFlag(bool) { Refuse("SetOrbitalFlag"); }
+    virtual void SetCenter(const Point&) { Refuse("SetCenter"); }
+    virtual void SetMajorAxis(const Point&) { Refuse("SetMajorAxis"); }
+    virtual void SetMinorAxis(const Point&) { Refuse("SetMinorAxis"); }
+
+private:
+    [[noreturn]] static void Refuse(const char* what)
+    {
+        throw std::logic_error(std::string("this graphic has no ") + what);
+    }
 };
 
 // Rectangles and ellipses are planar shapes about their centre (SetPos): each axis is stored as

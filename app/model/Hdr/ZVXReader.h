@@ -42,6 +42,7 @@ class ZVXObject;
 class ZVXPage;
 class ZVXBond;
 class ZVXFragment;
+class ZVXGraphic;
 class ZVXGroup;
 class ZVXGroupOrFragment;
 class ZVXNode;
@@ -164,6 +165,9 @@ public:
     ZVGroupLikeThing* BuildZVMolecule(const ZVXGroupOrFragment* tree, Page* page, bool placed);
     // The group made, or null when it came out empty (its own atoms then stay a fragment).
     ZVGroupLikeThing* BuildZVGroup(const ZVXGroup* tree, Page* page, bool placed);
+    // A rectangle, oval or orbital; null for other graphic types and for what the page cannot
+    // make.
+    ZVObject* BuildZVGraphic(const ZVXGraphic* tree, Page* page, bool placed);
     // Applies the step's atom maps; true when the step needs an arrow of its own, and the
     // record was filled with its roles and a new arrow.
     bool BuildZVReactionStep(const ZVXReactionStep* step, Page* page, RxnReactionStep& record);

@@ -75,7 +75,7 @@ ZVObject* Build(ZVXReader& reader, const ZVXObject* object, Page* page, bool pla
 const DispatchRow kDispatch[] = {
     {Is<ZVXRLogic>, nullptr},
     {Is<ZVXText>, Build<ZVXText, &ZVXReader::BuildZVTitle>},
-    {Is<ZVXGraphic>, nullptr},
+    {Is<ZVXGraphic>, Build<ZVXGraphic, &ZVXReader::BuildZVGraphic>},
     {Is<ZVXArrow>, nullptr},
     {Is<ZVXCurve>, nullptr},
     {Is<ZVXEmbeddedObject>, Build<ZVXEmbeddedObject, &ZVXReader::BuildZVPicture>},

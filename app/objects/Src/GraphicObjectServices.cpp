@@ -1,6 +1,8 @@
 #include "GraphicObjectServices.h"
 
+#include "GraphicShapes.h"
 #include "GroupLikeObjects.h"
+#include "ZVObjectSet.h"
 #include "ZvGraphicService.h"
 
 namespace {
@@ -14,6 +16,22 @@ public:
     const DerivedAtomBondTable* GetDerivedAtomBondTable(const ZVGroupLikeThing& group) override
     {
         return &group.GetDerivedAtomBondTable();
+    }
+    std::unique_ptr<ZVGraphicRectangle> MakeRectangle(Page* page) override { return NewRectangle(page); }
+    std::unique_ptr<ZVGraphicEllipse> MakeEllipse(Page* page) override { return NewEllipse(page); }
+    std::unique_ptr<ZVGraphicOrbital> MakeOrbital(Page* page, OrbitalClass, ZVXOrbitalType type) override
+    {
+        return NewLobeOrbital(page, type);
+    }
+    // Rectangles, ellipses and orbitals answer themselves; the curves' rule is theirs.
+    void FindAromaticBonds(const ZVObject& object, const ZvSelection& selection, ZVObjectSet<ZVBond*>& bonds) override
+    {
+        if (const ZVGraphicShape* shape = ShapeOf(&object)) {
+            object.Validate();
+            shape->FindAromaticBonds(selection, bonds);
+            return;
+        }
+        ZvGraphicService::FindAromaticBonds(object, selection, bonds);
     }
 };
 

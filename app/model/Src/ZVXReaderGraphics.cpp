@@ -1,0 +1,122 @@
+// Rectangles, ovals and orbitals from exchange graphics.
+
+#include "ZVXReader.h"
+
+#include "Page.h"
+#include "ZVGraphic.h"
+#include "ZVXGraphic.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+using Point = ZVObject::Point;
+
+Point Converted(const ZVXPoint3D& p) { return Point(p.x * 20.0 / 65536.0, p.y * 20.0 / 65536.0, p.z * 20.0 / 65536.0); }
+
+bool IsOrigin(const Point& p) { return p.x == 0 && p.y == 0 && p.z == 0; }
+
+void ApplyShadowAndFade(const ZVXGraphic& tree, ZVGraphic& graphic)
+{
+    if (tree.ShadowSize != 0)
+        graphic.SetShadowRatio(std::abs(tree.ShadowSize) / 100.0);
+    if (tree.FadePercent != 1000)
+        graphic.SetFadePercent(std::abs(tree.FadePercent) / 10.0);
+}
+
+}  // namespace
+
+ZVObject* ZVXReader::BuildZVGraphic(const ZVXGraphic* tree, Page* page, bool placed)
+{
+    ZVGraphic* graphic = nullptr;
+    bool circle = false;
+    bool isRectangle = false;
+    const std::int32_t orbital = tree->OrbitalType;
+    switch (tree->GraphicType) {
+    case kZVXGraphicType_Rectangle:
+        if (ZVGraphicRectangle* rectangle = page->MakeZVRectangle(tree->GetID())) {
+            rectangle->SetStylesFromSubtype(tree->RectangleType);
+            if (rectangle->IsRRect() && tree->CornerRadius != 0)
+                rectangle->SetCornerRadius(tree->CornerRadius / 100.0);
+            ApplyShadowAndFade(*tree, *rectangle);
+            graphic = rectangle;
+            isRectangle = true;
+        }
+        break;
+    case kZVXGraphicType_Oval:
+        if (ZVGraphicEllipse* ellipse = page->MakeZVEllipse(tree->GetID())) {
+            ellipse->SetStylesFromSubtype(tree->OvalType);
+            ApplyShadowAndFade(*tree, *ellipse);
+            circle = (tree->OvalType & kZVXOvalType_Circle) != 0;
+            graphic = ellipse;
+        }
+        break;
+    case kZVXGraphicType_Orbital:
+        if (orbital == 0 || orbital == 1 || orbital == 256 || orbital == 257 || orbital == 512 || orbital == 513) {
+            if (ZVGraphicEllipse* ellipse = page->MakeZVEllipse(-1)) {
+                ellipse->SetOrbitalFlag(true);
+                ellipse->SetStylesFromSubtype(tree->OvalType & ~kZVXOvalType_Circle);
+                if (orbital & 256)
+                    ellipse->SetShaded(true);
+                if (orbital & 512)
+                    ellipse->SetFilled(true);
+                if (tree->FadePercent != 1000)
+                    ellipse->SetFadePercent(std::abs(tree->FadePercent) / 10.0);
+                circle = (orbital & 0xFF) == 0;
+                graphic = ellipse;
+            }
+        } else {
+            graphic = page->MakeZVOrbital(ZVXOrbitalType(orbital == 259 ? 5 : orbital), tree->GetID());
+        }
+        break;
+    default:
+        // Lines, arcs, brackets and symbols have builders of their own.
+        return nullptr;
+    }
+    if (!graphic)
+        return nullptr;
+
+    if (tree->Center3D.present && tree->MajorAxisEnd3D.present && tree->MinorAxisEnd3D.present) {
+        const Point centre = ApplyMatrix(Converted(tree->Center3D.value), placed, false);
+        graphic->SetPos(centre);
+        graphic->SetMajorAxis(ApplyMatrix(Converted(tree->MajorAxisEnd3D.value), placed, false) - centre);
+        graphic->SetMinorAxis(ApplyMatrix(Converted(tree->MinorAxisEnd3D.value), placed, false) - centre);
+    } else {
+        Point first;
+        Point second;
+        if (tree->Head3D.present && tree->Tail3D.present) {
+            first = ApplyMatrix(Converted(tree->Head3D.value), placed, false);
+            second = ApplyMatrix(Converted(tree->Tail3D.value), placed, false);
+        } else if (tree->boundingBox.present) {
+            const Rect r = ConvertToPageCoords(tree->boundingBox.value, placed, false);
+            first = Point(r.right, r.bottom, 0);
+            second = Point(r.left, r.top, 0);
+        }
+        if (!(IsOrigin(first) && IsOrigin(second))) {
+            if (isRectangle) {
+                graphic->SetPos(Point((first.x + second.x) / 2, (first.y + second.y) / 2, (first.z + second.z) / 2));
+                graphic->SetMajorAxis(Point((second.x - first.x) / 2, 0, 0));
+                graphic->SetMinorAxis(Point(0, (second.y - first.y) / 2, 0));
+            } else {
+                const Point major = second - first;
+                Point minor(-major.y, major.x, 0);
+                const double length = std::sqrt(major.x * major.x + major.y * major.y + major.z * major.z);
+                const double plane = std::hypot(minor.x, minor.y);
+                if (!circle && length > 1e-10 && plane > 0)
+                    minor = minor * (0.4 * length / plane);
+                graphic->SetPos(first);
+                graphic->SetMajorAxis(major);
+                graphic->SetMinorAxis(minor);
+            }
+        }
+    }
+
+    graphic->SetGroup(CurrentGroup());
+    BuildZVTags(tree, graphic, page, placed);
+    graphic->ReadZVX(tree, *fonts);
+    if (tree->zOrder.present)
+        NoteZOrder(tree->zOrder.value, graphic);
+    SetColor(tree, graphic);
+    return graphic;
+}

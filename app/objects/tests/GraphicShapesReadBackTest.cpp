@@ -1,0 +1,137 @@
+// Rectangles, ellipses and orbitals written as exchange graphics, read into a fresh page, drawn
+// and written again.
+
+#include "GraphicObjectServices.h"
+#include "GraphicShapes.h"
+#include "ShapeFrameKit.h"
+
+#include "AppModelTestBed.h"
+#include "PasteTestKit.h"
+#include "RecordingPort.h"
+#include "ZVXReader.h"
+#include "ZVXTestKit.h"
+#include "ZVXWriter.h"
+#include "ZvDocumentIOService.h"
+
+#include "ZVXDocument.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+using namespace testbed;
+using Point = ZVObject::Point;
+
+// The first graphic node of the tree, depth first.
+ZVXGraphic* FirstGraphic(const ZVXObject& object)
+{
+    for (const auto& [tag, child] : object.Children()) {
+        if (auto* graphic = dynamic_cast<ZVXGraphic*>(child))
+            return graphic;
+        if (ZVXGraphic* found = FirstGraphic(*child))
+            return found;
+    }
+    return nullptr;
+}
+
+class NamedFontLayout : public PasteLayout {
+public:
+    std::string FontIDToName(short font) override { return "Font" + std::to_string(font); }
+    int FontGetCharSet(short) override { return 0; }
+};
+
+class GraphicShapesReadBack : public ::testing::Test {
+protected:
+    GraphicShapesReadBack() { InstallGraphicObjectServices(); }
+
+    std::unique_ptr<ZVXDocument> Written(Page& page)
+    {
+        std::unique_ptr<ZVXDocument> written;
+        EXPECT_EQ(WriteZVX(page.AllObjects(), written, kZVXWriteSelection), 0);
+        return written;
+    }
+    Page& Read(const ZVXDocument& tree)
+    {
+        documents.push_back(std::make_unique<TestDocument>());
+        Page& page = documents.back()->NewPage();
+        ZvServices::DocumentIO()->ReadZVX(page, tree, kZVXReadInsert, 0, nullptr, Point());
+        return page;
+    }
+
+    TestServices services;
+    ScopedService<ZvTextLayoutService> layout{ZvServices::TextLayout(), std::make_shared<NamedFontLayout>()};
+    ScopedService<ZvViewService> view{ZvServices::View(), std::make_shared<PasteView>()};
+    ScopedService<ZvDocumentIOService> io{ZvServices::DocumentIO(), MakeDocumentWriter()};
+    std::vector<std::unique_ptr<TestDocument>> documents;
+};
+
+TEST_F(GraphicShapesReadBack, ShapesReadDrawAndWriteBackTheSame)
+{
+    documents.push_back(std::make_unique<TestDocument>());
+    Page& source = documents.back()->NewPage();
+    ZVGraphicRectangle* box = Frame(source.MakeZVRectangle(-1), Point(100, 200, 0), Point(80, 0, 0), Point(0, 40, 0));
+    box->SetStylesFromSubtype(37);
+    ZVGraphicEllipse* circle = Frame(source.MakeZVEllipse(-1), Point(400, 200, 0), Point(60, 0, 0), Point(0, 60, 0));
+    ShapeOf(circle)->SetFadePercent(30);
+    ZVGraphicEllipse* s = Frame(source.MakeZVEllipse(-1), Point(600, 200, 0), Point(30, 0, 0), Point(0, 12, 0));
+    SetOrbitalEllipse(*s, true);
+    s->SetShaded(true);
+    ZVGraphicOrbital* p = source.MakeZVOrbital(ZVXOrbitalType(515), -1);
+    Frame(p, Point(800, 200, 0), Point(0, -50, 0), Point(0, 0, 0));
+
+    const std::unique_ptr<ZVXDocument> first = Written(source);
+    ASSERT_TRUE(first);
+    const std::string xml = zvxkit::WriteXML(*first);
+    EXPECT_NE(xml.find("CornerRadius=\"600\""), std::string::npos) << xml;
+    EXPECT_NE(xml.find("FadePercent=\"300\""), std::string::npos) << xml;
+    EXPECT_EQ(xml.find("FadePercent=\"1000\""), std::string::npos) << xml;
+
+    Page& read = Read(*first);
+    ASSERT_EQ(read.Graphics().size(), 4u);
+    int orbitals = 0;
+    for (ZVGraphic* graphic : read.Graphics())
+        orbitals += graphic->IsOrbital() ? 1 : 0;
+    EXPECT_EQ(orbitals, 2);
+
+    // Each draws its outlines between the picture comments; the filled lobe is painted.
+    RecordingPort port;
+    CwPortBase* portRef = &port;
+    for (ZVGraphic* graphic : read.Graphics())
+        graphic->DrawGraphicQD(portRef);
+    const std::vector<std::string> names = port.Names();
+    EXPECT_EQ(std::count(names.begin(), names.end(), "comment"), 8);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "beziers"), 5);
+    EXPECT_GE(std::count(names.begin(), names.end(), "paint poly"), 3);
+
+    const std::unique_ptr<ZVXDocument> second = Written(read);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(zvxkit::WriteXML(*second), xml);
+    EXPECT_EQ(zvxkit::WriteBinary(*second), zvxkit::WriteBinary(*first));
+}
+
+TEST_F(GraphicShapesReadBack, AnOvalFromTwoPointsGetsAShortMinorAxis)
+{
+    // No frame points: the head and tail give the centre and the major axis end.
+    documents.push_back(std::make_unique<TestDocument>());
+    Page& source = documents.back()->NewPage();
+    ZVGraphicEllipse* oval = Frame(source.MakeZVEllipse(-1), Point(0, 0, 0), Point(10, 0, 0), Point(0, 4, 0));
+    ShapeOf(oval)->SetMajorAxis(Point(10, 0, 0));
+    const std::unique_ptr<ZVXDocument> written = Written(source);
+    ASSERT_TRUE(written);
+    ZVXGraphic* node = FirstGraphic(*written);
+    ASSERT_NE(node, nullptr);
+    node->Center3D.present = false;
+    node->boundingBox.present = false;
+    node->Head3D.Set(ZVXPoint3D{0, 0, 0});
+    node->Tail3D.Set(ZVXPoint3D{ToExchange(10), 0, 0});
+    Page& read = Read(*written);
+    ASSERT_EQ(read.Graphics().size(), 1u);
+    const ZVGraphicShape* shape = ShapeOf(read.Graphics().front());
+    EXPECT_EQ(shape->GetCenter(), Point(0, 0, 0));
+    EXPECT_NEAR(shape->GetMajorAxis().x, 10, 1e-3);
+    EXPECT_NEAR(shape->GetMinorAxis().y, 4, 1e-3);
+}
+
+}  // namespace
