@@ -104,7 +104,7 @@ public:
     // On the main thread, before the listeners see a finished transaction; false withholds it.
     virtual bool HandleOutgoingTransaction(TransactionMap& transaction);
     // On the worker, once, as it stops.
-    virtual void HandleQuitting() {}
+    virtual void HandleQuitting() { }
     virtual void RemoveFromRunnerList();
     virtual void AddToRunnerList();
 

@@ -135,10 +135,7 @@ void qkTransactionListener::RemoveBroadcaster(qkTransactionBroadcaster* broadcas
         broadcaster->RemoveListener(this);
 }
 
-long long qkTransactionListener::GetNextTransactionID()
-{
-    return nextTransactionID++;
-}
+long long qkTransactionListener::GetNextTransactionID() { return nextTransactionID++; }
 
 // ---- the runner ------------------------------------------------------------
 
@@ -158,10 +155,7 @@ qkMonoThreadRunner::~qkMonoThreadRunner()
         m_thread->detach();
 }
 
-bool qkMonoThreadRunner::HandleOutgoingTransaction(TransactionMap&)
-{
-    return true;
-}
+bool qkMonoThreadRunner::HandleOutgoingTransaction(TransactionMap&) { return true; }
 
 void qkMonoThreadRunner::SetQuit()
 {

@@ -84,10 +84,7 @@ public:
     std::function<void()> onAccept;
 };
 
-TransactionMap WithID(long long id, int value = 0)
-{
-    return {{kUniqueTransactionIDKey, id}, {"value", value}};
-}
+TransactionMap WithID(long long id, int value = 0) { return {{kUniqueTransactionIDKey, id}, {"value", value}}; }
 
 int Value(const TransactionMap& transaction, const char* key = "value")
 {

@@ -46,7 +46,7 @@ public:
     void IdleTick();
 
 private:
-    struct ProcessWide {};
+    struct ProcessWide { };
     explicit WebServiceRunner(ProcessWide);
     std::string ProxyURL() const;
 
@@ -56,6 +56,10 @@ private:
     mutable std::mutex m_proxyMutex;
     std::string m_proxyURL;
 };
+
+// The address of a request: "https://" or the whole URL or the protocol, then the domain, the
+// port (unless 80) and the path.
+std::string WebServiceURL(const TransactionMap& transaction);
 
 // The timer's callback: a tick of the runner given as context (null: the process-wide one).
 void MacWebServiceIdleCallback(compat::EventLoopTimerRef timer, void* context);

@@ -70,10 +70,7 @@ void GlobalInit()
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-bool SameName(const std::string& a, const std::string& b)
-{
-    return qk::str_compareNoCase(a, b) == 0;
-}
+bool SameName(const std::string& a, const std::string& b) { return qk::str_compareNoCase(a, b) == 0; }
 
 template <class T>
 const T* Find(const TransactionMap& transaction, const char* key)
@@ -309,10 +306,7 @@ SOAPClient::Limits SOAPClient::SetLimitsForTesting(const Limits& limits)
     return old;
 }
 
-const SOAPClient::Limits& SOAPClient::GetLimits()
-{
-    return CurrentLimits();
-}
+const SOAPClient::Limits& SOAPClient::GetLimits() { return CurrentLimits(); }
 
 SOAPClient::Reachability SOAPClient::SetReachabilityForTesting(Reachability test)
 {

@@ -116,30 +116,18 @@ WebServiceRunner& WebServiceRunner::Instance()
     return runner;
 }
 
-void WebServiceRunner::SAddListener(qkTransactionListener* listener)
-{
-    Instance().AddListener(listener);
-}
+void WebServiceRunner::SAddListener(qkTransactionListener* listener) { Instance().AddListener(listener); }
 
-void WebServiceRunner::SRemoveListener(qkTransactionListener* listener)
-{
-    Instance().RemoveListener(listener);
-}
+void WebServiceRunner::SRemoveListener(qkTransactionListener* listener) { Instance().RemoveListener(listener); }
 
 void WebServiceRunner::SAddTransaction(const TransactionMap& transaction, bool replace)
 {
     Instance().AddWebTransaction(transaction, replace);
 }
 
-void WebServiceRunner::SHandleStartup()
-{
-    Instance().HandleStartup();
-}
+void WebServiceRunner::SHandleStartup() { Instance().HandleStartup(); }
 
-std::string WebServiceRunner::SGetGUID()
-{
-    return GenerateGUID();
-}
+std::string WebServiceRunner::SGetGUID() { return GenerateGUID(); }
 
 void WebServiceRunner::AddWebTransaction(const TransactionMap& transaction, bool replace)
 {
@@ -187,22 +175,15 @@ void WebServiceRunner::HandleQuitting()
     m_stopTimer = true;
 }
 
-bool WebServiceRunner::HandleOutgoingTransaction(TransactionMap&)
-{
-    return true;
-}
+bool WebServiceRunner::HandleOutgoingTransaction(TransactionMap&) { return true; }
 
-bool WebServiceRunner::HandleTransaction(TransactionMap& transaction)
+std::string WebServiceURL(const TransactionMap& transaction)
 {
     std::string url = "https://";
-    std::string body;
-    long behavior = 0;
     if (const auto* whole = Find<std::string>(transaction, "WebServiceURLKey"))
         url = *whole;
     if (const auto* protocol = Find<std::string>(transaction, "WebServiceProtocolKey"))
         url = *protocol;
-    if (const auto* value = Find<long>(transaction, "WebServiceBehaviorKey"))
-        behavior = *value;
     if (const auto* domain = Find<std::string>(transaction, "WebServiceDomainKey"))
         url += *domain;
     if (const auto* port = Find<unsigned long>(transaction, "WebServicePortKey"))
@@ -210,6 +191,16 @@ bool WebServiceRunner::HandleTransaction(TransactionMap& transaction)
             url += ":" + std::to_string(*port);
     if (const auto* path = Find<std::string>(transaction, "WebServiceSubPathKey"))
         url += *path;
+    return url;
+}
+
+bool WebServiceRunner::HandleTransaction(TransactionMap& transaction)
+{
+    const std::string url = WebServiceURL(transaction);
+    std::string body;
+    long behavior = 0;
+    if (const auto* value = Find<long>(transaction, "WebServiceBehaviorKey"))
+        behavior = *value;
     if (const auto* input = Find<std::string>(transaction, "WebServiceInputKey"))
         body = *input;
 
