@@ -40,7 +40,7 @@ inline std::string Response(int status, const std::string& reason, const std::st
                             const std::string& extraHeaders = {})
 {
     return "HTTP/1.1 " + std::to_string(status) + " " + reason + "\r\nContent-Length: " + std::to_string(body.size()) +
-           "\r\nConnection: close\r\n" + extraHeaders + "\r\n" + body;
+        "\r\nConnection: close\r\n" + extraHeaders + "\r\n" + body;
 }
 
 class LocalHttpServer {
@@ -70,10 +70,7 @@ public:
     }
 
     int Port() const { return m_port; }
-    std::string URL(const std::string& path = "/") const
-    {
-        return "http://127.0.0.1:" + std::to_string(m_port) + path;
-    }
+    std::string URL(const std::string& path = "/") const { return "http://127.0.0.1:" + std::to_string(m_port) + path; }
     std::vector<ReceivedRequest> Requests() const
     {
         const std::lock_guard<std::mutex> lock(m_mutex);
@@ -144,7 +141,8 @@ private:
         request.path = first.substr(first.find(' ') + 1, first.rfind(' ') - first.find(' ') - 1);
         while (lineEnd != std::string::npos) {
             const std::size_t next = head.find("\r\n", lineEnd + 2);
-            const std::string line = head.substr(lineEnd + 2, next == std::string::npos ? std::string::npos : next - lineEnd - 2);
+            const std::string line =
+                head.substr(lineEnd + 2, next == std::string::npos ? std::string::npos : next - lineEnd - 2);
             const std::size_t colon = line.find(':');
             if (colon != std::string::npos) {
                 std::string name = line.substr(0, colon);

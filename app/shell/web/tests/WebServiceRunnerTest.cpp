@@ -1,5 +1,5 @@
-#include "LocalHttpServer.h"
 #include "WebServiceRunner.h"
+#include "LocalHttpServer.h"
 
 #include "ZvPreferenceService.h"
 #include "compatHeadless.h"
@@ -76,7 +76,8 @@ TEST(WebServiceRunner, URLsAreAssembledFromTheirParts)
           {"WebServicePortKey", 80ul},
           {"WebServiceSubPathKey", std::string("/s")}},
          "http://example.org/s"},
-        {{{"WebServiceDomainKey", std::string("example.org")}, {"WebServicePortKey", 443ul}}, "https://example.org:443"},
+        {{{"WebServiceDomainKey", std::string("example.org")}, {"WebServicePortKey", 443ul}},
+         "https://example.org:443"},
         {{{"WebServiceDomainKey", std::string("example.org")}}, "https://example.org"},
         {{{"WebServiceURLKey", std::string("http://a/")}, {"WebServiceDomainKey", std::string("b")}}, "http://a/b"},
         {{{"WebServiceURLKey", std::string("http://a/")}, {"WebServiceProtocolKey", std::string("ftp://")}}, "ftp://"},
@@ -211,7 +212,7 @@ TEST(WebServiceRunner, FailuresComeBackAsCodeAndText)
         EXPECT_TRUE(std::regex_match(text, std::regex(c.text))) << text;
         EXPECT_EQ(Text(done, "WebServiceReplyKey"), "<none>") << text;
         sent += c.sent && c.transaction.at("WebServiceURLKey").type() == typeid(std::string) &&
-                boost::any_cast<std::string>(c.transaction.at("WebServiceURLKey")).rfind(server.URL(), 0) == 0;
+            boost::any_cast<std::string>(c.transaction.at("WebServiceURLKey")).rfind(server.URL(), 0) == 0;
     }
     EXPECT_EQ(server.Requests().size(), sent);
 
@@ -287,7 +288,8 @@ TEST(WebServiceRunner, HeaderItemsAndTheirPlaceholders)
     EXPECT_EQ(r.Header("first"), "W3ZoTjhFtpAESwefY8A5LNQORWWfh219sbu+uNIu//o=");
     // HMAC-SHA256 with the key "Jefe" over "what doya wantfor nothing?".
     EXPECT_EQ(r.Header("sig"), "QGsOxTlpS9dg4xXhPoIRM6a4eK2C6bRwx5jXAA3yx2A=");
-    EXPECT_TRUE(std::regex_match(r.Header("id"), std::regex("[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}")))
+    EXPECT_TRUE(
+        std::regex_match(r.Header("id"), std::regex("[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}")))
         << r.Header("id");
     EXPECT_TRUE(r.HasHeader("other"));
     EXPECT_EQ(r.Header("other"), "");
