@@ -84,7 +84,6 @@ public:
         std::size_t maxReplyBytes = std::size_t(64) << 20;
     };
     static Limits SetLimitsForTesting(const Limits& limits);
-    static const Limits& GetLimits();
     // Replaces the reachability test of the host (null: the platform's); returns the previous.
     using Reachability = std::function<bool(const std::string& host)>;
     static Reachability SetReachabilityForTesting(Reachability test);
@@ -112,7 +111,6 @@ private:
     std::string m_url;
     std::string m_host;
     std::string m_proxyURL;
-    TransactionMap m_transaction;
 };
 
 // The signature for a placeholder "sign(NAME|NAME...)KEY": HMAC-SHA256 with the key over the

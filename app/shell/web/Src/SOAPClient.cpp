@@ -214,6 +214,8 @@ MyURLConnection::MyURLConnection(const HttpRequest& request)
     curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(e, CURLOPT_MAXREDIRS, 10L);
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    // The user's proxy settings serve every host but this machine's own.
+    curl_easy_setopt(e, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
     curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
     const long idleSeconds = std::max(1L, std::lround(limits.requestTimeout));
     curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.requestTimeout * 1000));
@@ -306,8 +308,6 @@ SOAPClient::Limits SOAPClient::SetLimitsForTesting(const Limits& limits)
     return old;
 }
 
-const SOAPClient::Limits& SOAPClient::GetLimits() { return CurrentLimits(); }
-
 SOAPClient::Reachability SOAPClient::SetReachabilityForTesting(Reachability test)
 {
     const std::lock_guard<std::mutex> lock(LimitsMutex());
@@ -376,10 +376,9 @@ void WriteError(TransactionMap& transaction, long code, const std::string& text)
 // A request sent without waiting runs to its end on a thread of its own; nothing observes it.
 void SendDetached(HttpRequest request)
 {
-    std::thread([request = std::move(request)] {
+    std::thread([request = std::move(request), limits = LimitsNow()] {
         try {
             MyURLConnection connection(request);
-            const SOAPClient::Limits limits = LimitsNow();
             const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(limits.replyWait);
             while (!connection.IsFinished() && std::chrono::steady_clock::now() < deadline)
                 connection.RunFor(limits.slice);
@@ -400,7 +399,6 @@ bool SOAPClient::SendMessage(const std::string& data, bool wait, TransactionMap*
             return true;
         }
         const HttpRequest request = BuildRequest(data, *transaction);
-        m_transaction = *transaction;
         if (!wait) {
             SendDetached(request);
             return false;

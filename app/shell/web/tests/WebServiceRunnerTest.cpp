@@ -88,7 +88,12 @@ TEST(WebServiceRunner, URLsAreAssembledFromTheirParts)
 
 TEST(WebServiceRunner, RequestsCarryMethodBodyAndHeaders)
 {
-    LocalHttpServer server([](const ReceivedRequest&) { return Response(200, "OK", "fine"); });
+    LocalHttpServer server([](const ReceivedRequest& request) {
+        // A redirect is followed; only the answer's own body comes back.
+        if (request.path == "/get")
+            return Response(302, "Found", "moved", "Location: /there\r\n");
+        return Response(200, "OK", "fine");
+    });
     TransactionMap get = Request(server.URL("/get"));
     EXPECT_EQ(Text(Handle(get), "WebServiceReplyKey"), "fine");
 
@@ -98,8 +103,10 @@ TEST(WebServiceRunner, RequestsCarryMethodBodyAndHeaders)
     form["WebServceSOAPActionKey"] = std::string("urn:act");
     EXPECT_EQ(Text(Handle(form), "WebServiceReplyKey"), "fine");
 
-    const auto requests = server.Requests();
-    ASSERT_EQ(requests.size(), 2u);
+    auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_EQ(requests[1].path, "/there");
+    requests.erase(requests.begin() + 1);
     EXPECT_EQ(requests[0].method, "GET");
     EXPECT_EQ(requests[0].path, "/get");
     EXPECT_TRUE(requests[0].body.empty());
