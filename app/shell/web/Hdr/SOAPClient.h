@@ -13,6 +13,18 @@
 #include <utility>
 #include <vector>
 
+// The value under the key in its exact type, null when absent; another type throws
+// boost::bad_any_cast.
+template <class T>
+const T* FindTransactionValue(const TransactionMap& transaction, const char* key)
+{
+    const auto found = transaction.find(key);
+    return found == transaction.end() ? nullptr : &boost::any_cast<const T&>(found->second);
+}
+
+// Writes "WebServiceErrorKey" and "WebServiceErrorStringKey".
+void WriteWebServiceError(TransactionMap& transaction, long code, const std::string& text);
+
 // The kind of a request's body, stored as a 4-byte value: XML is parsed and sent serialised again
 // as "text/xml", a form as "application/x-www-form-urlencoded"; other values send the text as it
 // is, with no content type of their own.

@@ -50,7 +50,7 @@ std::string Decrypt(const std::string& value, const std::string& key)
     if (length <= 0 || !decoded)
         return {};
     const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
-                                                                                   EVP_CIPHER_CTX_free);
+                                                                                  EVP_CIPHER_CTX_free);
     if (!context)
         return {};
     const unsigned char iv[16] = {};

@@ -72,13 +72,6 @@ void GlobalInit()
 
 bool SameName(const std::string& a, const std::string& b) { return qk::str_compareNoCase(a, b) == 0; }
 
-template <class T>
-const T* Find(const TransactionMap& transaction, const char* key)
-{
-    const auto found = transaction.find(key);
-    return found == transaction.end() ? nullptr : &boost::any_cast<const T&>(found->second);
-}
-
 std::vector<std::string> Tokens(const std::string& text, const char* delimiters)
 {
     qk::qkTokenizer tokenizer(text, delimiters, 0);
@@ -139,6 +132,12 @@ void HttpRequest::SetHeader(const std::string& name, const std::string& value)
             return;
         }
     headers.emplace_back(name, value);
+}
+
+void WriteWebServiceError(TransactionMap& transaction, long code, const std::string& text)
+{
+    transaction["WebServiceErrorStringKey"] = text;
+    transaction["WebServiceErrorKey"] = code;
 }
 
 // ---- the connection ------------------------------------------------------------
@@ -351,27 +350,21 @@ HttpRequest SOAPClient::BuildRequest(const std::string& data, const TransactionM
         request.body = data;
     }
     request.SetHeader("User-Agent", kUserAgent);
-    if (const auto* kind = Find<TransactionContentType>(transaction, "WebServiceContentTypeKey")) {
+    if (const auto* kind = FindTransactionValue<TransactionContentType>(transaction, "WebServiceContentTypeKey")) {
         if (*kind == kTransactionContentForm)
             request.SetHeader("Content-Type", "application/x-www-form-urlencoded");
         else if (*kind == kTransactionContentXML)
             request.SetHeader("Content-Type", "text/xml; charset=UTF-8");
     }
-    if (const auto* text = Find<std::string>(transaction, "WebServiceHeadersKey"))
+    if (const auto* text = FindTransactionValue<std::string>(transaction, "WebServiceHeadersKey"))
         for (const auto& [name, value] : ApplyHeaderText(*text, data, m_proxyURL))
             request.SetHeader(name, value);
-    if (const auto* action = Find<std::string>(transaction, "WebServceSOAPActionKey"))
+    if (const auto* action = FindTransactionValue<std::string>(transaction, "WebServceSOAPActionKey"))
         request.SetHeader("SOAPAction", *action);
     return request;
 }
 
 namespace {
-
-void WriteError(TransactionMap& transaction, long code, const std::string& text)
-{
-    transaction["WebServiceErrorStringKey"] = text;
-    transaction["WebServiceErrorKey"] = code;
-}
 
 // A request sent without waiting runs to its end on a thread of its own; nothing observes it.
 void SendDetached(HttpRequest request)
@@ -395,7 +388,7 @@ bool SOAPClient::SendMessage(const std::string& data, bool wait, TransactionMap*
     const bool result = wait;
     try {
         if (!Reachable(m_host)) {
-            WriteError(*transaction, -5, "Unable to reach the host " + m_host);
+            WriteWebServiceError(*transaction, -5, "Unable to reach the host " + m_host);
             return true;
         }
         const HttpRequest request = BuildRequest(data, *transaction);
@@ -418,21 +411,22 @@ bool SOAPClient::SendMessage(const std::string& data, bool wait, TransactionMap*
         if (connection.Failed()) {
             const ConnectionError& error = connection.FailureError();
             if (!error.reason.empty()) {
-                WriteError(*transaction, -3, error.reason);
+                WriteWebServiceError(*transaction, -3, error.reason);
             } else {
                 const std::string text = HttpStatusText(error.code);
-                WriteError(*transaction, error.code, text.empty() ? "Unknown error connecting to server." : text);
+                WriteWebServiceError(*transaction, error.code,
+                                     text.empty() ? "Unknown error connecting to server." : text);
             }
         } else if (connection.IsFinished()) {
             (*transaction)["WebServiceReplyKey"] = connection.Data();
         } else if (late) {
-            WriteError(*transaction, -4, "Timed out awaiting reply from server.");
+            WriteWebServiceError(*transaction, -4, "Timed out awaiting reply from server.");
         }
         return result;
     } catch (const std::exception& e) {
         if (*e.what() == '\0')
             return result;
-        WriteError(*transaction, -3, e.what());
+        WriteWebServiceError(*transaction, -3, e.what());
         return true;
     }
 }

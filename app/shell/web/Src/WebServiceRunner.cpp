@@ -15,19 +15,6 @@ namespace {
 
 constexpr double kIdleInterval = 0.15;
 
-template <class T>
-const T* Find(const TransactionMap& transaction, const char* key)
-{
-    const auto found = transaction.find(key);
-    return found == transaction.end() ? nullptr : &boost::any_cast<const T&>(found->second);
-}
-
-void WriteError(TransactionMap& transaction, long code, const std::string& text)
-{
-    transaction["WebServiceErrorStringKey"] = text;
-    transaction["WebServiceErrorKey"] = code;
-}
-
 bool IsUTF8(const std::string& text)
 {
     std::size_t i = 0;
@@ -180,16 +167,16 @@ bool WebServiceRunner::HandleOutgoingTransaction(TransactionMap&) { return true;
 std::string WebServiceURL(const TransactionMap& transaction)
 {
     std::string url = "https://";
-    if (const auto* whole = Find<std::string>(transaction, "WebServiceURLKey"))
+    if (const auto* whole = FindTransactionValue<std::string>(transaction, "WebServiceURLKey"))
         url = *whole;
-    if (const auto* protocol = Find<std::string>(transaction, "WebServiceProtocolKey"))
+    if (const auto* protocol = FindTransactionValue<std::string>(transaction, "WebServiceProtocolKey"))
         url = *protocol;
-    if (const auto* domain = Find<std::string>(transaction, "WebServiceDomainKey"))
+    if (const auto* domain = FindTransactionValue<std::string>(transaction, "WebServiceDomainKey"))
         url += *domain;
-    if (const auto* port = Find<unsigned long>(transaction, "WebServicePortKey"))
+    if (const auto* port = FindTransactionValue<unsigned long>(transaction, "WebServicePortKey"))
         if (*port != 80)
             url += ":" + std::to_string(*port);
-    if (const auto* path = Find<std::string>(transaction, "WebServiceSubPathKey"))
+    if (const auto* path = FindTransactionValue<std::string>(transaction, "WebServiceSubPathKey"))
         url += *path;
     return url;
 }
@@ -199,43 +186,43 @@ bool WebServiceRunner::HandleTransaction(TransactionMap& transaction)
     const std::string url = WebServiceURL(transaction);
     std::string body;
     long behavior = 0;
-    if (const auto* value = Find<long>(transaction, "WebServiceBehaviorKey"))
+    if (const auto* value = FindTransactionValue<long>(transaction, "WebServiceBehaviorKey"))
         behavior = *value;
-    if (const auto* input = Find<std::string>(transaction, "WebServiceInputKey"))
+    if (const auto* input = FindTransactionValue<std::string>(transaction, "WebServiceInputKey"))
         body = *input;
 
     if (url.empty()) {
-        WriteError(transaction, -1, "Empty URL");
+        WriteWebServiceError(transaction, -1, "Empty URL");
         return true;
     }
     try {
         std::unique_ptr<SOAPClient> client = SOAPClient::InitWithURL(url);
         if (!client) {
             // Reported, so that the listener is not left waiting.
-            WriteError(transaction, -1, "Invalid URL: " + url);
+            WriteWebServiceError(transaction, -1, "Invalid URL: " + url);
             return true;
         }
         client->SetProxyURL(ProxyURL());
-        const auto* kind = Find<TransactionContentType>(transaction, "WebServiceContentTypeKey");
+        const auto* kind = FindTransactionValue<TransactionContentType>(transaction, "WebServiceContentTypeKey");
         std::string data;
         if (kind && *kind == kTransactionContentXML) {
             long code = 0;
             std::string description;
             if (!SerialiseXML(body, data, code, description)) {
-                WriteError(transaction, code, description);
+                WriteWebServiceError(transaction, code, description);
                 return true;
             }
         } else if (IsUTF8(body)) {
             data = body;
         } else {
-            WriteError(transaction, -1, "The request text is not valid UTF-8.");
+            WriteWebServiceError(transaction, -1, "The request text is not valid UTF-8.");
             return true;
         }
         return client->SendMessage(data, behavior == 0, &transaction, this);
     } catch (const std::exception& e) {
         if (*e.what() == '\0')
             return true;
-        WriteError(transaction, -1, e.what());
+        WriteWebServiceError(transaction, -1, e.what());
         return true;
     }
 }
