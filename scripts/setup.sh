@@ -15,6 +15,7 @@ packages=(
   libxml2-utils openbabel unrtf
   ghostscript poppler-utils
   zlib1g-dev
+  libboost-thread-dev libcurl4-openssl-dev libssl-dev
   xdg-utils xdg-user-dirs
   python3 util-linux
 )

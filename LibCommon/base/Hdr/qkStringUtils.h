@@ -52,6 +52,9 @@ std::string TrimWhitespaceLeftRight(const std::string& text);
 void str_trimLeft(std::string& text, const char* set);
 void str_trimRight(std::string& text, const char* set);
 
+// In place: every byte to lower case, then the first to upper case (C locale).
+void str_capitalize(std::string& text);
+
 std::string str_padRight(const std::string& text, int width, char fill, qkTruncateMode mode);
 std::string str_padLeft(const std::string& text, int width, char fill, qkTruncateMode mode);
 std::string str_padSides(const std::string& text, int width, char fill, qkTruncateMode mode, bool leftSideOnly);

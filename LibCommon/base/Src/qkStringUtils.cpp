@@ -268,6 +268,14 @@ void str_trimRight(std::string& text, const char* set)
     text.erase(n);
 }
 
+void str_capitalize(std::string& text)
+{
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (!text.empty())
+        text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+}
+
 namespace {
 
 // Common part of the padding functions for a text at least as long as

@@ -16,6 +16,7 @@
 #include "ZvFrontEndService.h"
 #include "ZvTemplateService.h"
 #include "ZvViewService.h"
+#include "qkMonoThreadRunner.h"
 
 #include "compatAlerts.h"
 #include "compatEvents.h"
@@ -233,9 +234,11 @@ std::int16_t UserWantsToQuit()
 
 void QuitRunners()
 {
-    // The program starts no background runners that would need to be told; the event loop returns.
-    if (gQuit)
-        compat::QuitApplicationEventLoop();
+    if (!gQuit)
+        return;
+    // Background runners finish what they hold; nothing they still queue is delivered.
+    qkMonoThreadRunner::SQuitAllRunners();
+    compat::QuitApplicationEventLoop();
 }
 
 std::int16_t DoQuit(std::uint32_t mode, bool combinedAlert)

@@ -144,6 +144,10 @@ const std::vector<PreferenceItemDefinition>& PreferenceDefinitions()
          ZVVariant(std::int32_t{3})},
         {"hotlinkBaseURL", "Hotlink Base URL", ZVVariant(std::string(kHotlinkBaseURL)), ZVVariant(), ZVVariant()},
         {"sciFinderProxyURL", "SciFinder Proxy URL", ZVVariant(std::string("")), ZVVariant(), ZVVariant()},
+        // The 32-character key that deciphers the online menu's header values; a setting, never
+        // built into the program.
+        {"onlineEncryptionPassword", "Online Encryption Password", ZVVariant(std::string("")), ZVVariant(),
+         ZVVariant()},
         {"slideGuides", "Slide Guides", ZVVariant(false), ZVVariant(false), ZVVariant(true)},
         {"drawFooter", "Show Footer", ZVVariant(false), ZVVariant(false), ZVVariant(true)},
         {"putPSHeader", "Put PostScript Header", ZVVariant(true), ZVVariant(false), ZVVariant(true)},
