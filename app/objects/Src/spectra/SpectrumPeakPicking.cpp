@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 std::vector<double> BoxCarSmooth(const std::vector<double>& data)
 {
@@ -30,23 +31,18 @@ bool Spectrum::PickPeaksInLineSpectrum()
 {
     const std::int32_t count = GetCount();
     // The baseline is the most frequent value, the smallest on a tie; NaN counts as no value.
-    std::vector<double> sorted;
-    sorted.reserve(m_data.size());
+    // Counted in one pass: a spectrum may hold millions of points.
+    std::unordered_map<double, std::size_t> counts;
     for (const double y : m_data)
         if (!std::isnan(y))
-            sorted.push_back(y);
-    std::sort(sorted.begin(), sorted.end());
+            ++counts[y];
     double baseline = 0;
     std::size_t best = 0;
-    for (std::size_t i = 0; i < sorted.size();) {
-        std::size_t j = i;
-        while (j < sorted.size() && sorted[j] == sorted[i])
-            ++j;
-        if (j - i > best) {
-            best = j - i;
-            baseline = sorted[i];
+    for (const auto& [value, n] : counts) {
+        if (n > best || (n == best && value < baseline)) {
+            best = n;
+            baseline = value;
         }
-        i = j;
     }
     if (m_xUnits != kSpectrumXMass && best < static_cast<std::size_t>(count * 0.9))
         return false;
