@@ -55,4 +55,7 @@ bool HasConverter(TextEncoding encoding);
 std::optional<std::string> ConvertFromUTF8(TextEncoding encoding, std::string_view utf8, std::size_t maxBytes);
 std::optional<std::string> ConvertToUTF8(TextEncoding encoding, std::string_view text, std::size_t maxBytes);
 
+// Appends one character (a code point up to U+10FFFF, not a surrogate) as UTF-8.
+void AppendUTF8(std::string& out, char32_t c);
+
 }  // namespace compat

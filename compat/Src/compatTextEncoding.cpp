@@ -68,14 +68,6 @@ FontFamilyEncodingLookup& FamilyLookup()
     return lookup;
 }
 
-void AppendUTF8(std::string& out, char16_t c)
-{
-    char bytes[U8_MAX_LENGTH];
-    int32_t length = 0;
-    U8_APPEND_UNSAFE(bytes, length, c);
-    out.append(bytes, static_cast<std::size_t>(length));
-}
-
 // The next character of UTF-8 text, or nothing for an ill-formed sequence.
 std::optional<char32_t> NextUTF8(std::string_view text, std::size_t& at)
 {
@@ -150,6 +142,14 @@ std::optional<std::string> UTF8ToSymbol(std::string_view utf8, std::size_t maxBy
 }
 
 }  // namespace
+
+void AppendUTF8(std::string& out, char32_t c)
+{
+    char bytes[U8_MAX_LENGTH];
+    int32_t length = 0;
+    U8_APPEND_UNSAFE(bytes, length, static_cast<UChar32>(c));
+    out.append(bytes, static_cast<std::size_t>(length));
+}
 
 std::optional<TextEncoding> FontFamilyTextEncoding(std::string_view familyName)
 {

@@ -1,6 +1,7 @@
 #include "FileNameText.h"
 
 #include "compatCarbonTypes.h"
+#include "compatTextEncoding.h"
 
 #include <cerrno>
 
@@ -69,21 +70,7 @@ std::optional<std::string> FileTextToBytes(std::u16string_view text)
         } else if (c >= 0xD800 && c <= 0xDFFF) {
             return std::nullopt;
         }
-        if (c < 0x80) {
-            bytes += static_cast<char>(c);
-        } else if (c < 0x800) {
-            bytes += static_cast<char>(0xC0 | (c >> 6));
-            bytes += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            bytes += static_cast<char>(0xE0 | (c >> 12));
-            bytes += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            bytes += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            bytes += static_cast<char>(0xF0 | (c >> 18));
-            bytes += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            bytes += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            bytes += static_cast<char>(0x80 | (c & 0x3F));
-        }
+        compat::AppendUTF8(bytes, c);
     }
     return bytes;
 }

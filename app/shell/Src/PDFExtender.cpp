@@ -3,6 +3,7 @@
 #include "ZVXMLNames.h"
 
 #include "compatImages.h"
+#include "compatTextEncoding.h"
 
 #include <zlib.h>
 
@@ -89,25 +90,6 @@ std::size_t Find(std::string_view data, std::string_view what, std::size_t from,
     return data.substr(0, end).find(what, from);
 }
 
-void AppendUTF8(std::string& out, char32_t c)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 // UTF-16 big-endian bytes as UTF-8; an unpaired surrogate becomes U+FFFD, an odd last byte is
 // dropped.
 std::string UTF16BEToUTF8(std::string_view bytes)
@@ -120,10 +102,10 @@ std::string UTF16BEToUTF8(std::string_view bytes)
     for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
         const char32_t u = unit(i);
         if (u >= 0xD800 && u < 0xDC00 && i + 3 < bytes.size() && unit(i + 2) >= 0xDC00 && unit(i + 2) < 0xE000) {
-            AppendUTF8(out, 0x10000 + ((u - 0xD800) << 10) + (unit(i + 2) - 0xDC00));
+            compat::AppendUTF8(out, 0x10000 + ((u - 0xD800) << 10) + (unit(i + 2) - 0xDC00));
             i += 2;
         } else {
-            AppendUTF8(out, u >= 0xD800 && u < 0xE000 ? 0xFFFD : u);
+            compat::AppendUTF8(out, u >= 0xD800 && u < 0xE000 ? 0xFFFD : u);
         }
     }
     return out;
@@ -133,7 +115,7 @@ std::string Latin1ToUTF8(std::string_view bytes)
 {
     std::string out;
     for (char c : bytes)
-        AppendUTF8(out, static_cast<unsigned char>(c));
+        compat::AppendUTF8(out, static_cast<unsigned char>(c));
     return out;
 }
 
@@ -363,7 +345,7 @@ std::string PDFExtender::PdfStringFromString(std::string_view text, std::size_t 
         if (wide)
             bytes += static_cast<char>(code);
         else
-            AppendUTF8(out, escaped ? ConvertPDFDocToUnicode(code) : code);
+            compat::AppendUTF8(out, escaped ? ConvertPDFDocToUnicode(code) : code);
     };
     for (std::size_t i = 0; i < raw.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(raw[i]);

@@ -1,4 +1,5 @@
 #include "compatText.h"
+#include "compatTextEncoding.h"
 
 #include <fontconfig/fontconfig.h>
 #include <hb-ot.h>
@@ -67,21 +68,7 @@ std::string ToUtf8(const std::u16string& text, std::vector<int>& offsets)
         } else if (c >= 0xD800 && c <= 0xDFFF) {
             c = 0xFFFD;
         }
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
+        compat::AppendUTF8(out, c);
     }
     offsets[text.size()] = static_cast<int>(out.size());
     return out;
