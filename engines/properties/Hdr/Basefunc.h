@@ -256,6 +256,26 @@ public:
     void Chirality_centers(int16_t m);
     // E (6) or Z (7) on atom a (Chirality 5) and its double-bond partner, or nothing.
     void Chirality_assignment_ez(int16_t m, int16_t a, int16_t flag);
+
+    // Inversions by moving atoms; each perceives molecule m's stereo descriptors again.
+    // Mirrors molecule m through the plane y = mean y: every R and S change places.
+    void Inversion_of_all_chiral_centre_rs_type(int16_t m);
+    // Inverts centre c by exchanging two branches outside any ring through c, or by turning
+    // one ring of a spiro centre; moves nothing at a fused or bridged centre.
+    void Inversion_chiral_centre_rs_type(int16_t m, int16_t c);
+    // Turns the substituents of double-bond end a half a turn about the bond: E and Z exchange.
+    void Inversion_chiral_centre_ze_type(int16_t m, int16_t a);
+    // Exchanges the branches of p and q of c by turning them about the axis from c through r.
+    void Interchanging(int16_t m, int16_t c, int16_t p, int16_t q, int16_t r);
+    // Turns the branch of p half a turn about the axis from c through the midpoint of p and q.
+    void Rotation_in_spiro(int16_t m, int16_t c, int16_t p, int16_t q);
+    // Mirrors the branch of p through the plane of c and its first two other neighbours.
+    void Reflexion_in_spiro(int16_t m, int16_t c, int16_t p, int16_t q);
+    // Sorts entries 1..n by ascending size (equal sizes keep their order), carrying neighbours
+    // and positions; the sizes are a copy.
+    static void Substituents_arrangement(int16_t n, std::array<int16_t, kMaxNeighbours + 1>& positions,
+                                         std::array<int16_t, kMaxNeighbours + 1> sizes,
+                                         std::array<int16_t, kMaxNeighbours + 1>& neighbours);
 };
 
 }  // namespace PropertyEngine

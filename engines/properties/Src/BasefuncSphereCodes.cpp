@@ -75,8 +75,8 @@ void CBaseFunc::Code_of_atom(int16_t atom, AtomCode& code, int16_t flag) const
     }
 }
 
-void CBaseFunc::Chirality_indication_of_atoms(int16_t sphere, int16_t start, SphereCodes& codes,
-                                              int16_t& count, int16_t flag)
+void CBaseFunc::Chirality_indication_of_atoms(int16_t sphere, int16_t start, SphereCodes& codes, int16_t& count,
+                                              int16_t flag)
 {
     for (int r = 1; r <= kRows; ++r)
         codes[static_cast<size_t>(r)][1] = 0;

@@ -50,6 +50,38 @@ protected:
         for (size_t i = 0; i < around.size(); ++i)
             Place(*m, around[i], Along(c, kTetra[i], len));
     }
+    // CHFClBr with H up and Br, Cl, F at 0, 120 and 240 degrees below (R); swap exchanges Cl
+    // and F (S). Returns the carbon.
+    int16_t AddChfclbr(bool swap)
+    {
+        int16_t const c = AddTyped(*m, "C3 H F CL BR", {{1, 2}, {1, 3}, {1, 4}, {1, 5}});
+        Place(*m, c, {0, 0, 0});
+        int16_t const h = c + 1, f = c + 2, cl = c + 3, br = c + 4;
+        Tetrahedron(c, swap ? std::vector<int16_t>{h, br, f, cl} : std::vector<int16_t>{h, br, cl, f});
+        return c;
+    }
+    // But-2-ene C1H3-C2H=C3H-C4H3 in the xy plane, C4 at height c4y (negative: E).
+    int16_t AddButene(double c4y)
+    {
+        int16_t const a =
+            AddTyped(*m, "C3 C2 C2 C3 H H H H H H H H",
+                     {{1, 2}, {2, 3, 2}, {3, 4}, {2, 5}, {3, 6}, {1, 7}, {1, 8}, {1, 9}, {4, 10}, {4, 11}, {4, 12}});
+        auto at = [&](int i) { return static_cast<int16_t>(a + i - 1); };
+        Place(*m, at(2), {0, 0, 0});
+        Place(*m, at(3), {1.34, 0, 0});
+        Place(*m, at(1), {-0.67, 1.16, 0});
+        Place(*m, at(5), {-0.67, -1.16, 0});
+        Place(*m, at(4), {2.01, c4y, 0});
+        Place(*m, at(6), {2.01, -c4y, 0});
+        for (int methyl : {1, 4}) {
+            V const c{m->Atom(at(methyl)).X, m->Atom(at(methyl)).Y, m->Atom(at(methyl)).Z};
+            int const h = methyl == 1 ? 7 : 10;
+            Place(*m, at(h), Along(c, {0, 0, 1}, 1.0));
+            Place(*m, at(h + 1), Along(c, {0.8, 0.3, -0.5}, 1.0));
+            Place(*m, at(h + 2), Along(c, {-0.8, 0.3, -0.5}, 1.0));
+        }
+        return a;
+    }
     std::unique_ptr<CMolUnit> m;
 };
 
@@ -134,10 +166,7 @@ TEST_F(StereoTest, BromochlorofluoromethaneFromCoordinates)
     for (Case const& k : {Case{false, 2}, Case{true, 3}}) {
         m->Destroy();
         m->Create();
-        int16_t const c = AddTyped(*m, "C3 H F CL BR", {{1, 2}, {1, 3}, {1, 4}, {1, 5}});
-        Place(*m, c, {0, 0, 0});
-        int16_t const h = c + 1, f = c + 2, cl = c + 3, br = c + 4;
-        Tetrahedron(c, k.swap ? std::vector<int16_t>{h, br, f, cl} : std::vector<int16_t>{h, br, cl, f});
+        int16_t const c = AddChfclbr(k.swap);
         Basefunc::New_array_for_cycle();
         EXPECT_EQ(m->Chirality_assignment_rs(1, c, 0), k.expected);
         EXPECT_EQ(m->Chirality_assignment_rs_for_smiles(1, c, 0), k.expected);
@@ -151,19 +180,9 @@ TEST_F(StereoTest, BromochlorofluoromethaneFromCoordinates)
 TEST_F(StereoTest, LAlanineIsS)
 {
     // 1 CA, 2 N, 3 C(OOH), 4 =O, 5 OH, 6 CH3, 7 H on CA, 8 9 on N, 10 on O5, 11-13 on C6.
-    int16_t const a = AddTyped(*m, "C3 N3 C2 O2 O3 C3 H H H H H H H",
-                               {{1, 2},
-                                {1, 3},
-                                {1, 6},
-                                {1, 7},
-                                {3, 4, 2},
-                                {3, 5},
-                                {2, 8},
-                                {2, 9},
-                                {5, 10},
-                                {6, 11},
-                                {6, 12},
-                                {6, 13}});
+    int16_t const a = AddTyped(
+        *m, "C3 N3 C2 O2 O3 C3 H H H H H H H",
+        {{1, 2}, {1, 3}, {1, 6}, {1, 7}, {3, 4, 2}, {3, 5}, {2, 8}, {2, 9}, {5, 10}, {6, 11}, {6, 12}, {6, 13}});
     auto at = [&](int i) { return static_cast<int16_t>(a + i - 1); };
     Place(*m, at(1), {0, 0, 0});
     Tetrahedron(at(1), {at(7), at(2), at(6), at(3)});  // H up; N, CH3, COOH below
@@ -221,32 +240,8 @@ TEST_F(StereoTest, ButeneEAndZ)
     for (Case const& k : {Case{-1.16, 6}, Case{1.16, 7}}) {
         m->Destroy();
         m->Create();
-        int16_t const a = AddTyped(*m, "C3 C2 C2 C3 H H H H H H H H",
-                                   {{1, 2},
-                                    {2, 3, 2},
-                                    {3, 4},
-                                    {2, 5},
-                                    {3, 6},
-                                    {1, 7},
-                                    {1, 8},
-                                    {1, 9},
-                                    {4, 10},
-                                    {4, 11},
-                                    {4, 12}});
+        int16_t const a = AddButene(k.c4y);
         auto at = [&](int i) { return static_cast<int16_t>(a + i - 1); };
-        Place(*m, at(2), {0, 0, 0});
-        Place(*m, at(3), {1.34, 0, 0});
-        Place(*m, at(1), {-0.67, 1.16, 0});
-        Place(*m, at(5), {-0.67, -1.16, 0});
-        Place(*m, at(4), {2.01, k.c4y, 0});
-        Place(*m, at(6), {2.01, -k.c4y, 0});
-        for (int methyl : {1, 4}) {
-            V const c{m->Atom(at(methyl)).X, m->Atom(at(methyl)).Y, m->Atom(at(methyl)).Z};
-            int const h = methyl == 1 ? 7 : 10;
-            Place(*m, at(h), Along(c, {0, 0, 1}, 1.0));
-            Place(*m, at(h + 1), Along(c, {0.8, 0.3, -0.5}, 1.0));
-            Place(*m, at(h + 2), Along(c, {-0.8, 0.3, -0.5}, 1.0));
-        }
         m->Chirality_centers(0);
         for (int i = 1; i <= 12; ++i)
             EXPECT_EQ(m->Atom(at(i)).Chirality, (i == 2 || i == 3) ? k.expected : 0) << "atom " << i;
@@ -281,9 +276,9 @@ TEST_F(StereoTest, SmilesMarksBecomeRS)
         bool explicitH;
         int16_t mark, expected;
     };
-    for (Case const& k : {Case{"N[C@@H](C)C(O)O", false, false, 2, 3}, Case{"N[C@H](C)C(O)O", false, false, 3, 2},
-                          Case{"hydrogen listed last", false, true, 2, 3},
-                          Case{"centre first, @@", true, false, 2, 2}}) {
+    for (Case const& k :
+         {Case{"N[C@@H](C)C(O)O", false, false, 2, 3}, Case{"N[C@H](C)C(O)O", false, false, 3, 2},
+          Case{"hydrogen listed last", false, true, 2, 3}, Case{"centre first, @@", true, false, 2, 2}}) {
         m->Destroy();
         m->Create();
         int16_t centre = 0;
@@ -294,9 +289,8 @@ TEST_F(StereoTest, SmilesMarksBecomeRS)
         } else {
             // 1 N, 2 centre, 3 C, 4 C, 5 O, 6 O (7 H)
             int16_t const a = AddTyped(*m, k.explicitH ? "N3 C3 C3 C3 O3 O3 H" : "N3 C3 C3 C3 O3 O3",
-                                       k.explicitH
-                                           ? std::vector<Link>{{2, 1}, {2, 3}, {2, 4}, {4, 5}, {4, 6}, {2, 7}}
-                                           : std::vector<Link>{{2, 1}, {2, 3}, {2, 4}, {4, 5}, {4, 6}});
+                                       k.explicitH ? std::vector<Link>{{2, 1}, {2, 3}, {2, 4}, {4, 5}, {4, 6}, {2, 7}}
+                                                   : std::vector<Link>{{2, 1}, {2, 3}, {2, 4}, {4, 5}, {4, 6}});
             centre = static_cast<int16_t>(a + 1);
         }
         m->Atom(centre).Chirality = k.mark;
@@ -324,6 +318,49 @@ TEST_F(StereoTest, SmilesMarkFromCoordinates)
         // Without a preceding atom the list order (Cl first) stands.
         EXPECT_NE(m->Tetrahedral_chirality_for_smiles(1, 0, c, 0), 0);
     }
+}
+
+// Mirroring turns R into S and keeps E; exchanging two branches inverts one centre; turning a
+// double-bond end exchanges E and Z.
+TEST_F(StereoTest, InversionsByMovingAtoms)
+{
+    int16_t const c = AddChfclbr(false);
+    int16_t const b = AddButene(-1.16);
+    m->Inversion_of_all_chiral_centre_rs_type(1);
+    EXPECT_EQ(m->Atom(c).Chirality, 3);
+    m->Inversion_of_all_chiral_centre_rs_type(2);
+    EXPECT_EQ(m->Atom(b + 1).Chirality, 6);
+
+    V const h{m->Atom(c + 1).X, m->Atom(c + 1).Y, m->Atom(c + 1).Z};
+    m->Inversion_chiral_centre_rs_type(1, c);
+    EXPECT_EQ(m->Atom(c).Chirality, 2);
+    // The two smallest branches in list order (H, F) changed places about the axis through Cl.
+    EXPECT_NEAR(m->Atom(c + 2).X, h.x, 0.01);  // the hand-written directions are rounded
+    EXPECT_NEAR(m->Atom(c + 2).Y, h.y, 0.01);  // the hand-written directions are rounded
+    EXPECT_NEAR(m->Atom(c + 2).Z, h.z, 0.01);  // the hand-written directions are rounded
+
+    m->Inversion_chiral_centre_ze_type(2, static_cast<int16_t>(b + 1));
+    EXPECT_EQ(m->Atom(b + 1).Chirality, 7);
+    EXPECT_EQ(m->Atom(b + 2).Chirality, 7);
+    EXPECT_EQ(m->Atom(c).Chirality, 2);  // the other molecule is not perceived again
+}
+
+TEST_F(StereoTest, RingCentreWithThreeNeighboursDoesNotMove)
+{
+    // Methylaziridine nitrogen: two of its three neighbours lie in the ring.
+    int16_t const n = AddTyped(*m, "N3 C3 C3 C3", {{1, 2}, {2, 3}, {3, 1}, {1, 4}});
+    Place(*m, n, {0, 0, 0});
+    Place(*m, n + 1, {1.2, 0.7, 0});
+    Place(*m, n + 2, {1.2, -0.7, 0});
+    Place(*m, n + 3, {-0.8, 0, 1.0});
+    std::vector<double> before;
+    for (int16_t a = n; a <= n + 3; ++a)
+        before.insert(before.end(), {m->Atom(a).X, m->Atom(a).Y, m->Atom(a).Z});
+    m->Inversion_chiral_centre_rs_type(1, n);
+    std::vector<double> after;
+    for (int16_t a = n; a <= n + 3; ++a)
+        after.insert(after.end(), {m->Atom(a).X, m->Atom(a).Y, m->Atom(a).Z});
+    EXPECT_EQ(after, before);
 }
 
 }  // namespace
