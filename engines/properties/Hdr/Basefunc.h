@@ -276,6 +276,12 @@ public:
     static void Substituents_arrangement(int16_t n, std::array<int16_t, kMaxNeighbours + 1>& positions,
                                          std::array<int16_t, kMaxNeighbours + 1> sizes,
                                          std::array<int16_t, kMaxNeighbours + 1>& neighbours);
+
+    // Atom types of molecule `molecule` from the element letters of each Label and its numbers
+    // of single, double and triple bonds; aromatic c, n, o, s by their letter alone.
+    void Addtypes_to_connectivitytable(int16_t molecule);
+    // Atomic numbers (Element) of molecule `molecule` from the element letters of each Label.
+    void Addatomnumbers_to_connectivitytable(int16_t molecule);
 };
 
 }  // namespace PropertyEngine
