@@ -114,6 +114,9 @@ int16_t Compare(CBaseFunc& m, int16_t k, int16_t anchor, int16_t i, int16_t j, i
         int16_t count = 0;
         m.Chirality_indication_of_atoms(level, b, t, count, flag);
     };
+    // A caller that forgot the work arrays gets them rather than a null table.
+    if (!Basefunc::Code_complet_j || !Basefunc::Code_complet_k)
+        Basefunc::New_array_for_cycle();
     Basefunc::SphereCodeTable& tj = *Basefunc::Code_complet_j;
     Basefunc::SphereCodeTable& tk = *Basefunc::Code_complet_k;
     for (int16_t level = 0;; ++level) {

@@ -345,6 +345,25 @@ TEST_F(StereoTest, InversionsByMovingAtoms)
     EXPECT_EQ(m->Atom(c).Chirality, 2);  // the other molecule is not perceived again
 }
 
+// Spiropentane: every neighbour shares a ring with one other; with equal branches the first two
+// listed (one ring) are turned over, the other ring stays.
+TEST_F(StereoTest, SpiroCentreTurnsOneRing)
+{
+    int16_t const c = AddTyped(*m, "C3 C3 C3 C3 C3", {{1, 2}, {1, 3}, {2, 3}, {1, 4}, {1, 5}, {4, 5}});
+    std::vector<V> const at = {{0, 0, 0}, {-0.75, 0, 1.3}, {0.75, 0, 1.3}, {0, -0.75, -1.3}, {0, 0.75, -1.3}};
+    for (int i = 0; i < 5; ++i)
+        Place(*m, static_cast<int16_t>(c + i), at[static_cast<size_t>(i)]);
+    m->Inversion_chiral_centre_rs_type(1, c);
+    std::vector<int> const expected = {0, 2, 1, 3, 4};  // where each atom's place came from
+    for (int i = 0; i < 5; ++i) {
+        V const want = at[static_cast<size_t>(expected[static_cast<size_t>(i)])];
+        AtomRecord const& r = m->Atom(c + i);
+        EXPECT_NEAR(r.X, want.x, 1e-9) << i;
+        EXPECT_NEAR(r.Y, want.y, 1e-9) << i;
+        EXPECT_NEAR(r.Z, want.z, 1e-9) << i;
+    }
+}
+
 TEST_F(StereoTest, RingCentreWithThreeNeighboursDoesNotMove)
 {
     // Methylaziridine nitrogen: two of its three neighbours lie in the ring.
