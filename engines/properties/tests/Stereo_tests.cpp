@@ -202,6 +202,53 @@ TEST_F(StereoTest, LAlanineIsS)
         EXPECT_EQ(m->Atom(at(i)).Chirality, i == 1 ? 3 : 0) << "atom " << i;
 }
 
+// CHF(CHFCl)2 with one CHFCl of each configuration: the middle carbon ties until the
+// neighbours' descriptors enter the codes in the second pass. This engine ranks an S neighbour
+// above an R one there, where the CIP rules would put R first.
+TEST_F(StereoTest, CentreDecidedByItsNeighboursConfigurations)
+{
+    std::vector<int16_t> middle;
+    for (bool swapFirst : {false, true}) {
+        m->Destroy();
+        m->Create();
+        int16_t const a = AddTyped(*m, "C3 H F C3 C3 H F CL H F CL",
+                                   {{1, 2}, {1, 3}, {1, 4}, {1, 5}, {4, 6}, {4, 7}, {4, 8}, {5, 9}, {5, 10}, {5, 11}});
+        auto at = [&](int i) { return static_cast<int16_t>(a + i - 1); };
+        Place(*m, at(1), {0, 0, 0});
+        Tetrahedron(at(1), {at(2), at(3), at(4), at(5)});
+        // Each outer carbon's H, F, Cl point where the other three tetrahedral directions point;
+        // F and Cl exchanged on the second carbon.
+        auto outer = [&](int carbon, int h, int f, int cl, bool swap) {
+            V const c{m->Atom(at(carbon)).X, m->Atom(at(carbon)).Y, m->Atom(at(carbon)).Z};
+            V const back{-c.x / 1.5, -c.y / 1.5, -c.z / 1.5};
+            // Directions of a tetrahedron whose first corner points back to the middle carbon.
+            V const ux = std::abs(back.z) < 0.9 ? V{0, 0, 1} : V{1, 0, 0};
+            V e1{back.y * ux.z - back.z * ux.y, back.z * ux.x - back.x * ux.z, back.x * ux.y - back.y * ux.x};
+            double const l1 = std::sqrt(e1.x * e1.x + e1.y * e1.y + e1.z * e1.z);
+            e1 = {e1.x / l1, e1.y / l1, e1.z / l1};
+            V const e2{back.y * e1.z - back.z * e1.y, back.z * e1.x - back.x * e1.z, back.x * e1.y - back.y * e1.x};
+            auto dir = [&](double angle) {
+                double const cs = std::cos(angle), sn = std::sin(angle);
+                return V{-back.x / 3 + 0.943 * (cs * e1.x + sn * e2.x), -back.y / 3 + 0.943 * (cs * e1.y + sn * e2.y),
+                         -back.z / 3 + 0.943 * (cs * e1.z + sn * e2.z)};
+            };
+            Place(*m, at(h), Along(c, dir(0), 1.1));
+            Place(*m, at(swap ? cl : f), Along(c, dir(2.094), 1.4));
+            Place(*m, at(swap ? f : cl), Along(c, dir(4.189), 1.8));
+        };
+        outer(4, 6, 7, 8, swapFirst);
+        outer(5, 9, 10, 11, !swapFirst);
+        Basefunc::New_array_for_cycle();
+        EXPECT_EQ(m->Chirality_assignment_rs(1, at(1), 0), 1);
+        m->Chirality_centers(1);
+        int16_t const ca = m->Atom(at(4)).Chirality, cb = m->Atom(at(5)).Chirality;
+        EXPECT_TRUE((ca == 2 && cb == 3) || (ca == 3 && cb == 2)) << ca << " " << cb;
+        middle.push_back(m->Atom(at(1)).Chirality);
+    }
+    // Exchanging the two configurations inverts the middle carbon's descriptor.
+    EXPECT_TRUE((middle == std::vector<int16_t>{2, 3}) || (middle == std::vector<int16_t>{3, 2}));
+}
+
 TEST_F(StereoTest, CentresThatGetNoSense)
 {
     // CH2ClBr: two hydrogens cannot be told apart.
