@@ -230,6 +230,58 @@ public:
     // Completes the bonds of molecule m, perceives its smallest cycles and writes the attribute
     // header (positions 1..30) of the code. Failed when the cycle analysis fails.
     void Molecularatributes(int16_t m, Owned<CanonicalCode>& code, bool& failed);
+
+    // Atom codes and sphere codes for ranking substituents: entries 1..24, eight triples of
+    // (element, bond weight, multiplicity), stereo marks in 22 (R/S) and 23 (E/Z).
+    using AtomCode = std::array<int16_t, 25>;
+    using SphereCodes = std::array<AtomCode, 21>;  // rows 1..20
+    // Counts only neighbours whose Mark is 0; flag 1 adds the atom's own stereo descriptor.
+    void Code_of_atom(int16_t atom, AtomCode& code, int16_t flag) const;
+    // Sorted codes of the atoms at breadth-first distance sphere - 1 from start, over unmarked
+    // atoms; the walk's marks stay set. An empty table when the molecule ends before.
+    void Chirality_indication_of_atoms(int16_t sphere, int16_t start, SphereCodes& codes, int16_t& count, int16_t flag);
+
+    // R/S of tetrahedral centre c of molecule m from its coordinates, in Chirality's values:
+    // 2 R, 3 S, 0 too flat, 1 neighbours that cannot be ranked. Needs the code arrays.
+    int16_t Chirality_assignment_rs(int16_t m, int16_t c, int16_t flag);
+    // The same, 0 for every undecided case; makes the code arrays itself.
+    int16_t Chirality_assignment_rs_for_smiles(int16_t m, int16_t c, int16_t flag);
+    // The SMILES mark of c written after prev: 3 "@", 2 "@@", 0 none.
+    int16_t Tetrahedral_chirality_for_smiles(int16_t m, int16_t prev, int16_t c, int16_t flag);
+    // Turns the SMILES marks (2, 3) of molecule m's centres into R/S; the centres' and their
+    // neighbours' coordinates are replaced by model values.
+    void Transformation_from_smiles_to_rs(int16_t m);
+    // Perceives the stereo elements of molecule m (0: every molecule): Chirality ends 2 R, 3 S,
+    // 6 E, 7 Z or 0. Molecules of 300 atoms or more are left at 0.
+    void Chirality_centers(int16_t m);
+    // E (6) or Z (7) on atom a (Chirality 5) and its double-bond partner, or nothing.
+    void Chirality_assignment_ez(int16_t m, int16_t a, int16_t flag);
+
+    // Inversions by moving atoms; each perceives molecule m's stereo descriptors again.
+    // Mirrors molecule m through the plane y = mean y: every R and S change places.
+    void Inversion_of_all_chiral_centre_rs_type(int16_t m);
+    // Inverts centre c by exchanging two branches outside any ring through c, or by turning
+    // one ring of a spiro centre; moves nothing at a fused or bridged centre.
+    void Inversion_chiral_centre_rs_type(int16_t m, int16_t c);
+    // Turns the substituents of double-bond end a half a turn about the bond: E and Z exchange.
+    void Inversion_chiral_centre_ze_type(int16_t m, int16_t a);
+    // Exchanges the branches of p and q of c by turning them about the axis from c through r.
+    void Interchanging(int16_t m, int16_t c, int16_t p, int16_t q, int16_t r);
+    // Turns the branch of p half a turn about the axis from c through the midpoint of p and q.
+    void Rotation_in_spiro(int16_t m, int16_t c, int16_t p, int16_t q);
+    // Mirrors the branch of p through the plane of c and its first two other neighbours.
+    void Reflexion_in_spiro(int16_t m, int16_t c, int16_t p, int16_t q);
+    // Sorts entries 1..n by ascending size (equal sizes keep their order), carrying neighbours
+    // and positions; the sizes are a copy.
+    static void Substituents_arrangement(int16_t n, std::array<int16_t, kMaxNeighbours + 1>& positions,
+                                         std::array<int16_t, kMaxNeighbours + 1> sizes,
+                                         std::array<int16_t, kMaxNeighbours + 1>& neighbours);
+
+    // Atom types of molecule `molecule` from the element letters of each Label and its numbers
+    // of single, double and triple bonds; aromatic c, n, o, s by their letter alone.
+    void Addtypes_to_connectivitytable(int16_t molecule);
+    // Atomic numbers (Element) of molecule `molecule` from the element letters of each Label.
+    void Addatomnumbers_to_connectivitytable(int16_t molecule);
 };
 
 }  // namespace PropertyEngine
@@ -261,5 +313,16 @@ extern PropertyEngine::EngineSet At_set_temp;
 extern uint8_t Error_temp;
 // Number of members of s in 1..limit.
 int16_t Cnt(PropertyEngine::EngineSet const& s, int16_t limit);
+
+// Comparisons and sorts of atom codes (triples a, b) and sphere-code rows (rows a, b).
+using AtomCode = std::array<int16_t, 25>;
+bool First_is_smaller_than_second(int16_t a, int16_t b, AtomCode code);
+void Exchange_first_by_second(int16_t a, int16_t b, AtomCode& code);
+bool First_code_is_smaller_than_second_code(int16_t a, int16_t b, SphereCodeTable const& codes);
+void Exchange_first_code_by_second_code(int16_t a, int16_t b, SphereCodeTable& codes);
+// Rows 1..n into descending order; equal rows keep their order.
+void Code_ordering(int16_t n, SphereCodeTable& codes);
+// 0 equal, 1 a greater, 2 b greater; the first row empty in both ends the comparison.
+int16_t Codecomparison(SphereCodeTable const& a, SphereCodeTable const& b);
 
 }  // namespace Basefunc
