@@ -59,6 +59,14 @@ public:
     void Bond_change(int16_t a, int16_t b, int16_t typeA, int16_t typeB, int16_t order);
     int16_t _3_4_membered_cycles(int16_t a) const;
 
+    // Taking atoms out of the container: the hydrogens of molecule m (the number removed; none
+    // when the molecule has no heavy atom), or the whole molecule m. Every molecule stays one
+    // contiguous range and every neighbour list names the atoms' new slots.
+    int16_t Deletehydrogens(int16_t m);
+    void Deleteselectedmolecule(int16_t m);
+    // Moves the record of slot from over the dead slot to; its neighbours follow it.
+    void Shift_of_atom(int16_t from, int16_t to);
+
 private:
     void Replacing(int16_t a, int16_t p);
     // Neighbours of atom i (type t) that the free-valence marker rule turns into markers, and
