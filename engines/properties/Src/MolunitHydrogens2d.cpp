@@ -183,6 +183,28 @@ int16_t CMolUnit::Marker_candidates(int16_t i, int16_t t, std::array<int16_t, kM
     return taken;
 }
 
+void CMolUnit::Free_valence_markers(int16_t m)
+{
+    std::array<int16_t, kMaxNeighbours + 1> chosen{};
+    int16_t order = 0;
+    bool needed = false;
+    int16_t const end = LastAtom(m);
+    for (int16_t i = FirstAtom(m); i <= end && !needed; ++i) {
+        int16_t const t = Atom(i).AtomType;
+        needed = t < 100 && Marker_candidates(i, t, chosen, order) > 0;
+    }
+    if (needed) {
+        for (int16_t i = FirstAtom(m); i <= end; ++i) {
+            int16_t const t = Atom(i).AtomType;
+            if (t >= 100)
+                continue;
+            int16_t const taken = Marker_candidates(i, t, chosen, order);
+            for (int16_t h = 1; h <= taken; ++h)
+                Bond_change(i, chosen[Slot(h)], t, kMarker, order);
+        }
+    }
+}
+
 int16_t CMolUnit::Addhydrogens_or_valencies_2d(int16_t m, int16_t newType)
 {
     if (m < 1 || m > NumberOfMolecules)
@@ -219,24 +241,7 @@ int16_t CMolUnit::Addhydrogens_or_valencies_2d(int16_t m, int16_t newType)
             Changes_in_matrix_of_conectivity(m, i, 1, newType);
     }
 
-    std::array<int16_t, kMaxNeighbours + 1> chosen{};
-    int16_t order = 0;
-    bool needed = false;
-    int16_t const end = LastAtom(m);
-    for (int16_t i = FirstAtom(m); i <= end && !needed; ++i) {
-        int16_t const t = Atom(i).AtomType;
-        needed = t < 100 && Marker_candidates(i, t, chosen, order) > 0;
-    }
-    if (needed) {
-        for (int16_t i = FirstAtom(m); i <= end; ++i) {
-            int16_t const t = Atom(i).AtomType;
-            if (t >= 100)
-                continue;
-            int16_t const taken = Marker_candidates(i, t, chosen, order);
-            for (int16_t h = 1; h <= taken; ++h)
-                Bond_change(i, chosen[Slot(h)], t, kMarker, order);
-        }
-    }
+    Free_valence_markers(m);
     return static_cast<int16_t>(n);
 }
 

@@ -21,7 +21,8 @@ protected:
     // Methanol with its hydrogens last: C, O, H, H, H, H.
     int16_t AddMethanol()
     {
-        int16_t const c = AddMolecule(*m, {{6, 1, "C"}, {8, 2, "O"}, {1, 4, "H"}, {1, 4, "H"}, {1, 4, "H"}, {1, 4, "H"}});
+        int16_t const c =
+            AddMolecule(*m, {{6, 1, "C"}, {8, 2, "O"}, {1, 4, "H"}, {1, 4, "H"}, {1, 4, "H"}, {1, 4, "H"}});
         Bond(*m, c, c + 1, 1, 1);
         for (int16_t h = 2; h <= 4; ++h)
             Bond(*m, c, static_cast<int16_t>(c + h), 1, 1);
