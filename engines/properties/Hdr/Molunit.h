@@ -112,6 +112,14 @@ public:
     // Moves atom y, bonded to a, along the bond to the X-H length of type t.
     void Vyp_sur_h_5(int16_t a, int16_t y, int16_t t);
 
+    // Reflects hydrogens of neighbouring flat atoms with three heavy neighbours and one hydrogen
+    // so that they point to alternate sides of the plane (molecule k; Mark is left false).
+    void Correction_of_some_hydrogens(int16_t k);
+
+    // Writes molecule m as a DORUDO connection table to the file, replacing it; atoms are
+    // numbered from 1 within the molecule. A file that cannot be written is left as far as it got.
+    void Outputdorudoformat(std::string const& fileName, int16_t m);
+
 private:
     // The free-valence marker check and fix that closes both hydrogen completions.
     void Free_valence_markers(int16_t m);

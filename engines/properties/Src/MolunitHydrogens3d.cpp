@@ -88,7 +88,6 @@ FiveReals Fill(std::initializer_list<double> values)
 
 }  // namespace
 
-
 int16_t CMolUnit::Changes_in_matrix_of_conectivity(int16_t m, int16_t a, int16_t order, int16_t newType, Vec3 p,
                                                    Vec3 saved)
 {
@@ -117,8 +116,7 @@ void CMolUnit::Gettor(int16_t a, int16_t& b, int16_t& c) const
     c = a;
 }
 
-void CMolUnit::Calculation_of_two_hydrogens(Vec3 p1, Vec3 x, Vec3 p2, double angle, double length, Vec3& h1,
-                                            Vec3& h2)
+void CMolUnit::Calculation_of_two_hydrogens(Vec3 p1, Vec3 x, Vec3 p2, double angle, double length, Vec3& h1, Vec3& h2)
 {
     Vec3 const d1 = Minus(x, p1), d2 = Minus(x, p2);
     Vec3 const u1 = Plus(x, Times(1.0 / Length(d1), d1));
@@ -143,8 +141,7 @@ void CMolUnit::Add_two_hydrogens(int16_t m, int16_t b, int16_t c, int16_t x, dou
     Changes_in_matrix_of_conectivity(m, x, 1, newType, h2[0], h2[1]);
 }
 
-void CMolUnit::Add_two_hydrogens_p4_in_plane(int16_t m, int16_t c, int16_t a, int16_t x, double angle,
-                                             int16_t newType)
+void CMolUnit::Add_two_hydrogens_p4_in_plane(int16_t m, int16_t c, int16_t a, int16_t x, double angle, int16_t newType)
 {
     std::array<Vec3, 2> h1, h2;
     for (int t = 0; t < 2; ++t) {
@@ -191,8 +188,8 @@ void CMolUnit::Connection_h_to_x(int16_t t, int16_t m, int16_t x, int16_t newTyp
                 continue;
             double const h = HBond(t);
             for (int k = 1; k <= tp->Number_of_positions; ++k) {
-                Vec3 const offset = Times(h, {tp->Direction_x[Slot(k)], tp->Direction_y[Slot(k)],
-                                              tp->Direction_z[Slot(k)]});
+                Vec3 const offset =
+                    Times(h, {tp->Direction_x[Slot(k)], tp->Direction_y[Slot(k)], tp->Direction_z[Slot(k)]});
                 Changes_in_matrix_of_conectivity(m, x, 1, newType, Plus(Point(Atom(x), 0), offset),
                                                  Plus(Point(Atom(x), 1), offset));
             }
@@ -330,8 +327,8 @@ void CMolUnit::Vyp_sur_h_3(int16_t m, int16_t b, int16_t c, int16_t a, int16_t k
         std::array<Vec3, 2> at;
         for (int t = 0; t < 2; ++t) {
             Vec3 const p = Point(Atom(a), t);
-            Vec3 const turned = Common::Rotation_of_point_around_vector(Point(Atom(c), t), Point(Atom(b), t), p,
-                                                                        turns[Slot(i)]);
+            Vec3 const turned =
+                Common::Rotation_of_point_around_vector(Point(Atom(c), t), Point(Atom(b), t), p, turns[Slot(i)]);
             at[Slot(t)] = Plus(p, Times(h / r, Minus(turned, p)));
         }
         Changes_in_matrix_of_conectivity(m, a, 1, newType, at[0], at[1]);
@@ -562,8 +559,8 @@ void CMolUnit::Complete_by_geometry(int16_t m, int16_t i, int16_t t, int16_t k, 
                 std::array<Vec3, 2> v;
                 for (int tr = 0; tr < 2; ++tr) {
                     Vec3 const px = Point(Atom(i), tr);
-                    v[Slot(tr)] = Common::Computation_of_perpendicular_to_plain(
-                        {}, Minus(Point(Atom(b(1)), tr), px), Minus(Point(Atom(b(2)), tr), px));
+                    v[Slot(tr)] = Common::Computation_of_perpendicular_to_plain({}, Minus(Point(Atom(b(1)), tr), px),
+                                                                                Minus(Point(Atom(b(2)), tr), px));
                 }
                 double const s = Length(v[0]);
                 Changes_in_matrix_of_conectivity(m, i, 1, newType, Plus(Point(Atom(i), 0), Times(h / s, v[0])),

@@ -24,7 +24,10 @@ void Place(AtomRecord& a, Vec3 p)
 
 class HydrogenAddition3d : public testing::EngineTables {
 protected:
-    double Distance(int16_t a, int16_t b) const { return Common::Distancebetweenpoints(At(m->Atom(a)), At(m->Atom(b))); }
+    double Distance(int16_t a, int16_t b) const
+    {
+        return Common::Distancebetweenpoints(At(m->Atom(a)), At(m->Atom(b)));
+    }
     double Angle(int16_t at, int16_t p, int16_t q) const { return m->Anglebetweenatoms(at, p, q); }
     // Every new atom carries the same offset in its saved triple as in its working one.
     void ExpectTriplesAgree(int16_t from, int16_t to) const
