@@ -125,6 +125,9 @@ private:
     void Free_valence_markers(int16_t m);
     // Places the k atoms atom i (type t, with neighbours) lacks by the rule of its geometry.
     void Complete_by_geometry(int16_t m, int16_t i, int16_t t, int16_t k, int16_t newType);
+    // Refuses molecule m (-1) when it holds a lone pair or its completion, ending at the index
+    // completedEnd gives, would not fit; otherwise opens the slots and returns their number.
+    int Reserve_completion_slots(int16_t m, int16_t (CMolUnit::*completedEnd)(int16_t) const);
 };
 
 class CDrawAction : public CMolUnit {

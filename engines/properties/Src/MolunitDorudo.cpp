@@ -49,8 +49,8 @@ void CMolUnit::Outputdorudoformat(std::string const& fileName, int16_t m)
         return;
     for (int16_t i = FirstAtom(m); i <= LastAtom(m); ++i) {
         AtomRecord const& a = Atom(i);
-        if (std::fprintf(f, "%5d %s%9.4f%9.4f%9.4f%11.4f%8s\n", i - offset, TypeName(a.AtomType).c_str(), a.X, a.Y,
-                         a.Z, a.PartialCharge, a.Label.c_str()) < 0)
+        if (std::fprintf(f, "%5d %s%9.4f%9.4f%9.4f%11.4f%8s\n", i - offset, TypeName(a.AtomType).c_str(), a.X, a.Y, a.Z,
+                         a.PartialCharge, a.Label.c_str()) < 0)
             return;
     }
     int bond = 0;

@@ -44,8 +44,8 @@ bool Atom_is_planar_and_has_hydrogen(CMolUnit const& m, int16_t atom)
     }
     if (heavy.size() < 3)
         return false;
-    Vec3 const n =
-        Common::Calculation_of_plane_that_is_getting_along_the_origin(Minus(heavy[1], heavy[0]), Minus(heavy[2], heavy[0]));
+    Vec3 const n = Common::Calculation_of_plane_that_is_getting_along_the_origin(Minus(heavy[1], heavy[0]),
+                                                                                 Minus(heavy[2], heavy[0]));
     double const l = Length(n);
     return l > 0 && std::fabs(Dot(n, Minus(Point(a), heavy[0]))) / l < kInPlane;
 }

@@ -205,15 +205,14 @@ void CMolUnit::Free_valence_markers(int16_t m)
     }
 }
 
-int16_t CMolUnit::Addhydrogens_or_valencies_2d(int16_t m, int16_t newType)
+int CMolUnit::Reserve_completion_slots(int16_t m, int16_t (CMolUnit::*completedEnd)(int16_t) const)
 {
     if (m < 1 || m > NumberOfMolecules)
         return -1;
     for (int16_t i = FirstAtom(m); i <= LastAtom(m); ++i)
         if (Atom(i).AtomType == kLonePair)
             return -1;
-    int16_t const e0 = LastAtom(m);
-    int const n = Number_of_atoms_after_h_addition(m) - e0;
+    int const n = (this->*completedEnd)(m)-LastAtom(m);
     if (n > kMaxAtoms - NumberOfAtoms) {
         Wm01::Ferror = kTooManyAtoms;
         return -1;
@@ -224,6 +223,15 @@ int16_t CMolUnit::Addhydrogens_or_valencies_2d(int16_t m, int16_t newType)
         else
             Basefunc::Newatom_error = Newatom(static_cast<int16_t>(n));
     }
+    return n;
+}
+
+int16_t CMolUnit::Addhydrogens_or_valencies_2d(int16_t m, int16_t newType)
+{
+    int16_t const e0 = m >= 1 && m <= NumberOfMolecules ? LastAtom(m) : 0;
+    int const n = Reserve_completion_slots(m, &CMolUnit::Number_of_atoms_after_h_addition);
+    if (n < 0)
+        return -1;
 
     for (int16_t i = FirstAtom(m); i <= e0; ++i) {
         int16_t const t = Atom(i).AtomType;

@@ -19,9 +19,7 @@ namespace {
 
 constexpr int16_t kHydrogen = 4;
 constexpr int16_t kUndetermined = 15;
-constexpr int16_t kLonePair = 34;
 constexpr int16_t kMarker = 35;
-constexpr int16_t kTooManyAtoms = 2;  // engine message
 constexpr double kDegenerate = 0.001;
 constexpr double kTrans = 135.0;
 
@@ -430,23 +428,10 @@ Geometry GeometryOf(int16_t t)
 
 int16_t CMolUnit::Addhydrogens_or_valencies_3d(int16_t m, int16_t newType)
 {
-    if (m < 1 || m > NumberOfMolecules)
+    int16_t const e0 = m >= 1 && m <= NumberOfMolecules ? LastAtom(m) : 0;
+    int const n = Reserve_completion_slots(m, &CMolUnit::Number_of_atoms_after_h_addition_3d);
+    if (n < 0)
         return -1;
-    for (int16_t i = FirstAtom(m); i <= LastAtom(m); ++i)
-        if (Atom(i).AtomType == kLonePair)
-            return -1;
-    int16_t const e0 = LastAtom(m);
-    int const n = Number_of_atoms_after_h_addition_3d(m) - e0;
-    if (n > kMaxAtoms - NumberOfAtoms) {
-        Wm01::Ferror = kTooManyAtoms;
-        return -1;
-    }
-    if (n > 0) {
-        if (m < NumberOfMolecules)
-            Shift_of_indexes_before_atoms_addition(m, static_cast<int16_t>(n));
-        else
-            Basefunc::Newatom_error = Newatom(static_cast<int16_t>(n));
-    }
 
     for (int16_t i = FirstAtom(m); i <= e0; ++i) {
         int16_t const t = Atom(i).AtomType;

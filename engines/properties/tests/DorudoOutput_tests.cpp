@@ -54,14 +54,16 @@ TEST_F(DorudoOutput, SmallMoleculeInTheColumnsOfTheFormat)
     m->Atom(c + 1).PartialCharge = -0.12345;
     m->Atom(c + 2).Z = 123.45678;
     m->Atom(c + 2).Charge = -1;
-    EXPECT_EQ(Written(2), "    3 ATOMS,     2 BONDS,    -1 CHARGES, \n"
-                          "    1 C2      1.5000  -0.2500   0.0000     0.0000       C\n"
-                          "    2 N3      0.0000   0.0000   0.0000    -0.1235      N1\n"
-                          "    3 O3-     0.0000   0.0000 123.4568     0.0000Oxygen-8\n"
-                          "    1     1     2  DOUBLE\n"
-                          "    2     1     3  AMIDE\n");
-    EXPECT_EQ(Written(1), "    1 ATOMS,     0 BONDS,     0 CHARGES, \n"
-                          "    1 O3      0.0000   0.0000   0.0000     0.0000       O\n");
+    EXPECT_EQ(Written(2),
+              "    3 ATOMS,     2 BONDS,    -1 CHARGES, \n"
+              "    1 C2      1.5000  -0.2500   0.0000     0.0000       C\n"
+              "    2 N3      0.0000   0.0000   0.0000    -0.1235      N1\n"
+              "    3 O3-     0.0000   0.0000 123.4568     0.0000Oxygen-8\n"
+              "    1     1     2  DOUBLE\n"
+              "    2     1     3  AMIDE\n");
+    EXPECT_EQ(Written(1),
+              "    1 ATOMS,     0 BONDS,     0 CHARGES, \n"
+              "    1 O3      0.0000   0.0000   0.0000     0.0000       O\n");
 }
 
 TEST_F(DorudoOutput, LongTypeNamesAreCutAndEmptyLabelsPadded)

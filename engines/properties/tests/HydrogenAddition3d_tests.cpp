@@ -162,6 +162,44 @@ TEST_F(HydrogenAddition3d, SiliconBetweenNeighboursInLineTakesTheCarbonLength)
     }
 }
 
+TEST_F(HydrogenAddition3d, FiveAndSixCoordinateAtomsWithOneNeighbour)
+{
+    struct Case {
+        int16_t element, type;
+        int added;
+        double length;
+    };
+    // P4 takes its own length, the six-coordinate type the length of a C3 carbon.
+    for (Case c : {Case{15, 18, 4, 1.43}, Case{26, 29, 5, 1.09}}) {
+        m->Delallatoms();
+        AddMolecule(*m, {{c.element, c.type, "X"}, {9, 23, "F"}});
+        Bond(*m, 1, 2, 1, 1);
+        Place(m->Atom(2), {1.6, 0, 0});
+        ASSERT_EQ(m->Addhydrogens_3d(1), c.added) << c.type;
+        int16_t const opposite = m->Atom(1).Neighbours[2];
+        EXPECT_NEAR(Angle(1, 2, opposite), 180, 1e-6);
+        for (int s = 3; s <= m->Atom(1).NeighbourCount; ++s) {
+            int16_t const h = m->Atom(1).Neighbours[static_cast<size_t>(s)];
+            EXPECT_NEAR(Distance(1, h), c.length, 1e-6) << c.type;
+            EXPECT_NEAR(Angle(1, 2, h), 90, 1e-6) << c.type;
+        }
+    }
+}
+
+TEST_F(HydrogenAddition3d, FlatTetrahedralAtomGetsItsHydrogenOnTheNormal)
+{
+    AddMolecule(*m, {{6, 1, "C"}, {8, 2, "O"}, {8, 2, "O"}, {8, 2, "O"}});
+    Place(m->Atom(2), {1.4, 0, 0});
+    Place(m->Atom(3), {-0.7, 1.2, 0});
+    Place(m->Atom(4), {-0.7, -1.2, 0});
+    for (int16_t o = 2; o <= 4; ++o)
+        Bond(*m, 1, o, 1, 1);
+    ASSERT_EQ(m->Addhydrogens_3d(1), 4);
+    int16_t const h = m->Atom(1).Neighbours[4];
+    EXPECT_NEAR(std::fabs(m->Atom(h).Z), 1.09, 1e-9);
+    EXPECT_NEAR(m->Atom(h).X, 0, 1e-9);
+}
+
 TEST_F(HydrogenAddition3d, IsolatedAtomsGetTheirTemplateAndMarkers)
 {
     AddMolecule(*m, {{8, 8, "O"}});

@@ -21,8 +21,9 @@ protected:
     // one hydrogen (atoms 7 and 8) at the given heights.
     void AddPair(double z1, double z2)
     {
-        AddMolecule(*m, {{6, 1, "C"}, {6, 1, "C"}, {6, 1, "C"}, {6, 1, "C"}, {6, 1, "C"}, {6, 1, "C"}, {1, 4, "H"},
-                         {1, 4, "H"}});
+        AddMolecule(
+            *m,
+            {{6, 1, "C"}, {6, 1, "C"}, {6, 1, "C"}, {6, 1, "C"}, {6, 1, "C"}, {6, 1, "C"}, {1, 4, "H"}, {1, 4, "H"}});
         Place(1, 0, 0, 0);
         Place(2, 1.5, 0, 0);
         Place(3, -0.75, 1.3, 0);
