@@ -43,6 +43,8 @@ void CMolUnit::Outputdorudoformat(std::string const& fileName, int16_t m)
     if (!file)
         return;
     std::FILE* f = file.get();
+    // Line by line, so that a failed write shows at the line that failed.
+    std::setvbuf(f, nullptr, _IOLBF, BUFSIZ);
     int const offset = FirstAtom(m) - 1;
     if (std::fprintf(f, "%5d ATOMS,%6d BONDS,%6d CHARGES, \n", LastAtom(m) - offset, Number_of_bonds_in_molecule(m),
                      Charge_of_molecule(m)) < 0)

@@ -64,6 +64,8 @@ TEST_F(DorudoOutput, SmallMoleculeInTheColumnsOfTheFormat)
     EXPECT_EQ(Written(1),
               "    1 ATOMS,     0 BONDS,     0 CHARGES, \n"
               "    1 O3      0.0000   0.0000   0.0000     0.0000       O\n");
+    m->Outputdorudoformat((path_ / "missing-folder" / "x.txt").string(), 1);  // cannot be created
+    EXPECT_FALSE(std::filesystem::exists(path_ / "missing-folder"));
 }
 
 TEST_F(DorudoOutput, LongTypeNamesAreCutAndEmptyLabelsPadded)
