@@ -3,6 +3,7 @@
 // The molecule container: the class of the engine's working molecules.
 
 #include "Basefunc.h"
+#include "Common.h"
 
 #include <array>
 #include <cstdint>
@@ -59,12 +60,74 @@ public:
     void Bond_change(int16_t a, int16_t b, int16_t typeA, int16_t typeB, int16_t order);
     int16_t _3_4_membered_cycles(int16_t a) const;
 
+    // Taking atoms out of the container: the hydrogens of molecule m (the number removed; none
+    // when the molecule has no heavy atom), or the whole molecule m. Every molecule stays one
+    // contiguous range and every neighbour list names the atoms' new slots.
+    int16_t Deletehydrogens(int16_t m);
+    void Deleteselectedmolecule(int16_t m);
+    // Moves the record of slot from over the dead slot to; its neighbours follow it.
+    void Shift_of_atom(int16_t from, int16_t to);
+
 private:
     void Replacing(int16_t a, int16_t p);
     // Neighbours of atom i (type t) that the free-valence marker rule turns into markers, and
     // the order of their bonds; returns how many.
     int16_t Marker_candidates(int16_t i, int16_t t, std::array<int16_t, kMaxNeighbours + 1>& chosen,
                               int16_t& order) const;
+
+public:
+    // Hydrogen completion of molecule m in 3D: every new atom gets both coordinate triples from
+    // the geometry of its atom's type. The number of atoms added, -1 when the molecule holds a
+    // lone pair or the completed molecule would not fit the container (Wm01::Ferror 2).
+    int16_t Addhydrogens_3d(int16_t m);
+    int16_t Addhydrogens_or_valencies_3d(int16_t m, int16_t newType);
+    // As the 2D count, but the plain element types are counted too.
+    int16_t Number_of_atoms_after_h_addition_3d(int16_t m) const;
+
+    using FiveReals = std::array<double, 6>;  // entries 1..5
+
+    // Placement primitives: each new atom goes right after the molecule's last atom, bonded to
+    // its atom with the given order, at (p) in the working and (saved) in the saved triple.
+    int16_t Changes_in_matrix_of_conectivity(int16_t m, int16_t a, int16_t order, int16_t newType, Common::Vec3 p,
+                                             Common::Vec3 saved);
+    // The torsion references of atom a: its first neighbour b with a further neighbour c, or
+    // (its last neighbour, a) when none has one.
+    void Gettor(int16_t a, int16_t& b, int16_t& c) const;
+    static void Calculation_of_two_hydrogens(Common::Vec3 p1, Common::Vec3 x, Common::Vec3 p2, double angle,
+                                             double length, Common::Vec3& h1, Common::Vec3& h2);
+    void Add_two_hydrogens(int16_t m, int16_t b, int16_t c, int16_t x, double angle, double length, int16_t newType);
+    void Add_two_hydrogens_p4_in_plane(int16_t m, int16_t c, int16_t a, int16_t x, double angle, int16_t newType);
+    void Add_two_hydrogens_p4_axial(int16_t m, int16_t b, int16_t c, int16_t x, int16_t newType);
+    void Add_two_hydrogens_p4_combined(int16_t m, int16_t c, int16_t x, int16_t newType);
+    // Completes the isolated atom x of type t from the geometry template of the type.
+    void Connection_h_to_x(int16_t t, int16_t m, int16_t x, int16_t newType);
+
+    // Placement rules for new atoms on atom a (see the driver for which rule suits which type).
+    void Vyp_sur_h_1(int16_t m, int16_t a, int16_t newType);
+    void Vyp_sur_h_1_in_plane(int16_t m, int16_t a, int16_t newType);
+    void Vyp_sur_h_2(int16_t m, int16_t a, int16_t k, FiveReals lengths, FiveReals angles, FiveReals torsions,
+                     int16_t newType);
+    void Vyp_sur_h_3(int16_t m, int16_t b, int16_t c, int16_t a, int16_t k, FiveReals turns, int16_t newType);
+    void Vyp_sur_h_4(int16_t m, int16_t b, int16_t a, int16_t newType);
+    // Moves atom y, bonded to a, along the bond to the X-H length of type t.
+    void Vyp_sur_h_5(int16_t a, int16_t y, int16_t t);
+
+    // Reflects hydrogens of neighbouring flat atoms with three heavy neighbours and one hydrogen
+    // so that they point to alternate sides of the plane (molecule k; Mark is left false).
+    void Correction_of_some_hydrogens(int16_t k);
+
+    // Writes molecule m as a DORUDO connection table to the file, replacing it; atoms are
+    // numbered from 1 within the molecule. A file that cannot be written is left as far as it got.
+    void Outputdorudoformat(std::string const& fileName, int16_t m);
+
+private:
+    // The free-valence marker check and fix that closes both hydrogen completions.
+    void Free_valence_markers(int16_t m);
+    // Places the k atoms atom i (type t, with neighbours) lacks by the rule of its geometry.
+    void Complete_by_geometry(int16_t m, int16_t i, int16_t t, int16_t k, int16_t newType);
+    // Refuses molecule m (-1) when it holds a lone pair or its completion, ending at the index
+    // completedEnd gives, would not fit; otherwise opens the slots and returns their number.
+    int Reserve_completion_slots(int16_t m, int16_t (CMolUnit::*completedEnd)(int16_t) const);
 };
 
 class CDrawAction : public CMolUnit {

@@ -183,42 +183,8 @@ int16_t CMolUnit::Marker_candidates(int16_t i, int16_t t, std::array<int16_t, kM
     return taken;
 }
 
-int16_t CMolUnit::Addhydrogens_or_valencies_2d(int16_t m, int16_t newType)
+void CMolUnit::Free_valence_markers(int16_t m)
 {
-    if (m < 1 || m > NumberOfMolecules)
-        return -1;
-    for (int16_t i = FirstAtom(m); i <= LastAtom(m); ++i)
-        if (Atom(i).AtomType == kLonePair)
-            return -1;
-    int16_t const e0 = LastAtom(m);
-    int const n = Number_of_atoms_after_h_addition(m) - e0;
-    if (n > kMaxAtoms - NumberOfAtoms) {
-        Wm01::Ferror = kTooManyAtoms;
-        return -1;
-    }
-    if (n > 0) {
-        if (m < NumberOfMolecules)
-            Shift_of_indexes_before_atoms_addition(m, static_cast<int16_t>(n));
-        else
-            Basefunc::Newatom_error = Newatom(static_cast<int16_t>(n));
-    }
-
-    for (int16_t i = FirstAtom(m); i <= e0; ++i) {
-        int16_t const t = Atom(i).AtomType;
-        if (!Completed(t) || Atom(i).NeighbourCount > Wm214::Max_bnd[Slot(t)])
-            continue;
-        if (newType == kHydrogen && t == kMarker) {
-            int16_t const first = Atom(i).BondOrders[1];
-            if (first == 1 || first == 4 || first == 5) {
-                Atom(i).AtomType = kHydrogen;
-                Atom(i).TypeValue = TypeValueOf(kHydrogen);
-            }
-        }
-        int const missing = Wm214::Max_bnd[Slot(t)] - Atom(i).NeighbourCount;
-        for (int k = 0; k < missing; ++k)
-            Changes_in_matrix_of_conectivity(m, i, 1, newType);
-    }
-
     std::array<int16_t, kMaxNeighbours + 1> chosen{};
     int16_t order = 0;
     bool needed = false;
@@ -237,6 +203,53 @@ int16_t CMolUnit::Addhydrogens_or_valencies_2d(int16_t m, int16_t newType)
                 Bond_change(i, chosen[Slot(h)], t, kMarker, order);
         }
     }
+}
+
+int CMolUnit::Reserve_completion_slots(int16_t m, int16_t (CMolUnit::*completedEnd)(int16_t) const)
+{
+    if (m < 1 || m > NumberOfMolecules)
+        return -1;
+    for (int16_t i = FirstAtom(m); i <= LastAtom(m); ++i)
+        if (Atom(i).AtomType == kLonePair)
+            return -1;
+    int const n = (this->*completedEnd)(m)-LastAtom(m);
+    if (n > kMaxAtoms - NumberOfAtoms) {
+        Wm01::Ferror = kTooManyAtoms;
+        return -1;
+    }
+    if (n > 0) {
+        if (m < NumberOfMolecules)
+            Shift_of_indexes_before_atoms_addition(m, static_cast<int16_t>(n));
+        else
+            Basefunc::Newatom_error = Newatom(static_cast<int16_t>(n));
+    }
+    return n;
+}
+
+int16_t CMolUnit::Addhydrogens_or_valencies_2d(int16_t m, int16_t newType)
+{
+    int16_t const e0 = m >= 1 && m <= NumberOfMolecules ? LastAtom(m) : 0;
+    int const n = Reserve_completion_slots(m, &CMolUnit::Number_of_atoms_after_h_addition);
+    if (n < 0)
+        return -1;
+
+    for (int16_t i = FirstAtom(m); i <= e0; ++i) {
+        int16_t const t = Atom(i).AtomType;
+        if (!Completed(t) || Atom(i).NeighbourCount > Wm214::Max_bnd[Slot(t)])
+            continue;
+        if (newType == kHydrogen && t == kMarker) {
+            int16_t const first = Atom(i).BondOrders[1];
+            if (first == 1 || first == 4 || first == 5) {
+                Atom(i).AtomType = kHydrogen;
+                Atom(i).TypeValue = TypeValueOf(kHydrogen);
+            }
+        }
+        int const missing = Wm214::Max_bnd[Slot(t)] - Atom(i).NeighbourCount;
+        for (int k = 0; k < missing; ++k)
+            Changes_in_matrix_of_conectivity(m, i, 1, newType);
+    }
+
+    Free_valence_markers(m);
     return static_cast<int16_t>(n);
 }
 
