@@ -1,0 +1,521 @@
+#include "MoleculeBuilder.h"
+#include "Wm111.h"
+#include "Wm159.h"
+#include "Wm22.h"
+#include "Wm44.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+using namespace PropertyEngine;
+using namespace PropertyEngine::testing;
+
+struct GeoAtom {
+    int16_t element;
+    double x, y, z;
+};
+
+constexpr double kPi = 3.141592653;
+
+class AtomTypingGeometry : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Wm159::Atominfsetup();
+        Wm22::Number_of_cycles = 0;
+        Wm22::Hydrogens = 0;
+        m_ = NewMolecule();
+    }
+
+    CBaseFunc& M() { return *m_; }
+    AtomRecord& A(int i) { return m_->Atom(i); }
+    int16_t Code(int i) { return A(i).Hybridization; }
+
+    int16_t Add(std::vector<GeoAtom> const& atoms)
+    {
+        int16_t const first = static_cast<int16_t>(M().NumberOfAtoms + 1);
+        M().Newatom(static_cast<int16_t>(atoms.size()));
+        int16_t i = first;
+        for (GeoAtom const& g : atoms) {
+            AtomRecord& r = A(i++);
+            r.Element = r.TypeElement = g.element;
+            r.X = g.x;
+            r.Y = g.y;
+            r.Z = g.z;
+        }
+        ++M().NumberOfMolecules;
+        (*M().MoleculeEnds)[static_cast<size_t>(M().NumberOfMolecules)] = M().NumberOfAtoms;
+        return first;
+    }
+    void Link(int a, int b, int16_t order = 1) { Bond(M(), static_cast<int16_t>(a), static_cast<int16_t>(b), order, order); }
+
+    // A planar ring of n atoms of one element, radius r, in the xy plane; atoms first..first+n-1.
+    int16_t Ring(int n, int16_t element, double r = 1.40)
+    {
+        std::vector<GeoAtom> atoms;
+        for (int i = 0; i < n; ++i)
+            atoms.push_back({element, r * std::cos(2 * kPi * i / n), r * std::sin(2 * kPi * i / n), 0.0});
+        int16_t const first = Add(atoms);
+        for (int i = 0; i < n; ++i)
+            Link(first + i, first + (i + 1) % n);
+        return first;
+    }
+
+    // The typing driver's planar-cycle pass over molecule 1, typing from geometry.
+    void Planar_cycles()
+    {
+        for (int i = 1; i <= M().NumberOfAtoms; ++i)
+            A(i).Mark = 0;
+        Wm22::Number_of_cycles = 0;
+        for (int i = 1; i <= M().NumberOfAtoms && Wm22::Number_of_cycles < 100; ++i) {
+            AtomRecord const& r = A(i);
+            int const c = r.Hybridization, e = r.TypeElement;
+            bool const code = c == 0 || c == 2 || c == 6 || c == 7 || c == 13;
+            bool const element = e == 5 || e == 6 || e == 7 || e == 8 || e == 15 || e == 16;
+            if (!r.Mark && (r.NeighbourCount == 2 || r.NeighbourCount == 3) && code && element)
+                Wm111::Determination_of_planar_cycles(M(), 1, static_cast<int16_t>(i));
+        }
+        Wm111::Test_of_planar_cycles(M(), 1);
+    }
+
+    std::unique_ptr<CMolUnit> m_;
+};
+
+TEST_F(AtomTypingGeometry, BondOrderFromCovalentRadii)
+{
+    struct Case {
+        int16_t e1, e2;
+        double d;
+        int16_t order;
+    } const cases[] = {
+        {6, 6, 1.54, 1}, {6, 6, 1.39, 2}, {6, 6, 1.20, 3}, {7, 6, 1.16, 3},  // either order
+        {6, 8, 1.21, 2}, {8, 6, 1.43, 1}, {8, 8, 0.90, 2},  // no triple outside C and N
+        {16, 8, 1.44, 2}, {6, 16, 1.78, 1}, {15, 8, 1.48, 2},
+        {6, 17, 1.00, 1}, {1, 6, 0.50, 1},  // halogens and hydrogen stay single
+        {2, 6, 0.50, 1},  // no radius for a double bond: never double
+    };
+    for (Case const& c : cases)
+        EXPECT_EQ(Wm44::Type_of_the_bond(c.e1, c.e2, c.d), c.order) << c.e1 << "-" << c.e2 << " at " << c.d;
+    EXPECT_EQ(Wm44::Bond_type(6, 8, 1.21), 2);
+}
+
+TEST_F(AtomTypingGeometry, PlanarBenzeneWithoutHydrogensIsOneAromaticRing)
+{
+    int16_t const c = Ring(6, 6);
+    EXPECT_FALSE(Wm111::Atom_in_planar_cycle(M(), c));
+    Planar_cycles();
+    ASSERT_EQ(Wm22::Number_of_cycles, 1);
+    EXPECT_EQ(Wm22::Number_of_atoms_in_cycle[1], 6);
+    EXPECT_TRUE(Wm22::Cycle_is_aromatic[1]);
+    EXPECT_EQ(Wm22::Atoms_in_cycle[1][1], c);
+    for (int i = c; i < c + 6; ++i) {
+        EXPECT_EQ(Code(i), 9);
+        EXPECT_TRUE(A(i).Mark);
+        EXPECT_TRUE(Wm111::Atom_in_planar_cycle(M(), static_cast<int16_t>(i)));
+    }
+    Wm111::Assignment_of_atom_type(M(), 1);
+    EXPECT_EQ(A(c).AtomType, 5);  // CAR
+}
+
+TEST_F(AtomTypingGeometry, PuckeredRingIsNotRecorded)
+{
+    // Chair cyclohexane: alternate atoms half an Angstrom above and below the mean plane.
+    int16_t const c = Ring(6, 6, 1.45);
+    for (int i = 0; i < 6; ++i)
+        A(c + i).Z = (i % 2 == 0) ? 0.25 : -0.25;
+    Planar_cycles();
+    EXPECT_EQ(Wm22::Number_of_cycles, 0);
+    EXPECT_EQ(Code(c), 0);
+}
+
+TEST_F(AtomTypingGeometry, HeteroRingsBySizeAndMembers)
+{
+    // Pyridine (no hydrogens listed): the ring nitrogen is sp2 and the ring aromatic.
+    int16_t const py = Ring(6, 6);
+    A(py).TypeElement = 7;
+    Planar_cycles();
+    ASSERT_EQ(Wm22::Number_of_cycles, 1);
+    EXPECT_TRUE(Wm22::Cycle_is_aromatic[1]);
+    EXPECT_EQ(Code(py), 9);
+    Wm111::Assignment_of_atom_type(M(), 1);
+    EXPECT_EQ(A(py).AtomType, 11);  // NAR
+}
+
+TEST_F(AtomTypingGeometry, FiveRingsAreNotAromatic)
+{
+    // Furan: the oxygen is sp3 and the ring stays non-aromatic.
+    int16_t const f = Ring(5, 6, 1.20);
+    A(f).TypeElement = 8;
+    Planar_cycles();
+    ASSERT_EQ(Wm22::Number_of_cycles, 1);
+    EXPECT_EQ(Wm22::Number_of_atoms_in_cycle[1], 5);
+    EXPECT_FALSE(Wm22::Cycle_is_aromatic[1]);
+    EXPECT_EQ(Code(f), 3);
+    EXPECT_EQ(Code(f + 1), 2);
+}
+
+TEST_F(AtomTypingGeometry, PyrroleNitrogenWithItsHydrogenIsPlanarTrigonal)
+{
+    int16_t const r = Ring(5, 6, 1.20);
+    A(r).TypeElement = 7;
+    int16_t const h = Add({{1, 2.21, 0.0, 0.0}});
+    Link(r, h);
+    Planar_cycles();
+    ASSERT_EQ(Wm22::Number_of_cycles, 1);
+    EXPECT_FALSE(Wm22::Cycle_is_aromatic[1]);
+    EXPECT_EQ(Code(r), 7);
+}
+
+TEST_F(AtomTypingGeometry, SixRingWithThreeConnectedNitrogenIsNotAromatic)
+{
+    int16_t const r = Ring(6, 6);
+    A(r).TypeElement = 7;
+    int16_t const me = Add({{6, 2.87, 0.0, 0.0}});
+    Link(r, me);
+    Planar_cycles();
+    ASSERT_EQ(Wm22::Number_of_cycles, 1);
+    EXPECT_FALSE(Wm22::Cycle_is_aromatic[1]);
+    EXPECT_EQ(Code(r), 7);
+}
+
+TEST_F(AtomTypingGeometry, QuinoneRingIsConjugatedOnlyWhenHydrogensAreListed)
+{
+    for (bool hydrogens : {true, false}) {
+        SetUp();
+        int16_t const c = Ring(6, 6);
+        int16_t const o1 = Add({{8, 2.62, 0.0, 0.0}});
+        int16_t const o4 = Add({{8, -2.62, 0.0, 0.0}});
+        Link(c, o1, 2);
+        Link(c + 3, o4, 2);
+        A(c).Hybridization = A(c + 3).Hybridization = 2;  // three-connected: set by the single-atom step
+        Wm22::Hydrogens = hydrogens ? 4 : 0;
+        Planar_cycles();
+        ASSERT_EQ(Wm22::Number_of_cycles, 1);
+        EXPECT_TRUE(Wm22::Cycle_is_aromatic[1]);
+        for (int i = c; i < c + 6; ++i)
+            EXPECT_EQ(Code(i), hydrogens ? 2 : 9) << "hydrogens " << hydrogens;
+        EXPECT_EQ(Code(o1), hydrogens ? 2 : 0);
+    }
+}
+
+TEST_F(AtomTypingGeometry, FusedRingsAreFoundFromTheFirstUnmarkedAtom)
+{
+    // Naphthalene skeleton: two hexagons sharing the bond 1-2.
+    double const s = 1.40, h = s * std::sqrt(3.0) / 2;
+    int16_t const a = Add({{6, 0, s / 2, 0},      {6, 0, -s / 2, 0},     {6, h, -s, 0},  {6, 2 * h, -s / 2, 0},
+                           {6, 2 * h, s / 2, 0}, {6, h, s, 0},          {6, -h, -s, 0}, {6, -2 * h, -s / 2, 0},
+                           {6, -2 * h, s / 2, 0}, {6, -h, s, 0}});
+    for (auto [x, y] : {std::pair{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 0}, {1, 6}, {6, 7}, {7, 8}, {8, 9}, {9, 0}})
+        Link(a + x, a + y);
+    A(a).Hybridization = A(a + 1).Hybridization = 2;
+    Planar_cycles();
+    ASSERT_EQ(Wm22::Number_of_cycles, 2);
+    EXPECT_TRUE(Wm22::Cycle_is_aromatic[1]);
+    EXPECT_TRUE(Wm22::Cycle_is_aromatic[2]);
+    EXPECT_EQ(Wm22::Atoms_in_cycle[2][1], a + 6);
+}
+
+TEST_F(AtomTypingGeometry, LargePlanarRingIsAromaticMidSizedIsNot)
+{
+    int16_t const c = Ring(12, 6, 2.9);
+    Planar_cycles();
+    ASSERT_EQ(Wm22::Number_of_cycles, 1);
+    EXPECT_EQ(Wm22::Number_of_atoms_in_cycle[1], 12);
+    EXPECT_TRUE(Wm22::Cycle_is_aromatic[1]);
+    EXPECT_EQ(Code(c), 9);
+    SetUp();
+    Ring(8, 6, 1.85);
+    Planar_cycles();
+    ASSERT_EQ(Wm22::Number_of_cycles, 1);
+    EXPECT_FALSE(Wm22::Cycle_is_aromatic[1]);
+}
+
+// Neighbours of a centre at the origin, each at distance r, at the given angle to each other
+// (a trigonal pyramid; 120 degrees gives a plane).
+std::vector<GeoAtom> Pyramid(int16_t element, double r, double angle)
+{
+    double const sin2 = (1 - std::cos(angle * kPi / 180)) / 1.5;
+    double const sa = std::sqrt(sin2), ca = std::sqrt(std::max(0.0, 1 - sin2));
+    std::vector<GeoAtom> out;
+    for (int k = 0; k < 3; ++k)
+        out.push_back({element, r * sa * std::cos(2 * kPi * k / 3), r * sa * std::sin(2 * kPi * k / 3), -r * ca});
+    return out;
+}
+
+TEST_F(AtomTypingGeometry, DimethylSulfoneAndSulfoxide)
+{
+    double const t = 1 / std::sqrt(3.0);
+    int16_t const s = Add({{16, 0, 0, 0},
+                           {8, 1.44 * t, 1.44 * t, 1.44 * t},
+                           {8, -1.44 * t, -1.44 * t, 1.44 * t},
+                           {6, 1.78 * t, -1.78 * t, -1.78 * t},
+                           {6, -1.78 * t, 1.78 * t, -1.78 * t}});
+    for (int i = 1; i <= 4; ++i)
+        Link(s, s + i);
+    EXPECT_EQ(Wm111::Sulphur_hybridization(M(), 1, s, 0), 11);
+    EXPECT_EQ(Wm111::Oxygen_hybridization(M(), 1, static_cast<int16_t>(s + 1), 0), 2);
+    A(s).Hybridization = Wm111::Sulphur_hybridization(M(), 1, s, 0);
+    for (int i = s + 1; i <= s + 2; ++i)
+        A(i).Hybridization = Wm111::Oxygen_hybridization(M(), 1, static_cast<int16_t>(i), 0);
+    A(s + 3).Hybridization = A(s + 4).Hybridization = 3;
+    Wm111::Assignment_of_atom_type(M(), 1);
+    EXPECT_EQ(A(s).AtomType, 22);  // SO2
+    EXPECT_EQ(A(s + 1).AtomType, 8);  // O2
+    EXPECT_EQ(A(s + 3).AtomType, 1);  // C3
+
+    // Three neighbours: a sulfoxide unless two bonds are judged double.
+    SetUp();
+    auto three = Pyramid(6, 1.78, 100);
+    three[0] = {8, three[0].x * 1.44 / 1.78, three[0].y * 1.44 / 1.78, three[0].z * 1.44 / 1.78};
+    three.insert(three.begin(), GeoAtom{16, 0, 0, 0});
+    int16_t const so = Add(three);
+    for (int i = 1; i <= 3; ++i)
+        Link(so, so + i);
+    EXPECT_EQ(Wm111::Sulphur_hybridization(M(), 1, so, 0), 10);
+    A(so + 2).TypeElement = 8;
+    A(so + 2).X *= 1.44 / 1.78, A(so + 2).Y *= 1.44 / 1.78, A(so + 2).Z *= 1.44 / 1.78;
+    EXPECT_EQ(Wm111::Sulphur_hybridization(M(), 1, so, 0), 11);
+}
+
+TEST_F(AtomTypingGeometry, AceticAcidOxygens)
+{
+    // C1 methyl, C2 carboxyl carbon, O3 carbonyl, O4 hydroxyl, H5 on O4.
+    int16_t const c = Add({{6, -1.50, 0, 0}, {6, 0, 0, 0}, {8, 0.60, 1.05, 0}, {8, 0.70, -1.17, 0}, {1, 1.66, -1.05, 0}});
+    Link(c, c + 1);
+    Link(c + 1, c + 2);
+    Link(c + 1, c + 3);
+    Link(c + 3, c + 4);
+    EXPECT_EQ(Wm111::Oxygen_hybridization(M(), 1, static_cast<int16_t>(c + 2), 1), 2);
+    EXPECT_EQ(Wm111::Oxygen_hybridization(M(), 1, static_cast<int16_t>(c + 3), 1), 3);
+}
+
+TEST_F(AtomTypingGeometry, TerminalOxygenFollowsItsNeighbour)
+{
+    // A C-O distance too long for a double bond: the neighbour's code and the hydrogens decide.
+    struct Case {
+        int16_t carbonCode;
+        int32_t hydrogens;
+        int16_t code;
+    } const cases[] = {{2, 0, 2}, {3, 5, 4}, {3, 0, 3}, {16, 0, 2}};
+    int16_t const c = Add({{6, 0, 0, 0}, {8, 1.43, 0, 0}});
+    Link(c, c + 1);
+    for (Case const& k : cases) {
+        A(c).Hybridization = k.carbonCode;
+        EXPECT_EQ(Wm111::Oxygen_hybridization(M(), 1, static_cast<int16_t>(c + 1), k.hydrogens), k.code) << k.carbonCode;
+    }
+    // A terminal sulphur is sp2 as soon as hydrogens are listed.
+    A(c + 1).TypeElement = 16;
+    A(c + 1).X = 1.82;
+    A(c).Hybridization = 3;
+    EXPECT_EQ(Wm111::Sulphur_hybridization(M(), 1, static_cast<int16_t>(c + 1), 0), 3);
+    EXPECT_EQ(Wm111::Sulphur_hybridization(M(), 1, static_cast<int16_t>(c + 1), 2), 2);
+}
+
+TEST_F(AtomTypingGeometry, OxygenByNeighbourCount)
+{
+    auto three = Pyramid(6, 1.45, 110);
+    three.insert(three.begin(), GeoAtom{8, 0, 0, 0});
+    int16_t const o = Add(three);
+    for (int i = 1; i <= 3; ++i)
+        Link(o, o + i);
+    EXPECT_EQ(Wm111::Oxygen_hybridization(M(), 1, o, 0), 5);
+}
+
+TEST_F(AtomTypingGeometry, PhosphorusFromBondsAndAngles)
+{
+    // Three neighbours at a given mutual angle, optionally a fourth terminal oxygen on top.
+    auto build = [&](int16_t element, double r, double angle, double oxygen) {
+        SetUp();
+        auto atoms = Pyramid(element, r, angle);
+        atoms.insert(atoms.begin(), GeoAtom{15, 0, 0, 0});
+        if (oxygen > 0)
+            atoms.push_back({8, 0, 0, oxygen});
+        int16_t const p = Add(atoms);
+        for (int i = 1; i < static_cast<int>(atoms.size()); ++i)
+            Link(p, p + i);
+        return p;
+    };
+    int16_t p = build(17, 2.04, 100, 0);  // PCl3, pyramidal
+    EXPECT_EQ(Wm111::Phosphorus_hybridization(M(), 1, p), 3);
+    p = build(17, 2.04, 120, 0);  // planar trihalide
+    EXPECT_EQ(Wm111::Phosphorus_hybridization(M(), 1, p), 2);
+    p = build(6, 1.84, 103, 1.48);  // trimethylphosphine oxide
+    EXPECT_EQ(Wm111::Phosphorus_hybridization(M(), 1, p), 13);
+    p = build(6, 1.84, 103, 0);  // three methyls, all terminal here: pyramidal
+    EXPECT_EQ(Wm111::Phosphorus_hybridization(M(), 1, p), 3);
+
+    // Triarylphosphine: two or more non-terminal neighbours decide whatever the angles.
+    p = build(6, 1.84, 120, 0);
+    int16_t const ring = Add({{6, 0, 0, 5}, {6, 0, 0, 6}});
+    Link(p + 1, ring);
+    Link(p + 2, ring + 1);
+    EXPECT_EQ(Wm111::Phosphorus_hybridization(M(), 1, p), 3);
+
+    // Four-connected, no double bond, two terminal oxygens.
+    double const t = 1.75 / std::sqrt(3.0), u = 1.84 / std::sqrt(3.0);
+    int16_t const q = Add({{15, 0, 0, 0}, {8, t, t, t}, {8, -t, -t, t}, {6, u, -u, -u}, {6, -u, u, -u}});
+    for (int i = 1; i <= 4; ++i)
+        Link(q, q + i);
+    EXPECT_EQ(Wm111::Phosphorus_hybridization(M(), 1, q), 8);
+    A(q + 2).X = 0, A(q + 2).Y = 0, A(q + 2).Z = -1.75;  // 125 degrees to the first neighbour
+    EXPECT_EQ(Wm111::Phosphorus_hybridization(M(), 1, q), 2);
+}
+
+TEST_F(AtomTypingGeometry, PhosphorusByNeighbourCount)
+{
+    int16_t const p = Add({{15, 0, 0, 0}, {8, 1.48, 0, 0}});
+    Link(p, p + 1);
+    EXPECT_EQ(Wm111::Phosphorus_hybridization(M(), 1, p), 17);
+    A(p + 1).X = 1.80;
+    EXPECT_EQ(Wm111::Phosphorus_hybridization(M(), 1, p), 3);
+    int16_t const five = Add({{15, 0, 0, 0}, {9, 1.6, 0, 0}, {9, -1.6, 0, 0}, {9, 0, 1.6, 0}, {9, 0, -1.6, 0}, {9, 0, 0, 1.6}});
+    for (int i = 1; i <= 5; ++i)
+        Link(five, five + i);
+    EXPECT_EQ(Wm111::Phosphorus_hybridization(M(), 1, five), 2);
+}
+
+TEST_F(AtomTypingGeometry, TwoConnectedCarbonFromNeighboursAndPlanarity)
+{
+    // u = a = w bent at 150 degrees, each outer carbon with one substituent.
+    int16_t const a = Add({{6, 0, 0, 0}, {6, -1.30, 0.35, 0}, {6, 1.30, 0.35, 0}, {6, -2.0, 1.45, 0}, {6, 2.0, 1.45, 0}});
+    Link(a, a + 1);
+    Link(a, a + 2);
+    Link(a + 1, a + 3);
+    Link(a + 2, a + 4);
+    A(a + 1).Hybridization = A(a + 2).Hybridization = 3;
+    Wm111::Mar_4(M(), 1, a);
+    EXPECT_EQ(Code(a), 3);
+    A(a + 1).Hybridization = A(a + 2).Hybridization = 2;
+    Wm111::Mar_4(M(), 1, a);
+    EXPECT_EQ(Code(a), 2);
+    // The check passes everything from 173 degrees up, so only the +90 side of the plane fails it.
+    A(a + 3).X = -1.30, A(a + 3).Y = 0.35, A(a + 3).Z = 1.50;
+    ASSERT_NEAR(M().Torsionanglebertweenatoms(a + 2, a, a + 1, a + 3), 270.0, 1e-6);
+    Wm111::Mar_4(M(), 1, a);
+    EXPECT_EQ(Code(a), 2);
+    A(a + 3).Z = -1.50;
+    Wm111::Mar_4(M(), 1, a);
+    EXPECT_EQ(Code(a), 3);
+}
+
+TEST_F(AtomTypingGeometry, AtomTypeFromElementAndCode)
+{
+    struct Case {
+        int16_t element, code, before, after;
+    } const cases[] = {
+        {1, 7, 0, 4},    {5, 0, 0, 38},   {6, 1, 0, 7},    {6, 2, 0, 6},   {6, 3, 0, 1},   {6, 9, 0, 5},
+        {6, 16, 0, 40},  {6, 7, 99, 99},  {7, 5, 0, 12},   {7, 6, 0, 13},  {7, 7, 0, 13},  {7, 12, 0, 37},
+        {7, 15, 0, 44},  {7, 8, 99, 99},  {8, 9, 0, 8},    {8, 4, 0, 42},  {8, 1, 99, 99}, {15, 13, 0, 43},
+        {15, 17, 99, 99}, {16, 9, 0, 20}, {16, 10, 0, 21}, {17, 0, 0, 24}, {53, 0, 0, 26}, {82, 0, 0, 50},
+        {3, 2, 0, 15},   {0, 0, 0, 15},   {92, 3, 0, 15},
+    };
+    std::vector<GeoAtom> atoms;
+    for (Case const& c : cases)
+        atoms.push_back({c.element, 0, 0, 0});
+    atoms.push_back({7, 0, 0, 0});  // a lone-pair pseudo atom keeps its type
+    int16_t const first = Add(atoms);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        A(first + static_cast<int>(i)).Hybridization = cases[i].code;
+        A(first + static_cast<int>(i)).AtomType = cases[i].before;
+    }
+    int16_t const lp = static_cast<int16_t>(first + std::size(cases));
+    A(lp).AtomType = 34;
+    A(lp).Hybridization = 3;
+    Wm111::Assignment_of_atom_type(M(), 1);
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(A(first + static_cast<int>(i)).AtomType, cases[i].after)
+            << "element " << cases[i].element << " code " << cases[i].code;
+    EXPECT_EQ(A(lp).AtomType, 34);
+}
+
+TEST_F(AtomTypingGeometry, ControlRepairsThioneAndAmidinium)
+{
+    // C2 carbon (1) with a terminal S3 (2), two NPL3 nitrogens (3 nearer, 4) and a carbon (5);
+    // hydrogens 6 to 8 keep the sulphur the only terminal neighbour.
+    int16_t const c = Add({{6, 0, 0, 0}, {16, 0, 0, 1.8}, {7, 1.30, 0, 0}, {7, -0.7, 1.2, 0}, {6, -0.7, -1.3, 0},
+                           {1, 2.3, 0, 0}, {1, -1.2, 2.1, 0}, {1, -1.2, -2.2, 0}});
+    for (int i = 1; i <= 4; ++i)
+        Link(c, c + i);
+    for (int i = 2; i <= 4; ++i)
+        Link(c + i, c + i + 3);
+    int16_t const types[] = {6, 19, 13, 13, 1, 4, 4, 4};
+    for (int i = 0; i < 8; ++i)
+        A(c + i).AtomType = types[i];
+    Wm111::Contol_of_assignation_of_types_and_bonds(M(), 1);
+    EXPECT_EQ(A(c + 1).AtomType, 20);
+    EXPECT_EQ(A(c).BondOrders[1], 2);
+    EXPECT_EQ(A(c + 1).BondOrders[1], 2);
+    // Exactly one carbon neighbour: the nearer nitrogen takes the double bond and the charge.
+    EXPECT_EQ(A(c + 2).AtomType, 37);
+    EXPECT_EQ(A(c).BondOrders[2], 2);
+    EXPECT_EQ(A(c + 2).BondOrders[1], 2);
+    EXPECT_EQ(A(c + 3).AtomType, 13);
+}
+
+TEST_F(AtomTypingGeometry, ControlAmidiniumTieGoesToTheSecondNitrogen)
+{
+    int16_t const c = Add({{6, 0, 0, 0}, {7, 1.30, 0, 0}, {7, -1.30, 0, 0}, {6, 0, 1.5, 0}});
+    for (int i = 1; i <= 3; ++i)
+        Link(c, c + i);
+    A(c).AtomType = 6;
+    A(c + 1).AtomType = A(c + 2).AtomType = 13;
+    Wm111::Contol_of_assignation_of_types_and_bonds(M(), 1);
+    EXPECT_EQ(A(c + 1).AtomType, 13);
+    EXPECT_EQ(A(c + 2).AtomType, 37);
+    EXPECT_EQ(A(c).BondOrders[2], 2);
+}
+
+TEST_F(AtomTypingGeometry, ControlTerminalSp2Nitrogen)
+{
+    // N2 (1) on a C2 carbon (2) with a varying number of double bonds to carbons 3 and 4.
+    for (int doubles : {0, 1, 2}) {
+        SetUp();
+        int16_t const n = Add({{7, 0, 0, 0}, {6, 1.3, 0, 0}, {6, 2.0, 1.1, 0}, {6, 2.0, -1.1, 0}});
+        Link(n, n + 1);
+        Link(n + 1, n + 2, doubles >= 1 ? 2 : 1);
+        Link(n + 1, n + 3, doubles >= 2 ? 2 : 1);
+        A(n).AtomType = 9;
+        A(n + 1).AtomType = 6;
+        A(n + 2).AtomType = A(n + 3).AtomType = 1;
+        Wm111::Contol_of_assignation_of_types_and_bonds(M(), 1);
+        EXPECT_EQ(A(n).AtomType, doubles == 1 ? 3 : 9) << doubles;
+        EXPECT_EQ(A(n).BondOrders[1], doubles == 0 ? 2 : 1) << doubles;
+        EXPECT_EQ(A(n + 1).BondOrders[1], doubles == 0 ? 2 : 1) << doubles;
+    }
+}
+
+TEST_F(AtomTypingGeometry, ControlTerminalSpNitrogen)
+{
+    struct Case {
+        int16_t neighbourElement;
+        double angle;  // at the neighbour, between N and the next atom
+        int16_t otherBond;
+        int16_t nitrogenType, neighbourType, bond;
+    } const cases[] = {
+        {6, 178, 1, 10, 7, 3},  // nitrile completed
+        {7, 178, 1, 10, 44, 3},  // linear nitrogen cation
+        {6, 178, 3, 3, 6, 1},
+        {6, 178, 2, 10, 6, 1},
+        {6, 150, 1, 3, 6, 1},
+    };
+    for (Case const& k : cases) {
+        SetUp();
+        double const r = k.angle * kPi / 180;
+        int16_t const n = Add({{7, 1.16, 0, 0}, {k.neighbourElement, 0, 0, 0}, {6, 1.46 * std::cos(r), 1.46 * std::sin(r), 0}});
+        Link(n, n + 1);
+        Link(n + 1, n + 2, k.otherBond);
+        A(n).AtomType = 10;
+        A(n + 1).AtomType = 6;
+        A(n + 2).AtomType = 1;
+        Wm111::Contol_of_assignation_of_types_and_bonds(M(), 1);
+        EXPECT_EQ(A(n).AtomType, k.nitrogenType) << k.angle << " " << k.otherBond;
+        EXPECT_EQ(A(n + 1).AtomType, k.neighbourType) << k.angle << " " << k.otherBond;
+        EXPECT_EQ(A(n).BondOrders[1], k.bond) << k.angle << " " << k.otherBond;
+    }
+}
+
+}  // namespace
