@@ -20,8 +20,10 @@ bool Atom_in_planar_cycle(PropertyEngine::CBaseFunc const& object, int16_t atom)
 // Hybridization codes of one phosphorus, sulphur or oxygen atom from bond lengths and angles;
 // they change nothing.
 int16_t Phosphorus_hybridization(PropertyEngine::CBaseFunc const& object, int16_t molecule, int16_t atom);
-int16_t Sulphur_hybridization(PropertyEngine::CBaseFunc const& object, int16_t molecule, int16_t atom, int32_t hydrogens);
-int16_t Oxygen_hybridization(PropertyEngine::CBaseFunc const& object, int16_t molecule, int16_t atom, int32_t hydrogens);
+int16_t Sulphur_hybridization(PropertyEngine::CBaseFunc const& object, int16_t molecule, int16_t atom,
+                              int32_t hydrogens);
+int16_t Oxygen_hybridization(PropertyEngine::CBaseFunc const& object, int16_t molecule, int16_t atom,
+                             int32_t hydrogens);
 // Trigonal or tetrahedral for a two-connected carbon or nitrogen of a structure without listed
 // hydrogens, from its neighbours' codes and the planarity around it; sets the atom's code.
 void Mar_4(PropertyEngine::CBaseFunc& object, int16_t molecule, int32_t atom);
@@ -31,6 +33,15 @@ void Assignment_of_atom_type(PropertyEngine::CBaseFunc& object, int16_t molecule
 // Repairs sp2 carbons with only single bonds and terminal sp2 or sp nitrogens whose bonds do
 // not match their type; meaningful after the bond orders are set.
 void Contol_of_assignation_of_types_and_bonds(PropertyEngine::CBaseFunc& object, int16_t molecule);
+
+// Group pass over the molecule: corrects and completes the codes of nitrogen, carbon, phosphorus
+// and sulphur atoms and of their oxygen and nitrogen neighbours (nitro, carboxyl, amide,
+// guanidine, sulfone ...); hydrogens > 0 when the structure lists its hydrogen atoms.
+void Assignation_of_hybridization(PropertyEngine::CBaseFunc& object, int16_t molecule, int16_t hydrogens);
+// Mean of the three bond angles at a three-connected atom, in degrees.
+double Average_of_three_bonds_angles(PropertyEngine::CBaseFunc const& object, int16_t unused, int16_t atom);
+// True for a nitro nitrogen (exactly two oxygen neighbours, both terminal); then clears its mark.
+bool No2(PropertyEngine::CBaseFunc& object, int16_t atom);
 
 void init();
 

@@ -19,54 +19,87 @@ int16_t Coded_type(int element, int code)
     switch (element) {
     case 6:
         switch (code) {
-        case 1: return 7;
-        case 2: return 6;
-        case 3: return 1;
-        case 9: return 5;
-        case 16: return 40;
-        default: return kKeep;
+        case 1:
+            return 7;
+        case 2:
+            return 6;
+        case 3:
+            return 1;
+        case 9:
+            return 5;
+        case 16:
+            return 40;
+        default:
+            return kKeep;
         }
     case 7:
         switch (code) {
-        case 1: return 10;
-        case 2: return 9;
-        case 3: return 3;
-        case 4: return 14;
-        case 5: return 12;
+        case 1:
+            return 10;
+        case 2:
+            return 9;
+        case 3:
+            return 3;
+        case 4:
+            return 14;
+        case 5:
+            return 12;
         case 6:
-        case 7: return 13;
-        case 9: return 11;
-        case 12: return 37;
-        case 14: return 41;
-        case 15: return 44;
-        default: return kKeep;
+        case 7:
+            return 13;
+        case 9:
+            return 11;
+        case 12:
+            return 37;
+        case 14:
+            return 41;
+        case 15:
+            return 44;
+        default:
+            return kKeep;
         }
     case 8:
         switch (code) {
         case 2:
-        case 9: return 8;
-        case 3: return 2;
-        case 4: return 42;
-        case 5: return 39;
-        default: return kKeep;
+        case 9:
+            return 8;
+        case 3:
+            return 2;
+        case 4:
+            return 42;
+        case 5:
+            return 39;
+        default:
+            return kKeep;
         }
     case 15:
         switch (code) {
-        case 2: return 18;
-        case 3: return 16;
-        case 4: return 45;
-        case 8: return 17;
-        case 13: return 43;
-        default: return kKeep;
+        case 2:
+            return 18;
+        case 3:
+            return 16;
+        case 4:
+            return 45;
+        case 8:
+            return 17;
+        case 13:
+            return 43;
+        default:
+            return kKeep;
         }
     case 16:
         switch (code) {
         case 2:
-        case 9: return 20;
-        case 3: return 19;
-        case 10: return 21;
-        case 11: return 22;
-        default: return kKeep;
+        case 9:
+            return 20;
+        case 3:
+            return 19;
+        case 10:
+            return 21;
+        case 11:
+            return 22;
+        default:
+            return kKeep;
         }
     default:
         return kKeep;
@@ -76,24 +109,42 @@ int16_t Coded_type(int element, int code)
 int16_t Element_type(int element)
 {
     switch (element) {
-    case 1: return 4;
-    case 5: return 38;
-    case 9: return 23;
-    case 11: return 28;
-    case 13: return 31;
-    case 14: return 32;
-    case 17: return 24;
-    case 19: return 27;
-    case 20: return 33;
-    case 26: return 29;
-    case 32: return 48;
-    case 34: return 51;
-    case 35: return 25;
-    case 50: return 49;
-    case 52: return 52;
-    case 53: return 26;
-    case 82: return 50;
-    default: return 15;
+    case 1:
+        return 4;
+    case 5:
+        return 38;
+    case 9:
+        return 23;
+    case 11:
+        return 28;
+    case 13:
+        return 31;
+    case 14:
+        return 32;
+    case 17:
+        return 24;
+    case 19:
+        return 27;
+    case 20:
+        return 33;
+    case 26:
+        return 29;
+    case 32:
+        return 48;
+    case 34:
+        return 51;
+    case 35:
+        return 25;
+    case 50:
+        return 49;
+    case 52:
+        return 52;
+    case 53:
+        return 26;
+    case 82:
+        return 50;
+    default:
+        return 15;
     }
 }
 

@@ -29,7 +29,7 @@ struct Ring {
         if (e != 5 && e != 6 && e != 7 && e != 8 && e != 15 && e != 16)
             return false;
         return NN(x) == 2 || c == 2 || (c == 3 && (e == 8 || e == 16)) || e == 15 || e == 5 || c == 6 || c == 7 ||
-               c == 9 || c == 12;
+            c == 9 || c == 12;
     }
 
     bool Neither_one_atom_lp(int x) const

@@ -21,7 +21,10 @@ struct Atoms {
     int16_t El(int x) const { return A(x).TypeElement; }
     int Code(int x) const { return A(x).Hybridization; }
 
-    int Bond(int16_t x, int16_t y) const { return Wm44::Type_of_the_bond(El(x), El(y), object.Distancebetweenatoms(x, y)); }
+    int Bond(int16_t x, int16_t y) const
+    {
+        return Wm44::Type_of_the_bond(El(x), El(y), object.Distancebetweenatoms(x, y));
+    }
 
     int Doubles(int16_t x) const
     {
@@ -36,7 +39,11 @@ struct Atoms {
     bool Next_to_sp2(int x) const
     {
         switch (Code(Nb(x, 1))) {
-        case 2: case 8: case 13: case 14: case 16:
+        case 2:
+        case 8:
+        case 13:
+        case 14:
+        case 16:
             return true;
         default:
             return false;
@@ -142,7 +149,9 @@ void Mar_4(CBaseFunc& object, int16_t /*molecule*/, int32_t atom)
     Atoms const m{object};
     auto const a = static_cast<int16_t>(atom);
     int16_t const u = m.Nb(a, 1), w = m.Nb(a, 2);
-    auto const saturated = [](int code) { return code == 3 || code == 4 || code == 5 || code == 6 || code == 7 || code == 9; };
+    auto const saturated = [](int code) {
+        return code == 3 || code == 4 || code == 5 || code == 6 || code == 7 || code == 9;
+    };
     int16_t& code = object.Atom(a).Hybridization;
     if (saturated(m.Code(u)) && saturated(m.Code(w))) {
         code = 3;

@@ -25,7 +25,14 @@ double Length(int16_t e1, int16_t e2, int order)
 bool Monovalent(int16_t e)
 {
     switch (e) {
-    case 1: case 9: case 11: case 17: case 19: case 30: case 35: case 53:
+    case 1:
+    case 9:
+    case 11:
+    case 17:
+    case 19:
+    case 30:
+    case 35:
+    case 53:
         return true;
     default:
         return false;

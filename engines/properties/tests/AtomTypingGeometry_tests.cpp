@@ -35,6 +35,7 @@ protected:
     AtomRecord& A(int i) { return m_->Atom(i); }
     int16_t Code(int i) { return A(i).Hybridization; }
 
+    // Appends atoms to molecule 1.
     int16_t Add(std::vector<GeoAtom> const& atoms)
     {
         int16_t const first = static_cast<int16_t>(M().NumberOfAtoms + 1);
@@ -47,11 +48,15 @@ protected:
             r.Y = g.y;
             r.Z = g.z;
         }
-        ++M().NumberOfMolecules;
-        (*M().MoleculeEnds)[static_cast<size_t>(M().NumberOfMolecules)] = M().NumberOfAtoms;
+        // Every call extends the one molecule of the test.
+        M().NumberOfMolecules = 1;
+        (*M().MoleculeEnds)[1] = M().NumberOfAtoms;
         return first;
     }
-    void Link(int a, int b, int16_t order = 1) { Bond(M(), static_cast<int16_t>(a), static_cast<int16_t>(b), order, order); }
+    void Link(int a, int b, int16_t order = 1)
+    {
+        Bond(M(), static_cast<int16_t>(a), static_cast<int16_t>(b), order, order);
+    }
 
     // A planar ring of n atoms of one element, radius r, in the xy plane; atoms first..first+n-1.
     int16_t Ring(int n, int16_t element, double r = 1.40)
@@ -92,10 +97,10 @@ TEST_F(AtomTypingGeometry, BondOrderFromCovalentRadii)
         double d;
         int16_t order;
     } const cases[] = {
-        {6, 6, 1.54, 1}, {6, 6, 1.39, 2}, {6, 6, 1.20, 3}, {7, 6, 1.16, 3},  // either order
-        {6, 8, 1.21, 2}, {8, 6, 1.43, 1}, {8, 8, 0.90, 2},  // no triple outside C and N
-        {16, 8, 1.44, 2}, {6, 16, 1.78, 1}, {15, 8, 1.48, 2},
-        {6, 17, 1.00, 1}, {1, 6, 0.50, 1},  // halogens and hydrogen stay single
+        {6, 6, 1.54, 1},  {6, 6, 1.39, 2},  {6, 6, 1.20, 3},  {7, 6, 1.16, 3},  // either order
+        {6, 8, 1.21, 2},  {8, 6, 1.43, 1},  {8, 8, 0.90, 2},  // no triple outside C and N
+        {16, 8, 1.44, 2}, {6, 16, 1.78, 1}, {15, 8, 1.48, 2}, {6, 17, 1.00, 1},
+        {1, 6, 0.50, 1},  // halogens and hydrogen stay single
         {2, 6, 0.50, 1},  // no radius for a double bond: never double
     };
     for (Case const& c : cases)
@@ -206,10 +211,18 @@ TEST_F(AtomTypingGeometry, FusedRingsAreFoundFromTheFirstUnmarkedAtom)
 {
     // Naphthalene skeleton: two hexagons sharing the bond 1-2.
     double const s = 1.40, h = s * std::sqrt(3.0) / 2;
-    int16_t const a = Add({{6, 0, s / 2, 0},      {6, 0, -s / 2, 0},     {6, h, -s, 0},  {6, 2 * h, -s / 2, 0},
-                           {6, 2 * h, s / 2, 0}, {6, h, s, 0},          {6, -h, -s, 0}, {6, -2 * h, -s / 2, 0},
-                           {6, -2 * h, s / 2, 0}, {6, -h, s, 0}});
-    for (auto [x, y] : {std::pair{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 0}, {1, 6}, {6, 7}, {7, 8}, {8, 9}, {9, 0}})
+    int16_t const a = Add({{6, 0, s / 2, 0},
+                           {6, 0, -s / 2, 0},
+                           {6, h, -s, 0},
+                           {6, 2 * h, -s / 2, 0},
+                           {6, 2 * h, s / 2, 0},
+                           {6, h, s, 0},
+                           {6, -h, -s, 0},
+                           {6, -2 * h, -s / 2, 0},
+                           {6, -2 * h, s / 2, 0},
+                           {6, -h, s, 0}});
+    for (auto [x, y] :
+         {std::pair{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 0}, {1, 6}, {6, 7}, {7, 8}, {8, 9}, {9, 0}})
         Link(a + x, a + y);
     A(a).Hybridization = A(a + 1).Hybridization = 2;
     Planar_cycles();
@@ -284,7 +297,8 @@ TEST_F(AtomTypingGeometry, DimethylSulfoneAndSulfoxide)
 TEST_F(AtomTypingGeometry, AceticAcidOxygens)
 {
     // C1 methyl, C2 carboxyl carbon, O3 carbonyl, O4 hydroxyl, H5 on O4.
-    int16_t const c = Add({{6, -1.50, 0, 0}, {6, 0, 0, 0}, {8, 0.60, 1.05, 0}, {8, 0.70, -1.17, 0}, {1, 1.66, -1.05, 0}});
+    int16_t const c =
+        Add({{6, -1.50, 0, 0}, {6, 0, 0, 0}, {8, 0.60, 1.05, 0}, {8, 0.70, -1.17, 0}, {1, 1.66, -1.05, 0}});
     Link(c, c + 1);
     Link(c + 1, c + 2);
     Link(c + 1, c + 3);
@@ -305,7 +319,8 @@ TEST_F(AtomTypingGeometry, TerminalOxygenFollowsItsNeighbour)
     Link(c, c + 1);
     for (Case const& k : cases) {
         A(c).Hybridization = k.carbonCode;
-        EXPECT_EQ(Wm111::Oxygen_hybridization(M(), 1, static_cast<int16_t>(c + 1), k.hydrogens), k.code) << k.carbonCode;
+        EXPECT_EQ(Wm111::Oxygen_hybridization(M(), 1, static_cast<int16_t>(c + 1), k.hydrogens), k.code)
+            << k.carbonCode;
     }
     // A terminal sulphur is sp2 as soon as hydrogens are listed.
     A(c + 1).TypeElement = 16;
@@ -372,7 +387,8 @@ TEST_F(AtomTypingGeometry, PhosphorusByNeighbourCount)
     EXPECT_EQ(Wm111::Phosphorus_hybridization(M(), 1, p), 17);
     A(p + 1).X = 1.80;
     EXPECT_EQ(Wm111::Phosphorus_hybridization(M(), 1, p), 3);
-    int16_t const five = Add({{15, 0, 0, 0}, {9, 1.6, 0, 0}, {9, -1.6, 0, 0}, {9, 0, 1.6, 0}, {9, 0, -1.6, 0}, {9, 0, 0, 1.6}});
+    int16_t const five =
+        Add({{15, 0, 0, 0}, {9, 1.6, 0, 0}, {9, -1.6, 0, 0}, {9, 0, 1.6, 0}, {9, 0, -1.6, 0}, {9, 0, 0, 1.6}});
     for (int i = 1; i <= 5; ++i)
         Link(five, five + i);
     EXPECT_EQ(Wm111::Phosphorus_hybridization(M(), 1, five), 2);
@@ -381,7 +397,8 @@ TEST_F(AtomTypingGeometry, PhosphorusByNeighbourCount)
 TEST_F(AtomTypingGeometry, TwoConnectedCarbonFromNeighboursAndPlanarity)
 {
     // u = a = w bent at 150 degrees, each outer carbon with one substituent.
-    int16_t const a = Add({{6, 0, 0, 0}, {6, -1.30, 0.35, 0}, {6, 1.30, 0.35, 0}, {6, -2.0, 1.45, 0}, {6, 2.0, 1.45, 0}});
+    int16_t const a =
+        Add({{6, 0, 0, 0}, {6, -1.30, 0.35, 0}, {6, 1.30, 0.35, 0}, {6, -2.0, 1.45, 0}, {6, 2.0, 1.45, 0}});
     Link(a, a + 1);
     Link(a, a + 2);
     Link(a + 1, a + 3);
@@ -407,11 +424,11 @@ TEST_F(AtomTypingGeometry, AtomTypeFromElementAndCode)
     struct Case {
         int16_t element, code, before, after;
     } const cases[] = {
-        {1, 7, 0, 4},    {5, 0, 0, 38},   {6, 1, 0, 7},    {6, 2, 0, 6},   {6, 3, 0, 1},   {6, 9, 0, 5},
-        {6, 16, 0, 40},  {6, 7, 99, 99},  {7, 5, 0, 12},   {7, 6, 0, 13},  {7, 7, 0, 13},  {7, 12, 0, 37},
-        {7, 15, 0, 44},  {7, 8, 99, 99},  {8, 9, 0, 8},    {8, 4, 0, 42},  {8, 1, 99, 99}, {15, 13, 0, 43},
+        {1, 7, 0, 4},     {5, 0, 0, 38},  {6, 1, 0, 7},    {6, 2, 0, 6},   {6, 3, 0, 1},   {6, 9, 0, 5},
+        {6, 16, 0, 40},   {6, 7, 99, 99}, {7, 5, 0, 12},   {7, 6, 0, 13},  {7, 7, 0, 13},  {7, 12, 0, 37},
+        {7, 15, 0, 44},   {7, 8, 99, 99}, {8, 9, 0, 8},    {8, 4, 0, 42},  {8, 1, 99, 99}, {15, 13, 0, 43},
         {15, 17, 99, 99}, {16, 9, 0, 20}, {16, 10, 0, 21}, {17, 0, 0, 24}, {53, 0, 0, 26}, {82, 0, 0, 50},
-        {3, 2, 0, 15},   {0, 0, 0, 15},   {92, 3, 0, 15},
+        {3, 2, 0, 15},    {0, 0, 0, 15},  {92, 3, 0, 15},
     };
     std::vector<GeoAtom> atoms;
     for (Case const& c : cases)
@@ -436,8 +453,14 @@ TEST_F(AtomTypingGeometry, ControlRepairsThioneAndAmidinium)
 {
     // C2 carbon (1) with a terminal S3 (2), two NPL3 nitrogens (3 nearer, 4) and a carbon (5);
     // hydrogens 6 to 8 keep the sulphur the only terminal neighbour.
-    int16_t const c = Add({{6, 0, 0, 0}, {16, 0, 0, 1.8}, {7, 1.30, 0, 0}, {7, -0.7, 1.2, 0}, {6, -0.7, -1.3, 0},
-                           {1, 2.3, 0, 0}, {1, -1.2, 2.1, 0}, {1, -1.2, -2.2, 0}});
+    int16_t const c = Add({{6, 0, 0, 0},
+                           {16, 0, 0, 1.8},
+                           {7, 1.30, 0, 0},
+                           {7, -0.7, 1.2, 0},
+                           {6, -0.7, -1.3, 0},
+                           {1, 2.3, 0, 0},
+                           {1, -1.2, 2.1, 0},
+                           {1, -1.2, -2.2, 0}});
     for (int i = 1; i <= 4; ++i)
         Link(c, c + i);
     for (int i = 2; i <= 4; ++i)
@@ -498,14 +521,13 @@ TEST_F(AtomTypingGeometry, ControlTerminalSpNitrogen)
     } const cases[] = {
         {6, 178, 1, 10, 7, 3},  // nitrile completed
         {7, 178, 1, 10, 44, 3},  // linear nitrogen cation
-        {6, 178, 3, 3, 6, 1},
-        {6, 178, 2, 10, 6, 1},
-        {6, 150, 1, 3, 6, 1},
+        {6, 178, 3, 3, 6, 1},   {6, 178, 2, 10, 6, 1}, {6, 150, 1, 3, 6, 1},
     };
     for (Case const& k : cases) {
         SetUp();
         double const r = k.angle * kPi / 180;
-        int16_t const n = Add({{7, 1.16, 0, 0}, {k.neighbourElement, 0, 0, 0}, {6, 1.46 * std::cos(r), 1.46 * std::sin(r), 0}});
+        int16_t const n =
+            Add({{7, 1.16, 0, 0}, {k.neighbourElement, 0, 0, 0}, {6, 1.46 * std::cos(r), 1.46 * std::sin(r), 0}});
         Link(n, n + 1);
         Link(n + 1, n + 2, k.otherBond);
         A(n).AtomType = 10;
@@ -515,6 +537,238 @@ TEST_F(AtomTypingGeometry, ControlTerminalSpNitrogen)
         EXPECT_EQ(A(n).AtomType, k.nitrogenType) << k.angle << " " << k.otherBond;
         EXPECT_EQ(A(n + 1).AtomType, k.neighbourType) << k.angle << " " << k.otherBond;
         EXPECT_EQ(A(n).BondOrders[1], k.bond) << k.angle << " " << k.otherBond;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A point at distance r from the origin in the xy plane, at the given direction in degrees.
+GeoAtom Polar(int16_t element, double r, double degrees)
+{
+    double const t = degrees * kPi / 180;
+    return {element, r * std::cos(t), r * std::sin(t), 0.0};
+}
+
+TEST_F(AtomTypingGeometry, TwoConnectedNitrogenByItsAngle)
+{
+    struct Case {
+        double angle;
+        int16_t code;
+    } const cases[] = {{175, 1}, {161, 1}, {159, 2}, {120, 2}, {101, 2}, {99, 3}};
+    for (Case const& k : cases) {
+        SetUp();
+        int16_t const n = Add({{7, 0, 0, 0}, Polar(6, 1.3, 0), Polar(6, 1.3, k.angle)});
+        Link(n, n + 1);
+        Link(n, n + 2);
+        A(n + 1).Hybridization = A(n + 2).Hybridization = 3;
+        Wm111::Assignation_of_hybridization(M(), 1, 0);
+        EXPECT_EQ(Code(n), k.code) << k.angle;
+    }
+}
+
+TEST_F(AtomTypingGeometry, AcetonitrileNitrogenFollowsItsLinearCarbon)
+{
+    int16_t const c = Add({{6, -1.46, 0, 0}, {6, 0, 0, 0}, {7, 1.16, 0, 0}});
+    Link(c, c + 1);
+    Link(c + 1, c + 2);
+    A(c).Hybridization = 3;
+    A(c + 1).Hybridization = 1;
+    Wm111::Assignation_of_hybridization(M(), 1, 0);
+    EXPECT_EQ(Code(c + 2), 1);
+    Wm111::Assignment_of_atom_type(M(), 1);
+    EXPECT_EQ(A(c + 1).AtomType, 7);  // C1
+    EXPECT_EQ(A(c + 2).AtomType, 10);  // N1
+}
+
+TEST_F(AtomTypingGeometry, NitrobenzeneNitrogenIsPlanarWithSp2Oxygens)
+{
+    // Ring carbons 1..6, the nitro nitrogen 7 on carbon 1, oxygens 8 and 9.
+    int16_t const c = Ring(6, 6);
+    int16_t const n = Add({{7, 2.87, 0, 0}, {8, 3.48, 1.07, 0}, {8, 3.48, -1.07, 0}});
+    Link(c, n);
+    Link(n, n + 1);
+    Link(n, n + 2);
+    A(c).Hybridization = 2;
+    Planar_cycles();
+    Wm111::Assignation_of_hybridization(M(), 1, 0);
+    EXPECT_EQ(Code(n), 7);
+    EXPECT_EQ(Code(n + 1), 2);
+    EXPECT_EQ(Code(n + 2), 2);
+    Wm111::Assignment_of_atom_type(M(), 1);
+    EXPECT_EQ(A(c).AtomType, 5);  // CAR
+    EXPECT_EQ(A(n).AtomType, 13);  // NPL3
+    EXPECT_EQ(A(n + 1).AtomType, 8);  // O2
+}
+
+TEST_F(AtomTypingGeometry, NitrateLongestBondCarriesTheCharge)
+{
+    // N 1; terminal O 2 (longest), terminal O 3, ester O 4 with its carbon 5.
+    int16_t const n =
+        Add({Polar(7, 0, 0), Polar(8, 1.30, 0), Polar(8, 1.21, 120), Polar(8, 1.25, 240), {6, -1.3, -2.3, 0}});
+    for (int i = 1; i <= 3; ++i)
+        Link(n, n + i);
+    Link(n + 3, n + 4);
+    Wm111::Assignation_of_hybridization(M(), 1, 0);
+    EXPECT_EQ(Code(n), 7);
+    EXPECT_EQ(Code(n + 1), 4);
+    EXPECT_EQ(Code(n + 2), 2);
+    EXPECT_EQ(Code(n + 3), 3);
+}
+
+TEST_F(AtomTypingGeometry, AceticAcidAndAcetate)
+{
+    // Acid with hydrogens listed: C=O sp2, O-H sp3.
+    int16_t const c =
+        Add({{6, -1.50, 0, 0}, {6, 0, 0, 0}, {8, 0.60, 1.05, 0}, {8, 0.70, -1.17, 0}, {1, 1.66, -1.05, 0}});
+    Link(c, c + 1);
+    Link(c + 1, c + 2);
+    Link(c + 1, c + 3);
+    Link(c + 3, c + 4);
+    A(c).Hybridization = 3;
+    A(c + 1).Hybridization = 2;
+    Wm111::Assignation_of_hybridization(M(), 1, 1);
+    EXPECT_EQ(Code(c + 2), 2);
+    EXPECT_EQ(Code(c + 3), 3);
+    Wm111::Assignment_of_atom_type(M(), 1);
+    EXPECT_EQ(A(c).AtomType, 1);  // C3
+    EXPECT_EQ(A(c + 1).AtomType, 6);  // C2
+    EXPECT_EQ(A(c + 2).AtomType, 8);  // O2
+    EXPECT_EQ(A(c + 3).AtomType, 2);  // O3
+
+    // Carboxylate with equal C-O bonds: the second oxygen takes the charge when hydrogens are
+    // listed; the terminal methyl becomes sp3.
+    for (int16_t hydrogens : {3, 0}) {
+        SetUp();
+        int16_t const k = Add({{6, 0, 0, 0}, Polar(8, 1.26, 60), Polar(8, 1.26, -60), Polar(6, 1.50, 180)});
+        for (int i = 1; i <= 3; ++i)
+            Link(k, k + i);
+        A(k).Hybridization = 2;
+        Wm111::Assignation_of_hybridization(M(), 1, hydrogens);
+        EXPECT_EQ(Code(k + 1), 2);
+        EXPECT_EQ(Code(k + 2), hydrogens ? 4 : 3);
+        EXPECT_EQ(Code(k + 3), 3);
+    }
+}
+
+TEST_F(AtomTypingGeometry, AmideNitrogenAndNitroOnACarbonyl)
+{
+    // Carbonyl carbon 1 (code 2) with terminal O 2, methyl 3 and nitrogen 4 with hydrogens 5, 6.
+    int16_t const c = Add({{6, 0, 0, 0},
+                           Polar(8, 1.23, 90),
+                           Polar(6, 1.50, 210),
+                           Polar(7, 1.34, -30),
+                           {1, 2.0, -0.2, 0},
+                           {1, 1.0, -1.6, 0}});
+    Link(c, c + 1);
+    Link(c, c + 2);
+    Link(c, c + 3);
+    Link(c + 3, c + 4);
+    Link(c + 3, c + 5);
+    A(c).Hybridization = 2;
+    A(c + 3).Hybridization = 3;
+    Wm111::Assignation_of_hybridization(M(), 1, 2);
+    EXPECT_EQ(Code(c + 3), 5);
+    Wm111::Assignment_of_atom_type(M(), 1);
+    EXPECT_EQ(A(c + 3).AtomType, 12);  // NAM
+
+    // The same carbonyl with a nitro group: the amide rule lets it go, the nitro rule types it.
+    A(c + 4).TypeElement = A(c + 5).TypeElement = 8;
+    A(c + 3).Hybridization = 0;
+    Wm111::Assignation_of_hybridization(M(), 1, 0);
+    EXPECT_EQ(Code(c + 3), 7);
+    EXPECT_EQ(Code(c + 4), 2);
+}
+
+TEST_F(AtomTypingGeometry, GuanidiniumShortestBondIsTheDoubleOne)
+{
+    // Carbon 1 with three planar nitrogens 2 (shortest), 3 and 4; nitrogens 3 and 4 carry two
+    // substituents each, nitrogen 4 pyramidal (mean angle below 115).
+    int16_t const c = Add({{6, 0, 0, 0}, Polar(7, 1.30, 90), Polar(7, 1.36, 210), Polar(7, 1.36, 330)});
+    for (int i = 1; i <= 3; ++i)
+        Link(c, c + i);
+    GeoAtom const n3 = Polar(7, 1.36, 210), n4 = Polar(7, 1.36, 330);
+    // Nitrogen 4's substituents stand at right angles to its bonds.
+    int16_t const s = Add({{6, n3.x - 1.0, n3.y + 0.9, 0},
+                           {6, n3.x, n3.y - 1.4, 0},
+                           {6, n4.x, n4.y, 1.47},
+                           {6, n4.x + 0.735, n4.y + 1.273, 0}});
+    for (int i = 1; i <= 3; ++i)
+        A(c + i).Hybridization = 6;
+    Link(c + 2, s);
+    Link(c + 2, s + 1);
+    Link(c + 3, s + 2);
+    Link(c + 3, s + 3);
+    A(c).Hybridization = 2;
+    ASSERT_GE(Wm111::Average_of_three_bonds_angles(M(), 1, static_cast<int16_t>(c + 2)), 115);
+    ASSERT_LE(Wm111::Average_of_three_bonds_angles(M(), 1, static_cast<int16_t>(c + 2)), 125);
+    ASSERT_LT(Wm111::Average_of_three_bonds_angles(M(), 1, static_cast<int16_t>(c + 3)), 115);
+    Wm111::Assignation_of_hybridization(M(), 1, 0);
+    EXPECT_EQ(Code(c + 1), 2);  // terminal nitrogen on the shortest bond
+    EXPECT_EQ(Code(c + 2), 7);
+    EXPECT_EQ(Code(c + 3), 3);
+}
+
+TEST_F(AtomTypingGeometry, SulfoneOxygensAndPhosphateOxygens)
+{
+    double const t = 1 / std::sqrt(3.0);
+    int16_t const s = Add({{16, 0, 0, 0},
+                           {8, 1.44 * t, 1.44 * t, 1.44 * t},
+                           {8, -1.44 * t, -1.44 * t, 1.44 * t},
+                           {6, 1.78 * t, -1.78 * t, -1.78 * t},
+                           {6, -1.78 * t, 1.78 * t, -1.78 * t}});
+    for (int i = 1; i <= 4; ++i)
+        Link(s, s + i);
+    A(s).Hybridization = 11;
+    Wm111::Assignation_of_hybridization(M(), 1, 0);
+    EXPECT_EQ(Code(s + 1), 2);
+    EXPECT_EQ(Code(s + 2), 2);
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_TRUE(A(s + i).Mark);
+
+    // Sulfate-like centre without carbons: the two shortest bonds are the double ones.
+    SetUp();
+    int16_t const q = Add({{16, 0, 0, 0},
+                           {8, 1.57 * t, 1.57 * t, 1.57 * t},
+                           {8, -1.43 * t, -1.43 * t, 1.43 * t},
+                           {8, 1.45 * t, -1.45 * t, -1.45 * t},
+                           {8, -1.57 * t, 1.57 * t, -1.57 * t}});
+    for (int i = 1; i <= 4; ++i)
+        Link(q, q + i);
+    Wm111::Assignation_of_hybridization(M(), 1, 0);
+    EXPECT_EQ(Code(q + 1), 4);
+    EXPECT_EQ(Code(q + 2), 2);
+    EXPECT_EQ(Code(q + 3), 2);
+    EXPECT_EQ(Code(q + 4), 4);
+
+    // A phosphorus of code 8 with two terminal oxygens makes both sp2.
+    SetUp();
+    int16_t const p = Add({{15, 0, 0, 0}, Polar(8, 1.5, 0), Polar(8, 1.5, 120), Polar(6, 1.8, 240)});
+    for (int i = 1; i <= 3; ++i)
+        Link(p, p + i);
+    A(p).Hybridization = 8;
+    Wm111::Assignation_of_hybridization(M(), 1, 0);
+    EXPECT_EQ(Code(p + 1), 2);
+    EXPECT_EQ(Code(p + 2), 2);
+}
+
+TEST_F(AtomTypingGeometry, RingNitrogenOxide)
+{
+    // A pyridine N-oxide: the ring nitrogen takes the positive charge only inside a planar ring.
+    for (bool planar : {true, false}) {
+        SetUp();
+        int16_t const r = Ring(6, 6);
+        A(r).TypeElement = 7;
+        int16_t const o = Add({{8, 2.68, 0, 0}});
+        Link(r, o);
+        if (planar) {
+            Planar_cycles();
+            A(r).Hybridization = 2;
+        }
+        Wm111::Assignation_of_hybridization(M(), 1, 0);
+        EXPECT_EQ(Code(r), planar ? 12 : 0) << planar;
+        EXPECT_EQ(Code(o), planar ? 4 : 0) << planar;
     }
 }
 
