@@ -43,6 +43,18 @@ double Average_of_three_bonds_angles(PropertyEngine::CBaseFunc const& object, in
 // True for a nitro nitrogen (exactly two oxygen neighbours, both terminal); then clears its mark.
 bool No2(PropertyEngine::CBaseFunc& object, int16_t atom);
 
+// Bond orders of the molecule from the hybridization codes: single at tetrahedral atoms, triple
+// between linear ones, double bonds at special centres and then along chains of trigonal atoms.
+// Bonds that no rule decides keep code 0.
+void Determination_bonds_of_sp1_sp2_sp3(PropertyEngine::CBaseFunc& object, int16_t molecule);
+void Determination_bonds_from_sp1_a_sp3_atoms(PropertyEngine::CBaseFunc& object, int16_t molecule);
+void Determination_of_bonds_between_sp2_atoms_1(PropertyEngine::CBaseFunc& object, int16_t molecule);
+// Sets the bond code on both sides of the bond x-y and marks both atoms.
+void Assignment_of_bond(PropertyEngine::CBaseFunc& object, int16_t molecule, int16_t code, int16_t x, int16_t y);
+bool Multiplebond_bond_from_atom(PropertyEngine::CBaseFunc const& object, int16_t molecule, int16_t atom);
+int16_t Number_of_singlebonding_atoms_of_oxygen_or_sulphur_on_atom(PropertyEngine::CBaseFunc const& object,
+                                                                   int16_t molecule, int16_t atom);
+
 void init();
 
 }  // namespace Wm111

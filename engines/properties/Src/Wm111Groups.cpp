@@ -31,7 +31,10 @@ struct Groups {
     int16_t& Code(int x) const { return R(x).Hybridization; }
     void Mark(int x) const { R(x).Mark = 1; }
     bool Terminal(int x) const { return NN(x) == 1; }
-    double D(int a, int b) const { return object.Distancebetweenatoms(static_cast<int16_t>(a), static_cast<int16_t>(b)); }
+    double D(int a, int b) const
+    {
+        return object.Distancebetweenatoms(static_cast<int16_t>(a), static_cast<int16_t>(b));
+    }
     double Angle(int a, int b, int c) const
     {
         return object.Anglebetweenatoms(static_cast<int16_t>(a), static_cast<int16_t>(b), static_cast<int16_t>(c));
@@ -265,11 +268,20 @@ struct Groups {
         for (int i = 1; i <= nn; ++i) {
             int16_t const x = Nb(a, i);
             switch (El(x)) {
-            case 6: c.Add(x); break;
-            case 7: n.Add(x); break;
-            case 8: o.Add(x); break;
-            case 1: ++h; break;
-            default: break;
+            case 6:
+                c.Add(x);
+                break;
+            case 7:
+                n.Add(x);
+                break;
+            case 8:
+                o.Add(x);
+                break;
+            case 1:
+                ++h;
+                break;
+            default:
+                break;
             }
             sp2 += Code(x) == 2;
             sp3 += Code(x) == 3;
@@ -363,11 +375,20 @@ void Assignation_of_hybridization(CBaseFunc& object, int16_t molecule, int16_t h
         if (object.Atom(i).Mark)
             continue;
         switch (object.Atom(i).TypeElement) {
-        case 7: g.Nitrogen(i); break;
-        case 6: g.Carbon(i); break;
-        case 15: g.Phosphorus(i); break;
-        case 16: g.Sulphur(i); break;
-        default: break;
+        case 7:
+            g.Nitrogen(i);
+            break;
+        case 6:
+            g.Carbon(i);
+            break;
+        case 15:
+            g.Phosphorus(i);
+            break;
+        case 16:
+            g.Sulphur(i);
+            break;
+        default:
+            break;
         }
     }
 }

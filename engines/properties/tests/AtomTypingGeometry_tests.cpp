@@ -773,3 +773,153 @@ TEST_F(AtomTypingGeometry, RingNitrogenOxide)
 }
 
 }  // namespace
+
+namespace {
+
+class BondPerception : public AtomTypingGeometry {
+protected:
+    // Atoms on a line along x, each bonded to the next, with the given codes.
+    int16_t Chain(std::vector<std::pair<int16_t, int16_t>> const& elementAndCode, std::vector<double> const& lengths)
+    {
+        std::vector<GeoAtom> atoms;
+        double x = 0;
+        for (size_t i = 0; i < elementAndCode.size(); ++i) {
+            atoms.push_back({elementAndCode[i].first, x, 0, 0});
+            if (i < lengths.size())
+                x += lengths[i];
+        }
+        int16_t const first = Add(atoms);
+        for (size_t i = 0; i < elementAndCode.size(); ++i) {
+            A(first + static_cast<int>(i)).Hybridization = elementAndCode[i].second;
+            if (i + 1 < elementAndCode.size())
+                Link(first + static_cast<int>(i), first + static_cast<int>(i) + 1);
+        }
+        return first;
+    }
+
+    // The typing driver's bond step: marks and bond codes cleared, undecided bonds made single.
+    void Perceive()
+    {
+        for (int i = 1; i <= M().NumberOfAtoms; ++i) {
+            A(i).Mark = 0;
+            for (int k = 1; k <= A(i).NeighbourCount; ++k)
+                A(i).BondOrders[static_cast<size_t>(k)] = 0;
+        }
+        Wm111::Determination_bonds_of_sp1_sp2_sp3(M(), 1);
+        for (int i = 1; i <= M().NumberOfAtoms; ++i)
+            for (int k = 1; k <= A(i).NeighbourCount; ++k)
+                if (A(i).BondOrders[static_cast<size_t>(k)] == 0)
+                    A(i).BondOrders[static_cast<size_t>(k)] = 1;
+    }
+
+    int16_t Order(int x, int y)
+    {
+        for (int k = 1; k <= A(x).NeighbourCount; ++k)
+            if (A(x).Neighbours[static_cast<size_t>(k)] == y)
+                return A(x).BondOrders[static_cast<size_t>(k)];
+        return -1;
+    }
+};
+
+TEST_F(BondPerception, EthyleneWithHydrogens)
+{
+    int16_t const c = Chain({{6, 2}, {6, 2}}, {1.34});
+    int16_t const h = Add({{1, -0.6, 0.9, 0}, {1, -0.6, -0.9, 0}, {1, 1.9, 0.9, 0}, {1, 1.9, -0.9, 0}});
+    Link(c, h);
+    Link(c, h + 1);
+    Link(c + 1, h + 2);
+    Link(c + 1, h + 3);
+    Perceive();
+    EXPECT_EQ(Order(c, c + 1), 2);
+    EXPECT_EQ(Order(c + 1, c), 2);
+    EXPECT_EQ(Order(c, h), 1);
+    EXPECT_EQ(Order(h + 3, c + 1), 1);
+}
+
+TEST_F(BondPerception, ConjugatedChainsAlternate)
+{
+    int16_t const b = Chain({{6, 2}, {6, 2}, {6, 2}, {6, 2}}, {1.34, 1.47, 1.34});  // butadiene
+    Perceive();
+    EXPECT_EQ(Order(b, b + 1), 2);
+    EXPECT_EQ(Order(b + 1, b + 2), 1);
+    EXPECT_EQ(Order(b + 2, b + 3), 2);
+    EXPECT_EQ(Order(b + 3, b + 2), 2);
+
+    SetUp();
+    int16_t const a = Chain({{6, 2}, {6, 2}, {6, 2}, {8, 2}}, {1.34, 1.47, 1.22});  // acrolein
+    Perceive();
+    EXPECT_EQ(Order(a, a + 1), 2);
+    EXPECT_EQ(Order(a + 1, a + 2), 1);
+    EXPECT_EQ(Order(a + 2, a + 3), 2);
+}
+
+TEST_F(BondPerception, TripleBondsBetweenLinearAtoms)
+{
+    int16_t const n = Chain({{6, 3}, {6, 1}, {7, 1}}, {1.46, 1.16});  // acetonitrile
+    Perceive();
+    EXPECT_EQ(Order(n, n + 1), 1);
+    EXPECT_EQ(Order(n + 1, n + 2), 3);
+    EXPECT_EQ(Order(n + 2, n + 1), 3);
+
+    SetUp();
+    int16_t const d = Chain({{6, 1}, {6, 1}, {6, 1}, {6, 1}}, {1.20, 1.38, 1.20});  // butadiyne
+    Perceive();
+    EXPECT_EQ(Order(d, d + 1), 3);
+    EXPECT_EQ(Order(d + 1, d + 2), 1);
+    EXPECT_EQ(Order(d + 2, d + 3), 3);
+
+    // A carbonyl carbon on an sp carbon: no rule decides their bond.
+    SetUp();
+    int16_t const k = Chain({{6, 1}, {6, 1}, {6, 2}, {8, 2}}, {1.20, 1.44, 1.22});
+    Perceive();
+    EXPECT_EQ(Order(k + 1, k + 2), 1);
+    EXPECT_EQ(Order(k + 2, k + 3), 2);
+}
+
+TEST_F(BondPerception, SpecialCentresTakeTwoDoubleBonds)
+{
+    // Sulfone: S code 11 with two sp2 oxygens and two methyls.
+    int16_t const s =
+        Add({{16, 0, 0, 0}, Polar(8, 1.44, 0), Polar(8, 1.44, 120), Polar(6, 1.78, 200), Polar(6, 1.78, 300)});
+    for (int i = 1; i <= 4; ++i)
+        Link(s, s + i);
+    int16_t const codes[] = {11, 2, 2, 3, 3};
+    for (int i = 0; i < 5; ++i)
+        A(s + i).Hybridization = codes[i];
+    Perceive();
+    EXPECT_EQ(Order(s, s + 1), 2);
+    EXPECT_EQ(Order(s + 2, s), 2);
+    EXPECT_EQ(Order(s, s + 3), 1);
+
+    // Nitro nitrogen (code 7) on an sp3 carbon: both N-O double, the C-N single.
+    SetUp();
+    int16_t const n = Add({{7, 0, 0, 0}, Polar(8, 1.22, 60), Polar(8, 1.22, -60), Polar(6, 1.48, 180)});
+    for (int i = 1; i <= 3; ++i)
+        Link(n, n + i);
+    int16_t const nitro[] = {7, 2, 2, 3};
+    for (int i = 0; i < 4; ++i)
+        A(n + i).Hybridization = nitro[i];
+    Perceive();
+    EXPECT_EQ(Order(n, n + 1), 2);
+    EXPECT_EQ(Order(n, n + 2), 2);
+    EXPECT_EQ(Order(n, n + 3), 1);
+
+    // Allene: the centre's two bonds double.
+    SetUp();
+    int16_t const a = Chain({{6, 2}, {6, 16}, {6, 2}}, {1.31, 1.31});
+    Perceive();
+    EXPECT_EQ(Order(a, a + 1), 2);
+    EXPECT_EQ(Order(a + 2, a + 1), 2);
+}
+
+TEST_F(BondPerception, AromaticRingStaysSingle)
+{
+    int16_t const c = Ring(6, 6);
+    for (int i = 0; i < 6; ++i)
+        A(c + i).Hybridization = 9;
+    Perceive();
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(Order(c + i, c + (i + 1) % 6), 1);
+}
+
+}  // namespace
