@@ -19,5 +19,8 @@ void init();
 // either order) against the sums of their covalent radii per bond order.
 int16_t Type_of_the_bond(int16_t e1, int16_t e2, double d);
 int16_t Bond_type(int16_t e1, int16_t e2, double d);
+// The same judgement with the radius sums shortened by an electronegativity correction; not
+// symmetric in its two elements.
+int16_t Type_of_the_bond_from_covalent_radii(int16_t a, int16_t b, double d);
 
 }  // namespace Wm44

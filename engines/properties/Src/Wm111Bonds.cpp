@@ -221,7 +221,7 @@ bool Multiplebond_bond_from_atom(CBaseFunc const& object, int16_t /*molecule*/, 
 }
 
 int16_t Number_of_singlebonding_atoms_of_oxygen_or_sulphur_on_atom(CBaseFunc const& object, int16_t /*molecule*/,
-                                                                    int16_t atom)
+                                                                   int16_t atom)
 {
     AtomRecord const& r = object.Atom(atom);
     int16_t k = 0;
@@ -243,7 +243,8 @@ void Determination_bonds_from_sp1_a_sp3_atoms(CBaseFunc& object, int16_t molecul
         else if (c == 1 || c == 15)
             b.Bondy_s_sp1_atom(a);
         else if ((c == 6 || c == 7) &&
-                 Number_of_singlebonding_atoms_of_oxygen_or_sulphur_on_atom(object, molecule, static_cast<int16_t>(a)) < 2)
+                 Number_of_singlebonding_atoms_of_oxygen_or_sulphur_on_atom(object, molecule, static_cast<int16_t>(a)) <
+                     2)
             b.Bonds_with_sp3_atom(a);
     }
 }

@@ -106,6 +106,30 @@ TEST_F(AtomTypingGeometry, BondOrderFromCovalentRadii)
     for (Case const& c : cases)
         EXPECT_EQ(Wm44::Type_of_the_bond(c.e1, c.e2, c.d), c.order) << c.e1 << "-" << c.e2 << " at " << c.d;
     EXPECT_EQ(Wm44::Bond_type(6, 8, 1.21), 2);
+    // A distance on a threshold takes the higher order.
+    double const t12 = 1.338 + (1.520 - 1.338) * 0.9 / 2, t23 = 1.212 + (1.338 - 1.212) * 0.9 / 2;
+    EXPECT_EQ(Wm44::Type_of_the_bond(6, 6, t12), 2);
+    EXPECT_EQ(Wm44::Type_of_the_bond(6, 6, t12 + 1e-9), 1);
+    EXPECT_EQ(Wm44::Type_of_the_bond(6, 6, t23), 3);
+    // The lone-pair entry has no radii: double only at distance 0; numbers outside the table too.
+    EXPECT_EQ(Wm44::Type_of_the_bond(0, 8, 0.0), 2);
+    EXPECT_EQ(Wm44::Type_of_the_bond(0, 8, 0.1), 1);
+    EXPECT_EQ(Wm44::Type_of_the_bond(8, 200, 0.1), 1);
+}
+
+TEST_F(AtomTypingGeometry, BondOrderWithElectronegativityCorrection)
+{
+    // S-O: plain threshold 1.645, shortened by 0.9 * 0.08 only when oxygen ends up first.
+    EXPECT_EQ(Wm44::Type_of_the_bond_from_covalent_radii(8, 16, 1.60), 2);
+    EXPECT_EQ(Wm44::Type_of_the_bond_from_covalent_radii(16, 8, 1.60), 1);
+    EXPECT_EQ(Wm44::Type_of_the_bond_from_covalent_radii(16, 8, 1.55), 2);
+    // C-N in the second period: shortened by 0.4 * 0.08, still symmetric.
+    EXPECT_EQ(Wm44::Type_of_the_bond_from_covalent_radii(6, 7, 1.16), 3);
+    EXPECT_EQ(Wm44::Type_of_the_bond_from_covalent_radii(7, 6, 1.36), 1);
+    EXPECT_EQ(Wm44::Type_of_the_bond(7, 6, 1.36), 2);
+    // The always-single lists differ: zinc is not in this one, rubidium is.
+    EXPECT_EQ(Wm44::Type_of_the_bond(30, 8, 0.0), 1);
+    EXPECT_EQ(Wm44::Type_of_the_bond_from_covalent_radii(37, 8, 0.0), 1);
 }
 
 TEST_F(AtomTypingGeometry, PlanarBenzeneWithoutHydrogensIsOneAromaticRing)
