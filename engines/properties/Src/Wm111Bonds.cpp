@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "Wm111Atoms.h"
+
 namespace Wm111 {
 
 using PropertyEngine::AtomRecord;
@@ -9,17 +11,12 @@ using PropertyEngine::CBaseFunc;
 
 namespace {
 
-size_t Slot(int i) { return static_cast<size_t>(i); }
+using detail::Slot;
 
-struct Bonds {
-    CBaseFunc& object;
+struct Bonds : detail::AtomAccess<CBaseFunc> {
     int16_t molecule;
 
-    AtomRecord& R(int x) const { return object.Atom(x); }
-    int NN(int x) const { return R(x).NeighbourCount; }
-    int16_t Nb(int x, int i) const { return R(x).Neighbours[Slot(i)]; }
     int Code(int x) const { return R(x).Hybridization; }
-    int El(int x) const { return R(x).TypeElement; }
 
     int16_t Bond(int x, int y) const
     {
@@ -235,7 +232,7 @@ int16_t Number_of_singlebonding_atoms_of_oxygen_or_sulphur_on_atom(CBaseFunc con
 
 void Determination_bonds_from_sp1_a_sp3_atoms(CBaseFunc& object, int16_t molecule)
 {
-    Bonds const b{object, molecule};
+    Bonds const b{{object}, molecule};
     for (int a = object.FirstAtom(molecule); a <= object.LastAtom(molecule); ++a) {
         int const c = b.Code(a);
         if (c == 0 || c == 3 || c == 5)
@@ -251,7 +248,7 @@ void Determination_bonds_from_sp1_a_sp3_atoms(CBaseFunc& object, int16_t molecul
 
 void Determination_of_bonds_between_sp2_atoms_1(CBaseFunc& object, int16_t molecule)
 {
-    Bonds const b{object, molecule};
+    Bonds const b{{object}, molecule};
     int const first = object.FirstAtom(molecule), last = object.LastAtom(molecule);
     for (int a = first; a <= last; ++a)
         b.Special_centre(a);

@@ -1,5 +1,6 @@
 #include "Wm111.h"
 
+#include "Wm111Atoms.h"
 #include "Wm22.h"
 #include "Wm44.h"
 
@@ -10,18 +11,12 @@ using PropertyEngine::CBaseFunc;
 
 namespace {
 
-size_t Slot(int i) { return static_cast<size_t>(i); }
+using detail::Slot;
 
 int16_t& At(int i) { return Wm22::At[Slot(i)]; }
 
-struct Ring {
-    CBaseFunc& object;
-
-    AtomRecord& A(int i) const { return object.Atom(i); }
-    int NN(int x) const { return A(x).NeighbourCount; }
-    int16_t Nb(int x, int i) const { return A(x).Neighbours[Slot(i)]; }
-    int El(int x) const { return A(x).TypeElement; }
-    int16_t& Code(int x) const { return A(x).Hybridization; }
+struct Ring : detail::AtomAccess<CBaseFunc> {
+    int16_t& Code(int x) const { return R(x).Hybridization; }
 
     bool Candidate(int x) const
     {
@@ -103,7 +98,7 @@ struct Ring {
         Wm22::Number_of_atoms_in_cycle[Slot(c)] = static_cast<int16_t>(n);
         for (int p = 1; p <= n; ++p) {
             int16_t const x = At(p);
-            A(x).Mark = 1;
+            R(x).Mark = 1;
             Wm22::Atoms_in_cycle[Slot(c)][Slot(p)] = x;
             switch (El(x)) {
             case 5:
@@ -234,7 +229,7 @@ struct Ring {
 
 void Determination_of_planar_cycles(CBaseFunc& object, int16_t /*molecule*/, int16_t start)
 {
-    Ring ring{object};
+    Ring ring{{object}};
     At(1) = start;
     for (int i = 1; i <= ring.NN(start); ++i) {
         At(2) = ring.Nb(start, i);
@@ -255,7 +250,7 @@ void Determination_of_planar_cycles(CBaseFunc& object, int16_t /*molecule*/, int
 
 void Test_of_planar_cycles(CBaseFunc& object, int16_t /*molecule*/)
 {
-    Ring ring{object};
+    Ring ring{{object}};
     ring.Assignment_iat_in_cycles();
     ring.Quinoid_rings();
 }

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "Wm111Atoms.h"
+
 namespace Wm111 {
 
 using PropertyEngine::AtomRecord;
@@ -9,7 +11,7 @@ using PropertyEngine::CBaseFunc;
 
 namespace {
 
-size_t Slot(int i) { return static_cast<size_t>(i); }
+using detail::Slot;
 
 // Neighbours of one class in neighbour-list order (1-based); holds all eight positions so that
 // no atom overruns it.
@@ -20,17 +22,11 @@ struct List {
     int16_t operator[](int i) const { return at[Slot(i)]; }
 };
 
-struct Groups {
-    CBaseFunc& object;
+struct Groups : detail::AtomAccess<CBaseFunc> {
     bool hydrogens;
 
-    AtomRecord& R(int x) const { return object.Atom(x); }
-    int NN(int x) const { return R(x).NeighbourCount; }
-    int16_t Nb(int x, int i) const { return R(x).Neighbours[Slot(i)]; }
-    int El(int x) const { return R(x).TypeElement; }
     int16_t& Code(int x) const { return R(x).Hybridization; }
     void Mark(int x) const { R(x).Mark = 1; }
-    bool Terminal(int x) const { return NN(x) == 1; }
     double D(int a, int b) const
     {
         return object.Distancebetweenatoms(static_cast<int16_t>(a), static_cast<int16_t>(b));
@@ -367,7 +363,7 @@ bool No2(CBaseFunc& object, int16_t atom)
 
 void Assignation_of_hybridization(CBaseFunc& object, int16_t molecule, int16_t hydrogens)
 {
-    Groups const g{object, hydrogens > 0};
+    Groups const g{{object}, hydrogens > 0};
     int const first = object.FirstAtom(molecule), last = object.LastAtom(molecule);
     for (int i = first; i <= last; ++i)
         object.Atom(i).Mark = 0;

@@ -1,5 +1,6 @@
 #include "Wm111.h"
 
+#include "Wm111Atoms.h"
 #include "Wm22.h"
 #include "Wm44.h"
 
@@ -10,20 +11,13 @@ using PropertyEngine::CBaseFunc;
 
 namespace {
 
-size_t Slot(int i) { return static_cast<size_t>(i); }
-
-struct Atoms {
-    CBaseFunc const& object;
-
-    AtomRecord const& A(int i) const { return object.Atom(i); }
-    int NN(int x) const { return A(x).NeighbourCount; }
-    int16_t Nb(int x, int i) const { return A(x).Neighbours[Slot(i)]; }
-    int16_t El(int x) const { return A(x).TypeElement; }
-    int Code(int x) const { return A(x).Hybridization; }
+struct Atoms : detail::AtomAccess<CBaseFunc const> {
+    int Code(int x) const { return R(x).Hybridization; }
 
     int Bond(int16_t x, int16_t y) const
     {
-        return Wm44::Type_of_the_bond(El(x), El(y), object.Distancebetweenatoms(x, y));
+        return Wm44::Type_of_the_bond(static_cast<int16_t>(El(x)), static_cast<int16_t>(El(y)),
+                                      object.Distancebetweenatoms(x, y));
     }
 
     int Doubles(int16_t x) const
@@ -57,7 +51,7 @@ bool Within(double v, double lo, double hi) { return v >= lo && v <= hi; }
 
 int16_t Phosphorus_hybridization(CBaseFunc const& object, int16_t /*molecule*/, int16_t p)
 {
-    Atoms const m{object};
+    Atoms const m{{object}};
     int nD = 0, nNT = 0, nX = 0, nO1 = 0;
     int a = 0, b = 0, c = 0, d = 0, e = 0;
     int const nn = m.NN(p);
@@ -114,7 +108,7 @@ int16_t Phosphorus_hybridization(CBaseFunc const& object, int16_t /*molecule*/, 
 
 int16_t Sulphur_hybridization(CBaseFunc const& object, int16_t /*molecule*/, int16_t s, int32_t hydrogens)
 {
-    Atoms const m{object};
+    Atoms const m{{object}};
     switch (m.NN(s)) {
     case 1:
         if (m.Doubles(s) == 1 || m.Next_to_sp2(s) || hydrogens > 0)
@@ -131,7 +125,7 @@ int16_t Sulphur_hybridization(CBaseFunc const& object, int16_t /*molecule*/, int
 
 int16_t Oxygen_hybridization(CBaseFunc const& object, int16_t /*molecule*/, int16_t o, int32_t hydrogens)
 {
-    Atoms const m{object};
+    Atoms const m{{object}};
     switch (m.NN(o)) {
     case 1:
         if (m.Doubles(o) == 1 || m.Next_to_sp2(o))
@@ -146,7 +140,7 @@ int16_t Oxygen_hybridization(CBaseFunc const& object, int16_t /*molecule*/, int1
 
 void Mar_4(CBaseFunc& object, int16_t /*molecule*/, int32_t atom)
 {
-    Atoms const m{object};
+    Atoms const m{{object}};
     auto const a = static_cast<int16_t>(atom);
     int16_t const u = m.Nb(a, 1), w = m.Nb(a, 2);
     auto const saturated = [](int code) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "Wm159.h"
 
@@ -60,41 +61,15 @@ int Period(int16_t e)
 
 bool In(int16_t e, int lo, int hi) { return e >= lo && e <= hi; }
 
-bool Single_corrected(int16_t e)
+bool Listed(int16_t e, std::initializer_list<int16_t> list)
 {
-    switch (e) {
-    case 1:
-    case 9:
-    case 11:
-    case 17:
-    case 19:
-    case 35:
-    case 37:
-    case 53:
-    case 55:
-    case 87:
-        return true;
-    default:
-        return false;
-    }
+    return std::find(list.begin(), list.end(), e) != list.end();
 }
 
-bool Monovalent(int16_t e)
-{
-    switch (e) {
-    case 1:
-    case 9:
-    case 11:
-    case 17:
-    case 19:
-    case 30:
-    case 35:
-    case 53:
-        return true;
-    default:
-        return false;
-    }
-}
+// Elements whose bonds are single whatever their length.
+bool Single_corrected(int16_t e) { return Listed(e, {1, 9, 11, 17, 19, 35, 37, 53, 55, 87}); }
+
+bool Monovalent(int16_t e) { return Listed(e, {1, 9, 11, 17, 19, 30, 35, 53}); }
 
 }  // namespace
 

@@ -70,6 +70,22 @@ protected:
         return first;
     }
 
+    // A centre at the origin with four neighbours (element, distance) at the corners of a
+    // tetrahedron, bonded in that order.
+    int16_t Tetrahedron(int16_t centre, std::vector<std::pair<int16_t, double>> const& neighbours)
+    {
+        static constexpr double corner[4][3] = {{1, 1, 1}, {-1, -1, 1}, {1, -1, -1}, {-1, 1, -1}};
+        std::vector<GeoAtom> atoms{{centre, 0, 0, 0}};
+        for (size_t i = 0; i < 4; ++i) {
+            double const r = neighbours[i].second / std::sqrt(3.0);
+            atoms.push_back({neighbours[i].first, r * corner[i][0], r * corner[i][1], r * corner[i][2]});
+        }
+        int16_t const c = Add(atoms);
+        for (int i = 1; i <= 4; ++i)
+            Link(c, c + i);
+        return c;
+    }
+
     // The typing driver's planar-cycle pass over molecule 1, typing from geometry.
     void Planar_cycles()
     {
@@ -187,28 +203,26 @@ TEST_F(AtomTypingGeometry, FiveRingsAreNotAromatic)
     EXPECT_EQ(Code(f + 1), 2);
 }
 
-TEST_F(AtomTypingGeometry, PyrroleNitrogenWithItsHydrogenIsPlanarTrigonal)
+TEST_F(AtomTypingGeometry, RingsWithThreeConnectedNitrogenAreNotAromatic)
 {
-    int16_t const r = Ring(5, 6, 1.20);
-    A(r).TypeElement = 7;
-    int16_t const h = Add({{1, 2.21, 0.0, 0.0}});
-    Link(r, h);
-    Planar_cycles();
-    ASSERT_EQ(Wm22::Number_of_cycles, 1);
-    EXPECT_FALSE(Wm22::Cycle_is_aromatic[1]);
-    EXPECT_EQ(Code(r), 7);
-}
-
-TEST_F(AtomTypingGeometry, SixRingWithThreeConnectedNitrogenIsNotAromatic)
-{
-    int16_t const r = Ring(6, 6);
-    A(r).TypeElement = 7;
-    int16_t const me = Add({{6, 2.87, 0.0, 0.0}});
-    Link(r, me);
-    Planar_cycles();
-    ASSERT_EQ(Wm22::Number_of_cycles, 1);
-    EXPECT_FALSE(Wm22::Cycle_is_aromatic[1]);
-    EXPECT_EQ(Code(r), 7);
+    // Pyrrole with its N-H, and a six-membered ring with an N-methyl (a pyridinium-like ring):
+    // the nitrogen is planar trigonal and the ring not aromatic.
+    struct Case {
+        int size;
+        double radius;
+        int16_t substituent;
+    } const cases[] = {{5, 1.20, 1}, {6, 1.40, 6}};
+    for (Case const& k : cases) {
+        SetUp();
+        int16_t const r = Ring(k.size, 6, k.radius);
+        A(r).TypeElement = 7;
+        int16_t const x = Add({{k.substituent, k.radius + 1.0, 0.0, 0.0}});
+        Link(r, x);
+        Planar_cycles();
+        ASSERT_EQ(Wm22::Number_of_cycles, 1) << k.size;
+        EXPECT_FALSE(Wm22::Cycle_is_aromatic[1]) << k.size;
+        EXPECT_EQ(Code(r), 7) << k.size;
+    }
 }
 
 TEST_F(AtomTypingGeometry, QuinoneRingIsConjugatedOnlyWhenHydrogensAreListed)
@@ -285,14 +299,7 @@ std::vector<GeoAtom> Pyramid(int16_t element, double r, double angle)
 
 TEST_F(AtomTypingGeometry, DimethylSulfoneAndSulfoxide)
 {
-    double const t = 1 / std::sqrt(3.0);
-    int16_t const s = Add({{16, 0, 0, 0},
-                           {8, 1.44 * t, 1.44 * t, 1.44 * t},
-                           {8, -1.44 * t, -1.44 * t, 1.44 * t},
-                           {6, 1.78 * t, -1.78 * t, -1.78 * t},
-                           {6, -1.78 * t, 1.78 * t, -1.78 * t}});
-    for (int i = 1; i <= 4; ++i)
-        Link(s, s + i);
+    int16_t const s = Tetrahedron(16, {{8, 1.44}, {8, 1.44}, {6, 1.78}, {6, 1.78}});  // dimethyl sulfone
     EXPECT_EQ(Wm111::Sulphur_hybridization(M(), 1, s, 0), 11);
     EXPECT_EQ(Wm111::Oxygen_hybridization(M(), 1, static_cast<int16_t>(s + 1), 0), 2);
     A(s).Hybridization = Wm111::Sulphur_hybridization(M(), 1, s, 0);
@@ -395,10 +402,7 @@ TEST_F(AtomTypingGeometry, PhosphorusFromBondsAndAngles)
     EXPECT_EQ(Wm111::Phosphorus_hybridization(M(), 1, p), 3);
 
     // Four-connected, no double bond, two terminal oxygens.
-    double const t = 1.75 / std::sqrt(3.0), u = 1.84 / std::sqrt(3.0);
-    int16_t const q = Add({{15, 0, 0, 0}, {8, t, t, t}, {8, -t, -t, t}, {6, u, -u, -u}, {6, -u, u, -u}});
-    for (int i = 1; i <= 4; ++i)
-        Link(q, q + i);
+    int16_t const q = Tetrahedron(15, {{8, 1.75}, {8, 1.75}, {6, 1.84}, {6, 1.84}});
     EXPECT_EQ(Wm111::Phosphorus_hybridization(M(), 1, q), 8);
     A(q + 2).X = 0, A(q + 2).Y = 0, A(q + 2).Z = -1.75;  // 125 degrees to the first neighbour
     EXPECT_EQ(Wm111::Phosphorus_hybridization(M(), 1, q), 2);
@@ -736,14 +740,7 @@ TEST_F(AtomTypingGeometry, GuanidiniumShortestBondIsTheDoubleOne)
 
 TEST_F(AtomTypingGeometry, SulfoneOxygensAndPhosphateOxygens)
 {
-    double const t = 1 / std::sqrt(3.0);
-    int16_t const s = Add({{16, 0, 0, 0},
-                           {8, 1.44 * t, 1.44 * t, 1.44 * t},
-                           {8, -1.44 * t, -1.44 * t, 1.44 * t},
-                           {6, 1.78 * t, -1.78 * t, -1.78 * t},
-                           {6, -1.78 * t, 1.78 * t, -1.78 * t}});
-    for (int i = 1; i <= 4; ++i)
-        Link(s, s + i);
+    int16_t const s = Tetrahedron(16, {{8, 1.44}, {8, 1.44}, {6, 1.78}, {6, 1.78}});  // dimethyl sulfone
     A(s).Hybridization = 11;
     Wm111::Assignation_of_hybridization(M(), 1, 0);
     EXPECT_EQ(Code(s + 1), 2);
@@ -753,13 +750,7 @@ TEST_F(AtomTypingGeometry, SulfoneOxygensAndPhosphateOxygens)
 
     // Sulfate-like centre without carbons: the two shortest bonds are the double ones.
     SetUp();
-    int16_t const q = Add({{16, 0, 0, 0},
-                           {8, 1.57 * t, 1.57 * t, 1.57 * t},
-                           {8, -1.43 * t, -1.43 * t, 1.43 * t},
-                           {8, 1.45 * t, -1.45 * t, -1.45 * t},
-                           {8, -1.57 * t, 1.57 * t, -1.57 * t}});
-    for (int i = 1; i <= 4; ++i)
-        Link(q, q + i);
+    int16_t const q = Tetrahedron(16, {{8, 1.57}, {8, 1.43}, {8, 1.45}, {8, 1.57}});
     Wm111::Assignation_of_hybridization(M(), 1, 0);
     EXPECT_EQ(Code(q + 1), 4);
     EXPECT_EQ(Code(q + 2), 2);
