@@ -325,19 +325,6 @@ TEST_F(AtomTypingGeometry, DimethylSulfoneAndSulfoxide)
     EXPECT_EQ(Wm111::Sulphur_hybridization(M(), 1, so, 0), 11);
 }
 
-TEST_F(AtomTypingGeometry, AceticAcidOxygens)
-{
-    // C1 methyl, C2 carboxyl carbon, O3 carbonyl, O4 hydroxyl, H5 on O4.
-    int16_t const c =
-        Add({{6, -1.50, 0, 0}, {6, 0, 0, 0}, {8, 0.60, 1.05, 0}, {8, 0.70, -1.17, 0}, {1, 1.66, -1.05, 0}});
-    Link(c, c + 1);
-    Link(c + 1, c + 2);
-    Link(c + 1, c + 3);
-    Link(c + 3, c + 4);
-    EXPECT_EQ(Wm111::Oxygen_hybridization(M(), 1, static_cast<int16_t>(c + 2), 1), 2);
-    EXPECT_EQ(Wm111::Oxygen_hybridization(M(), 1, static_cast<int16_t>(c + 3), 1), 3);
-}
-
 TEST_F(AtomTypingGeometry, TerminalOxygenFollowsItsNeighbour)
 {
     // A C-O distance too long for a double bond: the neighbour's code and the hydrogens decide.
@@ -654,6 +641,8 @@ TEST_F(AtomTypingGeometry, AceticAcidAndAcetate)
     Link(c + 1, c + 2);
     Link(c + 1, c + 3);
     Link(c + 3, c + 4);
+    EXPECT_EQ(Wm111::Oxygen_hybridization(M(), 1, static_cast<int16_t>(c + 2), 1), 2);
+    EXPECT_EQ(Wm111::Oxygen_hybridization(M(), 1, static_cast<int16_t>(c + 3), 1), 3);
     A(c).Hybridization = 3;
     A(c + 1).Hybridization = 2;
     Wm111::Assignation_of_hybridization(M(), 1, 1);
