@@ -161,8 +161,10 @@ struct Ring : detail::AtomAccess<CBaseFunc> {
                 if (Atom_in_cycle(object, 0, static_cast<int16_t>(c), n) ||
                     !(Code(n) == 2 || El(n) == 8 || El(n) == 16))
                     continue;
+                if (El(n) != 6)
+                    continue;
                 int const k = Singlebinding_o_or_s(n, a);
-                if (El(n) == 6 && k == 0 && Code(n) == 2 && !Another_sp2(a, n) && !Atom_in_another_planar_cycle(a))
+                if (k == 0 && Code(n) == 2 && !Another_sp2(a, n) && !Atom_in_another_planar_cycle(a))
                     return false;
                 if (k == 1 || k == 2)
                     return true;
