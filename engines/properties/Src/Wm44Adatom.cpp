@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "Wm01.h"
+#include "Wm159.h"
+#include "Wm22.h"
 
 namespace Wm44 {
 
@@ -63,6 +65,11 @@ void Adatom(double xA, double yA, double zA, double xB, double yB, double zB, do
     zD = z1 * c1 - x2 * s1 + zB;
 }
 
-void init() { Wm01::init(); }
+void init()
+{
+    Wm01::init();
+    Wm159::init();
+    Wm22::init();
+}
 
 }  // namespace Wm44
