@@ -106,9 +106,9 @@ public:
     // The "DAI" records of one structure: found 1 present, 2 absent; first and last record
     // numbers, -1 when absent.
     void All_records_of_all_items_for_data_of_one_code(int32_t structureno, int16_t& found, int32_t& first,
-                                                        int32_t& last);
+                                                       int32_t& last);
     void All_records_of_one_item_for_data_of_one_code(int32_t structureno, int16_t itemno, int16_t& found,
-                                                       int32_t& first, int32_t& last);
+                                                      int32_t& first, int32_t& last);
     // Reads one data record into values. Mode 1: offset from "DAS" record recordno; 3: from
     // "DAI"; otherwise the offset given. False when the record lies outside the format.
     bool Counting_of_one_data_according_to_type_of_item(int16_t mode, int32_t& offset, int32_t recordno,
@@ -116,6 +116,15 @@ public:
     // Item and structure number of "DAI" record recordno; -1 when it cannot be read.
     int16_t Item_from_index_file_of_directional_codes(int32_t recordno);
     int16_t Record_from_index_file_dir_code(int32_t recordno);
+
+    // Appends the measured-data block of structure structureno (looked up first when lookup is
+    // 1) for the items of outputset, with formula and weight; when the structure is not in the
+    // database, the not-found banner. True when it was found.
+    bool Outputdataforstructure(int16_t lookup, CMolUnit const& molecule, int16_t n, int16_t structureno,
+                                EngineSet const& outputset, char* report);
+    // What one sub-item of a numeric record adds: temperature, deviation, literature or note
+    // lines, left in the Db1 state.
+    void Outputsubitemvalue(char const* slot, char const* structure);
 
     // Decoded kind of an item structure or value record (bytes 2..3 after the two characters).
     static int16_t Decodedkind(char const* kindField);

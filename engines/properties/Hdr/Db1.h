@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace Db1 {
 
@@ -27,6 +28,23 @@ void Assignment_of_type_of_subitems_from_itemstructure_into_item(int16_t count, 
 bool Counting_of_items_according_to_type(PropertyEngine::DbFile& file, int16_t count, char const* structures,
                                          char* slots);
 
+// What the sub-items of the record in hand contributed to the measured-data block.
+struct Textlines {
+    bool Flag = false;
+    std::array<std::string, 51> Line;  // 1..50, at most 255 characters each; empty lines unused
+};
+struct Flaggedtext {
+    bool Flag = false;
+    std::string Text;
+};
+extern Textlines Literature, Note;
+extern Flaggedtext Temperature, Deviation;
+extern int16_t Unit_inp, Unit_out;
+extern double Value_inp, Value_out;
+// The order in which the block writes its items; 50 and 51 are formula and weight.
+extern std::array<int16_t, 14> Itemsorder;
+
 void init();
+void fini();
 
 }  // namespace Db1

@@ -36,5 +36,8 @@ extern PropertyEngine::CDBBaseProc* Database;
 // Structure number of molecule n of m in the database, -1 when it is not there or no database
 // is open.
 int32_t Moleculeindatabase(PropertyEngine::CMolUnit& m, int16_t n);
+// The measured-data block of a structure number found before; nothing without a database.
+void Outputdataforstructure(PropertyEngine::CMolUnit& m, int32_t index, PropertyEngine::EngineSet const& items,
+                            char* report);
 
 }  // namespace Dunprop4

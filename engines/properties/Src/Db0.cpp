@@ -211,7 +211,7 @@ bool CDBBaseProc::Readofheadandstructureofdatabase()
             inFormat = inFormat && m >= 0 && m <= kMaxSubitems;
             if (inFormat) {
                 Db1::Assignment_of_type_of_subitems_from_itemstructure_into_item(m, s.data() + structures,
-                                                                               v->data() + slots);
+                                                                                 v->data() + slots);
                 for (int j = 0; j < m && inFormat; ++j) {
                     char const* sub = s.data() + structures + static_cast<size_t>(j) * kSubitemStructureSize;
                     if (Decodedkind(sub + 50) == 8)

@@ -122,7 +122,8 @@ bool CDBBaseProc::Readcodeviacodeorder(int32_t n, int16_t& length, CanonicalCode
 {
     code.fill(0);
     length = 0;
-    if (n < 0 || n >= Codecount || !Fcos.Read(static_cast<int64_t>(n) * kCosRecordSize, Cosbuffer.data(), Cosbuffer.size()))
+    if (n < 0 || n >= Codecount ||
+        !Fcos.Read(static_cast<int64_t>(n) * kCosRecordSize, Cosbuffer.data(), Cosbuffer.size()))
         return false;
     int32_t const offset = Common::Fourbyteintegerfromchararray(Field<10>(Cosbuffer.data() + 12));
     int16_t number = 0;
@@ -134,7 +135,7 @@ int32_t CDBBaseProc::Datafrombytefromindexfile(int16_t file, int32_t record)
     if (file < 0 || file > kMaxItems || record < 0)
         return -1;
     if (!Findex[static_cast<size_t>(file)].Read(static_cast<int64_t>(record) * kIndexRecordSize, Indexbuffer.data(),
-                                                 Indexbuffer.size()))
+                                                Indexbuffer.size()))
         return -1;
     return Common::Fourbyteintegerfromchararray(Field<10>(Indexbuffer.data() + 10));
 }

@@ -23,8 +23,8 @@ int16_t Integer6(char const* at) { return Common::Twobyteintegerfromchararray(Fi
 
 bool CDBBaseProc::Dai_record(int32_t recordno, int16_t& structure, int16_t& item, int32_t& offset)
 {
-    if (recordno < 0 || recordno >= Dairecordcount
-        || !Fdai.Read(static_cast<int64_t>(recordno) * kDataIndexRecordSize, Daibuffer.data(), Daibuffer.size()))
+    if (recordno < 0 || recordno >= Dairecordcount ||
+        !Fdai.Read(static_cast<int64_t>(recordno) * kDataIndexRecordSize, Daibuffer.data(), Daibuffer.size()))
         return false;
     structure = Integer6(Daibuffer.data());
     item = Integer6(Daibuffer.data() + 6);
@@ -47,7 +47,7 @@ int16_t CDBBaseProc::Record_from_index_file_dir_code(int32_t recordno)
 }
 
 void CDBBaseProc::All_records_of_all_items_for_data_of_one_code(int32_t structureno, int16_t& found, int32_t& first,
-                                                               int32_t& last)
+                                                                int32_t& last)
 {
     found = 2;
     first = -1;
@@ -96,7 +96,7 @@ void CDBBaseProc::All_records_of_all_items_for_data_of_one_code(int32_t structur
 }
 
 void CDBBaseProc::All_records_of_one_item_for_data_of_one_code(int32_t structureno, int16_t itemno, int16_t& found,
-                                                              int32_t& first, int32_t& last)
+                                                               int32_t& first, int32_t& last)
 {
     int32_t from = -1, to = -1;
     All_records_of_all_items_for_data_of_one_code(structureno, found, from, to);
@@ -125,8 +125,8 @@ bool CDBBaseProc::Counting_of_one_data_according_to_type_of_item(int16_t mode, i
                                                                  ItemValue& values)
 {
     if (mode == 1) {
-        if (recordno < 0 || recordno >= Dasrecordcount
-            || !Fdas.Read(static_cast<int64_t>(recordno) * kDataIndexRecordSize, Dasbuffer.data(), Dasbuffer.size()))
+        if (recordno < 0 || recordno >= Dasrecordcount ||
+            !Fdas.Read(static_cast<int64_t>(recordno) * kDataIndexRecordSize, Dasbuffer.data(), Dasbuffer.size()))
             return false;
         offset = Common::Fourbyteintegerfromchararray(Field<10>(Dasbuffer.data() + 12));
     } else if (mode == 3) {
@@ -153,7 +153,8 @@ bool CDBBaseProc::Counting_of_one_data_according_to_type_of_item(int16_t mode, i
         structures = 66, slots = 164;
         break;
     case 10:
-        if (!Fdat.ReadOn(values.data() + 4, static_cast<size_t>(Integer6(s + 64))) || !Fdat.ReadOn(values.data() + 164, 6))
+        if (!Fdat.ReadOn(values.data() + 4, static_cast<size_t>(Integer6(s + 64))) ||
+            !Fdat.ReadOn(values.data() + 164, 6))
             return false;
         structures = 70, slots = 170;
         break;

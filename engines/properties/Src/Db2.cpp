@@ -26,8 +26,8 @@ bool Exists(std::string const& path)
 
 void Put_entry(std::ofstream& out, uint32_t value)
 {
-    char const bytes[4] = {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
-                           static_cast<char>(value)};
+    char const bytes[4] = {static_cast<char>(value >> 24), static_cast<char>(value >> 16),
+                           static_cast<char>(value >> 8), static_cast<char>(value)};
     out.write(bytes, 4);
 }
 
@@ -35,8 +35,8 @@ void Put_entry(std::ofstream& out, uint32_t value)
 // file name may come from the file, never a path that leads elsewhere.
 bool Plain_file_name(std::string const& name)
 {
-    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos
-        && name.find('\0') == std::string::npos;
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+        name.find('\0') == std::string::npos;
 }
 
 }  // namespace

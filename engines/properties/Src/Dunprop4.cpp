@@ -79,6 +79,13 @@ int32_t Moleculeindatabase(PropertyEngine::CMolUnit& m, int16_t n)
     return structureno;
 }
 
+void Outputdataforstructure(PropertyEngine::CMolUnit& m, int32_t index, PropertyEngine::EngineSet const& items,
+                            char* report)
+{
+    if (Database != nullptr && index >= 0 && index <= INT16_MAX)
+        Database->Outputdataforstructure(0, m, 0, static_cast<int16_t>(index), items, report);
+}
+
 void Logp_methodsfalse() { Clear_flags(1, 4); }
 void Mr_methodsfalse() { Clear_flags(5, 6); }
 void Henry_methodsfalse() { Clear_flags(7, 8); }

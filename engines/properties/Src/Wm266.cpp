@@ -64,7 +64,8 @@ int16_t Number_of_atoms_with_atom_number_from_code(int16_t, int16_t number, Prop
 void Fill_of_array_sumar_2(int16_t mode, PropertyEngine::CanonicalCode const& code)
 {
     for (int16_t z = 1; z <= 104; ++z)
-        Wm262::Summary_from_database_code[static_cast<size_t>(z)] = Number_of_atoms_with_atom_number_from_code(mode, z, code);
+        Wm262::Summary_from_database_code[static_cast<size_t>(z)] =
+            Number_of_atoms_with_atom_number_from_code(mode, z, code);
 }
 
 void Shell2_atom_labels(int16_t n)

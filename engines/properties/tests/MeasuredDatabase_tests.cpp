@@ -1,7 +1,11 @@
 #include "Db0.h"
 #include "Db1.h"
 #include "Db2.h"
+#include "Dunprop1.h"
+#include "Dunprop4.h"
 #include "MolfileText.h"
+#include "Ownmenu.h"
+#include "Strunit.h"
 #include "Wm262.h"
 #include "Wm266.h"
 
@@ -39,11 +43,17 @@ std::string Pad(std::string text, size_t width, char fill = ' ')
     return text;
 }
 
-// One item of the database being written: its kind, text length and sub-items (kind, length).
+struct Subitem {
+    int kind;
+    int length;
+    std::string name;
+};
+
+// One item of the database being written: its kind, text length and sub-items.
 struct Item {
     int kind;
     int length = 0;
-    std::vector<std::pair<int, int>> subitems;
+    std::vector<Subitem> subitems;
 };
 
 struct DataRecord {
@@ -101,16 +111,17 @@ public:
     {
         std::string dat = Pad("", 6) + Num(static_cast<long>(items.size()), 6);
         for (Item const& item : items) {
-            std::string s = Pad("item", 50) + Num(static_cast<long>(item.subitems.size()), 6) + Num(item.kind, 2) + "  ";
+            std::string s =
+                Pad("item", 50) + Num(static_cast<long>(item.subitems.size()), 6) + Num(item.kind, 2) + "  ";
             if (item.kind == 7)
                 s += Pad("", 12);
             else if (item.kind == 8)
                 s += Num(item.length, 6);
             else if (item.kind == 10)
                 s += Pad("", 4) + Num(item.length, 6);
-            for (auto [kind, length] : item.subitems)
-                s += Pad(kind == 7 ? "Temperature" : "sub-item", 50) + Num(kind, 2) + "  "
-                    + (kind == 10 ? Pad("LIT", 6, '\0') : Num(length, 6)) + Pad("", 6);
+            for (Subitem const& sub : item.subitems)
+                s += Pad(sub.name, 50) + Num(sub.kind, 2) + "  " +
+                    (sub.kind == 10 ? Pad("LIT", 6, '\0') : Num(sub.length, 6)) + Pad("", 6);
             dat += Pad(s, CDBBaseProc::kStructureSize);
         }
         std::string dai;
@@ -255,11 +266,15 @@ TEST_F(MeasuredDatabase, FormulaAndWeightFromTheCodeHead)
         {"benzene", {{2, 6}, {10, 6}, {12, 255}}, "C6 H6", 78.11364},
         {"water begins with a blank", {{4, 1}, {10, 2}, {12, 255}}, " H2 O", 18.01528},
         {"one carbon, one hydrogen", {{2, 1}, {10, 1}, {12, 255}}, "C H", 13.01894},
-        {"head elements in symbol order", {{2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 1}, {9, 1}, {12, 255}},
-         "C Br Cl F I N O S", 0.0},
+        {"head elements in symbol order",
+         {{2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 1}, {9, 1}, {12, 255}},
+         "C Br Cl F I N O S",
+         0.0},
         // Sodium listed twice after the 252 marker, after a 251 section.
-        {"other elements", {{11, 2}, {12, 251}, {13, 3}, {14, 252}, {15, 11}, {16, 1}, {17, 11}, {18, 2}, {19, 255}},
-         " Na2", 2 * 22.989768},
+        {"other elements",
+         {{11, 2}, {12, 251}, {13, 3}, {14, 252}, {15, 11}, {16, 1}, {17, 11}, {18, 2}, {19, 255}},
+         " Na2",
+         2 * 22.989768},
         {"no 252 list", {{2, 1}, {11, 2}, {12, 255}}, "C", 12.011},
     };
     for (Case const& c : cases) {
@@ -286,7 +301,7 @@ TEST_F(MeasuredDatabase, RecordsOfAFoundStructure)
     files.Codes({CodeOf(kEthanol), CodeOf(kPropane)});
     // Item 1: a 20-character name; item 2: a real value with a real and a text sub-item.
     std::string const name0 = Pad("ethanol", 20, '\0');
-    files.Data({{8, 20, {}}, {7, 0, {{7, 0}, {8, 5}}}},
+    files.Data({{8, 20, {}}, {7, 0, {{7, 0, "Temperature"}, {8, 5, "Remark"}}}},
                {{0, 1, name0},
                 {0, 2, Pad("-0.31", 10) + Pad("25.0", 10) + "abcde"},
                 {0, 2, Pad("-0.30", 10) + Pad("20", 10) + "fghij"},
@@ -344,8 +359,8 @@ TEST_F(MeasuredDatabase, DamagedFilesAreRefused)
         {"header cut short", Pad("", 8), false},
         {"two items announced, one there", Pad("", 6) + Num(2, 6) + structure, false},
         {"eleven sub-items", Pad("", 6) + Num(1, 6) + Pad(Pad("item", 50) + Num(11, 6) + Num(7, 2), 732), false},
-        {"text longer than 160", Pad("", 6) + Num(1, 6) + Pad(Pad("item", 50) + Num(0, 6) + Num(8, 2) + "  " + Num(161, 6), 732),
-         false},
+        {"text longer than 160",
+         Pad("", 6) + Num(1, 6) + Pad(Pad("item", 50) + Num(0, 6) + Num(8, 2) + "  " + Num(161, 6), 732), false},
         {"item count of zero bytes", std::string(12, '\0'), true},
     };
     for (Case const& c : cases) {
@@ -393,6 +408,106 @@ TEST_F(MeasuredDatabase, DamagedCodeEntriesAndIndexesFindNothing)
         EXPECT_EQ(Lookup(db, kEthanol), -1);
         db.Destroy();
     }
+}
+
+// The measured-data block of a found structure: the name, formula and weight, the measured
+// values with deviation, temperature and references, converted into the report's unit.
+TEST_F(MeasuredDatabase, MeasuredDataBlock)
+{
+    DatabaseFiles files("block");
+    files.Codes({CodeOf(kEthanol), CodeOf(kPropane)});
+    std::vector<Subitem> const measured = {
+        {7, 0, "Temperature"}, {8, 10, "Standard deviation"}, {10, 0, "Literature"}, {7, 0, "Unit"}};
+    auto record = [](char const* value, char const* temperature, char const* deviation, int text, int unit) {
+        return Pad(value, 10, '\0') + Pad(temperature, 10, '\0') + Pad(deviation, 10, '\0') + Num(text, 6) +
+            Pad(Num(unit, 6), 10, '\0');
+    };
+    files.Data({{8, 20, {}}, {7, 0, measured}, {}, {}, {}, {}, {7, 0, measured}},
+               {{0, 1, Pad("ethanol", 20, '\0')},
+                {0, 2, record("-0.31", "25.0", "0.0500", 1, 0)},
+                {0, 2, record("-0.30", "20", "1.2E-3", 2, 0)},
+                {0, 7, record("1", "25", "", 3, 1)},
+                {0, 7, record("7870", ".5", "", 9, 6)}});
+    files.Write("LIT", std::string("\5l.idx\0Smith 1990\nJ. Chem. 12\n\0UNPUBLISHED DATA\n\0  \nNote XXXX\n", 61));
+    std::string const savedStart = Wm01::Startpath, savedTemporary = Wm01::Temporaryfilepath;
+    Wm01::Startpath = Wm01::Temporaryfilepath = files.Folder() + "/";
+    Ownmenu::Assignmessages();
+    CDBBaseProc db;
+    ASSERT_TRUE(db.Create(files.Folder(), "newdb"));
+    EngineSet items;
+    for (int i : {1, 2, 7, 9})
+        items.Include(i);
+    std::vector<char> report(Strunit::Report_size + 1, '\0');
+    EXPECT_TRUE(db.Outputdataforstructure(0, *m, 0, 0, items, report.data()));
+    std::string const stars = "   " + std::string(72, '*');
+    std::string const expected = "\r" + stars + "\r   " + std::string(12, ' ') + "Data from database\r" + stars +
+        "\r\r   <Name of molecule>\r      ethanol\r"
+        "\r   <Molecular formula>\r         C2 H6 O\r"
+        "\r   <Molecular weight>\r         46.0690\r"
+        "\r   <Partition Coefficient (Log Kow); n-octanol/water>\r"
+        "         -0.31 +-0.05 at 25 C\r"
+        "\r         <Reference>\r               Smith 1990\r               J. Chem. 12\r"
+        "\r         -0.30 at 20 C (Unpublished data)\r"
+        // 1 mm Hg on the engine's own pressure scale (13.595 to the millimetre of mercury).
+        "\r   <Vapor Pressure [Pa]>\r"
+        "         13.595 at 25 C (Unpublished data)\r"
+        "\r         7870 at  C (Unpublished data)\r";
+    EXPECT_EQ(std::string(report.data()), expected);
+
+    std::fill(report.begin(), report.end(), '\0');
+    EXPECT_FALSE(db.Outputdataforstructure(0, *m, 0, -1, items, report.data()));
+    EXPECT_EQ(std::string(report.data()),
+              "\r" + stars + "\r   " + std::string(9, ' ') + "Structure was not found in the database\r" + stars +
+                  "\r");
+    db.Destroy();
+    Ownmenu::Disposemessages();
+    Wm01::Startpath = savedStart;
+    Wm01::Temporaryfilepath = savedTemporary;
+}
+
+// The report road with the look-up asked for: a stored structure gets its measured-data block
+// ahead of the estimates, one that is not stored gets none.
+TEST(MeasuredDatabaseReport, FoundStructureLeadsTheReport)
+{
+    DatabaseFiles tables("tables");
+    tables.Write("COD", "");
+    ASSERT_EQ(Halcot_DLLInitDB(tables.Folder().c_str()), 0);
+    std::vector<int16_t> code;
+    {
+        CMolUnit c;
+        c.Create();
+        ASSERT_TRUE(c.Read_mdlct_format_from_pchar_to_coordinates(kEthanol.c_str()));
+        ASSERT_GE(c.Addhydrogens_2d(1), 0);
+        bool failed = true;
+        c.H_atoms_in_the_end(1, failed);
+        Owned<CanonicalCode> k;
+        c.Molecularatributes(1, k, failed);
+        int16_t error = 1;
+        c.Canonicalcodeformolecule(1, 1, k, error);
+        ASSERT_EQ(error, 0);
+        code.assign(k->begin() + 1, k->begin() + 1 + CDBBaseProc::Codelengthcalculation(*k));
+        c.Destroy();
+    }
+    Halcot_DLLDestroyDB();
+
+    DatabaseFiles files("report");
+    files.Codes({code});
+    files.Data({{8, 20, {}}}, {{0, 1, Pad("ethanol", 20, '\0')}});
+    ASSERT_EQ(Halcot_DLLInitDB(files.Folder().c_str()), 0);
+    ASSERT_NE(Dunprop4::Database, nullptr);
+    std::vector<char> report(Strunit::Report_size + 1, '\0');
+    char* buffer = report.data();
+    Halcot_WP_GenerateFullReport_FromMolecule(kEthanolFromOxygen.c_str(), 1, &buffer);
+    std::string const text = report.data();
+    EXPECT_NE(text.find("\r   <Name of molecule>\r      ethanol\r"), std::string::npos);
+    EXPECT_NE(text.find("   <Molecular formula>\r         C2 H6 O\r"), std::string::npos);
+    EXPECT_EQ(text.rfind("\r   ***", 0), 0u);
+
+    std::fill(report.begin(), report.end(), '\0');
+    Halcot_WP_GenerateFullReport_FromMolecule(kPropane.c_str(), 1, &buffer);
+    EXPECT_EQ(std::string(report.data()).find("Data from database"), std::string::npos);
+    Halcot_DLLDestroyDB();
+    EXPECT_EQ(Dunprop4::Database, nullptr);
 }
 
 class ReferenceTexts : public ::testing::Test {
@@ -462,7 +577,9 @@ TEST_F(ReferenceTexts, LongLinesAreCut)
 // scratch folder.
 TEST_F(ReferenceTexts, IndexNameThatLeavesTheScratchFolderIsRefused)
 {
-    for (std::string head : {std::string("\6../i.x"), std::string("\2.."), std::string("\15" "abcdefghijklm")}) {
+    for (std::string head : {std::string("\6../i.x"), std::string("\2.."),
+                             std::string("\15"
+                                         "abcdefghijklm")}) {
         std::string const file = TextFile(head + std::string("\0A\n\0", 4));
         EXPECT_EQ(Select(file, 1).first, 1);
         EXPECT_FALSE(std::filesystem::exists(dir_ / "i.x"));
