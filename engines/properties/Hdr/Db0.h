@@ -10,11 +10,24 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <string>
 
 namespace PropertyEngine {
+
+// The fixed-width field of N bytes at `at` of a record.
+template <size_t N>
+std::array<char, N> Dbfield(char const* at)
+{
+    std::array<char, N> f{};
+    std::memcpy(f.data(), at, N);
+    return f;
+}
+
+// The 6-character integer field at `at`.
+int16_t Dbinteger(char const* at);
 
 // One database file: bound to a path, opened for reading on its first use.
 class DbFile {

@@ -32,22 +32,15 @@ bool Exists(std::string const& path)
     return std::filesystem::is_regular_file(path, ec);
 }
 
-template <size_t N>
-std::array<char, N> Field(char const* at)
-{
-    std::array<char, N> f{};
-    std::memcpy(f.data(), at, N);
-    return f;
-}
-
-int16_t Integer6(char const* at) { return Common::Twobyteintegerfromchararray(Field<6>(at)); }
-int16_t Integer2(char const* at) { return Common::Onebyteintegerfromchararray(Field<2>(at)); }
+int16_t Integer2(char const* at) { return Common::Onebyteintegerfromchararray(Dbfield<2>(at)); }
 
 void Store16(char* at, int16_t v) { std::memcpy(at, &v, sizeof v); }
 
 bool Length_in_format(int16_t length) { return length >= 0 && length <= CDBBaseProc::kMaxTextLength; }
 
 }  // namespace
+
+int16_t Dbinteger(char const* at) { return Common::Twobyteintegerfromchararray(Dbfield<6>(at)); }
 
 void DbFile::Bind(std::string path)
 {
@@ -170,7 +163,7 @@ bool CDBBaseProc::Readofheadandstructureofdatabase()
         Refuse();
         return false;
     }
-    int16_t const n = Integer6(Headbuffer.data() + 6);
+    int16_t const n = Dbinteger(Headbuffer.data() + 6);
     if (n < 0 || n > kMaxItems) {
         Refuse();
         return false;
@@ -189,7 +182,7 @@ bool CDBBaseProc::Readofheadandstructureofdatabase()
         auto v = std::make_unique<ItemValue>();
         std::memcpy(v->data(), s.data() + 56, 4);
         int16_t const kind = Decodedkind(s.data() + 56);
-        int16_t const m = Integer6(s.data() + 50);
+        int16_t const m = Dbinteger(s.data() + 50);
         size_t structures = 0, slots = 0;
         bool inFormat = true;
         switch (kind) {
@@ -198,11 +191,11 @@ bool CDBBaseProc::Readofheadandstructureofdatabase()
             break;
         case 8:
             structures = 66, slots = 164;
-            inFormat = Length_in_format(Integer6(s.data() + 60));
+            inFormat = Length_in_format(Dbinteger(s.data() + 60));
             break;
         case 10:
             structures = 70, slots = 170;
-            inFormat = Length_in_format(Integer6(s.data() + 64));
+            inFormat = Length_in_format(Dbinteger(s.data() + 64));
             break;
         default:
             break;
@@ -215,7 +208,7 @@ bool CDBBaseProc::Readofheadandstructureofdatabase()
                 for (int j = 0; j < m && inFormat; ++j) {
                     char const* sub = s.data() + structures + static_cast<size_t>(j) * kSubitemStructureSize;
                     if (Decodedkind(sub + 50) == 8)
-                        inFormat = Length_in_format(Integer6(sub + 54));
+                        inFormat = Length_in_format(Dbinteger(sub + 54));
                 }
             }
         }

@@ -9,18 +9,6 @@
 
 namespace PropertyEngine {
 
-namespace {
-
-template <size_t N>
-std::array<char, N> Field(char const* at)
-{
-    std::array<char, N> f{};
-    std::memcpy(f.data(), at, N);
-    return f;
-}
-
-}  // namespace
-
 void CDBBaseProc::Moleculeindatabase(CMolUnit const& molecule, int16_t n, int16_t& structureno)
 {
     structureno = -1;
@@ -103,8 +91,8 @@ bool CDBBaseProc::Readcodeviacodefrombyte(int32_t offset, int16_t& structureno, 
     length = 0;
     if (!Fcod.Read(offset, Codeheadbuffer.data(), Codeheadbuffer.size()))
         return false;
-    int16_t const number = Common::Twobyteintegerfromchararray(Field<6>(Codeheadbuffer.data()));
-    int16_t const stored = Common::Twobyteintegerfromchararray(Field<6>(Codeheadbuffer.data() + 6));
+    int16_t const number = Dbinteger(Codeheadbuffer.data());
+    int16_t const stored = Dbinteger(Codeheadbuffer.data() + 6);
     if (stored < 0 || stored > kCanonicalCodeLength || number < 0 || number >= Codecount)
         return false;
     if (!Fcod.ReadOn(reinterpret_cast<char*>(Db0::Pommolecule_code.data()), static_cast<size_t>(stored))) {
@@ -125,7 +113,7 @@ bool CDBBaseProc::Readcodeviacodeorder(int32_t n, int16_t& length, CanonicalCode
     if (n < 0 || n >= Codecount ||
         !Fcos.Read(static_cast<int64_t>(n) * kCosRecordSize, Cosbuffer.data(), Cosbuffer.size()))
         return false;
-    int32_t const offset = Common::Fourbyteintegerfromchararray(Field<10>(Cosbuffer.data() + 12));
+    int32_t const offset = Common::Fourbyteintegerfromchararray(Dbfield<10>(Cosbuffer.data() + 12));
     int16_t number = 0;
     return Readcodeviacodefrombyte(offset, number, length, code);
 }
@@ -137,7 +125,7 @@ int32_t CDBBaseProc::Datafrombytefromindexfile(int16_t file, int32_t record)
     if (!Findex[static_cast<size_t>(file)].Read(static_cast<int64_t>(record) * kIndexRecordSize, Indexbuffer.data(),
                                                 Indexbuffer.size()))
         return -1;
-    return Common::Fourbyteintegerfromchararray(Field<10>(Indexbuffer.data() + 10));
+    return Common::Fourbyteintegerfromchararray(Dbfield<10>(Indexbuffer.data() + 10));
 }
 
 int16_t CDBBaseProc::Codelengthcalculation(CanonicalCode const& code)

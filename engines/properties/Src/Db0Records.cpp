@@ -7,28 +7,14 @@
 
 namespace PropertyEngine {
 
-namespace {
-
-template <size_t N>
-std::array<char, N> Field(char const* at)
-{
-    std::array<char, N> f{};
-    std::memcpy(f.data(), at, N);
-    return f;
-}
-
-int16_t Integer6(char const* at) { return Common::Twobyteintegerfromchararray(Field<6>(at)); }
-
-}  // namespace
-
 bool CDBBaseProc::Dai_record(int32_t recordno, int16_t& structure, int16_t& item, int32_t& offset)
 {
     if (recordno < 0 || recordno >= Dairecordcount ||
         !Fdai.Read(static_cast<int64_t>(recordno) * kDataIndexRecordSize, Daibuffer.data(), Daibuffer.size()))
         return false;
-    structure = Integer6(Daibuffer.data());
-    item = Integer6(Daibuffer.data() + 6);
-    offset = Common::Fourbyteintegerfromchararray(Field<10>(Daibuffer.data() + 12));
+    structure = Dbinteger(Daibuffer.data());
+    item = Dbinteger(Daibuffer.data() + 6);
+    offset = Common::Fourbyteintegerfromchararray(Dbfield<10>(Daibuffer.data() + 12));
     return true;
 }
 
@@ -128,7 +114,7 @@ bool CDBBaseProc::Counting_of_one_data_according_to_type_of_item(int16_t mode, i
         if (recordno < 0 || recordno >= Dasrecordcount ||
             !Fdas.Read(static_cast<int64_t>(recordno) * kDataIndexRecordSize, Dasbuffer.data(), Dasbuffer.size()))
             return false;
-        offset = Common::Fourbyteintegerfromchararray(Field<10>(Dasbuffer.data() + 12));
+        offset = Common::Fourbyteintegerfromchararray(Dbfield<10>(Dasbuffer.data() + 12));
     } else if (mode == 3) {
         int16_t structure = 0, item = 0;
         if (!Dai_record(recordno, structure, item, offset))
@@ -136,7 +122,7 @@ bool CDBBaseProc::Counting_of_one_data_according_to_type_of_item(int16_t mode, i
     }
     if (Itemstructures == nullptr || !Fdat.Read(offset, Dataheadbuffer.data(), Dataheadbuffer.size()))
         return false;
-    int16_t const i = Integer6(Dataheadbuffer.data() + 6);
+    int16_t const i = Dbinteger(Dataheadbuffer.data() + 6);
     if (i < 1 || i > Itemcount)
         return false;
     char const* s = (*Itemstructures)[static_cast<size_t>(i)]->data();
@@ -148,12 +134,12 @@ bool CDBBaseProc::Counting_of_one_data_according_to_type_of_item(int16_t mode, i
         structures = 72, slots = 14;
         break;
     case 8:
-        if (!Fdat.ReadOn(values.data() + 4, static_cast<size_t>(Integer6(s + 60))))
+        if (!Fdat.ReadOn(values.data() + 4, static_cast<size_t>(Dbinteger(s + 60))))
             return false;
         structures = 66, slots = 164;
         break;
     case 10:
-        if (!Fdat.ReadOn(values.data() + 4, static_cast<size_t>(Integer6(s + 64))) ||
+        if (!Fdat.ReadOn(values.data() + 4, static_cast<size_t>(Dbinteger(s + 64))) ||
             !Fdat.ReadOn(values.data() + 164, 6))
             return false;
         structures = 70, slots = 170;
@@ -161,7 +147,7 @@ bool CDBBaseProc::Counting_of_one_data_according_to_type_of_item(int16_t mode, i
     default:
         return true;
     }
-    return Db1::Counting_of_items_according_to_type(Fdat, Integer6(s + 50), s + structures, values.data() + slots);
+    return Db1::Counting_of_items_according_to_type(Fdat, Dbinteger(s + 50), s + structures, values.data() + slots);
 }
 
 }  // namespace PropertyEngine

@@ -9,17 +9,7 @@
 
 namespace Db1 {
 
-namespace {
-
-template <size_t N>
-std::array<char, N> Field(char const* at)
-{
-    std::array<char, N> f{};
-    std::memcpy(f.data(), at, N);
-    return f;
-}
-
-}  // namespace
+using PropertyEngine::Dbfield;
 
 int16_t Comparison_of_new_code_and_code_from_database(PropertyEngine::CanonicalCode const& query,
                                                       PropertyEngine::CanonicalCode const& stored, int16_t kind)
@@ -57,7 +47,7 @@ void Assignment_of_type_of_subitems_from_itemstructure_into_item(int16_t count, 
     for (int j = 0; j < std::min<int>(count, CDBBaseProc::kMaxSubitems); ++j) {
         char* s = structures + static_cast<size_t>(j) * CDBBaseProc::kSubitemStructureSize;
         char* slot = slots + static_cast<size_t>(j) * CDBBaseProc::kSlotSize;
-        int16_t const kind = Common::Onebyteintegerfromchararray(Field<2>(s + 50));
+        int16_t const kind = Common::Onebyteintegerfromchararray(Dbfield<2>(s + 50));
         std::memcpy(s + 52, &kind, sizeof kind);
         std::memcpy(slot, s + 50, 4);
     }
@@ -78,7 +68,7 @@ bool Counting_of_items_according_to_type(PropertyEngine::DbFile& file, int16_t c
             length = 10;
             break;
         case 8: {
-            int16_t const l = Common::Twobyteintegerfromchararray(Field<6>(s + 54));
+            int16_t const l = PropertyEngine::Dbinteger(s + 54);
             if (l < 0 || l > CDBBaseProc::kMaxTextLength)
                 return false;
             length = static_cast<size_t>(l);

@@ -33,32 +33,36 @@ constexpr size_t kMaxLines = 50;
 std::string const kNine(9, ' ');
 std::string const kFifteen(15, ' ');
 
-template <size_t N>
-std::array<char, N> Field(char const* at)
-{
-    std::array<char, N> f{};
-    std::memcpy(f.data(), at, N);
-    return f;
-}
-
 void Line(std::string const& s, char* report) { Strunit::Strwriteln(Wm01::Capped(s, kTextCapacity), report); }
 void Piece(std::string const& s, char* report) { Strunit::Strwrite(Wm01::Capped(s, kTextCapacity), report); }
 
 char const* Heading(int16_t item)
 {
     switch (item) {
-    case 1: return "Name of molecule";
-    case 2: return "Partition Coefficient (Log Kow); n-octanol/water";
-    case 3: return "Partition Coefficient (Log Kcw); cyclohexane/water";
-    case 4: return "Molar Refraction";
-    case 5: return "pKa";
-    case 6: return "Henry's Law Constant (Log(1/H))";
-    case 7: return "Vapor Pressure [Pa]";
-    case 8: return "Water Solubility [mg/L]";
-    case 9: return "CAS";
-    case 12: return "Entropy [cal/mol/K]";
-    case 13: return "Heat of Formation [Kcal/mol]";
-    default: return nullptr;
+    case 1:
+        return "Name of molecule";
+    case 2:
+        return "Partition Coefficient (Log Kow); n-octanol/water";
+    case 3:
+        return "Partition Coefficient (Log Kcw); cyclohexane/water";
+    case 4:
+        return "Molar Refraction";
+    case 5:
+        return "pKa";
+    case 6:
+        return "Henry's Law Constant (Log(1/H))";
+    case 7:
+        return "Vapor Pressure [Pa]";
+    case 8:
+        return "Water Solubility [mg/L]";
+    case 9:
+        return "CAS";
+    case 12:
+        return "Entropy [cal/mol/K]";
+    case 13:
+        return "Heat of Formation [Kcal/mol]";
+    default:
+        return nullptr;
     }
 }
 
@@ -66,12 +70,18 @@ char const* Heading(int16_t item)
 int16_t Report_unit(int16_t item)
 {
     switch (item) {
-    case 6: return 3;
-    case 7: return 6;
-    case 8: return 2;
-    case 12: return 10;
-    case 13: return 9;
-    default: return 0;
+    case 6:
+        return 3;
+    case 7:
+        return 6;
+    case 8:
+        return 2;
+    case 12:
+        return 10;
+    case 13:
+        return 9;
+    default:
+        return 0;
     }
 }
 
@@ -93,15 +103,15 @@ void CDBBaseProc::Outputsubitemvalue(char const* slot, char const* structure)
                 value += c;
         break;
     case 7:
-        value = Common::Fourbyterealfromchararraytostring(Field<10>(area));
+        value = Common::Fourbyterealfromchararraytostring(Dbfield<10>(area));
         break;
     case 10: {
-        std::string const textfile = Wm01::Capped(
-            Databasefolder + Databasename + "." + Common::Extensionchararraytostring(Field<4>(structure + 54)),
-            kPathCapacity);
+        std::string const textfile = Wm01::Capped(Databasefolder + Databasename + "." +
+                                                      Common::Extensionchararraytostring(Dbfield<4>(structure + 54)),
+                                                  kPathCapacity);
         std::string const temporary = Wm01::Capped(Wm01::Startpath + "TempText.txt", kPathCapacity);
         int16_t result = 1;
-        Db2::Selection_of_text(textfile, temporary, Common::Twobyteintegerfromchararray(Field<6>(area)), result);
+        Db2::Selection_of_text(textfile, temporary, Dbinteger(area), result);
         if (result != 2)
             return;
         std::ifstream in(temporary);
@@ -214,16 +224,16 @@ bool CDBBaseProc::Outputdataforstructure(int16_t lookup, CMolUnit const& molecul
             for (std::string& l : Db1::Note.Line)
                 l.clear();
             Db1::Literature.Flag = Db1::Note.Flag = Db1::Temperature.Flag = Db1::Deviation.Flag = false;
-            int16_t const m = Common::Twobyteintegerfromchararray(Field<6>(s + 50));
+            int16_t const m = Dbinteger(s + 50);
             for (int j = 0; j < m; ++j)
                 Outputsubitemvalue(values.data() + 14 + static_cast<size_t>(j) * kSlotSize,
                                    s + 72 + static_cast<size_t>(j) * kSubitemStructureSize);
-            std::string text = Common::Fourbyterealfromchararraytostring(Field<10>(values.data() + 4));
+            std::string text = Common::Fourbyterealfromchararraytostring(Dbfield<10>(values.data() + 4));
             int16_t error = 0;
             Common::Strtofloat(text, Db1::Value_inp, error);
             Db1::Value_out = Db1::Value_inp;
             if (int16_t const unit = Report_unit(t); unit != 0) {
-                Db1::Unit_inp = Common::Twobyteintegerfromchararray(Field<6>(values.data() + 14 + 3 * kSlotSize + 4));
+                Db1::Unit_inp = Dbinteger(values.data() + 14 + 3 * kSlotSize + 4);
                 if (t == 8 && Has(text, "1000000"))
                     text = "miscible";
                 else if (Db1::Unit_inp != unit) {

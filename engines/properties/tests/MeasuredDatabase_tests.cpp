@@ -145,30 +145,32 @@ std::string const kEthanolFromOxygen = testing::Molfile({A("O"), A("C"), A("C")}
 std::string const kDimethylEther = testing::Molfile({A("C"), A("O"), A("C")}, {{1, 2}, {2, 3}});
 std::string const kPropane = testing::Molfile({A("C"), A("C"), A("C")}, {{1, 2}, {2, 3}});
 
+// The key a database writer stores: the code of the structure with its hydrogens completed.
+std::vector<int16_t> StoredCode(std::string const& molfile)
+{
+    CMolUnit c;
+    c.Create();
+    EXPECT_TRUE(c.Read_mdlct_format_from_pchar_to_coordinates(molfile.c_str()));
+    EXPECT_GE(c.Addhydrogens_2d(1), 0);
+    bool failed = true;
+    c.H_atoms_in_the_end(1, failed);
+    Owned<CanonicalCode> code;
+    c.Molecularatributes(1, code, failed);
+    int16_t error = 1;
+    c.Canonicalcodeformolecule(1, 1, code, error);
+    EXPECT_EQ(error, 0);
+    c.Destroy();
+    int16_t const length = error == 0 ? CDBBaseProc::Codelengthcalculation(*code) : 0;
+    EXPECT_GT(length, 0);
+    std::vector<int16_t> v(code->begin() + 1, code->begin() + 1 + length);
+    for (int16_t e : v)
+        EXPECT_TRUE(e >= 0 && e <= 255);
+    return v;
+}
+
 class MeasuredDatabase : public testing::EngineTables {
 protected:
-    // The key a database writer stores: the code of the structure with its hydrogens completed.
-    std::vector<int16_t> CodeOf(std::string const& molfile)
-    {
-        CMolUnit c;
-        c.Create();
-        EXPECT_TRUE(c.Read_mdlct_format_from_pchar_to_coordinates(molfile.c_str()));
-        EXPECT_GE(c.Addhydrogens_2d(1), 0);
-        bool failed = true;
-        c.H_atoms_in_the_end(1, failed);
-        Owned<CanonicalCode> code;
-        c.Molecularatributes(1, code, failed);
-        int16_t error = 1;
-        c.Canonicalcodeformolecule(1, 1, code, error);
-        EXPECT_EQ(error, 0);
-        c.Destroy();
-        int16_t const length = CDBBaseProc::Codelengthcalculation(*code);
-        EXPECT_GT(length, 0);
-        std::vector<int16_t> v(code->begin() + 1, code->begin() + 1 + length);
-        for (int16_t e : v)
-            EXPECT_TRUE(e >= 0 && e <= 255);
-        return v;
-    }
+    std::vector<int16_t> CodeOf(std::string const& molfile) { return StoredCode(molfile); }
 
     int16_t Lookup(CDBBaseProc& db, std::string const& molfile)
     {
@@ -472,22 +474,7 @@ TEST(MeasuredDatabaseReport, FoundStructureLeadsTheReport)
     DatabaseFiles tables("tables");
     tables.Write("COD", "");
     ASSERT_EQ(Halcot_DLLInitDB(tables.Folder().c_str()), 0);
-    std::vector<int16_t> code;
-    {
-        CMolUnit c;
-        c.Create();
-        ASSERT_TRUE(c.Read_mdlct_format_from_pchar_to_coordinates(kEthanol.c_str()));
-        ASSERT_GE(c.Addhydrogens_2d(1), 0);
-        bool failed = true;
-        c.H_atoms_in_the_end(1, failed);
-        Owned<CanonicalCode> k;
-        c.Molecularatributes(1, k, failed);
-        int16_t error = 1;
-        c.Canonicalcodeformolecule(1, 1, k, error);
-        ASSERT_EQ(error, 0);
-        code.assign(k->begin() + 1, k->begin() + 1 + CDBBaseProc::Codelengthcalculation(*k));
-        c.Destroy();
-    }
+    std::vector<int16_t> const code = StoredCode(kEthanol);
     Halcot_DLLDestroyDB();
 
     DatabaseFiles files("report");
