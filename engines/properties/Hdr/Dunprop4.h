@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "Db0.h"
 #include "EngineSet.h"
 
 namespace Dunprop4 {
@@ -29,5 +30,14 @@ void Henry_methodsfalse();
 void Thermo_methodsfalse();
 
 void init();
+
+// The opened measured-value database; null when the engine is not set up.
+extern PropertyEngine::CDBBaseProc* Database;
+// Structure number of molecule n of m in the database, -1 when it is not there or no database
+// is open.
+int32_t Moleculeindatabase(PropertyEngine::CMolUnit& m, int16_t n);
+// The measured-data block of a structure number found before; nothing without a database.
+void Outputdataforstructure(PropertyEngine::CMolUnit& m, int32_t index, PropertyEngine::EngineSet const& items,
+                            char* report);
 
 }  // namespace Dunprop4

@@ -1,4 +1,5 @@
 #include "Dunprop1.h"
+#include "Dunprop4.h"
 #include "Molunit.h"
 #include "Wm340.h"
 #include "Wm370.h"
@@ -17,8 +18,6 @@ bool Henry_constant(PropertyEngine::CMolUnit& m, char* report)
     Wm340::Physchem_henry_constant_calculation(m, report);
     return true;
 }
-int32_t Not_in_a_database(PropertyEngine::CMolUnit&, int16_t) { return -1; }
-void No_measured_block(PropertyEngine::CMolUnit&, int32_t, PropertyEngine::EngineSet const&, char*) { }
 void No_measured_records(PropertyEngine::CMolUnit&, int32_t, PropertyEngine::EngineSet const&, char*, CDBVector&) { }
 
 }  // namespace
@@ -36,8 +35,8 @@ Molecule_routines Engine_routines()
     };
     r.Physchem_henry_constant_calculation = &Henry_constant;
     r.Calculation_of_thermodynamics_properties = &Wm370::Calculation_of_thermodynamics_properties;
-    r.Moleculeindatabase = &Not_in_a_database;
-    r.Outputdataforstructure = &No_measured_block;
+    r.Moleculeindatabase = &Dunprop4::Moleculeindatabase;
+    r.Outputdataforstructure = &Dunprop4::Outputdataforstructure;
     r.Outputdataforstructure_qk = &No_measured_records;
     return r;
 }

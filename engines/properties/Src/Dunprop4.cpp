@@ -10,6 +10,7 @@ namespace Dunprop4 {
 
 PropertyEngine::EngineSet Databaseoutputset;
 PropertyEngine::EngineSet Defaultdatabaseoutputset;
+PropertyEngine::CDBBaseProc* Database = nullptr;
 
 namespace {
 
@@ -53,13 +54,37 @@ bool Getallneeds(std::string path)
         std::fflush(stdout);
         return false;
     }
-    // The measured-value database itself is not read by this engine: look-ups find no record.
+    Breakallneeds();
+    Database = new PropertyEngine::CDBBaseProc;
+    Database->Create(Wm01::Path_to_database, Wm01::Databasefilename);
     return true;
 }
 
 int16_t Initmainmemory(std::string path) { return Getallneeds(std::move(path)) ? 0 : 1; }
 
-void Breakallneeds() { }
+void Breakallneeds()
+{
+    if (Database == nullptr)
+        return;
+    Database->Destroy();
+    delete Database;
+    Database = nullptr;
+}
+
+int32_t Moleculeindatabase(PropertyEngine::CMolUnit& m, int16_t n)
+{
+    int16_t structureno = -1;
+    if (Database != nullptr)
+        Database->Moleculeindatabase(m, n, structureno);
+    return structureno;
+}
+
+void Outputdataforstructure(PropertyEngine::CMolUnit& m, int32_t index, PropertyEngine::EngineSet const& items,
+                            char* report)
+{
+    if (Database != nullptr && index >= 0 && index <= INT16_MAX)
+        Database->Outputdataforstructure(0, m, 0, static_cast<int16_t>(index), items, report);
+}
 
 void Logp_methodsfalse() { Clear_flags(1, 4); }
 void Mr_methodsfalse() { Clear_flags(5, 6); }
@@ -70,6 +95,7 @@ void init()
 {
     Wm01::init();
     Common::init();
+    Db0::init();
 }
 
 }  // namespace Dunprop4
