@@ -269,7 +269,7 @@ void CBaseFunc::Generate_smiles(int16_t molecule, int16_t from, int16_t atom)
 
     bool const tetrahedral = stereo && (a.Chirality == 2 || a.Chirality == 3);
     bool const plain = InOrganicSubset(a.Element) && a.Charge == 0 && !tetrahedral && Atom_in_normal_valence(atom) &&
-                       a.HydrogenCount == 0 && a.MassDifference == 0;
+        a.HydrogenCount == 0 && a.MassDifference == 0;
 
     bool const inTable = a.Element >= 1 && a.Element <= Wm159::kLastElement;
     std::string symbol;
@@ -297,7 +297,8 @@ void CBaseFunc::Generate_smiles(int16_t molecule, int16_t from, int16_t atom)
         }
         Append(symbol);
         if (stereo) {
-            int16_t const sense = Basefunc::Smiles_links.Tetrahedral_chirality_for_smiles(*this, molecule, from, atom, 1);
+            int16_t const sense =
+                Basefunc::Smiles_links.Tetrahedral_chirality_for_smiles(*this, molecule, from, atom, 1);
             if (tetrahedral)
                 Append(sense == 2 ? "@@" : sense == 3 ? "@" : "");
         }

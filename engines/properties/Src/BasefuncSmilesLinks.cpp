@@ -12,8 +12,8 @@ Smiles_routines Smiles_engine_routines()
     r.Tetrahedral_chirality_for_smiles = [](PropertyEngine::CBaseFunc&, int16_t, int16_t, int16_t, int16_t) {
         return int16_t{0};
     };
-    r.Addtypes_to_connectivitytable = [](PropertyEngine::CBaseFunc&, int16_t) { };
-    r.Addatomnumbers_to_connectivitytable = [](PropertyEngine::CBaseFunc&, int16_t) { };
+    r.Addtypes_to_connectivitytable = [](PropertyEngine::CBaseFunc&, int16_t) {};
+    r.Addatomnumbers_to_connectivitytable = [](PropertyEngine::CBaseFunc&, int16_t) {};
     return r;
 }
 

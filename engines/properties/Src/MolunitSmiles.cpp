@@ -120,6 +120,28 @@ void CMolUnit::Read_chain(int16_t start, int16_t& endpos, int16_t prev, int16_t&
         return true;
     };
 
+    // The slash after the second atom of a double bond: both ends get 6 when the two slashes are
+    // equal (outer atoms on opposite sides), 7 when they differ. A bracket atom pairs with the
+    // mark 5 of a bracket atom, a plain one with the marks 8 and 9.
+    auto markDoubleBond = [&](AtomRecord& atom, char after, bool bracket) {
+        if (after != '/' && after != '\\')
+            return;
+        for (int k = 1; k <= atom.NeighbourCount; ++k) {
+            if (atom.BondOrders[Slot(k)] != 2)
+                continue;
+            AtomRecord& nb = Atom(atom.Neighbours[Slot(k)]);
+            int16_t mark = 0;
+            if (bracket && nb.Chirality == 5)
+                mark = after == '/' ? 6 : 7;
+            else if (!bracket && (nb.Chirality == 8 || nb.Chirality == 9))
+                mark = (after == '/') == (nb.Chirality == 8) ? 6 : 7;
+            if (mark != 0) {
+                nb.Chirality = mark;
+                atom.Chirality = mark;
+            }
+        }
+    };
+
     while (pos <= length) {
         char const ch = At(text, pos);
         switch (ch) {
@@ -210,19 +232,7 @@ void CMolUnit::Read_chain(int16_t start, int16_t& endpos, int16_t prev, int16_t&
                 fail();
                 return;
             }
-            char const after = At(text, q + 1);
-            if (after == '/' || after == '\\') {
-                for (int k = 1; k <= atom.NeighbourCount; ++k) {
-                    if (atom.BondOrders[Slot(k)] != 2)
-                        continue;
-                    AtomRecord& nb = Atom(atom.Neighbours[Slot(k)]);
-                    if (nb.Chirality == 5) {
-                        int16_t const mark = after == '/' ? 6 : 7;
-                        nb.Chirality = mark;
-                        atom.Chirality = mark;
-                    }
-                }
-            }
+            markDoubleBond(atom, At(text, q + 1), true);
             prev = next;
             ++next;
             if (count > kMaxBracketContent) {
@@ -283,21 +293,7 @@ void CMolUnit::Read_chain(int16_t start, int16_t& endpos, int16_t prev, int16_t&
         }
         bool overflow = false;
         Make_bond_between_atoms(next, prev, order, overflow);
-        char const after = At(text, pos + 1);
-        if (after == '/' || after == '\\') {
-            for (int k = 1; k <= atom.NeighbourCount; ++k) {
-                if (atom.BondOrders[Slot(k)] != 2)
-                    continue;
-                AtomRecord& nb = Atom(atom.Neighbours[Slot(k)]);
-                if (nb.Chirality != 8 && nb.Chirality != 9)
-                    continue;
-                // Equal slashes put the outer atoms on opposite sides (6), different ones on the same (7).
-                bool const same = (after == '/') == (nb.Chirality == 8);
-                int16_t const mark = same ? 6 : 7;
-                nb.Chirality = mark;
-                atom.Chirality = mark;
-            }
-        }
+        markDoubleBond(atom, At(text, pos + 1), false);
         if (overflow) {
             fail();
             return;
@@ -632,7 +628,7 @@ bool CMolUnit::Getmoleculefromsmiles(std::string& text)
         if (ax.NeighbourCount == 2) {
             bool const bothAromatic = ax.BondOrders[1] == 4 && ax.BondOrders[2] == 4;
             qualifies = (ax.Label.find("nH") != std::string::npos && bothAromatic) ||
-                        (!ax.Label.empty() && (ax.Label[0] == 'o' || ax.Label[0] == 's'));
+                (!ax.Label.empty() && (ax.Label[0] == 'o' || ax.Label[0] == 's'));
         } else if (ax.NeighbourCount == 3) {
             qualifies = aromatic == 2 && single == 1 && !ax.Label.empty() && ax.Label[0] == 'n';
         }

@@ -108,18 +108,10 @@ TEST(SmilesReader, BracketAtomsKeepChargeIsotopeAndStereoMarks)
         int32_t mass;
     };
     Case const cases[] = {
-        {"[NH4+]", 1, 1, 0, 0},
-        {"[O-2]", 1, -2, 0, 0},
-        {"[Fe++]", 1, 2, 0, 0},
-        {"[13CH4]", 1, 0, 0, 13},
-        {"N[C@@H](C)C(=O)O", 2, 0, 2, 0},
-        {"N[C@H](C)C(=O)O", 2, 0, 3, 0},
-        {"F/C=C/F", 2, 0, 6, 0},
-        {"F/C=C/F", 3, 0, 6, 0},
-        {"F/C=C\\F", 2, 0, 7, 0},
-        {"F/C=C\\F", 3, 0, 7, 0},
-        {"F\\C=C\\F", 3, 0, 6, 0},
-        {"C/[N+]=[N-]/C", 2, 1, 6, 0},
+        {"[NH4+]", 1, 1, 0, 0},   {"[O-2]", 1, -2, 0, 0},           {"[Fe++]", 1, 2, 0, 0},
+        {"[13CH4]", 1, 0, 0, 13}, {"N[C@@H](C)C(=O)O", 2, 0, 2, 0}, {"N[C@H](C)C(=O)O", 2, 0, 3, 0},
+        {"F/C=C/F", 2, 0, 6, 0},  {"F/C=C/F", 3, 0, 6, 0},          {"F/C=C\\F", 2, 0, 7, 0},
+        {"F/C=C\\F", 3, 0, 7, 0}, {"F\\C=C\\F", 3, 0, 6, 0},        {"C/[N+]=[N-]/C", 2, 1, 6, 0},
     };
     for (Case const& c : cases) {
         auto m = NewMolecule();
@@ -135,9 +127,37 @@ TEST(SmilesReader, BracketAtomsKeepChargeIsotopeAndStereoMarks)
 TEST(SmilesReader, RejectedTextsLeaveTheContainerAsItWas)
 {
     char const* const texts[] = {
-        "", ".", ")(", "C1CC1C1CC1", "C1.C1", "C11", "C11C", "C1CC", "C==C", "C//C", "C%%1", "C@C", "[]", "C[C",
-        "C(C", "C]", "C[C[N]]", "H", "X", "Si", "b", "p", "C[C2]", "C[0C]", "C[C.]", "C0", "C%0", "C%A",
-        "C[Caaaaaaaaaa]", "C(C)(C)(C)(C)(C)(C)(C)(C)C", "C12345678.C9",
+        "",
+        ".",
+        ")(",
+        "C1CC1C1CC1",
+        "C1.C1",
+        "C11",
+        "C11C",
+        "C1CC",
+        "C==C",
+        "C//C",
+        "C%%1",
+        "C@C",
+        "[]",
+        "C[C",
+        "C(C",
+        "C]",
+        "C[C[N]]",
+        "H",
+        "X",
+        "Si",
+        "b",
+        "p",
+        "C[C2]",
+        "C[0C]",
+        "C[C.]",
+        "C0",
+        "C%0",
+        "C%A",
+        "C[Caaaaaaaaaa]",
+        "C(C)(C)(C)(C)(C)(C)(C)(C)C",
+        "C12345678.C9",
     };
     std::vector<std::string> all(std::begin(texts), std::end(texts));
     all.push_back("C" + std::string(2100, '(') + "C" + std::string(2100, ')'));  // branches nested too deep
@@ -247,25 +267,16 @@ TEST(NormalValence, FollowsBondOrdersAndStoredHydrogens)
         {6, {4, 4}, 0, true},  // aromatic CH
         {6, {4, 4, 4}, 0, true},  // ring fusion
         {7, {4, 4}, 0, true},  // pyridine
-        {7, {2, 1, 1}, 0, false},
-        {7, {2, 2, 1}, 0, true},
+        {7, {2, 1, 1}, 0, false},    {7, {2, 2, 1}, 0, true},
         {7, {3, 2}, 0, false},  // five with a triple bond
-        {16, {5, 5}, 0, true},
-        {16, {4, 4}, 0, true},
-        {16, {1, 1, 1}, 0, false},
-        {16, {2, 1, 1}, 0, true},
-        {16, {2, 2, 1, 1}, 0, true},
-        {16, {2, 2, 2, 1}, 0, false},
-        {6, {1, 1, 1}, 1, true},
-        {6, {1, 1, 1}, 2, false},
-        {6, {}, 0, false},
-        {8, {2}, 0, true},
-        {8, {1}, 2, false},
-        {5, {1, 1, 1}, 0, true},
-        {9, {1}, 0, true},
-        {17, {1, 1}, 0, false},
-        {3, {1}, 0, false},
-        {14, {1, 1, 1, 1}, 0, false},
+        {16, {5, 5}, 0, true},       {16, {4, 4}, 0, true},
+        {16, {1, 1, 1}, 0, false},   {16, {2, 1, 1}, 0, true},
+        {16, {2, 2, 1, 1}, 0, true}, {16, {2, 2, 2, 1}, 0, false},
+        {6, {1, 1, 1}, 1, true},     {6, {1, 1, 1}, 2, false},
+        {6, {}, 0, false},           {8, {2}, 0, true},
+        {8, {1}, 2, false},          {5, {1, 1, 1}, 0, true},
+        {9, {1}, 0, true},           {17, {1, 1}, 0, false},
+        {3, {1}, 0, false},          {14, {1, 1, 1, 1}, 0, false},
         {34, {1, 1}, 0, false},
     };
     for (Case const& c : cases) {
@@ -356,17 +367,10 @@ TEST_F(SmilesWriter, BracketsWhatThePlainSymbolsCannotSay)
         char const* text;
     };
     Case const cases[] = {
-        {6, 0, 0, 0, 0, "CC"},
-        {7, 1, 0, 0, 0, "[NH]C"},
-        {7, 2, 0, 0, 0, "[NH2]C"},
-        {7, 0, 1, 0, 0, "[N+]C"},
-        {8, 0, -1, 0, 0, "[O-]C"},
-        {8, 0, -2, 0, 0, "[O-2]C"},
-        {7, 0, 4, 0, 0, "[N]C"},
-        {6, 0, 0, 0, 1, "[13C]C"},
-        {6, 0, 0, 2, 0, "CC"},  // stereo marks are off
-        {3, 0, 0, 0, 0, "[Li]C"},
-        {14, 0, 0, 0, 0, "[Si]C"},
+        {6, 0, 0, 0, 0, "CC"},    {7, 1, 0, 0, 0, "[NH]C"},  {7, 2, 0, 0, 0, "[NH2]C"},
+        {7, 0, 1, 0, 0, "[N+]C"}, {8, 0, -1, 0, 0, "[O-]C"}, {8, 0, -2, 0, 0, "[O-2]C"},
+        {7, 0, 4, 0, 0, "[N]C"},  {6, 0, 0, 0, 1, "[13C]C"}, {6, 0, 0, 2, 0, "CC"},  // stereo marks are off
+        {3, 0, 0, 0, 0, "[Li]C"}, {14, 0, 0, 0, 0, "[Si]C"},
     };
     for (Case const& c : cases) {
         auto w = NewMolecule();
@@ -409,6 +413,63 @@ TEST_F(SmilesWriter, CutsTheTextAtItsCapacity)
         Bond(*m, i, static_cast<int16_t>(i + 1), 1, 0);
     EXPECT_EQ(m->Smiles_code_for_molecule(1), std::string(255, 'C'));
     EXPECT_EQ(m->Smiles_code_for_molecule(2), "");
+}
+
+// The stereo ranking and the quick typing are joined from the stereo unit; tests put their own in.
+class SmilesLinks : public ::testing::Test {
+protected:
+    void SetUp() override { Wm159::Atominfsetup(); }
+    void TearDown() override
+    {
+        Basefunc::Smiles_links = saved;
+        Wm01::Chiralcentresintosmilescode = false;
+    }
+
+    Basefunc::Smiles_routines const saved = Basefunc::Smiles_links;
+    static inline std::vector<std::string> calls;
+};
+
+TEST_F(SmilesLinks, TypedReadTypesTheFirstMoleculeOnlyAfterASuccessfulRead)
+{
+    calls.clear();
+    Basefunc::Smiles_links.Addtypes_to_connectivitytable = [](CBaseFunc&, int16_t k) {
+        calls.push_back("types " + std::to_string(k));
+    };
+    Basefunc::Smiles_links.Addatomnumbers_to_connectivitytable = [](CBaseFunc&, int16_t k) {
+        calls.push_back("numbers " + std::to_string(k));
+    };
+    auto m = NewMolecule();
+    m->Atomtypes_and_connectivity_fromsmilescode("C1CC");
+    EXPECT_TRUE(calls.empty());
+    std::string const text = "C(C)1CC1";
+    m->Atomtypes_and_connectivity_fromsmilescode(text);
+    EXPECT_EQ(calls, (std::vector<std::string>{"types 1", "numbers 1"}));
+    EXPECT_EQ(text, "C(C)1CC1");  // the caller's text is read from a copy
+}
+
+TEST_F(SmilesLinks, TetrahedralMarkComesFromTheStereoRanking)
+{
+    auto m = NewMolecule();
+    AddMolecule(*m, {{9}, {6}, {17}, {35}});
+    Bond(*m, 1, 2, 1, 0);
+    Bond(*m, 2, 3, 1, 0);
+    Bond(*m, 2, 4, 1, 0);
+    m->Atom(2).HydrogenCount = 1;
+    m->Atom(2).Chirality = 3;
+    EXPECT_EQ(m->Smiles_code_for_molecule(1), "F[CH](Cl)Br");
+    Wm01::Chiralcentresintosmilescode = true;
+    EXPECT_EQ(m->Smiles_code_for_molecule(1), "F[CH](Cl)Br");  // not joined: no mark
+    for (auto [sense, text] : {std::pair{int16_t{2}, "F[C@@H](Cl)Br"}, std::pair{int16_t{3}, "F[C@H](Cl)Br"}}) {
+        static int16_t answer;
+        answer = sense;
+        Basefunc::Smiles_links.Tetrahedral_chirality_for_smiles = [](CBaseFunc&, int16_t, int16_t from, int16_t atom,
+                                                                     int16_t) {
+            EXPECT_EQ(from, 1);
+            EXPECT_EQ(atom, 2);
+            return answer;
+        };
+        EXPECT_EQ(m->Smiles_code_for_molecule(1), text);
+    }
 }
 
 }  // namespace
