@@ -282,6 +282,17 @@ public:
     void Addtypes_to_connectivitytable(int16_t molecule);
     // Atomic numbers (Element) of molecule `molecule` from the element letters of each Label.
     void Addatomnumbers_to_connectivitytable(int16_t molecule);
+
+    // Whether a B, C, N, O, P, S or halogen atom is in a normal valence state (from its bond
+    // orders and stored hydrogen count); any other element never is.
+    bool Atom_in_normal_valence(int16_t atom) const;
+    // SMILES of molecule m into Basefunc::Lincode (at most 255 characters). Not canonical: it
+    // follows the atom numbering and slot order. Leaves ring-closure numbers in BondKinds.
+    std::string Smiles_code_for_molecule(int16_t molecule);
+    void Smiles_code(int16_t molecule);
+    void Ring_closure(int16_t from, int16_t atom, int16_t& counter);
+    void Generate_smiles(int16_t molecule, int16_t from, int16_t atom);
+    void Generate_smiles_for_one_atom(int16_t atom);
 };
 
 }  // namespace PropertyEngine
@@ -324,5 +335,21 @@ void Exchange_first_code_by_second_code(int16_t a, int16_t b, SphereCodeTable& c
 void Code_ordering(int16_t n, SphereCodeTable& codes);
 // 0 equal, 1 a greater, 2 b greater; the first row empty in both ends the comparison.
 int16_t Codecomparison(SphereCodeTable const& a, SphereCodeTable const& b);
+
+// The SMILES written last.
+inline constexpr size_t kLincodeCapacity = 255;
+extern std::string Lincode;
+
+// The stereo and typing routines that the SMILES reader and writer call. They start as
+// Smiles_engine_routines() (BasefuncSmilesLinks.cpp); a routine not joined yet answers no
+// tetrahedral mark and assigns no type or element.
+struct Smiles_routines {
+    int16_t (*Tetrahedral_chirality_for_smiles)(PropertyEngine::CBaseFunc& m, int16_t molecule, int16_t from,
+                                                int16_t atom, int16_t flag) = nullptr;
+    void (*Addtypes_to_connectivitytable)(PropertyEngine::CBaseFunc& m, int16_t molecule) = nullptr;
+    void (*Addatomnumbers_to_connectivitytable)(PropertyEngine::CBaseFunc& m, int16_t molecule) = nullptr;
+};
+Smiles_routines Smiles_engine_routines();
+extern Smiles_routines Smiles_links;
 
 }  // namespace Basefunc

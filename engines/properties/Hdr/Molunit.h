@@ -128,6 +128,30 @@ private:
     // Refuses molecule m (-1) when it holds a lone pair or its completion, ending at the index
     // completedEnd gives, would not fit; otherwise opens the slots and returns their number.
     int Reserve_completion_slots(int16_t m, int16_t (CMolUnit::*completedEnd)(int16_t) const);
+
+public:
+    // SMILES text. Via_string reads one chain from position start (a branch ends at its ')',
+    // endpos then names the position after it); atoms are appended from index cur, which is
+    // written back unless errpos reports the first character that could not be read. Ring-closure
+    // numbers stay as pending slots (order 0, the number in place of the neighbour).
+    void Via_string(int16_t start, int16_t& endpos, int16_t prev, int16_t& cur, std::string const& text,
+                    int16_t& errpos);
+    // Bonds a1 and a2 both ways (aromatic when both labels are); overflow when one of them has
+    // no free slot.
+    void Make_bond_between_atoms(int16_t a1, int16_t a2, int16_t order, bool& overflow);
+    // Appends the text's structure as a new molecule: ring closures joined, aromatic five-membered
+    // rings with a pyrrole-type nitrogen, an oxygen or a sulphur put into a Kekule form. The
+    // text's branch forms are rewritten in place. False (container unchanged) when the text is
+    // not accepted.
+    bool Getmoleculefromsmiles(std::string& text);
+    void Atomtypes_and_connectivity_fromsmilescode(std::string const& text);
+    // Checks s against the atom's label followed by a hydrogen count (Wm01::Ferror 20 for an ion,
+    // 19 and type 15 for a text that is not the label).
+    void Atomstringanalysis(int16_t atom, std::string const& s);
+
+private:
+    void Read_chain(int16_t start, int16_t& endpos, int16_t prev, int16_t& cur, std::string const& text,
+                    int16_t& errpos, int depth);
 };
 
 class CDrawAction : public CMolUnit {
