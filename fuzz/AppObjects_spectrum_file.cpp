@@ -14,6 +14,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    // A few kilobytes can declare millions of points; a lower limit keeps each run short while
+    // the limit's own checks stay on every path.
+    static const bool limited = (SetMaxSpectrumPoints(1 << 16), true);
+    (void)limited;
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     SpectrumFileReader reader;
     if (!reader.ReadFromMemory(bytes)) {
@@ -29,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fuzzkit::Check(!reader.ErrorString().empty());
             continue;
         }
-        fuzzkit::Check(spectrum->GetCount() >= 1 && spectrum->GetCount() <= kMaxSpectrumPoints);
+        fuzzkit::Check(spectrum->GetCount() >= 1 && spectrum->GetCount() <= MaxSpectrumPoints());
         fuzzkit::Check(!(spectrum->GetStep() < 0));
         for (const SpectrumPeak& peak : spectrum->GetPeaks())
             fuzzkit::Check(std::isnan(peak.low) || std::isnan(peak.high) || peak.low <= peak.high);

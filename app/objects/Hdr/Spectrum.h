@@ -33,6 +33,10 @@ enum SpectrumYUnits : std::int32_t {
 // The most points a reader of outside data gives one spectrum: far above what instruments
 // record, low enough that a file claiming billions of points cannot exhaust memory.
 inline constexpr std::int32_t kMaxSpectrumPoints = 4 << 20;
+// The limit the readers apply: kMaxSpectrumPoints, unless a harness lowers it to keep each of its
+// many runs short.
+std::int32_t MaxSpectrumPoints();
+void SetMaxSpectrumPoints(std::int32_t limit);
 
 // The abscissa extent of one peak, always low <= high.
 class SpectrumPeak {

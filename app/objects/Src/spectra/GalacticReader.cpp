@@ -137,7 +137,7 @@ std::unique_ptr<Spectrum> Galactic::ReadOldFormat()
     const float points = Single(m_data + 4);
     const float first = Single(m_data + 8);
     const float last = Single(m_data + 12);
-    if (!(points >= 0.5f && points < static_cast<float>(kMaxSpectrumPoints) + 0.5f)) {
+    if (!(points >= 0.5f && points < static_cast<float>(MaxSpectrumPoints()) + 0.5f)) {
         m_error = kBadCount;
         return nullptr;
     }
@@ -249,7 +249,7 @@ std::unique_ptr<Spectrum> Galactic::ReadNewFormat(long index)
     const auto count = static_cast<std::int32_t>(Long(m_data + 4));
     const double first = Double(m_data + 8);
     const double last = Double(m_data + 16);
-    if (count < 1 || count > kMaxSpectrumPoints) {
+    if (count < 1 || count > MaxSpectrumPoints()) {
         m_error = kBadCount;
         return nullptr;
     }

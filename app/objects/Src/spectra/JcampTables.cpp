@@ -205,7 +205,7 @@ struct Axis {
 
 bool MakeAxis(long count, double first, double last, Axis& axis)
 {
-    if (count < 1 || count > kMaxSpectrumPoints || !std::isfinite(first) || !std::isfinite(last))
+    if (count < 1 || count > MaxSpectrumPoints() || !std::isfinite(first) || !std::isfinite(last))
         return false;
     axis.count = static_cast<std::int32_t>(count);
     axis.first = first;

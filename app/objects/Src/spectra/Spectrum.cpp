@@ -3,6 +3,17 @@
 #include <algorithm>
 #include <utility>
 
+namespace {
+std::int32_t g_maxSpectrumPoints = kMaxSpectrumPoints;
+}
+
+std::int32_t MaxSpectrumPoints() { return g_maxSpectrumPoints; }
+
+void SetMaxSpectrumPoints(std::int32_t limit)
+{
+    g_maxSpectrumPoints = std::clamp<std::int32_t>(limit, 1, kMaxSpectrumPoints);
+}
+
 SpectrumPeak::SpectrumPeak(double a, double b)
     : low(std::min(a, b))
     , high(std::max(a, b))
