@@ -14,6 +14,7 @@
 #include "ZvDocumentIOService.h"
 #include "ZvSelection.h"
 #include "ZvServices.h"
+#include "qkGeometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -76,16 +77,6 @@ std::vector<Point> Flatten(const ZVGraphicShape::Outline& outline)
         }
     }
     return line;
-}
-
-double SegmentDistance(const Point& p, const Point& a, const Point& b)
-{
-    const double dx = b.x - a.x;
-    const double dy = b.y - a.y;
-    const double l2 = dx * dx + dy * dy;
-    double t = l2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / l2 : 0;
-    t = std::clamp(t, 0.0, 1.0);
-    return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
 }
 
 bool Inside(const Point& p, const std::vector<Point>& polygon)
@@ -423,7 +414,7 @@ bool ZVGraphicShape::NearShape(const Point& point) const
         if (line.size() > 2 && outline.closed && HitsInterior(outline) && Inside(point, line))
             return true;
         for (std::size_t i = 0; i + 1 < line.size(); ++i)
-            if (SegmentDistance(point, line[i], line[i + 1]) <= tolerance)
+            if (qk::DistToLineSegment2D(point, line[i], line[i + 1]) <= tolerance)
                 return true;
     }
     return false;

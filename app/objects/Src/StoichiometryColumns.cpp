@@ -16,6 +16,7 @@
 #include "ZvSelection.h"
 
 #include "ZVXDrawingSettings.h"
+#include "qkGeometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,17 +30,8 @@ bool Inside(const qk::RectTemplate<double>& r, const qk::PointTemplate3D<double>
     return r.left - kSlack <= p.x && p.x < r.right + kSlack && r.top - kSlack <= p.y && p.y < r.bottom + kSlack;
 }
 
-// The squared distance from the point to the infinite line through a and b (to a when they meet).
-double DistSquaredToLine(const qk::PointTemplate3D<double>& p, double ax, double ay, double bx, double by)
-{
-    const double dx = bx - ax;
-    const double dy = by - ay;
-    const double length2 = dx * dx + dy * dy;
-    if (length2 == 0)
-        return (p.x - ax) * (p.x - ax) + (p.y - ay) * (p.y - ay);
-    const double cross = (p.x - ax) * dy - (p.y - ay) * dx;
-    return cross * cross / length2;
-}
+// A corner of a cell rectangle as a point for the plane distances.
+qk::PointTemplate3D<double> Corner(double x, double y) { return qk::PointTemplate3D<double>(x, y, 0); }
 
 }  // namespace
 
@@ -371,13 +363,13 @@ int CReactionComponent::GetSubIndexOfHit(const Point& point) const
             continue;
         const Rect& r = cell->m_bounds;
         int edge = 0;
-        if (DistSquaredToLine(point, r.right, r.top, r.right, r.bottom) <= t2)
+        if (qk::DistSquaredToLine2D(point, Corner(r.right, r.top), Corner(r.right, r.bottom)) <= t2)
             edge = 2;
-        else if (DistSquaredToLine(point, r.left, r.top, r.right, r.top) <= t2)
+        else if (qk::DistSquaredToLine2D(point, Corner(r.left, r.top), Corner(r.right, r.top)) <= t2)
             edge = 1;
-        else if (DistSquaredToLine(point, r.left, r.top, r.left, r.bottom) <= t2)
+        else if (qk::DistSquaredToLine2D(point, Corner(r.left, r.top), Corner(r.left, r.bottom)) <= t2)
             edge = 8;
-        else if (DistSquaredToLine(point, r.left, r.bottom, r.right, r.bottom) <= t2)
+        else if (qk::DistSquaredToLine2D(point, Corner(r.left, r.bottom), Corner(r.right, r.bottom)) <= t2)
             edge = 4;
         result = StoichiometryCellID(type, m_index) + edge;
     }

@@ -32,11 +32,11 @@ inline int16_t AddMolecule(CBaseFunc& m, std::initializer_list<AtomSpec> atoms)
     int16_t const first = static_cast<int16_t>(m.NumberOfAtoms + 1);
     m.Newatom(static_cast<int16_t>(atoms.size()));
     int16_t i = first;
-    for (AtomSpec const& spec : atoms) {
+    for (AtomSpec const& wanted : atoms) {
         AtomRecord& r = m.Atom(i++);
-        r.Element = spec.element;
-        r.AtomType = spec.type;
-        r.Label = spec.label;
+        r.Element = wanted.element;
+        r.AtomType = wanted.type;
+        r.Label = wanted.label;
     }
     ++m.NumberOfMolecules;
     (*m.MoleculeEnds)[static_cast<size_t>(m.NumberOfMolecules)] = m.NumberOfAtoms;
