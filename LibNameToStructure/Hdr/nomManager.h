@@ -1,0 +1,47 @@
+#pragma once
+// The name engine: the lexicon with its two typo maps, the name clean-up, the segment parsers,
+// the parse driver and the typo-correcting parse.
+
+#include "nomLexicon.h"
+
+#include <iosfwd>
+#include <map>
+#include <string>
+#include <vector>
+
+class vrMolecule;
+
+class nomManager {
+public:
+    nomManager();
+    nomManager(const nomManager&) = delete;
+    nomManager& operator=(const nomManager&) = delete;
+    ~nomManager();
+
+    bool LoadLexiconFromBinaryFile(const char* path);
+    bool IsLoaded() const { return !lexicon.IsEmpty(); }
+
+    vrMolecule* NameToMolecule(const std::string& name, std::string& cleanedName, std::string& message, bool cleanUp,
+                               bool verbose, bool lenient, bool* ambiguous);
+    vrMolecule* NameToMoleculeCorrectingTypos(const std::string& name, std::vector<std::string>& corrections,
+                                              std::string& message, bool cleanUp, bool verbose, int minimumLength,
+                                              std::ostream* log, bool* ambiguous);
+    vrMolecule* NameCleanedToMolecule(const std::string& name, std::string& message, bool cleanUp, bool verbose,
+                                      bool lenient, bool* ambiguous);
+
+    Segment ParseSegmentWithoutParens(const char* text, int start);
+    Segment ParseSegmentAtDelims(const char* text, int start);
+    Segment ParseSegmentWithPossibleParens(const char* text, int start, bool passOn, bool polymer);
+
+    void FixTypos(std::string& workingName, std::string& cleanedName) const;
+    void FixTypoLikeStrings(std::string& workingName) const;
+    void Uninvert(std::string& workingName) const;
+
+    Lexicon lexicon;
+    std::map<std::string, std::string> typos;
+    std::map<std::string, std::string> typoLikeStrings;
+};
+
+// Small routines the passes share.
+int LCM(int a, int b);
+void AdjustSetForDeletedMember(vrSet& set, int deleted);

@@ -1,0 +1,634 @@
+// Segment parsing: the name's text cut into a token list.
+#include "ChemNameException.h"
+#include "nomManager.h"
+
+#include "qkCharUtils.h"
+#include "vrAtom.h"
+
+#include <cctype>
+#include <cstring>
+#include <string>
+
+namespace {
+
+bool IsLetter(char c)
+{
+    return std::isalpha(static_cast<unsigned char>(c)) != 0;
+}
+
+bool IsDigit(char c)
+{
+    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
+
+bool IsSpace(char c)
+{
+    return std::isspace(static_cast<unsigned char>(c)) != 0;
+}
+
+bool IsWordDelimiter(char c)
+{
+    return c != '\0' && std::strchr("-_/|:;,.^#~&\n\r\t ", c) != nullptr;
+}
+
+bool IsDelimiterOrBracket(char c)
+{
+    return IsWordDelimiter(c) || (c != '\0' && std::strchr("(){}[]", c) != nullptr);
+}
+
+// Where a growing unknown word stops.
+bool IsStopChar(char c)
+{
+    return c == '\0' || std::strchr("(){}[]-_/|:;,.^#~&\n\r\t 0123456789'\"*", c) != nullptr;
+}
+
+bool IsVowel(char c)
+{
+    return c != '\0' && std::strchr("aeiouAEIOU", c) != nullptr;
+}
+
+bool IsVowelOrY(char c)
+{
+    return c != '\0' && std::strchr("aeiouyAEIOUY", c) != nullptr;
+}
+
+bool BeginsWithLetter(const std::string& text)
+{
+    return !text.empty() && IsLetter(text[0]);
+}
+
+bool IsUnknownOrOrdinal(const LigandNode* node)
+{
+    return node && node->IsUnknownOrOrdinal();
+}
+
+bool IsDigitLed(const LigandNode* node)
+{
+    return IsUnknownOrOrdinal(node) && node->BeginsWithDigit();
+}
+
+bool IsPrefixOtherThanMultiplier(const nomToken* t)
+{
+    return t->type == kTypePrefix && t->subtype != kSubPermult && t->subtype != kSubRingmult;
+}
+
+void MakeIsotopeMarker(LigandNode* node)
+{
+    node->type = kTypeIsotope;
+    node->subtype = node->name == "d" ? kSubDeutero : kSubTritio;
+}
+
+// After a "t" marker, a "d" reached over digit-led locants is deuterium too.
+void MarkEarlierDeuterium(LigandNode* node)
+{
+    for (LigandNode* n = node->prev; n; n = n->prev) {
+        if (IsDigitLed(n))
+            continue;
+        if (IsUnknownOrOrdinal(n) && n->name == "d")
+            MakeIsotopeMarker(n);
+        return;
+    }
+}
+
+// A plural "s" after a word that makes a family of compounds.
+bool CouldBeFamily(const char* after, const nomToken& token, const Segment& list)
+{
+    if (after[0] != 's' || IsLetter(after[1]))
+        return false;
+    if (token.type == kTypeSuffix || token.type == kTypeChargegiver || token.type == kTypeEnderaminoacid) {
+        for (const LigandNode* n = list.first; n; n = n->next)
+            if (n->HasAtoms() || IsPrefixOtherThanMultiplier(n))
+                return true;
+        return false;
+    }
+    return token.HasAtoms() || token.type == kTypeYlene || token.type == kTypeOrganometallicanion
+        || token.type == kTypeEndersugar || token.type == kTypeEndercyanic || token.type == kTypeStructsugarender;
+}
+
+bool IsPreferredStopOrNotHandled(Lexicon& lexicon, const std::string& text)
+{
+    if (text.empty() || !lexicon.IsKey(text))
+        return false;
+    const nomToken* t = lexicon.LookForFirstLigand(text);
+    return t && (t->type == kTypeStopword || t->type == kTypeNotthisversion);
+}
+
+// The list's nodes are deleted when an error passes through the parser.
+class NodeGuard {
+public:
+    explicit NodeGuard(Segment& list)
+        : mList(list)
+    {
+    }
+    ~NodeGuard()
+    {
+        if (!mReleased)
+            mList.DeleteAll();
+    }
+    void Release() { mReleased = true; }
+
+private:
+    Segment& mList;
+    bool mReleased = false;
+};
+
+}  // namespace
+
+Segment nomManager::ParseSegmentAtDelims(const char* text, int start)
+{
+    if (qk::CloseForFirstParen(text))
+        throw ChemNameException("Missing opening parenthesis", 0);
+    Segment list(&lexicon);
+    NodeGuard guard(list);
+    const char* p = text + start;
+    while (true) {
+        while (*p && IsDelimiterOrBracket(*p))
+            ++p;
+        if (!*p)
+            break;
+        const char delimBefore = p == text ? '(' : (IsSpace(p[-1]) ? ' ' : 'a');
+        const char* end = p;
+        while (*end && !IsDelimiterOrBracket(*end))
+            ++end;
+        const std::string word(p, end);
+        LigandNode* node = nullptr;
+        if (word.size() < 3 || !lexicon.IsKey(word))
+            node = new LigandNode(word, kTypeUnknown, kSubUnknown);
+        else
+            node = new LigandNode(*lexicon.LookForFirstLigand(word));
+        node->delimBefore = delimBefore;
+        list.Append(node);
+        node->delimAfter = *end;
+        p = end;
+    }
+    guard.Release();
+    return list;
+}
+
+Segment nomManager::ParseSegmentWithoutParens(const char* text, int start)
+{
+    if (qk::CloseForFirstParen(text))
+        throw ChemNameException("Missing opening parenthesis", 0);
+    Segment list(&lexicon);
+    if (std::strcmp(text, "-") == 0) {
+        list.stereo.emplace_back("-", 1, "");
+        return list;
+    }
+    NodeGuard guard(list);
+    const std::string s(text);
+    const size_t n = s.size();
+    size_t p = std::min(static_cast<size_t>(std::max(start, 0)), n);
+    Lexicon::Path path;
+    LigandNode* prev = nullptr;
+    auto at = [&s, n](size_t i) { return i < n ? s[i] : '\0'; };
+
+    while (p < n) {
+        char delim = 'a';
+        const nomToken* token = nullptr;
+        bool fromPath = false;
+        if (path.empty()) {
+            const size_t skippedFrom = p;
+            while (p < n && IsWordDelimiter(s[p]))
+                ++p;
+            if (p > skippedFrom) {
+                if (prev && (prev->name == "d" || prev->name == "t") && s[skippedFrom] == ' ' && skippedFrom >= 2
+                    && s[skippedFrom - 2] == '-')
+                    MakeIsotopeMarker(prev);
+                prev = nullptr;
+            }
+            if (p >= n)
+                break;
+            if (p == 0)
+                delim = '(';
+            else if (IsSpace(s[p - 1]))
+                delim = ' ';
+            else if (s[p - 1] == ':' && IsDigit(s[p]))
+                delim = ':';
+            token = lexicon.LookUpToken(s.substr(p), path, nullptr, 0);
+        } else {
+            // The rest of the word was cut with the previous word.
+            fromPath = true;
+            token = path.back();
+            path.pop_back();
+        }
+
+        // Readings that cannot stand here.
+        bool droppedRoman = false;
+        size_t romanLength = 0;
+        if (token && token->type == kTypeHydroh && !(delim == 'a' && IsDigitLed(prev)))
+            token = lexicon.LookForNextLigand(token);
+        if (token && token->type == kTypeNotthisversion
+            && (token->subtype == kSubEquipment || token->subtype == kSubBiological) && delim == 'a')
+            token = lexicon.LookForNextLigand(token);
+        if (token && token->type == kTypeSequence && fromPath)
+            token = lexicon.LookForNextLigand(token);
+        if (token && token->type == kTypeOrdinal && BeginsWithLetter(token->name) && IsUnknownOrOrdinal(prev))
+            token = nullptr;
+        if (token && token->type == kTypeStopword && token->subtype == kSubToend && BeginsWithLetter(token->name)
+            && IsUnknownOrOrdinal(prev) && !prev->name.empty() && IsLetter(prev->name.back()))
+            token = nullptr;
+        if (token && token->type == kTypeAcid && token->subtype == kSubAte && delim != 'a' && path.empty())
+            token = nullptr;
+        if (token && prev && prev->type == kTypeUnknown) {
+            if (token->type == kTypeRoman) {
+                droppedRoman = true;
+                romanLength = token->name.size();
+                token = nullptr;
+            } else if ((token->type == kTypeEndersugar || token->type == kTypeStructsugarender)
+                       && token->subtype == kSubAr) {
+                token = nullptr;
+            } else if (token->type != kTypeStopword && token->type != kTypeNotthisversion
+                       && BeginsWithLetter(token->name) && p > 0 && IsLetter(s[p - 1])
+                       && BeginsWithLetter(prev->name)) {
+                token = nullptr;
+            }
+        }
+
+        LigandNode* current = nullptr;
+        if (!token) {
+            // A character no word covers.
+            const char c = s[p];
+            LigandNode* receiver = nullptr;
+            size_t taken = 1;
+            if (IsDigitLed(prev) && prev->subtype != kSubNatarrow && c == 'l' && IsDigit(at(p + 1))) {
+                current = new LigandNode("l", kTypeLambda, kSubUnknown);
+                current->delimBefore = delim;
+                list.Append(current);
+                receiver = current;
+            } else if (IsUnknownOrOrdinal(prev) && prev->subtype != kSubNatarrow
+                       && !((prev->name == "d" || prev->name == "l") && IsDigit(c))
+                       && !(prev->BeginsWithDigit() && !prev->name.empty() && prev->name.back() == '\''
+                            && IsDigit(c))) {
+                if (droppedRoman) {
+                    taken = std::min(romanLength, n - p);
+                    prev->name += s.substr(p, taken);
+                } else {
+                    prev->name += c;
+                }
+                const std::string& t = prev->name;
+                if (c == 'a' && at(p + 1) != 'l' && t.size() >= 3 && IsDigit(t[t.size() - 3]) && t[t.size() - 2] == '\''
+                    && t.back() == 'a')
+                    std::swap(prev->name[t.size() - 2], prev->name[t.size() - 1]);
+                current = prev;
+                receiver = prev;
+            } else {
+                if (prev && (prev->name == "d" || prev->name == "t") && IsDigit(c) && p > 0
+                    && s[p - 1] == prev->name[0]) {
+                    MakeIsotopeMarker(prev);
+                    if (prev->name == "t")
+                        MarkEarlierDeuterium(prev);
+                }
+                if (IsUnknownOrOrdinal(prev) && prev->name == "l" && IsDigit(c))
+                    prev->type = kTypeLambda;
+                current = new LigandNode(std::string(1, c), kTypeUnknown, kSubUnknown);
+                current->delimBefore = delim;
+                list.Append(current);
+                receiver = current;
+            }
+            size_t q = p + taken;
+            const char lastTaken = s[q - 1];
+            if (!IsStopChar(lastTaken) && !receiver->name.empty() && !IsStopChar(receiver->name[0])) {
+                // An unknown word runs on until the rest of its run is a stop word.
+                while (q < n && !IsStopChar(s[q])) {
+                    size_t e = q;
+                    while (e < n && !IsStopChar(s[e]))
+                        ++e;
+                    if (IsPreferredStopOrNotHandled(lexicon, s.substr(q, e - q)))
+                        break;
+                    receiver->name += s[q];
+                    ++q;
+                }
+            }
+            path.clear();
+            p = q;
+        } else {
+            const size_t tokenEnd = p + token->name.size();
+            const std::string after = tokenEnd < n ? s.substr(tokenEnd) : std::string();
+            const char* rest = after.c_str();
+            if ((prev && (prev->IsGreek() || IsDigitLed(prev)) && token->name == "s")
+                || (IsUnknownOrOrdinal(prev) && !prev->BeginsWithDigit() && !prev->name.empty()
+                    && prev->name[0] != '<' && prev->name[0] != '>' && token->type == kTypeStopword
+                    && token->subtype == kSubPercent && !IsDigit(token->name.empty() ? '\0' : token->name[0]))) {
+                prev->name += token->name;
+                current = prev;
+                p = std::min(tokenEnd, n);
+            } else {
+                auto* node = new LigandNode(*token);
+                try {
+                    const char nextPathFirst = path.empty() || path.back()->name.empty() ? '\0' : path.back()->name[0];
+                    if ((node->type == kTypeDeriveracid || node->type == kTypeLoveracid) && rest[0] == 'o'
+                        && nextPathFirst != 'o')
+                        node->name += 'o';
+                    else if (node->type == kTypeOpfuser && rest[0] == 'o' && !node->name.empty()
+                             && !IsVowel(node->name.back()) && nextPathFirst != 'o')
+                        node->name += 'o';
+                    const std::string afterNode = p + node->name.size() < n ? s.substr(p + node->name.size()) : "";
+                    if (CouldBeFamily(afterNode.c_str(), *node, list)) {
+                        node->name += 's';
+                        node->type = kTypeNotthisversion;
+                        node->subtype = kSubFamily;
+                    } else {
+                        const char letter = afterNode.empty() ? '\0' : afterNode[0];
+                        const bool marks = node->equalsMark || node->aneMark || node->tildeMark;
+                        const bool eReader = !node->equalsMark && !node->tildeMark && node->subtype != kSubAminoacid
+                            && ((node->type == kTypeRoot && node->subtype != kSubNonmetal)
+                                || node->type == kTypeLoveracid || node->type == kTypeOpfuser
+                                || node->type == kTypeBuildable);
+                        if (((letter == 'a' && marks) || (letter == 'e' && eReader)) && node->name.size() >= 3
+                            && !IsVowelOrY(node->name.back()) && nextPathFirst != letter) {
+                            if (letter == 'e' && node->type == kTypeOpfuser) {
+                                if (const nomToken* nextReading = lexicon.LookForNextLigand(node)) {
+                                    auto* replacement = new LigandNode(*nextReading);
+                                    delete node;
+                                    node = replacement;
+                                }
+                                node->type = kTypeRoot;
+                                if (node->subtype != kSubMonofunc && node->subtype != kSubPhenanthroline)
+                                    node->subtype = kSubRoot;
+                            }
+                            node->name += letter;
+                            const std::string afterLetter =
+                                p + node->name.size() < n ? s.substr(p + node->name.size()) : "";
+                            if (CouldBeFamily(afterLetter.c_str(), *node, list)) {
+                                node->name += 's';
+                                node->type = kTypeNotthisversion;
+                                node->subtype = kSubFamily;
+                            }
+                        }
+                    }
+                    if (node->subtype == kSubSetvalence) {
+                        node->subtype = kSubRoot;
+                        node->value = node->HasAtoms() ? node->mol.GetAtom(0)->GetCharge() : 0;
+                    }
+                    if (node->type == kTypeStopword && node->subtype == kSubPercent && !node->BeginsWithDigit()) {
+                        LigandNode* last = list.LastChunkOf();
+                        const bool beforeOk = last
+                            && (IsDigitLed(last)
+                                || (!last->name.empty() && (last->name[0] == '<' || last->name[0] == '>')));
+                        if (!beforeOk && !(last && lexicon.IsKey(last->name + node->name))) {
+                            node->type = kTypeUnknown;
+                            node->subtype = kSubUnknown;
+                        }
+                    }
+                    node->delimBefore = (node->type == kTypeCounterion
+                                         && (node->subtype == kSubOxide || node->subtype == kSubIonable))
+                        ? ' '
+                        : delim;
+                } catch (...) {
+                    delete node;
+                    throw;
+                }
+                const size_t taken = node->name.size();
+                list.Append(node);
+                current = node;
+                p = std::min(p + taken, n);
+            }
+        }
+
+        // Neighbour rules once the node stands.
+        if (current) {
+            LigandNode* before = current->prev;
+            if (before && current->delimBefore == ' '
+                && ((before->type == kTypeInfix
+                     && (current->type == kTypeCounterion || current->subtype == kSubCounterion))
+                    || IsPrefixOtherThanMultiplier(before)
+                    || (before->type == kTypeTert && current->type != kTypeNotthisversion)))
+                current->delimBefore = 'a';
+            if (before && before->type == kTypeYlene && current->name == "glycol"
+                && !std::isalnum(static_cast<unsigned char>(at(p)))) {
+                while (current->type != kTypeUnknown && current->type != kTypeOrdinal && current->type != kTypeGlycol)
+                    current = list.ReplaceWithNextLexName(current);
+                current->delimBefore = 'a';
+            }
+            if (current->type == kTypePrefix && current->subtype == kSubRingmult && IsSpace(at(p)))
+                current = list.ReplaceWithNextLexName(current);
+            current->delimAfter = IsLetter(at(p)) ? 'a' : '-';
+            prev = current;
+        }
+    }
+
+    if (n >= 2 && s[n - 2] == '-') {
+        LigandNode* last = list.LastChunkOf();
+        if (IsUnknownOrOrdinal(last) && (last->name == "d" || last->name == "t")) {
+            const bool tritium = last->name == "t";
+            MakeIsotopeMarker(last);
+            if (tritium)
+                MarkEarlierDeuterium(last);
+        }
+    }
+    guard.Release();
+    return list;
+}
+
+Segment nomManager::ParseSegmentWithPossibleParens(const char* text, int start, bool passOn, bool polymer)
+{
+    (void)passOn;
+    (void)polymer;
+    Segment result(&lexicon);
+    NodeGuard guard(result);
+    const std::string s(text);
+    size_t pos = std::min(static_cast<size_t>(std::max(start, 0)), s.size());
+    bool spacePending = false;
+
+    auto join = [&](Segment& part, bool beforeBracket) {
+        if (beforeBracket) {
+            bool hasStopword = false;
+            for (const LigandNode* n = part.first; n; n = n->next)
+                hasStopword = hasStopword || n->type == kTypeStopword;
+            if (!hasStopword)
+                part.RecognizeNotThisVersion(false);
+        }
+        if (spacePending && part.first) {
+            part.first->delimBefore = ' ';
+            spacePending = false;
+        }
+        LigandNode* last = result.LastChunkOf();
+        LigandNode* head = part.first;
+        if (head && last && head->name.size() == 1 && std::strchr("rsez", head->name[0]) && !last->name.empty()
+            && (IsDigit(last->name.back()) || last->name.back() == '\'')) {
+            last->name += head->name;
+            part.DeleteNode(head, true);
+            if (!beforeBracket && last->subtype == kSubClosed && IsDigitLed(last) && IsUnknownOrOrdinal(last->prev)) {
+                last->prev->name += last->name;
+                result.DeleteNode(last, true);
+            }
+        }
+        result.AppendSegment(part);
+    };
+
+    while (pos < s.size()) {
+        const char* open = qk::StartOfFirstParen(s.c_str() + pos);
+        if (!open) {
+            Segment rest = ParseSegmentWithoutParens(s.c_str() + pos, 0);
+            TempSegment restOwner(rest);
+            join(restOwner, false);
+            break;
+        }
+        const size_t openPos = static_cast<size_t>(open - s.c_str());
+        const std::string before = s.substr(pos, openPos - pos);
+        if (!before.empty() && before != "-") {
+            Segment part = ParseSegmentWithoutParens(before.c_str(), 0);
+            TempSegment partOwner(part);
+            join(partOwner, true);
+        }
+        if (!qk::CloseForFirstParen(s.c_str() + openPos))
+            throw ChemNameException("Missing closing parenthesis", 0);
+        result.FuseMultiChunks();
+        // Bracket groups need the merging passes before they can join the list.
+        nomNotBuilt("Bracket groups");
+    }
+    guard.Release();
+    return result;
+}
+
+// ---- The parse driver
+
+namespace {
+
+bool NamesAnIon(const std::string& name)
+{
+    size_t at = name.find("ion");
+    if (at == std::string::npos)
+        return false;
+    size_t begin = at;
+    if (at >= 2 && name.compare(at - 2, 5, "anion") == 0)
+        begin = at - 2;
+    else if (at >= 3 && name.compare(at - 3, 6, "cation") == 0)
+        begin = at - 3;
+    const size_t end = at + 3;
+    const bool letterBefore = begin > 0 && IsLetter(name[begin - 1]);
+    const bool letterAfter = end < name.size() && IsLetter(name[end]);
+    return !letterBefore && !letterAfter;
+}
+
+void AppendCaution(std::string& message, const char* text)
+{
+    if (!message.empty())
+        message += '\n';
+    message += text;
+}
+
+}  // namespace
+
+vrMolecule* nomManager::NameCleanedToMolecule(const std::string& name, std::string& message, bool cleanUp,
+                                              bool verbose, bool lenient, bool* ambiguous)
+{
+    if (ambiguous)
+        *ambiguous = false;
+    TempSegment list(&lexicon);
+    vrMolecule* result = nullptr;
+    bool accepted = false;
+    bool caught = true;
+    try {
+        {
+            Segment parsed = ParseSegmentWithPossibleParens(name.c_str(), 0, true, false);
+            list.AppendSegment(parsed);
+        }
+        list.FuseMultiChunks();
+        list.NukeStopwords(!lenient);
+        list.RecognizeNotThisVersion(!lenient);
+        list.FindLongUnknowns();
+        list.DoCompoundWith();
+        list.ConsolidateChunks(false, true);
+        list.MergeImplicitEsters();
+        list.MergeStandaloneGroups();
+        list.MarkLeftoverRadicals();
+        list.DoStereo(false);
+        list.DoStereo(false);
+        list.CheckExacts();
+        list.PurgeHeldStereo();
+
+        LigandNode* f = list.first;
+        if (f && (f->IsRootLike() || f->type == kTypeInfix)) {
+            f->Dekek();
+            list.MaybeMergeIsotope(f, nullptr, false);
+            f = list.first;
+        }
+        bool acceptable = f != nullptr;
+        if (f && f->next) {
+            if (f->next->next || f->next->type != kTypeSalt)
+                acceptable = false;
+            else
+                throw ChemNameException(f->name + " " + f->next->name, 18);
+        } else if (f) {
+            if (f->multiplier != 1 || f->tildeMark || f->equalsMark || !(f->IsRootLike() || f->type == kTypeInfix)
+                || f->subtype == kSubOxime || f->subtype == kSubKetone
+                || ((f->type == kTypeRoot || f->type == kTypeLoveracid || f->type == kTypeAminoacid
+                     || f->type == kTypeReqineaminoacid || f->type == kTypeAminodiacid)
+                    && (f->subtype == kSubDiacid || f->subtype == kSubPolyacid)))
+                acceptable = false;
+        }
+        if (acceptable && cleanUp) {
+            f->value = -1;
+            f->CleanMol(true, false);
+            const int na = f->mol.GetNA();
+            if (na >= 2) {
+                const auto& p0 = f->mol.GetAtom(0)->GetPos();
+                bool allOnOnePoint = true;
+                for (int i = 1; i < na && allOnOnePoint; ++i) {
+                    const auto& pi = f->mol.GetAtom(i)->GetPos();
+                    allOnOnePoint = pi.x == p0.x && pi.y == p0.y;
+                }
+                if (allOnOnePoint)
+                    f->mol.Empty(true);
+            }
+        }
+        if (acceptable && !f->mol.IsEmpty()) {
+            if (ambiguous)
+                *ambiguous = f->arbitraryChoice;
+            result = new vrMolecule(f->mol);
+            accepted = true;
+            if (!list.stereo.empty()) {
+                std::string terms;
+                for (const StereoObj& d : list.stereo) {
+                    if (!terms.empty())
+                        terms += ", ";
+                    terms += d.locant + d.descriptor;
+                }
+                message = "Caution: Stereochemical terms discarded: " + terms;
+            }
+            if (!f->ConfirmValences())
+                AppendCaution(message, "Caution: Valence appears to be exceeded");
+            if (f->TotalCharge() != 0 && !NamesAnIon(name))
+                AppendCaution(message, "Caution: A net charge appears to be present");
+            bool radical = false;
+            for (int i = 0; i < result->GetNA() && !radical; ++i)
+                radical = result->GetAtom(i)->GetRadical() != 0;
+            if (radical && name.find("radical") == std::string::npos)
+                AppendCaution(message, "Caution: A radical appears to be present");
+        }
+        caught = false;
+    } catch (const ChemNameException& e) {
+        message = e.ErrMsg();
+    } catch (const ChemNameExceptionVerbose& e) {
+        message = verbose ? e.ErrMsg() : "failure";
+    } catch (const vrErr2& e) {
+        message = verbose ? std::string("An unexpected error occurred in vr: ") + e.what() + ">" : "failure";
+    } catch (const std::exception& e) {
+        message = verbose ? std::string("An unexpected error occurred: ") + e.what() : "failure";
+    } catch (...) {
+        message = verbose ? "Crash" : "failure";
+    }
+    if (!accepted && !caught)
+        message = "failure";
+    return result;
+}
+
+int LCM(int a, int b)
+{
+    if (a == 0 || b == 0)
+        return 0;
+    const int larger = std::max(a, b);
+    const int smaller = std::min(a, b);
+    int sum = 0;
+    do
+        sum += larger;
+    while (sum % smaller != 0);
+    return sum;
+}
+
+void AdjustSetForDeletedMember(vrSet& set, int deleted)
+{
+    set.SetMem(deleted, false);
+    set.ShiftBits(-1, deleted + 1);
+}

@@ -1,0 +1,129 @@
+// Name clean-up from the lexicon's typo maps, and the typo-correcting parse.
+#include "ChemNameException.h"
+#include "nomManager.h"
+
+#include "qkCharUtils.h"
+
+#include <cctype>
+
+namespace {
+
+using TypoMap = std::map<std::string, std::string>;
+
+struct Match {
+    const std::string* key = nullptr;
+    const std::string* replacement = nullptr;
+};
+
+// The one-character key at i, else the longest key of two or more characters that begins at i.
+Match FindTypo(const TypoMap& map, const std::string& text, size_t i, bool& single)
+{
+    single = false;
+    const auto one = map.find(std::string(1, text[i]));
+    if (one != map.end()) {
+        single = true;
+        return {&one->first, &one->second};
+    }
+    Match match;
+    if (i + 1 >= text.size())
+        return match;
+    const std::string head = text.substr(i, 2);
+    for (auto it = map.lower_bound(head); it != map.end() && it->first.compare(0, 2, head) == 0; ++it)
+        if (text.compare(i, it->first.size(), it->first) == 0)
+            match = {&it->first, &it->second};
+    return match;
+}
+
+bool IsDigitChar(char c)
+{
+    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
+
+}  // namespace
+
+void nomManager::FixTypos(std::string& working, std::string& cleaned) const
+{
+    if (working.empty())
+        return;
+    size_t offset = 0;  // cleaned position minus working position
+    while (working.size() > 2 && (working[0] == '(' || working[0] == '[' || working[0] == '{')) {
+        const char* close = qk::CloseForFirstParen(working.c_str());
+        if (!close || static_cast<size_t>(close - working.c_str()) != working.size() - 1)
+            break;
+        working = working.substr(1, working.size() - 2);
+        ++offset;
+    }
+    size_t i = 0;
+    while (i < working.size()) {
+        while (i + 2 < working.size() && IsDigitChar(working[i]) && working[i + 1] == '-'
+               && std::isspace(static_cast<unsigned char>(working[i + 2]))) {
+            working.erase(i + 2, 1);
+            ++offset;
+        }
+        bool single = false;
+        const Match match = FindTypo(typos, working, i, single);
+        if (!match.key) {
+            ++i;
+            continue;
+        }
+        const size_t length = match.key->size();
+        working.replace(i, length, *match.replacement);
+        if (i + offset <= cleaned.size())
+            cleaned.replace(i + offset, length, *match.replacement);
+        // A one-letter key whose replacement holds it again would be found without end.
+        if (single && match.replacement->find(*match.key) == std::string::npos)
+            i += 1;
+        else
+            i += std::max<size_t>(match.replacement->size(), 1);
+    }
+}
+
+void nomManager::FixTypoLikeStrings(std::string& working) const
+{
+    size_t p = working.find("<sup>");
+    while (p != std::string::npos) {
+        const size_t close = working.find("</sup>", p);
+        const size_t nextOpen = working.find("<sup>", p + 1);
+        if (close != std::string::npos && (nextOpen == std::string::npos || close < nextOpen)) {
+            const bool digitAround = p > 0 && IsDigitChar(working[p - 1]) && p + 5 < working.size()
+                && IsDigitChar(working[p + 5]);
+            if (!digitAround) {
+                working.erase(close, 6);
+                working.erase(p, 5);
+                p = working.find("<sup>", p + 1);
+                continue;
+            }
+        }
+        p = nextOpen;
+    }
+
+    // Passes until one changes nothing that could match again; the cap guards against a map
+    // whose replacements keep producing their own keys.
+    for (int pass = 0; pass < 64; ++pass) {
+        bool again = false;
+        size_t i = 0;
+        while (i < working.size()) {
+            bool single = false;
+            const Match match = FindTypo(typoLikeStrings, working, i, single);
+            if (!match.key) {
+                ++i;
+                continue;
+            }
+            if (single) {
+                working.replace(i, 1, *match.replacement);
+                const bool holdsKey = match.replacement->find(*match.key) != std::string::npos;
+                again = again || !holdsKey;
+                i += holdsKey ? std::max<size_t>(match.replacement->size(), 1) : 1;
+                continue;
+            }
+            if (*match.replacement != *match.key) {
+                working.replace(i, match.key->size(), *match.replacement);
+                if (match.replacement->find(*match.key) == std::string::npos)
+                    again = true;
+            }
+            i += std::max<size_t>(match.replacement->size(), 1);
+        }
+        if (!again)
+            break;
+    }
+}
