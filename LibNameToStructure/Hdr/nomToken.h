@@ -3,6 +3,7 @@
 // holds a token in a parse's doubly linked token list, and the list itself.
 
 #include "nomTokenTypes.h"
+#include "vrAtom.h"
 #include "vrMolecule.h"
 #include "vrObject.h"
 #include "vrSet.h"

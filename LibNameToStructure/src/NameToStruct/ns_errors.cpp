@@ -79,7 +79,4 @@ std::string ChemNameExceptionVerbose::ErrMsg() const
     return std::string(CodeText(code)) + ": " + what();
 }
 
-void nomNotBuilt(const char* step)
-{
-    throw ChemNameExceptionVerbose(std::string(step) + " is not built", 0);
-}
+void nomNotBuilt(const char* step) { throw ChemNameExceptionVerbose(std::string(step) + " is not built", 0); }

@@ -11,10 +11,7 @@ NameToStruct::NameToStruct()
 
 NameToStruct::~NameToStruct() = default;
 
-bool NameToStruct::LoadLexiconFromBinaryFile(const char* path)
-{
-    return mManager->LoadLexiconFromBinaryFile(path);
-}
+bool NameToStruct::LoadLexiconFromBinaryFile(const char* path) { return mManager->LoadLexiconFromBinaryFile(path); }
 
 vrMolecule* NameToStruct::NameToMolecule(const std::string& name, std::string& cleanedName, std::string& message,
                                          bool cleanUp, bool verbose, bool lenient, bool* ambiguous)
@@ -26,10 +23,9 @@ vrMolecule* NameToStruct::NameToMolecule(const std::string& name, std::string& c
     return mManager->NameToMolecule(name, cleanedName, message, cleanUp, verbose, lenient, ambiguous);
 }
 
-vrMolecule* NameToStruct::NameToMoleculeCorrectingTypos(const std::string& name,
-                                                        std::vector<std::string>& corrections, std::string& message,
-                                                        bool cleanUp, bool verbose, int minimumLength,
-                                                        std::ostream* log, bool* ambiguous)
+vrMolecule* NameToStruct::NameToMoleculeCorrectingTypos(const std::string& name, std::vector<std::string>& corrections,
+                                                        std::string& message, bool cleanUp, bool verbose,
+                                                        int minimumLength, std::ostream* log, bool* ambiguous)
 {
     if (!mManager->IsLoaded()) {
         message = "Lexicon must be loaded";

@@ -17,10 +17,7 @@ int ReadByte(std::istream& in)
     return c == std::char_traits<char>::eof() ? 0 : c;
 }
 
-signed char ReadSigned(std::istream& in)
-{
-    return static_cast<signed char>(ReadByte(in));
-}
+signed char ReadSigned(std::istream& in) { return static_cast<signed char>(ReadByte(in)); }
 
 // A count: a negative one (which a sound file never holds) counts as none.
 int ReadCount(std::istream& in)
@@ -49,10 +46,7 @@ void ReadAttachList(std::istream& in, BondOrderMap& list, bool full)
     }
 }
 
-bool ValidAtom(const nomToken& token, int atom)
-{
-    return atom >= 0 && atom < token.mol.GetNA();
-}
+bool ValidAtom(const nomToken& token, int atom) { return atom >= 0 && atom < token.mol.GetNA(); }
 
 // Fills the root-atom and functional-group sets of a token read in full.
 void AdjustRootAtoms(nomToken& token)
@@ -234,10 +228,7 @@ void ReadLexiconToken(std::istream& in, nomToken& token, bool full)
 
 Lexicon::Lexicon() = default;
 
-Lexicon::~Lexicon()
-{
-    Unload();
-}
+Lexicon::~Lexicon() { Unload(); }
 
 void Lexicon::Insert(std::unique_ptr<nomToken> token)
 {
@@ -245,10 +236,7 @@ void Lexicon::Insert(std::unique_ptr<nomToken> token)
     tokens.emplace_hint(tokens.upper_bound(key), key, std::move(token));
 }
 
-void Lexicon::Unload()
-{
-    tokens.clear();
-}
+void Lexicon::Unload() { tokens.clear(); }
 
 void Lexicon::LoadSingleMolecule(nomToken& token)
 {

@@ -12,30 +12,15 @@ namespace {
 // Counts candidates across all lookups, so that the clock is read on every 20th only.
 unsigned long gLookUpCalls = 0;
 
-bool IsVowelOrY(char c)
-{
-    return c != '\0' && std::strchr("aeiouyAEIOUY", c) != nullptr;
-}
+bool IsVowelOrY(char c) { return c != '\0' && std::strchr("aeiouyAEIOUY", c) != nullptr; }
 
-bool IsPlainVowel(char c)
-{
-    return c != '\0' && std::strchr("aeiou", c) != nullptr;
-}
+bool IsPlainVowel(char c) { return c != '\0' && std::strchr("aeiou", c) != nullptr; }
 
-bool IsLetter(char c)
-{
-    return std::isalpha(static_cast<unsigned char>(c)) != 0;
-}
+bool IsLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
 
-bool IsDigit(char c)
-{
-    return std::isdigit(static_cast<unsigned char>(c)) != 0;
-}
+bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 
-bool IsWordEnd(char c)
-{
-    return c == '\0' || std::strchr("-_/|:;,.^#~&\n\r\t ", c) != nullptr;
-}
+bool IsWordEnd(char c) { return c == '\0' || std::strchr("-_/|:;,.^#~&\n\r\t ", c) != nullptr; }
 
 size_t WordLength(const std::string& s)
 {
@@ -45,10 +30,7 @@ size_t WordLength(const std::string& s)
     return n;
 }
 
-char At(const std::string& s, size_t i)
-{
-    return i < s.size() ? s[i] : '\0';
-}
+char At(const std::string& s, size_t i) { return i < s.size() ? s[i] : '\0'; }
 
 bool HasType(const nomToken* t, std::initializer_list<int> types)
 {
@@ -89,13 +71,13 @@ bool RejectsPair(const nomToken* t, const nomToken* n)
         if (n->subtype == kSubAne && !t->aneMark && t->subtype != kSubAne)
             return true;
     }
-    if (!HasType(t, {kTypeSugar, kTypeEndersugar, kTypePyranose}) && (!tPrefix || n->subtype == kSubOn)
-        && HasType(n, {kTypeEndersugar, kTypePyranose, kTypeStructsugarender, kTypeMultsugar}))
+    if (!HasType(t, {kTypeSugar, kTypeEndersugar, kTypePyranose}) && (!tPrefix || n->subtype == kSubOn) &&
+        HasType(n, {kTypeEndersugar, kTypePyranose, kTypeStructsugarender, kTypeMultsugar}))
         return true;
     if (nHet && (HasType(t, {kTypeSuffix, kTypeHeterocyc, kTypeEndersugar, kTypeStructsugarender}) || tHet))
         return true;
-    if (t->subtype == kSubUnderivable && nSuffixlike && n->type != kTypeCounterion && n->type != kTypeChargegiver
-        && n->subtype != kSubCounterion)
+    if (t->subtype == kSubUnderivable && nSuffixlike && n->type != kTypeCounterion && n->type != kTypeChargegiver &&
+        n->subtype != kSubCounterion)
         return true;
     if (t->type == kTypeDeriverdiacid && !HasType(n, {kTypeAcid, kTypePart2acid, kTypeOrganometallicanion}))
         return true;
@@ -119,23 +101,23 @@ bool RejectsPair(const nomToken* t, const nomToken* n)
         return true;
     if (HasType(t, {kTypeStopword, kTypeSequence}))
         return true;
-    if (n->type == kTypeEndersugar
-        && !(HasType(t, {kTypeSugar, kTypeEndersugar, kTypePyranose, kTypeMultsugar}) || IsPrefixOtherThanMultiplier(t)))
+    if (n->type == kTypeEndersugar &&
+        !(HasType(t, {kTypeSugar, kTypeEndersugar, kTypePyranose, kTypeMultsugar}) || IsPrefixOtherThanMultiplier(t)))
         return true;
     if (n->type == kTypeNotthisversion && HasSubtype(n, {kSubEquipment, kSubBiological}))
         return true;
     if (HasType(t, {kTypeCarbeth, kTypeLoveracid}) && n->type == kTypeInfix)
         return true;
-    if (t->type == kTypeCyanic
-        && ((nSuffixlike && n->type != kTypeOrganometallicanion) || (!nSuffixlike && n->type == kTypeEnderaminoacid)))
+    if (t->type == kTypeCyanic &&
+        ((nSuffixlike && n->type != kTypeOrganometallicanion) || (!nSuffixlike && n->type == kTypeEnderaminoacid)))
         return true;
-    if (t->IsSuffixlike() && t->subtype != kSubQuinone && n->type == kTypeEnderaminoacid
-        && n->subtype != kSubSuffix && n->subtype != kSubYl)
+    if (t->IsSuffixlike() && t->subtype != kSubQuinone && n->type == kTypeEnderaminoacid && n->subtype != kSubSuffix &&
+        n->subtype != kSubYl)
         return true;
     if (t->type == kTypeMethanomaker && (nSuffixlike || HasType(n, {kTypeAcid, kTypeDeriveracid})))
         return true;
-    if ((n->type == kTypePolymer && n->subtype >= kSubCopolymeralt && n->subtype <= kSubRandom)
-        || (t->type == kTypePolymer && t->subtype >= kSubCopolymeralt && t->subtype <= kSubRandom))
+    if ((n->type == kTypePolymer && n->subtype >= kSubCopolymeralt && n->subtype <= kSubRandom) ||
+        (t->type == kTypePolymer && t->subtype >= kSubCopolymeralt && t->subtype <= kSubRandom))
         return true;
     if (n->type == kTypeStopword && n->subtype == kSubToend)
         return true;
@@ -232,8 +214,8 @@ const nomToken* Lexicon::LookUpToken(const std::string& s, Path& path, qkTimeout
     }
 }
 
-const nomToken* Lexicon::Candidate(const std::string& s, const std::string& key, const nomToken& token,
-                                   size_t wordEnd, Path& path, qkTimeout_Base* limit, int depth)
+const nomToken* Lexicon::Candidate(const std::string& s, const std::string& key, const nomToken& token, size_t wordEnd,
+                                   Path& path, qkTimeout_Base* limit, int depth)
 {
     const nomToken* t = &token;
     const size_t l0 = path.size();
@@ -243,19 +225,19 @@ const nomToken* Lexicon::Candidate(const std::string& s, const std::string& key,
     const char c = At(s, m.size());
     if (!m.empty() && !IsVowelOrY(m.back())) {
         const bool marks = t->equalsMark || t->aneMark || t->tildeMark;
-        if ((c == 'a' && marks)
-            || (c == 'e' && !t->equalsMark && !t->tildeMark && t->subtype != kSubAminoacid
-                && ((t->type == kTypeRoot && t->subtype != kSubNonmetal) || t->type == kTypeBuildable
-                    || t->type == kTypeOpfuser))
-            || (c == 'o' && HasType(t, {kTypeOpfuser, kTypeDeriveracid, kTypeLoveracid})))
+        if ((c == 'a' && marks) ||
+            (c == 'e' && !t->equalsMark && !t->tildeMark && t->subtype != kSubAminoacid &&
+             ((t->type == kTypeRoot && t->subtype != kSubNonmetal) || t->type == kTypeBuildable ||
+              t->type == kTypeOpfuser)) ||
+            (c == 'o' && HasType(t, {kTypeOpfuser, kTypeDeriveracid, kTypeLoveracid})))
             m += c;
     }
     if (At(s, m.size()) == 's' && m.size() > 1 && !IsLetter(At(s, m.size() + 1)))
         m += 's';
 
-    if (m.size() == wordEnd
-        && ((t->type != kTypeLoveracid && t->type != kTypeSugar) || t->subtype == kSubTrivial
-            || (wordEnd > 0 && s[wordEnd - 1] == 'o')))
+    if (m.size() == wordEnd &&
+        ((t->type != kTypeLoveracid && t->type != kTypeSugar) || t->subtype == kSubTrivial ||
+         (wordEnd > 0 && s[wordEnd - 1] == 'o')))
         return LookForFirstLigand(key);
     const char after = At(s, m.size());
     if (IsDigit(after) && t->subtype != kSubCopolymerco)
@@ -275,9 +257,9 @@ const nomToken* Lexicon::Candidate(const std::string& s, const std::string& key,
         if (b && b->type != kTypeNothandled) {
             if (!a || pathB.size() < path.size())
                 takeB = true;
-            else if (pathB.size() == path.size() && a->IsRootLike()
-                     && (t->type != kTypePrefix || HasSubtype(t, {kSubPermult, kSubRingmult})) && a->type == b->type
-                     && a->subtype == b->subtype)
+            else if (pathB.size() == path.size() && a->IsRootLike() &&
+                     (t->type != kTypePrefix || HasSubtype(t, {kSubPermult, kSubRingmult})) && a->type == b->type &&
+                     a->subtype == b->subtype)
                 takeB = true;
         }
         const nomToken* n = takeB ? b : a;
@@ -287,10 +269,10 @@ const nomToken* Lexicon::Candidate(const std::string& s, const std::string& key,
         const bool tSuffixOrHet = t->type == kTypeSuffix || t->type == kTypeHeterocyc || t->IsHeterocycleLike();
         if (n && n->IsHeterocycleLike() && tSuffixOrHet && EntryCount(n->name) > 1)
             n = LookForNextLigand(n);
-        if (!n
-            || (n->IsHeterocycleLike()
-                && (HasType(t, {kTypeSuffix, kTypeHeterocyc, kTypeEndersugar, kTypeStructsugarender})
-                    || t->IsHeterocycleLike()))) {
+        if (!n ||
+            (n->IsHeterocycleLike() &&
+             (HasType(t, {kTypeSuffix, kTypeHeterocyc, kTypeEndersugar, kTypeStructsugarender}) ||
+              t->IsHeterocycleLike()))) {
             if (!takeB) {
                 path.resize(l0);
                 path.insert(path.end(), pathB.begin() + static_cast<long>(std::min(l0, pathB.size())), pathB.end());
@@ -313,18 +295,18 @@ const nomToken* Lexicon::CheckFollowing(const std::string& s, const std::string&
                                         const nomToken& token, const nomToken* n, Path& path)
 {
     const nomToken* t = &token;
-    if (n && t->type == kTypePrefix && t->subtype != kSubKis && t->subtype != kSubRingmult && n->type != kTypePrefix
-        && !m.empty() && IsLetter(m.back()) && !IsVowelOrY(m.back()) && !n->name.empty() && IsLetter(n->name[0])
-        && !IsVowelOrY(n->name[0]))
+    if (n && t->type == kTypePrefix && t->subtype != kSubKis && t->subtype != kSubRingmult && n->type != kTypePrefix &&
+        !m.empty() && IsLetter(m.back()) && !IsVowelOrY(m.back()) && !n->name.empty() && IsLetter(n->name[0]) &&
+        !IsVowelOrY(n->name[0]))
         n = nullptr;
-    if (n && !HasType(t, {kTypeSugar, kTypeEndersugar, kTypePyranose})
-        && HasType(n, {kTypeEndersugar, kTypePyranose, kTypeStructsugarender, kTypeMultsugar})
-        && (t->type != kTypePrefix || n->subtype == kSubOn))
+    if (n && !HasType(t, {kTypeSugar, kTypeEndersugar, kTypePyranose}) &&
+        HasType(n, {kTypeEndersugar, kTypePyranose, kTypeStructsugarender, kTypeMultsugar}) &&
+        (t->type != kTypePrefix || n->subtype == kSubOn))
         n = LookForNextLigand(n);
     if (!n)
         return nullptr;
-    if (n->IsHeterocycleLike() && (t->type == kTypeSuffix || t->type == kTypeHeterocyc || t->IsHeterocycleLike())
-        && EntryCount(n->name) > 1) {
+    if (n->IsHeterocycleLike() && (t->type == kTypeSuffix || t->type == kTypeHeterocyc || t->IsHeterocycleLike()) &&
+        EntryCount(n->name) > 1) {
         n = LookForNextLigand(n);
         if (!n)
             return nullptr;

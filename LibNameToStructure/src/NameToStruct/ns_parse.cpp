@@ -11,61 +11,28 @@
 
 namespace {
 
-bool IsLetter(char c)
-{
-    return std::isalpha(static_cast<unsigned char>(c)) != 0;
-}
+bool IsLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
 
-bool IsDigit(char c)
-{
-    return std::isdigit(static_cast<unsigned char>(c)) != 0;
-}
+bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 
-bool IsSpace(char c)
-{
-    return std::isspace(static_cast<unsigned char>(c)) != 0;
-}
+bool IsSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 
-bool IsWordDelimiter(char c)
-{
-    return c != '\0' && std::strchr("-_/|:;,.^#~&\n\r\t ", c) != nullptr;
-}
+bool IsWordDelimiter(char c) { return c != '\0' && std::strchr("-_/|:;,.^#~&\n\r\t ", c) != nullptr; }
 
-bool IsDelimiterOrBracket(char c)
-{
-    return IsWordDelimiter(c) || (c != '\0' && std::strchr("(){}[]", c) != nullptr);
-}
+bool IsDelimiterOrBracket(char c) { return IsWordDelimiter(c) || (c != '\0' && std::strchr("(){}[]", c) != nullptr); }
 
 // Where a growing unknown word stops.
-bool IsStopChar(char c)
-{
-    return c == '\0' || std::strchr("(){}[]-_/|:;,.^#~&\n\r\t 0123456789'\"*", c) != nullptr;
-}
+bool IsStopChar(char c) { return c == '\0' || std::strchr("(){}[]-_/|:;,.^#~&\n\r\t 0123456789'\"*", c) != nullptr; }
 
-bool IsVowel(char c)
-{
-    return c != '\0' && std::strchr("aeiouAEIOU", c) != nullptr;
-}
+bool IsVowel(char c) { return c != '\0' && std::strchr("aeiouAEIOU", c) != nullptr; }
 
-bool IsVowelOrY(char c)
-{
-    return c != '\0' && std::strchr("aeiouyAEIOUY", c) != nullptr;
-}
+bool IsVowelOrY(char c) { return c != '\0' && std::strchr("aeiouyAEIOUY", c) != nullptr; }
 
-bool BeginsWithLetter(const std::string& text)
-{
-    return !text.empty() && IsLetter(text[0]);
-}
+bool BeginsWithLetter(const std::string& text) { return !text.empty() && IsLetter(text[0]); }
 
-bool IsUnknownOrOrdinal(const LigandNode* node)
-{
-    return node && node->IsUnknownOrOrdinal();
-}
+bool IsUnknownOrOrdinal(const LigandNode* node) { return node && node->IsUnknownOrOrdinal(); }
 
-bool IsDigitLed(const LigandNode* node)
-{
-    return IsUnknownOrOrdinal(node) && node->BeginsWithDigit();
-}
+bool IsDigitLed(const LigandNode* node) { return IsUnknownOrOrdinal(node) && node->BeginsWithDigit(); }
 
 bool IsPrefixOtherThanMultiplier(const nomToken* t)
 {
@@ -101,8 +68,8 @@ bool CouldBeFamily(const char* after, const nomToken& token, const Segment& list
                 return true;
         return false;
     }
-    return token.HasAtoms() || token.type == kTypeYlene || token.type == kTypeOrganometallicanion
-        || token.type == kTypeEndersugar || token.type == kTypeEndercyanic || token.type == kTypeStructsugarender;
+    return token.HasAtoms() || token.type == kTypeYlene || token.type == kTypeOrganometallicanion ||
+        token.type == kTypeEndersugar || token.type == kTypeEndercyanic || token.type == kTypeStructsugarender;
 }
 
 bool IsPreferredStopOrNotHandled(Lexicon& lexicon, const std::string& text)
@@ -191,8 +158,8 @@ Segment nomManager::ParseSegmentWithoutParens(const char* text, int start)
             while (p < n && IsWordDelimiter(s[p]))
                 ++p;
             if (p > skippedFrom) {
-                if (prev && (prev->name == "d" || prev->name == "t") && s[skippedFrom] == ' ' && skippedFrom >= 2
-                    && s[skippedFrom - 2] == '-')
+                if (prev && (prev->name == "d" || prev->name == "t") && s[skippedFrom] == ' ' && skippedFrom >= 2 &&
+                    s[skippedFrom - 2] == '-')
                     MakeIsotopeMarker(prev);
                 prev = nullptr;
             }
@@ -217,15 +184,15 @@ Segment nomManager::ParseSegmentWithoutParens(const char* text, int start)
         size_t romanLength = 0;
         if (token && token->type == kTypeHydroh && !(delim == 'a' && IsDigitLed(prev)))
             token = lexicon.LookForNextLigand(token);
-        if (token && token->type == kTypeNotthisversion
-            && (token->subtype == kSubEquipment || token->subtype == kSubBiological) && delim == 'a')
+        if (token && token->type == kTypeNotthisversion &&
+            (token->subtype == kSubEquipment || token->subtype == kSubBiological) && delim == 'a')
             token = lexicon.LookForNextLigand(token);
         if (token && token->type == kTypeSequence && fromPath)
             token = lexicon.LookForNextLigand(token);
         if (token && token->type == kTypeOrdinal && BeginsWithLetter(token->name) && IsUnknownOrOrdinal(prev))
             token = nullptr;
-        if (token && token->type == kTypeStopword && token->subtype == kSubToend && BeginsWithLetter(token->name)
-            && IsUnknownOrOrdinal(prev) && !prev->name.empty() && IsLetter(prev->name.back()))
+        if (token && token->type == kTypeStopword && token->subtype == kSubToend && BeginsWithLetter(token->name) &&
+            IsUnknownOrOrdinal(prev) && !prev->name.empty() && IsLetter(prev->name.back()))
             token = nullptr;
         if (token && token->type == kTypeAcid && token->subtype == kSubAte && delim != 'a' && path.empty())
             token = nullptr;
@@ -234,12 +201,11 @@ Segment nomManager::ParseSegmentWithoutParens(const char* text, int start)
                 droppedRoman = true;
                 romanLength = token->name.size();
                 token = nullptr;
-            } else if ((token->type == kTypeEndersugar || token->type == kTypeStructsugarender)
-                       && token->subtype == kSubAr) {
+            } else if ((token->type == kTypeEndersugar || token->type == kTypeStructsugarender) &&
+                       token->subtype == kSubAr) {
                 token = nullptr;
-            } else if (token->type != kTypeStopword && token->type != kTypeNotthisversion
-                       && BeginsWithLetter(token->name) && p > 0 && IsLetter(s[p - 1])
-                       && BeginsWithLetter(prev->name)) {
+            } else if (token->type != kTypeStopword && token->type != kTypeNotthisversion &&
+                       BeginsWithLetter(token->name) && p > 0 && IsLetter(s[p - 1]) && BeginsWithLetter(prev->name)) {
                 token = nullptr;
             }
         }
@@ -255,10 +221,9 @@ Segment nomManager::ParseSegmentWithoutParens(const char* text, int start)
                 current->delimBefore = delim;
                 list.Append(current);
                 receiver = current;
-            } else if (IsUnknownOrOrdinal(prev) && prev->subtype != kSubNatarrow
-                       && !((prev->name == "d" || prev->name == "l") && IsDigit(c))
-                       && !(prev->BeginsWithDigit() && !prev->name.empty() && prev->name.back() == '\''
-                            && IsDigit(c))) {
+            } else if (IsUnknownOrOrdinal(prev) && prev->subtype != kSubNatarrow &&
+                       !((prev->name == "d" || prev->name == "l") && IsDigit(c)) &&
+                       !(prev->BeginsWithDigit() && !prev->name.empty() && prev->name.back() == '\'' && IsDigit(c))) {
                 if (droppedRoman) {
                     taken = std::min(romanLength, n - p);
                     prev->name += s.substr(p, taken);
@@ -266,14 +231,14 @@ Segment nomManager::ParseSegmentWithoutParens(const char* text, int start)
                     prev->name += c;
                 }
                 const std::string& t = prev->name;
-                if (c == 'a' && at(p + 1) != 'l' && t.size() >= 3 && IsDigit(t[t.size() - 3]) && t[t.size() - 2] == '\''
-                    && t.back() == 'a')
+                if (c == 'a' && at(p + 1) != 'l' && t.size() >= 3 && IsDigit(t[t.size() - 3]) &&
+                    t[t.size() - 2] == '\'' && t.back() == 'a')
                     std::swap(prev->name[t.size() - 2], prev->name[t.size() - 1]);
                 current = prev;
                 receiver = prev;
             } else {
-                if (prev && (prev->name == "d" || prev->name == "t") && IsDigit(c) && p > 0
-                    && s[p - 1] == prev->name[0]) {
+                if (prev && (prev->name == "d" || prev->name == "t") && IsDigit(c) && p > 0 &&
+                    s[p - 1] == prev->name[0]) {
                     MakeIsotopeMarker(prev);
                     if (prev->name == "t")
                         MarkEarlierDeuterium(prev);
@@ -305,10 +270,10 @@ Segment nomManager::ParseSegmentWithoutParens(const char* text, int start)
             const size_t tokenEnd = p + token->name.size();
             const std::string after = tokenEnd < n ? s.substr(tokenEnd) : std::string();
             const char* rest = after.c_str();
-            if ((prev && (prev->IsGreek() || IsDigitLed(prev)) && token->name == "s")
-                || (IsUnknownOrOrdinal(prev) && !prev->BeginsWithDigit() && !prev->name.empty()
-                    && prev->name[0] != '<' && prev->name[0] != '>' && token->type == kTypeStopword
-                    && token->subtype == kSubPercent && !IsDigit(token->name.empty() ? '\0' : token->name[0]))) {
+            if ((prev && (prev->IsGreek() || IsDigitLed(prev)) && token->name == "s") ||
+                (IsUnknownOrOrdinal(prev) && !prev->BeginsWithDigit() && !prev->name.empty() && prev->name[0] != '<' &&
+                 prev->name[0] != '>' && token->type == kTypeStopword && token->subtype == kSubPercent &&
+                 !IsDigit(token->name.empty() ? '\0' : token->name[0]))) {
                 prev->name += token->name;
                 current = prev;
                 p = std::min(tokenEnd, n);
@@ -316,11 +281,11 @@ Segment nomManager::ParseSegmentWithoutParens(const char* text, int start)
                 auto* node = new LigandNode(*token);
                 try {
                     const char nextPathFirst = path.empty() || path.back()->name.empty() ? '\0' : path.back()->name[0];
-                    if ((node->type == kTypeDeriveracid || node->type == kTypeLoveracid) && rest[0] == 'o'
-                        && nextPathFirst != 'o')
+                    if ((node->type == kTypeDeriveracid || node->type == kTypeLoveracid) && rest[0] == 'o' &&
+                        nextPathFirst != 'o')
                         node->name += 'o';
-                    else if (node->type == kTypeOpfuser && rest[0] == 'o' && !node->name.empty()
-                             && !IsVowel(node->name.back()) && nextPathFirst != 'o')
+                    else if (node->type == kTypeOpfuser && rest[0] == 'o' && !node->name.empty() &&
+                             !IsVowel(node->name.back()) && nextPathFirst != 'o')
                         node->name += 'o';
                     const std::string afterNode = p + node->name.size() < n ? s.substr(p + node->name.size()) : "";
                     if (CouldBeFamily(afterNode.c_str(), *node, list)) {
@@ -330,12 +295,12 @@ Segment nomManager::ParseSegmentWithoutParens(const char* text, int start)
                     } else {
                         const char letter = afterNode.empty() ? '\0' : afterNode[0];
                         const bool marks = node->equalsMark || node->aneMark || node->tildeMark;
-                        const bool eReader = !node->equalsMark && !node->tildeMark && node->subtype != kSubAminoacid
-                            && ((node->type == kTypeRoot && node->subtype != kSubNonmetal)
-                                || node->type == kTypeLoveracid || node->type == kTypeOpfuser
-                                || node->type == kTypeBuildable);
-                        if (((letter == 'a' && marks) || (letter == 'e' && eReader)) && node->name.size() >= 3
-                            && !IsVowelOrY(node->name.back()) && nextPathFirst != letter) {
+                        const bool eReader = !node->equalsMark && !node->tildeMark && node->subtype != kSubAminoacid &&
+                            ((node->type == kTypeRoot && node->subtype != kSubNonmetal) ||
+                             node->type == kTypeLoveracid || node->type == kTypeOpfuser ||
+                             node->type == kTypeBuildable);
+                        if (((letter == 'a' && marks) || (letter == 'e' && eReader)) && node->name.size() >= 3 &&
+                            !IsVowelOrY(node->name.back()) && nextPathFirst != letter) {
                             if (letter == 'e' && node->type == kTypeOpfuser) {
                                 if (const nomToken* nextReading = lexicon.LookForNextLigand(node)) {
                                     auto* replacement = new LigandNode(*nextReading);
@@ -362,16 +327,16 @@ Segment nomManager::ParseSegmentWithoutParens(const char* text, int start)
                     }
                     if (node->type == kTypeStopword && node->subtype == kSubPercent && !node->BeginsWithDigit()) {
                         LigandNode* last = list.LastChunkOf();
-                        const bool beforeOk = last
-                            && (IsDigitLed(last)
-                                || (!last->name.empty() && (last->name[0] == '<' || last->name[0] == '>')));
+                        const bool beforeOk = last &&
+                            (IsDigitLed(last) ||
+                             (!last->name.empty() && (last->name[0] == '<' || last->name[0] == '>')));
                         if (!beforeOk && !(last && lexicon.IsKey(last->name + node->name))) {
                             node->type = kTypeUnknown;
                             node->subtype = kSubUnknown;
                         }
                     }
-                    node->delimBefore = (node->type == kTypeCounterion
-                                         && (node->subtype == kSubOxide || node->subtype == kSubIonable))
+                    node->delimBefore =
+                        (node->type == kTypeCounterion && (node->subtype == kSubOxide || node->subtype == kSubIonable))
                         ? ' '
                         : delim;
                 } catch (...) {
@@ -388,14 +353,14 @@ Segment nomManager::ParseSegmentWithoutParens(const char* text, int start)
         // Neighbour rules once the node stands.
         if (current) {
             LigandNode* before = current->prev;
-            if (before && current->delimBefore == ' '
-                && ((before->type == kTypeInfix
-                     && (current->type == kTypeCounterion || current->subtype == kSubCounterion))
-                    || IsPrefixOtherThanMultiplier(before)
-                    || (before->type == kTypeTert && current->type != kTypeNotthisversion)))
+            if (before && current->delimBefore == ' ' &&
+                ((before->type == kTypeInfix &&
+                  (current->type == kTypeCounterion || current->subtype == kSubCounterion)) ||
+                 IsPrefixOtherThanMultiplier(before) ||
+                 (before->type == kTypeTert && current->type != kTypeNotthisversion)))
                 current->delimBefore = 'a';
-            if (before && before->type == kTypeYlene && current->name == "glycol"
-                && !std::isalnum(static_cast<unsigned char>(at(p)))) {
+            if (before && before->type == kTypeYlene && current->name == "glycol" &&
+                !std::isalnum(static_cast<unsigned char>(at(p)))) {
                 while (current->type != kTypeUnknown && current->type != kTypeOrdinal && current->type != kTypeGlycol)
                     current = list.ReplaceWithNextLexName(current);
                 current->delimBefore = 'a';
@@ -444,8 +409,8 @@ Segment nomManager::ParseSegmentWithPossibleParens(const char* text, int start, 
         }
         LigandNode* last = result.LastChunkOf();
         LigandNode* head = part.first;
-        if (head && last && head->name.size() == 1 && std::strchr("rsez", head->name[0]) && !last->name.empty()
-            && (IsDigit(last->name.back()) || last->name.back() == '\'')) {
+        if (head && last && head->name.size() == 1 && std::strchr("rsez", head->name[0]) && !last->name.empty() &&
+            (IsDigit(last->name.back()) || last->name.back() == '\'')) {
             last->name += head->name;
             part.DeleteNode(head, true);
             if (!beforeBracket && last->subtype == kSubClosed && IsDigitLed(last) && IsUnknownOrOrdinal(last->prev)) {
@@ -510,8 +475,8 @@ void AppendCaution(std::string& message, const char* text)
 
 }  // namespace
 
-vrMolecule* nomManager::NameCleanedToMolecule(const std::string& name, std::string& message, bool cleanUp,
-                                              bool verbose, bool lenient, bool* ambiguous)
+vrMolecule* nomManager::NameCleanedToMolecule(const std::string& name, std::string& message, bool cleanUp, bool verbose,
+                                              bool lenient, bool* ambiguous)
 {
     if (ambiguous)
         *ambiguous = false;
@@ -551,11 +516,11 @@ vrMolecule* nomManager::NameCleanedToMolecule(const std::string& name, std::stri
             else
                 throw ChemNameException(f->name + " " + f->next->name, 18);
         } else if (f) {
-            if (f->multiplier != 1 || f->tildeMark || f->equalsMark || !(f->IsRootLike() || f->type == kTypeInfix)
-                || f->subtype == kSubOxime || f->subtype == kSubKetone
-                || ((f->type == kTypeRoot || f->type == kTypeLoveracid || f->type == kTypeAminoacid
-                     || f->type == kTypeReqineaminoacid || f->type == kTypeAminodiacid)
-                    && (f->subtype == kSubDiacid || f->subtype == kSubPolyacid)))
+            if (f->multiplier != 1 || f->tildeMark || f->equalsMark || !(f->IsRootLike() || f->type == kTypeInfix) ||
+                f->subtype == kSubOxime || f->subtype == kSubKetone ||
+                ((f->type == kTypeRoot || f->type == kTypeLoveracid || f->type == kTypeAminoacid ||
+                  f->type == kTypeReqineaminoacid || f->type == kTypeAminodiacid) &&
+                 (f->subtype == kSubDiacid || f->subtype == kSubPolyacid)))
                 acceptable = false;
         }
         if (acceptable && cleanUp) {

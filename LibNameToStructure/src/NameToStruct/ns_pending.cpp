@@ -4,107 +4,44 @@
 #include "ChemNameException.h"
 #include "nomToken.h"
 
-int nomToken::TotalCharge() const
-{
-    nomNotBuilt("nomToken::TotalCharge");
-}
+int nomToken::TotalCharge() const { nomNotBuilt("nomToken::TotalCharge"); }
 
-int nomToken::ZwitterionCount() const
-{
-    nomNotBuilt("nomToken::ZwitterionCount");
-}
+int nomToken::ZwitterionCount() const { nomNotBuilt("nomToken::ZwitterionCount"); }
 
-bool nomToken::HasAcidTermini(bool) const
-{
-    nomNotBuilt("nomToken::HasAcidTermini");
-}
+bool nomToken::HasAcidTermini(bool) const { nomNotBuilt("nomToken::HasAcidTermini"); }
 
-bool nomToken::IsMetallicElement() const
-{
-    nomNotBuilt("nomToken::IsMetallicElement");
-}
+bool nomToken::IsMetallicElement() const { nomNotBuilt("nomToken::IsMetallicElement"); }
 
-void nomToken::CleanMol(bool, bool)
-{
-    nomNotBuilt("nomToken::CleanMol");
-}
+void nomToken::CleanMol(bool, bool) { nomNotBuilt("nomToken::CleanMol"); }
 
-void nomToken::Dekek()
-{
-    nomNotBuilt("nomToken::Dekek");
-}
+void nomToken::Dekek() { nomNotBuilt("nomToken::Dekek"); }
 
-bool nomToken::ConfirmValences() const
-{
-    nomNotBuilt("nomToken::ConfirmValences");
-}
+bool nomToken::ConfirmValences() const { nomNotBuilt("nomToken::ConfirmValences"); }
 
-void nomToken::RemoveOmegaLocants()
-{
-    nomNotBuilt("nomToken::RemoveOmegaLocants");
-}
+void nomToken::RemoveOmegaLocants() { nomNotBuilt("nomToken::RemoveOmegaLocants"); }
 
-void Segment::FuseMultiChunks()
-{
-    nomNotBuilt("Segment::FuseMultiChunks");
-}
+void Segment::FuseMultiChunks() { nomNotBuilt("Segment::FuseMultiChunks"); }
 
-void Segment::NukeStopwords(bool)
-{
-    nomNotBuilt("Segment::NukeStopwords");
-}
+void Segment::NukeStopwords(bool) { nomNotBuilt("Segment::NukeStopwords"); }
 
-void Segment::RecognizeNotThisVersion(bool)
-{
-    nomNotBuilt("Segment::RecognizeNotThisVersion");
-}
+void Segment::RecognizeNotThisVersion(bool) { nomNotBuilt("Segment::RecognizeNotThisVersion"); }
 
-void Segment::FindLongUnknowns()
-{
-    nomNotBuilt("Segment::FindLongUnknowns");
-}
+void Segment::FindLongUnknowns() { nomNotBuilt("Segment::FindLongUnknowns"); }
 
-void Segment::DoCompoundWith()
-{
-    nomNotBuilt("Segment::DoCompoundWith");
-}
+void Segment::DoCompoundWith() { nomNotBuilt("Segment::DoCompoundWith"); }
 
-void Segment::ConsolidateChunks(bool, bool)
-{
-    nomNotBuilt("Segment::ConsolidateChunks");
-}
+void Segment::ConsolidateChunks(bool, bool) { nomNotBuilt("Segment::ConsolidateChunks"); }
 
-void Segment::MergeImplicitEsters()
-{
-    nomNotBuilt("Segment::MergeImplicitEsters");
-}
+void Segment::MergeImplicitEsters() { nomNotBuilt("Segment::MergeImplicitEsters"); }
 
-void Segment::MergeStandaloneGroups()
-{
-    nomNotBuilt("Segment::MergeStandaloneGroups");
-}
+void Segment::MergeStandaloneGroups() { nomNotBuilt("Segment::MergeStandaloneGroups"); }
 
-void Segment::MarkLeftoverRadicals()
-{
-    nomNotBuilt("Segment::MarkLeftoverRadicals");
-}
+void Segment::MarkLeftoverRadicals() { nomNotBuilt("Segment::MarkLeftoverRadicals"); }
 
-void Segment::DoStereo(bool)
-{
-    nomNotBuilt("Segment::DoStereo");
-}
+void Segment::DoStereo(bool) { nomNotBuilt("Segment::DoStereo"); }
 
-void Segment::CheckExacts()
-{
-    nomNotBuilt("Segment::CheckExacts");
-}
+void Segment::CheckExacts() { nomNotBuilt("Segment::CheckExacts"); }
 
-void Segment::PurgeHeldStereo()
-{
-    nomNotBuilt("Segment::PurgeHeldStereo");
-}
+void Segment::PurgeHeldStereo() { nomNotBuilt("Segment::PurgeHeldStereo"); }
 
-void Segment::MaybeMergeIsotope(LigandNode*, LigandNode*, bool)
-{
-    nomNotBuilt("Segment::MaybeMergeIsotope");
-}
+void Segment::MaybeMergeIsotope(LigandNode*, LigandNode*, bool) { nomNotBuilt("Segment::MaybeMergeIsotope"); }

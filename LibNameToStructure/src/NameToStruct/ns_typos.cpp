@@ -34,10 +34,7 @@ Match FindTypo(const TypoMap& map, const std::string& text, size_t i, bool& sing
     return match;
 }
 
-bool IsDigitChar(char c)
-{
-    return std::isdigit(static_cast<unsigned char>(c)) != 0;
-}
+bool IsDigitChar(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 
 }  // namespace
 
@@ -55,8 +52,8 @@ void nomManager::FixTypos(std::string& working, std::string& cleaned) const
     }
     size_t i = 0;
     while (i < working.size()) {
-        while (i + 2 < working.size() && IsDigitChar(working[i]) && working[i + 1] == '-'
-               && std::isspace(static_cast<unsigned char>(working[i + 2]))) {
+        while (i + 2 < working.size() && IsDigitChar(working[i]) && working[i + 1] == '-' &&
+               std::isspace(static_cast<unsigned char>(working[i + 2]))) {
             working.erase(i + 2, 1);
             ++offset;
         }
@@ -85,8 +82,8 @@ void nomManager::FixTypoLikeStrings(std::string& working) const
         const size_t close = working.find("</sup>", p);
         const size_t nextOpen = working.find("<sup>", p + 1);
         if (close != std::string::npos && (nextOpen == std::string::npos || close < nextOpen)) {
-            const bool digitAround = p > 0 && IsDigitChar(working[p - 1]) && p + 5 < working.size()
-                && IsDigitChar(working[p + 5]);
+            const bool digitAround =
+                p > 0 && IsDigitChar(working[p - 1]) && p + 5 < working.size() && IsDigitChar(working[p + 5]);
             if (!digitAround) {
                 working.erase(close, 6);
                 working.erase(p, 5);

@@ -12,7 +12,4 @@ vrMolecule* nomManager::NameToMoleculeCorrectingTypos(const std::string& name, s
     return nullptr;
 }
 
-void nomManager::Uninvert(std::string& working) const
-{
-    (void)working;
-}
+void nomManager::Uninvert(std::string& working) const { (void)working; }

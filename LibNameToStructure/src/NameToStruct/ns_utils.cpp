@@ -15,8 +15,8 @@ namespace {
 
 bool IsInteger(const std::string& text)
 {
-    return !text.empty()
-        && std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    return !text.empty() &&
+        std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
 }
 
 }  // namespace
@@ -96,22 +96,13 @@ int nomToken::TotalAttachIn() const
     return total;
 }
 
-void nomToken::PurgeHeldStereo() {}
+void nomToken::PurgeHeldStereo() { }
 
-bool nomToken::HasStashedLocant(const std::string&) const
-{
-    return false;
-}
+bool nomToken::HasStashedLocant(const std::string&) const { return false; }
 
-bool nomToken::HasSpaceBefore() const
-{
-    return false;
-}
+bool nomToken::HasSpaceBefore() const { return false; }
 
-int nomToken::FirstAttachOutOrder() const
-{
-    return attachOut.empty() ? 1 : attachOut.front().second;
-}
+int nomToken::FirstAttachOutOrder() const { return attachOut.empty() ? 1 : attachOut.front().second; }
 
 int nomToken::HighestAttachOutOrder() const
 {
@@ -143,26 +134,19 @@ bool nomToken::IsGreek() const
 {
     if (type != kTypeUnknown && type != kTypeOrdinal)
         return false;
-    static const char* const kGreek[] = {"a",     "b",    "g",     "d",     "e",       "alpha",
-                                         "beta",  "gamma", "delta", "epsilon", "zeta"};
+    static const char* const kGreek[] = {"a", "b", "g", "d", "e", "alpha", "beta", "gamma", "delta", "epsilon", "zeta"};
     return std::any_of(std::begin(kGreek), std::end(kGreek), [this](const char* g) { return name == g; });
 }
 
 bool nomToken::IsNonNumericOrdinal() const
 {
-    return (type == kTypeUnknown || type == kTypeOrdinal)
-        && (name.empty() || !std::isdigit(static_cast<unsigned char>(name[0])));
+    return (type == kTypeUnknown || type == kTypeOrdinal) &&
+        (name.empty() || !std::isdigit(static_cast<unsigned char>(name[0])));
 }
 
-bool nomToken::IsBridge() const
-{
-    return type == kTypeRoot && (subtype == kSubBridge || attachOut.size() >= 2);
-}
+bool nomToken::IsBridge() const { return type == kTypeRoot && (subtype == kSubBridge || attachOut.size() >= 2); }
 
-bool nomToken::IsElement() const
-{
-    return IsMetal() || (type == kTypeRoot && subtype == kSubNonmetal);
-}
+bool nomToken::IsElement() const { return IsMetal() || (type == kTypeRoot && subtype == kSubNonmetal); }
 
 bool nomToken::IsMetal() const
 {
@@ -186,13 +170,14 @@ bool nomToken::LooksLikeOrthoMetaPara(const char* text)
     if (!text)
         return false;
     static const char* const kWords[] = {"o", "ortho", "m", "meta", "p", "para"};
-    return std::any_of(std::begin(kWords), std::end(kWords), [text](const char* w) { return std::strcmp(w, text) == 0; });
+    return std::any_of(std::begin(kWords), std::end(kWords),
+                       [text](const char* w) { return std::strcmp(w, text) == 0; });
 }
 
 bool nomToken::IsRootLike() const
 {
-    return type == kTypeRoot || type == kTypeLoveracid || type == kTypeAminoacid || type == kTypeReqineaminoacid
-        || type == kTypeAminodiacid || subtype == kSubAminoacid;
+    return type == kTypeRoot || type == kTypeLoveracid || type == kTypeAminoacid || type == kTypeReqineaminoacid ||
+        type == kTypeAminodiacid || subtype == kSubAminoacid;
 }
 
 bool nomToken::IsHeterocycleLike() const
@@ -263,10 +248,7 @@ void nomToken::SetAsClosed()
         subtype = kSubClosed;
 }
 
-void nomToken::DeleteLocant(const std::string& locant)
-{
-    locants.erase(locant);
-}
+void nomToken::DeleteLocant(const std::string& locant) { locants.erase(locant); }
 
 void nomToken::AddLocant(const std::string& locant, int atom)
 {
@@ -367,10 +349,7 @@ void ForEachStashed(const LigandNode* head, F&& f)
         f(*n);
 }
 
-bool IsYlSuffix(const LigandNode& n)
-{
-    return n.type == kTypeSuffix && n.subtype == kSubYl;
-}
+bool IsYlSuffix(const LigandNode& n) { return n.type == kTypeSuffix && n.subtype == kSubYl; }
 
 }  // namespace
 
@@ -452,20 +431,11 @@ int LigandNode::ZwitterionCount() const
     return nomToken::ZwitterionCount() + std::min(positive, negative);
 }
 
-void LigandNode::PurgeHeldStereo()
-{
-    nomNotBuilt("LigandNode::PurgeHeldStereo");
-}
+void LigandNode::PurgeHeldStereo() { nomNotBuilt("LigandNode::PurgeHeldStereo"); }
 
-bool LigandNode::HasStashedLocant(const std::string&) const
-{
-    nomNotBuilt("LigandNode::HasStashedLocant");
-}
+bool LigandNode::HasStashedLocant(const std::string&) const { nomNotBuilt("LigandNode::HasStashedLocant"); }
 
-bool LigandNode::HasSpaceBefore() const
-{
-    return delimBefore == ' ';
-}
+bool LigandNode::HasSpaceBefore() const { return delimBefore == ' '; }
 
 int LigandNode::FirstAttachOutOrder() const
 {
@@ -495,10 +465,7 @@ int LigandNode::NumAcidTermini(bool flag) const
     return count;
 }
 
-bool LigandNode::BeginsWithDigit() const
-{
-    return !name.empty() && std::isdigit(static_cast<unsigned char>(name[0]));
-}
+bool LigandNode::BeginsWithDigit() const { return !name.empty() && std::isdigit(static_cast<unsigned char>(name[0])); }
 
 // ---- Segment
 
@@ -534,10 +501,7 @@ Segment& Segment::operator=(const Segment& other)
 
 Segment::~Segment() = default;
 
-TempSegment::~TempSegment()
-{
-    DeleteAll();
-}
+TempSegment::~TempSegment() { DeleteAll(); }
 
 void Segment::CopyOf(const Segment& source)
 {
@@ -617,8 +581,8 @@ void Segment::DeleteNode(LigandNode* node, bool hyphenRule)
     if (following && following->delimBefore != ' ') {
         if (node->delimBefore == ' ')
             following->delimBefore = ' ';
-        else if (hyphenRule
-                 && (node->type == kTypeUnknown || node->type == kTypeOrdinal || node->type == kTypeHydrolocant))
+        else if (hyphenRule &&
+                 (node->type == kTypeUnknown || node->type == kTypeOrdinal || node->type == kTypeHydrolocant))
             following->delimBefore = '-';
     }
     if (first == node)
@@ -680,8 +644,8 @@ bool Segment::MaybeExpandOnePrefix(LigandNode* node, bool join)
     if (!node)
         return false;
     LigandNode* prefix = node->prev;
-    if (!prefix || prefix->type != kTypePrefix || prefix->subtype == kSubPermult || prefix->subtype == kSubRingmult
-        || node->multiplier != 1 || node->explicitMultiplier)
+    if (!prefix || prefix->type != kTypePrefix || prefix->subtype == kSubPermult || prefix->subtype == kSubRingmult ||
+        node->multiplier != 1 || node->explicitMultiplier)
         return false;
     node->multiplier = prefix->value;
     if (prefix->value == 1)
