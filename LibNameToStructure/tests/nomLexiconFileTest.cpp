@@ -106,8 +106,8 @@ TEST(LexiconFileTest, FunctionalGroupMarksStopAtTheFirstGap)
     // Five carbons with +fg1, +fg2 and +fg4: atom 4 stays a root atom.
     const std::string record = Hex("01 78 | 03 03 | 01 08"
                                    "| 03 | 04 2B 66 67 31 01 | 04 2B 66 67 32 02 | 04 2B 66 67 34 04"
-                                   "| 00 | 00 | 05 06 06 06 06 06 |")
-        + Hex(kEmptyCounts) + Hex("00 00 00 00");
+                                   "| 00 | 00 | 05 06 06 06 06 06 |") +
+        Hex(kEmptyCounts) + Hex("00 00 00 00");
     nomkit::TempFile file(File("1", record, Hex("00 00")));
     nomManager engine;
     ASSERT_TRUE(engine.LoadLexiconFromBinaryFile(file.Path()));
@@ -121,8 +121,8 @@ TEST(LexiconFileTest, FunctionalGroupMarksStopAtTheFirstGap)
 
 TEST(LexiconFileTest, ZeroAtomRecordIsReadAtLoadButItsAttachListsOnlyAtFirstUse)
 {
-    nomkit::TempFile file(File("2", ZeroAtomRecord("02 79 6C", "01 00 02") + ZeroAtomRecord("02 79 6C", "00"),
-                               Hex("00 00")));
+    nomkit::TempFile file(
+        File("2", ZeroAtomRecord("02 79 6C", "01 00 02") + ZeroAtomRecord("02 79 6C", "00"), Hex("00 00")));
     nomManager engine;
     ASSERT_TRUE(engine.LoadLexiconFromBinaryFile(file.Path()));
     ASSERT_EQ(engine.lexicon.EntryCount("yl"), 2u);
@@ -177,8 +177,8 @@ TEST(LexiconFileTest, TruncatedAndOverstatedFilesLoadWithoutHanging)
 {
     // A count far beyond the records, and a record cut inside its connection table.
     const std::string record = FullRecord();
-    for (const std::string& bytes : {File("2000000000", record, ""), File("1", record.substr(0, 40), ""),
-                                     std::string("7"), std::string()}) {
+    for (const std::string& bytes :
+         {File("2000000000", record, ""), File("1", record.substr(0, 40), ""), std::string("7"), std::string()}) {
         nomkit::TempFile file(bytes);
         nomManager engine;
         EXPECT_TRUE(engine.LoadLexiconFromBinaryFile(file.Path()));

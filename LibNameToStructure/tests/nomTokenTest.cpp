@@ -64,7 +64,7 @@ TEST(nomTokenTest, PrimeMarksOfLocants)
     nomToken target("ring", kTypeRoot, kSubRoot);
     target.locants = {{"2'", 0}, {"2''", 1}};
     const nomToken primed("2'''", kTypeOrdinal, kSubOrdinal);
-    EXPECT_EQ(primed.UnPrimePartial(1, &target), "2");     // three primes removed as one run of j + 1 = 3
+    EXPECT_EQ(primed.UnPrimePartial(1, &target), "2");  // three primes removed as one run of j + 1 = 3
     EXPECT_EQ(primed.UnPrimePartial(1, nullptr), "2");
     const nomToken plain("2'", kTypeOrdinal, kSubOrdinal);
     EXPECT_EQ(plain.UnPrimePartial(1, &target), "2");
@@ -109,14 +109,10 @@ TEST_F(SegmentTest, DeletingANodeHandsItsDelimiterOn)
         char expected;
     };
     const Case cases[] = {
-        {kTypeOrdinal, 'a', 'a', true, '-'},
-        {kTypeOrdinal, ',', '(', true, '-'},
-        {kTypeHydrolocant, 'a', 'a', true, '-'},
-        {kTypeRoot, 'a', 'a', true, 'a'},
-        {kTypeRoot, ' ', 'a', false, ' '},
-        {kTypeOrdinal, ' ', 'a', true, ' '},
-        {kTypeOrdinal, 'a', ' ', true, ' '},
-        {kTypeOrdinal, 'a', 'a', false, 'a'},
+        {kTypeOrdinal, 'a', 'a', true, '-'},     {kTypeOrdinal, ',', '(', true, '-'},
+        {kTypeHydrolocant, 'a', 'a', true, '-'}, {kTypeRoot, 'a', 'a', true, 'a'},
+        {kTypeRoot, ' ', 'a', false, ' '},       {kTypeOrdinal, ' ', 'a', true, ' '},
+        {kTypeOrdinal, 'a', ' ', true, ' '},     {kTypeOrdinal, 'a', 'a', false, 'a'},
     };
     for (const Case& c : cases) {
         list.DeleteAll();
