@@ -106,19 +106,18 @@ void nomManager::FixTypoLikeStrings(std::string& working) const
                 ++i;
                 continue;
             }
-            if (single) {
-                working.replace(i, 1, *match.replacement);
-                const bool holdsKey = match.replacement->find(*match.key) != std::string::npos;
-                again = again || !holdsKey;
-                i += holdsKey ? std::max<size_t>(match.replacement->size(), 1) : 1;
+            // A replacement that holds its own key is made in the first pass only, or every
+            // later pass would grow it again.
+            const bool holdsKey = match.replacement->find(*match.key) != std::string::npos;
+            if (holdsKey && pass > 0) {
+                i += match.key->size();
                 continue;
             }
-            if (*match.replacement != *match.key) {
+            if (single || *match.replacement != *match.key) {
                 working.replace(i, match.key->size(), *match.replacement);
-                if (match.replacement->find(*match.key) == std::string::npos)
-                    again = true;
+                again = again || !holdsKey;
             }
-            i += std::max<size_t>(match.replacement->size(), 1);
+            i += single && !holdsKey ? 1 : std::max<size_t>(match.replacement->size(), 1);
         }
         if (!again)
             break;

@@ -11,5 +11,3 @@ vrMolecule* nomManager::NameToMoleculeCorrectingTypos(const std::string& name, s
     message = ChemNameExceptionVerbose("the typo-correcting search is not built", 3).ErrMsg();
     return nullptr;
 }
-
-void nomManager::Uninvert(std::string& working) const { (void)working; }
