@@ -16,7 +16,7 @@ public:
     nomManager();
     nomManager(const nomManager&) = delete;
     nomManager& operator=(const nomManager&) = delete;
-    ~nomManager();
+    virtual ~nomManager();
 
     bool LoadLexiconFromBinaryFile(const char* path);
     bool IsLoaded() const { return !lexicon.IsEmpty(); }
@@ -26,8 +26,17 @@ public:
     vrMolecule* NameToMoleculeCorrectingTypos(const std::string& name, std::vector<std::string>& corrections,
                                               std::string& message, bool cleanUp, bool verbose, int minimumLength,
                                               std::ostream* log, bool* ambiguous);
-    vrMolecule* NameCleanedToMolecule(const std::string& name, std::string& message, bool cleanUp, bool verbose,
-                                      bool lenient, bool* ambiguous);
+    // One cleaned, lower-case name through the parser and the passes. Virtual so that tests of
+    // the typo search can stand in for whole parses.
+    virtual vrMolecule* NameCleanedToMolecule(const std::string& name, std::string& message, bool cleanUp, bool verbose,
+                                              bool lenient, bool* ambiguous);
+    void ParseWithTypoCorrection(std::ostream* log, const std::string& name, std::string& workingName,
+                                 std::string& cleanedName, std::string& message, bool verbose, int start, int end,
+                                 std::map<int, int>& stretches);
+    vrMolecule* ParseWithTypoCorrectionNoParens(std::ostream* log, const std::string& name, std::string& workingName,
+                                                std::vector<std::string>& corrections, std::string& message,
+                                                bool verbose, int start, int range,
+                                                const std::map<int, int>& stretches);
 
     Segment ParseSegmentWithoutParens(const char* text, int start);
     Segment ParseSegmentAtDelims(const char* text, int start);

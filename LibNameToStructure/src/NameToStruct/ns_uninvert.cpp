@@ -11,25 +11,13 @@ namespace {
 // '@' marks a comma or hyphen-space that separates inverted segments.
 constexpr char kMark = '@';
 
-bool IsWhite(char c)
-{
-    return c == ' ' || (c >= 9 && c <= 13);
-}
+bool IsWhite(char c) { return c == ' ' || (c >= 9 && c <= 13); }
 
-bool IsLetter(char c)
-{
-    return std::isalpha(static_cast<unsigned char>(c)) != 0;
-}
+bool IsLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
 
-bool IsDigit(char c)
-{
-    return std::isdigit(static_cast<unsigned char>(c)) != 0;
-}
+bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 
-bool InSet(char c, const char* set)
-{
-    return c != '\0' && std::strchr(set, c) != nullptr;
-}
+bool InSet(char c, const char* set) { return c != '\0' && std::strchr(set, c) != nullptr; }
 
 bool EndsWith(const std::string& text, const std::string& tail)
 {
@@ -58,7 +46,8 @@ public:
     bool EndsAt(long p, const char* word) const
     {
         const long n = static_cast<long>(std::strlen(word));
-        return p - n + 1 >= 0 && p < Size() && t.compare(static_cast<size_t>(p - n + 1), static_cast<size_t>(n), word) == 0;
+        return p - n + 1 >= 0 && p < Size() &&
+            t.compare(static_cast<size_t>(p - n + 1), static_cast<size_t>(n), word) == 0;
     }
     void Set(long k, char c) { t[static_cast<size_t>(k)] = c; }
 
@@ -94,7 +83,8 @@ const std::initializer_list<const char*> kGreek = {"alpha", "beta", "gamma", "de
 
 bool IsDescriptor(const std::string& s)
 {
-    static const char* const kEndings[] = {"mercaptal", "acetal", "ketal", "ide", "one", "ing", "rod", "dry", "ed", "mm"};
+    static const char* const kEndings[] = {"mercaptal", "acetal", "ketal", "ide", "one",
+                                           "ing",       "rod",    "dry",   "ed",  "mm"};
     for (const char* e : kEndings)
         if (EndsWith(s, e))
             return true;
@@ -109,21 +99,21 @@ bool IsDescriptor(const std::string& s)
     if (s.find("mer") != std::string::npos && s.find("merc") == std::string::npos)
         return true;
     static const char* const kWords[] = {
-        "ml",        "cm",        "ppm",      "ide ",     "ed ",      "ester",    "salt",     "ate",      "ite",
-        "lacton",    "lactam",    "sulton",   "sultam",   "nitrile",  "xime",     "hydrin",   "tone",     "with",
-        "zone",      "ether",     "imine",    "amidine",  " ion",     " and ",    "poly",     "sru",      "deriv",
-        "dispers",   "hcl",       "hbr",      "radical",  "from",     "tech",     "pract",    "assay",    "porous",
-        "hydrous",   "analy",     "aerosol",  "heavy",    "medium",   "light",    "basis",    "dust",     "lump",
-        "fiber",     "needle",    "pellet",   "wire",     "foil",     "catal",    "reduc",    "granul",   "plate",
-        "protected", "absolute",  "bead",     "mesh",     "random",   "mm ",      "standard", "approx",   "for ",
-        "neutral",   "basic",     "powder",   "typic",    "sublim",   "grease",   "ize",      "stabil",   "soluble",
-        "scale",     "titrant",   "glacial",  "ing",      "cryst",    "acid",     "stick",    "mossy",    "morphous",
-        "inhibit",   "pure",      "puratronic", "shot",   "stab",     "rods",     "solution", "tablet",   "ribbon",
-        "chip",      "electro",   "isotop",   "grade",    "purity",   "coarse",   "fine",     "grit",     "piece",
-        "regular",   "syrup",     "flake",    " in ",     "micron",   "reagent",  "pearl",    "chunk",    "natural",
-        "synthetic", "predomina", "mainly",   "remainder", "balance", "sphere",   "briquette", "purum",   "spong",
-        "usp",       "certif",    "contain",  "moist",    "fcc",      "tion",     "acs",      "aas",      "dry ",
-        "slug",      "crucible",  "package",  "7ci",      "8ci",      "9ci",      "10ci",
+        "ml",        "cm",        "ppm",        "ide ",      "ed ",     "ester",   "salt",      "ate",    "ite",
+        "lacton",    "lactam",    "sulton",     "sultam",    "nitrile", "xime",    "hydrin",    "tone",   "with",
+        "zone",      "ether",     "imine",      "amidine",   " ion",    " and ",   "poly",      "sru",    "deriv",
+        "dispers",   "hcl",       "hbr",        "radical",   "from",    "tech",    "pract",     "assay",  "porous",
+        "hydrous",   "analy",     "aerosol",    "heavy",     "medium",  "light",   "basis",     "dust",   "lump",
+        "fiber",     "needle",    "pellet",     "wire",      "foil",    "catal",   "reduc",     "granul", "plate",
+        "protected", "absolute",  "bead",       "mesh",      "random",  "mm ",     "standard",  "approx", "for ",
+        "neutral",   "basic",     "powder",     "typic",     "sublim",  "grease",  "ize",       "stabil", "soluble",
+        "scale",     "titrant",   "glacial",    "ing",       "cryst",   "acid",    "stick",     "mossy",  "morphous",
+        "inhibit",   "pure",      "puratronic", "shot",      "stab",    "rods",    "solution",  "tablet", "ribbon",
+        "chip",      "electro",   "isotop",     "grade",     "purity",  "coarse",  "fine",      "grit",   "piece",
+        "regular",   "syrup",     "flake",      " in ",      "micron",  "reagent", "pearl",     "chunk",  "natural",
+        "synthetic", "predomina", "mainly",     "remainder", "balance", "sphere",  "briquette", "purum",  "spong",
+        "usp",       "certif",    "contain",    "moist",     "fcc",     "tion",    "acs",       "aas",    "dry ",
+        "slug",      "crucible",  "package",    "7ci",       "8ci",     "9ci",     "10ci",
     };
     for (const char* w : kWords)
         if (s.find(w) != std::string::npos)
@@ -134,10 +124,10 @@ bool IsDescriptor(const std::string& s)
 bool IsSpaceSeparatedParent(const std::string& s)
 {
     static const char* const kParents[] = {
-        "ether",      "sulfide",     "disulfide",    "trisulfide", "tetrasulfide", "pentasulfide", "hexasulfide",
-        "selenide",   "diselenide",  "triselenide",  "telluride",  "sulfone",      "disulfone",    "trisulfone",
-        "sulfoxide",  "disulfoxide", "trisulfoxide", "peroxide",   "ketone",       "diketone",     "triketone",
-        "tetraketone",
+        "ether",       "sulfide",    "disulfide",  "trisulfide",  "tetrasulfide", "pentasulfide",
+        "hexasulfide", "selenide",   "diselenide", "triselenide", "telluride",    "sulfone",
+        "disulfone",   "trisulfone", "sulfoxide",  "disulfoxide", "trisulfoxide", "peroxide",
+        "ketone",      "diketone",   "triketone",  "tetraketone",
     };
     for (const char* p : kParents)
         if (s == p)
@@ -286,8 +276,8 @@ void nomManager::Uninvert(std::string& working) const
             x.Set(a, ',');
     });
     x.EachMark([&](long a) {
-        if (a >= 1 && x.InOrEnd(a + 1, "0123456789'?abAB") && x.In(a - 1, "abAB")
-            && (a < 2 || x.In(a - 2, "@(, 0123456789'?")))
+        if (a >= 1 && x.InOrEnd(a + 1, "0123456789'?abAB") && x.In(a - 1, "abAB") &&
+            (a < 2 || x.In(a - 2, "@(, 0123456789'?")))
             x.Set(a, ',');
     });
     x.EachMark([&](long a) {
@@ -325,8 +315,8 @@ void nomManager::Uninvert(std::string& working) const
         if (a < 2)
             return;
         const long after = x.AfterDots(a);
-        if (!(x.InOrEnd(after, "NOPSnops0123456789?")
-              || x.BeginsWithAny(after, {"cis", "trans", "alpha", "beta", "gamma", "delta", "epsilon", "zeta", "omega"})))
+        if (!(x.InOrEnd(after, "NOPSnops0123456789?") ||
+              x.BeginsWithAny(after, {"cis", "trans", "alpha", "beta", "gamma", "delta", "epsilon", "zeta", "omega"})))
             return;
         long p = a - 1;
         if (x.At(p) == 'h')
@@ -336,12 +326,12 @@ void nomManager::Uninvert(std::string& working) const
         if (p < 1)
             return;
         const bool nPair = (x.EndsAt(p, "na") || x.EndsAt(p, "nt") || x.EndsAt(p, "nw")) && !x.Letter(p - 2);
-        if (nPair || (p >= 2 && (x.EndsAt(p, "eta") || x.EndsAt(p, "cis")))
-            || (p >= 3 && (x.EndsAt(p, "beta") || x.EndsAt(p, "zeta")))
-            || (p >= 4
-                && (x.EndsAt(p, "alpha") || x.EndsAt(p, "gamma") || x.EndsAt(p, "delta") || x.EndsAt(p, "omega")
-                    || x.EndsAt(p, "trans")))
-            || (p >= 6 && x.EndsAt(p, "epsilon")))
+        if (nPair || (p >= 2 && (x.EndsAt(p, "eta") || x.EndsAt(p, "cis"))) ||
+            (p >= 3 && (x.EndsAt(p, "beta") || x.EndsAt(p, "zeta"))) ||
+            (p >= 4 &&
+             (x.EndsAt(p, "alpha") || x.EndsAt(p, "gamma") || x.EndsAt(p, "delta") || x.EndsAt(p, "omega") ||
+              x.EndsAt(p, "trans"))) ||
+            (p >= 6 && x.EndsAt(p, "epsilon")))
             x.Set(a, ',');
     });
     // 13: ortho, meta and para lists.
@@ -349,16 +339,16 @@ void nomManager::Uninvert(std::string& working) const
         if (a < 1)
             return;
         const long after = x.AfterDots(a);
-        if (!(x.InOrEnd(after, "NOPSnops0123456789?") || x.BeginsWithAny(after, {"ortho", "meta", "para"})
-              || (x.At(after) == 'm' && !x.Letter(after + 1))))
+        if (!(x.InOrEnd(after, "NOPSnops0123456789?") || x.BeginsWithAny(after, {"ortho", "meta", "para"}) ||
+              (x.At(after) == 'm' && !x.Letter(after + 1))))
             return;
         long p = a - 1;
         while (x.In(p, ".'"))
             --p;
         if (p < 0)
             return;
-        if ((p >= 4 && x.EndsAt(p, "ortho")) || (p >= 3 && (x.EndsAt(p, "meta") || x.EndsAt(p, "para")))
-            || (x.In(p, "mop") && (p == 0 || !x.Letter(p - 1))))
+        if ((p >= 4 && x.EndsAt(p, "ortho")) || (p >= 3 && (x.EndsAt(p, "meta") || x.EndsAt(p, "para"))) ||
+            (x.In(p, "mop") && (p == 0 || !x.Letter(p - 1))))
             x.Set(a, ',');
     });
     // 14: hetero-atom locants (N, O, S, P) with their numbers.
