@@ -76,8 +76,12 @@ public:
     bool IsMetallicElement() const;
     static bool LooksLikeOrthoMetaPara(const char* text);
 
-    // Root, amino acid and acid parents that other tokens are merged into.
+    // Root, amino acid and acid parents that other tokens are merged into; HasRootType leaves out
+    // the amino acids known by subtype alone.
     bool IsRootLike() const;
+    bool HasRootType() const;
+    // A prefix other than the multipliers "permult" and "ringmult".
+    bool IsNonMultiplyingPrefix() const;
     // Heterocycles and the fusion operators that stand for one.
     bool IsHeterocycleLike() const;
 

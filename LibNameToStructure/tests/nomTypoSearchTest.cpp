@@ -30,7 +30,7 @@ TEST(TypoFilterTest, AdditionKeepsTheFirstCharacterAndLettersAtTheEnd)
     const std::string w = "benzene.";
     const int end = static_cast<int>(w.size());
     EXPECT_FALSE(Addition(w, 0, 0, end).tried);
-    EXPECT_TRUE(Addition(w, end - 1, 0, end).tried);   // the full stop
+    EXPECT_TRUE(Addition(w, end - 1, 0, end).tried);  // the full stop
     EXPECT_FALSE(Addition(w, end - 2, 0, end).tried);  // its right neighbour is no letter
     EXPECT_FALSE(Addition("ethanol", 6, 0, 7).tried);
     const Position cyan = Addition("acyano", 1, 0, 6);
@@ -44,7 +44,7 @@ TEST(TypoFilterTest, DeletionSkipsShortWordsAfterANonLetter)
     EXPECT_FALSE(word.tried);
     EXPECT_EQ(word.next, 5);
     EXPECT_TRUE(Deletion("mthanol", 1, 7).tried);
-    EXPECT_TRUE(DeletionLetter("mthanol", 1, 7, 'e'));   // a vowel between two consonants
+    EXPECT_TRUE(DeletionLetter("mthanol", 1, 7, 'e'));  // a vowel between two consonants
     EXPECT_FALSE(DeletionLetter("mthanol", 1, 7, 'm'));  // no doubling
     EXPECT_FALSE(DeletionLetter("mthanol", 1, 7, 'w'));
 }
@@ -67,8 +67,7 @@ TEST(TypoFilterTest, SubstitutionAtTheStartOnlyMakesDiIntoBi)
 // An engine whose parses accept exactly the names it is given.
 class FakeParses : public nomManager {
 public:
-    vrMolecule* NameCleanedToMolecule(const std::string& name, std::string& message, bool, bool, bool,
-                                      bool*) override
+    vrMolecule* NameCleanedToMolecule(const std::string& name, std::string& message, bool, bool, bool, bool*) override
     {
         ++parses;
         if (good.count(name)) {
@@ -115,8 +114,9 @@ TEST(TypoSearchTest, EveryCleanEditIsListedInPhaseOrder)
     ASSERT_NE(molecule, nullptr);
     // The swap comes before the deletion of the "a"; the new context of a deletion is cut to 4.
     EXPECT_EQ(corrections, (std::vector<std::string>{"ethanol", "ethnol"}));
-    EXPECT_EQ(log.str(), "ethnaol\tethanol\tInversion\tthnao\tthano\n"
-                         "ethnaol\tethnol\tAddition\thnaol\thnol\n");
+    EXPECT_EQ(log.str(),
+              "ethnaol\tethanol\tInversion\tthnao\tthano\n"
+              "ethnaol\tethnol\tAddition\thnaol\thnol\n");
 }
 
 TEST(TypoSearchTest, NoSearchForShortNamesOrHopelessFailures)

@@ -33,6 +33,22 @@ const char* const kVerboseTexts[] = {
 
 constexpr const char* kProgramError = "Program error";
 
+// The code's text from a table, "Program error" outside it.
+template <size_t N>
+const char* TextOf(const char* const (&texts)[N], int32_t code)
+{
+    return code < 0 || static_cast<size_t>(code) >= N ? kProgramError : texts[code];
+}
+
+// The code's text, ": " and the detail for codes up to lastJoined; the text alone beyond.
+template <size_t N>
+std::string MessageOf(const char* const (&texts)[N], int32_t code, int32_t lastJoined, const char* detail)
+{
+    if (code < 0 || code > lastJoined)
+        return TextOf(texts, code);
+    return std::string(TextOf(texts, code)) + ": " + detail;
+}
+
 }  // namespace
 
 ChemNameException::ChemNameException(const std::string& detail, int32_t errorCode)
@@ -43,18 +59,12 @@ ChemNameException::ChemNameException(const std::string& detail, int32_t errorCod
 
 ChemNameException::~ChemNameException() = default;
 
-const char* ChemNameException::CodeText(int32_t errorCode)
-{
-    if (errorCode < 0 || errorCode > 20)
-        return kProgramError;
-    return kPlainTexts[errorCode];
-}
+const char* ChemNameException::CodeText(int32_t errorCode) { return TextOf(kPlainTexts, errorCode); }
 
 std::string ChemNameException::ErrMsg() const
 {
-    if (code < 0 || code > 19)
-        return CodeText(code);
-    return std::string(CodeText(code)) + ": " + what();
+    // "failure" (20) carries no detail.
+    return MessageOf(kPlainTexts, code, 19, what());
 }
 
 ChemNameExceptionVerbose::ChemNameExceptionVerbose(const std::string& detail, int32_t errorCode)
@@ -65,18 +75,8 @@ ChemNameExceptionVerbose::ChemNameExceptionVerbose(const std::string& detail, in
 
 ChemNameExceptionVerbose::~ChemNameExceptionVerbose() = default;
 
-const char* ChemNameExceptionVerbose::CodeText(int32_t errorCode)
-{
-    if (errorCode < 0 || errorCode > 4)
-        return kProgramError;
-    return kVerboseTexts[errorCode];
-}
+const char* ChemNameExceptionVerbose::CodeText(int32_t errorCode) { return TextOf(kVerboseTexts, errorCode); }
 
-std::string ChemNameExceptionVerbose::ErrMsg() const
-{
-    if (code < 0 || code > 4)
-        return kProgramError;
-    return std::string(CodeText(code)) + ": " + what();
-}
+std::string ChemNameExceptionVerbose::ErrMsg() const { return MessageOf(kVerboseTexts, code, 4, what()); }
 
 void nomNotBuilt(const char* step) { throw ChemNameExceptionVerbose(std::string(step) + " is not built", 0); }

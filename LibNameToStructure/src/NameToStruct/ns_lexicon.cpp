@@ -7,20 +7,16 @@
 #include <cstring>
 #include <memory>
 
+#include "nomChars.h"
+
+using namespace nomchar;
+
 namespace {
 
 // Counts candidates across all lookups, so that the clock is read on every 20th only.
 unsigned long gLookUpCalls = 0;
 
-bool IsVowelOrY(char c) { return c != '\0' && std::strchr("aeiouyAEIOUY", c) != nullptr; }
-
-bool IsPlainVowel(char c) { return c != '\0' && std::strchr("aeiou", c) != nullptr; }
-
-bool IsLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
-
-bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
-
-bool IsWordEnd(char c) { return c == '\0' || std::strchr("-_/|:;,.^#~&\n\r\t ", c) != nullptr; }
+bool IsWordEnd(char c) { return c == '\0' || IsWordDelimiter(c); }
 
 size_t WordLength(const std::string& s)
 {
@@ -48,16 +44,6 @@ bool HasSubtype(const nomToken* t, std::initializer_list<int> subtypes)
     return false;
 }
 
-bool IsPrefixOtherThanMultiplier(const nomToken* t)
-{
-    return t->type == kTypePrefix && t->subtype != kSubPermult && t->subtype != kSubRingmult;
-}
-
-bool IsRootType(const nomToken* t)
-{
-    return HasType(t, {kTypeRoot, kTypeLoveracid, kTypeAminoacid, kTypeReqineaminoacid, kTypeAminodiacid});
-}
-
 // The table of pairs (T, N) that may not stand next to each other in one word.
 bool RejectsPair(const nomToken* t, const nomToken* n)
 {
@@ -65,7 +51,7 @@ bool RejectsPair(const nomToken* t, const nomToken* n)
     const bool nHet = n->IsHeterocycleLike();
     const bool nSuffixlike = n->IsSuffixlike();
     const bool tPrefix = t->type == kTypePrefix;
-    if (t->IsRootLike() && !IsRootType(n)) {
+    if (t->IsRootLike() && !n->HasRootType()) {
         if (n->subtype == kSubIne && (t->subtype == kSubUnderivable || t->type == kTypeLoveracid))
             return true;
         if (n->subtype == kSubAne && !t->aneMark && t->subtype != kSubAne)
@@ -81,7 +67,7 @@ bool RejectsPair(const nomToken* t, const nomToken* n)
         return true;
     if (t->type == kTypeDeriverdiacid && !HasType(n, {kTypeAcid, kTypePart2acid, kTypeOrganometallicanion}))
         return true;
-    if (t->type == kTypeTert && !(IsRootType(n) && n->subtype == kSubAlkane) && !IsPrefixOtherThanMultiplier(n))
+    if (t->type == kTypeTert && !(n->HasRootType() && n->subtype == kSubAlkane) && !n->IsNonMultiplyingPrefix())
         return true;
     if (t->type == kTypeAcid && n->type == kTypeAcid)
         return true;
@@ -102,7 +88,7 @@ bool RejectsPair(const nomToken* t, const nomToken* n)
     if (HasType(t, {kTypeStopword, kTypeSequence}))
         return true;
     if (n->type == kTypeEndersugar &&
-        !(HasType(t, {kTypeSugar, kTypeEndersugar, kTypePyranose, kTypeMultsugar}) || IsPrefixOtherThanMultiplier(t)))
+        !(HasType(t, {kTypeSugar, kTypeEndersugar, kTypePyranose, kTypeMultsugar}) || t->IsNonMultiplyingPrefix()))
         return true;
     if (n->type == kTypeNotthisversion && HasSubtype(n, {kSubEquipment, kSubBiological}))
         return true;
@@ -248,7 +234,7 @@ const nomToken* Lexicon::Candidate(const std::string& s, const std::string& key,
         return nullptr;
 
     const nomToken* following = nullptr;
-    if (m.size() >= 2 && IsPlainVowel(m.back()) && IsKey(m.substr(0, m.size() - 1))) {
+    if (m.size() >= 2 && IsVowel(m.back()) && IsKey(m.substr(0, m.size() - 1))) {
         // The last vowel may belong to the next word as well: read both ways.
         Path pathB = path;
         const nomToken* a = LookUpToken(s.substr(m.size() - 1), path, limit, depth + 1);

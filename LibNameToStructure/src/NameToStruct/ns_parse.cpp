@@ -9,35 +9,22 @@
 #include <cstring>
 #include <string>
 
+#include "nomChars.h"
+
+using namespace nomchar;
+
 namespace {
-
-bool IsLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
-
-bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
-
-bool IsSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
-
-bool IsWordDelimiter(char c) { return c != '\0' && std::strchr("-_/|:;,.^#~&\n\r\t ", c) != nullptr; }
 
 bool IsDelimiterOrBracket(char c) { return IsWordDelimiter(c) || (c != '\0' && std::strchr("(){}[]", c) != nullptr); }
 
 // Where a growing unknown word stops.
 bool IsStopChar(char c) { return c == '\0' || std::strchr("(){}[]-_/|:;,.^#~&\n\r\t 0123456789'\"*", c) != nullptr; }
 
-bool IsVowel(char c) { return c != '\0' && std::strchr("aeiouAEIOU", c) != nullptr; }
-
-bool IsVowelOrY(char c) { return c != '\0' && std::strchr("aeiouyAEIOUY", c) != nullptr; }
-
 bool BeginsWithLetter(const std::string& text) { return !text.empty() && IsLetter(text[0]); }
 
 bool IsUnknownOrOrdinal(const LigandNode* node) { return node && node->IsUnknownOrOrdinal(); }
 
 bool IsDigitLed(const LigandNode* node) { return IsUnknownOrOrdinal(node) && node->BeginsWithDigit(); }
-
-bool IsPrefixOtherThanMultiplier(const nomToken* t)
-{
-    return t->type == kTypePrefix && t->subtype != kSubPermult && t->subtype != kSubRingmult;
-}
 
 void MakeIsotopeMarker(LigandNode* node)
 {
@@ -64,7 +51,7 @@ bool CouldBeFamily(const char* after, const nomToken& token, const Segment& list
         return false;
     if (token.type == kTypeSuffix || token.type == kTypeChargegiver || token.type == kTypeEnderaminoacid) {
         for (const LigandNode* n = list.first; n; n = n->next)
-            if (n->HasAtoms() || IsPrefixOtherThanMultiplier(n))
+            if (n->HasAtoms() || n->IsNonMultiplyingPrefix())
                 return true;
         return false;
     }
@@ -356,7 +343,7 @@ Segment nomManager::ParseSegmentWithoutParens(const char* text, int start)
             if (before && current->delimBefore == ' ' &&
                 ((before->type == kTypeInfix &&
                   (current->type == kTypeCounterion || current->subtype == kSubCounterion)) ||
-                 IsPrefixOtherThanMultiplier(before) ||
+                 before->IsNonMultiplyingPrefix() ||
                  (before->type == kTypeTert && current->type != kTypeNotthisversion)))
                 current->delimBefore = 'a';
             if (before && before->type == kTypeYlene && current->name == "glycol" &&
@@ -518,9 +505,7 @@ vrMolecule* nomManager::NameCleanedToMolecule(const std::string& name, std::stri
         } else if (f) {
             if (f->multiplier != 1 || f->tildeMark || f->equalsMark || !(f->IsRootLike() || f->type == kTypeInfix) ||
                 f->subtype == kSubOxime || f->subtype == kSubKetone ||
-                ((f->type == kTypeRoot || f->type == kTypeLoveracid || f->type == kTypeAminoacid ||
-                  f->type == kTypeReqineaminoacid || f->type == kTypeAminodiacid) &&
-                 (f->subtype == kSubDiacid || f->subtype == kSubPolyacid)))
+                (f->HasRootType() && (f->subtype == kSubDiacid || f->subtype == kSubPolyacid)))
                 acceptable = false;
         }
         if (acceptable && cleanUp) {

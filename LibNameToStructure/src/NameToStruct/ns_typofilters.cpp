@@ -1,11 +1,15 @@
 // The rules that prune the typo search's candidates.
 #include "nomTypoFilters.h"
 
+#include "nomChars.h"
+
 #include <cctype>
 #include <cstring>
 #include <initializer_list>
 
 namespace nomtypo {
+
+using namespace nomchar;
 
 namespace {
 
@@ -16,50 +20,27 @@ struct Text {
     bool Is(int k, const char* word) const
     {
         const int n = static_cast<int>(std::strlen(word));
-        return k >= 0 && k + n <= static_cast<int>(w.size()) && w.compare(static_cast<size_t>(k), static_cast<size_t>(n), word) == 0;
+        return k >= 0 && k + n <= static_cast<int>(w.size()) &&
+            w.compare(static_cast<size_t>(k), static_cast<size_t>(n), word) == 0;
     }
     int Size() const { return static_cast<int>(w.size()); }
 };
-
-bool Letter(char c)
-{
-    return c != '\0' && std::isalpha(static_cast<unsigned char>(c));
-}
 
 bool LetterOrDigit(char c)
 {
     return c != '\0' && (std::isalpha(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c)));
 }
 
-bool Vowel(char c)
-{
-    return c != '\0' && std::strchr("aeiouAEIOU", c) != nullptr;
-}
+bool Consonant(char c) { return IsLetter(c) && std::strchr("aeiouyAEIOUY", c) == nullptr; }
 
-bool Consonant(char c)
-{
-    return Letter(c) && std::strchr("aeiouyAEIOUY", c) == nullptr;
-}
+Position Try(int p) { return {true, p + 1}; }
 
-bool OneOf(char c, const char* set)
-{
-    return c != '\0' && std::strchr(set, c) != nullptr;
-}
-
-Position Try(int p)
-{
-    return {true, p + 1};
-}
-
-Position Skip(int next)
-{
-    return {false, next};
-}
+Position Skip(int next) { return {false, next}; }
 
 int LettersFrom(const Text& w, int p, int end)
 {
     int k = p;
-    while (k < end && Letter(w[k]))
+    while (k < end && IsLetter(w[k]))
         ++k;
     return k - p;
 }
@@ -72,15 +53,15 @@ Position Inversion(const std::string& word, const std::string& original, int p, 
     const char c0 = w[p];
     const char c1 = w[p + 1];
     const char c2 = p + 2 < end ? w[p + 2] : 'a';
-    if (!Letter(c0) || !Letter(c1))
+    if (!IsLetter(c0) || !IsLetter(c1))
         return Skip(p + 1);
     const Text o{original};
     if (o[p] >= 'A' && o[p] <= 'Z' && o[p + 1] >= 'a' && o[p + 1] <= 'z')
         return Skip(p + 1);
     if (p < end - 2) {
-        const bool exception = c1 == 'b' || w.Is(p, "oci") || w.Is(p, "ul") || (c1 == 'x' && c0 != 'o')
-            || (c1 == 'z' && c0 != 'a');
-        if (Vowel(c0) && !Vowel(c1) && Vowel(c2) && !exception)
+        const bool exception =
+            c1 == 'b' || w.Is(p, "oci") || w.Is(p, "ul") || (c1 == 'x' && c0 != 'o') || (c1 == 'z' && c0 != 'a');
+        if (IsVowel(c0) && !IsVowel(c1) && IsVowel(c2) && !exception)
             return Skip(p + 2);
         if (Consonant(c0) && Consonant(c1) && Consonant(c2))
             return Skip(p + 2);
@@ -92,26 +73,26 @@ Position Inversion(const std::string& word, const std::string& original, int p, 
     case 'b':
     case 'r':
     case 't':
-        tried = Vowel(c0) || c0 == 'y';
+        tried = IsVowel(c0) || c0 == 'y';
         break;
     case 'a':
-        tried = p + 2 < end && Vowel(c2);
+        tried = p + 2 < end && IsVowel(c2);
         break;
     case 'c':
-        tried = !Vowel(c0);
+        tried = !IsVowel(c0);
         break;
     case 'j':
     case 'n':
         tried = false;
         break;
     case 'l':
-        tried = c0 == 'f' || Vowel(c0) || c0 == 'y';
+        tried = c0 == 'f' || IsVowel(c0) || c0 == 'y';
         break;
     case 'o':
-        tried = p + 2 < end && OneOf(c2, "acy");
+        tried = p + 2 < end && InSet(c2, "acy");
         break;
     case 'i':
-        tried = OneOf(c0, "aeiu") || p + 2 >= end || c2 == 'x' || !Letter(c2);
+        tried = InSet(c0, "aeiu") || p + 2 >= end || c2 == 'x' || !IsLetter(c2);
         break;
     case 'p':
         tried = c0 == 'r';
@@ -127,14 +108,14 @@ Position Addition(const std::string& word, int p, int start, int end)
     const Text w{word};
     if (p == end - 1 && LetterOrDigit(w[p]))
         return Skip(p + 1);
-    if ((p > 0 && !Letter(w[p - 1])) || (p < end - 1 && !Letter(w[p + 1])))
+    if ((p > 0 && !IsLetter(w[p - 1])) || (p < end - 1 && !IsLetter(w[p + 1])))
         return Skip(p + 1);
     if (p == start)
         return Skip(p + 1);
     if (p + 3 < end && w.Is(p, "cyan"))
         return Skip(p + 4);
-    if (Vowel(w[p - 1]) && w[p - 1] != 'u' && Consonant(w[p]) && (Vowel(w[p + 1]) || w[p + 1] == 'y')
-        && !(p >= 3 && (w.Is(p - 3, "thi") || w.Is(p - 3, "tri"))))
+    if (IsVowel(w[p - 1]) && w[p - 1] != 'u' && Consonant(w[p]) && (IsVowel(w[p + 1]) || w[p + 1] == 'y') &&
+        !(p >= 3 && (w.Is(p - 3, "thi") || w.Is(p - 3, "tri"))))
         return Skip(p + 1);
     if (p + 2 < end && w.Is(p, "aur"))
         return Skip(p + 1);
@@ -156,26 +137,26 @@ Position Deletion(const std::string& word, int p, int end)
         return Skip(p + 3);
     if (before == 'p' && w.Is(p - 1, "propion"))
         return Skip(p + 6);
-    if (Letter(at) && !Letter(before)) {
+    if (IsLetter(at) && !IsLetter(before)) {
         const int letters = LettersFrom(w, p, end);
         if (letters <= 3)
             return Skip(p + letters);
     }
-    if (!Letter(before) && !OneOf(before, ")]}"))
+    if (!IsLetter(before) && !InSet(before, ")]}"))
         return Skip(p + 1);
-    if (!Letter(at) && Vowel(before))
+    if (!IsLetter(at) && IsVowel(before))
         return Skip(p + 1);
-    if (p + 1 < end && Vowel(before) && Consonant(at) && Vowel(w[p + 1])) {
+    if (p + 1 < end && IsVowel(before) && Consonant(at) && IsVowel(w[p + 1])) {
         bool skip = false;
         switch (w[p + 1]) {
         case 'a':
-            skip = !(OneOf(at, "brzx") || before == 'u');
+            skip = !(InSet(at, "brzx") || before == 'u');
             break;
         case 'e':
             skip = !(at == 'z' || before == 'u');
             break;
         case 'o':
-            skip = !OneOf(at, "cdhxz");
+            skip = !InSet(at, "cdhxz");
             break;
         default:  // 'i', 'u'
             skip = true;
@@ -184,17 +165,17 @@ Position Deletion(const std::string& word, int p, int end)
         if (skip)
             return Skip(p + 1);
     }
-    if (p > 1 && OneOf(w[p - 2], "aeio") && Consonant(before) && Vowel(at)) {
+    if (p > 1 && InSet(w[p - 2], "aeio") && Consonant(before) && IsVowel(at)) {
         bool skip = false;
         switch (at) {
         case 'a':
-            skip = !OneOf(before, "rt");
+            skip = !InSet(before, "rt");
             break;
         case 'e':
-            skip = !OneOf(before, "lp");
+            skip = !InSet(before, "lp");
             break;
         case 'u':
-            skip = !OneOf(before, "fn");
+            skip = !InSet(before, "fn");
             break;
         default:  // 'i', 'o'
             skip = true;
@@ -203,7 +184,7 @@ Position Deletion(const std::string& word, int p, int end)
         if (skip)
             return Skip(p + 1);
     }
-    if (p + 1 < end && OneOf(before, "ao") && w.Is(p, "ic"))
+    if (p + 1 < end && InSet(before, "ao") && w.Is(p, "ic"))
         return Skip(p + 1);
     return Try(p);
 }
@@ -217,17 +198,17 @@ bool DeletionLetter(const std::string& word, int p, int end, char c)
         return false;
     if (c == 'm' && w.Is(p, "ethyl"))
         return false;
-    if (c == 'l' && !OneOf(before, "ghuy"))
+    if (c == 'l' && !InSet(before, "ghuy"))
         return false;
     if (c == 'n' && before == 'a')
         return false;
-    if (c == 't' && !(before == 'p' || OneOf(at, "hr") || (at == 'e' && OneOf(before, "ai"))))
+    if (c == 't' && !(before == 'p' || InSet(at, "hr") || (at == 'e' && InSet(before, "ai"))))
         return false;
     if (c == 'x' && !(before == 'o' && (w.Is(p, "ide") || w.Is(p - 1, "oyl") || at == 'y')))
         return false;
-    if (Vowel(c) && Consonant(before) && Consonant(at))
+    if (IsVowel(c) && Consonant(before) && Consonant(at))
         return true;
-    if (Consonant(c) && Vowel(before) && Vowel(at))
+    if (Consonant(c) && IsVowel(before) && IsVowel(at))
         return true;
     switch (c) {
     case 'u':
@@ -241,7 +222,7 @@ bool DeletionLetter(const std::string& word, int p, int end, char c)
     case 'f':
         return at == 'l' || before == 'l';
     case 'h':
-        return OneOf(before, "pt") || Vowel(at);
+        return InSet(before, "pt") || IsVowel(at);
     case 'r':
         return Consonant(before);
     case 'p':
@@ -249,7 +230,7 @@ bool DeletionLetter(const std::string& word, int p, int end, char c)
     case 'n':
         return at == 'z' || before == 'e';
     case 'y':
-        return OneOf(before, "xt") || at == 'r';
+        return InSet(before, "xt") || at == 'r';
     case 'z':
         return before == 'n';
     case 'l':
@@ -265,7 +246,7 @@ Position Substitution(const std::string& word, int p, int end)
 {
     const Text w{word};
     const char at = w[p];
-    if (Letter(at) && (p == 0 || !Letter(w[p - 1]))) {
+    if (IsLetter(at) && (p == 0 || !IsLetter(w[p - 1]))) {
         const int letters = LettersFrom(w, p, end);
         if (letters <= 3)
             return Skip(p + letters);
@@ -282,7 +263,7 @@ Position Substitution(const std::string& word, int p, int end)
         return Skip(p + 5);
     if (p == 0 && w.Is(0, "sulfa"))
         return Skip(5);
-    if (!Letter(at) && at != ';')
+    if (!IsLetter(at) && at != ';')
         return Skip(p + 1);
     static const char* const kSyllables[] = {"ide", "ime", "ine", "ipe", "ite", "ido", "ino", "ito",
                                              "ato", "obi", "one", "oni", "ane", "ami", "ama", "imi",
@@ -294,13 +275,13 @@ Position Substitution(const std::string& word, int p, int end)
         return Skip(p + 3);
     if (p == 0 && !w.Is(0, "di"))
         return Skip(p + 1);
-    if (p > 0 && at == 'c' && (w[p - 1] == 'a' || (w[p - 1] == 'i' && p + 1 < end - 1 && !Letter(w[p + 1]))))
+    if (p > 0 && at == 'c' && (w[p - 1] == 'a' || (w[p - 1] == 'i' && p + 1 < end - 1 && !IsLetter(w[p + 1]))))
         return Skip(p + 1);
     if (p > 0 && at == 'e' && w[p - 1] == 'd')
         return Skip(p + 1);
-    if (OneOf(at, "ao") && w[p + 1] == 'l' && !(p + 2 < end && w[p + 2] == 'f'))
+    if (InSet(at, "ao") && w[p + 1] == 'l' && !(p + 2 < end && w[p + 2] == 'f'))
         return Skip(p + 1);
-    if (Vowel(at) && w[p + 1] == 'n')
+    if (IsVowel(at) && w[p + 1] == 'n')
         return Skip(p + 2);
     if (w.Is(p, "ri"))
         return Skip(p + 1);
@@ -325,31 +306,32 @@ bool SubstitutionLetter(const std::string& word, int p, char c)
         return false;
     if (c == 'c' && ((p >= 2 && w.Is(p - 2, "de")) || (at == 'b' && w.Is(p + 1, "is"))))
         return false;
-    if (OneOf(c, "eai") && OneOf(at, "ai") && w.Is(p + 1, "te"))
+    if (InSet(c, "eai") && InSet(at, "ai") && w.Is(p + 1, "te"))
         return false;
-    if (c == 'a' && ((p > 3 && w.Is(p - 3, "thio")) || (at == 'o' && p >= 6 && w.Is(p - 6, "phospho") && w[p + 1] != 't')))
+    if (c == 'a' &&
+        ((p > 3 && w.Is(p - 3, "thio")) || (at == 'o' && p >= 6 && w.Is(p - 6, "phospho") && w[p + 1] != 't')))
         return false;
-    if (OneOf(c, "fh") && !Consonant(w[p + 1]))
+    if (InSet(c, "fh") && !Consonant(w[p + 1]))
         return false;
     if (c == 'e' && at == 'o')
         return false;
     if (c == 'i' && (w.Is(p, "uron") || (p + 3 == w.Size() && w.Is(p, "ate"))))
         return false;
-    if (c == 'n'
-        && ((p > 0 && at == 'l' && (!Letter(w[p - 1]) || OneOf(w[p - 1], "aioy")))
-            || (p > 0 && w.Is(p, "te") && Vowel(w[p - 1]))))
+    if (c == 'n' &&
+        ((p > 0 && at == 'l' && (!IsLetter(w[p - 1]) || InSet(w[p - 1], "aioy"))) ||
+         (p > 0 && w.Is(p, "te") && IsVowel(w[p - 1]))))
         return false;
     if (c == 'm' && ((p > 0 && w[p - 1] == 'c') || (p + 3 < w.Size() && w.Is(p + 1, "eth"))))
         return false;
-    if (OneOf(c, "ya") && p > 1 && OneOf(at, "cy") && w.Is(p - 2, "ox"))
+    if (InSet(c, "ya") && p > 1 && InSet(at, "cy") && w.Is(p - 2, "ox"))
         return false;
     if (c == 'r' && p > 0 && p + 1 < w.Size() && w.Is(p - 1, "tho"))
         return false;
-    if (c == 't'
-        && ((p + 3 < w.Size() && w.Is(p, "prop")) || (p + 2 < w.Size() && w.Is(p + 1, "in"))
-            || (p > 0 && at == 'l' && w[p - 1] == 'a')))
+    if (c == 't' &&
+        ((p + 3 < w.Size() && w.Is(p, "prop")) || (p + 2 < w.Size() && w.Is(p + 1, "in")) ||
+         (p > 0 && at == 'l' && w[p - 1] == 'a')))
         return false;
-    if (c == 'z' && !OneOf(at, "xs"))
+    if (c == 'z' && !InSet(at, "xs"))
         return false;
     return true;
 }

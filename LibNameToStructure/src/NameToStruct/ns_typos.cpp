@@ -6,6 +6,10 @@
 
 #include <cctype>
 
+#include "nomChars.h"
+
+using namespace nomchar;
+
 namespace {
 
 using TypoMap = std::map<std::string, std::string>;
@@ -34,8 +38,6 @@ Match FindTypo(const TypoMap& map, const std::string& text, size_t i, bool& sing
     return match;
 }
 
-bool IsDigitChar(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
-
 }  // namespace
 
 void nomManager::FixTypos(std::string& working, std::string& cleaned) const
@@ -52,7 +54,7 @@ void nomManager::FixTypos(std::string& working, std::string& cleaned) const
     }
     size_t i = 0;
     while (i < working.size()) {
-        while (i + 2 < working.size() && IsDigitChar(working[i]) && working[i + 1] == '-' &&
+        while (i + 2 < working.size() && IsDigit(working[i]) && working[i + 1] == '-' &&
                std::isspace(static_cast<unsigned char>(working[i + 2]))) {
             working.erase(i + 2, 1);
             ++offset;
@@ -83,7 +85,7 @@ void nomManager::FixTypoLikeStrings(std::string& working) const
         const size_t nextOpen = working.find("<sup>", p + 1);
         if (close != std::string::npos && (nextOpen == std::string::npos || close < nextOpen)) {
             const bool digitAround =
-                p > 0 && IsDigitChar(working[p - 1]) && p + 5 < working.size() && IsDigitChar(working[p + 5]);
+                p > 0 && IsDigit(working[p - 1]) && p + 5 < working.size() && IsDigit(working[p + 5]);
             if (!digitAround) {
                 working.erase(close, 6);
                 working.erase(p, 5);

@@ -12,6 +12,10 @@
 #include <memory>
 #include <ostream>
 
+#include "nomChars.h"
+
+using namespace nomchar;
+
 namespace {
 
 constexpr int kSearchMilliseconds = 10000;
@@ -41,8 +45,6 @@ bool CanBeParsed(nomManager& engine, const std::string& text, std::string& messa
     std::unique_ptr<vrMolecule> molecule(engine.NameCleanedToMolecule(copy, message, true, verbose, false, nullptr));
     return molecule && message.empty();
 }
-
-bool IsLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
 
 int StretchAt(const std::map<int, int>& stretches, int p)
 {

@@ -6,18 +6,16 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "nomChars.h"
+
+using namespace nomchar;
+
 namespace {
 
 // '@' marks a comma or hyphen-space that separates inverted segments.
 constexpr char kMark = '@';
 
 bool IsWhite(char c) { return c == ' ' || (c >= 9 && c <= 13); }
-
-bool IsLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
-
-bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
-
-bool InSet(char c, const char* set) { return c != '\0' && std::strchr(set, c) != nullptr; }
 
 bool EndsWith(const std::string& text, const std::string& tail)
 {

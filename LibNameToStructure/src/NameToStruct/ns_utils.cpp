@@ -174,10 +174,17 @@ bool nomToken::LooksLikeOrthoMetaPara(const char* text)
                        [text](const char* w) { return std::strcmp(w, text) == 0; });
 }
 
-bool nomToken::IsRootLike() const
+bool nomToken::HasRootType() const
 {
     return type == kTypeRoot || type == kTypeLoveracid || type == kTypeAminoacid || type == kTypeReqineaminoacid ||
-        type == kTypeAminodiacid || subtype == kSubAminoacid;
+        type == kTypeAminodiacid;
+}
+
+bool nomToken::IsRootLike() const { return HasRootType() || subtype == kSubAminoacid; }
+
+bool nomToken::IsNonMultiplyingPrefix() const
+{
+    return type == kTypePrefix && subtype != kSubPermult && subtype != kSubRingmult;
 }
 
 bool nomToken::IsHeterocycleLike() const
