@@ -105,6 +105,8 @@ public:
     void Dekek();
     bool ConfirmValences() const;
     void RemoveOmegaLocants();
+    void CreateAttachOut(int atom);
+    int FreeValences(int atom) const;
 
     int NumAtoms() const { return mol.GetNA(); }
     bool HasAtoms() const { return mol.GetNA() > 0; }
@@ -209,6 +211,11 @@ public:
     void CheckExacts();
     void PurgeHeldStereo();
     void MaybeMergeIsotope(LigandNode* node, LigandNode* other, bool flag);
+    void BuildPrefixChains();
+    void DoPoly(LigandNode* node, Segment& unit, Segment* second);
+    void MergeAmbig(LigandNode* node, bool flag, bool second);
+    void LinkSpiros();
+    LigandNode* FindLastRoot();
 
     LigandNode* first = nullptr;
     Lexicon* lexicon = nullptr;

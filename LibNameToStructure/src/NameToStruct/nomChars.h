@@ -6,41 +6,20 @@
 
 namespace nomchar {
 
-inline bool InSet(char c, const char* set)
-{
-    return c != '\0' && std::strchr(set, c) != nullptr;
-}
+inline bool InSet(char c, const char* set) { return c != '\0' && std::strchr(set, c) != nullptr; }
 
-inline bool IsLetter(char c)
-{
-    return std::isalpha(static_cast<unsigned char>(c)) != 0;
-}
+inline bool IsLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
 
-inline bool IsDigit(char c)
-{
-    return std::isdigit(static_cast<unsigned char>(c)) != 0;
-}
+inline bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 
-inline bool IsSpace(char c)
-{
-    return std::isspace(static_cast<unsigned char>(c)) != 0;
-}
+inline bool IsSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 
 // a, e, i, o, u in either case.
-inline bool IsVowel(char c)
-{
-    return InSet(c, "aeiouAEIOU");
-}
+inline bool IsVowel(char c) { return InSet(c, "aeiouAEIOU"); }
 
-inline bool IsVowelOrY(char c)
-{
-    return InSet(c, "aeiouyAEIOUY");
-}
+inline bool IsVowelOrY(char c) { return InSet(c, "aeiouyAEIOUY"); }
 
 // What ends a word for the lookup and separates words for the parser.
-inline bool IsWordDelimiter(char c)
-{
-    return InSet(c, "-_/|:;,.^#~&\n\r\t ");
-}
+inline bool IsWordDelimiter(char c) { return InSet(c, "-_/|:;,.^#~&\n\r\t "); }
 
 }  // namespace nomchar

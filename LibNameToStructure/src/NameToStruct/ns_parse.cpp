@@ -5,6 +5,7 @@
 #include "qkCharUtils.h"
 #include "vrAtom.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <string>
@@ -372,15 +373,70 @@ Segment nomManager::ParseSegmentWithoutParens(const char* text, int start)
     return list;
 }
 
+namespace {
+
+bool IsIntegerText(const std::string& text)
+{
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return IsDigit(c); });
+}
+
+bool IsChainablePrefix(const LigandNode* n) { return n && n->type == kTypePrefix && n->subtype == kSubChainable; }
+
+bool IsStereoLetter(const std::string& text) { return text.size() == 1 && InSet(text[0], "rsez"); }
+
+bool HasOnlyNode(const Segment& list) { return list.first && !list.first->next; }
+
+// Fusion and von Baeyer descriptors: brackets whose contents are locants of the word before.
+bool IsSimpleBracket(const LigandNode* anchor, const std::string& s, size_t open, size_t close)
+{
+    if (!anchor)
+        return false;
+    bool simple = false;
+    const std::string contents = s.substr(open + 1, close - open - 1);
+    switch (anchor->type) {
+    case kTypeBenzo:
+        simple = true;
+        break;
+    case kTypeOpfuser:
+        simple = !(contents.size() == 1 && InSet(contents[0], "ersz") && open > 0 && IsDigit(s[open - 1]));
+        break;
+    case kTypeAcene:
+        simple = !anchor->attachOut.empty();
+        break;
+    case kTypeIsotope:
+        simple = anchor->next == nullptr;
+        break;
+    default:
+        simple = anchor->prev && anchor->prev->subtype == kSubCyclo &&
+            ((anchor->type == kTypeRoot &&
+              (anchor->subtype == kSubAlkane || anchor->subtype == kSubAlthet || anchor->subtype == kSubBranchedalk)) ||
+             anchor->IsNonMultiplyingPrefix());
+        break;
+    }
+    if (simple && close >= 2 && s[close - 1] == 'h' && IsDigit(s[close - 2]))
+        simple = false;
+    return simple;
+}
+
+bool IsElementOfOxygenGroup(const vrMolecule& mol, int atom)
+{
+    if (atom < 0 || atom >= mol.GetNA())
+        return false;
+    const int element = mol.GetAtom(atom)->GetElement();
+    return element == 8 || element == 16 || element == 34 || element == 52;
+}
+
+}  // namespace
+
 Segment nomManager::ParseSegmentWithPossibleParens(const char* text, int start, bool passOn, bool polymer)
 {
-    (void)passOn;
-    (void)polymer;
     Segment result(&lexicon);
     NodeGuard guard(result);
     const std::string s(text);
     size_t pos = std::min(static_cast<size_t>(std::max(start, 0)), s.size());
+    const size_t firstSpace = s.find(' ');
     bool spacePending = false;
+    size_t rememberedBracket = std::string::npos;
 
     auto join = [&](Segment& part, bool beforeBracket) {
         if (beforeBracket) {
@@ -396,7 +452,7 @@ Segment nomManager::ParseSegmentWithPossibleParens(const char* text, int start, 
         }
         LigandNode* last = result.LastChunkOf();
         LigandNode* head = part.first;
-        if (head && last && head->name.size() == 1 && std::strchr("rsez", head->name[0]) && !last->name.empty() &&
+        if (head && last && IsStereoLetter(head->name) && !last->name.empty() &&
             (IsDigit(last->name.back()) || last->name.back() == '\'')) {
             last->name += head->name;
             part.DeleteNode(head, true);
@@ -422,12 +478,240 @@ Segment nomManager::ParseSegmentWithPossibleParens(const char* text, int start, 
             Segment part = ParseSegmentWithoutParens(before.c_str(), 0);
             TempSegment partOwner(part);
             join(partOwner, true);
+            rememberedBracket = std::string::npos;
         }
-        if (!qk::CloseForFirstParen(s.c_str() + openPos))
+        const char* close = qk::CloseForFirstParen(s.c_str() + openPos);
+        if (!close)
             throw ChemNameException("Missing closing parenthesis", 0);
+        const size_t closePos = static_cast<size_t>(close - s.c_str());
+        const std::string contents = s.substr(openPos + 1, closePos - openPos - 1);
+        const bool passed = passOn && !(firstSpace != std::string::npos && firstSpace < pos);
         result.FuseMultiChunks();
-        // Bracket groups need the merging passes before they can join the list.
-        nomNotBuilt("Bracket groups");
+
+        // The anchor: the last word before the bracket, at the head of a run of chainable prefixes.
+        LigandNode* last = result.LastChunkOf();
+        LigandNode* anchor = last;
+        while (anchor && anchor->IsUnknownOrOrdinal())
+            anchor = anchor->prev;
+        while (IsChainablePrefix(anchor) && IsChainablePrefix(anchor->prev))
+            anchor = anchor->prev;
+
+        TempSegment inner(&lexicon);
+        LigandNode* nodeBefore = last;
+        if (IsSimpleBracket(anchor, s, openPos, closePos)) {
+            const bool hasBracket = qk::StartOfFirstParen(contents.c_str()) != nullptr;
+            Segment parsed(&lexicon);
+            if (!hasBracket && (anchor == last || (IsChainablePrefix(anchor) && IsChainablePrefix(anchor->next)))) {
+                parsed = ParseSegmentAtDelims(contents.c_str(), 0);
+            } else {
+                if (hasBracket && !qk::CloseForFirstParen(qk::StartOfFirstParen(contents.c_str())))
+                    throw ChemNameException("Missing closing parenthesis", 0);
+                parsed = ParseSegmentWithPossibleParens(contents.c_str(), 0, passed, false);
+            }
+            inner.AppendSegment(parsed);
+            if (HasOnlyNode(inner) && (IsIntegerText(inner.first->name) || inner.first->type == kTypeRoman)) {
+                inner.first->delimBefore = 'a';
+                inner.first->SetAsClosed();
+            }
+        } else {
+            // A run of substituent prefixes before the bracket is chained first; its last node
+            // multiplies the bracket.
+            char rememberedDelim = '\0';
+            int rememberedMultiplier = 1;
+            LigandNode* runEnd = last;
+            if (runEnd && runEnd->subtype == kSubKis && runEnd->prev && runEnd->prev->IsNonMultiplyingPrefix())
+                runEnd = runEnd->prev;
+            LigandNode* runStart = runEnd;
+            while (runStart && runStart->prev && runStart->prev->IsNonMultiplyingPrefix())
+                runStart = runStart->prev;
+            if (runStart && runStart->IsNonMultiplyingPrefix() &&
+                !(runStart->prev && runStart->prev->type == kTypeCyclo)) {
+                Segment run = result.SplitSegment(runStart->prev);
+                TempSegment runOwner(run);
+                runOwner.BuildPrefixChains();
+                result.AppendSegment(runOwner);
+                nodeBefore = result.LastChunkOf();
+                rememberedDelim = nodeBefore->delimBefore;
+                rememberedMultiplier = nodeBefore->value;
+            }
+            last = result.LastChunkOf();
+            const bool polymerBracket = last && last->type == kTypePolymer && last->subtype != kSubPolymer &&
+                last->subtype != kSubPolymerof && last->subtype != kSubPolymerwith;
+            {
+                Segment parsed = ParseSegmentWithPossibleParens(contents.c_str(), 0, passed, polymerBracket);
+                inner.AppendSegment(parsed);
+            }
+            bool joinedToLocant = false;
+            if (HasOnlyNode(inner) && last && inner.first->IsUnknownOrOrdinal() &&
+                IsIntegerText(inner.first->UnPrime()) && last->IsUnknownOrOrdinal() && last->UnPrime() == "n") {
+                last->name += inner.first->name;
+                inner.DeleteAll();
+                joinedToLocant = true;
+            } else if (HasOnlyNode(inner) && last && IsStereoLetter(inner.first->name) && openPos > 0 &&
+                       (IsDigit(s[openPos - 1]) || s[openPos - 1] == '\'')) {
+                last->name += inner.first->name;
+                inner.DeleteAll();
+                joinedToLocant = true;
+            }
+            if (!joinedToLocant && polymerBracket) {
+                if (last->subtype >= kSubCopolymeralt && last->subtype <= kSubRandom) {
+                    if (!last->prev)
+                        last = result.ReplaceWithNextLexName(last);
+                } else {
+                    result.DoPoly(last, inner, nullptr);
+                }
+                result.AppendSegment(inner);
+            } else if (!joinedToLocant) {
+                // "endo" and "exo" join the locants they follow.
+                LigandNode* x = inner.first;
+                auto isWord = [](const LigandNode* n) {
+                    return n && n->IsUnknownOrOrdinal() && (n->name == "endo" || n->name == "exo");
+                };
+                auto isNumber = [](const LigandNode* n) {
+                    return n && n->IsUnknownOrOrdinal() && IsIntegerText(n->name);
+                };
+                bool allowed = true;
+                if (isNumber(x) && isWord(x->next) && x->next->next)
+                    allowed = isNumber(x->next->next) && isWord(x->next->next->next);
+                while (allowed && isNumber(x) && isWord(x->next)) {
+                    x->name += x->next->name;
+                    inner.DeleteNode(x->next, true);
+                    x = x->next;
+                }
+            }
+
+            const bool innerPassed = passed && !(firstSpace != std::string::npos && firstSpace < openPos);
+            inner.FuseMultiChunks();
+            inner.ConsolidateChunks(true, innerPassed);
+            if (inner.first && inner.first->IsRootLike())
+                inner.MaybeMergeIsotope(inner.first, nullptr, true);
+
+            bool spaceBefore = false;
+            for (size_t k = rememberedBracket != std::string::npos ? rememberedBracket : openPos; k-- > 0;) {
+                const char c = s[k];
+                if (IsSpace(c)) {
+                    spaceBefore = true;
+                    break;
+                }
+                if (!InSet(c, "([{-_|:;,.^~\n\r\t "))
+                    break;
+            }
+            if (!polymer) {
+                const bool mergeHere = !spaceBefore || inner.FindLastRoot() ||
+                    (nodeBefore &&
+                     (nodeBefore->type == kTypeCompoundwith ||
+                      (nodeBefore->type == kTypeEster && nodeBefore->subtype == kSubEsterwith)));
+                if (mergeHere) {
+                    for (LigandNode* n = inner.first; n;) {
+                        LigandNode* following = n->next;
+                        inner.MergeAmbig(n, false, true);
+                        n = following;
+                    }
+                    inner.DoStereo(false);
+                }
+            }
+            if (inner.first && !(nodeBefore && nodeBefore->type == kTypeSpiro) && inner.FindLastRoot()) {
+                for (const LigandNode* n = inner.first; n; n = n->next)
+                    if (n->type == kTypeHydrolocant)
+                        throw ChemNameExceptionVerbose("Could not attach hydro locants", 1);
+            }
+            LigandNode* head = inner.first;
+            LigandNode* rLast = result.LastChunkOf();
+            if (head && HasOnlyNode(inner) && (IsIntegerText(head->name) || head->type == kTypeRoman) && rLast &&
+                rLast->type == kTypeOrganometallicanion) {
+                head->delimBefore = 'a';
+                head->SetAsClosed();
+                for (int i = 0; i < head->mol.GetNA(); ++i)
+                    head->rootAtoms.SetMem(i);
+            } else if (head) {
+                head->delimBefore = spaceBefore ? ' ' : '(';
+                const bool excluded =
+                    (head->type == kTypeRoot &&
+                     (head->subtype == kSubOxime || head->subtype == kSubAzine || head->subtype == kSubPeroxide)) ||
+                    head->subtype == kSubMethanobridge || head->subtype == kSubMetheno ||
+                    head->type == kTypeCounterion || head->subtype == kSubCounterion || head->type == kTypeSuffix ||
+                    head->type == kTypeIsotope || head->type == kTypeNotthisversion || head->type == kTypeStopword ||
+                    head->subtype == kSubIte || head->subtype == kSubMetal || head->subtype == kSubNonmetal ||
+                    head->subtype == kSubHydrochloride || head->subtype == kSubAte;
+                if (HasOnlyNode(inner) && !excluded) {
+                    inner.MergeAmbig(head, false, true);
+                    head = inner.first;
+                    if (head) {
+                        if (rememberedMultiplier == 1)
+                            head->RemoveOmegaLocants();
+                        // Only points on chalcogens stay attach-in points.
+                        if (head->subtype == kSubInfix) {
+                            head->CreateAttachOut(head->attachOut.empty() ? 0 : head->attachOut.front().first);
+                        } else {
+                            BondOrderMap kept;
+                            for (const auto& point : head->attachIn)
+                                if (IsElementOfOxygenGroup(head->mol, point.first))
+                                    kept.push_back(point);
+                            head->attachIn = kept;
+                        }
+                        if (head->type != kTypeInfix) {
+                            bool openValence = false;
+                            if (head->subtype == kSubDoublebondable || head->subtype == kSubCarbonyl)
+                                for (const auto& point : head->attachOut)
+                                    openValence = openValence || head->FreeValences(point.first) > 0;
+                            if (!openValence)
+                                head->SetAsClosed();
+                        }
+                    }
+                }
+            }
+            head = inner.first;
+            if (head && rememberedMultiplier != 1 && !head->IsUnknownOrOrdinal() && head->multiplier == 1) {
+                head->multiplier = rememberedMultiplier;
+                const std::vector<StereoObj> once = inner.stereo;
+                for (int k = 1; k < rememberedMultiplier; ++k)
+                    inner.stereo.insert(inner.stereo.end(), once.begin(), once.end());
+                result.DeleteNode(result.LastChunkOf(), true);
+                nodeBefore = nullptr;
+            }
+            if (head && rememberedDelim != '\0')
+                head->delimBefore = rememberedDelim;
+            if (!inner.first) {
+                if (rememberedBracket == std::string::npos)
+                    rememberedBracket = openPos;
+                if (openPos > 0 && s[openPos - 1] == ' ')
+                    spacePending = true;
+            } else {
+                spacePending = false;
+                rememberedBracket = std::string::npos;
+            }
+            if (nodeBefore && nodeBefore->type == kTypeSpiro) {
+                LigandNode* spiro = nodeBefore;
+                LigandNode* prefix = spiro->prev;
+                if (prefix && prefix->IsNonMultiplyingPrefix() && prefix->subtype != kSubKis) {
+                    spiro->multiplier = prefix->value;
+                    spiro->name = prefix->name + spiro->name;
+                    result.DeleteNode(prefix, true);
+                }
+                Segment fromSpiro = result.SplitSegment(spiro->prev);
+                inner.PrependSegment(fromSpiro);
+                inner.LinkSpiros();
+            }
+        }
+
+        // After either kind of bracket.
+        LigandNode* rLast = result.LastChunkOf();
+        if (!inner.first && inner.stereo.size() == 1 && inner.stereo[0].locant.empty() && IsDigitLed(rLast) &&
+            rLast->name.size() < 4)
+            inner.stereo[0].locant = rLast->name;
+        if (rLast && rLast->type == kTypeIsotope && rLast->multiplier == 1 &&
+            (!inner.first || (HasOnlyNode(inner) && inner.first->name == "+"))) {
+            rLast->type = kTypeUnknown;
+            rLast->subtype = kSubUnknown;
+        } else if (IsUnknownOrOrdinal(rLast) && (rLast->name == "d" || rLast->name == "l") && !inner.first &&
+                   !inner.stereo.empty()) {
+            rLast->type = kTypeStereo;
+        }
+        const bool hadNodes = !result.IsEmpty();
+        result.AppendSegment(inner);
+        if (hadNodes)
+            rememberedBracket = std::string::npos;
+        pos = closePos + 1;
     }
     guard.Release();
     return result;

@@ -45,3 +45,17 @@ void Segment::CheckExacts() { nomNotBuilt("Segment::CheckExacts"); }
 void Segment::PurgeHeldStereo() { nomNotBuilt("Segment::PurgeHeldStereo"); }
 
 void Segment::MaybeMergeIsotope(LigandNode*, LigandNode*, bool) { nomNotBuilt("Segment::MaybeMergeIsotope"); }
+
+void nomToken::CreateAttachOut(int) { nomNotBuilt("nomToken::CreateAttachOut"); }
+
+int nomToken::FreeValences(int) const { nomNotBuilt("nomToken::FreeValences"); }
+
+void Segment::BuildPrefixChains() { nomNotBuilt("Segment::BuildPrefixChains"); }
+
+void Segment::DoPoly(LigandNode*, Segment&, Segment*) { nomNotBuilt("Segment::DoPoly"); }
+
+void Segment::MergeAmbig(LigandNode*, bool, bool) { nomNotBuilt("Segment::MergeAmbig"); }
+
+void Segment::LinkSpiros() { nomNotBuilt("Segment::LinkSpiros"); }
+
+LigandNode* Segment::FindLastRoot() { nomNotBuilt("Segment::FindLastRoot"); }
