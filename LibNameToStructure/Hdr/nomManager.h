@@ -52,5 +52,9 @@ public:
 };
 
 // Small routines the passes share.
+// Lays the molecule out in two dimensions for the name engine; s1 to s4 are the atoms to put at
+// the top, bottom, left and right of the main ring block, and polygonsOnly keeps every ring a
+// plain polygon.
+bool InvokeSdg(vrMolecule& molecule, int s1, int s2, int s3, int s4, bool polygonsOnly);
 int LCM(int a, int b);
 void AdjustSetForDeletedMember(vrSet& set, int deleted);

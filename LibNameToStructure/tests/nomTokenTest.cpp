@@ -1,6 +1,8 @@
 // Tokens, list nodes, token lists and the engine's errors.
 #include "ChemNameException.h"
 #include "nomTestKit.h"
+#include "vrBond.h"
+#include "vrStartup.h"
 
 #include <gtest/gtest.h>
 
@@ -269,6 +271,23 @@ TEST(ParseDriverTest, SharedArithmetic)
     EXPECT_EQ(set.Count(), 2);
     EXPECT_TRUE(set.IsMem(1));
     EXPECT_TRUE(set.IsMem(4));
+}
+
+TEST(ParseDriverTest, LayoutGivesAChainBondsOfTheEngineLength)
+{
+    vrInstallCoreServices();
+    vrMolecule chain;
+    for (int i = 0; i < 3; ++i)
+        chain.AddAtom(vrMolecule::MakeAtom(6, 0, 0, 0));
+    chain.AddBond(vrMolecule::MakeBond(0, 1, vrBondCodes::Single));
+    chain.AddBond(vrMolecule::MakeBond(1, 2, vrBondCodes::Single));
+    chain.Modified();
+    ASSERT_TRUE(InvokeSdg(chain, -1, -1, -1, -1, false));
+    for (int b = 0; b < 2; ++b) {
+        const vrPoint3D& p = chain.GetAtom(chain.GetBond(b)->GetAtom1())->GetPos();
+        const vrPoint3D& q = chain.GetAtom(chain.GetBond(b)->GetAtom2())->GetPos();
+        EXPECT_NEAR(std::hypot(p.x - q.x, p.y - q.y), 1.4, 1e-6) << b;
+    }
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // Tokens, list nodes and token lists: construction, predicates and list edits.
 #include "ChemNameException.h"
 #include "nomLexicon.h"
+#include "nomManager.h"
 #include "nomToken.h"
+
+#include "sdgCleanUp.h"
 
 #include "vrAdj.h"
 #include "vrAtom.h"
@@ -702,4 +705,19 @@ LigandNode* Segment::ReplaceWithNextLexName(LigandNode* node)
     InsertNodeAfter(replacement, node);
     DeleteNode(node, true);
     return replacement;
+}
+
+// ---- Layout
+
+bool InvokeSdg(vrMolecule& molecule, int s1, int s2, int s3, int s4, bool polygonsOnly)
+{
+    molecule.Validate(8, kvrErrDiscard, kvrErrDiscard);
+    SdgStyles styles;
+    styles.chainAngleDeg = 120;
+    styles.topAtom = s1;
+    styles.bottomAtom = s2;
+    styles.leftAtom = s3;
+    styles.rightAtom = s4;
+    styles.polygonsOnly = polygonsOnly;
+    return SDG_CleanUp(&molecule, kN2S, nullptr, nullptr, 1.4, &styles, nullptr, nullptr);
 }
