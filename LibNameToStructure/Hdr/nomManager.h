@@ -49,6 +49,11 @@ public:
     Lexicon lexicon;
     std::map<std::string, std::string> typos;
     std::map<std::string, std::string> typoLikeStrings;
+
+    static constexpr int kMaxBracketDepth = 64;
+
+private:
+    int mBracketDepth = 0;
 };
 
 // Small routines the passes share.

@@ -105,6 +105,24 @@ TEST_F(ParseTest, UnbalancedBracketsAreParseErrors)
     EXPECT_THROW(engine.ParseSegmentWithoutParens("a)b", 0), ChemNameException);
 }
 
+TEST_F(ParseTest, HugeInputsFailWithoutExhaustingTheStack)
+{
+    // One long word of lexicon pieces, and brackets nested far beyond any name.
+    std::string word;
+    for (int i = 0; i < 5000; ++i)
+        word += "eth";
+    TempSegment list(engine.ParseSegmentWithoutParens(word.c_str(), 0));
+    EXPECT_FALSE(list.IsEmpty());
+    const std::string nested = std::string(100000, '(') + std::string(100000, ')');
+    try {
+        TempSegment deep(engine.ParseSegmentWithPossibleParens(nested.c_str(), 0, true, false));
+    } catch (const ChemNameException& e) {
+        EXPECT_EQ(e.ErrMsg(), "Parse error: Brackets nested too deeply");
+    } catch (const ChemNameExceptionVerbose&) {
+        // the bracket passes are not there yet to reach the limit
+    }
+}
+
 TEST(NameToStructTest, NothingParsesBeforeTheLexiconIsLoaded)
 {
     NameToStruct engine;

@@ -16,6 +16,8 @@ namespace {
 // Counts candidates across all lookups, so that the clock is read on every 20th only.
 unsigned long gLookUpCalls = 0;
 
+constexpr int kMaxLookUpDepth = 1024;
+
 bool IsWordEnd(char c) { return c == '\0' || IsWordDelimiter(c); }
 
 size_t WordLength(const std::string& s)
@@ -153,7 +155,8 @@ nomToken* Lexicon::LookForNextLigand(const nomToken* token)
 
 const nomToken* Lexicon::LookUpToken(const std::string& s, Path& path, qkTimeout_Base* limit, int depth)
 {
-    if (tokens.empty())
+    // Each level takes at least one character; the cap keeps a huge word off the stack.
+    if (tokens.empty() || depth > kMaxLookUpDepth)
         return nullptr;
     const size_t wordEnd = WordLength(s);
     auto it = tokens.upper_bound(s);
@@ -171,7 +174,8 @@ const nomToken* Lexicon::LookUpToken(const std::string& s, Path& path, qkTimeout
         ++gLookUpCalls;
         if (gLookUpCalls % 20 == 0 && limit->GetLimit() != 0 && limit->HasExceeded(limit->GetLimit()))
             return nullptr;
-        const bool isPrefix = s.compare(0, key.size(), key) == 0;
+        // An empty key (a damaged lexicon) would begin every text and never consume it.
+        const bool isPrefix = !key.empty() && s.compare(0, key.size(), key) == 0;
         if (isPrefix && (token.type != kTypeSequence || depth == 0)) {
             if (const nomToken* found = Candidate(s, key, token, wordEnd, path, limit, depth))
                 return found;

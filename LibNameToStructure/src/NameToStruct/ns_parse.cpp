@@ -430,6 +430,14 @@ bool IsElementOfOxygenGroup(const vrMolecule& mol, int atom)
 
 Segment nomManager::ParseSegmentWithPossibleParens(const char* text, int start, bool passOn, bool polymer)
 {
+    // Each bracket level is one call deeper; names never nest this far.
+    if (mBracketDepth >= kMaxBracketDepth)
+        throw ChemNameException("Brackets nested too deeply", 0);
+    ++mBracketDepth;
+    struct DepthGuard {
+        int& depth;
+        ~DepthGuard() { --depth; }
+    } depthGuard{mBracketDepth};
     Segment result(&lexicon);
     NodeGuard guard(result);
     const std::string s(text);
