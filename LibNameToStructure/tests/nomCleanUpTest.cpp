@@ -8,7 +8,8 @@ namespace {
 TEST(FixTyposTest, ReplacementsReachTheCleanedNameAtTheirPlace)
 {
     nomManager engine;
-    engine.typos = {{"ethly", "ethyl"}, {"eth", "ETH"}, {"q", "qu"}, {"sulph", "sulf"}, {"sulpha", "sulfa"}};
+    engine.typos = {{"ethly", "ethyl"}, {"eth", "ETH"},      {"q", "qu"},
+                    {"sulph", "sulf"},  {"sulpha", "sulfa"}, {"xx", ""}};
     struct Case {
         const char* name;
         const char* working;
@@ -23,6 +24,7 @@ TEST(FixTyposTest, ReplacementsReachTheCleanedNameAtTheirPlace)
         // Spaces after a digit and a hyphen go from the working name only.
         {"2-  Ethly", "2-ethyl", "2-  ethyl"},
         {"Quinoline", "quuinoline", "quuinoline"},
+        {"1xxxxa", "1a", "1a"},  // an empty replacement: the scan stays on the shorter text
         {"", "", ""},
     };
     for (const Case& c : cases) {

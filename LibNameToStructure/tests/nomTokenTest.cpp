@@ -227,6 +227,35 @@ TEST_F(SegmentTest, MultiplyingPrefixFoldsIntoTheNextNodeOnlyOnce)
     EXPECT_EQ(nomkit::Names(list), "tri|dimethyl");
 }
 
+TEST_F(SegmentTest, ReplacingANodeTakesTheNextReadingOrMakesItUnknown)
+{
+    Lexicon lexicon;
+    nomkit::AddToken(lexicon, "yl", kTypeSuffix, kSubYl);
+    nomToken* root = nomkit::AddToken(lexicon, "yl", kTypeRoot, kSubRoot);
+    root->mol.AddAtom(vrMolecule::MakeAtom(6, 0, 0, 0));
+    list.lexicon = &lexicon;
+    Add("2");
+    LigandNode* suffix = new LigandNode(*lexicon.LookForFirstLigand("yl"));
+    suffix->multiplier = 3;
+    suffix->delimBefore = ',';
+    suffix->preferredAttach = 0;
+    list.Append(suffix);
+    LigandNode* replaced = list.ReplaceWithNextLexName(suffix);
+    ASSERT_NE(replaced, suffix);
+    EXPECT_EQ(replaced->type, kTypeRoot);
+    EXPECT_EQ(replaced->mol.GetNA(), 1);
+    EXPECT_EQ(replaced->multiplier, 3);
+    EXPECT_EQ(replaced->delimBefore, ',');
+    EXPECT_EQ(replaced->preferredAttach, 0);
+    EXPECT_EQ(nomkit::Names(list), "2|yl");
+    EXPECT_EQ(list.first->next, replaced);
+    // Below the lowest reading the node stays and becomes unknown.
+    LigandNode* last = list.ReplaceWithNextLexName(replaced);
+    EXPECT_EQ(last, replaced);
+    EXPECT_EQ(last->type, kTypeUnknown);
+    EXPECT_EQ(last->subtype, kSubUnknown);
+}
+
 TEST(LigandNodeTest, CopiesStashedListsDeeplyAndCountsStashedSuffixes)
 {
     LigandNode node("meth", kTypeRoot, kSubAlkane);

@@ -69,11 +69,13 @@ void nomManager::FixTypos(std::string& working, std::string& cleaned) const
         working.replace(i, length, *match.replacement);
         if (i + offset <= cleaned.size())
             cleaned.replace(i + offset, length, *match.replacement);
-        // A one-letter key whose replacement holds it again would be found without end.
+        // A one-letter key whose replacement holds it again would be found without end, so the
+        // scan passes that replacement; an empty replacement leaves the scan where it is, on a
+        // shorter text.
         if (single && match.replacement->find(*match.key) == std::string::npos)
             i += 1;
         else
-            i += std::max<size_t>(match.replacement->size(), 1);
+            i += match.replacement->size();
     }
 }
 
@@ -119,7 +121,7 @@ void nomManager::FixTypoLikeStrings(std::string& working) const
                 working.replace(i, match.key->size(), *match.replacement);
                 again = again || !holdsKey;
             }
-            i += single && !holdsKey ? 1 : std::max<size_t>(match.replacement->size(), 1);
+            i += single && !holdsKey ? 1 : match.replacement->size();
         }
         if (!again)
             break;
