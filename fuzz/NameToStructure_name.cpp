@@ -19,8 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string name(reinterpret_cast<const char*>(data), size);
     std::string cleaned;
     std::string message;
-    std::unique_ptr<vrMolecule> molecule(
-        engine->NameToMolecule(name, cleaned, message, false, true, false, nullptr));
+    std::unique_ptr<vrMolecule> molecule(engine->NameToMolecule(name, cleaned, message, false, true, false, nullptr));
     fuzzkit::Check(molecule != nullptr || !message.empty());
     return 0;
 }
