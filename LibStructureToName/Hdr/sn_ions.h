@@ -10,8 +10,8 @@ class vrMolecule;
 // other than hydrogen. oxidationForm asks for "sodium(I)" where "sodium" would do; replacement
 // asks for the skeletal replacement words ("azonia", "boranuida"). Throws 1013 when no word
 // applies.
-std::string GetIonName(int element, int charge, int oxidation, int bonding, int substituentBonds,
-                       bool oxidationForm, bool replacement);
+std::string GetIonName(int element, int charge, int oxidation, int bonding, int substituentBonds, bool oxidationForm,
+                       bool replacement);
 // The name of one salt component cut from the whole molecule. A lone charged atom (with only
 // isotope-labelled hydrogens beside it) is named by its ion word; every other component goes to
 // the name assembly. enclose tells whether the name must be enclosed when cited; the peptide

@@ -25,7 +25,7 @@ void ThrowForPlaceholder(const std::string& name)
     ThrowSNException(1074);
 }
 
-} // namespace
+}  // namespace
 
 bool StructureToName_Initialize(const unsigned long& queryTimeout, const unsigned long& namingTimeout)
 {

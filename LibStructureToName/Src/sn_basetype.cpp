@@ -117,27 +117,18 @@ constexpr KindRow kKinds[] = {
 // An ester halide reads as the ester of its element family; a halogen acid halide or
 // pseudohalide as the hetero one.
 constexpr std::pair<const char*, molecularBaseType> kFolded[] = {
-    {"baseTypeChalcogenEsterHalide", baseTypeChalcogenEster},
-    {"Chalcogen Ester Halide", baseTypeChalcogenEster},
-    {"baseTypeCarbonEsterHalide", baseTypeCarbonEster},
-    {"Carbon Ester Halide", baseTypeCarbonEster},
-    {"baseTypeNitrogenEsterHalide", baseTypeNitrogenEster},
-    {"Nitrogen Ester Halide", baseTypeNitrogenEster},
-    {"baseTypePhosphorusEsterHalide", baseTypePhosphorusEster},
-    {"Phosphorus Ester Halide", baseTypePhosphorusEster},
-    {"baseTypeArsenicEsterHalide", baseTypeArsenicEster},
-    {"Arsenic Ester Halide", baseTypeArsenicEster},
-    {"baseTypeAntimonyEsterHalide", baseTypeAntimonyEster},
-    {"Antimony Ester Halide", baseTypeAntimonyEster},
-    {"baseTypeSiliconEsterHalide", baseTypeSiliconEster},
-    {"Silicon Ester Halide", baseTypeSiliconEster},
-    {"baseTypeHalogenAcidHalide", baseTypeHeteroAcidHalide},
-    {"Halogen Acid Halide", baseTypeHeteroAcidHalide},
-    {"baseTypeHalogenPseudoHalide", baseTypeHeteroPseudoHalide},
-    {"Halogen Pseudo Halide", baseTypeHeteroPseudoHalide},
+    {"baseTypeChalcogenEsterHalide", baseTypeChalcogenEster},    {"Chalcogen Ester Halide", baseTypeChalcogenEster},
+    {"baseTypeCarbonEsterHalide", baseTypeCarbonEster},          {"Carbon Ester Halide", baseTypeCarbonEster},
+    {"baseTypeNitrogenEsterHalide", baseTypeNitrogenEster},      {"Nitrogen Ester Halide", baseTypeNitrogenEster},
+    {"baseTypePhosphorusEsterHalide", baseTypePhosphorusEster},  {"Phosphorus Ester Halide", baseTypePhosphorusEster},
+    {"baseTypeArsenicEsterHalide", baseTypeArsenicEster},        {"Arsenic Ester Halide", baseTypeArsenicEster},
+    {"baseTypeAntimonyEsterHalide", baseTypeAntimonyEster},      {"Antimony Ester Halide", baseTypeAntimonyEster},
+    {"baseTypeSiliconEsterHalide", baseTypeSiliconEster},        {"Silicon Ester Halide", baseTypeSiliconEster},
+    {"baseTypeHalogenAcidHalide", baseTypeHeteroAcidHalide},     {"Halogen Acid Halide", baseTypeHeteroAcidHalide},
+    {"baseTypeHalogenPseudoHalide", baseTypeHeteroPseudoHalide}, {"Halogen Pseudo Halide", baseTypeHeteroPseudoHalide},
 };
 
-} // namespace
+}  // namespace
 
 molecularBaseType GetBaseTypeFromString(const std::string& text)
 {

@@ -136,11 +136,15 @@ constexpr SNErrorRow kRows[] = {
     {1214, "Unable to name this structure with multiple fragments; failed"},
     {1215, "Unable to name boron complexes; failed"},
     {1216, "Unable to name substituted polynuclear acids or their salts; failed"},
-    {1218, "Unable to name ring assemblies of spiro structures with components containing bridge and/or fusion atoms; failed"},
+    {1218,
+     "Unable to name ring assemblies of spiro structures with components containing bridge and/or fusion atoms; "
+     "failed"},
     {1220, "Invalid call to SNBaseGroup::GetParentSpiroAtoms(); failed"},
     {1224, "More than 3 rings having common bond; failed"},
     {1226, "Unable to find a base fused ring system in this bridged fused ring system; failed"},
-    {1227, "Unable to name structures containing absolute stereocenters as well as racemic or relative stereocenters; failed"},
+    {1227,
+     "Unable to name structures containing absolute stereocenters as well as racemic or relative stereocenters; "
+     "failed"},
     {1228, "Unable to name structures containing both racemic and relative stereocenters; failed"},
     {1229, "Unable to name structures containing more than one group of racemic or relative stereocenters; failed"},
     {1230, "Charged bridge; failed"},
@@ -160,6 +164,6 @@ constexpr SNErrorRow kRows[] = {
     {1245, "Unable to get a locant for an amino acid substituent; failed"},
 };
 
-} // namespace
+}  // namespace
 
 std::span<const SNErrorRow> SNErrorRows() { return kRows; }

@@ -8,10 +8,7 @@
 #include <cstdarg>
 #include <cstdio>
 
-void ThrowSNException(int code)
-{
-    throw SNException(code, StructName::Instance()->GetErrorString(code));
-}
+void ThrowSNException(int code) { throw SNException(code, StructName::Instance()->GetErrorString(code)); }
 
 void ThrowSNException(const char* text) { throw SNException(kSNFreeTextError, text ? text : ""); }
 

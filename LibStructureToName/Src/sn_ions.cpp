@@ -58,10 +58,10 @@ struct CationRow {
 };
 
 constexpr CationRow kCations[] = {
-    {7, 4, "ammonium", "azonia"},         {8, 3, "oxonium", "oxonia"},          {9, 2, "fluoronium", "fluoronia"},
-    {15, 4, "phosphonium", "phosphonia"}, {16, 3, "sulfonium", "thionia"},      {17, 2, "chloronium", "chloronia"},
-    {33, 4, "arsonium", "arsonia"},       {34, 3, "selenonium", "selenonia"},   {35, 2, "bromonium", "boranylia"},
-    {51, 4, "antimonium", "antimonia"},   {52, 3, "telluronium", "telluronia"}, {53, 2, "iodonium", "iodonia"},
+    {7, 4, "ammonium", "azonia"},           {8, 3, "oxonium", "oxonia"},          {9, 2, "fluoronium", "fluoronia"},
+    {15, 4, "phosphonium", "phosphonia"},   {16, 3, "sulfonium", "thionia"},      {17, 2, "chloronium", "chloronia"},
+    {33, 4, "arsonium", "arsonia"},         {34, 3, "selenonium", "selenonia"},   {35, 2, "bromonium", "boranylia"},
+    {51, 4, "antimonium", "antimonia"},     {52, 3, "telluronium", "telluronia"}, {53, 2, "iodonium", "iodonia"},
     {83, 4, "bismuthonium", "busmuthonia"},
 };
 
@@ -105,24 +105,39 @@ std::string SimpleName(int e, int charge, int bonding, int substituentBonds, boo
     if (charge <= -2 && !replacement) {
         if (bonding == charge + 4) {
             switch (e) {
-            case 6: return "carbide";
-            case 14: return "silicide";
-            case 32: return "germanide";
-            case 50: return "stannide";
-            case 82: return "plumbide";
-            default: break;
+            case 6:
+                return "carbide";
+            case 14:
+                return "silicide";
+            case 32:
+                return "germanide";
+            case 50:
+                return "stannide";
+            case 82:
+                return "plumbide";
+            default:
+                break;
             }
         } else if (bonding == charge + 3) {
             switch (e) {
-            case 5: return "boride";
-            case 7: return "nitride";
-            case 13: return "aluminide";
-            case 15: return "phosphide";
-            case 31: return "gallide";
-            case 33: return "arsenide";
-            case 51: return "antimonide";
-            case 83: return "bismuthide";
-            default: break;
+            case 5:
+                return "boride";
+            case 7:
+                return "nitride";
+            case 13:
+                return "aluminide";
+            case 15:
+                return "phosphide";
+            case 31:
+                return "gallide";
+            case 33:
+                return "arsenide";
+            case 51:
+                return "antimonide";
+            case 83:
+                return "bismuthide";
+            default:
+                break;
             }
         } else if (bonding == charge + 2 && (e == 8 || e == 16 || e == 34 || e == 52)) {
             return GetChalcogenFunctionalClassName(e);
@@ -136,11 +151,20 @@ std::string OxidationForm(const std::string& elementName, int e, int charge, int
     std::string name = elementName;
     if (charge < 0) {
         switch (e) {
-        case 14: name = "silicate"; break;
-        case 32: name = "germanate"; break;
-        case 33: name = "arsenate"; break;
-        case 16: ThrowSNException(1013);
-        default: name = GetHeteroatomReplacementName(e) + "te"; break;
+        case 14:
+            name = "silicate";
+            break;
+        case 32:
+            name = "germanate";
+            break;
+        case 33:
+            name = "arsenate";
+            break;
+        case 16:
+            ThrowSNException(1013);
+        default:
+            name = GetHeteroatomReplacementName(e) + "te";
+            break;
         }
     }
     name += "(" + GetRoman(oxidation) + ")";
@@ -161,7 +185,7 @@ bool TakesOxidationForm(int e, int charge, int bonding, int substituentBonds)
     return false;
 }
 
-} // namespace
+}  // namespace
 
 std::string GetIonName(int element, int charge, int oxidation, int bonding, int substituentBonds, bool oxidationForm,
                        bool replacement)

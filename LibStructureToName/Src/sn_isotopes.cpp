@@ -33,7 +33,7 @@ vrSet AtomsOfElement(const vrMolecule& mol, const vrSet& within, int element)
     return atoms;
 }
 
-} // namespace
+}  // namespace
 
 vrSet GetNonStandardIsotopes(const vrMolecule& mol, int element)
 {
@@ -66,7 +66,7 @@ std::string GetIsotopeString(const vrMolecule& mol, const SNNamedObject* named, 
         ThrowSNException("Isotope locants need the named object's numbering, which is not available");
     vrSet labelled = GetNonStandardIsotopes(mol, 0);
     if (restrict)
-        labelled &= *restrict;
+        labelled &= * restrict;
     if (exclude)
         labelled -= *exclude;
     if (labelled.IsEmpty())

@@ -12,20 +12,19 @@ const std::string& Word(const std::map<int, std::string>& table, int n, const st
     return found != table.end() ? found->second : missing;
 }
 
-} // namespace
+}  // namespace
 
 const std::map<int, std::string>& GetMultiplicityPrefixes()
 {
     static const std::map<int, std::string> prefixes = {
-        {1, "mono"},         {2, "di"},           {3, "tri"},          {4, "tetra"},
-        {5, "penta"},        {6, "hexa"},         {7, "hepta"},        {8, "octa"},
-        {9, "nona"},         {10, "deca"},        {20, "icosa"},       {30, "triaconta"},
-        {40, "tetraconta"},  {50, "pentaconta"},  {60, "hexaconta"},   {70, "heptaconta"},
-        {80, "octaconta"},   {90, "nonaconta"},   {100, "hecta"},      {200, "dicta"},
-        {300, "tricta"},     {400, "tetracta"},   {500, "pentacta"},   {600, "hexacta"},
-        {700, "heptacta"},   {800, "octacta"},    {900, "nonacta"},    {1000, "kilia"},
-        {2000, "dilia"},     {3000, "trilia"},    {4000, "tetralia"},  {5000, "pentalia"},
-        {6000, "hexalia"},   {7000, "heptalia"},  {8000, "octalia"},   {9000, "nonalia"},
+        {1, "mono"},        {2, "di"},          {3, "tri"},         {4, "tetra"},       {5, "penta"},
+        {6, "hexa"},        {7, "hepta"},       {8, "octa"},        {9, "nona"},        {10, "deca"},
+        {20, "icosa"},      {30, "triaconta"},  {40, "tetraconta"}, {50, "pentaconta"}, {60, "hexaconta"},
+        {70, "heptaconta"}, {80, "octaconta"},  {90, "nonaconta"},  {100, "hecta"},     {200, "dicta"},
+        {300, "tricta"},    {400, "tetracta"},  {500, "pentacta"},  {600, "hexacta"},   {700, "heptacta"},
+        {800, "octacta"},   {900, "nonacta"},   {1000, "kilia"},    {2000, "dilia"},    {3000, "trilia"},
+        {4000, "tetralia"}, {5000, "pentalia"}, {6000, "hexalia"},  {7000, "heptalia"}, {8000, "octalia"},
+        {9000, "nonalia"},
     };
     return prefixes;
 }
@@ -75,8 +74,8 @@ std::string GetKisMultiplicityPrefix(const int& n)
 const std::string& GetLatinMultiplicityPrefix(const int& n)
 {
     static const std::map<int, std::string> latin = {
-        {1, ""},       {2, "bi"},    {3, "ter"},   {4, "quater"},  {5, "quinque"},  {6, "sexi"},    {7, "sepi"},
-        {8, "octi"},   {9, "novi"},  {10, "deci"}, {11, "undeci"}, {12, "dodeci"}, {13, "trideci"},
+        {1, ""},     {2, "bi"},   {3, "ter"},   {4, "quater"},  {5, "quinque"}, {6, "sexi"},     {7, "sepi"},
+        {8, "octi"}, {9, "novi"}, {10, "deci"}, {11, "undeci"}, {12, "dodeci"}, {13, "trideci"},
     };
     static const std::string missing = "%1037%";
     return Word(latin, n, missing);

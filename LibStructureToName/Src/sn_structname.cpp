@@ -12,8 +12,8 @@
 #include "vrCommonStereoAnalysis.h"
 #include "vrGlobals.h"
 #include "vrMolecule.h"
-#include "vrNormalize.h"
 #include "vrNormalizationInfo.h"
+#include "vrNormalize.h"
 #include "vrRingInfo.h"
 #include "vrStereo.h"
 #include "vrVal.h"
@@ -40,8 +40,8 @@ bool IsPnictogen(int e) { return e == 7 || e == 15 || e == 33 || e == 51 || e ==
 bool IsGroup13(int e) { return e == 5 || e == 13 || e == 31 || e == 49 || e == 81; }
 bool IsAlkaliOrAlkalineEarth(int e)
 {
-    return e == 3 || e == 11 || e == 19 || e == 37 || e == 55 || e == 87 || e == 4 || e == 12 || e == 20 ||
-        e == 38 || e == 56 || e == 88;
+    return e == 3 || e == 11 || e == 19 || e == 37 || e == 55 || e == 87 || e == 4 || e == 12 || e == 20 || e == 38 ||
+        e == 56 || e == 88;
 }
 // Metals whose bonds the naming turns into ions; Ge, Sn, Sb, Pb, Bi and Po keep theirs.
 bool IsIonicMetal(int e)
@@ -221,7 +221,7 @@ void ConvertDativeBonds(vrMolecule& mol)
     }
 }
 
-} // namespace
+}  // namespace
 
 StructName::StructName(const SNConfig& config)
     : m_config(config)
@@ -343,8 +343,8 @@ std::string StructName::GetName(const vrMolecule& source) const
     vrPushNonInteractive quiet;
     vrMolecule mol(source);
 
-    const int limit = m_config.namingTimeout != 0 ? static_cast<int>(m_config.namingTimeout)
-                                                  : vrGlob().m_defaultTimeLimit;
+    const int limit =
+        m_config.namingTimeout != 0 ? static_cast<int>(m_config.namingTimeout) : vrGlob().m_defaultTimeLimit;
     qkTimeout timeout(limit, false);
     vrMoleculeOrReaction::InstallTimeout installed;
     installed.Install(&mol, &timeout, true);

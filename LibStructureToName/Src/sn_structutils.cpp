@@ -74,7 +74,7 @@ bool IsAcidFormingCentre(const vrMolecule& mol, int c)
     return false;
 }
 
-} // namespace
+}  // namespace
 
 vrSet vrAlpha_AA(const vrMolecule& mol, const int& atom) { return RowOrEmpty(Alf(mol).AtomsOfAtoms(), atom); }
 vrSet vrAlpha_AA(const vrMolecule& mol, const vrSet& atoms) { return Alf(mol).Alpha_AA(atoms); }
@@ -242,7 +242,7 @@ std::map<int, vrSet> NeutralAcidicChalcogens(vrMolecule& mol, const vrSet& atoms
     return byCentre;
 }
 
-} // namespace
+}  // namespace
 
 int NumAcids(vrMolecule& mol, const vrSet& atoms)
 {

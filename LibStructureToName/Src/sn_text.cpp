@@ -33,7 +33,7 @@ int PunctuationPlace(char c)
     return found ? static_cast<int>(found - nonalphanumerical) : -1;
 }
 
-} // namespace
+}  // namespace
 
 int ENCLOSING_MARK::GetType(char c)
 {
@@ -98,10 +98,7 @@ int GetEnclosingMarkType(const std::string& text)
     return ENCLOSING_MARK::GetNextType(ENCLOSING_MARK::GetType(open ? *open : *close));
 }
 
-std::string GetLambdaPrefix()
-{
-    return Options().symbolFontMarkup ? "<font face=\"Symbol\">l</font>" : "lambda";
-}
+std::string GetLambdaPrefix() { return Options().symbolFontMarkup ? "<font face=\"Symbol\">l</font>" : "lambda"; }
 
 void GetLambda(int bondingNumber, std::string& text)
 {

@@ -272,4 +272,4 @@ TEST_F(SNGetName, RefusalsOfStructuresTheEngineCannotName)
     EXPECT_EQ(Failure("Unsupported inorganic complex; failed"), StructureToName_GetName(delocalised));
 }
 
-} // namespace
+}  // namespace

@@ -54,4 +54,4 @@ private:
     SNNameAssembler m_previous;
 };
 
-} // namespace snkit
+}  // namespace snkit
