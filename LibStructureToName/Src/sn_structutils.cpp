@@ -403,3 +403,111 @@ void NormalizeMetalOxides(vrMolecule& mol, bool byFragment)
         NormalizeMetalOxides(mol, atoms, bonds);
     }
 }
+
+namespace {
+
+// A five-membered saturated ring of one nitrogen and four carbons; an aromatic ring drawn with
+// delocalised bonds is no more saturated than its Kekule form.
+bool IsProlineRing(const vrMolecule& mol, const vrRingInfo::vrRing& ring)
+{
+    if (ring.Size() != 5)
+        return false;
+    int nitrogens = 0;
+    int carbons = 0;
+    for (int a = ring.atoms.NextMem(-1); a >= 0; a = ring.atoms.NextMem(a)) {
+        nitrogens += Element(mol, a) == 7;
+        carbons += Element(mol, a) == 6;
+    }
+    for (int b = ring.bonds.NextMem(-1); b >= 0; b = ring.bonds.NextMem(b))
+        if (mol.GetBond(b)->GetCode() == vrBondCodes::Double || vrIsBondDeloc(mol, b))
+            return false;
+    return nitrogens == 1 && carbons == 4;
+}
+
+}  // namespace
+
+bool CheckChainForPeptide(const vrMolecule& mol, const std::vector<int>& chain, const vrSet& chainAtoms)
+{
+    const size_t length = chain.size();
+    if (length == 0 || (length >= 2 && length <= 4))
+        return false;
+    const vrRingInfo* rings = vrGetRingInfo(mol);
+    auto hasRingNeighbour = [&](int atom) {
+        for (int k = 0; k < vrNatch(mol, atom); ++k)
+            if (rings->RingAtoms().IsMem(vrAatch(mol, atom, k)))
+                return true;
+        return false;
+    };
+    if (length == 1 && (rings->RingAtoms().IsEmpty() || !hasRingNeighbour(chain[0])))
+        return false;
+    bool hasNitrogen = false;
+    vrSet carbonyls;  // chain carbons with an attached oxygen
+    for (int t : chain) {
+        hasNitrogen = hasNitrogen || Element(mol, t) == 7;
+        if (Element(mol, t) != 6)
+            continue;
+        for (int k = 0; k < vrNatch(mol, t); ++k)
+            if (Element(mol, vrAatch(mol, t, k)) == 8)
+                carbonyls.SetMem(t);
+    }
+    if (length > 1 && !hasNitrogen)
+        return false;
+
+    auto startTest = [&](int t) {
+        if (!carbonyls.IsMem(t))
+            return false;
+        for (int k = 0; k < vrNatch(mol, t); ++k)
+            if (Element(mol, vrAatch(mol, t, k)) == 8 &&
+                mol.GetBond(vrBatch(mol, t, k))->GetCode() == vrBondCodes::Double)
+                return true;
+        return false;
+    };
+    auto alphaTest = [&](int t) {
+        if (Element(mol, t) != 6 || carbonyls.IsMem(t))
+            return false;
+        int inChain = 0;
+        std::vector<int> others;
+        for (int k = 0; k < vrNatch(mol, t); ++k) {
+            const int x = vrAatch(mol, t, k);
+            if (chainAtoms.IsMem(x))
+                ++inChain;
+            else
+                others.push_back(x);
+        }
+        return inChain == 2 && (others.empty() || (others.size() == 1 && Element(mol, others[0]) == 6));
+    };
+    auto amideTest = [&](int t) {
+        return Element(mol, t) == 7 && vrNatch(mol, t) == 2 && chainAtoms.IsMem(vrAatch(mol, t, 0)) &&
+            chainAtoms.IsMem(vrAatch(mol, t, 1));
+    };
+
+    if (length == 1) {
+        const int t = chain[0];
+        if (!startTest(t))
+            return false;
+        for (int k = 0; k < vrNatch(mol, t); ++k) {
+            const int w = vrAatch(mol, t, k);
+            const vrSet ringsOfW = rings->GetAtomsRings(w, vrRingInfo::kSSSR);
+            if (ringsOfW.Count() == 1 && IsProlineRing(mol, rings->GetRing(ringsOfW.NextMem(-1))))
+                return true;
+        }
+        return false;
+    }
+    // A carbonyl carbon, an alpha carbon and an amide nitrogen in a row, then any atom.
+    int position = -1;
+    for (int t : chain) {
+        if (position < 0) {
+            if (startTest(t))
+                position = 0;
+            continue;
+        }
+        ++position;
+        if ((position == 1 && !alphaTest(t)) || (position == 2 && !amideTest(t))) {
+            position = -1;
+            continue;
+        }
+        if (position == 3)
+            return true;
+    }
+    return false;
+}

@@ -55,9 +55,18 @@ TEST(SNBaseType, KindsShowTheirDisplayNamesOrNone)
         int kind;
         const char* name;
     } cases[] = {
-        {44, "Chalcogen Ester"}, {72, "Hetero Pseudo Halide"}, {42, "Imidic Ester"}, {73, "Formazan (Amide)"},
-        {97, "None"},            {109, "None"},                {25, "None"},         {90, "None"},
-        {100, "None"},           {103, "None"},                {250, "None"},        {0, "None"},
+        {44, "Chalcogen Ester"},
+        {72, "Hetero Pseudo Halide"},
+        {42, "Imidic Ester"},
+        {73, "Formazan (Amide)"},
+        {97, "None"},
+        {109, "None"},
+        {25, "None"},
+        {90, "None"},
+        {100, "None"},
+        {103, "None"},
+        {250, "None"},
+        {0, "None"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.name, GetBaseTypeString(static_cast<molecularBaseType>(c.kind))) << c.kind;
@@ -112,8 +121,15 @@ TEST(SNNumerals, KisAndLatinPrefixes)
     const struct {
         int n;
         const char* kis;
-    } kis[] = {{0, ""}, {1, ""}, {2, "bis"}, {3, "tris"}, {4, "tetrakis"}, {11, "undecakis"}, {21, "henicosakis"},
-               {-1, ""}, {10000, "%1005%kis"}};
+    } kis[] = {{0, ""},
+               {1, ""},
+               {2, "bis"},
+               {3, "tris"},
+               {4, "tetrakis"},
+               {11, "undecakis"},
+               {21, "henicosakis"},
+               {-1, ""},
+               {10000, "%1005%kis"}};
     for (const auto& c : kis)
         EXPECT_EQ(c.kis, GetKisMultiplicityPrefix(c.n)) << c.n;
     const struct {
@@ -129,8 +145,8 @@ TEST(SNNumerals, RomanNumeralsFrom1To3999)
     const struct {
         int n;
         const char* roman;
-    } cases[] = {{1, "I"},     {4, "IV"},     {9, "IX"},      {14, "XIV"},      {40, "XL"},  {90, "XC"},
-                 {99, "XCIX"}, {400, "CD"},   {1994, "MCMXCIV"}, {2000, "MM"}, {3999, "MMMCMXCIX"}};
+    } cases[] = {{1, "I"},     {4, "IV"},   {9, "IX"},         {14, "XIV"},  {40, "XL"},         {90, "XC"},
+                 {99, "XCIX"}, {400, "CD"}, {1994, "MCMXCIV"}, {2000, "MM"}, {3999, "MMMCMXCIX"}};
     for (const auto& c : cases)
         EXPECT_EQ(c.roman, GetRoman(c.n)) << c.n;
     for (int n : {0, -3, 4000})
@@ -173,7 +189,7 @@ TEST(SNElements, FamiliesAndWordsByElement)
         int element;
         bool hydride;
         const char* stem;
-    } stems[] = {{16, false, "sulfa"}, {16, true, "sulfan"}, {8, true, "oxidan"}, {15, true, "phosphi"},
+    } stems[] = {{16, false, "sulfa"}, {16, true, "sulfan"}, {8, true, "oxidan"},   {15, true, "phosphi"},
                  {7, false, "aza"},    {1, false, "%1034%"}, {17, false, "chloro"}, {26, false, "ferra"}};
     for (const auto& c : stems)
         EXPECT_EQ(c.stem, GetHeteroatomSubstitutionName(c.element, c.hydride)) << c.element;
@@ -191,8 +207,8 @@ TEST(SNElements, RadicalNamesFromTheElementTable)
     const struct {
         int element;
         const char* name;
-    } cases[] = {{27, "cobaltio"}, {16, "sulfurio"}, {13, "aluminio"}, {11, "sodio"},  {17, "chlorio"},
-                 {5, "borio"},     {78, "platinio"}, {80, "mercurio"}, {7, "amino"},   {26, "ferrio"}};
+    } cases[] = {{27, "cobaltio"}, {16, "sulfurio"}, {13, "aluminio"}, {11, "sodio"}, {17, "chlorio"},
+                 {5, "borio"},     {78, "platinio"}, {80, "mercurio"}, {7, "amino"},  {26, "ferrio"}};
     for (const auto& c : cases)
         EXPECT_EQ(c.name, GetHeteroatomRadicalName(c.element)) << c.element;
     EXPECT_EQ(1206, ThrownCode([] { GetHeteroatomRadicalName(110); }));
@@ -290,7 +306,7 @@ TEST_F(SNText, TheMarkThatWrapsAText)
         const char* text;
         int nested;
     } cases[] = {
-        {"2-(3-methylbutyl)", 1}, {"[2-(methyl)ethyl]", 2}, {"[1,3]oxazol-2-yl", 0}, {"ethyl", 0},
+        {"2-(3-methylbutyl)", 1}, {"[2-(methyl)ethyl]", 2},   {"[1,3]oxazol-2-yl", 0}, {"ethyl", 0},
         {"2-methyl)", 1},         {"{2-[(methyl)]ethyl}", 0},
     };
     for (bool on : {true, false}) {
@@ -362,4 +378,4 @@ TEST_F(SNText, AlphanumericalOrderOfSubstituentNames)
     EXPECT_EQ((std::vector<std::string>{"butyl", "chloro", "ethyl", "methyl", "<i>tert</i>-butyl", "2-chloro"}), names);
 }
 
-} // namespace
+}  // namespace
