@@ -6,6 +6,8 @@
 #include "sn_basetype.h"
 #include "sn_config.h"
 
+#include "sn_querygroup.h"
+
 #include "vrSet.h"
 
 #include <functional>
@@ -14,8 +16,12 @@
 #include <string>
 #include <vector>
 
+class vrAtom;
 class vrMolecule;
 class SNFunctionalNameSyntax;
+class SNQueryGroup;
+class SNQueryGroupConfig;
+class SNQueryGroupConfigOpts;
 
 // What one assembly of a name gives back: the name with its inline markup (a part that failed
 // leaves "%nnnn%" in it), whether peptide chains were found and how many residues they hold.
@@ -33,6 +39,11 @@ using SNNameAssembler = std::function<SNNamingAttempt(const vrMolecule& prepared
 // engine deletes one it holds.
 using SNFunctionalGroupFactory = SNFunctionalNameSyntax* (*)(molecularBaseType kind);
 using SNFunctionalGroupDeleter = void (*)(SNFunctionalNameSyntax* syntax);
+
+// A query-atom builder: a new atom (owned by the caller) for the atom of the query molecule.
+using SNQueryAtomBuilder = vrAtom* (*)(const vrMolecule& query, int atom);
+// The directives of a query text by object kind ("a", "b"): index to keyword, in text order.
+using SNModifications = std::map<std::string, std::multimap<int, std::string>>;
 
 // Set before the naming run's peptide attempt, cleared before its first one; read by the
 // pruning of chain candidates.
@@ -77,6 +88,25 @@ public:
     const vrSet& GetHantzschWidmanClassCTypes() const { return m_hwC; }
     const vrSet& GetHantzschWidmanHeteroatomTypes() const { return m_hwAll; }
 
+    // Query definitions: "SMILES|directive|directive..." with an optional callback name. Throws
+    // 1026 for an unreadable SMILES and 1142 for a text without directives and callback.
+    std::unique_ptr<SNQueryGroupConfig> GetQueryGroupConfig(const char* text, const molecularBaseType& baseType,
+                                                            const char* callbackName) const;
+    void ProcessMolecularQueryMods(vrMolecule& query, const char* modifications, SNQueryGroupConfigOpts& options) const;
+    SNModifications ParseModificationString(const vrMolecule& query, const char* modifications) const;
+    static vrAtom* BuildGenericQueryAtom(const vrMolecule& query, int atom);
+    static vrAtom* BuildChalcogenQueryAtom(const vrMolecule& query, int atom);
+    static vrAtom* BuildHeavierChalcogenQueryAtom(const vrMolecule& query, int atom);
+    // The ring-fusion parent queries, loaded on first request.
+    using QueryList = std::vector<std::unique_ptr<SNQueryGroupConfig>>;
+    void LoadAbasList(QueryList& list, const std::string& table) const;
+    void LoadRingFusionParentStructures();
+    const QueryList& GetRingFusionParentStructureQueries();
+
+    // The filter callbacks of the queries by name; the query layer registers them.
+    void RegisterQueryCallback(const std::string& name, SNQueryCallback callback);
+    SNQueryCallback FindQueryCallback(const std::string& name) const;
+
     // Slots filled by the layers that assemble names and make syntax objects; each returns the
     // one it replaces. They outlive the engine.
     static SNNameAssembler InstallNameAssembler(SNNameAssembler assembler);
@@ -98,4 +128,7 @@ private:
     vrSet m_hwB;
     vrSet m_hwC;
     vrSet m_hwAll;
+    std::map<std::string, SNQueryCallback> m_callbacks;
+    std::map<std::string, SNQueryAtomBuilder> m_atomBuilders;
+    QueryList m_fusionParents;
 };

@@ -2,22 +2,29 @@
 
 #include "sn_structname.h"
 
+#include "sn_elements.h"
 #include "sn_errortable.h"
 #include "sn_exception.h"
+#include "sn_stringdata.h"
 #include "sn_structutils.h"
 
 #include "qkPeriodicTable.h"
 #include "qkTimer.h"
 #include "vrAdj.h"
+#include "vrCodes.h"
 #include "vrCommonStereoAnalysis.h"
 #include "vrGlobals.h"
 #include "vrMolecule.h"
 #include "vrNormalizationInfo.h"
 #include "vrNormalize.h"
+#include "vrQueryAtom.h"
 #include "vrRingInfo.h"
+#include "vrSmilesToMol.h"
 #include "vrStereo.h"
 #include "vrVal.h"
 
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 
 bool bTryToFindPeptides = false;
@@ -281,7 +288,234 @@ SNFunctionalGroupFactory StructName::InstallFunctionalGroupFactory(SNFunctionalG
 
 void StructName::LoadCallbackMap()
 {
-    // The query filter callbacks are registered by the query layer when it is built.
+    m_atomBuilders["anyType"] = &StructName::BuildGenericQueryAtom;
+    m_atomBuilders["chalcogen"] = &StructName::BuildChalcogenQueryAtom;
+    m_atomBuilders["heavierChalcogens"] = &StructName::BuildHeavierChalcogenQueryAtom;
+}
+
+void StructName::RegisterQueryCallback(const std::string& name, SNQueryCallback callback)
+{
+    m_callbacks[name] = callback;
+}
+
+SNQueryCallback StructName::FindQueryCallback(const std::string& name) const
+{
+    const auto found = m_callbacks.find(name);
+    return found != m_callbacks.end() ? found->second : nullptr;
+}
+
+vrAtom* StructName::BuildGenericQueryAtom(const vrMolecule&, int)
+{
+    DebugPrint(&Instance()->Config(), "Building a generic query atom.\n");
+    return vrMolecule::MakeAtom(vrGenericTypes::AnyNonH, 0, 0, 0);
+}
+
+vrAtom* StructName::BuildChalcogenQueryAtom(const vrMolecule&, int)
+{
+    DebugPrint(&Instance()->Config(), "Building a chalcogen query atom.\n");
+    vrQueryAtom* atom = vrMolecule::MakeQueryAtom(vrGenericTypes::List);
+    atom->SetFlexType(GetChalcogenSet());
+    return atom;
+}
+
+vrAtom* StructName::BuildHeavierChalcogenQueryAtom(const vrMolecule& query, int index)
+{
+    DebugPrint(&Instance()->Config(), "Building a \"heavy\" chalcogen query atom.\n");
+    const int element = query.GetAtom(index)->GetElement();
+    vrSet heavier;
+    const vrSet& chalcogens = GetChalcogenSet();
+    for (int e = chalcogens.NextMem(-1); e >= 0; e = chalcogens.NextMem(e))
+        if (e >= element)
+            heavier.SetMem(e);
+    vrQueryAtom* atom = vrMolecule::MakeQueryAtom(vrGenericTypes::List);
+    atom->SetFlexType(heavier);
+    return atom;
+}
+
+SNModifications StructName::ParseModificationString(const vrMolecule& query, const char* modifications) const
+{
+    SNModifications parsed = {{"a", {}}, {"b", {}}};
+    const SNConfig* config = &m_config;
+    const std::string text = modifications ? modifications : "";
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find('|', start);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::string directive = text.substr(start, std::min<size_t>(end - start, 1023));
+        start = end + 1;
+        if (directive.empty())
+            continue;
+        const size_t comma = directive.find(',');
+        if (comma == std::string::npos) {
+            DebugPrint(config, "The modification directive %s has no comma separator, skipping.\n", directive.c_str());
+            continue;
+        }
+        const char kind = directive[0];
+        const std::string identifier = directive.substr(1, std::min<size_t>(comma - 1, 9));
+        const std::string keyword = directive.substr(comma + 1);
+        std::vector<int> indices;
+        if (identifier.rfind("All", 0) == 0) {
+            const int n = kind == 'a' ? query.GetNA() : kind == 'b' ? query.GetNB() : 0;
+            for (int i = n - 1; i >= 0; --i)
+                indices.push_back(i);
+        } else {
+            bool digits = true;
+            for (char c : identifier) {
+                if (c < '0' || c > '9') {
+                    DebugPrint(config, "Found character %c in atom number, skipping.\n", c);
+                    digits = false;
+                }
+            }
+            if (!digits)
+                continue;
+            indices.push_back(std::atoi(identifier.c_str()));
+        }
+        for (int index : indices) {
+            if (kind == 'a') {
+                DebugPrint(config, "Setting the modificaton of atom number %d to %s\n", index, keyword.c_str());
+                parsed["a"].emplace(index, keyword);
+            } else if (kind == 'b') {
+                DebugPrint(config, "Setting the modificaton of bond number %d to %s\n", index, keyword.c_str());
+                parsed["b"].emplace(index, keyword);
+            } else {
+                DebugPrint(config, "Incorrect object identifier: %c\n", kind);
+            }
+        }
+    }
+    return parsed;
+}
+
+void StructName::ProcessMolecularQueryMods(vrMolecule& query, const char* modifications,
+                                           SNQueryGroupConfigOpts& options) const
+{
+    const SNModifications parsed = ParseModificationString(query, modifications);
+    const auto& atoms = parsed.at("a");
+    const auto& bonds = parsed.at("b");
+    // Directives name atoms and bonds of the query; an index beyond it is passed over.
+    for (const auto& [atom, keyword] : atoms) {
+        if (atom < 0 || atom >= query.GetNA())
+            continue;
+        const std::pair<const char*, vrSet*> marks[] = {
+            {"endpoint", &options.endpoint},
+            {"!endpoint", &options.notEndpoint},
+            {"!ringMember", &options.notRingMember},
+            {"!fusionAtom", &options.notFusionAtom},
+            {"minweight", &options.minWeight},
+            {"dontmatch", &options.dontMatch},
+            {"functionalAtom", &options.functionalAtom},
+            {"functionalAttachment", &options.functionalAttachment},
+            {"!functionalAttachment", &options.notFunctionalAttachment},
+            {"ignoreStereo", &options.ignoreStereoAtoms},
+            {"isbasechain", &options.isBaseChain},
+            {"substituentBase", &options.substituentBase},
+            {"!substituentBase", &options.notSubstituentBase},
+            {"isNumbered", &options.isNumbered},
+        };
+        if (keyword == "fullMatch") {
+            options.searchOptions = vrSearchOptions(true);
+            continue;
+        }
+        if (keyword == "functionalRoot") {
+            options.functionalRoot = atom;
+            continue;
+        }
+        bool marked = false;
+        for (const auto& [word, set] : marks) {
+            if (keyword == word) {
+                set->SetMem(atom);
+                marked = true;
+                break;
+            }
+        }
+        if (marked)
+            continue;
+        if (keyword.rfind("numberAs", 0) == 0) {
+            options.SetFixedNumbering(atom, keyword.size() > 9 ? keyword.substr(9) : std::string());
+        } else if (keyword.rfind("setCharge", 0) == 0) {
+            const int charge = keyword.size() > 10 ? std::atoi(keyword.c_str() + 10) : 0;
+            options.allowedCharges[atom].SetMem(charge + vrQueryAtom::kFlexChargeOffset);
+        } else if (keyword == "wildCharge") {
+            query.GetAtom(atom)->SetCharge(kvrAnyCharge);
+        } else {
+            const auto builder = m_atomBuilders.find(keyword);
+            if (builder == m_atomBuilders.end())
+                continue;
+            const int charge = query.GetAtom(atom)->GetCharge();
+            vrAtom* replacement = builder->second(query, atom);
+            replacement->SetCharge(charge != 0 ? charge : kvrAnyCharge);
+            query.ReplaceAtom(atom, replacement);
+        }
+    }
+    for (const auto& [bond, keyword] : bonds) {
+        if (bond < 0 || bond >= query.GetNB())
+            continue;
+        if (keyword == "ignoreOrder")
+            query.GetBond(bond)->SetCode(vrBondCodes::Any);
+        else if (keyword == "ignoreStereo")
+            options.ignoreStereoBonds.SetMem(bond);
+    }
+    if (!atoms.empty() || !bonds.empty())
+        query.Modified();
+}
+
+std::unique_ptr<SNQueryGroupConfig> StructName::GetQueryGroupConfig(const char* text, const molecularBaseType& baseType,
+                                                                    const char* callbackName) const
+{
+    const SNConfig* config = &m_config;
+    const std::string query = text ? text : "";
+    DebugPrint(config, "Getting an ABAS pointer from string: %s\n", query.c_str());
+    const size_t bar = query.find('|');
+    if (bar == std::string::npos) {
+        if (!callbackName)
+            ThrowSNException(1142);
+        return std::make_unique<SNQueryGroupConfig>(FindQueryCallback(callbackName), callbackName);
+    }
+    const std::string smiles = query.substr(0, std::min<size_t>(bar, 1023));
+    DebugPrint(config, "Getting a molecule from smiles string: %s\n", smiles.c_str());
+    std::unique_ptr<vrMoleculeOrReaction> read(vrSmilesToMol(smiles, 0, nullptr, nullptr, kvrErrDiscard));
+    if (!read || read->IsRxn())
+        ThrowSNException(1026);
+    std::unique_ptr<vrMolecule> mol(static_cast<vrMolecule*>(read.release()));
+    DebugPrint(config, "Adding the molecule built from smiles %s to this map.\n", query.c_str());
+    SNQueryGroupConfigOpts options;
+    ProcessMolecularQueryMods(*mol, query.c_str() + bar + 1, options);
+    const SNQueryCallback callback = callbackName ? FindQueryCallback(callbackName) : nullptr;
+    return std::make_unique<SNQueryGroupConfig>(options, mol.release(), callback, baseType, query.c_str(),
+                                                callbackName ? callbackName : "");
+}
+
+void StructName::LoadAbasList(QueryList& list, const std::string&) const
+{
+    for (const char* const* entry = SNFusionParentTable(); *entry && **entry && **entry != '!'; ++entry) {
+        const std::string line = std::string(*entry).substr(0, 1023);
+        const size_t tab = line.rfind('\t');
+        std::string text = line;
+        std::string callback;
+        bool hasCallback = false;
+        if (tab != std::string::npos) {
+            text = line.substr(0, tab);
+            callback = line.substr(tab + 1);
+            hasCallback = true;
+            if (callback == "NULL")
+                callback.clear();
+        }
+        DebugPrint(&m_config, "Adding a new query group configuration to this list.\n");
+        list.push_back(GetQueryGroupConfig(text.c_str(), baseTypeNone, hasCallback ? callback.c_str() : nullptr));
+    }
+}
+
+void StructName::LoadRingFusionParentStructures() { LoadAbasList(m_fusionParents, "sn_fusion_parents"); }
+
+const StructName::QueryList& StructName::GetRingFusionParentStructureQueries()
+{
+    if (m_fusionParents.empty()) {
+        try {
+            LoadRingFusionParentStructures();
+        } catch (...) {
+        }
+    }
+    return m_fusionParents;
 }
 
 void StructName::LoadErrorCodes()

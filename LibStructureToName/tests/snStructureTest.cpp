@@ -51,7 +51,7 @@ std::vector<int> Charges(const vrMolecule& mol)
     return charges;
 }
 
-class SNStructure : public snkit::Engine {};
+class SNStructure : public snkit::Engine { };
 
 TEST_F(SNStructure, ForwardersReadTheConnectionTable)
 {
@@ -305,4 +305,4 @@ TEST_F(SNStructure, IsotopeDescriptorsWithoutANamedObject)
     EXPECT_EQ("-13C", GetIsotopeString(*Smiles("[13CH4]"), nullptr, nullptr, nullptr, nullptr));
 }
 
-} // namespace
+}  // namespace
