@@ -10,6 +10,14 @@
 
 class vrMolecule;
 
+// Element families by atomic number, as the structure tests of naming use them.
+bool IsHalogenElement(int element);
+bool IsTetrelElement(int element);  // C, Si, Ge, Sn, Pb
+bool IsPnictogenElement(int element);  // N, P, As, Sb, Bi
+bool IsGroup13Element(int element);  // B, Al, Ga, In, Tl
+bool IsAlkaliMetal(int element);
+bool IsAlkalineEarthMetal(int element);
+
 // "deuterium" for 2, "tritium" for 3, "hydrogen" otherwise.
 std::string GetHydrogenName(int massNumber);
 
@@ -52,3 +60,5 @@ int GetLeastPreferredHeteroatom(const vrMolecule& mol, const vrSet& atoms);
 // The element's name as the active element table spells it, with a small first letter
 // ("sodium", "aluminum"); empty for a number the table does not hold.
 std::string GetElementName(int element);
+// The symbol in the active element table ("?" for a number it does not hold).
+const std::string& GetElementSymbol(int element);

@@ -136,8 +136,8 @@ public:
 
     // Runs the search (and the callback) on the target; true when a match was filed. The two
     // further atom sets are kept for the callbacks.
-    bool MatchesQuery(const vrMolecule& target, const vrSet* excluded, const vrSet* atoms1,
-                      const int* substituentBase, const vrSet* atoms2);
+    bool MatchesQuery(const vrMolecule& target, const vrSet* excluded, const vrSet* atoms1, const int* substituentBase,
+                      const vrSet* atoms2);
     // The search's hit callback: screens the hit against the markings and files it.
     static bool ProcessAbasSearchHit(const AbasHitMapPerComponent& hit, void* group);
 

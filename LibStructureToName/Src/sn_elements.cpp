@@ -117,13 +117,16 @@ const std::map<int, int>& HeterocycleTable()
     return ByElement(kHeterocycleHead, true, table);
 }
 
+const qk::qkPeriodicTable& ActiveTable()
+{
+    const qk::qkPeriodicTable* table = qk::qkPeriodicTable::m_pActiveTable;
+    return table ? *table : qk::qkPeriodicTable::m_defaultTable;
+}
+
 // The element's name as the active element table spells it.
 std::string ElementName(int element)
 {
-    const qk::qkPeriodicTable* table = qk::qkPeriodicTable::m_pActiveTable;
-    if (!table)
-        table = &qk::qkPeriodicTable::m_defaultTable;
-    const auto& elements = table->GetElements();
+    const auto& elements = ActiveTable().GetElements();
     if (element < 0 || element >= static_cast<int>(elements.size()))
         return std::string();
     return elements[static_cast<size_t>(element)].m_name;
@@ -148,6 +151,15 @@ int PickHeteroatom(const vrMolecule& mol, const vrSet& atoms, bool preferred, in
 }
 
 }  // namespace
+
+bool IsHalogenElement(int e) { return e == 9 || e == 17 || e == 35 || e == 53 || e == 85; }
+bool IsTetrelElement(int e) { return e == 6 || e == 14 || e == 32 || e == 50 || e == 82; }
+bool IsPnictogenElement(int e) { return e == 7 || e == 15 || e == 33 || e == 51 || e == 83; }
+bool IsGroup13Element(int e) { return e == 5 || e == 13 || e == 31 || e == 49 || e == 81; }
+bool IsAlkaliMetal(int e) { return e == 3 || e == 11 || e == 19 || e == 37 || e == 55 || e == 87; }
+bool IsAlkalineEarthMetal(int e) { return e == 4 || e == 12 || e == 20 || e == 38 || e == 56 || e == 88; }
+
+const std::string& GetElementSymbol(int element) { return ActiveTable().GetSymbol(element); }
 
 std::string GetElementName(int element)
 {
@@ -296,7 +308,7 @@ std::string GetHeteroatomSubstitutionName(const int& element, const bool& hydrid
         return hydrides.at(element);
     if (stems.count(element))
         return stems.at(element);
-    if (element == 9 || element == 17 || element == 35 || element == 53)
+    if (IsHalogenElement(element) && element != 85)
         return GetHalogenSubstitutionName(element);
     return GetHeteroatomReplacementName(element);
 }

@@ -17,11 +17,6 @@
 
 namespace {
 
-bool IsAlkali(int e) { return e == 3 || e == 11 || e == 19 || e == 37 || e == 55 || e == 87; }
-bool IsAlkalineEarth(int e) { return e == 4 || e == 12 || e == 20 || e == 38 || e == 56 || e == 88; }
-bool IsTetrel(int e) { return e == 6 || e == 14 || e == 32 || e == 50 || e == 82; }
-bool IsHalogen(int e) { return e == 9 || e == 17 || e == 35 || e == 53 || e == 85; }
-
 struct AnionRow {
     int element;
     int bonding;
@@ -89,7 +84,7 @@ std::string SimpleName(int e, int charge, int bonding, int substituentBonds, boo
             return HydroPrefix(h, "hydro") + name;
         }
         if (!replacement) {
-            if (IsHalogen(e) && bonding == 0)
+            if (IsHalogenElement(e) && bonding == 0)
                 return GetHalogenFunctionalClassName(e);
             if ((e == 16 || e == 34 || e == 52) && bonding == 1 && substituentBonds == 0)
                 return "hydrogen" + GetChalcogenFunctionalClassName(e);
@@ -173,14 +168,14 @@ std::string OxidationForm(const std::string& elementName, int e, int charge, int
 
 bool TakesOxidationForm(int e, int charge, int bonding, int substituentBonds)
 {
-    if (IsAlkali(e) || IsAlkalineEarth(e) || qk::qkPeriodicTable::IsTransitionOrInnerTransitionMetal(e))
+    if (IsAlkaliMetal(e) || IsAlkalineEarthMetal(e) || qk::qkPeriodicTable::IsTransitionOrInnerTransitionMetal(e))
         return true;
     if (charge > 0 && (qk::qkPeriodicTable::IsMetal(e) || (bonding == 0 && charge > 1)))
         return true;
     if (charge < 0 && substituentBonds > 0 && GetHeteroatomStandardBondingNumber(e) != 0) {
         const int isoelectronic = e - charge;
         return GetHeteroatomStandardBondingNumber(isoelectronic) != bonding ||
-            (IsTetrel(e) && bonding == 3 && substituentBonds == 3);
+            (IsTetrelElement(e) && bonding == 3 && substituentBonds == 3);
     }
     return false;
 }
@@ -194,7 +189,8 @@ std::string GetIonName(int element, int charge, int oxidation, int bonding, int 
     if (charge == 0)
         return elementName;
     if (charge > 0 && !oxidationForm && !replacement &&
-        (((element == 1 || IsAlkali(element)) && oxidation == 1) || (IsAlkalineEarth(element) && oxidation == 2)))
+        (((element == 1 || IsAlkaliMetal(element)) && oxidation == 1) ||
+         (IsAlkalineEarthMetal(element) && oxidation == 2)))
         return elementName;
     if (!replacement && TakesOxidationForm(element, charge, bonding, substituentBonds))
         return OxidationForm(elementName, element, charge, oxidation, bonding - substituentBonds);

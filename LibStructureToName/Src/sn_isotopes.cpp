@@ -2,11 +2,11 @@
 
 #include "sn_isotopes.h"
 
+#include "sn_elements.h"
 #include "sn_exception.h"
 #include "sn_structname.h"
 #include "sn_structutils.h"
 
-#include "qkPeriodicTable.h"
 #include "qkStringUtils.h"
 #include "vrMolecule.h"
 #include "vrSymmetry.h"
@@ -17,12 +17,6 @@
 namespace {
 
 bool Markup() { return StructName::Instance()->Config().symbolFontMarkup; }
-
-const std::string& Symbol(int element)
-{
-    const qk::qkPeriodicTable* table = qk::qkPeriodicTable::m_pActiveTable;
-    return (table ? *table : qk::qkPeriodicTable::m_defaultTable).GetSymbol(element);
-}
 
 vrSet AtomsOfElement(const vrMolecule& mol, const vrSet& within, int element)
 {
@@ -55,8 +49,8 @@ std::string GetNuclideText(int element, int massNumber)
     }
     const std::string mass = qk::NumToStr(massNumber);
     if (markup)
-        return "<sup>" + mass + "</sup><i>" + Symbol(element) + "</i>";
-    return mass + Symbol(element);
+        return "<sup>" + mass + "</sup><i>" + GetElementSymbol(element) + "</i>";
+    return mass + GetElementSymbol(element);
 }
 
 std::string GetIsotopeString(const vrMolecule& mol, const SNNamedObject* named, const vrSet* base,
@@ -82,8 +76,8 @@ std::string GetIsotopeString(const vrMolecule& mol, const SNNamedObject* named, 
     std::map<std::string, int> elementOfSymbol;
     for (int a = scope.NextMem(-1); a >= 0; a = scope.NextMem(a)) {
         const vrAtom* atom = mol.GetAtom(a);
-        groups[Symbol(atom->GetElement())][atom->GetMassNumber()].SetMem(a);
-        elementOfSymbol[Symbol(atom->GetElement())] = atom->GetElement();
+        groups[GetElementSymbol(atom->GetElement())][atom->GetMassNumber()].SetMem(a);
+        elementOfSymbol[GetElementSymbol(atom->GetElement())] = atom->GetElement();
     }
     const bool oneElement = groups.size() == 1;
     const bool markup = Markup();

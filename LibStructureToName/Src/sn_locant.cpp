@@ -32,7 +32,8 @@ const std::string& NumberText(int n)
 bool SuperscriptNumber(const std::string& text, int& n)
 {
     const size_t open = text.find("<sup>");
-    if (open == std::string::npos || open + 5 >= text.size() || !std::isdigit(static_cast<unsigned char>(text[open + 5])))
+    if (open == std::string::npos || open + 5 >= text.size() ||
+        !std::isdigit(static_cast<unsigned char>(text[open + 5])))
         return false;
     if (text.find("</sup>") == std::string::npos)
         return false;
@@ -40,7 +41,7 @@ bool SuperscriptNumber(const std::string& text, int& n)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 const std::string& SNLocant::Get() const
 {

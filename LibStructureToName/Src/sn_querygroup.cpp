@@ -50,7 +50,7 @@ RingCounts CountRings(const vrMolecule& mol)
     return counts;
 }
 
-} // namespace
+}  // namespace
 
 void SNQueryGroupConfigOpts::SetFixedNumbering(int atom, const std::string& locant)
 {
@@ -138,21 +138,19 @@ bool SNQueryGroupConfig::QualifiesForSearch(const vrMolecule& target, bool allow
     for (int e = m_requiredElements.NextMem(-1); e >= 0; e = m_requiredElements.NextMem(e))
         if (e != vrGenericTypes::AnyNonH && !target.GetAtomsOfType(e, nullptr, false))
             return false;
-    for (const auto& [element, count] : m_elementCounts) {
-        int n = 0;
-        for (int a = 0; a < atoms; ++a)
-            n += target.GetAtom(a)->GetElement() == element;
-        if (n < count)
-            return false;
-    }
-    for (const auto& [order, count] : m_bondOrderCounts) {
-        int n = 0;
-        for (int b = 0; b < bonds; ++b)
-            n += target.GetBond(b)->GetCode() == order;
-        if (n < count)
-            return false;
-    }
-    return true;
+    // The target holds at least as many atoms of each element, and bonds of each order.
+    auto atLeast = [](const std::map<int, int>& counts, int n, const auto& codeOf) {
+        for (const auto& [code, count] : counts) {
+            int found = 0;
+            for (int i = 0; i < n; ++i)
+                found += codeOf(i) == code;
+            if (found < count)
+                return false;
+        }
+        return true;
+    };
+    return atLeast(m_elementCounts, atoms, [&](int a) { return target.GetAtom(a)->GetElement(); }) &&
+        atLeast(m_bondOrderCounts, bonds, [&](int b) { return target.GetBond(b)->GetCode(); });
 }
 
 SNQueryMatch::SNQueryMatch(const int& firstAtom, const vrSet& atoms, const vrSet& baseChainAtoms,
@@ -201,7 +199,9 @@ bool SNQueryGroup::ProcessAbasSearchHit(const AbasHitMapPerComponent& hit, void*
     if (!group->Accepts(map))
         return true;
     const vrSet& involved = map.GetInvolvedAtoms_T();
-    auto target = [&map](int q) { return q < static_cast<int>(map.m_qToTAtoms.m_map.size()) ? map.m_qToTAtoms.m_map[q] : -1; };
+    auto target = [&map](int q) {
+        return q < static_cast<int>(map.m_qToTAtoms.m_map.size()) ? map.m_qToTAtoms.m_map[q] : -1;
+    };
     vrSet matched = involved;
     for (int q = group->dontMatch.NextMem(-1); q >= 0; q = group->dontMatch.NextMem(q))
         if (target(q) >= 0)
@@ -211,7 +211,7 @@ bool SNQueryGroup::ProcessAbasSearchHit(const AbasHitMapPerComponent& hit, void*
         if (target(q) >= 0)
             baseChain.SetMem(target(q));
     group->m_matches[group->GetBaseType()].emplace_back(target(0), matched, baseChain, map.GetAtomMap_T_to_Q(),
-                                                         map.m_qToTAtoms, map.GetBondMap_T_to_Q(), map.m_qToTBonds);
+                                                        map.m_qToTAtoms, map.GetBondMap_T_to_Q(), map.m_qToTBonds);
     return true;
 }
 

@@ -114,19 +114,29 @@ const char* const kFusionParents[] = {
     "()\tFindPolyaceneGT10",
     "()\tFindPolyapheneGT10",
     "()\tFindPolyheliceneGT9",
-    "C1(C=CC=C5)=C5C(C=CC=C4)=C4C6=C(C=CC=C6)C(C=CC=C3)=C3C7=C(C=CC=C7)C8=C(C=CC=C8)C%10=C(C=CC=C%10)C9=C(C=CC=C9)C2=C1C=CC=C2|aAll,wildCharge|bAll,ignoreOrder\tNULL",
-    "C9%10=CC8=CC7=CC6=CC5=CC4=CC3=CC2=CC1=CC=CC=C1C=C2C=C3C=C4C=C5C=C6C=C7C=C8C=C9C=CC=C%10|aAll,wildCharge|bAll,ignoreOrder\tNULL",
-    "C45=CC3=CC2=CC1=CC=C6C(C=C7C(C=C8C(C=C9C(C=C%10C(C=CC=C%10)=C9)=C8)=C7)=C6)=C1C=C2C=C3C=C4C=CC=C5|aAll,wildCharge|bAll,ignoreOrder\tNULL",
+    "C1(C=CC=C5)=C5C(C=CC=C4)=C4C6=C(C=CC=C6)C(C=CC=C3)=C3C7=C(C=CC=C7)C8=C(C=CC=C8)C%10=C(C=CC=C%10)C9=C(C=CC=C9)C2="
+    "C1C=CC=C2|aAll,wildCharge|bAll,ignoreOrder\tNULL",
+    "C9%10=CC8=CC7=CC6=CC5=CC4=CC3=CC2=CC1=CC=CC=C1C=C2C=C3C=C4C=C5C=C6C=C7C=C8C=C9C=CC=C%10|aAll,wildCharge|bAll,"
+    "ignoreOrder\tNULL",
+    "C45=CC3=CC2=CC1=CC=C6C(C=C7C(C=C8C(C=C9C(C=C%10C(C=CC=C%10)=C9)=C8)=C7)=C6)=C1C=C2C=C3C=C4C=CC=C5|aAll,wildCharge|"
+    "bAll,ignoreOrder\tNULL",
     "C1%10=CC=C(C9=C6C2=C3C4=C5C6=C7C8=C9%10)C=C2C=CC3=CC=C4C=CC5=CC7=CC=C8C=C1|aAll,wildCharge|bAll,ignoreOrder\tNULL",
-    "C1(C=CC=C4)=C4C(C=CC=C3)=C3C5=C(C=CC=C5)C6=C(C=CC=C6)C(C=CC=C7)=C7C9=C(C=CC=C9)C8=C(C=CC=C8)C2=C1C=CC=C2|aAll,wildCharge|bAll,ignoreOrder\tNULL",
-    "C1(C=C(C=CC=C9)C9=C8)=C8C(C=C(C=CC=C7)C7=C6)=C6C(C=C(C=CC=C5)C5=C4)=C4C2=C1C=C3C(C=CC=C3)=C2|aAll,wildCharge|bAll,ignoreOrder\tNULL",
-    "C89=CC7=CC6=CC5=CC4=CC3=CC2=CC1=CC=CC=C1C=C2C=C3C=C4C=C5C=C6C=C7C=C8C=CC=C9|aAll,wildCharge|bAll,ignoreOrder\tNULL",
-    "C45=CC3=CC2=CC1=CC=C6C(C=C7C(C=C8C(C=C9C(C=CC=C9)=C8)=C7)=C6)=C1C=C2C=C3C=C4C=CC=C5|aAll,wildCharge|bAll,ignoreOrder\tNULL",
-    "C1(C=CC=C4)=C4C5=C(C=CC=C5)C(C=CC=C3)=C3C6=C(C=CC=C6)C8=C(C=CC=C8)C7=C(C=CC=C7)C2=C1C=CC=C2|aAll,wildCharge|bAll,ignoreOrder\tNULL",
+    "C1(C=CC=C4)=C4C(C=CC=C3)=C3C5=C(C=CC=C5)C6=C(C=CC=C6)C(C=CC=C7)=C7C9=C(C=CC=C9)C8=C(C=CC=C8)C2=C1C=CC=C2|aAll,"
+    "wildCharge|bAll,ignoreOrder\tNULL",
+    "C1(C=C(C=CC=C9)C9=C8)=C8C(C=C(C=CC=C7)C7=C6)=C6C(C=C(C=CC=C5)C5=C4)=C4C2=C1C=C3C(C=CC=C3)=C2|aAll,wildCharge|bAll,"
+    "ignoreOrder\tNULL",
+    "C89=CC7=CC6=CC5=CC4=CC3=CC2=CC1=CC=CC=C1C=C2C=C3C=C4C=C5C=C6C=C7C=C8C=CC=C9|aAll,wildCharge|bAll,"
+    "ignoreOrder\tNULL",
+    "C45=CC3=CC2=CC1=CC=C6C(C=C7C(C=C8C(C=C9C(C=CC=C9)=C8)=C7)=C6)=C1C=C2C=C3C=C4C=CC=C5|aAll,wildCharge|bAll,"
+    "ignoreOrder\tNULL",
+    "C1(C=CC=C4)=C4C5=C(C=CC=C5)C(C=CC=C3)=C3C6=C(C=CC=C6)C8=C(C=CC=C8)C7=C(C=CC=C7)C2=C1C=CC=C2|aAll,wildCharge|bAll,"
+    "ignoreOrder\tNULL",
     "C78=CC6=CC5=CC4=CC3=CC2=CC1=CC=CC=C1C=C2C=C3C=C4C=C5C=C6C=C7C=CC=C8|aAll,wildCharge|bAll,ignoreOrder\tNULL",
-    "C34=CC2=CC1=C(C=C6C(C=C7C(C=C8C(C=CC=C8)=C7)=C6)=C5)C5=CC=C1C=C2C=C3C=CC=C4|aAll,wildCharge|bAll,ignoreOrder\tNULL",
+    "C34=CC2=CC1=C(C=C6C(C=C7C(C=C8C(C=CC=C8)=C7)=C6)=C5)C5=CC=C1C=C2C=C3C=CC=C4|aAll,wildCharge|bAll,"
+    "ignoreOrder\tNULL",
     "C13=CC=CC=C1C=C4C=CC5=CC7=C2C=CC=CC2=CC8=CC=C6C=C3C4=C5C6=C78|aAll,wildCharge|bAll,ignoreOrder\tNULL",
-    "C1(C=CC=C5)=C5C(C=CC=C4)=C4C(C=CC=C3)=C3C(C=CC=C7)=C7C6=C(C=CC=C6)C2=C1C=CC=C2|aAll,wildCharge|bAll,ignoreOrder\tNULL",
+    "C1(C=CC=C5)=C5C(C=CC=C4)=C4C(C=CC=C3)=C3C(C=CC=C7)=C7C6=C(C=CC=C6)C2=C1C=CC=C2|aAll,wildCharge|bAll,"
+    "ignoreOrder\tNULL",
     "C67=CC5=CC4=CC3=CC2=CC1=CC=CC=C1C=C2C=C3C=C4C=C5C=C6C=CC=C7|aAll,wildCharge|bAll,ignoreOrder\tNULL",
     "C34=CC2=CC1=C(C=C6C(C=C7C(C=CC=C7)=C6)=C5)C5=CC=C1C=C2C=C3C=CC=C4|aAll,wildCharge|bAll,ignoreOrder\tNULL",
     "C17=CC=CC=C1C=C6C3=CC2=CC=CC=C2C=C3C5=CC4=CC=CC=C4C=C5C6=C7|aAll,wildCharge|bAll,ignoreOrder\tNULL",
@@ -170,6 +180,6 @@ const char* const kFusionParents[] = {
     "!",
 };
 
-} // namespace
+}  // namespace
 
 const char* const* SNFusionParentTable() { return kFusionParents; }

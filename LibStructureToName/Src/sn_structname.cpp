@@ -42,14 +42,6 @@ SNNameAssembler& NameAssemblerSlot()
 SNFunctionalGroupFactory gFunctionalGroupFactory = nullptr;
 SNFunctionalGroupDeleter gFunctionalGroupDeleter = nullptr;
 
-bool IsHalogen(int e) { return e == 9 || e == 17 || e == 35 || e == 53 || e == 85; }
-bool IsPnictogen(int e) { return e == 7 || e == 15 || e == 33 || e == 51 || e == 83; }
-bool IsGroup13(int e) { return e == 5 || e == 13 || e == 31 || e == 49 || e == 81; }
-bool IsAlkaliOrAlkalineEarth(int e)
-{
-    return e == 3 || e == 11 || e == 19 || e == 37 || e == 55 || e == 87 || e == 4 || e == 12 || e == 20 || e == 38 ||
-        e == 56 || e == 88;
-}
 // Metals whose bonds the naming turns into ions; Ge, Sn, Sb, Pb, Bi and Po keep theirs.
 bool IsIonicMetal(int e)
 {
@@ -96,9 +88,9 @@ bool SplitsMetalBond(const vrMolecule& mol, int a, int e, int x, int bond)
     const int code = mol.GetBond(bond)->GetCode();
     if (IsChalcogenElement(ex))
         return e != 13 && ((e >= 1 && e <= 20) || (e >= 31 && e <= 38) || (e >= 49 && e <= 56) || (e >= 81 && e <= 88));
-    if (IsHalogen(ex))
+    if (IsHalogenElement(ex))
         return mol.GetAtom(a)->GetCharge() >= 0 && code == vrBondCodes::Single && vrNatch(mol, x) == 1;
-    if (IsAlkaliOrAlkalineEarth(e) && (IsGroup13(ex) || IsPnictogen(ex)))
+    if ((IsAlkaliMetal(e) || IsAlkalineEarthMetal(e)) && (IsGroup13Element(ex) || IsPnictogenElement(ex)))
         return true;
     if (ex == 1)
         return code == vrBondCodes::Single && vrNatch(mol, x) == 1;
@@ -110,14 +102,15 @@ void ConvertPolarBondsToIons(vrMolecule& mol)
 {
     for (int a = 0; a < mol.GetNA(); ++a) {
         const int e = Element(mol, a);
-        if ((IsPnictogen(e) || IsGroup13(e)) && vrNatch(mol, a) == 1 &&
+        if ((IsPnictogenElement(e) || IsGroup13Element(e)) && vrNatch(mol, a) == 1 &&
             mol.GetBond(vrBatch(mol, a, 0))->GetCode() == vrBondCodes::Triple) {
             const int n = vrAatch(mol, a, 0);
             const int en = Element(mol, n);
-            const bool split = e == 7 ? qk::qkPeriodicTable::IsMetal(en) && !IsChalcogenElement(en) && !IsHalogen(en)
-                                      : en != 6 && !IsChalcogenElement(en) && !IsHalogen(en);
+            const bool split = e == 7
+                ? qk::qkPeriodicTable::IsMetal(en) && !IsChalcogenElement(en) && !IsHalogenElement(en)
+                : en != 6 && !IsChalcogenElement(en) && !IsHalogenElement(en);
             if (split)
-                SplitBond(mol, a, n, vrBatch(mol, a, 0), IsGroup13(e) && IsPnictogen(en) ? 3 : -3);
+                SplitBond(mol, a, n, vrBatch(mol, a, 0), IsGroup13Element(e) && IsPnictogenElement(en) ? 3 : -3);
             continue;
         }
         if (!IsIonicMetal(e))

@@ -2,6 +2,7 @@
 
 #include "sn_structutils.h"
 
+#include "sn_elements.h"
 #include "sn_exception.h"
 
 #include "ABAS.h"
@@ -40,9 +41,6 @@ vrSet RowOrEmpty(const vrSetArray& rows, int index)
         return vrSet();
     return rows[index];
 }
-
-bool IsHalogen(int e) { return e == 9 || e == 17 || e == 35 || e == 53 || e == 85; }
-bool IsTetrel(int e) { return e == 6 || e == 14 || e == 32 || e == 50 || e == 82; }
 
 // A chalcogen with one neighbour over a single bond to a central atom outside every ring; the
 // central atom comes back through the pointer.
@@ -201,7 +199,7 @@ vrSet GetAcidAnionRoots(vrMolecule& mol, const vrSet& atoms, bool carbonAndChalc
         auto neighbourTest = [&] {
             for (int k = 0; k < vrNatch(mol, c); ++k) {
                 const int x = vrAatch(mol, c, k);
-                if (vrIsAtomInRing(mol, x) || IsTetrel(Element(mol, x)))
+                if (vrIsAtomInRing(mol, x) || IsTetrelElement(Element(mol, x)))
                     return false;
             }
             return true;
@@ -359,9 +357,9 @@ void NormalizeMetalOxides(vrMolecule& mol, const vrSet& atoms, const vrSet& bond
     }
     if (central >= 0 && (!metals.IsEmpty() || plainChalcogens + 1 != mol.GetNA()))
         return;
-    if (plainChalcogens < 1 || (metals.IsEmpty() && central < 0) || IsHalogen(element))
+    if (plainChalcogens < 1 || (metals.IsEmpty() && central < 0) || IsHalogenElement(element))
         return;
-    if (metals.Count() >= 2 && IsTetrel(element))
+    if (metals.Count() >= 2 && IsTetrelElement(element))
         return;
     std::vector<int> sums(static_cast<size_t>(mol.GetNA()), 0);
     for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))

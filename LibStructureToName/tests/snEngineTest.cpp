@@ -17,16 +17,6 @@ namespace {
 using snkit::Failure;
 using snkit::Smiles;
 
-int CodeOf(void (*thrower)())
-{
-    try {
-        thrower();
-    } catch (const SNException& e) {
-        return e.m_code;
-    }
-    return -1;
-}
-
 TEST(SNErrorTable, CodesGiveTheirTextsAndUnknownCodesSayTheirNumber)
 {
     StructureToName_Dispose();
@@ -58,7 +48,7 @@ TEST(SNErrorTable, ThrowingCarriesCodeAndTextAndTheFreeTextFormUses9999)
         EXPECT_EQ(1053, e.m_code);
         EXPECT_EQ("Detected an unsupported radical specification; molecule too complex", e.m_text);
     }
-    EXPECT_EQ(kSNFreeTextError, CodeOf([] { ThrowSNException(""); }));
+    EXPECT_EQ(kSNFreeTextError, snkit::ThrownCode([] { ThrowSNException(""); }));
     try {
         ThrowSNException("free text");
     } catch (const SNException& e) {

@@ -15,17 +15,9 @@
 
 namespace {
 
+using snkit::Set;
 using snkit::Smiles;
-
-int ThrownCode(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const SNException& e) {
-        return e.m_code;
-    }
-    return -1;
-}
+using snkit::ThrownCode;
 
 TEST(SNLocantText, FormsOfLocants)
 {
@@ -35,9 +27,15 @@ TEST(SNLocantText, FormsOfLocants)
         int composite;
         const char* text;
     } cases[] = {
-        {4, "", -1, "4"},   {4, "a", -1, "4a"},          {2, "'", -1, "2'"},       {4, "'a", -1, "4'a"},
-        {3, "a<sup>1</sup>", -1, "3a<sup>1</sup>"},      {-1, "<i>N</i>", -1, "<i>N</i>"},
-        {4, "", 1, "1<sup>4</sup>"},                      {4, "a", 2, "2<sup>4a</sup>"}, {4, "", 0, "4"},
+        {4, "", -1, "4"},
+        {4, "a", -1, "4a"},
+        {2, "'", -1, "2'"},
+        {4, "'a", -1, "4'a"},
+        {3, "a<sup>1</sup>", -1, "3a<sup>1</sup>"},
+        {-1, "<i>N</i>", -1, "<i>N</i>"},
+        {4, "", 1, "1<sup>4</sup>"},
+        {4, "a", 2, "2<sup>4a</sup>"},
+        {4, "", 0, "4"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.text, SNLocant(c.number, c.appendage, c.composite).Get()) << c.text;
@@ -52,9 +50,19 @@ TEST(SNLocantText, FormsOfLocants)
 TEST(SNLocantOrder, EachPrecedesTheNext)
 {
     const std::vector<SNLocant> ordered = {
-        SNLocant(4, "", 1), SNLocant(-1, "<i>N</i>"), SNLocant(1, ""),  SNLocant(2, ""), SNLocant(2, "'"),
-        SNLocant(3, ""),    SNLocant(3, "a<sup>1</sup>"), SNLocant(3, "a<sup>2</sup>"), SNLocant(4, ""),
-        SNLocant(4, "a"),   SNLocant(4, "b"),   SNLocant(4, "a'"), SNLocant(10, ""),
+        SNLocant(4, "", 1),
+        SNLocant(-1, "<i>N</i>"),
+        SNLocant(1, ""),
+        SNLocant(2, ""),
+        SNLocant(2, "'"),
+        SNLocant(3, ""),
+        SNLocant(3, "a<sup>1</sup>"),
+        SNLocant(3, "a<sup>2</sup>"),
+        SNLocant(4, ""),
+        SNLocant(4, "a"),
+        SNLocant(4, "b"),
+        SNLocant(4, "a'"),
+        SNLocant(10, ""),
     };
     for (size_t i = 0; i + 1 < ordered.size(); ++i) {
         EXPECT_TRUE(ordered[i] < ordered[i + 1]) << ordered[i].Get() << " < " << ordered[i + 1].Get();
@@ -72,7 +80,8 @@ TEST(SNLocantOrder, EachPrecedesTheNext)
     // Ring assemblies put every unprimed locant first.
     EXPECT_TRUE(funcSortLocantsForRingAssembly(SNLocant(4, ""), SNLocant(1, "'")));
     EXPECT_TRUE(SNLocant(1, "'") < SNLocant(4, ""));
-    EXPECT_TRUE(funcSortListOfLocantsForRingAssembly({SNLocant(1, ""), SNLocant(4, "")}, {SNLocant(1, ""), SNLocant(1, "'")}));
+    EXPECT_TRUE(
+        funcSortListOfLocantsForRingAssembly({SNLocant(1, ""), SNLocant(4, "")}, {SNLocant(1, ""), SNLocant(1, "'")}));
 }
 
 TEST(SNLocantText, PeripheralBondLetters)
@@ -239,4 +248,4 @@ TEST_F(SNQueries, ACallbackAloneDecides)
     EXPECT_EQ(nullptr, group.GetTarget());
 }
 
-} // namespace
+}  // namespace

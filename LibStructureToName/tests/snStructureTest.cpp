@@ -15,17 +15,9 @@
 
 namespace {
 
+using snkit::Set;
 using snkit::Smiles;
-
-int ThrownCode(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const SNException& e) {
-        return e.m_code;
-    }
-    return -1;
-}
+using snkit::ThrownCode;
 
 vrSet AllAtoms(const vrMolecule& mol)
 {
@@ -33,14 +25,6 @@ vrSet AllAtoms(const vrMolecule& mol)
     if (mol.GetNA() > 0)
         atoms.FillRange(0, mol.GetNA() - 1);
     return atoms;
-}
-
-vrSet Set(std::initializer_list<int> members)
-{
-    vrSet set;
-    for (int m : members)
-        set.SetMem(m);
-    return set;
 }
 
 std::vector<int> Charges(const vrMolecule& mol)

@@ -3,33 +3,42 @@
 // a fixture that installs a name assembly of its own and puts the engine back afterwards.
 
 #include "sn.h"
+#include "sn_exception.h"
 #include "sn_structname.h"
 
-#include "vrErr.h"
 #include "vrMolecule.h"
 #include "vrPeriodicTable.h"
-#include "vrSmilesToMol.h"
+#include "vrSmilesTestSupport.h"
 #include "vrStartup.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <initializer_list>
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 namespace snkit {
 
-inline std::unique_ptr<vrMolecule> Smiles(const std::string& smiles)
+inline std::unique_ptr<vrMolecule> Smiles(const std::string& smiles) { return vrMoleculeFromSmiles(smiles); }
+
+// The code of the engine error the call throws, or -1 when it throws none.
+inline int ThrownCode(const std::function<void()>& call)
 {
-    vrErr* errors = nullptr;
-    std::unique_ptr<vrMoleculeOrReaction> read(vrSmilesToMol(smiles, 0, nullptr, nullptr, &errors));
-    const std::string why = errors ? errors->GetText() : "";
-    delete errors;
-    auto* mol = dynamic_cast<vrMolecule*>(read.get());
-    if (!mol)
-        throw std::runtime_error("unreadable " + smiles + ": " + why);
-    read.release();
-    return std::unique_ptr<vrMolecule>(mol);
+    try {
+        call();
+    } catch (const SNException& e) {
+        return e.m_code;
+    }
+    return -1;
+}
+
+inline vrSet Set(std::initializer_list<int> members)
+{
+    vrSet set;
+    for (int m : members)
+        set.SetMem(m);
+    return set;
 }
 
 // The quoted failure text the entry point gives for an engine error.

@@ -13,15 +13,7 @@
 
 namespace {
 
-int ThrownCode(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const SNException& e) {
-        return e.m_code;
-    }
-    return -1;
-}
+using snkit::ThrownCode;
 
 TEST(SNBaseType, TextsReadAsTheirKindsExactly)
 {
