@@ -141,6 +141,27 @@ public:
     // The search's hit callback: screens the hit against the markings and files it.
     static bool ProcessAbasSearchHit(const AbasHitMapPerComponent& hit, void* group);
 
+    // Filters of the ring-fusion parent queries, registered by name with the engine.
+    static void GetPhenoxazines(SNQueryGroup* group);
+    static void FindPolyaleneGT6(SNQueryGroup* group);
+    // These keep the group as it is.
+    static void FindPolyalene3or4(SNQueryGroup* group);
+    static void FindPolyaceneGT10(SNQueryGroup* group);
+    static void FindPolyapheneGT10(SNQueryGroup* group);
+    static void FindPolyheliceneGT9(SNQueryGroup* group);
+    static void FindPolyphenyleneGT8(SNQueryGroup* group);
+    static void FindPolynaphthyleneGT4(SNQueryGroup* group);
+    // The most senior rings of a class of heterocycles, filed as heteromonocycle matches; 9999 is
+    // no upper bound.
+    static void GetHeterocycle(SNQueryGroup* group, int minRingSize, int maxRingSize, int minHeteroatoms,
+                               int maxHeteroatoms, const vrSet& requiredElements, const vrSet& forbiddenElements);
+    // The heterocycle filters by name, in the order they are registered.
+    struct HeterocycleFilter {
+        const char* name;
+        SNQueryCallback filter;
+    };
+    static const std::vector<HeterocycleFilter>& HeterocycleFilters();
+
     const vrMolecule* GetTarget() const { return m_target; }
     SNGroupMatches& GetMatches() { return m_matches; }
     const SNGroupMatches& GetMatches() const { return m_matches; }

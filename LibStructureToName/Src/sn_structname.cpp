@@ -281,6 +281,20 @@ SNFunctionalGroupFactory StructName::InstallFunctionalGroupFactory(SNFunctionalG
 
 void StructName::LoadCallbackMap()
 {
+    const std::pair<const char*, SNQueryCallback> filters[] = {
+        {"GetPhenoxazines", &SNQueryGroup::GetPhenoxazines},
+        {"FindPolyaleneGT6", &SNQueryGroup::FindPolyaleneGT6},
+        {"FindPolyalene3or4", &SNQueryGroup::FindPolyalene3or4},
+        {"FindPolyaceneGT10", &SNQueryGroup::FindPolyaceneGT10},
+        {"FindPolyapheneGT10", &SNQueryGroup::FindPolyapheneGT10},
+        {"FindPolyheliceneGT9", &SNQueryGroup::FindPolyheliceneGT9},
+        {"FindPolyphenyleneGT8", &SNQueryGroup::FindPolyphenyleneGT8},
+        {"FindPolynaphthyleneGT4", &SNQueryGroup::FindPolynaphthyleneGT4},
+    };
+    for (const auto& [name, filter] : filters)
+        m_callbacks[name] = filter;
+    for (const auto& heterocycle : SNQueryGroup::HeterocycleFilters())
+        m_callbacks[heterocycle.name] = heterocycle.filter;
     m_atomBuilders["anyType"] = &StructName::BuildGenericQueryAtom;
     m_atomBuilders["chalcogen"] = &StructName::BuildChalcogenQueryAtom;
     m_atomBuilders["heavierChalcogens"] = &StructName::BuildHeavierChalcogenQueryAtom;

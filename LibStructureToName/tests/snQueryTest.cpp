@@ -173,8 +173,9 @@ TEST_F(SNQueries, UnreadableTextsAreRefused)
     EXPECT_EQ(1142, ThrownCode([this] { Config("CCO"); }));
     const auto callbackOnly = Config("()", "FindPolyalene3or4");
     EXPECT_EQ(0, callbackOnly->GetQueryMolecule()->GetNA());
-    EXPECT_EQ(nullptr, callbackOnly->GetCallback());
+    EXPECT_EQ(&SNQueryGroup::FindPolyalene3or4, callbackOnly->GetCallback());
     EXPECT_EQ("FindPolyalene3or4", callbackOnly->GetCallbackName());
+    EXPECT_EQ(nullptr, Config("()", "NoSuchFilter")->GetCallback());
 }
 
 TEST_F(SNQueries, TheRingFusionParentsAreLoadedOnce)
@@ -246,6 +247,65 @@ TEST_F(SNQueries, ACallbackAloneDecides)
     EXPECT_EQ(1u, group.GetMatches().at(baseTypeAlcohol).size());
     EXPECT_FALSE(group.MatchesQuery(*Smiles("CO"), nullptr, nullptr, nullptr, nullptr));
     EXPECT_EQ(nullptr, group.GetTarget());
+}
+
+// The filters of the ring-fusion parent queries.
+class SNQueryFilters : public SNQueries {
+protected:
+    // The matched atoms of each heteromonocycle the named filter files for the SMILES.
+    std::vector<vrSet> Heterocycles(const char* filter, const char* smiles)
+    {
+        SNQueryGroup group(*Config("()", filter));
+        std::vector<vrSet> rings;
+        if (group.MatchesQuery(*Smiles(smiles), nullptr, nullptr, nullptr, nullptr))
+            for (const SNQueryMatch& match : group.GetMatches().at(baseTypeHeteroMonocycle))
+                rings.push_back(match.atoms);
+        return rings;
+    }
+};
+
+TEST_F(SNQueryFilters, TheMostSeniorRingOfAClassOfHeterocycles)
+{
+    EXPECT_TRUE(Heterocycles("GetHeterocycleWithAtLeastOneS", "c1ccccc1").empty());
+    // A ring of sulfur alone beats one of nitrogen and sulfur, in either order.
+    EXPECT_EQ((std::vector<vrSet>{Set({0, 1, 2, 3, 4})}),
+              Heterocycles("GetHeterocycleWithAtLeastOneS", "c1ccsc1.c1cscn1"));
+    EXPECT_EQ((std::vector<vrSet>{Set({5, 6, 7, 8, 9})}),
+              Heterocycles("GetHeterocycleWithAtLeastOneS", "c1cscn1.c1ccsc1"));
+    // Equal rings are both filed; rings of eight atoms count as seven and more.
+    EXPECT_EQ(2u, Heterocycles("GetHeptaHeterocycleWithAtLeastOneN", "C1=CC=CNC=C1.C1=CC=CNC=C1").size());
+    EXPECT_EQ(1u, Heterocycles("GetHeptaHeterocycleWithAtLeastOneN", "C1CCCNCCC1").size());
+    // A forbidden element beside a required one skips the ring.
+    EXPECT_TRUE(Heterocycles("GetHeptaHeterocycleWithNoNAndAtLeastOneO", "C1=CC=NOC=C1").empty());
+    EXPECT_EQ(1u, Heterocycles("GetHeptaHeterocycleWithNoNAndAtLeastOneO", "C1=CC=COC=C1").size());
+    // Two nitrogens and a different heteroatom both pass the one-nitrogen filter.
+    EXPECT_EQ(1u, Heterocycles("GetPentaHeterocycleWithOneNAndADifferentHeteroatom", "c1cnnn1C").size());
+    // An element without a fusion rank cannot be weighed.
+    try {
+        Heterocycles("GetHeterocycleWithAtLeastOneS", "C1CC[Hg]CC1");
+        ADD_FAILURE() << "a mercury ring was weighed";
+    } catch (const SNException& e) {
+        EXPECT_EQ(kSNFreeTextError, e.m_code);
+        EXPECT_EQ("Unable to prioritize this heteroatom in this fused ring system.", e.m_text);
+    }
+}
+
+TEST_F(SNQueryFilters, PhenoxazinesNeedAHeteroatomOppositeTheNitrogen)
+{
+    const auto& parents = StructName::Instance()->GetRingFusionParentStructureQueries();
+    SNQueryGroup phenoxazines(*parents[0]);
+    EXPECT_TRUE(phenoxazines.MatchesQuery(*Smiles("c1ccc2c(c1)Nc1ccccc1O2"), nullptr, nullptr, nullptr, nullptr));
+    EXPECT_TRUE(phenoxazines.MatchesQuery(*Smiles("c1ccc2c(c1)Nc1ccccc1S2"), nullptr, nullptr, nullptr, nullptr));
+    EXPECT_FALSE(phenoxazines.MatchesQuery(*Smiles("c1ccc2c(c1)Nc1ccccc1C2"), nullptr, nullptr, nullptr, nullptr));
+}
+
+TEST_F(SNQueryFilters, PolyalenesAreTwoEqualRingsOfTwelveOrMoreCarbons)
+{
+    SNQueryGroup sevenRing(*Config("C1CCCCCC1|aAll,wildCharge|bAll,ignoreOrder", "FindPolyaleneGT6"));
+    EXPECT_TRUE(sevenRing.MatchesQuery(*Smiles("C1=CC=CC2=CC=CC=CC2=C1"), nullptr, nullptr, nullptr, nullptr));
+    EXPECT_FALSE(sevenRing.MatchesQuery(*Smiles("C1=CC=C2C=CC=C2C=C1"), nullptr, nullptr, nullptr, nullptr));
+    SNQueryGroup alone(*Config("()", "FindPolyaleneGT6"));
+    EXPECT_FALSE(alone.MatchesQuery(*Smiles("C1=CC=CC2=CC=CC=CC2=C1"), nullptr, nullptr, nullptr, nullptr));
 }
 
 }  // namespace
