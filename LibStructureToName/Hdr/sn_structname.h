@@ -7,6 +7,7 @@
 #include "sn_config.h"
 
 #include "sn_querygroup.h"
+#include "sn_trivialnames.h"
 
 #include "vrSet.h"
 
@@ -103,6 +104,11 @@ public:
     void LoadRingFusionParentStructures();
     const QueryList& GetRingFusionParentStructureQueries();
 
+    // The retained-name generator of a kind, never null; the table is read on the first request.
+    // With useGlobalTrivialNames off, the acid kind holds the acid stems without amino acids.
+    SNTrivialNameGenerator* GetTrivialNameGenerator(trivialNameType kind);
+    void LoadTrivialNameSpecifications();
+
     // The filter callbacks of the queries by name; the query layer registers them.
     void RegisterQueryCallback(const std::string& name, SNQueryCallback callback);
     SNQueryCallback FindQueryCallback(const std::string& name) const;
@@ -131,4 +137,7 @@ private:
     std::map<std::string, SNQueryCallback> m_callbacks;
     std::map<std::string, SNQueryAtomBuilder> m_atomBuilders;
     QueryList m_fusionParents;
+    std::map<trivialNameType, SNTrivialNameGenerator> m_trivialNameGenerators;
+    SNTrivialNameGenerator m_acidOnlyTrivialNames;
+    QueryList m_trivialNameQueries;
 };

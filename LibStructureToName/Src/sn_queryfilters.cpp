@@ -25,10 +25,18 @@ vrSet Elements(std::initializer_list<int> elements)
 }
 
 const vrSet kNone;
-const vrSet& N() { static const vrSet set = Elements({7}); return set; }
-const vrSet& O() { static const vrSet set = Elements({8}); return set; }
+const vrSet& N()
+{
+    static const vrSet set = Elements({7});
+    return set;
+}
+const vrSet& O()
+{
+    static const vrSet set = Elements({8});
+    return set;
+}
 
-} // namespace
+}  // namespace
 
 const std::vector<SNQueryGroup::HeterocycleFilter>& SNQueryGroup::HeterocycleFilters()
 {
@@ -185,9 +193,9 @@ void SNQueryGroup::FindPolyaleneGT6(SNQueryGroup* group)
         group->GetMatches().clear();
 }
 
-void SNQueryGroup::FindPolyalene3or4(SNQueryGroup*) {}
-void SNQueryGroup::FindPolyaceneGT10(SNQueryGroup*) {}
-void SNQueryGroup::FindPolyapheneGT10(SNQueryGroup*) {}
-void SNQueryGroup::FindPolyheliceneGT9(SNQueryGroup*) {}
-void SNQueryGroup::FindPolyphenyleneGT8(SNQueryGroup*) {}
-void SNQueryGroup::FindPolynaphthyleneGT4(SNQueryGroup*) {}
+void SNQueryGroup::FindPolyalene3or4(SNQueryGroup*) { }
+void SNQueryGroup::FindPolyaceneGT10(SNQueryGroup*) { }
+void SNQueryGroup::FindPolyapheneGT10(SNQueryGroup*) { }
+void SNQueryGroup::FindPolyheliceneGT9(SNQueryGroup*) { }
+void SNQueryGroup::FindPolyphenyleneGT8(SNQueryGroup*) { }
+void SNQueryGroup::FindPolynaphthyleneGT4(SNQueryGroup*) { }

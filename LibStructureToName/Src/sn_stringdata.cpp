@@ -180,6 +180,133 @@ const char* const kFusionParents[] = {
     "!",
 };
 
+// The retained names: kind:query:allowSubs:interpretStereo:isFullName:hasExplicitSubName:name[:subName].
+// Within a kind the first line that matches wins. The list ends at an empty line.
+const char* const kTrivialNames[] = {
+    "global:C(C)(C)C|a0,fullMatch:no:no:yes:no:isobutane",
+    "global:C(C)(C)CC|a0,fullMatch:no:no:yes:no:isopentane",
+    "global:C(C)(C)(C)C|a0,fullMatch:no:no:yes:no:neopentane",
+    "global:C=C(C)C=C|a0,fullMatch:no:no:yes:no:isoprene",
+    "global:C=C1C=CC=C1|a0,fullMatch:no:no:yes:no:fulvene",
+    "global:CC(=O)C(=O)C|a0,fullMatch:no:no:yes:no:biacetyl",
+    "globalAromatic:CC1=CC=CC=C1C|a0,fullMatch:no:no:yes:no:<i>o</i>-xylene",
+    "globalAromatic:C1=CC=C(C)C=C1C|a0,fullMatch:no:no:yes:no:<i>m</i>-xylene",
+    "globalAromatic:C1=CC(C)=CC=C1C|a0,fullMatch:no:no:yes:no:<i>p</i>-xylene",
+    "globalAromatic:CC1=CC(C)=CC(C)=C1|a0,fullMatch:no:no:yes:yes:mesitylene:mesityl",
+    "globalAromatic:C1=CC=CC=C1C(C)C|a0,fullMatch:no:no:yes:no:cumene",
+    "globalAromatic:CC1=CC=CC=C1C(C)C|a0,fullMatch:no:no:yes:no:<i>o</i>-cymene",
+    "globalAromatic:C1=CC=C(C)C=C1C(C)C|a0,fullMatch:no:no:yes:no:<i>m</i>-cymene",
+    "globalAromatic:C1=CC(C)=CC=C1C(C)C|a0,fullMatch:no:no:yes:no:<i>p</i>-cymene",
+    "globalAromatic:CC1=CC=CC=C1O|a0,fullMatch:no:no:yes:no:<i>o</i>-cresol",
+    "globalAromatic:C1=CC=C(C)C=C1O|a0,fullMatch:no:no:yes:no:<i>m</i>-cresol",
+    "globalAromatic:C1=CC(C)=CC=C1O|a0,fullMatch:no:no:yes:no:<i>p</i>-cresol",
+    "globalAromatic:CCC1=CC(O)=C(C)C=C1|a0,fullMatch:no:no:yes:no:carvacrol",
+    "globalAromatic:CCC1=C(O)C=C(C)C=C1|a0,fullMatch:no:no:yes:no:thymol",
+    "globalAromatic:C1=C(O)C(O)=CC=C1|a0,fullMatch:no:no:yes:no:pyrocatechol",
+    "globalAromatic:C1(O)=CC(O)=CC=C1|a0,fullMatch:no:no:yes:no:resorcinol",
+    "globalAromatic:C1=CC(O)=CC=C1O|a0,fullMatch:no:no:yes:no:hydroquinone",
+    "globalAromatic:OC1=C([N+]([O-])=O)C=C([N+]([O-])=O)C=C1[N+]([O-])=O|a0,fullMatch:no:no:yes:no:picric acid",
+    "globalAromatic:C1=CC=CC=C1C(=O)C|a0,fullMatch:no:no:yes:no:acetophenone",
+    "globalAromatic:C1=CC=CC=C1C(=O)C(=O)C2=CC=CC=C2|a0,fullMatch:no:no:yes:no:benzil",
+    "globalAromatic:C1=CC=CC=C1C(=O)C2=CC=CC=C2|a0,fullMatch:no:no:yes:no:benzophenone",
+    "globalAromatic:C1=CC=CC=C1C=CC(=O)C2=CC=CC=C2|a0,fullMatch:no:no:yes:no:chalcone",
+    "globalAromatic:C1=CC=CC=C1C(=O)CC|a0,fullMatch:no:no:yes:no:propiophenone",
+    "globalAromatic:NC1=CC=CC=C1C|a0,fullMatch|a0,substituentBase:no:no:yes:no:<i>o</i>-toluidine",
+    "globalAromatic:C1=CC=C(N)C=C1C|a0,fullMatch|a4,substituentBase:no:no:yes:no:<i>m</i>-toluidine",
+    "globalAromatic:C1=CC(N)=CC=C1C|a0,fullMatch|a3,substituentBase:no:no:yes:no:<i>p</i>-toluidine",
+    "globalSubstituted:O=C1C=CC(=O)C=C1|a0,fullMatch|a2,!functionalAttachment|a3,!functionalAttachment|a6,!"
+    "functionalAttachment|a7,!functionalAttachment|a1,numberAs,1|a2,isNumbered|a3,isNumbered|a4,isNumbered|a6,"
+    "isNumbered|a7,isNumbered:yes:no:no:no:benzoquinone",
+    "globalAromaticSubstituted:C1=CC=CC=C1C=CC2=CC=CC=C2|a0,fullMatch:no:no:yes:no:stilbene",
+    "globalAromaticSubstituted:NC1=CC=C(C2=CC=C(N)C=C2)C=C1|a0,fullMatch|a0,substituentBase:yes:no:no:yes:benzidine:"
+    "benzidino",
+    "globalAromaticSubstituted:C1=CC=CC=C1C|a0,fullMatch|a0,isNumbered|a1,isNumbered|a2,isNumbered|a3,isNumbered|a4,"
+    "isNumbered|a5,numberAs,1:yes:no:no:no:toluene",
+    "globalAromaticSubstituted:C1=CC=CC=C1OC|a0,fullMatch|a0,isNumbered|a1,isNumbered|a2,isNumbered|a3,isNumbered|a4,"
+    "isNumbered|a5,numberAs,1:yes:no:no:no:anisole",
+    "globalAromaticSubstituted:C=CC1=CC=CC=C1|a0,fullMatch|a0,substituentBase|a2,numberAs,1|a3,isNumbered|a4,"
+    "isNumbered|a5,isNumbered|a6,isNumbered|a7,isNumbered:yes:no:no:yes:styrene:styryl",
+    "acid:C|a0,fullMatch|a0,functionalAttachment:yes:yes:no:no:form",
+    "acid:CC|a0,fullMatch|a1,functionalAttachment:yes:yes:no:no:acet",
+    "acid:CCC|a0,fullMatch|a2,functionalAttachment:no:yes:no:no:propion",
+    "acid:CCCC|a0,fullMatch|a3,functionalAttachment:no:yes:no:no:butyr",
+    "acid:CC(C)C|a0,fullMatch|a3,functionalAttachment:no:yes:no:no:isobutyr",
+    "acid:CC(C)(C)C|a0,fullMatch|a4,functionalAttachment:no:yes:no:no:pival",
+    "acid:CCCCCCCCCCCCCCCC|a0,fullMatch|a15,functionalAttachment:no:yes:no:no:palmit",
+    "acid:CCCCCCCCCCCCCCCCCC|a0,fullMatch|a17,functionalAttachment:no:yes:no:no:stear",
+    "acid:C=CC|a0,fullMatch|a2,functionalAttachment:yes:yes:no:no:acryl",
+    "acid:C=C(C)C|a0,fullMatch|a3,functionalAttachment:no:yes:no:no:methacryl",
+    "acid:C#CC|a0,fullMatch|a2,functionalAttachment:yes:yes:no:no:propiol",
+    "acid:CCCCCCCC\\C=C/CCCCCCCC|a0,fullMatch|a17,functionalAttachment|b8,ignoreStereo:no:no:no:no:ole",
+    "acid:CC|a0,fullMatch|a0,functionalAttachment|a1,functionalAttachment:yes:yes:no:no:oxal",
+    "acid:CCC|a0,fullMatch|a0,functionalAttachment|a2,functionalAttachment:yes:yes:no:no:malon",
+    "acid:CCCC|a0,fullMatch|a0,functionalAttachment|a3,functionalAttachment:yes:yes:no:no:succin",
+    "acid:CCCCC|a0,fullMatch|a0,functionalAttachment|a4,functionalAttachment:no:no:no:no:glutar",
+    "acid:CCCCCC|a0,fullMatch|a0,functionalAttachment|a5,functionalAttachment:no:no:no:no:adip",
+    "acid:C/C=C/C|a0,fullMatch|a0,functionalAttachment|a3,functionalAttachment|b1,ignoreStereo:yes:no:no:no:fumar",
+    "acid:C/C=C\\C|a0,fullMatch|a0,functionalAttachment|a3,functionalAttachment|b1,ignoreStereo:yes:no:no:no:male",
+    "acid:CC1=CC=CC=C1|a0,fullMatch|a0,functionalAttachment:yes:yes:no:no:benz",
+    "acid:C/C=C/C1=CC=CC=C1|a0,fullMatch|a0,functionalAttachment|b1,ignoreStereo:yes:no:no:no:cinnam",
+    "acid:CC1=CC=CC=C1C|a0,fullMatch|a0,functionalAttachment|a7,functionalAttachment:yes:yes:no:no:phthal",
+    "acid:CC1=CC=CC(C)=C1|a0,fullMatch|a0,functionalAttachment|a6,functionalAttachment:yes:yes:no:no:isophthal",
+    "acid:CC1=CC=C(C)C=C1|a0,fullMatch|a0,functionalAttachment|a5,functionalAttachment:yes:yes:no:no:terephthal",
+    "acid:CC2=C1C=CC=CC1=CC=C2|a0,fullMatch|a0,functionalAttachment:yes:yes:no:no:1-naphth",
+    "acid:CC2=CC=C1C=CC=CC1=C2|a0,fullMatch|a0,functionalAttachment:yes:yes:no:no:2-naphth",
+    "acid:CC1=NC=CC=C1|a0,fullMatch|a0,functionalAttachment:yes:yes:no:no:picolin",
+    "acid:CC1=CN=CC=C1|a0,fullMatch|a0,functionalAttachment:yes:yes:no:no:nicotin",
+    "acid:CC1=CC=NC=C1|a0,fullMatch|a0,functionalAttachment:yes:yes:no:no:isonicotin",
+    "aminoAcid:CC(N)C|a0,fullMatch|a0,functionalAttachment:yes:yes:no:no:alanine",
+    "aminoAcid:CC(N)CCCNC(N)=N|a0,fullMatch|a0,functionalAttachment|a1,numberAs,2|a6,numberAs,<font "
+    "face=\"Symbol\">d</font>|a8,numberAs,<font face=\"Symbol\">w</font>|a9,numberAs,<font "
+    "face=\"Symbol\">w</font>':yes:yes:no:no:arginine",
+    "aminoAcid:CC(N)CC(=O)N|a0,fullMatch|a0,functionalAttachment:yes:yes:no:no:asparagine",
+    "aminoAcid:CC(N)CC|a0,fullMatch|a0,functionalAttachment|a4,functionalAttachment|a0,numberAs,1|a1,numberAs,2|a3,"
+    "numberAs,3|a4,numberAs,4:yes:yes:no:no:aspart",
+    "aminoAcid:CC(N)CS|a0,fullMatch|a0,functionalAttachment:yes:yes:no:no:cysteine",
+    "aminoAcid:CC(N)CCC(=O)N|a0,fullMatch|a0,functionalAttachment|a7,!ringMember:yes:yes:no:no:glutamine",
+    "aminoAcid:CC(N)CCC|a0,fullMatch|a0,functionalAttachment|a5,functionalAttachment|a0,numberAs,1|a1,numberAs,2|a3,"
+    "numberAs,3|a4,numberAs,4|a5,numberAs,5:yes:yes:no:no:glutam",
+    "aminoAcid:CCN|a0,fullMatch|a0,functionalAttachment:yes:yes:no:no:glycine",
+    "aminoAcid:CC(N)CC1=CNC=N1|a0,fullMatch|a0,functionalAttachment|a1,numberAs,<font "
+    "face=\"Symbol\">a</font>|a2,numberAs,<font face=\"Symbol\">a</font>|a3,numberAs,<font "
+    "face=\"Symbol\">b</font>|a4,numberAs,4|a5,numberAs,5|a6,numberAs,<font "
+    "face=\"Symbol\">t</font>|a7,numberAs,2|a8,numberAs,<font face=\"Symbol\">p</font>:yes:yes:no:no:histidine",
+    "aminoAcid:CC(N)CC1=CN=CN1|a0,fullMatch|a0,functionalAttachment|a1,numberAs,<font "
+    "face=\"Symbol\">a</font>|a2,numberAs,<font face=\"Symbol\">a</font>|a3,numberAs,<font "
+    "face=\"Symbol\">b</font>|a4,numberAs,4|a5,numberAs,5|a6,numberAs,<font "
+    "face=\"Symbol\">t</font>|a7,numberAs,2|a8,numberAs,<font face=\"Symbol\">p</font>:yes:yes:no:no:histidine",
+    "aminoAcid:CC(N)CCS|a0,fullMatch|a0,functionalAttachment:yes:yes:no:no:homocysteine",
+    "aminoAcid:CC(N)CCO|a0,fullMatch|a0,functionalAttachment|a0,numberAs,1|a1,numberAs,2|a3,numberAs,3|a4,numberAs,4|"
+    "a5,numberAs,<i>O</i>:yes:yes:no:no:homoserine",
+    "aminoAcid:CC(N)C(C)CC|a0,fullMatch|a0,functionalAttachment:yes:yes:no:no:isoleucine",
+    "aminoAcid:CC(N)CC(C)C|a0,fullMatch|a0,functionalAttachment:yes:yes:no:no:leucine",
+    "aminoAcid:CC(N)CCCCN|a0,fullMatch|a0,functionalAttachment:yes:yes:no:no:lysine",
+    "aminoAcid:CC(N)CCSC|a0,fullMatch|a0,functionalAttachment:yes:yes:no:no:methionine",
+    "aminoAcid:CC(N)CC1=CC=CC=C1|a0,fullMatch|a0,functionalAttachment|a1,numberAs,<font "
+    "face=\"Symbol\">a</font>:yes:yes:no:no:phenylalanine",
+    "aminoAcid:CC1NCCC1|a0,fullMatch|a0,functionalAttachment|a1,numberAs,2|a2,numberAs,1|a3,numberAs,5|a4,numberAs,4|"
+    "a5,numberAs,3:yes:yes:no:no:proline",
+    "aminoAcid:CC(N)CO|a0,fullMatch|a0,functionalAttachment:yes:yes:no:no:serine",
+    "aminoAcid:CC(N)C(O)C|a0,fullMatch|a0,functionalAttachment:yes:yes:no:no:threonine",
+    "aminoAcid:CC(N)CC1=CNC2=CC=CC=C12|a0,fullMatch|a0,functionalAttachment|a1,numberAs,<font "
+    "face=\"Symbol\">a</font>|a2,numberAs,<font face=\"Symbol\">a</font>|a3,numberAs,<font "
+    "face=\"Symbol\">b</"
+    "font>|a4,numberAs,3|a5,numberAs,2|a6,numberAs,1|a7,numberAs,7a|a8,numberAs,7|a9,numberAs,6|a10,numberAs,5|a11,"
+    "numberAs,4|a12,numberAs,3a:yes:yes:no:no:tryptophan",
+    "aminoAcid:CC(N)CC1=CC2=C(N1)C=CC=C2|a0,fullMatch|a0,functionalAttachment|a1,numberAs,<font "
+    "face=\"Symbol\">a</font>|a2,numberAs,<font face=\"Symbol\">a</font>|a3,numberAs,<font "
+    "face=\"Symbol\">b</"
+    "font>|a4,numberAs,2|a5,numberAs,3|a6,numberAs,3a|a7,numberAs,7a|a8,numberAs,1|a9,numberAs,7|a10,numberAs,6|a11,"
+    "numberAs,5|a12,numberAs,4:yes:yes:no:no:tryptophan",
+    "aminoAcid:CC(N)CC1=CC=C(O)C=C1|a0,fullMatch|a0,functionalAttachment|a1,numberAs,<font "
+    "face=\"Symbol\">a</font>|a2,numberAs,|a3,numberAs,<font "
+    "face=\"Symbol\">b</font>|a7,numberAs,4:yes:yes:no:no:tyrosine",
+    "aminoAcid:CC(N)C(C)C|a0,fullMatch|a0,functionalAttachment:yes:yes:no:no:valine",
+    "",
+};
+
 }  // namespace
 
 const char* const* SNFusionParentTable() { return kFusionParents; }
+
+const char* const* SNTrivialNameTable() { return kTrivialNames; }
