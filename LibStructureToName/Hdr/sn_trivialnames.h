@@ -3,6 +3,7 @@
 // flags, one generator per kind that finds the first specification matching a molecule, and the
 // parent group that turns a matched name into the atom sets the name assembly needs.
 
+#include "sn_fixedlocants.h"
 #include "sn_querygroup.h"
 
 #include <memory>
@@ -68,8 +69,8 @@ private:
     std::vector<SNTrivialNameSpec> m_specs;
 };
 
-// The matched atoms, stereo the name implies and substituted positions of a matched name, each
-// made on first request and kept.
+// The matched atoms, stereo the name implies, substituted positions and fixed locants of a
+// matched name, each made on first request and kept.
 class SNTrivialNameParentGroup {
 public:
     explicit SNTrivialNameParentGroup(const SNTrivialName& name);
@@ -79,6 +80,9 @@ public:
     const vrSet* GetIgnoredAtomStereo();
     const vrSet* GetIgnoredBondStereo();
     const vrSet* GetSubstitutedPositions();
+    // The fixed numbering of the matched parent: the query's numbered atoms and "numberAs"
+    // locants through the match's atom map.
+    const SNFixedABASLocants* GetLocants();
 
     std::string explicitSubName;
     std::string trivialName;
@@ -92,4 +96,5 @@ private:
     std::unique_ptr<vrSet> m_ignoredAtomStereo;
     std::unique_ptr<vrSet> m_ignoredBondStereo;
     std::unique_ptr<vrSet> m_substitutedPositions;
+    std::unique_ptr<SNFixedABASLocants> m_locants;
 };

@@ -116,9 +116,15 @@ const vrSet* SNTrivialNameParentGroup::GetIgnoredBondStereo()
 const vrSet* SNTrivialNameParentGroup::GetSubstitutedPositions()
 {
     if (!m_substitutedPositions)
-        m_substitutedPositions =
-            std::make_unique<vrSet>(MapQuerySet(name.substituentBase, name.queryToTargetAtoms));
+        m_substitutedPositions = std::make_unique<vrSet>(MapQuerySet(name.substituentBase, name.queryToTargetAtoms));
     return m_substitutedPositions.get();
+}
+
+const SNFixedABASLocants* SNTrivialNameParentGroup::GetLocants()
+{
+    if (!m_locants)
+        m_locants = std::make_unique<SNFixedABASLocants>(name.isNumbered, name.fixedNumbering, name.queryToTargetAtoms);
+    return m_locants.get();
 }
 
 namespace {
@@ -137,7 +143,7 @@ const std::pair<const char*, trivialNameType> kKinds[] = {
     {"globalAromaticSubstituted", globalAromaticSubstituted},
 };
 
-} // namespace
+}  // namespace
 
 void StructName::LoadTrivialNameSpecifications()
 {
@@ -145,9 +151,9 @@ void StructName::LoadTrivialNameSpecifications()
     for (const char* const* entry = SNTrivialNameTable(); *entry && **entry; ++entry) {
         const std::string line = std::string(*entry).substr(0, 1023);
         DebugPrint(config, "Processing trivial name specification line: %s\n", line.c_str());
-        static const char* const kFieldNames[] = {"baseType",   "SMILES",       "allowSubs",
-                                                  "interpretStereo", "isFullName", "hasExplicitSubName",
-                                                  "trivialName", "explicitSubName"};
+        static const char* const kFieldNames[] = {"baseType",        "SMILES",         "allowSubs",
+                                                  "interpretStereo", "isFullName",     "hasExplicitSubName",
+                                                  "trivialName",     "explicitSubName"};
         std::vector<std::string> fields;
         size_t start = 0;
         while (start <= line.size() && fields.size() < 8) {
@@ -162,8 +168,8 @@ void StructName::LoadTrivialNameSpecifications()
         }
         if (fields.size() < 7)
             continue;
-        const auto kind = std::find_if(std::begin(kKinds), std::end(kKinds),
-                                       [&](const auto& k) { return fields[0] == k.first; });
+        const auto kind =
+            std::find_if(std::begin(kKinds), std::end(kKinds), [&](const auto& k) { return fields[0] == k.first; });
         if (kind == std::end(kKinds))
             continue;
         const bool allowSubs = ReadsYes(fields[2]);

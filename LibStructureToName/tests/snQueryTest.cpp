@@ -3,6 +3,7 @@
 #include "snTestKit.h"
 
 #include "sn_exception.h"
+#include "sn_fixedlocants.h"
 #include "sn_locant.h"
 #include "sn_querygroup.h"
 
@@ -82,6 +83,21 @@ TEST(SNLocantOrder, EachPrecedesTheNext)
     EXPECT_TRUE(SNLocant(1, "'") < SNLocant(4, ""));
     EXPECT_TRUE(
         funcSortListOfLocantsForRingAssembly({SNLocant(1, ""), SNLocant(4, "")}, {SNLocant(1, ""), SNLocant(1, "'")}));
+}
+
+TEST(SNFixedLocantsOrder, ASpecialNumberingOrdersItsAtomsByLocant)
+{
+    const SNLocantMap locants = {
+        {3, SNLocant(2, "")}, {7, SNLocant(1, "")}, {9, SNLocant(2, "")}, {4, SNLocant(1, "a")}};
+    const SNFixedSpecialLocants derived(locants, nullptr, nullptr);
+    // Of two atoms with one locant the higher one is kept.
+    EXPECT_EQ((std::vector<int>{7, 4, 9}), derived.GetChain());
+    EXPECT_EQ(snkit::Set({4, 7, 9}), derived.GetNumberedAtoms());
+    const std::vector<int> chain = {3, 7};
+    const SNFixedSpecialLocants given(locants, &locants, &chain);
+    EXPECT_EQ(chain, given.GetChain());
+    EXPECT_TRUE(given.GetNumberedAtoms().IsEmpty());
+    EXPECT_EQ(4u, given.GetFixedBondLocants().size());
 }
 
 TEST(SNLocantText, PeripheralBondLetters)

@@ -15,9 +15,8 @@ protected:
     std::string Name(trivialNameType kind, const char* smiles, const vrSet& attachments = vrSet())
     {
         const auto mol = Smiles(smiles);
-        const auto found =
-            StructName::Instance()->GetTrivialNameGenerator(kind)->GetTrivialName(false, *mol, *mol, attachments,
-                                                                                  attachments);
+        const auto found = StructName::Instance()->GetTrivialNameGenerator(kind)->GetTrivialName(
+            false, *mol, *mol, attachments, attachments);
         return found ? found->trivialName : std::string();
     }
     size_t Count(trivialNameType kind)
@@ -43,7 +42,8 @@ TEST_F(SNTrivialNames, TheTableFillsOneGeneratorPerKind)
     EXPECT_FALSE(acids.front().isFullName);
     StructureToName_GetConfig()->useGlobalTrivialNames = false;
     EXPECT_EQ(29u, Count(acid));
-    EXPECT_EQ("isonicotin", StructName::Instance()->GetTrivialNameGenerator(acid)->GetSpecifications().back().trivialName);
+    EXPECT_EQ("isonicotin",
+              StructName::Instance()->GetTrivialNameGenerator(acid)->GetSpecifications().back().trivialName);
 
     const auto& aromatic = StructName::Instance()->GetTrivialNameGenerator(globalAromatic)->GetSpecifications();
     EXPECT_EQ("mesityl", aromatic[3].explicitSubName);
@@ -76,7 +76,8 @@ TEST_F(SNTrivialNames, AttachmentsMustFitTheStem)
 TEST_F(SNTrivialNames, TheParentGroupMapsTheMarkingsOntoTheMolecule)
 {
     const auto mol = Smiles("CC1=CC=C(N)C=C1");
-    const auto found = StructName::Instance()->GetTrivialNameGenerator(globalAromatic)
+    const auto found = StructName::Instance()
+                           ->GetTrivialNameGenerator(globalAromatic)
                            ->GetTrivialName(false, *mol, *mol, vrSet(), vrSet());
     ASSERT_TRUE(found);
     EXPECT_EQ("<i>p</i>-toluidine", found->trivialName);
@@ -85,9 +86,23 @@ TEST_F(SNTrivialNames, TheParentGroupMapsTheMarkingsOntoTheMolecule)
     EXPECT_EQ(Set({0, 1, 2, 3, 4, 5, 6, 7}), *parent.GetBaseGroupAtoms());
     EXPECT_EQ(parent.GetBaseGroupAtoms(), parent.GetBaseGroupAtoms());
 
+    const auto toluene = Smiles("CC1=CC=CC=C1");
+    const auto tolyl = StructName::Instance()
+                           ->GetTrivialNameGenerator(globalAromaticSubstituted)
+                           ->GetTrivialName(false, *toluene, *toluene, vrSet(), vrSet());
+    ASSERT_TRUE(tolyl);
+    EXPECT_EQ("toluene", tolyl->trivialName);
+    SNTrivialNameParentGroup numbered(*tolyl);
+    // Query atom 5, the ring carbon bearing the methyl, is locant 1.
+    const SNFixedABASLocants* locants = numbered.GetLocants();
+    EXPECT_EQ((SNLocantMap{{1, SNLocant(1, "")}}), locants->GetFixedAtomLocants());
+    EXPECT_EQ(Set({1, 2, 3, 4, 5, 6}), locants->GetNumberedAtoms());
+    EXPECT_EQ(6u, locants->GetChain().size());
+    EXPECT_EQ(locants, numbered.GetLocants());
+
     const auto fumaric = Smiles("C/C=C/C");
-    const auto fumar = StructName::Instance()->GetTrivialNameGenerator(acid)->GetTrivialName(
-        false, *fumaric, *fumaric, Set({0, 3}), Set({0, 3}));
+    const auto fumar = StructName::Instance()->GetTrivialNameGenerator(acid)->GetTrivialName(false, *fumaric, *fumaric,
+                                                                                             Set({0, 3}), Set({0, 3}));
     ASSERT_TRUE(fumar);
     EXPECT_EQ("fumar", fumar->trivialName);
     SNTrivialNameParentGroup stereo(*fumar);
