@@ -27,7 +27,8 @@ class SNFixedSpecialLocants : public SNFixedLocants {
 public:
     // Without a chain the atoms are ordered by their locants (of two equal locants, the higher
     // atom is kept).
-    SNFixedSpecialLocants(const SNLocantMap& atomLocants, const SNLocantMap* bondLocants, const std::vector<int>* chain);
+    SNFixedSpecialLocants(const SNLocantMap& atomLocants, const SNLocantMap* bondLocants,
+                          const std::vector<int>* chain);
 
     const vrSet& GetNumberedAtoms() const override { return m_numberedAtoms; }
     const std::vector<int>& GetChain() const override { return m_chain; }

@@ -8,6 +8,7 @@
 #include "vrAtom.h"
 #include "vrBond.h"
 #include "vrCodes.h"
+#include "vrStereoCIP.h"
 
 #include <cstdio>
 #include <unistd.h>
@@ -237,6 +238,32 @@ TEST_F(SNGetName, PlainExplicitHydrogensGoAndLabelledOnesStay)
     for (int a = 0; a < m_prepared->GetNA(); ++a)
         deuterium += m_prepared->GetAtom(a)->GetMassNumber() == 2;
     EXPECT_EQ(1, deuterium);
+}
+
+TEST_F(SNGetName, AStereocentreKeepsItsConfigurationWhenItsHydrogenGoes)
+{
+    Answer("x");
+    // The hydrogen at each place around the centre, both configurations.
+    for (const char* smiles : {"[H][C@](F)(Cl)Br", "[H][C@@](F)(Cl)Br", "F[C@]([H])(Cl)Br", "F[C@@]([H])(Cl)Br",
+                               "F[C@](Cl)([H])Br", "F[C@](Cl)(Br)[H]", "F[C@@](Cl)(Br)[H]"}) {
+        const auto mol = Smiles(smiles);
+        int centre = 0;
+        while (mol->GetAtom(centre)->GetElement() != 6)
+            ++centre;
+        const vrCIPAtomType before =
+            vrStereoCIP(*mol, vrStereoCIP::kSpecifiedOnly, false, true, true).GetAtomStereo(centre, true);
+        ASSERT_TRUE(before == vrCIPAtomTypes::R || before == vrCIPAtomTypes::S) << smiles;
+        m_prepared.reset();
+        StructureToName_GetName(*mol);
+        ASSERT_TRUE(m_prepared) << smiles;
+        ASSERT_EQ(4, m_prepared->GetNA()) << smiles;
+        int after = 0;
+        while (m_prepared->GetAtom(after)->GetElement() != 6)
+            ++after;
+        EXPECT_EQ(before,
+                  vrStereoCIP(*m_prepared, vrStereoCIP::kSpecifiedOnly, false, true, true).GetAtomStereo(after, true))
+            << smiles;
+    }
 }
 
 TEST_F(SNGetName, RefusalsOfStructuresTheEngineCannotName)
