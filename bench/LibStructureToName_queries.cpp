@@ -41,7 +41,7 @@ void BM_RetainedNames(benchmark::State& state)
 {
     Install();
     StructureToName_Dispose();
-    const std::vector<std::string> smiles = {"CC(C)C",          "CC1=CC=C(C)C=C1",      "CC1=CC=CC=C1",
+    const std::vector<std::string> smiles = {"CC(C)C",           "CC1=CC=C(C)C=C1",      "CC1=CC=CC=C1",
                                              "O=C1C=CC(=O)C=C1", "CCCCCCCCCCCCCCCC(C)C", "C1=CC=C2C=CC=CC2=C1"};
     std::vector<std::unique_ptr<vrMolecule>> molecules;
     for (const std::string& s : smiles)
