@@ -89,9 +89,10 @@ public:
 protected:
     // Shared between a configuration and its copies; the configuration made from a query text
     // is the owner and outlives them.
+    // In this order, so that the search goes before the time limit and the molecule it uses.
     std::shared_ptr<vrMolecule> m_query;
-    std::shared_ptr<ABAS> m_search;
     std::shared_ptr<qkTimeout> m_timeout;
+    std::shared_ptr<ABAS> m_search;
 
 private:
     molecularBaseType m_baseType = baseTypeNone;
