@@ -14,6 +14,7 @@
 #include "vrRGroupTable.h"
 #include "vrReaction.h"
 #include "vrSmilesTestMolecule.h"
+#include "vrSmilesTestSupport.h"
 #include "vrSmilesToMol.h"
 #include "vrStartup.h"
 #include "vrTestSupport.h"
@@ -29,18 +30,7 @@
 
 namespace {
 
-std::unique_ptr<vrMolecule> Read(const std::string& smiles)
-{
-    vrErr* errors = nullptr;
-    std::unique_ptr<vrMoleculeOrReaction> read(vrSmilesToMol(smiles, 0, nullptr, nullptr, &errors));
-    const std::string why = errors ? errors->GetText() : "";
-    delete errors;
-    auto* mol = dynamic_cast<vrMolecule*>(read.get());
-    if (!mol)
-        throw std::runtime_error("unreadable " + smiles + ": " + why);
-    read.release();
-    return std::unique_ptr<vrMolecule>(mol);
-}
+std::unique_ptr<vrMolecule> Read(const std::string& smiles) { return vrMoleculeFromSmiles(smiles); }
 
 std::string Smiles(const vrMolecule& mol) { return mol.GetSMILES(0, kvrErrThrow); }
 

@@ -1,0 +1,31 @@
+#pragma once
+// SNException: every refusal inside the naming engine, a code with its text. The codes 1000 to
+// 1245 have texts in the engine's error table; 9999 carries a free text.
+
+#include <exception>
+#include <string>
+
+class SNConfig;
+
+class SNException : public std::exception {
+public:
+    SNException(int code, std::string text)
+        : m_code(code)
+        , m_text(std::move(text))
+    {
+    }
+
+    int m_code;
+    std::string m_text;
+};
+
+inline constexpr int kSNFreeTextError = 9999;
+
+// Throws the code with its text from the engine's table ("Unknown error code (n)" for a code
+// the table does not hold); creates the engine when it does not exist yet.
+[[noreturn]] void ThrowSNException(int code);
+// Throws code 9999 with the text as it stands.
+[[noreturn]] void ThrowSNException(const char* text);
+
+// Writes to standard error and flushes it while the options' debugOutput is on.
+void DebugPrint(const SNConfig* config, const char* format, ...) __attribute__((format(printf, 2, 3)));

@@ -1,0 +1,20 @@
+#pragma once
+// Names of single ions and of the ionic components of a salt.
+
+#include <string>
+
+class vrMolecule;
+
+// The word of an ion from its element, charge, oxidation number (written as a Roman numeral),
+// bonding number (bond-order sum plus implicit hydrogens) and the part of it that goes to atoms
+// other than hydrogen. oxidationForm asks for "sodium(I)" where "sodium" would do; replacement
+// asks for the skeletal replacement words ("azonia", "boranuida"). Throws 1013 when no word
+// applies.
+std::string GetIonName(int element, int charge, int oxidation, int bonding, int substituentBonds, bool oxidationForm,
+                       bool replacement);
+// The name of one salt component cut from the whole molecule. A lone charged atom (with only
+// isotope-labelled hydrogens beside it) is named by its ion word; every other component goes to
+// the name assembly. enclose tells whether the name must be enclosed when cited; the peptide
+// outputs are written only by the name assembly.
+std::string GetIonName(const vrMolecule* component, const vrMolecule* whole, bool& enclose, bool& peptidesFound,
+                       int& aminoAcidCount);

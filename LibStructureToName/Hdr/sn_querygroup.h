@@ -1,0 +1,183 @@
+#pragma once
+// Substructure queries of the naming engine. A configuration holds a query molecule with the
+// markings of its query text, a prepared search with its own time limit, counts that reject
+// hopeless targets cheaply and an optional filter callback; a group is a copy made for
+// searching that files every accepted hit under the configuration's kind.
+
+#include "sn_basetype.h"
+#include "sn_locant.h"
+
+#include "ABAS.h"
+#include "vrSearchOptions.h"
+#include "vrSet.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class qkTimeout;
+class vrMolecule;
+class SNQueryGroup;
+
+using SNQueryCallback = void (*)(SNQueryGroup* group);
+
+class SNQueryGroupConfigOpts {
+public:
+    SNQueryGroupConfigOpts() = default;
+    SNQueryGroupConfigOpts(const SNQueryGroupConfigOpts&) = default;
+    SNQueryGroupConfigOpts& operator=(const SNQueryGroupConfigOpts&) = default;
+    virtual ~SNQueryGroupConfigOpts() = default;
+
+    // The fixed locant of a query atom from its text ("3a": number 3, appendage "a").
+    void SetFixedNumbering(int atom, const std::string& locant);
+
+    // Atoms (and bonds, for ignoreStereoBonds) of the query molecule, by their keyword.
+    vrSet isNumbered;
+    vrSet dontMatch;
+    vrSet endpoint;
+    vrSet minWeight;
+    vrSet substituentBase;
+    vrSet notEndpoint;
+    vrSet isBaseChain;
+    vrSet notSubstituentBase;
+    vrSet notRingMember;
+    vrSet functionalAttachment;
+    vrSet functionalAtom;
+    vrSet notFunctionalAttachment;
+    vrSet notFusionAtom;
+    vrSet ignoreStereoAtoms;
+    vrSet ignoreStereoBonds;
+    vrSearchOptions searchOptions{false};
+    int functionalRoot = -1;
+    // Per atom, the allowed charges, each stored as charge + 16.
+    std::map<int, vrSet> allowedCharges;
+    std::map<int, SNLocant> fixedNumbering;
+};
+
+class SNQueryGroupConfig : public SNQueryGroupConfigOpts {
+public:
+    // The query molecule passes to the configuration.
+    SNQueryGroupConfig(const SNQueryGroupConfigOpts& options, vrMolecule* query, SNQueryCallback callback,
+                       const molecularBaseType& baseType, const char* text, const std::string& callbackName);
+    // Without a query: only the callback can produce matches.
+    SNQueryGroupConfig(SNQueryCallback callback, const std::string& callbackName);
+    SNQueryGroupConfig();
+    // Shares the query molecule, the search and the time limit with the original.
+    SNQueryGroupConfig(const SNQueryGroupConfig& other);
+    SNQueryGroupConfig& operator=(const SNQueryGroupConfig&) = delete;
+    ~SNQueryGroupConfig() override;
+
+    // False when the target cannot hold the query; allowLarger false asks for the query's size.
+    bool QualifiesForSearch(const vrMolecule& target, bool allowLarger) const;
+
+    const vrMolecule* GetQueryMolecule() const { return m_query.get(); }
+    const molecularBaseType& GetBaseType() const { return m_baseType; }
+    const std::string& GetQueryText() const { return m_text; }
+    const std::string& GetCallbackName() const { return m_callbackName; }
+    SNQueryCallback GetCallback() const { return m_callback; }
+    int GetHeavyAtomCount() const { return m_heavyAtoms; }
+    int GetBondCount() const { return m_bonds; }
+    int GetRingCount() const { return m_rings; }
+    int GetRingBlockCount() const { return m_ringBlocks; }
+    int GetLargestRingBlock() const { return m_largestBlock; }
+    int GetLongestRingChain() const { return m_longestChain; }
+    const std::map<int, int>& GetElementCounts() const { return m_elementCounts; }
+    const std::map<int, int>& GetBondOrderCounts() const { return m_bondOrderCounts; }
+    const vrSet& GetRequiredElements() const { return m_requiredElements; }
+
+protected:
+    // Shared between a configuration and its copies; the configuration made from a query text
+    // is the owner and outlives them.
+    // In this order, so that the search goes before the time limit and the molecule it uses.
+    std::shared_ptr<vrMolecule> m_query;
+    std::shared_ptr<qkTimeout> m_timeout;
+    std::shared_ptr<ABAS> m_search;
+
+private:
+    molecularBaseType m_baseType = baseTypeNone;
+    int m_heavyAtoms = 0;
+    int m_bonds = 0;
+    int m_rings = 0;
+    int m_largestBlock = 0;
+    int m_ringBlocks = 0;
+    int m_longestChain = 0;
+    std::map<int, int> m_elementCounts;
+    std::map<int, int> m_bondOrderCounts;
+    std::string m_text;
+    std::string m_callbackName;
+    vrSet m_requiredElements;
+    SNQueryCallback m_callback = nullptr;
+};
+
+class SNQueryMatch {
+public:
+    SNQueryMatch(const int& firstAtom, const vrSet& atoms, const vrSet& baseChainAtoms,
+                 const AbasHitMap::Map& targetToQueryAtoms, const AbasHitMap::Map& queryToTargetAtoms,
+                 const AbasHitMap::Map& targetToQueryBonds, const AbasHitMap::Map& queryToTargetBonds);
+    SNQueryMatch(const SNQueryMatch&) = default;
+    SNQueryMatch& operator=(const SNQueryMatch&) = default;
+    virtual ~SNQueryMatch() = default;
+
+    int firstAtom;
+    vrSet atoms;
+    vrSet baseChainAtoms;
+    AbasHitMap::Map targetToQueryAtoms;
+    AbasHitMap::Map queryToTargetAtoms;
+    AbasHitMap::Map targetToQueryBonds;
+    AbasHitMap::Map queryToTargetBonds;
+};
+
+using SNGroupMatches = std::map<molecularBaseType, std::vector<SNQueryMatch>>;
+
+class SNQueryGroup : public SNQueryGroupConfig {
+public:
+    explicit SNQueryGroup(const SNQueryGroupConfig& config);
+    ~SNQueryGroup() override = default;
+
+    // Runs the search (and the callback) on the target; true when a match was filed. The two
+    // further atom sets are kept for the callbacks.
+    bool MatchesQuery(const vrMolecule& target, const vrSet* excluded, const vrSet* atoms1, const int* substituentBase,
+                      const vrSet* atoms2);
+    // The search's hit callback: screens the hit against the markings and files it.
+    static bool ProcessAbasSearchHit(const AbasHitMapPerComponent& hit, void* group);
+
+    // Filters of the ring-fusion parent queries, registered by name with the engine.
+    static void GetPhenoxazines(SNQueryGroup* group);
+    static void FindPolyaleneGT6(SNQueryGroup* group);
+    // These keep the group as it is.
+    static void FindPolyalene3or4(SNQueryGroup* group);
+    static void FindPolyaceneGT10(SNQueryGroup* group);
+    static void FindPolyapheneGT10(SNQueryGroup* group);
+    static void FindPolyheliceneGT9(SNQueryGroup* group);
+    static void FindPolyphenyleneGT8(SNQueryGroup* group);
+    static void FindPolynaphthyleneGT4(SNQueryGroup* group);
+    // The most senior rings of a class of heterocycles, filed as heteromonocycle matches; 9999 is
+    // no upper bound.
+    static void GetHeterocycle(SNQueryGroup* group, int minRingSize, int maxRingSize, int minHeteroatoms,
+                               int maxHeteroatoms, const vrSet& requiredElements, const vrSet& forbiddenElements);
+    // The heterocycle filters by name, in the order they are registered.
+    struct HeterocycleFilter {
+        const char* name;
+        SNQueryCallback filter;
+    };
+    static const std::vector<HeterocycleFilter>& HeterocycleFilters();
+
+    const vrMolecule* GetTarget() const { return m_target; }
+    SNGroupMatches& GetMatches() { return m_matches; }
+    const SNGroupMatches& GetMatches() const { return m_matches; }
+    int GetSubstituentBaseAtom() const { return m_substituentBase; }
+    const vrSet& GetExcludedAtoms() const { return m_excluded; }
+    const vrSet& GetAtomSet1() const { return m_atoms1; }
+    const vrSet& GetAtomSet2() const { return m_atoms2; }
+
+private:
+    bool Accepts(const AbasHitMap& hit) const;
+
+    const vrMolecule* m_target = nullptr;
+    SNGroupMatches m_matches;
+    int m_substituentBase = -1;
+    vrSet m_atoms1;
+    vrSet m_atoms2;
+    vrSet m_excluded;
+};

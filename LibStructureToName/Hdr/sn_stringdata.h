@@ -1,0 +1,7 @@
+#pragma once
+// Built-in query texts, compiled in: the engine reads no files.
+
+// The ring-fusion parent entries, ending at an entry beginning with "!".
+const char* const* SNFusionParentTable();
+// The retained-name specifications, ending at an empty line.
+const char* const* SNTrivialNameTable();

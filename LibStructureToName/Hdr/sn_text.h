@@ -1,0 +1,45 @@
+#pragma once
+// Text services of name assembly: the kinds of enclosing marks and the choice of the kind that
+// wraps a piece of a name, the lambda descriptor, and the alphanumerical order of substituent
+// names that reads through their italic, superscript and subscript markup.
+
+#include <string>
+#include <vector>
+
+struct ENCLOSING_MARK {
+    const char* open;
+    const char* close;
+    int next;
+
+    // 0 "(", 1 "[", 2 "{"; 3 for any other character.
+    static int GetType(char c);
+    // The kind that nests around the kind while nested marks are on; 0 otherwise.
+    static int GetNextType(int kind);
+    // Null for a kind outside 0 to 2.
+    static const char* GetOpen(int kind);
+    static const char* GetClose(int kind);
+};
+
+extern const ENCLOSING_MARK enclosing_marks[3];
+// The order of punctuation in alphanumerical sorting.
+extern const char nonalphanumerical[];
+
+// The last ")", "]" or "}" of the text, or null.
+const char* GetLastCloseParen(const char* text);
+// The kind of mark to wrap around a text whose outermost marks are the two characters; the two
+// texts are searched for parentheses.
+int GetEnclosingMarkType(const char* first, const char* second, char outermostOpen, char outermostClose);
+int GetEnclosingMarkType(const std::string& text);
+
+// "lambda", or the Symbol-font l while markup is on.
+std::string GetLambdaPrefix();
+// The lambda prefix with the bonding number (superscript while markup is on).
+void GetLambda(int bondingNumber, std::string& text);
+
+// Consumes one markup tag at the position: italic (0), superscript (1) and subscript (2) are
+// pushed when there is room for their content, their closing tags pop.
+void ProcessTags(const std::string& text, int& position, std::vector<int>& open);
+
+struct AlphaNumericalSort {
+    bool operator()(const std::string& a, const std::string& b) const;
+};

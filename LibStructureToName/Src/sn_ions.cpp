@@ -1,0 +1,249 @@
+// Names of single ions and of salt components.
+
+#include "sn_ions.h"
+
+#include "sn_elements.h"
+#include "sn_exception.h"
+#include "sn_isotopes.h"
+#include "sn_numerals.h"
+#include "sn_structname.h"
+#include "sn_structutils.h"
+
+#include "qkPeriodicTable.h"
+#include "qkStringUtils.h"
+#include "vrMolecule.h"
+
+#include <cctype>
+
+namespace {
+
+struct AnionRow {
+    int element;
+    int bonding;
+    int substituentBonds;  // -1: any
+    const char* name;
+    const char* replacementName;  // null: none
+    bool final;
+};
+
+constexpr AnionRow kAnions[] = {
+    {1, 0, -1, "hydride", nullptr, false},
+    {5, 4, -1, "borate", "boranuida", false},
+    {6, 3, -1, "methanide", nullptr, true},
+    {7, 2, -1, "amide", "azanida", true},
+    {8, 1, 0, "hydroxide", nullptr, true},
+    {13, 4, -1, "aluminate", "alumanuida", false},
+    {14, 3, -1, "silanide", "silanida", true},
+    {15, 6, -1, "phosphate", nullptr, false},
+    {15, 2, -1, "phosphanide", "phosphanida", false},
+    {32, 3, -1, "germanide", "germanida", true},
+    {33, 6, -1, "arsenate", nullptr, false},
+    {33, 2, -1, "arsanide", "arsanida", false},
+    {50, 3, -1, "stannide", "stannida", true},
+    {51, 6, -1, "antimonate", nullptr, false},
+    {82, 3, -1, "plumbanide", "plumbanida", true},
+    {83, 6, -1, "bismuthate", nullptr, false},
+};
+
+struct CationRow {
+    int element;
+    int bonding;
+    const char* name;
+    const char* replacementName;
+};
+
+constexpr CationRow kCations[] = {
+    {7, 4, "ammonium", "azonia"},           {8, 3, "oxonium", "oxonia"},          {9, 2, "fluoronium", "fluoronia"},
+    {15, 4, "phosphonium", "phosphonia"},   {16, 3, "sulfonium", "thionia"},      {17, 2, "chloronium", "chloronia"},
+    {33, 4, "arsonium", "arsonia"},         {34, 3, "selenonium", "selenonia"},   {35, 2, "bromonium", "boranylia"},
+    {51, 4, "antimonium", "antimonia"},     {52, 3, "telluronium", "telluronia"}, {53, 2, "iodonium", "iodonia"},
+    {83, 4, "bismuthonium", "busmuthonia"},
+};
+
+// "hydro", "dihydro" ... for h hydrogens; empty for none.
+std::string HydroPrefix(int h, const char* word)
+{
+    if (h <= 0)
+        return std::string();
+    return (h >= 2 ? GetMultiplicityPrefix(h, false) : std::string()) + word;
+}
+
+std::string SimpleName(int e, int charge, int bonding, int substituentBonds, bool replacement)
+{
+    const int h = bonding - substituentBonds;
+    if (charge == -1) {
+        for (const AnionRow& row : kAnions) {
+            if (row.element != e || row.bonding != bonding ||
+                (row.substituentBonds >= 0 && row.substituentBonds != substituentBonds))
+                continue;
+            if (replacement && !row.replacementName)
+                ThrowSNException(1013);
+            const std::string name = replacement ? row.replacementName : row.name;
+            if (row.final || replacement)
+                return name;
+            return HydroPrefix(h, "hydro") + name;
+        }
+        if (!replacement) {
+            if (IsHalogenElement(e) && bonding == 0)
+                return GetHalogenFunctionalClassName(e);
+            if ((e == 16 || e == 34 || e == 52) && bonding == 1 && substituentBonds == 0)
+                return "hydrogen" + GetChalcogenFunctionalClassName(e);
+        }
+        ThrowSNException(1013);
+    }
+    if (charge == 1) {
+        for (const CationRow& row : kCations)
+            if (row.element == e && row.bonding == bonding)
+                return replacement ? row.replacementName : row.name;
+        ThrowSNException(1013);
+    }
+    if (charge <= -2 && !replacement) {
+        if (bonding == charge + 4) {
+            switch (e) {
+            case 6:
+                return "carbide";
+            case 14:
+                return "silicide";
+            case 32:
+                return "germanide";
+            case 50:
+                return "stannide";
+            case 82:
+                return "plumbide";
+            default:
+                break;
+            }
+        } else if (bonding == charge + 3) {
+            switch (e) {
+            case 5:
+                return "boride";
+            case 7:
+                return "nitride";
+            case 13:
+                return "aluminide";
+            case 15:
+                return "phosphide";
+            case 31:
+                return "gallide";
+            case 33:
+                return "arsenide";
+            case 51:
+                return "antimonide";
+            case 83:
+                return "bismuthide";
+            default:
+                break;
+            }
+        } else if (bonding == charge + 2 && (e == 8 || e == 16 || e == 34 || e == 52)) {
+            return GetChalcogenFunctionalClassName(e);
+        }
+    }
+    ThrowSNException(1013);
+}
+
+std::string OxidationForm(const std::string& elementName, int e, int charge, int oxidation, int h)
+{
+    std::string name = elementName;
+    if (charge < 0) {
+        switch (e) {
+        case 14:
+            name = "silicate";
+            break;
+        case 32:
+            name = "germanate";
+            break;
+        case 33:
+            name = "arsenate";
+            break;
+        case 16:
+            ThrowSNException(1013);
+        default:
+            name = GetHeteroatomReplacementName(e) + "te";
+            break;
+        }
+    }
+    name += "(" + GetRoman(oxidation) + ")";
+    return HydroPrefix(h, "hydrido") + name;
+}
+
+bool TakesOxidationForm(int e, int charge, int bonding, int substituentBonds)
+{
+    if (IsAlkaliMetal(e) || IsAlkalineEarthMetal(e) || qk::qkPeriodicTable::IsTransitionOrInnerTransitionMetal(e))
+        return true;
+    if (charge > 0 && (qk::qkPeriodicTable::IsMetal(e) || (bonding == 0 && charge > 1)))
+        return true;
+    if (charge < 0 && substituentBonds > 0 && GetHeteroatomStandardBondingNumber(e) != 0) {
+        const int isoelectronic = e - charge;
+        return GetHeteroatomStandardBondingNumber(isoelectronic) != bonding ||
+            (IsTetrelElement(e) && bonding == 3 && substituentBonds == 3);
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string GetIonName(int element, int charge, int oxidation, int bonding, int substituentBonds, bool oxidationForm,
+                       bool replacement)
+{
+    const std::string elementName = GetElementName(element);
+    if (charge == 0)
+        return elementName;
+    if (charge > 0 && !oxidationForm && !replacement &&
+        (((element == 1 || IsAlkaliMetal(element)) && oxidation == 1) ||
+         (IsAlkalineEarthMetal(element) && oxidation == 2)))
+        return elementName;
+    if (!replacement && TakesOxidationForm(element, charge, bonding, substituentBonds))
+        return OxidationForm(elementName, element, charge, oxidation, bonding - substituentBonds);
+    return SimpleName(element, charge, bonding, substituentBonds, replacement);
+}
+
+std::string GetIonName(const vrMolecule* component, const vrMolecule* whole, bool& enclose, bool& peptidesFound,
+                       int& aminoAcidCount)
+{
+    (void)whole;
+    (void)peptidesFound;
+    (void)aminoAcidCount;
+    enclose = false;
+    const vrMolecule& mol = *component;
+    if (mol.GetNA() == 0)
+        ThrowSNException(1120);
+    const int charge = mol.GetAtom(0)->GetCharge();
+    const vrSet labelledHydrogens = GetNonStandardIsotopes(mol, 1);
+    const bool singleIon = charge != 0 && (mol.GetNA() == 1 || mol.GetNA() - labelledHydrogens.Count() == 1);
+    if (!singleIon)
+        ThrowSNException("Naming a salt component needs the name assembly, which is not available");
+
+    int c = 0;
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        if (mol.GetAtom(a)->GetElement() != 1) {
+            c = a;
+            break;
+        }
+    }
+    const int element = mol.GetAtom(0)->GetElement();
+    std::string name = GetIonName(element, charge, charge, vrValence(mol, c),
+                                  vrSumOfBondOrdersToAtom(mol, c) - labelledHydrogens.Count(), false, false);
+    const vrAtom* central = mol.GetAtom(c);
+    if (central->GetMassNumber() != 0) {
+        if (central->GetElement() == 1)
+            ThrowSNException(1091);
+        name += "-" + GetNuclideText(central->GetElement(), central->GetMassNumber());
+    }
+    if (mol.GetNA() >= 2) {
+        const vrSet labelled = GetNonStandardIsotopes(mol, 0);
+        if (!labelled.IsEmpty()) {
+            vrSet elements;
+            for (int a = labelled.NextMem(-1); a >= 0; a = labelled.NextMem(a))
+                elements.SetMem(mol.GetAtom(a)->GetElement());
+            for (int e = elements.NextMem(-1); e >= 0; e = elements.NextMem(e)) {
+                const vrSet ofElement = mol.GetAtomsOfType(e, false);
+                if (!(ofElement == GetNonStandardIsotopes(mol, e)))
+                    ThrowSNException(1091);
+                if (e == 1 && labelled.Count() == 1)
+                    ThrowSNException(1081);
+            }
+            name += GetIsotopeString(mol, nullptr, nullptr, nullptr, nullptr);
+        }
+    }
+    return name;
+}

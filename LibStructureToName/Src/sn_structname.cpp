@@ -1,0 +1,631 @@
+// The naming engine: its creation and tables, and the preparation of a molecule for naming.
+
+#include "sn_structname.h"
+
+#include "sn_elements.h"
+#include "sn_errortable.h"
+#include "sn_exception.h"
+#include "sn_stringdata.h"
+#include "sn_structutils.h"
+
+#include "qkPeriodicTable.h"
+#include "qkTimer.h"
+#include "vrAdj.h"
+#include "vrCodes.h"
+#include "vrCommonStereoAnalysis.h"
+#include "vrGlobals.h"
+#include "vrMolecule.h"
+#include "vrNormalizationInfo.h"
+#include "vrNormalize.h"
+#include "vrQueryAtom.h"
+#include "vrRingInfo.h"
+#include "vrSmilesToMol.h"
+#include "vrStereo.h"
+#include "vrVal.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+bool bTryToFindPeptides = false;
+
+namespace {
+
+std::unique_ptr<StructName> gEngine;
+
+SNNameAssembler& NameAssemblerSlot()
+{
+    static SNNameAssembler assembler;
+    return assembler;
+}
+
+SNFunctionalGroupFactory gFunctionalGroupFactory = nullptr;
+SNFunctionalGroupDeleter gFunctionalGroupDeleter = nullptr;
+
+// Metals whose bonds the naming turns into ions; Ge, Sn, Sb, Pb, Bi and Po keep theirs.
+bool IsIonicMetal(int e)
+{
+    return qk::qkPeriodicTable::IsMetal(e) && e != 32 && e != 50 && e != 51 && e != 82 && e != 83 && e != 84;
+}
+
+int Element(const vrMolecule& mol, int atom) { return mol.GetAtom(atom)->GetElement(); }
+
+bool TimeExceeded(const vrMolecule& mol)
+{
+    const qkTimeout_Base* limit = mol.GetTimeout();
+    return limit && limit->GetLimit() != 0 && limit->HasExceeded(limit->GetLimit());
+}
+
+// Fixes the atom's implicit hydrogen count through its valence override; true when it changed.
+bool KeepImplicitHydrogens(vrMolecule& mol, int atom, int count)
+{
+    vrNumImplicitHydrogens(mol, atom);
+    return mol.GetValenceInfo()->SetValenceOverrideForImplicitHydrogenCount(&mol, atom, count);
+}
+
+// Removes the bond between a and x after their charges moved by k, keeping the implicit
+// hydrogen count each had before.
+void SplitBond(vrMolecule& mol, int a, int x, int bond, int chargeOfA)
+{
+    const int hA = vrNumImplicitHydrogens(mol, a);
+    const int hX = vrNumImplicitHydrogens(mol, x);
+    mol.GetAtom(a)->SetCharge(mol.GetAtom(a)->GetCharge() + chargeOfA);
+    mol.GetAtom(x)->SetCharge(mol.GetAtom(x)->GetCharge() - chargeOfA);
+    mol.ReplaceBond(bond, nullptr);
+    mol.Compress();
+    mol.Modified();
+    bool changed = KeepImplicitHydrogens(mol, a, hA);
+    if (!changed)
+        changed = KeepImplicitHydrogens(mol, x, hX);
+    if (changed)
+        mol.Modified();
+}
+
+// Whether the bond from metal a (element e) to its neighbour x becomes an ionic pair.
+bool SplitsMetalBond(const vrMolecule& mol, int a, int e, int x, int bond)
+{
+    const int ex = Element(mol, x);
+    const int code = mol.GetBond(bond)->GetCode();
+    if (IsChalcogenElement(ex))
+        return e != 13 && ((e >= 1 && e <= 20) || (e >= 31 && e <= 38) || (e >= 49 && e <= 56) || (e >= 81 && e <= 88));
+    if (IsHalogenElement(ex))
+        return mol.GetAtom(a)->GetCharge() >= 0 && code == vrBondCodes::Single && vrNatch(mol, x) == 1;
+    if ((IsAlkaliMetal(e) || IsAlkalineEarthMetal(e)) && (IsGroup13Element(ex) || IsPnictogenElement(ex)))
+        return true;
+    if (ex == 1)
+        return code == vrBondCodes::Single && vrNatch(mol, x) == 1;
+    return false;
+}
+
+// Polar bonds to metals and triple bonds to terminal pnictogen and group-13 atoms become ions.
+void ConvertPolarBondsToIons(vrMolecule& mol)
+{
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        const int e = Element(mol, a);
+        if ((IsPnictogenElement(e) || IsGroup13Element(e)) && vrNatch(mol, a) == 1 &&
+            mol.GetBond(vrBatch(mol, a, 0))->GetCode() == vrBondCodes::Triple) {
+            const int n = vrAatch(mol, a, 0);
+            const int en = Element(mol, n);
+            const bool split = e == 7
+                ? qk::qkPeriodicTable::IsMetal(en) && !IsChalcogenElement(en) && !IsHalogenElement(en)
+                : en != 6 && !IsChalcogenElement(en) && !IsHalogenElement(en);
+            if (split)
+                SplitBond(mol, a, n, vrBatch(mol, a, 0), IsGroup13Element(e) && IsPnictogenElement(en) ? 3 : -3);
+            continue;
+        }
+        if (!IsIonicMetal(e))
+            continue;
+        for (int k = 0; k < vrNatch(mol, a); ++k) {
+            const int x = vrAatch(mol, a, k);
+            const int bond = vrBatch(mol, a, k);
+            if (!SplitsMetalBond(mol, a, e, x, bond))
+                continue;
+            SplitBond(mol, a, x, bond, mol.GetBond(bond)->GetCode());
+            k = -1;
+        }
+        const int h = vrNumImplicitHydrogens(mol, a);
+        if (h <= 0)
+            continue;
+        for (int i = 0; i < h; ++i) {
+            vrAtom* hydride = vrMolecule::MakeAtom(1, 0, 0, 0);
+            hydride->SetCharge(-1);
+            mol.AddAtom(hydride);
+            mol.GetAtom(a)->SetCharge(mol.GetAtom(a)->GetCharge() + 1);
+        }
+        mol.Modified();
+        KeepImplicitHydrogens(mol, a, 0);
+        mol.Modified();
+    }
+}
+
+// Plain explicit hydrogens go; the configuration of a stereocentre they were on is kept in its
+// stored parity.
+void RemoveFeaturelessHydrogens(vrMolecule& mol)
+{
+    int p = 0;
+    while (true) {
+        mol.GetAdjInfo(kvrErrThrow, kvrErrDiscard);
+        const vrSet plain = mol.GetValenceInfo()->FeaturelessHydrogenAtoms();
+        p = plain.NextMem(p - 1);
+        if (p < 0 || vrNatch(mol, p) == 0) {
+            if (p < 0)
+                return;
+            ++p;
+            continue;
+        }
+        int c = vrAatch(mol, p, 0);
+        const int s = mol.GetStereo()->Atoms().GetCode(c);
+        int j = 0;
+        while (vrAatch(mol, c, j) != p)
+            ++j;
+        const int valence = vrValence(mol, c);
+        mol.ReplaceBond(vrBatch(mol, p, 0), nullptr);
+        mol.Compress();
+        mol.Modified();
+        if (vrValence(mol, c) != valence)
+            mol.GetAtom(c)->SetValenceOverride(valence + 1);
+        mol.ReplaceAtom(p, nullptr);
+        mol.Compress();
+        mol.Modified();
+        if (p < c)
+            --c;
+        if (s == vrStereoCodes::P1 || s == vrStereoCodes::P2) {
+            const int kept = j % 2 == 1 ? s : 3 - s;
+            mol.GetAtom(c)->GetFlags().SetStereoNG(kept);
+            mol.Modified();
+            p = 0;
+            continue;
+        }
+        const int now = mol.GetStereo()->Atoms().GetCode(c);
+        if (now == vrStereoCodes::P1 || now == vrStereoCodes::P2) {
+            mol.GetAtom(c)->GetFlags().SetStereoNG(s);
+            mol.Modified();
+            p = 0;
+        }
+    }
+}
+
+void RefuseUnnameable(const vrMolecule& mol)
+{
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        const int e = Element(mol, a);
+        if (IsIonicMetal(e) && vrIsAtomInRing(mol, a))
+            ThrowSNException(1206);
+        if (e == 5 && vrIsAtomInRing(mol, a)) {
+            int borons = 0;
+            for (int k = 0; k < vrNatch(mol, a); ++k)
+                borons += Element(mol, vrAatch(mol, a, k)) == 5;
+            if (borons >= 2)
+                ThrowSNException(1215);
+        }
+        if (e == 1 && vrNatch(mol, a) >= 2)
+            ThrowSNException(1206);
+    }
+}
+
+// A dative bond is kept only as the charge pair of a donor and a ring boron.
+void ConvertDativeBonds(vrMolecule& mol)
+{
+    for (int b = 0; b < mol.GetNB(); ++b) {
+        vrBond* bond = mol.GetBond(b);
+        if (bond->GetCode() != vrBondCodes::Dative)
+            continue;
+        const int boron = bond->GetAtom2();
+        if (Element(mol, boron) != 5 || !vrIsAtomInRing(mol, boron))
+            ThrowSNException(1206);
+        vrAtom* donor = mol.GetAtom(bond->GetAtom1());
+        donor->SetCharge(donor->GetCharge() + 1);
+        mol.GetAtom(boron)->SetCharge(mol.GetAtom(boron)->GetCharge() - 1);
+        bond->SetCode(vrBondCodes::Single);
+        mol.Modified();
+    }
+}
+
+}  // namespace
+
+StructName::StructName(const SNConfig& config)
+    : m_config(config)
+{
+}
+
+StructName::~StructName() = default;
+
+void StructName::SyntaxDeleter::operator()(SNFunctionalNameSyntax* syntax) const
+{
+    if (syntax && gFunctionalGroupDeleter)
+        gFunctionalGroupDeleter(syntax);
+}
+
+StructName* StructName::Instance(const unsigned long& queryTimeout, const unsigned long& namingTimeout)
+{
+    if (!gEngine) {
+        gEngine = std::make_unique<StructName>(SNConfig());
+        gEngine->LoadCallbackMap();
+        gEngine->LoadHeteroAtoms();
+        gEngine->LoadHantzschWidmanTypes();
+        gEngine->m_config.queryTimeout = queryTimeout;
+        gEngine->m_config.namingTimeout = namingTimeout;
+    }
+    return gEngine.get();
+}
+
+StructName* StructName::Instance()
+{
+    const unsigned long query = 0;
+    const unsigned long naming = 1000;
+    return Instance(query, naming);
+}
+
+bool StructName::Initialize(const unsigned long& queryTimeout, const unsigned long& namingTimeout)
+{
+    return Instance(queryTimeout, namingTimeout) != nullptr;
+}
+
+void StructName::Dispose() { gEngine.reset(); }
+
+SNNameAssembler StructName::InstallNameAssembler(SNNameAssembler assembler)
+{
+    SNNameAssembler previous = std::move(NameAssemblerSlot());
+    NameAssemblerSlot() = std::move(assembler);
+    return previous;
+}
+
+SNFunctionalGroupFactory StructName::InstallFunctionalGroupFactory(SNFunctionalGroupFactory factory,
+                                                                   SNFunctionalGroupDeleter deleter)
+{
+    const SNFunctionalGroupFactory previous = gFunctionalGroupFactory;
+    gFunctionalGroupFactory = factory;
+    gFunctionalGroupDeleter = deleter;
+    return previous;
+}
+
+void StructName::LoadCallbackMap()
+{
+    const std::pair<const char*, SNQueryCallback> filters[] = {
+        {"GetPhenoxazines", &SNQueryGroup::GetPhenoxazines},
+        {"FindPolyaleneGT6", &SNQueryGroup::FindPolyaleneGT6},
+        {"FindPolyalene3or4", &SNQueryGroup::FindPolyalene3or4},
+        {"FindPolyaceneGT10", &SNQueryGroup::FindPolyaceneGT10},
+        {"FindPolyapheneGT10", &SNQueryGroup::FindPolyapheneGT10},
+        {"FindPolyheliceneGT9", &SNQueryGroup::FindPolyheliceneGT9},
+        {"FindPolyphenyleneGT8", &SNQueryGroup::FindPolyphenyleneGT8},
+        {"FindPolynaphthyleneGT4", &SNQueryGroup::FindPolynaphthyleneGT4},
+    };
+    for (const auto& [name, filter] : filters)
+        m_callbacks[name] = filter;
+    for (const auto& heterocycle : SNQueryGroup::HeterocycleFilters())
+        m_callbacks[heterocycle.name] = heterocycle.filter;
+    m_atomBuilders["anyType"] = &StructName::BuildGenericQueryAtom;
+    m_atomBuilders["chalcogen"] = &StructName::BuildChalcogenQueryAtom;
+    m_atomBuilders["heavierChalcogens"] = &StructName::BuildHeavierChalcogenQueryAtom;
+}
+
+void StructName::RegisterQueryCallback(const std::string& name, SNQueryCallback callback)
+{
+    m_callbacks[name] = callback;
+}
+
+SNQueryCallback StructName::FindQueryCallback(const std::string& name) const
+{
+    const auto found = m_callbacks.find(name);
+    return found != m_callbacks.end() ? found->second : nullptr;
+}
+
+vrAtom* StructName::BuildGenericQueryAtom(const vrMolecule&, int)
+{
+    DebugPrint(&Instance()->Config(), "Building a generic query atom.\n");
+    return vrMolecule::MakeAtom(vrGenericTypes::AnyNonH, 0, 0, 0);
+}
+
+vrAtom* StructName::BuildChalcogenQueryAtom(const vrMolecule&, int)
+{
+    DebugPrint(&Instance()->Config(), "Building a chalcogen query atom.\n");
+    vrQueryAtom* atom = vrMolecule::MakeQueryAtom(vrGenericTypes::List);
+    atom->SetFlexType(GetChalcogenSet());
+    return atom;
+}
+
+vrAtom* StructName::BuildHeavierChalcogenQueryAtom(const vrMolecule& query, int index)
+{
+    DebugPrint(&Instance()->Config(), "Building a \"heavy\" chalcogen query atom.\n");
+    const int element = query.GetAtom(index)->GetElement();
+    vrSet heavier;
+    const vrSet& chalcogens = GetChalcogenSet();
+    for (int e = chalcogens.NextMem(-1); e >= 0; e = chalcogens.NextMem(e))
+        if (e >= element)
+            heavier.SetMem(e);
+    vrQueryAtom* atom = vrMolecule::MakeQueryAtom(vrGenericTypes::List);
+    atom->SetFlexType(heavier);
+    return atom;
+}
+
+SNModifications StructName::ParseModificationString(const vrMolecule& query, const char* modifications) const
+{
+    SNModifications parsed = {{"a", {}}, {"b", {}}};
+    const SNConfig* config = &m_config;
+    const std::string text = modifications ? modifications : "";
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find('|', start);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::string directive = text.substr(start, std::min<size_t>(end - start, 1023));
+        start = end + 1;
+        if (directive.empty())
+            continue;
+        const size_t comma = directive.find(',');
+        if (comma == std::string::npos) {
+            DebugPrint(config, "The modification directive %s has no comma separator, skipping.\n", directive.c_str());
+            continue;
+        }
+        const char kind = directive[0];
+        const std::string identifier = directive.substr(1, std::min<size_t>(comma - 1, 9));
+        const std::string keyword = directive.substr(comma + 1);
+        std::vector<int> indices;
+        if (identifier.rfind("All", 0) == 0) {
+            const int n = kind == 'a' ? query.GetNA() : kind == 'b' ? query.GetNB() : 0;
+            for (int i = n - 1; i >= 0; --i)
+                indices.push_back(i);
+        } else {
+            bool digits = true;
+            for (char c : identifier) {
+                if (c < '0' || c > '9') {
+                    DebugPrint(config, "Found character %c in atom number, skipping.\n", c);
+                    digits = false;
+                }
+            }
+            if (!digits)
+                continue;
+            indices.push_back(std::atoi(identifier.c_str()));
+        }
+        for (int index : indices) {
+            if (kind == 'a') {
+                DebugPrint(config, "Setting the modificaton of atom number %d to %s\n", index, keyword.c_str());
+                parsed["a"].emplace(index, keyword);
+            } else if (kind == 'b') {
+                DebugPrint(config, "Setting the modificaton of bond number %d to %s\n", index, keyword.c_str());
+                parsed["b"].emplace(index, keyword);
+            } else {
+                DebugPrint(config, "Incorrect object identifier: %c\n", kind);
+            }
+        }
+    }
+    return parsed;
+}
+
+void StructName::ProcessMolecularQueryMods(vrMolecule& query, const char* modifications,
+                                           SNQueryGroupConfigOpts& options) const
+{
+    const SNModifications parsed = ParseModificationString(query, modifications);
+    const auto& atoms = parsed.at("a");
+    const auto& bonds = parsed.at("b");
+    // Directives name atoms and bonds of the query; an index beyond it is passed over.
+    for (const auto& [atom, keyword] : atoms) {
+        if (atom < 0 || atom >= query.GetNA())
+            continue;
+        const std::pair<const char*, vrSet*> marks[] = {
+            {"endpoint", &options.endpoint},
+            {"!endpoint", &options.notEndpoint},
+            {"!ringMember", &options.notRingMember},
+            {"!fusionAtom", &options.notFusionAtom},
+            {"minweight", &options.minWeight},
+            {"dontmatch", &options.dontMatch},
+            {"functionalAtom", &options.functionalAtom},
+            {"functionalAttachment", &options.functionalAttachment},
+            {"!functionalAttachment", &options.notFunctionalAttachment},
+            {"ignoreStereo", &options.ignoreStereoAtoms},
+            {"isbasechain", &options.isBaseChain},
+            {"substituentBase", &options.substituentBase},
+            {"!substituentBase", &options.notSubstituentBase},
+            {"isNumbered", &options.isNumbered},
+        };
+        if (keyword == "fullMatch") {
+            options.searchOptions = vrSearchOptions(true);
+            continue;
+        }
+        if (keyword == "functionalRoot") {
+            options.functionalRoot = atom;
+            continue;
+        }
+        bool marked = false;
+        for (const auto& [word, set] : marks) {
+            if (keyword == word) {
+                set->SetMem(atom);
+                marked = true;
+                break;
+            }
+        }
+        if (marked)
+            continue;
+        if (keyword.rfind("numberAs", 0) == 0) {
+            options.SetFixedNumbering(atom, keyword.size() > 9 ? keyword.substr(9) : std::string());
+        } else if (keyword.rfind("setCharge", 0) == 0) {
+            const int charge = keyword.size() > 10 ? std::atoi(keyword.c_str() + 10) : 0;
+            options.allowedCharges[atom].SetMem(charge + vrQueryAtom::kFlexChargeOffset);
+        } else if (keyword == "wildCharge") {
+            query.GetAtom(atom)->SetCharge(kvrAnyCharge);
+        } else {
+            const auto builder = m_atomBuilders.find(keyword);
+            if (builder == m_atomBuilders.end())
+                continue;
+            const int charge = query.GetAtom(atom)->GetCharge();
+            vrAtom* replacement = builder->second(query, atom);
+            replacement->SetCharge(charge != 0 ? charge : kvrAnyCharge);
+            query.ReplaceAtom(atom, replacement);
+        }
+    }
+    for (const auto& [bond, keyword] : bonds) {
+        if (bond < 0 || bond >= query.GetNB())
+            continue;
+        if (keyword == "ignoreOrder")
+            query.GetBond(bond)->SetCode(vrBondCodes::Any);
+        else if (keyword == "ignoreStereo")
+            options.ignoreStereoBonds.SetMem(bond);
+    }
+    if (!atoms.empty() || !bonds.empty())
+        query.Modified();
+}
+
+std::unique_ptr<SNQueryGroupConfig> StructName::GetQueryGroupConfig(const char* text, const molecularBaseType& baseType,
+                                                                    const char* callbackName) const
+{
+    const SNConfig* config = &m_config;
+    const std::string query = text ? text : "";
+    DebugPrint(config, "Getting an ABAS pointer from string: %s\n", query.c_str());
+    const size_t bar = query.find('|');
+    if (bar == std::string::npos) {
+        if (!callbackName)
+            ThrowSNException(1142);
+        return std::make_unique<SNQueryGroupConfig>(FindQueryCallback(callbackName), callbackName);
+    }
+    const std::string smiles = query.substr(0, std::min<size_t>(bar, 1023));
+    DebugPrint(config, "Getting a molecule from smiles string: %s\n", smiles.c_str());
+    std::unique_ptr<vrMoleculeOrReaction> read(vrSmilesToMol(smiles, 0, nullptr, nullptr, kvrErrDiscard));
+    if (!read || read->IsRxn())
+        ThrowSNException(1026);
+    std::unique_ptr<vrMolecule> mol(static_cast<vrMolecule*>(read.release()));
+    DebugPrint(config, "Adding the molecule built from smiles %s to this map.\n", query.c_str());
+    SNQueryGroupConfigOpts options;
+    ProcessMolecularQueryMods(*mol, query.c_str() + bar + 1, options);
+    const SNQueryCallback callback = callbackName ? FindQueryCallback(callbackName) : nullptr;
+    return std::make_unique<SNQueryGroupConfig>(options, mol.release(), callback, baseType, query.c_str(),
+                                                callbackName ? callbackName : "");
+}
+
+void StructName::LoadAbasList(QueryList& list, const std::string&) const
+{
+    for (const char* const* entry = SNFusionParentTable(); *entry && **entry && **entry != '!'; ++entry) {
+        const std::string line = std::string(*entry).substr(0, 1023);
+        const size_t tab = line.rfind('\t');
+        std::string text = line;
+        std::string callback;
+        bool hasCallback = false;
+        if (tab != std::string::npos) {
+            text = line.substr(0, tab);
+            callback = line.substr(tab + 1);
+            hasCallback = true;
+            if (callback == "NULL")
+                callback.clear();
+        }
+        DebugPrint(&m_config, "Adding a new query group configuration to this list.\n");
+        list.push_back(GetQueryGroupConfig(text.c_str(), baseTypeNone, hasCallback ? callback.c_str() : nullptr));
+    }
+}
+
+void StructName::LoadRingFusionParentStructures() { LoadAbasList(m_fusionParents, "sn_fusion_parents"); }
+
+const StructName::QueryList& StructName::GetRingFusionParentStructureQueries()
+{
+    if (m_fusionParents.empty()) {
+        try {
+            LoadRingFusionParentStructures();
+        } catch (...) {
+        }
+    }
+    return m_fusionParents;
+}
+
+void StructName::LoadErrorCodes()
+{
+    if (!m_errorTable.empty())
+        return;
+    for (const SNErrorRow& row : SNErrorRows())
+        m_errorTable[row.code] = row.text;
+}
+
+std::string StructName::GetErrorString(int code)
+{
+    if (m_errorTable.empty()) {
+        try {
+            LoadErrorCodes();
+        } catch (...) {
+        }
+    }
+    const auto found = m_errorTable.find(code);
+    if (found != m_errorTable.end())
+        return found->second;
+    return "Unknown error code (" + std::to_string(code) + ")";
+}
+
+SNFunctionalNameSyntax* StructName::GetFunctionalGroupImpl(molecularBaseType kind)
+{
+    const auto found = m_syntaxCache.find(kind);
+    if (found != m_syntaxCache.end())
+        return found->second.get();
+    SNFunctionalNameSyntax* made = gFunctionalGroupFactory ? gFunctionalGroupFactory(kind) : nullptr;
+    m_syntaxCache[kind].reset(made);
+    return made;
+}
+
+void StructName::LoadHeteroAtoms()
+{
+    m_heteroAtomList = {7, 15, 33, 51, 83, 5, 14, 32, 50, 82, 8, 16, 34, 52};
+    m_heteroAtomSet.clear();
+    for (int e : m_heteroAtomList)
+        m_heteroAtomSet.SetMem(e);
+}
+
+void StructName::LoadHantzschWidmanTypes()
+{
+    auto fill = [](vrSet& set, std::initializer_list<int> elements) {
+        set.clear();
+        for (int e : elements)
+            set.SetMem(e);
+    };
+    fill(m_hwA, {8, 16, 34, 52, 83, 80});
+    fill(m_hwB, {7, 14, 32, 50, 82});
+    fill(m_hwC, {5, 9, 17, 35, 53, 15, 33, 51});
+    m_hwAll = m_hwA + m_hwB + m_hwC;
+}
+
+std::string StructName::GetName(const vrMolecule& source) const
+{
+    // The core shows nothing while the run lasts; the copy's time limit goes with the run.
+    vrPushNonInteractive quiet;
+    vrMolecule mol(source);
+
+    const int limit =
+        m_config.namingTimeout != 0 ? static_cast<int>(m_config.namingTimeout) : vrGlob().m_defaultTimeLimit;
+    qkTimeout timeout(limit, false);
+    vrMoleculeOrReaction::InstallTimeout installed;
+    installed.Install(&mol, &timeout, true);
+
+    CheckValidElements(mol);
+    if (vrGetRingInfo(mol)->AllBridgeheadAtoms().Count() > 20)
+        ThrowSNException(1210);
+
+    vrNormalizationInfo request(mol, vrSet(), 0);
+    request.DisableRule(45);
+    request.DisableRule(42);
+    request.DisableRule(62);
+    request.EnableRule(63);
+    vrNormalize(request, nullptr);
+    if (TimeExceeded(mol))
+        ThrowSNException(1240);
+
+    CheckValidElements(mol);
+    ConvertPolarBondsToIons(mol);
+    NormalizeMetalOxides(mol, false);
+    RemoveFeaturelessHydrogens(mol);
+    RefuseUnnameable(mol);
+    ConvertDativeBonds(mol);
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (mol.GetAtom(a)->GetRadical() != 0)
+            ThrowSNException(1053);
+    vrNormalize(request, nullptr);
+
+    const SNNameAssembler& assemble = NameAssemblerSlot();
+    if (!assemble)
+        ThrowSNException("Structure naming is not available: no name assembly is installed");
+    bTryToFindPeptides = false;
+    SNNamingAttempt attempt = assemble(mol);
+    if (attempt.peptidesFound) {
+        bTryToFindPeptides = true;
+        SNNamingAttempt peptides = assemble(mol);
+        if (peptides.aminoAcidCount > 0)
+            attempt = std::move(peptides);
+    }
+    if (TimeExceeded(mol))
+        ThrowSNException(1240);
+    return attempt.name;
+}

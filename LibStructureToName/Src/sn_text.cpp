@@ -1,0 +1,186 @@
+// Text services of name assembly.
+
+#include "sn_text.h"
+
+#include "sn_structname.h"
+
+#include "qkCharUtils.h"
+#include "qkStringUtils.h"
+
+#include <cstring>
+
+const ENCLOSING_MARK enclosing_marks[3] = {{"(", ")", 1}, {"[", "]", 2}, {"{", "}", 0}};
+const char nonalphanumerical[] = "{}[]().,;:-'";
+
+namespace {
+
+const SNConfig& Options() { return StructName::Instance()->Config(); }
+
+bool HasParenthesis(const char* text) { return text && (std::strchr(text, '(') || std::strchr(text, ')')); }
+
+bool StartsWith(const std::string& text, int position, const char* tag)
+{
+    return text.compare(static_cast<size_t>(position), std::strlen(tag), tag) == 0;
+}
+
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The place of a punctuation character in the sorting order; -1 for one that is not listed.
+int PunctuationPlace(char c)
+{
+    const char* found = c ? std::strchr(nonalphanumerical, c) : nullptr;
+    return found ? static_cast<int>(found - nonalphanumerical) : -1;
+}
+
+}  // namespace
+
+int ENCLOSING_MARK::GetType(char c)
+{
+    for (int kind = 0; kind < 3; ++kind)
+        if (enclosing_marks[kind].open[0] == c || enclosing_marks[kind].close[0] == c)
+            return kind;
+    return 3;
+}
+
+int ENCLOSING_MARK::GetNextType(int kind)
+{
+    if (!Options().nestedEnclosingMarks || kind < 0 || kind > 2)
+        return 0;
+    return enclosing_marks[kind].next;
+}
+
+const char* ENCLOSING_MARK::GetOpen(int kind) { return kind >= 0 && kind <= 2 ? enclosing_marks[kind].open : nullptr; }
+
+const char* ENCLOSING_MARK::GetClose(int kind)
+{
+    return kind >= 0 && kind <= 2 ? enclosing_marks[kind].close : nullptr;
+}
+
+const char* GetLastCloseParen(const char* text)
+{
+    if (!text)
+        return nullptr;
+    const char* last = nullptr;
+    for (const char* c = text; *c; ++c)
+        if (*c == ')' || *c == ']' || *c == '}')
+            last = c;
+    return last;
+}
+
+int GetEnclosingMarkType(const char* first, const char* second, char outermostOpen, char outermostClose)
+{
+    if (!Options().nestedEnclosingMarks)
+        return 0;
+    const int i = ENCLOSING_MARK::GetType(outermostOpen);
+    const int j = ENCLOSING_MARK::GetType(outermostClose);
+    if (i == 3 || j == 3)
+        return 0;
+    if (i == j) {
+        // Square brackets without parentheses inside are wrapped in parentheses.
+        if (i == 1 && !HasParenthesis(first) && (second == first || !HasParenthesis(second)))
+            return 0;
+        return ENCLOSING_MARK::GetNextType(i);
+    }
+    return j == ENCLOSING_MARK::GetNextType(i) ? ENCLOSING_MARK::GetNextType(j) : ENCLOSING_MARK::GetNextType(i);
+}
+
+int GetEnclosingMarkType(const std::string& text)
+{
+    if (!Options().nestedEnclosingMarks)
+        return 0;
+    const char* open = qk::StartOfFirstParen(text.c_str());
+    const char* close = GetLastCloseParen(text.c_str());
+    if (open && close)
+        return GetEnclosingMarkType(text.c_str(), text.c_str(), *open, *close);
+    if (!open && !close)
+        return 0;
+    return ENCLOSING_MARK::GetNextType(ENCLOSING_MARK::GetType(open ? *open : *close));
+}
+
+std::string GetLambdaPrefix() { return Options().symbolFontMarkup ? "<font face=\"Symbol\">l</font>" : "lambda"; }
+
+void GetLambda(int bondingNumber, std::string& text)
+{
+    const bool markup = Options().symbolFontMarkup;
+    text = GetLambdaPrefix();
+    if (markup)
+        text += "<sup>";
+    text += qk::NumToStr(bondingNumber);
+    if (markup)
+        text += "</sup>";
+}
+
+void ProcessTags(const std::string& text, int& position, std::vector<int>& open)
+{
+    const int remaining = static_cast<int>(text.size()) - position;
+    auto pop = [&open] {
+        if (!open.empty())
+            open.pop_back();
+    };
+    if (StartsWith(text, position, "<i>") && remaining >= 8) {
+        open.push_back(0);
+        position += 3;
+    } else if (StartsWith(text, position, "<sup>") && remaining >= 12) {
+        open.push_back(1);
+        position += 5;
+    } else if (StartsWith(text, position, "<sub>") && remaining >= 12) {
+        open.push_back(2);
+        position += 5;
+    } else if (StartsWith(text, position, "</i>")) {
+        pop();
+        position += 4;
+    } else if (StartsWith(text, position, "</sup>") || StartsWith(text, position, "</sub>")) {
+        pop();
+        position += 6;
+    }
+}
+
+bool AlphaNumericalSort::operator()(const std::string& a, const std::string& b) const
+{
+    const int n = static_cast<int>(std::min(a.size(), b.size()));
+    std::vector<int> tagsA;
+    std::vector<int> tagsB;
+    int i = 0;
+    int j = 0;
+    while (i < n) {
+        if (a[static_cast<size_t>(i)] == '<')
+            ProcessTags(a, i, tagsA);
+        if (j < n && b[static_cast<size_t>(j)] == '<')
+            ProcessTags(b, j, tagsB);
+        if (i >= n || j >= n)
+            break;
+        const char x = a[static_cast<size_t>(i)];
+        const char y = b[static_cast<size_t>(j)];
+        const bool letterX = IsLetter(x);
+        const bool letterY = IsLetter(y);
+        if (letterX && letterY) {
+            if (tagsA != tagsB) {
+                if (tagsA.size() != tagsB.size())
+                    return tagsA.size() < tagsB.size();
+                for (size_t k = 0; k < tagsA.size(); ++k)
+                    if (tagsA[k] != tagsB[k])
+                        return tagsA[k] < tagsB[k];
+            }
+            if (x != y)
+                return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
+        } else if (letterX || letterY) {
+            return letterX;
+        } else if (IsDigit(x) || IsDigit(y)) {
+            if (IsDigit(x) && IsDigit(y)) {
+                if (x != y)
+                    return x < y;
+            } else {
+                return IsDigit(x);
+            }
+        } else {
+            const int px = PunctuationPlace(x);
+            const int py = PunctuationPlace(y);
+            if (px != py)
+                return px < py;
+        }
+        ++i;
+        ++j;
+    }
+    return a.size() < b.size();
+}

@@ -1,0 +1,202 @@
+// Retained names from the specification table.
+
+#include "sn_trivialnames.h"
+
+#include "sn_basetype.h"
+#include "sn_exception.h"
+#include "sn_stringdata.h"
+#include "sn_structname.h"
+
+#include "vrMolecule.h"
+
+#include <algorithm>
+
+SNTrivialNameSpec::SNTrivialNameSpec(const SNQueryGroupConfig& query, const std::string& trivialName,
+                                     const bool& allowSubs, const bool& isFullName, const bool& interpretStereo,
+                                     const std::string& explicitSubName, const std::string& specificationLine)
+    : SNQueryGroupConfig(query)
+    , interpretStereo(interpretStereo)
+    , allowSubs(allowSubs)
+    , isFullName(isFullName)
+    , specificationLine(specificationLine)
+    , explicitSubName(explicitSubName)
+    , trivialName(trivialName)
+{
+}
+
+void SNTrivialNameGenerator::Add(const SNQueryGroupConfig& query, const std::string& trivialName, const bool& allowSubs,
+                                 const bool& isFullName, const bool& interpretStereo,
+                                 const std::string& explicitSubName, const std::string& specificationLine)
+{
+    m_specs.emplace_back(query, trivialName, allowSubs, isFullName, interpretStereo, explicitSubName,
+                         specificationLine);
+}
+
+std::unique_ptr<SNTrivialName> SNTrivialNameGenerator::GetTrivialName(bool useFirst, const vrMolecule& firstMolecule,
+                                                                      const vrMolecule& secondMolecule,
+                                                                      const vrSet& firstAttachments,
+                                                                      const vrSet& secondAttachments) const
+{
+    for (const SNTrivialNameSpec& spec : m_specs) {
+        const bool first = useFirst && spec.allowSubs;
+        const vrMolecule& mol = first ? firstMolecule : secondMolecule;
+        const vrSet& attachments = first ? firstAttachments : secondAttachments;
+        if (!spec.QualifiesForSearch(mol, spec.allowSubs))
+            continue;
+        SNQueryGroup group(spec);
+        if (!group.MatchesQuery(mol, nullptr, nullptr, nullptr, nullptr))
+            continue;
+        const int needed = spec.functionalAttachment.Count();
+        for (const auto& [kind, matches] : group.GetMatches()) {
+            for (const SNQueryMatch& match : matches) {
+                if (needed > 0 && attachments.Count() != needed)
+                    continue;
+                // An attachment on a position the name keeps free refuses the match.
+                bool refused = false;
+                const std::vector<int>& tToQ = match.targetToQueryAtoms.m_map;
+                for (int a = attachments.NextMem(-1); a >= 0 && !refused; a = attachments.NextMem(a)) {
+                    const int q = a < static_cast<int>(tToQ.size()) ? tToQ[a] : -1;
+                    refused = q >= 0 && !spec.functionalAttachment.IsMem(q) && spec.notFunctionalAttachment.IsMem(q);
+                }
+                if (!refused)
+                    return std::make_unique<SNTrivialName>(spec, match);
+            }
+        }
+    }
+    return nullptr;
+}
+
+SNTrivialNameParentGroup::SNTrivialNameParentGroup(const SNTrivialName& name)
+    : explicitSubName(name.explicitSubName)
+    , trivialName(name.trivialName)
+    , name(name)
+{
+}
+
+vrSet SNTrivialNameParentGroup::MapQuerySet(const vrSet& query, const AbasHitMap::Map& queryToTarget) const
+{
+    vrSet mapped;
+    const std::vector<int>& map = queryToTarget.m_map;
+    for (int q = query.NextMem(-1); q >= 0; q = query.NextMem(q))
+        if (q < static_cast<int>(map.size()) && map[q] >= 0)
+            mapped.SetMem(map[q]);
+    return mapped;
+}
+
+const vrSet* SNTrivialNameParentGroup::GetBaseGroupAtoms()
+{
+    if (!m_baseGroupAtoms) {
+        vrSet atoms;
+        const std::vector<int>& tToQ = name.targetToQueryAtoms.m_map;
+        const std::vector<int>& qToT = name.queryToTargetAtoms.m_map;
+        for (int a = name.atoms.NextMem(-1); a >= 0; a = name.atoms.NextMem(a)) {
+            const int q = a < static_cast<int>(tToQ.size()) ? tToQ[a] : -1;
+            if (q >= 0 && q < static_cast<int>(qToT.size()) && qToT[q] >= 0)
+                atoms.SetMem(qToT[q]);
+        }
+        m_baseGroupAtoms = std::make_unique<vrSet>(atoms);
+    }
+    return m_baseGroupAtoms.get();
+}
+
+const vrSet* SNTrivialNameParentGroup::GetIgnoredAtomStereo()
+{
+    if (!m_ignoredAtomStereo)
+        m_ignoredAtomStereo = std::make_unique<vrSet>(MapQuerySet(name.ignoreStereoAtoms, name.queryToTargetAtoms));
+    return m_ignoredAtomStereo.get();
+}
+
+const vrSet* SNTrivialNameParentGroup::GetIgnoredBondStereo()
+{
+    if (!m_ignoredBondStereo)
+        m_ignoredBondStereo = std::make_unique<vrSet>(MapQuerySet(name.ignoreStereoBonds, name.queryToTargetBonds));
+    return m_ignoredBondStereo.get();
+}
+
+const vrSet* SNTrivialNameParentGroup::GetSubstitutedPositions()
+{
+    if (!m_substitutedPositions)
+        m_substitutedPositions = std::make_unique<vrSet>(MapQuerySet(name.substituentBase, name.queryToTargetAtoms));
+    return m_substitutedPositions.get();
+}
+
+const SNFixedABASLocants* SNTrivialNameParentGroup::GetLocants()
+{
+    if (!m_locants)
+        m_locants = std::make_unique<SNFixedABASLocants>(name.isNumbered, name.fixedNumbering, name.queryToTargetAtoms);
+    return m_locants.get();
+}
+
+namespace {
+
+// A flag field reads as yes when it is a leading part of "yes" (the empty field too).
+bool ReadsYes(const std::string& field) { return field.size() <= 3 && std::string("yes").rfind(field, 0) == 0; }
+
+const std::pair<const char*, trivialNameType> kKinds[] = {
+    {"acid", acid},
+    {"aminoAcid", aminoAcid},
+    {"nitrile", nitrile},
+    {"amide", amide},
+    {"global", global},
+    {"globalAromatic", globalAromatic},
+    {"globalSubstituted", globalSubstituted},
+    {"globalAromaticSubstituted", globalAromaticSubstituted},
+};
+
+}  // namespace
+
+void StructName::LoadTrivialNameSpecifications()
+{
+    const SNConfig* config = &m_config;
+    for (const char* const* entry = SNTrivialNameTable(); *entry && **entry; ++entry) {
+        const std::string line = std::string(*entry).substr(0, 1023);
+        DebugPrint(config, "Processing trivial name specification line: %s\n", line.c_str());
+        static const char* const kFieldNames[] = {"baseType",        "SMILES",         "allowSubs",
+                                                  "interpretStereo", "isFullName",     "hasExplicitSubName",
+                                                  "trivialName",     "explicitSubName"};
+        std::vector<std::string> fields;
+        size_t start = 0;
+        while (start <= line.size() && fields.size() < 8) {
+            size_t end = line.find(':', start);
+            // The name runs to the end of the line unless a substituent name follows it.
+            const bool toEnd = (fields.size() == 6 && fields[5].rfind("no", 0) == 0) || fields.size() == 7;
+            if (toEnd || end == std::string::npos)
+                end = line.size();
+            fields.push_back(line.substr(start, end - start));
+            DebugPrint(config, "Set %s to: %s\n", kFieldNames[fields.size() - 1], fields.back().c_str());
+            start = end + 1;
+        }
+        if (fields.size() < 7)
+            continue;
+        const auto kind =
+            std::find_if(std::begin(kKinds), std::end(kKinds), [&](const auto& k) { return fields[0] == k.first; });
+        if (kind == std::end(kKinds))
+            continue;
+        const bool allowSubs = ReadsYes(fields[2]);
+        const bool interpretStereo = ReadsYes(fields[3]);
+        const bool isFullName = ReadsYes(fields[4]);
+        const std::string explicitSubName =
+            fields[5].rfind("yes", 0) == 0 && fields.size() > 7 ? fields[7] : std::string();
+        const molecularBaseType baseType = GetBaseTypeFromString(fields[0]);
+        m_trivialNameQueries.push_back(GetQueryGroupConfig(fields[1].c_str(), baseType, nullptr));
+        const SNQueryGroupConfig& query = *m_trivialNameQueries.back();
+        const trivialNameType filed = kind->second == aminoAcid ? acid : kind->second;
+        if (kind->second == acid)
+            m_acidOnlyTrivialNames.Add(query, fields[6], allowSubs, isFullName, interpretStereo, explicitSubName, line);
+        m_trivialNameGenerators[filed].Add(query, fields[6], allowSubs, isFullName, interpretStereo, explicitSubName,
+                                           line);
+    }
+}
+
+SNTrivialNameGenerator* StructName::GetTrivialNameGenerator(trivialNameType kind)
+{
+    if (m_trivialNameGenerators.empty()) {
+        try {
+            LoadTrivialNameSpecifications();
+        } catch (...) {
+        }
+    }
+    if (!m_config.useGlobalTrivialNames && kind == acid)
+        return &m_acidOnlyTrivialNames;
+    return &m_trivialNameGenerators[kind];
+}
