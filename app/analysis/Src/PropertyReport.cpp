@@ -164,8 +164,7 @@ std::int16_t GeneratePropertyReport(bool lookup, char* buffer, const ZvSelection
     try {
         const std::string molfile = SelectionMolfile(selection);
         char* report = buffer;
-        const std::int16_t result =
-            Halcot_WP_GenerateFullReport_FromMolecule(molfile.c_str(), lookup ? 1 : 0, &report);
+        const std::int16_t result = Halcot_WP_GenerateFullReport_FromMolecule(molfile.c_str(), lookup ? 1 : 0, &report);
         RemoveScratchText();
         return result;
     } catch (const MissingService&) {
@@ -355,8 +354,7 @@ public:
     {
         return Next().DoChangeSettingsDialog(title, name, text);
     }
-    std::string GetInputString(const std::string& initial, const std::string& title,
-                               const std::string& prompt) override
+    std::string GetInputString(const std::string& initial, const std::string& title, const std::string& prompt) override
     {
         return Next().GetInputString(initial, title, prompt);
     }
@@ -366,10 +364,7 @@ public:
         return Next().CalculateRUdeD(selection, refractivity);
     }
     void RunLineHeightDialog(Document& document) override { Next().RunLineHeightDialog(document); }
-    std::string Nicknames_GetName(const ZvSelection& selection) override
-    {
-        return Next().Nicknames_GetName(selection);
-    }
+    std::string Nicknames_GetName(const ZvSelection& selection) override { return Next().Nicknames_GetName(selection); }
 
 private:
     ZvDialogService& Next() { return m_next ? *m_next : m_none; }

@@ -10,7 +10,7 @@
 #include "EnableVisitor.h"
 #include "ErrorReporting.h"
 #include "ModelServices.h"
-#include "PropertyCaption.h"
+#include "PropertyTextKit.h"
 #include "ZvAnalysisService.h"
 #include "ZvModelService.h"
 #include "compatAlerts.h"
@@ -25,28 +25,6 @@
 using namespace testbed;
 
 namespace {
-
-// The program's analysis provider; the CIP display (another front end) stands aside.
-class Analysis : public ZvAnalysisService {
-public:
-    explicit Analysis(std::shared_ptr<ZvAnalysisService> real)
-        : m_real(std::move(real))
-    {
-    }
-    void CalculateCIPStereochemistry(const ZVObjectSet<ZVObject*>&) override { }
-    ZVChemicalProperty* AddTextDisplayPropertyBelow(std::int32_t kind, const ZvSelection& selection) override
-    {
-        return m_real->AddTextDisplayPropertyBelow(kind, selection);
-    }
-    ZVChemicalProperty* MakeChemicalProperty(Page& page, const std::set<std::int32_t>& kinds,
-                                             const ZVText* display) override
-    {
-        return m_real->MakeChemicalProperty(page, kinds, display);
-    }
-
-private:
-    std::shared_ptr<ZvAnalysisService> m_real;
-};
 
 struct PropertyTextTest : ChemistryTest {
     PropertyTextTest()

@@ -8,9 +8,9 @@
 #include "ChemicalPropertyKinds.h"
 #include "ChemicalPropertyText.h"
 #include "ChemistryTestKit.h"
-#include "PropertyCaption.h"
 #include "CwFile.h"
 #include "ModelServices.h"
+#include "PropertyTextKit.h"
 #include "RasterImageMac.h"
 #include "ZVXWriter.h"
 #include "ZvAnalysisService.h"
@@ -32,8 +32,8 @@
 
 #include <cctype>
 #include <filesystem>
-#include <numbers>
 #include <fstream>
+#include <numbers>
 #include <sstream>
 
 #include <unistd.h>
@@ -43,24 +43,6 @@ using namespace testbed;
 namespace {
 
 namespace fs = std::filesystem;
-
-// The CIP display (another front end) stands aside; property texts are the program's own.
-class Analysis : public ZvAnalysisService {
-public:
-    explicit Analysis(std::shared_ptr<ZvAnalysisService> real)
-        : m_real(std::move(real))
-    {
-    }
-    void CalculateCIPStereochemistry(const ZVObjectSet<ZVObject*>&) override { }
-    ZVChemicalProperty* MakeChemicalProperty(Page& page, const std::set<std::int32_t>& kinds,
-                                             const ZVText* display) override
-    {
-        return m_real->MakeChemicalProperty(page, kinds, display);
-    }
-
-private:
-    std::shared_ptr<ZvAnalysisService> m_real;
-};
 
 // One font, in the legacy Roman set, as the exchange writer asks.
 class RomanFonts : public TestTextLayout {

@@ -1,13 +1,17 @@
 #pragma once
-// The caption that property texts are shown in by the tests.
+// What the property text tests share: the caption that shows them, and the analysis provider
+// with the CIP display (another front end) standing aside.
 
 #include "AppModelTestBed.h"
 #include "ChemicalPropertyKinds.h"
+#include "ZvAnalysisService.h"
 
 #include "ZVXChemicalProperty.h"
 #include "ZVXDrawingSettings.h"
 
 #include <algorithm>
+#include <memory>
+#include <set>
 #include <vector>
 
 namespace testbed {
@@ -48,6 +52,28 @@ public:
                                                : position.x;
         return {position.y - 10, left, position.y - 10 + 12.0 * static_cast<double>(lines), left + width};
     }
+};
+
+// The program's analysis provider; the CIP display (another front end) stands aside.
+class Analysis : public ZvAnalysisService {
+public:
+    explicit Analysis(std::shared_ptr<ZvAnalysisService> real)
+        : m_real(std::move(real))
+    {
+    }
+    void CalculateCIPStereochemistry(const ZVObjectSet<ZVObject*>&) override { }
+    ZVChemicalProperty* AddTextDisplayPropertyBelow(std::int32_t kind, const ZvSelection& selection) override
+    {
+        return m_real->AddTextDisplayPropertyBelow(kind, selection);
+    }
+    ZVChemicalProperty* MakeChemicalProperty(Page& page, const std::set<std::int32_t>& kinds,
+                                             const ZVText* display) override
+    {
+        return m_real->MakeChemicalProperty(page, kinds, display);
+    }
+
+private:
+    std::shared_ptr<ZvAnalysisService> m_real;
 };
 
 }  // namespace testbed
