@@ -70,6 +70,36 @@ void Atoms_numbers_and_hybridization_to_ia_and_aromatic_to_double(PropertyEngine
 // The default hybridization code of the atom's type.
 int16_t Hybridization(PropertyEngine::CBaseFunc const& object, int16_t molecule, int16_t atom);
 
+// ---- Type control and repair ----
+
+// Checks that every bond is recorded alike on both atoms and that the types are valid; while
+// types stay invalid, repair passes change types, bond types and over-connected bonds, each
+// followed by double-bond completion. error 0 when the types are valid at the end, 1 otherwise
+// (inconsistent bonds are not repaired).
+void Controll_of_dorudo_types(PropertyEngine::CBaseFunc& object, int16_t molecule, int16_t& error);
+// Marks exactly the atoms whose bond types disagree with their neighbours' records.
+void Validity_of_dorudo_bonds(PropertyEngine::CBaseFunc& object, int16_t molecule);
+// True when no atom of the molecule is marked; the count goes to Number_of_atom_inconsistencies.
+bool All_atoms_ok(PropertyEngine::CBaseFunc const& object, int16_t molecule);
+// The repair passes; each acts on the marks of the type check before it.
+void Through_bad_connectivities(PropertyEngine::CBaseFunc& object, int16_t molecule);
+void Through_bad_determined_ending_atoms(PropertyEngine::CBaseFunc& object, int16_t molecule);
+void Through_bad_isolated_bonds(PropertyEngine::CBaseFunc& object, int16_t molecule);
+void Through_bad_isolated_atoms(PropertyEngine::CBaseFunc& object, int16_t molecule);
+void Through_other_atoms(PropertyEngine::CBaseFunc& object, int16_t molecule);
+// Appends "*" to the label of every marked atom (at most 8 characters).
+void Labelling_wrong_atom_types(PropertyEngine::CBaseFunc& object, int16_t molecule);
+// Removes the bond a-b from both atoms' lists.
+void Bond_deleting(PropertyEngine::CBaseFunc& object, int16_t a, int16_t b);
+bool Double_bond_from_atom(PropertyEngine::CBaseFunc const& object, int16_t atom);
+bool O2_or_s2_is_connected_to(PropertyEngine::CBaseFunc const& object, int16_t atom);
+bool Hydrogen_is_connected(PropertyEngine::CBaseFunc const& object, int16_t atom);
+bool Oxygen_is_connected(PropertyEngine::CBaseFunc const& object, int16_t atom);
+int16_t Number_of_c2_types_are_connected(PropertyEngine::CBaseFunc const& object, int16_t atom);
+int16_t Number_of_co_groups_are_connected(PropertyEngine::CBaseFunc const& object, int16_t atom);
+int16_t Number_of_connected_atoms(PropertyEngine::CBaseFunc const& object, int16_t atom);
+bool Isolated_wrong_bond_between(PropertyEngine::CBaseFunc const& object, int16_t a, int16_t b);
+
 void init();
 void fini();
 

@@ -50,15 +50,14 @@ bool MayBond(int e1, int e2)
 
 int MaxNeighbours(int element)
 {
-    return element >= 1 && element <= Wm214::kLastElement
-        ? Wm214::Max_bond_from_atom_with_atom_number[Slot(element)]
-        : 0;
+    return element >= 1 && element <= Wm214::kLastElement ? Wm214::Max_bond_from_atom_with_atom_number[Slot(element)]
+                                                          : 0;
 }
 
 double SingleBondRadius(int element)
 {
     return element >= 0 && element <= Wm159::kLastElement ? Wm159::Atom_inf[Slot(element)].Covalent_radius[1] / 1000.0
-                                                           : 0.0;
+                                                          : 0.0;
 }
 
 // Removes every slot that holds x from u's list, filling the gap with u's last slot.
@@ -89,8 +88,7 @@ void Test_to_alkaline_metals_present_on_oxygen(CBaseFunc& object, int16_t molecu
         for (int o = first; o <= last; ++o) {
             if (El(object, o) != 8)
                 continue;
-            double const d =
-                object.Distancebetweenatoms(static_cast<int16_t>(m), static_cast<int16_t>(o));
+            double const d = object.Distancebetweenatoms(static_cast<int16_t>(m), static_cast<int16_t>(o));
             if (d < limit) {
                 limit = d;
                 oxygen = static_cast<int16_t>(o);
@@ -99,7 +97,8 @@ void Test_to_alkaline_metals_present_on_oxygen(CBaseFunc& object, int16_t molecu
         AtomRecord& metal = object.Atom(m);
         int16_t const u = metal.Neighbours[1];
         // A full oxygen cannot take the metal: it stays where the distances put it.
-        if (u == 0 || oxygen == 0 || oxygen == u || object.Atom(oxygen).NeighbourCount >= PropertyEngine::kMaxNeighbours)
+        if (u == 0 || oxygen == 0 || oxygen == u ||
+            object.Atom(oxygen).NeighbourCount >= PropertyEngine::kMaxNeighbours)
             continue;
         Unlink(object.Atom(u), static_cast<int16_t>(m));
         AtomRecord& o = object.Atom(oxygen);
@@ -300,13 +299,6 @@ bool ThreeConnectedNitrogen(CBaseFunc const& object, int16_t x)
     return El(object, x) == 7 && object.Atom(x).NeighbourCount == 3;
 }
 
-int16_t TypeElementOf(int16_t type)
-{
-    if (Wm01::Atomdef == nullptr || type < 0 || type > PropertyEngine::AtomTypeDefinition::kLastLabelRow)
-        return 0;
-    return Wm01::Atomdef->Type_element[Slot(type)];
-}
-
 }  // namespace
 
 void Arrays_resetting_vl_iatp_ivaz_sign_of_type(CBaseFunc& object, int16_t molecule)
@@ -322,7 +314,10 @@ void Arrays_resetting_vl_iatp_ivaz_sign_of_type(CBaseFunc& object, int16_t molec
     }
 }
 
-void Arrays_resetting(CBaseFunc& object, int16_t molecule) { Arrays_resetting_vl_iatp_ivaz_sign_of_type(object, molecule); }
+void Arrays_resetting(CBaseFunc& object, int16_t molecule)
+{
+    Arrays_resetting_vl_iatp_ivaz_sign_of_type(object, molecule);
+}
 
 void Determination_of_valence_matrix(CBaseFunc& object, int16_t molecule)
 {
@@ -480,8 +475,7 @@ void Double_bonds(CBaseFunc& object, int16_t /*molecule*/, int16_t cycle, int16_
         for (int slot = 1; slot <= a.NeighbourCount; ++slot) {
             int16_t const x = a.Neighbours[Slot(slot)];
             int16_t const type = a.BondOrders[Slot(slot)];
-            bool const ringAromatic =
-                object.Atom(x).Hybridization == kAromaticCode && Atom_in_cycle(0, cycle, x);
+            bool const ringAromatic = object.Atom(x).Hybridization == kAromaticCode && Atom_in_cycle(0, cycle, x);
             if (type == 2)
                 ++s;
             if (type == 1 && ringAromatic)
@@ -581,7 +575,7 @@ void Atom_numbers_and_hybridization_to_ia(CBaseFunc& object, int16_t molecule)
     for (int i = object.FirstAtom(molecule); i <= object.LastAtom(molecule); ++i) {
         AtomRecord& r = object.Atom(i);
         r.Mark = 0;
-        r.TypeElement = TypeElementOf(r.AtomType);
+        r.TypeElement = Element_of_type(r.AtomType);
         r.Hybridization = Hybridization(object, molecule, static_cast<int16_t>(i));
     }
 }

@@ -123,8 +123,8 @@ TEST_F(AtomTypingDriver, DistancesBondAtomsWithinTheirRadiiUpToEachElementsMostN
 TEST_F(AtomTypingDriver, AnAlkaliMetalBondedElsewhereMovesOntoItsNearestOxygen)
 {
     // Na 2.3 from a carbon, oxygens at 2.9 and 3.1: it leaves the carbon for the nearer oxygen.
-    const int16_t c = Molecule({{6, 0, 0, 0}, {11, 2.3, 0, 0}, {8, 2.3, 3.1, 0}, {8, 2.3, -2.9, 0}, {11, 8, 8, 8},
-                                {8, 8, 11.0, 8}});
+    const int16_t c =
+        Molecule({{6, 0, 0, 0}, {11, 2.3, 0, 0}, {8, 2.3, 3.1, 0}, {8, 2.3, -2.9, 0}, {11, 8, 8, 8}, {8, 8, 11.0, 8}});
     Wm24::Arrays_resetting(M(), 1);
     Wm24::Determination_of_valence_matrix(M(), 1);
     EXPECT_EQ(A(c).NeighbourCount, 0);
@@ -264,9 +264,11 @@ TEST_F(AtomTypingDriver, TwoAndThreeConnectedNitrogenFollowTheirAngles)
     Wm24::Determination_of_hybridization(M(), M().NumberOfMolecules, amide);
     EXPECT_EQ(A(amide).Hybridization, 5);
 
-    const int16_t ammonium =
-        Molecule({{7, 0, 0, 0}, {6, 0.87, 0.87, 0.87}, {6, -0.87, -0.87, 0.87}, {6, 0.87, -0.87, -0.87},
-                  {6, -0.87, 0.87, -0.87}});
+    const int16_t ammonium = Molecule({{7, 0, 0, 0},
+                                       {6, 0.87, 0.87, 0.87},
+                                       {6, -0.87, -0.87, 0.87},
+                                       {6, 0.87, -0.87, -0.87},
+                                       {6, -0.87, 0.87, -0.87}});
     Wm24::Arrays_resetting(M(), M().NumberOfMolecules);
     Wm24::Determination_of_valence_matrix(M(), M().NumberOfMolecules);
     Wm24::Determination_of_hybridization(M(), M().NumberOfMolecules, ammonium);
