@@ -5,6 +5,7 @@
 #include "ChemicalPropertyKinds.h"
 #include "CwFile.h"
 #include "Document.h"
+#include "ErrorReporting.h"
 #include "FinderFileType.h"
 #include "MoleculeAnalyzer.h"
 #include "Page.h"
@@ -127,6 +128,22 @@ std::string PolarSurfaceArea(const ZvSelection& selection)
     } catch (...) {
         // The time limit or a failure of the core leaves the value empty.
         return {};
+    }
+}
+
+// The engine's result codes are no error codes the error report knows: a failed report would
+// reach the user as nothing at all, so it says in words why there is no file.
+std::int16_t EngineFailure(std::int16_t result)
+{
+    switch (result) {
+    case Dunprop1::Result_no_molecule:
+        return AppStringErr("There is no structure to report.");
+    case Dunprop1::Result_several_molecules:
+        return AppStringErr("The property report takes one structure at a time.");
+    case kPropertyReportTooLarge:
+        return AppStringErr("The structure is too large for the property report.");
+    default:
+        return AppStringErr("The property engine could not report this structure.");
     }
 }
 
@@ -294,7 +311,7 @@ std::int16_t PropertiesDialogModel::SaveReportForDocument(Document& document, Cw
     PropertyMap scratch;
     ExtractChemicalProperties(scratch, &document);
     if (const std::int16_t result = GenerateReport(false, &document); result != 0)
-        return result;
+        return EngineFailure(result);
     file.type = kReportFileType;
     file.SetForWriting(true);
     if (const OSErr status = file.Open(kReportCreator); status != 0)

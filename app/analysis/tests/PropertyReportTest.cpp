@@ -9,9 +9,12 @@
 #include "ChemicalPropertyText.h"
 #include "ChemistryTestKit.h"
 #include "CwFile.h"
+#include "ErrorReporting.h"
 #include "ModelServices.h"
 #include "PropertyTextKit.h"
 #include "RasterImageMac.h"
+#include "SavePanel.h"
+#include "SaveRoad.h"
 #include "ZVXWriter.h"
 #include "ZvAnalysisService.h"
 #include "ZvDialogService.h"
@@ -250,8 +253,17 @@ TEST_F(PropertyReportTest, TheSavedReportIsHeadedTextOpenedAfterwardsAndAnEmptyS
     // Nothing drawn: the engine finds no molecule, and the file is not made.
     CwFile empty;
     empty.SetFullPathName((folder / "empty.txt").string());
-    EXPECT_EQ(ZvServices::Dialogs()->SaveReportForDocument(document, empty), Dunprop1::Result_no_molecule);
+    EXPECT_EQ(ZvServices::Dialogs()->SaveReportForDocument(document, empty), kOneStringError);
+    EXPECT_EQ(GetOneStringError(), "There is no structure to report.");
     EXPECT_FALSE(fs::exists(folder / "empty.txt"));
+    // The save panel's road tells the user so.
+    SaveRequest request;
+    request.document = &document;
+    request.chemicalProperties = true;
+    EXPECT_EQ(CompleteSaveReport(request, (folder / "empty.txt").string()), kOneStringError);
+    EXPECT_FALSE(fs::exists(folder / "empty.txt"));
+    ASSERT_FALSE(compat::ShownAlerts().empty());
+    EXPECT_EQ(compat::ShownAlerts().back().message, "There is no structure to report.");
 
     // A longer file there before is replaced whole.
     std::ofstream(folder / "ethane.txt") << std::string(50000, 'x');

@@ -354,9 +354,9 @@ void Through_bad_isolated_bonds(CBaseFunc& object, int16_t molecule)
         int16_t newA, newB, bond;
     };
     static constexpr Rule rules[] = {
-        {kC3, kC3, 3, 3, -1, kC2, kC2, 2},   {kC3, kN3, 3, 2, -1, kC2, kN2, 2},  {kN3, kC2, 2, 3, -1, kN2, kC2, 2},
-        {kC2, kC3, 3, 2, 3, kC2, kC2, 2},    {kC2, kO3, 3, 1, -1, kC2, kO2, 2},  {kC2, kS3, 3, 1, -1, kC2, kS2, 2},
-        {kC2, kNAM, 3, 2, -1, kC2, kN2, 2},  {kNAR, kNAR, 2, 2, -1, kN2, kN2, -1},
+        {kC3, kC3, 3, 3, -1, kC2, kC2, 2},  {kC3, kN3, 3, 2, -1, kC2, kN2, 2},    {kN3, kC2, 2, 3, -1, kN2, kC2, 2},
+        {kC2, kC3, 3, 2, 3, kC2, kC2, 2},   {kC2, kO3, 3, 1, -1, kC2, kO2, 2},    {kC2, kS3, 3, 1, -1, kC2, kS2, 2},
+        {kC2, kNAM, 3, 2, -1, kC2, kN2, 2}, {kNAR, kNAR, 2, 2, -1, kN2, kN2, -1},
     };
     for (int i = object.FirstAtom(molecule); i <= object.LastAtom(molecule); ++i) {
         auto const a = static_cast<int16_t>(i);
