@@ -127,7 +127,7 @@ void CheckForValue(const std::string& text, std::string& output, const std::stri
 // holds no ":", or a key without a number after it.
 std::string GetChemPropertyString(const std::string& report, ZVXChemicalPropertyType kind);
 // Why the report holds no value of the kind, in the engine's words ("Missing fragment."): the
-// first line of the kind's method section, for logP, molar refractivity and Henry's law, whose
+// first reason its method section gives, for logP, molar refractivity and Henry's law, whose
 // sections the engine writes even when their methods fail; empty otherwise.
 std::string GetChemPropertyMissingReason(const std::string& report, ZVXChemicalPropertyType kind);
 // The run of the page document's caption style: font, face, size and foreground colour.

@@ -367,32 +367,32 @@ std::string GetChemPropertyString(const std::string& report, ZVXChemicalProperty
 
 std::string GetChemPropertyMissingReason(const std::string& report, ZVXChemicalPropertyType kind)
 {
+    // The engine's own words for a method that gives no value.
+    static const char* const reasons[] = {
+        "Missing fragment.",
+        "Radicals are not allowed for predictive methods.",
+        "The Method is not usable for this type of molecule",
+    };
     const char* title = MethodSectionTitle(kind);
     const std::size_t at = title != nullptr ? report.find(title) : std::string::npos;
     if (at == std::string::npos)
         return {};
-    // The title stands between two rows of stars; the section's first line follows the second.
-    std::size_t i = report.find("*****", at);
-    if (i == std::string::npos)
+    // The title stands between two rows of stars; the section runs to the next row of stars.
+    const std::size_t opened = report.find("*****", at);
+    if (opened == std::string::npos)
         return {};
-    while (i < report.size() && !IsLineEnd(report[i]))
-        ++i;
-    while (i < report.size()) {
-        while (i < report.size() && (IsLineEnd(report[i]) || report[i] == ' '))
-            ++i;
-        const std::size_t begin = i;
-        while (i < report.size() && !IsLineEnd(report[i]))
-            ++i;
-        std::string line = report.substr(begin, i - begin);
-        while (!line.empty() && line.back() == ' ')
-            line.pop_back();
-        // A row of stars here opens the next section: this one said nothing.
-        if (line.rfind("*****", 0) == 0)
-            return {};
-        if (!line.empty())
-            return line;
-    }
-    return {};
+    std::size_t begin = opened;
+    while (begin < report.size() && !IsLineEnd(report[begin]))
+        ++begin;
+    const std::size_t end = std::min(report.find("*****", begin), report.size());
+    std::size_t first = end;
+    const char* found = nullptr;
+    for (const char* reason : reasons)
+        if (const std::size_t where = report.find(reason, begin); where < first) {
+            first = where;
+            found = reason;
+        }
+    return found != nullptr ? found : std::string();
 }
 
 void PropertyImpls::LoadImpls()

@@ -339,12 +339,14 @@ TEST(PropertyReportText, AFailedMethodIsExplainedInTheEnginesWordsOnlyForItsOwnS
 {
     const std::string stars = "   *******************************";
     const std::string report = "\r" + stars + "\r Estimation of logarithm of Partition Coefficient Log(p)\r" + stars +
-        "\r\r   Missing fragment.  \r   by Crippen's fragmentation\r\r" + stars +
-        "\r Estimation of Molar Refractivity\r" + stars + "\r\r   MR............:    11.48\r" + stars +
-        "\r   Estimation of Henry's Constant (H)\r" + stars + "\r   \r" + stars + "\r next section\r";
-    EXPECT_EQ(GetChemPropertyMissingReason(report, kPropertyLogP), "Missing fragment.");
-    EXPECT_EQ(GetChemPropertyMissingReason(report, kPropertyMR), "MR............:    11.48");
-    EXPECT_EQ(GetChemPropertyMissingReason(report, kPropertyHenrysLaw), "");  // an empty section says nothing
+        "\r\r   XXXX  Non available value \r   Missing fragment.\r   by Crippen's fragmentation\r\r" + stars +
+        "\r Estimation of Molar Refractivity\r" + stars + "\r\r   MR............:    11.48\r\r" + stars +
+        "\r   Estimation of Henry's Constant (H)\r" + stars +
+        "\r   1. method: The Method is not usable for this type of molecule\r" + stars + "\r next section\r";
+    EXPECT_EQ(GetChemPropertyMissingReason(report, kPropertyLogP), "Missing fragment.");  // past the code list
+    EXPECT_EQ(GetChemPropertyMissingReason(report, kPropertyMR), "");  // its method gave a value
+    EXPECT_EQ(GetChemPropertyMissingReason(report, kPropertyHenrysLaw),
+              "The Method is not usable for this type of molecule");
     EXPECT_EQ(GetChemPropertyMissingReason(report, kPropertyBoilingPoint), "");  // not written on failure
     EXPECT_EQ(GetChemPropertyMissingReason("", kPropertyLogP), "");
 }
