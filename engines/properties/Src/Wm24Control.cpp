@@ -7,6 +7,7 @@
 #include "Wm01.h"
 #include "Wm159.h"
 #include "Wm214.h"
+#include "Wm24Atoms.h"
 
 using PropertyEngine::AtomRecord;
 using PropertyEngine::CBaseFunc;
@@ -43,15 +44,8 @@ enum : int16_t {
     kC3plus = 46,
 };
 
-size_t Slot(int i) { return static_cast<size_t>(i); }
-
-bool In(int value, std::initializer_list<int> set)
-{
-    for (int const v : set)
-        if (v == value)
-            return true;
-    return false;
-}
+using detail::In;
+using detail::Slot;
 
 int16_t TypeOf(CBaseFunc const& object, int16_t atom) { return object.Atom(atom).AtomType; }
 
@@ -114,6 +108,26 @@ void Single_all_doubles_but(CBaseFunc& object, int16_t x, int16_t a)
         if (c != a && r.BondOrders[Slot(s)] == 2)
             Bond_change(object, x, c, r.AtomType, TypeOf(object, c), 1);
     }
+}
+
+bool NeighbourOfType(CBaseFunc const& object, int16_t atom, std::initializer_list<int> types)
+{
+    AtomRecord const& a = object.Atom(atom);
+    for (int s = 1; s <= a.NeighbourCount; ++s)
+        if (In(NeighbourType(object, a, s), types))
+            return true;
+    return false;
+}
+
+// The C2 neighbours that carry an O2 or S2 (carbonyl) or that do not.
+int16_t C2Neighbours(CBaseFunc const& object, int16_t atom, bool carbonyl)
+{
+    AtomRecord const& a = object.Atom(atom);
+    int16_t count = 0;
+    for (int s = 1; s <= a.NeighbourCount; ++s)
+        if (NeighbourType(object, a, s) == kC2 && O2_or_s2_is_connected_to(object, a.Neighbours[Slot(s)]) == carbonyl)
+            ++count;
+    return count;
 }
 
 void Type_check(CBaseFunc& object, int16_t molecule) { Validity_of_dorudo_types(object, molecule); }
@@ -218,49 +232,21 @@ bool Double_bond_from_atom(CBaseFunc const& object, int16_t atom)
 
 bool O2_or_s2_is_connected_to(CBaseFunc const& object, int16_t atom)
 {
-    AtomRecord const& a = object.Atom(atom);
-    for (int s = 1; s <= a.NeighbourCount; ++s)
-        if (In(NeighbourType(object, a, s), {kO2, kS2}))
-            return true;
-    return false;
+    return NeighbourOfType(object, atom, {kO2, kS2});
 }
 
-bool Hydrogen_is_connected(CBaseFunc const& object, int16_t atom)
-{
-    AtomRecord const& a = object.Atom(atom);
-    for (int s = 1; s <= a.NeighbourCount; ++s)
-        if (NeighbourType(object, a, s) == kH)
-            return true;
-    return false;
-}
+bool Hydrogen_is_connected(CBaseFunc const& object, int16_t atom) { return NeighbourOfType(object, atom, {kH}); }
 
-bool Oxygen_is_connected(CBaseFunc const& object, int16_t atom)
-{
-    AtomRecord const& a = object.Atom(atom);
-    for (int s = 1; s <= a.NeighbourCount; ++s)
-        if (In(NeighbourType(object, a, s), {kO3, kO2}))
-            return true;
-    return false;
-}
+bool Oxygen_is_connected(CBaseFunc const& object, int16_t atom) { return NeighbourOfType(object, atom, {kO3, kO2}); }
 
 int16_t Number_of_c2_types_are_connected(CBaseFunc const& object, int16_t atom)
 {
-    AtomRecord const& a = object.Atom(atom);
-    int16_t count = 0;
-    for (int s = 1; s <= a.NeighbourCount; ++s)
-        if (NeighbourType(object, a, s) == kC2 && !O2_or_s2_is_connected_to(object, a.Neighbours[Slot(s)]))
-            ++count;
-    return count;
+    return C2Neighbours(object, atom, false);
 }
 
 int16_t Number_of_co_groups_are_connected(CBaseFunc const& object, int16_t atom)
 {
-    AtomRecord const& a = object.Atom(atom);
-    int16_t count = 0;
-    for (int s = 1; s <= a.NeighbourCount; ++s)
-        if (NeighbourType(object, a, s) == kC2 && O2_or_s2_is_connected_to(object, a.Neighbours[Slot(s)]))
-            ++count;
-    return count;
+    return C2Neighbours(object, atom, true);
 }
 
 int16_t Number_of_connected_atoms(CBaseFunc const& object, int16_t atom)

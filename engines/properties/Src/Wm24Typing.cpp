@@ -7,6 +7,7 @@
 #include "Wm159.h"
 #include "Wm214.h"
 #include "Wm22.h"
+#include "Wm24Atoms.h"
 #include "Wm44.h"
 
 using PropertyEngine::AtomRecord;
@@ -25,15 +26,8 @@ constexpr int16_t kAromaticBond = 5;
 constexpr double kMaxBondDistance = 3.5;
 constexpr int16_t kMaxCyclesBeforeSearch = 99;
 
-size_t Slot(int i) { return static_cast<size_t>(i); }
-
-bool In(int value, std::initializer_list<int> set)
-{
-    for (int const v : set)
-        if (v == value)
-            return true;
-    return false;
-}
+using detail::In;
+using detail::Slot;
 
 // The typing element of an atom; the rules never read Element.
 int El(CBaseFunc const& object, int atom) { return object.Atom(atom).TypeElement; }

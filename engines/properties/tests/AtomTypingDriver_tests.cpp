@@ -3,6 +3,7 @@
 // and Kekulé bonds round an aromatic ring.
 
 #include "MoleculeBuilder.h"
+#include "MolfileText.h"
 #include "Tab.h"
 #include "Wm159.h"
 #include "Wm214.h"
@@ -25,25 +26,17 @@ struct At3 {
     double x, y, z;
 };
 
-class AtomTypingDriver : public ::testing::Test {
+class AtomTypingDriver : public EngineTables {
 protected:
     void SetUp() override
     {
-        Tab::Initatomtab();
-        Wm214::Initconstwm214();
-        Wm159::Atominfsetup();
+        EngineTables::SetUp();
         Wm22::Number_of_cycles = 0;
         Wm22::Hydrogens = 0;
-        m_ = NewMolecule();
-    }
-    void TearDown() override
-    {
-        m_->Destroy();
-        Tab::Disposeatomtab();
     }
 
-    CBaseFunc& M() { return *m_; }
-    AtomRecord& A(int i) { return m_->Atom(i); }
+    CBaseFunc& M() { return *m; }
+    AtomRecord& A(int i) { return m->Atom(i); }
 
     // One molecule of the atoms given, with no bonds yet.
     int16_t Molecule(std::vector<At3> const& atoms)
@@ -93,8 +86,6 @@ protected:
             }
         return atoms;
     }
-
-    std::unique_ptr<CMolUnit> m_;
 };
 
 TEST_F(AtomTypingDriver, DistancesBondAtomsWithinTheirRadiiUpToEachElementsMostNeighbours)

@@ -2,6 +2,7 @@
 // atom types into the ones a chemist would draw (enolates, carbonyls, cumulenes, amides).
 
 #include "MoleculeBuilder.h"
+#include "MolfileText.h"
 #include "Tab.h"
 #include "Wm01.h"
 #include "Wm159.h"
@@ -17,23 +18,10 @@ namespace {
 using namespace PropertyEngine;
 using namespace PropertyEngine::testing;
 
-class TypeRepair : public ::testing::Test {
+class TypeRepair : public EngineTables {
 protected:
-    void SetUp() override
-    {
-        Tab::Initatomtab();
-        Wm214::Initconstwm214();
-        Wm159::Atominfsetup();
-        m_ = NewMolecule();
-    }
-    void TearDown() override
-    {
-        m_->Destroy();
-        Tab::Disposeatomtab();
-    }
-
-    CBaseFunc& M() { return *m_; }
-    AtomRecord& A(int i) { return m_->Atom(i); }
+    CBaseFunc& M() { return *m; }
+    AtomRecord& A(int i) { return m->Atom(i); }
     void Link(int a, int b, int16_t type = 1) { Bond(M(), static_cast<int16_t>(a), static_cast<int16_t>(b), type, 0); }
     int16_t BondType(int a, int b)
     {
@@ -61,8 +49,6 @@ protected:
             Link(atom, M().NumberOfAtoms);
         }
     }
-
-    std::unique_ptr<CMolUnit> m_;
 };
 
 TEST_F(TypeRepair, ValidTypesPassUnchangedAndOneSidedBondsAreRefusedUnrepaired)
@@ -120,24 +106,20 @@ TEST_F(TypeRepair, ATerminalOxygenOnAnAromaticCarbonIsJudgedByItsBondLength)
     };
     // Against 1.15 x (0.611 + 0.669) = 1.472: a carbonyl at 1.40, a phenolate at 1.50.
     for (const Case& k : {Case{1.40, 8, 6, 2}, Case{1.50, 42, 5, 1}}) {
-        auto m = NewMolecule();
-        m_.swap(m);
         const int16_t o = AddMolecule(M(), {{8, 2}, {6, 5}});
         A(o + 1).X = k.distance;
         Link(o, o + 1);
         Mark({o});
-        Wm24::Through_bad_determined_ending_atoms(M(), 1);
+        Wm24::Through_bad_determined_ending_atoms(M(), M().NumberOfMolecules);
         EXPECT_EQ(A(o).AtomType, k.oxygen) << k.distance;
         EXPECT_EQ(A(o + 1).AtomType, k.carbon) << k.distance;
         EXPECT_EQ(BondType(o, o + 1), k.bond) << k.distance;
-        m_.swap(m);
-        m->Destroy();
     }
     // A marked terminal O2 singly bonded to an unmarked atom is an O3-.
     const int16_t o = AddMolecule(M(), {{8, 8}, {6, 1}});
     Link(o, o + 1);
     Mark({o});
-    Wm24::Through_bad_determined_ending_atoms(M(), 1);
+    Wm24::Through_bad_determined_ending_atoms(M(), M().NumberOfMolecules);
     EXPECT_EQ(A(o).AtomType, 42);
 }
 
