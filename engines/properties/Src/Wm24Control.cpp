@@ -1,5 +1,6 @@
 #include "Wm24.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <vector>
 
@@ -285,7 +286,8 @@ void Through_bad_connectivities(CBaseFunc& object, int16_t molecule)
         int const most = MaxNeighbours(r.AtomType);
         if (r.Mark == 0 || most < 0 || Number_of_connected_atoms(object, a) <= most)
             continue;
-        std::vector<int16_t> const neighbours(r.Neighbours.begin() + 1, r.Neighbours.begin() + 1 + r.NeighbourCount);
+        int const count = std::clamp<int>(r.NeighbourCount, 0, PropertyEngine::kMaxNeighbours);
+        std::vector<int16_t> const neighbours(r.Neighbours.begin() + 1, r.Neighbours.begin() + 1 + count);
         for (int16_t const b : neighbours)
             if (RecordedBond(object.Atom(a), b) == 1 && In(TypeOf(object, b), {kC3, kSI, kB3, kN3}))
                 Bond_deleting(object, a, b);
