@@ -241,10 +241,19 @@ TEST_F(PropertyReportTest, TheSavedReportIsHeadedTextOpenedAfterwardsAndAnEmptyS
     const fs::path folder = fs::temp_directory_path() / ("tolvarine-report-" + std::to_string(::getpid()));
     fs::create_directories(folder);
     std::vector<std::vector<std::string>> launched;
-    const FileSystemHooks before = SetFileSystemHooksForTesting({{}, {}, [&](const std::vector<std::string>& argv) {
-                                                                     launched.push_back(argv);
-                                                                     return 0;
-                                                                 }});
+    // The folder goes and the standard hooks come back however the test ends.
+    struct Restore {
+        fs::path folder;
+        FileSystemHooks hooks;
+        ~Restore()
+        {
+            SetFileSystemHooksForTesting(hooks);
+            fs::remove_all(folder);
+        }
+    } restore{folder, SetFileSystemHooksForTesting({{}, {}, [&](const std::vector<std::string>& argv) {
+                                                        launched.push_back(argv);
+                                                        return 0;
+                                                    }})};
     const auto read = [](const fs::path& path) {
         std::ifstream in(path, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
@@ -282,15 +291,16 @@ TEST_F(PropertyReportTest, TheSavedReportIsHeadedTextOpenedAfterwardsAndAnEmptyS
     EXPECT_EQ(creator, FileTypeCode("ttxt"));
     ASSERT_EQ(launched.size(), 1u);
     EXPECT_EQ(launched[0], (std::vector<std::string>{"xdg-open", (folder / "ethane.txt").string()}));
-
-    SetFileSystemHooksForTesting(before);
-    fs::remove_all(folder);
 }
 
 TEST_F(PropertyReportTest, WithoutTheEnginesFolderNothingIsReportedAndItsKindsAreNotOffered)
 {
     const fs::path bundle = fs::temp_directory_path() / ("tolvarine-no-engine-" + std::to_string(::getpid()));
     fs::create_directories(bundle / "SpecialPurpose" / "Zelvane Items");
+    struct Remove {
+        fs::path folder;
+        ~Remove() { fs::remove_all(folder); }
+    } remove{bundle};
     compat::SetMainBundleFolderForTesting(bundle);
     ResetPropertyEngineForTesting();
     const auto ethane = Ethane();
@@ -301,7 +311,6 @@ TEST_F(PropertyReportTest, WithoutTheEnginesFolderNothingIsReportedAndItsKindsAr
     // The set-up is not tried again once it failed.
     compat::SetMainBundleFolderForTesting(fs::path(TOLVARINE_STAGED_DATA));
     EXPECT_FALSE(IsKelmiroAvailable());
-    fs::remove_all(bundle);
 }
 
 TEST(PropertyReportText, AValueIsTheNumberAfterTheChosenOccurrenceOfItsLabelOnItsOwnLineInTheUsersLocale)
