@@ -109,9 +109,26 @@ private:
     std::map<ZVXChemicalPropertyType, std::unique_ptr<ChemicalPropertyImpl>> m_impls;
 };
 
+// Where a kind's value stands in a property engine report: the key, which occurrence of it
+// counts (0 the first), and the unit a property text appends to the value.
+struct PropertyReportKey {
+    const char* key;
+    int occurrence;
+    const char* unit;
+};
+// The key of kinds 7 to 16; null for every other kind.
+const PropertyReportKey* GetPropertyReportKey(ZVXChemicalPropertyType kind);
+// Reads the number after that occurrence of the label in the text into output, with at most two
+// decimals in the user's locale; output becomes empty when no number follows the label. Nothing
+// changes when the occurrence is not there or output already holds a value (the first one wins).
+void CheckForValue(const std::string& text, std::string& output, const std::string& label, int occurrence);
 // The number after the kind's key in a property engine report, with at most two decimals and
 // the kind's unit; empty for a kind without a key, an empty report, a report whose first line
 // holds no ":", or a key without a number after it.
 std::string GetChemPropertyString(const std::string& report, ZVXChemicalPropertyType kind);
+// Why the report holds no value of the kind, in the engine's words ("Missing fragment."): the
+// first reason its method section gives, for logP, molar refractivity and Henry's law, whose
+// sections the engine writes even when their methods fail; empty otherwise.
+std::string GetChemPropertyMissingReason(const std::string& report, ZVXChemicalPropertyType kind);
 // The run of the page document's caption style: font, face, size and foreground colour.
 CaptionStyleElement DocumentCaptionStyle(const Page* page);

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -172,7 +173,11 @@ public:
     bool IsAvailable() const override { return ZvServices::Dialogs()->IsPropertyEngineAvailable(); }
     void UpdatePropertyValue(PropertyText& value) override
     {
-        this->Store(value, GetChemPropertyString(this->m_report, Kind));
+        std::string text = GetChemPropertyString(this->m_report, Kind);
+        // A method that failed says so rather than leaving the line blank.
+        if (text.empty())
+            text = GetChemPropertyMissingReason(this->m_report, Kind);
+        this->Store(value, std::move(text));
     }
 };
 
@@ -270,30 +275,22 @@ public:
     void UpdatePropertyValue(PropertyText& value) override { Store(value, ""); }
 };
 
-struct ReportKey {
-    const char* key;
-    int occurrence;
-    const char* unit;
-};
-
-const ReportKey* KeyOf(ZVXChemicalPropertyType kind)
+// The engine's section titles of the families it reports even when their methods fail.
+const char* MethodSectionTitle(ZVXChemicalPropertyType kind)
 {
-    static const ReportKey keys[] = {
-        {"Normal Boiling Point [p=1atm]:", 2, " [K]"},
-        {"Freezing Point [p=1atm]:", 1, " [K]"},
-        {"Critical Temperature:", 1, " [K]"},
-        {"Critical Pressure:", 1, " [Bar]"},
-        {"Critical Volume:", 1, " [cm3/mol]"},
-        {"Gibbs Energy [T=298.15K, p=1atm]:", 1, " [kJ/mol]"},
-        {"Log(p)........:", 1, ""},
-        {"MR............:", 1, " [cm3/mol]"},
-        {"method: H =", 1, ""},
-        {"Heat of Formation [T=298.15K, p=1atm]:", 1, " [kJ/mol]"},
-    };
-    if (kind < kPropertyBoilingPoint || kind > kPropertyHeatOfForm)
+    switch (kind) {
+    case kPropertyLogP:
+        return "Estimation of logarithm of Partition Coefficient";
+    case kPropertyMR:
+        return "Estimation of Molar Refractivity";
+    case kPropertyHenrysLaw:
+        return "Estimation of Henry's Constant (H)";
+    default:
         return nullptr;
-    return &keys[kind - kPropertyBoilingPoint];
+    }
 }
+
+bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 
 }  // namespace
 
@@ -310,30 +307,92 @@ CaptionStyleElement DocumentCaptionStyle(const Page* page)
     return run;
 }
 
+const PropertyReportKey* GetPropertyReportKey(ZVXChemicalPropertyType kind)
+{
+    static const PropertyReportKey keys[] = {
+        {"Normal Boiling Point [p=1atm]:", 1, " [K]"},
+        {"Freezing Point [p=1atm]:", 0, " [K]"},
+        {"Critical Temperature:", 0, " [K]"},
+        {"Critical Pressure:", 0, " [Bar]"},
+        {"Critical Volume:", 0, " [cm3/mol]"},
+        {"Gibbs Energy [T=298.15K, p=1atm]:", 0, " [kJ/mol]"},
+        {"Log(p)........:", 0, ""},
+        {"MR............:", 0, " [cm3/mol]"},
+        {"method: H =", 0, ""},
+        {"Heat of Formation [T=298.15K, p=1atm]:", 0, " [kJ/mol]"},
+    };
+    if (kind < kPropertyBoilingPoint || kind > kPropertyHeatOfForm)
+        return nullptr;
+    return &keys[kind - kPropertyBoilingPoint];
+}
+
+void CheckForValue(const std::string& text, std::string& output, const std::string& label, int occurrence)
+{
+    std::size_t at = text.find(label);
+    for (; occurrence > 0 && at != std::string::npos; --occurrence)
+        at = text.find(label, at + 1);
+    if (occurrence > 0 || at == std::string::npos || !output.empty())
+        return;
+    std::size_t i = at + label.size();
+    while (i < text.size() && text[i] == ' ')
+        ++i;
+    // Only a number on the label's own line counts: strtod would skip a line end to the next one.
+    const char first = i < text.size() ? text[i] : '\0';
+    const bool startsNumber =
+        std::isdigit(static_cast<unsigned char>(first)) || first == '-' || first == '+' || first == '.';
+    const char* start = text.c_str() + i;
+    char* end = nullptr;
+    double number = 0;
+    if (startsNumber) {
+        // The report is the engine's own text, always with '.' as its point.
+        qk::qkPushNumericLocale c("C");
+        number = std::strtod(start, &end);
+    }
+    if (!startsNumber || end == start || !std::isfinite(number)) {
+        output.clear();
+        return;
+    }
+    output = FormatFloatingPoint(2, number, false);
+}
+
 std::string GetChemPropertyString(const std::string& report, ZVXChemicalPropertyType kind)
 {
-    const ReportKey* key = KeyOf(kind);
+    const PropertyReportKey* key = GetPropertyReportKey(kind);
     if (key == nullptr || report.empty() || report.substr(0, report.find('\n')).find(':') == std::string::npos)
         return {};
-    std::size_t at = std::string::npos;
-    std::size_t from = 0;
-    for (int n = 0; n < key->occurrence; ++n) {
-        at = report.find(key->key, from);
-        if (at == std::string::npos)
-            return {};
-        from = at + 1;
-    }
-    std::size_t i = at + std::char_traits<char>::length(key->key);
-    while (i < report.size() && (report[i] == ' ' || report[i] == '\t'))
-        ++i;
-    const char* start = report.c_str() + i;
-    char* end = nullptr;
-    // The report is the engine's own text, always with '.' as its point.
-    qk::qkPushNumericLocale c("C");
-    const double number = std::strtod(start, &end);
-    if (end == start)
+    std::string value;
+    CheckForValue(report, value, key->key, key->occurrence);
+    return value.empty() ? value : value + key->unit;
+}
+
+std::string GetChemPropertyMissingReason(const std::string& report, ZVXChemicalPropertyType kind)
+{
+    // The engine's own words for a method that gives no value.
+    static const char* const reasons[] = {
+        "Missing fragment.",
+        "Radicals are not allowed for predictive methods.",
+        "The Method is not usable for this type of molecule",
+    };
+    const char* title = MethodSectionTitle(kind);
+    const std::size_t at = title != nullptr ? report.find(title) : std::string::npos;
+    if (at == std::string::npos)
         return {};
-    return FormatFloatingPoint(2, number, false) + key->unit;
+    // The title stands between two rows of stars; the section runs to the next row of stars.
+    const std::size_t opened = report.find("*****", at);
+    if (opened == std::string::npos)
+        return {};
+    std::size_t begin = opened;
+    while (begin < report.size() && !IsLineEnd(report[begin]))
+        ++begin;
+    const std::size_t end = std::min(report.find("*****", begin), report.size());
+    std::size_t first = end;
+    const char* found = nullptr;
+    for (const char* reason : reasons)
+        if (const std::size_t where = report.find(reason, begin); where < first) {
+            first = where;
+            found = reason;
+        }
+    return found != nullptr ? found : std::string();
 }
 
 void PropertyImpls::LoadImpls()

@@ -6,6 +6,7 @@
 #include "MoleculeAnalyzer.h"
 #include "ObjectTags.h"
 #include "Page.h"
+#include "PropertyReport.h"
 #include "UndoCommand.h"
 #include "UndoTitleText.h"
 #include "ZVAtom.h"
@@ -680,12 +681,7 @@ void ZVChemicalPropertyObject::UpdatePropertyValue(const ZvSetSelection& selecti
     });
     if (wantsReport && selection.RefreshCachedFragments().size() == 1 && analyzer.GetNumAtoms() < 100 &&
         analyzer.GetExactMass().GetValue() > 0) {
-        const auto& bonds = selection.RefreshCachedBonds();
-        const auto& atoms = selection.RefreshCachedAtoms();
-        const bool quadruple =
-            std::any_of(bonds.begin(), bonds.end(), [](const ZVBond* b) { return b->GetOrder() == 4; });
-        const bool residues = std::any_of(atoms.begin(), atoms.end(), [](const ZVAtom* a) { return a->IsResidue(); });
-        if (!quadruple && !residues)
+        if (!HoldsQuadrupleBondOrResidue(selection))
             report = ZvServices::Dialogs()->GetMolString(selection);
     }
     std::map<ZVXChemicalPropertyType, PropertyText> values;

@@ -21,6 +21,8 @@ void Fill_of_array_sumar_2(int16_t mode, PropertyEngine::CanonicalCode const& co
 int16_t Number_of_atoms_with_atom_number_from_code(int16_t mode, int16_t number,
                                                    PropertyEngine::CanonicalCode const& code);
 void Shell2_atom_labels(int16_t n);
+// The same sort of positions 1..n of any such index (Wm262 keeps one of its own).
+void Shell2_atom_labels(std::array<int16_t, 105>& index, int16_t n);
 void init();
 
 }  // namespace Wm266

@@ -2,6 +2,7 @@
 
 #include "Wm111Atoms.h"
 #include "Wm22.h"
+#include "Wm24.h"
 #include "Wm44.h"
 
 namespace Wm111 {
@@ -257,13 +258,9 @@ void Test_of_planar_cycles(CBaseFunc& object, int16_t /*molecule*/)
     ring.Quinoid_rings();
 }
 
-bool Atom_in_cycle(CBaseFunc const& /*object*/, int16_t /*unused*/, int16_t cycle, int16_t atom)
+bool Atom_in_cycle(CBaseFunc const& /*object*/, int16_t unused, int16_t cycle, int16_t atom)
 {
-    auto const& row = Wm22::Atoms_in_cycle[Slot(cycle)];
-    for (int p = 1; p <= Wm22::Number_of_atoms_in_cycle[Slot(cycle)]; ++p)
-        if (row[Slot(p)] == atom)
-            return true;
-    return false;
+    return Wm24::Atom_in_cycle(unused, cycle, atom);
 }
 
 bool Atom_in_planar_cycle(CBaseFunc const& object, int16_t atom)

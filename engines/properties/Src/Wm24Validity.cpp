@@ -6,9 +6,13 @@
 #include <initializer_list>
 #include <vector>
 
+#include "Scrunit.h"
 #include "Tab.h"
+#include "Wm111.h"
 #include "Wm159.h"
 #include "Wm214.h"
+#include "Wm22.h"
+#include "Wm44.h"
 
 using PropertyEngine::AtomRecord;
 using PropertyEngine::CBaseFunc;
@@ -176,9 +180,17 @@ bool Validity_of_dorudo_types(CBaseFunc& object, int16_t molecule)
 
 void init()
 {
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
     Wm01::init();
-    Wm159::init();
+    Scrunit::init();
+    Wm22::init();
+    Wm44::init();
+    Wm111::init();
     Wm214::init();
+    Wm159::init();
 }
 void fini() { }
 

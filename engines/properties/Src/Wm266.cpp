@@ -68,17 +68,19 @@ void Fill_of_array_sumar_2(int16_t mode, PropertyEngine::CanonicalCode const& co
             Number_of_atoms_with_atom_number_from_code(mode, z, code);
 }
 
-void Shell2_atom_labels(int16_t n)
+void Shell2_atom_labels(std::array<int16_t, 105>& index, int16_t n)
 {
     n = std::min<int16_t>(n, 104);
-    auto symbol = [](int j) -> std::string const& {
-        return Wm159::Atom_inf[static_cast<size_t>(Index_for_mark[static_cast<size_t>(j)])].Element_symbol;
+    auto symbol = [&index](int j) -> std::string const& {
+        return Wm159::Atom_inf[static_cast<size_t>(index[static_cast<size_t>(j)])].Element_symbol;
     };
     for (int gap = n / 2; gap > 0; gap /= 2)
         for (int i = 1; i <= n - gap; ++i)
             for (int j = i; j > 0 && symbol(j + gap) < symbol(j); j -= gap)
-                std::swap(Index_for_mark[static_cast<size_t>(j)], Index_for_mark[static_cast<size_t>(j + gap)]);
+                std::swap(index[static_cast<size_t>(j)], index[static_cast<size_t>(j + gap)]);
 }
+
+void Shell2_atom_labels(int16_t n) { Shell2_atom_labels(Index_for_mark, n); }
 
 std::string Summaryformulafromcode(PropertyEngine::CanonicalCode const& code)
 {

@@ -65,11 +65,12 @@ public:
     {
         throw MissingService(kName, "PropertiesDialogModel::SaveReportForDocument");
     }
-    // The property engine's report and the fragment logP engine: whether each is installed (not
-    // yet: property texts then offer their kinds as unavailable).
+    // The property engine's report and the fragment logP engine: whether each is installed and
+    // set up (property texts offer the kinds of one that is not as unavailable).
     virtual bool IsPropertyEngineAvailable() { return false; }
     virtual bool IsFragmentLogPAvailable() { return false; }
-    // GetMolString: the property engine's report text for the selection's structure.
+    // GetMolString: the property engine's report text for the selection's structure; empty when
+    // the engine is not available or the report fails.
     virtual std::string GetMolString(const ZvSelection&) { throw MissingService(kName, "GetMolString"); }
     // CalculateRUdeD: the fragment logP engine's logP or molar refractivity of the selection
     // (the one asked for), written in general notation; empty when the engine fails.

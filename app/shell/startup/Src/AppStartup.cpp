@@ -32,6 +32,7 @@
 #include "PreferenceItems.h"
 #include "PreferenceStore.h"
 #include "PrintServices.h"
+#include "PropertyReport.h"
 #include "RasterImageMac.h"
 #include "RecentFiles.h"
 #include "Repeat.h"
@@ -214,6 +215,8 @@ void InstallApplicationServices()
     InstallDialogServices();
     // After the dialog services: the print dialogs hand every other dialog to them.
     InstallPrintingServices();
+    // Last of the dialog providers: the property report hands every other member down.
+    InstallPropertyReportServices();
     RegisterRepeatCommand();
     RegisterFileCommands();
     RegisterRepeatPseudoCommands();
