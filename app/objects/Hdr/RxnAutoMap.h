@@ -35,8 +35,8 @@ struct RxnStepSide {
 };
 
 // Adds the group entries' contents to the side (see RxnStepSide).
-void GetAtomsAndBondsFromGroups(const ZvSelection& selection, const std::vector<ZVObject*>& entries,
-                                RxnStepSide& side, const RxnGroupCount& counts);
+void GetAtomsAndBondsFromGroups(const ZvSelection& selection, const std::vector<ZVObject*>& entries, RxnStepSide& side,
+                                const RxnGroupCount& counts);
 // Maps the left side onto the right through the core: manual maps are fixed pairs and never
 // overwritten, the found pairs become automatic maps and the bonds at the newly mapped atoms take
 // their participation (sides whose groups stand in two entries keep theirs). fromTool counts the

@@ -209,10 +209,7 @@ void UndoReactionMapping::Perform()
 
 // ---- the page's and atom's members ----
 
-RxnMapList* ReactionMapsOf(const Page* page)
-{
-    return page != nullptr ? page->GetReactionMappings() : nullptr;
-}
+RxnMapList* ReactionMapsOf(const Page* page) { return page != nullptr ? page->GetReactionMappings() : nullptr; }
 
 RxnMapList& MakeReactionMaps(Page& page)
 {

@@ -150,8 +150,8 @@ void RxnMapList::DrawAtomMapNumberGraphicPS(PostScriptSink* sink, const ZVAtom* 
     const DocScale* scale = atom->GetScale();
     const qk::RectTemplate<long> cur = scale != nullptr
         ? scale->InternToCurRect(box)
-        : qk::RectTemplate<long>(static_cast<long>(box.top), static_cast<long>(box.left),
-                                 static_cast<long>(box.bottom), static_cast<long>(box.right));
+        : qk::RectTemplate<long>(static_cast<long>(box.top), static_cast<long>(box.left), static_cast<long>(box.bottom),
+                                 static_cast<long>(box.right));
     sink->PSGSave();
     if (sink->NeedToUpdateDrawSettings(*atom))
         sink->UpdateDrawSettings(*atom);

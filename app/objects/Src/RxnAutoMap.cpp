@@ -180,8 +180,8 @@ std::int8_t ParticipationOfCenterCode(int code)
     }
 }
 
-void GetAtomsAndBondsFromGroups(const ZvSelection& selection, const std::vector<ZVObject*>& entries,
-                                RxnStepSide& side, const RxnGroupCount& counts)
+void GetAtomsAndBondsFromGroups(const ZvSelection& selection, const std::vector<ZVObject*>& entries, RxnStepSide& side,
+                                const RxnGroupCount& counts)
 {
     ZVObjectSet<ZVObject*> working;
     for (ZVObject* entry : entries) {

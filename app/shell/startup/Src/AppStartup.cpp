@@ -35,6 +35,7 @@
 #include "RasterImageMac.h"
 #include "RecentFiles.h"
 #include "Repeat.h"
+#include "RxnAutoMap.h"
 #include "RxnServices.h"
 #include "SavePanel.h"
 #include "SettingsCommands.h"
@@ -229,6 +230,7 @@ void InstallApplicationServices()
     RegisterDefineNicknameCommand();
     RegisterToolbarDockingCommand();
     RegisterMagnificationCommand();
+    RegisterReactionMapCommands();
     InstallSavePanel();
 }
 
