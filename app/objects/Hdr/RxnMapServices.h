@@ -1,6 +1,6 @@
 #pragma once
-// The reactions slot's members of the page's reaction atom map, its display and automatic
-// mapping; the reactions provider (RxnServices.cpp) builds on this class.
+// The reactions slot's members of the page's reaction atom map, its display, automatic mapping
+// and reaction neatening; the reactions provider (RxnServices.cpp) builds on this class.
 
 #include "ZvReactionService.h"
 
@@ -23,4 +23,7 @@ public:
     void EnterReactionTool(Page& page) override;
     void ExitReactionTool(Page& page) override;
     void MapStepOfManualMap(ZVAtom& a, ZVAtom& b) override;
+    void NeatenReaction(const RxnScheme& scheme, bool insertPlus, bool reposition) override;
+    void NeatenSelection(const ZvSelection& selection, bool insertPlus, bool reposition) override;
+    bool IsNeatenableSelection(const ZvSelection& selection) override;
 };

@@ -2,6 +2,7 @@
 
 #include "RxnAtomMap.h"
 #include "RxnAutoMap.h"
+#include "RxnNeatener.h"
 
 #include "Page.h"
 #include "ZVAtom.h"
@@ -98,3 +99,15 @@ void RxnMapServices::MapStepOfManualMap(ZVAtom& a, ZVAtom& b)
     if (RxnMapList* maps = ReactionMapsOf(b.GetPage()))
         maps->Show(true);
 }
+
+void RxnMapServices::NeatenReaction(const RxnScheme& scheme, bool insertPlus, bool reposition)
+{
+    ::NeatenReaction(scheme, insertPlus, reposition);
+}
+
+void RxnMapServices::NeatenSelection(const ZvSelection& selection, bool insertPlus, bool reposition)
+{
+    ::NeatenReaction(selection, insertPlus, reposition);
+}
+
+bool RxnMapServices::IsNeatenableSelection(const ZvSelection& selection) { return ::IsNeatenableSelection(selection); }

@@ -3,8 +3,8 @@
 // carbon skeleton maps onto itself, a map drawn by hand is kept as drawn, the reaction centre is
 // marked on the bonds, and clearing takes exactly the selected atoms out of the map.
 
-#include "RxnAtomMap.h"
 #include "RxnAutoMap.h"
+#include "RxnAtomMap.h"
 #include "RxnInterpreter.h"
 #include "RxnServices.h"
 
@@ -127,7 +127,10 @@ protected:
     // The carbons of the skeleton and the product atoms they become.
     std::vector<std::pair<ZVAtom*, ZVAtom*>> Skeleton()
     {
-        return {{ethanol[0], ester[4]}, {ethanol[1], ester[3]}, {acid[0], ester[0]}, {acid[1], ester[1]},
+        return {{ethanol[0], ester[4]},
+                {ethanol[1], ester[3]},
+                {acid[0], ester[0]},
+                {acid[1], ester[1]},
                 {acidCarbonyl, esterCarbonyl}};
     }
 
