@@ -452,8 +452,8 @@ void RxnNeatener::Wrap(bool reposition)
     WrapToWidth(w);
 
     const Rect b = m_objects.GetRect();
-    const double dx =
-        w > (b.right - b.left) + m_savedRect.left ? m_savedRect.left - b.left : (p.left + r) / 2 - (b.left + b.right) / 2;
+    const double dx = w > (b.right - b.left) + m_savedRect.left ? m_savedRect.left - b.left
+                                                                : (p.left + r) / 2 - (b.left + b.right) / 2;
     const double dy = m_savedRect.top - b.top;
     Move(m_objects, dx, dy, true);
 
@@ -464,7 +464,7 @@ void RxnNeatener::Wrap(bool reposition)
     }
     if (reposition && document != nullptr)
         ZvServices::View()->MaybeRepositionOffpageObjects(*document, ZvSetSelection(page, m_objects, false), true,
-                                                           false);
+                                                          false);
     if (m_hasBrackets)
         RelocateBrackets(m_brackets);
 }
@@ -483,8 +483,8 @@ bool MightBeAReaction(const ZvSelection& selection)
         if (object->GetOwnGroup() != nullptr || IsGroupLike(object) || dynamic_cast<const ZVText*>(object) != nullptr ||
             IsHeadedStraightArrow(object) || dynamic_cast<const ZVBracket*>(object) != nullptr)
             continue;
-        if (const auto* symbol = dynamic_cast<const ZVSymbol*>(object); symbol != nullptr &&
-                                                                         symbol->GetSymbolType() == kPlusSymbol)
+        if (const auto* symbol = dynamic_cast<const ZVSymbol*>(object);
+            symbol != nullptr && symbol->GetSymbolType() == kPlusSymbol)
             continue;
         return false;
     }

@@ -258,13 +258,6 @@ TEST_F(RxnAtomMapUndoTest, MapsMadeWithUndoOffLeaveNoStep)
     EXPECT_EQ(List().MapNumber(a), 1);
 }
 
-// Font names for the font table the writer puts before the pages.
-class NamedFontLayout : public PasteLayout {
-public:
-    std::string FontIDToName(short font) override { return "Font" + std::to_string(font); }
-    int FontGetCharSet(short) override { return 0; }
-};
-
 class RxnAtomMapExchangeTest : public ::testing::Test {
 protected:
     RxnAtomMapExchangeTest()

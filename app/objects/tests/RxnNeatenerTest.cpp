@@ -177,7 +177,8 @@ TEST_F(RxnNeatenerTest, TwoReactantsAndAProductStandOneBondLengthApartOnTheArrow
             EXPECT_TRUE(signs.empty());
             EXPECT_DOUBLE_EQ(b->GetBounds().left - a->GetBounds().right, L);
         }
-        for (const ZVObject* component : {static_cast<ZVObject*>(a), static_cast<ZVObject*>(b), static_cast<ZVObject*>(c)})
+        for (const ZVObject* component :
+             {static_cast<ZVObject*>(a), static_cast<ZVObject*>(b), static_cast<ZVObject*>(c)})
             EXPECT_DOUBLE_EQ(MidY(component), head.y);
         // Put back where the reaction stood: its top and left.
         EXPECT_DOUBLE_EQ(a->GetBounds().left, 0);
