@@ -9,6 +9,7 @@
 #include "AppModelTestBed.h"
 #include "AtomTestKit.h"
 #include "PasteTestKit.h"
+#include "RecordingPort.h"
 #include "UndoTestKit.h"
 #include "ZVXReader.h"
 #include "ZVXTestKit.h"
@@ -183,6 +184,38 @@ TEST_F(RxnAtomMapTest, TheSlotAnswersForThePageAndTheAtom)
     reactions.DisposeReactionMappings(page);
     EXPECT_EQ(page.GetReactionMappings(), nullptr);
     EXPECT_FALSE(x[0]->IsMapNumberVisible());
+}
+
+TEST_F(RxnAtomMapTest, TheNumberSitsBesideAShownTagAndAutomaticNumbersAreGrayOnScreen)
+{
+    const Atoms x = Separate(4);
+    auto* tag = new TestTag(&page, "note");
+    tag->bounds = {-100, 200, 100, 500};  // right of the atom
+    x[0]->SetTag("note", tag, true);
+    DefineAtomMap(*x[0], x[1], true);
+    DefineAtomMap(*x[2], x[3], false);
+    RxnMapList& maps = MakeReactionMaps(page);
+    maps.Show(true);
+
+    const double s = kScreenScale;
+    const qk::RectTemplate<double> box = maps.GetMapNumberRect(x[0]);
+    const qk::RectTemplate<double> placed = tag->GetBounds();  // where the atom put its tag
+    ASSERT_GT(placed.left, x[0]->GetBoundsWithoutTags().right);
+    EXPECT_DOUBLE_EQ(box.left, placed.right + s - 3 * s);  // one point right of the tag, framed three more
+    EXPECT_DOUBLE_EQ((box.top + box.bottom) / 2, (placed.top + placed.bottom) / 2);  // centred on it
+    EXPECT_GE(x[0]->GetBounds().right, box.right);
+
+    const auto firstColour = [&maps](const ZVAtom* atom) {
+        RecordingPort port;
+        CwPortBase* drawn = &port;
+        maps.DrawAtomMapNumberGraphicQD(drawn, atom, false);
+        const RecordingPort::Op* op = port.First("fore colour");
+        return op != nullptr ? op->values : std::vector<double>();
+    };
+    EXPECT_EQ(firstColour(x[2]), (std::vector<double>{34952, 34952, 34952, kColorMethodRGB}));
+    const ZVColor own = x[0]->GetColor();
+    EXPECT_EQ(firstColour(x[0]),
+              (std::vector<double>{double(own.red), double(own.green), double(own.blue), double(own.method)}));
 }
 
 // The document's own undo history.

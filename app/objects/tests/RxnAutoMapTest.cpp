@@ -38,7 +38,6 @@ protected:
         services.labels->scripts["OH"] = Element(8, "OH", 1);
         services.labels->scripts["O"] = Element(8, "O", 0);
         services.labels->scripts["H2O"] = Element(8, "H2O", 2);
-        Draw();
     }
     ~RxnAutoMapTest() override
     {
@@ -102,7 +101,11 @@ protected:
         esterCarbonyl = Branch(ester[1], "O", 2);
         water = Chain(8600, {"H2O"}).front();
         Plus(8300);
-        // Each structure's bounds are those of its atoms and labels.
+        FitFragments();
+    }
+    // Each structure's bounds are those of its atoms and labels.
+    void FitFragments()
+    {
         std::map<TestFragment*, Rect> extent;
         for (ZVAtom* atom : page.Atoms()) {
             const Point p = atom->GetPos();
@@ -145,7 +148,13 @@ private:
     std::shared_ptr<ZvReactionService> m_reactions;
 };
 
-TEST_F(RxnAutoMapTest, TheReactionReadsAsOneStepOfTwoReactantsAndTwoProducts)
+// The esterification drawn.
+class RxnEsterification : public RxnAutoMapTest {
+protected:
+    RxnEsterification() { Draw(); }
+};
+
+TEST_F(RxnEsterification, TheReactionReadsAsOneStepOfTwoReactantsAndTwoProducts)
 {
     const RxnInterpreter* reading = All().GetRxnInterpreter();
     ASSERT_NE(reading, nullptr);
@@ -154,7 +163,7 @@ TEST_F(RxnAutoMapTest, TheReactionReadsAsOneStepOfTwoReactantsAndTwoProducts)
     EXPECT_EQ(reading->GetAllRxnReactionStep().front().products.size(), 2u);
 }
 
-TEST_F(RxnAutoMapTest, MappingTheStepMapsTheCarbonSkeletonOntoItselfWithAutomaticNumbers)
+TEST_F(RxnEsterification, MappingTheStepMapsTheCarbonSkeletonOntoItselfWithAutomaticNumbers)
 {
     MapReactionAtoms(All());
     for (const auto& [reactant, product] : Skeleton()) {
@@ -173,7 +182,7 @@ TEST_F(RxnAutoMapTest, MappingTheStepMapsTheCarbonSkeletonOntoItselfWithAutomati
     EXPECT_EQ(BondBetween(acid[1], acid[2])->GetReactionParticipation(), 0);
 }
 
-TEST_F(RxnAutoMapTest, AMapDrawnByHandIsKeptAsDrawnAndComesFirst)
+TEST_F(RxnEsterification, AMapDrawnByHandIsKeptAsDrawnAndComesFirst)
 {
     // The ethanol oxygen drawn onto the water: not what the mapper would choose.
     DefineAtomMap(*ethanol[2], water, true);
@@ -188,7 +197,7 @@ TEST_F(RxnAutoMapTest, AMapDrawnByHandIsKeptAsDrawnAndComesFirst)
     }
 }
 
-TEST_F(RxnAutoMapTest, TheToolMapsByHandThenTheRestOfTheStep)
+TEST_F(RxnEsterification, TheToolMapsByHandThenTheRestOfTheStep)
 {
     services.preferences->values["autoRxnMap"] = ZVVariant(true);
     {
@@ -224,7 +233,7 @@ TEST_F(RxnAutoMapTest, TheToolMapsByHandThenTheRestOfTheStep)
     EXPECT_EQ(List().MapNumber(acid[0]), -1);
 }
 
-TEST_F(RxnAutoMapTest, ClearingTakesTheSelectedAtomsOutAndResetsTheirBonds)
+TEST_F(RxnEsterification, ClearingTakesTheSelectedAtomsOutAndResetsTheirBonds)
 {
     MapReactionAtoms(All());
     const int partner = Number(ester[0]);
@@ -238,6 +247,32 @@ TEST_F(RxnAutoMapTest, ClearingTakesTheSelectedAtomsOutAndResetsTheirBonds)
     for (ZVBond* bond : acid[1]->GetBonds())
         EXPECT_EQ(bond->GetReactionParticipation(), 0);
     EXPECT_EQ(document.UndoLabel(), 249);
+}
+
+TEST_F(RxnAutoMapTest, TwoStepsAreBothMappedButTheSharedStructureKeepsItsBondsUnmarked)
+{
+    // Ethanol -> acetaldehyde -> acetic acid.
+    const std::vector<ZVAtom*> alcohol = Chain(0, {"", "", "OH"});
+    Arrow(1500, 2700);
+    const std::vector<ZVAtom*> aldehyde = Chain(3200, {"", ""});
+    Branch(aldehyde[1], "O", 2);
+    Arrow(4700, 5900);
+    const std::vector<ZVAtom*> carboxylic = Chain(6400, {"", "", "OH"});
+    Branch(carboxylic[1], "O", 2);
+    FitFragments();
+    ASSERT_EQ(All().GetRxnInterpreter()->GetAllRxnReactionStep().size(), 2u);
+
+    MapReactionAtoms(All());
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_GT(Number(alcohol[i]), 0);
+        EXPECT_EQ(Number(alcohol[i]), Number(aldehyde[i]));
+        EXPECT_EQ(Number(aldehyde[i]), Number(carboxylic[i]));
+    }
+    EXPECT_EQ(List().GetMappedAtoms(aldehyde[0])->size(), 3u);  // one atom followed through both
+    EXPECT_NE(BondBetween(alcohol[1], alcohol[2])->GetReactionParticipation(), 0);
+    for (ZVAtom* atom : aldehyde)
+        for (const ZVBond* bond : atom->GetBonds())
+            EXPECT_EQ(bond->GetReactionParticipation(), 0);
 }
 
 }  // namespace
