@@ -36,12 +36,6 @@ ZVXGraphic* FirstGraphic(const ZVXObject& object)
     return nullptr;
 }
 
-class NamedFontLayout : public PasteLayout {
-public:
-    std::string FontIDToName(short font) override { return "Font" + std::to_string(font); }
-    int FontGetCharSet(short) override { return 0; }
-};
-
 class GraphicShapesReadBack : public ::testing::Test {
 protected:
     GraphicShapesReadBack() { InstallGraphicObjectServices(); }

@@ -7,6 +7,7 @@
 #include "Document.h"
 #include "InputPolling.h"
 #include "Page.h"
+#include "ReactionMapTracker.h"
 #include "UndoCommand.h"
 #include "ZVAtom.h"
 #include "ZVAtomUndo.h"
@@ -21,6 +22,7 @@ namespace {
 constexpr std::int16_t kOptionKey = 11;
 constexpr std::int32_t kAtomTool = 2;
 constexpr std::int32_t kBondTool = 3;
+constexpr std::int32_t kReactionMapTool = 13;
 
 std::int16_t gNumMissesOnAtoms = 0;
 
@@ -323,6 +325,10 @@ TrackerHandle TrackAtom(Page* page, ZVAtom* atom, ZVBond* bond, const TrackPoint
             return {};
         const bool structureTool = tool == kBondTool || tool == 4 || tool == 7 || tool == 9;
         const std::int32_t type = atom->GetAtomType();
+        if (tool == kReactionMapTool && type != kAtomExternalConnection) {
+            handled = true;
+            return TrackReactionTool(page, atom, point, clicks, shift, option, command, stillDown, isNew);
+        }
         if (clicks != 0 && structureTool && type != kAtomExternalConnection && type != kAtomMultiCenter) {
             if (clicks == 2) {
                 atom->RepeatLabel();

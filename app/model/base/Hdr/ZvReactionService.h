@@ -125,4 +125,8 @@ public:
     {
         throw MissingService(kName, "RxnInterpreter::RxnInterpreter");
     }
+    // ReactionToolTracker::FinishTracking, after the tool mapped a to b by hand with "autoRxnMap"
+    // on: MapAdditionalReactionAtoms of the page's objects for the pair, then the page's numbers
+    // shown.
+    virtual void MapStepOfManualMap(ZVAtom&, ZVAtom&) { throw MissingService(kName, "MapAdditionalReactionAtoms"); }
 };

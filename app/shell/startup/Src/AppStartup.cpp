@@ -36,6 +36,7 @@
 #include "RasterImageMac.h"
 #include "RecentFiles.h"
 #include "Repeat.h"
+#include "RxnAutoMap.h"
 #include "RxnServices.h"
 #include "SavePanel.h"
 #include "SettingsCommands.h"
@@ -232,6 +233,7 @@ void InstallApplicationServices()
     RegisterDefineNicknameCommand();
     RegisterToolbarDockingCommand();
     RegisterMagnificationCommand();
+    RegisterReactionMapCommands();
     InstallSavePanel();
 }
 
