@@ -12,8 +12,6 @@ bool nomToken::HasAcidTermini(bool) const { nomNotBuilt("nomToken::HasAcidTermin
 
 bool nomToken::IsMetallicElement() const { nomNotBuilt("nomToken::IsMetallicElement"); }
 
-void nomToken::CleanMol(bool, bool) { nomNotBuilt("nomToken::CleanMol"); }
-
 void nomToken::Dekek() { nomNotBuilt("nomToken::Dekek"); }
 
 bool nomToken::ConfirmValences() const { nomNotBuilt("nomToken::ConfirmValences"); }
@@ -46,10 +44,6 @@ void Segment::PurgeHeldStereo() { nomNotBuilt("Segment::PurgeHeldStereo"); }
 
 void Segment::MaybeMergeIsotope(LigandNode*, LigandNode*, bool) { nomNotBuilt("Segment::MaybeMergeIsotope"); }
 
-void nomToken::CreateAttachOut(int) { nomNotBuilt("nomToken::CreateAttachOut"); }
-
-int nomToken::FreeValences(int) const { nomNotBuilt("nomToken::FreeValences"); }
-
 void Segment::BuildPrefixChains() { nomNotBuilt("Segment::BuildPrefixChains"); }
 
 void Segment::DoPoly(LigandNode*, Segment&, Segment*) { nomNotBuilt("Segment::DoPoly"); }
@@ -57,5 +51,3 @@ void Segment::DoPoly(LigandNode*, Segment&, Segment*) { nomNotBuilt("Segment::Do
 void Segment::MergeAmbig(LigandNode*, bool, bool) { nomNotBuilt("Segment::MergeAmbig"); }
 
 void Segment::LinkSpiros() { nomNotBuilt("Segment::LinkSpiros"); }
-
-LigandNode* Segment::FindLastRoot() { nomNotBuilt("Segment::FindLastRoot"); }
