@@ -90,8 +90,7 @@ void DropMember(vrSet& set, int atom)
 
 void DropFromMap(BondOrderMap& list, int atom)
 {
-    list.erase(std::remove_if(list.begin(), list.end(), [atom](const auto& p) { return p.first == atom; }),
-               list.end());
+    list.erase(std::remove_if(list.begin(), list.end(), [atom](const auto& p) { return p.first == atom; }), list.end());
     for (auto& p : list)
         if (p.first > atom)
             --p.first;
@@ -387,8 +386,8 @@ int nomToken::FreeValences(int atom, bool ignoreAttachIn, bool ignoreAttachOut) 
             f = NumImplicitHydrogens(atom);
     }
     if (!ignoreAttachIn && f > 0)
-        f -= static_cast<int>(std::count_if(attachIn.begin(), attachIn.end(),
-                                            [atom](const auto& p) { return p.first == atom; }));
+        f -= static_cast<int>(
+            std::count_if(attachIn.begin(), attachIn.end(), [atom](const auto& p) { return p.first == atom; }));
     if (!ignoreAttachOut)
         for (const auto& p : attachOut)
             if (p.first == atom)

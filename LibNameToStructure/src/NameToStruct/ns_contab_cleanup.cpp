@@ -18,8 +18,7 @@ int Element(const nomToken& t, int atom)
 
 int Isoelectronic(const nomToken& t, int atom)
 {
-    return atom >= 0 && atom < t.mol.GetNA() ? t.mol.GetAtom(atom)->GetElement() - t.mol.GetAtom(atom)->GetCharge()
-                                             : 0;
+    return atom >= 0 && atom < t.mol.GetNA() ? t.mol.GetAtom(atom)->GetElement() - t.mol.GetAtom(atom)->GetCharge() : 0;
 }
 
 bool InList(const BondOrderMap& list, int atom)
@@ -200,8 +199,8 @@ void nomToken::CreateAttachIn(int atom, int order, bool atFront)
     if (firstFree >= 0) {
         const bool allRoot = rootAtoms.Count() >= count;
         if (allRoot && attachOut.empty() &&
-            (type == kTypeNucleotide || subtype == kSubNucleotide || subtype == kSubSteroid ||
-             subtype == kSubNatural || subtype == kSubMonofunc))
+            (type == kTypeNucleotide || subtype == kSubNucleotide || subtype == kSubSteroid || subtype == kSubNatural ||
+             subtype == kSubMonofunc))
             candidates.SetMem(firstFree);
         else
             TotalFreeValences(false, &candidates, 1);
@@ -231,8 +230,8 @@ void nomToken::CreateAttachIn(int atom, int order, bool atFront)
         }
     if (candidates.IsEmpty()) {
         const int e = Element(*this, 0);
-        const bool transition = (e >= 21 && e <= 30) || (e >= 39 && e <= 48) || (e >= 57 && e <= 80) ||
-            (e >= 89 && e <= 112);
+        const bool transition =
+            (e >= 21 && e <= 30) || (e >= 39 && e <= 48) || (e >= 57 && e <= 80) || (e >= 89 && e <= 112);
         if (!transition && SumOfBondOrdersToAtom(0) >= MaxValence(0, 0) && TotalNumHydrogens(0) == 0) {
             bool hydrogenNeighbour = false;
             for (int i = 0; i < Natch(0); ++i)

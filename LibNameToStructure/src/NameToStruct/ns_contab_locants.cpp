@@ -342,8 +342,8 @@ void nomToken::MergeLocants(const nomToken& other, int offset)
             continue;
         std::string c = text;
         int added = 0;
-        while (!c.empty() && std::isalnum(static_cast<unsigned char>(c[0])) && !std::isupper(static_cast<unsigned char>(c[0])) &&
-               locants.count(c) && added < 11) {
+        while (!c.empty() && std::isalnum(static_cast<unsigned char>(c[0])) &&
+               !std::isupper(static_cast<unsigned char>(c[0])) && locants.count(c) && added < 11) {
             c += '\'';
             ++added;
         }
@@ -428,7 +428,8 @@ void nomToken::CheckNLocantStatus(const nomToken& ligand, const std::string& loc
     if (!(mIn || (ElementOf(mol, 0) == 7 && FindHetero(6, -1) == -1))) {
         for (const char* text : kFamily) {
             const auto it = locants.find(text);
-            if (it != locants.end() && (FreeValences(it->second, false, false) >= 2 || HoldsAttachIn(*this, it->second)))
+            if (it != locants.end() &&
+                (FreeValences(it->second, false, false) >= 2 || HoldsAttachIn(*this, it->second)))
                 return;
         }
         for (const char* text : kFamily) {

@@ -224,7 +224,8 @@ int nomToken::FindAttachmentCandidate(const int& order, int start, int limit, no
         }
         return a;
     }
-    if (!attachIn.empty() && attachIn.front().first >= start && FreeValences(attachIn.front().first, true, true) >= order)
+    if (!attachIn.empty() && attachIn.front().first >= start &&
+        FreeValences(attachIn.front().first, true, true) >= order)
         return attachIn.front().first;
     if (order > 1 && TotalFreeValences(false, nullptr, 1) > 0) {
         for (int g = start;;) {
@@ -487,10 +488,12 @@ void nomToken::MergeLigand(nomToken& ligand, const std::string& locant, bool sea
         }
     }
 
-    if (!mergeNow && (target == -1 || (searchCandidates && text.empty() && ligand.subtype != kSubNprotect &&
-                                       ligand.subtype != kSubHeterolover))) {
-        const bool olLike = ligand.type == kTypeSuffix &&
-            (ligand.subtype == kSubOlsuffix || ligand.subtype == kSubReqcarbon);
+    // A locant that names no atom is an error, never a reason to pick another atom.
+    if (!mergeNow && locant.empty() &&
+        (target == -1 ||
+         (searchCandidates && text.empty() && ligand.subtype != kSubNprotect && ligand.subtype != kSubHeterolover))) {
+        const bool olLike =
+            ligand.type == kTypeSuffix && (ligand.subtype == kSubOlsuffix || ligand.subtype == kSubReqcarbon);
         const int limit = ligand.candidateLimit;
         target = FindAttachmentCandidate(u, 0, limit, &ligand);
         if (ligand.multiplier == 1 && Element(*this, target) == 6 && Natch(target) == 1 &&
@@ -532,8 +535,8 @@ void nomToken::MergeLigand(nomToken& ligand, const std::string& locant, bool sea
             if (d.IsMem(ligand.preferredAttach)) {
                 taken = ligand.preferredAttach;
             } else if (!d.IsEmpty()) {
-                const int k = std::max(1, ligand.multiplier -
-                                           functionalGroupAtoms.Count() / std::max(1, ligand.mol.GetNA()));
+                const int k =
+                    std::max(1, ligand.multiplier - functionalGroupAtoms.Count() / std::max(1, ligand.mol.GetNA()));
                 if (d.Count() >= k && !AtomsAreEquivalent(d, k, u))
                     arbitraryChoice = true;
                 taken = d.NextMem(-1);
@@ -562,8 +565,8 @@ void nomToken::MergeLigand(nomToken& ligand, const std::string& locant, bool sea
             bool carbonRoot = false;
             for (int a = rootAtoms.NextMem(-1); a >= 0 && !carbonRoot; a = rootAtoms.NextMem(a))
                 carbonRoot = Element(*this, a) == 6;
-            if (!(type == kTypeRoot &&
-                  (subtype == kSubAlkane || subtype == kSubAlthet || subtype == kSubBranchedalk) && carbonRoot))
+            if (!(type == kTypeRoot && (subtype == kSubAlkane || subtype == kSubAlthet || subtype == kSubBranchedalk) &&
+                  carbonRoot))
                 target = -1;
         }
     }
@@ -580,8 +583,8 @@ void nomToken::MergeLigand(nomToken& ligand, const int& targetAtom, const int& l
     auto room = [this](int a) { return FreeValences(a, false, false); };
 
     const int ligandElement = Element(ligand, 0);
-    if (ligand.mol.GetNA() == 1 && Charge(ligand, 0) == -1 && IsChalcogen(ligandElement) && order == 1 &&
-        target >= 0 && Charge(*this, target) == 0 && ligand.subtype != kSubReqcarbon) {
+    if (ligand.mol.GetNA() == 1 && Charge(ligand, 0) == -1 && IsChalcogen(ligandElement) && order == 1 && target >= 0 &&
+        Charge(*this, target) == 0 && ligand.subtype != kSubReqcarbon) {
         const int e = Element(*this, target);
         const bool explicitValence = mol.GetAtom(target)->GetValenceOverride() != 0;
         if ((e == 15 || e == 16 || e == 33 || e == 34 || e == 51 || e == 52 || e == 84) &&

@@ -4,17 +4,9 @@
 #include "ChemNameException.h"
 #include "nomToken.h"
 
-int nomToken::TotalCharge() const { nomNotBuilt("nomToken::TotalCharge"); }
-
-int nomToken::ZwitterionCount() const { nomNotBuilt("nomToken::ZwitterionCount"); }
-
 bool nomToken::HasAcidTermini(bool) const { nomNotBuilt("nomToken::HasAcidTermini"); }
 
-bool nomToken::IsMetallicElement() const { nomNotBuilt("nomToken::IsMetallicElement"); }
-
 void nomToken::Dekek() { nomNotBuilt("nomToken::Dekek"); }
-
-bool nomToken::ConfirmValences() const { nomNotBuilt("nomToken::ConfirmValences"); }
 
 void nomToken::RemoveOmegaLocants() { nomNotBuilt("nomToken::RemoveOmegaLocants"); }
 

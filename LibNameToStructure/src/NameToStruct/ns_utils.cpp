@@ -443,8 +443,6 @@ int LigandNode::ZwitterionCount() const
 
 void LigandNode::PurgeHeldStereo() { nomNotBuilt("LigandNode::PurgeHeldStereo"); }
 
-bool LigandNode::HasStashedLocant(const std::string&) const { nomNotBuilt("LigandNode::HasStashedLocant"); }
-
 bool LigandNode::HasSpaceBefore() const { return delimBefore == ' '; }
 
 int LigandNode::FirstAttachOutOrder() const

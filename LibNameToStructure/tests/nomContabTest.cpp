@@ -1,0 +1,383 @@
+// Token operations on connection tables: atoms, bonds, valences, locants, merges, bond order
+// changes, attach-in points and clean-up.
+#include "ChemNameException.h"
+#include "nomTestKit.h"
+#include "vrAtom.h"
+#include "vrBond.h"
+#include "vrStartup.h"
+#include "vrVal.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+class nomContabTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { vrInstallCoreServices(); }
+    void SetUp() override { ASSERT_TRUE(engine.LoadLexiconFromBinaryFile(TOLVARINE_NAME_LEXICON)); }
+
+    // A working copy of a lexicon word.
+    std::unique_ptr<nomToken> Word(const char* text)
+    {
+        const nomToken* t = engine.lexicon.LookForFirstLigand(text);
+        EXPECT_NE(t, nullptr) << text;
+        return std::make_unique<nomToken>(*t);
+    }
+
+    nomManager engine;
+};
+
+// A token by hand: elements in atom order and (a, b, order) bonds; every atom a root atom.
+std::unique_ptr<nomToken> Build(std::initializer_list<int> elements, std::initializer_list<std::array<int, 3>> bonds)
+{
+    auto t = std::make_unique<nomToken>("x", kTypeRoot, kSubRoot);
+    int i = 0;
+    for (int e : elements) {
+        t->mol.AddAtom(vrMolecule::MakeAtom(e, i, 0, 0));
+        t->rootAtoms.SetMem(i++);
+    }
+    for (const auto& b : bonds)
+        t->mol.AddBond(vrMolecule::MakeBond(b[0], b[1], b[2]));
+    t->mol.Modified();
+    return t;
+}
+
+int ImplicitH(const nomToken& t, int atom) { return t.mol.GetValenceInfo()->NumImplicitHydrogens(atom); }
+
+// The verbose error of an operation, as code and detail.
+std::string Thrown(const std::function<void()>& op)
+{
+    try {
+        op();
+    } catch (const ChemNameExceptionVerbose& e) {
+        return std::to_string(e.code) + ":" + e.what();
+    } catch (const ChemNameException& e) {
+        return "plain:" + std::to_string(e.code) + ":" + e.what();
+    }
+    return "none";
+}
+
+TEST_F(nomContabTest, MethylMergedIntoPropaneAtTwoGivesIsobutane)
+{
+    auto prop = Word("prop");
+    auto meth = Word("meth");
+    prop->MergeLigand(*meth, "2", false, false, false, false);
+    ASSERT_EQ(prop->mol.GetNA(), 4);
+    ASSERT_EQ(prop->mol.GetNB(), 3);
+    EXPECT_EQ(prop->Natch(1), 3);
+    for (int a : {0, 2, 3})
+        EXPECT_EQ(prop->Natch(a), 1) << a;
+    EXPECT_EQ(ImplicitH(*prop, 1), 1);
+    EXPECT_NE(prop->FindBond(1, 3), -1);
+    // The methyl's own locant arrives primed; the parent keeps its numbering.
+    EXPECT_EQ(prop->locants.at("2"), 1);
+    EXPECT_EQ(prop->locants.at("1'"), 3);
+    EXPECT_TRUE(prop->attachOut.empty());
+    // The methyl sits on its target: bonded atoms share the place of the target before layout.
+    EXPECT_EQ(prop->mol.GetAtom(3)->GetPos().x, prop->mol.GetAtom(1)->GetPos().x);
+}
+
+TEST_F(nomContabTest, MergeWithoutLocantTakesTheAttachInPoint)
+{
+    auto prop = Word("prop");
+    auto meth = Word("meth");
+    prop->CreateAttachIn(2, 1, false);
+    prop->MergeLigand(*meth, "", false, false, false, false);
+    EXPECT_NE(prop->FindBond(2, 3), -1);
+    EXPECT_TRUE(prop->attachIn.empty());
+}
+
+TEST_F(nomContabTest, RaisingABondByLocantGivesPropene)
+{
+    for (const char* locant : {"1", ""}) {
+        auto prop = Word("prop");
+        auto ene = Word("ene");
+        prop->ChangeBondOrder(*ene, locant, "");
+        const int bond = prop->FindBond(0, 1);
+        ASSERT_NE(bond, -1) << locant;
+        EXPECT_EQ(prop->mol.GetBond(bond)->GetCode(), 2) << locant;
+        EXPECT_EQ(prop->mol.GetBond(bond)->GetFlags().GetStereoNG(), vrStereoCodesNG::Unspecified);
+        EXPECT_EQ(prop->mol.GetBond(prop->FindBond(1, 2))->GetCode(), 1);
+        EXPECT_EQ(ImplicitH(*prop, 0), 2);
+        EXPECT_EQ(ImplicitH(*prop, 1), 1);
+        EXPECT_EQ(ImplicitH(*prop, 2), 3);
+        EXPECT_TRUE(prop->aneMark);
+    }
+}
+
+TEST_F(nomContabTest, ErrorsCarryTheirCodeAndText)
+{
+    auto prop = Word("prop");
+    auto meth = Word("meth");
+    auto ene = Word("ene");
+    auto c4 = Build({6, 6, 6}, {{0, 1, 1}, {1, 2, 1}});
+    struct Case {
+        std::function<void()> op;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {[&] { prop->MergeLigand(*Word("meth"), "7", false, false, false, false); },
+         "2:Could not identify locant '7'"},
+        {[&] { prop->CreateBond(0, 0, 1, false); }, "0:Atom bonded to itself "},
+        {[&] { prop->CreateBond(0, 5, 1, false); }, "1:Could not create bond"},
+        {[&] { prop->CreateBond(0, 1, 1, false); }, "1:Could not create bond between atoms already bonded"},
+        {[&] { prop->CreateBond("1", "9", 1); }, "2:Could not identify locant '9'"},
+        {[&] { prop->BreakBond(0, 2); }, "2:Could not identify locant "},
+        {[&] { prop->DeleteAtom(-1, false); }, "2:Could not identify locant"},
+        {[&] { meth->ChangeBondOrder(*ene, "", ""); }, "2:Could not find a bond to change order 'meth-ene"},
+        {[&] { c4->ChangeBondOrder(*ene, "1", "3"); }, "2:Could not identify bond '1'"},
+        {[&] { prop->AtomBecomesAttachIn(9, false); }, "2:Could not identify atom"},
+        {[&] { prop->AttachAromHydro(nullptr); }, "2:Could not locate aromatic atom"},
+    };
+    c4->AddLocant("1", 0);
+    c4->AddLocant("3", 2);
+    for (const Case& c : cases)
+        EXPECT_EQ(Thrown(c.op), c.expected);
+    // The failed operations left the propane as it was.
+    EXPECT_EQ(prop->mol.GetNA(), 3);
+    EXPECT_EQ(prop->mol.GetNB(), 2);
+}
+
+TEST_F(nomContabTest, DeletingAnAtomRenumbersTheSideData)
+{
+    auto but = Word("but");
+    but->attachOut.AddAttachment(3, 1, false);
+    but->indicatedHydrogens.SetMem(3);
+    but->DeleteAtom(2, false);
+    EXPECT_EQ(but->mol.GetNA(), 3);
+    EXPECT_EQ(but->locants.count("3"), 0u);
+    EXPECT_EQ(but->locants.at("4"), 2);
+    EXPECT_EQ(but->locants.at("2"), 1);
+    ASSERT_EQ(but->attachOut.size(), 1u);
+    EXPECT_EQ(but->attachOut[0].first, 2);
+    EXPECT_TRUE(but->indicatedHydrogens.IsMem(2));
+    EXPECT_FALSE(but->rootAtoms.IsMem(3));
+
+    // An orientation locant moves to the neighbour that does not carry its partner.
+    for (bool partner : {true, false}) {
+        auto prop = Word("prop");
+        prop->AddLocant("a-t", 1);
+        if (partner)
+            prop->AddLocant("a-b", 0);
+        prop->DeleteAtom(1, false);
+        if (partner)
+            EXPECT_EQ(prop->locants.at("a-t"), 1);  // atom 2, renumbered
+        else
+            EXPECT_EQ(prop->locants.count("a-t"), 0u);
+    }
+}
+
+TEST_F(nomContabTest, FreeValencesOfMetalsChalcogensAndAttachPoints)
+{
+    auto iron = Build({26, 6}, {{0, 1, 1}});
+    EXPECT_EQ(iron->FreeValences(0), 2);
+    auto sulfide = Build({6, 16, 6}, {{0, 1, 1}, {1, 2, 1}});
+    sulfide->attachOut.AddAttachment(1, 1, false);
+    EXPECT_EQ(sulfide->FreeValences(1), 1);  // the next valence of sulfur is two higher
+    auto prop = Word("prop");
+    prop->CreateAttachIn(1, 1, false);
+    prop->CreateAttachIn(1, 1, false);
+    EXPECT_EQ(prop->FreeValences(1), 0);
+    EXPECT_EQ(prop->FreeValences(1, true, false), 2);
+    EXPECT_EQ(prop->FreeValences(-1), 0);
+    prop->attachOut.AddAttachment(0, 2, false);
+    EXPECT_EQ(prop->FreeValences(0), 1);
+    vrSet atoms;
+    EXPECT_EQ(prop->TotalFreeValences(false, &atoms, 2), 0 + 0 + 2);
+    EXPECT_FALSE(atoms.IsMem(0));
+    EXPECT_TRUE(atoms.IsMem(2));
+}
+
+TEST_F(nomContabTest, ChargesAndMetalBonds)
+{
+    auto prop = Word("prop");
+    prop->CreateAttachIn(1, 1, false);
+    prop->SetAtomCharge(1, 0, 0);
+    EXPECT_EQ(prop->attachIn.size(), 1u);
+    prop->SetAtomCharge(1, 1, 0);
+    EXPECT_TRUE(prop->attachIn.empty());
+    EXPECT_EQ(prop->mol.GetAtom(1)->GetCharge(), 1);
+
+    // An ammonium from an amine: one hydrogen more with the charge.
+    auto amine = Build({7, 6}, {{0, 1, 1}});
+    amine->SetAtomCharge(0, 1, 1);
+    EXPECT_EQ(ImplicitH(*amine, 0), 3);
+
+    // A bond to a metal ion uses up its charge.
+    auto zinc = Build({30, 6}, {});
+    zinc->value = 2;
+    zinc->mol.GetAtom(0)->SetCharge(2);
+    zinc->mol.Modified();
+    zinc->CreateBond(0, 1, 1, false);
+    EXPECT_EQ(zinc->mol.GetAtom(0)->GetCharge(), 1);
+}
+
+TEST_F(nomContabTest, BreakingABondTakesTheBareHydrogensOfItsEnds)
+{
+    auto t = Build({6, 8, 1}, {{0, 1, 1}, {1, 2, 1}});
+    t->BreakBond(0, 1);
+    EXPECT_EQ(t->mol.GetNA(), 2);
+    EXPECT_EQ(t->mol.GetNB(), 0);
+    EXPECT_EQ(t->mol.GetAtom(1)->GetElement(), 8);
+}
+
+TEST_F(nomContabTest, LocantsResolveToAtoms)
+{
+    auto prop = Word("prop");
+    auto meth = Word("meth");
+    auto amine = Build({6, 6, 7, 6, 6, 7}, {{0, 1, 1}, {1, 2, 1}, {2, 3, 1}, {3, 4, 1}, {4, 5, 1}});
+    amine->AddLocant("1", 1);
+    amine->AddLocant("N", 2);
+    auto ring = Word("benzene");
+    struct Case {
+        const nomToken* token;
+        const char* locant;
+        int atom;
+        bool stereo;
+    };
+    const Case cases[] = {
+        {prop.get(), "", -1, false},
+        {prop.get(), "9", -1, false},
+        {prop.get(), "C", -1, false},  // three free carbons: not unique
+        {meth.get(), "C", 0, false},
+        {prop.get(), "2", 1, false},
+        {amine.get(), "N'", 5, false},
+        {amine.get(), "N1", 2, false},  // the nitrogen next to position 1
+        {ring.get(), "5alpha", 4, true},
+        {ring.get(), "3b", 2, true},
+    };
+    for (const Case& c : cases) {
+        bool stereo = false;
+        EXPECT_EQ(c.token->LocantToAtomNum(c.locant, false, false, &stereo), c.atom) << c.locant;
+        EXPECT_EQ(stereo, c.stereo) << c.locant;
+    }
+    // A saturated atom hands over to its "hydro" form.
+    auto chain = Build({6, 6, 6}, {{0, 1, 1}, {1, 2, 1}});
+    chain->AddLocant("2", 1);
+    chain->AddLocant("2hydro", 2);
+    chain->SetAtomValence(1, 3);
+    EXPECT_EQ(chain->LocantToAtomNum("2", false, false, nullptr), 2);
+    auto but = Word("but");
+    EXPECT_EQ(but->QuoteNextAtom("2"), 2);
+}
+
+TEST_F(nomContabTest, LocantMapsMergeRenumberAndMarkAcids)
+{
+    auto prop = Word("prop");
+    auto host = Build({6, 6, 7, 6, 6, 7}, {});
+    host->AddLocant("1", 0);
+    host->AddLocant("N", 2);
+    auto guest = Build({6, 6, 7}, {});
+    guest->AddLocant("1", 0);
+    guest->AddLocant("2", 1);
+    guest->AddLocant("N", 2);
+    guest->AddLocant("4a", 0);
+    host->MergeLocants(*guest, 3);
+    EXPECT_EQ(host->locants.at("1'"), 3);
+    EXPECT_EQ(host->locants.at("2"), 4);
+    EXPECT_EQ(host->locants.at("N"), 2);  // upper-case locants are never primed
+    EXPECT_EQ(host->locants.at("4a"), 3);
+    EXPECT_EQ(host->locants.at("4'a"), 3);
+
+    nomToken t("t", kTypeRoot, kSubRoot);
+    t.locants = {{"1", 0}, {"2", 1}, {"10", 2}, {"2'", 3}};
+    t.IncrementLocants(3, 2);
+    EXPECT_EQ(t.locants, (std::map<std::string, int32_t>{{"1", 0}, {"5", 1}, {"13", 2}, {"2'", 3}}));
+    t.locants = {{"1", 0}, {"1acid", 4}};
+    t.MarkAcidLocants(0, 5);
+    EXPECT_EQ(t.locants.at("1acid'"), 5);
+    EXPECT_EQ(t.locants.at("1acid"), 4);
+    EXPECT_EQ(t.AtomNumToNumericLocant(0), 1);
+}
+
+TEST_F(nomContabTest, OxoAnionsBecomeDoubleBondsOrNOxides)
+{
+    auto phosphorus = Build({15, 8, 8, 8}, {{0, 1, 1}, {0, 2, 1}, {0, 3, 1}});
+    phosphorus->SetAtomValence(0, 6);  // the field holds the valence plus one
+    phosphorus->AddLocant("p", 0);
+    phosphorus->mol.GetAtom(0)->SetCharge(0);
+    auto oxide = Build({8}, {});
+    oxide->mol.GetAtom(0)->SetCharge(-1);
+    oxide->mol.Modified();
+    phosphorus->MergeLigand(*oxide, 0, 0, 1, "", false, false, false);
+    EXPECT_EQ(phosphorus->mol.GetAtom(4)->GetCharge(), 0);
+    EXPECT_EQ(phosphorus->mol.GetBond(phosphorus->FindBond(0, 4))->GetCode(), 2);
+
+    auto amine = Build({7, 6, 6, 6}, {{0, 1, 1}, {0, 2, 1}, {0, 3, 1}});
+    auto oxide2 = Build({8}, {});
+    oxide2->mol.GetAtom(0)->SetCharge(-1);
+    oxide2->mol.Modified();
+    amine->MergeLigand(*oxide2, 0, 0, 1, "", false, false, false);
+    EXPECT_EQ(amine->mol.GetAtom(0)->GetCharge(), 1);
+    EXPECT_EQ(amine->mol.GetAtom(4)->GetCharge(), -1);
+    EXPECT_EQ(amine->mol.GetBond(amine->FindBond(0, 4))->GetCode(), 1);
+}
+
+TEST_F(nomContabTest, AttachPointsByDefaultRules)
+{
+    auto meth = Word("meth");
+    meth->CreateAttachIn(-1, 2, true);
+    EXPECT_EQ(meth->attachIn, (BondOrderMap{{{0, 1}}}));
+    meth->CreateAttachOut(-1, false, false);
+    EXPECT_EQ(meth->attachOut, (BondOrderMap{{{0, 1}}}));
+
+    // An alkane enters at its omega atom when that is free.
+    auto prop = Word("prop");
+    prop->AddLocant("omega", 2);
+    prop->CreateAttachIn(-1, 1, false);
+    EXPECT_EQ(prop->attachIn.front().first, 2);
+    EXPECT_FALSE(prop->arbitraryChoice);
+
+    // Candidates of different kinds are an arbitrary choice; equivalent ones are not.
+    auto chain = Build({6, 6, 8}, {{0, 1, 1}, {1, 2, 1}});
+    chain->CreateAttachIn(-1, 1, false);
+    EXPECT_EQ(chain->attachIn.front().first, 0);
+    EXPECT_TRUE(chain->arbitraryChoice);
+    auto ethane = Word("eth");
+    ethane->CreateAttachIn(-1, 1, false);
+    EXPECT_FALSE(ethane->arbitraryChoice);
+
+    // Taking out one atom makes each neighbour an attach point; element locants go with it.
+    auto ether = Build({6, 8, 6}, {{0, 1, 2}, {1, 2, 1}});
+    ether->AddLocant("3", 1);
+    ether->AddLocant("o", 1);
+    ether->AtomBecomesAttachOut(1, false);
+    EXPECT_EQ(ether->attachOut, (BondOrderMap{{{0, 1}, {1, 1}}}));
+    EXPECT_EQ(ether->locants.at("3"), 0);
+    EXPECT_EQ(ether->locants.count("o"), 0u);
+}
+
+TEST_F(nomContabTest, IndicatedHydrogenOnAromaticAtoms)
+{
+    auto ring = Word("benzene");
+    EXPECT_EQ(ring->FindHydroCandidate(0, -1), 0);
+    nomToken two("2", kTypeOrdinal, kSubOrdinal);
+    EXPECT_TRUE(ring->AttachAromHydro(&two));
+    EXPECT_TRUE(ring->indicatedHydrogens.IsMem(1));
+    EXPECT_EQ(ring->name, "(2H)-benzene");
+    EXPECT_EQ(ring->FindHydroCandidate(0, -1), 0);
+    EXPECT_EQ(ring->FindHydroCandidate(1, -1), 2);
+    EXPECT_TRUE(ring->IsSimpleMonoelementalRing(false));
+}
+
+TEST_F(nomContabTest, CleanUpLaysTheTokenOut)
+{
+    auto prop = Word("prop");
+    auto meth = Word("meth");
+    prop->MergeLigand(*meth, "2", false, false, false, false);
+    prop->CleanMol(true, false);
+    for (int a = 1; a < prop->mol.GetNA(); ++a) {
+        const auto& p = prop->mol.GetAtom(a)->GetPos();
+        const auto& q = prop->mol.GetAtom(0)->GetPos();
+        EXPECT_TRUE(p.x != q.x || p.y != q.y) << a;
+    }
+    auto one = Word("meth");
+    one->mol.GetAtom(0)->SetPos(vrPoint3D{5, 5, 0});
+    one->CleanMol(true, false);
+    EXPECT_EQ(one->mol.GetAtom(0)->GetPos().x, 5);
+}
+
+}  // namespace
