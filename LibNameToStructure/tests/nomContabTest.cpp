@@ -119,8 +119,7 @@ TEST_F(nomContabTest, ErrorsCarryTheirCodeAndText)
         const char* expected;
     };
     const Case cases[] = {
-        {[&] { prop->MergeLigand(*Word("meth"), "7", false, false, false, false); },
-         "2:Could not identify locant '7'"},
+        {[&] { prop->MergeLigand(*Word("meth"), "7", false, false, false, false); }, "2:Could not identify locant '7'"},
         {[&] { prop->CreateBond(0, 0, 1, false); }, "0:Atom bonded to itself "},
         {[&] { prop->CreateBond(0, 5, 1, false); }, "1:Could not create bond"},
         {[&] { prop->CreateBond(0, 1, 1, false); }, "1:Could not create bond between atoms already bonded"},
@@ -239,15 +238,11 @@ TEST_F(nomContabTest, LocantsResolveToAtoms)
         bool stereo;
     };
     const Case cases[] = {
-        {prop.get(), "", -1, false},
-        {prop.get(), "9", -1, false},
+        {prop.get(), "", -1, false},     {prop.get(), "9", -1, false},
         {prop.get(), "C", -1, false},  // three free carbons: not unique
-        {meth.get(), "C", 0, false},
-        {prop.get(), "2", 1, false},
-        {amine.get(), "N'", 5, false},
-        {amine.get(), "N1", 2, false},  // the nitrogen next to position 1
-        {ring.get(), "5alpha", 4, true},
-        {ring.get(), "3b", 2, true},
+        {meth.get(), "C", 0, false},     {prop.get(), "2", 1, false},
+        {amine.get(), "N'", 5, false},   {amine.get(), "N1", 2, false},  // the nitrogen next to position 1
+        {ring.get(), "5alpha", 4, true}, {ring.get(), "3b", 2, true},
     };
     for (const Case& c : cases) {
         bool stereo = false;
