@@ -119,6 +119,9 @@ public:
     void RemoveExplicitHydrogenFromTetracoordinateStereocenter(int atom, int* index1, int* index2, int offset2,
                                                                int* count);
     bool TautomerizeToSingle(int atom);
+    // Deletes the first bare hydrogen on the atom other than except; a and b follow the
+    // renumbering. False when there is none.
+    bool DeleteBareHydrogenOf(int atom, int except, int& a, int& b);
     void SetAtomValence(int atom, int valence);
     void SetBondOrder(int bond, int order);
 

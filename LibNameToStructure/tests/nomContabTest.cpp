@@ -375,4 +375,34 @@ TEST_F(nomContabTest, CleanUpLaysTheTokenOut)
     EXPECT_EQ(one->mol.GetAtom(0)->GetPos().x, 5);
 }
 
+TEST_F(nomContabTest, ValenceLimitsAndChargeSums)
+{
+    // Nitrogen with four bonds: too many when neutral, fine as ammonium, too many as N- at three.
+    auto n4 = Build({7, 6, 6, 6, 6}, {{0, 1, 1}, {0, 2, 1}, {0, 3, 1}, {0, 4, 1}});
+    EXPECT_FALSE(n4->ConfirmValences());
+    n4->mol.GetAtom(0)->SetCharge(1);
+    n4->mol.Modified();
+    EXPECT_TRUE(n4->ConfirmValences());
+    EXPECT_EQ(n4->MaxValence(0, 0), 4);  // N+ counts as carbon
+    auto n3 = Build({7, 6, 6, 6}, {{0, 1, 1}, {0, 2, 1}, {0, 3, 1}});
+    n3->mol.GetAtom(0)->SetCharge(-1);
+    n3->mol.Modified();
+    EXPECT_FALSE(n3->ConfirmValences());
+    EXPECT_TRUE(Build({}, {})->ConfirmValences());
+
+    // Nitro N+(=O)O-: the charges cancel in place; ammonium and carboxylate apart form a pair.
+    auto nitro = Build({6, 7, 8, 8}, {{0, 1, 1}, {1, 2, 2}, {1, 3, 1}});
+    nitro->mol.GetAtom(1)->SetCharge(1);
+    nitro->mol.GetAtom(3)->SetCharge(-1);
+    nitro->mol.Modified();
+    EXPECT_EQ(nitro->ZwitterionCount(), 0);
+    EXPECT_EQ(nitro->TotalCharge(), 0);
+    auto inner = Build({7, 6, 6, 8, 8}, {{0, 1, 1}, {1, 2, 1}, {2, 3, 2}, {2, 4, 1}});
+    inner->mol.GetAtom(0)->SetCharge(1);
+    inner->mol.GetAtom(4)->SetCharge(-1);
+    inner->mol.Modified();
+    EXPECT_EQ(inner->ZwitterionCount(), 1);
+    EXPECT_EQ(inner->TotalCharge(), 0);
+}
+
 }  // namespace

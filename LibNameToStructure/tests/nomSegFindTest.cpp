@@ -60,7 +60,8 @@ TEST(nomSegFindTest, RootsBeforeAndAfterANode)
     EXPECT_FALSE(h.list.IsAllPrefixes(h[1]));
     EXPECT_EQ(h.list.NumNodes(), 7);
 
-    HandList e({{"ethyl", kTypeRoot, kSubAlkane}, {"ester", kTypeEster, kSubUnknown}, {"x", kTypeUnknown, kSubUnknown}});
+    HandList e(
+        {{"ethyl", kTypeRoot, kSubAlkane}, {"ester", kTypeEster, kSubUnknown}, {"x", kTypeUnknown, kSubUnknown}});
     EXPECT_EQ(Segment::FindPrevRoot(e[2]), nullptr);
     EXPECT_EQ(Segment::FindPrevRootOrInfixOrPermult(e[2]), e[0]);  // esters do not stop it
 

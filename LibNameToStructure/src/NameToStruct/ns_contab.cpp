@@ -1,6 +1,7 @@
 // Primitive edits of a token's connection table and the valence queries the merges rest on.
 // Every edit keeps the side data (locants, attach lists, held stereo, atom sets) in step.
 #include "ChemNameException.h"
+#include "nomManager.h"
 #include "nomToken.h"
 
 #include "qkPeriodicTable.h"
@@ -20,17 +21,34 @@
 namespace {
 
 // Highest valence used for a metal; -1: free valences come from implicit hydrogens.
-constexpr std::array<int, 104> MakeMetalMax()
+using ElementTable = std::array<int, 104>;
+
+constexpr void Put(ElementTable& t, std::initializer_list<int> elements, int v)
 {
-    std::array<int, 104> t{};
-    auto set = [&t](std::initializer_list<int> ns, int v) {
-        for (int n : ns)
-            t[static_cast<size_t>(n)] = v;
-    };
-    auto range = [&t](int a, int b, int v) {
-        for (int n = a; n <= b; ++n)
-            t[static_cast<size_t>(n)] = v;
-    };
+    for (int n : elements)
+        t[static_cast<size_t>(n)] = v;
+}
+
+constexpr void PutRange(ElementTable& t, int first, int last, int v)
+{
+    for (int n = first; n <= last; ++n)
+        t[static_cast<size_t>(n)] = v;
+}
+
+// The metals of valence 3 that the two tables share.
+constexpr void PutTrivalentMetals(ElementTable& t)
+{
+    Put(t, {13, 21, 26, 27, 28, 31, 39, 49, 57, 81, 89, 95}, 3);
+    PutRange(t, 60, 64, 3);
+    PutRange(t, 66, 71, 3);
+    PutRange(t, 97, 103, 3);
+}
+
+constexpr ElementTable MakeMetalMax()
+{
+    ElementTable t{};
+    auto set = [&t](std::initializer_list<int> ns, int v) { Put(t, ns, v); };
+    auto range = [&t](int a, int b, int v) { PutRange(t, a, b, v); };
     set({1, 2}, -1);
     range(5, 10, -1);
     range(14, 18, -1);
@@ -39,10 +57,7 @@ constexpr std::array<int, 104> MakeMetalMax()
     range(82, 86, -1);
     set({3, 11, 19, 37, 47, 55, 79, 87}, 1);
     set({4, 12, 20, 29, 30, 38, 48, 56, 80, 88}, 2);
-    set({13, 21, 26, 27, 28, 31, 39, 49, 57, 81, 89, 95}, 3);
-    range(60, 64, 3);
-    range(66, 71, 3);
-    range(97, 103, 3);
+    PutTrivalentMetals(t);
     set({22, 40, 45, 46, 58, 59, 65, 72, 77, 78, 90, 96}, 4);
     set({23, 41, 73, 91}, 5);
     set({24, 42, 74, 92, 93, 94}, 6);
@@ -50,26 +65,17 @@ constexpr std::array<int, 104> MakeMetalMax()
     set({44, 76}, 8);
     return t;
 }
-constexpr std::array<int, 104> kMetalMax = MakeMetalMax();
+constexpr ElementTable kMetalMax = MakeMetalMax();
 
 // Maximum valence by (atomic number - charge).
-constexpr std::array<int, 104> MakeMaxAnion()
+constexpr ElementTable MakeMaxAnion()
 {
-    std::array<int, 104> t{};
-    auto set = [&t](std::initializer_list<int> ns, int v) {
-        for (int n : ns)
-            t[static_cast<size_t>(n)] = v;
-    };
-    auto range = [&t](int a, int b, int v) {
-        for (int n = a; n <= b; ++n)
-            t[static_cast<size_t>(n)] = v;
-    };
+    ElementTable t{};
+    auto set = [&t](std::initializer_list<int> ns, int v) { Put(t, ns, v); };
     set({1, 3, 9, 11, 19, 37, 55, 87}, 1);
     set({4, 8, 12, 20, 29, 30, 38, 47, 48, 56, 80, 82, 88}, 2);
-    set({5, 7, 13, 21, 26, 27, 28, 31, 39, 49, 57, 79, 81, 89, 95}, 3);
-    range(60, 64, 3);
-    range(66, 71, 3);
-    range(97, 103, 3);
+    PutTrivalentMetals(t);
+    set({5, 7, 79}, 3);
     set({6, 14, 22, 32, 40, 45, 46, 50, 58, 59, 65, 72, 77, 78, 84, 90, 96}, 4);
     set({15, 23, 33, 41, 51, 53, 73, 83, 91}, 5);
     set({16, 24, 34, 42, 52, 74, 92, 93, 94}, 6);
@@ -77,16 +83,9 @@ constexpr std::array<int, 104> MakeMaxAnion()
     set({44, 76}, 8);
     return t;
 }
-constexpr std::array<int, 104> kMaxAnion = MakeMaxAnion();
+constexpr ElementTable kMaxAnion = MakeMaxAnion();
 
 void Fail(const char* detail, int code) { throw ChemNameExceptionVerbose(detail, code); }
-
-// Renumbers a set for a deleted member.
-void DropMember(vrSet& set, int atom)
-{
-    set.SetMem(atom, false);
-    set.ShiftBits(-1, atom + 1);
-}
 
 void DropFromMap(BondOrderMap& list, int atom)
 {
@@ -566,11 +565,11 @@ void nomToken::DeleteAtom(int atom, bool renumberOnly)
             else if (*a > atom)
                 --*a;
         }
-    DropMember(rootAtoms, atom);
+    AdjustSetForDeletedMember(rootAtoms, atom);
     if (!functionalGroupAtoms.IsEmpty())
-        DropMember(functionalGroupAtoms, atom);
+        AdjustSetForDeletedMember(functionalGroupAtoms, atom);
     if (!indicatedHydrogens.IsEmpty())
-        DropMember(indicatedHydrogens, atom);
+        AdjustSetForDeletedMember(indicatedHydrogens, atom);
     if (renumberOnly)
         return;
     for (int i = 0; i < Natch(atom); ++i) {
@@ -708,23 +707,9 @@ void nomToken::BreakBond(int a, int b)
         Fail("Could not identify locant ", 2);
     for (int k = 0; k < 2; ++k) {
         int& end = k == 0 ? a : b;
-        int& other = k == 0 ? b : a;
         if (vrPeriodicTable::IsMetal(mol.GetAtom(end)->GetElement()))
             continue;
-        for (bool found = true; found;) {
-            found = false;
-            for (int i = 0; i < Natch(end) && !found; ++i) {
-                const int h = Aatch(end, i);
-                if (h == other || !IsBareHydrogen(h))
-                    continue;
-                DeleteAtom(h, false);
-                if (a > h)
-                    --a;
-                if (b > h)
-                    --b;
-                found = true;
-            }
-        }
+        while (DeleteBareHydrogenOf(end, k == 0 ? b : a, a, b)) { }
     }
     const int bond = FindBond(a, b);
     mol.ReplaceBond(bond, nullptr);
@@ -798,4 +783,20 @@ StereoObj* nomToken::FindUnusedTetStereo()
             return &s;
     }
     return nullptr;
+}
+
+bool nomToken::DeleteBareHydrogenOf(int atom, int except, int& a, int& b)
+{
+    for (int i = 0; i < Natch(atom); ++i) {
+        const int h = Aatch(atom, i);
+        if (h == except || !IsBareHydrogen(h))
+            continue;
+        DeleteAtom(h, false);
+        if (a > h)
+            --a;
+        if (b > h)
+            --b;
+        return true;
+    }
+    return false;
 }

@@ -149,17 +149,7 @@ void nomToken::ChangeBondOrder(nomToken& bondChange, const std::string& locantA,
             for (int* end : {&a, &b}) {
                 if (SumOfBondOrdersToAtom(*end) <= 4)
                     continue;
-                for (int i = 0; i < Natch(*end); ++i) {
-                    const int h = Aatch(*end, i);
-                    if (!IsBareHydrogen(h))
-                        continue;
-                    DeleteAtom(h, false);
-                    if (a > h)
-                        --a;
-                    if (b > h)
-                        --b;
-                    break;
-                }
+                DeleteBareHydrogenOf(*end, -1, a, b);
             }
         if (newOrder == 2)
             SetBondStereo(FindBond(a, b), vrStereoCodesNG::Unspecified);
