@@ -101,7 +101,10 @@ public:
     int NumPrimes() const;
 
     // Steps of the passes that later work provides.
+    // Rewrites every delocalised bond as single or double.
     void Dekek();
+    bool AromToAlternating(int start, int mode, vrSet& ambiguity);
+    bool BreakAromAtAtom(int atom, vrSet& ambiguity);
     bool ConfirmValences() const;
     void RemoveOmegaLocants();
 

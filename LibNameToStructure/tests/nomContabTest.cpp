@@ -405,4 +405,50 @@ TEST_F(nomContabTest, ValenceLimitsAndChargeSums)
     EXPECT_EQ(inner->TotalCharge(), 0);
 }
 
+// Orders of the bonds, e.g. "2121" for a ring of four.
+std::string Orders(const nomToken& t)
+{
+    std::string text;
+    for (int b = 0; b < t.mol.GetNB(); ++b)
+        text += std::to_string(t.mol.GetBond(b)->GetCode());
+    return text;
+}
+
+int Doubles(const nomToken& t, int atom) { return t.NumAttachedBondsOfType(atom, 2); }
+
+TEST_F(nomContabTest, KekuleFormsOfAromaticRings)
+{
+    for (const char* word : {"benzene", "pyridine"}) {
+        auto ring = Word(word);
+        ring->Dekek();
+        for (int a = 0; a < 6; ++a)
+            EXPECT_EQ(Doubles(*ring, a), 1) << word << a;
+        EXPECT_FALSE(ring->ambiguous) << word;
+        EXPECT_TRUE(ring->ConfirmValences());
+    }
+    // Thiophene: the sulfur keeps two single bonds, C2=C3 and C4=C5.
+    auto thiophene = Build({16, 6, 6, 6, 6}, {{0, 1, 6}, {1, 2, 6}, {2, 3, 6}, {3, 4, 6}, {4, 0, 6}});
+    thiophene->Dekek();
+    EXPECT_EQ(Orders(*thiophene), "12121");
+    // Pyrrole: the nitrogen holds the hydrogen; its ring is settled by the walks and the solver.
+    auto pyrrole = Build({7, 6, 6, 6, 6}, {{0, 1, 6}, {1, 2, 6}, {2, 3, 6}, {3, 4, 6}, {4, 0, 6}});
+    pyrrole->Dekek();
+    EXPECT_EQ(Doubles(*pyrrole, 0), 0);
+    EXPECT_EQ(ImplicitH(*pyrrole, 0), 1);
+    for (int a = 1; a < 5; ++a)
+        EXPECT_EQ(Doubles(*pyrrole, a), 1) << a;
+
+    // An indicated hydrogen never takes a double bond: 1H-indene-like five-ring of carbons.
+    auto cp = Build({6, 6, 6, 6, 6}, {{0, 1, 6}, {1, 2, 6}, {2, 3, 6}, {3, 4, 6}, {4, 0, 6}});
+    cp->indicatedHydrogens.SetMem(2);
+    cp->Dekek();
+    EXPECT_EQ(Doubles(*cp, 2), 0);
+    EXPECT_EQ(ImplicitH(*cp, 2), 2);
+
+    // A token without delocalised bonds, or of one atom, is left alone.
+    auto prop = Word("prop");
+    prop->Dekek();
+    EXPECT_EQ(Orders(*prop), "11");
+}
+
 }  // namespace

@@ -6,8 +6,6 @@
 
 bool nomToken::HasAcidTermini(bool) const { nomNotBuilt("nomToken::HasAcidTermini"); }
 
-void nomToken::Dekek() { nomNotBuilt("nomToken::Dekek"); }
-
 void nomToken::RemoveOmegaLocants() { nomNotBuilt("nomToken::RemoveOmegaLocants"); }
 
 void Segment::FuseMultiChunks() { nomNotBuilt("Segment::FuseMultiChunks"); }
