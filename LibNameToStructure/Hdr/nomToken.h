@@ -106,7 +106,16 @@ public:
     bool AromToAlternating(int start, int mode, vrSet& ambiguity);
     bool BreakAromAtAtom(int atom, vrSet& ambiguity);
     bool ConfirmValences() const;
+    // Edits of the locant map.
+    void AssignHeteroLocants();
+    void MigrateLocants(int from, int to);
+    void ActivateAcidLocants();
+    void ClearNonNumericLocants();
+    void ClearNumericLocants();
+    void AssignOmegaLocants(int atom);
     void RemoveOmegaLocants();
+    void RemoveOrthoLocants();
+    void PrimifyLocants();
 
     // ---- Edits of the connection table that keep locants, attach lists, held stereo and atom
     // sets in step (-1 is no atom everywhere).

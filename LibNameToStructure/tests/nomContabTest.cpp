@@ -451,4 +451,43 @@ TEST_F(nomContabTest, KekuleFormsOfAromaticRings)
     EXPECT_EQ(Orders(*prop), "11");
 }
 
+TEST_F(nomContabTest, LocantMapEdits)
+{
+    using Map = std::map<std::string, int32_t>;
+    nomToken t("t", kTypeRoot, kSubRoot);
+    t.locants = {{"1", 0}, {"2", 1}, {"4a", 2}, {"N", 3}};
+    t.PrimifyLocants();
+    EXPECT_EQ(t.locants, (Map{{"1'", 0}, {"2'", 1}, {"4a'", 2}, {"4'a", 2}, {"N", 3}}));
+    t.PrimifyLocants();
+    EXPECT_EQ(t.locants.at("2''"), 1);
+
+    t.locants = {{"1", 0}, {"2-3", 1}, {"prefhydro", 2}, {"alpha", 3}, {"n", 4}, {"w", 5}};
+    t.ClearNonNumericLocants();
+    EXPECT_EQ(t.locants, (Map{{"1", 0}, {"2-3", 1}, {"prefhydro", 2}}));
+
+    t.locants = {{"1", 0}, {"1acid", 5}, {"2", 1}};
+    t.ActivateAcidLocants();
+    EXPECT_EQ(t.locants, (Map{{"1", 5}, {"2", 1}}));
+
+    t.locants = {{"3", 3}, {"prefhydro", 3}, {"4", 4}};
+    t.MigrateLocants(3, 7);
+    EXPECT_EQ(t.locants, (Map{{"3", 7}, {"3hydro", 3}, {"4", 4}, {"prefhydro", 3}}));
+
+    t.locants = {{"o", 1}, {"o''", 2}};
+    t.RemoveOrthoLocants();
+    EXPECT_EQ(t.locants, (Map{{"o''", 2}}));
+
+    auto pyridine = Word("pyridine");
+    pyridine->AssignHeteroLocants();
+    EXPECT_EQ(pyridine->locants.at("n"), 0);
+    auto pyrazine = Build({7, 6, 6, 7, 6, 6}, {});
+    pyrazine->AssignHeteroLocants();
+    EXPECT_EQ(pyrazine->locants.count("n"), 0u);
+    auto prop = Word("prop");
+    prop->AssignOmegaLocants(-1);
+    EXPECT_EQ(prop->locants.at("omega"), 2);
+    prop->RemoveOmegaLocants();
+    EXPECT_EQ(prop->locants.count("w") + prop->locants.count("omega"), 0u);
+}
+
 }  // namespace

@@ -292,7 +292,8 @@ void nomToken::Dekek()
         const int d = NumAttachedBondsOfType(x, 2);
         const bool pnictogen = z == 15 || z == 33 || z == 51 || z == 83;
         const bool wrong = (z == 7 && sum > 3) || (z == 6 && sum > (d ? 5 : 4)) ||
-            ((d == 1 || d == 2) && ((pnictogen && sum != 6) || ((z == 16 || z == 34 || z == 52) && sum != 2 * d + 2))) ||
+            ((d == 1 || d == 2) &&
+             ((pnictogen && sum != 6) || ((z == 16 || z == 34 || z == 52) && sum != 2 * d + 2))) ||
             (d >= 3 && pnictogen && sum != 6);
         if (wrong)
             suspects.SetMem(x);

@@ -6,8 +6,6 @@
 
 bool nomToken::HasAcidTermini(bool) const { nomNotBuilt("nomToken::HasAcidTermini"); }
 
-void nomToken::RemoveOmegaLocants() { nomNotBuilt("nomToken::RemoveOmegaLocants"); }
-
 void Segment::FuseMultiChunks() { nomNotBuilt("Segment::FuseMultiChunks"); }
 
 void Segment::NukeStopwords(bool) { nomNotBuilt("Segment::NukeStopwords"); }
