@@ -201,6 +201,18 @@ public:
     void MergeAttachOut(const nomToken& other, int offset, int skipAtom, int skipOrder, bool atFront);
     void MergeIon(nomToken& ion);
     void AtomBecomesAttachIn(int atom, bool atFront);
+    // Neighbours of the atom, less its attach points unless withAttachPoints; never negative.
+    int NumAttach(int atom, bool withAttachPoints) const;
+    void AttachInBecomesOut();
+    void AttachOutBecomesIn();
+    bool AttachOutToCation();
+    bool AttachInToAnion();
+    void AttachOutBecomesRadical(int atom);
+    void SplitAttachOuts();
+    void ConsolidateAttachOuts(int n);
+    bool DoubleBondToAttachOuts(int bond);
+    vrSet DoubleBondToAttachOutCandidates(bool includeTriple) const;
+    bool DoubleBondToCation(int count);
     void AtomBecomesAttachOut(int atom, bool atFront);
 
     // ---- Bond order changes, indicated hydrogen and clean-up.
@@ -261,6 +273,9 @@ public:
     virtual int NumAcidTermini(bool flag) const;
     // An attach-out entry, or a stashed "yl" suffix.
     bool HasAttachOut() const;
+    bool HasAttachIn() const;
+    // Valences the children will take from the node at places the name did not give.
+    int AmbigValences() const;
 
     // Unknown words and ordinals (locants, numbers): the nodes that stand for no fragment.
     bool IsUnknownOrOrdinal() const { return type == kTypeUnknown || type == kTypeOrdinal; }

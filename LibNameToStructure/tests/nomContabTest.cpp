@@ -423,7 +423,7 @@ TEST_F(nomContabTest, KekuleFormsOfAromaticRings)
         ring->Dekek();
         for (int a = 0; a < 6; ++a)
             EXPECT_EQ(Doubles(*ring, a), 1) << word << a;
-        EXPECT_FALSE(ring->ambiguous) << word;
+        EXPECT_FALSE(ring->arbitraryChoice) << word;
         EXPECT_TRUE(ring->ConfirmValences());
     }
     // Thiophene: the sulfur keeps two single bonds, C2=C3 and C4=C5.
@@ -488,6 +488,51 @@ TEST_F(nomContabTest, LocantMapEdits)
     EXPECT_EQ(prop->locants.at("omega"), 2);
     prop->RemoveOmegaLocants();
     EXPECT_EQ(prop->locants.count("w") + prop->locants.count("omega"), 0u);
+}
+
+TEST_F(nomContabTest, AttachPointConversions)
+{
+    auto t = Build({6, 6, 6, 6, 6, 6, 6, 6}, {});
+    t->name = "bridge";
+    t->attachOut = BondOrderMap{{{3, 2}, {5, 1}}};
+    t->SplitAttachOuts();
+    EXPECT_EQ(t->attachOut, (BondOrderMap{{{3, 1}, {3, 1}, {5, 1}}}));
+    t->attachOut = BondOrderMap{{{4, 1}, {7, 1}, {4, 1}, {4, 1}}};
+    t->ConsolidateAttachOuts(2);
+    EXPECT_EQ(t->attachOut, (BondOrderMap{{{4, 2}, {7, 1}, {4, 1}}}));
+    t->attachOut = BondOrderMap{{{4, 1}, {7, 1}}};
+    EXPECT_EQ(Thrown([&] { t->ConsolidateAttachOuts(2); }), "2:Could not build bridge: bridge");
+
+    // A triple bond between carbons opens into four attach points; C=N is left alone.
+    auto yne = Build({6, 6, 7}, {{0, 1, 3}, {1, 2, 2}});
+    EXPECT_TRUE(yne->DoubleBondToAttachOuts(0));
+    EXPECT_EQ(yne->attachOut, (BondOrderMap{{{0, 1}, {1, 1}, {0, 1}, {1, 1}}}));
+    EXPECT_EQ(yne->BondOrder(0), 1);
+    EXPECT_FALSE(yne->DoubleBondToAttachOuts(1));
+
+    auto ene = Build({6, 6}, {{0, 1, 2}});
+    EXPECT_TRUE(ene->DoubleBondToCation(1));
+    EXPECT_EQ(ene->mol.GetAtom(0)->GetCharge(), 1);
+    EXPECT_EQ(ene->mol.GetAtom(1)->GetCharge(), 0);
+
+    // A methyl read as a radical: a doublet carbon that keeps three hydrogens; once more, a triplet.
+    auto methyl = Word("meth");
+    methyl->CreateAttachOut(0, true, false);
+    methyl->AttachOutBecomesRadical(0);
+    EXPECT_EQ(methyl->mol.GetAtom(0)->GetRadical(), 1);
+    EXPECT_EQ(ImplicitH(*methyl, 0), 3);
+    EXPECT_TRUE(methyl->attachOut.empty());
+    methyl->CreateAttachOut(0, true, false);
+    methyl->AttachOutBecomesRadical(0);
+    EXPECT_EQ(methyl->mol.GetAtom(0)->GetRadical(), 3);
+    EXPECT_EQ(Thrown([&] { methyl->AttachOutBecomesRadical(4); }), "2:Could not identify atom");
+
+    // Two attach points on different atoms: the first is charged and the choice is noted.
+    auto chain = Build({6, 6, 8}, {{0, 1, 1}, {1, 2, 1}});
+    chain->attachOut = BondOrderMap{{{0, 1}, {1, 1}}};
+    EXPECT_TRUE(chain->AttachOutToCation());
+    EXPECT_EQ(chain->mol.GetAtom(0)->GetCharge(), 1);
+    EXPECT_TRUE(chain->arbitraryChoice);
 }
 
 }  // namespace

@@ -96,7 +96,7 @@ bool nomToken::AromToAlternating(int start, int mode, vrSet& ambiguity)
     int lastDoubleFrom = -1;
 
     auto hydrogenCheck = [&](int x, int currentBond, bool includeCurrent) {
-        if (ambiguous || NumAttachedBondsOfType(x, 1) != Natch(x))
+        if (arbitraryChoice || NumAttachedBondsOfType(x, 1) != Natch(x))
             return;
         if (!(Element(*this, x) == 6 || (Element(*this, start) != 6 && x != prefHydro)))
             return;
@@ -347,7 +347,7 @@ void nomToken::Dekek()
         };
         auto lowestOf = [this](const vrSet& atoms) {
             if (!AtomsAreEquivalent(atoms, 0, 1))
-                ambiguous = true;
+                arbitraryChoice = true;
             return atoms.NextMem(-1);
         };
         while (!broke) {
@@ -431,7 +431,7 @@ void nomToken::Dekek()
             throw ChemNameException("Aromatic atom has too many substituents", 0);
     }
     if (!ambiguity.IsEmpty())
-        ambiguous = true;
+        arbitraryChoice = true;
     for (int a : doublets) {
         const int h = NumImplicitHydrogens(a);
         mol.GetAtom(a)->SetRadical(1);

@@ -14,10 +14,7 @@ bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
-bool EndsInAcid(const std::string& text)
-{
-    return text.size() > 4 && text.compare(text.size() - 4, 4, "acid") == 0;
-}
+bool EndsInAcid(const std::string& text) { return text.size() > 4 && text.compare(text.size() - 4, 4, "acid") == 0; }
 
 }  // namespace
 
@@ -103,8 +100,7 @@ void nomToken::RemoveOmegaLocants()
 
 void nomToken::RemoveOrthoLocants()
 {
-    for (std::string text = "o"; locants.erase(text) > 0; text += '\'') {
-    }
+    for (std::string text = "o"; locants.erase(text) > 0; text += '\'') { }
 }
 
 void nomToken::PrimifyLocants()
