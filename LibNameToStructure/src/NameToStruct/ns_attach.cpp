@@ -124,8 +124,8 @@ void nomToken::ConsolidateAttachOuts(int n)
             gathered.push_back(entry);
             continue;
         }
-        const auto same = std::find_if(gathered.begin(), gathered.end(),
-                                       [&entry](const auto& p) { return p.first == entry.first; });
+        const auto same =
+            std::find_if(gathered.begin(), gathered.end(), [&entry](const auto& p) { return p.first == entry.first; });
         if (entry.first != -1 && same != gathered.end()) {
             same->second = static_cast<int16_t>(same->second + entry.second);
             done = same->second == n;

@@ -95,6 +95,9 @@ void DropFromMap(BondOrderMap& list, int atom)
             --p.first;
 }
 
+// P, S, Cl, As, Se, Br, Sb, Te, I.
+bool IsGroup15To17OfPeriod3To5(int e) { return (e >= 15 && e <= 17) || (e >= 33 && e <= 35) || (e >= 51 && e <= 53); }
+
 bool InList(const BondOrderMap& list, int atom)
 {
     return std::any_of(list.begin(), list.end(), [atom](const auto& p) { return p.first == atom; });
@@ -164,19 +167,10 @@ int nomToken::MaxAromBonds(int element)
     case 14:
     case 32:
         return 3;
-    case 15:
-    case 16:
-    case 17:
-    case 33:
-    case 34:
-    case 35:
-    case 51:
-    case 52:
-    case 53:
     case 83:
         return 4;
     default:
-        return 0;
+        return IsGroup15To17OfPeriod3To5(element) ? 4 : 0;
     }
 }
 
@@ -397,22 +391,8 @@ int nomToken::FreeValences(int atom, bool ignoreAttachIn, bool ignoreAttachOut) 
                 ++f;
     if (f >= 0)
         return f;
-    if (f == -1)
-        switch (e) {
-        case 15:
-        case 16:
-        case 17:
-        case 33:
-        case 34:
-        case 35:
-        case 51:
-        case 52:
-        case 53:
-            return 1;
-        default:
-            break;
-        }
-    return 0;
+    // The next valence of these elements is two higher.
+    return f == -1 && IsGroup15To17OfPeriod3To5(e) ? 1 : 0;
 }
 
 int nomToken::TotalFreeValences(bool includeGroupAtoms, vrSet* atoms, int multiple) const
