@@ -535,4 +535,47 @@ TEST_F(nomContabTest, AttachPointConversions)
     EXPECT_TRUE(chain->arbitraryChoice);
 }
 
+TEST_F(nomContabTest, MergesIntoIonsAndChargedTokens)
+{
+    // A metal ion takes one ligand per unit of charge at atom 0; each bond uses up one.
+    auto zinc = Build({30}, {});
+    zinc->value = 2;
+    zinc->mol.GetAtom(0)->SetCharge(2);
+    zinc->mol.Modified();
+    zinc->CreateAttachIn(0, 1, false);
+    auto chloride = [] { return Build({17}, {}); };
+    zinc->MergeLigand(*chloride(), "", false, false, false, false);
+    EXPECT_EQ(zinc->mol.GetAtom(0)->GetCharge(), 1);
+    zinc->MergeLigand(*chloride(), "", false, false, false, false);
+    EXPECT_EQ(zinc->mol.GetAtom(0)->GetCharge(), 0);
+    EXPECT_EQ(zinc->Natch(0), 2);
+
+    // A hydrogen on a dianion without enough hydrogens becomes a proton, and counts the charge.
+    auto sulfide = Build({16}, {});
+    sulfide->mol.GetAtom(0)->SetCharge(-2);
+    sulfide->mol.Modified();
+    auto hydrogen = Build({1}, {});
+    sulfide->MergeLigand(*hydrogen, 0, 0, 1, "", false, false, false);
+    EXPECT_EQ(sulfide->mol.GetAtom(1)->GetCharge(), 1);
+    EXPECT_EQ(sulfide->mol.GetNB(), 0);
+    EXPECT_EQ(hydrogen->multiplier, 2);
+
+    // The charged root atom of a cation is the first candidate; nothing usable still gives 0.
+    auto cation = Build({6, 7, 6}, {{0, 1, 1}, {1, 2, 1}});
+    cation->mol.GetAtom(1)->SetCharge(1);
+    cation->mol.Modified();
+    EXPECT_EQ(cation->FindAttachmentCandidate(1, 0, -1, nullptr), 1);
+    auto neon = Build({10, 10}, {});
+    EXPECT_EQ(neon->FindAttachmentCandidate(1, 0, -1, nullptr), 0);
+
+    // With fromEnd the ligand bonds through its last attach point; the others go in front.
+    auto prop = Word("prop");
+    prop->attachOut.AddAttachment(2, 1, false);
+    auto but = Word("but");
+    but->attachOut = BondOrderMap{{{0, 1}, {3, 1}}};
+    prop->MergeLigand(*but, "1", false, false, false, true);
+    EXPECT_NE(prop->FindBond(0, 3 + 3), -1);
+    EXPECT_EQ(prop->attachOut, (BondOrderMap{{{3, 1}, {2, 1}}}));
+}
+
 }  // namespace

@@ -230,7 +230,7 @@ int nomToken::FindAttachmentCandidate(const int& order, int start, int limit, no
     if (order > 1 && TotalFreeValences(false, nullptr, 1) > 0) {
         for (int g = start;;) {
             const int r = FindAttachmentCandidate(1, g, limit, nullptr);
-            if (r == -1 || r == count || r < g)
+            if (r == -1 || r == end || r < g)
                 break;
             const int el = Element(*this, r);
             if (!((el == 6 && Natch(r) > 4 - order) || (el == 7 && Natch(r) > 3 - order)))
