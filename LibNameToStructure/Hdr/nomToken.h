@@ -60,7 +60,8 @@ public:
     virtual int TotalAttachIn() const;
     virtual int TotalCharge() const;
     virtual int ZwitterionCount() const;
-    virtual bool HasAcidTermini(bool flag) const;
+    // The number of acid termini (FindAcidTermini), not a yes-or-no answer.
+    virtual int HasAcidTermini(bool includeRingAtoms) const;
     virtual void PurgeHeldStereo();
     virtual bool HasStashedLocant(const std::string& locant) const;
     virtual bool HasSpaceBefore() const;
@@ -183,6 +184,8 @@ public:
     int FindHydroxy(int element, const int& after) const;
     vrSet FindAllHydroxy(int element, int order) const;
     vrSet FindAcids() const;
+    // The single-bonded, one-neighbour chalcogens of the token's acid groups.
+    vrSet FindAcidTermini(bool includeRingAtoms) const;
     bool LooksLikeAcyl() const;
 
     // ---- Attach points and merging of ligands.

@@ -578,4 +578,28 @@ TEST_F(nomContabTest, MergesIntoIonsAndChargedTokens)
     EXPECT_EQ(prop->attachOut, (BondOrderMap{{{3, 1}, {2, 1}}}));
 }
 
+TEST_F(nomContabTest, AcidGroupsOfAToken)
+{
+    // Acetic acid: the carboxyl carbon is the acid atom, its OH oxygen the terminus.
+    auto acetic = Build({6, 6, 8, 8}, {{0, 1, 1}, {1, 2, 2}, {1, 3, 1}});
+    EXPECT_TRUE(acetic->FindAcids().IsMem(1));
+    EXPECT_EQ(acetic->FindAcids().Count(), 1);
+    EXPECT_TRUE(acetic->FindAcidTermini(false).IsMem(3));
+    EXPECT_EQ(acetic->HasAcidTermini(false), 1);
+    EXPECT_EQ(acetic->FindHydroxy(8, -1), 3);
+    EXPECT_EQ(acetic->FindHydroxy(8, 3), -1);
+    // Sulfuric acid: two termini on the sulfur, counted, not just found.
+    auto sulfuric = Build({16, 8, 8, 8, 8}, {{0, 1, 2}, {0, 2, 2}, {0, 3, 1}, {0, 4, 1}});
+    EXPECT_TRUE(sulfuric->FindAcids().IsMem(0));
+    EXPECT_EQ(sulfuric->HasAcidTermini(false), 2);
+    // Ethanol has no acid group.
+    auto ethanol = Build({6, 6, 8}, {{0, 1, 1}, {1, 2, 1}});
+    EXPECT_TRUE(ethanol->FindAcids().IsEmpty());
+    EXPECT_EQ(ethanol->HasAcidTermini(false), 0);
+    // Acetyl: one attach point on the carbonyl carbon.
+    auto acetyl = Build({6, 6, 8}, {{0, 1, 1}, {1, 2, 2}});
+    acetyl->attachOut.AddAttachment(1, 1, false);
+    EXPECT_TRUE(acetyl->LooksLikeAcyl());
+}
+
 }  // namespace

@@ -98,6 +98,57 @@ vrSet nomToken::FindAcids() const
     return acids;
 }
 
+vrSet nomToken::FindAcidTermini(bool includeRingAtoms) const
+{
+    auto chalcogen = [](int e) { return e == 8 || e == 16 || e == 34 || e == 52; };
+    vrSet termini;
+    for (int x = 0; x < mol.GetNA(); ++x) {
+        if (!includeRingAtoms && IsInRing(x))
+            continue;
+        const int e = Element(*this, x);
+        if (Charge(*this, x) < 0 ||
+            (IsChalcogen(e) && Natch(x) == 1 && IsChalcogen(Element(*this, Aatch(x, 0))) && Natch(Aatch(x, 0)) == 1))
+            continue;
+        const bool holdsIn = std::any_of(attachIn.begin(), attachIn.end(), [x](const auto& p) { return p.first == x; });
+        if (subtype == kSubCyanic) {
+            if (holdsIn)
+                termini.SetMem(x);
+            continue;
+        }
+        if (e == 7 && Charge(*this, x) == 0 && Natch(x) == 2 && TotalNumHydrogens(x) == 0 &&
+            (Element(*this, Aatch(x, 0)) == 6 || Element(*this, Aatch(x, 1)) == 6))
+            continue;
+        if (Charge(*this, x) != 0 && vrPeriodicTable::IsMetal(e))
+            continue;
+        int j = 0;
+        int k = 0;
+        for (int i = 0; i < Natch(x); ++i) {
+            const int n = Aatch(x, i);
+            const int order = BondOrder(Batch(x, i));
+            const int ne = Element(*this, n);
+            if (order == 2 && (ne == 7 || chalcogen(ne)))
+                ++j;
+            else if (order == 1 && chalcogen(ne) && Charge(*this, n) == -1 && e == 7 && Charge(*this, x) == 1)
+                ++j;
+            else if (order == 1 && chalcogen(ne) && Natch(n) == 1)
+                ++k;
+        }
+        if (k < 1 || ((e == 6 || (e == 7 && Natch(x) > 2)) && j < 1))
+            continue;
+        for (int i = 0; i < Natch(x); ++i) {
+            const int n = Aatch(x, i);
+            if (BondOrder(Batch(x, i)) != 1 || !chalcogen(Element(*this, n)))
+                continue;
+            const bool nIn = std::any_of(attachIn.begin(), attachIn.end(), [n](const auto& p) { return p.first == n; });
+            if (FreeValences(n, false, false) == 1 || nIn)
+                termini.SetMem(n);
+        }
+    }
+    return termini;
+}
+
+int nomToken::HasAcidTermini(bool includeRingAtoms) const { return FindAcidTermini(includeRingAtoms).Count(); }
+
 bool nomToken::LooksLikeAcyl() const
 {
     if (attachOut.size() != 1)
@@ -141,7 +192,7 @@ void nomToken::CreateAttachOut(int atom, bool markAne, bool atFront)
                     if (candidates.IsEmpty()) {
                         TotalFreeValences(true, &candidates, 1);
                         if (candidates.IsMem(b) && !HasSpaceBefore()) {
-                            const vrSet acids = FindAcids();
+                            const vrSet acids = FindAcidTermini(false);
                             if (acids.IsMem(b) && !candidates.Contains(acids) && !acids.Contains(candidates)) {
                                 for (int a = acids.NextMem(-1); a >= 0; a = acids.NextMem(a))
                                     candidates.SetMem(a, false);

@@ -4,8 +4,6 @@
 #include "ChemNameException.h"
 #include "nomToken.h"
 
-bool nomToken::HasAcidTermini(bool) const { nomNotBuilt("nomToken::HasAcidTermini"); }
-
 void Segment::FuseMultiChunks() { nomNotBuilt("Segment::FuseMultiChunks"); }
 
 void Segment::NukeStopwords(bool) { nomNotBuilt("Segment::NukeStopwords"); }

@@ -295,7 +295,7 @@ LigandNode* Segment::FindLastRoot(LigandNode* node)
             continue;
         }
         if ((n->type == kTypeCounterion || n->subtype == kSubCounterion) && !FindPrevRoot(n) &&
-            n->HasAcidTermini(false))
+            n->HasAcidTermini(false) > 0)
             return n;
     }
     return kept;

@@ -467,7 +467,7 @@ int LigandNode::HighestAttachOutOrder() const
 
 int LigandNode::NumAcidTermini(bool flag) const
 {
-    int count = HasAcidTermini(flag) ? 1 : 0;
+    int count = HasAcidTermini(flag);
     ForEachStashed(stashedPrefixes, [&](const LigandNode& n) { count += n.NumAcidTermini(flag); });
     ForEachStashed(stashedSuffixes, [&](const LigandNode& n) { count += n.NumAcidTermini(flag); });
     return count;

@@ -97,5 +97,5 @@ bool nomToken::IsMetallicElement() const
     const int e = mol.GetAtom(0)->GetElement();
     if (e != 12 && e != 13 && !vrPeriodicTable::IsMetal(e))
         return false;
-    return !HasAcidTermini(false);
+    return HasAcidTermini(false) == 0;
 }
