@@ -242,6 +242,7 @@ TEST_F(nomContabTest, LocantsResolveToAtoms)
         {prop.get(), "C", -1, false},  // three free carbons: not unique
         {meth.get(), "C", 0, false},     {prop.get(), "2", 1, false},
         {amine.get(), "N'", 5, false},   {amine.get(), "N1", 2, false},  // the nitrogen next to position 1
+        {ring.get(), "N1", -1, false},  // no nitrogen at or next to position 1
         {ring.get(), "5alpha", 4, true}, {ring.get(), "3b", 2, true},
     };
     for (const Case& c : cases) {
@@ -356,6 +357,11 @@ TEST_F(nomContabTest, IndicatedHydrogenOnAromaticAtoms)
     EXPECT_EQ(ring->FindHydroCandidate(0, -1), 0);
     EXPECT_EQ(ring->FindHydroCandidate(1, -1), 2);
     EXPECT_TRUE(ring->IsSimpleMonoelementalRing(false));
+    auto kekule = Build({6, 6, 6, 6, 6, 6}, {{0, 1, 1}, {1, 2, 2}, {2, 3, 1}, {3, 4, 2}, {4, 5, 1}, {5, 0, 2}});
+    EXPECT_FALSE(kekule->IsSimpleMonoelementalRing(false));
+    // The first pass prefers an aromatic atom without a double bond, whatever its index.
+    auto mixed = Build({6, 6, 6, 6}, {{0, 1, 2}, {1, 2, 6}, {2, 3, 6}});
+    EXPECT_EQ(mixed->FindHydroCandidate(0, -1), 2);
 }
 
 TEST_F(nomContabTest, CleanUpLaysTheTokenOut)
