@@ -174,4 +174,27 @@ TEST_F(nomOrdinalTest, MinimumLocantsOfAMultipliedGroup)
     EXPECT_FALSE(shortRun.list.ConfirmMinimumOrdinals(shortRun[1], *prop, 2, false));
 }
 
+TEST_F(nomOrdinalTest, GroupsAndValencesBeforeAToken)
+{
+    // "dimethyl...": a methyl with one attach point, doubled by its prefix.
+    HandList h({{"di", kTypePrefix, kSubPrefix}});
+    h[0]->value = 2;
+    LigandNode* meth = Word("meth");
+    meth->attachOut.AddAttachment(0, 1, false);
+    h.list.Append(meth);
+    LigandNode* prop = Word("prop");
+    h.list.Append(prop);
+    int groups = 0;
+    int valences = 0;
+    int charge = 0;
+    h.list.CountPrevRoots(prop, groups, valences, &charge, false, nullptr, false);
+    EXPECT_EQ(groups, 2);
+    EXPECT_EQ(valences, 2);
+    EXPECT_EQ(charge, 0);
+    // A space before the token and no stop node: nothing is added.
+    prop->delimBefore = ' ';
+    h.list.CountPrevRoots(prop, groups, valences, &charge, false, nullptr, false);
+    EXPECT_EQ(groups, 2);
+}
+
 }  // namespace
