@@ -518,7 +518,8 @@ void nomToken::MergeLigand(nomToken& ligand, const std::string& locant, bool sea
                 if (!another)
                     text = kvrPTable.GetSymbol(Element(*this, target));
             }
-        } else if (!mergeNow && target == -1 && ligand.LooksLikeAcyl()) {
+        }
+        if (!mergeNow && target == -1 && ligand.LooksLikeAcyl()) {
             const int m = ligand.multiplier;
             if (locants.count("+acyl" + std::to_string(m)) && !locants.count("+acyl" + std::to_string(m + 1))) {
                 vrSet acyl;
