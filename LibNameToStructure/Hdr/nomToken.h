@@ -60,7 +60,8 @@ public:
     virtual int TotalAttachIn() const;
     virtual int TotalCharge() const;
     virtual int ZwitterionCount() const;
-    virtual bool HasAcidTermini(bool flag) const;
+    // The number of acid termini (FindAcidTermini), not a yes-or-no answer.
+    virtual int HasAcidTermini(bool includeRingAtoms) const;
     virtual void PurgeHeldStereo();
     virtual bool HasStashedLocant(const std::string& locant) const;
     virtual bool HasSpaceBefore() const;
@@ -101,12 +102,130 @@ public:
     int NumPrimes() const;
 
     // Steps of the passes that later work provides.
-    void CleanMol(bool layOut, bool second);
+    // Rewrites every delocalised bond as single or double.
     void Dekek();
+    bool AromToAlternating(int start, int mode, vrSet& ambiguity);
+    bool BreakAromAtAtom(int atom, vrSet& ambiguity);
     bool ConfirmValences() const;
+    // Edits of the locant map.
+    void AssignHeteroLocants();
+    void MigrateLocants(int from, int to);
+    void ActivateAcidLocants();
+    void ClearNonNumericLocants();
+    void ClearNumericLocants();
+    void AssignOmegaLocants(int atom);
     void RemoveOmegaLocants();
-    void CreateAttachOut(int atom);
-    int FreeValences(int atom) const;
+    void RemoveOrthoLocants();
+    void PrimifyLocants();
+
+    // ---- Edits of the connection table that keep locants, attach lists, held stereo and atom
+    // sets in step (-1 is no atom everywhere).
+    void DeleteAtom(int atom, bool renumberOnly);
+    void InvertAtomStereo(int atom);
+    void FuseAtoms(int keep, int drop, bool moveLocants);
+    void CreateBond(int a, int b, short order, bool joinUnits);
+    void CreateBond(const std::string& locantA, const std::string& locantB, short order);
+    void BreakBond(int a, int b);
+    void BreakBond(const std::string& locantA, const std::string& locantB);
+    void SetAtomCharge(int atom, int charge, int hydrogenChange);
+    void PreserveValenceAfterCreatingBond(int atom, int order);
+    void RemoveExplicitHydrogenFromTetracoordinateStereocenter(int atom, int* index1, int* index2, int offset2,
+                                                               int* count);
+    bool TautomerizeToSingle(int atom);
+    // Deletes the first bare hydrogen on the atom other than except; a and b follow the
+    // renumbering. False when there is none.
+    bool DeleteBareHydrogenOf(int atom, int except, int& a, int& b);
+    void SetAtomValence(int atom, int valence);
+    void SetBondOrder(int bond, int order);
+
+    // ---- Valence and structure queries.
+    // Bonds the atom can still take, never negative.
+    int FreeValences(int atom, bool ignoreAttachIn = false, bool ignoreAttachOut = false) const;
+    int TotalFreeValences(bool includeGroupAtoms, vrSet* atoms, int multiple) const;
+    bool CanAcceptBond(const int& order, int atom, bool aromaticCarbonAccepts) const;
+    int NumRingsOfAtom(int atom) const;
+    int SmallestRingSizeOfAtom(int atom) const;
+    bool IsInRing(int atom) const;
+    int HasAttachedAtomtype(int atom, int element, int order, int maxNeighbours, int exclude) const;
+    int NumAttachedBondsOfType(int atom, int order) const;
+    int SumOfBondOrdersToAtom(int atom) const;
+    int NumImplicitHydrogens(int atom) const;
+    int TotalNumHydrogens(int atom) const;
+    int Batch(int atom, int i) const;
+    int FindBond(int a, int b) const;
+    int FindHetero(int element, const int& after) const;
+    int BondOrder(int bond) const;
+    bool HasAtomStereo(int atom) const;
+    bool IsBareHydrogen(int atom) const;
+    bool IsLikeSulfur(int atom) const;
+    bool IsSimpleRing(bool rootOnly) const;
+    bool IsSimpleMonoelementalRing(bool rootOnly) const;
+    static int MaxAromBonds(int isoelectronicElement);
+    int MaxValence(int atom, int chargeOffset) const;
+    bool AtomsAreEquivalent(const vrSet& atoms, int count, int order) const;
+    bool AtomsAreEquivalent(const BondOrderMap& list, int count, int step) const;
+    StereoObj* FindUnusedTetStereo();
+    void CheckIfMergingAmbig(nomToken& other, const int& atom, const std::string& locant, bool flag);
+
+    // ---- Locants.
+    int LocantToAtomNum(const std::string& locant, bool respectAttachIn, bool anyValence, bool* stereoSuffix) const;
+    int AtomNumToNumericLocant(int atom) const;
+    void HoldAlphaBeta(std::string& locant, int atom1, int atom2);
+    int QuoteNextAtom(const std::string& locant) const;
+    int32_t* StoreLocant(const std::string& name, int atom);
+    void EraseLocant(const std::string& locant) { locants.erase(locant); }
+    void MergeLocants(const nomToken& other, int offset);
+    void MarkAcidLocants(int atom, int acidAtom);
+    void IncrementLocants(int delta, int from);
+    void CheckNLocantStatus(const nomToken& ligand, const std::string& locant);
+    void CheckPLocantStatus(const nomToken& ligand);
+
+    // ---- Groups of a token.
+    int FindHydroxy(int element, const int& after) const;
+    vrSet FindAllHydroxy(int element, int order) const;
+    vrSet FindAcids() const;
+    // The single-bonded, one-neighbour chalcogens of the token's acid groups.
+    vrSet FindAcidTermini(bool includeRingAtoms) const;
+    bool LooksLikeAcyl() const;
+
+    // ---- Attach points and merging of ligands.
+    void MergeLigand(nomToken& ligand, const std::string& locant, bool searchCandidates, bool ligandIntoRoot,
+                     bool ligandIntoGroup, bool fromEnd);
+    void MergeLigand(nomToken& ligand, const int& target, const int& ligandAtom, short order, const std::string& text,
+                     bool ligandIntoRoot, bool ligandIntoGroup, bool fromEnd);
+    void CreateAttachOut(int atom, bool markAne = true, bool atFront = false);
+    void CreateAttachIn(int atom, int order, bool atFront);
+    void ClearAttachIn(bool moveToGroup);
+    int FindAttachmentCandidate(const int& order, int start, int limit, nomToken* ligand);
+    vrSet FindAllAttachmentCandidates(const int& order, int start, int limit, nomToken* ligand);
+    void MergeMolecule(nomToken& other);
+    void MergeHeldStereo(const nomToken& other, int offset);
+    void MergeAttachIn(const nomToken& other, int offset, int skipAtom, int skipOrder, bool atFront);
+    void MergeAttachOut(const nomToken& other, int offset, int skipAtom, int skipOrder, bool atFront);
+    void MergeIon(nomToken& ion);
+    void AtomBecomesAttachIn(int atom, bool atFront);
+    // Neighbours of the atom, less its attach points unless withAttachPoints; never negative.
+    int NumAttach(int atom, bool withAttachPoints) const;
+    void AttachInBecomesOut();
+    void AttachOutBecomesIn();
+    bool AttachOutToCation();
+    bool AttachInToAnion();
+    void AttachOutBecomesRadical(int atom);
+    void SplitAttachOuts();
+    void ConsolidateAttachOuts(int n);
+    bool DoubleBondToAttachOuts(int bond);
+    vrSet DoubleBondToAttachOutCandidates(bool includeTriple) const;
+    bool DoubleBondToCation(int count);
+    void AtomBecomesAttachOut(int atom, bool atFront);
+
+    // ---- Bond order changes, indicated hydrogen and clean-up.
+    void ChangeBondOrder(nomToken& bondChange, const std::string& locantA, const std::string& locantB);
+    int FindBondChangeCandidate(const int& order, int start);
+    int FindHydroCandidate(int lowest, int highest) const;
+    bool AttachAromHydro(const nomToken* locant);
+    void MergeAromHydro(const nomToken& other, int offset);
+    // Lays the table out; with steroidWedges a steroid skeleton gets its ring-junction wedges.
+    void CleanMol(bool steroidWedges, bool polygonsOnly);
 
     int NumAtoms() const { return mol.GetNA(); }
     bool HasAtoms() const { return mol.GetNA() > 0; }
@@ -155,6 +274,11 @@ public:
     int FirstAttachOutOrder() const override;
     int HighestAttachOutOrder() const override;
     virtual int NumAcidTermini(bool flag) const;
+    // An attach-out entry, or a stashed "yl" suffix.
+    bool HasAttachOut() const;
+    bool HasAttachIn() const;
+    // Valences the children will take from the node at places the name did not give.
+    int AmbigValences() const;
 
     // Unknown words and ordinals (locants, numbers): the nodes that stand for no fragment.
     bool IsUnknownOrOrdinal() const { return type == kTypeUnknown || type == kTypeOrdinal; }
@@ -215,7 +339,44 @@ public:
     void DoPoly(LigandNode* node, Segment& unit, Segment* second);
     void MergeAmbig(LigandNode* node, bool flag, bool second);
     void LinkSpiros();
-    LigandNode* FindLastRoot();
+
+    // Walks of the list (they read nodes and change nothing). Node arguments may be null.
+    static LigandNode* FindPrevRoot(LigandNode* node);
+    static LigandNode* FindPrevRootOrInfix(LigandNode* node);
+    static LigandNode* FindPrevRootOrInfixOrPermult(LigandNode* node);
+    static LigandNode* FindNextRoot(LigandNode* node, bool withinWord, bool allowHydrochloride);
+    static LigandNode* FindNextAcid(LigandNode* node);
+    static LigandNode* FindNextAcidEnder(LigandNode* node);
+    static LigandNode* FindNextTypedChunk(LigandNode* node, int type);
+    static LigandNode* FindNextTypedChunk(LigandNode* node, int type, int subtype);
+    static LigandNode* FindPrevTypedChunk(LigandNode* node, int type);
+    static LigandNode* FindPrevTypedChunk(LigandNode* node, int type, int subtype);
+    static int CountTypedChunks(LigandNode* node, int type);
+    static LigandNode* FindPrevCation(LigandNode* node);
+    static LigandNode* FindNextAnion(LigandNode* node);
+    static LigandNode* FindPrevBeforeDelim(LigandNode* node, char ch);
+    static LigandNode* FindNextAfterDelim(LigandNode* node, char ch);
+    static LigandNode* FindPriorNonOrdinal(LigandNode* node, bool withinWord);
+    static LigandNode* FindNextNonOrdinal(LigandNode* node, bool withinWord);
+    static LigandNode* FindStartOfNextRoot(LigandNode* node);
+    static LigandNode* FindLastRoot(LigandNode* node);
+    LigandNode* FindLastRoot() { return FindLastRoot(first); }
+    static LigandNode* FindNextSuffix(LigandNode* node);
+    bool IsAllPrefixes(LigandNode* node) const;
+    int NumNodes() const { return Count(); }
+    static bool IsBetween(LigandNode* from, LigandNode* node, LigandNode* to);
+
+    // Which locants before (or after) a node belong to a target token.
+    LigandNode* FindPrevOrdinal(LigandNode* node, LigandNode* target, int minFree);
+    static LigandNode* CheckPrevOrdinal(LigandNode* node, nomToken& target, int minFree, bool lambdaAware);
+    static bool CheckPrevOrdinals(int count, LigandNode* node, nomToken& target, int minFree);
+    static LigandNode* CheckNextOrdinal(LigandNode* node, nomToken& target);
+    static LigandNode* CheckPrevQuotedOrdinals(LigandNode* node, LigandNode& target, LigandNode& counter);
+    bool ConfirmMinimumOrdinals(LigandNode* node, LigandNode& target, int minimum, bool throwIfShort);
+    static int CountPrevOrdinals(LigandNode* node, bool includeClosed, bool numericOnly);
+    static int CountNextOrdinals(LigandNode* node, bool includeClosed);
+    void CountPrevRoots(LigandNode* node, int& groups, int& valences, int* charge, bool skipLocants, LigandNode* stopAt,
+                        bool checkAnionicAttach);
 
     LigandNode* first = nullptr;
     Lexicon* lexicon = nullptr;

@@ -4,22 +4,6 @@
 #include "ChemNameException.h"
 #include "nomToken.h"
 
-int nomToken::TotalCharge() const { nomNotBuilt("nomToken::TotalCharge"); }
-
-int nomToken::ZwitterionCount() const { nomNotBuilt("nomToken::ZwitterionCount"); }
-
-bool nomToken::HasAcidTermini(bool) const { nomNotBuilt("nomToken::HasAcidTermini"); }
-
-bool nomToken::IsMetallicElement() const { nomNotBuilt("nomToken::IsMetallicElement"); }
-
-void nomToken::CleanMol(bool, bool) { nomNotBuilt("nomToken::CleanMol"); }
-
-void nomToken::Dekek() { nomNotBuilt("nomToken::Dekek"); }
-
-bool nomToken::ConfirmValences() const { nomNotBuilt("nomToken::ConfirmValences"); }
-
-void nomToken::RemoveOmegaLocants() { nomNotBuilt("nomToken::RemoveOmegaLocants"); }
-
 void Segment::FuseMultiChunks() { nomNotBuilt("Segment::FuseMultiChunks"); }
 
 void Segment::NukeStopwords(bool) { nomNotBuilt("Segment::NukeStopwords"); }
@@ -46,10 +30,6 @@ void Segment::PurgeHeldStereo() { nomNotBuilt("Segment::PurgeHeldStereo"); }
 
 void Segment::MaybeMergeIsotope(LigandNode*, LigandNode*, bool) { nomNotBuilt("Segment::MaybeMergeIsotope"); }
 
-void nomToken::CreateAttachOut(int) { nomNotBuilt("nomToken::CreateAttachOut"); }
-
-int nomToken::FreeValences(int) const { nomNotBuilt("nomToken::FreeValences"); }
-
 void Segment::BuildPrefixChains() { nomNotBuilt("Segment::BuildPrefixChains"); }
 
 void Segment::DoPoly(LigandNode*, Segment&, Segment*) { nomNotBuilt("Segment::DoPoly"); }
@@ -57,5 +37,3 @@ void Segment::DoPoly(LigandNode*, Segment&, Segment*) { nomNotBuilt("Segment::Do
 void Segment::MergeAmbig(LigandNode*, bool, bool) { nomNotBuilt("Segment::MergeAmbig"); }
 
 void Segment::LinkSpiros() { nomNotBuilt("Segment::LinkSpiros"); }
-
-LigandNode* Segment::FindLastRoot() { nomNotBuilt("Segment::FindLastRoot"); }

@@ -443,8 +443,6 @@ int LigandNode::ZwitterionCount() const
 
 void LigandNode::PurgeHeldStereo() { nomNotBuilt("LigandNode::PurgeHeldStereo"); }
 
-bool LigandNode::HasStashedLocant(const std::string&) const { nomNotBuilt("LigandNode::HasStashedLocant"); }
-
 bool LigandNode::HasSpaceBefore() const { return delimBefore == ' '; }
 
 int LigandNode::FirstAttachOutOrder() const
@@ -469,7 +467,7 @@ int LigandNode::HighestAttachOutOrder() const
 
 int LigandNode::NumAcidTermini(bool flag) const
 {
-    int count = HasAcidTermini(flag) ? 1 : 0;
+    int count = HasAcidTermini(flag);
     ForEachStashed(stashedPrefixes, [&](const LigandNode& n) { count += n.NumAcidTermini(flag); });
     ForEachStashed(stashedSuffixes, [&](const LigandNode& n) { count += n.NumAcidTermini(flag); });
     return count;
