@@ -1,0 +1,293 @@
+// Parent hydrides on small molecules: kinds from the topology, chain and ring numberings, the
+// lowest-locant rules with substituents, and the mancude double-bond count.
+
+#include "snTestKit.h"
+
+#include "sn_parentHydride.h"
+#include "sn_parentHydrideRing.h"
+#include "sn_structutils.h"
+
+#include "vrRingInfo.h"
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using snkit::Set;
+using snkit::Smiles;
+using snkit::ThrownCode;
+
+vrSet AllAtoms(const vrMolecule& mol)
+{
+    vrSet atoms;
+    atoms.FillRange(0, mol.GetNA() - 1);
+    return atoms;
+}
+
+// The locant texts of the atoms in the numbering in force.
+std::vector<std::string> Locants(const SNParentHydride& parent, const std::vector<int>& atoms)
+{
+    std::vector<std::string> texts;
+    for (int a : atoms)
+        texts.push_back(parent.GetAtomLocant(a).Get());
+    return texts;
+}
+
+std::string Joined(const std::list<SNLocant>& locants)
+{
+    std::string text;
+    for (const SNLocant& l : locants)
+        text += (text.empty() ? "" : ",") + l.Get();
+    return text;
+}
+
+class SNParentHydrideTest : public snkit::Engine { };
+
+TEST_F(SNParentHydrideTest, KindsFollowTheTopology)
+{
+    struct Case {
+        const char* smiles;
+        molecularBaseType kind;
+    };
+    const Case cases[] = {
+        {"CCCCCC", baseTypeHydrocarbon},
+        {"CCOCC", baseTypeHeterochain},
+        {"C1CCCCC1", baseTypeHydrocarbon},
+        {"c1ccncc1", baseTypeHeteroMonocycle},
+        {"c1ccc2ccccc2c1", baseTypeFusedRing},
+        {"C1CCC2(CC1)CCCC2", baseTypeSpiro},
+        // Rings of fewer than five atoms sharing a bond, and rings sharing two bonds, are
+        // named as bridged systems.
+        {"C1CC2CCC12", baseTypeBridgedRing},
+        {"C1CC2CCC1C2", baseTypeBridgedRing},
+    };
+    for (const Case& c : cases) {
+        auto mol = Smiles(c.smiles);
+        EXPECT_EQ(SNParentHydride::DetermineChainType(*mol, AllAtoms(*mol)), c.kind) << c.smiles;
+    }
+    // One spiro atom whose second ring lies outside the set is not a spiro union.
+    auto spiro = Smiles("C1CCC2(CC1)CCCC2");
+    EXPECT_EQ(SNParentHydride::DetermineChainType(*spiro, Set({0, 1, 2, 3, 4, 5})), baseTypeHydrocarbon);
+}
+
+TEST_F(SNParentHydrideTest, FactoryPicksTheClassAndRefusesKindsItCannotName)
+{
+    auto hexane = Smiles("CCCCCC");
+    SNParentOwner owner(*hexane);
+    EXPECT_EQ(MakeParentHydride(nullptr, AllAtoms(*hexane), baseTypeNone), nullptr);
+    {
+        std::unique_ptr<SNParentHydride> chain(MakeParentHydride(&owner, AllAtoms(*hexane), baseTypeNone));
+        ASSERT_NE(chain, nullptr);
+        EXPECT_FALSE(chain->IsRing());
+        EXPECT_EQ(chain->GetBaseType(), baseTypeHydrocarbon);
+        EXPECT_EQ(owner.GetSiblings().size(), 1u);
+    }
+    EXPECT_TRUE(owner.GetSiblings().empty());
+
+    auto ring = Smiles("C1CCCCC1");
+    SNParentOwner ringOwner(*ring);
+    std::unique_ptr<SNParentHydride> monocycle(MakeParentHydride(&ringOwner, AllAtoms(*ring), baseTypeNone));
+    EXPECT_TRUE(monocycle->IsRing());
+
+    auto naphthalene = Smiles("c1ccc2ccccc2c1");
+    SNParentOwner fusedOwner(*naphthalene);
+    EXPECT_EQ(ThrownCode([&] { delete MakeParentHydride(&fusedOwner, AllAtoms(*naphthalene), baseTypeNone); }),
+              kSNFreeTextError);
+    EXPECT_TRUE(fusedOwner.GetSiblings().empty());
+}
+
+TEST_F(SNParentHydrideTest, ChainIsNumberedFromEitherEnd)
+{
+    auto hexane = Smiles("CCCCCC");
+    SNParentOwner owner(*hexane);
+    std::unique_ptr<SNParentHydride> chain(MakeParentHydride(&owner, AllAtoms(*hexane), baseTypeNone));
+    const SNNumberingChoices& choices = chain->GetNumberingChoices();
+    ASSERT_EQ(choices.size(), 2u);
+    EXPECT_EQ(choices.front().GetAtomOrder(), (std::vector<int> {0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(choices.back().GetAtomOrder(), (std::vector<int> {5, 4, 3, 2, 1, 0}));
+    EXPECT_EQ(choices.back().GetAtomLocant(*chain, 0).Get(), "6");
+    EXPECT_EQ(Locants(*chain, {0, 5}), (std::vector<std::string> {"1", "6"}));
+    // A chain has no bond letters.
+    EXPECT_TRUE(chain->GetBondLocant(0).IsEmpty());
+
+    // Given as a sequence, the numbering is the caller's and is not reversed.
+    std::unique_ptr<SNParentHydride> given(MakeParentHydride(&owner, std::vector<int> {5, 4, 3, 2, 1, 0}));
+    EXPECT_EQ(given->GetNumberingChoices().size(), 1u);
+    EXPECT_EQ(given->GetAtomLocant(5).Get(), "1");
+}
+
+TEST_F(SNParentHydrideTest, LowestSubstituentLocantsChooseTheNumbering)
+{
+    // 2-methylhexane drawn so that its lower-numbered end is the far end from the methyl.
+    auto mol = Smiles("CCCCC(C)C");
+    SNParentOwner owner(*mol);
+    std::unique_ptr<SNParentHydride> chain(MakeParentHydride(&owner, Set({0, 1, 2, 3, 4, 6}), baseTypeNone));
+    ASSERT_EQ(chain->GetNumberingChoices().size(), 2u);
+    ASSERT_EQ(chain->GetSubstituents().size(), 0u);
+    EXPECT_TRUE(chain->HasSubstituents());
+    ASSERT_EQ(chain->GetSubstituents().count(4), 1u);
+    const SNParentSubstituent* methyl = chain->GetSubstituents().at(4).front();
+    EXPECT_EQ(methyl->GetMolecule().GetNA(), 1);
+    EXPECT_EQ(methyl->GetParentAttachmentAtoms(), Set({4}));
+
+    std::list<SNLocant> lowest;
+    chain->FindLowestSubstituentLocants(&lowest);
+    EXPECT_EQ(Joined(lowest), "2");
+    ASSERT_EQ(chain->GetNumberingChoices().size(), 1u);
+    EXPECT_EQ(Locants(*chain, {6, 4, 0}), (std::vector<std::string> {"1", "2", "6"}));
+
+    // With one numbering left, a filter changes nothing and leaves the list as given.
+    std::list<SNLocant> untouched {SNLocant(7, "")};
+    chain->FindLowestSubstituentLocants(&untouched);
+    EXPECT_EQ(Joined(untouched), "7");
+}
+
+TEST_F(SNParentHydrideTest, AtomAndBondRulesPreferLowerLists)
+{
+    // Hex-2-ene drawn from the wrong end: the double bond decides; equal lists keep both.
+    auto hexene = Smiles("CCCC=CC");
+    SNParentOwner owner(*hexene);
+    std::unique_ptr<SNParentHydride> chain(MakeParentHydride(&owner, AllAtoms(*hexene), baseTypeNone));
+    chain->FindLowestAtomLocants({{1, 1}, {4, 1}}, false);
+    EXPECT_EQ(chain->GetNumberingChoices().size(), 2u);
+    chain->FindLowestBondLocants(Set({3}));
+    ASSERT_EQ(chain->GetNumberingChoices().size(), 1u);
+    EXPECT_EQ(chain->GetAtomLocant(5).Get(), "1");
+
+    // A count of two cites an atom twice: {2,2,6} beats {2,6,6}; once each, the two tie.
+    auto heptane = Smiles("CCCCCCC");
+    SNParentOwner heptaneOwner(*heptane);
+    std::unique_ptr<SNParentHydride> seven(MakeParentHydride(&heptaneOwner, AllAtoms(*heptane), baseTypeNone));
+    seven->FindLowestAtomLocants({{1, 1}, {5, 1}}, false);
+    EXPECT_EQ(seven->GetNumberingChoices().size(), 2u);
+    seven->FindLowestAtomLocants({{1, 2}, {5, 1}}, false);
+    ASSERT_EQ(seven->GetNumberingChoices().size(), 1u);
+    EXPECT_EQ(seven->GetAtomLocant(0).Get(), "1");
+}
+
+TEST_F(SNParentHydrideTest, MonocycleNumberingsStartWhereTheRulesAllow)
+{
+    struct Case {
+        const char* smiles;
+        size_t choices;
+        std::set<int> starts;
+    };
+    const Case cases[] = {
+        {"C1CCCCC1", 12, {0, 1, 2, 3, 4, 5}},
+        {"c1ccncc1", 2, {3}},
+        // The middle nitrogen of a 1,2,3-triazine is no start; the outer ones step inward.
+        {"c1cnnnc1", 2, {2, 4}},
+        // Oxygen outranks nitrogen; from it the walk goes the short way to the nitrogen.
+        {"c1cocn1", 1, {2}},
+    };
+    for (const Case& c : cases) {
+        auto mol = Smiles(c.smiles);
+        SNParentOwner owner(*mol);
+        std::unique_ptr<SNParentHydride> ring(MakeParentHydride(&owner, AllAtoms(*mol), baseTypeNone));
+        const SNNumberingChoices& choices = ring->GetNumberingChoices();
+        EXPECT_EQ(choices.size(), c.choices) << c.smiles;
+        std::set<int> starts;
+        for (const SNHydrideNumberingChoice& choice : choices) {
+            EXPECT_EQ(choice.GetAtomOrder().size(), static_cast<size_t>(mol->GetNA())) << c.smiles;
+            starts.insert(choice.GetAtomOrder().front());
+        }
+        EXPECT_EQ(starts, c.starts) << c.smiles;
+    }
+}
+
+TEST_F(SNParentHydrideTest, RingSubstituentsNarrowTwelveNumberingsToOneThreeLocants)
+{
+    // 1,3-dimethylcyclohexane: ring atoms 1, 2, 3, 4, 5, 7; methyls on 1 and 5.
+    auto mol = Smiles("CC1CCCC(C)C1");
+    SNParentOwner owner(*mol);
+    const vrSet ringAtoms = Set({1, 2, 3, 4, 5, 7});
+    std::unique_ptr<SNParentHydride> ring(MakeParentHydride(&owner, ringAtoms, baseTypeNone));
+    ASSERT_EQ(ring->GetNumberingChoices().size(), 12u);
+    bool sawOneFive = false;
+    for (const SNHydrideNumberingChoice& choice : ring->GetNumberingChoices())
+        sawOneFive = sawOneFive ||
+            (choice.GetAtomLocant(*ring, 1).Get() == "1" && choice.GetAtomLocant(*ring, 5).Get() == "5");
+    EXPECT_TRUE(sawOneFive);
+
+    std::list<SNLocant> lowest;
+    ring->FindLowestSubstituentLocants(&lowest);
+    EXPECT_EQ(Joined(lowest), "1,3");
+    EXPECT_EQ(ring->GetNumberingChoices().size(), 2u);
+    for (const SNHydrideNumberingChoice& choice : ring->GetNumberingChoices())
+        EXPECT_EQ(choice.GetAtomLocant(*ring, 7).Get(), "2");
+
+    // Ring bonds take letters around the ring: 1-2 is a, 6-1 is f.
+    const SNHydrideNumberingChoice& first = ring->GetNumberingChoices().front();
+    const std::vector<int>& order = first.GetAtomOrder();
+    EXPECT_EQ(ring->GetBondLocant(SNFindBond(*mol, order[0], order[1])).Get(), "a");
+    EXPECT_EQ(ring->GetBondLocant(SNFindBond(*mol, order[5], order[0])).Get(), "f");
+}
+
+TEST_F(SNParentHydrideTest, MancudeCountOfRings)
+{
+    struct Case {
+        const char* smiles;
+        int count;
+    };
+    const Case cases[] = {
+        {"C1CCCCC1", 3},
+        {"c1ccccc1", 3},
+        {"c1cc[nH]c1", 2},
+        {"C1COCC1", 2},
+        // A sulfone's sulfur is saturated; the rest of the ring holds two double bonds.
+        {"C1CCS(=O)(=O)C1", 2},
+    };
+    for (const Case& c : cases) {
+        auto mol = Smiles(c.smiles);
+        const vrRingInfo* rings = vrGetRingInfo(*mol);
+        const vrSet ring = vrMakeSet(0);
+        const vrSet& bonds = rings->GetRing(0).bonds;
+        const vrSet& atoms = rings->GetRing(0).atoms;
+        EXPECT_EQ(GetDoubleBondsMaxCount(*mol, ring, bonds, vrSet(), atoms, bonds, nullptr), c.count) << c.smiles;
+    }
+    auto benzene = Smiles("c1ccccc1");
+    const vrSet& bonds = vrGetRingInfo(*benzene)->GetRing(0).bonds;
+    EXPECT_EQ(GetDoubleBondsMaxCount(*benzene, vrSet(), bonds, vrSet(), AllAtoms(*benzene), bonds, nullptr), -1);
+    EXPECT_EQ(GetDoubleBondsMaxCount(*benzene, vrMakeSet(0), vrSet(), vrSet(), AllAtoms(*benzene), bonds, nullptr),
+              0);
+
+    // The parent's cached count, and benzene recognised as such in the Kekule form that
+    // naming works on.
+    auto kekule = Smiles("C1=CC=CC=C1");
+    SNParentOwner owner(*kekule);
+    std::unique_ptr<SNParentHydride> parent(MakeParentHydride(&owner, AllAtoms(*kekule), baseTypeNone));
+    const auto* ring = dynamic_cast<const SNParentHydrideRing*>(parent.get());
+    ASSERT_NE(ring, nullptr);
+    EXPECT_EQ(ring->GetDoubleBondCount(), 3);
+    EXPECT_EQ(ring->GetDoubleBondsMaxCount(vrMakeSet(0), bonds, vrSet(), nullptr), 3);
+    EXPECT_TRUE(ring->IsBenzene());
+    EXPECT_FALSE(ring->MinimizeUnsaturationLocants());
+}
+
+TEST_F(SNParentHydrideTest, FusionLettersAndAssemblyCombinations)
+{
+    const SNHydrideNumberingChoice choice(std::vector<int> {});
+    std::string letter;
+    choice.GetFusionAtomLocantAppendage(0, letter);
+    EXPECT_EQ(letter, "a");
+    letter = "y";
+    choice.GetFusionAtomLocantAppendage(0, letter);
+    EXPECT_EQ(letter, "z");
+    EXPECT_EQ(ThrownCode([&] { choice.GetFusionAtomLocantAppendage(0, letter); }), 1122);
+
+    // Two components of two and three numberings: six forward and six reversed concatenations.
+    std::vector<SNNumberingChoices> components(2);
+    components[0] = {SNHydrideNumberingChoice({0}), SNHydrideNumberingChoice({1})};
+    components[1] = {SNHydrideNumberingChoice({2}), SNHydrideNumberingChoice({3}), SNHydrideNumberingChoice({4})};
+    SNNumberingChoices out;
+    EnumeratePossibleFusionChainSequences(nullptr, components, out, true, 0);
+    ASSERT_EQ(out.size(), 12u);
+    EXPECT_TRUE(components.empty());
+    EXPECT_EQ(out.front().GetAtomOrder(), (std::vector<int> {0, 2}));
+    EXPECT_EQ(out.back().GetAtomOrder(), (std::vector<int> {4, 1}));
+}
+
+}  // namespace
