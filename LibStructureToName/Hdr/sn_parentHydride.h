@@ -41,7 +41,7 @@ public:
     // Kind detection from the topology: 101 to 108, never 109.
     static molecularBaseType DetermineChainType(const vrMolecule& mol, const vrSet& atoms);
 
-    virtual void Initialize() {}
+    virtual void Initialize() { }
     virtual bool IsTypeDetectedRight() { return true; }
     virtual bool UseKisMultiplicityPrefix() { return HasSubstituents(); }
     virtual bool IsSaturated() { return false; }
@@ -58,9 +58,9 @@ public:
     virtual std::string GetDehydroPrefix() const { return {}; }
     virtual SNLocant GetAtomLocant(const int& atom) const;
     virtual SNLocant GetBondLocant(const int& bond) const;
-    virtual void FindLowestHydroLocants(std::list<SNLocant>*) {}
-    virtual void FindLowestIndicatedHydrogenLocants(std::list<SNLocant>*) {}
-    virtual void FindLowestSuffixIndicatedHydrogenLocants(std::list<SNLocant>*) {}
+    virtual void FindLowestHydroLocants(std::list<SNLocant>*) { }
+    virtual void FindLowestIndicatedHydrogenLocants(std::list<SNLocant>*) { }
+    virtual void FindLowestSuffixIndicatedHydrogenLocants(std::list<SNLocant>*) { }
     const SNStereoAtomMap& GetStereoAtoms() const { return stereoAtoms; }
     const SNStereoBondMap& GetStereoBonds() const { return stereoBonds; }
     virtual bool IsBenzene() const { return false; }
@@ -89,10 +89,10 @@ public:
     virtual bool UseIndicatedHydrogenInRingBlock(const int&) const { return UseIndicatedHydrogen(); }
     virtual const std::vector<vrSet>& GetSpiroSegments() const { return spiroSegments; }
     virtual int GetUniqueSpiroSegNamesCount() const { return 0; }
-    virtual void SetIsRingAssembly(bool) {}
-    virtual void AssignIndicatedHydrogens() {}
-    virtual void ReassignIndicatedHydrogens() {}
-    virtual void FigureOutIndicatedHydrogens() {}
+    virtual void SetIsRingAssembly(bool) { }
+    virtual void AssignIndicatedHydrogens() { }
+    virtual void ReassignIndicatedHydrogens() { }
+    virtual void FigureOutIndicatedHydrogens() { }
     virtual void UpdateChainData();
     virtual void CleanupSubstituents() const;
     virtual void GetStereochemicalInfo() const;

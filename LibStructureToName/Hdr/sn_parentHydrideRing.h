@@ -52,6 +52,10 @@ public:
 protected:
     // The numberings of a ring assembly: every concatenation of one numbering per component.
     void GetPossibleRingAssemblyChains() const;
+    // Classes of atoms of a block and of the block joined to it that the symmetry of the two
+    // together makes equivalent.
+    void AddAssemblyEquivalentAtoms(const vrSet& atoms, const vrSet& joining, int otherBlock, bool carbonOnly,
+                                    int firstBlockRings);
     // One lowest-list filter over an atom set read from each numbering.
     void FindLowestChoiceAtomLocants(const vrSet& (SNHydrideNumberingChoice::*atomsOf)() const,
                                      std::list<SNLocant>* lowest);
@@ -90,8 +94,8 @@ void GetAllRingBondsCombinations3(const vrMolecule& mol, std::map<int, vrSet>& d
 // Ring numberings walked from start atoms, one per start atom and allowed direction.
 void GenerateAtomSequences(const SNParentOwner& owner, const SNParentHydride& parent, const vrSet& startAtoms,
                            const vrSet& firstBonds, SNNumberingChoices& choices, bool fusionAtomFlag);
-bool IsValidSequenceAtom(const vrMolecule& mol, const SNParentHydride& parent, const vrSet& firstBonds,
-                         int previous, int atom);
+bool IsValidSequenceAtom(const vrMolecule& mol, const SNParentHydride& parent, const vrSet& firstBonds, int previous,
+                         int atom);
 void BuildChainSequence(const vrMolecule& mol, const SNParentHydride& parent, const vrSet& startAtoms,
                         const vrSet& firstBonds, int from, int to, SNAtomSequences& sequences, const vrSet* visited,
                         bool fusionAtomFlag);

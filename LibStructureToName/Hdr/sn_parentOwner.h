@@ -112,7 +112,8 @@ public:
     // The stereo atoms and bonds of the parent with their descriptors, and the atoms and bonds
     // that could carry stereo; the base reports none.
     virtual void GetStereoChemicalInfo(const SNParentHydride& parent, SNStereoAtomMap& stereoAtoms,
-                                       SNStereoBondMap& stereoBonds, vrSet& potentialAtoms, vrSet& potentialBonds) const;
+                                       SNStereoBondMap& stereoBonds, vrSet& potentialAtoms,
+                                       vrSet& potentialBonds) const;
 
 private:
     const vrMolecule* m_molecule;

@@ -169,8 +169,7 @@ void SNHydrideNumberingChoice::SetPeripheralBondLetters(const SNParentHydride& p
     std::vector<std::pair<SNLocant, int>> ordered;
     for (const auto& [atom, locant] : atomLocants)
         ordered.emplace_back(locant, atom);
-    std::stable_sort(ordered.begin(), ordered.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     if (ordered.size() < 2)
         return;
     const int lowest = ordered[0].second;

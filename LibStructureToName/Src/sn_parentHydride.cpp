@@ -226,11 +226,11 @@ namespace {
 // Kinds whose parent classes this engine does not have yet: a clear refusal, not a wrong parent.
 [[noreturn]] void ThrowKindNotAvailable(molecularBaseType kind)
 {
-    const char* what = kind == baseTypePhane       ? "phane"
-        : kind == baseTypeSpiro                    ? "spiro ring system"
-        : kind == baseTypeFusedRing                ? "fused ring system"
-        : kind == baseTypeBridgedRing              ? "bridged ring system"
-                                                   : "bridged fused ring system";
+    const char* what = kind == baseTypePhane ? "phane"
+        : kind == baseTypeSpiro              ? "spiro ring system"
+        : kind == baseTypeFusedRing          ? "fused ring system"
+        : kind == baseTypeBridgedRing        ? "bridged ring system"
+                                             : "bridged fused ring system";
     ThrowSNException((std::string("Naming a ") + what + " as a parent hydride is not available").c_str());
 }
 
@@ -277,7 +277,7 @@ SNParentHydride* MakeParentHydride(const SNParentOwner* owner, const vrSet& atom
 
 SNParentHydride* MakeParentHydride(const SNParentOwner* owner, const std::vector<int>& sequence)
 {
-    return MakeParentHydride(owner, SNAtomSequences {sequence});
+    return MakeParentHydride(owner, SNAtomSequences{sequence});
 }
 
 SNParentHydride* MakeParentHydride(const SNParentOwner* owner, const SNAtomSequences& sequences)
@@ -404,8 +404,7 @@ void SNParentHydride::UpdateChainData()
 
 void SNParentHydride::GenerateNumberingChoices() const
 {
-    if (trivialNameAtomsAdded || !choicesPending || !numberingChoices.empty() || chainAtoms.Count() == 0 ||
-        generating)
+    if (trivialNameAtomsAdded || !choicesPending || !numberingChoices.empty() || chainAtoms.Count() == 0 || generating)
         return;
     generating = true;
     try {
@@ -443,7 +442,7 @@ void SNParentHydride::GetPossibleChains() const
                 ends.push_back(a);
         }
         if (path && (ends.size() == 2 || (ends.size() == 1 && chainAtoms.Count() == 1))) {
-            std::vector<int> order {ends.front()};
+            std::vector<int> order{ends.front()};
             vrSet seen = vrMakeSet(ends.front());
             for (int current = ends.front();;) {
                 const vrSet next = (vrAlpha_AA(*molecule, current) & chainAtoms) - seen;
@@ -504,7 +503,8 @@ void SNParentHydride::FindLowestAtomLocants(const std::map<int, int>& counts, bo
                 cited.emplace_back(choice.GetAtomLocant(*this, atom), atom);
         std::list<SNLocant> list;
         if (!pairJunctions) {
-            std::stable_sort(cited.begin(), cited.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+            std::stable_sort(cited.begin(), cited.end(),
+                             [](const auto& a, const auto& b) { return a.first < b.first; });
             for (const auto& entry : cited)
                 list.push_back(entry.first);
         } else {
@@ -800,8 +800,8 @@ SNParentSubstituent* SNParentHydride::BuildSubstituentFromAtom(const SNParentOwn
     const vrSet bound = vrAlpha_AA(mol, parentAttachment) & atoms;
     for (int a = bound.NextMem(-1); a >= 0; a = bound.NextMem(a))
         attachment.SetMem(molToSubAtoms[static_cast<size_t>(a)]);
-    return owner->MakeSubstituent(sub, attachment, parentAttachment, std::move(molToSubAtoms),
-                                  std::move(molToSubBonds), std::move(subToMolAtoms), std::move(subToMolBonds));
+    return owner->MakeSubstituent(sub, attachment, parentAttachment, std::move(molToSubAtoms), std::move(molToSubBonds),
+                                  std::move(subToMolAtoms), std::move(subToMolBonds));
 }
 
 void SNParentHydride::CleanupSubstituents() const
@@ -874,7 +874,7 @@ SNLocant SNParentHydride::GetParentAtomLocant(int atom, bool withAssemblyEquival
         return SNLocant();
     const SNHydrideNumberingChoice& first = numberingChoices.front();
     const SNLocant locant = first.GetAtomLocant(*this, atom);
-    std::vector<SNLocant> candidates {locant};
+    std::vector<SNLocant> candidates{locant};
     if (!locant.appendage.empty() && locant.compositeNumber == -1) {
         if (!duplicateChains.empty()) {
             const vrSet& equivalents = GetMultiplicativeEquivalentAtoms(atom);

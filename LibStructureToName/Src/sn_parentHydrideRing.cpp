@@ -6,6 +6,7 @@
 #include "vrBond.h"
 #include "vrMolecule.h"
 #include "vrRingInfo.h"
+#include "vrSymmetry.h"
 
 #include <algorithm>
 
@@ -69,6 +70,11 @@ void SNParentHydrideRing::UpdateChainData()
         }
     }
 
+    bool carbonOnly = true;
+    for (int a = allChainAtoms.NextMem(-1); a >= 0 && carbonOnly; a = allChainAtoms.NextMem(a))
+        carbonOnly = molecule->GetAtom(a)->GetElement() == 6;
+    const int firstBlockRings = rings->GetRBlocksRings(ringBlocks.NextMem(-1), vrRingInfo::kSSSRAndExtended).Count();
+
     bool anyBenzene = false;
     for (int k = ringBlocks.NextMem(-1); k >= 0; k = ringBlocks.NextMem(k)) {
         const vrSet atoms = rings->GetRBlocksAtoms(k);
@@ -95,11 +101,41 @@ void SNParentHydrideRing::UpdateChainData()
                 collected.SetMem(rings->GetAtomsRBlock(a));
         if (collected.Count() == 1)
             assemblyEndpointRings.SetMem(k);
-        // The classes of assembly-equivalent atoms come from the symmetry of joined blocks;
-        // until that is perceived here, GetAssemblyEquivalentAtoms refuses every atom.
+        if (collected.Count() > 0)
+            AddAssemblyEquivalentAtoms(atoms, joining, collected.NextMem(-1), carbonOnly, firstBlockRings);
     }
     if (anyBenzene)
         isBenzene = true;
+}
+
+void SNParentHydrideRing::AddAssemblyEquivalentAtoms(const vrSet& atoms, const vrSet& joining, int otherBlock,
+                                                     bool carbonOnly, int firstBlockRings)
+{
+    const vrRingInfo* rings = vrGetRingInfo(*molecule);
+    const vrSet both = atoms + rings->GetRBlocksAtoms(otherBlock);
+    const vrSet bonds = carbonOnly && firstBlockRings == 1 ? vrJoiningBonds(*molecule, both)
+                                                           : joining + rings->GetRBlocksBonds(otherBlock);
+    std::vector<int> toSub, bondMap, toMolecule, newToOldBonds;
+    const vrMolecule sub(*molecule, both, &bonds, &toSub, &bondMap, &toMolecule, &newToOldBonds);
+    const unsigned criteria = (firstBlockRings > 1 || isRingAssembly) ? 0x616u : 0x416u;
+    const vrSymmetry symmetry(sub, criteria, nullptr, nullptr, vrSymCanVers::kDefaultVersion,
+                              static_cast<const vrColoringData*>(nullptr), nullptr);
+    symmetry.Perceive();
+    if (symmetry.TimedOut())
+        ThrowSNException(1240);
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+        vrSet members = vrMakeSet(a);
+        const int orbit = symmetry.AtomsOrbitNumber(toSub[static_cast<size_t>(a)]);
+        for (int s = 0; s < sub.GetNA() && orbit >= 0; ++s)
+            if (symmetry.AtomsOrbitNumber(s) == orbit)
+                members.SetMem(toMolecule[static_cast<size_t>(s)]);
+        auto joined = std::find_if(assemblyEquivalentAtoms.begin(), assemblyEquivalentAtoms.end(),
+                                   [&](const vrSet& known) { return known.Intersects(members); });
+        if (joined != assemblyEquivalentAtoms.end())
+            *joined += members;
+        else
+            assemblyEquivalentAtoms.push_back(members);
+    }
 }
 
 bool SNParentHydrideRing::UseKisMultiplicityPrefix()
@@ -239,8 +275,8 @@ const vrSet* SNParentHydrideMonocycle::GetBaseRingSet(const SNHydrideNumberingCh
     if (!choice || !UseIndicatedHydrogen())
         return nullptr;
     if (baseRingSet.Count() == 0)
-        baseRingSet = vrGetRingInfo(*molecule)->GetAtomsRings(chainAtoms, vrRingInfo::kWithinAtoms,
-                                                              vrRingInfo::kSSSRAndExtended);
+        baseRingSet =
+            vrGetRingInfo(*molecule)->GetAtomsRings(chainAtoms, vrRingInfo::kWithinAtoms, vrRingInfo::kSSSRAndExtended);
     return &baseRingSet;
 }
 
@@ -637,8 +673,7 @@ int SNParentHydrideRing::GetDoubleBondsMaxCount(const vrSet& rings, const vrSet&
     auto found = doubleBondCountCache.find(bonds);
     if (found != doubleBondCountCache.end())
         return found->second;
-    const int count =
-        ::GetDoubleBondsMaxCount(*molecule, rings, bonds, unused, chainAtoms, chainBonds, standardAtoms);
+    const int count = ::GetDoubleBondsMaxCount(*molecule, rings, bonds, unused, chainAtoms, chainBonds, standardAtoms);
     doubleBondCountCache.emplace(bonds, count);
     return count;
 }

@@ -106,15 +106,15 @@ TEST_F(SNParentHydrideTest, ChainIsNumberedFromEitherEnd)
     std::unique_ptr<SNParentHydride> chain(MakeParentHydride(&owner, AllAtoms(*hexane), baseTypeNone));
     const SNNumberingChoices& choices = chain->GetNumberingChoices();
     ASSERT_EQ(choices.size(), 2u);
-    EXPECT_EQ(choices.front().GetAtomOrder(), (std::vector<int> {0, 1, 2, 3, 4, 5}));
-    EXPECT_EQ(choices.back().GetAtomOrder(), (std::vector<int> {5, 4, 3, 2, 1, 0}));
+    EXPECT_EQ(choices.front().GetAtomOrder(), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(choices.back().GetAtomOrder(), (std::vector<int>{5, 4, 3, 2, 1, 0}));
     EXPECT_EQ(choices.back().GetAtomLocant(*chain, 0).Get(), "6");
-    EXPECT_EQ(Locants(*chain, {0, 5}), (std::vector<std::string> {"1", "6"}));
+    EXPECT_EQ(Locants(*chain, {0, 5}), (std::vector<std::string>{"1", "6"}));
     // A chain has no bond letters.
     EXPECT_TRUE(chain->GetBondLocant(0).IsEmpty());
 
     // Given as a sequence, the numbering is the caller's and is not reversed.
-    std::unique_ptr<SNParentHydride> given(MakeParentHydride(&owner, std::vector<int> {5, 4, 3, 2, 1, 0}));
+    std::unique_ptr<SNParentHydride> given(MakeParentHydride(&owner, std::vector<int>{5, 4, 3, 2, 1, 0}));
     EXPECT_EQ(given->GetNumberingChoices().size(), 1u);
     EXPECT_EQ(given->GetAtomLocant(5).Get(), "1");
 }
@@ -137,10 +137,10 @@ TEST_F(SNParentHydrideTest, LowestSubstituentLocantsChooseTheNumbering)
     chain->FindLowestSubstituentLocants(&lowest);
     EXPECT_EQ(Joined(lowest), "2");
     ASSERT_EQ(chain->GetNumberingChoices().size(), 1u);
-    EXPECT_EQ(Locants(*chain, {6, 4, 0}), (std::vector<std::string> {"1", "2", "6"}));
+    EXPECT_EQ(Locants(*chain, {6, 4, 0}), (std::vector<std::string>{"1", "2", "6"}));
 
     // With one numbering left, a filter changes nothing and leaves the list as given.
-    std::list<SNLocant> untouched {SNLocant(7, "")};
+    std::list<SNLocant> untouched{SNLocant(7, "")};
     chain->FindLowestSubstituentLocants(&untouched);
     EXPECT_EQ(Joined(untouched), "7");
 }
@@ -208,8 +208,8 @@ TEST_F(SNParentHydrideTest, RingSubstituentsNarrowTwelveNumberingsToOneThreeLoca
     ASSERT_EQ(ring->GetNumberingChoices().size(), 12u);
     bool sawOneFive = false;
     for (const SNHydrideNumberingChoice& choice : ring->GetNumberingChoices())
-        sawOneFive = sawOneFive ||
-            (choice.GetAtomLocant(*ring, 1).Get() == "1" && choice.GetAtomLocant(*ring, 5).Get() == "5");
+        sawOneFive =
+            sawOneFive || (choice.GetAtomLocant(*ring, 1).Get() == "1" && choice.GetAtomLocant(*ring, 5).Get() == "5");
     EXPECT_TRUE(sawOneFive);
 
     std::list<SNLocant> lowest;
@@ -251,8 +251,7 @@ TEST_F(SNParentHydrideTest, MancudeCountOfRings)
     auto benzene = Smiles("c1ccccc1");
     const vrSet& bonds = vrGetRingInfo(*benzene)->GetRing(0).bonds;
     EXPECT_EQ(GetDoubleBondsMaxCount(*benzene, vrSet(), bonds, vrSet(), AllAtoms(*benzene), bonds, nullptr), -1);
-    EXPECT_EQ(GetDoubleBondsMaxCount(*benzene, vrMakeSet(0), vrSet(), vrSet(), AllAtoms(*benzene), bonds, nullptr),
-              0);
+    EXPECT_EQ(GetDoubleBondsMaxCount(*benzene, vrMakeSet(0), vrSet(), vrSet(), AllAtoms(*benzene), bonds, nullptr), 0);
 
     // The parent's cached count, and benzene recognised as such in the Kekule form that
     // naming works on.
@@ -267,9 +266,49 @@ TEST_F(SNParentHydrideTest, MancudeCountOfRings)
     EXPECT_FALSE(ring->MinimizeUnsaturationLocants());
 }
 
+TEST_F(SNParentHydrideTest, BiphenylIsAnAssemblyNumberedWithPrimes)
+{
+    // Atoms 0-5 and 6-11 are the two rings, joined by the bond 3-6.
+    auto mol = Smiles("C1=CC=C(C=C1)C2=CC=CC=C2");
+    SNParentOwner owner(*mol);
+    std::unique_ptr<SNParentHydride> parent(MakeParentHydride(&owner, AllAtoms(*mol), baseTypeNone));
+    EXPECT_TRUE(parent->IsRingAssembly());
+    EXPECT_TRUE(parent->IsBenzene());
+    EXPECT_EQ(parent->GetNumRingBlocks(), 2);
+    EXPECT_EQ(parent->GetAssemblyEndpointRings().Count(), 2);
+    // Two numberings per ring, from its junction atom, in either order of the rings.
+    ASSERT_EQ(parent->GetNumberingChoices().size(), 8u);
+    const std::vector<int>& order = parent->GetNumberingChoices().front().GetAtomOrder();
+    ASSERT_EQ(order.size(), 12u);
+    EXPECT_EQ(order[0], 3);
+    EXPECT_EQ(order[6], 6);
+    EXPECT_EQ(Locants(*parent, {order[0], order[1], order[5], order[6], order[7]}),
+              (std::vector<std::string>{"1", "2", "6", "1'", "2'"}));
+    // A primed position can be cited by its unprimed equivalent in the other ring.
+    EXPECT_EQ(parent->GetParentAtomLocant(order[7], false).Get(), "2'");
+    EXPECT_EQ(parent->GetParentAtomLocant(order[7], true).Get(), "2");
+    EXPECT_EQ(ThrownCode([&] { parent->SetFixedLocants(SNFixedSpecialLocants({}, nullptr, nullptr)); }), 1012);
+}
+
+TEST_F(SNParentHydrideTest, FixedLocantsReplaceTheNumbering)
+{
+    auto mol = Smiles("C1CCCCC1");
+    SNParentOwner owner(*mol);
+    std::unique_ptr<SNParentHydride> ring(MakeParentHydride(&owner, AllAtoms(*mol), baseTypeNone));
+    SNLocantMap locants;
+    for (int a = 0; a < 6; ++a)
+        locants[a] = SNLocant(6 - a, "");
+    ring->SetFixedLocants(SNFixedSpecialLocants(locants, nullptr, nullptr));
+    ASSERT_EQ(ring->GetNumberingChoices().size(), 1u);
+    EXPECT_EQ(Locants(*ring, {5, 0}), (std::vector<std::string>{"1", "6"}));
+    // Bond letters are walked from the bond of locants 1 and 2.
+    EXPECT_EQ(ring->GetBondLocant(SNFindBond(*mol, 5, 4)).Get(), "a");
+    EXPECT_EQ(ring->GetBondLocant(SNFindBond(*mol, 0, 5)).Get(), "f");
+}
+
 TEST_F(SNParentHydrideTest, FusionLettersAndAssemblyCombinations)
 {
-    const SNHydrideNumberingChoice choice(std::vector<int> {});
+    const SNHydrideNumberingChoice choice(std::vector<int>{});
     std::string letter;
     choice.GetFusionAtomLocantAppendage(0, letter);
     EXPECT_EQ(letter, "a");
@@ -286,8 +325,8 @@ TEST_F(SNParentHydrideTest, FusionLettersAndAssemblyCombinations)
     EnumeratePossibleFusionChainSequences(nullptr, components, out, true, 0);
     ASSERT_EQ(out.size(), 12u);
     EXPECT_TRUE(components.empty());
-    EXPECT_EQ(out.front().GetAtomOrder(), (std::vector<int> {0, 2}));
-    EXPECT_EQ(out.back().GetAtomOrder(), (std::vector<int> {4, 1}));
+    EXPECT_EQ(out.front().GetAtomOrder(), (std::vector<int>{0, 2}));
+    EXPECT_EQ(out.back().GetAtomOrder(), (std::vector<int>{4, 1}));
 }
 
 }  // namespace
