@@ -19,6 +19,7 @@
 
 class qkTimeout_Base;
 class vrMolecule;
+class vrSymmetry;
 
 using SNAtomSequences = std::vector<std::vector<int>>;
 using SNNumberingChoices = std::list<SNHydrideNumberingChoice>;
@@ -111,6 +112,16 @@ public:
     void FindLowestBondLocants(const vrSet& bonds);
     void FindLowestSubstituentLocants(std::list<SNLocant>* lowest);
     void FindLowestGlobalLocants();
+    void FindLowestAlphabeticalSubstituentLocants(std::list<SNLocant>* lowest);
+    // Alphabetization name to the parent atoms carrying substituents of that name.
+    void LoadLocantsAlphabeticallyBySubstituentName(std::map<std::string, std::multimap<int, int>>& out,
+                                                    bool multiAttachedOnly) const;
+    using SNSubstituentsByName = std::map<std::string, std::vector<const SNParentSubstituent*>>;
+    // Substituents in citation groups (first: hydrogen, single, hydro; second: multiply attached;
+    // third: cited in front), one map of full names per alphabetization name.
+    void LoadSubstituentsByAlphabeticalCitationName(std::vector<SNSubstituentsByName>& first,
+                                                    std::vector<SNSubstituentsByName>& second,
+                                                    std::vector<SNSubstituentsByName>& third) const;
 
     // Principal group and duplicate chains; ownership passes to this parent.
     void AddPrincipalGroup(SNPrincipalGroup* group);
@@ -119,6 +130,8 @@ public:
     vrSet GetAllPrincipalAtoms() const;
     void GetAllPrincipalAtoms(vrSet& atoms) const;
     void AddDuplicateChain(SNParentHydride* other, const std::vector<std::pair<int, int>>& pairs);
+    // Pairs each atom with the first free atom of the other chain in its symmetry class.
+    void AddDuplicateChain(SNParentHydride* other, const vrSymmetry& symmetry);
     const std::vector<SNParentHydride*>& GetDuplicateChains() const { return duplicateChains; }
     const vrSet& GetMultiplicativeEquivalentAtoms(int atom) const;
     const vrSet* GetSilentMultiplicativeEquivalentAtoms(int atom) const;
@@ -219,6 +232,12 @@ public:
 SNParentHydride* MakeParentHydride(const SNParentOwner* owner, const vrSet& atoms, molecularBaseType kind);
 SNParentHydride* MakeParentHydride(const SNParentOwner* owner, const std::vector<int>& sequence);
 SNParentHydride* MakeParentHydride(const SNParentOwner* owner, const SNAtomSequences& sequences);
+
+// Primed locants for the symmetry-equivalent atoms of the other matches of repeated principal
+// groups (the parent's own, then its duplicate chains'), added to the map.
+void SetupCustomMultiplicativeLocants(const vrSymmetry& symmetry, const SNParentHydride& parent, SNLocantMap& locants);
+// Whether a name part beginning with the character takes a hyphen before it.
+bool NeedsAHyphen(char c);
 
 // The bond between two atoms, -1 when they are not bonded or either is not an atom.
 int SNFindBond(const vrMolecule& mol, int atom1, int atom2);

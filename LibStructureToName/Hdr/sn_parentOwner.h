@@ -38,8 +38,12 @@ public:
     // A lone hydrogen atom with a mass number (deuterium, tritium).
     bool IsIsotopicHydrogen() const;
 
-    // The name the substituent is alphabetized under; the name assembly gives it.
+    // The name the substituent is alphabetized under, and its full name; the name assembly
+    // gives them.
     virtual std::string GetAlphabetizationName() const;
+    virtual std::string GetStructureName() const;
+    // A substituent with its own retained name, cited although it has no atoms of its own.
+    virtual bool HasTrivialName() const { return false; }
 
 private:
     std::unique_ptr<vrMolecule> m_molecule;
@@ -66,6 +70,11 @@ public:
     // Whether substituents sit on the group's own atoms (on any match, or on the given one).
     virtual bool HasSubstituents() const = 0;
     virtual bool GroupIsSubstituted(int match) const = 0;
+    // The substituents on the group's own atoms, found on first request; the group keeps them.
+    virtual std::vector<const SNParentSubstituent*> GetSubstituents() const = 0;
+    // The group's name syntax: substituent names cited in front of the name, and esters.
+    virtual bool SubstituentNamesOutFront() const = 0;
+    virtual bool IsEster() const = 0;
 };
 
 // The named object that owns parent hydrides. It keeps the list of parents made for it (in

@@ -1,6 +1,7 @@
 #include "sn_parentHydride.h"
 
 #include "sn_config.h"
+#include "sn_elements.h"
 #include "sn_exception.h"
 #include "sn_parentHydrideRing.h"
 #include "sn_structname.h"
@@ -10,6 +11,7 @@
 #include "vrBond.h"
 #include "vrMolecule.h"
 #include "vrRingInfo.h"
+#include "vrSymmetry.h"
 #include "vrVal.h"
 
 #include <algorithm>
@@ -40,6 +42,11 @@ bool SNParentSubstituent::IsIsotopicHydrogen() const
 }
 
 std::string SNParentSubstituent::GetAlphabetizationName() const
+{
+    ThrowSNException("Substituent names are not available: no name assembly provides them");
+}
+
+std::string SNParentSubstituent::GetStructureName() const
 {
     ThrowSNException("Substituent names are not available: no name assembly provides them");
 }
@@ -686,6 +693,196 @@ void SNParentHydride::FindLowestGlobalLocants()
     FindLowestAtomLocants(counts, false);
 }
 
+void SNParentHydride::LoadLocantsAlphabeticallyBySubstituentName(std::map<std::string, std::multimap<int, int>>& out,
+                                                                 bool multiAttachedOnly) const
+{
+    FindSubstituents();
+    for (const auto& [atom, list] : substituents)
+        for (const SNParentSubstituent* substituent : list) {
+            const vrSet& attached = substituent->GetParentAttachmentAtoms();
+            if (multiAttachedOnly && attached.Count() == 1)
+                continue;
+            if (attached.Count() == 0 || (!attached.Intersects(chainAtoms) && !attached.Intersects(GetBridgeAtoms())))
+                ThrowSNException(1050);
+            if (substituent->IsIsotopicHydrogen())
+                continue;
+            auto& atoms = out[substituent->GetAlphabetizationName()];
+            for (int a = attached.NextMem(-1); a >= 0; a = attached.NextMem(a))
+                atoms.emplace(a, a);
+        }
+    if (!principalGroup)
+        return;
+    const std::vector<vrSet> matches = principalGroup->GetMatches();
+    for (const SNParentSubstituent* substituent : principalGroup->GetSubstituents()) {
+        const vrSet& attached = substituent->GetParentAttachmentAtoms();
+        if (multiAttachedOnly && attached.Count() == 1)
+            continue;
+        for (size_t m = 0; m < matches.size(); ++m)
+            if (matches[m].Intersects(attached)) {
+                const int atom = principalGroup->GetMatchParentAtom(static_cast<int>(m));
+                out[substituent->GetAlphabetizationName()].emplace(atom, atom);
+                break;
+            }
+    }
+}
+
+void SNParentHydride::LoadSubstituentsByAlphabeticalCitationName(std::vector<SNSubstituentsByName>& first,
+                                                                 std::vector<SNSubstituentsByName>& second,
+                                                                 std::vector<SNSubstituentsByName>& third) const
+{
+    first.clear();
+    second.clear();
+    third.clear();
+    FindSubstituents();
+    std::map<std::string, std::vector<const SNParentSubstituent*>> front, hydrogen, single, multi, hydro;
+    auto alphabetizationName = [](const SNParentSubstituent* substituent) {
+        std::string name = substituent->GetAlphabetizationName();
+        if (name.empty())
+            ThrowSNException(1186);
+        return name;
+    };
+    auto onChalcogens = [&](const SNParentSubstituent* substituent) {
+        const vrSet& attached = substituent->GetParentAttachmentAtoms();
+        for (int a = attached.NextMem(-1); a >= 0; a = attached.NextMem(a))
+            if (!GetChalcogenSet().IsMem(molecule->GetAtom(a)->GetElement()))
+                return false;
+        return true;
+    };
+    if (principalGroup) {
+        for (const SNParentSubstituent* substituent : principalGroup->GetSubstituents()) {
+            if (substituent->IsIsotopicHydrogen() && !principalGroup->IsEster())
+                continue;
+            const std::string name = alphabetizationName(substituent);
+            if (principalGroup->SubstituentNamesOutFront() && onChalcogens(substituent))
+                (name == "hydrogen" ? hydrogen : front)[name].push_back(substituent);
+            else if (substituent->GetParentAttachmentAtoms().Count() < 2)
+                single[name].push_back(substituent);
+            else
+                multi[name].push_back(substituent);
+        }
+    }
+    for (const SNParentHydride* chain : duplicateChains) {
+        const SNPrincipalGroup* group = chain->principalGroup;
+        if (!group || !group->SubstituentNamesOutFront())
+            continue;
+        for (const SNParentSubstituent* substituent : group->GetSubstituents())
+            if (substituent->GetParentAttachmentAtoms().Count() == 1 && !substituent->IsIsotopicHydrogen() &&
+                onChalcogens(substituent) && (substituent->GetMolecule().GetNA() > 0 || substituent->HasTrivialName()))
+                front[alphabetizationName(substituent)].push_back(substituent);
+    }
+    for (const auto& [atom, list] : substituents)
+        for (const SNParentSubstituent* substituent : list) {
+            if (substituent->IsIsotopicHydrogen())
+                continue;
+            const std::string name = alphabetizationName(substituent);
+            if (name == "hydro")
+                hydro[name].push_back(substituent);
+            else if (substituent->GetParentAttachmentAtoms().Count() < 2)
+                single[name].push_back(substituent);
+            else
+                multi[name].push_back(substituent);
+        }
+    auto byFullName = [](const std::map<std::string, std::vector<const SNParentSubstituent*>>& group,
+                         std::vector<SNSubstituentsByName>& out) {
+        for (const auto& [name, list] : group) {
+            SNSubstituentsByName names;
+            for (const SNParentSubstituent* substituent : list)
+                names[substituent->GetStructureName()].push_back(substituent);
+            out.push_back(std::move(names));
+        }
+    };
+    byFullName(multi, second);
+    byFullName(front, third);
+    byFullName(hydrogen, first);
+    byFullName(single, first);
+    byFullName(hydro, first);
+}
+
+void SNParentHydride::FindLowestAlphabeticalSubstituentLocants(std::list<SNLocant>* lowest)
+{
+    GenerateNumberingChoices();
+    using Lists = std::vector<std::pair<const SNHydrideNumberingChoice*, std::list<SNLocant>>>;
+    Lists last;
+    auto byName = [&](bool multiAttachedOnly) {
+        std::map<std::string, std::multimap<int, int>> names;
+        LoadLocantsAlphabeticallyBySubstituentName(names, multiAttachedOnly);
+        Lists lists;
+        for (const SNHydrideNumberingChoice& choice : numberingChoices) {
+            std::list<SNLocant> list;
+            for (const auto& [name, atoms] : names) {
+                std::vector<SNLocant> locants;
+                for (const auto& [atom, same] : atoms)
+                    locants.push_back(choice.GetAtomLocant(*this, atom));
+                std::stable_sort(locants.begin(), locants.end());
+                list.insert(list.end(), locants.begin(), locants.end());
+            }
+            lists.emplace_back(&choice, std::move(list));
+        }
+        return lists;
+    };
+    auto filter = [&](Lists lists) {
+        FilterByLists(lists, nullptr);
+        last = std::move(lists);
+    };
+    if (!duplicateChains.empty() && numberingChoices.size() >= 2)
+        filter(byName(true));
+    if (numberingChoices.size() >= 2)
+        filter(byName(false));
+    if (numberingChoices.size() >= 2) {
+        std::vector<SNSubstituentsByName> first, second, third;
+        LoadSubstituentsByAlphabeticalCitationName(first, second, third);
+        const vrSet principal = GetAllPrincipalAtoms();
+        auto citedAtoms = [&](const SNParentSubstituent* substituent) {
+            const vrSet& attached = substituent->GetParentAttachmentAtoms();
+            if (attached.Count() == 0 || !principal.Contains(attached))
+                return attached;
+            vrSet atoms;
+            auto fromGroup = [&](const SNPrincipalGroup* group) {
+                const std::vector<vrSet> matches = group->GetMatches();
+                for (size_t m = 0; m < matches.size(); ++m)
+                    if (matches[m].Intersects(attached))
+                        atoms.SetMem(group->GetMatchParentAtom(static_cast<int>(m)));
+            };
+            if (principalGroup)
+                fromGroup(principalGroup);
+            if (atoms.Count() == 0)
+                for (const SNParentHydride* chain : duplicateChains)
+                    if (chain->principalGroup)
+                        fromGroup(chain->principalGroup);
+            return atoms;
+        };
+        Lists lists;
+        for (const SNHydrideNumberingChoice& choice : numberingChoices) {
+            std::list<SNLocant> list;
+            for (const auto* groups : {&third, &second, &first})
+                for (const SNSubstituentsByName& names : *groups)
+                    for (const auto& [name, members] : names) {
+                        std::vector<SNLocant> locants;
+                        for (const SNParentSubstituent* substituent : members) {
+                            const vrSet atoms = citedAtoms(substituent);
+                            for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+                                locants.push_back(choice.GetAtomLocant(*this, a));
+                        }
+                        std::stable_sort(locants.begin(), locants.end());
+                        list.insert(list.end(), locants.begin(), locants.end());
+                    }
+            lists.emplace_back(&choice, std::move(list));
+        }
+        filter(std::move(lists));
+    }
+    if (lowest) {
+        std::list<SNLocant> best;
+        bool any = false;
+        for (const auto& [choice, list] : last)
+            if (!list.empty() && (!any || SNLocantListOrder()(list, best))) {
+                best = list;
+                any = true;
+            }
+        if (any)
+            *lowest = best;
+    }
+}
+
 // ---- Principal group, duplicate chains, trivial-name atoms ----
 
 void SNParentHydride::RefreshAfterChange()
@@ -733,6 +930,38 @@ void SNParentHydride::AddDuplicateChain(SNParentHydride* other, const std::vecto
     for (const auto& [a, b] : pairs) {
         equivalentAtoms[a].SetMem(b);
         equivalentAtoms[b].SetMem(a);
+    }
+    GetAllChainAtoms(allChainAtoms);
+    GetAllChainBonds(allChainBonds);
+    RefreshAfterChange();
+}
+
+void SNParentHydride::AddDuplicateChain(SNParentHydride* other, const vrSymmetry& symmetry)
+{
+    duplicateChains.push_back(other);
+    auto atomsOf = [](const SNParentHydride& parent) {
+        if (parent.chainAtoms.Count() > 0 || !parent.principalGroup)
+            return parent.chainAtoms;
+        const std::vector<vrSet> matches = parent.principalGroup->GetMatches();
+        return matches.empty() ? vrSet() : matches.front();
+    };
+    const vrSet mine = atomsOf(*this);
+    const vrSet theirs = atomsOf(*other);
+    for (int a = mine.NextMem(-1); a >= 0; a = mine.NextMem(a)) {
+        const int orbit = symmetry.AtomsOrbitNumber(a);
+        for (int b = theirs.NextMem(-1); b >= 0; b = theirs.NextMem(b)) {
+            if (symmetry.AtomsOrbitNumber(b) != orbit)
+                continue;
+            bool taken = false;
+            for (const auto& [key, partners] : equivalentAtoms)
+                if (symmetry.AtomsOrbitNumber(key) == orbit && partners.IsMem(b))
+                    taken = true;
+            if (taken)
+                continue;
+            equivalentAtoms[a].SetMem(b);
+            equivalentAtoms[b].SetMem(a);
+            break;
+        }
     }
     GetAllChainAtoms(allChainAtoms);
     GetAllChainBonds(allChainBonds);
@@ -906,3 +1135,60 @@ void SNParentHydride::SetFixedLocants(const SNFixedLocants& fixed)
     numberingChoices.front().SetLocants(*this, false);
     numberingChoices.front().ResetLocants();
 }
+
+// ---- Locants of repeated groups ----
+
+void SetupCustomMultiplicativeLocants(const vrSymmetry& symmetry, const SNParentHydride& parent, SNLocantMap& locants)
+{
+    SNLocantMap added;
+    auto lowestOfOrbit = [&](const vrSet& match, int orbit) {
+        if (orbit < 0)
+            return -1;
+        for (int a = match.NextMem(-1); a >= 0; a = match.NextMem(a))
+            if (symmetry.AtomsOrbitNumber(a) == orbit)
+                return a;
+        return -1;
+    };
+    for (const auto& [k, locant] : locants) {
+        if (added.count(k))
+            continue;
+        const int orbit = symmetry.AtomsOrbitNumber(k);
+        std::string primes;
+        if (const SNPrincipalGroup* group = parent.GetPrincipalGroup())
+            for (const vrSet& match : group->GetMatches()) {
+                if (match.IsMem(k))
+                    continue;
+                primes += '\'';
+                const int twin = lowestOfOrbit(match, orbit);
+                if (twin >= 0)
+                    added[twin] = SNLocant(locant.number, primes);
+                else
+                    primes.pop_back();
+            }
+        for (const SNParentHydride* chain : parent.GetDuplicateChains()) {
+            const SNPrincipalGroup* group = chain->GetPrincipalGroup();
+            if (!group)
+                continue;
+            for (const vrSet& match : group->GetMatches()) {
+                if (match.IsMem(k))
+                    continue;
+                primes += '\'';
+                const int twin = lowestOfOrbit(match, orbit);
+                if (twin >= 0) {
+                    added[twin] = SNLocant(locant.number, primes);
+                    continue;
+                }
+                if (const vrSet* equivalents = parent.GetSilentMultiplicativeEquivalentAtoms(k)) {
+                    const int first = (match & *equivalents).NextMem(-1);
+                    if (first >= 0)
+                        added[first] = SNLocant(locant.number, primes);
+                }
+                primes.pop_back();
+            }
+        }
+    }
+    for (const auto& [atom, locant] : added)
+        locants[atom] = locant;
+}
+
+bool NeedsAHyphen(char c) { return c == '[' || c == '<' || (c >= '0' && c <= '9'); }

@@ -7,6 +7,7 @@
 #include "sn_parentHydrideRing.h"
 #include "sn_structutils.h"
 
+#include "vrAtom.h"
 #include "vrRingInfo.h"
 
 #include <memory>
@@ -143,6 +144,50 @@ TEST_F(SNParentHydrideTest, LowestSubstituentLocantsChooseTheNumbering)
     std::list<SNLocant> untouched{SNLocant(7, "")};
     chain->FindLowestSubstituentLocants(&untouched);
     EXPECT_EQ(Joined(untouched), "7");
+}
+
+// Names a one-atom substituent by its element, as the name assembly would.
+class NamedSubstituent : public SNParentSubstituent {
+public:
+    using SNParentSubstituent::SNParentSubstituent;
+    std::string GetAlphabetizationName() const override
+    {
+        return GetMolecule().GetAtom(0)->GetElement() == 17 ? "chloro" : "methyl";
+    }
+    std::string GetStructureName() const override { return GetAlphabetizationName(); }
+};
+
+class NamingOwner : public SNParentOwner {
+public:
+    using SNParentOwner::SNParentOwner;
+    SNParentSubstituent* MakeSubstituent(const vrMolecule& sub, const vrSet& attachment, const vrSet& parentAttachment,
+                                         std::vector<int> a, std::vector<int> b, std::vector<int> c,
+                                         std::vector<int> d) const override
+    {
+        return new NamedSubstituent(sub, attachment, parentAttachment, std::move(a), std::move(b), std::move(c),
+                                    std::move(d));
+    }
+};
+
+TEST_F(SNParentHydrideTest, AlphabeticalOrderBreaksATieOfSubstituentLocants)
+{
+    // 3-chloro-5-methylheptane: both numberings give {3,5}; chloro is cited first and gets 3.
+    auto mol = Smiles("CCC(Cl)CC(C)CC");
+    const vrSet chainAtoms = Set({0, 1, 2, 4, 5, 7, 8});
+    NamingOwner owner(*mol);
+    std::unique_ptr<SNParentHydride> chain(MakeParentHydride(&owner, chainAtoms, baseTypeNone));
+    chain->FindLowestSubstituentLocants(nullptr);
+    ASSERT_EQ(chain->GetNumberingChoices().size(), 2u);
+    std::list<SNLocant> lowest;
+    chain->FindLowestAlphabeticalSubstituentLocants(&lowest);
+    EXPECT_EQ(Joined(lowest), "3,5");
+    ASSERT_EQ(chain->GetNumberingChoices().size(), 1u);
+    EXPECT_EQ(Locants(*chain, {0, 2, 5}), (std::vector<std::string>{"1", "3", "5"}));
+
+    // Without a name assembly the names are refused, not made up.
+    SNParentOwner plain(*mol);
+    std::unique_ptr<SNParentHydride> unnamed(MakeParentHydride(&plain, chainAtoms, baseTypeNone));
+    EXPECT_EQ(ThrownCode([&] { unnamed->FindLowestAlphabeticalSubstituentLocants(nullptr); }), kSNFreeTextError);
 }
 
 TEST_F(SNParentHydrideTest, AtomAndBondRulesPreferLowerLists)
