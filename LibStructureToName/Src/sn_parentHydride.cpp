@@ -111,10 +111,21 @@ SNParentHydride::SNParentHydride(const SNParentOwner* owner)
     Register();
 }
 
+namespace {
+
+const vrMolecule* OwnerMolecule(const SNParentOwner* owner)
+{
+    if (!owner)
+        ThrowSNException("A parent hydride of given atoms needs the named object it belongs to");
+    return &owner->GetMolecule();
+}
+
+}  // namespace
+
 SNParentHydride::SNParentHydride(const SNParentOwner* owner, const vrSet& atoms, molecularBaseType kind)
     : baseType(kind)
     , chainAtoms(atoms)
-    , molecule(&owner->GetMolecule())
+    , molecule(OwnerMolecule(owner))
     , owner(owner)
 {
     skeletalReplacement = owner->UseSkeletalReplacement();
@@ -124,7 +135,7 @@ SNParentHydride::SNParentHydride(const SNParentOwner* owner, const vrSet& atoms,
 SNParentHydride::SNParentHydride(const SNParentOwner* owner, const SNAtomSequences& sequences, molecularBaseType kind)
     : baseType(kind)
     , choicesPending(false)
-    , molecule(&owner->GetMolecule())
+    , molecule(OwnerMolecule(owner))
     , owner(owner)
 {
     skeletalReplacement = owner->UseSkeletalReplacement();
@@ -681,14 +692,13 @@ void SNParentHydride::FindLowestGlobalLocants()
     std::map<int, int> counts;
     for (const auto& [atom, list] : substituents)
         counts[atom] += static_cast<int>(list.size());
-    // A multiple bond is cited at its lower-numbered end; both ends would count it twice.
+    // A multiple bond enters through both of its ends: one end alone would depend on the
+    // numbering that picks it, both compare as the bond's own locant does.
     if (MinimizeUnsaturationLocants())
         for (const auto& [order, bonds] : GetUnsaturatedBonds())
             for (int b = bonds.NextMem(-1); b >= 0; b = bonds.NextMem(b)) {
-                const vrBond* bond = molecule->GetBond(b);
-                const SNLocant& first = numberingChoices.front().GetAtomLocant(*this, bond->GetAtom1());
-                const SNLocant& second = numberingChoices.front().GetAtomLocant(*this, bond->GetAtom2());
-                counts[second < first ? bond->GetAtom2() : bond->GetAtom1()] += 1;
+                counts[molecule->GetBond(b)->GetAtom1()] += 1;
+                counts[molecule->GetBond(b)->GetAtom2()] += 1;
             }
     FindLowestAtomLocants(counts, false);
 }

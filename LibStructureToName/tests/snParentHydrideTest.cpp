@@ -351,6 +351,32 @@ TEST_F(SNParentHydrideTest, FixedLocantsReplaceTheNumbering)
     EXPECT_EQ(ring->GetBondLocant(SNFindBond(*mol, 0, 5)).Get(), "f");
 }
 
+TEST_F(SNParentHydrideTest, IndicatedHydrogenPositionsKeepTheMancudeCount)
+{
+    auto mol = Smiles("C1=CC=CC=C1");
+    SNParentOwner owner(*mol);
+    std::unique_ptr<SNParentHydride> parent(MakeParentHydride(&owner, AllAtoms(*mol), baseTypeNone));
+    const auto& ring = dynamic_cast<const SNParentHydrideRing&>(*parent);
+    const vrSet rings = vrMakeSet(0);
+    const vrSet atoms = AllAtoms(*mol);
+    const vrSet& bonds = parent->GetChainBonds();
+    const std::vector<int> order{2, 0, 1, 3, 4, 5};
+    std::vector<vrSet> results;
+    vrSet chosen;
+    // One atom taken out of six leaves a chain of five: two double bonds, never three.
+    EXPECT_FALSE(ring.TakeCombis(rings, chosen, atoms, bonds, atoms, 1, 3, results, order, 0, nullptr));
+    EXPECT_TRUE(ring.TakeCombis(rings, chosen, atoms, bonds, atoms, 1, 2, results, order, 0, nullptr));
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results.front(), Set({2}));
+    // Two atoms out keeping two double bonds: only para positions leave two pairs (2 and 0
+    // leave a chain of three and a lone atom).
+    std::vector<vrSet> pairs;
+    vrSet none;
+    EXPECT_TRUE(ring.TakeCombis(rings, none, atoms, bonds, atoms, 2, 2, pairs, order, 0, nullptr));
+    EXPECT_EQ(pairs.front(), Set({2, 5}));
+    EXPECT_TRUE(ring.TakeCombis(rings, none, atoms, bonds, vrSet(), 2, 2, pairs, order, 0, nullptr));
+}
+
 TEST_F(SNParentHydrideTest, FusionLettersAndAssemblyCombinations)
 {
     const SNHydrideNumberingChoice choice(std::vector<int>{});
