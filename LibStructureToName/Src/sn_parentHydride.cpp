@@ -128,7 +128,6 @@ SNParentHydride::SNParentHydride(const SNParentOwner* owner, const vrSet& atoms,
     , molecule(OwnerMolecule(owner))
     , owner(owner)
 {
-    skeletalReplacement = owner->UseSkeletalReplacement();
     FinishConstruction();
 }
 
@@ -138,7 +137,6 @@ SNParentHydride::SNParentHydride(const SNParentOwner* owner, const SNAtomSequenc
     , molecule(OwnerMolecule(owner))
     , owner(owner)
 {
-    skeletalReplacement = owner->UseSkeletalReplacement();
     for (const auto& sequence : sequences)
         numberingChoices.emplace_back(sequence);
     if (!sequences.empty())
@@ -149,6 +147,7 @@ SNParentHydride::SNParentHydride(const SNParentOwner* owner, const SNAtomSequenc
 
 void SNParentHydride::FinishConstruction()
 {
+    skeletalReplacement = owner->UseSkeletalReplacement();
     chainBonds = vrJoiningBonds(*molecule, chainAtoms);
     UpdateChainData();
     GetAllChainAtoms(allChainAtoms);

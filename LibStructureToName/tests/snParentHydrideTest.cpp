@@ -17,16 +17,10 @@
 
 namespace {
 
+using snkit::AllAtoms;
 using snkit::Set;
 using snkit::Smiles;
 using snkit::ThrownCode;
-
-vrSet AllAtoms(const vrMolecule& mol)
-{
-    vrSet atoms;
-    atoms.FillRange(0, mol.GetNA() - 1);
-    return atoms;
-}
 
 // The locant texts of the atoms in the numbering in force.
 std::vector<std::string> Locants(const SNParentHydride& parent, const std::vector<int>& atoms)
@@ -375,6 +369,33 @@ TEST_F(SNParentHydrideTest, IndicatedHydrogenPositionsKeepTheMancudeCount)
     EXPECT_TRUE(ring.TakeCombis(rings, none, atoms, bonds, atoms, 2, 2, pairs, order, 0, nullptr));
     EXPECT_EQ(pairs.front(), Set({2, 5}));
     EXPECT_TRUE(ring.TakeCombis(rings, none, atoms, bonds, vrSet(), 2, 2, pairs, order, 0, nullptr));
+}
+
+// A ring parent whose fusion atoms are those of the ring perception, numbered as given.
+class GivenFusedRing : public SNParentHydrideRing {
+public:
+    GivenFusedRing(const SNParentOwner* owner, const SNAtomSequences& sequences)
+        : SNParentHydrideRing(owner, sequences, baseTypeFusedRing)
+    {
+        fusionAtoms = vrGetRingInfo(GetMolecule())->FusionAtoms();
+    }
+    void GetPossibleChains() const override { }
+};
+
+TEST_F(SNParentHydrideTest, FusionAtomsTakeLettersAfterTheirNumber)
+{
+    // Naphthalene numbered 9 (1), 0, 1, 2 (4), 3 (4a), 4 ... 7 (8), 8 (8a).
+    auto mol = Smiles("C1=CC=C2C=CC=CC2=C1");
+    SNParentOwner owner(*mol);
+    GivenFusedRing ring(&owner, {{9, 0, 1, 2, 3, 4, 5, 6, 7, 8}});
+    ring.Initialize();
+    EXPECT_EQ(Locants(ring, {9, 2, 3, 4, 7, 8}), (std::vector<std::string>{"1", "4", "4a", "5", "8", "8a"}));
+    EXPECT_EQ(ring.GetBondLocant(SNFindBond(*mol, 9, 0)).Get(), "a");
+    EXPECT_EQ(ring.GetBondLocant(SNFindBond(*mol, 2, 3)).Get(), "d");
+    EXPECT_EQ(ring.GetBondLocant(SNFindBond(*mol, 3, 4)).Get(), "e");
+    EXPECT_EQ(ring.GetBondLocant(SNFindBond(*mol, 8, 9)).Get(), "j");
+    // The fusion bond is inside the periphery and has no letter.
+    EXPECT_TRUE(ring.GetBondLocant(SNFindBond(*mol, 3, 8)).IsEmpty());
 }
 
 TEST_F(SNParentHydrideTest, FusionLettersAndAssemblyCombinations)
