@@ -119,10 +119,10 @@ public:
                                                  std::vector<int> subToMolBonds) const;
 
     // The stereo atoms and bonds of the parent with their descriptors, and the atoms and bonds
-    // that could carry stereo; the base reports none.
+    // that could carry stereo.
     virtual void GetStereoChemicalInfo(const SNParentHydride& parent, SNStereoAtomMap& stereoAtoms,
                                        SNStereoBondMap& stereoBonds, vrSet& potentialAtoms,
-                                       vrSet& potentialBonds) const;
+                                       vrSet& potentialBonds) const = 0;
 
 private:
     const vrMolecule* m_molecule;

@@ -73,11 +73,6 @@ SNParentSubstituent* SNParentOwner::MakeSubstituent(const vrMolecule& subMolecul
                                    std::move(molToSubBonds), std::move(subToMolAtoms), std::move(subToMolBonds));
 }
 
-void SNParentOwner::GetStereoChemicalInfo(const SNParentHydride&, SNStereoAtomMap&, SNStereoBondMap&, vrSet&,
-                                          vrSet&) const
-{
-}
-
 // ---- Helpers ----
 
 int SNFindBond(const vrMolecule& mol, int atom1, int atom2)

@@ -39,6 +39,16 @@ std::string Joined(const std::list<SNLocant>& locants)
     return text;
 }
 
+// A named object of a molecule without stereo centres.
+class Owner : public SNParentOwner {
+public:
+    using SNParentOwner::SNParentOwner;
+    void GetStereoChemicalInfo(const SNParentHydride&, SNStereoAtomMap&, SNStereoBondMap&, vrSet&,
+                               vrSet&) const override
+    {
+    }
+};
+
 class SNParentHydrideTest : public snkit::Engine { };
 
 TEST_F(SNParentHydrideTest, KindsFollowTheTopology)
@@ -71,7 +81,7 @@ TEST_F(SNParentHydrideTest, KindsFollowTheTopology)
 TEST_F(SNParentHydrideTest, FactoryPicksTheClassAndRefusesKindsItCannotName)
 {
     auto hexane = Smiles("CCCCCC");
-    SNParentOwner owner(*hexane);
+    Owner owner(*hexane);
     EXPECT_EQ(MakeParentHydride(nullptr, AllAtoms(*hexane), baseTypeNone), nullptr);
     {
         std::unique_ptr<SNParentHydride> chain(MakeParentHydride(&owner, AllAtoms(*hexane), baseTypeNone));
@@ -83,12 +93,12 @@ TEST_F(SNParentHydrideTest, FactoryPicksTheClassAndRefusesKindsItCannotName)
     EXPECT_TRUE(owner.GetSiblings().empty());
 
     auto ring = Smiles("C1CCCCC1");
-    SNParentOwner ringOwner(*ring);
+    Owner ringOwner(*ring);
     std::unique_ptr<SNParentHydride> monocycle(MakeParentHydride(&ringOwner, AllAtoms(*ring), baseTypeNone));
     EXPECT_TRUE(monocycle->IsRing());
 
     auto naphthalene = Smiles("c1ccc2ccccc2c1");
-    SNParentOwner fusedOwner(*naphthalene);
+    Owner fusedOwner(*naphthalene);
     EXPECT_EQ(ThrownCode([&] { delete MakeParentHydride(&fusedOwner, AllAtoms(*naphthalene), baseTypeNone); }),
               kSNFreeTextError);
     EXPECT_TRUE(fusedOwner.GetSiblings().empty());
@@ -97,7 +107,7 @@ TEST_F(SNParentHydrideTest, FactoryPicksTheClassAndRefusesKindsItCannotName)
 TEST_F(SNParentHydrideTest, ChainIsNumberedFromEitherEnd)
 {
     auto hexane = Smiles("CCCCCC");
-    SNParentOwner owner(*hexane);
+    Owner owner(*hexane);
     std::unique_ptr<SNParentHydride> chain(MakeParentHydride(&owner, AllAtoms(*hexane), baseTypeNone));
     const SNNumberingChoices& choices = chain->GetNumberingChoices();
     ASSERT_EQ(choices.size(), 2u);
@@ -118,7 +128,7 @@ TEST_F(SNParentHydrideTest, LowestSubstituentLocantsChooseTheNumbering)
 {
     // 2-methylhexane drawn so that its lower-numbered end is the far end from the methyl.
     auto mol = Smiles("CCCCC(C)C");
-    SNParentOwner owner(*mol);
+    Owner owner(*mol);
     std::unique_ptr<SNParentHydride> chain(MakeParentHydride(&owner, Set({0, 1, 2, 3, 4, 6}), baseTypeNone));
     ASSERT_EQ(chain->GetNumberingChoices().size(), 2u);
     ASSERT_EQ(chain->GetSubstituents().size(), 0u);
@@ -151,9 +161,9 @@ public:
     std::string GetStructureName() const override { return GetAlphabetizationName(); }
 };
 
-class NamingOwner : public SNParentOwner {
+class NamingOwner : public Owner {
 public:
-    using SNParentOwner::SNParentOwner;
+    using Owner::Owner;
     SNParentSubstituent* MakeSubstituent(const vrMolecule& sub, const vrSet& attachment, const vrSet& parentAttachment,
                                          std::vector<int> a, std::vector<int> b, std::vector<int> c,
                                          std::vector<int> d) const override
@@ -179,7 +189,7 @@ TEST_F(SNParentHydrideTest, AlphabeticalOrderBreaksATieOfSubstituentLocants)
     EXPECT_EQ(Locants(*chain, {0, 2, 5}), (std::vector<std::string>{"1", "3", "5"}));
 
     // Without a name assembly the names are refused, not made up.
-    SNParentOwner plain(*mol);
+    Owner plain(*mol);
     std::unique_ptr<SNParentHydride> unnamed(MakeParentHydride(&plain, chainAtoms, baseTypeNone));
     EXPECT_EQ(ThrownCode([&] { unnamed->FindLowestAlphabeticalSubstituentLocants(nullptr); }), kSNFreeTextError);
 }
@@ -188,7 +198,7 @@ TEST_F(SNParentHydrideTest, AtomAndBondRulesPreferLowerLists)
 {
     // Hex-2-ene drawn from the wrong end: the double bond decides; equal lists keep both.
     auto hexene = Smiles("CCCC=CC");
-    SNParentOwner owner(*hexene);
+    Owner owner(*hexene);
     std::unique_ptr<SNParentHydride> chain(MakeParentHydride(&owner, AllAtoms(*hexene), baseTypeNone));
     chain->FindLowestAtomLocants({{1, 1}, {4, 1}}, false);
     EXPECT_EQ(chain->GetNumberingChoices().size(), 2u);
@@ -198,7 +208,7 @@ TEST_F(SNParentHydrideTest, AtomAndBondRulesPreferLowerLists)
 
     // A count of two cites an atom twice: {2,2,6} beats {2,6,6}; once each, the two tie.
     auto heptane = Smiles("CCCCCCC");
-    SNParentOwner heptaneOwner(*heptane);
+    Owner heptaneOwner(*heptane);
     std::unique_ptr<SNParentHydride> seven(MakeParentHydride(&heptaneOwner, AllAtoms(*heptane), baseTypeNone));
     seven->FindLowestAtomLocants({{1, 1}, {5, 1}}, false);
     EXPECT_EQ(seven->GetNumberingChoices().size(), 2u);
@@ -224,7 +234,7 @@ TEST_F(SNParentHydrideTest, MonocycleNumberingsStartWhereTheRulesAllow)
     };
     for (const Case& c : cases) {
         auto mol = Smiles(c.smiles);
-        SNParentOwner owner(*mol);
+        Owner owner(*mol);
         std::unique_ptr<SNParentHydride> ring(MakeParentHydride(&owner, AllAtoms(*mol), baseTypeNone));
         const SNNumberingChoices& choices = ring->GetNumberingChoices();
         EXPECT_EQ(choices.size(), c.choices) << c.smiles;
@@ -241,7 +251,7 @@ TEST_F(SNParentHydrideTest, RingSubstituentsNarrowTwelveNumberingsToOneThreeLoca
 {
     // 1,3-dimethylcyclohexane: ring atoms 1, 2, 3, 4, 5, 7; methyls on 1 and 5.
     auto mol = Smiles("CC1CCCC(C)C1");
-    SNParentOwner owner(*mol);
+    Owner owner(*mol);
     const vrSet ringAtoms = Set({1, 2, 3, 4, 5, 7});
     std::unique_ptr<SNParentHydride> ring(MakeParentHydride(&owner, ringAtoms, baseTypeNone));
     ASSERT_EQ(ring->GetNumberingChoices().size(), 12u);
@@ -295,7 +305,7 @@ TEST_F(SNParentHydrideTest, MancudeCountOfRings)
     // The parent's cached count, and benzene recognised as such in the Kekule form that
     // naming works on.
     auto kekule = Smiles("C1=CC=CC=C1");
-    SNParentOwner owner(*kekule);
+    Owner owner(*kekule);
     std::unique_ptr<SNParentHydride> parent(MakeParentHydride(&owner, AllAtoms(*kekule), baseTypeNone));
     const auto* ring = dynamic_cast<const SNParentHydrideRing*>(parent.get());
     ASSERT_NE(ring, nullptr);
@@ -309,7 +319,7 @@ TEST_F(SNParentHydrideTest, BiphenylIsAnAssemblyNumberedWithPrimes)
 {
     // Atoms 0-5 and 6-11 are the two rings, joined by the bond 3-6.
     auto mol = Smiles("C1=CC=C(C=C1)C2=CC=CC=C2");
-    SNParentOwner owner(*mol);
+    Owner owner(*mol);
     std::unique_ptr<SNParentHydride> parent(MakeParentHydride(&owner, AllAtoms(*mol), baseTypeNone));
     EXPECT_TRUE(parent->IsRingAssembly());
     EXPECT_TRUE(parent->IsBenzene());
@@ -332,7 +342,7 @@ TEST_F(SNParentHydrideTest, BiphenylIsAnAssemblyNumberedWithPrimes)
 TEST_F(SNParentHydrideTest, FixedLocantsReplaceTheNumbering)
 {
     auto mol = Smiles("C1CCCCC1");
-    SNParentOwner owner(*mol);
+    Owner owner(*mol);
     std::unique_ptr<SNParentHydride> ring(MakeParentHydride(&owner, AllAtoms(*mol), baseTypeNone));
     SNLocantMap locants;
     for (int a = 0; a < 6; ++a)
@@ -348,7 +358,7 @@ TEST_F(SNParentHydrideTest, FixedLocantsReplaceTheNumbering)
 TEST_F(SNParentHydrideTest, IndicatedHydrogenPositionsKeepTheMancudeCount)
 {
     auto mol = Smiles("C1=CC=CC=C1");
-    SNParentOwner owner(*mol);
+    Owner owner(*mol);
     std::unique_ptr<SNParentHydride> parent(MakeParentHydride(&owner, AllAtoms(*mol), baseTypeNone));
     const auto& ring = dynamic_cast<const SNParentHydrideRing&>(*parent);
     const vrSet rings = vrMakeSet(0);
@@ -386,7 +396,7 @@ TEST_F(SNParentHydrideTest, FusionAtomsTakeLettersAfterTheirNumber)
 {
     // Naphthalene numbered 9 (1), 0, 1, 2 (4), 3 (4a), 4 ... 7 (8), 8 (8a).
     auto mol = Smiles("C1=CC=C2C=CC=CC2=C1");
-    SNParentOwner owner(*mol);
+    Owner owner(*mol);
     GivenFusedRing ring(&owner, {{9, 0, 1, 2, 3, 4, 5, 6, 7, 8}});
     ring.Initialize();
     EXPECT_EQ(Locants(ring, {9, 2, 3, 4, 7, 8}), (std::vector<std::string>{"1", "4", "4a", "5", "8", "8a"}));
