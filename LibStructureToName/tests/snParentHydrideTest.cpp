@@ -9,6 +9,7 @@
 
 #include "vrAtom.h"
 #include "vrRingInfo.h"
+#include "vrSymmetry.h"
 
 #include <memory>
 #include <set>
@@ -406,6 +407,75 @@ TEST_F(SNParentHydrideTest, FusionAtomsTakeLettersAfterTheirNumber)
     EXPECT_EQ(ring.GetBondLocant(SNFindBond(*mol, 8, 9)).Get(), "j");
     // The fusion bond is inside the periphery and has no letter.
     EXPECT_TRUE(ring.GetBondLocant(SNFindBond(*mol, 3, 8)).IsEmpty());
+}
+
+// A principal group given by its matches, each hanging on the atom next to it.
+class GivenGroup : public SNPrincipalGroup {
+public:
+    GivenGroup(const vrMolecule& mol, std::vector<vrSet> matches)
+        : m_mol(mol)
+        , m_matches(std::move(matches))
+    {
+    }
+    int GetNumMatches() const override { return static_cast<int>(m_matches.size()); }
+    vrSet GetMemberAtoms() const override
+    {
+        vrSet all;
+        for (const vrSet& m : m_matches)
+            all += m;
+        return all;
+    }
+    std::vector<vrSet> GetMatches() const override { return m_matches; }
+    int GetMatchParentAtom(int match) const override
+    {
+        return vrAlpha_AA(m_mol, m_matches[static_cast<size_t>(match)]).NextMem(-1);
+    }
+    bool HasSubstituents() const override { return false; }
+    bool GroupIsSubstituted(int) const override { return false; }
+    std::vector<const SNParentSubstituent*> GetSubstituents() const override { return {}; }
+    bool SubstituentNamesOutFront() const override { return false; }
+    bool IsEster() const override { return false; }
+
+private:
+    const vrMolecule& m_mol;
+    std::vector<vrSet> m_matches;
+};
+
+TEST_F(SNParentHydrideTest, RepeatedGroupsAndSeniority)
+{
+    // Cyclohexane-1,3,5-triol: the hydroxy oxygens 0, 4 and 7 are equivalent.
+    auto mol = Smiles("OC1CC(O)CC(O)C1");
+    Owner owner(*mol);
+    const vrSet ring = Set({1, 2, 3, 5, 6, 8});
+    std::unique_ptr<SNParentHydride> triol(MakeParentHydride(&owner, ring, baseTypeNone));
+    triol->AddPrincipalGroup(new GivenGroup(*mol, {Set({0}), Set({4}), Set({7})}));
+    EXPECT_EQ(triol->rank(), 3);
+    EXPECT_EQ(triol->GetAllPrincipalAtoms(), Set({0, 4, 7}));
+    // The oxygens are not substituents of the ring: they are its principal group.
+    EXPECT_FALSE(triol->HasSubstituents());
+
+    const vrSymmetry symmetry(*mol, 0x416u, nullptr, nullptr, vrSymCanVers::kDefaultVersion,
+                              static_cast<const vrColoringData*>(nullptr), nullptr);
+    ASSERT_TRUE(symmetry.Perceive());
+    SNLocantMap locants{{0, SNLocant(4, "")}};
+    SetupCustomMultiplicativeLocants(symmetry, *triol, locants);
+    ASSERT_EQ(locants.size(), 3u);
+    EXPECT_EQ(locants[4].Get(), "4'");
+    EXPECT_EQ(locants[7].Get(), "4''");
+
+    // More principal-group matches outrank more atoms; without groups, size decides.
+    auto hexane = Smiles("CCCCCC");
+    Owner other(*hexane);
+    std::unique_ptr<SNParentHydride> chain(MakeParentHydride(&other, AllAtoms(*hexane), baseTypeNone));
+    std::unique_ptr<SNParentHydride> shorter(MakeParentHydride(&other, Set({0, 1, 2}), baseTypeNone));
+    EXPECT_TRUE(*chain > *shorter);
+    EXPECT_FALSE(*shorter > *chain);
+    shorter->AddPrincipalGroup(new GivenGroup(*hexane, {Set({0})}));
+    EXPECT_TRUE(*shorter > *chain);
+    chain->AddPrincipalGroup(new GivenGroup(*hexane, {Set({5})}));
+    EXPECT_TRUE(*chain > *shorter);
+    chain->ClearPrincipalGroup();
+    EXPECT_EQ(chain->rank(), 0);
 }
 
 TEST_F(SNParentHydrideTest, FusionLettersAndAssemblyCombinations)
