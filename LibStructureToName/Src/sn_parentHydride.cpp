@@ -148,7 +148,13 @@ void SNParentHydride::FinishConstruction()
     GetAllChainAtoms(allChainAtoms);
     GetAllChainBonds(allChainBonds);
     Register();
-    GetStereochemicalInfo();
+    // A constructor that throws runs no destructor: the owner must not keep this pointer.
+    try {
+        GetStereochemicalInfo();
+    } catch (...) {
+        owner->RemoveSibling(this);
+        throw;
+    }
 }
 
 void SNParentHydride::Register() { owner->AddSibling(this); }

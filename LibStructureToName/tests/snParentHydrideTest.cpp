@@ -103,6 +103,20 @@ TEST_F(SNParentHydrideTest, FactoryPicksTheClassAndRefusesKindsItCannotName)
     EXPECT_EQ(ThrownCode([&] { delete MakeParentHydride(&fusedOwner, AllAtoms(*naphthalene), baseTypeNone); }),
               kSNFreeTextError);
     EXPECT_TRUE(fusedOwner.GetSiblings().empty());
+
+    // A parent whose construction fails is not left in its owner's list.
+    class FailingOwner : public Owner {
+    public:
+        using Owner::Owner;
+        void GetStereoChemicalInfo(const SNParentHydride&, SNStereoAtomMap&, SNStereoBondMap&, vrSet&,
+                                   vrSet&) const override
+        {
+            ThrowSNException(1240);
+        }
+    };
+    FailingOwner failing(*ring);
+    EXPECT_EQ(ThrownCode([&] { delete MakeParentHydride(&failing, AllAtoms(*ring), baseTypeNone); }), 1240);
+    EXPECT_TRUE(failing.GetSiblings().empty());
 }
 
 TEST_F(SNParentHydrideTest, ChainIsNumberedFromEitherEnd)
