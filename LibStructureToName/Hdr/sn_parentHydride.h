@@ -99,6 +99,8 @@ public:
     virtual void GetStereochemicalInfo() const;
     virtual void GetPossibleChains() const;
     virtual void GenerateNumberingChoices() const;
+    // The longest chains of ring blocks of an assembly or spiro system, each in path order.
+    virtual void GenerateRingBlocksChainNumChoices() const;
     virtual void RemoveUnwantedNumberingChoices(const SNLocantKeyMap& keys) const;
 
     // Seniority of candidate parents: principal groups, then duplicate chains, then size.
@@ -144,6 +146,16 @@ public:
     static SNParentSubstituent* BuildSubstituentFromAtom(const SNParentOwner* owner, int atom, const vrSet& barrier,
                                                          int bond);
     void FindUnsaturatedBonds() const;
+
+    // Ring blocks and their chains.
+    const SNAtomSequences& GetRingBlockChains() const { return ringBlockChains; }
+    // The components of an assembly: blocks joined through spiro atoms make one.
+    void GetGroupsOfRingBlocks(std::vector<vrSet>& out) const;
+    // One candidate parent per longest chain of components (the caller owns them).
+    void GetLongestRBChainsHydrides(const SNParentOwner* owner, std::list<SNParentHydride*>& out) const;
+    bool IsSimpleMonocyclicRing() const;
+    static void AddNeighborsToRBChain(SNAtomSequences& chains, const std::map<int, std::vector<int>>& adjacency,
+                                      int block, int depth);
 
     // The lowest locant the atom can be cited under.
     SNLocant GetParentAtomLocant(int atom, bool withAssemblyEquivalents) const;
@@ -197,7 +209,7 @@ protected:
     mutable std::map<int, vrSet> unsaturatedBonds;
     mutable bool choicesPending = true;
     bool trivialNameAtomsAdded = false;
-    SNAtomSequences ringBlockChains;
+    mutable SNAtomSequences ringBlockChains;
     bool skeletalReplacement = false;
     vrSet chainAtoms;
     vrSet chainBonds;
@@ -226,6 +238,10 @@ public:
     SNParentHydrideChain(const SNParentOwner* owner, const vrSet& atoms, molecularBaseType kind);
     SNParentHydrideChain(const SNParentOwner* owner, const SNAtomSequences& sequences, molecularBaseType kind);
 };
+
+// 2 when the atoms are a phane: one ring block whose large ring runs through mancude beads
+// joined by chains; 0 otherwise.
+int DetectPhanes2(const vrMolecule& mol, const vrSet& atoms);
 
 // The factory: null for a null owner or a kind outside 101-109 (109: detected). The caller owns
 // the parent; an exception from its construction deletes it and passes on.

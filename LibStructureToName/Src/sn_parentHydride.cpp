@@ -184,6 +184,8 @@ SNParentHydrideChain::SNParentHydrideChain(const SNParentOwner* owner, const SNA
 
 molecularBaseType SNParentHydride::DetermineChainType(const vrMolecule& mol, const vrSet& atoms)
 {
+    if (DetectPhanes2(mol, atoms) == 2)
+        return baseTypePhane;
     const vrRingInfo* rings = vrGetRingInfo(mol);
     const vrSet spiro = rings->SpiroAtoms() & atoms;
     if (spiro.Count() >= 2)

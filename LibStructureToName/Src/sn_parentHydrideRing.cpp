@@ -227,15 +227,28 @@ void SNParentHydrideRing::FindLowestSuffixIndicatedHydrogenLocants(std::list<SNL
 
 void SNParentHydrideRing::GetPossibleRingAssemblyChains() const
 {
-    // Assemblies of three or more components, and spiro-joined ones, are numbered along chains
-    // of ring blocks, which are not found here yet.
-    if (GetSpiroAtoms(true).Count() > 0 || GetNumRingAssemblyBlocks() >= 3)
-        ThrowSNException("Numbering of ring assemblies of more than two components is not available");
-    std::vector<SNNumberingChoices> components;
+    GenerateRingBlocksChainNumChoices();
     const vrRingInfo* rings = vrGetRingInfo(*molecule);
-    for (int k = ringBlocks.NextMem(-1); k >= 0; k = ringBlocks.NextMem(k)) {
-        std::unique_ptr<SNParentHydride> component(
-            MakeParentHydride(owner, rings->GetRBlocksAtoms(k) & chainAtoms, baseTypeNone));
+    std::vector<vrSet> componentAtoms;
+    if (GetSpiroAtoms(true).Count() > 0) {
+        std::vector<vrSet> groups;
+        GetGroupsOfRingBlocks(groups);
+        for (const vrSet& group : groups) {
+            vrSet atoms;
+            for (int k = group.NextMem(-1); k >= 0; k = group.NextMem(k))
+                atoms += rings->GetRBlocksAtoms(k);
+            componentAtoms.push_back(atoms);
+        }
+    } else if (GetNumRingAssemblyBlocks() < 3) {
+        for (int k = ringBlocks.NextMem(-1); k >= 0; k = ringBlocks.NextMem(k))
+            componentAtoms.push_back(rings->GetRBlocksAtoms(k));
+    } else if (!ringBlockChains.empty()) {
+        for (int k : ringBlockChains.front())
+            componentAtoms.push_back(rings->GetRBlocksAtoms(k));
+    }
+    std::vector<SNNumberingChoices> components;
+    for (const vrSet& atoms : componentAtoms) {
+        std::unique_ptr<SNParentHydride> component(MakeParentHydride(owner, atoms & chainAtoms, baseTypeNone));
         component->SetIsRingAssembly(true);
         const_cast<SNParentHydrideRing*>(this)->interiorAtoms += component->GetInteriorAtoms();
         const_cast<SNParentHydrideRing*>(this)->fusionAtoms += component->GetFusionAtoms();

@@ -354,6 +354,57 @@ TEST_F(SNParentHydrideTest, BiphenylIsAnAssemblyNumberedWithPrimes)
     EXPECT_EQ(ThrownCode([&] { parent->SetFixedLocants(SNFixedSpecialLocants({}, nullptr, nullptr)); }), 1012);
 }
 
+TEST_F(SNParentHydrideTest, TerphenylIsNumberedAlongItsLongestChainOfRings)
+{
+    auto mol = Smiles("C1=CC=C(C=C1)C2=CC=C(C=C2)C3=CC=CC=C3");
+    Owner owner(*mol);
+    std::unique_ptr<SNParentHydride> parent(MakeParentHydride(&owner, AllAtoms(*mol), baseTypeNone));
+    ASSERT_TRUE(parent->IsRingAssembly());
+    EXPECT_EQ(parent->GetNumRingAssemblyBlocks(), 3);
+    // End rings two numberings each, the middle ring four; both orders of the rings.
+    ASSERT_EQ(parent->GetNumberingChoices().size(), 32u);
+    const SNAtomSequences& chains = parent->GetRingBlockChains();
+    ASSERT_EQ(chains.size(), 2u);
+    EXPECT_EQ(chains.front().size(), 3u);
+    EXPECT_EQ(chains.back(), std::vector<int>(chains.front().rbegin(), chains.front().rend()));
+    const std::vector<int>& order = parent->GetNumberingChoices().front().GetAtomOrder();
+    EXPECT_EQ(Locants(*parent, {order[0], order[6], order[12], order[17]}),
+              (std::vector<std::string>{"1", "1'", "1''", "6''"}));
+
+    std::list<SNParentHydride*> longest;
+    parent->GetLongestRBChainsHydrides(&owner, longest);
+    EXPECT_EQ(longest.size(), 2u);
+    for (SNParentHydride* candidate : longest) {
+        EXPECT_EQ(candidate->GetChainAtoms().Count(), 18);
+        delete candidate;
+    }
+}
+
+TEST_F(SNParentHydrideTest, PhanesAreRecognisedByTheirMancudeBeads)
+{
+    struct Case {
+        const char* smiles;
+        molecularBaseType kind;
+        bool simpleMonocycle;
+    };
+    const Case cases[] = {
+        {"C1CC2=CC=C(CCC3=CC=C1C=C3)C=C2", baseTypePhane, false},
+        {"C1CC2CCC(CCC3CCC1CC3)CC2", baseTypeBridgedRing, false},
+        {"C1CCCCC1", baseTypeHydrocarbon, true},
+        {"C1CCC=CC1", baseTypeHydrocarbon, false},
+        {"c1ccncc1", baseTypeHeteroMonocycle, false},
+    };
+    for (const Case& c : cases) {
+        auto mol = Smiles(c.smiles);
+        EXPECT_EQ(SNParentHydride::DetermineChainType(*mol, AllAtoms(*mol)), c.kind) << c.smiles;
+        if (c.kind < baseTypeHeteroMonocycle)
+            continue;
+        Owner owner(*mol);
+        std::unique_ptr<SNParentHydride> parent(MakeParentHydride(&owner, AllAtoms(*mol), baseTypeNone));
+        EXPECT_EQ(parent->IsSimpleMonocyclicRing(), c.simpleMonocycle) << c.smiles;
+    }
+}
+
 TEST_F(SNParentHydrideTest, FixedLocantsReplaceTheNumbering)
 {
     auto mol = Smiles("C1CCCCC1");
