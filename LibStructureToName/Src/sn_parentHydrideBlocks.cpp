@@ -193,7 +193,8 @@ bool SNParentHydride::IsSimpleMonocyclicRing() const
 int DetectPhanes2(const vrMolecule& mol, const vrSet& atoms)
 {
     const vrRingInfo* rings = vrGetRingInfo(mol);
-    if (rings->RingAtoms().Count() == 0 || rings->GetNecklaceRings().Count() == 0 || !rings->RingAtoms().Contains(atoms))
+    if (rings->RingAtoms().Count() == 0 || rings->GetNecklaceRings().Count() == 0 ||
+        !rings->RingAtoms().Contains(atoms))
         return 0;
     for (int i = 0; i < rings->GetNumRBlocks(); ++i) {
         if (!(rings->GetRBlocksAtoms(i) == atoms))
