@@ -15,17 +15,10 @@
 
 namespace {
 
+using snkit::AllAtoms;
 using snkit::Set;
 using snkit::Smiles;
 using snkit::ThrownCode;
-
-vrSet AllAtoms(const vrMolecule& mol)
-{
-    vrSet atoms;
-    if (mol.GetNA() > 0)
-        atoms.FillRange(0, mol.GetNA() - 1);
-    return atoms;
-}
 
 std::vector<int> Charges(const vrMolecule& mol)
 {

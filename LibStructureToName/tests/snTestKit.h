@@ -41,6 +41,15 @@ inline vrSet Set(std::initializer_list<int> members)
     return set;
 }
 
+// Every atom of the molecule.
+inline vrSet AllAtoms(const vrMolecule& mol)
+{
+    vrSet atoms;
+    if (mol.GetNA() > 0)
+        atoms.FillRange(0, mol.GetNA() - 1);
+    return atoms;
+}
+
 // The quoted failure text the entry point gives for an engine error.
 inline std::string Failure(const std::string& message) { return "%Failure%: \"" + message + "\" in GetName()"; }
 

@@ -1,0 +1,68 @@
+#pragma once
+// SNHydrideNumberingChoice: one candidate numbering of a parent hydride, its atoms in numbering
+// order, with the atom and bond locants that order gives (numbers, fusion letters, interior
+// superscripts, assembly primes, peripheral bond letters), computed on the first query.
+
+#include "sn_fixedlocants.h"
+#include "sn_locant.h"
+#include "vrSet.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+class SNParentHydride;
+
+class SNHydrideNumberingChoice {
+public:
+    explicit SNHydrideNumberingChoice(std::vector<int> order);
+    explicit SNHydrideNumberingChoice(const SNFixedLocants& fixed);
+    SNHydrideNumberingChoice(const SNLocantMap& atomLocants, std::vector<int> order, const SNLocantMap* bondLocants);
+    SNHydrideNumberingChoice(const SNHydrideNumberingChoice&) = default;
+    SNHydrideNumberingChoice& operator=(const SNHydrideNumberingChoice&) = default;
+    virtual ~SNHydrideNumberingChoice() = default;
+
+    // Equal atom orders; the locants are not compared.
+    bool operator==(const SNHydrideNumberingChoice& other) const { return atomOrder == other.atomOrder; }
+
+    // The empty locant for an atom (bond) the numbering does not reach.
+    SNLocant GetAtomLocant(const SNParentHydride& parent, int atom) const;
+    SNLocant GetBondLocant(const SNParentHydride& parent, int bond) const;
+
+    const std::vector<int>& GetAtomOrder() const { return atomOrder; }
+    void AddToOrderedAtoms(int atom);
+    // Marks the locants for recomputation on the next query.
+    void ResetLocants() const { locantsSet = false; }
+
+    virtual void SetLocants(const SNParentHydride& parent, bool force) const;
+    // Writes the fusion letter that follows the given one (a after none); 1122 after y.
+    virtual void GetFusionAtomLocantAppendage(int atom, std::string& letter) const;
+    virtual void SetAtomLocant(int atom, int number, const std::string& appendage, int compositeNumber) const;
+    virtual void SetBondLocant(int bond, int number, const std::string& appendage) const;
+
+    const SNLocantMap& GetAtomLocants() const { return atomLocants; }
+    const SNLocantMap& GetBondLocants() const { return bondLocants; }
+
+    // Indicated-hydrogen results, filled by the ring parents.
+    const vrSet& GetHydroAtoms() const { return hydroAtoms; }
+    const vrSet& GetPrefixIndicatedHydrogenAtoms() const { return prefixIndicatedHydrogenAtoms; }
+    const vrSet& GetSuffixIndicatedHydrogenAtoms() const { return suffixIndicatedHydrogenAtoms; }
+
+protected:
+    std::vector<int> atomOrder;
+    mutable bool locantsSet = false;
+    bool indicatedHydrogensAssigned = false;
+    vrSet hydroAtoms;
+    vrSet prefixIndicatedHydrogenAtoms;
+    vrSet suffixIndicatedHydrogenAtoms;
+    std::map<int, vrSet> indicatedHydrogenCandidates;
+    std::map<int, vrSet> indicatedHydrogenChoiceAtoms;
+    std::map<int, vrSet> addedHydrogenCandidates;
+    std::map<int, vrSet> hydrogenCarryingCandidates;
+    mutable SNLocantMap atomLocants;
+    mutable SNLocantMap bondLocants;
+
+private:
+    void SetOrdinaryAtomLocants(const SNParentHydride& parent) const;
+    void SetPeripheralBondLetters(const SNParentHydride& parent) const;
+};

@@ -1,0 +1,203 @@
+#include "sn_hydrideNumberingChoice.h"
+
+#include "sn_config.h"
+#include "sn_exception.h"
+#include "sn_parentHydride.h"
+#include "sn_structname.h"
+#include "sn_structutils.h"
+#include "vrBond.h"
+#include "vrMolecule.h"
+#include "vrRingInfo.h"
+
+#include <algorithm>
+
+SNHydrideNumberingChoice::SNHydrideNumberingChoice(std::vector<int> order)
+    : atomOrder(std::move(order))
+{
+}
+
+SNHydrideNumberingChoice::SNHydrideNumberingChoice(const SNFixedLocants& fixed)
+    : atomOrder(fixed.GetChain())
+    , atomLocants(fixed.GetFixedAtomLocants())
+    , bondLocants(fixed.GetFixedBondLocants())
+{
+}
+
+SNHydrideNumberingChoice::SNHydrideNumberingChoice(const SNLocantMap& atomLocants, std::vector<int> order,
+                                                   const SNLocantMap* bondLocants)
+    : atomOrder(std::move(order))
+    , atomLocants(atomLocants)
+{
+    if (bondLocants)
+        this->bondLocants = *bondLocants;
+}
+
+SNLocant SNHydrideNumberingChoice::GetAtomLocant(const SNParentHydride& parent, int atom) const
+{
+    SetLocants(parent, false);
+    auto found = atomLocants.find(atom);
+    return found == atomLocants.end() ? SNLocant() : found->second;
+}
+
+SNLocant SNHydrideNumberingChoice::GetBondLocant(const SNParentHydride& parent, int bond) const
+{
+    SetLocants(parent, false);
+    auto found = bondLocants.find(bond);
+    return found == bondLocants.end() ? SNLocant() : found->second;
+}
+
+void SNHydrideNumberingChoice::AddToOrderedAtoms(int atom)
+{
+    atomLocants.clear();
+    bondLocants.clear();
+    atomOrder.push_back(atom);
+    locantsSet = false;
+}
+
+void SNHydrideNumberingChoice::GetFusionAtomLocantAppendage(int, std::string& letter) const
+{
+    if (letter.empty()) {
+        letter = "a";
+        return;
+    }
+    if (letter.size() != 1 || letter[0] < 'a' || letter[0] > 'y')
+        ThrowSNException(1122);
+    letter[0] = static_cast<char>(letter[0] + 1);
+}
+
+void SNHydrideNumberingChoice::SetAtomLocant(int atom, int number, const std::string& appendage,
+                                             int compositeNumber) const
+{
+    atomLocants[atom] = SNLocant(number, appendage, compositeNumber);
+}
+
+void SNHydrideNumberingChoice::SetBondLocant(int bond, int number, const std::string& appendage) const
+{
+    bondLocants[bond] = SNLocant(number, appendage);
+}
+
+void SNHydrideNumberingChoice::SetLocants(const SNParentHydride& parent, bool force) const
+{
+    if ((locantsSet && !force) || atomOrder.empty())
+        return;
+    if (atomLocants.empty()) {
+        // Spiro unions of named components are numbered component by component; no parent
+        // kind built here reports such components.
+        if (parent.GetUniqueSpiroSegNamesCount() > 0)
+            ThrowSNException("Numbering of spiro components is not available");
+        SetOrdinaryAtomLocants(parent);
+    }
+    if (parent.IsRing() && atomLocants.size() != bondLocants.size())
+        SetPeripheralBondLetters(parent);
+    if (!parent.GetDuplicateChains().empty() && !atomLocants.empty())
+        ThrowSNException("Locants of multiplied parents are not available");
+    locantsSet = true;
+}
+
+void SNHydrideNumberingChoice::SetOrdinaryAtomLocants(const SNParentHydride& parent) const
+{
+    const vrMolecule& mol = parent.GetMolecule();
+    const vrSet fusion = parent.GetFusionAtoms(this);
+    const vrSet interior = parent.GetInteriorAtoms(this);
+    const bool assembly = parent.IsRingAssembly();
+    const bool style = StructName::Instance()->Config().ringAssemblyLocantStyle;
+    const int size = static_cast<int>(atomOrder.size());
+    const int components = assembly ? std::max(1, parent.GetNumRingAssemblyBlocks()) : 1;
+    const int perComponent = std::max(1, parent.GetChainAtoms().Count() / components);
+    const bool bondLetters = parent.IsRing() && parent.GetBaseType() != baseTypeBridgedRing;
+
+    int position = 1;
+    std::string letter, superscript, primes, bondLetter = "a";
+    int interiorCount = 0;
+    int blockFusionCount = 0;
+    for (int i = 0; i < size; ++i) {
+        const int atom = atomOrder[static_cast<size_t>(i)];
+        int number = position;
+        bool skipped = false;
+        if (fusion.IsMem(atom) && (mol.GetAtom(atom)->GetElement() == 6 || parent.UseSkeletalReplacement())) {
+            skipped = true;
+            number = position - 1;
+            if (interior.IsMem(atom)) {
+                ++interiorCount;
+                superscript = "<sup>" + std::to_string(interiorCount) + "</sup>";
+            } else {
+                superscript.clear();
+                interiorCount = 0;
+                GetFusionAtomLocantAppendage(atom, letter);
+            }
+        } else {
+            ++position;
+            letter.clear();
+            superscript.clear();
+            interiorCount = 0;
+        }
+        int composite = -1;
+        if (assembly) {
+            const int k = i / perComponent;
+            composite = components >= 3 ? k + 1 : -1;
+            if (i >= perComponent) {
+                if (i % perComponent == 0) {
+                    bondLetter = "a";
+                    blockFusionCount = 0;
+                }
+                number = (skipped ? 0 : 1) + (i - perComponent * k) - blockFusionCount;
+                if (!letter.empty())
+                    ++blockFusionCount;
+                primes = (style && components >= 3) ? std::string() : std::string(static_cast<size_t>(k), '\'');
+            } else {
+                primes.clear();
+            }
+        }
+        SetAtomLocant(atom, number, primes + letter + superscript, style ? composite : -1);
+
+        if (bondLetters && number != 1 && superscript.empty()) {
+            const int previous = atomOrder[static_cast<size_t>(i == 0 ? size - 1 : i - 1)];
+            if (previous >= 0 && previous < mol.GetNA()) {
+                SetBondLocant(SNFindBond(mol, previous, atom), -1, bondLetter);
+                GetNextBondLetter(bondLetter);
+            }
+        }
+        if (bondLetters && (i == size - 1 || (assembly && i + 1 == perComponent)))
+            SetBondLocant(SNFindBond(mol, atom, atomOrder.front()), -1, bondLetter);
+    }
+}
+
+void SNHydrideNumberingChoice::SetPeripheralBondLetters(const SNParentHydride& parent) const
+{
+    const vrMolecule& mol = parent.GetMolecule();
+    bondLocants.clear();
+    std::vector<std::pair<SNLocant, int>> ordered;
+    for (const auto& [atom, locant] : atomLocants)
+        ordered.emplace_back(locant, atom);
+    std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    if (ordered.size() < 2)
+        return;
+    const int lowest = ordered[0].second;
+    const int second = ordered[1].second;
+    const int first = SNFindBond(mol, lowest, second);
+    vrSet excluded;
+    const vrRingInfo* rings = vrGetRingInfo(mol);
+    for (int b = 0; b < mol.GetNB(); ++b)
+        if (!parent.GetChainBonds().IsMem(b) || rings->FusionBonds().IsMem(b))
+            excluded.SetMem(b);
+    std::string letter = "a";
+    int b = first;
+    while (b >= 0 && !excluded.IsMem(b)) {
+        SetBondLocant(b, -1, letter);
+        GetNextBondLetter(letter);
+        excluded.SetMem(b);
+        vrSet candidates = vrAlpha_BB(mol, vrMakeSet(b)) - excluded;
+        candidates.SetMem(b, false);
+        int next = -1;
+        if (candidates.Count() > 1 && b == first) {
+            for (int c = candidates.NextMem(-1); c >= 0 && next < 0; c = candidates.NextMem(c)) {
+                const vrBond* bond = mol.GetBond(c);
+                if (bond->GetAtom1() == second || bond->GetAtom2() == second)
+                    next = c;
+            }
+        } else if (candidates.Count() == 1) {
+            next = candidates.NextMem(-1);
+        }
+        b = next;
+    }
+}

@@ -1,0 +1,722 @@
+#include "sn_parentHydrideRing.h"
+
+#include "sn_elements.h"
+#include "sn_exception.h"
+#include "vrAtom.h"
+#include "vrBond.h"
+#include "vrMolecule.h"
+#include "vrRingInfo.h"
+#include "vrSymmetry.h"
+
+#include <algorithm>
+
+// ---- Ring parent ----
+
+SNParentHydrideRing::SNParentHydrideRing(const SNParentOwner* owner, const vrSet& atoms, molecularBaseType kind)
+    : SNParentHydride(owner, atoms, kind)
+{
+}
+
+SNParentHydrideRing::SNParentHydrideRing(const SNParentOwner* owner, const SNAtomSequences& sequences,
+                                         molecularBaseType kind)
+    : SNParentHydride(owner, sequences, kind)
+{
+}
+
+SNParentHydrideRing::~SNParentHydrideRing()
+{
+    for (SNParentHydride* component : assemblyComponents)
+        delete component;
+}
+
+// The counts and heteroatoms come from the base, which the constructor ran; this adds the ring
+// data once, from Initialize.
+void SNParentHydrideRing::UpdateChainData()
+{
+    const vrRingInfo* rings = vrGetRingInfo(*molecule);
+    const vrSet& spiro = rings->SpiroAtoms();
+    for (int a = chainAtoms.NextMem(-1); a >= 0; a = chainAtoms.NextMem(a))
+        if (!spiro.IsMem(a) && rings->GetAtomsRBlock(a) >= 0)
+            ringBlocks.SetMem(rings->GetAtomsRBlock(a));
+
+    if (ringBlocks.Count() < 2) {
+        const int block = ringBlocks.NextMem(-1);
+        if (block < 0 || rings->GetRBlocksRings(block, vrRingInfo::kSSSR).Count() != 1)
+            return;
+        if (heteroatoms.Count() > 0 && chainAtoms.Count() > 10)
+            skeletalReplacement = true;
+        if (chainAtoms.Count() == 6 && doubleBondCount == 3 && tripleBondCount == 0 && heteroatoms.Count() == 0)
+            isBenzene = true;
+        return;
+    }
+
+    if (!spiro.Intersects(chainAtoms)) {
+        isRingAssembly = true;
+    } else {
+        vrSet blockBonds;
+        for (int k = ringBlocks.NextMem(-1); k >= 0; k = ringBlocks.NextMem(k))
+            blockBonds += rings->GetRBlocksBonds(k);
+        if (chainBonds.Count() > blockBonds.Count() && chainBonds.Contains(blockBonds)) {
+            const vrSet outside = chainBonds - blockBonds;
+            bool loose = false;
+            for (int b = outside.NextMem(-1); b >= 0 && !loose; b = outside.NextMem(b))
+                loose = rings->GetBondsRBlock(b) < 0;
+            if (loose) {
+                isRingAssembly = true;
+            } else {
+                for (int s = spiro.NextMem(-1); s >= 0; s = spiro.NextMem(s))
+                    ringBlocks += rings->GetAtomsRBlocks(s);
+            }
+        }
+    }
+
+    bool carbonOnly = true;
+    for (int a = allChainAtoms.NextMem(-1); a >= 0 && carbonOnly; a = allChainAtoms.NextMem(a))
+        carbonOnly = molecule->GetAtom(a)->GetElement() == 6;
+    const int firstBlockRings = rings->GetRBlocksRings(ringBlocks.NextMem(-1), vrRingInfo::kSSSRAndExtended).Count();
+
+    bool anyBenzene = false;
+    for (int k = ringBlocks.NextMem(-1); k >= 0; k = ringBlocks.NextMem(k)) {
+        const vrSet atoms = rings->GetRBlocksAtoms(k);
+        const vrSet joining = vrJoiningBonds(*molecule, atoms);
+        bool benzene = atoms.Count() == 6;
+        int doubles = 0;
+        for (int b = joining.NextMem(-1); b >= 0 && benzene; b = joining.NextMem(b)) {
+            const int order = SNBondOrder(*molecule, b);
+            benzene = order != 3;
+            doubles += order == 2 ? 1 : 0;
+        }
+        for (int a = atoms.NextMem(-1); a >= 0 && benzene; a = atoms.NextMem(a)) {
+            const int attached = vrNatch(*molecule, a);
+            benzene = molecule->GetAtom(a)->GetElement() == 6 &&
+                (attached + vrNumImplicitHydrogens(*molecule, a) == 3 ||
+                 (molecule->GetAtom(a)->GetCharge() != 0 && attached == 2));
+        }
+        anyBenzene = anyBenzene || (benzene && doubles == 3);
+
+        vrSet collected;
+        const vrSet outside = (vrAlpha_AA(*molecule, atoms) - atoms) & chainAtoms;
+        for (int a = outside.NextMem(-1); a >= 0 && collected.Count() < 2; a = outside.NextMem(a))
+            if (rings->GetAtomsRBlock(a) >= 0)
+                collected.SetMem(rings->GetAtomsRBlock(a));
+        if (collected.Count() == 1)
+            assemblyEndpointRings.SetMem(k);
+        if (collected.Count() > 0)
+            AddAssemblyEquivalentAtoms(atoms, joining, collected.NextMem(-1), carbonOnly, firstBlockRings);
+    }
+    if (anyBenzene)
+        isBenzene = true;
+}
+
+void SNParentHydrideRing::AddAssemblyEquivalentAtoms(const vrSet& atoms, const vrSet& joining, int otherBlock,
+                                                     bool carbonOnly, int firstBlockRings)
+{
+    const vrRingInfo* rings = vrGetRingInfo(*molecule);
+    const vrSet both = atoms + rings->GetRBlocksAtoms(otherBlock);
+    const vrSet bonds = carbonOnly && firstBlockRings == 1 ? vrJoiningBonds(*molecule, both)
+                                                           : joining + rings->GetRBlocksBonds(otherBlock);
+    std::vector<int> toSub, bondMap, toMolecule, newToOldBonds;
+    const vrMolecule sub(*molecule, both, &bonds, &toSub, &bondMap, &toMolecule, &newToOldBonds);
+    const unsigned criteria = (firstBlockRings > 1 || isRingAssembly) ? 0x616u : 0x416u;
+    const vrSymmetry symmetry(sub, criteria, nullptr, nullptr, vrSymCanVers::kDefaultVersion,
+                              static_cast<const vrColoringData*>(nullptr), nullptr);
+    symmetry.Perceive();
+    if (symmetry.TimedOut())
+        ThrowSNException(1240);
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+        vrSet members = vrMakeSet(a);
+        const int orbit = symmetry.AtomsOrbitNumber(toSub[static_cast<size_t>(a)]);
+        for (int s = 0; s < sub.GetNA() && orbit >= 0; ++s)
+            if (symmetry.AtomsOrbitNumber(s) == orbit)
+                members.SetMem(toMolecule[static_cast<size_t>(s)]);
+        auto joined = std::find_if(assemblyEquivalentAtoms.begin(), assemblyEquivalentAtoms.end(),
+                                   [&](const vrSet& known) { return known.Intersects(members); });
+        if (joined != assemblyEquivalentAtoms.end())
+            *joined += members;
+        else
+            assemblyEquivalentAtoms.push_back(members);
+    }
+}
+
+bool SNParentHydrideRing::UseKisMultiplicityPrefix()
+{
+    if (chainAtoms.Count() > 0 && GetAllPrincipalAtoms().Count() > 2)
+        return true;
+    return SNParentHydride::UseKisMultiplicityPrefix();
+}
+
+bool SNParentHydrideRing::IsSaturated()
+{
+    if (!saturationKnown) {
+        isSaturated = true;
+        for (int b = chainBonds.NextMem(-1); b >= 0 && isSaturated; b = chainBonds.NextMem(b))
+            isSaturated = SNBondOrder(*molecule, b) == 1;
+        saturationKnown = true;
+    }
+    return isSaturated;
+}
+
+bool SNParentHydrideRing::MinimizeUnsaturationLocants() const
+{
+    if (IsBenzene())
+        return false;
+    const bool applies = heteroatoms.Count() > 0
+        ? baseType == baseTypeBridgedRing
+        : baseType != baseTypeFusedRing && baseType != baseTypeBridgedFusedRing;
+    return applies && tripleBondCount + doubleBondCount < chainAtoms.Count();
+}
+
+bool SNParentHydrideRing::UseIndicatedHydrogen() const { return !(owner && owner->SuppressesIndicatedHydrogen()); }
+
+const vrSet& SNParentHydrideRing::GetPrefixIndicatedHydrogenAtoms() const
+{
+    GenerateNumberingChoices();
+    return numberingChoices.empty() ? emptySet : numberingChoices.front().GetPrefixIndicatedHydrogenAtoms();
+}
+
+const vrSet& SNParentHydrideRing::GetSuffixIndicatedHydrogenAtoms() const
+{
+    GenerateNumberingChoices();
+    return numberingChoices.empty() ? emptySet : numberingChoices.front().GetSuffixIndicatedHydrogenAtoms();
+}
+
+const vrSet& SNParentHydrideRing::GetAssemblyEquivalentAtoms(int atom) const
+{
+    for (const vrSet& members : assemblyEquivalentAtoms)
+        if (members.IsMem(atom))
+            return members;
+    ThrowSNException("This atom does not appear to have assembly equivalencies");
+}
+
+void SNParentHydrideRing::FindLowestChoiceAtomLocants(const vrSet& (SNHydrideNumberingChoice::*atomsOf)() const,
+                                                      std::list<SNLocant>* lowest)
+{
+    GenerateNumberingChoices();
+    if (numberingChoices.size() < 2)
+        return;
+    // A parent that uses indicated hydrogen needs each numbering's own placement of it, which
+    // is not computed here yet; without indicated hydrogen every numbering's sets are empty.
+    if (UseIndicatedHydrogen())
+        ThrowSNException("Indicated hydrogen of ring numberings is not available");
+    std::vector<std::pair<const SNHydrideNumberingChoice*, std::list<SNLocant>>> lists;
+    for (const SNHydrideNumberingChoice& choice : numberingChoices) {
+        const vrSet& atoms = (choice.*atomsOf)();
+        std::vector<SNLocant> locants;
+        for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+            locants.push_back(choice.GetAtomLocant(*this, a));
+        std::stable_sort(locants.begin(), locants.end());
+        lists.emplace_back(&choice, std::list<SNLocant>(locants.begin(), locants.end()));
+    }
+    FilterByLists(lists, lowest);
+}
+
+void SNParentHydrideRing::FindLowestHydroLocants(std::list<SNLocant>* lowest)
+{
+    FindLowestChoiceAtomLocants(&SNHydrideNumberingChoice::GetHydroAtoms, lowest);
+}
+
+void SNParentHydrideRing::FindLowestIndicatedHydrogenLocants(std::list<SNLocant>* lowest)
+{
+    FindLowestChoiceAtomLocants(&SNHydrideNumberingChoice::GetPrefixIndicatedHydrogenAtoms, lowest);
+}
+
+void SNParentHydrideRing::FindLowestSuffixIndicatedHydrogenLocants(std::list<SNLocant>* lowest)
+{
+    FindLowestChoiceAtomLocants(&SNHydrideNumberingChoice::GetSuffixIndicatedHydrogenAtoms, lowest);
+}
+
+void SNParentHydrideRing::GetPossibleRingAssemblyChains() const
+{
+    GenerateRingBlocksChainNumChoices();
+    const vrRingInfo* rings = vrGetRingInfo(*molecule);
+    std::vector<vrSet> componentAtoms;
+    if (GetSpiroAtoms(true).Count() > 0) {
+        std::vector<vrSet> groups;
+        GetGroupsOfRingBlocks(groups);
+        for (const vrSet& group : groups) {
+            vrSet atoms;
+            for (int k = group.NextMem(-1); k >= 0; k = group.NextMem(k))
+                atoms += rings->GetRBlocksAtoms(k);
+            componentAtoms.push_back(atoms);
+        }
+    } else if (GetNumRingAssemblyBlocks() < 3) {
+        for (int k = ringBlocks.NextMem(-1); k >= 0; k = ringBlocks.NextMem(k))
+            componentAtoms.push_back(rings->GetRBlocksAtoms(k));
+    } else if (!ringBlockChains.empty()) {
+        for (int k : ringBlockChains.front())
+            componentAtoms.push_back(rings->GetRBlocksAtoms(k));
+    }
+    std::vector<SNNumberingChoices> components;
+    for (const vrSet& atoms : componentAtoms) {
+        std::unique_ptr<SNParentHydride> component(MakeParentHydride(owner, atoms & chainAtoms, baseTypeNone));
+        component->SetIsRingAssembly(true);
+        const_cast<SNParentHydrideRing*>(this)->interiorAtoms += component->GetInteriorAtoms();
+        const_cast<SNParentHydrideRing*>(this)->fusionAtoms += component->GetFusionAtoms();
+        components.push_back(component->GetNumberingChoices());
+        assemblyComponents.push_back(component.release());
+    }
+    numberingChoices.clear();
+    EnumeratePossibleFusionChainSequences(this, components, numberingChoices, true, 0);
+}
+
+// ---- Monocycle ----
+
+SNParentHydrideMonocycle::SNParentHydrideMonocycle(const SNParentOwner* owner, const vrSet& atoms,
+                                                   molecularBaseType kind)
+    : SNParentHydrideRing(owner, atoms, kind)
+{
+}
+
+SNParentHydrideMonocycle::SNParentHydrideMonocycle(const SNParentOwner* owner, const SNAtomSequences& sequences,
+                                                   molecularBaseType kind)
+    : SNParentHydrideRing(owner, sequences, kind)
+{
+}
+
+bool SNParentHydrideMonocycle::UseIndicatedHydrogen() const
+{
+    bool carbonOnly = true;
+    for (int a = allChainAtoms.NextMem(-1); a >= 0 && carbonOnly; a = allChainAtoms.NextMem(a))
+        carbonOnly = molecule->GetAtom(a)->GetElement() == 6;
+    if (carbonOnly)
+        return IsBenzeneAssembly();
+    return SNParentHydrideRing::UseIndicatedHydrogen();
+}
+
+const vrSet* SNParentHydrideMonocycle::GetBaseRingSet(const SNHydrideNumberingChoice* choice) const
+{
+    if (!choice || !UseIndicatedHydrogen())
+        return nullptr;
+    if (baseRingSet.Count() == 0)
+        baseRingSet =
+            vrGetRingInfo(*molecule)->GetAtomsRings(chainAtoms, vrRingInfo::kWithinAtoms, vrRingInfo::kSSSRAndExtended);
+    return &baseRingSet;
+}
+
+void SNParentHydrideMonocycle::GetPossibleChains() const
+{
+    if (IsRingAssembly() && GetNumRingBlocks() >= 2) {
+        GetPossibleRingAssemblyChains();
+        return;
+    }
+    const vrRingInfo* rings = vrGetRingInfo(*molecule);
+    vrSet start, firstBonds;
+    const bool heteroRule = heteroatoms.Count() > 0 &&
+        !(IsRingAssembly() && allChainAtoms.Count() > 10 && !rings->BridgeheadAtoms().Intersects(chainAtoms));
+    if (heteroRule) {
+        start = heteroatoms;
+        if (heteroatoms.Count() >= 2) {
+            const int preferred = GetPreferredHeteroatom(*molecule, heteroatoms);
+            const int element = molecule->GetAtom(preferred)->GetElement();
+            start = vrSet();
+            for (int h = heteroatoms.NextMem(-1); h >= 0; h = heteroatoms.NextMem(h))
+                if (molecule->GetAtom(h)->GetElement() == element)
+                    start.SetMem(h);
+            const vrSet& blocks = GetRingBlocks();
+            for (int k = blocks.NextMem(-1); k >= 0; k = blocks.NextMem(k)) {
+                const vrSet blockAtoms = rings->GetRBlocksAtoms(k);
+                const vrSet inBlock = start & blockAtoms;
+                for (int h = inBlock.NextMem(-1); h >= 0; h = inBlock.NextMem(h)) {
+                    if (!start.IsMem(h))
+                        continue;
+                    struct Walk {
+                        int length, first, end;
+                    };
+                    std::vector<Walk> walks;
+                    const vrSet neighbours = vrAlpha_AA(*molecule, h) & blockAtoms;
+                    for (int n = neighbours.NextMem(-1); n >= 0; n = neighbours.NextMem(n)) {
+                        int previous = h, current = n, length = 1;
+                        while (current != h && molecule->GetAtom(current)->GetElement() == 6) {
+                            const vrSet next = (vrAlpha_AA(*molecule, current) & blockAtoms) - vrMakeSet(previous);
+                            if (next.Count() == 0)
+                                break;
+                            previous = current;
+                            current = next.NextMem(-1);
+                            ++length;
+                        }
+                        walks.push_back({length, n, current});
+                    }
+                    if (walks.empty())
+                        continue;
+                    int shortest = walks.front().length;
+                    for (const Walk& w : walks)
+                        shortest = std::min(shortest, w.length);
+                    std::vector<const Walk*> tied;
+                    for (const Walk& w : walks)
+                        if (w.length == shortest)
+                            tied.push_back(&w);
+                    if (tied.size() == 1) {
+                        firstBonds.SetMem(SNFindBond(*molecule, h, tied.front()->first));
+                        continue;
+                    }
+                    vrSet ends;
+                    for (const Walk* w : tied)
+                        ends.SetMem(w->end);
+                    const int endElement = molecule->GetAtom(GetPreferredHeteroatom(*molecule, ends))->GetElement();
+                    vrSet v;
+                    for (int e = ends.NextMem(-1); e >= 0; e = ends.NextMem(e))
+                        if (molecule->GetAtom(e)->GetElement() == endElement)
+                            v.SetMem(e);
+                    if (v.Count() == 2 && shortest == 1 && endElement == element && start.Count() >= 2) {
+                        start.SetMem(h, false);
+                        continue;
+                    }
+                    for (const Walk* w : tied)
+                        if (v.IsMem(w->end))
+                            firstBonds.SetMem(SNFindBond(*molecule, h, w->first));
+                }
+            }
+        }
+    } else {
+        const bool plainOwner = !owner || !owner->IsSubset() || owner->IsSubstituent();
+        if (owner && owner->IsSubstituent() && !IsRingAssembly())
+            start = owner->GetAttachmentAtoms() & chainAtoms;
+        else if (IsRingAssembly() && owner) {
+            start = rings->BridgeheadAtoms() & chainAtoms;
+            const int firstBlock = rings->GetAtomsRBlock(chainAtoms.NextMem(-1));
+            if (start.Count() == 0 && firstBlock >= 0)
+                for (int a = chainAtoms.NextMem(-1); a >= 0; a = chainAtoms.NextMem(a)) {
+                    const vrSet outside = vrAlpha_AA(*molecule, a) - chainAtoms;
+                    for (int n = outside.NextMem(-1); n >= 0; n = outside.NextMem(n))
+                        if (rings->GetAtomsRBlock(n) != firstBlock)
+                            start.SetMem(a);
+                }
+        }
+        if (start.Count() == 0)
+            for (int a = chainAtoms.NextMem(-1); a >= 0; a = chainAtoms.NextMem(a))
+                if (molecule->GetAtom(a)->GetCharge() != 0)
+                    start.SetMem(a);
+        if (start.Count() == 0 && principalGroup && plainOwner)
+            start = vrAlpha_AA(*molecule, GetAllPrincipalAtoms()) & chainAtoms;
+        if (start.Count() == 0 && plainOwner) {
+            if (!IsBenzene()) {
+                for (int b = chainBonds.NextMem(-1); b >= 0; b = chainBonds.NextMem(b)) {
+                    start.SetMem(molecule->GetBond(b)->GetAtom1());
+                    start.SetMem(molecule->GetBond(b)->GetAtom2());
+                }
+            } else {
+                for (int a = chainAtoms.NextMem(-1); a >= 0; a = chainAtoms.NextMem(a))
+                    if (vrNatch(*molecule, a) > 2)
+                        start.SetMem(a);
+            }
+        }
+        if (start.Count() == 0)
+            start = chainAtoms;
+    }
+    if (!owner)
+        ThrowSNException("A ring parent without a named object cannot be numbered");
+    GenerateAtomSequences(*owner, *this, start, firstBonds, numberingChoices, true);
+}
+
+// ---- Atom sequences ----
+
+bool IsValidSequenceAtom(const vrMolecule& mol, const SNParentHydride& parent, const vrSet& firstBonds, int previous,
+                         int atom)
+{
+    if (!parent.GetChainAtoms().IsMem(atom) || parent.GetBridgeAtoms().IsMem(atom))
+        return false;
+    const vrRingInfo* rings = vrGetRingInfo(mol);
+    if (firstBonds.Count() > 0) {
+        if (previous < 0)
+            return vrIsAtomInRing(mol, atom);
+        if (rings->SpiroAtoms().IsMem(previous))
+            return true;
+        const int bond = SNFindBond(mol, previous, atom);
+        return bond >= 0 && firstBonds.IsMem(bond);
+    }
+    return vrIsAtomInRing(mol, atom) && !rings->FusionAtoms().IsMem(atom);
+}
+
+void BuildChainSequence(const vrMolecule& mol, const SNParentHydride& parent, const vrSet& startAtoms,
+                        const vrSet& firstBonds, int from, int to, SNAtomSequences& sequences, const vrSet* visited,
+                        bool fusionAtomFlag)
+{
+    if (!IsValidSequenceAtom(mol, parent, firstBonds, from, to))
+        return;
+    const vrRingInfo* rings = vrGetRingInfo(mol);
+    vrSet seen = visited ? *visited : vrSet();
+    std::vector<int> sequence;
+    if (!seen.IsMem(from))
+        sequence.push_back(from);
+    seen.SetMem(from);
+    const vrSet parentFusion = parent.GetChainAtoms() & rings->FusionAtoms();
+    const bool multiBlock = parent.IsRingAssembly() && parent.GetNumRingAssemblyBlocks() > 1;
+    const vrSet& spiro = parent.GetSpiroAtoms(true);
+    const vrSet none;
+
+    for (int c = to; !seen.IsMem(c);) {
+        sequence.push_back(c);
+        vrSet candidates = vrAlpha_AA(mol, c) - seen;
+        if (fusionAtomFlag && parentFusion.IsMem(c))
+            candidates -= parentFusion;
+        if (spiro.IsMem(c) && sequence.size() >= 2) {
+            const int block = rings->GetAtomsRBlock(sequence[sequence.size() - 2]);
+            const vrSet blockAtoms = block >= 0 ? rings->GetRBlocksAtoms(block) : vrSet();
+            if (!candidates.Contains(blockAtoms))
+                candidates -= blockAtoms;
+        }
+        if (multiBlock && rings->GetAtomsRBlock(c) >= 0)
+            candidates &= rings->GetRBlocksAtoms(rings->GetAtomsRBlock(c));
+        vrSet valid;
+        for (int n = candidates.NextMem(-1); n >= 0; n = candidates.NextMem(n))
+            if (IsValidSequenceAtom(mol, parent, firstBonds, -1, n))
+                valid.SetMem(n);
+
+        if (valid.Count() == 0) {
+            bool continued = false;
+            if (multiBlock && static_cast<int>(sequence.size()) < parent.GetChainAtoms().Count()) {
+                vrSet here = seen;
+                here.SetMem(c);
+                for (int t = startAtoms.NextMem(-1); t >= 0; t = startAtoms.NextMem(t)) {
+                    if (t == from || here.IsMem(t))
+                        continue;
+                    const int block = rings->GetAtomsRBlock(t);
+                    const vrSet next = vrAlpha_AA(mol, t) & (block >= 0 ? rings->GetRBlocksAtoms(block) : none);
+                    for (int n = next.NextMem(-1); n >= 0; n = next.NextMem(n)) {
+                        SNAtomSequences results;
+                        BuildChainSequence(mol, parent, startAtoms, firstBonds, t, n, results, &here, fusionAtomFlag);
+                        for (const auto& result : results) {
+                            std::vector<int> joined = sequence;
+                            joined.insert(joined.end(), result.begin(), result.end());
+                            sequences.push_back(std::move(joined));
+                            continued = true;
+                        }
+                    }
+                }
+            }
+            if (!continued)
+                sequences.push_back(sequence);
+            return;
+        }
+        if (valid.Count() == 1) {
+            seen.SetMem(c);
+            c = valid.NextMem(-1);
+            continue;
+        }
+        for (int n = valid.NextMem(-1); n >= 0; n = valid.NextMem(n)) {
+            SNAtomSequences results;
+            BuildChainSequence(mol, parent, startAtoms, firstBonds, c, n, results, &seen, fusionAtomFlag);
+            for (const auto& result : results) {
+                std::vector<int> joined = sequence;
+                joined.insert(joined.end(), result.begin() + 1, result.end());
+                sequences.push_back(std::move(joined));
+            }
+        }
+        return;
+    }
+    sequences.push_back(sequence);
+}
+
+void GenerateAtomSequences(const SNParentOwner&, const SNParentHydride& parent, const vrSet& startAtoms,
+                           const vrSet& firstBonds, SNNumberingChoices& choices, bool fusionAtomFlag)
+{
+    const vrMolecule& mol = parent.GetMolecule();
+    const vrRingInfo* rings = vrGetRingInfo(mol);
+    const bool multiBlock = parent.IsRingAssembly() && parent.GetNumRingAssemblyBlocks() > 1;
+    for (int a = startAtoms.NextMem(-1); a >= 0; a = startAtoms.NextMem(a)) {
+        if (!IsValidSequenceAtom(mol, parent, firstBonds, -1, a))
+            continue;
+        vrSet neighbours = vrAlpha_AA(mol, a);
+        if (multiBlock) {
+            const int block = rings->GetAtomsRBlock(a);
+            neighbours &= block >= 0 ? rings->GetRBlocksAtoms(block) : vrSet();
+        } else {
+            neighbours -= parent.GetSpiroAtoms(true);
+        }
+        for (int b = neighbours.NextMem(-1); b >= 0; b = neighbours.NextMem(b)) {
+            SNAtomSequences sequences;
+            BuildChainSequence(mol, parent, startAtoms, firstBonds, a, b, sequences, nullptr, fusionAtomFlag);
+            for (auto& sequence : sequences)
+                if (!sequence.empty())
+                    choices.emplace_back(std::move(sequence));
+        }
+    }
+}
+
+void EnumeratePossibleFusionChainSequences(const SNParentHydride* parent, std::vector<SNNumberingChoices>& components,
+                                           SNNumberingChoices& out, bool reversal, int depth)
+{
+    if (components.empty())
+        return;
+    std::vector<SNNumberingChoices> reversed;
+    if (depth == 0 && reversal)
+        reversed.assign(components.rbegin(), components.rend());
+    const SNNumberingChoices& first = components.front();
+    if (out.empty()) {
+        out = first;
+    } else {
+        SNNumberingChoices combined;
+        for (const SNHydrideNumberingChoice& o : out)
+            for (const SNHydrideNumberingChoice& c : first) {
+                std::vector<int> order = o.GetAtomOrder();
+                order.insert(order.end(), c.GetAtomOrder().begin(), c.GetAtomOrder().end());
+                combined.emplace_back(std::move(order));
+            }
+        out = std::move(combined);
+    }
+    components.erase(components.begin());
+    EnumeratePossibleFusionChainSequences(parent, components, out, reversal, depth + 1);
+    if (reversed.size() >= 2) {
+        SNNumberingChoices backwards;
+        EnumeratePossibleFusionChainSequences(parent, reversed, backwards, reversal, depth + 1);
+        out.splice(out.end(), backwards);
+    }
+}
+
+// ---- Mancude count ----
+
+namespace {
+
+bool IsOxoCarrier(int element)
+{
+    return element == 8 || element == 16 || element == 34 || element == 52 || element == 84 || element == 15 ||
+        element == 33 || element == 51;
+}
+
+}  // namespace
+
+int GetDoubleBondsMaxCount(const vrMolecule& mol, const vrSet& rings, const vrSet& bonds, const vrSet&,
+                           const vrSet& systemAtoms, const vrSet& systemBonds, const vrSet* standardAtoms)
+{
+    if (rings.Count() == 0)
+        return -1;
+    const vrRingInfo* info = vrGetRingInfo(mol);
+    vrSet excluded, seen, saturated, usable;
+    for (int r = rings.NextMem(-1); r >= 0; r = rings.NextMem(r)) {
+        const vrRingInfo::vrRing& ring = info->GetRing(r);
+        const vrSet fresh = ring.atoms - seen;
+        seen += fresh;
+        vrSet candidates = (ring.bonds & bonds) - excluded;
+        for (int x = fresh.NextMem(-1); x >= 0; x = fresh.NextMem(x)) {
+            const vrAtom* atom = mol.GetAtom(x);
+            const int e = atom->GetElement();
+            const bool standard = standardAtoms && standardAtoms->IsMem(x);
+            const int s = GetHeteroatomStandardBondingNumber(standard ? e : e - atom->GetCharge());
+            const vrSet atomBonds = vrAlpha_AB(mol, x) & systemBonds;
+            int used = 0;
+            for (int b = atomBonds.NextMem(-1); b >= 0; b = atomBonds.NextMem(b))
+                used += bonds.IsMem(b) ? 1 : SNBondOrder(mol, b);
+            const int v = standard ? GetHeteroatomStandardBondingNumber(e) : vrValence(mol, x);
+            bool blocked = false;
+            if (s < v && IsOxoCarrier(e)) {
+                int oxo = 0;
+                const vrSet outside = vrAlpha_AA(mol, x) - systemAtoms;
+                for (int n = outside.NextMem(-1); n >= 0; n = outside.NextMem(n)) {
+                    const int ne = mol.GetAtom(n)->GetElement();
+                    if (IsChalcogenElement(ne) && SNBondOrder(mol, SNFindBond(mol, x, n)) == 2)
+                        ++oxo;
+                }
+                blocked = v - 2 * oxo < 3;
+            }
+            if (used == v || blocked) {
+                saturated.SetMem(x);
+                excluded += atomBonds;
+                candidates -= atomBonds;
+            }
+        }
+        usable += candidates;
+    }
+    const vrSet free = seen - saturated;
+    std::map<int, vrSet> degrees;
+    for (int x = free.NextMem(-1); x >= 0; x = free.NextMem(x)) {
+        const int degree = ((vrAlpha_AB(mol, x) & bonds) - excluded).Count();
+        if (degree > 0)
+            degrees[degree].SetMem(x);
+    }
+    int count = 0;
+    GetAllRingBondsCombinations3(mol, degrees, free, usable, count);
+    return count;
+}
+
+void GetAllRingBondsCombinations3(const vrMolecule& mol, std::map<int, vrSet>& degrees, const vrSet& atoms,
+                                  const vrSet& bonds, int& count)
+{
+    if (bonds.Count() == 0)
+        return;
+    std::vector<vrSet> groups;
+    GetAtomGroups(mol, atoms, bonds, groups);
+    for (vrSet group : groups) {
+        vrSet groupBonds = vrAlpha_AB(mol, group) & bonds;
+        auto ones = degrees.find(1);
+        const vrSet endAtoms = ones == degrees.end() ? vrSet() : ones->second & group;
+        if (endAtoms.Count() == 0) {
+            count += group.Count() / 2;
+            continue;
+        }
+        const int a = endAtoms.NextMem(-1);
+        const vrSet atA = vrAlpha_AB(mol, a) & groupBonds;
+        if (atA.Count() != 1)
+            ThrowSNException("Wrong algorithm!");
+        ones->second.SetMem(a, false);
+        const vrBond* bond = mol.GetBond(atA.NextMem(-1));
+        const int b = bond->GetAtom1() == a ? bond->GetAtom2() : bond->GetAtom1();
+        group.SetMem(a, false);
+        group.SetMem(b, false);
+        const vrSet atB = vrAlpha_AB(mol, b) & groupBonds;
+        auto entry = degrees.find(atB.Count());
+        if (entry == degrees.end() || !entry->second.IsMem(b))
+            ThrowSNException("Wrong algorithm! - 2");
+        entry->second.SetMem(b, false);
+        for (int k = atB.NextMem(-1); k >= 0; k = atB.NextMem(k)) {
+            const vrBond* other = mol.GetBond(k);
+            const int c = other->GetAtom1() == b ? other->GetAtom2() : other->GetAtom1();
+            if (c == a)
+                continue;
+            for (auto& [degree, members] : degrees) {
+                if (!members.IsMem(c))
+                    continue;
+                if (degree == 1)
+                    group.SetMem(c, false);
+                else
+                    degrees[degree - 1].SetMem(c);
+                members.SetMem(c, false);
+                break;
+            }
+        }
+        groupBonds -= atB;
+        ++count;
+        if (groupBonds.Count() > 0)
+            GetAllRingBondsCombinations3(mol, degrees, group, groupBonds, count);
+    }
+}
+
+int SNParentHydrideRing::GetDoubleBondsMaxCount(const vrSet& rings, const vrSet& bonds, const vrSet& unused,
+                                                const vrSet* standardAtoms) const
+{
+    auto found = doubleBondCountCache.find(bonds);
+    if (found != doubleBondCountCache.end())
+        return found->second;
+    const int count = ::GetDoubleBondsMaxCount(*molecule, rings, bonds, unused, chainAtoms, chainBonds, standardAtoms);
+    doubleBondCountCache.emplace(bonds, count);
+    return count;
+}
+
+bool SNParentHydrideRing::TakeCombis(const vrSet& rings, vrSet& chosen, const vrSet& atoms, const vrSet& bonds,
+                                     const vrSet& candidates, int wanted, int target, std::vector<vrSet>& results,
+                                     const std::vector<int>& order, int start, const vrSet* standardAtoms) const
+{
+    if (!results.empty())
+        return true;
+    if (chosen.Count() < wanted) {
+        if ((chosen + candidates).Count() < wanted)
+            return false;
+        for (size_t i = static_cast<size_t>(std::max(0, start)); i < order.size(); ++i) {
+            const int e = order[i];
+            if (!candidates.IsMem(e))
+                continue;
+            chosen.SetMem(e);
+            const vrSet next = (candidates - vrMakeSet(e)) - vrAlpha_AA(*molecule, e);
+            if (TakeCombis(rings, chosen, atoms, bonds, next, wanted, target, results, order, static_cast<int>(i) + 1,
+                           standardAtoms))
+                return true;
+            chosen.SetMem(e, false);
+        }
+        return false;
+    }
+    const vrSet remaining = bonds - vrAlpha_AB(*molecule, chosen);
+    if (GetDoubleBondsMaxCount(rings, remaining, atoms - chosen, standardAtoms) == target) {
+        results.push_back(chosen);
+        return true;
+    }
+    return false;
+}

@@ -1,0 +1,87 @@
+// Parent hydrides of the naming engine: the numberings of a substituted ring narrowed by the
+// substituent rule, the numberings of a two-ring assembly, and the mancude count of large rings,
+// which the indicated-hydrogen search repeats once per trial set of positions.
+
+#include "vrSmilesTestSupport.h"
+
+#include "sn.h"
+#include "sn_parentHydrideRing.h"
+#include "sn_structutils.h"
+
+#include "vrMolecule.h"
+#include "vrPeriodicTable.h"
+#include "vrRingInfo.h"
+#include "vrStartup.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+void Install()
+{
+    vrEnsureElementTable();
+    vrInstallCoreServices();
+}
+
+class Owner : public SNParentOwner {
+public:
+    using SNParentOwner::SNParentOwner;
+    void GetStereoChemicalInfo(const SNParentHydride&, SNStereoAtomMap&, SNStereoBondMap&, vrSet&,
+                               vrSet&) const override
+    {
+    }
+};
+
+vrSet AllAtoms(const vrMolecule& mol)
+{
+    vrSet atoms;
+    atoms.FillRange(0, mol.GetNA() - 1);
+    return atoms;
+}
+
+void BM_SubstitutedRingNumbering(benchmark::State& state)
+{
+    Install();
+    auto mol = vrMoleculeFromSmiles("CC1CC(C)CC(Cl)C1");
+    const vrSet ring = vrGetRingInfo(*mol)->RingAtoms();
+    Owner owner(*mol);
+    for (auto _ : state) {
+        std::unique_ptr<SNParentHydride> parent(MakeParentHydride(&owner, ring, baseTypeNone));
+        parent->FindLowestSubstituentLocants(nullptr);
+        benchmark::DoNotOptimize(parent->GetNumberingChoices().size());
+    }
+    StructureToName_Dispose();
+}
+BENCHMARK(BM_SubstitutedRingNumbering)->Unit(benchmark::kMicrosecond);
+
+void BM_AssemblyNumbering(benchmark::State& state)
+{
+    Install();
+    auto mol = vrMoleculeFromSmiles("C1=CC=C(C=C1)C2=CC=CC=C2");
+    Owner owner(*mol);
+    for (auto _ : state) {
+        std::unique_ptr<SNParentHydride> parent(MakeParentHydride(&owner, AllAtoms(*mol), baseTypeNone));
+        benchmark::DoNotOptimize(parent->GetNumberingChoices().size());
+    }
+    StructureToName_Dispose();
+}
+BENCHMARK(BM_AssemblyNumbering)->Unit(benchmark::kMicrosecond);
+
+// A saturated carbocycle of the given size, every ring bond a candidate.
+void BM_MancudeCount(benchmark::State& state)
+{
+    Install();
+    const int size = static_cast<int>(state.range(0));
+    auto mol = vrMoleculeFromSmiles("C1" + std::string(static_cast<size_t>(size - 1), 'C') + "1");
+    const vrRingInfo* rings = vrGetRingInfo(*mol);
+    const vrSet& bonds = rings->GetRing(0).bonds;
+    const vrSet atoms = AllAtoms(*mol);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(GetDoubleBondsMaxCount(*mol, vrMakeSet(0), bonds, vrSet(), atoms, bonds, nullptr));
+}
+BENCHMARK(BM_MancudeCount)->Arg(6)->Arg(18)->Arg(60)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
