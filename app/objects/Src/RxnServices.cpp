@@ -1,6 +1,7 @@
 #include "RxnServices.h"
 
 #include "RxnInterpreter.h"
+#include "StoichiometryGridCommands.h"
 #include "ZVSymbol.h"
 #include "ZvReactionService.h"
 #include "ZvSelection.h"
@@ -9,7 +10,7 @@
 
 namespace {
 
-class ReactionServices : public ZvReactionService {
+class ReactionServices : public StoichiometryGridServices {
 public:
     std::shared_ptr<RxnInterpreter> MakeRxnInterpreter(const ZvSelection& selection) override
     {

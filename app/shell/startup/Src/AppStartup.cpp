@@ -42,6 +42,7 @@
 #include "SpecialDocuments.h"
 #include "SpecialFolders.h"
 #include "StereoDisplay.h"
+#include "StoichiometryGridCommands.h"
 #include "StructureCleanUp.h"
 #include "TableObjectServices.h"
 #include "TextObjectServices.h"
@@ -226,6 +227,7 @@ void InstallApplicationServices()
     RegisterStereoDisplayCommands();
     RegisterAnalysisCommands();
     RegisterTextStyleCommands();
+    RegisterStoichiometryGridCommands();
     RegisterDefineNicknameCommand();
     RegisterToolbarDockingCommand();
     RegisterMagnificationCommand();
