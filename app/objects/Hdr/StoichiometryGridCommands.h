@@ -32,7 +32,8 @@ void ContextStoichiometryGridMenu(const ZvSelection& selection, CommandNumber co
 // Registers the six commands (at start-up, once).
 void RegisterStoichiometryGridCommands();
 
-// Drags a column's right edge with undo off; the whole drag is one undo step at the end.
+// Drags a column's right edge with undo off; the whole drag is one undo step at the end, of the
+// width the column really gained (moves are truncated to whole units, and the width is bounded).
 class StoichiometryGridTracker : public OneObjectTrackingHandler, public UndoDisabler {
 public:
     StoichiometryGridTracker(ZVStoichiometryGrid* grid, const qk::PointTemplate3D<double>& point);
@@ -42,8 +43,12 @@ public:
     void OnMouseMove() override;
 
 private:
+    // The dragged column's width (0 without one).
+    double Width() const;
+
     ZVStoichiometryGrid* m_grid;
     int m_code;
+    double m_startWidth;
     bool m_undoOn = false;
 };
 

@@ -25,6 +25,7 @@
 
 #include "ZVXDrawingSettings.h"
 #include "ZVXStoichiometryGrid.h"
+#include "ZVXText.h"
 #include "qkGeometry.h"
 
 #include <algorithm>
@@ -875,6 +876,19 @@ std::unique_ptr<ZVStoichiometryGridObject> ReadStoichiometryGrid(Page* page, con
                 cell->SetValue(ZVVariant(datum->RealValue), false);
                 break;
             }
+            // A structure's formula is shown by the text alone (its value stays empty).
+            if (cell->m_value.GetKind() == kZVVariantText && cell->m_value.AsString().empty())
+                for (const auto& [textTag, textChild] : datum->ContainedObjects(kZVXObj_Text))
+                    if (const auto* text = dynamic_cast<const ZVXText*>(textChild);
+                        text != nullptr && !text->text.Text().empty()) {
+                        StyledString<char> shown;
+                        shown.text = text->text.Text();
+                        shown.styles = cell->m_text->GetStyles();
+                        if (!shown.styles.empty())
+                            shown.styles.front().face = static_cast<std::int16_t>(shown.styles.front().face | 1);
+                        column->SetPropertyValue(cell->m_type, shown);
+                        break;
+                    }
             cell->SetReadOnly(datum->IsReadOnly);
             cell->SetHidden(datum->IsHidden);
             cell->SetEdited(datum->IsEdited);

@@ -205,7 +205,14 @@ StoichiometryGridTracker::StoichiometryGridTracker(ZVStoichiometryGrid* grid, co
     , UndoDisabler(grid)
     , m_grid(grid)
     , m_code(grid->GetSubObjectHit(point))
+    , m_startWidth(Width())
 {
+}
+
+double StoichiometryGridTracker::Width() const
+{
+    const CReactionComponent* column = m_code == -1 ? nullptr : m_grid->GetComponent(StoichiometryColumnOf(m_code));
+    return column != nullptr ? column->m_bounds.right - column->m_bounds.left : 0;
 }
 
 StoichiometryGridTracker::~StoichiometryGridTracker()
@@ -228,8 +235,7 @@ std::int16_t StoichiometryGridTracker::FinishTracking()
         EnableUndo();
         m_undoOn = true;
     }
-    m_grid->UndoByObject(
-        std::make_unique<UndoResizeStoichiometryGrid>(m_grid, m_code, GetCurrentPoint().x - GetStartPoint().x));
+    m_grid->UndoByObject(std::make_unique<UndoResizeStoichiometryGrid>(m_grid, m_code, Width() - m_startWidth));
     return 0;
 }
 
