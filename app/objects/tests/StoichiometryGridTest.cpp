@@ -51,8 +51,8 @@ public:
 };
 
 // A drawn reaction on a test page with the real reading of reactions and the grid.
-struct StoichiometryGridTest : ChemistryTest {
-    StoichiometryGridTest()
+struct StoichiometryGridLocale : ChemistryTest {
+    StoichiometryGridLocale()
     {
         services.preferences->values["tolerance"] = ZVVariant(2);
         services.labels->makeCaption = [](Page* p, const ZVText*) { return std::make_unique<BlockLabel>(p); };
@@ -65,7 +65,7 @@ struct StoichiometryGridTest : ChemistryTest {
         }();
         (void)registered;
     }
-    ~StoichiometryGridTest() override
+    ~StoichiometryGridLocale() override
     {
         // The grids' cell texts go at once, not into undo steps.
         const UndoDisabler quiet(&document);
@@ -191,7 +191,7 @@ struct StoichiometryGridTest : ChemistryTest {
     TestArrow* arrow = nullptr;
 };
 
-TEST_F(StoichiometryGridTest, AnEsterificationGetsAColumnPerStructureAndComputesTheWorkedAmounts)
+TEST_F(StoichiometryGridLocale, AnEsterificationGetsAColumnPerStructureAndComputesTheWorkedAmounts)
 {
     Esterification();
     ZVStoichiometryGridObject* grid = MakeGrid();
@@ -252,7 +252,7 @@ TEST_F(StoichiometryGridTest, AnEsterificationGetsAColumnPerStructureAndComputes
         EXPECT_EQ(Value(*grid, column, kLimitMoles), 0) << column;
 }
 
-TEST_F(StoichiometryGridTest, ReactantColumnsComeFromTheReactantsThenWhatIsAboveAndBelowTheArrow)
+TEST_F(StoichiometryGridLocale, ReactantColumnsComeFromTheReactantsThenWhatIsAboveAndBelowTheArrow)
 {
     acid = Benzoate(1500, 3000, false);
     arrow = Arrow({3500, 3000, 0}, {6500, 3000, 0});
@@ -272,7 +272,7 @@ TEST_F(StoichiometryGridTest, ReactantColumnsComeFromTheReactantsThenWhatIsAbove
     EXPECT_EQ(grid->GetComponent(5)->m_objectId, ester->GetID());
 }
 
-TEST_F(StoichiometryGridTest, WithoutAReactantStructureOnlyTheLabelColumnIsMadeAndProductsCountFromThree)
+TEST_F(StoichiometryGridLocale, WithoutAReactantStructureOnlyTheLabelColumnIsMadeAndProductsCountFromThree)
 {
     // Nothing before the arrow; a reagent name over it is the step's only reactant candidate.
     arrow = Arrow({2600, 3000, 0}, {3800, 3000, 0});
@@ -301,7 +301,7 @@ TEST_F(StoichiometryGridTest, WithoutAReactantStructureOnlyTheLabelColumnIsMadeA
 }
 
 // Each case starts from a new grid of the esterification, with entries made as the user's.
-TEST_F(StoichiometryGridTest, LimitingMolesComeFromTheFirstLimitingColumnWithEnoughEntries)
+TEST_F(StoichiometryGridLocale, LimitingMolesComeFromTheFirstLimitingColumnWithEnoughEntries)
 {
     struct Entry {
         long column;
@@ -344,7 +344,7 @@ TEST_F(StoichiometryGridTest, LimitingMolesComeFromTheFirstLimitingColumnWithEno
     }
 }
 
-TEST_F(StoichiometryGridTest, OnlyAReactantStructureColumnCanBecomeLimiting)
+TEST_F(StoichiometryGridLocale, OnlyAReactantStructureColumnCanBecomeLimiting)
 {
     Esterification();
     ZVStoichiometryGridObject* grid = MakeGrid();
@@ -368,7 +368,7 @@ TEST_F(StoichiometryGridTest, OnlyAReactantStructureColumnCanBecomeLimiting)
     EXPECT_NEAR(Value(*grid, 5, kExpectedMoles), moles, 1e-12);
 }
 
-TEST_F(StoichiometryGridTest, RowsHideOnOneSideColumnsAloneAndShowAllBringsThemBack)
+TEST_F(StoichiometryGridLocale, RowsHideOnOneSideColumnsAloneAndShowAllBringsThemBack)
 {
     Esterification();
     ZVStoichiometryGridObject* grid = MakeGrid();
@@ -402,7 +402,7 @@ TEST_F(StoichiometryGridTest, RowsHideOnOneSideColumnsAloneAndShowAllBringsThemB
     EXPECT_TRUE(grid->GetComponent(4)->m_visible) << "but not the columns";
 }
 
-TEST_F(StoichiometryGridTest, TabMovesToTheSameRowOfTheNeighbouringColumnOnly)
+TEST_F(StoichiometryGridLocale, TabMovesToTheSameRowOfTheNeighbouringColumnOnly)
 {
     Esterification();
     ZVStoichiometryGridObject* grid = MakeGrid();
@@ -423,7 +423,7 @@ TEST_F(StoichiometryGridTest, TabMovesToTheSameRowOfTheNeighbouringColumnOnly)
     EXPECT_FALSE(text(4, kVolume)->IsVisible());
 }
 
-TEST_F(StoichiometryGridTest, AChangedStructureRecalculatesItsColumnOnlyInAModifiedDocument)
+TEST_F(StoichiometryGridLocale, AChangedStructureRecalculatesItsColumnOnlyInAModifiedDocument)
 {
     Esterification();
     ZVStoichiometryGridObject* grid = MakeGrid();
@@ -451,7 +451,7 @@ TEST_F(StoichiometryGridTest, AChangedStructureRecalculatesItsColumnOnlyInAModif
     EXPECT_EQ(grid->GetComponent(5)->GetCell(kFormula)->m_text->GetText(), "C8H8O2");
 }
 
-TEST_F(StoichiometryGridTest, TheExchangeNodeReadsBackToAGridThatWritesItAgain)
+TEST_F(StoichiometryGridLocale, TheExchangeNodeReadsBackToAGridThatWritesItAgain)
 {
     Esterification();
     ZVStoichiometryGridObject* grid = MakeGrid();
@@ -510,7 +510,7 @@ TEST_F(StoichiometryGridTest, TheExchangeNodeReadsBackToAGridThatWritesItAgain)
 }
 
 // The grid under or over the reaction drawn at y, centred on it.
-void ExpectGridPlaced(StoichiometryGridTest& test, double y, bool below)
+void ExpectGridPlaced(StoichiometryGridLocale& test, double y, bool below)
 {
     test.Esterification(y);
     test.LassoAll();
@@ -525,11 +525,11 @@ void ExpectGridPlaced(StoichiometryGridTest& test, double y, bool below)
     EXPECT_NEAR((r.left + r.right) / 2, (reaction.left + reaction.right) / 2, 1e-9);
 }
 
-TEST_F(StoichiometryGridTest, TheGridGoesBelowAHorizontalReaction) { ExpectGridPlaced(*this, 3000, true); }
+TEST_F(StoichiometryGridLocale, TheGridGoesBelowAHorizontalReaction) { ExpectGridPlaced(*this, 3000, true); }
 
-TEST_F(StoichiometryGridTest, NearThePageBottomTheGridGoesAboveTheReaction) { ExpectGridPlaced(*this, 19000, false); }
+TEST_F(StoichiometryGridLocale, NearThePageBottomTheGridGoesAboveTheReaction) { ExpectGridPlaced(*this, 19000, false); }
 
-TEST_F(StoichiometryGridTest, ColumnsWrapAtThePageWidthKeepingTheProductLabelsWithTheFirstProduct)
+TEST_F(StoichiometryGridLocale, ColumnsWrapAtThePageWidthKeepingTheProductLabelsWithTheFirstProduct)
 {
     Esterification();
     ZVStoichiometryGridObject* grid = MakeGrid();
@@ -556,7 +556,7 @@ TEST_F(StoichiometryGridTest, ColumnsWrapAtThePageWidthKeepingTheProductLabelsWi
     EXPECT_EQ(left(5), grid->GetComponent(2)->m_bounds.right);
 }
 
-TEST_F(StoichiometryGridTest, HitsNameCellsAndEdgesAndOnlyTheSelectionAndTextToolsHit)
+TEST_F(StoichiometryGridLocale, HitsNameCellsAndEdgesAndOnlyTheSelectionAndTextToolsHit)
 {
     Esterification();
     ZVStoichiometryGridObject* grid = MakeGrid();
@@ -587,7 +587,7 @@ TEST_F(StoichiometryGridTest, HitsNameCellsAndEdgesAndOnlyTheSelectionAndTextToo
     EXPECT_TRUE(mass.m_text->IsVisible());
 }
 
-TEST_F(StoichiometryGridTest, TransformsMoveOnlyTheTopLeftCornerAndNotWithSubselectedCells)
+TEST_F(StoichiometryGridLocale, TransformsMoveOnlyTheTopLeftCornerAndNotWithSubselectedCells)
 {
     Esterification();
     ZVStoichiometryGridObject* grid = MakeGrid();
@@ -616,7 +616,7 @@ TEST_F(StoichiometryGridTest, TransformsMoveOnlyTheTopLeftCornerAndNotWithSubsel
     EXPECT_EQ(grid->GetPos(), Point(before.left, before.top, 0));
 }
 
-TEST_F(StoichiometryGridTest, CommandsAreEnabledByWhatIsSelected)
+TEST_F(StoichiometryGridLocale, CommandsAreEnabledByWhatIsSelected)
 {
     // The enabling pass finds the document's selections through the model's own slot.
     const ScopedService<ZvModelService> model(ZvServices::Model(), nullptr);
@@ -671,7 +671,7 @@ TEST_F(StoichiometryGridTest, CommandsAreEnabledByWhatIsSelected)
     EXPECT_FALSE(grid->IsAnythingLassoed());
 }
 
-TEST_F(StoichiometryGridTest, DraggingAColumnEdgeIsOneUndoStep)
+TEST_F(StoichiometryGridLocale, DraggingAColumnEdgeIsOneUndoStep)
 {
     Esterification();
     ZVStoichiometryGridObject* grid = MakeGrid();
