@@ -114,6 +114,9 @@ public:
     virtual void DrawGraphics(CwPortBase*& port, PostScriptSink* sink) const;
 
 private:
+    // Files a new column under its index (a column there before goes) and on its side.
+    template <class Column>
+    Column* AddColumn(std::vector<Column*>& side, const ZVObject* object, long index, bool header);
     // Limit moles of every reactant and product column.
     void PropagateLimitMoles();
     // A column index within the reactant structure columns (3 to reactants + 1).

@@ -225,22 +225,29 @@ bool ZVStoichiometryGridObject::IsValidStructure(const ZVObject* object) const
     return analyzer.GetNumAtoms() > 0;
 }
 
+template <class Column>
+Column* ZVStoichiometryGridObject::AddColumn(std::vector<Column*>& side, const ZVObject* object, long index,
+                                             bool header)
+{
+    Column* made = header ? new Column(this, index) : new Column(this, object, index);
+    if (CReactionComponent* replaced = m_components[index]) {
+        std::erase(m_reactants, replaced);
+        std::erase(m_products, replaced);
+        delete replaced;
+    }
+    m_components[index] = made;
+    side.push_back(made);
+    return made;
+}
+
 CReactant* ZVStoichiometryGridObject::AddReactant(const ZVObject* object, long index, bool header)
 {
-    CReactant* made = header ? new CReactant(this, index) : new CReactant(this, object, index);
-    delete m_components[index];
-    m_components[index] = made;
-    m_reactants.push_back(made);
-    return made;
+    return AddColumn(m_reactants, object, index, header);
 }
 
 CProduct* ZVStoichiometryGridObject::AddProduct(const ZVObject* object, long index, bool header)
 {
-    CProduct* made = header ? new CProduct(this, index) : new CProduct(this, object, index);
-    delete m_components[index];
-    m_components[index] = made;
-    m_products.push_back(made);
-    return made;
+    return AddColumn(m_products, object, index, header);
 }
 
 CReactionComponent* ZVStoichiometryGridObject::GetComponent(long index) const

@@ -39,6 +39,20 @@ ZVStoichiometryGridObject* OnlyGrid(const ZvSelection& selection)
     return grids.size() == 1 ? GridObject(*grids.begin()) : nullptr;
 }
 
+// The tests built on another: its answer, and the active selection when that answer enables.
+struct FirstAnswer {
+    EnableStatus status;
+    const ZvSelection* selection;
+};
+
+FirstAnswer AskFirst(EnableVisitor* visitor, EnableCallback first)
+{
+    if (visitor == nullptr)
+        return {kDisabled, nullptr};
+    const EnableStatus status = visitor->TestCallback(first);
+    return {status, IsEnabled(status) ? visitor->GetActiveSelection(true) : nullptr};
+}
+
 }  // namespace
 
 // ---- enable tests ----
@@ -68,11 +82,9 @@ EnableStatus EnableIfASingleStepReactionSelected(EnableVisitor* visitor)
 
 EnableStatus EnableIfAStoichiometryItemSelected(EnableVisitor* visitor)
 {
-    const EnableStatus first =
-        visitor != nullptr ? visitor->TestCallback(EnableIfAStoichiometryGridSelected) : kDisabled;
+    const auto [first, selection] = AskFirst(visitor, EnableIfAStoichiometryGridSelected);
     if (!IsEnabled(first))
         return first;
-    const ZvSelection* selection = visitor->GetActiveSelection(true);
     if (selection == nullptr || selection->Count() != 1)
         return kDisabled;
     const ZVStoichiometryGridObject* grid = OnlyGrid(*selection);
@@ -86,12 +98,8 @@ EnableStatus EnableIfAStoichiometryItemSelected(EnableVisitor* visitor)
 
 EnableStatus EnableIfStoiciometryGridBasisEnableable(EnableVisitor* visitor)
 {
-    const EnableStatus first =
-        visitor != nullptr ? visitor->TestCallback(EnableIfAStoichiometryGridSelected) : kDisabled;
-    if (!IsEnabled(first))
-        return first;
-    const ZvSelection* selection = visitor->GetActiveSelection(true);
-    if (selection == nullptr)
+    const auto [first, selection] = AskFirst(visitor, EnableIfAStoichiometryGridSelected);
+    if (!IsEnabled(first) || selection == nullptr)
         return first;
     const ZVStoichiometryGridObject* grid = OnlyGrid(*selection);
     if (grid == nullptr || selection->Count() != 1 || grid->GetSelectedSet().Numbers().size() != 1)
@@ -105,12 +113,8 @@ EnableStatus EnableIfStoiciometryGridBasisEnableable(EnableVisitor* visitor)
 
 EnableStatus EnableIfStoichiometryGridSetLimitingEnableable(EnableVisitor* visitor)
 {
-    const EnableStatus first =
-        visitor != nullptr ? visitor->TestCallback(EnableIfStoiciometryGridBasisEnableable) : kDisabled;
-    if (!IsEnabled(first))
-        return first;
-    const ZvSelection* selection = visitor->GetActiveSelection(true);
-    if (selection == nullptr)
+    const auto [first, selection] = AskFirst(visitor, EnableIfStoiciometryGridBasisEnableable);
+    if (!IsEnabled(first) || selection == nullptr)
         return first;
     const ZVObjectSet<ZVStoichiometryGrid*>& grids = selection->RefreshCachedStoichiometryGrids();
     const ZVStoichiometryGridObject* grid = grids.empty() ? nullptr : GridObject(*grids.begin());

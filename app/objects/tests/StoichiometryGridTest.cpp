@@ -10,6 +10,7 @@
 #include "EnableVisitor.h"
 #include "ModelServices.h"
 #include "Page.h"
+#include "ReactionDrawingKit.h"
 #include "RxnServices.h"
 #include "ZVObjectTag.h"
 #include "ZVXTestKit.h"
@@ -117,22 +118,8 @@ struct StoichiometryGridLocale : ChemistryTest {
         made->bounds = {y - 100, x - 100, y + 100, x + 700};
         return made;
     }
-    TestArrow* Arrow(Point tail, Point head)
-    {
-        auto* arrow = Make<TestArrow>(page);
-        arrow->tail = tail;
-        arrow->head = head;
-        arrow->bounds = {std::min(tail.y, head.y) - 50, std::min(tail.x, head.x) - 50, std::max(tail.y, head.y) + 50,
-                         std::max(tail.x, head.x) + 50};
-        return arrow;
-    }
-    TestSymbol* Plus(double x, double y)
-    {
-        auto* symbol = Make<TestSymbol>(page);
-        symbol->madeKind = 8;
-        symbol->bounds = {y - 50, x - 50, y + 50, x + 50};
-        return symbol;
-    }
+    TestArrow* Arrow(Point tail, Point head) { return DrawnArrow(page, tail, head); }
+    TestSymbol* Plus(double x, double y) { return DrawnPlus(page, x, y); }
     // Benzoic acid + methanol -> methyl benzoate along y.
     void Esterification(double y = 3000)
     {
