@@ -10,13 +10,19 @@
 #include "EnableVisitor.h"
 #include "ModelServices.h"
 #include "Page.h"
+#include "PasteTestKit.h"
 #include "ReactionDrawingKit.h"
 #include "RxnServices.h"
 #include "ZVObjectTag.h"
 #include "ZVXTestKit.h"
 #include "ZvReactionService.h"
 
+#include "ZVXDocument.h"
+#include "ZVXPage.h"
+#include "ZVXReader.h"
 #include "ZVXStoichiometryGrid.h"
+#include "ZVXWriter.h"
+#include "ZvDocumentIOService.h"
 #include "qkCharUtils.h"
 
 #include <gtest/gtest.h>
@@ -691,6 +697,36 @@ TEST_F(StoichiometryGridLocale, DraggingAColumnEdgeIsOneUndoStep)
     inside.SetNewPoint(Point(at.x + 300, at.y, 0));
     inside.OnMouseMove();
     EXPECT_EQ(column.m_bounds.right - column.m_bounds.left, width);
+}
+
+TEST_F(StoichiometryGridLocale, TheDocumentReaderFilesAReadGridOnItsPage)
+{
+    Esterification();
+    ZVStoichiometryGridObject* grid = MakeGrid();
+    ASSERT_NE(grid, nullptr);
+    Type(*grid, 3, kSampleMass, "1.00 g");
+    std::int32_t lastId = 500;
+    std::unique_ptr<ZVXObject> node = grid->WriteZVX(page.AllObjects(), lastId);
+    ZVXDocument tree(1);
+    tree.AddChild(std::make_unique<ZVXPage>(2))->AddChild(std::move(node));
+
+    const ScopedService<ZvTextLayoutService> layout(ZvServices::TextLayout(), std::make_shared<PasteLayout>());
+    const ScopedService<ZvViewService> view(ZvServices::View(), std::make_shared<PasteView>());
+    const ScopedService<ZvDocumentIOService> io(ZvServices::DocumentIO(), MakeDocumentWriter());
+    TestDocument other;
+    Page& into = other.NewPage();
+    ZvServices::DocumentIO()->ReadZVX(into, tree, kZVXReadInsert, 0, nullptr, Point());
+    ASSERT_EQ(into.StoichiometryGrids().size(), 1u);
+    auto* read = dynamic_cast<ZVStoichiometryGridObject*>(into.StoichiometryGrids().front());
+    ASSERT_NE(read, nullptr);
+    EXPECT_TRUE(into.IsOnPage(read));
+    EXPECT_EQ(Indices(*read), (std::vector<long>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(Value(*read, 3, kSampleMass), 1.0);
+    EXPECT_TRUE(read->GetComponent(3)->Edited(kSampleMass));
+    EXPECT_NEAR(Value(*read, 5, kLimitMoles), Value(*grid, 5, kLimitMoles), 1e-15);
+    EXPECT_EQ(read->GetComponent(3)->GetCell(kSampleMass)->m_text->GetText(), Local("1.00g"));
+    const UndoDisabler quiet(&other);
+    read->Delete();
 }
 
 }  // namespace
