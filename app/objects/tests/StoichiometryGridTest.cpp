@@ -729,4 +729,39 @@ TEST_F(StoichiometryGridLocale, TheDocumentReaderFilesAReadGridOnItsPage)
     read->Delete();
 }
 
+TEST_F(StoichiometryGridLocale, PostScriptPaintsTheGridsAreaThenFramesEveryShownColumn)
+{
+    Esterification();
+    ZVStoichiometryGridObject* grid = MakeGrid();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_FALSE(grid->DrawWithGraphic());
+    EXPECT_TRUE(grid->DrawWithNonGraphic());
+    grid->HideColumn(StoichiometryCellID(kMW, 4));
+    RecordingPsSink sink;
+    grid->DrawNonGraphicPS(&sink);
+    // The grid's area in the background, inside a saved state; then fill and frame of the four
+    // shown columns.
+    ASSERT_EQ(sink.polygons.size(), 1u + 2 * 4);
+    ASSERT_GE(sink.log.size(), 3u);
+    EXPECT_EQ(sink.log.front(), "gsave");
+    const auto restore = std::find(sink.log.begin(), sink.log.end(), "grestore");
+    ASSERT_NE(restore, sink.log.end());
+    EXPECT_NE(std::find(sink.log.begin(), restore, "fill"), restore);
+    double top = 1e300, left = 1e300, bottom = -1e300, right = -1e300;
+    for (const Point& p : sink.polygons.front()) {
+        top = std::min(top, p.y);
+        left = std::min(left, p.x);
+        bottom = std::max(bottom, p.y);
+        right = std::max(right, p.x);
+    }
+    const ZVObject::Rect bounds = grid->GetBounds();
+    EXPECT_EQ((std::vector<double>{top, left, bottom, right}),
+              (std::vector<double>{bounds.top, bounds.left, bounds.bottom, bounds.right}));
+
+    grid->SetVisible(false);
+    RecordingPsSink nothing;
+    grid->DrawNonGraphicPS(&nothing);
+    EXPECT_TRUE(nothing.log.empty());
+}
+
 }  // namespace
