@@ -5,6 +5,7 @@
 
 #include "StoichiometryGrid.h"
 #include "StoichiometryGridCommands.h"
+#include "ToolTrackers.h"
 
 #include "ChemistryTestKit.h"
 #include "EnableVisitor.h"
@@ -762,6 +763,33 @@ TEST_F(StoichiometryGridLocale, PostScriptPaintsTheGridsAreaThenFramesEveryShown
     RecordingPsSink nothing;
     grid->DrawNonGraphicPS(&nothing);
     EXPECT_TRUE(nothing.log.empty());
+}
+
+TEST_F(StoichiometryGridLocale, AClickEditsACellADoubleClickSelectsTheGridAndADragTracksIt)
+{
+    Esterification();
+    ZVStoichiometryGridObject* grid = MakeGrid();
+    ASSERT_NE(grid, nullptr);
+    const CPropertyData& mass = *grid->GetComponent(4)->GetCell(kSampleMass);
+    const Point inCell((mass.m_bounds.left + mass.m_bounds.right) / 2, (mass.m_bounds.top + mass.m_bounds.bottom) / 2,
+                       0);
+    bool handled = false;
+    // Through the view's dispatch, which reaches the grid by the reactions slot.
+    EXPECT_EQ(TrackStoichiometryGrid(&page, grid, inCell, 0, false, false, false, false, handled), nullptr);
+    EXPECT_TRUE(handled);
+    EXPECT_TRUE(mass.m_text->IsVisible()) << "editing the cell";
+    EXPECT_FALSE(grid->IsAnythingLassoed());
+
+    EXPECT_EQ(TrackStoichiometryGrid(&page, grid, inCell, 1, false, false, false, false, handled), nullptr);
+    EXPECT_TRUE(handled);
+    EXPECT_TRUE(grid->GetSelectedSet().IsAll()) << "a double click with the selection tool";
+
+    grid->SetLassoed(false);
+    EXPECT_NE(TrackStoichiometryGrid(&page, grid, inCell, 0, false, false, false, true, handled), nullptr);
+    EXPECT_TRUE(handled);
+    EXPECT_EQ(TrackStoichiometryGrid(&page, grid, Point(-5000, -5000, 0), 0, false, false, false, true, handled),
+              nullptr);
+    EXPECT_FALSE(handled) << "away from the grid";
 }
 
 }  // namespace
