@@ -1,6 +1,8 @@
 #pragma once
 // A stoichiometry grid under a reaction.
-// Declared here with what the drawing-object model asks of it; its own subsystem fills it in.
+// Declared here with what the drawing-object model and the columns ask of it; the grid object of
+// the reactions subsystem (ZVStoichiometryGridObject) fills it in. Without columns every member
+// below answers nothing.
 
 #include "ZVObject.h"
 
@@ -22,8 +24,9 @@ public:
     virtual CReactionComponent* GetComponent(long index) const;
     // Every column, in ascending index order.
     virtual std::vector<CReactionComponent*> GetComponents() const;
-    // The value of the cell (its sub-index) changed; undoing says that an undo step wrote it.
-    virtual void OnPropertyChange(int cellId, bool undoing);
+    // The text of the cell (its sub-index) changed; a user edit (undo steps count as one) records
+    // the earlier value, marks the cell entered and recalculates.
+    virtual void OnPropertyChange(int cellId, bool userEdit);
     virtual void SetColumnVisibility(int columnIndex, bool visible);
     virtual void SetPropertyTypeVisibility(PropertyType type, int columnIndex, bool visible);
 

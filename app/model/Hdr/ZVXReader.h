@@ -48,6 +48,7 @@ class ZVXGroupOrFragment;
 class ZVXNode;
 class ZVXObjectTag;
 class ZVXReactionStep;
+class ZVXStoichiometryGrid;
 class ZVXText;
 class CwPict;
 class ZVArrow;
@@ -168,6 +169,8 @@ public:
     // A rectangle, oval or orbital; null for other graphic types and for what the page cannot
     // make.
     ZVObject* BuildZVGraphic(const ZVXGraphic* tree, Page* page, bool placed);
+    // A stoichiometry grid with its columns and cells (ZVXReaderStoichiometry.cpp).
+    ZVObject* BuildZVStoichiometryGrid(const ZVXStoichiometryGrid* tree, Page* page, bool placed);
     // Applies the step's atom maps; true when the step needs an arrow of its own, and the
     // record was filled with its roles and a new arrow.
     bool BuildZVReactionStep(const ZVXReactionStep* step, Page* page, RxnReactionStep& record);

@@ -1,24 +1,13 @@
 #include "ZVStoichiometryGrid.h"
 
-#include "ZvServices.h"
+// A grid of the model alone has no columns: the grid object of the reactions subsystem has them.
 
-// The grid object itself fills these in; until then a call says what is missing.
+CReactionComponent* ZVStoichiometryGrid::GetComponent(long) const { return nullptr; }
 
-CReactionComponent* ZVStoichiometryGrid::GetComponent(long) const
-{
-    throw NotBuilt("ZVStoichiometryGrid::GetComponent");
-}
+std::vector<CReactionComponent*> ZVStoichiometryGrid::GetComponents() const { return {}; }
 
-std::vector<CReactionComponent*> ZVStoichiometryGrid::GetComponents() const
-{
-    throw NotBuilt("ZVStoichiometryGrid::GetComponents");
-}
+void ZVStoichiometryGrid::OnPropertyChange(int, bool) { }
 
-void ZVStoichiometryGrid::OnPropertyChange(int, bool) { throw NotBuilt("ZVStoichiometryGrid::OnPropertyChange"); }
+void ZVStoichiometryGrid::SetColumnVisibility(int, bool) { }
 
-void ZVStoichiometryGrid::SetColumnVisibility(int, bool) { throw NotBuilt("ZVStoichiometryGrid::SetColumnVisibility"); }
-
-void ZVStoichiometryGrid::SetPropertyTypeVisibility(PropertyType, int, bool)
-{
-    throw NotBuilt("ZVStoichiometryGrid::SetPropertyTypeVisibility");
-}
+void ZVStoichiometryGrid::SetPropertyTypeVisibility(PropertyType, int, bool) { }

@@ -88,7 +88,7 @@ const DispatchRow kDispatch[] = {
     {Is<ZVXTable>, nullptr},
     {Is<ZVXTLCPlate>, nullptr},
     {Is<ZVXGEPPlate>, nullptr},
-    {Is<ZVXStoichiometryGrid>, nullptr},
+    {Is<ZVXStoichiometryGrid>, Build<ZVXStoichiometryGrid, &ZVXReader::BuildZVStoichiometryGrid>},
     {Is<ZVXPlasmidMap>, nullptr},
     {Is<ZVXBorder>, nullptr},  // only when not pasting; never an object
     {Is<ZVXNode>, Build<ZVXNode, &ZVXReader::BuildZVAtom>},

@@ -2,6 +2,7 @@
 
 #include "RxnInterpreter.h"
 #include "RxnMapServices.h"
+#include "StoichiometryGridCommands.h"
 #include "ZVSymbol.h"
 #include "ZvReactionService.h"
 #include "ZvSelection.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-class ReactionServices : public RxnMapServices {
+class ReactionServices : public StoichiometryGridServices {
 public:
     std::shared_ptr<RxnInterpreter> MakeRxnInterpreter(const ZvSelection& selection) override
     {

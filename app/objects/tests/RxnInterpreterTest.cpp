@@ -2,6 +2,7 @@
 // out on a page. The document's bond length (600) is the median bond of every scene here.
 
 #include "AppModelTestBed.h"
+#include "ReactionDrawingKit.h"
 
 #include "Page.h"
 #include "RxnInterpreter.h"
@@ -44,23 +45,8 @@ protected:
         caption->bounds = {top, left, bottom, right};
         return caption;
     }
-    TestSymbol* PlusSign(double cx, double cy)
-    {
-        auto* symbol = Make<TestSymbol>(page);
-        symbol->madeKind = 8;
-        symbol->bounds = {cy - 50, cx - 50, cy + 50, cx + 50};
-        return symbol;
-    }
-    // A straight arrow from the tail to the head, with a full head at the head.
-    TestArrow* Arrow(Point tail, Point head)
-    {
-        auto* arrow = Make<TestArrow>(page);
-        arrow->tail = tail;
-        arrow->head = head;
-        arrow->bounds = {std::min(tail.y, head.y) - 50, std::min(tail.x, head.x) - 50, std::max(tail.y, head.y) + 50,
-                         std::max(tail.x, head.x) + 50};
-        return arrow;
-    }
+    TestSymbol* PlusSign(double cx, double cy) { return DrawnPlus(page, cx, cy); }
+    TestArrow* Arrow(Point tail, Point head) { return DrawnArrow(page, tail, head); }
     const RxnInterpreter& Read()
     {
         interpreter = std::make_unique<RxnInterpreter>(page.AllObjects());

@@ -2,6 +2,7 @@
 
 #include "ToolTrackers.h"
 
+#include "ZvReactionService.h"
 #include "ZvServices.h"
 
 TrackerHandle TrackSequence(Page*, ZVAtom*, const TrackPoint&, int, bool, bool, bool, bool, bool, bool&)
@@ -73,9 +74,16 @@ TrackerHandle TrackSpectrum(Page*, ZVSpectrum*, const TrackPoint&, int, bool, bo
 {
     throw NotBuilt("TrackSpectrum");
 }
-TrackerHandle TrackStoichiometryGrid(Page*, ZVStoichiometryGrid*, const TrackPoint&, int, bool, bool, bool, bool, bool&)
+TrackerHandle TrackStoichiometryGrid(Page* page, ZVStoichiometryGrid* grid, const TrackPoint& point, int clicks,
+                                     bool shift, bool option, bool command, bool stillDown, bool& handled)
 {
-    throw NotBuilt("TrackStoichiometryGrid");
+    // The grid's own subsystem sits above the view: its tracker comes through the reactions slot.
+    if (grid == nullptr) {
+        handled = false;
+        return nullptr;
+    }
+    return ZvServices::Reactions()->TrackStoichiometryGrid(page, grid, point, clicks, shift, option, command, stillDown,
+                                                           handled);
 }
 TrackerHandle TrackMassFrag(Page*, const TrackPoint&, int, bool, bool, bool, bool) { throw NotBuilt("TrackMassFrag"); }
 TrackerHandle TrackMassSpec(Page*, ZVObject*, const TrackPoint&, int, bool, bool, bool, bool)

@@ -3,20 +3,24 @@
 
 #include "ZvServices.h"
 
+#include "qkPointTemplate.h"
 #include "qkRectTemplate.h"
 
 #include <memory>
 #include <vector>
 
 class CwPortBase;
+class FontConversionTable;
 class Page;
 class PostScriptSink;
 class RxnInterpreter;
 class RxnScheme;
+class TrackingHandlerBase;
 class ZVAtom;
 class ZVObject;
 class ZVStoichiometryGrid;
 class ZVSymbol;
+class ZVXStoichiometryGrid;
 class ZvSelection;
 
 class ZvReactionService {
@@ -129,4 +133,18 @@ public:
     // on: MapAdditionalReactionAtoms of the page's objects for the pair, then the page's numbers
     // shown.
     virtual void MapStepOfManualMap(ZVAtom&, ZVAtom&) { throw MissingService(kName, "MapAdditionalReactionAtoms"); }
+    // TrackStoichiometryGrid: the tracker of a mouse-down on the grid (none when the grid does not
+    // track there; handled tells whether the click was taken).
+    virtual std::shared_ptr<TrackingHandlerBase> TrackStoichiometryGrid(Page*, ZVStoichiometryGrid*,
+                                                                        const qk::PointTemplate3D<double>&, int, bool,
+                                                                        bool, bool, bool, bool& /*handled*/)
+    {
+        throw MissingService(kName, "TrackStoichiometryGrid");
+    }
+    // The grid an exchange node describes, on the page but not yet added to it.
+    virtual std::unique_ptr<ZVStoichiometryGrid> ReadStoichiometryGrid(Page*, const ZVXStoichiometryGrid&,
+                                                                       FontConversionTable&)
+    {
+        throw MissingService(kName, "ZVXReader::BuildZVStoichiometryGrid");
+    }
 };

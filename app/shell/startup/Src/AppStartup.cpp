@@ -44,6 +44,7 @@
 #include "SpecialDocuments.h"
 #include "SpecialFolders.h"
 #include "StereoDisplay.h"
+#include "StoichiometryGridCommands.h"
 #include "StructureCleanUp.h"
 #include "TableObjectServices.h"
 #include "TextObjectServices.h"
@@ -230,6 +231,7 @@ void InstallApplicationServices()
     RegisterStereoDisplayCommands();
     RegisterAnalysisCommands();
     RegisterTextStyleCommands();
+    RegisterStoichiometryGridCommands();
     RegisterDefineNicknameCommand();
     RegisterToolbarDockingCommand();
     RegisterMagnificationCommand();

@@ -22,6 +22,7 @@
 #include "PlatformTestSupport.h"
 #include "SpecialFolders.h"
 #include "StereoDisplay.h"
+#include "StoichiometryGridCommands.h"
 #include "StructureCleanUp.h"
 #include "TextStyleCommands.h"
 #include "VersionInfo.h"
@@ -328,6 +329,7 @@ TEST_F(MenuTitles, TheShippedStructureAndTextMenusRunRegisteredCommands)
     RegisterStereoDisplayCommands();
     RegisterAnalysisCommands();
     RegisterTextStyleCommands();
+    RegisterStoichiometryGridCommands();
     const fs::path gui = fs::path(TOLVARINE_STAGED_DATA) / "SpecialPurpose" / "GUI";
     const std::string product = VersionInfo::SCreate()->GetUIConfigFolderName();
     context = ToolbarContext::CreateContext();
@@ -348,9 +350,10 @@ TEST_F(MenuTitles, TheShippedStructureAndTextMenusRunRegisteredCommands)
         return titles;
     };
     EXPECT_EQ(itemsOf("Structure"),
-              (std::vector<std::string>{"Clean Up Structure", "Clean Up Reaction", "Show Stereochemistry",
-                                        "Insert Formula", "Insert Exact Mass", "Insert Molecular Weight", "Insert m/z",
-                                        "Insert Elemental Analysis", "Insert Complete Analysis"}));
+              (std::vector<std::string>{"Clean Up Structure", "Clean Up Reaction", "Analyze Stoichiometry",
+                                        "Show Stereochemistry", "Insert Formula", "Insert Exact Mass",
+                                        "Insert Molecular Weight", "Insert m/z", "Insert Elemental Analysis",
+                                        "Insert Complete Analysis"}));
     const std::vector<std::string> text = itemsOf("Text");
     ASSERT_EQ(text.size(), 15u);
     EXPECT_EQ(text[1], "Bold");
