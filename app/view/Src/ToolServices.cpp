@@ -3,6 +3,7 @@
 #include "BondCrossings.h"
 #include "ChargeableObjects.h"
 #include "CurrentTool.h"
+#include "CurveEditingState.h"
 #include "PageLasso.h"
 #include "SelectionChargeEffects.h"
 #include "StructureTools.h"
@@ -40,6 +41,7 @@ public:
         ::SetLastTool(static_cast<ToolID>(tool), subType);
     }
     short GetOptionCursor() override { return ::GetOptionCursor(); }
+    bool IsInExtendSplineMode() override { return ::IsInExtendSplineMode(); }
     bool IsCrossCheckDeferred() override { return ::IsCrossCheckDeferred(); }
     void DeferCrossCheck(int step) override { ::DeferCrossCheck(step); }
     void CrossCheckBond(ZVBond& bond) override { ::CrossCheckBond(bond); }

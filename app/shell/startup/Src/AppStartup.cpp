@@ -6,6 +6,7 @@
 #include "AppGlobals.h"
 #include "ClosingRoad.h"
 #include "CommandDispatch.h"
+#include "CurveServices.h"
 #include "CwAlert.h"
 #include "CwDocument.h"
 #include "CwFile.h"
@@ -208,6 +209,7 @@ void InstallApplicationServices()
     InstallToolServices();
     InstallTextObjectServices();
     InstallGraphicObjectServices();
+    InstallCurveServices();
     InstallTableObjectServices();
     InstallReactionServices();
     InstallAnalysisServices();
