@@ -92,8 +92,8 @@ TEST_F(CurveReadBack, CurvesReadBackAndWriteTheSameInBothForms)
 {
     Page& source = NewPage();
     ZVSpline* open = source.MakeZVSpline(-1);
-    open->SetControlPoints({Point(0, 0, 0), Point(20, 40, 0), Point(100, 40, 0), Point(300, 200, 0),
-                            Point(400, 200, 0), Point(400, 200, 0)});
+    open->SetControlPoints({Point(0, 0, 0), Point(20, 40, 0), Point(100, 40, 0), Point(300, 200, 0), Point(400, 200, 0),
+                            Point(400, 200, 0)});
     open->SetHeadPositionAtStart(kZVXArrowHeadPosition_HalfRight);
     open->SetHeadPositionAtEnd(kZVXArrowHeadPosition_Full);
     open->SetHeadSize(2.5);

@@ -2,8 +2,8 @@
 // style, the drawn polyline of known Bezier segments, the outline builders, hits, bounds,
 // transforms, arrow heads, and what a curve draws on a port and a PostScript sink.
 
-#include "CurveServices.h"
 #include "SplineCurve.h"
+#include "CurveServices.h"
 
 #include "AtomTestKit.h"
 #include "CurveEditingState.h"
@@ -111,8 +111,8 @@ TEST_F(Curves, StyleSettersKeepTheirExclusions)
              EXPECT_EQ(c.GetHeadPositionAtStart(), kNone);
              EXPECT_EQ(c.GetHeadPositionAtEnd(), kNone);
          }},
-        {"shading after filling leaves only shading",
-         [](SplineCurve& c) { c.SetFilled(true); }, [](SplineCurve& c) { c.SetShaded(true); },
+        {"shading after filling leaves only shading", [](SplineCurve& c) { c.SetFilled(true); },
+         [](SplineCurve& c) { c.SetShaded(true); },
          [](const SplineCurve& c) {
              EXPECT_TRUE(c.IsShaded());
              EXPECT_FALSE(c.IsFilled());
@@ -375,8 +375,8 @@ TEST_F(Curves, OvalsArcsAndRoundedRectangles)
     for (const Point& p : arc->GetDrawnPoints())
         EXPECT_NEAR(std::hypot(p.x - c.x, p.y - c.y), 300, 0.013 * 300);
     // Sweeps of 180, 270 and 300 degrees keep 3, 4 and 5 corners; beyond 360 the circle stays.
-    for (const auto& [sweep, count] : {std::pair(180.0, 9u), std::pair(270.0, 12u), std::pair(300.0, 15u),
-                                       std::pair(400.0, 12u)}) {
+    for (const auto& [sweep, count] :
+         {std::pair(180.0, 9u), std::pair(270.0, 12u), std::pair(300.0, 15u), std::pair(400.0, 12u)}) {
         arc->ComputeArc(c, c + Point(300, 0, 0), 0, sweep);
         EXPECT_EQ(arc->GetControlPoints().size(), count) << sweep;
     }
@@ -514,8 +514,7 @@ TEST_F(Curves, ArrowHeadsAreEightLineWidthsLongAndHalfHeadsTakeOppositeSides)
     EXPECT_EQ(full[2], Point(2000, 0, 0));
 
     const std::vector<Point> left = curve->SplineArrowPoints(kHalfLeft, Point(3000, 0, 0), Point(2000, 0, 0), false);
-    const std::vector<Point> right =
-        curve->SplineArrowPoints(kHalfRight, Point(3000, 0, 0), Point(2000, 0, 0), false);
+    const std::vector<Point> right = curve->SplineArrowPoints(kHalfRight, Point(3000, 0, 0), Point(2000, 0, 0), false);
     ASSERT_EQ(left.size(), 3u);
     ASSERT_EQ(right.size(), 3u);
     EXPECT_LT(left[2].y * right[2].y, 0);
