@@ -365,9 +365,12 @@ void SplineCurve::Invalidate() const
         return;
     ZVSpline::Invalidate();
     m_drawn.clear();
-    if (IsMassFragmentation() && GetFragment() && GetPage())
+    if (IsMassFragmentation() && GetFragment() && GetPage()) {
         for (ZVBond* bond : FindCrossedBonds(GetPage()->PageWideAllObjects()))
             bond->Invalidate();
+        // The search drew the polyline of the points as they are; the change comes after.
+        m_drawn.clear();
+    }
 }
 
 // A fragmentation line changes the fragment's analysis, not its chemistry.

@@ -4,16 +4,11 @@
 #include "CurveServices.h"
 #include "SplineCurve.h"
 
-#include "AppModelTestBed.h"
 #include "CurveEditingState.h"
-#include "PasteTestKit.h"
-#include "ZVXReader.h"
+#include "ReadBackKit.h"
 #include "ZVXTestKit.h"
-#include "ZVXWriter.h"
-#include "ZvDocumentIOService.h"
 
 #include "ZVXCurve.h"
-#include "ZVXDocument.h"
 
 #include <gtest/gtest.h>
 
@@ -35,13 +30,7 @@ ZVXCurve* FirstCurve(const ZVXObject& object)
     return nullptr;
 }
 
-class NamedFontLayout : public PasteLayout {
-public:
-    std::string FontIDToName(short font) override { return "Font" + std::to_string(font); }
-    int FontGetCharSet(short) override { return 0; }
-};
-
-class CurveReadBack : public ::testing::Test {
+class CurveReadBack : public ReadBackTest {
 protected:
     CurveReadBack()
     {
@@ -50,23 +39,6 @@ protected:
     }
     ~CurveReadBack() override { ResetCurObjStyle(); }
 
-    Page& NewPage()
-    {
-        documents.push_back(std::make_unique<TestDocument>());
-        return documents.back()->NewPage();
-    }
-    std::unique_ptr<ZVXDocument> Written(Page& page)
-    {
-        std::unique_ptr<ZVXDocument> written;
-        EXPECT_EQ(WriteZVX(page.AllObjects(), written, kZVXWriteSelection), 0);
-        return written;
-    }
-    Page& Read(const ZVXDocument& tree)
-    {
-        Page& page = NewPage();
-        ZvServices::DocumentIO()->ReadZVX(page, tree, kZVXReadInsert, 0, nullptr, Point());
-        return page;
-    }
     // The curve read from a written two-corner curve whose node the edit changed.
     ZVSpline* ReadEdited(const std::function<void(ZVXCurve&)>& edit)
     {
@@ -80,12 +52,6 @@ protected:
         Page& read = Read(*tree);
         return read.Splines().size() == 1 ? read.Splines().front() : nullptr;
     }
-
-    TestServices services;
-    ScopedService<ZvTextLayoutService> layout{ZvServices::TextLayout(), std::make_shared<NamedFontLayout>()};
-    ScopedService<ZvViewService> view{ZvServices::View(), std::make_shared<PasteView>()};
-    ScopedService<ZvDocumentIOService> io{ZvServices::DocumentIO(), MakeDocumentWriter()};
-    std::vector<std::unique_ptr<TestDocument>> documents;
 };
 
 TEST_F(CurveReadBack, CurvesReadBackAndWriteTheSameInBothForms)

@@ -4,10 +4,12 @@
 
 #include "SplineCurve.h"
 #include "CurveServices.h"
+#include "GraphicObjectServices.h"
 
 #include "AtomTestKit.h"
 #include "CurveEditingState.h"
 #include "RecordingPort.h"
+#include "RingKit.h"
 
 #include "CwPoly.h"
 #include "ZVXGraphicObject.h"
@@ -17,6 +19,9 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
+#include <numbers>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -518,6 +523,44 @@ TEST_F(Curves, ArrowHeadsAreEightLineWidthsLongAndHalfHeadsTakeOppositeSides)
     ASSERT_EQ(left.size(), 3u);
     ASSERT_EQ(right.size(), 3u);
     EXPECT_LT(left[2].y * right[2].y, 0);
+}
+
+// ---- chemical readings ----
+
+TEST_F(Curves, ACircleInsideARingMarksItsBondsAromaticAndAnArrowHeadUndoesIt)
+{
+    // A hexagon of radius 600 about the origin; the bond midpoints lie 519.6 out.
+    const std::vector<ZVBond*> bonds = RegularRing(*this, 6, 600);
+    double w1 = 0;
+    double w2 = 0;
+    bonds[0]->GetLogicalWidths(w1, w2);
+    // Within the reach of the bonds' midpoints, and nearer to them than to the atoms.
+    const double reach = 0.5 * (w1 + w2) + 2 * bonds[0]->GetPropAromaticityDistance();
+    const double radius = 600 * std::cos(std::numbers::pi / 6) - reach / 2;
+    ASSERT_GT(radius, 0);
+    SplineCurve* circle = Curve();
+    circle->ComputeOval(Point(0, 0, 0), Point(radius, 0, 0), 1);
+    circle->SetClosed(true);
+    std::map<ZVBond*, ZVObject*> owner;
+    const std::set<ZVBond*> marked = circle->FindAromaticBonds(page.AllObjects(), false, &owner);
+    EXPECT_EQ(marked, std::set<ZVBond*>(bonds.begin(), bonds.end()));
+    EXPECT_EQ(owner.size(), 6u);
+    EXPECT_EQ(owner[bonds[3]], circle);
+
+    // Through the graphics service, as perception asks.
+    auto previous = ZvServices::Graphics().Install(nullptr);
+    InstallGraphicObjectServices();
+    ZVObjectSet<ZVBond*> found;
+    ZvServices::Graphics()->FindAromaticBonds(*circle, page.AllObjects(), found);
+    EXPECT_EQ(found.size(), 6u);
+    ZvServices::Graphics().Install(previous);
+
+    // Filled or doubled circles and open curves with a head mark nothing.
+    circle->SetFilled(true);
+    EXPECT_TRUE(circle->FindAromaticBonds(page.AllObjects(), false, nullptr).empty());
+    circle->SetFilled(false);
+    circle->SetHeadPositionAtEnd(kFull);
+    EXPECT_TRUE(circle->FindAromaticBonds(page.AllObjects(), false, nullptr).empty());
 }
 
 // ---- drawing ----

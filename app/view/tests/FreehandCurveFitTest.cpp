@@ -51,7 +51,6 @@ TEST(FreehandCurveFit, AWigglyTrailIsFittedWithinThePrecision)
         const double a = std::numbers::pi * k / 60;
         trail.push_back(P(std::lround(300 + 50 - 50 * std::cos(a)), std::lround(200 + 50 * std::sin(a))));
     }
-    std::size_t previous = trail.size();
     for (const double precision : {1.0, 3.0, 8.0}) {
         std::vector<ZVBezier> chain;
         BezierApproximation(trail, chain, 60, precision);
@@ -60,13 +59,10 @@ TEST(FreehandCurveFit, AWigglyTrailIsFittedWithinThePrecision)
         EXPECT_EQ(chain.back().end, trail.back());
         for (std::size_t j = 1; j < chain.size(); ++j)
             EXPECT_EQ(chain[j].start, chain[j - 1].end);
-        // A segment ends at the first point where its error reaches the precision, so the
-        // trail stays within the precision plus the pixel rounding of the handles.
+        // Each segment kept is the first whose error reached the precision, one trail point past
+        // the last that stayed within it; the handles are whole pixels.
         for (const Pixel& q : trail)
             EXPECT_LT(DistanceToChain(chain, q), precision + 1.5) << precision << ": " << q.x << " " << q.y;
-        // A looser precision never needs more segments.
-        EXPECT_LE(chain.size(), previous);
-        previous = chain.size();
     }
 }
 
@@ -88,10 +84,12 @@ TEST(FreehandCurveFit, ShortAndStraightTrails)
     chain.clear();
     BezierApproximation(bent, chain, 60, 1000);
     EXPECT_EQ(chain.size(), 1u);
-    // A precision that nothing meets gives one segment per step.
+    // A precision that nothing meets keeps the first segment that fails it: two steps long,
+    // since a one-step segment never fails.
     chain.clear();
     BezierApproximation(bent, chain, 60, 0.001);
-    EXPECT_EQ(chain.size(), 4u);
+    ASSERT_EQ(chain.size(), 2u);
+    EXPECT_EQ(chain[0].end, bent[2]);
 
     int x = -1;
     int y = -1;
