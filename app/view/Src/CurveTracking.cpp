@@ -6,6 +6,7 @@
 #include "ObjectHighlighterBase.h"
 #include "Page.h"
 #include "ToolTrackers.h"
+#include "TrackingStatistics.h"
 #include "ZVSpline.h"
 #include "ZvArrowService.h"
 #include "ZvPlatformService.h"
@@ -381,6 +382,8 @@ SplineTracker::SplineTracker(const Point& start, ZVSpline* spline, int index, bo
     const Point& a = m_work[static_cast<std::size_t>(m_prev2)];
     const Point& b = m_work[static_cast<std::size_t>(m_prev1)];
     m_oppositeLength = std::hypot(a.x - b.x, a.y - b.y);
+    if (m_kind != 0)
+        MouseSelectionTrackingStatistics::SUpdateDistanceAndAngle(b, start);
     m_constrain = KB_TestKeyDown(kShiftKey);
     m_mirrorDrag = IsInExtendSplineMode() && m_kind != 0;
     if (Page* page = spline->GetPage(); page && page->GetCurrentSpline() != spline)
@@ -442,6 +445,8 @@ void SplineTracker::OnMouseMove()
             opposite = Point(p.x, p.y < a.y ? a.y + length : a.y - length, opposite.z);
     }
     at(m_index) = p;
+    if (m_kind != 0)
+        MouseSelectionTrackingStatistics::SUpdateDistanceAndAngle(at(m_prev1), p);
     m_spline->SetControlPoints(m_work);
     CwPortBase* port = GetPort();
     if (!m_firstDrag && port)
