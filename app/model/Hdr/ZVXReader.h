@@ -41,6 +41,7 @@ class ZVXGraphicObject;
 class ZVXObject;
 class ZVXPage;
 class ZVXBond;
+class ZVXCurve;
 class ZVXFragment;
 class ZVXGraphic;
 class ZVXGroup;
@@ -171,6 +172,8 @@ public:
     ZVObject* BuildZVGraphic(const ZVXGraphic* tree, Page* page, bool placed);
     // A stoichiometry grid with its columns and cells (ZVXReaderStoichiometry.cpp).
     ZVObject* BuildZVStoichiometryGrid(const ZVXStoichiometryGrid* tree, Page* page, bool placed);
+    // A curve with its points in page coordinates; null when the page makes no curves.
+    ZVObject* BuildZVCurve(const ZVXCurve* tree, Page* page, bool placed);
     // Applies the step's atom maps; true when the step needs an arrow of its own, and the
     // record was filled with its roles and a new arrow.
     bool BuildZVReactionStep(const ZVXReactionStep* step, Page* page, RxnReactionStep& record);

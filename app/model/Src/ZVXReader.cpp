@@ -77,7 +77,7 @@ const DispatchRow kDispatch[] = {
     {Is<ZVXText>, Build<ZVXText, &ZVXReader::BuildZVTitle>},
     {Is<ZVXGraphic>, Build<ZVXGraphic, &ZVXReader::BuildZVGraphic>},
     {Is<ZVXArrow>, nullptr},
-    {Is<ZVXCurve>, nullptr},
+    {Is<ZVXCurve>, Build<ZVXCurve, &ZVXReader::BuildZVCurve>},
     {Is<ZVXEmbeddedObject>, Build<ZVXEmbeddedObject, &ZVXReader::BuildZVPicture>},
     {Is<ZVXSpectrum>, nullptr},
     {Is<ZVXNamedAlternativeGroup>, nullptr},

@@ -3,6 +3,7 @@
 #include "GraphicShapes.h"
 #include "GroupLikeObjects.h"
 #include "ZVObjectSet.h"
+#include "ZVSpline.h"
 #include "ZvGraphicService.h"
 
 namespace {
@@ -23,12 +24,17 @@ public:
     {
         return NewLobeOrbital(page, type);
     }
-    // Rectangles, ellipses and orbitals answer themselves; the curves' rule is theirs.
+    // Rectangles, ellipses, orbitals and curves answer themselves.
     void FindAromaticBonds(const ZVObject& object, const ZvSelection& selection, ZVObjectSet<ZVBond*>& bonds) override
     {
         if (const ZVGraphicShape* shape = ShapeOf(&object)) {
             object.Validate();
             shape->FindAromaticBonds(selection, bonds);
+            return;
+        }
+        if (const auto* curve = dynamic_cast<const ZVSpline*>(&object)) {
+            for (ZVBond* bond : curve->FindAromaticBonds(selection, true, nullptr))
+                bonds.insert(bond);
             return;
         }
         ZvGraphicService::FindAromaticBonds(object, selection, bonds);

@@ -3,6 +3,7 @@
 
 #include "GraphicShapes.h"
 #include "GraphicObjectServices.h"
+#include "RingKit.h"
 #include "ShapeFrameKit.h"
 
 #include "AnalysisServices.h"
@@ -46,20 +47,7 @@ struct GraphicShapes : AtomPageTest {
         return Frame(page.MakeZVEllipse(-1), centre, Point(r, 0, 0), Point(0, r, 0));
     }
     // A hexagon of single bonds, radius 600 about the origin; the midpoints lie 519.6 out.
-    std::vector<ZVBond*> Hexagon()
-    {
-        std::vector<ZVAtom*> atoms;
-        ZVGroupLikeThing* group = nullptr;
-        for (int k = 0; k < 6; ++k) {
-            const double turn = k * std::numbers::pi / 3;
-            atoms.push_back(AtomAt(600 * std::cos(turn), 600 * std::sin(turn), group));
-            group = atoms.front()->GetOwnGroup();
-        }
-        std::vector<ZVBond*> bonds;
-        for (int k = 0; k < 6; ++k)
-            bonds.push_back(Bond(atoms[k], atoms[(k + 1) % 6]));
-        return bonds;
-    }
+    std::vector<ZVBond*> Hexagon() { return RegularRing(*this, 6, 600); }
     ZVObjectSet<ZVBond*> Aromatic(const ZVObject& mark)
     {
         ZVObjectSet<ZVBond*> bonds;

@@ -3,6 +3,8 @@
 #include "BondCrossings.h"
 #include "ChargeableObjects.h"
 #include "CurrentTool.h"
+#include "CurveEditingState.h"
+#include "CurveTracking.h"
 #include "PageLasso.h"
 #include "SelectionChargeEffects.h"
 #include "StructureTools.h"
@@ -40,6 +42,13 @@ public:
         ::SetLastTool(static_cast<ToolID>(tool), subType);
     }
     short GetOptionCursor() override { return ::GetOptionCursor(); }
+    bool IsInExtendSplineMode() override { return ::IsInExtendSplineMode(); }
+    // The curve under the point is the one the pen would act on.
+    int SplineHit(Page& page, const qk::PointTemplate3D<double>& point, bool shift, bool option) override
+    {
+        int index = 0;
+        return ::SplineHit(&page, page.FindSpline(point), point, shift, option, &index);
+    }
     bool IsCrossCheckDeferred() override { return ::IsCrossCheckDeferred(); }
     void DeferCrossCheck(int step) override { ::DeferCrossCheck(step); }
     void CrossCheckBond(ZVBond& bond) override { ::CrossCheckBond(bond); }

@@ -13,10 +13,6 @@ TrackerHandle TrackElectronPushArrow(Page*, ZVArrow*, const TrackPoint&, int, bo
 {
     throw NotBuilt("TrackElectronPushArrow");
 }
-TrackerHandle TrackSpline(Page*, ZVSpline*, const TrackPoint&, int, bool, bool, bool, bool, bool&)
-{
-    throw NotBuilt("TrackSpline");
-}
 TrackerHandle TrackText(Page*, ZVText*, const TrackPoint&, int, bool, bool, bool, bool, bool&)
 {
     throw NotBuilt("TrackText");

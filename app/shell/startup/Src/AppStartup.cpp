@@ -6,6 +6,7 @@
 #include "AppGlobals.h"
 #include "ClosingRoad.h"
 #include "CommandDispatch.h"
+#include "CurveServices.h"
 #include "CwAlert.h"
 #include "CwDocument.h"
 #include "CwFile.h"
@@ -211,6 +212,7 @@ void InstallApplicationServices()
     InstallToolServices();
     InstallTextObjectServices();
     InstallGraphicObjectServices();
+    InstallCurveServices();
     InstallTableObjectServices();
     InstallReactionServices();
     InstallAnalysisServices();

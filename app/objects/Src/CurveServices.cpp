@@ -1,0 +1,43 @@
+#include "CurveServices.h"
+
+#include "SplineCurve.h"
+
+#include "CwPortBase.h"
+#include "Document.h"
+#include "DocumentWindowDraw.h"
+#include "Page.h"
+#include "ZvArrowService.h"
+#include "ZvSelection.h"
+#include "ZvServices.h"
+
+namespace {
+
+class CurveServices : public ZvArrowService {
+public:
+    std::unique_ptr<ZVSpline> MakeSpline(Page* page) override { return NewSpline(page); }
+    void DeselectSpline(Document& document) override { ::DeselectSpline(document); }
+};
+
+}  // namespace
+
+std::unique_ptr<ZVSpline> NewSpline(Page* page) { return std::make_unique<SplineCurve>(page); }
+
+void DeselectSpline(Document& document)
+{
+    ZVSpline* curve = document.AllObjects() ? document.AllObjects()->GetCurSpline() : nullptr;
+    if (curve == nullptr)
+        return;
+    document.NewObjects().clear();
+    document.AddNewObject(curve);
+    curve->ChemistryChanged();
+    if (Page* page = curve->GetPage()) {
+        page->SetCurrentSpline(nullptr);
+        page->LassoedOnly().Invalidate();
+    }
+    if (CwPortBase* port = document.GetPort()) {
+        port->ClearHighlightPrimitives();
+        DrawContents(document, *port);
+    }
+}
+
+void InstallCurveServices() { ZvServices::Arrows().Install(std::make_shared<CurveServices>()); }
