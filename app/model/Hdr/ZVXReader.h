@@ -51,6 +51,7 @@ class ZVXReactionStep;
 class ZVXText;
 class CwPict;
 class ZVArrow;
+class ZVXArrow;
 class ZVObjectTag;
 class ZVPictDesc;
 
@@ -168,6 +169,7 @@ public:
     // A rectangle, oval or orbital; null for other graphic types and for what the page cannot
     // make.
     ZVObject* BuildZVGraphic(const ZVXGraphic* tree, Page* page, bool placed);
+    ZVObject* BuildZVArrow(const ZVXArrow* tree, Page* page, bool placed);
     // Applies the step's atom maps; true when the step needs an arrow of its own, and the
     // record was filled with its roles and a new arrow.
     bool BuildZVReactionStep(const ZVXReactionStep* step, Page* page, RxnReactionStep& record);

@@ -83,6 +83,7 @@
 #include "ZVXNode.h"
 #include "ZVXText.h"
 #include "ffZvt.h"
+#include "qkGeometry.h"
 #include "qkPeriodicTable.h"
 
 #include <algorithm>
@@ -1477,6 +1478,86 @@ public:
     using TestObjectOf::TestObjectOf;
     void SetDefaults() override { ++defaultsSet; }
     int defaultsSet = 0;
+
+    // What arrows ask of their curves: the style calls are counted by name, the points kept.
+    void SetBold(bool on) override { Style("bold", on); }
+    void SetDashed(bool on) override { Style("dashed", on); }
+    void SetShadowed(bool on) override { Style("shadowed", on); }
+    void SetClosed(bool on) override { Style("closed", on); }
+    void SetFilled(bool on) override { Style("filled", on); }
+    void SetShaded(bool on) override { Style("shaded", on); }
+    void SetFaded(bool on) override { Style("faded", on); }
+    void SetFillType(const ZVXFillType& type) override { fillType = type; }
+    void AppendCorner(const Point& p) override { controlPoints.insert(controlPoints.end(), 3, p); }
+    void SetCorners(const std::vector<Point>& points) override
+    {
+        for (const Point& p : points)
+            AppendCorner(p);
+    }
+    // A sharp corner every five degrees along the arc, in the plane z of the centre; the start
+    // angle counts from twelve o'clock as the curve's arcs do (90 degrees less in plane terms).
+    void ComputeArc(const Point& centre, const Point& point, double start, double sweep) override
+    {
+        ++arcs;
+        controlPoints.clear();
+        const double r = std::hypot(point.x - centre.x, point.y - centre.y);
+        const int steps = std::max(1, static_cast<int>(std::ceil(std::fabs(sweep) / 5)));
+        for (int k = 0; k <= steps; ++k) {
+            const double a = (start - 90 + sweep * k / steps) * 3.14159265358979323846 / 180;
+            AppendCorner(Point(centre.x + r * std::cos(a), centre.y + r * std::sin(a), centre.z));
+        }
+    }
+    const std::vector<Point>& GetControlPoints() const override { return controlPoints; }
+    void SetControlPoints(std::vector<Point> points) override { controlPoints = std::move(points); }
+    const std::vector<Point>& GetDrawnPoints() const override
+    {
+        drawnPoints.clear();
+        for (std::size_t i = 1; i < controlPoints.size(); i += 3)
+            drawnPoints.push_back(controlPoints[i]);
+        return drawnPoints;
+    }
+    void Transform(const qk::MatrixTemplate3D<double>& m) override
+    {
+        for (Point& p : controlPoints)
+            p = m * p;
+    }
+    void Transform(const qk::MatrixTemplate2D<double>& m) override
+    {
+        for (Point& p : controlPoints)
+            p = Point(m.a * p.x + m.c * p.y + m.e, m.b * p.x + m.d * p.y + m.f, p.z);
+    }
+    // Near the polyline of the anchors.
+    bool Near(const Point& p) const override
+    {
+        const std::vector<Point>& line = GetDrawnPoints();
+        for (std::size_t i = 0; i + 1 < line.size(); ++i)
+            if (qk::DistToLineSegment2D(p, line[i], line[i + 1]) <= nearDistance)
+                return true;
+        return false;
+    }
+    Rect GetBoundsWithoutTags() const override
+    {
+        if (controlPoints.empty())
+            return bounds;
+        Rect r(controlPoints[0].y, controlPoints[0].x, controlPoints[0].y, controlPoints[0].x);
+        for (const Point& p : controlPoints)
+            r = Rect(std::min(r.top, p.y), std::min(r.left, p.x), std::max(r.bottom, p.y), std::max(r.right, p.x));
+        return r;
+    }
+    void DrawGraphicQD(CwPortBase*&) const override { ++drawnToPort; }
+    void DrawGraphicPS(PostScriptSink*) const override { ++drawnToSink; }
+
+    std::vector<Point> controlPoints;
+    mutable std::vector<Point> drawnPoints;
+    std::map<std::string, bool> styles;
+    ZVXFillType fillType = kZVXFillType_Unspecified;
+    double nearDistance = 1;
+    int arcs = 0;
+    mutable int drawnToPort = 0;
+    mutable int drawnToSink = 0;
+
+private:
+    void Style(const char* name, bool on) { styles[name] = on; }
 };
 
 // A text whose text, styles and parser tests set.

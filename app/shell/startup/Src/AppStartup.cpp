@@ -4,6 +4,7 @@
 #include "AnalysisCommands.h"
 #include "AnalysisServices.h"
 #include "AppGlobals.h"
+#include "ArrowServices.h"
 #include "ClosingRoad.h"
 #include "CommandDispatch.h"
 #include "CwAlert.h"
@@ -208,6 +209,7 @@ void InstallApplicationServices()
     InstallToolServices();
     InstallTextObjectServices();
     InstallGraphicObjectServices();
+    InstallArrowServices();
     InstallTableObjectServices();
     InstallReactionServices();
     InstallAnalysisServices();
