@@ -1526,9 +1526,11 @@ public:
         for (Point& p : controlPoints)
             p = Point(m.a * p.x + m.c * p.y + m.e, m.b * p.x + m.d * p.y + m.f, p.z);
     }
-    // Near the polyline of the anchors.
+    // Near the polyline of the anchors; without points as any test object.
     bool Near(const Point& p) const override
     {
+        if (controlPoints.empty())
+            return TestObjectOf::Near(p);
         const std::vector<Point>& line = GetDrawnPoints();
         for (std::size_t i = 0; i + 1 < line.size(); ++i)
             if (qk::DistToLineSegment2D(p, line[i], line[i + 1]) <= nearDistance)
@@ -1544,8 +1546,16 @@ public:
             r = Rect(std::min(r.top, p.y), std::min(r.left, p.x), std::max(r.bottom, p.y), std::max(r.right, p.x));
         return r;
     }
-    void DrawGraphicQD(CwPortBase*&) const override { ++drawnToPort; }
-    void DrawGraphicPS(PostScriptSink*) const override { ++drawnToSink; }
+    void DrawGraphicQD(CwPortBase*& port) const override
+    {
+        ++drawnToPort;
+        TestObjectOf::DrawGraphicQD(port);
+    }
+    void DrawGraphicPS(PostScriptSink* sink) const override
+    {
+        ++drawnToSink;
+        TestObjectOf::DrawGraphicPS(sink);
+    }
 
     std::vector<Point> controlPoints;
     mutable std::vector<Point> drawnPoints;

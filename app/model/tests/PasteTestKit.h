@@ -35,6 +35,13 @@ public:
     }
 };
 
+// A layout whose fonts have names, for the font table a writer puts before the pages.
+class NamedFontLayout : public PasteLayout {
+public:
+    std::string FontIDToName(short font) override { return "Font" + std::to_string(font); }
+    int FontGetCharSet(short) override { return 0; }
+};
+
 class PasteView : public TestView {
 public:
     bool SetDocSetting(Document&, const DocSettings&, const std::string&, CwPrint*, int,

@@ -3,6 +3,8 @@
 
 #include "ArrowObject.h"
 
+#include "ArrowGeometry.h"
+
 #include "ZVSpline.h"
 #include "qkGeometry.h"
 
@@ -10,21 +12,9 @@
 
 namespace {
 
+using namespace arrowgeom;
+
 using Point = ZVObject::Point;
-
-Point NearestOnLine(const Point& p, const Point& a, const Point& b)
-{
-    const double dx = b.x - a.x;
-    const double dy = b.y - a.y;
-    const double l2 = dx * dx + dy * dy;
-    if (l2 == 0)
-        return a;
-    const double t = ((p.x - a.x) * dx + (p.y - a.y) * dy) / l2;
-    return Point(a.x + dx * t, a.y + dy * t, a.z + (b.z - a.z) * t);
-}
-
-double Length3(const Point& p) { return std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z); }
-double Plane(const Point& a, const Point& b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 }  // namespace
 
@@ -135,7 +125,7 @@ void ZVArrowObject::CalcBlockArrowSplines() const
         const std::vector<Point>& c = arc->GetControlPoints();
         if (c.size() >= 3) {
             const Point barb = GetHeadBarb(true);
-            edge(c, Plane(barb, c[c.size() - 2]) <= Plane(barb, c[1]));
+            edge(c, PlaneDistance(barb, c[c.size() - 2]) <= PlaneDistance(barb, c[1]));
         }
     }
     if (headTrue)
@@ -148,7 +138,7 @@ void ZVArrowObject::CalcBlockArrowSplines() const
         const std::vector<Point>& c = arc->GetControlPoints();
         if (c.size() >= 3) {
             const Point barb = GetHeadBarb(false);
-            edge(c, !(Plane(barb, c[c.size() - 2]) <= Plane(barb, c[1])));
+            edge(c, !(PlaneDistance(barb, c[c.size() - 2]) <= PlaneDistance(barb, c[1])));
         }
     }
     if (tailTrue)

@@ -4,6 +4,8 @@
 
 #include "ArrowObject.h"
 
+#include "ArrowGeometry.h"
+
 #include "CwPortBase.h"
 #include "DocScale.h"
 #include "Document.h"
@@ -14,33 +16,16 @@
 #include "qkGeometry.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
+using namespace arrowgeom;
+
 using Point = ZVObject::Point;
 
-Point Rescaled(Point v, double length)
-{
-    const double l = std::hypot(v.x, v.y);
-    if (l > 1e-10)
-        v = Point(v.x * length / l, v.y * length / l, 0);
-    return v;
-}
 Point LeftNormal(const Point& v) { return Point(-v.y, v.x, 0); }
-Point Plane(const Point& v) { return Point(v.x, v.y, 0); }
-bool FullOr(ZVXArrowHeadPosition p, ZVXArrowHeadPosition half) { return p == kZVXArrowHeadPosition_Full || p == half; }
-
-Point NearestOnLine(const Point& p, const Point& a, const Point& b)
-{
-    const double dx = b.x - a.x;
-    const double dy = b.y - a.y;
-    const double l2 = dx * dx + dy * dy;
-    if (l2 == 0)
-        return a;
-    const double t = ((p.x - a.x) * dx + (p.y - a.y) * dy) / l2;
-    return Point(a.x + dx * t, a.y + dy * t, a.z + (b.z - a.z) * t);
-}
-
+Point Flat(const Point& v) { return Point(v.x, v.y, 0); }
 // The angle of a point about the rectangle's centre in degrees, 0 at twelve o'clock and growing
 // clockwise on the page, in [0, 360).
 double AngleOfPoint(const ZVObject::Rect& r, const Point& p)
@@ -53,7 +38,47 @@ double AngleOfPoint(const ZVObject::Rect& r, const Point& p)
     return a >= 360 ? a - 360 : a;
 }
 
-double RoundHalfAway(double v) { return v < 0 ? -std::floor(-v + 0.5) : std::floor(v + 0.5); }
+// The shaft's own ends: one pixel inside each head that is not an angle head.
+std::pair<Point, Point> InnerShaft(const ZVArrowObject& a)
+{
+    Point start = a.GetHeadPoint();
+    Point end = a.GetTailPoint();
+    const Point v = Rescaled(start - end, a.PixelSize());
+    const bool angle = a.GetArrowHeadType() == kZVXArrowHeadType_Angle;
+    if (a.HasHeadAtStart() && !angle)
+        start = a.GetHeadBase() + v;
+    if (a.HasHeadAtTail() && !angle)
+        end = a.GetTailBase() - v;
+    return {start, end};
+}
+
+// The two parallel shafts of a straight arrow with a shaft spacing: from p1 to p2 and from q1
+// to q2. An end with a head (and, on screen, a head type other than Angle) meets the head one
+// pixel inside it, from start and end; any other end runs to its shaft end.
+struct TwoShafts {
+    Point p1;
+    Point p2;
+    Point q1;
+    Point q2;
+};
+
+TwoShafts ShaftEnds(const ZVArrowObject& a, const Point& start, const Point& end, bool headsMeet)
+{
+    const Point head = a.GetHeadPoint();
+    const Point stored = a.GetEndPoint();
+    Point d;
+    LineDelta(head.x, head.y, stored.x, stored.y, a.GetShaftSpacing() * a.GetPropLineWid(), &d);
+    d = Flat(d);
+    if (a.GetHeadSize() < 0)
+        d = d * -1;
+    const bool sized = a.GetHeadSize() != 0 && headsMeet;
+    const ZVXArrowHeadPosition h = a.GetHeadPositionStart();
+    const ZVXArrowHeadPosition t = a.GetHeadPositionTail();
+    return {sized && FullOr(h, kZVXArrowHeadPosition_HalfLeft) ? start + d : a.GetShaftEnd(true, true),
+            sized && FullOr(t, kZVXArrowHeadPosition_HalfRight) ? end + d : a.GetShaftEnd(false, false),
+            sized && FullOr(t, kZVXArrowHeadPosition_HalfLeft) ? end - d : a.GetShaftEnd(false, true),
+            sized && FullOr(h, kZVXArrowHeadPosition_HalfRight) ? start - d : a.GetShaftEnd(true, false)};
+}
 
 // The corner offsets of a double line: where the shaft lines meet the barb edges.
 struct DoubleLine {
@@ -134,13 +159,7 @@ void ZVArrowObject::DrawGeneral(CwPortBase*& port) const
     const DocScale* scale = GetScale();
     const double lw = PenWidth();
     const bool angle = s.headType == kZVXArrowHeadType_Angle;
-    Point start = m_head;
-    Point end = GetTailPoint();
-    const Point v = Rescaled(start - end, PixelSize());
-    if (HasHeadAtStart() && !angle)
-        start = GetHeadBase() + v;
-    if (HasHeadAtTail() && !angle)
-        end = GetTailBase() - v;
+    const auto [start, end] = InnerShaft(*this);
     const auto line = [&](const Point& a, const Point& b) {
         if (s.dashed)
             DrawPolyDash(scale, port, a, b, lw, GetPropHashSpacing());
@@ -150,22 +169,9 @@ void ZVArrowObject::DrawGeneral(CwPortBase*& port) const
     if (s.shaftSpacing > 0 && s.arcAngle != 0) {
         DrawCurvedEquilibriumArrows(port, nullptr);
     } else if (s.shaftSpacing > 0) {
-        Point d;
-        LineDelta(m_head.x, m_head.y, m_end.x, m_end.y, s.shaftSpacing * GetPropLineWid(), &d);
-        d = Plane(d);
-        if (s.headSize < 0)
-            d = d * -1;
-        const bool sized = s.headSize != 0 && !angle;
-        const Point p1 =
-            sized && FullOr(s.headPosition, kZVXArrowHeadPosition_HalfLeft) ? start + d : GetShaftEnd(true, true);
-        const Point p2 =
-            sized && FullOr(s.tailPosition, kZVXArrowHeadPosition_HalfRight) ? end + d : GetShaftEnd(false, false);
-        const Point q1 =
-            sized && FullOr(s.tailPosition, kZVXArrowHeadPosition_HalfLeft) ? end - d : GetShaftEnd(false, true);
-        const Point q2 =
-            sized && FullOr(s.headPosition, kZVXArrowHeadPosition_HalfRight) ? start - d : GetShaftEnd(true, false);
-        line(p1, p2);
-        line(q1, q2);
+        const TwoShafts shafts = ShaftEnds(*this, start, end, !angle);
+        line(shafts.p1, shafts.p2);
+        line(shafts.q1, shafts.q2);
     } else if (s.arcAngle == 0) {
         line(start, end);
     } else if (m_arc) {
@@ -224,7 +230,7 @@ void ZVArrowObject::DrawWavyShaft(CwPortBase*& port, PostScriptSink* sink) const
 {
     Point d;
     LineDelta(m_head.x, m_head.y, m_end.x, m_end.y, GetPropBoldWid(), &d);
-    d = Plane(d);
+    d = Flat(d);
     std::vector<Point> points;
     CompLineWavy(GetPropBoldWid(), &m_head, &m_end, d, points);
     if (points.size() < 6)
@@ -316,15 +322,15 @@ void ZVArrowObject::DrawMarks(CwPortBase*& port) const
     if (s.dipole) {
         const Point b = GetTailBase();
         if (s.arcAngle != 0) {
-            const Point r = Rescaled(Plane(b - m_end), w);
+            const Point r = Rescaled(Flat(b - m_end), w);
             DrawPolyLine(scale, port, b + r, b - r, lw);
         } else {
-            const Point c = Rescaled(Plane(b - GetTailPoint()), w);
+            const Point c = Rescaled(Flat(b - GetTailPoint()), w);
             DrawPolyLine(scale, port, b + LeftNormal(c), b - LeftNormal(c), lw);
         }
     }
     if (s.noGo > kZVXNoGoType_None) {
-        const Point u = Rescaled(Plane(m_head - GetTailPoint()), 2 * w);
+        const Point u = Rescaled(Flat(m_head - GetTailPoint()), 2 * w);
         const Point n = LeftNormal(u);
         const Point m = GetMidPoint();
         if (s.noGo == kZVXNoGoType_Cross) {
@@ -419,33 +425,14 @@ void ZVArrowObject::DrawGraphicPS(PostScriptSink* sink) const
             segment(m_head, m_end);
         }
     } else {
-        Point start = m_head;
-        Point end = GetTailPoint();
-        const Point v = Rescaled(start - end, PixelSize());
-        const bool angle = s.headType == kZVXArrowHeadType_Angle;
-        if (HasHeadAtStart() && !angle)
-            start = GetHeadBase() + v;
-        if (HasHeadAtTail() && !angle)
-            end = GetTailBase() - v;
+        const auto [start, end] = InnerShaft(*this);
         if (s.shaftSpacing > 0) {
-            Point d;
-            LineDelta(m_head.x, m_head.y, m_end.x, m_end.y, s.shaftSpacing * GetPropLineWid(), &d);
-            d = Plane(d);
-            if (s.headSize < 0)
-                d = d * -1;
-            const bool sized = s.headSize != 0;
-            const Point p1 =
-                sized && FullOr(s.headPosition, kZVXArrowHeadPosition_HalfLeft) ? start + d : GetShaftEnd(true, true);
-            const Point p2 =
-                sized && FullOr(s.tailPosition, kZVXArrowHeadPosition_HalfRight) ? end + d : GetShaftEnd(false, false);
-            const Point q1 =
-                sized && FullOr(s.tailPosition, kZVXArrowHeadPosition_HalfLeft) ? end - d : GetShaftEnd(false, true);
-            const Point q2 =
-                sized && FullOr(s.headPosition, kZVXArrowHeadPosition_HalfRight) ? start - d : GetShaftEnd(true, false);
+            // The head type is not asked here: PostScript writes both shafts to the shaft ends.
+            const TwoShafts shafts = ShaftEnds(*this, start, end, true);
             if (s.dashed)
                 sink->PSstrn(15);
-            segment(p1, p2);
-            segment(q1, q2);
+            segment(shafts.p1, shafts.p2);
+            segment(shafts.q1, shafts.q2);
         } else if (s.arcAngle == 0) {
             if (s.dashed)
                 sink->PSstrn(15);
@@ -527,14 +514,14 @@ void ZVArrowObject::DrawMarksPS(PostScriptSink* sink) const
     const double w = MarkSize();
     if (s.dipole) {
         const Point b = GetTailBase();
-        const Point c = Rescaled(Plane(b - GetTailPoint()), w);
+        const Point c = Rescaled(Flat(b - GetTailPoint()), w);
         sink->MovePenAbs(scale, b + LeftNormal(c));
         sink->DrawLineAbs(scale, b - LeftNormal(c));
     }
     if (s.noGo > kZVXNoGoType_None) {
         const double px = scale ? scale->scale : 0;
         sink->SetPenSize(static_cast<unsigned>(RoundHalfAway(px != 0 ? 0.8 * PenWidth() / px : 0.8 * PenWidth())));
-        const Point u = Rescaled(Plane(m_head - GetTailPoint()), 2 * w);
+        const Point u = Rescaled(Flat(m_head - GetTailPoint()), 2 * w);
         const Point n = LeftNormal(u);
         const Point m = GetMidPoint();
         const auto segment = [&](const Point& a, const Point& b) {

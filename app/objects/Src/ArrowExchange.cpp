@@ -4,6 +4,8 @@
 
 #include "ArrowObject.h"
 
+#include "ArrowGeometry.h"
+
 #include "ZVXArrow.h"
 #include "ZVXGraphic.h"
 #include "ZvDocumentIOService.h"
@@ -13,6 +15,8 @@
 #include <cstdlib>
 
 namespace {
+
+using namespace arrowgeom;
 
 using Point = ZVObject::Point;
 
@@ -32,12 +36,6 @@ std::int16_t Hundredths(double v)
 std::int16_t TenthsRounded(double v)
 {
     return static_cast<std::int16_t>(static_cast<long>(v * 10 + (v < 0 ? -0.5 : 0.5)));
-}
-
-bool IsHead(ZVXArrowHeadPosition p)
-{
-    return p == kZVXArrowHeadPosition_Full || p == kZVXArrowHeadPosition_HalfLeft ||
-        p == kZVXArrowHeadPosition_HalfRight;
 }
 
 }  // namespace

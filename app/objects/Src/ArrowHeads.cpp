@@ -3,6 +3,8 @@
 
 #include "ArrowObject.h"
 
+#include "ArrowGeometry.h"
+
 #include "Page.h"
 #include "ZvPreferenceService.h"
 #include "ZvServices.h"
@@ -14,16 +16,9 @@
 
 namespace {
 
+using namespace arrowgeom;
+
 using Point = ZVObject::Point;
-
-bool IsHead(ZVXArrowHeadPosition p)
-{
-    return p == kZVXArrowHeadPosition_Full || p == kZVXArrowHeadPosition_HalfLeft ||
-        p == kZVXArrowHeadPosition_HalfRight;
-}
-
-double Plane(const Point& a, const Point& b) { return std::hypot(a.x - b.x, a.y - b.y); }
-double Length3(const Point& p) { return std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z); }
 
 double Sign(double v) { return v < 0 ? -1 : 1; }
 
@@ -40,8 +35,6 @@ Point Delta(const Point& a, const Point& b, double width)
     d.z = 0;
     return d;
 }
-
-double RoundHalfAway(double v) { return v < 0 ? -std::floor(-v + 0.5) : std::floor(v + 0.5); }
 
 // The half-width perpendicular of a line, snapped to half pixels of the object's page.
 Point LineDeltaRounded(const ZVArrowObject* object, const Point& a, const Point& b, double width)
@@ -64,21 +57,10 @@ Point LineDeltaRounded(const ZVArrowObject* object, const Point& a, const Point&
     return Point(i * s / 2, j * s / 2, 0);
 }
 
-Point NearestOnLine(const Point& p, const Point& a, const Point& b)
-{
-    const double dx = b.x - a.x;
-    const double dy = b.y - a.y;
-    const double l2 = dx * dx + dy * dy;
-    if (l2 == 0)
-        return a;
-    const double t = ((p.x - a.x) * dx + (p.y - a.y) * dy) / l2;
-    return Point(a.x + dx * t, a.y + dy * t, a.z + (b.z - a.z) * t);
-}
-
 // The point at distance from `from` on the ray through `towards`.
 Point Along(const Point& from, const Point& towards, double distance)
 {
-    const double l = Plane(from, towards);
+    const double l = PlaneDistance(from, towards);
     if (l == 0)
         return from;
     return Point(from.x + (towards.x - from.x) * distance / l, from.y + (towards.y - from.y) * distance / l, from.z);
@@ -105,7 +87,7 @@ void ZVArrowObject::ComputeHeadPoly() const
     const Point tail = GetTailPoint();
 
     if (a == 0) {
-        const double len = Plane(m_head, m_end);
+        const double len = PlaneDistance(m_head, m_end);
         if (len > 0 && length > 2 * len / 3) {
             centre = centre * (2 * len / 3) / length;
             length = 2 * len / 3;
@@ -128,7 +110,7 @@ void ZVArrowObject::ComputeHeadPoly() const
             Point base;
             for (;;) {
                 base = RotateAboutEnd(m_head, turn(theta));
-                const double d = Plane(base, tip);
+                const double d = PlaneDistance(base, tip);
                 double step = 0;
                 if (d > centre) {
                     hi = theta;
@@ -198,8 +180,8 @@ void ZVArrowObject::ComputeHeadPoly() const
             return LineDeltaRounded(this, m_head, x, w);
         return zero ? Point() : Delta(m_head, x, w);
     };
-    const double f = length != 0 ? 0.5 * Plane(bh, m_head) / length : 0;
-    const double ftail = length != 0 ? 0.5 * Plane(bt, tail) / length : 0;
+    const double f = length != 0 ? 0.5 * PlaneDistance(bh, m_head) / length : 0;
+    const double ftail = length != 0 ? 0.5 * PlaneDistance(bt, tail) / length : 0;
     const bool angle = s.headType == kZVXArrowHeadType_Angle;
 
     if (m_headEnd) {
@@ -392,8 +374,8 @@ void ZVArrowObject::ComputeHeadSize(int part, Point p)
     }
     const bool doubled = s.shaftSpacing != 0 && !IsEquilibriumForm();
     if (doubled) {
-        const double d1 = Plane(b, barb(true));
-        if (Plane(p, b) > d1)
+        const double d1 = PlaneDistance(b, barb(true));
+        if (PlaneDistance(p, b) > d1)
             p = Along(b, p, d1);
     }
     const Point n = NearestOnLine(p, r, b);
@@ -404,7 +386,7 @@ void ZVArrowObject::ComputeHeadSize(int part, Point p)
     };
     double m = 0;
     if (!(sq(b, n) > sq(b, r) && sq(b, n) > sq(r, n)))
-        m = perLine(Plane(n, r));
+        m = perLine(PlaneDistance(n, r));
     const double v = std::max(m, s.bold ? 0.5 : 0.25);
     if (part == 3 || part == 6) {
         SetHeadCenterSize(std::min(std::fabs(s.headSize), v));
@@ -412,7 +394,7 @@ void ZVArrowObject::ComputeHeadSize(int part, Point p)
     }
     if (!(part == 4 || part == 5 || part == 7 || part == 8))
         return;
-    double h = std::min(v, perLine((2.0 / 3) * Plane(m_head, GetTailPoint())));
+    double h = std::min(v, perLine((2.0 / 3) * PlaneDistance(m_head, GetTailPoint())));
     if (s.headSize < 0)
         h = -h;
     if (s.headSize != 0)
@@ -423,7 +405,7 @@ void ZVArrowObject::ComputeHeadSize(int part, Point p)
         double c = h;
         const double px = PixelSize();
         const auto spread = [&](const Point& a, const Point& z) {
-            return RoundHalfAway(px != 0 ? Plane(a, z) / px : Plane(a, z));
+            return RoundHalfAway(px != 0 ? PlaneDistance(a, z) / px : PlaneDistance(a, z));
         };
         if (m_settings.headSize != 0) {
             if (IsHead(s.headPosition))
@@ -434,6 +416,6 @@ void ZVArrowObject::ComputeHeadSize(int part, Point p)
         SetShaftSpacing(c);
         SetHeadWidth(c / 4);
     } else {
-        SetHeadWidth(std::max(2.0, perLine(Plane(p, n))));
+        SetHeadWidth(std::max(2.0, perLine(PlaneDistance(p, n))));
     }
 }

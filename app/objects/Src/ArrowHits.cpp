@@ -5,6 +5,8 @@
 
 #include "ArrowObject.h"
 
+#include "ArrowGeometry.h"
+
 #include "Document.h"
 #include "ObjectHighlighterBase.h"
 #include "Page.h"
@@ -23,6 +25,8 @@
 
 namespace {
 
+using namespace arrowgeom;
+
 using Point = ZVObject::Point;
 using Rect = ZVObject::Rect;
 
@@ -30,17 +34,6 @@ constexpr ToolID kToolArrow = ToolID(1);
 constexpr ToolID kToolEraser = ToolID(5);
 constexpr ToolID kToolLasso = ToolID(6);
 constexpr ToolID kToolPushElectrons = ToolID(40);
-
-bool IsHead(ZVXArrowHeadPosition p)
-{
-    return p == kZVXArrowHeadPosition_Full || p == kZVXArrowHeadPosition_HalfLeft ||
-        p == kZVXArrowHeadPosition_HalfRight;
-}
-bool FullOr(ZVXArrowHeadPosition p, ZVXArrowHeadPosition half) { return p == kZVXArrowHeadPosition_Full || p == half; }
-
-double Length3(const Point& p) { return std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z); }
-
-Point BoundsCentre(const Rect& r) { return Point((r.left + r.right) / 2, (r.top + r.bottom) / 2, 0); }
 
 // Which barbs exist: head true and false sides, tail true and false sides.
 struct Barbs {

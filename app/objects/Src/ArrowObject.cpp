@@ -3,6 +3,8 @@
 
 #include "ArrowObject.h"
 
+#include "ArrowGeometry.h"
+
 #include "DocScale.h"
 #include "Document.h"
 #include "Page.h"
@@ -20,22 +22,13 @@
 
 namespace {
 
+using namespace arrowgeom;
+
 using Point = ZVObject::Point;
 using Rect = ZVObject::Rect;
 
 constexpr ToolID kToolArrow = ToolID(1);
 constexpr ToolID kToolPushElectrons = ToolID(40);
-
-bool IsHead(ZVXArrowHeadPosition p)
-{
-    return p == kZVXArrowHeadPosition_Full || p == kZVXArrowHeadPosition_HalfLeft ||
-        p == kZVXArrowHeadPosition_HalfRight;
-}
-
-bool IsHalf(ZVXArrowHeadPosition p)
-{
-    return p == kZVXArrowHeadPosition_HalfLeft || p == kZVXArrowHeadPosition_HalfRight;
-}
 
 void Include(Rect& r, const Point& p)
 {
@@ -50,16 +43,6 @@ void Include(Rect& r, const Rect& other)
     Include(r, Point(other.left, other.top, 0));
     Include(r, Point(other.right, other.bottom, 0));
 }
-
-Point Rescaled(Point v, double length)
-{
-    const double l = std::hypot(v.x, v.y);
-    if (l > 1e-10)
-        v = Point(v.x * length / l, v.y * length / l, 0);
-    return v;
-}
-
-Point BoundsCentre(const Rect& r) { return Point((r.left + r.right) / 2, (r.top + r.bottom) / 2, 0); }
 
 // Raises the process-wide re-aiming guard for its lifetime.
 bool sRecursionGuard = false;
@@ -525,21 +508,14 @@ void ZVArrowObject::BuildArcCurve() const
         const Point q = PageToPlane() * p;
         return std::atan2(q.y - c.y, q.x - c.x) * 57.29577951308232;
     };
-    const auto norm = [](double a) {
-        while (a > 180)
-            a -= 360;
-        while (a <= -180)
-            a += 360;
-        return a;
-    };
     double start = std::atan2(h.y - c.y, h.x - c.x) * 57.29577951308232;
     double sweep = m_settings.arcAngle;
     if (m_settings.headType != kZVXArrowHeadType_Angle && m_settings.headSize != 0 && !IsEquilibriumForm()) {
         if (HasHeads() && IsHead(m_settings.tailPosition))
-            sweep -= norm(angle(GetTailPoint()) - angle(GetTailBase()));
+            sweep -= Norm180(angle(GetTailPoint()) - angle(GetTailBase()));
         if (IsHead(m_settings.headPosition)) {
             const double a = angle(GetHeadBase());
-            sweep -= norm(a - start);
+            sweep -= Norm180(a - start);
             start = a;
         }
     }

@@ -4,6 +4,8 @@
 
 #include "ArrowObject.h"
 
+#include "ArrowGeometry.h"
+
 #include "Document.h"
 #include "Page.h"
 #include "ToolState.h"
@@ -17,39 +19,11 @@
 
 namespace {
 
+using namespace arrowgeom;
+
 using Point = ZVObject::Point;
 
 constexpr double kDegrees = 57.29577951308232;
-
-double Length3(const Point& p) { return std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z); }
-double Plane(const Point& a, const Point& b) { return std::hypot(a.x - b.x, a.y - b.y); }
-
-double Norm180(double a)
-{
-    while (a > 180)
-        a -= 360;
-    while (a <= -180)
-        a += 360;
-    return a;
-}
-
-bool IsHead(ZVXArrowHeadPosition p)
-{
-    return p == kZVXArrowHeadPosition_Full || p == kZVXArrowHeadPosition_HalfLeft ||
-        p == kZVXArrowHeadPosition_HalfRight;
-}
-
-// The foot of p on the whole line through a and b (a when they coincide).
-Point NearestOnLine(const Point& p, const Point& a, const Point& b)
-{
-    const double dx = b.x - a.x;
-    const double dy = b.y - a.y;
-    const double l2 = dx * dx + dy * dy;
-    if (l2 == 0)
-        return a;
-    const double t = ((p.x - a.x) * dx + (p.y - a.y) * dy) / l2;
-    return Point(a.x + dx * t, a.y + dy * t, a.z + (b.z - a.z) * t);
-}
 
 // Puts the tools' fixed-angle and fixed-length switches back when it goes.
 class FixedSwitchesOff {
@@ -135,7 +109,7 @@ ZVObject::Point ZVArrowObject::GetTailBase() const
         const double hw = m_settings.headWidth;
         const double a = m_settings.arcAngle;
         if (a != 0) {
-            const double r = Plane(m_end, m_head);
+            const double r = PlaneDistance(m_end, m_head);
             const double k = r != 0 ? 1 - std::fabs(hw * 180 * lw / (std::numbers::pi * a * r)) : 1;
             return RotateAboutEnd(m_head, k * a / kDegrees);
         }
@@ -225,7 +199,7 @@ std::unique_ptr<ZVSpline> ZVArrowObject::GetArc(const Point& p) const
                 if (qk::LineIntersectionOfCircle(b1, b2, centre, r, o1, o2) < 2)
                     return false;
                 const Point mb = PageToPlane() * base;
-                const Point& chosen = Plane(o1, mb) < Plane(o2, mb) ? o1 : o2;
+                const Point& chosen = PlaneDistance(o1, mb) < PlaneDistance(o2, mb) ? o1 : o2;
                 angle = std::atan2(chosen.y - c.y, chosen.x - c.x) * kDegrees;
                 return true;
             };

@@ -4,10 +4,14 @@
 
 #include "ArrowObject.h"
 
+#include "ArrowGeometry.h"
+
 #include <cmath>
 #include <initializer_list>
 
 namespace {
+
+using arrowgeom::Length3;
 
 bool In(std::int32_t c, std::initializer_list<std::int32_t> codes)
 {
@@ -65,8 +69,6 @@ std::int32_t BySize(double h, std::int32_t small, std::int32_t medium, std::int3
     return h < 12.5 ? small : h < 18.75 ? medium : large;
 }
 
-double AxisLength(const ZVObject::Point& p) { return std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z); }
-
 }  // namespace
 
 void ZVArrowObject::ApplySubtype(std::int32_t c)
@@ -117,14 +119,14 @@ void ZVArrowObject::ApplySubtype(std::int32_t c)
     if (InRange(c, 139, 141))
         s.equilibriumRatio = 3.0;
 
-    if (AxisLength(m_major) < 1e-10 || AxisLength(m_minor) < 1e-10) {
+    if (Length3(m_major) < 1e-10 || Length3(m_minor) < 1e-10) {
         SetMajorAxis(Point(1, 0, 0));
         SetMinorAxis(Point(0, 1, 0));
     }
     Point major = m_major;
-    if (AxisLength(major) > 1e-10) {
+    if (Length3(major) > 1e-10) {
         const double k = (c == 142 || c == 143) ? 0.4 : 1.0;
-        major = major * (AxisLength(m_minor) * k / AxisLength(major));
+        major = major * (Length3(m_minor) * k / Length3(major));
     }
     SetMajorAxis(major);
     Invalidate();
@@ -142,8 +144,8 @@ std::int32_t ZVArrowObject::GetSubtype() const
     const auto head = [&](ZVXArrowHeadPosition p) { return p == kZVXArrowHeadPosition_Full || half(p); };
     const bool none = s.headPosition == kZVXArrowHeadPosition_None && s.tailPosition == kZVXArrowHeadPosition_None;
     if (a != 0) {
-        const double major = AxisLength(m_major);
-        const double minor = AxisLength(m_minor);
+        const double major = Length3(m_major);
+        const double minor = Length3(m_minor);
         const auto headlessArc = [&] {
             const std::int32_t i = std::fabs(a) > 225 ? 0 : std::fabs(a) > 150 ? 1 : std::fabs(a) > 105 ? 2 : 3;
             if (s.bold && s.dashed)

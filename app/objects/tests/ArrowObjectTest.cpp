@@ -2,7 +2,7 @@
 // handles, attached arrows, the settings' interlocks and their undo.
 
 #include "ArrowObject.h"
-#include "ArrowServices.h"
+#include "ArrowTestKit.h"
 
 #include "AppModelTestBed.h"
 
@@ -15,12 +15,6 @@ namespace {
 
 using namespace testbed;
 using Point = ZVObject::Point;
-
-// The real arrow with the test bed's recording curves.
-class ArrowsWithTestCurves : public ArrowObjectServices {
-public:
-    std::unique_ptr<ZVSpline> MakeSpline(Page* page) override { return std::make_unique<TestSpline>(page); }
-};
 
 class ArrowTest : public ::testing::Test {
 protected:

@@ -2,14 +2,10 @@
 // written again: both forms agree, and the older graphic form rides along for old readers.
 
 #include "ArrowObject.h"
-#include "ArrowServices.h"
+#include "ArrowTestKit.h"
+#include "ReadBackKit.h"
 
-#include "AppModelTestBed.h"
-#include "PasteTestKit.h"
-#include "ZVXReader.h"
 #include "ZVXTestKit.h"
-#include "ZVXWriter.h"
-#include "ZvDocumentIOService.h"
 
 #include "ZVXArrow.h"
 #include "ZVXDocument.h"
@@ -25,17 +21,6 @@ namespace {
 
 using namespace testbed;
 using Point = ZVObject::Point;
-
-class ArrowsWithTestCurves : public ArrowObjectServices {
-public:
-    std::unique_ptr<ZVSpline> MakeSpline(Page* page) override { return std::make_unique<TestSpline>(page); }
-};
-
-class NamedFontLayout : public PasteLayout {
-public:
-    std::string FontIDToName(short font) override { return "Font" + std::to_string(font); }
-    int FontGetCharSet(short) override { return 0; }
-};
 
 template <class Node>
 std::vector<Node*> NodesOf(const ZVXObject& object)
@@ -56,33 +41,9 @@ std::string WithoutIDs(const std::string& xml)
     return std::regex_replace(xml, std::regex("(id|SupersededBy)=\"[0-9]+\""), "$1=\"\"");
 }
 
-class ArrowReadBack : public ::testing::Test {
+class ArrowReadBack : public ReadBackTest {
 protected:
-    std::unique_ptr<ZVXDocument> Written(Page& page)
-    {
-        std::unique_ptr<ZVXDocument> written;
-        EXPECT_EQ(WriteZVX(page.AllObjects(), written, kZVXWriteSelection), 0);
-        return written;
-    }
-    Page& Read(const ZVXDocument& tree)
-    {
-        documents.push_back(std::make_unique<TestDocument>());
-        Page& page = documents.back()->NewPage();
-        ZvServices::DocumentIO()->ReadZVX(page, tree, kZVXReadInsert, 0, nullptr, Point());
-        return page;
-    }
-    Page& NewPage()
-    {
-        documents.push_back(std::make_unique<TestDocument>());
-        return documents.back()->NewPage();
-    }
-
-    TestServices services;
     ScopedService<ZvArrowService> arrows{ZvServices::Arrows(), std::make_shared<ArrowsWithTestCurves>()};
-    ScopedService<ZvTextLayoutService> layout{ZvServices::TextLayout(), std::make_shared<NamedFontLayout>()};
-    ScopedService<ZvViewService> view{ZvServices::View(), std::make_shared<PasteView>()};
-    ScopedService<ZvDocumentIOService> io{ZvServices::DocumentIO(), MakeDocumentWriter()};
-    std::vector<std::unique_ptr<TestDocument>> documents;
 };
 
 TEST_F(ArrowReadBack, ArrowsOfEveryKindWriteBackTheSame)

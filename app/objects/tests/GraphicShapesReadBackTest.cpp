@@ -5,13 +5,9 @@
 #include "GraphicShapes.h"
 #include "ShapeFrameKit.h"
 
-#include "AppModelTestBed.h"
-#include "PasteTestKit.h"
+#include "ReadBackKit.h"
 #include "RecordingPort.h"
-#include "ZVXReader.h"
 #include "ZVXTestKit.h"
-#include "ZVXWriter.h"
-#include "ZvDocumentIOService.h"
 
 #include "ZVXDocument.h"
 
@@ -36,41 +32,14 @@ ZVXGraphic* FirstGraphic(const ZVXObject& object)
     return nullptr;
 }
 
-class NamedFontLayout : public PasteLayout {
-public:
-    std::string FontIDToName(short font) override { return "Font" + std::to_string(font); }
-    int FontGetCharSet(short) override { return 0; }
-};
-
-class GraphicShapesReadBack : public ::testing::Test {
+class GraphicShapesReadBack : public ReadBackTest {
 protected:
     GraphicShapesReadBack() { InstallGraphicObjectServices(); }
-
-    std::unique_ptr<ZVXDocument> Written(Page& page)
-    {
-        std::unique_ptr<ZVXDocument> written;
-        EXPECT_EQ(WriteZVX(page.AllObjects(), written, kZVXWriteSelection), 0);
-        return written;
-    }
-    Page& Read(const ZVXDocument& tree)
-    {
-        documents.push_back(std::make_unique<TestDocument>());
-        Page& page = documents.back()->NewPage();
-        ZvServices::DocumentIO()->ReadZVX(page, tree, kZVXReadInsert, 0, nullptr, Point());
-        return page;
-    }
-
-    TestServices services;
-    ScopedService<ZvTextLayoutService> layout{ZvServices::TextLayout(), std::make_shared<NamedFontLayout>()};
-    ScopedService<ZvViewService> view{ZvServices::View(), std::make_shared<PasteView>()};
-    ScopedService<ZvDocumentIOService> io{ZvServices::DocumentIO(), MakeDocumentWriter()};
-    std::vector<std::unique_ptr<TestDocument>> documents;
 };
 
 TEST_F(GraphicShapesReadBack, ShapesReadDrawAndWriteBackTheSame)
 {
-    documents.push_back(std::make_unique<TestDocument>());
-    Page& source = documents.back()->NewPage();
+    Page& source = NewPage();
     ZVGraphicRectangle* box = Frame(source.MakeZVRectangle(-1), Point(100, 200, 0), Point(80, 0, 0), Point(0, 40, 0));
     box->SetStylesFromSubtype(37);
     ZVGraphicEllipse* circle = Frame(source.MakeZVEllipse(-1), Point(400, 200, 0), Point(60, 0, 0), Point(0, 60, 0));
@@ -114,8 +83,7 @@ TEST_F(GraphicShapesReadBack, ShapesReadDrawAndWriteBackTheSame)
 TEST_F(GraphicShapesReadBack, AnOvalFromTwoPointsGetsAShortMinorAxis)
 {
     // No frame points: the head and tail give the centre and the major axis end.
-    documents.push_back(std::make_unique<TestDocument>());
-    Page& source = documents.back()->NewPage();
+    Page& source = NewPage();
     ZVGraphicEllipse* oval = Frame(source.MakeZVEllipse(-1), Point(0, 0, 0), Point(10, 0, 0), Point(0, 4, 0));
     ShapeOf(oval)->SetMajorAxis(Point(10, 0, 0));
     const std::unique_ptr<ZVXDocument> written = Written(source);

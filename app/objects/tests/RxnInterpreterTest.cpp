@@ -4,7 +4,7 @@
 #include "AppModelTestBed.h"
 
 #include "ArrowObject.h"
-#include "ArrowServices.h"
+#include "ArrowTestKit.h"
 
 #include "Page.h"
 #include "RxnInterpreter.h"
@@ -158,15 +158,9 @@ TEST_F(RxnInterpreterTest, RowsAreBandsWidenedWhileThinnerThanAMedianBond)
     }
 }
 
-// The real arrow object, with the test bed's curves for its caches.
-class RealArrows : public ArrowObjectServices {
-public:
-    std::unique_ptr<ZVSpline> MakeSpline(Page* page) override { return std::make_unique<TestSpline>(page); }
-};
-
 TEST_F(RxnInterpreterTest, ARealArrowReadsByItsHeadWhicheverWayItIsDrawn)
 {
-    const ScopedService<ZvArrowService> arrows(ZvServices::Arrows(), std::make_shared<RealArrows>());
+    const ScopedService<ZvArrowService> arrows(ZvServices::Arrows(), std::make_shared<ArrowsWithTestCurves>());
     TestFragment* left = Structure(0, 0);
     TestFragment* right = Structure(2400, 0);
     // Its head point is on the left, but its only head is drawn at the other end: it points right.

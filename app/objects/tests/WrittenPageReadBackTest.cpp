@@ -20,13 +20,6 @@ namespace {
 
 using namespace testbed;
 
-// Font names for the font table the writer puts before the pages.
-class NamedFontLayout : public PasteLayout {
-public:
-    std::string FontIDToName(short font) override { return "Font" + std::to_string(font); }
-    int FontGetCharSet(short) override { return 0; }
-};
-
 class WrittenPageReadBack : public ::testing::Test {
 protected:
     WrittenPageReadBack()
