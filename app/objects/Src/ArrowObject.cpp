@@ -198,7 +198,8 @@ ZVArrowObject::ZVArrowObject(Page* page)
 {
 }
 
-ZVArrowObject::~ZVArrowObject() { Invalidate(); }
+// The caches go with their owners; an arrow that goes has nothing to redraw.
+ZVArrowObject::~ZVArrowObject() = default;
 
 bool ZVArrowObject::HasHeads() const
 {

@@ -5,9 +5,11 @@
 #include "ArrowTestKit.h"
 
 #include "AppModelTestBed.h"
+#include "RecordingPort.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -409,6 +411,41 @@ TEST_F(ArrowTest, DeletingWithoutUndoDestroysAndUndoingADeletionPutsItBack)
     const UndoDisabler quiet(&document);
     arrow->Delete();
     EXPECT_TRUE(page.Arrows().empty());
+}
+
+TEST_F(ArrowTest, DrawingBracketsTheArrowAndDrawsItsHeadUnlessHidden)
+{
+    const UndoDisabler quiet(&document);
+    ZVArrowObject* arrow = Arrow(2, Point(0, 0, 0), Point(1000, 0, 0));
+    arrow->Validate();
+    auto* head = dynamic_cast<TestSpline*>(arrow->HeadAtStart()->Outline());
+    ASSERT_NE(head, nullptr);
+    head->drawsGraphic = true;
+    RecordingPort port;
+    CwPortBase* portRef = &port;
+    arrow->DrawGraphicQD(portRef);
+    const std::vector<std::string> names = port.Names();
+    EXPECT_EQ(std::count(names.begin(), names.end(), "comment"), 2);
+    EXPECT_EQ(head->drawnToPort, 1);
+    EXPECT_TRUE(head->styles["filled"]);  // a solid head is painted
+    RecordingPsSink sink;
+    arrow->DrawGraphicPS(&sink);
+    ASSERT_FALSE(sink.log.empty());
+    EXPECT_EQ(sink.log.front(), "gsave");
+    EXPECT_EQ(sink.log.back(), "grestore");
+    EXPECT_EQ(head->drawnToSink, 1);
+
+    // Hidden, nothing is written, not even the comments; nor in PostScript for no length.
+    arrow->SetVisible(false);
+    RecordingPort hidden;
+    CwPortBase* hiddenRef = &hidden;
+    arrow->DrawGraphicQD(hiddenRef);
+    EXPECT_TRUE(hidden.Names().empty());
+    arrow->SetVisible(true);
+    arrow->SetStartAndEnd(Point(50, 50, 0), Point(50, 50, 0));
+    RecordingPsSink none;
+    arrow->DrawGraphicPS(&none);
+    EXPECT_TRUE(none.log.empty());
 }
 
 }  // namespace
