@@ -9,7 +9,6 @@
 // units; z is 0 for a flat curve.
 
 #include "ZVObject.h"
-
 #include "ZVXArrowHead.h"
 #include "ZVXGraphicObject.h"
 

@@ -53,6 +53,7 @@ class ZVXStoichiometryGrid;
 class ZVXText;
 class CwPict;
 class ZVArrow;
+class ZVXArrow;
 class ZVObjectTag;
 class ZVPictDesc;
 
@@ -174,6 +175,7 @@ public:
     ZVObject* BuildZVStoichiometryGrid(const ZVXStoichiometryGrid* tree, Page* page, bool placed);
     // A curve with its points in page coordinates; null when the page makes no curves.
     ZVObject* BuildZVCurve(const ZVXCurve* tree, Page* page, bool placed);
+    ZVObject* BuildZVArrow(const ZVXArrow* tree, Page* page, bool placed);
     // Applies the step's atom maps; true when the step needs an arrow of its own, and the
     // record was filled with its roles and a new arrow.
     bool BuildZVReactionStep(const ZVXReactionStep* step, Page* page, RxnReactionStep& record);

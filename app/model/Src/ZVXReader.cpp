@@ -76,7 +76,7 @@ const DispatchRow kDispatch[] = {
     {Is<ZVXRLogic>, nullptr},
     {Is<ZVXText>, Build<ZVXText, &ZVXReader::BuildZVTitle>},
     {Is<ZVXGraphic>, Build<ZVXGraphic, &ZVXReader::BuildZVGraphic>},
-    {Is<ZVXArrow>, nullptr},
+    {Is<ZVXArrow>, Build<ZVXArrow, &ZVXReader::BuildZVArrow>},
     {Is<ZVXCurve>, Build<ZVXCurve, &ZVXReader::BuildZVCurve>},
     {Is<ZVXEmbeddedObject>, Build<ZVXEmbeddedObject, &ZVXReader::BuildZVPicture>},
     {Is<ZVXSpectrum>, nullptr},

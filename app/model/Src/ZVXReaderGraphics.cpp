@@ -1,6 +1,9 @@
-// Rectangles, ovals and orbitals from exchange graphics.
+// Rectangles, ovals, orbitals and arrows from exchange graphics.
 
 #include "ZVXReader.h"
+
+#include "ZVArrow.h"
+#include "ZVXArrow.h"
 
 #include "Page.h"
 #include "ZVGraphic.h"
@@ -119,4 +122,18 @@ ZVObject* ZVXReader::BuildZVGraphic(const ZVXGraphic* tree, Page* page, bool pla
         NoteZOrder(tree->zOrder.value, graphic);
     SetColor(tree, graphic);
     return graphic;
+}
+
+ZVObject* ZVXReader::BuildZVArrow(const ZVXArrow* tree, Page* page, bool placed)
+{
+    ZVArrow* arrow = page->MakeZVArrow(tree->GetID());
+    if (!arrow)
+        return nullptr;
+    arrow->SetGroup(CurrentGroup());
+    BuildZVTags(tree, arrow, page, placed);
+    arrow->ReadZVX(tree, *fonts);
+    if (tree->zOrder.present)
+        NoteZOrder(tree->zOrder.value, arrow);
+    SetColor(tree, arrow);
+    return arrow;
 }

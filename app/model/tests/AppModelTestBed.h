@@ -83,6 +83,7 @@
 #include "ZVXNode.h"
 #include "ZVXText.h"
 #include "ffZvt.h"
+#include "qkGeometry.h"
 #include "qkPeriodicTable.h"
 
 #include <algorithm>
@@ -1477,6 +1478,86 @@ public:
     using TestObjectOf::TestObjectOf;
     void SetDefaults() override { ++defaultsSet; }
     int defaultsSet = 0;
+
+    // What arrows ask of their curves: the style calls are counted by name, the points kept.
+    void SetBold(bool on) override { Style("bold", on); }
+    void SetDashed(bool on) override { Style("dashed", on); }
+    void SetShadowed(bool on) override { Style("shadowed", on); }
+    void SetClosed(bool on) override { Style("closed", on); }
+    void SetFilled(bool on) override { Style("filled", on); }
+    void SetShaded(bool on) override { Style("shaded", on); }
+    void SetFaded(bool on) override { Style("faded", on); }
+    // A sharp corner every five degrees along the arc, in the plane z of the centre; the start
+    // angle counts from twelve o'clock as the curve's arcs do (90 degrees less in plane terms).
+    void ComputeArc(const Point& centre, const Point& point, double start, double sweep) override
+    {
+        ++arcs;
+        m_points.clear();
+        const double r = std::hypot(point.x - centre.x, point.y - centre.y);
+        const int steps = std::max(1, static_cast<int>(std::ceil(std::fabs(sweep) / 5)));
+        for (int k = 0; k <= steps; ++k) {
+            const double a = (start - 90 + sweep * k / steps) * 3.14159265358979323846 / 180;
+            AppendCorner(Point(centre.x + r * std::cos(a), centre.y + r * std::sin(a), centre.z));
+        }
+    }
+    // The drawn line of a test curve is its anchors.
+    void Validate() const override
+    {
+        m_drawn.clear();
+        for (std::size_t i = 1; i < m_points.size(); i += 3)
+            m_drawn.push_back(m_points[i]);
+        TestObjectOf::Validate();
+    }
+    void Transform(const qk::MatrixTemplate3D<double>& m) override
+    {
+        for (Point& p : m_points)
+            p = m * p;
+    }
+    void Transform(const qk::MatrixTemplate2D<double>& m) override
+    {
+        for (Point& p : m_points)
+            p = Point(m.a * p.x + m.c * p.y + m.e, m.b * p.x + m.d * p.y + m.f, p.z);
+    }
+    // Near the polyline of the anchors; without points as any test object.
+    bool Near(const Point& p) const override
+    {
+        if (m_points.empty())
+            return TestObjectOf::Near(p);
+        Validate();
+        const std::vector<Point>& line = GetDrawnPoints();
+        for (std::size_t i = 0; i + 1 < line.size(); ++i)
+            if (qk::DistToLineSegment2D(p, line[i], line[i + 1]) <= nearDistance)
+                return true;
+        return false;
+    }
+    Rect GetBoundsWithoutTags() const override
+    {
+        if (m_points.empty())
+            return bounds;
+        Rect r(m_points[0].y, m_points[0].x, m_points[0].y, m_points[0].x);
+        for (const Point& p : m_points)
+            r = Rect(std::min(r.top, p.y), std::min(r.left, p.x), std::max(r.bottom, p.y), std::max(r.right, p.x));
+        return r;
+    }
+    void DrawGraphicQD(CwPortBase*& port) const override
+    {
+        ++drawnToPort;
+        TestObjectOf::DrawGraphicQD(port);
+    }
+    void DrawGraphicPS(PostScriptSink* sink) const override
+    {
+        ++drawnToSink;
+        TestObjectOf::DrawGraphicPS(sink);
+    }
+
+    std::map<std::string, bool> styles;
+    double nearDistance = 1;
+    int arcs = 0;
+    mutable int drawnToPort = 0;
+    mutable int drawnToSink = 0;
+
+private:
+    void Style(const char* name, bool on) { styles[name] = on; }
 };
 
 // A text whose text, styles and parser tests set.

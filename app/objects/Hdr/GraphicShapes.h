@@ -4,6 +4,7 @@
 // map the page into the object's own plane, where a tilted ellipse is a circle and a tilted
 // rectangle is upright.
 
+#include "PlanarFrame.h"
 #include "UndoCommand.h"
 #include "ZVGraphic.h"
 #include "ZVXGraphic.h"
@@ -19,36 +20,8 @@ class ZVBond;
 template <class T>
 class ZVObjectSet;
 
-inline constexpr std::int32_t kUndoLabelFlip = 218;
 inline constexpr std::int32_t kUndoLabelGraphicStyle = 211;
 inline constexpr std::int32_t kUndoLabelDeleteGraphic = 207;
-
-// What the planar undo step needs of its object, whatever the object's kind.
-class PlanarAccess {
-public:
-    using Point = ZVObject::Point;
-    virtual ~PlanarAccess() = default;
-    virtual Point GetCenter() const = 0;
-    virtual Point GetMajorAxis() const = 0;
-    virtual Point GetMinorAxis() const = 0;
-    virtual void SetCenter(const Point& centre) = 0;
-    virtual void SetMajorAxis(const Point& axis) = 0;
-    virtual void SetMinorAxis(const Point& axis) = 0;
-    virtual ZVObject& Object() = 0;
-};
-
-// Centre and both axes of a planar object, put back exactly (not by inverting a transform).
-class UndoMovePlanarObject : public UndoCommand {
-public:
-    UndoMovePlanarObject(PlanarAccess& object, std::int32_t label);
-    void Perform() override;
-
-private:
-    PlanarAccess* m_object;
-    ZVObject::Point m_centre;
-    ZVObject::Point m_major;
-    ZVObject::Point m_minor;
-};
 
 // The style flags and values of a graphic, as one step.
 struct GraphicStyle {
@@ -86,11 +59,8 @@ private:
 
 // The shared frame and styles. The three kinds derive through ShapeOf below, which binds this
 // to the abstract class of the drawing-object model.
-class ZVGraphicShape : public PlanarAccess {
+class ZVGraphicShape : public ZVPlanarFrame {
 public:
-    using Point = ZVObject::Point;
-    using Rect = ZVObject::Rect;
-    using Matrix = qk::MatrixTemplate3D<double>;
     // One closed or open outline: points in threes (incoming handle, anchor, outgoing handle).
     struct Outline {
         std::vector<Point> points;
@@ -102,28 +72,6 @@ public:
     ~ZVGraphicShape() override = default;
     const ZVObject& Object() const { return const_cast<ZVGraphicShape*>(this)->Object(); }
     using PlanarAccess::Object;
-
-    // ---- planar frame ----
-    Point GetCenter() const override { return m_centre; }
-    Point GetMajorAxis() const override { return m_major; }
-    Point GetMinorAxis() const override { return m_minor; }
-    Point GetMajorAxisEnd() const { return m_centre + m_major; }
-    Point GetMinorAxisEnd() const { return m_centre + m_minor; }
-    void SetCenter(const Point& centre) override;
-    void SetMajorAxis(const Point& axis) override;
-    void SetMinorAxis(const Point& axis) override;
-    virtual bool MakeSquareWhenTransforming() const { return false; }
-    // Recomputes both plane matrices when the frame changed since.
-    void CalculateMatrixes() const;
-    const Matrix& PageToPlane() const { return m_toPlane; }
-    const Matrix& PlaneToPage() const { return m_toPage; }
-    // The point of the object's plane on the depth line through the point.
-    Point PointToObjectPlane(const Point& point) const;
-    bool CanBeFlattenedFrame() const { return m_centre.z != 0 || m_major.z != 0 || m_minor.z != 0; }
-    void FlipFrame(FlipType type, const Point& about, bool depth);
-    void FlattenFrame();
-    void TransformFrame(const qk::MatrixTemplate2D<double>& m);
-    void TransformFrame(const qk::MatrixTemplate3D<double>& m);
 
     // ---- styles ----
     bool IsBoldStyle() const { return m_style.bold; }
@@ -182,14 +130,8 @@ protected:
     void StoreStyleDirect(const GraphicStyle& style) { m_style = style; }
     friend class UndoChangeGraphicType;
 
-    Point m_centre;
-    Point m_major;
-    Point m_minor;
     GraphicStyle m_style;
     bool m_closed = true;
-    mutable bool m_stale = true;
-    mutable Matrix m_toPlane;
-    mutable Matrix m_toPage;
     mutable std::optional<std::vector<Outline>> m_outlines;
 };
 

@@ -2,6 +2,8 @@
 
 #include "SplineCurve.h"
 
+#include "ArrowServices.h"
+
 #include "CwPortBase.h"
 #include "Document.h"
 #include "DocumentWindowDraw.h"
@@ -9,16 +11,6 @@
 #include "ZvArrowService.h"
 #include "ZvSelection.h"
 #include "ZvServices.h"
-
-namespace {
-
-class CurveServices : public ZvArrowService {
-public:
-    std::unique_ptr<ZVSpline> MakeSpline(Page* page) override { return NewSpline(page); }
-    void DeselectSpline(Document& document) override { ::DeselectSpline(document); }
-};
-
-}  // namespace
 
 std::unique_ptr<ZVSpline> NewSpline(Page* page) { return std::make_unique<SplineCurve>(page); }
 
@@ -40,4 +32,5 @@ void DeselectSpline(Document& document)
     }
 }
 
-void InstallCurveServices() { ZvServices::Arrows().Install(std::make_shared<CurveServices>()); }
+// Arrows and curves share one provider of the slot.
+void InstallCurveServices() { InstallArrowServices(); }

@@ -9,6 +9,8 @@
 #include "RecordingPort.h"
 #include "ZVXTestKit.h"
 
+#include "ZVXDocument.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>

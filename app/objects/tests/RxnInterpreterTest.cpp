@@ -4,6 +4,9 @@
 #include "AppModelTestBed.h"
 #include "ReactionDrawingKit.h"
 
+#include "ArrowObject.h"
+#include "ArrowTestKit.h"
+
 #include "Page.h"
 #include "RxnInterpreter.h"
 #include "RxnSchemeGraph.h"
@@ -139,6 +142,27 @@ TEST_F(RxnInterpreterTest, RowsAreBandsWidenedWhileThinnerThanAMedianBond)
         Structure(c.secondTop, 1000, c.secondTop + 600, 1600);
         EXPECT_EQ(Read().Rows().size(), c.rows) << c.firstHeight << " " << c.secondTop;
     }
+}
+
+TEST_F(RxnInterpreterTest, ARealArrowReadsByItsHeadWhicheverWayItIsDrawn)
+{
+    const ScopedService<ZvArrowService> arrows(ZvServices::Arrows(), std::make_shared<ArrowsWithTestCurves>());
+    TestFragment* left = Structure(0, 0);
+    TestFragment* right = Structure(2400, 0);
+    // Its head point is on the left, but its only head is drawn at the other end: it points right.
+    auto* arrow = ZVArrowObject::Of(page.MakeZVArrow(-1));
+    ASSERT_NE(arrow, nullptr);
+    arrow->ApplySubtype(arrowtype::kSmallSolid);
+    arrow->SetStartAndTail({900, 300, 0}, {2100, 300, 0});
+    arrow->SetHeadPositionStart(kZVXArrowHeadPosition_None);
+    arrow->SetHeadPositionTail(kZVXArrowHeadPosition_Full);
+    ASSERT_TRUE(arrow->IsReversed());
+
+    const std::vector<RxnReactionStep>& steps = Read().GetAllRxnReactionStep();
+    ASSERT_EQ(steps.size(), 1u);
+    EXPECT_EQ(steps.front().arrow, arrow);
+    EXPECT_EQ(steps.front().reactants, Objects({left}));
+    EXPECT_EQ(steps.front().products, Objects({right}));
 }
 
 TEST_F(RxnInterpreterTest, TwoReactantsAndAProductWithConditionsAboveAndBelow)

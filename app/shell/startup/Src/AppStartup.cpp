@@ -4,9 +4,9 @@
 #include "AnalysisCommands.h"
 #include "AnalysisServices.h"
 #include "AppGlobals.h"
+#include "ArrowServices.h"
 #include "ClosingRoad.h"
 #include "CommandDispatch.h"
-#include "CurveServices.h"
 #include "CwAlert.h"
 #include "CwDocument.h"
 #include "CwFile.h"
@@ -212,7 +212,7 @@ void InstallApplicationServices()
     InstallToolServices();
     InstallTextObjectServices();
     InstallGraphicObjectServices();
-    InstallCurveServices();
+    InstallArrowServices();
     InstallTableObjectServices();
     InstallReactionServices();
     InstallAnalysisServices();

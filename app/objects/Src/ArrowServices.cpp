@@ -1,0 +1,20 @@
+#include "ArrowServices.h"
+
+#include "ArrowObject.h"
+#include "CurveServices.h"
+
+#include "ZVSpline.h"
+
+std::unique_ptr<ZVArrow> ArrowObjectServices::MakeArrow(Page* page) { return std::make_unique<ZVArrowObject>(page); }
+
+void ArrowObjectServices::OnChemistryChange(ZVArrow& arrow, ZVObject* changed)
+{
+    if (ZVArrowObject* made = ZVArrowObject::Of(&arrow))
+        made->OnChemistryChange(changed);
+}
+
+std::unique_ptr<ZVSpline> ArrowObjectServices::MakeSpline(Page* page) { return NewSpline(page); }
+
+void ArrowObjectServices::DeselectSpline(Document& document) { ::DeselectSpline(document); }
+
+void InstallArrowServices() { ZvServices::Arrows().Install(std::make_shared<ArrowObjectServices>()); }
