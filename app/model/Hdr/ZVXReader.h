@@ -48,11 +48,13 @@ class ZVXGroupOrFragment;
 class ZVXNode;
 class ZVXObjectTag;
 class ZVXReactionStep;
+class ZVXSpectrum;
 class ZVXText;
 class CwPict;
 class ZVArrow;
 class ZVObjectTag;
 class ZVPictDesc;
+class ZVSpectrum;
 
 // Whether a tree is read as the document itself or into an existing one.
 enum ZVXReadType : int {
@@ -168,6 +170,8 @@ public:
     // A rectangle, oval or orbital; null for other graphic types and for what the page cannot
     // make.
     ZVObject* BuildZVGraphic(const ZVXGraphic* tree, Page* page, bool placed);
+    // A spectrum object showing the tree's spectrum; null only when the page cannot make one.
+    ZVSpectrum* BuildZVSpectrum(const ZVXSpectrum* tree, Page* page, bool placed);
     // Applies the step's atom maps; true when the step needs an arrow of its own, and the
     // record was filled with its roles and a new arrow.
     bool BuildZVReactionStep(const ZVXReactionStep* step, Page* page, RxnReactionStep& record);

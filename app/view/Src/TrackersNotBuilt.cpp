@@ -69,10 +69,6 @@ TrackerHandle TrackBandMarker(Page*, BandMarker*, const TrackPoint&, int, bool, 
 {
     throw NotBuilt("TrackBandMarker");
 }
-TrackerHandle TrackSpectrum(Page*, ZVSpectrum*, const TrackPoint&, int, bool, bool, bool, bool, bool&)
-{
-    throw NotBuilt("TrackSpectrum");
-}
 TrackerHandle TrackStoichiometryGrid(Page*, ZVStoichiometryGrid*, const TrackPoint&, int, bool, bool, bool, bool, bool&)
 {
     throw NotBuilt("TrackStoichiometryGrid");
