@@ -11,8 +11,7 @@ class SXMap;
 
 class SXAxis {
 public:
-    SXAxis(const IAxisDataSource* source, bool thick, bool labelled, bool innerTicks, bool outerTicks,
-           int orientation);
+    SXAxis(const IAxisDataSource* source, bool thick, bool labelled, bool innerTicks, bool outerTicks, int orientation);
     virtual ~SXAxis() = default;
 
     virtual const SXMap& GetMap() const = 0;
@@ -119,8 +118,7 @@ public:
 
 class SXAxisRightY : public SXAxisYBase {
 public:
-    SXAxisRightY(const IAxisDataSource* source, bool thick, bool axisLine, int c, int d, int minorTicks,
-                 bool labelled)
+    SXAxisRightY(const IAxisDataSource* source, bool thick, bool axisLine, int c, int d, int minorTicks, bool labelled)
         : SXAxisYBase(source, thick, axisLine, c, d, minorTicks)
         , m_rightLabelled(labelled)
     {

@@ -47,7 +47,8 @@ public:
     void SetColor(const ZVColor& color) override;
     void Delete() override;
     void OnHover(const ObjectHighlighterBase& highlighter, bool a, bool b, bool c) const override;
-    void DrawAssignmentFlag(const ObjectHighlighterBase& highlighter, const std::set<ZVObjectTag*>& tags) const override;
+    void DrawAssignmentFlag(const ObjectHighlighterBase& highlighter,
+                            const std::set<ZVObjectTag*>& tags) const override;
     void DrawLassoHighlight(const ObjectHighlighterBase& highlighter) const override;
 
     // ---- drawing ----

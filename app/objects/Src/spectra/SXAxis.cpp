@@ -54,10 +54,7 @@ double SXAxis::TickLengthLong() const
     return IsSecondaryAxis() ? -tick : tick;
 }
 
-bool SXAxis::WantsTicks() const
-{
-    return IsLabeled() && (m_innerTicks || m_outerTicks) && GetMap().IsDefined();
-}
+bool SXAxis::WantsTicks() const { return IsLabeled() && (m_innerTicks || m_outerTicks) && GetMap().IsDefined(); }
 
 // ---- horizontal ----
 

@@ -205,9 +205,9 @@ SXTextExtent SXDC::DrawText(double x, int hAlign, double y, int vAlign, const st
             const Document* document = m_page ? m_page->GetDocument() : nullptr;
             const short font =
                 document ? static_cast<short>(document->GetDrawSetting(kZVXProp_LabelStyleFont).AsInt()) : m_font;
-            const unsigned char face =
-                document ? static_cast<unsigned char>(document->GetDrawSetting(kZVXProp_LabelStyleFace).AsInt())
-                         : m_face;
+            const unsigned char face = document
+                ? static_cast<unsigned char>(document->GetDrawSetting(kZVXProp_LabelStyleFace).AsInt())
+                : m_face;
             const double size = (m_port ? std::trunc(m_port->GetFontSize()) : m_size) * ScaleFactor();
             m_sink->PSTextStyle(font, size, static_cast<unsigned char>(face & 0x9F));
             m_sink->PSParenString(text);

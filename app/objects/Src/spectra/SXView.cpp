@@ -44,8 +44,7 @@ std::int32_t ClampedIndex(double steps, std::int32_t count)
 
 Rect Union(const Rect& a, const Rect& b)
 {
-    return {std::min(a.top, b.top), std::min(a.left, b.left), std::max(a.bottom, b.bottom),
-            std::max(a.right, b.right)};
+    return {std::min(a.top, b.top), std::min(a.left, b.left), std::max(a.bottom, b.bottom), std::max(a.right, b.right)};
 }
 
 }  // namespace

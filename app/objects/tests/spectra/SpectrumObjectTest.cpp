@@ -102,7 +102,8 @@ struct SpectrumOnPage : AtomPageTest {
             if (text.find_first_not_of("0123456789.-") != std::string::npos)
                 continue;
             // The port's text is 0.6 of its font size (pixels) a character.
-            const double width = static_cast<double>(static_cast<long>(0.6 * port.fontSize * text.size())) * kScreenScale;
+            const double width =
+                static_cast<double>(static_cast<long>(0.6 * port.fontSize * text.size())) * kScreenScale;
             labels.push_back({text, op.values[0] + width / 2, op.values[1]});
         }
         return labels;
