@@ -5,13 +5,9 @@
 #include "GraphicShapes.h"
 #include "ShapeFrameKit.h"
 
-#include "AppModelTestBed.h"
-#include "PasteTestKit.h"
+#include "ReadBackKit.h"
 #include "RecordingPort.h"
-#include "ZVXReader.h"
 #include "ZVXTestKit.h"
-#include "ZVXWriter.h"
-#include "ZvDocumentIOService.h"
 
 #include "ZVXDocument.h"
 
@@ -36,35 +32,16 @@ ZVXGraphic* FirstGraphic(const ZVXObject& object)
     return nullptr;
 }
 
-class NamedFontLayout : public PasteLayout {
-public:
-    std::string FontIDToName(short font) override { return "Font" + std::to_string(font); }
-    int FontGetCharSet(short) override { return 0; }
-};
-
 class GraphicShapesReadBack : public ::testing::Test {
 protected:
     GraphicShapesReadBack() { InstallGraphicObjectServices(); }
 
-    std::unique_ptr<ZVXDocument> Written(Page& page)
-    {
-        std::unique_ptr<ZVXDocument> written;
-        EXPECT_EQ(WriteZVX(page.AllObjects(), written, kZVXWriteSelection), 0);
-        return written;
-    }
-    Page& Read(const ZVXDocument& tree)
-    {
-        documents.push_back(std::make_unique<TestDocument>());
-        Page& page = documents.back()->NewPage();
-        ZvServices::DocumentIO()->ReadZVX(page, tree, kZVXReadInsert, 0, nullptr, Point());
-        return page;
-    }
+    std::unique_ptr<ZVXDocument> Written(Page& page) { return kit.Written(page); }
+    Page& Read(const ZVXDocument& tree) { return kit.Read(tree); }
 
     TestServices services;
-    ScopedService<ZvTextLayoutService> layout{ZvServices::TextLayout(), std::make_shared<NamedFontLayout>()};
-    ScopedService<ZvViewService> view{ZvServices::View(), std::make_shared<PasteView>()};
-    ScopedService<ZvDocumentIOService> io{ZvServices::DocumentIO(), MakeDocumentWriter()};
-    std::vector<std::unique_ptr<TestDocument>> documents;
+    ReadBackServices kit;
+    std::vector<std::unique_ptr<TestDocument>>& documents = kit.documents;
 };
 
 TEST_F(GraphicShapesReadBack, ShapesReadDrawAndWriteBackTheSame)

@@ -4,12 +4,8 @@
 
 #include "TextObjectServices.h"
 
-#include "AppModelTestBed.h"
-#include "PasteTestKit.h"
-#include "ZVXReader.h"
+#include "ReadBackKit.h"
 #include "ZVXTestKit.h"
-#include "ZVXWriter.h"
-#include "ZvDocumentIOService.h"
 
 #include "ZVXDocument.h"
 #include "ZVXMLParser.h"
@@ -19,13 +15,6 @@
 namespace {
 
 using namespace testbed;
-
-// Font names for the font table the writer puts before the pages.
-class NamedFontLayout : public PasteLayout {
-public:
-    std::string FontIDToName(short font) override { return "Font" + std::to_string(font); }
-    int FontGetCharSet(short) override { return 0; }
-};
 
 class WrittenPageReadBack : public ::testing::Test {
 protected:
@@ -37,22 +26,10 @@ protected:
     }
 
     // The tree read into a new page of its own document, then that page written.
-    std::unique_ptr<ZVXDocument> ReadAndWrite(const ZVXDocument& tree)
-    {
-        auto document = std::make_unique<TestDocument>();
-        Page& page = document->NewPage();
-        ZvServices::DocumentIO()->ReadZVX(page, tree, kZVXReadInsert, 0, nullptr, qk::PointTemplate3D<double>());
-        std::unique_ptr<ZVXDocument> written;
-        EXPECT_EQ(WriteZVX(page.AllObjects(), written, kZVXWriteSelection), 0);
-        documents.push_back(std::move(document));
-        return written;
-    }
+    std::unique_ptr<ZVXDocument> ReadAndWrite(const ZVXDocument& tree) { return kit.Written(kit.Read(tree)); }
 
     TestServices services;
-    ScopedService<ZvTextLayoutService> layout{ZvServices::TextLayout(), std::make_shared<NamedFontLayout>()};
-    ScopedService<ZvViewService> view{ZvServices::View(), std::make_shared<PasteView>()};
-    ScopedService<ZvDocumentIOService> io{ZvServices::DocumentIO(), MakeDocumentWriter()};
-    std::vector<std::unique_ptr<TestDocument>> documents;
+    ReadBackServices kit;
 };
 
 TEST_F(WrittenPageReadBack, AFragmentOfAtomsAndBondsIsAFixedPointInBothForms)

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -29,6 +30,58 @@ bool IsMajor(double t, double major)
 
 // Tick positions are bounded, so that a map of a huge range cannot run without end.
 constexpr int kMaxTicks = 100000;
+
+struct Tick {
+    double value;
+    double position;
+    bool major;
+};
+
+// The abscissa ticks that lie on the axis, by the map's 1-2-5 rule: from the first minor tick
+// by the minor step while below the upper end. The decimals are the labels'.
+std::vector<Tick> AbscissaTicks(const SXMap& map, double start, double length, int& decimals)
+{
+    double first = 0;
+    double minor = 0;
+    double major = 0;
+    map.GetTickData(first, minor, decimals, major, -1);
+    std::vector<Tick> ticks;
+    if (!(minor > 0) || !std::isfinite(first))
+        return ticks;
+    const double upper = std::max(map.GetLogicalLow(), map.GetLogicalHigh());
+    for (int i = 0; i < kMaxTicks; ++i) {
+        const double t = first + i * minor;
+        if (!(t < upper))
+            break;
+        const double x = map.LogicalToPhysical(t);
+        if (OnAxis(x, start, length))
+            ticks.push_back({t, x, IsMajor(t, major)});
+    }
+    return ticks;
+}
+
+// The ordinate ticks that lie on the axis, by nice numbers: m minor ticks between the nice
+// steps, from m minor steps below the nice minimum up to the nice maximum. The step is the
+// major one.
+std::vector<Tick> OrdinateTicks(const SXMap& map, double start, double length, int m, double& spacing)
+{
+    double a = 0;
+    double b = 0;
+    map.GetTickData(a, spacing, b);
+    std::vector<Tick> ticks;
+    if (!(spacing > 0) || !std::isfinite(a) || !std::isfinite(b))
+        return ticks;
+    const double step = spacing / (m + 1);
+    for (int i = 1; i < kMaxTicks; ++i) {
+        const double t = a - m * step + (i - 1) * step;
+        if (t > b + step * 1e-9)
+            break;
+        const double y = map.LogicalToPhysical(t);
+        if (OnAxis(y, start, length))
+            ticks.push_back({t, y, i % (m + 1) == 0});
+    }
+    return ticks;
+}
 
 }  // namespace
 
@@ -85,26 +138,12 @@ void SXAxisXBase::RepaintTicks(SXDC& dc) const
     dc.LineTo(m_x + m_length, m_y, false);
     if (!WantsTicks())
         return;
-    const SXMap& map = GetMap();
-    double first = 0;
-    double minor = 0;
-    double major = 0;
     int decimals = 0;
-    map.GetTickData(first, minor, decimals, major, -1);
-    if (!(minor > 0) || !std::isfinite(first))
-        return;
-    const double upper = std::max(map.GetLogicalLow(), map.GetLogicalHigh());
-    for (int i = 0; i < kMaxTicks; ++i) {
-        const double t = first + i * minor;
-        if (!(t < upper))
-            break;
-        const double x = map.LogicalToPhysical(t);
-        if (!OnAxis(x, m_x, m_length))
-            continue;
-        const double length = IsMajor(t, major) ? TickLengthLong() : TickLengthShort();
+    for (const Tick& tick : AbscissaTicks(GetMap(), m_x, m_length, decimals)) {
+        const double length = tick.major ? TickLengthLong() : TickLengthShort();
         const double from = m_y - TickOffset(length);
-        dc.MoveTo(x, from);
-        dc.LineTo(x, from + TickSpan(length), false);
+        dc.MoveTo(tick.position, from);
+        dc.LineTo(tick.position, from + TickSpan(length), false);
     }
 }
 
@@ -113,29 +152,17 @@ void SXAxisXBase::RepaintLabels(SXDC& dc)
     if (dc.Mode() == kSXDrawGraphics || !IsLabeled() || !GetMap().IsDefined())
         return;
     dc.SetTextSize(0);
-    const SXMap& map = GetMap();
-    double first = 0;
-    double minor = 0;
-    double major = 0;
-    int decimals = 0;
-    map.GetTickData(first, minor, decimals, major, -1);
     const double longTick = TickLengthLong();
     const double gap = TickGap();
     const int vAlign = IsSecondaryAxis() ? 5 : 4;
     const ZVColor color = dc.GetForeColor();
-    if (minor > 0 && std::isfinite(first)) {
-        const double upper = std::max(map.GetLogicalLow(), map.GetLogicalHigh());
-        for (int i = 0; i < kMaxTicks; ++i) {
-            const double t = first + i * minor;
-            if (!(t < upper))
-                break;
-            const double x = map.LogicalToPhysical(t);
-            if (!OnAxis(x, m_x, m_length) || !IsMajor(t, major))
-                continue;
-            char text[32] = {};
-            m_source->GetTickText(text, 31, t, decimals);
-            dc.DrawText(x, 2, m_y + longTick + gap, vAlign, text, 0, color);
-        }
+    int decimals = 0;
+    for (const Tick& tick : AbscissaTicks(GetMap(), m_x, m_length, decimals)) {
+        if (!tick.major)
+            continue;
+        char text[32] = {};
+        m_source->GetTickText(text, 31, tick.value, decimals);
+        dc.DrawText(tick.position, 2, m_y + longTick + gap, vAlign, text, 0, color);
     }
     m_labelExtent = longTick + 2 * gap + dc.GetFontHeight();
     if (!m_title.empty())
@@ -181,25 +208,12 @@ void SXAxisYBase::RepaintTicks(SXDC& dc) const
     }
     if (!WantsTicks() || m_minorTicks == -1)
         return;
-    double a = 0;
-    double s = 0;
-    double b = 0;
-    GetMap().GetTickData(a, s, b);
-    if (!(s > 0) || !std::isfinite(a) || !std::isfinite(b))
-        return;
-    const int m = std::max(m_minorTicks, 0);
-    const double step = s / (m + 1);
-    for (int i = 1; i < kMaxTicks; ++i) {
-        const double t = a - m * step + (i - 1) * step;
-        if (t > b + step * 1e-9)
-            break;
-        const double y = GetMap().LogicalToPhysical(t);
-        if (!OnAxis(y, m_y, m_length))
-            continue;
-        const double length = i % (m + 1) == 0 ? TickLengthLong() : TickLengthShort();
+    double spacing = 0;
+    for (const Tick& tick : OrdinateTicks(GetMap(), m_y, m_length, std::max(m_minorTicks, 0), spacing)) {
+        const double length = tick.major ? TickLengthLong() : TickLengthShort();
         const double from = m_x + TickOffset(length);
-        dc.MoveTo(from, y);
-        dc.LineTo(from - TickSpan(length), y, false);
+        dc.MoveTo(from, tick.position);
+        dc.LineTo(from - TickSpan(length), tick.position, false);
     }
 }
 
@@ -208,29 +222,19 @@ void SXAxisYBase::RepaintLabels(SXDC& dc)
     if (dc.Mode() == kSXDrawGraphics || !IsLabeled() || !GetMap().IsDefined())
         return;
     dc.SetTextSize(0);
-    double a = 0;
-    double s = 0;
-    double b = 0;
-    GetMap().GetTickData(a, s, b);
     const double longTick = TickLengthLong();
     const double gap = TickGap();
     const bool right = IsSecondaryAxis();
     const ZVColor color = dc.GetForeColor();
     double widest = 0;
-    if (s > 0 && std::isfinite(a) && std::isfinite(b)) {
-        const int decimals = s >= 1 ? 0 : static_cast<int>(std::fabs(std::log(s)) + 1);
-        for (int i = 0; i < kMaxTicks; ++i) {
-            const double t = a + i * s;
-            if (t > b + s * 1e-9)
-                break;
-            const double y = GetMap().LogicalToPhysical(t);
-            if (!OnAxis(y, m_y, m_length))
-                continue;
-            char text[32] = {};
-            m_source->GetTickText(text, 31, t, decimals);
-            const SXTextExtent drawn = dc.DrawText(m_x - (longTick + gap), right ? 1 : 3, y, 2, text, 0, color);
-            widest = std::max(widest, drawn.width);
-        }
+    double spacing = 0;
+    const std::vector<Tick> ticks = OrdinateTicks(GetMap(), m_y, m_length, 0, spacing);
+    const int decimals = spacing > 0 && spacing < 1 ? static_cast<int>(std::fabs(std::log(spacing)) + 1) : 0;
+    for (const Tick& tick : ticks) {
+        char text[32] = {};
+        m_source->GetTickText(text, 31, tick.value, decimals);
+        const SXTextExtent drawn = dc.DrawText(m_x - (longTick + gap), right ? 1 : 3, tick.position, 2, text, 0, color);
+        widest = std::max(widest, drawn.width);
     }
     double titleHeight = 0;
     if (!m_title.empty()) {

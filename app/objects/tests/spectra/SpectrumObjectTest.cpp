@@ -2,7 +2,7 @@
 // drawing, peak hits and selection, its exchange node, and the error road of damaged files.
 
 #include "AtomTestKit.h"
-#include "PasteTestKit.h"
+#include "ReadBackKit.h"
 #include "RecordingPort.h"
 
 #include "ErrorReporting.h"
@@ -13,14 +13,10 @@
 #include "TableObjectServices.h"
 #include "ToolTrackers.h"
 #include "ZVSpectrumObject.h"
-#include "ZVXReader.h"
 #include "ZVXTestKit.h"
-#include "ZVXWriter.h"
-#include "ZvDocumentIOService.h"
 #include "ZvTableService.h"
 #include "ZvToolService.h"
 
-#include "ZVXDocument.h"
 #include "ZVXPage.h"
 #include "ZVXSpectrum.h"
 
@@ -385,26 +381,7 @@ TEST_F(SpectrumOnPage, ADamagedFileGivesItsMessageAndLeavesThePageAsItWas)
     }
 }
 
-class NamedFontLayout : public PasteLayout {
-public:
-    std::string FontIDToName(short font) override { return "Font" + std::to_string(font); }
-    int FontGetCharSet(short) override { return 0; }
-};
-
 struct SpectrumExchange : SpectrumOnPage {
-    std::unique_ptr<ZVXDocument> Written(Page& from)
-    {
-        std::unique_ptr<ZVXDocument> written;
-        EXPECT_EQ(WriteZVX(from.AllObjects(), written, kZVXWriteSelection), 0);
-        return written;
-    }
-    Page& Read(const ZVXDocument& tree)
-    {
-        documents.push_back(std::make_unique<TestDocument>());
-        Page& read = documents.back()->NewPage();
-        ZvServices::DocumentIO()->ReadZVX(read, tree, kZVXReadInsert, 0, nullptr, Point());
-        return read;
-    }
     static const ZVXSpectrum* Node(const ZVXObject& object)
     {
         for (const auto& [tag, child] : object.Children()) {
@@ -415,11 +392,10 @@ struct SpectrumExchange : SpectrumOnPage {
         }
         return nullptr;
     }
+    std::unique_ptr<ZVXDocument> Written(Page& from) { return kit.Written(from); }
+    Page& Read(const ZVXDocument& tree) { return kit.Read(tree); }
 
-    ScopedService<ZvTextLayoutService> layout{ZvServices::TextLayout(), std::make_shared<NamedFontLayout>()};
-    ScopedService<ZvViewService> view{ZvServices::View(), std::make_shared<PasteView>()};
-    ScopedService<ZvDocumentIOService> io{ZvServices::DocumentIO(), MakeDocumentWriter()};
-    std::vector<std::unique_ptr<TestDocument>> documents;
+    ReadBackServices kit;
 };
 
 TEST_F(SpectrumExchange, TheExchangeNodeReadsBackAndWritesTheSame)
