@@ -17,6 +17,7 @@ class ObjectHighlighterBase;
 class Page;
 class PostScriptSink;
 class SXMap;
+class ZVObject;
 
 // What a context draws.
 enum SXDrawMode : int {
@@ -31,6 +32,15 @@ struct SXTextExtent {
     double width = 0;
     double height = 0;
     double depth = 0;
+};
+
+// The label font of a plot from its object's settings: family, size in pixels of the page's
+// scale (rounded half away from zero) and face.
+struct SXLabelFont {
+    explicit SXLabelFont(const ZVObject& object);
+    short font = 0;
+    int size = 0;
+    unsigned char face = 0;
 };
 
 class SXDC {

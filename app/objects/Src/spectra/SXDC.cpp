@@ -6,11 +6,23 @@
 #include "ObjectHighlighterBase.h"
 #include "Page.h"
 #include "PostScriptSink.h"
+#include "ZVObject.h"
 
 #include "ZVXDrawingSettings.h"
 
 #include <cmath>
 #include <numbers>
+
+SXLabelFont::SXLabelFont(const ZVObject& object)
+    : font(static_cast<short>(object.GetDrawSetting(kZVXProp_LabelStyleFont).AsInt()))
+    , face(static_cast<unsigned char>(object.GetDrawSetting(kZVXProp_LabelStyleFace).AsInt() & 0x9F))
+{
+    double pixels = object.GetDrawSetting(kZVXProp_LabelStyleSize).AsDouble();
+    const DocScale* scale = object.GetScale();
+    if (scale && scale->scale != 0)
+        pixels /= scale->scale;
+    size = RoundAwayFromZero(pixels, pixels);
+}
 
 SXDC::SXDC(const Page* page, CwPortBase* port, const Point& origin, PostScriptSink* sink, int mode, short font,
            double size, unsigned char face)

@@ -24,24 +24,6 @@ using Rect = IAxisDataSource::Rect;
 // Points drawn per path.
 constexpr std::int32_t kChunk = 100;
 
-// The plot's label font from the object's settings: family, size in pixels of the page's scale
-// (rounded half away from zero) and face.
-struct LabelFont {
-    explicit LabelFont(const ZVObject& object)
-        : font(static_cast<short>(object.GetDrawSetting(kZVXProp_LabelStyleFont).AsInt()))
-        , face(static_cast<unsigned char>(object.GetDrawSetting(kZVXProp_LabelStyleFace).AsInt() & 0x9F))
-    {
-        double pixels = object.GetDrawSetting(kZVXProp_LabelStyleSize).AsDouble();
-        const DocScale* scale = object.GetScale();
-        if (scale && scale->scale != 0)
-            pixels /= scale->scale;
-        size = RoundAwayFromZero(pixels, pixels);
-    }
-    short font;
-    unsigned char face;
-    int size = 0;
-};
-
 // An index of the trace from an abscissa offset in steps, clamped to the points.
 std::int32_t ClampedIndex(double steps, std::int32_t count)
 {
@@ -156,7 +138,7 @@ void SXView::GetTickText(char* buffer, int size, double value, int decimals) con
 SXDC SXView::MakeContext(CwPortBase* port, PostScriptSink* sink, int mode) const
 {
     const Rect r = GetRect();
-    const LabelFont label(*m_object);
+    const SXLabelFont label(*m_object);
     return SXDC(m_object->GetPage(), port, SXDC::Point(r.left, r.top, 0), sink, mode, label.font, label.size,
                 label.face);
 }
@@ -286,7 +268,7 @@ void SXView::HighlightObject(const ObjectHighlighterBase& highlighter)
     if (!m_object)
         return;
     const Rect r = GetRect();
-    const LabelFont label(*m_object);
+    const SXLabelFont label(*m_object);
     SXDC dc(&highlighter, SXDC::Point(r.left, r.top, 0), kSXDrawGraphics, label.font, label.size, label.face);
     Repaint(dc, SubIndex(m_object->GetSubIndexOfHit()));
 }
