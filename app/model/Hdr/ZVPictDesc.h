@@ -40,8 +40,6 @@ public:
     bool IsHitByTool(ToolID tool, const Point& point, bool, bool) const override;
     void Select() override { }
     void SetPaletteTool() const override { }
-    void AddToPage(Page& page) override;
-    void RemoveFromPage() override;
     void Delete() override;
     std::unique_ptr<ZVXObject> WriteZVX(const ZvSelection& selection, std::int32_t& nextID) const override;
 

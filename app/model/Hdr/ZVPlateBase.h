@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+class NumericScale;
+
 class PlateItemBase {
 public:
     virtual ~PlateItemBase() = default;
@@ -51,6 +53,18 @@ public:
     virtual PlateItemBase* GetItemForTag(const ZVObjectTag& tag) const = 0;
     // Reads a distance or value from a tag's text; false when it holds none.
     virtual bool IsLegalDistance(const std::string& text, double& value) const = 0;
+
+    // The plate's own, possibly turned frame, which its scale is drawn in: the bounds, the
+    // origin and the two direction vectors, points on its margins, and the scale's logical
+    // range. The plates' subsystem answers them; until it does they throw NotBuilt.
+    virtual Rect GetViewRect() const;
+    virtual Point GetViewOrigin() const;
+    virtual Point GetViewXAxis() const;
+    virtual Point GetViewYAxis() const;
+    virtual Point TopMarginLeft() const;
+    virtual Point BottomMarginLeft() const;
+    virtual Point TopMarginRight() const;
+    virtual void GetRange(double& low, double& high) const;
 };
 
 class ZVTLCPlate : public ZVPlateBase {
@@ -70,4 +84,6 @@ public:
     virtual double GetLogScaleMaximum() const = 0;
     virtual double GetMinimum() const = 0;
     virtual double GetMaximum() const = 0;
+    // The scale of a unit, or null (NotBuilt until the plates' subsystem answers it).
+    virtual const NumericScale* GetScaleByUnit(int unit) const;
 };

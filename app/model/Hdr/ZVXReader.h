@@ -50,12 +50,14 @@ class ZVXNode;
 class ZVXObjectTag;
 class ZVXReactionStep;
 class ZVXStoichiometryGrid;
+class ZVXSpectrum;
 class ZVXText;
 class CwPict;
 class ZVArrow;
 class ZVXArrow;
 class ZVObjectTag;
 class ZVPictDesc;
+class ZVSpectrum;
 
 // Whether a tree is read as the document itself or into an existing one.
 enum ZVXReadType : int {
@@ -176,6 +178,8 @@ public:
     // A curve with its points in page coordinates; null when the page makes no curves.
     ZVObject* BuildZVCurve(const ZVXCurve* tree, Page* page, bool placed);
     ZVObject* BuildZVArrow(const ZVXArrow* tree, Page* page, bool placed);
+    // A spectrum object showing the tree's spectrum; null only when the page cannot make one.
+    ZVSpectrum* BuildZVSpectrum(const ZVXSpectrum* tree, Page* page, bool placed);
     // Applies the step's atom maps; true when the step needs an arrow of its own, and the
     // record was filled with its roles and a new arrow.
     bool BuildZVReactionStep(const ZVXReactionStep* step, Page* page, RxnReactionStep& record);

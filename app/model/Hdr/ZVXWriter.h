@@ -122,6 +122,11 @@ private:
 void WriteZVObjectToZVX(const ZvSelection& selection, std::int32_t& nextID, const ZVObject* object,
                         ZVXGraphicObject* node);
 
+namespace zvxwrite {
+// Document units to 16.16 points, truncated toward zero; saturated, not-a-number as 0.
+ZVXRectangle FixedRect(const qk::RectTemplate<double>& rect);
+}  // namespace zvxwrite
+
 // The members as a fragment with the id; the fragment's own attributes when the first member's
 // group is a fragment.
 std::unique_ptr<ZVXFragment> WriteZVXMolecule(const ZvSelection& selection, std::int32_t& nextID,

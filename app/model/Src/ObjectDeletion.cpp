@@ -173,8 +173,12 @@ void UndoDeleteGroupLikeThing::PutOnPage(Page& page, ZVObject* object) const
 
 void ZVPictDesc::Delete()
 {
-    if (IsDeleted())
-        return;
+    if (!IsDeleted())
+        DeleteWithUndo();
+}
+
+void ZVPictLikeThing::DeleteWithUndo()
+{
     const bool keep = !IsUndoDisabled();
     if (keep)
         UndoByObject(std::make_unique<UndoDeletePictLikeThing>(this));

@@ -214,8 +214,14 @@ std::int16_t ReadSpectrum(Page* page, std::istream& in)
             UndoDisabler quiet(page->GetDocument());
             spectrum = reader->PasteSpectrum(*page, i, 1);
         }
-        if (spectrum == nullptr)
-            return AppStringErr(reader->ErrorString());
+        if (spectrum == nullptr) {
+            // A file that fails part way adds nothing: the page stays as it was.
+            const std::string message = reader->ErrorString();
+            UndoDisabler quiet(page->GetDocument());
+            for (ZVObject* made : pasted)
+                made->Delete();
+            return AppStringErr(message);
+        }
         pasted.push_back(spectrum);
     }
     ZvServices::Tools()->DistributePictLikeThingsVertically(*page, pasted);

@@ -72,16 +72,6 @@ bool ZVPictDesc::Near(const Point& p) const
 
 bool ZVPictDesc::IsHitByTool(ToolID, const Point& point, bool, bool) const { return WillDraw() && Near(point); }
 
-void ZVPictDesc::AddToPage(Page& page) { page.InsertObject(static_cast<ZVPictLikeThing*>(this)); }
-
-void ZVPictDesc::RemoveFromPage()
-{
-    if (Page* page = GetPage()) {
-        auto& list = page->PictLikeThings();
-        list.erase(std::remove(list.begin(), list.end(), static_cast<ZVPictLikeThing*>(this)), list.end());
-    }
-}
-
 bool ZVPictDesc::CanRotate() const { return GetSelectedSet().Numbers().empty(); }
 
 void ZVPictDesc::DrawNonGraphicQD(CwPortBase*& port) const

@@ -7,6 +7,7 @@
 #include "ZVGroupLikeThing.h"
 #include "ZVObject.h"
 #include "ZVPictLikeThing.h"
+#include "ZVSpectrum.h"
 #include "ZVText.h"
 
 #include "ZVXAnnotation.h"
@@ -79,7 +80,7 @@ const DispatchRow kDispatch[] = {
     {Is<ZVXArrow>, Build<ZVXArrow, &ZVXReader::BuildZVArrow>},
     {Is<ZVXCurve>, Build<ZVXCurve, &ZVXReader::BuildZVCurve>},
     {Is<ZVXEmbeddedObject>, Build<ZVXEmbeddedObject, &ZVXReader::BuildZVPicture>},
-    {Is<ZVXSpectrum>, nullptr},
+    {Is<ZVXSpectrum>, Build<ZVXSpectrum, &ZVXReader::BuildZVSpectrum>},
     {Is<ZVXNamedAlternativeGroup>, nullptr},
     {Is<ZVXGroup>, Build<ZVXGroup, &ZVXReader::BuildZVGroup>},
     {Is<ZVXFragment>, Build<ZVXGroupOrFragment, &ZVXReader::BuildZVMolecule>},

@@ -1702,8 +1702,15 @@ public:
     using TestObjectOf::TestObjectOf;
     void SetInternalRect(const Rect& rect) override { internalRect = rect; }
     Rect GetInternalRect() const override { return internalRect; }
+    // The spectrum is recorded, not owned: the model's tests have no spectrum kinds.
+    void SetSpect(Spectrum* spectrum) override { shown = spectrum; }
+    const Spectrum* GetSpect() const override { return shown; }
+    std::string GetSelectionString() const override { return {}; }
+    bool IsMatchingTag(const ZVObjectTag&) const override { return false; }
+    std::set<ZVObjectTag*> GetSelectedSubobjectTags() const override { return {}; }
 
     Rect internalRect;
+    Spectrum* shown = nullptr;
     std::vector<double> data;
     double step = 0;
     double firstX = 0;

@@ -1,5 +1,5 @@
 #pragma once
 // Fills the registry's tables, spectra and plots slot with what is built so far: the reader of
-// spectrum files.
+// spectrum files and the spectrum objects.
 
 void InstallTableObjectServices();

@@ -1,6 +1,6 @@
 #pragma once
-// Pages written to exchange trees and read into fresh pages, as the read-back tests of drawing
-// objects do: fonts named after their ids, the paste view and the real document writer.
+// What the tests of pages written as exchange trees and read back share: fonts named after their
+// ids, the paste view and the real document writer, and pages read into documents of their own.
 
 #include "AppModelTestBed.h"
 #include "PasteTestKit.h"
@@ -18,32 +18,44 @@
 
 namespace testbed {
 
-class ReadBackTest : public ::testing::Test {
-protected:
+// The text layout, view and document writer slots, over the test bed's services.
+struct ReadBackServices {
     Page& NewPage()
     {
         documents.push_back(std::make_unique<TestDocument>());
         return documents.back()->NewPage();
     }
+    // Every object of the page as a tree.
     std::unique_ptr<ZVXDocument> Written(Page& page)
     {
         std::unique_ptr<ZVXDocument> written;
         EXPECT_EQ(WriteZVX(page.AllObjects(), written, kZVXWriteSelection), 0);
         return written;
     }
-    // The tree read into a page of a new document.
+    // The tree read into a new page of a document kept here.
     Page& Read(const ZVXDocument& tree)
     {
         Page& page = NewPage();
-        ZvServices::DocumentIO()->ReadZVX(page, tree, kZVXReadInsert, 0, nullptr, ZVObject::Point());
+        ZvServices::DocumentIO()->ReadZVX(page, tree, kZVXReadInsert, 0, nullptr, qk::PointTemplate3D<double>());
         return page;
     }
 
-    TestServices services;
     ScopedService<ZvTextLayoutService> layout{ZvServices::TextLayout(), std::make_shared<NamedFontLayout>()};
     ScopedService<ZvViewService> view{ZvServices::View(), std::make_shared<PasteView>()};
     ScopedService<ZvDocumentIOService> io{ZvServices::DocumentIO(), MakeDocumentWriter()};
     std::vector<std::unique_ptr<TestDocument>> documents;
+};
+
+// A fixture over the test bed's services with the read-back slots installed.
+class ReadBackTest : public ::testing::Test {
+protected:
+    Page& NewPage() { return kit.NewPage(); }
+    std::unique_ptr<ZVXDocument> Written(Page& page) { return kit.Written(page); }
+    Page& Read(const ZVXDocument& tree) { return kit.Read(tree); }
+
+    TestServices services;
+    ReadBackServices kit;
+    std::vector<std::unique_ptr<TestDocument>>& documents = kit.documents;
 };
 
 }  // namespace testbed

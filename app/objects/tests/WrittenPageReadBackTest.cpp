@@ -4,12 +4,8 @@
 
 #include "TextObjectServices.h"
 
-#include "AppModelTestBed.h"
-#include "PasteTestKit.h"
-#include "ZVXReader.h"
+#include "ReadBackKit.h"
 #include "ZVXTestKit.h"
-#include "ZVXWriter.h"
-#include "ZvDocumentIOService.h"
 
 #include "ZVXDocument.h"
 #include "ZVXMLParser.h"
@@ -30,22 +26,10 @@ protected:
     }
 
     // The tree read into a new page of its own document, then that page written.
-    std::unique_ptr<ZVXDocument> ReadAndWrite(const ZVXDocument& tree)
-    {
-        auto document = std::make_unique<TestDocument>();
-        Page& page = document->NewPage();
-        ZvServices::DocumentIO()->ReadZVX(page, tree, kZVXReadInsert, 0, nullptr, qk::PointTemplate3D<double>());
-        std::unique_ptr<ZVXDocument> written;
-        EXPECT_EQ(WriteZVX(page.AllObjects(), written, kZVXWriteSelection), 0);
-        documents.push_back(std::move(document));
-        return written;
-    }
+    std::unique_ptr<ZVXDocument> ReadAndWrite(const ZVXDocument& tree) { return kit.Written(kit.Read(tree)); }
 
     TestServices services;
-    ScopedService<ZvTextLayoutService> layout{ZvServices::TextLayout(), std::make_shared<NamedFontLayout>()};
-    ScopedService<ZvViewService> view{ZvServices::View(), std::make_shared<PasteView>()};
-    ScopedService<ZvDocumentIOService> io{ZvServices::DocumentIO(), MakeDocumentWriter()};
-    std::vector<std::unique_ptr<TestDocument>> documents;
+    ReadBackServices kit;
 };
 
 TEST_F(WrittenPageReadBack, AFragmentOfAtomsAndBondsIsAFixedPointInBothForms)

@@ -66,10 +66,6 @@ TrackerHandle TrackBandMarker(Page*, BandMarker*, const TrackPoint&, int, bool, 
 {
     throw NotBuilt("TrackBandMarker");
 }
-TrackerHandle TrackSpectrum(Page*, ZVSpectrum*, const TrackPoint&, int, bool, bool, bool, bool, bool&)
-{
-    throw NotBuilt("TrackSpectrum");
-}
 TrackerHandle TrackStoichiometryGrid(Page* page, ZVStoichiometryGrid* grid, const TrackPoint& point, int clicks,
                                      bool shift, bool option, bool command, bool stillDown, bool& handled)
 {

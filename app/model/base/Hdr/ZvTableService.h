@@ -12,6 +12,7 @@ class Page;
 class Spectrum;
 class ZVSpectrum;
 class ZVTable;
+class ZVXSpectrum;
 
 class ZvTableService {
 public:
@@ -33,5 +34,11 @@ public:
     virtual std::unique_ptr<SpectrumReader> MakeSpectrumReader()
     {
         throw MissingService(kName, "SpectrumReader::SpectrumReader");
+    }
+    // The data object of an exchange spectrum (its kind by the class, points, spacing, units and
+    // titles) given to the object as by SetSpect.
+    virtual void SetSpectFromZVX(ZVSpectrum&, const ZVXSpectrum&)
+    {
+        throw MissingService(kName, "ZVXReader::BuildZVSpectrum");
     }
 };
