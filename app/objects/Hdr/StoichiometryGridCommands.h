@@ -6,8 +6,8 @@
 // reactions slot that the grid fills.
 
 #include "CommandStash.h"
-#include "ToolTrackersB.h"
 #include "RxnMapServices.h"
+#include "ToolTrackersB.h"
 #include "UndoCommand.h"
 #include "ZvReactionService.h"
 
