@@ -1,5 +1,6 @@
 #include "StructureMoves.h"
 
+#include "BondCrossings.h"
 #include "DragTrackers.h"
 #include "TrackerGeometry.h"
 
@@ -58,14 +59,11 @@ void TransformOne(ZVObject& object, const Matrix2D* m2, const Matrix3D* m3)
 bool FollowsItsDisplay(const ZVChemicalProperty& property, const ZvSelection& selection)
 {
     ZVText* display = property.GetDisplay();
-    return property.GetPositioning() == kPositioningAbsolute && display &&
-        selection.Contains(display) && property.BasisWithin(selection);
+    return property.GetPositioning() == kPositioningAbsolute && display && selection.Contains(display) &&
+        property.BasisWithin(selection);
 }
 
-void PlaceAtDisplay(ZVChemicalProperty& property)
-{
-    property.SetPositioningOffset(property.GetDisplay()->GetPos());
-}
+void PlaceAtDisplay(ZVChemicalProperty& property) { property.SetPositioningOffset(property.GetDisplay()->GetPos()); }
 
 void PlacePropertiesAtDisplays(Page& page, const ZvSelection& selection)
 {
@@ -252,7 +250,7 @@ void FinishMovingAtoms(Page* page, const ZVObjectSet<ZVBond*>& moved, const ZVOb
 {
     if (!page)
         return;
-    const bool deferred = ZvServices::Tools()->IsCrossCheckDeferred();
+    const bool deferred = IsCrossCheckDeferred();
     const Document* document = page->GetDocument();
     auto z = [](const ZVObject* o) { return o ? o->GetIndex() : -1; };
     if (!deferred && document && document->IsTemplate()) {
@@ -448,8 +446,8 @@ void TransformRectangle(const Matrix2D& m, Point* p, Point* q)
 
 void ScaleDrawSettings(std::map<ZVXDatumID, ZVVariant>& settings, double factor)
 {
-    static constexpr ZVXDatumID kLengths[] = {kZVXProp_BondLength,  kZVXProp_BoldWidth,      kZVXProp_LineWidth,
-                                              kZVXProp_MarginWidth, kZVXProp_HashSpacing,    kZVXProp_LabelStyleSize,
+    static constexpr ZVXDatumID kLengths[] = {kZVXProp_BondLength,      kZVXProp_BoldWidth,   kZVXProp_LineWidth,
+                                              kZVXProp_MarginWidth,     kZVXProp_HashSpacing, kZVXProp_LabelStyleSize,
                                               kZVXProp_CaptionStyleSize};
     for (ZVXDatumID id : kLengths)
         if (auto it = settings.find(id); it != settings.end())
@@ -547,8 +545,9 @@ ZVObjectSet<ZVObject*> StructureSetContaining(ZVObject* object, const ZVObjectSe
                 dependants.insert(member);
         } else if (auto* symbol = dynamic_cast<ZVSymbol*>(member)) {
             const bool follows = symbol->IsCharge() || symbol->IsRadical() || symbol->IsRelStereo();
-            const ZVObject* owner =
-                follows && page ? ZvServices::Tools()->FindClosestChargeableObject(page->AllObjects(), *symbol) : nullptr;
+            const ZVObject* owner = follows && page
+                ? ZvServices::Tools()->FindClosestChargeableObject(page->AllObjects(), *symbol)
+                : nullptr;
             if (!owner || !kept(owner))
                 dependants.insert(member);
         }
@@ -558,7 +557,8 @@ ZVObjectSet<ZVObject*> StructureSetContaining(ZVObject* object, const ZVObjectSe
     return result;
 }
 
-ZVObjectSet<ZVObject*> StructureSetContaining(const ZVObjectSet<ZVObject*>& objects, const ZVObjectSet<ZVAtom*>* barrier)
+ZVObjectSet<ZVObject*> StructureSetContaining(const ZVObjectSet<ZVObject*>& objects,
+                                              const ZVObjectSet<ZVAtom*>* barrier)
 {
     ZVObjectSet<ZVObject*> result;
     ZVObjectSet<ZVObject*> rest = objects;

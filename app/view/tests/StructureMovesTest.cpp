@@ -117,6 +117,20 @@ TEST_F(StructureMoves, AMovedFragmentTakesItsAtomsAndStretchesTheBondToAFixedAto
     EXPECT_EQ(b->GetPos(), Point(kLength, 0, 0));
 }
 
+TEST_F(StructureMoves, AStretchedBondThatNowCrossesAFixedBondRecordsTheCrossing)
+{
+    page.SetInternRect({-4000, -4000, 4000, 4000});
+    ZVAtom* c = AtomAt(-600, 0);
+    ZVAtom* a = AtomAt(0, 0);
+    ZVBond* ca = Bond(c, a);
+    ZVBond* fixed = Bond(AtomAt(300, -300), AtomAt(300, 300));
+    ASSERT_TRUE(ca->GetCrossings().empty());
+    const ZvSetSelection selection(&page, ZVObjectSet<ZVObject*>{a}, false);
+    MoveStructure(selection, Matrix2D{1, 0, 0, 1, 600, 0}, true);
+    EXPECT_EQ(ca->GetCrossings(), (ZVObjectSet<ZVBond*>{fixed}));
+    EXPECT_EQ(fixed->GetCrossings(), (ZVObjectSet<ZVBond*>{ca}));
+}
+
 TEST_F(StructureMoves, TurnedAndScaledRingsStayRegular)
 {
     const std::vector<ZVBond*> ring = Benzene({3000, 3000, 0});
@@ -185,6 +199,23 @@ TEST_F(StructureMoves, CentringKeepsTheSelectionInsideThePage)
     EXPECT_LE(r.bottom, 3000 + 1e-6);
     EXPECT_NEAR(Length(ab), kLength, 1e-9);
     EXPECT_EQ(other->GetPos(), Point(200, 2000, 0));
+}
+
+TEST_F(StructureMoves, CentringOnThePageTakesTheWholeGroupOfWhatIsSelected)
+{
+    document.SetPageRectOnly({0, 0, 8000, 10000});
+    ZVAtom* a = AtomAt(100, 100);
+    ZVAtom* b = AtomAt(700, 100);
+    Bond(a, b);
+    ZVAtom* alone = AtomAt(200, 3000);
+    ZvServices::Tools()->CenterStructure(page, ZVObjectSet<ZVObject*>{a});
+    // The selection's own centre (its drawn bounds, within a pixel of the atom) goes to the page's
+    // centre; its group goes along.
+    EXPECT_NEAR(a->GetPos().x, 5000, 1);
+    EXPECT_NEAR(a->GetPos().y, 4000, 1);
+    EXPECT_EQ(b->GetPos().x - a->GetPos().x, 600);
+    EXPECT_EQ(b->GetPos().y, a->GetPos().y);
+    EXPECT_EQ(alone->GetPos(), Point(200, 3000, 0));
 }
 
 TEST_F(StructureMoves, TransformedRectanglesKeepTheirCornerOrder)
