@@ -1,4 +1,5 @@
 #include "DragTrackers.h"
+#include "StructureMoves.h"
 
 #include "CommandStash.h"
 #include "CwFile.h"
@@ -157,12 +158,10 @@ void GetMovingAtomSets(const ZvSelection& selection, ZVObjectSet<ZVBond*>* moved
     const ZVObjectSet<ZVAtom*>& all = page->AllObjects().RefreshCachedAtoms();
     if (all.empty())
         return;
-    ZVObjectSet<ZVBond*> fixedBonds;
-    for (ZVAtom* atom : all)
-        if (!atoms->count(atom))
-            fixedBonds.insert(atom->GetBonds().begin(), atom->GetBonds().end());
-    for (ZVAtom* atom : *atoms)
-        moved->insert(atom->GetBonds().begin(), atom->GetBonds().end());
+    ZVObjectSet<ZVAtom*> unmoved = all;
+    unmoved.Subtract(*atoms);
+    ZVObjectSet<ZVBond*> fixedBonds = Alpha_AB(unmoved);
+    BondsAdjacentToAtomSet(*atoms, *moved);
     if (moved->empty()) {
         stretched->clear();
         return;

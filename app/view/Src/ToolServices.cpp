@@ -5,8 +5,10 @@
 #include "CurrentTool.h"
 #include "CurveEditingState.h"
 #include "CurveTracking.h"
+#include "DragTrackers.h"
 #include "PageLasso.h"
 #include "SelectionChargeEffects.h"
+#include "StructureMoves.h"
 #include "StructureTools.h"
 #include "TextResizeTracker.h"
 #include "ToolState.h"
@@ -139,13 +141,70 @@ public:
         return ::UnusedValences(atom, selection, element);
     }
     int GetAtomDativeCharges(const ZVAtom& atom) override { return ::GetAtomDativeCharges(atom); }
+
+    // ---- moving, resizing and centring structures ----
+    std::vector<ZVObject*> StructureSetContaining(ZVObject& object) override
+    {
+        const ZVObjectSet<ZVObject*> set = ::StructureSetContaining(&object);
+        return {set.begin(), set.end()};
+    }
+    void CenterOnVisiblePage(Page& page, ZVObject& object) override
+    {
+        const ZvSetSelection selection(&page, ZVObjectSet<ZVObject*>{&object}, false);
+        ::CenterOnVisiblePage(selection);
+    }
+    void GetMovingAtomSets(const ZvSelection& selection) override
+    {
+        // Works the sets out ahead of a drag, so that the selection's caches are warm.
+        ZVObjectSet<ZVBond*> moved;
+        ZVObjectSet<ZVBond*> stretched;
+        ZVObjectSet<ZVAtom*> atoms;
+        ::GetMovingAtomSets(selection, &moved, &stretched, &atoms);
+    }
+    void ResizeStructure(const ZvSelection& selection, double sx, double sy,
+                         const qk::PointTemplate3D<double>& anchor) override
+    {
+        qk::PointTemplate3D<double> at = anchor;
+        ::ResizeStructure(selection, sx, sy, false, &at, false);
+    }
+    void ResizeStructure(const ZvSelection& selection, double sx, double sy, bool quiet,
+                         qk::PointTemplate3D<double>* anchor, bool choose) override
+    {
+        ::ResizeStructure(selection, sx, sy, quiet, anchor, choose);
+    }
+    void FinishMovingAtoms(Page& page, const std::vector<ZVBond*>& moved, const std::vector<ZVBond*>& stretched,
+                           const std::vector<ZVAtom*>& atoms, bool recheck) override
+    {
+        ::FinishMovingAtoms(&page, ZVObjectSet<ZVBond*>(moved.begin(), moved.end()),
+                            ZVObjectSet<ZVBond*>(stretched.begin(), stretched.end()),
+                            ZVObjectSet<ZVAtom*>(atoms.begin(), atoms.end()), recheck);
+    }
+    void MoveStructure(const ZVObjectSet<ZVObject*>& objects, double dx, double dy, bool closeObjects) override
+    {
+        ZVObjectSet<ZVObject*> set = objects;
+        ::MoveStructure(qk::MatrixTemplate2D<double>{1, 0, 0, 1, dx, dy}, set, closeObjects);
+    }
+    void ScaleStructure(const ZvSelection& selection, double k) override
+    {
+        const qk::MatrixTemplate2D<double> m2{k, 0, 0, k, 0, 0};
+        qk::MatrixTemplate3D<double> m3 = GetMatrix3D(m2);
+        m3.m[2][2] = k;
+        ::MoveStructure2Dor3D(selection, &m2, &m3, true);
+    }
+    void CenterStructure(Page& page, const ZVObjectSet<ZVObject*>& objects) override
+    {
+        const ZvSetSelection selection(&page, objects, false);
+        ::CenterStructure(selection);
+    }
 };
 
 }  // namespace
 
+std::shared_ptr<ZvToolService> MakeToolServices() { return std::make_shared<ToolServices>(); }
+
 void InstallToolServices()
 {
-    ZvServices::Tools().Install(std::make_shared<ToolServices>());
+    ZvServices::Tools().Install(MakeToolServices());
     LoadFixedSwitchesFromPreferences();
     RegisterFlipCommands();
 }
