@@ -1,6 +1,7 @@
 // The lexicon file and its loader.
 #include "nomLexicon.h"
 #include "nomManager.h"
+#include "vrPeriodicTable.h"
 
 #include "vrAtom.h"
 #include "vrBond.h"
@@ -248,7 +249,8 @@ void Lexicon::LoadSingleMolecule(nomToken& token)
     AdjustRootAtoms(token);
 }
 
-nomManager::nomManager() = default;
+// Element locants and valences read the element table, which may not be loaded yet.
+nomManager::nomManager() { vrEnsureElementTable(); }
 
 nomManager::~nomManager()
 {
