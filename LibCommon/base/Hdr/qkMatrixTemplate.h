@@ -61,6 +61,20 @@ public:
     T m[4][4];
 };
 
+// The 3-D form of a plane transform: z is kept.
+template <class T>
+MatrixTemplate3D<T> GetMatrix3D(const MatrixTemplate2D<T>& m2)
+{
+    MatrixTemplate3D<T> r;
+    r.m[0][0] = m2.a;
+    r.m[0][1] = m2.b;
+    r.m[1][0] = m2.c;
+    r.m[1][1] = m2.d;
+    r.m[3][0] = m2.e;
+    r.m[3][1] = m2.f;
+    return r;
+}
+
 template <class T>
 MatrixTemplate3D<T> MatrixTemplate3D<T>::GetInverseMatrix() const
 {

@@ -21,18 +21,6 @@
 
 namespace {
 
-qk::MatrixTemplate3D<double> As3D(const qk::MatrixTemplate2D<double>& m)
-{
-    qk::MatrixTemplate3D<double> r;
-    r.m[0][0] = m.a;
-    r.m[0][1] = m.b;
-    r.m[1][0] = m.c;
-    r.m[1][1] = m.d;
-    r.m[3][0] = m.e;
-    r.m[3][1] = m.f;
-    return r;
-}
-
 qk::MatrixTemplate3D<double> Translation(const ZVObject::Point& d)
 {
     qk::MatrixTemplate3D<double> r;
@@ -274,7 +262,7 @@ void ZVAtom::Transform(const qk::MatrixTemplate2D<double>& m)
     const Point p = m_position;
     MoveKeepingParser(Point(m.a * p.x + m.c * p.y + m.e, m.b * p.x + m.d * p.y + m.f, p.z));
     if (LabelParser* parser = GetLabel() ? GetLabel()->GetParser() : nullptr)
-        parser->Transform(As3D(m));
+        parser->Transform(qk::GetMatrix3D(m));
     Invalidate();
     if (Page* page = GetPage())
         page->ResetChargedObjects();

@@ -23,8 +23,7 @@ class ZvSelection;
 // True only while ResizeStructure applies unequal x and y factors.
 extern bool gDistorting;
 
-// The 3-D form of a 2-D matrix (z kept).
-qk::MatrixTemplate3D<double> GetMatrix3D(const qk::MatrixTemplate2D<double>& m);
+// The 3-D form of a 2-D matrix is qk::GetMatrix3D.
 // The 2-D part of a 3-D matrix.
 qk::MatrixTemplate2D<double> Get2DPart(const qk::MatrixTemplate3D<double>& m);
 

@@ -231,18 +231,6 @@ bool ChooseAnchor(const ZvSelection& selection, double sy, const Point* given, b
 
 }  // namespace
 
-Matrix3D GetMatrix3D(const Matrix2D& m)
-{
-    Matrix3D r;
-    r.m[0][0] = m.a;
-    r.m[0][1] = m.b;
-    r.m[1][0] = m.c;
-    r.m[1][1] = m.d;
-    r.m[3][0] = m.e;
-    r.m[3][1] = m.f;
-    return r;
-}
-
 Matrix2D Get2DPart(const Matrix3D& m) { return {m.m[0][0], m.m[0][1], m.m[1][0], m.m[1][1], m.m[3][0], m.m[3][1]}; }
 
 void FinishMovingAtoms(Page* page, const ZVObjectSet<ZVBond*>& moved, const ZVObjectSet<ZVBond*>& stretched,
@@ -327,7 +315,7 @@ void MoveStructure(const ZvSelection& selection, const Matrix3D& m, bool closeOb
 
 void MoveStructure(const Matrix2D& m, ZVObjectSet<ZVObject*>& objects, bool closeObjects)
 {
-    const Matrix3D m3 = GetMatrix3D(m);
+    const Matrix3D m3 = qk::GetMatrix3D(m);
     MoveSet(objects, &m, &m3, closeObjects);
 }
 
@@ -374,7 +362,7 @@ void ResizeStructure(const ZvSelection& selection, double sx, double sy, bool qu
     const Rect r0 = selection.GetObjectsRect();
     page->ModifiedRect(r0);
     const Matrix2D m2{sx, 0, 0, ky, a.x - sx * a.x, a.y - ky * a.y};
-    Matrix3D m3 = GetMatrix3D(m2);
+    Matrix3D m3 = qk::GetMatrix3D(m2);
     const double kz = std::max(sx, ky);
     m3.m[2][2] = kz;
     m3.m[3][2] = a.z - kz * a.z;

@@ -187,7 +187,7 @@ public:
     void ScaleStructure(const ZvSelection& selection, double k) override
     {
         const qk::MatrixTemplate2D<double> m2{k, 0, 0, k, 0, 0};
-        qk::MatrixTemplate3D<double> m3 = GetMatrix3D(m2);
+        qk::MatrixTemplate3D<double> m3 = qk::GetMatrix3D(m2);
         m3.m[2][2] = k;
         ::MoveStructure2Dor3D(selection, &m2, &m3, true);
     }
