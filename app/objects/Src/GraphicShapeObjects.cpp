@@ -27,7 +27,6 @@ using Point = ZVObject::Point;
 using Rect = ZVObject::Rect;
 using Outline = ZVGraphicShape::Outline;
 
-constexpr ToolID kToolBond = ToolID(3);
 constexpr ToolID kToolRectangle = ToolID(22);
 constexpr ToolID kToolOval = ToolID(23);
 constexpr ToolID kToolCircle = ToolID(24);

@@ -28,7 +28,6 @@ using Point = ZVObject::Point;
 using Rect = ZVObject::Rect;
 
 constexpr ToolID kToolMassSpectrum = ToolID(39);
-constexpr ZVXDatumID kHashSpacing = ZVXDatumID(2057);
 
 constexpr int kFlagClosed = 1;
 constexpr int kFlagDashed = 2;

@@ -17,7 +17,6 @@ namespace Wm24 {
 
 namespace {
 
-constexpr int16_t kLonePairType = 34;
 constexpr int16_t kDummyType = 15;
 constexpr int16_t kAromaticCarbonType = 5;
 constexpr int16_t kAromaticNitrogenType = 11;
