@@ -52,6 +52,18 @@ TEST(FixTyposTest, OneLetterKeyHoldingItselfEndsTheScan)
     EXPECT_EQ(other, "xxzz");
 }
 
+// Keys whose replacements make each other (a damaged lexicon's list) end the scan after a
+// bounded number of replacements instead of growing the name for ever.
+TEST(FixTyposTest, ReplacementsThatMakeEachOtherStop)
+{
+    nomManager engine;
+    engine.typos = {{"a", "bb"}, {"b", "aa"}};
+    std::string working = "ab";
+    std::string cleaned = "ab";
+    engine.FixTypos(working, cleaned);
+    EXPECT_LE(working.size(), 64u + 4 * 2 + 2);
+}
+
 TEST(FixTypoLikeStringsTest, SuperscriptMarkupAndSecondMap)
 {
     nomManager engine;

@@ -53,7 +53,10 @@ void nomManager::FixTypos(std::string& working, std::string& cleaned) const
         ++offset;
     }
     size_t i = 0;
-    while (i < working.size()) {
+    // Replacements can make new keys (a to bb, b to aa ...), so a damaged typo list could grow the
+    // name without end: the scan stops after a few replacements per letter of the name.
+    size_t budget = 64 + 4 * working.size();
+    while (i < working.size() && budget > 0) {
         while (i + 2 < working.size() && IsDigit(working[i]) && working[i + 1] == '-' &&
                std::isspace(static_cast<unsigned char>(working[i + 2]))) {
             working.erase(i + 2, 1);
@@ -66,6 +69,7 @@ void nomManager::FixTypos(std::string& working, std::string& cleaned) const
             continue;
         }
         const size_t length = match.key->size();
+        --budget;
         working.replace(i, length, *match.replacement);
         if (i + offset <= cleaned.size())
             cleaned.replace(i + offset, length, *match.replacement);
