@@ -321,7 +321,9 @@ void nomToken::Dekek()
             }
     }
 
-    // The core solver, with one saturated position per failure.
+    // The core solver, with one saturated position per failure. The bond changes above dropped
+    // the molecule's cached ring perception, so it is asked for again.
+    rings = mol.GetRingInfo(0);
     vrSet remaining;
     for (int b = 0; b < mol.GetNB(); ++b)
         if (BondOrder(b) == kDeloc && rings && rings->RingBonds().IsMem(b))
@@ -405,6 +407,7 @@ void nomToken::Dekek()
     mol.Modified();
 
     if (!suspects.IsEmpty() && ConfirmValences()) {
+        rings = mol.GetRingInfo(0);
         vrSet heads;
         for (int r = 0; rings && r < rings->GetNumRings(); ++r)
             for (int q = r + 1; q < rings->GetNumRings(); ++q)
