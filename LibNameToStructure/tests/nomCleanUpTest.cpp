@@ -62,6 +62,10 @@ TEST(FixTyposTest, ReplacementsThatMakeEachOtherStop)
     std::string cleaned = "ab";
     engine.FixTypos(working, cleaned);
     EXPECT_LE(working.size(), 64u + 4 * 2 + 2);
+    engine.typoLikeStrings = engine.typos;
+    std::string other = "ab";
+    engine.FixTypoLikeStrings(other);
+    EXPECT_LE(other.size(), 64u + 4 * 2 + 2);
 }
 
 TEST(FixTypoLikeStringsTest, SuperscriptMarkupAndSecondMap)

@@ -104,10 +104,12 @@ void nomManager::FixTypoLikeStrings(std::string& working) const
 
     // Passes until one changes nothing that could match again; the cap guards against a map
     // whose replacements keep producing their own keys.
-    for (int pass = 0; pass < 64; ++pass) {
+    // Replacements may also make each other's keys, so all passes share a bound on replacements.
+    size_t budget = 64 + 4 * working.size();
+    for (int pass = 0; pass < 64 && budget > 0; ++pass) {
         bool again = false;
         size_t i = 0;
-        while (i < working.size()) {
+        while (i < working.size() && budget > 0) {
             bool single = false;
             const Match match = FindTypo(typoLikeStrings, working, i, single);
             if (!match.key) {
@@ -122,6 +124,7 @@ void nomManager::FixTypoLikeStrings(std::string& working) const
                 continue;
             }
             if (single || *match.replacement != *match.key) {
+                --budget;
                 working.replace(i, match.key->size(), *match.replacement);
                 again = again || !holdsKey;
             }
