@@ -1,6 +1,6 @@
 // The naming engine's queries: reading the built-in query tables into configurations (once per
 // engine), and the search of the retained names for molecules that have one and that have none,
-// where the cheap screens should reject most specifications before any atom-by-atom search.
+// where the cheap screens should reject most table entries before any atom-by-atom search.
 
 #include "vrSmilesTestSupport.h"
 

@@ -3,5 +3,5 @@
 
 // The ring-fusion parent entries, ending at an entry beginning with "!".
 const char* const* SNFusionParentTable();
-// The retained-name specifications, ending at an empty line.
+// The retained-name table, one name a line, ending at an empty line.
 const char* const* SNTrivialNameTable();

@@ -1,6 +1,6 @@
 #pragma once
-// Retained (trivial) names from the built-in specification table: a query per name with its
-// flags, one generator per kind that finds the first specification matching a molecule, and the
+// Retained (trivial) names from the built-in table: a query per name with its flags, one
+// generator per kind that finds the first table entry matching a molecule, and the
 // parent group that turns a matched name into the atom sets the name assembly needs.
 
 #include "sn_fixedlocants.h"
@@ -43,8 +43,8 @@ public:
 
 class SNTrivialName : public SNTrivialNameSpec, public SNQueryMatch {
 public:
-    SNTrivialName(const SNTrivialNameSpec& spec, const SNQueryMatch& match)
-        : SNTrivialNameSpec(spec)
+    SNTrivialName(const SNTrivialNameSpec& entry, const SNQueryMatch& match)
+        : SNTrivialNameSpec(entry)
         , SNQueryMatch(match)
     {
     }
@@ -58,15 +58,15 @@ public:
     void Add(const SNQueryGroupConfig& query, const std::string& trivialName, const bool& allowSubs,
              const bool& isFullName, const bool& interpretStereo, const std::string& explicitSubName,
              const std::string& specificationLine);
-    // The first specification, in table order, with a match whose attachment atoms fit; null for
-    // none. With useFirst, specifications that allow substituents search the first molecule.
+    // The first entry, in table order, with a match whose attachment atoms fit; null for none.
+    // With useFirst, entries that allow substituents search the first molecule.
     std::unique_ptr<SNTrivialName> GetTrivialName(bool useFirst, const vrMolecule& firstMolecule,
                                                   const vrMolecule& secondMolecule, const vrSet& firstAttachments,
                                                   const vrSet& secondAttachments) const;
-    const std::vector<SNTrivialNameSpec>& GetSpecifications() const { return m_specs; }
+    const std::vector<SNTrivialNameSpec>& GetSpecifications() const { return m_entries; }
 
 private:
-    std::vector<SNTrivialNameSpec> m_specs;
+    std::vector<SNTrivialNameSpec> m_entries;
 };
 
 // The matched atoms, stereo the name implies, substituted positions and fixed locants of a

@@ -1,4 +1,4 @@
-// Retained names from the specification table.
+// Retained names from the built-in table.
 
 #include "sn_trivialnames.h"
 
@@ -28,8 +28,8 @@ void SNTrivialNameGenerator::Add(const SNQueryGroupConfig& query, const std::str
                                  const bool& isFullName, const bool& interpretStereo,
                                  const std::string& explicitSubName, const std::string& specificationLine)
 {
-    m_specs.emplace_back(query, trivialName, allowSubs, isFullName, interpretStereo, explicitSubName,
-                         specificationLine);
+    m_entries.emplace_back(query, trivialName, allowSubs, isFullName, interpretStereo, explicitSubName,
+                           specificationLine);
 }
 
 std::unique_ptr<SNTrivialName> SNTrivialNameGenerator::GetTrivialName(bool useFirst, const vrMolecule& firstMolecule,
@@ -37,16 +37,16 @@ std::unique_ptr<SNTrivialName> SNTrivialNameGenerator::GetTrivialName(bool useFi
                                                                       const vrSet& firstAttachments,
                                                                       const vrSet& secondAttachments) const
 {
-    for (const SNTrivialNameSpec& spec : m_specs) {
-        const bool first = useFirst && spec.allowSubs;
+    for (const SNTrivialNameSpec& entry : m_entries) {
+        const bool first = useFirst && entry.allowSubs;
         const vrMolecule& mol = first ? firstMolecule : secondMolecule;
         const vrSet& attachments = first ? firstAttachments : secondAttachments;
-        if (!spec.QualifiesForSearch(mol, spec.allowSubs))
+        if (!entry.QualifiesForSearch(mol, entry.allowSubs))
             continue;
-        SNQueryGroup group(spec);
+        SNQueryGroup group(entry);
         if (!group.MatchesQuery(mol, nullptr, nullptr, nullptr, nullptr))
             continue;
-        const int needed = spec.functionalAttachment.Count();
+        const int needed = entry.functionalAttachment.Count();
         for (const auto& [kind, matches] : group.GetMatches()) {
             for (const SNQueryMatch& match : matches) {
                 if (needed > 0 && attachments.Count() != needed)
@@ -56,10 +56,10 @@ std::unique_ptr<SNTrivialName> SNTrivialNameGenerator::GetTrivialName(bool useFi
                 const std::vector<int>& tToQ = match.targetToQueryAtoms.m_map;
                 for (int a = attachments.NextMem(-1); a >= 0 && !refused; a = attachments.NextMem(a)) {
                     const int q = a < static_cast<int>(tToQ.size()) ? tToQ[a] : -1;
-                    refused = q >= 0 && !spec.functionalAttachment.IsMem(q) && spec.notFunctionalAttachment.IsMem(q);
+                    refused = q >= 0 && !entry.functionalAttachment.IsMem(q) && entry.notFunctionalAttachment.IsMem(q);
                 }
                 if (!refused)
-                    return std::make_unique<SNTrivialName>(spec, match);
+                    return std::make_unique<SNTrivialName>(entry, match);
             }
         }
     }

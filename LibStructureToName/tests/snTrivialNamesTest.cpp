@@ -1,4 +1,4 @@
-// Retained names from the specification table.
+// Retained names from the built-in table.
 
 #include "snTestKit.h"
 
