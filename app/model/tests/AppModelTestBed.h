@@ -1722,8 +1722,10 @@ public:
     using TestTextOf::TestTextOf;
     Rect GetGroupFrame() const override { return groupFrame; }
     Rect GetTextFrame() const override { return textFrame; }
+    ZVObjectSet<ZVObject*> GetContentSet() const override { return content; }
     Rect groupFrame;
     Rect textFrame;
+    ZVObjectSet<ZVObject*> content;
 };
 
 // The structure a scripted label parser gives: atoms, bonds (a negative begin is an outside bond)

@@ -6,6 +6,7 @@
 
 #include "CwDocument.h"
 #include "Document.h"
+#include "SDFilePages.h"
 #include "SaveSpecifiedType.h"
 #include "ZVXWriter.h"
 
@@ -233,6 +234,13 @@ std::int16_t ConvertTo(FinderFileType type, const ZvSelection& selection, std::o
         return out != nullptr ? WriteZVX(selection, *out, kZVXWriteDocument) : kNotHandled;
     if (type == FileTypeCode("PDF "))
         return PDFTo(selection, out, flags);
+    if (type == FileTypeCode("mSDF")) {
+        if (out == nullptr)
+            return kNotHandled;
+        const std::string text = WriteSDFile(selection);
+        out->write(text.data(), static_cast<std::streamsize>(text.size()));
+        return 0;
+    }
     const bool legacy = type == FileTypeCode("ZT35");
     if ((!legacy && !IsTreeTextType(type)) || out == nullptr)
         return kNotHandled;

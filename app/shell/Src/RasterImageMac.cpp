@@ -7,6 +7,7 @@
 #include "PDFGeneration.h"
 #include "PDFSink.h"
 #include "PostScriptStreamSinkMac.h"
+#include "SDFilePages.h"
 
 #include "CwPict.h"
 #include "ZVText.h"
@@ -71,6 +72,10 @@ public:
     }
     // No metafiles on this platform: nothing is pasted.
     std::int16_t PasteMetafileOrEnhMetafile(Page&, std::istream&, bool, int, std::uint32_t) override { return 0; }
+    std::int16_t ReadSDFile(Page& page, std::istream& in, bool lasso, int preference) override
+    {
+        return ::ReadSDFile(page, in, lasso, preference);
+    }
     std::int16_t ClpBd_BeginPut() override { return ::ClpBd_BeginPut(); }
     std::int16_t ClpBd_Put(long length, std::uint32_t flavour, const void* bytes) override
     {

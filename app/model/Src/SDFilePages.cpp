@@ -1,0 +1,274 @@
+#include "SDFilePages.h"
+
+#include "Document.h"
+#include "Page.h"
+#include "PasteFrom.h"
+#include "SaveSpecifiedType.h"
+#include "ZVAltGroup.h"
+#include "ZVAtom.h"
+#include "ZVGeometry.h"
+#include "ZVGroupLikeThing.h"
+#include "ZvFileTypeService.h"
+#include "ZvGraphicService.h"
+#include "ZvPlatformService.h"
+#include "ZvSelection.h"
+#include "ZvServices.h"
+#include "ZvToolService.h"
+#include "ZvViewService.h"
+
+#include "AppGlobals.h"
+#include "CwAlert.h"
+#include "ErrorReporting.h"
+
+#include "ZVXDocument.h"
+#include "ZVXDrawingSettings.h"
+#include "ffMDLSDFile.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+constexpr int kLongFileRecords = 100;
+constexpr int kFailedRecordsToStop = 3;
+constexpr FinderFileType kMolfileType = FileTypeCode("mMOL");
+
+// The progress window, closed on every way out when this call opened it.
+class ProgressWindow {
+public:
+    ProgressWindow()
+        : m_opened(ZvServices::Platform()->NewStatusBar("Opening SDfile", 100) == 0)
+    {
+    }
+    ~ProgressWindow()
+    {
+        if (m_opened)
+            ZvServices::Platform()->CloseStatusBar();
+    }
+    ProgressWindow(const ProgressWindow&) = delete;
+    ProgressWindow& operator=(const ProgressWindow&) = delete;
+
+private:
+    bool m_opened;
+};
+
+// Scripted: no question is asked while a structure is placed.
+class QuietPlacement {
+public:
+    QuietPlacement() { ++gInHighLevelEvent; }
+    ~QuietPlacement() { --gInHighLevelEvent; }
+    QuietPlacement(const QuietPlacement&) = delete;
+    QuietPlacement& operator=(const QuietPlacement&) = delete;
+};
+
+ZVObjectSet<ZVObject*> NewSince(const Page& page, const ZVObjectSet<ZVObject*>& before)
+{
+    ZVObjectSet<ZVObject*> now = page.AllObjects().GetObjects();
+    now.Subtract(before);
+    return now;
+}
+
+bool HasNoArea(const qk::RectTemplate<double>& rect)
+{
+    return std::abs(rect.right - rect.left) <= 1e-10 || std::abs(rect.bottom - rect.top) <= 1e-10;
+}
+
+// Stacks the structure one bond length below the previous one, centred under it; the first one
+// (or the one after a structure without area) goes one bond length below the page's top.
+void PlaceBelow(const ZVObjectSet<ZVObject*>& structure, double bondLength, qk::RectTemplate<double>& previous)
+{
+    const qk::RectTemplate<double> rect = structure.GetRect();
+    double dx = 0;
+    double dy = bondLength - rect.top;
+    if (!HasNoArea(previous)) {
+        dx = (previous.left + previous.right) / 2 - (rect.left + rect.right) / 2;
+        dy = previous.bottom + bondLength - rect.top;
+    }
+    ZvServices::Tools()->MoveStructure(structure, dx, dy, true);
+    previous = rect;
+    previous.left += dx;
+    previous.right += dx;
+    previous.top += dy;
+    previous.bottom += dy;
+}
+
+ZVFragment* FirstFragment(const ZVObjectSet<ZVObject*>& objects)
+{
+    for (ZVObject* object : objects)
+        if (auto* fragment = dynamic_cast<ZVFragment*>(object))
+            return fragment;
+    return nullptr;
+}
+
+bool InsideSelectedGroup(const ZVGroupLikeThing* thing, const ZVObjectSet<ZVGroupLikeThing*>& groups)
+{
+    for (ZVGroupLikeThing* outer = thing->GetOwnGroup(); outer != nullptr; outer = outer->GetOwnGroup())
+        if (groups.count(outer) != 0)
+            return true;
+    return false;
+}
+
+// The record's objects: the thing with everything in it, the alternative groups with their
+// contents, what brackets and charges enclose them, and the 3D objects built on any of them.
+ZVObjectSet<ZVObject*> RecordObjects(const ZvSelection& selection, ZVGroupLikeThing* thing,
+                                     const ZVObjectSet<ZVObject*>& altGroups)
+{
+    ZVObjectSet<ZVObject*> objects{thing};
+    thing->GetAllContainedObjects(objects);
+    objects.Union(altGroups);
+    // Without brackets or symbols in the selection nothing can enclose the objects.
+    if (!selection.RefreshCachedBrackets().empty() || !selection.RefreshCachedSymbols().empty()) {
+        ZVObjectSet<ZVObject*> enclosing;
+        ZvServices::Graphics()->GetEnclosingBracketsAndCharges(selection, objects, enclosing);
+        objects.Union(enclosing);
+    }
+    const auto builtOn = [&](const ZVBasisVector& basis) {
+        const std::vector<ZVObject*>& on = basis.GetBasisObjects();
+        return std::any_of(on.begin(), on.end(), [&](ZVObject* object) { return objects.count(object) != 0; });
+    };
+    ZVObjectSet<ZVObject*> built;
+    for (ZVGeometry* geometry : selection.RefreshCachedGeometries())
+        if (builtOn(*geometry))
+            built.insert(geometry);
+    for (ZVConstraint* constraint : selection.RefreshCachedConstraints())
+        if (builtOn(*constraint))
+            built.insert(constraint);
+    objects.Union(built);
+    return objects;
+}
+
+// Later objects (by address) replace earlier values of the same name; residue atoms carry
+// their residue's data, not the structure's.
+std::map<std::string, std::string> RecordData(const ZVObjectSet<ZVObject*>& objects)
+{
+    std::map<std::string, std::string> data;
+    for (ZVObject* object : objects) {
+        if (const auto* atom = dynamic_cast<const ZVAtom*>(object); atom != nullptr && atom->IsResidue())
+            continue;
+        for (const auto& [name, value] : object->GetAnnotations())
+            data[name] = value;
+    }
+    return data;
+}
+
+}  // namespace
+
+std::int16_t ReadSDFile(Page& page, std::istream& in, bool lasso, PastePreference preference)
+{
+    const ProgressWindow progress;
+    const ZVObjectSet<ZVObject*> before = page.AllObjects().GetObjects();
+    MDLSDFileReader reader(in, true);
+    if (const int records = reader.CountRecordDelimiters(); records >= kLongFileRecords) {
+        const std::string question = "The file you are loading contains " + std::to_string(records) +
+                                     " structures. This could take a long time to load. Do you want to "
+                                     "continue?\x01"
+                                     "Continue\x01"
+                                     "Cancel";
+        if (StringAlert(kCautionAlert, question, nullptr) != 1)
+            return -128;
+    }
+
+    const double bondLength = page.GetDrawSetting(kZVXProp_BondLength).AsDouble();
+    qk::RectTemplate<double> previous;
+    ZVObjectSet<ZVObject*> latest;
+    int failedRecords = 0;
+    bool inFailedRecord = false;
+    int percentShown = 0;
+    for (bool reading = true; reading;) {
+        const int code = reader.ReadNext();
+        // The reader answers for a failed record once, then for each of its lines that is no data
+        // item: a run of such answers is one failed record, and only record ends lie between
+        // failed records in a row.
+        if (code != MDLSDFileReader::kSkipped && code != MDLSDFileReader::kRecordEnd)
+            failedRecords = 0;
+        if (code != MDLSDFileReader::kSkipped)
+            inFailedRecord = false;
+        switch (code) {
+        case MDLSDFileReader::kMolecule: {
+            const int percent = static_cast<int>(reader.GetPercentComplete());
+            if (percent > percentShown) {
+                ZvServices::Platform()->TickStatusBar(percent - percentShown);
+                percentShown = percent;
+            }
+            if (ZvServices::Platform()->StatusBarCancelled()) {
+                reading = false;
+                break;
+            }
+            latest.clear();
+            if (const auto* tree = dynamic_cast<const ZVXDocument*>(reader.GetLastZVX())) {
+                const ZVObjectSet<ZVObject*> present = page.AllObjects().GetObjects();
+                {
+                    const QuietPlacement quiet;
+                    PasteCenterZVX(&page, tree, present, lasso, preference, true);
+                }
+                latest = NewSince(page, present);
+                if (!latest.empty())
+                    PlaceBelow(latest, bondLength, previous);
+            }
+            ZvServices::Platform()->SetStatusString("Opening SDfile: " + std::to_string(reader.GetMoleculeCount()) +
+                                                    " molecules read");
+            break;
+        }
+        case MDLSDFileReader::kDataItem:
+            if (ZVFragment* fragment = FirstFragment(latest))
+                fragment->SetAnnotation(reader.GetDataName(), reader.GetDataValue());
+            break;
+        case MDLSDFileReader::kRecordEnd:
+            // Data items belong to the structure of their own record only: a failed record's or
+            // a stray one's never reach the structure before.
+            latest.clear();
+            break;
+        case MDLSDFileReader::kSkipped:
+            latest.clear();
+            if (!inFailedRecord && ++failedRecords >= kFailedRecordsToStop)
+                return AppStringErr("Unknown error while parsing SDfile");
+            inFailedRecord = true;
+            break;
+        case MDLSDFileReader::kEnd:
+            reading = false;
+            break;
+        default:
+            break;
+        }
+    }
+
+    const ZvSetSelection placed(&page, NewSince(page, before), false);
+    ZvServices::View()->MaybeRepositionOffpageObjects(*page.GetDocument(), placed, true, false);
+    return 0;
+}
+
+std::string WriteSDFile(const ZvSelection& selection)
+{
+    std::ostringstream text;
+    MDLSDFileWriter writer(text, TextEOL());
+
+    ZVObjectSet<ZVObject*> altGroups;
+    for (ZVAltGroup* group : selection.RefreshCachedAltGroups()) {
+        altGroups.insert(group);
+        altGroups.Union(group->GetContentSet());
+    }
+
+    const ZVObjectSet<ZVGroupLikeThing*>& groups = selection.RefreshCachedGroups();
+    std::vector<ZVGroupLikeThing*> records;
+    for (ZVGroupLikeThing* thing : groups)
+        if (!InsideSelectedGroup(thing, groups) && altGroups.count(thing) == 0)
+            records.push_back(thing);
+    std::sort(records.begin(), records.end(), ZVless());
+
+    for (ZVGroupLikeThing* thing : records) {
+        const ZVObjectSet<ZVObject*> objects = RecordObjects(selection, thing, altGroups);
+        const ZvSetSelection record(selection.GetPage(), objects, false);
+        std::ostringstream molfile;
+        // A structure the molfile writer refuses still gets its record, with an empty table.
+        if (ZvServices::FileTypes()->ConvertTo(kMolfileType, record, &molfile, 0, 0, 0) != 0)
+            molfile.str({});
+        writer.WriteMol(molfile.str());
+        for (const auto& [name, value] : RecordData(objects))
+            writer.WriteData(name, value);
+        writer.Terminate();
+    }
+    return text.str();
+}
