@@ -24,7 +24,8 @@ protected:
         std::string cleaned;
         std::string message;
         bool ambiguous = false;
-        std::unique_ptr<vrMolecule> mol(engine.NameToMolecule(name, cleaned, message, true, verbose, false, &ambiguous));
+        std::unique_ptr<vrMolecule> mol(
+            engine.NameToMolecule(name, cleaned, message, true, verbose, false, &ambiguous));
         if (!mol)
             return "!" + message;
         return Canonical(mol.get());

@@ -42,10 +42,10 @@ bool DropsFinalE(const Lexicon& lexicon, const std::string& text)
     return lexicon.IsKey(text.substr(0, n - 1));
 }
 
-const char* const kAcceptedWords[] = {"tau",  "ntau", "nim",     "cis",       "trans",   "cis+trans",
-                                      "cisandtrans", "allcis", "alltrans", "ortho", "meta",    "para",
-                                      "syn",  "anti", "endo",    "exo",       "meso",    "myo",
-                                      "rel",  "rac",  "racemic", "atactic",   "isotactic", "syndiotactic"};
+const char* const kAcceptedWords[] = {"tau",         "ntau",   "nim",      "cis",     "trans",     "cis+trans",
+                                      "cisandtrans", "allcis", "alltrans", "ortho",   "meta",      "para",
+                                      "syn",         "anti",   "endo",     "exo",     "meso",      "myo",
+                                      "rel",         "rac",    "racemic",  "atactic", "isotactic", "syndiotactic"};
 
 bool HoldsGreekWithin(const std::string& word, const char* greek, size_t maxLength)
 {
@@ -150,8 +150,7 @@ void Segment::FuseMultiChunks()
     for (LigandNode* n = first; n; n = n->next) {
         if (n->type == kTypeBuildable)
             n = ReplaceWithNextLexName(n);
-        if (n->type == kTypeDeriverdiacid &&
-            !(n->prev && n->prev->HasRootType() && n->prev->subtype == kSubDiacid))
+        if (n->type == kTypeDeriverdiacid && !(n->prev && n->prev->HasRootType() && n->prev->subtype == kSubDiacid))
             n = ReplaceWithNextLexName(n);
     }
 }
@@ -197,8 +196,7 @@ void Segment::FindLongUnknowns()
 
 bool Segment::LooksLikeRatio(LigandNode* a, LigandNode* b)
 {
-    if (!a || !b || a->multiplier != 1 || b->multiplier != 1 || a->next != b || a->HasAttachOut() ||
-        b->HasAttachOut())
+    if (!a || !b || a->multiplier != 1 || b->multiplier != 1 || a->next != b || a->HasAttachOut() || b->HasAttachOut())
         return false;
     const LigandNode* x = b->next;
     const LigandNode* y = x ? x->next : nullptr;

@@ -22,9 +22,8 @@ bool IsHandledWord(const LigandNode* n)
         return n->subtype == kSubAlkane || n->subtype == kSubRoot || n->subtype == kSubTrivial ||
             n->subtype == kSubPhenyl || n->subtype == kSubClosed;
     case kTypeSuffix:
-        return n->subtype == kSubAne || n->subtype == kSubIne || n->subtype == kSubYl ||
-            n->subtype == kSubOlsuffix || n->subtype == kSubKetone || n->subtype == kSubSuffix ||
-            n->subtype == kSubBondchange;
+        return n->subtype == kSubAne || n->subtype == kSubIne || n->subtype == kSubYl || n->subtype == kSubOlsuffix ||
+            n->subtype == kSubKetone || n->subtype == kSubSuffix || n->subtype == kSubBondchange;
     case kTypePrefix:
         return n->subtype == kSubPrefix || n->subtype == kSubChainable;
     case kTypeCyclo:
@@ -50,13 +49,13 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     nomPending(*this, "Segment::BuildPhenanthrolines", {}, {kSubPhenanthroline});
     nomPending(*this, "Segment::BuildCrowns", {kTypeCrown});
     nomPending(*this, "Segment::FixAminoAcidTails",
-            {kTypeAminoacid, kTypeEnderaminoacid, kTypeReqineaminoacid, kTypeAminodiacid}, {kSubAminoacid});
+               {kTypeAminoacid, kTypeEnderaminoacid, kTypeReqineaminoacid, kTypeAminodiacid}, {kSubAminoacid});
     nomPending(*this, "Segment::BuildNucleotides", {kTypeNucleotide}, {kSubNucleotide});
     nomPending(*this, "Segment::BuildSugars",
-            {kTypeSugar, kTypeEndersugar, kTypePyranose, kTypeStructsugarender, kTypeMultsugar, kTypeDeoxy,
-             kTypeSugarchainform});
+               {kTypeSugar, kTypeEndersugar, kTypePyranose, kTypeStructsugarender, kTypeMultsugar, kTypeDeoxy,
+                kTypeSugarchainform});
     nomPending(*this, "Segment::ModifyNaturals", {kTypeNatderiver},
-            {kSubNatural, kSubNathomo, kSubNatnor, kSubNatseco, kSubNatabeo, kSubNatarrow});
+               {kSubNatural, kSubNathomo, kSubNatnor, kSubNatseco, kSubNatabeo, kSubNatarrow});
     nomPending(*this, "Segment::BuildCyanics", {kTypeCyanic, kTypeEndercyanic});
     nomPending(*this, "Segment::BuildHydroLocants", {kTypeHydrolocant, kTypeHydroh, kTypeDehydro});
     nomPending(*this, "Segment::ReplaceThio", {kTypeThio, kTypeLambda});
@@ -81,8 +80,7 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     nomPending(*this, "Segment::CloseImides", {kTypeImide});
     nomPending(*this, "Segment::AttachOxychlorides", {kTypeOxychloride});
     nomPending(*this, "Segment::AttachAcids",
-            {kTypeAcid, kTypePart2acid, kTypeDeriveracid, kTypeDeriverdiacid, kTypePeracid,
-             kTypeTailderiverdiacid});
+               {kTypeAcid, kTypePart2acid, kTypeDeriveracid, kTypeDeriverdiacid, kTypePeracid, kTypeTailderiverdiacid});
     nomPending(*this, "Segment::DoBasics", {kTypeBasic});
     nomPending(*this, "Segment::AttachChargegivers", {kTypeChargegiver});
     nomPending(*this, "Segment::DoReplacements", {kTypeReplacement});

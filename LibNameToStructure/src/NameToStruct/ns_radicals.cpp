@@ -110,7 +110,8 @@ void CounterionBranch(Segment& list, LigandNode& t)
         if (!acids.IsEmpty())
             becomesRoot = ElementOf(t, acids.NextMem(-1)) != 6 && acids.IsMem(a);
         else
-            becomesRoot = ElementOf(t, a) != 6 && t.NumAttachedBondsOfType(a, 2) > 0 && t.NumAttachedBondsOfType(a, 1) > 0;
+            becomesRoot =
+                ElementOf(t, a) != 6 && t.NumAttachedBondsOfType(a, 2) > 0 && t.NumAttachedBondsOfType(a, 1) > 0;
         if (becomesRoot) {
             t.type = kTypeRoot;
             t.subtype = kSubRoot;

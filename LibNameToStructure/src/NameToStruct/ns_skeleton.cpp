@@ -110,7 +110,8 @@ void Segment::FixAlkPrefixes()
                 } else {
                     e1 = d;
                     const LigandNode* before = n->prev;
-                    const bool substituted = before && (IsYlSuffix(before) || IsYleneWord(before) || before->HasAttachOut());
+                    const bool substituted =
+                        before && (IsYlSuffix(before) || IsYleneWord(before) || before->HasAttachOut());
                     if (nonmetalRoot && !substituted) {
                         order = e1->TotalFreeValences(false, nullptr, 1);
                         if (order == 0) {
@@ -145,7 +146,8 @@ void Segment::FixAlkPrefixes()
                 x = x->next;
             if (!x)
                 continue;
-            if (e1 && IsMultiplier(x) && x->next && x->next->type == kTypeSuffix && x->next->subtype == kSubBondchange &&
+            if (e1 && IsMultiplier(x) && x->next && x->next->type == kTypeSuffix &&
+                x->next->subtype == kSubBondchange &&
                 !(IsLocant(x->prev) && CountPrevOrdinals(x, true, false) != x->value))
                 x = x->next;
             const bool endsInA = !n->name.empty() && n->name.back() == 'a';

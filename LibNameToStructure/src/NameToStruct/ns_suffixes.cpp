@@ -21,10 +21,7 @@ bool IsYlSuffix(const LigandNode* n) { return n && n->type == kTypeSuffix && n->
 
 bool IsYleneWord(const LigandNode* n) { return n && n->type == kTypeYlene && n->subtype == kSubYlene; }
 
-bool IsCounterionWord(const LigandNode* n)
-{
-    return n && (n->type == kTypeCounterion || n->subtype == kSubCounterion);
-}
+bool IsCounterionWord(const LigandNode* n) { return n && (n->type == kTypeCounterion || n->subtype == kSubCounterion); }
 
 bool IsAlkaneRoot(const LigandNode* n)
 {
@@ -127,9 +124,9 @@ void Segment::ExpandSuffixPrefixes()
         const bool takes = n->type == kTypeCounterion ||
             (n->type == kTypeSuffix && n->subtype != kSubAne && n->subtype != kSubIne) ||
             n->subtype == kSubCounterion || n->type == kTypeAcid ||
-            (n->type == kTypeReplacement && m->subtype != kSubKis) || n->type == kTypeImide ||
-            n->type == kTypeBasic || n->type == kTypeImine || n->type == kTypeChargegiver ||
-            n->type == kTypePart2acid || n->type == kTypeDeriveracid || n->type == kTypeEster;
+            (n->type == kTypeReplacement && m->subtype != kSubKis) || n->type == kTypeImide || n->type == kTypeBasic ||
+            n->type == kTypeImine || n->type == kTypeChargegiver || n->type == kTypePart2acid ||
+            n->type == kTypeDeriveracid || n->type == kTypeEster;
         if (!takes) {
             m = n;
             continue;
@@ -311,7 +308,8 @@ void Segment::RemoveSuffixes()
             p->equalsMark = false;
             p->aneMark = true;
         }
-        reread = reread || (s->next && s->next->type == kTypeSuffix && s->next->name == s->name && s->subtype != kSubYl);
+        reread =
+            reread || (s->next && s->next->type == kTypeSuffix && s->next->name == s->name && s->subtype != kSubYl);
         reread = reread || p->subtype == kSubUnderivable || (p->type == kTypeRoot && p->subtype == kSubHydroroot);
         if (reread) {
             s = ReplaceWithNextLexName(s);
@@ -372,7 +370,8 @@ void Segment::RemoveSuffixes()
                 l = noLocants ? nullptr : ChooseYlLocant(*this, s, p, k);
                 if (!l)
                     l = LocantAfterSuffix(s, p, true);
-                if (l && l == p->prev && s->multiplier == 1 && !IsAlkaneRoot(p) && p->IsSimpleMonoelementalRing(false) &&
+                if (l && l == p->prev && s->multiplier == 1 && !IsAlkaneRoot(p) &&
+                    p->IsSimpleMonoelementalRing(false) &&
                     !(IsCounterionWord(s->next) || (s->next && s->next->IsRootLike() && s->next->NumAtoms() == 1)))
                     l = nullptr;
                 if (noLocants)
@@ -442,7 +441,8 @@ void Segment::RemoveSuffixes()
                     nomNotBuilt("Segment::RemoveSuffixes for chains ending in an attach point");
                 if (!l && s->TotalCharge() == 0 && !AllPositionsAlike(*p)) {
                     const LigandNode* nextWord = FindNextNonOrdinal(s, false);
-                    const bool single = !IsOlLike(s) && s->multiplier == 1 && !(nextWord && nextWord->type == kTypeSuffix);
+                    const bool single =
+                        !IsOlLike(s) && s->multiplier == 1 && !(nextWord && nextWord->type == kTypeSuffix);
                     if (!(single && IsAlkaneRoot(p)))
                         nomNotBuilt("Segment::MergeAmbig");
                 }
