@@ -73,9 +73,9 @@ TEST_F(PassTest, UnknownWordsPassOnlyAsVocabularyElementsOrFusionLetters)
         bool accepted;
     };
     const Case cases[] = {
-        {"abc", true}, {"bcd", true}, {"aba", true},  {"abcab", true}, {"abd", false},     {"aab", false},
-        {"abaa", false}, {"cl2", true}, {"c3'", true}, {"endo", true}, {"alphaxy", true}, {"alphaxyz", false},
-        {"xyzzy", false}, {"xy", true},  {"2abq", true},
+        {"abc", true},     {"bcd", true},       {"aba", true},    {"abcab", true}, {"abd", false},
+        {"aab", false},    {"abaa", false},     {"cl2", true},    {"c3'", true},   {"endo", true},
+        {"alphaxy", true}, {"alphaxyz", false}, {"xyzzy", false}, {"xy", true},    {"2abq", true},
     };
     for (const Case& c : cases) {
         TempSegment list(&lexicon);
@@ -96,7 +96,8 @@ TEST_F(PassTest, UnknownWordsPassOnlyAsVocabularyElementsOrFusionLetters)
 TEST_F(PassTest, UnknownWordsAfterAStandaloneOlAndInExactNamesAreLeft)
 {
     TempSegment afterOl(&lexicon);
-    Fill(afterOl, {{"hex", kTypeRoot, kSubAlkane}, {"ol", kTypeSuffix, kSubOlsuffix}, {"xyzzy", kTypeUnknown, kSubUnknown}});
+    Fill(afterOl,
+         {{"hex", kTypeRoot, kSubAlkane}, {"ol", kTypeSuffix, kSubOlsuffix}, {"xyzzy", kTypeUnknown, kSubUnknown}});
     afterOl.first->next->delimBefore = ' ';
     EXPECT_NO_THROW(afterOl.FindLongUnknowns());
 
@@ -146,7 +147,8 @@ TEST_F(PassTest, FusionJoinsTheLongestBuildableRunAndSettlesIt)
 
     // Joining stops before a hydro locant.
     TempSegment hydro(&lexicon);
-    Fill(hydro, {{"mn", kTypeUnknown, kSubUnknown}, {"2h", kTypeHydrolocant, kSubUnknown}, {"op", kTypeUnknown, kSubUnknown}});
+    Fill(hydro,
+         {{"mn", kTypeUnknown, kSubUnknown}, {"2h", kTypeHydrolocant, kSubUnknown}, {"op", kTypeUnknown, kSubUnknown}});
     hydro.FuseMultiChunks();
     EXPECT_EQ(Names(hydro), "mn|2h|op");
 
@@ -160,6 +162,23 @@ TEST_F(PassTest, FusionJoinsTheLongestBuildableRunAndSettlesIt)
     EXPECT_EQ(Names(ld), "l|d");
 }
 
+TEST_F(PassTest, TwoComponentsFollowedByTwoNumbersLookLikeARatio)
+{
+    auto ratio = [this](std::initializer_list<Word> tail) {
+        TempSegment list(&lexicon);
+        Fill(list, {{"a", kTypeRoot, kSubRoot}, {"b", kTypeRoot, kSubRoot}});
+        for (const Word& w : tail)
+            Add(list, w);
+        return Segment::LooksLikeRatio(list.first, list.first->next);
+    };
+    EXPECT_TRUE(ratio({{"1", kTypeUnknown, kSubUnknown}, {"2", kTypeUnknown, kSubUnknown}}));
+    EXPECT_TRUE(
+        ratio({{"1", kTypeUnknown, kSubUnknown}, {"2", kTypeUnknown, kSubUnknown}, {"salt", kTypeSalt, kSubUnknown}}));
+    EXPECT_FALSE(
+        ratio({{"1", kTypeUnknown, kSubUnknown}, {"2", kTypeUnknown, kSubUnknown}, {"3", kTypeUnknown, kSubUnknown}}));
+    EXPECT_FALSE(ratio({{"1", kTypeUnknown, kSubUnknown}, {"x", kTypeUnknown, kSubUnknown}}));
+}
+
 TEST_F(PassTest, FullyParsedMeansOneFinishedToken)
 {
     struct Case {
@@ -169,9 +188,8 @@ TEST_F(PassTest, FullyParsedMeansOneFinishedToken)
         bool expected;
     };
     const Case cases[] = {
-        {kTypeRoot, kSubRoot, 1, true},        {kTypeInfix, kSubInfix, 1, true},
-        {kTypeRoot, kSubRoot, 2, false},       {kTypeRoot, kSubDiacid, 1, false},
-        {kTypeRoot, kSubPolyacid, 1, false},   {kTypeRoot, kSubOxime, 1, false},
+        {kTypeRoot, kSubRoot, 1, true},        {kTypeInfix, kSubInfix, 1, true},    {kTypeRoot, kSubRoot, 2, false},
+        {kTypeRoot, kSubDiacid, 1, false},     {kTypeRoot, kSubPolyacid, 1, false}, {kTypeRoot, kSubOxime, 1, false},
         {kTypeSuffix, kSubAminoacid, 1, true}, {kTypePrefix, kSubPrefix, 1, false},
     };
     for (const Case& c : cases) {

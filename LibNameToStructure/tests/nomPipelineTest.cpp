@@ -56,6 +56,9 @@ TEST_F(PipelineTest, SimpleNamesGiveTheirStructures)
         {"hexan-2-one", "CC(=O)CCCC"},
         {"propan-1-amine", "CCCN"},
         {"but-2-ene", "CC=CC"},
+        {"ethyne", "C#C"},
+        {"cyclohexene", "C1=CCCCC1"},
+        {"2-chlorocyclohexan-1-ol", "OC1C(Cl)CCCC1"},
         {"2-methylpropan-1-ol", "CC(C)CO"},
         {"3-ethylhexane", "CCC(CC)CCC"},
         {"1-chloro-2-methylpropane", "CC(C)CCl"},
@@ -106,6 +109,7 @@ TEST_F(PipelineTest, NamesThatGiveNoStructureSayWhy)
         {"sodium chloride", false, "!failure"},
         {"sodium chloride", true, "!Program error: Segment::ConsolidateSpacedChunks is not built"},
         {"propanol", true, "!Program error: Segment::MergeAmbig is not built"},
+        {"butene", true, "!Program error: Segment::MergeAmbig is not built"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Smiles(c.name, c.verbose), c.message) << c.name;

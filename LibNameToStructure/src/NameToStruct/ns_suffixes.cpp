@@ -376,7 +376,10 @@ void Segment::RemoveSuffixes()
                     l = nullptr;
                 if (noLocants)
                     l = nullptr;
-                if (!l && !IsTriviallyNamed(p) && p->NumAtoms() != 1 && !IsAlkaneRoot(p) && !AllPositionsAlike(*p))
+                // Without a locant, a parent whose positions differ waits for the deferred
+                // placement; an alkane chain takes a single yl at its end.
+                if (!l && !IsTriviallyNamed(p) && p->NumAtoms() != 1 &&
+                    (s->multiplier > 1 || !(IsAlkaneRoot(p) || AllPositionsAlike(*p))))
                     nomNotBuilt("Segment::MergeAmbig");
                 AddYl(*p, *s, l);
                 if (l && l == s->prev && IsAlkaneRoot(p)) {
@@ -402,7 +405,8 @@ void Segment::RemoveSuffixes()
                 p->tildeMark = false;
                 p->equalsMark = false;
                 p->aneMark = true;
-                if (!l && p->mol.GetNB() > 1 && p->mol.GetNB() != s->multiplier)
+                if (!l && p->mol.GetNB() > 1 && p->mol.GetNB() != s->multiplier &&
+                    !(s->multiplier == 1 && AllPositionsAlike(*p)))
                     nomNotBuilt("Segment::MergeAmbig");
                 p->ChangeBondOrder(*s, l ? l->name : std::string(), std::string());
             } else {
