@@ -67,7 +67,8 @@ void BM_NameToMolecule(benchmark::State& state)
         for (const char* name : names) {
             std::string cleaned;
             std::string message;
-            std::unique_ptr<vrMolecule> mol(engine.NameToMolecule(name, cleaned, message, false, false, false, nullptr));
+            std::unique_ptr<vrMolecule> mol(
+                engine.NameToMolecule(name, cleaned, message, false, false, false, nullptr));
             benchmark::DoNotOptimize(mol.get());
         }
     }

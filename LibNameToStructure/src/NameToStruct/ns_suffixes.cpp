@@ -345,8 +345,9 @@ void Segment::RemoveSuffixes()
         if (IsChargeSuffix(s))
             nomNotBuilt("Segment::RemoveSuffixes for charge suffixes");
 
+        // A word before the suffix that is not a locant is never deleted by the applications.
         LigandNode* const before = s->prev;
-        LigandNode* const firstAfterP = FindNextNonOrdinal(p, false);
+        const bool beforeLedAfterP = before && before == FindNextNonOrdinal(p, false);
         bool stopped = false;
         for (int k = 0; k < s->multiplier && !stopped; ++k) {
             LigandNode* l = nullptr;
@@ -480,7 +481,7 @@ void Segment::RemoveSuffixes()
         } else {
             resume = s;
         }
-        if (before && before == firstAfterP && FindNextNonOrdinal(p, false) != before)
+        if (beforeLedAfterP && FindNextNonOrdinal(p, false) != before)
             resume = p->next;
         s = resume;
     }
