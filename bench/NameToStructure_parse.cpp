@@ -1,10 +1,13 @@
-// The name engine's front end over the shipped lexicon: loading (names and locants only, every
-// connection table skipped), the greedy cut of one word, the segment parse and the clean-up of
-// an inverted name.
+// The name engine over the shipped lexicon: loading (names and locants only, every connection
+// table skipped), the greedy cut of one word, the segment parse, the clean-up of an inverted name,
+// and whole names through the passes to their structures.
 #include "nomManager.h"
+#include "vrMolecule.h"
+#include "vrStartup.h"
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -52,5 +55,24 @@ void BM_Uninvert(benchmark::State& state)
     }
 }
 BENCHMARK(BM_Uninvert);
+
+// A substituted chain, a ring with a suffix and a von Baeyer system, without the layout.
+void BM_NameToMolecule(benchmark::State& state)
+{
+    vrInstallCoreServices();
+    nomManager engine;
+    engine.LoadLexiconFromBinaryFile(kLexicon.c_str());
+    const char* const names[] = {"2,2-dimethylbutane", "2-chlorocyclohexan-1-ol", "tricyclo[2.2.1.02,6]heptane"};
+    for (auto _ : state) {
+        for (const char* name : names) {
+            std::string cleaned;
+            std::string message;
+            std::unique_ptr<vrMolecule> mol(
+                engine.NameToMolecule(name, cleaned, message, false, false, false, nullptr));
+            benchmark::DoNotOptimize(mol.get());
+        }
+    }
+}
+BENCHMARK(BM_NameToMolecule);
 
 }  // namespace

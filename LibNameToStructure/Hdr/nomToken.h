@@ -321,16 +321,33 @@ public:
     int Count() const;
     bool IsEmpty() const { return first == nullptr; }
 
-    // The passes that later work provides.
+    // The raw token list before the passes: words the parser cut apart, and unknown words.
     void FuseMultiChunks();
+    void FindLongUnknowns();
+    static bool LooksLikeRatio(LigandNode* first, LigandNode* second);
+
+    // The pass pipeline: reduces the list, ideally to one token holding the whole structure.
+    void ConsolidateChunks(bool skipAmbigSweep, bool strictLocants);
+    bool IsFullyParsed() const;
+    void ConsolidateAndedChunks(const std::vector<int>& ratios);
+    void MarkLeftoverRadicals();
+
+    // Passes of the pipeline.
+    void FixAlkPrefixes();
+    void MakeCycles();
+    void AttachAneIne();
+    void ExpandSuffixPrefixes();
+    void RemoveSuffixes();
+    void MergeGroups(bool strictLocants);
+    void DoLambda(LigandNode* node, bool noDefaultLocant);
+    void MaybeRemoveNAlkanePrefix(LigandNode* root, LigandNode* other);
+
+    // The passes that later work provides.
     void NukeStopwords(bool strict);
     void RecognizeNotThisVersion(bool strict);
-    void FindLongUnknowns();
     void DoCompoundWith();
-    void ConsolidateChunks(bool inner, bool flag);
     void MergeImplicitEsters();
     void MergeStandaloneGroups();
-    void MarkLeftoverRadicals();
     void DoStereo(bool flag);
     void CheckExacts();
     void PurgeHeldStereo();

@@ -1,39 +1,101 @@
 // Steps of the connection-table operations and of the merging passes that this build does not
 // hold yet. Each fails with the engine's own error, so that a name that needs one gives a clear
-// failure instead of a made-up structure; the work that builds a step replaces its line here.
+// failure instead of a made-up structure; the work that builds a step replaces it here. The steps
+// that the pass pipeline and the name driver call on every name fail only when the list holds a
+// word they would act on, and otherwise leave it as it is.
 #include "ChemNameException.h"
+#include "nomLexicon.h"
+#include "nomPending.h"
 #include "nomToken.h"
 
-void Segment::FuseMultiChunks() { nomNotBuilt("Segment::FuseMultiChunks"); }
+void nomPending(const Segment& list, const char* step, std::initializer_list<int> types,
+                std::initializer_list<int> subtypes)
+{
+    for (const LigandNode* n = list.first; n; n = n->next) {
+        for (int t : types)
+            if (n->type == t)
+                nomNotBuilt(step);
+        for (int s : subtypes)
+            if (n->subtype == s)
+                nomNotBuilt(step);
+    }
+}
 
-void Segment::NukeStopwords(bool) { nomNotBuilt("Segment::NukeStopwords"); }
-
-void Segment::RecognizeNotThisVersion(bool) { nomNotBuilt("Segment::RecognizeNotThisVersion"); }
-
-void Segment::FindLongUnknowns() { nomNotBuilt("Segment::FindLongUnknowns"); }
-
-void Segment::DoCompoundWith() { nomNotBuilt("Segment::DoCompoundWith"); }
-
-void Segment::ConsolidateChunks(bool, bool) { nomNotBuilt("Segment::ConsolidateChunks"); }
-
-void Segment::MergeImplicitEsters() { nomNotBuilt("Segment::MergeImplicitEsters"); }
-
-void Segment::MergeStandaloneGroups() { nomNotBuilt("Segment::MergeStandaloneGroups"); }
-
-void Segment::MarkLeftoverRadicals() { nomNotBuilt("Segment::MarkLeftoverRadicals"); }
-
-void Segment::DoStereo(bool) { nomNotBuilt("Segment::DoStereo"); }
-
-void Segment::CheckExacts() { nomNotBuilt("Segment::CheckExacts"); }
-
-void Segment::PurgeHeldStereo() { nomNotBuilt("Segment::PurgeHeldStereo"); }
-
-void Segment::MaybeMergeIsotope(LigandNode*, LigandNode*, bool) { nomNotBuilt("Segment::MaybeMergeIsotope"); }
-
-void Segment::BuildPrefixChains() { nomNotBuilt("Segment::BuildPrefixChains"); }
+bool nomIsGroup(const LigandNode* n) { return n && n->HasAtoms() && n->HasAttachOut(); }
 
 void Segment::DoPoly(LigandNode*, Segment&, Segment*) { nomNotBuilt("Segment::DoPoly"); }
 
-void Segment::MergeAmbig(LigandNode*, bool, bool) { nomNotBuilt("Segment::MergeAmbig"); }
-
 void Segment::LinkSpiros() { nomNotBuilt("Segment::LinkSpiros"); }
+
+void Segment::NukeStopwords(bool) { nomPending(*this, "Segment::NukeStopwords", {kTypeStopword}); }
+
+void Segment::RecognizeNotThisVersion(bool)
+{
+    nomPending(*this, "Segment::RecognizeNotThisVersion", {kTypeNotthisversion, kTypeNothandled}, {kSubNothandled});
+}
+
+void Segment::DoCompoundWith() { nomPending(*this, "Segment::DoCompoundWith", {kTypeCompoundwith, kTypeConjunction}); }
+
+void Segment::MergeImplicitEsters() { nomPending(*this, "Segment::MergeImplicitEsters", {kTypeEster}); }
+
+void Segment::MergeStandaloneGroups()
+{
+    // A group that stands as a word of its own after the parent.
+    for (const LigandNode* n = first ? first->next : nullptr; n; n = n->next)
+        if (nomIsGroup(n) && n->delimBefore == ' ')
+            nomNotBuilt("Segment::MergeStandaloneGroups");
+}
+
+void Segment::DoStereo(bool)
+{
+    if (!stereo.empty())
+        nomNotBuilt("Segment::DoStereo");
+    for (const LigandNode* n = first; n; n = n->next)
+        if (!n->heldStereo.empty())
+            nomNotBuilt("Segment::DoStereo");
+}
+
+void Segment::CheckExacts()
+{
+    if (first && !first->next && lexicon && lexicon->IsKey("exact-" + first->name))
+        nomNotBuilt("Segment::CheckExacts");
+}
+
+void Segment::PurgeHeldStereo()
+{
+    for (const LigandNode* n = first; n; n = n->next)
+        if (!n->heldStereo.empty())
+            nomNotBuilt("Segment::PurgeHeldStereo");
+}
+
+void Segment::MaybeMergeIsotope(LigandNode*, LigandNode*, bool)
+{
+    nomPending(*this, "Segment::MaybeMergeIsotope", {kTypeIsotope});
+}
+
+void Segment::MergeAmbig(LigandNode* node, bool, bool)
+{
+    // Only deferred groups need placing; a node without any is complete.
+    if (node && (node->stashedPrefixes || node->stashedSuffixes))
+        nomNotBuilt("Segment::MergeAmbig");
+}
+
+void Segment::BuildPrefixChains()
+{
+    // A group written straight onto another group without locants of its own ("chloromethyl").
+    for (const LigandNode* n = first; n && n->next; n = n->next)
+        if (nomIsGroup(n) && nomIsGroup(n->next) && n->next->delimBefore == 'a')
+            nomNotBuilt("Segment::BuildPrefixChains");
+}
+
+void Segment::DoLambda(LigandNode* node, bool)
+{
+    if (node && node->prev && node->prev->type == kTypeLambda)
+        nomNotBuilt("Segment::DoLambda");
+}
+
+void Segment::MaybeRemoveNAlkanePrefix(LigandNode* root, LigandNode*)
+{
+    if (root && root->prev && root->prev->IsUnknownOrOrdinal() && root->prev->name == "n")
+        nomNotBuilt("Segment::MaybeRemoveNAlkanePrefix");
+}

@@ -1,0 +1,13 @@
+#pragma once
+// The guard of the steps this build does not hold yet.
+
+#include "nomToken.h"
+
+#include <initializer_list>
+
+// Fails through nomNotBuilt with the step's name when the list holds a word of one of the
+// types or subtypes; a list without such words is left to the steps that are built.
+void nomPending(const Segment& list, const char* step, std::initializer_list<int> types,
+                std::initializer_list<int> subtypes = {});
+
+bool nomIsGroup(const LigandNode* node);

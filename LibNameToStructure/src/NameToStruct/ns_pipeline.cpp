@@ -1,0 +1,209 @@
+// The pass pipeline: the fixed order of the passes that reduce a token list to one structure,
+// and the passes of that order this build does not hold yet, which fail with the engine's error
+// as soon as the list holds a word they would act on.
+#include "ChemNameException.h"
+#include "nomLexicon.h"
+#include "nomPending.h"
+#include "nomToken.h"
+
+#include <initializer_list>
+#include <string>
+
+namespace {
+
+// The words that the built passes reduce completely. Anything else left over after the passes
+// needs a pass this build does not hold, and must not be dropped silently.
+bool IsHandledWord(const LigandNode* n)
+{
+    if (n->IsUnknownOrOrdinal())
+        return true;
+    switch (n->type) {
+    case kTypeRoot:
+        return n->subtype == kSubAlkane || n->subtype == kSubRoot || n->subtype == kSubTrivial ||
+            n->subtype == kSubPhenyl || n->subtype == kSubClosed;
+    case kTypeSuffix:
+        return n->subtype == kSubAne || n->subtype == kSubIne || n->subtype == kSubYl || n->subtype == kSubOlsuffix ||
+            n->subtype == kSubKetone || n->subtype == kSubSuffix || n->subtype == kSubBondchange;
+    case kTypePrefix:
+        return n->subtype == kSubPrefix || n->subtype == kSubChainable;
+    case kTypeCyclo:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
+{
+    if (first && !first->next && first->type == kTypeRoot && first->subtype == kSubRoot) {
+        MergeAmbig(first, false, true);
+        return;
+    }
+
+    nomPending(*this, "Segment::RemoveDefiniteStereo", {kTypeStereo});
+    nomPending(*this, "Segment::DoPoly", {kTypePolymer}, {kSubPolymer});
+    nomPending(*this, "Segment::BuildSequences", {kTypeSequence});
+    nomPending(*this, "Segment::PrepIsotopes", {kTypeIsotope});
+    nomPending(*this, "Segment::BuildPhenanthrolines", {}, {kSubPhenanthroline});
+    nomPending(*this, "Segment::BuildCrowns", {kTypeCrown});
+    nomPending(*this, "Segment::FixAminoAcidTails",
+               {kTypeAminoacid, kTypeEnderaminoacid, kTypeReqineaminoacid, kTypeAminodiacid}, {kSubAminoacid});
+    nomPending(*this, "Segment::BuildNucleotides", {kTypeNucleotide}, {kSubNucleotide});
+    nomPending(*this, "Segment::BuildSugars",
+               {kTypeSugar, kTypeEndersugar, kTypePyranose, kTypeStructsugarender, kTypeMultsugar, kTypeDeoxy,
+                kTypeSugarchainform});
+    nomPending(*this, "Segment::ModifyNaturals", {kTypeNatderiver},
+               {kSubNatural, kSubNathomo, kSubNatnor, kSubNatseco, kSubNatabeo, kSubNatarrow});
+    nomPending(*this, "Segment::BuildCyanics", {kTypeCyanic, kTypeEndercyanic});
+    nomPending(*this, "Segment::BuildHydroLocants", {kTypeHydrolocant, kTypeHydroh, kTypeDehydro});
+    nomPending(*this, "Segment::ReplaceThio", {kTypeThio, kTypeLambda});
+    nomPending(*this, "Segment::BuildToluene", {kTypeToluene, kTypeToluidide});
+    BuildPrefixChains();
+    nomPending(*this, "Segment::FixLoverAcids", {kTypeLoveracid});
+    nomPending(*this, "Segment::CheckHeterocyc", {kTypeHeterocyc}, {kSubHeterocyc});
+    FixAlkPrefixes();
+    nomPending(*this, "Segment::BuildOins", {kTypeOin});
+    nomPending(*this, "Segment::DoTert", {kTypeTert});
+    MakeCycles();
+    nomPending(*this, "Segment::MakeAcenes", {kTypeAcene}, {kSubAcene, kSubAphene});
+    nomPending(*this, "Segment::FixFalseOPFusers", {kTypeOpfuser});
+    nomPending(*this, "Segment::PrepQuinones", {}, {kSubQuinone});
+    nomPending(*this, "Segment::MakeBenzos", {kTypeBenzo}, {kSubBenzo});
+    nomPending(*this, "Segment::ClassifyBridgingImines", {kTypeImine});
+    nomPending(*this, "Segment::BuildMethanos", {kTypeMethanomaker}, {kSubMethanobridge, kSubMetheno});
+    nomPending(*this, "Segment::MakeSpiros", {kTypeSpiro});
+    AttachAneIne();
+    ExpandSuffixPrefixes();
+    nomPending(*this, "Segment::BuildOrganometallicAnions", {kTypeOrganometallicanion});
+    nomPending(*this, "Segment::CloseImides", {kTypeImide});
+    nomPending(*this, "Segment::AttachOxychlorides", {kTypeOxychloride});
+    nomPending(*this, "Segment::AttachAcids",
+               {kTypeAcid, kTypePart2acid, kTypeDeriveracid, kTypeDeriverdiacid, kTypePeracid, kTypeTailderiverdiacid});
+    nomPending(*this, "Segment::DoBasics", {kTypeBasic});
+    nomPending(*this, "Segment::AttachChargegivers", {kTypeChargegiver});
+    nomPending(*this, "Segment::DoReplacements", {kTypeReplacement});
+    RemoveSuffixes();
+    nomPending(*this, "Segment::DoYlenes", {kTypeYlene}, {kSubYlene});
+    nomPending(*this, "Segment::FixMetalCarbonyls", {}, {kSubCarbonyl});
+    nomPending(*this, "Segment::FixInorganicIdos", {}, {kSubIde});
+    if (first && FindNextAfterDelim(first->next, ' '))
+        nomNotBuilt("Segment::ConsolidateSpacedChunks");
+    nomPending(*this, "Segment::AssignAzos", {kTypeAzo});
+    nomPending(*this, "Segment::ExpandRingmults", {}, {kSubRingmult});
+    RemoveSuffixes();
+    nomPending(*this, "Segment::RemoveInfixes", {kTypeInfix}, {kSubInfix});
+    nomPending(*this, "Segment::AttachCounterions", {kTypeCounterion}, {kSubCounterion});
+    nomPending(*this, "Segment::BuildGlycols", {kTypeGlycol, kTypeGlycerin}, {kSubGlycol});
+    nomPending(*this, "Segment::ChainKetones", {}, {kSubKetone});
+    nomPending(*this, "Segment::ChargeInnerSalts", {kTypeInnersalt});
+    nomPending(*this, "Segment::PrepSalts", {kTypeSalt}, {kSubSaltof, kSubHydrochloride});
+    nomPending(*this, "Segment::JoinEsters", {kTypeEster});
+    nomPending(*this, "Segment::PrepEthers", {}, {kSubEther, kSubOfether, kSubEtherwith, kSubPeroxide});
+    nomPending(*this, "Segment::MakeBridges", {}, {kSubBridge});
+    nomPending(*this, "Segment::PrepCharges", {}, {kSubNamedcharge, kSubNamedchargePlusH, kSubNamedchargeMinusH});
+    nomPending(*this, "Segment::FixOlines", {}, {kSubOline});
+    nomPending(*this, "Segment::PrepPermult", {kTypePermult}, {kSubPermult});
+    MergeGroups(strictLocants);
+    for (const LigandNode* n = first; n; n = n->next)
+        if (n->IsUnknownOrOrdinal() && n->name == "n" && n->next && n->next->HasRootType())
+            nomNotBuilt("Segment::RemoveAlkaneNPrefixes");
+    nomPending(*this, "Segment::SetRadicals", {kTypeRadical});
+
+    for (const LigandNode* n = first; n; n = n->next)
+        if (!IsHandledWord(n))
+            nomNotBuilt(("Segment::ConsolidateChunks for the word \"" + n->name + "\"").c_str());
+
+    if (!skipAmbigSweep) {
+        if (!first)
+            return;
+        for (LigandNode* n = first; n;) {
+            LigandNode* following = n->next;
+            MergeAmbig(n, false, false);
+            n = following;
+        }
+    }
+    if (first && first->IsRootLike())
+        MaybeMergeIsotope(first, nullptr, false);
+}
+
+bool Segment::IsFullyParsed() const
+{
+    const LigandNode* t = first;
+    if (!t || t->next || t->multiplier != 1 || t->tildeMark || t->equalsMark)
+        return false;
+    if (!t->IsRootLike() && t->type != kTypeInfix)
+        return false;
+    if (t->subtype == kSubOxime)
+        return false;
+    return !(t->HasRootType() && (t->subtype == kSubDiacid || t->subtype == kSubPolyacid));
+}
+
+void Segment::ConsolidateAndedChunks(const std::vector<int>& ratios)
+{
+    LigandNode* conjunction = FindNextTypedChunk(first, kTypeConjunction);
+    if (!conjunction)
+        return;
+    TempSegment remainder(lexicon);
+    {
+        Segment all = SplitSegment(nullptr);
+        remainder.AppendSegment(all);
+    }
+    TempSegment component(lexicon);
+    size_t number = 1;
+    while (!remainder.IsEmpty()) {
+        {
+            Segment all = remainder.SplitSegment(nullptr);
+            component.AppendSegment(all);
+        }
+        if (conjunction && conjunction->prev && conjunction->next) {
+            Segment rest = component.SplitSegment(conjunction->prev);
+            remainder.AppendSegment(rest);
+        }
+        component.ConsolidateChunks(false, false);
+        component.DoStereo(false);
+        component.MarkLeftoverRadicals();
+        if (component.IsFullyParsed()) {
+            component.CheckExacts();
+            component.PurgeHeldStereo();
+            if (number <= ratios.size()) {
+                const int r = ratios[ratios.size() - number];
+                if (r >= 2) {
+                    const LigandNode once(*component.first);
+                    for (int k = 1; k < r; ++k) {
+                        LigandNode copy(once);
+                        component.first->MergeIon(copy);
+                    }
+                }
+            }
+        }
+        bool consumed = false;
+        if (component.IsFullyParsed() && (IsEmpty() || IsFullyParsed())) {
+            if (conjunction && remainder.first == conjunction) {
+                component.first->name += " " + conjunction->name;
+                remainder.DeleteNodeAndClear(conjunction, true);
+                consumed = true;
+            }
+            if (IsFullyParsed()) {
+                first->MergeIon(*component.first);
+                first->name += " " + component.first->name;
+                component.DeleteNode(component.first, true);
+            }
+        }
+        if (!consumed && conjunction && remainder.first == conjunction) {
+            Segment after = remainder.SplitSegment(conjunction);
+            remainder.first = nullptr;
+            conjunction->prev = nullptr;
+            conjunction->next = nullptr;
+            Append(conjunction);
+            remainder.AppendSegment(after);
+        }
+        {
+            Segment all = component.SplitSegment(nullptr);
+            AppendSegment(all);
+        }
+        conjunction = FindNextTypedChunk(remainder.first, kTypeConjunction);
+        ++number;
+    }
+}

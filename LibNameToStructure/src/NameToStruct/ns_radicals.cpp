@@ -1,0 +1,159 @@
+// What a structure with open ends is meant to be once the passes are done: lone nonmetals
+// become their diatomic molecules, element words take their stated valence, lone counterions
+// become anions, and attach points nobody used become radical centres.
+#include "ChemNameException.h"
+#include "nomToken.h"
+
+#include "vrBond.h"
+
+namespace {
+
+int ElementOf(const nomToken& t, int atom) { return t.mol.GetAtom(atom)->GetElement(); }
+
+bool IsChalcogen(int e) { return e == 8 || e == 16 || e == 34 || e == 52 || e == 84; }
+
+bool IsTransitionElement(int e)
+{
+    return (e >= 21 && e <= 30) || (e >= 39 && e <= 48) || (e >= 57 && e <= 80) || (e >= 89 && e <= 112);
+}
+
+bool IsAminoAcidWord(const LigandNode& t)
+{
+    return t.type == kTypeAminoacid || t.type == kTypeReqineaminoacid || t.type == kTypeAminodiacid ||
+        t.subtype == kSubAminoacid;
+}
+
+void AttachOutToAnion(nomToken& t)
+{
+    for (const auto& [atom, order] : t.attachOut)
+        if (atom >= 0 && atom < t.mol.GetNA())
+            t.SetAtomCharge(atom, t.mol.GetAtom(atom)->GetCharge() - order, 0);
+    t.attachOut.clear();
+}
+
+void NukeBareHydrogens(nomToken& t)
+{
+    for (int a = t.mol.GetNA() - 1; a >= 0; --a)
+        if (t.IsBareHydrogen(a))
+            t.DeleteAtom(a, false);
+}
+
+// Carbonyls on transition metals written with M=C double bonds keep only the C=O part.
+void CutMetalCarbonyls(nomToken& t)
+{
+    for (int m = 0; m < t.mol.GetNA(); ++m) {
+        if (!IsTransitionElement(ElementOf(t, m)))
+            continue;
+        for (int i = t.Natch(m) - 1; i >= 0; --i) {
+            const int c = t.Aatch(m, i);
+            if (ElementOf(t, c) != 6 || t.BondOrder(t.Batch(m, i)) != 2 || t.Natch(c) != 2 ||
+                t.NumAttachedBondsOfType(c, 2) != 2 || t.FreeValences(c) != 0)
+                continue;
+            const int other = t.Aatch(c, 0) == m ? t.Aatch(c, 1) : t.Aatch(c, 0);
+            if (!IsChalcogen(ElementOf(t, other)))
+                continue;
+            t.BreakBond(m, c);
+            t.SetAtomValence(c, 3);
+        }
+    }
+}
+
+void ValenceBranch(Segment& list, LigandNode& t)
+{
+    const int f = t.FreeValences(0, false, false);
+    const bool nonmetalRoot = t.type == kTypeRoot && t.subtype == kSubNonmetal;
+    if (!t.explicitMultiplier && f > 0 && nonmetalRoot && t.NumAtoms() == 1 &&
+        (f == 1 || f == 2 || (f == 3 && ElementOf(t, 0) == 7))) {
+        list.MergeAmbig(&t, false, true);
+        LigandNode copy(t);
+        copy.attachOut.clear();
+        copy.CreateAttachOut(0, true, false);
+        copy.attachOut.back().second = static_cast<int16_t>(f);
+        t.MergeLigand(copy, std::string(), false, true, false, false);
+    } else if (nonmetalRoot && t.FreeValences(0) > 0 && t.mol.GetAtom(0)->GetValenceOverride() == 0) {
+        if (ElementOf(t, 0) == 6 && t.Natch(0) == 1 && t.BondOrder(t.Batch(0, 0)) == 2 &&
+            IsChalcogen(ElementOf(t, t.Aatch(0, 0)))) {
+            const int partner = t.Aatch(0, 0);
+            t.SetBondOrder(t.Batch(0, 0), 3);
+            t.SetAtomCharge(0, -1, 0);
+            t.SetAtomCharge(partner, 1, 0);
+        } else {
+            t.SetAtomValence(0, t.SumOfBondOrdersToAtom(0) + 1);
+        }
+    } else if (t.value >= 0 && t.FreeValences(0) > 0 && t.value - t.SumOfBondOrdersToAtom(0) >= 0) {
+        const int valence = t.mol.GetAtom(0)->GetCharge() > 0 ? t.SumOfBondOrdersToAtom(0) + 1 : t.value + 1;
+        t.SetAtomValence(0, valence);
+    }
+    CutMetalCarbonyls(t);
+}
+
+void CounterionBranch(Segment& list, LigandNode& t)
+{
+    if (t.type == kTypeCounterion && (t.subtype == kSubOxide || t.subtype == kSubIonable)) {
+        AttachOutToAnion(t);
+        t.type = kTypeRoot;
+        t.subtype = kSubRoot;
+        LigandNode* n = t.next;
+        if (n && n->type == kTypeSuffix &&
+            (n->subtype == kSubNamedcharge || n->subtype == kSubNamedchargePlusH ||
+             n->subtype == kSubNamedchargeMinusH) &&
+            n->value <= 0) {
+            t.name += " " + n->name;
+            list.DeleteNode(n, true);
+        }
+    } else if (t.type == kTypeCounterion || t.subtype == kSubCounterion) {
+        const int a = t.attachOut.empty() ? 0 : t.attachOut.front().first;
+        if (a < 0 || a >= t.NumAtoms())
+            return;
+        const vrSet acids = t.FindAcids();
+        bool becomesRoot = false;
+        if (!acids.IsEmpty())
+            becomesRoot = ElementOf(t, acids.NextMem(-1)) != 6 && acids.IsMem(a);
+        else
+            becomesRoot =
+                ElementOf(t, a) != 6 && t.NumAttachedBondsOfType(a, 2) > 0 && t.NumAttachedBondsOfType(a, 1) > 0;
+        if (becomesRoot) {
+            t.type = kTypeRoot;
+            t.subtype = kSubRoot;
+            t.attachOut.clear();
+        }
+    } else if (IsAminoAcidWord(t)) {
+        for (int r = t.rootAtoms.NextMem(-1); r >= 0; r = t.rootAtoms.NextMem(r))
+            if (r < t.NumAtoms() && t.Natch(r) == 3 && t.IsLikeSulfur(r) && t.NumImplicitHydrogens(r) == 1)
+                t.SetAtomCharge(r, 1, 0);
+    }
+}
+
+}  // namespace
+
+void Segment::MarkLeftoverRadicals()
+{
+    for (LigandNode* t = first; t; t = t->next) {
+        MergeAmbig(t, false, true);
+        if (t->subtype == kSubYlene && t->TotalAttachOut() >= 2)
+            nomNotBuilt("nomToken::JoinAdjacentRadicals");
+        const bool element =
+            t->IsMetallicElement() || (t->type == kTypeRoot && t->subtype == kSubNonmetal && t->TotalCharge() == 0);
+        const bool valenceWord =
+            t->HasAtoms() && (element || (t->IsRootLike() && ElementOf(*t, 0) != 6 && t->value >= 0));
+        if (valenceWord && !t->HasAttachOut() && t->attachIn.empty())
+            ValenceBranch(*this, *t);
+        else
+            CounterionBranch(*this, *t);
+
+        NukeBareHydrogens(*t);
+        while (!t->attachOut.empty())
+            t->AttachOutBecomesRadical(t->attachOut.front().first);
+        if (t->mol.HasNonStoichiometryMoleculeProperty() && t->TotalCharge() == 0)
+            t->ClearAttachIn(false);
+        while (!t->attachIn.empty()) {
+            auto& entry = t->attachIn.front();
+            if (entry.second == 2 && entry.first >= 0 && entry.first < t->NumAtoms() && t->Natch(entry.first) == 1) {
+                entry.second = 1;
+                t->AttachInToAnion();
+            } else {
+                t->attachIn.erase(t->attachIn.begin());
+            }
+        }
+    }
+}

@@ -1,0 +1,553 @@
+// Endings and suffixes applied to the words they end, multipliers folded into the suffixes they
+// count, and substituent groups merged into the parents that follow them.
+#include "ChemNameException.h"
+#include "nomLexicon.h"
+#include "nomToken.h"
+
+#include "qkStringUtils.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+bool IsLocant(const LigandNode* n) { return n && n->IsUnknownOrOrdinal(); }
+
+bool IsPlainMultiplier(const LigandNode* n) { return n && n->IsNonMultiplyingPrefix(); }
+
+bool IsRingMultiplier(const LigandNode* n) { return n && n->type == kTypePrefix && n->subtype == kSubRingmult; }
+
+bool IsYlSuffix(const LigandNode* n) { return n && n->type == kTypeSuffix && n->subtype == kSubYl; }
+
+bool IsYleneWord(const LigandNode* n) { return n && n->type == kTypeYlene && n->subtype == kSubYlene; }
+
+bool IsCounterionWord(const LigandNode* n) { return n && (n->type == kTypeCounterion || n->subtype == kSubCounterion); }
+
+bool IsAlkaneRoot(const LigandNode* n)
+{
+    return n && n->type == kTypeRoot &&
+        (n->subtype == kSubAlkane || n->subtype == kSubAlthet || n->subtype == kSubBranchedalk);
+}
+
+bool IsTriviallyNamed(const LigandNode* n)
+{
+    return n && (n->IsRootLike() || n->type == kTypeInfix) && n->subtype == kSubTrivial;
+}
+
+bool IsOlLike(const LigandNode* n) { return n->subtype == kSubOlsuffix || n->subtype == kSubReqcarbon; }
+
+bool IsChargeSuffix(const LigandNode* n)
+{
+    return n->subtype == kSubNamedcharge || n->subtype == kSubNamedchargePlusH || n->subtype == kSubNamedchargeMinusH;
+}
+
+bool IsGroup(const LigandNode* n) { return n && n->HasAtoms() && n->HasAttachOut(); }
+
+int ElementOf(const nomToken& t, int atom)
+{
+    return atom >= 0 && atom < t.mol.GetNA() ? t.mol.GetAtom(atom)->GetElement() : 0;
+}
+
+// Every position of the parent is like every other: a lone atom, two atoms of one element, or a
+// ring of one element. Only for such parents does a group placed without a locant not depend on
+// the deferred placement of groups.
+bool AllPositionsAlike(const nomToken& p)
+{
+    const int n = p.NumAtoms();
+    if (n == 1)
+        return true;
+    if (n == 2 && ElementOf(p, 0) == ElementOf(p, 1))
+        return true;
+    return p.IsSimpleMonoelementalRing(false) && p.attachOut.empty() && p.attachIn.empty();
+}
+
+// A locant written after the suffix, when nothing but locants follows it.
+LigandNode* LocantAfterSuffix(LigandNode* s, LigandNode* p, bool yl)
+{
+    if (Segment::FindNextNonOrdinal(s, false))
+        return nullptr;
+    LigandNode* l = Segment::CheckNextOrdinal(s, *p);
+    if (!l || l->name == "d")
+        return nullptr;
+    if (yl ? l->delimBefore != 'a' : l->delimBefore == ' ')
+        return nullptr;
+    return l;
+}
+
+bool NamesAtom(const nomToken& t, const LigandNode* l)
+{
+    return l && t.LocantToAtomNum(l->name, false, false, nullptr) != -1;
+}
+
+}  // namespace
+
+// ---- Endings
+
+void Segment::AttachAneIne()
+{
+    for (LigandNode* e = first; e; e = e->next) {
+        if (e->type != kTypeSuffix || (e->subtype != kSubAne && e->subtype != kSubIne))
+            continue;
+        LigandNode* r = e->prev;
+        const bool ane = e->subtype == kSubAne;
+        const bool takes = r && r->IsRootLike() && (ane ? (r->aneMark || r->equalsMark) : r->ineMark);
+        if (!takes) {
+            e = ReplaceWithNextLexName(e);
+            continue;
+        }
+        if (!(e->next && e->next->type == kTypeAcid && e->next->subtype == kSubMakefree))
+            MaybeRemoveNAlkanePrefix(r, nullptr);
+        r->name += e->name;
+        r->tildeMark = false;
+        if (ane) {
+            r->equalsMark = false;
+            r->aneMark = true;
+        }
+        DeleteNode(e, true);
+        MaybeMergeIsotope(r, nullptr, false);
+        if (r->next && r->next->type == kTypeSuffix && r->next->subtype == kSubBondchange)
+            ReplaceWithNextLexName(r->next);
+        e = r;
+    }
+}
+
+void Segment::ExpandSuffixPrefixes()
+{
+    for (LigandNode* m = first; m && m->next;) {
+        LigandNode* n = m->next;
+        const bool candidate = m->type == kTypePrefix && m->subtype != kSubPermult && m->subtype != kSubRingmult &&
+            !(m->subtype == kSubKis && m->value < 2) && m->value >= 1 && !m->HasAtoms();
+        if (!candidate || n->multiplier != 1 || m->explicitMultiplier) {
+            m = n;
+            continue;
+        }
+        const bool takes = n->type == kTypeCounterion ||
+            (n->type == kTypeSuffix && n->subtype != kSubAne && n->subtype != kSubIne) ||
+            n->subtype == kSubCounterion || n->type == kTypeAcid ||
+            (n->type == kTypeReplacement && m->subtype != kSubKis) || n->type == kTypeImide || n->type == kTypeBasic ||
+            n->type == kTypeImine || n->type == kTypeChargegiver || n->type == kTypePart2acid ||
+            n->type == kTypeDeriveracid || n->type == kTypeEster;
+        if (!takes) {
+            m = n;
+            continue;
+        }
+        n->multiplier = m->value;
+        if (m->value == 1)
+            n->explicitMultiplier = true;
+        if ((n->type == kTypeDeriveracid || n->type == kTypeImide) && n->FirstAttachOutOrder() == 2 && m->prev &&
+            IsAlkaneRoot(m->prev) && n->next && n->next->type == kTypeAcid) {
+            const int e = n->HasAtoms() ? ElementOf(*n, 0) : 0;
+            if (!(e == 8 || e == 16 || e == 34 || e == 52 || e == 84)) {
+                n->next->multiplier = m->value;
+                n->next->explicitMultiplier = m->explicitMultiplier;
+            }
+        }
+        DeleteNode(m, true);
+        m = n;
+    }
+}
+
+// ---- Suffixes
+
+namespace {
+
+// Whether this suffix is applied without looking for locants.
+bool NoLocantDecision(Segment& list, LigandNode* s, LigandNode* p)
+{
+    bool none = false;
+    bool confirm = false;
+    if (IsLocant(s->prev)) {
+        confirm = true;
+    } else if ((s->prev && s->prev->type == kTypeHydrolocant) || s->multiplier < 2) {
+        none = false;
+    } else {
+        none = Segment::CountPrevOrdinals(p, true, false) < s->multiplier;
+        if (none) {
+            const LigandNode* before = p->prev;
+            if (s->prev == p && IsLocant(before)) {
+                const std::string t = before->UnPrime();
+                if (t == "o" || t == "ortho" || t == "m" || t == "meta" || t == "p" || t == "para")
+                    none = false;
+            }
+            confirm = true;
+        }
+    }
+    if (!confirm) {
+        const LigandNode* after = s->next;
+        if (after && after->type == kTypeSuffix && after->multiplier >= 2) {
+            const int n = Segment::CountPrevOrdinals(p, true, false);
+            if (s->multiplier < n && n < s->multiplier + after->multiplier)
+                none = true;
+        }
+    }
+    if (!none && s->multiplier >= 2 && IsLocant(s->prev))
+        none = !list.ConfirmMinimumOrdinals(s, *p, 2, true);
+    return none;
+}
+
+// The locant of one application of a "yl" suffix.
+LigandNode* ChooseYlLocant(Segment& list, LigandNode* s, LigandNode* p, int k)
+{
+    if (IsTriviallyNamed(p))
+        return nullptr;
+    LigandNode* l = nullptr;
+    const bool oneKind = p->NumAtoms() == 1 || (p->NumAtoms() == 2 && ElementOf(*p, 0) == ElementOf(*p, 1));
+    if (oneKind || p->subtype == kSubPhenyl || p->subtype == kSubBranchedalk || p->subtype == kSubTrivial) {
+        l = Segment::CheckPrevOrdinal(s, *p, 0, false);
+        if (p->subtype == kSubPhenyl)
+            p->subtype = kSubRoot;
+    } else {
+        l = list.FindPrevOrdinal(s, p, s->value);
+        if (l && IsAlkaneRoot(p) && !IsLocant(s->prev) && s->multiplier == 1) {
+            const LigandNode* w = l->prev;
+            if (!(IsPlainMultiplier(w) || IsLocant(w))) {
+                // A locant that names an atom of a later parent belongs to that parent.
+                for (LigandNode* f = s->next; f; f = f->next) {
+                    if (f->delimBefore == ' ')
+                        break;
+                    if (f->IsRootLike() && NamesAtom(*f, l)) {
+                        l = nullptr;
+                        break;
+                    }
+                }
+            }
+        }
+    }
+    if (!l && IsLocant(p->prev) && !Segment::FindNextRoot(p->next, false, false)) {
+        l = Segment::CheckPrevOrdinal(p, *p, -1, false);
+        for (int step = s->multiplier - k - 1; l && step > 0; --step)
+            l = Segment::CheckPrevOrdinal(l, *p, -1, false);
+        if (l) {
+            const int atom = p->LocantToAtomNum(l->name, false, false, nullptr);
+            const int e = atom >= 0 ? ElementOf(*p, atom) - p->mol.GetAtom(atom)->GetCharge() : 0;
+            if (atom >= 0 && p->NumAttachedBondsOfType(atom, 6) == 2 && e != 5 && e != 7 && e != 15 && e != 33 &&
+                e != 51)
+                l = nullptr;
+        }
+    }
+    return l;
+}
+
+// The locant of one application of any other suffix; sets reread when the suffix must be read
+// another way first.
+LigandNode* ChooseLocant(Segment& list, LigandNode* s, LigandNode* p, int k, bool& reread)
+{
+    if (IsLocant(s->prev) && !Segment::CheckPrevOrdinal(s, *p, 0, false)) {
+        reread = true;
+        return nullptr;
+    }
+    LigandNode* l = list.FindPrevOrdinal(s, p, 0);
+    if (l && !IsLocant(s->prev)) {
+        LigandNode* after = Segment::FindNextNonOrdinal(s, false);
+        if (IsYlSuffix(after) || IsYleneWord(after)) {
+            const int m = Segment::CountNextOrdinals(l, false);
+            int n = k + 1 + m - s->multiplier;
+            while (n > 0 && l->next && IsLocant(l->next)) {
+                l = l->next;
+                if (l->subtype != kSubClosed)
+                    --n;
+            }
+        }
+    }
+    return l;
+}
+
+void AddYl(LigandNode& p, const LigandNode& s, const LigandNode* l)
+{
+    int atom = -1;
+    if (l) {
+        atom = p.LocantToAtomNum(l->name, false, false, nullptr);
+        if (atom == -1)
+            throw ChemNameExceptionVerbose("Could not identify locant '" + l->name + "'", 2);
+    }
+    const size_t before = p.attachOut.size();
+    p.CreateAttachOut(atom, true, false);
+    if (p.attachOut.size() == before || p.attachOut.back().first < 0)
+        throw ChemNameExceptionVerbose("Could not attach " + s.name, 1);
+    auto& entry = p.attachOut.back();
+    const int order = std::max(1, s.value);
+    if (p.FreeValences(entry.first, true, true) < order)
+        throw ChemNameExceptionVerbose("Could not attach " + s.name, 1);
+    entry.second = static_cast<int16_t>(order);
+}
+
+}  // namespace
+
+void Segment::RemoveSuffixes()
+{
+    for (LigandNode* s = first; s;) {
+        if (s->type != kTypeSuffix) {
+            s = s->next;
+            continue;
+        }
+        LigandNode* p = FindPrevRootOrInfix(s);
+        if (!p)
+            return;
+        const bool ringMultiplied = IsRingMultiplier(p->prev);
+        if ((p->HasAttachOut() && ringMultiplied) || (p->type == kTypeRoot && p->subtype == kSubNprotect)) {
+            s = s->next;
+            continue;
+        }
+        if (s->prev && s->prev->type == kTypeYlene && s->multiplier == 2) {
+            s->type = kTypeCounterion;
+            s->subtype = kSubCounterion;
+            s = s->next;
+            continue;
+        }
+        if (IsTriviallyNamed(p) && s->subtype != kSubYl &&
+            !(IsOlLike(s) && s->TotalAttachOut() == 2 && p->NumAtoms() >= 4)) {
+            s = s->next;
+            continue;
+        }
+
+        // Readings that cannot stand here are exchanged for the next one.
+        bool reread = s->subtype != kSubAne && s->subtype != kSubIne && s->next && s->next->type == kTypeSuffix &&
+            s->next->subtype == kSubIgnore;
+        reread = reread || (IsChargeSuffix(s) && s->value == 0 && s->delimBefore == 'a');
+        if (!reread && p->equalsMark && IsOlLike(s)) {
+            p->equalsMark = false;
+            p->aneMark = true;
+        }
+        reread =
+            reread || (s->next && s->next->type == kTypeSuffix && s->next->name == s->name && s->subtype != kSubYl);
+        reread = reread || p->subtype == kSubUnderivable || (p->type == kTypeRoot && p->subtype == kSubHydroroot);
+        if (reread) {
+            s = ReplaceWithNextLexName(s);
+            continue;
+        }
+
+        const bool noLocants = NoLocantDecision(*this, s, p);
+        if (s->subtype == kSubYl && s != p->next && ringMultiplied && IsLocant(p->prev->prev) &&
+            IsLocant(p->prev->prev->prev)) {
+            s = s->next;
+            continue;
+        }
+        if (s->subtype == kSubNamedcharge && IsCounterionWord(s->prev)) {
+            s->type = kTypeChargegiver;
+            s = s->next;
+            continue;
+        }
+        if (ringMultiplied) {
+            if (IsLocant(s->prev) && !CheckPrevOrdinals(s->multiplier, s, *p, 0)) {
+                s = s->next;
+                continue;
+            }
+            if (p->subtype == kSubClosed) {
+                s = s->next;
+                continue;
+            }
+            if (IsLocant(p->next) && !IsYlSuffix(s) && !IsYleneWord(s)) {
+                p->ambiguous = true;
+                s = s->next;
+                continue;
+            }
+        }
+        if (IsChargeSuffix(s))
+            nomNotBuilt("Segment::RemoveSuffixes for charge suffixes");
+
+        // A word before the suffix that is not a locant is never deleted by the applications.
+        LigandNode* const before = s->prev;
+        const bool beforeLedAfterP = before && before == FindNextNonOrdinal(p, false);
+        bool stopped = false;
+        for (int k = 0; k < s->multiplier && !stopped; ++k) {
+            LigandNode* l = nullptr;
+            bool skipBookkeeping = false;
+            if (s->subtype == kSubAne || s->subtype == kSubIne) {
+                if (s->subtype == kSubIne && s->delimBefore == ' ' && s->name == "in") {
+                    s = ReplaceWithNextLexName(s);
+                    stopped = true;
+                    break;
+                }
+                p->tildeMark = false;
+                if (s->subtype == kSubIne) {
+                    p->ineMark = false;
+                } else {
+                    p->equalsMark = false;
+                    p->aneMark = true;
+                }
+                if (s->next && s->next->type == kTypeSuffix && s->next->subtype == kSubBondchange)
+                    ReplaceWithNextLexName(s->next);
+            } else if (s->subtype == kSubYl) {
+                l = noLocants ? nullptr : ChooseYlLocant(*this, s, p, k);
+                if (!l)
+                    l = LocantAfterSuffix(s, p, true);
+                if (l && l == p->prev && s->multiplier == 1 && !IsAlkaneRoot(p) &&
+                    p->IsSimpleMonoelementalRing(false) &&
+                    !(IsCounterionWord(s->next) || (s->next && s->next->IsRootLike() && s->next->NumAtoms() == 1)))
+                    l = nullptr;
+                if (noLocants)
+                    l = nullptr;
+                // Without a locant, a parent whose positions differ waits for the deferred
+                // placement; an alkane chain takes a single yl at its end.
+                if (!l && !IsTriviallyNamed(p) && p->NumAtoms() != 1 &&
+                    (s->multiplier > 1 || !(IsAlkaneRoot(p) || AllPositionsAlike(*p))))
+                    nomNotBuilt("Segment::MergeAmbig");
+                AddYl(*p, *s, l);
+                if (l && l == s->prev && IsAlkaneRoot(p)) {
+                    p->subtype = kSubRoot;
+                    p->RemoveOmegaLocants();
+                }
+                if (l && l == p->prev)
+                    p->delimBefore = '-';
+                p->equalsMark = false;
+                p->aneMark = true;
+            } else if (s->subtype == kSubBondchange) {
+                bool again = false;
+                l = noLocants ? nullptr : ChooseLocant(*this, s, p, k, again);
+                if (again) {
+                    s = ReplaceWithNextLexName(s);
+                    stopped = true;
+                    break;
+                }
+                if (!l)
+                    l = LocantAfterSuffix(s, p, false);
+                if (l && l != s->prev && p->QuoteNextAtom(l->name) == -1)
+                    l = nullptr;
+                p->tildeMark = false;
+                p->equalsMark = false;
+                p->aneMark = true;
+                if (!l && p->mol.GetNB() > 1 && p->mol.GetNB() != s->multiplier &&
+                    !(s->multiplier == 1 && AllPositionsAlike(*p)))
+                    nomNotBuilt("Segment::MergeAmbig");
+                p->ChangeBondOrder(*s, l ? l->name : std::string(), std::string());
+            } else {
+                if (s->FirstAttachOutOrder() >= 2 && s->FirstAttachOutOrder() == p->TotalAttachOut()) {
+                    s->attachOut.clear();
+                    s->type = kTypeRoot;
+                    stopped = true;
+                    break;
+                }
+                if (IsOlLike(s) && s->multiplier == 1 && s->delimBefore == ' ' &&
+                    (!s->next || s->next->delimBefore == ' ')) {
+                    s = ReplaceWithNextLexName(s);
+                    stopped = true;
+                    break;
+                }
+                bool again = false;
+                l = noLocants ? nullptr : ChooseLocant(*this, s, p, k, again);
+                if (again) {
+                    s = ReplaceWithNextLexName(s);
+                    stopped = true;
+                    break;
+                }
+                if (!l)
+                    l = LocantAfterSuffix(s, p, false);
+                if (noLocants)
+                    l = nullptr;
+                if (IsTriviallyNamed(p) && p->NumAtoms() > 3 && IsOlLike(s) && !l)
+                    nomNotBuilt("Segment::RemoveSuffixes for suffixes on trivially named parents");
+                MergeAmbig(s, false, true);
+                MaybeMergeIsotope(s, nullptr, true);
+                MaybeRemoveNAlkanePrefix(p, nullptr);
+                const LigandNode* after = s->next;
+                if (s->subtype == kSubOlsuffix && !IsLocant(s->prev) &&
+                    (p->locants.count("omega") || p->NumRingsOfAtom(0) == 0) && after && after->IsRootLike() &&
+                    after->NumAtoms() == 1 && ElementOf(*after, 0) == 7)
+                    nomNotBuilt("Segment::RemoveSuffixes for chains ending in an attach point");
+                if (!l && s->TotalCharge() == 0 && !AllPositionsAlike(*p)) {
+                    const LigandNode* nextWord = FindNextNonOrdinal(s, false);
+                    const bool single =
+                        !IsOlLike(s) && s->multiplier == 1 && !(nextWord && nextWord->type == kTypeSuffix);
+                    if (!(single && IsAlkaneRoot(p)))
+                        nomNotBuilt("Segment::MergeAmbig");
+                }
+                LigandNode group(*s);
+                group.multiplier = 1;
+                p->MergeLigand(group, l ? l->name : std::string(), true, false, true, false);
+                p->tildeMark = false;
+            }
+            if (!skipBookkeeping) {
+                if (l)
+                    p->name += "-" + l->name + "-";
+                p->name += s->name;
+                if (l)
+                    DeleteNode(l, true);
+            }
+        }
+        if (stopped)
+            continue;
+
+        if (s->subtype == kSubYl && p->NumAtoms() == 1 && ElementOf(*p, 0) != 6 &&
+            p->TotalFreeValences(false, nullptr, 1) > 0)
+            p->type = kTypeInfix;
+        LigandNode* resume = s->next;
+        if (s->type == kTypeSuffix) {
+            if (IsLocant(s->prev))
+                throw ChemNameException("Unexpected \"" + s->prev->name + "\" found before \"" + s->name + "\"", 0);
+            const bool wasYl = s->subtype == kSubYl;
+            DeleteNode(s, true);
+            if (!wasYl)
+                MaybeMergeIsotope(p, nullptr, false);
+        } else {
+            resume = s;
+        }
+        if (beforeLedAfterP && FindNextNonOrdinal(p, false) != before)
+            resume = p->next;
+        s = resume;
+    }
+}
+
+// ---- Substituent groups
+
+void Segment::MergeGroups(bool strictLocants)
+{
+    // From the end of the name backwards, so that a group written in front of another group
+    // meets its parent after the nearer group has joined it.
+    for (LigandNode* g = LastChunkOf(); g;) {
+        LigandNode* parent = IsGroup(g) ? FindNextRoot(g, false, false) : nullptr;
+        if (!parent) {
+            g = g->prev;
+            continue;
+        }
+        LigandNode* multiplier = nullptr;
+        int count = g->multiplier;
+        if (count == 1 && !g->explicitMultiplier && IsPlainMultiplier(g->prev) && !g->prev->HasAtoms() &&
+            g->prev->value >= 1) {
+            multiplier = g->prev;
+            count = multiplier->value;
+        }
+        std::vector<LigandNode*> written;
+        for (LigandNode* l = (multiplier ? multiplier : g)->prev; IsLocant(l); l = l->prev)
+            written.insert(written.begin(), l);
+        if (!written.empty() && static_cast<int>(written.size()) < count) {
+            std::string text;
+            for (const LigandNode* l : written)
+                text += (text.empty() ? "" : ",") + l->name;
+            throw ChemNameException("Not enough locants (expected " + std::to_string(count) + "): " + text + "-", 0);
+        }
+        if (static_cast<int>(written.size()) > count)
+            written.erase(written.begin(), written.end() - count);
+        std::string locantText;
+        for (const LigandNode* l : written) {
+            if (strictLocants && parent->LocantToAtomNum(l->name, true, false, nullptr) == -1)
+                throw ChemNameExceptionVerbose(
+                    "Locant not recognized in this context: " + l->name + "-(...)" + parent->name, 1);
+            locantText += (locantText.empty() ? "" : ",") + l->name;
+        }
+        // Without locants the place of a group depends on the deferred placement, unless every
+        // position of the parent is alike.
+        if (written.empty() && (count != 1 || !AllPositionsAlike(*parent)))
+            nomNotBuilt("Segment::MergeAmbig");
+        for (int k = 0; k < count; ++k) {
+            LigandNode copy(*g);
+            copy.multiplier = 1;
+            const std::string locant = written.empty() ? std::string() : written[k]->name;
+            parent->MergeLigand(copy, locant, true, true, false, false);
+        }
+        std::string prefix = multiplier ? multiplier->name : std::string();
+        prefix += g->name;
+        parent->name = (locantText.empty() ? prefix : locantText + "-" + prefix) + parent->name;
+        parent->arbitraryChoice = parent->arbitraryChoice || g->arbitraryChoice;
+        LigandNode* resume = (multiplier ? multiplier : g)->prev;
+        if (!written.empty())
+            resume = written.front()->prev;
+        if (parent->prev == g)
+            parent->delimBefore = g->delimBefore;
+        for (LigandNode* l : written)
+            DeleteNode(l, false);
+        if (multiplier)
+            DeleteNode(multiplier, false);
+        DeleteNode(g, false);
+        g = resume;
+    }
+}

@@ -1,0 +1,118 @@
+// Whole names through the parser and the passes, judged by the structures they give.
+#include "NameToStruct.h"
+#include "vrMolToSmiles.h"
+#include "vrSmilesTestSupport.h"
+#include "vrStartup.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+std::string Canonical(const vrMolecule* mol) { return vrGetSmilesForMolecule_Priv(mol, nullptr, kvrSmilesCanonical); }
+
+class PipelineTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { vrInstallCoreServices(); }
+    void SetUp() override { ASSERT_TRUE(engine.LoadLexiconFromBinaryFile(TOLVARINE_NAME_LEXICON)); }
+
+    // The canonical SMILES of the name's structure, or "!" and the message.
+    std::string Smiles(const std::string& name, bool verbose = false)
+    {
+        std::string cleaned;
+        std::string message;
+        bool ambiguous = false;
+        std::unique_ptr<vrMolecule> mol(
+            engine.NameToMolecule(name, cleaned, message, true, verbose, false, &ambiguous));
+        if (!mol)
+            return "!" + message;
+        return Canonical(mol.get());
+    }
+
+    static std::string Expected(const std::string& smiles) { return Canonical(vrMoleculeFromSmiles(smiles).get()); }
+
+    NameToStruct engine;
+};
+
+TEST_F(PipelineTest, SimpleNamesGiveTheirStructures)
+{
+    struct Case {
+        const char* name;
+        const char* smiles;
+    };
+    const Case cases[] = {
+        {"hexane", "CCCCCC"},
+        {"methane", "C"},
+        {"2-methylpropane", "CC(C)C"},
+        {"2,2-dimethylbutane", "CCC(C)(C)C"},
+        {"cyclohexane", "C1CCCCC1"},
+        {"propan-2-ol", "CC(O)C"},
+        {"cyclohexanol", "OC1CCCCC1"},
+        {"2-propanol", "CC(O)C"},
+        {"ethanol", "CCO"},
+        {"hexane-1,6-diol", "OCCCCCCO"},
+        {"hexan-2-one", "CC(=O)CCCC"},
+        {"propan-1-amine", "CCCN"},
+        {"but-2-ene", "CC=CC"},
+        {"ethyne", "C#C"},
+        {"cyclohexene", "C1=CCCCC1"},
+        {"2-chlorocyclohexan-1-ol", "OC1C(Cl)CCCC1"},
+        {"2-methylpropan-1-ol", "CC(C)CO"},
+        {"3-ethylhexane", "CCC(CC)CCC"},
+        {"1-chloro-2-methylpropane", "CC(C)CCl"},
+        {"1,1-dimethylcyclohexane", "CC1(C)CCCCC1"},
+        {"chlorobenzene", "Clc1ccccc1"},
+        {"(2-methylpropyl)benzene", "CC(C)Cc1ccccc1"},
+        {"cyclopropane", "C1CC1"},
+        // Von Baeyer names: the main ring, the main bridge, then secondary bridges.
+        {"bicyclo[2.2.1]heptane", "C1CC2CCC1C2"},
+        {"bicyclo[4.4.0]decane", "C1CCC2CCCCC2C1"},
+        // "02,6" is a zero-atom bridge between atoms 2 and 6, its locants written on the line.
+        {"tricyclo[2.2.1.02,6]heptane", "C14C2CC(C4)CC12"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Smiles(c.name), Expected(c.smiles)) << c.name;
+}
+
+TEST_F(PipelineTest, LeftoverAttachPointsBecomeRadicals)
+{
+    EXPECT_EQ(Smiles("methyl"), Expected("[CH3]"));
+    EXPECT_EQ(Smiles("propan-2-yl"), Expected("C[CH]C"));
+    std::string cleaned;
+    std::string message;
+    std::unique_ptr<vrMolecule> mol(engine.NameToMolecule("propyl", cleaned, message, true, false, false, nullptr));
+    ASSERT_TRUE(mol);
+    EXPECT_EQ(message, "Caution: A radical appears to be present");
+}
+
+TEST_F(PipelineTest, NamesThatGiveNoStructureSayWhy)
+{
+    struct Case {
+        const char* name;
+        bool verbose;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"xyzzy", false, "!Parse error: Long unknown: xyzzy"},
+        {"2-xyzzy-propane", false, "!Parse error: Long unknown: xyzzy"},
+        {"bicyclo[2.2]heptane", false,
+         "!Invalid multicyclic system: Incomplete multicyclic definition: 'bicyclo[2.2]hept'"},
+        {"bicyclo[2.2.1]octane", false,
+         "!Invalid multicyclic system: Contradictory multicyclic definition: 'bicyclo[2.2.1]oct'"},
+        // A locant that no application of the suffix took.
+        {"propane-1,2-ol", false, "!Parse error: Unexpected \"2\" found before \"ol\""},
+        {"2,4-dimethylpropane", true, "!Parse error: Locant not recognized in this context: 4-(...)propane"},
+        {"2-dimethylpropane", false, "!Parse error: Not enough locants (expected 2): 2-"},
+        // Steps the engine does not hold fail as such, never with a guessed structure.
+        {"sodium chloride", false, "!failure"},
+        {"sodium chloride", true, "!Program error: Segment::ConsolidateSpacedChunks is not built"},
+        {"propanol", true, "!Program error: Segment::MergeAmbig is not built"},
+        {"butene", true, "!Program error: Segment::MergeAmbig is not built"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Smiles(c.name, c.verbose), c.message) << c.name;
+}
+
+}  // namespace
