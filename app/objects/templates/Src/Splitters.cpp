@@ -12,7 +12,6 @@
 #include "ZvSelection.h"
 #include "ZvServices.h"
 
-
 #include <algorithm>
 #include <cmath>
 
@@ -132,8 +131,8 @@ void SplitterTracker::OnMouseMove()
     m_height = p.y;
 
     std::vector<Splitter> list = m_saved;
-    const auto dragged = std::find_if(list.begin(), list.end(),
-                                      [&](const Splitter& s) { return s.position == m_dragged.position; });
+    const auto dragged =
+        std::find_if(list.begin(), list.end(), [&](const Splitter& s) { return s.position == m_dragged.position; });
     if (dragged != list.end())
         list.erase(dragged);
     page->SetSplitters(list);
@@ -205,8 +204,8 @@ void DrawSplitters(CwPortBase& port, Page& page)
     port.SetUIFont();
     port.SetFontSize(9);
 
-    const qk::RectTemplate<long> pane = page.GetDocument() ? page.GetDocument()->GetDrawingPaneRect()
-                                                           : qk::RectTemplate<long>(port.GetRect());
+    const qk::RectTemplate<long> pane =
+        page.GetDocument() ? page.GetDocument()->GetDrawingPaneRect() : qk::RectTemplate<long>(port.GetRect());
     const std::vector<Splitter> splitters = page.GetSplitters();
     const ZVColor blue(RGBColor{0, 0, 0xFFFF});
     const ZVColor red(RGBColor{0xFFFF, 0, 0});

@@ -1,8 +1,10 @@
 #include "TemplateServices.h"
 
-#include "Splitters.h"
-#include "ZvServices.h"
 #include "Page.h"
+#include "Splitters.h"
+#include "TemplateGridPane.h"
+#include "TemplateRowsColumns.h"
+#include "ZvServices.h"
 #include "ZvTemplateService.h"
 
 namespace {
@@ -18,6 +20,24 @@ public:
     {
         return ::TrackSplitter(&page, point);
     }
+
+    void DrawAllTemplateBits(Document& document, CwPortBase&) override { ::DrawAllTemplateBits(document); }
+    void DrawSplitBar(Document& document, CwPortBase& port) override { ::DrawSplitBar(document, port); }
+    void DrawTplPalette(Document& document, CwPortBase& port) override { ::DrawTplPalette(document, port); }
+    void EnableDrawTplPalette(Document&, bool on) override { ::EnableDrawTplPalette(on); }
+    void DrawAllTemplates(Document& document, CwPortBase& port, bool highlight) override
+    {
+        ::DrawAllTemplates(document, port, highlight);
+    }
+    void InvalAllTemplates(Document& document) override { ::InvalAllTemplates(document); }
+    void SetTplScrollBarMax(Document& document) override { ::SetTplScrollBarMax(document); }
+    void TrackTplPane(Document& document, long x, long y) override { ::TrackTplPane(document, {x, y, 0}); }
+    short TplCursor(Document& document, const qk::PointTemplate3D<long>& point, bool shift) override
+    {
+        return ::TplCursor(document, point, shift);
+    }
+    void SelectTemplate(Document& document, std::int32_t index) override { ::SelectTemplate(document, index); }
+    void MakeTemplatePict(Document& document, CwPortBase* port) override { ::MakeTemplatePict(document, port); }
 };
 
 }  // namespace
@@ -26,4 +46,5 @@ void InstallTemplateServices()
 {
     ZvServices::Templates().Install(std::make_shared<TemplateServices>());
     RegisterSplitterCommands();
+    RegisterTemplateRowColumnCommands();
 }

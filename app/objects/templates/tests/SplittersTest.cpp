@@ -55,10 +55,19 @@ protected:
 TEST(PageDefinitionTextTest, EveryValueAndOutsideTheTable)
 {
     const std::pair<int, const char*> rows[] = {
-        {0, "Undefined"},          {1, "Center"},      {2, "TL,4"},
-        {3, "ID Term"},            {4, "Flush Left"},  {5, "Flush Right"},
-        {6, "Reaction-1-column"},  {7, "Reaction-2-column"}, {8, "Multi-Column, TL,4"},
-        {9, "Multi-Column, Non-TL,4"}, {10, "User Defined"}, {11, ""}, {-1, ""},
+        {0, "Undefined"},
+        {1, "Center"},
+        {2, "TL,4"},
+        {3, "ID Term"},
+        {4, "Flush Left"},
+        {5, "Flush Right"},
+        {6, "Reaction-1-column"},
+        {7, "Reaction-2-column"},
+        {8, "Multi-Column, TL,4"},
+        {9, "Multi-Column, Non-TL,4"},
+        {10, "User Defined"},
+        {11, ""},
+        {-1, ""},
     };
     for (const auto& [value, text] : rows)
         EXPECT_EQ(PageDefinitionToText(static_cast<PageDefinition>(value)), text) << value;
