@@ -4,11 +4,11 @@
 #include "CwAlert.h"
 #include "CwPict.h"
 #include "CwPortBase.h"
+#include "CwPortMacCarbon.h"
 #include "CwScrollbar.h"
 #include "Document.h"
 #include "DocumentWindowDraw.h"
 #include "InputPolling.h"
-#include "CwPortMacCarbon.h"
 #include "Page.h"
 #include "PortGuards.h"
 #include "TemplatePane.h"
@@ -264,7 +264,8 @@ void MakeTemplatePict(Document& document, CwPortBase* port)
 {
     const std::int16_t saved = document.GetTemplatePaneHeight();
     document.SetTemplatePaneHeight(static_cast<std::int16_t>(Rows(document) * CellHeight(document) + kSplitBarHeight));
-    DrawTemplates(document, port, {0, 0, Rows(document) * CellHeight(document), Columns(document) * CellWidth(document)});
+    DrawTemplates(document, port,
+                  {0, 0, Rows(document) * CellHeight(document), Columns(document) * CellWidth(document)});
     document.SetTemplatePaneHeight(saved);
 }
 
@@ -277,8 +278,8 @@ void NewTplScrollBar(Document& document)
         return;
     const qk::RectTemplate<long> p = port->GetRect();
     const long h = PaneHeight(document);
-    document.SetTemplateScrollBar(
-        port->MakeScrollbar(&TemplateScroller::Instance(), {-1, p.right - kBarWidth, h - 4, p.right + 1}, 0, 0, 0, false));
+    document.SetTemplateScrollBar(port->MakeScrollbar(&TemplateScroller::Instance(),
+                                                      {-1, p.right - kBarWidth, h - 4, p.right + 1}, 0, 0, 0, false));
     if (const std::shared_ptr<ICwScrollbar>& main = document.GetVScrollBar())
         main->SetRect({h - 1, p.right - kBarWidth, p.bottom - 14, p.right + 1});
     SetTplScrollBarMax(document);
@@ -317,8 +318,14 @@ void HandleTemplateScrollByDelta(Document& document, CwPortBase* port, long delt
     Cursor_ArrowCursor();
 }
 
-void HandleTemplateScrollbarUpArrow(Document& d, CwPortBase* port) { HandleTemplateScrollByDelta(d, port, -CellHeight(d)); }
-void HandleTemplateScrollbarDownArrow(Document& d, CwPortBase* port) { HandleTemplateScrollByDelta(d, port, CellHeight(d)); }
+void HandleTemplateScrollbarUpArrow(Document& d, CwPortBase* port)
+{
+    HandleTemplateScrollByDelta(d, port, -CellHeight(d));
+}
+void HandleTemplateScrollbarDownArrow(Document& d, CwPortBase* port)
+{
+    HandleTemplateScrollByDelta(d, port, CellHeight(d));
+}
 
 namespace {
 long PageStep(const Document& d)
@@ -328,8 +335,14 @@ long PageStep(const Document& d)
 }
 }  // namespace
 
-void HandleTemplateScrollbarPageUp(Document& d, CwPortBase* port) { HandleTemplateScrollByDelta(d, port, -PageStep(d)); }
-void HandleTemplateScrollbarPageDown(Document& d, CwPortBase* port) { HandleTemplateScrollByDelta(d, port, PageStep(d)); }
+void HandleTemplateScrollbarPageUp(Document& d, CwPortBase* port)
+{
+    HandleTemplateScrollByDelta(d, port, -PageStep(d));
+}
+void HandleTemplateScrollbarPageDown(Document& d, CwPortBase* port)
+{
+    HandleTemplateScrollByDelta(d, port, PageStep(d));
+}
 void HandleTemplateScrollbarThumbScroll(Document& d, CwPortBase* port) { HandleTemplateScrollByDelta(d, port, 0); }
 
 // ---- mouse ----

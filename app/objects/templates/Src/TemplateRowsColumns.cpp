@@ -32,8 +32,7 @@ void SetGridSize(Document& document, std::int32_t rows, std::int32_t columns)
                              document.GetTemplateCellWidth(), document.GetTemplateCellHeight());
 }
 
-void Record(Document& document, std::int32_t label, bool isAdd, bool isRow, std::int32_t index,
-            std::int32_t added = -1)
+void Record(Document& document, std::int32_t label, bool isAdd, bool isRow, std::int32_t index, std::int32_t added = -1)
 {
     if (document.GetUndoDisableCount() <= 0)
         document.UndoByObject(std::make_unique<UndoTplAddDel>(&document, label, isAdd, isRow, index, added));
@@ -316,8 +315,9 @@ void RegisterTemplateRowColumnCommands()
         {kAddTemplateColumnAfter, "addTemplateColumnAfter", &TplAddColumn},
     };
     for (const auto& row : adds)
-        stash.Add(row.number, row.name,
-                  new VoidCommandHandlerDocCmd(row.number, row.name, row.function, &EnableIfDocumentIsTemplate, nullptr));
+        stash.Add(
+            row.number, row.name,
+            new VoidCommandHandlerDocCmd(row.number, row.name, row.function, &EnableIfDocumentIsTemplate, nullptr));
     stash.Add(kDeleteTemplateRow, "deleteTemplateRow",
               new VoidCommandHandlerDoc(kDeleteTemplateRow, "deleteTemplateRow", &TplDelRow,
                                         &EnableIfDocumentIsTemplateAndHasRow, nullptr));
