@@ -1,6 +1,7 @@
 #include "TemplateServices.h"
 
 #include "Page.h"
+#include "PageDefinitions.h"
 #include "Splitters.h"
 #include "TemplateGridPane.h"
 #include "TemplateRowsColumns.h"
@@ -46,5 +47,6 @@ void InstallTemplateServices()
 {
     ZvServices::Templates().Install(std::make_shared<TemplateServices>());
     RegisterSplitterCommands();
+    RegisterPageDefinitionCommands();
     RegisterTemplateRowColumnCommands();
 }
