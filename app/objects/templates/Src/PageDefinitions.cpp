@@ -169,8 +169,8 @@ void RegisterPageDefinitionCommands()
                                                &SelectIfCurrentPageUsesGivenDefinition));
     }
     const std::pair<CommandNumber, const char*> individual[] = {
-        {923, "individualDefinitionCenter"},    {924, "individualDefintionTL4"},
-        {925, "individualDefinitionTerm"},      {926, "individualDefinitionFlushLeft"},
+        {923, "individualDefinitionCenter"},     {924, "individualDefintionTL4"},
+        {925, "individualDefinitionTerm"},       {926, "individualDefinitionFlushLeft"},
         {927, "individualDefinitionFlushRight"}, {kIndividualDefinitionUserDefined, "individualDefinitionUserDefined"},
     };
     for (const auto& [id, name] : individual)

@@ -5,6 +5,7 @@
 #include "Splitters.h"
 #include "TemplateGridPane.h"
 #include "TemplateRowsColumns.h"
+#include "TemplateSelection.h"
 #include "ZvServices.h"
 #include "ZvTemplateService.h"
 
@@ -39,6 +40,10 @@ public:
     }
     void SelectTemplate(Document& document, std::int32_t index) override { ::SelectTemplate(document, index); }
     void MakeTemplatePict(Document& document, CwPortBase* port) override { ::MakeTemplatePict(document, port); }
+    void SetSelectedTemplate(Document* document, std::int16_t index) override
+    {
+        ::SetSelectedTemplate(document, index);
+    }
 };
 
 }  // namespace

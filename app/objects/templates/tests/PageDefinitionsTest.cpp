@@ -61,8 +61,8 @@ TEST_F(PageDefinitionsTest, IndividualDefinitionActsOnTheSectionOfTheContextClic
 {
     click->page = &page;
     const std::tuple<double, CommandNumber, std::vector<int>> rows[] = {
-        {3000, 926, {1, 4}},    // on the second splitter: its section
-        {2999, 927, {5, 4}},    // just above it: the top section
+        {3000, 926, {1, 4}},  // on the second splitter: its section
+        {2999, 927, {5, 4}},  // just above it: the top section
         {5000, 1024, {5, 10}},  // "User Defined"
         {5000, 1025, {5, 10}},  // the dummy changes nothing
     };
@@ -98,8 +98,9 @@ TEST_F(PageDefinitionsTest, EnablingFollowsThePreferenceAndTheDocument)
 TEST_F(PageDefinitionsTest, SideFileListsTheSections)
 {
     page.SetSplitters({Splitter(0, kPageDefinitionCenter), Splitter(3000, kPageDefinitionIDTerm)});
-    EXPECT_EQ(VoskSideFileText(page), "Tab Count Not Available\n________________________\n\n"
-                                      "Section 1\tCenter\nSection 2\tID Term\n");
+    EXPECT_EQ(VoskSideFileText(page),
+              "Tab Count Not Available\n________________________\n\n"
+              "Section 1\tCenter\nSection 2\tID Term\n");
 
     // With one splitter the count of 6.9677419-point tabs across the objects, rounded up.
     page.SetSplitters({Splitter(0, kPageDefinitionFlushLeft)});
