@@ -99,6 +99,11 @@ public:
     // custom installation cut at the page's splitters, one numbered file per part.
     std::int16_t SaveEPSF(CwFile* file, std::uint32_t type, const qk::RectTemplate<double>& area);
     int GetMainPageIndex() const { return m_mainPageIndex; }
+    // Template documents show one of their pages at a time.
+    void SetMainPageIndex(int index) { m_mainPageIndex = index; }
+    // Template rows and columns come and go as whole pages: the document owns what is listed,
+    // and a page taken out of the list belongs to whoever took it.
+    void SetTopLevelPages(std::vector<Page*> pages) { m_pages = std::move(pages); }
     // The main page's selections that take in the pages of its tables: all its objects and the
     // lassoed ones. Null without a main page.
     ZvAllObjects* AllObjects() const;

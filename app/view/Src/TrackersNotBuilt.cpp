@@ -4,6 +4,7 @@
 
 #include "ZvReactionService.h"
 #include "ZvServices.h"
+#include "ZvTemplateService.h"
 
 TrackerHandle TrackSequence(Page*, ZVAtom*, const TrackPoint&, int, bool, bool, bool, bool, bool, bool&)
 {
@@ -90,4 +91,10 @@ TrackerHandle TrackFragmentationRetrosynthetic(Page*, const TrackPoint&, int, bo
 {
     throw NotBuilt("TrackFragmentationRetrosynthetic");
 }
-TrackerHandle TrackSplitter(Page*, const TrackPoint&, int, bool, bool, bool, bool) { throw NotBuilt("TrackSplitter"); }
+TrackerHandle TrackSplitter(Page* page, const TrackPoint& point, int, bool, bool, bool, bool)
+{
+    // Splitters belong to the templates' subsystem, which sits above the view.
+    if (page == nullptr)
+        return nullptr;
+    return ZvServices::Templates()->TrackSplitter(*page, point);
+}

@@ -8,11 +8,13 @@
 #include "qkRectTemplate.h"
 
 #include <cstdint>
+#include <memory>
 
 class CwFile;
 class CwPortBase;
 class Document;
 class Page;
+class TrackingHandlerBase;
 
 class ZvTemplateService {
 public:
@@ -60,6 +62,12 @@ public:
     virtual bool HittingSplitter(Page&, const qk::PointTemplate3D<double>&)
     {
         throw MissingService(kName, "HittingSplitter");
+    }
+    // TrackSplitter: the drag of the splitter under the click (document units); empty when the
+    // click is on none or splitters cannot be edited.
+    virtual std::shared_ptr<TrackingHandlerBase> TrackSplitter(Page&, const qk::PointTemplate3D<double>&)
+    {
+        throw MissingService(kName, "TrackSplitter");
     }
     // SelectTemplate: the template document shows another of its templates (nothing for an index
     // out of range or the one shown).

@@ -48,6 +48,7 @@
 #include "StoichiometryGridCommands.h"
 #include "StructureCleanUp.h"
 #include "TableObjectServices.h"
+#include "TemplateServices.h"
 #include "TextObjectServices.h"
 #include "TextStyleCommands.h"
 #include "ToolSelection.h"
@@ -214,6 +215,7 @@ void InstallApplicationServices()
     InstallGraphicObjectServices();
     InstallArrowServices();
     InstallTableObjectServices();
+    InstallTemplateServices();
     InstallReactionServices();
     InstallAnalysisServices();
     InstallDialogServices();
