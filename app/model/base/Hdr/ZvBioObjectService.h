@@ -7,6 +7,8 @@
 
 #include "ZVXBioShape.h"
 
+#include "qkPointTemplate.h"
+
 #include <memory>
 #include <vector>
 
@@ -19,6 +21,7 @@ class Page;
 class SequenceHandler;
 class ZVBioShapeBase;
 class ZVGEPPlate;
+class ZVPlateBase;
 class ZVPlasmidMap;
 class ZVSequence;
 class ZVTLCPlate;
@@ -26,6 +29,7 @@ class ZVTLCPlate;
 class ZvBioObjectService {
 public:
     static constexpr const char* kName = "biological drawing objects";
+    using Point = qk::PointTemplate3D<double>;
     virtual ~ZvBioObjectService() = default;
 
     // The shape of the class, constructed with the page and the kind.
@@ -49,6 +53,12 @@ public:
     virtual void UpdateBiopolymerResidueLabel(SequenceHandler&, ZVAtom&, char)
     {
         throw MissingService(kName, "SequenceHandler::UpdateBiopolymerResidueLabel");
+    }
+    // The four corners of a plate read from a file (top-left, top-right, bottom-right,
+    // bottom-left), set without undo before its lanes are read.
+    virtual void SetPlateCorners(ZVPlateBase&, const Point&, const Point&, const Point&, const Point&)
+    {
+        throw MissingService(kName, "ZVXReader::BuildZVTLCPlate");
     }
     // ZVGEPPlate::RemoveLaneLabel: the plate drops an emptied lane label.
     virtual void RemoveLaneLabel(ZVGEPPlate&, ZVText&) { throw MissingService(kName, "ZVGEPPlate::RemoveLaneLabel"); }

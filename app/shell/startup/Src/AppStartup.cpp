@@ -48,6 +48,7 @@
 #include "StoichiometryGridCommands.h"
 #include "StructureCleanUp.h"
 #include "TableObjectServices.h"
+#include "BioObjectServices.h"
 #include "TextObjectServices.h"
 #include "TextStyleCommands.h"
 #include "ToolSelection.h"
@@ -214,6 +215,7 @@ void InstallApplicationServices()
     InstallGraphicObjectServices();
     InstallArrowServices();
     InstallTableObjectServices();
+    InstallBioObjectServices();
     InstallReactionServices();
     InstallAnalysisServices();
     InstallDialogServices();
