@@ -25,9 +25,10 @@ void ZVXReader::ReadPlate(const ZVXPlateBase* tree, ZVObject* object, Page* page
     plate->SetGroup(CurrentGroup());
     {
         UndoDisabler noUndo(page->GetDocument());
-        ZvServices::BioObjects()->SetPlateCorners(
-            *plate, ApplyMatrix(Corner(tree->TopLeft), placed, false), ApplyMatrix(Corner(tree->TopRight), placed, false),
-            ApplyMatrix(Corner(tree->BottomRight), placed, false), ApplyMatrix(Corner(tree->BottomLeft), placed, false));
+        ZvServices::BioObjects()->SetPlateCorners(*plate, ApplyMatrix(Corner(tree->TopLeft), placed, false),
+                                                  ApplyMatrix(Corner(tree->TopRight), placed, false),
+                                                  ApplyMatrix(Corner(tree->BottomRight), placed, false),
+                                                  ApplyMatrix(Corner(tree->BottomLeft), placed, false));
         SetColor(tree, plate);
     }
     if (tree->zOrder.present)

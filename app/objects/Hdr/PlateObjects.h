@@ -25,7 +25,6 @@
 #include <string>
 #include <vector>
 
-
 class NumericScale;
 class SXPlateView;
 class ZVXPlateBase;

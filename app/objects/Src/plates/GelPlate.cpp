@@ -203,7 +203,8 @@ void GelBand::SetSize(double size)
 void GelBand::RecalculateDistanceToBase()
 {
     if (const ZVGEPPlateObject* plate = GelPlate())
-        StoreDistance(std::log10(m_value / plate->GetMinimum()) / std::log10(plate->GetMaximum() / plate->GetMinimum()));
+        StoreDistance(std::log10(m_value / plate->GetMinimum()) /
+                      std::log10(plate->GetMaximum() / plate->GetMinimum()));
     Invalidate();
 }
 
@@ -311,10 +312,7 @@ double ZVGEPPlateObject::GetLogScaleMinimum() const { return m_start > 0 ? std::
 
 double ZVGEPPlateObject::GetLogScaleMaximum() const { return m_end > 0 ? std::log10(m_end) : 6; }
 
-void ZVGEPPlateObject::GetRange(double& low, double& high) const
-{
-    GetScaleByUnit(m_unit)->GetLogRange(low, high);
-}
+void ZVGEPPlateObject::GetRange(double& low, double& high) const { GetScaleByUnit(m_unit)->GetLogRange(low, high); }
 
 void ZVGEPPlateObject::UpdateScales(double start, double end)
 {

@@ -108,8 +108,7 @@ Rect Around(const std::vector<Point>& points)
 
 Rect Union(const Rect& a, const Rect& b)
 {
-    return {std::min(a.top, b.top), std::min(a.left, b.left), std::max(a.bottom, b.bottom),
-            std::max(a.right, b.right)};
+    return {std::min(a.top, b.top), std::min(a.left, b.left), std::max(a.bottom, b.bottom), std::max(a.right, b.right)};
 }
 
 ZVXPoint2D ToFixed(const Point& p)
@@ -119,10 +118,7 @@ ZVXPoint2D ToFixed(const Point& p)
 
 }  // namespace
 
-CwDocument* PlateDocument(const PlateCore* plate)
-{
-    return plate ? DocumentOf(&plate->Plate()) : nullptr;
-}
+CwDocument* PlateDocument(const PlateCore* plate) { return plate ? DocumentOf(&plate->Plate()) : nullptr; }
 
 bool PlateUndoDisabled(const PlateCore& plate) { return plate.Plate().IsUndoDisabled(); }
 
@@ -158,10 +154,7 @@ void PlateCore::SyncLanes()
 
 double PlateCore::GetDistanceOnPlateAboveLane() const { return PlaneDistance(m_tl, m_bl) * GetTopMarginFraction(); }
 
-double PlateCore::GetDistanceOnPlateBelowLane() const
-{
-    return PlaneDistance(m_tl, m_bl) * GetBottomMarginFraction();
-}
+double PlateCore::GetDistanceOnPlateBelowLane() const { return PlaneDistance(m_tl, m_bl) * GetBottomMarginFraction(); }
 
 // ---- sub-object codes ----
 
@@ -372,8 +365,8 @@ void PlateCore::SetShowScale(bool show, const NumericScale* scale, bool flag, do
     if (show == m_showScale)
         return;
     if (show && !m_view)
-        m_view = std::make_unique<SXPlateView>(&Plate(), scale, flag, value, rightLabelled, d, minorTicks, outer,
-                                               inner);
+        m_view =
+            std::make_unique<SXPlateView>(&Plate(), scale, flag, value, rightLabelled, d, minorTicks, outer, inner);
     PlateCore::SetShowScale(show);
 }
 
@@ -439,8 +432,7 @@ bool PlateCore::OnMouseClick(int s, const Point& point, bool add)
     const Point foot = FootOnLine(point, base, top);
     const double run = PlaneDistance(top, base);
     const double f = run > 0 ? PlaneDistance(foot, base) / run : 0;
-    std::unique_ptr<PlateItem> item =
-        lane->Items().empty() ? CreateItem(lane, -1) : lane->Items().front()->CloneItem();
+    std::unique_ptr<PlateItem> item = lane->Items().empty() ? CreateItem(lane, -1) : lane->Items().front()->CloneItem();
     item->SetDistance(f);
     lane->AddItem(item.release());
     lane->SortItems();
@@ -508,8 +500,8 @@ int PlateCore::HitTest(const Point& point) const
                 const Point base = GetLaneBase(i);
                 const Point foot = FootOnLine(point, base, base + (TopMarginLeft() - BottomMarginLeft()));
                 const double a = items[j]->GetItemAngle(items[j]->GetItemCenter(), point, foot, base, t);
-                const double turned = (a - PlateAngle() + std::numbers::pi / 8 + 2 * std::numbers::pi) * 4 /
-                                      std::numbers::pi;
+                const double turned =
+                    (a - PlateAngle() + std::numbers::pi / 8 + 2 * std::numbers::pi) * 4 / std::numbers::pi;
                 side = static_cast<int>(std::floor(turned)) % 8 + 1;
             }
             return (side << 16) + code;
@@ -979,8 +971,8 @@ template <class Kind>
 bool PlateOf<Kind>::ValidSetting(ZVXDatumID id) const
 {
     return id == kZVXProp_BoldWidth || id == kZVXProp_LineWidth || id == kZVXProp_MarginWidth ||
-           id == kZVXProp_HashSpacing || id == kZVXProp_LabelStyleFont || id == kZVXProp_LabelStyleSize ||
-           id == kZVXProp_LabelStyleFace || id == kZVXProp_ForegroundColor;
+        id == kZVXProp_HashSpacing || id == kZVXProp_LabelStyleFont || id == kZVXProp_LabelStyleSize ||
+        id == kZVXProp_LabelStyleFace || id == kZVXProp_ForegroundColor;
 }
 
 template <class Kind>

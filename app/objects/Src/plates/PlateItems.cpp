@@ -256,8 +256,9 @@ double PlateItem::MaxHeight() const
     if (!plate)
         return m_height;
     const double l = PlaneLength(plate->TopMarginLeft() - plate->BottomMarginLeft());
-    return 2 * std::min(l * (1 - m_distance) + plate->GetDistanceOnPlateAboveLane(),
-                        l * m_distance + plate->GetDistanceOnPlateBelowLane());
+    return 2 *
+        std::min(l * (1 - m_distance) + plate->GetDistanceOnPlateAboveLane(),
+                 l * m_distance + plate->GetDistanceOnPlateBelowLane());
 }
 
 namespace {
@@ -485,9 +486,10 @@ void PlateLaneBase::SortItems()
 {
     if (m_items.size() < 2)
         return;
-    const bool unsorted = std::adjacent_find(m_items.begin(), m_items.end(), [](const PlateItem* a, const PlateItem* b) {
-                              return a->GetDistanceToBase() > b->GetDistanceToBase();
-                          }) != m_items.end();
+    const bool unsorted =
+        std::adjacent_find(m_items.begin(), m_items.end(), [](const PlateItem* a, const PlateItem* b) {
+            return a->GetDistanceToBase() > b->GetDistanceToBase();
+        }) != m_items.end();
     if (unsorted) {
         if (m_plate)
             RecordPlateUndo(*m_plate, std::make_unique<UndoSortItems>(*this));

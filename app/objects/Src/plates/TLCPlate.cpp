@@ -207,10 +207,7 @@ ZVTLCPlateObject::Point ZVTLCPlateObject::TopMarginRight() const { return TR() +
 
 ZVTLCPlateObject::Point ZVTLCPlateObject::BottomMarginLeft() const { return BL() + (TL() - BL()) * m_originFraction; }
 
-ZVTLCPlateObject::Point ZVTLCPlateObject::BottomMarginRight() const
-{
-    return BR() + (TL() - BL()) * m_originFraction;
-}
+ZVTLCPlateObject::Point ZVTLCPlateObject::BottomMarginRight() const { return BR() + (TL() - BL()) * m_originFraction; }
 
 double ZVTLCPlateObject::GetBottomMarginDistance() const { return m_originFraction * PlaneDistance(TL(), BL()); }
 
