@@ -337,7 +337,7 @@ TEST(PlateValueText, TheNumberOfAValueLabel)
         const char* number;
     } rows[] = {
         {"Rf = 0.45", '.', "0.45"}, {"Rf=0.45", '.', "0.45"}, {"  0.45 cm", '.', "0.45"}, {"Rf", '.', ""},
-        {"Rf: 0.45", '.', ""},      {"R f 0.45", '.', ""},    {"12,5", ',', "12,5"},     {"12,5", '.', "12"},
+        {"Rf: 0.45", '.', ""},      {"R f 0.45", '.', ""},    {"12,5", ',', "12,5"},      {"12,5", '.', "12"},
     };
     for (const auto& row : rows)
         EXPECT_EQ(PlateItem::GetValString(row.text, row.decimal), row.number) << row.text;

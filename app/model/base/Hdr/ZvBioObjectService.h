@@ -25,6 +25,8 @@ class ZVPlateBase;
 class ZVPlasmidMap;
 class ZVSequence;
 class ZVTLCPlate;
+class TrackingHandlerBase;
+class BandMarker;
 
 class ZvBioObjectService {
 public:
@@ -59,6 +61,19 @@ public:
     virtual void SetPlateCorners(ZVPlateBase&, const Point&, const Point&, const Point&, const Point&)
     {
         throw MissingService(kName, "ZVXReader::BuildZVTLCPlate");
+    }
+    // TrackTLCPlate, TrackGEPPlate: the plate tools' press on a plate, or with no plate on empty
+    // space (point, click count, shift, option, command, still down; handled tells whether the
+    // press was taken).
+    virtual std::shared_ptr<TrackingHandlerBase> TrackTLCPlate(Page*, ZVTLCPlate*, const Point&, int, bool, bool, bool,
+                                                               bool, bool& /*handled*/)
+    {
+        throw MissingService(kName, "TrackTLCPlate");
+    }
+    virtual std::shared_ptr<TrackingHandlerBase> TrackGEPPlate(Page*, ZVGEPPlate*, const Point&, int, bool, bool, bool,
+                                                               bool, bool& /*handled*/)
+    {
+        throw MissingService(kName, "TrackGEPPlate");
     }
     // ZVGEPPlate::RemoveLaneLabel: the plate drops an emptied lane label.
     virtual void RemoveLaneLabel(ZVGEPPlate&, ZVText&) { throw MissingService(kName, "ZVGEPPlate::RemoveLaneLabel"); }

@@ -1,6 +1,7 @@
 #include "BioObjectServices.h"
 
 #include "PlateKinds.h"
+#include "PlateTracking.h"
 #include "ZVText.h"
 #include "ZvBioObjectService.h"
 
@@ -14,6 +15,18 @@ public:
     {
         if (auto* gel = dynamic_cast<ZVGEPPlateObject*>(&plate))
             gel->RemoveLaneLabel(label);
+    }
+    std::shared_ptr<TrackingHandlerBase> TrackTLCPlate(Page* page, ZVTLCPlate* plate, const Point& point, int clicks,
+                                                       bool shift, bool option, bool command, bool stillDown,
+                                                       bool& handled) override
+    {
+        return TrackTLCPlateObject(page, plate, point, clicks, shift, option, command, stillDown, handled);
+    }
+    std::shared_ptr<TrackingHandlerBase> TrackGEPPlate(Page* page, ZVGEPPlate* plate, const Point& point, int clicks,
+                                                       bool shift, bool option, bool command, bool stillDown,
+                                                       bool& handled) override
+    {
+        return TrackGEPPlateObject(page, plate, point, clicks, shift, option, command, stillDown, handled);
     }
     void SetPlateCorners(ZVPlateBase& plate, const Point& tl, const Point& tr, const Point& br,
                          const Point& bl) override
