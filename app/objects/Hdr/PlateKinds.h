@@ -47,6 +47,7 @@ public:
     double GetValue() const override { return GetDistanceToBase(); }
     std::string GetValueWithUnit() const override;
     bool IsValueValid(double value) const override { return value >= 0 && value <= 1; }
+    ZVObjectTag* CreateValueTag(Page* page) override;
     std::int32_t GetUndoAddID() const override { return 262; }
     std::int32_t GetUndoDeleteID() const override { return 260; }
     // The longest tail that stays on the plate.

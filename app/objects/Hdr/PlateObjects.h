@@ -14,6 +14,7 @@
 #include "UndoCommand.h"
 #include "ZVColor.h"
 #include "ZVObject.h"
+#include "ZVObjectTag.h"
 #include "ZVPlateBase.h"
 
 #include "qkMatrixTemplate.h"
@@ -68,8 +69,15 @@ public:
     virtual bool IsValueValid(double value) const = 0;
     virtual std::int32_t GetUndoAddID() const = 0;
     virtual std::int32_t GetUndoDeleteID() const = 0;
+    // A new value label on the page, registered as a tag of the plate; none by default.
+    virtual ZVObjectTag* CreateValueTag(Page*) { return nullptr; }
+    // Writes the value into the label and places it by the item.
+    virtual void FormatValueTag() const;
+    void PositionValueTag(const Point& base) const;
 
     std::int32_t ItemID() const { return m_id; }
+    ZVObjectTag* GetValueLabel() const { return m_valueLabel; }
+    void SetValueLabel(ZVObjectTag* label) { m_valueLabel = label; }
     PlateLaneBase* GetLane() const { return m_lane; }
     void SetLane(PlateLaneBase* lane) { m_lane = lane; }
     PlateCore* GetPlate() const;
@@ -127,6 +135,7 @@ private:
 
     PlateLaneBase* m_lane;
     std::int32_t m_id;
+    ZVObjectTag* m_valueLabel = nullptr;
     double m_distance = 0.15;
     mutable bool m_valid = false;
     double m_width = 0;
@@ -309,7 +318,8 @@ public:
     void ValidateLanes() const;
     // The common node; the plate kind adds its lanes and items.
     std::unique_ptr<ZVXPlateBase> WritePlate(const ZvSelection& selection, std::int32_t& nextID) const;
-    void SetPlateItemProperties(ZVXPlateItemBase& node, const PlateItem& item) const;
+    void SetPlateItemProperties(ZVXPlateItemBase& node, const PlateItem& item, const ZvSelection& selection,
+                                std::int32_t& nextID) const;
     // Reads an item's common attributes.
     void ReadItemProperties(const ZVXPlateItemBase& node, PlateItem& item) const;
     void ReadCommon(const ZVXPlateBase& tree);
@@ -389,6 +399,30 @@ public:
         return PlateWillTrack(point, clicks);
     }
     bool PreferToHitTags() const override { return true; }
+    void HideTag(ZVObjectTag* tag) override
+    {
+        if (!tag)
+            return;
+        if (PlateItem* item = ItemForTag(tag))
+            item->SetShowValue(false);
+        else
+            tag->SetVisible(false);
+    }
+    void RemoveTag(ZVObjectTag* tag) override
+    {
+        if (!tag)
+            return;
+        if (PlateItem* item = ItemForTag(tag)) {
+            item->SetShowValue(false);
+            item->SetValueLabel(nullptr);
+        }
+        Kind::RemoveTag(tag);
+    }
+    Point GetTagBasisPos(ZVObjectTag* tag) override
+    {
+        const PlateItem* item = ItemForTag(tag);
+        return item ? item->GetItemCenter() : GetPos();
+    }
     bool IsEditableTag(const std::string& name) const override { return name == "rf" || name == "marker"; }
     bool IsLegalTagText(const std::string& name, const std::string& text) const override
     {

@@ -1,9 +1,9 @@
 // Plate trackers and the placement of a plate by a click.
 
+#include "PlateTracking.h"
 #include "ArrowServices.h"
 #include "BioObjectServices.h"
 #include "PlatePlacement.h"
-#include "PlateTracking.h"
 
 #include "AppModelTestBed.h"
 

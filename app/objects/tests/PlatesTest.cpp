@@ -344,3 +344,32 @@ TEST(PlateValueText, TheNumberOfAValueLabel)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Plates, ASpotShowingItsRfHasAValueLabelWrittenWithIt)
+{
+    Page& page = NewPage();
+    auto& plate = Make<ZVTLCPlateObject>(page, 1000, 2000, 2);
+    PlateItem& spot = *plate.Lanes()[0]->Items()[0];
+    spot.SetDistance(0.45);
+    spot.SetShowValue(true);
+    ZVObjectTag* label = spot.GetValueLabel();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetName(), "rf");
+    EXPECT_EQ(plate.GetItemForTag(*label), &spot.Face());
+    plate.Validate();
+    EXPECT_EQ(label->GetText(), "Rf = 0.45");
+    // Placed at the spot's corner toward the plate's right and top.
+    const Point c = spot.GetItemCenter();
+    EXPECT_EQ(label->GetPos(), Point(c.x + spot.GetActualWidth() / 2, c.y - spot.GetActualHeight() / 2, 0));
+    // The new spots of a lane whose spots all show their value show it too.
+    plate.Lanes()[0]->AddItem(plate.CreateItem(plate.Lanes()[0], -1).release());
+    EXPECT_TRUE(plate.Lanes()[0]->Items()[1]->GetShowValue());
+
+    // Hiding the tag hides the value.
+    plate.HideTag(label);
+    EXPECT_FALSE(spot.GetShowValue());
+}
+
+}  // namespace

@@ -671,7 +671,7 @@ std::unique_ptr<ZVXObject> ZVGEPPlateObject::WriteZVX(const ZvSelection& selecti
             laneNode->AddChild(gel->GetLabel()->WriteZVX(selection, nextID));
         for (const PlateItem* item : lane->Items()) {
             auto band = std::make_unique<ZVXGEPBand>(item->ItemID());
-            SetPlateItemProperties(*band, *item);
+            SetPlateItemProperties(*band, *item, selection, nextID);
             if (const auto* gelBand = dynamic_cast<const GelBand*>(item))
                 band->BandValue = gelBand->GetBandValue();
             laneNode->AddChild(std::move(band));

@@ -451,7 +451,16 @@ std::int32_t PlateCore::PlateMaxID() const
     return highest;
 }
 
-PlateItem* PlateCore::ItemForTag(const ZVObjectTag*) const { return nullptr; }
+PlateItem* PlateCore::ItemForTag(const ZVObjectTag* tag) const
+{
+    if (!tag)
+        return nullptr;
+    for (const PlateLaneBase* lane : m_lanes)
+        for (PlateItem* item : lane->Items())
+            if (item->GetValueLabel() == tag)
+                return item;
+    return nullptr;
+}
 
 // ---- hits ----
 
@@ -911,7 +920,8 @@ std::unique_ptr<ZVXPlateBase> PlateCore::WritePlate(const ZvSelection& selection
     return node;
 }
 
-void PlateCore::SetPlateItemProperties(ZVXPlateItemBase& node, const PlateItem& item) const
+void PlateCore::SetPlateItemProperties(ZVXPlateItemBase& node, const PlateItem& item, const ZvSelection& selection,
+                                       std::int32_t& nextID) const
 {
     node.visible = item.IsVisible();
     node.Value = item.GetDistanceToBase();
@@ -936,6 +946,10 @@ void PlateCore::SetPlateItemProperties(ZVXPlateItemBase& node, const PlateItem& 
         type |= 0x200;
     node.CurveType = type;
     node.ShowValue = item.GetShowValue();
+    if (item.GetValueLabel() && item.GetShowValue()) {
+        ++nextID;
+        node.AddChild(item.GetValueLabel()->WriteZVX(selection, nextID));
+    }
 }
 
 void PlateCore::ReadItemProperties(const ZVXPlateItemBase& node, PlateItem& item) const

@@ -2,6 +2,7 @@
 
 #include "Document.h"
 #include "Page.h"
+#include "ZVObjectTag.h"
 
 #include <algorithm>
 #include <cctype>
@@ -203,10 +204,59 @@ void PlateItem::SetShowValue(bool show)
 {
     if (show == m_showValue)
         return;
-    if (PlateCore* plate = GetPlate())
+    PlateCore* plate = GetPlate();
+    if (plate)
         RecordPlateUndo(*plate, std::make_unique<UndoShowItemValue>(*this));
     m_showValue = show;
+    if (!m_valueLabel && show && plate)
+        m_valueLabel = CreateValueTag(plate->Plate().GetPage());
+    if (m_valueLabel && m_valueLabel->IsVisible() != show) {
+        UndoDisabler noUndo(m_valueLabel);
+        m_valueLabel->SetVisible(show);
+        m_valueLabel->ModifiedBounds();
+    }
     InvalidatePlate(*this);
+}
+
+void PlateItem::FormatValueTag() const
+{
+    if (!m_valueLabel || !m_valueLabel->IsVisible())
+        return;
+    const std::string value = GetValueWithUnit();
+    if (GetValString(m_valueLabel->GetText()) != GetValString(value) || m_valueLabel->GetText().empty()) {
+        UndoDisabler noUndo(m_valueLabel);
+        m_valueLabel->SetText(value, false);
+    }
+}
+
+void PlateItem::PositionValueTag(const Point& base) const
+{
+    const PlateCore* plate = GetPlate();
+    if (!m_valueLabel || !m_valueLabel->IsVisible() || !plate)
+        return;
+    UndoDisabler noUndo(m_valueLabel);
+    FormatValueTag();
+    Point c = GetItemCenter(base);
+    if (GetTail() < 0) {
+        Point run = plate->TopMarginLeft() - plate->BottomMarginLeft();
+        const double length = PlaneLength(run);
+        if (length > 1e-10)
+            c += run * (GetTail() * 0.5 / length);
+    }
+    Point at;
+    switch (m_valueLabel->GetPositioning()) {
+    case 2:
+        at = c + m_valueLabel->GetPositioningOffset();
+        break;
+    case 3:
+        at = m_valueLabel->GetPositioningOffset();
+        break;
+    default:
+        at = c + plate->XNormalized() * (GetActualWidth() / 2) + plate->YNormalized() * (GetActualHeight() / 2);
+        break;
+    }
+    if (!(m_valueLabel->GetPos() == at))
+        m_valueLabel->SetPos(at);
 }
 
 void PlateItem::Delete()
@@ -410,8 +460,11 @@ void PlateLaneBase::Validate() const
     if (m_valid)
         return;
     m_valid = true;
-    for (const PlateItem* item : m_items)
+    const Point base = GetBasePoint();
+    for (const PlateItem* item : m_items) {
         item->Validate();
+        item->PositionValueTag(base);
+    }
 }
 
 void PlateLaneBase::DrawGraphics(CwPortBase*& port, PostScriptSink* sink, const Point& base) const
@@ -470,6 +523,11 @@ void PlateLaneBase::RemoveItem(PlateItem* item)
                 plate.RemoveSelected(s);
                 break;
             }
+    }
+    if (m_plate && item->GetValueLabel()) {
+        ZVObjectTag* label = item->GetValueLabel();
+        item->SetValueLabel(nullptr);
+        m_plate->Plate().ZVObject::RemoveTag(label);
     }
     auto step = std::make_unique<UndoAddRemoveItem>(*this, item, false);
     m_items.erase(std::find(m_items.begin(), m_items.end(), item));

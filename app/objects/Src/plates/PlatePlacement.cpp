@@ -24,7 +24,7 @@ constexpr double kPlateHeight = 4000;
 bool Within(const Rect& inner, const Rect& outer)
 {
     return inner.left >= outer.left && inner.right <= outer.right && inner.top >= outer.top &&
-           inner.bottom <= outer.bottom;
+        inner.bottom <= outer.bottom;
 }
 
 }  // namespace

@@ -53,8 +53,7 @@ Rect Joined(const Rect& a, const Rect& b)
 {
     if (a.left == a.right && a.top == a.bottom)
         return b;
-    return {std::min(a.top, b.top), std::min(a.left, b.left), std::max(a.bottom, b.bottom),
-            std::max(a.right, b.right)};
+    return {std::min(a.top, b.top), std::min(a.left, b.left), std::max(a.bottom, b.bottom), std::max(a.right, b.right)};
 }
 
 Rect Grown(Rect r, double t)
@@ -114,8 +113,8 @@ TrackerHandle TrackPlate(Page* page, Plate* plate, const TrackPoint& point, int 
             return std::make_shared<PlateResizeTracker>(*core, point, false);
         if (Document* document = page->GetDocument())
             document->NewObjects().clear();
-        ZVObject* made = gel ? static_cast<ZVObject*>(page->MakeZVGEPPlate(-1))
-                             : static_cast<ZVObject*>(page->MakeZVTLCPlate(-1));
+        ZVObject* made =
+            gel ? static_cast<ZVObject*>(page->MakeZVGEPPlate(-1)) : static_cast<ZVObject*>(page->MakeZVTLCPlate(-1));
         auto* fresh = dynamic_cast<PlateCore*>(made);
         if (!fresh)
             return nullptr;
@@ -277,8 +276,8 @@ void PlateResizeTracker::SetProperNumLanes()
     UndoDisabler noUndo(&m_plate->Plate());
     const Point border = m_plate->GetPlateBorder();
     const double usable = PlaneDistance(m_plate->TL(), m_plate->TR()) - 2 * std::hypot(border.x, border.y);
-    const int n = std::max(1, static_cast<int>(std::trunc(std::trunc(usable) /
-                                                          std::max(m_plate->GetMinimumLaneWidth(), 1.0))));
+    const int n =
+        std::max(1, static_cast<int>(std::trunc(std::trunc(usable) / std::max(m_plate->GetMinimumLaneWidth(), 1.0))));
     while (static_cast<int>(m_plate->Lanes().size()) > n) {
         m_plate->RemoveLane(m_plate->Lanes().back());
         m_plate->Plate().ClearSelected();
@@ -424,8 +423,8 @@ std::int16_t PlateItemTracker::FinishTracking()
     PlateLaneBase* own = m_item->GetLane();
     if (!(GetCurrentPoint() == GetStartPoint())) {
         const int target = m_plate->Plate().GetSubObjectHit(GetCurrentPoint()) >= 256
-                               ? m_plate->GetLaneNumFromSubIndex(m_plate->Plate().GetSubObjectHit(GetCurrentPoint()))
-                               : -1;
+            ? m_plate->GetLaneNumFromSubIndex(m_plate->Plate().GetSubObjectHit(GetCurrentPoint()))
+            : -1;
         const int lanes = static_cast<int>(m_plate->Lanes().size());
         if (m_copying && target >= 0 && target < lanes && m_plate->Lanes()[target] != own) {
             std::unique_ptr<PlateItem> clone = m_item->CloneItem();

@@ -9,11 +9,14 @@
 #include "PortGuards.h"
 #include "PostScriptSink.h"
 #include "SXPlateView.h"
+#include "ZVObjectTag.h"
 #include "ZVSpline.h"
 #include "ZvArrowService.h"
+#include "ZvGraphicService.h"
 #include "ZvPlatformService.h"
 #include "ZvServices.h"
 
+#include "ZVXObjectTag.h"
 #include "ZVXTLCPlate.h"
 
 #include "qkStringUtils.h"
@@ -117,6 +120,19 @@ void TLCSpot::SetDistance(double distance)
         return;
     }
     PlateItem::SetDistance(distance);
+}
+
+ZVObjectTag* TLCSpot::CreateValueTag(Page* page)
+{
+    PlateCore* plate = GetPlate();
+    if (!plate || !page)
+        return nullptr;
+    std::unique_ptr<ZVObjectTag> tag = ZvServices::Graphics()->MakeObjectTag(page, "rf");
+    tag->SetJust(0);
+    ZVObjectTag* made = tag.release();
+    plate->Plate().SetTag("rf", made, true);
+    Invalidate();
+    return made;
 }
 
 std::string TLCSpot::GetValueWithUnit() const { return "Rf = " + qk::NumToStr_T(GetDistanceToBase(), "%.2f"); }
@@ -401,7 +417,7 @@ std::unique_ptr<ZVXObject> ZVTLCPlateObject::WriteZVX(const ZvSelection& selecti
         laneNode->visible = lane->IsVisible();
         for (const PlateItem* item : lane->Items()) {
             auto spot = std::make_unique<ZVXTLCSpot>(item->ItemID());
-            SetPlateItemProperties(*spot, *item);
+            SetPlateItemProperties(*spot, *item, selection, nextID);
             spot->Tail = static_cast<std::int32_t>(item->GetTail() * 65536.0 / 20.0);
             laneNode->AddChild(std::move(spot));
         }
@@ -410,7 +426,7 @@ std::unique_ptr<ZVXObject> ZVTLCPlateObject::WriteZVX(const ZvSelection& selecti
     return node;
 }
 
-void ZVTLCPlateObject::ReadPlateTree(const ZVXPlateBase& tree, FontConversionTable&)
+void ZVTLCPlateObject::ReadPlateTree(const ZVXPlateBase& tree, FontConversionTable& fonts)
 {
     const auto* plate = dynamic_cast<const ZVXTLCPlate*>(&tree);
     if (!plate)
@@ -435,6 +451,15 @@ void ZVTLCPlateObject::ReadPlateTree(const ZVXPlateBase& tree, FontConversionTab
             if (!spotNode)
                 continue;
             auto spot = std::make_unique<TLCSpot>(lane, spotNode->GetID());
+            for (const auto& [labelTag, labelChild] : spotNode->Children())
+                if (const auto* labelNode = dynamic_cast<const ZVXObjectTag*>(labelChild);
+                    labelNode && !spot->GetValueLabel()) {
+                    std::unique_ptr<ZVObjectTag> label = ZvServices::Graphics()->MakeObjectTag(GetPage(), "rf");
+                    label->ReadZVX(labelNode, fonts);
+                    ZVObjectTag* made = label.release();
+                    SetTag("rf", made, true);
+                    spot->SetValueLabel(made);
+                }
             ReadItemProperties(*spotNode, *spot);
             if (spot->IsValueValid(spotNode->Value))
                 spot->SetDistance(spotNode->Value);
