@@ -51,6 +51,9 @@ class ZVXObjectTag;
 class ZVXReactionStep;
 class ZVXStoichiometryGrid;
 class ZVXSpectrum;
+class ZVXTLCPlate;
+class ZVXGEPPlate;
+class ZVXPlateBase;
 class ZVXText;
 class CwPict;
 class ZVArrow;
@@ -180,6 +183,11 @@ public:
     ZVObject* BuildZVArrow(const ZVXArrow* tree, Page* page, bool placed);
     // A spectrum object showing the tree's spectrum; null only when the page cannot make one.
     ZVSpectrum* BuildZVSpectrum(const ZVXSpectrum* tree, Page* page, bool placed);
+    // Plates with their lanes and items (ZVXReaderPlates.cpp); null when the page makes none.
+    ZVObject* BuildZVTLCPlate(const ZVXTLCPlate* tree, Page* page, bool placed);
+    ZVObject* BuildZVGEPPlate(const ZVXGEPPlate* tree, Page* page, bool placed);
+    // The corners, colour, z-order, tags and the plate's own reading.
+    void ReadPlate(const ZVXPlateBase* tree, ZVObject* plate, Page* page, bool placed);
     // Applies the step's atom maps; true when the step needs an arrow of its own, and the
     // record was filled with its roles and a new arrow.
     bool BuildZVReactionStep(const ZVXReactionStep* step, Page* page, RxnReactionStep& record);

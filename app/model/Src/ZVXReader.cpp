@@ -87,8 +87,8 @@ const DispatchRow kDispatch[] = {
     {Is<ZVXSequence>, nullptr},
     {Is<ZVXCrossReference>, nullptr},
     {Is<ZVXTable>, nullptr},
-    {Is<ZVXTLCPlate>, nullptr},
-    {Is<ZVXGEPPlate>, nullptr},
+    {Is<ZVXTLCPlate>, Build<ZVXTLCPlate, &ZVXReader::BuildZVTLCPlate>},
+    {Is<ZVXGEPPlate>, Build<ZVXGEPPlate, &ZVXReader::BuildZVGEPPlate>},
     {Is<ZVXStoichiometryGrid>, Build<ZVXStoichiometryGrid, &ZVXReader::BuildZVStoichiometryGrid>},
     {Is<ZVXPlasmidMap>, nullptr},
     {Is<ZVXBorder>, nullptr},  // only when not pasting; never an object

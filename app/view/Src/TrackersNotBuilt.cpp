@@ -55,14 +55,6 @@ TrackerHandle TrackPlasmidMarker(Page*, ZVPlasmidMarker*, const TrackPoint&, int
     throw NotBuilt("TrackPlasmidMarker");
 }
 TrackerHandle TrackPlasmidRegion(Page*, ZVPlasmidRegion*, const TrackPoint&) { throw NotBuilt("TrackPlasmidRegion"); }
-TrackerHandle TrackTLCPlate(Page*, ZVTLCPlate*, const TrackPoint&, int, bool, bool, bool, bool, bool&)
-{
-    throw NotBuilt("TrackTLCPlate");
-}
-TrackerHandle TrackGEPPlate(Page*, ZVGEPPlate*, const TrackPoint&, int, bool, bool, bool, bool, bool&)
-{
-    throw NotBuilt("TrackGEPPlate");
-}
 TrackerHandle TrackBandMarker(Page*, BandMarker*, const TrackPoint&, int, bool, bool, bool, bool, bool&)
 {
     throw NotBuilt("TrackBandMarker");

@@ -7,6 +7,8 @@
 
 #include "ZVXBioShape.h"
 
+#include "qkPointTemplate.h"
+
 #include <memory>
 #include <vector>
 
@@ -19,13 +21,17 @@ class Page;
 class SequenceHandler;
 class ZVBioShapeBase;
 class ZVGEPPlate;
+class ZVPlateBase;
 class ZVPlasmidMap;
 class ZVSequence;
 class ZVTLCPlate;
+class TrackingHandlerBase;
+class BandMarker;
 
 class ZvBioObjectService {
 public:
     static constexpr const char* kName = "biological drawing objects";
+    using Point = qk::PointTemplate3D<double>;
     virtual ~ZvBioObjectService() = default;
 
     // The shape of the class, constructed with the page and the kind.
@@ -49,6 +55,25 @@ public:
     virtual void UpdateBiopolymerResidueLabel(SequenceHandler&, ZVAtom&, char)
     {
         throw MissingService(kName, "SequenceHandler::UpdateBiopolymerResidueLabel");
+    }
+    // The four corners of a plate read from a file (top-left, top-right, bottom-right,
+    // bottom-left), set without undo before its lanes are read.
+    virtual void SetPlateCorners(ZVPlateBase&, const Point&, const Point&, const Point&, const Point&)
+    {
+        throw MissingService(kName, "ZVXReader::BuildZVTLCPlate");
+    }
+    // TrackTLCPlate, TrackGEPPlate: the plate tools' press on a plate, or with no plate on empty
+    // space (point, click count, shift, option, command, still down; handled tells whether the
+    // press was taken).
+    virtual std::shared_ptr<TrackingHandlerBase> TrackTLCPlate(Page*, ZVTLCPlate*, const Point&, int, bool, bool, bool,
+                                                               bool, bool& /*handled*/)
+    {
+        throw MissingService(kName, "TrackTLCPlate");
+    }
+    virtual std::shared_ptr<TrackingHandlerBase> TrackGEPPlate(Page*, ZVGEPPlate*, const Point&, int, bool, bool, bool,
+                                                               bool, bool& /*handled*/)
+    {
+        throw MissingService(kName, "TrackGEPPlate");
     }
     // ZVGEPPlate::RemoveLaneLabel: the plate drops an emptied lane label.
     virtual void RemoveLaneLabel(ZVGEPPlate&, ZVText&) { throw MissingService(kName, "ZVGEPPlate::RemoveLaneLabel"); }

@@ -5,6 +5,7 @@
 #include "AnalysisServices.h"
 #include "AppGlobals.h"
 #include "ArrowServices.h"
+#include "BioObjectServices.h"
 #include "ClosingRoad.h"
 #include "CommandDispatch.h"
 #include "CwAlert.h"
@@ -216,6 +217,7 @@ void InstallApplicationServices()
     InstallArrowServices();
     InstallTableObjectServices();
     InstallTemplateServices();
+    InstallBioObjectServices();
     InstallReactionServices();
     InstallAnalysisServices();
     InstallDialogServices();

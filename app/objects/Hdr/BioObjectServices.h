@@ -1,0 +1,4 @@
+#pragma once
+// Fills the biological-object slot with the plates.
+
+void InstallBioObjectServices();

@@ -1,0 +1,41 @@
+#include "BioObjectServices.h"
+
+#include "PlateKinds.h"
+#include "PlateTracking.h"
+#include "ZVText.h"
+#include "ZvBioObjectService.h"
+
+namespace {
+
+class BioObjectServices : public ZvBioObjectService {
+public:
+    std::unique_ptr<ZVTLCPlate> MakeTLCPlate(Page* page) override { return NewTLCPlate(page); }
+    std::unique_ptr<ZVGEPPlate> MakeGEPPlate(Page* page) override { return NewGEPPlate(page); }
+    void RemoveLaneLabel(ZVGEPPlate& plate, ZVText& label) override
+    {
+        if (auto* gel = dynamic_cast<ZVGEPPlateObject*>(&plate))
+            gel->RemoveLaneLabel(label);
+    }
+    std::shared_ptr<TrackingHandlerBase> TrackTLCPlate(Page* page, ZVTLCPlate* plate, const Point& point, int clicks,
+                                                       bool shift, bool option, bool command, bool stillDown,
+                                                       bool& handled) override
+    {
+        return TrackTLCPlateObject(page, plate, point, clicks, shift, option, command, stillDown, handled);
+    }
+    std::shared_ptr<TrackingHandlerBase> TrackGEPPlate(Page* page, ZVGEPPlate* plate, const Point& point, int clicks,
+                                                       bool shift, bool option, bool command, bool stillDown,
+                                                       bool& handled) override
+    {
+        return TrackGEPPlateObject(page, plate, point, clicks, shift, option, command, stillDown, handled);
+    }
+    void SetPlateCorners(ZVPlateBase& plate, const Point& tl, const Point& tr, const Point& br,
+                         const Point& bl) override
+    {
+        if (auto* core = dynamic_cast<PlateCore*>(&plate))
+            core->SetCorners(tl, tr, br, bl);
+    }
+};
+
+}  // namespace
+
+void InstallBioObjectServices() { ZvServices::BioObjects().Install(std::make_shared<BioObjectServices>()); }
