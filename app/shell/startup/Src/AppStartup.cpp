@@ -7,6 +7,7 @@
 #include "ArrowServices.h"
 #include "ClosingRoad.h"
 #include "CommandDispatch.h"
+#include "CurveStyleCommands.h"
 #include "CwAlert.h"
 #include "CwDocument.h"
 #include "CwFile.h"
@@ -233,6 +234,7 @@ void InstallApplicationServices()
     RegisterStereoDisplayCommands();
     RegisterAnalysisCommands();
     RegisterTextStyleCommands();
+    RegisterCurveStyleCommands();
     RegisterStoichiometryGridCommands();
     RegisterDefineNicknameCommand();
     RegisterToolbarDockingCommand();
