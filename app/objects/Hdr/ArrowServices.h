@@ -1,6 +1,6 @@
 #pragma once
 // Fills the registry's arrows-and-curves slot: arrow objects, curves and the style statistics
-// of selected curves.
+// of selected curves, and the bond-breaking tools that end in a new reaction arrow.
 
 #include "ZvArrowService.h"
 
@@ -13,6 +13,8 @@ public:
     void DeselectSpline(Document& document) override;
     std::shared_ptr<SplineStats> MakeSplineStats() override;
     void PopulateSplineStats(SplineStats& stats, const ZvSelection& selection) override;
+    std::shared_ptr<TrackingHandlerBase> TrackFragmentation(Page* page, const qk::PointTemplate3D<double>& point,
+                                                            bool retrosynthetic) override;
 };
 
 void InstallArrowServices();

@@ -3,6 +3,7 @@
 #include "ArrowObject.h"
 #include "CurveServices.h"
 #include "CurveStyleStats.h"
+#include "FragmentationTool.h"
 
 #include "ZVSpline.h"
 
@@ -23,6 +24,12 @@ std::shared_ptr<SplineStats> ArrowObjectServices::MakeSplineStats() { return std
 void ArrowObjectServices::PopulateSplineStats(SplineStats& stats, const ZvSelection& selection)
 {
     stats.Populate(&selection);
+}
+
+std::shared_ptr<TrackingHandlerBase>
+ArrowObjectServices::TrackFragmentation(Page* page, const qk::PointTemplate3D<double>& point, bool retrosynthetic)
+{
+    return MakeFragmentationTracker(page, point, retrosynthetic);
 }
 
 void InstallArrowServices() { ZvServices::Arrows().Install(std::make_shared<ArrowObjectServices>()); }

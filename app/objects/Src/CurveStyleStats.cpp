@@ -50,9 +50,9 @@ const ZVGraphicShape* StyledShape(const ZVGraphic* graphic)
 
 bool CurrentStyleIsPlain(bool countShadow)
 {
-    return !GetCurObjDashed() && !GetCurObjBold() && !GetCurObjFilled() && !GetCurObjShaded() &&
-        !GetCurObjClosed() && !GetCurObjDoubled() && !GetCurObjFaded() && !GetCurObjGradient() &&
-        !GetCurObjPattern() && !(countShadow && GetCurObjShadowed()) && GetCurObjArrowheadStart() == kNoHead &&
+    return !GetCurObjDashed() && !GetCurObjBold() && !GetCurObjFilled() && !GetCurObjShaded() && !GetCurObjClosed() &&
+        !GetCurObjDoubled() && !GetCurObjFaded() && !GetCurObjGradient() && !GetCurObjPattern() &&
+        !(countShadow && GetCurObjShadowed()) && GetCurObjArrowheadStart() == kNoHead &&
         GetCurObjArrowheadEnd() == kNoHead;
 }
 
@@ -80,7 +80,8 @@ EnableStatus ClosedOrHeadless(const SplineStats& s)
 {
     if (s.closed.HoldsTrue())
         return kEnabled;
-    const bool startHeadless = s.headAtStart.size() <= 1 && (s.headAtStart.empty() || *s.headAtStart.begin() == kNoHead);
+    const bool startHeadless =
+        s.headAtStart.size() <= 1 && (s.headAtStart.empty() || *s.headAtStart.begin() == kNoHead);
     const bool endOneHead = s.headAtEnd.size() == 1 && *s.headAtEnd.begin() != kNoHead;
     return !s.curvedArrow && startHeadless && !endOneHead ? kEnabled : kDisabled;
 }

@@ -82,12 +82,4 @@ TrackerHandle TrackMassSpec(Page*, ZVObject*, const TrackPoint&, int, bool, bool
 {
     throw NotBuilt("TrackMassSpec");
 }
-TrackerHandle TrackFragmentationDissociative(Page*, const TrackPoint&, int, bool, bool, bool, bool)
-{
-    throw NotBuilt("TrackFragmentationDissociative");
-}
-TrackerHandle TrackFragmentationRetrosynthetic(Page*, const TrackPoint&, int, bool, bool, bool, bool)
-{
-    throw NotBuilt("TrackFragmentationRetrosynthetic");
-}
 TrackerHandle TrackSplitter(Page*, const TrackPoint&, int, bool, bool, bool, bool) { throw NotBuilt("TrackSplitter"); }
