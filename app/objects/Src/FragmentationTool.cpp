@@ -59,8 +59,7 @@ Rect Around(const std::vector<Point>& points)
 
 Rect Union(const Rect& a, const Rect& b)
 {
-    return {std::min(a.top, b.top), std::min(a.left, b.left), std::max(a.bottom, b.bottom),
-            std::max(a.right, b.right)};
+    return {std::min(a.top, b.top), std::min(a.left, b.left), std::max(a.bottom, b.bottom), std::max(a.right, b.right)};
 }
 
 // The outermost group holding the object: one piece of structure; the object itself when it
@@ -73,10 +72,7 @@ ZVObject* Piece(ZVObject* object)
     return piece;
 }
 
-double BondLength(const Page& page)
-{
-    return page.GetDrawSetting(kZVXProp_BondLength).AsDouble();
-}
+double BondLength(const Page& page) { return page.GetDrawSetting(kZVXProp_BondLength).AsDouble(); }
 
 }  // namespace
 
@@ -291,8 +287,8 @@ void RxnBreakBondTracker::Cut()
     {
         ZVObjectSet<ZVObject*> seen;
         for (ZVObject* object : copy.GetObjects())
-            if (ZVObject* piece = Piece(object); dynamic_cast<ZVGroupLikeThing*>(piece) != nullptr &&
-                seen.insert(piece).second)
+            if (ZVObject* piece = Piece(object);
+                dynamic_cast<ZVGroupLikeThing*>(piece) != nullptr && seen.insert(piece).second)
                 intact.push_back(piece);
     }
 

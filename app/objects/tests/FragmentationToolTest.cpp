@@ -12,8 +12,8 @@
 #include "AnalysisServices.h"
 #include "ChemistryTestKit.h"
 #include "PasteTestKit.h"
-#include "ZVXWriter.h"
 #include "ZVBond.h"
+#include "ZVXWriter.h"
 #include "ZvReactionService.h"
 #include "vrStartup.h"
 
