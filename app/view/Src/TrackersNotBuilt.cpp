@@ -75,14 +75,6 @@ TrackerHandle TrackMassSpec(Page*, ZVObject*, const TrackPoint&, int, bool, bool
 {
     throw NotBuilt("TrackMassSpec");
 }
-TrackerHandle TrackFragmentationDissociative(Page*, const TrackPoint&, int, bool, bool, bool, bool)
-{
-    throw NotBuilt("TrackFragmentationDissociative");
-}
-TrackerHandle TrackFragmentationRetrosynthetic(Page*, const TrackPoint&, int, bool, bool, bool, bool)
-{
-    throw NotBuilt("TrackFragmentationRetrosynthetic");
-}
 TrackerHandle TrackSplitter(Page* page, const TrackPoint& point, int, bool, bool, bool, bool)
 {
     // Splitters belong to the templates' subsystem, which sits above the view.

@@ -5,11 +5,14 @@
 
 #include "ZvServices.h"
 
+#include "qkPointTemplate.h"
+
 #include <memory>
 
 class Document;
 class Page;
 class SplineStats;
+class TrackingHandlerBase;
 class ZVArrow;
 class ZVSpline;
 class ZVObject;
@@ -35,4 +38,12 @@ public:
     // Document::DeselectSpline: the curve being edited is let go; no curve is edited while no
     // curve subsystem provides one.
     virtual void DeselectSpline(Document&) { }
+    // TrackFragmentationDissociative, TrackFragmentationRetrosynthetic: the tracker of a drag that
+    // cuts the bonds it crosses and draws the pieces as a reaction step (retrosynthetic: the
+    // intact structure is the reactant).
+    virtual std::shared_ptr<TrackingHandlerBase> TrackFragmentation(Page*, const qk::PointTemplate3D<double>&,
+                                                                    bool /*retrosynthetic*/)
+    {
+        throw MissingService(kName, "TrackFragmentation");
+    }
 };

@@ -8,6 +8,7 @@
 #include "BioObjectServices.h"
 #include "ClosingRoad.h"
 #include "CommandDispatch.h"
+#include "CurveStyleCommands.h"
 #include "CwAlert.h"
 #include "CwDocument.h"
 #include "CwFile.h"
@@ -237,6 +238,7 @@ void InstallApplicationServices()
     RegisterStereoDisplayCommands();
     RegisterAnalysisCommands();
     RegisterTextStyleCommands();
+    RegisterCurveStyleCommands();
     RegisterStoichiometryGridCommands();
     RegisterDefineNicknameCommand();
     RegisterToolbarDockingCommand();
