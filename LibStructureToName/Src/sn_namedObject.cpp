@@ -1,0 +1,700 @@
+// The named object: its base chain, the base name of carbon chains, carbocycles and benzene,
+// the substituent prefixes in alphabetical order and the joining of the full name.
+
+#include "sn_namedObject.h"
+
+#include "sn_elements.h"
+#include "sn_exception.h"
+#include "sn_namedObjectSubstituent.h"
+#include "sn_numerals.h"
+#include "sn_structutils.h"
+#include "sn_text.h"
+
+#include "qkTimer.h"
+#include "vrAtom.h"
+#include "vrBond.h"
+#include "vrRingInfo.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <list>
+#include <tuple>
+
+namespace {
+
+const SNConfig& Options() { return StructName::Instance()->Config(); }
+
+bool EndsInVowel(const std::string& text)
+{
+    return !text.empty() && std::strchr("aeiouyAEIOUY", text.back()) != nullptr;
+}
+
+bool IsVowel(char c) { return std::strchr("aeiouyAEIOUY", c) != nullptr && c != '\0'; }
+
+// The carbon atoms of the set.
+vrSet CarbonAtoms(const vrMolecule& mol)
+{
+    vrSet carbons;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (mol.GetAtom(a)->GetElement() == 6)
+            carbons.SetMem(a);
+    return carbons;
+}
+
+// The atoms of the unique path between two atoms of a tree of carbons, in path order.
+std::vector<int> TreePath(const vrMolecule& mol, const vrSet& carbons, int from, int to)
+{
+    std::vector<int> previous(static_cast<size_t>(mol.GetNA()), -2);
+    std::vector<int> queue{from};
+    previous[static_cast<size_t>(from)] = -1;
+    for (size_t i = 0; i < queue.size(); ++i) {
+        const int a = queue[i];
+        if (a == to)
+            break;
+        const vrSet next = vrAlpha_AA(mol, a) & carbons;
+        for (int b = next.NextMem(-1); b >= 0; b = next.NextMem(b))
+            if (previous[static_cast<size_t>(b)] == -2) {
+                previous[static_cast<size_t>(b)] = a;
+                queue.push_back(b);
+            }
+    }
+    std::vector<int> path;
+    if (previous[static_cast<size_t>(to)] == -2)
+        return path;
+    for (int a = to; a != -1; a = previous[static_cast<size_t>(a)])
+        path.push_back(a);
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+// How one candidate parent chain ranks: lower tuples win.
+struct CandidateRank {
+    int length = 0;
+    int attachmentLocant = 0;
+    int substituentCount = 0;
+    std::list<SNLocant> locants;
+    std::vector<std::string> names;
+    std::list<SNLocant> alphabeticalLocants;
+
+    // Longer chains first, then the lower free-valence locant, more substituents, lower
+    // locants, names cited earlier, and lower locants in citation order.
+    bool operator<(const CandidateRank& o) const
+    {
+        if (length != o.length)
+            return length > o.length;
+        if (attachmentLocant != o.attachmentLocant)
+            return attachmentLocant < o.attachmentLocant;
+        if (substituentCount != o.substituentCount)
+            return substituentCount > o.substituentCount;
+        if (locants != o.locants)
+            return SNLocantListOrder()(locants, o.locants);
+        if (names != o.names)
+            return names < o.names;
+        return SNLocantListOrder()(alphabeticalLocants, o.alphabeticalLocants);
+    }
+};
+
+SNNamedObjectSubstituent* Named(const SNParentSubstituent* substituent)
+{
+    auto* named = dynamic_cast<const SNNamedObjectSubstituent*>(substituent);
+    if (!named)
+        ThrowSNException(1186);
+    return const_cast<SNNamedObjectSubstituent*>(named);
+}
+
+CandidateRank RankCandidate(const SNParentHydride& parent, int attachment)
+{
+    CandidateRank rank;
+    rank.length = parent.GetChainAtoms().Count();
+    rank.attachmentLocant = attachment >= 0 ? parent.GetAtomLocant(attachment).number : 0;
+    std::vector<std::pair<std::string, SNLocant>> cited;
+    std::vector<SNLocant> locants;
+    for (const auto& [atom, list] : parent.GetSubstituents())
+        for (const SNParentSubstituent* substituent : list) {
+            const SNLocant locant = parent.GetAtomLocant(atom);
+            locants.push_back(locant);
+            cited.emplace_back(substituent->GetAlphabetizationName(), locant);
+            ++rank.substituentCount;
+        }
+    std::sort(locants.begin(), locants.end());
+    rank.locants.assign(locants.begin(), locants.end());
+    std::sort(cited.begin(), cited.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first < b.first : a.second < b.second;
+    });
+    for (const auto& [name, locant] : cited) {
+        rank.names.push_back(name);
+        rank.alphabeticalLocants.push_back(locant);
+    }
+    return rank;
+}
+
+const char* const kUnsupported = "This structure cannot be named yet; too complex";
+
+}  // namespace
+
+// ---- Construction and teardown ----
+
+SNNamedObject::SNNamedObject(const vrMolecule& mol, const vrMolecule* outermost,
+                             const std::map<int, vrCIPBondType>* bondStereo)
+    : SNMoleculeHolder(mol)
+    , SNParentOwner(m_ownMolecule)
+    , m_defaultBaseChain(nullptr)
+    , m_outermost(outermost)
+{
+    if (bondStereo && !bondStereo->empty())
+        m_constructionBondStereo = *bondStereo;
+}
+
+SNNamedObject::SNNamedObject(const std::string& name)
+    : SNMoleculeHolder(vrMolecule())
+    , SNParentOwner(m_ownMolecule)
+    , m_fullName(name)
+    , m_baseName(name)
+    , m_initialized(true)
+    , m_prefixReady(true)
+    , m_noNamePrefix(true)
+    , m_defaultBaseChain(nullptr)
+    , m_outermost(nullptr)
+{
+}
+
+SNNamedObject::~SNNamedObject() { Destroy(false); }
+
+void SNNamedObject::Destroy(bool reset)
+{
+    m_baseChain.reset();
+    m_cip.reset();
+    m_fixedLocants.reset();
+    if (!reset)
+        return;
+    m_initialized = m_trivialName = m_prefixReady = m_noNamePrefix = m_noIndicatedHydrogen = false;
+    m_fullName.clear();
+    m_baseName.clear();
+    m_alphabetizationName.clear();
+    m_namePrefix.clear();
+    m_forwardLocants.clear();
+    m_forwardMultipliers.clear();
+    m_constructionBondStereo.clear();
+    m_baseAtoms.clear();
+    for (int i = 0; i < m_lowLocantAtomSets.Count(); ++i)
+        m_lowLocantAtomSets[i].clear();
+    for (int i = 0; i < m_lowLocantBondSets.Count(); ++i)
+        m_lowLocantBondSets[i].clear();
+}
+
+// ---- Simple answers ----
+
+molecularBaseType SNNamedObject::GetBaseType() const
+{
+    // Principal characteristic groups are not cited by this assembly yet.
+    return baseTypeNone;
+}
+
+vrSet SNNamedObject::GetBonds() const
+{
+    vrSet bonds;
+    GetParentBaseChain().GetAllChainBonds(bonds);
+    return bonds;
+}
+
+qkTimeout_Base* SNNamedObject::GetTimeout() const
+{
+    if (qkTimeout_Base* limit = m_ownMolecule.GetTimeout())
+        return limit;
+    const SNNamedObject* parent = GetParent();
+    return parent && parent != this ? parent->GetTimeout() : nullptr;
+}
+
+void SNNamedObject::CheckTimeout() const
+{
+    const qkTimeout_Base* limit = GetTimeout();
+    if (limit && limit->GetLimit() != 0 && limit->HasExceeded(limit->GetLimit()))
+        ThrowSNException(1240);
+}
+
+vrStereoCIP& SNNamedObject::GetOrigCIP() const
+{
+    if (!m_cip)
+        m_cip = std::make_unique<vrStereoCIP>(m_ownMolecule, vrStereoCIP::kUnspecifiedButNoBonds, true, true, true);
+    return *m_cip;
+}
+
+SNParentSubstituent* SNNamedObject::MakeSubstituent(const vrMolecule& subMolecule, const vrSet& attachmentAtoms,
+                                                    const vrSet& parentAttachmentAtoms, std::vector<int> molToSubAtoms,
+                                                    std::vector<int> molToSubBonds, std::vector<int> subToMolAtoms,
+                                                    std::vector<int> subToMolBonds) const
+{
+    return new SNNamedObjectSubstituent(this, subMolecule, attachmentAtoms, parentAttachmentAtoms,
+                                        std::move(molToSubAtoms), std::move(molToSubBonds), std::move(subToMolAtoms),
+                                        std::move(subToMolBonds));
+}
+
+void SNNamedObject::GetStereoChemicalInfo(const SNParentHydride&, SNStereoAtomMap&, SNStereoBondMap&, vrSet&,
+                                          vrSet&) const
+{
+    // Molecules with stereo descriptors are refused before a tree is built.
+}
+
+int SNNamedObject::GetAtomCount()
+{
+    int count = GetNumAtoms();
+    for (const auto& [atom, list] : GetParentBaseChain().GetSubstituents())
+        for (const SNParentSubstituent* substituent : list)
+            count += Named(substituent)->GetAtomCount();
+    return count;
+}
+
+int SNNamedObject::GetSubstituentCount(bool recursive) const
+{
+    int count = 0;
+    for (const auto& [atom, list] : GetParentBaseChain().GetSubstituents())
+        for (const SNParentSubstituent* substituent : list)
+            count += 1 + (recursive ? Named(substituent)->GetSubstituentCount(true) : 0);
+    return count;
+}
+
+// ---- Initialization: the base chain and its numbering ----
+
+void SNNamedObject::Initialize()
+{
+    if (m_initialized)
+        return;
+    CheckTimeout();
+    m_baseChain.reset(ChooseBaseChain());
+    if (m_baseChain)
+        m_baseAtoms = m_baseChain->GetChainAtoms();
+    m_initialized = true;
+}
+
+void SNNamedObject::OptimizeLocants()
+{
+    SNParentHydride& parent = GetParentBaseChain();
+    if (m_fixedLocants)
+        parent.SetFixedLocants(*m_fixedLocants);
+    for (int i = 0; i < m_lowLocantAtomSets.Count(); ++i) {
+        std::map<int, int> counts;
+        const vrSet& atoms = m_lowLocantAtomSets[i];
+        for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+            counts[a] = 1;
+        if (!counts.empty())
+            parent.FindLowestAtomLocants(counts, false);
+    }
+    for (int i = 0; i < m_lowLocantBondSets.Count(); ++i)
+        if (m_lowLocantBondSets[i].Count() > 0)
+            parent.FindLowestBondLocants(m_lowLocantBondSets[i]);
+    parent.FindLowestSubstituentLocants(nullptr);
+    parent.FindLowestAlphabeticalSubstituentLocants(nullptr);
+}
+
+SNParentHydride* SNNamedObject::ChooseBaseChain()
+{
+    const vrMolecule& mol = m_ownMolecule;
+    const vrSet carbons = CarbonAtoms(mol);
+    if (carbons.Count() == 0)
+        ThrowSNException(kUnsupported);
+    const vrRingInfo* rings = vrGetRingInfo(mol);
+    // Rings are senior to chains: a lone ring is the parent, the chains hang on it.
+    if (rings->GetNumRings() > 0) {
+        if (rings->GetNumRings() != 1)
+            ThrowSNException(kUnsupported);
+        auto* ring = MakeParentHydride(this, rings->GetRing(0).atoms, baseTypeNone);
+        m_baseChain.reset(ring);
+        OptimizeLocants();
+        return m_baseChain.release();
+    }
+    // The longest chain between two chain ends, then the rules of the candidate rank.
+    std::vector<int> ends;
+    for (int a = carbons.NextMem(-1); a >= 0; a = carbons.NextMem(a))
+        if ((vrAlpha_AA(mol, a) & carbons).Count() <= 1)
+            ends.push_back(a);
+    std::vector<std::vector<int>> paths;
+    size_t longest = 0;
+    for (size_t i = 0; i < ends.size(); ++i)
+        for (size_t j = i; j < ends.size(); ++j) {
+            std::vector<int> path = TreePath(mol, carbons, ends[i], ends[j]);
+            if (path.size() < longest || (i == j && ends.size() > 1))
+                continue;
+            if (path.size() > longest) {
+                longest = path.size();
+                paths.clear();
+            }
+            paths.push_back(std::move(path));
+        }
+    std::unique_ptr<SNParentHydride> best;
+    CandidateRank bestRank;
+    for (const std::vector<int>& path : paths) {
+        CheckTimeout();
+        vrSet atoms;
+        for (int a : path)
+            atoms.SetMem(a);
+        m_baseChain.reset(MakeParentHydride(this, atoms, baseTypeNone));
+        OptimizeLocants();
+        CandidateRank rank = RankCandidate(*m_baseChain, -1);
+        if (!best || rank < bestRank) {
+            best = std::move(m_baseChain);
+            bestRank = std::move(rank);
+        }
+        m_baseChain.reset();
+    }
+    return best.release();
+}
+
+// ---- The base name ----
+
+std::string SNNamedObject::GetBaseName(const std::string& open, const std::string& close)
+{
+    (void)open;
+    (void)close;
+    if (!m_baseName.empty())
+        return m_baseName;
+    Initialize();
+    if (!m_baseName.empty())
+        return m_baseName;
+    SNParentHydride& parent = GetParentBaseChain();
+    const molecularBaseType kind = parent.GetBaseType();
+    if (kind < 101 || kind > 109)
+        ThrowSNException(1000);
+    if (kind != baseTypeHydrocarbon)
+        ThrowSNException(kUnsupported);
+    // Unsaturated parents other than benzene need their ene and yne endings.
+    if (!parent.IsBenzene() && (parent.GetDoubleBondCount() > 0 || parent.GetTripleBondCount() > 0))
+        ThrowSNException(kUnsupported);
+
+    std::string stem, stemPrefix, ending, bondingSuffix;
+    bool endingFlag = true;
+    bool nameParent = true;
+    const int n = GetNumAtoms();
+    std::string piece;
+    if (n >= 3 && IsCyclic()) {
+        if (IsBenzene() || parent.IsBenzeneAssembly()) {
+            endingFlag = false;
+            if (parent.IsBenzeneAssembly())
+                ThrowSNException(kUnsupported);
+            if (IsSubstituent()) {
+                if (GetActualFreeValencesCount() != 1)
+                    ThrowSNException(kUnsupported);
+                stem = "phenyl";
+            } else {
+                stem = "benzene";
+            }
+            nameParent = false;
+        } else {
+            piece = "cyclo";
+        }
+    }
+    if (nameParent) {
+        static const char* const small[] = {"", "metha", "etha", "propa", "buta"};
+        piece += n <= 4 ? small[n] : GetMultiplicityPrefix(n, false);
+        stem += piece;
+    }
+
+    if (IsSubstituent() && endingFlag) {
+        const std::string suffix = GetBondingSuffix();
+        const size_t dash = suffix.rfind('-');
+        const char first = suffix.empty() ? '\0' : (dash == std::string::npos ? suffix[0] : suffix[dash + 1]);
+        if (!suffix.empty() && suffix[0] == '-') {
+            // Placed directly: "propan" + "-2-yl".
+            if (IsVowel(first)) {
+                if (EndsInVowel(stem))
+                    stem += "n";
+            } else {
+                stem += stem.back() == 'n' ? "e" : "ne";
+            }
+            bondingSuffix += suffix;
+        } else {
+            // Replaces the ending: "prop" + "yl".
+            if (EndsInVowel(stem))
+                stem.pop_back();
+            bondingSuffix += suffix;
+        }
+    } else if (endingFlag) {
+        ending += "ne";
+    }
+    m_baseName = stemPrefix + stem + ending + bondingSuffix;
+    return m_baseName;
+}
+
+// ---- Substituent prefixes ----
+
+bool SNNamedObject::GetNameMultiplicity(SNNamedObjectSubstituent& substituent, int count, std::string& text) const
+{
+    // Substituted prefixes take bis, tris ...; simple ones di, tri ...
+    if (substituent.HasSubstituents()) {
+        text = GetKisMultiplicityPrefix(count);
+        return count > 1;
+    }
+    text = GetMultiplicityPrefix(count, false);
+    return false;
+}
+
+bool SNNamedObject::NeedParens(SNNamedObjectSubstituent& substituent, const std::string& locants,
+                               bool multiplied) const
+{
+    (void)locants;
+    (void)multiplied;
+    const std::string full = substituent.GetStructureName(false, nullptr, nullptr, nullptr);
+    if (substituent.HasSubstituents())
+        return true;
+    if (full.find("<i>sec</i>") == 0 || full.find("<i>tert</i>") == 0)
+        return false;
+    return full.find('-') != std::string::npos ||
+        std::any_of(full.begin(), full.end(), [](unsigned char c) { return std::isdigit(c); });
+}
+
+std::string SNNamedObject::GetSubstituentNumberingString(const std::vector<SNNamedObjectSubstituent*>& substituents,
+                                                         bool required) const
+{
+    const SNParentHydride& parent = GetParentBaseChain();
+    if (!required) {
+        // One skeletal atom, or one substituent on a parent whose atoms are all alike, or a
+        // parent with every hydrogen replaced by one kind of substituent: no locants.
+        if (GetNumAtoms() == 1)
+            return {};
+        const bool uniform = parent.IsRing() || GetNumAtoms() == 2;
+        if (uniform && GetSubstituentCount(false) == 1)
+            return {};
+        if (static_cast<int>(substituents.size()) == GetSubstituentCount(false)) {
+            int hydrogens = 0;
+            const vrSet& atoms = parent.GetChainAtoms();
+            for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+                hydrogens += vrNumImplicitHydrogens(m_ownMolecule, a);
+            if (hydrogens == 0 && !IsSubstituent())
+                return {};
+        }
+    }
+    std::vector<SNLocant> locants;
+    for (SNNamedObjectSubstituent* substituent : substituents) {
+        const vrSet& attached = substituent->GetParentAttachmentAtoms();
+        for (int a = attached.NextMem(-1); a >= 0; a = attached.NextMem(a))
+            locants.push_back(parent.GetAtomLocant(a));
+    }
+    std::sort(locants.begin(), locants.end());
+    std::string text;
+    for (const SNLocant& locant : locants)
+        text += (text.empty() ? "" : ",") + locant.Get();
+    return text;
+}
+
+void SNNamedObject::NameOrderedSubstituentGroup(const std::vector<SNParentHydride::SNSubstituentsByName>& groups,
+                                                std::string& prefix, std::string& forwardLocants,
+                                                std::string& forwardMultipliers, bool& first)
+{
+    for (const auto& group : groups)
+        for (const auto& [fullName, list] : group) {
+            std::vector<SNNamedObjectSubstituent*> substituents;
+            for (const SNParentSubstituent* substituent : list)
+                substituents.push_back(Named(substituent));
+            SNNamedObjectSubstituent& lead = *substituents.front();
+            const int count = static_cast<int>(substituents.size());
+            const std::string locants = GetSubstituentNumberingString(substituents, false);
+            std::string multiplier;
+            const bool enclosedMultiplier = GetNameMultiplicity(lead, count, multiplier);
+            std::string name = lead.GetStructureName(false, nullptr, nullptr, nullptr);
+            if (enclosedMultiplier || NeedParens(lead, locants, count > 1)) {
+                const int mark = GetEnclosingMarkType(name);
+                name = std::string(ENCLOSING_MARK::GetOpen(mark)) + name + ENCLOSING_MARK::GetClose(mark);
+            }
+            const std::string locantText = locants.empty() ? std::string() : locants + "-";
+            if (first) {
+                forwardLocants += locantText;
+                forwardMultipliers += multiplier;
+                prefix += name;
+                first = false;
+                continue;
+            }
+            const std::string entry = locantText + multiplier + name;
+            if (!prefix.empty() && prefix.back() != '-' && prefix.back() != '(' && NeedsAHyphen(entry[0]))
+                prefix += "-";
+            prefix += entry;
+        }
+}
+
+std::string SNNamedObject::GetNamePrefix()
+{
+    if (m_prefixReady || m_noNamePrefix || !m_namePrefix.empty() || !m_forwardLocants.empty())
+        return m_namePrefix;
+    Initialize();
+    SNParentHydride& parent = GetParentBaseChain();
+    parent.FindSubstituents();
+    if (parent.GetSubstituents().empty()) {
+        if (GetAtomCount() != m_ownMolecule.GetNA())
+            ThrowSNException(1030);
+        m_prefixReady = true;
+        return {};
+    }
+    std::vector<SNParentHydride::SNSubstituentsByName> ordinary, bridging, outFront;
+    parent.LoadSubstituentsByAlphabeticalCitationName(ordinary, bridging, outFront);
+    if (!bridging.empty() || !outFront.empty())
+        ThrowSNException(kUnsupported);
+    std::string prefix, forwardLocants, forwardMultipliers;
+    bool first = true;
+    NameOrderedSubstituentGroup(ordinary, prefix, forwardLocants, forwardMultipliers, first);
+    m_namePrefix = prefix;
+    m_forwardLocants = forwardLocants;
+    m_forwardMultipliers = forwardMultipliers;
+    m_prefixReady = true;
+    return m_namePrefix;
+}
+
+std::string SNNamedObject::GetForwardLocants()
+{
+    GetNamePrefix();
+    return m_forwardLocants;
+}
+
+std::string SNNamedObject::GetForwardMultipliers()
+{
+    GetNamePrefix();
+    return m_forwardMultipliers;
+}
+
+std::string SNNamedObject::GetAlphabetizationName()
+{
+    if (!m_alphabetizationName.empty())
+        return m_alphabetizationName;
+    GetStructureName(false, nullptr, nullptr, nullptr);
+    const std::string base = GetBaseName("-", "-");
+    if (m_namePrefix == base && m_forwardLocants.empty())
+        m_alphabetizationName = base;
+    else if (IsSubstituent() && HasSubstituents())
+        // A compound prefix is alphabetized under its complete name, multiplier included.
+        m_alphabetizationName = m_forwardMultipliers + m_namePrefix + base;
+    else
+        m_alphabetizationName = m_namePrefix + base;
+    return m_alphabetizationName;
+}
+
+// ---- The full name ----
+
+void SNNamedObject::CheckNameCharacters(const std::string& name) const
+{
+    int opened[3] = {0, 0, 0};
+    int closed[3] = {0, 0, 0};
+    char previous = '\0';
+    for (const char c : name) {
+        if (const char* o = std::strchr("([{", c); o && c)
+            ++opened[o - "([{"];
+        if (const char* k = std::strchr(")]}", c); k && c) {
+            ++closed[k - ")]}"];
+            if (previous == '\0' || previous == '-')
+                ThrowSNException(1231);
+        }
+        if (c == ' ' || c == '\'' || c == ',' || c == '-')
+            if (previous == '\0' || std::strchr(" ,-([{", previous))
+                ThrowSNException(1231);
+        previous = c;
+    }
+    if (!IsSubstituent())
+        for (int k = 0; k < 3; ++k)
+            if (opened[k] != closed[k])
+                ThrowSNException(1241);
+}
+
+void SNNamedObject::MakePlainText(std::string& name) const
+{
+    auto replaceTags = [&](const std::string& openTag, const std::string& closeTag, const char* open,
+                           const char* close) {
+        for (size_t p = name.find(openTag); p != std::string::npos; p = name.find(openTag)) {
+            const size_t after = p + openTag.size();
+            const bool digits = p > 0 && after < name.size() && std::isdigit(static_cast<unsigned char>(name[p - 1])) &&
+                std::isdigit(static_cast<unsigned char>(name[after]));
+            name.replace(p, openTag.size(), digits ? open : "");
+            const size_t q = name.find(closeTag, p);
+            if (q != std::string::npos)
+                name.replace(q, closeTag.size(), digits ? close : "");
+        }
+    };
+    replaceTags("<sub>", "</sub>", "[", "]");
+    replaceTags("<sup>", "</sup>", "(", ")");
+    for (const char* tag : {"<i>", "</i>"})
+        for (size_t p = name.find(tag); p != std::string::npos; p = name.find(tag))
+            name.erase(p, std::strlen(tag));
+}
+
+std::string SNNamedObject::GetStructureName(bool noIndicatedHydrogen, const vrSetArray* lowLocantAtoms,
+                                            const vrSetArray* lowLocantBonds, SNFixedLocants* fixedLocants)
+{
+    if (!m_fullName.empty())
+        return m_fullName;
+    if (lowLocantAtoms)
+        m_lowLocantAtomSets = *lowLocantAtoms;
+    if (lowLocantBonds)
+        m_lowLocantBondSets = *lowLocantBonds;
+    if (fixedLocants)
+        m_fixedLocants.reset(fixedLocants);
+    m_noIndicatedHydrogen = m_noIndicatedHydrogen || noIndicatedHydrogen;
+
+    Initialize();
+    std::string base = GetBaseName("-", "-");
+    GetNamePrefix();
+    std::string prefix = GetNamePrefix();
+    const std::string forwardLocants = GetForwardLocants();
+    const std::string forwardMultipliers = GetForwardMultipliers();
+
+    if (!prefix.empty() && prefix.back() != '(' && prefix.back() != '-' && !std::isspace(prefix.back()) &&
+        !base.empty() && NeedsAHyphen(base[0])) {
+        prefix += "-";
+        m_namePrefix += "-";
+    }
+    std::string name = forwardLocants + forwardMultipliers + prefix + base;
+
+    if (GetAtomCount() != m_ownMolecule.GetNA()) {
+        const int diff = GetAtomCount() - m_ownMolecule.GetNA();
+        ThrowSNException(("Diff: " + std::to_string(diff)).c_str());
+    }
+    CheckNameCharacters(name);
+    if (!IsSubstituent() && !Options().symbolFontMarkup)
+        MakePlainText(name);
+    m_fullName = name;
+    return m_fullName;
+}
+
+// ---- The engine's entry ----
+
+namespace {
+
+bool IsHalogenAtom(int element) { return element == 9 || element == 17 || element == 35 || element == 53; }
+
+// The structures this assembly names: saturated carbon skeletons with halogen substituents, on
+// one chain tree or one monocycle (benzene included), without charges, labels or stereo.
+void RefuseUnsupported(SNNamedObject& root)
+{
+    const vrMolecule& mol = root.GetMolecule();
+    // Several components, counted ones and polymer brackets take whole-molecule name forms.
+    if (mol.GetNA() == 0 || !mol.GetProperties().empty())
+        ThrowSNException(kUnsupported);
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        const vrAtom* atom = mol.GetAtom(a);
+        const int element = atom->GetElement();
+        if ((element != 6 && !IsHalogenAtom(element)) || atom->GetCharge() != 0 || atom->GetMassNumber() != 0 ||
+            atom->GetRadical() != 0)
+            ThrowSNException(kUnsupported);
+        const int valence = vrValence(mol, a);
+        if ((element == 6 && valence != 4) || (element != 6 && valence != 1))
+            ThrowSNException(kUnsupported);
+    }
+    if (vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+        ThrowSNException(kUnsupported);
+    for (int b = 0; b < mol.GetNB(); ++b)
+        if (SNBondOrder(mol, b) != 1 &&
+            (!vrIsAtomInRing(mol, mol.GetBond(b)->GetAtom1()) || !vrIsAtomInRing(mol, mol.GetBond(b)->GetAtom2())))
+            ThrowSNException(kUnsupported);
+    vrStereoCIP& cip = root.GetOrigCIP();
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        const vrCIPAtomType code = cip.GetAtomStereo(a, true);
+        if (code >= 2 && code <= 5)
+            ThrowSNException(kUnsupported);
+    }
+}
+
+}  // namespace
+
+SNNamingAttempt SNAssembleName(const vrMolecule& prepared)
+{
+    SNNamedObject root(prepared, &prepared, nullptr);
+    RefuseUnsupported(root);
+    SNNamingAttempt attempt;
+    attempt.name = root.GetStructureName(false, nullptr, nullptr, nullptr);
+    return attempt;
+}
