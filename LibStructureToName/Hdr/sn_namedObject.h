@@ -116,6 +116,12 @@ public:
 protected:
     // The parent hydride chosen among the object's atoms (the object owns it).
     virtual SNParentHydride* ChooseBaseChain();
+    // The rings of the molecule, each a monocycle apart from the others.
+    static std::vector<vrSet> GetMonocycles(const vrMolecule& mol);
+    // The longest chains of carbons outside rings, through the atom when it is not -1.
+    static std::vector<vrSet> GetLongestChains(const vrMolecule& mol, int through);
+    // The senior candidate parent, numbered; with the flag, two alike rings at the top refuse.
+    SNParentHydride* ChooseAmong(const std::vector<vrSet>& candidates, int attachment, bool refuseEqualRings);
     // The lowest-locant rules in their order, applied to the chosen base chain.
     virtual void OptimizeLocants();
     // The bonding suffix of a substituent ("yl", "-2-yl"); empty for a whole molecule.
@@ -126,8 +132,8 @@ protected:
     void MakePlainText(std::string& name) const;
     // Appends one ordered list of substituent groups to the prefix texts.
     void NameOrderedSubstituentGroup(const std::vector<SNParentHydride::SNSubstituentsByName>& groups,
-                                     std::string& prefix, std::string& forwardLocants,
-                                     std::string& forwardMultipliers, bool& first);
+                                     std::string& prefix, std::string& forwardLocants, std::string& forwardMultipliers,
+                                     bool& first);
 
     std::string m_fullName;
     std::string m_baseName;

@@ -32,7 +32,16 @@ bool EndsInVowel(const std::string& text)
 
 bool IsVowel(char c) { return std::strchr("aeiouyAEIOUY", c) != nullptr && c != '\0'; }
 
-// The carbon atoms of the set.
+// The carbon atoms outside rings: the atoms a chain parent may hold.
+vrSet ChainCarbons(const vrMolecule& mol)
+{
+    vrSet carbons;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (mol.GetAtom(a)->GetElement() == 6 && !vrIsAtomInRing(mol, a))
+            carbons.SetMem(a);
+    return carbons;
+}
+
 vrSet CarbonAtoms(const vrMolecule& mol)
 {
     vrSet carbons;
@@ -71,18 +80,21 @@ std::vector<int> TreePath(const vrMolecule& mol, const vrSet& carbons, int from,
 // How one candidate parent chain ranks: lower tuples win.
 struct CandidateRank {
     int length = 0;
+    int multipleBonds = 0;
     int attachmentLocant = 0;
     int substituentCount = 0;
     std::list<SNLocant> locants;
     std::vector<std::string> names;
     std::list<SNLocant> alphabeticalLocants;
 
-    // Longer chains first, then the lower free-valence locant, more substituents, lower
-    // locants, names cited earlier, and lower locants in citation order.
+    // Larger parents first, then more multiple bonds, the lower free-valence locant, more
+    // substituents, lower locants, names cited earlier, and lower locants in citation order.
     bool operator<(const CandidateRank& o) const
     {
         if (length != o.length)
             return length > o.length;
+        if (multipleBonds != o.multipleBonds)
+            return multipleBonds > o.multipleBonds;
         if (attachmentLocant != o.attachmentLocant)
             return attachmentLocant < o.attachmentLocant;
         if (substituentCount != o.substituentCount)
@@ -107,6 +119,7 @@ CandidateRank RankCandidate(const SNParentHydride& parent, int attachment)
 {
     CandidateRank rank;
     rank.length = parent.GetChainAtoms().Count();
+    rank.multipleBonds = parent.GetDoubleBondCount() + parent.GetTripleBondCount();
     rank.attachmentLocant = attachment >= 0 ? parent.GetAtomLocant(attachment).number : 0;
     std::vector<std::pair<std::string, SNLocant>> cited;
     std::vector<SNLocant> locants;
@@ -287,57 +300,85 @@ void SNNamedObject::OptimizeLocants()
     parent.FindLowestAlphabeticalSubstituentLocants(nullptr);
 }
 
-SNParentHydride* SNNamedObject::ChooseBaseChain()
+std::vector<vrSet> SNNamedObject::GetMonocycles(const vrMolecule& mol)
 {
-    const vrMolecule& mol = m_ownMolecule;
-    const vrSet carbons = CarbonAtoms(mol);
-    if (carbons.Count() == 0)
-        ThrowSNException(kUnsupported);
+    // Rings sharing atoms make fused, bridged or spiro parents, which are not named here.
     const vrRingInfo* rings = vrGetRingInfo(mol);
-    // Rings are senior to chains: a lone ring is the parent, the chains hang on it.
-    if (rings->GetNumRings() > 0) {
-        if (rings->GetNumRings() != 1)
-            ThrowSNException(kUnsupported);
-        auto* ring = MakeParentHydride(this, rings->GetRing(0).atoms, baseTypeNone);
-        m_baseChain.reset(ring);
-        OptimizeLocants();
-        return m_baseChain.release();
+    std::vector<vrSet> monocycles;
+    for (int r = 0; r < rings->GetNumRings(); ++r) {
+        const vrSet& atoms = rings->GetRing(r).atoms;
+        for (const vrSet& other : monocycles)
+            if (other.Intersects(atoms))
+                ThrowSNException(kUnsupported);
+        monocycles.push_back(atoms);
     }
-    // The longest chain between two chain ends, then the rules of the candidate rank.
+    return monocycles;
+}
+
+std::vector<vrSet> SNNamedObject::GetLongestChains(const vrMolecule& mol, int through)
+{
+    const vrSet carbons = ChainCarbons(mol);
     std::vector<int> ends;
     for (int a = carbons.NextMem(-1); a >= 0; a = carbons.NextMem(a))
-        if ((vrAlpha_AA(mol, a) & carbons).Count() <= 1)
+        if ((vrAlpha_AA(mol, a) & carbons).Count() <= 1 || a == through)
             ends.push_back(a);
-    std::vector<std::vector<int>> paths;
+    std::vector<vrSet> chains;
     size_t longest = 0;
     for (size_t i = 0; i < ends.size(); ++i)
         for (size_t j = i; j < ends.size(); ++j) {
-            std::vector<int> path = TreePath(mol, carbons, ends[i], ends[j]);
-            if (path.size() < longest || (i == j && ends.size() > 1))
+            const std::vector<int> path = TreePath(mol, carbons, ends[i], ends[j]);
+            if (path.empty() || path.size() < longest ||
+                (through >= 0 && std::find(path.begin(), path.end(), through) == path.end()))
                 continue;
             if (path.size() > longest) {
                 longest = path.size();
-                paths.clear();
+                chains.clear();
             }
-            paths.push_back(std::move(path));
+            vrSet atoms;
+            for (int a : path)
+                atoms.SetMem(a);
+            if (std::find(chains.begin(), chains.end(), atoms) == chains.end())
+                chains.push_back(atoms);
         }
+    return chains;
+}
+
+SNParentHydride* SNNamedObject::ChooseAmong(const std::vector<vrSet>& candidates, int attachment, bool refuseEqualRings)
+{
     std::unique_ptr<SNParentHydride> best;
     CandidateRank bestRank;
-    for (const std::vector<int>& path : paths) {
+    bool equalRings = false;
+    for (const vrSet& atoms : candidates) {
         CheckTimeout();
-        vrSet atoms;
-        for (int a : path)
-            atoms.SetMem(a);
         m_baseChain.reset(MakeParentHydride(this, atoms, baseTypeNone));
         OptimizeLocants();
-        CandidateRank rank = RankCandidate(*m_baseChain, -1);
+        CandidateRank rank = RankCandidate(*m_baseChain, attachment);
+        const bool sameRing = best && rank.length == bestRank.length && rank.multipleBonds == bestRank.multipleBonds;
         if (!best || rank < bestRank) {
+            equalRings = sameRing;
             best = std::move(m_baseChain);
             bestRank = std::move(rank);
+        } else if (sameRing) {
+            equalRings = true;
         }
         m_baseChain.reset();
     }
+    // Two alike rings call for a ring-assembly or multiplicative name.
+    if (refuseEqualRings && equalRings)
+        ThrowSNException(kUnsupported);
     return best.release();
+}
+
+SNParentHydride* SNNamedObject::ChooseBaseChain()
+{
+    const vrMolecule& mol = m_ownMolecule;
+    if (CarbonAtoms(mol).Count() == 0)
+        ThrowSNException(kUnsupported);
+    // Rings are senior to chains.
+    const std::vector<vrSet> rings = GetMonocycles(mol);
+    if (!rings.empty())
+        return ChooseAmong(rings, -1, true);
+    return ChooseAmong(GetLongestChains(mol, -1), -1, false);
 }
 
 // ---- The base name ----
@@ -428,8 +469,7 @@ bool SNNamedObject::GetNameMultiplicity(SNNamedObjectSubstituent& substituent, i
     return false;
 }
 
-bool SNNamedObject::NeedParens(SNNamedObjectSubstituent& substituent, const std::string& locants,
-                               bool multiplied) const
+bool SNNamedObject::NeedParens(SNNamedObjectSubstituent& substituent, const std::string& locants, bool multiplied) const
 {
     (void)locants;
     (void)multiplied;
@@ -451,7 +491,8 @@ std::string SNNamedObject::GetSubstituentNumberingString(const std::vector<SNNam
         // parent with every hydrogen replaced by one kind of substituent: no locants.
         if (GetNumAtoms() == 1)
             return {};
-        const bool uniform = parent.IsRing() || GetNumAtoms() == 2;
+        // A substituent's free valence sets its atoms apart.
+        const bool uniform = !IsSubstituent() && (parent.IsRing() || GetNumAtoms() == 2);
         if (uniform && GetSubstituentCount(false) == 1)
             return {};
         if (static_cast<int>(substituents.size()) == GetSubstituentCount(false)) {

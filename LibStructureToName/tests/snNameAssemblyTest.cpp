@@ -93,6 +93,25 @@ TEST_F(SNNameAssemblyTest, SubstituentPrefixes)
         {"CC(C)c1ccc(C(C)C)cc1", "1,4-di(propan-2-yl)benzene"},
         {"CC(C)CC1CCC(CC(C)C)CC1", "1,4-bis(2-methylpropyl)cyclohexane"},
         {"CCC1CCCCC1C", "1-ethyl-2-methylcyclohexane"},
+        {"CC1CCC(CC1)C(C)C", "1-methyl-4-(propan-2-yl)cyclohexane"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Name(c.smiles), c.name) << c.smiles;
+}
+
+TEST_F(SNNameAssemblyTest, SeveralRings)
+{
+    const Case cases[] = {
+        // The larger ring, then the one with more multiple bonds, is the parent.
+        {"C1CCCCC1c1ccccc1", "cyclohexylbenzene"},
+        {"c1ccccc1C1CCCCCCC1", "phenylcyclooctane"},
+        {"C1CC1C1CCC1", "cyclopropylcyclobutane"},
+        {"Cc1ccc(cc1)C1CCCC1", "1-cyclopentyl-4-methylbenzene"},
+        // A ring on a substituent chain; the chain keeps the ring out of its own atoms.
+        {"c1ccccc1CC1CCCCC1", "(cyclohexylmethyl)benzene"},
+        {"c1ccccc1CCC1CC1", "(2-cyclopropylethyl)benzene"},
+        // The free valence takes locant 1 of a substituent ring.
+        {"CC1CCC(CC1)C1CCCCCCC1", "(4-methylcyclohexyl)cyclooctane"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Name(c.smiles), c.name) << c.smiles;
@@ -106,7 +125,9 @@ TEST_F(SNNameAssemblyTest, UnsupportedStructuresFailInsteadOfMisnaming)
         "CCO",  // principal characteristic groups
         "CCN",
         "c1ccc2ccccc2c1",  // fused rings
-        "C1CCC(CC1)C1CCCCC1",  // two rings
+        "C1CCC(CC1)C1CCCCC1",  // ring assemblies
+        "c1ccccc1Cc1ccccc1",  // alike rings: a multiplicative name
+        "C1CCC2(CC1)CCCC2",  // spiro union
         "C[C@H](Cl)CC",  // stereo descriptors
         "CC.CC",  // several components
         "C[CH2+]",  // charges
