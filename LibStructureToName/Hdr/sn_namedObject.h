@@ -122,6 +122,11 @@ protected:
     static std::vector<vrSet> GetLongestChains(const vrMolecule& mol, int through);
     // The senior candidate parent, numbered; with the flag, two alike rings at the top refuse.
     SNParentHydride* ChooseAmong(const std::vector<vrSet>& candidates, int attachment, bool refuseEqualRings);
+    // Whether retained names of the whole object are looked for: a substituent takes them only
+    // when it hangs on one parent atom by a single bond.
+    virtual bool TakesTrivialNames() const;
+    // The retained name of the whole object from the table, or "".
+    std::string FindWholeTrivialName() const;
     // The lowest-locant rules in their order, applied to the chosen base chain.
     virtual void OptimizeLocants();
     // The bonding suffix of a substituent ("yl", "-2-yl"); empty for a whole molecule.

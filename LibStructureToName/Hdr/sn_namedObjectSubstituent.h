@@ -32,6 +32,7 @@ public:
     int GetBaseBondOrder(int atom) const;
 
 protected:
+    bool TakesTrivialNames() const override;
     SNParentHydride* ChooseBaseChain() override;
     void OptimizeLocants() override;
     std::string GetBondingSuffix() override;

@@ -9,6 +9,7 @@
 #include "sn_numerals.h"
 #include "sn_structutils.h"
 #include "sn_text.h"
+#include "sn_trivialnames.h"
 
 #include "qkTimer.h"
 #include "vrAtom.h"
@@ -269,11 +270,65 @@ int SNNamedObject::GetSubstituentCount(bool recursive) const
 
 // ---- Initialization: the base chain and its numbering ----
 
+bool SNNamedObject::TakesTrivialNames() const { return true; }
+
+std::string SNNamedObject::FindWholeTrivialName() const
+{
+    const vrMolecule& mol = m_ownMolecule;
+    bool delocalised = false;
+    bool nonStandardValence = false;
+    for (int a = mol.GetNA() - 1; a >= 0; --a) {
+        delocalised = delocalised || vrIsAtomDeloc(mol, a);
+        const vrAtom* atom = mol.GetAtom(a);
+        const int valence = vrValence(mol, a);
+        const int standard = GetHeteroatomStandardBondingNumber(atom->GetElement());
+        if (atom->GetCharge() == 0 && valence != 0 && standard != 0 && valence != standard)
+            nonStandardValence = true;
+    }
+    std::vector<trivialNameType> kinds{trivialNameType::global, trivialNameType::acid};
+    if (delocalised)
+        kinds.push_back(trivialNameType::globalAromatic);
+    std::string name;
+    for (trivialNameType kind : kinds) {
+        std::unique_ptr<SNTrivialName> found =
+            StructName::Instance()->GetTrivialNameGenerator(kind)->GetTrivialName(false, mol, mol, vrSet(), vrSet());
+        if (!found)
+            continue;
+        if (IsSubstituent()) {
+            SNTrivialNameParentGroup group(*found);
+            const vrSet* positions = group.GetSubstitutedPositions();
+            if (!positions || !(*positions == GetAttachmentAtoms()) || found->explicitSubName.empty())
+                continue;
+            name = found->explicitSubName;
+        } else {
+            name = found->trivialName;
+        }
+        break;
+    }
+    // A retained name stands for the standard valences only.
+    return nonStandardValence ? std::string() : name;
+}
+
 void SNNamedObject::Initialize()
 {
     if (m_initialized)
         return;
     CheckTimeout();
+    if (Options().useTrivialNames && TakesTrivialNames()) {
+        const std::string trivial = FindWholeTrivialName();
+        if (!trivial.empty()) {
+            m_baseName = m_fullName = trivial;
+            m_baseChain = std::make_unique<SNParentHydride>(this);
+            vrSet all;
+            if (m_ownMolecule.GetNA() > 0)
+                all.FillRange(0, m_ownMolecule.GetNA() - 1);
+            m_baseChain->AddAtomsForTrivialName(all);
+            m_baseAtoms = m_baseChain->GetChainAtoms();
+            m_initialized = m_trivialName = true;
+            SetNoNamePrefix(true);
+            return;
+        }
+    }
     m_baseChain.reset(ChooseBaseChain());
     if (m_baseChain)
         m_baseAtoms = m_baseChain->GetChainAtoms();

@@ -94,6 +94,13 @@ std::string SNNamedObjectSubstituent::GetStructureName(bool noIndicatedHydrogen,
     return SNNamedObject::GetStructureName(noIndicatedHydrogen, lowLocantAtoms, lowLocantBonds, fixedLocants);
 }
 
+bool SNNamedObjectSubstituent::TakesTrivialNames() const
+{
+    const vrSet& attachment = SNParentSubstituent::GetAttachmentAtoms();
+    return GetParentAttachmentAtoms().Count() == 1 && attachment.Count() >= 1 &&
+        GetBaseBondOrder(attachment.NextMem(-1)) == 1;
+}
+
 int SNNamedObjectSubstituent::GetAtomCount()
 {
     if (m_oneAtomForm)

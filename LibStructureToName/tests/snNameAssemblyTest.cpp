@@ -60,8 +60,6 @@ TEST_F(SNNameAssemblyTest, PrincipalChainAndLowestLocants)
         {"CCCC(CC)C(C)C", "3-ethyl-2-methylhexane"},
         // A tie of locant sets goes to the prefix cited first.
         {"CCC(C)CC(CC)CC", "3-ethyl-5-methylheptane"},
-        {"CC(C)(C)C", "2,2-dimethylpropane"},
-        {"CC(C)C", "2-methylpropane"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Name(c.smiles), c.name) << c.smiles;
@@ -72,7 +70,6 @@ TEST_F(SNNameAssemblyTest, SubstituentPrefixes)
     const Case cases[] = {
         {"CCc1ccccc1", "ethylbenzene"},
         {"CC1CCCCC1", "methylcyclohexane"},
-        {"Cc1ccccc1C", "1,2-dimethylbenzene"},
         {"CC1CCC(C)CC1", "1,4-dimethylcyclohexane"},
         {"Cc1c(C)c(C)c(C)c(C)c1C", "hexamethylbenzene"},
         // Halogens: one-atom prefixes, no locant where every position is alike.
@@ -89,7 +86,6 @@ TEST_F(SNNameAssemblyTest, SubstituentPrefixes)
         {"CCCCC(CC(C)C)CCCCC", "5-(2-methylpropyl)decane"},
         {"CCCCC(C(C)CC)CCCCC", "5-(butan-2-yl)decane"},
         {"CCCCC(CCl)CCCC", "5-(chloromethyl)nonane"},
-        {"CC(C)c1ccccc1", "(propan-2-yl)benzene"},
         {"CC(C)c1ccc(C(C)C)cc1", "1,4-di(propan-2-yl)benzene"},
         {"CC(C)CC1CCC(CC(C)C)CC1", "1,4-bis(2-methylpropyl)cyclohexane"},
         {"CCC1CCCCC1C", "1-ethyl-2-methylcyclohexane"},
@@ -115,6 +111,33 @@ TEST_F(SNNameAssemblyTest, SeveralRings)
     };
     for (const Case& c : cases)
         EXPECT_EQ(Name(c.smiles), c.name) << c.smiles;
+}
+
+TEST_F(SNNameAssemblyTest, RetainedNamesOfWholeMoleculesFollowTheOption)
+{
+    struct Retained {
+        const char* smiles;
+        const char* retained;
+        const char* systematic;
+    };
+    const Retained cases[] = {
+        {"CC(C)C", "isobutane", "2-methylpropane"},
+        {"CC(C)(C)C", "neopentane", "2,2-dimethylpropane"},
+        {"Cc1ccccc1C", "<i>o</i>-xylene", "1,2-dimethylbenzene"},
+        {"CC(C)c1ccccc1", "cumene", "(propan-2-yl)benzene"},
+    };
+    for (const Retained& c : cases)
+        EXPECT_EQ(Name(c.smiles), c.retained) << c.smiles;
+    StructureToName_GetConfig()->useTrivialNames = false;
+    for (const Retained& c : cases)
+        EXPECT_EQ(Name(c.smiles), c.systematic) << c.smiles;
+    // A substituent whose structure has a retained name of its own still takes its systematic
+    // prefix when the table gives no substituent form.
+    StructureToName_GetConfig()->useTrivialNames = true;
+    EXPECT_EQ(Name("CCCCCC(CC(C)(C)C)CCCCC"), "6-(2,2-dimethylpropyl)undecane");
+    // Without markup the italics go.
+    StructureToName_GetConfig()->symbolFontMarkup = false;
+    EXPECT_EQ(Name("Cc1ccccc1C"), "o-xylene");
 }
 
 TEST_F(SNNameAssemblyTest, UnsupportedStructuresFailInsteadOfMisnaming)
