@@ -104,6 +104,8 @@ public:
     vrStereoCIP& GetOrigCIP() const;
 
     void SetNoNamePrefix(const bool& value) { m_noNamePrefix = value; }
+    // Hands fixed locants to the base chain and forgets every text that depends on locants.
+    void SetFixedLocants(SNFixedLocants& locants);
 
     SNParentSubstituent* MakeSubstituent(const vrMolecule& subMolecule, const vrSet& attachmentAtoms,
                                          const vrSet& parentAttachmentAtoms, std::vector<int> molToSubAtoms,
@@ -125,7 +127,9 @@ protected:
     // Whether retained names of the whole object are looked for: a substituent takes them only
     // when it hangs on one parent atom by a single bond.
     virtual bool TakesTrivialNames() const;
-    // The retained name of the whole object from the table, or "".
+    // The built-in name of a few small molecules (the haloforms), or "".
+    std::string GetSimpleTrivialName() const;
+    // The retained name of the whole object, or "".
     std::string FindWholeTrivialName() const;
     // The lowest-locant rules in their order, applied to the chosen base chain.
     virtual void OptimizeLocants();

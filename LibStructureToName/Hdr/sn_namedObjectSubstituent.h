@@ -31,6 +31,13 @@ public:
     // The order of the bond to the parent at an attachment atom.
     int GetBaseBondOrder(int atom) const;
 
+    void SetTrivialNamesAllowed(const bool& allowed) { m_trivialNamesAllowed = allowed; }
+    bool AreTrivialNamesAllowed() const { return m_trivialNamesAllowed; }
+    // The retained prefix of the substituent ("isopropyl", "butyl" after "<i>tert</i>-",
+    // "benzyl", "tolyl" ...): the name, a prefix written before it and the text in front of
+    // both; false, with the texts untouched, when none applies.
+    bool GetTrivialSubstituentName(std::string& substituentName, std::string& namePrefix, std::string& leadingText);
+
 protected:
     bool TakesTrivialNames() const override;
     SNParentHydride* ChooseBaseChain() override;
@@ -41,6 +48,10 @@ private:
     // A one-atom substituent named without a parent chain (halogens); true when it was.
     bool NameOneAtomForm();
 
+    // A carbon with no charge, label or radical and four bonds in the molecule it came from.
+    bool IsPlainCarbon(int atom) const;
+
     const SNNamedObject* m_parent;
     bool m_oneAtomForm = false;
+    bool m_trivialNamesAllowed = true;
 };

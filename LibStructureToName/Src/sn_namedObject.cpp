@@ -272,8 +272,38 @@ int SNNamedObject::GetSubstituentCount(bool recursive) const
 
 bool SNNamedObject::TakesTrivialNames() const { return true; }
 
+std::string SNNamedObject::GetSimpleTrivialName() const
+{
+    // One carbon carrying three halogens of one element and a hydrogen: the haloforms.
+    const vrMolecule& mol = m_ownMolecule;
+    if (IsSubstituent() || mol.GetNA() != 4)
+        return {};
+    int carbon = -1;
+    int halogen = 0;
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        const int element = mol.GetAtom(a)->GetElement();
+        if (element == 6) {
+            if (carbon >= 0)
+                return {};
+            carbon = a;
+        } else if (IsHalogenElement(element) && (halogen == 0 || halogen == element)) {
+            halogen = element;
+        } else {
+            return {};
+        }
+    }
+    if (carbon < 0 || halogen == 0 || halogen == 85 || vrNatch(mol, carbon) != 3)
+        return {};
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (a != carbon && SNBondOrder(mol, SNFindBond(mol, carbon, a)) != 1)
+            return {};
+    return GetHalogenSubstitutionName(halogen) + "form";
+}
+
 std::string SNNamedObject::FindWholeTrivialName() const
 {
+    if (std::string simple = GetSimpleTrivialName(); !simple.empty())
+        return simple;
     const vrMolecule& mol = m_ownMolecule;
     bool delocalised = false;
     bool nonStandardValence = false;
@@ -338,7 +368,7 @@ void SNNamedObject::Initialize()
 void SNNamedObject::OptimizeLocants()
 {
     SNParentHydride& parent = GetParentBaseChain();
-    if (m_fixedLocants)
+    if (m_fixedLocants && !m_fixedLocants->GetFixedAtomLocants().empty())
         parent.SetFixedLocants(*m_fixedLocants);
     for (int i = 0; i < m_lowLocantAtomSets.Count(); ++i) {
         std::map<int, int> counts;
@@ -422,6 +452,18 @@ SNParentHydride* SNNamedObject::ChooseAmong(const std::vector<vrSet>& candidates
     if (refuseEqualRings && equalRings)
         ThrowSNException(kUnsupported);
     return best.release();
+}
+
+void SNNamedObject::SetFixedLocants(SNFixedLocants& locants)
+{
+    GetParentBaseChain().SetFixedLocants(locants);
+    m_fullName.clear();
+    m_baseName.clear();
+    m_alphabetizationName.clear();
+    m_namePrefix.clear();
+    m_forwardLocants.clear();
+    m_forwardMultipliers.clear();
+    m_prefixReady = false;
 }
 
 SNParentHydride* SNNamedObject::ChooseBaseChain()
@@ -531,8 +573,9 @@ bool SNNamedObject::NeedParens(SNNamedObjectSubstituent& substituent, const std:
     const std::string full = substituent.GetStructureName(false, nullptr, nullptr, nullptr);
     if (substituent.HasSubstituents())
         return true;
-    if (full.find("<i>sec</i>") == 0 || full.find("<i>tert</i>") == 0)
-        return false;
+    for (const char* italic : {"<i>sec</i>", "<i>tert</i>", "<i>o</i>", "<i>m</i>", "<i>p</i>"})
+        if (full.find(italic) != std::string::npos)
+            return false;
     return full.find('-') != std::string::npos ||
         std::any_of(full.begin(), full.end(), [](unsigned char c) { return std::isdigit(c); });
 }
@@ -594,12 +637,17 @@ void SNNamedObject::NameOrderedSubstituentGroup(const std::vector<SNParentHydrid
             const std::string locantText = locants.empty() ? std::string() : locants + "-";
             if (first) {
                 forwardLocants += locantText;
-                forwardMultipliers += multiplier;
+                forwardMultipliers += multiplier + (!multiplier.empty() && !enclosedMultiplier &&
+                                                            name.rfind("<i>", 0) == 0
+                                                        ? "-"
+                                                        : "");
                 prefix += name;
                 first = false;
                 continue;
             }
-            const std::string entry = locantText + multiplier + name;
+            // A multiplied italic prefix takes a hyphen: "di-<i>tert</i>-butyl".
+            const std::string dash = !multiplier.empty() && !enclosedMultiplier && name.rfind("<i>", 0) == 0 ? "-" : "";
+            const std::string entry = locantText + multiplier + dash + name;
             if (!prefix.empty() && prefix.back() != '-' && prefix.back() != '(' && NeedsAHyphen(entry[0]))
                 prefix += "-";
             prefix += entry;

@@ -84,6 +84,143 @@ bool SNNamedObjectSubstituent::NameOneAtomForm()
     return true;
 }
 
+bool SNNamedObjectSubstituent::IsPlainCarbon(int atom) const
+{
+    const vrAtom* a = GetMolecule().GetAtom(atom);
+    if (!a || a->GetElement() != 6 || a->GetCharge() != 0 || a->GetRadical() != 0 || a->GetMassNumber() != 0)
+        return false;
+    // The valence is read where the atom keeps its bond to the parent.
+    const std::vector<int>& toParent = GetSubToMoleculeAtoms();
+    return vrValence(m_parent->GetMolecule(), toParent[static_cast<size_t>(atom)]) == 4;
+}
+
+bool SNNamedObjectSubstituent::GetTrivialSubstituentName(std::string& substituentName, std::string& namePrefix,
+                                                         std::string& leadingText)
+{
+    (void)namePrefix;
+    const vrMolecule& mol = GetMolecule();
+    const vrSet& attachment = SNParentSubstituent::GetAttachmentAtoms();
+    if (GetParentAttachmentAtoms().Count() != 1 || attachment.Count() == 0)
+        return false;
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        const vrAtom* atom = mol.GetAtom(a);
+        if (atom->GetElement() == 6 && atom->GetCharge() == 0 && !IsPlainCarbon(a))
+            return false;
+    }
+    const int first = attachment.NextMem(-1);
+    if (mol.GetAtom(first)->GetElement() != 6)
+        return false;
+    const int n = mol.GetNA();
+    const int bonds = mol.GetNB();
+    const int k = vrNatch(mol, first);
+    const int b = GetBaseBondOrder(first);
+    int plain = 0;
+    for (int a = 0; a < n; ++a)
+        plain += IsPlainCarbon(a) ? 1 : 0;
+    int aromatic = 0;
+    bool allSingle = true;
+    for (int bond = 0; bond < bonds; ++bond) {
+        aromatic += vrIsBondDeloc(mol, bond) ? 1 : 0;
+        allSingle = allSingle && SNBondOrder(mol, bond) == 1;
+    }
+    auto set = [&](const char* name, const char* leading) {
+        substituentName = name;
+        if (leading)
+            leadingText = leading;
+        return true;
+    };
+    if (n <= 5) {
+        if (plain != n || !allSingle || b != 1)
+            return false;
+        if (n == 3 && k == 2)
+            return set("isopropyl", nullptr);
+        if (n == 4 && k == 3)
+            return set("butyl", "<i>tert</i>-");
+        if (n == 4 && k == 2)
+            return set("butyl", "<i>sec</i>-");
+        if (n == 4 && k == 1 && vrNatch(mol, vrAatch(mol, first, 0)) == 3)
+            return set("isobutyl", nullptr);
+        if (n == 5 && k == 3)
+            return set("pentyl", "<i>tert</i>-");
+        if (n == 5 && k == 1) {
+            const int next = vrAatch(mol, first, 0);
+            if (vrNatch(mol, next) == 4)
+                return set("neopentyl", nullptr);
+            if (vrNatch(mol, next) == 2) {
+                const int other = vrAatch(mol, next, 0) == first ? vrAatch(mol, next, 1) : vrAatch(mol, next, 0);
+                if (vrNatch(mol, other) == 3)
+                    return set("isopentyl", nullptr);
+            }
+        }
+        return false;
+    }
+    const vrRingInfo* rings = vrGetRingInfo(mol);
+    auto ringsOfSix = [&](int count) {
+        if (rings->GetNumRings() != count)
+            return false;
+        for (int r = 0; r < count; ++r)
+            if (rings->GetRing(r).atoms.Count() != 6)
+                return false;
+        return true;
+    };
+    if (n == 7) {
+        if (plain != 7 || aromatic != 6 || !ringsOfSix(1))
+            return false;
+        if (k == 1) {
+            if (SNBondOrder(mol, SNFindBond(mol, first, vrAatch(mol, first, 0))) != 1)
+                return false;
+            static const char* const benzyl[] = {"", "benzyl", "benzylidene", "benzylidyne"};
+            return b >= 1 && b <= 3 && set(benzyl[b], nullptr);
+        }
+        if (k == 2 && rings->GetRing(0).atoms.IsMem(first)) {
+            const int r1 = vrAatch(mol, first, 0);
+            const int r2 = vrAatch(mol, first, 1);
+            if (vrNatch(mol, r1) == 3 || vrNatch(mol, r2) == 3)
+                return set("tolyl", "<i>o</i>-");
+            for (int r : {r1, r2}) {
+                const int beyond = vrAatch(mol, r, 0) == first ? vrAatch(mol, r, 1) : vrAatch(mol, r, 0);
+                if (vrNatch(mol, beyond) == 3)
+                    return set("tolyl", "<i>m</i>-");
+            }
+            return set("tolyl", "<i>p</i>-");
+        }
+        return false;
+    }
+    if (n == 9 && b == 1 && plain == 9 && aromatic == 6 && ringsOfSix(1) && k == 2 &&
+        rings->GetRing(0).atoms.IsMem(first)) {
+        // Methyls on both neighbours of the attachment and on the far ring atom.
+        const int r1 = vrAatch(mol, first, 0);
+        const int r2 = vrAatch(mol, first, 1);
+        if (vrNatch(mol, r1) != 3 || vrNatch(mol, r2) != 3)
+            return false;
+        auto ringNext = [&](int r) {
+            for (int i = 0; i < vrNatch(mol, r); ++i) {
+                const int x = vrAatch(mol, r, i);
+                if (x != first && vrNatch(mol, x) != 1)
+                    return x;
+            }
+            return -1;
+        };
+        const int f1 = ringNext(r1);
+        const int f2 = ringNext(r2);
+        if (f1 < 0 || f2 < 0 || vrNatch(mol, f1) != 2 || vrNatch(mol, f2) != 2)
+            return false;
+        const int far = vrAatch(mol, f1, 0) == r1 ? vrAatch(mol, f1, 1) : vrAatch(mol, f1, 0);
+        return vrNatch(mol, far) == 3 && set("mesityl", nullptr);
+    }
+    auto singleBondsAtFirst = [&]() {
+        for (int i = 0; i < k; ++i)
+            if (SNBondOrder(mol, SNFindBond(mol, first, vrAatch(mol, first, i))) != 1)
+                return false;
+        return true;
+    };
+    if (n == 13 && b == 1 && plain == 13 && k == 2 && aromatic == 12 && ringsOfSix(2) && singleBondsAtFirst())
+        return set("benzhydryl", nullptr);
+    if (n == 19 && b == 1 && plain == 19 && k == 3 && aromatic == 18 && ringsOfSix(3) && singleBondsAtFirst())
+        return set("trityl", nullptr);
+    return false;
+}
+
 std::string SNNamedObjectSubstituent::GetStructureName(bool noIndicatedHydrogen, const vrSetArray* lowLocantAtoms,
                                                        const vrSetArray* lowLocantBonds, SNFixedLocants* fixedLocants)
 {
@@ -91,6 +228,21 @@ std::string SNNamedObjectSubstituent::GetStructureName(bool noIndicatedHydrogen,
         return m_fullName;
     if (NameOneAtomForm())
         return m_fullName;
+    std::string name, prefix, leading;
+    if (!m_initialized && m_trivialNamesAllowed && StructName::Instance()->Config().useTrivialNames &&
+        GetTrivialSubstituentName(name, prefix, leading)) {
+        m_baseName = name;
+        m_namePrefix = prefix;
+        m_forwardLocants = leading;
+        // The retained prefix covers every atom of the substituent.
+        m_baseChain = std::make_unique<SNParentHydride>(this);
+        vrSet all;
+        all.FillRange(0, GetMolecule().GetNA() - 1);
+        m_baseChain->AddAtomsForTrivialName(all);
+        m_initialized = m_trivialName = true;
+        SetNoNamePrefix(true);
+        return SNNamedObject::GetStructureName(false, nullptr, nullptr, nullptr);
+    }
     return SNNamedObject::GetStructureName(noIndicatedHydrogen, lowLocantAtoms, lowLocantBonds, fixedLocants);
 }
 

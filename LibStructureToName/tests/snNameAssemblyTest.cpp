@@ -19,6 +19,8 @@ protected:
     {
         snkit::Engine::SetUp();
         StructName::InstallNameAssembler(SNAssembleName);
+        // Systematic names unless a test asks for retained ones.
+        StructureToName_GetConfig()->useTrivialNames = false;
     }
     static std::string Name(const std::string& smiles) { return StructureToName_GetName(*Smiles(smiles)); }
 };
@@ -113,31 +115,43 @@ TEST_F(SNNameAssemblyTest, SeveralRings)
         EXPECT_EQ(Name(c.smiles), c.name) << c.smiles;
 }
 
-TEST_F(SNNameAssemblyTest, RetainedNamesOfWholeMoleculesFollowTheOption)
+TEST_F(SNNameAssemblyTest, RetainedNamesWhenTheOptionIsOn)
 {
+    // Each systematic name is the one the tests above expect with retained names off.
     struct Retained {
         const char* smiles;
         const char* retained;
         const char* systematic;
     };
     const Retained cases[] = {
+        // Whole molecules: the built-in haloforms and the table.
+        {"ClC(Cl)Cl", "chloroform", "trichloromethane"},
         {"CC(C)C", "isobutane", "2-methylpropane"},
         {"CC(C)(C)C", "neopentane", "2,2-dimethylpropane"},
         {"Cc1ccccc1C", "<i>o</i>-xylene", "1,2-dimethylbenzene"},
         {"CC(C)c1ccccc1", "cumene", "(propan-2-yl)benzene"},
+        // Retained prefixes, alphabetized without their italic descriptors; a multiplied
+        // italic prefix takes a hyphen.
+        {"CCCC(C(C)C)CCCC", "4-isopropyloctane", "4-(propan-2-yl)octane"},
+        {"CC(C)(C)C(CCC)CCC", "4-<i>tert</i>-butylheptane", "4-(2-methylpropan-2-yl)heptane"},
+        {"CC(C)(C)c1ccc(cc1)C(C)(C)C", "1,4-di-<i>tert</i>-butylbenzene", "1,4-bis(2-methylpropan-2-yl)benzene"},
+        {"CCCCC(C(C)CC)CCCCC", "5-<i>sec</i>-butyldecane", "5-(butan-2-yl)decane"},
+        {"CCCCC(CC(C)C)CCCCC", "5-isobutyldecane", "5-(2-methylpropyl)decane"},
+        {"CCCCC(CC(C)(C)C)CCCC", "5-neopentylnonane", "5-(2,2-dimethylpropyl)nonane"},
+        {"CCC(C)(C)C1CCCCCCC1", "<i>tert</i>-pentylcyclooctane", "(2-methylbutan-2-yl)cyclooctane"},
+        {"c1ccccc1CC1CCCCCCC1", "benzylcyclooctane", "(phenylmethyl)cyclooctane"},
+        {"Cc1ccc(cc1)C1CCCCCCC1", "<i>p</i>-tolylcyclooctane", "(4-methylphenyl)cyclooctane"},
+        {"Cc1cc(C)c(c(C)c1)C1CCCCCCC1", "mesitylcyclooctane", "(2,4,6-trimethylphenyl)cyclooctane"},
     };
     for (const Retained& c : cases)
-        EXPECT_EQ(Name(c.smiles), c.retained) << c.smiles;
-    StructureToName_GetConfig()->useTrivialNames = false;
-    for (const Retained& c : cases)
         EXPECT_EQ(Name(c.smiles), c.systematic) << c.smiles;
-    // A substituent whose structure has a retained name of its own still takes its systematic
-    // prefix when the table gives no substituent form.
     StructureToName_GetConfig()->useTrivialNames = true;
-    EXPECT_EQ(Name("CCCCCC(CC(C)(C)C)CCCCC"), "6-(2,2-dimethylpropyl)undecane");
+    for (const Retained& c : cases)
+        EXPECT_EQ(Name(c.smiles), c.retained) << c.smiles;
     // Without markup the italics go.
     StructureToName_GetConfig()->symbolFontMarkup = false;
     EXPECT_EQ(Name("Cc1ccccc1C"), "o-xylene");
+    EXPECT_EQ(Name("CC(C)(C)c1ccc(cc1)C(C)(C)C"), "1,4-di-tert-butylbenzene");
 }
 
 TEST_F(SNNameAssemblyTest, UnsupportedStructuresFailInsteadOfMisnaming)
