@@ -91,7 +91,7 @@ void BM_BranchedAlkaneName(benchmark::State& state)
 {
     Install();
     auto mol = vrMoleculeFromSmiles(state.range(0) == 0 ? "CC(C)C(CC)CCC"
-                                                         : "CC(C)(C)C(C(C)(C)C)(C(C)(C)C)C(C(C)(C)C)(C(C)(C)C)C(C)(C)C");
+                                                        : "CC(C)(C)C(C(C)(C)C)(C(C)(C)C)C(C(C)(C)C)(C(C)(C)C)C(C)(C)C");
     for (auto _ : state)
         benchmark::DoNotOptimize(StructureToName_GetName(*mol));
     StructureToName_Dispose();

@@ -573,11 +573,14 @@ bool SNNamedObject::NeedParens(SNNamedObjectSubstituent& substituent, const std:
     const std::string full = substituent.GetStructureName(false, nullptr, nullptr, nullptr);
     if (substituent.HasSubstituents())
         return true;
-    for (const char* italic : {"<i>sec</i>", "<i>tert</i>", "<i>o</i>", "<i>m</i>", "<i>p</i>"})
-        if (full.find(italic) != std::string::npos)
-            return false;
-    return full.find('-') != std::string::npos ||
-        std::any_of(full.begin(), full.end(), [](unsigned char c) { return std::isdigit(c); });
+    // A leading italic descriptor ("<i>tert</i>-butyl", "<i>p</i>-tolyl") needs no marks of
+    // its own; locants or hyphens anywhere else do.
+    std::string rest = full;
+    for (const char* italic : {"<i>sec</i>-", "<i>tert</i>-", "<i>o</i>-", "<i>m</i>-", "<i>p</i>-"})
+        if (rest.rfind(italic, 0) == 0)
+            rest.erase(0, std::strlen(italic));
+    return rest.find('-') != std::string::npos ||
+        std::any_of(rest.begin(), rest.end(), [](unsigned char c) { return std::isdigit(c); });
 }
 
 std::string SNNamedObject::GetSubstituentNumberingString(const std::vector<SNNamedObjectSubstituent*>& substituents,
@@ -637,10 +640,8 @@ void SNNamedObject::NameOrderedSubstituentGroup(const std::vector<SNParentHydrid
             const std::string locantText = locants.empty() ? std::string() : locants + "-";
             if (first) {
                 forwardLocants += locantText;
-                forwardMultipliers += multiplier + (!multiplier.empty() && !enclosedMultiplier &&
-                                                            name.rfind("<i>", 0) == 0
-                                                        ? "-"
-                                                        : "");
+                forwardMultipliers +=
+                    multiplier + (!multiplier.empty() && !enclosedMultiplier && name.rfind("<i>", 0) == 0 ? "-" : "");
                 prefix += name;
                 first = false;
                 continue;

@@ -94,6 +94,66 @@ bool SNNamedObjectSubstituent::IsPlainCarbon(int atom) const
     return vrValence(m_parent->GetMolecule(), toParent[static_cast<size_t>(atom)]) == 4;
 }
 
+bool SNNamedObjectSubstituent::IsAtomInPhenyl(int atom, const vrSet& excluded, int depth) const
+{
+    const vrMolecule& mol = GetMolecule();
+    if (depth > mol.GetNA() || !vrIsAtomInRing(mol, atom))
+        return false;
+    const vrRingInfo* rings = vrGetRingInfo(mol);
+    const vrSet* block = nullptr;
+    for (int r = 0; r < rings->GetNumRings(); ++r)
+        if (rings->GetRing(r).atoms.IsMem(atom))
+            block = &rings->GetRing(r).atoms;
+    if (!block || block->Count() != 6)
+        return false;
+    const vrSet blockAtoms = *block;
+    const vrSet blockBonds = vrJoiningBonds(mol, blockAtoms);
+    if (blockBonds.Count() != 6)
+        return false;
+    for (int a = blockAtoms.NextMem(-1); a >= 0; a = blockAtoms.NextMem(a))
+        if (!IsPlainCarbon(a))
+            return false;
+    for (int b = blockBonds.NextMem(-1); b >= 0; b = blockBonds.NextMem(b))
+        if (!vrIsBondDeloc(mol, b))
+            return false;
+    // A benzene ring bonded directly to another one is not a phenyl group.
+    const vrSet outside = vrAlpha_AA(mol, blockAtoms) - blockAtoms - excluded;
+    for (int x = outside.NextMem(-1); x >= 0; x = outside.NextMem(x))
+        if (IsAtomInPhenyl(x, blockAtoms, depth + 1))
+            return false;
+    return true;
+}
+
+bool SNNamedObjectSubstituent::NameSubstitutedBenzyl(int first, int ring, int bondOrder, std::string& name,
+                                                     std::string& leadingText)
+{
+    vrSet barrier;
+    barrier.SetMem(first);
+    std::unique_ptr<SNParentSubstituent> built(
+        SNParentHydride::BuildSubstituentFromAtom(this, ring, barrier, SNFindBond(GetMolecule(), first, ring)));
+    auto* aryl = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+    if (!aryl)
+        return false;
+    aryl->SetTrivialNamesAllowed(false);
+    const std::string full = aryl->GetStructureName(false, nullptr, nullptr, nullptr);
+    if (aryl->AreTrivialNamesAllowed())
+        return false;
+    const std::string alphabetized = aryl->SNNamedObject::GetAlphabetizationName();
+    static const std::string phenyl = "phenyl";
+    if (alphabetized.size() < 7 || alphabetized.compare(alphabetized.size() - phenyl.size(), phenyl.size(), phenyl))
+        return false;
+    static const char* const benzyl[] = {"", "benzyl", "benzylidene", "benzylidyne"};
+    if (bondOrder < 1 || bondOrder > 3)
+        return false;
+    name = alphabetized.substr(0, alphabetized.size() - phenyl.size()) + benzyl[bondOrder];
+    if (full.size() > alphabetized.size() &&
+        full.compare(full.size() - alphabetized.size(), alphabetized.size(), alphabetized) == 0)
+        leadingText = full.substr(0, full.size() - alphabetized.size());
+    else
+        leadingText.clear();
+    return true;
+}
+
 bool SNNamedObjectSubstituent::GetTrivialSubstituentName(std::string& substituentName, std::string& namePrefix,
                                                          std::string& leadingText)
 {
@@ -185,6 +245,17 @@ bool SNNamedObjectSubstituent::GetTrivialSubstituentName(std::string& substituen
             return set("tolyl", "<i>p</i>-");
         }
         return false;
+    }
+    if (n > 7 && k == 1) {
+        const int ring = vrAatch(mol, first, 0);
+        if (SNBondOrder(mol, SNFindBond(mol, first, ring)) == 1 && IsAtomInPhenyl(ring, vrSet(), 0)) {
+            std::string name, leading;
+            if (NameSubstitutedBenzyl(first, ring, b, name, leading)) {
+                substituentName = name;
+                leadingText = leading;
+                return true;
+            }
+        }
     }
     if (n == 9 && b == 1 && plain == 9 && aromatic == 6 && ringsOfSix(1) && k == 2 &&
         rings->GetRing(0).atoms.IsMem(first)) {

@@ -142,6 +142,11 @@ TEST_F(SNNameAssemblyTest, RetainedNamesWhenTheOptionIsOn)
         {"c1ccccc1CC1CCCCCCC1", "benzylcyclooctane", "(phenylmethyl)cyclooctane"},
         {"Cc1ccc(cc1)C1CCCCCCC1", "<i>p</i>-tolylcyclooctane", "(4-methylphenyl)cyclooctane"},
         {"Cc1cc(C)c(c(C)c1)C1CCCCCCC1", "mesitylcyclooctane", "(2,4,6-trimethylphenyl)cyclooctane"},
+        // A substituted benzyl keeps the locants of its phenyl group; an italic descriptor
+        // inside a prefix does not spare it its marks.
+        {"Clc1ccc(CC2CCCCCCC2)cc1", "(4-chlorobenzyl)cyclooctane", "((4-chlorophenyl)methyl)cyclooctane"},
+        {"CC(C)(C)c1ccc(CC2CCCCCCC2)cc1", "(4-<i>tert</i>-butylbenzyl)cyclooctane",
+         "((4-(2-methylpropan-2-yl)phenyl)methyl)cyclooctane"},
     };
     for (const Retained& c : cases)
         EXPECT_EQ(Name(c.smiles), c.systematic) << c.smiles;
