@@ -159,6 +159,15 @@ TEST_F(SNNameAssemblyTest, RetainedNamesWhenTheOptionIsOn)
     EXPECT_EQ(Name("CC(C)(C)c1ccc(cc1)C(C)(C)C"), "1,4-di-tert-butylbenzene");
 }
 
+TEST_F(SNNameAssemblyTest, NestedEnclosingMarksFollowTheOption)
+{
+    const char* smiles = "CC(C)(C)c1ccc(CC2CCCCCCC2)cc1";
+    EXPECT_EQ(Name(smiles), "((4-(2-methylpropan-2-yl)phenyl)methyl)cyclooctane");
+    StructureToName_GetConfig()->nestedEnclosingMarks = true;
+    EXPECT_EQ(Name(smiles), "{[4-(2-methylpropan-2-yl)phenyl]methyl}cyclooctane");
+    EXPECT_EQ(Name("CCCC(C(C)C)CCCC"), "4-(propan-2-yl)octane");
+}
+
 TEST_F(SNNameAssemblyTest, UnsupportedStructuresFailInsteadOfMisnaming)
 {
     const char* unsupported[] = {
