@@ -1,6 +1,7 @@
 // Parent hydrides of the naming engine: the numberings of a substituted ring narrowed by the
-// substituent rule, the numberings of a two-ring assembly, and the mancude count of large rings,
-// which the indicated-hydrogen search repeats once per trial set of positions.
+// substituent rule, the numberings of a two-ring assembly, the mancude count of large rings,
+// which the indicated-hydrogen search repeats once per trial set of positions, and the choice
+// of parent chain in whole names.
 
 #include "vrSmilesTestSupport.h"
 
@@ -83,5 +84,18 @@ void BM_MancudeCount(benchmark::State& state)
         benchmark::DoNotOptimize(GetDoubleBondsMaxCount(*mol, vrMakeSet(0), bonds, vrSet(), atoms, bonds, nullptr));
 }
 BENCHMARK(BM_MancudeCount)->Arg(6)->Arg(18)->Arg(60)->Unit(benchmark::kMicrosecond);
+
+// Whole names of branched alkanes: every candidate chain of equal length is numbered and its
+// substituents named, recursively, before the parent is chosen.
+void BM_BranchedAlkaneName(benchmark::State& state)
+{
+    Install();
+    auto mol = vrMoleculeFromSmiles(state.range(0) == 0 ? "CC(C)C(CC)CCC"
+                                                        : "CC(C)(C)C(C(C)(C)C)(C(C)(C)C)C(C(C)(C)C)(C(C)(C)C)C(C)(C)C");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(StructureToName_GetName(*mol));
+    StructureToName_Dispose();
+}
+BENCHMARK(BM_BranchedAlkaneName)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

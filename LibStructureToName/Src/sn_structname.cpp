@@ -5,6 +5,7 @@
 #include "sn_elements.h"
 #include "sn_errortable.h"
 #include "sn_exception.h"
+#include "sn_namedObject.h"
 #include "sn_stringdata.h"
 #include "sn_structutils.h"
 
@@ -35,7 +36,8 @@ std::unique_ptr<StructName> gEngine;
 
 SNNameAssembler& NameAssemblerSlot()
 {
-    static SNNameAssembler assembler;
+    // The named-object tree assembles names unless a caller installs another assembly.
+    static SNNameAssembler assembler = SNAssembleName;
     return assembler;
 }
 

@@ -1,0 +1,170 @@
+#pragma once
+// The named-object tree: one SNNamedObject per molecule (or part of one) that is named on its
+// own. It keeps a private copy of its atoms, chooses its parent hydride among them, and caches
+// every piece of its name (base name, prefix, forward locants and multipliers, alphabetization
+// name) so that each is built once. Substituents hang below it as SNNamedObjectSubstituent
+// objects owned by the parent hydride.
+
+#include "sn_fixedlocants.h"
+#include "sn_parentHydride.h"
+#include "sn_parentOwner.h"
+#include "sn_structname.h"
+
+#include "vrMolecule.h"
+#include "vrSet.h"
+#include "vrSetArray.h"
+#include "vrStereoCIP.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class SNNamedObjectSubstituent;
+
+class SNStructure {
+public:
+    virtual ~SNStructure() = default;
+    virtual int GetSubstitutentDepth() const = 0;
+};
+
+namespace sn_detail {
+// Holds the object's molecule so that it exists before the owner base that points at it.
+struct SNMoleculeHolder {
+    explicit SNMoleculeHolder(const vrMolecule& mol)
+        : m_ownMolecule(mol)
+    {
+    }
+    vrMolecule m_ownMolecule;
+};
+}  // namespace sn_detail
+
+class SNNamedObject : private sn_detail::SNMoleculeHolder, public SNStructure, public SNParentOwner {
+public:
+    SNNamedObject(const vrMolecule& mol, const vrMolecule* outermost, const std::map<int, vrCIPBondType>* bondStereo);
+    // An object for a name already known.
+    explicit SNNamedObject(const std::string& name);
+    ~SNNamedObject() override;
+
+    // Releases what the object owns; with true it also returns to its unnamed state.
+    void Destroy(bool reset);
+
+    bool IsSubstituent() const override { return GetSubstitutentDepth() > 0; }
+    int GetSubstitutentDepth() const override { return 0; }
+    const vrMolecule& GetMolecule() const { return m_ownMolecule; }
+    const vrMolecule* GetOutermostMolecule() const { return m_outermost; }
+
+    // The complete name with the engine's markup.
+    virtual std::string GetStructureName(bool noIndicatedHydrogen, const vrSetArray* lowLocantAtoms,
+                                         const vrSetArray* lowLocantBonds, SNFixedLocants* fixedLocants);
+    // The parent name with the pieces that stand directly around it; open and close enclose the
+    // locants of an unsaturation ending.
+    std::string GetBaseName(const std::string& open, const std::string& close);
+    std::string GetNamePrefix();
+    std::string GetForwardLocants();
+    std::string GetForwardMultipliers();
+    std::string GetAlphabetizationName();
+
+    virtual void Initialize();
+    bool IsInitialized() const { return m_initialized; }
+    virtual bool HasTrivialName() const { return m_trivialName; }
+    molecularBaseType GetBaseType() const;
+
+    const SNParentHydride& GetParentBaseChain() const { return m_baseChain ? *m_baseChain : m_defaultBaseChain; }
+    SNParentHydride& GetParentBaseChain() { return m_baseChain ? *m_baseChain : m_defaultBaseChain; }
+    int GetNumAtoms() const { return GetParentBaseChain().GetChainAtoms().Count(); }
+    int GetNumBonds() const { return GetParentBaseChain().GetChainBonds().Count(); }
+    vrSet GetAtoms() const { return GetParentBaseChain().GetAllChainAtoms(); }
+    vrSet GetBonds() const;
+    bool IsMemberAtom(const int& atom) const { return atom != -1 && GetAtoms().IsMem(atom); }
+    bool IsMemberBond(const int& bond) const { return bond != -1 && GetBonds().IsMem(bond); }
+    bool IsCyclic() const { return GetParentBaseChain().IsRing(); }
+    bool IsBenzene() const { return GetParentBaseChain().IsBenzene(); }
+    bool HasSubstituents() const { return GetParentBaseChain().HasSubstituents(); }
+    virtual const SNNamedObject* GetParent() const { return this; }
+
+    // Atoms of the base chain and of every substituent below it, counted once.
+    virtual int GetAtomCount();
+    // The number of substituent objects on the base chain (with true: of the whole tree).
+    int GetSubstituentCount(bool recursive) const;
+    virtual bool HasFreeValences() const { return GetActualFreeValencesCount() > 0; }
+    virtual int GetActualFreeValencesCount() const { return 0; }
+
+    // The multiplying prefix for count identical substituents; true when the multiplied name
+    // must stand in enclosing marks.
+    virtual bool GetNameMultiplicity(SNNamedObjectSubstituent& substituent, int count, std::string& text) const;
+    // Whether the substituent's name is enclosed where it is cited.
+    bool NeedParens(SNNamedObjectSubstituent& substituent, const std::string& locants, bool multiplied) const;
+    // The locants of identical substituents, or nothing when they may be left out.
+    std::string GetSubstituentNumberingString(const std::vector<SNNamedObjectSubstituent*>& substituents,
+                                              bool required) const;
+
+    SNLocant GetAtomLocant(int atom) const { return GetParentBaseChain().GetAtomLocant(atom); }
+    qkTimeout_Base* GetTimeout() const override;
+    vrStereoCIP& GetOrigCIP() const;
+
+    void SetNoNamePrefix(const bool& value) { m_noNamePrefix = value; }
+    // Hands fixed locants to the base chain and forgets every text that depends on locants.
+    void SetFixedLocants(SNFixedLocants& locants);
+
+    SNParentSubstituent* MakeSubstituent(const vrMolecule& subMolecule, const vrSet& attachmentAtoms,
+                                         const vrSet& parentAttachmentAtoms, std::vector<int> molToSubAtoms,
+                                         std::vector<int> molToSubBonds, std::vector<int> subToMolAtoms,
+                                         std::vector<int> subToMolBonds) const override;
+    void GetStereoChemicalInfo(const SNParentHydride& parent, SNStereoAtomMap& stereoAtoms,
+                               SNStereoBondMap& stereoBonds, vrSet& potentialAtoms,
+                               vrSet& potentialBonds) const override;
+
+protected:
+    // The parent hydride chosen among the object's atoms (the object owns it).
+    virtual SNParentHydride* ChooseBaseChain();
+    // The rings of the molecule, each a monocycle apart from the others.
+    static std::vector<vrSet> GetMonocycles(const vrMolecule& mol);
+    // The longest chains of carbons outside rings, through the atom when it is not -1.
+    static std::vector<vrSet> GetLongestChains(const vrMolecule& mol, int through);
+    // The senior candidate parent, numbered; with the flag, two alike rings at the top refuse.
+    SNParentHydride* ChooseAmong(const std::vector<vrSet>& candidates, int attachment, bool refuseEqualRings);
+    // Whether retained names of the whole object are looked for: a substituent takes them only
+    // when it hangs on one parent atom by a single bond.
+    virtual bool TakesTrivialNames() const;
+    // The built-in name of a few small molecules (the haloforms), or "".
+    std::string GetSimpleTrivialName() const;
+    // The retained name of the whole object, or "".
+    std::string FindWholeTrivialName() const;
+    // The lowest-locant rules in their order, applied to the chosen base chain.
+    virtual void OptimizeLocants();
+    // The bonding suffix of a substituent ("yl", "-2-yl"); empty for a whole molecule.
+    virtual std::string GetBondingSuffix() { return {}; }
+    // Checks the time limit of the naming run.
+    void CheckTimeout() const;
+    void CheckNameCharacters(const std::string& name) const;
+    void MakePlainText(std::string& name) const;
+    // Appends one ordered list of substituent groups to the prefix texts.
+    void NameOrderedSubstituentGroup(const std::vector<SNParentHydride::SNSubstituentsByName>& groups,
+                                     std::string& prefix, std::string& forwardLocants, std::string& forwardMultipliers,
+                                     bool& first);
+
+    std::string m_fullName;
+    std::string m_baseName;
+    std::string m_alphabetizationName;
+    std::string m_namePrefix;
+    std::string m_forwardLocants;
+    std::string m_forwardMultipliers;
+    bool m_initialized = false;
+    bool m_trivialName = false;
+    bool m_prefixReady = false;
+    bool m_noNamePrefix = false;
+    bool m_noIndicatedHydrogen = false;
+    vrSet m_baseAtoms;
+    vrSetArray m_lowLocantAtomSets;
+    vrSetArray m_lowLocantBondSets;
+    std::unique_ptr<SNParentHydride> m_baseChain;
+    SNParentHydride m_defaultBaseChain;
+    const vrMolecule* m_outermost;
+    std::map<int, vrCIPBondType> m_constructionBondStereo;
+    mutable std::unique_ptr<vrStereoCIP> m_cip;
+    std::unique_ptr<SNFixedLocants> m_fixedLocants;
+};
+
+// The name assembly the engine calls for a prepared molecule.
+SNNamingAttempt SNAssembleName(const vrMolecule& prepared);

@@ -1,0 +1,62 @@
+#pragma once
+// A substituent named as a prefix of its parent's name. It is both the parent hydride's view of
+// the substituent (its sub-molecule and number maps) and a named object of its own, which picks
+// its parent chain through its attachment atom and ends its base name in a bonding suffix.
+
+#include "sn_namedObject.h"
+
+class SNNamedObjectSubstituent : public SNNamedObject, public SNParentSubstituent {
+public:
+    SNNamedObjectSubstituent(const SNNamedObject* parent, const vrMolecule& subMolecule, const vrSet& attachmentAtoms,
+                             const vrSet& parentAttachmentAtoms, std::vector<int> molToSubAtoms,
+                             std::vector<int> molToSubBonds, std::vector<int> subToMolAtoms,
+                             std::vector<int> subToMolBonds);
+
+    int GetSubstitutentDepth() const override { return m_parent->GetSubstitutentDepth() + 1; }
+    bool IsSubstituent() const override { return true; }
+    const SNNamedObject* GetParent() const override { return m_parent; }
+    const vrMolecule& GetMolecule() const { return SNNamedObject::GetMolecule(); }
+    const vrSet& GetAttachmentAtoms() const override { return SNParentSubstituent::GetAttachmentAtoms(); }
+    qkTimeout_Base* GetTimeout() const override;
+
+    std::string GetStructureName(bool noIndicatedHydrogen, const vrSetArray* lowLocantAtoms,
+                                 const vrSetArray* lowLocantBonds, SNFixedLocants* fixedLocants) override;
+    // The parent hydride's questions.
+    std::string GetStructureName() const override;
+    std::string GetAlphabetizationName() const override;
+    bool HasTrivialName() const override { return SNNamedObject::HasTrivialName(); }
+
+    int GetAtomCount() override;
+    int GetActualFreeValencesCount() const override { return SNParentSubstituent::GetAttachmentAtoms().Count(); }
+    // The order of the bond to the parent at an attachment atom.
+    int GetBaseBondOrder(int atom) const;
+
+    void SetTrivialNamesAllowed(const bool& allowed) { m_trivialNamesAllowed = allowed; }
+    bool AreTrivialNamesAllowed() const { return m_trivialNamesAllowed; }
+    // The retained prefix of the substituent ("isopropyl", "butyl" after "<i>tert</i>-",
+    // "benzyl", "tolyl" ...): the name, a prefix written before it and the text in front of
+    // both; false, with the texts untouched, when none applies.
+    bool GetTrivialSubstituentName(std::string& substituentName, std::string& namePrefix, std::string& leadingText);
+
+protected:
+    bool TakesTrivialNames() const override;
+    SNParentHydride* ChooseBaseChain() override;
+    void OptimizeLocants() override;
+    std::string GetBondingSuffix() override;
+
+private:
+    // A one-atom substituent named without a parent chain (halogens); true when it was.
+    bool NameOneAtomForm();
+
+    // A carbon with no charge, label or radical and four bonds in the molecule it came from.
+    bool IsPlainCarbon(int atom) const;
+    // The atom lies in a benzene ring of plain carbons that is not bonded to another one.
+    bool IsAtomInPhenyl(int atom, const vrSet& excluded, int depth) const;
+    // "chlorobenzyl" with "4-" in front: the substituted phenyl on the attachment atom named
+    // systematically, its "phenyl" turned into the benzyl name of the bond order.
+    bool NameSubstitutedBenzyl(int first, int ring, int bondOrder, std::string& name, std::string& leadingText);
+
+    const SNNamedObject* m_parent;
+    bool m_oneAtomForm = false;
+    bool m_trivialNamesAllowed = true;
+};

@@ -1,0 +1,379 @@
+// Substituent names: one-atom forms, the parent chain through the attachment atom, and the
+// bonding suffix that ends a substituent's base name.
+
+#include "sn_namedObjectSubstituent.h"
+
+#include "sn_elements.h"
+#include "sn_exception.h"
+#include "sn_isotopes.h"
+#include "sn_structutils.h"
+
+#include "vrAtom.h"
+#include "vrBond.h"
+#include "vrRingInfo.h"
+
+#include <algorithm>
+
+namespace {
+
+const char* const kUnsupported = "This structure cannot be named yet; too complex";
+
+}  // namespace
+
+SNNamedObjectSubstituent::SNNamedObjectSubstituent(const SNNamedObject* parent, const vrMolecule& subMolecule,
+                                                   const vrSet& attachmentAtoms, const vrSet& parentAttachmentAtoms,
+                                                   std::vector<int> molToSubAtoms, std::vector<int> molToSubBonds,
+                                                   std::vector<int> subToMolAtoms, std::vector<int> subToMolBonds)
+    : SNNamedObject(subMolecule, parent->GetOutermostMolecule(), nullptr)
+    , SNParentSubstituent(subMolecule, attachmentAtoms, parentAttachmentAtoms, std::move(molToSubAtoms),
+                          std::move(molToSubBonds), std::move(subToMolAtoms), std::move(subToMolBonds))
+    , m_parent(parent)
+{
+}
+
+qkTimeout_Base* SNNamedObjectSubstituent::GetTimeout() const
+{
+    if (qkTimeout_Base* limit = GetMolecule().GetTimeout())
+        return limit;
+    return m_parent->GetTimeout();
+}
+
+int SNNamedObjectSubstituent::GetBaseBondOrder(int atom) const
+{
+    const std::vector<int>& toParent = GetSubToMoleculeAtoms();
+    if (atom < 0 || atom >= static_cast<int>(toParent.size()))
+        ThrowSNException(1023);
+    const vrMolecule& parentMol = m_parent->GetMolecule();
+    const vrSet& parentAtoms = GetParentAttachmentAtoms();
+    for (int p = parentAtoms.NextMem(-1); p >= 0; p = parentAtoms.NextMem(p)) {
+        const int bond = SNFindBond(parentMol, toParent[static_cast<size_t>(atom)], p);
+        if (bond >= 0)
+            return SNBondOrder(parentMol, bond);
+    }
+    ThrowSNException(1023);
+}
+
+std::string SNNamedObjectSubstituent::GetStructureName() const
+{
+    return const_cast<SNNamedObjectSubstituent*>(this)->GetStructureName(false, nullptr, nullptr, nullptr);
+}
+
+std::string SNNamedObjectSubstituent::GetAlphabetizationName() const
+{
+    return const_cast<SNNamedObjectSubstituent*>(this)->SNNamedObject::GetAlphabetizationName();
+}
+
+bool SNNamedObjectSubstituent::NameOneAtomForm()
+{
+    const vrMolecule& mol = GetMolecule();
+    const vrSet& attachment = SNParentSubstituent::GetAttachmentAtoms();
+    if (mol.GetNA() != 1 || attachment.Count() != 1 || GetBaseBondOrder(attachment.NextMem(-1)) != 1)
+        return false;
+    const vrAtom* atom = mol.GetAtom(0);
+    if (!IsHalogenElement(atom->GetElement()))
+        return false;
+    const int charge = atom->GetCharge();
+    if (charge != 0 && charge != 1)
+        ThrowSNException(1013);
+    std::string name = GetHalogenSubstitutionName(atom->GetElement());
+    if (charge == 1)
+        name += "nium";
+    m_oneAtomForm = true;
+    m_fullName = m_baseName = m_namePrefix = name;
+    m_initialized = m_prefixReady = true;
+    return true;
+}
+
+bool SNNamedObjectSubstituent::IsPlainCarbon(int atom) const
+{
+    const vrAtom* a = GetMolecule().GetAtom(atom);
+    if (!a || a->GetElement() != 6 || a->GetCharge() != 0 || a->GetRadical() != 0 || a->GetMassNumber() != 0)
+        return false;
+    // The valence is read where the atom keeps its bond to the parent.
+    const std::vector<int>& toParent = GetSubToMoleculeAtoms();
+    return vrValence(m_parent->GetMolecule(), toParent[static_cast<size_t>(atom)]) == 4;
+}
+
+bool SNNamedObjectSubstituent::IsAtomInPhenyl(int atom, const vrSet& excluded, int depth) const
+{
+    const vrMolecule& mol = GetMolecule();
+    if (depth > mol.GetNA() || !vrIsAtomInRing(mol, atom))
+        return false;
+    const vrRingInfo* rings = vrGetRingInfo(mol);
+    const vrSet* block = nullptr;
+    for (int r = 0; r < rings->GetNumRings(); ++r)
+        if (rings->GetRing(r).atoms.IsMem(atom))
+            block = &rings->GetRing(r).atoms;
+    if (!block || block->Count() != 6)
+        return false;
+    const vrSet blockAtoms = *block;
+    const vrSet blockBonds = vrJoiningBonds(mol, blockAtoms);
+    if (blockBonds.Count() != 6)
+        return false;
+    for (int a = blockAtoms.NextMem(-1); a >= 0; a = blockAtoms.NextMem(a))
+        if (!IsPlainCarbon(a))
+            return false;
+    for (int b = blockBonds.NextMem(-1); b >= 0; b = blockBonds.NextMem(b))
+        if (!vrIsBondDeloc(mol, b))
+            return false;
+    // A benzene ring bonded directly to another one is not a phenyl group.
+    const vrSet outside = vrAlpha_AA(mol, blockAtoms) - blockAtoms - excluded;
+    for (int x = outside.NextMem(-1); x >= 0; x = outside.NextMem(x))
+        if (IsAtomInPhenyl(x, blockAtoms, depth + 1))
+            return false;
+    return true;
+}
+
+bool SNNamedObjectSubstituent::NameSubstitutedBenzyl(int first, int ring, int bondOrder, std::string& name,
+                                                     std::string& leadingText)
+{
+    vrSet barrier;
+    barrier.SetMem(first);
+    std::unique_ptr<SNParentSubstituent> built(
+        SNParentHydride::BuildSubstituentFromAtom(this, ring, barrier, SNFindBond(GetMolecule(), first, ring)));
+    auto* aryl = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+    if (!aryl)
+        return false;
+    aryl->SetTrivialNamesAllowed(false);
+    const std::string full = aryl->GetStructureName(false, nullptr, nullptr, nullptr);
+    if (aryl->AreTrivialNamesAllowed())
+        return false;
+    const std::string alphabetized = aryl->SNNamedObject::GetAlphabetizationName();
+    static const std::string phenyl = "phenyl";
+    if (alphabetized.size() < 7 || alphabetized.compare(alphabetized.size() - phenyl.size(), phenyl.size(), phenyl))
+        return false;
+    static const char* const benzyl[] = {"", "benzyl", "benzylidene", "benzylidyne"};
+    if (bondOrder < 1 || bondOrder > 3)
+        return false;
+    name = alphabetized.substr(0, alphabetized.size() - phenyl.size()) + benzyl[bondOrder];
+    if (full.size() > alphabetized.size() &&
+        full.compare(full.size() - alphabetized.size(), alphabetized.size(), alphabetized) == 0)
+        leadingText = full.substr(0, full.size() - alphabetized.size());
+    else
+        leadingText.clear();
+    return true;
+}
+
+bool SNNamedObjectSubstituent::GetTrivialSubstituentName(std::string& substituentName, std::string& namePrefix,
+                                                         std::string& leadingText)
+{
+    (void)namePrefix;
+    const vrMolecule& mol = GetMolecule();
+    const vrSet& attachment = SNParentSubstituent::GetAttachmentAtoms();
+    if (GetParentAttachmentAtoms().Count() != 1 || attachment.Count() == 0)
+        return false;
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        const vrAtom* atom = mol.GetAtom(a);
+        if (atom->GetElement() == 6 && atom->GetCharge() == 0 && !IsPlainCarbon(a))
+            return false;
+    }
+    const int first = attachment.NextMem(-1);
+    if (mol.GetAtom(first)->GetElement() != 6)
+        return false;
+    const int n = mol.GetNA();
+    const int bonds = mol.GetNB();
+    const int k = vrNatch(mol, first);
+    const int b = GetBaseBondOrder(first);
+    int plain = 0;
+    for (int a = 0; a < n; ++a)
+        plain += IsPlainCarbon(a) ? 1 : 0;
+    int aromatic = 0;
+    bool allSingle = true;
+    for (int bond = 0; bond < bonds; ++bond) {
+        aromatic += vrIsBondDeloc(mol, bond) ? 1 : 0;
+        allSingle = allSingle && SNBondOrder(mol, bond) == 1;
+    }
+    auto set = [&](const char* name, const char* leading) {
+        substituentName = name;
+        if (leading)
+            leadingText = leading;
+        return true;
+    };
+    if (n <= 5) {
+        if (plain != n || !allSingle || b != 1)
+            return false;
+        if (n == 3 && k == 2)
+            return set("isopropyl", nullptr);
+        if (n == 4 && k == 3)
+            return set("butyl", "<i>tert</i>-");
+        if (n == 4 && k == 2)
+            return set("butyl", "<i>sec</i>-");
+        if (n == 4 && k == 1 && vrNatch(mol, vrAatch(mol, first, 0)) == 3)
+            return set("isobutyl", nullptr);
+        if (n == 5 && k == 3)
+            return set("pentyl", "<i>tert</i>-");
+        if (n == 5 && k == 1) {
+            const int next = vrAatch(mol, first, 0);
+            if (vrNatch(mol, next) == 4)
+                return set("neopentyl", nullptr);
+            if (vrNatch(mol, next) == 2) {
+                const int other = vrAatch(mol, next, 0) == first ? vrAatch(mol, next, 1) : vrAatch(mol, next, 0);
+                if (vrNatch(mol, other) == 3)
+                    return set("isopentyl", nullptr);
+            }
+        }
+        return false;
+    }
+    const vrRingInfo* rings = vrGetRingInfo(mol);
+    auto ringsOfSix = [&](int count) {
+        if (rings->GetNumRings() != count)
+            return false;
+        for (int r = 0; r < count; ++r)
+            if (rings->GetRing(r).atoms.Count() != 6)
+                return false;
+        return true;
+    };
+    if (n == 7) {
+        if (plain != 7 || aromatic != 6 || !ringsOfSix(1))
+            return false;
+        if (k == 1) {
+            if (SNBondOrder(mol, SNFindBond(mol, first, vrAatch(mol, first, 0))) != 1)
+                return false;
+            static const char* const benzyl[] = {"", "benzyl", "benzylidene", "benzylidyne"};
+            return b >= 1 && b <= 3 && set(benzyl[b], nullptr);
+        }
+        if (k == 2 && rings->GetRing(0).atoms.IsMem(first)) {
+            const int r1 = vrAatch(mol, first, 0);
+            const int r2 = vrAatch(mol, first, 1);
+            if (vrNatch(mol, r1) == 3 || vrNatch(mol, r2) == 3)
+                return set("tolyl", "<i>o</i>-");
+            for (int r : {r1, r2}) {
+                const int beyond = vrAatch(mol, r, 0) == first ? vrAatch(mol, r, 1) : vrAatch(mol, r, 0);
+                if (vrNatch(mol, beyond) == 3)
+                    return set("tolyl", "<i>m</i>-");
+            }
+            return set("tolyl", "<i>p</i>-");
+        }
+        return false;
+    }
+    if (n > 7 && k == 1) {
+        const int ring = vrAatch(mol, first, 0);
+        if (SNBondOrder(mol, SNFindBond(mol, first, ring)) == 1 && IsAtomInPhenyl(ring, vrSet(), 0)) {
+            std::string name, leading;
+            if (NameSubstitutedBenzyl(first, ring, b, name, leading)) {
+                substituentName = name;
+                leadingText = leading;
+                return true;
+            }
+        }
+    }
+    if (n == 9 && b == 1 && plain == 9 && aromatic == 6 && ringsOfSix(1) && k == 2 &&
+        rings->GetRing(0).atoms.IsMem(first)) {
+        // Methyls on both neighbours of the attachment and on the far ring atom.
+        const int r1 = vrAatch(mol, first, 0);
+        const int r2 = vrAatch(mol, first, 1);
+        if (vrNatch(mol, r1) != 3 || vrNatch(mol, r2) != 3)
+            return false;
+        auto ringNext = [&](int r) {
+            for (int i = 0; i < vrNatch(mol, r); ++i) {
+                const int x = vrAatch(mol, r, i);
+                if (x != first && vrNatch(mol, x) != 1)
+                    return x;
+            }
+            return -1;
+        };
+        const int f1 = ringNext(r1);
+        const int f2 = ringNext(r2);
+        if (f1 < 0 || f2 < 0 || vrNatch(mol, f1) != 2 || vrNatch(mol, f2) != 2)
+            return false;
+        const int far = vrAatch(mol, f1, 0) == r1 ? vrAatch(mol, f1, 1) : vrAatch(mol, f1, 0);
+        return vrNatch(mol, far) == 3 && set("mesityl", nullptr);
+    }
+    auto singleBondsAtFirst = [&]() {
+        for (int i = 0; i < k; ++i)
+            if (SNBondOrder(mol, SNFindBond(mol, first, vrAatch(mol, first, i))) != 1)
+                return false;
+        return true;
+    };
+    if (n == 13 && b == 1 && plain == 13 && k == 2 && aromatic == 12 && ringsOfSix(2) && singleBondsAtFirst())
+        return set("benzhydryl", nullptr);
+    if (n == 19 && b == 1 && plain == 19 && k == 3 && aromatic == 18 && ringsOfSix(3) && singleBondsAtFirst())
+        return set("trityl", nullptr);
+    return false;
+}
+
+std::string SNNamedObjectSubstituent::GetStructureName(bool noIndicatedHydrogen, const vrSetArray* lowLocantAtoms,
+                                                       const vrSetArray* lowLocantBonds, SNFixedLocants* fixedLocants)
+{
+    if (!m_fullName.empty() && !m_baseName.empty())
+        return m_fullName;
+    if (NameOneAtomForm())
+        return m_fullName;
+    std::string name, prefix, leading;
+    if (!m_initialized && m_trivialNamesAllowed && StructName::Instance()->Config().useTrivialNames &&
+        GetTrivialSubstituentName(name, prefix, leading)) {
+        m_baseName = name;
+        m_namePrefix = prefix;
+        m_forwardLocants = leading;
+        // The retained prefix covers every atom of the substituent.
+        m_baseChain = std::make_unique<SNParentHydride>(this);
+        vrSet all;
+        all.FillRange(0, GetMolecule().GetNA() - 1);
+        m_baseChain->AddAtomsForTrivialName(all);
+        m_initialized = m_trivialName = true;
+        SetNoNamePrefix(true);
+        return SNNamedObject::GetStructureName(false, nullptr, nullptr, nullptr);
+    }
+    return SNNamedObject::GetStructureName(noIndicatedHydrogen, lowLocantAtoms, lowLocantBonds, fixedLocants);
+}
+
+bool SNNamedObjectSubstituent::TakesTrivialNames() const
+{
+    const vrSet& attachment = SNParentSubstituent::GetAttachmentAtoms();
+    return GetParentAttachmentAtoms().Count() == 1 && attachment.Count() >= 1 &&
+        GetBaseBondOrder(attachment.NextMem(-1)) == 1;
+}
+
+int SNNamedObjectSubstituent::GetAtomCount()
+{
+    if (m_oneAtomForm)
+        return GetMolecule().GetNA();
+    return SNNamedObject::GetAtomCount();
+}
+
+SNParentHydride* SNNamedObjectSubstituent::ChooseBaseChain()
+{
+    const vrMolecule& mol = GetMolecule();
+    const vrSet& attachment = SNParentSubstituent::GetAttachmentAtoms();
+    if (attachment.Count() != 1)
+        ThrowSNException(kUnsupported);
+    const int attach = attachment.NextMem(-1);
+    if (mol.GetAtom(attach)->GetElement() != 6 || GetBaseBondOrder(attach) != 1)
+        ThrowSNException(kUnsupported);
+    // A ring holding the free valence is the parent; otherwise the longest chain through it,
+    // then the lowest free-valence locant and the substituent rules.
+    for (const vrSet& ring : GetMonocycles(mol))
+        if (ring.IsMem(attach))
+            return ChooseAmong({ring}, attach, false);
+    return ChooseAmong(GetLongestChains(mol, attach), attach, false);
+}
+
+void SNNamedObjectSubstituent::OptimizeLocants()
+{
+    // The free valence takes the lowest locant before the substituents are considered.
+    SNParentHydride& parent = GetParentBaseChain();
+    std::map<int, int> counts;
+    const vrSet& attachment = SNParentSubstituent::GetAttachmentAtoms();
+    for (int a = attachment.NextMem(-1); a >= 0; a = attachment.NextMem(a))
+        if (parent.GetChainAtoms().IsMem(a))
+            counts[a] = 1;
+    if (!counts.empty())
+        parent.FindLowestAtomLocants(counts, false);
+    SNNamedObject::OptimizeLocants();
+}
+
+std::string SNNamedObjectSubstituent::GetBondingSuffix()
+{
+    const vrSet& attachment = SNParentSubstituent::GetAttachmentAtoms();
+    if (attachment.Count() != 1)
+        ThrowSNException(kUnsupported);
+    const int attach = attachment.NextMem(-1);
+    if (GetBaseBondOrder(attach) != 1)
+        ThrowSNException(kUnsupported);
+    const SNLocant locant = GetAtomLocant(attach);
+    // The free valence at locant 1 of a chain, or anywhere on a ring (where it is 1), is cited
+    // without a locant.
+    if (IsCyclic() || locant == 1 || GetNumAtoms() == 1)
+        return "yl";
+    return "-" + locant.Get() + "-yl";
+}
