@@ -7,6 +7,7 @@
 #include "ArrowServices.h"
 #include "ClosingRoad.h"
 #include "CommandDispatch.h"
+#include "ContextMenus.h"
 #include "CwAlert.h"
 #include "CwDocument.h"
 #include "CwFile.h"
@@ -238,6 +239,7 @@ void InstallApplicationServices()
     RegisterToolbarDockingCommand();
     RegisterMagnificationCommand();
     RegisterReactionMapCommands();
+    InstallContextMenus();
     InstallSavePanel();
 }
 
