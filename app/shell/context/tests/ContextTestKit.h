@@ -21,6 +21,7 @@ namespace contextkit {
 class View : public testbed::TestView {
 public:
     bool DocumentExists(const Document&) override { return true; }
+    void CheckDataChange(Document&, bool) override { }
     void UpdateObjectHit(Document&, ZVObject*, bool, bool) override { ++hoverEnds; }
     int hoverEnds = 0;
 };
