@@ -15,6 +15,7 @@
 #include <string>
 
 class Document;
+class EnableVisitor;
 class GUIVisitor;
 class Page;
 class ZVObject;
@@ -29,6 +30,11 @@ public:
     virtual ~PopupMenuPopper() = default;
     virtual CommandNumber PopUpMenuSelect(GUIVisitor* visitor, const std::string& usage, bool& runCommand) = 0;
 };
+
+// The GUI description's menu of the usage, its items enabled and marked by the visitor, shown
+// at the global point with its first item under the mouse; the chosen command, 0 for none or
+// without such a menu.
+CommandNumber PopUpUsageMenu(EnableVisitor& visitor, const std::string& usage, qk::PointTemplate3D<short> global);
 
 // The entry: 0 when it ran, -128 with neither a document nor a toolbar. The point is global
 // (screen pixels of the document's port). Errors of the chosen command are reported inside.

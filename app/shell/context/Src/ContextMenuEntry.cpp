@@ -3,6 +3,7 @@
 
 #include "ContextMenus.h"
 
+#include "CarbonMenus.h"
 #include "CommandDispatch.h"
 #include "ContextCommands.h"
 #include "CwAlert.h"
@@ -11,7 +12,7 @@
 #include "EnableVisitor.h"
 #include "ErrorReporting.h"
 #include "LassoSubselections.h"
-#include "MenuUtilities.h"
+#include "GuiMenus.h"
 #include "Page.h"
 #include "SavedUndoRecord.h"
 #include "ZVArrow.h"
@@ -36,6 +37,8 @@
 #include "ZvToolService.h"
 #include "ZvViewService.h"
 
+#include "compatMenus.h"
+
 #include <map>
 #include <memory>
 
@@ -43,6 +46,8 @@ namespace {
 
 constexpr std::int16_t kUserCancelled = -128;
 constexpr std::int32_t kSelectionTool = 6;
+// Context menus nest their submenus this deep at most.
+constexpr int kMenuLevels = 4;
 
 Page* sPageClickedIn = nullptr;
 qk::PointTemplate3D<double> sLastClickPoint;
@@ -206,6 +211,25 @@ public:
 
 }  // namespace
 
+CommandNumber PopUpUsageMenu(EnableVisitor& visitor, const std::string& usage, qk::PointTemplate3D<short> global)
+{
+    const std::shared_ptr<ToolbarContext::XMLMenu> description = ToolbarContext::XMLMenu::SGetMenuForUsage(usage);
+    if (!description)
+        return 0;
+    compat::MenuRef menu = nullptr;
+    if (compat::CreateNewMenu(0, compat::kMenuAttrCondenseSeparators, menu) != compat::noErr || menu == nullptr)
+        return 0;
+    CommandNumber command = 0;
+    {
+        ToolbarContext::CarbonMenuWrapper wrapper(menu, description, 0, false);
+        wrapper.Build(&visitor);
+        wrapper.Accept(visitor, kMenuLevels);
+        command = compat::PopUpMenuCommand(menu, global.y, global.x, 1);
+    }
+    compat::ReleaseMenu(menu);
+    return command;
+}
+
 Page* GetContextMenuPage() { return sPageClickedIn; }
 const qk::PointTemplate3D<double>* GetContextClickPoint() { return &sLastClickPoint; }
 
@@ -287,7 +311,7 @@ std::int16_t ContextMenu(Document* document, qk::PointTemplate3D<short> global, 
         if (popper != nullptr)
             command = popper->PopUpMenuSelect(&visitor, click.usage, run);
         else if (port != nullptr)
-            command = PopUpMenu_Select(&visitor, click.usage, global.y, global.x, 1);
+            command = PopUpUsageMenu(visitor, click.usage, global);
     }
     if (run)
         RunContextCommand(*document, command);
