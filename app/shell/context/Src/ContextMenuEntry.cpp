@@ -6,6 +6,7 @@
 #include "CarbonMenus.h"
 #include "CommandDispatch.h"
 #include "ContextCommands.h"
+#include "ContextSpelling.h"
 #include "CwAlert.h"
 #include "CwPortBase.h"
 #include "Document.h"
@@ -263,6 +264,8 @@ ContextClick PrepareContextClick(Document& document, const qk::PointTemplate3D<d
     ContextClick click{UsageOf(document, page, hit, edited, hadLasso, kept), hit};
     if (click.usage == "atomClick" || click.usage == "atomLabelClick" || click.usage == "mixedSelectionClick")
         contextmenu::SetContextGenericsMenu(&document);
+    if (click.usage == "editingTextClick" && page != nullptr)
+        contextmenu::UpdateSuggestedSpellingsArray(page->GetTextEditor());
     return click;
 }
 
