@@ -1356,7 +1356,8 @@ public:
                                      auto* choice = static_cast<PopUpChoice*>(data);
                                      choice->chosen = static_cast<MenuItemIndex>(
                                          GPOINTER_TO_UINT(g_object_get_data(G_OBJECT(widget), "compat-item")));
-                                     choice->menu = static_cast<Menu*>(g_object_get_data(G_OBJECT(widget), "compat-menu"));
+                                     choice->menu =
+                                         static_cast<Menu*>(g_object_get_data(G_OBJECT(widget), "compat-menu"));
                                  }),
                                  &choice);
             }
@@ -1387,9 +1388,9 @@ public:
         GtkWidget* underMouse = nullptr;
         GtkWidget* popup = BuildPopUp(menu, choice, popUpItem, &underMouse, 0);
         g_object_ref_sink(popup);
-        g_signal_connect(popup, "deactivate",
-                         G_CALLBACK(+[](GtkMenuShell*, gpointer data) { static_cast<PopUpChoice*>(data)->done = true; }),
-                         &choice);
+        g_signal_connect(
+            popup, "deactivate",
+            G_CALLBACK(+[](GtkMenuShell*, gpointer data) { static_cast<PopUpChoice*>(data)->done = true; }), &choice);
         gtk_widget_show_all(popup);
         Window* anchor = FindWindowAt(where);
         if (!anchor)

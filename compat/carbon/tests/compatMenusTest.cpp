@@ -82,7 +82,7 @@ TEST_F(MenusTest, APopUpMenuGivesTheCommandChosenInASubmenu)
     ReleaseMenu(submenu);
     headless.PushSubmenuChoice(2, 1);
     headless.PushSubmenuChoice(2, 2);  // disabled in the submenu
-    headless.PushMenuChoice(2);        // the submenu's own item runs nothing
+    headless.PushMenuChoice(2);  // the submenu's own item runs nothing
     headless.PushMenuChoice(1);
     EXPECT_EQ(PopUpMenuCommand(menu, 0, 0, 1), 801u);
     EXPECT_EQ(PopUpMenuCommand(menu, 0, 0, 1), 0u);

@@ -12,7 +12,7 @@ class ZvSelection;
 namespace contextmenu {
 
 struct GenericQueryEntry {
-    std::string title;     // the menu text: the whole line, or a submenu's title
+    std::string title;  // the menu text: the whole line, or a submenu's title
     std::string nickname;  // the line for an item; empty for a submenu
     CommandNumber command = 0;
     std::vector<GenericQueryEntry> items;  // a submenu's items

@@ -38,14 +38,23 @@ ZVXDatumID AtomSettingOf(CommandNumber command, bool& known)
 {
     known = true;
     switch (command) {
-    case 428: return kZVXProp_ShowAtomQuery;
-    case 429: return kZVXProp_ShowAtomStereo;
-    case 430: return kZVXProp_ShowAtomNumber;
-    case 431: return kZVXProp_ShowTerminalCarbonLabels;
-    case 434: return kZVXProp_ShowAtomEnhancedStereo;
-    case 2057: return kZVXProp_ShowResidueID;
-    case 2064: return kZVXProp_ShowSequenceTermini;
-    default: known = false; return kZVXProp_ShowAtomQuery;
+    case 428:
+        return kZVXProp_ShowAtomQuery;
+    case 429:
+        return kZVXProp_ShowAtomStereo;
+    case 430:
+        return kZVXProp_ShowAtomNumber;
+    case 431:
+        return kZVXProp_ShowTerminalCarbonLabels;
+    case 434:
+        return kZVXProp_ShowAtomEnhancedStereo;
+    case 2057:
+        return kZVXProp_ShowResidueID;
+    case 2064:
+        return kZVXProp_ShowSequenceTermini;
+    default:
+        known = false;
+        return kZVXProp_ShowAtomQuery;
     }
 }
 
@@ -65,7 +74,7 @@ void ChangeAtom(ZVAtom* atom, Change change)
 struct QueryValue {
     int field;  // 0 substituents, 1 implicit H, 2 ring bonds, 3 unsaturation, 4 reaction change,
                 // 5 reaction stereo, 6 translation, 7 isotopic abundance, 8 abnormal valence
-    int kind;   // substituent kind
+    int kind;  // substituent kind
     int value;
 };
 
@@ -100,15 +109,24 @@ bool QueryValueOf(CommandNumber command, QueryValue& out)
 int FieldValue(const ZVAtom::QueryFields& q, int field)
 {
     switch (field) {
-    case 1: return q.implicitHydrogensAllowed ? 1 : 0;
-    case 2: return q.ringBondCount;
-    case 3: return q.unsaturation;
-    case 4: return q.reactionChange;
-    case 5: return q.reactionStereo;
-    case 6: return q.translation;
-    case 7: return q.isotopicAbundance;
-    case 8: return q.abnormalValence;
-    default: return 0;
+    case 1:
+        return q.implicitHydrogensAllowed ? 1 : 0;
+    case 2:
+        return q.ringBondCount;
+    case 3:
+        return q.unsaturation;
+    case 4:
+        return q.reactionChange;
+    case 5:
+        return q.reactionStereo;
+    case 6:
+        return q.translation;
+    case 7:
+        return q.isotopicAbundance;
+    case 8:
+        return q.abnormalValence;
+    default:
+        return 0;
     }
 }
 
@@ -119,15 +137,32 @@ void SetField(ZVAtom::QueryFields& q, const QueryValue& v)
         q.substituentKind = v.kind;
         q.substituentCount = static_cast<std::int8_t>(v.value);
         break;
-    case 1: q.implicitHydrogensAllowed = v.value != 0; break;
-    case 2: q.ringBondCount = static_cast<std::int8_t>(v.value); break;
-    case 3: q.unsaturation = static_cast<std::int8_t>(v.value); break;
-    case 4: q.reactionChange = static_cast<std::int8_t>(v.value); break;
-    case 5: q.reactionStereo = static_cast<std::int8_t>(v.value); break;
-    case 6: q.translation = static_cast<std::int8_t>(v.value); break;
-    case 7: q.isotopicAbundance = static_cast<std::int8_t>(v.value); break;
-    case 8: q.abnormalValence = static_cast<std::int8_t>(v.value); break;
-    default: break;
+    case 1:
+        q.implicitHydrogensAllowed = v.value != 0;
+        break;
+    case 2:
+        q.ringBondCount = static_cast<std::int8_t>(v.value);
+        break;
+    case 3:
+        q.unsaturation = static_cast<std::int8_t>(v.value);
+        break;
+    case 4:
+        q.reactionChange = static_cast<std::int8_t>(v.value);
+        break;
+    case 5:
+        q.reactionStereo = static_cast<std::int8_t>(v.value);
+        break;
+    case 6:
+        q.translation = static_cast<std::int8_t>(v.value);
+        break;
+    case 7:
+        q.isotopicAbundance = static_cast<std::int8_t>(v.value);
+        break;
+    case 8:
+        q.abnormalValence = static_cast<std::int8_t>(v.value);
+        break;
+    default:
+        break;
     }
 }
 
@@ -148,15 +183,24 @@ CommandNumber ItemOfAtom(const ZVAtom::QueryFields& q, int field)
         if (q.substituentCount < 0 || q.substituentCount > 4 || q.substituentKind > 3)
             return 0;
         return static_cast<CommandNumber>(753 + 5 * (q.substituentKind - 1) + q.substituentCount);
-    case 1: return q.implicitHydrogensAllowed ? 785 : 784;
-    case 2: return static_cast<CommandNumber>(801 + q.ringBondCount);
-    case 3: return static_cast<CommandNumber>(816 + q.unsaturation);
-    case 4: return static_cast<CommandNumber>(832 + q.reactionChange);
-    case 5: return static_cast<CommandNumber>(848 + q.reactionStereo);
-    case 6: return static_cast<CommandNumber>(864 + q.translation);
-    case 7: return static_cast<CommandNumber>(890 + q.isotopicAbundance);
-    case 8: return q.abnormalValence != 0 ? 880 : 881;
-    default: return 0;
+    case 1:
+        return q.implicitHydrogensAllowed ? 785 : 784;
+    case 2:
+        return static_cast<CommandNumber>(801 + q.ringBondCount);
+    case 3:
+        return static_cast<CommandNumber>(816 + q.unsaturation);
+    case 4:
+        return static_cast<CommandNumber>(832 + q.reactionChange);
+    case 5:
+        return static_cast<CommandNumber>(848 + q.reactionStereo);
+    case 6:
+        return static_cast<CommandNumber>(864 + q.translation);
+    case 7:
+        return static_cast<CommandNumber>(890 + q.isotopicAbundance);
+    case 8:
+        return q.abnormalValence != 0 ? 880 : 881;
+    default:
+        return 0;
     }
 }
 

@@ -25,18 +25,27 @@ bool IsOn(EnableStatus status) { return status == kEnabled || status == kEnabled
 bool BondSettingOf(CommandNumber command, ZVXDatumID& id)
 {
     switch (command) {
-    case 456: id = kZVXProp_ShowBondQuery; return true;
-    case 457: id = kZVXProp_ShowBondRxn; return true;
-    case 458: id = kZVXProp_ShowBondStereo; return true;
-    case 2065: id = kZVXProp_ShowSequenceBonds; return true;
-    default: return false;
+    case 456:
+        id = kZVXProp_ShowBondQuery;
+        return true;
+    case 457:
+        id = kZVXProp_ShowBondRxn;
+        return true;
+    case 458:
+        id = kZVXProp_ShowBondStereo;
+        return true;
+    case 2065:
+        id = kZVXProp_ShowSequenceBonds;
+        return true;
+    default:
+        return false;
     }
 }
 
 // Single-bond styles and query kinds: command to display code.
 constexpr std::pair<CommandNumber, int> kSingleCodes[] = {
-    {576, 1}, {577, 2}, {578, 3}, {579, 4}, {580, 6}, {581, 7}, {584, 9}, {582, 10}, {583, 12},
-    {640, 14}, {641, 15}, {642, 17}, {643, 16},
+    {576, 1},  {577, 2},  {578, 3},  {579, 4},  {580, 6},  {581, 7},  {584, 9},
+    {582, 10}, {583, 12}, {640, 14}, {641, 15}, {642, 17}, {643, 16},
 };
 constexpr std::pair<CommandNumber, int> kDoubleBits[] = {{592, 0}, {593, 0x10}, {594, 0x20}, {595, 0x04}, {596, 0x40}};
 
@@ -47,22 +56,36 @@ CommandNumber ItemOfBond(const ZVBond& bond)
     switch (bond.GetOrder()) {
     case 1:
         switch (display) {
-        case 1: return 576;
-        case 2: return 577;
-        case 3: return 578;
-        case 4: return 579;
-        case 6: return 580;
+        case 1:
+            return 576;
+        case 2:
+            return 577;
+        case 3:
+            return 578;
+        case 4:
+            return 579;
+        case 6:
+            return 580;
         case 7:
-        case 8: return 581;
-        case 9: return 584;
-        case 10: return 582;
+        case 8:
+            return 581;
+        case 9:
+            return 584;
+        case 10:
+            return 582;
         case 12:
-        case 13: return 583;
-        case 14: return 640;
-        case 15: return 641;
-        case 16: return 643;
-        case 17: return 642;
-        default: return 0;
+        case 13:
+            return 583;
+        case 14:
+            return 640;
+        case 15:
+            return 641;
+        case 16:
+            return 643;
+        case 17:
+            return 642;
+        default:
+            return 0;
         }
     case 2:
         if (display & 0x20)
@@ -74,9 +97,12 @@ CommandNumber ItemOfBond(const ZVBond& bond)
         if (display & 0x04)
             return 595;
         return 592;
-    case 3: return 608;
-    case 4: return 624;
-    default: return 0;
+    case 3:
+        return 608;
+    case 4:
+        return 624;
+    default:
+        return 0;
     }
 }
 
@@ -143,7 +169,7 @@ SelectionResult SelectIfBondShowingProperty(EnableVisitor* visitor, CommandNumbe
 void ChangeBondTypes(const ZvSelection& selection, int order, int display)
 {
     // Pairs of single-bond styles that are the same kind drawn the other way round.
-    static const std::set<std::pair<int, int>> kSameKind = {{4, 5}, {5, 4}, {7, 8}, {7, 11},
+    static const std::set<std::pair<int, int>> kSameKind = {{4, 5}, {5, 4},  {7, 8},   {7, 11},
                                                             {8, 7}, {11, 7}, {12, 13}, {13, 12}};
     const ZVObjectSet<ZVBond*> bonds = selection.RefreshCachedBonds();
     for (ZVBond* bond : bonds) {

@@ -12,8 +12,8 @@
 #include "Document.h"
 #include "EnableVisitor.h"
 #include "ErrorReporting.h"
-#include "LassoSubselections.h"
 #include "GuiMenus.h"
+#include "LassoSubselections.h"
 #include "Page.h"
 #include "SavedUndoRecord.h"
 #include "ZVArrow.h"
@@ -81,10 +81,7 @@ bool Inside(const ZVObject::Rect& rect, const qk::PointTemplate3D<double>& point
 }
 
 // Sub-objects above 255 of a plate are its spots and bands.
-bool IsPlateItem(const SubIndex& selected)
-{
-    return selected.HasNumbers() && *selected.Numbers().rbegin() > 255;
-}
+bool IsPlateItem(const SubIndex& selected) { return selected.HasNumbers() && *selected.Numbers().rbegin() > 255; }
 
 bool Lassoed(const ZVObject* object) { return object->GetSelectedSet().IsAll(); }
 bool HasSubselection(const ZVObject* object) { return object->GetSelectedSet().HasNumbers(); }
@@ -141,8 +138,7 @@ bool AdjustSelection(Document& document, Page& page, ZVObject* hit, const ZVText
     return false;
 }
 
-std::string UsageOf(Document& document, Page* page, ZVObject* hit, const ZVText* edited, bool hadLasso,
-                    bool kept)
+std::string UsageOf(Document& document, Page* page, ZVObject* hit, const ZVText* edited, bool hadLasso, bool kept)
 {
     if (document.SetWritable(nullptr) != 0)
         return "moleculeClick";
@@ -303,8 +299,7 @@ std::int16_t ContextMenu(Document* document, qk::PointTemplate3D<short> global, 
         const qk::PointTemplate3D<long> local = port->GlobalToCurPoint({global.x, global.y, 0});
         const Page* main = document->GetMainPage();
         if (main != nullptr && main->GetScale() != nullptr)
-            pagePoint = {main->GetScale()->CurToInternXCoord(local.x), main->GetScale()->CurToInternYCoord(local.y),
-                         0};
+            pagePoint = {main->GetScale()->CurToInternXCoord(local.x), main->GetScale()->CurToInternYCoord(local.y), 0};
     }
     const ContextClick click = PrepareContextClick(*document, pagePoint);
     bool run = true;
@@ -343,6 +338,5 @@ void HandleCompletedContextMenu(Document& document)
     if (document.GetObjectHit() != nullptr)
         ZvServices::View()->UpdateObjectHit(document, nullptr, false, false);
 }
-
 
 std::shared_ptr<ZvContextMenuService> MakeContextMenuProvider() { return std::make_shared<ContextMenuProvider>(); }

@@ -140,12 +140,24 @@ void ContextArrowMenu(const ZvSelection& selection, CommandNumber command)
     }
     for (ZVArrowObject* arrow : arrows) {
         switch (command) {
-        case 1297: arrow->SetArrowHeadType(kZVXArrowHeadType_Hollow); break;
-        case 1298: arrow->SetArrowHeadType(kZVXArrowHeadType_Angle); break;
-        case 1299: arrow->SetNoGo(on ? kZVXNoGoType_Cross : kZVXNoGoType_None); break;
-        case 1300: arrow->SetNoGo(on ? kZVXNoGoType_Hash : kZVXNoGoType_None); break;
-        case 1301: arrow->SetDipole(on); break;
-        default: arrow->SetArrowHeadType(kZVXArrowHeadType_Solid); break;
+        case 1297:
+            arrow->SetArrowHeadType(kZVXArrowHeadType_Hollow);
+            break;
+        case 1298:
+            arrow->SetArrowHeadType(kZVXArrowHeadType_Angle);
+            break;
+        case 1299:
+            arrow->SetNoGo(on ? kZVXNoGoType_Cross : kZVXNoGoType_None);
+            break;
+        case 1300:
+            arrow->SetNoGo(on ? kZVXNoGoType_Hash : kZVXNoGoType_None);
+            break;
+        case 1301:
+            arrow->SetDipole(on);
+            break;
+        default:
+            arrow->SetArrowHeadType(kZVXArrowHeadType_Solid);
+            break;
         }
     }
     ModifiedLassoIfAny(selection.GetPage());
@@ -182,12 +194,18 @@ SelectionResult SelectIfArrowHasGivenHead(EnableVisitor* visitor, CommandNumber 
     }
     if (headAtHead || headAtTail) {
         switch (command) {
-        case 1296: return {status, markIn(types, kZVXArrowHeadType_Solid)};
-        case 1297: return {status, markIn(types, kZVXArrowHeadType_Hollow)};
-        case 1298: return {status, markIn(types, kZVXArrowHeadType_Angle)};
-        case 1299: return {status, markIn(noGos, kZVXNoGoType_Cross)};
-        case 1300: return {status, markIn(noGos, kZVXNoGoType_Hash)};
-        default: return {status, 0};
+        case 1296:
+            return {status, markIn(types, kZVXArrowHeadType_Solid)};
+        case 1297:
+            return {status, markIn(types, kZVXArrowHeadType_Hollow)};
+        case 1298:
+            return {status, markIn(types, kZVXArrowHeadType_Angle)};
+        case 1299:
+            return {status, markIn(noGos, kZVXNoGoType_Cross)};
+        case 1300:
+            return {status, markIn(noGos, kZVXNoGoType_Hash)};
+        default:
+            return {status, 0};
         }
     }
     return {status, 0};
@@ -272,9 +290,13 @@ CommandStatus ContextMoleculeMenu(const ZvSelection& selection, CommandNumber co
         page->ModifiedLasso();
     }
     switch (command) {
-    case 672: return EditStructure(document, CommandCode("cut "));
-    case 674: return EditStructure(document, CommandCode("clea"));
-    case 675: ZvServices::FrontEnd()->SelectNewTool(document, kSelectionTool, 0, false); return 0;
+    case 672:
+        return EditStructure(document, CommandCode("cut "));
+    case 674:
+        return EditStructure(document, CommandCode("clea"));
+    case 675:
+        ZvServices::FrontEnd()->SelectNewTool(document, kSelectionTool, 0, false);
+        return 0;
     case 673: {
         const CommandStatus status = EditStructure(document, CommandCode("copy"));
         if (page->LassoedOnly().RefreshCachedObjects().size() != lassoedBefore) {
@@ -285,7 +307,8 @@ CommandStatus ContextMoleculeMenu(const ZvSelection& selection, CommandNumber co
         }
         return status;
     }
-    default: return 0;
+    default:
+        return 0;
     }
 }
 

@@ -1,8 +1,8 @@
 // Spelling suggestions for the word under the click in the text being edited: each suggestion is
 // a command made for this menu, published to the "suggestedSpellings" source.
 
-#include "ContextMenus.h"
 #include "ContextSpelling.h"
+#include "ContextMenus.h"
 
 #include "AttributedString.h"
 #include "CommandStash.h"
@@ -114,8 +114,8 @@ std::vector<std::string> SuggestionsFor(const std::string& word)
     if (!guesses)
         return suggestions;
     for (compat::CFIndex i = 0; i < compat::CFArrayGetCount(guesses.get()); ++i)
-        suggestions.push_back(compat::CFStringToUTF8(
-            static_cast<compat::CFStringRef>(compat::CFArrayGetValueAtIndex(guesses.get(), i))));
+        suggestions.push_back(
+            compat::CFStringToUTF8(static_cast<compat::CFStringRef>(compat::CFArrayGetValueAtIndex(guesses.get(), i))));
     return suggestions;
 }
 
@@ -162,8 +162,8 @@ void SpellingMenu(const ZvSelection& selection, CommandNumber command)
         trailing += ' ';
     ter->SetSelect(word->start, word->end);
     const auto* mac = dynamic_cast<TerMac*>(ter);
-    const std::optional<AttributedString> selected = mac != nullptr ? mac->GetAttributedStringOfSelection()
-                                                                    : std::optional<AttributedString>();
+    const std::optional<AttributedString> selected =
+        mac != nullptr ? mac->GetAttributedStringOfSelection() : std::optional<AttributedString>();
     AttributedString replacement;
     std::u16string chars;
     for (const char c : *suggestion + trailing)

@@ -56,12 +56,8 @@ TEST_F(AtomQuery, ChecksFollowEachPropertysOwnNumbering)
         {752, 2},  // no substituent query
         {800, 2},  // ring bonds -1: any
         {785, 2},  // implicit hydrogens allowed
-        {784, 0},
-        {881, 2},  // abnormal valence not allowed
-        {880, 0},
-        {816, 2},
-        {864, 2},
-        {890, 2},
+        {784, 0}, {881, 2},  // abnormal valence not allowed
+        {880, 0}, {816, 2}, {864, 2}, {890, 2},
     };
     for (const auto& c : cases)
         EXPECT_EQ(StatusOf(f.document, c.item).selection, c.mark) << c.item;

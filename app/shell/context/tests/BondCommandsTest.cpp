@@ -37,13 +37,13 @@ TEST_F(BondCommands, BondKindsKeepTheirDrawnDirectionAndDoubleBondsTheirStyle)
         CommandNumber command;
         int expected;
     } cases[] = {
-        {1, 8, 581, 8},            // bold wedge drawn the other way stays
-        {1, 4, 581, 7},            // hashed wedge becomes a bold wedge
-        {1, 13, 583, 13},          // a reversed dative stays
-        {1, 1, 577, 2},            // plain to dashed
+        {1, 8, 581, 8},  // bold wedge drawn the other way stays
+        {1, 4, 581, 7},  // hashed wedge becomes a bold wedge
+        {1, 13, 583, 13},  // a reversed dative stays
+        {1, 1, 577, 2},  // plain to dashed
         {2, 0x10 | 0x09, 593, 0x19},  // bold and placed left: kept
         {2, 0x10 | 0x09, 592, 0},  // plain resets the position too
-        {2, 0x04, 596, 0x40},      // tautomeric to aromatic
+        {2, 0x04, 596, 0x40},  // tautomeric to aromatic
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.command);

@@ -11,11 +11,16 @@ TEST(ContextRegistrations, NamesAndNumbersMeetInTheRegistry)
     Fixture f;
     CommandStash& stash = CommandStash::Instance();
     const std::pair<CommandNumber, const char*> samples[] = {
-        {416, "editAtomLabel"},        {434, "toggleEnhancedStereochemistry"},
-        {658, "setBondPostionCentered"}, {767, "setAtomSubstituentQueryExactly4"},
-        {1106, "setBracketRepeatPatternEitherOrUknown"}, {1188, "changeEnhancedStereochemistry_CreateAndGroup"},
-        {2067, "mergeResidue"},        {377, "convertStructureToName"},
-        {1046, "clearTableContents"},  {371, "predict13C_NMR_Shifts"},
+        {416, "editAtomLabel"},
+        {434, "toggleEnhancedStereochemistry"},
+        {658, "setBondPostionCentered"},
+        {767, "setAtomSubstituentQueryExactly4"},
+        {1106, "setBracketRepeatPatternEitherOrUknown"},
+        {1188, "changeEnhancedStereochemistry_CreateAndGroup"},
+        {2067, "mergeResidue"},
+        {377, "convertStructureToName"},
+        {1046, "clearTableContents"},
+        {371, "predict13C_NMR_Shifts"},
     };
     for (const auto& [number, name] : samples) {
         SCOPED_TRACE(name);

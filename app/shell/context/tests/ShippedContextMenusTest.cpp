@@ -65,8 +65,8 @@ TEST_F(ShippedContextMenus, EveryUsageHasAMenuOfRegisteredCommands)
 {
     for (const char* usage :
          {"moleculeClick", "mixedSelectionClick", "splineClick", "arrowClick", "bracketClick", "tableClick",
-          "stoichiometryGridClick", "plasmidMapClick", "bondClick", "biopolymerClick", "atomLabelClick",
-          "atomClick", "textClick", "editingTextClick", "drawObjectClick", "documentClick", "objectClick"}) {
+          "stoichiometryGridClick", "plasmidMapClick", "bondClick", "biopolymerClick", "atomLabelClick", "atomClick",
+          "textClick", "editingTextClick", "drawObjectClick", "documentClick", "objectClick"}) {
         SCOPED_TRACE(usage);
         const std::shared_ptr<XMLMenu> menu = XMLMenu::SGetMenuForUsage(usage);
         ASSERT_NE(menu, nullptr);
