@@ -84,6 +84,8 @@ public:
     // Pop-up menus: the item the next one chooses (first in, first out; 0 or none scripted:
     // nothing chosen), and every menu shown with its item titles.
     virtual void PushMenuChoice(std::uint16_t item) = 0;
+    // The next pop-up chooses the item of the submenu that the menu's item opens.
+    virtual void PushSubmenuChoice(std::uint16_t item, std::uint16_t subItem) = 0;
     struct ShownMenu {
         std::int16_t menuID = 0;
         Point where{};

@@ -60,6 +60,9 @@ char GetItemMark(MenuRef menu, MenuItemIndex item);
 // nothing was chosen. Disabled items and separators cannot be chosen. Headless, the choice is
 // the next scripted menu choice (Headless::PushMenuChoice), none when none is scripted.
 std::uint32_t PopUpMenuSelect(MenuRef menu, std::int16_t top, std::int16_t left, MenuItemIndex popUpItem);
+// The same for a menu whose items may open submenus: the command of the item chosen in the menu
+// or any of its submenus, 0 when nothing (or a disabled item, a separator) was chosen.
+MenuCommand PopUpMenuCommand(MenuRef menu, std::int16_t top, std::int16_t left, MenuItemIndex popUpItem);
 
 // ---- the menu bar ----
 // The bar is a root menu whose items hold the bar's menus as their submenus, in order; the GTK

@@ -105,8 +105,9 @@ public:
     virtual void Beep() = 0;
     virtual SurfacePtr Capture(Window& window) = 0;
 
-    // Shows the pop-up menu with `popUpItem` under the global point; the chosen item or 0.
-    virtual MenuItemIndex PopUpMenu(Menu& menu, Point where, MenuItemIndex popUpItem) = 0;
+    // Shows the pop-up menu, its submenus opening from their items, with `popUpItem` under the
+    // global point; the chosen item or 0, and in chosenMenu the menu or submenu it belongs to.
+    virtual MenuItemIndex PopUpMenu(Menu& menu, Point where, MenuItemIndex popUpItem, Menu*& chosenMenu) = 0;
     // Some menu changed (items, titles, the bar): the screen's bar follows when it can.
     virtual void MenusChanged() { }
 

@@ -1321,15 +1321,17 @@ public:
         return surface;
     }
 
-    MenuItemIndex PopUpMenu(Menu& menu, Point where, MenuItemIndex popUpItem) override
+    // A GTK menu of the compat menu and, from their items, of its submenus; activating an item
+    // records it and its menu in the choice.
+    struct PopUpChoice {
+        MenuItemIndex chosen = 0;
+        Menu* menu = nullptr;
+        bool done = false;
+    };
+    static GtkWidget* BuildPopUp(Menu& menu, PopUpChoice& choice, MenuItemIndex popUpItem, GtkWidget** underMouse,
+                                 int depth)
     {
-        struct Choice {
-            MenuItemIndex chosen = 0;
-            bool done = false;
-        } choice;
         GtkWidget* popup = gtk_menu_new();
-        g_object_ref_sink(popup);
-        GtkWidget* underMouse = nullptr;
         for (std::size_t i = 0; i < menu.items.size(); ++i) {
             const MenuItemData& item = menu.items[i];
             GtkWidget* widget = nullptr;
@@ -1343,19 +1345,52 @@ public:
                 widget = gtk_menu_item_new_with_label(item.title.c_str());
             }
             gtk_widget_set_sensitive(widget, item.enabled && !item.separator);
-            g_object_set_data(G_OBJECT(widget), "compat-item", GUINT_TO_POINTER(i + 1));
-            g_signal_connect(widget, "activate", G_CALLBACK(+[](GtkMenuItem* widget, gpointer data) {
-                                 static_cast<Choice*>(data)->chosen = static_cast<MenuItemIndex>(
-                                     GPOINTER_TO_UINT(g_object_get_data(G_OBJECT(widget), "compat-item")));
-                             }),
-                             &choice);
+            // Menus nest only a few levels; a deeper (or circular) chain opens nothing more.
+            if (item.submenu && depth < 8) {
+                gtk_menu_item_set_submenu(GTK_MENU_ITEM(widget),
+                                          BuildPopUp(*item.submenu, choice, 0, nullptr, depth + 1));
+            } else {
+                g_object_set_data(G_OBJECT(widget), "compat-item", GUINT_TO_POINTER(i + 1));
+                g_object_set_data(G_OBJECT(widget), "compat-menu", &menu);
+                g_signal_connect(widget, "activate", G_CALLBACK(+[](GtkMenuItem* widget, gpointer data) {
+                                     auto* choice = static_cast<PopUpChoice*>(data);
+                                     choice->chosen = static_cast<MenuItemIndex>(
+                                         GPOINTER_TO_UINT(g_object_get_data(G_OBJECT(widget), "compat-item")));
+                                     choice->menu =
+                                         static_cast<Menu*>(g_object_get_data(G_OBJECT(widget), "compat-menu"));
+                                 }),
+                                 &choice);
+            }
             gtk_menu_shell_append(GTK_MENU_SHELL(popup), widget);
-            if (i + 1 == popUpItem)
-                underMouse = widget;
+            if (underMouse && i + 1 == popUpItem)
+                *underMouse = widget;
         }
-        g_signal_connect(popup, "deactivate",
-                         G_CALLBACK(+[](GtkMenuShell*, gpointer data) { static_cast<Choice*>(data)->done = true; }),
-                         &choice);
+        return popup;
+    }
+
+    static void DisconnectChoice(GtkWidget* menu, gpointer data)
+    {
+        g_signal_handlers_disconnect_matched(menu, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr, data);
+        gtk_container_foreach(
+            GTK_CONTAINER(menu),
+            [](GtkWidget* widget, gpointer data) {
+                g_signal_handlers_disconnect_matched(widget, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr, data);
+                if (GTK_IS_MENU_ITEM(widget))
+                    if (GtkWidget* submenu = gtk_menu_item_get_submenu(GTK_MENU_ITEM(widget)))
+                        DisconnectChoice(submenu, data);
+            },
+            data);
+    }
+
+    MenuItemIndex PopUpMenu(Menu& menu, Point where, MenuItemIndex popUpItem, Menu*& chosenMenu) override
+    {
+        PopUpChoice choice;
+        GtkWidget* underMouse = nullptr;
+        GtkWidget* popup = BuildPopUp(menu, choice, popUpItem, &underMouse, 0);
+        g_object_ref_sink(popup);
+        g_signal_connect(
+            popup, "deactivate",
+            G_CALLBACK(+[](GtkMenuShell*, gpointer data) { static_cast<PopUpChoice*>(data)->done = true; }), &choice);
         gtk_widget_show_all(popup);
         Window* anchor = FindWindowAt(where);
         if (!anchor)
@@ -1379,15 +1414,10 @@ public:
             while (g_main_context_pending(nullptr))
                 g_main_context_iteration(nullptr, FALSE);
         }
-        g_signal_handlers_disconnect_matched(popup, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr, &choice);
-        gtk_container_foreach(
-            GTK_CONTAINER(popup),
-            [](GtkWidget* widget, gpointer data) {
-                g_signal_handlers_disconnect_matched(widget, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr, data);
-            },
-            &choice);
+        DisconnectChoice(popup, &choice);
         gtk_widget_destroy(popup);
         g_object_unref(popup);
+        chosenMenu = choice.menu ? choice.menu : &menu;
         return choice.chosen;
     }
 

@@ -11,6 +11,7 @@
 #include <deque>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 namespace compat {
 
@@ -164,17 +165,23 @@ public:
         return copy;
     }
 
-    MenuItemIndex PopUpMenu(Menu& menu, Point where, MenuItemIndex popUpItem) override
+    MenuItemIndex PopUpMenu(Menu& menu, Point where, MenuItemIndex popUpItem, Menu*& chosenMenu) override
     {
         ShownMenu shown{menu.id, where, popUpItem, {}};
         for (const MenuItemData& item : menu.items)
             shown.items.push_back(item.title);
         m_shownMenus.push_back(std::move(shown));
+        chosenMenu = &menu;
         if (m_menuChoices.empty())
             return 0;
-        const MenuItemIndex item = m_menuChoices.front();
+        const auto [item, subItem] = m_menuChoices.front();
         m_menuChoices.pop_front();
-        return item;
+        if (subItem == 0)
+            return item;
+        if (item == 0 || item > menu.items.size() || !menu.items[item - 1u].submenu)
+            return 0;
+        chosenMenu = menu.items[item - 1u].submenu;
+        return subItem;
     }
 
     void ClaimScrap(const std::vector<ScrapFlavorType>&) override { m_foreignScrap.reset(); }
@@ -364,7 +371,11 @@ public:
     void RecordAlert(std::string text) override { m_alerts.push_back(std::move(text)); }
     const std::vector<std::string>& Alerts() const override { return m_alerts; }
 
-    void PushMenuChoice(std::uint16_t item) override { m_menuChoices.push_back(item); }
+    void PushMenuChoice(std::uint16_t item) override { m_menuChoices.push_back({item, 0}); }
+    void PushSubmenuChoice(std::uint16_t item, std::uint16_t subItem) override
+    {
+        m_menuChoices.push_back({item, subItem});
+    }
     const std::vector<ShownMenu>& ShownMenus() const override { return m_shownMenus; }
 
     void SetForeignScrap(std::map<FourCharCode, std::string> flavours) override
@@ -450,7 +461,7 @@ private:
     KeyMap m_keys;
     std::deque<int> m_answers;
     std::vector<std::string> m_alerts;
-    std::deque<MenuItemIndex> m_menuChoices;
+    std::deque<std::pair<MenuItemIndex, MenuItemIndex>> m_menuChoices;
     std::vector<ShownMenu> m_shownMenus;
     std::optional<std::map<FourCharCode, std::string>> m_foreignScrap;
     std::uint64_t m_foreignOwner = 0;

@@ -225,13 +225,31 @@ std::uint32_t PopUpMenuSelect(MenuRef menu, std::int16_t top, std::int16_t left,
     if (!IsLive(menu) || menu->items.empty())
         return 0;
     RetainMenu(menu);  // the menu stays while it is shown, whatever the program does meanwhile
-    const MenuItemIndex chosen = detail::ActiveBackendImpl().PopUpMenu(*menu, Point{left, top}, popUpItem);
-    const MenuItemData* item = ItemOf(menu, chosen);
-    const bool choosable = item && item->enabled && !item->separator;
+    Menu* chosenMenu = menu;
+    const MenuItemIndex chosen = detail::ActiveBackendImpl().PopUpMenu(*menu, Point{left, top}, popUpItem, chosenMenu);
+    if (!IsLive(chosenMenu))
+        chosenMenu = menu;
+    const MenuItemData* item = ItemOf(chosenMenu, chosen);
+    const bool choosable = item && item->enabled && !item->separator && !item->submenu;
     const std::uint32_t selection =
-        choosable ? (static_cast<std::uint32_t>(static_cast<std::uint16_t>(menu->id)) << 16) | chosen : 0;
+        choosable ? (static_cast<std::uint32_t>(static_cast<std::uint16_t>(chosenMenu->id)) << 16) | chosen : 0;
     ReleaseMenu(menu);
     return selection;
+}
+
+MenuCommand PopUpMenuCommand(MenuRef menu, std::int16_t top, std::int16_t left, MenuItemIndex popUpItem)
+{
+    if (!IsLive(menu) || menu->items.empty())
+        return 0;
+    RetainMenu(menu);
+    Menu* chosenMenu = menu;
+    const MenuItemIndex chosen = detail::ActiveBackendImpl().PopUpMenu(*menu, Point{left, top}, popUpItem, chosenMenu);
+    if (!IsLive(chosenMenu))
+        chosenMenu = menu;
+    const MenuItemData* item = ItemOf(chosenMenu, chosen);
+    const MenuCommand command = item && item->enabled && !item->separator && !item->submenu ? item->command : 0;
+    ReleaseMenu(menu);
+    return command;
 }
 
 // ---- the menu bar ----

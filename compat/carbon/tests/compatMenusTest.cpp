@@ -69,6 +69,29 @@ TEST_F(MenusTest, APopUpMenuAnswersTheScriptedChoice)
     EXPECT_EQ(headless.ShownMenus()[0].items, (std::vector<std::string>{"one", "-", "three"}));
 }
 
+TEST_F(MenusTest, APopUpMenuGivesTheCommandChosenInASubmenu)
+{
+    MenuRef submenu = nullptr;
+    ASSERT_EQ(CreateNewMenu(201, 0, submenu), noErr);
+    AppendMenuItemText(submenu, "ring", 0, 801);
+    AppendMenuItemText(submenu, "chain", 0, 802);
+    DisableMenuItem(submenu, 2);
+    AppendMenuItemText(menu, "plain", 0, 11);
+    AppendMenuItemText(menu, "bonds", 0, 0);
+    SetMenuItemHierarchicalMenu(menu, 2, submenu);
+    ReleaseMenu(submenu);
+    headless.PushSubmenuChoice(2, 1);
+    headless.PushSubmenuChoice(2, 2);  // disabled in the submenu
+    headless.PushMenuChoice(2);  // the submenu's own item runs nothing
+    headless.PushMenuChoice(1);
+    EXPECT_EQ(PopUpMenuCommand(menu, 0, 0, 1), 801u);
+    EXPECT_EQ(PopUpMenuCommand(menu, 0, 0, 1), 0u);
+    EXPECT_EQ(PopUpMenuCommand(menu, 0, 0, 1), 0u);
+    EXPECT_EQ(PopUpMenuCommand(menu, 0, 0, 1), 11u);
+    headless.PushSubmenuChoice(2, 1);
+    EXPECT_EQ(PopUpMenuSelect(menu, 0, 0, 1), (201u << 16) | 1);
+}
+
 }  // namespace
 }  // namespace compat
 

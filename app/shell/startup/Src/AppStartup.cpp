@@ -8,6 +8,7 @@
 #include "BioObjectServices.h"
 #include "ClosingRoad.h"
 #include "CommandDispatch.h"
+#include "ContextMenus.h"
 #include "CurveStyleCommands.h"
 #include "CwAlert.h"
 #include "CwDocument.h"
@@ -244,6 +245,7 @@ void InstallApplicationServices()
     RegisterToolbarDockingCommand();
     RegisterMagnificationCommand();
     RegisterReactionMapCommands();
+    InstallContextMenus();
     InstallSavePanel();
 }
 

@@ -1,0 +1,318 @@
+// The context-menu commands in the program's registry, the two data sources their dynamic items
+// fill, and the context-menu slot.
+
+#include "ContextCommands.h"
+#include "ContextMenus.h"
+
+#include "CommandStash.h"
+#include "EnableVisitor.h"
+#include "ZvContextMenuService.h"
+#include "ZvGuiModelService.h"
+#include "ZvServices.h"
+
+#include <memory>
+#include <vector>
+
+using namespace contextmenu;
+
+namespace {
+
+using SCmd = OSErrCommandHandlerWhichobjCmd::Function;
+using VCmd = VoidCommandHandlerWhichobjCmd::Function;
+
+struct Row {
+    std::vector<std::pair<CommandNumber, const char*>> commands;
+    SCmd statusFunction = nullptr;
+    VCmd voidFunction = nullptr;
+    EnableCallback enable = nullptr;
+    SelectCallback select = nullptr;
+};
+
+// Commands whose function also gets the command number; S+id return a status, V+id nothing.
+std::vector<Row> Rows()
+{
+    return {
+        {{{416, "editAtomLabel"}}, NotAvailableStatus, nullptr, EnableNever, nullptr},
+        {{{417, "repeatLastAtomLabel"}}, ContextAtomLabelMenu, nullptr, EnableIfAtomRepeatable, nullptr},
+        {{{428, "toggleAtomQueryIndicator"}, {429, "toggleAtomStereochemistry"}},
+         ContextAtomLabelMenu,
+         nullptr,
+         EnableIfAtomsNotLabelSelected,
+         SelectIfAtomShowingProperty},
+        {{{434, "toggleEnhancedStereochemistry"},
+          {430, "toggleShowingAtomNumber"},
+          {431, "toggleShowingTerminalCarbonLabels"}},
+         ContextAtomLabelMenu,
+         nullptr,
+         EnableIfAtomsSelected,
+         SelectIfAtomShowingProperty},
+        {{{2058, "toggleShowingBiopolymerBlockNumber"}},
+         ContextBiopolymerMenu,
+         nullptr,
+         EnableIfUnExpandedResidueSelected,
+         nullptr},
+        {{{2057, "toggleShowingBiopolymerResidueID"}, {2064, "toggleShowingBiopolymerTermini"}},
+         ContextBiopolymerMenu,
+         nullptr,
+         EnableIfUnExpandedResidueSelected,
+         SelectIfAtomShowingProperty},
+        {{{480, "editSelectedText"}}, NotAvailableStatus, nullptr, EnableNever, nullptr},
+        {{{456, "toggleBondQueryIndicator"}, {457, "toggleReactionIndicator"}, {458, "toggleBondStereochemistry"}},
+         nullptr,
+         ContextBondMenu,
+         EnableIfBondSelected,
+         SelectIfBondShowingProperty},
+        {{{2065, "toggleShowingBiopolymerBonds"}},
+         ContextBiopolymerMenu,
+         nullptr,
+         EnableIfUnExpandedResidueSelected,
+         SelectIfBondShowingProperty},
+        {{{2054, "selectSequenceBackbone"}}, NotAvailableStatus, nullptr, EnableNever, nullptr},
+        {{{2067, "mergeResidue"}}, NotAvailableStatus, nullptr, EnableNever, nullptr},
+        {{{543, "showSelectionChemicalWarnings"}},
+         ContextSelectionMenu,
+         nullptr,
+         EnableIfASelectionAndWarningsEnabled,
+         SelectIfSelectionShowingChemicalWarnings},
+        {{{544, "showAtomChemicalWarnings"}},
+         ContextSelectionMenu,
+         nullptr,
+         EnableIfAtomsSelectedAndWarningsEnabled,
+         SelectIfAtomsShowingChemicalWarnings},
+        {{{545, "explainSelectionChemicalWarnings"}},
+         ContextSelectionMenu,
+         nullptr,
+         EnableIfWarningsToExplain,
+         nullptr},
+        {{{688, "groupIntegral"}}, ContextGroupMenu, nullptr, EnableIfGroupSelected, SelectIfIntegralGroupSelected},
+        {{{1040, "addRowToTableBefore"},
+          {1041, "addRowToTableAfter"},
+          {1042, "addColumnToTableBefore"},
+          {1043, "addColumnToTableAfter"},
+          {1044, "deleteRowFromTable"},
+          {1045, "deleteColumnFromTable"},
+          {1047, "sizeTableToFitContents"}},
+         NotAvailableStatus,
+         nullptr,
+         EnableNever,
+         nullptr},
+        {{{576, "setBondTypeSinglePlain"},
+          {577, "setBondTypeSingleDashed"},
+          {578, "setBondTypeSingleHashed"},
+          {579, "setBondTypeSingleHashWedged"},
+          {580, "setBondTypeSingleBold"},
+          {581, "setBondTypeSingleBoldWedged"},
+          {582, "setBondTypeSingleHollowWedged"},
+          {583, "setBondTypeSingleDative"},
+          {584, "setBondTypeSingleWavy"},
+          {592, "setBondTypeDoublePlain"},
+          {593, "setBondTypeDoubleBold"},
+          {594, "setBondTypeDoubleEither"},
+          {595, "setBondTypeDoubleTautomeric"},
+          {596, "setBondTypeDoubleAromatic"},
+          {608, "setBondTypeTriplePlain"},
+          {624, "setBondTypeQuadruplePlain"},
+          {640, "setBondQueryAny"},
+          {641, "setBondQueryS_Or_D"},
+          {642, "setBondQueryS_Or_A"},
+          {643, "setBondQueryD_Or_A"}},
+         nullptr,
+         ContextBondTypeMenu,
+         EnableIfBondSelected,
+         SelectIfBondOfGivenTypeIsSelected},
+        {{{656, "setBondPositionAutomatic"},
+          {657, "setBondPositionLeftTop"},
+          {658, "setBondPostionCentered"},
+          {659, "setBondPositionRightBottom"}},
+         nullptr,
+         ContextBondPositionMenu,
+         EnableIfBondSelectedHasAPosition,
+         SelectIfDoubleBondOfGivenAlignmentSelected},
+        {{{673, "copyMolecule"}, {672, "cutMolecule"}, {674, "clearMolecule"}},
+         ContextMoleculeMenu,
+         nullptr,
+         EnableIfAtomOrBondSelected,
+         nullptr},
+        {{{675, "selectMolecule"}}, ContextMoleculeMenu, nullptr, EnableIfPartOfMoleculeSelected, nullptr},
+        {{{1296, "setArrowHeadToSolid"}, {1297, "setArrowHeadHollow"}},
+         nullptr,
+         ContextArrowMenu,
+         EnableIfSolidHeadEnableable,
+         SelectIfArrowHasGivenHead},
+        {{{1298, "setArrowHeadAngled"}},
+         nullptr,
+         ContextArrowMenu,
+         EnableIfAngleHeadEnableable,
+         SelectIfArrowHasGivenHead},
+        {{{1299, "setArrowTypeCross"}, {1300, "setArrowTypeHash"}},
+         nullptr,
+         ContextArrowMenu,
+         EnableIfArrowCanBeNoGoCross,
+         SelectIfArrowHasGivenHead},
+        {{{1301, "setArrowTypeDipole"}},
+         nullptr,
+         ContextArrowMenu,
+         EnabledIfArrowCanBeDipole,
+         SelectIfArrowHasGivenHead},
+        // Brackets draw but do not yet take shapes, usages, patterns or flip types.
+        {{{1056, "setBracketVariationBrackets"},
+          {1057, "setBracketVariationParenthesis"},
+          {1058, "setBracketVariationBraces"},
+          {1072, "setBracketUsageUnspecified"},
+          {1073, "setBracketUsageAnyPolymer"},
+          {1074, "setBracketUsageComponent"},
+          {1075, "setBracketUsageCopolymer"},
+          {1076, "setBracketUsageAlternateCopolymer"},
+          {1077, "setBracketUsageBlockCopolymer"},
+          {1078, "setBracketUsageRandomCopolymer"},
+          {1079, "setBracketUsageCrosslink"},
+          {1080, "setBracketUsageGeneric"},
+          {1081, "setBracketUsageGraft"},
+          {1082, "setBracketUsageMer"},
+          {1083, "setBracketUsageOrderedMixture"},
+          {1084, "setBracketUsageUnorderedMixture"},
+          {1085, "setBracketUsageModification"},
+          {1086, "setBracketUsageMonomer"},
+          {1087, "setBracketUsageMultipleGroup"},
+          {1088, "setBracketUsageSRU"},
+          {1104, "setBracketRepeatPatternHeadToTail"},
+          {1105, "setBracketRepeatPatternHeadToHead"},
+          {1106, "setBracketRepeatPatternEitherOrUknown"},
+          {1120, "setBracketFlipTypeUnspecified"},
+          {1121, "setBracketFlipTypeNoFlip"},
+          {1122, "setBracketFlipTypeFlip"}},
+         nullptr,
+         NotAvailable,
+         EnableNever,
+         nullptr},
+        {{{752, "setAtomSubstituentQueryUnspecified"},
+          {753, "setAtomSubstituentQueryFreeSite0"},
+          {754, "setAtomSubstituentQueryFreeSite1"},
+          {755, "setAtomSubstituentQueryFreeSite2"},
+          {756, "setAtomSubstituentQueryFreeSite3"},
+          {757, "setAtomSubstituentQueryFreeSite4"},
+          {758, "setAtomSubstituentQueryUpTo0"},
+          {759, "setAtomSubstituentQueryUpTo1"},
+          {760, "setAtomSubstituentQueryUpTo2"},
+          {761, "setAtomSubstituentQueryUpTo3"},
+          {762, "setAtomSubstituentQueryUpTo4"},
+          {763, "setAtomSubstituentQueryExactly0"},
+          {764, "setAtomSubstituentQueryExactly1"},
+          {765, "setAtomSubstituentQueryExactly2"},
+          {766, "setAtomSubstituentQueryExactly3"},
+          {767, "setAtomSubstituentQueryExactly4"},
+          {784, "setAtomQueryImplicitHydrogenNotAllowed"},
+          {785, "setAtomQueryImplicitHydrogenAllowed"},
+          {800, "setAtomQueryRingAny"},
+          {801, "setAtomQueryNoRingBonds"},
+          {802, "setAtomQueryRingAsDrawn"},
+          {803, "setAtomQuerySimpleRing"},
+          {804, "setAtomQueryRingFusion"},
+          {805, "setAtomQueryRingSpiroOrHigher"},
+          {816, "setAtomQueryUnsaturationUnspecified"},
+          {817, "setAtomQueryUnsaturationMustBeAbsent"},
+          {818, "setAtomQueryUnsaturationMustBePresent"},
+          {832, "setReactionChangeMayBeAnything"},
+          {833, "setReactionChangeMustBeAsSpecified"},
+          {848, "setAtomQueryReactionStereoAny"},
+          {849, "setAtomQueryReactionStereoInversion"},
+          {850, "setAtomQueryReactionStereoRetention"},
+          {864, "setAtomQueryTranslationEqual"},
+          {865, "setAtomQueryTranslationBroad"},
+          {866, "setAtomQueryTranslationNarrow"},
+          {867, "setAtomQueryTranslationAny"},
+          {890, "setAtomQueryIsotopicAbundanceUnspecified"},
+          {891, "setAtomQueryIsotopicAbundanceAny"},
+          {892, "setAtomQueryIsotopicAbundanceNatural"},
+          {893, "setAtomQueryIsotopicAbundanceEnriched"},
+          {894, "setAtomQueryIsotopicAbundanceDeficient"},
+          {895, "setAtomQueryIsotopicAbundanceNonnatural"},
+          {881, "setAtomQueryAbnormalValenceNotAllowed"},
+          {880, "setAtomQueryAbnormalValenceAllowed"}},
+         nullptr,
+         ContextAtomQueryMenu,
+         EnableIfAtomsSelected,
+         SelectIfGivenAtomQuerySelected},
+        {{{1185, "changeEnhancedStereochemistry_ClearAll"}},
+         nullptr,
+         ContextAtomEnhancedStereochemistryMenu,
+         EnableIfEnhanceStereoCanBeCleared,
+         nullptr},
+        {{{1186, "changeEnhancedStereochemistry_MarkAsAbsolute"},
+          {1187, "changeEnhancedStereochemistry_CreateOrGroup"},
+          {1188, "changeEnhancedStereochemistry_CreateAndGroup"}},
+         nullptr,
+         ContextAtomEnhancedStereochemistryMenu,
+         EnableIfAtomsSelected,
+         SelectIfGivenPropertyActive},
+        {{{720, "setBondTopologyUnspecified"},
+          {721, "setBondTopologyRing"},
+          {722, "setBondTopologyChain"},
+          {723, "setBondTopologyRingOrChain"},
+          {736, "setBondReactionCenterUnspecified"},
+          {737, "setBondReactionCenterCenter"},
+          {738, "setBondReactionCenterMakeOrBreak"},
+          {739, "setBondReactionCenterChange"},
+          {740, "setBondReactionCenterMakeAndChange"},
+          {741, "setBondReactionCenterNotCenter"},
+          {742, "setBondReactionCenterNotModified"},
+          {743, "setBondReactionCenterUnmapped"}},
+         nullptr,
+         ContextBondTopologyMenu,
+         EnableIfBondSelected,
+         SelectIfGivenTopologySelected},
+    };
+}
+
+// The property dialogs and table clearing take the selection alone; their work is not built yet.
+void RegisterSelectionOnlyCommands()
+{
+    new OSErrCommandHandlerWhichobj(377, "convertStructureToName", StructureToName,
+                                    EnableIfStructToNameWorksOnSelection, nullptr);
+    for (const auto& [number, name] :
+         std::vector<std::pair<CommandNumber, const char*>>{{1046, "clearTableContents"},
+                                                            {352, "showAtomPropertiesDialog"},
+                                                            {353, "showBondPropertiesDialog"},
+                                                            {354, "showBracketPropertiesDialog"},
+                                                            {1048, "showTableBordersDialog"}})
+        new VoidCommandHandlerWhichobj(number, name, NotAvailableNoId, EnableNever, nullptr);
+}
+
+void RegisterTable(bool plugin)
+{
+    for (const Row& row : Rows())
+        for (const auto& [number, name] : row.commands) {
+            if (row.statusFunction != nullptr)
+                new OSErrCommandHandlerWhichobjCmd(number, name, row.statusFunction, row.enable, row.select);
+            else
+                new VoidCommandHandlerWhichobjCmd(number, name, row.voidFunction, row.enable, row.select);
+        }
+    RegisterSelectionOnlyCommands();
+    // The prediction engine's front end is not built: the items stay disabled, and hidden in the
+    // plug-in, which never offers them.
+    const EnableCallback nmr = plugin ? EnableInvisibleAlways : EnableNever;
+    new OSErrCommandHandlerWhichobjCmd(370, "predict1H_NMR_Shifts", DoNothing, nmr, nullptr);
+    new OSErrCommandHandlerWhichobjCmd(371, "predict13C_NMR_Shifts", DoNothing, nmr, nullptr);
+}
+
+void Install(bool plugin)
+{
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    ZvServices::ContextMenus().Install(MakeContextMenuProvider());
+    // Source id 0: the GUI model numbers them and finds them by tag.
+    ZvServices::GuiModel()->InstallDataSource(0, 2, "suggestedSpellings");
+    ZvServices::GuiModel()->InstallDataSource(0, 2, "genericQueries");
+    RegisterTable(plugin);
+}
+
+}  // namespace
+
+CommandStatus DoNothing(const ZvSelection&, CommandNumber) { return 0; }
+
+void InstallContextMenus() { Install(false); }
+void InstallPluginContextMenus() { Install(true); }
+
+void RegisterContextMenuCommandsForTesting(bool plugin) { RegisterTable(plugin); }
