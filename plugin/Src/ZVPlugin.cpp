@@ -2,6 +2,7 @@
 
 #include "PluginArguments.h"
 #include "PluginData.h"
+#include "PluginFitting.h"
 #include "PluginGlobals.h"
 #include "PluginScripting.h"
 
@@ -180,8 +181,6 @@ CwPortBase* GetZVPort(const CZVPlugin* plugin)
     const auto* view = dynamic_cast<const CZVPluginView*>(plugin->GetView());
     return view ? view->GetPort() : nullptr;
 }
-
-void CenterObjectsForPlugin(Document*, bool, int) { }
 
 // ---- the instance ----
 
