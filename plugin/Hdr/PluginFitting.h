@@ -5,6 +5,9 @@
 
 #include "qkRectTemplate.h"
 
+#include <functional>
+#include <vector>
+
 class Document;
 class RxnNeatener;
 
@@ -29,3 +32,9 @@ double ScoreFitToBox(const qk::RectTemplate<double>& layout, const qk::RectTempl
 // narrower widths are tried until the score gets worse, and the last of the first run of layouts
 // that did not get worse is applied.
 void WrapToBox(RxnNeatener& neatener, const qk::RectTemplate<double>& box);
+// The search of WrapToBox over the parts' bounds in drawing order, with the wrap test of the
+// neatener (width, layout rectangle in and out, row count out; 0 laid out, 1 too narrow, 2
+// rejected): the width to apply.
+using WrapTest = std::function<int(double width, qk::RectTemplate<double>& layout, int* rows)>;
+double ChooseWrapWidth(const std::vector<qk::RectTemplate<double>>& parts, const qk::RectTemplate<double>& box,
+                       const WrapTest& test);

@@ -114,35 +114,50 @@ double ScoreFitToBox(const qk::RectTemplate<double>& layout, const qk::RectTempl
     return std::trunc(10.0 * (rows - 1) + 100.0 * empty / (W * H));
 }
 
-void WrapToBox(RxnNeatener& neatener, const qk::RectTemplate<double>& box)
+double ChooseWrapWidth(const std::vector<qk::RectTemplate<double>>& parts, const qk::RectTemplate<double>& box,
+                       const WrapTest& test)
 {
-    const auto& parts = neatener.Parts();
     if (parts.size() < 3)
-        return;
-    const double x0 = parts.front().bounds.left;
-    const double d = parts.back().bounds.right - x0;
+        return parts.empty() ? 0 : parts.back().right - parts.front().left;
+    const double d = parts.back().right - parts.front().left;
     double trial = d - 1;
     double bestWidth = d;
-    qk::RectTemplate<double> u = parts.front().bounds;
-    for (const RxnPart& part : parts)
-        u = UnionRect(u, part.bounds);
+    qk::RectTemplate<double> u = parts.front();
+    for (const auto& part : parts)
+        u = UnionRect(u, part);
     double bestScore = ScoreFitToBox(u, box, 1);
     for (;;) {
         int rows = 1;
-        const int r = neatener.TestWrapToWidth(trial, u, false, &rows);
+        const int r = test(trial, u, &rows);
         if (r == 1)
             break;
         if (r == 0) {
             const double s = ScoreFitToBox(u, box, rows);
             if (s > bestScore)
                 break;
+            // A tie keeps the wider layout but is what later layouts must beat.
             if (s < bestScore)
                 bestWidth = trial;
             bestScore = s;
         }
         trial = std::min(trial, Width(u)) - 1;
     }
-    neatener.TestWrapToWidth(bestWidth, u, true, nullptr);
+    return bestWidth;
+}
+
+void WrapToBox(RxnNeatener& neatener, const qk::RectTemplate<double>& box)
+{
+    const auto& parts = neatener.Parts();
+    if (parts.size() < 3)
+        return;
+    std::vector<qk::RectTemplate<double>> bounds;
+    for (const RxnPart& part : parts)
+        bounds.push_back(part.bounds);
+    const double width = ChooseWrapWidth(bounds, box, [&neatener](double w, qk::RectTemplate<double>& layout, int* rows) {
+        return neatener.TestWrapToWidth(w, layout, false, rows);
+    });
+    qk::RectTemplate<double> layout;
+    neatener.TestWrapToWidth(width, layout, true, nullptr);
 }
 
 void GetPaneAndObjectRects(const Document* document, qk::RectTemplate<double>& pane, qk::RectTemplate<double>& objects)
@@ -265,7 +280,8 @@ void CenterObjectsForPlugin(Document* document, bool forceShrink, int pass)
             dy = shown.top - inner.top;
     }
 
-    if (!keepScale && objects.IsNull(kNullTolerance)) {
+    // An empty drawing goes back to 100 % and the origin instead of being fitted.
+    if ((!keepScale || !hasObjects) && objects.IsNull(kNullTolerance)) {
         if (docScale.scale != kScreenScale) {
             page->ChangeScale(kScreenScale);
             scaleChanged = true;
