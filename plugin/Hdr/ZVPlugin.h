@@ -108,6 +108,8 @@ public:
     const std::uint8_t* GetScriptablePeerIID() override;
     NPObject* GetScriptableObject() override;
     bool PrintFull(NPFullPrint& print) override;
+    // One event of the browser's Carbon event model; true when handled.
+    bool Handle_Event(void* event) override;
     void PrintEmbeded(NPEmbedPrint& print) override;
     virtual bool IsInFrontWindow() { return false; }
     virtual void CenterContent(bool) { }

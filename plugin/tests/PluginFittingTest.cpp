@@ -119,9 +119,11 @@ TEST(PluginFitting, KeptScaleMovesTheDrawingRatherThanScrollingBelowZero)
     EXPECT_LE(std::abs((fit.shown.left + fit.shown.right) / 2 - 200), 1);
     EXPECT_LE(std::abs((fit.shown.top + fit.shown.bottom) / 2 - 150), 1);
     Document* document = element.GetDocument();
-    for (const auto* bar : {&document->GetHScrollBar(), &document->GetVScrollBar()})
-        if (*bar)
+    for (const auto* bar : {&document->GetHScrollBar(), &document->GetVScrollBar()}) {
+        if (*bar) {
             EXPECT_GE((*bar)->GetValue(), 0);
+        }
+    }
 }
 
 // Without recentring a drawing inside the inner pane stays where it is.
