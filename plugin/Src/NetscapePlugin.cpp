@@ -1,4 +1,5 @@
 #include "NetscapePlugin.h"
+#include "PluginViewOnly.h"
 
 #include "PluginArguments.h"
 #include "PluginGlobals.h"
@@ -56,6 +57,7 @@ bool PluginSetUp()
         }
         ZvServices::TextObjects()->LoadNicknamesFromFolder(true);
         ZvServices::TextObjects()->GetGenericFile();
+        RegisterViewOnlyToggles();
     } catch (const std::exception& error) {
         StringAlert(kStopAlert, error.what(), nullptr);
         return false;

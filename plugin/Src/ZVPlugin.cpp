@@ -3,6 +3,7 @@
 #include "PluginArguments.h"
 #include "PluginData.h"
 #include "PluginFitting.h"
+#include "PluginViewOnly.h"
 #include "PluginGlobals.h"
 #include "PluginScripting.h"
 
@@ -554,6 +555,7 @@ void CZVPluginDataHandler::OnLoadData()
     {
         const UndoDisabler noUndo(document);
         CenterObjectsForPlugin(document, false, 0);
+        ResetContextClickPoint(document->GetMainPage());
         if (ZvAllObjects* all = document->AllObjects())
             all->ValidateAllObjects();
         if (CwPortBase* port = document->GetPort())
