@@ -43,6 +43,8 @@ public:
     void SetFlipped(bool flipped) { m_flipped = flipped; }
 
     void AddSublayer(std::shared_ptr<PluginLayer> layer);
+    // At the index among the sublayers (0 the lowest; past the end: on top).
+    void InsertSublayer(std::shared_ptr<PluginLayer> layer, std::size_t index);
     void RemoveFromSuperlayer();
     PluginLayer* Superlayer() const { return m_superlayer; }
     const std::vector<std::shared_ptr<PluginLayer>>& Sublayers() const { return m_sublayers; }

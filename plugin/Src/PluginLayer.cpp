@@ -19,13 +19,16 @@ void PluginLayer::SetFrame(const compat::CGRect& frame)
 
 compat::CGRect PluginLayer::Bounds() const { return compat::CGRectMake(0, 0, m_frame.size.width, m_frame.size.height); }
 
-void PluginLayer::AddSublayer(std::shared_ptr<PluginLayer> layer)
+void PluginLayer::AddSublayer(std::shared_ptr<PluginLayer> layer) { InsertSublayer(std::move(layer), m_sublayers.size()); }
+
+void PluginLayer::InsertSublayer(std::shared_ptr<PluginLayer> layer, std::size_t index)
 {
     if (!layer)
         return;
     layer->RemoveFromSuperlayer();
     layer->m_superlayer = this;
-    m_sublayers.push_back(std::move(layer));
+    m_sublayers.insert(m_sublayers.begin() + static_cast<std::ptrdiff_t>(std::min(index, m_sublayers.size())),
+                       std::move(layer));
     SetNeedsLayout();
 }
 
