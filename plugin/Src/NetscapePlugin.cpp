@@ -1,4 +1,5 @@
 #include "NetscapePlugin.h"
+#include "PluginMenus.h"
 #include "PluginViewOnly.h"
 
 #include "PluginArguments.h"
@@ -644,6 +645,7 @@ NPError InitializeNetscapePlugin()
         return result = NPERR_GENERIC_ERROR;
     }
     FontMgr_Init();
+    CwMenuStack::Initialize();
     SetPluginListForTesting(true);
     SetGlobalPluginDocument(nullptr);
     SuppressStatusBar(true);
