@@ -16,9 +16,9 @@ class CommandSet;
 
 // The accelerator stored under exactly the key: the character plus 0x20000 for shift, 0x40000 for
 // option and 0x80000 for command; none when the set has no such key.
-std::shared_ptr<ToolbarContext::CommandAccelerator>
-GetAcceleratorForKeyPress(const ToolbarContext::CommandSet& set, std::uint16_t character, bool shift, bool option,
-                          bool command);
+std::shared_ptr<ToolbarContext::CommandAccelerator> GetAcceleratorForKeyPress(const ToolbarContext::CommandSet& set,
+                                                                              std::uint16_t character, bool shift,
+                                                                              bool option, bool command);
 // The same in the command definitions of the current GUI description (none without any).
 std::shared_ptr<ToolbarContext::CommandAccelerator> SGetAcceleratorForKeyPress(std::uint16_t character, bool shift,
                                                                                bool option, bool command);

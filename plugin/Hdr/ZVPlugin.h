@@ -255,6 +255,5 @@ void Plugin_RemovePluginsIn(const void* port);
 CZVPlugin* Plugin_GetFirstPlugin();
 void Plugin_Activate(Document* document);
 
-
 // Whether the engine's set-up has run in this process.
 bool IsPluginSetupComplete();

@@ -361,8 +361,9 @@ void FauxScrollbar::TrackThumb(CwScrollbarClient* client, CwPortMacCarbon* port,
             t = a;
         if (a == b)
             continue;
-        const float value = std::floor(static_cast<float>(m_min) + static_cast<float>(m_max - m_min) *
-                                                                       static_cast<float>(t - b) / static_cast<float>(a - b));
+        const float value =
+            std::floor(static_cast<float>(m_min) +
+                       static_cast<float>(m_max - m_min) * static_cast<float>(t - b) / static_cast<float>(a - b));
         SetValue(static_cast<long>(value));
         HandlePartTick(client, port, kThumb);
     }

@@ -16,9 +16,9 @@ std::mutex sCommandInProgress;
 
 }  // namespace
 
-std::shared_ptr<ToolbarContext::CommandAccelerator>
-GetAcceleratorForKeyPress(const ToolbarContext::CommandSet& set, std::uint16_t character, bool shift, bool option,
-                          bool command)
+std::shared_ptr<ToolbarContext::CommandAccelerator> GetAcceleratorForKeyPress(const ToolbarContext::CommandSet& set,
+                                                                              std::uint16_t character, bool shift,
+                                                                              bool option, bool command)
 {
     std::uint32_t key = character;
     if (shift)
@@ -35,8 +35,7 @@ GetAcceleratorForKeyPress(const ToolbarContext::CommandSet& set, std::uint16_t c
 std::shared_ptr<ToolbarContext::CommandAccelerator> SGetAcceleratorForKeyPress(std::uint16_t character, bool shift,
                                                                                bool option, bool command)
 {
-    const std::shared_ptr<ToolbarContext::CommandSet> definitions =
-        ToolbarContext::Context::SGetCommandDefinitions();
+    const std::shared_ptr<ToolbarContext::CommandSet> definitions = ToolbarContext::Context::SGetCommandDefinitions();
     if (!definitions)
         return nullptr;
     return GetAcceleratorForKeyPress(*definitions, character, shift, option, command);

@@ -9,8 +9,8 @@
 #include "CwPortMacCarbon.h"
 #include "CwStatusBar.h"
 #include "DocWinEvents.h"
-#include "DocumentRulers.h"
 #include "Document.h"
+#include "DocumentRulers.h"
 #include "GuiCommands.h"
 #include "GuiUpdate.h"
 #include "HandleUtilities.h"
@@ -123,8 +123,7 @@ bool CZVPlugin::Handle_Event(void* raw)
     CwPortBase* port = view->GetPort();
     const void* topWindow = GetPluginList() ? GetPluginList()->GetTopBrowserWnd() : nullptr;
 
-    const bool quiet = event.what == kPluginNullEvent ||
-        (event.what == kPluginOSEvent && (event.message >> 24) != 1);
+    const bool quiet = event.what == kPluginNullEvent || (event.what == kPluginOSEvent && (event.message >> 24) != 1);
     if (!IsPluginSetupComplete() || !port || (quiet && !topWindow))
         return false;
 
@@ -194,8 +193,9 @@ bool CZVPlugin::Handle_Event(void* raw)
             compat::CGContextScaleCTM(context, 1, -1);
         }
         if (!IsEmpty(kept))
-            compat::CGContextClipToRect(context, compat::CGRectMake(kept.origin.x + 3, kept.origin.y + 3,
-                                                                    kept.size.width - 6, kept.size.height - 6));
+            compat::CGContextClipToRect(
+                context,
+                compat::CGRectMake(kept.origin.x + 3, kept.origin.y + 3, kept.size.width - 6, kept.size.height - 6));
     }
 
     const bool shift = event.modifiers & kPluginShiftKey;

@@ -4,12 +4,12 @@
 
 #include "AppGlobals.h"
 #include "CwToolBar.h"
+#include "DeferralGuards.h"
 #include "DocScale.h"
 #include "Document.h"
 #include "DocumentLayout.h"
 #include "Page.h"
 #include "RxnNeatener.h"
-#include "DeferralGuards.h"
 #include "ZVObject.h"
 #include "ZVRects.h"
 #include "ZvSelection.h"
@@ -153,9 +153,10 @@ void WrapToBox(RxnNeatener& neatener, const qk::RectTemplate<double>& box)
     std::vector<qk::RectTemplate<double>> bounds;
     for (const RxnPart& part : parts)
         bounds.push_back(part.bounds);
-    const double width = ChooseWrapWidth(bounds, box, [&neatener](double w, qk::RectTemplate<double>& layout, int* rows) {
-        return neatener.TestWrapToWidth(w, layout, false, rows);
-    });
+    const double width =
+        ChooseWrapWidth(bounds, box, [&neatener](double w, qk::RectTemplate<double>& layout, int* rows) {
+            return neatener.TestWrapToWidth(w, layout, false, rows);
+        });
     qk::RectTemplate<double> layout;
     neatener.TestWrapToWidth(width, layout, true, nullptr);
 }

@@ -19,7 +19,10 @@ void PluginLayer::SetFrame(const compat::CGRect& frame)
 
 compat::CGRect PluginLayer::Bounds() const { return compat::CGRectMake(0, 0, m_frame.size.width, m_frame.size.height); }
 
-void PluginLayer::AddSublayer(std::shared_ptr<PluginLayer> layer) { InsertSublayer(std::move(layer), m_sublayers.size()); }
+void PluginLayer::AddSublayer(std::shared_ptr<PluginLayer> layer)
+{
+    InsertSublayer(std::move(layer), m_sublayers.size());
+}
 
 void PluginLayer::InsertSublayer(std::shared_ptr<PluginLayer> layer, std::size_t index)
 {

@@ -56,8 +56,8 @@ compat::CGContextRef PluginWind::GetQuartzContext()
         return CwPortMacCarbon::GetQuartzContext();
     // A browser that reset its context gets the transform of the last draw back, flipped to y-down.
     if (IsIdentity(compat::CGContextGetCTM(context))) {
-        const compat::CGAffineTransform recorded = m_plugin ? m_plugin->GetContextTransform()
-                                                            : compat::CGAffineTransform{1, 0, 0, 1, 0, 0};
+        const compat::CGAffineTransform recorded =
+            m_plugin ? m_plugin->GetContextTransform() : compat::CGAffineTransform{1, 0, 0, 1, 0, 0};
         compat::CGContextTranslateCTM(context, recorded.tx, recorded.ty);
         compat::CGContextScaleCTM(context, 1, -1);
     }

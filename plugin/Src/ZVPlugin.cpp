@@ -3,9 +3,9 @@
 #include "PluginArguments.h"
 #include "PluginData.h"
 #include "PluginFitting.h"
-#include "PluginViewOnly.h"
 #include "PluginGlobals.h"
 #include "PluginScripting.h"
+#include "PluginViewOnly.h"
 
 #include "CwFile.h"
 #include "CwPortBase.h"

@@ -120,8 +120,8 @@ TEST_F(FauxScrollbarTest, PartsAreFoundAlongTheBar)
         int part;
     } cases[] = {
         {0, 0, 0},  // above the thumb at the minimum: nothing
-        {5, 0, 129}, {100, 0, 23}, {170, 0, 20}, {190, 0, 21},
-        {100, 100, 22},  // above the thumb away from the minimum: page up
+        {5, 0, 129},     {100, 0, 23},   {170, 0, 20},
+        {190, 0, 21},    {100, 100, 22},  // above the thumb away from the minimum: page up
         {170, 100, 129},  // the thumb at the maximum reaches over the up arrow
     };
     FauxScrollbar vertical(port.get(), {40, 30, 240, 45}, 0, 100, 0, false);

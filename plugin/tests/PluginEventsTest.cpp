@@ -65,7 +65,7 @@ TEST(PluginEvents, KindsWithoutBehaviourAreNotHandled)
         std::uint16_t what;
         bool handled;
     } cases[] = {{kPluginMouseUp, false}, {kPluginKeyUp, false}, {kPluginDisk, false},
-                 {kPluginActivate, true}, {20, false}, {40, false}};
+                 {kPluginActivate, true}, {20, false},           {40, false}};
     for (const auto& c : cases)
         EXPECT_EQ(drawn.Send(c.what, 10), c.handled) << c.what;
 }

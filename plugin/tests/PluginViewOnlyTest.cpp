@@ -65,8 +65,8 @@ TEST(PluginViewOnly, StereoDisplayQueuesUnperceivedObjects)
 // After a document is read, context commands act at the middle of the visible drawing.
 TEST(PluginViewOnly, ContextClickPointIsTheMiddleOfTheVisibleArea)
 {
-    Element element(Attributes{{"WIDTH", "400"}, {"HEIGHT", "300"},
-                               {"SRC", "data:chemical/x-mdl-molfile," + kBenzeneMolfile}});
+    Element element(
+        Attributes{{"WIDTH", "400"}, {"HEIGHT", "300"}, {"SRC", "data:chemical/x-mdl-molfile," + kBenzeneMolfile}});
     Document* document = element.GetDocument();
     const auto area = document->GetMainPage()->GetScale()->CurToInternRect(document->GetContentArea());
     EXPECT_DOUBLE_EQ(GetLastClickPoint().x, (area.left + area.right) / 2);

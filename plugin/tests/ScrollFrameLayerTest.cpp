@@ -39,8 +39,8 @@ std::string TallChain()
     std::string text = "chain\n  test\n\n 24 23  0  0  0  0  0  0  0  0999 V2000\n";
     char line[128];
     for (int i = 0; i < 24; ++i) {
-        std::snprintf(line, sizeof line, "%10.4f%10.4f%10.4f C   0  0  0  0  0  0  0  0  0  0  0  0\n",
-                      (i % 2) * 0.8, -1.5 * i, 0.0);
+        std::snprintf(line, sizeof line, "%10.4f%10.4f%10.4f C   0  0  0  0  0  0  0  0  0  0  0  0\n", (i % 2) * 0.8,
+                      -1.5 * i, 0.0);
         text += line;
     }
     for (int i = 1; i < 24; ++i) {
@@ -66,7 +66,9 @@ struct Frame {
 
 Attributes Loaded(const std::string& molfile)
 {
-    return {{"WIDTH", "400"}, {"HEIGHT", "300"}, {"SHRINKTOFIT", "false"},
+    return {{"WIDTH", "400"},
+            {"HEIGHT", "300"},
+            {"SHRINKTOFIT", "false"},
             {"SRC", "data:chemical/x-mdl-molfile," + molfile}};
 }
 
