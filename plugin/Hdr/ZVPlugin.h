@@ -8,6 +8,8 @@
 
 #include "qkRectTemplate.h"
 
+#include "compatQuartz.h"
+
 #include <cstdint>
 #include <deque>
 #include <list>
@@ -106,6 +108,8 @@ public:
     const std::uint8_t* GetScriptablePeerIID() override;
     NPObject* GetScriptableObject() override;
     bool PrintFull(NPFullPrint& print) override;
+    // One event of the browser's Carbon event model; true when handled.
+    bool Handle_Event(void* event) override;
     void PrintEmbeded(NPEmbedPrint& print) override;
     virtual bool IsInFrontWindow() { return false; }
     virtual void CenterContent(bool) { }
@@ -118,6 +122,10 @@ public:
     void SetShowTools(bool show);
     void SetRecenterWhenFitting(bool recenter);
     bool HasFocus() const { return m_hasFocus; }
+    void SetHasFocus(bool focus) { m_hasFocus = focus; }
+    // The browser context's transform at the last draw event, which later events draw with.
+    const compat::CGAffineTransform& GetContextTransform() const { return m_contextTransform; }
+    void SetContextTransform(const compat::CGAffineTransform& transform) { m_contextTransform = transform; }
     void Activate();
 
     std::int32_t GetID() const { return m_id; }
@@ -162,6 +170,7 @@ private:
     qk::RectTemplate<double> m_pageRect{};
     bool m_hasFocus = false;
     bool m_inEvent = false;
+    compat::CGAffineTransform m_contextTransform{};
 };
 
 // The browser stream that delivers a fetched file (as a file: NP_ASFILE).
@@ -245,10 +254,6 @@ int Plugin_NumVisiblePlugins(bool editableOnly);
 void Plugin_RemovePluginsIn(const void* port);
 CZVPlugin* Plugin_GetFirstPlugin();
 void Plugin_Activate(Document* document);
-
-// Fitting the drawing to the instance's view; not built yet, so the drawing stays where it was
-// read (a no-op until it is).
-void CenterObjectsForPlugin(Document* document, bool, int);
 
 // Whether the engine's set-up has run in this process.
 bool IsPluginSetupComplete();

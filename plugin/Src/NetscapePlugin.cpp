@@ -1,4 +1,6 @@
 #include "NetscapePlugin.h"
+#include "PluginMenus.h"
+#include "PluginViewOnly.h"
 
 #include "PluginArguments.h"
 #include "PluginGlobals.h"
@@ -56,6 +58,7 @@ bool PluginSetUp()
         }
         ZvServices::TextObjects()->LoadNicknamesFromFolder(true);
         ZvServices::TextObjects()->GetGenericFile();
+        RegisterViewOnlyToggles();
     } catch (const std::exception& error) {
         StringAlert(kStopAlert, error.what(), nullptr);
         return false;
@@ -642,6 +645,7 @@ NPError InitializeNetscapePlugin()
         return result = NPERR_GENERIC_ERROR;
     }
     FontMgr_Init();
+    CwMenuStack::Initialize();
     SetPluginListForTesting(true);
     SetGlobalPluginDocument(nullptr);
     SuppressStatusBar(true);

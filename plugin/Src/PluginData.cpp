@@ -1,4 +1,5 @@
 #include "PluginData.h"
+#include "PluginFitting.h"
 
 #include "ZVPlugin.h"
 

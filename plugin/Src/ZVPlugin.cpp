@@ -2,8 +2,10 @@
 
 #include "PluginArguments.h"
 #include "PluginData.h"
+#include "PluginFitting.h"
 #include "PluginGlobals.h"
 #include "PluginScripting.h"
+#include "PluginViewOnly.h"
 
 #include "CwFile.h"
 #include "CwPortBase.h"
@@ -180,8 +182,6 @@ CwPortBase* GetZVPort(const CZVPlugin* plugin)
     const auto* view = dynamic_cast<const CZVPluginView*>(plugin->GetView());
     return view ? view->GetPort() : nullptr;
 }
-
-void CenterObjectsForPlugin(Document*, bool, int) { }
 
 // ---- the instance ----
 
@@ -555,6 +555,7 @@ void CZVPluginDataHandler::OnLoadData()
     {
         const UndoDisabler noUndo(document);
         CenterObjectsForPlugin(document, false, 0);
+        ResetContextClickPoint(document->GetMainPage());
         if (ZvAllObjects* all = document->AllObjects())
             all->ValidateAllObjects();
         if (CwPortBase* port = document->GetPort())

@@ -36,6 +36,7 @@ struct State {
     std::vector<std::string> requestedURLs;
     int notifyCalls = 0;
     int forceRedraws = 0;
+    std::vector<NPRect> invalidated;
     int identifierRequests = 0;
     std::map<std::string, std::unique_ptr<std::string>> identifiers;
     std::set<void*> blocks;
@@ -91,7 +92,11 @@ inline NPError GetURLNotify(NPP instance, const char* url, const char* target, v
     return GetURL(instance, url, target);
 }
 inline void ForceRedraw(NPP) { ++Browser().forceRedraws; }
-inline void InvalidateRect(NPP, NPRect*) { }
+inline void InvalidateRect(NPP, NPRect* rect)
+{
+    if (rect)
+        Browser().invalidated.push_back(*rect);
+}
 inline const char* UserAgent(NPP) { return "TestBrowser/1.0"; }
 inline NPIdentifier GetStringIdentifier(const NPUTF8* name)
 {

@@ -88,6 +88,13 @@ struct NPWindow {
     NPWindowType type;
 };
 
+// The drawing record of the Core Graphics drawing model: the browser's graphics context (a
+// compat::CGContextRef) and its window.
+struct NP_CGContext {
+    void* context;
+    void* window;
+};
+
 struct NPFullPrint {
     NPBool pluginPrinted;
     NPBool printOne;
