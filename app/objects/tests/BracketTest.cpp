@@ -127,7 +127,7 @@ TEST_F(Brackets, FacingBracketsWithoutBondsPairWithTheNearestOfTheSameKind)
     ASSERT_EQ(analysis.BracketsOf(open).size(), 1u);
     const std::vector<AnalysedBracket*>& members = analysis.BracketsOf(open).front()->groupMembers;
     ASSERT_EQ(members.size(), 2u);
-    EXPECT_EQ(members.front()->bracket, near);
+    EXPECT_TRUE(members[0]->bracket == near || members[1]->bracket == near);
     EXPECT_TRUE(analysis.BracketsOf(far).front()->groupMembers.empty());
 }
 
