@@ -8,6 +8,12 @@
 #include "Page.h"
 #include "ZVBracket.h"
 #include "ZVGraphic.h"
+#include "ZVSymbol.h"
+#include "ZVText.h"
+#include "ZvServices.h"
+#include "ZvTextObjectService.h"
+
+#include "ZVXText.h"
 #include "ZVXGraphic.h"
 
 #include <cmath>
@@ -79,8 +85,10 @@ ZVObject* ZVXReader::BuildZVGraphic(const ZVXGraphic* tree, Page* page, bool pla
         break;
     case kZVXGraphicType_Bracket:
         return BuildZVBracket(tree, page, placed);
+    case kZVXGraphicType_Symbol:
+        return BuildZVSymbol(tree, page, placed);
     default:
-        // Lines, arcs and symbols have builders of their own.
+        // Lines and arcs have builders of their own.
         return nullptr;
     }
     if (!graphic)
@@ -191,4 +199,41 @@ ZVObject* ZVXReader::BuildZVBracket(const ZVXGraphic* tree, Page* page, bool pla
             first = bracket;
     }
     return first;
+}
+
+ZVObject* ZVXReader::BuildZVSymbol(const ZVXGraphic* tree, Page* page, bool placed)
+{
+    // Kinds this program does not know are read as plus signs.
+    const ZVXSymbolType kind =
+        tree->SymbolType >= 0 && tree->SymbolType <= kZVXSymbolType_LonePairBar ? tree->SymbolType : kZVXSymbolType_Plus;
+    ZVSymbol* symbol = page->MakeZVSymbol(kind, tree->GetID());
+    if (!symbol)
+        return nullptr;
+    Point position;
+    Point end;
+    if (tree->Tail3D.present && tree->Head3D.present) {
+        position = ApplyMatrix(Converted(tree->Tail3D.value), placed, false);
+        end = ApplyMatrix(Converted(tree->Head3D.value), placed, false);
+    } else if (tree->boundingBox.present) {
+        const Rect r = ConvertToPageCoords(tree->boundingBox.value, placed, false);
+        position = Point(r.left, r.top, 0);
+        end = Point(r.right, r.bottom, 0);
+    }
+    symbol->SetStartAndEnd(position, end);
+    if (symbol->IsRelStereo()) {
+        const ZVXObjectsRange texts = tree->ContainedObjects(kZVXObj_Text);
+        if (!texts.empty()) {
+            std::unique_ptr<ZVText> caption =
+                ZvServices::TextObjects()->MakeCaptionText(page, nullptr);
+            BuildZVTitle(static_cast<const ZVXText*>(texts.begin()->second), page, placed, caption.get(), false);
+            symbol->SetText(std::move(caption));
+        }
+    }
+    symbol->SetGroup(CurrentGroup());
+    BuildZVTags(tree, symbol, page, placed);
+    symbol->ReadZVX(tree, *fonts);
+    if (tree->zOrder.present)
+        NoteZOrder(tree->zOrder.value, symbol);
+    SetColor(tree, symbol);
+    return symbol;
 }

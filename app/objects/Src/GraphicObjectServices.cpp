@@ -4,6 +4,7 @@
 #include "BracketObject.h"
 #include "GraphicShapes.h"
 #include "ObjectTagObject.h"
+#include "SymbolObject.h"
 #include "GroupLikeObjects.h"
 #include "ZVObjectSet.h"
 #include "ZVSpline.h"
@@ -25,6 +26,12 @@ public:
     std::unique_ptr<ZVObjectTag> MakeObjectTag(Page* page, const std::string& kind) override
     {
         return std::make_unique<ZVObjectTagObject>(page, kind);
+    }
+    std::unique_ptr<ZVSymbol> MakeSymbol(Page* page, SymbolClass c, ZVXSymbolType kind) override
+    {
+        if (c == SymbolClass::kRelStereo)
+            return std::make_unique<ZVSymbolObjectOf<ZVSymbolRelStereo>>(page, kind);
+        return std::make_unique<ZVSymbolObject>(page, kind);
     }
     std::unique_ptr<ZVBracket> MakeBracket(Page* page, ZVXBracketType kind) override
     {
