@@ -13,11 +13,11 @@
 #include "ZvServices.h"
 #include "ZvTextObjectService.h"
 
-#include "ZVXText.h"
 #include "ZVXGraphic.h"
+#include "ZVXText.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <utility>
 #include <vector>
@@ -157,7 +157,7 @@ ZVObject* ZVXReader::BuildZVBracket(const ZVXGraphic* tree, Page* page, bool pla
     const std::int32_t kind = tree->BracketType;
     const bool pair = kind >= kZVXBracketType_RoundPair && kind <= kZVXBracketType_CurlyPair;
     static constexpr ZVXBracketType kOfPair[] = {kZVXBracketType_Round, kZVXBracketType_Square, kZVXBracketType_Curly};
-    const ZVXBracketType single = pair ? kOfPair[kind]
+    const ZVXBracketType single = pair                                    ? kOfPair[kind]
         : kind >= kZVXBracketType_Square && kind <= kZVXBracketType_Round ? static_cast<ZVXBracketType>(kind)
                                                                           : kZVXBracketType_Square;
     Point start;
@@ -204,8 +204,9 @@ ZVObject* ZVXReader::BuildZVBracket(const ZVXGraphic* tree, Page* page, bool pla
 ZVObject* ZVXReader::BuildZVSymbol(const ZVXGraphic* tree, Page* page, bool placed)
 {
     // Kinds this program does not know are read as plus signs.
-    const ZVXSymbolType kind =
-        tree->SymbolType >= 0 && tree->SymbolType <= kZVXSymbolType_LonePairBar ? tree->SymbolType : kZVXSymbolType_Plus;
+    const ZVXSymbolType kind = tree->SymbolType >= 0 && tree->SymbolType <= kZVXSymbolType_LonePairBar
+        ? tree->SymbolType
+        : kZVXSymbolType_Plus;
     ZVSymbol* symbol = page->MakeZVSymbol(kind, tree->GetID());
     if (!symbol)
         return nullptr;
@@ -223,8 +224,7 @@ ZVObject* ZVXReader::BuildZVSymbol(const ZVXGraphic* tree, Page* page, bool plac
     if (symbol->IsRelStereo()) {
         const ZVXObjectsRange texts = tree->ContainedObjects(kZVXObj_Text);
         if (!texts.empty()) {
-            std::unique_ptr<ZVText> caption =
-                ZvServices::TextObjects()->MakeCaptionText(page, nullptr);
+            std::unique_ptr<ZVText> caption = ZvServices::TextObjects()->MakeCaptionText(page, nullptr);
             BuildZVTitle(static_cast<const ZVXText*>(texts.begin()->second), page, placed, caption.get(), false);
             symbol->SetText(std::move(caption));
         }

@@ -42,7 +42,10 @@ bool Inside(const Rect& r, double x, double y)
     return r.left <= x + kSlack && x < r.right + kSlack && r.top <= y + kSlack && y < r.bottom + kSlack;
 }
 
-double Cross(const Point& o, const Point& a, const Point& b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+double Cross(const Point& o, const Point& a, const Point& b)
+{
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
 
 // Proper crossing only: segments that share or touch at an end do not cross.
 bool SegmentsCross(const Point& a1, const Point& a2, const Point& b1, const Point& b2)
@@ -428,7 +431,8 @@ ZVObjectSet<ZVObject*> BracketAnalyzer::GetEnclosingBracketsAndCharges(const ZVO
         const double reach = page->GetDrawSetting(kZVXProp_BondLength).AsDouble();
         const ChargeEffects& charges = m_selection.GetChargeEffects();
         for (ZVSymbol* symbol : m_selection.RefreshCachedSymbols()) {
-            if (!symbol->IsChargeOrRadical() || result.count(symbol) != 0 || charges.GetAssignedObject(symbol) != nullptr)
+            if (!symbol->IsChargeOrRadical() || result.count(symbol) != 0 ||
+                charges.GetAssignedObject(symbol) != nullptr)
                 continue;
             const Point p = symbol->GetPos();
             if (start.x - reach <= p.x && p.x <= start.x + reach && start.y - reach <= p.y && p.y <= start.y + reach)

@@ -3,6 +3,7 @@
 #include "BracketAnalysis.h"
 #include "CwPoly.h"
 #include "CwPortBase.h"
+#include "DocScale.h"
 #include "Document.h"
 #include "ObjectTags.h"
 #include "Page.h"
@@ -16,7 +17,6 @@
 #include "ZVObjectUndo.h"
 #include "ZVSpline.h"
 #include "ZVText.h"
-#include "DocScale.h"
 #include "ZVXWriter.h"
 #include "ZvArrowService.h"
 #include "ZvSelection.h"
@@ -418,7 +418,10 @@ void ZVBracketObject::CalcTags() const
     PositionOtherTagsNearLine(this, a, b, n, others);
 }
 
-bool ZVBracketObject::ValidSetting(ZVXDatumID id) const { return id == kZVXProp_LineWidth || id == kZVXProp_ForegroundColor; }
+bool ZVBracketObject::ValidSetting(ZVXDatumID id) const
+{
+    return id == kZVXProp_LineWidth || id == kZVXProp_ForegroundColor;
+}
 
 void ZVBracketObject::Validate() const
 {
@@ -459,8 +462,9 @@ void ZVBracketObject::HideTag(ZVObjectTag* tag)
 
 bool ZVBracketObject::IsEditableTag(const std::string& kind) const
 {
-    return kind == kUsageTag && (m_usage == kZVXBracketUsage_SRU || m_usage == kZVXBracketUsage_Component ||
-                                 m_usage == kZVXBracketUsage_MultipleGroup);
+    return kind == kUsageTag &&
+        (m_usage == kZVXBracketUsage_SRU || m_usage == kZVXBracketUsage_Component ||
+         m_usage == kZVXBracketUsage_MultipleGroup);
 }
 
 bool ZVBracketObject::IsLegalTagText(const std::string& kind, const std::string& text) const
@@ -741,9 +745,9 @@ void ZVBracketObject::DrawBrace(CwPortBase* port, PostScriptSink* sink) const
     UndoDisabler noUndo(DocumentOfBracket(this));
     std::unique_ptr<ZVSpline> curve = ZvServices::Arrows()->MakeSpline(GetPage());
     curve->SetDrawSettings(GetOwnDrawSettings());
-    curve->SetControlPoints({e + u, e + u, e + u * k, e + D * k, e + D, e + D, m - D, m - D, m - D * k,
-                             m - u * k, m - u, m - u * k, m + D * k, m + D, m + D, s - D, s - D, s - D * k,
-                             s + u * k, s + u, s + u});
+    curve->SetControlPoints({e + u, e + u,     e + u * k, e + D * k, e + D,     e + D,     m - D,
+                             m - D, m - D * k, m - u * k, m - u,     m - u * k, m + D * k, m + D,
+                             m + D, s - D,     s - D,     s - D * k, s + u * k, s + u,     s + u});
     curve->Invalidate();
     CwPortBase* target = port;
     curve->Draw(target, sink);

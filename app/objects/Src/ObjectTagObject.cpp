@@ -1,12 +1,12 @@
 #include "ObjectTagObject.h"
 
+#include "BracketObject.h"
 #include "Document.h"
 #include "Page.h"
 #include "UndoCommand.h"
 #include "ZVAtom.h"
 #include "ZVAtomUndo.h"
 #include "ZVBond.h"
-#include "BracketObject.h"
 #include "ZVXWriter.h"
 
 #include "ZVXText.h"
@@ -118,7 +118,9 @@ void ZVObjectTagObject::TransformedParent(const qk::MatrixTemplate2D<double>& m)
 
 void ZVObjectTagObject::TransformedParent(const qk::MatrixTemplate3D<double>& m)
 {
-    auto length = [&m](int row) { return std::sqrt(m.m[row][0] * m.m[row][0] + m.m[row][1] * m.m[row][1] + m.m[row][2] * m.m[row][2]); };
+    auto length = [&m](int row) {
+        return std::sqrt(m.m[row][0] * m.m[row][0] + m.m[row][1] * m.m[row][1] + m.m[row][2] * m.m[row][2]);
+    };
     const double sx = length(0);
     const double sy = length(1);
     if (m_positioning == kPositioningOffset && Scales(sx, sy))
@@ -200,7 +202,8 @@ void ZVObjectTagObject::SetDrawSetting(ZVXDatumID id, const ZVVariant& value)
                 run.font = static_cast<std::int16_t>(value.AsInt());
             SetStyles(runs);
         }
-        if (m_owner != nullptr && (id == kZVXProp_LabelStyleSize || id == kZVXProp_LabelStyleFont || id == kZVXProp_LabelLineHeight))
+        if (m_owner != nullptr &&
+            (id == kZVXProp_LabelStyleSize || id == kZVXProp_LabelStyleFont || id == kZVXProp_LabelLineHeight))
             m_owner->Invalidate();
     }
     ZVTextObjectOf::SetDrawSetting(id, value);

@@ -1,5 +1,6 @@
 #include "SymbolObject.h"
 
+#include "ChargeEffects.h"
 #include "CwPoly.h"
 #include "CwPortBase.h"
 #include "DocScale.h"
@@ -14,7 +15,6 @@
 #include "ZVObjectUndo.h"
 #include "ZVText.h"
 #include "ZVXWriter.h"
-#include "ChargeEffects.h"
 #include "ZvSelection.h"
 #include "ZvServices.h"
 #include "ZvToolService.h"
@@ -386,7 +386,8 @@ bool ZVSymbolObjectOf<Base>::Near(const Point& p) const
         const double g = d / 5;
         return close(Point(c0.x, c0.y - 2 * g, 0), Point(c0.x, c0.y + 2 * g, 0)) ||
             close(Point(c0.x - g, c0.y - g, 0), Point(c0.x + g, c0.y - g, 0)) ||
-            (m_kind == kZVXSymbolType_DoubleDagger && close(Point(c0.x - g, c0.y + g, 0), Point(c0.x + g, c0.y + g, 0)));
+            (m_kind == kZVXSymbolType_DoubleDagger &&
+             close(Point(c0.x - g, c0.y + g, 0), Point(c0.x + g, c0.y + g, 0)));
     }
     default:
         return false;

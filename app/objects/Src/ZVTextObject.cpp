@@ -428,10 +428,16 @@ void ZVTextObjectOf<Base>::SetRotation(int degrees)
 }
 
 template <class Base>
-ZVObject* ZVTextObjectOf<Base>::GetLabelAtom() const { return m_atom; }
+ZVObject* ZVTextObjectOf<Base>::GetLabelAtom() const
+{
+    return m_atom;
+}
 
 template <class Base>
-void ZVTextObjectOf<Base>::SetLabelAtom(ZVObject* atom) { m_atom = dynamic_cast<ZVAtom*>(atom); }
+void ZVTextObjectOf<Base>::SetLabelAtom(ZVObject* atom)
+{
+    m_atom = dynamic_cast<ZVAtom*>(atom);
+}
 
 template <class Base>
 void ZVTextObjectOf<Base>::SetWrapWidth(double width)
@@ -482,7 +488,10 @@ double ZVTextObjectOf<Base>::GetMaxHeight() const
 // ---- settings ----
 
 template <class Base>
-bool ZVTextObjectOf<Base>::ValidSetting(ZVXDatumID id) const { return IsTextSetting(id); }
+bool ZVTextObjectOf<Base>::ValidSetting(ZVXDatumID id) const
+{
+    return IsTextSetting(id);
+}
 
 template <class Base>
 const ZVVariant& ZVTextObjectOf<Base>::GetDrawSetting(ZVXDatumID id) const
@@ -578,7 +587,10 @@ void ZVTextObjectOf<Base>::Validate() const
 }
 
 template <class Base>
-bool ZVTextObjectOf<Base>::WillDraw() const { return ZVObject::WillDraw() && !m_text.empty(); }
+bool ZVTextObjectOf<Base>::WillDraw() const
+{
+    return ZVObject::WillDraw() && !m_text.empty();
+}
 
 template <class Base>
 ZVObject::Rect ZVTextObjectOf<Base>::GetBoundsWithoutTags() const
@@ -612,7 +624,10 @@ void ZVTextObjectOf<Base>::DrawNonGraphicPS(PostScriptSink* sink) const
 // ---- page membership ----
 
 template <class Base>
-void ZVTextObjectOf<Base>::AddToPage(Page& page) { page.InsertObject(static_cast<ZVText*>(this)); }
+void ZVTextObjectOf<Base>::AddToPage(Page& page)
+{
+    page.InsertObject(static_cast<ZVText*>(this));
+}
 
 template <class Base>
 void ZVTextObjectOf<Base>::RemoveFromPage()
@@ -628,7 +643,10 @@ void ZVTextObjectOf<Base>::RemoveFromPage()
 }
 
 template <class Base>
-void ZVTextObjectOf<Base>::Delete() { RemoveTitleFromPage(); }
+void ZVTextObjectOf<Base>::Delete()
+{
+    RemoveTitleFromPage();
+}
 
 template <class Base>
 void ZVTextObjectOf<Base>::RemoveTitleFromPage()
@@ -697,7 +715,10 @@ bool ZVTextObjectOf<Base>::IsParseable() const
 // ---- colour ----
 
 template <class Base>
-ZVColor ZVTextObjectOf<Base>::GetColor() const { return m_styles.empty() ? ZVObject::GetColor() : m_styles.front().color; }
+ZVColor ZVTextObjectOf<Base>::GetColor() const
+{
+    return m_styles.empty() ? ZVObject::GetColor() : m_styles.front().color;
+}
 
 template <class Base>
 std::set<ZVColor> ZVTextObjectOf<Base>::GetSelectedColorSet() const
@@ -788,7 +809,10 @@ int ZVTextObjectOf<Base>::GetSubObjectHit(const Point& point) const
 }
 
 template <class Base>
-void ZVTextObjectOf<Base>::SetPaletteTool() const { ZvServices::Tools()->SetLastTool(11, 0); }
+void ZVTextObjectOf<Base>::SetPaletteTool() const
+{
+    ZvServices::Tools()->SetLastTool(11, 0);
+}
 
 template class ZVTextObjectOf<ZVText>;
 template class ZVTextObjectOf<ZVObjectTag>;

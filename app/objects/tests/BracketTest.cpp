@@ -140,14 +140,10 @@ TEST_F(Brackets, UsageTextsFollowTheUsage)
         const char* shown;
     };
     const Case cases[] = {
-        {kZVXBracketUsage_SRU, nullptr, "n"},
-        {kZVXBracketUsage_SRU, "x", "x"},
-        {kZVXBracketUsage_MultipleGroup, "x3", "2"},
-        {kZVXBracketUsage_Component, "12", "c12"},
-        {kZVXBracketUsage_Component, "c7", "c7"},
-        {kZVXBracketUsage_Component, "z", "c"},
-        {ZVXBracketUsage(15), nullptr, "f"},
-        {ZVXBracketUsage(17), nullptr, ""},
+        {kZVXBracketUsage_SRU, nullptr, "n"},        {kZVXBracketUsage_SRU, "x", "x"},
+        {kZVXBracketUsage_MultipleGroup, "x3", "2"}, {kZVXBracketUsage_Component, "12", "c12"},
+        {kZVXBracketUsage_Component, "c7", "c7"},    {kZVXBracketUsage_Component, "z", "c"},
+        {ZVXBracketUsage(15), nullptr, "f"},         {ZVXBracketUsage(17), nullptr, ""},
     };
     for (const Case& c : cases) {
         bracket->SetBracketUsageRaw(kZVXBracketUsage_Unspecified);

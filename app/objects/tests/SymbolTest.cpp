@@ -1,8 +1,8 @@
 // Chemical symbols on a page: bounds from their size and line width, moves and flips with undo,
 // the charge a plus sign gives its atom, and the exchange form read back.
 
-#include "GraphicObjectServices.h"
 #include "ChargeEffects.h"
+#include "GraphicObjectServices.h"
 #include "SymbolObject.h"
 
 #include "AnalysisServices.h"
