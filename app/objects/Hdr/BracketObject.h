@@ -31,7 +31,8 @@ public:
     void SetBracketUsageRaw(ZVXBracketUsage usage) override;
     void SetPolymerRepeatPattern(ZVXPolymerRepeatPattern pattern, bool removeTag) override;
     void SetPolymerFlipType(ZVXPolymerFlipType flip, bool removeTag) override;
-    // A deleted tag of one of the three kinds takes its value with it.
+    // A deleted tag of one of the three kinds takes its value with it; the tag itself is left to
+    // its deletion, which detaches it.
     void ClearTagValue(const std::string& kind);
 
     // Brings the usage, repeat and flip tags up to date and places every tag.

@@ -318,9 +318,9 @@ void ZVBracketObject::ClearTagValue(const std::string& kind)
     if (kind == kUsageTag)
         SetBracketUsage(kZVXBracketUsage_Unspecified);
     else if (kind == kFlipTag)
-        SetPolymerFlipType(kZVXPolymerFlipType_Unspecified, true);
+        SetPolymerFlipType(kZVXPolymerFlipType_Unspecified, false);
     else if (kind == kRepeatTag)
-        SetPolymerRepeatPattern(kZVXPolymerRepeatPattern_HeadToTail, true);
+        SetPolymerRepeatPattern(kZVXPolymerRepeatPattern_HeadToTail, false);
 }
 
 void ZVBracketObject::ChangeStarAtomForBracket(bool label) const

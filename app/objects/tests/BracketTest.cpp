@@ -259,3 +259,16 @@ TEST_F(BracketReadBack, APairKindReadsAsTwoFacingBrackets)
     EXPECT_EQ(read.Brackets()[1]->GetStartPoint(), Point(400, 0, 0));
     EXPECT_EQ(read.Brackets()[1]->GetEndPoint(), Point(400, 300, 0));
 }
+
+TEST_F(Brackets, DeletingTheUsageTagClearsTheUsageAndDetachesTheTag)
+{
+    ZVBracketObject* bracket = BracketFrom(Point(0, 0, 0), Point(0, 400, 0));
+    bracket->SetBracketUsage(kZVXBracketUsage_SRU);
+    EXPECT_EQ(UsageText(bracket), "n");
+    ZVObjectTag* tag = bracket->GetTag("bracketusage");
+    ASSERT_NE(tag, nullptr);
+    tag->Delete();
+    EXPECT_EQ(bracket->GetUsage(), kZVXBracketUsage_Unspecified);
+    EXPECT_EQ(bracket->GetTag("bracketusage"), nullptr);
+    EXPECT_EQ(UsageText(bracket), "");
+}
