@@ -6,6 +6,9 @@
 
 #include "ZVXGraphic.h"
 
+#include <stdexcept>
+#include <string>
+
 class ZVBracket : public ZVObject {
 public:
     using ZVObject::ZVObject;
@@ -15,4 +18,15 @@ public:
     virtual Point GetStartPoint() const = 0;
     virtual Point GetEndPoint() const = 0;
     virtual void SetStartAndEnd(const Point& start, const Point& end) = 0;
+    // What the bracketed part means, as the reader sets it (each an undo step); removing a tag
+    // leaves the tag that shows the old value to be rebuilt.
+    virtual void SetBracketUsageRaw(ZVXBracketUsage) { Refuse("SetBracketUsageRaw"); }
+    virtual void SetPolymerRepeatPattern(ZVXPolymerRepeatPattern, bool) { Refuse("SetPolymerRepeatPattern"); }
+    virtual void SetPolymerFlipType(ZVXPolymerFlipType, bool) { Refuse("SetPolymerFlipType"); }
+
+private:
+    [[noreturn]] static void Refuse(const char* what)
+    {
+        throw std::logic_error(std::string("this bracket has no ") + what);
+    }
 };

@@ -176,6 +176,9 @@ public:
     // A rectangle, oval or orbital; null for other graphic types and for what the page cannot
     // make.
     ZVObject* BuildZVGraphic(const ZVXGraphic* tree, Page* page, bool placed);
+    // One bracket, or the two of a pair kind.
+    ZVObject* BuildZVBracket(const ZVXGraphic* tree, Page* page, bool placed);
+    ZVObject* BuildZVSymbol(const ZVXGraphic* tree, Page* page, bool placed);
     // A stoichiometry grid with its columns and cells (ZVXReaderStoichiometry.cpp).
     ZVObject* BuildZVStoichiometryGrid(const ZVXStoichiometryGrid* tree, Page* page, bool placed);
     // A curve with its points in page coordinates; null when the page makes no curves.

@@ -6,11 +6,21 @@
 #include "ZVXArrow.h"
 
 #include "Page.h"
+#include "ZVBracket.h"
 #include "ZVGraphic.h"
-#include "ZVXGraphic.h"
+#include "ZVSymbol.h"
+#include "ZVText.h"
+#include "ZvServices.h"
+#include "ZvTextObjectService.h"
 
+#include "ZVXGraphic.h"
+#include "ZVXText.h"
+
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -73,8 +83,12 @@ ZVObject* ZVXReader::BuildZVGraphic(const ZVXGraphic* tree, Page* page, bool pla
             graphic = page->MakeZVOrbital(ZVXOrbitalType(orbital == 259 ? 5 : orbital), tree->GetID());
         }
         break;
+    case kZVXGraphicType_Bracket:
+        return BuildZVBracket(tree, page, placed);
+    case kZVXGraphicType_Symbol:
+        return BuildZVSymbol(tree, page, placed);
     default:
-        // Lines, arcs, brackets and symbols have builders of their own.
+        // Lines and arcs have builders of their own.
         return nullptr;
     }
     if (!graphic)
@@ -136,4 +150,90 @@ ZVObject* ZVXReader::BuildZVArrow(const ZVXArrow* tree, Page* page, bool placed)
         NoteZOrder(tree->zOrder.value, arrow);
     SetColor(tree, arrow);
     return arrow;
+}
+
+ZVObject* ZVXReader::BuildZVBracket(const ZVXGraphic* tree, Page* page, bool placed)
+{
+    const std::int32_t kind = tree->BracketType;
+    const bool pair = kind >= kZVXBracketType_RoundPair && kind <= kZVXBracketType_CurlyPair;
+    static constexpr ZVXBracketType kOfPair[] = {kZVXBracketType_Round, kZVXBracketType_Square, kZVXBracketType_Curly};
+    const ZVXBracketType single = pair                                    ? kOfPair[kind]
+        : kind >= kZVXBracketType_Square && kind <= kZVXBracketType_Round ? static_cast<ZVXBracketType>(kind)
+                                                                          : kZVXBracketType_Square;
+    Point start;
+    Point end;
+    if (tree->Tail3D.present && tree->Head3D.present) {
+        start = ApplyMatrix(Converted(tree->Tail3D.value), placed, false);
+        end = ApplyMatrix(Converted(tree->Head3D.value), placed, false);
+    } else if (tree->boundingBox.present) {
+        const Rect r = ConvertToPageCoords(tree->boundingBox.value, placed, false);
+        start = Point(r.left, r.top, 0);
+        end = Point(r.right, r.bottom, 0);
+    }
+    // A pair becomes two brackets facing each other across the box: the opening one on its left,
+    // the closing one on its right.
+    std::vector<std::pair<Point, Point>> ends;
+    if (pair) {
+        const double left = std::min(start.x, end.x), right = std::max(start.x, end.x);
+        const double top = std::min(start.y, end.y), bottom = std::max(start.y, end.y);
+        ends = {{Point(left, bottom, 0), Point(left, top, 0)}, {Point(right, top, 0), Point(right, bottom, 0)}};
+    } else {
+        ends = {{start, end}};
+    }
+    ZVBracket* first = nullptr;
+    for (const auto& [from, to] : ends) {
+        ZVBracket* bracket = page->MakeZVBracket(single, first == nullptr ? tree->GetID() : -1);
+        if (!bracket)
+            return first;
+        bracket->SetStartAndEnd(from, to);
+        bracket->SetBracketUsageRaw(tree->BracketUsage);
+        bracket->SetPolymerRepeatPattern(tree->PolymerRepeatPattern, true);
+        bracket->SetPolymerFlipType(tree->PolymerFlipType, true);
+        bracket->SetGroup(CurrentGroup());
+        BuildZVTags(tree, bracket, page, placed);
+        bracket->ReadZVX(tree, *fonts);
+        if (tree->zOrder.present && first == nullptr)
+            NoteZOrder(tree->zOrder.value, bracket);
+        SetColor(tree, bracket);
+        if (first == nullptr)
+            first = bracket;
+    }
+    return first;
+}
+
+ZVObject* ZVXReader::BuildZVSymbol(const ZVXGraphic* tree, Page* page, bool placed)
+{
+    // Kinds this program does not know are read as plus signs.
+    const ZVXSymbolType kind = tree->SymbolType >= 0 && tree->SymbolType <= kZVXSymbolType_LonePairBar
+        ? tree->SymbolType
+        : kZVXSymbolType_Plus;
+    ZVSymbol* symbol = page->MakeZVSymbol(kind, tree->GetID());
+    if (!symbol)
+        return nullptr;
+    Point position;
+    Point end;
+    if (tree->Tail3D.present && tree->Head3D.present) {
+        position = ApplyMatrix(Converted(tree->Tail3D.value), placed, false);
+        end = ApplyMatrix(Converted(tree->Head3D.value), placed, false);
+    } else if (tree->boundingBox.present) {
+        const Rect r = ConvertToPageCoords(tree->boundingBox.value, placed, false);
+        position = Point(r.left, r.top, 0);
+        end = Point(r.right, r.bottom, 0);
+    }
+    symbol->SetStartAndEnd(position, end);
+    if (symbol->IsRelStereo()) {
+        const ZVXObjectsRange texts = tree->ContainedObjects(kZVXObj_Text);
+        if (!texts.empty()) {
+            std::unique_ptr<ZVText> caption = ZvServices::TextObjects()->MakeCaptionText(page, nullptr);
+            BuildZVTitle(static_cast<const ZVXText*>(texts.begin()->second), page, placed, caption.get(), false);
+            symbol->SetText(std::move(caption));
+        }
+    }
+    symbol->SetGroup(CurrentGroup());
+    BuildZVTags(tree, symbol, page, placed);
+    symbol->ReadZVX(tree, *fonts);
+    if (tree->zOrder.present)
+        NoteZOrder(tree->zOrder.value, symbol);
+    SetColor(tree, symbol);
+    return symbol;
 }

@@ -3,6 +3,7 @@
 // model knows texts through ZVText; this class keeps the characters, style runs and parser and
 // lays itself out through the text layer.
 
+#include "ZVObjectTag.h"
 #include "ZVText.h"
 
 #include <cstdint>
@@ -12,13 +13,53 @@
 
 class ZVAtom;
 
-class ZVTextObject : public ZVText {
+// The base is ZVText for captions and labels, or a text kind of the model (such as
+// ZVObjectTag) that keeps the whole text behaviour.
+template <class Base>
+class ZVTextObjectOf : public Base {
 public:
+    using Point = ZVObject::Point;
+    using Rect = ZVObject::Rect;
+    using Base::CharRects;
+    using Base::DeleteTitleBitmap;
+    using Base::GetCurBounds;
+    using Base::GetJustificationSetting;
+    using Base::GetLineHeight;
+    using Base::GetOwnDrawSettings;
+    using Base::GetOwnGroup;
+    using Base::GetPage;
+    using Base::GetPos;
+    using Base::GetScale;
+    using Base::GetTextBounds;
+    using Base::GetWrapWidth;
+    using Base::HasBits;
+    using Base::IsAnythingLassoed;
+    using Base::IsCrossReference;
+    using Base::IsEditable;
+    using Base::IsObjectTag;
+    using Base::IsRLogic;
+    using Base::IsSelected;
+    using Base::IsUndoDisabled;
+    using Base::IsValid;
+    using Base::LineHeights;
+    using Base::ModifiedBounds;
+    using Base::OffsetLayout;
+    using Base::SetDeleted;
+    using Base::SetDrawSettings;
+    using Base::SetGroup;
+    using Base::SetImpl;
+    using Base::SetLabelAlignment;
+    using Base::SetLabelPlaced;
+    using Base::SetLineStarts;
+    using Base::SetRawPosition;
+    using Base::SetTextBounds;
+    using Base::StoreWrapWidth;
+
     // Page-default text: one run of the page's caption style in the document's foreground colour.
-    explicit ZVTextObject(Page* page);
+    explicit ZVTextObjectOf(Page* page);
     // A copy of the model (without its atom and parser); joins the model's group when asked.
-    ZVTextObject(Page* page, const ZVText* model, bool sameGroup);
-    ~ZVTextObject() override;
+    ZVTextObjectOf(Page* page, const ZVText* model, bool sameGroup);
+    ~ZVTextObjectOf() override;
 
     // ---- ZVText ----
     const std::string& GetText() const override { return m_text; }
@@ -119,4 +160,12 @@ private:
     std::unique_ptr<LabelParser> m_parser;
     std::int16_t m_defaultFont = 20;
     std::uint8_t m_defaultFace = 0;
+};
+
+extern template class ZVTextObjectOf<ZVText>;
+extern template class ZVTextObjectOf<ZVObjectTag>;
+
+class ZVTextObject : public ZVTextObjectOf<ZVText> {
+public:
+    using ZVTextObjectOf::ZVTextObjectOf;
 };

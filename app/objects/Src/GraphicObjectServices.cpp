@@ -1,10 +1,15 @@
 #include "GraphicObjectServices.h"
 
+#include "BracketAnalysis.h"
+#include "BracketObject.h"
 #include "GraphicShapes.h"
 #include "GroupLikeObjects.h"
+#include "ObjectTagObject.h"
+#include "SymbolObject.h"
 #include "ZVObjectSet.h"
 #include "ZVSpline.h"
 #include "ZvGraphicService.h"
+#include "ZvSelection.h"
 
 namespace {
 
@@ -17,6 +22,42 @@ public:
     const DerivedAtomBondTable* GetDerivedAtomBondTable(const ZVGroupLikeThing& group) override
     {
         return &group.GetDerivedAtomBondTable();
+    }
+    std::unique_ptr<ZVObjectTag> MakeObjectTag(Page* page, const std::string& kind) override
+    {
+        return std::make_unique<ZVObjectTagObject>(page, kind);
+    }
+    std::unique_ptr<ZVSymbol> MakeSymbol(Page* page, SymbolClass c, ZVXSymbolType kind) override
+    {
+        if (c == SymbolClass::kRelStereo)
+            return std::make_unique<ZVSymbolObjectOf<ZVSymbolRelStereo>>(page, kind);
+        return std::make_unique<ZVSymbolObject>(page, kind);
+    }
+    std::unique_ptr<ZVBracket> MakeBracket(Page* page, ZVXBracketType kind) override
+    {
+        return std::make_unique<ZVBracketObject>(page, kind);
+    }
+    // The analysis is a snapshot of the drawing, made for each request.
+    std::vector<std::shared_ptr<const BracketedGroup>> GetBracketedGroups(const ZvSelection& selection) override
+    {
+        if (selection.RefreshCachedBrackets().empty())
+            return {};
+        return BracketAnalyzer(selection).ModelGroups();
+    }
+    void AnalyzeBrackets(const ZvSelection& selection, BracketMultipliers& out) override
+    {
+        const BracketAnalyzer analysis(selection);
+        analysis.GetMultsAndRepeats(out.atoms, out.crossingBonds);
+        for (const std::unique_ptr<AnalysedBracket>& bracket : analysis.Brackets())
+            if (bracket->groupMembers.empty())
+                out.unpaired.push_back(bracket->bracket);
+    }
+    void GetEnclosingBracketsAndCharges(const ZvSelection& selection, const ZVObjectSet<ZVObject*>& objects,
+                                        ZVObjectSet<ZVObject*>& out) override
+    {
+        if (selection.RefreshCachedBrackets().empty())
+            return;
+        out.Union(BracketAnalyzer(selection).GetEnclosingBracketsAndCharges(objects));
     }
     std::unique_ptr<ZVGraphicRectangle> MakeRectangle(Page* page) override { return NewRectangle(page); }
     std::unique_ptr<ZVGraphicEllipse> MakeEllipse(Page* page) override { return NewEllipse(page); }

@@ -135,7 +135,7 @@ private:
 // Owns a removed text until the removal is undone.
 class UndoDeleteTitle : public UndoCommand {
 public:
-    explicit UndoDeleteTitle(ZVTextObject* text)
+    explicit UndoDeleteTitle(ZVText* text)
         : UndoCommand(DocumentOf(text), kUndoDeleteTitle)
         , m_text(text)
     {
@@ -162,19 +162,21 @@ public:
     }
 
 private:
-    ZVTextObject* m_text;
+    ZVText* m_text;
     bool m_owned = true;
 };
 
 }  // namespace
 
-ZVTextObject::ZVTextObject(Page* page)
-    : ZVTextObject(page, nullptr, true)
+template <class Base>
+ZVTextObjectOf<Base>::ZVTextObjectOf(Page* page)
+    : ZVTextObjectOf(page, nullptr, true)
 {
 }
 
-ZVTextObject::ZVTextObject(Page* page, const ZVText* model, bool sameGroup)
-    : ZVText(page)
+template <class Base>
+ZVTextObjectOf<Base>::ZVTextObjectOf(Page* page, const ZVText* model, bool sameGroup)
+    : Base(page)
 {
     Init();
     if (model != nullptr) {
@@ -193,7 +195,7 @@ ZVTextObject::ZVTextObject(Page* page, const ZVText* model, bool sameGroup)
         SetText(model->GetText(), false);
         if (sameGroup && model->GetOwnGroup() != nullptr)
             SetGroup(model->GetOwnGroup());
-        if (const auto* other = dynamic_cast<const ZVTextObject*>(model)) {
+        if (const auto* other = dynamic_cast<const ZVTextObjectOf*>(model)) {
             m_editable = other->m_editable;
             m_defaultFont = other->m_defaultFont;
             m_defaultFace = other->m_defaultFace;
@@ -214,7 +216,8 @@ ZVTextObject::ZVTextObject(Page* page, const ZVText* model, bool sameGroup)
     m_defaultFace = static_cast<std::uint8_t>(run.face);
 }
 
-void ZVTextObject::Init()
+template <class Base>
+void ZVTextObjectOf<Base>::Init()
 {
     SetImpl(nullptr);
     SetLabelAlignment(kAlignAuto);
@@ -227,26 +230,30 @@ void ZVTextObject::Init()
     m_defaultFace = 0;
 }
 
-ZVTextObject::~ZVTextObject()
+template <class Base>
+ZVTextObjectOf<Base>::~ZVTextObjectOf()
 {
     DeleteTitleBitmap();
     SetImpl(nullptr);
 }
 
-void ZVTextObject::InvalidateStatusStyle() const
+template <class Base>
+void ZVTextObjectOf<Base>::InvalidateStatusStyle() const
 {
     // The lassoed record passes it on to the page's wider records, which the menus read.
     if (Page* page = GetPage())
         page->LassoedStatusStyle().Invalidate();
 }
 
-void ZVTextObject::SetStyles(const std::vector<CaptionStyleElement>& styles)
+template <class Base>
+void ZVTextObjectOf<Base>::SetStyles(const std::vector<CaptionStyleElement>& styles)
 {
     m_styles = styles;
     InvalidateStatusStyle();
 }
 
-LabelParser* ZVTextObject::SetParser(std::unique_ptr<LabelParser> parser)
+template <class Base>
+LabelParser* ZVTextObjectOf<Base>::SetParser(std::unique_ptr<LabelParser> parser)
 {
     if (parser != nullptr && parser.get() == m_parser.get()) {
         (void)parser.release();
@@ -257,7 +264,8 @@ LabelParser* ZVTextObject::SetParser(std::unique_ptr<LabelParser> parser)
     return m_parser.get();
 }
 
-void ZVTextObject::ClearParser()
+template <class Base>
+void ZVTextObjectOf<Base>::ClearParser()
 {
     if (m_parser == nullptr)
         return;
@@ -274,7 +282,8 @@ void ZVTextObject::ClearParser()
     m_parser.reset();
 }
 
-void ZVTextObject::AdjustTextLength(int position, int oldLength, int newLength)
+template <class Base>
+void ZVTextObjectOf<Base>::AdjustTextLength(int position, int oldLength, int newLength)
 {
     if (oldLength == newLength)
         return;
@@ -317,7 +326,8 @@ void ZVTextObject::AdjustTextLength(int position, int oldLength, int newLength)
     AdjustAttachments(position, oldLength, newLength);
 }
 
-void ZVTextObject::AdjustAttachments(int position, int oldLength, int newLength)
+template <class Base>
+void ZVTextObjectOf<Base>::AdjustAttachments(int position, int oldLength, int newLength)
 {
     ZVAtom* atom = Atom();
     if (atom == nullptr || atom->GetLabel() != this || oldLength == newLength)
@@ -335,7 +345,8 @@ void ZVTextObject::AdjustAttachments(int position, int oldLength, int newLength)
     }
 }
 
-void ZVTextObject::SetText(const std::string& text, bool keepChemistry)
+template <class Base>
+void ZVTextObjectOf<Base>::SetText(const std::string& text, bool keepChemistry)
 {
     if (text == m_text)
         return;
@@ -361,7 +372,8 @@ void ZVTextObject::SetText(const std::string& text, bool keepChemistry)
     }
 }
 
-void ZVTextObject::InsertStyle(const CaptionStyleElement& r, unsigned char mask)
+template <class Base>
+void ZVTextObjectOf<Base>::InsertStyle(const CaptionStyleElement& r, unsigned char mask)
 {
     InvalidateStatusStyle();
     if (m_styles.empty()) {
@@ -398,14 +410,16 @@ void ZVTextObject::InsertStyle(const CaptionStyleElement& r, unsigned char mask)
     m_styles.push_back(r);
 }
 
-void ZVTextObject::SetJust(char justification)
+template <class Base>
+void ZVTextObjectOf<Base>::SetJust(char justification)
 {
     SetDrawSetting(Atom() != nullptr ? kZVXProp_LabelJustification : kZVXProp_CaptionJustification,
                    ZVVariant(static_cast<std::int32_t>(justification)));
     InvalidateStatusStyle();
 }
 
-void ZVTextObject::SetRotation(int degrees)
+template <class Base>
+void ZVTextObjectOf<Base>::SetRotation(int degrees)
 {
     if (degrees == m_rotation)
         return;
@@ -413,11 +427,20 @@ void ZVTextObject::SetRotation(int degrees)
     Invalidate();
 }
 
-ZVObject* ZVTextObject::GetLabelAtom() const { return m_atom; }
+template <class Base>
+ZVObject* ZVTextObjectOf<Base>::GetLabelAtom() const
+{
+    return m_atom;
+}
 
-void ZVTextObject::SetLabelAtom(ZVObject* atom) { m_atom = dynamic_cast<ZVAtom*>(atom); }
+template <class Base>
+void ZVTextObjectOf<Base>::SetLabelAtom(ZVObject* atom)
+{
+    m_atom = dynamic_cast<ZVAtom*>(atom);
+}
 
-void ZVTextObject::SetWrapWidth(double width)
+template <class Base>
+void ZVTextObjectOf<Base>::SetWrapWidth(double width)
 {
     if (width == GetWrapWidth())
         return;
@@ -428,19 +451,22 @@ void ZVTextObject::SetWrapWidth(double width)
     Invalidate();
 }
 
-void ZVTextObject::SetLineHeight(long height)
+template <class Base>
+void ZVTextObjectOf<Base>::SetLineHeight(long height)
 {
     SetDrawSetting(Atom() != nullptr ? kZVXProp_LabelLineHeight : kZVXProp_CaptionLineHeight,
                    ZVVariant(static_cast<std::int32_t>(height)));
 }
 
-void ZVTextObject::ResetLineStarts()
+template <class Base>
+void ZVTextObjectOf<Base>::ResetLineStarts()
 {
     UndoByObject(std::make_unique<UndoLineBreaks>(this));
     SetLineStarts({});
 }
 
-ZVObject::Rect ZVTextObject::GetCharRect(int index) const
+template <class Base>
+ZVObject::Rect ZVTextObjectOf<Base>::GetCharRect(int index) const
 {
     if (CharRects().empty())
         Validate();
@@ -450,7 +476,8 @@ ZVObject::Rect ZVTextObject::GetCharRect(int index) const
     return rects[static_cast<std::size_t>(index)];
 }
 
-double ZVTextObject::GetMaxHeight() const
+template <class Base>
+double ZVTextObjectOf<Base>::GetMaxHeight() const
 {
     double most = 0;
     for (const HeightAscent& line : LineHeights())
@@ -460,9 +487,14 @@ double ZVTextObject::GetMaxHeight() const
 
 // ---- settings ----
 
-bool ZVTextObject::ValidSetting(ZVXDatumID id) const { return IsTextSetting(id); }
+template <class Base>
+bool ZVTextObjectOf<Base>::ValidSetting(ZVXDatumID id) const
+{
+    return IsTextSetting(id);
+}
 
-const ZVVariant& ZVTextObject::GetDrawSetting(ZVXDatumID id) const
+template <class Base>
+const ZVVariant& ZVTextObjectOf<Base>::GetDrawSetting(ZVXDatumID id) const
 {
     if (id == kZVXProp_InterpretChemically && GetOwnDrawSettings().count(id) == 0) {
         static const ZVVariant kTrue(true);
@@ -475,7 +507,8 @@ const ZVVariant& ZVTextObject::GetDrawSetting(ZVXDatumID id) const
     return ZVObject::GetDrawSetting(id);
 }
 
-void ZVTextObject::SetDrawSetting(ZVXDatumID id, const ZVVariant& value)
+template <class Base>
+void ZVTextObjectOf<Base>::SetDrawSetting(ZVXDatumID id, const ZVVariant& value)
 {
     const Document* document = DocumentOf(this);
     const bool replaying =
@@ -517,7 +550,8 @@ void ZVTextObject::SetDrawSetting(ZVXDatumID id, const ZVVariant& value)
 
 // ---- shape cache ----
 
-void ZVTextObject::Invalidate() const
+template <class Base>
+void ZVTextObjectOf<Base>::Invalidate() const
 {
     if (IsValid()) {
         ZVObject::Invalidate();
@@ -531,7 +565,8 @@ void ZVTextObject::Invalidate() const
     SetTextBounds(bounds);
 }
 
-void ZVTextObject::Validate() const
+template <class Base>
+void ZVTextObjectOf<Base>::Validate() const
 {
     if (IsValid())
         return;
@@ -551,9 +586,14 @@ void ZVTextObject::Validate() const
         ZVObject::Validate();
 }
 
-bool ZVTextObject::WillDraw() const { return ZVObject::WillDraw() && !m_text.empty(); }
+template <class Base>
+bool ZVTextObjectOf<Base>::WillDraw() const
+{
+    return ZVObject::WillDraw() && !m_text.empty();
+}
 
-ZVObject::Rect ZVTextObject::GetBoundsWithoutTags() const
+template <class Base>
+ZVObject::Rect ZVTextObjectOf<Base>::GetBoundsWithoutTags() const
 {
     if (!IsValid())
         Validate();
@@ -567,13 +607,15 @@ ZVObject::Rect ZVTextObject::GetBoundsWithoutTags() const
 
 // ---- drawing ----
 
-void ZVTextObject::DrawNonGraphicQD(CwPortBase*& port) const
+template <class Base>
+void ZVTextObjectOf<Base>::DrawNonGraphicQD(CwPortBase*& port) const
 {
     ::DrawNonGraphicQD(*this, port);
     ZVObject::DrawNonGraphicQD(port);
 }
 
-void ZVTextObject::DrawNonGraphicPS(PostScriptSink* sink) const
+template <class Base>
+void ZVTextObjectOf<Base>::DrawNonGraphicPS(PostScriptSink* sink) const
 {
     ::DrawNonGraphicPS(*this, sink);
     ZVObject::DrawNonGraphicPS(sink);
@@ -581,9 +623,14 @@ void ZVTextObject::DrawNonGraphicPS(PostScriptSink* sink) const
 
 // ---- page membership ----
 
-void ZVTextObject::AddToPage(Page& page) { page.InsertObject(static_cast<ZVText*>(this)); }
+template <class Base>
+void ZVTextObjectOf<Base>::AddToPage(Page& page)
+{
+    page.InsertObject(static_cast<ZVText*>(this));
+}
 
-void ZVTextObject::RemoveFromPage()
+template <class Base>
+void ZVTextObjectOf<Base>::RemoveFromPage()
 {
     Page* page = GetPage();
     if (page == nullptr)
@@ -595,9 +642,14 @@ void ZVTextObject::RemoveFromPage()
             document->SetHotKeyObject(nullptr);
 }
 
-void ZVTextObject::Delete() { RemoveTitleFromPage(); }
+template <class Base>
+void ZVTextObjectOf<Base>::Delete()
+{
+    RemoveTitleFromPage();
+}
 
-void ZVTextObject::RemoveTitleFromPage()
+template <class Base>
+void ZVTextObjectOf<Base>::RemoveTitleFromPage()
 {
     const bool undo = !IsUndoDisabled();
     if (undo)
@@ -614,12 +666,14 @@ void ZVTextObject::RemoveTitleFromPage()
     }
 }
 
-bool ZVTextObject::CanBeInFragment() const
+template <class Base>
+bool ZVTextObjectOf<Base>::CanBeInFragment() const
 {
     return m_text.size() == 1 && (m_text[0] == '+' || qk::IsDashedChar(static_cast<unsigned char>(m_text[0])));
 }
 
-bool ZVTextObject::IsChargeOrRadical() const
+template <class Base>
+bool ZVTextObjectOf<Base>::IsChargeOrRadical() const
 {
     if (m_text.size() != 1 || Atom() != nullptr || IsAltGroup() || IsRLogic() || IsCrossReference() || IsObjectTag())
         return false;
@@ -627,7 +681,8 @@ bool ZVTextObject::IsChargeOrRadical() const
     return c == '+' || c == '.' || c == ':' || qk::IsDashedChar(c) || qk::IsBulletChar(c);
 }
 
-void ZVTextObject::UndoByObject(std::unique_ptr<UndoCommand> step)
+template <class Base>
+void ZVTextObjectOf<Base>::UndoByObject(std::unique_ptr<UndoCommand> step)
 {
     if (ZVAtom* atom = Atom())
         atom->UndoByObject(std::move(step));
@@ -635,7 +690,8 @@ void ZVTextObject::UndoByObject(std::unique_ptr<UndoCommand> step)
         ZVObject::UndoByObject(std::move(step));
 }
 
-void ZVTextObject::ChemistryChanged()
+template <class Base>
+void ZVTextObjectOf<Base>::ChemistryChanged()
 {
     if (ZVAtom* atom = Atom()) {
         atom->ChemistryChanged();
@@ -645,7 +701,8 @@ void ZVTextObject::ChemistryChanged()
     ZVObject::ChemistryChanged();
 }
 
-bool ZVTextObject::IsParseable() const
+template <class Base>
+bool ZVTextObjectOf<Base>::IsParseable() const
 {
     if (!GetDrawSetting(kZVXProp_InterpretChemically).AsBool())
         return false;
@@ -657,9 +714,14 @@ bool ZVTextObject::IsParseable() const
 
 // ---- colour ----
 
-ZVColor ZVTextObject::GetColor() const { return m_styles.empty() ? ZVObject::GetColor() : m_styles.front().color; }
+template <class Base>
+ZVColor ZVTextObjectOf<Base>::GetColor() const
+{
+    return m_styles.empty() ? ZVObject::GetColor() : m_styles.front().color;
+}
 
-std::set<ZVColor> ZVTextObject::GetSelectedColorSet() const
+template <class Base>
+std::set<ZVColor> ZVTextObjectOf<Base>::GetSelectedColorSet() const
 {
     std::set<ZVColor> colours;
     for (const CaptionStyleElement& run : m_styles)
@@ -667,7 +729,8 @@ std::set<ZVColor> ZVTextObject::GetSelectedColorSet() const
     return colours;
 }
 
-void ZVTextObject::SetColor(const ZVColor& color)
+template <class Base>
+void ZVTextObjectOf<Base>::SetColor(const ZVColor& color)
 {
     if (!IsUndoDisabled())
         UndoByObject(std::make_unique<UndoTextStyles>(this, kUndoTextColour));
@@ -679,7 +742,8 @@ void ZVTextObject::SetColor(const ZVColor& color)
 
 // ---- hit testing and editing ----
 
-bool ZVTextObject::Near(const Point& point) const
+template <class Base>
+bool ZVTextObjectOf<Base>::Near(const Point& point) const
 {
     Page* page = GetPage();
     if (page == nullptr)
@@ -709,19 +773,22 @@ bool ZVTextObject::Near(const Point& point) const
     return std::any_of(rects.begin(), rects.end(), [&inner](const Rect& r) { return Overlap(r, inner); });
 }
 
-void ZVTextObject::HighlightError(const ObjectHighlighterBase& highlighter) const
+template <class Base>
+void ZVTextObjectOf<Base>::HighlightError(const ObjectHighlighterBase& highlighter) const
 {
     highlighter.Frame(GetTextBounds());
 }
 
-bool ZVTextObject::IsHitByTool(ToolID tool, const Point&, bool, bool) const
+template <class Base>
+bool ZVTextObjectOf<Base>::IsHitByTool(ToolID tool, const Point&, bool, bool) const
 {
     if (IsSelected() && GetPage()->GetTextEditor() != nullptr)
         return false;
     return tool == 5 || tool == 6 || tool == 11;
 }
 
-int ZVTextObject::GetSubObjectHit(const Point& point) const
+template <class Base>
+int ZVTextObjectOf<Base>::GetSubObjectHit(const Point& point) const
 {
     if (CharRects().empty())
         return -1;
@@ -741,4 +808,11 @@ int ZVTextObject::GetSubObjectHit(const Point& point) const
     return nearest;
 }
 
-void ZVTextObject::SetPaletteTool() const { ZvServices::Tools()->SetLastTool(11, 0); }
+template <class Base>
+void ZVTextObjectOf<Base>::SetPaletteTool() const
+{
+    ZvServices::Tools()->SetLastTool(11, 0);
+}
+
+template class ZVTextObjectOf<ZVText>;
+template class ZVTextObjectOf<ZVObjectTag>;

@@ -70,7 +70,8 @@ private:
 
 }  // namespace
 
-void ZVTextObject::SetPos(const Point& p)
+template <class Base>
+void ZVTextObjectOf<Base>::SetPos(const Point& p)
 {
     const Point now = GetPos();
     if (p.x == now.x && p.y == now.y && p.z == now.z)
@@ -80,7 +81,8 @@ void ZVTextObject::SetPos(const Point& p)
     OffsetTitle(p.x - now.x, p.y - now.y);
 }
 
-void ZVTextObject::OffsetTitle(double dx, double dy)
+template <class Base>
+void ZVTextObjectOf<Base>::OffsetTitle(double dx, double dy)
 {
     if (dx == 0 && dy == 0)
         return;
@@ -91,7 +93,8 @@ void ZVTextObject::OffsetTitle(double dx, double dy)
         GetPage()->LassoedOnly().InvalidateLassoRect();
 }
 
-void ZVTextObject::TransformBounds(const qk::MatrixTemplate2D<double>& m)
+template <class Base>
+void ZVTextObjectOf<Base>::TransformBounds(const qk::MatrixTemplate2D<double>& m)
 {
     if (IsValid()) {
         const Rect& b = GetTextBounds();
@@ -107,7 +110,8 @@ void ZVTextObject::TransformBounds(const qk::MatrixTemplate2D<double>& m)
         GetPage()->LassoedOnly().InvalidateLassoRect();
 }
 
-void ZVTextObject::SetTitlePosition(const Point& p)
+template <class Base>
+void ZVTextObjectOf<Base>::SetTitlePosition(const Point& p)
 {
     double height = 0;
     double ascent = 0;
@@ -137,7 +141,8 @@ void ZVTextObject::SetTitlePosition(const Point& p)
     SetTextBounds(b);
 }
 
-void ZVTextObject::ResizeOneCaption(const qk::MatrixTemplate2D<double>& given)
+template <class Base>
+void ZVTextObjectOf<Base>::ResizeOneCaption(const qk::MatrixTemplate2D<double>& given)
 {
     if (!IsUndoDisabled()) {
         UndoByObject(std::make_unique<UndoTextStyles>(this, kUndoTextStyle));
@@ -179,7 +184,8 @@ void ZVTextObject::ResizeOneCaption(const qk::MatrixTemplate2D<double>& given)
     ModifiedBounds();
 }
 
-void ZVTextObject::Transform(const qk::MatrixTemplate2D<double>& m)
+template <class Base>
+void ZVTextObjectOf<Base>::Transform(const qk::MatrixTemplate2D<double>& m)
 {
     ZVObject::Transform(m);
     const Document* document = DocumentOf(this);
@@ -199,7 +205,8 @@ void ZVTextObject::Transform(const qk::MatrixTemplate2D<double>& m)
         page->ResetChargedObjects();
 }
 
-void ZVTextObject::Flip(FlipType type, const Point& centre, bool flag)
+template <class Base>
+void ZVTextObjectOf<Base>::Flip(FlipType type, const Point& centre, bool flag)
 {
     ZVAtom* atom = Atom();
     const bool horizontal = static_cast<int>(type) == 0;
@@ -232,7 +239,8 @@ void ZVTextObject::Flip(FlipType type, const Point& centre, bool flag)
 
 // ---- defaults ----
 
-void ZVTextObject::SetTitleDefaults(const Point& p)
+template <class Base>
+void ZVTextObjectOf<Base>::SetTitleDefaults(const Point& p)
 {
     CaptionStyleElement run;
     run.start = 0;
@@ -249,7 +257,8 @@ void ZVTextObject::SetTitleDefaults(const Point& p)
     InvalidateStatusStyle();
 }
 
-void ZVTextObject::SetLabelDefaults(ZVObject* object)
+template <class Base>
+void ZVTextObjectOf<Base>::SetLabelDefaults(ZVObject* object)
 {
     auto* atom = dynamic_cast<ZVAtom*>(object);
     if (atom == nullptr)
@@ -287,7 +296,8 @@ void ZVTextObject::SetLabelDefaults(ZVObject* object)
     SetLabelDefaultsButNotAtom(*atom);
 }
 
-void ZVTextObject::SetLabelDefaultsButNotAtom(const ZVObject& atom)
+template <class Base>
+void ZVTextObjectOf<Base>::SetLabelDefaultsButNotAtom(const ZVObject& atom)
 {
     UndoDisabler noUndo(this);
     SetDrawSettings(atom.GetOwnDrawSettings());
@@ -312,7 +322,8 @@ void ZVTextObject::SetLabelDefaultsButNotAtom(const ZVObject& atom)
 
 // ---- editing ----
 
-void ZVTextObject::Select()
+template <class Base>
+void ZVTextObjectOf<Base>::Select()
 {
     Page* page = GetPage();
     if (page == nullptr || IsSelected() || !IsEditable()) {
@@ -355,3 +366,6 @@ void ZVTextObject::Select()
             document->SetUndoLabel(Atom() != nullptr ? kUndoEditLabel : kUndoEditCaption);
     }
 }
+
+template class ZVTextObjectOf<ZVText>;
+template class ZVTextObjectOf<ZVObjectTag>;
