@@ -163,10 +163,10 @@ std::int16_t ReadSDFile(Page& page, std::istream& in, bool lasso, PastePreferenc
     MDLSDFileReader reader(in, true);
     if (const int records = reader.CountRecordDelimiters(); records >= kLongFileRecords) {
         const std::string question = "The file you are loading contains " + std::to_string(records) +
-                                     " structures. This could take a long time to load. Do you want to "
-                                     "continue?\x01"
-                                     "Continue\x01"
-                                     "Cancel";
+            " structures. This could take a long time to load. Do you want to "
+            "continue?\x01"
+            "Continue\x01"
+            "Cancel";
         if (StringAlert(kCautionAlert, question, nullptr) != 1)
             return -128;
     }

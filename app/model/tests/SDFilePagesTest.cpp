@@ -37,10 +37,7 @@ public:
     }
 };
 
-std::string Record(const std::string& data = {})
-{
-    return std::string(kEthaneMolfile) + data + "$$$$\n";
-}
+std::string Record(const std::string& data = {}) { return std::string(kEthaneMolfile) + data + "$$$$\n"; }
 
 // A negative bond count: the record's table cannot be read.
 std::string FailedRecord()
@@ -110,8 +107,9 @@ TEST_F(SDFileTest, AHundredRecordsAskFirst)
     compat::GetHeadless().PushAnswer(2);  // Cancel
     EXPECT_EQ(Read(file + Record()), -128);
     ASSERT_FALSE(compat::ShownAlerts().empty());
-    EXPECT_EQ(compat::ShownAlerts().back().message, "The file you are loading contains 100 structures. This could "
-                                                    "take a long time to load. Do you want to continue?");
+    EXPECT_EQ(compat::ShownAlerts().back().message,
+              "The file you are loading contains 100 structures. This could "
+              "take a long time to load. Do you want to continue?");
     EXPECT_TRUE(page.GetObjects().empty());
 }
 
@@ -157,9 +155,10 @@ TEST_F(SDWriteTest, OneRecordPerTopLevelThingInDrawingOrderWithSortedData)
     three->SetAnnotation("A", "1");
     (void)two;
     const std::string text = WriteSDFile(page.AllObjects());
-    EXPECT_EQ(text, "atoms 2\n$$$$\n"
-                    "atoms 3\n>  <A>\n1\n\n>  <B>\n2\n\n$$$$\n"
-                    "atoms 4\n$$$$\n");
+    EXPECT_EQ(text,
+              "atoms 2\n$$$$\n"
+              "atoms 3\n>  <A>\n1\n\n>  <B>\n2\n\n$$$$\n"
+              "atoms 4\n$$$$\n");
 }
 
 TEST_F(SDWriteTest, TextsAloneGiveNothing)
