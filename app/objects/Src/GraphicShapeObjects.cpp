@@ -200,8 +200,8 @@ public:
         Base::Transform(m);
         TransformFrame(m);
     }
-    void SetMajorAxisEnd(const Point& end) { SetMajorAxis(end - m_centre); }
-    void SetMinorAxisEnd(const Point& end) { SetMinorAxis(end - m_centre); }
+    void SetMajorAxisEnd(const Point& end) override { SetMajorAxis(end - m_centre); }
+    void SetMinorAxisEnd(const Point& end) override { SetMinorAxis(end - m_centre); }
 
     void AddToPage(Page& page) override { page.InsertObject(static_cast<ZVGraphic*>(this)); }
     void RemoveFromPage() override
