@@ -200,8 +200,8 @@ public:
         Base::Transform(m);
         TransformFrame(m);
     }
-    void SetMajorAxisEnd(const Point& end) override { SetMajorAxis(end - m_centre); }
-    void SetMinorAxisEnd(const Point& end) override { SetMinorAxis(end - m_centre); }
+    void PlaceMajorAxisEnd(const Point& end) { SetMajorAxis(end - m_centre); }
+    void PlaceMinorAxisEnd(const Point& end) { SetMinorAxis(end - m_centre); }
 
     void AddToPage(Page& page) override { page.InsertObject(static_cast<ZVGraphic*>(this)); }
     void RemoveFromPage() override
@@ -303,8 +303,8 @@ public:
     using ShapeObject::ShapeObject;
 
     bool IsOrbital() const override { return false; }
-    void SetMajorAxisEnd(const Point& end) override { ShapeObject::SetMajorAxisEnd(end); }
-    void SetMinorAxisEnd(const Point& end) override { ShapeObject::SetMinorAxisEnd(end); }
+    void SetMajorAxisEnd(const Point& end) override { PlaceMajorAxisEnd(end); }
+    void SetMinorAxisEnd(const Point& end) override { PlaceMinorAxisEnd(end); }
     bool IsRRect() const override { return m_cornerRadius != 0; }
     double CornerRadius() const { return m_cornerRadius; }
     void SetCornerRadius(double radius) override { m_cornerRadius = radius; }
@@ -381,8 +381,8 @@ public:
 
     bool IsOrbital() const override { return m_orbital; }
     void SetOrbitalFlag(bool orbital) override { m_orbital = orbital; }
-    void SetMajorAxisEnd(const Point& end) override { ShapeObject::SetMajorAxisEnd(end); }
-    void SetMinorAxisEnd(const Point& end) override { ShapeObject::SetMinorAxisEnd(end); }
+    void SetMajorAxisEnd(const Point& end) override { PlaceMajorAxisEnd(end); }
+    void SetMinorAxisEnd(const Point& end) override { PlaceMinorAxisEnd(end); }
     bool MakeSquareWhenTransforming() const override { return true; }
     bool CanBeInFragment() const override { return true; }
 
