@@ -506,6 +506,9 @@ void Segment::MergeGroups(bool strictLocants)
             multiplier = g->prev;
             count = multiplier->value;
         }
+        // A group counted less than once (a prefix word carrying a negative value) places nothing.
+        if (count < 1)
+            throw ChemNameException("Multiplier below one: " + g->name, 0);
         std::vector<LigandNode*> written;
         for (LigandNode* l = (multiplier ? multiplier : g)->prev; IsLocant(l); l = l->prev)
             written.insert(written.begin(), l);
