@@ -116,6 +116,8 @@ public:
                                vrSet& potentialBonds) const override;
 
 protected:
+    // Drops the name texts built so far, so the next request builds them again.
+    void ClearNameParts();
     // The parent hydride chosen among the object's atoms (the object owns it).
     virtual SNParentHydride* ChooseBaseChain();
     // The rings of the molecule, each a monocycle apart from the others.

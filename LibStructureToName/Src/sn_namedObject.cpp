@@ -182,13 +182,8 @@ void SNNamedObject::Destroy(bool reset)
     m_fixedLocants.reset();
     if (!reset)
         return;
-    m_initialized = m_trivialName = m_prefixReady = m_noNamePrefix = m_noIndicatedHydrogen = false;
-    m_fullName.clear();
-    m_baseName.clear();
-    m_alphabetizationName.clear();
-    m_namePrefix.clear();
-    m_forwardLocants.clear();
-    m_forwardMultipliers.clear();
+    m_initialized = m_trivialName = m_noNamePrefix = m_noIndicatedHydrogen = false;
+    ClearNameParts();
     m_constructionBondStereo.clear();
     m_baseAtoms.clear();
     for (int i = 0; i < m_lowLocantAtomSets.Count(); ++i)
@@ -457,6 +452,11 @@ SNParentHydride* SNNamedObject::ChooseAmong(const std::vector<vrSet>& candidates
 void SNNamedObject::SetFixedLocants(SNFixedLocants& locants)
 {
     GetParentBaseChain().SetFixedLocants(locants);
+    ClearNameParts();
+}
+
+void SNNamedObject::ClearNameParts()
+{
     m_fullName.clear();
     m_baseName.clear();
     m_alphabetizationName.clear();
