@@ -313,6 +313,12 @@ public:
     virtual void AddNewObject(ZVObject* object);
     // Clears the lasso of the page the document's lasso lies on.
     virtual void NothingLassoed();
+    // The objects become the lasso (the lasso tool is chosen for a non-empty set); with
+    // clearFirst the old lasso goes first. Nothing when the lasso already holds exactly these.
+    void LassoObjectsInSet(const ZVObjectSet<ZVObject*>& objects, bool clearFirst);
+    // The new objects become the lasso; the new-object set stays as it was (clearing the lasso
+    // would otherwise refill it with the old lasso).
+    void LassoNewObjects();
     // Empties the undo stack, deletes every object of every page without undo, closes the file
     // and redraws.
     virtual void KillStructure();

@@ -247,6 +247,8 @@ public:
     // ---- the members of the page that other subsystems provide ----
 
     // Clears the page's lasso; nothing when nothing of the page is lassoed.
+    // The lasso tool is chosen and every object of the page not marked deleted is lassoed.
+    void LassoAllObjects();
     void NothingLassoed();
     // Marks the lassoed objects and the lasso area changed.
     void ModifiedLasso();

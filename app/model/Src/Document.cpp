@@ -569,6 +569,36 @@ void Document::DrawObjectAssignmentFlag(const ObjectHighlighterBase& highlighter
     ZvServices::View()->DrawObjectAssignmentFlag(*this, highlighter, object, erase);
 }
 
+void Document::LassoObjectsInSet(const ZVObjectSet<ZVObject*>& objects, bool clearFirst)
+{
+    constexpr int kLassoTool = 6;
+    ZvToolService& tools = ZvServices::Tools().Get();
+    if (!objects.empty() && tools.GetCurrentTool() != kLassoTool)
+        tools.SelectNewTool(*this, kLassoTool, -1);
+    ZvLassoedOnly* lasso = LassoedOnly();
+    if (lasso && lasso->GetObjects() == objects)
+        return;
+    if (clearFirst)
+        NothingLassoed();
+    if (objects.empty())
+        return;
+    for (ZVObject* object : objects)
+        if (object && !object->IsDeleted())
+            object->SetLassoed(true);
+    if (lasso)
+        if (Page* page = lasso->GetPageOfLasso()) {
+            page->InvalLasso();
+            page->ModifiedLasso();
+        }
+}
+
+void Document::LassoNewObjects()
+{
+    const ZVObjectSet<ZVObject*> saved = m_newObjects;
+    LassoObjectsInSet(saved, true);
+    m_newObjects = saved;
+}
+
 void Document::BeginUndoReset() { ZvServices::Selection()->BeginUndoReset(*this); }
 
 void Document::EndUndoReset() { ZvServices::Selection()->EndUndoReset(*this); }

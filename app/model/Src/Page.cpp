@@ -572,6 +572,17 @@ bool Page::IsAnythingLassoed() const
     return std::any_of(m_objects.begin(), m_objects.end(), [](const ZVObject* o) { return o->IsAnythingLassoed(); });
 }
 
+void Page::LassoAllObjects()
+{
+    if (m_document)
+        ZvServices::Tools()->SelectNewTool(*m_document, 6, -1);
+    // A copy: lassoing drops the selections' caches, not the page's objects.
+    const std::vector<ZVObject*> objects(m_objects.begin(), m_objects.end());
+    for (ZVObject* object : objects)
+        if (object && !object->IsDeleted())
+            object->SetLassoed(true);
+}
+
 void Page::NothingLassoed()
 {
     if (IsAnythingLassoed())

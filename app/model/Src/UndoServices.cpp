@@ -11,6 +11,7 @@
 #include "ZvSelection.h"
 #include "ZvSelectionService.h"
 #include "ZvTextObjectService.h"
+#include "ZvViewService.h"
 
 namespace {
 
@@ -45,6 +46,14 @@ public:
     {
         const ZvSelection* selection = visitor ? visitor->GetActiveSelection(false) : nullptr;
         return selection && (!selection->RefreshCachedAtoms().empty() || !selection->RefreshCachedBonds().empty())
+            ? kEnabled
+            : kDisabled;
+    }
+    void LassoNewObjects(Document& document) override { document.LassoNewObjects(); }
+    int EnableIfDocumentCanPaste(EnableVisitor* visitor) override
+    {
+        Document* document = visitor ? visitor->GetDocument() : nullptr;
+        return document && !document->IsViewOnly() && ZvServices::View()->CanPasteClipBoard(*document, false)
             ? kEnabled
             : kDisabled;
     }

@@ -59,6 +59,10 @@ public:
     }
     bool CheckZelvaneByExt(const CwFile& file) override { return ::CheckZelvaneByExt(const_cast<CwFile*>(&file)); }
     bool CheckJCamp(CwFile& file) override { return ::CheckJCamp(&file); }
+    const ZVXDocument* GetZVXDocumentObject(const ZvSelection& selection) override
+    {
+        return selection.GetZVXDocumentObject();
+    }
     std::int16_t EditStructure(Document& document, std::uint32_t command) override
     {
         return ::EditStructure(&document, command);

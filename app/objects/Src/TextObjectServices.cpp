@@ -1,5 +1,6 @@
 #include "TextObjectServices.h"
 
+#include "CaptionConversion.h"
 #include "ContractedLabelParser.h"
 #include "Document.h"
 #include "GenericGroups.h"
@@ -87,6 +88,16 @@ public:
         return Attach(text, std::make_unique<LabelParserText>(&text, &atom, false));
     }
     LabelParser* ParseCaption(ZVText& text) override { return Attach(text, std::make_unique<LabelParserText>(&text)); }
+    bool CanConvertToAtom(const ZVText& text, MoleculeAnalyzer& analyzer, bool allowFinalReturn) override
+    {
+        // The test sets the runs and parse aside and puts them back.
+        return ::CanConvertToAtom(const_cast<ZVText&>(text), analyzer, allowFinalReturn);
+    }
+    bool TryToConvertToAtom(ZVText& text, MoleculeAnalyzer& analyzer) override
+    {
+        return ::TryToConvertToAtom(text, analyzer);
+    }
+    void TryToConvertToAtom(ZVText& text) override { ::TryToConvertToAtom(text); }
     int ParseOneAtom(const std::string& text, int length, const std::vector<CaptionStyleElement>& runs, int bonds,
                      bool takeHydrogen) override
     {

@@ -9,6 +9,7 @@
 #include "WatchCursorTimer.h"
 #include "ZvPlatformService.h"
 
+#include "compatEvents.h"
 #include "compatPrinting.h"
 
 namespace {
@@ -157,6 +158,9 @@ public:
         return ::StringAlert(kind, stringId, nullptr, texts[0], texts[1], texts[2], texts[3]);
     }
     void InvalRect(CwPortBase& port, const qk::RectTemplate<long>& rect) override { port.InvalRect(rect); }
+    qk::RectTemplate<long> GetPortRect(CwPortBase& port) override { return port.GetRect(); }
+    void InvalidateHighlightLayer(CwPortBase& port) override { port.InvalidateHighlightLayer(); }
+    long GetNumEventsInQueue() override { return static_cast<long>(compat::GetNumEventsInQueue()); }
     void WatchCursorTimer_Tick() override { WatchCursorTimer::Tick(); }
     // Allocation failures throw here, so the level only changes when someone sets it.
     int GetMemoryLevel() override { return m_memoryLevel; }

@@ -3,8 +3,10 @@
 // minimum size and margin of lasso boxes, clearing the lasso, and the document's set of new
 // objects, which clearing the lasso refills with what was lassoed. Main thread only.
 
+#include "qkPointTemplate.h"
 #include "qkRectTemplate.h"
 
+class CwPortBase;
 class DocScale;
 class Document;
 class Page;
@@ -28,3 +30,13 @@ void DocumentNothingLassoed(Document& document);
 void PageModifiedLasso(Page& page);
 // Adds the object to the new ones; an object of another page starts a new set.
 void DocumentAddNewObject(Document& document, ZVObject* object);
+
+// The lasso highlight of the page's lasso on the port: the rotation handle and centre, the
+// boxes and handles of fragments held only in part, and every selected object's own highlight.
+// Nothing while the lasso is suppressed or empty.
+void DrawLasso(Page* page, CwPortBase& port);
+// DrawLasso of the page of the document's lasso, clipped to the document's content area.
+void DocumentDrawLasso(Document& document, CwPortBase& port);
+// The lasso handle under the window point: 0 none, 2 the rotation handle, 3 the rotation
+// centre, 100 + the corner or side of a resize handle.
+int PageResizing(Page& page, const qk::PointTemplate3D<long>& point);

@@ -1,4 +1,5 @@
 #include "AppGlobals.h"
+#include "AttributedString.h"
 #include "CwPict.h"
 #include "Document.h"
 #include "DocumentActivation.h"
@@ -24,7 +25,49 @@
 #include "ZvStatusStyleRecord.h"
 #include "ZvViewService.h"
 
+#include "compatHandles.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
 namespace {
+
+// The bytes of a handle made for the conversion routines, which read handles.
+compat::Handle HandleOf(const std::string& bytes)
+{
+    compat::Handle handle = compat::NewHandle(bytes.size());
+    if (handle && !bytes.empty())
+        std::memcpy(*handle, bytes.data(), bytes.size());
+    return handle;
+}
+
+// A caption of the text: the style records give its runs, else the RTF its text and runs when
+// it reads to something.
+void PastePlainOrStyledText(Page& page, const std::string& text, const std::string* styles, const std::string* rtf,
+                            const qk::PointTemplate3D<double>& point)
+{
+    std::string caption = text;
+    std::vector<CaptionStyleElement> runs;
+    Document* document = page.GetDocument();
+    if (styles && document) {
+        if (compat::Handle handle = HandleOf(*styles)) {
+            runs = ScrpStyleToCaptionStyle(*document, ConvertToScrapTextStyle(handle));
+            compat::DisposeHandle(handle);
+        }
+    } else if (rtf && document) {
+        if (compat::Handle handle = HandleOf(*rtf)) {
+            std::string read;
+            std::vector<ScrapTextStyle> scrap;
+            if (RTFHandleToTextAndStyle(handle, read, scrap) == 0 && !read.empty()) {
+                caption = read;
+                runs = ScrpStyleToCaptionStyle(*document, scrap);
+            }
+            compat::DisposeHandle(handle);
+        }
+    }
+    page.PasteText(caption, runs.empty() ? nullptr : &runs, point);
+}
 
 class DocumentWindowView : public ZvViewService {
 public:
@@ -146,6 +189,27 @@ public:
         CwDocument::SMoveDocumentWindowToLocation(&document, h, v);
     }
     void SetMySize(Document& document, long width, long height) override { document.SetMySize(width, height); }
+    void CheckDataChange(Document& document, bool force) override { document.CheckDataChange(force); }
+    // Outside in-place embedding the notification has no receiver on this platform.
+    void NotifyDataChangedWhenIdle(Document&) override { }
+    void UpdateErrorsDisplayed(Document& document, CwPortBase& port) override
+    {
+        ::UpdateErrorsDisplayed(document, port);
+    }
+    void DrawContents(Document& document, CwPortBase& port) override { ::DrawContents(document, port); }
+    int AtomTypeToTEJust(int atomType) override { return ::AtomTypeToTEJust(atomType); }
+    void LassoNewObjects(Document& document) override { document.LassoNewObjects(); }
+    void LassoAllObjects(Page& page) override { page.LassoAllObjects(); }
+    qk::PointTemplate3D<double> GetDropPoint(Page& page) override { return page.GetDropPoint(); }
+    void PasteClipBoard(Page& page, int preference, const qk::PointTemplate3D<double>* point) override
+    {
+        ::PasteClipBoard(page, preference, point);
+    }
+    void PasteText(Page& page, const std::string& text, const std::string* styles, const std::string* rtf,
+                   const qk::PointTemplate3D<double>& point) override
+    {
+        PastePlainOrStyledText(page, text, styles, rtf, point);
+    }
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "CurveEditingState.h"
 #include "CurveTracking.h"
 #include "DragTrackers.h"
+#include "ObjectHighlighters.h"
 #include "PageLasso.h"
 #include "SelectionChargeEffects.h"
 #include "StructureMoves.h"
@@ -37,6 +38,21 @@ public:
     void NothingLassoedInDocument(Document& document) override { DocumentNothingLassoed(document); }
     void ModifiedLasso(Page& page) override { PageModifiedLasso(page); }
     int GetLassoMargin(bool always) override { return ::GetLassoMargin(always); }
+    std::unique_ptr<ObjectHighlighterBase> MakeHighlighter(HighlighterKind kind, Page& page, CwPortBase* port,
+                                                           std::vector<GraphicPrimitive>* collect) override
+    {
+        switch (kind) {
+        case kErrorHighlighter:
+            return std::make_unique<ErrorHighlighter>(&page, port, collect);
+        case kLassoHighlighter:
+            return std::make_unique<LassoHighlighter>(&page, port, collect);
+        case kHitBoxHighlighter:
+            break;
+        }
+        return std::make_unique<HitBoxHighlighter>(&page, port, collect);
+    }
+    void DrawLasso(Document& document, CwPortBase& port) override { DocumentDrawLasso(document, port); }
+    int Resizing(Page& page, const qk::PointTemplate3D<long>& point) override { return PageResizing(page, point); }
     std::int32_t GetCurrentTool() override { return ::GetCurrentTool(); }
     std::int16_t GetCurrentToolSubType() override { return ::GetCurrentToolSubType(); }
     void SetLastTool(std::int32_t tool, std::int16_t subType) override
