@@ -11,6 +11,7 @@
 #include "ZVText.h"
 #include "ZVXDrawingSettings.h"
 #include "ZvFrontEndService.h"
+#include "ZvGraphicService.h"
 #include "ZvGuiModelService.h"
 #include "ZvPlatformService.h"
 #include "ZvSelection.h"
@@ -30,7 +31,6 @@ namespace {
 
 using Point = qk::PointTemplate3D<double>;
 
-constexpr const char* kDialogs = "settings and object dialogs";
 constexpr const char* kTools = "editing tools and mouse tracking";
 constexpr const char* kGui = "XML-configured GUI model";
 constexpr std::int32_t kPlainAtom = 1;
@@ -94,13 +94,39 @@ int NetCharge(const ZVAtom& atom)
     return charge + ZvServices::Tools()->GetAtomDativeCharges(atom);
 }
 
+// A boron, nitrogen or other pnictogen with two aromatic bonds whose first bond a ring circle
+// or curve marks: it shows the hydrogen of a pyrrole-like ring.
+bool PyrroleLike(const ZVAtom& atom, int element)
+{
+    if (element != 5 && element != 7 && element != 15 && element != 33 && element != 51 && element != 83)
+        return false;
+    const std::vector<ZVBond*>& bonds = atom.GetBonds();
+    Page* page = atom.GetPage();
+    if (bonds.size() != 2 || page == nullptr)
+        return false;
+    const ZvSelection& all = page->AllObjects();
+    const ZVObjectSet<ZVBond*> aromatic = all.GetAromaticBonds();
+    if (!aromatic.count(bonds[0]) || !aromatic.count(bonds[1]))
+        return false;
+    const ZVObjectSet<ZVObject*> systems = all.GetOddSystems();
+    for (const ZVObject* system : systems) {
+        ZVObjectSet<ZVBond*> marked;
+        ZvServices::Graphics()->FindAromaticBonds(*system, all, marked);
+        if (marked.count(bonds[0]))
+            return true;
+    }
+    return false;
+}
+
 // The hydrogens a bare element symbol gets on this atom (-1: none to add).
 int HydrogenCount(const ZVAtom& atom, const std::string& text, const std::string& symbol, int element)
 {
     const qk::qkPeriodicTable* table = qk::qkPeriodicTable::m_pActiveTable;
     const qk::qkElement& record = table->GetElements()[static_cast<std::size_t>(element)];
     const qk::qkValenceList& valences = record.GetValences(NetCharge(atom));
-    const int used = ZvServices::Tools()->UsedValences(atom, element);
+    int used = ZvServices::Tools()->UsedValences(atom, element);
+    if (PyrroleLike(atom, element))
+        --used;
     if (const ZVText* label = atom.GetLabel()) {
         const std::string& old = label->GetText();
         std::string base = old;
@@ -507,30 +533,51 @@ std::int16_t Hotkey_SetAtomSprout(ZVAtom& atom, std::vector<ZVBond*>& newBonds, 
 
 namespace {
 
-std::int16_t SiteCount(ZVAtom& atom, int mode, const char* increment, const char* decrement)
+// Steps the atom's substituent count of one kind (1 free sites, 2 up to, 3 exactly). Stepping a
+// count of another kind starts that kind at 0; stepping down from 0 leaves the kind unspecified.
+void StepSiteCount(ZVAtom& atom, std::int32_t kind, int step)
+{
+    ZVAtom::QueryFields& query = atom.QueryFieldsForEdit();
+    if (query.substituentKind != kind) {
+        if (step < 0)
+            return;
+        query.substituentKind = kind;
+        query.substituentCount = 0;
+    }
+    if (step < 0 && query.substituentCount == 0)
+        query.substituentKind = 0;
+    else if (step < 0)
+        --query.substituentCount;
+    else if (query.substituentCount < 127)
+        ++query.substituentCount;
+}
+
+std::int16_t SiteCount(ZVAtom& atom, int mode, std::int32_t kind)
 {
     if (mode != 0 && mode != 1)
         return 0;
-    // The counters belong to the atom properties dialog's model, which has no entry here yet.
-    throw MissingService(kDialogs, mode == 1 ? increment : decrement);
-    (void)atom;
+    atom.UndoByObject(std::make_unique<UndoAtomProperties>(&atom));
+    atom.Modified();
+    StepSiteCount(atom, kind, mode == 1 ? 1 : -1);
+    atom.Modified();
+    return 0;
 }
 
 }  // namespace
 
 std::int16_t Hotkey_SetAtomFreeSite(ZVAtom& atom, int mode)
 {
-    return SiteCount(atom, mode, "IncrementFreeSiteCount", "DecrementFreeSiteCount");
+    return SiteCount(atom, mode, 1);
 }
 
 std::int16_t Hotkey_SetAtomUpToSite(ZVAtom& atom, int mode)
 {
-    return SiteCount(atom, mode, "IncrementUptoSiteCount", "DecrementUptoSiteCount");
+    return SiteCount(atom, mode, 2);
 }
 
 std::int16_t Hotkey_SetAtomExactSite(ZVAtom& atom, int mode)
 {
-    return SiteCount(atom, mode, "IncrementExactSiteCount", "DecrementExactSiteCount");
+    return SiteCount(atom, mode, 3);
 }
 
 std::int16_t Hotkey_ApplyAtomHotkey(ZVAtom& atom, const CHotkey* hotkey, const std::string& text)

@@ -4,6 +4,7 @@
 #include "PlatformTestSupport.h"
 #include "PreferenceStore.h"
 #include "RecordingPort.h"
+#include "UndoTestKit.h"
 #include "ZVAtom.h"
 #include "ZVBond.h"
 #include "ZvDialogService.h"
@@ -59,9 +60,10 @@ public:
 
 // A document with a real page, the pointer over a chosen point, and the hotkeys file read from
 // the shipped items folder or from one the test writes.
-class DocumentKeys : public ::testing::Test {
+template <class Doc>
+class KeysOn : public ::testing::Test {
 protected:
-    DocumentKeys()
+    KeysOn()
     {
         elements.LoadDefault();
         previousTable = qk::qkPeriodicTable::SetPTable(elements);
@@ -71,7 +73,7 @@ protected:
         ResetAtomKeyStrokeState();
         compat::SetTickCountForTesting(100000);
     }
-    ~DocumentKeys() override
+    ~KeysOn() override
     {
         compat::SetTickCountForTesting(std::nullopt);
         qk::qkPeriodicTable::SetPTable(*previousTable);
@@ -116,8 +118,16 @@ protected:
     ScopedService<ZvDialogService> dialogSlot{ZvServices::Dialogs(), dialogs};
     platformtest::Sandbox sandbox{"keystrokes"};
     PointerPort port;
-    TestDocument document;
+    Doc document;
     Page& page = document.NewPage();
+};
+
+using DocumentKeys = KeysOn<TestDocument>;
+
+// The same with the document's own undo history.
+class UndoKeys : public KeysOn<UndoDocument> {
+protected:
+    ModelUndoSlot undoSlot;
 };
 
 TEST_F(DocumentKeys, ShippedKeysOverAnAtomAndABond)
@@ -259,6 +269,44 @@ TEST_F(DocumentKeys, DeletingKeysAndReturn)
     ASSERT_NE(a->GetLabel(), nullptr);
     EXPECT_EQ(LabelOf(a), "");
     EXPECT_EQ(document.calls, (std::vector<std::string>{"NothingLassoed"}));
+
+    // Space over a labelled atom with bonds leaves a plain atom; Backspace over a bond deletes it.
+    Type('o');
+    ASSERT_EQ(LabelOf(a), "OH");
+    a->StoreAtomType(15);
+    EXPECT_EQ(Type(' '), 0);
+    EXPECT_EQ(a->GetLabel(), nullptr);
+    EXPECT_TRUE(page.IsOnPage(a));
+    PointAt(600, 0);
+    EXPECT_EQ(Type('\b'), 0);
+    EXPECT_FALSE(page.IsOnPage(bond));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UndoKeys, EveryLabelKeystrokeIsAStepOfItsOwn)
+{
+    ZVAtom* a = AtomAt(0, 0);
+    ZVAtom* b = AtomAt(1200, 0);
+    Bond(a, b);
+    ZvServices::Selection()->EndRecordUndo(document);
+    document.ClearUndoStack();
+
+    PointAt(0, 0);
+    ASSERT_EQ(Type('o'), 0);
+    PointAt(1200, 0);
+    ASSERT_EQ(Type('n'), 0);
+    ZvServices::Selection()->EndRecordUndo(document);
+    ASSERT_EQ(LabelOf(a), "OH");
+    ASSERT_EQ(LabelOf(b), "NH2");
+
+    document.PerformUndo();
+    EXPECT_EQ(LabelOf(a), "OH");
+    EXPECT_TRUE(b->GetLabel() == nullptr || b->GetLabel()->GetText().empty());
+    document.PerformUndo();
+    EXPECT_TRUE(a->GetLabel() == nullptr || a->GetLabel()->GetText().empty());
 }
 
 }  // namespace

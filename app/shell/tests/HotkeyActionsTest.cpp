@@ -151,6 +151,64 @@ TEST_F(HotkeyActions, ElementLabelsGetTheirHydrogens)
     EXPECT_EQ(LabelOf(hidden), "O");
 }
 
+TEST_F(HotkeyActions, RingNitrogenUnderAnAromaticCircleShowsItsHydrogen)
+{
+    // Five ring atoms with a circle marking the ring: the nitrogen is that of a pyrrole.
+    std::vector<ZVAtom*> ring;
+    for (int i = 0; i < 5; ++i)
+        ring.push_back(AtomAt(600 * std::cos(i * 2 * M_PI / 5), 600 * std::sin(i * 2 * M_PI / 5)));
+    std::vector<ZVBond*> bonds;
+    for (int i = 0; i < 5; ++i)
+        bonds.push_back(Bond(ring[i], ring[(i + 1) % 5]));
+    TestObject circle(&page);
+    services.selections->oddSystems = {&circle};
+    services.selections->aromaticBonds = {bonds.begin(), bonds.end()};
+    services.factories->ringBonds[&circle] = {bonds.begin(), bonds.end()};
+    // Two aromatic bonds use three valences.
+    services.tools->extraValences[ring[1]] = 1;
+    services.tools->extraValences[ring[3]] = 1;
+    Hotkey_SetAtomLabel(*ring[1], "N");
+    EXPECT_EQ(LabelOf(ring[1]), "NH");
+    // Without the mark it is a pyridine-like nitrogen.
+    services.selections->oddSystems.clear();
+    page.AllObjects().Invalidate();
+    Hotkey_SetAtomLabel(*ring[3], "N");
+    EXPECT_EQ(LabelOf(ring[3]), "N");
+    services.selections->aromaticBonds.clear();
+    page.AllObjects().Invalidate();
+    ZVAtom* chain = AtomAt(9000, 0);
+    Bond(chain, AtomAt(9600, 0));
+    Bond(chain, AtomAt(8400, 0));
+    Hotkey_SetAtomLabel(*chain, "P");
+    EXPECT_EQ(LabelOf(chain), "PH");
+}
+
+TEST_F(HotkeyActions, QuerySiteCounts)
+{
+    ZVAtom* atom = AtomAt(0, 0);
+    struct Press {
+        const char* command;
+        const char* value;
+        int kind, count;  // after
+    };
+    const Press presses[] = {
+        {"FREE_SITE", "+", 1, 1}, {"FREE_SITE", "+", 1, 2}, {"FREE_SITE", "-", 1, 1},
+        {"UPTO_SITE", "-", 1, 1},  // another kind's count does not go down
+        {"UPTO_SITE", "+", 2, 1}, {"EXACT_SITE", "+", 3, 1}, {"EXACT_SITE", "x", 3, 0},
+        {"EXACT_SITE", "-", 0, 0},
+    };
+    for (const Press& press : presses) {
+        document.undoSteps.clear();
+        Hotkey_ApplyAtomHotkey(*atom, &Key(press.command, press.value), "");
+        EXPECT_EQ(atom->GetQueryFields().substituentKind, press.kind) << press.command << press.value;
+        EXPECT_EQ(atom->GetQueryFields().substituentCount, press.count) << press.command << press.value;
+        EXPECT_EQ(document.UndoLabels(), std::vector<std::int32_t>{kUndoLabelAtomType});
+    }
+    document.undoSteps.clear();
+    EXPECT_EQ(Hotkey_SetAtomFreeSite(*atom, 2), 0);
+    EXPECT_TRUE(document.undoSteps.empty());
+}
+
 TEST_F(HotkeyActions, StyleMarkupBecomesRuns)
 {
     ZVAtom* atom = AtomAt(0, 0);
