@@ -253,13 +253,17 @@ std::int16_t Document_DoHotKey(Document& document, std::uint16_t key)
             document.SetUndoLabel(kUndoLabelAtomNumbers);
             return std::int16_t{0};
         };
-        static std::unique_ptr<ZvSpecificObject> numbered;
+        // The single-object selections outlive the call, one holder per purpose.
+        static std::unique_ptr<ZvSpecificObject> numberedAtom, numberedOwner;
         if (selected)
             return numbers(selection);
-        if (atom != nullptr || (tag != nullptr && tag->GetOwner() != nullptr)) {
-            numbered = std::make_unique<ZvSpecificObject>(atom != nullptr ? static_cast<ZVObject*>(atom)
-                                                                          : tag->GetOwner());
-            return numbers(*numbered);
+        if (atom != nullptr) {
+            numberedAtom = std::make_unique<ZvSpecificObject>(atom);
+            return numbers(*numberedAtom);
+        }
+        if (tag != nullptr && tag->GetOwner() != nullptr) {
+            numberedOwner = std::make_unique<ZvSpecificObject>(tag->GetOwner());
+            return numbers(*numberedOwner);
         }
     }
     if (tag != nullptr && key == kSpace && tag->IsEditable()) {

@@ -565,20 +565,11 @@ std::int16_t SiteCount(ZVAtom& atom, int mode, std::int32_t kind)
 
 }  // namespace
 
-std::int16_t Hotkey_SetAtomFreeSite(ZVAtom& atom, int mode)
-{
-    return SiteCount(atom, mode, 1);
-}
+std::int16_t Hotkey_SetAtomFreeSite(ZVAtom& atom, int mode) { return SiteCount(atom, mode, 1); }
 
-std::int16_t Hotkey_SetAtomUpToSite(ZVAtom& atom, int mode)
-{
-    return SiteCount(atom, mode, 2);
-}
+std::int16_t Hotkey_SetAtomUpToSite(ZVAtom& atom, int mode) { return SiteCount(atom, mode, 2); }
 
-std::int16_t Hotkey_SetAtomExactSite(ZVAtom& atom, int mode)
-{
-    return SiteCount(atom, mode, 3);
-}
+std::int16_t Hotkey_SetAtomExactSite(ZVAtom& atom, int mode) { return SiteCount(atom, mode, 3); }
 
 std::int16_t Hotkey_ApplyAtomHotkey(ZVAtom& atom, const CHotkey* hotkey, const std::string& text)
 {
@@ -627,9 +618,15 @@ std::int16_t Hotkey_SetBondDisplay(ZVBond& bond, const std::string& display)
     const int current = bond.GetOrder() == 1 ? bond.GetType() : 0;
     const int k = bond.GetOrder() == 2 ? (bond.GetType() & 0x8B) : 0;
     static const std::map<std::string, std::pair<int, int>> fixed = {
-        {"SOLID", {1, 1}},           {"DASHED", {2, 1}},          {"HASHED", {3, 1}},
-        {"BOLD", {6, 1}},            {"WAVY", {9, 1}},            {"ANY", {14, 1}},
-        {"SINGLEORDOUBLE", {15, 1}}, {"SINGLEORAROMATIC", {17, 1}}, {"DOUBLEORAROMATIC", {16, 1}},
+        {"SOLID", {1, 1}},
+        {"DASHED", {2, 1}},
+        {"HASHED", {3, 1}},
+        {"BOLD", {6, 1}},
+        {"WAVY", {9, 1}},
+        {"ANY", {14, 1}},
+        {"SINGLEORDOUBLE", {15, 1}},
+        {"SINGLEORAROMATIC", {17, 1}},
+        {"DOUBLEORAROMATIC", {16, 1}},
     };
     if (const auto found = fixed.find(display); found != fixed.end())
         SetDisplay(bond, found->second.first, found->second.second);

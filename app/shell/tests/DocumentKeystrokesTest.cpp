@@ -310,3 +310,29 @@ TEST_F(UndoKeys, EveryLabelKeystrokeIsAStepOfItsOwn)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DocumentKeys, AtomNumbersAndAttachmentPoints)
+{
+    UseFile(R"(<Object type="Atom"><Hotkeys><Hotkey key="#" command="ATOMNUMBER" value="True"/>)"
+            R"(<Hotkey key="*" command="ATTACHMENTPOINT" value=""/>)"
+            R"(<Hotkey key="o" command="LABELTEXT" value="O"/></Hotkeys></Object>)");
+    ZVAtom* end = AtomAt(0, 0);
+    Bond(end, AtomAt(1200, 0));
+    PointAt(1200, 0);
+    EXPECT_EQ(Type('#'), 0);
+    EXPECT_EQ(document.UndoLabel(), 247);
+    EXPECT_EQ(services.tools->lassoModifications, 1);
+
+    PointAt(0, 0);
+    EXPECT_EQ(Type('*'), 0);
+    EXPECT_EQ(end->GetAtomType(), 16);
+    EXPECT_EQ(document.GetHotKeyObject(), end);
+    // An attachment point takes no atom keys: only the alert.
+    EXPECT_EQ(Type('o'), 0);
+    EXPECT_EQ(end->GetLabel(), nullptr);
+    EXPECT_EQ(services.platform->beeps, 1);
+}
+
+}  // namespace

@@ -112,7 +112,8 @@ TEST_F(HotkeyActions, BondDisplaysOrdersAndAlignments)
         EXPECT_EQ(document.undoSteps.empty(), !changed);
         // Undoing the step puts the bond back as it was.
         document.PerformUndoSteps();
-        EXPECT_EQ(bond->GetType() & ~(c.order == 2 && !(c.type & 8) ? 3 : 0), c.type & ~(c.order == 2 && !(c.type & 8) ? 3 : 0));
+        EXPECT_EQ(bond->GetType() & ~(c.order == 2 && !(c.type & 8) ? 3 : 0),
+                  c.type & ~(c.order == 2 && !(c.type & 8) ? 3 : 0));
         EXPECT_EQ(bond->GetOrder(), c.order);
     }
     ZVBond* bond = Bond(AtomAt(0, 0), AtomAt(600, 0));
@@ -192,10 +193,10 @@ TEST_F(HotkeyActions, QuerySiteCounts)
         int kind, count;  // after
     };
     const Press presses[] = {
-        {"FREE_SITE", "+", 1, 1}, {"FREE_SITE", "+", 1, 2}, {"FREE_SITE", "-", 1, 1},
-        {"UPTO_SITE", "-", 1, 1},  // another kind's count does not go down
-        {"UPTO_SITE", "+", 2, 1}, {"EXACT_SITE", "+", 3, 1}, {"EXACT_SITE", "x", 3, 0},
-        {"EXACT_SITE", "-", 0, 0},
+        {"FREE_SITE", "+", 1, 1},  {"FREE_SITE", "+", 1, 2},
+        {"FREE_SITE", "-", 1, 1},  {"UPTO_SITE", "-", 1, 1},  // another kind's count does not go down
+        {"UPTO_SITE", "+", 2, 1},  {"EXACT_SITE", "+", 3, 1},
+        {"EXACT_SITE", "x", 3, 0}, {"EXACT_SITE", "-", 0, 0},
     };
     for (const Press& press : presses) {
         document.undoSteps.clear();
@@ -311,9 +312,10 @@ TEST_F(HotkeyActions, SproutingBonds)
     Hotkey_SetAtomSprout(*centre, made, 2);
     ASSERT_EQ(made.size(), 2U);
     EXPECT_EQ(made[0]->OtherAtom(centre), waiting);
-    EXPECT_NEAR(std::remainder(AngleOf(centre, made[0]->OtherAtom(centre)) - AngleOf(centre, made[1]->OtherAtom(centre)),
-                               2 * M_PI),
-                M_PI / 3, 1e-9);
+    EXPECT_NEAR(
+        std::remainder(AngleOf(centre, made[0]->OtherAtom(centre)) - AngleOf(centre, made[1]->OtherAtom(centre)),
+                       2 * M_PI),
+        M_PI / 3, 1e-9);
 
     // A key of ">" sprouts one bond and labels its far atom with the text.
     ZVAtom* lone = AtomAt(20000, 0);
