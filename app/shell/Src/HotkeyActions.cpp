@@ -213,7 +213,7 @@ bool IsSign(char c) { return c == '+' || c == '-' || c == '\xD0' || c == '\xD1';
 
 int SignOf(char c) { return c == '+' ? 1 : -1; }
 
-// The superscript bytes of the label, from its style runs.
+// The bytes of the label shown raised: superscript runs, and signs in the formula face.
 std::vector<bool> SuperscriptBytes(const ZVText& label)
 {
     const std::string& text = label.GetText();
@@ -223,34 +223,33 @@ std::vector<bool> SuperscriptBytes(const ZVText& label)
         const std::size_t begin = static_cast<std::size_t>(std::max<int>(0, runs[r].start));
         const std::size_t end =
             r + 1 < runs.size() ? static_cast<std::size_t>(std::max<int>(0, runs[r + 1].start)) : text.size();
-        if ((runs[r].face & 0x60) == 0x40)
-            for (std::size_t i = begin; i < end && i < text.size(); ++i)
-                superscript[i] = true;
+        const int bits = runs[r].face & 0x60;
+        for (std::size_t i = begin; i < end && i < text.size(); ++i)
+            superscript[i] = bits == 0x40 || (bits == 0x60 && IsSign(text[i]));
     }
     return superscript;
 }
 
-// The charge text of a charge ("2+", "+", "-"), put in a superscript run at the position.
+// The charge put into the label at the position: its size in superscript when it is 2 or more,
+// then the sign in the formula face, the other face bits those of the text before it.
 void InsertCharge(ZVText& label, std::size_t at, int charge)
 {
     if (charge == 0)
         return;
-    const int size = std::abs(charge);
+    const std::string digits = std::abs(charge) > 1 ? std::to_string(std::abs(charge)) : std::string();
     const std::string sign = charge > 0 ? "+" : "-";
-    const std::string inserted = size > 1 ? std::to_string(size) + sign : sign;
     std::string text = label.GetText();
     at = std::min(at, text.size());
     const std::vector<CaptionStyleElement> runs = label.GetStyles();
-    text.insert(at, inserted);
+    text.insert(at, digits + sign);
     label.SetText(text, false);
     if (runs.empty())
         return;
-    const auto shift = static_cast<std::int16_t>(inserted.size());
+    const auto shift = static_cast<std::int16_t>(digits.size() + sign.size());
     std::vector<CaptionStyleElement> placed;
     CaptionStyleElement inForce = runs.front();
     bool restarts = false;
     for (CaptionStyleElement run : runs) {
-        // The style of the character before the charge (or of the first one).
         if (run.start < static_cast<int>(at) || run.start == 0)
             inForce = run;
         if (run.start < static_cast<int>(at)) {
@@ -262,14 +261,19 @@ void InsertCharge(ZVText& label, std::size_t at, int charge)
         run.start = static_cast<std::int16_t>(run.start + shift);
         placed.push_back(run);
     }
-    CaptionStyleElement super = inForce;
-    super.start = static_cast<std::int16_t>(at);
-    super.face = static_cast<std::int16_t>((inForce.face & ~0x60) | 0x40);
-    placed.push_back(super);
+    const auto piece = [&](std::size_t start, int bits) {
+        CaptionStyleElement run = inForce;
+        run.start = static_cast<std::int16_t>(start);
+        run.face = static_cast<std::int16_t>((inForce.face & ~0x60) | bits);
+        placed.push_back(run);
+    };
+    if (!digits.empty())
+        piece(at, 0x40);
+    piece(at + digits.size(), 0x60);
     // The run in force before the charge carries on after it.
-    if (!restarts && at + inserted.size() < text.size()) {
+    if (!restarts && at + shift < text.size()) {
         CaptionStyleElement after = inForce;
-        after.start = static_cast<std::int16_t>(at + inserted.size());
+        after.start = static_cast<std::int16_t>(at + shift);
         placed.push_back(after);
     }
     std::stable_sort(placed.begin(), placed.end(),

@@ -252,31 +252,50 @@ TEST_F(HotkeyActions, ChargeInTheLabel)
     Bond(atom, AtomAt(600, 0));
     Hotkey_SetAtomLabel(*atom, "Fe");
     ZVText* label = atom->GetLabel();
-    CaptionStyleElement plain;
-    plain.face = 0x60;
-    CaptionStyleElement super = plain;
-    super.face = 0x40;
-    super.start = 2;
-    label->SetText("Fe2+", false);
-    label->SetStyles({plain, super});
-
-    Hotkey_ApplyAtomHotkey(*atom, &Key("CHARGE", "+"), "");
-    EXPECT_EQ(label->GetText(), "Fe3+");
-    ASSERT_EQ(label->GetStyles().size(), 2U);
-    EXPECT_EQ(label->GetStyles()[1].start, 2);
-    EXPECT_EQ(label->GetStyles()[1].face, 0x40);
-
-    // Down from +1 leaves no charge at all.
-    label->SetText("Fe+", false);
-    Hotkey_ApplyAtomHotkey(*atom, &Key("CHARGE", "-"), "");
-    EXPECT_EQ(label->GetText(), "Fe");
-    Hotkey_ApplyAtomHotkey(*atom, &Key("CHARGE", "anything"), "");
-    EXPECT_EQ(label->GetText(), "Fe-");
-    // "++" counts as +2.
-    label->SetText("Fe++", false);
-    label->SetStyles({plain, super});
-    Hotkey_ApplyAtomHotkey(*atom, &Key("CHARGE", "+"), "");
-    EXPECT_EQ(label->GetText(), "Fe3+");
+    // Faces by run: the formula face, a superscript charge size, the sign in the formula face.
+    const auto runs = [](std::vector<std::pair<int, int>> startAndFace) {
+        std::vector<CaptionStyleElement> made;
+        for (const auto& [start, face] : startAndFace) {
+            CaptionStyleElement run;
+            run.start = static_cast<std::int16_t>(start);
+            run.face = static_cast<std::int16_t>(face);
+            made.push_back(run);
+        }
+        return made;
+    };
+    const auto faces = [label] {
+        std::vector<std::pair<int, int>> listed;
+        for (const CaptionStyleElement& run : label->GetStyles())
+            listed.emplace_back(run.start, run.face);
+        return listed;
+    };
+    struct Case {
+        const char* text;
+        std::vector<std::pair<int, int>> before;
+        const char* value;
+        const char* after;
+        std::vector<std::pair<int, int>> afterRuns;
+    };
+    const Case cases[] = {
+        {"Fe2+", {{0, 0x60}, {2, 0x40}, {3, 0x60}}, "+", "Fe3+", {{0, 0x60}, {2, 0x40}, {3, 0x60}}},
+        {"Fe+2", {{0, 0x60}, {2, 0x40}}, "+", "Fe3+", {{0, 0x60}, {2, 0x40}, {3, 0x60}}},
+        {"Fe++", {{0, 0x60}, {2, 0x40}}, "+", "Fe3+", {{0, 0x60}, {2, 0x40}, {3, 0x60}}},
+        {"Fe+", {{0, 0x60}}, "-", "Fe", {{0, 0x60}}},  // down from +1 leaves no charge at all
+        {"Fe+", {{0, 0x60}}, "anything", "Fe", {{0, 0x60}}},
+        {"Fe", {{0, 0x60}}, "-", "Fe-", {{0, 0x60}}},
+        // The charge stays where it stood, before what follows it.
+        {"Fe2+Cl", {{0, 0x61}, {2, 0x41}, {3, 0x61}}, "-", "Fe+Cl", {{0, 0x61}}},
+        // A dash in a plain run is no charge: the new one goes at the end.
+        {"Fe-Cl", {{0, 0}}, "+", "Fe-Cl+", {{0, 0}, {5, 0x60}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " " + c.value);
+        label->SetText(c.text, false);
+        label->SetStyles(runs(c.before));
+        Hotkey_ApplyAtomHotkey(*atom, &Key("CHARGE", c.value), "");
+        EXPECT_EQ(label->GetText(), c.after);
+        EXPECT_EQ(faces(), c.afterRuns);
+    }
 }
 
 double AngleOf(const ZVAtom* from, const ZVAtom* to)
