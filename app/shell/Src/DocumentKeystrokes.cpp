@@ -23,6 +23,7 @@
 #include "compatInput.h"
 #include "compatTicks.h"
 
+#include <algorithm>
 #include <cctype>
 #include <memory>
 
@@ -165,9 +166,15 @@ std::int16_t Document_DoHotKey(Document& document, std::uint16_t key)
         Beep();
         return 0;
     }
+    // Residues of a sequence take their keys from the sequence tools.
     if (!toolHotkey) {
         const auto* residue = dynamic_cast<const ZVAtom*>(document.GetHotKeyObject());
         if (tool == kSequenceTool || (residue != nullptr && residue->IsResidue()))
+            throw MissingService("biological drawing objects", "SequenceHandler::DoHotKey");
+    }
+    if (selected && document.GetSequenceHandler() != nullptr) {
+        const ZVObjectSet<ZVAtom*> atoms = selection.RefreshCachedAtoms();
+        if (std::any_of(atoms.begin(), atoms.end(), [](const ZVAtom* atom) { return atom->IsResidue(); }))
             throw MissingService("biological drawing objects", "SequenceHandler::DoHotKey");
     }
     ZvServices::TextObjects()->EndDocumentEditing(document);

@@ -121,6 +121,32 @@ TEST_F(HotkeyActions, BondDisplaysOrdersAndAlignments)
     EXPECT_EQ(Hotkey_ApplyAtomHotkey(*bond->GetAtom1(), nullptr, ""), -50);
 }
 
+// Ring fusion, bringing to front and dative directions belong to the bond tool: until it offers
+// them here, the key reports what is missing and changes nothing.
+TEST_F(HotkeyActions, BondToolActionsNameWhatIsMissing)
+{
+    struct Case {
+        const char* command;
+        const char* value;
+        const char* missing;
+    };
+    const Case cases[] = {{"FUSERING", "6", "FuseRing"},
+                          {"BONDPOSITION", "FRONT", "BringBondToFront"},
+                          {"BONDDISPLAY", "DATIVE", "GuessDativeDirection"}};
+    for (const Case& c : cases) {
+        ZVBond* bond = Bond(AtomAt(0, 0), AtomAt(600, 0));
+        document.undoSteps.clear();
+        try {
+            Hotkey_ApplyBondHotkey(*bond, &Key(c.command, c.value));
+            ADD_FAILURE() << c.missing;
+        } catch (const MissingService& missing) {
+            EXPECT_EQ(missing.Member(), c.missing);
+        }
+        EXPECT_EQ(bond->GetType(), 1);
+        EXPECT_TRUE(document.undoSteps.empty());
+    }
+}
+
 TEST_F(HotkeyActions, ElementLabelsGetTheirHydrogens)
 {
     ZVAtom* atom = AtomAt(0, 0);
