@@ -1,6 +1,7 @@
 #include "PreferenceItems.h"
 
 #include "CHotkeyXMLParser.h"
+#include "DocumentKeystrokes.h"
 #include "PreferenceStore.h"
 #include "ZvPreferenceService.h"
 #include "ZvServices.h"
@@ -89,6 +90,7 @@ public:
             hotkeys.push_back({hotkey->GetKey(), hotkey->GetDescription(), hotkey->GetValue()});
         return hotkeys;
     }
+    std::int16_t DoHotKey(Document& document, std::uint16_t key) override { return Document_DoHotKey(document, key); }
 };
 
 }  // namespace
