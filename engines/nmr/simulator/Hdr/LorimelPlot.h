@@ -39,8 +39,8 @@ struct PlotResult {
 // plot unit. subtitle gets the SUBTitle texts (at most capacity - 1 characters).
 int prepare_plot(const LineSet& lines, double scale, std::string& subtitle, PlotResult& plot, int capacity = 255);
 // Sums the line shapes on n equally spaced points from a to b; widths already in plot units.
-long hull_curve(const LineSet& lines, double defaultWidth, int curveType, double a, double b, double threshold,
-                int n, std::vector<double>& x, std::vector<double>& y);
+long hull_curve(const LineSet& lines, double defaultWidth, int curveType, double a, double b, double threshold, int n,
+                std::vector<double>& x, std::vector<double>& y);
 // Reads a RANGE section up to END and appends the lines of last inside its window to range.
 int save_range(const LineSet& last, LineSet& range, int rangeNumber);
 // Heap sort of the three arrays together by ascending frequency.

@@ -10,15 +10,15 @@ namespace Lorimel {
 
 // Sizes of the run's tables; each error code -1101 .. -1111 names the one to double.
 struct Limits {
-    int Dim_1 = 252;    // largest Hamiltonian block
-    int Dim_2 = 6000;   // eigenvector storage (sum of squared block sizes)
+    int Dim_1 = 252;  // largest Hamiltonian block
+    int Dim_2 = 6000;  // eigenvector storage (sum of squared block sizes)
     int Dim_3 = 30000;  // lines of one calculation
-    int Dim_4 = 10;     // nucleus groups of one spin system
-    int Dim_6 = 64;     // Hamiltonian blocks
-    int Dim_7 = 512;    // product functions
-    int Dim_8 = 1;      // irradiation frequencies
+    int Dim_4 = 10;  // nucleus groups of one spin system
+    int Dim_6 = 64;  // Hamiltonian blocks
+    int Dim_7 = 512;  // product functions
+    int Dim_8 = 1;  // irradiation frequencies
     int Dim_9 = 32001;  // points of a plot
-    int Dim_11 = 60000; // stored lines and range lines
+    int Dim_11 = 60000;  // stored lines and range lines
 };
 extern Limits gLimits;
 
@@ -30,8 +30,8 @@ struct SpinSystem {
     // Per group, index 1 .. nGroups (index 0 unused).
     std::vector<std::string> name;
     std::vector<double> shift;  // Hz
-    std::vector<int> isotope;   // H and CHn 1, F 2, 13C 3, D 4, X1 5, X2 6, P 7, X0 0
-    std::vector<int> species;   // 1 observed, 2 irradiated, then the others; X0 0
+    std::vector<int> isotope;  // H and CHn 1, F 2, 13C 3, D 4, X1 5, X2 6, P 7, X0 0
+    std::vector<int> species;  // 1 observed, 2 irradiated, then the others; X0 0
     std::vector<double> ratio;  // frequency ratio to 1H
     std::vector<int> twiceSpin;
     std::vector<int> composite;  // 2 for CH2 and CH3 groups, else 1

@@ -11,10 +11,10 @@ struct Ossen_Plot {
     double lowerIntensity = 0.0;  // ends of the intensity axis
     double upperIntensity = 0.0;
     double frequency = 0.0;  // machine frequency in MHz, -1 for a run in Hz
-    double firstX = 0.0;     // plot unit of the first and the last point
+    double firstX = 0.0;  // plot unit of the first and the last point
     double lastX = 0.0;
     std::vector<double> intensities;  // nPoints values
-    std::string title;                // the plot's subtitle
+    std::string title;  // the plot's subtitle
     int nPeaks = 0;
     std::vector<int> peakIds;
     std::vector<double> peakShifts;

@@ -49,7 +49,7 @@ long long saturatingProduct(long long a, long long b)
 
 struct Block {
     long long dim = 0;
-    long long first = 0;   // first product function, from 1
+    long long first = 0;  // first product function, from 1
     long long offset = 0;  // first eigenvector value, from 1
     long long filled = 0;
 };
@@ -68,10 +68,13 @@ struct SubSpectrum {
     long long largest = 0;
     long long functions = 0;
     long long squares = 0;
-    std::vector<double> m;      // m(f, g) at (f-1) * N + (g-1)
-    std::vector<double> iip1;   // I(I+1) per group
+    std::vector<double> m;  // m(f, g) at (f-1) * N + (g-1)
+    std::vector<double> iip1;  // I(I+1) per group
 
-    explicit SubSpectrum(const SpinSystem& s) : sys(s) {}
+    explicit SubSpectrum(const SpinSystem& s)
+        : sys(s)
+    {
+    }
     double& mAt(long long f, int g) { return m[static_cast<std::size_t>((f - 1) * sys.nGroups + (g - 1))]; }
 };
 
@@ -139,7 +142,8 @@ void nummer(SubSpectrum& s)
             std::vector<long long> next(p.size() + static_cast<std::size_t>(w) - 1, 0);
             for (std::size_t a = 0; a < p.size(); ++a)
                 for (int b = 0; b < w; ++b)
-                    next[a + static_cast<std::size_t>(b)] = std::min(kHuge, next[a + static_cast<std::size_t>(b)] + p[a]);
+                    next[a + static_cast<std::size_t>(b)] =
+                        std::min(kHuge, next[a + static_cast<std::size_t>(b)] + p[a]);
             p = std::move(next);
         }
         p.resize(static_cast<std::size_t>(s.mult[i]), 0);
@@ -235,7 +239,8 @@ bool wave(SubSpectrum& s)
 
 }  // namespace
 
-int beregn(const SpinSystem& sys, double ratio, double amin, std::vector<CalcLine>& lines, std::vector<double>& energies)
+int beregn(const SpinSystem& sys, double ratio, double amin, std::vector<CalcLine>& lines,
+           std::vector<double>& energies)
 {
     lines.clear();
     const int N = sys.nGroups;
@@ -345,7 +350,7 @@ int beregn(const SpinSystem& sys, double ratio, double amin, std::vector<CalcLin
                         }
                         if (!zero && second != 0) {
                             factor = std::sqrt(s.iip1[first] - s.mAt(fi, first) * s.mAt(fj, first)) *
-                                     std::sqrt(s.iip1[second] - s.mAt(fi, second) * s.mAt(fj, second));
+                                std::sqrt(s.iip1[second] - s.mAt(fi, second) * s.mAt(fj, second));
                         }
                         double value = 0.0;
                         if (factor >= 0.5)
@@ -430,7 +435,7 @@ int beregn(const SpinSystem& sys, double ratio, double amin, std::vector<CalcLin
                         total += intensity;
                         double frequency = (energies[static_cast<std::size_t>(upper.first + a - 1)] -
                                             energies[static_cast<std::size_t>(lower.first + c - 1)]) /
-                                           ratio;
+                            ratio;
                         bool antisymmetric = false;
                         if (sys.symmetry) {
                             double sum = 0.0;

@@ -111,8 +111,8 @@ int prepare_plot(const LineSet& lines, double scale, std::string& subtitle, Plot
             std::size_t blank = line.find_first_of(" \t");
             std::string add = blank == std::string::npos ? line : line.substr(blank);
             std::size_t room = capacity - 1 > static_cast<int>(subtitle.size())
-                                   ? static_cast<std::size_t>(capacity - 1) - subtitle.size()
-                                   : 0;
+                ? static_cast<std::size_t>(capacity - 1) - subtitle.size()
+                : 0;
             subtitle += add.substr(0, room);
         } else if (keyword == "LOWE" || keyword == "UPPE") {
             const bool lower = keyword == "LOWE";
@@ -156,8 +156,7 @@ int prepare_plot(const LineSet& lines, double scale, std::string& subtitle, Plot
             if (read_integer(rest, raw, "number of points", false, points))
                 return -1012;
             if (points < 1)
-                return sectionError("Error in input. Number of points must be positive. Last line read:\n", raw,
-                                    -1016);
+                return sectionError("Error in input. Number of points must be positive. Last line read:\n", raw, -1016);
         } else {
             return sectionError(unrecognized, raw, -1013);
         }

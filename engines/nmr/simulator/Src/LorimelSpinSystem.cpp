@@ -172,8 +172,8 @@ int readPair(std::string& text, const std::string& raw, int nGroups, const char*
     if (read_float(text, raw, valueName, false, value) != 0)
         return -1011;
     if (i < 1 || j < 1 || i > nGroups || j > nGroups) {
-        typeln(format("Error in input. Coupling partners %d and %d are not both nucleus groups. Last line read:\n", i,
-                      j));
+        typeln(
+            format("Error in input. Coupling partners %d and %d are not both nucleus groups. Last line read:\n", i, j));
         return -1012;
     }
     if (i > j)
@@ -208,7 +208,8 @@ int input(SpinSystem& sys, char observed, char irradiated, double machineFrequen
                 break;
             if (sys.nGroups + 1 > gLimits.Dim_4) {
                 typeln("\n");
-                typeln(format("The number of nucleus groups exceeds the maximum of %d. Adjust Dim_4.\n", gLimits.Dim_4));
+                typeln(
+                    format("The number of nucleus groups exceeds the maximum of %d. Adjust Dim_4.\n", gLimits.Dim_4));
                 typeln("Last line read:\n");
                 return fail(raw, -1104);
             }
@@ -460,7 +461,7 @@ int molcur(int nGroups, std::vector<double>& D, int dim4, std::vector<double>& r
                 continue;
             }
             double form = s[0] * (dz * dz - dx * dx / 2 - dy * dy / 2) + s[1] / 2 * (dx * dx - dy * dy) +
-                          2 * s[2] * dx * dy + 2 * s[3] * dx * dz + 2 * s[4] * dy * dz;
+                2 * s[2] * dx * dy + 2 * s[3] * dx * dz + 2 * s[4] * dy * dz;
             out = -120067.0 * ratio[g] * ratio[h] * form / std::pow(r, 5);
         }
     return 0;

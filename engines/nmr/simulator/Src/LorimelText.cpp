@@ -27,10 +27,7 @@ void typeln(const std::string& text)
         reportSink()(text);
 }
 
-void set_report_sink(std::function<void(const std::string&)> sink)
-{
-    reportSink() = std::move(sink);
-}
+void set_report_sink(std::function<void(const std::string&)> sink) { reportSink() = std::move(sink); }
 
 std::string format(const char* fmt, ...)
 {
@@ -262,9 +259,6 @@ int append_float(std::string& text, double value, const char* fmt)
     return 0;
 }
 
-void append_integer2(std::string& text, int value)
-{
-    text += std::to_string(value);
-}
+void append_integer2(std::string& text, int value) { text += std::to_string(value); }
 
 }  // namespace Lorimel

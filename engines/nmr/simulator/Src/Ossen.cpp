@@ -28,7 +28,7 @@ double runBytes(const Limits& L)
 {
     double d1 = L.Dim_1, d4 = L.Dim_4;
     double values = 9.0 * L.Dim_3 + 6.0 * L.Dim_11 + 2.0 * L.Dim_9 + 2 * d4 * d4 + L.Dim_2 + 2 * d1 * d1 +
-                    L.Dim_7 * (d4 + 1) + 2.0 * L.Dim_8;
+        L.Dim_7 * (d4 + 1) + 2.0 * L.Dim_8;
     return values * sizeof(double);
 }
 
@@ -56,10 +56,7 @@ int failWith(const std::string& text, const std::string& raw, int code)
     return code;
 }
 
-void setSubtitle(Run& run, const std::string& text)
-{
-    run.subtitle = text.substr(0, kSubtitleCapacity - 1);
-}
+void setSubtitle(Run& run, const std::string& text) { run.subtitle = text.substr(0, kSubtitleCapacity - 1); }
 
 int header(Run& run)
 {

@@ -19,10 +19,7 @@ namespace {
 const std::string kHeader = "Test run\nIsotope H\nUnit ppm     400 MHz machine frequency\n";
 const std::string kPlot = "Plot\nOrigin\nPoints 2001\nEnd\n";
 
-int Simulate(const std::string& text, Ossen_Plot& plot)
-{
-    return Ossen(Lines(text), plot);
-}
+int Simulate(const std::string& text, Ossen_Plot& plot) { return Ossen(Lines(text), plot); }
 
 // The point of highest intensity, in plot units.
 double PeakX(const Ossen_Plot& plot)
@@ -79,8 +76,8 @@ TEST(CommandLanguage, HertzRunKeepsFrequenciesInHertz)
 {
     Ossen_Plot plot;
     ASSERT_EQ(Simulate("T\nIsotope H\nUnit Hz\nShifts\nH1 100\nH2 300\nEnd\nCouplings\n1 2 10\nEnd\nCompute\n"
-                  "Plot Global\nLower Frequency 0\nUpper Frequency 400\nPoints 4001\nEnd\n",
-                  plot),
+                       "Plot Global\nLower Frequency 0\nUpper Frequency 400\nPoints 4001\nEnd\n",
+                       plot),
               0);
     EXPECT_EQ(plot.frequency, -1.0);
     EXPECT_EQ(plot.title, "T");
@@ -99,8 +96,8 @@ TEST(CommandLanguage, OtherObservedIsotopeIsPlottedAtItsOwnShift)
     // 13C observed at 75 MHz machine frequency: a line at 77 ppm lies at 77 ppm.
     Ossen_Plot plot;
     ASSERT_EQ(Simulate("T\nIsotope C\nUnit ppm 75\nShifts\nC1 77.0\nEnd\nCompute\n"
-                  "Plot\nLower Frequency 70\nUpper Frequency 80\nPoints 10001\nEnd\n",
-                  plot),
+                       "Plot\nLower Frequency 70\nUpper Frequency 80\nPoints 10001\nEnd\n",
+                       plot),
               0);
     EXPECT_NEAR(PeakX(plot), 77.0, 0.002);
     // Two isotopes cannot share a ppm scale.
@@ -152,12 +149,13 @@ TEST(CommandLanguage, LineListsRangesAndGlobalPlots)
 {
     Ossen_Plot plot;
     // The writer's form: two Read blocks, a Shifts block with its Range, then Plot Range.
-    const std::string text = "Spinquill Spectrum\nIsotope H\nUnit ppm     400 MHz machine frequency\n\n"
-                             "Read\n1.20\t3\t0.5\t!CH3\nEnd of Read\n\n"
-                             "Shifts\nH1\t2.00\t!1\nH2\t4.00\t!2\nEnd of Shifts\n\nCouplings\n1-2\t7.0\nEnd of Couplings\n"
-                             "Compute\n\nRange\nLower Frequency 1.9\nUpper Frequency 2.1\nIntegral Multiplier 2\n"
-                             "End of Range\n\n"
-                             "Plot Range\nCurve_type Lorentz\nHalfwidth 0.8\nPoints 5001\nOrigin\nEnd\n";
+    const std::string text =
+        "Spinquill Spectrum\nIsotope H\nUnit ppm     400 MHz machine frequency\n\n"
+        "Read\n1.20\t3\t0.5\t!CH3\nEnd of Read\n\n"
+        "Shifts\nH1\t2.00\t!1\nH2\t4.00\t!2\nEnd of Shifts\n\nCouplings\n1-2\t7.0\nEnd of Couplings\n"
+        "Compute\n\nRange\nLower Frequency 1.9\nUpper Frequency 2.1\nIntegral Multiplier 2\n"
+        "End of Range\n\n"
+        "Plot Range\nCurve_type Lorentz\nHalfwidth 0.8\nPoints 5001\nOrigin\nEnd\n";
     ASSERT_EQ(Simulate(text, plot), 0);
     EXPECT_EQ(plot.title, "Spinquill Spectrum");
     EXPECT_EQ(plot.nPoints, 5001);
@@ -187,8 +185,9 @@ TEST(CommandLanguage, SavedLinesAreSortedWithTheirWidths)
     ASSERT_EQ(Simulate(kHeader + "Read\n2.0 1 4\n1.0 3\nEnd\nSave lines.txt\n", plot), 0);
     std::ifstream in("lines.txt");
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(text, "!!\n" + Lorimel::format("%17.8e%17.8e\n", 1.0, 3.0) +
-                        Lorimel::format("%17.8e%17.8e%17.8e\n", 2.0, 1.0, 4.0));
+    EXPECT_EQ(text,
+              "!!\n" + Lorimel::format("%17.8e%17.8e\n", 1.0, 3.0) +
+                  Lorimel::format("%17.8e%17.8e%17.8e\n", 2.0, 1.0, 4.0));
 
     // A line list from a file: the end of the file ends the list.
     std::ofstream("list.txt") << "! peaks\n\n1.5 2 0\n2.5 1\n";

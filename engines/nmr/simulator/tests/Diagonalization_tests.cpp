@@ -143,7 +143,7 @@ TEST(Diagonalization, IntegerPower)
     struct Case {
         long long base, exponent, want;
     };
-    for (Case c : {Case{2, 10, 1024}, Case{3, 0, 1}, Case{1, -5, 1}, Case{-1, 3, -1}, Case{-1, -4, 1},
-                   Case{2, -1, 0}, Case{-3, 3, -27}})
+    for (Case c : {Case{2, 10, 1024}, Case{3, 0, 1}, Case{1, -5, 1}, Case{-1, 3, -1}, Case{-1, -4, 1}, Case{2, -1, 0},
+                   Case{-3, 3, -27}})
         EXPECT_EQ(Lorimel::pow_ii(c.base, c.exponent), c.want) << c.base << "^" << c.exponent;
 }

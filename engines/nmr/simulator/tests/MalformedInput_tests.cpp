@@ -28,8 +28,8 @@ const std::string kFullText = "Spinquill Spectrum\n"
                               "Plot\nCurve Gaussian\nEnd\n"
                               "Exit\n";
 
-const std::set<int> kCodes = {0,     -10,   -1001, -1002, -1004, -1005, -1006, -1011, -1012,
-                              -1013, -1014, -1015, -1016, -1017, -1108};
+const std::set<int> kCodes = {0,     -10,   -1001, -1002, -1004, -1005, -1006, -1011,
+                              -1012, -1013, -1014, -1015, -1016, -1017, -1108};
 
 void ExpectKnownCode(const std::string& text)
 {
@@ -62,8 +62,17 @@ TEST(MalformedInput, EveryTruncation)
 TEST(MalformedInput, DamagedLines)
 {
     const std::vector<std::string> lines = Lines(kFullText);
-    const std::vector<std::string> damage = {"", "End", "Compute", "EOF", "1e999 5", "-", "!!", "nan nan nan",
-                                             "99999999999999999999 1 2", "Points 2000000000", "\t \t"};
+    const std::vector<std::string> damage = {"",
+                                             "End",
+                                             "Compute",
+                                             "EOF",
+                                             "1e999 5",
+                                             "-",
+                                             "!!",
+                                             "nan nan nan",
+                                             "99999999999999999999 1 2",
+                                             "Points 2000000000",
+                                             "\t \t"};
     for (std::size_t i = 0; i < lines.size(); ++i) {
         for (const std::string& d : damage) {
             std::vector<std::string> copy = lines;

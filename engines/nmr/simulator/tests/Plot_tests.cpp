@@ -56,19 +56,22 @@ TEST(Plot, LineShapesHaveTheirWidths)
     // Lorentz, default 2 Hz at 400 MHz: 0.005 ppm full width at half height.
     Lorimel::PlotResult plot;
     const double scale = 1.0 / 400.0;
-    ASSERT_EQ(Plot(Set({{1.0, 1.0, 0.0}}), "Lower Frequency 0.9\nUpper Frequency 1.1\nPoints 4001\nEnd\n", plot, scale), 0);
+    ASSERT_EQ(Plot(Set({{1.0, 1.0, 0.0}}), "Lower Frequency 0.9\nUpper Frequency 1.1\nPoints 4001\nEnd\n", plot, scale),
+              0);
     EXPECT_NEAR(NearestY(plot, 1.0), 1.0, 1e-6);
     EXPECT_NEAR(NearestY(plot, 1.0025), 0.5, 0.01);
     EXPECT_NEAR(NearestY(plot, 0.9975), 0.5, 0.01);
 
     // A line of 4 Hz keeps its area: half the height.
-    ASSERT_EQ(Plot(Set({{1.0, 1.0, 4.0}}), "Lower Frequency 0.9\nUpper Frequency 1.1\nPoints 4001\nEnd\n", plot, scale), 0);
+    ASSERT_EQ(Plot(Set({{1.0, 1.0, 4.0}}), "Lower Frequency 0.9\nUpper Frequency 1.1\nPoints 4001\nEnd\n", plot, scale),
+              0);
     EXPECT_NEAR(NearestY(plot, 1.0), 0.5, 1e-6);
     EXPECT_NEAR(NearestY(plot, 1.005), 0.25, 0.01);
 
     // Gauss: half height at +- w/2 as well, and a faster fall beyond.
-    ASSERT_EQ(Plot(Set({{10.0, 2.0, 0.0}}), "Curve_type Gaussian\nHalfwidth 1\nLower Frequency 8\nUpper Frequency 12\n"
-                                             "Points 4001\nEnd\n",
+    ASSERT_EQ(Plot(Set({{10.0, 2.0, 0.0}}),
+                   "Curve_type Gaussian\nHalfwidth 1\nLower Frequency 8\nUpper Frequency 12\n"
+                   "Points 4001\nEnd\n",
                    plot),
               0);
     EXPECT_NEAR(NearestY(plot, 10.5), 1.0, 1e-3);
@@ -103,7 +106,9 @@ TEST(Plot, SubtitlesAppendWithinCapacity)
 {
     Lorimel::PlotResult plot;
     std::string subtitle = "Spin system";
-    ASSERT_EQ(Plot(Set({{1.0, 1.0, 0.0}}), "  Subtitle of ethyl ! comment\nSubt more\nOrigin\nEnd\n", plot, 1.0, &subtitle), 0);
+    ASSERT_EQ(
+        Plot(Set({{1.0, 1.0, 0.0}}), "  Subtitle of ethyl ! comment\nSubt more\nOrigin\nEnd\n", plot, 1.0, &subtitle),
+        0);
     EXPECT_EQ(subtitle, "Spin system of ethyl ! comment more");
     std::string full(250, 'x');
     ASSERT_EQ(Plot(Set({{1.0, 1.0, 0.0}}), "Subtitle 0123456789\nOrigin\nEnd\n", plot, 1.0, &full), 0);
@@ -117,12 +122,13 @@ TEST(Plot, SectionErrors)
         int code;
     };
     const auto lines = Set({{1.0, 1.0, 0.0}, {2.0, 1.0, 0.0}});
-    for (Case c : {Case{"Color red\nEnd\n", -1013}, Case{"Curve_type Bars\nEnd\n", -1013},
-                   Case{"Lower Bound 1\nEnd\n", -1013}, Case{"Points 100\n", -1002}, Case{"Threshold 0\nEnd\n", -1016},
-                   Case{"Halfwidth -1\nEnd\n", -1016}, Case{"Points 0\nEnd\n", -1016}, Case{"Points many\nEnd\n", -1012},
-                   Case{"Halfwidth\nEnd\n", -1011}, Case{"Lower Frequency 3\nUpper Frequency 2\nEnd\n", -1016},
-                   Case{"Lower Intensity 5\nUpper Intensity 1\nEnd\n", -1016}, Case{"Points 40000\nEnd\n", -1109},
-                   Case{"Device screen\nEnd\n", 0}}) {
+    for (Case c :
+         {Case{"Color red\nEnd\n", -1013}, Case{"Curve_type Bars\nEnd\n", -1013}, Case{"Lower Bound 1\nEnd\n", -1013},
+          Case{"Points 100\n", -1002}, Case{"Threshold 0\nEnd\n", -1016}, Case{"Halfwidth -1\nEnd\n", -1016},
+          Case{"Points 0\nEnd\n", -1016}, Case{"Points many\nEnd\n", -1012}, Case{"Halfwidth\nEnd\n", -1011},
+          Case{"Lower Frequency 3\nUpper Frequency 2\nEnd\n", -1016},
+          Case{"Lower Intensity 5\nUpper Intensity 1\nEnd\n", -1016}, Case{"Points 40000\nEnd\n", -1109},
+          Case{"Device screen\nEnd\n", 0}}) {
         Lorimel::PlotResult plot;
         EXPECT_EQ(Plot(lines, c.section, plot), c.code) << c.section;
     }

@@ -62,7 +62,7 @@ TEST(SpinSystemSpectra, StronglyCoupledPairShowsTheRoofEffect)
     for (Case c : {Case{2.00, 2.05, 10.0}, Case{7.20, 7.25, 8.0}, Case{3.0, 3.5, 15.0}}) {
         SCOPED_TRACE(c.j);
         std::string block = "H1 " + std::to_string(c.deltaA) + "\nH2 " + std::to_string(c.deltaB) +
-                            "\nEnd\nCouplings\n1 2 " + std::to_string(c.j) + "\nEnd\nCompute\n";
+            "\nEnd\nCouplings\n1 2 " + std::to_string(c.j) + "\nEnd\nCompute\n";
         Calculated ab = Calculate(block);
         ASSERT_EQ(ab.code, 0);
         // Textbook AB quartet: tan 2 theta = J / (nuA - nuB); lines at the centre +- (D +- J) / 2.
@@ -85,9 +85,9 @@ TEST(SpinSystemSpectra, StronglyCoupledPairShowsTheRoofEffect)
 TEST(SpinSystemSpectra, EthylGroupGivesQuartetAndTriplet)
 {
     const double ch2 = 4.0 * 400.0, ch3 = 1.0 * 400.0, j = 7.0;
-    const std::vector<Peak> firstOrder = {{ch3 - j, 0.75},       {ch3, 1.5},          {ch3 + j, 0.75},
-                                          {ch2 - 1.5 * j, 0.25}, {ch2 - 0.5 * j, 0.75}, {ch2 + 0.5 * j, 0.75},
-                                          {ch2 + 1.5 * j, 0.25}};
+    const std::vector<Peak> firstOrder = {
+        {ch3 - j, 0.75},       {ch3, 1.5},           {ch3 + j, 0.75}, {ch2 - 1.5 * j, 0.25}, {ch2 - 0.5 * j, 0.75},
+        {ch2 + 0.5 * j, 0.75}, {ch2 + 1.5 * j, 0.25}};
     // As composite groups and as five separate protons: the same first-order A2X3 pattern.
     Calculated groups = Calculate("CH3 1.0\nCH2 4.0\nEnd\nCouplings\n1 2 7.0\nEnd\nCompute\n");
     ASSERT_EQ(groups.code, 0);
@@ -106,7 +106,8 @@ TEST(SpinSystemSpectra, CompositeGroupMatchesExplicitProtonsWhenStronglyCoupled)
     // A2B with the A2 pair close to B: second order, yet a CH2 group and two equal protons
     // must give one spectrum.
     Calculated group = Calculate("CH2 2.00\nH2 2.03\nEnd\nCouplings\n1 2 6.0\nEnd\nCompute\n");
-    Calculated pair = Calculate("H1 2.00\nH2 2.00\nH3 2.03\nEnd\nCouplings\n1 2 -12.0\n1 3 6.0\n2 3 6.0\nEnd\nCompute\n");
+    Calculated pair =
+        Calculate("H1 2.00\nH2 2.00\nH3 2.03\nEnd\nCouplings\n1 2 -12.0\n1 3 6.0\n2 3 6.0\nEnd\nCompute\n");
     ASSERT_EQ(group.code, 0);
     ASSERT_EQ(pair.code, 0);
     ExpectPeaks(Merge(group.lines, 1e-3), Merge(pair.lines, 1e-3), 1e-4, 1e-4);
