@@ -22,8 +22,8 @@ std::vector<std::string> ChainText(int spins)
         if (g + 2 <= spins)
             lines.push_back(std::to_string(g) + "-" + std::to_string(g + 2) + "\t1.5");
     }
-    for (const char* l : {"End of Couplings", "Compute", "Plot", "Curve_type Lorentz", "Halfwidth 0.8", "Points 5001",
-                          "Origin", "End"})
+    for (const char* l :
+         {"End of Couplings", "Compute", "Plot", "Curve_type Lorentz", "Halfwidth 0.8", "Points 5001", "Origin", "End"})
         lines.push_back(l);
     return lines;
 }
