@@ -7,7 +7,22 @@
 #include <string>
 #include <vector>
 
+#include <locale.h>
+
 namespace Lorimel {
+
+// The simulator's numbers always have a decimal point, whatever the user's locale: while one of
+// these lives, the thread reads and writes numbers in the C locale.
+class ClassicNumbers {
+public:
+    ClassicNumbers();
+    ~ClassicNumbers();
+    ClassicNumbers(const ClassicNumbers&) = delete;
+    ClassicNumbers& operator=(const ClassicNumbers&) = delete;
+
+private:
+    locale_t previous_;
+};
 
 // Process-wide line source: each run replaces it.
 extern std::vector<std::string> input_lines;

@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -51,13 +50,8 @@ extern std::vector<std::unique_ptr<SpinGroup>> groups;
 int newGroup();
 void deleteGroups();
 
-// Fixed notation: precision < 0 gives six decimals.
-inline std::string NumText(double value, int precision = -1)
-{
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*f", precision < 0 ? 6 : precision, value);
-    return buffer;
-}
+// Fixed notation with a decimal point: precision < 0 gives six decimals.
+std::string NumText(double value, int precision = -1);
 
 namespace spin {
 

@@ -7,11 +7,24 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <locale.h>
 
 namespace Lorimel {
 
 std::vector<std::string> input_lines;
 std::size_t current_line = 0;
+
+ClassicNumbers::ClassicNumbers()
+{
+    static locale_t classic = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    previous_ = classic ? uselocale(classic) : static_cast<locale_t>(0);
+}
+
+ClassicNumbers::~ClassicNumbers()
+{
+    if (previous_)
+        uselocale(previous_);
+}
 
 namespace {
 std::function<void(const std::string&)>& reportSink()
@@ -31,6 +44,7 @@ void set_report_sink(std::function<void(const std::string&)> sink) { reportSink(
 
 std::string format(const char* fmt, ...)
 {
+    ClassicNumbers classic;
     va_list args;
     va_start(args, fmt);
     va_list copy;
@@ -155,6 +169,7 @@ std::string capitalised(const char* name)
 double next_float(std::string& text, bool& error)
 {
     error = false;
+    ClassicNumbers classic;
     const char* begin = text.c_str();
     char* end = nullptr;
     double value = std::strtod(begin, &end);

@@ -1,8 +1,12 @@
 #include "OssenInput.h"
 
+#include "LorimelText.h"
+
 namespace Lorimel {
 
 std::vector<std::unique_ptr<SpinGroup>> groups;
+
+std::string NumText(double value, int precision) { return format("%.*f", precision < 0 ? 6 : precision, value); }
 
 int newGroup()
 {

@@ -2,11 +2,13 @@
 
 #include "LorimelSpinSystem.h"
 #include "Ossen.h"
+#include "OssenInput.h"
 #include "SimulatorTestKit.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <clocale>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -269,4 +271,30 @@ TEST(CommandLanguage, LineReaderCleansAndCutsComments)
     EXPECT_EQ(cleaned, "EOF");
     Lorimel::read_line(raw, cleaned);
     EXPECT_EQ(cleaned, "EOF");
+}
+
+TEST(CommandLanguage, NumbersIgnoreTheUserLocale)
+{
+    const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
+    bool comma = false;
+    for (const char* name : {"", "de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8"})
+        if (std::setlocale(LC_NUMERIC, name) && std::string(std::localeconv()->decimal_point) == ",") {
+            comma = true;
+            break;
+        }
+    if (!comma) {
+        std::setlocale(LC_NUMERIC, saved.c_str());
+        GTEST_SKIP() << "no locale with a decimal comma";
+    }
+    TempFolder folder;
+    Ossen_Plot plot;
+    EXPECT_EQ(Simulate(kHeader + "Shifts\nH1 7.26\nEnd\nCompute\n" + kPlot + "Read\n1.5 2\nEnd\nSave out.txt\n", plot),
+              0);
+    EXPECT_NEAR(PeakX(plot), 7.26, 0.005);
+    std::ifstream in("out.txt");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text.find(','), std::string::npos) << text;
+    EXPECT_NE(text.find("1.50000000e+00"), std::string::npos) << text;
+    EXPECT_EQ(Lorimel::NumText(1.2, 2), "1.20");
+    std::setlocale(LC_NUMERIC, saved.c_str());
 }
