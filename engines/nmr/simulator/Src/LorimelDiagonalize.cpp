@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace Lorimel {
 
@@ -29,17 +30,44 @@ int matrix(double* H, double* U, int n, int ld)
         for (int i = 1; i <= n; ++i)
             u(i, j) = i == j ? 1.0 : 0.0;
     const long limit = 3L * n * n / 2;
+    // Per column q the row p < q of its largest off-diagonal magnitude (the first of equal
+    // ones), so that finding the pivot costs O(n) and not O(n^2) per rotation; the choice is
+    // the one a full scan by columns would make.
+    std::vector<int> maxRow(static_cast<std::size_t>(n) + 1, 0);
+    std::vector<double> maxValue(static_cast<std::size_t>(n) + 1, -1.0);
+    auto rescan = [&](int col) {
+        maxValue[col] = -1.0;
+        for (int row = 1; row < col; ++row) {
+            double v = std::fabs(h(row, col));
+            if (v > maxValue[col]) {
+                maxValue[col] = v;
+                maxRow[col] = row;
+            }
+        }
+    };
+    // An entry of column col changed: keep the column's maximum right.
+    auto changed = [&](int row, int col) {
+        double v = std::fabs(h(row, col));
+        if (row == maxRow[col]) {
+            if (v >= maxValue[col])
+                maxValue[col] = v;
+            else
+                rescan(col);
+        } else if (v > maxValue[col] || (v == maxValue[col] && row < maxRow[col])) {
+            maxValue[col] = v;
+            maxRow[col] = row;
+        }
+    };
+    for (int col = 2; col <= n; ++col)
+        rescan(col);
     for (long pass = 1;; ++pass) {
         int p = 1, q = 2;
         double largest = -1.0;
         for (int col = 2; col <= n; ++col)
-            for (int row = 1; row < col; ++row) {
-                double v = std::fabs(h(row, col));
-                if (v > largest) {
-                    largest = v;
-                    p = row;
-                    q = col;
-                }
+            if (maxValue[col] > largest) {
+                largest = maxValue[col];
+                p = maxRow[col];
+                q = col;
             }
         if (largest <= kZero) {
             // Nearly degenerate levels with a tiny coupling still need their rotation.
@@ -92,6 +120,19 @@ int matrix(double* H, double* U, int n, int ld)
         h(p, p) = C * C * a + S * S * b - 2 * C * S * c;
         h(q, q) = a + b - h(p, p);
         h(p, q) = h(q, p) = 0.0;
+        rescan(p);
+        rescan(q);
+        for (int k = p + 1; k <= n; ++k) {
+            if (k == q)
+                continue;
+            if (maxRow[k] == p || (k > q && maxRow[k] == q)) {
+                rescan(k);
+            } else {
+                changed(p, k);
+                if (k > q)
+                    changed(q, k);
+            }
+        }
         if (pass >= limit) {
             typeln("Incomplete diagonalization\n");
             break;

@@ -185,3 +185,27 @@ TEST(OssenInput, NetworksFollowCouplingsBothWays)
     EXPECT_EQ(Lorimel::CreateSpinSystems(atoms, nets), 2);
     EXPECT_EQ(nets, (std::vector<int>{0, 0, 1, 0, -1}));
 }
+
+TEST(OssenInput, NetworksUpToWeightFifteenAreComputedWhole)
+{
+    struct Case {
+        int protons;  // plain protons in a chain, far apart
+        bool withMethylene;
+        int shiftsBlocks;
+    };
+    // 6 protons and a CH2 weigh 15: one system; 8 protons weigh 16: one window per proton.
+    for (Case c : {Case{6, true, 1}, Case{8, false, 8}}) {
+        std::vector<SpinAtom> atoms;
+        for (int i = 0; i < c.protons; ++i)
+            atoms.push_back(Atom(1, 1.0 + 0.8 * i, 1));
+        if (c.withMethylene)
+            atoms.push_back(Atom(6, 9.0, 2));
+        for (int i = 0; i + 1 < static_cast<int>(atoms.size()); ++i)
+            Couple(atoms, i, i + 1, 7.0);
+        std::vector<std::string> lines = Write(atoms);
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), "Shifts"), c.shiftsBlocks) << c.protons;
+        EXPECT_EQ(Has(lines, "Lower Frequency -100.000000"), c.shiftsBlocks == 1) << c.protons;
+        Ossen_Plot plot;
+        EXPECT_EQ(Ossen(lines, plot), 0) << c.protons;
+    }
+}
