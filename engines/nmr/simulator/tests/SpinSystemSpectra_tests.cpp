@@ -145,6 +145,14 @@ TEST(SpinSystemSpectra, OtherIsotopeSplitsWithoutLinesOfItsOwn)
     ExpectPeaks(Merge(ch2x.lines), {{795.0, 1.0}, {805.0, 1.0}}, 1e-4, 1e-6);
 }
 
+TEST(SpinSystemSpectra, DeuteriumSplitsIntoThreeEqualLines)
+{
+    // A spin-1 partner of another isotope: a 1:1:1 triplet J apart.
+    Calculated hd = Calculate("H1 2.0\nD1 1.0\nEnd\nCouplings\n1 2 2.5\nEnd\nCompute\n");
+    ASSERT_EQ(hd.code, 0);
+    ExpectPeaks(Merge(hd.lines), {{797.5, 1.0 / 3}, {800.0, 1.0 / 3}, {802.5, 1.0 / 3}}, 1e-4, 1e-6);
+}
+
 TEST(SpinSystemSpectra, DipolarCouplingSplitsAnEquivalentPairByThreeTimesD)
 {
     // Secular dipolar coupling between like spins: transitions at nu +- 3D/2.
