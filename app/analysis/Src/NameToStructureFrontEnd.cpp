@@ -17,6 +17,7 @@
 #include "SpecialFolders.h"
 #include "StructureToNameFrontEnd.h"
 #include "ZVAtom.h"
+#include "ZVGroupLikeThing.h"
 #include "ZVText.h"
 #include "ZVXDrawingSettings.h"
 #include "ZvContextMenuService.h"
@@ -75,12 +76,18 @@ void Lasso(Page& page, const ZVObjectSet<ZVObject*>& objects)
 }
 
 // Moves the objects so that the centre of their bounds lies on the point.
-void CentreOn(const ZVObjectSet<ZVObject*>& objects, Page& page, double x, double y)
+void CentreOn(const ZVObjectSet<ZVObject*>& objects, double x, double y)
 {
     if (objects.empty())
         return;
-    const ZvSetSelection selection(&page, objects, false);
-    const qk::RectTemplate<double> bounds = selection.GetAllSelectableObjectsRect();
+    // Groups and fragments span their members, so the members alone give the bounds.
+    std::optional<qk::RectTemplate<double>> found;
+    for (const ZVObject* object : objects)
+        if (dynamic_cast<const ZVGroupLikeThing*>(object) == nullptr)
+            found = found ? (*found | object->GetBounds()) : object->GetBounds();
+    if (!found)
+        return;
+    const qk::RectTemplate<double>& bounds = *found;
     const double dx = x - (bounds.left + bounds.right) / 2;
     const double dy = y - (bounds.top + bounds.bottom) / 2;
     if (dx != 0 || dy != 0)
@@ -164,7 +171,7 @@ void PasteNameAsStruct(Page& page, const std::string& name, bool pasteNameBelow)
         Lasso(page, created);
         if (document != nullptr) {
             const qk::RectTemplate<double> pane = page.GetScale()->CurToInternRect(document->GetDrawingPaneRect());
-            CentreOn(created, page, (pane.left + pane.right) / 2, (pane.top + pane.bottom) / 2);
+            CentreOn(created, (pane.left + pane.right) / 2, (pane.top + pane.bottom) / 2);
         }
 
         if (pasteNameBelow || !conversion.message.empty() || conversion.ambiguous) {
@@ -182,9 +189,10 @@ void PasteNameAsStruct(Page& page, const std::string& name, bool pasteNameBelow)
                         property->Deactivate();
                     if (!conversion.message.empty() || conversion.ambiguous) {
                         const ZVText* display = property->GetDisplay();
-                        const double height = display != nullptr ? display->GetBounds().bottom - display->GetBounds().top : 0;
-                        anchor.y += height +
-                            page.GetDrawSetting(kZVXProp_LabelStyleSize).AsDouble() / kScreenScale * 15;
+                        const double height =
+                            display != nullptr ? display->GetBounds().bottom - display->GetBounds().top : 0;
+                        anchor.y +=
+                            height + page.GetDrawSetting(kZVXProp_LabelStyleSize).AsDouble() / kScreenScale * 15;
                     }
                 }
             }
@@ -204,12 +212,11 @@ void PasteNameAsStruct(Page& page, const std::string& name, bool pasteNameBelow)
         Lasso(page, made);
         if (contextPage != nullptr) {
             const qk::PointTemplate3D<double> click = ZvServices::ContextMenus()->GetContextClickPoint();
-            CentreOn(made, page, click.x, click.y);
+            CentreOn(made, click.x, click.y);
         }
     }
     if (document != nullptr)
-        ZvServices::View()->MaybeRepositionOffpageObjects(*document, page.LassoedOnly(), contextPage != nullptr,
-                                                          false);
+        ZvServices::View()->MaybeRepositionOffpageObjects(*document, page.LassoedOnly(), contextPage != nullptr, false);
     page.ModifiedLasso();
 }
 

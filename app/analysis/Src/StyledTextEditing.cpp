@@ -51,12 +51,14 @@ void EraseStyled(StyledString<char>& text, unsigned long pos, unsigned long n)
         ++q;
     for (std::size_t k = q; k < runs.size(); ++k)
         runs[k].start = static_cast<std::int16_t>(runs[k].start - Offset(n));
-    runs.erase(runs.begin() + static_cast<Runs::difference_type>(p), runs.begin() + static_cast<Runs::difference_type>(q));
+    runs.erase(runs.begin() + static_cast<Runs::difference_type>(p),
+               runs.begin() + static_cast<Runs::difference_type>(q));
 }
 
 void SetStyledFace(StyledString<char>& text, unsigned long pos, unsigned long n, unsigned char face)
 {
-    EditRange(text, pos, n, [face](CaptionStyleElement& run) { run.face = static_cast<std::int16_t>(run.face | face); });
+    EditRange(text, pos, n,
+              [face](CaptionStyleElement& run) { run.face = static_cast<std::int16_t>(run.face | face); });
 }
 
 void SetStyledFont(StyledString<char>& text, unsigned long pos, unsigned long n, short font)

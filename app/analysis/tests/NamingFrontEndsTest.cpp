@@ -13,18 +13,28 @@
 #include "EnableVisitor.h"
 #include "ErrorReporting.h"
 #include "MacError.h"
+#include "ModelServices.h"
 #include "PasteTestKit.h"
 #include "PropertyTextKit.h"
 #include "TextObjectServices.h"
 #include "ToolServices.h"
+#include "ZVGroupLikeThing.h"
 #include "ZVText.h"
 #include "ZVXDrawingSettings.h"
 #include "ZvAnalysisService.h"
+#include "ZvModelService.h"
+
+#include "IdleTimer.h"
+#include "PreferenceStore.h"
 
 #include "compatAlerts.h"
 #include "compatCFBundle.h"
+#include "compatCFPreferences.h"
+#include "compatDialogs.h"
 #include "compatHeadless.h"
 #include "compatPlatform.h"
+#include "compatResources.h"
+#include "compatWindows.h"
 
 #include "vrStartup.h"
 
@@ -307,10 +317,22 @@ TEST_F(NamingTest, TheNamePropertyTextShowsTheEnginesItalics)
 struct PasteNameTest : NamingTest {
     PasteNameTest()
     {
+        InstallModelServices();
         InstallTextObjectServices();
         services.labels = nullptr;
     }
+    ~PasteNameTest() override { ZvServices::Model().Install(previousModel); }
     ZvSelection& Lassoed() { return page.LassoedOnly(); }
+    // The bounds of what was made; the test bed's fragments keep the bounds they were given, so
+    // only atoms, bonds and texts count.
+    Rect MadeBounds()
+    {
+        std::optional<Rect> all;
+        for (ZVObject* object : Lassoed().RefreshCachedObjects())
+            if (dynamic_cast<ZVGroupLikeThing*>(object) == nullptr)
+                all = all ? (*all | object->GetBounds()) : object->GetBounds();
+        return all.value_or(Rect{});
+    }
     std::size_t Count(const ZVObjectSet<ZVObject*>& objects, bool atoms)
     {
         std::size_t n = 0;
@@ -319,6 +341,7 @@ struct PasteNameTest : NamingTest {
         return n;
     }
 
+    std::shared_ptr<ZvModelService> previousModel = ZvServices::Model().Install(nullptr);
     ScopedService<ZvToolService> tools{ZvServices::Tools(), MakeToolServices()};
     std::shared_ptr<CountingView> view = std::make_shared<CountingView>();
     ScopedService<ZvViewService> viewSlot{ZvServices::View(), view};
@@ -338,15 +361,10 @@ TEST_F(PasteNameTest, ANameBecomesAStructureAtThePagesBondLengthInTheMiddleOfThe
             const auto b = bond->GetAtom2()->GetPos();
             EXPECT_NEAR(std::hypot(a.x - b.x, a.y - b.y), page.GetDrawSetting(kZVXProp_BondLength).AsDouble(), 1.0);
         }
-    // The atoms and bonds tell where it went (the test bed's groups keep the bounds they are given).
     const auto pane = page.GetScale()->CurToInternRect(document.GetDrawingPaneRect());
-    std::optional<qk::RectTemplate<double>> bounds;
-    for (ZVObject* object : made)
-        if (dynamic_cast<ZVAtom*>(object) != nullptr || dynamic_cast<ZVBond*>(object) != nullptr)
-            bounds = bounds ? (*bounds | object->GetBounds()) : object->GetBounds();
-    ASSERT_TRUE(bounds);
-    EXPECT_NEAR((bounds->left + bounds->right) / 2, (pane.left + pane.right) / 2, 1.0);
-    EXPECT_NEAR((bounds->top + bounds->bottom) / 2, (pane.top + pane.bottom) / 2, 1.0);
+    const Rect bounds = MadeBounds();
+    EXPECT_NEAR((bounds.left + bounds.right) / 2, (pane.left + pane.right) / 2, 1.0);
+    EXPECT_NEAR((bounds.top + bounds.bottom) / 2, (pane.top + pane.bottom) / 2, 1.0);
     EXPECT_EQ(view->repositions, std::vector<bool>{false});
 }
 
@@ -408,6 +426,146 @@ TEST_F(PasteNameTest, OneSelectedLabelIsConvertedWithoutTheDialogOrANameBelow)
             EXPECT_NE(text->GetText(), "cyclohexanol");
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+std::string LastAlertText()
+{
+    const auto& alerts = compat::ShownAlerts();
+    return alerts.empty() ? std::string() : alerts.back().message + alerts.back().explanation;
+}
+
+TEST_F(PasteNameTest, ANameOnlyTheTypoSearchReadsIsUsedOnlyWhenTheUserAcceptsTheCorrection)
+{
+    compat::GetHeadless().PushAnswer(1);
+    ZvServices::Analysis()->PasteNameAsStruct(page, "cyclohexanoll", false);
+    EXPECT_EQ(Count(Lassoed().RefreshCachedObjects(), true), 7u);
+    const std::string asked = LastAlertText();
+    EXPECT_NE(asked.find("cyclohexanoll"), std::string::npos) << asked;
+    EXPECT_NE(asked.find("\xE2\x80\x9C"
+                         "cyclohexanol\xE2\x80\x9D"),
+              std::string::npos)
+        << asked;
+
+    const std::size_t before = page.GetObjects().size();
+    compat::GetHeadless().PushAnswer(2);
+    try {
+        ZvServices::Analysis()->PasteNameAsStruct(page, "cyclohexxanol", false);
+        ADD_FAILURE() << "no error";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "A structure cannot be generated from the name:cyclohexxanol.");
+    }
+    EXPECT_EQ(page.GetObjects().size(), before);
+}
+
+TEST_F(PasteNameTest, ShortAndUnreadableNamesFailWithTheTypedNameAndNoQuestion)
+{
+    // "ethanoll" is one letter off, but names of ten characters or fewer are never corrected;
+    // the parser's "Long unknown" is not for the user.
+    for (const char* name : {"ethanoll", "cyclohexanal"}) {
+        try {
+            ZvServices::Analysis()->PasteNameAsStruct(page, name, false);
+            ADD_FAILURE() << name;
+        } catch (const std::runtime_error& error) {
+            EXPECT_EQ(error.what(), "A structure cannot be generated from the name:" + std::string(name) + ".");
+        }
+    }
+    EXPECT_TRUE(compat::ShownAlerts().empty());
+}
+
+TEST_F(PasteNameTest, TheEnginesRemarkGoesBelowTheNameWhichGoesBelowTheStructure)
+{
+    ZvServices::Analysis()->PasteNameAsStruct(page, "ethyl", true);
+    const ZVText* name = nullptr;
+    const ZVText* remark = nullptr;
+    double lowest = -1e9;
+    for (ZVObject* object : Lassoed().RefreshCachedObjects()) {
+        if (auto* atom = dynamic_cast<ZVAtom*>(object))
+            lowest = std::max(lowest, atom->GetPos().y);
+        else if (auto* text = dynamic_cast<ZVText*>(object))
+            (text->GetText() == "ethyl" ? name : remark) = text;
+    }
+    ASSERT_NE(name, nullptr);
+    ASSERT_NE(remark, nullptr);
+    EXPECT_EQ(remark->GetText(), "Caution: A radical appears to be present");
+    EXPECT_GT(name->GetBounds().top, lowest);
+    EXPECT_GE(remark->GetBounds().top, name->GetBounds().bottom);
+}
+
+TEST_F(PasteNameTest, FromAContextMenuTheStructureIsCentredOnTheClick)
+{
+    auto context = std::make_shared<ContextClick>(&page);
+    context->point = {3000, 9000, 0};
+    ScopedService<ZvContextMenuService> slot{ZvServices::ContextMenus(), context};
+    ZvServices::Analysis()->PasteNameAsStruct(page, "cyclohexane", false);
+    const Rect bounds = MadeBounds();
+    EXPECT_NEAR((bounds.left + bounds.right) / 2, 3000, 1.0);
+    EXPECT_NEAR((bounds.top + bounds.bottom) / 2, 9000, 1.0);
+    EXPECT_EQ(view->repositions, std::vector<bool>{true});
+}
+
+// The command's dialog (resource 323 of our resource file), headless.
+struct NameDialogTest : PasteNameTest {
+    NameDialogTest()
+    {
+        compat::SetPreferencesFolderForTesting(std::filesystem::path(::testing::TempDir()) / "naming-prefs");
+        compat::OpenApplicationResourceFile(TOLVARINE_STAGED_DATA);
+    }
+    ~NameDialogTest() override { compat::SetPreferencesFolderForTesting(std::nullopt); }
+
+    // Runs the command; at the dialog the name is typed and the check box set, then OK pressed
+    // once the idle pass has looked at the name.
+    CommandStatus RunWith(const std::string& typed, bool pasteName)
+    {
+        CommandStatus status = -999;
+        compat::Headless& headless = compat::GetHeadless();
+        headless.At(0, [&] {
+            status = InsertStructByName(&document);
+            StopIdleTimer();
+        });
+        headless.At(0.1, [&] {
+            const compat::DialogRef dialog = compat::GetDialogFromWindow(compat::FrontNonFloatingWindow());
+            ASSERT_NE(dialog, nullptr);
+            shownName = dialog->Item(NameToStructureDialog::kNameItem)->Text();
+            dialog->Item(NameToStructureDialog::kNameItem)->SetText("   ");
+        });
+        headless.At(1.5, [&] {
+            const compat::DialogRef dialog = compat::GetDialogFromWindow(compat::FrontNonFloatingWindow());
+            ASSERT_NE(dialog, nullptr);
+            okWithBlanks = dialog->Item(1)->IsActive();
+            dialog->Item(NameToStructureDialog::kNameItem)->SetText(typed);
+            dialog->Item(NameToStructureDialog::kPasteNameItem)->SetValue(pasteName ? 1 : 0);
+        });
+        headless.At(3, [&] {
+            if (const compat::DialogRef dialog = compat::GetDialogFromWindow(compat::FrontNonFloatingWindow())) {
+                okWithName = dialog->Item(1)->IsActive();
+                compat::HitDialogItem(dialog->Item(1));
+            }
+        });
+        headless.Advance(5);
+        return status;
+    }
+
+    std::string shownName;
+    bool okWithBlanks = true;
+    bool okWithName = false;
+};
+
+TEST_F(NameDialogTest, TheDialogNeedsANameAndRemembersItAndTheChangedCheckBox)
+{
+    EXPECT_EQ(RunWith("cyclohexane", false), 0);
+    EXPECT_FALSE(okWithBlanks);
+    EXPECT_TRUE(okWithName);
+    EXPECT_EQ(Count(Lassoed().RefreshCachedObjects(), true), 6u);
+    // Unticked from its default, the choice is stored.
+    EXPECT_EQ(ReadPrefLong("Paste Name When Converting Name To Structure", 1, kGeneralSection), 0);
+    // The next use offers the last name again.
+    page.NothingLassoed();
+    EXPECT_EQ(RunWith("cyclohexane", false), 0);
+    EXPECT_EQ(shownName, "cyclohexane");
 }
 
 }  // namespace
