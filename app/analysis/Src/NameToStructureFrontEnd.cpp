@@ -270,7 +270,7 @@ CommandStatus InsertStructByName(Document* document)
             NameToStructureDialog dialog(initial, stored);
             if (dialog.DoModal(nullptr) == 2)
                 throw MacError(kCancelled);
-            name = dialog.GetName();
+            name = Trimmed(dialog.GetName());
             State().lastName = name;
             pasteBelow = dialog.GetPasteName();
             if (pasteBelow != stored) {

@@ -279,7 +279,7 @@ TEST_F(NamingTest, AMultiCentreAttachmentInTheSelectionGivesNoName)
     EXPECT_EQ(styled.text, "");
 }
 
-TEST_F(NamingTest, TheNamePropertyTextShowsTheEnginesItalics)
+TEST_F(NamingTest, TheNamePropertyTextShowsTheEnginesItalicsOrSaysThatNoNameCame)
 {
     // o-Xylene as a Kekulé ring: the engine gives "<i>o</i>-xylene".
     std::vector<ZVAtom*> ring;
@@ -310,6 +310,20 @@ TEST_F(NamingTest, TheNamePropertyTextShowsTheEnginesItalics)
     EXPECT_TRUE(styles[0].face & 2);
     EXPECT_EQ(styles[1].start, 1);
     EXPECT_FALSE(styles[1].face & 2);
+
+    // Ethanol: the engine refuses oxygen.
+    ZVAtom* c1 = AtomAt(12000, 2000);
+    ZVAtom* c2 = AtomAt(12000 + kBond, 2000);
+    ZVAtom* o = AtomAt(12000 + 2 * kBond, 2000);
+    Scripted(o, "OH", Element(8, "O", 1));
+    const std::vector<ZVObject*> ethanol{c1, c2, o, Bond(c1, c2), Bond(c2, o)};
+    ZVChemicalPropertyObject* refused = AddTextDisplayPropertyBelow(kPropertyName, Selection(ethanol), nullptr);
+    ASSERT_NE(refused, nullptr);
+    services.tools->structure = ethanol;
+    page.ChangedChemistry().insert(c1);
+    page.ProcessSomeChangedChemistry();
+    ASSERT_NE(refused->GetDisplay(), nullptr);
+    EXPECT_EQ(refused->GetDisplay()->GetText(), "A name could not be generated for this structure.");
 }
 
 // ---- names into structures ----
