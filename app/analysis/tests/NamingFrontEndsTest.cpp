@@ -14,6 +14,7 @@
 #include "ErrorReporting.h"
 #include "MacError.h"
 #include "ModelServices.h"
+#include "PasteFrom.h"
 #include "PasteTestKit.h"
 #include "PropertyTextKit.h"
 #include "TextObjectServices.h"
@@ -580,6 +581,21 @@ TEST_F(NameDialogTest, TheDialogNeedsANameAndRemembersItAndTheChangedCheckBox)
     page.NothingLassoed();
     EXPECT_EQ(RunWith("cyclohexane", false), 0);
     EXPECT_EQ(shownName, "cyclohexane");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PasteNameTest, PastedNameDataBecomesAStructureOrTheErrorReportOfItsFailure)
+{
+    EXPECT_EQ(PasteFrom(&page, std::string("cyclohexanol\nsecond line\n"), "", FileTypeCode("nAme"), false, 0, nullptr,
+                        false),
+              0);
+    EXPECT_EQ(Count(Lassoed().RefreshCachedObjects(), true), 7u);
+    EXPECT_EQ(PasteFrom(&page, std::string("frobnicane\n"), "", FileTypeCode("nAme"), false, 0, nullptr, false),
+              kOneStringError);
+    EXPECT_EQ(ErrToString(kOneStringError), "A structure cannot be generated from the name:frobnicane.");
 }
 
 }  // namespace
