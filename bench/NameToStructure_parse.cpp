@@ -12,7 +12,8 @@
 
 namespace {
 
-const std::string kLexicon = std::string(TOLVARINE_SOURCE_DIR) + "/data/share/tolvarine/NameToStructure.dat";
+const std::string kLexicon =
+    std::string(TOLVARINE_SOURCE_DIR) + "/data/share/tolvarine/SpecialPurpose/Zelvane Items/NameToStructure.dat";
 
 void BM_LoadLexicon(benchmark::State& state)
 {

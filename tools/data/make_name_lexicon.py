@@ -3,7 +3,7 @@
 
     tools/data/make_name_lexicon.py [table] [output]
 
-defaults: tools/data/name_lexicon.txt and data/share/tolvarine/NameToStructure.dat. Type and
+defaults: tools/data/name_lexicon.txt and "data/share/tolvarine/SpecialPurpose/Zelvane Items/NameToStructure.dat". Type and
 subtype texts are read from the engine's own token tables, so the codes cannot drift apart.
 """
 import pathlib
@@ -98,7 +98,7 @@ def token_record(fields, types, subtypes, line):
 
 def main():
     table = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else ROOT / "tools" / "data" / "name_lexicon.txt"
-    output = pathlib.Path(sys.argv[2]) if len(sys.argv) > 2 else ROOT / "data" / "share" / "tolvarine" / "NameToStructure.dat"
+    output = pathlib.Path(sys.argv[2]) if len(sys.argv) > 2 else ROOT / "data" / "share" / "tolvarine" / "SpecialPurpose" / "Zelvane Items" / "NameToStructure.dat"
     types, subtypes = code_tables()
     records, typos = [], []
     for number, raw in enumerate(table.read_text().splitlines(), 1):

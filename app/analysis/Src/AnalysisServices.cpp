@@ -5,7 +5,9 @@
 #include "AtomBondTable.h"
 #include "ChemicalPropertyText.h"
 #include "LineNotationMolecule.h"
+#include "NameToStructureFrontEnd.h"
 #include "StereoDisplay.h"
+#include "StructureToNameFrontEnd.h"
 #include "ZVObjectSet.h"
 #include "ZVText.h"
 #include "ZvAnalysisService.h"
@@ -51,6 +53,23 @@ public:
     std::shared_ptr<vrMolecule> LineNotationMolecule(const ZVXObject& tree) override
     {
         return LineNotationMoleculeOfTree(tree);
+    }
+
+    // ---- the naming front ends ----
+    bool IsStructToNameAvailable() override { return ::IsStructToNameAvailable(); }
+    // Empty when no name comes (the reason stays stored for an error report).
+    std::string GetNameFromStructure(const ZvSelection& selection) override
+    {
+        std::string name;
+        return ::GetNameFromStructure(selection, name) == 0 ? name : std::string();
+    }
+    bool IsNameToStructAvailable() override { return ::IsNameToStructAvailable(); }
+    // Failures are thrown as the callers expect: a runtime error with the user's message, or
+    // MacError with the page's status.
+    std::int16_t PasteNameAsStruct(Page& page, const std::string& name, bool pasteNameBelow) override
+    {
+        ::PasteNameAsStruct(page, name, pasteNameBelow);
+        return 0;
     }
 };
 

@@ -6,6 +6,7 @@
 #include "MoleculeAnalyzer.h"
 #include "NumberText.h"
 #include "Page.h"
+#include "StructureToNameFrontEnd.h"
 #include "ZvAnalysisService.h"
 #include "ZvDialogService.h"
 #include "ZvPreferenceService.h"
@@ -67,8 +68,16 @@ public:
     {
         if (m_selection == nullptr || !m_selection->RefreshCachedPartialFragments().empty())
             return;
-        std::string name = ZvServices::Analysis()->GetNameFromStructure(*m_selection);
-        Store(value, name.empty() ? "A name could not be generated for this structure." : name);
+        // The engine's styled name keeps its italics, scripts and Greek letters.
+        PropertyText named = value;
+        named.text.clear();
+        GetNameFromStructure(*m_selection, named);
+        if (named.text.empty()) {
+            Store(value, "A name could not be generated for this structure.");
+            return;
+        }
+        value.styles = named.styles;
+        Store(value, named.text);
     }
 };
 

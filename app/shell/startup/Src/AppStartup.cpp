@@ -31,6 +31,7 @@
 #include "MenuTitles.h"
 #include "ModelServices.h"
 #include "MoleculeAnalyzer.h"
+#include "NameToStructureFrontEnd.h"
 #include "NicknameFromSelection.h"
 #include "PlatformServices.h"
 #include "PreferenceItems.h"
@@ -238,6 +239,7 @@ void InstallApplicationServices()
     RegisterCleanUpCommands();
     RegisterStereoDisplayCommands();
     RegisterAnalysisCommands();
+    RegisterNameToStructureCommands();
     RegisterTextStyleCommands();
     RegisterCurveStyleCommands();
     RegisterStoichiometryGridCommands();
