@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include "NMRExchange.h"
+#include "NMRShiftMolecule.h"
+#include "NMRTestKit.h"
+
+using nmrtest::TestMolecule;
+
+namespace {
+
+// Stand-ins for the increment, symmetry, similarity, coupling and simulator stages: every
+// proton record gets the basic value 100 + 10 * atom index (hundredths of ppm for 1H, tenths
+// for 13C), and every explicit proton a 7 Hz coupling to the first carbon.
+class NMRPrediction : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        nmrtest::ResetEngine();
+        folder.Write("substrkey.c13", "methane\n1 0 0\nC a-23\n*\n");
+        folder.Write("incremkey.c13", "!version 1\n");
+        folder.Write("substrkey0.h1", "methane\n1 0 0\nC a23\n*\n");
+        folder.Write("incremkey0.h1", "!version 1\n");
+        folder.Write("couplkey.h1", "couplings\n");
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        LoadNMRData(folder.Path(), folder.Path());
+        testing::internal::GetCapturedStdout();
+        testing::internal::GetCapturedStderr();
+        auto& stages = Spinquill::Stages();
+        stages.assignSubstructures = [](NMRMolType*, ExchangeType*) {
+            for (ProtonType* p = Spinquill::ResourceManager::GetInstance().protonList; p; p = p->nextProton) {
+                p->estimate = 100 + 10 * p->atom;
+                p->increments[1].value = p->estimate;
+            }
+        };
+        auto nothing = [](NMRMolType*, ExchangeType*) {};
+        stages.symmetryCorrections = nothing;
+        stages.similarityVectors = nothing;
+        stages.similarityCorrections = nothing;
+        stages.relevantStereocenterFound = [this](NMRMolType*, int) { return stereoDistance; };
+        stages.createReverseSimVector = [](const std::string& v) { return v; };
+        stages.diastereotopicSimVector = [](const std::string&) { return false; };
+        stages.findExchangeHIndex = [](ExchangeType*, int) { return -1; };
+        stages.estimateCouplingConstants = [this](NMRMolType*, ExchangeType* exchange) {
+            ++couplingRuns;
+            int carbon = -1;
+            for (int i = 0; i < exchange->nAtoms() && carbon < 0; ++i)
+                if (exchange->a[i]->atomicNumber == 6)
+                    carbon = i;
+            for (auto& atom : exchange->a)
+                if (atom->atomicNumber == 1 && carbon >= 0)
+                    atom->coupl[0] = {carbon, "H-X-C-H", 7.0};
+        };
+        stages.correctCouplingConstants = [](ExchangeType*, Spinquill::Molecule*) {};
+        stages.convertToOssen2 = [this](ExchangeType* exchange, std::vector<std::string>& lines, double, double,
+                                        double, int, double) {
+            lines = {"spin system"};
+            atomsSeenBySimulator = exchange->nAtoms();
+        };
+        stages.ossen = [](std::vector<std::string>& lines, Ossen_Plot* plot) {
+            plot->nPoints = static_cast<int>(lines.size());
+            return 0;
+        };
+    }
+    void TearDown() override { nmrtest::ResetEngine(); }
+
+    std::string Predict(TestMolecule& molecule, int nucleus)
+    {
+        return CalcNMR(&molecule, nucleus, &results, 400.0, 0, true, false, 0.0, 0.0, 5001, 0.8);
+    }
+
+    nmrtest::DataFolder folder;
+    Spinquill::Results results;
+    int stereoDistance = 0;
+    int couplingRuns = 0;
+    int atomsSeenBySimulator = 0;
+};
+
+} // namespace
+
+TEST_F(NMRPrediction, CarbonShiftsAndHydrogenCounts)
+{
+    // p-Tolunitrile with aromatic bonds: hydrogens come from valences, with the 4.5 of
+    // a carbon with three aromatic bonds taken as 4.
+    TestMolecule toluene;
+    std::vector<int> ring;
+    for (int i = 0; i < 6; ++i)
+        ring.push_back(toluene.Atom("C", i, i % 2));
+    for (int i = 0; i < 6; ++i)
+        toluene.Bond(ring[i], ring[(i + 1) % 6], 4);
+    const int methyl = toluene.Atom("C");
+    toluene.Bond(ring[0], methyl);
+    const int nitrile = toluene.Atom("C");
+    const int nitrogen = toluene.Atom("N");
+    toluene.Bond(ring[3], nitrile);
+    toluene.Bond(nitrile, nitrogen, 3);
+    EXPECT_EQ(Predict(toluene, 1), "");
+    ASSERT_EQ(results.shifts.size(), 8u);
+    EXPECT_EQ(couplingRuns, 0);
+    EXPECT_EQ(results.plot->nPoints, 0);
+    EXPECT_NE(results.protocolText.find("\nCH3 "), std::string::npos);
+    EXPECT_NE(results.protocolText.find("\nCH  "), std::string::npos);
+    EXPECT_NE(results.protocolText.find("basic value"), std::string::npos);
+    EXPECT_EQ(results.shifts.count(nitrogen), 0u);
+    // Substituted ring carbons carry no hydrogen.
+    size_t quaternary = 0;
+    for (size_t at = results.protocolText.find("\nC   "); at != std::string::npos;
+         at = results.protocolText.find("\nC   ", at + 1))
+        ++quaternary;
+    EXPECT_EQ(quaternary, 3u);
+}
+
+TEST_F(NMRPrediction, LoneCarbonIsRelabelled)
+{
+    TestMolecule methane;
+    methane.Atom("C");
+    EXPECT_EQ(Predict(methane, 1), "");
+    EXPECT_NE(results.protocolText.find("\nCH4 10.0"), std::string::npos);
+    EXPECT_DOUBLE_EQ(results.shifts[1].shift1, 10.0);
+}
+
+TEST_F(NMRPrediction, BadStructures)
+{
+    struct Case {
+        std::vector<const char*> labels;
+        std::vector<std::array<int, 3>> bonds;
+        const char* status;
+    } const cases[] = {
+        {{"H", "H"}, {{1, 2, 1}}, "Estimation not possible!"},
+        {{"C", "L"}, {{1, 2, 1}}, "Spinquill cannot calculate shifts for structures containing atom lists!"},
+        {{"C", "Xx"}, {{1, 2, 1}}, "Unknown atom label 'Xx' encountered in molecule!"},
+        {{"O", "C", "C", "C"}, {{1, 2, 1}, {1, 3, 1}, {1, 4, 1}}, "Found valence of O is not supported!"},
+        {{"N", "C", "C", "C", "C"}, {{1, 2, 1}, {1, 3, 1}, {1, 4, 1}, {1, 5, 1}}, ""},
+    };
+    for (const Case& c : cases) {
+        TestMolecule molecule;
+        for (const char* label : c.labels)
+            molecule.Atom(label);
+        for (const auto& bond : c.bonds)
+            molecule.Bond(bond[0], bond[1], bond[2]);
+        Spinquill::Results fresh;
+        EXPECT_EQ(CalcNMR(&molecule, 1, &fresh, 400.0, 0, true, false, 0, 0, 5001, 0.8), c.status) << c.status;
+        EXPECT_EQ(fresh.shifts.empty(), *c.status != '\0') << c.status;
+    }
+}
+
+TEST_F(NMRPrediction, MissingStageIsNamed)
+{
+    Spinquill::Stages().assignSubstructures = nullptr;
+    TestMolecule methane;
+    methane.Atom("C");
+    EXPECT_EQ(Predict(methane, 1), "The substructure increment method is not available in this build!");
+    EXPECT_TRUE(results.shifts.empty());
+    Spinquill::Stages() = Spinquill::PredictionStages{};
+    Spinquill::Results fresh;
+    EXPECT_EQ(CalcNMR(&methane, 0, &fresh, 400.0, 0, true, false, 0, 0, 5001, 0.8),
+              "The substructure increment method is not available in this build!");
+}
+
+TEST_F(NMRPrediction, PhosphorusHydrogensJoinTheSpectrumOnly)
+{
+    TestMolecule phosphine;
+    const int carbon = phosphine.Atom("C");
+    const int phosphorus = phosphine.Atom("P");
+    phosphine.Bond(carbon, phosphorus);
+    EXPECT_EQ(Predict(phosphine, 0), "");
+    EXPECT_EQ(atomsSeenBySimulator, 4);
+    EXPECT_EQ(results.plot->nPoints, 1);
+    // The two protons on P have peaks of their own (7 Hz to a CH3: 31 Hz); the methyl group,
+    // without couplings of its own, has none.
+    ASSERT_EQ(results.plot->nPeaks, 2);
+    EXPECT_EQ(results.plot->peakIds[0], 3);
+    EXPECT_EQ(results.plot->peakIds[1], 4);
+    EXPECT_DOUBLE_EQ(results.plot->peakRanges[0], 31.0);
+    // P is back to two nuclei and no explicit hydrogen is left to draw.
+    EXPECT_TRUE(results.sproutedAtoms.empty());
+    EXPECT_EQ(results.shifts.size(), 2u);
+    EXPECT_DOUBLE_EQ(results.shifts[phosphorus].shift1, results.shifts[phosphorus].shift2);
+    EXPECT_NE(results.protocolText.find("\n\t                   1\t  7.0\t\tH-X-C-H\n"), std::string::npos);
+}
+
+TEST_F(NMRPrediction, DiastereotopicMethylene)
+{
+    // Ethanol: with a stereocentre one bond away the CH2 protons split by 0.25 ppm.
+    auto ethanol = [] {
+        auto molecule = std::make_unique<TestMolecule>();
+        const int c1 = molecule->Atom("C"), c2 = molecule->Atom("C"), o = molecule->Atom("O");
+        molecule->Bond(c1, c2);
+        molecule->Bond(c2, o);
+        return molecule;
+    };
+    // Couplings only to the methylene, so that it has a peak.
+    Spinquill::Stages().estimateCouplingConstants = [](NMRMolType*, ExchangeType* exchange) {
+        for (auto& atom : exchange->a)
+            if (atom->nH == 2)
+                atom->coupl[0] = {0, "H-C-C-H", 7.0};
+    };
+    stereoDistance = 1;
+    auto molecule = ethanol();
+    EXPECT_EQ(Predict(*molecule, 0), "");
+    const Spinquill::ShiftValue methylene = results.shifts[2];
+    EXPECT_DOUBLE_EQ(methylene.shift1 - methylene.shift2, 0.25);
+    ASSERT_EQ(results.plot->nPeaks, 2);
+    EXPECT_DOUBLE_EQ(results.plot->peakShifts[1] - results.plot->peakShifts[0], 0.25);
+    EXPECT_EQ(results.plot->peakRanges[0], results.plot->peakRanges[1]);
+
+    stereoDistance = 4;
+    Spinquill::Results far;
+    EXPECT_EQ(CalcNMR(molecule.get(), 0, &far, 400.0, 0, true, false, 0, 0, 5001, 0.8), "");
+    EXPECT_EQ(far.shifts[2].shift1, far.shifts[2].shift2);
+    EXPECT_EQ(far.plot->nPeaks, 1);
+}
+
+TEST_F(NMRPrediction, ExplicitMethyleneProtons)
+{
+    TestMolecule molecule;
+    const int c1 = molecule.Atom("C"), c2 = molecule.Atom("C"), o = molecule.Atom("O");
+    const int h1 = molecule.Atom("H"), h2 = molecule.Atom("H");
+    molecule.Bond(c1, c2);
+    molecule.Bond(c2, o);
+    molecule.Bond(c2, h1);
+    molecule.Bond(c2, h2);
+    stereoDistance = 2;
+    EXPECT_EQ(Predict(molecule, 0), "");
+    // The carbon hands its shift to its two protons, which split by 2 x 0.05 ppm.
+    EXPECT_EQ(results.shifts.count(c2), 0u);
+    ASSERT_EQ(results.shifts.count(h1), 1u);
+    ASSERT_EQ(results.shifts.count(h2), 1u);
+    EXPECT_NEAR(std::abs(results.shifts[h1].shift1 - results.shifts[h2].shift1), 0.1, 1e-12);
+}
