@@ -87,8 +87,8 @@ struct PredictionStages {
     std::function<void(NMRMolType*, ExchangeType*)> estimateCouplingConstants;
     std::function<void(ExchangeType*, Molecule*)> correctCouplingConstants;
     // Simulator input text from the exchange molecule, then the simulation into the plot.
-    std::function<void(ExchangeType*, std::vector<std::string>&, double frequency, double lowerLimit,
-                       double upperLimit, int points, double halfWidth)>
+    std::function<void(ExchangeType*, std::vector<std::string>&, double frequency, double lowerLimit, double upperLimit,
+                       int points, double halfWidth)>
         convertToOssen2;
     std::function<int(std::vector<std::string>&, Ossen_Plot*)> ossen;
 };
@@ -101,7 +101,7 @@ PredictionStages& Stages();
 
 std::vector<std::string> SGetSolventTypes();
 
-} // namespace Spinquill
+}  // namespace Spinquill
 
 bool LoadNMRData(const std::string& systemFolder, const std::string& userFolder);
 bool HasNMRDataFiles(const std::string& folder);

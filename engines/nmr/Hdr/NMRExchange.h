@@ -7,9 +7,9 @@
 #include <vector>
 
 struct Coupling {
-    int partner = -1; // index into the atoms, -1 ends the list
+    int partner = -1;  // index into the atoms, -1 ends the list
     std::string path;
-    double constant = 0.0; // Hz
+    double constant = 0.0;  // Hz
 };
 
 // Breadth-first neighbourhood tree of one atom, the key of the canonical order.
@@ -21,7 +21,7 @@ public:
         int weight = 0;
         int ringSize = 100000;
         std::vector<Node*> neighbors;
-        std::vector<int> bondCodes; // bond type * 100 + draw code
+        std::vector<int> bondCodes;  // bond type * 100 + draw code
 
         int CompareWeights(const Node* other, int code, int otherCode) const;
         int CompareNeighbors(const Node* other, int level, bool& exhausted) const;

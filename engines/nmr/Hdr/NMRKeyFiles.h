@@ -7,8 +7,8 @@
 #include <vector>
 
 struct IncLineType {
-    std::string name; // at most 70 characters
-    std::vector<int> values; // 5000 = no value
+    std::string name;  // at most 70 characters
+    std::vector<int> values;  // 5000 = no value
 };
 
 struct IncTableType {
@@ -27,7 +27,7 @@ struct SubAtomType {
     int nRings = 0;
     int smallestRing = 0;
     char posLetter = 0;
-    int baseShift = 5000; // hundredths of ppm for 1H, tenths for 13C
+    int baseShift = 5000;  // hundredths of ppm for 1H, tenths for 13C
     int baseShift2 = 0;
 };
 
@@ -42,7 +42,7 @@ struct SubstructureType {
     int attachAtom = -1;
     std::list<std::string> corrections;
     std::unique_ptr<IncTableType> incTable;
-    SubstructureType* next = nullptr; // not owned: DeleteSub frees a whole list
+    SubstructureType* next = nullptr;  // not owned: DeleteSub frees a whole list
 };
 
 // Read cursor over one deciphered file; the buffer holds one zero byte after `end`.
@@ -61,4 +61,4 @@ struct RingType {
     RingType* next = nullptr;
 };
 
-} // namespace Spinquill
+}  // namespace Spinquill

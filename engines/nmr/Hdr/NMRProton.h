@@ -18,7 +18,7 @@ public:
     ProtonType(ProtonType* previous, bool copy);
 
     int atom = -1;
-    int kind = 0; // 0 none, 3 gamma, 4 cis, 5 trans, 6 axial, 7 equatorial
+    int kind = 0;  // 0 none, 3 gamma, 4 cis, 5 trans, 6 axial, 7 equatorial
     char label = 0;
     int estimate = 5000;
     IncType increments[15];
@@ -38,12 +38,12 @@ struct SubListType {
     int attachAtom = -1;
     int roots[6] = {-1, -1, -1, -1, -1, -1};
     int rootDone[6] = {0, 0, 0, 0, 0, 0};
-    int nMissing = 0; // substituents left without an increment line
+    int nMissing = 0;  // substituents left without an increment line
 };
 
 // One protocol entry of an increment or correction; its id is its position in the list.
 struct XNameType {
     int id = 0;
-    std::string text; // at most 79 characters
-    int assignment = 0; // assignment row it belongs to, 0 or less for none
+    std::string text;  // at most 79 characters
+    int assignment = 0;  // assignment row it belongs to, 0 or less for none
 };

@@ -15,11 +15,14 @@ public:
     static constexpr int MAX_LEVEL = 5;
     struct LevelData {
         int level = 0;
-        std::string data; // exactly as read (deciphered for system files)
+        std::string data;  // exactly as read (deciphered for system files)
         int length = 0;
     };
 
-    explicit SimilarityData(int nucleusCode) : nucleus(nucleusCode) {}
+    explicit SimilarityData(int nucleusCode)
+        : nucleus(nucleusCode)
+    {
+    }
 
     int nucleus;
     std::vector<LevelData> levels;
@@ -99,7 +102,7 @@ public:
     ProtonType* NewProton(ProtonType* previous, bool copy);
 
     bool loaded = false;
-    int currentSettings = 0; // nucleus code of the estimation in progress
+    int currentSettings = 0;  // nucleus code of the estimation in progress
     std::string dataFolder;
     bool useSystemData = true;
     bool useUserData = false;
@@ -133,4 +136,4 @@ public:
     static void DeletePointers();
 };
 
-} // namespace Spinquill
+}  // namespace Spinquill

@@ -39,7 +39,7 @@ namespace Spinquill {
 struct ShiftValue {
     double shift1 = 0.0;
     double shift2 = 5000.0;
-    int quality = 0; // 0 good, 1 medium, 2 rough
+    int quality = 0;  // 0 good, 1 medium, 2 rough
 };
 
 struct SproutedAtom {
@@ -67,4 +67,4 @@ public:
     std::string protocolText;
 };
 
-} // namespace Spinquill
+}  // namespace Spinquill

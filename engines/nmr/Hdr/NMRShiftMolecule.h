@@ -16,7 +16,7 @@ public:
     double axialX = 0.0, axialY = 0.0;
     int hCount = 0;
     std::vector<int> neighbors;
-    std::vector<int> bondOrders; // parallel to neighbors
+    std::vector<int> bondOrders;  // parallel to neighbors
     int charge = 0;
     int bondClass = 0;
     int symClass = 0;
@@ -27,7 +27,7 @@ public:
     int plainAssignment = 0;
     int bangAssignment = 0;
     int targetFlag = 0;
-    ProtonType* proton = nullptr; // not owned
+    ProtonType* proton = nullptr;  // not owned
 };
 
 class NMRMolType {

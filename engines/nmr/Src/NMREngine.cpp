@@ -18,13 +18,12 @@ std::string gStatusMessage;
 
 // Symbols by atomic number, 1 to 103.
 const char* const kSymbols[] = {
-    "",   "H",  "He", "Li", "Be", "B",  "C",  "N",  "O",  "F",  "Ne", "Na", "Mg", "Al", "Si", "P",  "S",
-    "Cl", "Ar", "K",  "Ca", "Sc", "Ti", "V",  "Cr", "Mn", "Fe", "Co", "Ni", "Cu", "Zn", "Ga", "Ge", "As",
-    "Se", "Br", "Kr", "Rb", "Sr", "Y",  "Zr", "Nb", "Mo", "Tc", "Ru", "Rh", "Pd", "Ag", "Cd", "In", "Sn",
-    "Sb", "Te", "I",  "Xe", "Cs", "Ba", "La", "Ce", "Pr", "Nd", "Pm", "Sm", "Eu", "Gd", "Tb", "Dy", "Ho",
-    "Er", "Tm", "Yb", "Lu", "Hf", "Ta", "W",  "Re", "Os", "Ir", "Pt", "Au", "Hg", "Tl", "Pb", "Bi", "Po",
-    "At", "Rn", "Fr", "Ra", "Ac", "Th", "Pa", "U",  "Np", "Pu", "Am", "Cm", "Bk", "Cf", "Es", "Fm", "Md",
-    "No", "Lr"};
+    "",   "H",  "He", "Li", "Be", "B",  "C",  "N",  "O",  "F",  "Ne", "Na", "Mg", "Al", "Si", "P",  "S",  "Cl",
+    "Ar", "K",  "Ca", "Sc", "Ti", "V",  "Cr", "Mn", "Fe", "Co", "Ni", "Cu", "Zn", "Ga", "Ge", "As", "Se", "Br",
+    "Kr", "Rb", "Sr", "Y",  "Zr", "Nb", "Mo", "Tc", "Ru", "Rh", "Pd", "Ag", "Cd", "In", "Sn", "Sb", "Te", "I",
+    "Xe", "Cs", "Ba", "La", "Ce", "Pr", "Nd", "Pm", "Sm", "Eu", "Gd", "Tb", "Dy", "Ho", "Er", "Tm", "Yb", "Lu",
+    "Hf", "Ta", "W",  "Re", "Os", "Ir", "Pt", "Au", "Hg", "Tl", "Pb", "Bi", "Po", "At", "Rn", "Fr", "Ra", "Ac",
+    "Th", "Pa", "U",  "Np", "Pu", "Am", "Cm", "Bk", "Cf", "Es", "Fm", "Md", "No", "Lr"};
 constexpr int kMaxZ = 103;
 
 int CodeOfAtomicNumber(int z)
@@ -58,10 +57,9 @@ int ElementCode(const std::string& part)
         const char* text;
         int code;
     };
-    static const Named named[] = {{"R", 0},   {"D", 2},   {"C+", 8},  {"Cp", 8},  {"+C", 8},  {"C-", 9},
-                                  {"Cn", 9},  {"-C", 9},  {"N+", 11}, {"Np", 11}, {"+N", 11}, {"N-", 12},
-                                  {"Nn", 12}, {"-N", 12}, {"O+", 14}, {"Op", 14}, {"+O", 14}, {"O-", 15},
-                                  {"On", 15}, {"-O", 15}};
+    static const Named named[] = {{"R", 0},   {"D", 2},   {"C+", 8},  {"Cp", 8},  {"+C", 8},  {"C-", 9},  {"Cn", 9},
+                                  {"-C", 9},  {"N+", 11}, {"Np", 11}, {"+N", 11}, {"N-", 12}, {"Nn", 12}, {"-N", 12},
+                                  {"O+", 14}, {"Op", 14}, {"+O", 14}, {"O-", 15}, {"On", 15}, {"-O", 15}};
     for (const Named& entry : named)
         if (part == entry.text)
             return entry.code;
@@ -71,7 +69,7 @@ int ElementCode(const std::string& part)
     return kUnknownElement;
 }
 
-} // namespace
+}  // namespace
 
 namespace Spinquill {
 
@@ -89,7 +87,7 @@ void StageMissing(const char* what)
 
 std::vector<std::string> SGetSolventTypes() { return ResourceManager::SGetSolventTypes(); }
 
-} // namespace Spinquill
+}  // namespace Spinquill
 
 const std::string& StatusMessage() { return gStatusMessage; }
 
@@ -421,10 +419,10 @@ void ProtonStages(NMRMolType* shiftMolecule, ExchangeType* exchange, Spinquill::
         exchange->DeleteLastBond();
 }
 
-} // namespace
+}  // namespace
 
-int EstimateParameters(Spinquill::Molecule* molecule, Spinquill::Results* results, bool, int nucleus,
-                       double frequency, double lowerLimit, double upperLimit, int points, double halfWidth)
+int EstimateParameters(Spinquill::Molecule* molecule, Spinquill::Results* results, bool, int nucleus, double frequency,
+                       double lowerLimit, double upperLimit, int points, double halfWidth)
 {
     const int nucleusCode = nucleus == 1 ? 7 : 1;
     int code = 0;

@@ -11,7 +11,7 @@ constexpr int kNoRing = 100000;
 
 int StoredRingSize(int ringSize) { return ringSize == 0 ? kNoRing : ringSize; }
 
-} // namespace
+}  // namespace
 
 // ---- SortWeight -------------------------------------------------------------------------------
 
@@ -203,8 +203,7 @@ int CycleManager::FindCycle(const MolCycle& ring) const
 
 void CycleManager::SortCycles()
 {
-    std::stable_sort(cycles.begin(), cycles.end(),
-                     [](const auto& r, const auto& t) { return r->CompareTo(*t) < 0; });
+    std::stable_sort(cycles.begin(), cycles.end(), [](const auto& r, const auto& t) { return r->CompareTo(*t) < 0; });
 }
 
 int CycleManager::FindSmallestCycle(int atom) const
@@ -219,7 +218,10 @@ int CycleManager::FindSmallestCycle(int atom) const
 
 // ---- ExchangeType -----------------------------------------------------------------------------
 
-ExchangeType::ExchangeType(int nucleusCode) : nucleus(nucleusCode) {}
+ExchangeType::ExchangeType(int nucleusCode)
+    : nucleus(nucleusCode)
+{
+}
 
 int ExchangeType::NewAtom()
 {

@@ -125,7 +125,7 @@ int ConfigKind(const Refdata* ref, bool& ok)
     }
 }
 
-} // namespace
+}  // namespace
 
 namespace Spinquill {
 
@@ -385,9 +385,7 @@ IncTableType* ResourceManager::NewIncTableEntry(IncTableType* table, int lines, 
 
 void ResourceManager::Read_IncTables(Refdata* ref)
 {
-    auto isStarLine = [ref](const char* p) {
-        return p < ref->end && *p == '*' && (p + 1 >= ref->end || p[1] == '\n');
-    };
+    auto isStarLine = [ref](const char* p) { return p < ref->end && *p == '*' && (p + 1 >= ref->end || p[1] == '\n'); };
     while (!AtEnd(ref)) {
         std::string name;
         int marked = 0;
@@ -587,7 +585,7 @@ bool ResourceManager::NewSubRing(int size, int start, std::vector<int>& path, Ri
         bool containsAll = true;
         for (int i = start; i < start + size && containsAll; ++i)
             containsAll = std::find(ring->atoms.begin(), ring->atoms.begin() + ring->size, path[i]) !=
-                          ring->atoms.begin() + ring->size;
+                ring->atoms.begin() + ring->size;
         if (containsAll)
             return false;
     }
@@ -650,4 +648,4 @@ void ResourceManager::IsRingAnAromat(SubstructureType* sub, RingType* ring)
     }
 }
 
-} // namespace Spinquill
+}  // namespace Spinquill

@@ -51,8 +51,8 @@ const char* const kEncipheredFiles[] = {"incremkey.h1",  "substrkey.h1",  "incre
 bool IsEnciphered(const std::string& name)
 {
     return name.rfind("similkey", 0) == 0 ||
-           std::find_if(std::begin(kEncipheredFiles), std::end(kEncipheredFiles),
-                        [&](const char* listed) { return name == listed; }) != std::end(kEncipheredFiles);
+        std::find_if(std::begin(kEncipheredFiles), std::end(kEncipheredFiles),
+                     [&](const char* listed) { return name == listed; }) != std::end(kEncipheredFiles);
 }
 
 int HexValue(char c)
@@ -76,7 +76,7 @@ std::string Trim(const std::string& text)
     return text.substr(first, last - first);
 }
 
-} // namespace
+}  // namespace
 
 void translateRC4(char* buffer, int length, const char* fileName)
 {
@@ -224,7 +224,7 @@ bool ResourceManager::SetSolvent(const std::string& name)
         bool exact;
         int set;
     };
-    static const Rule rules[] = {{"cdcl3", true, 0}, {"dmso", true, 1},  {"ccl4", true, 0},  {"d2o", true, 1},
+    static const Rule rules[] = {{"cdcl3", true, 0}, {"dmso", true, 1},   {"ccl4", true, 0}, {"d2o", true, 1},
                                  {"dmso", false, 1}, {"cdcl3", false, 0}, {"ccl4", false, 0}};
     for (const Rule& rule : rules) {
         if (rule.exact ? lower == rule.text : lower.find(rule.text) != std::string::npos) {
@@ -284,7 +284,7 @@ bool ReadWholeFile(const std::string& path, std::string& text)
     return read > 0;
 }
 
-} // namespace
+}  // namespace
 
 void ResourceManager::Load_CouplingData(const std::string& folder, int nucleusCode)
 {
@@ -299,8 +299,7 @@ void ResourceManager::Load_CouplingData(const std::string& folder, int nucleusCo
     couplingText = std::move(text);
 }
 
-void ResourceManager::Load_SimData(const std::string& folder, int nucleusCode, SimilarityData** target,
-                                   bool system)
+void ResourceManager::Load_SimData(const std::string& folder, int nucleusCode, SimilarityData** target, bool system)
 {
     delete *target;
     *target = new SimilarityData(nucleusCode);
@@ -347,7 +346,7 @@ void TempResourceManager::DeletePointers()
     resources.subMatchCapacity = 0;
 }
 
-} // namespace Spinquill
+}  // namespace Spinquill
 
 // ---- Proton records ---------------------------------------------------------------------------
 

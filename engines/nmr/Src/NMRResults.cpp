@@ -47,11 +47,14 @@ std::string PadLeft(const std::string& text, size_t width)
     return text.size() < width ? std::string(width - text.size(), ' ') + text : text;
 }
 
-} // namespace
+}  // namespace
 
 namespace Spinquill {
 
-Results::Results() : plot(new Ossen_Plot) {}
+Results::Results()
+    : plot(new Ossen_Plot)
+{
+}
 
 Results::~Results() { delete plot; }
 
@@ -140,7 +143,8 @@ void Results::CreateProtocol(ExchangeType* exchange, int nucleusCode)
         if (atom->quality < 0 || atom->quality > 3)
             shiftText = "?  ";
         else if (proton && atom->nNuclei == 2 && atom->diaDelta > 0)
-            shiftText = Fixed(atom->shift + atom->diaDelta, decimals) + ";" + Fixed(atom->shift - atom->diaDelta, decimals);
+            shiftText =
+                Fixed(atom->shift + atom->diaDelta, decimals) + ";" + Fixed(atom->shift - atom->diaDelta, decimals);
         else
             shiftText = Fixed(atom->shift, decimals);
         text += PadRight(shiftText, 10);
@@ -172,13 +176,13 @@ void Results::AddCouplingToProtocol(ExchangeType* exchange)
             if (coupling.partner == -1 || coupling.constant == 0.0)
                 continue;
             const int partnerId = coupling.partner >= 0 && coupling.partner < exchange->nAtoms()
-                                      ? exchange->a[coupling.partner]->id
-                                      : coupling.partner;
+                ? exchange->a[coupling.partner]->id
+                : coupling.partner;
             text += "\t" + PadLeft(std::to_string(partnerId), 20) + "\t" + PadLeft(Fixed(coupling.constant, 1), 5) +
-                    "\t\t" + coupling.path + "\n";
+                "\t\t" + coupling.path + "\n";
         }
     }
     protocolText += text;
 }
 
-} // namespace Spinquill
+}  // namespace Spinquill

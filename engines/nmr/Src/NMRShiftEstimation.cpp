@@ -84,7 +84,7 @@ int FreeId(const ExchangeType* exchange, int wanted)
     return taken ? highest + 1 : wanted;
 }
 
-} // namespace
+}  // namespace
 
 int DetermineValency(int code)
 {
@@ -121,61 +121,172 @@ void GetErrorMessage(int code, std::string& message, int nucleus)
     const std::string program = "Spinquill";
     std::string text;
     switch (code) {
-    case 0: text = ""; break;
-    case 2: text = "Note that you can take the stereochemistry into account by drawing a cyclohexane ring in chair conformation"; break;
-    case 3: text = "Note that it was not possible to determine topological symmetry"; break;
-    case -1: text = "Not enough memory available to get clipboard data"; break;
-    case -2: text = "No molecule (connection table) found in the clipboard"; break;
-    case -3: text = "Error encountered while reading clipboard data"; break;
-    case -4: text = "Not enough memory available to read clipboard data"; break;
-    case -5: text = "Estimation not possible"; break;
-    case -6: text = "The file 'sub." + suffix + "' must be in the 'Spinquill' directory"; break;
-    case -7: text = "Probably byte alignment error -> byte alignment should be 1"; break;
-    case -8: text = "Not possible to read 'substrkey." + suffix + "'"; break;
-    case -9: text = "Error encountered while reading 'substrkey." + suffix + "'"; break;
-    case -10: text = "Not enough memory available"; break;
-    case -11: text = "Error: Internal array gSubList is too small"; break;
-    case -12: text = "The file 'inc." + suffix + "' must be in the 'Spinquill' directory"; break;
-    case -13: text = "Not enough memory to load 'increm." + suffix + "'"; break;
-    case -14: text = "Not possible to read 'incremkey." + suffix + "'"; break;
-    case -15: text = "Error encountered while reading 'increm." + suffix + "'"; break;
-    case -16: text = "Not enough memory to read 'increm." + suffix + "'"; break;
-    case -18: text = "Error in 'increm." + suffix + "': 2 increment columns needed with 'alpha'"; break;
-    case -19: text = "Not possible to create a result file"; break;
-    case -20: text = "Not possible to show the results with Zelvane"; break;
-    case -21: text = "Not possible to open the clipboard"; break;
-    case -22: text = "Not possible to show the results with NotePad"; break;
-    case -23: text = "Error encountered while reading 'inc." + suffix + "'"; break;
-    case -24: text = "Not possible to create a Preferences file"; break;
-    case -25: text = "Not possible to read the selected file"; break;
-    case -26: text = "Table of steric corrections is missing in the increment file"; break;
-    case -27: text = "Table of alpha corrections is missing in the increment file"; break;
-    case -28: text = "Table of gamma corrections is missing in the increment file"; break;
-    case -29: text = "Error encountered while reading 'sub." + suffix + "'"; break;
-    case -30: text = "Not possible to create the new file"; break;
-    case -31: text = "Number of increments per substituent exceed available space"; break;
-    case -32: text = "Number of double bonds exceed available space"; break;
-    case -33: text = "Fatal error in symmetry rearrangement"; break;
-    case -34: text = "Not possible to read input molecule"; break;
-    case -35: text = "Error encountered while reading molfile"; break;
-    case -36: text = "Charges other than '+1' and '-1' are not handled"; break;
-    case -37: text = "Error encountered while reading TGF file"; break;
-    case -38: text = "Only %i characters are allowed for atom labels"; break;
-    case -39: text = "Input file not found"; break;
-    case -40: text = "Not possible to determine topological symmetry"; break;
-    case -41: text = program + " can't handle this complex ring system in an appropriate way"; break;
-    case -50: text = "Parameter error"; break;
-    case -51: text = program + " cannot predict spectra for nuclei other than C13 and H1"; break;
-    case -52: text = "Not possible to read 'similkey." + suffix + "'"; break;
-    case -53: text = "Not possible to read 'couplkey." + suffix + "'"; break;
-    case -55: text = program + " cannot calculate shifts for structures containing atom lists"; break;
-    case -56: text = "Too many atoms"; break;
-    case -90: text = "System directory not found"; break;
-    case -91: text = "Buffer for system path is too small"; break;
-    case -94: text = "Not possible to save path in shift.ini"; break;
-    case -95: text = "No valid command line when starting " + program; break;
-    case -100: text = " "; break;
-    default: text = "System Error encountered: " + std::to_string(code); break;
+    case 0:
+        text = "";
+        break;
+    case 2:
+        text = "Note that you can take the stereochemistry into account by drawing a cyclohexane ring in chair "
+               "conformation";
+        break;
+    case 3:
+        text = "Note that it was not possible to determine topological symmetry";
+        break;
+    case -1:
+        text = "Not enough memory available to get clipboard data";
+        break;
+    case -2:
+        text = "No molecule (connection table) found in the clipboard";
+        break;
+    case -3:
+        text = "Error encountered while reading clipboard data";
+        break;
+    case -4:
+        text = "Not enough memory available to read clipboard data";
+        break;
+    case -5:
+        text = "Estimation not possible";
+        break;
+    case -6:
+        text = "The file 'sub." + suffix + "' must be in the 'Spinquill' directory";
+        break;
+    case -7:
+        text = "Probably byte alignment error -> byte alignment should be 1";
+        break;
+    case -8:
+        text = "Not possible to read 'substrkey." + suffix + "'";
+        break;
+    case -9:
+        text = "Error encountered while reading 'substrkey." + suffix + "'";
+        break;
+    case -10:
+        text = "Not enough memory available";
+        break;
+    case -11:
+        text = "Error: Internal array gSubList is too small";
+        break;
+    case -12:
+        text = "The file 'inc." + suffix + "' must be in the 'Spinquill' directory";
+        break;
+    case -13:
+        text = "Not enough memory to load 'increm." + suffix + "'";
+        break;
+    case -14:
+        text = "Not possible to read 'incremkey." + suffix + "'";
+        break;
+    case -15:
+        text = "Error encountered while reading 'increm." + suffix + "'";
+        break;
+    case -16:
+        text = "Not enough memory to read 'increm." + suffix + "'";
+        break;
+    case -18:
+        text = "Error in 'increm." + suffix + "': 2 increment columns needed with 'alpha'";
+        break;
+    case -19:
+        text = "Not possible to create a result file";
+        break;
+    case -20:
+        text = "Not possible to show the results with Zelvane";
+        break;
+    case -21:
+        text = "Not possible to open the clipboard";
+        break;
+    case -22:
+        text = "Not possible to show the results with NotePad";
+        break;
+    case -23:
+        text = "Error encountered while reading 'inc." + suffix + "'";
+        break;
+    case -24:
+        text = "Not possible to create a Preferences file";
+        break;
+    case -25:
+        text = "Not possible to read the selected file";
+        break;
+    case -26:
+        text = "Table of steric corrections is missing in the increment file";
+        break;
+    case -27:
+        text = "Table of alpha corrections is missing in the increment file";
+        break;
+    case -28:
+        text = "Table of gamma corrections is missing in the increment file";
+        break;
+    case -29:
+        text = "Error encountered while reading 'sub." + suffix + "'";
+        break;
+    case -30:
+        text = "Not possible to create the new file";
+        break;
+    case -31:
+        text = "Number of increments per substituent exceed available space";
+        break;
+    case -32:
+        text = "Number of double bonds exceed available space";
+        break;
+    case -33:
+        text = "Fatal error in symmetry rearrangement";
+        break;
+    case -34:
+        text = "Not possible to read input molecule";
+        break;
+    case -35:
+        text = "Error encountered while reading molfile";
+        break;
+    case -36:
+        text = "Charges other than '+1' and '-1' are not handled";
+        break;
+    case -37:
+        text = "Error encountered while reading TGF file";
+        break;
+    case -38:
+        text = "Only %i characters are allowed for atom labels";
+        break;
+    case -39:
+        text = "Input file not found";
+        break;
+    case -40:
+        text = "Not possible to determine topological symmetry";
+        break;
+    case -41:
+        text = program + " can't handle this complex ring system in an appropriate way";
+        break;
+    case -50:
+        text = "Parameter error";
+        break;
+    case -51:
+        text = program + " cannot predict spectra for nuclei other than C13 and H1";
+        break;
+    case -52:
+        text = "Not possible to read 'similkey." + suffix + "'";
+        break;
+    case -53:
+        text = "Not possible to read 'couplkey." + suffix + "'";
+        break;
+    case -55:
+        text = program + " cannot calculate shifts for structures containing atom lists";
+        break;
+    case -56:
+        text = "Too many atoms";
+        break;
+    case -90:
+        text = "System directory not found";
+        break;
+    case -91:
+        text = "Buffer for system path is too small";
+        break;
+    case -94:
+        text = "Not possible to save path in shift.ini";
+        break;
+    case -95:
+        text = "No valid command line when starting " + program;
+        break;
+    case -100:
+        text = " ";
+        break;
+    default:
+        text = "System Error encountered: " + std::to_string(code);
+        break;
     }
     if (text != " ")
         message = text;
@@ -366,9 +477,15 @@ void EstimateShifts(NMRMolType* molecule, ExchangeType* exchange)
         else if (code == 9 || code == 12 || code == 15)
             atom.charge = -1;
         if (atom.charge == 1)
-            target.atomType = (code == 7 || code == 8) ? 8 : (code == 10 || code == 11) ? 11 : (code == 13 || code == 14) ? 14 : 111;
+            target.atomType = (code == 7 || code == 8) ? 8
+                : (code == 10 || code == 11)           ? 11
+                : (code == 13 || code == 14)           ? 14
+                                                       : 111;
         else if (atom.charge == -1)
-            target.atomType = (code == 7 || code == 9) ? 9 : (code == 10 || code == 12) ? 12 : (code == 13 || code == 15) ? 15 : 111;
+            target.atomType = (code == 7 || code == 9) ? 9
+                : (code == 10 || code == 12)           ? 12
+                : (code == 13 || code == 15)           ? 15
+                                                       : 111;
         else if (atom.charge != 0)
             target.atomType = 111;
         target.charge = atom.charge;

@@ -24,7 +24,7 @@ void SetOrder(NMRAtomType& atom, int neighbor, int order)
             atom.bondOrders[j] = order;
 }
 
-} // namespace
+}  // namespace
 
 void NMRMolType::ConvertNitro()
 {
@@ -117,7 +117,7 @@ void AromaticRings(NMRMolType* molecule, RingType* first)
                 continue;
             }
             qualifies = atom.bondClass == 100 && atom.minRing == 5 &&
-                        (atom.atomType == 10 || atom.atomType == 13 || atom.atomType == 23);
+                (atom.atomType == 10 || atom.atomType == 13 || atom.atomType == 23);
         }
         if (!qualifies)
             continue;
@@ -178,8 +178,7 @@ int FindAllRings(NMRMolType* molecule, RingType*& first)
                 continue;
             bool all = true;
             for (int i = start; i < start + size && all; ++i)
-                all = std::find(ring->atoms.begin(), ring->atoms.begin() + size, path[i]) !=
-                      ring->atoms.begin() + size;
+                all = std::find(ring->atoms.begin(), ring->atoms.begin() + size, path[i]) != ring->atoms.begin() + size;
             if (all)
                 return false;
         }
@@ -393,7 +392,7 @@ void Chairs(NMRMolType* molecule, RingType* first)
     }
 }
 
-} // namespace
+}  // namespace
 
 void ClassifyMolecule(NMRMolType* molecule)
 {

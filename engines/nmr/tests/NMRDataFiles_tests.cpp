@@ -9,38 +9,36 @@ using Spinquill::ResourceManager;
 namespace {
 
 // Base shifts in tenths of ppm: benzene 128.5, ethane 5.7 and methane -2.3.
-const char* const kSubstructures13C =
-    "!version 1\n"
-    "benzene\n"
-    "6 6 0 benzene\n"
-    "C a1285\nC a1285\nC a1285\nC a1285\nC a1285\nC a1285\n"
-    "1 2 2\n2 3 1\n3 4 2\n4 5 1\n5 6 2\n6 1 1\n"
-    "*\n"
-    "!ethane {a comment\n"
-    "2 1 1\n"
-    "!CH3 correction\n"
-    "C a57\nC a57\n"
-    "1 2 1\n"
-    "*\n"
-    "methane\n"
-    "1 0 0\n"
-    "C a-23\n"
-    "*\n";
+const char* const kSubstructures13C = "!version 1\n"
+                                      "benzene\n"
+                                      "6 6 0 benzene\n"
+                                      "C a1285\nC a1285\nC a1285\nC a1285\nC a1285\nC a1285\n"
+                                      "1 2 2\n2 3 1\n3 4 2\n4 5 1\n5 6 2\n6 1 1\n"
+                                      "*\n"
+                                      "!ethane {a comment\n"
+                                      "2 1 1\n"
+                                      "!CH3 correction\n"
+                                      "C a57\nC a57\n"
+                                      "1 2 1\n"
+                                      "*\n"
+                                      "methane\n"
+                                      "1 0 0\n"
+                                      "C a-23\n"
+                                      "*\n";
 
-const char* const kIncrements13C =
-    "benzene\n"
-    "3\n"
-    "Me\t93\t7\t-29\n"
-    "Cl\t62\t_\t-19\n"
-    "*\n"
-    "propane\n"
-    "1\n"
-    "Me\t1\n"
-    "*\n"
-    "ethane\n"
-    "1\n"
-    "OH\t480\n"
-    "*\n";
+const char* const kIncrements13C = "benzene\n"
+                                   "3\n"
+                                   "Me\t93\t7\t-29\n"
+                                   "Cl\t62\t_\t-19\n"
+                                   "*\n"
+                                   "propane\n"
+                                   "1\n"
+                                   "Me\t1\n"
+                                   "*\n"
+                                   "ethane\n"
+                                   "1\n"
+                                   "OH\t480\n"
+                                   "*\n";
 
 // Base shifts in hundredths of ppm: methane 0.23.
 const char* const kSubstructures1H = "methane\n1 0 0\nC a23\n*\n";
@@ -121,7 +119,7 @@ std::string OneRecord(const std::string& header, const std::string& atoms, const
     return "x\n" + header + "\n" + atoms + bonds + "*\n";
 }
 
-} // namespace
+}  // namespace
 
 TEST(NMRCipher, PublishedRc4Vector)
 {
@@ -169,9 +167,8 @@ TEST_F(NMRData, SolventChoice)
         const char* name;
         int set;
         bool known;
-    } const cases[] = {{"CDCl3", 0, true},      {"DMSO", 1, true},        {"CCl4", 0, true},
-                       {"D2O", 1, true},        {"DMSO-d6", 1, true},     {"CDCl3 (dry)", 0, true},
-                       {"Chloroform-d", 1, false}};
+    } const cases[] = {{"CDCl3", 0, true},   {"DMSO", 1, true},        {"CCl4", 0, true},         {"D2O", 1, true},
+                       {"DMSO-d6", 1, true}, {"CDCl3 (dry)", 0, true}, {"Chloroform-d", 1, false}};
     for (const Case& c : cases) {
         resources.solventSet = 7;
         EXPECT_EQ(resources.SetSolvent(c.name), c.known) << c.name;
@@ -316,9 +313,9 @@ TEST_F(NMRData, ConfigurationWords)
 {
     struct Case {
         const char* word;
-        int kind; // -9 when the record is malformed
-    } const cases[] = {{"", 0},          {"{note", 0},   {"s", 0},     {"axial", 6}, {"trans", 4},
-                       {"benzene", 1},   {"double", 3},  {"alpha", 1}, {"amide", 0}, {"cis", 4},
+        int kind;  // -9 when the record is malformed
+    } const cases[] = {{"", 0},           {"{note", 0},  {"s", 0},      {"axial", 6}, {"trans", 4},
+                       {"benzene", 1},    {"double", 3}, {"alpha", 1},  {"amide", 0}, {"cis", 4},
                        {"equatorial", 6}, {"x", -9},     {"Axial", -9}, {"5", -9}};
     for (const Case& c : cases) {
         const int code = LoadSubstructures(resources, folder, OneRecord(std::string("1 0 0 ") + c.word, "C a10\n"));
@@ -338,9 +335,12 @@ TEST_F(NMRData, AtomLines)
         const char* header;
         const char* atom;
         int shift, shift2, valence;
-    } const cases[] = {{"1 0 0", "C a125\n", 125, 0, 4},       {"1 0 0", "C 2\n", 5000, 0, 2},
-                       {"1 0 0 axial", "C a150 130 4\n", 150, 130, 4}, {"1 0 0 axial", "C a150 4\n", 150, 4, 4},
-                       {"1 0 0", "N\tb-12\t3 {x\n", -12, 0, 3},  {"1 0 0", "O\n", 5000, 0, 2},
+    } const cases[] = {{"1 0 0", "C a125\n", 125, 0, 4},
+                       {"1 0 0", "C 2\n", 5000, 0, 2},
+                       {"1 0 0 axial", "C a150 130 4\n", 150, 130, 4},
+                       {"1 0 0 axial", "C a150 4\n", 150, 4, 4},
+                       {"1 0 0", "N\tb-12\t3 {x\n", -12, 0, 3},
+                       {"1 0 0", "O\n", 5000, 0, 2},
                        {"1 0 0", "S {c\n", 5000, 0, 2}};
     for (const Case& c : cases) {
         ASSERT_EQ(LoadSubstructures(resources, folder, OneRecord(c.header, c.atom)), 0) << c.atom;

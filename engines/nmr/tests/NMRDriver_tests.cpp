@@ -18,17 +18,17 @@ std::string Predict13C(Spinquill::Molecule* molecule, Spinquill::Results* result
     return CalcNMR(molecule, 1, results, 400.0, 0, true, false, 0.0, 0.0, 5001, 0.8);
 }
 
-} // namespace
+}  // namespace
 
 TEST(NMRElements, LabelsGiveCodesAndHydrogens)
 {
     struct Case {
         const char* label;
         int code, hydrogens;
-    } const cases[] = {{"CH3", 7, 3}, {"NH4+", 11, 4}, {"Hg", 87, 0}, {"Cl", 24, 0}, {"Xx", 111, 0},
-                       {"Np", 11, 0}, {"H", 1, 1},     {"H2", 1, 2},  {"OH", 13, 1}, {"CH2+", 8, 2},
-                       {"He", 3, 0},  {"Ho", 74, 0},   {"R", 0, 0},   {"D", 2, 0},   {"Br", 42, 0},
-                       {"I", 60, 0},  {"Si", 21, 0},  {"-O", 15, 0}, {"CX", 111, 0}, {"", 1, 0}};
+    } const cases[] = {{"CH3", 7, 3}, {"NH4+", 11, 4}, {"Hg", 87, 0}, {"Cl", 24, 0},  {"Xx", 111, 0},
+                       {"Np", 11, 0}, {"H", 1, 1},     {"H2", 1, 2},  {"OH", 13, 1},  {"CH2+", 8, 2},
+                       {"He", 3, 0},  {"Ho", 74, 0},   {"R", 0, 0},   {"D", 2, 0},    {"Br", 42, 0},
+                       {"I", 60, 0},  {"Si", 21, 0},   {"-O", 15, 0}, {"CX", 111, 0}, {"", 1, 0}};
     for (const Case& c : cases) {
         int hydrogens = -1;
         EXPECT_EQ(Convert_to_Symbol(c.label, &hydrogens), c.code) << c.label;
@@ -54,8 +54,7 @@ TEST(NMRElements, SymbolsAndAtomicNumbers)
 TEST_F(NMRDriver, StatusTextsOfBadCalls)
 {
     TestMolecule empty;
-    EXPECT_EQ(CalcNMR(&empty, 1, nullptr, 400.0, 0, true, false, 0, 0, 5001, 0.8),
-              "For programmer: Results is NULL!");
+    EXPECT_EQ(CalcNMR(&empty, 1, nullptr, 400.0, 0, true, false, 0, 0, 5001, 0.8), "For programmer: Results is NULL!");
     Spinquill::Results results;
     EXPECT_EQ(Predict13C(&empty, &results), "Parameter error!");
     EXPECT_TRUE(results.shifts.empty());

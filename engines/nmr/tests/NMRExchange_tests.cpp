@@ -15,12 +15,9 @@ std::unique_ptr<ExchangeType> Canonical(Spinquill::Molecule& molecule)
     return exchange;
 }
 
-int RingSizeOf(const ExchangeType& exchange, int id)
-{
-    return exchange.a[exchange.FindIndex(id)]->ringSize;
-}
+int RingSizeOf(const ExchangeType& exchange, int id) { return exchange.a[exchange.FindIndex(id)]->ringSize; }
 
-} // namespace
+}  // namespace
 
 TEST(NMRExchange, RingSizes)
 {

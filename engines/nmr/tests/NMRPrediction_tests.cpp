@@ -52,8 +52,8 @@ protected:
                     atom->coupl[0] = {carbon, "H-X-C-H", 7.0};
         };
         stages.correctCouplingConstants = [](ExchangeType*, Spinquill::Molecule*) {};
-        stages.convertToOssen2 = [this](ExchangeType* exchange, std::vector<std::string>& lines, double, double,
-                                        double, int, double) {
+        stages.convertToOssen2 = [this](ExchangeType* exchange, std::vector<std::string>& lines, double, double, double,
+                                        int, double) {
             lines = {"spin system"};
             atomsSeenBySimulator = exchange->nAtoms();
         };
@@ -76,7 +76,7 @@ protected:
     int atomsSeenBySimulator = 0;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(NMRPrediction, CarbonShiftsAndHydrogenCounts)
 {

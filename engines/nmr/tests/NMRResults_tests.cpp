@@ -23,7 +23,7 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(NMRResultsText, CarbonProtocol)
 {
@@ -33,10 +33,11 @@ TEST_F(NMRResultsText, CarbonProtocol)
     Add(exchange, 6, "C", 1, 30.0, 1).nH = 3;
     Spinquill::Results results;
     results.FillValues(&exchange, 3, 7);
-    EXPECT_EQ(results.protocolText, "Protocol of the C-13 NMR Prediction: (Lib=S)\n"
-                                    "\n\nNode     Shift    Base + Inc.   Comment (ppm rel. to TMS)\n"
-                                    "\nCH  128.5     <p>"
-                                    "\nCH3 30        <p>");
+    EXPECT_EQ(results.protocolText,
+              "Protocol of the C-13 NMR Prediction: (Lib=S)\n"
+              "\n\nNode     Shift    Base + Inc.   Comment (ppm rel. to TMS)\n"
+              "\nCH  128.5     <p>"
+              "\nCH3 30        <p>");
     ASSERT_EQ(results.shifts.size(), 2u);
     EXPECT_DOUBLE_EQ(results.shifts[4].shift1, 128.46);
     EXPECT_EQ(results.shifts[4].shift2, 5000.0);

@@ -56,7 +56,7 @@ protected:
 // A chair drawing of a six-membered ring (a tilted projection of the 3D chair).
 const double kChair[6][2] = {{1.5, 0.6}, {0.75, -0.21}, {-0.75, 0.99}, {-1.5, -0.6}, {-0.75, 0.21}, {0.75, -0.99}};
 
-} // namespace
+}  // namespace
 
 TEST_F(NMRShiftMoleculeTest, BenzeneAndFiveRings)
 {

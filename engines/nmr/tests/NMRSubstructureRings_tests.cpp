@@ -7,7 +7,7 @@ using Spinquill::ResourceManager;
 namespace {
 
 struct BondSpec {
-    int a, b, order; // atom indices from 0
+    int a, b, order;  // atom indices from 0
 };
 
 // A substructure of the given element codes and bonds, classified as the reader does it.
@@ -51,7 +51,7 @@ bool AllAromatic(const SubstructureType& sub, int count)
 
 constexpr int C = 7, N = 10, O = 13;
 
-} // namespace
+}  // namespace
 
 TEST(NMRSubstructureRings, AtomClasses)
 {
@@ -109,9 +109,10 @@ TEST(NMRSubstructureRings, RingsOnlyUntilTheFirstAcyclicRecord)
 {
     nmrtest::ResetEngine();
     nmrtest::DataFolder folder;
-    folder.Write("substrkey.c13", "ring\n3 3 0\nC\nC\nC\n1 2 1\n2 3 1\n3 1 1\n*\n"
-                                  "chain\n2 1 0\nC\nC\n1 2 1\n*\n"
-                                  "late ring\n3 3 0\nC\nC\nC\n1 2 1\n2 3 1\n3 1 1\n*\n");
+    folder.Write("substrkey.c13",
+                 "ring\n3 3 0\nC\nC\nC\n1 2 1\n2 3 1\n3 1 1\n*\n"
+                 "chain\n2 1 0\nC\nC\n1 2 1\n*\n"
+                 "late ring\n3 3 0\nC\nC\nC\n1 2 1\n2 3 1\n3 1 1\n*\n");
     ResourceManager& resources = ResourceManager::GetInstance();
     resources.Load_Substructures(folder.Path(), 7);
     ASSERT_NE(resources.subList, nullptr);

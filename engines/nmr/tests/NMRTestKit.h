@@ -20,7 +20,11 @@ class TestBond;
 class TestAtom : public Spinquill::Atom {
 public:
     TestAtom(int id, std::string type, double x, double y, double charge = 0.0)
-        : id_(id), type_(std::move(type)), x_(x), y_(y), charge_(charge)
+        : id_(id)
+        , type_(std::move(type))
+        , x_(x)
+        , y_(y)
+        , charge_(charge)
     {
     }
     int GetId() const override { return id_; }
@@ -41,7 +45,14 @@ private:
 
 class TestBond : public Spinquill::Bond {
 public:
-    TestBond(int id, TestAtom* a, TestAtom* b, int type, int attr) : id_(id), a_(a), b_(b), type_(type), attr_(attr) {}
+    TestBond(int id, TestAtom* a, TestAtom* b, int type, int attr)
+        : id_(id)
+        , a_(a)
+        , b_(b)
+        , type_(type)
+        , attr_(attr)
+    {
+    }
     int GetId() const override { return id_; }
     int GetType() const override { return type_; }
     int GetAttr() const override { return attr_; }
@@ -137,4 +148,4 @@ inline void ResetEngine()
     Spinquill::Stages() = Spinquill::PredictionStages{};
 }
 
-} // namespace nmrtest
+}  // namespace nmrtest
