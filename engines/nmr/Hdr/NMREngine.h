@@ -10,6 +10,7 @@
 class ExchangeType;
 class AtomExchangeType;
 class NMRMolType;
+struct SubstructureType;
 struct Ossen_Plot;
 
 namespace Spinquill {
@@ -73,8 +74,9 @@ public:
 // not part of it yet. A stage left empty ends the prediction with a message naming it, so a
 // caller never gets shifts or spectra that were not computed.
 struct PredictionStages {
-    // Substructure base shifts and increments on the shift molecule.
-    std::function<void(NMRMolType*, ExchangeType*)> assignSubstructures;
+    // Substituent increments of one assignment row; gives the number of substituents left
+    // without an increment line.
+    std::function<int(NMRMolType*, SubstructureType*, int row)> searchSubstituents;
     std::function<void(NMRMolType*, ExchangeType*)> symmetryCorrections;
     std::function<void(NMRMolType*, ExchangeType*)> similarityVectors;
     std::function<void(NMRMolType*, ExchangeType*)> similarityCorrections;

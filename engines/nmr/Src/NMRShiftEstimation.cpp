@@ -11,6 +11,7 @@
 #include "NMRExchange.h"
 #include "NMRResources.h"
 #include "NMRShiftMolecule.h"
+#include "NMRSubstructures.h"
 
 namespace {
 
@@ -571,9 +572,7 @@ void EstimateShifts(NMRMolType* molecule, ExchangeType* exchange)
             molecule->atoms[i2]->z = exchange->a[bond->atom2]->z;
     }
 
-    if (!stages.assignSubstructures)
-        Spinquill::StageMissing("The substructure increment method");
-    stages.assignSubstructures(molecule, exchange);
+    AssignSubstructures(molecule);
 
     int status = 0;
     try {

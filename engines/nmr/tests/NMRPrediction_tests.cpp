@@ -8,17 +8,29 @@ using nmrtest::TestMolecule;
 
 namespace {
 
-// Stand-ins for the increment, symmetry, similarity, coupling and simulator stages: every
-// proton record gets the basic value 100 + 10 * atom index (hundredths of ppm for 1H, tenths
-// for 13C), and every explicit proton a 7 Hz coupling to the first carbon.
+// Small key files of open base shifts (tenths of ppm for 13C, hundredths for 1H), and
+// stand-ins for the substituent, symmetry, similarity, coupling and simulator stages: every
+// explicit proton gets a 7 Hz coupling to the first carbon.
+const char* const kCarbon =
+    "!benzene\n6 6 0 benzene\nC a1285\nC a1285\nC a1285\nC a1285\nC a1285\nC a1285\n"
+    "1 2 4\n2 3 4\n3 4 4\n4 5 4\n5 6 4\n6 1 4\n*\n"
+    "methyl\n1 1 0\nC a210\n1 0 1\n*\n"
+    "nitrile\n2 2 0\nC a1190\nN\n1 2 3\n1 0 1\n*\n"
+    "methane\n1 0 0\nC a-23\n*\n";
+const char* const kProton = "methyl\n1 1 0\nC a90\n1 0 1\n*\n"
+                            "methylene\n1 2 0\nC a120\n1 0 1\n1 0 1\n*\n"
+                            "phosphino\n1 1 0\nP a300\n1 0 1\n*\n"
+                            "hydroxy\n1 1 0\nO a150\n1 0 1\n*\n"
+                            "methane\n1 0 0\nC a23\n*\n";
+
 class NMRPrediction : public ::testing::Test {
 protected:
     void SetUp() override
     {
         nmrtest::ResetEngine();
-        folder.Write("substrkey.c13", "methane\n1 0 0\nC a-23\n*\n");
-        folder.Write("incremkey.c13", "!version 1\n");
-        folder.Write("substrkey0.h1", "methane\n1 0 0\nC a23\n*\n");
+        folder.Write("substrkey.c13", kCarbon);
+        folder.Write("incremkey.c13", "methyl\n1\nX 1\n*\n");
+        folder.Write("substrkey0.h1", kProton);
         folder.Write("incremkey0.h1", "!version 1\n");
         folder.Write("couplkey.h1", "couplings\n");
         testing::internal::CaptureStdout();
@@ -27,11 +39,9 @@ protected:
         testing::internal::GetCapturedStdout();
         testing::internal::GetCapturedStderr();
         auto& stages = Spinquill::Stages();
-        stages.assignSubstructures = [](NMRMolType*, ExchangeType*) {
-            for (ProtonType* p = Spinquill::ResourceManager::GetInstance().protonList; p; p = p->nextProton) {
-                p->estimate = 100 + 10 * p->atom;
-                p->increments[1].value = p->estimate;
-            }
+        stages.searchSubstituents = [this](NMRMolType*, SubstructureType*, int) {
+            ++substituentRuns;
+            return 0;
         };
         auto nothing = [](NMRMolType*, ExchangeType*) {};
         stages.symmetryCorrections = nothing;
@@ -73,6 +83,7 @@ protected:
     Spinquill::Results results;
     int stereoDistance = 0;
     int couplingRuns = 0;
+    int substituentRuns = 0;
     int atomsSeenBySimulator = 0;
 };
 
@@ -100,7 +111,10 @@ TEST_F(NMRPrediction, CarbonShiftsAndHydrogenCounts)
     EXPECT_EQ(results.plot->nPoints, 0);
     EXPECT_NE(results.protocolText.find("\nCH3 "), std::string::npos);
     EXPECT_NE(results.protocolText.find("\nCH  "), std::string::npos);
-    EXPECT_NE(results.protocolText.find("basic value"), std::string::npos);
+    EXPECT_NE(results.protocolText.find("   128.5      benzene"), std::string::npos);
+    EXPECT_NE(results.protocolText.find("    21.0      methyl"), std::string::npos);
+    EXPECT_NE(results.protocolText.find("   119.0      nitrile"), std::string::npos);
+    EXPECT_EQ(substituentRuns, 1);
     EXPECT_EQ(results.shifts.count(nitrogen), 0u);
     // Substituted ring carbons carry no hydrogen.
     size_t quaternary = 0;
@@ -115,8 +129,8 @@ TEST_F(NMRPrediction, LoneCarbonIsRelabelled)
     TestMolecule methane;
     methane.Atom("C");
     EXPECT_EQ(Predict(methane, 1), "");
-    EXPECT_NE(results.protocolText.find("\nCH4 10.0"), std::string::npos);
-    EXPECT_DOUBLE_EQ(results.shifts[1].shift1, 10.0);
+    EXPECT_NE(results.protocolText.find("\nCH4 -2.3      "), std::string::npos);
+    EXPECT_DOUBLE_EQ(results.shifts[1].shift1, -2.3);
 }
 
 TEST_F(NMRPrediction, BadStructures)
@@ -146,15 +160,15 @@ TEST_F(NMRPrediction, BadStructures)
 
 TEST_F(NMRPrediction, MissingStageIsNamed)
 {
-    Spinquill::Stages().assignSubstructures = nullptr;
-    TestMolecule methane;
-    methane.Atom("C");
-    EXPECT_EQ(Predict(methane, 1), "The substructure increment method is not available in this build!");
+    TestMolecule ethane;
+    ethane.Bond(ethane.Atom("C"), ethane.Atom("C"));
+    Spinquill::Stages().estimateCouplingConstants = nullptr;
+    EXPECT_EQ(Predict(ethane, 0), "The coupling constant estimation is not available in this build!");
     EXPECT_TRUE(results.shifts.empty());
-    Spinquill::Stages() = Spinquill::PredictionStages{};
-    Spinquill::Results fresh;
-    EXPECT_EQ(CalcNMR(&methane, 0, &fresh, 400.0, 0, true, false, 0, 0, 5001, 0.8),
-              "The substructure increment method is not available in this build!");
+    // The methyl record has an increment table, so its match needs the substituent method.
+    Spinquill::Stages().searchSubstituents = nullptr;
+    EXPECT_EQ(Predict(ethane, 1), "The substituent increment method is not available in this build!");
+    EXPECT_TRUE(results.shifts.empty());
 }
 
 TEST_F(NMRPrediction, PhosphorusHydrogensJoinTheSpectrumOnly)
