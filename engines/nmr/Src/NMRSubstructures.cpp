@@ -13,7 +13,10 @@ Spinquill::ResourceManager& Resources() { return Spinquill::ResourceManager::Get
 
 SubListType& Row(int number) { return Resources().gSubList[number]; }
 
-bool Contains(const std::vector<int>& list, int value) { return std::find(list.begin(), list.end(), value) != list.end(); }
+bool Contains(const std::vector<int>& list, int value)
+{
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
 
 // The number of substituents the increment method leaves without an increment line.
 int SearchSubstituents(NMRMolType* molecule, SubstructureType* sub, int row)
@@ -90,7 +93,7 @@ void AcceptRow(int& n)
         throw -11;
 }
 
-} // namespace
+}  // namespace
 
 bool TotalCheck(SubstructureType* sub, int entryIndex, NMRAtomType* a, NMRAtomType* p, int k, int l)
 {
@@ -101,8 +104,8 @@ bool TotalCheck(SubstructureType* sub, int entryIndex, NMRAtomType* a, NMRAtomTy
     if (e.element != a->atomType)
         return e.element == 0 && bondMatches;
     return e.atomClass == a->bondClass &&
-           (a->hCount == e.freeValence || (sub->relaxedMatch && a->hCount < e.freeValence)) && bondMatches &&
-           (e.smallestRing == 0 || a->minRing <= e.smallestRing) && a->ringCount >= e.nRings;
+        (a->hCount == e.freeValence || (sub->relaxedMatch && a->hCount < e.freeValence)) && bondMatches &&
+        (e.smallestRing == 0 || a->minRing <= e.smallestRing) && a->ringCount >= e.nRings;
 }
 
 bool AllBondsEquivalent(NMRMolType* molecule, SubstructureType* sub, std::vector<int>& map)
@@ -238,9 +241,8 @@ void SetAssignFlags(NMRMolType* molecule, SubstructureType* sub, std::vector<int
         const SubAtomType& entry = sub->atoms[i];
         NMRAtomType& v = *molecule->atoms[map[i]];
         ProtonType* p = v.proton;
-        ProtonType* q = p && p->nextProton && p->nextProton->atom == p->atom && p->nextProton->kind == 6
-                            ? p->nextProton
-                            : nullptr;
+        ProtonType* q =
+            p && p->nextProton && p->nextProton->atom == p->atom && p->nextProton->kind == 6 ? p->nextProton : nullptr;
         if (v.firstAssignment == 0) {
             v.firstAssignment = n;
             if (p) {
@@ -311,7 +313,7 @@ bool CorrCheck(NMRMolType* molecule, SubstructureType* c, int u, int m, int pare
             return false;
     }
     return (a.hCount == e.freeValence || c->relaxedMatch) && bondMatches &&
-           (e.smallestRing == 0 || a.minRing <= e.smallestRing) && a.ringCount >= e.nRings;
+        (e.smallestRing == 0 || a.minRing <= e.smallestRing) && a.ringCount >= e.nRings;
 }
 
 void CorrespondingSearch(NMRMolType* molecule, SubstructureType* parent, int& n, int nLeft)
@@ -398,8 +400,9 @@ void AssignSubstructures(NMRMolType* molecule)
                     const NMRAtomType& a = *molecule->atoms[i];
                     if (!free[i] || marked[i])
                         continue;
-                    if (entry.element == 0 || (a.atomType == entry.element && a.bondClass == entry.atomClass &&
-                                               (sub->relaxedMatch || a.hCount == entry.freeValence)))
+                    if (entry.element == 0 ||
+                        (a.atomType == entry.element && a.bondClass == entry.atomClass &&
+                         (sub->relaxedMatch || a.hCount == entry.freeValence)))
                         found = i;
                 }
                 possible = found >= 0;

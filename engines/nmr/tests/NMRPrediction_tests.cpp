@@ -11,12 +11,11 @@ namespace {
 // Small key files of open base shifts (tenths of ppm for 13C, hundredths for 1H), and
 // stand-ins for the substituent, symmetry, similarity, coupling and simulator stages: every
 // explicit proton gets a 7 Hz coupling to the first carbon.
-const char* const kCarbon =
-    "!benzene\n6 6 0 benzene\nC a1285\nC a1285\nC a1285\nC a1285\nC a1285\nC a1285\n"
-    "1 2 4\n2 3 4\n3 4 4\n4 5 4\n5 6 4\n6 1 4\n*\n"
-    "methyl\n1 1 0\nC a210\n1 0 1\n*\n"
-    "nitrile\n2 2 0\nC a1190\nN\n1 2 3\n1 0 1\n*\n"
-    "methane\n1 0 0\nC a-23\n*\n";
+const char* const kCarbon = "!benzene\n6 6 0 benzene\nC a1285\nC a1285\nC a1285\nC a1285\nC a1285\nC a1285\n"
+                            "1 2 4\n2 3 4\n3 4 4\n4 5 4\n5 6 4\n6 1 4\n*\n"
+                            "methyl\n1 1 0\nC a210\n1 0 1\n*\n"
+                            "nitrile\n2 2 0\nC a1190\nN\n1 2 3\n1 0 1\n*\n"
+                            "methane\n1 0 0\nC a-23\n*\n";
 const char* const kProton = "methyl\n1 1 0\nC a90\n1 0 1\n*\n"
                             "methylene\n1 2 0\nC a120\n1 0 1\n1 0 1\n*\n"
                             "phosphino\n1 1 0\nP a300\n1 0 1\n*\n"
