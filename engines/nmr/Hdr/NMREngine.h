@@ -77,12 +77,8 @@ struct PredictionStages {
     // Substituent increments of one assignment row; gives the number of substituents left
     // without an increment line.
     std::function<int(NMRMolType*, SubstructureType*, int row)> searchSubstituents;
-    std::function<void(NMRMolType*, ExchangeType*)> symmetryCorrections;
     std::function<void(NMRMolType*, ExchangeType*)> similarityVectors;
     std::function<void(NMRMolType*, ExchangeType*)> similarityCorrections;
-    // Distance in bonds from a shift atom to the nearest stereocentre that makes a CH2
-    // diastereotopic, 0 when there is none.
-    std::function<int(NMRMolType*, int)> relevantStereocenterFound;
     std::function<std::string(const std::string&)> createReverseSimVector;
     std::function<bool(const std::string&)> diastereotopicSimVector;
     std::function<int(ExchangeType*, int)> findExchangeHIndex;

@@ -11,6 +11,7 @@
 #include "NMRResults.h"
 #include "NMRShiftEstimation.h"
 #include "NMRShiftMolecule.h"
+#include "NMRSymmetry.h"
 
 namespace {
 
@@ -335,9 +336,7 @@ void ProtonStages(NMRMolType* shiftMolecule, ExchangeType* exchange, Spinquill::
         }
         if (atom.nH != 2 || atom.diaDelta != 0.0)
             continue;
-        if (!stages.relevantStereocenterFound)
-            Spinquill::StageMissing("The stereocentre search");
-        const int d = stages.relevantStereocenterFound(shiftMolecule, i - hydrogensSeen);
+        const int d = RelevantStereocenterFound(shiftMolecule, i - hydrogensSeen);
         if (d <= 0)
             continue;
         atom.diaDelta = 1.0;

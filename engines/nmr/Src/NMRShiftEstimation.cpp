@@ -12,6 +12,7 @@
 #include "NMRResources.h"
 #include "NMRShiftMolecule.h"
 #include "NMRSubstructures.h"
+#include "NMRSymmetry.h"
 
 namespace {
 
@@ -576,9 +577,7 @@ void EstimateShifts(NMRMolType* molecule, ExchangeType* exchange)
 
     int status = 0;
     try {
-        if (!stages.symmetryCorrections)
-            Spinquill::StageMissing("The symmetry correction");
-        stages.symmetryCorrections(molecule, exchange);
+        SymmetryCorrections(molecule);
         if (proton)
             for (ProtonType* p = resources.protonList; p; p = p->nextProton) {
                 const SubListType* row = p->increments[0].entryId > 0 ? Row(p->increments[0].entryId) : nullptr;

@@ -43,10 +43,8 @@ protected:
             return 0;
         };
         auto nothing = [](NMRMolType*, ExchangeType*) {};
-        stages.symmetryCorrections = nothing;
         stages.similarityVectors = nothing;
         stages.similarityCorrections = nothing;
-        stages.relevantStereocenterFound = [this](NMRMolType*, int) { return stereoDistance; };
         stages.createReverseSimVector = [](const std::string& v) { return v; };
         stages.diastereotopicSimVector = [](const std::string&) { return false; };
         stages.findExchangeHIndex = [](ExchangeType*, int) { return -1; };
@@ -80,7 +78,6 @@ protected:
 
     nmrtest::DataFolder folder;
     Spinquill::Results results;
-    int stereoDistance = 0;
     int couplingRuns = 0;
     int substituentRuns = 0;
     int atomsSeenBySimulator = 0;
@@ -194,50 +191,51 @@ TEST_F(NMRPrediction, PhosphorusHydrogensJoinTheSpectrumOnly)
 
 TEST_F(NMRPrediction, DiastereotopicMethylene)
 {
-    // Ethanol: with a stereocentre one bond away the CH2 protons split by 0.25 ppm.
-    auto ethanol = [] {
+    // 2-Chloropropan-1-ol: the CH2 next to the stereocentre splits by 2 x 0.125 ppm; in
+    // ethanol it stays one signal.
+    auto alcohol = [](bool chloro, bool explicitHydrogens) {
         auto molecule = std::make_unique<TestMolecule>();
-        const int c1 = molecule->Atom("C"), c2 = molecule->Atom("C"), o = molecule->Atom("O");
+        const int o = molecule->Atom("O"), c1 = molecule->Atom("C"), c2 = molecule->Atom("C");
+        molecule->Bond(o, c1);
         molecule->Bond(c1, c2);
-        molecule->Bond(c2, o);
+        if (chloro) {
+            molecule->Bond(c2, molecule->Atom("C"));
+            molecule->Bond(c2, molecule->Atom("Cl"));
+        }
+        if (explicitHydrogens) {
+            molecule->Bond(c1, molecule->Atom("H"));
+            molecule->Bond(c1, molecule->Atom("H"));
+        }
         return molecule;
     };
-    // Couplings only to the methylene, so that it has a peak.
+    // Couplings only at the methylene, so that it has a peak.
     Spinquill::Stages().estimateCouplingConstants = [](NMRMolType*, ExchangeType* exchange) {
         for (auto& atom : exchange->a)
             if (atom->nH == 2)
                 atom->coupl[0] = {0, "H-C-C-H", 7.0};
     };
-    stereoDistance = 1;
-    auto molecule = ethanol();
+    auto molecule = alcohol(true, false);
     EXPECT_EQ(Predict(*molecule, 0), "");
     const Spinquill::ShiftValue methylene = results.shifts[2];
-    EXPECT_DOUBLE_EQ(methylene.shift1 - methylene.shift2, 0.25);
+    EXPECT_DOUBLE_EQ(methylene.shift1, 1.325);
+    EXPECT_DOUBLE_EQ(methylene.shift2, 1.075);
     ASSERT_EQ(results.plot->nPeaks, 2);
     EXPECT_DOUBLE_EQ(results.plot->peakShifts[1] - results.plot->peakShifts[0], 0.25);
     EXPECT_EQ(results.plot->peakRanges[0], results.plot->peakRanges[1]);
 
-    stereoDistance = 4;
-    Spinquill::Results far;
-    EXPECT_EQ(CalcNMR(molecule.get(), 0, &far, 400.0, 0, true, false, 0, 0, 5001, 0.8), "");
-    EXPECT_EQ(far.shifts[2].shift1, far.shifts[2].shift2);
-    EXPECT_EQ(far.plot->nPeaks, 1);
-}
+    auto ethanol = alcohol(false, false);
+    Spinquill::Results plain;
+    EXPECT_EQ(CalcNMR(ethanol.get(), 0, &plain, 400.0, 0, true, false, 0, 0, 5001, 0.8), "");
+    EXPECT_EQ(plain.shifts[2].shift1, plain.shifts[2].shift2);
+    EXPECT_EQ(plain.plot->nPeaks, 1);
 
-TEST_F(NMRPrediction, ExplicitMethyleneProtons)
-{
-    TestMolecule molecule;
-    const int c1 = molecule.Atom("C"), c2 = molecule.Atom("C"), o = molecule.Atom("O");
-    const int h1 = molecule.Atom("H"), h2 = molecule.Atom("H");
-    molecule.Bond(c1, c2);
-    molecule.Bond(c2, o);
-    molecule.Bond(c2, h1);
-    molecule.Bond(c2, h2);
-    stereoDistance = 2;
-    EXPECT_EQ(Predict(molecule, 0), "");
-    // The carbon hands its shift to its two protons, which split by 2 x 0.05 ppm.
-    EXPECT_EQ(results.shifts.count(c2), 0u);
-    ASSERT_EQ(results.shifts.count(h1), 1u);
-    ASSERT_EQ(results.shifts.count(h2), 1u);
-    EXPECT_NEAR(std::abs(results.shifts[h1].shift1 - results.shifts[h2].shift1), 0.1, 1e-12);
+    // Drawn protons take the carbon's shift and split around it.
+    auto drawn = alcohol(true, true);
+    Spinquill::Results split;
+    EXPECT_EQ(CalcNMR(drawn.get(), 0, &split, 400.0, 0, true, false, 0, 0, 5001, 0.8), "");
+    EXPECT_EQ(split.shifts.count(2), 0u);
+    ASSERT_EQ(split.shifts.count(6), 1u);
+    ASSERT_EQ(split.shifts.count(7), 1u);
+    EXPECT_DOUBLE_EQ(split.shifts[6].shift1 + split.shifts[7].shift1, 2.4);
+    EXPECT_NEAR(std::abs(split.shifts[6].shift1 - split.shifts[7].shift1), 0.25, 1e-12);
 }

@@ -69,7 +69,7 @@ protected:
     NMRMolType molecule;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(NMRSubstructureMatch, EachFreePlaceMatchesOnce)
 {
