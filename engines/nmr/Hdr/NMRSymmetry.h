@@ -11,7 +11,7 @@ struct SymType {
     int atom = 0;
     std::uint32_t key = 0;
 };
-using SymList = std::vector<SymType>; // ascending by key
+using SymList = std::vector<SymType>;  // ascending by key
 
 void SymmetryCorrections(NMRMolType* molecule);
 void NewSymEntry(SymList& list, std::uint32_t key, int atom);

@@ -40,7 +40,7 @@ int DoubleBondStereo(NMRMolType* molecule, const NMRAtomType& x)
     return 0;
 }
 
-} // namespace
+}  // namespace
 
 void NewSymEntry(SymList& list, std::uint32_t key, int atom)
 {
@@ -69,10 +69,9 @@ void SymmetryCorrections(NMRMolType* molecule)
     for (int i = 0; i < n; ++i) {
         const NMRAtomType& atom = *molecule->atoms[i];
         const std::uint32_t key = static_cast<std::uint32_t>(atom.atomType) * 100000u +
-                                  static_cast<std::uint32_t>(atom.neighbors.size()) * 10000u +
-                                  static_cast<std::uint32_t>(atom.hCount) * 1000u +
-                                  static_cast<std::uint32_t>(atom.ringCount) * 10u +
-                                  static_cast<std::uint32_t>(atom.minRing);
+            static_cast<std::uint32_t>(atom.neighbors.size()) * 10000u +
+            static_cast<std::uint32_t>(atom.hCount) * 1000u + static_cast<std::uint32_t>(atom.ringCount) * 10u +
+            static_cast<std::uint32_t>(atom.minRing);
         NewSymEntry(list, key, i);
     }
     int classes = 0;
@@ -239,7 +238,7 @@ bool IsChiral(NMRMolType* molecule, int j)
 {
     const NMRAtomType& atom = *molecule->atoms[j];
     return atom.atomType == 7 && atom.hCount <= 1 && atom.bondClass == 100 &&
-           DistinctNeighbourClasses(molecule, atom) == static_cast<int>(atom.neighbors.size());
+        DistinctNeighbourClasses(molecule, atom) == static_cast<int>(atom.neighbors.size());
 }
 
 bool IsUpDownSubstituted(NMRMolType* molecule, int j, const std::vector<int>& marks)
@@ -304,8 +303,8 @@ int RelevantStereocenterFound(NMRMolType* molecule, int x)
             if (r == 0 && IsChiral(molecule, j)) {
                 bool saturatedBeside = false;
                 for (int w : atom.neighbors)
-                    saturatedBeside = saturatedBeside || (w != j && molecule->atoms[w]->atomType == 7 &&
-                                                          molecule->atoms[w]->bondClass == 100);
+                    saturatedBeside = saturatedBeside ||
+                        (w != j && molecule->atoms[w]->atomType == 7 && molecule->atoms[w]->bondClass == 100);
                 if (!saturatedBeside)
                     return 1;
             }

@@ -33,12 +33,13 @@ protected:
         folder.Write("substrkey0.h1", text);
         resources.Load_Substructures(folder.Path(), 1);
     }
-    int Atom(int type, int hydrogens)
+    int Atom(int type, int hydrogens, double x = 5000.0, double y = 5000.0)
     {
         const int index = molecule.NewAtom();
         molecule.atoms[index]->atomType = type;
         molecule.atoms[index]->hCount = hydrogens;
-        molecule.atoms[index]->x = 5000.0;
+        molecule.atoms[index]->x = x;
+        molecule.atoms[index]->y = y;
         return index;
     }
     void Bond(int a, int b, int order = 1)
@@ -169,4 +170,46 @@ TEST_F(NMRSubstructureMatch, RingRecordsOnlyForMoleculesWithRings)
     Assign();
     EXPECT_EQ(At(c).proton->estimate, 50);
     EXPECT_EQ(Row(1).name, "chain");
+}
+
+TEST_F(NMRSubstructureMatch, ChairProtons)
+{
+    // Cyclohexane drawn as a chair: an axial/equatorial record gives both values, any other
+    // record one value for both protons.
+    const double chair[6][2] = {{1.5, 0.6}, {0.75, -0.21}, {-0.75, 0.99}, {-1.5, -0.6}, {-0.75, 0.21}, {0.75, -0.99}};
+    const std::string bonds = "1 2 1\n2 3 1\n3 4 1\n4 5 1\n5 6 1\n6 1 1\n*\n";
+    for (bool axial : {true, false}) {
+        nmrtest::ResetEngine();
+        ResourceManager::DeleteSub(resources.subList);
+        resources.currentSettings = 1;
+        Spinquill::Stages().searchSubstituents = [](NMRMolType*, SubstructureType*, int) { return 0; };
+        molecule.atoms.clear();
+        // Only axial records read a second base shift; elsewhere a second number is a valence.
+        std::string atoms;
+        for (int i = 0; i < 6; ++i)
+            atoms += axial ? "C a150 130\n" : "C a150\n";
+        Table(std::string("cyclohexane\n6 6 0 ") + (axial ? "axial" : "") + "\n" + atoms + bonds);
+        for (const auto& point : chair)
+            Atom(C, 2, point[0], point[1]);
+        for (int i = 0; i < 6; ++i)
+            Bond(i, (i + 1) % 6);
+        Assign();
+        for (int i = 0; i < 6; ++i) {
+            const ProtonType* first = At(i).proton;
+            const ProtonType* second = first->nextProton;
+            const bool pair = second && second->atom == i;
+            if (axial) {
+                EXPECT_EQ(first->kind, 7) << i;
+                EXPECT_EQ(first->estimate, 150) << i;
+                ASSERT_TRUE(pair) << i;
+                EXPECT_EQ(second->kind, 6) << i;
+                EXPECT_EQ(second->estimate, 130) << i;
+            } else {
+                EXPECT_EQ(first->kind, 0) << i;
+                EXPECT_EQ(first->estimate, 150) << i;
+                EXPECT_EQ(first->position[0], 5000.0) << i;
+                EXPECT_FALSE(pair) << i;
+            }
+        }
+    }
 }

@@ -47,7 +47,7 @@ protected:
     ProtonType* last = nullptr;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(NMRSymmetryTest, EquivalentNucleiShareTheirAverage)
 {
