@@ -1,5 +1,6 @@
 #include "NMREngine.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -292,6 +293,20 @@ void AdjustDiastereotopicCH2Shifts(ExchangeType* exchange, int atomIndex, int ot
 
 namespace {
 
+// An id for an added atom: the new atom count unless an input atom already carries it, so that
+// bonds found by id never reach the wrong atom.
+int AddedAtomId(const ExchangeType* exchange)
+{
+    const int wanted = exchange->nAtoms();
+    int highest = wanted - 1;
+    bool taken = false;
+    for (int i = 0; i + 1 < exchange->nAtoms(); ++i) {
+        taken = taken || exchange->a[i]->id == wanted;
+        highest = std::max(highest, exchange->a[i]->id);
+    }
+    return taken ? highest + 1 : wanted;
+}
+
 // Steps 5 to 12 of a 1H prediction: explicit phosphorus hydrogens, diastereotopic methylenes,
 // couplings, the simulated spectrum and its peak list.
 void ProtonStages(NMRMolType* shiftMolecule, ExchangeType* exchange, Spinquill::Molecule* molecule,
@@ -308,7 +323,7 @@ void ProtonStages(NMRMolType* shiftMolecule, ExchangeType* exchange, Spinquill::
             const int index = exchange->NewAtom();
             AtomExchangeType& hydrogen = *exchange->a[index];
             AtomExchangeType& phosphorus = *exchange->a[i];
-            hydrogen.id = exchange->nAtoms();
+            hydrogen.id = AddedAtomId(exchange);
             hydrogen.s = "H";
             hydrogen.atomicNumber = 1;
             hydrogen.shift = phosphorus.shift;

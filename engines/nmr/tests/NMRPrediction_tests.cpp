@@ -189,6 +189,21 @@ TEST_F(NMRPrediction, PhosphorusHydrogensJoinTheSpectrumOnly)
     EXPECT_NE(results.protocolText.find("\n\t                   1\t  7.0\t\tH-X-C-H\n"), std::string::npos);
 }
 
+TEST_F(NMRPrediction, AddedProtonsNeverTakeAnInputId)
+{
+    // Ids 1 and 3: the first proton added to P would take id 3 by its position.
+    TestMolecule phosphine;
+    const int carbon = phosphine.Atom("C");
+    const int phosphorus = phosphine.Atom("P", 0, 0, 0, 3);
+    phosphine.Bond(carbon, phosphorus);
+    EXPECT_EQ(Predict(phosphine, 0), "");
+    ASSERT_EQ(results.plot->nPeaks, 2);
+    EXPECT_NE(results.plot->peakIds[0], carbon);
+    EXPECT_NE(results.plot->peakIds[0], phosphorus);
+    EXPECT_NE(results.plot->peakIds[1], phosphorus);
+    EXPECT_NE(results.plot->peakIds[0], results.plot->peakIds[1]);
+}
+
 TEST_F(NMRPrediction, DiastereotopicMethylene)
 {
     // 2-Chloropropan-1-ol: the CH2 next to the stereocentre splits by 2 x 0.125 ppm; in

@@ -69,17 +69,25 @@ private:
 
 class TestMolecule : public Spinquill::Molecule {
 public:
-    // Adds an atom; ids count from 1 in the order of adding.
-    int Atom(const std::string& type, double x = 0.0, double y = 0.0, double charge = 0.0)
+    // Adds an atom; ids count from 1 in the order of adding unless one is given.
+    int Atom(const std::string& type, double x = 0.0, double y = 0.0, double charge = 0.0, int id = 0)
     {
-        const int id = static_cast<int>(atoms_.size()) + 1;
+        if (id == 0)
+            id = static_cast<int>(atoms_.size()) + 1;
         atoms_.push_back(std::make_unique<TestAtom>(id, type, x, y, charge));
         return id;
     }
+    TestAtom* ById(int id) const
+    {
+        for (const auto& atom : atoms_)
+            if (atom->GetId() == id)
+                return atom.get();
+        return nullptr;
+    }
     void Bond(int id1, int id2, int type = 1, int attr = 0)
     {
-        TestAtom* a = atoms_[id1 - 1].get();
-        TestAtom* b = atoms_[id2 - 1].get();
+        TestAtom* a = ById(id1);
+        TestAtom* b = ById(id2);
         bonds_.push_back(std::make_unique<TestBond>(static_cast<int>(bonds_.size()) + 1, a, b, type, attr));
         a->bonds.insert(bonds_.back().get());
         b->bonds.insert(bonds_.back().get());
