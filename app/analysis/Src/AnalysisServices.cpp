@@ -5,6 +5,7 @@
 #include "AtomBondTable.h"
 #include "ChemicalPropertyText.h"
 #include "LineNotationMolecule.h"
+#include "MassFragmentation.h"
 #include "StereoDisplay.h"
 #include "ZVObjectSet.h"
 #include "ZVText.h"
@@ -51,6 +52,17 @@ public:
     std::shared_ptr<vrMolecule> LineNotationMolecule(const ZVXObject& tree) override
     {
         return LineNotationMoleculeOfTree(tree);
+    }
+
+    // Mass fragmentation.
+    std::unique_ptr<FragmentationAnalyzer> MakeFragmentationAnalyzer(ZVFragment& structure) override
+    {
+        return MakeMassFragmentationAnalyzer(structure);
+    }
+    void HighlightShownFragments(FragmentationAnalyzer& analyzer, Page& page, CwPortBase* port) override
+    {
+        if (auto* mass = dynamic_cast<MassFragmentationAnalyzer*>(&analyzer))
+            mass->HighlightShownFragments(page, port);
     }
 };
 
