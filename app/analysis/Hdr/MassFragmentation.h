@@ -4,6 +4,7 @@
 // isotope peaks, in ascending order of mass. The analyzer is owned by its structure and is made
 // anew whenever the structure or its lines change; nothing here is saved.
 
+#include "CommandStash.h"
 #include "FragmentationAnalyzer.h"
 #include "StyledString.h"
 #include "ZVColor.h"
@@ -173,3 +174,9 @@ private:
 // The structure's analyzer as its structure asks for it: none while it holds no fragmentation
 // line; the type from "fragmentationMode".
 std::unique_ptr<FragmentationAnalyzer> MakeMassFragmentationAnalyzer(ZVFragment& structure);
+
+// Command 372 "predictMassFragmentation": builds the selection's core molecule and answers 0; it
+// shows and changes nothing.
+CommandStatus PredictMassSpec(const ZvSelection& selection);
+// Registers command 372 (start-up calls it once).
+void RegisterMassFragmentationCommands();

@@ -3,6 +3,7 @@
 
 #include "MassFragmentation.h"
 
+#include "AnalysisCommands.h"
 #include "ChemicalPropertyKinds.h"
 #include "Document.h"
 #include "DocScale.h"
@@ -829,4 +830,16 @@ std::unique_ptr<FragmentationAnalyzer> MakeMassFragmentationAnalyzer(ZVFragment&
         return nullptr;
     return std::make_unique<MassFragmentationAnalyzer>(&structure,
                                                        ZvServices::Preferences()->GetPrefInteger("fragmentationMode"));
+}
+
+CommandStatus PredictMassSpec(const ZvSelection& selection)
+{
+    (void)selection.GetVrMolecule();
+    return 0;
+}
+
+void RegisterMassFragmentationCommands()
+{
+    // The handler registers itself and lives as long as the program.
+    new OSErrCommandHandlerWhichobj(372, "predictMassFragmentation", PredictMassSpec, EnableIfAtomsSelected, nullptr);
 }

@@ -3,7 +3,9 @@
 
 #include "MassFragmentation.h"
 
+#include "AnalysisServices.h"
 #include "ChemistryTestKit.h"
+#include "EnableVisitor.h"
 #include "ModelServices.h"
 #include "ZVSpline.h"
 
@@ -317,11 +319,8 @@ TEST_F(MassFragmentationTest, HoveringALineShowsBothSidesOfItsNearestBondInCompl
     CutLine* line = CutAt(115, chain[0]);
     line->SetColor(ZVColor(0.0, 0.0, 1.0, 1.0));
     RecordingHighlighter highlighter;
-    auto* analyzer = dynamic_cast<MassFragmentationAnalyzer*>(FragmentOf(chain[0])->GetFragmentationAnalyzer(false));
-    ASSERT_EQ(analyzer, nullptr);
-    FragmentOf(chain[0])->InvalidateFragmentationAnalyzer();
     const auto own = Analyze(chain[0], 1);
-    // The line asks the structure's own analyzer, made through the analysis slot.
+    // The line asks the analyzer of the structure of its nearest bond, made through the slot.
     struct Slot : ZvAnalysisService {
         std::unique_ptr<FragmentationAnalyzer> MakeFragmentationAnalyzer(ZVFragment& s) override
         {
@@ -356,6 +355,35 @@ TEST_F(MassFragmentationTest, DeleteOverALineDeletesItAndTheSlotMakesNoAnalyzerW
     EXPECT_EQ(analyzer->Type(), 2);
     analyzer->DoHotKey(127, line);
     EXPECT_TRUE(line->deleted);
+}
+
+TEST_F(MassFragmentationTest, PredictMassFragmentationIsEnabledOnlyWithAtomsAndChangesNothing)
+{
+    static const bool registered = [] {
+        RegisterMassFragmentationCommands();
+        return true;
+    }();
+    (void)registered;
+    const auto state = [this] {
+        EnableVisitor visitor(&document, &page, nullptr);
+        TempEnableable item(372);
+        visitor.VisitEnableable(&item);
+        return item.GetEnableStatus();
+    };
+    const std::vector<ZVAtom*> chain = Chain(3);
+    EXPECT_EQ(state(), kDisabled);
+    for (ZVAtom* atom : chain)
+        atom->SetLassoed(true);
+    FragmentOf(chain[0])->SetLassoed(true);
+    page.LassoedOnly().Invalidate();
+    EXPECT_EQ(state(), kEnabled);
+
+    const auto previous = ZvServices::Analysis().Install(nullptr);
+    InstallAnalysisServices();
+    const std::size_t objects = page.GetObjects().size();
+    EXPECT_EQ(PredictMassSpec(page.LassoedOnly()), 0);
+    EXPECT_EQ(page.GetObjects().size(), objects);
+    ZvServices::Analysis().Install(previous);
 }
 
 }  // namespace

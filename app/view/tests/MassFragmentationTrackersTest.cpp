@@ -154,6 +154,7 @@ TEST_F(MassTools, CuttingEthanolsCarbonBondLeavesRadicalEndsAndATextPerPiece)
     services.labels->scripts["C"] = testbed::ChemistryTest::Element(6, "C", 3);
     services.labels->onLabelMade = [](testbed::TestText& label) { label.position = Point(2000, 2000, 0); };
     massTools->currentToolSubType = 0;
+    document.undoSteps.clear();
     auto tracker = Drag<MassFragTracker>(TrackMassFrag(&page, Point(2300, 1600, 0), 1, false, false, false, true),
                                          {Point(2300, 1800, 0), Point(2300, 2400, 0)});
     ASSERT_NE(tracker, nullptr);
@@ -200,6 +201,13 @@ TEST_F(MassTools, CuttingEthanolsCarbonBondLeavesRadicalEndsAndATextPerPiece)
     // CH3 and CH2OH radicals: 15.02 and 31.02.
     EXPECT_NEAR(masses[0], 12 + 3 * 1.00782503207, 1e-6);
     EXPECT_NEAR(masses[1], 12 + 3 * 1.00782503207 + 15.99491461956, 1e-6);
+
+    // One undo puts the bond back and takes the electrons away.
+    document.PerformUndoSteps();
+    EXPECT_EQ(Bonds().size(), 2u);
+    EXPECT_TRUE(std::all_of(page.GetObjects().begin(), page.GetObjects().end(), [](const ZVObject* o) {
+        return dynamic_cast<const ZVSymbol*>(o) == nullptr || o->IsDeleted();
+    }));
 }
 
 TEST_F(MassTools, ElectronsOnEachEndFollowTheBondOrder)
@@ -279,6 +287,10 @@ TEST_F(MassTools, ANewLineIsARedTaggedCurveOfTheStructureWithOneUndoStep)
     EXPECT_NE(line->GetTag("massfrag"), nullptr);
     EXPECT_EQ(line->GetFragment(), ethanol[0]->GetFragment());
     EXPECT_EQ(document.UndoLabel(), 274);
+    EXPECT_TRUE(std::any_of(document.undoSteps.begin(), document.undoSteps.end(), [](const auto& step) {
+        const auto* analysis = dynamic_cast<const UndoMassSpecAnalysis*>(step.get());
+        return analysis != nullptr && analysis->Bonds().size() == 1;
+    }));
     EXPECT_EQ(line->GetControlPoints().size(), 6u);  // two corners
 
     // A drag from its last corner extends it at the end.
