@@ -21,6 +21,8 @@
 #include "ZvSelection.h"
 #include "ZvServices.h"
 #include "ZvToolService.h"
+#include "ZvGraphicService.h"
+#include "ZVGraphic.h"
 
 #include "CMultiCenterNode.h"
 #include "CwPortBase.h"
@@ -370,6 +372,20 @@ void MassFragmentationAnalyzer::GeneratePrimitiveFragments()
     }
     const ZvSetSelection analyzed(m_page, m_analyzed, false);
     const std::vector<CMultiCenterNode*>& nodes = analyzed.RefreshCachedMultiCenterNodes();
+    // The ring mark (circle or ring curve) of each aromatic bond goes with the bond's fragment.
+    std::map<const ZVBond*, ZVObject*> ringMarks;
+    const auto addMarks = [&](ZVObject* mark) {
+        ZVObjectSet<ZVBond*> marked;
+        ZvServices::Graphics()->FindAromaticBonds(*mark, analyzed, marked);
+        for (ZVBond* bond : marked)
+            ringMarks.emplace(bond, mark);
+    };
+    for (ZVGraphic* graphic : analyzed.RefreshCachedGraphics())
+        if (graphic != nullptr && !graphic->IsDeleted())
+            addMarks(graphic);
+    for (ZVSpline* curve : analyzed.RefreshCachedSplines())
+        if (curve != nullptr && !curve->IsDeleted() && !curve->IsMassFragmentation())
+            addMarks(curve);
     while (!seeds.empty()) {
         ZVAtom* seed = *seeds.begin();
         ZVObjectSet<ZVAtom*> frontier{seed};
@@ -397,6 +413,8 @@ void MassFragmentationAnalyzer::GeneratePrimitiveFragments()
                 }
                 ZVAtom* other = bond->OtherAtom(atom);
                 objects.insert(bond);
+                if (const auto mark = ringMarks.find(bond); mark != ringMarks.end())
+                    objects.insert(mark->second);
                 if (other == nullptr)
                     continue;
                 objects.insert(other);

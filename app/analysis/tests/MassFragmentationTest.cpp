@@ -211,6 +211,22 @@ TEST_F(MassFragmentationTest, ALineAcrossARingCutsItInTwoWithBothBondsAtEachBord
     ExpectMasses(*analyzer, {Mass(3, 6), Mass(3, 6), Mass(6, 12)});
 }
 
+TEST_F(MassFragmentationTest, TheCircleOfAnAromaticRingGoesWithEachPieceOfTheRing)
+{
+    const std::vector<ZVAtom*> ring = Ring(6);
+    ZVObject* circle = Circle();
+    FragmentOf(ring[0])->InsertObject(circle);
+    auto* line = Make<CutLine>(page);
+    line->SetMassFragmentation(true);
+    line->SetCorners({ZVObject::Point(200, 150, 0), ZVObject::Point(200, 250, 0)});
+    line->SetGroup(FragmentOf(ring[0]));
+    const auto analyzer = Analyze(ring[0], 1);
+    ASSERT_EQ(analyzer->Fragments().size(), 3u);
+    for (const MassSpecFragment* fragment : analyzer->Fragments())
+        EXPECT_TRUE(fragment->Contains(circle));
+    EXPECT_FALSE(analyzer->Fragments().back()->Contains(line));  // lines are never members
+}
+
 TEST_F(MassFragmentationTest, LinesThatCrossNothingOrAnotherStructureAreNotTaken)
 {
     const std::vector<ZVAtom*> chain = Chain(2);
