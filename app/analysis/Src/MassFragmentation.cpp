@@ -5,8 +5,8 @@
 
 #include "AnalysisCommands.h"
 #include "ChemicalPropertyKinds.h"
-#include "Document.h"
 #include "DocScale.h"
+#include "Document.h"
 #include "GraphicPrimitive.h"
 #include "MoleculeAnalyzer.h"
 #include "ObjectHighlighterBase.h"
@@ -14,15 +14,15 @@
 #include "UndoCommand.h"
 #include "ZVAtom.h"
 #include "ZVBond.h"
+#include "ZVGraphic.h"
 #include "ZVGroupLikeThing.h"
 #include "ZVSpline.h"
 #include "ZVText.h"
+#include "ZvGraphicService.h"
 #include "ZvPreferenceService.h"
 #include "ZvSelection.h"
 #include "ZvServices.h"
 #include "ZvToolService.h"
-#include "ZvGraphicService.h"
-#include "ZVGraphic.h"
 
 #include "CMultiCenterNode.h"
 #include "CwPortBase.h"
@@ -256,8 +256,8 @@ void MassSpecFragment::SetHighlighterLabel(const ObjectHighlighterBase& highligh
     const double n = static_cast<double>(label.size());
     for (std::size_t i = 0; i < label.size(); ++i) {
         const double width = static_cast<double>(label[i].text.size()) * size * 0.6;
-        const double top = placement == 3 ? y - (n - static_cast<double>(i)) * lineHeight
-                                          : y + static_cast<double>(i) * lineHeight;
+        const double top =
+            placement == 3 ? y - (n - static_cast<double>(i)) * lineHeight : y + static_cast<double>(i) * lineHeight;
         highlighter.AddPrimitive(GraphicPrimitive(label[i], {top, x - width / 2, top + lineHeight, x + width / 2}));
     }
 }
@@ -618,9 +618,8 @@ void MassFragmentationAnalyzer::OnObjectEnter(const ObjectHighlighterBase& highl
                     break;
             }
         }
-    } else if (const auto* curve = dynamic_cast<const ZVSpline*>(object);
-               curve != nullptr && curve->IsMassFragmentation() && !curve->IsPagesCurrentSpline() &&
-               m_page != nullptr) {
+    } else if (const auto* curve = dynamic_cast<const ZVSpline*>(object); curve != nullptr &&
+               curve->IsMassFragmentation() && !curve->IsPagesCurrentSpline() && m_page != nullptr) {
         m_current = nullptr;
         Point mouse;
         if (CwPortBase* port = m_page->GetPort(); port != nullptr && m_page->GetScale() != nullptr) {
@@ -652,9 +651,8 @@ void MassFragmentationAnalyzer::OnObjectEnter(const ObjectHighlighterBase& highl
             const bool firstLighter = f1->exactMass < f2->exactMass;
             f1->color = firstLighter ? c : complement;
             f2->color = firstLighter ? complement : c;
-            const int p1 = static_cast<long>(f1->basis.GetRect().top) < static_cast<long>(f2->basis.GetRect().top)
-                ? 3
-                : 4;
+            const int p1 =
+                static_cast<long>(f1->basis.GetRect().top) < static_cast<long>(f2->basis.GetRect().top) ? 3 : 4;
             const std::pair<MassSpecFragment*, int> both[] = {{f1, p1}, {f2, p1 == 3 ? 4 : 3}};
             for (const auto& [f, placement] : both)
                 if (!f->highlighted) {
@@ -810,7 +808,8 @@ void MassFragmentationAnalyzer::GetAllSelectedAtomsAndBonds(ZVObjectSet<ZVObject
 void MassFragmentationAnalyzer::OnMouseDblClick(const ZVObject* object)
 {
     const std::vector<MassSpecFragment*> selected = GetSelectedFragments();
-    if (std::any_of(selected.begin(), selected.end(), [object](const MassSpecFragment* f) { return f->Contains(object); }))
+    if (std::any_of(selected.begin(), selected.end(),
+                    [object](const MassSpecFragment* f) { return f->Contains(object); }))
         SelectNone(nullptr);
     else if (!m_fragments.empty())
         m_fragments.back()->SetSelected(true);

@@ -298,8 +298,9 @@ TEST_F(MassFragmentationTest, LabelsFollowTheHighlightPreferencesAndLowFragments
         RecordingHighlighter highlighter;
         light->Highlight(highlighter);
         // Near the top of the page the label is centred on the fragment instead of above it.
-        const auto label = std::find_if(highlighter.primitives.begin(), highlighter.primitives.end(),
-                                        [](const GraphicPrimitive& p) { return p.kind == GraphicPrimitive::kStyledText; });
+        const auto label =
+            std::find_if(highlighter.primitives.begin(), highlighter.primitives.end(),
+                         [](const GraphicPrimitive& p) { return p.kind == GraphicPrimitive::kStyledText; });
         ASSERT_NE(label, highlighter.primitives.end());
         // Two lines stacked above the fragment's vertical centre.
         const qk::RectTemplate<double> bounds = light->basis.GetRect();

@@ -191,7 +191,9 @@ MassSpecTracker::MassSpecTracker(const Point& point, Page* page)
     if (controls.size() < 6)
         return;
     const double tolerance = line->GetInternTolerance();
-    const auto within = [&](const Point& corner) { return std::hypot(point.x - corner.x, point.y - corner.y) < tolerance; };
+    const auto within = [&](const Point& corner) {
+        return std::hypot(point.x - corner.x, point.y - corner.y) < tolerance;
+    };
     if (within(controls[1])) {
         SetNewPoint(controls[1]);
         m_points = {controls[1]};
@@ -398,7 +400,8 @@ void MassFragTracker::OnMouseMove()
         for (ZVBond* bond : bonds) {
             ZVAtom* a = bond->GetAtom1();
             ZVAtom* b = bond->GetAtom2();
-            if (a == nullptr || b == nullptr || !CrossCheckPoints(m_points[i], m_points[i + 1], a->GetPos(), b->GetPos(), 0))
+            if (a == nullptr || b == nullptr ||
+                !CrossCheckPoints(m_points[i], m_points[i + 1], a->GetPos(), b->GetPos(), 0))
                 continue;
             m_crossed.insert(bond);
             crossedAtoms.insert(a);
@@ -529,8 +532,8 @@ std::int16_t MassFragTracker::FinishTracking()
             ends.push_back(e);
             for (ZVAtom* atom : {b, e}) {
                 const std::vector<ZVBond*>& own = atom->GetBonds();
-                const bool alone = std::all_of(own.begin(), own.end(),
-                                               [this](ZVBond* x) { return m_crossed.count(x) != 0; });
+                const bool alone =
+                    std::all_of(own.begin(), own.end(), [this](ZVBond* x) { return m_crossed.count(x) != 0; });
                 if (!atom->IsPlainCarbon() || !alone)
                     continue;
                 // A carbon left on its own is drawn with its label.

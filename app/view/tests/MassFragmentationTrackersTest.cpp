@@ -173,9 +173,7 @@ TEST_F(MassTools, CuttingEthanolsCarbonBondLeavesRadicalEndsAndATextPerPiece)
     // The charge bookkeeping (a stand-in here) gives each electron to the atom it sits by.
     for (ZVSymbol* electron : Symbols(kZVXSymbolType_Electron)) {
         const Point at = (electron->GetStartPoint() + electron->GetEndPoint()) * 0.5;
-        const auto distance = [&at](const ZVAtom* a) {
-            return std::hypot(a->GetPos().x - at.x, a->GetPos().y - at.y);
-        };
+        const auto distance = [&at](const ZVAtom* a) { return std::hypot(a->GetPos().x - at.x, a->GetPos().y - at.y); };
         const ZVAtom* owner = *std::min_element(ethanol.begin(), ethanol.end(), [&](const ZVAtom* a, const ZVAtom* b) {
             return distance(a) < distance(b);
         });
@@ -276,8 +274,8 @@ TEST_F(MassTools, StraightSegmentsFixCornersWithOptionAndGiveThemBack)
 TEST_F(MassTools, ANewLineIsARedTaggedCurveOfTheStructureWithOneUndoStep)
 {
     const std::vector<ZVAtom*> ethanol = Ethanol();
-    auto tracker = Drag<MassSpecTracker>(TrackMassSpec(&page, nullptr, Point(2300, 1200, 0), 1, false, false, false, true),
-                                         {Point(2300, 2800, 0)});
+    auto tracker = Drag<MassSpecTracker>(
+        TrackMassSpec(&page, nullptr, Point(2300, 1200, 0), 1, false, false, false, true), {Point(2300, 2800, 0)});
     ASSERT_NE(tracker, nullptr);
     const std::vector<ZVSpline*> lines = Lines();
     ASSERT_EQ(lines.size(), 1u);
@@ -294,8 +292,9 @@ TEST_F(MassTools, ANewLineIsARedTaggedCurveOfTheStructureWithOneUndoStep)
     EXPECT_EQ(line->GetControlPoints().size(), 6u);  // two corners
 
     // A drag from its last corner extends it at the end.
-    auto extend = Drag<MassSpecTracker>(TrackMassSpec(&page, nullptr, Point(2300, 2800, 0), 1, false, false, false, true),
-                                        {Point(2900, 2800, 0), Point(2900, 1200, 0)});
+    auto extend =
+        Drag<MassSpecTracker>(TrackMassSpec(&page, nullptr, Point(2300, 2800, 0), 1, false, false, false, true),
+                              {Point(2900, 2800, 0), Point(2900, 1200, 0)});
     ASSERT_NE(extend, nullptr);
     EXPECT_EQ(extend->Mode(), MassSpecTracker::kExtendAtEnd);
     EXPECT_EQ(Lines().size(), 1u);
@@ -303,8 +302,8 @@ TEST_F(MassTools, ANewLineIsARedTaggedCurveOfTheStructureWithOneUndoStep)
     EXPECT_EQ(line->GetControlPoints().back(), Point(2900, 1200, 0));
 
     // From the first corner it grows at the start, in reverse.
-    auto before = Drag<MassSpecTracker>(TrackMassSpec(&page, nullptr, Point(2300, 1200, 0), 1, false, false, false, true),
-                                        {Point(1800, 1200, 0)});
+    auto before = Drag<MassSpecTracker>(
+        TrackMassSpec(&page, nullptr, Point(2300, 1200, 0), 1, false, false, false, true), {Point(1800, 1200, 0)});
     ASSERT_NE(before, nullptr);
     EXPECT_EQ(before->Mode(), MassSpecTracker::kExtendAtStart);
     ASSERT_EQ(line->GetControlPoints().size(), 12u);
