@@ -709,7 +709,11 @@ void MassFragmentationAnalyzer::IncrementFragmentSelection(const ZVObject* objec
             GetNextFragment();
     } while (m_current != nullptr && m_current != old && !m_current->Contains(object));
     if (m_current != nullptr && !m_current->Equals(*old)) {
+        // The redraw shows the fragment stepped to in place of the one left.
         old->highlighted = false;
+        m_current->highlighted = true;
+        m_current->color = kRed;
+        m_current->color.alpha = 0x7F7F;
         InvalidateView(m_page);
     }
 }

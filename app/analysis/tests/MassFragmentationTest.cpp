@@ -264,6 +264,11 @@ TEST_F(MassFragmentationTest, HoverShowsTheLightestHolderAndTabStepsThroughTheHe
     EXPECT_NEAR(steps[0], Mass(3, 7), 1e-6);  // A+B
     EXPECT_NEAR(steps[1], Mass(5, 12), 1e-6);  // the whole
     EXPECT_NEAR(steps[2], Mass(1, 3), 1e-6);  // wrapped to A
+    // The one stepped to is what the window's redraw shows.
+    EXPECT_TRUE(analyzer->Current()->highlighted);
+    EXPECT_EQ(std::count_if(analyzer->Fragments().begin(), analyzer->Fragments().end(),
+                            [](const MassSpecFragment* f) { return f->highlighted; }),
+              1);
     analyzer->DoHotKey(9, chain[0], true);
     EXPECT_NEAR(analyzer->Current()->exactMass, Mass(5, 12), 1e-6);
 

@@ -252,12 +252,13 @@ std::int16_t MassSpecTracker::FinishTracking()
     if (page != nullptr && !fresh) {
         ZVSpline* line = m_line;
         const ZVObjectSet<ZVBond*> before = CrossedOnPage(*line);
+        if (m_mode != kExtendNone)
+            line->SaveSplineForUndo();
         if (m_mode == kExtendAtEnd) {
             for (std::size_t i = 1; i < m_points.size(); ++i)
                 line->AppendCorner(m_points[i]);
         } else if (m_mode == kExtendAtStart) {
             const std::vector<Point> old = line->GetControlPoints();
-            line->SaveSplineForUndo();
             std::vector<Point> controls;
             for (auto it = m_points.rbegin(); it != m_points.rend(); ++it)
                 controls.insert(controls.end(), 3, *it);

@@ -300,6 +300,7 @@ TEST_F(MassTools, ANewLineIsARedTaggedCurveOfTheStructureWithOneUndoStep)
     EXPECT_EQ(Lines().size(), 1u);
     EXPECT_EQ(line->GetControlPoints().size(), 9u);
     EXPECT_EQ(line->GetControlPoints().back(), Point(2900, 1200, 0));
+    EXPECT_EQ(static_cast<CutLine*>(line)->saves, 1);  // the former points are kept for undo
 
     // From the first corner it grows at the start, in reverse.
     auto before = Drag<MassSpecTracker>(
