@@ -693,6 +693,7 @@ void MassFragmentationAnalyzer::DoHotKey(char key, ZVObject* object, bool shift)
         if (object != nullptr && m_current != nullptr)
             IncrementFragmentSelection(object, m_current, shift || KB_TestKeyDown(kShiftKey));
     } else if (key == 127) {
+        // The structure drops this analyzer when its line goes: nothing may follow the deletion.
         if (auto* curve = dynamic_cast<ZVSpline*>(object); curve != nullptr && curve->IsMassFragmentation())
             curve->Delete();
     }
