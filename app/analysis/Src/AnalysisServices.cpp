@@ -5,6 +5,7 @@
 #include "AtomBondTable.h"
 #include "ChemicalPropertyText.h"
 #include "LineNotationMolecule.h"
+#include "MassFragmentation.h"
 #include "NameToStructureFrontEnd.h"
 #include "StereoDisplay.h"
 #include "StructureToNameFrontEnd.h"
@@ -70,6 +71,17 @@ public:
     {
         ::PasteNameAsStruct(page, name, pasteNameBelow);
         return 0;
+    }
+
+    // Mass fragmentation.
+    std::unique_ptr<FragmentationAnalyzer> MakeFragmentationAnalyzer(ZVFragment& structure) override
+    {
+        return MakeMassFragmentationAnalyzer(structure);
+    }
+    void HighlightShownFragments(FragmentationAnalyzer& analyzer, Page& page, CwPortBase* port) override
+    {
+        if (auto* mass = dynamic_cast<MassFragmentationAnalyzer*>(&analyzer))
+            mass->HighlightShownFragments(page, port);
     }
 };
 

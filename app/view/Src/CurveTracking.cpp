@@ -1,4 +1,5 @@
 #include "CurveTracking.h"
+#include "MassFragmentationTrackers.h"
 
 #include "CurveEditingState.h"
 #include "Document.h"
@@ -171,11 +172,12 @@ std::shared_ptr<TrackingHandlerBase> MoveSpline(Page* page, int index, bool firs
     ZVSpline* curve = DocumentCurve(page);
     if (curve == nullptr || index < 0 || index >= static_cast<int>(curve->GetControlPoints().size()))
         return nullptr;
-    if (curve->IsMassFragmentation())
-        throw NotBuilt("FragmentationLineTracker");
     Point start = curve->GetControlPoints()[static_cast<std::size_t>(index)];
     if (newAnchor && !firstDrag && IsInExtendSplineMode())
         start = *newAnchor;
+    // A fragmentation line's structure is analysed again when the bonds it crosses change.
+    if (curve->IsMassFragmentation())
+        return std::make_shared<FragmentationLineTracker>(start, curve, index, firstDrag, newAnchor);
     return std::make_shared<SplineTracker>(start, curve, index, firstDrag, newAnchor);
 }
 

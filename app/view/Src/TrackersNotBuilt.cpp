@@ -70,11 +70,6 @@ TrackerHandle TrackStoichiometryGrid(Page* page, ZVStoichiometryGrid* grid, cons
     return ZvServices::Reactions()->TrackStoichiometryGrid(page, grid, point, clicks, shift, option, command, stillDown,
                                                            handled);
 }
-TrackerHandle TrackMassFrag(Page*, const TrackPoint&, int, bool, bool, bool, bool) { throw NotBuilt("TrackMassFrag"); }
-TrackerHandle TrackMassSpec(Page*, ZVObject*, const TrackPoint&, int, bool, bool, bool, bool)
-{
-    throw NotBuilt("TrackMassSpec");
-}
 TrackerHandle TrackSplitter(Page* page, const TrackPoint& point, int, bool, bool, bool, bool)
 {
     // Splitters belong to the templates' subsystem, which sits above the view.

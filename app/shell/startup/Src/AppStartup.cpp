@@ -31,6 +31,7 @@
 #include "MenuTitles.h"
 #include "ModelServices.h"
 #include "MoleculeAnalyzer.h"
+#include "MassFragmentation.h"
 #include "NameToStructureFrontEnd.h"
 #include "NicknameFromSelection.h"
 #include "PlatformServices.h"
@@ -240,6 +241,7 @@ void InstallApplicationServices()
     RegisterStereoDisplayCommands();
     RegisterAnalysisCommands();
     RegisterNameToStructureCommands();
+    RegisterMassFragmentationCommands();
     RegisterTextStyleCommands();
     RegisterCurveStyleCommands();
     RegisterStoichiometryGridCommands();
