@@ -124,15 +124,15 @@ public:
 
     // Tab (9) steps through the fragments holding the object (Shift backwards); Delete (127) over
     // a fragmentation line deletes it.
-    void DoHotKey(char key, ZVObject* object, bool shift = false);
+    void DoHotKey(char key, ZVObject* object, bool shift = false) override;
     void IncrementFragmentSelection(const ZVObject* object, MassSpecFragment* old, bool shift);
     void GetNextFragment();
     void GetPreviousFragment();
 
-    void OnMouseDblClick(const ZVObject* object);
-    void OnMouseClick(const ZVObject*) { }
-    void SelectNone(const ZVObject* object);
-    void HighlightNone(const ZVObject* object);
+    void OnMouseDblClick(const ZVObject* object) override;
+    void OnMouseClick(const ZVObject*) override { }
+    void SelectNone(const ZVObject* object) override;
+    void HighlightNone(const ZVObject* object) override;
     void UpdateSelection();
     std::vector<MassSpecFragment*> GetSelectedFragments() const;
     // The selected fragments all of whose atoms are among the atoms.

@@ -5,12 +5,15 @@
 #include "CommandDispatch.h"
 #include "CwPortBase.h"
 #include "Document.h"
+#include "FragmentationAnalyzer.h"
+#include "InputPolling.h"
 #include "HotkeyActions.h"
 #include "ObjectDeletion.h"
 #include "Page.h"
 #include "UndoTitleText.h"
 #include "ZVAtom.h"
 #include "ZVBond.h"
+#include "ZVGroupLikeThing.h"
 #include "ZVObjectTag.h"
 #include "ZVText.h"
 #include "ZvDialogService.h"
@@ -37,6 +40,7 @@ constexpr std::uint16_t kSpace = 32;
 constexpr std::uint16_t kDelete = 127;
 constexpr std::int32_t kAttachmentPoint = 16;
 constexpr std::int32_t kMassFragmentationTool = 39;
+constexpr std::int16_t kShiftKeyCode = 19;
 constexpr std::int32_t kSequenceTool = 38;
 constexpr std::int32_t kUndoLabelAtomNumbers = 247;
 constexpr std::int32_t kUndoLabelNickname = 241;
@@ -145,8 +149,13 @@ std::int16_t Document_DoHotKey(Document& document, std::uint16_t key)
         return -128;
     ZvToolService& tools = ZvServices::Tools().Get();
     const std::int32_t tool = tools.GetCurrentTool();
-    if (tool == kMassFragmentationTool && document.GetHotKeyObject() != nullptr)
-        throw MissingService("chemical analysis front ends", "FragmentationAnalyzer::DoHotKey");
+    if (tool == kMassFragmentationTool && document.GetHotKeyObject() != nullptr) {
+        ZVObject* object = document.GetHotKeyObject();
+        if (ZVFragment* fragment = object->GetFragment())
+            if (FragmentationAnalyzer* analyzer = fragment->GetFragmentationAnalyzer(true))
+                analyzer->DoHotKey(static_cast<char>(key), object, KB_TestKeyDown(kShiftKeyCode));
+        return 0;
+    }
 
     const CHotkeyXMLParser parser;
     const std::string keyText(1, static_cast<char>(key));
