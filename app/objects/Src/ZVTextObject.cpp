@@ -1,5 +1,8 @@
 #include "ZVTextObject.h"
 
+#include "ZVAltGroup.h"
+#include "ZVRLogic.h"
+
 #include "Document.h"
 #include "LabelParser.h"
 #include "ObjectHighlighterBase.h"
@@ -816,3 +819,5 @@ void ZVTextObjectOf<Base>::SetPaletteTool() const
 
 template class ZVTextObjectOf<ZVText>;
 template class ZVTextObjectOf<ZVObjectTag>;
+template class ZVTextObjectOf<ZVAltGroup>;
+template class ZVTextObjectOf<ZVRLogic>;
