@@ -1,5 +1,7 @@
 #include "ZVTextObject.h"
 
+#include "AltGroupObject.h"
+
 #include "ZVAltGroup.h"
 #include "ZVRLogic.h"
 
@@ -373,6 +375,9 @@ void ZVTextObjectOf<Base>::SetText(const std::string& text, bool keepChemistry)
         page->AllObjects().InvalidateChemistry();
         page->LassoedOnly().InvalidateChemistry();
     }
+    // A group's new name, or a label's new text, changes which atoms name which group.
+    if (changed)
+        UpdateAltGroupNodes(this);
 }
 
 template <class Base>

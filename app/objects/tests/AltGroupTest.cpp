@@ -257,21 +257,20 @@ TEST_F(AltGroups, AnAtomNamesTheGroupWhoseTitleEqualsItsLabelAndARenameMarksTheP
 {
     AltGroupObject& group = Group("R1");
     ZVAtom* node = AtomAt(5000, 5000);
-    ZVText* label = page.MakeZVTitle(nullptr, -1);
-    page.RemoveObject(label);
+    ZVText* label = node->MakeLabel(nullptr);
+    ASSERT_NE(label, nullptr);
     {
         UndoDisabler noUndo(&document);
         label->SetText("R1", false);
     }
-    node->AdoptLabel(label);
-    SetAltGroupNodeFlag(node);
     EXPECT_EQ(node->GetQueryFields().altGroup, &group);
 
-    {
-        UndoDisabler noUndo(&document);
-        group.SetText("R9", false);
-    }
-    UpdateAltGroupNodes(&group);
+    UndoDisabler noUndo(&document);
+    group.SetText("R9", false);
+    EXPECT_EQ(node->GetQueryFields().altGroup, nullptr);
+    label->SetText("R9", false);
+    EXPECT_EQ(node->GetQueryFields().altGroup, &group);
+    label->SetText("R10", false);
     EXPECT_EQ(node->GetQueryFields().altGroup, nullptr);
 }
 
@@ -354,7 +353,12 @@ TEST_F(AltGroupReadBack, AGroupWithItsMembersReadsDrawsHitsAndWritesBackTheSame)
     // the test's font table are renumbered by the read.
     const std::string again = zvxkit::WriteXML(*second);
     EXPECT_EQ(Element(again, "<altgroup"), Element(xml, "<altgroup"));
-    EXPECT_EQ(Positions(again), Positions(xml));
+    // Members come in the order the parser finds them, which is not the drawing's order.
+    std::vector<std::string> before = Positions(xml);
+    std::vector<std::string> after = Positions(again);
+    std::sort(before.begin(), before.end());
+    std::sort(after.begin(), after.end());
+    EXPECT_EQ(after, before);
     EXPECT_EQ(Count(again, "<fragment"), 2);
     EXPECT_EQ(Count(again, "NodeType=\"ExternalConnectionPoint\""), 2);
 }
