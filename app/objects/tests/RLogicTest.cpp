@@ -2,11 +2,15 @@
 // condition must hold, and R-logic texts read back from exchange trees.
 
 #include "AltGroupObject.h"
+#include "RLogicDialogModel.h"
 #include "RLogicObject.h"
 #include "TextObjectServices.h"
 
 #include "ReadBackKit.h"
 #include "ZVXTestKit.h"
+
+#include "EnableVisitor.h"
+#include "ZvSelection.h"
 
 #include "ZVXDocument.h"
 
@@ -104,6 +108,73 @@ TEST_F(RLogicReadBack, ATextIsRebuiltFromItsRowsAndReadsBackWithThem)
     const std::string again = zvxkit::WriteXML(*second);
     for (const char* row : {"RLogicGroup=\"R1\"", "RLogicOccurrence=\"&gt;0\"", "RLogicRestH=\"yes\""})
         EXPECT_NE(again.find(row), std::string::npos) << row;
+}
+
+TEST_F(RLogicReadBack, TheDialogListsLassoedConditionsOnceAndAppliesTheListToEveryLassoedText)
+{
+    Page& page = NewPage();
+    RLogicDialogModel none(&page);
+    EXPECT_EQ(none.GroupChoices(), std::vector<std::string>{""});
+    EXPECT_FALSE(none.HasGroups());
+    EXPECT_FALSE(none.CanAdd(true));
+    EnableVisitor visitor(page.GetDocument(), &page, nullptr);
+    EXPECT_EQ(EnableIfRLogicCreatable(&visitor), kDisabled);
+
+    ZVAltGroup* r1 = page.MakeAltGroup(ZVObject::Point(0, 0, 0), -1);
+    ZVAltGroup* r2 = page.MakeAltGroup(ZVObject::Point(3000, 0, 0), -1);
+    auto* first = dynamic_cast<RLogicObject*>(page.MakeZVRLogic(-1));
+    auto* second = dynamic_cast<RLogicObject*>(page.MakeZVRLogic(-1));
+    {
+        UndoDisabler noUndo(page.GetDocument());
+        r1->SetText("R1", false);
+        r2->SetText("R2", false);
+        first->SetItems({{"R1", ">0", "", false}, {"R2", "1", "", false}});
+        second->SetItems({{"R1", ">0", "", false}, {"R2", "2", "", true}});
+        first->SetLassoed(true);
+        second->SetLassoed(true);
+    }
+    EXPECT_EQ(EnableIfRLogicCreatable(&visitor), kEnabled);
+
+    RLogicDialogModel dialog(&page);
+    EXPECT_EQ(dialog.GroupChoices().size(), 3u);
+    EXPECT_EQ(dialog.ListRows().size(), 3u);  // R1 once, and both R2 conditions
+    EXPECT_EQ(dialog.entry.occurrence, ">0");
+
+    // R1 already has a condition: refused when chosen; an invalid entry changes nothing.
+    dialog.entry.group = "R1";
+    EXPECT_FALSE(dialog.CanAdd(true));
+    dialog.entry = {"R2", "2;3", "", false};
+    EXPECT_FALSE(dialog.Add());
+    EXPECT_EQ(dialog.Items().size(), 3u);
+
+    dialog.ChooseRow(0);
+    ASSERT_TRUE(dialog.CanEdit());
+    dialog.entry.occurrence = "1-3";
+    EXPECT_TRUE(dialog.Edit());
+    EXPECT_EQ(dialog.Items()[0].occurrence, "1-3");
+    dialog.ChooseRow(2);
+    dialog.Delete();
+    ASSERT_EQ(dialog.Items().size(), 2u);
+
+    UndoDisabler noUndo(page.GetDocument());
+    dialog.Apply();
+    EXPECT_EQ(first->GetItems(), dialog.Items());
+    EXPECT_EQ(second->GetItems(), dialog.Items());
+    EXPECT_EQ(second->GetText(), "R1 =1-3\rR2 =1\r");
+
+    // With nothing lassoed the list goes to a new text at the centre of the page rectangle.
+    first->SetLassoed(false);
+    second->SetLassoed(false);
+    RLogicDialogModel fresh(&page);
+    fresh.entry = {"R1", "1", "R2", false};
+    ASSERT_TRUE(fresh.Add());
+    fresh.Apply();
+    ASSERT_EQ(page.RLogicTexts().size(), 3u);
+    const ZVRLogic* made = page.RLogicTexts().back();
+    EXPECT_EQ(made->GetItems(), fresh.Items());
+    const qk::RectTemplate<double>& r = page.GetDocument()->GetPageRect();
+    EXPECT_DOUBLE_EQ(made->GetPos().x, (r.left + r.right) / 2);
+    EXPECT_DOUBLE_EQ(made->GetPos().y, (r.top + r.bottom) / 2);
 }
 
 }  // namespace
