@@ -251,10 +251,21 @@ void AltGroupObject::Transform(const Matrix& m)
         TransformAltGroupBoxes(m, &text, &frame);
         ResizeToFrame(frame);
     } else {
-        // The text's own transform runs the object's settings and tags first, then moves the
-        // title through the virtual OffsetTitle, which carries both rectangles.
+        // The text's own transform runs the object's settings and tags first. A move goes through
+        // the virtual OffsetTitle, which carries both rectangles; a scaling resizes the title in
+        // place, so the rectangles are mapped here and the title box refitted.
         SaveResizeUndo(kUndoResize);
         ZVTextObjectOf<ZVAltGroup>::Transform(m);
+        if (document != nullptr && document->UndoLabel() == kUndoResize) {
+            auto map = [&m](const Rect& r) {
+                const Point tl = Apply(m, Point(r.left, r.top, 0));
+                const Point br = Apply(m, Point(r.right, r.bottom, 0));
+                return Normalised(Rect(tl.y, tl.x, br.y, br.x));
+            };
+            m_textFrame = map(m_textFrame);
+            m_groupFrame = map(m_groupFrame);
+            SetFrameRectSize();
+        }
     }
     ModifiedBounds();
 }

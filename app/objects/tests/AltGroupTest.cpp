@@ -179,6 +179,17 @@ TEST_F(AltGroups, RotationKeepsTheBoxesUprightAndOneUndoPutsThemBack)
     document.PerformUndoSteps();
     EXPECT_EQ(Sides(group.GetGroupFrame()), Sides(g0));
     EXPECT_EQ(Sides(group.GetTextFrame()), Sides(t0));
+
+    // Scaling takes the frame along; a plain move carries both boxes.
+    document.SetUndoLabel(205);
+    group.Transform(qk::MatrixTemplate2D<double>{2, 0, 0, 2, 0, 0});
+    EXPECT_EQ(Sides(group.GetGroupFrame()), Sides(Rect(2 * g0.top, 2 * g0.left, 2 * g0.bottom, 2 * g0.right)));
+    EXPECT_DOUBLE_EQ(group.GetTextFrame().bottom, group.GetGroupFrame().top);
+    const Rect scaled = group.GetGroupFrame();
+    document.SetUndoLabel(200);
+    group.Transform(qk::MatrixTemplate2D<double>{1, 0, 0, 1, 30, 40});
+    EXPECT_EQ(Sides(group.GetGroupFrame()),
+              Sides(Rect(scaled.top + 40, scaled.left + 30, scaled.bottom + 40, scaled.right + 30)));
 }
 
 TEST_F(AltGroups, AHorizontalFlipSwapsALeftTitleToRightAndStaysInPlaceAboutItsOwnCentre)

@@ -160,7 +160,8 @@ TEST_F(RLogicReadBack, TheDialogListsLassoedConditionsOnceAndAppliesTheListToEve
     dialog.Apply();
     EXPECT_EQ(first->GetItems(), dialog.Items());
     EXPECT_EQ(second->GetItems(), dialog.Items());
-    EXPECT_EQ(second->GetText(), "R1 =1-3\rR2 =1\r");
+    // The lassoed texts are read in no fixed order, so either R2 condition may be the one left.
+    EXPECT_EQ(second->GetText(), "R1 =1-3\r" + GetRLogicString(dialog.Items()[1], true, dialog.Items()));
 
     // With nothing lassoed the list goes to a new text at the centre of the page rectangle.
     first->SetLassoed(false);
