@@ -59,6 +59,7 @@ class ZVGroupLikeThing;
 class ZVPictLikeThing;
 class ZVPlasmidMap;
 class ZVRLogic;
+class ZVAltGroup;
 class ZVSequence;
 class ZVSpectrum;
 class ZVObjectTag;
@@ -174,6 +175,10 @@ public:
     ZVStoichiometryGrid* MakeZVStoichiometryGrid(std::int32_t askedID);
     ZVPlasmidMap* MakeZVPlasmidMap(std::int32_t askedID);
     ZVRLogic* MakeZVRLogic(std::int32_t askedID);
+    // An alternative group: a copy of the source when given, else empty with the label defaults;
+    // or an empty one laid out with its frame's top-left corner at the point.
+    ZVAltGroup* MakeAltGroup(const ZVAltGroup* source, std::int32_t askedID);
+    ZVAltGroup* MakeAltGroup(const qk::PointTemplate3D<double>& point, std::int32_t askedID);
     ZVSequence* MakeZVSequence(std::int32_t askedID);
     ZVCrossReference* MakeZVCrossReference(std::int32_t askedID);
     // Null for a feature outside 1 to 8.

@@ -46,8 +46,10 @@ class ZVXFragment;
 class ZVXGraphic;
 class ZVXGroup;
 class ZVXGroupOrFragment;
+class ZVXNamedAlternativeGroup;
 class ZVXNode;
 class ZVXObjectTag;
+class ZVXRLogic;
 class ZVXReactionStep;
 class ZVXStoichiometryGrid;
 class ZVXSpectrum;
@@ -189,6 +191,10 @@ public:
     // Plates with their lanes and items (ZVXReaderPlates.cpp); null when the page makes none.
     ZVObject* BuildZVTLCPlate(const ZVXTLCPlate* tree, Page* page, bool placed);
     ZVObject* BuildZVGEPPlate(const ZVXGEPPlate* tree, Page* page, bool placed);
+    // An alternative group with its name, members and frames, and an R-logic text with its rows
+    // (ZVXReaderAltGroups.cpp); null when the page makes none.
+    ZVObject* BuildZVAltGroup(const ZVXNamedAlternativeGroup* tree, Page* page, bool placed);
+    ZVObject* BuildZVRLogic(const ZVXRLogic* tree, Page* page, bool placed);
     // The corners, colour, z-order, tags and the plate's own reading.
     void ReadPlate(const ZVXPlateBase* tree, ZVObject* plate, Page* page, bool placed);
     // Applies the step's atom maps; true when the step needs an arrow of its own, and the

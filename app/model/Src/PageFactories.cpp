@@ -3,6 +3,7 @@
 
 #include "Page.h"
 
+#include "ZVAltGroup.h"
 #include "ZVArrow.h"
 #include "ZVBracket.h"
 #include "ZVCrossReference.h"
@@ -124,6 +125,19 @@ ZVPlasmidMap* Page::MakeZVPlasmidMap(std::int32_t askedID)
 ZVRLogic* Page::MakeZVRLogic(std::int32_t askedID)
 {
     return AddMade(ZvServices::Queries()->MakeRLogic(this), m_rLogicTexts, askedID, false);
+}
+
+ZVAltGroup* Page::MakeAltGroup(const ZVAltGroup* source, std::int32_t askedID)
+{
+    return AddMade(ZvServices::Queries()->MakeAltGroup(this, source), m_texts, askedID, false);
+}
+
+ZVAltGroup* Page::MakeAltGroup(const qk::PointTemplate3D<double>& point, std::int32_t askedID)
+{
+    std::unique_ptr<ZVAltGroup> made = ZvServices::Queries()->MakeAltGroup(this, nullptr);
+    if (made)
+        ZvServices::Queries()->PlaceAltGroup(*made, point);
+    return AddMade(std::move(made), m_texts, askedID, false);
 }
 
 ZVSequence* Page::MakeZVSequence(std::int32_t askedID)

@@ -74,14 +74,14 @@ ZVObject* Build(ZVXReader& reader, const ZVXObject* object, Page* page, bool pla
 }
 
 const DispatchRow kDispatch[] = {
-    {Is<ZVXRLogic>, nullptr},
+    {Is<ZVXRLogic>, Build<ZVXRLogic, &ZVXReader::BuildZVRLogic>},
     {Is<ZVXText>, Build<ZVXText, &ZVXReader::BuildZVTitle>},
     {Is<ZVXGraphic>, Build<ZVXGraphic, &ZVXReader::BuildZVGraphic>},
     {Is<ZVXArrow>, Build<ZVXArrow, &ZVXReader::BuildZVArrow>},
     {Is<ZVXCurve>, Build<ZVXCurve, &ZVXReader::BuildZVCurve>},
     {Is<ZVXEmbeddedObject>, Build<ZVXEmbeddedObject, &ZVXReader::BuildZVPicture>},
     {Is<ZVXSpectrum>, Build<ZVXSpectrum, &ZVXReader::BuildZVSpectrum>},
-    {Is<ZVXNamedAlternativeGroup>, nullptr},
+    {Is<ZVXNamedAlternativeGroup>, Build<ZVXNamedAlternativeGroup, &ZVXReader::BuildZVAltGroup>},
     {Is<ZVXGroup>, Build<ZVXGroup, &ZVXReader::BuildZVGroup>},
     {Is<ZVXFragment>, Build<ZVXGroupOrFragment, &ZVXReader::BuildZVMolecule>},
     {Is<ZVXSequence>, nullptr},

@@ -15,13 +15,36 @@
 #include "TextStyleCommands.h"
 #include "TextStyles.h"
 #include "TextTyping.h"
+#include "ZVAltGroup.h"
+#include "ZVRLogic.h"
 #include "ZVTextObject.h"
 #include "ZvSelection.h"
 #include "ZvTextObjectService.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace {
+
+// Calls f with the text as the text object it is (a caption or label, an alternative group's
+// title, an R-logic text); false for a text of another kind.
+template <class Text, class F>
+bool WithOwnText(Text& text, F&& f)
+{
+    constexpr bool kConst = std::is_const_v<Text>;
+    using Caption = std::conditional_t<kConst, const ZVTextObjectOf<ZVText>, ZVTextObjectOf<ZVText>>;
+    using Group = std::conditional_t<kConst, const ZVTextObjectOf<ZVAltGroup>, ZVTextObjectOf<ZVAltGroup>>;
+    using Logic = std::conditional_t<kConst, const ZVTextObjectOf<ZVRLogic>, ZVTextObjectOf<ZVRLogic>>;
+    if (auto* own = dynamic_cast<Caption*>(&text))
+        f(*own);
+    else if (auto* group = dynamic_cast<Group*>(&text))
+        f(*group);
+    else if (auto* logic = dynamic_cast<Logic*>(&text))
+        f(*logic);
+    else
+        return false;
+    return true;
+}
 
 // Gives the text the parser (owned from here on) and answers the parser the text then holds.
 LabelParser* Attach(ZVText& text, std::unique_ptr<LabelParser> parser)
@@ -52,21 +75,18 @@ public:
     }
     bool IsTextEditable(const ZVText& text) override
     {
-        const auto* own = dynamic_cast<const ZVTextObject*>(&text);
-        return own == nullptr || own->GetEditableFlag();
+        bool editable = true;
+        WithOwnText(text, [&editable](const auto& own) { editable = own.GetEditableFlag(); });
+        return editable;
     }
     void SetTitleDefaults(ZVText& text, const qk::PointTemplate3D<double>& p) override
     {
-        if (auto* own = dynamic_cast<ZVTextObject*>(&text))
-            own->SetTitleDefaults(p);
-        else
+        if (!WithOwnText(text, [&p](auto& own) { own.SetTitleDefaults(p); }))
             ZvTextObjectService::SetTitleDefaults(text, p);
     }
     void SetTitlePosition(ZVText& text, const qk::PointTemplate3D<double>& p) override
     {
-        if (auto* own = dynamic_cast<ZVTextObject*>(&text))
-            own->SetTitlePosition(p);
-        else
+        if (!WithOwnText(text, [&p](auto& own) { own.SetTitlePosition(p); }))
             ZvTextObjectService::SetTitlePosition(text, p);
     }
     // The label words of the active element table.

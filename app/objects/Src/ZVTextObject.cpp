@@ -1,5 +1,10 @@
 #include "ZVTextObject.h"
 
+#include "AltGroupObject.h"
+
+#include "ZVAltGroup.h"
+#include "ZVRLogic.h"
+
 #include "Document.h"
 #include "LabelParser.h"
 #include "ObjectHighlighterBase.h"
@@ -370,6 +375,9 @@ void ZVTextObjectOf<Base>::SetText(const std::string& text, bool keepChemistry)
         page->AllObjects().InvalidateChemistry();
         page->LassoedOnly().InvalidateChemistry();
     }
+    // A group's new name, or a label's new text, changes which atoms name which group.
+    if (changed)
+        UpdateAltGroupNodes(this);
 }
 
 template <class Base>
@@ -816,3 +824,5 @@ void ZVTextObjectOf<Base>::SetPaletteTool() const
 
 template class ZVTextObjectOf<ZVText>;
 template class ZVTextObjectOf<ZVObjectTag>;
+template class ZVTextObjectOf<ZVAltGroup>;
+template class ZVTextObjectOf<ZVRLogic>;

@@ -3,6 +3,9 @@
 
 #include "ZVTextObject.h"
 
+#include "ZVAltGroup.h"
+#include "ZVRLogic.h"
+
 #include "Document.h"
 #include "LabelParser.h"
 #include "Page.h"
@@ -369,3 +372,5 @@ void ZVTextObjectOf<Base>::Select()
 
 template class ZVTextObjectOf<ZVText>;
 template class ZVTextObjectOf<ZVObjectTag>;
+template class ZVTextObjectOf<ZVAltGroup>;
+template class ZVTextObjectOf<ZVRLogic>;

@@ -6,6 +6,7 @@
 #include "ZvServices.h"
 
 #include "ZVXGeometry.h"
+#include "qkGeometry.h"
 
 #include <cstdint>
 #include <functional>
@@ -42,6 +43,22 @@ public:
     // SetFrameRectSize: lets an alternative group's caption resize the group's frame; nothing
     // for another text.
     virtual void SetFrameRectSize(ZVText&) { throw MissingService(kName, "SetFrameRectSize"); }
+    // ZVAltGroup::ZVAltGroup: an empty group with the document's label defaults, or a copy of the
+    // source group (title, styles, settings, frames) in the source's group.
+    virtual std::unique_ptr<ZVAltGroup> MakeAltGroup(Page*, const ZVAltGroup* /*source*/)
+    {
+        throw MissingService(kName, "ZVAltGroup::ZVAltGroup");
+    }
+    // Page::MakeAltGroup at a point: lays the new group out with its frame's top-left corner there.
+    virtual void PlaceAltGroup(ZVAltGroup&, const qk::PointTemplate3D<double>&)
+    {
+        throw MissingService(kName, "Page::MakeAltGroup");
+    }
+    // The frames of a group read from a file (title box, frame), set without undo.
+    virtual void SetAltGroupFrames(ZVAltGroup&, const qk::RectTemplate<double>&, const qk::RectTemplate<double>&)
+    {
+        throw MissingService(kName, "ZVXReader::BuildZVAltGroup");
+    }
     virtual std::unique_ptr<ZVRLogic> MakeRLogic(Page*) { throw MissingService(kName, "ZVRLogic::ZVRLogic"); }
     // ZVRLogic::Update: rebuilds the logic's text from its rows.
     virtual void UpdateRLogic(ZVRLogic&) { throw MissingService(kName, "ZVRLogic::Update"); }

@@ -1,6 +1,7 @@
 #include "AppStartup.h"
 #include "AbtBridge.h"
 
+#include "AltGroupObject.h"
 #include "AnalysisCommands.h"
 #include "AnalysisServices.h"
 #include "AppGlobals.h"
@@ -224,6 +225,7 @@ void InstallApplicationServices()
     InstallBioObjectServices();
     InstallReactionServices();
     InstallAnalysisServices();
+    InstallAltGroupServices();
     InstallDialogServices();
     // After the dialog services: the print dialogs hand every other dialog to them.
     InstallPrintingServices();
