@@ -279,7 +279,7 @@ void ZVTableObject::ClearContents()
 {
     for (const int i : TargetCells())
         if (Page* cell = GetCellPage(i))
-            cell->AllObjects().Clear(true);
+            cell->AllObjects().ZvSelection::Clear(true);
 }
 
 // ---- selecting rows and columns ----

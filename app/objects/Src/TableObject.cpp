@@ -510,6 +510,8 @@ void ZVTableObject::Draw(CwPortBase*& port, PostScriptSink* sink) const
         if (cell->GetScale() != nullptr)
             cell->GetScale()->currentOrigin = cell->GetPagePosition();
         if (port != nullptr) {
+            // The guard restores a native context; other ports get their clip back by hand.
+            const qk::RectTemplate<long> previous = port->GetClipRect();
             ClipRegionRestore clip(port);
             port->SetClipRect(r);
             {
@@ -518,6 +520,7 @@ void ZVTableObject::Draw(CwPortBase*& port, PostScriptSink* sink) const
                 port->EraseRect(r);
             }
             cell->DrawAllObjects(port, nullptr, nullptr, nullptr);
+            port->SetClipRect(previous);
         }
         if (sink != nullptr) {
             const auto saved = sink->GetDrawRect();
