@@ -641,15 +641,21 @@ void ZVTableObject::Transform(const qk::MatrixTemplate2D<double>& m)
 
 void ZVTableObject::Rescale(const Rect& rect)
 {
+    // The bounds hold the border and line margins, which do not scale with the grid: the grid is
+    // scaled so that grid and margins together fill the rectangle.
     const Rect b = GetBounds();
-    const double h = b.bottom - b.top;
-    const double w = b.right - b.left;
-    if (h != 0)
-        for (double& e : m_rowEdges)
-            e *= (rect.bottom - rect.top) / h;
-    if (w != 0)
-        for (double& e : m_columnEdges)
-            e *= (rect.right - rect.left) / w;
+    const auto scale = [](std::vector<double>& edges, double bounds, double wanted) {
+        if (edges.size() < 2)
+            return;
+        const double grid = edges.back() - edges.front();
+        const double target = wanted - (bounds - grid);
+        if (grid <= 0 || target <= 0)
+            return;
+        for (double& e : edges)
+            e *= target / grid;
+    };
+    scale(m_rowEdges, b.bottom - b.top, rect.bottom - rect.top);
+    scale(m_columnEdges, b.right - b.left, rect.right - rect.left);
     m_origin.x += rect.left - b.left;
     m_origin.y += rect.top - b.top;
     UpdatePageBoundingBoxes();

@@ -34,6 +34,9 @@ public:
     // A new table's corner grab follows the direction of the drag.
     void UpdateGrabCorner();
 
+    // Whether the document was modified before the table was made for this drag.
+    void SetModifiedBefore(bool modified) { m_wasModified = modified; }
+
     bool IsResizing() const { return m_resizing; }
     int GetGrab() const { return m_grab; }
 

@@ -231,6 +231,7 @@ TrackerHandle TrackTable(Page* page, ZVTable* table, const TrackPoint& point, in
     if (table == nullptr)
         table = page->FindTable(point);
     bool created = false;
+    const bool modified = page->GetDocument() != nullptr && page->GetDocument()->IsModified();
     if (table == nullptr) {
         if (Document* document = page->GetDocument())
             document->NewObjects().clear();
@@ -242,5 +243,7 @@ TrackerHandle TrackTable(Page* page, ZVTable* table, const TrackPoint& point, in
         table->SetPos({point.x - width, point.y - height, point.z});
         created = true;
     }
-    return std::make_shared<TableToolTracker>(table, point, created, shift);
+    auto tracker = std::make_shared<TableToolTracker>(table, point, created, shift);
+    tracker->SetModifiedBefore(modified);
+    return tracker;
 }
