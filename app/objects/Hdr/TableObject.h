@@ -131,7 +131,10 @@ public:
     void ScaleBorders(double factor);
     void SetAlign(int alignment);
     void Align();
-    static bool SIsAlignmentHorizontal(int alignment) { return alignment == 0 || (alignment >= 176 && alignment <= 178); }
+    static bool SIsAlignmentHorizontal(int alignment)
+    {
+        return alignment == 0 || (alignment >= 176 && alignment <= 178);
+    }
     int GetCellHAlignment(int column, int row) const;
     int GetCellVAlignment(int column, int row) const;
     int GetRowAlignment(int row, int alignment) const;
@@ -161,5 +164,4 @@ void UpdateBorder(BorderLineType& style, const BorderLineType& change);
 void JoinBorder(BorderLineType& style, const BorderLineType& other);
 // A click on a line in the borders preview: the same line clicked again is switched off.
 // `unitText` shows a width in the user's unit.
-bool ToggleBorder(BorderLineType& style, int kind, double width, const ZVColor& color,
-                  std::string (*unitText)(double));
+bool ToggleBorder(BorderLineType& style, int kind, double width, const ZVColor& color, std::string (*unitText)(double));

@@ -160,8 +160,9 @@ TableBordersModel::TableBordersModel(const ZvSelection& selection)
             if (!CellSelected(*table, cell))
                 continue;
             for (const int side : {kBorderTop, kBorderLeft, kBorderBottom, kBorderRight})
-                JoinBorder(lines[static_cast<std::size_t>(LineOf(IsCellBorderLine(*table, selection, cell, side), side))],
-                           table->GetCellBoundaryStyle(cell, side));
+                JoinBorder(
+                    lines[static_cast<std::size_t>(LineOf(IsCellBorderLine(*table, selection, cell, side), side))],
+                    table->GetCellBoundaryStyle(cell, side));
         }
     const BorderLineType overall = Overall();
     dashedMark = overall.status == 0 ? 1 : overall.status == 1 ? 0 : 2;
@@ -198,9 +199,11 @@ bool TableBordersModel::Click(const qk::RectTemplate<long>& preview, long x, lon
     const int status = Status();
     const long midY = (preview.top + preview.bottom) / 2;
     const long midX = (preview.left + preview.right) / 2;
-    const std::array<bool, 6> near{std::labs(y - (preview.top + kInset)) <= kReach, std::labs(y - midY) <= kReach,
+    const std::array<bool, 6> near{std::labs(y - (preview.top + kInset)) <= kReach,
+                                   std::labs(y - midY) <= kReach,
                                    std::labs(y - (preview.bottom - kInset)) <= kReach,
-                                   std::labs(x - (preview.left + kInset)) <= kReach, std::labs(x - midX) <= kReach,
+                                   std::labs(x - (preview.left + kInset)) <= kReach,
+                                   std::labs(x - midX) <= kReach,
                                    std::labs(x - (preview.right - kInset)) <= kReach};
     bool any = false;
     for (std::size_t i = 0; i < lines.size(); ++i)

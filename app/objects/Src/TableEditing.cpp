@@ -401,7 +401,8 @@ bool ZVTableObject::CanJoin(ZVTableObject* other, bool join)
         if (Recording())
             UndoByObject(std::make_unique<UndoTransformTable>(this));
         for (int k = 1; k <= otherColumns; ++k)
-            m_columnEdges[static_cast<std::size_t>(oldColumns + k)] = m_columnEdges[static_cast<std::size_t>(oldColumns)] +
+            m_columnEdges[static_cast<std::size_t>(oldColumns + k)] =
+                m_columnEdges[static_cast<std::size_t>(oldColumns)] +
                 other->m_columnEdges[static_cast<std::size_t>(k)] - other->m_columnEdges.front();
         for (int r = 0; r < oldRows; ++r)
             for (int c = 0; c < otherColumns; ++c)
@@ -454,9 +455,8 @@ bool ZVTableObject::CanJoin(ZVTableObject* other, bool join)
         if (Recording())
             UndoByObject(std::make_unique<UndoTransformTable>(this));
         for (int k = 1; k <= otherRows; ++k)
-            m_rowEdges[static_cast<std::size_t>(oldRows + k)] =
-                m_rowEdges[static_cast<std::size_t>(oldRows)] + other->m_rowEdges[static_cast<std::size_t>(k)] -
-                other->m_rowEdges.front();
+            m_rowEdges[static_cast<std::size_t>(oldRows + k)] = m_rowEdges[static_cast<std::size_t>(oldRows)] +
+                other->m_rowEdges[static_cast<std::size_t>(k)] - other->m_rowEdges.front();
         for (int i = 0; i < otherRows * otherColumns; ++i)
             receiving.emplace_back(oldRows * Columns() + i, i);
         break;
@@ -473,8 +473,8 @@ bool ZVTableObject::CanJoin(ZVTableObject* other, bool join)
             continue;
         // The contents travel as an exchange document, as a paste would.
         std::unique_ptr<ZVXDocument> tree;
-        if (!source->AllObjects().GetObjects().empty() && ::WriteZVX(source->AllObjects(), tree, kZVXWriteSelection) == 0 &&
-            tree != nullptr)
+        if (!source->AllObjects().GetObjects().empty() &&
+            ::WriteZVX(source->AllObjects(), tree, kZVXWriteSelection) == 0 && tree != nullptr)
             ::ReadZVX(target, tree.get(), kZVXReadInsert, 3, nullptr, {});
         target->SetAlignment(source->GetVerticalAlignment(), source->GetHorizontalAlignment());
         if (DocScale* to_scale = target->GetScale(); to_scale != nullptr && source->GetScale() != nullptr) {

@@ -464,8 +464,10 @@ void DrawTableLineTo(const Page& page, CwPortBase* port, PostScriptSink* sink, P
         port->SetForeColor(style.color);
         port->SetPenSize(static_cast<unsigned>(pen));
         port->UseDashedLine(style.status == 0 ? 2 * pen : 0);
-        port->MovePenAbs(static_cast<long>(scale->InternToCurXCoord(start.x)), static_cast<long>(scale->InternToCurYCoord(start.y)));
-        port->DrawLineAbs(static_cast<long>(scale->InternToCurXCoord(end.x)), static_cast<long>(scale->InternToCurYCoord(end.y)));
+        port->MovePenAbs(static_cast<long>(scale->InternToCurXCoord(start.x)),
+                         static_cast<long>(scale->InternToCurYCoord(start.y)));
+        port->DrawLineAbs(static_cast<long>(scale->InternToCurXCoord(end.x)),
+                          static_cast<long>(scale->InternToCurYCoord(end.y)));
         port->UseDashedLine(0);
         port->DoAntiAliasing(antiAliasing);
     }

@@ -95,9 +95,9 @@ TEST_F(Tables, CellsLinesAndHeaderZonesAreHitAsTheGridSays)
         Point point;
         int cell;
     };
-    for (const Case& c : {Case{{1050, 1050, 0}, 0}, Case{{1100, 1200, 0}, 0}, Case{{1101, 1201, 0}, 3},
-                          Case{{1300, 1600, 0}, 5}, Case{{1000, 1000, 0}, 0}, Case{{1301, 1100, 0}, -1},
-                          Case{{999, 1100, 0}, -1}}) {
+    for (const Case& c :
+         {Case{{1050, 1050, 0}, 0}, Case{{1100, 1200, 0}, 0}, Case{{1101, 1201, 0}, 3}, Case{{1300, 1600, 0}, 5},
+          Case{{1000, 1000, 0}, 0}, Case{{1301, 1100, 0}, -1}, Case{{999, 1100, 0}, -1}}) {
         SCOPED_TRACE(c.point.x * 10000 + c.point.y);
         EXPECT_EQ(table.HittingCell(c.point), c.cell);
     }
