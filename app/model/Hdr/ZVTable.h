@@ -3,10 +3,14 @@
 // Declared here with what the drawing-object model asks of it; its own subsystem fills it in.
 
 #include "ZVObject.h"
+#include "ZvServices.h"
 
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <vector>
+
+class UndoCommand;
 
 class ZVTable : public ZVObject {
 public:
@@ -25,6 +29,24 @@ public:
     // The row or column whose edge lies under the point, -1 for none.
     virtual int HittingRow(const qk::PointTemplate3D<double>& point) const = 0;
     virtual int HittingCol(const qk::PointTemplate3D<double>& point) const = 0;
+
+    // What the exchange reader and the table tool, which sit below the table's own subsystem,
+    // ask of it; a table kind that does not answer them refuses (NotBuilt).
+    // Deletes every cell page and empties the cell list.
+    virtual void ClearPages() { throw NotBuilt("ZVTable::ClearPages"); }
+    // Takes over a cell page made for this table, at the end of the cell list.
+    virtual void AppendCellPage(Page*) { throw NotBuilt("ZVTable::AppendCellPage"); }
+    // Replaces both edge lists (no layout: UpdatePageBoundingBoxes follows).
+    virtual void SetEdges(std::vector<double>, std::vector<double>) { throw NotBuilt("ZVTable::SetEdges"); }
+    // Gives every cell page its rectangle from the edges and the origin, then aligns the cells.
+    virtual void UpdatePageBoundingBoxes() { throw NotBuilt("ZVTable::UpdatePageBoundingBoxes"); }
+    // The edge whose line is nearest to the point within the pick tolerance, -1 for none.
+    virtual int HittingRowLine(const qk::PointTemplate3D<double>&) const { throw NotBuilt("ZVTable::HittingRowLine"); }
+    virtual int HittingColLine(const qk::PointTemplate3D<double>&) const { throw NotBuilt("ZVTable::HittingColLine"); }
+    // Scales the edges so that the bounds become the rectangle.
+    virtual void Rescale(const qk::RectTemplate<double>&) { throw NotBuilt("ZVTable::Rescale"); }
+    // The undo step that gives back the edges and bounds the table has now.
+    virtual std::unique_ptr<UndoCommand> MakeTransformUndo() { throw NotBuilt("UndoTransformTable"); }
 };
 
 // The cells of a table: (columns - 1) x (rows - 1) by its edges, but never more than its cell

@@ -53,6 +53,8 @@ class ZVXRLogic;
 class ZVXReactionStep;
 class ZVXStoichiometryGrid;
 class ZVXSpectrum;
+class ZVXTable;
+class ZVXBorder;
 class ZVXTLCPlate;
 class ZVXGEPPlate;
 class ZVXPlateBase;
@@ -188,6 +190,10 @@ public:
     ZVObject* BuildZVArrow(const ZVXArrow* tree, Page* page, bool placed);
     // A spectrum object showing the tree's spectrum; null only when the page cannot make one.
     ZVSpectrum* BuildZVSpectrum(const ZVXSpectrum* tree, Page* page, bool placed);
+    // A table with its cell pages (ZVXReaderTables.cpp); null only when the page makes none.
+    ZVObject* BuildZVTable(const ZVXTable* tree, Page* page, bool placed);
+    // One border line of a (cell) page; makes no object.
+    void BuildBorder(const ZVXBorder* tree, Page* page);
     // Plates with their lanes and items (ZVXReaderPlates.cpp); null when the page makes none.
     ZVObject* BuildZVTLCPlate(const ZVXTLCPlate* tree, Page* page, bool placed);
     ZVObject* BuildZVGEPPlate(const ZVXGEPPlate* tree, Page* page, bool placed);

@@ -73,6 +73,12 @@ ZVObject* Build(ZVXReader& reader, const ZVXObject* object, Page* page, bool pla
         return (reader.*Member)(static_cast<const Tree*>(object), page, placed);
 }
 
+ZVObject* BuildBorderRow(ZVXReader& reader, const ZVXObject* object, Page* page, bool)
+{
+    reader.BuildBorder(static_cast<const ZVXBorder*>(object), page);
+    return nullptr;
+}
+
 const DispatchRow kDispatch[] = {
     {Is<ZVXRLogic>, Build<ZVXRLogic, &ZVXReader::BuildZVRLogic>},
     {Is<ZVXText>, Build<ZVXText, &ZVXReader::BuildZVTitle>},
@@ -86,12 +92,12 @@ const DispatchRow kDispatch[] = {
     {Is<ZVXFragment>, Build<ZVXGroupOrFragment, &ZVXReader::BuildZVMolecule>},
     {Is<ZVXSequence>, nullptr},
     {Is<ZVXCrossReference>, nullptr},
-    {Is<ZVXTable>, nullptr},
+    {Is<ZVXTable>, Build<ZVXTable, &ZVXReader::BuildZVTable>},
     {Is<ZVXTLCPlate>, Build<ZVXTLCPlate, &ZVXReader::BuildZVTLCPlate>},
     {Is<ZVXGEPPlate>, Build<ZVXGEPPlate, &ZVXReader::BuildZVGEPPlate>},
     {Is<ZVXStoichiometryGrid>, Build<ZVXStoichiometryGrid, &ZVXReader::BuildZVStoichiometryGrid>},
     {Is<ZVXPlasmidMap>, nullptr},
-    {Is<ZVXBorder>, nullptr},  // only when not pasting; never an object
+    {Is<ZVXBorder>, BuildBorderRow},  // only when not pasting; never an object
     {Is<ZVXNode>, Build<ZVXNode, &ZVXReader::BuildZVAtom>},
     {Is<ZVXBond>, Build<ZVXBond, &ZVXReader::BuildZVBond>},
     {Is<ZVXBioShape>, nullptr},

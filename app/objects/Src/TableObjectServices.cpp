@@ -2,6 +2,7 @@
 
 #include "Spectrum.h"
 #include "SpectrumFileReader.h"
+#include "TableObject.h"
 #include "ZVSpectrumObject.h"
 #include "ZvTableService.h"
 
@@ -25,6 +26,9 @@ public:
     {
         object.SetSpect(SpectrumFromZVX(tree).release());
     }
+
+    // ---- tables ----
+    std::unique_ptr<ZVTable> MakeTable(Page* page) override { return std::make_unique<ZVTableObject>(page); }
 };
 
 }  // namespace

@@ -22,10 +22,6 @@ TrackerHandle TrackAltGroup(Page*, ZVAltGroup*, const TrackPoint&, int, bool, bo
 {
     throw NotBuilt("TrackAltGroup");
 }
-TrackerHandle TrackTable(Page*, ZVTable*, const TrackPoint&, int, bool, bool, bool, bool, bool&)
-{
-    throw NotBuilt("TrackTable");
-}
 TrackerHandle TrackBracket(Page*, ZVBracket*, const TrackPoint&, int, bool, bool, bool, bool, bool&)
 {
     throw NotBuilt("TrackBracket");

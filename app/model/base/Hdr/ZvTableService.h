@@ -41,4 +41,10 @@ public:
     {
         throw MissingService(kName, "ZVXReader::BuildZVSpectrum");
     }
+    // PlaceTableDialog: asks for rows and columns and places a new table at the point of the page
+    // (the table tool's click on empty paper).
+    virtual void RunPlaceTableDialog(Page&, double /*x*/, double /*y*/)
+    {
+        throw MissingService(kName, "PlaceTableDialog");
+    }
 };
