@@ -54,7 +54,8 @@ public:
     void TransformBounds(const Matrix& m) override;
     void Transform(const Matrix& m) override;
     void Flip(FlipType type, const Point& centre, bool flag) override;
-    void SaveResizeUndo(std::int32_t label);
+    // The undo step of a resize or rotation under the label (both boxes and the title).
+    void RecordResizeUndo(std::int32_t label);
     void Delete() override;
     void RemoveTitleFromPage();
 

@@ -144,6 +144,7 @@ private:
     // A new cell page of this table at the table's scale.
     Page* MakeCellPage() const;
     void GiveTableScale(Page& cell) const;
+    void PrepareLinePages(std::vector<Page*>& pages, int count) const;
     void DestroyCellPage(Page* cell) const;
     void AfterStructureChange();
     bool Recording() const { return !IsUndoDisabled(); }

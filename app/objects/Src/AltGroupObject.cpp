@@ -245,7 +245,7 @@ void AltGroupObject::Transform(const Matrix& m)
     const Document* document = DocumentOf(this);
     if (document != nullptr && document->UndoLabel() == kUndoRotate) {
         ZVObject::Transform(m);
-        SaveResizeUndo(kUndoRotate);
+        RecordResizeUndo(kUndoRotate);
         Rect text = m_textFrame;
         Rect frame = m_groupFrame;
         TransformAltGroupBoxes(m, &text, &frame);
@@ -254,7 +254,7 @@ void AltGroupObject::Transform(const Matrix& m)
         // The text's own transform runs the object's settings and tags first. A move goes through
         // the virtual OffsetTitle, which carries both rectangles; a scaling resizes the title in
         // place, so the rectangles are mapped here and the title box refitted.
-        SaveResizeUndo(kUndoResize);
+        RecordResizeUndo(kUndoResize);
         ZVTextObjectOf<ZVAltGroup>::Transform(m);
         if (document != nullptr && document->UndoLabel() == kUndoResize) {
             auto map = [&m](const Rect& r) {
@@ -282,7 +282,7 @@ void AltGroupObject::Flip(FlipType type, const Point& centre, bool flag)
             SetJust(static_cast<char>(j == 0 ? -1 : 0));
         }
     }
-    SaveResizeUndo(kUndoResize);
+    RecordResizeUndo(kUndoResize);
     if (horizontal) {
         const double mx = m_groupFrame.left + (RightEdge() - m_groupFrame.left) / 2;
         OffsetTitle(2 * centre.x - 2 * mx, 0);
@@ -296,7 +296,7 @@ void AltGroupObject::Flip(FlipType type, const Point& centre, bool flag)
     ModifiedBounds();
 }
 
-void AltGroupObject::SaveResizeUndo(std::int32_t label)
+void AltGroupObject::RecordResizeUndo(std::int32_t label)
 {
     if (!IsUndoDisabled())
         UndoByObject(std::make_unique<UndoResizeAltGroup>(this, label));

@@ -43,6 +43,23 @@ void ZVTableObject::AfterStructureChange()
 
 // ---- rows and columns ----
 
+// The pages of a new row or column: those given when there is one per cell (at the table's
+// scale), else new ones (the given ones are destroyed).
+void ZVTableObject::PrepareLinePages(std::vector<Page*>& pages, int count) const
+{
+    if (static_cast<int>(pages.size()) != count) {
+        for (Page* page : pages)
+            DestroyTableCellPage(page);
+        pages.clear();
+        for (int k = 0; k < count; ++k)
+            pages.push_back(MakeCellPage());
+        return;
+    }
+    for (Page* page : pages)
+        if (page != nullptr)
+            GiveTableScale(*page);
+}
+
 void ZVTableObject::AddRow(int at, int copyFrom, std::vector<Page*> pages, double height)
 {
     const int columns = Columns();
@@ -53,17 +70,7 @@ void ZVTableObject::AddRow(int at, int copyFrom, std::vector<Page*> pages, doubl
         UndoByObject(std::make_unique<UndoAddTableRow>(this, at));
     if (height <= 0)
         height = rows > 0 ? (m_rowEdges.back() - m_rowEdges.front()) / rows : 1;
-    if (static_cast<int>(pages.size()) != columns) {
-        for (Page* page : pages)
-            DestroyTableCellPage(page);
-        pages.clear();
-        for (int c = 0; c < columns; ++c)
-            pages.push_back(MakeCellPage());
-    } else {
-        for (Page* page : pages)
-            if (page != nullptr)
-                GiveTableScale(*page);
-    }
+    PrepareLinePages(pages, columns);
     m_cells.resize(static_cast<std::size_t>(rows * columns), nullptr);
     m_cells.insert(m_cells.begin() + at * columns, pages.begin(), pages.end());
     const auto edge = static_cast<std::size_t>(at);
@@ -98,17 +105,7 @@ void ZVTableObject::AddCol(int at, int copyFrom, std::vector<Page*> pages, doubl
         UndoByObject(std::make_unique<UndoAddTableCol>(this, at));
     if (width <= 0)
         width = columns > 0 ? (m_columnEdges.back() - m_columnEdges.front()) / columns : 1;
-    if (static_cast<int>(pages.size()) != rows) {
-        for (Page* page : pages)
-            DestroyTableCellPage(page);
-        pages.clear();
-        for (int r = 0; r < rows; ++r)
-            pages.push_back(MakeCellPage());
-    } else {
-        for (Page* page : pages)
-            if (page != nullptr)
-                GiveTableScale(*page);
-    }
+    PrepareLinePages(pages, rows);
     m_cells.resize(static_cast<std::size_t>(rows * columns), nullptr);
     std::vector<Page*> cells;
     cells.reserve(static_cast<std::size_t>(rows * (columns + 1)));

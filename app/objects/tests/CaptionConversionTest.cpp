@@ -70,8 +70,8 @@ TEST_F(CaptionConversionTest, FormulasBecomeLabelsAndOtherTextStaysACaption)
         bool converts;
     };
     const Case cases[] = {
-        {"OH", kFormula, true},     {"CO2H", kFormula, true}, {"CH3", 0, true},
-        {"Hello world", 0, false},  {"OH\rOH", kFormula, false}, {"", kFormula, false},
+        {"OH", kFormula, true},    {"CO2H", kFormula, true},    {"CH3", 0, true},
+        {"Hello world", 0, false}, {"OH\rOH", kFormula, false}, {"", kFormula, false},
     };
     for (const Case& c : cases) {
         ZVText& caption = Caption(c.text, c.face);

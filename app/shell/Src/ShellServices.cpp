@@ -1,6 +1,7 @@
 #include "ShellServices.h"
 
 #include "AppMenus.h"
+#include "ClosingRoad.h"
 #include "CwDocument.h"
 #include "CwPortBase.h"
 #include "DocWindowUpdate.h"
@@ -71,6 +72,11 @@ public:
             document.SetUndoStepChangedArea(Union(document.GetUndoStepChangedArea(), document.GetChangedArea()));
         if (CwPortBase* port = document.GetPort())
             port->InvalRect(rect);
+    }
+    // The question goes up as a sheet: the close waits (cancelled for now) and its handler ends it.
+    int AskToSaveDocument(Document& document, int actionId) override
+    {
+        return ::AskToSaveDocument(&document, static_cast<std::int16_t>(actionId));
     }
     std::int16_t SaveCurrent(Document& document, bool close, bool autosave, std::uint32_t command) override
     {

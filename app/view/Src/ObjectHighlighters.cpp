@@ -133,9 +133,10 @@ std::vector<Point> ObjectHighlighter::SegmentHitBox(Point a, Point b, long width
     const double length = std::hypot(dx, dy);
     // A segment of no length has no side: its box is a line.
     const Point n = length > 0 ? Point(dx / length * h, dy / length * h, 0) : Point(0, 0, 0);
-    const std::vector<Point> points{Point(a.x + e.x + n.x, a.y + e.y + n.y, 0), Point(b.x - e.x + n.x, b.y - e.y + n.y, 0),
-                                    Point(b.x - e.x - n.x, b.y - e.y - n.y, 0), Point(a.x + e.x - n.x, a.y + e.y - n.y, 0),
-                                    Point(a.x + e.x + n.x, a.y + e.y + n.y, 0)};
+    const std::vector<Point> points{
+        Point(a.x + e.x + n.x, a.y + e.y + n.y, 0), Point(b.x - e.x + n.x, b.y - e.y + n.y, 0),
+        Point(b.x - e.x - n.x, b.y - e.y - n.y, 0), Point(a.x + e.x - n.x, a.y + e.y - n.y, 0),
+        Point(a.x + e.x + n.x, a.y + e.y + n.y, 0)};
     Fill(points);
     return points;
 }
