@@ -153,7 +153,7 @@ inline void ResetEngine()
     resources.frequency = 0.0;
     Spinquill::TempResourceManager::DeletePointers();
     Spinquill::CipherKeys::Get().Clear();
-    Spinquill::Stages() = Spinquill::PredictionStages{};
+    Spinquill::Stages() = Spinquill::BuiltInStages();
 }
 
 }  // namespace nmrtest

@@ -1,0 +1,21 @@
+#include "NMREngine.h"
+#include "NMRExchange.h"
+#include "NMRResults.h"
+#include "NMRSpinAtoms.h"
+#include "Ossen.h"
+#include "OssenInput.h"
+
+namespace Spinquill {
+
+PredictionStages BuiltInStages()
+{
+    PredictionStages stages;
+    stages.convertToOssen2 = [](ExchangeType* exchange, std::vector<std::string>& lines, double frequency,
+                                double lowerLimit, double upperLimit, int points, double halfWidth) {
+        Lorimel::ConvertToOssen2(SpinAtoms{exchange}, lines, frequency, lowerLimit, upperLimit, points, halfWidth);
+    };
+    stages.ossen = [](std::vector<std::string>& lines, Ossen_Plot* plot) { return Ossen(lines, *plot); };
+    return stages;
+}
+
+}  // namespace Spinquill
