@@ -1,3 +1,4 @@
+#include "NMRCouplings.h"
 #include "NMREngine.h"
 #include "NMRExchange.h"
 #include "NMRResults.h"
@@ -10,6 +11,8 @@ namespace Spinquill {
 PredictionStages BuiltInStages()
 {
     PredictionStages stages;
+    stages.estimateCouplingConstants = EstimateCouplingConstants;
+    stages.correctCouplingConstants = CorrectCouplingConstants;
     stages.convertToOssen2 = [](ExchangeType* exchange, std::vector<std::string>& lines, double frequency,
                                 double lowerLimit, double upperLimit, int points, double halfWidth) {
         Lorimel::ConvertToOssen2(SpinAtoms{exchange}, lines, frequency, lowerLimit, upperLimit, points, halfWidth);

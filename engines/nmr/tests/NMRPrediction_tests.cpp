@@ -34,7 +34,7 @@ protected:
         folder.Write("incremkey.c13", "methyl\n1\nX 1\n*\n");
         folder.Write("substrkey0.h1", kProton);
         folder.Write("incremkey0.h1", "!version 1\n");
-        folder.Write("couplkey.h1", "couplings\n");
+        folder.Write("couplkey.h1", "couplings\nH-CH2-CH-H\t7.0\nH-CH-CH2-H\t7.0\n");
         testing::internal::CaptureStdout();
         testing::internal::CaptureStderr();
         LoadNMRData(folder.Path(), folder.Path());
@@ -278,22 +278,15 @@ std::vector<std::pair<double, double>> Lines(const Ossen_Plot& plot, double frac
 
 TEST_F(NMRPrediction, EthylGroupGivesQuartetAndTripletThroughTheSimulator)
 {
-    // Ethanol with a 7 Hz vicinal coupling between its methyl and methylene protons: the real
-    // simulator turns the stand-in shifts (0.90 and 1.20 ppm) into a 1:2:1 triplet and a
-    // 1:3:3:1 quartet, the hydroxy proton into a singlet.
+    // Ethanol through the built-in coupling and simulator stages, with a 7 Hz vicinal coupling
+    // in the table: the stand-in shifts (0.90 and 1.20 ppm) become a 1:2:1 triplet and a
+    // 1:3:3:1 quartet, the hydroxy proton a singlet.
     auto& stages = Spinquill::Stages();
     const Spinquill::PredictionStages builtIn = Spinquill::BuiltInStages();
+    stages.estimateCouplingConstants = builtIn.estimateCouplingConstants;
+    stages.correctCouplingConstants = builtIn.correctCouplingConstants;
     stages.convertToOssen2 = builtIn.convertToOssen2;
     stages.ossen = builtIn.ossen;
-    stages.estimateCouplingConstants = [](NMRMolType*, ExchangeType* exchange) {
-        for (int i = 0; i < exchange->nAtoms(); ++i) {
-            AtomExchangeType& atom = *exchange->a[i];
-            int k = 0;
-            for (int n : atom.neighbors)
-                if (atom.atomicNumber == 6 && exchange->a[n]->atomicNumber == 6)
-                    atom.coupl[k++] = {n, "H-CH2-CH2-H", 7.0};
-        }
-    };
     TestMolecule ethanol;
     const int o = ethanol.Atom("O"), c1 = ethanol.Atom("C"), c2 = ethanol.Atom("C");
     ethanol.Bond(o, c1);
