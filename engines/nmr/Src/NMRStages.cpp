@@ -2,6 +2,7 @@
 #include "NMREngine.h"
 #include "NMRExchange.h"
 #include "NMRResults.h"
+#include "NMRSimilarity.h"
 #include "NMRSpinAtoms.h"
 #include "Ossen.h"
 #include "OssenInput.h"
@@ -11,6 +12,15 @@ namespace Spinquill {
 PredictionStages BuiltInStages()
 {
     PredictionStages stages;
+    stages.similarityVectors = SimilarityVectors;
+    stages.similarityCorrections = SimilarityCorrections;
+    stages.createReverseSimVector = [](const std::string& vector) {
+        std::string reverse = vector;
+        CreateReverseSimVector(reverse);
+        return reverse;
+    };
+    stages.diastereotopicSimVector = DiastereotopicSimVector;
+    stages.findExchangeHIndex = FindExchangeHIndex;
     stages.estimateCouplingConstants = EstimateCouplingConstants;
     stages.correctCouplingConstants = CorrectCouplingConstants;
     stages.convertToOssen2 = [](ExchangeType* exchange, std::vector<std::string>& lines, double frequency,

@@ -64,8 +64,8 @@ protected:
         stages.createReverseSimVector = [](const std::string& v) { return v; };
         stages.diastereotopicSimVector = [](const std::string&) { return false; };
         stages.findExchangeHIndex = [](ExchangeType*, int) { return -1; };
-        stages.convertToOssen2 = [this](ExchangeType* exchange, std::vector<std::string>& lines, double, double,
-                                        double, int, double) {
+        stages.convertToOssen2 = [this](ExchangeType* exchange, std::vector<std::string>& lines, double, double, double,
+                                        int, double) {
             lists.clear();
             for (const auto& atom : exchange->a)
                 for (const Coupling& c : atom->coupl) {
@@ -143,8 +143,11 @@ TEST_F(NMRCouplings, BenzeneOrthoMetaPara)
         int partner;
         const char* path;
         double constant;
-    } expected[] = {{ring[1], "H-C*C-H", 7.9},     {ring[5], "H-C*C-H", 7.9},      {ring[2], "H-C*CH*C-H", 1.5},
-                    {ring[4], "H-C*CH*C-H", 1.5},  {ring[3], "H-C*CH*CH*C-H", 0.7}};
+    } expected[] = {{ring[1], "H-C*C-H", 7.9},
+                    {ring[5], "H-C*C-H", 7.9},
+                    {ring[2], "H-C*CH*C-H", 1.5},
+                    {ring[4], "H-C*CH*C-H", 1.5},
+                    {ring[3], "H-C*CH*CH*C-H", 0.7}};
     for (const auto& e : expected) {
         const Entry* found = Find(c, e.partner);
         ASSERT_NE(found, nullptr) << e.partner;
