@@ -284,8 +284,8 @@ const char* SimilarityData::FindSimVector(const std::string& vector, int level, 
     return nullptr;
 }
 
-int SimilarityData::GetSimCorrectionTerms(const std::string& vector, bool strict, bool twoColumns,
-                                          double& correction, double& correction2, int& cases) const
+int SimilarityData::GetSimCorrectionTerms(const std::string& vector, bool strict, bool twoColumns, double& correction,
+                                          double& correction2, int& cases) const
 {
     for (int level = MAX_LEVEL; level >= 0; --level) {
         const char* line = FindSimVector(vector, level, twoColumns);
@@ -597,8 +597,9 @@ void SimilarityCorrections(NMRMolType* molecule, ExchangeType* exchange)
     if (!molecule || molecule->atoms.empty())
         return;
     const int first = molecule->atoms[0]->firstAssignment;
-    if (first != 0 && std::all_of(molecule->atoms.begin(), molecule->atoms.end(),
-                                  [first](const auto& a) { return a->firstAssignment == first; }))
+    if (first != 0 && std::all_of(molecule->atoms.begin(), molecule->atoms.end(), [first](const auto& a) {
+            return a->firstAssignment == first;
+        }))
         return;
     auto& resources = Resources();
     if (resources.currentSettings == 1) {
