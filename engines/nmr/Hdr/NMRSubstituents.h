@@ -53,3 +53,12 @@ bool RoughXAssign(NMRMolType* molecule, SubstituentType* substituent, DataType* 
 bool XAssign(NMRMolType* molecule, SubstituentType* substituent, int root, std::vector<int>& available,
              std::vector<int>& map, int mode);
 bool TotalXCheck(const XAtomType* x, const NMRAtomType* candidate, const NMRAtomType* parent, int k, int l, int mode);
+
+struct SubstructureType;
+struct IncLineType;
+
+// The increments of assignment row a for the substituents at its attachment atom; gives the
+// number of substituents no line explains (plain and chair models).
+int SearchSubstituents(NMRMolType* molecule, SubstructureType* substructure, int a);
+void SimpleAdd(NMRMolType* molecule, int a, const IncLineType* line, int nColumns, int count, int root);
+void AlphaAdd(NMRMolType* molecule, int a, const IncLineType* line, int count, int type);

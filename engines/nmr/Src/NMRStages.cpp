@@ -4,6 +4,7 @@
 #include "NMRResults.h"
 #include "NMRSimilarity.h"
 #include "NMRSpinAtoms.h"
+#include "NMRSubstituents.h"
 #include "Ossen.h"
 #include "OssenInput.h"
 
@@ -12,6 +13,7 @@ namespace Spinquill {
 PredictionStages BuiltInStages()
 {
     PredictionStages stages;
+    stages.searchSubstituents = SearchSubstituents;
     stages.similarityVectors = SimilarityVectors;
     stages.similarityCorrections = SimilarityCorrections;
     stages.createReverseSimVector = [](const std::string& vector) {

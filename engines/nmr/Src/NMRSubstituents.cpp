@@ -323,8 +323,8 @@ void PrepareSubstituent(const char* notation, SubstituentType* x)
 
 bool TotalXCheck(const XAtomType* x, const NMRAtomType* a, const NMRAtomType* p, int k, int l, int mode)
 {
-    const bool bondMatches = l == -1 || (p && k >= 0 && k < 6 && l < static_cast<int>(p->bondOrders.size()) &&
-                                         x->bondOrders[k] == p->bondOrders[l]);
+    const bool bondMatches = l == -1 ||
+        (p && k >= 0 && k < 6 && l < static_cast<int>(p->bondOrders.size()) && x->bondOrders[k] == p->bondOrders[l]);
     if (x->element != a->atomType)
         return x->element == 0 && bondMatches;
     if (mode != 3 && a->bondClass != x->atomClass && x->atomClass != a->bondClass / 100 * 100)
@@ -388,7 +388,8 @@ bool XAssign(NMRMolType* molecule, SubstituentType* x, int root, std::vector<int
         size_t start = 0;
         if (map[i] >= 0) {
             auto at = std::find(host.neighbors.begin(), host.neighbors.end(), map[i]);
-            start = at == host.neighbors.end() ? host.neighbors.size() : static_cast<size_t>(at - host.neighbors.begin()) + 1;
+            start = at == host.neighbors.end() ? host.neighbors.size()
+                                               : static_cast<size_t>(at - host.neighbors.begin()) + 1;
         }
         int taken = -1;
         for (size_t l = start; l < host.neighbors.size() && taken < 0; ++l) {
