@@ -91,3 +91,22 @@ TEST_F(NMRIncrements, UnknownSubstituentIsBookedNotGuessed)
     EXPECT_NEAR(results.shifts[ring[1]].shift1, 128.5, 1e-9);
     EXPECT_NE(results.protocolText.find("increment(s) not found"), std::string::npos) << results.protocolText;
 }
+
+TEST_F(NMRIncrements, AlphaBetaTableNeedsTwoColumns)
+{
+    nmrtest::ResetEngine();
+    nmrtest::DataFolder other;
+    other.Write("substrkey.c13", "methyl\n1 1 0 alpha\nC a-23\n1 0 1\n*\n");
+    other.Write("incremkey.c13", "methyl\n3\nC\t91\t94\t-25\n*\n");
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    LoadNMRData(other.Path(), other.Path());
+    testing::internal::GetCapturedStdout();
+    testing::internal::GetCapturedStderr();
+    TestMolecule ethane;
+    ethane.Bond(ethane.Atom("C"), ethane.Atom("C"));
+    Spinquill::Results results;
+    EXPECT_EQ(CalcNMR(&ethane, 1, &results, 400.0, 0, true, false, 0, 0, 1001, 1.0),
+              "Error in 'increm.c13': 2 increment columns needed with 'alpha'!");
+    EXPECT_TRUE(results.shifts.empty());
+}
