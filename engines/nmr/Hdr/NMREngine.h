@@ -91,7 +91,8 @@ struct PredictionStages {
     std::function<int(std::vector<std::string>&, Ossen_Plot*)> ossen;
 };
 
-// The process-wide stage slots, filled by whoever provides a stage.
+// The stages this build provides; the process-wide slots start with them and may be replaced.
+PredictionStages BuiltInStages();
 PredictionStages& Stages();
 
 // Throws -100 after reporting that the named stage is not available.

@@ -24,6 +24,17 @@ public:
     {
     }
 
+    int FindLevel(int level) const;
+    int GetLength(int level) const;
+    const std::string* GetData(int level) const;
+    // The line of the vector cut back to the level's spheres, or null; a table with two solvent
+    // columns must be versioned when versionedOnly is set.
+    const char* FindSimVector(const std::string& vector, int level, bool versionedOnly) const;
+    // The deepest level whose line has data for the current solvent (or, unless strict, for the
+    // other one); -1 with the outputs untouched when there is none.
+    int GetSimCorrectionTerms(const std::string& vector, bool strict, bool twoColumns, double& correction,
+                              double& correction2, int& cases) const;
+
     int nucleus;
     std::vector<LevelData> levels;
 };

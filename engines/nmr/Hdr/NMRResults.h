@@ -7,32 +7,9 @@
 #include <string>
 
 #include "NMREngine.h"
+#include "OssenPlot.h"
 
 class ExchangeType;
-
-// The spectrum record the simulator fills; the engine adds the peak list.
-struct Ossen_Plot {
-    Ossen_Plot() = default;
-    Ossen_Plot(const Ossen_Plot&) = delete;
-    Ossen_Plot& operator=(const Ossen_Plot&) = delete;
-    ~Ossen_Plot();
-
-    // Gives the plot room for a peak list of the given size (freeing an earlier one).
-    void AllocatePeaks(int capacity);
-
-    int nPoints = 0;
-    double lowerIntensity = 0.0;
-    double upperIntensity = 0.0;
-    double frequency = 0.0;
-    double firstX = 0.0;
-    double lastX = 0.0;
-    double* intensities = nullptr;
-    char* title = nullptr;
-    int nPeaks = 0;
-    int* peakIds = nullptr;
-    double* peakShifts = nullptr;
-    double* peakRanges = nullptr;
-};
 
 namespace Spinquill {
 

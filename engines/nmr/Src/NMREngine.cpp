@@ -12,7 +12,9 @@
 #include "NMRResults.h"
 #include "NMRShiftEstimation.h"
 #include "NMRShiftMolecule.h"
+#include "NMRSpinAtoms.h"
 #include "NMRSymmetry.h"
+#include "OssenInput.h"
 
 namespace {
 
@@ -77,7 +79,7 @@ namespace Spinquill {
 
 PredictionStages& Stages()
 {
-    static PredictionStages* stages = new PredictionStages;
+    static PredictionStages* stages = new PredictionStages(BuiltInStages());
     return *stages;
 }
 
@@ -261,22 +263,7 @@ bool IsDiastereotopicMethylene(const AtomExchangeType* atom)
 
 double CalcPeakRange(ExchangeType* exchange, int atomIndex)
 {
-    const AtomExchangeType& atom = *exchange->a[atomIndex];
-    double sum = 0.0;
-    for (const Coupling& coupling : atom.coupl) {
-        if (coupling.constant == 0.0)
-            continue;
-        double width = std::fabs(coupling.constant);
-        if (coupling.partner >= 0 && coupling.partner < exchange->nAtoms() &&
-            exchange->a[coupling.partner]->atomicNumber == 6)
-            width *= exchange->a[coupling.partner]->nNuclei;
-        sum += width;
-    }
-    if (atom.atomicNumber == 6 && atom.nNuclei == 2 && atom.diaDelta != 0.0)
-        sum += 12.4;
-    if (sum != 0.0)
-        sum += 10.0;
-    return sum;
+    return Lorimel::spin::peakRange(SpinAtoms{exchange}, atomIndex);
 }
 
 void AdjustDiastereotopicCH2Shifts(ExchangeType* exchange, int atomIndex, int otherIndex, int distance)
@@ -387,7 +374,11 @@ void ProtonStages(NMRMolType* shiftMolecule, ExchangeType* exchange, Spinquill::
     stages.ossen(lines, results->plot);
 
     Ossen_Plot* plot = results->plot;
-    plot->AllocatePeaks(2 * exchange->nAtoms());
+    const std::size_t room = 2 * static_cast<std::size_t>(exchange->nAtoms());
+    plot->peakIds.assign(room, 0);
+    plot->peakShifts.assign(room, 0.0);
+    plot->peakRanges.assign(room, 0.0);
+    plot->nPeaks = 0;
     for (int j = 0; j < exchange->nAtoms(); ++j) {
         const double range = CalcPeakRange(exchange, j);
         if (range <= 0)

@@ -4,36 +4,9 @@
 
 #include "NMRExchange.h"
 #include "NMRResources.h"
-
-Ossen_Plot::~Ossen_Plot()
-{
-    delete[] intensities;
-    delete[] title;
-    delete[] peakIds;
-    delete[] peakShifts;
-    delete[] peakRanges;
-}
-
-void Ossen_Plot::AllocatePeaks(int capacity)
-{
-    delete[] peakIds;
-    delete[] peakShifts;
-    delete[] peakRanges;
-    peakIds = new int[capacity > 0 ? capacity : 1]();
-    peakShifts = new double[capacity > 0 ? capacity : 1]();
-    peakRanges = new double[capacity > 0 ? capacity : 1]();
-    nPeaks = 0;
-}
+#include "NumToStr.h"
 
 namespace {
-
-// Protocol numbers always use a decimal point, whatever the user's locale.
-std::string Fixed(double value, int decimals)
-{
-    char text[400];
-    auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
-    return result.ec == std::errc() ? std::string(text, result.ptr) : std::string("?");
-}
 
 std::string PadRight(std::string text, size_t width)
 {
@@ -110,7 +83,7 @@ void Results::CreateProtocol(ExchangeType* exchange, int nucleusCode)
         text += " Solvent=";
         text += resources.solventSet == 0 ? "CDCl3" : "DMSO";
         text += " ";
-        text += Fixed(resources.frequency, 0);
+        text += NumToStr(resources.frequency, -1, 0);
         text += " MHz):\n";
     } else {
         text += "Protocol of the C-13 NMR Prediction:";
@@ -143,10 +116,10 @@ void Results::CreateProtocol(ExchangeType* exchange, int nucleusCode)
         if (atom->quality < 0 || atom->quality > 3)
             shiftText = "?  ";
         else if (proton && atom->nNuclei == 2 && atom->diaDelta > 0)
-            shiftText =
-                Fixed(atom->shift + atom->diaDelta, decimals) + ";" + Fixed(atom->shift - atom->diaDelta, decimals);
+            shiftText = NumToStr(atom->shift + atom->diaDelta, -1, decimals) + ";" +
+                NumToStr(atom->shift - atom->diaDelta, -1, decimals);
         else
-            shiftText = Fixed(atom->shift, decimals);
+            shiftText = NumToStr(atom->shift, -1, decimals);
         text += PadRight(shiftText, 10);
         text += atom->protocol;
     }
@@ -163,9 +136,9 @@ void Results::AddCouplingToProtocol(ExchangeType* exchange)
         if (atom->nNuclei <= 0)
             continue;
         if (atom->quality == 0)
-            text += Fixed(atom->shift, 2);
+            text += NumToStr(atom->shift, -1, 2);
         else if (atom->quality >= 1 && atom->quality <= 3)
-            text += Fixed(atom->shift, 1);
+            text += NumToStr(atom->shift, -1, 1);
         else
             text += "0";
         text += "\t" + PadLeft(std::to_string(atom->id), 8);
@@ -178,8 +151,8 @@ void Results::AddCouplingToProtocol(ExchangeType* exchange)
             const int partnerId = coupling.partner >= 0 && coupling.partner < exchange->nAtoms()
                 ? exchange->a[coupling.partner]->id
                 : coupling.partner;
-            text += "\t" + PadLeft(std::to_string(partnerId), 20) + "\t" + PadLeft(Fixed(coupling.constant, 1), 5) +
-                "\t\t" + coupling.path + "\n";
+            text += "\t" + PadLeft(std::to_string(partnerId), 20) + "\t" +
+                PadLeft(NumToStr(coupling.constant, -1, 1), 5) + "\t\t" + coupling.path + "\n";
         }
     }
     protocolText += text;

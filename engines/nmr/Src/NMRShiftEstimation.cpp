@@ -13,20 +13,11 @@
 #include "NMRShiftMolecule.h"
 #include "NMRSubstructures.h"
 #include "NMRSymmetry.h"
+#include "NumToStr.h"
 
 namespace {
 
 Spinquill::ResourceManager& Resources() { return Spinquill::ResourceManager::GetInstance(); }
-
-std::string Fixed(double value, int decimals, int width)
-{
-    char text[400];
-    auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
-    std::string out = result.ec == std::errc() ? std::string(text, result.ptr) : std::string("?");
-    if (static_cast<int>(out.size()) < width)
-        out.insert(0, static_cast<size_t>(width) - out.size(), ' ');
-    return out;
-}
 
 std::string Format(const char* format, const std::string& a, const std::string& b, const std::string& c = {})
 {
@@ -287,7 +278,7 @@ void GetErrorMessage(int code, std::string& message, int nucleus)
         text = " ";
         break;
     default:
-        text = "System Error encountered: " + std::to_string(code);
+        text = "System Error encountered: " + NumToStr(code);
         break;
     }
     if (text != " ")
@@ -297,8 +288,8 @@ void GetErrorMessage(int code, std::string& message, int nucleus)
 std::string ShiftString(int value)
 {
     if (Resources().currentSettings == 1)
-        return Fixed(value / 100.0, 2, 3);
-    return Fixed(value / 10.0, 1, 4);
+        return NumToStr(value / 100.0, 3, 2);
+    return NumToStr(value / 10.0, 4, 1);
 }
 
 int GetIndex(ExchangeType* exchange, int index)

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "NMRExchange.h"
 #include "NMRShiftMolecule.h"
 #include "NMRTestKit.h"
@@ -31,7 +34,7 @@ protected:
         folder.Write("incremkey.c13", "methyl\n1\nX 1\n*\n");
         folder.Write("substrkey0.h1", kProton);
         folder.Write("incremkey0.h1", "!version 1\n");
-        folder.Write("couplkey.h1", "couplings\n");
+        folder.Write("couplkey.h1", "couplings\nH-CH2-CH-H\t7.0\nH-CH-CH2-H\t7.0\n");
         testing::internal::CaptureStdout();
         testing::internal::CaptureStderr();
         LoadNMRData(folder.Path(), folder.Path());
@@ -253,4 +256,77 @@ TEST_F(NMRPrediction, DiastereotopicMethylene)
     ASSERT_EQ(split.shifts.count(7), 1u);
     EXPECT_DOUBLE_EQ(split.shifts[6].shift1 + split.shifts[7].shift1, 2.4);
     EXPECT_NEAR(std::abs(split.shifts[6].shift1 - split.shifts[7].shift1), 0.25, 1e-12);
+}
+
+namespace {
+
+// Local maxima of a spectrum above a fraction of its top, as (ppm, height).
+std::vector<std::pair<double, double>> Lines(const Ossen_Plot& plot, double fraction)
+{
+    std::vector<std::pair<double, double>> found;
+    if (plot.nPoints < 3)
+        return found;
+    const double top = *std::max_element(plot.intensities.begin(), plot.intensities.end());
+    for (int k = 1; k + 1 < plot.nPoints; ++k)
+        if (plot.intensities[k] > plot.intensities[k - 1] && plot.intensities[k] >= plot.intensities[k + 1] &&
+            plot.intensities[k] > fraction * top)
+            found.emplace_back(plot.firstX + k * (plot.lastX - plot.firstX) / (plot.nPoints - 1), plot.intensities[k]);
+    return found;
+}
+
+}  // namespace
+
+TEST_F(NMRPrediction, EthylGroupGivesQuartetAndTripletThroughTheSimulator)
+{
+    // Ethanol through the built-in coupling and simulator stages, with a 7 Hz vicinal coupling
+    // in the table: the stand-in shifts (0.90 and 1.20 ppm) become a 1:2:1 triplet and a
+    // 1:3:3:1 quartet, the hydroxy proton a singlet.
+    auto& stages = Spinquill::Stages();
+    const Spinquill::PredictionStages builtIn = Spinquill::BuiltInStages();
+    stages.estimateCouplingConstants = builtIn.estimateCouplingConstants;
+    stages.correctCouplingConstants = builtIn.correctCouplingConstants;
+    stages.convertToOssen2 = builtIn.convertToOssen2;
+    stages.ossen = builtIn.ossen;
+    TestMolecule ethanol;
+    const int o = ethanol.Atom("O"), c1 = ethanol.Atom("C"), c2 = ethanol.Atom("C");
+    ethanol.Bond(o, c1);
+    ethanol.Bond(c1, c2);
+    EXPECT_EQ(CalcNMR(&ethanol, 0, &results, 400.0, 0, true, false, 0.5, 2.0, 8001, 1.5), "");
+    EXPECT_DOUBLE_EQ(results.shifts[c1].shift1, 1.20);
+    EXPECT_DOUBLE_EQ(results.shifts[c2].shift1, 0.90);
+    const Ossen_Plot& plot = *results.plot;
+    ASSERT_EQ(plot.nPoints, 8001);
+
+    std::vector<std::pair<double, double>> quartet, triplet, singlet;
+    for (const auto& line : Lines(plot, 0.05))
+        (std::fabs(line.first - 1.20) < 0.04       ? quartet
+             : std::fabs(line.first - 0.90) < 0.04 ? triplet
+                                                   : singlet)
+            .push_back(line);
+    ASSERT_EQ(quartet.size(), 4u);
+    ASSERT_EQ(triplet.size(), 3u);
+    const double j = 7.0 / 400.0;
+    for (std::size_t k = 1; k < quartet.size(); ++k)
+        EXPECT_NEAR(std::fabs(quartet[k].first - quartet[k - 1].first), j, 0.001);
+    EXPECT_NEAR(std::fabs(triplet[2].first - triplet[0].first), 2 * j, 0.001);
+    EXPECT_NEAR((quartet[0].first + quartet[3].first) / 2, 1.20, 0.002);
+    EXPECT_NEAR(triplet[1].first, 0.90, 0.002);
+    // First-order intensities, with a little roof effect at a shift difference of 17 J (whose
+    // second-order splittings of about 0.4 Hz hide under the 1.5 Hz line width).
+    EXPECT_NEAR((quartet[1].second + quartet[2].second) / (quartet[0].second + quartet[3].second), 3.0, 0.3);
+    EXPECT_NEAR(2 * triplet[1].second / (triplet[0].second + triplet[2].second), 2.0, 0.2);
+    // The roof leans towards the partner multiplet.
+    EXPECT_GT(quartet[0].second, quartet[3].second);
+    EXPECT_GT(triplet[2].second, triplet[0].second);
+    // The hydroxy proton (1.50 ppm) stands alone.
+    ASSERT_EQ(singlet.size(), 1u);
+    EXPECT_NEAR(singlet[0].first, 1.50, 0.002);
+
+    // The peak list names the two coupled groups at their shifts with their multiplet widths.
+    ASSERT_EQ(plot.nPeaks, 2);
+    EXPECT_EQ(plot.peakIds[0], c1);
+    EXPECT_DOUBLE_EQ(plot.peakShifts[0], 1.20);
+    EXPECT_DOUBLE_EQ(plot.peakRanges[0], 7.0 * 3 + 10);
+    EXPECT_EQ(plot.peakIds[1], c2);
+    EXPECT_DOUBLE_EQ(plot.peakRanges[1], 7.0 * 2 + 10);
 }

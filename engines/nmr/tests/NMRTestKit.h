@@ -29,13 +29,14 @@ public:
     }
     int GetId() const override { return id_; }
     Spinquill::Point2 GetXy() const override { return {x_, y_}; }
-    Spinquill::Point3 GetXyz() const override { return {x_, y_, 0.0}; }
+    Spinquill::Point3 GetXyz() const override { return {x_, y_, z_}; }
     double GetCharge() const override { return charge_; }
     std::string GetType() const override { return type_; }
     int GetNumBonds() const override { return static_cast<int>(bonds.size()); }
     std::set<Spinquill::Bond*, Spinquill::PtrIsLess> GetBonds() const override { return bonds; }
 
     std::set<Spinquill::Bond*, Spinquill::PtrIsLess> bonds;
+    double z_ = 0.0;
 
 private:
     int id_;
@@ -75,6 +76,12 @@ public:
         if (id == 0)
             id = static_cast<int>(atoms_.size()) + 1;
         atoms_.push_back(std::make_unique<TestAtom>(id, type, x, y, charge));
+        return id;
+    }
+    int Atom3(const std::string& type, double x, double y, double z)
+    {
+        const int id = Atom(type, x, y);
+        ById(id)->z_ = z;
         return id;
     }
     TestAtom* ById(int id) const
@@ -153,7 +160,7 @@ inline void ResetEngine()
     resources.frequency = 0.0;
     Spinquill::TempResourceManager::DeletePointers();
     Spinquill::CipherKeys::Get().Clear();
-    Spinquill::Stages() = Spinquill::PredictionStages{};
+    Spinquill::Stages() = Spinquill::BuiltInStages();
 }
 
 }  // namespace nmrtest

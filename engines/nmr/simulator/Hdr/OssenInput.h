@@ -16,6 +16,8 @@
 #include <string_view>
 #include <vector>
 
+#include "NumToStr.h"
+
 namespace Lorimel {
 
 inline constexpr int kCouplingEntries = 25;
@@ -49,9 +51,6 @@ struct SpinGroup {
 extern std::vector<std::unique_ptr<SpinGroup>> groups;
 int newGroup();
 void deleteGroups();
-
-// Fixed notation with a decimal point: precision < 0 gives six decimals.
-std::string NumText(double value, int precision = -1);
 
 namespace spin {
 
@@ -270,12 +269,12 @@ std::string writeOssenReadLine(const Atoms& a, int i)
 {
     const auto& atom = a[i];
     if (atom.atomicNumber == 1)
-        return NumText(atom.shift, 2) + "\t1\t0.5\t!H" + std::to_string(i + 1);
+        return NumToStr(atom.shift, -1, 2) + "\t1\t0.5\t!H" + std::to_string(i + 1);
     if (atom.atomicNumber == 6 && atom.nNuclei > 0)
-        return NumText(atom.shift, 2) + "\t" + std::to_string(atom.nNuclei) + "\t0.5\t!CH" +
+        return NumToStr(atom.shift, -1, 2) + "\t" + std::to_string(atom.nNuclei) + "\t0.5\t!CH" +
             std::to_string(atom.nNuclei);
     if (atom.nNuclei > 0)
-        return NumText(atom.shift, 2) + "\t" + std::to_string(atom.nNuclei) + "\t5\t!" + std::string(atom.s);
+        return NumToStr(atom.shift, -1, 2) + "\t" + std::to_string(atom.nNuclei) + "\t5\t!" + std::string(atom.s);
     return std::string();
 }
 
@@ -287,13 +286,13 @@ void writeOssenShiftLine(const Atoms& a, int i, std::vector<std::string>& lines,
     const std::string k = std::to_string(comment);
     std::vector<std::string> out;
     if (atom.atomicNumber == 6 && atom.nNuclei == 2 && atom.diaDelta > 0) {
-        out.push_back("H" + std::to_string(i + 1) + "a\t" + NumText(atom.shift + atom.diaDelta, 2) + "\t!" + k);
-        out.push_back("H" + std::to_string(i + 1) + "b\t" + NumText(atom.shift - atom.diaDelta, 2) + "\t!" +
+        out.push_back("H" + std::to_string(i + 1) + "a\t" + NumToStr(atom.shift + atom.diaDelta, -1, 2) + "\t!" + k);
+        out.push_back("H" + std::to_string(i + 1) + "b\t" + NumToStr(atom.shift - atom.diaDelta, -1, 2) + "\t!" +
                       std::to_string(comment + 1));
     } else if (atom.atomicNumber == 6 && atom.nNuclei >= 2) {
-        out.push_back("CH" + std::to_string(atom.nNuclei) + "\t" + NumText(atom.shift, 2) + "\t!" + k);
+        out.push_back("CH" + std::to_string(atom.nNuclei) + "\t" + NumToStr(atom.shift, -1, 2) + "\t!" + k);
     } else if ((atom.atomicNumber == 6 && atom.nNuclei == 1) || atom.atomicNumber == 1) {
-        out.push_back("H" + std::to_string(i + 1) + "\t" + NumText(atom.shift, 2) + "\t!" + k);
+        out.push_back("H" + std::to_string(i + 1) + "\t" + NumToStr(atom.shift, -1, 2) + "\t!" + k);
     } else if (spin::isFluorine(atom)) {
         out.push_back("X1\t0\t!" + k + " F");
     } else if (atom.atomicNumber == 15) {
@@ -316,7 +315,7 @@ void CouplingPartners(const Atoms& a, int i, const std::vector<int>& map, std::v
             continue;
         if (!(map[p] > map[i] || spin::isFluorine(a[p]) || a[p].atomicNumber == 15))
             continue;
-        const std::string constant = NumText(entry.constant, 1);
+        const std::string constant = NumToStr(entry.constant, -1, 1);
         lines.push_back(std::to_string(map[i] + offset + 1) + "-" + std::to_string(map[p] + offset + 1) + "\t" +
                         constant);
         if (a[p].nNuclei == 2 && a[p].diaDelta > 0)
@@ -547,7 +546,7 @@ void writeGroups(const Atoms& a, std::vector<std::string>& lines, double mhz, do
             lines.push_back("\n");
         } else if (isSymmetric(group, a)) {
             lines.push_back("Read");
-            lines.push_back(NumText(a[group.atoms[0]].shift) + "\t" + std::to_string(group.count) + "\t0.5\t!Symm" +
+            lines.push_back(NumToStr(a[group.atoms[0]].shift) + "\t" + std::to_string(group.count) + "\t0.5\t!Symm" +
                             std::to_string(group.count));
             lines.push_back("End of Read");
             lines.push_back("\n");
@@ -579,9 +578,9 @@ void writeGroups(const Atoms& a, std::vector<std::string>& lines, double mhz, do
             lines.push_back("Compute");
             lines.push_back("\n");
             lines.push_back("Range");
-            lines.push_back("Lower Frequency " + NumText(group.lowerFrequency));
-            lines.push_back("Upper Frequency " + NumText(group.upperFrequency));
-            lines.push_back("Integral Multiplier " + NumText(group.integralMultiplier));
+            lines.push_back("Lower Frequency " + NumToStr(group.lowerFrequency));
+            lines.push_back("Upper Frequency " + NumToStr(group.upperFrequency));
+            lines.push_back("Integral Multiplier " + NumToStr(group.integralMultiplier));
             lines.push_back("End of Range");
         }
         lines.push_back("\n");

@@ -6,8 +6,6 @@ namespace Lorimel {
 
 std::vector<std::unique_ptr<SpinGroup>> groups;
 
-std::string NumText(double value, int precision) { return format("%.*f", precision < 0 ? 6 : precision, value); }
-
 int newGroup()
 {
     groups.push_back(std::make_unique<SpinGroup>());
@@ -74,7 +72,7 @@ void WriteOssenHeader(std::vector<std::string>& lines, double mhz)
 {
     lines.push_back("Spinquill Spectrum");
     lines.push_back("Isotope H");
-    lines.push_back("Unit ppm     " + NumText(mhz, 0) + " MHz machine frequency");
+    lines.push_back("Unit ppm     " + NumToStr(mhz, -1, 0) + " MHz machine frequency");
     lines.push_back("\n");
 }
 
@@ -83,13 +81,13 @@ void WriteOssenFooter(std::vector<std::string>& lines, const std::string& comman
 {
     lines.push_back(command);
     lines.push_back("Curve_type Lorentz");
-    lines.push_back("Halfwidth " + NumText(halfWidth));
+    lines.push_back("Halfwidth " + NumToStr(halfWidth));
     lines.push_back("Points " + std::to_string(points));
     if (lower == upper) {
         lines.push_back("Origin");
     } else {
-        lines.push_back("Lower Frequency " + NumText(lower));
-        lines.push_back("Upper Frequency " + NumText(upper));
+        lines.push_back("Lower Frequency " + NumToStr(lower));
+        lines.push_back("Upper Frequency " + NumToStr(upper));
     }
     lines.push_back("End");
 }

@@ -295,6 +295,20 @@ TEST(CommandLanguage, NumbersIgnoreTheUserLocale)
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(text.find(','), std::string::npos) << text;
     EXPECT_NE(text.find("1.50000000e+00"), std::string::npos) << text;
-    EXPECT_EQ(Lorimel::NumText(1.2, 2), "1.20");
+    EXPECT_EQ(NumToStr(1.2, -1, 2), "1.20");
     std::setlocale(LC_NUMERIC, saved.c_str());
+}
+
+TEST(NumberText, WidthAndPrecision)
+{
+    struct Case {
+        std::string text, expected;
+    };
+    const Case cases[] = {
+        {NumToStr(7.26, 3, 2), "7.26"},  // a longer text is kept whole
+        {NumToStr(8.5, 4, 1), " 8.5"},  {NumToStr(1.5), "1.500000"}, {NumToStr(-0.125, 8, 3), "  -0.125"},
+        {NumToStr(42), "42"},           {NumToStr(-7, 4), "  -7"},   {NumToStr(3, -1, 1), "3.0"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.text, c.expected);
 }

@@ -1,0 +1,64 @@
+#pragma once
+// Substituents of the increment tables: their line notation (C, O, C=O, 1CCCCCC-1 ...), the
+// parsed graph with hydrogen counts, classes and rings, and the search for it in the shift
+// molecule from the roots of a substructure match.
+
+#include <vector>
+
+#include "NMRKeyFiles.h"
+
+class NMRMolType;
+class NMRAtomType;
+struct SubListType;
+
+// A substituent atom has the fields of a substructure atom.
+using XAtomType = SubAtomType;
+
+struct SubstituentType {
+    static constexpr int kMaxAtoms = 30;
+    static constexpr int kMaxBonds = 30;
+    static constexpr int kMaxRings = 4;
+
+    int nAtoms = 0;
+    int nBonds = 0;
+    int nRings = 0;
+    XAtomType atoms[kMaxAtoms] = {};
+};
+
+struct NMRBondType {
+    int order = 1;
+    int atom1 = -1;  // -1: the point of attachment to the molecule
+    int atom2 = -1;
+};
+
+struct DataType {
+    int assignment = 0;
+    int nRoots = 0;
+    std::vector<int> available;  // per shift atom
+    std::vector<int> map;  // per substituent atom: its shift atom, -1 none
+    int nMatches = 0;
+};
+
+// Throws -15 after reporting what is wrong with the notation.
+void GetSubstituent(const char* notation, SubstituentType* substituent);
+void ClassifyXAtom(SubstituentType* substituent, int atom);
+// Throws -5 when the ring walk outgrows its arrays.
+void ClassifyXRings(SubstituentType* substituent);
+// GetSubstituent, ClassifyXAtom for every atom and ClassifyXRings.
+void PrepareSubstituent(const char* notation, SubstituentType* substituent);
+
+void AssignSubstituent(NMRMolType* molecule, SubstituentType* substituent, DataType* data, SubListType* row);
+bool RoughXAssign(NMRMolType* molecule, SubstituentType* substituent, DataType* data, SubListType* row);
+// Mode 0 compares bond classes, mode 3 ignores them.
+bool XAssign(NMRMolType* molecule, SubstituentType* substituent, int root, std::vector<int>& available,
+             std::vector<int>& map, int mode);
+bool TotalXCheck(const XAtomType* x, const NMRAtomType* candidate, const NMRAtomType* parent, int k, int l, int mode);
+
+struct SubstructureType;
+struct IncLineType;
+
+// The increments of assignment row a for the substituents at its attachment atom; gives the
+// number of substituents no line explains (plain and chair models).
+int SearchSubstituents(NMRMolType* molecule, SubstructureType* substructure, int a);
+void SimpleAdd(NMRMolType* molecule, int a, const IncLineType* line, int nColumns, int count, int root);
+void AlphaAdd(NMRMolType* molecule, int a, const IncLineType* line, int count, int type);
