@@ -51,6 +51,9 @@ void translateRC4(char* buffer, int length, const char* fileName);
 
 namespace Spinquill {
 
+// Reads a whole file into text; false when it does not open, has no size or gives nothing.
+bool ReadWholeFile(const std::string& path, std::string& text);
+
 // The key texts of the enciphered data files are settings, not part of the program: a file
 // named by the environment variable TOLVARINE_NMR_KEYS holds lines "name = text" with the
 // ninety-character common part under "fixed" and the ten-character part of each file under

@@ -69,21 +69,7 @@ bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; 
 // Reads a key file whole and deciphers it; false when it cannot be read.
 bool ReadKeyFile(const std::string& path, const char* name, std::string& text)
 {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file)
-        return false;
-    long size = -1;
-    if (std::fseek(file, 0, SEEK_END) == 0)
-        size = std::ftell(file);
-    if (size <= 0 || std::fseek(file, 0, SEEK_SET) != 0) {
-        std::fclose(file);
-        return false;
-    }
-    text.assign(static_cast<size_t>(size), '\0');
-    const size_t read = std::fread(text.data(), 1, text.size(), file);
-    std::fclose(file);
-    text.resize(read);
-    if (read == 0)
+    if (!Spinquill::ReadWholeFile(path, text))
         return false;
     translateRC4(text.data(), static_cast<int>(text.size()), name);
     return true;

@@ -261,10 +261,6 @@ void ResourceManager::LoadStuff(const std::string& folder, int nucleusCode)
         Load_CouplingData(folder, nucleusCode);
 }
 
-namespace {
-
-// Reads a whole file into text (with a zero byte after it); false when it does not open, has
-// no size or gives nothing.
 bool ReadWholeFile(const std::string& path, std::string& text)
 {
     std::FILE* file = std::fopen(path.c_str(), "rb");
@@ -284,7 +280,6 @@ bool ReadWholeFile(const std::string& path, std::string& text)
     return read > 0;
 }
 
-}  // namespace
 
 void ResourceManager::Load_CouplingData(const std::string& folder, int nucleusCode)
 {
