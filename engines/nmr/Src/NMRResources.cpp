@@ -280,7 +280,6 @@ bool ReadWholeFile(const std::string& path, std::string& text)
     return read > 0;
 }
 
-
 void ResourceManager::Load_CouplingData(const std::string& folder, int nucleusCode)
 {
     couplingLength = 0;
