@@ -198,3 +198,11 @@ std::int16_t CopyStructure(const ZvSelection& selection, const qk::PointTemplate
 // window when it is not open and closing it again afterwards. 0, or the error of the opening or
 // of the read (the target is then unchanged).
 std::int16_t DropFileOnDocument(CwFile& file, Document& target, const qk::PointTemplate3D<double>& drop);
+
+// A drag of the lasso from the point, prepared (the work buffer holds the page); null when the
+// lasso cannot be dragged.
+std::shared_ptr<DragTrackingHandler> PrepareLassoDrag(Page* page, const qk::PointTemplate3D<double>& point, bool copy);
+// One feedback step of a prepared drag at its current point.
+void RunLassoDrag(DragTrackingHandler& handler);
+// A keyboard step: the drag's point moves by the offset (document units) and the step is drawn.
+void NudgeLassoDrag(DragTrackingHandler& handler, double dx, double dy);

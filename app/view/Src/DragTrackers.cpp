@@ -898,3 +898,25 @@ std::int16_t DropFileOnDocument(CwFile& file, Document& target, const qk::PointT
         ZvServices::View()->CloseDocWindow(source);
     return status;
 }
+
+std::shared_ptr<DragTrackingHandler> PrepareLassoDrag(Page* page, const qk::PointTemplate3D<double>& point, bool copy)
+{
+    auto handler = std::make_shared<DragTrackingHandler>(page, point, copy, true, false);
+    return handler->PrepareDragLasso() == 0 ? handler : nullptr;
+}
+
+void RunLassoDrag(DragTrackingHandler& handler)
+{
+    handler.UseWorkBuffer(false);
+    handler.DoDragLasso();
+    handler.CopyBuffer();
+}
+
+void NudgeLassoDrag(DragTrackingHandler& handler, double dx, double dy)
+{
+    const qk::PointTemplate3D<double> at = handler.GetCurrentPoint();
+    handler.SetNewPoint(qk::PointTemplate3D<double>(at.x + dx, at.y + dy, at.z));
+    handler.DoDragLasso();
+    handler.CopyBuffer();
+    handler.SetPreviousPoint(handler.GetCurrentPoint());
+}

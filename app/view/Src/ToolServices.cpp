@@ -23,6 +23,7 @@
 #include "ZVAtom.h"
 #include "ZvSelection.h"
 
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -52,6 +53,26 @@ public:
         return std::make_unique<HitBoxHighlighter>(&page, port, collect);
     }
     void DrawLasso(Document& document, CwPortBase& port) override { DocumentDrawLasso(document, port); }
+    std::shared_ptr<DragTrackingHandler> PrepareDragTracker(Page* page, const qk::PointTemplate3D<double>& point,
+                                                            bool copy) override
+    {
+        return PrepareLassoDrag(page, point, copy);
+    }
+    void RunDragLasso(DragTrackingHandler& handler) override { RunLassoDrag(handler); }
+    void NudgeDragLasso(DragTrackingHandler& handler, double dx, double dy) override
+    {
+        NudgeLassoDrag(handler, dx, dy);
+    }
+    void FinishDragLasso(DragTrackingHandler& handler, bool stayOnThisPage, bool apply) override
+    {
+        handler.FinishDragLasso(stayOnThisPage, apply);
+    }
+    std::shared_ptr<ResizeTracker> MakeResizeTracker(Page& page, const qk::PointTemplate3D<double>& point,
+                                                     const qk::PointTemplate3D<double>* fixed) override
+    {
+        return std::make_shared<ResizeTracker>(
+            &page, point, fixed ? std::optional<qk::PointTemplate3D<double>>(*fixed) : std::nullopt);
+    }
     int Resizing(Page& page, const qk::PointTemplate3D<long>& point) override { return PageResizing(page, point); }
     std::int32_t GetCurrentTool() override { return ::GetCurrentTool(); }
     std::int16_t GetCurrentToolSubType() override { return ::GetCurrentToolSubType(); }

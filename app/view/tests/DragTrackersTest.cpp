@@ -173,6 +173,22 @@ TEST_F(DragTrackers, AMoveOnThePageTranslatesTheObjectsAsOneMoveStep)
     EXPECT_EQ(tools->finishedMoves, 1);
 }
 
+TEST_F(DragTrackers, AKeyboardNudgeMovesTheLassoByItsSteps)
+{
+    Movable& a = Object({1000, 1000, 2000, 2000});
+    a.SetLassoed(true);
+    const std::shared_ptr<DragTrackingHandler> drag = PrepareLassoDrag(page, {1000, 1500, 0}, false);
+    ASSERT_NE(drag, nullptr);
+    RunLassoDrag(*drag);
+    NudgeLassoDrag(*drag, 20, 0);
+    NudgeLassoDrag(*drag, 20, -40);
+    EXPECT_DOUBLE_EQ(drag->GetPreviousPoint().x, 1040);
+    drag->FinishDragLasso(true, true);
+    EXPECT_DOUBLE_EQ(a.position.x, 1040);
+    EXPECT_DOUBLE_EQ(a.position.y, 960);
+    EXPECT_EQ(document.UndoLabel(), 203);
+}
+
 TEST_F(DragTrackers, AZeroOffsetRecordsNeitherUndoNorRepeat)
 {
     Movable& a = Object({1000, 1000, 2000, 2000});
