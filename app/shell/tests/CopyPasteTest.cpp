@@ -24,6 +24,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <unistd.h>
 
 using namespace testbed;
 
@@ -178,7 +180,8 @@ TEST_F(CopyPasteTest, PromisedFlavoursAreNotAvailableAndMissingOnesReadEmpty)
 
 TEST_F(CopyPasteTest, PictureFilesOpenByTheirType)
 {
-    const std::filesystem::path path = std::filesystem::temp_directory_path() / "tolvarine-clip-picture.pict";
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("tolvarine-clip-picture-" + std::to_string(::getpid()) + ".pict");
     // A version-1 picture: size, frame 0 0 20 30, then the version opcode at bytes 10 and 11.
     const std::string picture("\0\x0E\0\0\0\0\0\x14\0\x1E\x11\x01\xFF\0", 14);
     const struct {

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <string>
+#include <unistd.h>
 
 using namespace viewtest;
 
@@ -173,7 +175,7 @@ TEST_F(FakeFontsTest, RTFRoundTrip)
     // What another reader shows.
     if (std::system("command -v unrtf >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "unrtf is not installed (scripts/setup.sh installs it)";
-    const std::string path = ::testing::TempDir() + "roundtrip.rtf";
+    const std::string path = ::testing::TempDir() + "roundtrip-" + std::to_string(::getpid()) + ".rtf";
     std::ofstream(path, std::ios::binary) << rtf;
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(("unrtf --text '" + path + "' 2>/dev/null").c_str(), "r"), pclose);
     ASSERT_TRUE(pipe);

@@ -25,6 +25,8 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -204,7 +206,9 @@ protected:
     ScopedService<ZvSelectionService> undo{ZvServices::Selection(), std::make_shared<DropUndo>()};
     TestDocument source;
     Page& drawn = source.NewPage();
-    const std::string path = (std::filesystem::temp_directory_path() / "tolvarine-dropped.zvx").string();
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("tolvarine-dropped-" + std::to_string(::getpid()) + ".zvx"))
+            .string();
     CwFile file;
 };
 

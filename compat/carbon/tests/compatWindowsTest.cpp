@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <unistd.h>
 
 namespace compat::testing {
 namespace {
@@ -28,7 +30,8 @@ TEST(HeadlessWindows, ScriptedScreensAndTitleBars)
 
 TEST(HeadlessWindows, DisposedWindowsAreDumpedAsPng)
 {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "tolvarine-dump-test";
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("tolvarine-dump-test-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     setenv("TOLVARINE_HEADLESS_DUMP", dir.c_str(), 1);
     UseHeadlessBackend();

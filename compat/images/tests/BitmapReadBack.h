@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace bitmapreadback {
@@ -51,7 +52,7 @@ inline Picture Decode(const std::string& bytes)
 struct TIFFFile {
     explicit TIFFFile(const std::string& bytes)
     {
-        path = testing::TempDir() + "/bitmap_read_back.tif";
+        path = testing::TempDir() + "/bitmap_read_back-" + std::to_string(::getpid()) + ".tif";
         std::FILE* f = std::fopen(path.c_str(), "wb");
         std::fwrite(bytes.data(), 1, bytes.size(), f);
         std::fclose(f);
