@@ -54,6 +54,13 @@ int AtomicNumberOf(std::string symbol)
 int nomToken::LocantToAtomNum(const std::string& locant, bool respectAttachIn, bool anyValence,
                               bool* stereoSuffix) const
 {
+    // Locants come from the lexicon, whose maps may name atoms the token does not have.
+    const int atom = FindLocantAtom(locant, respectAttachIn, anyValence, stereoSuffix);
+    return atom >= 0 && atom < NumAtoms() ? atom : -1;
+}
+
+int nomToken::FindLocantAtom(const std::string& locant, bool respectAttachIn, bool anyValence, bool* stereoSuffix) const
+{
     if (locant.empty())
         return -1;
     auto room = [&](int atom) { return FreeValences(atom, !respectAttachIn, false) > 0; };
