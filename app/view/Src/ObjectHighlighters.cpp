@@ -16,6 +16,8 @@ namespace {
 using Point = ObjectHighlighter::Point;
 using Rect = ObjectHighlighter::Rect;
 
+constexpr double kMaxZigZagPixels = 100000;
+
 Rect Grown(const Rect& r, double by) { return {r.top - by, r.left - by, r.bottom + by, r.right + by}; }
 
 qk::RectTemplate<long> Intersection(const qk::RectTemplate<long>& a, const qk::RectTemplate<long>& b)
@@ -208,7 +210,9 @@ void ErrorHighlighter::Fill(const std::vector<Point>& points) const
         const Point& b = points[i + 1];
         zigzag.push_back(a);
         const double length = std::hypot(b.x - a.x, b.y - a.y);
-        if (!std::isfinite(length))
+        // An edge of no finite or sensible pixel length (coordinates read from a file) gets no
+        // zig-zag, so a huge shape cannot stall drawing.
+        if (!std::isfinite(length) || length / s > kMaxZigZagPixels)
             continue;
         const long m = length / s > 0 ? static_cast<long>(std::trunc(length / s * 0.5 + 2)) : 1;
         double offset = d;
