@@ -41,16 +41,17 @@ int SketchDepth(const MDLSketchObj& record)
 void WriteBack(const MDLSketchFile& sketch, MDLSketchFormat form)
 {
     const std::string first = sketch.str(form);
+    // A binary sketch whose first record is not a short one can look like text or like the
+    // other byte order; real sketches begin with "$Version:".
+    const auto byte = [&first](std::size_t i) { return static_cast<unsigned char>(first[i]); };
+    if (first.size() >= 3 && MDLSketchFile::FormatOf(byte(0), byte(1), byte(2)) != form)
+        return;
     std::unique_ptr<MDLSketchFile> once;
     try {
         once = Read(first);
     } catch (const ffBinaryError&) {
         Check(false);
     }
-    // A binary sketch whose first record is not a short one can look like text; real sketches
-    // begin with "$Version:".
-    if (!first.empty() && once->Format() != form)
-        return;
     const std::string second = once->str(form);
     std::unique_ptr<MDLSketchFile> twice;
     try {

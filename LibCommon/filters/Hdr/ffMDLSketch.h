@@ -782,6 +782,10 @@ public:
     // a contracted label, a 3D feature on objects of another level).
     explicit MDLSketchFile(const ZVXObject* tree);
 
+    // The form that data beginning with these three bytes is read in (the bytes as
+    // unsigned char values).
+    static MDLSketchFormat FormatOf(int first, int second, int third);
+
     // The form the sketch was read in (TGF for one that was built, not read).
     MDLSketchFormat Format() const { return mFormat; }
 

@@ -24,6 +24,17 @@ std::string TrimAscii(const std::string& s)
 
 }  // namespace
 
+MDLSketchFormat MDLSketchFile::FormatOf(int first, int second, int third)
+{
+    if (first == '$' || second == '$' || third == '$')
+        return kMDLSketchTGF;
+    if (third == 0)
+        return kMDLSketchLittleEndian;
+    if (second == 0)
+        return kMDLSketchBigEndian;
+    return kMDLSketchTGF;
+}
+
 MDLSketchFile::MDLSketchFile(std::istream& in)
 {
     const std::istream::pos_type start = in.tellg();
@@ -34,14 +45,7 @@ MDLSketchFile::MDLSketchFile(std::istream& in)
     in.seekg(start);
     if (head[0] == kEOF || head[1] == kEOF || head[2] == kEOF)
         return;
-    if (head[0] == '$' || head[1] == '$' || head[2] == '$')
-        mFormat = kMDLSketchTGF;
-    else if (head[2] == 0)
-        mFormat = kMDLSketchLittleEndian;
-    else if (head[1] == 0)
-        mFormat = kMDLSketchBigEndian;
-    else
-        mFormat = kMDLSketchTGF;
+    mFormat = FormatOf(head[0], head[1], head[2]);
 
     bool lastWasUnknown = false;
     try {
