@@ -3,6 +3,7 @@
 // while none is), the typing steps of undo and the end of editing.
 
 #include "ScrapTextStyle.h"
+#include "ToolState.h"
 #include "UndoCommand.h"
 
 #include <cstdint>
@@ -11,9 +12,6 @@
 
 class Document;
 class ZVText;
-
-// A typing step is open: further keys extend it instead of filing a new undo step.
-extern bool gTypingCharacters;
 
 // Undo key codes of typing.
 inline constexpr int kUndoLabelTyping = 210;

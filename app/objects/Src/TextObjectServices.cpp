@@ -14,6 +14,7 @@
 #include "Ter.h"
 #include "TextStyleCommands.h"
 #include "TextStyles.h"
+#include "TextToolTracker.h"
 #include "TextTyping.h"
 #include "ZVAltGroup.h"
 #include "ZVRLogic.h"
@@ -155,6 +156,11 @@ public:
     {
         text.Select();
         return 0;
+    }
+    ZVChemicalProperty* GetChemicalProperty(const ZVText& text) override
+    {
+        const Page* page = text.GetPage();
+        return page != nullptr ? PropertyDisplayedBy(*page, text) : nullptr;
     }
     bool GetNickname(const std::string& name, const ZVXDocument** content, const AtomBondTable** table) override
     {

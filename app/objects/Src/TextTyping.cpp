@@ -28,8 +28,6 @@
 #include <cmath>
 #include <cstdlib>
 
-bool gTypingCharacters = false;
-
 namespace {
 
 constexpr std::uint16_t kKeyHome = 1;

@@ -52,7 +52,7 @@ public:
     // Captions stay captions; the texts asked are recorded.
     void TryToConvertToAtom(ZVText& text) override { conversionsAsked.push_back(&text); }
     std::vector<ZVText*> conversionsAsked;
-    ZVChemicalProperty* GetChemicalProperty(const ZVText&) override { return nullptr; }
+    ZVChemicalProperty* GetChemicalProperty(const ZVText& text) override { return m_real->GetChemicalProperty(text); }
     void SwapStyles(std::string& text, std::vector<CaptionStyleElement>& runs, int from, int to,
                     std::vector<std::uint16_t>& map) override
     {

@@ -1,5 +1,9 @@
 #include "TextTyping.h"
 
+#include "TextToolTracker.h"
+#include "ToolState.h"
+#include "ToolTrackers.h"
+
 #include "TextObjectServices.h"
 #include "TextObjectsKit.h"
 #include "TextResizeTracker.h"
@@ -316,6 +320,79 @@ TEST_F(Typing, TheWrapWidthFollowsTheHandleButNeverBelowTheMinimum)
     EXPECT_EQ(document.UndoLabel(), 223);
     document.PerformUndo();
     EXPECT_EQ(caption.GetWrapWidth(), 0) << "undone, the text no longer wraps";
+}
+
+TEST_F(Typing, ATextToolClickEditsWhatLiesUnderItOrMakesItsText)
+{
+    tools->currentTool = toolid::kText;
+    bool handled = false;
+    // Empty paper: a new caption with the caption defaults at the point, typed into at once.
+    EXPECT_EQ(TrackText(&page, nullptr, P(5000, 5000, 0), 0, false, false, false, false, handled), nullptr);
+    EXPECT_TRUE(handled);
+    ZVText* caption = Edited();
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->GetLabelAtom(), nullptr);
+    EXPECT_TRUE(gTypingCharacters);
+    Type("Note");
+    EndAction();
+
+    // An atom without a label: its label is made and edited; the new-object set of the last
+    // gesture goes, since the atom is not among the new objects.
+    ZVAtom* atom = page.MakeZVAtom({2000, 2000, 0}, nullptr, -1);
+    EndAction();
+    document.NewObjects().clear();
+    document.NewObjects().insert(caption);
+    gTypingCharacters = false;
+    TrackText(&page, nullptr, atom->GetPos(), 0, false, false, false, false, handled);
+    ASSERT_NE(Edited(), nullptr);
+    EXPECT_EQ(Edited(), atom->GetLabel());
+    EXPECT_EQ(EditorText(), "");
+    EXPECT_TRUE(gTypingCharacters);
+    EXPECT_EQ(document.NewObjects().count(caption), 0u);
+    EndAction();
+
+    // A click on the caption edits it again, keeping its characters.
+    TrackText(&page, nullptr, caption->GetPos(), 0, false, false, false, false, handled);
+    EXPECT_EQ(Edited(), caption);
+    EXPECT_EQ(EditorText(), "Note");
+    EndAction();
+
+    // Another tool's single click is not the text tool's.
+    tools->currentTool = toolid::kBond;
+    handled = true;
+    TrackText(&page, nullptr, P(7000, 7000, 0), 0, false, false, false, false, handled);
+    EXPECT_FALSE(handled);
+    EXPECT_EQ(Edited(), caption);
+}
+
+TEST_F(Typing, ADoubleClickOnAPropertyCaptionSelectsItWithTheStructureOfAnActiveProperty)
+{
+    ZVAtom* a = page.MakeZVAtom({2000, 2000, 0}, nullptr, -1);
+    ZVAtom* b = page.MakeZVAtom({2600, 2000, 0}, nullptr, -1);
+    ZVBond* bond = page.MakeZVBond(a, b, 1, 0, -1, -1, -1);
+    ZVAtom* other = page.MakeZVAtom({6000, 2000, 0}, nullptr, -1);
+    ZVText& display = StartCaption("C2H6");
+    page.EndEditing();
+    EndAction();
+    TestChemicalProperty property;
+    property.display = &display;
+    property.basis = {a, b, bond};
+    page.ChemicalProperties().push_back(&property);
+    EXPECT_EQ(ZvServices::TextObjects()->GetChemicalProperty(display), &property);
+
+    for (const bool active : {false, true}) {
+        page.NothingLassoed();
+        property.active = active;
+        bool handled = false;
+        TrackText(&page, &display, display.GetPos(), 1, false, false, false, false, handled);
+        EXPECT_TRUE(handled);
+        EXPECT_TRUE(display.IsAnythingLassoed());
+        EXPECT_EQ(a->IsAnythingLassoed(), active);
+        EXPECT_EQ(bond->IsAnythingLassoed(), active);
+        EXPECT_FALSE(other->IsAnythingLassoed());
+        EXPECT_EQ(Edited(), nullptr) << "the caption is selected, not edited";
+    }
+    page.ChemicalProperties().clear();
 }
 
 }  // namespace

@@ -52,6 +52,9 @@ extern bool gFixedAng;
 extern bool gFixedLen;
 // Clicks in a row that found nothing to act on; a tool action resets it.
 extern std::int16_t gNumMisses;
+// A typing step is open: further keys extend it instead of filing a new undo step (the text
+// tool opens one when its click starts a new caption or label).
+extern bool gTypingCharacters;
 
 // The switches take the preferences "fixedAngle" and "fixedLength".
 void LoadFixedSwitchesFromPreferences();

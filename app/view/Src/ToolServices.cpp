@@ -75,6 +75,11 @@ public:
     }
     int Resizing(Page& page, const qk::PointTemplate3D<long>& point) override { return PageResizing(page, point); }
     std::int32_t GetCurrentTool() override { return ::GetCurrentTool(); }
+    void TrackTextAtAtom(ZVAtom& atom) override
+    {
+        bool handled = false;
+        (void)::TrackText(atom.GetPage(), nullptr, atom.GetPos(), 0, false, false, false, false, handled);
+    }
     std::int16_t GetCurrentToolSubType() override { return ::GetCurrentToolSubType(); }
     void SetLastTool(std::int32_t tool, std::int16_t subType) override
     {

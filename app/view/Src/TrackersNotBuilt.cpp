@@ -14,10 +14,6 @@ TrackerHandle TrackElectronPushArrow(Page*, ZVArrow*, const TrackPoint&, int, bo
 {
     throw NotBuilt("TrackElectronPushArrow");
 }
-TrackerHandle TrackText(Page*, ZVText*, const TrackPoint&, int, bool, bool, bool, bool, bool&)
-{
-    throw NotBuilt("TrackText");
-}
 TrackerHandle TrackAltGroup(Page*, ZVAltGroup*, const TrackPoint&, int, bool, bool, bool, bool, bool&)
 {
     throw NotBuilt("TrackAltGroup");
