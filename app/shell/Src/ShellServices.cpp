@@ -7,6 +7,7 @@
 #include "DocWindowUpdate.h"
 #include "DocumentFileTracking.h"
 #include "ErrorReporting.h"
+#include "HotkeyActions.h"
 #include "OpenDialog.h"
 #include "RecentFiles.h"
 #include "RevertAlert.h"
@@ -47,6 +48,10 @@ public:
             m_builders.buildScripts();
     }
     void App_InvalMenus() override { ::App_InvalMenus(); }
+    std::int16_t SetAtomLabelText(ZVAtom& atom, const std::string& text) override
+    {
+        return Hotkey_SetAtomLabel(atom, text);
+    }
     void App_SetMenus(Document* document, bool enable) override
     {
         if (!m_builders.setMenus)

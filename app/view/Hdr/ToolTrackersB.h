@@ -95,6 +95,13 @@ private:
 
 TrackerHandle TrackAtom(Page* page, ZVAtom* atom, ZVBond* bond, const TrackPoint& point, int clicks, bool shift,
                         bool option, bool command, bool stillDown, bool newAtom, bool& handled);
+// After a bond was drawn to the atom: a residue label's attachment needs the nickname editor;
+// nothing for any other atom.
+void CheckAttachments(ZVAtom* atom);
+// The template tool: a drag from an atom, a click on paper or an atom, a click on a bond.
+TrackerHandle TrackTemplate(ZVAtom* atom, bool created);
+std::int16_t DropTemplate(Page& page, const TrackPoint& point, bool command);
+std::int16_t FuseTemplate(ZVBond& bond, bool command);
 TrackerHandle TrackShift(Page* page, ZVAtom* atom, const TrackPoint& point, int clicks, bool shift, bool option,
                          bool command, bool stillDown, bool newAtom);
 

@@ -3,28 +3,36 @@
 
 #include "ToolTrackersB.h"
 
+#include "ChainTools.h"
 #include "DeferralGuards.h"
+#include "DocScale.h"
 #include "Document.h"
+#include "ErrorReporting.h"
+#include "FragmentationAnalyzer.h"
 #include "InputPolling.h"
 #include "Page.h"
 #include "ReactionMapTracker.h"
+#include "RingTool.h"
+#include "StructureTools.h"
+#include "ToolState.h"
+#include "ToolTrackers.h"
 #include "UndoCommand.h"
 #include "ZVAtom.h"
 #include "ZVAtomUndo.h"
 #include "ZVBond.h"
+#include "ZVGroupLikeThing.h"
 #include "ZVText.h"
 #include "ZVXDrawingSettings.h"
 #include "ZvPlatformService.h"
+#include "ZvServices.h"
+#include "ZvShellService.h"
 #include "ZvToolService.h"
+#include "qkPeriodicTable.h"
 
 namespace {
 
 constexpr std::int16_t kOptionKey = 11;
-constexpr std::int32_t kAtomTool = 2;
-constexpr std::int32_t kBondTool = 3;
 constexpr std::int32_t kReactionMapTool = 13;
-
-std::int16_t gNumMissesOnAtoms = 0;
 
 bool Same(const TrackPoint& a, const TrackPoint& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
 
@@ -51,8 +59,8 @@ void Unite(TrackingHandlerBase::Rect& into, const TrackingHandlerBase::Rect& r) 
 
 void Miss(Document* document)
 {
-    ++gNumMissesOnAtoms;
-    if (gNumMissesOnAtoms < 3) {
+    ++gNumMisses;
+    if (gNumMisses < 3) {
         ZvServices::Platform()->PlayAlertSound();
     } else {
         const std::string none[4];
@@ -62,7 +70,152 @@ void Miss(Document* document)
 
 double BondLength(const Page& page) { return page.GetDrawSetting(kZVXProp_BondLength).AsDouble(); }
 
+bool IsStructureTool(std::int32_t tool)
+{
+    return tool == toolid::kBond || tool == toolid::kChain || tool == toolid::kRing || tool == toolid::kTemplate;
+}
+
+TrackerHandle TextToolOnAtom(Page* page, ZVAtom* atom, const TrackPoint& point, int clicks, bool shift, bool option,
+                             bool command, bool stillDown, bool isNew, bool& handled)
+{
+    handled = true;
+    const std::int16_t subtype = ZvServices::Tools()->GetCurrentToolSubType();
+    if (clicks == 0 && subtype != 0) {
+        // An element chosen for the text tool labels the atom with it.
+        const std::string symbol = qk::qkPeriodicTable::m_pActiveTable->GetSymbol(subtype);
+        (void)ZvServices::Shell()->SetAtomLabelText(*atom, symbol);
+        if (stillDown)
+            return TrackShift(page, atom, point, clicks, shift, option, command, stillDown, isNew);
+        return {};
+    }
+    if (clicks > 0 && subtype == 0 && page->GetLastLabelledAtom() != nullptr) {
+        atom->RepeatLabel();
+        return {};
+    }
+    ZVText* before = page->GetEditedText();
+    bool textHandled = false;
+    TrackerHandle tracker = TrackText(page, before, point, clicks, shift, option, command, stillDown, textHandled);
+    if (!tracker && page->GetEditedText() != before && stillDown)
+        if (Document* document = page->GetDocument(); document != nullptr && page->GetScale() != nullptr) {
+            const DocScale& scale = *page->GetScale();
+            tracker = TrackWindow(*document, {scale.InternToCurXCoord(point.x), scale.InternToCurYCoord(point.y), 0},
+                                  clicks, shift, option, command, stillDown);
+        }
+    if (isNew && tracker)
+        page->CleanUpUnusedAtom(true, atom);
+    handled = true;
+    return tracker;
+}
+
+// The bond, chain, ring and template tools on an atom, a bond or empty paper.
+TrackerHandle StructureToolPress(Page* page, ZVAtom* atom, ZVBond* bond, const TrackPoint& point, int clicks,
+                                 bool shift, bool option, bool command, bool stillDown, bool isNew, bool& handled)
+{
+    const std::int32_t tool = ZvServices::Tools()->GetCurrentTool();
+    Document* document = page->GetDocument();
+    // A bond ending at a plain attachment point is no bond to act on.
+    if (bond != nullptr && (IsPlainAttachmentPoint(bond->GetAtom1()) || IsPlainAttachmentPoint(bond->GetAtom2())))
+        bond = nullptr;
+    const auto clearNew = [document] {
+        if (document != nullptr)
+            document->NewObjects().clear();
+    };
+    if (!stillDown) {
+        // Released at once: the tool's one-click action.
+        handled = true;
+        std::int16_t error = 0;
+        switch (tool) {
+        case toolid::kBond:
+            clearNew();
+            gNumMisses = 0;
+            if (bond != nullptr) {
+                ChangeBondType(*bond, point);
+            } else {
+                DropBond(*page, atom, point, false);
+                CheckAttachments(atom);
+            }
+            break;
+        case toolid::kChain:
+            clearNew();
+            DropChain(*page, point, option);
+            CheckAttachments(atom);
+            break;
+        case toolid::kRing:
+            clearNew();
+            if (bond != nullptr) {
+                error = FuseRing(*bond, shift, command);
+            } else {
+                error = DropRing(*page, point, shift, option, command);
+                CheckAttachments(atom);
+            }
+            break;
+        case toolid::kTemplate:
+            clearNew();
+            error = bond != nullptr ? FuseTemplate(*bond, command) : DropTemplate(*page, point, command);
+            break;
+        default:
+            break;
+        }
+        if (error != 0)
+            ReportError(1, error, document);
+        return {};
+    }
+    clearNew();
+    if (bond != nullptr && shift && atom == nullptr) {
+        TrackerHandle tracker = TrackShiftBond(page, bond, point, clicks);
+        if (!tracker)
+            CheckAttachments(nullptr);
+        return tracker;
+    }
+    if (atom == nullptr) {
+        atom = page->MakeZVAtom(point, nullptr, -1);
+        if (atom == nullptr)
+            return {};
+        if (CwPortBase* port = page->GetPort())
+            atom->Draw(port, nullptr);
+        isNew = true;
+    }
+    TrackerHandle tracker;
+    if (atom->IsHitByTool(static_cast<ToolID>(tool), point, false, false)) {
+        switch (tool) {
+        case toolid::kBond:
+            tracker = TrackBond(page, atom, nullptr, point, clicks, shift, option, command, true, isNew, handled);
+            if (tracker) {
+                gNumMisses = 0;
+                return tracker;
+            }
+            if (handled)
+                CheckAttachments(atom);
+            break;
+        case toolid::kChain:
+            tracker = TrackChain(atom, point, isNew);
+            break;
+        case toolid::kRing:
+            tracker = TrackRing(atom, point, shift, command, isNew);
+            break;
+        case toolid::kTemplate:
+            tracker = TrackTemplate(atom, isNew);
+            break;
+        default:
+            break;
+        }
+    }
+    if (!tracker)
+        page->CleanUpUnusedAtom(isNew, atom);
+    gNumMisses = 0;
+    return tracker;
+}
+
 }  // namespace
+
+// Residue labels attach only at their defined points; drawing a bond to one needs the nickname
+// editor, which is not built. A bond to any other atom needs nothing.
+void CheckAttachments(ZVAtom* atom)
+{
+    if (atom == nullptr || atom->IsDeleted() || !atom->IsResidue() || atom->GetBonds().empty())
+        return;
+    throw NotBuilt("CheckAttachments");
+}
 
 ShiftTracker::ShiftTracker(const Point& point, ZVAtom* atom, bool newAtom)
     : TrackingHandler(atom->GetPage(), point, true, false)
@@ -316,69 +469,97 @@ TrackerHandle TrackShift(Page*, ZVAtom* atom, const TrackPoint& point, int, bool
 TrackerHandle TrackAtom(Page* page, ZVAtom* atom, ZVBond* bond, const TrackPoint& point, int clicks, bool shift,
                         bool option, bool command, bool stillDown, bool newAtom, bool& handled)
 {
+    if (page == nullptr)
+        return {};
     bool isNew = atom != nullptr && newAtom;
     ZvToolService& tools = ZvServices::Tools().Get();
     const std::int32_t tool = tools.GetCurrentTool();
-    Document* document = page != nullptr ? page->GetDocument() : nullptr;
+    Document* document = page->GetDocument();
+    const bool structureTool = IsStructureTool(tool);
     if (atom != nullptr) {
         if (!atom->WillTrack(point, clicks, shift, option, command, stillDown))
             return {};
-        const bool structureTool = tool == kBondTool || tool == 4 || tool == 7 || tool == 9;
         const std::int32_t type = atom->GetAtomType();
-        if (tool == kReactionMapTool && type != kAtomExternalConnection) {
-            handled = true;
-            return TrackReactionTool(page, atom, point, clicks, shift, option, command, stillDown, isNew);
-        }
         if (clicks != 0 && structureTool && type != kAtomExternalConnection && type != kAtomMultiCenter) {
             if (clicks == 2) {
                 atom->RepeatLabel();
                 handled = true;
+                return {};
             }
-            // A double click opens the label for editing: the text tool's tracker does that.
-            return {};
+            // A double click opens the atom's label for editing.
+            TrackerHandle tracker = TrackText(page, nullptr, point, clicks, shift, option, command, stillDown, handled);
+            if (isNew && tracker)
+                page->CleanUpUnusedAtom(true, atom);
+            return tracker;
         }
-        if (tool == kAtomTool) {
+        switch (tool) {
+        case toolid::kAtom: {
             const std::int16_t subtype = tools.GetCurrentToolSubType();
             if (type == kAtomMultiCenter || (type == kAtomExternalConnection && (subtype < 116 || subtype > 125))) {
                 Miss(document);
                 handled = true;
                 return {};
             }
-            gNumMissesOnAtoms = 0;
+            gNumMisses = 0;
             if (document != nullptr)
                 document->NewObjects().clear();
             atom->SetType(subtype, 0);
             atom->BringToFront();
+            atom->ValidateAlphaBonds();
             if (document != nullptr)
                 document->AddNewObject(atom);
+            if (stillDown && atom->GetExternalConnectionType() == 3 && subtype == 118)
+                (void)atom->CalcRankIndicator();
             handled = true;
             return {};
         }
-        if (tool == kBondTool && shift)
-            return TrackShift(page, atom, point, clicks, shift, option, command, stillDown, isNew);
-        if (tool == kBondTool && IsPlainAttachmentPoint(atom)) {
+        case toolid::kBond:
+            if (shift)
+                return TrackShift(page, atom, point, clicks, shift, option, command, stillDown, isNew);
+            if (IsPlainAttachmentPoint(atom)) {
+                handled = true;
+                return {};
+            }
+            break;
+        case toolid::kChain:
+        case toolid::kRing:
+        case toolid::kTemplate:
+            break;
+        case toolid::kText:
+            if (type == kAtomMultiCenter)
+                break;
+            return TextToolOnAtom(page, atom, point, clicks, shift, option, command, stillDown, isNew, handled);
+        case kReactionMapTool:
+            if (type != kAtomExternalConnection) {
+                handled = true;
+                return TrackReactionTool(page, atom, point, clicks, shift, option, command, stillDown, isNew);
+            }
+            handled = false;
+            return {};
+        case toolid::kFreeSite:
+            throw NotBuilt("IncrementFreeSiteCount");
+        case toolid::kSequence:
+            if (atom->IsResidue())
+                (void)TrackSequence(page, atom, point, clicks, shift, option, command, stillDown, false, handled);
             handled = true;
             return {};
-        }
-        if (!structureTool) {
+        case toolid::kMassSpec:
+            if (ZVFragment* fragment = atom->GetFragment())
+                if (FragmentationAnalyzer* analyzer = fragment->GetFragmentationAnalyzer(true)) {
+                    if (clicks == 1)
+                        analyzer->OnMouseDblClick(atom);
+                    else if (clicks == 0)
+                        analyzer->OnMouseClick(atom);
+                }
+            handled = true;
+            return {};
+        default:
             handled = false;
             return {};
         }
-    } else if (tool != kBondTool && tool != 4 && tool != 7 && tool != 9) {
+    } else if (!structureTool) {
         handled = false;
         return {};
     }
-    // A bond ending at a plain attachment point is no bond to act on.
-    if (bond != nullptr && (IsPlainAttachmentPoint(bond->GetAtom1()) || IsPlainAttachmentPoint(bond->GetAtom2())))
-        bond = nullptr;
-    if (!stillDown && tool == kBondTool && atom != nullptr && bond == nullptr) {
-        // Released at once: one bond out of the atom in its best free direction.
-        handled = true;
-        if (document != nullptr)
-            document->NewObjects().clear();
-        gNumMissesOnAtoms = 0;
-        tools.DropBond(*page, *atom, point, false);
-    }
-    (void)isNew;
-    return {};
+    return StructureToolPress(page, atom, bond, point, clicks, shift, option, command, stillDown, isNew, handled);
 }

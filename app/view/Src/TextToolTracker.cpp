@@ -3,8 +3,8 @@
 
 #include "TextToolTracker.h"
 
-#include "Document.h"
 #include "DocScale.h"
+#include "Document.h"
 #include "Page.h"
 #include "ToolState.h"
 #include "ToolTrackers.h"

@@ -8,6 +8,7 @@
 #include "DragTrackers.h"
 #include "ObjectHighlighters.h"
 #include "PageLasso.h"
+#include "RingTool.h"
 #include "SelectionChargeEffects.h"
 #include "StructureMoves.h"
 #include "StructureTools.h"
@@ -75,6 +76,11 @@ public:
     }
     int Resizing(Page& page, const qk::PointTemplate3D<long>& point) override { return PageResizing(page, point); }
     std::int32_t GetCurrentTool() override { return ::GetCurrentTool(); }
+    int GetRingCode() override { return ::GetRingCode(); }
+    bool AddCircleToRing(const std::vector<ZVAtom*>& atoms, bool check) override
+    {
+        return ::AddCircleToRing(atoms, check) != nullptr;
+    }
     void TrackTextAtAtom(ZVAtom& atom) override
     {
         bool handled = false;

@@ -1,6 +1,7 @@
 // Trackers of tools that are not built yet.
 
 #include "ToolTrackers.h"
+#include "ToolTrackersB.h"
 
 #include "ZvReactionService.h"
 #include "ZvServices.h"
@@ -69,3 +70,6 @@ TrackerHandle TrackSplitter(Page* page, const TrackPoint& point, int, bool, bool
         return nullptr;
     return ZvServices::Templates()->TrackSplitter(*page, point);
 }
+TrackerHandle TrackTemplate(ZVAtom*, bool) { throw NotBuilt("TrackTemplate"); }
+std::int16_t DropTemplate(Page&, const TrackPoint&, bool) { throw NotBuilt("DropTemplate"); }
+std::int16_t FuseTemplate(ZVBond&, bool) { throw NotBuilt("FuseTemplate"); }

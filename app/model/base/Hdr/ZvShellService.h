@@ -11,6 +11,7 @@
 class CwDocument;
 class CwFile;
 class Document;
+class ZVAtom;
 
 // The window placement a document read hands to the shell: screen pixels.
 struct WindowInfo {
@@ -116,4 +117,10 @@ public:
     // App_SetMenus: the menu titles and lists brought up to date for the document (or none), with
     // the flag also the enabling pass over the menu bar.
     virtual void App_SetMenus(Document*, bool) { throw MissingService(kName, "App_SetMenus"); }
+    // Hotkey_SetAtomLabel: the atom's label becomes the text (an element symbol gets its
+    // hydrogens); the text tool with an element chosen sets labels this way.
+    virtual std::int16_t SetAtomLabelText(ZVAtom&, const std::string&)
+    {
+        throw MissingService(kName, "Hotkey_SetAtomLabel");
+    }
 };
