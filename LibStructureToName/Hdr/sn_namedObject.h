@@ -115,6 +115,13 @@ public:
                                SNStereoBondMap& stereoBonds, vrSet& potentialAtoms,
                                vrSet& potentialBonds) const override;
 
+    // Unsaturation endings and heteroatom parents (sn_unsaturation.cpp, sn_heteroNames.cpp).
+    // "ene" / "yne" for bond orders 2 and 3, "ylidene" / "ylidyne" as a bonding word; "%1001%"
+    // for any other order.
+    static std::string GetBondOrderSuffix(const int& order, bool substituent);
+    // The locants of the bonds, comma-separated; empty where no locant is cited.
+    std::string GetBondNumberingString(const vrSet& bonds) const;
+
 protected:
     // Drops the name texts built so far, so the next request builds them again.
     void ClearNameParts();
@@ -166,6 +173,22 @@ protected:
     std::map<int, vrCIPBondType> m_constructionBondStereo;
     mutable std::unique_ptr<vrStereoCIP> m_cip;
     std::unique_ptr<SNFixedLocants> m_fixedLocants;
+
+    // Unsaturation and heteroatom parents.
+    // The ene/yne ending of the parent's multiple bonds; the stem loses its final vowel where
+    // the ending begins with one.
+    std::string GetUnsaturationEnding(std::string& stem, const std::string& open, const std::string& close) const;
+    // Lowest locants to the multiple bonds together, then to the double bonds.
+    void FindLowestUnsaturationLocants();
+    // Lowest locants to the ring heteroatoms together, then element by element in seniority
+    // order, then to the indicated hydrogen of a mancude ring.
+    void FindLowestHeteroatomLocants();
+    // The ring atom of a mancude heteromonocycle that takes indicated hydrogen, or -1.
+    int GetIndicatedHydrogenAtom() const;
+    // The stem of a heteromonocycle (retained or Hantzsch-Widman) with the texts that stand in
+    // front of it; clears the ending flag for complete stems.
+    std::string GetHeteroMonocycleStem(bool& endingFlag, std::string& front);
+    std::string GetHantzschWidmanName(const vrSet& heteroatoms, bool& endingFlag, std::string& locants);
 };
 
 // The name assembly the engine calls for a prepared molecule.

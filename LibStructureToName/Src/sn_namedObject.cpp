@@ -80,9 +80,23 @@ std::vector<int> TreePath(const vrMolecule& mol, const vrSet& carbons, int from,
 
 // How one candidate parent chain ranks: lower tuples win.
 struct CandidateRank {
+    // What the parent is, whatever its numbering: heteroatoms of a ring first.
+    struct Intrinsic {
+        bool hetero = false;
+        bool nitrogen = false;
+        int seniorElement = 0;  // seniority rank of its most senior heteroatom (lower is senior)
+        int length = 0;
+        int heteroatoms = 0;
+        int seniorCount = 0;
+        int multipleBonds = 0;
+        int doubleBonds = 0;
+        bool operator==(const Intrinsic&) const = default;
+    } intrinsic;
     int length = 0;
     int multipleBonds = 0;
     int attachmentLocant = 0;
+    std::list<SNLocant> multipleBondLocants;
+    std::list<SNLocant> doubleBondLocants;
     int substituentCount = 0;
     std::list<SNLocant> locants;
     std::vector<std::string> names;
@@ -92,12 +106,30 @@ struct CandidateRank {
     // substituents, lower locants, names cited earlier, and lower locants in citation order.
     bool operator<(const CandidateRank& o) const
     {
-        if (length != o.length)
-            return length > o.length;
-        if (multipleBonds != o.multipleBonds)
-            return multipleBonds > o.multipleBonds;
+        const Intrinsic& a = intrinsic;
+        const Intrinsic& b = o.intrinsic;
+        if (a.hetero != b.hetero)
+            return a.hetero;
+        if (a.nitrogen != b.nitrogen)
+            return a.nitrogen;
+        if (a.seniorElement != b.seniorElement)
+            return a.seniorElement < b.seniorElement;
+        if (a.length != b.length)
+            return a.length > b.length;
+        if (a.heteroatoms != b.heteroatoms)
+            return a.heteroatoms > b.heteroatoms;
+        if (a.seniorCount != b.seniorCount)
+            return a.seniorCount > b.seniorCount;
+        if (a.multipleBonds != b.multipleBonds)
+            return a.multipleBonds > b.multipleBonds;
+        if (a.doubleBonds != b.doubleBonds)
+            return a.doubleBonds > b.doubleBonds;
         if (attachmentLocant != o.attachmentLocant)
             return attachmentLocant < o.attachmentLocant;
+        if (multipleBondLocants != o.multipleBondLocants)
+            return SNLocantListOrder()(multipleBondLocants, o.multipleBondLocants);
+        if (doubleBondLocants != o.doubleBondLocants)
+            return SNLocantListOrder()(doubleBondLocants, o.doubleBondLocants);
         if (substituentCount != o.substituentCount)
             return substituentCount > o.substituentCount;
         if (locants != o.locants)
@@ -116,12 +148,61 @@ SNNamedObjectSubstituent* Named(const SNParentSubstituent* substituent)
     return const_cast<SNNamedObjectSubstituent*>(named);
 }
 
+// What ranks a candidate whatever its numbering; its substituents are not named for it.
+CandidateRank::Intrinsic RankIntrinsic(const SNParentHydride& parent)
+{
+    CandidateRank::Intrinsic intrinsic;
+    intrinsic.length = parent.GetChainAtoms().Count();
+    intrinsic.multipleBonds = parent.GetDoubleBondCount() + parent.GetTripleBondCount();
+    intrinsic.doubleBonds = parent.GetDoubleBondCount();
+    const vrMolecule& mol = parent.GetMolecule();
+    if (parent.IsRing()) {
+        const vrSet& hetero = parent.GetHeteroatoms();
+        intrinsic.hetero = hetero.Count() > 0;
+        intrinsic.heteroatoms = hetero.Count();
+        int seniorElement = 0;
+        intrinsic.seniorElement = 99999;
+        for (int h = hetero.NextMem(-1); h >= 0; h = hetero.NextMem(h)) {
+            const int element = mol.GetAtom(h)->GetElement();
+            intrinsic.nitrogen = intrinsic.nitrogen || element == 7;
+            const int seniority = GetHeterocycleHeteroatomSeniority(element);
+            if (seniority < intrinsic.seniorElement) {
+                intrinsic.seniorElement = seniority;
+                seniorElement = element;
+            }
+        }
+        for (int h = hetero.NextMem(-1); h >= 0; h = hetero.NextMem(h))
+            intrinsic.seniorCount += mol.GetAtom(h)->GetElement() == seniorElement ? 1 : 0;
+    }
+    return intrinsic;
+}
+
 CandidateRank RankCandidate(const SNParentHydride& parent, int attachment)
 {
     CandidateRank rank;
     rank.length = parent.GetChainAtoms().Count();
     rank.multipleBonds = parent.GetDoubleBondCount() + parent.GetTripleBondCount();
     rank.attachmentLocant = attachment >= 0 ? parent.GetAtomLocant(attachment).number : 0;
+    rank.intrinsic = RankIntrinsic(parent);
+    const vrMolecule& mol = parent.GetMolecule();
+    // A multiple bond is cited under its lower locant; a ring's closing bond under the higher.
+    const int size = parent.GetChainAtoms().Count();
+    std::vector<SNLocant> multiple, doubles;
+    for (const auto& [order, bonds] : parent.GetUnsaturatedBonds())
+        for (int b = bonds.NextMem(-1); b >= 0; b = bonds.NextMem(b)) {
+            const SNLocant one = parent.GetAtomLocant(mol.GetBond(b)->GetAtom1());
+            const SNLocant two = parent.GetAtomLocant(mol.GetBond(b)->GetAtom2());
+            SNLocant cited = two < one ? two : one;
+            if (parent.IsRing() && cited == 1 && ((two < one ? one : two) == size) && size > 2)
+                cited = two < one ? one : two;
+            multiple.push_back(cited);
+            if (order == 2)
+                doubles.push_back(cited);
+        }
+    std::sort(multiple.begin(), multiple.end());
+    std::sort(doubles.begin(), doubles.end());
+    rank.multipleBondLocants.assign(multiple.begin(), multiple.end());
+    rank.doubleBondLocants.assign(doubles.begin(), doubles.end());
     std::vector<std::pair<std::string, SNLocant>> cited;
     std::vector<SNLocant> locants;
     for (const auto& [atom, list] : parent.GetSubstituents())
@@ -376,6 +457,8 @@ void SNNamedObject::OptimizeLocants()
     for (int i = 0; i < m_lowLocantBondSets.Count(); ++i)
         if (m_lowLocantBondSets[i].Count() > 0)
             parent.FindLowestBondLocants(m_lowLocantBondSets[i]);
+    FindLowestHeteroatomLocants();
+    FindLowestUnsaturationLocants();
     parent.FindLowestSubstituentLocants(nullptr);
     parent.FindLowestAlphabeticalSubstituentLocants(nullptr);
 }
@@ -425,15 +508,32 @@ std::vector<vrSet> SNNamedObject::GetLongestChains(const vrMolecule& mol, int th
 
 SNParentHydride* SNNamedObject::ChooseAmong(const std::vector<vrSet>& candidates, int attachment, bool refuseEqualRings)
 {
+    // Candidates beaten on what they are leave before their substituents are named: a
+    // substituent of a losing chain may be one no name is written for.
+    std::vector<vrSet> contenders;
+    CandidateRank bestIntrinsic;
+    for (const vrSet& atoms : candidates) {
+        CheckTimeout();
+        std::unique_ptr<SNParentHydride> parent(MakeParentHydride(this, atoms, baseTypeNone));
+        CandidateRank rank;
+        rank.intrinsic = RankIntrinsic(*parent);
+        if (contenders.empty() || rank < bestIntrinsic) {
+            contenders.clear();
+            bestIntrinsic = rank;
+        } else if (bestIntrinsic < rank) {
+            continue;
+        }
+        contenders.push_back(atoms);
+    }
     std::unique_ptr<SNParentHydride> best;
     CandidateRank bestRank;
     bool equalRings = false;
-    for (const vrSet& atoms : candidates) {
+    for (const vrSet& atoms : contenders) {
         CheckTimeout();
         m_baseChain.reset(MakeParentHydride(this, atoms, baseTypeNone));
         OptimizeLocants();
         CandidateRank rank = RankCandidate(*m_baseChain, attachment);
-        const bool sameRing = best && rank.length == bestRank.length && rank.multipleBonds == bestRank.multipleBonds;
+        const bool sameRing = best && rank.intrinsic == bestRank.intrinsic;
         if (!best || rank < bestRank) {
             equalRings = sameRing;
             best = std::move(m_baseChain);
@@ -482,8 +582,6 @@ SNParentHydride* SNNamedObject::ChooseBaseChain()
 
 std::string SNNamedObject::GetBaseName(const std::string& open, const std::string& close)
 {
-    (void)open;
-    (void)close;
     if (!m_baseName.empty())
         return m_baseName;
     Initialize();
@@ -493,10 +591,7 @@ std::string SNNamedObject::GetBaseName(const std::string& open, const std::strin
     const molecularBaseType kind = parent.GetBaseType();
     if (kind < 101 || kind > 109)
         ThrowSNException(1000);
-    if (kind != baseTypeHydrocarbon)
-        ThrowSNException(kUnsupported);
-    // Unsaturated parents other than benzene need their ene and yne endings.
-    if (!parent.IsBenzene() && (parent.GetDoubleBondCount() > 0 || parent.GetTripleBondCount() > 0))
+    if (kind != baseTypeHydrocarbon && kind != baseTypeHeteroMonocycle)
         ThrowSNException(kUnsupported);
 
     std::string stem, stemPrefix, ending, bondingSuffix;
@@ -504,7 +599,10 @@ std::string SNNamedObject::GetBaseName(const std::string& open, const std::strin
     bool nameParent = true;
     const int n = GetNumAtoms();
     std::string piece;
-    if (n >= 3 && IsCyclic()) {
+    if (kind == baseTypeHeteroMonocycle) {
+        stem = GetHeteroMonocycleStem(endingFlag, stemPrefix);
+        nameParent = false;
+    } else if (n >= 3 && IsCyclic()) {
         if (IsBenzene() || parent.IsBenzeneAssembly()) {
             endingFlag = false;
             if (parent.IsBenzeneAssembly())
@@ -526,8 +624,33 @@ std::string SNNamedObject::GetBaseName(const std::string& open, const std::strin
         piece += n <= 4 ? small[n] : GetMultiplicityPrefix(n, false);
         stem += piece;
     }
+    // Multiple bonds of a carbon parent other than benzene: the ene and yne endings.
+    std::string unsaturation;
+    if (kind == baseTypeHydrocarbon)
+        unsaturation = GetUnsaturationEnding(stem, open, close);
 
-    if (IsSubstituent() && endingFlag) {
+    if (IsSubstituent() && !unsaturation.empty()) {
+        // "prop" + "-2-en" + "-1-yl": the bonding suffix begins with a vowel.
+        if (unsaturation.back() == 'e')
+            unsaturation.pop_back();
+        ending = unsaturation;
+        bondingSuffix = GetBondingSuffix();
+    } else if (IsSubstituent() && !endingFlag && kind == baseTypeHeteroMonocycle) {
+        // A complete ring stem takes its suffix directly: "furan-2-yl", "pyrrol-1-yl".
+        static const std::string morpholino = "morpholino";
+        if (stem.size() >= morpholino.size() &&
+            stem.compare(stem.size() - morpholino.size(), morpholino.size(), morpholino) == 0) {
+            m_baseName = stemPrefix + stem;
+            return m_baseName;
+        }
+        const std::string suffix = GetBondingSuffix();
+        const size_t dash = suffix.rfind('-');
+        if (EndsInVowel(stem) && !suffix.empty() && IsVowel(suffix[dash == std::string::npos ? 0 : dash + 1]))
+            stem.pop_back();
+        bondingSuffix = suffix;
+    } else if (!unsaturation.empty()) {
+        ending = unsaturation;
+    } else if (IsSubstituent() && endingFlag) {
         const std::string suffix = GetBondingSuffix();
         const size_t dash = suffix.rfind('-');
         const char first = suffix.empty() ? '\0' : (dash == std::string::npos ? suffix[0] : suffix[dash + 1]);
@@ -593,7 +716,10 @@ std::string SNNamedObject::GetSubstituentNumberingString(const std::vector<SNNam
         if (GetNumAtoms() == 1)
             return {};
         // A substituent's free valence sets its atoms apart.
-        const bool uniform = !IsSubstituent() && (parent.IsRing() || GetNumAtoms() == 2);
+        // Heteroatoms and multiple bonds of a ring set its atoms apart too.
+        const bool alikeRing = parent.IsRing() && parent.GetBaseType() == baseTypeHydrocarbon &&
+            (parent.IsBenzene() || parent.GetUnsaturatedBonds().empty());
+        const bool uniform = !IsSubstituent() && (alikeRing || GetNumAtoms() == 2);
         if (uniform && GetSubstituentCount(false) == 1)
             return {};
         if (static_cast<int>(substituents.size()) == GetSubstituentCount(false)) {
@@ -801,8 +927,31 @@ namespace {
 
 bool IsHalogenAtom(int element) { return element == 9 || element == 17 || element == 35 || element == 53; }
 
-// The structures this assembly names: saturated carbon skeletons with halogen substituents, on
-// one chain tree or one monocycle (benzene included), without charges, labels or stereo.
+// Heteroatoms named as ring members (retained, Hantzsch-Widman and replacement names).
+bool IsRingHeteroatom(int element)
+{
+    switch (element) {
+    case 5:
+    case 7:
+    case 8:
+    case 14:
+    case 15:
+    case 16:
+    case 32:
+    case 33:
+    case 34:
+    case 50:
+    case 51:
+    case 52:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The structures this assembly names: carbon skeletons with multiple bonds and halogen
+// substituents, on chain trees and separate monocycles (heteroatoms only as ring members), without
+// charges, labels or stereo.
 void RefuseUnsupported(SNNamedObject& root)
 {
     const vrMolecule& mol = root.GetMolecule();
@@ -812,19 +961,17 @@ void RefuseUnsupported(SNNamedObject& root)
     for (int a = 0; a < mol.GetNA(); ++a) {
         const vrAtom* atom = mol.GetAtom(a);
         const int element = atom->GetElement();
-        if ((element != 6 && !IsHalogenAtom(element)) || atom->GetCharge() != 0 || atom->GetMassNumber() != 0 ||
-            atom->GetRadical() != 0)
+        const bool ringHeteroatom = IsRingHeteroatom(element) && vrIsAtomInRing(mol, a);
+        if ((element != 6 && !IsHalogenAtom(element) && !ringHeteroatom) || atom->GetCharge() != 0 ||
+            atom->GetMassNumber() != 0 || atom->GetRadical() != 0)
             ThrowSNException(kUnsupported);
         const int valence = vrValence(mol, a);
-        if ((element == 6 && valence != 4) || (element != 6 && valence != 1))
+        const int standard = element == 6 ? 4 : ringHeteroatom ? GetHeteroatomStandardBondingNumber(element) : 1;
+        if (valence != standard)
             ThrowSNException(kUnsupported);
     }
     if (vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
         ThrowSNException(kUnsupported);
-    for (int b = 0; b < mol.GetNB(); ++b)
-        if (SNBondOrder(mol, b) != 1 &&
-            (!vrIsAtomInRing(mol, mol.GetBond(b)->GetAtom1()) || !vrIsAtomInRing(mol, mol.GetBond(b)->GetAtom2())))
-            ThrowSNException(kUnsupported);
     vrStereoCIP& cip = root.GetOrigCIP();
     for (int a = 0; a < mol.GetNA(); ++a) {
         const vrCIPAtomType code = cip.GetAtomStereo(a, true);

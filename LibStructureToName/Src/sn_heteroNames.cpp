@@ -1,0 +1,391 @@
+// Heteromonocycles: the numbering rules for their heteroatoms and indicated hydrogen, the
+// retained names of five- and six-membered rings (pyridine, furan, morpholine ...), the
+// Hantzsch-Widman names of rings of 3 to 10 members (oxolane, 1,4-dioxane, 1,3,5-triazine) and
+// replacement names with "cyclo" for larger saturated rings.
+
+#include "sn_namedObject.h"
+
+#include "sn_elements.h"
+#include "sn_exception.h"
+#include "sn_numerals.h"
+#include "sn_structutils.h"
+
+#include "vrAtom.h"
+#include "vrBond.h"
+
+#include <cctype>
+#include <cstring>
+#include <map>
+#include <vector>
+
+namespace {
+
+const char* const kUnsupported = "This structure cannot be named yet; too complex";
+
+bool IsNameVowel(char c) { return c != '\0' && std::strchr("aeiouyAEIOUY", c) != nullptr; }
+
+bool IsChalcogen(int element) { return element == 8 || element == 16 || element == 34 || element == 52; }
+
+// Hantzsch-Widman classes: A takes the "ane" form of six-membered saturated rings, C the "ine"
+// forms of six-membered rings.
+bool IsClassA(int element) { return IsChalcogen(element) || element == 83 || element == 80; }
+bool IsClassB(int element)
+{
+    return element == 7 || element == 14 || element == 32 || element == 50 || element == 82;
+}
+bool IsClassC(int element)
+{
+    return element == 5 || element == 9 || element == 17 || element == 35 || element == 53 || element == 15 ||
+        element == 33 || element == 51;
+}
+
+// Whether the atom of a parent hydride may carry a double bond (its bonding number is 3 or more).
+bool MayCarryDoubleBond(int element) { return GetHeteroatomStandardBondingNumber(element) >= 3; }
+
+// The ring atoms in ring order.
+std::vector<int> RingOrder(const SNParentHydride& parent)
+{
+    const SNNumberingChoices& choices = parent.GetNumberingChoices();
+    if (choices.empty())
+        ThrowSNException(kUnsupported);
+    return choices.front().GetAtomOrder();
+}
+
+// The most non-cumulative double bonds the ring can hold: every run of atoms that may carry one
+// holds half its length, rounded down (the whole ring when no atom breaks it).
+int MancudeDoubleBonds(const vrMolecule& mol, const std::vector<int>& ring)
+{
+    const int n = static_cast<int>(ring.size());
+    int start = -1;
+    for (int i = 0; i < n && start < 0; ++i)
+        if (!MayCarryDoubleBond(mol.GetAtom(ring[static_cast<size_t>(i)])->GetElement()))
+            start = i;
+    if (start < 0)
+        return n / 2;
+    int total = 0;
+    int run = 0;
+    for (int k = 1; k <= n; ++k) {
+        const int atom = ring[static_cast<size_t>((start + k) % n)];
+        if (MayCarryDoubleBond(mol.GetAtom(atom)->GetElement())) {
+            ++run;
+        } else {
+            total += run / 2;
+            run = 0;
+        }
+    }
+    return total + run / 2;
+}
+
+}  // namespace
+
+int SNNamedObject::GetIndicatedHydrogenAtom() const
+{
+    const SNParentHydride& parent = GetParentBaseChain();
+    if (!parent.IsRing() || parent.GetHeteroatoms().Count() == 0 || parent.GetTripleBondCount() > 0)
+        return -1;
+    const vrMolecule& mol = m_ownMolecule;
+    const std::vector<int> ring = RingOrder(parent);
+    if (parent.GetDoubleBondCount() == 0 || parent.GetDoubleBondCount() != MancudeDoubleBonds(mol, ring))
+        return -1;
+    const vrSet& bonds = parent.GetChainBonds();
+    int found = -1;
+    for (int atom : ring) {
+        if (!MayCarryDoubleBond(mol.GetAtom(atom)->GetElement()))
+            continue;
+        bool doubled = false;
+        const vrSet atBonds = vrAlpha_AB(mol, atom) & bonds;
+        for (int b = atBonds.NextMem(-1); b >= 0 && !doubled; b = atBonds.NextMem(b))
+            doubled = SNBondOrder(mol, b) > 1;
+        if (doubled)
+            continue;
+        // Two saturated atoms in a mancude ring cannot happen; guard against a miscount.
+        if (found >= 0)
+            ThrowSNException(kUnsupported);
+        found = atom;
+    }
+    return found;
+}
+
+void SNNamedObject::FindLowestHeteroatomLocants()
+{
+    SNParentHydride& parent = GetParentBaseChain();
+    const vrSet& hetero = parent.GetHeteroatoms();
+    if (!parent.IsRing() || hetero.Count() == 0)
+        return;
+    const vrMolecule& mol = m_ownMolecule;
+    std::map<int, int> all;
+    for (int h = hetero.NextMem(-1); h >= 0; h = hetero.NextMem(h))
+        all[h] = 1;
+    parent.FindLowestAtomLocants(all, false);
+    for (const auto& [seniority, element] : GetHeterocycleHeteroatomPriority()) {
+        std::map<int, int> ofElement;
+        for (int h = hetero.NextMem(-1); h >= 0; h = hetero.NextMem(h))
+            if (mol.GetAtom(h)->GetElement() == element)
+                ofElement[h] = 1;
+        if (!ofElement.empty())
+            parent.FindLowestAtomLocants(ofElement, false);
+    }
+    if (const int hydrogen = GetIndicatedHydrogenAtom(); hydrogen >= 0)
+        parent.FindLowestAtomLocants({{hydrogen, 1}}, false);
+}
+
+std::string SNNamedObject::GetHantzschWidmanName(const vrSet& heteroatoms, bool& endingFlag, std::string& locants)
+{
+    SNParentHydride& parent = GetParentBaseChain();
+    const vrMolecule& mol = m_ownMolecule;
+    const int size = GetNumAtoms();
+    const bool saturated = parent.IsSaturated();
+    bool nitrogen = false;
+    bool allNitrogen = true;
+    for (int h = heteroatoms.NextMem(-1); h >= 0; h = heteroatoms.NextMem(h)) {
+        const int element = mol.GetAtom(h)->GetElement();
+        if (!IsClassA(element) && !IsClassB(element) && !IsClassC(element))
+            ThrowSNException(1112);
+        nitrogen = nitrogen || element == 7;
+        allNitrogen = allNitrogen && element == 7;
+    }
+    std::string stem;
+    switch (size) {
+    case 3:
+        stem = saturated ? (nitrogen ? "iridi" : "ira") : (allNitrogen ? "iri" : "ire");
+        break;
+    case 4:
+        stem = saturated ? (nitrogen ? "etidi" : "eta") : "ete";
+        break;
+    case 5:
+        stem = saturated ? (nitrogen ? "olidi" : "ola") : "ole";
+        break;
+    case 6: {
+        // The last-cited heteroatom decides the six-membered forms.
+        const int least = mol.GetAtom(GetLeastPreferredHeteroatom(mol, heteroatoms))->GetElement();
+        stem = saturated ? (IsClassA(least) ? "a" : "ina") : (IsClassC(least) ? "ini" : "i");
+        break;
+    }
+    case 7:
+        stem = saturated ? "epa" : "epi";
+        break;
+    case 8:
+        stem = saturated ? "oca" : "oci";
+        break;
+    case 9:
+        stem = saturated ? "ona" : "oni";
+        break;
+    case 10:
+        stem = saturated ? "eca" : "eci";
+        break;
+    default:
+        ThrowSNException(1104);
+    }
+    if (!saturated && (size == 4 || size == 5))
+        endingFlag = false;
+
+    std::string prefix, locantText;
+    bool singleLocantOne = false;
+    vrSet left = heteroatoms;
+    while (left.Count() > 0) {
+        const int element = mol.GetAtom(GetPreferredHeteroatom(mol, left))->GetElement();
+        vrSet ofElement;
+        for (int h = heteroatoms.NextMem(-1); h >= 0; h = heteroatoms.NextMem(h))
+            if (mol.GetAtom(h)->GetElement() == element)
+                ofElement.SetMem(h);
+        const int count = ofElement.Count();
+        // A ring of one element's atoms, or of them and one carbon, needs no locants.
+        const bool skipLocants = prefix.empty() && ofElement == heteroatoms && (count == size || count == size - 1);
+        if (!skipLocants) {
+            std::multimap<SNLocant, int> cited;
+            for (int h = ofElement.NextMem(-1); h >= 0; h = ofElement.NextMem(h))
+                cited.emplace(GetAtomLocant(h), h);
+            for (const auto& [locant, atom] : cited) {
+                if (!locantText.empty())
+                    locantText += ",";
+                locantText += locant.Get();
+                singleLocantOne = singleLocantOne || locant == 1;
+            }
+            if (cited.size() > 1)
+                singleLocantOne = false;
+        }
+        std::string multiplier = GetMultiplicityPrefix(count, false);
+        const std::string& replacement = GetHeteroatomReplacementName(element, false);
+        if (!multiplier.empty() && !replacement.empty() && multiplier.back() == replacement.front())
+            multiplier.pop_back();  // "tetra" + "aza": "tetraza"
+        const std::string word = multiplier + replacement;
+        if (!prefix.empty() && !word.empty() && prefix.back() == word.front())
+            prefix.pop_back();  // "oxa" + "aza": "oxaza"
+        prefix += word;
+        left = left - ofElement;
+    }
+    if (!prefix.empty() && IsNameVowel(prefix.back()) && IsNameVowel(stem.front()))
+        prefix.pop_back();
+    if (singleLocantOne && heteroatoms.Count() == 1)
+        locantText.clear();
+    locants = locantText.empty() ? std::string() : locantText + "-";
+    return prefix + stem;
+}
+
+std::string SNNamedObject::GetHeteroMonocycleStem(bool& endingFlag, std::string& front)
+{
+    SNParentHydride& parent = GetParentBaseChain();
+    if (parent.IsRingAssembly() || parent.GetNumRingBlocks() > 1)
+        ThrowSNException(kUnsupported);
+    const vrMolecule& mol = m_ownMolecule;
+    const vrSet& ringAtoms = parent.GetChainAtoms();
+    const vrSet& ringBonds = parent.GetChainBonds();
+    const vrSet& hetero = parent.GetHeteroatoms();
+    const int n = ringAtoms.Count();
+
+    // Ring checks: no cumulated double bonds, no triple bonds.
+    for (int b = ringBonds.NextMem(-1); b >= 0; b = ringBonds.NextMem(b)) {
+        if (SNBondOrder(mol, b) < 2)
+            continue;
+        const vrBond* bond = mol.GetBond(b);
+        const vrSet around =
+            ((vrAlpha_AB(mol, bond->GetAtom1()) | vrAlpha_AB(mol, bond->GetAtom2())) & ringBonds) - vrMakeSet(b);
+        for (int o = around.NextMem(-1); o >= 0; o = around.NextMem(o))
+            if (SNBondOrder(mol, o) >= 2)
+                ThrowSNException(1110);
+    }
+    if (parent.GetTripleBondCount() > 0)
+        ThrowSNException(1109);
+
+    const bool saturated = parent.IsSaturated();
+    const std::vector<int> ring = RingOrder(parent);
+    const bool mancude = !saturated && parent.GetDoubleBondCount() == MancudeDoubleBonds(mol, ring);
+    // Partly hydrogenated rings take hydro prefixes, which are not written here.
+    if (!saturated && !mancude)
+        ThrowSNException(kUnsupported);
+
+    const int hydrogen = GetIndicatedHydrogenAtom();
+    if (hydrogen >= 0)
+        front = GetAtomLocant(hydrogen).Get() + "<i>H</i>-";
+
+    if (n > 10) {
+        // Replacement names: "1,4,7,10-tetraoxacyclododecane".
+        if (!saturated)
+            ThrowSNException(kUnsupported);
+        std::string prefixes;
+        vrSet left = hetero;
+        while (left.Count() > 0) {
+            const int element = mol.GetAtom(GetPreferredHeteroatom(mol, left))->GetElement();
+            vrSet ofElement;
+            std::multimap<SNLocant, int> cited;
+            for (int h = hetero.NextMem(-1); h >= 0; h = hetero.NextMem(h))
+                if (mol.GetAtom(h)->GetElement() == element) {
+                    ofElement.SetMem(h);
+                    cited.emplace(GetAtomLocant(h), h);
+                }
+            std::string locants;
+            for (const auto& [locant, atom] : cited)
+                locants += (locants.empty() ? "" : ",") + locant.Get();
+            prefixes += (prefixes.empty() ? "" : "-") + locants + "-" + GetMultiplicityPrefix(ofElement.Count(), false) +
+                GetHeteroatomReplacementName(element, false);
+            left = left - ofElement;
+        }
+        std::string stem = prefixes + "cyclo" + GetMultiplicityPrefix(n, false);
+        size_t firstLetter = 0;
+        while (firstLetter < stem.size() && !std::isalpha(static_cast<unsigned char>(stem[firstLetter])))
+            ++firstLetter;
+        front += stem.substr(0, firstLetter);
+        return stem.substr(firstLetter);
+    }
+
+    // Heteroatoms at the two ends of the ring numbering and how far apart they are.
+    const int h1 = hetero.NextMem(-1);
+    int h2 = h1;
+    for (int h = hetero.NextMem(-1); h >= 0; h = hetero.NextMem(h))
+        h2 = h;
+    const vrSet near1 = vrAlpha_AA(mol, h1);
+    const vrSet near2 = vrAlpha_AA(mol, h2);
+    const bool adjacent = near1.IsMem(h2);
+    const bool meta = !adjacent && (near1 & near2).Count() == 1;
+    const bool para = !adjacent && (near1 & near2).Count() == 0;
+    int nitrogens = 0, chalcogens = 0, oxygens = 0, sulfurs = 0;
+    int lone = 0;
+    for (int h = hetero.NextMem(-1); h >= 0; h = hetero.NextMem(h)) {
+        lone = mol.GetAtom(h)->GetElement();
+        nitrogens += lone == 7 ? 1 : 0;
+        chalcogens += IsChalcogen(lone) ? 1 : 0;
+        oxygens += lone == 8 ? 1 : 0;
+        sulfurs += lone == 16 ? 1 : 0;
+    }
+    const int count = hetero.Count();
+    auto chalcogenPrefix = [&]() -> std::string {
+        for (int h = hetero.NextMem(-1); h >= 0; h = hetero.NextMem(h))
+            if (const int e = mol.GetAtom(h)->GetElement(); IsChalcogen(e) && e != 8)
+                return GetChalcogenBaseName(e);
+        return {};
+    };
+
+    std::string stem;
+    if (saturated && n == 6) {
+        if (count == 1 && nitrogens == 1)
+            stem = "piperidi";
+        else if (count == 2 && nitrogens == 2 && para)
+            stem = "piperazi";
+        else if (count == 2 && nitrogens == 1 && chalcogens == 1 && para) {
+            stem = chalcogenPrefix() + "morpholi";
+            // Bound through its nitrogen, the prefix is morpholino (thiomorpholino ...).
+            if (IsSubstituent()) {
+                vrSet ringNitrogen;
+                for (int h = hetero.NextMem(-1); h >= 0; h = hetero.NextMem(h))
+                    if (mol.GetAtom(h)->GetElement() == 7)
+                        ringNitrogen.SetMem(h);
+                if (GetAttachmentAtoms() == ringNitrogen) {
+                    stem += "no";
+                    endingFlag = false;
+                }
+            }
+        }
+    } else if (saturated && n == 5) {
+        if (count == 1 && nitrogens == 1)
+            stem = "pyrrolidi";
+        else if (count == 2 && nitrogens == 2)
+            stem = adjacent ? "pyrazolidi" : "imidazolidi";
+        else if (count == 2 && nitrogens == 1 && (oxygens == 1 || sulfurs == 1))
+            stem = std::string(adjacent ? (oxygens ? "isoxazol" : "isothiazol") : (oxygens ? "oxazol" : "thiazol")) + "idi";
+    } else if (mancude && n == 6) {
+        if (count == 1 && nitrogens == 1)
+            stem = "pyridi";
+        else if (count == 1 && IsChalcogen(lone)) {
+            stem = chalcogenPrefix() + "pyran";
+            endingFlag = false;
+        } else if (count == 2 && nitrogens == 2)
+            stem = adjacent ? "pyridazi" : meta ? "pyrimidi" : "pyrazi";
+    } else if (mancude && n == 5) {
+        if (count == 1) {
+            switch (lone) {
+            case 7:
+                stem = "pyrrole";
+                endingFlag = false;
+                break;
+            case 8:
+                stem = "furan";
+                endingFlag = false;
+                break;
+            case 16:
+                stem = "thiophe";
+                break;
+            case 34:
+                stem = "selenophe";
+                break;
+            case 52:
+                stem = "tellurophe";
+                break;
+            default:
+                break;
+            }
+        } else if (count == 2 && nitrogens == 2) {
+            stem = adjacent ? "pyrazole" : "imidazole";
+            endingFlag = false;
+        } else if (count == 2 && nitrogens == 1 && (oxygens == 1 || sulfurs == 1)) {
+            stem = std::string(adjacent ? (oxygens ? "isoxazol" : "isothiazol") : (oxygens ? "oxazol" : "thiazol")) + "e";
+            endingFlag = false;
+        }
+    }
+    if (!stem.empty())
+        return stem;
+
+    std::string locants;
+    stem = GetHantzschWidmanName(hetero, endingFlag, locants);
+    front += locants;
+    return stem;
+}
