@@ -121,6 +121,11 @@ public:
     static std::string GetBondOrderSuffix(const int& order, bool substituent);
     // The locants of the bonds, comma-separated; empty where no locant is cited.
     std::string GetBondNumberingString(const vrSet& bonds) const;
+    // The heteroatoms of the set as replacement prefixes ("1-oxa-4-aza") or hydride stems
+    // ("sila"), most senior element first, each with its locants and multiplier; atoms whose
+    // locants were written leave the set.
+    std::string NameHeteroatoms(vrSet& atoms, bool useReplacementNames, bool omitLocantOne, bool& ending,
+                                bool acceptChargedAtoms) const;
 
 protected:
     // Drops the name texts built so far, so the next request builds them again.
@@ -129,8 +134,9 @@ protected:
     virtual SNParentHydride* ChooseBaseChain();
     // The rings of the molecule, each a monocycle apart from the others.
     static std::vector<vrSet> GetMonocycles(const vrMolecule& mol);
-    // The longest chains of carbons outside rings, through the atom when it is not -1.
-    static std::vector<vrSet> GetLongestChains(const vrMolecule& mol, int through);
+    // The longest chains of atoms of the element outside rings, through the atom when it is
+    // not -1.
+    static std::vector<vrSet> GetLongestChains(const vrMolecule& mol, int through, int element = 6);
     // The senior candidate parent, numbered; with the flag, two alike rings at the top refuse.
     SNParentHydride* ChooseAmong(const std::vector<vrSet>& candidates, int attachment, bool refuseEqualRings);
     // Whether retained names of the whole object are looked for: a substituent takes them only
@@ -189,7 +195,15 @@ protected:
     // front of it; clears the ending flag for complete stems.
     std::string GetHeteroMonocycleStem(bool& endingFlag, std::string& front);
     std::string GetHantzschWidmanName(const vrSet& heteroatoms, bool& endingFlag, std::string& locants);
+    // The stem of an acyclic chain of one heteroatom element ("sila", "disila", "phospha").
+    std::string GetHeterochainStem(bool& endingFlag);
+    // The chains of the most senior heteroatom outside rings, when it outranks every ring
+    // heteroatom; empty otherwise.
+    std::vector<vrSet> GetSeniorHeterochains(const vrMolecule& mol) const;
 };
+
+// Elements named here as acyclic parent hydrides of their own (silane, phosphane, borane ...).
+bool IsAcyclicParentElement(int element);
 
 // The name assembly the engine calls for a prepared molecule.
 SNNamingAttempt SNAssembleName(const vrMolecule& prepared);

@@ -29,10 +29,7 @@ bool IsChalcogen(int element) { return element == 8 || element == 16 || element 
 // Hantzsch-Widman classes: A takes the "ane" form of six-membered saturated rings, C the "ine"
 // forms of six-membered rings.
 bool IsClassA(int element) { return IsChalcogen(element) || element == 83 || element == 80; }
-bool IsClassB(int element)
-{
-    return element == 7 || element == 14 || element == 32 || element == 50 || element == 82;
-}
+bool IsClassB(int element) { return element == 7 || element == 14 || element == 32 || element == 50 || element == 82; }
 bool IsClassC(int element)
 {
     return element == 5 || element == 9 || element == 17 || element == 35 || element == 53 || element == 15 ||
@@ -262,24 +259,8 @@ std::string SNNamedObject::GetHeteroMonocycleStem(bool& endingFlag, std::string&
         // Replacement names: "1,4,7,10-tetraoxacyclododecane".
         if (!saturated)
             ThrowSNException(kUnsupported);
-        std::string prefixes;
-        vrSet left = hetero;
-        while (left.Count() > 0) {
-            const int element = mol.GetAtom(GetPreferredHeteroatom(mol, left))->GetElement();
-            vrSet ofElement;
-            std::multimap<SNLocant, int> cited;
-            for (int h = hetero.NextMem(-1); h >= 0; h = hetero.NextMem(h))
-                if (mol.GetAtom(h)->GetElement() == element) {
-                    ofElement.SetMem(h);
-                    cited.emplace(GetAtomLocant(h), h);
-                }
-            std::string locants;
-            for (const auto& [locant, atom] : cited)
-                locants += (locants.empty() ? "" : ",") + locant.Get();
-            prefixes += (prefixes.empty() ? "" : "-") + locants + "-" + GetMultiplicityPrefix(ofElement.Count(), false) +
-                GetHeteroatomReplacementName(element, false);
-            left = left - ofElement;
-        }
+        vrSet atoms = ringAtoms;
+        const std::string prefixes = NameHeteroatoms(atoms, true, true, endingFlag, false);
         std::string stem = prefixes + "cyclo" + GetMultiplicityPrefix(n, false);
         size_t firstLetter = 0;
         while (firstLetter < stem.size() && !std::isalpha(static_cast<unsigned char>(stem[firstLetter])))
@@ -341,7 +322,8 @@ std::string SNNamedObject::GetHeteroMonocycleStem(bool& endingFlag, std::string&
         else if (count == 2 && nitrogens == 2)
             stem = adjacent ? "pyrazolidi" : "imidazolidi";
         else if (count == 2 && nitrogens == 1 && (oxygens == 1 || sulfurs == 1))
-            stem = std::string(adjacent ? (oxygens ? "isoxazol" : "isothiazol") : (oxygens ? "oxazol" : "thiazol")) + "idi";
+            stem = std::string(adjacent ? (oxygens ? "isoxazol" : "isothiazol") : (oxygens ? "oxazol" : "thiazol")) +
+                "idi";
     } else if (mancude && n == 6) {
         if (count == 1 && nitrogens == 1)
             stem = "pyridi";
@@ -377,7 +359,8 @@ std::string SNNamedObject::GetHeteroMonocycleStem(bool& endingFlag, std::string&
             stem = adjacent ? "pyrazole" : "imidazole";
             endingFlag = false;
         } else if (count == 2 && nitrogens == 1 && (oxygens == 1 || sulfurs == 1)) {
-            stem = std::string(adjacent ? (oxygens ? "isoxazol" : "isothiazol") : (oxygens ? "oxazol" : "thiazol")) + "e";
+            stem =
+                std::string(adjacent ? (oxygens ? "isoxazol" : "isothiazol") : (oxygens ? "oxazol" : "thiazol")) + "e";
             endingFlag = false;
         }
     }
@@ -388,4 +371,128 @@ std::string SNNamedObject::GetHeteroMonocycleStem(bool& endingFlag, std::string&
     stem = GetHantzschWidmanName(hetero, endingFlag, locants);
     front += locants;
     return stem;
+}
+
+bool IsAcyclicParentElement(int element)
+{
+    switch (element) {
+    case 5:
+    case 14:
+    case 15:
+    case 32:
+    case 33:
+    case 50:
+    case 51:
+    case 82:
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::string SNNamedObject::NameHeteroatoms(vrSet& atoms, bool useReplacementNames, bool omitLocantOne, bool& ending,
+                                           bool acceptChargedAtoms) const
+{
+    (void)ending;
+    const vrMolecule& mol = m_ownMolecule;
+    // Seniority, then the word, then the locants of the atoms it names.
+    std::map<int, std::map<std::string, std::multimap<SNLocant, int>>> entries;
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+        const vrAtom* atom = mol.GetAtom(a);
+        const int element = atom->GetElement();
+        if (element == 6 || element == 1)
+            continue;
+        // Ions and radicals take names of their own, which are not written here.
+        if ((atom->GetCharge() != 0 && !acceptChargedAtoms) || atom->GetRadical() != 0 ||
+            vrValence(mol, a) != GetHeteroatomStandardBondingNumber(element))
+            ThrowSNException(kUnsupported);
+        std::string word;
+        if (useReplacementNames || IsHalogenElement(element))
+            word = GetHeteroatomReplacementName(element, IsSubstituent());
+        else if (element == 13)
+            word = "aluma";
+        else if (element == 49)
+            word = "indiga";
+        else
+            word = GetHeteroatomSubstitutionName(element, IsSubstituent());
+        entries[GetHeterocycleHeteroatomSeniority(element)][word].emplace(GetAtomLocant(a), a);
+    }
+    const SNParentHydride& parent = GetParentBaseChain();
+    std::string text;
+    for (const auto& [seniority, words] : entries)
+        for (const auto& [word, cited] : words) {
+            const int count = static_cast<int>(cited.size());
+            // A lone heteroatom at position 1 of a single ring needs no locant.
+            const bool omit = count == GetNumAtoms() ||
+                (omitLocantOne && entries.size() == 1 && words.size() == 1 && count == 1 && cited.begin()->first == 1 &&
+                 !parent.IsRingAssembly());
+            std::string locants;
+            if (!omit)
+                for (const auto& [locant, atom] : cited) {
+                    locants += (locants.empty() ? "" : ",") + locant.Get();
+                    atoms.SetMem(atom, false);
+                }
+            if (!text.empty())
+                text += "-";
+            if (!locants.empty())
+                locants += "-";
+            text += locants + (count >= 2 ? GetMultiplicityPrefix(count, false) : std::string()) + word;
+        }
+    return text;
+}
+
+std::string SNNamedObject::GetHeterochainStem(bool& endingFlag)
+{
+    const SNParentHydride& parent = GetParentBaseChain();
+    const vrMolecule& mol = m_ownMolecule;
+    const vrSet& chain = parent.GetChainAtoms();
+    if (chain.Count() == 0)
+        ThrowSNException(1186);
+    const int first = chain.NextMem(-1);
+    const int element = mol.GetAtom(first)->GetElement();
+    for (int a = chain.NextMem(-1); a >= 0; a = chain.NextMem(a))
+        if (mol.GetAtom(a)->GetElement() != element || !IsAcyclicParentElement(element))
+            ThrowSNException(kUnsupported);  // mixed chains take replacement names
+    const int n = chain.Count();
+    if (n == 1) {
+        vrSet atoms = chain;
+        std::string text = NameHeteroatoms(atoms, false, false, endingFlag, false);
+        // An acyclic pnictogen hydride is "phosphane", not "phosphine".
+        for (const auto& [from, to] : {std::pair<const char*, const char*>{"phosphi", "phospha"},
+                                       {"arsi", "arsa"},
+                                       {"stibi", "stiba"},
+                                       {"bismuthi", "bismutha"}})
+            if (text == from)
+                text = to;
+        return text;
+    }
+    if (element == 5)
+        ThrowSNException(1198);
+    std::string text = GetMultiplicityPrefix(n, false) + GetHeteroatomSubstitutionName(element, IsSubstituent());
+    if (IsNameVowel(text.back()))
+        text.back() = 'a';
+    return text;
+}
+
+std::vector<vrSet> SNNamedObject::GetSeniorHeterochains(const vrMolecule& mol) const
+{
+    int best = 999;
+    int bestElement = 0;
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        const int element = mol.GetAtom(a)->GetElement();
+        if (!vrIsAtomInRing(mol, a) && IsAcyclicParentElement(element) &&
+            GetBaseChainHeteroatomSeniority(element) < best) {
+            best = GetBaseChainHeteroatomSeniority(element);
+            bestElement = element;
+        }
+    }
+    if (bestElement == 0)
+        return {};
+    // A ring holding an element as senior wins: rings are senior to chains.
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        const int element = mol.GetAtom(a)->GetElement();
+        if (element != 6 && vrIsAtomInRing(mol, a) && GetBaseChainHeteroatomSeniority(element) <= best)
+            return {};
+    }
+    return GetLongestChains(mol, -1, bestElement);
 }

@@ -33,14 +33,14 @@ bool EndsInVowel(const std::string& text)
 
 bool IsVowel(char c) { return std::strchr("aeiouyAEIOUY", c) != nullptr && c != '\0'; }
 
-// The carbon atoms outside rings: the atoms a chain parent may hold.
-vrSet ChainCarbons(const vrMolecule& mol)
+// The atoms of one element outside rings: the atoms a chain parent may hold.
+vrSet ChainAtomsOf(const vrMolecule& mol, int element)
 {
-    vrSet carbons;
+    vrSet atoms;
     for (int a = 0; a < mol.GetNA(); ++a)
-        if (mol.GetAtom(a)->GetElement() == 6 && !vrIsAtomInRing(mol, a))
-            carbons.SetMem(a);
-    return carbons;
+        if (mol.GetAtom(a)->GetElement() == element && !vrIsAtomInRing(mol, a))
+            atoms.SetMem(a);
+    return atoms;
 }
 
 vrSet CarbonAtoms(const vrMolecule& mol)
@@ -478,9 +478,9 @@ std::vector<vrSet> SNNamedObject::GetMonocycles(const vrMolecule& mol)
     return monocycles;
 }
 
-std::vector<vrSet> SNNamedObject::GetLongestChains(const vrMolecule& mol, int through)
+std::vector<vrSet> SNNamedObject::GetLongestChains(const vrMolecule& mol, int through, int element)
 {
-    const vrSet carbons = ChainCarbons(mol);
+    const vrSet carbons = ChainAtomsOf(mol, element);
     std::vector<int> ends;
     for (int a = carbons.NextMem(-1); a >= 0; a = carbons.NextMem(a))
         if ((vrAlpha_AA(mol, a) & carbons).Count() <= 1 || a == through)
@@ -569,6 +569,9 @@ void SNNamedObject::ClearNameParts()
 SNParentHydride* SNNamedObject::ChooseBaseChain()
 {
     const vrMolecule& mol = m_ownMolecule;
+    // A chain of a heteroatom senior to every ring heteroatom is the parent: trimethylsilane.
+    if (const std::vector<vrSet> heterochains = GetSeniorHeterochains(mol); !heterochains.empty())
+        return ChooseAmong(heterochains, -1, false);
     if (CarbonAtoms(mol).Count() == 0)
         ThrowSNException(kUnsupported);
     // Rings are senior to chains.
@@ -591,7 +594,7 @@ std::string SNNamedObject::GetBaseName(const std::string& open, const std::strin
     const molecularBaseType kind = parent.GetBaseType();
     if (kind < 101 || kind > 109)
         ThrowSNException(1000);
-    if (kind != baseTypeHydrocarbon && kind != baseTypeHeteroMonocycle)
+    if (kind != baseTypeHydrocarbon && kind != baseTypeHeteroMonocycle && kind != baseTypeHeterochain)
         ThrowSNException(kUnsupported);
 
     std::string stem, stemPrefix, ending, bondingSuffix;
@@ -601,6 +604,9 @@ std::string SNNamedObject::GetBaseName(const std::string& open, const std::strin
     std::string piece;
     if (kind == baseTypeHeteroMonocycle) {
         stem = GetHeteroMonocycleStem(endingFlag, stemPrefix);
+        nameParent = false;
+    } else if (kind == baseTypeHeterochain) {
+        stem = GetHeterochainStem(endingFlag);
         nameParent = false;
     } else if (n >= 3 && IsCyclic()) {
         if (IsBenzene() || parent.IsBenzeneAssembly()) {
@@ -626,7 +632,7 @@ std::string SNNamedObject::GetBaseName(const std::string& open, const std::strin
     }
     // Multiple bonds of a carbon parent other than benzene: the ene and yne endings.
     std::string unsaturation;
-    if (kind == baseTypeHydrocarbon)
+    if (kind == baseTypeHydrocarbon || kind == baseTypeHeterochain)
         unsaturation = GetUnsaturationEnding(stem, open, close);
 
     if (IsSubstituent() && !unsaturation.empty()) {
@@ -654,7 +660,12 @@ std::string SNNamedObject::GetBaseName(const std::string& open, const std::strin
         const std::string suffix = GetBondingSuffix();
         const size_t dash = suffix.rfind('-');
         const char first = suffix.empty() ? '\0' : (dash == std::string::npos ? suffix[0] : suffix[dash + 1]);
-        if (!suffix.empty() && suffix[0] == '-') {
+        // A heteroatom chain keeps its hydride ending ("disilanyl", "phosphanyl") unless it is
+        // one atom of the carbon group ("silyl").
+        const int firstElement =
+            kind == baseTypeHeterochain ? m_ownMolecule.GetAtom(parent.GetChainAtoms().NextMem(-1))->GetElement() : 6;
+        const bool keepsEnding = kind == baseTypeHeterochain && (n > 1 || !IsTetrelElement(firstElement));
+        if (!suffix.empty() && (suffix[0] == '-' || keepsEnding)) {
             // Placed directly: "propan" + "-2-yl".
             if (IsVowel(first)) {
                 if (EndsInVowel(stem))
@@ -748,6 +759,7 @@ void SNNamedObject::NameOrderedSubstituentGroup(const std::vector<SNParentHydrid
                                                 std::string& prefix, std::string& forwardLocants,
                                                 std::string& forwardMultipliers, bool& first)
 {
+    bool multipliedWithoutLocants = false;
     for (const auto& group : groups)
         for (const auto& [fullName, list] : group) {
             std::vector<SNNamedObjectSubstituent*> substituents;
@@ -759,7 +771,10 @@ void SNNamedObject::NameOrderedSubstituentGroup(const std::vector<SNParentHydrid
             std::string multiplier;
             const bool enclosedMultiplier = GetNameMultiplicity(lead, count, multiplier);
             std::string name = lead.GetStructureName(false, nullptr, nullptr, nullptr);
-            if (enclosedMultiplier || NeedParens(lead, locants, count > 1)) {
+            // Without locants, a prefix after a multiplied one is enclosed: "trimethyl(phenyl)".
+            const bool afterMultiplied = multipliedWithoutLocants && locants.empty();
+            multipliedWithoutLocants = locants.empty() && count > 1;
+            if (enclosedMultiplier || afterMultiplied || NeedParens(lead, locants, count > 1)) {
                 const int mark = GetEnclosingMarkType(name);
                 name = std::string(ENCLOSING_MARK::GetOpen(mark)) + name + ENCLOSING_MARK::GetClose(mark);
             }
@@ -961,7 +976,8 @@ void RefuseUnsupported(SNNamedObject& root)
     for (int a = 0; a < mol.GetNA(); ++a) {
         const vrAtom* atom = mol.GetAtom(a);
         const int element = atom->GetElement();
-        const bool ringHeteroatom = IsRingHeteroatom(element) && vrIsAtomInRing(mol, a);
+        const bool ringHeteroatom = (IsRingHeteroatom(element) && vrIsAtomInRing(mol, a)) ||
+            (IsAcyclicParentElement(element) && !vrIsAtomInRing(mol, a));
         if ((element != 6 && !IsHalogenAtom(element) && !ringHeteroatom) || atom->GetCharge() != 0 ||
             atom->GetMassNumber() != 0 || atom->GetRadical() != 0)
             ThrowSNException(kUnsupported);

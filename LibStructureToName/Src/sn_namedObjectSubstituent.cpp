@@ -338,15 +338,18 @@ SNParentHydride* SNNamedObjectSubstituent::ChooseBaseChain()
     if (attachment.Count() != 1)
         ThrowSNException(kUnsupported);
     const int attach = attachment.NextMem(-1);
-    // Only ring heteroatoms are named here; a free valence on another heteroatom is not.
-    if ((mol.GetAtom(attach)->GetElement() != 6 && !vrIsAtomInRing(mol, attach)) || GetBaseBondOrder(attach) != 1)
+    if (GetBaseBondOrder(attach) != 1)
         ThrowSNException(kUnsupported);
     // A ring holding the free valence is the parent; otherwise the longest chain through it,
     // then the lowest free-valence locant and the substituent rules.
     for (const vrSet& ring : GetMonocycles(mol))
         if (ring.IsMem(attach))
             return ChooseAmong({ring}, attach, false);
-    return ChooseAmong(GetLongestChains(mol, attach), attach, false);
+    // Outside rings, the chain of the attachment atom's element: "propyl", "disilanyl".
+    const int element = mol.GetAtom(attach)->GetElement();
+    if (element != 6 && !IsAcyclicParentElement(element))
+        ThrowSNException(kUnsupported);
+    return ChooseAmong(GetLongestChains(mol, attach, element), attach, false);
 }
 
 void SNNamedObjectSubstituent::OptimizeLocants()
@@ -378,8 +381,8 @@ std::string SNNamedObjectSubstituent::GetBondingSuffix()
     // is cited without a locant; a heteroring, or a parent with multiple bonds, cites it.
     const SNParentHydride& parent = GetParentBaseChain();
     const bool saturated = parent.GetUnsaturatedBonds().empty();
-    if (GetNumAtoms() == 1 ||
-        (locant == 1 && parent.GetBaseType() == baseTypeHydrocarbon && (saturated || GetNumAtoms() == 2)))
+    const bool chain = parent.GetBaseType() == baseTypeHydrocarbon || parent.GetBaseType() == baseTypeHeterochain;
+    if (GetNumAtoms() == 1 || (locant == 1 && chain && (saturated || GetNumAtoms() == 2)))
         return "yl";
     return "-" + locant.Get() + "-yl";
 }
