@@ -181,6 +181,9 @@ protected:
     std::unique_ptr<SNFixedLocants> m_fixedLocants;
 
     // Unsaturation and heteroatom parents.
+    // The locants and indicated hydrogen in front of a ring stem ("1,4-", "1<i>H</i>-"), which
+    // alphabetization passes over.
+    std::string m_baseFront;
     // The ene/yne ending of the parent's multiple bonds; the stem loses its final vowel where
     // the ending begins with one.
     std::string GetUnsaturationEnding(std::string& stem, const std::string& open, const std::string& close) const;

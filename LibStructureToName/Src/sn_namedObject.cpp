@@ -563,6 +563,7 @@ void SNNamedObject::ClearNameParts()
     m_namePrefix.clear();
     m_forwardLocants.clear();
     m_forwardMultipliers.clear();
+    m_baseFront.clear();
     m_prefixReady = false;
 }
 
@@ -646,6 +647,7 @@ std::string SNNamedObject::GetBaseName(const std::string& open, const std::strin
         static const std::string morpholino = "morpholino";
         if (stem.size() >= morpholino.size() &&
             stem.compare(stem.size() - morpholino.size(), morpholino.size(), morpholino) == 0) {
+            m_baseFront = stemPrefix;
             m_baseName = stemPrefix + stem;
             return m_baseName;
         }
@@ -683,6 +685,7 @@ std::string SNNamedObject::GetBaseName(const std::string& open, const std::strin
     } else if (endingFlag) {
         ending += "ne";
     }
+    m_baseFront = stemPrefix;
     m_baseName = stemPrefix + stem + ending + bondingSuffix;
     return m_baseName;
 }
@@ -840,7 +843,10 @@ std::string SNNamedObject::GetAlphabetizationName()
     if (!m_alphabetizationName.empty())
         return m_alphabetizationName;
     GetStructureName(false, nullptr, nullptr, nullptr);
-    const std::string base = GetBaseName("-", "-");
+    std::string base = GetBaseName("-", "-");
+    // "(1H-pyrrol-2-yl)" is cited under p, "(1,3-dioxolan-2-yl)" under d.
+    if (!m_baseFront.empty() && base.rfind(m_baseFront, 0) == 0)
+        base.erase(0, m_baseFront.size());
     if (m_namePrefix == base && m_forwardLocants.empty())
         m_alphabetizationName = base;
     else if (IsSubstituent() && HasSubstituents())

@@ -229,6 +229,12 @@ TEST_F(SNUnsaturationTest, HeteroringsAsParentsAndSubstituents)
         {"c1ccncc1-n1cccc1", "3-(1<i>H</i>-pyrrol-1-yl)pyridine"},
         {"c1ccncc1Cc1ccco1", "3-((furan-2-yl)methyl)pyridine"},
         {"C1CCN(CC1)Cc1ccncc1", "4-((piperidin-1-yl)methyl)pyridine"},
+        {"c1ccncc1C1=CCCC1", "3-(cyclopent-1-en-1-yl)pyridine"},
+        {"c1ccncc1C#CC", "3-(prop-1-yn-1-yl)pyridine"},
+        // Locants and indicated hydrogen in front of a prefix do not count in alphabetical order.
+        {"Cc1cc(ccn1)-c1ccc[nH]1", "2-methyl-4-(1<i>H</i>-pyrrol-2-yl)pyridine"},
+        {"Cc1cc(ccn1)C1OCCO1", "4-(1,3-dioxolan-2-yl)-2-methylpyridine"},
+        {"Cc1cnc[nH]1", "5-methyl-1<i>H</i>-imidazole"},
     };
     ExpectNames(std::begin(cases), std::end(cases), Name);
 }
