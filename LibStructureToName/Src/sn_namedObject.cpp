@@ -774,8 +774,9 @@ void SNNamedObject::NameOrderedSubstituentGroup(const std::vector<SNParentHydrid
             std::string multiplier;
             const bool enclosedMultiplier = GetNameMultiplicity(lead, count, multiplier);
             std::string name = lead.GetStructureName(false, nullptr, nullptr, nullptr);
-            // Without locants, a prefix after a multiplied one is enclosed: "trimethyl(phenyl)".
-            const bool afterMultiplied = multipliedWithoutLocants && locants.empty();
+            // Without locants, a single prefix after a multiplied one is enclosed:
+            // "trimethyl(phenyl)", but "dichlorodifluoro".
+            const bool afterMultiplied = multipliedWithoutLocants && locants.empty() && count == 1;
             multipliedWithoutLocants = locants.empty() && count > 1;
             if (enclosedMultiplier || afterMultiplied || NeedParens(lead, locants, count > 1)) {
                 const int mark = GetEnclosingMarkType(name);
@@ -998,6 +999,12 @@ void RefuseUnsupported(SNNamedObject& root)
     for (int a = 0; a < mol.GetNA(); ++a) {
         const vrCIPAtomType code = cip.GetAtomStereo(a, true);
         if (code >= 2 && code <= 5)
+            ThrowSNException(kUnsupported);
+    }
+    // E and Z descriptors are not written yet: a double bond with one is not named without it.
+    for (int b = 0; b < mol.GetNB(); ++b) {
+        const vrCIPBondType code = cip.GetBondStereo(b, true);
+        if (code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z)
             ThrowSNException(kUnsupported);
     }
 }

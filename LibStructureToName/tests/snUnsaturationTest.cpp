@@ -262,6 +262,8 @@ TEST_F(SNUnsaturationTest, AcyclicHeteroatomHydrides)
         // The senior heteroatom chooses the parent, even over a ring without it; a prefix
         // after a multiplied one is enclosed where no locants part them.
         {"C[Si](C)(C)c1ccccc1", "trimethyl(phenyl)silane"},
+        {"C[SiH](Cl)Cl", "dichloro(methyl)silane"},
+        {"ClC(Cl)(F)F", "dichlorodifluoromethane"},
         {"C1CCCCC1[SiH2][SiH3]", "cyclohexyldisilane"},
         {"c1ccccc1[PH2]", "phenylphosphane"},
         {"c1ccncc1[SiH3]", "3-silylpyridine"},
@@ -288,6 +290,8 @@ TEST_F(SNUnsaturationTest, WhatIsNotNamedFailsWithItsReason)
         "CNC",
         "[SiH3]O[SiH3]",  // mixed heteroatom chains
         "C1CC[Si]CC1",  // a non-standard bonding number
+        "C/C=C/C",  // E and Z descriptors are not written yet
+        "Cl/C=C\\Cl",
     };
     for (const char* smiles : unsupported) {
         const std::string name = Name(smiles);
