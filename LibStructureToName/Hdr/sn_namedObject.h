@@ -203,10 +203,16 @@ protected:
     // The chains of the most senior heteroatom outside rings, when it outranks every ring
     // heteroatom; empty otherwise.
     std::vector<vrSet> GetSeniorHeterochains(const vrMolecule& mol) const;
+    // The longest chains of the element alternating with a chalcogen outside rings.
+    static std::vector<vrSet> GetLongestAlternatingChains(const vrMolecule& mol, int element);
+    std::string GetAlternatingChainStem() const;
 };
 
 // Elements named here as acyclic parent hydrides of their own (silane, phosphane, borane ...).
 bool IsAcyclicParentElement(int element);
+// Whether the atom is a chalcogen outside rings joining two acyclic atoms of one such element
+// that ends alternating chains (the O of Si-O-Si).
+bool IsAlternatingChainBridge(const vrMolecule& mol, int atom);
 
 // The name assembly the engine calls for a prepared molecule.
 SNNamingAttempt SNAssembleName(const vrMolecule& prepared);

@@ -450,10 +450,12 @@ std::string SNNamedObject::GetHeterochainStem(bool& endingFlag)
         ThrowSNException(1186);
     const int first = chain.NextMem(-1);
     const int element = mol.GetAtom(first)->GetElement();
+    bool homogeneous = true;
     for (int a = chain.NextMem(-1); a >= 0; a = chain.NextMem(a))
-        if (mol.GetAtom(a)->GetElement() != element || !IsAcyclicParentElement(element))
-            ThrowSNException(kUnsupported);  // mixed chains take replacement names
+        homogeneous = homogeneous && mol.GetAtom(a)->GetElement() == element;
     const int n = chain.Count();
+    if (!homogeneous)
+        return GetAlternatingChainStem();
     if (n == 1) {
         vrSet atoms = chain;
         std::string text = NameHeteroatoms(atoms, false, false, endingFlag, false);
@@ -466,6 +468,8 @@ std::string SNNamedObject::GetHeterochainStem(bool& endingFlag)
                 text = to;
         return text;
     }
+    if (!IsAcyclicParentElement(element))
+        ThrowSNException(kUnsupported);
     if (element == 5)
         ThrowSNException(1198);
     std::string text = GetMultiplicityPrefix(n, false) + GetHeteroatomSubstitutionName(element, IsSubstituent());
@@ -494,5 +498,112 @@ std::vector<vrSet> SNNamedObject::GetSeniorHeterochains(const vrMolecule& mol) c
         if (element != 6 && vrIsAtomInRing(mol, a) && GetBaseChainHeteroatomSeniority(element) <= best)
             return {};
     }
-    return GetLongestChains(mol, -1, bestElement);
+    std::vector<vrSet> chains = GetLongestChains(mol, -1, bestElement);
+    // An alternating chain (Si-O-Si-O-Si) wins only with more skeletal atoms: at equal length
+    // the chain with more atoms of the senior element does.
+    const std::vector<vrSet> alternating = GetLongestAlternatingChains(mol, bestElement);
+    if (!alternating.empty() && (chains.empty() || alternating.front().Count() > chains.front().Count()))
+        return alternating;
+    return chains;
+}
+
+bool IsAlternatingChainBridge(const vrMolecule& mol, int atom)
+{
+    const int element = mol.GetAtom(atom)->GetElement();
+    if (!IsChalcogen(element) || vrIsAtomInRing(mol, atom) || vrNatch(mol, atom) != 2 || vrValence(mol, atom) != 2)
+        return false;
+    const int one = vrAatch(mol, atom, 0);
+    const int two = vrAatch(mol, atom, 1);
+    const int partner = mol.GetAtom(one)->GetElement();
+    return partner == mol.GetAtom(two)->GetElement() && IsAcyclicParentElement(partner) && !vrIsAtomInRing(mol, one) &&
+        !vrIsAtomInRing(mol, two) && AlternatingHeteroPriority(partner) > AlternatingHeteroPriority(element) &&
+        SNBondOrder(mol, SNFindBond(mol, atom, one)) == 1 && SNBondOrder(mol, SNFindBond(mol, atom, two)) == 1;
+}
+
+std::vector<vrSet> SNNamedObject::GetLongestAlternatingChains(const vrMolecule& mol, int element)
+{
+    std::vector<vrSet> chains;
+    size_t longest = 3;  // at least terminal, inner, terminal
+    for (const int inner : {8, 16, 34, 52}) {
+        // The chain atoms outside rings form a forest: one path joins two ends.
+        vrSet members;
+        for (int a = 0; a < mol.GetNA(); ++a) {
+            const int e = mol.GetAtom(a)->GetElement();
+            if ((e == element && !vrIsAtomInRing(mol, a)) ||
+                (e == inner && IsAlternatingChainBridge(mol, a) &&
+                 mol.GetAtom(vrAatch(mol, a, 0))->GetElement() == element))
+                members.SetMem(a);
+        }
+        // Only bonds between the two elements belong to an alternating chain.
+        auto next = [&](int a) {
+            vrSet out;
+            const vrSet near = vrAlpha_AA(mol, a) & members;
+            for (int b = near.NextMem(-1); b >= 0; b = near.NextMem(b))
+                if (mol.GetAtom(b)->GetElement() != mol.GetAtom(a)->GetElement())
+                    out.SetMem(b);
+            return out;
+        };
+        for (int from = members.NextMem(-1); from >= 0; from = members.NextMem(from)) {
+            if (mol.GetAtom(from)->GetElement() != element)
+                continue;
+            std::vector<int> previous(static_cast<size_t>(mol.GetNA()), -2);
+            std::vector<int> queue{from};
+            previous[static_cast<size_t>(from)] = -1;
+            for (size_t i = 0; i < queue.size(); ++i) {
+                const vrSet out = next(queue[i]);
+                for (int b = out.NextMem(-1); b >= 0; b = out.NextMem(b))
+                    if (previous[static_cast<size_t>(b)] == -2) {
+                        previous[static_cast<size_t>(b)] = queue[i];
+                        queue.push_back(b);
+                    }
+            }
+            for (int to : queue) {
+                if (to <= from || mol.GetAtom(to)->GetElement() != element)
+                    continue;
+                vrSet path;
+                for (int a = to; a != -1; a = previous[static_cast<size_t>(a)])
+                    path.SetMem(a);
+                const size_t size = static_cast<size_t>(path.Count());
+                if (size < longest)
+                    continue;
+                if (size > longest) {
+                    longest = size;
+                    chains.clear();
+                }
+                chains.push_back(path);
+            }
+        }
+    }
+    return chains;
+}
+
+std::string SNNamedObject::GetAlternatingChainStem() const
+{
+    // Two elements in turn, the less senior one at both ends: "disiloxa", "trisilathia".
+    const SNParentHydride& parent = GetParentBaseChain();
+    const vrMolecule& mol = m_ownMolecule;
+    const vrSet& chain = parent.GetChainAtoms();
+    std::map<int, int> counts;
+    for (int a = chain.NextMem(-1); a >= 0; a = chain.NextMem(a))
+        ++counts[mol.GetAtom(a)->GetElement()];
+    if (counts.size() != 2 || chain.Count() % 2 == 0)
+        ThrowSNException(kUnsupported);
+    auto terminal = counts.begin();
+    auto inner = std::next(terminal);
+    if (AlternatingHeteroPriority(terminal->first) < AlternatingHeteroPriority(inner->first))
+        std::swap(terminal, inner);
+    if (inner->first == 7 || terminal->first == 7 || AlternatingHeteroPriority(inner->first) == 0 ||
+        terminal->second != inner->second + 1)
+        ThrowSNException(kUnsupported);
+    const vrSet& bonds = parent.GetChainBonds();
+    for (int b = bonds.NextMem(-1); b >= 0; b = bonds.NextMem(b)) {
+        const vrBond* bond = mol.GetBond(b);
+        if (mol.GetAtom(bond->GetAtom1())->GetElement() == mol.GetAtom(bond->GetAtom2())->GetElement())
+            ThrowSNException(kUnsupported);
+    }
+    std::string t = GetHeteroatomReplacementName(terminal->first, IsSubstituent());
+    const std::string i = GetHeteroatomReplacementName(inner->first, IsSubstituent());
+    if (!t.empty() && !i.empty() && std::strchr("aeiouAEIOU", t.back()) && std::strchr("aeiouAEIOU", i.front()))
+        t.pop_back();
+    return GetMultiplicityPrefix(terminal->second, false) + t + i;
 }

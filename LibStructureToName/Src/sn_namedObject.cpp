@@ -984,7 +984,7 @@ void RefuseUnsupported(SNNamedObject& root)
         const vrAtom* atom = mol.GetAtom(a);
         const int element = atom->GetElement();
         const bool ringHeteroatom = (IsRingHeteroatom(element) && vrIsAtomInRing(mol, a)) ||
-            (IsAcyclicParentElement(element) && !vrIsAtomInRing(mol, a));
+            (IsAcyclicParentElement(element) && !vrIsAtomInRing(mol, a)) || IsAlternatingChainBridge(mol, a);
         if ((element != 6 && !IsHalogenAtom(element) && !ringHeteroatom) || atom->GetCharge() != 0 ||
             atom->GetMassNumber() != 0 || atom->GetRadical() != 0)
             ThrowSNException(kUnsupported);

@@ -272,6 +272,14 @@ TEST_F(SNUnsaturationTest, AcyclicHeteroatomHydrides)
         {"c1ccncc1[SiH2][SiH3]", "3-disilanylpyridine"},
         {"c1ccncc1P", "3-phosphanylpyridine"},
         {"c1ccncc1B", "3-boranylpyridine"},
+        // Chains alternating with a chalcogen, the less senior element at the ends; longer
+        // than the longest chain of the senior element, they are the parent.
+        {"[SiH3]O[SiH3]", "disiloxane"},
+        {"[SiH3]O[SiH2]O[SiH3]", "trisiloxane"},
+        {"[SiH3]S[SiH3]", "disilathiane"},
+        {"C[Si](C)(C)O[Si](C)(C)C", "hexamethyldisiloxane"},
+        {"C[SiH](C)O[SiH](C)C", "1,1,3,3-tetramethyldisiloxane"},
+        {"[SiH3][SiH2]O[SiH2][SiH3]", "1,3-disilyldisiloxane"},
     };
     ExpectNames(std::begin(cases), std::end(cases), Name);
 }
@@ -288,7 +296,8 @@ TEST_F(SNUnsaturationTest, WhatIsNotNamedFailsWithItsReason)
         "c1ccc(o1)-c1ccco1",  // two alike rings: a ring assembly
         "CCO",  // acyclic oxygen and nitrogen are characteristic groups
         "CNC",
-        "[SiH3]O[SiH3]",  // mixed heteroatom chains
+        "[SiH3]O[SiH2][SiH2][SiH3]",  // trisilane with a silyloxy prefix
+        "c1ccncc1[Si](C)(C)O[Si](C)(C)C",
         "C1CC[Si]CC1",  // a non-standard bonding number
         "C/C=C/C",  // E and Z descriptors are not written yet
         "Cl/C=C\\Cl",
