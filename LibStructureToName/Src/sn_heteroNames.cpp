@@ -1,7 +1,8 @@
-// Heteromonocycles: the numbering rules for their heteroatoms and indicated hydrogen, the
-// retained names of five- and six-membered rings (pyridine, furan, morpholine ...), the
-// Hantzsch-Widman names of rings of 3 to 10 members (oxolane, 1,4-dioxane, 1,3,5-triazine) and
-// replacement names with "cyclo" for larger saturated rings.
+// Heteroatom parents. Heteromonocycles: the numbering rules for their heteroatoms and indicated
+// hydrogen, the retained names of five- and six-membered rings (pyridine, furan, morpholine ...),
+// the Hantzsch-Widman names of rings of 3 to 10 members (oxolane, 1,4-dioxane, 1,3,5-triazine)
+// and replacement names with "cyclo" for larger saturated rings. Acyclic chains: homogeneous
+// hydrides (silane, diphosphane) and chains alternating with a chalcogen (disiloxane).
 
 #include "sn_namedObject.h"
 
@@ -274,8 +275,8 @@ std::string SNNamedObject::GetHeteroMonocycleStem(bool& endingFlag, std::string&
     int h2 = h1;
     for (int h = hetero.NextMem(-1); h >= 0; h = hetero.NextMem(h))
         h2 = h;
-    const vrSet near1 = vrAlpha_AA(mol, h1);
-    const vrSet near2 = vrAlpha_AA(mol, h2);
+    const vrSet near1 = vrAlpha_AA(mol, h1) & ringAtoms;
+    const vrSet near2 = vrAlpha_AA(mol, h2) & ringAtoms;
     const bool adjacent = near1.IsMem(h2);
     const bool meta = !adjacent && (near1 & near2).Count() == 1;
     const bool para = !adjacent && (near1 & near2).Count() == 0;
