@@ -1002,9 +1002,16 @@ void RefuseUnsupported(SNNamedObject& root)
             ThrowSNException(kUnsupported);
     }
     // E and Z descriptors are not written yet: a double bond with one is not named without it.
+    // A ring of seven atoms or fewer holds its double bonds cis, and names cite no descriptor.
+    const vrRingInfo* rings = vrGetRingInfo(mol);
     for (int b = 0; b < mol.GetNB(); ++b) {
         const vrCIPBondType code = cip.GetBondStereo(b, true);
-        if (code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z)
+        if (code != vrCIPBondTypes::E && code != vrCIPBondTypes::Z)
+            continue;
+        bool smallRing = false;
+        for (int r = 0; r < rings->GetNumRings() && !smallRing; ++r)
+            smallRing = rings->GetRing(r).bonds.IsMem(b) && rings->GetRing(r).Size() <= 7;
+        if (!smallRing)
             ThrowSNException(kUnsupported);
     }
 }

@@ -99,6 +99,8 @@ TEST_F(SNUnsaturationTest, UnsaturatedRings)
         {"C1=CCCC=C1C", "2-methylcyclohexa-1,3-diene"},
         {"CC1=CC=CC1", "1-methylcyclopenta-1,3-diene"},
         {"C1=CC=CC=CC=C1", "cycloocta-1,3,5,7-tetraene"},
+        {"C1=CCCCCC1", "cycloheptene"},
+        {"CC1=CCCCCC1", "1-methylcyclohept-1-ene"},
         {"C1#CCCCCCC1", "cyclooctyne"},
         // Of two rings of one size, the one with more multiple bonds is the parent.
         {"C1CCCCC1C1C=CCCC1", "3-cyclohexylcyclohex-1-ene"},
@@ -301,6 +303,7 @@ TEST_F(SNUnsaturationTest, WhatIsNotNamedFailsWithItsReason)
         "C1CC[Si]CC1",  // a non-standard bonding number
         "C/C=C/C",  // E and Z descriptors are not written yet
         "Cl/C=C\\Cl",
+        "C1CCC/C=C\\CC1",  // (Z)-cyclooctene
     };
     for (const char* smiles : unsupported) {
         const std::string name = Name(smiles);
