@@ -168,6 +168,9 @@ TEST_F(SNUnsaturationTest, RetainedHeteromonocycleNames)
         {"C1(C2COCCN2)OCNCO1", "2-(morpholin-3-yl)-1,3,5-dioxazinane"},
     };
     ExpectNames(std::begin(cases), std::end(cases), Name);
+    // Without markup the indicated hydrogen loses its italics.
+    StructureToName_GetConfig()->symbolFontMarkup = false;
+    EXPECT_EQ(Name("Cn1cccc1"), "1-methyl-1H-pyrrole");
 }
 
 TEST_F(SNUnsaturationTest, HantzschWidmanAndReplacementNames)
