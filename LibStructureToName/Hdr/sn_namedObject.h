@@ -115,6 +115,18 @@ public:
                                SNStereoBondMap& stereoBonds, vrSet& potentialAtoms,
                                vrSet& potentialBonds) const override;
 
+    // Unsaturation endings and heteroatom parents (sn_unsaturation.cpp, sn_heteroNames.cpp).
+    // "ene" / "yne" for bond orders 2 and 3, "ylidene" / "ylidyne" as a bonding word; "%1001%"
+    // for any other order.
+    static std::string GetBondOrderSuffix(const int& order, bool substituent);
+    // The locants of the bonds, comma-separated; empty where no locant is cited.
+    std::string GetBondNumberingString(const vrSet& bonds) const;
+    // The heteroatoms of the set as replacement prefixes ("1-oxa-4-aza") or hydride stems
+    // ("sila"), most senior element first, each with its locants and multiplier; atoms whose
+    // locants were written leave the set.
+    std::string NameHeteroatoms(vrSet& atoms, bool useReplacementNames, bool omitLocantOne, bool& ending,
+                                bool acceptChargedAtoms) const;
+
 protected:
     // Drops the name texts built so far, so the next request builds them again.
     void ClearNameParts();
@@ -122,8 +134,9 @@ protected:
     virtual SNParentHydride* ChooseBaseChain();
     // The rings of the molecule, each a monocycle apart from the others.
     static std::vector<vrSet> GetMonocycles(const vrMolecule& mol);
-    // The longest chains of carbons outside rings, through the atom when it is not -1.
-    static std::vector<vrSet> GetLongestChains(const vrMolecule& mol, int through);
+    // The longest chains of atoms of the element outside rings, through the atom when it is
+    // not -1.
+    static std::vector<vrSet> GetLongestChains(const vrMolecule& mol, int through, int element = 6);
     // The senior candidate parent, numbered; with the flag, two alike rings at the top refuse.
     SNParentHydride* ChooseAmong(const std::vector<vrSet>& candidates, int attachment, bool refuseEqualRings);
     // Whether retained names of the whole object are looked for: a substituent takes them only
@@ -166,7 +179,40 @@ protected:
     std::map<int, vrCIPBondType> m_constructionBondStereo;
     mutable std::unique_ptr<vrStereoCIP> m_cip;
     std::unique_ptr<SNFixedLocants> m_fixedLocants;
+
+    // Unsaturation and heteroatom parents.
+    // The locants and indicated hydrogen in front of a ring stem ("1,4-", "1<i>H</i>-"), which
+    // alphabetization passes over.
+    std::string m_baseFront;
+    // The ene/yne ending of the parent's multiple bonds; the stem loses its final vowel where
+    // the ending begins with one.
+    std::string GetUnsaturationEnding(std::string& stem, const std::string& open, const std::string& close) const;
+    // Lowest locants to the multiple bonds together, then to the double bonds.
+    void FindLowestUnsaturationLocants();
+    // Lowest locants to the ring heteroatoms together, then element by element in seniority
+    // order, then to the indicated hydrogen of a mancude ring.
+    void FindLowestHeteroatomLocants();
+    // The ring atom of a mancude heteromonocycle that takes indicated hydrogen, or -1.
+    int GetIndicatedHydrogenAtom() const;
+    // The stem of a heteromonocycle (retained or Hantzsch-Widman) with the texts that stand in
+    // front of it; clears the ending flag for complete stems.
+    std::string GetHeteroMonocycleStem(bool& endingFlag, std::string& front);
+    std::string GetHantzschWidmanName(const vrSet& heteroatoms, bool& endingFlag, std::string& locants);
+    // The stem of an acyclic chain of one heteroatom element ("sila", "disila", "phospha").
+    std::string GetHeterochainStem(bool& endingFlag);
+    // The chains of the most senior heteroatom outside rings, when it outranks every ring
+    // heteroatom; empty otherwise.
+    std::vector<vrSet> GetSeniorHeterochains(const vrMolecule& mol) const;
+    // The longest chains of the element alternating with a chalcogen outside rings.
+    static std::vector<vrSet> GetLongestAlternatingChains(const vrMolecule& mol, int element);
+    std::string GetAlternatingChainStem() const;
 };
+
+// Elements named here as acyclic parent hydrides of their own (silane, phosphane, borane ...).
+bool IsAcyclicParentElement(int element);
+// Whether the atom is a chalcogen outside rings joining two acyclic atoms of one such element
+// that ends alternating chains (the O of Si-O-Si).
+bool IsAlternatingChainBridge(const vrMolecule& mol, int atom);
 
 // The name assembly the engine calls for a prepared molecule.
 SNNamingAttempt SNAssembleName(const vrMolecule& prepared);

@@ -33,14 +33,14 @@ bool EndsInVowel(const std::string& text)
 
 bool IsVowel(char c) { return std::strchr("aeiouyAEIOUY", c) != nullptr && c != '\0'; }
 
-// The carbon atoms outside rings: the atoms a chain parent may hold.
-vrSet ChainCarbons(const vrMolecule& mol)
+// The atoms of one element outside rings: the atoms a chain parent may hold.
+vrSet ChainAtomsOf(const vrMolecule& mol, int element)
 {
-    vrSet carbons;
+    vrSet atoms;
     for (int a = 0; a < mol.GetNA(); ++a)
-        if (mol.GetAtom(a)->GetElement() == 6 && !vrIsAtomInRing(mol, a))
-            carbons.SetMem(a);
-    return carbons;
+        if (mol.GetAtom(a)->GetElement() == element && !vrIsAtomInRing(mol, a))
+            atoms.SetMem(a);
+    return atoms;
 }
 
 vrSet CarbonAtoms(const vrMolecule& mol)
@@ -80,9 +80,23 @@ std::vector<int> TreePath(const vrMolecule& mol, const vrSet& carbons, int from,
 
 // How one candidate parent chain ranks: lower tuples win.
 struct CandidateRank {
+    // What the parent is, whatever its numbering: heteroatoms of a ring first.
+    struct Intrinsic {
+        bool hetero = false;
+        bool nitrogen = false;
+        int seniorElement = 0;  // seniority rank of its most senior heteroatom (lower is senior)
+        int length = 0;
+        int heteroatoms = 0;
+        int seniorCount = 0;
+        int multipleBonds = 0;
+        int doubleBonds = 0;
+        bool operator==(const Intrinsic&) const = default;
+    } intrinsic;
     int length = 0;
     int multipleBonds = 0;
     int attachmentLocant = 0;
+    std::list<SNLocant> multipleBondLocants;
+    std::list<SNLocant> doubleBondLocants;
     int substituentCount = 0;
     std::list<SNLocant> locants;
     std::vector<std::string> names;
@@ -92,12 +106,30 @@ struct CandidateRank {
     // substituents, lower locants, names cited earlier, and lower locants in citation order.
     bool operator<(const CandidateRank& o) const
     {
-        if (length != o.length)
-            return length > o.length;
-        if (multipleBonds != o.multipleBonds)
-            return multipleBonds > o.multipleBonds;
+        const Intrinsic& a = intrinsic;
+        const Intrinsic& b = o.intrinsic;
+        if (a.hetero != b.hetero)
+            return a.hetero;
+        if (a.nitrogen != b.nitrogen)
+            return a.nitrogen;
+        if (a.seniorElement != b.seniorElement)
+            return a.seniorElement < b.seniorElement;
+        if (a.length != b.length)
+            return a.length > b.length;
+        if (a.heteroatoms != b.heteroatoms)
+            return a.heteroatoms > b.heteroatoms;
+        if (a.seniorCount != b.seniorCount)
+            return a.seniorCount > b.seniorCount;
+        if (a.multipleBonds != b.multipleBonds)
+            return a.multipleBonds > b.multipleBonds;
+        if (a.doubleBonds != b.doubleBonds)
+            return a.doubleBonds > b.doubleBonds;
         if (attachmentLocant != o.attachmentLocant)
             return attachmentLocant < o.attachmentLocant;
+        if (multipleBondLocants != o.multipleBondLocants)
+            return SNLocantListOrder()(multipleBondLocants, o.multipleBondLocants);
+        if (doubleBondLocants != o.doubleBondLocants)
+            return SNLocantListOrder()(doubleBondLocants, o.doubleBondLocants);
         if (substituentCount != o.substituentCount)
             return substituentCount > o.substituentCount;
         if (locants != o.locants)
@@ -116,12 +148,61 @@ SNNamedObjectSubstituent* Named(const SNParentSubstituent* substituent)
     return const_cast<SNNamedObjectSubstituent*>(named);
 }
 
+// What ranks a candidate whatever its numbering; its substituents are not named for it.
+CandidateRank::Intrinsic RankIntrinsic(const SNParentHydride& parent)
+{
+    CandidateRank::Intrinsic intrinsic;
+    intrinsic.length = parent.GetChainAtoms().Count();
+    intrinsic.multipleBonds = parent.GetDoubleBondCount() + parent.GetTripleBondCount();
+    intrinsic.doubleBonds = parent.GetDoubleBondCount();
+    const vrMolecule& mol = parent.GetMolecule();
+    if (parent.IsRing()) {
+        const vrSet& hetero = parent.GetHeteroatoms();
+        intrinsic.hetero = hetero.Count() > 0;
+        intrinsic.heteroatoms = hetero.Count();
+        int seniorElement = 0;
+        intrinsic.seniorElement = 99999;
+        for (int h = hetero.NextMem(-1); h >= 0; h = hetero.NextMem(h)) {
+            const int element = mol.GetAtom(h)->GetElement();
+            intrinsic.nitrogen = intrinsic.nitrogen || element == 7;
+            const int seniority = GetHeterocycleHeteroatomSeniority(element);
+            if (seniority < intrinsic.seniorElement) {
+                intrinsic.seniorElement = seniority;
+                seniorElement = element;
+            }
+        }
+        for (int h = hetero.NextMem(-1); h >= 0; h = hetero.NextMem(h))
+            intrinsic.seniorCount += mol.GetAtom(h)->GetElement() == seniorElement ? 1 : 0;
+    }
+    return intrinsic;
+}
+
 CandidateRank RankCandidate(const SNParentHydride& parent, int attachment)
 {
     CandidateRank rank;
     rank.length = parent.GetChainAtoms().Count();
     rank.multipleBonds = parent.GetDoubleBondCount() + parent.GetTripleBondCount();
     rank.attachmentLocant = attachment >= 0 ? parent.GetAtomLocant(attachment).number : 0;
+    rank.intrinsic = RankIntrinsic(parent);
+    const vrMolecule& mol = parent.GetMolecule();
+    // A multiple bond is cited under its lower locant; a ring's closing bond under the higher.
+    const int size = parent.GetChainAtoms().Count();
+    std::vector<SNLocant> multiple, doubles;
+    for (const auto& [order, bonds] : parent.GetUnsaturatedBonds())
+        for (int b = bonds.NextMem(-1); b >= 0; b = bonds.NextMem(b)) {
+            const SNLocant one = parent.GetAtomLocant(mol.GetBond(b)->GetAtom1());
+            const SNLocant two = parent.GetAtomLocant(mol.GetBond(b)->GetAtom2());
+            SNLocant cited = two < one ? two : one;
+            if (parent.IsRing() && cited == 1 && ((two < one ? one : two) == size) && size > 2)
+                cited = two < one ? one : two;
+            multiple.push_back(cited);
+            if (order == 2)
+                doubles.push_back(cited);
+        }
+    std::sort(multiple.begin(), multiple.end());
+    std::sort(doubles.begin(), doubles.end());
+    rank.multipleBondLocants.assign(multiple.begin(), multiple.end());
+    rank.doubleBondLocants.assign(doubles.begin(), doubles.end());
     std::vector<std::pair<std::string, SNLocant>> cited;
     std::vector<SNLocant> locants;
     for (const auto& [atom, list] : parent.GetSubstituents())
@@ -376,6 +457,8 @@ void SNNamedObject::OptimizeLocants()
     for (int i = 0; i < m_lowLocantBondSets.Count(); ++i)
         if (m_lowLocantBondSets[i].Count() > 0)
             parent.FindLowestBondLocants(m_lowLocantBondSets[i]);
+    FindLowestHeteroatomLocants();
+    FindLowestUnsaturationLocants();
     parent.FindLowestSubstituentLocants(nullptr);
     parent.FindLowestAlphabeticalSubstituentLocants(nullptr);
 }
@@ -395,9 +478,9 @@ std::vector<vrSet> SNNamedObject::GetMonocycles(const vrMolecule& mol)
     return monocycles;
 }
 
-std::vector<vrSet> SNNamedObject::GetLongestChains(const vrMolecule& mol, int through)
+std::vector<vrSet> SNNamedObject::GetLongestChains(const vrMolecule& mol, int through, int element)
 {
-    const vrSet carbons = ChainCarbons(mol);
+    const vrSet carbons = ChainAtomsOf(mol, element);
     std::vector<int> ends;
     for (int a = carbons.NextMem(-1); a >= 0; a = carbons.NextMem(a))
         if ((vrAlpha_AA(mol, a) & carbons).Count() <= 1 || a == through)
@@ -425,15 +508,32 @@ std::vector<vrSet> SNNamedObject::GetLongestChains(const vrMolecule& mol, int th
 
 SNParentHydride* SNNamedObject::ChooseAmong(const std::vector<vrSet>& candidates, int attachment, bool refuseEqualRings)
 {
+    // Candidates beaten on what they are leave before their substituents are named: a
+    // substituent of a losing chain may be one no name is written for.
+    std::vector<vrSet> contenders;
+    CandidateRank bestIntrinsic;
+    for (const vrSet& atoms : candidates) {
+        CheckTimeout();
+        std::unique_ptr<SNParentHydride> parent(MakeParentHydride(this, atoms, baseTypeNone));
+        CandidateRank rank;
+        rank.intrinsic = RankIntrinsic(*parent);
+        if (contenders.empty() || rank < bestIntrinsic) {
+            contenders.clear();
+            bestIntrinsic = rank;
+        } else if (bestIntrinsic < rank) {
+            continue;
+        }
+        contenders.push_back(atoms);
+    }
     std::unique_ptr<SNParentHydride> best;
     CandidateRank bestRank;
     bool equalRings = false;
-    for (const vrSet& atoms : candidates) {
+    for (const vrSet& atoms : contenders) {
         CheckTimeout();
         m_baseChain.reset(MakeParentHydride(this, atoms, baseTypeNone));
         OptimizeLocants();
         CandidateRank rank = RankCandidate(*m_baseChain, attachment);
-        const bool sameRing = best && rank.length == bestRank.length && rank.multipleBonds == bestRank.multipleBonds;
+        const bool sameRing = best && rank.intrinsic == bestRank.intrinsic;
         if (!best || rank < bestRank) {
             equalRings = sameRing;
             best = std::move(m_baseChain);
@@ -463,12 +563,16 @@ void SNNamedObject::ClearNameParts()
     m_namePrefix.clear();
     m_forwardLocants.clear();
     m_forwardMultipliers.clear();
+    m_baseFront.clear();
     m_prefixReady = false;
 }
 
 SNParentHydride* SNNamedObject::ChooseBaseChain()
 {
     const vrMolecule& mol = m_ownMolecule;
+    // A chain of a heteroatom senior to every ring heteroatom is the parent: trimethylsilane.
+    if (const std::vector<vrSet> heterochains = GetSeniorHeterochains(mol); !heterochains.empty())
+        return ChooseAmong(heterochains, -1, false);
     if (CarbonAtoms(mol).Count() == 0)
         ThrowSNException(kUnsupported);
     // Rings are senior to chains.
@@ -482,8 +586,6 @@ SNParentHydride* SNNamedObject::ChooseBaseChain()
 
 std::string SNNamedObject::GetBaseName(const std::string& open, const std::string& close)
 {
-    (void)open;
-    (void)close;
     if (!m_baseName.empty())
         return m_baseName;
     Initialize();
@@ -493,10 +595,7 @@ std::string SNNamedObject::GetBaseName(const std::string& open, const std::strin
     const molecularBaseType kind = parent.GetBaseType();
     if (kind < 101 || kind > 109)
         ThrowSNException(1000);
-    if (kind != baseTypeHydrocarbon)
-        ThrowSNException(kUnsupported);
-    // Unsaturated parents other than benzene need their ene and yne endings.
-    if (!parent.IsBenzene() && (parent.GetDoubleBondCount() > 0 || parent.GetTripleBondCount() > 0))
+    if (kind != baseTypeHydrocarbon && kind != baseTypeHeteroMonocycle && kind != baseTypeHeterochain)
         ThrowSNException(kUnsupported);
 
     std::string stem, stemPrefix, ending, bondingSuffix;
@@ -504,7 +603,13 @@ std::string SNNamedObject::GetBaseName(const std::string& open, const std::strin
     bool nameParent = true;
     const int n = GetNumAtoms();
     std::string piece;
-    if (n >= 3 && IsCyclic()) {
+    if (kind == baseTypeHeteroMonocycle) {
+        stem = GetHeteroMonocycleStem(endingFlag, stemPrefix);
+        nameParent = false;
+    } else if (kind == baseTypeHeterochain) {
+        stem = GetHeterochainStem(endingFlag);
+        nameParent = false;
+    } else if (n >= 3 && IsCyclic()) {
         if (IsBenzene() || parent.IsBenzeneAssembly()) {
             endingFlag = false;
             if (parent.IsBenzeneAssembly())
@@ -526,12 +631,43 @@ std::string SNNamedObject::GetBaseName(const std::string& open, const std::strin
         piece += n <= 4 ? small[n] : GetMultiplicityPrefix(n, false);
         stem += piece;
     }
+    // Multiple bonds of a carbon parent other than benzene: the ene and yne endings.
+    std::string unsaturation;
+    if (kind == baseTypeHydrocarbon || kind == baseTypeHeterochain)
+        unsaturation = GetUnsaturationEnding(stem, open, close);
 
-    if (IsSubstituent() && endingFlag) {
+    if (IsSubstituent() && !unsaturation.empty()) {
+        // "prop" + "-2-en" + "-1-yl": the bonding suffix begins with a vowel.
+        if (unsaturation.back() == 'e')
+            unsaturation.pop_back();
+        ending = unsaturation;
+        bondingSuffix = GetBondingSuffix();
+    } else if (IsSubstituent() && !endingFlag && kind == baseTypeHeteroMonocycle) {
+        // A complete ring stem takes its suffix directly: "furan-2-yl", "pyrrol-1-yl".
+        static const std::string morpholino = "morpholino";
+        if (stem.size() >= morpholino.size() &&
+            stem.compare(stem.size() - morpholino.size(), morpholino.size(), morpholino) == 0) {
+            m_baseFront = stemPrefix;
+            m_baseName = stemPrefix + stem;
+            return m_baseName;
+        }
+        const std::string suffix = GetBondingSuffix();
+        const size_t dash = suffix.rfind('-');
+        if (EndsInVowel(stem) && !suffix.empty() && IsVowel(suffix[dash == std::string::npos ? 0 : dash + 1]))
+            stem.pop_back();
+        bondingSuffix = suffix;
+    } else if (!unsaturation.empty()) {
+        ending = unsaturation;
+    } else if (IsSubstituent() && endingFlag) {
         const std::string suffix = GetBondingSuffix();
         const size_t dash = suffix.rfind('-');
         const char first = suffix.empty() ? '\0' : (dash == std::string::npos ? suffix[0] : suffix[dash + 1]);
-        if (!suffix.empty() && suffix[0] == '-') {
+        // A heteroatom chain keeps its hydride ending ("disilanyl", "phosphanyl") unless it is
+        // one atom of the carbon group ("silyl").
+        const int firstElement =
+            kind == baseTypeHeterochain ? m_ownMolecule.GetAtom(parent.GetChainAtoms().NextMem(-1))->GetElement() : 6;
+        const bool keepsEnding = kind == baseTypeHeterochain && (n > 1 || !IsTetrelElement(firstElement));
+        if (!suffix.empty() && (suffix[0] == '-' || keepsEnding)) {
             // Placed directly: "propan" + "-2-yl".
             if (IsVowel(first)) {
                 if (EndsInVowel(stem))
@@ -549,6 +685,7 @@ std::string SNNamedObject::GetBaseName(const std::string& open, const std::strin
     } else if (endingFlag) {
         ending += "ne";
     }
+    m_baseFront = stemPrefix;
     m_baseName = stemPrefix + stem + ending + bondingSuffix;
     return m_baseName;
 }
@@ -593,7 +730,10 @@ std::string SNNamedObject::GetSubstituentNumberingString(const std::vector<SNNam
         if (GetNumAtoms() == 1)
             return {};
         // A substituent's free valence sets its atoms apart.
-        const bool uniform = !IsSubstituent() && (parent.IsRing() || GetNumAtoms() == 2);
+        // Heteroatoms and multiple bonds of a ring set its atoms apart too.
+        const bool alikeRing = parent.IsRing() && parent.GetBaseType() == baseTypeHydrocarbon &&
+            (parent.IsBenzene() || parent.GetUnsaturatedBonds().empty());
+        const bool uniform = !IsSubstituent() && (alikeRing || GetNumAtoms() == 2);
         if (uniform && GetSubstituentCount(false) == 1)
             return {};
         if (static_cast<int>(substituents.size()) == GetSubstituentCount(false)) {
@@ -622,6 +762,7 @@ void SNNamedObject::NameOrderedSubstituentGroup(const std::vector<SNParentHydrid
                                                 std::string& prefix, std::string& forwardLocants,
                                                 std::string& forwardMultipliers, bool& first)
 {
+    bool multipliedWithoutLocants = false;
     for (const auto& group : groups)
         for (const auto& [fullName, list] : group) {
             std::vector<SNNamedObjectSubstituent*> substituents;
@@ -633,7 +774,11 @@ void SNNamedObject::NameOrderedSubstituentGroup(const std::vector<SNParentHydrid
             std::string multiplier;
             const bool enclosedMultiplier = GetNameMultiplicity(lead, count, multiplier);
             std::string name = lead.GetStructureName(false, nullptr, nullptr, nullptr);
-            if (enclosedMultiplier || NeedParens(lead, locants, count > 1)) {
+            // Without locants, a single prefix after a multiplied one is enclosed:
+            // "trimethyl(phenyl)", but "dichlorodifluoro".
+            const bool afterMultiplied = multipliedWithoutLocants && locants.empty() && count == 1;
+            multipliedWithoutLocants = locants.empty() && count > 1;
+            if (enclosedMultiplier || afterMultiplied || NeedParens(lead, locants, count > 1)) {
                 const int mark = GetEnclosingMarkType(name);
                 name = std::string(ENCLOSING_MARK::GetOpen(mark)) + name + ENCLOSING_MARK::GetClose(mark);
             }
@@ -699,7 +844,10 @@ std::string SNNamedObject::GetAlphabetizationName()
     if (!m_alphabetizationName.empty())
         return m_alphabetizationName;
     GetStructureName(false, nullptr, nullptr, nullptr);
-    const std::string base = GetBaseName("-", "-");
+    std::string base = GetBaseName("-", "-");
+    // "(1H-pyrrol-2-yl)" is cited under p, "(1,3-dioxolan-2-yl)" under d.
+    if (!m_baseFront.empty() && base.rfind(m_baseFront, 0) == 0)
+        base.erase(0, m_baseFront.size());
     if (m_namePrefix == base && m_forwardLocants.empty())
         m_alphabetizationName = base;
     else if (IsSubstituent() && HasSubstituents())
@@ -801,8 +949,31 @@ namespace {
 
 bool IsHalogenAtom(int element) { return element == 9 || element == 17 || element == 35 || element == 53; }
 
-// The structures this assembly names: saturated carbon skeletons with halogen substituents, on
-// one chain tree or one monocycle (benzene included), without charges, labels or stereo.
+// Heteroatoms named as ring members (retained, Hantzsch-Widman and replacement names).
+bool IsRingHeteroatom(int element)
+{
+    switch (element) {
+    case 5:
+    case 7:
+    case 8:
+    case 14:
+    case 15:
+    case 16:
+    case 32:
+    case 33:
+    case 34:
+    case 50:
+    case 51:
+    case 52:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The structures this assembly names: carbon skeletons with multiple bonds and halogen
+// substituents, on chain trees and separate monocycles (heteroatoms only as ring members), without
+// charges, labels or stereo.
 void RefuseUnsupported(SNNamedObject& root)
 {
     const vrMolecule& mol = root.GetMolecule();
@@ -812,23 +983,35 @@ void RefuseUnsupported(SNNamedObject& root)
     for (int a = 0; a < mol.GetNA(); ++a) {
         const vrAtom* atom = mol.GetAtom(a);
         const int element = atom->GetElement();
-        if ((element != 6 && !IsHalogenAtom(element)) || atom->GetCharge() != 0 || atom->GetMassNumber() != 0 ||
-            atom->GetRadical() != 0)
+        const bool ringHeteroatom = (IsRingHeteroatom(element) && vrIsAtomInRing(mol, a)) ||
+            (IsAcyclicParentElement(element) && !vrIsAtomInRing(mol, a)) || IsAlternatingChainBridge(mol, a);
+        if ((element != 6 && !IsHalogenAtom(element) && !ringHeteroatom) || atom->GetCharge() != 0 ||
+            atom->GetMassNumber() != 0 || atom->GetRadical() != 0)
             ThrowSNException(kUnsupported);
         const int valence = vrValence(mol, a);
-        if ((element == 6 && valence != 4) || (element != 6 && valence != 1))
+        const int standard = element == 6 ? 4 : ringHeteroatom ? GetHeteroatomStandardBondingNumber(element) : 1;
+        if (valence != standard)
             ThrowSNException(kUnsupported);
     }
     if (vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
         ThrowSNException(kUnsupported);
-    for (int b = 0; b < mol.GetNB(); ++b)
-        if (SNBondOrder(mol, b) != 1 &&
-            (!vrIsAtomInRing(mol, mol.GetBond(b)->GetAtom1()) || !vrIsAtomInRing(mol, mol.GetBond(b)->GetAtom2())))
-            ThrowSNException(kUnsupported);
     vrStereoCIP& cip = root.GetOrigCIP();
     for (int a = 0; a < mol.GetNA(); ++a) {
         const vrCIPAtomType code = cip.GetAtomStereo(a, true);
         if (code >= 2 && code <= 5)
+            ThrowSNException(kUnsupported);
+    }
+    // E and Z descriptors are not written yet: a double bond with one is not named without it.
+    // A ring of seven atoms or fewer holds its double bonds cis, and names cite no descriptor.
+    const vrRingInfo* rings = vrGetRingInfo(mol);
+    for (int b = 0; b < mol.GetNB(); ++b) {
+        const vrCIPBondType code = cip.GetBondStereo(b, true);
+        if (code != vrCIPBondTypes::E && code != vrCIPBondTypes::Z)
+            continue;
+        bool smallRing = false;
+        for (int r = 0; r < rings->GetNumRings() && !smallRing; ++r)
+            smallRing = rings->GetRing(r).bonds.IsMem(b) && rings->GetRing(r).Size() <= 7;
+        if (!smallRing)
             ThrowSNException(kUnsupported);
     }
 }

@@ -338,19 +338,25 @@ SNParentHydride* SNNamedObjectSubstituent::ChooseBaseChain()
     if (attachment.Count() != 1)
         ThrowSNException(kUnsupported);
     const int attach = attachment.NextMem(-1);
-    if (mol.GetAtom(attach)->GetElement() != 6 || GetBaseBondOrder(attach) != 1)
+    if (GetBaseBondOrder(attach) != 1)
         ThrowSNException(kUnsupported);
     // A ring holding the free valence is the parent; otherwise the longest chain through it,
     // then the lowest free-valence locant and the substituent rules.
     for (const vrSet& ring : GetMonocycles(mol))
         if (ring.IsMem(attach))
             return ChooseAmong({ring}, attach, false);
-    return ChooseAmong(GetLongestChains(mol, attach), attach, false);
+    // Outside rings, the chain of the attachment atom's element: "propyl", "disilanyl".
+    const int element = mol.GetAtom(attach)->GetElement();
+    if (element != 6 && !IsAcyclicParentElement(element))
+        ThrowSNException(kUnsupported);
+    return ChooseAmong(GetLongestChains(mol, attach, element), attach, false);
 }
 
 void SNNamedObjectSubstituent::OptimizeLocants()
 {
-    // The free valence takes the lowest locant before the substituents are considered.
+    // Ring heteroatoms and indicated hydrogen come first; then the free valence takes the
+    // lowest locant before multiple bonds and substituents are considered.
+    FindLowestHeteroatomLocants();
     SNParentHydride& parent = GetParentBaseChain();
     std::map<int, int> counts;
     const vrSet& attachment = SNParentSubstituent::GetAttachmentAtoms();
@@ -371,9 +377,12 @@ std::string SNNamedObjectSubstituent::GetBondingSuffix()
     if (GetBaseBondOrder(attach) != 1)
         ThrowSNException(kUnsupported);
     const SNLocant locant = GetAtomLocant(attach);
-    // The free valence at locant 1 of a chain, or anywhere on a ring (where it is 1), is cited
-    // without a locant.
-    if (IsCyclic() || locant == 1 || GetNumAtoms() == 1)
+    // The free valence at locant 1 of a saturated chain or carbocycle (or of a two-atom chain)
+    // is cited without a locant; a heteroring, or a parent with multiple bonds, cites it.
+    const SNParentHydride& parent = GetParentBaseChain();
+    const bool saturated = parent.GetUnsaturatedBonds().empty();
+    const bool chain = parent.GetBaseType() == baseTypeHydrocarbon || parent.GetBaseType() == baseTypeHeterochain;
+    if (GetNumAtoms() == 1 || (locant == 1 && chain && (saturated || GetNumAtoms() == 2)))
         return "yl";
     return "-" + locant.Get() + "-yl";
 }

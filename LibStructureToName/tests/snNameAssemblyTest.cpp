@@ -171,8 +171,8 @@ TEST_F(SNNameAssemblyTest, NestedEnclosingMarksFollowTheOption)
 TEST_F(SNNameAssemblyTest, UnsupportedStructuresFailInsteadOfMisnaming)
 {
     const char* unsupported[] = {
-        "CC=CC",  // unsaturation endings
-        "C1=CCCCC1",  // a ring that is neither saturated nor benzene
+        "C=C1CCCCC1",  // substituents bound by a double bond
+        "C1=CCOCC1",  // a partly hydrogenated heteroring
         "CCO",  // principal characteristic groups
         "CCN",
         "c1ccc2ccccc2c1",  // fused rings

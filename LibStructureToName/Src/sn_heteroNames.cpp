@@ -1,0 +1,610 @@
+// Heteroatom parents. Heteromonocycles: the numbering rules for their heteroatoms and indicated
+// hydrogen, the retained names of five- and six-membered rings (pyridine, furan, morpholine ...),
+// the Hantzsch-Widman names of rings of 3 to 10 members (oxolane, 1,4-dioxane, 1,3,5-triazine)
+// and replacement names with "cyclo" for larger saturated rings. Acyclic chains: homogeneous
+// hydrides (silane, diphosphane) and chains alternating with a chalcogen (disiloxane).
+
+#include "sn_namedObject.h"
+
+#include "sn_elements.h"
+#include "sn_exception.h"
+#include "sn_numerals.h"
+#include "sn_structutils.h"
+
+#include "vrAtom.h"
+#include "vrBond.h"
+
+#include <cctype>
+#include <cstring>
+#include <map>
+#include <vector>
+
+namespace {
+
+const char* const kUnsupported = "This structure cannot be named yet; too complex";
+
+bool IsNameVowel(char c) { return c != '\0' && std::strchr("aeiouyAEIOUY", c) != nullptr; }
+
+bool IsChalcogen(int element) { return element == 8 || element == 16 || element == 34 || element == 52; }
+
+// Hantzsch-Widman classes: A takes the "ane" form of six-membered saturated rings, C the "ine"
+// forms of six-membered rings.
+bool IsClassA(int element) { return IsChalcogen(element) || element == 83 || element == 80; }
+bool IsClassB(int element) { return element == 7 || element == 14 || element == 32 || element == 50 || element == 82; }
+bool IsClassC(int element)
+{
+    return element == 5 || element == 9 || element == 17 || element == 35 || element == 53 || element == 15 ||
+        element == 33 || element == 51;
+}
+
+// Whether the atom of a parent hydride may carry a double bond (its bonding number is 3 or more).
+bool MayCarryDoubleBond(int element) { return GetHeteroatomStandardBondingNumber(element) >= 3; }
+
+// The ring atoms in ring order.
+std::vector<int> RingOrder(const SNParentHydride& parent)
+{
+    const SNNumberingChoices& choices = parent.GetNumberingChoices();
+    if (choices.empty())
+        ThrowSNException(kUnsupported);
+    return choices.front().GetAtomOrder();
+}
+
+// The most non-cumulative double bonds the ring can hold: every run of atoms that may carry one
+// holds half its length, rounded down (the whole ring when no atom breaks it).
+int MancudeDoubleBonds(const vrMolecule& mol, const std::vector<int>& ring)
+{
+    const int n = static_cast<int>(ring.size());
+    int start = -1;
+    for (int i = 0; i < n && start < 0; ++i)
+        if (!MayCarryDoubleBond(mol.GetAtom(ring[static_cast<size_t>(i)])->GetElement()))
+            start = i;
+    if (start < 0)
+        return n / 2;
+    int total = 0;
+    int run = 0;
+    for (int k = 1; k <= n; ++k) {
+        const int atom = ring[static_cast<size_t>((start + k) % n)];
+        if (MayCarryDoubleBond(mol.GetAtom(atom)->GetElement())) {
+            ++run;
+        } else {
+            total += run / 2;
+            run = 0;
+        }
+    }
+    return total + run / 2;
+}
+
+}  // namespace
+
+int SNNamedObject::GetIndicatedHydrogenAtom() const
+{
+    const SNParentHydride& parent = GetParentBaseChain();
+    if (!parent.IsRing() || parent.GetHeteroatoms().Count() == 0 || parent.GetTripleBondCount() > 0)
+        return -1;
+    const vrMolecule& mol = m_ownMolecule;
+    const std::vector<int> ring = RingOrder(parent);
+    if (parent.GetDoubleBondCount() == 0 || parent.GetDoubleBondCount() != MancudeDoubleBonds(mol, ring))
+        return -1;
+    const vrSet& bonds = parent.GetChainBonds();
+    int found = -1;
+    for (int atom : ring) {
+        if (!MayCarryDoubleBond(mol.GetAtom(atom)->GetElement()))
+            continue;
+        bool doubled = false;
+        const vrSet atBonds = vrAlpha_AB(mol, atom) & bonds;
+        for (int b = atBonds.NextMem(-1); b >= 0 && !doubled; b = atBonds.NextMem(b))
+            doubled = SNBondOrder(mol, b) > 1;
+        if (doubled)
+            continue;
+        // Two saturated atoms in a mancude ring cannot happen; guard against a miscount.
+        if (found >= 0)
+            ThrowSNException(kUnsupported);
+        found = atom;
+    }
+    return found;
+}
+
+void SNNamedObject::FindLowestHeteroatomLocants()
+{
+    SNParentHydride& parent = GetParentBaseChain();
+    const vrSet& hetero = parent.GetHeteroatoms();
+    if (!parent.IsRing() || hetero.Count() == 0)
+        return;
+    const vrMolecule& mol = m_ownMolecule;
+    std::map<int, int> all;
+    for (int h = hetero.NextMem(-1); h >= 0; h = hetero.NextMem(h))
+        all[h] = 1;
+    parent.FindLowestAtomLocants(all, false);
+    for (const auto& [seniority, element] : GetHeterocycleHeteroatomPriority()) {
+        std::map<int, int> ofElement;
+        for (int h = hetero.NextMem(-1); h >= 0; h = hetero.NextMem(h))
+            if (mol.GetAtom(h)->GetElement() == element)
+                ofElement[h] = 1;
+        if (!ofElement.empty())
+            parent.FindLowestAtomLocants(ofElement, false);
+    }
+    if (const int hydrogen = GetIndicatedHydrogenAtom(); hydrogen >= 0)
+        parent.FindLowestAtomLocants({{hydrogen, 1}}, false);
+}
+
+std::string SNNamedObject::GetHantzschWidmanName(const vrSet& heteroatoms, bool& endingFlag, std::string& locants)
+{
+    SNParentHydride& parent = GetParentBaseChain();
+    const vrMolecule& mol = m_ownMolecule;
+    const int size = GetNumAtoms();
+    const bool saturated = parent.IsSaturated();
+    bool nitrogen = false;
+    bool allNitrogen = true;
+    for (int h = heteroatoms.NextMem(-1); h >= 0; h = heteroatoms.NextMem(h)) {
+        const int element = mol.GetAtom(h)->GetElement();
+        if (!IsClassA(element) && !IsClassB(element) && !IsClassC(element))
+            ThrowSNException(1112);
+        nitrogen = nitrogen || element == 7;
+        allNitrogen = allNitrogen && element == 7;
+    }
+    std::string stem;
+    switch (size) {
+    case 3:
+        stem = saturated ? (nitrogen ? "iridi" : "ira") : (allNitrogen ? "iri" : "ire");
+        break;
+    case 4:
+        stem = saturated ? (nitrogen ? "etidi" : "eta") : "ete";
+        break;
+    case 5:
+        stem = saturated ? (nitrogen ? "olidi" : "ola") : "ole";
+        break;
+    case 6: {
+        // The last-cited heteroatom decides the six-membered forms.
+        const int least = mol.GetAtom(GetLeastPreferredHeteroatom(mol, heteroatoms))->GetElement();
+        stem = saturated ? (IsClassA(least) ? "a" : "ina") : (IsClassC(least) ? "ini" : "i");
+        break;
+    }
+    case 7:
+        stem = saturated ? "epa" : "epi";
+        break;
+    case 8:
+        stem = saturated ? "oca" : "oci";
+        break;
+    case 9:
+        stem = saturated ? "ona" : "oni";
+        break;
+    case 10:
+        stem = saturated ? "eca" : "eci";
+        break;
+    default:
+        ThrowSNException(1104);
+    }
+    if (!saturated && (size == 4 || size == 5))
+        endingFlag = false;
+
+    std::string prefix, locantText;
+    bool singleLocantOne = false;
+    vrSet left = heteroatoms;
+    while (left.Count() > 0) {
+        const int element = mol.GetAtom(GetPreferredHeteroatom(mol, left))->GetElement();
+        vrSet ofElement;
+        for (int h = heteroatoms.NextMem(-1); h >= 0; h = heteroatoms.NextMem(h))
+            if (mol.GetAtom(h)->GetElement() == element)
+                ofElement.SetMem(h);
+        const int count = ofElement.Count();
+        // A ring of one element's atoms, or of them and one carbon, needs no locants.
+        const bool skipLocants = prefix.empty() && ofElement == heteroatoms && (count == size || count == size - 1);
+        if (!skipLocants) {
+            std::multimap<SNLocant, int> cited;
+            for (int h = ofElement.NextMem(-1); h >= 0; h = ofElement.NextMem(h))
+                cited.emplace(GetAtomLocant(h), h);
+            for (const auto& [locant, atom] : cited) {
+                if (!locantText.empty())
+                    locantText += ",";
+                locantText += locant.Get();
+                singleLocantOne = singleLocantOne || locant == 1;
+            }
+            if (cited.size() > 1)
+                singleLocantOne = false;
+        }
+        std::string multiplier = GetMultiplicityPrefix(count, false);
+        const std::string& replacement = GetHeteroatomReplacementName(element, false);
+        if (!multiplier.empty() && !replacement.empty() && multiplier.back() == replacement.front())
+            multiplier.pop_back();  // "tetra" + "aza": "tetraza"
+        const std::string word = multiplier + replacement;
+        if (!prefix.empty() && !word.empty() && prefix.back() == word.front())
+            prefix.pop_back();  // "oxa" + "aza": "oxaza"
+        prefix += word;
+        left = left - ofElement;
+    }
+    if (!prefix.empty() && IsNameVowel(prefix.back()) && IsNameVowel(stem.front()))
+        prefix.pop_back();
+    if (singleLocantOne && heteroatoms.Count() == 1)
+        locantText.clear();
+    locants = locantText.empty() ? std::string() : locantText + "-";
+    return prefix + stem;
+}
+
+std::string SNNamedObject::GetHeteroMonocycleStem(bool& endingFlag, std::string& front)
+{
+    SNParentHydride& parent = GetParentBaseChain();
+    if (parent.IsRingAssembly() || parent.GetNumRingBlocks() > 1)
+        ThrowSNException(kUnsupported);
+    const vrMolecule& mol = m_ownMolecule;
+    const vrSet& ringAtoms = parent.GetChainAtoms();
+    const vrSet& ringBonds = parent.GetChainBonds();
+    const vrSet& hetero = parent.GetHeteroatoms();
+    const int n = ringAtoms.Count();
+
+    // Ring checks: no cumulated double bonds, no triple bonds.
+    for (int b = ringBonds.NextMem(-1); b >= 0; b = ringBonds.NextMem(b)) {
+        if (SNBondOrder(mol, b) < 2)
+            continue;
+        const vrBond* bond = mol.GetBond(b);
+        const vrSet around =
+            ((vrAlpha_AB(mol, bond->GetAtom1()) | vrAlpha_AB(mol, bond->GetAtom2())) & ringBonds) - vrMakeSet(b);
+        for (int o = around.NextMem(-1); o >= 0; o = around.NextMem(o))
+            if (SNBondOrder(mol, o) >= 2)
+                ThrowSNException(1110);
+    }
+    if (parent.GetTripleBondCount() > 0)
+        ThrowSNException(1109);
+
+    const bool saturated = parent.IsSaturated();
+    const std::vector<int> ring = RingOrder(parent);
+    const bool mancude = !saturated && parent.GetDoubleBondCount() == MancudeDoubleBonds(mol, ring);
+    // Partly hydrogenated rings take hydro prefixes, which are not written here.
+    if (!saturated && !mancude)
+        ThrowSNException(kUnsupported);
+
+    const int hydrogen = GetIndicatedHydrogenAtom();
+    if (hydrogen >= 0)
+        front = GetAtomLocant(hydrogen).Get() + "<i>H</i>-";
+
+    if (n > 10) {
+        // Replacement names: "1,4,7,10-tetraoxacyclododecane".
+        if (!saturated)
+            ThrowSNException(kUnsupported);
+        vrSet atoms = ringAtoms;
+        const std::string prefixes = NameHeteroatoms(atoms, true, true, endingFlag, false);
+        std::string stem = prefixes + "cyclo" + GetMultiplicityPrefix(n, false);
+        size_t firstLetter = 0;
+        while (firstLetter < stem.size() && !std::isalpha(static_cast<unsigned char>(stem[firstLetter])))
+            ++firstLetter;
+        front += stem.substr(0, firstLetter);
+        return stem.substr(firstLetter);
+    }
+
+    // Heteroatoms at the two ends of the ring numbering and how far apart they are.
+    const int h1 = hetero.NextMem(-1);
+    int h2 = h1;
+    for (int h = hetero.NextMem(-1); h >= 0; h = hetero.NextMem(h))
+        h2 = h;
+    const vrSet near1 = vrAlpha_AA(mol, h1) & ringAtoms;
+    const vrSet near2 = vrAlpha_AA(mol, h2) & ringAtoms;
+    const bool adjacent = near1.IsMem(h2);
+    const bool meta = !adjacent && (near1 & near2).Count() == 1;
+    const bool para = !adjacent && (near1 & near2).Count() == 0;
+    int nitrogens = 0, chalcogens = 0, oxygens = 0, sulfurs = 0;
+    int lone = 0;
+    for (int h = hetero.NextMem(-1); h >= 0; h = hetero.NextMem(h)) {
+        lone = mol.GetAtom(h)->GetElement();
+        nitrogens += lone == 7 ? 1 : 0;
+        chalcogens += IsChalcogen(lone) ? 1 : 0;
+        oxygens += lone == 8 ? 1 : 0;
+        sulfurs += lone == 16 ? 1 : 0;
+    }
+    const int count = hetero.Count();
+    auto chalcogenPrefix = [&]() -> std::string {
+        for (int h = hetero.NextMem(-1); h >= 0; h = hetero.NextMem(h))
+            if (const int e = mol.GetAtom(h)->GetElement(); IsChalcogen(e) && e != 8)
+                return GetChalcogenBaseName(e);
+        return {};
+    };
+
+    std::string stem;
+    if (saturated && n == 6) {
+        if (count == 1 && nitrogens == 1)
+            stem = "piperidi";
+        else if (count == 2 && nitrogens == 2 && para)
+            stem = "piperazi";
+        else if (count == 2 && nitrogens == 1 && chalcogens == 1 && para) {
+            stem = chalcogenPrefix() + "morpholi";
+            // Bound through its nitrogen, the prefix is morpholino (thiomorpholino ...).
+            if (IsSubstituent()) {
+                vrSet ringNitrogen;
+                for (int h = hetero.NextMem(-1); h >= 0; h = hetero.NextMem(h))
+                    if (mol.GetAtom(h)->GetElement() == 7)
+                        ringNitrogen.SetMem(h);
+                if (GetAttachmentAtoms() == ringNitrogen) {
+                    stem += "no";
+                    endingFlag = false;
+                }
+            }
+        }
+    } else if (saturated && n == 5) {
+        if (count == 1 && nitrogens == 1)
+            stem = "pyrrolidi";
+        else if (count == 2 && nitrogens == 2)
+            stem = adjacent ? "pyrazolidi" : "imidazolidi";
+        else if (count == 2 && nitrogens == 1 && (oxygens == 1 || sulfurs == 1))
+            stem = std::string(adjacent ? (oxygens ? "isoxazol" : "isothiazol") : (oxygens ? "oxazol" : "thiazol")) +
+                "idi";
+    } else if (mancude && n == 6) {
+        if (count == 1 && nitrogens == 1)
+            stem = "pyridi";
+        else if (count == 1 && IsChalcogen(lone)) {
+            stem = chalcogenPrefix() + "pyran";
+            endingFlag = false;
+        } else if (count == 2 && nitrogens == 2)
+            stem = adjacent ? "pyridazi" : meta ? "pyrimidi" : "pyrazi";
+    } else if (mancude && n == 5) {
+        if (count == 1) {
+            switch (lone) {
+            case 7:
+                stem = "pyrrole";
+                endingFlag = false;
+                break;
+            case 8:
+                stem = "furan";
+                endingFlag = false;
+                break;
+            case 16:
+                stem = "thiophe";
+                break;
+            case 34:
+                stem = "selenophe";
+                break;
+            case 52:
+                stem = "tellurophe";
+                break;
+            default:
+                break;
+            }
+        } else if (count == 2 && nitrogens == 2) {
+            stem = adjacent ? "pyrazole" : "imidazole";
+            endingFlag = false;
+        } else if (count == 2 && nitrogens == 1 && (oxygens == 1 || sulfurs == 1)) {
+            stem =
+                std::string(adjacent ? (oxygens ? "isoxazol" : "isothiazol") : (oxygens ? "oxazol" : "thiazol")) + "e";
+            endingFlag = false;
+        }
+    }
+    if (!stem.empty())
+        return stem;
+
+    std::string locants;
+    stem = GetHantzschWidmanName(hetero, endingFlag, locants);
+    front += locants;
+    return stem;
+}
+
+bool IsAcyclicParentElement(int element)
+{
+    switch (element) {
+    case 5:
+    case 14:
+    case 15:
+    case 32:
+    case 33:
+    case 50:
+    case 51:
+    case 82:
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::string SNNamedObject::NameHeteroatoms(vrSet& atoms, bool useReplacementNames, bool omitLocantOne, bool& ending,
+                                           bool acceptChargedAtoms) const
+{
+    (void)ending;
+    const vrMolecule& mol = m_ownMolecule;
+    // Seniority, then the word, then the locants of the atoms it names.
+    std::map<int, std::map<std::string, std::multimap<SNLocant, int>>> entries;
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+        const vrAtom* atom = mol.GetAtom(a);
+        const int element = atom->GetElement();
+        if (element == 6 || element == 1)
+            continue;
+        // Ions and radicals take names of their own, which are not written here.
+        if ((atom->GetCharge() != 0 && !acceptChargedAtoms) || atom->GetRadical() != 0 ||
+            vrValence(mol, a) != GetHeteroatomStandardBondingNumber(element))
+            ThrowSNException(kUnsupported);
+        std::string word;
+        if (useReplacementNames || IsHalogenElement(element))
+            word = GetHeteroatomReplacementName(element, IsSubstituent());
+        else if (element == 13)
+            word = "aluma";
+        else if (element == 49)
+            word = "indiga";
+        else
+            word = GetHeteroatomSubstitutionName(element, IsSubstituent());
+        entries[GetHeterocycleHeteroatomSeniority(element)][word].emplace(GetAtomLocant(a), a);
+    }
+    const SNParentHydride& parent = GetParentBaseChain();
+    std::string text;
+    for (const auto& [seniority, words] : entries)
+        for (const auto& [word, cited] : words) {
+            const int count = static_cast<int>(cited.size());
+            // A lone heteroatom at position 1 of a single ring needs no locant.
+            const bool omit = count == GetNumAtoms() ||
+                (omitLocantOne && entries.size() == 1 && words.size() == 1 && count == 1 && cited.begin()->first == 1 &&
+                 !parent.IsRingAssembly());
+            std::string locants;
+            if (!omit)
+                for (const auto& [locant, atom] : cited) {
+                    locants += (locants.empty() ? "" : ",") + locant.Get();
+                    atoms.SetMem(atom, false);
+                }
+            if (!text.empty())
+                text += "-";
+            if (!locants.empty())
+                locants += "-";
+            text += locants + (count >= 2 ? GetMultiplicityPrefix(count, false) : std::string()) + word;
+        }
+    return text;
+}
+
+std::string SNNamedObject::GetHeterochainStem(bool& endingFlag)
+{
+    const SNParentHydride& parent = GetParentBaseChain();
+    const vrMolecule& mol = m_ownMolecule;
+    const vrSet& chain = parent.GetChainAtoms();
+    if (chain.Count() == 0)
+        ThrowSNException(1186);
+    const int first = chain.NextMem(-1);
+    const int element = mol.GetAtom(first)->GetElement();
+    bool homogeneous = true;
+    for (int a = chain.NextMem(-1); a >= 0; a = chain.NextMem(a))
+        homogeneous = homogeneous && mol.GetAtom(a)->GetElement() == element;
+    const int n = chain.Count();
+    if (!homogeneous)
+        return GetAlternatingChainStem();
+    if (n == 1) {
+        vrSet atoms = chain;
+        std::string text = NameHeteroatoms(atoms, false, false, endingFlag, false);
+        // An acyclic pnictogen hydride is "phosphane", not "phosphine".
+        for (const auto& [from, to] : {std::pair<const char*, const char*>{"phosphi", "phospha"},
+                                       {"arsi", "arsa"},
+                                       {"stibi", "stiba"},
+                                       {"bismuthi", "bismutha"}})
+            if (text == from)
+                text = to;
+        return text;
+    }
+    if (!IsAcyclicParentElement(element))
+        ThrowSNException(kUnsupported);
+    if (element == 5)
+        ThrowSNException(1198);
+    std::string text = GetMultiplicityPrefix(n, false) + GetHeteroatomSubstitutionName(element, IsSubstituent());
+    if (IsNameVowel(text.back()))
+        text.back() = 'a';
+    return text;
+}
+
+std::vector<vrSet> SNNamedObject::GetSeniorHeterochains(const vrMolecule& mol) const
+{
+    int best = 999;
+    int bestElement = 0;
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        const int element = mol.GetAtom(a)->GetElement();
+        if (!vrIsAtomInRing(mol, a) && IsAcyclicParentElement(element) &&
+            GetBaseChainHeteroatomSeniority(element) < best) {
+            best = GetBaseChainHeteroatomSeniority(element);
+            bestElement = element;
+        }
+    }
+    if (bestElement == 0)
+        return {};
+    // A ring holding an element as senior wins: rings are senior to chains.
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        const int element = mol.GetAtom(a)->GetElement();
+        if (element != 6 && vrIsAtomInRing(mol, a) && GetBaseChainHeteroatomSeniority(element) <= best)
+            return {};
+    }
+    std::vector<vrSet> chains = GetLongestChains(mol, -1, bestElement);
+    // An alternating chain (Si-O-Si-O-Si) wins only with more skeletal atoms: at equal length
+    // the chain with more atoms of the senior element does.
+    const std::vector<vrSet> alternating = GetLongestAlternatingChains(mol, bestElement);
+    if (!alternating.empty() && (chains.empty() || alternating.front().Count() > chains.front().Count()))
+        return alternating;
+    return chains;
+}
+
+bool IsAlternatingChainBridge(const vrMolecule& mol, int atom)
+{
+    const int element = mol.GetAtom(atom)->GetElement();
+    if (!IsChalcogen(element) || vrIsAtomInRing(mol, atom) || vrNatch(mol, atom) != 2 || vrValence(mol, atom) != 2)
+        return false;
+    const int one = vrAatch(mol, atom, 0);
+    const int two = vrAatch(mol, atom, 1);
+    const int partner = mol.GetAtom(one)->GetElement();
+    return partner == mol.GetAtom(two)->GetElement() && IsAcyclicParentElement(partner) && !vrIsAtomInRing(mol, one) &&
+        !vrIsAtomInRing(mol, two) && AlternatingHeteroPriority(partner) > AlternatingHeteroPriority(element) &&
+        SNBondOrder(mol, SNFindBond(mol, atom, one)) == 1 && SNBondOrder(mol, SNFindBond(mol, atom, two)) == 1;
+}
+
+std::vector<vrSet> SNNamedObject::GetLongestAlternatingChains(const vrMolecule& mol, int element)
+{
+    std::vector<vrSet> chains;
+    size_t longest = 3;  // at least terminal, inner, terminal
+    for (const int inner : {8, 16, 34, 52}) {
+        // The chain atoms outside rings form a forest: one path joins two ends.
+        vrSet members;
+        for (int a = 0; a < mol.GetNA(); ++a) {
+            const int e = mol.GetAtom(a)->GetElement();
+            if ((e == element && !vrIsAtomInRing(mol, a)) ||
+                (e == inner && IsAlternatingChainBridge(mol, a) &&
+                 mol.GetAtom(vrAatch(mol, a, 0))->GetElement() == element))
+                members.SetMem(a);
+        }
+        // Only bonds between the two elements belong to an alternating chain.
+        auto next = [&](int a) {
+            vrSet out;
+            const vrSet near = vrAlpha_AA(mol, a) & members;
+            for (int b = near.NextMem(-1); b >= 0; b = near.NextMem(b))
+                if (mol.GetAtom(b)->GetElement() != mol.GetAtom(a)->GetElement())
+                    out.SetMem(b);
+            return out;
+        };
+        for (int from = members.NextMem(-1); from >= 0; from = members.NextMem(from)) {
+            if (mol.GetAtom(from)->GetElement() != element)
+                continue;
+            std::vector<int> previous(static_cast<size_t>(mol.GetNA()), -2);
+            std::vector<int> queue{from};
+            previous[static_cast<size_t>(from)] = -1;
+            for (size_t i = 0; i < queue.size(); ++i) {
+                const vrSet out = next(queue[i]);
+                for (int b = out.NextMem(-1); b >= 0; b = out.NextMem(b))
+                    if (previous[static_cast<size_t>(b)] == -2) {
+                        previous[static_cast<size_t>(b)] = queue[i];
+                        queue.push_back(b);
+                    }
+            }
+            for (int to : queue) {
+                if (to <= from || mol.GetAtom(to)->GetElement() != element)
+                    continue;
+                vrSet path;
+                for (int a = to; a != -1; a = previous[static_cast<size_t>(a)])
+                    path.SetMem(a);
+                const size_t size = static_cast<size_t>(path.Count());
+                if (size < longest)
+                    continue;
+                if (size > longest) {
+                    longest = size;
+                    chains.clear();
+                }
+                chains.push_back(path);
+            }
+        }
+    }
+    return chains;
+}
+
+std::string SNNamedObject::GetAlternatingChainStem() const
+{
+    // Two elements in turn, the less senior one at both ends: "disiloxa", "trisilathia".
+    const SNParentHydride& parent = GetParentBaseChain();
+    const vrMolecule& mol = m_ownMolecule;
+    const vrSet& chain = parent.GetChainAtoms();
+    std::map<int, int> counts;
+    for (int a = chain.NextMem(-1); a >= 0; a = chain.NextMem(a))
+        ++counts[mol.GetAtom(a)->GetElement()];
+    if (counts.size() != 2 || chain.Count() % 2 == 0)
+        ThrowSNException(kUnsupported);
+    auto terminal = counts.begin();
+    auto inner = std::next(terminal);
+    if (AlternatingHeteroPriority(terminal->first) < AlternatingHeteroPriority(inner->first))
+        std::swap(terminal, inner);
+    if (inner->first == 7 || terminal->first == 7 || AlternatingHeteroPriority(inner->first) == 0 ||
+        terminal->second != inner->second + 1)
+        ThrowSNException(kUnsupported);
+    const vrSet& bonds = parent.GetChainBonds();
+    for (int b = bonds.NextMem(-1); b >= 0; b = bonds.NextMem(b)) {
+        const vrBond* bond = mol.GetBond(b);
+        if (mol.GetAtom(bond->GetAtom1())->GetElement() == mol.GetAtom(bond->GetAtom2())->GetElement())
+            ThrowSNException(kUnsupported);
+    }
+    std::string t = GetHeteroatomReplacementName(terminal->first, IsSubstituent());
+    const std::string i = GetHeteroatomReplacementName(inner->first, IsSubstituent());
+    if (!t.empty() && !i.empty() && std::strchr("aeiouAEIOU", t.back()) && std::strchr("aeiouAEIOU", i.front()))
+        t.pop_back();
+    return GetMultiplicityPrefix(terminal->second, false) + t + i;
+}
