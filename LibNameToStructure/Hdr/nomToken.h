@@ -356,7 +356,10 @@ public:
     void MaybeMergeIsotope(LigandNode* node, LigandNode* other, bool flag);
     void BuildPrefixChains();
     void DoPoly(LigandNode* node, Segment& unit, Segment* second);
-    void MergeAmbig(LigandNode* node, bool flag, bool second);
+    // Groups named without locants: set aside on their parent, placed later by MergeAmbig.
+    void MergeAmbig(LigandNode* node, bool ignoreYlGroups, bool keepStashOpen);
+    bool StashAmbigPre(LigandNode* node, LigandNode** group, int placed);
+    bool StashAmbigPost(LigandNode* node, LigandNode** group, int placed);
     void LinkSpiros();
 
     // Walks of the list (they read nodes and change nothing). Node arguments may be null.

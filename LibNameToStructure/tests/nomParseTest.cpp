@@ -146,9 +146,9 @@ TEST(NameToStructTest, FailedParsesSayFailureAndClearTheAmbiguity)
 {
     NameToStruct engine;
     ASSERT_TRUE(engine.LoadLexiconFromBinaryFile(TOLVARINE_NAME_LEXICON));
-    // Nothing to parse; a suffix without a locant whose place the engine cannot choose yet; two
-    // words joined by a space, which the engine does not join yet.
-    for (const char* name : {"", "propanol", "sodium chloride"}) {
+    // Nothing to parse; a heterocycle, which the engine does not check yet; two words joined by a
+    // space, which it does not join yet.
+    for (const char* name : {"", "pyridine", "sodium chloride"}) {
         std::string cleaned;
         std::string message;
         bool ambiguous = true;

@@ -110,8 +110,7 @@ TEST_F(PipelineTest, NamesThatGiveNoStructureSayWhy)
         // Steps the engine does not hold fail as such, never with a guessed structure.
         {"sodium chloride", false, "!failure"},
         {"sodium chloride", true, "!Program error: Segment::ConsolidateSpacedChunks is not built"},
-        {"propanol", true, "!Program error: Segment::MergeAmbig is not built"},
-        {"butene", true, "!Program error: Segment::MergeAmbig is not built"},
+        {"pyridine", true, "!Program error: Segment::CheckHeterocyc is not built"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Smiles(c.name, c.verbose), c.message) << c.name;

@@ -73,13 +73,6 @@ void Segment::MaybeMergeIsotope(LigandNode*, LigandNode*, bool)
     nomPending(*this, "Segment::MaybeMergeIsotope", {kTypeIsotope});
 }
 
-void Segment::MergeAmbig(LigandNode* node, bool, bool)
-{
-    // Only deferred groups need placing; a node without any is complete.
-    if (node && (node->stashedPrefixes || node->stashedSuffixes))
-        nomNotBuilt("Segment::MergeAmbig");
-}
-
 void Segment::BuildPrefixChains()
 {
     // A group written straight onto another group without locants of its own ("chloromethyl").

@@ -79,6 +79,35 @@ bool NamesAtom(const nomToken& t, const LigandNode* l)
     return l && t.LocantToAtomNum(l->name, false, false, nullptr) != -1;
 }
 
+// A carbon-chain group placed without a locant on the end carbon of a chain would only lengthen
+// the chain ("methylbutane" is not pentane): it goes on the first inner atom instead. When the
+// inner atoms are all alike that choice is the expected one.
+int BranchPosition(nomToken& p, nomToken& g)
+{
+    if (!p.attachIn.empty() || g.attachOut.size() != 1 || g.attachOut.front().second != 1)
+        return -1;
+    const int out = g.attachOut.front().first;
+    if (ElementOf(g, out) != 6 || g.IsInRing(out) || g.Natch(out) > 1)
+        return -1;
+    for (int a = 0; a < g.NumAtoms(); ++a)
+        if (ElementOf(g, a) != 6 && ElementOf(g, a) != 1)
+            return -1;
+    const int first = p.FindAttachmentCandidate(1, 0, -1, &g);
+    auto chainEnd = [&p](int a) { return ElementOf(p, a) == 6 && p.Natch(a) <= 1 && !p.IsInRing(a); };
+    if (first < 0 || first >= p.NumAtoms() || !chainEnd(first))
+        return -1;
+    vrSet inner;
+    for (int a = p.rootAtoms.NextMem(-1); a >= 0; a = p.rootAtoms.NextMem(a))
+        if (a < p.NumAtoms() && !chainEnd(a) && p.FreeValences(a, false, false) >= 1)
+            inner.SetMem(a);
+    if (inner.IsEmpty())
+        return -1;
+    const int target = inner.NextMem(-1);
+    if (p.AtomsAreEquivalent(inner, 0, 1))
+        g.preferredAttach = target;
+    return target;
+}
+
 }  // namespace
 
 // ---- Endings
@@ -380,8 +409,14 @@ void Segment::RemoveSuffixes()
                 // Without a locant, a parent whose positions differ waits for the deferred
                 // placement; an alkane chain takes a single yl at its end.
                 if (!l && !IsTriviallyNamed(p) && p->NumAtoms() != 1 &&
-                    (s->multiplier > 1 || !(IsAlkaneRoot(p) || AllPositionsAlike(*p))))
-                    nomNotBuilt("Segment::MergeAmbig");
+                    (s->multiplier > 1 || !(IsAlkaneRoot(p) || AllPositionsAlike(*p)))) {
+                    LigandNode* g = s;
+                    if (StashAmbigPost(p, &g, k)) {
+                        s = g;
+                        stopped = true;
+                        break;
+                    }
+                }
                 AddYl(*p, *s, l);
                 if (l && l == s->prev && IsAlkaneRoot(p)) {
                     p->subtype = kSubRoot;
@@ -407,8 +442,14 @@ void Segment::RemoveSuffixes()
                 p->equalsMark = false;
                 p->aneMark = true;
                 if (!l && p->mol.GetNB() > 1 && p->mol.GetNB() != s->multiplier &&
-                    !(s->multiplier == 1 && AllPositionsAlike(*p)))
-                    nomNotBuilt("Segment::MergeAmbig");
+                    !(s->multiplier == 1 && AllPositionsAlike(*p))) {
+                    LigandNode* g = s;
+                    if (StashAmbigPost(p, &g, k)) {
+                        s = g;
+                        stopped = true;
+                        break;
+                    }
+                }
                 p->ChangeBondOrder(*s, l ? l->name : std::string(), std::string());
             } else {
                 if (s->FirstAttachOutOrder() >= 2 && s->FirstAttachOutOrder() == p->TotalAttachOut()) {
@@ -444,12 +485,13 @@ void Segment::RemoveSuffixes()
                     (p->locants.count("omega") || p->NumRingsOfAtom(0) == 0) && after && after->IsRootLike() &&
                     after->NumAtoms() == 1 && ElementOf(*after, 0) == 7)
                     nomNotBuilt("Segment::RemoveSuffixes for chains ending in an attach point");
-                if (!l && s->TotalCharge() == 0 && !AllPositionsAlike(*p)) {
-                    const LigandNode* nextWord = FindNextNonOrdinal(s, false);
-                    const bool single =
-                        !IsOlLike(s) && s->multiplier == 1 && !(nextWord && nextWord->type == kTypeSuffix);
-                    if (!(single && IsAlkaneRoot(p)))
-                        nomNotBuilt("Segment::MergeAmbig");
+                if (!l && !AllPositionsAlike(*p)) {
+                    LigandNode* g = s;
+                    if (StashAmbigPost(p, &g, k)) {
+                        s = g;
+                        stopped = true;
+                        break;
+                    }
                 }
                 LigandNode group(*s);
                 group.multiplier = 1;
@@ -527,15 +569,36 @@ void Segment::MergeGroups(bool strictLocants)
                     "Locant not recognized in this context: " + l->name + "-(...)" + parent->name, 1);
             locantText += (locantText.empty() ? "" : ",") + l->name;
         }
-        // Without locants the place of a group depends on the deferred placement, unless every
-        // position of the parent is alike.
-        if (written.empty() && (count != 1 || !AllPositionsAlike(*parent)))
-            nomNotBuilt("Segment::MergeAmbig");
+        // Without locants the group is set aside on its parent, unless its place is plainly
+        // fixed; the multiplier goes with it.
+        if (written.empty() && (count != 1 || !AllPositionsAlike(*parent))) {
+            if (multiplier) {
+                g->multiplier = count;
+                g->explicitMultiplier = true;
+                g->name = multiplier->name + g->name;
+                if (parent->prev == g)
+                    g->delimBefore = multiplier->delimBefore;
+                DeleteNode(multiplier, false);
+                multiplier = nullptr;
+            }
+            LigandNode* resume = g->prev;
+            LigandNode* moved = g;
+            if (StashAmbigPre(parent, &moved, 0)) {
+                g = resume;
+                continue;
+            }
+        }
+        MergeAmbig(g, false, true);
         for (int k = 0; k < count; ++k) {
             LigandNode copy(*g);
             copy.multiplier = 1;
             const std::string locant = written.empty() ? std::string() : written[k]->name;
-            parent->MergeLigand(copy, locant, true, true, false, false);
+            const int target = locant.empty() ? BranchPosition(*parent, copy) : -1;
+            if (target != -1)
+                parent->MergeLigand(copy, target, copy.attachOut.front().first, copy.attachOut.front().second,
+                                    std::string(), true, false, false);
+            else
+                parent->MergeLigand(copy, locant, true, true, false, false);
         }
         std::string prefix = multiplier ? multiplier->name : std::string();
         prefix += g->name;
