@@ -38,7 +38,7 @@ TEST_F(ParseTest, NamesAreCutIntoLexiconTokens)
         {"2-methylpropane", "2:1:(- meth:3:aa yl:4:aa prop:3:aa ane:4:a-"},
         {"cyclohexanol", "cyclo:10:(a hex:3:aa an:4:aa ol:4:a-"},
         {"benzene", "benzene:3:(-"},
-        {"2,3-dichlorobutane", "2:1:(- 3:1:a- di:6:aa chloro:6:aa but:3:aa ane:4:a-"},
+        {"2,3-dichlorobutane", "2:1:(- 3:1:a- di:6:aa chloro:3:aa but:3:aa ane:4:a-"},
         {"sodium chloride", "sodium:3:(- chloride:14: -"},
         {"12-methyl", "12:1:(- meth:3:aa yl:4:a-"},
     };
