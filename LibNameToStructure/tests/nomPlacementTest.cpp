@@ -82,7 +82,7 @@ TEST_F(PlacementTest, Scratch)
 {
     for (const char* n : {"chloromethylbenzene", "(chloromethyl)benzene", "(2-chloroethyl)benzene", "2-chloroethylbenzene",
                           "1-chloro-2-methylbutane", "chloropropanol", "dichloropropane", "butenol", "hydroxybutane",
-                          "methylphenol", "propylbenzene", "ethylmethylbenzene", "propenylbenzene", "pentane", "butyl", "cyclohexylmethanol", "nitrobenzene", "methoxybenzene", "cyanobenzene", "iodomethane", "hexachlorobenzene", "decane", "hexane", "pentachloroethane", "octane", "tetrakis(chloromethyl)methane", "bis(2-chloroethyl)benzene", "ethoxyethane", "phenoxybenzene", "2(chloro)-(hydroxy)prop,ne"}) {
+                          "methylphenol", "propylbenzene", "ethylmethylbenzene", "propenylbenzene", "pentane", "butyl", "cyclohexylmethanol", "nitrobenzene", "methoxybenzene", "cyanobenzene", "iodomethane", "hexachlorobenzene", "decane", "hexane", "pentachloroethane", "octane", "tetrakis(chloromethyl)methane", "bis(2-chloroethyl)benzene", "ethoxyethane", "phenoxybenzene", "2(chloro)-(hydroxy)prop,ne", "n-hexane", "n-butylbenzene", "n-ethane", "methylethylbenzene", "ethylmethylbenzene", "chloroethylbenzene", "2-chloroethylbenzene", "1-chloroethylbenzene", "dichloromethylbenzene", "hydroxymethylbenzene", "aminomethylcyclohexane", "chloromethylcyclohexane", "methoxymethylbenzene", "chloromethylpropane", "chloromethane", "bromochloromethane", "1-bromo-2-chloroethane"}) {
         bool a = false;
         std::string s = Smiles(n, &a);
         std::cout << n << " => " << s << (a ? " AMBIG" : "") << "\n";

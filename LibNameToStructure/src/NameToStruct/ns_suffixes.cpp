@@ -79,6 +79,26 @@ bool NamesAtom(const nomToken& t, const LigandNode* l)
     return l && t.LocantToAtomNum(l->name, false, false, nullptr) != -1;
 }
 
+// A chain stem whose free valence went to its far end without a locant: the chain is numbered
+// from that atom, as a substituent is ("2-chloroethyl" has its chlorine away from the join), and
+// the far end becomes the other end.
+void NumberFromAttachment(nomToken& p)
+{
+    const int n = p.NumAtoms();
+    if (n < 2 || p.attachOut.size() != 1 || p.attachOut.front().first != n - 1)
+        return;
+    for (int k = 1; k <= n; ++k) {
+        const auto it = p.locants.find(std::to_string(k));
+        if (it == p.locants.end() || it->second != k - 1)
+            return;
+    }
+    for (int k = 1; k <= n; ++k)
+        p.locants[std::to_string(k)] = n - k;
+    for (const char* end : {"w", "omega"})
+        if (p.locants.count(end))
+            p.locants[end] = 0;
+}
+
 // A carbon-chain group placed without a locant on the end carbon of a chain would only lengthen
 // the chain ("methylbutane" is not pentane): it goes on the first inner atom instead. When the
 // inner atoms are all alike that choice is the expected one.
@@ -418,6 +438,8 @@ void Segment::RemoveSuffixes()
                     }
                 }
                 AddYl(*p, *s, l);
+                if (!l && IsAlkaneRoot(p))
+                    NumberFromAttachment(*p);
                 if (l && l == s->prev && IsAlkaneRoot(p)) {
                     p->subtype = kSubRoot;
                     p->RemoveOmegaLocants();
@@ -531,6 +553,51 @@ void Segment::RemoveSuffixes()
 
 // ---- Substituent groups
 
+LigandNode* Segment::MergeCompoundSubstituent(LigandNode* s, LigandNode* p)
+{
+    // A group in front of a group without locants of its own, whose locants name atoms of that
+    // group ("2-chloroethylbenzene"), substitutes it: the stretch is merged first, and the
+    // compound group then goes on the parent. Only where the parent leaves a choice.
+    LigandNode* x = s->prev;
+    if (!x || !x->IsRootLike() || !x->HasAttachOut() || s->delimBefore == ' ' || s->delimBefore == '-' ||
+        s->multiplier != 1 || s->explicitMultiplier || s->subtype == kSubClosed || IsLocant(x) ||
+        s->TotalFreeValences(false, nullptr, 1) <= 0 || p->rootAtoms.Count() < 2)
+        return nullptr;
+    const int c = p->FindAttachmentCandidate(1, 0, -1, nullptr);
+    int spread = p->TotalFreeValences(true, nullptr, 1);
+    if (spread <= p->FreeValences(c, false, false))
+        spread = p->TotalFreeValences(false, nullptr, 1);
+    if (spread <= p->FreeValences(c, false, false))
+        return nullptr;
+    LigandNode* front = IsPlainMultiplier(x->prev) && !x->prev->HasAtoms() ? x->prev : x;
+    if (!CheckPrevOrdinal(front, *s, 0, false))
+        return nullptr;
+    MergeAmbig(s, false, true);
+    MergeAmbig(x, false, true);
+    int m = static_cast<int>(x->attachOut.size()) * (front != x ? front->value : x->multiplier);
+    if (s->NumAtoms() == 1 && CheckPrevOrdinal(front, *p, 0, false))
+        m = 0;
+    LigandNode* b = front->prev;
+    for (int k = 0; k < m && IsLocant(b); ++k)
+        b = b->prev;
+    const int before = Count();
+    TempSegment tail(lexicon);
+    {
+        Segment rest = SplitSegment(s);
+        tail.AppendSegment(rest);
+    }
+    TempSegment stretch(lexicon);
+    {
+        Segment part = SplitSegment(b);
+        stretch.AppendSegment(part);
+    }
+    stretch.MergeGroups(false);
+    LigandNode* compound = stretch.LastChunkOf();
+    AppendSegment(stretch);
+    AppendSegment(tail);
+    return Count() < before ? compound : nullptr;
+}
+
 void Segment::MergeGroups(bool strictLocants)
 {
     // From the end of the name backwards, so that a group written in front of another group
@@ -539,6 +606,11 @@ void Segment::MergeGroups(bool strictLocants)
         LigandNode* parent = IsGroup(g) ? FindNextRoot(g, false, false) : nullptr;
         if (!parent) {
             g = g->prev;
+            continue;
+        }
+        MaybeRemoveNAlkanePrefix(g, parent);
+        if (LigandNode* compound = MergeCompoundSubstituent(g, parent)) {
+            g = compound;
             continue;
         }
         LigandNode* multiplier = nullptr;
@@ -596,9 +668,9 @@ void Segment::MergeGroups(bool strictLocants)
             const int target = locant.empty() ? BranchPosition(*parent, copy) : -1;
             if (target != -1)
                 parent->MergeLigand(copy, target, copy.attachOut.front().first, copy.attachOut.front().second,
-                                    std::string(), true, false, false);
+                                    std::string(), false, false, false);
             else
-                parent->MergeLigand(copy, locant, true, true, false, false);
+                parent->MergeLigand(copy, locant, true, false, false, false);
         }
         std::string prefix = multiplier ? multiplier->name : std::string();
         prefix += g->name;
