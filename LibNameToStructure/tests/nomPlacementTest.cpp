@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <memory>
 #include <string>
 
@@ -67,6 +66,8 @@ TEST_F(PlacementTest, NamesWithoutLocantsAreReadAsAChemistReadsThem)
         {"chlorocyclohexane", "ClC1CCCCC1", false},
         {"methylcyclohexane", "CC1CCCCC1", false},
         {"dichlorobenzene", "Clc1ccccc1Cl", true},
+        {"hexachlorobenzene", "Clc1c(Cl)c(Cl)c(Cl)c(Cl)c1Cl", false},
+        {"pentachloroethane", "ClC(Cl)C(Cl)(Cl)Cl", false},
     };
     for (const Case& c : cases) {
         bool ambiguous = false;
@@ -75,17 +76,63 @@ TEST_F(PlacementTest, NamesWithoutLocantsAreReadAsAChemistReadsThem)
     }
 }
 
-}  // namespace
-
-namespace {
-TEST_F(PlacementTest, Scratch)
+TEST_F(PlacementTest, SubstituentsOfSubstituents)
 {
-    for (const char* n : {"chloromethylbenzene", "(chloromethyl)benzene", "(2-chloroethyl)benzene", "2-chloroethylbenzene",
-                          "1-chloro-2-methylbutane", "chloropropanol", "dichloropropane", "butenol", "hydroxybutane",
-                          "methylphenol", "propylbenzene", "ethylmethylbenzene", "propenylbenzene", "pentane", "butyl", "cyclohexylmethanol", "nitrobenzene", "methoxybenzene", "cyanobenzene", "iodomethane", "hexachlorobenzene", "decane", "hexane", "pentachloroethane", "octane", "tetrakis(chloromethyl)methane", "bis(2-chloroethyl)benzene", "ethoxyethane", "phenoxybenzene", "2(chloro)-(hydroxy)prop,ne", "n-hexane", "n-butylbenzene", "n-ethane", "methylethylbenzene", "ethylmethylbenzene", "chloroethylbenzene", "2-chloroethylbenzene", "1-chloroethylbenzene", "dichloromethylbenzene", "hydroxymethylbenzene", "aminomethylcyclohexane", "chloromethylcyclohexane", "methoxymethylbenzene", "chloromethylpropane", "chloromethane", "bromochloromethane", "1-bromo-2-chloroethane"}) {
-        bool a = false;
-        std::string s = Smiles(n, &a);
-        std::cout << n << " => " << s << (a ? " AMBIG" : "") << "\n";
+    struct Case {
+        const char* name;
+        const char* smiles;
+        bool ambiguous;
+    };
+    const Case cases[] = {
+        // A group in front of a chain end that takes it links to the chain; the name also reads
+        // as two groups on the ring, so the choice is reported.
+        {"chloromethylbenzene", "ClCc1ccccc1", true},
+        {"dichloromethylbenzene", "ClC(Cl)c1ccccc1", true},
+        {"methoxymethylbenzene", "COCc1ccccc1", true},
+        {"chloromethylcyclohexane", "ClCC1CCCCC1", true},
+        // A chain in front of a chain stays on the ring: joining them would only lengthen one.
+        {"ethylmethylbenzene", "CCc1ccccc1C", true},
+        // Locants that name atoms of the group written after them put them on that group.
+        {"2-chloroethylbenzene", "ClCCc1ccccc1", true},
+        {"1-chloroethylbenzene", "CC(Cl)c1ccccc1", true},
+        {"1-chloro-2-methylbutane", "CCC(C)CCl", false},
+        // Brackets say it outright; a chain substituent is numbered from its join.
+        {"(chloromethyl)benzene", "ClCc1ccccc1", false},
+        {"(2-chloroethyl)benzene", "ClCCc1ccccc1", false},
+        {"tetrakis(chloromethyl)methane", "ClCC(CCl)(CCl)CCl", false},
+        {"bis(2-chloroethyl)benzene", "ClCCc1ccccc1CCCl", true},
+    };
+    for (const Case& c : cases) {
+        bool ambiguous = false;
+        EXPECT_EQ(Smiles(c.name, &ambiguous), Expected(c.smiles)) << c.name;
+        EXPECT_EQ(ambiguous, c.ambiguous) << c.name;
     }
 }
+
+TEST_F(PlacementTest, PrefixWordsAndTheNormalMarker)
+{
+    struct Case {
+        const char* name;
+        const char* smiles;
+    };
+    const Case cases[] = {
+        {"nitrobenzene", "O=[N+]([O-])c1ccccc1"},
+        {"cyanobenzene", "N#Cc1ccccc1"},
+        {"methoxybenzene", "COc1ccccc1"},
+        {"ethoxyethane", "CCOCC"},
+        {"phenoxybenzene", "c1ccc(Oc2ccccc2)cc1"},
+        {"iodomethane", "CI"},
+        {"bromochloromethane", "ClCBr"},
+        {"1-bromo-2-chloroethane", "ClCCBr"},
+        {"decane", "CCCCCCCCCC"},
+        // "n" adds nothing to a straight chain of three or more atoms, and is dropped.
+        {"n-hexane", "CCCCCC"},
+        {"n-butylbenzene", "CCCCc1ccccc1"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Smiles(c.name), Expected(c.smiles)) << c.name;
+    // Ethane has no isomer to tell it from: the marker stays, and the name is not read.
+    EXPECT_EQ(Smiles("n-ethane"), "!failure");
+}
+
 }  // namespace

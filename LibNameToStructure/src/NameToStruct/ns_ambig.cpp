@@ -26,7 +26,8 @@ int ElementAt(const nomToken& t, int atom)
 
 bool IsYlGroup(const LigandNode* n)
 {
-    return n && ((n->type == kTypeSuffix && n->subtype == kSubYl) || (n->type == kTypeYlene && n->subtype == kSubYlene));
+    return n &&
+        ((n->type == kTypeSuffix && n->subtype == kSubYl) || (n->type == kTypeYlene && n->subtype == kSubYlene));
 }
 
 bool IsNamedChargeSuffix(const LigandNode* n)
@@ -281,8 +282,7 @@ bool Segment::StashAmbigPre(LigandNode* node, LigandNode** group, int placed)
             if (node->FreeValences(x, false, false) == f && f >= t * m)
                 return false;
         }
-        if (g->multiplier == 1 && !node->stashedSuffixes && AllAtomsAlike(*node) && one != -1 &&
-            node->Natch(one) == 2)
+        if (g->multiplier == 1 && !node->stashedSuffixes && AllAtomsAlike(*node) && one != -1 && node->Natch(one) == 2)
             g->preferredAttach = one;
     }
     const LigandNode* before = g->prev;
@@ -352,8 +352,8 @@ bool Segment::StashAmbigPost(LigandNode* node, LigandNode** group, int placed)
     g->candidateLimit = node->NumAtoms();
     MergeAmbig(g, false, true);
     const bool expectsFirst = IsAlkaneRootToken(node) &&
-        (g->type == kTypeSuffix || g->type == kTypeCounterion || g->subtype == kSubCounterion) &&
-        g->multiplier == 1 && g->TotalAttachOut() >= 1 && !node->stashedSuffixes;
+        (g->type == kTypeSuffix || g->type == kTypeCounterion || g->subtype == kSubCounterion) && g->multiplier == 1 &&
+        g->TotalAttachOut() >= 1 && !node->stashedSuffixes;
     if (expectsFirst) {
         const int x = node->FindAttachmentCandidate(g->TotalAttachOut(), 0, -1, nullptr);
         if (x != -1 && x == AtomOne(*node))

@@ -76,8 +76,7 @@ void RingRule(LigandNode* o, LigandNode* x)
 // A straight chain whose "n" marker adds nothing to what the chain token already says.
 bool TakesNormalMarker(const nomToken& t)
 {
-    const bool chain = IsAlkaneRoot(&t) ||
-        ((t.IsRootLike() || t.type == kTypeInfix) && t.subtype == kSubTrivial);
+    const bool chain = IsAlkaneRoot(&t) || ((t.IsRootLike() || t.type == kTypeInfix) && t.subtype == kSubTrivial);
     return chain && OmegaAtom(t) != -1 && HighestNumericLocant(t) >= 3;
 }
 
@@ -242,8 +241,8 @@ void Segment::MergeLinkingChains()
         // Only a chain end that takes one more group can link.
         const bool mercury = o->IsMetal() && ElementAt(*o, 0) == 80;
         const bool gate = (o->attachOut.size() == 1 || o->TotalAttachOut() == 1 || mercury) && o->multiplier == 1 &&
-            o->subtype != kSubClosed && o->subtype != kSubBranchedalk && o->attachIn.empty() &&
-            o->delimBefore != ' ' && OmegaAtom(*o) != -1;
+            o->subtype != kSubClosed && o->subtype != kSubBranchedalk && o->attachIn.empty() && o->delimBefore != ' ' &&
+            OmegaAtom(*o) != -1;
         if (!gate) {
             o = x;
             continue;
@@ -279,8 +278,8 @@ void Segment::MergeLinkingChains()
                         Mark(o);
                 } else {
                     LigandNode* q = x->prev;
-                    const bool belongsBefore = q && q->IsRootLike() &&
-                        CheckPrevOrdinals(q->multiplier, q, *o, 0) && !(p && CheckPrevOrdinals(q->multiplier, q, *p, 0));
+                    const bool belongsBefore = q && q->IsRootLike() && CheckPrevOrdinals(q->multiplier, q, *o, 0) &&
+                        !(p && CheckPrevOrdinals(q->multiplier, q, *p, 0));
                     merge = !belongsBefore;
                     if (merge && Tfv(*o) != x->multiplier)
                         Mark(o);
@@ -300,8 +299,7 @@ void Segment::MergeLinkingChains()
                     if (!OpenAtomsAlike(*o, taoX))
                         Mark(o);
                     merge = true;
-                } else if (r == o->next && v < u &&
-                           (r->IsMetal() || r->rootAtoms.Count() != 1 || r->HasAttachOut())) {
+                } else if (r == o->next && v < u && (r->IsMetal() || r->rootAtoms.Count() != 1 || r->HasAttachOut())) {
                     const int a = FirstOutAtom(*o);
                     const int w = OmegaAtom(*r);
                     const bool plainEnd = o->Natch(a) == 0 || (o->Natch(a) == 1 && o->BondOrder(o->Batch(a, 0)) == 1);

@@ -49,8 +49,7 @@ void Segment::BuildPrefixChains()
             DeleteNode(c->next, false);
         }
         LigandNode* after = c->next;
-        const bool countsRings =
-            IsNumberPrefix(c) || c->value == 2 || (IsMultiplyingPrefix(c) && c->value > 10);
+        const bool countsRings = IsNumberPrefix(c) || c->value == 2 || (IsMultiplyingPrefix(c) && c->value > 10);
         if (countsRings && after && after->type == kTypeCyclo && after->value == 1 &&
             (!after->next || after->next->IsUnknownOrOrdinal())) {
             after->name = c->name + after->name;
