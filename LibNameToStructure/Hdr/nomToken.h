@@ -366,6 +366,8 @@ public:
     // Substituents in front of substituents, and the "n" marker of straight chains.
     void MergeLinkingChains();
     void RemoveAlkaneNPrefixes();
+    // Hydro prefixes on the parent that follows them.
+    void MergeHydroGroups();
     void LinkSpiros();
 
     // Walks of the list (they read nodes and change nothing). Node arguments may be null.

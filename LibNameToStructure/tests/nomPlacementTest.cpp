@@ -135,4 +135,28 @@ TEST_F(PlacementTest, PrefixWordsAndTheNormalMarker)
     EXPECT_EQ(Smiles("n-ethane"), "!failure");
 }
 
+TEST_F(PlacementTest, HydroPrefixesOnAnAromaticParent)
+{
+    struct Case {
+        const char* name;
+        const char* smiles;
+        bool ambiguous;
+    };
+    const Case cases[] = {
+        {"1,2-dihydronaphthalene", "C1Cc2ccccc2C=C1", false},
+        {"1,4-dihydronaphthalene", "C1C=CCc2ccccc21", false},
+        {"1,2,3,4-tetrahydronaphthalene", "C1CCc2ccccc2C1", false},
+        // A count that covers the whole ring system saturates it.
+        {"decahydronaphthalene", "C1CCC2CCCCC2C1", false},
+        // Without locants the first candidates are taken, and the choice is reported.
+        {"dihydronaphthalene", "C1Cc2ccccc2C=C1", true},
+        {"methylnaphthalene", "Cc1cccc2ccccc12", true},
+    };
+    for (const Case& c : cases) {
+        bool ambiguous = false;
+        EXPECT_EQ(Smiles(c.name, &ambiguous), Expected(c.smiles)) << c.name;
+        EXPECT_EQ(ambiguous, c.ambiguous) << c.name;
+    }
+}
+
 }  // namespace

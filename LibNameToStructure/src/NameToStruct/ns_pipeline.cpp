@@ -106,6 +106,7 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     nomPending(*this, "Segment::PrepCharges", {}, {kSubNamedcharge, kSubNamedchargePlusH, kSubNamedchargeMinusH});
     nomPending(*this, "Segment::FixOlines", {}, {kSubOline});
     nomPending(*this, "Segment::PrepPermult", {kTypePermult}, {kSubPermult});
+    MergeHydroGroups();
     MergeGroups(strictLocants);
     RemoveAlkaneNPrefixes();
     nomPending(*this, "Segment::SetRadicals", {kTypeRadical});

@@ -591,6 +591,7 @@ LigandNode* Segment::MergeCompoundSubstituent(LigandNode* s, LigandNode* p)
         Segment part = SplitSegment(b);
         stretch.AppendSegment(part);
     }
+    stretch.MergeHydroGroups();
     stretch.MergeGroups(false);
     LigandNode* compound = stretch.LastChunkOf();
     AppendSegment(stretch);
