@@ -62,6 +62,9 @@ TEST_F(PlacementTest, NamesWithoutLocantsAreReadAsAChemistReadsThem)
         {"methylbutane", "CCC(C)C", false},
         {"methylpentane", "CCCC(C)C", true},
         {"dimethylpropane", "CC(C)(C)C", false},
+        // The same next to a suffix: "ethylhexanol" is 2-ethylhexan-1-ol, not octan-3-ol.
+        {"methylpropanol", "CC(C)CO", false},
+        {"ethylhexanol", "CCCCC(CC)CO", true},
         // Ring positions that are all alike leave no choice.
         {"chlorocyclohexane", "ClC1CCCCC1", false},
         {"methylcyclohexane", "CC1CCCCC1", false},

@@ -183,8 +183,8 @@ void Segment::MergeHydroGroups()
                         }
                     }
                     LigandNode* before = o->prev;
-                    if (k - placed >= 2 && before && before->name == o->name && t->mol.GetAtom(atom)->GetElement() == 15 &&
-                        t->SumOfBondOrdersToAtom(atom) == 3) {
+                    if (k - placed >= 2 && before && before->name == o->name &&
+                        t->mol.GetAtom(atom)->GetElement() == 15 && t->SumOfBondOrdersToAtom(atom) == 3) {
                         DeleteNode(before, true);
                         placed += 2;
                     } else {

@@ -113,7 +113,15 @@ int BranchPosition(nomToken& p, nomToken& g)
         if (ElementOf(g, a) != 6 && ElementOf(g, a) != 1)
             return -1;
     const int first = p.FindAttachmentCandidate(1, 0, -1, &g);
-    auto chainEnd = [&p](int a) { return ElementOf(p, a) == 6 && p.Natch(a) <= 1 && !p.IsInRing(a); };
+    // An end carbon has at most one carbon neighbour, whatever else it carries.
+    auto chainEnd = [&p](int a) {
+        if (ElementOf(p, a) != 6 || p.IsInRing(a))
+            return false;
+        int carbons = 0;
+        for (int i = 0; i < p.Natch(a); ++i)
+            carbons += ElementOf(p, p.Aatch(a, i)) == 6 ? 1 : 0;
+        return carbons <= 1;
+    };
     if (first < 0 || first >= p.NumAtoms() || !chainEnd(first))
         return -1;
     vrSet inner;
