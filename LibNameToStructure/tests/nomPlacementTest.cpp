@@ -99,6 +99,9 @@ TEST_F(PlacementTest, SubstituentsOfSubstituents)
         {"2-chloroethylbenzene", "ClCCc1ccccc1", true},
         {"1-chloroethylbenzene", "CC(Cl)c1ccccc1", true},
         {"1-chloro-2-methylbutane", "CCC(C)CCl", false},
+        // A locant that names no atom of the group after it places the compound group.
+        {"4-chloromethyl-1-methylbenzene", "Cc1ccc(CCl)cc1", false},
+        {"4-chloroethyl-2-methylbenzene", "Cc1cccc(CCCl)c1", true},
         // Brackets say it outright; a chain substituent is numbered from its join.
         {"(chloromethyl)benzene", "ClCc1ccccc1", false},
         {"(2-chloroethyl)benzene", "ClCCc1ccccc1", false},

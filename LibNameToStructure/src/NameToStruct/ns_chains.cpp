@@ -155,6 +155,47 @@ void Segment::MergeLinkingChains()
             DeleteNode(m, false);
         }
     }
+    // A group with locants in front of a substituent that is followed by its own locant, when
+    // those locants name no atom of it, goes on that substituent's far end; the locants then
+    // place the compound group.
+    for (LigandNode* x = first; x; x = x->next) {
+        LigandNode* l = x->prev;
+        if (!x->IsRootLike() || x->multiplier != 1 || !IsLocant(x->next) || !x->HasAttachOut() || !l ||
+            !l->IsRootLike() || !IsLocant(l->prev) || (l->subtype == kSubClosed && x->delimBefore != '('))
+            continue;
+        if (!l->HasAttachOut() || l->TotalAttachOut() != l->FirstAttachOutOrder() || Tfv(*x) < l->TotalAttachOut())
+            continue;
+        ConfirmMinimumOrdinals(l, *x, l->multiplier, false);
+        if (CheckPrevOrdinals(l->multiplier, l, *x, 0))
+            continue;
+        if (IsAlkaneRoot(l) && l->multiplier == 1 && l->prev && l->prev->name == "n" &&
+            CheckPrevOrdinals(1, l->prev, *x, 0))
+            continue;
+        LigandNode* r = FindLastRoot(x);
+        if (l->multiplier >= 2 && CountPrevOrdinals(l, true, false) >= l->multiplier && r && r != x &&
+            CheckPrevOrdinals(l->multiplier, l, *r, 0)) {
+            x->multiplier = l->multiplier;
+            l->multiplier = 1;
+        }
+        const int order = l->FirstAttachOutOrder();
+        const int w = OmegaAtom(*x);
+        const bool toOmega = w != -1 && x->FreeValences(w, false, false) >= order * l->multiplier;
+        if (Tfv(*x) != order * l->multiplier) {
+            const vrSet open = x->FindAllAttachmentCandidates(order, 0, -1, nullptr);
+            if (!x->AtomsAreEquivalent(open, l->multiplier, order))
+                Mark(x);
+        }
+        MergeAmbig(l, false, true);
+        for (int k = 0; k < l->multiplier; ++k) {
+            LigandNode copy(*l);
+            copy.multiplier = 1;
+            x->MergeLigand(copy, toOmega ? std::string("omega") : std::string(), false, false, false, false);
+            x->name = l->name + x->name;
+        }
+        x->RemoveOmegaLocants();
+        x->arbitraryChoice = x->arbitraryChoice || l->arbitraryChoice;
+        DeleteNode(l, true);
+    }
     LigandNode* p = nullptr;  // the nearest parent seen so far to the right
     for (LigandNode* o = LastChunkOf(); o;) {
         if (o->subtype == kSubClosed) {
