@@ -368,6 +368,8 @@ public:
     void RemoveAlkaneNPrefixes();
     // Hydro prefixes on the parent that follows them.
     void MergeHydroGroups();
+    // A hydro word directly in front of parent: true when it was consumed.
+    bool MaybeAttachHydroRoots(LigandNode* parent);
     void LinkSpiros();
 
     // Walks of the list (they read nodes and change nothing). Node arguments may be null.

@@ -399,6 +399,7 @@ void Segment::MergeLinkingChains()
         }
 
         // X joins O, at its locants or, without them, at O's far end when that has room.
+        MaybeAttachHydroRoots(x);
         bool located = CheckPrevOrdinals(x->multiplier, x, *o, 1);
         if (located && x->multiplier == 1 && o->next && (o->next != p || (p && CheckPrevOrdinal(x, *p, taoX, false)))) {
             const LigandNode* l = x->prev;

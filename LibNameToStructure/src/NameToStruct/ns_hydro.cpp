@@ -224,3 +224,67 @@ void Segment::MergeHydroGroups()
         }
     }
 }
+
+bool Segment::MaybeAttachHydroRoots(LigandNode* parent)
+{
+    LigandNode* h = parent ? parent->prev : nullptr;
+    if (!IsHydroRoot(h))
+        return false;
+    auto plainMultiplier = [](const LigandNode* n) {
+        return n && n->IsNonMultiplyingPrefix() && !n->HasAtoms() && n->value >= 1;
+    };
+    int count = h->multiplier;
+    LigandNode* m = h;
+    if (h->multiplier > 1 || h->explicitMultiplier) {
+        if (plainMultiplier(h->prev))
+            return false;  // a multiplier in front of an already counted hydro word
+    } else if (plainMultiplier(h->prev)) {
+        count = h->prev->value;
+        m = h->prev;
+    }
+    if (CheckPrevOrdinals(count, m, *parent, 0)) {
+        LigandNode* l = m->prev;
+        for (int k = 0; k < count; ++k, l = l->prev) {
+            const int atom = parent->LocantToAtomNum(l->name, false, false, nullptr);
+            if (atom == -1 || parent->NumAttachedBondsOfType(atom, 6) == 0)
+                return false;
+        }
+        if (m != h) {
+            h->multiplier = m->value;
+            DeleteNode(m, true);
+        }
+        for (int k = 0; k < h->multiplier; ++k) {
+            LigandNode* o = h->prev;
+            parent->AttachAromHydro(o);
+            parent->name = o->name + "-" + h->name + "-" + parent->name;
+            DeleteNode(o, true);
+        }
+        DeleteNode(h, true);
+        return true;
+    }
+    if (count < 2)
+        return false;
+    const int kept = m->multiplier;
+    if (m != h)
+        m->multiplier = m->value;
+    ConfirmMinimumOrdinals(m, *parent, count, false);
+    m->multiplier = kept;
+    if (CountPrevOrdinals(m, true, false) >= count)
+        return false;
+    // Too few locants: the hydro word and its parent are settled on their own.
+    TempSegment tail(lexicon);
+    {
+        Segment rest = SplitSegment(parent);
+        tail.AppendSegment(rest);
+    }
+    TempSegment stretch(lexicon);
+    {
+        Segment part = SplitSegment(m->prev);
+        stretch.AppendSegment(part);
+    }
+    stretch.MergeHydroGroups();
+    const bool one = stretch.Count() == 1;
+    AppendSegment(stretch);
+    AppendSegment(tail);
+    return one;
+}
