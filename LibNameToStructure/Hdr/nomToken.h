@@ -341,6 +341,9 @@ public:
     void ExpandSuffixPrefixes();
     void RemoveSuffixes();
     void MergeGroups(bool strictLocants);
+    // Merges the group in front of s into s when it substitutes s rather than p; the compound
+    // group, or null when nothing changed.
+    LigandNode* MergeCompoundSubstituent(LigandNode* s, LigandNode* p);
     void DoLambda(LigandNode* node, bool noDefaultLocant);
     void MaybeRemoveNAlkanePrefix(LigandNode* root, LigandNode* other);
 
@@ -356,7 +359,17 @@ public:
     void MaybeMergeIsotope(LigandNode* node, LigandNode* other, bool flag);
     void BuildPrefixChains();
     void DoPoly(LigandNode* node, Segment& unit, Segment* second);
-    void MergeAmbig(LigandNode* node, bool flag, bool second);
+    // Groups named without locants: set aside on their parent, placed later by MergeAmbig.
+    void MergeAmbig(LigandNode* node, bool ignoreYlGroups, bool keepStashOpen);
+    bool StashAmbigPre(LigandNode* node, LigandNode** group, int placed);
+    bool StashAmbigPost(LigandNode* node, LigandNode** group, int placed);
+    // Substituents in front of substituents, and the "n" marker of straight chains.
+    void MergeLinkingChains();
+    void RemoveAlkaneNPrefixes();
+    // Hydro prefixes on the parent that follows them.
+    void MergeHydroGroups();
+    // A hydro word directly in front of parent: true when it was consumed.
+    bool MaybeAttachHydroRoots(LigandNode* parent);
     void LinkSpiros();
 
     // Walks of the list (they read nodes and change nothing). Node arguments may be null.
@@ -414,3 +427,9 @@ public:
     }
     ~TempSegment() override;
 };
+
+// Whether one of the n locants written before from names position 1 of target.
+bool HasOrdinalAt1Position(LigandNode* target, int n, LigandNode* from);
+// Whether joining first's attach-out atom to second's far end would only lengthen a chain of
+// like atoms.
+bool TwoRootsWillProduceCH2CH2Chain(LigandNode* first, LigandNode* second, bool skipValenceTest);

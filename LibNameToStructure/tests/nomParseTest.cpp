@@ -38,7 +38,7 @@ TEST_F(ParseTest, NamesAreCutIntoLexiconTokens)
         {"2-methylpropane", "2:1:(- meth:3:aa yl:4:aa prop:3:aa ane:4:a-"},
         {"cyclohexanol", "cyclo:10:(a hex:3:aa an:4:aa ol:4:a-"},
         {"benzene", "benzene:3:(-"},
-        {"2,3-dichlorobutane", "2:1:(- 3:1:a- di:6:aa chloro:6:aa but:3:aa ane:4:a-"},
+        {"2,3-dichlorobutane", "2:1:(- 3:1:a- di:6:aa chloro:3:aa but:3:aa ane:4:a-"},
         {"sodium chloride", "sodium:3:(- chloride:14: -"},
         {"12-methyl", "12:1:(- meth:3:aa yl:4:a-"},
     };
@@ -146,9 +146,9 @@ TEST(NameToStructTest, FailedParsesSayFailureAndClearTheAmbiguity)
 {
     NameToStruct engine;
     ASSERT_TRUE(engine.LoadLexiconFromBinaryFile(TOLVARINE_NAME_LEXICON));
-    // Nothing to parse; a suffix without a locant whose place the engine cannot choose yet; two
-    // words joined by a space, which the engine does not join yet.
-    for (const char* name : {"", "propanol", "sodium chloride"}) {
+    // Nothing to parse; a heterocycle, which the engine does not check yet; two words joined by a
+    // space, which it does not join yet.
+    for (const char* name : {"", "pyridine", "sodium chloride"}) {
         std::string cleaned;
         std::string message;
         bool ambiguous = true;

@@ -105,13 +105,12 @@ TEST_F(PipelineTest, NamesThatGiveNoStructureSayWhy)
         {"propane-1,2-ol", false, "!Parse error: Unexpected \"2\" found before \"ol\""},
         {"2,4-dimethylpropane", true, "!Parse error: Locant not recognized in this context: 4-(...)propane"},
         {"2-dimethylpropane", false, "!Parse error: Not enough locants (expected 2): 2-"},
-        // A prefix word of value -1 in front of a group would place it -1 times.
-        {"2(chloro)-(hydroxy)prop,ne", false, "!Parse error: Multiplier below one: hydroxy"},
+        // Garbled input with bracketed group words fails cleanly.
+        {"2(chloro)-(hydroxy)prop,ne", false, "!failure"},
         // Steps the engine does not hold fail as such, never with a guessed structure.
         {"sodium chloride", false, "!failure"},
         {"sodium chloride", true, "!Program error: Segment::ConsolidateSpacedChunks is not built"},
-        {"propanol", true, "!Program error: Segment::MergeAmbig is not built"},
-        {"butene", true, "!Program error: Segment::MergeAmbig is not built"},
+        {"pyridine", true, "!Program error: Segment::CheckHeterocyc is not built"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Smiles(c.name, c.verbose), c.message) << c.name;

@@ -73,29 +73,8 @@ void Segment::MaybeMergeIsotope(LigandNode*, LigandNode*, bool)
     nomPending(*this, "Segment::MaybeMergeIsotope", {kTypeIsotope});
 }
 
-void Segment::MergeAmbig(LigandNode* node, bool, bool)
-{
-    // Only deferred groups need placing; a node without any is complete.
-    if (node && (node->stashedPrefixes || node->stashedSuffixes))
-        nomNotBuilt("Segment::MergeAmbig");
-}
-
-void Segment::BuildPrefixChains()
-{
-    // A group written straight onto another group without locants of its own ("chloromethyl").
-    for (const LigandNode* n = first; n && n->next; n = n->next)
-        if (nomIsGroup(n) && nomIsGroup(n->next) && n->next->delimBefore == 'a')
-            nomNotBuilt("Segment::BuildPrefixChains");
-}
-
 void Segment::DoLambda(LigandNode* node, bool)
 {
     if (node && node->prev && node->prev->type == kTypeLambda)
         nomNotBuilt("Segment::DoLambda");
-}
-
-void Segment::MaybeRemoveNAlkanePrefix(LigandNode* root, LigandNode*)
-{
-    if (root && root->prev && root->prev->IsUnknownOrOrdinal() && root->prev->name == "n")
-        nomNotBuilt("Segment::MaybeRemoveNAlkanePrefix");
 }

@@ -97,6 +97,7 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     nomPending(*this, "Segment::AttachCounterions", {kTypeCounterion}, {kSubCounterion});
     nomPending(*this, "Segment::BuildGlycols", {kTypeGlycol, kTypeGlycerin}, {kSubGlycol});
     nomPending(*this, "Segment::ChainKetones", {}, {kSubKetone});
+    MergeLinkingChains();
     nomPending(*this, "Segment::ChargeInnerSalts", {kTypeInnersalt});
     nomPending(*this, "Segment::PrepSalts", {kTypeSalt}, {kSubSaltof, kSubHydrochloride});
     nomPending(*this, "Segment::JoinEsters", {kTypeEster});
@@ -105,10 +106,9 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     nomPending(*this, "Segment::PrepCharges", {}, {kSubNamedcharge, kSubNamedchargePlusH, kSubNamedchargeMinusH});
     nomPending(*this, "Segment::FixOlines", {}, {kSubOline});
     nomPending(*this, "Segment::PrepPermult", {kTypePermult}, {kSubPermult});
+    MergeHydroGroups();
     MergeGroups(strictLocants);
-    for (const LigandNode* n = first; n; n = n->next)
-        if (n->IsUnknownOrOrdinal() && n->name == "n" && n->next && n->next->HasRootType())
-            nomNotBuilt("Segment::RemoveAlkaneNPrefixes");
+    RemoveAlkaneNPrefixes();
     nomPending(*this, "Segment::SetRadicals", {kTypeRadical});
 
     for (const LigandNode* n = first; n; n = n->next)

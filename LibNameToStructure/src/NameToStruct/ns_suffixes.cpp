@@ -79,6 +79,63 @@ bool NamesAtom(const nomToken& t, const LigandNode* l)
     return l && t.LocantToAtomNum(l->name, false, false, nullptr) != -1;
 }
 
+// A chain stem whose free valence went to its far end without a locant: the chain is numbered
+// from that atom, as a substituent is ("2-chloroethyl" has its chlorine away from the join), and
+// the far end becomes the other end.
+void NumberFromAttachment(nomToken& p)
+{
+    const int n = p.NumAtoms();
+    if (n < 2 || p.attachOut.size() != 1 || p.attachOut.front().first != n - 1)
+        return;
+    for (int k = 1; k <= n; ++k) {
+        const auto it = p.locants.find(std::to_string(k));
+        if (it == p.locants.end() || it->second != k - 1)
+            return;
+    }
+    for (int k = 1; k <= n; ++k)
+        p.locants[std::to_string(k)] = n - k;
+    for (const char* end : {"w", "omega"})
+        if (p.locants.count(end))
+            p.locants[end] = 0;
+}
+
+// A carbon-chain group placed without a locant on the end carbon of a chain would only lengthen
+// the chain ("methylbutane" is not pentane): it goes on the first inner atom instead. When the
+// inner atoms are all alike that choice is the expected one.
+int BranchPosition(nomToken& p, nomToken& g)
+{
+    if (!p.attachIn.empty() || g.attachOut.size() != 1 || g.attachOut.front().second != 1)
+        return -1;
+    const int out = g.attachOut.front().first;
+    if (ElementOf(g, out) != 6 || g.IsInRing(out) || g.Natch(out) > 1)
+        return -1;
+    for (int a = 0; a < g.NumAtoms(); ++a)
+        if (ElementOf(g, a) != 6 && ElementOf(g, a) != 1)
+            return -1;
+    const int first = p.FindAttachmentCandidate(1, 0, -1, &g);
+    // An end carbon has at most one carbon neighbour, whatever else it carries.
+    auto chainEnd = [&p](int a) {
+        if (ElementOf(p, a) != 6 || p.IsInRing(a))
+            return false;
+        int carbons = 0;
+        for (int i = 0; i < p.Natch(a); ++i)
+            carbons += ElementOf(p, p.Aatch(a, i)) == 6 ? 1 : 0;
+        return carbons <= 1;
+    };
+    if (first < 0 || first >= p.NumAtoms() || !chainEnd(first))
+        return -1;
+    vrSet inner;
+    for (int a = p.rootAtoms.NextMem(-1); a >= 0; a = p.rootAtoms.NextMem(a))
+        if (a < p.NumAtoms() && !chainEnd(a) && p.FreeValences(a, false, false) >= 1)
+            inner.SetMem(a);
+    if (inner.IsEmpty())
+        return -1;
+    const int target = inner.NextMem(-1);
+    if (p.AtomsAreEquivalent(inner, 0, 1))
+        g.preferredAttach = target;
+    return target;
+}
+
 }  // namespace
 
 // ---- Endings
@@ -380,9 +437,17 @@ void Segment::RemoveSuffixes()
                 // Without a locant, a parent whose positions differ waits for the deferred
                 // placement; an alkane chain takes a single yl at its end.
                 if (!l && !IsTriviallyNamed(p) && p->NumAtoms() != 1 &&
-                    (s->multiplier > 1 || !(IsAlkaneRoot(p) || AllPositionsAlike(*p))))
-                    nomNotBuilt("Segment::MergeAmbig");
+                    (s->multiplier > 1 || !(IsAlkaneRoot(p) || AllPositionsAlike(*p)))) {
+                    LigandNode* g = s;
+                    if (StashAmbigPost(p, &g, k)) {
+                        s = g;
+                        stopped = true;
+                        break;
+                    }
+                }
                 AddYl(*p, *s, l);
+                if (!l && IsAlkaneRoot(p))
+                    NumberFromAttachment(*p);
                 if (l && l == s->prev && IsAlkaneRoot(p)) {
                     p->subtype = kSubRoot;
                     p->RemoveOmegaLocants();
@@ -407,8 +472,14 @@ void Segment::RemoveSuffixes()
                 p->equalsMark = false;
                 p->aneMark = true;
                 if (!l && p->mol.GetNB() > 1 && p->mol.GetNB() != s->multiplier &&
-                    !(s->multiplier == 1 && AllPositionsAlike(*p)))
-                    nomNotBuilt("Segment::MergeAmbig");
+                    !(s->multiplier == 1 && AllPositionsAlike(*p))) {
+                    LigandNode* g = s;
+                    if (StashAmbigPost(p, &g, k)) {
+                        s = g;
+                        stopped = true;
+                        break;
+                    }
+                }
                 p->ChangeBondOrder(*s, l ? l->name : std::string(), std::string());
             } else {
                 if (s->FirstAttachOutOrder() >= 2 && s->FirstAttachOutOrder() == p->TotalAttachOut()) {
@@ -444,12 +515,13 @@ void Segment::RemoveSuffixes()
                     (p->locants.count("omega") || p->NumRingsOfAtom(0) == 0) && after && after->IsRootLike() &&
                     after->NumAtoms() == 1 && ElementOf(*after, 0) == 7)
                     nomNotBuilt("Segment::RemoveSuffixes for chains ending in an attach point");
-                if (!l && s->TotalCharge() == 0 && !AllPositionsAlike(*p)) {
-                    const LigandNode* nextWord = FindNextNonOrdinal(s, false);
-                    const bool single =
-                        !IsOlLike(s) && s->multiplier == 1 && !(nextWord && nextWord->type == kTypeSuffix);
-                    if (!(single && IsAlkaneRoot(p)))
-                        nomNotBuilt("Segment::MergeAmbig");
+                if (!l && !AllPositionsAlike(*p)) {
+                    LigandNode* g = s;
+                    if (StashAmbigPost(p, &g, k)) {
+                        s = g;
+                        stopped = true;
+                        break;
+                    }
                 }
                 LigandNode group(*s);
                 group.multiplier = 1;
@@ -489,6 +561,52 @@ void Segment::RemoveSuffixes()
 
 // ---- Substituent groups
 
+LigandNode* Segment::MergeCompoundSubstituent(LigandNode* s, LigandNode* p)
+{
+    // A group in front of a group without locants of its own, whose locants name atoms of that
+    // group ("2-chloroethylbenzene"), substitutes it: the stretch is merged first, and the
+    // compound group then goes on the parent. Only where the parent leaves a choice.
+    LigandNode* x = s->prev;
+    if (!x || !x->IsRootLike() || !x->HasAttachOut() || s->delimBefore == ' ' || s->delimBefore == '-' ||
+        s->multiplier != 1 || s->explicitMultiplier || s->subtype == kSubClosed || IsLocant(x) ||
+        s->TotalFreeValences(false, nullptr, 1) <= 0 || p->rootAtoms.Count() < 2)
+        return nullptr;
+    const int c = p->FindAttachmentCandidate(1, 0, -1, nullptr);
+    int spread = p->TotalFreeValences(true, nullptr, 1);
+    if (spread <= p->FreeValences(c, false, false))
+        spread = p->TotalFreeValences(false, nullptr, 1);
+    if (spread <= p->FreeValences(c, false, false))
+        return nullptr;
+    LigandNode* front = IsPlainMultiplier(x->prev) && !x->prev->HasAtoms() ? x->prev : x;
+    if (!CheckPrevOrdinal(front, *s, 0, false))
+        return nullptr;
+    MergeAmbig(s, false, true);
+    MergeAmbig(x, false, true);
+    int m = static_cast<int>(x->attachOut.size()) * (front != x ? front->value : x->multiplier);
+    if (s->NumAtoms() == 1 && CheckPrevOrdinal(front, *p, 0, false))
+        m = 0;
+    LigandNode* b = front->prev;
+    for (int k = 0; k < m && IsLocant(b); ++k)
+        b = b->prev;
+    const int before = Count();
+    TempSegment tail(lexicon);
+    {
+        Segment rest = SplitSegment(s);
+        tail.AppendSegment(rest);
+    }
+    TempSegment stretch(lexicon);
+    {
+        Segment part = SplitSegment(b);
+        stretch.AppendSegment(part);
+    }
+    stretch.MergeHydroGroups();
+    stretch.MergeGroups(false);
+    LigandNode* compound = stretch.LastChunkOf();
+    AppendSegment(stretch);
+    AppendSegment(tail);
+    return Count() < before ? compound : nullptr;
+}
+
 void Segment::MergeGroups(bool strictLocants)
 {
     // From the end of the name backwards, so that a group written in front of another group
@@ -497,6 +615,11 @@ void Segment::MergeGroups(bool strictLocants)
         LigandNode* parent = IsGroup(g) ? FindNextRoot(g, false, false) : nullptr;
         if (!parent) {
             g = g->prev;
+            continue;
+        }
+        MaybeRemoveNAlkanePrefix(g, parent);
+        if (LigandNode* compound = MergeCompoundSubstituent(g, parent)) {
+            g = compound;
             continue;
         }
         LigandNode* multiplier = nullptr;
@@ -527,15 +650,36 @@ void Segment::MergeGroups(bool strictLocants)
                     "Locant not recognized in this context: " + l->name + "-(...)" + parent->name, 1);
             locantText += (locantText.empty() ? "" : ",") + l->name;
         }
-        // Without locants the place of a group depends on the deferred placement, unless every
-        // position of the parent is alike.
-        if (written.empty() && (count != 1 || !AllPositionsAlike(*parent)))
-            nomNotBuilt("Segment::MergeAmbig");
+        // Without locants the group is set aside on its parent, unless its place is plainly
+        // fixed; the multiplier goes with it.
+        if (written.empty() && (count != 1 || !AllPositionsAlike(*parent))) {
+            if (multiplier) {
+                g->multiplier = count;
+                g->explicitMultiplier = true;
+                g->name = multiplier->name + g->name;
+                if (parent->prev == g)
+                    g->delimBefore = multiplier->delimBefore;
+                DeleteNode(multiplier, false);
+                multiplier = nullptr;
+            }
+            LigandNode* resume = g->prev;
+            LigandNode* moved = g;
+            if (StashAmbigPre(parent, &moved, 0)) {
+                g = resume;
+                continue;
+            }
+        }
+        MergeAmbig(g, false, true);
         for (int k = 0; k < count; ++k) {
             LigandNode copy(*g);
             copy.multiplier = 1;
             const std::string locant = written.empty() ? std::string() : written[k]->name;
-            parent->MergeLigand(copy, locant, true, true, false, false);
+            const int target = locant.empty() ? BranchPosition(*parent, copy) : -1;
+            if (target != -1)
+                parent->MergeLigand(copy, target, copy.attachOut.front().first, copy.attachOut.front().second,
+                                    std::string(), false, false, false);
+            else
+                parent->MergeLigand(copy, locant, true, false, false, false);
         }
         std::string prefix = multiplier ? multiplier->name : std::string();
         prefix += g->name;

@@ -1,0 +1,290 @@
+// Hydro prefixes: added hydrogen on the parent that follows. On aromatic atoms the named atoms
+// take indicated hydrogen (they leave the delocalised system when it is kekulised); double bonds
+// between named atoms become single; without locants the pass picks the atoms itself and
+// reports a choice among unlike ones; a hydro count that covers the whole aromatic system
+// saturates it.
+#include "ChemNameException.h"
+#include "nomLexicon.h"
+#include "nomToken.h"
+
+#include "vrBond.h"
+
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+bool IsLocant(const LigandNode* n) { return n && n->IsUnknownOrOrdinal(); }
+
+bool IsHydroRoot(const LigandNode* n) { return n && n->type == kTypeRoot && n->subtype == kSubHydroroot; }
+
+bool IsGroupBearing(const LigandNode* n) { return n && (n->IsRootLike() || n->type == kTypeInfix); }
+
+int CountAromAtoms(const nomToken& t, bool all)
+{
+    int count = 0;
+    for (int a = 0; a < t.NumAtoms(); ++a)
+        if (t.NumAttachedBondsOfType(a, 6) > 0 && (all || !t.indicatedHydrogens.IsMem(a)))
+            ++count;
+    return count;
+}
+
+// The atoms that can take indicated hydrogen, in the order the single search finds them.
+vrSet FindHydroCandidates(const nomToken& t)
+{
+    vrSet found;
+    nomToken probe(t);
+    for (int a = probe.FindHydroCandidate(0, -1); a != -1; a = probe.FindHydroCandidate(0, -1)) {
+        found.SetMem(a);
+        probe.indicatedHydrogens.SetMem(a);
+    }
+    return found;
+}
+
+// The nearest hydro root before n, over other words but not over a multiplier.
+LigandNode* PrevHydroRoot(LigandNode* n)
+{
+    for (LigandNode* c = n ? n->prev : nullptr; c; c = c->prev) {
+        if (IsHydroRoot(c))
+            return c;
+        if (c->type == kTypePrefix && c->subtype != kSubPermult && c->subtype != kSubRingmult)
+            return nullptr;
+    }
+    return nullptr;
+}
+
+void Saturate(nomToken& t)
+{
+    for (int b = 0; b < t.mol.GetNB(); ++b) {
+        if (t.BondOrder(b) != 6)
+            continue;
+        const vrBond* bond = t.mol.GetBond(b);
+        t.indicatedHydrogens.SetMem(bond->GetAtom1(), false);
+        t.indicatedHydrogens.SetMem(bond->GetAtom2(), false);
+        t.SetBondOrder(b, 1);
+    }
+}
+
+}  // namespace
+
+void Segment::MergeHydroGroups()
+{
+    // A multiplier in front of a hydro word counts its hydrogens.
+    for (LigandNode* n = first; n; n = n->next) {
+        LigandNode* m = n->prev;
+        if (IsHydroRoot(n) && n->multiplier == 1 && !n->explicitMultiplier && m && m->IsNonMultiplyingPrefix() &&
+            !m->HasAtoms() && m->value >= 1) {
+            n->multiplier = m->value;
+            n->explicitMultiplier = true;
+            n->name = m->name + n->name;
+            DeleteNode(m, false);
+        }
+    }
+    LigandNode* g = FindLastRoot(first);
+    while (g && g->IsMetal() && g->multiplier != 1)
+        g = FindLastRoot(g->next);
+    while (g && g->multiplier != 1)
+        g = FindPrevTypedChunk(g->prev, kTypeRoot);
+    if (!g || (g == first && !FindLastRoot(g->next)))
+        return;
+    for (; g; g = FindLastRoot(g->next)) {
+        if (g->subtype == kSubHydrochloride)
+            continue;
+        for (int sweep = 0; sweep < 2; ++sweep) {
+            const bool strict = sweep == 0;
+            LigandNode* p = g;
+            while (p && !(IsGroupBearing(p) && p->multiplier == 1))
+                p = p->prev;
+            if (!p)
+                break;
+            for (LigandNode* n = p;;) {
+                LigandNode* r = PrevHydroRoot(n);
+                if (!r)
+                    break;
+                const int k = r->multiplier;
+                // Perhydro: a count that covers the aromatic system, without locants.
+                if (!IsLocant(r->prev) && k >= 2 && std::abs(k - CountAromAtoms(*p, true)) <= 1) {
+                    Saturate(*p);
+                    p->name = r->name + p->name;
+                    n = r->next;
+                    DeleteNode(r, true);
+                    continue;
+                }
+                LigandNode* t = p;
+                if (strict && !CheckPrevOrdinal(r, *t, 0, false)) {
+                    n = r;
+                    continue;
+                }
+                bool located = k == 1 || CountPrevOrdinals(r, true, false) >= k;
+                if (!located && CountPrevOrdinals(r, true, false) >= 2) {
+                    ConfirmMinimumOrdinals(r, *t, t->multiplier, true);
+                    LigandNode* moved = r;
+                    if (StashAmbigPre(t, &moved, 0))
+                        continue;
+                }
+                bool aromatic = CountAromAtoms(*t, true) > 0;
+                if (located && r->prev) {
+                    vrSet named;
+                    vrSet e;
+                    LigandNode* l = r->prev;
+                    for (int i = 0; i < k && l; ++i, l = l->prev) {
+                        const int w = t->LocantToAtomNum(l->name, true, true, nullptr);
+                        if (w == -1) {
+                            located = false;
+                            break;
+                        }
+                        named.SetMem(w);
+                        if (t->NumAttachedBondsOfType(w, 2) > 0 && t->NumAttachedBondsOfType(w, 6) <= 1)
+                            e.SetMem(w);
+                    }
+                    if (!e.IsEmpty()) {
+                        std::vector<int> doubles;
+                        vrSet covered;
+                        for (int b = 0; b < t->mol.GetNB(); ++b) {
+                            const vrBond* bond = t->mol.GetBond(b);
+                            if (t->BondOrder(b) == 2 && e.IsMem(bond->GetAtom1()) && e.IsMem(bond->GetAtom2())) {
+                                doubles.push_back(b);
+                                covered.SetMem(bond->GetAtom1());
+                                covered.SetMem(bond->GetAtom2());
+                            }
+                        }
+                        if (covered.Contains(e)) {
+                            for (int b : doubles)
+                                t->SetBondOrder(b, 1);
+                            aromatic = true;
+                        } else {
+                            for (int a = e.NextMem(-1); a >= 0; a = e.NextMem(a))
+                                if (t->IsInRing(a))
+                                    throw ChemNameExceptionVerbose(
+                                        "Could not attach aromatic hydrogens: " + r->name + t->name, 2);
+                        }
+                    }
+                }
+                if (!aromatic) {
+                    // Nothing to saturate: an ordinary root for the later passes.
+                    r->subtype = kSubRoot;
+                    continue;
+                }
+                int placed = 0;
+                bool waits = false;
+                while (placed < k && located) {
+                    LigandNode* o = CheckPrevOrdinal(r, *t, -1, false);
+                    if (!o) {
+                        if (strict)
+                            waits = true;
+                        break;
+                    }
+                    int atom = t->LocantToAtomNum(o->name, true, true, nullptr);
+                    if (atom == -1 || t->NumAttachedBondsOfType(atom, 6) == 0) {
+                        atom = t->LocantToAtomNum(o->name + "hydro", true, true, nullptr);
+                        if (atom == -1 || t->NumAttachedBondsOfType(atom, 6) == 0) {
+                            waits = true;
+                            break;
+                        }
+                    }
+                    LigandNode* before = o->prev;
+                    if (k - placed >= 2 && before && before->name == o->name &&
+                        t->mol.GetAtom(atom)->GetElement() == 15 && t->SumOfBondOrdersToAtom(atom) == 3) {
+                        DeleteNode(before, true);
+                        placed += 2;
+                    } else {
+                        t->AttachAromHydro(o);
+                        ++placed;
+                    }
+                    t->name = o->name + "-" + r->name + "-" + t->name;
+                    DeleteNode(o, true);
+                }
+                if (waits) {
+                    r->subtype = kSubRoot;
+                    continue;
+                }
+                if (placed < k) {
+                    const int missing = k - placed;
+                    vrSet h = FindHydroCandidates(*t);
+                    if (h.Count() < missing && CountAromAtoms(*t, true) < k)
+                        throw ChemNameExceptionVerbose("Could not locate aromatic atom", 2);
+                    if (h.Count() == missing + 1)
+                        h.SetMem(h.LastMem(), false);
+                    if (h.Count() >= missing && !t->AtomsAreEquivalent(h, missing, 1))
+                        t->arbitraryChoice = true;
+                    while (h.Count() > missing)
+                        h.SetMem(h.LastMem(), false);
+                    for (int a = h.NextMem(-1); a >= 0; a = h.NextMem(a))
+                        t->indicatedHydrogens.SetMem(a);
+                    for (int still = missing - h.Count(); still > 0; --still) {
+                        const int a = t->FindHydroCandidate(0, -1);
+                        if (a != -1)
+                            t->indicatedHydrogens.SetMem(a);
+                    }
+                    t->name = r->name + t->name;
+                }
+                n = r->next;
+                DeleteNode(r, true);
+            }
+        }
+    }
+}
+
+bool Segment::MaybeAttachHydroRoots(LigandNode* parent)
+{
+    LigandNode* h = parent ? parent->prev : nullptr;
+    if (!IsHydroRoot(h))
+        return false;
+    auto plainMultiplier = [](const LigandNode* n) {
+        return n && n->IsNonMultiplyingPrefix() && !n->HasAtoms() && n->value >= 1;
+    };
+    int count = h->multiplier;
+    LigandNode* m = h;
+    if (h->multiplier > 1 || h->explicitMultiplier) {
+        if (plainMultiplier(h->prev))
+            return false;  // a multiplier in front of an already counted hydro word
+    } else if (plainMultiplier(h->prev)) {
+        count = h->prev->value;
+        m = h->prev;
+    }
+    if (CheckPrevOrdinals(count, m, *parent, 0)) {
+        LigandNode* l = m->prev;
+        for (int k = 0; k < count; ++k, l = l->prev) {
+            const int atom = parent->LocantToAtomNum(l->name, false, false, nullptr);
+            if (atom == -1 || parent->NumAttachedBondsOfType(atom, 6) == 0)
+                return false;
+        }
+        if (m != h) {
+            h->multiplier = m->value;
+            DeleteNode(m, true);
+        }
+        for (int k = 0; k < h->multiplier; ++k) {
+            LigandNode* o = h->prev;
+            parent->AttachAromHydro(o);
+            parent->name = o->name + "-" + h->name + "-" + parent->name;
+            DeleteNode(o, true);
+        }
+        DeleteNode(h, true);
+        return true;
+    }
+    if (count < 2)
+        return false;
+    const int kept = m->multiplier;
+    if (m != h)
+        m->multiplier = m->value;
+    ConfirmMinimumOrdinals(m, *parent, count, false);
+    m->multiplier = kept;
+    if (CountPrevOrdinals(m, true, false) >= count)
+        return false;
+    // Too few locants: the hydro word and its parent are settled on their own.
+    TempSegment tail(lexicon);
+    {
+        Segment rest = SplitSegment(parent);
+        tail.AppendSegment(rest);
+    }
+    TempSegment stretch(lexicon);
+    {
+        Segment part = SplitSegment(m->prev);
+        stretch.AppendSegment(part);
+    }
+    stretch.MergeHydroGroups();
+    const bool one = stretch.Count() == 1;
+    AppendSegment(stretch);
+    AppendSegment(tail);
+    return one;
+}

@@ -1,0 +1,168 @@
+// Groups, suffixes and bond changes named without locants: where they go, and whether the name
+// left a choice among positions that differ.
+#include "NameToStruct.h"
+#include "vrMolToSmiles.h"
+#include "vrSmilesTestSupport.h"
+#include "vrStartup.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+std::string Canonical(const vrMolecule* mol) { return vrGetSmilesForMolecule_Priv(mol, nullptr, kvrSmilesCanonical); }
+
+class PlacementTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { vrInstallCoreServices(); }
+    void SetUp() override { ASSERT_TRUE(engine.LoadLexiconFromBinaryFile(TOLVARINE_NAME_LEXICON)); }
+
+    // The canonical SMILES of the name's structure ("!" and the message on failure) and the
+    // engine's ambiguity answer.
+    std::string Smiles(const std::string& name, bool* ambiguous = nullptr)
+    {
+        std::string cleaned;
+        std::string message;
+        bool choice = false;
+        std::unique_ptr<vrMolecule> mol(engine.NameToMolecule(name, cleaned, message, true, true, false, &choice));
+        if (ambiguous)
+            *ambiguous = choice;
+        if (!mol)
+            return "!" + message;
+        return Canonical(mol.get());
+    }
+
+    static std::string Expected(const std::string& smiles) { return Canonical(vrMoleculeFromSmiles(smiles).get()); }
+
+    NameToStruct engine;
+};
+
+TEST_F(PlacementTest, NamesWithoutLocantsAreReadAsAChemistReadsThem)
+{
+    struct Case {
+        const char* name;
+        const char* smiles;
+        bool ambiguous;
+    };
+    const Case cases[] = {
+        // The first position of a chain is the expected one for a suffix.
+        {"propanol", "CCCO", false},
+        {"butanol", "CCCCO", false},
+        {"propanamine", "CCCN", false},
+        {"cyclohexanol", "OC1CCCCC1", false},
+        // A bond change or a prefix on a chain could go elsewhere: placed first, and reported.
+        {"butene", "C=CCC", true},
+        {"propene", "C=CC", false},
+        {"chloropropane", "CCCCl", true},
+        {"chloroethane", "CCCl", false},
+        // A carbon chain group goes on an inner atom, never on an end it would only lengthen.
+        {"methylpropane", "CC(C)C", false},
+        {"methylbutane", "CCC(C)C", false},
+        {"methylpentane", "CCCC(C)C", true},
+        {"dimethylpropane", "CC(C)(C)C", false},
+        // The same next to a suffix: "ethylhexanol" is 2-ethylhexan-1-ol, not octan-3-ol.
+        {"methylpropanol", "CC(C)CO", false},
+        {"ethylhexanol", "CCCCC(CC)CO", true},
+        // Ring positions that are all alike leave no choice.
+        {"chlorocyclohexane", "ClC1CCCCC1", false},
+        {"methylcyclohexane", "CC1CCCCC1", false},
+        {"dichlorobenzene", "Clc1ccccc1Cl", true},
+        {"hexachlorobenzene", "Clc1c(Cl)c(Cl)c(Cl)c(Cl)c1Cl", false},
+        {"pentachloroethane", "ClC(Cl)C(Cl)(Cl)Cl", false},
+    };
+    for (const Case& c : cases) {
+        bool ambiguous = false;
+        EXPECT_EQ(Smiles(c.name, &ambiguous), Expected(c.smiles)) << c.name;
+        EXPECT_EQ(ambiguous, c.ambiguous) << c.name;
+    }
+}
+
+TEST_F(PlacementTest, SubstituentsOfSubstituents)
+{
+    struct Case {
+        const char* name;
+        const char* smiles;
+        bool ambiguous;
+    };
+    const Case cases[] = {
+        // A group in front of a chain end that takes it links to the chain; the name also reads
+        // as two groups on the ring, so the choice is reported.
+        {"chloromethylbenzene", "ClCc1ccccc1", true},
+        {"dichloromethylbenzene", "ClC(Cl)c1ccccc1", true},
+        {"methoxymethylbenzene", "COCc1ccccc1", true},
+        {"chloromethylcyclohexane", "ClCC1CCCCC1", true},
+        // A chain in front of a chain stays on the ring: joining them would only lengthen one.
+        {"ethylmethylbenzene", "CCc1ccccc1C", true},
+        // Locants that name atoms of the group written after them put them on that group.
+        {"2-chloroethylbenzene", "ClCCc1ccccc1", true},
+        {"1-chloroethylbenzene", "CC(Cl)c1ccccc1", true},
+        {"1-chloro-2-methylbutane", "CCC(C)CCl", false},
+        // A locant that names no atom of the group after it places the compound group.
+        {"4-chloromethyl-1-methylbenzene", "Cc1ccc(CCl)cc1", false},
+        {"4-chloroethyl-2-methylbenzene", "Cc1cccc(CCCl)c1", true},
+        // Brackets say it outright; a chain substituent is numbered from its join.
+        {"(chloromethyl)benzene", "ClCc1ccccc1", false},
+        {"(2-chloroethyl)benzene", "ClCCc1ccccc1", false},
+        {"tetrakis(chloromethyl)methane", "ClCC(CCl)(CCl)CCl", false},
+        {"bis(2-chloroethyl)benzene", "ClCCc1ccccc1CCCl", true},
+    };
+    for (const Case& c : cases) {
+        bool ambiguous = false;
+        EXPECT_EQ(Smiles(c.name, &ambiguous), Expected(c.smiles)) << c.name;
+        EXPECT_EQ(ambiguous, c.ambiguous) << c.name;
+    }
+}
+
+TEST_F(PlacementTest, PrefixWordsAndTheNormalMarker)
+{
+    struct Case {
+        const char* name;
+        const char* smiles;
+    };
+    const Case cases[] = {
+        {"nitrobenzene", "O=[N+]([O-])c1ccccc1"},
+        {"cyanobenzene", "N#Cc1ccccc1"},
+        {"methoxybenzene", "COc1ccccc1"},
+        {"ethoxyethane", "CCOCC"},
+        {"phenoxybenzene", "c1ccc(Oc2ccccc2)cc1"},
+        {"iodomethane", "CI"},
+        {"bromochloromethane", "ClCBr"},
+        {"1-bromo-2-chloroethane", "ClCCBr"},
+        {"decane", "CCCCCCCCCC"},
+        // "n" adds nothing to a straight chain of three or more atoms, and is dropped.
+        {"n-hexane", "CCCCCC"},
+        {"n-butylbenzene", "CCCCc1ccccc1"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Smiles(c.name), Expected(c.smiles)) << c.name;
+    // Ethane has no isomer to tell it from: the marker stays, and the name is not read.
+    EXPECT_EQ(Smiles("n-ethane"), "!failure");
+}
+
+TEST_F(PlacementTest, HydroPrefixesOnAnAromaticParent)
+{
+    struct Case {
+        const char* name;
+        const char* smiles;
+        bool ambiguous;
+    };
+    const Case cases[] = {
+        {"1,2-dihydronaphthalene", "C1Cc2ccccc2C=C1", false},
+        {"1,4-dihydronaphthalene", "C1C=CCc2ccccc21", false},
+        {"1,2,3,4-tetrahydronaphthalene", "C1CCc2ccccc2C1", false},
+        // A count that covers the whole ring system saturates it.
+        {"decahydronaphthalene", "C1CCC2CCCCC2C1", false},
+        // Without locants the first candidates are taken, and the choice is reported.
+        {"dihydronaphthalene", "C1Cc2ccccc2C=C1", true},
+        {"methylnaphthalene", "Cc1cccc2ccccc12", true},
+    };
+    for (const Case& c : cases) {
+        bool ambiguous = false;
+        EXPECT_EQ(Smiles(c.name, &ambiguous), Expected(c.smiles)) << c.name;
+        EXPECT_EQ(ambiguous, c.ambiguous) << c.name;
+    }
+}
+
+}  // namespace
