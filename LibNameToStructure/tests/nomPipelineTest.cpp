@@ -108,8 +108,7 @@ TEST_F(PipelineTest, NamesThatGiveNoStructureSayWhy)
         // A prefix word of value -1 in front of a group would place it -1 times.
         {"2(chloro)-(hydroxy)prop,ne", false, "!Parse error: Multiplier below one: hydroxy"},
         // Steps the engine does not hold fail as such, never with a guessed structure.
-        {"sodium chloride", false, "!failure"},
-        {"sodium chloride", true, "!Program error: Segment::ConsolidateSpacedChunks is not built"},
+        {"dichloromethane", false, "!failure"},
         {"propanol", true, "!Program error: Segment::MergeAmbig is not built"},
         {"butene", true, "!Program error: Segment::MergeAmbig is not built"},
     };

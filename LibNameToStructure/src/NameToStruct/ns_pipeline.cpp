@@ -20,7 +20,7 @@ bool IsHandledWord(const LigandNode* n)
     switch (n->type) {
     case kTypeRoot:
         return n->subtype == kSubAlkane || n->subtype == kSubRoot || n->subtype == kSubTrivial ||
-            n->subtype == kSubPhenyl || n->subtype == kSubClosed;
+            n->subtype == kSubPhenyl || n->subtype == kSubClosed || n->subtype == kSubMetal;
     case kTypeSuffix:
         return n->subtype == kSubAne || n->subtype == kSubIne || n->subtype == kSubYl || n->subtype == kSubOlsuffix ||
             n->subtype == kSubKetone || n->subtype == kSubSuffix || n->subtype == kSubBondchange;
@@ -79,8 +79,7 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     nomPending(*this, "Segment::BuildOrganometallicAnions", {kTypeOrganometallicanion});
     nomPending(*this, "Segment::CloseImides", {kTypeImide});
     nomPending(*this, "Segment::AttachOxychlorides", {kTypeOxychloride});
-    nomPending(*this, "Segment::AttachAcids",
-               {kTypeAcid, kTypePart2acid, kTypeDeriveracid, kTypeDeriverdiacid, kTypePeracid, kTypeTailderiverdiacid});
+    AttachAcids();
     nomPending(*this, "Segment::DoBasics", {kTypeBasic});
     nomPending(*this, "Segment::AttachChargegivers", {kTypeChargegiver});
     nomPending(*this, "Segment::DoReplacements", {kTypeReplacement});
@@ -89,12 +88,13 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     nomPending(*this, "Segment::FixMetalCarbonyls", {}, {kSubCarbonyl});
     nomPending(*this, "Segment::FixInorganicIdos", {}, {kSubIde});
     if (first && FindNextAfterDelim(first->next, ' '))
-        nomNotBuilt("Segment::ConsolidateSpacedChunks");
+        ConsolidateSpacedChunks();
     nomPending(*this, "Segment::AssignAzos", {kTypeAzo});
     nomPending(*this, "Segment::ExpandRingmults", {}, {kSubRingmult});
     RemoveSuffixes();
     nomPending(*this, "Segment::RemoveInfixes", {kTypeInfix}, {kSubInfix});
-    nomPending(*this, "Segment::AttachCounterions", {kTypeCounterion}, {kSubCounterion});
+    BuildAmines();
+    AttachCounterions();
     nomPending(*this, "Segment::BuildGlycols", {kTypeGlycol, kTypeGlycerin}, {kSubGlycol});
     nomPending(*this, "Segment::ChainKetones", {}, {kSubKetone});
     nomPending(*this, "Segment::ChargeInnerSalts", {kTypeInnersalt});
@@ -109,6 +109,7 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     for (const LigandNode* n = first; n; n = n->next)
         if (n->IsUnknownOrOrdinal() && n->name == "n" && n->next && n->next->HasRootType())
             nomNotBuilt("Segment::RemoveAlkaneNPrefixes");
+    JoinIons();
     nomPending(*this, "Segment::SetRadicals", {kTypeRadical});
 
     for (const LigandNode* n = first; n; n = n->next)

@@ -1,0 +1,128 @@
+// Acids, amines, esters and salts by name, judged by the structures they give.
+#include "NameToStruct.h"
+#include "vrMolToSmiles.h"
+#include "vrSmilesTestSupport.h"
+#include "vrStartup.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+std::string Canonical(const vrMolecule* mol) { return vrGetSmilesForMolecule_Priv(mol, nullptr, kvrSmilesCanonical); }
+
+class AcidsSaltsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { vrInstallCoreServices(); }
+    void SetUp() override { ASSERT_TRUE(engine.LoadLexiconFromBinaryFile(TOLVARINE_NAME_LEXICON)); }
+
+    // The canonical SMILES of the name's structure, or "!" and the message.
+    std::string Smiles(const std::string& name, bool verbose = true)
+    {
+        std::string cleaned;
+        std::string message;
+        bool ambiguous = false;
+        std::unique_ptr<vrMolecule> mol(
+            engine.NameToMolecule(name, cleaned, message, true, verbose, false, &ambiguous));
+        if (!mol)
+            return "!" + message;
+        return Canonical(mol.get());
+    }
+
+    static std::string Expected(const std::string& smiles) { return Canonical(vrMoleculeFromSmiles(smiles).get()); }
+
+    struct Case {
+        const char* name;
+        const char* smiles;
+    };
+
+    void Check(const Case* begin, const Case* end)
+    {
+        for (const Case* c = begin; c != end; ++c)
+            EXPECT_EQ(Smiles(c->name), Expected(c->smiles)) << c->name;
+    }
+
+    NameToStruct engine;
+};
+
+TEST_F(AcidsSaltsTest, CarboxylicAcids)
+{
+    const Case cases[] = {
+        {"ethanoic acid", "CC(=O)O"},
+        {"hexanoic acid", "CCCCCC(=O)O"},
+        {"propanedioic acid", "OC(=O)CC(=O)O"},
+        {"hexanedioic acid", "OC(=O)CCCCC(=O)O"},
+        {"benzoic acid", "OC(=O)c1ccccc1"},
+        {"cyclohexanecarboxylic acid", "OC(=O)C1CCCCC1"},
+        // Retained names.
+        {"formic acid", "OC=O"},
+        {"acetic acid", "CC(=O)O"},
+        {"propionic acid", "CCC(=O)O"},
+        {"butyric acid", "CCCC(=O)O"},
+        {"oxalic acid", "OC(=O)C(=O)O"},
+        {"malonic acid", "OC(=O)CC(=O)O"},
+        {"succinic acid", "OC(=O)CCC(=O)O"},
+        // Substituents on the acid's chain, numbered from the acid carbon.
+        {"2-methylpropanoic acid", "CC(C)C(=O)O"},
+        {"3-chloropropanoic acid", "ClCCC(=O)O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+TEST_F(AcidsSaltsTest, Amines)
+{
+    const Case cases[] = {
+        // The group before the nitrogen is bonded to it.
+        {"methylamine", "CN"},
+        // Otherwise the nitrogen is an amino group on the parent, at its locants.
+        {"ethanamine", "CCN"},
+        {"propan-1-amine", "CCCN"},
+        {"propan-2-amine", "CC(C)N"},
+        {"hexane-1,6-diamine", "NCCCCCCN"},
+        {"cyclohexanamine", "NC1CCCCC1"},
+        // Element locants name the nitrogen.
+        {"N-methylethanamine", "CCNC"},
+        {"N,N-dimethylmethanamine", "CN(C)C"},
+        {"N-ethyl-N-methylpropan-1-amine", "CCCN(C)CC"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+TEST_F(AcidsSaltsTest, EstersAndSalts)
+{
+    const Case cases[] = {
+        // The group written before the anion takes its acid oxygen.
+        {"ethyl acetate", "CCOC(C)=O"},
+        {"methyl benzoate", "COC(=O)c1ccccc1"},
+        {"methyl propanoate", "CCC(=O)OC"},
+        {"propyl ethanoate", "CCCOC(C)=O"},
+        {"methyl formate", "COC=O"},
+        // After a cation the anion stays an ion of its own, in the proportion the charges ask.
+        {"sodium chloride", "[Na+].[Cl-]"},
+        {"potassium hydroxide", "[K+].[OH-]"},
+        {"lithium bromide", "[Li+].[Br-]"},
+        {"ammonium chloride", "[NH4+].[Cl-]"},
+        {"sodium nitrate", "[Na+].[O-][N+](=O)[O-]"},
+        {"sodium acetate", "[Na+].CC(=O)[O-]"},
+        {"potassium acetate", "[K+].CC(=O)[O-]"},
+        {"ammonium acetate", "[NH4+].CC(=O)[O-]"},
+        {"sodium benzoate", "[Na+].[O-]C(=O)c1ccccc1"},
+        {"sodium oxalate", "[Na+].[Na+].[O-]C(=O)C(=O)[O-]"},
+        // An anion word on a group bonds to it.
+        {"ethyl chloride", "CCCl"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+TEST_F(AcidsSaltsTest, AcidWordsOutOfPlaceGiveNoStructure)
+{
+    // An -ic word with no acid word after it, or "acid" alone, names nothing.
+    EXPECT_EQ(Smiles("acetic", false), "!failure");
+    EXPECT_EQ(Smiles("acid", false), "!failure");
+    // An anion with no cation or group to pair with waits for the charge passes.
+    EXPECT_EQ(Smiles("acetate"), "!Program error: Segment::ConsolidateChunks for the word \"acetate\" is not built");
+}
+
+}  // namespace
