@@ -112,6 +112,11 @@ TEST_F(AcidsSaltsTest, EstersAndSalts)
         {"sodium oxalate", "[Na+].[Na+].[O-]C(=O)C(=O)[O-]"},
         // An anion word on a group bonds to it.
         {"ethyl chloride", "CCCl"},
+        // Anions alone.
+        {"acetate", "CC(=O)[O-]"},
+        {"benzoate", "[O-]C(=O)c1ccccc1"},
+        {"oxalate", "[O-]C(=O)C(=O)[O-]"},
+        {"chloride", "[Cl-]"},
     };
     Check(std::begin(cases), std::end(cases));
 }
@@ -121,8 +126,6 @@ TEST_F(AcidsSaltsTest, AcidWordsOutOfPlaceGiveNoStructure)
     // An -ic word with no acid word after it, or "acid" alone, names nothing.
     EXPECT_EQ(Smiles("acetic", false), "!failure");
     EXPECT_EQ(Smiles("acid", false), "!failure");
-    // An anion with no cation or group to pair with waits for the charge passes.
-    EXPECT_EQ(Smiles("acetate"), "!Program error: Segment::ConsolidateChunks for the word \"acetate\" is not built");
 }
 
 }  // namespace

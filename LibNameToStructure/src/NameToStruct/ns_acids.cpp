@@ -227,9 +227,29 @@ LigandNode* DeriveAndType(Segment& list, LigandNode* t, LigandNode* p, vrSet& ce
             --r->multiplier;
     }
 
-    // An anion ending makes its parent the anion.
-    if (t->subtype == kSubAte || t->subtype == kSubIte)
+    // The oxygens of an anion ending are marked as anion sites (order 2), which a leftover
+    // anion turns into charges; an anion ending makes its parent the anion.
+    if (t->subtype == kSubAte || t->subtype == kSubIte) {
+        for (int c = centres.NextMem(-1); c >= 0 && c < p->NumAtoms(); c = centres.NextMem(c))
+            for (int i = 0; i < p->Natch(c); ++i) {
+                const int n = p->Aatch(c, i);
+                if (!IsChalcogenElement(ElementAt(*p, n)))
+                    continue;
+                if (p->Natch(n) == 2) {
+                    for (int j = 0; j < 2; ++j) {
+                        const int m = p->Aatch(n, j);
+                        for (auto& entry : p->attachIn)
+                            if (entry.first == m && IsChalcogenElement(ElementAt(*p, m)))
+                                entry.second = 2;
+                    }
+                } else {
+                    for (auto& entry : p->attachIn)
+                        if (entry.first == n)
+                            entry.second = 2;
+                }
+            }
         p->subtype = kSubCounterion;
+    }
 
     LigandNode* after = t->next;
     if (t != p) {

@@ -116,8 +116,15 @@ void Segment::AttachCounterions()
             continue;
         }
         LigandNode* p = FindPrevRootOrInfix(n);
-        if (!p)
+        if (!p) {
+            // An acid anion that stands alone is the anion itself; its marked sites become
+            // charges when the structure is finished.
+            if (n == first && n->type == kTypeCounterion && n->attachOut.empty() && !n->attachIn.empty()) {
+                n->type = kTypeRoot;
+                n->subtype = kSubRoot;
+            }
             return;
+        }
         const bool acidAnion = OfferAcidOxygens(*n);
         // A hydrogen parent makes the counterion an acid of its own.
         if (IsOneAtomHydrogen(p) && n->HasAttachIn()) {

@@ -28,6 +28,9 @@ bool IsHandledWord(const LigandNode* n)
         return n->subtype == kSubPrefix || n->subtype == kSubChainable;
     case kTypeCyclo:
         return true;
+    case kTypeCounterion:
+        // An anion with nothing before it to bond to or to pair with stands alone.
+        return !n->prev;
     default:
         return false;
     }
