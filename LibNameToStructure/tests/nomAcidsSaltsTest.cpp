@@ -99,6 +99,12 @@ TEST_F(AcidsSaltsTest, EstersAndSalts)
         {"methyl propanoate", "CCC(=O)OC"},
         {"propyl ethanoate", "CCCOC(C)=O"},
         {"methyl formate", "COC=O"},
+        // A counted group takes one oxygen of a many-sited anion each.
+        {"diethyl oxalate", "CCOC(=O)C(=O)OCC"},
+        {"dimethyl propanedioate", "COC(=O)CC(=O)OC"},
+        {"dimethyl sulfate", "COS(=O)(=O)OC"},
+        {"trimethyl phosphate", "COP(=O)(OC)OC"},
+        {"diethyl carbonate", "CCOC(=O)OCC"},
         // After a cation the anion stays an ion of its own, in the proportion the charges ask.
         {"sodium chloride", "[Na+].[Cl-]"},
         {"potassium hydroxide", "[K+].[OH-]"},
@@ -110,6 +116,12 @@ TEST_F(AcidsSaltsTest, EstersAndSalts)
         {"ammonium acetate", "[NH4+].CC(=O)[O-]"},
         {"sodium benzoate", "[Na+].[O-]C(=O)c1ccccc1"},
         {"sodium oxalate", "[Na+].[Na+].[O-]C(=O)C(=O)[O-]"},
+        {"calcium chloride", "[Ca+2].[Cl-].[Cl-]"},
+        {"calcium acetate", "[Ca+2].CC(=O)[O-].CC(=O)[O-]"},
+        {"sodium sulfate", "[Na+].[Na+].[O-]S(=O)(=O)[O-]"},
+        {"potassium phosphate", "[K+].[K+].[K+].[O-]P(=O)([O-])[O-]"},
+        {"ammonium sulfate", "[NH4+].[NH4+].[O-]S(=O)(=O)[O-]"},
+        {"magnesium sulfate", "[Mg+2].[O-]S(=O)(=O)[O-]"},
         // An anion word on a group bonds to it.
         {"ethyl chloride", "CCCl"},
         // Anions alone.

@@ -19,17 +19,13 @@ int ElementAt(const nomToken& t, int atom)
     return atom >= 0 && atom < t.mol.GetNA() ? t.mol.GetAtom(atom)->GetElement() : 0;
 }
 
-bool IsCounterionWord(const LigandNode* n)
-{
-    return n && (n->type == kTypeCounterion || n->subtype == kSubCounterion);
-}
+bool IsCounterionWord(const LigandNode* n) { return n && (n->type == kTypeCounterion || n->subtype == kSubCounterion); }
 
 bool IsCarbonHeaded(const nomToken& t) { return ElementAt(t, 0) == 6; }
 
 void EraseAll(BondOrderMap& list, int atom)
 {
-    while (list.Erase(atom)) {
-    }
+    while (list.Erase(atom)) { }
 }
 
 // Keeps a set of atom indices in step with the deletion of one atom.
@@ -260,8 +256,7 @@ LigandNode* DeriveAndType(Segment& list, LigandNode* t, LigandNode* p, vrSet& ce
     if (p->subtype == kSubCounterion) {
         const bool neutral = !p->attachIn.empty() && !IsCarbonHeaded(*p) && p->prev &&
             IsChalcogenElement(ElementAt(*p, p->attachIn.front().first)) &&
-            (p->prev->IsMetal() ||
-             (p->prev->IsRootLike() && p->prev->HasAtoms() && ElementAt(*p->prev, 0) == 1));
+            (p->prev->IsMetal() || (p->prev->IsRootLike() && p->prev->HasAtoms() && ElementAt(*p->prev, 0) == 1));
         if (neutral) {
             p->attachOut.clear();
             p->type = kTypeRoot;
@@ -316,8 +311,8 @@ LigandNode* AttachOneAcid(Segment& list, LigandNode* t, bool& endPass)
         return nullptr;
     }
     // The ending must follow its parent, apart from locants and bond changes.
-    if (p->next && p->next->type == kTypeSuffix && p->next->subtype != kSubBondchange &&
-        p->next->subtype != kSubYl && !(t->prev && t->prev->IsUnknownOrOrdinal()))
+    if (p->next && p->next->type == kTypeSuffix && p->next->subtype != kSubBondchange && p->next->subtype != kSubYl &&
+        !(t->prev && t->prev->IsUnknownOrOrdinal()))
         return list.ReplaceWithNextLexName(t)->next;
     if (p->HasRootType() && (p->subtype == kSubNprotect || p->subtype == kSubUnderivable))
         return list.ReplaceWithNextLexName(t)->next;

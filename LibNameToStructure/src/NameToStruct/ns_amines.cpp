@@ -74,8 +74,7 @@ void Segment::BuildAmines()
         // A multiplier with as many locants before it ("-1,6-diamine"), or a locant of the
         // parent before it ("-1-amine").
         const bool counted = IsPlainMultiplier(q) && CountPrevOrdinals(q, true, false) == q->value;
-        const bool located =
-            IsOrdinal(q) && q->prev && q->prev->IsRootLike() && CheckPrevOrdinal(n, *q->prev, 0, true);
+        const bool located = IsOrdinal(q) && q->prev && q->prev->IsRootLike() && CheckPrevOrdinal(n, *q->prev, 0, true);
         if ((counted || located) && FindPrevRootOrInfix(q)) {
             MaybeExpandOnePrefix(n, false);
             MakeAminoGroup(n);
@@ -86,9 +85,9 @@ void Segment::BuildAmines()
         // The substituent directly before the nitrogen is merged into it.
         MaybeRemoveNAlkanePrefix(q, nullptr);
         LigandNode* g = n->prev;
-        const bool merge = n->delimBefore != ' ' && g->IsRootLike() && g->multiplier == 1 &&
-            g->TotalAttachOut() == 1 && !CheckPrevOrdinal(g, *n, 0, false) &&
-            !(IsPlainMultiplier(g->prev) && g->prev->value > 1) && g->subtype != kSubClosed;
+        const bool merge = n->delimBefore != ' ' && g->IsRootLike() && g->multiplier == 1 && g->TotalAttachOut() == 1 &&
+            !CheckPrevOrdinal(g, *n, 0, false) && !(IsPlainMultiplier(g->prev) && g->prev->value > 1) &&
+            g->subtype != kSubClosed;
         if (merge) {
             MergeAmbig(g, false, true);
             n->MergeLigand(*g, std::string(), false, true, false, false);

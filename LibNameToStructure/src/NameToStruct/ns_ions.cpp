@@ -13,15 +13,9 @@
 
 namespace {
 
-bool IsCounterion(const LigandNode* n)
-{
-    return n && (n->type == kTypeCounterion || n->subtype == kSubCounterion);
-}
+bool IsCounterion(const LigandNode* n) { return n && (n->type == kTypeCounterion || n->subtype == kSubCounterion); }
 
-bool IsOneAtomHydrogen(const nomToken* t)
-{
-    return t && t->NumAtoms() == 1 && t->mol.GetAtom(0)->GetElement() == 1;
-}
+bool IsOneAtomHydrogen(const nomToken* t) { return t && t->NumAtoms() == 1 && t->mol.GetAtom(0)->GetElement() == 1; }
 
 // The first attach-out entry becomes a negative charge on its atom.
 bool AttachOutToAnion(nomToken& t)
@@ -154,12 +148,32 @@ void Segment::AttachCounterions()
                 continue;
             }
         }
-        // An acid anion of several sites after a cation frees all of them; bonding the rest to
-        // the metal would make a covalent salt.
-        if (acidAnion && n->attachOut.size() > 1 && (p->IsMetal() || p->TotalCharge() > 0)) {
-            while (AttachOutToAnion(*n)) {
-            }
+        // An anion of several sites after a cation frees all of them; bonding the rest to the
+        // metal would make a covalent salt.
+        if ((acidAnion || n->subtype == kSubIonable) && n->attachOut.size() > 1 &&
+            (p->IsMetal() || p->TotalCharge() > 0)) {
+            while (AttachOutToAnion(*n)) { }
             n->type = kTypeRoot;
+            n = n->next;
+            continue;
+        }
+        // Counted groups before an anion of as many sites ("diethyl oxalate", "dimethyl
+        // sulfate") each take one of its oxygens.
+        LigandNode* m = p->prev;
+        if ((acidAnion || n->subtype == kSubIonable) && p->next == n && p->HasAttachOut() && p->TotalAttachOut() == 1 &&
+            m && m->type == kTypePrefix && m->subtype != kSubPermult && m->subtype != kSubRingmult && m->value >= 2 &&
+            static_cast<int>(n->attachOut.size()) >= m->value) {
+            MergeAmbig(p, false, true);
+            for (int k = 0; k < m->value; ++k) {
+                LigandNode copy(*p);
+                n->MergeCounterion(copy, std::string(), std::string(), false, false);
+            }
+            n->name = m->name + p->name + " " + n->name;
+            n->delimBefore = m->delimBefore;
+            n->type = kTypeRoot;
+            n->subtype = kSubRoot;
+            DeleteNode(m, false);
+            DeleteNode(p, false);
             n = n->next;
             continue;
         }
@@ -174,8 +188,8 @@ void Segment::AttachCounterions()
         p->delimBefore = 'a';
         LigandNode* l1 = FindPrevOrdinal(n, p, 0);
         if (!l1 && n->prev && n->prev->IsUnknownOrOrdinal())
-            throw ChemNameException(
-                ("Unexpected \"" + n->prev->name + "\" found before \"" + n->name + "\"").c_str(), 0);
+            throw ChemNameException(("Unexpected \"" + n->prev->name + "\" found before \"" + n->name + "\"").c_str(),
+                                    0);
         if (!l1 && !n->explicitMultiplier && !(n->next && IsCounterion(n->next)) && n->multiplier == 1 &&
             n->TotalAttachOut() < p->TotalAttachOut())
             n->multiplier = p->TotalAttachOut();
