@@ -140,4 +140,23 @@ TEST_F(AcidsSaltsTest, AcidWordsOutOfPlaceGiveNoStructure)
     EXPECT_EQ(Smiles("acid", false), "!failure");
 }
 
+TEST_F(AcidsSaltsTest, WordsAboutTheSample)
+{
+    std::string cleaned;
+    std::string message;
+    auto lenient = [&](const char* name) {
+        std::unique_ptr<vrMolecule> mol(engine.NameToMolecule(name, cleaned, message, true, true, true, nullptr));
+        return mol ? Canonical(mol.get()) : "!" + message;
+    };
+    // Leniently, a word that ends the structure takes the rest with it, and a percentage goes
+    // with its number.
+    EXPECT_EQ(lenient("sodium chloride solution"), Expected("[Na+].[Cl-]"));
+    EXPECT_EQ(lenient("ethanol 95 %"), Expected("CCO"));
+    EXPECT_EQ(lenient("sodium chloride ca 5 %"), Expected("[Na+].[Cl-]"));
+    EXPECT_EQ(lenient("acetic acid anhydrous"), Expected("CC(=O)O"));
+    // Strictly, the first such word is reported.
+    EXPECT_EQ(Smiles("ethanol solution"), "!Stopword found: solution");
+    EXPECT_EQ(Smiles("acetic acid anhydrous"), "!Stopword found: anhydrous");
+}
+
 }  // namespace
