@@ -157,6 +157,9 @@ TEST_F(AcidsSaltsTest, WordsAboutTheSample)
     // Strictly, the first such word is reported.
     EXPECT_EQ(Smiles("ethanol solution"), "!Stopword found: solution");
     EXPECT_EQ(Smiles("acetic acid anhydrous"), "!Stopword found: anhydrous");
+    // What cannot be drawn says why, lenient or not.
+    EXPECT_EQ(Smiles("ethanol mixture"), "!Structure cannot be generated for mixtures: mixture");
+    EXPECT_EQ(lenient("ethene polymer"), "!Structure cannot currently be generated for polymers: polymer");
 }
 
 }  // namespace
