@@ -138,6 +138,9 @@ TEST_F(AcidsSaltsTest, AcidWordsOutOfPlaceGiveNoStructure)
     // An -ic word with no acid word after it, or "acid" alone, names nothing.
     EXPECT_EQ(Smiles("acetic", false), "!failure");
     EXPECT_EQ(Smiles("acid", false), "!failure");
+    // A word left without a reading brings no atoms into the structure.
+    EXPECT_EQ(Smiles("acid methyl", false), "!failure");
+    EXPECT_EQ(Smiles("acetic ethyl", false), "!failure");
 }
 
 TEST_F(AcidsSaltsTest, WordsAboutTheSample)

@@ -38,6 +38,20 @@ void ShiftAfterDelete(vrSet& set, int deleted)
     set = shifted;
 }
 
+// Re-reads a word (the lexicon's next reading in its place).
+LigandNode* nomReRead(Segment& list, LigandNode* node)
+{
+    LigandNode* n = list.ReplaceWithNextLexName(node);
+    // A word with no further reading names nothing: its fragment must not reach a structure.
+    if (n->type == kTypeUnknown) {
+        for (int a = n->NumAtoms() - 1; a >= 0; --a)
+            n->DeleteAtom(a, false);
+        n->attachIn.clear();
+        n->attachOut.clear();
+    }
+    return n;
+}
+
 }  // namespace
 
 int nomToken::TryToAddAcid(nomToken& acid, vrSet& acids, const std::string& locant, const std::string&, bool)
@@ -168,7 +182,7 @@ void ReReadLoneIcWords(Segment& list)
         for (LigandNode* n = x->prev; n; n = n->prev)
             onlyDerivers = onlyDerivers && n->type == kTypeDeriveracid;
         if (!onlyDerivers)
-            x = list.ReplaceWithNextLexName(x);
+            x = nomReRead(list, x);
     }
 }
 
@@ -189,7 +203,7 @@ LigandNode* DeriveAndType(Segment& list, LigandNode* t, LigandNode* p, vrSet& ce
             if (partial)
                 throw ChemNameExceptionVerbose("Could only partially derive acid: " + p->name + t->name, 1);
             if (!IsCounterionWord(e)) {
-                e = list.ReplaceWithNextLexName(e);
+                e = nomReRead(list, e);
                 continue;
             }
             break;
@@ -212,7 +226,7 @@ LigandNode* DeriveAndType(Segment& list, LigandNode* t, LigandNode* p, vrSet& ce
         LigandNode* r = t->prev;
         list.MergeAmbig(r, false, true);
         if (!p->DeriveAcid(*r, centres, std::string())) {
-            if (list.ReplaceWithNextLexName(r)->type == kTypeDeriveracid)
+            if (nomReRead(list, r)->type == kTypeDeriveracid)
                 continue;
             break;
         }
@@ -302,7 +316,7 @@ LigandNode* AttachOneAcid(Segment& list, LigandNode* t, bool& endPass)
     // "acid" with no acid ending before it names nothing here.
     if (t->type == kTypePart2acid && t->subtype != kSubAmide &&
         !(t->prev && (t->prev->type == kTypeAcid || t->prev->type == kTypePart2acid)))
-        return list.ReplaceWithNextLexName(t)->next;
+        return nomReRead(list, t)->next;
     if (t->type == kTypePart2acid)
         return t->next;
     LigandNode* p = Segment::FindPrevRootOrInfix(t);
@@ -313,9 +327,9 @@ LigandNode* AttachOneAcid(Segment& list, LigandNode* t, bool& endPass)
     // The ending must follow its parent, apart from locants and bond changes.
     if (p->next && p->next->type == kTypeSuffix && p->next->subtype != kSubBondchange && p->next->subtype != kSubYl &&
         !(t->prev && t->prev->IsUnknownOrOrdinal()))
-        return list.ReplaceWithNextLexName(t)->next;
+        return nomReRead(list, t)->next;
     if (p->HasRootType() && (p->subtype == kSubNprotect || p->subtype == kSubUnderivable))
-        return list.ReplaceWithNextLexName(t)->next;
+        return nomReRead(list, t)->next;
 
     vrSet centres;
     if ((p->IsRootLike() || p->type == kTypeInfix) && (p->subtype == kSubTrivial || p->subtype == kSubDiacid)) {
@@ -347,11 +361,11 @@ LigandNode* AttachOneAcid(Segment& list, LigandNode* t, bool& endPass)
         LigandNode* q = p->next;
         if (q != t && !q->IsUnknownOrOrdinal() && !q->IsSuffixlike() && q->type != kTypeIsotope &&
             q->type != kTypeDeriveracid && q->type != kTypeDeriverdiacid && q->type != kTypeTailderiverdiacid)
-            return list.ReplaceWithNextLexName(t)->next;
+            return nomReRead(list, t)->next;
         list.MergeAmbig(t, false, true);
         int r = p->TryToAddAcid(*t, centres, l1 ? l1->name : std::string(), std::string(), false);
         if (r == -1)
-            return list.ReplaceWithNextLexName(t)->next;
+            return nomReRead(list, t)->next;
         if (l1) {
             t->name = "-" + l1->name + "-" + t->name;
             list.DeleteNode(l1, true);
@@ -396,5 +410,5 @@ void Segment::AttachAcids()
     // Derivers that no acid word took name nothing.
     for (LigandNode* n = first; n; n = n->next)
         if (n->type == kTypeDeriveracid || n->type == kTypeLoveracid || n->type == kTypePeracid)
-            n = ReplaceWithNextLexName(n);
+            n = nomReRead(*this, n);
 }

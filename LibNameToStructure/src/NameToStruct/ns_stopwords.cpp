@@ -67,8 +67,9 @@ void Segment::NukeStopwords(bool strict)
 {
     LigandNode* w = first ? first->next : nullptr;
     while (w) {
-        const bool freeWord = w->type == kTypeStopword && (w->delimBefore != 'a' || (w->prev && w->prev->type == kTypeInfix)) &&
-            w->subtype != kSubPercent && w->subtype != kSubIng && w->subtype != kSubGrade;
+        const bool freeWord = w->type == kTypeStopword &&
+            (w->delimBefore != 'a' || (w->prev && w->prev->type == kTypeInfix)) && w->subtype != kSubPercent &&
+            w->subtype != kSubIng && w->subtype != kSubGrade;
         if (freeWord) {
             LigandNode* after = w->next;
             const bool closed = !after || after->delimBefore != 'a' || IsDigitOrdinal(after) ||
@@ -110,8 +111,8 @@ void Segment::NukeStopwords(bool strict)
                 const std::string& t = b->name;
                 const bool number = !IsRootLikeOrAminoacid(b) && !t.empty() &&
                     (std::isdigit(static_cast<unsigned char>(t[0])) || t[0] == '<' || t[0] == '>');
-                const bool isotopeMass = numbers > 0 && number && std::atoi(t.c_str()) <= 69 && b->prev &&
-                    b->prev->type == kTypeIsotope;
+                const bool isotopeMass =
+                    numbers > 0 && number && std::atoi(t.c_str()) <= 69 && b->prev && b->prev->type == kTypeIsotope;
                 if (!number || isotopeMass) {
                     if (t == "ca")
                         DeleteNode(b, false);
@@ -149,9 +150,9 @@ void Segment::NukeStopwords(bool strict)
                 if (w->prev && w->prev != first)
                     DeleteNode(w->prev, false);
             } else {
-                while (w->prev && w->prev != first &&
-                       (w->prev->IsUnknownOrOrdinal() || w->prev->type == kTypeStopword ||
-                        w->prev->type == kTypeRoman)) {
+                while (
+                    w->prev && w->prev != first &&
+                    (w->prev->IsUnknownOrOrdinal() || w->prev->type == kTypeStopword || w->prev->type == kTypeRoman)) {
                     const std::string text = JoinedWordsBefore(*this, w);
                     if (strict)
                         throw ChemNameException(text, kStopwordFound);
@@ -180,19 +181,44 @@ void Segment::RecognizeNotThisVersion(bool strict)
             throw ChemNameException(std::string(), 20);
         int code = 4;
         switch (n->subtype) {
-        case kSubMacromolecule: code = 5; break;
-        case kSubMixture: code = 6; break;
-        case kSubBulksolid: code = 7; break;
-        case kSubColor: code = 10; break;
-        case kSubInorgcomplex: code = 13; break;
-        case kSubIsotope: code = 14; break;
-        case kSubPolymer: code = 11; break;
-        case kSubHemi: code = 15; break;
-        case kSubFullerene: code = 16; break;
-        case kSubEquipment: code = 8; break;
-        case kSubBiological: code = 9; break;
-        case kSubFamily: code = 18; break;
-        default: break;
+        case kSubMacromolecule:
+            code = 5;
+            break;
+        case kSubMixture:
+            code = 6;
+            break;
+        case kSubBulksolid:
+            code = 7;
+            break;
+        case kSubColor:
+            code = 10;
+            break;
+        case kSubInorgcomplex:
+            code = 13;
+            break;
+        case kSubIsotope:
+            code = 14;
+            break;
+        case kSubPolymer:
+            code = 11;
+            break;
+        case kSubHemi:
+            code = 15;
+            break;
+        case kSubFullerene:
+            code = 16;
+            break;
+        case kSubEquipment:
+            code = 8;
+            break;
+        case kSubBiological:
+            code = 9;
+            break;
+        case kSubFamily:
+            code = 18;
+            break;
+        default:
+            break;
         }
         throw ChemNameException(n->name, code);
     }
