@@ -376,6 +376,7 @@ public:
     void BuildAmines();
     void AttachCounterions();
     void ConsolidateSpacedChunks();
+    void PrepSalts();
     void JoinIons();
 
     // Walks of the list (they read nodes and change nothing). Node arguments may be null.

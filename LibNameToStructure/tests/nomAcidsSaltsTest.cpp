@@ -122,6 +122,15 @@ TEST_F(AcidsSaltsTest, EstersAndSalts)
         {"potassium phosphate", "[K+].[K+].[K+].[O-]P(=O)([O-])[O-]"},
         {"ammonium sulfate", "[NH4+].[NH4+].[O-]S(=O)(=O)[O-]"},
         {"magnesium sulfate", "[Mg+2].[O-]S(=O)(=O)[O-]"},
+        // "salt" after an acid and a metal, written or not, charges the acid and puts the cation
+        // first.
+        {"acetic acid sodium salt", "[Na+].CC(=O)[O-]"},
+        {"oxalic acid sodium salt", "[Na+].[Na+].[O-]C(=O)C(=O)[O-]"},
+        {"benzoic acid potassium salt", "[K+].[O-]C(=O)c1ccccc1"},
+        {"acetic acid sodium", "[Na+].CC(=O)[O-]"},
+        // Acid addition words join as neutral fragments.
+        {"methylamine hydrochloride", "CN.Cl"},
+        {"ethanamine hydrobromide", "CCN.Br"},
         // An anion word on a group bonds to it.
         {"ethyl chloride", "CCCl"},
         // Anions alone.

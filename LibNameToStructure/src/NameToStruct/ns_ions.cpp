@@ -297,6 +297,132 @@ void Segment::ConsolidateSpacedChunks()
     }
 }
 
+namespace {
+
+// Acid addition words ("hydrochloride") join the compound before them as fragments of their own.
+void JoinHydrochlorides(Segment& list)
+{
+    for (LigandNode* h = list.first; h; h = h->next) {
+        if (!h->IsRootLike() || h->subtype == kSubHydrochloride || h->HasAttachOut() || h->multiplier != 1)
+            continue;
+        LigandNode* n = Segment::FindNextNonOrdinal(h, false);
+        while (n && n->IsRootLike() && n->subtype == kSubHydrochloride) {
+            list.MergeAmbig(n, false, false);
+            for (int k = 0; k < n->multiplier; ++k) {
+                LigandNode copy(*n);
+                h->MergeIon(copy);
+                h->name += " " + n->name;
+            }
+            LigandNode* following = n->next;
+            if (following && following->type == kTypeSalt) {
+                h->name += " " + following->name;
+                LigandNode* after = following->next;
+                list.DeleteNode(following, true);
+                following = after;
+            }
+            list.DeleteNode(n, true);
+            n = following;
+        }
+    }
+}
+
+}  // namespace
+
+void Segment::PrepSalts()
+{
+    if (!first || !first->next)
+        return;
+    // An acid followed by a metal is a salt even without the word "salt".
+    LigandNode* c = LastChunkOf();
+    while (c && c->IsRootLike() && c->subtype == kSubHydrochloride)
+        c = c->prev;
+    if (c && c->IsMetal() && c->prev && lexicon) {
+        LigandNode* b = c->prev;
+        const bool acid =
+            (b->HasAttachIn() && !b->HasAttachOut()) || (b->attachOut.empty() && b->FindAcidTermini(false).Count() > 0);
+        const nomToken* salt = acid && !b->IsBridge() ? lexicon->LookForFirstLigand("salt") : nullptr;
+        if (salt && salt->type == kTypeSalt) {
+            auto* node = new LigandNode(*salt);
+            node->delimBefore = ' ';
+            InsertNodeAfter(node, c);
+        }
+    }
+    for (LigandNode* s = first; s;) {
+        if (s->type != kTypeSalt || !s->prev || (s->subtype == kSubSaltof && !s->next)) {
+            s = s->next;
+            continue;
+        }
+        if (s->subtype == kSubSaltof)
+            nomNotBuilt("Segment::PrepSalts for salt-of names");
+        // The cations written before the salt word.
+        LigandNode* x = s;
+        while (x->prev && x->prev->IsRootLike() && (x->prev->TotalCharge() > 0 || x->prev->IsMetal())) {
+            x = x->prev;
+            if (x->IsMetal() && x->HasAttachOut() && x->TotalCharge() == 0)
+                x->AttachOutToCation();
+            if (x->IsMetal() && x->TotalCharge() == 0)
+                nomNotBuilt("Segment::PrepCharges for metal charges");
+        }
+        if (x == s) {
+            LigandNode* y = s->prev;
+            if (y->IsRootLike() && y->prev && y->prev->IsRootLike() && y->prev->TotalCharge() > 0 &&
+                (y->TotalCharge() < 0 || !y->attachIn.empty())) {
+                y->name += " " + s->name;
+                DeleteNode(s, true);
+                s = y->next;
+                continue;
+            }
+            if (y->IsRootLike())
+                for (int a = 0; a < y->NumAtoms(); ++a)
+                    if (y->mol.GetAtom(a)->GetElement() == 7 && y->mol.GetAtom(a)->GetCharge() == 0) {
+                        y->SetAtomCharge(a, 1, 1);
+                        break;
+                    }
+            s = s->next;
+            continue;
+        }
+        if (!x->prev) {
+            s = s->next;
+            continue;
+        }
+        LigandNode* k = x;
+        LigandNode* l = x->prev;
+        // The anion: an acid's termini take one negative charge each.
+        if (l->IsRootLike() && l->attachIn.empty()) {
+            vrSet termini = l->FindAcidTermini(false);
+            // One cation word without a count takes every terminus; a counted one as many as
+            // its charges balance.
+            const bool every = k->multiplier == 1 && !k->explicitMultiplier;
+            for (int a = termini.NextMem(-1); a >= 0; a = termini.NextMem(a)) {
+                if (!every && l->TotalCharge() + k->multiplier * k->TotalCharge() < 1)
+                    break;
+                l->SetAtomCharge(a, -1, -1);
+            }
+        }
+        // The cations go before the anion, and the salt word goes.
+        {
+            TempSegment cations(lexicon);
+            Segment fromCation = SplitSegment(l);
+            cations.AppendSegment(fromCation);
+            Segment tail = cations.SplitSegment(s->prev);
+            TempSegment rest(lexicon);
+            rest.AppendSegment(tail);
+            Segment anion = SplitSegment(l->prev);
+            TempSegment anionPart(lexicon);
+            anionPart.AppendSegment(anion);
+            AppendSegment(cations);
+            AppendSegment(anionPart);
+            AppendSegment(rest);
+        }
+        LigandNode* following = s->next;
+        DeleteNode(s, true);
+        for (const LigandNode* n = first; n; n = n->next)
+            if (n->type == kTypeEster)
+                throw ChemNameExceptionVerbose("Could not identify ester", 1);
+        s = following;
+    }
+}
+
 void Segment::JoinIons()
 {
     int cations = 0;
@@ -317,6 +443,7 @@ void Segment::JoinIons()
             negative += n->multiplier * -q;
         }
     }
+    JoinHydrochlorides(*this);
     if (positive == 0 && negative == 0)
         return;
 

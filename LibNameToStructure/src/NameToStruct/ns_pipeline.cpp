@@ -20,7 +20,8 @@ bool IsHandledWord(const LigandNode* n)
     switch (n->type) {
     case kTypeRoot:
         return n->subtype == kSubAlkane || n->subtype == kSubRoot || n->subtype == kSubTrivial ||
-            n->subtype == kSubPhenyl || n->subtype == kSubClosed || n->subtype == kSubMetal;
+            n->subtype == kSubPhenyl || n->subtype == kSubClosed || n->subtype == kSubMetal ||
+            n->subtype == kSubHydrochloride;
     case kTypeSuffix:
         return n->subtype == kSubAne || n->subtype == kSubIne || n->subtype == kSubYl || n->subtype == kSubOlsuffix ||
             n->subtype == kSubKetone || n->subtype == kSubSuffix || n->subtype == kSubBondchange;
@@ -101,7 +102,7 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     nomPending(*this, "Segment::BuildGlycols", {kTypeGlycol, kTypeGlycerin}, {kSubGlycol});
     nomPending(*this, "Segment::ChainKetones", {}, {kSubKetone});
     nomPending(*this, "Segment::ChargeInnerSalts", {kTypeInnersalt});
-    nomPending(*this, "Segment::PrepSalts", {kTypeSalt}, {kSubSaltof, kSubHydrochloride});
+    PrepSalts();
     nomPending(*this, "Segment::JoinEsters", {kTypeEster});
     nomPending(*this, "Segment::PrepEthers", {}, {kSubEther, kSubOfether, kSubEtherwith, kSubPeroxide});
     nomPending(*this, "Segment::MakeBridges", {}, {kSubBridge});
