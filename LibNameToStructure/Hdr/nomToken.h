@@ -377,6 +377,7 @@ public:
     void AttachCounterions();
     void ConsolidateSpacedChunks();
     void PrepSalts();
+    void JoinEsters();
     void JoinIons();
 
     // Walks of the list (they read nodes and change nothing). Node arguments may be null.

@@ -99,6 +99,10 @@ TEST_F(AcidsSaltsTest, EstersAndSalts)
         {"methyl propanoate", "CCC(=O)OC"},
         {"propyl ethanoate", "CCCOC(C)=O"},
         {"methyl formate", "COC=O"},
+        // The word "ester" bonds the groups before it to the acid before them.
+        {"acetic acid ethyl ester", "CCOC(C)=O"},
+        {"benzoic acid methyl ester", "COC(=O)c1ccccc1"},
+        {"oxalic acid diethyl ester", "CCOC(=O)C(=O)OCC"},
         // A counted group takes one oxygen of a many-sited anion each.
         {"diethyl oxalate", "CCOC(=O)C(=O)OCC"},
         {"dimethyl propanedioate", "COC(=O)CC(=O)OC"},
@@ -147,6 +151,9 @@ TEST_F(AcidsSaltsTest, AcidWordsOutOfPlaceGiveNoStructure)
     // An -ic word with no acid word after it, or "acid" alone, names nothing.
     EXPECT_EQ(Smiles("acetic", false), "!failure");
     EXPECT_EQ(Smiles("acid", false), "!failure");
+    // An ester word with no group to place is left for steps not built.
+    EXPECT_EQ(Smiles("acetic acid ester"),
+              "!Program error: Segment::ConsolidateChunks for the word \"ester\" is not built");
     // A word left without a reading brings no atoms into the structure.
     EXPECT_EQ(Smiles("acid methyl", false), "!failure");
     EXPECT_EQ(Smiles("acetic ethyl", false), "!failure");

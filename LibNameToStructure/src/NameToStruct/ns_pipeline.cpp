@@ -103,7 +103,7 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     nomPending(*this, "Segment::ChainKetones", {}, {kSubKetone});
     nomPending(*this, "Segment::ChargeInnerSalts", {kTypeInnersalt});
     PrepSalts();
-    nomPending(*this, "Segment::JoinEsters", {kTypeEster});
+    JoinEsters();
     nomPending(*this, "Segment::PrepEthers", {}, {kSubEther, kSubOfether, kSubEtherwith, kSubPeroxide});
     nomPending(*this, "Segment::MakeBridges", {}, {kSubBridge});
     nomPending(*this, "Segment::PrepCharges", {}, {kSubNamedcharge, kSubNamedchargePlusH, kSubNamedchargeMinusH});
