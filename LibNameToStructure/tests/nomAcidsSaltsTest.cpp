@@ -71,6 +71,24 @@ TEST_F(AcidsSaltsTest, CarboxylicAcids)
     Check(std::begin(cases), std::end(cases));
 }
 
+TEST_F(AcidsSaltsTest, AmidesAndNitriles)
+{
+    const Case cases[] = {
+        {"ethanamide", "CC(N)=O"},
+        {"acetamide", "CC(N)=O"},
+        {"benzamide", "NC(=O)c1ccccc1"},
+        {"butanediamide", "NC(=O)CCC(N)=O"},
+        {"cyclohexanecarboxamide", "NC(=O)C1CCCCC1"},
+        {"N-methylacetamide", "CNC(C)=O"},
+        {"ethanenitrile", "CC#N"},
+        {"acetonitrile", "CC#N"},
+        {"benzonitrile", "N#Cc1ccccc1"},
+        {"hexanedinitrile", "N#CCCCCC#N"},
+        {"cyclohexanecarbonitrile", "N#CC1CCCCC1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 TEST_F(AcidsSaltsTest, Amines)
 {
     const Case cases[] = {
