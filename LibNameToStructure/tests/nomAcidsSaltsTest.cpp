@@ -64,6 +64,15 @@ TEST_F(AcidsSaltsTest, CarboxylicAcids)
         {"oxalic acid", "OC(=O)C(=O)O"},
         {"malonic acid", "OC(=O)CC(=O)O"},
         {"succinic acid", "OC(=O)CCC(=O)O"},
+        {"adipic acid", "OC(=O)CCCCC(=O)O"},
+        {"stearic acid", "CCCCCCCCCCCCCCCCCC(=O)O"},
+        {"acrylic acid", "C=CC(=O)O"},
+        {"isobutyric acid", "CC(C)C(=O)O"},
+        {"lactic acid", "CC(O)C(=O)O"},
+        {"pyruvic acid", "CC(=O)C(=O)O"},
+        {"phthalic acid", "OC(=O)c1ccccc1C(=O)O"},
+        {"terephthalic acid", "OC(=O)c1ccc(cc1)C(=O)O"},
+        {"4-acetylbenzoic acid", "CC(=O)c1ccc(cc1)C(=O)O"},
         // Substituents on the acid's chain, numbered from the acid carbon.
         {"2-methylpropanoic acid", "CC(C)C(=O)O"},
         {"3-chloropropanoic acid", "ClCCC(=O)O"},
@@ -100,6 +109,7 @@ TEST_F(AcidsSaltsTest, Amines)
         {"propan-2-amine", "CC(C)N"},
         {"hexane-1,6-diamine", "NCCCCCCN"},
         {"cyclohexanamine", "NC1CCCCC1"},
+        {"benzylamine", "NCc1ccccc1"},
         // Element locants name the nitrogen.
         {"N-methylethanamine", "CCNC"},
         {"N,N-dimethylmethanamine", "CN(C)C"},
@@ -117,6 +127,12 @@ TEST_F(AcidsSaltsTest, EstersAndSalts)
         {"methyl propanoate", "CCC(=O)OC"},
         {"propyl ethanoate", "CCCOC(C)=O"},
         {"methyl formate", "COC=O"},
+        // Acyl and benzyl groups are words of their own, not an acid stem with "yl".
+        {"acetyl chloride", "CC(=O)Cl"},
+        {"benzoyl chloride", "ClC(=O)c1ccccc1"},
+        {"benzyl chloride", "ClCc1ccccc1"},
+        {"benzyl acetate", "CC(=O)OCc1ccccc1"},
+        {"dimethyl terephthalate", "COC(=O)c1ccc(cc1)C(=O)OC"},
         // The word "ester" bonds the groups before it to the acid before them.
         {"acetic acid ethyl ester", "CCOC(C)=O"},
         {"benzoic acid methyl ester", "COC(=O)c1ccccc1"},
