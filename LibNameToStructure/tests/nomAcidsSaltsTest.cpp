@@ -160,6 +160,12 @@ TEST_F(AcidsSaltsTest, EstersAndSalts)
         {"potassium phosphate", "[K+].[K+].[K+].[O-]P(=O)([O-])[O-]"},
         {"ammonium sulfate", "[NH4+].[NH4+].[O-]S(=O)(=O)[O-]"},
         {"magnesium sulfate", "[Mg+2].[O-]S(=O)(=O)[O-]"},
+        {"calcium phosphate", "[Ca+2].[Ca+2].[Ca+2].[O-]P(=O)([O-])[O-].[O-]P(=O)([O-])[O-]"},
+        {"sodium bicarbonate", "[Na+].OC(=O)[O-]"},
+        {"potassium cyanide", "[K+].[C-]#N"},
+        {"sodium sulfide", "[Na+].[Na+].[S-2]"},
+        {"sodium nitrite", "[Na+].[O-]N=O"},
+        {"methyl cyanide", "CC#N"},
         // "salt" after an acid and a metal, written or not, charges the acid and puts the cation
         // first.
         {"acetic acid sodium salt", "[Na+].CC(=O)[O-]"},
