@@ -229,6 +229,18 @@ public:
     // Lays the table out; with steroidWedges a steroid skeleton gets its ring-junction wedges.
     void CleanMol(bool steroidWedges, bool polygonsOnly);
 
+    // ---- Acid groups.
+    // Builds the acid ending's group on this parent (at the locant's atom, else a free centre or
+    // a new carbon on a ring); the acid centre, or -1 when the ending does not fit here.
+    int TryToAddAcid(nomToken& acid, vrSet& acids, const std::string& locant, const std::string& locant2,
+                     bool keepHydroxys);
+    // Replaces a terminal oxygen of one acid centre by the deriver's atom; false when none takes it.
+    bool DeriveAcid(nomToken& deriver, vrSet& acids, const std::string& locant);
+    // Bonds the counterion group into this token at the locant's atom, else at this token's
+    // attach-out or the first candidate; with skeleton its atoms join the root-atom set.
+    void MergeCounterion(nomToken& group, const std::string& locant, const std::string& locant2, bool last,
+                         bool skeleton);
+
     int NumAtoms() const { return mol.GetNA(); }
     bool HasAtoms() const { return mol.GetNA() > 0; }
 
@@ -371,6 +383,15 @@ public:
     // A hydro word directly in front of parent: true when it was consumed.
     bool MaybeAttachHydroRoots(LigandNode* parent);
     void LinkSpiros();
+
+    // Acids, amines and ions.
+    void AttachAcids();
+    void BuildAmines();
+    void AttachCounterions();
+    void ConsolidateSpacedChunks();
+    void PrepSalts();
+    void JoinEsters();
+    void JoinIons();
 
     // Walks of the list (they read nodes and change nothing). Node arguments may be null.
     static LigandNode* FindPrevRoot(LigandNode* node);

@@ -27,13 +27,6 @@ void Segment::DoPoly(LigandNode*, Segment&, Segment*) { nomNotBuilt("Segment::Do
 
 void Segment::LinkSpiros() { nomNotBuilt("Segment::LinkSpiros"); }
 
-void Segment::NukeStopwords(bool) { nomPending(*this, "Segment::NukeStopwords", {kTypeStopword}); }
-
-void Segment::RecognizeNotThisVersion(bool)
-{
-    nomPending(*this, "Segment::RecognizeNotThisVersion", {kTypeNotthisversion, kTypeNothandled}, {kSubNothandled});
-}
-
 void Segment::DoCompoundWith() { nomPending(*this, "Segment::DoCompoundWith", {kTypeCompoundwith, kTypeConjunction}); }
 
 void Segment::MergeImplicitEsters() { nomPending(*this, "Segment::MergeImplicitEsters", {kTypeEster}); }

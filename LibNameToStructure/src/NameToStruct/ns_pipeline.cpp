@@ -20,7 +20,8 @@ bool IsHandledWord(const LigandNode* n)
     switch (n->type) {
     case kTypeRoot:
         return n->subtype == kSubAlkane || n->subtype == kSubRoot || n->subtype == kSubTrivial ||
-            n->subtype == kSubPhenyl || n->subtype == kSubClosed;
+            n->subtype == kSubPhenyl || n->subtype == kSubClosed || n->subtype == kSubMetal ||
+            n->subtype == kSubHydrochloride;
     case kTypeSuffix:
         return n->subtype == kSubAne || n->subtype == kSubIne || n->subtype == kSubYl || n->subtype == kSubOlsuffix ||
             n->subtype == kSubKetone || n->subtype == kSubSuffix || n->subtype == kSubBondchange;
@@ -28,6 +29,9 @@ bool IsHandledWord(const LigandNode* n)
         return n->subtype == kSubPrefix || n->subtype == kSubChainable;
     case kTypeCyclo:
         return true;
+    case kTypeCounterion:
+        // An anion with nothing before it to bond to or to pair with stands alone.
+        return !n->prev;
     default:
         return false;
     }
@@ -79,8 +83,7 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     nomPending(*this, "Segment::BuildOrganometallicAnions", {kTypeOrganometallicanion});
     nomPending(*this, "Segment::CloseImides", {kTypeImide});
     nomPending(*this, "Segment::AttachOxychlorides", {kTypeOxychloride});
-    nomPending(*this, "Segment::AttachAcids",
-               {kTypeAcid, kTypePart2acid, kTypeDeriveracid, kTypeDeriverdiacid, kTypePeracid, kTypeTailderiverdiacid});
+    AttachAcids();
     nomPending(*this, "Segment::DoBasics", {kTypeBasic});
     nomPending(*this, "Segment::AttachChargegivers", {kTypeChargegiver});
     nomPending(*this, "Segment::DoReplacements", {kTypeReplacement});
@@ -89,18 +92,19 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     nomPending(*this, "Segment::FixMetalCarbonyls", {}, {kSubCarbonyl});
     nomPending(*this, "Segment::FixInorganicIdos", {}, {kSubIde});
     if (first && FindNextAfterDelim(first->next, ' '))
-        nomNotBuilt("Segment::ConsolidateSpacedChunks");
+        ConsolidateSpacedChunks();
     nomPending(*this, "Segment::AssignAzos", {kTypeAzo});
     nomPending(*this, "Segment::ExpandRingmults", {}, {kSubRingmult});
     RemoveSuffixes();
     nomPending(*this, "Segment::RemoveInfixes", {kTypeInfix}, {kSubInfix});
-    nomPending(*this, "Segment::AttachCounterions", {kTypeCounterion}, {kSubCounterion});
+    BuildAmines();
+    AttachCounterions();
     nomPending(*this, "Segment::BuildGlycols", {kTypeGlycol, kTypeGlycerin}, {kSubGlycol});
     nomPending(*this, "Segment::ChainKetones", {}, {kSubKetone});
     MergeLinkingChains();
     nomPending(*this, "Segment::ChargeInnerSalts", {kTypeInnersalt});
-    nomPending(*this, "Segment::PrepSalts", {kTypeSalt}, {kSubSaltof, kSubHydrochloride});
-    nomPending(*this, "Segment::JoinEsters", {kTypeEster});
+    PrepSalts();
+    JoinEsters();
     nomPending(*this, "Segment::PrepEthers", {}, {kSubEther, kSubOfether, kSubEtherwith, kSubPeroxide});
     nomPending(*this, "Segment::MakeBridges", {}, {kSubBridge});
     nomPending(*this, "Segment::PrepCharges", {}, {kSubNamedcharge, kSubNamedchargePlusH, kSubNamedchargeMinusH});
@@ -109,6 +113,7 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     MergeHydroGroups();
     MergeGroups(strictLocants);
     RemoveAlkaneNPrefixes();
+    JoinIons();
     nomPending(*this, "Segment::SetRadicals", {kTypeRadical});
 
     for (const LigandNode* n = first; n; n = n->next)

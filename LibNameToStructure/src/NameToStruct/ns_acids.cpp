@@ -1,0 +1,414 @@
+// Acid words: the acid groups an ending builds on its parent ("ethanoic", "benzoic"), the words
+// after it that replace part of an acid group ("acid", amides), and the typing that tells the
+// later passes whether an acid names a neutral acid or an anion ("acetate").
+#include "ChemNameException.h"
+#include "nomLexicon.h"
+#include "nomPending.h"
+#include "nomToken.h"
+
+#include "vrAtom.h"
+
+#include <string>
+
+namespace {
+
+bool IsChalcogenElement(int e) { return e == 8 || e == 16 || e == 34 || e == 52 || e == 84; }
+
+int ElementAt(const nomToken& t, int atom)
+{
+    return atom >= 0 && atom < t.mol.GetNA() ? t.mol.GetAtom(atom)->GetElement() : 0;
+}
+
+bool IsCounterionWord(const LigandNode* n) { return n && (n->type == kTypeCounterion || n->subtype == kSubCounterion); }
+
+bool IsCarbonHeaded(const nomToken& t) { return ElementAt(t, 0) == 6; }
+
+void EraseAll(BondOrderMap& list, int atom)
+{
+    while (list.Erase(atom)) { }
+}
+
+// Keeps a set of atom indices in step with the deletion of one atom.
+void ShiftAfterDelete(vrSet& set, int deleted)
+{
+    vrSet shifted;
+    for (int x = set.NextMem(-1); x >= 0; x = set.NextMem(x))
+        if (x != deleted)
+            shifted.SetMem(x > deleted ? x - 1 : x);
+    set = shifted;
+}
+
+// Re-reads a word (the lexicon's next reading in its place).
+LigandNode* nomReRead(Segment& list, LigandNode* node)
+{
+    LigandNode* n = list.ReplaceWithNextLexName(node);
+    // A word with no further reading names nothing: its fragment must not reach a structure.
+    if (n->type == kTypeUnknown) {
+        for (int a = n->NumAtoms() - 1; a >= 0; --a)
+            n->DeleteAtom(a, false);
+        n->attachIn.clear();
+        n->attachOut.clear();
+    }
+    return n;
+}
+
+}  // namespace
+
+int nomToken::TryToAddAcid(nomToken& acid, vrSet& acids, const std::string& locant, const std::string&, bool)
+{
+    const int na = NumAtoms();
+    int c = locant.empty() ? -1 : LocantToAtomNum(locant, false, false, nullptr);
+    // A named acid centre, else a carbon of the centre set that can still take a whole group.
+    if (c < 0)
+        for (int x = acids.NextMem(-1); x >= 0 && x < na; x = acids.NextMem(x))
+            if (ElementAt(*this, x) == 6 && FreeValences(x, true, true) >= 3) {
+                c = x;
+                break;
+            }
+    if (c < 0 && na > 0 && IsInRing(0) && FreeValences(0, true, true) > 0 && subtype != kSubSteroid) {
+        // A ring takes the group on a new carbon at its lowest free root atom.
+        for (int x = 0; x < na; ++x)
+            if ((rootAtoms.IsEmpty() || rootAtoms.IsMem(x)) && FreeValences(x, true, true) > 0) {
+                c = x;
+                break;
+            }
+    }
+    if (c < 0 && na > 0 && !IsInRing(0))
+        for (int x = 0; x < na; ++x)
+            if (ElementAt(*this, x) == 6 && FreeValences(x, true, true) >= 3) {
+                if (x != 0 && subtype == kSubBranchedalk)
+                    throw ChemNameExceptionVerbose("Could not derive acid on branched alkane", 1);
+                c = x;
+                break;
+            }
+    if (c < 0)
+        return -1;
+    // Two oxygens need a carbon that takes three bonds; a ring atom gets a new carbon for them.
+    if (acid.NumAtoms() >= 2 && !IsInRing(c) && FreeValences(c, true, true) < 3)
+        return -1;
+    EraseAll(attachIn, c);
+    EraseAll(attachOut, c);
+    if (IsInRing(c)) {
+        const int carbon = mol.AddAtom(vrMolecule::MakeAtom(6, 0.0, 0.0, 0.0));
+        CreateBond(c, carbon, 1, true);
+        functionalGroupAtoms.SetMem(carbon);
+        c = carbon;
+    }
+    acids.SetMem(c);
+    const int b = NumAtoms();
+    MergeMolecule(acid);
+    mol.Modified();
+    MergeHeldStereo(acid, b);
+    MergeLocants(acid, b);
+    MergeAttachIn(acid, b, -1, 0, false);
+    for (int x = 0; x < acid.NumAtoms(); ++x)
+        functionalGroupAtoms.SetMem(b + x);
+    tildeMark = false;
+    if (acid.subtype == kSubNitrile) {
+        CreateBond(c, b, 3, true);
+        return c;
+    }
+    if (acid.subtype == kSubMakefree) {
+        CreateAttachOut(c, true, false);
+        return c;
+    }
+    if (acid.NumAtoms() >= 2)
+        CreateBond(c, b + 1, 2, true);
+    if (acid.NumAtoms() >= 1)
+        CreateBond(c, b, 1, true);
+    return c;
+}
+
+bool nomToken::DeriveAcid(nomToken& deriver, vrSet& acids, const std::string&)
+{
+    if (deriver.type == kTypeCounterion && deriver.subtype == kSubOxide)
+        return false;
+    if (acids.IsEmpty())
+        acids = FindAcids();
+    if (deriver.attachOut.empty())
+        throw ChemNameExceptionVerbose("Could not derive acid", 2);
+    const int y = deriver.attachOut.front().first < 0 ? 0 : deriver.attachOut.front().first;
+    const int q = deriver.attachOut.front().second;
+    // A bare oxygen ("acid") names the group as it stands.
+    if (ElementAt(deriver, y) == 8 && deriver.Natch(y) == 0)
+        return true;
+    int x = -1;
+    int oxygen = -1;
+    for (int m = acids.NextMem(-1); m >= 0 && m < NumAtoms(); m = acids.NextMem(m)) {
+        oxygen = HasAttachedAtomtype(m, 8, q, 1, -1);
+        if (oxygen >= 0) {
+            x = m;
+            break;
+        }
+    }
+    if (x < 0)
+        return false;
+    EraseAll(attachIn, oxygen);
+    DeleteAtom(oxygen, false);
+    if (x > oxygen)
+        --x;
+    ShiftAfterDelete(acids, oxygen);
+    const int b = NumAtoms();
+    MergeMolecule(deriver);
+    mol.Modified();
+    MergeHeldStereo(deriver, b);
+    MergeLocants(deriver, b);
+    MergeAttachIn(deriver, b, -1, 0, false);
+    for (int k = 0; k < deriver.NumAtoms(); ++k)
+        functionalGroupAtoms.SetMem(b + k);
+    CreateBond(x, y + b, static_cast<short>(q), true);
+    return true;
+}
+
+namespace {
+
+// -ic and -ous words that no acid word, counterion or anhydride follows name nothing here.
+void ReReadLoneIcWords(Segment& list)
+{
+    for (LigandNode* x = list.first; x; x = x->next) {
+        if (x->type != kTypeAcid || (x->subtype != kSubIc && x->subtype != kSubOus))
+            continue;
+        LigandNode* g = Segment::FindNextNonOrdinal(x, false);
+        if (g && (g->type == kTypeCounterion || g->type == kTypePart2acid || g->subtype == kSubCounterion))
+            continue;
+        bool ester = false;
+        for (LigandNode* n = x->next; n; n = n->next)
+            ester = ester || n->type == kTypeEster;
+        if (ester) {
+            x->subtype = kSubAcid;
+            continue;
+        }
+        bool onlyDerivers = x->prev != nullptr;
+        for (LigandNode* n = x->prev; n; n = n->prev)
+            onlyDerivers = onlyDerivers && n->type == kTypeDeriveracid;
+        if (!onlyDerivers)
+            x = nomReRead(list, x);
+    }
+}
+
+// The words after the acid word that replace part of its groups, and the typing of the parent.
+// Returns the node the walk goes on with.
+LigandNode* DeriveAndType(Segment& list, LigandNode* t, LigandNode* p, vrSet& centres, bool ownAcid)
+{
+    bool firstDeriver = true;
+    bool partial = false;
+    LigandNode* e = t->next;
+    while (e && t->subtype != kSubMakefree && t->subtype != kSubAte) {
+        const bool qualifies = (IsCounterionWord(e) && e->type != kTypeLoveracid) ||
+            (e->type == kTypePart2acid && e->subtype != kSubAnhydride);
+        if (!qualifies || e->subtype == kSubLactone || e->multiplier < 1)
+            break;
+        list.MergeAmbig(e, false, true);
+        if (!p->DeriveAcid(*e, centres, std::string())) {
+            if (partial)
+                throw ChemNameExceptionVerbose("Could only partially derive acid: " + p->name + t->name, 1);
+            if (!IsCounterionWord(e)) {
+                e = nomReRead(list, e);
+                continue;
+            }
+            break;
+        }
+        t->name += (e->delimBefore == ' ' ? " " : "") + e->name;
+        if (e->type != kTypePart2acid)
+            partial = true;
+        if (e->multiplier < 2) {
+            LigandNode* following = e->next;
+            list.DeleteNode(e, true);
+            e = following;
+        } else {
+            --e->multiplier;
+        }
+        firstDeriver = false;
+    }
+
+    // Derivers written before the acid word ("thio"), one count each.
+    while (!ownAcid && t->prev && t->prev->type == kTypeDeriveracid && t->prev->multiplier >= 1) {
+        LigandNode* r = t->prev;
+        list.MergeAmbig(r, false, true);
+        if (!p->DeriveAcid(*r, centres, std::string())) {
+            if (nomReRead(list, r)->type == kTypeDeriveracid)
+                continue;
+            break;
+        }
+        t->name = r->name + t->name;
+        if (r->multiplier < 2)
+            list.DeleteNode(r, true);
+        else
+            --r->multiplier;
+    }
+
+    // The oxygens of an anion ending are marked as anion sites (order 2), which a leftover
+    // anion turns into charges; an anion ending makes its parent the anion.
+    if (t->subtype == kSubAte || t->subtype == kSubIte) {
+        for (int c = centres.NextMem(-1); c >= 0 && c < p->NumAtoms(); c = centres.NextMem(c))
+            for (int i = 0; i < p->Natch(c); ++i) {
+                const int n = p->Aatch(c, i);
+                if (!IsChalcogenElement(ElementAt(*p, n)))
+                    continue;
+                if (p->Natch(n) == 2) {
+                    for (int j = 0; j < 2; ++j) {
+                        const int m = p->Aatch(n, j);
+                        for (auto& entry : p->attachIn)
+                            if (entry.first == m && IsChalcogenElement(ElementAt(*p, m)))
+                                entry.second = 2;
+                    }
+                } else {
+                    for (auto& entry : p->attachIn)
+                        if (entry.first == n)
+                            entry.second = 2;
+                }
+            }
+        p->subtype = kSubCounterion;
+    }
+
+    LigandNode* after = t->next;
+    if (t != p) {
+        p->name += t->name;
+        list.DeleteNode(t, true);
+    }
+    centres = vrSet();
+    if (p->subtype == kSubCounterion) {
+        const bool neutral = !p->attachIn.empty() && !IsCarbonHeaded(*p) && p->prev &&
+            IsChalcogenElement(ElementAt(*p, p->attachIn.front().first)) &&
+            (p->prev->IsMetal() || (p->prev->IsRootLike() && p->prev->HasAtoms() && ElementAt(*p->prev, 0) == 1));
+        if (neutral) {
+            p->attachOut.clear();
+            p->type = kTypeRoot;
+            p->subtype = kSubRoot;
+        } else if (firstDeriver && p->attachOut.size() >= 2 &&
+                   p->FreeValences(p->attachOut.front().first, true, true) > 1) {
+            p->attachOut.erase(p->attachOut.begin());
+            p->type = kTypeInfix;
+            p->subtype = kSubDoublebondable;
+        } else if (firstDeriver && ownAcid) {
+            p->type = kTypeRoot;
+            p->subtype = kSubInfix;
+        } else {
+            p->type = kTypeCounterion;
+        }
+        if (p->delimBefore == ' ')
+            p->delimBefore = 'a';
+    }
+    list.MaybeMergeIsotope(p, nullptr, false);
+    if (IsCounterionWord(p) && !p->attachIn.empty() && !p->prev) {
+        for (LigandNode* n = p->next; n; n = n->next)
+            if (n->type == kTypeEster) {
+                p->attachOut.clear();
+                p->type = kTypeRoot;
+                p->subtype = kSubRoot;
+                break;
+            }
+    }
+    if (p->IsRootLike() && (p->subtype == kSubDiacid || p->subtype == kSubPolyacid)) {
+        p->subtype = kSubRoot;
+        p->value = -1;
+    }
+    (void)after;
+    return p->next;
+}
+
+// One acid word: its parent, its groups on the parent, then what derives and types them.
+// Returns the node the walk goes on with, or null when the pass ends here.
+LigandNode* AttachOneAcid(Segment& list, LigandNode* t, bool& endPass)
+{
+    if (t->type == kTypeLoveracid)
+        nomNotBuilt("Segment::AttachAcids for inorganic acid stems");
+    // "acid" with no acid ending before it names nothing here.
+    if (t->type == kTypePart2acid && t->subtype != kSubAmide &&
+        !(t->prev && (t->prev->type == kTypeAcid || t->prev->type == kTypePart2acid)))
+        return nomReRead(list, t)->next;
+    if (t->type == kTypePart2acid)
+        return t->next;
+    LigandNode* p = Segment::FindPrevRootOrInfix(t);
+    if (!p) {
+        endPass = true;
+        return nullptr;
+    }
+    // The ending must follow its parent, apart from locants and bond changes.
+    if (p->next && p->next->type == kTypeSuffix && p->next->subtype != kSubBondchange && p->next->subtype != kSubYl &&
+        !(t->prev && t->prev->IsUnknownOrOrdinal()))
+        return nomReRead(list, t)->next;
+    if (p->HasRootType() && (p->subtype == kSubNprotect || p->subtype == kSubUnderivable))
+        return nomReRead(list, t)->next;
+
+    vrSet centres;
+    if ((p->IsRootLike() || p->type == kTypeInfix) && (p->subtype == kSubTrivial || p->subtype == kSubDiacid)) {
+        int c = 0;
+        if (p->attachOut.size() == 1) {
+            c = p->attachOut.front().first;
+            p->attachOut.clear();
+        } else if (p->subtype == kSubTrivial) {
+            p->subtype = kSubAlkane;
+        }
+        centres.SetMem(c);
+        const int oxo = p->HasAttachedAtomtype(c, 8, 2, 1, -1);
+        if (oxo >= 0) {
+            p->DeleteAtom(oxo, false);
+            if (p->value > oxo)
+                --p->value;
+        }
+    } else if (!IsCarbonHeaded(*p) && p->Natch(0) + 1 < p->NumAtoms()) {
+        centres = p->FindAcids();
+    }
+
+    if (p->multiplier >= 2 && t->multiplier == p->multiplier)
+        t->multiplier = 1;
+
+    while (t->multiplier >= 1) {
+        LigandNode* l1 = nullptr;
+        if (t->prev && t->prev->IsUnknownOrOrdinal())
+            l1 = list.FindPrevOrdinal(t, p, 3);
+        LigandNode* q = p->next;
+        if (q != t && !q->IsUnknownOrOrdinal() && !q->IsSuffixlike() && q->type != kTypeIsotope &&
+            q->type != kTypeDeriveracid && q->type != kTypeDeriverdiacid && q->type != kTypeTailderiverdiacid)
+            return nomReRead(list, t)->next;
+        list.MergeAmbig(t, false, true);
+        int r = p->TryToAddAcid(*t, centres, l1 ? l1->name : std::string(), std::string(), false);
+        if (r == -1)
+            return nomReRead(list, t)->next;
+        if (l1) {
+            t->name = "-" + l1->name + "-" + t->name;
+            list.DeleteNode(l1, true);
+        }
+        if (p->IsRootLike() && p->subtype == kSubDiacid && p->value >= 0) {
+            centres.SetMem(p->value);
+            const int oxo = p->HasAttachedAtomtype(p->value, 8, 2, 1, -1);
+            if (oxo >= 0)
+                p->DeleteAtom(oxo, false);
+            const int before = p->NumAtoms();
+            list.MergeAmbig(t, false, false);
+            r = p->TryToAddAcid(*t, centres, std::string(), std::string(), false);
+            if (r != -1 && p->NumAtoms() == before)
+                throw ChemNameExceptionVerbose("Could not find attachment candidate for -" + t->name, 2);
+        }
+        if (t->multiplier < 2)
+            break;
+        --t->multiplier;
+        if (r == -1)
+            break;
+    }
+    return DeriveAndType(list, t, p, centres, false);
+}
+
+}  // namespace
+
+void Segment::AttachAcids()
+{
+    nomPending(*this, "Segment::AttachAcids for acid modifiers",
+               {kTypeDeriverdiacid, kTypePeracid, kTypeTailderiverdiacid, kTypeLoveracid});
+    ReReadLoneIcWords(*this);
+    bool endPass = false;
+    for (LigandNode* n = first; n && !endPass;) {
+        if (n->type != kTypeAcid && n->type != kTypePart2acid && n->type != kTypeLoveracid) {
+            n = n->next;
+            continue;
+        }
+        n = AttachOneAcid(*this, n, endPass);
+    }
+    if (endPass)
+        return;
+    // Derivers that no acid word took name nothing.
+    for (LigandNode* n = first; n; n = n->next)
+        if (n->type == kTypeDeriveracid || n->type == kTypeLoveracid || n->type == kTypePeracid)
+            n = nomReRead(*this, n);
+}

@@ -1,0 +1,505 @@
+// Ionic and functional-class names: words separated by spaces built one chunk at a time,
+// counterion words bonded to their parent or freed as anions ("ethyl acetate", "sodium
+// chloride"), and the ions of a salt joined into one structure of separate fragments.
+#include "ChemNameException.h"
+#include "nomLexicon.h"
+#include "nomToken.h"
+
+#include "vrAtom.h"
+
+#include <cstdlib>
+#include <numeric>
+#include <string>
+
+namespace {
+
+bool IsCounterion(const LigandNode* n) { return n && (n->type == kTypeCounterion || n->subtype == kSubCounterion); }
+
+bool IsOneAtomHydrogen(const nomToken* t) { return t && t->NumAtoms() == 1 && t->mol.GetAtom(0)->GetElement() == 1; }
+
+// The first attach-out entry becomes a negative charge on its atom.
+bool AttachOutToAnion(nomToken& t)
+{
+    if (t.attachOut.empty())
+        return false;
+    const auto [atom, order] = t.attachOut.front();
+    const int a = atom < 0 ? 0 : atom;
+    if (!t.AtomsAreEquivalent(t.attachOut, 1, order))
+        t.ambiguous = true;
+    t.SetAtomCharge(a, t.mol.GetAtom(a)->GetCharge() - t.FirstAttachOutOrder(), 0);
+    t.attachOut.erase(t.attachOut.begin());
+    return true;
+}
+
+// An acid anion offers its acid oxygens as the bonds it makes; true when it is one.
+bool OfferAcidOxygens(LigandNode& n)
+{
+    if (!n.attachOut.empty() || n.attachIn.empty())
+        return false;
+    while (!n.attachIn.empty())
+        n.AttachInBecomesOut();
+    return true;
+}
+
+}  // namespace
+
+void nomToken::MergeCounterion(nomToken& group, const std::string& locant, const std::string&, bool, bool skeleton)
+{
+    if (group.candidateLimit == -1)
+        group.candidateLimit = NumAtoms() - 1;
+    if (group.attachOut.empty())
+        throw ChemNameExceptionVerbose("Could not identify locant", 2);
+    const int wanted = attachOut.empty() ? -1 : attachOut.front().second;
+    auto entry = group.attachOut.begin();
+    for (auto it = group.attachOut.begin(); it != group.attachOut.end(); ++it)
+        if (it->second == wanted) {
+            entry = it;
+            break;
+        }
+    const int r = entry->first < 0 ? 0 : entry->first;
+    const int s = entry->second;
+    group.attachOut.erase(entry);
+
+    int a = -1;
+    if (!locant.empty()) {
+        a = LocantToAtomNum(locant, true, true, nullptr);
+        if (a < 0 || !CanAcceptBond(s, a, false))
+            a = LocantToAtomNum(locant, false, false, nullptr);
+        if (a < 0)
+            a = LocantToAtomNum(locant, true, true, nullptr);
+        if (a < 0)
+            throw ChemNameExceptionVerbose("Could not identify locant", 2);
+        if (!attachOut.Erase(a) && !attachOut.empty() && (rootAtoms.IsEmpty() || rootAtoms.IsMem(attachOut[0].first)))
+            attachOut.erase(attachOut.begin());
+    } else if (attachOut.empty()) {
+        const vrSet candidates = FindAllAttachmentCandidates(s, 0, group.candidateLimit, &group);
+        a = candidates.NextMem(-1);
+        if (a < 0)
+            throw ChemNameExceptionVerbose("Could not identify locant", 2);
+        tildeMark = false;
+        if (!AtomsAreEquivalent(candidates, 1, s))
+            arbitraryChoice = true;
+        if (group.NumAtoms() == 1 && group.mol.GetAtom(0)->GetElement() == 8) {
+            equalsMark = false;
+            aneMark = true;
+        }
+        attachIn.Erase(a);
+    } else {
+        a = attachOut.front().first;
+        attachOut.erase(attachOut.begin());
+    }
+
+    const int b = NumAtoms();
+    MergeMolecule(group);
+    mol.Modified();
+    MergeHeldStereo(group, b);
+    MergeLocants(group, b);
+    MergeAttachIn(group, b, r, s, false);
+    MergeAttachOut(group, b, -1, 0, false);
+    for (int x = 0; x < group.NumAtoms(); ++x)
+        (skeleton ? rootAtoms : functionalGroupAtoms).SetMem(b + x);
+    CreateBond(a, r + b, static_cast<short>(s), true);
+    arbitraryChoice = arbitraryChoice || group.arbitraryChoice;
+}
+
+void Segment::AttachCounterions()
+{
+    for (LigandNode* n = first; n;) {
+        if (!IsCounterion(n)) {
+            n = n->next;
+            continue;
+        }
+        LigandNode* p = FindPrevRootOrInfix(n);
+        if (!p) {
+            // An acid anion that stands alone is the anion itself; its marked sites become
+            // charges when the structure is finished.
+            if (n == first && n->type == kTypeCounterion && n->attachOut.empty() && !n->attachIn.empty()) {
+                n->type = kTypeRoot;
+                n->subtype = kSubRoot;
+            }
+            return;
+        }
+        const bool acidAnion = OfferAcidOxygens(*n);
+        // A hydrogen parent makes the counterion an acid of its own.
+        if (IsOneAtomHydrogen(p) && n->HasAttachIn()) {
+            n->attachOut.clear();
+            n->type = kTypeRoot;
+            n->subtype = kSubRoot;
+            n = n->next;
+            continue;
+        }
+        // The free-anion route: after a cation the counterion stays a separate ion.
+        if (n->attachOut.size() == 1 && !(n->prev && n->prev->IsUnknownOrOrdinal())) {
+            const bool ionable = n->subtype == kSubIonable || n->subtype == kSubOxide;
+            bool route = p->subtype == kSubOxime || p->subtype == kSubIonable ||
+                (p->subtype == kSubClosed && !p->HasAttachOut() && n->subtype == kSubIonable) ||
+                ((p->TotalCharge() != 0 || p->ZwitterionCount() >= n->multiplier) && ionable) || p->IsMetal() ||
+                (IsOneAtomHydrogen(p) && (n->multiplier >= 2 && n->subtype != kSubOxide));
+            if (!route && p->HasAttachOut() && n->subtype != kSubOxide) {
+                MergeAmbig(p, false, true);
+                route = p->FirstAttachOutOrder() < n->FirstAttachOutOrder();
+            }
+            if (route) {
+                AttachOutToAnion(*n);
+                n->type = kTypeRoot;
+                if (IsOneAtomHydrogen(p))
+                    p->AttachOutToCation();
+                n = n->next;
+                continue;
+            }
+        }
+        // An anion of several sites after a cation frees all of them; bonding the rest to the
+        // metal would make a covalent salt.
+        if ((acidAnion || n->subtype == kSubIonable) && n->attachOut.size() > 1 &&
+            (p->IsMetal() || p->TotalCharge() > 0)) {
+            while (AttachOutToAnion(*n)) { }
+            n->type = kTypeRoot;
+            n = n->next;
+            continue;
+        }
+        // Counted groups before an anion of as many sites ("diethyl oxalate", "dimethyl
+        // sulfate") each take one of its oxygens.
+        LigandNode* m = p->prev;
+        if ((acidAnion || n->subtype == kSubIonable) && p->next == n && p->HasAttachOut() && p->TotalAttachOut() == 1 &&
+            m && m->type == kTypePrefix && m->subtype != kSubPermult && m->subtype != kSubRingmult && m->value >= 2 &&
+            static_cast<int>(n->attachOut.size()) >= m->value) {
+            MergeAmbig(p, false, true);
+            for (int k = 0; k < m->value; ++k) {
+                LigandNode copy(*p);
+                n->MergeCounterion(copy, std::string(), std::string(), false, false);
+            }
+            n->name = m->name + p->name + " " + n->name;
+            n->delimBefore = m->delimBefore;
+            n->type = kTypeRoot;
+            n->subtype = kSubRoot;
+            DeleteNode(m, false);
+            DeleteNode(p, false);
+            n = n->next;
+            continue;
+        }
+        if (n->subtype == kSubIonable && n->next && n->next->type == kTypeSalt) {
+            AttachOutToAnion(*n);
+            n->type = kTypeRoot;
+            continue;
+        }
+
+        // The counterion is bonded to its parent, once per count, at the locants before it.
+        const char savedDelim = p->delimBefore;
+        p->delimBefore = 'a';
+        LigandNode* l1 = FindPrevOrdinal(n, p, 0);
+        if (!l1 && n->prev && n->prev->IsUnknownOrOrdinal())
+            throw ChemNameException(("Unexpected \"" + n->prev->name + "\" found before \"" + n->name + "\"").c_str(),
+                                    0);
+        if (!l1 && !n->explicitMultiplier && !(n->next && IsCounterion(n->next)) && n->multiplier == 1 &&
+            n->TotalAttachOut() < p->TotalAttachOut())
+            n->multiplier = p->TotalAttachOut();
+        if (n->multiplier > 1 && p->attachOut.size() == 1) {
+            const int a = p->attachOut.front().first;
+            if (p->TotalAttachOut() + p->FreeValences(a) < n->multiplier)
+                throw ChemNameException(("Not enough attachment points found when merging counterions (expected " +
+                                         std::to_string(n->multiplier) + "): " + p->name)
+                                            .c_str(),
+                                        0);
+        }
+        for (int t = 0; t < n->multiplier; ++t) {
+            if (t > 0)
+                l1 = FindPrevOrdinal(n, p, 0);
+            if (!l1) {
+                // Without a locant only a parent whose places are all alike, or whose free
+                // bonds match the count, takes the counterion now.
+                const bool matches = p->HasAttachOut() && p->TotalAttachOut() == n->multiplier - t;
+                if (!matches && !p->HasAttachOut()) {
+                    const int order = n->attachOut.empty() ? 1 : n->attachOut.front().second;
+                    const vrSet candidates = p->FindAllAttachmentCandidates(order, 0, -1, n);
+                    if (!p->AtomsAreEquivalent(candidates, 1, order))
+                        nomNotBuilt("Segment::MergeAmbig");
+                } else if (!matches && !p->AtomsAreEquivalent(p->attachOut, n->multiplier - t, 1)) {
+                    nomNotBuilt("Segment::MergeAmbig");
+                }
+            }
+            MergeAmbig(n, false, true);
+            LigandNode once(*n);
+            p->MergeCounterion(once, l1 ? l1->name : std::string(), std::string(), false, n->subtype == kSubRoot);
+            p->name += (l1 ? "-" + l1->name + "-" : std::string()) + n->name;
+            if (l1)
+                DeleteNode(l1, true);
+        }
+        p->delimBefore = savedDelim;
+        LigandNode* following = n->next;
+        DeleteNode(n, true);
+        n = following;
+    }
+}
+
+void Segment::ConsolidateSpacedChunks()
+{
+    // A space after a locant does not start a new chunk.
+    for (LigandNode* n = first; n; n = n->next)
+        if (n->prev && n->prev->IsUnknownOrOrdinal() && n->delimBefore == ' ')
+            n->delimBefore = 'a';
+    TempSegment work(lexicon);
+    {
+        Segment all = SplitSegment(nullptr);
+        work.AppendSegment(all);
+    }
+    while (!work.IsEmpty()) {
+        LigandNode* h = work.first;
+        const char delim = h->delimBefore;
+        if (h->type == kTypeStopword && h->subtype == kSubToend) {
+            Segment all = work.SplitSegment(nullptr);
+            AppendSegment(all);
+            return;
+        }
+        LigandNode* e = h;
+        while (e->next && e->next->delimBefore != ' ')
+            e = e->next;
+        if (e->type == kTypeCounterion || e->type == kTypeGlycol || e->subtype == kSubCounterion)
+            while (e->next && e->next->type == kTypeCounterion && e->next->subtype == kSubIonable) {
+                e = e->next;
+                e->delimBefore = 'a';
+            }
+        TempSegment rest(lexicon);
+        {
+            Segment after = work.SplitSegment(e);
+            rest.AppendSegment(after);
+        }
+        TempSegment copy(lexicon);
+        copy.CopyOf(work);
+        const std::vector<StereoObj> savedStereo = stereo;
+        bool keep = false;
+        try {
+            work.ConsolidateChunks(false, false);
+            const int count = work.Count();
+            LigandNode* last = work.LastChunkOf();
+            LigandNode* lastRoot = rest.first ? FindLastRoot(rest.first) : nullptr;
+            keep = count == 1 || (count == 2 && work.first->IsRootLike() && work.first->next->type == kTypeEster) ||
+                (lastRoot && !lastRoot->attachIn.empty() && count == 1) ||
+                (count == 2 && work.first->IsUnknownOrOrdinal() && work.first->name == copy.first->name &&
+                 (!last || !(last->IsRootLike() || last->type == kTypeInfix) || !last->attachIn.empty() ||
+                  !last->ambiguous));
+        } catch (...) {
+            keep = false;
+        }
+        if (keep) {
+            work.first->delimBefore = delim;
+            for (LigandNode* n = work.first; n; n = n->next)
+                MergeAmbig(n, false, false);
+            Segment built = work.SplitSegment(nullptr);
+            AppendSegment(built);
+        } else {
+            Segment asWritten = copy.SplitSegment(nullptr);
+            AppendSegment(asWritten);
+            stereo = savedStereo;
+        }
+        work.DeleteAll();
+        Segment next = rest.SplitSegment(nullptr);
+        work.AppendSegment(next);
+    }
+}
+
+namespace {
+
+// Acid addition words ("hydrochloride") join the compound before them as fragments of their own.
+void JoinHydrochlorides(Segment& list)
+{
+    for (LigandNode* h = list.first; h; h = h->next) {
+        if (!h->IsRootLike() || h->subtype == kSubHydrochloride || h->HasAttachOut() || h->multiplier != 1)
+            continue;
+        LigandNode* n = Segment::FindNextNonOrdinal(h, false);
+        while (n && n->IsRootLike() && n->subtype == kSubHydrochloride) {
+            list.MergeAmbig(n, false, false);
+            for (int k = 0; k < n->multiplier; ++k) {
+                LigandNode copy(*n);
+                h->MergeIon(copy);
+                h->name += " " + n->name;
+            }
+            LigandNode* following = n->next;
+            if (following && following->type == kTypeSalt) {
+                h->name += " " + following->name;
+                LigandNode* after = following->next;
+                list.DeleteNode(following, true);
+                following = after;
+            }
+            list.DeleteNode(n, true);
+            n = following;
+        }
+    }
+}
+
+}  // namespace
+
+void Segment::PrepSalts()
+{
+    if (!first || !first->next)
+        return;
+    // An acid followed by a metal is a salt even without the word "salt".
+    LigandNode* c = LastChunkOf();
+    while (c && c->IsRootLike() && c->subtype == kSubHydrochloride)
+        c = c->prev;
+    if (c && c->IsMetal() && c->prev && lexicon) {
+        LigandNode* b = c->prev;
+        const bool acid =
+            (b->HasAttachIn() && !b->HasAttachOut()) || (b->attachOut.empty() && b->FindAcidTermini(false).Count() > 0);
+        const nomToken* salt = acid && !b->IsBridge() ? lexicon->LookForFirstLigand("salt") : nullptr;
+        if (salt && salt->type == kTypeSalt) {
+            auto* node = new LigandNode(*salt);
+            node->delimBefore = ' ';
+            InsertNodeAfter(node, c);
+        }
+    }
+    for (LigandNode* s = first; s;) {
+        if (s->type != kTypeSalt || !s->prev || (s->subtype == kSubSaltof && !s->next)) {
+            s = s->next;
+            continue;
+        }
+        if (s->subtype == kSubSaltof)
+            nomNotBuilt("Segment::PrepSalts for salt-of names");
+        // The cations written before the salt word.
+        LigandNode* x = s;
+        while (x->prev && x->prev->IsRootLike() && (x->prev->TotalCharge() > 0 || x->prev->IsMetal())) {
+            x = x->prev;
+            if (x->IsMetal() && x->HasAttachOut() && x->TotalCharge() == 0)
+                x->AttachOutToCation();
+            if (x->IsMetal() && x->TotalCharge() == 0)
+                nomNotBuilt("Segment::PrepCharges for metal charges");
+        }
+        if (x == s) {
+            LigandNode* y = s->prev;
+            if (y->IsRootLike() && y->prev && y->prev->IsRootLike() && y->prev->TotalCharge() > 0 &&
+                (y->TotalCharge() < 0 || !y->attachIn.empty())) {
+                y->name += " " + s->name;
+                DeleteNode(s, true);
+                s = y->next;
+                continue;
+            }
+            if (y->IsRootLike())
+                for (int a = 0; a < y->NumAtoms(); ++a)
+                    if (y->mol.GetAtom(a)->GetElement() == 7 && y->mol.GetAtom(a)->GetCharge() == 0) {
+                        y->SetAtomCharge(a, 1, 1);
+                        break;
+                    }
+            s = s->next;
+            continue;
+        }
+        if (!x->prev) {
+            s = s->next;
+            continue;
+        }
+        LigandNode* k = x;
+        LigandNode* l = x->prev;
+        // The anion: an acid's termini take one negative charge each.
+        if (l->IsRootLike() && l->attachIn.empty()) {
+            vrSet termini = l->FindAcidTermini(false);
+            // One cation word without a count takes every terminus; a counted one as many as
+            // its charges balance.
+            const bool every = k->multiplier == 1 && !k->explicitMultiplier;
+            for (int a = termini.NextMem(-1); a >= 0; a = termini.NextMem(a)) {
+                if (!every && l->TotalCharge() + k->multiplier * k->TotalCharge() < 1)
+                    break;
+                l->SetAtomCharge(a, -1, -1);
+            }
+        }
+        // The cations go before the anion, and the salt word goes.
+        {
+            TempSegment cations(lexicon);
+            Segment fromCation = SplitSegment(l);
+            cations.AppendSegment(fromCation);
+            Segment tail = cations.SplitSegment(s->prev);
+            TempSegment rest(lexicon);
+            rest.AppendSegment(tail);
+            Segment anion = SplitSegment(l->prev);
+            TempSegment anionPart(lexicon);
+            anionPart.AppendSegment(anion);
+            AppendSegment(cations);
+            AppendSegment(anionPart);
+            AppendSegment(rest);
+        }
+        LigandNode* following = s->next;
+        DeleteNode(s, true);
+        for (const LigandNode* n = first; n; n = n->next)
+            if (n->type == kTypeEster)
+                throw ChemNameExceptionVerbose("Could not identify ester", 1);
+        s = following;
+    }
+}
+
+void Segment::JoinIons()
+{
+    int cations = 0;
+    int anions = 0;
+    int positive = 0;
+    int negative = 0;
+    for (const LigandNode* n = first; n; n = n->next) {
+        if (n->tildeMark || n->equalsMark)
+            return;
+        if (!n->IsRootLike())
+            continue;
+        const int q = n->TotalCharge();
+        if (q > 0) {
+            cations += n->multiplier;
+            positive += n->multiplier * q;
+        } else if (q < 0) {
+            anions += n->multiplier;
+            negative += n->multiplier * -q;
+        }
+    }
+    JoinHydrochlorides(*this);
+    if (positive == 0 && negative == 0)
+        return;
+
+    // Ions of one sign written side by side become one.
+    for (LigandNode* a = first; a; a = a->next) {
+        while (a->next && a->next->IsRootLike() && a->IsRootLike()) {
+            LigandNode* b = a->next;
+            if (a->TotalCharge() * b->TotalCharge() < 1)
+                break;
+            MergeAmbig(a, false, false);
+            MergeAmbig(b, false, false);
+            for (int k = 0; k < b->multiplier; ++k) {
+                LigandNode copy(*b);
+                a->MergeIon(copy);
+                a->name += " " + b->name;
+            }
+            DeleteNode(b, true);
+        }
+    }
+
+    // A cation and the anion after it, in the proportion their charges ask for.
+    for (LigandNode* c = first; c; c = c->next) {
+        LigandNode* d = c->next;
+        if (!d || !d->IsRootLike() || !c->IsRootLike())
+            continue;
+        const int qc = c->TotalCharge();
+        const int qd = d->TotalCharge();
+        if (qc * qd >= 0)
+            continue;
+        if (c->multiplier != 1) {
+            if (d->multiplier == 1 && !d->explicitMultiplier) {
+                const int l = std::lcm(std::abs(qc * c->multiplier), std::abs(qd * d->multiplier));
+                d->multiplier = l / std::abs(qd);
+            }
+        } else if (d->multiplier == 1 && !c->explicitMultiplier && !d->explicitMultiplier) {
+            const int l = std::lcm(std::abs(qc), std::abs(qd));
+            c->multiplier = l / std::abs(qc);
+            d->multiplier = l / std::abs(qd);
+        }
+        MergeAmbig(c, false, false);
+        if (c->multiplier > 1) {
+            const LigandNode once(*c);
+            for (int k = 1; k < c->multiplier; ++k) {
+                LigandNode copy(once);
+                c->MergeIon(copy);
+                c->name += " " + once.name;
+            }
+            c->multiplier = 1;
+            c->explicitMultiplier = true;
+        }
+        MergeAmbig(d, false, false);
+        for (int k = 0; k < d->multiplier; ++k) {
+            LigandNode copy(*d);
+            c->MergeIon(copy);
+            c->name += " " + d->name;
+        }
+        DeleteNode(d, true);
+    }
+}

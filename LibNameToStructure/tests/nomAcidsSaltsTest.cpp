@@ -1,0 +1,224 @@
+// Acids, amines, esters and salts by name, judged by the structures they give.
+#include "NameToStruct.h"
+#include "vrMolToSmiles.h"
+#include "vrSmilesTestSupport.h"
+#include "vrStartup.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+std::string Canonical(const vrMolecule* mol) { return vrGetSmilesForMolecule_Priv(mol, nullptr, kvrSmilesCanonical); }
+
+class AcidsSaltsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { vrInstallCoreServices(); }
+    void SetUp() override { ASSERT_TRUE(engine.LoadLexiconFromBinaryFile(TOLVARINE_NAME_LEXICON)); }
+
+    // The canonical SMILES of the name's structure, or "!" and the message.
+    std::string Smiles(const std::string& name, bool verbose = true)
+    {
+        std::string cleaned;
+        std::string message;
+        bool ambiguous = false;
+        std::unique_ptr<vrMolecule> mol(
+            engine.NameToMolecule(name, cleaned, message, true, verbose, false, &ambiguous));
+        if (!mol)
+            return "!" + message;
+        return Canonical(mol.get());
+    }
+
+    static std::string Expected(const std::string& smiles) { return Canonical(vrMoleculeFromSmiles(smiles).get()); }
+
+    struct Case {
+        const char* name;
+        const char* smiles;
+    };
+
+    void Check(const Case* begin, const Case* end)
+    {
+        for (const Case* c = begin; c != end; ++c)
+            EXPECT_EQ(Smiles(c->name), Expected(c->smiles)) << c->name;
+    }
+
+    NameToStruct engine;
+};
+
+TEST_F(AcidsSaltsTest, CarboxylicAcids)
+{
+    const Case cases[] = {
+        {"ethanoic acid", "CC(=O)O"},
+        {"hexanoic acid", "CCCCCC(=O)O"},
+        {"propanedioic acid", "OC(=O)CC(=O)O"},
+        {"hexanedioic acid", "OC(=O)CCCCC(=O)O"},
+        {"benzoic acid", "OC(=O)c1ccccc1"},
+        {"cyclohexanecarboxylic acid", "OC(=O)C1CCCCC1"},
+        // Retained names.
+        {"formic acid", "OC=O"},
+        {"acetic acid", "CC(=O)O"},
+        {"propionic acid", "CCC(=O)O"},
+        {"butyric acid", "CCCC(=O)O"},
+        {"oxalic acid", "OC(=O)C(=O)O"},
+        {"malonic acid", "OC(=O)CC(=O)O"},
+        {"succinic acid", "OC(=O)CCC(=O)O"},
+        {"adipic acid", "OC(=O)CCCCC(=O)O"},
+        {"stearic acid", "CCCCCCCCCCCCCCCCCC(=O)O"},
+        {"acrylic acid", "C=CC(=O)O"},
+        {"isobutyric acid", "CC(C)C(=O)O"},
+        {"lactic acid", "CC(O)C(=O)O"},
+        {"pyruvic acid", "CC(=O)C(=O)O"},
+        {"phthalic acid", "OC(=O)c1ccccc1C(=O)O"},
+        {"terephthalic acid", "OC(=O)c1ccc(cc1)C(=O)O"},
+        {"4-acetylbenzoic acid", "CC(=O)c1ccc(cc1)C(=O)O"},
+        // Substituents on the acid's chain, numbered from the acid carbon.
+        {"2-methylpropanoic acid", "CC(C)C(=O)O"},
+        {"3-chloropropanoic acid", "ClCCC(=O)O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+TEST_F(AcidsSaltsTest, AmidesAndNitriles)
+{
+    const Case cases[] = {
+        {"ethanamide", "CC(N)=O"},
+        {"acetamide", "CC(N)=O"},
+        {"benzamide", "NC(=O)c1ccccc1"},
+        {"butanediamide", "NC(=O)CCC(N)=O"},
+        {"cyclohexanecarboxamide", "NC(=O)C1CCCCC1"},
+        {"N-methylacetamide", "CNC(C)=O"},
+        {"ethanenitrile", "CC#N"},
+        {"acetonitrile", "CC#N"},
+        {"benzonitrile", "N#Cc1ccccc1"},
+        {"hexanedinitrile", "N#CCCCCC#N"},
+        {"cyclohexanecarbonitrile", "N#CC1CCCCC1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+TEST_F(AcidsSaltsTest, Amines)
+{
+    const Case cases[] = {
+        // The group before the nitrogen is bonded to it.
+        {"methylamine", "CN"},
+        // Otherwise the nitrogen is an amino group on the parent, at its locants.
+        {"ethanamine", "CCN"},
+        {"propan-1-amine", "CCCN"},
+        {"propan-2-amine", "CC(C)N"},
+        {"hexane-1,6-diamine", "NCCCCCCN"},
+        {"cyclohexanamine", "NC1CCCCC1"},
+        {"benzylamine", "NCc1ccccc1"},
+        // Element locants name the nitrogen.
+        {"N-methylethanamine", "CCNC"},
+        {"N,N-dimethylmethanamine", "CN(C)C"},
+        {"N-ethyl-N-methylpropan-1-amine", "CCCN(C)CC"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+TEST_F(AcidsSaltsTest, EstersAndSalts)
+{
+    const Case cases[] = {
+        // The group written before the anion takes its acid oxygen.
+        {"ethyl acetate", "CCOC(C)=O"},
+        {"methyl benzoate", "COC(=O)c1ccccc1"},
+        {"methyl propanoate", "CCC(=O)OC"},
+        {"propyl ethanoate", "CCCOC(C)=O"},
+        {"methyl formate", "COC=O"},
+        // Acyl and benzyl groups are words of their own, not an acid stem with "yl".
+        {"acetyl chloride", "CC(=O)Cl"},
+        {"benzoyl chloride", "ClC(=O)c1ccccc1"},
+        {"benzyl chloride", "ClCc1ccccc1"},
+        {"benzyl acetate", "CC(=O)OCc1ccccc1"},
+        {"dimethyl terephthalate", "COC(=O)c1ccc(cc1)C(=O)OC"},
+        // The word "ester" bonds the groups before it to the acid before them.
+        {"acetic acid ethyl ester", "CCOC(C)=O"},
+        {"benzoic acid methyl ester", "COC(=O)c1ccccc1"},
+        {"oxalic acid diethyl ester", "CCOC(=O)C(=O)OCC"},
+        // A counted group takes one oxygen of a many-sited anion each.
+        {"diethyl oxalate", "CCOC(=O)C(=O)OCC"},
+        {"dimethyl propanedioate", "COC(=O)CC(=O)OC"},
+        {"dimethyl sulfate", "COS(=O)(=O)OC"},
+        {"trimethyl phosphate", "COP(=O)(OC)OC"},
+        {"diethyl carbonate", "CCOC(=O)OCC"},
+        // After a cation the anion stays an ion of its own, in the proportion the charges ask.
+        {"sodium chloride", "[Na+].[Cl-]"},
+        {"potassium hydroxide", "[K+].[OH-]"},
+        {"lithium bromide", "[Li+].[Br-]"},
+        {"ammonium chloride", "[NH4+].[Cl-]"},
+        {"sodium nitrate", "[Na+].[O-][N+](=O)[O-]"},
+        {"sodium acetate", "[Na+].CC(=O)[O-]"},
+        {"potassium acetate", "[K+].CC(=O)[O-]"},
+        {"ammonium acetate", "[NH4+].CC(=O)[O-]"},
+        {"sodium benzoate", "[Na+].[O-]C(=O)c1ccccc1"},
+        {"sodium oxalate", "[Na+].[Na+].[O-]C(=O)C(=O)[O-]"},
+        {"calcium chloride", "[Ca+2].[Cl-].[Cl-]"},
+        {"calcium acetate", "[Ca+2].CC(=O)[O-].CC(=O)[O-]"},
+        {"sodium sulfate", "[Na+].[Na+].[O-]S(=O)(=O)[O-]"},
+        {"potassium phosphate", "[K+].[K+].[K+].[O-]P(=O)([O-])[O-]"},
+        {"ammonium sulfate", "[NH4+].[NH4+].[O-]S(=O)(=O)[O-]"},
+        {"magnesium sulfate", "[Mg+2].[O-]S(=O)(=O)[O-]"},
+        {"calcium phosphate", "[Ca+2].[Ca+2].[Ca+2].[O-]P(=O)([O-])[O-].[O-]P(=O)([O-])[O-]"},
+        {"sodium bicarbonate", "[Na+].OC(=O)[O-]"},
+        {"potassium cyanide", "[K+].[C-]#N"},
+        {"sodium sulfide", "[Na+].[Na+].[S-2]"},
+        {"sodium nitrite", "[Na+].[O-]N=O"},
+        {"methyl cyanide", "CC#N"},
+        // "salt" after an acid and a metal, written or not, charges the acid and puts the cation
+        // first.
+        {"acetic acid sodium salt", "[Na+].CC(=O)[O-]"},
+        {"oxalic acid sodium salt", "[Na+].[Na+].[O-]C(=O)C(=O)[O-]"},
+        {"benzoic acid potassium salt", "[K+].[O-]C(=O)c1ccccc1"},
+        {"acetic acid sodium", "[Na+].CC(=O)[O-]"},
+        // Acid addition words join as neutral fragments.
+        {"methylamine hydrochloride", "CN.Cl"},
+        {"ethanamine hydrobromide", "CCN.Br"},
+        // An anion word on a group bonds to it.
+        {"ethyl chloride", "CCCl"},
+        // Anions alone.
+        {"acetate", "CC(=O)[O-]"},
+        {"benzoate", "[O-]C(=O)c1ccccc1"},
+        {"oxalate", "[O-]C(=O)C(=O)[O-]"},
+        {"chloride", "[Cl-]"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+TEST_F(AcidsSaltsTest, AcidWordsOutOfPlaceGiveNoStructure)
+{
+    // An -ic word with no acid word after it, or "acid" alone, names nothing.
+    EXPECT_EQ(Smiles("acetic", false), "!failure");
+    EXPECT_EQ(Smiles("acid", false), "!failure");
+    // An ester word with no group to place is left for steps not built.
+    EXPECT_EQ(Smiles("acetic acid ester"),
+              "!Program error: Segment::ConsolidateChunks for the word \"ester\" is not built");
+    // A word left without a reading brings no atoms into the structure.
+    EXPECT_EQ(Smiles("acid methyl", false), "!failure");
+    EXPECT_EQ(Smiles("acetic ethyl", false), "!failure");
+}
+
+TEST_F(AcidsSaltsTest, WordsAboutTheSample)
+{
+    std::string cleaned;
+    std::string message;
+    auto lenient = [&](const char* name) {
+        std::unique_ptr<vrMolecule> mol(engine.NameToMolecule(name, cleaned, message, true, true, true, nullptr));
+        return mol ? Canonical(mol.get()) : "!" + message;
+    };
+    // Leniently, a word that ends the structure takes the rest with it, and a percentage goes
+    // with its number.
+    EXPECT_EQ(lenient("sodium chloride solution"), Expected("[Na+].[Cl-]"));
+    EXPECT_EQ(lenient("ethanol 95 %"), Expected("CCO"));
+    EXPECT_EQ(lenient("sodium chloride ca 5 %"), Expected("[Na+].[Cl-]"));
+    EXPECT_EQ(lenient("acetic acid anhydrous"), Expected("CC(=O)O"));
+    // Strictly, the first such word is reported.
+    EXPECT_EQ(Smiles("ethanol solution"), "!Stopword found: solution");
+    EXPECT_EQ(Smiles("acetic acid anhydrous"), "!Stopword found: anhydrous");
+    // What cannot be drawn says why, lenient or not.
+    EXPECT_EQ(Smiles("ethanol mixture"), "!Structure cannot be generated for mixtures: mixture");
+    EXPECT_EQ(lenient("ethene polymer"), "!Structure cannot currently be generated for polymers: polymer");
+}
+
+}  // namespace
