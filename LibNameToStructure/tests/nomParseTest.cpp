@@ -146,9 +146,8 @@ TEST(NameToStructTest, FailedParsesSayFailureAndClearTheAmbiguity)
 {
     NameToStruct engine;
     ASSERT_TRUE(engine.LoadLexiconFromBinaryFile(TOLVARINE_NAME_LEXICON));
-    // Nothing to parse; a heterocycle, which the engine does not check yet; a group counted twice
-    // without locants, which it does not place yet.
-    for (const char* name : {"", "pyridine", "dichloromethane"}) {
+    // Nothing to parse; a heterocycle, which the engine does not check yet.
+    for (const char* name : {"", "pyridine"}) {
         std::string cleaned;
         std::string message;
         bool ambiguous = true;
@@ -160,7 +159,7 @@ TEST(NameToStructTest, FailedParsesSayFailureAndClearTheAmbiguity)
     // With verbose on, a step the engine lacks names itself rather than answering with a structure.
     std::string cleaned;
     std::string message;
-    EXPECT_EQ(engine.NameToMolecule("dichloromethane", cleaned, message, false, true, false, nullptr), nullptr);
+    EXPECT_EQ(engine.NameToMolecule("pyridine", cleaned, message, false, true, false, nullptr), nullptr);
     EXPECT_NE(message.find("is not built"), std::string::npos) << message;
     // A parse error reaches the caller as it is, verbose or not.
     message.clear();

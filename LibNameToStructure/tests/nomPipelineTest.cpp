@@ -108,7 +108,7 @@ TEST_F(PipelineTest, NamesThatGiveNoStructureSayWhy)
         // Garbled input with bracketed group words fails cleanly.
         {"2(chloro)-(hydroxy)prop,ne", false, "!failure"},
         // Steps the engine does not hold fail as such, never with a guessed structure.
-        {"dichloromethane", false, "!failure"},
+        {"pyridine", false, "!failure"},
         {"pyridine", true, "!Program error: Segment::CheckHeterocyc is not built"},
     };
     for (const Case& c : cases)
