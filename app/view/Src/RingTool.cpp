@@ -10,6 +10,7 @@
 #include "Document.h"
 #include "ErrorReporting.h"
 #include "InputPolling.h"
+#include "ObjectHighlighterBase.h"
 #include "Page.h"
 #include "StructureTools.h"
 #include "ToolState.h"
@@ -20,11 +21,10 @@
 #include "ZVGraphic.h"
 #include "ZVSpline.h"
 #include "ZVText.h"
-#include "ZvSelection.h"
-#include "ObjectHighlighterBase.h"
 #include "ZVXDrawingSettings.h"
 #include "ZvGraphicService.h"
 #include "ZvPreferenceService.h"
+#include "ZvSelection.h"
 #include "ZvToolService.h"
 #include "qkGeometry.h"
 
@@ -406,9 +406,9 @@ std::int16_t PlaceRing(Page& page, CwPortBase*, const Point& a, const Point& b, 
         // The alternation start and phase: fused onto reused double bonds, they follow them.
         int start = 0;
         int f = phase ? 1 : 0;
-        const int reused = static_cast<int>(std::count_if(atoms.begin(), atoms.end(), [](ZVAtom* x) {
-            return x != nullptr;
-        })) - static_cast<int>(std::count(made.begin(), made.end(), true));
+        const int reused =
+            static_cast<int>(std::count_if(atoms.begin(), atoms.end(), [](ZVAtom* x) { return x != nullptr; })) -
+            static_cast<int>(std::count(made.begin(), made.end(), true));
         if (aromatic && !circle && reused >= 2) {
             int s0 = 0;
             for (int k = 0; k < n; ++k)
@@ -425,8 +425,8 @@ std::int16_t PlaceRing(Page& page, CwPortBase*, const Point& a, const Point& b, 
                     HasMultipleBond(*y))
                     candidate = k;
             }
-            const bool bonded01 = atoms[0] != nullptr && atoms[1] != nullptr &&
-                BondBetween(atoms[0], atoms[1], -1, -1) != nullptr;
+            const bool bonded01 =
+                atoms[0] != nullptr && atoms[1] != nullptr && BondBetween(atoms[0], atoms[1], -1, -1) != nullptr;
             if (candidate >= 0) {
                 start = candidate;
                 f = bonded01 ? (phase ? 1 : 0) ^ (candidate % 2) : 0;
@@ -467,9 +467,10 @@ std::int16_t PlaceRing(Page& page, CwPortBase*, const Point& a, const Point& b, 
                         touched.push_back(existing);
                         changed = true;
                     }
-                } else if (aromatic && (existing->GetOrder() != order ||
-                                        (existing->GetOrder() == 2 && (existing->GetType() & 8) == 0 &&
-                                         existing->GetType() != display))) {
+                } else if (aromatic &&
+                           (existing->GetOrder() != order ||
+                            (existing->GetOrder() == 2 && (existing->GetType() & 8) == 0 &&
+                             existing->GetType() != display))) {
                     const std::int8_t type = existing->GetAtom1() == atomB ? ReverseType(display, order) : display;
                     existing->SetTypeAndOrder(type, static_cast<std::int8_t>(order), true);
                     touched.push_back(existing);
@@ -477,9 +478,9 @@ std::int16_t PlaceRing(Page& page, CwPortBase*, const Point& a, const Point& b, 
                 }
                 continue;
             }
-            ZVBond* bond = page.MakeZVBond(atomA, atomB, static_cast<std::int8_t>(order), display,
-                                           static_cast<std::int8_t>(chars[ia]), static_cast<std::int8_t>(chars[ib]),
-                                           -1);
+            ZVBond* bond =
+                page.MakeZVBond(atomA, atomB, static_cast<std::int8_t>(order), display,
+                                static_cast<std::int8_t>(chars[ia]), static_cast<std::int8_t>(chars[ib]), -1);
             if (bond == nullptr)
                 break;
             touched.push_back(bond);
@@ -764,7 +765,8 @@ void RingTracker::OnMouseMove()
                     atom->Hilite(*highlighter, -1);
                     DirtyRect() = qk::operator|(DirtyRect(), atom->GetHiliteRect(-1));
                 } else {
-                    DirtyRect() = qk::operator|(DirtyRect(), qk::RectTemplate<double>{q.y - 1, q.x - 1, q.y + 1, q.x + 1});
+                    DirtyRect() =
+                        qk::operator|(DirtyRect(), qk::RectTemplate<double>{q.y - 1, q.x - 1, q.y + 1, q.x + 1});
                 }
             }
     }
@@ -844,8 +846,7 @@ std::int16_t RingTracker::FinishTracking()
     return 0;
 }
 
-std::shared_ptr<TrackingHandlerBase> TrackRing(ZVAtom* atom, const Point& point, bool shift, bool command,
-                                               bool created)
+std::shared_ptr<TrackingHandlerBase> TrackRing(ZVAtom* atom, const Point& point, bool shift, bool command, bool created)
 {
     if (atom == nullptr || atom->GetPage() == nullptr)
         return {};

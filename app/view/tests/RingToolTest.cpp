@@ -196,9 +196,9 @@ TEST_F(RingTool, AChairIsPlacedWithoutACircleWhateverTheKeys)
     EXPECT_EQ(DropRing(page, {5000, 5000, 0}, false, false, true), 0);
     EXPECT_EQ(page.Atoms().size(), 6u);
     EXPECT_EQ(page.Bonds().size(), 6u);
-    EXPECT_TRUE(std::none_of(page.GetObjects().begin(), page.GetObjects().end(),
-                             [](const ZVObject* o) { return dynamic_cast<const ZVGraphic*>(o) != nullptr; }))
-        << "no circle";
+    EXPECT_TRUE(std::none_of(page.GetObjects().begin(), page.GetObjects().end(), [](const ZVObject* o) {
+        return dynamic_cast<const ZVGraphic*>(o) != nullptr;
+    })) << "no circle";
 }
 
 TEST_F(RingTool, ADragBackToTheStartAtomPlacesNothing)
@@ -236,8 +236,8 @@ TEST_F(RingTool, APressWithAStructureToolStartsItsTrackerAndAClickActsAtOnce)
     // The bond tool held down on paper: an atom is made and the bond tracker drags from it.
     services.tools->currentTool = toolid::kBond;
     services.tools->currentToolSubType = 1;
-    TrackerHandle tracker = TrackAtom(&page, nullptr, nullptr, {3000, 3000, 0}, 0, false, false, false, true, false,
-                                      handled);
+    TrackerHandle tracker =
+        TrackAtom(&page, nullptr, nullptr, {3000, 3000, 0}, 0, false, false, false, true, false, handled);
     ASSERT_NE(tracker, nullptr);
     EXPECT_NE(dynamic_cast<BondTracker*>(tracker.get()), nullptr);
     tracker.reset();
