@@ -23,6 +23,8 @@
 #include "compatInput.h"
 #include "compatPlatform.h"
 
+#include "ToolState.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -358,6 +360,7 @@ TEST_F(WindowHandler, AClickReachesTheCurrentToolThroughTheDispatcher)
 {
     auto dispatching = std::make_shared<DispatchingTools>();
     dispatching->currentTool = 2;  // the atom tool on empty space: a miss
+    gNumMisses = 0;  // the third miss in a row would alert instead of beeping
     ScopedService<ZvToolService> slot{ZvServices::Tools(), dispatching};
     const qk::RectTemplate<long> area = document->GetContentArea();
     const int beeps = services.platform->beeps;
