@@ -6,8 +6,10 @@
 // objects owned by the parent hydride.
 
 #include "sn_fixedlocants.h"
+#include "sn_functionalGroups.h"
 #include "sn_parentHydride.h"
 #include "sn_parentOwner.h"
+#include "sn_querygroup.h"
 #include "sn_structname.h"
 
 #include "vrMolecule.h"
@@ -115,6 +117,9 @@ public:
                                SNStereoBondMap& stereoBonds, vrSet& potentialAtoms,
                                vrSet& potentialBonds) const override;
 
+    // The locants of the parent's principal groups, lowest first.
+    static std::list<SNLocant> GetPrincipalLocants(const SNParentHydride& parent);
+
 protected:
     // Drops the name texts built so far, so the next request builds them again.
     void ClearNameParts();
@@ -146,6 +151,16 @@ protected:
                                      std::string& prefix, std::string& forwardLocants, std::string& forwardMultipliers,
                                      bool& first);
 
+    // Principal characteristic group of a whole molecule: the parent carrying the most of its
+    // matches (null when the molecule has none), the group handed to a candidate parent, the
+    // lowest locants it takes first, the atoms it adds and the base name with its suffix.
+    SNParentHydride* ChoosePrincipalParent();
+    std::vector<SNFunctionalGroupMatch> GetPrincipalMatchesOn(const vrSet& atoms, bool ring) const;
+    void AttachPrincipalGroup(SNParentHydride& parent) const;
+    static void FindLowestPrincipalLocants(SNParentHydride& parent);
+    int GetPrincipalAtomCount() const;
+    std::string GetPrincipalBaseName();
+
     std::string m_fullName;
     std::string m_baseName;
     std::string m_alphabetizationName;
@@ -166,6 +181,8 @@ protected:
     std::map<int, vrCIPBondType> m_constructionBondStereo;
     mutable std::unique_ptr<vrStereoCIP> m_cip;
     std::unique_ptr<SNFixedLocants> m_fixedLocants;
+    molecularBaseType m_principalKind = baseTypeNone;
+    std::vector<SNQueryMatch> m_principalMatches;
 };
 
 // The name assembly the engine calls for a prepared molecule.

@@ -7,6 +7,7 @@
 #include "sn_exception.h"
 #include "sn_namedObjectSubstituent.h"
 #include "sn_numerals.h"
+#include "sn_principalGroup.h"
 #include "sn_structutils.h"
 #include "sn_text.h"
 #include "sn_trivialnames.h"
@@ -82,6 +83,7 @@ std::vector<int> TreePath(const vrMolecule& mol, const vrSet& carbons, int from,
 struct CandidateRank {
     int length = 0;
     int multipleBonds = 0;
+    std::list<SNLocant> principalLocants;
     int attachmentLocant = 0;
     int substituentCount = 0;
     std::list<SNLocant> locants;
@@ -96,6 +98,8 @@ struct CandidateRank {
             return length > o.length;
         if (multipleBonds != o.multipleBonds)
             return multipleBonds > o.multipleBonds;
+        if (principalLocants != o.principalLocants)
+            return SNLocantListOrder()(principalLocants, o.principalLocants);
         if (attachmentLocant != o.attachmentLocant)
             return attachmentLocant < o.attachmentLocant;
         if (substituentCount != o.substituentCount)
@@ -121,6 +125,7 @@ CandidateRank RankCandidate(const SNParentHydride& parent, int attachment)
     CandidateRank rank;
     rank.length = parent.GetChainAtoms().Count();
     rank.multipleBonds = parent.GetDoubleBondCount() + parent.GetTripleBondCount();
+    rank.principalLocants = SNNamedObject::GetPrincipalLocants(parent);
     rank.attachmentLocant = attachment >= 0 ? parent.GetAtomLocant(attachment).number : 0;
     std::vector<std::pair<std::string, SNLocant>> cited;
     std::vector<SNLocant> locants;
@@ -247,7 +252,7 @@ void SNNamedObject::GetStereoChemicalInfo(const SNParentHydride&, SNStereoAtomMa
 
 int SNNamedObject::GetAtomCount()
 {
-    int count = GetNumAtoms();
+    int count = GetNumAtoms() + GetPrincipalAtomCount();
     for (const auto& [atom, list] : GetParentBaseChain().GetSubstituents())
         for (const SNParentSubstituent* substituent : list)
             count += Named(substituent)->GetAtomCount();
@@ -365,6 +370,7 @@ void SNNamedObject::OptimizeLocants()
     SNParentHydride& parent = GetParentBaseChain();
     if (m_fixedLocants && !m_fixedLocants->GetFixedAtomLocants().empty())
         parent.SetFixedLocants(*m_fixedLocants);
+    FindLowestPrincipalLocants(parent);
     for (int i = 0; i < m_lowLocantAtomSets.Count(); ++i) {
         std::map<int, int> counts;
         const vrSet& atoms = m_lowLocantAtomSets[i];
@@ -431,6 +437,7 @@ SNParentHydride* SNNamedObject::ChooseAmong(const std::vector<vrSet>& candidates
     for (const vrSet& atoms : candidates) {
         CheckTimeout();
         m_baseChain.reset(MakeParentHydride(this, atoms, baseTypeNone));
+        AttachPrincipalGroup(*m_baseChain);
         OptimizeLocants();
         CandidateRank rank = RankCandidate(*m_baseChain, attachment);
         const bool sameRing = best && rank.length == bestRank.length && rank.multipleBonds == bestRank.multipleBonds;
@@ -471,6 +478,8 @@ SNParentHydride* SNNamedObject::ChooseBaseChain()
     const vrMolecule& mol = m_ownMolecule;
     if (CarbonAtoms(mol).Count() == 0)
         ThrowSNException(kUnsupported);
+    if (SNParentHydride* carrier = ChoosePrincipalParent())
+        return carrier;
     // Rings are senior to chains.
     const std::vector<vrSet> rings = GetMonocycles(mol);
     if (!rings.empty())
@@ -498,6 +507,10 @@ std::string SNNamedObject::GetBaseName(const std::string& open, const std::strin
     // Unsaturated parents other than benzene need their ene and yne endings.
     if (!parent.IsBenzene() && (parent.GetDoubleBondCount() > 0 || parent.GetTripleBondCount() > 0))
         ThrowSNException(kUnsupported);
+    if (!IsSubstituent() && parent.GetPrincipalGroup()) {
+        m_baseName = GetPrincipalBaseName();
+        return m_baseName;
+    }
 
     std::string stem, stemPrefix, ending, bondingSuffix;
     bool endingFlag = true;
@@ -593,7 +606,8 @@ std::string SNNamedObject::GetSubstituentNumberingString(const std::vector<SNNam
         if (GetNumAtoms() == 1)
             return {};
         // A substituent's free valence sets its atoms apart.
-        const bool uniform = !IsSubstituent() && (parent.IsRing() || GetNumAtoms() == 2);
+        const bool uniform =
+            !IsSubstituent() && !parent.GetPrincipalGroup() && (parent.IsRing() || GetNumAtoms() == 2);
         if (uniform && GetSubstituentCount(false) == 1)
             return {};
         if (static_cast<int>(substituents.size()) == GetSubstituentCount(false)) {
@@ -812,17 +826,21 @@ void RefuseUnsupported(SNNamedObject& root)
     for (int a = 0; a < mol.GetNA(); ++a) {
         const vrAtom* atom = mol.GetAtom(a);
         const int element = atom->GetElement();
-        if ((element != 6 && !IsHalogenAtom(element)) || atom->GetCharge() != 0 || atom->GetMassNumber() != 0 ||
-            atom->GetRadical() != 0)
+        const bool groupAtom = element == 7 || element == 8;
+        if ((element != 6 && !IsHalogenAtom(element) && !groupAtom) || (atom->GetCharge() != 0 && !groupAtom) ||
+            atom->GetMassNumber() != 0 || atom->GetRadical() != 0)
             ThrowSNException(kUnsupported);
         const int valence = vrValence(mol, a);
-        if ((element == 6 && valence != 4) || (element != 6 && valence != 1))
+        if ((element == 6 && valence != 4) || (IsHalogenAtom(element) && valence != 1))
             ThrowSNException(kUnsupported);
     }
+    // Oxygen and nitrogen only in the characteristic groups that are named.
+    SNRefuseUnnamedGroups(mol);
     if (vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
         ThrowSNException(kUnsupported);
     for (int b = 0; b < mol.GetNB(); ++b)
-        if (SNBondOrder(mol, b) != 1 &&
+        if (SNBondOrder(mol, b) != 1 && mol.GetAtom(mol.GetBond(b)->GetAtom1())->GetElement() == 6 &&
+            mol.GetAtom(mol.GetBond(b)->GetAtom2())->GetElement() == 6 &&
             (!vrIsAtomInRing(mol, mol.GetBond(b)->GetAtom1()) || !vrIsAtomInRing(mol, mol.GetBond(b)->GetAtom2())))
             ThrowSNException(kUnsupported);
     vrStereoCIP& cip = root.GetOrigCIP();

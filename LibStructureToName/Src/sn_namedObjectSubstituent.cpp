@@ -297,7 +297,7 @@ std::string SNNamedObjectSubstituent::GetStructureName(bool noIndicatedHydrogen,
 {
     if (!m_fullName.empty() && !m_baseName.empty())
         return m_fullName;
-    if (NameOneAtomForm())
+    if (NameOneAtomForm() || NameGroupForm())
         return m_fullName;
     std::string name, prefix, leading;
     if (!m_initialized && m_trivialNamesAllowed && StructName::Instance()->Config().useTrivialNames &&
