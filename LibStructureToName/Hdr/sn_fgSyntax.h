@@ -215,10 +215,7 @@ public:
     bool ElideTrailingVowel() const override { return true; }
     std::string GetTrivialNameSuffix(const SNNamedObject&, const std::string&) const override { return "aldehyde"; }
     std::string GetSuffixFirstWord(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const override;
-    std::string GetSuffixSecondWord(const SNNamedObject&, const SNFunctionalGroupMatches&) const override
-    {
-        return "";
-    }
+    std::string GetSuffixSecondWord(const SNNamedObject&, const SNFunctionalGroupMatches&) const override { return ""; }
     std::string GetSubstituentRootName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
                                        bool& useYl) const override;
     std::string GetBaseSubstituentRootName(const SNNamedObject&, const SNFunctionalGroupMatches&) const override
@@ -240,10 +237,7 @@ public:
     {
         return "nitrile";
     }
-    std::string GetSuffixSecondWord(const SNNamedObject&, const SNFunctionalGroupMatches&) const override
-    {
-        return "";
-    }
+    std::string GetSuffixSecondWord(const SNNamedObject&, const SNFunctionalGroupMatches&) const override { return ""; }
     std::string GetSubstituentName(const SNNamedObject&, const SNFunctionalGroupMatches&) const override
     {
         return "cyano";

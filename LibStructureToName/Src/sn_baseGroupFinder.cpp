@@ -254,8 +254,8 @@ void SNNamedObjectFinder::GetAcidMatches(const vrMolecule& mol, SNGroupMatches& 
                 continue;
             if (ex == 8 && order == 2 && vrNatch(mol, x) == 1 && ChargeOf(mol, x) == 0 && oxo < 0)
                 oxo = x;
-            else if (ex == 8 && order == 1 && vrNatch(mol, x) == 1 && ChargeOf(mol, x) == 0 && HydrogenCount(mol, x) == 1 &&
-                     hydroxy < 0)
+            else if (ex == 8 && order == 1 && vrNatch(mol, x) == 1 && ChargeOf(mol, x) == 0 &&
+                     HydrogenCount(mol, x) == 1 && hydroxy < 0)
                 hydroxy = x;
             else if (ex == 6 && order == 1)
                 ++arms;
@@ -474,8 +474,8 @@ void SNNamedObjectFinder::GetNitrogenMatches(const vrMolecule& mol, SNGroupMatch
         const int q = ChargeOf(mol, nAtom);
         const int bb = attachment.IsMem(nAtom) && asSubstituent ? asSubstituent->GetBaseBondOrder(nAtom) : 0;
         if (substituent && !attachment.IsMem(nAtom)) {
-            const bool nitrileEnd = n == 1 && SNBondOrder(mol, vrBatch(mol, nAtom, 0)) == 3 &&
-                ElementOf(mol, vrAatch(mol, nAtom, 0)) == 6;
+            const bool nitrileEnd =
+                n == 1 && SNBondOrder(mol, vrBatch(mol, nAtom, 0)) == 3 && ElementOf(mol, vrAatch(mol, nAtom, 0)) == 6;
             if (!nitrileEnd)
                 continue;
         }
@@ -566,7 +566,8 @@ void SNNamedObjectFinder::GetNitrogenMatches(const vrMolecule& mol, SNGroupMatch
             if (ea == 1)
                 continue;
             const int f = bb != 0 ? bb : BondOrder(mol, nAtom, a);
-            const bool special = IsChalcogen(ea) && f == 2 && OutermostValence(a) != GetHeteroatomStandardBondingNumber(ea);
+            const bool special =
+                IsChalcogen(ea) && f == 2 && OutermostValence(a) != GetHeteroatomStandardBondingNumber(ea);
             const int anchor = attachment.IsMem(nAtom) && !special ? -1 : a;
             molecularBaseType kind = baseTypeNone;
             if (f == 3 && q == 0 && (substituent || ea == 6) && n == 1 && bb == 0)
@@ -705,7 +706,8 @@ void SNNamedObjectFinder::ApplyChainAndPGRestrictions(const vrSet& candidate, co
                     continue;
                 const int valence = OutermostValence(a);
                 if (ElementOf(mol, a) == 6 && ChargeOf(mol, a) == 0 && valence != 0 && valence != 4 &&
-                    kind != baseTypeAlcoholate && kind != baseTypeKetone && kind != baseTypeAlcohol && kind != baseTypeAmine)
+                    kind != baseTypeAlcoholate && kind != baseTypeKetone && kind != baseTypeAlcohol &&
+                    kind != baseTypeAmine)
                     continue;
             }
             if (joinAnchor && !m.atoms.IsMem(a)) {
@@ -800,7 +802,8 @@ bool SNNamedObjectFinder::ChoosePrincipalGroup(molecularBaseType& kind, std::vec
                 for (const SNQueryMatch& m : list) {
                     bool involves = k == baseTypeAnhydride;
                     if (m.atoms.Count() == 0)
-                        involves = involves || (m.firstAtom >= 0 && m.firstAtom < mol.GetNA() && ChargeOf(mol, m.firstAtom) != 0);
+                        involves = involves ||
+                            (m.firstAtom >= 0 && m.firstAtom < mol.GetNA() && ChargeOf(mol, m.firstAtom) != 0);
                     for (int x = m.atoms.NextMem(-1); x >= 0; x = m.atoms.NextMem(x))
                         involves = involves || ChargeOf(mol, x) != 0;
                     if (involves)

@@ -29,7 +29,10 @@ int ElementOf(const vrMolecule& mol, int atom)
     return mol.GetAtom(atom)->GetElement();
 }
 
-bool IsChalcogen(int element) { return element == 8 || element == 16 || element == 34 || element == 52 || element == 84; }
+bool IsChalcogen(int element)
+{
+    return element == 8 || element == 16 || element == 34 || element == 52 || element == 84;
+}
 
 // Explicit hydrogen neighbours and implicit hydrogens.
 int HydrogenCount(const vrMolecule& mol, int atom)
@@ -41,7 +44,10 @@ int HydrogenCount(const vrMolecule& mol, int atom)
     return count;
 }
 
-bool IsHeterochain(const SNNamedObject& named) { return named.GetParentBaseChain().GetBaseType() == baseTypeHeterochain; }
+bool IsHeterochain(const SNNamedObject& named)
+{
+    return named.GetParentBaseChain().GetBaseType() == baseTypeHeterochain;
+}
 
 const SNFunctionalGroupMatch& FirstMatch(const SNFunctionalGroupMatches& matches)
 {
@@ -72,7 +78,8 @@ int ParentAttachmentCount(const SNNamedObject& named)
 
 bool SNFunctionalNameSyntax::NameBaseGroupAsSubstituent(const SNNamedObject& named) const
 {
-    return named.IsSubstituent() && named.GetParentBaseChain().GetAllPrincipalAtoms().Intersects(named.GetAttachmentAtoms());
+    return named.IsSubstituent() &&
+        named.GetParentBaseChain().GetAllPrincipalAtoms().Intersects(named.GetAttachmentAtoms());
 }
 
 std::string SNFunctionalNameSyntax::GetName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const
@@ -135,7 +142,8 @@ bool SNFunctionalNameSyntax::UseFunctionalLocants(const SNNamedObject& named, co
         const bool charges = lastAtom->GetCharge() == 0 || (IsIon() && firstAtom->GetCharge() == 0) ||
             (!IsIon() && firstAtom->GetCharge() == lastAtom->GetCharge());
         if (firstAtom->GetElement() == lastAtom->GetElement() && charges &&
-            firstAtom->GetRadical() == lastAtom->GetRadical() && firstAtom->GetMassNumber() == lastAtom->GetMassNumber())
+            firstAtom->GetRadical() == lastAtom->GetRadical() &&
+            firstAtom->GetMassNumber() == lastAtom->GetMassNumber())
             return false;
     }
     if (!named.IsCyclic())
@@ -145,8 +153,8 @@ bool SNFunctionalNameSyntax::UseFunctionalLocants(const SNNamedObject& named, co
     return !(parent.IsSimpleMonocyclicRing() && n == 1 && substituents == 0);
 }
 
-std::vector<std::vector<SNQueryMatch>> SNFunctionalNameSyntax::GetRankedMatches(
-    const vrMolecule& mol, const std::vector<SNQueryMatch>& matches) const
+std::vector<std::vector<SNQueryMatch>>
+SNFunctionalNameSyntax::GetRankedMatches(const vrMolecule& mol, const std::vector<SNQueryMatch>& matches) const
 {
     // Fewer chalcogens, fewer atoms and lighter atoms first.
     std::map<std::tuple<int, int, int>, std::vector<SNQueryMatch>> byKey;
@@ -187,7 +195,8 @@ std::string SNFGKetone::GetParentSuffixName(const SNNamedObject& named, const SN
     return GetChalcogenBaseName(element) + "ne";
 }
 
-std::string SNFGKetone::GetSubstituentBaseName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const
+std::string SNFGKetone::GetSubstituentBaseName(const SNNamedObject& named,
+                                               const SNFunctionalGroupMatches& matches) const
 {
     return GetSubstituentName(named, matches);
 }
@@ -217,7 +226,8 @@ std::string SNFGAlcohol::GetSubstituentBaseName(const SNNamedObject& named,
     const int element = ElementOf(named.GetMolecule(), atom);
     const int charge = named.GetMolecule().GetAtom(atom)->GetCharge();
     if (charge == 1) {
-        static const std::map<int, const char*> onio{{8, "oxonio"}, {16, "sulfonio"}, {34, "selenonio"}, {52, "telluronio"}};
+        static const std::map<int, const char*> onio{
+            {8, "oxonio"}, {16, "sulfonio"}, {34, "selenonio"}, {52, "telluronio"}};
         const auto found = onio.find(element);
         if (found == onio.end())
             ThrowSNException(1013);
@@ -281,8 +291,8 @@ bool SNFGAcid::NameBaseGroupAsSubstituent(const SNNamedObject& named) const
     if (named.IsSubstituent() && !named.IsCyclic() && !IsHeterochain(named) &&
         principal.Intersects(named.GetAttachmentAtoms()))
         return true;
-    if (named.IsSubstituent() && baseType == baseTypeAldehyde && named.IsCyclic() && !parent.GetDuplicateChains().empty() &&
-        (named.GetAttachmentAtoms() - principal).Count() == 0)
+    if (named.IsSubstituent() && baseType == baseTypeAldehyde && named.IsCyclic() &&
+        !parent.GetDuplicateChains().empty() && (named.GetAttachmentAtoms() - principal).Count() == 0)
         return true;
     const auto* group = dynamic_cast<const SNFunctionalGroup*>(parent.GetPrincipalGroup());
     return group && group->HasTrivialName();
@@ -485,8 +495,9 @@ std::string SNFGAcid::FindTrivialStem(const SNNamedObject& named, const SNFuncti
         if (a < static_cast<int>(toSub.size()) && toSub[static_cast<size_t>(a)] >= 0)
             formAttachments.SetMem(toSub[static_cast<size_t>(a)]);
     const std::unique_ptr<SNTrivialName> found =
-        StructName::Instance()->GetTrivialNameGenerator(trivialNameType::acid)->GetTrivialName(
-            false, form, form, formAttachments, formAttachments);
+        StructName::Instance()
+            ->GetTrivialNameGenerator(trivialNameType::acid)
+            ->GetTrivialName(false, form, form, formAttachments, formAttachments);
     return found ? found->trivialName : std::string();
 }
 
@@ -613,7 +624,8 @@ std::vector<std::vector<SNQueryMatch>> SNFGAcid::GetRankedMatches(const vrMolecu
     return groups;
 }
 
-std::string SNFGCarboxylicAcid::GetReplacements(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const
+std::string SNFGCarboxylicAcid::GetReplacements(const SNNamedObject& named,
+                                                const SNFunctionalGroupMatches& matches) const
 {
     const SNFunctionalGroupMatch& first = FirstMatch(matches);
     if (ElementOf(named.GetMolecule(), first.centralAtom) != 6)
@@ -623,8 +635,8 @@ std::string SNFGCarboxylicAcid::GetReplacements(const SNNamedObject& named, cons
     // Two acids on benzene take the ring form too (benzene-1,4-dicarboxylic acid).
     const bool ring = named.IsCyclic() &&
         (named.GetParentBaseChain().IsBenzeneAssembly() || !named.IsBenzene() || matches.size() == 2);
-    const bool offChain = !named.IsCyclic() || named.IsBenzene() ? IsHeterochain(named) && !named.IsMemberAtom(first.centralAtom)
-                                                                  : false;
+    const bool offChain =
+        !named.IsCyclic() || named.IsBenzene() ? IsHeterochain(named) && !named.IsMemberAtom(first.centralAtom) : false;
     if (ring || offChain)
         return GetMultiplierPrefix(named, matches);
     switch (baseType) {
@@ -669,7 +681,8 @@ std::string SNFGCarboxylicNitrile::GetReplacements(const SNNamedObject& named,
     // The linking "o" of a carbonitrile; benzonitrile and chain nitriles take none.
     if (matches.size() > 2)
         return GetMultiplierPrefix(named, matches);
-    if (named.IsCyclic() && (!named.IsBenzene() || named.GetParentBaseChain().IsBenzeneAssembly() || matches.size() == 2))
+    if (named.IsCyclic() &&
+        (!named.IsBenzene() || named.GetParentBaseChain().IsBenzeneAssembly() || matches.size() == 2))
         return GetMultiplierPrefix(named, matches);
     if (IsHeterochain(named) && !named.IsMemberAtom(FirstMatch(matches).centralAtom))
         return GetMultiplierPrefix(named, matches);

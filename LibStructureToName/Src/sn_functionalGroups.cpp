@@ -80,7 +80,8 @@ void SNFunctionalGroup::FindSubstituents(const SNParentHydride& parent) const
             for (int e = outside.NextMem(-1); e >= 0; e = outside.NextMem(e)) {
                 if (taken.IsMem(e))
                     continue;
-                substituents.emplace_back(SNParentHydride::BuildSubstituentFromAtom(owner, e, excluded, SNFindBond(mol, m, e)));
+                substituents.emplace_back(
+                    SNParentHydride::BuildSubstituentFromAtom(owner, e, excluded, SNFindBond(mol, m, e)));
                 const std::vector<int>& toMol = substituents.back()->GetSubToMoleculeAtoms();
                 for (int s : toMol)
                     taken.SetMem(s);

@@ -42,6 +42,13 @@ vrSet HeavyNeighbours(const vrMolecule& mol, int atom)
     return heavy;
 }
 
+vrSet Set1(int atom)
+{
+    vrSet set;
+    set.SetMem(atom);
+    return set;
+}
+
 int Order(const vrMolecule& mol, int a, int b) { return SNBondOrder(mol, SNFindBond(mol, a, b)); }
 
 // A nitro nitrogen: one carbon and two oxygens, as N(=O)=O or [N+](=O)[O-].
@@ -191,7 +198,11 @@ bool SNNamedObjectSubstituent::NameGroupForm()
             name = engine->GetFunctionalGroupImpl(baseTypeCarboxylicNitrile)->GetSubstituentName(*this, groupMatch(at));
         } else if (n == 2 && oxo >= 0 && heavy.Count() == 1) {
             name = engine->GetFunctionalGroupImpl(baseTypeAldehyde)->GetSubstituentName(*this, groupMatch(at));
-        } else if (n == 3 && oxo >= 0 && heavy.Count() == 2) {
+        } else if (n == 3 && oxo >= 0 && heavy.Count() == 2 && [&] {
+                       const int other = (heavy - Set1(oxo)).NextMem(-1);
+                       return ElementOf(mol, other) == 8 && Order(mol, at, other) == 1 &&
+                           HydrogenCount(mol, other) == 1;
+                   }()) {
             name = engine->GetFunctionalGroupImpl(baseTypeCarboxylicAcid)->GetSubstituentName(*this, groupMatch(at));
         } else if (oxo >= 0 && HasDoubleOxygen(mol, at)) {
             // Acyl prefixes (acetyl, benzoyl) take names of their own.
@@ -199,7 +210,8 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         } else {
             return false;
         }
-    } else if (element == 8 && order == 1 && n > 1 && vrNatch(mol, at) == 1 && ElementOf(mol, vrAatch(mol, at, 0)) == 6) {
+    } else if (element == 8 && order == 1 && n > 1 && vrNatch(mol, at) == 1 &&
+               ElementOf(mol, vrAatch(mol, at, 0)) == 6) {
         // An alkoxy or aryloxy prefix: the group on the oxygen, shortened before "oxy".
         const int carbon = vrAatch(mol, at, 0);
         vrSet barrier;

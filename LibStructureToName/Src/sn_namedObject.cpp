@@ -606,8 +606,7 @@ std::string SNNamedObject::GetSubstituentNumberingString(const std::vector<SNNam
         if (GetNumAtoms() == 1)
             return {};
         // A substituent's free valence sets its atoms apart.
-        const bool uniform =
-            !IsSubstituent() && !parent.GetPrincipalGroup() && (parent.IsRing() || GetNumAtoms() == 2);
+        const bool uniform = !IsSubstituent() && !parent.GetPrincipalGroup() && (parent.IsRing() || GetNumAtoms() == 2);
         if (uniform && GetSubstituentCount(false) == 1)
             return {};
         if (static_cast<int>(substituents.size()) == GetSubstituentCount(false)) {

@@ -160,8 +160,8 @@ SNParentHydride* SNNamedObject::ChoosePrincipalParent()
         most = std::max(most, c.groups);
     if (most == 0)
         ThrowSNException(kUnsupported);
-    const bool ringCarries =
-        std::any_of(candidates.begin(), candidates.end(), [&](const Candidate& c) { return c.ring && c.groups == most; });
+    const bool ringCarries = std::any_of(candidates.begin(), candidates.end(),
+                                         [&](const Candidate& c) { return c.ring && c.groups == most; });
     int longest = 0;
     for (const Candidate& c : candidates)
         if (c.groups == most && c.ring == ringCarries)
@@ -171,9 +171,7 @@ SNParentHydride* SNNamedObject::ChoosePrincipalParent()
         if (c.groups == most && c.ring == ringCarries && (ringCarries || c.atoms.Count() == longest) &&
             std::find(kept.begin(), kept.end(), c.atoms) == kept.end())
             kept.push_back(c.atoms);
-    // Matches left off the parent would need a multiplicative name or a second suffix.
-    if (most != static_cast<int>(matches.size()))
-        ThrowSNException(kUnsupported);
+    // Matches left off the parent are cited with the substituents that hold them.
     return ChooseAmong(kept, -1, ringCarries);
 }
 
