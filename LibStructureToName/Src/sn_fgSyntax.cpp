@@ -471,10 +471,8 @@ std::string SNFGAcid::FindTrivialStem(const SNNamedObject& named, const SNFuncti
     if (!StructName::Instance()->Config().useTrivialNames || GetTrivialNameType() == 8 || named.IsSubstituent())
         return {};
     const vrMolecule& mol = named.GetMolecule();
-    const SNParentHydride& parent = named.GetParentBaseChain();
-    // Only a parent that carries the whole structure: substituted acids are named systematically.
-    if (parent.HasSubstituents())
-        return {};
+    // The retained names match the whole structure less the group atoms (their queries are
+    // full matches), so a name found covers every atom.
     const bool centralSkeleton = named.IsCyclic() && named.GetNumAtoms() > 2;
     vrSet plain;
     plain.FillRange(0, mol.GetNA() - 1);

@@ -215,8 +215,15 @@ std::string SNNamedObject::GetPrincipalBaseName()
     parent.FindSubstituents();
 
     const std::string name = group->GetName(*this);
-    if (group->HasTrivialName() && !group->NameBaseChain())
+    if (group->HasTrivialName() && !group->NameBaseChain()) {
+        // The retained name covers the whole structure: no prefixes. The substituents are
+        // still set up, so that the name accounts for their atoms.
+        SetNoNamePrefix(true);
+        for (const auto& [atom, list] : parent.GetSubstituents())
+            for (const SNParentSubstituent* substituent : list)
+                substituent->GetStructureName();
         return name;
+    }
     const std::string alphabetized = group->GetAlphabetizationName(*this);
 
     SNLocantMatchMap byLocant;

@@ -153,6 +153,9 @@ TEST_F(SNGroupNamesTest, RetainedNames)
         {"OC(=O)CCC(O)=O", "succinic acid"},
         {"OC(=O)c1ccc(cc1)C(O)=O", "terephthalic acid"},
         {"C=O", "formaldehyde"},
+        // A retained name covering substituents cites no prefixes.
+        {"CC(C)(C)C(O)=O", "pivalic acid"},
+        {"CC(C)C=O", "isobutyraldehyde"},
         {"CC#N", "acetonitrile"},
         {"CC(Cl)C(O)=O", "2-chloropropanoic acid"},
         {"CC(=O)c1ccccc1", "acetophenone"},
