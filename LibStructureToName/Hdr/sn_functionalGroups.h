@@ -85,7 +85,6 @@ public:
 
 private:
     int atomCount = -1;
-    mutable int substituentAtomCount = -1;
     bool hasTrivialName = false;
     bool nameBaseChain = true;
     std::string name;

@@ -160,6 +160,8 @@ protected:
     static void FindLowestPrincipalLocants(SNParentHydride& parent);
     int GetPrincipalAtomCount() const;
     std::string GetPrincipalBaseName();
+    // The locant of a principal group atom that carries substituents ("<i>N</i>").
+    SNLocant GetGroupAtomLocant(int atom) const;
 
     std::string m_fullName;
     std::string m_baseName;

@@ -91,13 +91,11 @@ void SNFunctionalGroup::FindSubstituents(const SNParentHydride& parent) const
 
 int SNFunctionalGroup::GetSubstituentAtomCount() const
 {
-    if (substituentAtomCount >= 0)
-        return substituentAtomCount;
+    // Counted afresh: a substituent counts its atoms once it is named.
     int count = 0;
     for (const auto& substituent : substituents)
         if (auto* named = dynamic_cast<SNNamedObjectSubstituent*>(substituent.get()))
             count += named->GetAtomCount();
-    substituentAtomCount = count;
     return count;
 }
 
@@ -173,8 +171,9 @@ std::string SNFunctionalGroup::GetName(const SNNamedObject& named)
         return name;
     }
     FindSubstituents(named.GetParentBaseChain());
-    // Substituents on the group's own atoms take forms (N-locants, ester words) not built yet.
-    if (!substituents.empty())
+    // Substituents on the group's own atoms take forms (ester words, O-locants) not built yet;
+    // those of one amine nitrogen are cited with N-locants (several need N1, N4).
+    if (!substituents.empty() && (baseType != baseTypeAmine || matches.size() > 1))
         ThrowSNException("This structure cannot be named yet; too complex");
     name = GetBaseName(named);
     return name;

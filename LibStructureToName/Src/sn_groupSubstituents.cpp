@@ -7,12 +7,14 @@
 #include "sn_exception.h"
 #include "sn_fgSyntax.h"
 #include "sn_namedObjectSubstituent.h"
+#include "sn_numerals.h"
 #include "sn_structutils.h"
 
 #include "vrAtom.h"
 #include "vrMolecule.h"
 
 #include <cctype>
+#include <map>
 #include <memory>
 
 namespace {
@@ -114,9 +116,10 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                 continue;
             const int first = heavy.Count() == 1 ? heavy.NextMem(-1) : -1;
             const bool nitrile = first >= 0 && charge == 0 && ElementOf(mol, first) == 6 && Order(mol, a, first) == 3;
-            // Secondary and tertiary amines need N-locants.
-            const bool amine = first >= 0 && charge == 0 && ElementOf(mol, first) == 6 && Order(mol, a, first) == 1 &&
-                vrValence(mol, a) == 3;
+            // Amines: carbons on single bonds only.
+            bool amine = heavy.Count() > 0 && charge == 0 && vrValence(mol, a) == 3;
+            for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+                amine = amine && ElementOf(mol, x) == 6 && Order(mol, a, x) == 1;
             if (!nitrile && !amine)
                 ThrowSNException(kUnsupported);
         } else if (element == 6) {
@@ -185,6 +188,37 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         name = engine->GetFunctionalGroupImpl(baseTypeImine)->GetSubstituentName(*this, one(at));
     } else if (element == 7 && IsNitroNitrogen(mol, at) && n == 3 && order == 1) {
         name = "nitro";
+    } else if (element == 7 && order == 1 && n > 1 && mol.GetAtom(at)->GetCharge() == 0 &&
+               hydrogens + vrNatch(mol, at) == 2) {
+        // A substituted amino prefix: its carbon groups in alphabetical order, then "amino".
+        std::map<std::string, int> groups;
+        const vrSet heavy = HeavyNeighbours(mol, at);
+        vrSet barrier;
+        barrier.SetMem(at);
+        for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+            if (ElementOf(mol, x) != 6 || Order(mol, at, x) != 1)
+                ThrowSNException(kUnsupported);
+            std::unique_ptr<SNParentSubstituent> built(
+                SNParentHydride::BuildSubstituentFromAtom(this, x, barrier, SNFindBond(mol, at, x)));
+            auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+            if (!group)
+                return false;
+            const std::string groupName = group->GetStructureName(false, nullptr, nullptr, nullptr);
+            const bool enclose =
+                group->HasSubstituents() || groupName.find_first_of("-0123456789") != std::string::npos;
+            ++groups[enclose ? "(" + groupName + ")" : groupName];
+        }
+        std::string prefix;
+        for (const auto& [groupName, count] : groups) {
+            const std::string multiplier = GetMultiplicityPrefix(count, false);
+            // The second of two different groups stands in marks: ethyl(methyl)amino.
+            const bool mark = !prefix.empty() && groupName[0] != '(';
+            prefix += multiplier + (mark ? "(" + groupName + ")" : groupName);
+        }
+        name = prefix + engine->GetFunctionalGroupImpl(baseTypeAmine)->GetSubstituentName(*this, one(at));
+        // A compound prefix: enclosed where it is cited, bis rather than di.
+        m_baseChain = std::make_unique<SNParentHydride>(this);
+        m_baseChain->SetHasSubstituentsMark();
     } else if (element == 6 && order == 1 && mol.GetAtom(at)->GetCharge() == 0) {
         const vrSet heavy = HeavyNeighbours(mol, at);
         const int oxo = [&] {

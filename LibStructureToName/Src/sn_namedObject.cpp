@@ -600,6 +600,10 @@ std::string SNNamedObject::GetSubstituentNumberingString(const std::vector<SNNam
                                                          bool required) const
 {
     const SNParentHydride& parent = GetParentBaseChain();
+    // Substituents on the principal group's own atoms always cite their locants (N-methyl).
+    const vrSet groupAtoms = parent.GetAllPrincipalAtoms() - parent.GetChainAtoms();
+    for (SNNamedObjectSubstituent* substituent : substituents)
+        required = required || substituent->GetParentAttachmentAtoms().Intersects(groupAtoms);
     if (!required) {
         // One skeletal atom, or one substituent on a parent whose atoms are all alike, or a
         // parent with every hydrogen replaced by one kind of substituent: no locants.
@@ -622,7 +626,7 @@ std::string SNNamedObject::GetSubstituentNumberingString(const std::vector<SNNam
     for (SNNamedObjectSubstituent* substituent : substituents) {
         const vrSet& attached = substituent->GetParentAttachmentAtoms();
         for (int a = attached.NextMem(-1); a >= 0; a = attached.NextMem(a))
-            locants.push_back(parent.GetAtomLocant(a));
+            locants.push_back(groupAtoms.IsMem(a) ? GetGroupAtomLocant(a) : parent.GetAtomLocant(a));
     }
     std::sort(locants.begin(), locants.end());
     std::string text;
@@ -675,7 +679,8 @@ std::string SNNamedObject::GetNamePrefix()
     Initialize();
     SNParentHydride& parent = GetParentBaseChain();
     parent.FindSubstituents();
-    if (parent.GetSubstituents().empty()) {
+    const SNPrincipalGroup* principal = parent.GetPrincipalGroup();
+    if (parent.GetSubstituents().empty() && !(principal && principal->HasSubstituents())) {
         if (GetAtomCount() != m_ownMolecule.GetNA())
             ThrowSNException(1030);
         m_prefixReady = true;

@@ -201,7 +201,19 @@ void SNNamedObject::FindLowestPrincipalLocants(SNParentHydride& parent)
 int SNNamedObject::GetPrincipalAtomCount() const
 {
     const SNParentHydride& parent = GetParentBaseChain();
-    return (parent.GetAllPrincipalAtoms() - parent.GetAllChainAtoms()).Count();
+    int count = (parent.GetAllPrincipalAtoms() - parent.GetAllChainAtoms()).Count();
+    if (const auto* group = dynamic_cast<const SNFunctionalGroup*>(parent.GetPrincipalGroup()))
+        count += group->GetSubstituentAtomCount();
+    return count;
+}
+
+SNLocant SNNamedObject::GetGroupAtomLocant(int atom) const
+{
+    const int element = m_ownMolecule.GetAtom(atom)->GetElement();
+    if (element != 7)
+        ThrowSNException(kUnsupported);
+    // An amine nitrogen: its substituents are cited as N-methyl, N,N-dimethyl.
+    return SNLocant(-1, "<i>N</i>");
 }
 
 std::string SNNamedObject::GetPrincipalBaseName()

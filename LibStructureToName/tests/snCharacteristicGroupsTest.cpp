@@ -129,6 +129,25 @@ TEST_F(SNGroupNamesTest, ParentCarriesTheMostPrincipalGroups)
     Expect(std::begin(cases), std::end(cases));
 }
 
+TEST_F(SNGroupNamesTest, SubstitutedAmines)
+{
+    // Substituents on the nitrogen cite the italic N-locant, which sorts before numbers.
+    const Case cases[] = {
+        {"CNCC", "<i>N</i>-methylethanamine"},
+        {"CN(C)C", "<i>N</i>,<i>N</i>-dimethylmethanamine"},
+        {"CN(CC)CCC", "<i>N</i>-ethyl-<i>N</i>-methylpropan-1-amine"},
+        {"CNc1ccccc1", "<i>N</i>-methylbenzenamine"},
+        {"CC(C)NC", "<i>N</i>-methylpropan-2-amine"},
+        // Amino prefixes with substituents are compound prefixes.
+        {"CN(C)CCO", "2-(dimethylamino)ethan-1-ol"},
+        {"CNc1ccc(cc1)C(O)=O", "4-(methylamino)benzoic acid"},
+        {"OCC(N(C)C)CN(C)C", "2,3-bis(dimethylamino)propan-1-ol"},
+        {"CCN(C)CCO", "2-(ethyl(methyl)amino)ethan-1-ol"},
+        {"CC(C)NCCO", "2-((propan-2-yl)amino)ethan-1-ol"},
+    };
+    Expect(std::begin(cases), std::end(cases));
+}
+
 TEST_F(SNGroupNamesTest, PrefixOnlyGroups)
 {
     const Case cases[] = {
@@ -171,8 +190,7 @@ TEST_F(SNGroupNamesTest, GroupsNotNamedYetFail)
         "CC(=O)OC",  // ester
         "CC(=O)N",  // amide
         "CC(=O)Cl",  // acid halide
-        "CNC",  // secondary amine
-        "CN(C)C",  // tertiary amine
+        "CN(C)C1CCC(CC1)N(C)C",  // N-substituted diamines need N1 and N4
         "C[NH3+]",  // ammonium
         "CS",  // thiol
         "CC=N",  // imine

@@ -174,7 +174,7 @@ TEST_F(SNNameAssemblyTest, UnsupportedStructuresFailInsteadOfMisnaming)
         "CC=CC",  // unsaturation endings
         "C1=CCCCC1",  // a ring that is neither saturated nor benzene
         "CC(=O)OC",  // characteristic groups not named yet
-        "CNC",
+        "CC(=O)N",
         "c1ccc2ccccc2c1",  // fused rings
         "C1CCC(CC1)C1CCCCC1",  // ring assemblies
         "c1ccccc1Cc1ccccc1",  // alike rings: a multiplicative name
