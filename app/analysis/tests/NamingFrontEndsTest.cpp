@@ -385,16 +385,16 @@ TEST_F(PasteNameTest, ANameBecomesAStructureAtThePagesBondLengthInTheMiddleOfThe
 
 TEST_F(PasteNameTest, TheNameGoesBelowAsAPropertyTextThatStopsFollowingAStructureNamedOtherwise)
 {
-    ZvServices::Analysis()->PasteNameAsStruct(page, "cyclohexanol", true);
+    ZvServices::Analysis()->PasteNameAsStruct(page, "2-methylcyclohexanol", true);
     ZVText* caption = nullptr;
     for (ZVObject* object : Lassoed().RefreshCachedObjects())
         if (auto* text = dynamic_cast<ZVText*>(object); text != nullptr && !dynamic_cast<ZVAtom*>(object))
-            if (text->GetText() == "cyclohexanol")
+            if (text->GetText() == "2-methylcyclohexanol")
                 caption = text;
     ASSERT_NE(caption, nullptr);
     ZVChemicalProperty* property = GetChemicalProperty(*caption);
     ASSERT_NE(property, nullptr);
-    // The naming engine does not name alcohols, so the typed name stays as typed.
+    // The naming engine writes "2-methylcyclohexan-1-ol", so the typed name stays as typed.
     EXPECT_FALSE(property->IsActive());
     double lowest = -1e9;
     for (ZVAtom* atom : Lassoed().RefreshCachedAtoms())
