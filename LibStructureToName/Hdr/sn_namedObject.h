@@ -127,8 +127,9 @@ protected:
     virtual SNParentHydride* ChooseBaseChain();
     // The rings of the molecule, each a monocycle apart from the others.
     static std::vector<vrSet> GetMonocycles(const vrMolecule& mol);
-    // The longest chains of carbons outside rings, through the atom when it is not -1.
-    static std::vector<vrSet> GetLongestChains(const vrMolecule& mol, int through);
+    // The longest chains of carbons outside rings (less the excluded ones), through the atom
+    // when it is not -1.
+    static std::vector<vrSet> GetLongestChains(const vrMolecule& mol, int through, const vrSet& excluded = vrSet());
     // The senior candidate parent, numbered; with the flag, two alike rings at the top refuse.
     SNParentHydride* ChooseAmong(const std::vector<vrSet>& candidates, int attachment, bool refuseEqualRings);
     // Whether retained names of the whole object are looked for: a substituent takes them only

@@ -401,9 +401,9 @@ std::vector<vrSet> SNNamedObject::GetMonocycles(const vrMolecule& mol)
     return monocycles;
 }
 
-std::vector<vrSet> SNNamedObject::GetLongestChains(const vrMolecule& mol, int through)
+std::vector<vrSet> SNNamedObject::GetLongestChains(const vrMolecule& mol, int through, const vrSet& excluded)
 {
-    const vrSet carbons = ChainCarbons(mol);
+    const vrSet carbons = ChainCarbons(mol) - excluded;
     std::vector<int> ends;
     for (int a = carbons.NextMem(-1); a >= 0; a = carbons.NextMem(a))
         if ((vrAlpha_AA(mol, a) & carbons).Count() <= 1 || a == through)

@@ -6,6 +6,7 @@
 #include "sn_elements.h"
 #include "sn_exception.h"
 #include "sn_isotopes.h"
+#include "sn_principalGroup.h"
 #include "sn_structutils.h"
 
 #include "vrAtom.h"
@@ -345,7 +346,8 @@ SNParentHydride* SNNamedObjectSubstituent::ChooseBaseChain()
     for (const vrSet& ring : GetMonocycles(mol))
         if (ring.IsMem(attach))
             return ChooseAmong({ring}, attach, false);
-    return ChooseAmong(GetLongestChains(mol, attach), attach, false);
+    // Carboxy and cyano carbons are cited with their groups (carboxymethyl, cyanomethyl).
+    return ChooseAmong(GetLongestChains(mol, attach, SNPrefixGroupCarbons(mol, attach)), attach, false);
 }
 
 void SNNamedObjectSubstituent::OptimizeLocants()

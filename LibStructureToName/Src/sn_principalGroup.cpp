@@ -2,6 +2,7 @@
 // its matches, the group record handed to that parent, and the base name texts it adds (the
 // suffix with its multiplier and locants, the benzene stems phen, benz and benzen).
 
+#include "sn_principalGroup.h"
 #include "sn_baseGroupFinder.h"
 #include "sn_exception.h"
 #include "sn_fgSyntax.h"
@@ -75,16 +76,28 @@ std::vector<SNFunctionalGroupMatch> SNNamedObject::GetPrincipalMatchesOn(const v
     const vrMolecule& mol = m_ownMolecule;
     const SNFunctionalNameSyntax* syntax = StructName::Instance()->GetFunctionalGroupImpl(m_principalKind);
     const bool excluded = syntax && syntax->ExcludeBaseAtomFromChain();
+    // On a chain, up to two acid-like centres end it (butanedioic acid); with more, every centre
+    // beside the chain is a "carboxylic acid" of it (propane-1,2,3-tricarboxylic acid).
+    int beside = 0;
+    if (excluded && !ring)
+        for (const SNQueryMatch& m : m_principalMatches) {
+            const int a = m.firstAtom;
+            if (a >= 0 && a < mol.GetNA() &&
+                (atoms.IsMem(a) || ((vrAlpha_AA(mol, a) & atoms).Count() > 0 && !m.atoms.Intersects(atoms))))
+                ++beside;
+        }
     std::vector<SNFunctionalGroupMatch> on;
     for (const SNQueryMatch& m : m_principalMatches) {
         const int a = m.firstAtom;
         vrSet members = m.atoms - atoms;
         int attachment = -1;
         if (a >= 0 && a < mol.GetNA()) {
-            if (atoms.IsMem(a)) {
+            if (atoms.IsMem(a) && excluded && !ring && beside > 2) {
+                continue;
+            } else if (atoms.IsMem(a)) {
                 attachment = a;
-            } else if (excluded && ring) {
-                // The centre outside a ring joins the group: cyclohexanecarboxylic acid.
+            } else if (excluded && (ring || beside > 2)) {
+                // The centre outside the parent joins the group: cyclohexanecarboxylic acid.
                 const vrSet bound = vrAlpha_AA(mol, a) & atoms;
                 if (bound.Count() == 0)
                     continue;
@@ -173,6 +186,28 @@ SNParentHydride* SNNamedObject::ChoosePrincipalParent()
             kept.push_back(c.atoms);
     // Matches left off the parent are cited with the substituents that hold them.
     return ChooseAmong(kept, -1, ringCarries);
+}
+
+vrSet SNPrefixGroupCarbons(const vrMolecule& mol, int kept)
+{
+    vrSet carbons;
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        if (c == kept || mol.GetAtom(c)->GetElement() != 6)
+            continue;
+        int oxo = 0, hydroxy = 0, nitrile = 0, carbon = 0;
+        for (int i = 0; i < vrNatch(mol, c); ++i) {
+            const int x = vrAatch(mol, c, i);
+            const int e = mol.GetAtom(x)->GetElement();
+            const int order = SNBondOrder(mol, vrBatch(mol, c, i));
+            oxo += e == 8 && order == 2 ? 1 : 0;
+            hydroxy += e == 8 && order == 1 && vrNatch(mol, x) == 1 ? 1 : 0;
+            nitrile += e == 7 && order == 3 ? 1 : 0;
+            carbon += e == 6 ? 1 : 0;
+        }
+        if ((oxo == 1 && hydroxy == 1 && carbon == 1) || (nitrile == 1 && carbon == 1))
+            carbons.SetMem(c);
+    }
+    return carbons;
 }
 
 std::list<SNLocant> SNNamedObject::GetPrincipalLocants(const SNParentHydride& parent)

@@ -87,6 +87,10 @@ TEST_F(SNGroupNamesTest, SeveralPrincipalGroups)
         // Two acids on benzene take the ring form: "benzene-1,4-dicarboic acid" would be wrong.
         {"OC(=O)c1ccc(cc1)C(O)=O", "benzene-1,4-dicarboxylic acid"},
         {"Oc1ccc(O)cc1", "benzene-1,4-diol"},
+        // Beyond two acid-like centres on a chain, all of them are cited beside it.
+        {"OC(=O)CC(CC(O)=O)C(O)=O", "propane-1,2,3-tricarboxylic acid"},
+        {"OC(=O)CC(O)(CC(O)=O)C(O)=O", "2-hydroxypropane-1,2,3-tricarboxylic acid"},
+        {"N#CC(C#N)C#N", "methanetricarbonitrile"},
     };
     Expect(std::begin(cases), std::end(cases));
 }
@@ -109,6 +113,9 @@ TEST_F(SNGroupNamesTest, SeniorGroupIsTheSuffixTheOthersArePrefixes)
         {"ClCCO", "2-chloroethan-1-ol"},
         {"CC(Cl)C(O)=O", "2-chloropropanoic acid"},
         {"OC1=CC=C(CCC(=O)O)C=C1", "3-(4-hydroxyphenyl)propanoic acid"},
+        // Carboxy and cyano carbons stay with their prefixes inside substituents too.
+        {"OC(=O)CC1CCC(CC1)C(O)=O", "4-(carboxymethyl)cyclohexane-1-carboxylic acid"},
+        {"OC(=O)c1ccc(CC#N)cc1", "4-(cyanomethyl)benzoic acid"},
     };
     Expect(std::begin(cases), std::end(cases));
 }
