@@ -125,6 +125,7 @@ CandidateRank RankCandidate(const SNParentHydride& parent, int attachment)
     CandidateRank rank;
     rank.length = parent.GetChainAtoms().Count();
     rank.multipleBonds = parent.GetDoubleBondCount() + parent.GetTripleBondCount();
+    parent.FindSubstituents();
     rank.principalLocants = SNNamedObject::GetPrincipalLocants(parent);
     rank.attachmentLocant = attachment >= 0 ? parent.GetAtomLocant(attachment).number : 0;
     std::vector<std::pair<std::string, SNLocant>> cited;
@@ -601,9 +602,10 @@ std::string SNNamedObject::GetSubstituentNumberingString(const std::vector<SNNam
 {
     const SNParentHydride& parent = GetParentBaseChain();
     // Substituents on the principal group's own atoms always cite their locants (N-methyl).
+    // With N-locants in the name, the parent's own locants are cited too (N-methyl-1-phenyl...).
     const vrSet groupAtoms = parent.GetAllPrincipalAtoms() - parent.GetChainAtoms();
-    for (SNNamedObjectSubstituent* substituent : substituents)
-        required = required || substituent->GetParentAttachmentAtoms().Intersects(groupAtoms);
+    const SNPrincipalGroup* group = parent.GetPrincipalGroup();
+    required = required || (group && group->HasSubstituents());
     if (!required) {
         // One skeletal atom, or one substituent on a parent whose atoms are all alike, or a
         // parent with every hydrogen replaced by one kind of substituent: no locants.

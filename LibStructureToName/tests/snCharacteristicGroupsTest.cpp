@@ -145,6 +145,8 @@ TEST_F(SNGroupNamesTest, SubstitutedAmines)
         {"CN(CC)CCC", "<i>N</i>-ethyl-<i>N</i>-methylpropan-1-amine"},
         {"CNc1ccccc1", "<i>N</i>-methylbenzenamine"},
         {"CC(C)NC", "<i>N</i>-methylpropan-2-amine"},
+        // Beside N-locants the carbon locants of a one-carbon parent are cited.
+        {"CNCc1ccccc1", "<i>N</i>-methyl-1-phenylmethanamine"},
         // Amino prefixes with substituents are compound prefixes.
         {"CN(C)CCO", "2-(dimethylamino)ethan-1-ol"},
         {"CNc1ccc(cc1)C(O)=O", "4-(methylamino)benzoic acid"},
