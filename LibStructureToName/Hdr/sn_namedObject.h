@@ -6,8 +6,10 @@
 // objects owned by the parent hydride.
 
 #include "sn_fixedlocants.h"
+#include "sn_functionalGroups.h"
 #include "sn_parentHydride.h"
 #include "sn_parentOwner.h"
+#include "sn_querygroup.h"
 #include "sn_structname.h"
 
 #include "vrMolecule.h"
@@ -126,6 +128,8 @@ public:
     // locants were written leave the set.
     std::string NameHeteroatoms(vrSet& atoms, bool useReplacementNames, bool omitLocantOne, bool& ending,
                                 bool acceptChargedAtoms) const;
+    // The locants of the parent's principal groups, lowest first.
+    static std::list<SNLocant> GetPrincipalLocants(const SNParentHydride& parent);
 
 protected:
     // Drops the name texts built so far, so the next request builds them again.
@@ -134,9 +138,10 @@ protected:
     virtual SNParentHydride* ChooseBaseChain();
     // The rings of the molecule, each a monocycle apart from the others.
     static std::vector<vrSet> GetMonocycles(const vrMolecule& mol);
-    // The longest chains of atoms of the element outside rings, through the atom when it is
-    // not -1.
-    static std::vector<vrSet> GetLongestChains(const vrMolecule& mol, int through, int element = 6);
+    // The longest chains of atoms of the element outside rings (less the excluded ones), through
+    // the atom when it is not -1.
+    static std::vector<vrSet> GetLongestChains(const vrMolecule& mol, int through, int element = 6,
+                                               const vrSet& excluded = vrSet());
     // The senior candidate parent, numbered; with the flag, two alike rings at the top refuse.
     SNParentHydride* ChooseAmong(const std::vector<vrSet>& candidates, int attachment, bool refuseEqualRings);
     // Whether retained names of the whole object are looked for: a substituent takes them only
@@ -158,6 +163,18 @@ protected:
     void NameOrderedSubstituentGroup(const std::vector<SNParentHydride::SNSubstituentsByName>& groups,
                                      std::string& prefix, std::string& forwardLocants, std::string& forwardMultipliers,
                                      bool& first);
+
+    // Principal characteristic group of a whole molecule: the parent carrying the most of its
+    // matches (null when the molecule has none), the group handed to a candidate parent, the
+    // lowest locants it takes first, the atoms it adds and the base name with its suffix.
+    SNParentHydride* ChoosePrincipalParent();
+    std::vector<SNFunctionalGroupMatch> GetPrincipalMatchesOn(const vrSet& atoms, bool ring) const;
+    void AttachPrincipalGroup(SNParentHydride& parent) const;
+    static void FindLowestPrincipalLocants(SNParentHydride& parent);
+    int GetPrincipalAtomCount() const;
+    std::string GetPrincipalBaseName();
+    // The locant of a principal group atom that carries substituents ("<i>N</i>").
+    SNLocant GetGroupAtomLocant(int atom) const;
 
     std::string m_fullName;
     std::string m_baseName;
@@ -206,6 +223,8 @@ protected:
     // The longest chains of the element alternating with a chalcogen outside rings.
     static std::vector<vrSet> GetLongestAlternatingChains(const vrMolecule& mol, int element);
     std::string GetAlternatingChainStem() const;
+    molecularBaseType m_principalKind = baseTypeNone;
+    std::vector<SNQueryMatch> m_principalMatches;
 };
 
 // Elements named here as acyclic parent hydrides of their own (silane, phosphane, borane ...).

@@ -47,6 +47,9 @@ protected:
 private:
     // A one-atom substituent named without a parent chain (halogens); true when it was.
     bool NameOneAtomForm();
+    // A substituent that is one characteristic group (hydroxy, oxo, amino, cyano, formyl,
+    // carboxy, nitro) or a chain on an oxygen (methoxy, phenoxy); true when it was named so.
+    bool NameGroupForm();
 
     // A carbon with no charge, label or radical and four bonds in the molecule it came from.
     bool IsPlainCarbon(int atom) const;

@@ -7,6 +7,7 @@
 #include "sn_exception.h"
 #include "sn_namedObjectSubstituent.h"
 #include "sn_numerals.h"
+#include "sn_principalGroup.h"
 #include "sn_structutils.h"
 #include "sn_text.h"
 #include "sn_trivialnames.h"
@@ -94,6 +95,7 @@ struct CandidateRank {
     } intrinsic;
     int length = 0;
     int multipleBonds = 0;
+    std::list<SNLocant> principalLocants;
     int attachmentLocant = 0;
     std::list<SNLocant> multipleBondLocants;
     std::list<SNLocant> doubleBondLocants;
@@ -124,6 +126,8 @@ struct CandidateRank {
             return a.multipleBonds > b.multipleBonds;
         if (a.doubleBonds != b.doubleBonds)
             return a.doubleBonds > b.doubleBonds;
+        if (principalLocants != o.principalLocants)
+            return SNLocantListOrder()(principalLocants, o.principalLocants);
         if (attachmentLocant != o.attachmentLocant)
             return attachmentLocant < o.attachmentLocant;
         if (multipleBondLocants != o.multipleBondLocants)
@@ -182,6 +186,8 @@ CandidateRank RankCandidate(const SNParentHydride& parent, int attachment)
     CandidateRank rank;
     rank.length = parent.GetChainAtoms().Count();
     rank.multipleBonds = parent.GetDoubleBondCount() + parent.GetTripleBondCount();
+    parent.FindSubstituents();
+    rank.principalLocants = SNNamedObject::GetPrincipalLocants(parent);
     rank.attachmentLocant = attachment >= 0 ? parent.GetAtomLocant(attachment).number : 0;
     rank.intrinsic = RankIntrinsic(parent);
     const vrMolecule& mol = parent.GetMolecule();
@@ -328,7 +334,7 @@ void SNNamedObject::GetStereoChemicalInfo(const SNParentHydride&, SNStereoAtomMa
 
 int SNNamedObject::GetAtomCount()
 {
-    int count = GetNumAtoms();
+    int count = GetNumAtoms() + GetPrincipalAtomCount();
     for (const auto& [atom, list] : GetParentBaseChain().GetSubstituents())
         for (const SNParentSubstituent* substituent : list)
             count += Named(substituent)->GetAtomCount();
@@ -446,6 +452,7 @@ void SNNamedObject::OptimizeLocants()
     SNParentHydride& parent = GetParentBaseChain();
     if (m_fixedLocants && !m_fixedLocants->GetFixedAtomLocants().empty())
         parent.SetFixedLocants(*m_fixedLocants);
+    FindLowestPrincipalLocants(parent);
     for (int i = 0; i < m_lowLocantAtomSets.Count(); ++i) {
         std::map<int, int> counts;
         const vrSet& atoms = m_lowLocantAtomSets[i];
@@ -478,9 +485,10 @@ std::vector<vrSet> SNNamedObject::GetMonocycles(const vrMolecule& mol)
     return monocycles;
 }
 
-std::vector<vrSet> SNNamedObject::GetLongestChains(const vrMolecule& mol, int through, int element)
+std::vector<vrSet> SNNamedObject::GetLongestChains(const vrMolecule& mol, int through, int element,
+                                                   const vrSet& excluded)
 {
-    const vrSet carbons = ChainAtomsOf(mol, element);
+    const vrSet carbons = ChainAtomsOf(mol, element) - excluded;
     std::vector<int> ends;
     for (int a = carbons.NextMem(-1); a >= 0; a = carbons.NextMem(a))
         if ((vrAlpha_AA(mol, a) & carbons).Count() <= 1 || a == through)
@@ -531,6 +539,7 @@ SNParentHydride* SNNamedObject::ChooseAmong(const std::vector<vrSet>& candidates
     for (const vrSet& atoms : contenders) {
         CheckTimeout();
         m_baseChain.reset(MakeParentHydride(this, atoms, baseTypeNone));
+        AttachPrincipalGroup(*m_baseChain);
         OptimizeLocants();
         CandidateRank rank = RankCandidate(*m_baseChain, attachment);
         const bool sameRing = best && rank.intrinsic == bestRank.intrinsic;
@@ -575,6 +584,8 @@ SNParentHydride* SNNamedObject::ChooseBaseChain()
         return ChooseAmong(heterochains, -1, false);
     if (CarbonAtoms(mol).Count() == 0)
         ThrowSNException(kUnsupported);
+    if (SNParentHydride* carrier = ChoosePrincipalParent())
+        return carrier;
     // Rings are senior to chains.
     const std::vector<vrSet> rings = GetMonocycles(mol);
     if (!rings.empty())
@@ -597,6 +608,10 @@ std::string SNNamedObject::GetBaseName(const std::string& open, const std::strin
         ThrowSNException(1000);
     if (kind != baseTypeHydrocarbon && kind != baseTypeHeteroMonocycle && kind != baseTypeHeterochain)
         ThrowSNException(kUnsupported);
+    if (!IsSubstituent() && parent.GetPrincipalGroup()) {
+        m_baseName = GetPrincipalBaseName();
+        return m_baseName;
+    }
 
     std::string stem, stemPrefix, ending, bondingSuffix;
     bool endingFlag = true;
@@ -724,16 +739,22 @@ std::string SNNamedObject::GetSubstituentNumberingString(const std::vector<SNNam
                                                          bool required) const
 {
     const SNParentHydride& parent = GetParentBaseChain();
+    // Substituents on the principal group's own atoms always cite their locants (N-methyl).
+    // With N-locants in the name, the parent's own locants are cited too (N-methyl-1-phenyl...).
+    const vrSet groupAtoms = parent.GetAllPrincipalAtoms() - parent.GetChainAtoms();
+    const SNPrincipalGroup* group = parent.GetPrincipalGroup();
+    required = required || (group && group->HasSubstituents());
     if (!required) {
         // One skeletal atom, or one substituent on a parent whose atoms are all alike, or a
         // parent with every hydrogen replaced by one kind of substituent: no locants.
         if (GetNumAtoms() == 1)
             return {};
         // A substituent's free valence sets its atoms apart.
-        // Heteroatoms and multiple bonds of a ring set its atoms apart too.
+        // Heteroatoms and multiple bonds of a ring set its atoms apart too, and so do principal
+        // groups.
         const bool alikeRing = parent.IsRing() && parent.GetBaseType() == baseTypeHydrocarbon &&
             (parent.IsBenzene() || parent.GetUnsaturatedBonds().empty());
-        const bool uniform = !IsSubstituent() && (alikeRing || GetNumAtoms() == 2);
+        const bool uniform = !IsSubstituent() && !parent.GetPrincipalGroup() && (alikeRing || GetNumAtoms() == 2);
         if (uniform && GetSubstituentCount(false) == 1)
             return {};
         if (static_cast<int>(substituents.size()) == GetSubstituentCount(false)) {
@@ -749,7 +770,7 @@ std::string SNNamedObject::GetSubstituentNumberingString(const std::vector<SNNam
     for (SNNamedObjectSubstituent* substituent : substituents) {
         const vrSet& attached = substituent->GetParentAttachmentAtoms();
         for (int a = attached.NextMem(-1); a >= 0; a = attached.NextMem(a))
-            locants.push_back(parent.GetAtomLocant(a));
+            locants.push_back(groupAtoms.IsMem(a) ? GetGroupAtomLocant(a) : parent.GetAtomLocant(a));
     }
     std::sort(locants.begin(), locants.end());
     std::string text;
@@ -807,7 +828,8 @@ std::string SNNamedObject::GetNamePrefix()
     Initialize();
     SNParentHydride& parent = GetParentBaseChain();
     parent.FindSubstituents();
-    if (parent.GetSubstituents().empty()) {
+    const SNPrincipalGroup* principal = parent.GetPrincipalGroup();
+    if (parent.GetSubstituents().empty() && !(principal && principal->HasSubstituents())) {
         if (GetAtomCount() != m_ownMolecule.GetNA())
             ThrowSNException(1030);
         m_prefixReady = true;
@@ -985,14 +1007,18 @@ void RefuseUnsupported(SNNamedObject& root)
         const int element = atom->GetElement();
         const bool ringHeteroatom = (IsRingHeteroatom(element) && vrIsAtomInRing(mol, a)) ||
             (IsAcyclicParentElement(element) && !vrIsAtomInRing(mol, a)) || IsAlternatingChainBridge(mol, a);
-        if ((element != 6 && !IsHalogenAtom(element) && !ringHeteroatom) || atom->GetCharge() != 0 ||
-            atom->GetMassNumber() != 0 || atom->GetRadical() != 0)
+        // Nitrogen and oxygen outside rings belong to characteristic groups, judged below.
+        const bool groupAtom = (element == 7 || element == 8) && !ringHeteroatom;
+        if ((element != 6 && !IsHalogenAtom(element) && !ringHeteroatom && !groupAtom) ||
+            (atom->GetCharge() != 0 && !groupAtom) || atom->GetMassNumber() != 0 || atom->GetRadical() != 0)
             ThrowSNException(kUnsupported);
         const int valence = vrValence(mol, a);
-        const int standard = element == 6 ? 4 : ringHeteroatom ? GetHeteroatomStandardBondingNumber(element) : 1;
-        if (valence != standard)
+        if ((element == 6 && valence != 4) || (IsHalogenAtom(element) && valence != 1) ||
+            (ringHeteroatom && valence != GetHeteroatomStandardBondingNumber(element)))
             ThrowSNException(kUnsupported);
     }
+    // Oxygen and nitrogen only in the characteristic groups that are named.
+    SNRefuseUnnamedGroups(mol);
     if (vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
         ThrowSNException(kUnsupported);
     vrStereoCIP& cip = root.GetOrigCIP();

@@ -6,6 +6,7 @@
 #include "sn_elements.h"
 #include "sn_exception.h"
 #include "sn_isotopes.h"
+#include "sn_principalGroup.h"
 #include "sn_structutils.h"
 
 #include "vrAtom.h"
@@ -297,7 +298,7 @@ std::string SNNamedObjectSubstituent::GetStructureName(bool noIndicatedHydrogen,
 {
     if (!m_fullName.empty() && !m_baseName.empty())
         return m_fullName;
-    if (NameOneAtomForm())
+    if (NameOneAtomForm() || NameGroupForm())
         return m_fullName;
     std::string name, prefix, leading;
     if (!m_initialized && m_trivialNamesAllowed && StructName::Instance()->Config().useTrivialNames &&
@@ -345,11 +346,13 @@ SNParentHydride* SNNamedObjectSubstituent::ChooseBaseChain()
     for (const vrSet& ring : GetMonocycles(mol))
         if (ring.IsMem(attach))
             return ChooseAmong({ring}, attach, false);
-    // Outside rings, the chain of the attachment atom's element: "propyl", "disilanyl".
+    // Outside rings, the chain of the attachment atom's element: "propyl", "disilanyl"; carboxy
+    // and cyano carbons are cited with their groups (carboxymethyl, cyanomethyl).
     const int element = mol.GetAtom(attach)->GetElement();
     if (element != 6 && !IsAcyclicParentElement(element))
         ThrowSNException(kUnsupported);
-    return ChooseAmong(GetLongestChains(mol, attach, element), attach, false);
+    const vrSet groupCarbons = element == 6 ? SNPrefixGroupCarbons(mol, attach) : vrSet();
+    return ChooseAmong(GetLongestChains(mol, attach, element, groupCarbons), attach, false);
 }
 
 void SNNamedObjectSubstituent::OptimizeLocants()

@@ -5,6 +5,7 @@
 #include "sn_elements.h"
 #include "sn_errortable.h"
 #include "sn_exception.h"
+#include "sn_fgSyntax.h"
 #include "sn_namedObject.h"
 #include "sn_stringdata.h"
 #include "sn_structutils.h"
@@ -41,8 +42,9 @@ SNNameAssembler& NameAssemblerSlot()
     return assembler;
 }
 
-SNFunctionalGroupFactory gFunctionalGroupFactory = nullptr;
-SNFunctionalGroupDeleter gFunctionalGroupDeleter = nullptr;
+// The functional-group syntax classes make the syntax objects unless a caller installs others.
+SNFunctionalGroupFactory gFunctionalGroupFactory = GetFunctionalGroupImplementation;
+SNFunctionalGroupDeleter gFunctionalGroupDeleter = DeleteFunctionalGroupImplementation;
 
 // Metals whose bonds the naming turns into ions; Ge, Sn, Sb, Pb, Bi and Po keep theirs.
 bool IsIonicMetal(int e)

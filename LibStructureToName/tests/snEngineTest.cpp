@@ -97,8 +97,9 @@ TEST(SNEngineTables, ElementSetsAreLoadedWhenTheEngineIsMade)
     EXPECT_TRUE(engine->GetHantzschWidmanClassATypes().IsMem(80));
     EXPECT_TRUE(engine->GetHantzschWidmanClassCTypes().IsMem(9));
     EXPECT_EQ(19, engine->GetHantzschWidmanHeteroatomTypes().Count());
-    // No syntax classes are installed: the null answer is cached.
-    EXPECT_EQ(nullptr, engine->GetFunctionalGroupImpl(baseTypeKetone));
+    // The syntax classes are made once per kind and cached.
+    ASSERT_NE(nullptr, engine->GetFunctionalGroupImpl(baseTypeKetone));
+    EXPECT_EQ(engine->GetFunctionalGroupImpl(baseTypeKetone), engine->GetFunctionalGroupImpl(baseTypeKetone));
     StructureToName_Dispose();
 }
 

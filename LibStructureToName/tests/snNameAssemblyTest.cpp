@@ -173,8 +173,10 @@ TEST_F(SNNameAssemblyTest, UnsupportedStructuresFailInsteadOfMisnaming)
     const char* unsupported[] = {
         "C=C1CCCCC1",  // substituents bound by a double bond
         "C1=CCOCC1",  // a partly hydrogenated heteroring
-        "CCO",  // principal characteristic groups
-        "CCN",
+        "CC(=O)OC",  // characteristic groups not named yet
+        "CC(=O)N",
+        "C=CCO",  // a principal group on an unsaturated or heteroatom parent
+        "Oc1ccncc1",
         "c1ccc2ccccc2c1",  // fused rings
         "C1CCC(CC1)C1CCCCC1",  // ring assemblies
         "c1ccccc1Cc1ccccc1",  // alike rings: a multiplicative name

@@ -256,17 +256,17 @@ TEST_F(NamingTest, ADrawnBranchedAlkaneIsNamedAndARefusedStructureGivesTheProgra
     EXPECT_EQ(name, "2-methylpentane");
     EXPECT_EQ(ZvServices::Analysis()->GetNameFromStructure(Selection(branched)), "2-methylpentane");
 
-    // Ethanol: the engine refuses oxygen; its own failure text never shows.
+    // Ethanethiol: the engine refuses sulfur; its own failure text never shows.
     ZVAtom* c1 = AtomAt(8000, 2000);
     ZVAtom* c2 = AtomAt(8000 + kBond, 2000);
     ZVAtom* o = AtomAt(8000 + 2 * kBond, 2000);
-    Scripted(o, "OH", Element(8, "O", 1));
-    const std::vector<ZVObject*> ethanol{c1, c2, o, Bond(c1, c2), Bond(c2, o)};
+    Scripted(o, "SH", Element(16, "S", 1));
+    const std::vector<ZVObject*> ethanethiol{c1, c2, o, Bond(c1, c2), Bond(c2, o)};
     std::string refused = "unchanged";
-    EXPECT_EQ(GetNameFromStructure(Selection(ethanol), refused), kOneStringError);
+    EXPECT_EQ(GetNameFromStructure(Selection(ethanethiol), refused), kOneStringError);
     EXPECT_EQ(ErrToString(kOneStringError), "Sorry, a name could not be generated for that structure.");
     StyledString<char> styled{"kept", {Style(0)}};
-    GetNameFromStructure(Selection(ethanol), styled);
+    GetNameFromStructure(Selection(ethanethiol), styled);
     EXPECT_EQ(styled.text, "kept");
 }
 
@@ -312,15 +312,15 @@ TEST_F(NamingTest, TheNamePropertyTextShowsTheEnginesItalicsOrSaysThatNoNameCame
     EXPECT_EQ(styles[1].start, 1);
     EXPECT_FALSE(styles[1].face & 2);
 
-    // Ethanol: the engine refuses oxygen.
+    // Ethanethiol: the engine refuses sulfur.
     ZVAtom* c1 = AtomAt(12000, 2000);
     ZVAtom* c2 = AtomAt(12000 + kBond, 2000);
     ZVAtom* o = AtomAt(12000 + 2 * kBond, 2000);
-    Scripted(o, "OH", Element(8, "O", 1));
-    const std::vector<ZVObject*> ethanol{c1, c2, o, Bond(c1, c2), Bond(c2, o)};
-    ZVChemicalPropertyObject* refused = AddTextDisplayPropertyBelow(kPropertyName, Selection(ethanol), nullptr);
+    Scripted(o, "SH", Element(16, "S", 1));
+    const std::vector<ZVObject*> ethanethiol{c1, c2, o, Bond(c1, c2), Bond(c2, o)};
+    ZVChemicalPropertyObject* refused = AddTextDisplayPropertyBelow(kPropertyName, Selection(ethanethiol), nullptr);
     ASSERT_NE(refused, nullptr);
-    services.tools->structure = ethanol;
+    services.tools->structure = ethanethiol;
     page.ChangedChemistry().insert(c1);
     page.ProcessSomeChangedChemistry();
     ASSERT_NE(refused->GetDisplay(), nullptr);
@@ -385,16 +385,16 @@ TEST_F(PasteNameTest, ANameBecomesAStructureAtThePagesBondLengthInTheMiddleOfThe
 
 TEST_F(PasteNameTest, TheNameGoesBelowAsAPropertyTextThatStopsFollowingAStructureNamedOtherwise)
 {
-    ZvServices::Analysis()->PasteNameAsStruct(page, "cyclohexanol", true);
+    ZvServices::Analysis()->PasteNameAsStruct(page, "2-methylcyclohexanol", true);
     ZVText* caption = nullptr;
     for (ZVObject* object : Lassoed().RefreshCachedObjects())
         if (auto* text = dynamic_cast<ZVText*>(object); text != nullptr && !dynamic_cast<ZVAtom*>(object))
-            if (text->GetText() == "cyclohexanol")
+            if (text->GetText() == "2-methylcyclohexanol")
                 caption = text;
     ASSERT_NE(caption, nullptr);
     ZVChemicalProperty* property = GetChemicalProperty(*caption);
     ASSERT_NE(property, nullptr);
-    // The naming engine does not name alcohols, so the typed name stays as typed.
+    // The naming engine writes "2-methylcyclohexan-1-ol", so the typed name stays as typed.
     EXPECT_FALSE(property->IsActive());
     double lowest = -1e9;
     for (ZVAtom* atom : Lassoed().RefreshCachedAtoms())

@@ -1,0 +1,16 @@
+#pragma once
+// What the name assembly names of oxygen and nitrogen: the characteristic groups with suffixes
+// and prefixes of their own (acids, nitriles, aldehydes, ketones, alcohols, primary amines),
+// ethers as alkoxy prefixes and nitro groups.
+
+#include "vrSet.h"
+
+class vrMolecule;
+
+// Throws 9999 for an oxygen or nitrogen outside those groups (heterocycles, esters, amides,
+// secondary amines, peroxides ...), before a wrong name can come out.
+void SNRefuseUnnamedGroups(const vrMolecule& mol);
+
+// The carbons of carboxy and cyano groups (other than the given atom): cited with their group,
+// never in a substituent's chain.
+vrSet SNPrefixGroupCarbons(const vrMolecule& mol, int kept);

@@ -1,0 +1,278 @@
+// Substituents that are a characteristic group cited as a prefix (hydroxy, oxo, amino, cyano,
+// formyl, carboxy, nitro, methoxy), and the refusal of the heteroatom arrangements whose names
+// are not built yet.
+
+#include "sn_principalGroup.h"
+
+#include "sn_exception.h"
+#include "sn_fgSyntax.h"
+#include "sn_namedObjectSubstituent.h"
+#include "sn_numerals.h"
+#include "sn_structutils.h"
+
+#include "vrAtom.h"
+#include "vrMolecule.h"
+
+#include <cctype>
+#include <map>
+#include <memory>
+
+namespace {
+
+const char* const kUnsupported = "This structure cannot be named yet; too complex";
+
+int ElementOf(const vrMolecule& mol, int atom) { return mol.GetAtom(atom)->GetElement(); }
+
+int HydrogenCount(const vrMolecule& mol, int atom)
+{
+    int count = vrNumImplicitHydrogens(mol, atom);
+    for (int i = 0; i < vrNatch(mol, atom); ++i)
+        if (ElementOf(mol, vrAatch(mol, atom, i)) == 1)
+            ++count;
+    return count;
+}
+
+// Neighbours other than hydrogen.
+vrSet HeavyNeighbours(const vrMolecule& mol, int atom)
+{
+    vrSet heavy;
+    for (int i = 0; i < vrNatch(mol, atom); ++i) {
+        const int x = vrAatch(mol, atom, i);
+        if (ElementOf(mol, x) != 1)
+            heavy.SetMem(x);
+    }
+    return heavy;
+}
+
+vrSet Set1(int atom)
+{
+    vrSet set;
+    set.SetMem(atom);
+    return set;
+}
+
+int Order(const vrMolecule& mol, int a, int b) { return SNBondOrder(mol, SNFindBond(mol, a, b)); }
+
+// A nitro nitrogen: one carbon and two oxygens, as N(=O)=O or [N+](=O)[O-].
+bool IsNitroNitrogen(const vrMolecule& mol, int n)
+{
+    if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n))
+        return false;
+    const vrSet heavy = HeavyNeighbours(mol, n);
+    int oxygens = 0, doubles = 0, oxides = 0, carbons = 0;
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        if (ElementOf(mol, x) == 8 && vrNatch(mol, x) == 1) {
+            ++oxygens;
+            doubles += Order(mol, n, x) == 2 ? 1 : 0;
+            oxides += Order(mol, n, x) == 1 && mol.GetAtom(x)->GetCharge() == -1 ? 1 : 0;
+        } else if (ElementOf(mol, x) == 6 && Order(mol, n, x) == 1) {
+            ++carbons;
+        }
+    }
+    const int charge = mol.GetAtom(n)->GetCharge();
+    return heavy.Count() == oxygens + carbons && oxygens == 2 && carbons <= 1 &&
+        ((charge == 1 && doubles == 1 && oxides == 1) || (charge == 0 && doubles == 2));
+}
+
+bool HasDoubleOxygen(const vrMolecule& mol, int c)
+{
+    const vrSet heavy = HeavyNeighbours(mol, c);
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+        if (ElementOf(mol, x) == 8 && Order(mol, c, x) == 2)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+void SNRefuseUnnamedGroups(const vrMolecule& mol)
+{
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        const vrAtom* atom = mol.GetAtom(a);
+        const int element = atom->GetElement();
+        const vrSet heavy = HeavyNeighbours(mol, a);
+        const int charge = atom->GetCharge();
+        if (element == 8) {
+            // Ring oxygen is a heteroring's (and the O of Si-O-Si a chain's): the parent names it.
+            if (vrIsAtomInRing(mol, a) || IsAlternatingChainBridge(mol, a))
+                continue;
+            // A charged oxygen belongs to a nitro group only.
+            if (heavy.Count() == 0)
+                ThrowSNException(kUnsupported);
+            const int first = heavy.NextMem(-1);
+            if (ElementOf(mol, first) == 7 && IsNitroNitrogen(mol, first) && heavy.Count() == 1)
+                continue;
+            if (charge != 0)
+                ThrowSNException(kUnsupported);
+            for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+                if (ElementOf(mol, x) != 6)
+                    ThrowSNException(kUnsupported);
+            const bool carbonyl = heavy.Count() == 1 && Order(mol, a, first) == 2;
+            const bool hydroxy = heavy.Count() == 1 && Order(mol, a, first) == 1 && HydrogenCount(mol, a) == 1;
+            const bool ether = heavy.Count() == 2 && vrValence(mol, a) == 2;
+            if (!carbonyl && !hydroxy && !ether)
+                ThrowSNException(kUnsupported);
+        } else if (element == 7) {
+            if (vrIsAtomInRing(mol, a))
+                continue;
+            if (IsNitroNitrogen(mol, a))
+                continue;
+            const int first = heavy.Count() == 1 ? heavy.NextMem(-1) : -1;
+            const bool nitrile = first >= 0 && charge == 0 && ElementOf(mol, first) == 6 && Order(mol, a, first) == 3;
+            // Amines: carbons on single bonds only.
+            bool amine = heavy.Count() > 0 && charge == 0 && vrValence(mol, a) == 3;
+            for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+                amine = amine && ElementOf(mol, x) == 6 && Order(mol, a, x) == 1;
+            if (!nitrile && !amine)
+                ThrowSNException(kUnsupported);
+        } else if (element == 6) {
+            int oxygens = 0, nitrogens = 0, carbonyls = 0, halogens = 0, carbons = 0;
+            for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+                const int e = ElementOf(mol, x);
+                oxygens += e == 8 && !IsNitroNitrogen(mol, x) ? 1 : 0;
+                carbonyls += e == 8 && Order(mol, a, x) == 2 ? 1 : 0;
+                nitrogens += e == 7 && !IsNitroNitrogen(mol, x) ? 1 : 0;
+                halogens += e == 9 || e == 17 || e == 35 || e == 53 || e == 85 ? 1 : 0;
+                carbons += e == 6 ? 1 : 0;
+            }
+            const bool carboxy = carbonyls == 1 && oxygens == 2 && nitrogens == 0 && halogens == 0;
+            if (carboxy) {
+                // The second oxygen must be a hydroxy: esters and anhydrides are other classes.
+                for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+                    if (ElementOf(mol, x) == 8 && Order(mol, a, x) == 1 && (HydrogenCount(mol, x) != 1 || carbons > 1))
+                        ThrowSNException(kUnsupported);
+                continue;
+            }
+            // Acid halides, amides, carbonic acid derivatives, acetals, aminals and their kin.
+            if (oxygens + nitrogens > 1 || (carbonyls > 0 && halogens > 0))
+                ThrowSNException(kUnsupported);
+            // A nitrile with no carbon on its carbon is hydrogen cyanide.
+            if (nitrogens == 1 && carbons == 0 && heavy.Count() == 1 && Order(mol, a, heavy.NextMem(-1)) == 3)
+                ThrowSNException(kUnsupported);
+        } else if (element != 9 && element != 17 && element != 35 && element != 53) {
+            ThrowSNException(kUnsupported);
+        }
+    }
+}
+
+bool SNNamedObjectSubstituent::NameGroupForm()
+{
+    const vrMolecule& mol = GetMolecule();
+    const vrSet& attachment = SNParentSubstituent::GetAttachmentAtoms();
+    if (attachment.Count() != 1 || GetParentAttachmentAtoms().Count() != 1)
+        return false;
+    const int at = attachment.NextMem(-1);
+    const int order = GetBaseBondOrder(at);
+    const int element = ElementOf(mol, at);
+    const int n = mol.GetNA();
+    // The attachment atom's hydrogens are read where it keeps its bond to the parent.
+    const int hydrogens = HydrogenCount(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]);
+    StructName* engine = StructName::Instance();
+    auto one = [&](int atom) {
+        vrSet atoms;
+        atoms.SetMem(atom);
+        return SNFunctionalGroupMatches{SNFunctionalGroupMatch(-1, -1, atoms)};
+    };
+    auto groupMatch = [&](int central) {
+        vrSet atoms;
+        atoms.FillRange(0, n - 1);
+        atoms.SetMem(central, false);
+        return SNFunctionalGroupMatches{SNFunctionalGroupMatch(central, -1, atoms)};
+    };
+    std::string name;
+    std::string alphabetization;
+    if (n == 1 && element == 8 && order == 1 && hydrogens == 1) {
+        name = engine->GetFunctionalGroupImpl(baseTypeAlcohol)->GetSubstituentName(*this, one(at));
+    } else if (n == 1 && element == 8 && order == 2) {
+        name = engine->GetFunctionalGroupImpl(baseTypeKetone)->GetSubstituentName(*this, one(at));
+    } else if (n == 1 && element == 7 && order == 1 && hydrogens == 2) {
+        name = engine->GetFunctionalGroupImpl(baseTypeAmine)->GetSubstituentName(*this, one(at));
+    } else if (n == 1 && element == 7 && order == 2 && hydrogens == 1) {
+        name = engine->GetFunctionalGroupImpl(baseTypeImine)->GetSubstituentName(*this, one(at));
+    } else if (element == 7 && IsNitroNitrogen(mol, at) && n == 3 && order == 1) {
+        name = "nitro";
+    } else if (element == 7 && order == 1 && n > 1 && mol.GetAtom(at)->GetCharge() == 0 &&
+               hydrogens + vrNatch(mol, at) == 2) {
+        // A substituted amino prefix: its carbon groups in alphabetical order, then "amino".
+        std::map<std::string, int> groups;
+        const vrSet heavy = HeavyNeighbours(mol, at);
+        vrSet barrier;
+        barrier.SetMem(at);
+        for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+            if (ElementOf(mol, x) != 6 || Order(mol, at, x) != 1)
+                ThrowSNException(kUnsupported);
+            std::unique_ptr<SNParentSubstituent> built(
+                SNParentHydride::BuildSubstituentFromAtom(this, x, barrier, SNFindBond(mol, at, x)));
+            auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+            if (!group)
+                return false;
+            const std::string groupName = group->GetStructureName(false, nullptr, nullptr, nullptr);
+            const bool enclose =
+                group->HasSubstituents() || groupName.find_first_of("-0123456789") != std::string::npos;
+            ++groups[enclose ? "(" + groupName + ")" : groupName];
+        }
+        std::string prefix;
+        for (const auto& [groupName, count] : groups) {
+            const std::string multiplier = GetMultiplicityPrefix(count, false);
+            // The second of two different groups stands in marks: ethyl(methyl)amino.
+            const bool mark = !prefix.empty() && groupName[0] != '(';
+            prefix += multiplier + (mark ? "(" + groupName + ")" : groupName);
+        }
+        name = prefix + engine->GetFunctionalGroupImpl(baseTypeAmine)->GetSubstituentName(*this, one(at));
+        // A compound prefix: enclosed where it is cited, bis rather than di.
+        m_baseChain = std::make_unique<SNParentHydride>(this);
+        m_baseChain->SetHasSubstituentsMark();
+    } else if (element == 6 && order == 1 && mol.GetAtom(at)->GetCharge() == 0) {
+        const vrSet heavy = HeavyNeighbours(mol, at);
+        const int oxo = [&] {
+            for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+                if (ElementOf(mol, x) == 8 && Order(mol, at, x) == 2)
+                    return x;
+            return -1;
+        }();
+        if (n == 2 && heavy.Count() == 1 && ElementOf(mol, heavy.NextMem(-1)) == 7 &&
+            Order(mol, at, heavy.NextMem(-1)) == 3) {
+            name = engine->GetFunctionalGroupImpl(baseTypeCarboxylicNitrile)->GetSubstituentName(*this, groupMatch(at));
+        } else if (n == 2 && oxo >= 0 && heavy.Count() == 1) {
+            name = engine->GetFunctionalGroupImpl(baseTypeAldehyde)->GetSubstituentName(*this, groupMatch(at));
+        } else if (n == 3 && oxo >= 0 && heavy.Count() == 2 && [&] {
+                       const int other = (heavy - Set1(oxo)).NextMem(-1);
+                       return ElementOf(mol, other) == 8 && Order(mol, at, other) == 1 &&
+                           HydrogenCount(mol, other) == 1;
+                   }()) {
+            name = engine->GetFunctionalGroupImpl(baseTypeCarboxylicAcid)->GetSubstituentName(*this, groupMatch(at));
+        } else if (oxo >= 0 && HasDoubleOxygen(mol, at)) {
+            // Acyl prefixes (acetyl, benzoyl) take names of their own.
+            ThrowSNException(kUnsupported);
+        } else {
+            return false;
+        }
+    } else if (element == 8 && order == 1 && n > 1 && vrNatch(mol, at) == 1 &&
+               ElementOf(mol, vrAatch(mol, at, 0)) == 6) {
+        // An alkoxy or aryloxy prefix: the group on the oxygen, shortened before "oxy".
+        const int carbon = vrAatch(mol, at, 0);
+        vrSet barrier;
+        barrier.SetMem(at);
+        std::unique_ptr<SNParentSubstituent> built(
+            SNParentHydride::BuildSubstituentFromAtom(this, carbon, barrier, SNFindBond(mol, at, carbon)));
+        auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+        if (!group)
+            return false;
+        const std::string groupName = group->GetStructureName(false, nullptr, nullptr, nullptr);
+        std::string shortened = groupName;
+        const SNFunctionalNameSyntax* alcohol = engine->GetFunctionalGroupImpl(baseTypeAlcohol);
+        alcohol->AlterBaseName(shortened, *this, one(at));
+        const std::string oxy = alcohol->GetSubstituentBaseName(*this, one(at));
+        alphabetization = shortened + oxy;
+        const bool enclose = shortened == groupName &&
+            (group->HasSubstituents() || groupName.find_first_of("-0123456789") != std::string::npos);
+        name = enclose ? "(" + groupName + ")" + oxy : shortened + oxy;
+    } else {
+        return false;
+    }
+    m_oneAtomForm = true;
+    m_fullName = m_baseName = m_namePrefix = name;
+    m_alphabetizationName = alphabetization.empty() ? name : alphabetization;
+    m_initialized = m_prefixReady = true;
+    return true;
+}

@@ -1,0 +1,312 @@
+// The principal characteristic group of a whole molecule: the parent that carries the most of
+// its matches, the group record handed to that parent, and the base name texts it adds (the
+// suffix with its multiplier and locants, the benzene stems phen, benz and benzen).
+
+#include "sn_principalGroup.h"
+#include "sn_baseGroupFinder.h"
+#include "sn_exception.h"
+#include "sn_fgSyntax.h"
+#include "sn_namedObject.h"
+#include "sn_numerals.h"
+#include "sn_structutils.h"
+
+#include "vrAtom.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+const char* const kUnsupported = "This structure cannot be named yet; too complex";
+
+bool StartsWithVowel(const std::string& text) { return !text.empty() && std::strchr("AEIOUaeiou", text[0]) != nullptr; }
+
+// The kinds whose names are written; the others are refused before a wrong name comes out.
+bool IsNamedKind(molecularBaseType kind)
+{
+    switch (kind) {
+    case baseTypeCarboxylicAcid:
+    case baseTypeCarboxylicNitrile:
+    case baseTypeAldehyde:
+    case baseTypeKetone:
+    case baseTypeAlcohol:
+    case baseTypeAmine:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The acyclic carbons: the atoms a chain parent may hold.
+vrSet ChainCarbonAtoms(const vrMolecule& mol)
+{
+    vrSet carbons;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (mol.GetAtom(a)->GetElement() == 6 && !vrIsAtomInRing(mol, a))
+            carbons.SetMem(a);
+    return carbons;
+}
+
+// The path between two atoms of a forest of carbons, both ends included; empty when apart.
+vrSet ForestPath(const vrMolecule& mol, const vrSet& carbons, int from, int to)
+{
+    std::vector<int> previous(static_cast<size_t>(mol.GetNA()), -2);
+    std::vector<int> queue{from};
+    previous[static_cast<size_t>(from)] = -1;
+    for (size_t i = 0; i < queue.size() && previous[static_cast<size_t>(to)] == -2; ++i) {
+        const vrSet next = vrAlpha_AA(mol, queue[i]) & carbons;
+        for (int b = next.NextMem(-1); b >= 0; b = next.NextMem(b))
+            if (previous[static_cast<size_t>(b)] == -2) {
+                previous[static_cast<size_t>(b)] = queue[i];
+                queue.push_back(b);
+            }
+    }
+    vrSet path;
+    if (previous[static_cast<size_t>(to)] == -2)
+        return path;
+    for (int a = to; a != -1; a = previous[static_cast<size_t>(a)])
+        path.SetMem(a);
+    return path;
+}
+
+}  // namespace
+
+std::vector<SNFunctionalGroupMatch> SNNamedObject::GetPrincipalMatchesOn(const vrSet& atoms, bool ring) const
+{
+    const vrMolecule& mol = m_ownMolecule;
+    const SNFunctionalNameSyntax* syntax = StructName::Instance()->GetFunctionalGroupImpl(m_principalKind);
+    const bool excluded = syntax && syntax->ExcludeBaseAtomFromChain();
+    // On a chain, up to two acid-like centres end it (butanedioic acid); with more, every centre
+    // beside the chain is a "carboxylic acid" of it (propane-1,2,3-tricarboxylic acid).
+    int beside = 0;
+    if (excluded && !ring)
+        for (const SNQueryMatch& m : m_principalMatches) {
+            const int a = m.firstAtom;
+            if (a >= 0 && a < mol.GetNA() &&
+                (atoms.IsMem(a) || ((vrAlpha_AA(mol, a) & atoms).Count() > 0 && !m.atoms.Intersects(atoms))))
+                ++beside;
+        }
+    std::vector<SNFunctionalGroupMatch> on;
+    for (const SNQueryMatch& m : m_principalMatches) {
+        const int a = m.firstAtom;
+        vrSet members = m.atoms - atoms;
+        int attachment = -1;
+        if (a >= 0 && a < mol.GetNA()) {
+            if (atoms.IsMem(a) && excluded && !ring && beside > 2) {
+                continue;
+            } else if (atoms.IsMem(a)) {
+                attachment = a;
+            } else if (excluded && (ring || beside > 2)) {
+                // The centre outside the parent joins the group: cyclohexanecarboxylic acid.
+                const vrSet bound = vrAlpha_AA(mol, a) & atoms;
+                if (bound.Count() == 0)
+                    continue;
+                attachment = bound.NextMem(-1);
+                members.SetMem(a);
+            } else {
+                continue;
+            }
+        } else {
+            const vrSet bound = vrAlpha_AA(mol, m.atoms) & atoms;
+            if (bound.Count() == 0)
+                continue;
+            attachment = bound.NextMem(-1);
+        }
+        on.emplace_back(a, attachment, members);
+    }
+    return on;
+}
+
+void SNNamedObject::AttachPrincipalGroup(SNParentHydride& parent) const
+{
+    if (m_principalKind == baseTypeNone)
+        return;
+    std::vector<SNFunctionalGroupMatch> on = GetPrincipalMatchesOn(parent.GetChainAtoms(), parent.IsRing());
+    if (!on.empty())
+        parent.AddPrincipalGroup(new SNFunctionalGroup(m_principalKind, on));
+}
+
+SNParentHydride* SNNamedObject::ChoosePrincipalParent()
+{
+    SNNamedObjectFinder finder(this, false);
+    molecularBaseType kind = baseTypeNone;
+    std::vector<SNQueryMatch> matches;
+    if (!finder.ChoosePrincipalGroup(kind, matches))
+        return nullptr;
+    if (!IsNamedKind(kind))
+        ThrowSNException(kUnsupported);
+    m_principalKind = kind;
+    m_principalMatches = matches;
+
+    // Candidates: every ring and every chain of open-chain carbons; the parent carries the most
+    // principal groups, rings before chains, then the longest chain.
+    const vrMolecule& mol = m_ownMolecule;
+    struct Candidate {
+        vrSet atoms;
+        bool ring;
+        int groups;
+    };
+    std::vector<Candidate> candidates;
+    for (const vrSet& ring : GetMonocycles(mol))
+        candidates.push_back({ring, true, static_cast<int>(GetPrincipalMatchesOn(ring, true).size())});
+    vrSet carbons = ChainCarbonAtoms(mol);
+    // A nitrile that is not principal is cited as cyano, its carbon with it.
+    if (kind != baseTypeCarboxylicNitrile) {
+        const auto nitriles = finder.GetGroupMatches().find(baseTypeCarboxylicNitrile);
+        if (nitriles != finder.GetGroupMatches().end())
+            for (const SNQueryMatch& m : nitriles->second)
+                if (m.firstAtom >= 0)
+                    carbons.SetMem(m.firstAtom, false);
+    }
+    for (int i = carbons.NextMem(-1); i >= 0; i = carbons.NextMem(i))
+        for (int j = i; j >= 0; j = carbons.NextMem(j)) {
+            CheckTimeout();
+            const vrSet path = ForestPath(mol, carbons, i, j);
+            if (path.Count() == 0)
+                continue;
+            const int groups = static_cast<int>(GetPrincipalMatchesOn(path, false).size());
+            if (groups > 0)
+                candidates.push_back({path, false, groups});
+        }
+    int most = 0;
+    for (const Candidate& c : candidates)
+        most = std::max(most, c.groups);
+    if (most == 0)
+        ThrowSNException(kUnsupported);
+    const bool ringCarries = std::any_of(candidates.begin(), candidates.end(),
+                                         [&](const Candidate& c) { return c.ring && c.groups == most; });
+    int longest = 0;
+    for (const Candidate& c : candidates)
+        if (c.groups == most && c.ring == ringCarries)
+            longest = std::max(longest, c.atoms.Count());
+    std::vector<vrSet> kept;
+    for (const Candidate& c : candidates)
+        if (c.groups == most && c.ring == ringCarries && (ringCarries || c.atoms.Count() == longest) &&
+            std::find(kept.begin(), kept.end(), c.atoms) == kept.end())
+            kept.push_back(c.atoms);
+    // Matches left off the parent are cited with the substituents that hold them.
+    return ChooseAmong(kept, -1, ringCarries);
+}
+
+vrSet SNPrefixGroupCarbons(const vrMolecule& mol, int kept)
+{
+    vrSet carbons;
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        if (c == kept || mol.GetAtom(c)->GetElement() != 6)
+            continue;
+        int oxo = 0, hydroxy = 0, nitrile = 0, carbon = 0;
+        for (int i = 0; i < vrNatch(mol, c); ++i) {
+            const int x = vrAatch(mol, c, i);
+            const int e = mol.GetAtom(x)->GetElement();
+            const int order = SNBondOrder(mol, vrBatch(mol, c, i));
+            oxo += e == 8 && order == 2 ? 1 : 0;
+            hydroxy += e == 8 && order == 1 && vrNatch(mol, x) == 1 ? 1 : 0;
+            nitrile += e == 7 && order == 3 ? 1 : 0;
+            carbon += e == 6 ? 1 : 0;
+        }
+        if ((oxo == 1 && hydroxy == 1 && carbon == 1) || (nitrile == 1 && carbon == 1))
+            carbons.SetMem(c);
+    }
+    return carbons;
+}
+
+std::list<SNLocant> SNNamedObject::GetPrincipalLocants(const SNParentHydride& parent)
+{
+    std::vector<SNLocant> locants;
+    if (const SNPrincipalGroup* group = parent.GetPrincipalGroup())
+        for (int m = 0; m < group->GetNumMatches(); ++m)
+            locants.push_back(parent.GetAtomLocant(group->GetMatchParentAtom(m)));
+    std::sort(locants.begin(), locants.end());
+    return {locants.begin(), locants.end()};
+}
+
+void SNNamedObject::FindLowestPrincipalLocants(SNParentHydride& parent)
+{
+    const SNPrincipalGroup* group = parent.GetPrincipalGroup();
+    if (!group)
+        return;
+    std::map<int, int> counts;
+    for (int m = 0; m < group->GetNumMatches(); ++m)
+        if (group->GetMatchParentAtom(m) >= 0)
+            ++counts[group->GetMatchParentAtom(m)];
+    if (!counts.empty())
+        parent.FindLowestAtomLocants(counts, false);
+}
+
+int SNNamedObject::GetPrincipalAtomCount() const
+{
+    const SNParentHydride& parent = GetParentBaseChain();
+    int count = (parent.GetAllPrincipalAtoms() - parent.GetAllChainAtoms()).Count();
+    if (const auto* group = dynamic_cast<const SNFunctionalGroup*>(parent.GetPrincipalGroup()))
+        count += group->GetSubstituentAtomCount();
+    return count;
+}
+
+SNLocant SNNamedObject::GetGroupAtomLocant(int atom) const
+{
+    const int element = m_ownMolecule.GetAtom(atom)->GetElement();
+    if (element != 7)
+        ThrowSNException(kUnsupported);
+    // An amine nitrogen: its substituents are cited as N-methyl, N,N-dimethyl.
+    return SNLocant(-1, "<i>N</i>");
+}
+
+std::string SNNamedObject::GetPrincipalBaseName()
+{
+    SNParentHydride& parent = GetParentBaseChain();
+    auto* group = dynamic_cast<SNFunctionalGroup*>(const_cast<SNPrincipalGroup*>(parent.GetPrincipalGroup()));
+    if (!group || group->GetNumMatches() == 0)
+        ThrowSNException(1170);
+    // The suffix is joined to a saturated carbon stem or benzene only: an ene/yne ending or a
+    // heteroatom stem before a suffix is not written yet, and a plain stem would misname it.
+    if (parent.GetBaseType() != baseTypeHydrocarbon || (!parent.IsBenzene() && !parent.GetUnsaturatedBonds().empty()))
+        ThrowSNException(kUnsupported);
+    const SNFunctionalNameSyntax* syntax = group->GetSyntax();
+    // Locant rules count the substituents.
+    parent.FindSubstituents();
+
+    const std::string name = group->GetName(*this);
+    if (group->HasTrivialName() && !group->NameBaseChain()) {
+        // The retained name covers the whole structure: no prefixes. The substituents are
+        // still set up, so that the name accounts for their atoms.
+        SetNoNamePrefix(true);
+        for (const auto& [atom, list] : parent.GetSubstituents())
+            for (const SNParentSubstituent* substituent : list)
+                substituent->GetStructureName();
+        return name;
+    }
+    const std::string alphabetized = group->GetAlphabetizationName(*this);
+
+    SNLocantMatchMap byLocant;
+    for (const SNFunctionalGroupMatch& match : group->GetFunctionalMatches())
+        byLocant.emplace(GetAtomLocant(match.attachmentAtom), match);
+    std::string multiplier;
+    const int n = group->GetNumMatches();
+    if (syntax->UseMultipliers() && GetNumAtoms() > 0 && group->NameBaseChain() && byLocant.size() > 1)
+        multiplier = GetMultiplicityPrefix(n, false);
+    const std::string suffix = multiplier + alphabetized;
+    std::string locants;
+    if (!group->HasTrivialName() && syntax->UseFunctionalLocants(*this, byLocant))
+        for (const auto& [locant, match] : byLocant)
+            locants += (locants.empty() ? "" : ",") + locant.Get();
+    const std::string locantText = locants.empty() ? std::string() : "-" + locants + "-";
+
+    std::string stem;
+    if (IsBenzene()) {
+        if (syntax->NameBaseGroupAsSubstituent(*this) || (m_principalKind == baseTypeAlcohol && suffix == "ol"))
+            stem = "phen";
+        else if (byLocant.size() == 1 && syntax->IsAcid() && syntax->GetTrivialNameType() != 8)
+            return "benz" + std::string(StartsWithVowel(suffix) ? "" : "o") + locantText + suffix;
+        else
+            stem = StartsWithVowel(suffix) ? "benzen" : "benzene";
+        return stem + locantText + suffix;
+    }
+    if (IsCyclic())
+        stem = "cyclo";
+    static const char* const small[] = {"", "metha", "etha", "propa", "buta"};
+    const int atoms = GetNumAtoms();
+    stem += atoms <= 4 ? small[atoms] : GetMultiplicityPrefix(atoms, false);
+    // The saturation ending loses its "e" before a vowel: ethanol, propan-2-one.
+    stem += StartsWithVowel(suffix) ? "n" : "ne";
+    return stem + locantText + suffix;
+}
