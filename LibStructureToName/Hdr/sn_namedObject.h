@@ -232,6 +232,9 @@ bool IsAcyclicParentElement(int element);
 // Whether the atom is a chalcogen outside rings joining two acyclic atoms of one such element
 // that ends alternating chains (the O of Si-O-Si).
 bool IsAlternatingChainBridge(const vrMolecule& mol, int atom);
+// A heteroatom that the parent hydride names (a ring member, an acyclic parent element, the
+// bridge of an alternating chain) rather than a characteristic group.
+bool IsParentHeteroatom(const vrMolecule& mol, int atom);
 
 // The name assembly the engine calls for a prepared molecule.
 SNNamingAttempt SNAssembleName(const vrMolecule& prepared);

@@ -92,10 +92,10 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
         const int element = atom->GetElement();
         const vrSet heavy = HeavyNeighbours(mol, a);
         const int charge = atom->GetCharge();
+        // Heteroatoms of rings and heteroatom chains are the parent's to name.
+        if (IsParentHeteroatom(mol, a))
+            continue;
         if (element == 8) {
-            // Ring oxygen is a heteroring's (and the O of Si-O-Si a chain's): the parent names it.
-            if (vrIsAtomInRing(mol, a) || IsAlternatingChainBridge(mol, a))
-                continue;
             // A charged oxygen belongs to a nitro group only.
             if (heavy.Count() == 0)
                 ThrowSNException(kUnsupported);
@@ -113,8 +113,6 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
             if (!carbonyl && !hydroxy && !ether)
                 ThrowSNException(kUnsupported);
         } else if (element == 7) {
-            if (vrIsAtomInRing(mol, a))
-                continue;
             if (IsNitroNitrogen(mol, a))
                 continue;
             const int first = heavy.Count() == 1 ? heavy.NextMem(-1) : -1;
@@ -128,6 +126,8 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
         } else if (element == 6) {
             int oxygens = 0, nitrogens = 0, carbonyls = 0, halogens = 0, carbons = 0;
             for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+                if (IsParentHeteroatom(mol, x))
+                    continue;
                 const int e = ElementOf(mol, x);
                 oxygens += e == 8 && !IsNitroNitrogen(mol, x) ? 1 : 0;
                 carbonyls += e == 8 && Order(mol, a, x) == 2 ? 1 : 0;
@@ -162,6 +162,9 @@ bool SNNamedObjectSubstituent::NameGroupForm()
     if (attachment.Count() != 1 || GetParentAttachmentAtoms().Count() != 1)
         return false;
     const int at = attachment.NextMem(-1);
+    // A ring nitrogen joined by its free valence is a ring substituent (pyrrol-1-yl, morpholino).
+    if (IsParentHeteroatom(mol, at))
+        return false;
     const int order = GetBaseBondOrder(at);
     const int element = ElementOf(mol, at);
     const int n = mol.GetNA();

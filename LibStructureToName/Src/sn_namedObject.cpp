@@ -1005,8 +1005,7 @@ void RefuseUnsupported(SNNamedObject& root)
     for (int a = 0; a < mol.GetNA(); ++a) {
         const vrAtom* atom = mol.GetAtom(a);
         const int element = atom->GetElement();
-        const bool ringHeteroatom = (IsRingHeteroatom(element) && vrIsAtomInRing(mol, a)) ||
-            (IsAcyclicParentElement(element) && !vrIsAtomInRing(mol, a)) || IsAlternatingChainBridge(mol, a);
+        const bool ringHeteroatom = IsParentHeteroatom(mol, a);
         // Nitrogen and oxygen outside rings belong to characteristic groups, judged below.
         const bool groupAtom = (element == 7 || element == 8) && !ringHeteroatom;
         if ((element != 6 && !IsHalogenAtom(element) && !ringHeteroatom && !groupAtom) ||
@@ -1051,4 +1050,12 @@ SNNamingAttempt SNAssembleName(const vrMolecule& prepared)
     SNNamingAttempt attempt;
     attempt.name = root.GetStructureName(false, nullptr, nullptr, nullptr);
     return attempt;
+}
+
+bool IsParentHeteroatom(const vrMolecule& mol, int atom)
+{
+    const int element = mol.GetAtom(atom)->GetElement();
+    const bool inRing = vrIsAtomInRing(mol, atom);
+    return (IsRingHeteroatom(element) && inRing) || (IsAcyclicParentElement(element) && !inRing) ||
+        IsAlternatingChainBridge(mol, atom);
 }

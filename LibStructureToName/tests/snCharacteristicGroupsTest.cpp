@@ -206,7 +206,7 @@ TEST_F(SNGroupNamesTest, GroupsNotNamedYetFail)
         "CN=O",  // nitroso
         "OC(O)C",  // geminal diol
         "COOC",  // peroxide
-        "C1CCOC1",  // heterocycle
+        "OC1CCOC1",  // a principal group on a heteroring
         "CC(=O)CC(=O)Cl",
         "CC(=O)c1ccc(cc1)C(O)=O",  // acyl prefix
     };

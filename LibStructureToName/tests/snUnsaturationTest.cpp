@@ -299,8 +299,8 @@ TEST_F(SNUnsaturationTest, WhatIsNotNamedFailsWithItsReason)
         "C1=CCOCC1",  // a partly hydrogenated heteroring takes hydro prefixes
         "C1=C=COCC1",  // cumulated double bonds in a heteroring
         "c1ccc(o1)-c1ccco1",  // two alike rings: a ring assembly
-        "CCO",  // acyclic oxygen and nitrogen are characteristic groups
-        "CNC",
+        "C=CCO",  // a principal characteristic group on an unsaturated parent
+        "OC1=CC=CN=C1",
         "[SiH3]O[SiH2][SiH2][SiH3]",  // trisilane with a silyloxy prefix
         "c1ccncc1[Si](C)(C)O[Si](C)(C)C",
         "C1CC[Si]CC1",  // a non-standard bonding number
@@ -332,6 +332,20 @@ TEST_F(SNUnsaturationTest, BondWordsAndBondLocants)
         for (int b = set.NextMem(-1); b >= 0; b = set.NextMem(b))
             bonds.SetMem(b);
     EXPECT_EQ(root.GetBondNumberingString(bonds), "1,3");
+}
+
+TEST_F(SNUnsaturationTest, PrincipalGroupsWithUnsaturatedAndHeteroatomSubstituents)
+{
+    // The suffix stays on a saturated chain or benzene; rings and multiple bonds are prefixes.
+    const Case cases[] = {
+        {"Oc1ccccc1C=C", "2-ethenylphenol"},
+        {"OCC1CCCO1", "(oxolan-2-yl)methanol"},
+        {"CC(=O)c1ccncc1", "1-(pyridin-4-yl)ethan-1-one"},
+        {"NCc1ccco1", "(furan-2-yl)methanamine"},
+        {"OCCN1CCOCC1", "2-morpholinoethan-1-ol"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Name(c.smiles), c.name) << c.smiles;
 }
 
 }  // namespace
