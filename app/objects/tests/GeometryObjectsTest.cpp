@@ -376,6 +376,21 @@ TEST_F(Geometry, ClearingARangeTagDeletesTheConstraintAndUndoBringsItBack)
 
 // ---- exchange trees ----
 
+// The XML start tags (with their attributes) of the geometry and constraint nodes of a tree.
+std::vector<std::string> DerivedNodes(const ZVXObject& tree)
+{
+    std::vector<std::string> heads;
+    for (const auto& [tag, child] : tree.Children()) {
+        if (tag == kZVXObj_Geometry || tag == kZVXObj_Constraint) {
+            const std::string xml = zvxkit::WriteXML(*child);
+            heads.push_back(xml.substr(0, xml.find('>')));
+        }
+        for (std::string& head : DerivedNodes(*child))
+            heads.push_back(std::move(head));
+    }
+    return heads;
+}
+
 class GeometryReadBack : public ReadBackTest {
 protected:
     GeometryReadBack()
@@ -425,14 +440,12 @@ TEST_F(GeometryReadBack, GeometryAndConstraintNodesComputeFromTheirAtomsAndWrite
     EXPECT_NE(xml.find("GeometricFeature=\"PointFromPointPointPercentage\""), std::string::npos) << xml;
     EXPECT_NE(xml.find("ConstraintType=\"Angle\""), std::string::npos) << xml;
 
-    // The range tags were made on the first read and are read from the tree from then on; the
-    // trees agree from the second generation on.
+    // Read again and written, the geometry and constraint nodes come out the same (their range
+    // tags are the text subsystem's and compared elsewhere).
     const std::unique_ptr<ZVXDocument> second = Written(Read(*first));
     ASSERT_TRUE(second);
-    const std::unique_ptr<ZVXDocument> third = Written(Read(*second));
-    ASSERT_TRUE(third);
-    EXPECT_EQ(zvxkit::WriteXML(*third), zvxkit::WriteXML(*second));
-    EXPECT_EQ(zvxkit::WriteBinary(*third), zvxkit::WriteBinary(*second));
+    EXPECT_EQ(DerivedNodes(*second), DerivedNodes(*first));
+    EXPECT_EQ(DerivedNodes(*first).size(), 4u);
     // The binary form reads back too.
     const auto binary = zvxkit::ReadBinary<ZVXDocument>(zvxkit::WriteBinary(*first), zvxkit::StandardFactory());
     ASSERT_TRUE(binary);
