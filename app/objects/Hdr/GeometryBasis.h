@@ -122,8 +122,8 @@ public:
         if (!BasisWithin(selection))
             return false;
         const auto& objects = selection.GetObjects();
-        const auto addable = std::count_if(objects.begin(), objects.end(),
-                                           [this](ZVObject* o) { return this->CanAddBasisObject(o); });
+        const auto addable =
+            std::count_if(objects.begin(), objects.end(), [this](ZVObject* o) { return this->CanAddBasisObject(o); });
         return static_cast<std::size_t>(addable) == m_basis.size();
     }
     std::unique_ptr<UndoCommand> UndoBasisObject() override
@@ -150,7 +150,10 @@ protected:
     }
 
 private:
-    bool Holds(const ZVObject* object) const { return std::find(m_basis.begin(), m_basis.end(), object) != m_basis.end(); }
+    bool Holds(const ZVObject* object) const
+    {
+        return std::find(m_basis.begin(), m_basis.end(), object) != m_basis.end();
+    }
 
     std::vector<ZVObject*> m_basis;
 };

@@ -2,9 +2,9 @@
 // against values worked by hand; their deletion with undo as their atoms go; and their exchange
 // nodes read into a fresh page and written again.
 
+#include "GeometryObjects.h"
 #include "AltGroupObject.h"
 #include "ArrowServices.h"
-#include "GeometryObjects.h"
 #include "GraphicObjectServices.h"
 #include "TextObjectServices.h"
 

@@ -266,8 +266,7 @@ void DoMakeNormal(const ZvSelection& selection)
 void DoMakePlane(const ZvSelection& selection)
 {
     Page* page = selection.GetObjectsPage();
-    const std::vector<ZVObject*> list =
-        BasisList(selection, [](const ZVObject* o) { return IsPoint(o) || IsLine(o); });
+    const std::vector<ZVObject*> list = BasisList(selection, [](const ZVObject* o) { return IsPoint(o) || IsLine(o); });
     if (page == nullptr) {
         Alert();
         return;

@@ -327,7 +327,8 @@ protected:
         const double margin = 2 * this->GetDrawSetting(kZVXProp_MarginWidth).AsDouble();
         const qk::MatrixTemplate3D<double> back = m.GetInverseMatrix();
         m_plane.corners = {back * Point(minX - margin, minY - margin, 0), back * Point(maxX + margin, minY - margin, 0),
-                           back * Point(maxX + margin, maxY + margin, 0), back * Point(minX - margin, maxY + margin, 0)};
+                           back * Point(maxX + margin, maxY + margin, 0),
+                           back * Point(minX - margin, maxY + margin, 0)};
         m_plane.normal = n;
     }
 
