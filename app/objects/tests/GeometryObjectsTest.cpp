@@ -2,6 +2,7 @@
 // against values worked by hand; their deletion with undo as their atoms go; and their exchange
 // nodes read into a fresh page and written again.
 
+#include "GeometryBasisSet.h"
 #include "GeometryObjects.h"
 #include "AltGroupObject.h"
 #include "ArrowServices.h"
@@ -360,6 +361,41 @@ TEST_F(Geometry, TheBasisRecordsOnlyRealChanges)
     EXPECT_EQ(page.Geometries().size(), 1u);
     document.PerformUndoSteps();
     EXPECT_EQ(point->GetBasisObjects(), (std::vector<ZVObject*>{a, b}));
+}
+
+// A set basis that takes atoms only.
+struct AtomBasis : ZVBasisSet {
+    using ZVBasisSet::ZVBasisSet;
+    bool CanAddBasisObject(const ZVObject* o) const override { return dynamic_cast<const ZVAtom*>(o) != nullptr; }
+};
+
+TEST_F(Geometry, ASetBasisRecordsRealChangesAndDeletesItsParentWhenEmptied)
+{
+    TestObject* parent = testbed::Make<TestObject>(page);
+    ZVAtom* a = At(0, 0);
+    ZVAtom* b = At(600, 0);
+    ZVAtom* outsider = At(900, 0);
+    AtomBasis basis(parent);
+    basis.AddBasisObjects({a, b});
+    document.undoSteps.clear();
+    basis.AddBasisObject(a);
+    basis.RemoveBasisObject(outsider);
+    basis.RemoveBasisObjects({parent});
+    EXPECT_TRUE(document.undoSteps.empty());
+
+    // The members equal the selection's atoms; the parent itself is not addable.
+    a->SetLassoed(true);
+    b->SetLassoed(true);
+    parent->SetLassoed(true);
+    EXPECT_TRUE(basis.EqualBasis(page.LassoedOnly()));
+    page.NothingLassoed();
+    a->SetLassoed(true);
+    EXPECT_FALSE(basis.EqualBasis(page.LassoedOnly()));
+
+    basis.RemoveBasisObjects({a, b});
+    EXPECT_TRUE(parent->IsDeleted());
+    document.PerformUndoSteps();
+    EXPECT_EQ(basis.GetBasisObjects(), (ZVObjectSet<ZVObject*>{a, b}));
 }
 
 TEST_F(Geometry, ClearingARangeTagDeletesTheConstraintAndUndoBringsItBack)
