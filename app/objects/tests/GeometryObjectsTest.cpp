@@ -199,6 +199,29 @@ TEST_F(Geometry, APlaneThroughThreeAtomsFramesThemAndIsHitOnItsOutlineOnly)
     ExpectNear(Normal(reversed), {0, 0, 1}, 1e-9);
 }
 
+TEST_F(Geometry, FittedLinesAndPlanesAreLeastSquaresFits)
+{
+    // Three points off a line: the fit runs through their mean along x.
+    ZVGeometry* line = Make(kZVXGeometricFeature_LineFromPoints, {At(0, -10), At(300, 20), At(600, -10)});
+    Point first = Line(line).GetEndPoint1();
+    Point second = Line(line).GetEndPoint2();
+    if (first.x > second.x)
+        std::swap(first, second);
+    ExpectNear(first, {-60, 0, 0}, 1e-6);
+    ExpectNear(second, {660, 0, 0}, 1e-6);
+
+    // Four corners of a saddle: the plane through their mean, square to z.
+    ZVGeometry* plane = Make(kZVXGeometricFeature_PlaneFromPoints,
+                             {At(0, 0, 20), At(600, 0, -20), At(600, 600, 20), At(0, 600, -20)});
+    const Point n = Normal(plane);
+    EXPECT_NEAR(std::fabs(n.z), 1, 1e-9);
+    ExpectNear(plane->GetPos(), {300, 300, 0}, 1e-9);
+    for (const Point& corner : Corners(plane)) {
+        EXPECT_NEAR(std::fabs(corner.x - 300), 300 + 2 * kMargin, 1e-9);
+        EXPECT_NEAR(std::fabs(corner.y - 300), 300 + 2 * kMargin, 1e-9);
+    }
+}
+
 TEST_F(Geometry, ANormalRunsFiftyLineWidthsFromTheFootOfItsPoint)
 {
     ZVGeometry* plane = Make(kZVXGeometricFeature_PlaneFromPoints, {At(0, 0), At(300, 0), At(0, 200)});
