@@ -68,6 +68,11 @@ public:
     using Base::Base;
 
     const std::vector<ZVObject*>& GetBasisObjects() const override { return m_basis; }
+    // Never the owner itself.
+    bool CanAddBasisObject(const ZVObject* object) const override
+    {
+        return object != nullptr && object != static_cast<const ZVObject*>(this);
+    }
 
     void AddBasisObject(ZVObject* object) override
     {

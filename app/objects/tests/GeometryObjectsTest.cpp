@@ -2,10 +2,10 @@
 // against values worked by hand; their deletion with undo as their atoms go; and their exchange
 // nodes read into a fresh page and written again.
 
-#include "GeometryBasisSet.h"
 #include "GeometryObjects.h"
 #include "AltGroupObject.h"
 #include "ArrowServices.h"
+#include "GeometryBasisSet.h"
 #include "GraphicObjectServices.h"
 #include "TextObjectServices.h"
 
@@ -211,8 +211,8 @@ TEST_F(Geometry, FittedLinesAndPlanesAreLeastSquaresFits)
     ExpectNear(second, {660, 0, 0}, 1e-6);
 
     // Four corners of a saddle: the plane through their mean, square to z.
-    ZVGeometry* plane = Make(kZVXGeometricFeature_PlaneFromPoints,
-                             {At(0, 0, 20), At(600, 0, -20), At(600, 600, 20), At(0, 600, -20)});
+    ZVGeometry* plane =
+        Make(kZVXGeometricFeature_PlaneFromPoints, {At(0, 0, 20), At(600, 0, -20), At(600, 600, 20), At(0, 600, -20)});
     const Point n = Normal(plane);
     EXPECT_NEAR(std::fabs(n.z), 1, 1e-9);
     ExpectNear(plane->GetPos(), {300, 300, 0}, 1e-9);
@@ -509,6 +509,34 @@ TEST_F(GeometryReadBack, GeometryAndConstraintNodesComputeFromTheirAtomsAndWrite
     const auto binary = zvxkit::ReadBinary<ZVXDocument>(zvxkit::WriteBinary(*first), zvxkit::StandardFactory());
     ASSERT_TRUE(binary);
     EXPECT_EQ(Read(*binary).Geometries().size(), 2u);
+}
+
+TEST_F(GeometryReadBack, GeometryObjectsNamingEachOtherOrThemselvesReadAndDraw)
+{
+    // 10 and 11 are centroids of each other and an atom; 12 names itself.
+    ZVXMLParser parser;
+    ASSERT_EQ(parser.parseString("<?xml version=\"1.0\"?><ZVXML><page id=\"1\"><fragment id=\"2\">"
+                                 "<n id=\"3\" p=\"0 0\"/><n id=\"4\" p=\"60 0\"/></fragment>"
+                                 "<geometry id=\"10\" GeometricFeature=\"CentroidFromPoints\" BasisObjects=\"11 3\"/>"
+                                 "<geometry id=\"11\" GeometricFeature=\"CentroidFromPoints\" BasisObjects=\"10 4\"/>"
+                                 "<geometry id=\"12\" GeometricFeature=\"CentroidFromPoints\" BasisObjects=\"12 4\"/>"
+                                 "</page></ZVXML>"),
+              1);
+    const std::unique_ptr<ZVXDocument> source(parser.ReleaseDocument());
+    ASSERT_TRUE(source);
+    Page& read = Read(*source);
+    ASSERT_EQ(read.Geometries().size(), 3u);
+    for (ZVGeometry* g : read.Geometries()) {
+        g->Invalidate();
+        const Point p = g->GetPos();
+        EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
+        RecordingPort port;
+        CwPortBase* portRef = &port;
+        g->DrawGraphicQD(portRef);
+    }
+    ZVGeometry* itself = read.Geometries().back();
+    EXPECT_EQ(itself->GetBasisObjects().size(), 1u);
+    ExpectNear(itself->GetPos(), {60 * kScreenScale, 0, 0}, 1e-6);
 }
 
 }  // namespace

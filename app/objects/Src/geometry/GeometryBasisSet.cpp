@@ -48,7 +48,10 @@ void ZVBasisSet::SetUndo()
     UndoAction(UndoBasisObject());
 }
 
-std::unique_ptr<UndoCommand> ZVBasisSet::UndoBasisObject() { return std::make_unique<UndoBasisSetObj>(this, m_members); }
+std::unique_ptr<UndoCommand> ZVBasisSet::UndoBasisObject()
+{
+    return std::make_unique<UndoBasisSetObj>(this, m_members);
+}
 
 void ZVBasisSet::AddBasisObject(ZVObject* object)
 {

@@ -33,6 +33,9 @@ using Point = ZVObject::Point;
 using Rect = ZVObject::Rect;
 
 constexpr std::int32_t kEraserTool = 5;
+// How deep geometry objects built on one another are followed (main thread only).
+constexpr int kMaxValidationDepth = 200;
+int gValidationDepth = 0;
 constexpr std::int32_t kSelectionTool = 6;
 
 double Length(const Point& p) { return std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z); }
@@ -150,8 +153,15 @@ public:
         if (this->IsValid())
             return;
         auto* self = const_cast<GeometryOf*>(this);
-        if (this->HasMinimumBasis())
+        // A basis that leads back to this object (only a file can make one) or a chain deeper
+        // than any drawing needs leaves the coordinates as they are.
+        if (this->HasMinimumBasis() && !m_computing && gValidationDepth < kMaxValidationDepth) {
+            m_computing = true;
+            ++gValidationDepth;
             self->Compute();
+            --gValidationDepth;
+            m_computing = false;
+        }
         // The tags place themselves round the new shape, which must look valid to them.
         this->SetValidFlag(true);
         this->CalcFittedTags();
@@ -372,6 +382,7 @@ private:
     }
 
     bool m_pointIsDirected = false;
+    mutable bool m_computing = false;
 };
 
 // ---- the points ----
