@@ -8,6 +8,7 @@
 #include "GraphicObjectServices.h"
 
 #include "AtomTestKit.h"
+#include "CommandStash.h"
 #include "ZvSelection.h"
 
 #include "qkGeometry.h"
@@ -245,6 +246,26 @@ TEST_F(GeometryCommands, AChainSelectedTogetherIsPutInBondOrder)
     DoMakeAngle(page.LassoedOnly());
     ASSERT_FALSE(page.Constraints().empty());
     EXPECT_EQ(page.Constraints().back()->GetBasisObjects()[1], b);
+}
+
+TEST_F(GeometryCommands, TheCommandsAreRegisteredUnderTheirNumbersAndRunOnTheSelection)
+{
+    RegisterGeometryCommands();
+    const std::pair<CommandNumber, const char*> names[] = {
+        {1144, "add3DProperty_Point"},  {1145, "add3DProperty_Centroid"}, {1140, "add3DProperty_Line"},
+        {1143, "add3DProperty_Normal"}, {1141, "add3DProperty_Plane"},    {1139, "add3DProperty_Distance"},
+        {1137, "add3DProperty_Angle"},  {1138, "add3DProperty_Dihedral"}, {1142, "add3DProperty_ExclusionSphere"},
+    };
+    for (const auto& [number, name] : names) {
+        const CommandHandler* handler = CommandStash::Instance().GetHandler(number);
+        ASSERT_NE(handler, nullptr) << name;
+        EXPECT_EQ(handler->GetName(), name);
+    }
+    ZVAtom* a = At(0, 0);
+    Lasso({a});
+    CommandStash::Instance().GetHandler(1142)->Execute(page.LassoedOnly());
+    ASSERT_EQ(page.Constraints().size(), 1u);
+    EXPECT_EQ(page.Constraints().front()->GetConstraintType(), kZVXConstraintType_ExclusionSphere);
 }
 
 }  // namespace
