@@ -476,6 +476,8 @@ TEST_F(GeometryReadBack, GeometryAndConstraintNodesComputeFromTheirAtomsAndWrite
                                  "ConstraintMin=\"2\" ConstraintMax=\"3\"/>"
                                  "<constraint id=\"13\" ConstraintType=\"Angle\" BasisObjects=\"4 3 5\" "
                                  "ConstraintMin=\"85\" ConstraintMax=\"95\"/>"
+                                 "<constraint id=\"14\" ConstraintType=\"ExclusionSphere\" BasisObjects=\"5\" "
+                                 "ConstraintMax=\"2\"/>"
                                  "</page></ZVXML>"),
               1);
     const std::unique_ptr<ZVXDocument> source(parser.ReleaseDocument());
@@ -483,7 +485,7 @@ TEST_F(GeometryReadBack, GeometryAndConstraintNodesComputeFromTheirAtomsAndWrite
 
     Page& read = Read(*source);
     ASSERT_EQ(read.Geometries().size(), 2u);
-    ASSERT_EQ(read.Constraints().size(), 2u);
+    ASSERT_EQ(read.Constraints().size(), 3u);
     ZVGeometry* middle = read.Geometries().front();
     EXPECT_EQ(middle->GetFeatureType(), kZVXGeometricFeature_PointFromPointPointPercentage);
     ExpectNear(middle->GetPos(), {30 * kScreenScale, 0, 0}, 1e-6);
@@ -492,6 +494,13 @@ TEST_F(GeometryReadBack, GeometryAndConstraintNodesComputeFromTheirAtomsAndWrite
     EXPECT_EQ(distance->GetLowerValue(), 2);
     EXPECT_EQ(distance->GetUpperValue(), 3);
     ExpectNear(GetDistancePoints(distance)[2], {0, 40 * kScreenScale, 0}, 1e-6);
+    // The sphere's circle has the radius read, not the one it was made with.
+    ZVConstraint* sphere = read.Constraints().back();
+    sphere->Validate();
+    const std::vector<const ZVGraphicEllipse*> circle = GetSphereFigure(sphere);
+    ASSERT_EQ(circle.size(), 3u);
+    const ZVObject::Rect r = circle[0]->GetBoundsWithoutTags();
+    EXPECT_NEAR((r.right - r.left) / 2, 2 * kBond / kAngstromsPerFixedLen, kLine);
 
     const std::unique_ptr<ZVXDocument> first = Written(read);
     ASSERT_TRUE(first);
@@ -504,7 +513,7 @@ TEST_F(GeometryReadBack, GeometryAndConstraintNodesComputeFromTheirAtomsAndWrite
     const std::unique_ptr<ZVXDocument> second = Written(Read(*first));
     ASSERT_TRUE(second);
     EXPECT_EQ(DerivedNodes(*second), DerivedNodes(*first));
-    EXPECT_EQ(DerivedNodes(*first).size(), 4u);
+    EXPECT_EQ(DerivedNodes(*first).size(), 5u);
     // The binary form reads back too.
     const auto binary = zvxkit::ReadBinary<ZVXDocument>(zvxkit::WriteBinary(*first), zvxkit::StandardFactory());
     ASSERT_TRUE(binary);

@@ -269,6 +269,8 @@ public:
 
     std::unique_ptr<ZVXObject> WriteZVX(const ZvSelection& selection, std::int32_t& nextID) const override
     {
+        // Written as it stands now: its shape and tags are brought up to date first.
+        this->Validate();
         auto node = std::make_unique<ZVXGeometry>(this->GetID());
         if (this->GetIndex() >= 0)
             node->zOrder.Set(static_cast<std::uint16_t>(this->GetIndex()));
