@@ -1,6 +1,7 @@
 // The query slot's provider for alternative groups and R-group logic.
 
 #include "AltGroupObject.h"
+#include "GeometryObjects.h"
 #include "RLogicObject.h"
 
 #include "ZvQueryService.h"
@@ -57,6 +58,16 @@ public:
     {
         if (auto* made = dynamic_cast<RLogicObject*>(&logic))
             made->Update();
+    }
+
+    // ---- 3-D geometry objects and constraints ----
+    std::unique_ptr<ZVGeometry> MakeGeometry(Page* page, GeometryClass, ZVXGeometricFeature feature) override
+    {
+        return MakeGeometryObject(page, feature);
+    }
+    std::unique_ptr<ZVConstraint> MakeConstraint(Page* page, ConstraintClass, ZVXConstraintType kind) override
+    {
+        return MakeConstraintObject(page, kind);
     }
 };
 
