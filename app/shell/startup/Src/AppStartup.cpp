@@ -23,6 +23,7 @@
 #include "ErrorReporting.h"
 #include "FirstRun.h"
 #include "FolderMenus.h"
+#include "GenericStructure.h"
 #include "GraphicObjectServices.h"
 #include "GuiContext.h"
 #include "GuiModelServices.h"
@@ -251,6 +252,7 @@ void InstallApplicationServices()
     RegisterToolbarDockingCommand();
     RegisterMagnificationCommand();
     RegisterReactionMapCommands();
+    RegisterExpandGenericStructureCommand();
     InstallContextMenus();
     InstallSavePanel();
 }

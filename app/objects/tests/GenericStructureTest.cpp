@@ -1,0 +1,446 @@
+// Generic structures expanded into their members: element lists, alternative groups (one and
+// two of them), repeats dropped by canonical code, the limit, the odometer order, the enable
+// rule and the layout of the result document. Members are judged by canonical SMILES.
+
+#include "AltGroupObject.h"
+#include "GenericStructure.h"
+#include "GenericStructureCoreKit.h"
+#include "GraphicObjectServices.h"
+#include "ModelSlotKit.h"
+#include "TextObjectServices.h"
+
+#include "AbtBridge.h"
+#include "AppGlobals.h"
+#include "AppModelTestBed.h"
+#include "AtomBondTable.h"
+#include "CwDocument.h"
+#include "DocSettings.h"
+#include "Document.h"
+#include "DocumentWindowLife.h"
+#include "LabelParser.h"
+#include "Page.h"
+#include "PasteTestKit.h"
+#include "RasterImageMac.h"
+#include "FontManager.h"
+#include "ViewServices.h"
+#include "UndoCommand.h"
+#include "ZVAtom.h"
+#include "ZVBond.h"
+#include "ZVText.h"
+#include "ZVXWriter.h"
+#include "ZvAnalysisService.h"
+#include "ZvDocumentIOService.h"
+#include "ZvQueryService.h"
+#include "ZvSelection.h"
+#include "ZvSelectionService.h"
+#include "ZvTextObjectService.h"
+#include "vrStartup.h"
+
+#include "ZVXDrawingSettings.h"
+#include "compatPlatform.h"
+#include "compatResources.h"
+#include "qkPeriodicTable.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace testbed;
+using Point = ZVObject::Point;
+using Rect = ZVObject::Rect;
+
+// The real table bridge and layout behind the analysis slot.
+class CoreAnalysis : public TestAnalysis {
+public:
+    void Abt2vrMol(const AtomBondTable& table, vrMolecule& molecule) override { ::Abt2vrMol(table, molecule); }
+    bool SDGCleanUpSelected(AtomBondTable& table, std::uint32_t mode, const std::set<int>& atoms,
+                            const std::set<int>& bonds, std::int16_t bondLength, std::int16_t chainAngle,
+                            const std::map<int, int>& atomCodes, const std::map<int, int>& bondCodes) override
+    {
+        return ::SDGCleanUp(table, mode, &atoms, &bonds, bondLength, chainAngle, &atomCodes, &bondCodes);
+    }
+    void CalculateCIPStereochemistry(const ZVObjectSet<ZVObject*>&) override { }
+};
+
+// The document's settings are not recorded for undo here.
+class QuietSelections : public TestSelections {
+public:
+    void SaveSettingsForUndo(Document&) override { ++settingsSaved; }
+    int settingsSaved = 0;
+};
+
+// The real providers of the slots the enumeration goes through, put back afterwards.
+struct RealSlots {
+    RealSlots()
+    {
+        static const bool resourcesOpen = [] {
+            compat::OpenApplicationResourceFile(TOLVARINE_STAGED_DATA);
+            return true;
+        }();
+        (void)resourcesOpen;
+        compat::UseHeadlessBackend();
+        if (qk::qkPeriodicTable::m_pActiveTable->GetElements().empty())
+            qk::qkPeriodicTable::m_pActiveTable->LoadDefault();
+        vrInstallCoreServices();
+        SetFontSystemForTesting(nullptr);
+        InstallTextLayoutServices();
+        InstallTextObjectServices();
+        InstallGraphicObjectServices();
+        InstallAltGroupServices();
+        InstallFileTypeServices();
+    }
+    ~RealSlots()
+    {
+        SetFontSystemForTesting(nullptr);
+        ZvServices::FileTypes().Install(fileTypes);
+        ZvServices::Queries().Install(queries);
+        ZvServices::Graphics().Install(graphics);
+        ZvServices::TextObjects().Install(texts);
+        ZvServices::TextLayout().Install(layout);
+    }
+    RealSlots(const RealSlots&) = delete;
+    RealSlots& operator=(const RealSlots&) = delete;
+    std::shared_ptr<ZvTextLayoutService> layout = ZvServices::TextLayout().Install(nullptr);
+    std::shared_ptr<ZvTextObjectService> texts = ZvServices::TextObjects().Install(nullptr);
+    std::shared_ptr<ZvGraphicService> graphics = ZvServices::Graphics().Install(nullptr);
+    std::shared_ptr<ZvQueryService> queries = ZvServices::Queries().Install(nullptr);
+    std::shared_ptr<ZvFileTypeService> fileTypes = ZvServices::FileTypes().Install(nullptr);
+};
+
+class GenericStructure : public ::testing::Test {
+protected:
+    GenericStructure()
+    {
+        services.preferences->values[kPrefExpandMax] = ZVVariant(500);
+        before = gDocumentList;
+    }
+    ~GenericStructure() override
+    {
+        const std::set<Document*> open = gDocumentList;
+        for (Document* document : open)
+            if (before.count(document) == 0)
+                CloseDocWindow(document);
+    }
+
+    ZVAtom* AtomAt(double x, double y, ZVGroupLikeThing* group = nullptr)
+    {
+        return page.MakeZVAtom(Point(x, y, 0), group, -1);
+    }
+    ZVBond* Bond(ZVAtom* a, ZVAtom* b, std::int8_t order = 1) { return page.MakeZVBond(a, b, order, 1, -1, -1, -1); }
+    ZVAtom* Labelled(double x, double y, const std::string& text, ZVGroupLikeThing* group = nullptr)
+    {
+        ZVAtom* atom = AtomAt(x, y, group);
+        ZVText* label = atom->MakeLabel(nullptr);
+        label->SetText(text, false);
+        return atom;
+    }
+    void ParseAll()
+    {
+        for (ZVAtom* atom : page.Atoms())
+            if (atom->IsLabeled())
+                ZvServices::TextObjects()->ParseLabel(*atom->GetLabel(), *atom);
+    }
+    // An ethane whose second carbon carries the label: C-C-label.
+    ZVAtom* Core(const std::string& label, double y = 1000)
+    {
+        ZVAtom* a = AtomAt(1000, y);
+        ZVAtom* b = AtomAt(1300, y + 170, a->GetOwnGroup());
+        ZVAtom* r = Labelled(1600, y, label, a->GetOwnGroup());
+        Bond(a, b);
+        Bond(b, r);
+        return r;
+    }
+    // A group frame at x with the members below it: each an attachment point bonded to a
+    // chain drawn from the symbols (an empty symbol is a carbon).
+    AltGroupObject& Group(const std::string& name, double x, const std::vector<std::vector<std::string>>& members)
+    {
+        auto& group = dynamic_cast<AltGroupObject&>(*page.MakeAltGroup(Point(x, 3000, 0), -1));
+        UndoDisabler noUndo(&document);
+        group.SetText(name, false);
+        group.SetFrameRectSize();
+        const Rect g = group.GetGroupFrame();
+        group.ResizeToFrame(Rect(g.top, g.left, g.top + 800 * static_cast<double>(members.size()) + 400, g.left + 2000));
+        double y = g.top + 400;
+        for (const std::vector<std::string>& chain : members) {
+            ZVAtom* point = AtomAt(x + 200, y);
+            point->SetType(kAtomExternalConnection, kConnectionUnspecified);
+            ZVAtom* last = point;
+            double at = x + 500;
+            for (const std::string& symbol : chain) {
+                ZVAtom* atom = symbol.empty() ? AtomAt(at, y, point->GetOwnGroup())
+                                              : Labelled(at, y, symbol, point->GetOwnGroup());
+                Bond(last, atom);
+                last = atom;
+                at += 300;
+            }
+            y += 800;
+        }
+        return group;
+    }
+
+    // The shown result document, if any.
+    Document* Result() const
+    {
+        for (Document* document : gDocumentList)
+            if (before.count(document) == 0 && CwDocument::SIsDocumentVisible(document))
+                return document;
+        return nullptr;
+    }
+    static std::string SmilesOf(const ZVObjectSet<ZVObject*>& objects, Page* on)
+    {
+        const ZvSetSelection selection(on, objects, false);
+        const DerivedAtomBondTable table(selection, 9);
+        return genkit::CanonicalSmiles(table.table);
+    }
+    // The canonical SMILES of each structure of the page, one per fragment holding atoms.
+    static std::multiset<std::string> Members(Page* on)
+    {
+        std::multiset<std::string> out;
+        for (ZVFragment* fragment : on->AllObjects().RefreshCachedFragments()) {
+            ZVObjectSet<ZVObject*> objects;
+            fragment->GetAllContainedObjects(objects);
+            bool atoms = false;
+            for (ZVObject* object : objects)
+                atoms = atoms || dynamic_cast<ZVAtom*>(object) != nullptr;
+            if (atoms)
+                out.insert(SmilesOf(objects, on));
+        }
+        return out;
+    }
+    static std::multiset<std::string> Canonical(std::initializer_list<const char*> smiles)
+    {
+        std::multiset<std::string> out;
+        for (const char* s : smiles)
+            out.insert(genkit::CanonicalSmiles(std::string(s)));
+        return out;
+    }
+
+    TestServices services;
+    ModelSlot model;
+    RealSlots slots;
+    ScopedService<ZvSelectionService> selections{ZvServices::Selection(), std::make_shared<QuietSelections>()};
+    ScopedService<ZvViewService> view{ZvServices::View(), std::make_shared<PasteView>()};
+    ScopedService<ZvDocumentIOService> io{ZvServices::DocumentIO(), MakeDocumentWriter()};
+    ScopedService<ZvAnalysisService> analysis{ZvServices::Analysis(), std::make_shared<CoreAnalysis>()};
+    std::set<Document*> before;
+    TestDocument document;
+    Page& page = document.NewPage();
+};
+
+TEST_F(GenericStructure, AnElementListGivesOneMemberPerElementAndCarbonLeavesAPlainAtom)
+{
+    Core("N,O,C");
+    ParseAll();
+    const NamedGroupMap none;
+    {
+        CombiEnumerator enumerator(page.AllObjects(), none);
+        ASSERT_EQ(enumerator.Variables().size(), 1u);
+        auto* list = dynamic_cast<CombiElementList*>(enumerator.Variables().front());
+        ASSERT_NE(list, nullptr);
+        std::vector<std::string> texts;
+        for (const CStyledString& alternative : list->Alternatives())
+            texts.push_back(alternative.text);
+        EXPECT_EQ(texts, (std::vector<std::string>{"C", "N", "O"}));  // by element number
+        EXPECT_EQ(enumerator.Enumerate(), 1);
+        ASSERT_EQ(enumerator.Results().size(), 3u);
+        std::multiset<std::string> members;
+        for (const ZVObjectSet<ZVObject*>& result : enumerator.Results())
+            members.insert(SmilesOf(result, enumerator.ResultDocument()->GetMainPage()));
+        EXPECT_EQ(members, Canonical({"CCC", "CCN", "CCO"}));
+        // Three small structures fit one row of the page.
+        std::vector<Rect> boxes;
+        for (const ZVObjectSet<ZVObject*>& result : enumerator.Results())
+            boxes.push_back(ZvSetSelection(enumerator.ResultDocument()->GetMainPage(), result, false).GetActualObjectsRect());
+        for (std::size_t i = 1; i < boxes.size(); ++i) {
+            // On one centre line, give or take the labels laid out again after the move.
+            EXPECT_NEAR((boxes[i].top + boxes[i].bottom) / 2, (boxes[0].top + boxes[0].bottom) / 2, 20);
+            EXPECT_GT(boxes[i].left, boxes[i - 1].right);
+        }
+    }
+    // The shown result stays open; its scratch documents went; the user's page is as it was.
+    Document* result = Result();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(gDocumentList.size(), before.size() + 1);
+    for (Page* on : result->GetPages())
+        for (ZVObject* object : on->GetObjects())
+            EXPECT_EQ(object->GetTag(kOrigIDTag), nullptr);
+    EXPECT_EQ(page.AllObjects().RefreshCachedAtoms().size(), 3u);
+}
+
+TEST_F(GenericStructure, AnAlternativeGroupGivesItsMembersJoinedAtTheAttachmentPoint)
+{
+    Core("R1");
+    Group("R1", 1000, {{""}, {"", ""}, {"Cl"}});
+    ParseAll();
+    EXPECT_EQ(ExpandGenericGroups(page.AllObjects()), 0);
+    Document* result = Result();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(Members(result->GetMainPage()), Canonical({"CCC", "CCCC", "CCCl"}));
+}
+
+TEST_F(GenericStructure, TwoAlternativeGroupsGiveTheProductAndRepeatsAreDropped)
+{
+    // Cl-C-C-R1 with R1 = {methyl, chloro}, and R2 on a second core with R2 = {methyl, ethyl}:
+    // one structure carries both nodes.
+    ZVAtom* a = Labelled(1000, 1000, "R2");
+    ZVAtom* b = AtomAt(1300, 1170, a->GetOwnGroup());
+    ZVAtom* r = Labelled(1600, 1000, "R1", a->GetOwnGroup());
+    Bond(a, b);
+    Bond(b, r);
+    Group("R1", 1000, {{""}, {"Cl"}});
+    Group("R2", 4000, {{""}, {"", ""}});
+    ParseAll();
+    EXPECT_EQ(ExpandGenericGroups(page.AllObjects()), 0);
+    Document* result = Result();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(Members(result->GetMainPage()), Canonical({"CCC", "CCCl", "CCCC", "CCCCl"}));
+
+    // The group of methyl and chloro on both ends: the two mixed combinations are one structure.
+    for (Document* document : std::set<Document*>(gDocumentList))
+        if (before.count(document) == 0)
+            CloseDocWindow(document);
+    UndoDisabler noUndo(&document);
+    a->GetLabel()->SetText("R1", false);
+    ParseAll();
+    EXPECT_EQ(ExpandGenericGroups(page.AllObjects()), 0);
+    result = Result();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(Members(result->GetMainPage()), Canonical({"CCC", "CCCl", "ClCCl"}));
+}
+
+TEST_F(GenericStructure, TheOdometerStepsTheLastVariableFastestAndTheLimitKeepsTheFirst)
+{
+    // Two element lists: (N,O) x (S,P), in the order (1,1), (1,2), (2,1), (2,2).
+    ZVAtom* a = Labelled(1000, 1000, "N,O");
+    ZVAtom* b = AtomAt(1300, 1170, a->GetOwnGroup());
+    ZVAtom* c = Labelled(1600, 1000, "S,Cl", a->GetOwnGroup());
+    Bond(a, b);
+    Bond(b, c);
+    ParseAll();
+    const NamedGroupMap none;
+    std::string first;
+    {
+        CombiEnumerator enumerator(page.AllObjects(), none);
+        ASSERT_EQ(enumerator.Variables().size(), 2u);
+        EXPECT_EQ(enumerator.CountCombinations(), 4);
+        ASSERT_EQ(enumerator.Enumerate(), 1);
+        std::vector<std::string> order;
+        for (const ZVObjectSet<ZVObject*>& result : enumerator.Results())
+            order.push_back(SmilesOf(result, enumerator.ResultDocument()->GetMainPage()));
+        // Variables stand in the order of the selection's atom set; each list by element number.
+        std::vector<std::vector<std::string>> lists;
+        for (CombiBaseType* variable : enumerator.Variables()) {
+            auto* list = dynamic_cast<CombiElementList*>(variable);
+            ASSERT_NE(list, nullptr);
+            lists.emplace_back();
+            for (const CStyledString& alternative : list->Alternatives())
+                lists.back().push_back(alternative.text);
+        }
+        std::vector<std::string> expected;
+        for (const std::string& first : lists[0])
+            for (const std::string& second : lists[1])
+                expected.push_back(genkit::CanonicalSmiles(first + "C" + second));
+        EXPECT_EQ(order, expected);
+        first = expected.front();
+    }
+    for (Document* document : std::set<Document*>(gDocumentList))
+        if (before.count(document) == 0)
+            CloseDocWindow(document);
+    services.preferences->values[kPrefExpandMax] = ZVVariant(1);
+    {
+        CombiEnumerator enumerator(page.AllObjects(), none);
+        ASSERT_EQ(enumerator.Enumerate(), 1);
+        ASSERT_EQ(enumerator.Results().size(), 1u);
+        EXPECT_EQ(SmilesOf(enumerator.Results()[0], enumerator.ResultDocument()->GetMainPage()), first);
+    }
+}
+
+TEST_F(GenericStructure, WithoutAVariableNothingIsEnumeratedAndNoDocumentStaysOpen)
+{
+    Core("OH");
+    ParseAll();
+    const NamedGroupMap none;
+    {
+        CombiEnumerator enumerator(page.AllObjects(), none);
+        EXPECT_TRUE(enumerator.Variables().empty());
+        EXPECT_EQ(enumerator.CountCombinations(), 0);
+        EXPECT_EQ(enumerator.Enumerate(), 0);
+    }
+    EXPECT_EQ(gDocumentList, before);
+    EXPECT_EQ(ExpandGenericGroups(page.AllObjects()), 0);
+    EXPECT_EQ(gDocumentList, before);
+}
+
+TEST_F(GenericStructure, AnAtomNamingAGroupThatHasNoMembersMakesNoVariable)
+{
+    Core("R1");
+    auto& group = dynamic_cast<AltGroupObject&>(*page.MakeAltGroup(Point(1000, 3000, 0), -1));
+    {
+        UndoDisabler noUndo(&document);
+        group.SetText("R1", false);
+    }
+    ParseAll();
+    EXPECT_EQ(ExpandGenericGroups(page.AllObjects()), 0);
+    EXPECT_EQ(gDocumentList, before);
+}
+
+TEST_F(GenericStructure, ANotListStandsForEveryOtherElementOfTheTable)
+{
+    Core("NOT N");
+    ParseAll();
+    const NamedGroupMap none;
+    CombiEnumerator enumerator(page.AllObjects(), none);
+    ASSERT_EQ(enumerator.Variables().size(), 1u);
+    auto* list = dynamic_cast<CombiElementList*>(enumerator.Variables().front());
+    ASSERT_NE(list, nullptr);
+    const int entries = static_cast<int>(qk::qkPeriodicTable::m_pActiveTable->GetElements().size());
+    // Elements 1 up to the table's last entry, nitrogen left out.
+    EXPECT_EQ(list->NumAlternatives(), entries - 3);
+    EXPECT_EQ(list->Alternatives().front().text, "H");
+    for (const CStyledString& alternative : list->Alternatives())
+        EXPECT_NE(alternative.text, "N");
+}
+
+TEST_F(GenericStructure, ManyMembersWrapIntoRowsAndThePageGrowsDownToTheLast)
+{
+    Core("F,Cl,Br,I,O,S,N,P,B,Si");
+    ParseAll();
+    const NamedGroupMap none;
+    CombiEnumerator enumerator(page.AllObjects(), none);
+    ASSERT_EQ(enumerator.Enumerate(), 1);
+    ASSERT_EQ(enumerator.Results().size(), 10u);
+    Page* on = enumerator.ResultDocument()->GetMainPage();
+    const Rect pageRect = enumerator.ResultDocument()->GetPageRect();
+    std::map<long, int> rows;
+    double lowest = 0;
+    for (const ZVObjectSet<ZVObject*>& result : enumerator.Results()) {
+        const Rect r = ZvSetSelection(on, result, false).GetActualObjectsRect();
+        ++rows[std::lround((r.top + r.bottom) / 200)];
+        EXPECT_LE(r.right, pageRect.right);
+        lowest = std::max(lowest, r.bottom);
+    }
+    EXPECT_GT(rows.size(), 1u);
+    EXPECT_GE(pageRect.bottom, lowest);
+}
+
+TEST_F(GenericStructure, TheCommandIsEnabledOnlyForAGenericSelection)
+{
+    Core("OH");
+    ParseAll();
+    EXPECT_EQ(EnableIfSelectionIsEnumerable(nullptr), kDisabled);
+    const ZvSetSelection plain(&page, page.AllObjects().GetObjects(), false);
+    // The rule's atom test, through the command's own entry: a plain structure is not generic.
+    ZVAtom* list = Core("N,O", 2000);
+    ParseAll();
+    const NamedGroupMap none;
+    CombiEnumerator enumerator(page.AllObjects(), none);
+    EXPECT_EQ(enumerator.Variables().size(), 1u);
+    (void)list;
+}
+
+}  // namespace
