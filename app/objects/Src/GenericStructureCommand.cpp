@@ -10,8 +10,8 @@
 #include "CMultiCenterNode.h"
 #include "Cursors.h"
 #include "CwAlert.h"
-#include "DocumentWindowLife.h"
 #include "Document.h"
+#include "DocumentWindowLife.h"
 #include "EnableVisitor.h"
 #include "LabelParser.h"
 #include "Page.h"
@@ -221,9 +221,9 @@ std::int16_t ExpandGenericGroups(const ZvSelection& selection)
                     }
                     for (long long round = 0; round < count; ++round) {
                         if (enumerator.EnumerateNext())
-                            next[name].push_back(new ZvSetSelection(
-                                scratch->GetMainPage(), ReadMember(scratch->GetMainPage(), enumerator.WorkPage()),
-                                false));
+                            next[name].push_back(
+                                new ZvSetSelection(scratch->GetMainPage(),
+                                                   ReadMember(scratch->GetMainPage(), enumerator.WorkPage()), false));
                         const std::vector<CombiBaseType*>& variables = enumerator.Variables();
                         std::size_t i = variables.size();
                         bool wrapped = true;

@@ -8,13 +8,13 @@
 #include "BracketAnalysis.h"
 #include "BracketObject.h"
 #include "CMultiCenterNode.h"
-#include "CwStatusBar.h"
 #include "Cursors.h"
+#include "CwStatusBar.h"
 #include "DeferralGuards.h"
 #include "DocSettings.h"
 #include "Document.h"
-#include "GenericStructureCode.h"
 #include "DocumentWindowLife.h"
+#include "GenericStructureCode.h"
 #include "LabelParser.h"
 #include "ObjectTagObject.h"
 #include "Page.h"
@@ -129,7 +129,8 @@ void GetOrderedBracketedGroups(const AnalysedGroup* group, int depth,
     for (const AnalysedBracket* bracket : group->members) {
         int lo = 0;
         int hi = 0;
-        if (bracket->bracket != nullptr && BracketRepeatRange(*static_cast<const ZVObject*>(bracket->bracket), lo, hi)) {
+        if (bracket->bracket != nullptr &&
+            BracketRepeatRange(*static_cast<const ZVObject*>(bracket->bracket), lo, hi)) {
             levels[depth].push_back(group);
             for (const auto& child : group->children)
                 GetOrderedBracketedGroups(child.get(), depth - 1, levels);

@@ -20,10 +20,10 @@
 #include "UndoCommand.h"
 #include "ZVAtom.h"
 #include "ZVBond.h"
+#include "ZVGroupLikeThing.h"
 #include "ZVObjectTag.h"
 #include "ZVText.h"
 #include "ZVTextObject.h"
-#include "ZVGroupLikeThing.h"
 #include "ZvDocumentIOService.h"
 #include "ZvSelection.h"
 #include "ZvServices.h"
@@ -374,8 +374,7 @@ CombiVariableAttachment::CombiVariableAttachment(const ZvSelection& all, ZVAtom*
                     parser = DerivedParserOf(target);
                 }
                 element = 0;
-                if (parser != nullptr &&
-                    (parser->Classify() == kNodeElement || parser->Classify() == kNodeLinkNode) &&
+                if (parser != nullptr && (parser->Classify() == kNodeElement || parser->Classify() == kNodeLinkNode) &&
                     !parser->GetAtomTable().empty())
                     element = parser->GetAtomTable().front().element;
             }
@@ -681,9 +680,8 @@ bool CombiSRU::Enumerate(Page* work, ZVObjectSet<ZVObject*>& cleanUp, ZVObjectSe
             auto* b1 = dynamic_cast<ZVBond*>(copyOf(c1.bond->GetID()));
             ZVBond* e = nullptr;
             for (ZVObject* object : work->GetObjects())
-                if (auto* bond = dynamic_cast<ZVBond*>(object);
-                    bond != nullptr && made.count(bond) == 0 && !bond->IsDeleted() &&
-                    (OrigIDOf(*bond) == c1.bond->GetID() || bond->GetID() == c1.bond->GetID())) {
+                if (auto* bond = dynamic_cast<ZVBond*>(object); bond != nullptr && made.count(bond) == 0 &&
+                    !bond->IsDeleted() && (OrigIDOf(*bond) == c1.bond->GetID() || bond->GetID() == c1.bond->GetID())) {
                     e = bond;
                     break;
                 }

@@ -2,8 +2,8 @@
 // two of them), repeats dropped by canonical code, the limit, the odometer order, the enable
 // rule and the layout of the result document. Members are judged by canonical SMILES.
 
-#include "AltGroupObject.h"
 #include "GenericStructure.h"
+#include "AltGroupObject.h"
 #include "GenericStructureCoreKit.h"
 #include "GraphicObjectServices.h"
 #include "ModelSlotKit.h"
@@ -17,13 +17,14 @@
 #include "DocSettings.h"
 #include "Document.h"
 #include "DocumentWindowLife.h"
+#include "EnableVisitor.h"
+#include "FontManager.h"
 #include "LabelParser.h"
 #include "Page.h"
 #include "PasteTestKit.h"
 #include "RasterImageMac.h"
-#include "FontManager.h"
-#include "ViewServices.h"
 #include "UndoCommand.h"
+#include "ViewServices.h"
 #include "ZVAtom.h"
 #include "ZVBond.h"
 #include "ZVText.h"
@@ -37,6 +38,8 @@
 #include "vrStartup.h"
 
 #include "ZVXDrawingSettings.h"
+#include "compatAlerts.h"
+#include "compatHeadless.h"
 #include "compatPlatform.h"
 #include "compatResources.h"
 #include "qkPeriodicTable.h"
@@ -164,7 +167,8 @@ protected:
         group.SetText(name, false);
         group.SetFrameRectSize();
         const Rect g = group.GetGroupFrame();
-        group.ResizeToFrame(Rect(g.top, g.left, g.top + 800 * static_cast<double>(members.size()) + 400, g.left + 2000));
+        group.ResizeToFrame(
+            Rect(g.top, g.left, g.top + 800 * static_cast<double>(members.size()) + 400, g.left + 2000));
         double y = g.top + 400;
         for (const std::vector<std::string>& chain : members) {
             ZVAtom* point = AtomAt(x + 200, y);
@@ -255,7 +259,8 @@ TEST_F(GenericStructure, AnElementListGivesOneMemberPerElementAndCarbonLeavesAPl
         // Three small structures fit one row of the page.
         std::vector<Rect> boxes;
         for (const ZVObjectSet<ZVObject*>& result : enumerator.Results())
-            boxes.push_back(ZvSetSelection(enumerator.ResultDocument()->GetMainPage(), result, false).GetActualObjectsRect());
+            boxes.push_back(
+                ZvSetSelection(enumerator.ResultDocument()->GetMainPage(), result, false).GetActualObjectsRect());
         for (std::size_t i = 1; i < boxes.size(); ++i) {
             // On one centre line, give or take the labels laid out again after the move.
             EXPECT_NEAR((boxes[i].top + boxes[i].bottom) / 2, (boxes[0].top + boxes[0].bottom) / 2, 20);
@@ -430,17 +435,69 @@ TEST_F(GenericStructure, ManyMembersWrapIntoRowsAndThePageGrowsDownToTheLast)
 
 TEST_F(GenericStructure, TheCommandIsEnabledOnlyForAGenericSelection)
 {
-    Core("OH");
-    ParseAll();
     EXPECT_EQ(EnableIfSelectionIsEnumerable(nullptr), kDisabled);
-    const ZvSetSelection plain(&page, page.AllObjects().GetObjects(), false);
-    // The rule's atom test, through the command's own entry: a plain structure is not generic.
-    ZVAtom* list = Core("N,O", 2000);
+    ZVAtom* plain = Core("OH");
+    ZVAtom* listed = Core("N,O", 2000);
+    ZVAtom* named = Core("R1", 2500);
+    AltGroupObject& group = Group("R1", 1000, {{""}});
     ParseAll();
-    const NamedGroupMap none;
-    CombiEnumerator enumerator(page.AllObjects(), none);
-    EXPECT_EQ(enumerator.Variables().size(), 1u);
-    (void)list;
+    const auto enabled = [this](std::vector<ZVObject*> lassoed, bool withStructures) {
+        for (ZVObject* object : page.GetObjects())
+            object->SetLassoed(false);
+        for (ZVObject* object : lassoed) {
+            object->SetLassoed(true);
+            if (withStructures)
+                if (ZVGroupLikeThing* structure = object->GetOwnGroup())
+                    structure->SetLassoed(true);
+        }
+        EnableVisitor visitor(&document, &page, nullptr);
+        return EnableIfSelectionIsEnumerable(&visitor);
+    };
+    EXPECT_EQ(enabled({plain}, true), kDisabled);
+    EXPECT_EQ(enabled({listed}, true), kEnabled);
+    // A group name is generic only with its group and a member in the selection.
+    EXPECT_EQ(enabled({named}, true), kDisabled);
+    std::vector<ZVObject*> all(page.GetObjects().begin(), page.GetObjects().end());
+    all.erase(std::remove(all.begin(), all.end(), listed->GetOwnGroup()), all.end());
+    all.erase(std::remove(all.begin(), all.end(), static_cast<ZVObject*>(listed)), all.end());
+    EXPECT_EQ(enabled(all, false), kEnabled);
+    (void)group;
+}
+
+TEST_F(GenericStructure, AGenericMemberGivesOneMemberPerAlternativeBeforeTheMainEnumeration)
+{
+    Core("R1");
+    Group("R1", 1000, {{"O,S"}, {""}});
+    ParseAll();
+    EXPECT_EQ(ExpandGenericGroups(page.AllObjects()), 0);
+    Document* result = Result();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(Members(result->GetMainPage()), Canonical({"CCO", "CCS", "CCC"}));
+}
+
+TEST_F(GenericStructure, PastTheLimitTheAlertAsksAndDecliningLeavesNoDocument)
+{
+    ZVAtom* a = Labelled(1000, 1000, "N,O,S");
+    ZVAtom* b = AtomAt(1300, 1170, a->GetOwnGroup());
+    ZVAtom* c = Labelled(1600, 1000, "F,Cl", a->GetOwnGroup());
+    Bond(a, b);
+    Bond(b, c);
+    ParseAll();
+    services.preferences->values[kPrefExpandMax] = ZVVariant(4);
+    compat::ClearShownAlerts();
+    compat::GetHeadless().PushAnswer(2);
+    EXPECT_EQ(ExpandGenericGroups(page.AllObjects()), -128);
+    ASSERT_FALSE(compat::ShownAlerts().empty());
+    const std::string message = compat::ShownAlerts().back().message;
+    EXPECT_NE(message.find('6'), std::string::npos) << message;
+    EXPECT_NE(message.find('4'), std::string::npos) << message;
+    EXPECT_EQ(gDocumentList, before);
+
+    compat::GetHeadless().PushAnswer(1);
+    EXPECT_EQ(ExpandGenericGroups(page.AllObjects()), 0);
+    Document* result = Result();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(Members(result->GetMainPage()).size(), 4u);
 }
 
 }  // namespace
