@@ -500,4 +500,41 @@ TEST_F(GenericStructure, PastTheLimitTheAlertAsksAndDecliningLeavesNoDocument)
     EXPECT_EQ(Members(result->GetMainPage()).size(), 4u);
 }
 
+TEST_F(GenericStructure, ALinkNodeStandsForItsStemRepeatedOverItsRange)
+{
+    // C-(CH2)0-2-C, the range written as subscripts.
+    ZVAtom* a = AtomAt(1000, 1000);
+    ZVAtom* link = Labelled(1400, 1000, "(CH2)0-2", a->GetOwnGroup());
+    ZVAtom* b = AtomAt(1800, 1000, a->GetOwnGroup());
+    Bond(a, link);
+    Bond(link, b);
+    {
+        UndoDisabler noUndo(&document);
+        std::vector<CaptionStyleElement> runs = link->GetLabel()->GetStyles();
+        ASSERT_FALSE(runs.empty());
+        CaptionStyleElement range = runs.front();
+        range.start = 5;
+        range.face |= 32;
+        runs.resize(1);
+        runs.push_back(range);
+        link->GetLabel()->SetStyles(runs);
+    }
+    ParseAll();
+    ASSERT_EQ(link->GetLabel()->GetParser()->Classify(), kNodeLinkNode);
+    const NamedGroupMap none;
+    CombiEnumerator enumerator(page.AllObjects(), none);
+    ASSERT_EQ(enumerator.Variables().size(), 1u);
+    auto* variable = dynamic_cast<CombiLinkNode*>(enumerator.Variables().front());
+    ASSERT_NE(variable, nullptr);
+    EXPECT_EQ(variable->NumAlternatives(), 3);
+    EXPECT_EQ(variable->Stem(), "(CH2)");
+    ASSERT_EQ(enumerator.Enumerate(), 1);
+    std::vector<std::string> members;
+    for (const ZVObjectSet<ZVObject*>& result : enumerator.Results())
+        members.push_back(SmilesOf(result, enumerator.ResultDocument()->GetMainPage()));
+    EXPECT_EQ(members, (std::vector<std::string>{genkit::CanonicalSmiles(std::string("CC")),
+                                                 genkit::CanonicalSmiles(std::string("CCC")),
+                                                 genkit::CanonicalSmiles(std::string("CCCC"))}));
+}
+
 }  // namespace
