@@ -82,6 +82,21 @@ void DeleteObject(ZVObject* object)
         object->Delete();
 }
 
+// The members of one object's structure join the other's, so that bonds between them stay
+// inside one structure.
+void JoinGroups(ZVObject* from, ZVObject* into)
+{
+    ZVGroupLikeThing* source = from != nullptr ? from->GetOwnGroup() : nullptr;
+    ZVGroupLikeThing* target = into != nullptr ? into->GetOwnGroup() : nullptr;
+    if (source == nullptr || target == nullptr || source == target)
+        return;
+    ZVObjectSet<ZVObject*> members;
+    source->GetAllContainedObjects(members);
+    for (ZVObject* member : members)
+        if (member->GetOwnGroup() == source)
+            member->SetGroupWithUndo(target);
+}
+
 void Erase(ZVObjectSet<ZVObject*>& set, const ZVObjectSet<ZVObject*>& objects)
 {
     for (ZVObject* object : objects)
@@ -627,12 +642,19 @@ bool CombiSRU::Enumerate(Page* work, ZVObjectSet<ZVObject*>& cleanUp, ZVObjectSe
             unit.erase(b0);
         }
         Erase(cleanUp, unit);
-        for (ZVObject* object : unit)
-            if (dynamic_cast<ZVBond*>(object) != nullptr)
-                DeleteObject(object);
-        for (ZVObject* object : unit)
-            if (dynamic_cast<ZVGroupLikeThing*>(object) == nullptr)
-                DeleteObject(object);
+        // By id: deleting an atom takes its bonds, and a bond may take a lone atom with it.
+        std::vector<std::int32_t> atoms;
+        std::vector<std::int32_t> bonds;
+        for (ZVObject* object : unit) {
+            if (dynamic_cast<ZVAtom*>(object) != nullptr)
+                atoms.push_back(object->GetID());
+            else if (dynamic_cast<ZVBond*>(object) != nullptr)
+                bonds.push_back(object->GetID());
+        }
+        for (const std::vector<std::int32_t>* ids : {&atoms, &bonds})
+            for (std::int32_t id : *ids)
+                if (ZVObject* object = work->GetObjectByID(id); object != nullptr && work->IsOnPage(object))
+                    DeleteObject(object);
         if (firstOutside != nullptr)
             for (ZVObject* object : StructureSetContaining(firstOutside))
                 cleanUp.insert(object);
@@ -664,6 +686,7 @@ bool CombiSRU::Enumerate(Page* work, ZVObjectSet<ZVObject*>& cleanUp, ZVObjectSe
                 ZVAtom* copied = OrigIDOf(*bond->GetAtom1()) == c.inside->GetID() ? bond->GetAtom2() : bond->GetAtom1();
                 ZVAtom* existing = AtomByID(work, c.outside->GetID());
                 if (existing != nullptr && existing != copied) {
+                    JoinGroups(bond, existing);
                     bond->TransferConnection(copied, existing, nullptr);
                     existing->ChemistryChanged();
                     existing->AdjustTerminalCarbonDisplay();
@@ -699,6 +722,9 @@ bool CombiSRU::Enumerate(Page* work, ZVObjectSet<ZVObject*>& cleanUp, ZVObjectSe
                 ? e->GetAtom1()
                 : e->GetAtom2();
             ZVAtom* outer = OtherEnd(e, t);
+            JoinGroups(b0, t);
+            if (e->GetOwnGroup() != i1->GetOwnGroup())
+                JoinGroups(i1, e);
             b0->TransferConnection(o0, t, nullptr);
             e->TransferConnection(t, i1, nullptr);
             made.erase(b1);

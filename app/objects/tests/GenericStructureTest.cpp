@@ -4,6 +4,7 @@
 
 #include "GenericStructure.h"
 #include "AltGroupObject.h"
+#include "BracketObject.h"
 #include "GenericStructureCoreKit.h"
 #include "GraphicObjectServices.h"
 #include "ModelSlotKit.h"
@@ -38,6 +39,7 @@
 #include "vrStartup.h"
 
 #include "ZVXDrawingSettings.h"
+#include "ZVXGraphic.h"
 #include "compatAlerts.h"
 #include "compatHeadless.h"
 #include "compatPlatform.h"
@@ -532,9 +534,55 @@ TEST_F(GenericStructure, ALinkNodeStandsForItsStemRepeatedOverItsRange)
     std::vector<std::string> members;
     for (const ZVObjectSet<ZVObject*>& result : enumerator.Results())
         members.push_back(SmilesOf(result, enumerator.ResultDocument()->GetMainPage()));
-    EXPECT_EQ(members, (std::vector<std::string>{genkit::CanonicalSmiles(std::string("CC")),
-                                                 genkit::CanonicalSmiles(std::string("CCC")),
-                                                 genkit::CanonicalSmiles(std::string("CCCC"))}));
+    EXPECT_EQ(members,
+              (std::vector<std::string>{genkit::CanonicalSmiles(std::string("CC")),
+                                        genkit::CanonicalSmiles(std::string("CCC")),
+                                        genkit::CanonicalSmiles(std::string("CCCC"))}));
+}
+
+TEST_F(GenericStructure, ARepeatUnitBetweenTwoBracketsRepeatsOverItsRange)
+{
+    // CH3-[CH2]-CH3, each bracket crossed by one bond.
+    ZVAtom* a = AtomAt(0, 0);
+    ZVAtom* b = AtomAt(600, 0, a->GetOwnGroup());
+    ZVAtom* c = AtomAt(1200, 0, a->GetOwnGroup());
+    Bond(a, b);
+    Bond(b, c);
+    auto* opening = ZVBracketObject::Of(page.MakeZVBracket(kZVXBracketType_Square, -1));
+    opening->SetStartAndEnd(Point(300, 300, 0), Point(300, -300, 0));
+    auto* closing = ZVBracketObject::Of(page.MakeZVBracket(kZVXBracketType_Square, -1));
+    closing->SetStartAndEnd(Point(900, -300, 0), Point(900, 300, 0));
+    closing->SetBracketUsage(kZVXBracketUsage_SRU);
+    closing->Validate();
+    ParseAll();
+    const struct {
+        const char* range;
+        std::vector<const char*> members;
+    } cases[] = {
+        {"1-3", {"CCC", "CCCC", "CCCCC"}},
+        {"0-2", {"CC", "CCC", "CCCC"}},
+    };
+    const NamedGroupMap none;
+    for (const auto& c : cases) {
+        closing->GetTag("bracketusage")->SetText(c.range, false);
+        CombiEnumerator enumerator(page.AllObjects(), none);
+        ASSERT_EQ(enumerator.Variables().size(), 1u) << c.range;
+        EXPECT_NE(dynamic_cast<CombiSRU*>(enumerator.Variables().front()), nullptr);
+        ASSERT_EQ(enumerator.Enumerate(), 1);
+        std::vector<std::string> members;
+        for (const ZVObjectSet<ZVObject*>& result : enumerator.Results())
+            members.push_back(SmilesOf(result, enumerator.ResultDocument()->GetMainPage()));
+        std::vector<std::string> expected;
+        for (const char* smiles : c.members)
+            expected.push_back(genkit::CanonicalSmiles(std::string(smiles)));
+        EXPECT_EQ(members, expected) << c.range;
+    }
+    // Without a range ("n", one count, or a negative start) the unit makes no variable.
+    for (const char* text : {"n", "2", "-1-2"}) {
+        closing->GetTag("bracketusage")->SetText(text, false);
+        CombiEnumerator enumerator(page.AllObjects(), none);
+        EXPECT_TRUE(enumerator.Variables().empty()) << text;
+    }
 }
 
 }  // namespace
