@@ -72,6 +72,22 @@ public:
     void CalculateCIPStereochemistry(const ZVObjectSet<ZVObject*>&) override { }
 };
 
+// Multi-centre nodes as the reader asks for them.
+class NodeTools : public TestTools {
+public:
+    CMultiCenterNode* MakeMultiCenterNode(ZVAtom& atom, int kind, const std::vector<ZVAtom*>& attached) override
+    {
+        auto node = std::make_unique<TestMultiCenterNode>(alive, &atom);
+        node->attached = attached;
+        node->kind = kind;
+        node->variable = kind == 1;
+        nodes.push_back(std::move(node));
+        return nodes.back().get();
+    }
+    int alive = 0;
+    std::vector<std::unique_ptr<TestMultiCenterNode>> nodes;
+};
+
 // The document's settings are not recorded for undo here.
 class QuietSelections : public TestSelections {
 public:
@@ -230,6 +246,8 @@ protected:
     ModelSlot model;
     RealSlots slots;
     ScopedService<ZvSelectionService> selections{ZvServices::Selection(), std::make_shared<QuietSelections>()};
+    std::shared_ptr<NodeTools> tools = std::make_shared<NodeTools>();
+    ScopedService<ZvToolService> toolSlot{ZvServices::Tools(), tools};
     ScopedService<ZvViewService> view{ZvServices::View(), std::make_shared<PasteView>()};
     ScopedService<ZvDocumentIOService> io{ZvServices::DocumentIO(), MakeDocumentWriter()};
     ScopedService<ZvAnalysisService> analysis{ZvServices::Analysis(), std::make_shared<CoreAnalysis>()};
@@ -583,6 +601,39 @@ TEST_F(GenericStructure, ARepeatUnitBetweenTwoBracketsRepeatsOverItsRange)
         CombiEnumerator enumerator(page.AllObjects(), none);
         EXPECT_TRUE(enumerator.Variables().empty()) << text;
     }
+}
+
+TEST_F(GenericStructure, AVariableAttachmentSitsOnEachOfItsAtomsInTurn)
+{
+    // Propane with a chlorine on a node that may sit on the first or the middle carbon.
+    ZVAtom* t1 = AtomAt(1000, 1000);
+    ZVAtom* t2 = AtomAt(1300, 1170, t1->GetOwnGroup());
+    ZVAtom* t3 = AtomAt(1600, 1000, t1->GetOwnGroup());
+    Bond(t1, t2);
+    Bond(t2, t3);
+    ZVAtom* node = AtomAt(1150, 1400, t1->GetOwnGroup());
+    node->StoreAtomType(kAtomMultiCenter);
+    TestMultiCenterNode multi(tools->alive, node);
+    multi.kind = 1;
+    multi.variable = true;
+    multi.attached = {t1, t2};
+    node->SetMultiCenterNode(&multi);
+    ZVAtom* chlorine = Labelled(1150, 1800, "Cl", t1->GetOwnGroup());
+    Bond(node, chlorine);
+    ParseAll();
+    const NamedGroupMap none;
+    {
+        CombiEnumerator enumerator(page.AllObjects(), none);
+        ASSERT_EQ(enumerator.Variables().size(), 1u);
+        EXPECT_NE(dynamic_cast<CombiVariableAttachment*>(enumerator.Variables().front()), nullptr);
+        EXPECT_EQ(enumerator.CountCombinations(), 2);
+        ASSERT_EQ(enumerator.Enumerate(), 1);
+        std::multiset<std::string> members;
+        for (const ZVObjectSet<ZVObject*>& result : enumerator.Results())
+            members.insert(SmilesOf(result, enumerator.ResultDocument()->GetMainPage()));
+        EXPECT_EQ(members, Canonical({"CCCCl", "CC(C)Cl"}));
+    }
+    node->SetMultiCenterNode(nullptr);
 }
 
 }  // namespace
