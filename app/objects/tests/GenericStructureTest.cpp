@@ -297,6 +297,27 @@ TEST_F(GenericStructure, AnElementListGivesOneMemberPerElementAndCarbonLeavesAPl
     EXPECT_EQ(page.AllObjects().RefreshCachedAtoms().size(), 3u);
 }
 
+TEST_F(GenericStructure, CommaSeparatedGroupsGiveOneMemberPerAlternative)
+{
+    ZVAtom* node = Core("OH,NH2,SH");
+    ParseAll();
+    ASSERT_NE(node->GetLabel()->GetParser(), nullptr);
+    EXPECT_EQ(node->GetLabel()->GetParser()->Classify(), kNodeAnonymousAlternativeGroup);
+    const NamedGroupMap none;
+    CombiEnumerator enumerator(page.AllObjects(), none);
+    ASSERT_EQ(enumerator.Variables().size(), 1u);
+    EXPECT_NE(dynamic_cast<CombiAnonymousAlternativeGroup*>(enumerator.Variables().front()), nullptr);
+    EXPECT_EQ(enumerator.CountCombinations(), 3);
+    ASSERT_EQ(enumerator.Enumerate(), 1);
+    std::vector<std::string> members;
+    for (const ZVObjectSet<ZVObject*>& result : enumerator.Results())
+        members.push_back(SmilesOf(result, enumerator.ResultDocument()->GetMainPage()));
+    EXPECT_EQ(members,
+              (std::vector<std::string>{genkit::CanonicalSmiles(std::string("CCO")),
+                                        genkit::CanonicalSmiles(std::string("CCN")),
+                                        genkit::CanonicalSmiles(std::string("CCS"))}));
+}
+
 TEST_F(GenericStructure, AnAlternativeGroupGivesItsMembersJoinedAtTheAttachmentPoint)
 {
     Core("R1");
