@@ -49,6 +49,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -327,6 +328,28 @@ TEST_F(GenericStructure, AnAlternativeGroupGivesItsMembersJoinedAtTheAttachmentP
     Document* result = Result();
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(Members(result->GetMainPage()), Canonical({"CCC", "CCCC", "CCCl"}));
+}
+
+TEST_F(GenericStructure, WithTheCleanUpPreferenceTheJoinedMembersAreLaidOutAtTheBondLength)
+{
+    Core("R1");
+    Group("R1", 1000, {{"", ""}, {"", "", ""}});
+    ParseAll();
+    services.preferences->values[kPrefExpandClean] = ZVVariant(true);
+    EXPECT_EQ(ExpandGenericGroups(page.AllObjects()), 0);
+    Document* result = Result();
+    ASSERT_NE(result, nullptr);
+    Page* on = result->GetMainPage();
+    EXPECT_EQ(Members(on), Canonical({"CCCC", "CCCCC"}));
+    const double length = on->GetDrawSetting(kZVXProp_BondLength).AsDouble();
+    int bonds = 0;
+    for (ZVBond* bond : on->AllObjects().RefreshCachedBonds()) {
+        const Point a = bond->GetAtom1()->GetPos();
+        const Point b = bond->GetAtom2()->GetPos();
+        EXPECT_NEAR(std::hypot(a.x - b.x, a.y - b.y), length, length * 0.1);
+        ++bonds;
+    }
+    EXPECT_EQ(bonds, 7);
 }
 
 TEST_F(GenericStructure, TwoAlternativeGroupsGiveTheProductAndRepeatsAreDropped)
