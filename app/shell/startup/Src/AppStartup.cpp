@@ -23,6 +23,8 @@
 #include "ErrorReporting.h"
 #include "FirstRun.h"
 #include "FolderMenus.h"
+#include "GenericStructure.h"
+#include "GeometryDialogs.h"
 #include "GraphicObjectServices.h"
 #include "GuiContext.h"
 #include "GuiModelServices.h"
@@ -251,6 +253,8 @@ void InstallApplicationServices()
     RegisterToolbarDockingCommand();
     RegisterMagnificationCommand();
     RegisterReactionMapCommands();
+    RegisterExpandGenericStructureCommand();
+    RegisterGeometryCommands();
     InstallContextMenus();
     InstallSavePanel();
 }
