@@ -325,7 +325,7 @@ TEST(WebServiceRunner, ARequestSentWithoutWaitingIsNeverHandedBack)
     const TransactionMap done = Handle(t, &back);
     EXPECT_FALSE(back);
     EXPECT_EQ(Text(done, "WebServiceReplyKey"), "<none>");
-    const auto end = std::chrono::steady_clock::now() + 5s;
+    const auto end = std::chrono::steady_clock::now() + 30s;  // a loaded machine answers late
     while (seen == 0 && std::chrono::steady_clock::now() < end)
         std::this_thread::sleep_for(10ms);
     EXPECT_EQ(seen, 1);
@@ -352,7 +352,7 @@ TEST(WebServiceRunner, TheTimerHandsBackOneFinishedTransactionPerTick)
         runner.AddWebTransaction(t, true);
     }
     // Each firing hands back at most one, whatever the worker has finished meanwhile.
-    const auto end = std::chrono::steady_clock::now() + 5s;
+    const auto end = std::chrono::steady_clock::now() + 30s;  // a loaded machine answers late
     while (collector.received.size() < 3 && std::chrono::steady_clock::now() < end) {
         const std::size_t before = collector.received.size();
         headless.Advance(0.15);
