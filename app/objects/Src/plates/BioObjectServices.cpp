@@ -2,6 +2,7 @@
 
 #include "PlateKinds.h"
 #include "PlateTracking.h"
+#include "SequenceEditor.h"
 #include "ZVText.h"
 #include "ZvBioObjectService.h"
 
@@ -33,6 +34,14 @@ public:
     {
         if (auto* core = dynamic_cast<PlateCore*>(&plate))
             core->SetCorners(tl, tr, br, bl);
+    }
+
+    // ---- biopolymer sequences ----
+    SequenceHandler* MakeSequenceHandler(Document* document) override { return new SequenceEditor(document); }
+    void UpdateBiopolymerResidueLabel(SequenceHandler& handler, ZVAtom& residue, char ch) override
+    {
+        if (auto* editor = dynamic_cast<SequenceEditor*>(&handler))
+            editor->UpdateBiopolymerResidueLabel(&residue, ch);
     }
 };
 
