@@ -11,6 +11,7 @@
 #include "qkRectTemplate.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ class ZVAtom;
 class ZVBond;
 class ZVObject;
 class ZVText;
+class ZVGroupLikeThing;
 
 // Results of the key entries: handled, handled quietly, not the biopolymer tool, refused.
 constexpr short kSeqHandled = 0;
@@ -67,6 +69,37 @@ bool CompareAtomsByTopLeft(const ZVAtom* a, const ZVAtom* b);
 // atoms are not joined.
 void FindShortestPathBetweenAtoms(ZVAtom* from, ZVAtom* to, const ZVObjectSet<ZVAtom*>* within,
                                   std::vector<ZVAtom*>& atoms, std::vector<ZVBond*>& bonds);
+
+// Inverts the stereo bonds among the objects (hashed wedges and wedges trade places, hollow
+// wedges become wedges); true when any bond changed.
+bool InvertChirality(const ZVObjectSet<ZVObject*>& objects);
+// The selection's groups and atoms, the groups completed with the fragments of the atoms.
+void GetAtomsAndGroups(const ZvSelection& selection, ZVObjectSet<ZVGroupLikeThing*>& groups,
+                       ZVObjectSet<ZVAtom*>& atoms);
+// The command bodies: switch the selected residues between one- and three-letter names, or
+// between their L and D forms.
+void SwitchAminoAcidType(const ZvSelection& selection);
+void SwitchAminoAcidStereo(const ZvSelection& selection);
+
+// Takes cross-links and ring closures out of their atoms' bond lists for as long as it lives,
+// so that a walk along the chain cannot take a short cut through them; they go back into the
+// same places.
+class DeleteAndRestoreBridgedBonds {
+public:
+    explicit DeleteAndRestoreBridgedBonds(const ZVObjectSet<ZVBond*>& bonds);
+    virtual ~DeleteAndRestoreBridgedBonds();
+    DeleteAndRestoreBridgedBonds(const DeleteAndRestoreBridgedBonds&) = delete;
+    DeleteAndRestoreBridgedBonds& operator=(const DeleteAndRestoreBridgedBonds&) = delete;
+    void RestoreBridges();
+
+private:
+    struct Taken {
+        ZVBond* bond;
+        int first;
+        int second;
+    };
+    std::vector<Taken> m_taken;
+};
 
 class SequenceEditor : public SequenceHandler {
 public:
@@ -133,16 +166,28 @@ public:
     void PerceiveBridgedBonds(const ZVObjectSet<ZVAtom*>& atoms) const;
     void PerceiveCyclicBonds(const ZVObjectSet<ZVAtom*>& atoms) const;
 
+    // ---- residue commands ----
+    void GetSingleAndTripleLetterMaps(std::map<std::string, std::string>& oneToThree,
+                                      std::map<std::string, std::string>& threeToOne) const;
+    void GetDAndLMaps(std::map<std::string, std::string>& lToD, std::map<std::string, std::string>& dToL) const;
+    bool IsAminoAcidNameChangeable(const ZVAtom* atom) const;
+    void SwitchAminoAcidType(ZVFragment* fragment, const ZVObjectSet<ZVAtom*>& atoms);
+    void SwitchAminoAcidStereo(ZVFragment* fragment, const ZVObjectSet<ZVAtom*>& atoms);
+    void GetBiopolymerBackboneSet(const ZvSelection& selection, ZVObjectSet<ZVObject*>& backbone);
+    void SelectSequenceBackbone(const ZvSelection& selection);
+    void MergeResidue(const ZvSelection& selection);
+
     // ---- layout ----
     // Lays the fragment's chain out along a line, wrapping and blocking by its residue counts;
     // 0 done, -1 when a section has no backbone.
     short CleanUp(ZVFragment* fragment, bool zigZag, bool keepInView);
     void CleanUp(const ZvSelection& selection, bool a, bool b, bool c) override;
 
-    // ---- not built here ----
+    // ---- residue ends, numbers ----
     std::vector<ZVAtom*> FindResidueEndAtoms(const ZVChemicalProperty& residue) const override;
     void AssignResidueID(ZVFragment* fragment) override;
-    void ShowBlockNumbers(ZVFragment* fragment, bool show) override;
+    void ShowBlockNumbers(ZVFragment* fragment, bool selectedOnly) override;
+    void ShowBlockNumbers(const std::vector<ZVAtom*>& backbone, bool selectedOnly);
 
 private:
     bool IsBiopolymerTool() const;

@@ -282,6 +282,11 @@ TEST_F(SequenceTest, TypingOneLetterCodesBuildsAChainBetweenTermini)
     EXPECT_NE(BondBetween(ala, cys, -1, -1), nullptr);
     EXPECT_EQ(LiveAtoms().size(), 4u);
 
+    // A key the hot keys do not define for amino acids adds nothing and says so.
+    EXPECT_EQ(editor.DoHotKey('X'), kSeqRefused);
+    EXPECT_EQ(LiveAtoms().size(), 4u);
+    EXPECT_EQ(services.platform->stringAlerts.size(), 1u);
+
     // Another tool: not ours.
     services.tools->currentTool = 1;
     EXPECT_EQ(editor.DoHotKey('A'), kSeqNotBiopolymerTool);

@@ -138,7 +138,8 @@ bool SequenceEditor::GetSequenceData(char key, std::string& label, std::string& 
         }
     }
     ZvServices::Platform()->PlayAlertSound();
-    StringAlert(kCautionAlert, "Invalid hotkey, " + k, m_document);
+    const std::string texts[4] = {"Invalid hotkey, " + k, "", "", ""};
+    ZvServices::Platform()->StringAlert(kCautionAlert, 0, m_document, texts);
     return false;
 }
 

@@ -84,6 +84,7 @@ short SequenceEditor::CleanUp(ZVFragment* fragment, bool zigZag, bool keepInView
         if (auto* bond = dynamic_cast<ZVBond*>(object))
             if (bond->GetConnectivity() == kConnectivityBridged || bond->GetConnectivity() == kConnectivityCyclic)
                 taken.insert(bond);
+    const DeleteAndRestoreBridgedBonds out(taken);
     std::vector<ZVObjectSet<ZVObject*>> sections;
     if (taken.empty()) {
         sections.push_back(objects);
@@ -91,8 +92,6 @@ short SequenceEditor::CleanUp(ZVFragment* fragment, bool zigZag, bool keepInView
         ZVObjectSet<ZVObject*> kept = objects;
         kept.Subtract(taken);
         GetDisconnectedSequenceSections(kept, sections);
-        for (ZVObjectSet<ZVObject*>& section : sections)
-            section.Subtract(taken);
     }
 
     ZVAtom* reference = nullptr;
@@ -197,7 +196,7 @@ short SequenceEditor::CleanUp(ZVFragment* fragment, bool zigZag, bool keepInView
             havePreviousLines = true;
         }
         if (fragment->GetDrawSetting(kZVXProp_NumberResidueBlocks).AsBool())
-            ShowBlockNumbers(fragment, false);
+            ShowBlockNumbers(backbone, false);
     }
     if (reference != nullptr) {
         const double dx = referencePos.x - reference->GetPos().x;
@@ -251,9 +250,36 @@ void SequenceEditor::ShowBlockNumbers(ZVFragment* fragment, bool selectedOnly)
     const ZVObjectSet<ZVObject*> objects = ObjectsOf(fragment);
     if (objects.size() < 5)
         return;
-    std::vector<ZVAtom*> backbone;
-    std::vector<ZVBond*> bonds;
-    GetBackboneAtomsAndBonds({}, objects, backbone, bonds);
+    ZVObjectSet<ZVBond*> taken;
+    for (ZVObject* object : objects)
+        if (auto* bond = dynamic_cast<ZVBond*>(object))
+            if (bond->GetConnectivity() == kConnectivityBridged || bond->GetConnectivity() == kConnectivityCyclic)
+                taken.insert(bond);
+    const DeleteAndRestoreBridgedBonds out(taken);
+    std::vector<ZVObjectSet<ZVObject*>> sections;
+    if (taken.empty()) {
+        sections.push_back(objects);
+    } else {
+        ZVObjectSet<ZVObject*> kept = objects;
+        kept.Subtract(taken);
+        GetDisconnectedSequenceSections(kept, sections);
+    }
+    for (const ZVObjectSet<ZVObject*>& section : sections) {
+        std::vector<ZVAtom*> backbone;
+        std::vector<ZVBond*> bonds;
+        GetBackboneAtomsAndBonds(taken, section, backbone, bonds);
+        ShowBlockNumbers(backbone, selectedOnly);
+    }
+}
+
+void SequenceEditor::ShowBlockNumbers(const std::vector<ZVAtom*>& backbone, bool selectedOnly)
+{
+    if (backbone.empty())
+        return;
+    const UpdateDeferral defer;
+    const ZVFragment* fragment = backbone.front()->GetFragment();
+    if (fragment == nullptr)
+        return;
     const int wrap = fragment->GetDrawSetting(kZVXProp_ResidueWrapCount).AsInt();
     const int block = fragment->GetDrawSetting(kZVXProp_ResidueBlockCount).AsInt();
     for (ZVAtom* atom : backbone) {
