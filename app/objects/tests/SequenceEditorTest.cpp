@@ -3,14 +3,18 @@
 
 #include "AtomTestKit.h"
 #include "ModelSlotKit.h"
+#include "NicknameDictionary.h"
 #include "SequenceEditor.h"
 
+#include "ZVXDocument.h"
 #include "ZVXDrawingSettings.h"
+#include "ZVXMLParser.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -32,6 +36,10 @@ public:
 class RecordingNicknames : public TestLabels {
 public:
     void EditNicknames(ZVAtom&, const std::string& protection) override { edited.push_back(protection); }
+    std::optional<std::pair<std::string, int>> GetLongestMatchingNickname(const std::string&) override
+    {
+        return std::nullopt;
+    }
     std::vector<std::string> edited;
 };
 
@@ -370,6 +378,141 @@ TEST_F(SequenceTest, BlockNumbersShowAtTheFirstAndLastResidueOfEachBlock)
         if (chain[i]->GetDrawSetting(kZVXProp_ShowResidueID).AsBool())
             shown.push_back(static_cast<int>(i));
     EXPECT_EQ(shown, (std::vector<int>{1, 10, 11, 20, 21}));
+}
+
+// ---- residue commands ----
+
+TEST_F(SequenceTest, SwitchingTheTypeTradesOneAndThreeLetterNamesKeepingGroups)
+{
+    const struct {
+        const char* from;
+        const char* to;
+    } rows[] = {{"A", "Ala"}, {"Ala", "A"}, {"a", "D-Ala"}, {"D-Ala", "a"}, {"Ala(Boc)", "A(Boc)"}, {"Xyz", "Xyz"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.from);
+        const std::vector<ZVAtom*> chain = Chain({row.from});
+        ZVFragment* fragment = chain.front()->GetFragment();
+        fragment->SetSequenceType(kSeqTypeBiopolymer);
+        editor.SwitchAminoAcidType(fragment, {chain[1]});
+        EXPECT_EQ(Text(chain[1]), row.to);
+    }
+    // A fragment that is no sequence is left alone.
+    const std::vector<ZVAtom*> plain = Chain({"A"});
+    editor.SwitchAminoAcidType(plain.front()->GetFragment(), {plain[1]});
+    EXPECT_EQ(Text(plain[1]), "A");
+}
+
+TEST_F(SequenceTest, TheStereoNameChangesOnlyWhenStereoBondsFlip)
+{
+    // A residue without stereo bonds keeps its L name.
+    const std::vector<ZVAtom*> chain = Chain({"Ala"});
+    editor.SwitchAminoAcidStereo(chain.front()->GetFragment(), {chain[1]});
+    EXPECT_EQ(Text(chain[1]), "Ala");
+
+    std::map<std::string, std::string> lToD;
+    std::map<std::string, std::string> dToL;
+    editor.GetDAndLMaps(lToD, dToL);
+    EXPECT_EQ(lToD.at("Ala"), "D-Ala");
+    EXPECT_EQ(lToD.at("bAla"), "D-bAla");
+    EXPECT_EQ(lToD.at("A"), "a");
+    EXPECT_EQ(dToL.at("D-bAla"), "bAla");
+}
+
+TEST_F(SequenceTest, InvertingStereoBondsSwapsWedgesAndHashesAndSolidifiesHollowWedges)
+{
+    // Display codes: 4 hashed wedge at the begin, 5 at the end; 7 and 8 wedges; 10 and 11 hollow.
+    const struct {
+        std::int8_t type;
+        std::int8_t once;
+        std::int8_t twice;
+    } rows[] = {{7, 4, 7}, {4, 7, 4}, {11, 8, 5}, {10, 7, 4}, {1, 1, 1}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(static_cast<int>(row.type));
+        ZVBond* bond = Bond(AtomAt(0, 0), AtomAt(600, 0), 1, row.type);
+        const ZVObjectSet<ZVObject*> objects{bond};
+        EXPECT_EQ(InvertChirality(objects), row.type != 1);
+        EXPECT_EQ(bond->GetType(), row.once);
+        InvertChirality(objects);
+        EXPECT_EQ(bond->GetType(), row.twice);
+    }
+}
+
+TEST_F(SequenceTest, ACrossLinkIsNoShortCutForTheBackboneAndGoesBackWhereItWas)
+{
+    const std::vector<ZVAtom*> chain = Chain({"Cys", "Gly", "Cys"});
+    ZVBond* link = Bond(chain[1], chain[3]);
+    link->SetConnectivity(kConnectivityBridged);
+    const std::vector<ZVBond*> before1 = chain[1]->GetBonds();
+    const std::vector<ZVBond*> before3 = chain[3]->GetBonds();
+
+    const ZvSetSelection selection(&page, ObjectsOf(chain), false);
+    ZVObjectSet<ZVObject*> backbone;
+    editor.GetBiopolymerBackboneSet(selection, backbone);
+    EXPECT_EQ(backbone.count(chain[2]), 1u);
+    EXPECT_EQ(backbone.count(link), 0u);
+    EXPECT_EQ(chain[1]->GetBonds(), before1);
+    EXPECT_EQ(chain[3]->GetBonds(), before3);
+
+    {
+        const DeleteAndRestoreBridgedBonds out({link});
+        EXPECT_EQ(chain[1]->GetBonds().size(), 2u);
+        EXPECT_EQ(chain[3]->GetBonds().size(), 2u);
+    }
+    EXPECT_EQ(chain[1]->GetBonds(), before1);
+    EXPECT_EQ(chain[3]->GetBonds(), before3);
+}
+
+TEST_F(SequenceTest, ResidueNumbersCountResiduesFromTheFirstTerminus)
+{
+    const std::vector<ZVAtom*> chain = Chain({"Ala", "Gly", "Ser"});
+    editor.AssignResidueID(chain.front()->GetFragment());
+    std::vector<std::string> ids;
+    for (ZVAtom* atom : chain)
+        ids.push_back(atom->GetResidueID());
+    if (ids[1] != "1")
+        std::reverse(ids.begin(), ids.end());
+    EXPECT_EQ(ids, (std::vector<std::string>{"", "1", "2", "3", ""}));
+}
+
+// ---- nickname lookup ----
+
+class NicknameLookup : public ::testing::Test {
+protected:
+    NicknameLookup() { dictionary.ClearNicknames(); }
+    ~NicknameLookup() override { dictionary.ClearNicknames(); }
+    // A nickname whose structure has the given number of attachment points.
+    void Add(const std::string& name, int points)
+    {
+        std::string xml = "<ZVXML><page id=\"1\"><fragment id=\"2\"><n id=\"3\" p=\"0 0\"/>";
+        for (int i = 0; i < points; ++i)
+            xml += "<n id=\"" + std::to_string(10 + i) + "\" p=\"14 " + std::to_string(i) +
+                "\" NodeType=\"ExternalConnectionPoint\"/><b id=\"" + std::to_string(20 + i) + "\" B=\"3\" E=\"" +
+                std::to_string(10 + i) + "\"/>";
+        xml += "</fragment></page></ZVXML>";
+        ZVXMLParser parser;
+        ASSERT_EQ(parser.parseString(xml.c_str()), 1);
+        dictionary.AddNickname(new CNickname(name, parser.ReleaseDocument().release()));
+    }
+    CNicknameParser& dictionary = *CNicknameParser::GetInstance();
+};
+
+TEST_F(NicknameLookup, TheFirstNameInDictionaryOrderWinsWhateverItsAttachments)
+{
+    Add("Boc", 1);
+    Add("Bn", 0);
+    Add("Bz", 2);
+    int count = -1;
+    EXPECT_EQ(GetNicknamesMatch("B", count), "Bn");
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(GetNicknamesMatch("BO", count), "Boc");
+    EXPECT_EQ(count, 1);
+    count = 7;
+    EXPECT_EQ(GetNicknamesMatch("Q", count), "");
+    EXPECT_EQ(count, 7);
+    EXPECT_EQ(GetNicknamesMatch("", count), "");
+
+    EXPECT_EQ(GetNicknamesMatches("B", 1), (std::vector<std::string>{"Boc", "Bz"}));
+    EXPECT_EQ(GetNicknamesMatches("", 2), (std::vector<std::string>{"Bz"}));
 }
 
 }  // namespace
