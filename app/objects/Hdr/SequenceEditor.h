@@ -181,7 +181,9 @@ public:
     // Lays the fragment's chain out along a line, wrapping and blocking by its residue counts;
     // 0 done, -1 when a section has no backbone.
     short CleanUp(ZVFragment* fragment, bool zigZag, bool keepInView);
-    void CleanUp(const ZvSelection& selection, bool a, bool b, bool c) override;
+    // The active residue's fragment, unless a caption is being edited on its page.
+    short CleanUp(bool keepInView);
+    void CleanUp(const ZvSelection& selection, bool zigZag, bool useFragmentStyle, bool keepInView) override;
 
     // ---- residue ends, numbers ----
     std::vector<ZVAtom*> FindResidueEndAtoms(const ZVChemicalProperty& residue) const override;

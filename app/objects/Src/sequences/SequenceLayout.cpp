@@ -13,6 +13,7 @@
 #include "ZVText.h"
 #include "ZvSelection.h"
 #include "ZvTextLayoutService.h"
+#include "ZvTextObjectService.h"
 #include "ZvToolService.h"
 
 #include "ZVXDrawingSettings.h"
@@ -214,14 +215,32 @@ short SequenceEditor::CleanUp(ZVFragment* fragment, bool zigZag, bool keepInView
     return 0;
 }
 
-void SequenceEditor::CleanUp(const ZvSelection& selection, bool zigZag, bool, bool keepInView)
+short SequenceEditor::CleanUp(bool keepInView)
+{
+    ZVFragment* fragment = m_active != nullptr ? m_active->GetFragment() : nullptr;
+    const Page* page = fragment != nullptr ? fragment->GetPage() : nullptr;
+    if (fragment == nullptr || (page != nullptr && page->GetEditedText() != nullptr && page->GetTextEditor() != nullptr))
+        return 0;
+    return CleanUp(fragment, true, keepInView);
+}
+
+void SequenceEditor::CleanUp(const ZvSelection& selection, bool zigZag, bool useFragmentStyle, bool keepInView)
 {
     ZVObjectSet<ZVFragment*> fragments;
-    for (ZVObject* object : selection.GetObjects())
-        if (ZVFragment* fragment = object->GetFragment())
+    for (ZVGroupLikeThing* group : selection.RefreshCachedGroups())
+        if (auto* fragment = dynamic_cast<ZVFragment*>(group))
             fragments.insert(fragment);
-    for (ZVFragment* fragment : fragments)
-        CleanUp(fragment, zigZag, keepInView);
+    if (fragments.empty())
+        for (ZVObject* object : selection.GetObjects())
+            if (auto* atom = dynamic_cast<ZVAtom*>(object))
+                if (ZVFragment* fragment = atom->GetFragment())
+                    fragments.insert(fragment);
+    for (ZVFragment* fragment : fragments) {
+        const bool style = useFragmentStyle ? fragment->GetDrawSetting(kZVXProp_ResidueZigZag).AsBool() : zigZag;
+        // A drawing without a chain to follow gets the ordinary structure clean-up.
+        if (CleanUp(fragment, style, keepInView) != 0)
+            ZvServices::TextObjects()->CleanUp(selection, 0x4600, true, {}, {}, false);
+    }
 }
 
 void SequenceEditor::AssignResidueID(ZVFragment* fragment)
