@@ -300,6 +300,26 @@ TEST_F(SequenceTest, TypingOneLetterCodesBuildsAChainBetweenTermini)
     EXPECT_EQ(editor.DoHotKey('A'), kSeqNotBiopolymerTool);
 }
 
+TEST_F(SequenceTest, ReplaceModeRelabelsAlongTheChainAndFallsBackToInsertAfterTheLast)
+{
+    editor.DoHotKey('A');
+    ZVAtom* first = editor.GetActiveSequenceResidue();
+    editor.DoHotKey('C');
+    ZVAtom* second = editor.GetActiveSequenceResidue();
+    ASSERT_EQ(LiveAtoms().size(), 4u);
+
+    editor.SetActiveSequenceResidue(first);
+    editor.SetBiopolymerEditMode(SequenceEditor::kReplace);
+    editor.DoHotKey('G');
+    EXPECT_EQ(Text(first), "G");
+    EXPECT_EQ(editor.GetActiveSequenceResidue(), second);
+    EXPECT_EQ(editor.GetBiopolymerEditMode(), SequenceEditor::kReplace);
+    editor.DoHotKey('R');
+    EXPECT_EQ(Text(second), "R");
+    EXPECT_EQ(editor.GetBiopolymerEditMode(), SequenceEditor::kInsert);
+    EXPECT_EQ(LiveAtoms().size(), 4u);
+}
+
 TEST_F(SequenceTest, BackTabTogglesTheModeOnlyWithAnActiveResidue)
 {
     constexpr char kBackTab = 25;
