@@ -40,7 +40,33 @@ public:
     {
         return std::nullopt;
     }
+    // The caption editor's keys on the text being edited: backspace takes the last character off.
+    void TitleKey(Document&, std::uint16_t key, bool, bool) override
+    {
+        if (key == 8) {
+            if (!editorText.empty())
+                editorText.pop_back();
+        } else {
+            editorText += static_cast<char>(key);
+        }
+    }
+    std::string editorText;
     std::vector<std::string> edited;
+};
+
+// The caption editor's text and selection, as the completion reads and sets them.
+class EditorTexts : public TestTextLayout {
+public:
+    explicit EditorTexts(const RecordingNicknames& keys)
+        : m_keys(keys)
+    {
+    }
+    std::string GetEditorTextAsMBCS(Ter&) override { return m_keys.editorText; }
+    void SetEditorSelect(Ter&, int begin, int end) override { selection = {begin, end}; }
+    std::pair<int, int> selection{-1, -1};
+
+private:
+    const RecordingNicknames& m_keys;
 };
 
 struct SequenceTest : AtomPageTest {
@@ -218,6 +244,37 @@ TEST_F(SequenceTest, AminoAcidNamesMatchByUpperCasedPrefixInFileOrder)
         SCOPED_TRACE(row.prefix);
         EXPECT_EQ(GetAminoAcidMatch(row.prefix, aminoAcids), row.match);
     }
+}
+
+TEST_F(SequenceTest, TypedNamesCompleteFromTheAminoAcidsAndSelectTheAddedPart)
+{
+    auto editorTexts = std::make_shared<EditorTexts>(*nicknames);
+    const ScopedService<ZvTextLayoutService> layout(ZvServices::TextLayout(), editorTexts);
+    ZVAtom* residue = AtomAt(0, 0);
+    TestText& label = Label(residue, "");
+    int captionEditor = 0;  // stands for the caption editor, which the doubles never look into
+    page.SetEditedText(&label, reinterpret_cast<Ter*>(&captionEditor));
+    {
+        const struct {
+            const char* typed;
+            bool first;
+            const char* shown;
+            std::pair<int, int> selected;
+        } rows[] = {
+            {"a", true, "Ala", {1, 3}},
+            {"Ar", false, "Arg", {2, 3}},
+            // Nothing known starts with it, nor without its last letter: what was typed stays.
+            {"Qz", true, "Qz", {2, 2}},
+        };
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.typed);
+            nicknames->editorText = row.typed;
+            editor.AutoComplete(&label, row.first);
+            EXPECT_EQ(nicknames->editorText, row.shown);
+            EXPECT_EQ(editorTexts->selection, row.selected);
+        }
+    }
+    page.SetEditedText(nullptr, nullptr);
 }
 
 TEST_F(SequenceTest, KeysMeanResiduesOfTheToolsKind)

@@ -104,6 +104,22 @@ void MarkChainBond(ZVBond* bond)
 
 bool ResidueReentry = false;
 
+// Holds the label re-entry guard up for a scope, as it was before on the way out.
+class GuardResidueLabel {
+public:
+    GuardResidueLabel()
+        : m_was(ResidueReentry)
+    {
+        ResidueReentry = true;
+    }
+    ~GuardResidueLabel() { ResidueReentry = m_was; }
+    GuardResidueLabel(const GuardResidueLabel&) = delete;
+    GuardResidueLabel& operator=(const GuardResidueLabel&) = delete;
+
+private:
+    bool m_was;
+};
+
 }  // namespace
 
 SequenceEditor::SequenceEditor(Document* document)
@@ -300,10 +316,7 @@ void SequenceEditor::UpdateBiopolymerResidueLabel(ZVAtom* residue, char ch)
 {
     if (ResidueReentry || residue == nullptr)
         return;
-    ResidueReentry = true;
-    struct Clear {
-        ~Clear() { ResidueReentry = false; }
-    } clear;
+    const GuardResidueLabel guard;
     if (ch == ' ' || ch == kEscape || IsReturn(ch)) {
         EndBiopolymerEditing(residue);
         if (IsReturn(ch) && OptionHeld())
@@ -517,8 +530,11 @@ void SequenceEditor::EndBiopolymerEditing(ZVAtom* atom)
     const std::string protection = tokens.size() > 1 ? tokens[1] : std::string();
     if (label != nullptr)
         label->ClearParser();
-    if (m_page != nullptr)
+    if (m_page != nullptr) {
+        // Ending the edit reports the label back here; this commit is already under way.
+        const GuardResidueLabel guard;
         m_page->EndEditing();
+    }
     if (atom->IsDeleted())
         return;
     if (!protection.empty()) {
