@@ -153,8 +153,7 @@ public:
                                         std::vector<ZVAtom*>& atoms, std::vector<ZVBond*>& bonds) const;
     void GetDisconnectedSequenceSections(const ZVObjectSet<ZVObject*>& objects,
                                          std::vector<ZVObjectSet<ZVObject*>>& sections) const;
-    void GetObjectsInResidue(const std::vector<ZVAtom*>& backbone, ZVAtom* atom,
-                             ZVObjectSet<ZVObject*>& objects) const;
+    void GetObjectsInResidue(const std::vector<ZVAtom*>& backbone, ZVAtom* atom, ZVObjectSet<ZVObject*>& objects) const;
     void AddObjectsInResidue(std::vector<ZVObjectSet<ZVObject*>>& residues, ZVAtom* atom,
                              ZVObjectSet<ZVObject*>& objects) const;
     void GetBackboneAtomsWithinResidue(const std::vector<ZVAtom*>& backbone, const ZVObjectSet<ZVObject*>& objects,

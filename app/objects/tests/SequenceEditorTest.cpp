@@ -1,10 +1,10 @@
 // Typing biopolymers residue by residue, reading drawn chains as backbones, residues and side
 // chains, and laying typed chains out on wrapped lines.
 
+#include "SequenceEditor.h"
 #include "AtomTestKit.h"
 #include "ModelSlotKit.h"
 #include "NicknameDictionary.h"
-#include "SequenceEditor.h"
 
 #include "ZVXDocument.h"
 #include "ZVXDrawingSettings.h"
@@ -428,7 +428,8 @@ TEST_F(SequenceTest, OneLetterResiduesStandAGapApartAndWrapOntoANewLine)
     // Residue 3 starts the next line, below the first; the bond into it is staggered.
     EXPECT_GT(residues[2]->GetPos().y, residues[1]->GetPos().y);
     EXPECT_EQ(BondBetween(residues[1], residues[2], -1, -1)->GetConnectivity(), kConnectivityStaggered);
-    EXPECT_DOUBLE_EQ(residues[3]->GetPos().x - residues[2]->GetPos().x, residues[1]->GetPos().x - residues[0]->GetPos().x);
+    EXPECT_DOUBLE_EQ(residues[3]->GetPos().x - residues[2]->GetPos().x,
+                     residues[1]->GetPos().x - residues[0]->GetPos().x);
 }
 
 TEST_F(SequenceTest, BlockNumbersShowAtTheFirstAndLastResidueOfEachBlock)

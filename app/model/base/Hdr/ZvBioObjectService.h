@@ -89,10 +89,7 @@ public:
     // ---- biopolymer sequences ----
     // SequenceHandler::DoHotKey: a typed character for the sequence being typed; 0 handled,
     // -128 handled quietly, -50 not the biopolymer tool, -1 refused.
-    virtual short SequenceDoHotKey(SequenceHandler&, char)
-    {
-        throw MissingService(kName, "SequenceHandler::DoHotKey");
-    }
+    virtual short SequenceDoHotKey(SequenceHandler&, char) { throw MissingService(kName, "SequenceHandler::DoHotKey"); }
     // SequenceHandler::CleanUp(bool): lays the active residue's sequence out again.
     virtual short CleanUpActiveSequence(SequenceHandler&, bool /*keepInView*/)
     {

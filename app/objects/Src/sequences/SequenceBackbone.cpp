@@ -45,7 +45,8 @@ bool PeptideNeighbour(const ZVAtom* atom) { return atom != nullptr && (atom->IsP
 
 bool NucleotideNeighbour(const ZVAtom* atom)
 {
-    return atom != nullptr && (atom->IsNucleotide() || (atom->GetExpandedResidue() != nullptr && !InExpandedPeptide(atom)));
+    return atom != nullptr &&
+        (atom->IsNucleotide() || (atom->GetExpandedResidue() != nullptr && !InExpandedPeptide(atom)));
 }
 
 // The atoms of the objects, in set order.
@@ -301,8 +302,8 @@ void SequenceEditor::GetBackboneAtomsAndBonds(const ZVObjectSet<ZVBond*>& bridge
     for (ZVBond* bond : bridgedOrCyclic) {
         ZVAtom* a = bond->GetAtom1();
         ZVAtom* b = bond->GetAtom2();
-        if (bond->GetConnectivity() != kConnectivityCyclic || !Has(objects, a) || !Has(objects, b) ||
-            !a->IsResidue() || !b->IsResidue() || a->GetBonds().empty() || b->GetBonds().empty())
+        if (bond->GetConnectivity() != kConnectivityCyclic || !Has(objects, a) || !Has(objects, b) || !a->IsResidue() ||
+            !b->IsResidue() || a->GetBonds().empty() || b->GetBonds().empty())
             continue;
         const ZVAtom* ia = a->GetInternalAtomForExternalBond(a->GetBonds().front());
         const ZVAtom* ib = b->GetInternalAtomForExternalBond(b->GetBonds().front());

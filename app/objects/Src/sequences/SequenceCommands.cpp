@@ -454,7 +454,8 @@ DeleteAndRestoreBridgedBonds::DeleteAndRestoreBridgedBonds(const ZVObjectSet<ZVB
 {
     for (ZVBond* bond : bonds) {
         Taken taken{bond, -1, -1};
-        for (auto [atom, index] : {std::pair{bond->GetAtom1(), &taken.first}, std::pair{bond->GetAtom2(), &taken.second}}) {
+        for (auto [atom, index] :
+             {std::pair{bond->GetAtom1(), &taken.first}, std::pair{bond->GetAtom2(), &taken.second}}) {
             std::vector<ZVBond*>& list = atom->Bonds();
             const auto it = std::find(list.begin(), list.end(), bond);
             if (it == list.end())
@@ -472,7 +473,8 @@ void DeleteAndRestoreBridgedBonds::RestoreBridges()
 {
     // Back into the very places they were taken from, last taken first.
     for (auto it = m_taken.rbegin(); it != m_taken.rend(); ++it) {
-        for (auto [atom, index] : {std::pair{it->bond->GetAtom2(), it->second}, std::pair{it->bond->GetAtom1(), it->first}}) {
+        for (auto [atom, index] :
+             {std::pair{it->bond->GetAtom2(), it->second}, std::pair{it->bond->GetAtom1(), it->first}}) {
             if (index < 0)
                 continue;
             std::vector<ZVBond*>& list = atom->Bonds();

@@ -258,9 +258,9 @@ void SequenceEditor::UpdateLabel(const std::string& current, const std::string& 
             texts.TitleKey(*m_document, static_cast<unsigned char>(c), false, false);
     }
     const int begin = static_cast<int>(current.size());
-    const int end = !completion.empty()              ? static_cast<int>(completion.size())
+    const int end = !completion.empty()          ? static_cast<int>(completion.size())
         : current.find('(') != std::string::npos ? begin
-                                                  : 0;
+                                                 : 0;
     if (Ter* editor = m_page->GetTextEditor())
         ZvServices::TextLayout()->SetEditorSelect(*editor, std::min(begin, end), std::max(begin, end));
 }

@@ -198,8 +198,8 @@ short SequenceEditor::DoHotKey(char ch)
 {
     if (!IsBiopolymerTool())
         return kSeqNotBiopolymerTool;
-    if (Subtype() == kSeqFreeText || (m_document != nullptr && m_document->IsEditingTitle() &&
-                                      EditedLabelAtom(m_page) != nullptr))
+    if (Subtype() == kSeqFreeText ||
+        (m_document != nullptr && m_document->IsEditingTitle() && EditedLabelAtom(m_page) != nullptr))
         return EditBiopolymer(ch);
     if (ProcessSpecialKeys(ch) != 0)
         return kSeqHandled;
@@ -546,7 +546,8 @@ void SequenceEditor::EndBiopolymerEditing(ZVAtom* atom)
     CheckIfTerminiShouldBeReplaced(atom, 1);
     atom->Invalidate();
     atom->Validate();
-    const bool pageEditing = m_page != nullptr && m_page->GetEditedText() != nullptr && m_page->GetTextEditor() != nullptr;
+    const bool pageEditing =
+        m_page != nullptr && m_page->GetEditedText() != nullptr && m_page->GetTextEditor() != nullptr;
     if (!pageEditing)
         if (ZVFragment* fragment = atom->GetFragment()) {
             fragment->SetSequenceType(kSeqTypeBiopolymer);

@@ -219,7 +219,8 @@ short SequenceEditor::CleanUp(bool keepInView)
 {
     ZVFragment* fragment = m_active != nullptr ? m_active->GetFragment() : nullptr;
     const Page* page = fragment != nullptr ? fragment->GetPage() : nullptr;
-    if (fragment == nullptr || (page != nullptr && page->GetEditedText() != nullptr && page->GetTextEditor() != nullptr))
+    if (fragment == nullptr ||
+        (page != nullptr && page->GetEditedText() != nullptr && page->GetTextEditor() != nullptr))
         return 0;
     return CleanUp(fragment, true, keepInView);
 }
