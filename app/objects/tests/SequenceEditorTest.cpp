@@ -191,7 +191,7 @@ TEST_F(SequenceTest, SideChainsNeedTwoAtomsAndSectionsGoTopToBottom)
     EXPECT_EQ(sections[1], ObjectsOf(low));
 }
 
-TEST_F(SequenceTest, ARingOfResiduesGetsExactlyOneCyclicBond)
+TEST_F(SequenceTest, ARingOfResiduesGetsAtMostOneCyclicBondAndAnOpenChainNone)
 {
     // Four residues in a square, no termini.
     std::vector<ZVAtom*> ring;

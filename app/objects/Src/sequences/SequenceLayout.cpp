@@ -49,19 +49,19 @@ int ResidueNumber(const std::string& text)
 
 }  // namespace
 
-// The pitch of one-letter residues: enough for the widest capital in the label font, never
-// less than the zig-zag offset of a bond.
+// The pitch of one-letter residues: room for a capital W in the label font, never less than
+// the zig-zag offset of a bond.
 static double SequenceGap(const ZVFragment* fragment, const Document* document)
 {
     const double L = fragment->GetMedianBondLength();
-    double width = 0;
-    if (document != nullptr) {
-        const double size = document->GetDrawSetting(kZVXProp_LabelStyleSize).AsDouble();
-        // A capital W is close to the em of the label size.
-        width = size > 0 ? size * 0.95 : 0;
-    }
-    const double margin = document != nullptr ? document->GetDrawSetting(kZVXProp_MarginWidth).AsDouble() : 0;
-    return std::max(0.43301 * L, 2 * margin + 15 * width / kScreenScale);
+    if (document == nullptr)
+        return 0.43301 * L;
+    const auto font = static_cast<short>(document->GetDrawSetting(kZVXProp_LabelStyleFont).AsInt());
+    const double size = document->GetDrawSetting(kZVXProp_LabelStyleSize).AsDouble();
+    const auto face = static_cast<unsigned char>(document->GetDrawSetting(kZVXProp_LabelStyleFace).AsInt() & 0x9F);
+    const double w = ZvServices::TextLayout()->GetTextWidth(font, size, face, "W");
+    const double margin = document->GetDrawSetting(kZVXProp_MarginWidth).AsDouble();
+    return std::max(0.43301 * L, 2 * margin + 15 * w / kScreenScale);
 }
 
 short SequenceEditor::CleanUp(ZVFragment* fragment, bool zigZag, bool keepInView)
