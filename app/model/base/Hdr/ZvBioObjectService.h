@@ -8,6 +8,7 @@
 #include "ZVXBioShape.h"
 
 #include "qkPointTemplate.h"
+#include "qkRectTemplate.h"
 
 #include <memory>
 #include <vector>
@@ -27,6 +28,7 @@ class ZVSequence;
 class ZVTLCPlate;
 class TrackingHandlerBase;
 class BandMarker;
+class ZvSelection;
 
 class ZvBioObjectService {
 public:
@@ -82,5 +84,37 @@ public:
     virtual void LoadCustomPictFromFile(Page&, CwFile&, const std::vector<PlateItemBase*>&)
     {
         throw MissingService(kName, "LoadCustomPictFromFile");
+    }
+
+    // ---- biopolymer sequences ----
+    // SequenceHandler::DoHotKey: a typed character for the sequence being typed; 0 handled,
+    // -128 handled quietly, -50 not the biopolymer tool, -1 refused.
+    virtual short SequenceDoHotKey(SequenceHandler&, char) { throw MissingService(kName, "SequenceHandler::DoHotKey"); }
+    // SequenceHandler::CleanUp(bool): lays the active residue's sequence out again.
+    virtual short CleanUpActiveSequence(SequenceHandler&, bool /*keepInView*/)
+    {
+        throw MissingService(kName, "SequenceHandler::CleanUp");
+    }
+    // SequenceHandler::GetBounds: the active residue with its bonds; all zero without one.
+    virtual qk::RectTemplate<double> GetActiveSequenceBounds(const SequenceHandler&)
+    {
+        throw MissingService(kName, "SequenceHandler::GetBounds");
+    }
+    // SequenceHandler::IsAminoAcidNameChangeable: the atom's residue has a one- or three-letter
+    // name to switch to.
+    virtual bool IsAminoAcidNameChangeable(const SequenceHandler&, const ZVAtom&)
+    {
+        throw MissingService(kName, "SequenceHandler::IsAminoAcidNameChangeable");
+    }
+    // The residue commands on a selection.
+    virtual void SwitchAminoAcidType(const ZvSelection&) { throw MissingService(kName, "SwitchAminoAcidType"); }
+    virtual void SwitchAminoAcidStereo(const ZvSelection&) { throw MissingService(kName, "SwitchAminoAcidStereo"); }
+    virtual void SelectSequenceBackbone(SequenceHandler&, const ZvSelection&)
+    {
+        throw MissingService(kName, "SequenceHandler::SelectSequenceBackbone");
+    }
+    virtual void MergeResidue(SequenceHandler&, const ZvSelection&)
+    {
+        throw MissingService(kName, "SequenceHandler::MergeResidue");
     }
 };

@@ -2,6 +2,7 @@
 
 #include "PlateKinds.h"
 #include "PlateTracking.h"
+#include "SequenceEditor.h"
 #include "ZVText.h"
 #include "ZvBioObjectService.h"
 
@@ -34,6 +35,41 @@ public:
         if (auto* core = dynamic_cast<PlateCore*>(&plate))
             core->SetCorners(tl, tr, br, bl);
     }
+
+    // ---- biopolymer sequences ----
+    SequenceHandler* MakeSequenceHandler(Document* document) override { return new SequenceEditor(document); }
+    void UpdateBiopolymerResidueLabel(SequenceHandler& handler, ZVAtom& residue, char ch) override
+    {
+        if (auto* editor = dynamic_cast<SequenceEditor*>(&handler))
+            editor->UpdateBiopolymerResidueLabel(&residue, ch);
+    }
+    short SequenceDoHotKey(SequenceHandler& handler, char ch) override { return Editor(handler).DoHotKey(ch); }
+    short CleanUpActiveSequence(SequenceHandler& handler, bool keepInView) override
+    {
+        return Editor(handler).CleanUp(keepInView);
+    }
+    qk::RectTemplate<double> GetActiveSequenceBounds(const SequenceHandler& handler) override
+    {
+        return Editor(const_cast<SequenceHandler&>(handler)).GetBounds();
+    }
+    bool IsAminoAcidNameChangeable(const SequenceHandler& handler, const ZVAtom& atom) override
+    {
+        return Editor(const_cast<SequenceHandler&>(handler)).IsAminoAcidNameChangeable(&atom);
+    }
+    void SwitchAminoAcidType(const ZvSelection& selection) override { ::SwitchAminoAcidType(selection); }
+    void SwitchAminoAcidStereo(const ZvSelection& selection) override { ::SwitchAminoAcidStereo(selection); }
+    void SelectSequenceBackbone(SequenceHandler& handler, const ZvSelection& selection) override
+    {
+        Editor(handler).SelectSequenceBackbone(selection);
+    }
+    void MergeResidue(SequenceHandler& handler, const ZvSelection& selection) override
+    {
+        Editor(handler).MergeResidue(selection);
+    }
+
+private:
+    // Every handler this program makes is a sequence editor.
+    static SequenceEditor& Editor(SequenceHandler& handler) { return dynamic_cast<SequenceEditor&>(handler); }
 };
 
 }  // namespace
