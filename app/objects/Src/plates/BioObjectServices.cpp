@@ -1,5 +1,6 @@
 #include "BioObjectServices.h"
 
+#include "PlasmidMap.h"
 #include "PlateKinds.h"
 #include "PlateTracking.h"
 #include "ZVText.h"
@@ -34,6 +35,9 @@ public:
         if (auto* core = dynamic_cast<PlateCore*>(&plate))
             core->SetCorners(tl, tr, br, bl);
     }
+
+    // ---- plasmid maps ----
+    std::unique_ptr<ZVPlasmidMap> MakePlasmidMap(Page* page) override { return NewPlasmidMap(page); }
 };
 
 }  // namespace
