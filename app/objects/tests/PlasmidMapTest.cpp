@@ -2,23 +2,23 @@
 // and lasso, colour, undo of edits and deletions, and maps written as exchange trees, read back,
 // drawn and written again.
 
+#include "PlasmidMap.h"
 #include "ArrowServices.h"
 #include "BioObjectServices.h"
 #include "CurrentTool.h"
 #include "GraphicObjectServices.h"
-#include "PlasmidMap.h"
 #include "TextObjectServices.h"
 
 #include "ReadBackKit.h"
 #include "RecordingPort.h"
 #include "ZVXTestKit.h"
 
+#include "ZVXArrow.h"
 #include "ZVXDocument.h"
 #include "ZVXDrawingSettings.h"
-#include "ZVXArrow.h"
 #include "ZVXGraphic.h"
-#include "ZVXText.h"
 #include "ZVXPlasmidMap.h"
+#include "ZVXText.h"
 
 #include <gtest/gtest.h>
 

@@ -10,8 +10,8 @@
 #include "ZVObjectUndo.h"
 #include "ZvPreferenceService.h"
 #include "ZvServices.h"
-#include "ZvToolService.h"
 #include "ZvTextObjectService.h"
+#include "ZvToolService.h"
 
 #include <algorithm>
 #include <cmath>
@@ -489,8 +489,7 @@ void UndoAddRemovePlasmidRegion::Perform()
     m_map->ModifiedBounds();
 }
 
-UndoAddRemovePlasmidMarker::UndoAddRemovePlasmidMarker(ZVPlasmidMapObject& map, ZVPlasmidRegion* region,
-                                                       bool adding)
+UndoAddRemovePlasmidMarker::UndoAddRemovePlasmidMarker(ZVPlasmidMapObject& map, ZVPlasmidRegion* region, bool adding)
     : UndoCommand(DocumentOfPart(map), adding ? kUndoLabelPlasmidAdd : kUndoLabelPlasmidDelete)
     , m_map(&map)
     , m_markers(map.Markers())

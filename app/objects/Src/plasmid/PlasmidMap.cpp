@@ -6,12 +6,12 @@
 #include "ObjectHighlighterBase.h"
 #include "Page.h"
 #include "PlasmidUndo.h"
-#include "ZvSelection.h"
 #include "ZVGraphic.h"
 #include "ZvPreferenceService.h"
+#include "ZvSelection.h"
 #include "ZvServices.h"
-#include "ZvToolService.h"
 #include "ZvTextObjectService.h"
+#include "ZvToolService.h"
 
 #include "ZVXDrawingSettings.h"
 
@@ -448,7 +448,6 @@ void ZVPlasmidMarkerObject::Delete()
 
 // ================================ map ================================
 
-
 ZVPlasmidMapObject::ZVPlasmidMapObject(Page* page)
     : ZVPlasmidMap(page)
 {
@@ -497,10 +496,7 @@ const std::vector<CaptionStyleElement>& ZVPlasmidMapObject::GetTextStyles() cons
     return m_label ? m_label->GetStyles() : NoStyles();
 }
 
-void ZVPlasmidMapObject::SyncRegionFaces()
-{
-    m_regionFaces.assign(m_regions.begin(), m_regions.end());
-}
+void ZVPlasmidMapObject::SyncRegionFaces() { m_regionFaces.assign(m_regions.begin(), m_regions.end()); }
 
 void ZVPlasmidMapObject::SetRegionList(const std::vector<ZVPlasmidRegion*>& regions)
 {

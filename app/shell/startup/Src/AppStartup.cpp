@@ -35,6 +35,7 @@
 #include "MoleculeAnalyzer.h"
 #include "NameToStructureFrontEnd.h"
 #include "NicknameFromSelection.h"
+#include "PlasmidDialogs.h"
 #include "PlatformServices.h"
 #include "PreferenceItems.h"
 #include "PreferenceStore.h"
@@ -251,6 +252,7 @@ void InstallApplicationServices()
     RegisterToolbarDockingCommand();
     RegisterMagnificationCommand();
     RegisterReactionMapCommands();
+    RegisterPlasmidMapCommands();
     InstallContextMenus();
     InstallSavePanel();
 }
