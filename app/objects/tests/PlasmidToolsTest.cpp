@@ -6,6 +6,7 @@
 #include "CurrentTool.h"
 #include "EnableVisitor.h"
 #include "GraphicObjectServices.h"
+#include "LaneLabelRotation.h"
 #include "ModelServices.h"
 #include "PlasmidDialogs.h"
 #include "PlasmidTracking.h"
@@ -122,8 +123,8 @@ TEST_F(PlasmidTools, TheRegionDialogAddsInOrderBracketsAndDeletesOnlyWhatTheFiel
     EXPECT_EQ(narrow->Markers()[1]->GetPosition(), 200);
     // 1000 document units outside the ring.
     const Point c = map->GetCentre();
-    EXPECT_NEAR(std::hypot(narrow->Markers()[0]->GetPlace().x - c.x, narrow->Markers()[0]->GetPlace().y - c.y),
-                2000, 1e-6);
+    EXPECT_NEAR(std::hypot(narrow->Markers()[0]->GetPlace().x - c.x, narrow->Markers()[0]->GetPlace().y - c.y), 2000,
+                1e-6);
     // A refused region adds nothing.
     EXPECT_EQ(dialog.Add("100", "100"), nullptr);
     EXPECT_EQ(dialog.Add("900", "1001"), nullptr);
@@ -277,6 +278,22 @@ TEST_F(PlasmidTools, DraggingARegionStartPastItsEndChangesNothing)
     EXPECT_EQ(document.UndoLabels(), (std::vector<std::int32_t>{203}));
     document.PerformUndoSteps();
     EXPECT_EQ(region->GetStart(), 100);
+}
+
+TEST_F(PlasmidTools, TurningGelLaneLabelsIsOneUndoStepThatRedoes)
+{
+    auto& plate = dynamic_cast<ZVGEPPlateObject&>(*page.MakeZVGEPPlate(-1));
+    document.undoSteps.clear();
+    const short before = plate.GetLaneLabelAngle();
+    RotateLaneLabels(plate, before);
+    EXPECT_TRUE(document.undoSteps.empty());
+    RotateLaneLabels(plate, 45);
+    EXPECT_EQ(plate.GetLaneLabelAngle(), 45);
+    EXPECT_EQ(document.UndoLabels(), (std::vector<std::int32_t>{219}));
+    document.PerformUndoSteps();
+    EXPECT_EQ(plate.GetLaneLabelAngle(), before);
+    document.PerformUndoSteps();
+    EXPECT_EQ(plate.GetLaneLabelAngle(), 45);
 }
 
 }  // namespace

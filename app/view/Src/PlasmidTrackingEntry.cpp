@@ -12,8 +12,7 @@ TrackerHandle TrackPlasmidMap(Page* page, ZVPlasmidMap* map, const TrackPoint& p
                                                      handled);
 }
 
-TrackerHandle TrackPlasmidMarker(Page* page, ZVPlasmidMarker* marker, const TrackPoint& point, int, bool,
-                                 bool option)
+TrackerHandle TrackPlasmidMarker(Page* page, ZVPlasmidMarker* marker, const TrackPoint& point, int, bool, bool option)
 {
     return ZvServices::BioObjects()->TrackPlasmidMarker(page, marker, point, option);
 }

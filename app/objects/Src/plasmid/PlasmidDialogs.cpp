@@ -183,8 +183,7 @@ void AddPlasmidRegionDialog::UpdateRegionList()
         return a->GetStart() != b->GetStart() ? a->GetStart() < b->GetStart() : a->GetEnd() < b->GetEnd();
     });
     for (ZVPlasmidRegion* region : sorted) {
-        const std::string text =
-            Range(static_cast<double>(region->GetStart()), static_cast<double>(region->GetEnd()));
+        const std::string text = Range(static_cast<double>(region->GetStart()), static_cast<double>(region->GetEnd()));
         ListAdd(kRegionListItem, text);
         m_rowTexts.push_back(text);
         m_rows[text] = region;
@@ -209,8 +208,7 @@ void AddPlasmidRegionDialog::OnInitDialog()
             SetItemText(kStartItem, m_start);
             SetItemText(kEndItem, m_end);
             const int row = ListFindText(
-                kRegionListItem,
-                Range(static_cast<double>(region->GetStart()), static_cast<double>(region->GetEnd())));
+                kRegionListItem, Range(static_cast<double>(region->GetStart()), static_cast<double>(region->GetEnd())));
             if (row >= 0)
                 ListSetSelect(kRegionListItem, row);
         }
@@ -358,8 +356,7 @@ void AddPlasmidMarkerDialog::UpdateMarkerList()
     m_rowTexts.clear();
     std::vector<ZVPlasmidMarkerObject*> sorted = m_map->Markers();
     std::stable_sort(sorted.begin(), sorted.end(), [](const ZVPlasmidMarkerObject* a, const ZVPlasmidMarkerObject* b) {
-        return a->GetPosition() != b->GetPosition() ? a->GetPosition() < b->GetPosition()
-                                                    : a->GetText() < b->GetText();
+        return a->GetPosition() != b->GetPosition() ? a->GetPosition() < b->GetPosition() : a->GetText() < b->GetText();
     });
     for (ZVPlasmidMarkerObject* marker : sorted) {
         const std::string text = RowText(*marker);

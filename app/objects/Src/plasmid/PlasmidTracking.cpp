@@ -136,8 +136,8 @@ void PlasmidMapTracker::OnMouseMove()
     {
         UndoDisabler noUndo(m_map);
         m_map->SetPos(GetStartPoint());
-        const double dragged = std::hypot(GetCurrentPoint().x - GetStartPoint().x,
-                                          GetCurrentPoint().y - GetStartPoint().y);
+        const double dragged =
+            std::hypot(GetCurrentPoint().x - GetStartPoint().x, GetCurrentPoint().y - GetStartPoint().y);
         m_map->SetRingRadius(std::max(dragged, m_map->GetDrawSetting(kZVXProp_BondLength).AsDouble()));
     }
     DrawMap(*this, *m_map);
@@ -206,7 +206,8 @@ void PlasmidMarkerTracker::OnMouseMove()
     if (m_mode != kRadial && m_mode != kFree)
         return;
     const Point c = m_map->GetCentre();
-    const Point target = m_mode == kFree ? GetCurrentPoint() : NearestOnLine(GetCurrentPoint(), m_marker->GetPlace(), c);
+    const Point target =
+        m_mode == kFree ? GetCurrentPoint() : NearestOnLine(GetCurrentPoint(), m_marker->GetPlace(), c);
     Point offset = target - c;
     const double planar = std::hypot(offset.x, offset.y);
     const double full = std::sqrt(offset.x * offset.x + offset.y * offset.y + offset.z * offset.z);
