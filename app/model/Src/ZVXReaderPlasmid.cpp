@@ -28,6 +28,8 @@ ZVObject* ZVXReader::BuildZVPlasmidMap(const ZVXPlasmidMap* tree, Page* page, bo
     {
         UndoDisabler noUndo(page->GetDocument());
         SetColor(tree, map);
+        // Visibility and the map's own settings (line widths) come before the parts they lay out.
+        map->ReadZVX(tree, *fonts);
         map->SetNumberBasePairs(tree->NumberBasePairs);
         // A radius of 0 or less would leave the overlap searches nothing to step by.
         const double radius = tree->RingRadius * kUnitsPerFixed;
