@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+class ZVArrow;
+class ZVPlasmidMarker;
 class ZVText;
 
 // One region of a plasmid map, with its own drawing settings and text.
@@ -32,6 +34,16 @@ public:
     // Deletes the marker or region of a sub-object number (with undo).
     virtual void DeleteMarker(int subIndex) = 0;
     virtual void DeleteRegion(int subIndex) = 0;
+
+    // ---- what the exchange reader builds a map with (the map's editing operations) ----
+    virtual void SetNumberBasePairs(long) { }
+    virtual void SetRingRadius(double) { }
+    // The centre label, made on first use; null before.
+    virtual void SetLabel(const std::string&) { }
+    virtual ZVText* GetLabel() const { return nullptr; }
+    // The new part, or null when refused.
+    virtual ZVArrow* AddPlasmidRegion(long, long, double) { return nullptr; }
+    virtual ZVPlasmidMarker* AddPlasmidMarker(long, double, ZVArrow* /*region or null*/) { return nullptr; }
 };
 
 // A marker of a plasmid map: a tag whose value is the marker's position.

@@ -57,6 +57,7 @@ class ZVXTable;
 class ZVXBorder;
 class ZVXTLCPlate;
 class ZVXGEPPlate;
+class ZVXPlasmidMap;
 class ZVXPlateBase;
 class ZVXText;
 class CwPict;
@@ -197,6 +198,7 @@ public:
     // Plates with their lanes and items (ZVXReaderPlates.cpp); null when the page makes none.
     ZVObject* BuildZVTLCPlate(const ZVXTLCPlate* tree, Page* page, bool placed);
     ZVObject* BuildZVGEPPlate(const ZVXGEPPlate* tree, Page* page, bool placed);
+    ZVObject* BuildZVPlasmidMap(const ZVXPlasmidMap* tree, Page* page, bool placed);
     // An alternative group with its name, members and frames, and an R-logic text with its rows
     // (ZVXReaderAltGroups.cpp); null when the page makes none.
     ZVObject* BuildZVAltGroup(const ZVXNamedAlternativeGroup* tree, Page* page, bool placed);

@@ -96,7 +96,7 @@ const DispatchRow kDispatch[] = {
     {Is<ZVXTLCPlate>, Build<ZVXTLCPlate, &ZVXReader::BuildZVTLCPlate>},
     {Is<ZVXGEPPlate>, Build<ZVXGEPPlate, &ZVXReader::BuildZVGEPPlate>},
     {Is<ZVXStoichiometryGrid>, Build<ZVXStoichiometryGrid, &ZVXReader::BuildZVStoichiometryGrid>},
-    {Is<ZVXPlasmidMap>, nullptr},
+    {Is<ZVXPlasmidMap>, Build<ZVXPlasmidMap, &ZVXReader::BuildZVPlasmidMap>},
     {Is<ZVXBorder>, BuildBorderRow},  // only when not pasting; never an object
     {Is<ZVXNode>, Build<ZVXNode, &ZVXReader::BuildZVAtom>},
     {Is<ZVXBond>, Build<ZVXBond, &ZVXReader::BuildZVBond>},

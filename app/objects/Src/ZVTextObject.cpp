@@ -3,6 +3,7 @@
 #include "AltGroupObject.h"
 
 #include "ZVAltGroup.h"
+#include "ZVPlasmidMap.h"
 #include "ZVRLogic.h"
 
 #include "Document.h"
@@ -826,3 +827,4 @@ template class ZVTextObjectOf<ZVText>;
 template class ZVTextObjectOf<ZVObjectTag>;
 template class ZVTextObjectOf<ZVAltGroup>;
 template class ZVTextObjectOf<ZVRLogic>;
+template class ZVTextObjectOf<ZVPlasmidMarker>;

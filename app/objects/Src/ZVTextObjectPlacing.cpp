@@ -4,6 +4,7 @@
 #include "ZVTextObject.h"
 
 #include "ZVAltGroup.h"
+#include "ZVPlasmidMap.h"
 #include "ZVRLogic.h"
 
 #include "Document.h"
@@ -374,3 +375,4 @@ template class ZVTextObjectOf<ZVText>;
 template class ZVTextObjectOf<ZVObjectTag>;
 template class ZVTextObjectOf<ZVAltGroup>;
 template class ZVTextObjectOf<ZVRLogic>;
+template class ZVTextObjectOf<ZVPlasmidMarker>;

@@ -39,15 +39,6 @@ TrackerHandle TrackBioGraphic(Page*, ZVBioShapeBase*, const TrackPoint&, int, bo
 {
     throw NotBuilt("TrackBioGraphic");
 }
-TrackerHandle TrackPlasmidMap(Page*, ZVPlasmidMap*, const TrackPoint&, int, bool, bool, bool, bool, bool&)
-{
-    throw NotBuilt("TrackPlasmidMap");
-}
-TrackerHandle TrackPlasmidMarker(Page*, ZVPlasmidMarker*, const TrackPoint&, int, bool, bool)
-{
-    throw NotBuilt("TrackPlasmidMarker");
-}
-TrackerHandle TrackPlasmidRegion(Page*, ZVPlasmidRegion*, const TrackPoint&) { throw NotBuilt("TrackPlasmidRegion"); }
 TrackerHandle TrackBandMarker(Page*, BandMarker*, const TrackPoint&, int, bool, bool, bool, bool, bool&)
 {
     throw NotBuilt("TrackBandMarker");

@@ -24,6 +24,8 @@ class ZVBioShapeBase;
 class ZVGEPPlate;
 class ZVPlateBase;
 class ZVPlasmidMap;
+class ZVPlasmidMarker;
+class ZVPlasmidRegion;
 class ZVSequence;
 class ZVTLCPlate;
 class TrackingHandlerBase;
@@ -116,5 +118,22 @@ public:
     virtual void MergeResidue(SequenceHandler&, const ZvSelection&)
     {
         throw MissingService(kName, "SequenceHandler::MergeResidue");
+    }
+    // ---- plasmid maps ----
+    // TrackPlasmidMap: the press on a map, or with no map on empty space with the plasmid map
+    // tool (point, click count, shift, option, command, still down; handled tells whether the
+    // press was taken). TrackPlasmidMarker, TrackPlasmidRegion: the press on a part.
+    virtual std::shared_ptr<TrackingHandlerBase> TrackPlasmidMap(Page*, ZVPlasmidMap*, const Point&, int, bool, bool,
+                                                                 bool, bool, bool& /*handled*/)
+    {
+        throw MissingService(kName, "TrackPlasmidMap");
+    }
+    virtual std::shared_ptr<TrackingHandlerBase> TrackPlasmidMarker(Page*, ZVPlasmidMarker*, const Point&, bool)
+    {
+        throw MissingService(kName, "TrackPlasmidMarker");
+    }
+    virtual std::shared_ptr<TrackingHandlerBase> TrackPlasmidRegion(Page*, ZVPlasmidRegion*, const Point&)
+    {
+        throw MissingService(kName, "TrackPlasmidRegion");
     }
 };

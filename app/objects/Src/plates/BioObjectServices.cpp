@@ -1,5 +1,7 @@
 #include "BioObjectServices.h"
 
+#include "PlasmidMap.h"
+#include "PlasmidTracking.h"
 #include "PlateKinds.h"
 #include "PlateTracking.h"
 #include "SequenceEditor.h"
@@ -34,6 +36,25 @@ public:
     {
         if (auto* core = dynamic_cast<PlateCore*>(&plate))
             core->SetCorners(tl, tr, br, bl);
+    }
+
+    // ---- plasmid maps ----
+    std::unique_ptr<ZVPlasmidMap> MakePlasmidMap(Page* page) override { return NewPlasmidMap(page); }
+    std::shared_ptr<TrackingHandlerBase> TrackPlasmidMap(Page* page, ZVPlasmidMap* map, const Point& point, int clicks,
+                                                         bool shift, bool option, bool command, bool stillDown,
+                                                         bool& handled) override
+    {
+        return TrackPlasmidMapObject(page, map, point, clicks, shift, option, command, stillDown, handled);
+    }
+    std::shared_ptr<TrackingHandlerBase> TrackPlasmidMarker(Page* page, ZVPlasmidMarker* marker, const Point& point,
+                                                            bool option) override
+    {
+        return TrackPlasmidMarkerObject(page, marker, point, option);
+    }
+    std::shared_ptr<TrackingHandlerBase> TrackPlasmidRegion(Page* page, ZVPlasmidRegion* region,
+                                                            const Point& point) override
+    {
+        return TrackPlasmidRegionObject(page, region, point);
     }
 
     // ---- biopolymer sequences ----

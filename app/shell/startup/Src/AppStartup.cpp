@@ -37,6 +37,7 @@
 #include "MoleculeAnalyzer.h"
 #include "NameToStructureFrontEnd.h"
 #include "NicknameFromSelection.h"
+#include "PlasmidDialogs.h"
 #include "PlatformServices.h"
 #include "PreferenceItems.h"
 #include "PreferenceStore.h"
@@ -255,6 +256,7 @@ void InstallApplicationServices()
     RegisterReactionMapCommands();
     RegisterExpandGenericStructureCommand();
     RegisterGeometryCommands();
+    RegisterPlasmidMapCommands();
     InstallContextMenus();
     InstallSavePanel();
 }
