@@ -10,12 +10,14 @@
 #include "InputPolling.h"
 #include "ObjectDeletion.h"
 #include "Page.h"
+#include "SequenceHandler.h"
 #include "UndoTitleText.h"
 #include "ZVAtom.h"
 #include "ZVBond.h"
 #include "ZVGroupLikeThing.h"
 #include "ZVObjectTag.h"
 #include "ZVText.h"
+#include "ZvBioObjectService.h"
 #include "ZvDialogService.h"
 #include "ZvPlatformService.h"
 #include "ZvSelection.h"
@@ -175,16 +177,39 @@ std::int16_t Document_DoHotKey(Document& document, std::uint16_t key)
         Beep();
         return 0;
     }
-    // Residues of a sequence take their keys from the sequence tools.
+    // Residues of a sequence take their keys from the document's sequence handler.
+    ZvBioObjectService& bio = ZvServices::BioObjects().Get();
+    if (document.GetSequenceHandler() == nullptr)
+        if (SequenceHandler* made = bio.MakeSequenceHandler(&document))
+            document.SetSequenceHandler(std::unique_ptr<SequenceHandler>(made));
     if (!toolHotkey) {
         const auto* residue = dynamic_cast<const ZVAtom*>(document.GetHotKeyObject());
-        if (tool == kSequenceTool || (residue != nullptr && residue->IsResidue()))
-            throw MissingService("biological drawing objects", "SequenceHandler::DoHotKey");
+        if (tool == kSequenceTool || (residue != nullptr && residue->IsResidue())) {
+            SequenceHandler* handler = document.GetSequenceHandler();
+            if (handler == nullptr)
+                throw MissingService(ZvBioObjectService::kName, "SequenceHandler::DoHotKey");
+            const short status = bio.SequenceDoHotKey(*handler, static_cast<char>(key));
+            if (status == 0) {
+                bio.CleanUpActiveSequence(*handler, false);
+                // The document grows to hold a sequence typed past its edge.
+                const qk::RectTemplate<double> bounds = bio.GetActiveSequenceBounds(*handler);
+                if (!bounds.IsWithin(document.GetPageRect()))
+                    document.ExpandToFit({bounds.right + 50, bounds.bottom + 50, 0});
+            }
+            return 0;
+        }
     }
     if (selected && document.GetSequenceHandler() != nullptr) {
         const ZVObjectSet<ZVAtom*> atoms = selection.RefreshCachedAtoms();
-        if (std::any_of(atoms.begin(), atoms.end(), [](const ZVAtom* atom) { return atom->IsResidue(); }))
-            throw MissingService("biological drawing objects", "SequenceHandler::DoHotKey");
+        const auto residue =
+            std::find_if(atoms.begin(), atoms.end(), [](const ZVAtom* atom) { return atom->IsResidue(); });
+        if (residue != atoms.end()) {
+            SequenceHandler& handler = *document.GetSequenceHandler();
+            document.SetHotKeyObject(*residue);
+            if (bio.SequenceDoHotKey(handler, static_cast<char>(key)) != 0)
+                return -128;
+            bio.CleanUpActiveSequence(handler, false);
+        }
     }
     ZvServices::TextObjects()->EndDocumentEditing(document);
 

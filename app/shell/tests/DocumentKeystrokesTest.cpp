@@ -4,9 +4,11 @@
 #include "PlatformTestSupport.h"
 #include "PreferenceStore.h"
 #include "RecordingPort.h"
+#include "SequenceHandler.h"
 #include "UndoTestKit.h"
 #include "ZVAtom.h"
 #include "ZVBond.h"
+#include "ZvBioObjectService.h"
 #include "ZvDialogService.h"
 #include "ZvFrontEndService.h"
 #include "ZvTextObjectService.h"
@@ -333,6 +335,62 @@ TEST_F(DocumentKeys, AtomNumbersAndAttachmentPoints)
     EXPECT_EQ(Type('o'), 0);
     EXPECT_EQ(end->GetLabel(), nullptr);
     EXPECT_EQ(services.platform->beeps, 1);
+}
+
+// A sequence handler that takes every key; the slot records what the keystrokes asked of it.
+class KeyedSequence : public SequenceHandler {
+public:
+    ZVAtom* GetActiveSequenceResidue() const override { return nullptr; }
+    void SetActiveSequenceResidue(ZVAtom*) override { }
+    std::vector<ZVAtom*> FindResidueEndAtoms(const ZVChemicalProperty&) const override { return {}; }
+    void AssignResidueID(ZVFragment*) override { }
+    void ShowBlockNumbers(ZVFragment*, bool) override { }
+    void CleanUp(const ZvSelection&, bool, bool, bool) override { }
+    void DeleteSequenceAtom(ZVAtom*) override { }
+    int GetBiopolymerEditMode() const override { return 0; }
+    void CleanUpBridges(ZVFragment*) override { }
+};
+
+class SequenceSlot : public ZvBioObjectService {
+public:
+    SequenceHandler* MakeSequenceHandler(Document*) override
+    {
+        ++made;
+        return new KeyedSequence;
+    }
+    short SequenceDoHotKey(SequenceHandler&, char key) override
+    {
+        keys += key;
+        return 0;
+    }
+    short CleanUpActiveSequence(SequenceHandler&, bool) override
+    {
+        ++cleanUps;
+        return 0;
+    }
+    qk::RectTemplate<double> GetActiveSequenceBounds(const SequenceHandler&) override { return bounds; }
+    int made = 0;
+    int cleanUps = 0;
+    std::string keys;
+    qk::RectTemplate<double> bounds;
+};
+
+TEST_F(DocumentKeys, TheSequenceToolTypesIntoTheDocumentsSequenceAndTheDocumentGrowsToHoldIt)
+{
+    auto slot = std::make_shared<SequenceSlot>();
+    ScopedService<ZvBioObjectService> bio{ZvServices::BioObjects(), slot};
+    services.tools->currentTool = 38;
+    document.SetPageRectOnly({0, 0, 8000, 10000});  // top, left, bottom, right
+    slot->bounds = {100, 100, 300, 2000};
+    EXPECT_EQ(Type('A'), 0);
+    EXPECT_EQ(Type('G'), 0);
+    EXPECT_EQ(slot->made, 1) << "one handler for the document";
+    EXPECT_EQ(slot->keys, "AG");
+    EXPECT_EQ(slot->cleanUps, 2);
+    EXPECT_EQ(document.GetPageRect().right, 10000) << "a sequence inside the page leaves it";
+    slot->bounds = {100, 9000, 300, 12000};
+    EXPECT_EQ(Type('C'), 0);
+    EXPECT_GE(document.GetPageRect().right, 12050.0);
 }
 
 }  // namespace
