@@ -200,6 +200,9 @@ public:
     void ClearAttachIn(bool moveToGroup);
     int FindAttachmentCandidate(const int& order, int start, int limit, nomToken* ligand);
     vrSet FindAllAttachmentCandidates(const int& order, int start, int limit, nomToken* ligand);
+    // The atom a chemist means for a hydroxy or oxo suffix written without a locant; -1 when the
+    // search's own answer stands.
+    int SuffixAtomWithoutLocant(nomToken& ligand, int order, int limit);
     void MergeMolecule(nomToken& other);
     void MergeHeldStereo(const nomToken& other, int offset);
     void MergeAttachIn(const nomToken& other, int offset, int skipAtom, int skipOrder, bool atFront);
