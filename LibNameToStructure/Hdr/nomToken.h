@@ -32,7 +32,41 @@ class StereoObj : public vrObject {
 public:
     using StereoType = int32_t;
 
+    enum : StereoType {
+        kNone = 0,
+        kOther,
+        kR,
+        kS,
+        kRStar,
+        kSStar,
+        kE,
+        kZ,
+        kCis,
+        kTrans,
+        kCisTrans,
+        kAllCis,
+        kAllTrans,
+        kMeso,
+        kAlpha,
+        kBeta,
+        kXi,
+        kRac,
+        kRel,
+        kEnt,
+        kEndo,
+        kExo,
+        kSyn,
+        kAnti,
+    };
+
     StereoObj(const std::string& descriptor, StereoType kind, const std::string& locant);
+    // Reads one descriptor text (a locant and one descriptor word, lower case); strict where a
+    // descriptor cannot be told from an ordinary word. Anything else gives kNone.
+    StereoObj(const std::string& text, bool strict);
+    // A copy starts unused; an assignment keeps the flag.
+    StereoObj(const StereoObj& other);
+    StereoObj& operator=(const StereoObj& other);
+    ~StereoObj() override;
 
     std::string descriptor;
     std::string locant;
@@ -368,7 +402,9 @@ public:
     void DoCompoundWith();
     void MergeImplicitEsters();
     void MergeStandaloneGroups();
-    void DoStereo(bool flag);
+    void DoStereo(bool leaveUnapplied);
+    // Takes the stereodescriptors out of the locants of the list and holds them.
+    void RemoveDefiniteStereo();
     void CheckExacts();
     void PurgeHeldStereo();
     void MaybeMergeIsotope(LigandNode* node, LigandNode* other, bool flag);

@@ -106,7 +106,7 @@ TEST_F(PipelineTest, NamesThatGiveNoStructureSayWhy)
         {"2,4-dimethylpropane", true, "!Parse error: Locant not recognized in this context: 4-(...)propane"},
         {"2-dimethylpropane", false, "!Parse error: Not enough locants (expected 2): 2-"},
         // Garbled input with bracketed group words fails cleanly.
-        {"2(chloro)-(hydroxy)prop,ne", false, "!failure"},
+        {"2(chloro)-(hydroxy)prop,nq", false, "!failure"},
         // Steps the engine does not hold fail as such, never with a guessed structure.
         {"pyridine", false, "!failure"},
         {"pyridine", true, "!Program error: Segment::CheckHeterocyc is not built"},

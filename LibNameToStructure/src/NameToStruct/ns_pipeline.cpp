@@ -46,7 +46,7 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
         return;
     }
 
-    nomPending(*this, "Segment::RemoveDefiniteStereo", {kTypeStereo});
+    RemoveDefiniteStereo();
     nomPending(*this, "Segment::DoPoly", {kTypePolymer}, {kSubPolymer});
     nomPending(*this, "Segment::BuildSequences", {kTypeSequence});
     nomPending(*this, "Segment::PrepIsotopes", {kTypeIsotope});
