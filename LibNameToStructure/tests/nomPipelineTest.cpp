@@ -76,6 +76,32 @@ TEST_F(PipelineTest, SimpleNamesGiveTheirStructures)
         EXPECT_EQ(Smiles(c.name), Expected(c.smiles)) << c.name;
 }
 
+TEST_F(PipelineTest, RetainedParentsAndTheirLocants)
+{
+    struct Case {
+        const char* name;
+        const char* smiles;
+    };
+    const Case cases[] = {
+        {"toluene", "Cc1ccccc1"},
+        {"4-chlorotoluene", "Cc1ccc(Cl)cc1"},
+        {"2,4,6-trichlorophenol", "Oc1c(Cl)cc(Cl)cc1Cl"},
+        {"4-methylaniline", "Cc1ccc(N)cc1"},
+        {"N-methylaniline", "CNc1ccccc1"},
+        {"styrene", "C=Cc1ccccc1"},
+        {"acetone", "CC(C)=O"},
+        {"chloroacetone", "CC(=O)CCl"},
+        {"9-chloroanthracene", "Clc1c2ccccc2cc2ccccc12"},
+        {"2-methylanthracene", "Cc1ccc2cc3ccccc3cc2c1"},
+        // A ring stem followed by its locant and suffix, as a systematic parent is.
+        {"naphthalen-2-ol", "Oc1ccc2ccccc2c1"},
+        {"naphthalen-1-amine", "Nc1cccc2ccccc12"},
+        {"2-(naphthalen-2-yl)ethanol", "OCCc1ccc2ccccc2c1"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Smiles(c.name), Expected(c.smiles)) << c.name;
+}
+
 TEST_F(PipelineTest, LeftoverAttachPointsBecomeRadicals)
 {
     EXPECT_EQ(Smiles("methyl"), Expected("[CH3]"));
