@@ -48,11 +48,30 @@ StereoObj::StereoObj(const std::string& t, bool strict)
         StereoType kind;
     };
     static const Whole kWhole[] = {
-        {"+", kOther},         {"-", kOther},       {"+-", kOther},         {"+/-", kOther},   {"+/", kOther},
-        {"atactic", kOther},   {"isotactic", kOther}, {"syndiotactic", kOther}, {"cis", kCis},    {"trans", kTrans},
-        {"cis+trans", kCisTrans}, {"cisandtrans", kCisTrans}, {"allcis", kAllCis}, {"alltrans", kAllTrans},
-        {"meso", kMeso},       {"xi", kXi},         {"rac", kRac},          {"racemic", kRac}, {"rel", kRel},
-        {"ent", kEnt},         {"endo", kEndo},     {"exo", kExo},          {"syn", kSyn},     {"anti", kAnti},
+        {"+", kOther},
+        {"-", kOther},
+        {"+-", kOther},
+        {"+/-", kOther},
+        {"+/", kOther},
+        {"atactic", kOther},
+        {"isotactic", kOther},
+        {"syndiotactic", kOther},
+        {"cis", kCis},
+        {"trans", kTrans},
+        {"cis+trans", kCisTrans},
+        {"cisandtrans", kCisTrans},
+        {"allcis", kAllCis},
+        {"alltrans", kAllTrans},
+        {"meso", kMeso},
+        {"xi", kXi},
+        {"rac", kRac},
+        {"racemic", kRac},
+        {"rel", kRel},
+        {"ent", kEnt},
+        {"endo", kEndo},
+        {"exo", kExo},
+        {"syn", kSyn},
+        {"anti", kAnti},
     };
     for (const Whole& w : kWhole)
         if (t == w.text) {
@@ -94,10 +113,18 @@ StereoObj::StereoObj(const std::string& t, bool strict)
         take("s*", kSStar);
     else if (!strict || n >= 2) {
         switch (t.back()) {
-        case 'e': take("e", kE); break;
-        case 'z': take("z", kZ); break;
-        case 'r': take("r", kR); break;
-        case 's': take("s", kS); break;
+        case 'e':
+            take("e", kE);
+            break;
+        case 'z':
+            take("z", kZ);
+            break;
+        case 'r':
+            take("r", kR);
+            break;
+        case 's':
+            take("s", kS);
+            break;
         case 'a':
             if (!strict && digitFirst)
                 take("a", kAlpha);
@@ -106,7 +133,8 @@ StereoObj::StereoObj(const std::string& t, bool strict)
             if (!strict && digitFirst)
                 take("b", kBeta);
             break;
-        default: break;
+        default:
+            break;
         }
     }
     if (descriptor.empty())
@@ -138,7 +166,8 @@ StereoObj::StereoObj(const std::string& t, bool strict)
         w.erase(w.begin());
     if (n <= 8) {
         static const char* const kGreek[] = {"alpha", "beta", "gamma", "delta", "epsilon", "zeta", "omega"};
-        if (w.empty() || std::any_of(std::begin(kGreek), std::end(kGreek), [&t](const char* g) { return BeginsWith(t, g); }) ||
+        if (w.empty() ||
+            std::any_of(std::begin(kGreek), std::end(kGreek), [&t](const char* g) { return BeginsWith(t, g); }) ||
             (IsDigitChar(locant.front()) && (w == "a" || w == "b" || w == "c")))
             return;
     }
@@ -198,7 +227,8 @@ bool IsAttachOutAtom(const nomToken& t, int atom)
 
 bool HeldTargets(const nomToken& t, int atom)
 {
-    return std::any_of(t.heldStereo.begin(), t.heldStereo.end(), [atom](const StereoObj& d) { return d.atom1 == atom; });
+    return std::any_of(t.heldStereo.begin(), t.heldStereo.end(),
+                       [atom](const StereoObj& d) { return d.atom1 == atom; });
 }
 
 int ElementOf(const nomToken& t, int atom)
@@ -457,7 +487,8 @@ bool SetAtomStereoRS(const StereoObj& d, LigandNode* t, CIP& cip, bool onToken, 
         t->SetAtomStereo(c, set);
         return true;
     }
-    default: return false;
+    default:
+        return false;
     }
 }
 
@@ -514,7 +545,8 @@ int FindDescribedDoubleBond(const StereoObj& d, LigandNode* t, CIP& cip, bool on
                 if (pass == 0 && !TouchesRootOrGroup(*t, b))
                     continue;
                 const int code = cip.GetBondStereo(b, true);
-                const bool open = code == vrCIPBondTypes::UnspecifiedCrossed || code == vrCIPBondTypes::UnspecifiedCorresponding;
+                const bool open =
+                    code == vrCIPBondTypes::UnspecifiedCrossed || code == vrCIPBondTypes::UnspecifiedCorresponding;
                 const bool decided = code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z;
                 if (group == 0 && !(open && !HasBondStereo(*t, b)))
                     continue;
@@ -580,7 +612,8 @@ bool SetBondStereoEZ(const StereoObj& d, LigandNode* t, CIP& cip, bool onToken)
     case vrCIPBondTypes::UnspecifiedCorresponding:
         t->SetBondStereo(b, wantE ? vrStereoCodesNG::P2 : vrStereoCodesNG::P1);
         return true;
-    default: return false;
+    default:
+        return false;
     }
 }
 
@@ -600,7 +633,8 @@ bool SetRingCisTrans(const StereoObj& d, LigandNode* t, CIP& cip, bool preparing
         for (int pass = 0; pass < 2; ++pass)
             for (int a = ring.NextMem(-1); a >= 0; a = ring.NextMem(a)) {
                 const int code = cip.GetAtomStereo(a, true);
-                const bool unspecified = code == vrCIPAtomTypes::UnspecifiedEven || code == vrCIPAtomTypes::UnspecifiedOdd;
+                const bool unspecified =
+                    code == vrCIPAtomTypes::UnspecifiedEven || code == vrCIPAtomTypes::UnspecifiedOdd;
                 if (pass == 0 && !HasAtomCode(*t, a) && unspecified)
                     open.push_back(a);
                 else if (pass == 1 && !HasAtomCode(*t, a) && code == vrCIPAtomTypes::Undetermined)
@@ -675,7 +709,8 @@ bool SetRingCisTrans(const StereoObj& d, LigandNode* t, CIP& cip, bool preparing
                     for (int k = 0; k < probe.Natch(a); ++k)
                         if (probe.Natch(probe.Aatch(a, k)) == 1)
                             ++terminals;
-                    if (probe.Natch(a) == 4 && probe.NumRingsOfAtom(a) <= 1 && probe.Natch(other) == 1 && terminals == 1)
+                    if (probe.Natch(a) == 4 && probe.NumRingsOfAtom(a) <= 1 && probe.Natch(other) == 1 &&
+                        terminals == 1)
                         m = 3 - m;
                     return m;
                 }
@@ -792,15 +827,19 @@ bool ApplyStereoObj(const StereoObj& d, LigandNode* t, CIP& cip, bool onToken, b
     switch (d.kind) {
     case StereoObj::kR:
     case StereoObj::kS:
-    case StereoObj::kXi: return SetAtomStereoRS(d, t, cip, onToken, preparing);
+    case StereoObj::kXi:
+        return SetAtomStereoRS(d, t, cip, onToken, preparing);
     case StereoObj::kE:
-    case StereoObj::kZ: return !preparing && SetBondStereoEZ(d, t, cip, onToken);
+    case StereoObj::kZ:
+        return !preparing && SetBondStereoEZ(d, t, cip, onToken);
     case StereoObj::kCis:
     case StereoObj::kTrans:
-    case StereoObj::kCisTrans: return SetBondStereoCisTrans(d, t, cip, onToken, preparing);
+    case StereoObj::kCisTrans:
+        return SetBondStereoCisTrans(d, t, cip, onToken, preparing);
     case StereoObj::kAllCis:
     case StereoObj::kAllTrans: {
-        StereoObj each(std::string(), d.kind == StereoObj::kAllCis ? StereoObj::kCis : StereoObj::kTrans, std::string());
+        StereoObj each(std::string(), d.kind == StereoObj::kAllCis ? StereoObj::kCis : StereoObj::kTrans,
+                       std::string());
         bool any = false;
         for (int b = 0; b < t->mol.GetNB(); ++b) {
             const int code = cip.GetBondStereo(b, true);
@@ -812,7 +851,8 @@ bool ApplyStereoObj(const StereoObj& d, LigandNode* t, CIP& cip, bool onToken, b
         }
         return any;
     }
-    case StereoObj::kMeso: return ApplyMeso(t, cip, preparing);
+    case StereoObj::kMeso:
+        return ApplyMeso(t, cip, preparing);
     case StereoObj::kEnt: {
         if (preparing)
             return false;
@@ -890,7 +930,8 @@ void Segment::RemoveDefiniteStereo()
             DeleteNode(x->next->next, false);
             DeleteNode(x->next, false);
         }
-        if (allLocants && IsLocantLike(x->prev) && x->prev->BeginsWithDigit() && (x->name == "alpha" || x->name == "beta")) {
+        if (allLocants && IsLocantLike(x->prev) && x->prev->BeginsWithDigit() &&
+            (x->name == "alpha" || x->name == "beta")) {
             x->name = x->prev->name + x->name;
             DeleteNode(x->prev, false);
         }
@@ -1014,7 +1055,8 @@ void Segment::DoStereo(bool leaveUnapplied)
             x = x->next;
             continue;
         }
-        if (x->name == "d" && x->next && x->next->delimBefore == 'a' && IsLocantLike(x->next) && x->next->BeginsWithDigit()) {
+        if (x->name == "d" && x->next && x->next->delimBefore == 'a' && IsLocantLike(x->next) &&
+            x->next->BeginsWithDigit()) {
             x = x->next;
             continue;
         }
