@@ -405,6 +405,8 @@ public:
     void DoStereo(bool leaveUnapplied);
     // Takes the stereodescriptors out of the locants of the list and holds them.
     void RemoveDefiniteStereo();
+    // Heterocycle stems: a stem without heteroatom prefixes before it takes its next reading.
+    void CheckHeterocyc();
     void CheckExacts();
     void PurgeHeldStereo();
     void MaybeMergeIsotope(LigandNode* node, LigandNode* other, bool flag);

@@ -424,7 +424,7 @@ int Doubles(const nomToken& t, int atom) { return t.NumAttachedBondsOfType(atom,
 
 TEST_F(nomContabTest, KekuleFormsOfAromaticRings)
 {
-    for (const char* word : {"benzene", "pyridine"}) {
+    for (const char* word : {"benzene", "pyridin"}) {
         auto ring = Word(word);
         ring->Dekek();
         for (int a = 0; a < 6; ++a)
@@ -483,7 +483,7 @@ TEST_F(nomContabTest, LocantMapEdits)
     t.RemoveOrthoLocants();
     EXPECT_EQ(t.locants, (Map{{"o''", 2}}));
 
-    auto pyridine = Word("pyridine");
+    auto pyridine = Word("pyridin");
     pyridine->AssignHeteroLocants();
     EXPECT_EQ(pyridine->locants.at("n"), 0);
     auto pyrazine = Build({7, 6, 6, 7, 6, 6}, {});

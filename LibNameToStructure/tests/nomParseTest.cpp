@@ -147,7 +147,7 @@ TEST(NameToStructTest, FailedParsesSayFailureAndClearTheAmbiguity)
     NameToStruct engine;
     ASSERT_TRUE(engine.LoadLexiconFromBinaryFile(TOLVARINE_NAME_LEXICON));
     // Nothing to parse; a heterocycle, which the engine does not check yet.
-    for (const char* name : {"", "pyridine"}) {
+    for (const char* name : {"", "acetic acid ester"}) {
         std::string cleaned;
         std::string message;
         bool ambiguous = true;
@@ -159,7 +159,7 @@ TEST(NameToStructTest, FailedParsesSayFailureAndClearTheAmbiguity)
     // With verbose on, a step the engine lacks names itself rather than answering with a structure.
     std::string cleaned;
     std::string message;
-    EXPECT_EQ(engine.NameToMolecule("pyridine", cleaned, message, false, true, false, nullptr), nullptr);
+    EXPECT_EQ(engine.NameToMolecule("acetic acid ester", cleaned, message, false, true, false, nullptr), nullptr);
     EXPECT_NE(message.find("is not built"), std::string::npos) << message;
     // A parse error reaches the caller as it is, verbose or not.
     message.clear();

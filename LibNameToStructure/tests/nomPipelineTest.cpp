@@ -95,6 +95,13 @@ TEST_F(PipelineTest, RetainedParentsAndTheirLocants)
         {"2-methylanthracene", "Cc1ccc2cc3ccccc3cc2c1"},
         // A ring stem followed by its locant and suffix, as a systematic parent is.
         {"naphthalen-2-ol", "Oc1ccc2ccccc2c1"},
+        {"2-chloropyridine", "Clc1ccccn1"},
+        {"pyridin-3-ol", "Oc1cccnc1"},
+        {"4-methylpyridine", "Cc1ccncc1"},
+        {"2-methylfuran", "CC1=CC=CO1"},
+        {"2-chlorothiophene", "ClC1=CC=CS1"},
+        {"pyrrole", "C1=CNC=C1"},
+        {"1-methylpyrrole", "CN1C=CC=C1"},
         {"naphthalen-1-amine", "Nc1cccc2ccccc12"},
         {"2-(naphthalen-2-yl)ethanol", "OCCc1ccc2ccccc2c1"},
     };
@@ -134,8 +141,8 @@ TEST_F(PipelineTest, NamesThatGiveNoStructureSayWhy)
         // Garbled input with bracketed group words fails cleanly.
         {"2(chloro)-(hydroxy)prop,nq", false, "!failure"},
         // Steps the engine does not hold fail as such, never with a guessed structure.
-        {"pyridine", false, "!failure"},
-        {"pyridine", true, "!Program error: Segment::CheckHeterocyc is not built"},
+        {"acetic acid ester", false, "!failure"},
+        {"acetic acid ester", true, "!Program error: Segment::ConsolidateChunks for the word \"ester\" is not built"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Smiles(c.name, c.verbose), c.message) << c.name;
