@@ -73,7 +73,7 @@ TEST_F(ParseTest, HyphenAloneAndIsotopeMarkers)
 
 TEST_F(ParseTest, DelimiterParseTakesWholeWords)
 {
-    TempSegment list(engine.ParseSegmentAtDelims("di benzene,xyz", 0));
+    TempSegment list(engine.ParseSegmentAtDelims("di toluene,xyz", 0));
     ASSERT_EQ(list.Count(), 3);
     EXPECT_EQ(list.first->type, kTypeUnknown);  // under three letters, though a key
     EXPECT_EQ(list.first->delimBefore, '(');

@@ -94,6 +94,9 @@ TEST_F(PipelineTest, RetainedParentsAndTheirLocants)
         {"9-chloroanthracene", "Clc1c2ccccc2cc2ccccc12"},
         {"2-methylanthracene", "Cc1ccc2cc3ccccc3cc2c1"},
         // A ring stem followed by its locant and suffix, as a systematic parent is.
+        {"benzene-1,2-diol", "Oc1ccccc1O"},
+        {"benzene-1,3,5-triol", "Oc1cc(O)cc(O)c1"},
+        {"benzenamine", "Nc1ccccc1"},
         {"naphthalen-2-ol", "Oc1ccc2ccccc2c1"},
         {"2-chloropyridine", "Clc1ccccn1"},
         {"pyridin-3-ol", "Oc1cccnc1"},
