@@ -2,6 +2,7 @@
 // descriptors give, judged by isomeric canonical SMILES and by the CIP perception of the result.
 #include "NameToStruct.h"
 #include "nomToken.h"
+#include "vrAtom.h"
 #include "vrMolToSmiles.h"
 #include "vrMolecule.h"
 #include "vrSmilesTestSupport.h"
@@ -200,9 +201,30 @@ TEST_F(StereoNamesTest, DescriptorsNothingExpressesAreReportedAsDiscarded)
     auto mol = Build("(+)-butan-2-ol", &message);
     ASSERT_TRUE(mol);
     EXPECT_EQ(message, "Caution: Stereochemical terms discarded: +");
-    mol = Build("rac-(2R)-butan-2-ol", &message);
-    ASSERT_TRUE(mol);
-    EXPECT_EQ(message, "Caution: Stereochemical terms discarded: rac");
+}
+
+TEST_F(StereoNamesTest, RacAndRelPutTheCentresInOneGroup)
+{
+    struct Case {
+        const char* name;
+        int type;
+    };
+    // Racemic groups are type 4, relative ones type 3; the named configuration stays drawn.
+    for (const Case& c : {Case{"rac-(2R)-butan-2-ol", 4}, Case{"rel-(2R,3R)-2,3-dibromobutane", 3}}) {
+        std::string message;
+        const auto mol = Build(c.name, &message);
+        ASSERT_TRUE(mol) << c.name;
+        EXPECT_EQ(message, "") << c.name;
+        int grouped = 0;
+        for (int a = 0; a < mol->GetNA(); ++a)
+            if (mol->GetAtom(a)->GetEnhancedStereoType() != 0) {
+                EXPECT_EQ(mol->GetAtom(a)->GetEnhancedStereoType(), c.type) << c.name;
+                EXPECT_EQ(mol->GetAtom(a)->GetEnhancedStereoGroup(), 1) << c.name;
+                ++grouped;
+            }
+        EXPECT_EQ(grouped, c.type == 4 ? 1 : 2) << c.name;
+    }
+    EXPECT_EQ(Smiles("rac-(2R)-butan-2-ol"), Expected("CC[C@@H](C)O"));
 }
 
 }  // namespace

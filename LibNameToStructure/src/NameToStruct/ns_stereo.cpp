@@ -818,6 +818,45 @@ bool ApplyMeso(LigandNode* t, CIP& cip, bool preparing)
     return false;
 }
 
+// A racemic or relative group over the centres in scope (all of them when the descriptor names
+// none); centres already in a group keep it.
+bool ApplyStereoGroup(const StereoObj& d, LigandNode* t, CIP& cip, bool onToken)
+{
+    vrSet centres;
+    for (int a = 0; a < t->NumAtoms(); ++a) {
+        const int code = cip.GetAtomStereo(a, true);
+        if (t->HasAtomStereo(a) || code == vrCIPAtomTypes::R || code == vrCIPAtomTypes::S ||
+            code == vrCIPAtomTypes::r || code == vrCIPAtomTypes::s)
+            centres.SetMem(a);
+    }
+    if (centres.IsEmpty()) {
+        if (onToken)
+            return false;
+        // Applied once the centres exist.
+        StereoObj held(d);
+        for (int a = 0; a < t->NumAtoms(); ++a)
+            held.atoms.SetMem(a);
+        t->heldStereo.push_back(held);
+        return true;
+    }
+    int group = 1;
+    for (int a = centres.NextMem(-1); a >= 0; a = centres.NextMem(a))
+        group = std::max(group, t->mol.GetAtom(a)->GetEnhancedStereoGroup() + 1);
+    const vrSet& scope = d.atoms.IsEmpty() ? centres : d.atoms;
+    bool any = false;
+    for (int a = scope.NextMem(-1); a >= 0 && a < t->NumAtoms(); a = scope.NextMem(a)) {
+        vrAtom* atom = t->mol.GetAtom(a);
+        if (!centres.IsMem(a) || atom->GetEnhancedStereoType() != 0)
+            continue;
+        atom->SetEnhancedStereoGroup(group);
+        atom->SetEnhancedStereoType(d.kind == StereoObj::kRac ? 4 : 3);
+        any = true;
+    }
+    if (any)
+        t->mol.Modified();
+    return any;
+}
+
 }  // namespace
 
 bool ApplyStereoObj(const StereoObj& d, LigandNode* t, CIP& cip, bool onToken, bool preparing)
@@ -864,9 +903,12 @@ bool ApplyStereoObj(const StereoObj& d, LigandNode* t, CIP& cip, bool onToken, b
             }
         return any;
     }
+    case StereoObj::kRac:
+    case StereoObj::kRel:
+        return !preparing && ApplyStereoGroup(d, t, cip, onToken);
     default:
-        // Relative, racemic, ring-face and bridge descriptors are not expressed here: they stay
-        // held and are reported as discarded.
+        // Ring-face and bridge descriptors are not expressed here: they stay held and are
+        // reported as discarded.
         return false;
     }
 }
@@ -943,8 +985,8 @@ void Segment::RemoveDefiniteStereo()
             continue;
         }
         // "35s" after the last word is a sulfur isotope label, not a descriptor.
-        if (d.kind == StereoObj::kS && IsInteger(d.locant) && std::stoi(d.locant) >= 32 && std::stoi(d.locant) <= 36 &&
-            !NextReal(x) && NextReal(first)) {
+        if (d.kind == StereoObj::kS && IsInteger(d.locant) && d.locant.size() == 2 && std::stoi(d.locant) >= 32 &&
+            std::stoi(d.locant) <= 36 && !NextReal(x) && NextReal(first)) {
             x = x->next;
             continue;
         }
