@@ -2,6 +2,7 @@
 #include "ChemNameException.h"
 #include "NameToStruct.h"
 #include "nomTestKit.h"
+#include "vrStartup.h"
 
 #include <gtest/gtest.h>
 
@@ -144,9 +145,11 @@ TEST(NameToStructTest, NothingParsesBeforeTheLexiconIsLoaded)
 
 TEST(NameToStructTest, FailedParsesSayFailureAndClearTheAmbiguity)
 {
+    // The not-built step is met after the ring perception has run.
+    vrInstallCoreServices();
     NameToStruct engine;
     ASSERT_TRUE(engine.LoadLexiconFromBinaryFile(TOLVARINE_NAME_LEXICON));
-    // Nothing to parse; a heterocycle, which the engine does not check yet.
+    // Nothing to parse; an ester word with no group for it, a step the engine does not hold yet.
     for (const char* name : {"", "acetic acid ester"}) {
         std::string cleaned;
         std::string message;

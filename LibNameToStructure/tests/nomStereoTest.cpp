@@ -2,6 +2,7 @@
 // descriptors give, judged by isomeric canonical SMILES and by the CIP perception of the result.
 #include "NameToStruct.h"
 #include "nomToken.h"
+#include "qkPeriodicTable.h"
 #include "vrAtom.h"
 #include "vrMolToSmiles.h"
 #include "vrMolecule.h"
@@ -16,7 +17,17 @@
 
 namespace {
 
-TEST(StereoObjTest, OneDescriptorTextIsReadByItsGrammar)
+// Letter locants are judged against the program's element table.
+class StereoObjTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (qk::qkPeriodicTable::m_pActiveTable->GetElements().size() <= 1)
+            qk::qkPeriodicTable::m_pActiveTable->LoadDefault();
+    }
+};
+
+TEST_F(StereoObjTest, OneDescriptorTextIsReadByItsGrammar)
 {
     struct Case {
         const char* text;
@@ -62,7 +73,7 @@ TEST(StereoObjTest, OneDescriptorTextIsReadByItsGrammar)
     }
 }
 
-TEST(StereoObjTest, ACopyStartsUnusedAndAnAssignmentKeepsTheFlag)
+TEST_F(StereoObjTest, ACopyStartsUnusedAndAnAssignmentKeepsTheFlag)
 {
     StereoObj d("2r", true);
     d.used = true;

@@ -5,9 +5,10 @@
 #include "nomLexicon.h"
 #include "nomToken.h"
 
+#include "qkPeriodicTable.h"
+
 #include "vrAtom.h"
 #include "vrBond.h"
-#include "vrPeriodicTable.h"
 #include "vrRingInfo.h"
 #include "vrSetBondMarks.h"
 #include "vrStereoCIP.h"
@@ -177,7 +178,8 @@ StereoObj::StereoObj(const std::string& t, bool strict)
     }
     // A letter locant names an element ("n" for a nitrogen).
     w[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(w[0])));
-    if (kvrPTable.GetAtomicNo(w) == 0)
+    const qk::qkPeriodicTable* table = qk::qkPeriodicTable::m_pActiveTable;
+    if (!table || table->GetAtomicNo(w) == 0)
         reset();
 }
 
@@ -619,9 +621,9 @@ bool SetBondStereoEZ(const StereoObj& d, LigandNode* t, CIP& cip, bool onToken)
 
 namespace {
 
-// Two centres of one ring put on the same face (cis) or on opposite faces (trans): the relation
-// of the two is read from the perception of a copy that has the second centre set both ways,
-// by comparing with the same centres of the ring taken as the reference in one fixed drawing.
+// Two centres of one ring put on the same face (cis) or on opposite faces (trans). Open centres
+// get a configuration first; wedges drawn for both on a laid-out copy then show the faces, and
+// the second centre is inverted when they disagree with the descriptor.
 bool SetRingCisTrans(const StereoObj& d, LigandNode* t, CIP& cip, bool preparing, bool& giveUp)
 {
     const vrRingInfo* rings = t->mol.GetRingInfo(0);
