@@ -150,6 +150,9 @@ TEST_F(StereoNamesTest, TetrahedralCentresTakeTheNamedConfiguration)
         {"(S)-2-chlorobutane", "CC[C@H](C)Cl"},
         {"(R)-1-phenylethan-1-ol", "C[C@@H](O)c1ccccc1"},
         {"(3R)-3-methylhexane", "CCC[C@H](C)CC"},
+        // The descriptor's locant places a group the name gives without one.
+        {"(2R)-butanol", "CC[C@@H](C)O"},
+        {"(2S)-butanamine", "CC[C@H](C)N"},
         // A configuration given as both R and S is none.
         {"(2RS)-butan-2-ol", "CCC(C)O"},
         // A salt keeps the configuration of its parent.

@@ -77,9 +77,16 @@ void nomToken::MergeCounterion(nomToken& group, const std::string& locant, const
         if (a < 0)
             throw ChemNameExceptionVerbose("Could not identify locant", 2);
         tildeMark = false;
-        // The expected place (a chain's first atom for an amine) is no arbitrary choice.
-        if (!AtomsAreEquivalent(candidates, 1, s) && group.preferredAttach != a)
+        // A descriptor's locant ("(2S)-butanamine") names the place the name left out.
+        StereoObj* held = ambiguous && s == 1 ? FindUnusedTetStereo() : nullptr;
+        const int named = held ? LocantToAtomNum(held->locant, false, false, nullptr) : -1;
+        if (named >= 0 && candidates.IsMem(named)) {
+            a = named;
+            held->used = true;
+        } else if (!AtomsAreEquivalent(candidates, 1, s) && group.preferredAttach != a) {
+            // The expected place (a chain's first atom for an amine) is no arbitrary choice.
             arbitraryChoice = true;
+        }
         if (group.NumAtoms() == 1 && group.mol.GetAtom(0)->GetElement() == 8) {
             equalsMark = false;
             aneMark = true;
