@@ -32,7 +32,41 @@ class StereoObj : public vrObject {
 public:
     using StereoType = int32_t;
 
+    enum : StereoType {
+        kNone = 0,
+        kOther,
+        kR,
+        kS,
+        kRStar,
+        kSStar,
+        kE,
+        kZ,
+        kCis,
+        kTrans,
+        kCisTrans,
+        kAllCis,
+        kAllTrans,
+        kMeso,
+        kAlpha,
+        kBeta,
+        kXi,
+        kRac,
+        kRel,
+        kEnt,
+        kEndo,
+        kExo,
+        kSyn,
+        kAnti,
+    };
+
     StereoObj(const std::string& descriptor, StereoType kind, const std::string& locant);
+    // Reads one descriptor text (a locant and one descriptor word, lower case); strict where a
+    // descriptor cannot be told from an ordinary word. Anything else gives kNone.
+    StereoObj(const std::string& text, bool strict);
+    // A copy starts unused; an assignment keeps the flag.
+    StereoObj(const StereoObj& other);
+    StereoObj& operator=(const StereoObj& other);
+    ~StereoObj() override;
 
     std::string descriptor;
     std::string locant;
@@ -200,6 +234,9 @@ public:
     void ClearAttachIn(bool moveToGroup);
     int FindAttachmentCandidate(const int& order, int start, int limit, nomToken* ligand);
     vrSet FindAllAttachmentCandidates(const int& order, int start, int limit, nomToken* ligand);
+    // The atom a chemist means for a hydroxy or oxo suffix written without a locant; -1 when the
+    // search's own answer stands.
+    int SuffixAtomWithoutLocant(nomToken& ligand, int order, int limit);
     void MergeMolecule(nomToken& other);
     void MergeHeldStereo(const nomToken& other, int offset);
     void MergeAttachIn(const nomToken& other, int offset, int skipAtom, int skipOrder, bool atFront);
@@ -365,7 +402,11 @@ public:
     void DoCompoundWith();
     void MergeImplicitEsters();
     void MergeStandaloneGroups();
-    void DoStereo(bool flag);
+    void DoStereo(bool leaveUnapplied);
+    // Takes the stereodescriptors out of the locants of the list and holds them.
+    void RemoveDefiniteStereo();
+    // Heterocycle stems: a stem without heteroatom prefixes before it takes its next reading.
+    void CheckHeterocyc();
     void CheckExacts();
     void PurgeHeldStereo();
     void MaybeMergeIsotope(LigandNode* node, LigandNode* other, bool flag);

@@ -56,6 +56,11 @@ TEST_F(AcidsSaltsTest, CarboxylicAcids)
         {"hexanedioic acid", "OC(=O)CCCCC(=O)O"},
         {"benzoic acid", "OC(=O)c1ccccc1"},
         {"cyclohexanecarboxylic acid", "OC(=O)C1CCCCC1"},
+        // Ring locants need only one free valence: the group's carbon is new.
+        {"cyclohexane-1,2-dicarboxylic acid", "OC(=O)C1CCCCC1C(=O)O"},
+        {"benzene-1,4-dicarboxylic acid", "OC(=O)c1ccc(C(=O)O)cc1"},
+        {"naphthalene-2-carboxylic acid", "OC(=O)c1ccc2ccccc2c1"},
+        {"pyridine-3-carboxylic acid", "OC(=O)c1cccnc1"},
         // Retained names.
         {"formic acid", "OC=O"},
         {"acetic acid", "CC(=O)O"},

@@ -230,7 +230,7 @@ TEST_F(nomContabTest, LocantsResolveToAtoms)
     auto amine = Build({6, 6, 7, 6, 6, 7}, {{0, 1, 1}, {1, 2, 1}, {2, 3, 1}, {3, 4, 1}, {4, 5, 1}});
     amine->AddLocant("1", 1);
     amine->AddLocant("N", 2);
-    auto ring = Word("benzene");
+    auto ring = Word("benzen");
     struct Case {
         const nomToken* token;
         const char* locant;
@@ -348,12 +348,12 @@ TEST_F(nomContabTest, AttachPointsByDefaultRules)
 
 TEST_F(nomContabTest, IndicatedHydrogenOnAromaticAtoms)
 {
-    auto ring = Word("benzene");
+    auto ring = Word("benzen");
     EXPECT_EQ(ring->FindHydroCandidate(0, -1), 0);
     nomToken two("2", kTypeOrdinal, kSubOrdinal);
     EXPECT_TRUE(ring->AttachAromHydro(&two));
     EXPECT_TRUE(ring->indicatedHydrogens.IsMem(1));
-    EXPECT_EQ(ring->name, "(2H)-benzene");
+    EXPECT_EQ(ring->name, "(2H)-benzen");
     EXPECT_EQ(ring->FindHydroCandidate(0, -1), 0);
     EXPECT_EQ(ring->FindHydroCandidate(1, -1), 2);
     EXPECT_TRUE(ring->IsSimpleMonoelementalRing(false));
@@ -424,7 +424,7 @@ int Doubles(const nomToken& t, int atom) { return t.NumAttachedBondsOfType(atom,
 
 TEST_F(nomContabTest, KekuleFormsOfAromaticRings)
 {
-    for (const char* word : {"benzene", "pyridine"}) {
+    for (const char* word : {"benzen", "pyridin"}) {
         auto ring = Word(word);
         ring->Dekek();
         for (int a = 0; a < 6; ++a)
@@ -483,7 +483,7 @@ TEST_F(nomContabTest, LocantMapEdits)
     t.RemoveOrthoLocants();
     EXPECT_EQ(t.locants, (Map{{"o''", 2}}));
 
-    auto pyridine = Word("pyridine");
+    auto pyridine = Word("pyridin");
     pyridine->AssignHeteroLocants();
     EXPECT_EQ(pyridine->locants.at("n"), 0);
     auto pyrazine = Build({7, 6, 6, 7, 6, 6}, {});

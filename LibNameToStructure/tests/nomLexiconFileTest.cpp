@@ -191,8 +191,8 @@ TEST(LexiconFileTest, ShippedLexiconLoads)
 {
     nomManager engine;
     ASSERT_TRUE(engine.LoadLexiconFromBinaryFile(TOLVARINE_NAME_LEXICON));
-    ASSERT_TRUE(engine.lexicon.IsKey("benzene"));
-    const nomToken* benzene = engine.lexicon.LookForFirstLigand("benzene");
+    ASSERT_TRUE(engine.lexicon.IsKey("benzen"));
+    const nomToken* benzene = engine.lexicon.LookForFirstLigand("benzen");
     EXPECT_EQ(benzene->mol.GetNA(), 6);
     EXPECT_EQ(benzene->mol.GetNB(), 6);
     EXPECT_EQ(benzene->mol.GetBond(0)->GetCode(), vrBondCodes::Deloc);

@@ -2,6 +2,7 @@
 #include "ChemNameException.h"
 #include "NameToStruct.h"
 #include "nomTestKit.h"
+#include "vrStartup.h"
 
 #include <gtest/gtest.h>
 
@@ -73,7 +74,7 @@ TEST_F(ParseTest, HyphenAloneAndIsotopeMarkers)
 
 TEST_F(ParseTest, DelimiterParseTakesWholeWords)
 {
-    TempSegment list(engine.ParseSegmentAtDelims("di benzene,xyz", 0));
+    TempSegment list(engine.ParseSegmentAtDelims("di toluene,xyz", 0));
     ASSERT_EQ(list.Count(), 3);
     EXPECT_EQ(list.first->type, kTypeUnknown);  // under three letters, though a key
     EXPECT_EQ(list.first->delimBefore, '(');
@@ -144,10 +145,12 @@ TEST(NameToStructTest, NothingParsesBeforeTheLexiconIsLoaded)
 
 TEST(NameToStructTest, FailedParsesSayFailureAndClearTheAmbiguity)
 {
+    // The not-built step is met after the ring perception has run.
+    vrInstallCoreServices();
     NameToStruct engine;
     ASSERT_TRUE(engine.LoadLexiconFromBinaryFile(TOLVARINE_NAME_LEXICON));
-    // Nothing to parse; a heterocycle, which the engine does not check yet.
-    for (const char* name : {"", "pyridine"}) {
+    // Nothing to parse; an ester word with no group for it, a step the engine does not hold yet.
+    for (const char* name : {"", "acetic acid ester"}) {
         std::string cleaned;
         std::string message;
         bool ambiguous = true;
@@ -159,7 +162,7 @@ TEST(NameToStructTest, FailedParsesSayFailureAndClearTheAmbiguity)
     // With verbose on, a step the engine lacks names itself rather than answering with a structure.
     std::string cleaned;
     std::string message;
-    EXPECT_EQ(engine.NameToMolecule("pyridine", cleaned, message, false, true, false, nullptr), nullptr);
+    EXPECT_EQ(engine.NameToMolecule("acetic acid ester", cleaned, message, false, true, false, nullptr), nullptr);
     EXPECT_NE(message.find("is not built"), std::string::npos) << message;
     // A parse error reaches the caller as it is, verbose or not.
     message.clear();

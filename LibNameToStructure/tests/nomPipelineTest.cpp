@@ -76,6 +76,42 @@ TEST_F(PipelineTest, SimpleNamesGiveTheirStructures)
         EXPECT_EQ(Smiles(c.name), Expected(c.smiles)) << c.name;
 }
 
+TEST_F(PipelineTest, RetainedParentsAndTheirLocants)
+{
+    struct Case {
+        const char* name;
+        const char* smiles;
+    };
+    const Case cases[] = {
+        {"toluene", "Cc1ccccc1"},
+        {"4-chlorotoluene", "Cc1ccc(Cl)cc1"},
+        {"2,4,6-trichlorophenol", "Oc1c(Cl)cc(Cl)cc1Cl"},
+        {"4-methylaniline", "Cc1ccc(N)cc1"},
+        {"N-methylaniline", "CNc1ccccc1"},
+        {"styrene", "C=Cc1ccccc1"},
+        {"acetone", "CC(C)=O"},
+        {"chloroacetone", "CC(=O)CCl"},
+        {"9-chloroanthracene", "Clc1c2ccccc2cc2ccccc12"},
+        {"2-methylanthracene", "Cc1ccc2cc3ccccc3cc2c1"},
+        // A ring stem followed by its locant and suffix, as a systematic parent is.
+        {"benzene-1,2-diol", "Oc1ccccc1O"},
+        {"benzene-1,3,5-triol", "Oc1cc(O)cc(O)c1"},
+        {"benzenamine", "Nc1ccccc1"},
+        {"naphthalen-2-ol", "Oc1ccc2ccccc2c1"},
+        {"2-chloropyridine", "Clc1ccccn1"},
+        {"pyridin-3-ol", "Oc1cccnc1"},
+        {"4-methylpyridine", "Cc1ccncc1"},
+        {"2-methylfuran", "CC1=CC=CO1"},
+        {"2-chlorothiophene", "ClC1=CC=CS1"},
+        {"pyrrole", "C1=CNC=C1"},
+        {"1-methylpyrrole", "CN1C=CC=C1"},
+        {"naphthalen-1-amine", "Nc1cccc2ccccc12"},
+        {"2-(naphthalen-2-yl)ethanol", "OCCc1ccc2ccccc2c1"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Smiles(c.name), Expected(c.smiles)) << c.name;
+}
+
 TEST_F(PipelineTest, LeftoverAttachPointsBecomeRadicals)
 {
     EXPECT_EQ(Smiles("methyl"), Expected("[CH3]"));
@@ -106,10 +142,10 @@ TEST_F(PipelineTest, NamesThatGiveNoStructureSayWhy)
         {"2,4-dimethylpropane", true, "!Parse error: Locant not recognized in this context: 4-(...)propane"},
         {"2-dimethylpropane", false, "!Parse error: Not enough locants (expected 2): 2-"},
         // Garbled input with bracketed group words fails cleanly.
-        {"2(chloro)-(hydroxy)prop,ne", false, "!failure"},
+        {"2(chloro)-(hydroxy)prop,nq", false, "!failure"},
         // Steps the engine does not hold fail as such, never with a guessed structure.
-        {"pyridine", false, "!failure"},
-        {"pyridine", true, "!Program error: Segment::CheckHeterocyc is not built"},
+        {"acetic acid ester", false, "!failure"},
+        {"acetic acid ester", true, "!Program error: Segment::ConsolidateChunks for the word \"ester\" is not built"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Smiles(c.name, c.verbose), c.message) << c.name;

@@ -79,6 +79,39 @@ TEST_F(PlacementTest, NamesWithoutLocantsAreReadAsAChemistReadsThem)
     }
 }
 
+TEST_F(PlacementTest, KetonesAndMultipliedSuffixesWithoutLocants)
+{
+    struct Case {
+        const char* name;
+        const char* smiles;
+        bool ambiguous;
+    };
+    const Case cases[] = {
+        // "one" is read as the ending it is, not as the nonane stem, and never lands on a chain
+        // end (that would be an aldehyde).
+        {"propanone", "CC(C)=O", false},
+        {"butanone", "CCC(C)=O", false},
+        {"cyclohexanone", "O=C1CCCCC1", false},
+        {"pentanone", "CCCC(C)=O", true},
+        {"nonane", "CCCCCCCCC", false},
+        {"nonanone", "CCCCCCCC(C)=O", true},
+        // Ethanone has no inner carbon: the name is taken as it stands.
+        {"ethanone", "CC=O", false},
+        // Copies of a multiplied suffix go on different atoms, lowest first.
+        {"ethanediol", "OCCO", false},
+        {"propanediol", "CC(O)CO", true},
+        {"butanedione", "CC(=O)C(C)=O", false},
+        {"cyclohexanediol", "OC1CCCCC1O", true},
+        // One carbon leaves no other place.
+        {"methanediol", "OCO", false},
+    };
+    for (const Case& c : cases) {
+        bool ambiguous = false;
+        EXPECT_EQ(Smiles(c.name, &ambiguous), Expected(c.smiles)) << c.name;
+        EXPECT_EQ(ambiguous, c.ambiguous) << c.name;
+    }
+}
+
 TEST_F(PlacementTest, SubstituentsOfSubstituents)
 {
     struct Case {

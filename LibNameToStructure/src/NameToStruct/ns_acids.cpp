@@ -356,8 +356,16 @@ LigandNode* AttachOneAcid(Segment& list, LigandNode* t, bool& endPass)
 
     while (t->multiplier >= 1) {
         LigandNode* l1 = nullptr;
-        if (t->prev && t->prev->IsUnknownOrOrdinal())
+        if (t->prev && t->prev->IsUnknownOrOrdinal()) {
             l1 = list.FindPrevOrdinal(t, p, 3);
+            // A ring atom takes the group on a new carbon, so one free valence is enough there.
+            if (!l1 && p->name != "benz" && p->name != "benzo" && p->subtype != kSubSteroid &&
+                p->subtype != kSubNatural) {
+                l1 = list.FindPrevOrdinal(t, p, 1);
+                if (l1 && !p->IsInRing(p->LocantToAtomNum(l1->name, false, false, nullptr)))
+                    l1 = nullptr;
+            }
+        }
         LigandNode* q = p->next;
         if (q != t && !q->IsUnknownOrOrdinal() && !q->IsSuffixlike() && q->type != kTypeIsotope &&
             q->type != kTypeDeriveracid && q->type != kTypeDeriverdiacid && q->type != kTypeTailderiverdiacid)

@@ -317,6 +317,69 @@ vrSet nomToken::FindAllAttachmentCandidates(const int& order, int start, int lim
     return found;
 }
 
+int nomToken::SuffixAtomWithoutLocant(nomToken& ligand, int order, int limit)
+{
+    if (ligand.type != kTypeSuffix || (ligand.subtype != kSubOlsuffix && ligand.subtype != kSubKetone) ||
+        !ligand.HasAtoms())
+        return -1;
+    const int element = Element(ligand, ligand.attachOut.empty() ? 0 : ligand.attachOut.front().first);
+    // An atom already bearing such a group (one copy of "diol" or "dione") is passed over: two
+    // on one carbon is a hydrate nobody names so.
+    auto bears = [&](int a) {
+        for (int i = 0; i < Natch(a); ++i) {
+            const int b = Aatch(a, i);
+            if (functionalGroupAtoms.IsMem(b) && !rootAtoms.IsMem(b) && Element(*this, b) == element)
+                return true;
+        }
+        return false;
+    };
+    // An oxo group on a chain end would make an aldehyde, which "one" never names.
+    auto chainEnd = [&](int a) {
+        if (Element(*this, a) != 6 || IsInRing(a))
+            return false;
+        int carbons = 0;
+        for (int i = 0; i < Natch(a); ++i)
+            if (rootAtoms.IsMem(Aatch(a, i)) && Element(*this, Aatch(a, i)) == 6)
+                ++carbons;
+        return carbons <= 1;
+    };
+    const bool ketone = ligand.subtype == kSubKetone;
+    const vrSet all = FindAllAttachmentCandidates(order, 0, limit, &ligand);
+    vrSet meant;
+    int fallback = -1;
+    bool passedOver = false;
+    for (int a = all.NextMem(-1); a >= 0; a = all.NextMem(a)) {
+        if (!rootAtoms.IsMem(a) || FreeValences(a, false, false) < order)
+            continue;
+        if (bears(a)) {
+            passedOver = true;
+            continue;
+        }
+        if (ketone && chainEnd(a)) {
+            passedOver = true;
+            if (fallback == -1)
+                fallback = a;
+            continue;
+        }
+        meant.SetMem(a);
+    }
+    // A further copy of a multiplied suffix is a choice among the places left.
+    for (int a = rootAtoms.NextMem(-1); a >= 0 && !passedOver; a = rootAtoms.NextMem(a))
+        passedOver = a < NumAtoms() && bears(a);
+    // Nothing passed over: the search's own answer and its report stand.
+    if (!passedOver)
+        return -1;
+    if (meant.IsEmpty())
+        return fallback;
+    const int first = meant.NextMem(-1);
+    // Among places that are all alike the choice is none; otherwise it is reported.
+    if (AtomsAreEquivalent(meant, 1, order))
+        ligand.preferredAttach = first;
+    else
+        arbitraryChoice = true;
+    return first;
+}
+
 // ---- Appending another token
 
 void nomToken::MergeAromHydro(const nomToken& other, int offset)
@@ -560,6 +623,8 @@ void nomToken::MergeLigand(nomToken& ligand, const std::string& locant, bool sea
                 }
             }
         }
+        if (const int meant = SuffixAtomWithoutLocant(ligand, u, limit); meant >= 0)
+            target = meant;
         if (ambiguous && u == 1 && (searchCandidates || attachIn.empty()) && ligand.subtype != kSubNprotect &&
             ligand.subtype != kSubHeterolover)
             if (StereoObj* held = FindUnusedTetStereo()) {

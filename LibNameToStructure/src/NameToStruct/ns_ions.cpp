@@ -77,8 +77,16 @@ void nomToken::MergeCounterion(nomToken& group, const std::string& locant, const
         if (a < 0)
             throw ChemNameExceptionVerbose("Could not identify locant", 2);
         tildeMark = false;
-        if (!AtomsAreEquivalent(candidates, 1, s))
+        // A descriptor's locant ("(2S)-butanamine") names the place the name left out.
+        StereoObj* held = ambiguous && s == 1 ? FindUnusedTetStereo() : nullptr;
+        const int named = held ? LocantToAtomNum(held->locant, false, false, nullptr) : -1;
+        if (named >= 0 && candidates.IsMem(named)) {
+            a = named;
+            held->used = true;
+        } else if (!AtomsAreEquivalent(candidates, 1, s) && group.preferredAttach != a) {
+            // The expected place (a chain's first atom for an amine) is no arbitrary choice.
             arbitraryChoice = true;
+        }
         if (group.NumAtoms() == 1 && group.mol.GetAtom(0)->GetElement() == 8) {
             equalsMark = false;
             aneMark = true;
@@ -158,21 +166,26 @@ void Segment::AttachCounterions()
             continue;
         }
         // Counted groups before an anion of as many sites ("diethyl oxalate", "dimethyl
-        // sulfate") each take one of its oxygens.
+        // sulfate") each take one of its oxygens. The count is still a prefix word, or already
+        // the group's own multiplier when its word was built as a chunk of its own.
         LigandNode* m = p->prev;
+        const bool countWord =
+            m && m->type == kTypePrefix && m->subtype != kSubPermult && m->subtype != kSubRingmult && m->value >= 2;
+        const int count = countWord ? m->value : (p->multiplier >= 2 && p->explicitMultiplier ? p->multiplier : 0);
         if ((acidAnion || n->subtype == kSubIonable) && p->next == n && p->HasAttachOut() && p->TotalAttachOut() == 1 &&
-            m && m->type == kTypePrefix && m->subtype != kSubPermult && m->subtype != kSubRingmult && m->value >= 2 &&
-            static_cast<int>(n->attachOut.size()) >= m->value) {
+            count >= 2 && static_cast<int>(n->attachOut.size()) >= count) {
             MergeAmbig(p, false, true);
-            for (int k = 0; k < m->value; ++k) {
+            p->multiplier = 1;
+            for (int k = 0; k < count; ++k) {
                 LigandNode copy(*p);
                 n->MergeCounterion(copy, std::string(), std::string(), false, false);
             }
-            n->name = m->name + p->name + " " + n->name;
-            n->delimBefore = m->delimBefore;
+            n->name = (countWord ? m->name : std::string()) + p->name + " " + n->name;
+            n->delimBefore = countWord ? m->delimBefore : p->delimBefore;
             n->type = kTypeRoot;
             n->subtype = kSubRoot;
-            DeleteNode(m, false);
+            if (countWord)
+                DeleteNode(m, false);
             DeleteNode(p, false);
             n = n->next;
             continue;
@@ -201,20 +214,28 @@ void Segment::AttachCounterions()
                                             .c_str(),
                                         0);
         }
+        bool stashed = false;
         for (int t = 0; t < n->multiplier; ++t) {
             if (t > 0)
                 l1 = FindPrevOrdinal(n, p, 0);
             if (!l1) {
-                // Without a locant only a parent whose places are all alike, or whose free
-                // bonds match the count, takes the counterion now.
+                // Without a locant a parent whose places differ sets the counterion aside for
+                // the deferred placement, which reports the choice it makes.
                 const bool matches = p->HasAttachOut() && p->TotalAttachOut() == n->multiplier - t;
+                bool differ = false;
                 if (!matches && !p->HasAttachOut()) {
                     const int order = n->attachOut.empty() ? 1 : n->attachOut.front().second;
                     const vrSet candidates = p->FindAllAttachmentCandidates(order, 0, -1, n);
-                    if (!p->AtomsAreEquivalent(candidates, 1, order))
-                        nomNotBuilt("Segment::MergeAmbig");
-                } else if (!matches && !p->AtomsAreEquivalent(p->attachOut, n->multiplier - t, 1)) {
-                    nomNotBuilt("Segment::MergeAmbig");
+                    differ = !p->AtomsAreEquivalent(candidates, 1, order);
+                } else if (!matches) {
+                    differ = !p->AtomsAreEquivalent(p->attachOut, n->multiplier - t, 1);
+                }
+                LigandNode* g = n;
+                if (differ && StashAmbigPost(p, &g, t)) {
+                    p->delimBefore = savedDelim;
+                    n = g;
+                    stashed = true;
+                    break;
                 }
             }
             MergeAmbig(n, false, true);
@@ -224,6 +245,8 @@ void Segment::AttachCounterions()
             if (l1)
                 DeleteNode(l1, true);
         }
+        if (stashed)
+            continue;
         p->delimBefore = savedDelim;
         LigandNode* following = n->next;
         DeleteNode(n, true);

@@ -211,12 +211,13 @@ const nomToken* Lexicon::Candidate(const std::string& s, const std::string& key,
     const size_t l0 = path.size();
     std::string m = key;
 
-    // A vowel that the next word drops is taken into this one.
+    // A vowel that the next word drops is taken into this one. An alkane stem never ends a
+    // word in "e" ("nonane", never "none"), so "butanone" keeps its "one".
     const char c = At(s, m.size());
     if (!m.empty() && !IsVowelOrY(m.back())) {
         const bool marks = t->equalsMark || t->aneMark || t->tildeMark;
         if ((c == 'a' && marks) ||
-            (c == 'e' && !t->equalsMark && !t->tildeMark && t->subtype != kSubAminoacid &&
+            (c == 'e' && !t->equalsMark && !t->tildeMark && t->subtype != kSubAminoacid && t->subtype != kSubAlkane &&
              ((t->type == kTypeRoot && t->subtype != kSubNonmetal) || t->type == kTypeBuildable ||
               t->type == kTypeOpfuser)) ||
             (c == 'o' && HasType(t, {kTypeOpfuser, kTypeDeriveracid, kTypeLoveracid})))

@@ -284,6 +284,7 @@ Segment nomManager::ParseSegmentWithoutParens(const char* text, int start)
                         const char letter = afterNode.empty() ? '\0' : afterNode[0];
                         const bool marks = node->equalsMark || node->aneMark || node->tildeMark;
                         const bool eReader = !node->equalsMark && !node->tildeMark && node->subtype != kSubAminoacid &&
+                            node->subtype != kSubAlkane &&
                             ((node->type == kTypeRoot && node->subtype != kSubNonmetal) ||
                              node->type == kTypeLoveracid || node->type == kTypeOpfuser ||
                              node->type == kTypeBuildable);

@@ -39,26 +39,10 @@ void Segment::MergeStandaloneGroups()
             nomNotBuilt("Segment::MergeStandaloneGroups");
 }
 
-void Segment::DoStereo(bool)
-{
-    if (!stereo.empty())
-        nomNotBuilt("Segment::DoStereo");
-    for (const LigandNode* n = first; n; n = n->next)
-        if (!n->heldStereo.empty())
-            nomNotBuilt("Segment::DoStereo");
-}
-
 void Segment::CheckExacts()
 {
     if (first && !first->next && lexicon && lexicon->IsKey("exact-" + first->name))
         nomNotBuilt("Segment::CheckExacts");
-}
-
-void Segment::PurgeHeldStereo()
-{
-    for (const LigandNode* n = first; n; n = n->next)
-        if (!n->heldStereo.empty())
-            nomNotBuilt("Segment::PurgeHeldStereo");
 }
 
 void Segment::MaybeMergeIsotope(LigandNode*, LigandNode*, bool)

@@ -46,7 +46,7 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
         return;
     }
 
-    nomPending(*this, "Segment::RemoveDefiniteStereo", {kTypeStereo});
+    RemoveDefiniteStereo();
     nomPending(*this, "Segment::DoPoly", {kTypePolymer}, {kSubPolymer});
     nomPending(*this, "Segment::BuildSequences", {kTypeSequence});
     nomPending(*this, "Segment::PrepIsotopes", {kTypeIsotope});
@@ -66,7 +66,7 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     nomPending(*this, "Segment::BuildToluene", {kTypeToluene, kTypeToluidide});
     BuildPrefixChains();
     nomPending(*this, "Segment::FixLoverAcids", {kTypeLoveracid});
-    nomPending(*this, "Segment::CheckHeterocyc", {kTypeHeterocyc}, {kSubHeterocyc});
+    CheckHeterocyc();
     FixAlkPrefixes();
     nomPending(*this, "Segment::BuildOins", {kTypeOin});
     nomPending(*this, "Segment::DoTert", {kTypeTert});

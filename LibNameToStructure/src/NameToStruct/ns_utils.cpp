@@ -441,8 +441,6 @@ int LigandNode::ZwitterionCount() const
     return nomToken::ZwitterionCount() + std::min(positive, negative);
 }
 
-void LigandNode::PurgeHeldStereo() { nomNotBuilt("LigandNode::PurgeHeldStereo"); }
-
 bool LigandNode::HasSpaceBefore() const { return delimBefore == ' '; }
 
 int LigandNode::FirstAttachOutOrder() const

@@ -1,0 +1,1295 @@
+// Stereodescriptors: reading one descriptor text, taking descriptors out of the token list,
+// holding them while the structure is built, and setting the configurations they name once the
+// atoms exist. The CIP perception of the token says what a centre or a double bond reads as now;
+// a descriptor that disagrees inverts it, one on an open centre sets it.
+#include "nomLexicon.h"
+#include "nomToken.h"
+
+#include "qkPeriodicTable.h"
+
+#include "vrAtom.h"
+#include "vrBond.h"
+#include "vrRingInfo.h"
+#include "vrSetBondMarks.h"
+#include "vrStereoCIP.h"
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+bool IsDigitChar(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+
+bool EndsWith(const std::string& t, const char* tail)
+{
+    const std::string s(tail);
+    return t.size() >= s.size() && t.compare(t.size() - s.size(), s.size(), s) == 0;
+}
+
+bool BeginsWith(const std::string& t, const char* head) { return t.rfind(head, 0) == 0; }
+
+bool IsInteger(const std::string& t)
+{
+    return !t.empty() && std::all_of(t.begin(), t.end(), [](char c) { return IsDigitChar(c); });
+}
+
+}  // namespace
+
+// ---- One descriptor text
+
+StereoObj::StereoObj(const std::string& t, bool strict)
+{
+    if (t.empty())
+        return;
+    struct Whole {
+        const char* text;
+        StereoType kind;
+    };
+    static const Whole kWhole[] = {
+        {"+", kOther},
+        {"-", kOther},
+        {"+-", kOther},
+        {"+/-", kOther},
+        {"+/", kOther},
+        {"atactic", kOther},
+        {"isotactic", kOther},
+        {"syndiotactic", kOther},
+        {"cis", kCis},
+        {"trans", kTrans},
+        {"cis+trans", kCisTrans},
+        {"cisandtrans", kCisTrans},
+        {"allcis", kAllCis},
+        {"alltrans", kAllTrans},
+        {"meso", kMeso},
+        {"xi", kXi},
+        {"rac", kRac},
+        {"racemic", kRac},
+        {"rel", kRel},
+        {"ent", kEnt},
+        {"endo", kEndo},
+        {"exo", kExo},
+        {"syn", kSyn},
+        {"anti", kAnti},
+    };
+    for (const Whole& w : kWhole)
+        if (t == w.text) {
+            kind = w.kind;
+            descriptor = t;
+            return;
+        }
+    if (!strict && (t == "d" || t == "l" || t == "dl")) {
+        kind = kOther;
+        descriptor = t;
+        return;
+    }
+
+    const size_t n = t.size();
+    const bool digitFirst = IsDigitChar(t[0]);
+    auto take = [this](const char* word, StereoType k) {
+        descriptor = word;
+        kind = k;
+    };
+    if (n >= 5 && EndsWith(t, "trans"))
+        take("trans", kTrans);
+    else if (!strict && n >= 5 && EndsWith(t, "alpha") && digitFirst)
+        take("alpha", kAlpha);
+    else if (!strict && n >= 4 && EndsWith(t, "beta") && digitFirst)
+        take("beta", kBeta);
+    else if (n >= 4 && EndsWith(t, "endo"))
+        take("endo", kEndo);
+    else if (n >= 3 && EndsWith(t, "exo"))
+        take("exo", kExo);
+    else if (n >= 3 && EndsWith(t, "cis"))
+        take("cis", kCis);
+    else if (n >= 2 && (EndsWith(t, "rs") || EndsWith(t, "sr")))
+        take("rs", kXi);
+    else if (n >= 3 && EndsWith(t, "xi"))
+        take("xi", kXi);
+    else if (n >= 2 && EndsWith(t, "r*"))
+        take("r*", kRStar);
+    else if (n >= 2 && EndsWith(t, "s*"))
+        take("s*", kSStar);
+    else if (!strict || n >= 2) {
+        switch (t.back()) {
+        case 'e':
+            take("e", kE);
+            break;
+        case 'z':
+            take("z", kZ);
+            break;
+        case 'r':
+            take("r", kR);
+            break;
+        case 's':
+            take("s", kS);
+            break;
+        case 'a':
+            if (!strict && digitFirst)
+                take("a", kAlpha);
+            break;
+        case 'b':
+            if (!strict && digitFirst)
+                take("b", kBeta);
+            break;
+        default:
+            break;
+        }
+    }
+    if (descriptor.empty())
+        return;
+    if (descriptor != t)
+        locant = t.substr(0, n - descriptor.size());
+    if (locant.empty())
+        return;
+
+    auto reset = [this]() {
+        kind = kNone;
+        descriptor.clear();
+        locant.clear();
+    };
+    std::string w = locant;
+    if (w.find('\'') != std::string::npos)
+        while (!w.empty() && IsDigitChar(w.back()))
+            w.pop_back();
+    while (!w.empty() && w.back() == '\'') {
+        w.pop_back();
+        if (w.empty()) {
+            reset();
+            return;
+        }
+    }
+    if (IsDigitChar(w.front()) && IsDigitChar(w.back()))
+        return;
+    while (!w.empty() && IsDigitChar(w.front()))
+        w.erase(w.begin());
+    if (n <= 8) {
+        static const char* const kGreek[] = {"alpha", "beta", "gamma", "delta", "epsilon", "zeta", "omega"};
+        if (w.empty() ||
+            std::any_of(std::begin(kGreek), std::end(kGreek), [&t](const char* g) { return BeginsWith(t, g); }) ||
+            (IsDigitChar(locant.front()) && (w == "a" || w == "b" || w == "c")))
+            return;
+    }
+    if (w.empty()) {
+        reset();
+        return;
+    }
+    // A letter locant names an element ("n" for a nitrogen).
+    w[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(w[0])));
+    const qk::qkPeriodicTable* table = qk::qkPeriodicTable::m_pActiveTable;
+    if (!table || table->GetAtomicNo(w) == 0)
+        reset();
+}
+
+StereoObj::StereoObj(const StereoObj& other)
+    : vrObject(other)
+    , descriptor(other.descriptor)
+    , locant(other.locant)
+    , kind(other.kind)
+    , atom1(other.atom1)
+    , atom2(other.atom2)
+    , atoms(other.atoms)
+    , used(false)
+{
+}
+
+StereoObj& StereoObj::operator=(const StereoObj& other)
+{
+    if (this != &other) {
+        descriptor = other.descriptor;
+        locant = other.locant;
+        kind = other.kind;
+        atom1 = other.atom1;
+        atom2 = other.atom2;
+        atoms = other.atoms;
+        used = other.used;
+    }
+    return *this;
+}
+
+StereoObj::~StereoObj() = default;
+
+// ---- Applying one descriptor to a token
+
+namespace {
+
+using CIP = vrStereoCIP;
+
+std::unique_ptr<CIP> Perceive(const nomToken& t, bool listLevel)
+{
+    return std::make_unique<CIP>(t.mol, CIP::kUnspecifiedToo, true, listLevel, false);
+}
+
+bool IsAttachOutAtom(const nomToken& t, int atom)
+{
+    return std::any_of(t.attachOut.begin(), t.attachOut.end(), [atom](const auto& p) { return p.first == atom; });
+}
+
+bool HeldTargets(const nomToken& t, int atom)
+{
+    return std::any_of(t.heldStereo.begin(), t.heldStereo.end(),
+                       [atom](const StereoObj& d) { return d.atom1 == atom; });
+}
+
+int ElementOf(const nomToken& t, int atom)
+{
+    return atom >= 0 && atom < t.mol.GetNA() ? t.mol.GetAtom(atom)->GetElement() : 0;
+}
+
+int DoubleBondsAt(const nomToken& t, int atom)
+{
+    int count = 0;
+    for (int i = 0; i < t.Natch(atom); ++i)
+        if (t.BondOrder(t.Batch(atom, i)) == 2)
+            ++count;
+    return count;
+}
+
+int FirstDoubleBondAt(const nomToken& t, int atom)
+{
+    for (int i = 0; i < t.Natch(atom); ++i)
+        if (t.BondOrder(t.Batch(atom, i)) == 2)
+            return t.Batch(atom, i);
+    return -1;
+}
+
+// Bonds of rings of at most seven atoms, whose double bonds need no descriptor.
+vrSet SmallRingBonds(const nomToken& t)
+{
+    vrSet bonds;
+    const vrRingInfo* rings = t.mol.GetRingInfo(0);
+    for (int r = 0; rings && r < rings->GetNumRings(); ++r)
+        if (rings->GetRing(r).Size() <= 7)
+            bonds = bonds | rings->GetRing(r).bonds;
+    return bonds;
+}
+
+bool IsRingBond(const nomToken& t, int bond)
+{
+    const vrRingInfo* rings = t.mol.GetRingInfo(0);
+    return rings && rings->RingBonds().IsMem(bond);
+}
+
+bool TouchesRootOrGroup(const nomToken& t, int bond)
+{
+    const vrBond* b = t.mol.GetBond(bond);
+    for (int a : {b->GetAtom1(), b->GetAtom2()})
+        if (t.rootAtoms.IsMem(a) || t.functionalGroupAtoms.IsMem(a))
+            return true;
+    return false;
+}
+
+vrStereoCodeNG BondCode(const nomToken& t, int bond) { return t.mol.GetBond(bond)->GetFlags().GetStereoNG(); }
+
+bool HasBondStereo(const nomToken& t, int bond)
+{
+    if (bond < 0 || bond >= t.mol.GetNB())
+        return false;
+    const int c = BondCode(t, bond);
+    return c == vrStereoCodesNG::P1 || c == vrStereoCodesNG::P2;
+}
+
+void InvertBondStereo(nomToken& t, int bond)
+{
+    if (!HasBondStereo(t, bond))
+        return;
+    t.SetBondStereo(bond, BondCode(t, bond) == vrStereoCodesNG::P1 ? vrStereoCodesNG::P2 : vrStereoCodesNG::P1);
+}
+
+int AtomCode(const nomToken& t, int atom) { return t.mol.GetAtom(atom)->GetFlags().GetStereoNG(); }
+
+bool HasAtomCode(const nomToken& t, int atom) { return AtomCode(t, atom) != vrStereoCodesNG::NoValue; }
+
+// Whether an atom becomes a centre once the groups it still expects are attached.
+bool CentreAfterSubstitution(const nomToken& t, int a)
+{
+    const bool out = IsAttachOutAtom(t, a);
+    int orders = 0;
+    for (const auto& p : t.attachOut)
+        if (p.first == a)
+            orders += p.second;
+    return (t.Natch(a) == 2 && !t.attachOut.empty() && out) || (t.Natch(a) == 3 && !t.attachOut.empty() && !out) ||
+        (t.TotalAttachOut() >= 2 && t.Natch(a) + orders >= 3);
+}
+
+bool IsPnictogen(int e) { return e == 7 || e == 15 || e == 33 || e == 51 || e == 83; }
+
+bool IsPnictogenOrChalcogen(int e) { return IsPnictogen(e) || e == 16 || e == 34 || e == 52 || e == 84; }
+
+// The centre a descriptor without locant means: the open centre the perception ranks highest,
+// atoms with a configuration and those held descriptors already name left out.
+int SearchCentre(LigandNode* t, CIP& cip, bool onToken)
+{
+    vrSet excluded;
+    for (int round = 0; round <= t->NumAtoms(); ++round) {
+        const vrSet e0 = excluded;
+        int c0 = cip.ReferenceUnrankedCenter(excluded);
+        if (c0 >= 0 && !t->rootAtoms.IsMem(c0)) {
+            vrSet wider = excluded;
+            for (int a = 0; a < t->NumAtoms(); ++a)
+                if (!t->rootAtoms.IsMem(a))
+                    wider.SetMem(a);
+            const int c1 = cip.ReferenceUnrankedCenter(wider);
+            if (c1 >= 0) {
+                excluded = wider;
+                c0 = c1;
+            }
+        }
+        auto search = [&](auto accept) {
+            vrSet e = excluded;
+            for (int c = c0; c >= 0; c = cip.ReferenceUnrankedCenter(e)) {
+                const int verdict = accept(c);
+                if (verdict > 0)
+                    return c;
+                e.SetMem(c);
+            }
+            return -1;
+        };
+        int c = search([&](int a) {
+            return !HasAtomCode(*t, a) && !(IsPnictogenOrChalcogen(ElementOf(*t, a)) && DoubleBondsAt(*t, a) > 0);
+        });
+        if (c < 0)
+            c = search([&](int a) {
+                if (!HasAtomCode(*t, a) && !IsPnictogen(ElementOf(*t, a)))
+                    return true;
+                return DoubleBondsAt(*t, a) == 0;
+            });
+        if (c < 0 && onToken) {
+            c = search([&](int a) { return !HasAtomCode(*t, a); });
+            if (c < 0)
+                for (int a = t->rootAtoms.NextMem(-1); a >= 0 && a < t->NumAtoms(); a = t->rootAtoms.NextMem(a))
+                    if (cip.GetAtomStereo(a, true) == vrCIPAtomTypes::Undetermined) {
+                        c = a;
+                        break;
+                    }
+        }
+        if (c < 0)
+            return -1;
+        if (!HeldTargets(*t, c))
+            return c;
+        excluded = e0;
+        for (const StereoObj& d : t->heldStereo)
+            if (d.atom1 >= 0)
+                excluded.SetMem(d.atom1);
+        excluded.SetMem(c);
+    }
+    return -1;
+}
+
+}  // namespace
+
+bool SetAtomStereoRS(const StereoObj& d, LigandNode* t, CIP& cip, bool onToken, bool preparing)
+{
+    int c = d.atom1;
+    if (onToken && c >= 0 && cip.GetAtomStereo(c, true) == vrCIPAtomTypes::None)
+        c = -1;
+    int alternative = -1;
+    if (c < 0 && !d.locant.empty()) {
+        std::string l = d.locant;
+        bool primed = false;
+        for (int guard = 0; guard < 8 && c < 0; ++guard) {
+            int a = t->LocantToAtomNum(l + "hydro", true, true, nullptr);
+            if (a < 0)
+                a = t->LocantToAtomNum(l, true, true, nullptr);
+            if (a < 0)
+                break;
+            // Along cumulated double bonds to the atom the perception treats as the centre.
+            if (cip.GetAtomStereo(a, true) == vrCIPAtomTypes::None && t->Natch(a) >= 2 && DoubleBondsAt(*t, a) == 1) {
+                int from = -1;
+                for (int at = a, step = 0; step < t->NumAtoms(); ++step) {
+                    int next = -1;
+                    for (int i = 0; i < t->Natch(at) && next < 0; ++i)
+                        if (t->BondOrder(t->Batch(at, i)) == 2 && t->Aatch(at, i) != from)
+                            next = t->Aatch(at, i);
+                    if (next < 0 || DoubleBondsAt(*t, next) < 2)
+                        break;
+                    if (cip.GetAtomStereo(next, true) != vrCIPAtomTypes::None) {
+                        a = next;
+                        break;
+                    }
+                    from = at;
+                    at = next;
+                }
+            }
+            const bool later = CentreAfterSubstitution(*t, a);
+            if (alternative < 0 && ((t->Natch(a) >= 3 && t->TotalNumHydrogens(a) == 1) || later))
+                alternative = a;
+            if (cip.GetAtomStereo(a, true) != vrCIPAtomTypes::None || later) {
+                c = a;
+                break;
+            }
+            l += '\'';
+            primed = true;
+        }
+        if (c < 0 && !(alternative >= 0 && primed))
+            return false;
+    } else if (c < 0) {
+        c = SearchCentre(t, cip, onToken);
+    }
+
+    if (c < 0) {
+        // A prochiral attach-out atom becomes the centre once its group is attached.
+        if (onToken || preparing || t->attachOut.empty() || t->FirstAttachOutOrder() != 1)
+            return false;
+        const int out = t->attachOut.front().first;
+        if (!cip.IsProchiral(out) || (d.kind == StereoObj::kS && d.locant.empty()))
+            return false;
+        StereoObj held(d);
+        held.atom1 = alternative >= 0 ? alternative : out;
+        if (HeldTargets(*t, out))
+            held.atom1 = -1;
+        t->heldStereo.push_back(held);
+        return true;
+    }
+
+    if (!onToken && !t->attachOut.empty()) {
+        if (!preparing) {
+            StereoObj held(d);
+            held.atom1 = c;
+            t->heldStereo.push_back(held);
+        }
+        return true;
+    }
+
+    const vrStereoCodeNG xi = vrStereoCodesNG::NoValue;
+    const int code = cip.GetAtomStereo(c, true);
+    switch (code) {
+    case vrCIPAtomTypes::Undetermined:
+        // An open centre is given a configuration first and compared once perceived again.
+        if (!preparing && onToken)
+            t->SetAtomStereo(c, vrStereoCodesNG::P1);
+        return false;
+    case vrCIPAtomTypes::R:
+    case vrCIPAtomTypes::r:
+    case vrCIPAtomTypes::S:
+    case vrCIPAtomTypes::s: {
+        if (preparing)
+            return false;
+        const bool isR = code == vrCIPAtomTypes::R || code == vrCIPAtomTypes::r;
+        if (d.kind == StereoObj::kXi)
+            t->SetAtomStereo(c, xi);
+        else if ((d.kind == StereoObj::kS && isR) || (d.kind == StereoObj::kR && !isR))
+            t->InvertAtomStereo(c);
+        return true;
+    }
+    case vrCIPAtomTypes::UnspecifiedEven:
+    case vrCIPAtomTypes::UnspecifiedOdd: {
+        if (preparing)
+            return false;
+        const bool even = code == vrCIPAtomTypes::UnspecifiedEven;
+        vrStereoCodeNG set = vrStereoCodesNG::NoValue;
+        if (d.kind == StereoObj::kR)
+            set = even ? vrStereoCodesNG::P1 : vrStereoCodesNG::P2;
+        else if (d.kind == StereoObj::kS)
+            set = even ? vrStereoCodesNG::P2 : vrStereoCodesNG::P1;
+        else if (d.kind == StereoObj::kXi)
+            set = xi;
+        t->SetAtomStereo(c, set);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+namespace {
+
+// The double bond a descriptor names by its resolved atom, its locant, or, without either, the
+// first open double bond outside small rings.
+int FindDescribedDoubleBond(const StereoObj& d, LigandNode* t, CIP& cip, bool onToken, bool ezSearch)
+{
+    if (d.atom1 >= 0) {
+        const int b = FirstDoubleBondAt(*t, d.atom1);
+        if (b >= 0 && (!onToken || cip.GetBondStereo(b, true) != vrCIPBondTypes::None))
+            return b;
+    } else if (!d.locant.empty()) {
+        std::string l = d.locant;
+        for (int guard = 0; guard < 8; ++guard) {
+            const int a = t->LocantToAtomNum(l, false, true, nullptr);
+            if (a < 0)
+                return -1;
+            if (ezSearch) {
+                if (onToken || l == d.locant || t->rootAtoms.IsMem(a) || t->functionalGroupAtoms.IsMem(a))
+                    for (int i = 0; i < t->Natch(a); ++i) {
+                        const int b = t->Batch(a, i);
+                        const int code = cip.GetBondStereo(b, true);
+                        if (code != vrCIPBondTypes::None && code != vrCIPBondTypes::SmallRingCis)
+                            return b;
+                    }
+                if (!t->attachOut.empty())
+                    return -1;
+            } else {
+                const int other = t->QuoteNextAtom(l);
+                if (other < 0)
+                    return -1;
+                const int b = t->FindBond(a, other);
+                if (b < 0)
+                    return -1;
+                const int code = cip.GetBondStereo(b, true);
+                if (!(t->attachOut.empty() && (code == vrCIPBondTypes::None || code == vrCIPBondTypes::Undetermined)))
+                    return b;
+            }
+            l += '\'';
+        }
+        return -1;
+    }
+    const vrSet small = SmallRingBonds(*t);
+    int fallback = -1;
+    auto targeted = [t](int b) {
+        const vrBond* bond = t->mol.GetBond(b);
+        return HeldTargets(*t, bond->GetAtom1()) || HeldTargets(*t, bond->GetAtom2());
+    };
+    for (int pass = ezSearch ? 0 : 1; pass < 2; ++pass)
+        for (int group = 0; group < (ezSearch ? 2 : 3); ++group)
+            for (int b = 0; b < t->mol.GetNB(); ++b) {
+                if (pass == 0 && !TouchesRootOrGroup(*t, b))
+                    continue;
+                const int code = cip.GetBondStereo(b, true);
+                const bool open =
+                    code == vrCIPBondTypes::UnspecifiedCrossed || code == vrCIPBondTypes::UnspecifiedCorresponding;
+                const bool decided = code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z;
+                if (group == 0 && !(open && !HasBondStereo(*t, b)))
+                    continue;
+                if (group == 1 && !(decided && !HasBondStereo(*t, b)))
+                    continue;
+                if (group == 2 && !decided)
+                    continue;
+                if (targeted(b))
+                    continue;
+                if (!ezSearch || !IsRingBond(*t, b))
+                    return b;
+                if (!small.IsMem(b) && fallback < 0)
+                    fallback = b;
+            }
+    return fallback;
+}
+
+bool HoldForYlidene(const StereoObj& d, LigandNode* t, bool onToken)
+{
+    if (onToken || t->attachOut.empty() || t->FirstAttachOutOrder() != 2)
+        return false;
+    StereoObj held(d);
+    held.atom1 = t->attachOut.front().first;
+    t->heldStereo.push_back(held);
+    return true;
+}
+
+}  // namespace
+
+bool SetBondStereoEZ(const StereoObj& d, LigandNode* t, CIP& cip, bool onToken)
+{
+    const int b = FindDescribedDoubleBond(d, t, cip, onToken, true);
+    if (b < 0)
+        return HoldForYlidene(d, t, onToken);
+    if (!onToken && !t->attachOut.empty()) {
+        StereoObj held(d);
+        held.atom1 = t->mol.GetBond(b)->GetAtom1();
+        t->heldStereo.push_back(held);
+        return true;
+    }
+    const bool wantE = d.kind == StereoObj::kE;
+    const vrStereoCodeNG c = cip.GetBondCode(b) == vrStereoCodesNG::P1 ? vrStereoCodesNG::P1 : vrStereoCodesNG::P2;
+    const vrStereoCodeNG other = c == vrStereoCodesNG::P1 ? vrStereoCodesNG::P2 : vrStereoCodesNG::P1;
+    switch (cip.GetBondStereo(b, true)) {
+    case vrCIPBondTypes::Undetermined:
+        if (onToken)
+            t->SetBondStereo(b, vrStereoCodesNG::P1);
+        return false;
+    case vrCIPBondTypes::E:
+    case vrCIPBondTypes::Z: {
+        const bool isE = cip.GetBondStereo(b, true) == vrCIPBondTypes::E;
+        if (HasBondStereo(*t, b)) {
+            if (wantE != isE)
+                InvertBondStereo(*t, b);
+        } else {
+            t->SetBondStereo(b, wantE == isE ? c : other);
+        }
+        return true;
+    }
+    case vrCIPBondTypes::UnspecifiedCrossed:
+        t->SetBondStereo(b, wantE ? vrStereoCodesNG::P1 : vrStereoCodesNG::P2);
+        return true;
+    case vrCIPBondTypes::UnspecifiedCorresponding:
+        t->SetBondStereo(b, wantE ? vrStereoCodesNG::P2 : vrStereoCodesNG::P1);
+        return true;
+    default:
+        return false;
+    }
+}
+
+namespace {
+
+// Two centres of one ring put on the same face (cis) or on opposite faces (trans). Open centres
+// get a configuration first; wedges drawn for both on a laid-out copy then show the faces, and
+// the second centre is inverted when they disagree with the descriptor.
+bool SetRingCisTrans(const StereoObj& d, LigandNode* t, CIP& cip, bool preparing, bool& giveUp)
+{
+    const vrRingInfo* rings = t->mol.GetRingInfo(0);
+    giveUp = false;
+    for (int r = 0; rings && r < rings->GetNumRings(); ++r) {
+        const vrSet& ring = rings->GetRing(r).atoms;
+        std::vector<int> open;
+        std::vector<int> set;
+        for (int pass = 0; pass < 2; ++pass)
+            for (int a = ring.NextMem(-1); a >= 0; a = ring.NextMem(a)) {
+                const int code = cip.GetAtomStereo(a, true);
+                const bool unspecified =
+                    code == vrCIPAtomTypes::UnspecifiedEven || code == vrCIPAtomTypes::UnspecifiedOdd;
+                if (pass == 0 && !HasAtomCode(*t, a) && unspecified)
+                    open.push_back(a);
+                else if (pass == 1 && !HasAtomCode(*t, a) && code == vrCIPAtomTypes::Undetermined)
+                    open.push_back(a);
+                else if (pass == 0 &&
+                         ((HasAtomCode(*t, a) && (unspecified || code == vrCIPAtomTypes::Undetermined)) ||
+                          code == vrCIPAtomTypes::R || code == vrCIPAtomTypes::S))
+                    set.push_back(a);
+            }
+        if (open.empty() && set.size() == 2 && t->NumRingsOfAtom(set[0]) == 1 && t->NumRingsOfAtom(set[1]) == 1 &&
+            (t->Natch(set[0]) == 4 || t->Natch(set[1]) == 4))
+            return true;
+        if (open.empty() && r + 1 < rings->GetNumRings())
+            continue;
+        if (!(open.size() >= 2 || (open.size() == 1 && !set.empty()) || (open.empty() && set.size() == 2)))
+            continue;
+        if (d.kind == StereoObj::kCisTrans && !set.empty())
+            continue;
+        int x;
+        int y;
+        if (!set.empty() && open.size() < 2) {
+            x = set[0];
+            y = open.empty() ? set[1] : open[0];
+        } else {
+            x = open[0];
+            y = open[1];
+            for (size_t i = 1; i < open.size(); ++i)
+                if (t->NumRingsOfAtom(open[i]) == t->NumRingsOfAtom(x)) {
+                    y = open[i];
+                    break;
+                }
+        }
+        if (!d.locant.empty()) {
+            const int named = t->LocantToAtomNum(d.locant, false, true, nullptr);
+            if (named != x && named != y)
+                continue;
+        }
+        if (preparing)
+            return false;
+        t->Dekek();
+        const bool bothSet = std::find(open.begin(), open.end(), x) == open.end() &&
+            std::find(open.begin(), open.end(), y) == open.end();
+        if (d.kind == StereoObj::kCisTrans) {
+            for (int a : {x, y})
+                if (!HasAtomCode(*t, a))
+                    t->SetAtomStereo(a, vrStereoCodesNG::Unspecified);
+            return true;
+        }
+        for (int a : {x, y})
+            if (!HasAtomCode(*t, a))
+                t->SetAtomStereo(a, vrStereoCodesNG::P1);
+        // The relation of the two centres is the same in every drawing; wedges drawn for them
+        // on a fresh layout show it: equal marks are one face.
+        LigandNode probe(*t);
+        probe.CleanMol(false, false);
+        const int na = probe.mol.GetNA();
+        std::vector<vrStereoCodeNG> codes(static_cast<size_t>(na), vrStereoCodesNG::Unspecified);
+        codes[static_cast<size_t>(x)] = AtomCode(probe, x);
+        codes[static_cast<size_t>(y)] = AtomCode(probe, y);
+        vrSet both;
+        both.SetMem(x);
+        both.SetMem(y);
+        vrSetBondMarks(probe.mol, &both, kvrBondMarksPrepareIncapable, &codes, nullptr, nullptr, nullptr, 0);
+        auto mark = [&probe](int a) {
+            for (int i = 0; i < probe.Natch(a); ++i) {
+                const vrBond* bond = probe.mol.GetBond(probe.Batch(a, i));
+                const int g = bond->GetGStereo();
+                if (bond->GetAtom1() == a && (g == 1 || g == 2)) {
+                    int m = g;
+                    const int other = probe.Aatch(a, i);
+                    int terminals = 0;
+                    for (int k = 0; k < probe.Natch(a); ++k)
+                        if (probe.Natch(probe.Aatch(a, k)) == 1)
+                            ++terminals;
+                    if (probe.Natch(a) == 4 && probe.NumRingsOfAtom(a) <= 1 && probe.Natch(other) == 1 &&
+                        terminals == 1)
+                        m = 3 - m;
+                    return m;
+                }
+            }
+            return 0;
+        };
+        const int mx = mark(x);
+        const int my = mark(y);
+        if (mx == 0 || my == 0)
+            return false;
+        if ((d.kind == StereoObj::kCis) == (mx == my))
+            return true;
+        if (bothSet) {
+            giveUp = true;
+            return false;
+        }
+        t->InvertAtomStereo(y);
+        return true;
+    }
+    giveUp = true;
+    return false;
+}
+
+}  // namespace
+
+bool SetBondStereoCisTrans(const StereoObj& d, LigandNode* t, CIP& cip, bool onToken, bool preparing)
+{
+    bool giveUp = false;
+    if (d.atom1 < 0 && SetRingCisTrans(d, t, cip, preparing, giveUp))
+        return true;
+    if (preparing)
+        return false;
+    const int b = FindDescribedDoubleBond(d, t, cip, onToken, false);
+    if (b < 0)
+        return HoldForYlidene(d, t, onToken);
+    const vrBond* bond = t->mol.GetBond(b);
+    const int a1 = bond->GetAtom1();
+    const int a2 = bond->GetAtom2();
+    if (!onToken && !t->attachOut.empty()) {
+        const int out = t->attachOut.front().first;
+        if (!(t->Natch(a1) <= 2 && t->Natch(a2) <= 2 && a1 != out && a2 != out)) {
+            StereoObj held(d);
+            held.atom1 = a1;
+            t->heldStereo.push_back(held);
+            return true;
+        }
+    }
+    if (d.kind == StereoObj::kCisTrans) {
+        t->SetBondStereo(b, vrStereoCodesNG::Unspecified);
+        t->mol.GetBond(b)->SetGStereo(3);
+        return true;
+    }
+    const bool cis = d.kind == StereoObj::kCis;
+    if (t->Natch(a1) == 2 && t->Natch(a2) == 2) {
+        t->SetBondStereo(b, cis ? vrStereoCodesNG::P1 : vrStereoCodesNG::P2);
+        return true;
+    }
+    const int equivalent = cip.EquivalentCis(b);
+    if (equivalent != 0) {
+        const vrStereoCodeNG c = static_cast<vrStereoCodeNG>(equivalent);
+        t->SetBondStereo(b, cis ? c : (c == vrStereoCodesNG::P1 ? vrStereoCodesNG::P2 : vrStereoCodesNG::P1));
+        return true;
+    }
+    // Otherwise the main chain, by its numbering across the bond, says which neighbours are meant:
+    // handed to the E/Z reading, which knows the priorities.
+    StereoObj ez(cis ? "z" : "e", cis ? StereoObj::kZ : StereoObj::kE, std::string());
+    ez.atom1 = a1;
+    return SetBondStereoEZ(ez, t, cip, true);
+}
+
+namespace {
+
+bool ApplyMeso(LigandNode* t, CIP& cip, bool preparing)
+{
+    std::vector<int> open;
+    std::vector<int> set;
+    for (int a = 0; a < t->NumAtoms(); ++a) {
+        const int code = cip.GetAtomStereo(a, true);
+        if (!HasAtomCode(*t, a) && (code == vrCIPAtomTypes::UnspecifiedEven || code == vrCIPAtomTypes::UnspecifiedOdd))
+            open.push_back(a);
+        else if (code == vrCIPAtomTypes::R || code == vrCIPAtomTypes::S)
+            set.push_back(a);
+    }
+    auto give = [&](int atom, StereoObj::StereoType kind) {
+        StereoObj one(kind == StereoObj::kR ? "r" : "s", kind, std::string());
+        one.atom1 = atom;
+        SetAtomStereoRS(one, t, cip, true, preparing);
+    };
+    if (open.size() == 2) {
+        give(open[0], StereoObj::kR);
+        give(open[1], StereoObj::kS);
+        return true;
+    }
+    if (open.empty() && set.size() == 2) {
+        const bool firstR = cip.GetAtomStereo(set[0], true) == vrCIPAtomTypes::R;
+        give(set[firstR ? 0 : 1], StereoObj::kR);
+        give(set[firstR ? 1 : 0], StereoObj::kS);
+        return true;
+    }
+    if (open.size() == 1 && set.size() == 1) {
+        const bool setIsS = cip.GetAtomStereo(set[0], true) == vrCIPAtomTypes::S;
+        give(open[0], setIsS ? StereoObj::kR : StereoObj::kS);
+        return true;
+    }
+    return false;
+}
+
+// A racemic or relative group over the centres in scope (all of them when the descriptor names
+// none); centres already in a group keep it.
+bool ApplyStereoGroup(const StereoObj& d, LigandNode* t, CIP& cip, bool onToken)
+{
+    vrSet centres;
+    for (int a = 0; a < t->NumAtoms(); ++a) {
+        const int code = cip.GetAtomStereo(a, true);
+        if (t->HasAtomStereo(a) || code == vrCIPAtomTypes::R || code == vrCIPAtomTypes::S ||
+            code == vrCIPAtomTypes::r || code == vrCIPAtomTypes::s)
+            centres.SetMem(a);
+    }
+    if (centres.IsEmpty()) {
+        if (onToken)
+            return false;
+        // Applied once the centres exist.
+        StereoObj held(d);
+        for (int a = 0; a < t->NumAtoms(); ++a)
+            held.atoms.SetMem(a);
+        t->heldStereo.push_back(held);
+        return true;
+    }
+    int group = 1;
+    for (int a = centres.NextMem(-1); a >= 0; a = centres.NextMem(a))
+        group = std::max(group, t->mol.GetAtom(a)->GetEnhancedStereoGroup() + 1);
+    const vrSet& scope = d.atoms.IsEmpty() ? centres : d.atoms;
+    bool any = false;
+    for (int a = scope.NextMem(-1); a >= 0 && a < t->NumAtoms(); a = scope.NextMem(a)) {
+        vrAtom* atom = t->mol.GetAtom(a);
+        if (!centres.IsMem(a) || atom->GetEnhancedStereoType() != 0)
+            continue;
+        atom->SetEnhancedStereoGroup(group);
+        atom->SetEnhancedStereoType(d.kind == StereoObj::kRac ? 4 : 3);
+        any = true;
+    }
+    if (any)
+        t->mol.Modified();
+    return any;
+}
+
+}  // namespace
+
+bool ApplyStereoObj(const StereoObj& d, LigandNode* t, CIP& cip, bool onToken, bool preparing)
+{
+    if (!t)
+        return false;
+    switch (d.kind) {
+    case StereoObj::kR:
+    case StereoObj::kS:
+    case StereoObj::kXi:
+        return SetAtomStereoRS(d, t, cip, onToken, preparing);
+    case StereoObj::kE:
+    case StereoObj::kZ:
+        return !preparing && SetBondStereoEZ(d, t, cip, onToken);
+    case StereoObj::kCis:
+    case StereoObj::kTrans:
+    case StereoObj::kCisTrans:
+        return SetBondStereoCisTrans(d, t, cip, onToken, preparing);
+    case StereoObj::kAllCis:
+    case StereoObj::kAllTrans: {
+        StereoObj each(std::string(), d.kind == StereoObj::kAllCis ? StereoObj::kCis : StereoObj::kTrans,
+                       std::string());
+        bool any = false;
+        for (int b = 0; b < t->mol.GetNB(); ++b) {
+            const int code = cip.GetBondStereo(b, true);
+            if (code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z || code == vrCIPBondTypes::UnspecifiedCrossed ||
+                code == vrCIPBondTypes::UnspecifiedCorresponding) {
+                each.atom1 = t->mol.GetBond(b)->GetAtom1();
+                any = SetBondStereoCisTrans(each, t, cip, onToken, preparing) || any;
+            }
+        }
+        return any;
+    }
+    case StereoObj::kMeso:
+        return ApplyMeso(t, cip, preparing);
+    case StereoObj::kEnt: {
+        if (preparing)
+            return false;
+        bool any = false;
+        for (int a = d.atoms.NextMem(-1); a >= 0 && a < t->NumAtoms(); a = d.atoms.NextMem(a))
+            if (t->HasAtomStereo(a)) {
+                t->InvertAtomStereo(a);
+                any = true;
+            }
+        return any;
+    }
+    case StereoObj::kRac:
+    case StereoObj::kRel:
+        return !preparing && ApplyStereoGroup(d, t, cip, onToken);
+    default:
+        // Ring-face and bridge descriptors are not expressed here: they stay held and are
+        // reported as discarded.
+        return false;
+    }
+}
+
+// ---- Descriptors in the token list
+
+namespace {
+
+bool IsLocantLike(const LigandNode* n) { return n && n->IsUnknownOrOrdinal(); }
+
+// A locant or unknown word that ended at a delimiter or at the end of the text.
+bool IsCandidate(const LigandNode* n) { return IsLocantLike(n) && n->delimAfter != 'a'; }
+
+bool IsRealToken(const LigandNode* n)
+{
+    return n && !n->IsUnknownOrOrdinal() && n->type != kTypeRoman && n->type != kTypeHydrolocant;
+}
+
+LigandNode* NextReal(LigandNode* n)
+{
+    for (n = n ? n->next : nullptr; n && !IsRealToken(n); n = n->next) { }
+    return n;
+}
+
+bool IsMultiplyingPrefix(const LigandNode* n)
+{
+    return n && n->type == kTypePrefix && n->subtype != kSubPermult && n->subtype != kSubRingmult;
+}
+
+bool DigitLed(const std::string& s) { return !s.empty() && IsDigitChar(s[0]); }
+
+}  // namespace
+
+void Segment::RemoveDefiniteStereo()
+{
+    bool allLocants = true;
+    for (const LigandNode* n = first; n; n = n->next)
+        allLocants = allLocants && n->IsUnknownOrOrdinal();
+    bool afterSpace = false;
+    bool keepLocants = true;
+    for (LigandNode* x = first; x;) {
+        if (x->type == kTypeStopword)
+            return;
+        if (x != first && x->delimBefore == ' ')
+            afterSpace = true;
+        else if (!x->next)
+            afterSpace = false;
+        if (!IsCandidate(x)) {
+            keepLocants = true;
+            x = x->next;
+            continue;
+        }
+        if (x->name == "d" && x->next && x->next->delimBefore == 'a' && IsLocantLike(x->next)) {
+            x = x->next;
+            continue;
+        }
+        if (x->name == "cis" && IsLocantLike(x->next) &&
+            (x->next->name == "+" || x->next->name == "&" || x->next->name == "and") && IsLocantLike(x->next->next) &&
+            x->next->next->name == "trans") {
+            x->name = "cis+trans";
+            DeleteNode(x->next->next, false);
+            DeleteNode(x->next, false);
+        }
+        if (allLocants && IsLocantLike(x->prev) && x->prev->BeginsWithDigit() &&
+            (x->name == "alpha" || x->name == "beta")) {
+            x->name = x->prev->name + x->name;
+            DeleteNode(x->prev, false);
+        }
+        const bool closed = x->subtype == kSubClosed;
+        const bool strict = !closed || (afterSpace && x->name != "d" && x->name != "l" && x->name != "dl");
+        StereoObj d(x->name, strict);
+        if (d.kind == StereoObj::kNone) {
+            x = x->next;
+            continue;
+        }
+        // "35s" after the last word is a sulfur isotope label, not a descriptor.
+        if (d.kind == StereoObj::kS && IsInteger(d.locant) && d.locant.size() == 2 && std::stoi(d.locant) >= 32 &&
+            std::stoi(d.locant) <= 36 && !NextReal(x) && NextReal(first)) {
+            x = x->next;
+            continue;
+        }
+        if (DigitLed(d.locant)) {
+            bool onlyTert = true;
+            for (const LigandNode* n = first->next; n; n = n->next)
+                if (IsRealToken(n) && n->type != kTypeTert)
+                    onlyTert = false;
+            if (onlyTert)
+                return;
+        }
+        // A configuration given as both R and S says nothing.
+        bool dropped = false;
+        if (!d.locant.empty() && x->next &&
+            ((d.kind == StereoObj::kR && x->next->name == "s") || (d.kind == StereoObj::kS && x->next->name == "r"))) {
+            x->name += x->next->name;
+            DeleteNode(x->next, false);
+            dropped = true;
+        }
+        if (!dropped && (d.kind == StereoObj::kCis || d.kind == StereoObj::kTrans || d.kind == StereoObj::kXi) &&
+            d.locant.empty() && afterSpace && IsLocantLike(x->prev) && IsInteger(x->prev->name) &&
+            d.kind != StereoObj::kXi) {
+            d.locant = x->prev->name;
+            DeleteNode(x->prev, false);
+        }
+        if (afterSpace && d.kind != StereoObj::kOther && d.kind != StereoObj::kXi) {
+            // Descriptors of a word after a space belong to that word's parent, when they name
+            // one of its atoms; otherwise the word stays as it is.
+            x = x->next;
+            continue;
+        }
+        if (d.descriptor == "xi" && d.locant.empty()) {
+            x = x->next;
+            continue;
+        }
+        if (x->name == "rs" && x->prev && x->prev->type == kTypeBenzo) {
+            x = x->next;
+            continue;
+        }
+        if (!dropped)
+            stereo.push_back(d);
+        LigandNode* following = x->next;
+        bool keep = false;
+        if (keepLocants && !d.locant.empty()) {
+            LigandNode* n = NextReal(x);
+            const std::string& l = d.locant;
+            if (!DigitLed(l)) {
+                keep = false;
+            } else if (!n || n->IsSuffixlike()) {
+                keep = true;
+            } else if (n->HasAttachOut() && n->locants.count(l) && d.kind != StereoObj::kEndo &&
+                       d.kind != StereoObj::kExo && d.kind != StereoObj::kSyn && d.kind != StereoObj::kAnti) {
+                keepLocants = false;
+            } else if ((n->IsRootLike() || n->subtype == kSubAminoacid) && !NextReal(n)) {
+                keepLocants = false;
+            } else {
+                // The descriptor's number is also a locant when the word after it needs more
+                // locants than stand before it.
+                int needed = IsMultiplyingPrefix(n) ? n->value : n->multiplier;
+                if (n->TotalAttachOut() > 0)
+                    needed *= n->TotalAttachOut();
+                int present = CountPrevOrdinals(n, false, false) + (closed ? 1 : 0);
+                keep = present <= needed;
+                if (!keep)
+                    keepLocants = false;
+            }
+        }
+        if (keep) {
+            x->name = d.locant;
+            x = following;
+            continue;
+        }
+        if (x->delimBefore == ' ' && following)
+            following->delimBefore = ' ';
+        DeleteNode(x, false);
+        x = following;
+    }
+}
+
+namespace {
+
+bool NeedsKekule(const std::vector<StereoObj>& ds)
+{
+    return std::any_of(ds.begin(), ds.end(), [](const StereoObj& d) {
+        return (d.kind >= StereoObj::kR && d.kind <= StereoObj::kCisTrans) || d.kind == StereoObj::kMeso ||
+            d.kind == StereoObj::kAlpha || d.kind == StereoObj::kBeta;
+    });
+}
+
+bool HasAromaticBond(const nomToken& t)
+{
+    for (int b = 0; b < t.mol.GetNB(); ++b)
+        if (t.BondOrder(b) == 6)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+void Segment::DoStereo(bool leaveUnapplied)
+{
+    LigandNode* r = FindLastRoot(first);
+    for (LigandNode* x = first; x;) {
+        if (x->type == kTypeStopword)
+            return;
+        const bool look = (x->IsUnknownOrOrdinal() || x->type == kTypeStereo) && x->delimAfter != 'a';
+        if (!look) {
+            x = x->next;
+            continue;
+        }
+        if (x->name == "d" && x->next && x->next->delimBefore == 'a' && IsLocantLike(x->next) &&
+            x->next->BeginsWithDigit()) {
+            x = x->next;
+            continue;
+        }
+        if (IsLocantLike(x->prev) && x->prev->BeginsWithDigit() &&
+            (x->name == "alpha" || x->name == "beta" || ((x->name == "a" || x->name == "b") && NextReal(first)))) {
+            x->name = x->prev->name + x->name;
+            DeleteNode(x->prev, false);
+        }
+        StereoObj d(x->name, false);
+        const bool takesLocantBefore = d.kind == StereoObj::kR || d.kind == StereoObj::kS || d.kind == StereoObj::kE ||
+            d.kind == StereoObj::kZ || d.kind == StereoObj::kCis || d.kind == StereoObj::kTrans;
+        if (takesLocantBefore && IsLocantLike(x->prev) && x->prev->BeginsWithDigit() &&
+            (!leaveUnapplied || (r && r->locants.count(x->prev->name)))) {
+            d.locant = x->prev->name;
+            DeleteNode(x->prev, false);
+        }
+        if ((d.descriptor == "xi" && d.locant.empty()) || d.kind == StereoObj::kNone ||
+            (x->delimBefore == 'a' && IsLocantLike(x->prev))) {
+            x = x->next;
+            continue;
+        }
+        LigandNode* following = x->next;
+        if (d.kind == StereoObj::kOther) {
+            stereo.push_back(d);
+            DeleteNode(x, false);
+            x = following;
+            continue;
+        }
+        bool applied = false;
+        if (r) {
+            LigandNode copy(*r);
+            copy.Dekek();
+            auto cip = Perceive(copy, true);
+            applied = ApplyStereoObj(d, r, *cip, false, false);
+        }
+        if (!applied) {
+            if ((x->name == "s" && x->delimBefore == ' ') || leaveUnapplied) {
+                x = following;
+                continue;
+            }
+            stereo.push_back(d);
+        }
+        DeleteNode(x, false);
+        x = following;
+    }
+
+    if (stereo.empty() || !r)
+        return;
+    std::vector<StereoObj> w = std::move(stereo);
+    stereo.clear();
+    std::unique_ptr<vrMolecule> keptMol;
+    std::vector<StereoObj> keptStereo;
+    if (NeedsKekule(w) && HasAromaticBond(*r)) {
+        keptMol = std::make_unique<vrMolecule>(r->mol);
+        keptStereo = w;
+        r->Dekek();
+    }
+    // Starred descriptors take their sense from the first plain R or S.
+    auto ref = std::find_if(w.begin(), w.end(), [](const StereoObj& d) {
+        return (d.kind == StereoObj::kR || d.kind == StereoObj::kS) && d.descriptor.find('*') == std::string::npos;
+    });
+    const StereoObj::StereoType sense = ref != w.end() ? ref->kind : StereoObj::kR;
+    bool starredWithoutLocant = false;
+    for (StereoObj& d : w) {
+        if (d.kind == StereoObj::kSStar || d.kind == StereoObj::kRStar) {
+            const bool same = d.kind == StereoObj::kRStar;
+            d.kind = (sense == StereoObj::kR) == same ? StereoObj::kR : StereoObj::kS;
+            starredWithoutLocant = starredWithoutLocant || d.locant.empty();
+        }
+    }
+    if (ref != w.end() && ref->locant.empty() && starredWithoutLocant)
+        w.erase(ref);
+    // Whole-structure descriptors act on the centres the others have set.
+    std::stable_partition(w.begin(), w.end(), [](const StereoObj& d) {
+        return d.kind != StereoObj::kRac && d.kind != StereoObj::kRel && d.kind != StereoObj::kEnt;
+    });
+    MergeAmbig(r, false, true);
+    auto cip = Perceive(*r, true);
+    int atoms = r->NumAtoms();
+    bool something = false;
+    for (const StereoObj& d : w) {
+        something = ApplyStereoObj(d, r, *cip, false, true) || something;
+        if (r->NumAtoms() != atoms) {
+            atoms = r->NumAtoms();
+            cip = Perceive(*r, true);
+        }
+    }
+    for (size_t i = 0; i < w.size(); ++i) {
+        MergeAmbig(r, false, true);
+        if (ApplyStereoObj(w[i], r, *cip, false, false)) {
+            something = true;
+            cip = Perceive(*r, true);
+            continue;
+        }
+        stereo.push_back(w[i]);
+        if (!something && w[i].kind != StereoObj::kOther && keptMol) {
+            r->mol = *keptMol;
+            stereo = keptStereo;
+            return;
+        }
+    }
+    if (something)
+        r->mol.Modified();
+}
+
+void Segment::PurgeHeldStereo()
+{
+    LigandNode* r = FindLastRoot(first);
+    if (!r)
+        return;
+    if (!stereo.empty() && (r == first || r == FindNextRoot(first, false, false))) {
+        r->heldStereo.insert(r->heldStereo.end(), stereo.begin(), stereo.end());
+        stereo.clear();
+    }
+    for (size_t before = r->heldStereo.size(); !r->heldStereo.empty(); before = r->heldStereo.size()) {
+        r->PurgeHeldStereo();
+        if (r->heldStereo.size() >= before)
+            break;
+    }
+    stereo.insert(stereo.end(), r->heldStereo.begin(), r->heldStereo.end());
+}
+
+void LigandNode::PurgeHeldStereo()
+{
+    if (heldStereo.empty())
+        return;
+    if (NeedsKekule(heldStereo) && HasAromaticBond(*this))
+        Dekek();
+    auto cip = Perceive(*this, false);
+    // Resolved atoms that no longer fit are found again from their locants.
+    for (const StereoObj& d : heldStereo) {
+        if (d.atom1 < 0 || d.kind > StereoObj::kXi)
+            continue;
+        bool fits = true;
+        if (d.kind == StereoObj::kR || d.kind == StereoObj::kS || d.kind == StereoObj::kXi)
+            fits = cip->GetAtomStereo(d.atom1, true) != vrCIPAtomTypes::None;
+        else if (d.kind == StereoObj::kE || d.kind == StereoObj::kZ) {
+            const int b = FirstDoubleBondAt(*this, d.atom1);
+            fits = b >= 0 && cip->GetBondStereo(b, true) != vrCIPBondTypes::None;
+        }
+        if (!fits) {
+            for (StereoObj& e : heldStereo)
+                e.atom1 = -1;
+            break;
+        }
+    }
+    int atoms = NumAtoms();
+    for (const StereoObj& d : std::vector<StereoObj>(heldStereo)) {
+        ApplyStereoObj(d, this, *cip, true, true);
+        if (NumAtoms() != atoms) {
+            atoms = NumAtoms();
+            cip = Perceive(*this, false);
+        }
+    }
+    std::vector<StereoObj> kept;
+    for (const StereoObj& d : std::vector<StereoObj>(heldStereo)) {
+        const bool tetrahedral = d.kind == StereoObj::kR || d.kind == StereoObj::kS || d.kind == StereoObj::kXi;
+        if (tetrahedral && d.atom1 >= 0 && cip->GetAtomStereo(d.atom1, true) == vrCIPAtomTypes::Undetermined) {
+            kept.push_back(d);
+            continue;
+        }
+        if (d.kind == StereoObj::kXi && d.atom1 >= 0) {
+            SetAtomStereo(d.atom1, vrStereoCodesNG::Unspecified);
+            continue;
+        }
+        if ((d.kind == StereoObj::kE || d.kind == StereoObj::kZ) && d.atom1 >= 0) {
+            const int b = FirstDoubleBondAt(*this, d.atom1);
+            if (b >= 0 && cip->GetBondStereo(b, true) == vrCIPBondTypes::Undetermined) {
+                kept.push_back(d);
+                continue;
+            }
+        }
+        if (!ApplyStereoObj(d, this, *cip, true, false))
+            kept.push_back(d);
+        cip = Perceive(*this, false);
+    }
+    const size_t before = heldStereo.size();
+    heldStereo = kept;
+    // Descriptors that waited for others are tried again while that still gets somewhere.
+    bool firstRound = true;
+    for (size_t last = before; !heldStereo.empty() && heldStereo.size() < last; firstRound = false) {
+        last = heldStereo.size();
+        std::vector<StereoObj> again;
+        for (const StereoObj& d : std::vector<StereoObj>(heldStereo)) {
+            cip = Perceive(*this, false);
+            const bool ok = ApplyStereoObj(d, this, *cip, true, false);
+            if (!ok || (firstRound && !again.empty()))
+                again.push_back(d);
+        }
+        heldStereo = again;
+    }
+}

@@ -1,0 +1,244 @@
+// Stereodescriptors: how one descriptor text is read, and the configurations that names with
+// descriptors give, judged by isomeric canonical SMILES and by the CIP perception of the result.
+#include "NameToStruct.h"
+#include "nomToken.h"
+#include "qkPeriodicTable.h"
+#include "vrAtom.h"
+#include "vrMolToSmiles.h"
+#include "vrMolecule.h"
+#include "vrSmilesTestSupport.h"
+#include "vrStartup.h"
+#include "vrStereoCIP.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+// Letter locants are judged against the program's element table.
+class StereoObjTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (qk::qkPeriodicTable::m_pActiveTable->GetElements().size() <= 1)
+            qk::qkPeriodicTable::m_pActiveTable->LoadDefault();
+    }
+};
+
+TEST_F(StereoObjTest, OneDescriptorTextIsReadByItsGrammar)
+{
+    struct Case {
+        const char* text;
+        bool strict;
+        StereoObj::StereoType kind;
+        const char* descriptor;
+        const char* locant;
+    };
+    const Case cases[] = {
+        {"2r", true, StereoObj::kR, "r", "2"},
+        {"4ar", true, StereoObj::kR, "r", "4a"},
+        {"1's", true, StereoObj::kS, "s", "1'"},
+        {"r", false, StereoObj::kR, "r", ""},
+        {"r", true, StereoObj::kNone, "", ""},
+        {"e", false, StereoObj::kE, "e", ""},
+        {"z", true, StereoObj::kNone, "", ""},
+        {"3alpha", false, StereoObj::kAlpha, "alpha", "3"},
+        {"3a", false, StereoObj::kAlpha, "a", "3"},
+        {"3alpha", true, StereoObj::kNone, "", ""},
+        {"alpha", false, StereoObj::kNone, "", ""},
+        {"rs", true, StereoObj::kXi, "rs", ""},
+        {"2sr", true, StereoObj::kXi, "rs", "2"},
+        {"xi", true, StereoObj::kXi, "xi", ""},
+        {"2xi", true, StereoObj::kXi, "xi", "2"},
+        {"racemic", true, StereoObj::kRac, "racemic", ""},
+        {"2rel", true, StereoObj::kNone, "", ""},
+        {"d", false, StereoObj::kOther, "d", ""},
+        {"d", true, StereoObj::kNone, "", ""},
+        {"cis+trans", true, StereoObj::kCisTrans, "cis+trans", ""},
+        {"2trans", true, StereoObj::kTrans, "trans", "2"},
+        {"'r", true, StereoObj::kNone, "", ""},
+        {"nr", true, StereoObj::kR, "r", "n"},
+        {"jr", true, StereoObj::kNone, "", ""},
+        // A list is one text to the reader: callers split it first.
+        {"2r,3s", true, StereoObj::kS, "s", "2r,3"},
+        {"", false, StereoObj::kNone, "", ""},
+    };
+    for (const Case& c : cases) {
+        const StereoObj d(c.text, c.strict);
+        EXPECT_EQ(d.kind, c.kind) << c.text;
+        EXPECT_EQ(d.descriptor, c.descriptor) << c.text;
+        EXPECT_EQ(d.locant, c.locant) << c.text;
+    }
+}
+
+TEST_F(StereoObjTest, ACopyStartsUnusedAndAnAssignmentKeepsTheFlag)
+{
+    StereoObj d("2r", true);
+    d.used = true;
+    d.atom1 = 4;
+    const StereoObj copy(d);
+    EXPECT_FALSE(copy.used);
+    EXPECT_EQ(copy.atom1, 4);
+    StereoObj assigned("s", false);
+    assigned = d;
+    EXPECT_TRUE(assigned.used);
+    EXPECT_EQ(assigned.kind, StereoObj::kR);
+}
+
+class StereoNamesTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { vrInstallCoreServices(); }
+    void SetUp() override { ASSERT_TRUE(engine.LoadLexiconFromBinaryFile(TOLVARINE_NAME_LEXICON)); }
+
+    std::unique_ptr<vrMolecule> Build(const std::string& name, std::string* message = nullptr)
+    {
+        std::string cleaned;
+        std::string text;
+        bool ambiguous = false;
+        std::unique_ptr<vrMolecule> mol(engine.NameToMolecule(name, cleaned, text, true, true, false, &ambiguous));
+        if (message)
+            *message = text;
+        return mol;
+    }
+
+    std::string Smiles(const std::string& name)
+    {
+        std::string message;
+        const auto mol = Build(name, &message);
+        return mol ? vrGetSmilesForMolecule_Priv(mol.get(), nullptr, kvrSmilesCanonical) : "!" + message;
+    }
+
+    static std::string Expected(const std::string& smiles)
+    {
+        return vrGetSmilesForMolecule_Priv(vrMoleculeFromSmiles(smiles).get(), nullptr, kvrSmilesCanonical);
+    }
+
+    // The CIP descriptors of the structure's stereocentres, in atom order ("RS").
+    std::string Centres(const std::string& name)
+    {
+        const auto mol = Build(name);
+        if (!mol)
+            return "!";
+        vrStereoCIP cip(*mol, vrStereoCIP::kSpecifiedOnly, true, false, true);
+        std::string text;
+        for (int a = 0; a < mol->GetNA(); ++a) {
+            const int d = cip.GetAtomStereo(a, true);
+            if (d == vrCIPAtomTypes::R)
+                text += 'R';
+            else if (d == vrCIPAtomTypes::S)
+                text += 'S';
+        }
+        return text;
+    }
+
+    NameToStruct engine;
+};
+
+TEST_F(StereoNamesTest, TetrahedralCentresTakeTheNamedConfiguration)
+{
+    struct Case {
+        const char* name;
+        const char* smiles;
+    };
+    const Case cases[] = {
+        {"(2R)-butan-2-ol", "CC[C@@H](C)O"},
+        {"(2S)-butan-2-ol", "CC[C@H](C)O"},
+        // Without a locant the descriptor goes to the one centre there is.
+        {"(R)-butan-2-ol", "CC[C@@H](C)O"},
+        {"(S)-2-chlorobutane", "CC[C@H](C)Cl"},
+        {"(R)-1-phenylethan-1-ol", "C[C@@H](O)c1ccccc1"},
+        {"(3R)-3-methylhexane", "CCC[C@H](C)CC"},
+        // The descriptor's locant places a group the name gives without one.
+        {"(2R)-butanol", "CC[C@@H](C)O"},
+        {"(2S)-butanamine", "CC[C@H](C)N"},
+        // A configuration given as both R and S is none.
+        {"(2RS)-butan-2-ol", "CCC(C)O"},
+        // A salt keeps the configuration of its parent.
+        {"(R)-butan-2-ol hydrochloride", "CC[C@@H](C)O.Cl"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Smiles(c.name), Expected(c.smiles)) << c.name;
+}
+
+TEST_F(StereoNamesTest, RelativeAndMesoDescriptorsRelateTheCentres)
+{
+    EXPECT_EQ(Centres("(2R,3R)-2,3-dibromobutane"), "RR");
+    EXPECT_EQ(Centres("(2S,3S)-2,3-dibromobutane"), "SS");
+    EXPECT_EQ(Centres("(2R,3S)-2,3-dibromobutane"), "RS");
+    EXPECT_EQ(Centres("meso-2,3-dibromobutane"), "RS");
+    // R* and S* with no plain descriptor read as R and S.
+    EXPECT_EQ(Centres("(R*,S*)-2,3-dibromobutane"), "RS");
+    EXPECT_EQ(Centres("(1R,2S)-2-methylcyclohexan-1-ol"), "RS");
+}
+
+TEST_F(StereoNamesTest, RingCisAndTransPutTwoCentresOnOneFaceOrOnBoth)
+{
+    // Trans-1,2 and trans-1,3 are chiral (R,R or S,S); the cis forms are meso.
+    const std::string trans12 = Centres("trans-1,2-dimethylcyclohexane");
+    EXPECT_TRUE(trans12 == "RR" || trans12 == "SS") << trans12;
+    EXPECT_EQ(Centres("cis-1,2-dimethylcyclohexane"), "RS");
+    const std::string trans13 = Centres("trans-1,3-dimethylcyclohexane");
+    EXPECT_TRUE(trans13 == "RR" || trans13 == "SS") << trans13;
+    EXPECT_EQ(Centres("cis-1,3-dimethylcyclohexane"), "RS");
+}
+
+TEST_F(StereoNamesTest, DoubleBondsTakeEOrZAndCisOrTrans)
+{
+    struct Case {
+        const char* name;
+        const char* smiles;
+    };
+    const Case cases[] = {
+        {"(E)-but-2-ene", "C/C=C/C"},
+        {"(Z)-but-2-ene", "C/C=C\\C"},
+        {"cis-but-2-ene", "C/C=C\\C"},
+        {"trans-but-2-ene", "C/C=C/C"},
+        {"(E)-pent-2-ene", "C/C=C/CC"},
+        {"cis-pent-2-ene", "C/C=C\\CC"},
+        {"(E)-1,2-dichloroethene", "Cl/C=C/Cl"},
+        {"(Z)-1,2-dichloroethene", "Cl/C=C\\Cl"},
+        // E and Z follow the priorities: the chlorine outranks the methyl.
+        {"(Z)-2-chlorobut-2-ene", "C/C=C(/C)Cl"},
+        {"(E)-2-chlorobut-2-ene", "C/C=C(\\C)Cl"},
+        {"(2Z,4E)-hexa-2,4-diene", "C/C=C\\C=C\\C"},
+        {"(2E)-but-2-enoic acid", "C/C=C/C(=O)O"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Smiles(c.name), Expected(c.smiles)) << c.name;
+}
+
+TEST_F(StereoNamesTest, DescriptorsNothingExpressesAreReportedAsDiscarded)
+{
+    std::string message;
+    auto mol = Build("(+)-butan-2-ol", &message);
+    ASSERT_TRUE(mol);
+    EXPECT_EQ(message, "Caution: Stereochemical terms discarded: +");
+}
+
+TEST_F(StereoNamesTest, RacAndRelPutTheCentresInOneGroup)
+{
+    struct Case {
+        const char* name;
+        int type;
+    };
+    // Racemic groups are type 4, relative ones type 3; the named configuration stays drawn.
+    for (const Case& c : {Case{"rac-(2R)-butan-2-ol", 4}, Case{"rel-(2R,3R)-2,3-dibromobutane", 3}}) {
+        std::string message;
+        const auto mol = Build(c.name, &message);
+        ASSERT_TRUE(mol) << c.name;
+        EXPECT_EQ(message, "") << c.name;
+        int grouped = 0;
+        for (int a = 0; a < mol->GetNA(); ++a)
+            if (mol->GetAtom(a)->GetEnhancedStereoType() != 0) {
+                EXPECT_EQ(mol->GetAtom(a)->GetEnhancedStereoType(), c.type) << c.name;
+                EXPECT_EQ(mol->GetAtom(a)->GetEnhancedStereoGroup(), 1) << c.name;
+                ++grouped;
+            }
+        EXPECT_EQ(grouped, c.type == 4 ? 1 : 2) << c.name;
+    }
+    EXPECT_EQ(Smiles("rac-(2R)-butan-2-ol"), Expected("CC[C@@H](C)O"));
+}
+
+}  // namespace
