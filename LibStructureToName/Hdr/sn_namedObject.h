@@ -197,6 +197,8 @@ protected:
     // The stem of a heteromonocycle (retained or Hantzsch-Widman) with the texts that stand in
     // front of it; clears the ending flag for complete stems.
     std::string GetHeteroMonocycleStem(bool& endingFlag, std::string& front);
+    // The retained name of a fused parent, its indicated hydrogen and leading locants in front.
+    std::string GetFusedRingStem(std::string& front);
     std::string GetHantzschWidmanName(const vrSet& heteroatoms, bool& endingFlag, std::string& locants);
     // The stem of an acyclic chain of one heteroatom element ("sila", "disila", "phospha").
     std::string GetHeterochainStem(bool& endingFlag);

@@ -9,6 +9,7 @@
 #include "sn_elements.h"
 #include "sn_exception.h"
 #include "sn_numerals.h"
+#include "sn_parentHydrideFusedRing.h"
 #include "sn_structutils.h"
 
 #include "vrAtom.h"
@@ -79,6 +80,10 @@ int MancudeDoubleBonds(const vrMolecule& mol, const std::vector<int>& ring)
 int SNNamedObject::GetIndicatedHydrogenAtom() const
 {
     const SNParentHydride& parent = GetParentBaseChain();
+    if (parent.GetBaseType() == baseTypeFusedRing) {
+        const auto* fused = dynamic_cast<const SNParentHydrideFusedRing*>(&parent);
+        return fused ? fused->GetIndicatedHydrogenAtom() : -1;
+    }
     if (!parent.IsRing() || parent.GetHeteroatoms().Count() == 0 || parent.GetTripleBondCount() > 0)
         return -1;
     const vrMolecule& mol = m_ownMolecule;
@@ -108,13 +113,15 @@ void SNNamedObject::FindLowestHeteroatomLocants()
 {
     SNParentHydride& parent = GetParentBaseChain();
     const vrSet& hetero = parent.GetHeteroatoms();
-    if (!parent.IsRing() || hetero.Count() == 0)
+    // A carbocycle with indicated hydrogen (1H-indene) still numbers it low.
+    if (!parent.IsRing() || (hetero.Count() == 0 && GetIndicatedHydrogenAtom() < 0))
         return;
     const vrMolecule& mol = m_ownMolecule;
     std::map<int, int> all;
     for (int h = hetero.NextMem(-1); h >= 0; h = hetero.NextMem(h))
         all[h] = 1;
-    parent.FindLowestAtomLocants(all, false);
+    if (!all.empty())
+        parent.FindLowestAtomLocants(all, false);
     for (const auto& [seniority, element] : GetHeterocycleHeteroatomPriority()) {
         std::map<int, int> ofElement;
         for (int h = hetero.NextMem(-1); h >= 0; h = hetero.NextMem(h))

@@ -7,6 +7,7 @@
 #include "sn_exception.h"
 #include "sn_namedObjectSubstituent.h"
 #include "sn_numerals.h"
+#include "sn_parentHydrideFusedRing.h"
 #include "sn_structutils.h"
 #include "sn_text.h"
 #include "sn_trivialnames.h"
@@ -85,6 +86,7 @@ struct CandidateRank {
         bool hetero = false;
         bool nitrogen = false;
         int seniorElement = 0;  // seniority rank of its most senior heteroatom (lower is senior)
+        int rings = 0;
         int length = 0;
         int heteroatoms = 0;
         int seniorCount = 0;
@@ -114,6 +116,8 @@ struct CandidateRank {
             return a.nitrogen;
         if (a.seniorElement != b.seniorElement)
             return a.seniorElement < b.seniorElement;
+        if (a.rings != b.rings)
+            return a.rings > b.rings;
         if (a.length != b.length)
             return a.length > b.length;
         if (a.heteroatoms != b.heteroatoms)
@@ -157,6 +161,10 @@ CandidateRank::Intrinsic RankIntrinsic(const SNParentHydride& parent)
     intrinsic.doubleBonds = parent.GetDoubleBondCount();
     const vrMolecule& mol = parent.GetMolecule();
     if (parent.IsRing()) {
+        // More rings before more ring atoms: naphthalene ranks above a twelve-membered ring.
+        intrinsic.rings = vrGetRingInfo(mol)
+                              ->GetAtomsRings(parent.GetChainAtoms(), vrRingInfo::kWithinAtoms, vrRingInfo::kSSSR)
+                              .Count();
         const vrSet& hetero = parent.GetHeteroatoms();
         intrinsic.hetero = hetero.Count() > 0;
         intrinsic.heteroatoms = hetero.Count();
@@ -465,14 +473,17 @@ void SNNamedObject::OptimizeLocants()
 
 std::vector<vrSet> SNNamedObject::GetMonocycles(const vrMolecule& mol)
 {
-    // Rings sharing atoms make fused, bridged or spiro parents, which are not named here.
+    // A ring block of several rings is a parent only as a fused system with a retained name;
+    // other fused, bridged and spiro parents are not named here.
     const vrRingInfo* rings = vrGetRingInfo(mol);
     std::vector<vrSet> monocycles;
-    for (int r = 0; r < rings->GetNumRings(); ++r) {
-        const vrSet& atoms = rings->GetRing(r).atoms;
+    for (int k = 0; k < rings->GetNumRBlocks(); ++k) {
+        const vrSet atoms = rings->GetRBlocksAtoms(k);
         for (const vrSet& other : monocycles)
             if (other.Intersects(atoms))
                 ThrowSNException(kUnsupported);
+        if (rings->GetRBlocksRings(k, vrRingInfo::kSSSR).Count() > 1 && !IsNamedFusedRingBlock(mol, atoms))
+            ThrowSNException(kUnsupported);
         monocycles.push_back(atoms);
     }
     return monocycles;
@@ -595,7 +606,8 @@ std::string SNNamedObject::GetBaseName(const std::string& open, const std::strin
     const molecularBaseType kind = parent.GetBaseType();
     if (kind < 101 || kind > 109)
         ThrowSNException(1000);
-    if (kind != baseTypeHydrocarbon && kind != baseTypeHeteroMonocycle && kind != baseTypeHeterochain)
+    const bool fused = kind == baseTypeFusedRing;
+    if (kind != baseTypeHydrocarbon && kind != baseTypeHeteroMonocycle && kind != baseTypeHeterochain && !fused)
         ThrowSNException(kUnsupported);
 
     std::string stem, stemPrefix, ending, bondingSuffix;
@@ -603,7 +615,11 @@ std::string SNNamedObject::GetBaseName(const std::string& open, const std::strin
     bool nameParent = true;
     const int n = GetNumAtoms();
     std::string piece;
-    if (kind == baseTypeHeteroMonocycle) {
+    if (fused) {
+        stem = GetFusedRingStem(stemPrefix);
+        endingFlag = false;
+        nameParent = false;
+    } else if (kind == baseTypeHeteroMonocycle) {
         stem = GetHeteroMonocycleStem(endingFlag, stemPrefix);
         nameParent = false;
     } else if (kind == baseTypeHeterochain) {
@@ -642,7 +658,7 @@ std::string SNNamedObject::GetBaseName(const std::string& open, const std::strin
             unsaturation.pop_back();
         ending = unsaturation;
         bondingSuffix = GetBondingSuffix();
-    } else if (IsSubstituent() && !endingFlag && kind == baseTypeHeteroMonocycle) {
+    } else if (IsSubstituent() && !endingFlag && (kind == baseTypeHeteroMonocycle || fused)) {
         // A complete ring stem takes its suffix directly: "furan-2-yl", "pyrrol-1-yl".
         static const std::string morpholino = "morpholino";
         if (stem.size() >= morpholino.size() &&

@@ -3,6 +3,7 @@
 #include "sn_config.h"
 #include "sn_elements.h"
 #include "sn_exception.h"
+#include "sn_parentHydrideFusedRing.h"
 #include "sn_parentHydrideRing.h"
 #include "sn_structname.h"
 #include "sn_structutils.h"
@@ -260,6 +261,8 @@ SNParentHydride* MakeOfKind(const SNParentOwner* owner, const Atoms& atoms, mole
     switch (kind) {
     case baseTypeHeteroMonocycle:
         return new SNParentHydrideMonocycle(owner, atoms, kind);
+    case baseTypeFusedRing:
+        return new SNParentHydrideFusedRing(owner, atoms, kind);
     case baseTypeHeterochain:
     case baseTypeHydrocarbon:
         if (firstAtom >= 0 && vrIsAtomInRing(owner->GetMolecule(), firstAtom))

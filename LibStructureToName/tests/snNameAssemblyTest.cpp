@@ -175,7 +175,8 @@ TEST_F(SNNameAssemblyTest, UnsupportedStructuresFailInsteadOfMisnaming)
         "C1=CCOCC1",  // a partly hydrogenated heteroring
         "CCO",  // principal characteristic groups
         "CCN",
-        "c1ccc2ccccc2c1",  // fused rings
+        "c1ccc2c(c1)oc1ccccc12",  // fused rings without a retained name
+        "C1CCc2ccccc2C1",  // a partly hydrogenated fused system
         "C1CCC(CC1)C1CCCCC1",  // ring assemblies
         "c1ccccc1Cc1ccccc1",  // alike rings: a multiplicative name
         "C1CCC2(CC1)CCCC2",  // spiro union

@@ -100,9 +100,16 @@ TEST_F(SNParentHydrideTest, FactoryPicksTheClassAndRefusesKindsItCannotName)
 
     auto naphthalene = Smiles("c1ccc2ccccc2c1");
     Owner fusedOwner(*naphthalene);
-    EXPECT_EQ(ThrownCode([&] { delete MakeParentHydride(&fusedOwner, AllAtoms(*naphthalene), baseTypeNone); }),
+    {
+        std::unique_ptr<SNParentHydride> fused(MakeParentHydride(&fusedOwner, AllAtoms(*naphthalene), baseTypeNone));
+        EXPECT_EQ(fused->GetBaseType(), baseTypeFusedRing);
+        EXPECT_EQ(fused->GetNumberingChoices().size(), 4u);  // the four symmetric numberings
+    }
+    auto bridged = Smiles("C1CC2CCC1C2");
+    Owner bridgedOwner(*bridged);
+    EXPECT_EQ(ThrownCode([&] { delete MakeParentHydride(&bridgedOwner, AllAtoms(*bridged), baseTypeNone); }),
               kSNFreeTextError);
-    EXPECT_TRUE(fusedOwner.GetSiblings().empty());
+    EXPECT_TRUE(bridgedOwner.GetSiblings().empty());
 
     // A parent whose construction fails is not left in its owner's list.
     class FailingOwner : public Owner {

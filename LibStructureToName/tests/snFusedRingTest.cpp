@@ -1,0 +1,118 @@
+// Names of fused ring parents with retained names and their fixed numbering, as whole molecules
+// and as substituents; the fused systems still refused.
+
+#include "snTestKit.h"
+
+#include "sn_namedObject.h"
+
+#include <string>
+
+namespace {
+
+using snkit::Smiles;
+
+class SNFusedRingTest : public snkit::Engine {
+protected:
+    void SetUp() override
+    {
+        snkit::Engine::SetUp();
+        StructName::InstallNameAssembler(SNAssembleName);
+        StructureToName_GetConfig()->useTrivialNames = false;
+    }
+    static std::string Name(const std::string& smiles) { return StructureToName_GetName(*Smiles(smiles)); }
+};
+
+struct Case {
+    const char* smiles;
+    const char* name;
+};
+
+void ExpectNames(std::initializer_list<Case> cases, std::string (*name)(const std::string&))
+{
+    for (const Case& c : cases)
+        EXPECT_EQ(name(c.smiles), c.name) << c.smiles;
+}
+
+TEST_F(SNFusedRingTest, RetainedParents)
+{
+    ExpectNames({{"c1ccc2ccccc2c1", "naphthalene"},
+                 {"c1ccc2cc3ccccc3cc2c1", "anthracene"},
+                 {"c1ccc2c(c1)ccc1ccccc12", "phenanthrene"},
+                 {"c1ccc2cccc2cc1", "azulene"},
+                 {"c1ccc2ncccc2c1", "quinoline"},
+                 {"c1ccc2cnccc2c1", "isoquinoline"},
+                 {"c1cn2ccccc2c1", "indolizine"},
+                 {"c1ccc2nc3ccccc3cc2c1", "acridine"},
+                 {"c1ccc2occc2c1", "1-benzofuran"},
+                 {"c1ccc2c(c1)[nH]c1ccccc12", "9<i>H</i>-carbazole"},
+                 {"C1c2ccccc2-c2ccccc12", "9<i>H</i>-fluorene"}},
+                Name);
+}
+
+// The retained numbering is fixed; where the system's symmetry allows several, substituents
+// take the lowest locants.
+TEST_F(SNFusedRingTest, FixedNumberingAndLowestLocants)
+{
+    ExpectNames({{"Clc1cccc2ccccc12", "1-chloronaphthalene"},
+                 {"Cc1ccc2ccccc2c1", "2-methylnaphthalene"},
+                 {"ClCc1cccc2ccccc12", "1-(chloromethyl)naphthalene"},
+                 {"Clc1c2ccccc2cc2ccccc12", "9-chloroanthracene"},
+                 {"Cc1ccc2cc3ccccc3cc2c1", "2-methylanthracene"},
+                 {"Cc1cc2ccccc2c2ccccc12", "9-methylphenanthrene"},
+                 {"Clc1cccc2c1ccc1ccccc12", "1-chlorophenanthrene"},
+                 {"Cc1ccc2cccc2cc1", "6-methylazulene"},
+                 // Heteroatoms fix the numbering: quinoline's 5 is not its 8.
+                 {"Clc1cccc2ncccc12", "5-chloroquinoline"},
+                 {"Clc1nccc2ccccc12", "1-chloroisoquinoline"},
+                 {"Cc1cnc2ccccc2n1", "2-methylquinoxaline"},
+                 {"Cc1ccc2ccoc2c1", "6-methyl-1-benzofuran"},
+                 {"Cc1nc2ccccc2s1", "2-methyl-1,3-benzothiazole"}},
+                Name);
+}
+
+// The one atom of a mancude system left without a double bond is cited as indicated hydrogen;
+// it takes the lowest locant the numbering allows, before the substituents.
+TEST_F(SNFusedRingTest, IndicatedHydrogen)
+{
+    ExpectNames({{"C1=Cc2ccccc2C1", "1<i>H</i>-indene"},
+                 {"C1C=C2C=CC=CC2=C1", "2<i>H</i>-indene"},
+                 {"CC1C=Cc2ccccc12", "1-methyl-1<i>H</i>-indene"},
+                 {"CC1=CCc2ccccc12", "3-methyl-1<i>H</i>-indene"},
+                 {"c1ccc2[nH]ccc2c1", "1<i>H</i>-indole"},
+                 {"Cn1ccc2ccccc21", "1-methyl-1<i>H</i>-indole"},
+                 {"Cc1cc2ccccc2[nH]1", "2-methyl-1<i>H</i>-indole"},
+                 {"Cc1nc2ccccc2[nH]1", "2-methyl-1<i>H</i>-benzimidazole"},
+                 // Purine keeps its own numbering, so each tautomer names its NH.
+                 {"c1ncc2[nH]cnc2n1", "7<i>H</i>-purine"},
+                 {"c1ncc2nc[nH]c2n1", "9<i>H</i>-purine"},
+                 {"C1=Cc2ccccc2OC1", "2<i>H</i>-chromene"}},
+                Name);
+}
+
+// Substituent forms drop the final e before the locant; ring seniority puts nitrogen first,
+// then more rings, then more ring atoms.
+TEST_F(SNFusedRingTest, AsSubstituentsAndAsSeniorRing)
+{
+    ExpectNames({{"c1ccc(nc1)-c1cccc2ccccc12", "2-(naphthalen-1-yl)pyridine"},
+                 {"C[Si](C)(C)c1ccc2ccccc2c1", "trimethyl(naphthalen-2-yl)silane"},
+                 // Alphabetized under b, its own locant set aside.
+                 {"C[Si](C)(C)c1cc2ccccc2o1", "(1-benzofuran-2-yl)trimethylsilane"},
+                 {"c1ccc2nc(ccc2c1)-c1c[nH]c2ccccc12", "2-(1<i>H</i>-indol-3-yl)quinoline"},
+                 {"c1ccc2cc(ccc2c1)-c1ccc2ncccc2c1", "6-(naphthalen-2-yl)quinoline"},
+                 {"c1ccc(cc1)-c1cccc2ccccc12", "1-phenylnaphthalene"},
+                 {"C1CCCCCC(CCCCC1)c1cccc2ccccc12", "1-cyclododecylnaphthalene"},
+                 // Nitrogen is senior to silicon, so the indole is the parent.
+                 {"C[Si](C)(C)c1c[nH]c2ccccc12", "3-(trimethylsilyl)-1<i>H</i>-indole"}},
+                Name);
+}
+
+// Systems without a retained name, and partly hydrogenated ones (which need hydro prefixes),
+// fail rather than take a wrong name.
+TEST_F(SNFusedRingTest, OtherFusedSystemsAreRefused)
+{
+    for (const char* smiles : {"C1CCc2ccccc2C1", "C1Cc2ccccc2C1", "C1CCC2CCCCC2C1", "c1ccc2c(c1)oc1ccccc12",
+                               "c1cc2ccc3cccc4ccc(c1)c2c34", "c1ccc(cc1)-c1cccc2ccccc12.C"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
+}  // namespace
