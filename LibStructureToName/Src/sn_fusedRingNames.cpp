@@ -3,7 +3,10 @@
 #include "sn_namedObject.h"
 
 #include "sn_exception.h"
+#include "sn_numerals.h"
 #include "sn_parentHydrideFusedRing.h"
+#include "vrBond.h"
+#include "vrMolecule.h"
 
 #include <cctype>
 
@@ -24,4 +27,39 @@ std::string SNNamedObject::GetFusedRingStem(std::string& front)
     if (const int hydrogen = GetIndicatedHydrogenAtom(); hydrogen >= 0)
         front = GetAtomLocant(hydrogen).Get() + "<i>H</i>-" + front;
     return stem;
+}
+
+std::string SNNamedObject::GetVonBaeyerStem(std::string& front)
+{
+    SNParentHydride& parent = GetParentBaseChain();
+    if (parent.IsRingAssembly())
+        ThrowSNException("This structure cannot be named yet; too complex");
+    // The ending cites a bond between the first and the last atom the way a monocycle's closing
+    // bond is cited, which would be wrong here; such bridgehead double bonds are refused.
+    const vrMolecule& mol = m_ownMolecule;
+    const int n = parent.GetChainAtoms().Count();
+    for (const auto& [order, bonds] : parent.GetUnsaturatedBonds())
+        for (int b = bonds.NextMem(-1); b >= 0; b = bonds.NextMem(b)) {
+            const SNLocant one = GetAtomLocant(mol.GetBond(b)->GetAtom1());
+            const SNLocant two = GetAtomLocant(mol.GetBond(b)->GetAtom2());
+            if ((one == 1 && two == n) || (one == n && two == 1))
+                ThrowSNException("This structure cannot be named yet; too complex");
+        }
+    bool retained = false, flag = false;
+    std::string a, b, c;
+    const std::string descriptor = parent.GetName(retained, flag, a, b, c);
+    // Von Baeyer replacement names cite every heteroatom locant: "1-azabicyclo[2.2.2]octane".
+    std::string prefixes;
+    if (parent.GetHeteroatoms().Count() > 0) {
+        vrSet atoms = parent.GetChainAtoms();
+        bool ending = true;
+        prefixes = NameHeteroatoms(atoms, true, false, ending, false);
+    }
+    static const char* const small[] = {"", "metha", "etha", "propa", "buta"};
+    std::string stem = prefixes + descriptor + (n <= 4 ? small[n] : GetMultiplicityPrefix(n, false));
+    size_t letter = 0;
+    while (letter < stem.size() && !std::isalpha(static_cast<unsigned char>(stem[letter])))
+        ++letter;
+    front = stem.substr(0, letter);
+    return stem.substr(letter);
 }

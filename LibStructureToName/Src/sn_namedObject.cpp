@@ -482,7 +482,8 @@ std::vector<vrSet> SNNamedObject::GetMonocycles(const vrMolecule& mol)
         for (const vrSet& other : monocycles)
             if (other.Intersects(atoms))
                 ThrowSNException(kUnsupported);
-        if (rings->GetRBlocksRings(k, vrRingInfo::kSSSR).Count() > 1 && !IsNamedFusedRingBlock(mol, atoms))
+        if (rings->GetRBlocksRings(k, vrRingInfo::kSSSR).Count() > 1 && !IsNamedFusedRingBlock(mol, atoms) &&
+            SNParentHydride::DetermineChainType(mol, atoms) != baseTypeBridgedRing)
             ThrowSNException(kUnsupported);
         monocycles.push_back(atoms);
     }
@@ -607,7 +608,9 @@ std::string SNNamedObject::GetBaseName(const std::string& open, const std::strin
     if (kind < 101 || kind > 109)
         ThrowSNException(1000);
     const bool fused = kind == baseTypeFusedRing;
-    if (kind != baseTypeHydrocarbon && kind != baseTypeHeteroMonocycle && kind != baseTypeHeterochain && !fused)
+    const bool bridged = kind == baseTypeBridgedRing;
+    if (kind != baseTypeHydrocarbon && kind != baseTypeHeteroMonocycle && kind != baseTypeHeterochain && !fused &&
+        !bridged)
         ThrowSNException(kUnsupported);
 
     std::string stem, stemPrefix, ending, bondingSuffix;
@@ -615,7 +618,10 @@ std::string SNNamedObject::GetBaseName(const std::string& open, const std::strin
     bool nameParent = true;
     const int n = GetNumAtoms();
     std::string piece;
-    if (fused) {
+    if (bridged) {
+        stem = GetVonBaeyerStem(stemPrefix);
+        nameParent = false;
+    } else if (fused) {
         stem = GetFusedRingStem(stemPrefix);
         endingFlag = false;
         nameParent = false;
@@ -649,7 +655,7 @@ std::string SNNamedObject::GetBaseName(const std::string& open, const std::strin
     }
     // Multiple bonds of a carbon parent other than benzene: the ene and yne endings.
     std::string unsaturation;
-    if (kind == baseTypeHydrocarbon || kind == baseTypeHeterochain)
+    if (kind == baseTypeHydrocarbon || kind == baseTypeHeterochain || bridged)
         unsaturation = GetUnsaturationEnding(stem, open, close);
 
     if (IsSubstituent() && !unsaturation.empty()) {

@@ -115,4 +115,48 @@ TEST_F(SNFusedRingTest, OtherFusedSystemsAreRefused)
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
+// Von Baeyer descriptors: the largest main ring, the largest main bridge, the most even division
+// of the main ring, then the lowest superscripts.
+TEST_F(SNFusedRingTest, VonBaeyerDescriptors)
+{
+    ExpectNames({{"C1C2CC12", "bicyclo[1.1.0]butane"},
+                 {"C1CC2C1CC2", "bicyclo[2.2.0]hexane"},
+                 {"C1CC2CC1C2", "bicyclo[2.1.1]hexane"},
+                 {"C1CC2CCC1C2", "bicyclo[2.2.1]heptane"},
+                 {"C1CC2CCC1CC2", "bicyclo[2.2.2]octane"},
+                 {"C1CC2CCCC1C2", "bicyclo[3.2.1]octane"},
+                 {"C1CC2CCCC(C1)C2", "bicyclo[3.3.1]nonane"},
+                 {"C1C2CC3CC1CC(C2)C3", "tricyclo[3.3.1.1<sup>3,7</sup>]decane"},
+                 {"C1C2CC3C1C23", "tricyclo[2.2.0.0<sup>2,6</sup>]hexane"},
+                 {"C1C2C3C1C23", "tricyclo[2.1.0.0<sup>2,5</sup>]pentane"},
+                 {"C12C3C4C1C5C2C3C45", "pentacyclo[4.2.0.0<sup>2,5</sup>.0<sup>3,8</sup>.0<sup>4,7</sup>]octane"}},
+                Name);
+}
+
+// Numbering starts at a main bridgehead and runs round the longer segment first; heteroatoms,
+// then multiple bonds, then substituents take the lowest locants the descriptor leaves open.
+TEST_F(SNFusedRingTest, VonBaeyerNumbering)
+{
+    ExpectNames({{"C1CC2OC1CC2", "7-oxabicyclo[2.2.1]heptane"},
+                 {"C1OC2CCC1C2", "2-oxabicyclo[2.2.1]heptane"},
+                 {"N1CC2CCC1C2", "2-azabicyclo[2.2.1]heptane"},
+                 {"C1CN2CCC1CC2", "1-azabicyclo[2.2.2]octane"},
+                 {"ClC1CC2CCC1C2", "2-chlorobicyclo[2.2.1]heptane"},
+                 {"CC12CCC(CC1)CC2", "1-methylbicyclo[2.2.2]octane"},
+                 {"C1CC2C=CC1C2", "bicyclo[2.2.1]hept-2-ene"},
+                 {"C1=CC2C=CC1C2", "bicyclo[2.2.1]hepta-2,5-diene"},
+                 {"C1=CC2CCC1CC2", "bicyclo[2.2.2]oct-2-ene"},
+                 // The double bond before the prefix: not 2-chloro ... hept-3-ene.
+                 {"ClC1C=CC2CC1C2", "4-chlorobicyclo[3.1.1]hept-2-ene"},
+                 {"C1=CC=C2CCC2=C1", "bicyclo[4.2.0]octa-1,3,5-triene"}},
+                Name);
+}
+
+TEST_F(SNFusedRingTest, VonBaeyerSubstituents)
+{
+    ExpectNames({{"C[Si](C)(C)C1CC2CCC1C2", "(bicyclo[2.2.1]heptan-2-yl)trimethylsilane"},
+                 {"C[Si](C)(C)C12CCC(CC1)CC2", "(bicyclo[2.2.2]octan-1-yl)trimethylsilane"}},
+                Name);
+}
+
 }  // namespace
