@@ -199,9 +199,9 @@ protected:
     std::string GetHeteroMonocycleStem(bool& endingFlag, std::string& front);
     // The retained name of a fused parent, its indicated hydrogen and leading locants in front.
     std::string GetFusedRingStem(std::string& front);
-    // A von Baeyer parent's stem up to its ending ("bicyclo[2.2.1]hepta"), replacement
+    // A von Baeyer or spiro parent's stem up to its ending ("bicyclo[2.2.1]hepta"), replacement
     // prefixes with their locants in front.
-    std::string GetVonBaeyerStem(std::string& front);
+    std::string GetPolycyclicStem(std::string& front);
     std::string GetHantzschWidmanName(const vrSet& heteroatoms, bool& endingFlag, std::string& locants);
     // The stem of an acyclic chain of one heteroatom element ("sila", "disila", "phospha").
     std::string GetHeterochainStem(bool& endingFlag);

@@ -1,4 +1,6 @@
-// Names of fused parents with retained names: "naphthalene", "1H-indole", "1-benzofuran".
+// Names of polycyclic parents: fused systems with retained names ("naphthalene", "1H-indole",
+// "1-benzofuran"), von Baeyer systems ("bicyclo[2.2.1]heptane") and spiro systems of monocycles
+// ("spiro[4.5]decane").
 
 #include "sn_namedObject.h"
 
@@ -29,7 +31,7 @@ std::string SNNamedObject::GetFusedRingStem(std::string& front)
     return stem;
 }
 
-std::string SNNamedObject::GetVonBaeyerStem(std::string& front)
+std::string SNNamedObject::GetPolycyclicStem(std::string& front)
 {
     SNParentHydride& parent = GetParentBaseChain();
     if (parent.IsRingAssembly())
@@ -47,7 +49,15 @@ std::string SNNamedObject::GetVonBaeyerStem(std::string& front)
         }
     bool retained = false, flag = false;
     std::string a, b, c;
-    const std::string descriptor = parent.GetName(retained, flag, a, b, c);
+    std::string descriptor = parent.GetName(retained, flag, a, b, c);
+    if (parent.GetBaseType() == baseTypeSpiro) {
+        if (descriptor.empty())
+            ThrowSNException("This structure cannot be named yet; too complex");
+        // "spiro[4.5]", "dispiro[4.2.4<sup>8</sup>.2<sup>5</sup>]".
+        const int spiroAtoms = parent.GetSpiroAtoms(true).Count();
+        descriptor =
+            (spiroAtoms > 1 ? GetMultiplicityPrefix(spiroAtoms, false) : std::string()) + "spiro[" + descriptor + "]";
+    }
     // Von Baeyer replacement names cite every heteroatom locant: "1-azabicyclo[2.2.2]octane".
     std::string prefixes;
     if (parent.GetHeteroatoms().Count() > 0) {

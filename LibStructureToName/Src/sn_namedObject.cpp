@@ -475,17 +475,33 @@ std::vector<vrSet> SNNamedObject::GetMonocycles(const vrMolecule& mol)
 {
     // A ring block of several rings is a parent only as a fused system with a retained name;
     // other fused, bridged and spiro parents are not named here.
+    // Monocycles sharing spiro atoms make one spiro parent; spiro unions of polycyclic
+    // components are not named here.
     const vrRingInfo* rings = vrGetRingInfo(mol);
     std::vector<vrSet> monocycles;
+    std::vector<bool> polycyclic;
     for (int k = 0; k < rings->GetNumRBlocks(); ++k) {
-        const vrSet atoms = rings->GetRBlocksAtoms(k);
-        for (const vrSet& other : monocycles)
-            if (other.Intersects(atoms))
-                ThrowSNException(kUnsupported);
-        if (rings->GetRBlocksRings(k, vrRingInfo::kSSSR).Count() > 1 && !IsNamedFusedRingBlock(mol, atoms) &&
+        vrSet atoms = rings->GetRBlocksAtoms(k);
+        bool several = rings->GetRBlocksRings(k, vrRingInfo::kSSSR).Count() > 1;
+        if (several && !IsNamedFusedRingBlock(mol, atoms) &&
             SNParentHydride::DetermineChainType(mol, atoms) != baseTypeBridgedRing)
             ThrowSNException(kUnsupported);
+        bool spiro = false;
+        for (size_t i = 0; i < monocycles.size();) {
+            if (!monocycles[i].Intersects(atoms)) {
+                ++i;
+                continue;
+            }
+            spiro = true;
+            several = several || polycyclic[i];
+            atoms += monocycles[i];
+            monocycles.erase(monocycles.begin() + static_cast<std::ptrdiff_t>(i));
+            polycyclic.erase(polycyclic.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+        if (spiro && several)
+            ThrowSNException(kUnsupported);
         monocycles.push_back(atoms);
+        polycyclic.push_back(several);
     }
     return monocycles;
 }
@@ -608,7 +624,7 @@ std::string SNNamedObject::GetBaseName(const std::string& open, const std::strin
     if (kind < 101 || kind > 109)
         ThrowSNException(1000);
     const bool fused = kind == baseTypeFusedRing;
-    const bool bridged = kind == baseTypeBridgedRing;
+    const bool bridged = kind == baseTypeBridgedRing || kind == baseTypeSpiro;
     if (kind != baseTypeHydrocarbon && kind != baseTypeHeteroMonocycle && kind != baseTypeHeterochain && !fused &&
         !bridged)
         ThrowSNException(kUnsupported);
@@ -619,7 +635,7 @@ std::string SNNamedObject::GetBaseName(const std::string& open, const std::strin
     const int n = GetNumAtoms();
     std::string piece;
     if (bridged) {
-        stem = GetVonBaeyerStem(stemPrefix);
+        stem = GetPolycyclicStem(stemPrefix);
         nameParent = false;
     } else if (fused) {
         stem = GetFusedRingStem(stemPrefix);

@@ -6,6 +6,7 @@
 #include "sn_parentHydrideBridgedRing.h"
 #include "sn_parentHydrideFusedRing.h"
 #include "sn_parentHydrideRing.h"
+#include "sn_parentHydrideSpiro.h"
 #include "sn_structname.h"
 #include "sn_structutils.h"
 #include "vrAdj.h"
@@ -266,6 +267,8 @@ SNParentHydride* MakeOfKind(const SNParentOwner* owner, const Atoms& atoms, mole
         return new SNParentHydrideFusedRing(owner, atoms, kind);
     case baseTypeBridgedRing:
         return new SNParentHydrideBridgedRing(owner, atoms, kind);
+    case baseTypeSpiro:
+        return new SNParentHydrideSpiro(owner, atoms, kind);
     case baseTypeHeterochain:
     case baseTypeHydrocarbon:
         if (firstAtom >= 0 && vrIsAtomInRing(owner->GetMolecule(), firstAtom))

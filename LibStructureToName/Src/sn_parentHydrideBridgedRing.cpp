@@ -24,9 +24,9 @@ namespace {
 constexpr long kWorkLimit = 2000000;
 
 struct Graph {
-    std::vector<int> atoms;                      // molecule atom of each node
-    std::vector<std::vector<int>> next;          // neighbour nodes
-    std::map<std::pair<int, int>, int> edgeId;   // node pair (low, high) to edge
+    std::vector<int> atoms;  // molecule atom of each node
+    std::vector<std::vector<int>> next;  // neighbour nodes
+    std::map<std::pair<int, int>, int> edgeId;  // node pair (low, high) to edge
     int edges = 0;
     long work = 0;
 
@@ -126,8 +126,7 @@ std::vector<Path> Bridges(Graph& g, const std::vector<bool>& included, const std
 
 // Every way of covering the remaining edges with bridges, each split once.
 void Splits(Graph& g, std::vector<bool>& included, std::vector<bool>& usedEdges, int remaining,
-            std::vector<Path>& chosen, std::set<std::set<std::vector<int>>>& seen,
-            std::vector<std::vector<Path>>& out)
+            std::vector<Path>& chosen, std::set<std::set<std::vector<int>>>& seen, std::vector<std::vector<Path>>& out)
 {
     g.Tick();
     if (remaining == 0) {
@@ -417,7 +416,7 @@ const std::string& SNParentHydrideBridgedRing::GetName(bool&, bool&, std::string
         descriptor += "." + std::to_string(best.secondarySizes[i]) + "<sup>" +
             std::to_string(best.secondaryLocants[i].first) + "," + std::to_string(best.secondaryLocants[i].second) +
             "</sup>";
-    name = (best.rings == 2 ? std::string("bi") : GetMultiplicityPrefix(best.rings, false)) + "cyclo[" + descriptor +
-        "]";
+    name =
+        (best.rings == 2 ? std::string("bi") : GetMultiplicityPrefix(best.rings, false)) + "cyclo[" + descriptor + "]";
     return name;
 }

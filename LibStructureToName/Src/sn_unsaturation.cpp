@@ -59,8 +59,10 @@ std::string SNNamedObject::GetBondNumberingString(const vrSet& bonds) const
     if (cited.size() == 1 && cited.begin()->first == 1) {
         if (GetNumAtoms() == 1)
             return {};
-        // An unsubstituted ring with one multiple bond needs no locant: cyclohexene.
-        if (!IsSubstituent() && IsCyclic()) {
+        // An unsubstituted monocycle with one multiple bond needs no locant: cyclohexene (but
+        // spiro[4.5]dec-1-ene).
+        const molecularBaseType kind = parent.GetBaseType();
+        if (!IsSubstituent() && IsCyclic() && kind != baseTypeSpiro && kind != baseTypeBridgedRing) {
             parent.FindSubstituents();
             if (parent.GetSubstituents().empty() && parent.GetAllPrincipalAtoms().Count() == 0 &&
                 parent.GetUnsaturatedBonds().size() == 1 && !parent.IsRingAssembly())

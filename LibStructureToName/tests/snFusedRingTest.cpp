@@ -159,4 +159,39 @@ TEST_F(SNFusedRingTest, VonBaeyerSubstituents)
                 Name);
 }
 
+// Spiro descriptors count the atoms between spiro atoms along the numbering, which starts next
+// to the spiro atom of a smallest terminal ring; a spiro atom met again carries its locant.
+TEST_F(SNFusedRingTest, SpiroDescriptors)
+{
+    ExpectNames({{"C1CC11CC1", "spiro[2.2]pentane"},
+                 {"C1CCC2(CC1)CCCC2", "spiro[4.5]decane"},
+                 {"C1CCC2(CC1)CCCCC2", "spiro[5.5]undecane"},
+                 {"C1CCC2(C1)CCC1(CC2)CCCC1", "dispiro[4.2.4<sup>8</sup>.2<sup>5</sup>]tetradecane"},
+                 {"C1CC12CCC1(CC1)CC2", "dispiro[2.2.2<sup>6</sup>.2<sup>3</sup>]decane"},
+                 // Two spiro atoms bonded to each other: no atoms between them.
+                 {"C1CC2(C1)C1(C2)CCC1", "dispiro[3.0.3<sup>5</sup>.1<sup>4</sup>]nonane"}},
+                Name);
+}
+
+// After the spiro rule, heteroatoms, then multiple bonds, then prefixes take low locants.
+TEST_F(SNFusedRingTest, SpiroNumbering)
+{
+    ExpectNames({{"C1CCC2(OC1)CCCC2", "6-oxaspiro[4.5]decane"},
+                 {"C1CCC2(CC1)CCOC2", "2-oxaspiro[4.5]decane"},
+                 {"ClC1CCC2(CC1)CCCC2", "8-chlorospiro[4.5]decane"},
+                 {"C1=CCC2(C1)CCCCC2", "spiro[4.5]dec-2-ene"},
+                 // Unlike cyclohexene, the one double bond is not alike everywhere.
+                 {"C1CCC2(CC1)C=CCC2", "spiro[4.5]dec-1-ene"},
+                 {"C1CCC2(C1)C=CCCC2", "spiro[4.5]dec-6-ene"},
+                 {"C[Si](C)(C)C1CCC2(CC1)CCCC2", "trimethyl(spiro[4.5]decan-8-yl)silane"}},
+                Name);
+}
+
+// Spiro unions with a fused or bridged component need component names, which are not written.
+TEST_F(SNFusedRingTest, SpiroWithPolycyclicComponentsIsRefused)
+{
+    for (const char* smiles : {"C1CCC2(CC1)Cc1ccccc12", "C1CCC2(CC1)CC1CCC2C1"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
 }  // namespace

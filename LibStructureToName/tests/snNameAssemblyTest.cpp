@@ -179,7 +179,7 @@ TEST_F(SNNameAssemblyTest, UnsupportedStructuresFailInsteadOfMisnaming)
         "C1CCc2ccccc2C1",  // a partly hydrogenated fused system
         "C1CCC(CC1)C1CCCCC1",  // ring assemblies
         "c1ccccc1Cc1ccccc1",  // alike rings: a multiplicative name
-        "C1CCC2(CC1)CCCC2",  // spiro union
+        "C1CCC2(CC1)Cc1ccccc12",  // spiro union with a fused component
         "C[C@H](Cl)CC",  // stereo descriptors
         "CC.CC",  // several components
         "C[CH2+]",  // charges
