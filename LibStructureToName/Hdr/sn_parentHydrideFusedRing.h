@@ -21,20 +21,32 @@ public:
 
     // The retained name without indicated hydrogen; empty when the block has none.
     const std::string& GetRetainedName() const { return retainedName; }
-    // The mancude system's one atom without a double bond (1H-indene), -1 when there is none.
-    int GetIndicatedHydrogenAtom() const { return indicatedHydrogenAtom; }
-    // Whether the block is the mancude form of a retained system (partly hydrogenated blocks
-    // need hydro prefixes and are not named).
-    bool IsMancude() const { return mancude; }
+    // The atom of the first numbering that takes indicated hydrogen (1H-indene), -1 for none.
+    int GetIndicatedHydrogenAtom() const;
+    // The atoms of the first numbering cited with "hydro" prefixes (1,2,3,4-tetrahydro).
+    vrSet GetHydroAtoms() const;
+    // Whether every position that may carry a double bond is hydro (decahydronaphthalene).
+    bool IsFullyHydrogenated() const { return saturatedCarriers.Count() == carriers.Count(); }
+    // Whether the block is the retained system with hydro prefixes and indicated hydrogen only.
+    bool IsNameable() const { return nameable; }
+    // Lowest locants, first for the indicated hydrogen, then for the hydro prefixes.
+    void FindLowestIndicatedHydrogen();
+    void FindLowestHydro();
 
 private:
+    int IndicatedHydrogenFor(const SNHydrideNumberingChoice& choice) const;
+
     std::string retainedName;
     int retainedIndex = -1;
-    int indicatedHydrogenAtom = -1;
-    bool mancude = false;
+    bool nameable = false;
+    vrSet carriers;
+    vrSet saturatedCarriers;
+    // The saturated positions whose indicated hydrogen leaves the others in hydro pairs.
+    vrSet indicatedCandidates;
     // Each a molecule atom per template position.
     std::vector<std::vector<int>> mappings;
 };
 
-// Whether the atoms are one ortho-fused ring block with a retained name, in its mancude form.
+// Whether the atoms are one ortho-fused ring block with a retained name, mancude or with hydro
+// prefixes.
 bool IsNamedFusedRingBlock(const vrMolecule& mol, const vrSet& atoms);

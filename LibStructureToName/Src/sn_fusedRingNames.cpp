@@ -10,13 +10,14 @@
 #include "vrBond.h"
 #include "vrMolecule.h"
 
+#include <algorithm>
 #include <cctype>
+#include <vector>
 
 std::string SNNamedObject::GetFusedRingStem(std::string& front)
 {
     const auto* fused = dynamic_cast<const SNParentHydrideFusedRing*>(&GetParentBaseChain());
-    // Partly hydrogenated systems take hydro prefixes, which are not written here.
-    if (!fused || fused->GetRetainedName().empty() || !fused->IsMancude() || fused->IsRingAssembly())
+    if (!fused || fused->GetRetainedName().empty() || !fused->IsNameable() || fused->IsRingAssembly())
         ThrowSNException("This structure cannot be named yet; too complex");
     std::string stem = fused->GetRetainedName();
     // Locants that belong to the name itself ("1,3-benzoxazole") stand in front, where
@@ -26,8 +27,26 @@ std::string SNNamedObject::GetFusedRingStem(std::string& front)
         ++letter;
     front = stem.substr(0, letter);
     stem.erase(0, letter);
-    if (const int hydrogen = GetIndicatedHydrogenAtom(); hydrogen >= 0)
+    if (const int hydrogen = fused->GetIndicatedHydrogenAtom(); hydrogen >= 0)
         front = GetAtomLocant(hydrogen).Get() + "<i>H</i>-" + front;
+    // Hydro prefixes stand next to the parent, after the alphabetized prefixes
+    // ("1-methyl-2,3-dihydro-1H-indene"); a compound prefix holding them is alphabetized at
+    // their multiplier ("dihydroindenyl"), so only their locants are set aside.
+    const vrSet hydro = fused->GetHydroAtoms();
+    if (hydro.Count() > 0) {
+        std::vector<SNLocant> locants;
+        for (int a = hydro.NextMem(-1); a >= 0; a = hydro.NextMem(a))
+            locants.push_back(GetAtomLocant(a));
+        std::sort(locants.begin(), locants.end());
+        std::string cited;
+        if (!fused->IsFullyHydrogenated())
+            for (const SNLocant& locant : locants)
+                cited += (cited.empty() ? "" : ",") + locant.Get();
+        const std::string word = GetMultiplicityPrefix(hydro.Count(), false) + "hydro";
+        const bool hyphen = !front.empty() && std::isdigit(static_cast<unsigned char>(front[0]));
+        stem = word + (hyphen ? "-" : "") + front + stem;
+        front = cited.empty() ? std::string() : cited + "-";
+    }
     return stem;
 }
 

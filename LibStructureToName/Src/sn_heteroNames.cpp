@@ -113,8 +113,8 @@ void SNNamedObject::FindLowestHeteroatomLocants()
 {
     SNParentHydride& parent = GetParentBaseChain();
     const vrSet& hetero = parent.GetHeteroatoms();
-    // A carbocycle with indicated hydrogen (1H-indene) still numbers it low.
-    if (!parent.IsRing() || (hetero.Count() == 0 && GetIndicatedHydrogenAtom() < 0))
+    auto* fused = dynamic_cast<SNParentHydrideFusedRing*>(&parent);
+    if (!parent.IsRing() || (hetero.Count() == 0 && !fused))
         return;
     const vrMolecule& mol = m_ownMolecule;
     std::map<int, int> all;
@@ -130,7 +130,10 @@ void SNNamedObject::FindLowestHeteroatomLocants()
         if (!ofElement.empty())
             parent.FindLowestAtomLocants(ofElement, false);
     }
-    if (const int hydrogen = GetIndicatedHydrogenAtom(); hydrogen >= 0)
+    // A fused parent's indicated hydrogen may sit at one of several saturated positions.
+    if (fused)
+        fused->FindLowestIndicatedHydrogen();
+    else if (const int hydrogen = GetIndicatedHydrogenAtom(); hydrogen >= 0)
         parent.FindLowestAtomLocants({{hydrogen, 1}}, false);
 }
 

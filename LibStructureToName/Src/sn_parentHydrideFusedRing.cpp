@@ -13,7 +13,9 @@
 #include "vrMolecule.h"
 #include "vrRingInfo.h"
 
+#include <algorithm>
 #include <cctype>
+#include <list>
 #include <map>
 #include <sstream>
 
@@ -182,34 +184,74 @@ int MatchRetained(const vrMolecule& mol, const vrSet& atoms, std::vector<std::ve
     return -1;
 }
 
-// Mancude: every position that can carry a double bond carries one, except one position when
-// their number is odd, which then takes indicated hydrogen. Sets that position (or -1).
-bool CheckMancude(const vrMolecule& mol, const Template& t, const std::vector<int>& mapping, const vrSet& bonds,
-                  int& indicated)
+// Whether the atoms pair up along bonds between them, each atom in one pair.
+bool PairsUp(const vrMolecule& mol, const vrSet& atoms)
 {
-    indicated = -1;
-    int carriers = 0, missing = 0;
+    const int first = atoms.NextMem(-1);
+    if (first < 0)
+        return true;
+    const vrSet partners = vrAlpha_AA(mol, first) & atoms;
+    for (int p = partners.NextMem(-1); p >= 0; p = partners.NextMem(p)) {
+        vrSet rest = atoms;
+        rest.SetMem(first, false);
+        rest.SetMem(p, false);
+        if (PairsUp(mol, rest))
+            return true;
+    }
+    return false;
+}
+
+struct Hydrogenation {
+    vrSet carriers;  // positions that can carry a double bond in the mancude system
+    vrSet saturated;  // those that carry none here
+    vrSet indicatedCandidates;  // saturated positions that may take the indicated hydrogen
+    bool nameable = false;
+};
+
+// The mancude system carries a double bond at every position that can take one, except one
+// position (indicated hydrogen) when their number is odd; the other saturated positions are
+// cited as "hydro" prefixes.
+Hydrogenation Analyse(const vrMolecule& mol, const Template& t, const std::vector<int>& mapping, const vrSet& bonds)
+{
+    Hydrogenation h;
     for (size_t i = 0; i < mapping.size(); ++i) {
+        const int atom = mapping[i];
         const int element = t.elements[i];
-        if (element != 6 && !(element == 7 && t.degree[i] == 2))
-            continue;
-        ++carriers;
+        const bool carrier = element == 6 || (element == 7 && t.degree[i] == 2);
         int doubles = 0;
-        const vrSet at = vrAlpha_AB(mol, mapping[i]) & bonds;
-        for (int b = at.NextMem(-1); b >= 0; b = at.NextMem(b))
-            doubles += SNBondOrder(mol, b) == 2 ? 1 : SNBondOrder(mol, b) == 3 ? 2 : 0;
+        const vrSet at = vrAlpha_AB(mol, atom);
+        for (int b = at.NextMem(-1); b >= 0; b = at.NextMem(b)) {
+            const int order = SNBondOrder(mol, b);
+            if (order == 1)
+                continue;
+            // Exocyclic and triple bonds, and doubles at a position that cannot carry one, do not
+            // belong to this parent's hydrogenation states.
+            if (order != 2 || !bonds.IsMem(b) || !carrier)
+                return h;
+            ++doubles;
+        }
         if (doubles > 1)
-            return false;
-        if (doubles == 0) {
-            ++missing;
-            indicated = mapping[i];
+            return h;
+        if (carrier) {
+            h.carriers.SetMem(atom);
+            if (doubles == 0)
+                h.saturated.SetMem(atom);
         }
     }
-    if (missing != carriers % 2)
-        return false;
-    if (missing == 0)
-        indicated = -1;
-    return true;
+    // Hydro prefixes may stand at any saturated positions (1,4-dihydronaphthalene); the
+    // indicated hydrogen only where the rest of the mancude system pairs up into double bonds.
+    if (h.carriers.Count() % 2 == 0) {
+        h.nameable = true;
+        return h;
+    }
+    for (int a = h.saturated.NextMem(-1); a >= 0; a = h.saturated.NextMem(a)) {
+        vrSet rest = h.carriers;
+        rest.SetMem(a, false);
+        if (PairsUp(mol, rest))
+            h.indicatedCandidates.SetMem(a);
+    }
+    h.nameable = h.indicatedCandidates.Count() > 0;
+    return h;
 }
 
 }  // namespace
@@ -233,8 +275,12 @@ void SNParentHydrideFusedRing::UpdateChainData()
     if (retainedIndex < 0)
         return;
     retainedName = kRetainedSystems[retainedIndex].name;
-    mancude = CheckMancude(*molecule, Templates()[static_cast<size_t>(retainedIndex)], mappings.front(), chainBonds,
-                           indicatedHydrogenAtom);
+    const Hydrogenation h =
+        Analyse(*molecule, Templates()[static_cast<size_t>(retainedIndex)], mappings.front(), chainBonds);
+    nameable = h.nameable;
+    carriers = h.carriers;
+    saturatedCarriers = h.saturated;
+    indicatedCandidates = h.indicatedCandidates;
     const vrRingInfo* rings = vrGetRingInfo(*molecule);
     for (int a = chainAtoms.NextMem(-1); a >= 0; a = chainAtoms.NextMem(a))
         if (rings->FusionAtoms().IsMem(a))
@@ -265,12 +311,65 @@ void SNParentHydrideFusedRing::GetPossibleChains() const
     }
 }
 
+int SNParentHydrideFusedRing::IndicatedHydrogenFor(const SNHydrideNumberingChoice& choice) const
+{
+    int best = -1;
+    SNLocant lowest;
+    for (int a = indicatedCandidates.NextMem(-1); a >= 0; a = indicatedCandidates.NextMem(a)) {
+        const SNLocant locant = choice.GetAtomLocant(*this, a);
+        if (best < 0 || locant < lowest) {
+            best = a;
+            lowest = locant;
+        }
+    }
+    return best;
+}
+
+int SNParentHydrideFusedRing::GetIndicatedHydrogenAtom() const
+{
+    const SNNumberingChoices& choices = GetNumberingChoices();
+    return choices.empty() ? -1 : IndicatedHydrogenFor(choices.front());
+}
+
+vrSet SNParentHydrideFusedRing::GetHydroAtoms() const
+{
+    vrSet atoms = saturatedCarriers;
+    if (const int indicated = GetIndicatedHydrogenAtom(); indicated >= 0)
+        atoms.SetMem(indicated, false);
+    return atoms;
+}
+
+void SNParentHydrideFusedRing::FindLowestIndicatedHydrogen()
+{
+    if (indicatedCandidates.Count() == 0 || GetNumberingChoices().size() < 2)
+        return;
+    std::vector<std::pair<const SNHydrideNumberingChoice*, std::list<SNLocant>>> lists;
+    for (const SNHydrideNumberingChoice& choice : GetNumberingChoices())
+        lists.emplace_back(&choice, std::list<SNLocant>{choice.GetAtomLocant(*this, IndicatedHydrogenFor(choice))});
+    FilterByLists(lists, nullptr);
+}
+
+void SNParentHydrideFusedRing::FindLowestHydro()
+{
+    if (saturatedCarriers.Count() < 2 || GetNumberingChoices().size() < 2)
+        return;
+    std::vector<std::pair<const SNHydrideNumberingChoice*, std::list<SNLocant>>> lists;
+    for (const SNHydrideNumberingChoice& choice : GetNumberingChoices()) {
+        const int indicated = IndicatedHydrogenFor(choice);
+        std::vector<SNLocant> locants;
+        for (int a = saturatedCarriers.NextMem(-1); a >= 0; a = saturatedCarriers.NextMem(a))
+            if (a != indicated)
+                locants.push_back(choice.GetAtomLocant(*this, a));
+        std::sort(locants.begin(), locants.end());
+        lists.emplace_back(&choice, std::list<SNLocant>(locants.begin(), locants.end()));
+    }
+    FilterByLists(lists, nullptr);
+}
+
 bool IsNamedFusedRingBlock(const vrMolecule& mol, const vrSet& atoms)
 {
     std::vector<std::vector<int>> mappings;
     const int k = MatchRetained(mol, atoms, mappings);
-    if (k < 0)
-        return false;
-    int indicated = -1;
-    return CheckMancude(mol, Templates()[static_cast<size_t>(k)], mappings.front(), BondsWithin(mol, atoms), indicated);
+    return k >= 0 &&
+        Analyse(mol, Templates()[static_cast<size_t>(k)], mappings.front(), BondsWithin(mol, atoms)).nameable;
 }

@@ -4,6 +4,8 @@
 
 #include "sn_namedObject.h"
 
+#include "sn_parentHydrideFusedRing.h"
+
 #include "sn_exception.h"
 #include "sn_numerals.h"
 #include "sn_structutils.h"
@@ -120,6 +122,9 @@ std::string SNNamedObject::GetUnsaturationEnding(std::string& stem, const std::s
 void SNNamedObject::FindLowestUnsaturationLocants()
 {
     SNParentHydride& parent = GetParentBaseChain();
+    // Hydro prefixes of a fused parent rank with multiple bonds, after the indicated hydrogen.
+    if (auto* fused = dynamic_cast<SNParentHydrideFusedRing*>(&parent))
+        fused->FindLowestHydro();
     if (parent.IsBenzene() || !parent.MinimizeUnsaturationLocants())
         return;
     const std::map<int, vrSet>& unsaturated = parent.GetUnsaturatedBonds();

@@ -106,12 +106,35 @@ TEST_F(SNFusedRingTest, AsSubstituentsAndAsSeniorRing)
                 Name);
 }
 
-// Systems without a retained name, and partly hydrogenated ones (which need hydro prefixes),
-// fail rather than take a wrong name.
+// Saturated positions of a retained system are hydro prefixes, cited next to the parent after
+// the alphabetized prefixes; the indicated hydrogen comes first for low locants, then the hydro
+// prefixes, then the substituents. A fully saturated system cites no hydro locants.
+TEST_F(SNFusedRingTest, HydroPrefixes)
+{
+    ExpectNames({{"C1CCc2ccccc2C1", "1,2,3,4-tetrahydronaphthalene"},
+                 {"C1=CCc2ccccc2C1", "1,4-dihydronaphthalene"},
+                 {"C1=CC2CCCCC2C=C1", "1,2,3,4,4a,8a-hexahydronaphthalene"},
+                 {"C1CCC2CCCCC2C1", "decahydronaphthalene"},
+                 {"C1Cc2ccccc2C1", "2,3-dihydro-1<i>H</i>-indene"},
+                 {"C1CC2CCCCC2C1", "octahydro-1<i>H</i>-indene"},
+                 {"C1Cc2ccccc2N1", "2,3-dihydro-1<i>H</i>-indole"},
+                 {"C1CNc2ccccc2C1", "1,2,3,4-tetrahydroquinoline"},
+                 {"C1COc2ccccc2C1", "3,4-dihydro-2<i>H</i>-chromene"},
+                 {"C1Cc2ccccc2O1", "2,3-dihydro-1-benzofuran"},
+                 {"CC1CCc2ccccc21", "1-methyl-2,3-dihydro-1<i>H</i>-indene"},
+                 {"Clc1ccc2CCCCc2c1", "6-chloro-1,2,3,4-tetrahydronaphthalene"},
+                 // As substituents the hydro prefixes count for alphabetization.
+                 {"C[Si](C)(C)C1CCCc2ccccc12", "trimethyl(1,2,3,4-tetrahydronaphthalen-1-yl)silane"},
+                 {"C[Si](C)(C)C1CCc2ccccc12", "(2,3-dihydro-1<i>H</i>-inden-1-yl)trimethylsilane"}},
+                Name);
+}
+
+// Systems without a retained name, and retained ones with exocyclic double bonds, fail rather
+// than take a wrong name.
 TEST_F(SNFusedRingTest, OtherFusedSystemsAreRefused)
 {
-    for (const char* smiles : {"C1CCc2ccccc2C1", "C1Cc2ccccc2C1", "C1CCC2CCCCC2C1", "c1ccc2c(c1)oc1ccccc12",
-                               "c1cc2ccc3cccc4ccc(c1)c2c34", "c1ccc(cc1)-c1cccc2ccccc12.C"})
+    for (const char* smiles : {"c1ccc2c(c1)oc1ccccc12", "c1cc2ccc3cccc4ccc(c1)c2c34", "C=C1CCc2ccccc12",
+                               "C1CC2CC3CCC2C13", "c1ccc(cc1)-c1cccc2ccccc12.C"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 

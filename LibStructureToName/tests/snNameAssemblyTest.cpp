@@ -176,7 +176,7 @@ TEST_F(SNNameAssemblyTest, UnsupportedStructuresFailInsteadOfMisnaming)
         "CCO",  // principal characteristic groups
         "CCN",
         "c1ccc2c(c1)oc1ccccc12",  // fused rings without a retained name
-        "C1CCc2ccccc2C1",  // a partly hydrogenated fused system
+        "C=C1CCc2ccccc12",  // a fused system with an exocyclic double bond
         "C1CCC(CC1)C1CCCCC1",  // ring assemblies
         "c1ccccc1Cc1ccccc1",  // alike rings: a multiplicative name
         "C1CCC2(CC1)Cc1ccccc12",  // spiro union with a fused component
