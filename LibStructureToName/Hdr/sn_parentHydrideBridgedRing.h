@@ -41,3 +41,8 @@ private:
     mutable bool analysed = false;
     void Analyse() const;
 };
+
+// Whether the atoms hold two rings of five or more atoms that share exactly one bond: a fused
+// system that a bridged fused name would bridge. Without one, a bridged system takes a von
+// Baeyer name.
+bool HasOrthoFusedPair(const vrMolecule& mol, const vrSet& atoms);

@@ -7,6 +7,7 @@
 #include "sn_exception.h"
 #include "sn_namedObjectSubstituent.h"
 #include "sn_numerals.h"
+#include "sn_parentHydrideBridgedRing.h"
 #include "sn_parentHydrideFusedRing.h"
 #include "sn_structutils.h"
 #include "sn_text.h"
@@ -483,9 +484,11 @@ std::vector<vrSet> SNNamedObject::GetMonocycles(const vrMolecule& mol)
     for (int k = 0; k < rings->GetNumRBlocks(); ++k) {
         vrSet atoms = rings->GetRBlocksAtoms(k);
         bool several = rings->GetRBlocksRings(k, vrRingInfo::kSSSR).Count() > 1;
-        if (several && !IsNamedFusedRingBlock(mol, atoms) &&
-            SNParentHydride::DetermineChainType(mol, atoms) != baseTypeBridgedRing)
-            ThrowSNException(kUnsupported);
+        if (several && !IsNamedFusedRingBlock(mol, atoms)) {
+            const molecularBaseType kind = SNParentHydride::DetermineChainType(mol, atoms);
+            if (kind != baseTypeBridgedRing && (kind != baseTypeBridgedFusedRing || HasOrthoFusedPair(mol, atoms)))
+                ThrowSNException(kUnsupported);
+        }
         bool spiro = false;
         for (size_t i = 0; i < monocycles.size();) {
             if (!monocycles[i].Intersects(atoms)) {

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <type_traits>
 
 // ---- Owner services and substituent records ----
 
@@ -269,6 +270,12 @@ SNParentHydride* MakeOfKind(const SNParentOwner* owner, const Atoms& atoms, mole
         return new SNParentHydrideBridgedRing(owner, atoms, kind);
     case baseTypeSpiro:
         return new SNParentHydrideSpiro(owner, atoms, kind);
+    case baseTypeBridgedFusedRing:
+        // With no fused system to bridge, the von Baeyer rules name it.
+        if constexpr (std::is_same_v<Atoms, vrSet>)
+            if (!HasOrthoFusedPair(owner->GetMolecule(), atoms))
+                return new SNParentHydrideBridgedRing(owner, atoms, baseTypeBridgedRing);
+        ThrowKindNotAvailable(kind);
     case baseTypeHeterochain:
     case baseTypeHydrocarbon:
         if (firstAtom >= 0 && vrIsAtomInRing(owner->GetMolecule(), firstAtom))

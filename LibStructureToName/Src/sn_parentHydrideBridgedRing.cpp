@@ -12,6 +12,7 @@
 #include "vrAtom.h"
 #include "vrBond.h"
 #include "vrMolecule.h"
+#include "vrRingInfo.h"
 
 #include <algorithm>
 #include <map>
@@ -419,4 +420,22 @@ const std::string& SNParentHydrideBridgedRing::GetName(bool&, bool&, std::string
     name =
         (best.rings == 2 ? std::string("bi") : GetMultiplicityPrefix(best.rings, false)) + "cyclo[" + descriptor + "]";
     return name;
+}
+
+bool HasOrthoFusedPair(const vrMolecule& mol, const vrSet& atoms)
+{
+    const vrRingInfo* rings = vrGetRingInfo(mol);
+    std::vector<vrSet> large;
+    for (int r = 0; r < rings->GetNumRings(); ++r) {
+        const vrRingInfo::vrRing& ring = rings->GetRing(r);
+        if (ring.Size() >= 5 && atoms.Contains(ring.atoms))
+            large.push_back(ring.atoms);
+    }
+    for (size_t i = 0; i < large.size(); ++i)
+        for (size_t j = i + 1; j < large.size(); ++j) {
+            const vrSet shared = large[i] & large[j];
+            if (shared.Count() == 2 && SNFindBond(mol, shared.NextMem(-1), shared.NextMem(shared.NextMem(-1))) >= 0)
+                return true;
+        }
+    return false;
 }

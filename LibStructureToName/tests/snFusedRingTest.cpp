@@ -152,6 +152,9 @@ TEST_F(SNFusedRingTest, VonBaeyerDescriptors)
                  {"C1C2CC3CC1CC(C2)C3", "tricyclo[3.3.1.1<sup>3,7</sup>]decane"},
                  {"C1C2CC3C1C23", "tricyclo[2.2.0.0<sup>2,6</sup>]hexane"},
                  {"C1C2C3C1C23", "tricyclo[2.1.0.0<sup>2,5</sup>]pentane"},
+                 // Rings sharing several bonds but no two rings of five or more sharing one: no
+                 // fused system to bridge, so von Baeyer.
+                 {"C1CC2CC1C1CC21", "tricyclo[3.2.1.0<sup>2,4</sup>]octane"},
                  {"C12C3C4C1C5C2C3C45", "pentacyclo[4.2.0.0<sup>2,5</sup>.0<sup>3,8</sup>.0<sup>4,7</sup>]octane"}},
                 Name);
 }
