@@ -14,6 +14,7 @@
 
 #include "vrAtom.h"
 #include "vrBond.h"
+#include "vrRingInfo.h"
 
 #include <cctype>
 #include <cstring>
@@ -113,6 +114,16 @@ void SNNamedObject::FindLowestHeteroatomLocants()
 {
     SNParentHydride& parent = GetParentBaseChain();
     const vrSet& hetero = parent.GetHeteroatoms();
+    // An assembly's junctions take the lowest locants its components' numberings allow.
+    if (parent.IsRingAssembly()) {
+        std::map<int, int> junctions;
+        const vrSet& atoms = parent.GetChainAtoms();
+        const vrRingInfo* rings = vrGetRingInfo(m_ownMolecule);
+        for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+            if (((vrAlpha_AA(m_ownMolecule, a) & atoms) - rings->GetRBlocksAtoms(rings->GetAtomsRBlock(a))).Count() > 0)
+                junctions[a] = 1;
+        parent.FindLowestAtomLocants(junctions, true);
+    }
     auto* fused = dynamic_cast<SNParentHydrideFusedRing*>(&parent);
     if (!parent.IsRing() || (hetero.Count() == 0 && !fused))
         return;

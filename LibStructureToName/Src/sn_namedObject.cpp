@@ -609,7 +609,7 @@ SNParentHydride* SNNamedObject::ChooseBaseChain()
     // Rings are senior to chains.
     const std::vector<vrSet> rings = GetMonocycles(mol);
     if (!rings.empty())
-        return ChooseAmong(rings, -1, true);
+        return ChooseAmong(JoinRingAssemblies(mol, rings), -1, true);
     return ChooseAmong(GetLongestChains(mol, -1), -1, false);
 }
 
@@ -626,6 +626,8 @@ std::string SNNamedObject::GetBaseName(const std::string& open, const std::strin
     const molecularBaseType kind = parent.GetBaseType();
     if (kind < 101 || kind > 109)
         ThrowSNException(1000);
+    if (parent.IsRingAssembly())
+        return GetRingAssemblyBaseName();
     const bool fused = kind == baseTypeFusedRing;
     const bool bridged = kind == baseTypeBridgedRing || kind == baseTypeSpiro;
     if (kind != baseTypeHydrocarbon && kind != baseTypeHeteroMonocycle && kind != baseTypeHeterochain && !fused &&
@@ -772,8 +774,8 @@ std::string SNNamedObject::GetSubstituentNumberingString(const std::vector<SNNam
             return {};
         // A substituent's free valence sets its atoms apart.
         // Heteroatoms and multiple bonds of a ring set its atoms apart too.
-        const bool alikeRing = parent.IsRing() && parent.GetBaseType() == baseTypeHydrocarbon &&
-            (parent.IsBenzene() || parent.GetUnsaturatedBonds().empty());
+        const bool alikeRing = parent.IsRing() && !parent.IsRingAssembly() &&
+            parent.GetBaseType() == baseTypeHydrocarbon && (parent.IsBenzene() || parent.GetUnsaturatedBonds().empty());
         const bool uniform = !IsSubstituent() && (alikeRing || GetNumAtoms() == 2);
         if (uniform && GetSubstituentCount(false) == 1)
             return {};

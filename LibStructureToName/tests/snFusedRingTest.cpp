@@ -220,4 +220,23 @@ TEST_F(SNFusedRingTest, SpiroWithPolycyclicComponentsIsRefused)
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
+// Identical rings joined by single bonds: the junctions take the lowest locants the components'
+// own numberings allow, paired across each joining bond.
+TEST_F(SNFusedRingTest, RingAssemblies)
+{
+    ExpectNames({{"c1ccc(cc1)-c1ccccc1", "1,1'-biphenyl"},
+                 {"Clc1ccc(cc1)-c1ccccc1", "4-chloro-1,1'-biphenyl"},
+                 {"Clc1ccc(cc1)-c1ccc(Cl)cc1", "4,4'-dichloro-1,1'-biphenyl"},
+                 {"Cc1ccccc1-c1ccccc1", "2-methyl-1,1'-biphenyl"},
+                 {"c1ccc(nc1)-c1ccccn1", "2,2'-bipyridine"},
+                 {"c1ccc(nc1)-c1cccnc1", "2,3'-bipyridine"},
+                 {"c1csc(c1)-c1cccs1", "2,2'-bithiophene"},
+                 {"C1CCC(CC1)C1CCCCC1", "1,1'-bi(cyclohexane)"},
+                 {"c1ccc(cc1)-c1ccc(cc1)-c1ccccc1", "1,1':4',1''-terphenyl"},
+                 {"C[Si](C)(C)c1ccc(cc1)-c1ccccc1", "([1,1'-biphenyl]-4-yl)trimethylsilane"}},
+                Name);
+    // Rings joined through an atom take multiplicative names, which are not written.
+    EXPECT_EQ(Name("c1ccccc1Cc1ccccc1").rfind("%Failure%", 0), 0u);
+}
+
 }  // namespace

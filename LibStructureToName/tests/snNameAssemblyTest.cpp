@@ -177,7 +177,7 @@ TEST_F(SNNameAssemblyTest, UnsupportedStructuresFailInsteadOfMisnaming)
         "CCN",
         "c1ccc2c(c1)oc1ccccc12",  // fused rings without a retained name
         "C=C1CCc2ccccc12",  // a fused system with an exocyclic double bond
-        "C1CCC(CC1)C1CCCCC1",  // ring assemblies
+        "c1ccc(cc1)-c1cc(-c2ccccc2)cc(-c2ccccc2)c1",  // branched ring assemblies
         "c1ccccc1Cc1ccccc1",  // alike rings: a multiplicative name
         "C1CCC2(CC1)Cc1ccccc12",  // spiro union with a fused component
         "C[C@H](Cl)CC",  // stereo descriptors
