@@ -140,12 +140,12 @@ void Extend(const vrMolecule& mol, const Template& t, const vrSet& atoms, std::v
         if (used.IsMem(a) || mol.GetAtom(a)->GetElement() != t.elements[i] ||
             (vrAlpha_AA(mol, a) & atoms).Count() != t.degree[i])
             continue;
+        // Every template bond back to a position already placed must be there.
+        const int here = static_cast<int>(i);
         bool fits = true;
         for (const auto& [x, y] : t.bonds) {
-            const size_t other = static_cast<size_t>(x) == i ? static_cast<size_t>(y)
-                : static_cast<size_t>(y) == i                ? static_cast<size_t>(x)
-                                                             : i + 1;
-            if (other < i && SNFindBond(mol, a, mapped[other]) < 0)
+            const int other = x == here ? y : y == here ? x : here;
+            if (other < here && SNFindBond(mol, a, mapped[static_cast<size_t>(other)]) < 0)
                 fits = false;
         }
         if (!fits)

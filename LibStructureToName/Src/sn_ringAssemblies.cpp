@@ -135,15 +135,13 @@ std::string SNNamedObject::GetRingAssemblyBaseName()
     std::string locants;
     int written = 0;
     while (!junctions.empty()) {
-        std::stable_sort(junctions.begin(), junctions.end(), [](const auto& x, const auto& y) {
-            return funcSortLocantsForRingAssembly(x.first, y.first);
-        });
+        std::stable_sort(junctions.begin(), junctions.end(),
+                         [](const auto& x, const auto& y) { return funcSortLocantsForRingAssembly(x.first, y.first); });
         const auto first = junctions.front();
         junctions.erase(junctions.begin());
         const int firstAtom = first.second;  // its partner across the bond
-        auto partner = std::find_if(junctions.begin(), junctions.end(), [&](const auto& j) {
-            return GetAtomLocant(firstAtom) == j.first;
-        });
+        auto partner = std::find_if(junctions.begin(), junctions.end(),
+                                    [&](const auto& j) { return GetAtomLocant(firstAtom) == j.first; });
         locants += (written == 0 ? "" : ":") + first.first.Get();
         if (partner != junctions.end()) {
             locants += "," + partner->first.Get();
