@@ -59,6 +59,20 @@ const RetainedFusedSystem kRetainedSystems[] = {
     {"2-benzothiophene", "1 S2 3 3a 4 5 6 7 7a", "3a-7a"},
     {"1,3-benzoxazole", "O1 2 N3 3a 4 5 6 7 7a", "3a-7a"},
     {"1,3-benzothiazole", "S1 2 N3 3a 4 5 6 7 7a", "3a-7a"},
+    {"pyrrolizine", "1 2 3 N4 5 6 7 7a", "4-7a"},
+    {"1,5-naphthyridine", "N1 2 3 4 4a N5 6 7 8 8a", "4a-8a"},
+    {"1,6-naphthyridine", "N1 2 3 4 4a 5 N6 7 8 8a", "4a-8a"},
+    {"1,7-naphthyridine", "N1 2 3 4 4a 5 6 N7 8 8a", "4a-8a"},
+    {"1,8-naphthyridine", "N1 2 3 4 4a 5 6 7 N8 8a", "4a-8a"},
+    {"2,6-naphthyridine", "1 N2 3 4 4a 5 N6 7 8 8a", "4a-8a"},
+    {"2,7-naphthyridine", "1 N2 3 4 4a 5 6 N7 8 8a", "4a-8a"},
+    {"phenanthridine", "1 2 3 4 4a N5 6 6a 7 8 9 10 10a 10b", "4a-10b 6a-10a"},
+    {"1,10-phenanthroline", "N1 2 3 4 4a 5 6 6a 7 8 9 N10 10a 10b", "4a-10b 6a-10a"},
+    {"phenazine", "1 2 3 4 4a N5 5a 6 7 8 9 9a N10 10a", "4a-10a 5a-9a"},
+    {"phenoxazine", "1 2 3 4 4a O5 5a 6 7 8 9 9a N10 10a", "4a-10a 5a-9a"},
+    {"phenothiazine", "1 2 3 4 4a S5 5a 6 7 8 9 9a N10 10a", "4a-10a 5a-9a"},
+    {"thianthrene", "1 2 3 4 4a S5 5a 6 7 8 9 9a S10 10a", "4a-10a 5a-9a"},
+    {"xanthene", "1 2 3 4 4a O10 10a 5 6 7 8 8a 9 9a", "4a-9a 8a-10a"},
 };
 
 struct Template {

@@ -45,7 +45,14 @@ TEST_F(SNFusedRingTest, RetainedParents)
                  {"c1ccc2nc3ccccc3cc2c1", "acridine"},
                  {"c1ccc2occc2c1", "1-benzofuran"},
                  {"c1ccc2c(c1)[nH]c1ccccc12", "9<i>H</i>-carbazole"},
-                 {"C1c2ccccc2-c2ccccc12", "9<i>H</i>-fluorene"}},
+                 {"C1c2ccccc2-c2ccccc12", "9<i>H</i>-fluorene"},
+                 {"c1ccc2c(c1)Cc1ccccc1O2", "9<i>H</i>-xanthene"},
+                 {"c1ccc2c(c1)Nc1ccccc1S2", "10<i>H</i>-phenothiazine"},
+                 {"c1ccc2nc3ccccc3nc2c1", "phenazine"},
+                 {"c1cnc2c(c1)ccc1cccnc12", "1,10-phenanthroline"},
+                 {"c1ccc2c(c1)cnc1ccccc12", "phenanthridine"},
+                 {"c1cnc2ncccc2c1", "1,8-naphthyridine"},
+                 {"c1cc2cnccc2cn1", "2,6-naphthyridine"}},
                 Name);
 }
 
@@ -66,7 +73,9 @@ TEST_F(SNFusedRingTest, FixedNumberingAndLowestLocants)
                  {"Clc1nccc2ccccc12", "1-chloroisoquinoline"},
                  {"Cc1cnc2ccccc2n1", "2-methylquinoxaline"},
                  {"Cc1ccc2ccoc2c1", "6-methyl-1-benzofuran"},
-                 {"Cc1nc2ccccc2s1", "2-methyl-1,3-benzothiazole"}},
+                 {"Cc1nc2ccccc2s1", "2-methyl-1,3-benzothiazole"},
+                 {"Clc1cc2cccnc2c2ncccc12", "5-chloro-1,10-phenanthroline"},
+                 {"Cc1ccc2ccc3ccc(C)nc3c2n1", "2,9-dimethyl-1,10-phenanthroline"}},
                 Name);
 }
 
