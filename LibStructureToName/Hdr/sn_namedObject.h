@@ -214,6 +214,15 @@ protected:
     // The stem of a heteromonocycle (retained or Hantzsch-Widman) with the texts that stand in
     // front of it; clears the ending flag for complete stems.
     std::string GetHeteroMonocycleStem(bool& endingFlag, std::string& front);
+    // The retained name of a fused parent, its indicated hydrogen and leading locants in front.
+    std::string GetFusedRingStem(std::string& front);
+    // A von Baeyer or spiro parent's stem up to its ending ("bicyclo[2.2.1]hepta"), replacement
+    // prefixes with their locants in front.
+    std::string GetPolycyclicStem(std::string& front);
+    // Identical rings joined by single bonds merged into one ring-assembly candidate each.
+    static std::vector<vrSet> JoinRingAssemblies(const vrMolecule& mol, const std::vector<vrSet>& rings);
+    // The whole base name of a ring assembly ("1,1'-biphenyl", "[2,2'-bipyridin]-4-yl").
+    std::string GetRingAssemblyBaseName();
     std::string GetHantzschWidmanName(const vrSet& heteroatoms, bool& endingFlag, std::string& locants);
     // The stem of an acyclic chain of one heteroatom element ("sila", "disila", "phospha").
     std::string GetHeterochainStem(bool& endingFlag);

@@ -9,10 +9,12 @@
 #include "sn_elements.h"
 #include "sn_exception.h"
 #include "sn_numerals.h"
+#include "sn_parentHydrideFusedRing.h"
 #include "sn_structutils.h"
 
 #include "vrAtom.h"
 #include "vrBond.h"
+#include "vrRingInfo.h"
 
 #include <cctype>
 #include <cstring>
@@ -79,6 +81,10 @@ int MancudeDoubleBonds(const vrMolecule& mol, const std::vector<int>& ring)
 int SNNamedObject::GetIndicatedHydrogenAtom() const
 {
     const SNParentHydride& parent = GetParentBaseChain();
+    if (parent.GetBaseType() == baseTypeFusedRing) {
+        const auto* fused = dynamic_cast<const SNParentHydrideFusedRing*>(&parent);
+        return fused ? fused->GetIndicatedHydrogenAtom() : -1;
+    }
     if (!parent.IsRing() || parent.GetHeteroatoms().Count() == 0 || parent.GetTripleBondCount() > 0)
         return -1;
     const vrMolecule& mol = m_ownMolecule;
@@ -108,13 +114,25 @@ void SNNamedObject::FindLowestHeteroatomLocants()
 {
     SNParentHydride& parent = GetParentBaseChain();
     const vrSet& hetero = parent.GetHeteroatoms();
-    if (!parent.IsRing() || hetero.Count() == 0)
+    // An assembly's junctions take the lowest locants its components' numberings allow.
+    if (parent.IsRingAssembly()) {
+        std::map<int, int> junctions;
+        const vrSet& atoms = parent.GetChainAtoms();
+        const vrRingInfo* rings = vrGetRingInfo(m_ownMolecule);
+        for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+            if (((vrAlpha_AA(m_ownMolecule, a) & atoms) - rings->GetRBlocksAtoms(rings->GetAtomsRBlock(a))).Count() > 0)
+                junctions[a] = 1;
+        parent.FindLowestAtomLocants(junctions, true);
+    }
+    auto* fused = dynamic_cast<SNParentHydrideFusedRing*>(&parent);
+    if (!parent.IsRing() || (hetero.Count() == 0 && !fused))
         return;
     const vrMolecule& mol = m_ownMolecule;
     std::map<int, int> all;
     for (int h = hetero.NextMem(-1); h >= 0; h = hetero.NextMem(h))
         all[h] = 1;
-    parent.FindLowestAtomLocants(all, false);
+    if (!all.empty())
+        parent.FindLowestAtomLocants(all, false);
     for (const auto& [seniority, element] : GetHeterocycleHeteroatomPriority()) {
         std::map<int, int> ofElement;
         for (int h = hetero.NextMem(-1); h >= 0; h = hetero.NextMem(h))
@@ -123,7 +141,10 @@ void SNNamedObject::FindLowestHeteroatomLocants()
         if (!ofElement.empty())
             parent.FindLowestAtomLocants(ofElement, false);
     }
-    if (const int hydrogen = GetIndicatedHydrogenAtom(); hydrogen >= 0)
+    // A fused parent's indicated hydrogen may sit at one of several saturated positions.
+    if (fused)
+        fused->FindLowestIndicatedHydrogen();
+    else if (const int hydrogen = GetIndicatedHydrogenAtom(); hydrogen >= 0)
         parent.FindLowestAtomLocants({{hydrogen, 1}}, false);
 }
 

@@ -7,6 +7,8 @@
 #include "sn_exception.h"
 #include "sn_namedObjectSubstituent.h"
 #include "sn_numerals.h"
+#include "sn_parentHydrideBridgedRing.h"
+#include "sn_parentHydrideFusedRing.h"
 #include "sn_principalGroup.h"
 #include "sn_structutils.h"
 #include "sn_text.h"
@@ -86,6 +88,7 @@ struct CandidateRank {
         bool hetero = false;
         bool nitrogen = false;
         int seniorElement = 0;  // seniority rank of its most senior heteroatom (lower is senior)
+        int rings = 0;
         int length = 0;
         int heteroatoms = 0;
         int seniorCount = 0;
@@ -116,6 +119,8 @@ struct CandidateRank {
             return a.nitrogen;
         if (a.seniorElement != b.seniorElement)
             return a.seniorElement < b.seniorElement;
+        if (a.rings != b.rings)
+            return a.rings > b.rings;
         if (a.length != b.length)
             return a.length > b.length;
         if (a.heteroatoms != b.heteroatoms)
@@ -161,6 +166,10 @@ CandidateRank::Intrinsic RankIntrinsic(const SNParentHydride& parent)
     intrinsic.doubleBonds = parent.GetDoubleBondCount();
     const vrMolecule& mol = parent.GetMolecule();
     if (parent.IsRing()) {
+        // More rings before more ring atoms: naphthalene ranks above a twelve-membered ring.
+        intrinsic.rings = vrGetRingInfo(mol)
+                              ->GetAtomsRings(parent.GetChainAtoms(), vrRingInfo::kWithinAtoms, vrRingInfo::kSSSR)
+                              .Count();
         const vrSet& hetero = parent.GetHeteroatoms();
         intrinsic.hetero = hetero.Count() > 0;
         intrinsic.heteroatoms = hetero.Count();
@@ -472,15 +481,37 @@ void SNNamedObject::OptimizeLocants()
 
 std::vector<vrSet> SNNamedObject::GetMonocycles(const vrMolecule& mol)
 {
-    // Rings sharing atoms make fused, bridged or spiro parents, which are not named here.
+    // A ring block of several rings is a parent only as a fused system with a retained name;
+    // other fused, bridged and spiro parents are not named here.
+    // Monocycles sharing spiro atoms make one spiro parent; spiro unions of polycyclic
+    // components are not named here.
     const vrRingInfo* rings = vrGetRingInfo(mol);
     std::vector<vrSet> monocycles;
-    for (int r = 0; r < rings->GetNumRings(); ++r) {
-        const vrSet& atoms = rings->GetRing(r).atoms;
-        for (const vrSet& other : monocycles)
-            if (other.Intersects(atoms))
+    std::vector<bool> polycyclic;
+    for (int k = 0; k < rings->GetNumRBlocks(); ++k) {
+        vrSet atoms = rings->GetRBlocksAtoms(k);
+        bool several = rings->GetRBlocksRings(k, vrRingInfo::kSSSR).Count() > 1;
+        if (several && !IsNamedFusedRingBlock(mol, atoms)) {
+            const molecularBaseType kind = SNParentHydride::DetermineChainType(mol, atoms);
+            if (kind != baseTypeBridgedRing && (kind != baseTypeBridgedFusedRing || HasOrthoFusedPair(mol, atoms)))
                 ThrowSNException(kUnsupported);
+        }
+        bool spiro = false;
+        for (size_t i = 0; i < monocycles.size();) {
+            if (!monocycles[i].Intersects(atoms)) {
+                ++i;
+                continue;
+            }
+            spiro = true;
+            several = several || polycyclic[i];
+            atoms += monocycles[i];
+            monocycles.erase(monocycles.begin() + static_cast<std::ptrdiff_t>(i));
+            polycyclic.erase(polycyclic.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+        if (spiro && several)
+            ThrowSNException(kUnsupported);
         monocycles.push_back(atoms);
+        polycyclic.push_back(several);
     }
     return monocycles;
 }
@@ -589,7 +620,7 @@ SNParentHydride* SNNamedObject::ChooseBaseChain()
     // Rings are senior to chains.
     const std::vector<vrSet> rings = GetMonocycles(mol);
     if (!rings.empty())
-        return ChooseAmong(rings, -1, true);
+        return ChooseAmong(JoinRingAssemblies(mol, rings), -1, true);
     return ChooseAmong(GetLongestChains(mol, -1), -1, false);
 }
 
@@ -606,19 +637,31 @@ std::string SNNamedObject::GetBaseName(const std::string& open, const std::strin
     const molecularBaseType kind = parent.GetBaseType();
     if (kind < 101 || kind > 109)
         ThrowSNException(1000);
-    if (kind != baseTypeHydrocarbon && kind != baseTypeHeteroMonocycle && kind != baseTypeHeterochain)
-        ThrowSNException(kUnsupported);
     if (!IsSubstituent() && parent.GetPrincipalGroup()) {
         m_baseName = GetPrincipalBaseName();
         return m_baseName;
     }
+    if (parent.IsRingAssembly())
+        return GetRingAssemblyBaseName();
+    const bool fused = kind == baseTypeFusedRing;
+    const bool bridged = kind == baseTypeBridgedRing || kind == baseTypeSpiro;
+    if (kind != baseTypeHydrocarbon && kind != baseTypeHeteroMonocycle && kind != baseTypeHeterochain && !fused &&
+        !bridged)
+        ThrowSNException(kUnsupported);
 
     std::string stem, stemPrefix, ending, bondingSuffix;
     bool endingFlag = true;
     bool nameParent = true;
     const int n = GetNumAtoms();
     std::string piece;
-    if (kind == baseTypeHeteroMonocycle) {
+    if (bridged) {
+        stem = GetPolycyclicStem(stemPrefix);
+        nameParent = false;
+    } else if (fused) {
+        stem = GetFusedRingStem(stemPrefix);
+        endingFlag = false;
+        nameParent = false;
+    } else if (kind == baseTypeHeteroMonocycle) {
         stem = GetHeteroMonocycleStem(endingFlag, stemPrefix);
         nameParent = false;
     } else if (kind == baseTypeHeterochain) {
@@ -648,7 +691,7 @@ std::string SNNamedObject::GetBaseName(const std::string& open, const std::strin
     }
     // Multiple bonds of a carbon parent other than benzene: the ene and yne endings.
     std::string unsaturation;
-    if (kind == baseTypeHydrocarbon || kind == baseTypeHeterochain)
+    if (kind == baseTypeHydrocarbon || kind == baseTypeHeterochain || bridged)
         unsaturation = GetUnsaturationEnding(stem, open, close);
 
     if (IsSubstituent() && !unsaturation.empty()) {
@@ -657,7 +700,7 @@ std::string SNNamedObject::GetBaseName(const std::string& open, const std::strin
             unsaturation.pop_back();
         ending = unsaturation;
         bondingSuffix = GetBondingSuffix();
-    } else if (IsSubstituent() && !endingFlag && kind == baseTypeHeteroMonocycle) {
+    } else if (IsSubstituent() && !endingFlag && (kind == baseTypeHeteroMonocycle || fused)) {
         // A complete ring stem takes its suffix directly: "furan-2-yl", "pyrrol-1-yl".
         static const std::string morpholino = "morpholino";
         if (stem.size() >= morpholino.size() &&
@@ -752,8 +795,8 @@ std::string SNNamedObject::GetSubstituentNumberingString(const std::vector<SNNam
         // A substituent's free valence sets its atoms apart.
         // Heteroatoms and multiple bonds of a ring set its atoms apart too, and so do principal
         // groups.
-        const bool alikeRing = parent.IsRing() && parent.GetBaseType() == baseTypeHydrocarbon &&
-            (parent.IsBenzene() || parent.GetUnsaturatedBonds().empty());
+        const bool alikeRing = parent.IsRing() && !parent.IsRingAssembly() &&
+            parent.GetBaseType() == baseTypeHydrocarbon && (parent.IsBenzene() || parent.GetUnsaturatedBonds().empty());
         const bool uniform = !IsSubstituent() && !parent.GetPrincipalGroup() && (alikeRing || GetNumAtoms() == 2);
         if (uniform && GetSubstituentCount(false) == 1)
             return {};

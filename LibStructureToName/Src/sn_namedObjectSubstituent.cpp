@@ -343,7 +343,7 @@ SNParentHydride* SNNamedObjectSubstituent::ChooseBaseChain()
         ThrowSNException(kUnsupported);
     // A ring holding the free valence is the parent; otherwise the longest chain through it,
     // then the lowest free-valence locant and the substituent rules.
-    for (const vrSet& ring : GetMonocycles(mol))
+    for (const vrSet& ring : JoinRingAssemblies(mol, GetMonocycles(mol)))
         if (ring.IsMem(attach))
             return ChooseAmong({ring}, attach, false);
     // Outside rings, the chain of the attachment atom's element: "propyl", "disilanyl"; carboxy

@@ -3,7 +3,10 @@
 #include "sn_config.h"
 #include "sn_elements.h"
 #include "sn_exception.h"
+#include "sn_parentHydrideBridgedRing.h"
+#include "sn_parentHydrideFusedRing.h"
 #include "sn_parentHydrideRing.h"
+#include "sn_parentHydrideSpiro.h"
 #include "sn_structname.h"
 #include "sn_structutils.h"
 #include "vrAdj.h"
@@ -16,6 +19,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <type_traits>
 
 // ---- Owner services and substituent records ----
 
@@ -260,6 +264,18 @@ SNParentHydride* MakeOfKind(const SNParentOwner* owner, const Atoms& atoms, mole
     switch (kind) {
     case baseTypeHeteroMonocycle:
         return new SNParentHydrideMonocycle(owner, atoms, kind);
+    case baseTypeFusedRing:
+        return new SNParentHydrideFusedRing(owner, atoms, kind);
+    case baseTypeBridgedRing:
+        return new SNParentHydrideBridgedRing(owner, atoms, kind);
+    case baseTypeSpiro:
+        return new SNParentHydrideSpiro(owner, atoms, kind);
+    case baseTypeBridgedFusedRing:
+        // With no fused system to bridge, the von Baeyer rules name it.
+        if constexpr (std::is_same_v<Atoms, vrSet>)
+            if (!HasOrthoFusedPair(owner->GetMolecule(), atoms))
+                return new SNParentHydrideBridgedRing(owner, atoms, baseTypeBridgedRing);
+        ThrowKindNotAvailable(kind);
     case baseTypeHeterochain:
     case baseTypeHydrocarbon:
         if (firstAtom >= 0 && vrIsAtomInRing(owner->GetMolecule(), firstAtom))
@@ -572,8 +588,26 @@ void SNParentHydride::FindLowestBondLocants(const vrSet& bonds)
         FilterByLists(lists, nullptr);
         return;
     }
-    if (baseType == baseTypeBridgedRing)
-        ThrowSNException("Bond positions of bridged ring numberings are not available");
+    if (baseType == baseTypeBridgedRing) {
+        // A bond of a bridged system is cited by its lower locant, the higher one added when the
+        // two are not consecutive ("1(7)"): lower first locants win, then lower second ones.
+        for (const bool higher : {false, true}) {
+            std::vector<std::pair<const SNHydrideNumberingChoice*, std::list<SNLocant>>> lists;
+            for (const SNHydrideNumberingChoice& choice : numberingChoices) {
+                std::vector<SNLocant> locants;
+                for (int b = bonds.NextMem(-1); b >= 0; b = bonds.NextMem(b)) {
+                    const vrBond* bond = molecule->GetBond(b);
+                    const SNLocant one = choice.GetAtomLocant(*this, bond->GetAtom1());
+                    const SNLocant two = choice.GetAtomLocant(*this, bond->GetAtom2());
+                    locants.push_back((two < one) == higher ? one : two);
+                }
+                std::stable_sort(locants.begin(), locants.end());
+                lists.emplace_back(&choice, std::list<SNLocant>(locants.begin(), locants.end()));
+            }
+            FilterByLists(lists, nullptr);
+        }
+        return;
+    }
 
     const vrRingInfo* rings = vrGetRingInfo(*molecule);
     const int blocks = std::max(1, GetRingBlocks().Count());

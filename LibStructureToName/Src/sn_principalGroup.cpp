@@ -257,9 +257,11 @@ std::string SNNamedObject::GetPrincipalBaseName()
     auto* group = dynamic_cast<SNFunctionalGroup*>(const_cast<SNPrincipalGroup*>(parent.GetPrincipalGroup()));
     if (!group || group->GetNumMatches() == 0)
         ThrowSNException(1170);
-    // The suffix is joined to a saturated carbon stem or benzene only: an ene/yne ending or a
-    // heteroatom stem before a suffix is not written yet, and a plain stem would misname it.
-    if (parent.GetBaseType() != baseTypeHydrocarbon || (!parent.IsBenzene() && !parent.GetUnsaturatedBonds().empty()))
+    // The suffix is joined to a saturated carbon stem or benzene only: an ene/yne ending, a
+    // heteroatom, fused or assembled stem before a suffix is not written yet, and a plain stem
+    // would misname it.
+    if (parent.GetBaseType() != baseTypeHydrocarbon || parent.IsRingAssembly() ||
+        (!parent.IsBenzene() && !parent.GetUnsaturatedBonds().empty()))
         ThrowSNException(kUnsupported);
     const SNFunctionalNameSyntax* syntax = group->GetSyntax();
     // Locant rules count the substituents.

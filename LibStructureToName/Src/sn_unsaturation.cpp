@@ -4,6 +4,8 @@
 
 #include "sn_namedObject.h"
 
+#include "sn_parentHydrideFusedRing.h"
+
 #include "sn_exception.h"
 #include "sn_numerals.h"
 #include "sn_structutils.h"
@@ -59,8 +61,10 @@ std::string SNNamedObject::GetBondNumberingString(const vrSet& bonds) const
     if (cited.size() == 1 && cited.begin()->first == 1) {
         if (GetNumAtoms() == 1)
             return {};
-        // An unsubstituted ring with one multiple bond needs no locant: cyclohexene.
-        if (!IsSubstituent() && IsCyclic()) {
+        // An unsubstituted monocycle with one multiple bond needs no locant: cyclohexene (but
+        // spiro[4.5]dec-1-ene).
+        const molecularBaseType kind = parent.GetBaseType();
+        if (!IsSubstituent() && IsCyclic() && kind != baseTypeSpiro && kind != baseTypeBridgedRing) {
             parent.FindSubstituents();
             if (parent.GetSubstituents().empty() && parent.GetAllPrincipalAtoms().Count() == 0 &&
                 parent.GetUnsaturatedBonds().size() == 1 && !parent.IsRingAssembly())
@@ -118,6 +122,9 @@ std::string SNNamedObject::GetUnsaturationEnding(std::string& stem, const std::s
 void SNNamedObject::FindLowestUnsaturationLocants()
 {
     SNParentHydride& parent = GetParentBaseChain();
+    // Hydro prefixes of a fused parent rank with multiple bonds, after the indicated hydrogen.
+    if (auto* fused = dynamic_cast<SNParentHydrideFusedRing*>(&parent))
+        fused->FindLowestHydro();
     if (parent.IsBenzene() || !parent.MinimizeUnsaturationLocants())
         return;
     const std::map<int, vrSet>& unsaturated = parent.GetUnsaturatedBonds();

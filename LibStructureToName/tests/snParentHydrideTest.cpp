@@ -100,9 +100,26 @@ TEST_F(SNParentHydrideTest, FactoryPicksTheClassAndRefusesKindsItCannotName)
 
     auto naphthalene = Smiles("c1ccc2ccccc2c1");
     Owner fusedOwner(*naphthalene);
-    EXPECT_EQ(ThrownCode([&] { delete MakeParentHydride(&fusedOwner, AllAtoms(*naphthalene), baseTypeNone); }),
+    {
+        std::unique_ptr<SNParentHydride> fused(MakeParentHydride(&fusedOwner, AllAtoms(*naphthalene), baseTypeNone));
+        EXPECT_EQ(fused->GetBaseType(), baseTypeFusedRing);
+        EXPECT_EQ(fused->GetNumberingChoices().size(), 4u);  // the four symmetric numberings
+    }
+    auto norbornane = Smiles("C1CC2CCC1C2");
+    Owner vonBaeyerOwner(*norbornane);
+    {
+        std::unique_ptr<SNParentHydride> vonBaeyer(
+            MakeParentHydride(&vonBaeyerOwner, AllAtoms(*norbornane), baseTypeNone));
+        EXPECT_EQ(vonBaeyer->GetBaseType(), baseTypeBridgedRing);
+        // Either main bridgehead first, either segment first: four numberings of one descriptor.
+        EXPECT_EQ(vonBaeyer->GetNumberingChoices().size(), 4u);
+    }
+    // A bridged fused system (1,4-methanonaphthalene skeleton).
+    auto bridged = Smiles("c1ccc2c(c1)C1CCC2C1");
+    Owner bridgedOwner(*bridged);
+    EXPECT_EQ(ThrownCode([&] { delete MakeParentHydride(&bridgedOwner, AllAtoms(*bridged), baseTypeNone); }),
               kSNFreeTextError);
-    EXPECT_TRUE(fusedOwner.GetSiblings().empty());
+    EXPECT_TRUE(bridgedOwner.GetSiblings().empty());
 
     // A parent whose construction fails is not left in its owner's list.
     class FailingOwner : public Owner {

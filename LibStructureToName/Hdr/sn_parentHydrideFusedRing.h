@@ -1,0 +1,52 @@
+#pragma once
+// SNParentHydrideFusedRing: an ortho-fused ring system named by its retained name (naphthalene,
+// quinoline, 1H-indole ...). Its numberings are the fixed peripheral numbering of that name laid
+// onto the ring block in every way the block's symmetry allows; the lowest-locant rules choose
+// among them as for any other parent.
+
+#include "sn_parentHydrideRing.h"
+
+#include <string>
+#include <vector>
+
+class SNParentHydrideFusedRing : public SNParentHydrideRing {
+public:
+    SNParentHydrideFusedRing(const SNParentOwner* owner, const vrSet& atoms, molecularBaseType kind);
+    SNParentHydrideFusedRing(const SNParentOwner* owner, const SNAtomSequences& sequences, molecularBaseType kind);
+
+    void UpdateChainData() override;
+    bool MinimizeUnsaturationLocants() const override { return false; }
+    const vrSet* GetBaseRingSet(const SNHydrideNumberingChoice* choice) const override;
+    void GetPossibleChains() const override;
+
+    // The retained name without indicated hydrogen; empty when the block has none.
+    const std::string& GetRetainedName() const { return retainedName; }
+    // The atom of the first numbering that takes indicated hydrogen (1H-indene), -1 for none.
+    int GetIndicatedHydrogenAtom() const;
+    // The atoms of the first numbering cited with "hydro" prefixes (1,2,3,4-tetrahydro).
+    vrSet GetHydroAtoms() const;
+    // Whether every position that may carry a double bond is hydro (decahydronaphthalene).
+    bool IsFullyHydrogenated() const { return saturatedCarriers.Count() == carriers.Count(); }
+    // Whether the block is the retained system with hydro prefixes and indicated hydrogen only.
+    bool IsNameable() const { return nameable; }
+    // Lowest locants, first for the indicated hydrogen, then for the hydro prefixes.
+    void FindLowestIndicatedHydrogen();
+    void FindLowestHydro();
+
+private:
+    int IndicatedHydrogenFor(const SNHydrideNumberingChoice& choice) const;
+
+    std::string retainedName;
+    int retainedIndex = -1;
+    bool nameable = false;
+    vrSet carriers;
+    vrSet saturatedCarriers;
+    // The saturated positions whose indicated hydrogen leaves the others in hydro pairs.
+    vrSet indicatedCandidates;
+    // Each a molecule atom per template position.
+    std::vector<std::vector<int>> mappings;
+};
+
+// Whether the atoms are one ortho-fused ring block with a retained name, mancude or with hydro
+// prefixes.
+bool IsNamedFusedRingBlock(const vrMolecule& mol, const vrSet& atoms);

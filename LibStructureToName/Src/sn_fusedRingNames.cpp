@@ -1,0 +1,94 @@
+// Names of polycyclic parents: fused systems with retained names ("naphthalene", "1H-indole",
+// "1-benzofuran"), von Baeyer systems ("bicyclo[2.2.1]heptane") and spiro systems of monocycles
+// ("spiro[4.5]decane").
+
+#include "sn_namedObject.h"
+
+#include "sn_exception.h"
+#include "sn_numerals.h"
+#include "sn_parentHydrideFusedRing.h"
+#include "vrBond.h"
+#include "vrMolecule.h"
+
+#include <algorithm>
+#include <cctype>
+#include <vector>
+
+std::string SNNamedObject::GetFusedRingStem(std::string& front)
+{
+    const auto* fused = dynamic_cast<const SNParentHydrideFusedRing*>(&GetParentBaseChain());
+    if (!fused || fused->GetRetainedName().empty() || !fused->IsNameable() || fused->IsRingAssembly())
+        ThrowSNException("This structure cannot be named yet; too complex");
+    std::string stem = fused->GetRetainedName();
+    // Locants that belong to the name itself ("1,3-benzoxazole") stand in front, where
+    // alphabetization skips them.
+    size_t letter = 0;
+    while (letter < stem.size() && !std::isalpha(static_cast<unsigned char>(stem[letter])))
+        ++letter;
+    front = stem.substr(0, letter);
+    stem.erase(0, letter);
+    if (const int hydrogen = fused->GetIndicatedHydrogenAtom(); hydrogen >= 0)
+        front = GetAtomLocant(hydrogen).Get() + "<i>H</i>-" + front;
+    // Hydro prefixes stand next to the parent, after the alphabetized prefixes
+    // ("1-methyl-2,3-dihydro-1H-indene"); a compound prefix holding them is alphabetized at
+    // their multiplier ("dihydroindenyl"), so only their locants are set aside.
+    const vrSet hydro = fused->GetHydroAtoms();
+    if (hydro.Count() > 0) {
+        std::vector<SNLocant> locants;
+        for (int a = hydro.NextMem(-1); a >= 0; a = hydro.NextMem(a))
+            locants.push_back(GetAtomLocant(a));
+        std::sort(locants.begin(), locants.end());
+        std::string cited;
+        if (!fused->IsFullyHydrogenated())
+            for (const SNLocant& locant : locants)
+                cited += (cited.empty() ? "" : ",") + locant.Get();
+        const std::string word = GetMultiplicityPrefix(hydro.Count(), false) + "hydro";
+        const bool hyphen = !front.empty() && std::isdigit(static_cast<unsigned char>(front[0]));
+        stem = word + (hyphen ? "-" : "") + front + stem;
+        front = cited.empty() ? std::string() : cited + "-";
+    }
+    return stem;
+}
+
+std::string SNNamedObject::GetPolycyclicStem(std::string& front)
+{
+    SNParentHydride& parent = GetParentBaseChain();
+    if (parent.IsRingAssembly())
+        ThrowSNException("This structure cannot be named yet; too complex");
+    // The ending cites a bond between the first and the last atom the way a monocycle's closing
+    // bond is cited, which would be wrong here; such bridgehead double bonds are refused.
+    const vrMolecule& mol = m_ownMolecule;
+    const int n = parent.GetChainAtoms().Count();
+    for (const auto& [order, bonds] : parent.GetUnsaturatedBonds())
+        for (int b = bonds.NextMem(-1); b >= 0; b = bonds.NextMem(b)) {
+            const SNLocant one = GetAtomLocant(mol.GetBond(b)->GetAtom1());
+            const SNLocant two = GetAtomLocant(mol.GetBond(b)->GetAtom2());
+            if ((one == 1 && two == n) || (one == n && two == 1))
+                ThrowSNException("This structure cannot be named yet; too complex");
+        }
+    bool retained = false, flag = false;
+    std::string a, b, c;
+    std::string descriptor = parent.GetName(retained, flag, a, b, c);
+    if (parent.GetBaseType() == baseTypeSpiro) {
+        if (descriptor.empty())
+            ThrowSNException("This structure cannot be named yet; too complex");
+        // "spiro[4.5]", "dispiro[4.2.4<sup>8</sup>.2<sup>5</sup>]".
+        const int spiroAtoms = parent.GetSpiroAtoms(true).Count();
+        descriptor =
+            (spiroAtoms > 1 ? GetMultiplicityPrefix(spiroAtoms, false) : std::string()) + "spiro[" + descriptor + "]";
+    }
+    // Von Baeyer replacement names cite every heteroatom locant: "1-azabicyclo[2.2.2]octane".
+    std::string prefixes;
+    if (parent.GetHeteroatoms().Count() > 0) {
+        vrSet atoms = parent.GetChainAtoms();
+        bool ending = true;
+        prefixes = NameHeteroatoms(atoms, true, false, ending, false);
+    }
+    static const char* const small[] = {"", "metha", "etha", "propa", "buta"};
+    std::string stem = prefixes + descriptor + (n <= 4 ? small[n] : GetMultiplicityPrefix(n, false));
+    size_t letter = 0;
+    while (letter < stem.size() && !std::isalpha(static_cast<unsigned char>(stem[letter])))
+        ++letter;
+    front = stem.substr(0, letter);
+    return stem.substr(letter);
+}

@@ -1,0 +1,389 @@
+// Ortho-fused ring systems with retained names. Each system is written as its periphery in
+// locant order (an element symbol before a locant marks a heteroatom) and the interior bonds
+// that close its rings; the block's atoms are matched onto that graph in every way possible, so
+// the block's symmetry yields the alternative numberings the lowest-locant rules choose from.
+
+#include "sn_parentHydrideFusedRing.h"
+
+#include "sn_elements.h"
+#include "sn_exception.h"
+#include "sn_structutils.h"
+#include "vrAtom.h"
+#include "vrBond.h"
+#include "vrMolecule.h"
+#include "vrRingInfo.h"
+
+#include <algorithm>
+#include <cctype>
+#include <list>
+#include <map>
+#include <sstream>
+
+namespace {
+
+struct RetainedFusedSystem {
+    const char* name;
+    const char* periphery;
+    const char* interiorBonds;
+};
+
+// Ordered as the nomenclature recommendations list them; the numbering is each system's own.
+const RetainedFusedSystem kRetainedSystems[] = {
+    {"naphthalene", "1 2 3 4 4a 5 6 7 8 8a", "4a-8a"},
+    {"azulene", "1 2 3 3a 4 5 6 7 8 8a", "3a-8a"},
+    {"indene", "1 2 3 3a 4 5 6 7 7a", "3a-7a"},
+    {"anthracene", "1 2 3 4 4a 10 10a 5 6 7 8 8a 9 9a", "4a-9a 8a-10a"},
+    {"phenanthrene", "1 2 3 4 4a 4b 5 6 7 8 8a 9 10 10a", "4a-10a 4b-8a"},
+    {"fluorene", "1 2 3 4 4a 4b 5 6 7 8 8a 9 9a", "4a-9a 4b-8a"},
+    {"indole", "N1 2 3 3a 4 5 6 7 7a", "3a-7a"},
+    {"isoindole", "1 N2 3 3a 4 5 6 7 7a", "3a-7a"},
+    {"indolizine", "1 2 3 N4 5 6 7 8 8a", "4-8a"},
+    {"indazole", "N1 N2 3 3a 4 5 6 7 7a", "3a-7a"},
+    {"benzimidazole", "N1 2 N3 3a 4 5 6 7 7a", "3a-7a"},
+    {"purine", "N1 2 N3 4 N9 8 N7 5 6", "4-5"},
+    {"quinoline", "N1 2 3 4 4a 5 6 7 8 8a", "4a-8a"},
+    {"isoquinoline", "1 N2 3 4 4a 5 6 7 8 8a", "4a-8a"},
+    {"quinolizine", "1 2 3 4 N5 6 7 8 9 9a", "5-9a"},
+    {"cinnoline", "N1 N2 3 4 4a 5 6 7 8 8a", "4a-8a"},
+    {"phthalazine", "1 N2 N3 4 4a 5 6 7 8 8a", "4a-8a"},
+    {"quinazoline", "N1 2 N3 4 4a 5 6 7 8 8a", "4a-8a"},
+    {"quinoxaline", "N1 2 3 N4 4a 5 6 7 8 8a", "4a-8a"},
+    {"pteridine", "N1 2 N3 4 4a N5 6 7 N8 8a", "4a-8a"},
+    {"carbazole", "1 2 3 4 4a 4b 5 6 7 8 8a N9 9a", "4a-9a 4b-8a"},
+    {"acridine", "1 2 3 4 4a N10 10a 5 6 7 8 8a 9 9a", "4a-9a 8a-10a"},
+    {"chromene", "O1 2 3 4 4a 5 6 7 8 8a", "4a-8a"},
+    {"isochromene", "1 O2 3 4 4a 5 6 7 8 8a", "4a-8a"},
+    {"1-benzofuran", "O1 2 3 3a 4 5 6 7 7a", "3a-7a"},
+    {"2-benzofuran", "1 O2 3 3a 4 5 6 7 7a", "3a-7a"},
+    {"1-benzothiophene", "S1 2 3 3a 4 5 6 7 7a", "3a-7a"},
+    {"2-benzothiophene", "1 S2 3 3a 4 5 6 7 7a", "3a-7a"},
+    {"1,3-benzoxazole", "O1 2 N3 3a 4 5 6 7 7a", "3a-7a"},
+    {"1,3-benzothiazole", "S1 2 N3 3a 4 5 6 7 7a", "3a-7a"},
+    {"pyrrolizine", "1 2 3 N4 5 6 7 7a", "4-7a"},
+    {"1,5-naphthyridine", "N1 2 3 4 4a N5 6 7 8 8a", "4a-8a"},
+    {"1,6-naphthyridine", "N1 2 3 4 4a 5 N6 7 8 8a", "4a-8a"},
+    {"1,7-naphthyridine", "N1 2 3 4 4a 5 6 N7 8 8a", "4a-8a"},
+    {"1,8-naphthyridine", "N1 2 3 4 4a 5 6 7 N8 8a", "4a-8a"},
+    {"2,6-naphthyridine", "1 N2 3 4 4a 5 N6 7 8 8a", "4a-8a"},
+    {"2,7-naphthyridine", "1 N2 3 4 4a 5 6 N7 8 8a", "4a-8a"},
+    {"phenanthridine", "1 2 3 4 4a N5 6 6a 7 8 9 10 10a 10b", "4a-10b 6a-10a"},
+    {"1,10-phenanthroline", "N1 2 3 4 4a 5 6 6a 7 8 9 N10 10a 10b", "4a-10b 6a-10a"},
+    {"phenazine", "1 2 3 4 4a N5 5a 6 7 8 9 9a N10 10a", "4a-10a 5a-9a"},
+    {"phenoxazine", "1 2 3 4 4a O5 5a 6 7 8 9 9a N10 10a", "4a-10a 5a-9a"},
+    {"phenothiazine", "1 2 3 4 4a S5 5a 6 7 8 9 9a N10 10a", "4a-10a 5a-9a"},
+    {"thianthrene", "1 2 3 4 4a S5 5a 6 7 8 9 9a S10 10a", "4a-10a 5a-9a"},
+    {"xanthene", "1 2 3 4 4a O10 10a 5 6 7 8 8a 9 9a", "4a-9a 8a-10a"},
+};
+
+struct Template {
+    std::vector<int> elements;
+    std::vector<SNLocant> locants;
+    std::vector<std::pair<int, int>> bonds;
+    std::vector<int> degree;
+};
+
+SNLocant ParseLocant(const std::string& text)
+{
+    size_t digits = 0;
+    while (digits < text.size() && std::isdigit(static_cast<unsigned char>(text[digits])))
+        ++digits;
+    return SNLocant(std::stoi(text.substr(0, digits)), text.substr(digits));
+}
+
+const std::vector<Template>& Templates()
+{
+    static const std::vector<Template> templates = [] {
+        std::vector<Template> all;
+        for (const RetainedFusedSystem& system : kRetainedSystems) {
+            Template t;
+            std::map<std::string, int> index;
+            std::istringstream periphery(system.periphery);
+            for (std::string token; periphery >> token;) {
+                int element = 6;
+                size_t start = 0;
+                if (std::isalpha(static_cast<unsigned char>(token[0]))) {
+                    start = 1;
+                    element = token[0] == 'N' ? 7 : token[0] == 'O' ? 8 : 16;
+                }
+                const std::string locant = token.substr(start);
+                index[locant] = static_cast<int>(t.locants.size());
+                t.elements.push_back(element);
+                t.locants.push_back(ParseLocant(locant));
+            }
+            const int n = static_cast<int>(t.locants.size());
+            for (int i = 0; i < n; ++i)
+                t.bonds.emplace_back(i, (i + 1) % n);
+            std::istringstream interior(system.interiorBonds);
+            for (std::string token; interior >> token;) {
+                const size_t dash = token.find('-');
+                t.bonds.emplace_back(index.at(token.substr(0, dash)), index.at(token.substr(dash + 1)));
+            }
+            t.degree.assign(static_cast<size_t>(n), 0);
+            for (const auto& [a, b] : t.bonds) {
+                ++t.degree[static_cast<size_t>(a)];
+                ++t.degree[static_cast<size_t>(b)];
+            }
+            all.push_back(std::move(t));
+        }
+        return all;
+    }();
+    return templates;
+}
+
+// Bonds joining two atoms of the set.
+vrSet BondsWithin(const vrMolecule& mol, const vrSet& atoms)
+{
+    vrSet bonds;
+    for (int b = 0; b < mol.GetNB(); ++b)
+        if (atoms.IsMem(mol.GetBond(b)->GetAtom1()) && atoms.IsMem(mol.GetBond(b)->GetAtom2()))
+            bonds.SetMem(b);
+    return bonds;
+}
+
+void Extend(const vrMolecule& mol, const Template& t, const vrSet& atoms, std::vector<int>& mapped, vrSet& used,
+            std::vector<std::vector<int>>& out)
+{
+    const size_t i = mapped.size();
+    if (i == t.locants.size()) {
+        out.push_back(mapped);
+        return;
+    }
+    // The periphery is walked in order, so every position after the first neighbours the last.
+    const vrSet candidates = i == 0 ? atoms : (vrAlpha_AA(mol, mapped.back()) & atoms);
+    for (int a = candidates.NextMem(-1); a >= 0; a = candidates.NextMem(a)) {
+        if (used.IsMem(a) || mol.GetAtom(a)->GetElement() != t.elements[i] ||
+            (vrAlpha_AA(mol, a) & atoms).Count() != t.degree[i])
+            continue;
+        // Every template bond back to a position already placed must be there.
+        const int here = static_cast<int>(i);
+        bool fits = true;
+        for (const auto& [x, y] : t.bonds) {
+            const int other = x == here ? y : y == here ? x : here;
+            if (other < here && SNFindBond(mol, a, mapped[static_cast<size_t>(other)]) < 0)
+                fits = false;
+        }
+        if (!fits)
+            continue;
+        mapped.push_back(a);
+        used.SetMem(a);
+        Extend(mol, t, atoms, mapped, used, out);
+        used.SetMem(a, false);
+        mapped.pop_back();
+    }
+}
+
+// The first retained system the atoms match, with every mapping onto it; -1 for none.
+int MatchRetained(const vrMolecule& mol, const vrSet& atoms, std::vector<std::vector<int>>& mappings)
+{
+    const vrRingInfo* rings = vrGetRingInfo(mol);
+    const int first = atoms.NextMem(-1);
+    if (first < 0)
+        return -1;
+    const int block = rings->GetAtomsRBlock(first);
+    if (block < 0 || rings->GetRBlocksAtoms(block) != atoms)
+        return -1;
+    const int bondCount = BondsWithin(mol, atoms).Count();
+    const std::vector<Template>& templates = Templates();
+    for (size_t k = 0; k < templates.size(); ++k) {
+        const Template& t = templates[k];
+        if (static_cast<int>(t.locants.size()) != atoms.Count() || static_cast<int>(t.bonds.size()) != bondCount)
+            continue;
+        std::vector<int> mapped;
+        vrSet used;
+        mappings.clear();
+        Extend(mol, t, atoms, mapped, used, mappings);
+        if (!mappings.empty())
+            return static_cast<int>(k);
+    }
+    return -1;
+}
+
+// Whether the atoms pair up along bonds between them, each atom in one pair.
+bool PairsUp(const vrMolecule& mol, const vrSet& atoms)
+{
+    const int first = atoms.NextMem(-1);
+    if (first < 0)
+        return true;
+    const vrSet partners = vrAlpha_AA(mol, first) & atoms;
+    for (int p = partners.NextMem(-1); p >= 0; p = partners.NextMem(p)) {
+        vrSet rest = atoms;
+        rest.SetMem(first, false);
+        rest.SetMem(p, false);
+        if (PairsUp(mol, rest))
+            return true;
+    }
+    return false;
+}
+
+struct Hydrogenation {
+    vrSet carriers;  // positions that can carry a double bond in the mancude system
+    vrSet saturated;  // those that carry none here
+    vrSet indicatedCandidates;  // saturated positions that may take the indicated hydrogen
+    bool nameable = false;
+};
+
+// The mancude system carries a double bond at every position that can take one, except one
+// position (indicated hydrogen) when their number is odd; the other saturated positions are
+// cited as "hydro" prefixes.
+Hydrogenation Analyse(const vrMolecule& mol, const Template& t, const std::vector<int>& mapping, const vrSet& bonds)
+{
+    Hydrogenation h;
+    for (size_t i = 0; i < mapping.size(); ++i) {
+        const int atom = mapping[i];
+        const int element = t.elements[i];
+        const bool carrier = element == 6 || (element == 7 && t.degree[i] == 2);
+        int doubles = 0;
+        const vrSet at = vrAlpha_AB(mol, atom);
+        for (int b = at.NextMem(-1); b >= 0; b = at.NextMem(b)) {
+            const int order = SNBondOrder(mol, b);
+            if (order == 1)
+                continue;
+            // Exocyclic and triple bonds, and doubles at a position that cannot carry one, do not
+            // belong to this parent's hydrogenation states.
+            if (order != 2 || !bonds.IsMem(b) || !carrier)
+                return h;
+            ++doubles;
+        }
+        if (doubles > 1)
+            return h;
+        if (carrier) {
+            h.carriers.SetMem(atom);
+            if (doubles == 0)
+                h.saturated.SetMem(atom);
+        }
+    }
+    // Hydro prefixes may stand at any saturated positions (1,4-dihydronaphthalene); the
+    // indicated hydrogen only where the rest of the mancude system pairs up into double bonds.
+    if (h.carriers.Count() % 2 == 0) {
+        h.nameable = true;
+        return h;
+    }
+    for (int a = h.saturated.NextMem(-1); a >= 0; a = h.saturated.NextMem(a)) {
+        vrSet rest = h.carriers;
+        rest.SetMem(a, false);
+        if (PairsUp(mol, rest))
+            h.indicatedCandidates.SetMem(a);
+    }
+    h.nameable = h.indicatedCandidates.Count() > 0;
+    return h;
+}
+
+}  // namespace
+
+SNParentHydrideFusedRing::SNParentHydrideFusedRing(const SNParentOwner* owner, const vrSet& atoms,
+                                                   molecularBaseType kind)
+    : SNParentHydrideRing(owner, atoms, kind)
+{
+}
+
+SNParentHydrideFusedRing::SNParentHydrideFusedRing(const SNParentOwner* owner, const SNAtomSequences& sequences,
+                                                   molecularBaseType kind)
+    : SNParentHydrideRing(owner, sequences, kind)
+{
+}
+
+void SNParentHydrideFusedRing::UpdateChainData()
+{
+    SNParentHydrideRing::UpdateChainData();
+    retainedIndex = MatchRetained(*molecule, chainAtoms, mappings);
+    if (retainedIndex < 0)
+        return;
+    retainedName = kRetainedSystems[retainedIndex].name;
+    const Hydrogenation h =
+        Analyse(*molecule, Templates()[static_cast<size_t>(retainedIndex)], mappings.front(), chainBonds);
+    nameable = h.nameable;
+    carriers = h.carriers;
+    saturatedCarriers = h.saturated;
+    indicatedCandidates = h.indicatedCandidates;
+    const vrRingInfo* rings = vrGetRingInfo(*molecule);
+    for (int a = chainAtoms.NextMem(-1); a >= 0; a = chainAtoms.NextMem(a))
+        if (rings->FusionAtoms().IsMem(a))
+            fusionAtoms.SetMem(a);
+}
+
+const vrSet* SNParentHydrideFusedRing::GetBaseRingSet(const SNHydrideNumberingChoice* choice) const
+{
+    if (!choice || !UseIndicatedHydrogen())
+        return nullptr;
+    if (baseRingSet.Count() == 0)
+        baseRingSet =
+            vrGetRingInfo(*molecule)->GetAtomsRings(chainAtoms, vrRingInfo::kWithinAtoms, vrRingInfo::kSSSRAndExtended);
+    return &baseRingSet;
+}
+
+void SNParentHydrideFusedRing::GetPossibleChains() const
+{
+    if (retainedIndex < 0)
+        ThrowSNException("This fused ring system has no retained name; fusion names are not available");
+    const Template& t = Templates()[static_cast<size_t>(retainedIndex)];
+    numberingChoices.clear();
+    for (const std::vector<int>& mapping : mappings) {
+        SNLocantMap locants;
+        for (size_t i = 0; i < mapping.size(); ++i)
+            locants[mapping[i]] = t.locants[i];
+        numberingChoices.emplace_back(locants, mapping, nullptr);
+    }
+}
+
+int SNParentHydrideFusedRing::IndicatedHydrogenFor(const SNHydrideNumberingChoice& choice) const
+{
+    int best = -1;
+    SNLocant lowest;
+    for (int a = indicatedCandidates.NextMem(-1); a >= 0; a = indicatedCandidates.NextMem(a)) {
+        const SNLocant locant = choice.GetAtomLocant(*this, a);
+        if (best < 0 || locant < lowest) {
+            best = a;
+            lowest = locant;
+        }
+    }
+    return best;
+}
+
+int SNParentHydrideFusedRing::GetIndicatedHydrogenAtom() const
+{
+    const SNNumberingChoices& choices = GetNumberingChoices();
+    return choices.empty() ? -1 : IndicatedHydrogenFor(choices.front());
+}
+
+vrSet SNParentHydrideFusedRing::GetHydroAtoms() const
+{
+    vrSet atoms = saturatedCarriers;
+    if (const int indicated = GetIndicatedHydrogenAtom(); indicated >= 0)
+        atoms.SetMem(indicated, false);
+    return atoms;
+}
+
+void SNParentHydrideFusedRing::FindLowestIndicatedHydrogen()
+{
+    if (indicatedCandidates.Count() == 0 || GetNumberingChoices().size() < 2)
+        return;
+    std::vector<std::pair<const SNHydrideNumberingChoice*, std::list<SNLocant>>> lists;
+    for (const SNHydrideNumberingChoice& choice : GetNumberingChoices())
+        lists.emplace_back(&choice, std::list<SNLocant>{choice.GetAtomLocant(*this, IndicatedHydrogenFor(choice))});
+    FilterByLists(lists, nullptr);
+}
+
+void SNParentHydrideFusedRing::FindLowestHydro()
+{
+    if (saturatedCarriers.Count() < 2 || GetNumberingChoices().size() < 2)
+        return;
+    std::vector<std::pair<const SNHydrideNumberingChoice*, std::list<SNLocant>>> lists;
+    for (const SNHydrideNumberingChoice& choice : GetNumberingChoices()) {
+        const int indicated = IndicatedHydrogenFor(choice);
+        std::vector<SNLocant> locants;
+        for (int a = saturatedCarriers.NextMem(-1); a >= 0; a = saturatedCarriers.NextMem(a))
+            if (a != indicated)
+                locants.push_back(choice.GetAtomLocant(*this, a));
+        std::sort(locants.begin(), locants.end());
+        lists.emplace_back(&choice, std::list<SNLocant>(locants.begin(), locants.end()));
+    }
+    FilterByLists(lists, nullptr);
+}
+
+bool IsNamedFusedRingBlock(const vrMolecule& mol, const vrSet& atoms)
+{
+    std::vector<std::vector<int>> mappings;
+    const int k = MatchRetained(mol, atoms, mappings);
+    return k >= 0 &&
+        Analyse(mol, Templates()[static_cast<size_t>(k)], mappings.front(), BondsWithin(mol, atoms)).nameable;
+}

@@ -1,0 +1,170 @@
+// Ring assemblies of identical rings joined by single bonds: "1,1'-biphenyl", "2,2'-bipyridine",
+// "1,1'-bi(cyclohexane)", "[1,1'-biphenyl]-4-yl".
+
+#include "sn_namedObject.h"
+
+#include "sn_exception.h"
+#include "sn_numerals.h"
+#include "sn_parentHydride.h"
+#include "sn_structutils.h"
+#include "vrAtom.h"
+#include "vrBond.h"
+#include "vrMolecule.h"
+#include "vrRingInfo.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const kUnsupported = "This structure cannot be named yet; too complex";
+
+// The component name of a monocycle that assemblies of it are named from, empty when such
+// assemblies are not named here (rings with indicated hydrogen, partly hydrogenated rings,
+// rings with several heteroatoms).
+std::string ComponentName(const vrMolecule& mol, const vrSet& ring)
+{
+    const vrRingInfo* rings = vrGetRingInfo(mol);
+    if (rings->GetAtomsRings(ring, vrRingInfo::kWithinAtoms, vrRingInfo::kSSSR).Count() != 1)
+        return {};
+    int doubles = 0, hetero = 0, element = 6;
+    for (int b = 0; b < mol.GetNB(); ++b) {
+        const vrBond* bond = mol.GetBond(b);
+        const bool in = ring.IsMem(bond->GetAtom1()) && ring.IsMem(bond->GetAtom2());
+        const int order = SNBondOrder(mol, b);
+        if (order > 1 && (ring.IsMem(bond->GetAtom1()) || ring.IsMem(bond->GetAtom2()))) {
+            if (!in || order > 2)
+                return {};
+            ++doubles;
+        }
+    }
+    for (int a = ring.NextMem(-1); a >= 0; a = ring.NextMem(a))
+        if (const int e = mol.GetAtom(a)->GetElement(); e != 6) {
+            ++hetero;
+            element = e;
+        }
+    const int size = ring.Count();
+    if (hetero == 0 && size == 6 && doubles == 3)
+        return "phenyl";
+    if (hetero == 0 && doubles == 0 && size >= 3)
+        return "cyclo" + (size == 4 ? std::string("buta") : GetMultiplicityPrefix(size, false)) + "ne";
+    if (hetero == 1 && size == 6 && doubles == 3 && element == 7)
+        return "pyridine";
+    if (hetero == 1 && size == 5 && doubles == 2 && element == 16)
+        return "thiophene";
+    if (hetero == 1 && size == 5 && doubles == 2 && element == 8)
+        return "furan";
+    return {};
+}
+
+}  // namespace
+
+std::vector<vrSet> SNNamedObject::JoinRingAssemblies(const vrMolecule& mol, const std::vector<vrSet>& rings)
+{
+    // Rings of one component name joined by single bonds, each pair by one bond, in a chain.
+    const size_t n = rings.size();
+    std::vector<std::string> names(n);
+    for (size_t i = 0; i < n; ++i)
+        names[i] = ComponentName(mol, rings[i]);
+    std::vector<std::vector<size_t>> joined(n);
+    for (size_t i = 0; i < n; ++i)
+        for (size_t j = i + 1; j < n; ++j) {
+            if (names[i].empty() || names[i] != names[j])
+                continue;
+            int bonds = 0;
+            for (int b = 0; b < mol.GetNB(); ++b) {
+                const int a1 = mol.GetBond(b)->GetAtom1(), a2 = mol.GetBond(b)->GetAtom2();
+                if ((rings[i].IsMem(a1) && rings[j].IsMem(a2)) || (rings[i].IsMem(a2) && rings[j].IsMem(a1)))
+                    bonds += SNBondOrder(mol, b) == 1 ? 1 : 100;
+            }
+            if (bonds == 1) {
+                joined[i].push_back(j);
+                joined[j].push_back(i);
+            }
+        }
+    std::vector<vrSet> out;
+    std::vector<bool> taken(n, false);
+    for (size_t i = 0; i < n; ++i) {
+        if (taken[i])
+            continue;
+        std::vector<size_t> group{i}, stack{i};
+        taken[i] = true;
+        bool chain = true;
+        while (!stack.empty()) {
+            const size_t k = stack.back();
+            stack.pop_back();
+            chain = chain && joined[k].size() <= 2;
+            for (size_t m : joined[k])
+                if (!taken[m]) {
+                    taken[m] = true;
+                    group.push_back(m);
+                    stack.push_back(m);
+                }
+        }
+        // A branched assembly or a closed loop of rings needs other name forms.
+        if (group.size() > 1 && (!chain || group.size() > 13))
+            ThrowSNException(kUnsupported);
+        vrSet atoms;
+        for (size_t k : group)
+            atoms += rings[k];
+        out.push_back(atoms);
+    }
+    return out;
+}
+
+std::string SNNamedObject::GetRingAssemblyBaseName()
+{
+    SNParentHydride& parent = GetParentBaseChain();
+    const vrMolecule& mol = m_ownMolecule;
+    const vrRingInfo* rings = vrGetRingInfo(mol);
+    const vrSet& blocks = parent.GetRingBlocks();
+    const int count = blocks.Count();
+    const std::string component = ComponentName(mol, rings->GetRBlocksAtoms(blocks.NextMem(-1)));
+    if (component.empty() || count < 2)
+        ThrowSNException(kUnsupported);
+    // The junction locants, paired across each joining bond: 1,1' and 1,1':4',1''.
+    std::vector<std::pair<SNLocant, int>> junctions;
+    const vrSet& atoms = parent.GetChainAtoms();
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+        const vrSet out = (vrAlpha_AA(mol, a) & atoms) - rings->GetRBlocksAtoms(rings->GetAtomsRBlock(a));
+        for (int o = out.NextMem(-1); o >= 0; o = out.NextMem(o))
+            junctions.emplace_back(GetAtomLocant(a), o);
+    }
+    std::string locants;
+    int written = 0;
+    while (!junctions.empty()) {
+        std::stable_sort(junctions.begin(), junctions.end(),
+                         [](const auto& x, const auto& y) { return funcSortLocantsForRingAssembly(x.first, y.first); });
+        const auto first = junctions.front();
+        junctions.erase(junctions.begin());
+        const int firstAtom = first.second;  // its partner across the bond
+        auto partner = std::find_if(junctions.begin(), junctions.end(),
+                                    [&](const auto& j) { return GetAtomLocant(firstAtom) == j.first; });
+        locants += (written == 0 ? "" : ":") + first.first.Get();
+        if (partner != junctions.end()) {
+            locants += "," + partner->first.Get();
+            junctions.erase(partner);
+        }
+        ++written;
+    }
+    const std::string multiplier = GetLatinMultiplicityPrefix(count);
+    std::string stem = component;
+    const bool substituent = IsSubstituent();
+    if (substituent && stem.back() == 'e')
+        stem.pop_back();
+    // "bi(cyclohexane)": the parentheses keep "bicyclo" from being read as a von Baeyer prefix.
+    if (stem.rfind("cyclo", 0) == 0 && multiplier == "bi")
+        stem = "(" + stem + ")";
+    const std::string assembly = locants + "-" + multiplier + stem;
+    if (!substituent) {
+        m_baseFront = locants + "-";
+        m_baseName = assembly;
+        return m_baseName;
+    }
+    // "[1,1'-biphenyl]-4-yl": the bracket keeps the assembly locants apart from the free valence.
+    m_baseFront = "[" + locants + "-";
+    m_baseName = "[" + assembly + "]" + GetBondingSuffix();
+    return m_baseName;
+}
