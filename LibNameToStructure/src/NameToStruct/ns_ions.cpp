@@ -448,8 +448,6 @@ void Segment::PrepSalts()
 
 void Segment::JoinIons()
 {
-    int cations = 0;
-    int anions = 0;
     int positive = 0;
     int negative = 0;
     for (const LigandNode* n = first; n; n = n->next) {
@@ -458,13 +456,10 @@ void Segment::JoinIons()
         if (!n->IsRootLike())
             continue;
         const int q = n->TotalCharge();
-        if (q > 0) {
-            cations += n->multiplier;
+        if (q > 0)
             positive += n->multiplier * q;
-        } else if (q < 0) {
-            anions += n->multiplier;
+        else if (q < 0)
             negative += n->multiplier * -q;
-        }
     }
     JoinHydrochlorides(*this);
     if (positive == 0 && negative == 0)
