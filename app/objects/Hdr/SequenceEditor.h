@@ -153,6 +153,12 @@ public:
                                         std::vector<ZVAtom*>& atoms, std::vector<ZVBond*>& bonds) const;
     void GetDisconnectedSequenceSections(const ZVObjectSet<ZVObject*>& objects,
                                          std::vector<ZVObjectSet<ZVObject*>>& sections) const;
+    // The bonds among the objects that bridge residues or close a cyclic sequence.
+    static ZVObjectSet<ZVBond*> GetBridgedOrCyclicBonds(const ZVObjectSet<ZVObject*>& objects);
+    // The sections of the objects without those bonds (all of them as one when there are none);
+    // the bonds must be out of their atoms' lists meanwhile (DeleteAndRestoreBridgedBonds).
+    std::vector<ZVObjectSet<ZVObject*>> GetSectionsWithout(const ZVObjectSet<ZVObject*>& objects,
+                                                           const ZVObjectSet<ZVBond*>& taken) const;
     void GetObjectsInResidue(const std::vector<ZVAtom*>& backbone, ZVAtom* atom, ZVObjectSet<ZVObject*>& objects) const;
     void AddObjectsInResidue(std::vector<ZVObjectSet<ZVObject*>>& residues, ZVAtom* atom,
                              ZVObjectSet<ZVObject*>& objects) const;

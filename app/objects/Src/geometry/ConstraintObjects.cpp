@@ -2,6 +2,7 @@
 // (an arc, with the dihedral's arms laid across the axis) and an exclusion sphere (three wire
 // ellipses), each with its range tag.
 
+#include "GeometryMath.h"
 #include "GeometryObjects.h"
 
 #include "CwPoly.h"
@@ -27,14 +28,10 @@
 
 namespace {
 
-using Point = ZVObject::Point;
-using Rect = ZVObject::Rect;
+using namespace geometrymath;
 
-constexpr std::int32_t kEraserTool = 5;
-constexpr std::int32_t kSelectionTool = 6;
 constexpr double kTiny = 1e-10;
 
-double Length(const Point& p) { return std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z); }
 Point Unit(const Point& p)
 {
     const double l = Length(p);
@@ -42,26 +39,9 @@ Point Unit(const Point& p)
 }
 Point Mean(const Point& a, const Point& b) { return (a + b) * 0.5; }
 
-Point PositionOf(const ZVObject* object)
-{
-    object->Validate();
-    return object->GetPos();
-}
-
-std::int32_t ToFixed(double v) { return static_cast<std::int32_t>(v * 65536.0 / 20.0); }
-
-Rect Spanned(const Point& a, const Point& b)
-{
-    return {std::min(a.y, b.y), std::min(a.x, b.x), std::max(a.y, b.y), std::max(a.x, b.x)};
-}
-Rect Grown(const Rect& r, double by) { return {r.top - by, r.left - by, r.bottom + by, r.right + by}; }
 Rect United(const Rect& a, const Rect& b)
 {
     return {std::min(a.top, b.top), std::min(a.left, b.left), std::max(a.bottom, b.bottom), std::max(a.right, b.right)};
-}
-bool InsideWithSlack(const Rect& r, const Point& p)
-{
-    return r.left <= p.x + kTiny && p.x < r.right + kTiny && r.top <= p.y + kTiny && p.y < r.bottom + kTiny;
 }
 
 bool IsLine(const ZVObject* o) { return dynamic_cast<const ZVGeometryLine*>(o) != nullptr; }

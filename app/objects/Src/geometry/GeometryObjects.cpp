@@ -2,6 +2,7 @@
 // all of them share (drawing, hits, deletion with undo, the exchange node).
 
 #include "GeometryObjects.h"
+#include "GeometryMath.h"
 
 #include "CwPoly.h"
 #include "CwPortBase.h"
@@ -29,40 +30,13 @@
 
 namespace {
 
-using Point = ZVObject::Point;
-using Rect = ZVObject::Rect;
+using namespace geometrymath;
 
-constexpr std::int32_t kEraserTool = 5;
 // How deep geometry objects built on one another are followed (main thread only).
 constexpr int kMaxValidationDepth = 200;
 int gValidationDepth = 0;
-constexpr std::int32_t kSelectionTool = 6;
 
-double Length(const Point& p) { return std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z); }
 double Length2(const Point& p) { return p.x * p.x + p.y * p.y + p.z * p.z; }
-
-// The position a basis object lends a construction, computed afresh.
-Point PositionOf(const ZVObject* object)
-{
-    object->Validate();
-    return object->GetPos();
-}
-
-std::int32_t ToFixed(double v) { return static_cast<std::int32_t>(v * 65536.0 / 20.0); }
-
-Rect Spanned(const Point& a, const Point& b)
-{
-    return {std::min(a.y, b.y), std::min(a.x, b.x), std::max(a.y, b.y), std::max(a.x, b.x)};
-}
-
-Rect Grown(const Rect& r, double by) { return {r.top - by, r.left - by, r.bottom + by, r.right + by}; }
-
-// Slack of the edges of a plane's hit area.
-bool InsideWithSlack(const Rect& r, const Point& p)
-{
-    constexpr double kSlack = 1e-10;
-    return r.left <= p.x + kSlack && p.x < r.right + kSlack && r.top <= p.y + kSlack && p.y < r.bottom + kSlack;
-}
 
 // Rotation by `angle` about the x axis and about the y axis, row-vector form.
 qk::MatrixTemplate3D<double> RotationX(double angle)

@@ -334,6 +334,30 @@ void SequenceEditor::FindShortestPathBetweenTermini(const ZVObjectSet<ZVObject*>
         FindShortestPathBetweenAtoms(pair[0], pair[1], within, atoms, bonds);
 }
 
+ZVObjectSet<ZVBond*> SequenceEditor::GetBridgedOrCyclicBonds(const ZVObjectSet<ZVObject*>& objects)
+{
+    ZVObjectSet<ZVBond*> taken;
+    for (ZVObject* object : objects)
+        if (auto* bond = dynamic_cast<ZVBond*>(object))
+            if (bond->GetConnectivity() == kConnectivityBridged || bond->GetConnectivity() == kConnectivityCyclic)
+                taken.insert(bond);
+    return taken;
+}
+
+std::vector<ZVObjectSet<ZVObject*>> SequenceEditor::GetSectionsWithout(const ZVObjectSet<ZVObject*>& objects,
+                                                                       const ZVObjectSet<ZVBond*>& taken) const
+{
+    std::vector<ZVObjectSet<ZVObject*>> sections;
+    if (taken.empty()) {
+        sections.push_back(objects);
+    } else {
+        ZVObjectSet<ZVObject*> kept = objects;
+        kept.Subtract(taken);
+        GetDisconnectedSequenceSections(kept, sections);
+    }
+    return sections;
+}
+
 void SequenceEditor::GetDisconnectedSequenceSections(const ZVObjectSet<ZVObject*>& objects,
                                                      std::vector<ZVObjectSet<ZVObject*>>& sections) const
 {

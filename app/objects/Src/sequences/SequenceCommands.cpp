@@ -309,20 +309,9 @@ void SequenceEditor::GetBiopolymerBackboneSet(const ZvSelection& selection, ZVOb
         fragment->GetAllContainedObjects(objects);
         if (objects.size() < 5)
             continue;
-        ZVObjectSet<ZVBond*> taken;
-        for (ZVObject* object : objects)
-            if (auto* bond = dynamic_cast<ZVBond*>(object))
-                if (bond->GetConnectivity() == kConnectivityBridged || bond->GetConnectivity() == kConnectivityCyclic)
-                    taken.insert(bond);
+        const ZVObjectSet<ZVBond*> taken = GetBridgedOrCyclicBonds(objects);
         const DeleteAndRestoreBridgedBonds out(taken);
-        std::vector<ZVObjectSet<ZVObject*>> sections;
-        if (taken.empty()) {
-            sections.push_back(objects);
-        } else {
-            ZVObjectSet<ZVObject*> kept = objects;
-            kept.Subtract(taken);
-            GetDisconnectedSequenceSections(kept, sections);
-        }
+        const std::vector<ZVObjectSet<ZVObject*>> sections = GetSectionsWithout(objects, taken);
         for (const ZVObjectSet<ZVObject*>& section : sections) {
             std::vector<ZVAtom*> backbone;
             std::vector<ZVBond*> bonds;

@@ -80,20 +80,9 @@ short SequenceEditor::CleanUp(ZVFragment* fragment, bool zigZag, bool keepInView
     const int block = fragment->GetDrawSetting(kZVXProp_ResidueBlockCount).AsInt();
 
     // Bridges and ring closures stay out of the section split and the walk.
-    ZVObjectSet<ZVBond*> taken;
-    for (ZVObject* object : objects)
-        if (auto* bond = dynamic_cast<ZVBond*>(object))
-            if (bond->GetConnectivity() == kConnectivityBridged || bond->GetConnectivity() == kConnectivityCyclic)
-                taken.insert(bond);
+    const ZVObjectSet<ZVBond*> taken = GetBridgedOrCyclicBonds(objects);
     const DeleteAndRestoreBridgedBonds out(taken);
-    std::vector<ZVObjectSet<ZVObject*>> sections;
-    if (taken.empty()) {
-        sections.push_back(objects);
-    } else {
-        ZVObjectSet<ZVObject*> kept = objects;
-        kept.Subtract(taken);
-        GetDisconnectedSequenceSections(kept, sections);
-    }
+    const std::vector<ZVObjectSet<ZVObject*>> sections = GetSectionsWithout(objects, taken);
 
     ZVAtom* reference = nullptr;
     qk::PointTemplate3D<double> referencePos;
@@ -270,20 +259,9 @@ void SequenceEditor::ShowBlockNumbers(ZVFragment* fragment, bool selectedOnly)
     const ZVObjectSet<ZVObject*> objects = ObjectsOf(fragment);
     if (objects.size() < 5)
         return;
-    ZVObjectSet<ZVBond*> taken;
-    for (ZVObject* object : objects)
-        if (auto* bond = dynamic_cast<ZVBond*>(object))
-            if (bond->GetConnectivity() == kConnectivityBridged || bond->GetConnectivity() == kConnectivityCyclic)
-                taken.insert(bond);
+    const ZVObjectSet<ZVBond*> taken = GetBridgedOrCyclicBonds(objects);
     const DeleteAndRestoreBridgedBonds out(taken);
-    std::vector<ZVObjectSet<ZVObject*>> sections;
-    if (taken.empty()) {
-        sections.push_back(objects);
-    } else {
-        ZVObjectSet<ZVObject*> kept = objects;
-        kept.Subtract(taken);
-        GetDisconnectedSequenceSections(kept, sections);
-    }
+    const std::vector<ZVObjectSet<ZVObject*>> sections = GetSectionsWithout(objects, taken);
     for (const ZVObjectSet<ZVObject*>& section : sections) {
         std::vector<ZVAtom*> backbone;
         std::vector<ZVBond*> bonds;
