@@ -23,10 +23,6 @@ TrackerHandle TrackBracket(Page*, ZVBracket*, const TrackPoint&, int, bool, bool
 {
     throw NotBuilt("TrackBracket");
 }
-TrackerHandle TrackGraphic(Page*, ZVGraphic*, const TrackPoint&, int, bool, bool, bool, bool, bool&)
-{
-    throw NotBuilt("TrackGraphic");
-}
 TrackerHandle TrackSketch(Page*, const TrackPoint&, int, bool, bool, bool, bool, bool&)
 {
     throw NotBuilt("TrackSketch");
