@@ -100,8 +100,7 @@ double BondLength(const Page* page) { return page != nullptr ? PageBondLength(*p
 }  // namespace
 
 GraphicTracker::GraphicTracker(ZVGraphic* graphic, int handle, bool editing)
-    : OneObjectTrackingHandler(graphic, graphic->PointToObjectPlane(graphic->GetSubObjectHitPoint(handle)), true,
-                               false)
+    : OneObjectTrackingHandler(graphic, graphic->PointToObjectPlane(graphic->GetSubObjectHitPoint(handle)), true, false)
     , m_graphic(graphic)
     , m_handle(handle)
     , m_editing(editing)
@@ -214,10 +213,18 @@ void GraphicTracker::OnMouseMove()
             if (rect)
                 v = Mid(w, m_handle <= 2 ? s : sm);
             switch (m_handle) {
-            case 1: major = s - v; break;
-            case 2: major = v - s; break;
-            case 3: minor = sm - v; break;
-            default: minor = v - sm; break;
+            case 1:
+                major = s - v;
+                break;
+            case 2:
+                major = v - s;
+                break;
+            case 3:
+                minor = sm - v;
+                break;
+            default:
+                minor = v - sm;
+                break;
             }
         } else {
             const Point am = NearestOnLine(w, v, u);
@@ -277,8 +284,7 @@ void GraphicTracker::OnMouseMove()
             const double before = Length2D(oldMajorEnd - v);
             if (before > 0)
                 u = v + (u - v) * (Length2D(t - v) / before);
-            const double turn =
-                std::atan2(t.y - v.y, t.x - v.x) - std::atan2(oldMajorEnd.y - v.y, oldMajorEnd.x - v.x);
+            const double turn = std::atan2(t.y - v.y, t.x - v.x) - std::atan2(oldMajorEnd.y - v.y, oldMajorEnd.x - v.x);
             if (turn != 0)
                 u = RotateAbout(u, v, turn);
         }
@@ -342,8 +348,8 @@ std::int16_t GraphicTracker::FinishTracking()
     return 0;
 }
 
-TrackerHandle TrackGraphic(Page* page, ZVGraphic* graphic, const TrackPoint& point, int, bool editExisting, bool,
-                           bool, bool stillDown, bool& handled)
+TrackerHandle TrackGraphic(Page* page, ZVGraphic* graphic, const TrackPoint& point, int, bool editExisting, bool, bool,
+                           bool stillDown, bool& handled)
 {
     if (graphic != nullptr && !graphic->WillTrack(point, 0, editExisting, false, false, false)) {
         handled = false;
