@@ -5,6 +5,10 @@
 #include "ZVObjectSet.h"
 #include "ZVText.h"
 
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
 class ZVAltGroup : public ZVText {
 public:
     using ZVText::ZVText;
@@ -15,4 +19,16 @@ public:
     virtual Rect GetTextFrame() const = 0;
     // The member fragments and everything they hold.
     virtual ZVObjectSet<ZVObject*> GetContentSet() const = 0;
+    // The rectangle becomes the frame; the title box and the title ride on its top-left corner.
+    virtual void ResizeToFrame(const Rect&) { Refuse("ResizeToFrame"); }
+    // Records both boxes and the title as one undo step under the label.
+    virtual void SaveResizeUndo(std::int32_t) { Refuse("SaveResizeUndo"); }
+    // Takes the group off its page (kept for undo while undo records).
+    virtual void RemoveTitleFromPage() { Refuse("RemoveTitleFromPage"); }
+
+private:
+    [[noreturn]] static void Refuse(const char* what)
+    {
+        throw std::logic_error(std::string("this alternative group has no ") + what);
+    }
 };

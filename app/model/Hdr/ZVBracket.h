@@ -18,6 +18,8 @@ public:
     virtual Point GetStartPoint() const = 0;
     virtual Point GetEndPoint() const = 0;
     virtual void SetStartAndEnd(const Point& start, const Point& end) = 0;
+    // Labels (true) or unlabels with "*" the outer one-bond atoms of the bonds crossing it.
+    virtual void ChangeStarAtomForBracket(bool) const { Refuse("ChangeStarAtomForBracket"); }
     // What the bracketed part means, as the reader sets it (each an undo step); removing a tag
     // leaves the tag that shows the old value to be rebuilt.
     virtual void SetBracketUsageRaw(ZVXBracketUsage) { Refuse("SetBracketUsageRaw"); }

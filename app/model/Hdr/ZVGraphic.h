@@ -4,7 +4,9 @@
 
 #include "ZVObject.h"
 
+#include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <stdexcept>
 
 class ZVGraphic : public ZVObject {
@@ -31,6 +33,20 @@ public:
     virtual void SetCenter(const Point&) { Refuse("SetCenter"); }
     virtual void SetMajorAxis(const Point&) { Refuse("SetMajorAxis"); }
     virtual void SetMinorAxis(const Point&) { Refuse("SetMinorAxis"); }
+    // The frame the graphic tool drags: the centre is GetPos, each axis its end minus the centre.
+    virtual Point GetMajorAxis() const { Refuse("GetMajorAxis"); }
+    virtual Point GetMinorAxis() const { Refuse("GetMinorAxis"); }
+    // The point of the shape's plane on the depth line through the point.
+    virtual Point PointToObjectPlane(const Point& point) const { return point; }
+    virtual bool IsRect() const { return false; }
+    virtual bool IsOval() const { return false; }
+    // Axes equal in length within one per cent; flat when neither leaves the page plane.
+    virtual bool IsCircle() const { return false; }
+    virtual bool IsFlatCircle() const { return false; }
+    // Where a handle sits: 0 the centre, 1 to 4 the axis ends and their opposites (+major,
+    // -major, +minor, -minor), 5 to 8 the corners (+major+minor, +major-minor, -major+minor,
+    // -major-minor), 360 and above the outline at that angle in degrees; any other the major end.
+    virtual Point GetSubObjectHitPoint(int handle) const;
 
 private:
     [[noreturn]] static void Refuse(const char* what)
@@ -38,6 +54,38 @@ private:
         throw std::logic_error(std::string("this graphic has no ") + what);
     }
 };
+
+inline ZVObject::Point ZVGraphic::GetSubObjectHitPoint(int handle) const
+{
+    const Point c = GetPos();
+    const Point a = GetMajorAxis();
+    const Point b = GetMinorAxis();
+    if (handle >= 360) {
+        const double r = std::hypot(a.x, a.y);
+        const double t = (handle % 360) * std::numbers::pi / 180;
+        return Point(c.x + r * std::cos(t), c.y + r * std::sin(t), c.z);
+    }
+    switch (handle) {
+    case 0:
+        return c;
+    case 2:
+        return c - a;
+    case 3:
+        return c + b;
+    case 4:
+        return c - b;
+    case 5:
+        return c + a + b;
+    case 6:
+        return c + a - b;
+    case 7:
+        return c - a + b;
+    case 8:
+        return c - a - b;
+    default:
+        return c + a;
+    }
+}
 
 // Rectangles and ellipses are planar shapes about their centre (SetPos): each axis is stored as
 // its end minus the centre. An ellipse spans the two axes; a rectangle's corners are the centre

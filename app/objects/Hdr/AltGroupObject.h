@@ -49,7 +49,7 @@ public:
     // Refits the title box to the title; the frame stays.
     void SetFrameRectSize();
     // The rectangle becomes the frame; the title box and the title ride on its top-left corner.
-    void ResizeToFrame(const Rect& r);
+    void ResizeToFrame(const Rect& r) override;
     void OffsetTitle(double dx, double dy) override;
     void TransformBounds(const Matrix& m) override;
     void Transform(const Matrix& m) override;
@@ -57,7 +57,8 @@ public:
     // The undo step of a resize or rotation under the label (both boxes and the title).
     void RecordResizeUndo(std::int32_t label);
     void Delete() override;
-    void RemoveTitleFromPage();
+    void RemoveTitleFromPage() override;
+    void SaveResizeUndo(std::int32_t label) override { RecordResizeUndo(label); }
 
     // ---- settings, drawing, writing ----
     bool ValidSetting(ZVXDatumID id) const override;

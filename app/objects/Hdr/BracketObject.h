@@ -38,7 +38,7 @@ public:
     // Brings the usage, repeat and flip tags up to date and places every tag.
     void CalcTags() const;
     // Labels (or unlabels) with "*" the outer one-bond atoms of the bonds crossing the bracket.
-    void ChangeStarAtomForBracket(bool label) const;
+    void ChangeStarAtomForBracket(bool label) const override;
     // Tells what depends on this bracket (its crossing bonds, its fragment) that it changed.
     void PrepareChemistryChanged() const;
 
@@ -63,6 +63,8 @@ public:
     void GetAdjustmentPoints(bool, bool, std::vector<Point>& points) const override;
     bool IsHitByTool(ToolID tool, const Point& point, bool, bool) const override;
     int GetSubObjectHit(const Point& point) const override;
+    // The bracket tool drags any bracket; other tools only by an end.
+    bool WillTrack(const Point& point, int, bool, bool, bool, bool) const override;
     void Flip(FlipType type, const Point& centre, bool depth) override;
     void Transform(const qk::MatrixTemplate2D<double>& m) override;
     void Select() override { }

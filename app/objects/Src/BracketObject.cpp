@@ -592,6 +592,12 @@ int ZVBracketObject::GetSubObjectHit(const Point& p) const
     return -1;
 }
 
+bool ZVBracketObject::WillTrack(const Point& point, int, bool, bool, bool, bool) const
+{
+    constexpr std::int32_t kBracketTool = 21;
+    return ZvServices::Tools()->GetCurrentTool() == kBracketTool || GetSubObjectHit(point) != -1;
+}
+
 void ZVBracketObject::Flip(FlipType type, const Point& centre, bool depth)
 {
     PrepareChemistryChanged();

@@ -44,6 +44,19 @@ public:
             return {};
         return BracketAnalyzer(selection).ModelGroups();
     }
+    std::vector<AnalysedBracketSummary> GetAnalysedBrackets(const ZvSelection& selection) override
+    {
+        std::vector<AnalysedBracketSummary> out;
+        const BracketAnalyzer analysis(selection);
+        for (const auto& entry : analysis.Brackets()) {
+            AnalysedBracketSummary summary;
+            summary.bracket = entry->bracket;
+            summary.innerAtoms.assign(entry->innerAtoms.begin(), entry->innerAtoms.end());
+            summary.paired = entry->groupMembers.size() > 1;
+            out.push_back(std::move(summary));
+        }
+        return out;
+    }
     void AnalyzeBrackets(const ZvSelection& selection, BracketMultipliers& out) override
     {
         const BracketAnalyzer analysis(selection);

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -31,6 +32,9 @@ constexpr ToolID kToolRectangle = ToolID(22);
 constexpr ToolID kToolOval = ToolID(23);
 constexpr ToolID kToolCircle = ToolID(24);
 constexpr ToolID kToolOrbital = ToolID(25);
+constexpr std::int32_t kBondTool = 3;
+constexpr std::int32_t kFirstGraphicTool = 22;
+constexpr std::int32_t kLastGraphicTool = 27;
 constexpr ToolID kToolOvalOrbital = ToolID(26);
 constexpr ToolID kToolCircleOrbital = ToolID(27);
 constexpr int kOrbitalBit = 32768;
@@ -146,6 +150,15 @@ public:
     void SetCenter(const Point& centre) override { ZVGraphicShape::SetCenter(centre); }
     void SetMajorAxis(const Point& axis) override { ZVGraphicShape::SetMajorAxis(axis); }
     void SetMinorAxis(const Point& axis) override { ZVGraphicShape::SetMinorAxis(axis); }
+    Point GetMajorAxis() const override { return m_major; }
+    Point GetMinorAxis() const override { return m_minor; }
+    Point PointToObjectPlane(const Point& point) const override { return ZVPlanarFrame::PointToObjectPlane(point); }
+    // The graphic tools drag any shape; other tools only by a handle.
+    bool WillTrack(const Point& point, int, bool, bool, bool, bool) const override
+    {
+        const std::int32_t tool = ZvServices::Tools()->GetCurrentTool();
+        return (tool >= kFirstGraphicTool && tool <= kLastGraphicTool) || this->GetSubObjectHit(point) != -1;
+    }
 
     Point GetPos() const override { return m_centre; }
     void SetPos(const Point& position) override { SetCenter(position); }
@@ -269,6 +282,23 @@ public:
     }
 
 protected:
+    // One pixel of the page's scale, in document units.
+    double PixelSize() const
+    {
+        const DocScale* scale = this->GetScale();
+        return scale && scale->scale != 0 ? scale->scale : 1.0;
+    }
+    // Handles are hit within the tolerance and one pixel, square on each axis.
+    bool AtHandle(const Point& point, const Point& handle) const
+    {
+        const double tolerance = this->GetInternTolerance() + PixelSize();
+        return std::abs(point.x - handle.x) < tolerance && std::abs(point.y - handle.y) < tolerance;
+    }
+    // The centre is a handle only for the bond tool, which draws from it.
+    bool AtCentreHandle(const Point& point) const
+    {
+        return ZvServices::Tools()->GetCurrentTool() == kBondTool && AtHandle(point, m_centre);
+    }
     virtual bool EraseInside() const { return false; }
     virtual void FillExchangeNode(ZVXGraphic& node) const = 0;
     void WriteFrame(ZVXGraphic& node, const Point& first, const Point& second, const Point& tail,
@@ -303,8 +333,17 @@ public:
     using ShapeObject::ShapeObject;
 
     bool IsOrbital() const override { return false; }
+    bool IsRect() const override { return true; }
     void SetMajorAxisEnd(const Point& end) override { PlaceMajorAxisEnd(end); }
     void SetMinorAxisEnd(const Point& end) override { PlaceMinorAxisEnd(end); }
+    // Edge midpoints 1 to 4, corners 5 to 8.
+    int GetSubObjectHit(const Point& point) const override
+    {
+        for (int handle = 1; handle <= 8; ++handle)
+            if (AtHandle(point, GetSubObjectHitPoint(handle)))
+                return handle;
+        return AtCentreHandle(point) ? 0 : -1;
+    }
     bool IsRRect() const override { return m_cornerRadius != 0; }
     double CornerRadius() const { return m_cornerRadius; }
     void SetCornerRadius(double radius) override { m_cornerRadius = radius; }
@@ -397,6 +436,30 @@ public:
         return e >= 0.99 && e <= 1.01;
     }
     bool IsFlatCircleShape() const { return IsCircleShape() && m_major.z == 0 && m_minor.z == 0; }
+    bool IsOval() const override { return !IsCircleShape(); }
+    bool IsCircle() const override { return IsCircleShape(); }
+    bool IsFlatCircle() const override { return IsFlatCircleShape(); }
+    // The axis ends and their opposites; a flat circle anywhere on its outline, as 720 plus the
+    // angle in whole degrees.
+    int GetSubObjectHit(const Point& point) const override
+    {
+        if (IsFlatCircleShape()) {
+            const double r = std::hypot(m_major.x, m_major.y);
+            const double dx = point.x - m_centre.x;
+            const double dy = point.y - m_centre.y;
+            if (std::abs(std::hypot(dx, dy) - r) < GetInternTolerance() + PixelSize() && r > 0) {
+                double degrees = std::atan2(dy, dx) * 180 / std::numbers::pi;
+                if (degrees < 0)
+                    degrees += 360;
+                return 720 + static_cast<int>(degrees) % 360;
+            }
+        } else {
+            for (int handle = 1; handle <= 4; ++handle)
+                if (AtHandle(point, GetSubObjectHitPoint(handle)))
+                    return handle;
+        }
+        return AtCentreHandle(point) ? 0 : -1;
+    }
 
     int GetSubtype() const override
     {
@@ -677,13 +740,6 @@ protected:
     }
 
 private:
-    // One pixel of the page's scale, in document units.
-    double PixelSize() const
-    {
-        const DocScale* scale = GetScale();
-        return scale && scale->scale != 0 ? scale->scale : 1.0;
-    }
-
     // The band about the middle of a dz2 orbital, across u.
     static Outline Ring(const Point& c, double ux, double uy)
     {

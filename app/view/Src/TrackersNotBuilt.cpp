@@ -15,18 +15,6 @@ TrackerHandle TrackElectronPushArrow(Page*, ZVArrow*, const TrackPoint&, int, bo
 {
     throw NotBuilt("TrackElectronPushArrow");
 }
-TrackerHandle TrackAltGroup(Page*, ZVAltGroup*, const TrackPoint&, int, bool, bool, bool, bool, bool&)
-{
-    throw NotBuilt("TrackAltGroup");
-}
-TrackerHandle TrackBracket(Page*, ZVBracket*, const TrackPoint&, int, bool, bool, bool, bool, bool&)
-{
-    throw NotBuilt("TrackBracket");
-}
-TrackerHandle TrackGraphic(Page*, ZVGraphic*, const TrackPoint&, int, bool, bool, bool, bool, bool&)
-{
-    throw NotBuilt("TrackGraphic");
-}
 TrackerHandle TrackSketch(Page*, const TrackPoint&, int, bool, bool, bool, bool, bool&)
 {
     throw NotBuilt("TrackSketch");

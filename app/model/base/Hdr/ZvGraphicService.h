@@ -33,6 +33,15 @@ class ZVSymbol;
 class vrMolecule;
 
 class BracketedGroup;
+class ZVAtom;
+
+// One bracket as the selection's bracket analysis sees it: the inside ends of the bonds that
+// cross it, and whether it was paired with partner brackets around one group.
+struct AnalysedBracketSummary {
+    const ZVBracket* bracket = nullptr;
+    std::vector<const ZVAtom*> innerAtoms;
+    bool paired = false;
+};
 
 class ZvGraphicService {
 public:
@@ -42,6 +51,11 @@ public:
     // ZvSelection::GetBracketAnalyzer, then its top-level bracketed groups in order (none while
     // brackets are not analysed).
     virtual std::vector<std::shared_ptr<const BracketedGroup>> GetBracketedGroups(const ZvSelection&) { return {}; }
+    // ZvSelection::GetBracketAnalyzer: its brackets in the analysis's order.
+    virtual std::vector<AnalysedBracketSummary> GetAnalysedBrackets(const ZvSelection&)
+    {
+        throw MissingService(kName, "ZvSelection::GetBracketAnalyzer");
+    }
 
     // ZVObjectTag(Page*, kind): a detached tag of the kind (automatic positioning, angle and
     // offset 0, no owner).
