@@ -82,8 +82,8 @@ TEST_F(AltGroupTool, AFrameIsDraggedOpenFromThePressEitherWay)
         Point to;
         Rect frame;
     };
-    for (const Case& c : {Case{{6000, 4000, 0}, {2000, 2000, 4000, 6000}},
-                          Case{{1000, 1500, 0}, {1500, 1000, 2000, 2000}}}) {
+    for (const Case& c :
+         {Case{{6000, 4000, 0}, {2000, 2000, 4000, 6000}}, Case{{1000, 1500, 0}, {1500, 1000, 2000, 2000}}}) {
         const TrackerHandle h = Press({2000, 2000, 0});
         ASSERT_NE(h, nullptr);
         auto& tracker = dynamic_cast<AltGroupTracker&>(*h);

@@ -142,8 +142,8 @@ std::int16_t AltGroupTracker::FinishTracking()
     return result;
 }
 
-TrackerHandle TrackAltGroup(Page* page, ZVAltGroup* group, const TrackPoint& point, int clicks, bool shift,
-                            bool option, bool command, bool stillDown, bool& handled)
+TrackerHandle TrackAltGroup(Page* page, ZVAltGroup* group, const TrackPoint& point, int clicks, bool shift, bool option,
+                            bool command, bool stillDown, bool& handled)
 {
     handled = true;
     if (page == nullptr)
