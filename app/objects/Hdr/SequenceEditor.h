@@ -80,6 +80,8 @@ void GetAtomsAndGroups(const ZvSelection& selection, ZVObjectSet<ZVGroupLikeThin
 // between their L and D forms.
 void SwitchAminoAcidType(const ZvSelection& selection);
 void SwitchAminoAcidStereo(const ZvSelection& selection);
+// Registers commands 2055 "switchAminoAcidType" and 2066 "switchAminoAcidStereo" (start-up).
+void RegisterSequenceCommands();
 
 // Takes cross-links and ring closures out of their atoms' bond lists for as long as it lives,
 // so that a walk along the chain cannot take a short cut through them; they go back into the

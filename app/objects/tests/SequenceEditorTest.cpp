@@ -2,7 +2,9 @@
 // chains, and laying typed chains out on wrapped lines.
 
 #include "SequenceEditor.h"
+
 #include "AtomTestKit.h"
+#include "CommandStash.h"
 #include "ModelSlotKit.h"
 #include "NicknameDictionary.h"
 
@@ -478,6 +480,24 @@ TEST_F(SequenceTest, SwitchingTheTypeTradesOneAndThreeLetterNamesKeepingGroups)
     const std::vector<ZVAtom*> plain = Chain({"A"});
     editor.SwitchAminoAcidType(plain.front()->GetFragment(), {plain[1]});
     EXPECT_EQ(Text(plain[1]), "A");
+}
+
+TEST_F(SequenceTest, TheResidueCommandsAreRegisteredAndSwitchTheSelectedResidues)
+{
+    RegisterSequenceCommands();
+    const CommandHandler* type = CommandStash::Instance().GetHandler(2055);
+    const CommandHandler* stereo = CommandStash::Instance().GetHandler(2066);
+    ASSERT_NE(type, nullptr);
+    ASSERT_NE(stereo, nullptr);
+    EXPECT_EQ(type->GetName(), "switchAminoAcidType");
+    EXPECT_EQ(stereo->GetName(), "switchAminoAcidStereo");
+    // The command reaches the document's own handler.
+    document.SetSequenceHandler(std::make_unique<SequenceEditor>(&document));
+    const std::vector<ZVAtom*> chain = Chain({"Ala"});
+    chain.front()->GetFragment()->SetSequenceType(kSeqTypeBiopolymer);
+    chain[1]->SetLassoed(true);
+    CommandStash::Instance().GetHandler(2055)->Execute(page.LassoedOnly());
+    EXPECT_EQ(Text(chain[1]), "A");
 }
 
 TEST_F(SequenceTest, TheStereoNameChangesOnlyWhenStereoBondsFlip)

@@ -4,8 +4,10 @@
 
 #include "SequenceEditor.h"
 
+#include "CommandStash.h"
 #include "DeferralGuards.h"
 #include "Document.h"
+#include "EnableVisitor.h"
 #include "Page.h"
 #include "UndoTitleText.h"
 #include "ZVAtom.h"
@@ -291,6 +293,54 @@ void SwitchAminoAcidStereo(const ZvSelection& selection)
     SwitchResidues(selection, [](SequenceEditor& editor, ZVFragment* fragment, const ZVObjectSet<ZVAtom*>& atoms) {
         editor.SwitchAminoAcidStereo(fragment, atoms);
     });
+}
+
+// ---- the two residue commands ----
+
+namespace {
+
+// The selected residues the document's sequence handler can rename; none without a handler.
+std::vector<ZVAtom*> ConvertibleSelectedResidues(EnableVisitor* visitor)
+{
+    std::vector<ZVAtom*> found;
+    ZvSelection* selection = visitor != nullptr ? visitor->GetActiveSelection(false) : nullptr;
+    Page* page = selection != nullptr ? selection->GetObjectsPage() : nullptr;
+    Document* document = page != nullptr ? page->GetDocument() : nullptr;
+    const auto* editor = document != nullptr ? dynamic_cast<SequenceEditor*>(document->GetSequenceHandler()) : nullptr;
+    if (editor == nullptr)
+        return found;
+    for (ZVAtom* atom : selection->RefreshCachedAtoms())
+        if (editor->IsAminoAcidNameChangeable(atom))
+            found.push_back(atom);
+    return found;
+}
+
+EnableStatus EnableIfConvertibleAminoAcidSelected(EnableVisitor* visitor)
+{
+    return ConvertibleSelectedResidues(visitor).empty() ? kDisabled : kEnabled;
+}
+
+// An amino acid is selected and some selected atom carries stereo bonds.
+EnableStatus EnableIfChiralAminoAcidSelected(EnableVisitor* visitor)
+{
+    if (ConvertibleSelectedResidues(visitor).empty())
+        return kDisabled;
+    ZvSelection* selection = visitor->GetActiveSelection(false);
+    for (const ZVAtom* atom : selection->RefreshCachedAtoms())
+        if (atom->HasStereoBonds())
+            return kEnabled;
+    return kDisabled;
+}
+
+}  // namespace
+
+void RegisterSequenceCommands()
+{
+    // The command framework keeps the handlers for the program's life.
+    new VoidCommandHandlerWhichobj(2055, "switchAminoAcidType", SwitchAminoAcidType,
+                                   EnableIfConvertibleAminoAcidSelected, nullptr);
+    new VoidCommandHandlerWhichobj(2066, "switchAminoAcidStereo", SwitchAminoAcidStereo,
+                                   EnableIfChiralAminoAcidSelected, nullptr);
 }
 
 // ---- backbone selection ----

@@ -49,6 +49,7 @@
 #include "RxnAutoMap.h"
 #include "RxnServices.h"
 #include "SavePanel.h"
+#include "SequenceEditor.h"
 #include "SettingsCommands.h"
 #include "ShellServices.h"
 #include "SpecialDocuments.h"
@@ -256,6 +257,7 @@ void InstallApplicationServices()
     RegisterReactionMapCommands();
     RegisterExpandGenericStructureCommand();
     RegisterGeometryCommands();
+    RegisterSequenceCommands();
     RegisterPlasmidMapCommands();
     InstallContextMenus();
     InstallSavePanel();
