@@ -62,6 +62,9 @@ protected:
 
     mutable std::map<vrSet, int, SNSetOrder> doubleBondCountCache;
     mutable vrSet baseRingSet;
+    // The rings within the parent's atoms, kept once asked, for a parent using indicated
+    // hydrogen; null otherwise.
+    const vrSet* IndicatedHydrogenRingSet(const SNHydrideNumberingChoice* choice) const;
     bool hydroSubstituentsAssigned = false;
     bool isBenzene = false;
     bool isRingAssembly = false;

@@ -303,12 +303,7 @@ void SNParentHydrideFusedRing::UpdateChainData()
 
 const vrSet* SNParentHydrideFusedRing::GetBaseRingSet(const SNHydrideNumberingChoice* choice) const
 {
-    if (!choice || !UseIndicatedHydrogen())
-        return nullptr;
-    if (baseRingSet.Count() == 0)
-        baseRingSet =
-            vrGetRingInfo(*molecule)->GetAtomsRings(chainAtoms, vrRingInfo::kWithinAtoms, vrRingInfo::kSSSRAndExtended);
-    return &baseRingSet;
+    return IndicatedHydrogenRingSet(choice);
 }
 
 void SNParentHydrideFusedRing::GetPossibleChains() const

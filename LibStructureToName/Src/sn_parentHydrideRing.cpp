@@ -283,7 +283,7 @@ bool SNParentHydrideMonocycle::UseIndicatedHydrogen() const
     return SNParentHydrideRing::UseIndicatedHydrogen();
 }
 
-const vrSet* SNParentHydrideMonocycle::GetBaseRingSet(const SNHydrideNumberingChoice* choice) const
+const vrSet* SNParentHydrideRing::IndicatedHydrogenRingSet(const SNHydrideNumberingChoice* choice) const
 {
     if (!choice || !UseIndicatedHydrogen())
         return nullptr;
@@ -291,6 +291,11 @@ const vrSet* SNParentHydrideMonocycle::GetBaseRingSet(const SNHydrideNumberingCh
         baseRingSet =
             vrGetRingInfo(*molecule)->GetAtomsRings(chainAtoms, vrRingInfo::kWithinAtoms, vrRingInfo::kSSSRAndExtended);
     return &baseRingSet;
+}
+
+const vrSet* SNParentHydrideMonocycle::GetBaseRingSet(const SNHydrideNumberingChoice* choice) const
+{
+    return IndicatedHydrogenRingSet(choice);
 }
 
 void SNParentHydrideMonocycle::GetPossibleChains() const

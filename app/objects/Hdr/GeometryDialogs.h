@@ -5,6 +5,7 @@
 // object from its initial value without being shown.
 
 #include "CwModal.h"
+#include "ZVXGeometry.h"
 
 #include <cstdint>
 #include <string>
@@ -64,36 +65,47 @@ private:
     double m_radius = 1.0;
 };
 
-// The range of a distance constraint: the measured distance give or take half an angstrom.
-class ConstraintDistanceDialog : public CwModal {
+// The range dialog of a distance or angle constraint: the range text, its check, and the
+// constraint made from it with OK.
+class ConstraintRangeDialog : public CwModal {
 public:
-    ConstraintDistanceDialog(Page* page, const std::vector<ZVObject*>& basis);
+    ConstraintRangeDialog(Page* page, const std::vector<ZVObject*>& basis);
     void OnItemHit(int item) override;
     bool IsInputCorrect(bool complain) override;
-    ZVConstraint* CreateDistance();
     const std::string& GetRangeText() const { return m_range; }
     void SetRangeText(const std::string& text) { m_range = text; }
 
-private:
+protected:
+    virtual bool IsLegalRange(const std::string& text) const = 0;
+    virtual ZVConstraint* CreateConstraint() = 0;
+    // The constraint of the kind over the basis, with the range read from the text.
+    ZVConstraint* CreateRanged(ZVXConstraintType type);
+
     Page* m_page;
     std::vector<ZVObject*> m_basis;
     std::string m_range;
 };
 
+// The range of a distance constraint: the measured distance give or take half an angstrom.
+class ConstraintDistanceDialog : public ConstraintRangeDialog {
+public:
+    ConstraintDistanceDialog(Page* page, const std::vector<ZVObject*>& basis);
+    ZVConstraint* CreateDistance() { return CreateRanged(kZVXConstraintType_Distance); }
+
+protected:
+    bool IsLegalRange(const std::string& text) const override;
+    ZVConstraint* CreateConstraint() override { return CreateDistance(); }
+};
+
 // The range of an angle or dihedral constraint: the measured angle give or take 5 degrees.
-class ConstraintAngleDialog : public CwModal {
+class ConstraintAngleDialog : public ConstraintRangeDialog {
 public:
     ConstraintAngleDialog(Page* page, const std::vector<ZVObject*>& basis);
-    void OnItemHit(int item) override;
-    bool IsInputCorrect(bool complain) override;
-    ZVConstraint* CreateAngle();
-    const std::string& GetRangeText() const { return m_range; }
-    void SetRangeText(const std::string& text) { m_range = text; }
+    ZVConstraint* CreateAngle() { return CreateRanged(kZVXConstraintType_Angle); }
 
-private:
-    Page* m_page;
-    std::vector<ZVObject*> m_basis;
-    std::string m_range;
+protected:
+    bool IsLegalRange(const std::string& text) const override;
+    ZVConstraint* CreateConstraint() override { return CreateAngle(); }
 };
 
 // Whether a point's value text is one the value dialog takes.

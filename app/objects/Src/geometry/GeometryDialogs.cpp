@@ -230,12 +230,46 @@ ZVConstraint* ConstraintExclusionDialog::CreateExclusion()
     return MakeConstraint(m_page, m_basis, kZVXConstraintType_ExclusionSphere, kCyan, 0, m_radius);
 }
 
-// ---- distance ----
+// ---- distance and angle ranges ----
 
-ConstraintDistanceDialog::ConstraintDistanceDialog(Page* page, const std::vector<ZVObject*>& basis)
+ConstraintRangeDialog::ConstraintRangeDialog(Page* page, const std::vector<ZVObject*>& basis)
     : CwModal(kGeometryDialogID)
     , m_page(page)
     , m_basis(basis)
+{
+}
+
+bool ConstraintRangeDialog::IsInputCorrect(bool complain)
+{
+    const bool legal = IsLegalRange(GetItemText(kGeometryValueItem));
+    if (!legal && complain)
+        PlayMacAlertSound(0);
+    return legal;
+}
+
+void ConstraintRangeDialog::OnItemHit(int item)
+{
+    if (item == 1) {
+        if (!IsInputCorrect(false))
+            return;
+        if (DocumentAlive(m_page)) {
+            GetAssigns();
+            CreateConstraint();
+        }
+    }
+    CwModal::OnItemHit(item);
+}
+
+ZVConstraint* ConstraintRangeDialog::CreateRanged(ZVXConstraintType type)
+{
+    double low = 0;
+    double high = 0;
+    ReadRange(m_range, low, high);
+    return MakeConstraint(m_page, m_basis, type, kGreen, low, high);
+}
+
+ConstraintDistanceDialog::ConstraintDistanceDialog(Page* page, const std::vector<ZVObject*>& basis)
+    : ConstraintRangeDialog(page, basis)
 {
     Point p0;
     Point p1;
@@ -252,41 +286,13 @@ ConstraintDistanceDialog::ConstraintDistanceDialog(Page* page, const std::vector
     SetUp(*this, kConstraintTitle, Rsrc_GetString(kDistancePrompt, "", "", "", ""));
 }
 
-bool ConstraintDistanceDialog::IsInputCorrect(bool complain)
+bool ConstraintDistanceDialog::IsLegalRange(const std::string& text) const
 {
-    const bool legal = ZVConstraintDistance::IsLegalRange(GetItemText(kGeometryValueItem));
-    if (!legal && complain)
-        PlayMacAlertSound(0);
-    return legal;
+    return ZVConstraintDistance::IsLegalRange(text);
 }
-
-void ConstraintDistanceDialog::OnItemHit(int item)
-{
-    if (item == 1) {
-        if (!IsInputCorrect(false))
-            return;
-        if (DocumentAlive(m_page)) {
-            GetAssigns();
-            CreateDistance();
-        }
-    }
-    CwModal::OnItemHit(item);
-}
-
-ZVConstraint* ConstraintDistanceDialog::CreateDistance()
-{
-    double low = 0;
-    double high = 0;
-    ReadRange(m_range, low, high);
-    return MakeConstraint(m_page, m_basis, kZVXConstraintType_Distance, kGreen, low, high);
-}
-
-// ---- angle ----
 
 ConstraintAngleDialog::ConstraintAngleDialog(Page* page, const std::vector<ZVObject*>& basis)
-    : CwModal(kGeometryDialogID)
-    , m_page(page)
-    , m_basis(basis)
+    : ConstraintRangeDialog(page, basis)
 {
     const double b = page != nullptr ? page->GetDrawSetting(kZVXProp_BondLength).AsDouble() : 0;
     Point a, bArm, c, d, e, f, g;
@@ -300,31 +306,7 @@ ConstraintAngleDialog::ConstraintAngleDialog(Page* page, const std::vector<ZVObj
     SetUp(*this, kConstraintTitle, Rsrc_GetString(kAnglePrompt, "", "", "", ""));
 }
 
-bool ConstraintAngleDialog::IsInputCorrect(bool complain)
+bool ConstraintAngleDialog::IsLegalRange(const std::string& text) const
 {
-    const bool legal = ZVConstraintAngle::IsLegalRange(GetItemText(kGeometryValueItem));
-    if (!legal && complain)
-        PlayMacAlertSound(0);
-    return legal;
-}
-
-void ConstraintAngleDialog::OnItemHit(int item)
-{
-    if (item == 1) {
-        if (!IsInputCorrect(false))
-            return;
-        if (DocumentAlive(m_page)) {
-            GetAssigns();
-            CreateAngle();
-        }
-    }
-    CwModal::OnItemHit(item);
-}
-
-ZVConstraint* ConstraintAngleDialog::CreateAngle()
-{
-    double low = 0;
-    double high = 0;
-    ReadRange(m_range, low, high);
-    return MakeConstraint(m_page, m_basis, kZVXConstraintType_Angle, kGreen, low, high);
+    return ZVConstraintAngle::IsLegalRange(text);
 }
