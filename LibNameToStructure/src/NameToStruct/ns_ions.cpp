@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <numeric>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -300,7 +301,9 @@ void Segment::ConsolidateSpacedChunks()
                 (count == 2 && work.first->IsUnknownOrOrdinal() && work.first->name == copy.first->name &&
                  (!last || !(last->IsRootLike() || last->type == kTypeInfix) || !last->attachIn.empty() ||
                   !last->ambiguous));
-        } catch (...) {
+        } catch (const std::runtime_error&) {
+            // A chunk the passes cannot reduce alone is joined with the rest instead; the
+            // name errors (and the not-built steps) are runtime errors, anything else goes on.
             keep = false;
         }
         if (keep) {
