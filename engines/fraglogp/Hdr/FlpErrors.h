@@ -4,13 +4,11 @@
 #include <stdexcept>
 #include <string_view>
 
-namespace flp
-{
+namespace flp {
 
 // A fatal engine error: the queue has been written out and the current engine call is
 // abandoned. The host catches it at the recovery point it holds around every entry point.
-struct FlpFatal : std::runtime_error
-{
+struct FlpFatal : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 

@@ -7,13 +7,11 @@
 #include <string>
 #include <string_view>
 
-namespace flp
-{
+namespace flp {
 
 inline constexpr int kTerminalUnit = 6;
 
-struct Lunblk
-{
+struct Lunblk {
     int terminal = 0, dump = 0, spare1 = 0, spare2 = 0, control = 0;
 };
 extern Lunblk lunblk;

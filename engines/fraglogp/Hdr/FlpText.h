@@ -10,8 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace flp
-{
+namespace flp {
 
 // t cut or blank-padded to n characters.
 std::string Fixed(std::string_view t, size_t n);
@@ -27,8 +26,7 @@ int lenstr_(std::string_view text);
 void allcap_(std::string_view source, std::string& destination);
 void allsml_(std::string_view source, std::string& destination);
 int chreqv_(std::string_view a, std::string_view b);
-void afgets_(int n, char separator, std::string_view line, std::string& field, int& fieldLength,
-             int& start);
+void afgets_(int n, char separator, std::string_view line, std::string& field, int& fieldLength, int& start);
 void afextr_(int n, char separator, std::string_view line, std::string& field);
 void readi_(std::string_view text, int& value, int& status, int& last);
 void readr_(std::string_view text, float& value, int& status);

@@ -13,13 +13,11 @@
 #include <string>
 #include <string_view>
 
-namespace flp
-{
+namespace flp {
 
 // An index outside a work array's capacity: an engine call meets it only on input beyond the
 // engine's limits, and the host treats it as a failed calculation.
-struct FlpBoundsError : std::out_of_range
-{
+struct FlpBoundsError : std::out_of_range {
     using std::out_of_range::out_of_range;
 };
 
@@ -27,8 +25,7 @@ struct FlpBoundsError : std::out_of_range
 
 // One-dimensional array of N entries, 1-based.
 template <class T, int N>
-struct Arr1
-{
+struct Arr1 {
     std::array<T, N> v{};
     T& operator()(int i)
     {
@@ -43,8 +40,7 @@ struct Arr1
 
 // Two-dimensional array of N1 x N2 entries, 1-based, element (i, k) at (k-1)*N1 + (i-1).
 template <class T, int N1, int N2>
-struct Arr2
-{
+struct Arr2 {
     std::array<T, static_cast<size_t>(N1) * N2> v{};
     T& operator()(int i, int k)
     {
@@ -65,8 +61,7 @@ struct Arr2
 
 // N texts of W characters each, blank-padded, 1-based; entry i is a view of its W characters.
 template <int W, int N>
-struct Texts
-{
+struct Texts {
     std::array<char, static_cast<size_t>(W) * N> c;
     Texts() { c.fill(' '); }
     std::string_view operator()(int i) const
@@ -110,8 +105,7 @@ inline constexpr int kClasses = 45;
 inline constexpr int kSwitches = 52;
 
 // ---- auditc: version, database code, switches, database-change mark
-struct Auditc
-{
+struct Auditc {
     std::string version = std::string(4, ' ');
     std::string savedVersion = std::string(4, ' ');
     std::string dbCode = std::string(2, ' ');
@@ -124,12 +118,11 @@ inline Auditc auditc;
 inline bool Switch(int k) { return auditc.sw(k) != 0; }
 
 // ---- errbka / errbkc: the message queue
-inline int errbka = 0;            // queued lines, 0..10
-inline Texts<80, 10> errbkc;      // kind (8) + message (72)
+inline int errbka = 0;  // queued lines, 0..10
+inline Texts<80, 10> errbkc;  // kind (8) + message (72)
 
 // ---- ssblk1 / ssblk2 / rrblok: the molecule's texts and counts
-struct Ssblk1
-{
+struct Ssblk1 {
     std::string title = std::string(kSmilesLength, ' ');
     std::string smiles = std::string(kSmilesLength, ' ');
     std::string usmiles = std::string(kSmilesLength, ' ');
@@ -139,34 +132,33 @@ struct Ssblk1
 inline Ssblk1 ssblk1;
 inline int natoms = 0;
 inline int nparts = 0;
-struct Rrblok
-{
+struct Rrblok {
     int nrings = 0;
     Arr2<int, kMaxRings, 4> marks;  // column 4 - h: ring next to a benzyl carbon with h hydrogens
 };
 inline Rrblok rrblok;
 
 // ---- per-atom arrays of the molecule work area (256 entries)
-inline Arr1<int, kMaxAtoms> naromsmi, ncon, atnumb, charge, chiral, hcount, pmap, vbond, atomwt, cid,
-    aromat, hknown, multat, valenc, cmap, orig, zclass, zorder, uniqat;
+inline Arr1<int, kMaxAtoms> naromsmi, ncon, atnumb, charge, chiral, hcount, pmap, vbond, atomwt, cid, aromat, hknown,
+    multat, valenc, cmap, orig, zclass, zorder, uniqat;
 // ---- neighbour tables (256 atoms x 8 slots)
 inline Arr2<int, kMaxAtoms, kMaxNeighbours> con, bond, dbond, cybond;
 // ---- rings
 inline Arr1<int, kMaxRings> cylen, cyarom;
-inline Arr2<int, kMaxRings, kMaxRingSize> cycle;     // (ring, position)
-inline Arr2<int, kMaxAtoms, kMaxRings> cymemb;       // (atom, k): k-th ring of the atom
-inline Arr2<int, kMaxRings, kMaxRings> redist;       // relation of two aromatic rings
+inline Arr2<int, kMaxRings, kMaxRingSize> cycle;  // (ring, position)
+inline Arr2<int, kMaxAtoms, kMaxRings> cymemb;  // (atom, k): k-th ring of the atom
+inline Arr2<int, kMaxRings, kMaxRings> redist;  // relation of two aromatic rings
 
 // ---- fragments of the molecule
-inline int ffblk1 = 0;                                   // number of polar fragments
-inline Arr2<int, kMaxFragments, 15> frgmntdb;            // substitution flags per attachment
+inline int ffblk1 = 0;  // number of polar fragments
+inline Arr2<int, kMaxFragments, 15> frgmntdb;  // substitution flags per attachment
 inline Arr1<int, kMaxAtoms> imap, fmap, fatmap, infmap;  // per-atom fragment maps
-inline Arr1<float, kMaxAtoms> fvals;                     // value of each fragment (80 used)
-inline Texts<80, kMaxFragments> fsmile, gsmile;          // fragment SMILES; name text (the key)
-inline Texts<15, kMaxFragments> fenvir;                  // environment text of each fragment
-inline Texts<2, 8> isotyp;                               // isolating-carbon type letters
-inline Arr2<int, kMaxAtoms, kMaxNeighbours> frgcfrg;     // neighbour across the fragment border
-inline Arr1<int, kMaxFragments> flagfcf;                 // zwitterion flags per fragment
+inline Arr1<float, kMaxAtoms> fvals;  // value of each fragment (80 used)
+inline Texts<80, kMaxFragments> fsmile, gsmile;  // fragment SMILES; name text (the key)
+inline Texts<15, kMaxFragments> fenvir;  // environment text of each fragment
+inline Texts<2, 8> isotyp;  // isolating-carbon type letters
+inline Arr2<int, kMaxAtoms, kMaxNeighbours> frgcfrg;  // neighbour across the fragment border
+inline Arr1<int, kMaxFragments> flagfcf;  // zwitterion flags per fragment
 
 // ---- explanation table
 inline int nxblok = 0;
@@ -174,14 +166,12 @@ inline Texts<1, kMaxExplainLines> xtag;
 inline Texts<80, kMaxExplainLines> xplain;
 
 // ---- fragment-constant work shared with the driver
-inline int nnew = 0;              // pending database record lines
+inline int nnew = 0;  // pending database record lines
 inline Texts<80, 25> newrec;
 
 // ---- the fragment database (dbcom3 and its arrays)
-struct Dbcom3
-{
-    int nname = 0, efree = 0, ofree = 0, sfree = 0, nenv = 0, nori = 0, nstr = 0, ncnst = 0,
-        nclass = 0;
+struct Dbcom3 {
+    int nname = 0, efree = 0, ofree = 0, sfree = 0, nenv = 0, nori = 0, nstr = 0, ncnst = 0, nclass = 0;
 };
 inline Dbcom3 dbcom3;
 inline Arr1<int, kNames> order, elist, olist, gname, englsh;

@@ -5,13 +5,11 @@
 #include <system_error>
 #include <vector>
 
-namespace flp
-{
+namespace flp {
 
 void ThrowBounds(const char* what)
 {
-    throw FlpBoundsError(std::string("fragment logP engine: work array ") + what +
-                         " outside its capacity");
+    throw FlpBoundsError(std::string("fragment logP engine: work array ") + what + " outside its capacity");
 }
 
 std::string Fixed(std::string_view t, size_t n)
@@ -21,10 +19,7 @@ std::string Fixed(std::string_view t, size_t n)
     return r;
 }
 
-std::string_view Trimmed(std::string_view t)
-{
-    return t.substr(0, static_cast<size_t>(lenstr_(t)));
-}
+std::string_view Trimmed(std::string_view t) { return t.substr(0, static_cast<size_t>(lenstr_(t))); }
 
 int isclet_(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ? 1 : 0; }
 int iscup_(char c) { return c >= 'A' && c <= 'Z' ? 1 : 0; }
@@ -44,13 +39,11 @@ int lenstr_(std::string_view text)
     return n;
 }
 
-namespace
-{
+namespace {
 void ConvertCase(std::string_view source, std::string& destination, bool upper)
 {
     const size_t m = std::min(source.size(), destination.size());
-    for (size_t i = 0; i < m; ++i)
-    {
+    for (size_t i = 0; i < m; ++i) {
         const char c = source[i];
         if (upper && isclow_(c))
             destination[i] = static_cast<char>(c - 'a' + 'A');
@@ -64,15 +57,9 @@ void ConvertCase(std::string_view source, std::string& destination, bool upper)
 }
 }  // namespace
 
-void allcap_(std::string_view source, std::string& destination)
-{
-    ConvertCase(source, destination, true);
-}
+void allcap_(std::string_view source, std::string& destination) { ConvertCase(source, destination, true); }
 
-void allsml_(std::string_view source, std::string& destination)
-{
-    ConvertCase(source, destination, false);
-}
+void allsml_(std::string_view source, std::string& destination) { ConvertCase(source, destination, false); }
 
 int chreqv_(std::string_view a, std::string_view b)
 {
@@ -87,22 +74,19 @@ int chreqv_(std::string_view a, std::string_view b)
     return ua == ub ? 1 : 0;
 }
 
-void afgets_(int n, char separator, std::string_view line, std::string& field, int& fieldLength,
-             int& start)
+void afgets_(int n, char separator, std::string_view line, std::string& field, int& fieldLength, int& start)
 {
     for (char& c : field)
         c = ' ';
     if (n < 0 || field.empty())
         return;
     start = 1;
-    for (int k = 0; k < n; ++k)
-    {
+    for (int k = 0; k < n; ++k) {
         const size_t from = static_cast<size_t>(start - 1);
         const size_t p = from <= line.size() ? line.find(separator, from) : std::string_view::npos;
         if (p != std::string_view::npos && p + 1 < line.size())
             start = static_cast<int>(p) + 2;
-        else
-        {
+        else {
             start = 0;
             fieldLength = 0;
             return;
@@ -112,13 +96,11 @@ void afgets_(int n, char separator, std::string_view line, std::string& field, i
     const size_t copied = std::min(rest.size(), field.size());
     field.replace(0, copied, rest.substr(0, copied));
     const size_t sep = field.find(separator);
-    if (sep != std::string::npos)
-    {
+    if (sep != std::string::npos) {
         for (size_t i = sep; i < field.size(); ++i)
             field[i] = ' ';
         fieldLength = static_cast<int>(sep);
-    }
-    else
+    } else
         fieldLength = static_cast<int>(copied);
 }
 
@@ -142,8 +124,7 @@ void readi_(std::string_view text, int& value, int& status, int& last)
     if (i >= len)
         return fail();
     bool negative = false;
-    if (text[i] == '+' || text[i] == '-')
-    {
+    if (text[i] == '+' || text[i] == '-') {
         negative = text[i] == '-';
         ++i;
         if (i >= len)
@@ -152,19 +133,15 @@ void readi_(std::string_view text, int& value, int& status, int& last)
     if (!iscdig_(text[i]))
         return fail();
     int v = 0;
-    while (i < len && iscdig_(text[i]))
-    {
+    while (i < len && iscdig_(text[i])) {
         const int d = text[i] - '0';
         if (v < 214748364)
             v = v * 10 + d;
-        else if (v == 214748364 && d <= 6)
-        {
+        else if (v == 214748364 && d <= 6) {
             v = v * 10 + d;
             ++i;
             break;
-        }
-        else
-        {
+        } else {
             status = -2;
             value = negative ? -2147483646 : 2147483646;
             last = static_cast<int>(i) + 1;
@@ -188,8 +165,7 @@ void readr_(std::string_view text, float& value, int& status)
         ++i;
     std::string_view rest = text.substr(i);
     bool negative = false;
-    if (!rest.empty() && (rest[0] == '+' || rest[0] == '-'))
-    {
+    if (!rest.empty() && (rest[0] == '+' || rest[0] == '-')) {
         negative = rest[0] == '-';
         rest.remove_prefix(1);
     }
@@ -200,8 +176,7 @@ void readr_(std::string_view text, float& value, int& status)
             c = 'e';
     float v = 0.0F;
     const auto [ptr, ec] = std::from_chars(copy.data(), copy.data() + copy.size(), v);
-    if (ec != std::errc() || ptr == copy.data())
-    {
+    if (ec != std::errc() || ptr == copy.data()) {
         status = -1;
         return;
     }
@@ -214,17 +189,13 @@ void squeez_(char c, int maxRun, std::string_view source, std::string& destinati
     const std::string src(source);  // source and destination may be one field
     size_t out = 0;
     int run = 0;
-    for (char ch : src)
-    {
+    for (char ch : src) {
         if (out >= destination.size())
             break;
-        if (ch != c)
-        {
+        if (ch != c) {
             destination[out++] = ch;
             run = 0;
-        }
-        else if (run < maxRun)
-        {
+        } else if (run < maxRun) {
             destination[out++] = ch;
             ++run;
         }
@@ -242,8 +213,7 @@ void append_(std::string& destination, std::string_view text)
         destination[i] = k < text.size() ? text[k] : ' ';
 }
 
-namespace
-{
+namespace {
 // Writes the "(#" list after the words of an explanation text, then closes it and removes the
 // blanks from the "#" on.
 template <class WriteItems>
@@ -290,11 +260,9 @@ void app_single__(std::string& text, const int* list, int count)
 {
     AppendList(text, [&](auto& put) {
         std::vector<bool> written(kMaxFragments + 1, false);
-        for (int j = 0; j < count; ++j)
-        {
+        for (int j = 0; j < count; ++j) {
             const int n = list[j];
-            if (n >= 1 && n <= kMaxFragments)
-            {
+            if (n >= 1 && n <= kMaxFragments) {
                 if (written[static_cast<size_t>(n)])
                     continue;
                 written[static_cast<size_t>(n)] = true;
@@ -308,8 +276,7 @@ void app_single__(std::string& text, const int* list, int count)
 void app_pair__(std::string& text, const PairTable& pairs, int count)
 {
     AppendList(text, [&](auto& put) {
-        for (int j = 1; j <= count && j <= 160; ++j)
-        {
+        for (int j = 1; j <= count && j <= 160; ++j) {
             PutTwoDigits(put, pairs(j, 1));
             put('/');
             PutTwoDigits(put, pairs(j, 2));

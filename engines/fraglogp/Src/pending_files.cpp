@@ -4,11 +4,9 @@
 #include <stdexcept>
 #include <string>
 
-namespace flp
-{
+namespace flp {
 Lunblk lunblk;
-namespace
-{
+namespace {
 [[noreturn]] void NotYet(const char* what)
 {
     throw std::logic_error(std::string("fragment logP engine: ") + what + " not built");
@@ -28,11 +26,11 @@ void fxputs_(int, std::string_view) { NotYet("fxputs_"); }
 void axputs_(std::string_view) { NotYet("axputs_"); }
 void put_(std::string_view) { NotYet("put_"); }
 void prints_(std::string_view) { NotYet("prints_"); }
-void putout_() {}
+void putout_() { }
 void puttty_(std::string_view) { NotYet("puttty_"); }
-void crlf_() {}
-void tt_(std::string_view) {}
-void tthue_(std::string_view) {}
+void crlf_() { }
+void tt_(std::string_view) { }
+void tthue_(std::string_view) { }
 void ttset_(std::string_view) { NotYet("ttset_"); }
 int ReadLine(int, std::string&) { NotYet("ReadLine"); }
 int WriteLine(int, std::string_view) { NotYet("WriteLine"); }

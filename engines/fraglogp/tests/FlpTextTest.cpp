@@ -1,5 +1,5 @@
-#include "FlpErrors.h"
 #include "FlpText.h"
+#include "FlpErrors.h"
 
 #include <gtest/gtest.h>
 
@@ -33,14 +33,12 @@ TEST(FlpText, FieldsOfASeparatedLine)
 
 TEST(FlpText, IntegersAndReals)
 {
-    struct Case
-    {
+    struct Case {
         const char* text;
         int value, status;
     };
     for (const Case& c : {Case{"  -12,", -12, 0}, Case{"12x", 12, 1}, Case{"2147483646", 2147483646, 0},
-                          Case{"2147483647", 2147483646, -2}, Case{"  ", 0, -1}, Case{"-", 0, -1}})
-    {
+                          Case{"2147483647", 2147483646, -2}, Case{"  ", 0, -1}, Case{"-", 0, -1}}) {
         int value = 99, status = 99, last = 99;
         readi_(c.text, value, status, last);
         EXPECT_EQ(value, c.value) << c.text;
