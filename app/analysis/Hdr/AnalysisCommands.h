@@ -25,6 +25,8 @@ CommandStatus ContextAnalysisMenu(const ZvSelection& selection, CommandNumber co
 short ShouldInterpretChemically(const ZvSelection& selection);
 // All on turns off, anything else on.
 void InterpretChemically(const ZvSelection& selection);
+// The attach-data command (229): a named data text bound to the selected objects.
+void AttachDataMenu(const ZvSelection& selection);
 
 EnableStatus EnableIfHasASupportedProperty(EnableVisitor* visitor);
 EnableStatus EnableIfBasisSetSelectable(EnableVisitor* visitor);

@@ -5,6 +5,7 @@
 #include "EnableVisitor.h"
 #include "ErrorReporting.h"
 #include "Page.h"
+#include "TextEnabling.h"
 #include "UndoCommand.h"
 #include "ZVAtom.h"
 #include "ZVGroupLikeThing.h"
@@ -426,4 +427,5 @@ void RegisterAnalysisCommands()
     new VoidCommandHandlerWhichobj(kInterpretChemically, "interpretChemically", InterpretChemically,
                                    EnableIfSelectionIncludesOptionallyInterpretableText,
                                    SelectIfShowingCaptionChemicalInterpretation);
+    new VoidCommandHandlerWhichobj(229, "attachDataToObject", AttachDataMenu, EnableIfSelection, nullptr);
 }

@@ -24,3 +24,9 @@ EnableStatus EnableIfTextIncludesAtomLabel(EnableVisitor* visitor);
 EnableStatus EnableIfTextOrAtomLabelSelected(EnableVisitor* visitor);
 // Any object is selected, else a text as EnableIfTextSelected.
 EnableStatus EnableIfTextOrObjectsSelected(EnableVisitor* visitor);
+// The document's lassoed objects are some but not all of its objects.
+EnableStatus EnableIfSelectionButIncomplete(EnableVisitor* visitor);
+// The active selection touches two or more groups (a structure counts as one).
+EnableStatus EnableIfMultipleGroupsSelected(EnableVisitor* visitor);
+// Some object of the active selection belongs to a group.
+EnableStatus EnableIfGroupSelected(EnableVisitor* visitor);

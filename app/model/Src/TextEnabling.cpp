@@ -105,3 +105,22 @@ EnableStatus EnableIfTextOrObjectsSelected(EnableVisitor* visitor)
         return objects;
     return visitor->TestCallback(EnableIfTextSelected);
 }
+
+EnableStatus EnableIfSelectionButIncomplete(EnableVisitor* visitor)
+{
+    Document* document = visitor->GetDocument();
+    const ZvSelection* lassoed = document != nullptr ? document->LassoedOnly() : nullptr;
+    return lassoed != nullptr && lassoed->Count() >= 1 && !lassoed->ContainsAllObjects() ? kEnabled : kDisabled;
+}
+
+EnableStatus EnableIfMultipleGroupsSelected(EnableVisitor* visitor)
+{
+    const ZvSelection* selection = visitor->GetActiveSelection(true);
+    return selection != nullptr && selection->GetNumGroups() >= 2 ? kEnabled : kDisabled;
+}
+
+EnableStatus EnableIfGroupSelected(EnableVisitor* visitor)
+{
+    const ZvSelection* selection = visitor->GetActiveSelection(true);
+    return selection != nullptr && selection->IsAnyObjectGrouped() ? kEnabled : kDisabled;
+}

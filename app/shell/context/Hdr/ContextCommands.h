@@ -3,6 +3,7 @@
 // serving several commands receives the command number and branches on it.
 
 #include "CommandStash.h"
+#include "TextEnabling.h"
 
 class Document;
 class EnableVisitor;
@@ -31,7 +32,6 @@ EnableStatus EnableIfSelection(EnableVisitor* visitor);
 EnableStatus EnableIfArrowSelected(EnableVisitor* visitor);
 EnableStatus EnableIfBracketsSelected(EnableVisitor* visitor);
 EnableStatus EnableIfTableSelected(EnableVisitor* visitor);
-EnableStatus EnableIfGroupSelected(EnableVisitor* visitor);
 EnableStatus EnableAlways(EnableVisitor* visitor);
 EnableStatus EnableInvisibleAlways(EnableVisitor* visitor);
 // Commands whose work is not built here: disabled, so the item shows but cannot be chosen.

@@ -108,16 +108,6 @@ EnableStatus EnableIfTableSelected(EnableVisitor* visitor)
     return active != nullptr && !active->RefreshCachedTables().empty() ? kEnabled : kDisabled;
 }
 
-EnableStatus EnableIfGroupSelected(EnableVisitor* visitor)
-{
-    const ZvSelection* active = visitor->GetActiveSelection(true);
-    if (active != nullptr)
-        for (ZVGroupLikeThing* group : active->RefreshCachedGroups())
-            if (group->IsGroup())
-                return kEnabled;
-    return kDisabled;
-}
-
 EnableStatus EnableAlways(EnableVisitor*) { return kEnabled; }
 EnableStatus EnableInvisibleAlways(EnableVisitor*) { return kHidden; }
 EnableStatus EnableNever(EnableVisitor*) { return kDisabled; }

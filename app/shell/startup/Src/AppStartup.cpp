@@ -57,6 +57,7 @@
 #include "StereoDisplay.h"
 #include "StoichiometryGridCommands.h"
 #include "StructureCleanUp.h"
+#include "StructureCommands.h"
 #include "TableObjectServices.h"
 #include "TemplateServices.h"
 #include "TextObjectServices.h"
@@ -244,6 +245,7 @@ void InstallApplicationServices()
     RegisterEditCommands();
     RegisterEditStructureCommands();
     RegisterCleanUpCommands();
+    RegisterStructureCommands();
     RegisterStereoDisplayCommands();
     RegisterAnalysisCommands();
     RegisterNameToStructureCommands();
