@@ -4,6 +4,7 @@
 // the Join command does for open curves.
 
 #include "CommandStash.h"
+#include "StructureJoin.h"
 
 class Document;
 class EnableVisitor;
@@ -11,9 +12,6 @@ class Page;
 class ZVGroup;
 class ZvSelection;
 
-// Fuses every atom of the first selection with an atom of the second lying on it (within the
-// tolerance, same integral group); true when a fused pair had different label texts.
-bool JoinLassoedStructures(const ZvSelection& first, const ZvSelection& second);
 // The Join command: tables, then curves, then two atoms or two bonds brought together, then the
 // coincident atoms.
 void DoJoin(const ZvSelection& selection);

@@ -127,8 +127,7 @@ void JoinCurves(const ZvSelection& selection)
             merged = n;
             k = n.size();
             merged.insert(merged.end(), m.begin(), m.end());
-        }
-        else {
+        } else {
             merged = m;
             k = m.size();
             merged.insert(merged.end(), n.begin(), n.end());

@@ -1,11 +1,13 @@
 #include "StructureCommands.h"
 
+#include "StructureJoin.h"
+
 #include "CwAlert.h"
 #include "DeferralGuards.h"
 #include "DocScale.h"
-#include "GraphicShapes.h"
 #include "Document.h"
 #include "EnableVisitor.h"
+#include "GraphicShapes.h"
 #include "LassoSubselections.h"
 #include "Page.h"
 #include "StructureMoves.h"
@@ -39,7 +41,6 @@ constexpr std::int32_t kUndoLabelJoin = 220;
 constexpr std::int32_t kUndoLabelGroup = 214;
 constexpr std::int32_t kUndoLabelUngroup = 215;
 constexpr std::int32_t kUndoLabelFlatten = 246;
-constexpr std::int32_t kAtomTypePlain = 1;
 constexpr CommandStatus kGroupNotMade = -108;
 
 bool MayChange(const Page* page)
@@ -54,40 +55,7 @@ Page* PageOf(const ZvSelection& selection)
     return page != nullptr ? page : selection.GetPage();
 }
 
-// The direct members of a group-like object (the objects whose own group it is).
-ZVObjectSet<ZVObject*> MembersOf(const ZVGroupLikeThing* group)
-{
-    ZVObjectSet<ZVObject*> members;
-    if (group == nullptr || group->GetPage() == nullptr)
-        return members;
-    for (ZVObject* object : group->GetPage()->GetObjects())
-        if (object->GetOwnGroup() == group)
-            members.insert(object);
-    return members;
-}
-
 Matrix2D Translation(double dx, double dy) { return Matrix2D{1, 0, 0, 1, dx, dy}; }
-
-const std::string& LabelText(const ZVAtom* atom)
-{
-    static const std::string empty;
-    const ZVText* label = atom->GetLabel();
-    return label != nullptr ? label->GetText() : empty;
-}
-
-// The plain element atoms among the selection's atoms and its bonds' end atoms.
-ZVObjectSet<ZVAtom*> JoinCandidates(const ZvSelection& selection)
-{
-    ZVObjectSet<ZVAtom*> atoms = selection.RefreshCachedAtoms();
-    ZVObjectSet<ZVAtom*> ends;
-    AtomsAdjacentToBondSet(selection.RefreshCachedBonds(), ends);
-    atoms.Union(ends);
-    ZVObjectSet<ZVAtom*> plain;
-    for (ZVAtom* atom : atoms)
-        if (atom->GetAtomType() == kAtomTypePlain)
-            plain.insert(atom);
-    return plain;
-}
 
 // The selection's objects without the structures and groups that hold them: a wholly lassoed
 // fragment is no object of its own to the join.
@@ -99,120 +67,9 @@ int CountWithoutGroups(const ZvSelection& selection)
     return n;
 }
 
-bool SamePosition(const Point& a, const Point& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
-
 }  // namespace
 
 // ---- joining structures ----
-
-bool JoinLassoedStructures(const ZvSelection& first, const ZvSelection& second)
-{
-    if (first.RefreshCachedAtoms().empty() || second.RefreshCachedAtoms().empty())
-        return false;
-    Page* page = PageOf(first);
-    UpdateDeferral deferral;
-    ZVObjectSet<ZVAtom*> set1 = JoinCandidates(first);
-    ZVObjectSet<ZVAtom*> set2 = JoinCandidates(second);
-
-    std::vector<ZVObjectSet<ZVAtom*>> components;
-    for (ZVObjectSet<ZVAtom*> left = set1; !left.empty();) {
-        ZVObjectSet<ZVAtom*> structure;
-        (*left.begin())->GetAtomsInSameStructure(structure, {}, {});
-        structure.insert(*left.begin());
-        for (ZVAtom* atom : structure)
-            left.erase(atom);
-        components.push_back(std::move(structure));
-    }
-
-    bool labelsDiffer = false;
-    ZVObjectSet<ZVAtom*> removed;
-    ZVObjectSet<ZVObject*> moved;
-    std::map<ZVAtom*, int> tally;
-    for (const ZVObjectSet<ZVAtom*>& component : components) {
-        const ZVObjectSet<ZVAtom*> firsts = set1;
-        for (ZVAtom* a : firsts) {
-            if (component.count(a) == 0 || removed.count(a) != 0)
-                continue;
-            const ZVObjectSet<ZVAtom*> seconds = set2;
-            for (ZVAtom* b : seconds) {
-                if (b == a || removed.count(b) != 0 || removed.count(a) != 0)
-                    continue;
-                const double tol = a->GetInternTolerance();
-                const Point pa = a->GetPos(), pb = b->GetPos();
-                if (!(std::fabs(pa.x - pb.x) < tol && std::fabs(pa.y - pb.y) < tol))
-                    continue;
-                if (a->GetIntegralGroup() != b->GetIntegralGroup())
-                    continue;
-                ZVAtom* survivor = a->GetIndex() > b->GetIndex() ? a : b;
-                ZVAtom* gone = survivor == a ? b : a;
-                if (!labelsDiffer && LabelText(gone) != LabelText(survivor))
-                    labelsDiffer = true;
-
-                ZVObjectSet<ZVObject*> carried = MembersOf(gone->GetOwnGroup());
-                const Point ps = survivor->GetPos(), pr = gone->GetPos();
-                if (!SamePosition(ps, pr) && carried.count(survivor) == 0) {
-                    carried.erase(gone);
-                    if (page != nullptr && !carried.empty())
-                        page->ModifiedRect(carried.GetRect());
-                    moved.Union(carried);
-                    const Matrix2D shift = Translation(ps.x - pr.x, ps.y - pr.y);
-                    for (ZVObject* object : carried)
-                        object->Transform(shift);
-                }
-                ZVGroupLikeThing* target = survivor->GetOwnGroup();
-                gone->SetGroupWithUndo(target);
-                for (ZVObject* object : carried)
-                    if (object != gone)
-                        object->SetGroupWithUndo(target);
-
-                if (survivor->GetLabel() == nullptr && gone->GetLabel() != nullptr) {
-                    UndoTransferLabel(gone, survivor).Perform();
-                }
-
-                // Hand the removed atom's bonds over; a bond to an atom the survivor already
-                // reaches, or to an atom this join removed, stays and goes with the atom.
-                for (bool again = true; again;) {
-                    again = false;
-                    for (ZVBond* bond : gone->GetBonds()) {
-                        ZVAtom* other = bond->GetAtom1() == gone ? bond->GetAtom2() : bond->GetAtom1();
-                        if (other == survivor || removed.count(other) != 0 ||
-                            BondBetween(survivor, other, -1, -1) != nullptr)
-                            continue;
-                        for (ZVBond* own : survivor->GetBonds())
-                            if (bond->GetCrossings().count(own) != 0)
-                                bond->RemoveBondCrossing(own);
-                        tally[survivor] += bond->GetOrder();
-                        bond->TransferConnection(gone, survivor, nullptr);
-                        again = true;
-                        break;
-                    }
-                }
-                removed.insert(gone);
-                set1.erase(gone);
-                set2.erase(gone);
-                if (gone == a)
-                    break;
-            }
-        }
-    }
-    for (const auto& [survivor, orders] : tally) {
-        if (orders == 0 || removed.count(survivor) != 0)
-            continue;
-        survivor->AdjustTerminalCarbonDisplay();
-        survivor->AdjustSequenceTerminiDisplay();
-        survivor->ChemistryChanged();
-        survivor->AdjustHydrogensInLabel(nullptr, 0, nullptr);
-    }
-    for (ZVAtom* atom : removed)
-        atom->Delete();
-    if (page != nullptr) {
-        if (!moved.empty())
-            page->ModifiedRect(moved.GetRect());
-        page->SetTimeToCheckForErrors(true);
-        page->ModifiedLasso();
-    }
-    return labelsDiffer;
-}
 
 namespace {
 
@@ -232,7 +89,7 @@ ZVObjectSet<ZVObject*> SetToMove(ZVObject* mover, ZVObject* target, std::initial
     ZVObjectSet<ZVObject*> set = StructureSetContaining(mover);
     if (set.count(target) == 0)
         return set;
-    set = MembersOf(mover->GetOwnGroup());
+    set = GroupMembers(mover->GetOwnGroup());
     if (!set.empty() && set.count(target) == 0)
         return set;
     return ZVObjectSet<ZVObject*>(alone.begin(), alone.end());
@@ -420,8 +277,7 @@ void SetGrouping(const ZvSelection& selection, ZVGroup* group)
             if (object != group)
                 object->SetGroupWithUndo(group);
         group->ChemistryChanged();
-    }
-    else {
+    } else {
         document->SetUndoLabel(kUndoLabelUngroup);
         std::vector<ZVGroupLikeThing*> former;
         for (ZVObject* object : top) {
@@ -431,11 +287,11 @@ void SetGrouping(const ZvSelection& selection, ZVGroup* group)
             object->SetGroupWithUndo(nullptr);
             auto* inner = dynamic_cast<ZVGroup*>(object);
             if (inner != nullptr && !inner->IsIntegral())
-                for (ZVObject* member : MembersOf(inner))
+                for (ZVObject* member : GroupMembers(inner))
                     member->SetGroupWithUndo(nullptr);
         }
         for (ZVGroupLikeThing* parent : former) {
-            const ZVObjectSet<ZVObject*> members = MembersOf(parent);
+            const ZVObjectSet<ZVObject*> members = GroupMembers(parent);
             if (parent->IsGroup() && members.size() == 1)
                 (*members.begin())->SetGroupWithUndo(nullptr);
         }
@@ -540,7 +396,7 @@ namespace {
 Page* LassoPage(Document* document)
 {
     return document != nullptr && document->LassoedOnly() != nullptr ? document->LassoedOnly()->GetPageOfLasso()
-                                                                      : nullptr;
+                                                                     : nullptr;
 }
 }  // namespace
 
@@ -654,8 +510,7 @@ void AddFrameMenu(Document* document, CommandNumber command)
         bottom += m;
         left -= m + w / 2;
         right += m + w / 2;
-    }
-    else {
+    } else {
         const double m = (ZvServices::Preferences()->GetPrefInteger("tolerance") / 2) * kScreenScale;
         top -= m + w;
         bottom += m + w;
@@ -663,9 +518,9 @@ void AddFrameMenu(Document* document, CommandNumber command)
         right += m + w;
     }
     if (command >= 896 && command <= 898) {
-        const ZVXBracketType kind = command == 896   ? kZVXBracketType_Square
-                                    : command == 897 ? kZVXBracketType_Round
-                                                     : kZVXBracketType_Curly;
+        const ZVXBracketType kind = command == 896 ? kZVXBracketType_Square
+            : command == 897                       ? kZVXBracketType_Round
+                                                   : kZVXBracketType_Curly;
         if (command != 897) {
             const double widen = (bottom - top) / 16;
             left -= widen;
@@ -735,9 +590,12 @@ void RegisterStructureCommands()
     const struct {
         CommandNumber id;
         const char* name;
-    } frames[] = {{896, "addFrame_Brackets"},         {897, "addFrame_Parenthesis"},
-                  {898, "addFrame_Braces"},           {899, "addFrame_Rectangle"},
-                  {900, "addFrame_RoundedRectangle"}, {901, "addFrame_ShadowedRectangle"},
+    } frames[] = {{896, "addFrame_Brackets"},
+                  {897, "addFrame_Parenthesis"},
+                  {898, "addFrame_Braces"},
+                  {899, "addFrame_Rectangle"},
+                  {900, "addFrame_RoundedRectangle"},
+                  {901, "addFrame_ShadowedRectangle"},
                   {902, "addFrame_ShadowedRoundRectangle"}};
     for (const auto& frame : frames)
         if (fresh(frame.id))

@@ -82,7 +82,7 @@ TEST_F(StructureCommands, JoiningTwoAtomsMovesTheLaterLassoedStructureOntoTheOth
     EXPECT_EQ(centre->GetBonds().size(), 2u);
     EXPECT_DOUBLE_EQ(centre->GetPos().x, 600);  // the earlier-lassoed atom stays put
     EXPECT_DOUBLE_EQ(centre->GetPos().y, 0);
-    EXPECT_DOUBLE_EQ(b2->GetPos().x, 1200);     // the mover's structure came along
+    EXPECT_DOUBLE_EQ(b2->GetPos().x, 1200);  // the mover's structure came along
     EXPECT_DOUBLE_EQ(Length(first), 600);
     EXPECT_DOUBLE_EQ(Length(second), 600);
 }
@@ -95,7 +95,7 @@ TEST_F(StructureCommands, CoincidentAtomsFuseAndTheSurvivorTakesTheOnlyLabel)
     ZVAtom* b1 = AtomAt(600.5, 0.5);  // within the tolerance on both axes
     ZVAtom* b2 = AtomAt(1200, 0, b1->GetOwnGroup());
     Bond(b1, b2);
-    ZVAtom* far = AtomAt(600, 400);    // close on x only: never fused
+    ZVAtom* far = AtomAt(600, 400);  // close on x only: never fused
     Label(a2, "O");
     LassoAll();
     const bool labelsDiffer = JoinLassoedStructures(page.LassoedOnly(), page.LassoedOnly());
@@ -135,7 +135,7 @@ TEST_F(StructureCommands, JoiningTwoBondsScalesAndTurnsTheMoverOntoTheTarget)
     // m3 went with the structure, scaled by a half: 600 from the fused end at the same angle.
     const ZVAtom* end = m3;
     const ZVAtom* fused = end->GetBonds().front()->GetAtom1() == end ? end->GetBonds().front()->GetAtom2()
-                                                                    : end->GetBonds().front()->GetAtom1();
+                                                                     : end->GetBonds().front()->GetAtom1();
     const Point p = end->GetPos(), q = fused->GetPos();
     EXPECT_NEAR(std::hypot(p.x - q.x, p.y - q.y), 600, 1e-6);
 }
