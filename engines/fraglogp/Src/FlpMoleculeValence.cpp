@@ -67,12 +67,24 @@ void rmbord_()
         case 9:
         case 17:
         case 35:
-        case 53: v = 1; break;
-        case 5: v = q == -1 ? 4 : 3; break;
-        case 6: v = 4 + q; break;
-        case 7: v = q == 1 ? 4 : (u <= 3 ? 3 : 5); break;
-        case 8: v = q == 1 ? 3 : 2; break;
-        case 15: v = u <= 3 ? 3 : 5; break;
+        case 53:
+            v = 1;
+            break;
+        case 5:
+            v = q == -1 ? 4 : 3;
+            break;
+        case 6:
+            v = 4 + q;
+            break;
+        case 7:
+            v = q == 1 ? 4 : (u <= 3 ? 3 : 5);
+            break;
+        case 8:
+            v = q == 1 ? 3 : 2;
+            break;
+        case 15:
+            v = u <= 3 ? 3 : 5;
+            break;
         case 16:
             v = 2;
             if (u - q > 2)
@@ -106,7 +118,7 @@ void rmbord_()
         valenc(i) = v;
         if (v > 0 && v < hcount(i) + u - q) {
             std::string text = "(RMBORD) " + Symbol(i) + "-atom #" + Int3(i) + " has valence" + Int3(hcount(i) + u) +
-                               " (higher than normal" + Int3(v) + ").";
+                " (higher than normal" + Int3(v) + ").";
             std::string squeezed(std::min<size_t>(text.size(), 80), ' ');
             squeez_(' ', 1, text, squeezed);
             warner_(Trimmed(squeezed));

@@ -6,6 +6,7 @@
 #include "FlpWork.h"
 #include "uses_reader.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -80,8 +81,10 @@ int needq_(int z)
     case 16:
     case 17:
     case 35:
-    case 53: return 0;
-    default: return 1;
+    case 53:
+        return 0;
+    default:
+        return 1;
     }
 }
 
@@ -149,16 +152,41 @@ int lexans_(int& p, std::string_view text, int& inBracket, std::string& symbol, 
 
     if (!inBracket) {
         switch (c) {
-        case '-': value = 1; ++p; return done(kTokBond);
-        case '=': value = 2; ++p; return done(kTokBond);
-        case '#': value = 3; ++p; return done(kTokBond);
-        case ':': value = 4; ++p; return done(kTokBond);
-        case '.': ++p; return done(kTokDot);
-        case 'H': ++p; return done(kTokExtraH);
-        case '(': ++p; return done(kTokOpenBranch);
-        case ')': ++p; return done(kTokCloseBranch);
-        case '[': ++p; inBracket = 1; return done(kTokOpenBracket);
-        case '*': ++p; return done(kTokWild);
+        case '-':
+            value = 1;
+            ++p;
+            return done(kTokBond);
+        case '=':
+            value = 2;
+            ++p;
+            return done(kTokBond);
+        case '#':
+            value = 3;
+            ++p;
+            return done(kTokBond);
+        case ':':
+            value = 4;
+            ++p;
+            return done(kTokBond);
+        case '.':
+            ++p;
+            return done(kTokDot);
+        case 'H':
+            ++p;
+            return done(kTokExtraH);
+        case '(':
+            ++p;
+            return done(kTokOpenBranch);
+        case ')':
+            ++p;
+            return done(kTokCloseBranch);
+        case '[':
+            ++p;
+            inBracket = 1;
+            return done(kTokOpenBracket);
+        case '*':
+            ++p;
+            return done(kTokWild);
         case '%':
             if (Digit(at(p + 1)) && Digit(at(p + 2))) {
                 value = (at(p + 1) - '0') * 10 + (at(p + 2) - '0');
@@ -167,7 +195,8 @@ int lexans_(int& p, std::string_view text, int& inBracket, std::string& symbol, 
             }
             ++p;
             return done(kTokBad);
-        default: break;
+        default:
+            break;
         }
         if (Digit(c)) {
             value = c - '0';
@@ -259,14 +288,18 @@ int ismile_(std::string_view lineIn)
         if (kind == kTokEnd)
             break;
         switch (kind) {
-        case kTokBond: pending = value; break;
+        case kTokBond:
+            pending = value;
+            break;
         case kTokCharge:
             if (bracketAtom == 0)
                 errout_(pos, bad);
             else
                 charge(bracketAtom) = (value == 1 || value == -1) ? charge(bracketAtom) + value : value;
             break;
-        case kTokDot: current[static_cast<size_t>(level)] = 0; break;
+        case kTokDot:
+            current[static_cast<size_t>(level)] = 0;
+            break;
         case kTokExtraH:
             if (const int a = current[static_cast<size_t>(level)]; a == 0) {
                 errout_(pos, bad);
@@ -304,7 +337,9 @@ int ismile_(std::string_view lineIn)
                 hknown(bracketAtom) = 1;
             bracketAtom = 0;
             break;
-        case kTokIsotope: isotope = value; break;
+        case kTokIsotope:
+            isotope = value;
+            break;
         case kTokRing: {
             if (symbol == previous)
                 return fail();
@@ -328,6 +363,15 @@ int ismile_(std::string_view lineIn)
                     codeA = (slot.doubled || pending == 2) ? 2 : slot.code;
                     // One bond has one order: where the two digits disagree the stronger wins.
                     codeA = codeB = std::max(codeA, codeB);
+                }
+                // A closure across a dot joins the two parts into one.
+                if (const int pa = std::min(pmap(a), pmap(b)), pb = std::max(pmap(a), pmap(b)); pa != pb) {
+                    for (int i = 1; i <= natoms; ++i)
+                        if (pmap(i) == pb)
+                            pmap(i) = pa;
+                        else if (pmap(i) > pb)
+                            --pmap(i);
+                    --nparts;
                 }
                 con(a, ncon(a) + 1) = b;
                 bond(a, ncon(a) + 1) = codeA;
@@ -382,7 +426,9 @@ int ismile_(std::string_view lineIn)
                 atinit_(n + 1);
             break;
         }
-        default: errout_(pos, bad); break;
+        default:
+            errout_(pos, bad);
+            break;
         }
         previous = symbol;
     }
