@@ -51,8 +51,8 @@ TEST(FlpReaderFuzz, RandomWellFormedStructuresReachTheBondOrderSearch)
     // Balanced branches and paired ring digits, so that most texts parse and the valence and
     // bond-order steps see a wide range of graphs, aromatic hints and impossible ones.
     std::mt19937 random(57108);
-    const char* atoms[] = {"C", "C", "c", "c", "c", "N", "n", "O", "o", "s", "[nH]", "Cl", "[NH4+]", "P", "*",
-                           "[Fe]", "[O-]", "S"};
+    const char* atoms[] = {"C", "C",    "c",  "c",      "c", "N", "n",    "O",    "o",
+                           "s", "[nH]", "Cl", "[NH4+]", "P", "*", "[Fe]", "[O-]", "S"};
     const char* bonds[] = {"", "", "", "=", "#", ":", "-"};
     std::uniform_int_distribution<int> atomPick(0, std::size(atoms) - 1), bondPick(0, std::size(bonds) - 1),
         percent(0, 99), size(1, 90);

@@ -61,10 +61,10 @@ TEST(FlpReaderParse, BracketAtoms)
         const char* smiles;
         int element, charge, hydrogens;
     };
-    for (const Case& c : {Case{"[NH4+]", 7, 1, 4}, Case{"[O-2]", 8, -2, 0}, Case{"[Cu++]", 29, 2, 0},
-                          Case{"[Fe+3]", 26, 3, 0}, Case{"[N+1]", 7, 1, 0}, Case{"[O--]", 8, -2, 0},
-                          Case{"[H+]", 1, 1, 0}, Case{"[Hg]", 80, 0, 0}, Case{"[2H]", 1, 0, 0},
-                          Case{"[Co]", 27, 0, 0}, Case{"[se]", 34, 0, 0}, Case{"[nH]", 7, 0, 1}}) {
+    for (const Case& c :
+         {Case{"[NH4+]", 7, 1, 4}, Case{"[O-2]", 8, -2, 0}, Case{"[Cu++]", 29, 2, 0}, Case{"[Fe+3]", 26, 3, 0},
+          Case{"[N+1]", 7, 1, 0}, Case{"[O--]", 8, -2, 0}, Case{"[H+]", 1, 1, 0}, Case{"[Hg]", 80, 0, 0},
+          Case{"[2H]", 1, 0, 0}, Case{"[Co]", 27, 0, 0}, Case{"[se]", 34, 0, 0}, Case{"[nH]", 7, 0, 1}}) {
         SCOPED_TRACE(c.smiles);
         ASSERT_EQ(Parse(c.smiles), 1);
         EXPECT_EQ(natoms, 1);
@@ -174,15 +174,15 @@ TEST(FlpReaderParse, PartsAndBranches)
 
 TEST(FlpReaderParse, SyntaxErrorsAndLimits)
 {
-    const std::string failing[] = {
-        "C11", "C%11%11", "C1OC", "C(O", " C", "", "N[C@H](O)C", "C+", "C]", "[C[", "[CH3", "C/C", "Na",
-        "C$", "[*]", "[C@]", "[C=O]", "C(C)(C)(C)(C)(C)(C)(C)(C)C",  // a ninth neighbour
-        std::string("C") + Repeat(".C", 10),  // an eleventh part
-        Repeat("C(", 40) + "C" + Repeat(")", 40),
-        // No atom for a ring digit, a hydrogen, a charge or a bracket to belong to.
-        "1CC1", "HC", "[+]", "[]", "[H2]",
-        // A closure onto its own atom or across an existing bond.
-        "C1%01", "C1C1", "C12CC12", "%1C"};
+    const std::string failing[] = {"C11", "C%11%11", "C1OC", "C(O", " C", "", "N[C@H](O)C", "C+", "C]", "[C[", "[CH3",
+                                   "C/C", "Na", "C$", "[*]", "[C@]", "[C=O]",
+                                   "C(C)(C)(C)(C)(C)(C)(C)(C)C",  // a ninth neighbour
+                                   std::string("C") + Repeat(".C", 10),  // an eleventh part
+                                   Repeat("C(", 40) + "C" + Repeat(")", 40),
+                                   // No atom for a ring digit, a hydrogen, a charge or a bracket to belong to.
+                                   "1CC1", "HC", "[+]", "[]", "[H2]",
+                                   // A closure onto its own atom or across an existing bond.
+                                   "C1%01", "C1C1", "C12CC12", "%1C"};
     for (const std::string& s : failing) {
         SCOPED_TRACE(s);
         natoms = 5;

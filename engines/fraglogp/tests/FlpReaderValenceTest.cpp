@@ -66,9 +66,9 @@ TEST(FlpReaderValence, BenzeneGetsAlternatingOrdersFromAtomOne)
 
 TEST(FlpReaderValence, AromaticSystemsReachTheirValences)
 {
-    for (const char* smiles : {"c1ccncc1", "c1ccoc1", "c1ccsc1", "c1cc[nH]c1", "c1ccc2ccccc2c1",
-                               "c1ccc2cc3ccccc3cc2c1", "c1ccc2[nH]ccc2c1", "c1ccc(cc1)-c1ccccc1",
-                               "Oc1ccc(cc1)C(=O)O", "c1cc[n+]([O-])cc1", "O=c1cc[nH]cc1", "c1ccc2ncccc2c1"}) {
+    for (const char* smiles :
+         {"c1ccncc1", "c1ccoc1", "c1ccsc1", "c1cc[nH]c1", "c1ccc2ccccc2c1", "c1ccc2cc3ccccc3cc2c1", "c1ccc2[nH]ccc2c1",
+          "c1ccc(cc1)-c1ccccc1", "Oc1ccc(cc1)C(=O)O", "c1cc[n+]([O-])cc1", "O=c1cc[nH]cc1", "c1ccc2ncccc2c1"}) {
         SCOPED_TRACE(smiles);
         ASSERT_EQ(ReadKekule(smiles), 1);
         EXPECT_TRUE(Symmetric());
@@ -114,8 +114,8 @@ TEST(FlpReaderValence, AtomsWithoutAValenceKeepTheirBonds)
     struct Case {
         int element, metal;
     };
-    for (const Case& c : {Case{13, 1}, Case{11, 0}, Case{26, 1}, Case{0, 1}, Case{33, 0}, Case{82, 1},
-                          Case{85, 0}, Case{92, 1}, Case{120, 1}}) {
+    for (const Case& c : {Case{13, 1}, Case{11, 0}, Case{26, 1}, Case{0, 1}, Case{33, 0}, Case{82, 1}, Case{85, 0},
+                          Case{92, 1}, Case{120, 1}}) {
         atnumb(1) = c.element;
         EXPECT_EQ(tmetal_(1), c.metal) << c.element;
     }
@@ -138,8 +138,8 @@ TEST(FlpReaderValence, UnusualValencesAreWarned)
         int atom, valence;
     };
     for (const Case& c : {Case{"[NH4+]", 1, 4}, Case{"CN(C)(C)C", 2, 5}, Case{"CP(C)(C)(C)C", 2, 5},
-                          Case{"C[S+](C)C", 2, 3}, Case{"CS(=O)C", 2, 4}, Case{"[BH3-]", 1, 4},
-                          Case{"[OH3+]", 1, 3}, Case{"C[CH2+]", 2, 5}, Case{"[se]1cccc1", 1, 2}}) {
+                          Case{"C[S+](C)C", 2, 3}, Case{"CS(=O)C", 2, 4}, Case{"[BH3-]", 1, 4}, Case{"[OH3+]", 1, 3},
+                          Case{"C[CH2+]", 2, 5}, Case{"[se]1cccc1", 1, 2}}) {
         SCOPED_TRACE(c.smiles);
         ASSERT_EQ(Parse(c.smiles), 1);
         rmbord_();
