@@ -110,10 +110,17 @@ TEST(FlpReaderParse, OrganicSubsetOutsideBrackets)
 
 TEST(FlpReaderParse, ElementTable)
 {
-    const char* symbols[] = {"H", "He", "Li", "C", "Cl", "Fe", "I", "Xe", "U", "Es", "Fm"};
-    const int numbers[] = {1, 2, 3, 6, 17, 26, 53, 54, 92, 99, 100};
-    for (size_t i = 0; i < std::size(symbols); ++i)
-        EXPECT_EQ(numbof_(symbols[i], 1), numbers[i]) << symbols[i];
+    // Every symbol of hydrogen to fermium finds its own number through the hash.
+    const std::string all = "H HeLiBeB C N O F NeNaMgAlSiP S ClArK CaScTiV CrMnFeCoNiCuZnGaGeAsSeBrKrRbSrY ZrNbMo"
+                            "TcRuRhPdAgCdInSnSbTeI XeCsBaLaCePrNdPmSmEuGdTbDyHoErTmYbLuHfTaW ReOsIrPtAuHgTlPbBiPoAt"
+                            "RnFrRaAcThPaU NpPuAmCmBkCfEsFm";
+    ASSERT_EQ(all.size(), 200u);
+    for (int z = 1; z <= 100; ++z) {
+        std::string symbol = all.substr(static_cast<size_t>(2 * (z - 1)), 2);
+        if (symbol[1] == ' ')
+            symbol.pop_back();
+        EXPECT_EQ(numbof_(symbol, 1), z) << symbol;
+    }
     EXPECT_EQ(numbof_("c", 1), 6);  // the first letter is upper-cased
     EXPECT_EQ(numbof_("Xx", 1), 0);
     EXPECT_EQ(numbof_("Cl", 0), 17);
@@ -160,6 +167,11 @@ TEST(FlpReaderParse, PartsAndBranches)
     EXPECT_EQ(pmap(2), 2);
     EXPECT_EQ(pmap(3), 1);
     EXPECT_EQ(Code(1, 3), 1);
+
+    std::string text = "N[C@H](O)C";  // the reader sees it only after standardisation
+    EXPECT_EQ(Parse(text), 0);
+    stdSMILES(text);
+    EXPECT_EQ(Parse(text), 1);
 
     ASSERT_EQ(Parse("CO)C"), 1);  // an unmatched ")" is ignored
     EXPECT_EQ(Code(2, 3), 1);
