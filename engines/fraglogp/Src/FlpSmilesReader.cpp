@@ -254,14 +254,19 @@ int lexans_(int& p, std::string_view text, int& inBracket, std::string& symbol, 
 
 int ismile_(std::string_view lineIn)
 {
-    const std::string line = Fixed(lineIn, kSmilesLength);
+    // A copy on the stack: the line may be one of the molecule's own texts, rewritten below.
+    std::array<char, kSmilesLength> line;
+    line.fill(' ');
+    std::copy_n(lineIn.begin(), std::min(lineIn.size(), line.size()), line.begin());
     nparts = 0;
     if (line[0] == ' ')
         return 0;
-    const size_t blank = line.find(' ');
-    ssblk1.smiles = Fixed(std::string_view(line).substr(0, blank), kSmilesLength);
-    ssblk1.title = blank == std::string::npos ? std::string(kSmilesLength, ' ')
-                                              : Fixed(std::string_view(line).substr(blank + 1), kSmilesLength);
+    const auto blank = std::find(line.begin(), line.end(), ' ');
+    ssblk1.smiles.resize(kSmilesLength, ' ');
+    ssblk1.title.resize(kSmilesLength, ' ');
+    std::fill(std::copy(line.begin(), blank, ssblk1.smiles.begin()), ssblk1.smiles.end(), ' ');
+    std::fill(std::copy(blank == line.end() ? blank : blank + 1, line.end(), ssblk1.title.begin()), ssblk1.title.end(),
+              ' ');
     sminit_();
     atinit_(1);
     cymemb.fill(0);
@@ -468,13 +473,16 @@ void fixsmi_()
 void smilin_(std::string_view text, int /*report*/, int& ok)
 {
     ok = 0;
-    std::string line = Fixed(text, kSmilesLength);
-    ssblk1.insmi = line;
+    // Kept between calls so that a read allocates nothing once the buffer exists.
+    static std::string line;
+    line.assign(text.substr(0, std::min(text.size(), static_cast<size_t>(kSmilesLength))));
+    line.resize(kSmilesLength, ' ');
+    ssblk1.insmi.assign(line);
     const size_t blank = line.find(' ');
     const size_t slash = line.find('/');
     if (slash != std::string::npos && (blank == std::string::npos || slash < blank)) {
         macsmi_(line);
-        line = Fixed(line, kSmilesLength);
+        line.resize(kSmilesLength, ' ');
     }
     if (ismile_(line) == 0) {
         nparts = 0;

@@ -46,6 +46,13 @@ TEST(FlpReaderParse, SmilesWordAndTitle)
     EXPECT_EQ(ssblk1.title.substr(0, 11), "ethanol, dr");
     ASSERT_EQ(Parse("CCO"), 1);
     EXPECT_EQ(ssblk1.title, std::string(256, ' '));
+
+    // The molecule's own texts can be read again (the driver re-reads its unique SMILES).
+    ASSERT_EQ(Parse("CCO OCN x"), 1);
+    ASSERT_EQ(Parse(ssblk1.title), 1);
+    EXPECT_EQ(ssblk1.smiles.substr(0, 4), "OCN ");
+    EXPECT_EQ(ssblk1.title.substr(0, 2), "x ");
+    EXPECT_EQ(atnumb(3), 7);
 }
 
 TEST(FlpReaderParse, BracketAtoms)
