@@ -42,14 +42,16 @@ void AttachDataMenu(const ZvSelection& selection)
     AttachDataDialog dialog;
     if (dialog.DoModal(nullptr) != 1)
         return;
-    ZVChemicalPropertyObject* property = MakeZVChemicalProperty(*page, PropertyKinds{ZVXChemicalPropertyType(0)}, nullptr, -1);
+    ZVChemicalPropertyObject* property =
+        MakeZVChemicalProperty(*page, PropertyKinds{ZVXChemicalPropertyType(0)}, nullptr, -1);
     if (property == nullptr)
         return;
     property->SetName(dialog.name);
     property->AddBasisObjects(ZVObjectSet<ZVObject*>(selection.GetObjects()));
     property->Deactivate();
     const ZVObject::Rect bounds = selection.GetActualObjectsRect();
-    PlaceTextBelowObj(page, property->GetDisplay(), ZVObject::Point((bounds.left + bounds.right) / 2, bounds.bottom, 0));
+    PlaceTextBelowObj(page, property->GetDisplay(),
+                      ZVObject::Point((bounds.left + bounds.right) / 2, bounds.bottom, 0));
     document->NothingLassoed();
     if (ZVText* display = property->GetDisplay())
         display->Select();
