@@ -67,7 +67,6 @@ ZVObjectSet<ZVObject*> GroupMembers(const ZVGroupLikeThing* group)
     return members;
 }
 
-
 bool JoinLassoedStructures(const ZvSelection& first, const ZvSelection& second)
 {
     if (first.RefreshCachedAtoms().empty() || second.RefreshCachedAtoms().empty())
@@ -176,4 +175,3 @@ bool JoinLassoedStructures(const ZvSelection& first, const ZvSelection& second)
     }
     return labelsDiffer;
 }
-

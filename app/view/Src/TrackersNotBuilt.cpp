@@ -49,6 +49,3 @@ TrackerHandle TrackSplitter(Page* page, const TrackPoint& point, int, bool, bool
         return nullptr;
     return ZvServices::Templates()->TrackSplitter(*page, point);
 }
-TrackerHandle TrackTemplate(ZVAtom*, bool) { throw NotBuilt("TrackTemplate"); }
-std::int16_t DropTemplate(Page&, const TrackPoint&, bool) { throw NotBuilt("DropTemplate"); }
-std::int16_t FuseTemplate(ZVBond&, bool) { throw NotBuilt("FuseTemplate"); }

@@ -20,6 +20,10 @@ class ZvTemplateService {
 public:
     static constexpr const char* kName = "templates and page definitions";
     virtual ~ZvTemplateService() = default;
+    // GetSelectedTemplateDocument / GetSelectedTemplateIndex: the template the template tool
+    // copies (a template document and one of its pages; a negative index is none).
+    virtual Document* GetSelectedTemplateDocument() { throw MissingService(kName, "GetSelectedTemplateDocument"); }
+    virtual std::int16_t GetSelectedTemplateIndex() { throw MissingService(kName, "GetSelectedTemplateIndex"); }
     // DrawAllTemplateBits: the template pane's cells of a template document.
     virtual void DrawAllTemplateBits(Document&, CwPortBase&) { throw MissingService(kName, "DrawAllTemplateBits"); }
     // DrawSplitBar: the bar between the template pane and the drawing pane.

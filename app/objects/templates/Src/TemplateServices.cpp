@@ -13,6 +13,8 @@ namespace {
 
 class TemplateServices : public ZvTemplateService {
 public:
+    Document* GetSelectedTemplateDocument() override { return ::GetSelectedTemplateDocument(); }
+    std::int16_t GetSelectedTemplateIndex() override { return ::GetSelectedTemplateIndex(); }
     void DrawSplitters(Page& page, CwPortBase& port) override { ::DrawSplitters(port, page); }
     bool HittingSplitter(Page& page, const qk::PointTemplate3D<double>& point) override
     {
