@@ -57,6 +57,7 @@ struct Molecule {
         fmap.fill(0);
         imap.fill(0);
         naromsmi.fill(0);
+        frgmntdb.fill(0);
         pmap.fill(0);
         cid.fill(0);
         ssblk1.atsym.blank();

@@ -1,3 +1,6 @@
+#include "FlpDatabase.h"
+#include "FlpErrors.h"
+#include "FlpExplain.h"
 #include "FlpFragments.h"
 #include "FlpFragmentsFixture.h"
 #include "FlpText.h"
@@ -6,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -213,4 +217,40 @@ TEST(FlpValuesBits, PatternBitsFromTheLowest)
         EXPECT_EQ(bits[i], want[i]) << i;
     bitpat_(0, 3, bits, count);
     EXPECT_EQ(count, 0);
+}
+
+TEST(FlpValuesDatabase, MeasuredAndAdjustedFragmentsThroughTheDatabase)
+{
+    Molecule m;
+    auditc.sw(19) = 1;
+    ffblk1 = 2;
+    gsmile.set(1, "*O");
+    fenvir.set(1, "A");
+    fsmile.set(1, "AO");
+    gsmile.set(2, "*O*");
+    fenvir.set(2, "AZ");
+    fsmile.set(2, "AOZ");
+    int worst = -1;
+    try {
+        clrdb_();
+        for (const char* line :
+             {"ENGLISH|*O|hydroxyl", "FVALUE|*O|A|-1.64|0", "FVALUE|*O*|AA|-1.82|0", "CONSTANT|Z ADJUST|0.2",
+              "CONSTANT|V ADJUST|0.45", "CONSTANT|Y ADJUST|0.55", "CONSTANT|AR ADJUST|0.9"})
+            dbread_(line);
+        total0_();
+        clearx_();
+        addfrg_(1, worst);
+    } catch (const std::logic_error& e) {
+        if (std::string(e.what()).find("not built") == std::string::npos)
+            throw;
+        GTEST_SKIP() << "fragment database not in this build";
+    }
+    EXPECT_EQ(worst, 41);
+    EXPECT_FLOAT_EQ(fvals(1), -1.64F);
+    EXPECT_FLOAT_EQ(fvals(2), -1.62F);
+    EXPECT_FLOAT_EQ(total_(0.0F), -3.26F);
+    ASSERT_EQ(nxblok, 2);
+    EXPECT_EQ(Trimmed(xplain(1)), "|Fragment  | # 1  | hydroxyl [A]                           |Measured  | -1.640|");
+    EXPECT_EQ(Trimmed(xplain(2)), "|Fragment  | # 2  | [No fragment name]                     |Adjusted  | -1.620|");
+    auditc.sw(19) = 0;
 }
