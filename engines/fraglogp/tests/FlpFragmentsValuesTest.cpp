@@ -47,7 +47,7 @@ detail::LetterConstants Constants()
 }
 }  // namespace
 
-TEST(FlpValuesAdjust, OneChangeFromAKnownEnvironment)
+TEST(FlpFragmentsValuesAdjust, OneChangeFromAKnownEnvironment)
 {
     KnownEnvironments db;
     db.known["AA"] = {-1.82F, 0};
@@ -61,7 +61,7 @@ TEST(FlpValuesAdjust, OneChangeFromAKnownEnvironment)
     EXPECT_EQ(adjust.size(), 10U);
 }
 
-TEST(FlpValuesAdjust, TiesGoToTheFirstFoundAndTwoChangesOnlyWithoutOne)
+TEST(FlpFragmentsValuesAdjust, TiesGoToTheFirstFoundAndTwoChangesOnlyWithoutOne)
 {
     {  // "ZZ": changing either Z to A costs the same; the lower pattern (first letter) wins
         KnownEnvironments db;
@@ -97,7 +97,7 @@ TEST(FlpValuesAdjust, TiesGoToTheFirstFoundAndTwoChangesOnlyWithoutOne)
     }
 }
 
-TEST(FlpValuesAdjust, UnusableCandidatesAndLongEnvironments)
+TEST(FlpFragmentsValuesAdjust, UnusableCandidatesAndLongEnvironments)
 {
     KnownEnvironments db;
     db.known["A"] = {-1.0F, 60 - 1};  // above 39: not a measured base
@@ -119,7 +119,7 @@ TEST(FlpValuesAdjust, UnusableCandidatesAndLongEnvironments)
         EXPECT_EQ(e[1], '?') << e;
 }
 
-TEST(FlpValuesAdjust, OlderBenzylAndVinylApproximations)
+TEST(FlpFragmentsValuesAdjust, OlderBenzylAndVinylApproximations)
 {
     KnownEnvironments db;
     db.known["AA"] = {-1.0F, 0};
@@ -148,7 +148,7 @@ TEST(FlpValuesAdjust, OlderBenzylAndVinylApproximations)
     EXPECT_FLOAT_EQ(v, 3.0F);
 }
 
-TEST(FlpValuesDisplay, NameTextsAndComments)
+TEST(FlpFragmentsValuesDisplay, NameTextsAndComments)
 {
     auditc.sw(19) = 1;
     std::string name = Fixed("hydroxyl", 40);
@@ -183,7 +183,7 @@ TEST(FlpValuesDisplay, NameTextsAndComments)
     }
 }
 
-TEST(FlpValuesDisplay, PyridiniumInAFiveMemberedRing)
+TEST(FlpFragmentsValuesDisplay, PyridiniumInAFiveMemberedRing)
 {
     Molecule m;
     const int n = m.Atom("n");
@@ -206,7 +206,7 @@ TEST(FlpValuesDisplay, PyridiniumInAFiveMemberedRing)
     EXPECT_FLOAT_EQ(detail::PyridiniumIncrement(1, Fixed("pyridinium", 40)), 0.0F);
 }
 
-TEST(FlpValuesBits, PatternBitsFromTheLowest)
+TEST(FlpFragmentsValuesBits, PatternBitsFromTheLowest)
 {
     int bits[8];
     int count = -1;
@@ -219,7 +219,7 @@ TEST(FlpValuesBits, PatternBitsFromTheLowest)
     EXPECT_EQ(count, 0);
 }
 
-TEST(FlpValuesDatabase, MeasuredAndAdjustedFragmentsThroughTheDatabase)
+TEST(FlpFragmentsValuesDatabase, MeasuredAndAdjustedFragmentsThroughTheDatabase)
 {
     Molecule m;
     auditc.sw(19) = 1;

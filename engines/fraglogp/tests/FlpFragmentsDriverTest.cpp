@@ -11,7 +11,7 @@
 using namespace flp;
 using flpfrag_test::Molecule;
 
-TEST(FlpDriverRules, PeptideTextFromTheRawInput)
+TEST(FlpFragmentsDriver, PeptideTextFromTheRawInput)
 {
     struct Case {
         const char* insmi;
@@ -25,7 +25,7 @@ TEST(FlpDriverRules, PeptideTextFromTheRawInput)
         EXPECT_EQ(detail::PeptideText(c.insmi), c.peptide) << c.insmi;
 }
 
-TEST(FlpDriverRules, ResultLineShortFormOnlyForAChangedMatchingDatabase)
+TEST(FlpFragmentsDriver, ResultLineShortFormOnlyForAChangedMatchingDatabase)
 {
     auditc.version = Fixed("4", 4);
     auditc.savedVersion = Fixed("4", 4);
@@ -50,7 +50,7 @@ TEST(FlpDriverRules, ResultLineShortFormOnlyForAChangedMatchingDatabase)
     auditc.dbmark = ' ';
 }
 
-TEST(FlpDisplay, SmilesInPiecesOfSixtySix)
+TEST(FlpFragmentsDisplay, SmilesInPiecesOfSixtySix)
 {
     Molecule m;
     clearx_();
@@ -68,7 +68,7 @@ TEST(FlpDisplay, SmilesInPiecesOfSixtySix)
     EXPECT_EQ(xplain(4).substr(0, 79), "|  SMILES: " + std::string(64, 'C') + "   |");
 }
 
-TEST(FlpDisplay, TitleAndPerAtomRows)
+TEST(FlpFragmentsDisplay, TitleAndPerAtomRows)
 {
     Molecule m;
     auditc.sw(19) = 1;
@@ -112,7 +112,7 @@ TEST(FlpDisplay, TitleAndPerAtomRows)
     EXPECT_EQ(row(10), "__221");
 }
 
-TEST(FlpDisplay, RingRows)
+TEST(FlpFragmentsDisplay, RingRows)
 {
     Molecule m;
     auditc.sw(19) = 1;
