@@ -1,0 +1,46 @@
+#pragma once
+// Routines of other parts of the engine that the fragment identification, the fragment values
+// and the driver call.
+
+#include "FlpMolecule.h"
+
+#include <string>
+#include <string_view>
+
+namespace flp {
+
+void fraglogpcymemb_();
+
+// Canonical numbering and unique SMILES.
+void cangen_();
+void zcanon_();
+void zgenes_();
+void bigone_(int& ok, int& changed, std::string& smiles);
+
+// Missing-fragment estimation.
+void fc_calc__(int ifrag, float& value, int report);
+void fc_dump__();
+
+// Structural corrections, in the order the driver calls them.
+void oether_(int explain);
+void carbon_(int explain);
+void fusion_(int explain);
+void cbrnch_(int explain);
+void nfhydr_(int explain);
+void nfbond_(int explain);
+void mbonds_(int explain);
+void cmbonds_(int explain);
+void benzyl_(int explain);
+void fbrnch_(int explain);
+void proxim_(int explain);
+void elect_(int level, int explain);
+void orthoc_(int explain);
+void orthonew_(int explain);
+void zwitti_(int explain);
+void xinfrag_(int explain);
+void peptide_(std::string_view text, int explain);
+void ketone_biphenyl__(int explain);
+void cyclopropyl_(int explain);
+void screen_(int explain, int& level);
+
+}  // namespace flp
