@@ -1,5 +1,9 @@
 #include "StructureMoves.h"
 
+#include "DeferralGuards.h"
+
+#include "LassoSubselections.h"
+
 #include "BondCrossings.h"
 #include "DragTrackers.h"
 #include "TrackerGeometry.h"
@@ -448,6 +452,27 @@ void CenterStructure(const ZvSelection& selection)
     Document* document = page ? page->GetDocument() : nullptr;
     if (!document || !document->Writable())
         return;
+    // A curve being drawn is centred alone, on the whole page rectangle.
+    if (ZVSpline* curve = document->AllObjects() != nullptr ? document->AllObjects()->GetCurSpline() : nullptr) {
+        const Rect box = document->GetPageRect();
+        const Rect r = curve->GetBounds();
+        const Matrix2D shift{1,
+                             0,
+                             0,
+                             1,
+                             (box.left + box.right) / 2 - (r.left + r.right) / 2,
+                             (box.top + box.bottom) / 2 - (r.top + r.bottom) / 2};
+        UpdateDeferral deferral;
+        curve->Modified();
+        curve->Transform(shift);
+        curve->Modified();
+        return;
+    }
+    // The lasso is put back as it was after the move.
+    const std::vector<ZVObject*> lassoed(page->LassoedOnly().RefreshCachedAllSelectableObjects().begin(),
+                                         page->LassoedOnly().RefreshCachedAllSelectableObjects().end());
+    SubselectionSet subselections;
+    SaveLassoedSubselections(subselections, *page, false);
     // Every group the selection touches moves whole.
     ZVObjectSet<ZVObject*> moving = selection.RefreshCachedAllSelectableObjects();
     ZVObjectSet<ZVObject*> rest(page->GetObjects().begin(), page->GetObjects().end());
@@ -481,8 +506,13 @@ void CenterStructure(const ZvSelection& selection)
     if (dx == 0 && dy == 0)
         return;
     page->ModifiedRect(page->LassoedOnly().GetActualObjectsRect());
+    page->NothingLassoed();
     const Matrix2D shift{1, 0, 0, 1, dx, dy};
     MoveStructure(shift, moving, true);
+    for (ZVObject* object : lassoed)
+        if (!object->IsDeleted())
+            object->SetLassoed(true);
+    RestoreLassoedSubselections(subselections);
     page->ModifiedLasso();
     page->SetTimeToCheckForErrors(true);
 }

@@ -1,6 +1,7 @@
 #include "TemplateTool.h"
 
 #include "CwAlert.h"
+#include "CwPortBase.h"
 #include "DocScale.h"
 #include "Document.h"
 #include "InputPolling.h"
@@ -14,7 +15,6 @@
 #include "ZVAtom.h"
 #include "ZVBond.h"
 #include "ZVGroupLikeThing.h"
-#include "CwPortBase.h"
 #include "ZVText.h"
 #include "ZVXDocument.h"
 #include "ZVXDrawingSettings.h"
@@ -373,8 +373,7 @@ std::int16_t DropTemplate(Page& page, const TrackPoint& point, bool command)
         }
         const Point target = atom->GetPos();
         t *= Translation3D(target.x, target.y, target.z);
-    }
-    else {
+    } else {
         const Point c = Centre(ObjectsRect(*templatePage));
         t = Translation3D(-c.x, -c.y, 0);
         if (median != 0)
@@ -493,8 +492,7 @@ void TemplateTracker::OnMouseMove()
     CwPortBase* port = GetPort();
     if (m_end == m_start) {
         MouseSelectionTrackingStatistics::SClear(true);
-    }
-    else {
+    } else {
         const Matrix3D m = CurrentTransform();
         const double length = std::hypot(m_b.x - m_a.x, m_b.y - m_a.y);
         MouseSelectionTrackingStatistics::SUpdateDistanceAndAngle(m_start->GetPos(),
@@ -507,13 +505,14 @@ void TemplateTracker::OnMouseMove()
                 continue;
             const Point q1 = m * bond->GetAtom1()->GetPos();
             const Point q2 = m * bond->GetAtom2()->GetPos();
-            DirtyRect() = qk::operator|(DirtyRect(), qk::RectTemplate<double>{std::min(q1.y, q2.y) - 1,
-                                                                              std::min(q1.x, q2.x) - 1,
-                                                                              std::max(q1.y, q2.y) + 1,
-                                                                              std::max(q1.x, q2.x) + 1});
+            DirtyRect() = qk::operator|(DirtyRect(),
+                                        qk::RectTemplate<double>{std::min(q1.y, q2.y) - 1, std::min(q1.x, q2.x) - 1,
+                                                                 std::max(q1.y, q2.y) + 1, std::max(q1.x, q2.x) + 1});
             if (port != nullptr && scale != nullptr) {
-                port->MovePenAbs(static_cast<long>(scale->InternToCurXCoord(q1.x)), static_cast<long>(scale->InternToCurYCoord(q1.y)));
-                port->DrawLineAbs(static_cast<long>(scale->InternToCurXCoord(q2.x)), static_cast<long>(scale->InternToCurYCoord(q2.y)));
+                port->MovePenAbs(static_cast<long>(scale->InternToCurXCoord(q1.x)),
+                                 static_cast<long>(scale->InternToCurYCoord(q1.y)));
+                port->DrawLineAbs(static_cast<long>(scale->InternToCurXCoord(q2.x)),
+                                  static_cast<long>(scale->InternToCurYCoord(q2.y)));
             }
         }
     }

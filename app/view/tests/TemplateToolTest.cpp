@@ -3,8 +3,8 @@
 
 #include "AppModelTestBed.h"
 #include "DocumentWindowKit.h"
-#include "RecordingPort.h"
 #include "PasteTestKit.h"
+#include "RecordingPort.h"
 #include "UndoTestKit.h"
 
 #include "Document.h"
@@ -59,8 +59,8 @@ protected:
         ZVGroupLikeThing* group = nullptr;
         for (int k = 0; k < 6; ++k) {
             const double turn = std::numbers::pi / 6 + k * std::numbers::pi / 3;
-            ring.push_back(templates.MakeZVAtom(Point(3000 + side * std::cos(turn), 3000 + side * std::sin(turn), 0),
-                                                group, -1));
+            ring.push_back(
+                templates.MakeZVAtom(Point(3000 + side * std::cos(turn), 3000 + side * std::sin(turn), 0), group, -1));
             group = ring.front()->GetOwnGroup();
         }
         for (int k = 0; k < 6; ++k)
