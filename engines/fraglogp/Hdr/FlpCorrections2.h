@@ -6,8 +6,7 @@
 
 #include <string_view>
 
-namespace flp
-{
+namespace flp {
 
 void proxim_(int explain);
 // Whether two amine nitrogen attachments a and b interact (ok) and whether at half strength.

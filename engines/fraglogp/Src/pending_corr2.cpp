@@ -2,8 +2,7 @@
 
 #include <stdexcept>
 
-namespace flp
-{
+namespace flp {
 void faroid_(int, int, int&, int&, int&, std::string&)
 {
     throw std::logic_error("fragment logP engine: faroid_ not built");

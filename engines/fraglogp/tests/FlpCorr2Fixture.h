@@ -14,8 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace flp::test
-{
+namespace flp::test {
 
 inline std::string Corr2DataFile()
 {

@@ -1,10 +1,8 @@
 #include "FlpCorr2Fixture.h"
 #include "FlpCorrections2.h"
 
-namespace flp::test
-{
-namespace
-{
+namespace flp::test {
+namespace {
 
 using FlpCorr2Proxim = Corr2Test;
 

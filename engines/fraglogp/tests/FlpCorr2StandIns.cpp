@@ -12,10 +12,8 @@
 #include <utility>
 
 #if __has_include("../Src/pending_database.cpp")
-namespace flp
-{
-namespace
-{
+namespace flp {
+namespace {
 struct StandInDb {
     std::map<std::string, std::string> prox, oh;
     std::map<std::pair<std::string, int>, int> ocls;
@@ -42,8 +40,8 @@ std::string Field(std::string_view line, int n)
 int Int(const std::string& s) { return std::stoi(s); }
 }  // namespace
 
-void dbinit_(std::string_view, std::string_view) {}
-void dbio_(std::string_view, int) {}
+void dbinit_(std::string_view, std::string_view) { }
+void dbio_(std::string_view, int) { }
 void clrdb_() { gDb = StandInDb{}; }
 void dbread_(std::string_view line)
 {
@@ -63,8 +61,8 @@ void dbread_(std::string_view line)
         gDb.oval[{i, j}] = std::stof(Field(line, 4));
     }
 }
-void fragdb_(std::string_view, std::string_view tag, std::string& name, std::string&, int& ori, int& ival,
-             float& rval, std::string& cval, int)
+void fragdb_(std::string_view, std::string_view tag, std::string& name, std::string&, int& ori, int& ival, float& rval,
+             std::string& cval, int)
 {
     const std::string key(Trimmed(name));
     ival = 0;
@@ -98,8 +96,7 @@ void cnstdb_(std::string_view, std::string& id, float& value)
 #endif
 
 #if __has_include("../Src/pending_corr2.cpp")
-namespace flp
-{
+namespace flp {
 void faroid_(int r, int m, int& entry, int& attach, int& beyond, std::string& tag)
 {
     const int len = cylen(r);
