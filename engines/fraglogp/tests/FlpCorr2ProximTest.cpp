@@ -66,17 +66,19 @@ TEST_F(FlpCorr2Proxim, GeminalHalogensShieldEachOther)
 
 TEST_F(FlpCorr2Proxim, TerminalTripleBondCountsAsOneX)
 {
-    // ClCH2-C#CH: the chlorinated carbon reaches an X count of 2 but forms no XCCX pair.
+    // ClCH2-CHCl-C#CH: the carbon next to the triple bond reaches an X count of 2 (XCX) but forms
+    // no XCCX pair with its chlorinated neighbour.
     Corr2Mol m;
-    const int cl = m.Frag("*Cl", "ACl", 0.06F);
-    const int c1 = m.C(1, 2), c2 = m.C(3), c3 = m.C(3, 1);
+    const int c1 = m.C(1, 2), c2 = m.C(1, 1), c3 = m.C(3), c4 = m.C(3, 1);
     m.Bond(c1, c2);
-    m.Bond(c2, c3, 3);
-    m.Bond(c1, m.X(17, "Cl", cl));
+    m.Bond(c2, c3);
+    m.Bond(c3, c4, 3);
+    m.Bond(c1, m.X(17, "Cl", m.Frag("*Cl", "ACl", 0.06F)));
+    m.Bond(c2, m.X(17, "Cl", m.Frag("*Cl", "ACl", 0.06F)));
     EXPECT_FLOAT_EQ(RunProxim(), K("XCX(2)"));
     const auto lines = Lines();
     ASSERT_EQ(lines.size(), 1U);
-    EXPECT_NE(lines[0].find("|XCX   |"), std::string::npos);
+    EXPECT_EQ(lines[0].substr(0, 48), "|Dpl shield|XCX   | 2 interacting fragments (#2)");
 }
 
 TEST_F(FlpCorr2Proxim, ManyFragmentsShortenTheDescription)

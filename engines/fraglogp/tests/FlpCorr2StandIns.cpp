@@ -95,7 +95,7 @@ void cnstdb_(std::string_view, std::string& id, float& value)
 }  // namespace flp
 #endif
 
-#if __has_include("../Src/pending_corr2.cpp")
+#if __has_include("../Src/pending_corr2.cpp") && !__has_include("FlpCorrections1.h")
 namespace flp {
 void faroid_(int r, int m, int& entry, int& attach, int& beyond, std::string& tag)
 {
