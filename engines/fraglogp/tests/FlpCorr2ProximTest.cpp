@@ -365,6 +365,27 @@ TEST_F(FlpCorr2Proxim, VicinalAndChainPairs)
     }
 }
 
+TEST_F(FlpCorr2Proxim, ChainEthersOnNeighbouringCarbons)
+{
+    // CH3-O-CH2-CH2-O-CH3: one YCCY pair plus the chain-ether value; without switch 36 the pair only.
+    for (int sw36 : {1, 0}) {
+        SetUp();
+        auditc.sw(36) = sw36;
+        Corr2Mol m;
+        const int a = m.Frag("*O*", "AOA", -1.82F, "AA"), b = m.Frag("*O*", "AOA", -1.82F, "AA");
+        const int c1 = m.C(1, 3), o1 = m.X(8, "O", a), c2 = m.C(1, 2), c3 = m.C(1, 2), o2 = m.X(8, "O", b),
+                  c4 = m.C(1, 3);
+        m.Bond(c1, o1);
+        m.Bond(o1, c2);
+        m.Bond(c2, c3);
+        m.Bond(c3, o2);
+        m.Bond(o2, c4);
+        auditc.sw(6) = 0;
+        const float pair = K("YCCY(R0)") * -3.64F;
+        EXPECT_FLOAT_EQ(RunProxim(), pair + (sw36 ? K("ET-OXY-L") : 0.0F));
+    }
+}
+
 TEST_F(FlpCorr2Proxim, XAndYAtTheEndsOfAThreeCarbonChain)
 {
     // ClCH2CH2CH2OH.
