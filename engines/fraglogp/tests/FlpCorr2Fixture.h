@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -109,7 +110,8 @@ private:
     }
 };
 
-class Corr2Test : public ::testing::Test {
+// Switches as the host sets them, an empty message queue, running total and explanation table.
+class Corr2Bare : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -117,15 +119,9 @@ protected:
         auditc.sw(3) = 0;
         auditc.sw(20) = 0;
         error0_();
-        clrdb_();
-        std::ifstream in(Corr2DataFile());
-        ASSERT_TRUE(in) << Corr2DataFile();
-        for (std::string line; std::getline(in, line);)
-            dbread_(line);
         total0_();
         clearx_();
     }
-    static float K(const char* id) { return FindConstant(id); }
     // Explanation lines with tag "C", trimmed.
     static std::vector<std::string> Lines()
     {
@@ -135,6 +131,30 @@ protected:
                 out.emplace_back(Trimmed(xplain(i)));
         return out;
     }
+};
+
+// The same with the area's database lines loaded.
+class Corr2Test : public Corr2Bare {
+protected:
+    void SetUp() override
+    {
+        Corr2Bare::SetUp();
+        try {
+            clrdb_();
+        } catch (const std::logic_error& e) {
+            if (std::string(e.what()).find("not built") == std::string::npos)
+                throw;
+            GTEST_SKIP() << "fragment database not in this build";
+        }
+        std::ifstream in(Corr2DataFile());
+        ASSERT_TRUE(in) << Corr2DataFile();
+        for (std::string line; std::getline(in, line);)
+            dbread_(line);
+        ASSERT_EQ(errbka, 0) << QueuedMessage(1);
+        total0_();
+        clearx_();
+    }
+    static float K(const char* id) { return FindConstant(id); }
 };
 
 }  // namespace flp::test

@@ -4,7 +4,7 @@
 namespace flp::test {
 namespace {
 
-using FlpCorr2Peptide = Corr2Test;
+using FlpCorr2Peptide = Corr2Bare;
 
 TEST_F(FlpCorr2Peptide, ResidueSequences)
 {
