@@ -28,13 +28,9 @@ void mbonds_(int) { NotYet("mbonds_"); }
 void cmbonds_(int) { NotYet("cmbonds_"); }
 void benzyl_(int) { NotYet("benzyl_"); }
 void fbrnch_(int) { NotYet("fbrnch_"); }
-void proxim_(int) { NotYet("proxim_"); }
 void elect_(int, int) { NotYet("elect_"); }
-void orthoc_(int) { NotYet("orthoc_"); }
-void orthonew_(int) { NotYet("orthonew_"); }
 void zwitti_(int) { NotYet("zwitti_"); }
 void xinfrag_(int) { NotYet("xinfrag_"); }
-void peptide_(std::string_view, int) { NotYet("peptide_"); }
 void ketone_biphenyl__(int) { NotYet("ketone_biphenyl__"); }
 void cyclopropyl_(int) { NotYet("cyclopropyl_"); }
 void screen_(int, int&) { NotYet("screen_"); }

@@ -1,4 +1,5 @@
 #pragma once
+#include "FlpCorrections2.h"
 // Routines of other parts of the engine that the fragment identification, the fragment values
 // and the driver call.
 
@@ -32,13 +33,9 @@ void mbonds_(int explain);
 void cmbonds_(int explain);
 void benzyl_(int explain);
 void fbrnch_(int explain);
-void proxim_(int explain);
 void elect_(int level, int explain);
-void orthoc_(int explain);
-void orthonew_(int explain);
 void zwitti_(int explain);
 void xinfrag_(int explain);
-void peptide_(std::string_view text, int explain);
 void ketone_biphenyl__(int explain);
 void cyclopropyl_(int explain);
 void screen_(int explain, int& level);
