@@ -7,7 +7,8 @@
 #include <string>
 #include <string_view>
 
-namespace flp {
+namespace flp
+{
 
 void dbinit_(std::string_view mode, std::string_view selector);
 void dbio_(std::string_view action, int unit);
@@ -15,8 +16,8 @@ void dbread_(std::string_view line);
 void clrdb_();
 // Actions "ADD", "FIND", "NEXT"; name, env, ori, ival, rval and cval are read and, for FIND and
 // NEXT, written (name and env keep the caller's field sizes: 80 and 15).
-void fragdb_(std::string_view action, std::string_view tag, std::string& name, std::string& env, int& ori, int& ival,
-             float& rval, std::string& cval, int subst);
+void fragdb_(std::string_view action, std::string_view tag, std::string& name, std::string& env,
+             int& ori, int& ival, float& rval, std::string& cval, int subst);
 // Actions "ADD", "FIND", "DELETE".
 void ovaldb_(std::string_view action, int i, int j, std::string_view env, float& value);
 // Actions "ADD", "FIND", "NEXT", "DELETE"; id is written by NEXT (10 characters).

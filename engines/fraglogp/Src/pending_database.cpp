@@ -3,8 +3,10 @@
 
 #include <stdexcept>
 
-namespace flp {
-namespace {
+namespace flp
+{
+namespace
+{
 [[noreturn]] void NotYet(const char* what)
 {
     throw std::logic_error(std::string("fragment logP engine: ") + what + " not built");
@@ -14,7 +16,8 @@ void dbinit_(std::string_view, std::string_view) { NotYet("dbinit_"); }
 void dbio_(std::string_view, int) { NotYet("dbio_"); }
 void dbread_(std::string_view) { NotYet("dbread_"); }
 void clrdb_() { NotYet("clrdb_"); }
-void fragdb_(std::string_view, std::string_view, std::string&, std::string&, int&, int&, float&, std::string&, int)
+void fragdb_(std::string_view, std::string_view, std::string&, std::string&, int&, int&, float&,
+             std::string&, int)
 {
     NotYet("fragdb_");
 }

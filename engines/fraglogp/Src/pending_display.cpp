@@ -3,6 +3,10 @@
 
 #include <stdexcept>
 
-namespace flp {
-void spiel_(int, std::string_view) { throw std::logic_error("fragment logP engine: spiel_ not built"); }
+namespace flp
+{
+void spiel_(int, std::string_view)
+{
+    throw std::logic_error("fragment logP engine: spiel_ not built");
+}
 }  // namespace flp
