@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-namespace flptest
-{
+namespace flptest {
 
 inline int ElementOf(const std::string& symbol)
 {
-    static const char* const kKnown[] = {"H", "B", "C", "N", "O", "F", "Na", "Si", "P", "S", "Cl", "Br", "I", "Se", "*"};
+    static const char* const kKnown[] = {"H", "B", "C",  "N",  "O", "F",  "Na", "Si",
+                                         "P", "S", "Cl", "Br", "I", "Se", "*"};
     static const int kZ[] = {1, 5, 6, 7, 8, 9, 11, 14, 15, 16, 17, 35, 53, 34, 0};
     std::string s = symbol;
     s[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(s[0])));
@@ -51,8 +51,7 @@ struct Molecule {
     // unless already there.
     void Ring(std::vector<int> members, bool aromatic = false)
     {
-        for (size_t i = 0; i < members.size(); ++i)
-        {
+        for (size_t i = 0; i < members.size(); ++i) {
             const int a = members[i];
             const int b = members[(i + 1) % members.size()];
             bool there = false;
@@ -74,8 +73,7 @@ struct Molecule {
         ssblk1.insmi = Fixed(insmi);
         ssblk1.smiles = Fixed(insmi);
         ssblk1.usmiles = Fixed(insmi);
-        for (int a = 1; a <= kMaxAtoms; ++a)
-        {
+        for (int a = 1; a <= kMaxAtoms; ++a) {
             ncon(a) = 0;
             atnumb(a) = 0;
             aromat(a) = 0;
@@ -89,15 +87,13 @@ struct Molecule {
                 cymemb(a, r) = 0;
         }
         ssblk1.atsym.blank();
-        for (int i = 1; i <= natoms; ++i)
-        {
+        for (int i = 1; i <= natoms; ++i) {
             const Atom& at = atoms[static_cast<size_t>(i - 1)];
             ssblk1.atsym.set(i, at.symbol);
             atnumb(i) = ElementOf(at.symbol);
             aromat(i) = std::islower(static_cast<unsigned char>(at.symbol[0])) ? 1 : 0;
         }
-        for (const Bond& b : bonds)
-        {
+        for (const Bond& b : bonds) {
             ++ncon(b.a);
             con(b.a, ncon(b.a)) = b.b;
             bond(b.a, ncon(b.a)) = b.order;
@@ -106,20 +102,17 @@ struct Molecule {
             bond(b.b, ncon(b.b)) = b.order;
         }
         rrblok.nrings = static_cast<int>(rings.size());
-        for (int r = 1; r <= kMaxRings; ++r)
-        {
+        for (int r = 1; r <= kMaxRings; ++r) {
             cylen(r) = 0;
             cyarom(r) = 0;
             for (int i = 1; i <= kMaxRingSize; ++i)
                 cycle(r, i) = 0;
         }
-        for (size_t r = 0; r < rings.size(); ++r)
-        {
+        for (size_t r = 0; r < rings.size(); ++r) {
             const int rn = static_cast<int>(r) + 1;
             cylen(rn) = static_cast<int>(rings[r].size());
             cyarom(rn) = aromaticRings[r];
-            for (size_t i = 0; i < rings[r].size(); ++i)
-            {
+            for (size_t i = 0; i < rings[r].size(); ++i) {
                 const int a = rings[r][i];
                 cycle(rn, static_cast<int>(i) + 1) = a;
                 ++cmap(a);
@@ -133,11 +126,9 @@ struct Molecule {
                         ++cybond(b, k);
             }
         }
-        for (int i = 1; i <= natoms; ++i)
-        {
+        for (int i = 1; i <= natoms; ++i) {
             const Atom& at = atoms[static_cast<size_t>(i - 1)];
-            if (at.h >= 0)
-            {
+            if (at.h >= 0) {
                 hcount(i) = at.h;
                 continue;
             }
@@ -153,7 +144,10 @@ struct Molecule {
         }
     }
 
-    static std::string Fixed(const std::string& t) { return (t + std::string(flp::kSmilesLength, ' ')).substr(0, flp::kSmilesLength); }
+    static std::string Fixed(const std::string& t)
+    {
+        return (t + std::string(flp::kSmilesLength, ' ')).substr(0, flp::kSmilesLength);
+    }
 };
 
 inline void SetFragment(int atom, int fragment, const std::string& smilesText, const std::string& name = "")
