@@ -5,8 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace flp
-{
+namespace flp {
 
 // The value stored for a refractivity that has none.
 inline constexpr float kMissingRefractivity = -99.99F;

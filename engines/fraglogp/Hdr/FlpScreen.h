@@ -2,8 +2,7 @@
 // The structure screen, the last correction of a logP calculation: an unrealistically high
 // total, the steroid and glycoside rules, and special structures the general rules miss.
 
-namespace flp
-{
+namespace flp {
 
 // The screen's named constants, read from the database on its first call.
 struct ScreenConstants {

@@ -8,11 +8,9 @@
 #include <array>
 #include <cstdio>
 
-namespace flp
-{
+namespace flp {
 
-namespace
-{
+namespace {
 // "+", 58 "-", "+".
 const std::string kFrame = "+" + std::string(58, '-') + "+";
 
@@ -49,8 +47,7 @@ bool HoldsWildAtom()
 void ExplainInput()
 {
     cmrtxt_("CLEAR", "");
-    if (lenstr_(ssblk1.title) > 0)
-    {
+    if (lenstr_(ssblk1.title) > 0) {
         cmrtxt_("1", kFrame);
         cmrtxt_("N", Boxed("|   NAME: " + std::string(ssblk1.title), 58));
         cmrtxt_("3", kFrame);
@@ -59,8 +56,7 @@ void ExplainInput()
     cmrtxt_(" ", " ");
     cmrtxt_("1", kFrame);
     size_t at = 0;
-    do
-    {
+    do {
         const std::string_view piece = input.substr(at, 47);
         const std::string head = at == 0 ? "|  SMILES: " : "|" + std::string(10, ' ');
         cmrtxt_("S", Boxed(head + std::string(piece), 58));
@@ -116,15 +112,27 @@ void noblnk_(std::string_view source, std::string& target)
 void cmrerr_(std::string& text, int level)
 {
     const char* m = "UNKNOWN CMR error condition";
-    switch (level)
-    {
-    case 0: m = "High confidence CMR estimate"; break;
-    case 40: m = "CMR uncertain due to missing CONJUGATION"; break;
-    case 42: m = "CMR uncertain due to missing BOND value"; break;
-    case 61: m = "INVALID CMR due to missing ATOM value"; break;
-    case 71: m = "CMR can't do disconnected structures"; break;
-    case 81: m = "CMR can't do partial structures"; break;
-    default: break;
+    switch (level) {
+    case 0:
+        m = "High confidence CMR estimate";
+        break;
+    case 40:
+        m = "CMR uncertain due to missing CONJUGATION";
+        break;
+    case 42:
+        m = "CMR uncertain due to missing BOND value";
+        break;
+    case 61:
+        m = "INVALID CMR due to missing ATOM value";
+        break;
+    case 71:
+        m = "CMR can't do disconnected structures";
+        break;
+    case 81:
+        m = "CMR can't do partial structures";
+        break;
+    default:
+        break;
     }
     text = Fixed(m, text.size());
 }
@@ -132,13 +140,11 @@ void cmrerr_(std::string& text, int level)
 void cmrtxt_(std::string_view tag, std::string_view text)
 {
     const std::string_view t = Trimmed(tag);
-    if (t == "CLEAR")
-    {
+    if (t == "CLEAR") {
         nxblok = 0;
         return;
     }
-    if (t == "DUMP")
-    {
+    if (t == "DUMP") {
         for (int i = 1; i <= nxblok; ++i)
             prints_(xplain(i));
         return;
@@ -155,11 +161,9 @@ void cmr_(int mode, float& value, int& level)
     const bool explain = mode != 0;
     bool tookBiggest = false;
     std::string savedSmiles;
-    if (nparts > 1)
-    {
+    if (nparts > 1) {
         int ok = 0;
-        if (Switch(31))
-        {
+        if (Switch(31)) {
             const std::string title = ssblk1.title;
             savedSmiles = ssblk1.smiles;
             int changed = 0;
@@ -167,8 +171,7 @@ void cmr_(int mode, float& value, int& level)
             ssblk1.title = title;
             tookBiggest = true;
         }
-        if (ok != 1)
-        {
+        if (ok != 1) {
             value = kMissingRefractivity;
             level = 71;
             return;
@@ -178,18 +181,13 @@ void cmr_(int mode, float& value, int& level)
     if (explain)
         ExplainInput();
 
-    if (nparts > 1)
-    {
+    if (nparts > 1) {
         value = kMissingRefractivity;
         level = 71;
-    }
-    else if (HoldsWildAtom())
-    {
+    } else if (HoldsWildAtom()) {
         value = kMissingRefractivity;
         level = 81;
-    }
-    else
-    {
+    } else {
         level = 0;
         float sum = 0.0F;
         atoms_(mode, sum, level);
@@ -203,8 +201,7 @@ void cmr_(int mode, float& value, int& level)
         value = sum;
     }
 
-    if (explain)
-    {
+    if (explain) {
         std::string line = "| " + std::string(47, ' ') + FixedField(value, 9, 4) + " |";
         std::string message(40, ' ');
         cmrerr_(message, level);
@@ -213,8 +210,7 @@ void cmr_(int mode, float& value, int& level)
         cmrtxt_("3", kFrame);
     }
 
-    if (tookBiggest)
-    {
+    if (tookBiggest) {
         // Put the whole structure back in the work area, as the caller read it.
         const std::string title = ssblk1.title;
         int ok = 0;
@@ -222,8 +218,7 @@ void cmr_(int mode, float& value, int& level)
         ssblk1.title = title;
         if (ok != 1)
             level = 79;
-        else
-        {
+        else {
             zcanon_();
             zgenes_();
         }

@@ -10,11 +10,9 @@
 #include <string>
 #include <string_view>
 
-namespace flp
-{
+namespace flp {
 
-namespace
-{
+namespace {
 constexpr float kHighTotal = 7.0F;
 
 std::string_view Symbol(int a) { return ssblk1.atsym(a); }
@@ -43,8 +41,7 @@ Labels ScreenLabels() { return Switch(19) ? Labels{"Screen", " "} : Labels{"SCRE
 void Correct(int explain, std::string_view description, float v)
 {
     total_(v);
-    if (explain != 0)
-    {
+    if (explain != 0) {
         const Labels l = ScreenLabels();
         outlin_(l.cls, l.type, description, " ", v);
     }
@@ -61,13 +58,11 @@ void PlanarAmides(int explain)
 
 void PyridoneDipoles(int explain)
 {
-    for (int r = 1; r <= Rings(); ++r)
-    {
+    for (int r = 1; r <= Rings(); ++r) {
         if (cyarom(r) == 0 || cylen(r) != 6)
             continue;
         bool carbonyl = false, ringNH = false, alkylN = false, arylN = false;
-        for (int i = 1; i <= 6; ++i)
-        {
+        for (int i = 1; i <= 6; ++i) {
             const int a = cycle(r, i);
             if (a < 1 || fmap(a) == 0)
                 continue;
@@ -93,8 +88,7 @@ bool AliphaticIsolating(int a) { return fmap(a) == 0 && aromat(a) == 0; }
 
 void MethylEthers(int explain)
 {
-    for (int a = 1; a <= natoms; ++a)
-    {
+    for (int a = 1; a <= natoms; ++a) {
         if (Symbol(a) != "O " || ncon(a) != 2)
             continue;
         const int b = con(a, 1);
@@ -120,16 +114,14 @@ bool TunnelingRing(int r)
         return false;
     int nitrogens = 0;
     bool nitro = false;
-    for (int i = 1; i <= 6; ++i)
-    {
+    for (int i = 1; i <= 6; ++i) {
         const int a = cycle(r, i);
         if (a < 1)
             continue;
         if (Symbol(a) == "n ")
             ++nitrogens;
         if (Symbol(a) == "c " && ncon(a) == 3)
-            for (int k = 1; k <= 3; ++k)
-            {
+            for (int k = 1; k <= 3; ++k) {
                 const int n = con(a, k);
                 if (Symbol(n) == "N " && Trimmed(FragmentName(n)) == "*N(=O)=O")
                     nitro = true;
@@ -141,20 +133,17 @@ bool TunnelingRing(int r)
 void BenzylTunneling(int explain)
 {
     Arr1<int, kMaxRings> marked;
-    for (int c = 1; c <= natoms; ++c)
-    {
+    for (int c = 1; c <= natoms; ++c) {
         if (Symbol(c) != "C " || ncon(c) != 2 || cmap(c) != 0 || fmap(c) != 0)
             continue;
         int oxygen = 0;
         int partner = 0;
         int ring = 0;
-        for (int k = 1; k <= 2; ++k)
-        {
+        for (int k = 1; k <= 2; ++k) {
             const int b = con(c, k);
             if (Symbol(b) == "O ")
                 oxygen = b;
-            if (Symbol(b) == "c ")
-            {
+            if (Symbol(b) == "c ") {
                 ring = cymemb(b, 1);
                 if (TunnelingRing(ring))
                     partner = b;
@@ -176,26 +165,22 @@ void Phenothiazine(int explain)
         return;
     int sulfurRing = 0;
     float v = 0.0F;
-    for (int a = 1; a <= natoms && sulfurRing == 0; ++a)
-    {
+    for (int a = 1; a <= natoms && sulfurRing == 0; ++a) {
         if (Symbol(a) != "S " || ncon(a) <= 1 || cmap(a) != 1 || fmap(a) == 0)
             continue;
         const std::string_view f = Trimmed(FragmentSmiles(a).substr(0, 40));
-        if (f == "aSa" || f == "aS(a)=O" || f == "aS(a)(=O)=O")
-        {
+        if (f == "aSa" || f == "aS(a)=O" || f == "aS(a)(=O)=O") {
             sulfurRing = cymemb(a, 1);
             v = f == "aSa" ? -0.5F : -1.2F;
         }
     }
     if (sulfurRing == 0)
         return;
-    for (int a = 1; a <= natoms; ++a)
-    {
+    for (int a = 1; a <= natoms; ++a) {
         if (Symbol(a) != "N " || ncon(a) <= 1 || cmap(a) != 1 || fmap(a) == 0)
             continue;
         const std::string_view f = Trimmed(FragmentSmiles(a).substr(0, 40));
-        if (f == "aNa" || f == "AN(a)a" || Begins(f, "aN(a)"))
-        {
+        if (f == "aNa" || f == "AN(a)a" || Begins(f, "aN(a)")) {
             if (cymemb(a, 1) == sulfurRing)
                 Correct(explain, " phenothiazine", v);
             return;
@@ -206,19 +191,16 @@ void Phenothiazine(int explain)
 
 void screen_(int explain, int& level)
 {
-    if (scrcon.read == 0)
-    {
+    if (scrcon.read == 0) {
         scrcon.methylEther = FindConstant("ME-ETHER");
         scrcon.cyclicBenzylEster = FindConstant("CYBZESTER");
         scrcon.benzylTunneling = FindConstant("BZ-TUNNEL");
         scrcon.read = 1;
     }
     level = 0;
-    if (total_(0.0F) >= kHighTotal)
-    {
+    if (total_(0.0F) >= kHighTotal) {
         level = 51;
-        if (explain != 0)
-        {
+        if (explain != 0) {
             const Labels l = ScreenLabels();
             outlin_(l.cls, l.type, " Very high value unrealistic in nature", " ", 0.0F);
         }

@@ -10,11 +10,9 @@
 #include <array>
 #include <string>
 
-namespace flp
-{
+namespace flp {
 
-namespace
-{
+namespace {
 int Rings() { return std::min(std::max(rrblok.nrings, 0), kMaxRings); }
 
 bool AllCarbon(int r)
@@ -80,17 +78,14 @@ void Glycoside(int explain, std::string_view description, float v, const char* t
 bool NextRing(const Counts& c, int size, int s1, int s2, const std::array<int, 4>& min6, const std::array<int, 3>& min5,
               int notA, int notB, int& found, int* out)
 {
-    for (int r = 1; r <= Rings(); ++r)
-    {
+    for (int r = 1; r <= Rings(); ++r) {
         if (cylen(r) != size || r == notA || r == notB)
             continue;
-        for (int w = 1; w <= 2 * size; ++w)
-        {
+        for (int w = 1; w <= 2 * size; ++w) {
             if (WalkAtom(r, w, 1) != s1 || WalkAtom(r, w, 2) != s2)
                 continue;
             bool fits = true;
-            for (int step = 3; step <= size && fits; ++step)
-            {
+            for (int step = 3; step <= size && fits; ++step) {
                 const int a = WalkAtom(r, w, step);
                 if (a < 1)
                     fits = false;
@@ -118,8 +113,7 @@ void sterid_(int& ok, int* p)
     if (Rings() < 4)
         return;
     Counts c;
-    for (int r = 1; r <= Rings(); ++r)
-    {
+    for (int r = 1; r <= Rings(); ++r) {
         if ((cylen(r) != 6 && cylen(r) != 5) || !AllCarbon(r))
             continue;
         for (int i = 1; i <= cylen(r); ++i)
@@ -128,18 +122,15 @@ void sterid_(int& ok, int* p)
     auto P = [&](int k) -> int& { return p[k - 1]; };
     constexpr std::array<int, 6> kMin6C = {1, 1, 2, 2, 1, 1};
     constexpr std::array<int, 6> kMin5C = {1, 1, 0, 0, 0, 0};
-    for (int rc = 1; rc <= Rings(); ++rc)
-    {
+    for (int rc = 1; rc <= Rings(); ++rc) {
         if (cylen(rc) != 6)
             continue;
-        for (int w = 1; w <= 12; ++w)
-        {
+        for (int w = 1; w <= 12; ++w) {
             bool fits = true;
-            for (int step = 1; step <= 6 && fits; ++step)
-            {
+            for (int step = 1; step <= 6 && fits; ++step) {
                 const int a = WalkAtom(rc, w, step);
                 fits = a >= 1 && c.m6(a) >= kMin6C[static_cast<size_t>(step - 1)] &&
-                       c.m5(a) >= kMin5C[static_cast<size_t>(step - 1)];
+                    c.m5(a) >= kMin5C[static_cast<size_t>(step - 1)];
             }
             if (!fits)
                 continue;
@@ -153,8 +144,7 @@ void sterid_(int& ok, int* p)
             int b[4] = {}, a[4] = {}, d[3] = {};
             if (NextRing(c, 6, P(8), P(9), {2, 2, 1, 1}, {}, rc, 0, rb, b) &&
                 NextRing(c, 6, b[0], b[1], {1, 1, 1, 1}, {}, rc, rb, ra, a) &&
-                NextRing(c, 5, P(13), P(14), {}, {1, 1, 1}, 0, 0, rd, d))
-            {
+                NextRing(c, 5, P(13), P(14), {}, {1, 1, 1}, 0, 0, rd, d)) {
                 P(10) = b[0];
                 P(5) = b[1];
                 P(6) = b[2];
@@ -181,21 +171,17 @@ int lact17_(const int* p)
         return 0;
     auto ringCarbon = [](int a) { return a >= 1 && cmap(a) > 0 && atnumb(a) == 6; };
     int c20 = 0, c22 = 0, c23 = 0;
-    for (int i = 1; i <= ncon(p17) && c20 == 0; ++i)
-    {
+    for (int i = 1; i <= ncon(p17) && c20 == 0; ++i) {
         const int x = con(p17, i);
         if (x == p13 || x == p16 || !ringCarbon(x))
             continue;
-        for (int j = 1; j <= ncon(x) && c20 == 0; ++j)
-        {
+        for (int j = 1; j <= ncon(x) && c20 == 0; ++j) {
             const int y = con(x, j);
             if (bond(x, j) != 2 || y == p17 || !ringCarbon(y))
                 continue;
-            for (int k = 1; k <= ncon(y) && c20 == 0; ++k)
-            {
+            for (int k = 1; k <= ncon(y) && c20 == 0; ++k) {
                 const int z = con(y, k);
-                if (bond(y, k) == 1 && z != x && ringCarbon(z) && HasDoubleBondedOxygen(z))
-                {
+                if (bond(y, k) == 1 && z != x && ringCarbon(z) && HasDoubleBondedOxygen(z)) {
                     c20 = x;
                     c22 = y;
                     c23 = z;
@@ -205,13 +191,11 @@ int lact17_(const int* p)
     }
     if (c20 == 0)
         return 0;
-    for (int i = 1; i <= ncon(c20); ++i)
-    {
+    for (int i = 1; i <= ncon(c20); ++i) {
         const int c21 = con(c20, i);
         if (c21 == p17 || c21 == c22 || atnumb(c21) != 6)
             continue;
-        for (int j = 1; j <= ncon(c21); ++j)
-        {
+        for (int j = 1; j <= ncon(c21); ++j) {
             const int o = con(c21, j);
             if (atnumb(o) == 8 && cmap(o) > 0 && Order(o, c23) != 0)
                 return 1;
@@ -229,15 +213,13 @@ void stare_(int explain)
         return;
     auto P = [&](int k) { return p[static_cast<size_t>(k - 1)]; };
 
-    for (int k = 1; k <= ncon(P(11)); ++k)
-    {
+    for (int k = 1; k <= ncon(P(11)); ++k) {
         const int o = con(P(11), k);
         if (atnumb(o) != 8)
             continue;
         if (bond(P(11), k) == 2)
             Steroid(explain, " 11-keto steroid", 1.16F);
-        else if (bond(P(11), k) == 1 && hcount(o) == 1)
-        {
+        else if (bond(P(11), k) == 1 && hcount(o) == 1) {
             if (Order(P(1), P(2)) == 2 && Order(P(4), P(5)) == 2)
                 Steroid(explain, " 11-hydroxy dienyl steroid", 0.52F);
             else
@@ -245,43 +227,35 @@ void stare_(int explain)
         }
     }
 
-    for (int k = 1; k <= ncon(P(16)); ++k)
-    {
+    for (int k = 1; k <= ncon(P(16)); ++k) {
         const int x = con(P(16), k);
         if (cmap(x) != 0)
             continue;
-        if (atnumb(x) == 8 && hcount(x) == 1)
-        {
+        if (atnumb(x) == 8 && hcount(x) == 1) {
             if (lact17_(p.data()) != 0)
                 Steroid(explain, " 16-hydroxy 17-lactonidyl steroid", 1.2F);
             else
                 Steroid(explain, " 16-hydroxy non-lactonidyl steroid", 0.65F);
-        }
-        else if (atnumb(x) == 8 && hcount(x) == 0)
-        {
-            for (int j = 1; j <= ncon(x); ++j)
-            {
+        } else if (atnumb(x) == 8 && hcount(x) == 0) {
+            for (int j = 1; j <= ncon(x); ++j) {
                 const int y = con(x, j);
                 if (atnumb(y) != 6 || cmap(y) != 0 || !HasDoubleBondedOxygen(y))
                     continue;
                 bool singleCarbon = false;
                 for (int q = 1; q <= ncon(y); ++q)
                     singleCarbon = singleCarbon || (bond(y, q) == 1 && atnumb(con(y, q)) == 6);
-                if (singleCarbon)
-                {
+                if (singleCarbon) {
                     Steroid(explain, " 16-OAc steroid", 0.41F);
                     break;
                 }
             }
-        }
-        else if (atnumb(x) == 6 && hcount(x) == 1 && HasDoubleBondedOxygen(x))
+        } else if (atnumb(x) == 6 && hcount(x) == 1 && HasDoubleBondedOxygen(x))
             Steroid(explain, " 16-formyl steroid", 0.65F);
     }
 
     bool hydroxyl = false;
     bool ethynyl = false;
-    for (int k = 1; k <= ncon(P(17)); ++k)
-    {
+    for (int k = 1; k <= ncon(P(17)); ++k) {
         const int x = con(P(17), k);
         if (atnumb(x) == 8 && hcount(x) == 1)
             hydroxyl = true;
@@ -297,8 +271,7 @@ void stare_(int explain)
             Steroid(explain, " 6-fluoro steroid", 0.5F);
 
     auto alkylated = [](int a) {
-        for (int k = 1; k <= ncon(a); ++k)
-        {
+        for (int k = 1; k <= ncon(a); ++k) {
             const int x = con(a, k);
             if (cmap(x) == 0 && atnumb(x) == 6 && ncon(x) + hcount(x) == 4)
                 return true;
@@ -316,14 +289,12 @@ void sugar_(int explain)
 {
     int esters = 0;
     int ethers = 0;
-    for (int r = 1; r <= Rings(); ++r)
-    {
+    for (int r = 1; r <= Rings(); ++r) {
         if (cyarom(r) != 0 || cylen(r) != 6)
             continue;
         int carbons = 0;
         int oxygens = 0;
-        for (int i = 1; i <= 6; ++i)
-        {
+        for (int i = 1; i <= 6; ++i) {
             const int a = cycle(r, i);
             if (a < 1 || cmap(a) != 1)
                 continue;
@@ -336,29 +307,24 @@ void sugar_(int explain)
             continue;
         int h = 0;
         int g = 0;
-        for (int i = 1; i <= 6; ++i)
-        {
+        for (int i = 1; i <= 6; ++i) {
             const int a = cycle(r, i);
-            for (int k = 1; k <= ncon(a); ++k)
-            {
+            for (int k = 1; k <= ncon(a); ++k) {
                 const int o = con(a, k);
                 if (cmap(o) != 0 || atnumb(o) != 8)
                     continue;
-                if (hcount(o) == 1)
-                {
+                if (hcount(o) == 1) {
                     ++h;
                     continue;
                 }
-                for (int j = 1; j <= ncon(o); ++j)
-                {
+                for (int j = 1; j <= ncon(o); ++j) {
                     const int y = con(o, j);
                     if (cmap(y) != 0 || atnumb(y) != 6)
                         continue;
                     ++g;
                     int singleCarbons = 0;
                     int doubleOxygens = 0;
-                    for (int q = 1; q <= ncon(y); ++q)
-                    {
+                    for (int q = 1; q <= ncon(y); ++q) {
                         const int z = con(y, q);
                         if (cmap(z) != 0)
                             continue;
@@ -384,10 +350,12 @@ void sugar_(int explain)
     }
     if (esters > 0)
         Glycoside(explain,
-                  IntField(esters, 3) + (esters == 1 ? " -OC(=O)R glycoside substituent" : " -OC(=O)R glycoside substituents"),
+                  IntField(esters, 3) +
+                      (esters == 1 ? " -OC(=O)R glycoside substituent" : " -OC(=O)R glycoside substituents"),
                   static_cast<float>(esters) * -0.29F, "GLOBAL");
     if (ethers > 0)
-        Glycoside(explain, IntField(ethers, 3) + (ethers == 1 ? " -OC- glycoside substituent" : " -OC- glycoside substituents"),
+        Glycoside(explain,
+                  IntField(ethers, 3) + (ethers == 1 ? " -OC- glycoside substituent" : " -OC- glycoside substituents"),
                   static_cast<float>(ethers) * -0.06F, "GLOBAL");
 }
 

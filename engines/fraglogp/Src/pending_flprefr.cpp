@@ -3,8 +3,7 @@
 
 #include <stdexcept>
 
-namespace flp
-{
+namespace flp {
 void smilin_(std::string_view, int, int&) { throw std::logic_error("fragment logP engine: smilin_ not built"); }
 void bigone_(int&, int&, std::string&) { throw std::logic_error("fragment logP engine: bigone_ not built"); }
 void zcanon_() { throw std::logic_error("fragment logP engine: zcanon_ not built"); }

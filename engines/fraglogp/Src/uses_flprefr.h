@@ -4,8 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace flp
-{
+namespace flp {
 void smilin_(std::string_view text, int report, int& ok);
 void bigone_(int& ok, int& changed, std::string& smiles);
 void zcanon_();

@@ -15,8 +15,7 @@
 using namespace flp;
 using flptest::Molecule;
 
-namespace
-{
+namespace {
 
 struct Result {
     float value = 0.0F;
@@ -47,8 +46,7 @@ Molecule Chain(const std::vector<int>& orders)
 {
     Molecule m;
     int prev = m.Add("C");
-    for (int o : orders)
-    {
+    for (int o : orders) {
         const int next = m.Add("C");
         m.Link(prev, next, o);
         prev = next;
@@ -150,8 +148,7 @@ TEST(FlpRefract, SumsOfSmallMolecules)
         {"allene", allene, 3 * C + 4 * H + 0.048F + 2 * unit, 0},
         {"sodium: no atom value", sodium, 0.0F, 61},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         const Result r = Compute(c.m);
         EXPECT_NEAR(r.value, c.expected, 2e-5) << c.name;
         EXPECT_EQ(r.level, c.level) << c.name;
@@ -251,7 +248,8 @@ TEST(FlpRefract, CarbonNitrogenAndNitrogenNitrogenConjugation)
     }
     Molecule imine;  // C=CC=NC: carbon end conjugated, nitrogen end not
     {
-        const int c1 = imine.Add("C"), c2 = imine.Add("C"), c3 = imine.Add("C"), n = imine.Add("N"), c4 = imine.Add("C");
+        const int c1 = imine.Add("C"), c2 = imine.Add("C"), c3 = imine.Add("C"), n = imine.Add("N"),
+                  c4 = imine.Add("C");
         imine.Link(c1, c2, 2);
         imine.Link(c2, c3);
         imine.Link(c3, n, 2);
@@ -269,13 +267,11 @@ TEST(FlpRefract, CarbonNitrogenAndNitrogenNitrogenConjugation)
         {"conjugated imine", imine, "|  (-)C=N-C(*) CONJUGATION", 1.0F},
         {"azo", azo, "|  N=N unsaturation", 1.0F},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         const Result r = Compute(c.m);
         bool found = false;
         for (const std::string& l : r.lines)
-            if (l.rfind(c.text, 0) == 0)
-            {
+            if (l.rfind(c.text, 0) == 0) {
                 found = true;
                 EXPECT_EQ(l.substr(48), FixedField(c.factor * 0.152F, 10, 4) + " |") << c.name;
             }
