@@ -133,6 +133,15 @@ TEST(FlpRefract, SumsOfSmallMolecules)
     Molecule allene = Chain({2, 2});
     Molecule sodium;
     sodium.Add("Na", 0);
+    Molecule carbodiimide;  // CN=C=NC
+    {
+        const int c1 = carbodiimide.Add("C"), n1 = carbodiimide.Add("N"), c = carbodiimide.Add("C"),
+                  n2 = carbodiimide.Add("N"), c2 = carbodiimide.Add("C");
+        carbodiimide.Link(c1, n1);
+        carbodiimide.Link(n1, c, 2);
+        carbodiimide.Link(c, n2, 2);
+        carbodiimide.Link(n2, c2);
+    }
 
     const float C = 0.2864F, H = 0.0887F, unit = 0.152F;
     const std::vector<Case> cases = {
@@ -147,6 +156,9 @@ TEST(FlpRefract, SumsOfSmallMolecules)
         {"nitromethane, charged", chargedNitro, C + 3 * H + 0.28F + 2 * 0.1531F + 0.114F, 0},
         {"allene", allene, 3 * C + 4 * H + 0.048F + 2 * unit, 0},
         {"sodium: no atom value", sodium, 0.0F, 61},
+        {"propyne: terminal C#C", Chain({1, 3}), 3 * C + 4 * H + unit, 0},
+        {"2-butyne: interior C#C", Chain({1, 3, 1}), 4 * C + 6 * H + 1.5F * unit, 0},
+        {"carbodiimide", carbodiimide, 3 * C + 2 * 0.28F + 6 * H + 0.152F, 0},
     };
     for (const Case& c : cases) {
         const Result r = Compute(c.m);
