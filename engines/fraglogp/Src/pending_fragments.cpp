@@ -33,5 +33,4 @@ void zwitti_(int) { NotYet("zwitti_"); }
 void xinfrag_(int) { NotYet("xinfrag_"); }
 void ketone_biphenyl__(int) { NotYet("ketone_biphenyl__"); }
 void cyclopropyl_(int) { NotYet("cyclopropyl_"); }
-void screen_(int, int&) { NotYet("screen_"); }
 }  // namespace flp

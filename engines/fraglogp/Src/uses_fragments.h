@@ -1,4 +1,9 @@
 #pragma once
+#include "FlpScreen.h"
+#include "FlpRefract.h"
+#include "FlpExplain.h"
+#include "FlpDriver.h"
+#include "FlpFragments.h"
 #include "FlpCorrections2.h"
 // Routines of other parts of the engine that the fragment identification, the fragment values
 // and the driver call.
@@ -38,6 +43,5 @@ void zwitti_(int explain);
 void xinfrag_(int explain);
 void ketone_biphenyl__(int explain);
 void cyclopropyl_(int explain);
-void screen_(int explain, int& level);
 
 }  // namespace flp

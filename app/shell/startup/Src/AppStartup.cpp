@@ -23,6 +23,7 @@
 #include "ErrorReporting.h"
 #include "FirstRun.h"
 #include "FolderMenus.h"
+#include "FragmentLogP.h"
 #include "GenericStructure.h"
 #include "GeometryDialogs.h"
 #include "GraphicObjectServices.h"
@@ -234,6 +235,7 @@ void InstallApplicationServices()
     InstallDialogServices();
     // After the dialog services: the print dialogs hand every other dialog to them.
     InstallPrintingServices();
+    InstallFragmentLogPServices();
     // Last of the dialog providers: the property report hands every other member down.
     InstallPropertyReportServices();
     RegisterRepeatCommand();

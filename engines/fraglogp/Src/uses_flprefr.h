@@ -1,0 +1,19 @@
+#pragma once
+#include "FlpScreen.h"
+#include "FlpRefract.h"
+#include "FlpCorrections2.h"
+#include "FlpExplain.h"
+#include "FlpDriver.h"
+#include "FlpFragments.h"
+#include "FlpMolecule.h"
+// Routines of other parts of the engine that refractivity, the screen and the host call.
+
+#include <string>
+#include <string_view>
+
+namespace flp {
+void bigone_(int& ok, int& changed, std::string& smiles);
+void zcanon_();
+void zgenes_();
+void audit_(std::string_view text);
+}  // namespace flp
