@@ -3,10 +3,6 @@
 
 #include <stdexcept>
 
-namespace flp
-{
-void spiel_(int, std::string_view)
-{
-    throw std::logic_error("fragment logP engine: spiel_ not built");
-}
+namespace flp {
+void spiel_(int, std::string_view) { throw std::logic_error("fragment logP engine: spiel_ not built"); }
 }  // namespace flp
