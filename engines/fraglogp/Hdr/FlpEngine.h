@@ -3,8 +3,7 @@
 
 #include <string_view>
 
-namespace flp
-{
+namespace flp {
 
 // Sets the 52 engine switches: "OFF" turns them off, any other text on (then 3 and 20 off).
 // Only the first call of the process sets them; every call sets the switch count.

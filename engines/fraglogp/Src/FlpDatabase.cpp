@@ -76,8 +76,8 @@ void putstrx_(std::string_view text, int& handle)
         }
         const int part = std::min(20, length - done);
         const std::string_view piece = text.size() > static_cast<size_t>(done)
-                                           ? text.substr(static_cast<size_t>(done), static_cast<size_t>(part))
-                                           : std::string_view();
+            ? text.substr(static_cast<size_t>(done), static_cast<size_t>(part))
+            : std::string_view();
         stpool.set(cell, piece);
         ++dbcom3.nstr;
         done += part;
@@ -463,8 +463,8 @@ void FindItem(std::string_view tag, std::string_view name, std::string& envKey, 
 
 }  // namespace
 
-void fragdb_(std::string_view action, std::string_view tag, std::string& name, std::string& envKey, int& o,
-             int& ival, float& rval, std::string& cval, int subst)
+void fragdb_(std::string_view action, std::string_view tag, std::string& name, std::string& envKey, int& o, int& ival,
+             float& rval, std::string& cval, int subst)
 {
     const std::string_view a = Trimmed(action);
     const std::string_view t = Trimmed(tag);

@@ -114,9 +114,9 @@ std::vector<std::string> ImageRecords()
     return r;
 }
 
-constexpr size_t kRecordSizes[kImageRecords] = {4200,  4200,  4200,  4200, 8000, 8000, 8000, 8000, 2400,
-                                                2400,  2400,  2400,  2400, 4200, 4200, 10400, 10400, 320,
-                                                8100,  2100,  1050,  1050, 30000, 52000, 800, 36};
+constexpr size_t kRecordSizes[kImageRecords] = {4200, 4200, 4200, 4200, 8000,  8000,  8000,  8000,  2400,
+                                                2400, 2400, 2400, 2400, 4200,  4200,  10400, 10400, 320,
+                                                8100, 2100, 1050, 1050, 30000, 52000, 800,   36};
 
 // Every link of an image lies within its array (or is 0), so that walking the chains stays
 // inside the capacities.
@@ -138,8 +138,8 @@ bool LinksInRange(const std::vector<std::string>& r)
         if (head[k] < 0 || head[k] > limit[k])
             return false;
     return all(0, kNames, 1, kNames) && all(1, kNames, 0, kEnvirons) && all(2, kNames, 0, kOrients) &&
-           all(7, kEnvirons, 0, kEnvirons) && all(9, kOrients, 0, kOrients) && all(13, kNames, 0, kCells) &&
-           all(14, kNames, 0, kCells) && all(15, kCells, 0, 1) && all(16, kCells, -20, kCells);
+        all(7, kEnvirons, 0, kEnvirons) && all(9, kOrients, 0, kOrients) && all(13, kNames, 0, kCells) &&
+        all(14, kNames, 0, kCells) && all(15, kCells, 0, 1) && all(16, kCells, -20, kCells);
 }
 
 template <class A>

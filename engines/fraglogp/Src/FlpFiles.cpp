@@ -340,7 +340,7 @@ void fopen_(std::string_view path, std::string_view mode, int& unit, int& status
 
     FILE* f = nullptr;
     if (unit >= kFirstPoolUnit && unit <= kLastPoolUnit && !tooLong) {
-        struct stat st {};
+        struct stat st { };
         const bool exists = ::stat(name.c_str(), &st) == 0;
         const bool usable = !exists || !S_ISDIR(st.st_mode);
         if (usable && !(word == kOld && !exists) && !(word == kNew && exists)) {
@@ -533,9 +533,9 @@ int ReadRecord(int unit, std::string& payload)
         return atEnd ? -1 : 1;
     // A length beyond what the file still holds is damage, not a reason to allocate it.
     const long here = std::ftell(of->f);
-    struct stat st {};
-    if (here < 0 || fstat(fileno(of->f), &st) != 0 || static_cast<uint64_t>(head) + 4 >
-                                                           static_cast<uint64_t>(st.st_size - here))
+    struct stat st { };
+    if (here < 0 || fstat(fileno(of->f), &st) != 0 ||
+        static_cast<uint64_t>(head) + 4 > static_cast<uint64_t>(st.st_size - here))
         return 1;
     payload.resize(head);
     if (std::fread(payload.data(), 1, head, of->f) != head || !ReadLE(of->f, tail, atEnd) || tail != head) {

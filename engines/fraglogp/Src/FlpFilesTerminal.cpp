@@ -37,10 +37,9 @@ struct ControlTables {
 };
 ControlTables gControl;
 
-constexpr std::array<const char*, 25> kHueClasses = {"AC0", "AC1", "AC2", "AC3", "AC4", "AC5", "AC6",
-                                                     "AC7", "BLU", "GRE", "CYA", "RED", "MAG", "YEL",
-                                                     "WHI", "PRO", "NOT", "WAR", "ERR", "DEF", "PRI",
-                                                     "ALT", "ACC", "FRA", "USE"};
+constexpr std::array<const char*, 25> kHueClasses = {"AC0", "AC1", "AC2", "AC3", "AC4", "AC5", "AC6", "AC7", "BLU",
+                                                     "GRE", "CYA", "RED", "MAG", "YEL", "WHI", "PRO", "NOT", "WAR",
+                                                     "ERR", "DEF", "PRI", "ALT", "ACC", "FRA", "USE"};
 
 }  // namespace
 

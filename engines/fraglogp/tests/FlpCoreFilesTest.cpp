@@ -72,8 +72,9 @@ TEST_F(FlpCoreFiles, TableFieldsLimitAndSkippedLines)
     EXPECT_EQ(fiobkc.mode(1).substr(0, 14), " keep blanks  ");
     EXPECT_EQ(Trimmed(fiobkc.path(1)), "$KW_ROOT/x");
     EXPECT_EQ(Trimmed(fiobkc.path(30)), "/p30");
-    EXPECT_EQ(Queue(), (std::vector<std::string>{"WARNING (FILEIO) INVALID LOCAL NAME IN FILEIO.DAT",
-                                                 "WARNING (FILEIO) OUT OF ROOM BEFORE FILEIO.DAT EOF"}));
+    EXPECT_EQ(Queue(),
+              (std::vector<std::string>{"WARNING (FILEIO) INVALID LOCAL NAME IN FILEIO.DAT",
+                                        "WARNING (FILEIO) OUT OF ROOM BEFORE FILEIO.DAT EOF"}));
     int unit = 0, status = 0;
     error0_();
     sfopen_("f31", unit, status);
@@ -147,7 +148,10 @@ TEST_F(FlpCoreFiles, SequentialUnformattedRecordsAndAppendLines)
     EXPECT_EQ(ReadRecord(unit, payload), -1);
     fclose_(unit);
     // A length claiming more than the file holds is a read error, not an allocation.
-    Write("rec.bin", std::string("\xff\xff\xff\x7f" "abc", 7));
+    Write("rec.bin",
+          std::string("\xff\xff\xff\x7f"
+                      "abc",
+                      7));
     fopen_("$KW_ROOT/data/rec.bin", "old seq unf read", unit, status);
     EXPECT_EQ(ReadRecord(unit, payload), 1);
     fclose_(unit);
@@ -204,8 +208,9 @@ TEST_F(FlpCoreFiles, UnitPoolOverflowAndFreeing)
     EXPECT_EQ(errbka, 0);
     lufree_(v);
     wallow_(v, 1);
-    EXPECT_EQ(Queue(), (std::vector<std::string>{"WARNING (LUFREE) REQUEST TO FREE UNALLOCATED UNIT.",
-                                                 "WARNING (WALLOW) WRITE ENABLE FOR UNALLOCATED UNIT."}));
+    EXPECT_EQ(Queue(),
+              (std::vector<std::string>{"WARNING (LUFREE) REQUEST TO FREE UNALLOCATED UNIT.",
+                                        "WARNING (WALLOW) WRITE ENABLE FOR UNALLOCATED UNIT."}));
 }
 
 TEST_F(FlpCoreFiles, PendingFileOutputAssemblesLines)
@@ -252,8 +257,9 @@ TEST_F(FlpCoreFiles, FatalRoadsWriteTheQueueFirst)
     testing::internal::CaptureStdout();
     EXPECT_THROW(pmcio_(" ", "QUIET"), FlpFatal);
     std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(out, " WARNING (TEST  ) queued before\n WARNING (FOPEN ) ERROR OPENING FILE " +
-                       File("fileio.dat").string() + "\n FATAL   (FILEIO) FILEIO.DAT OPEN FAILURE.\n");
+    EXPECT_EQ(out,
+              " WARNING (TEST  ) queued before\n WARNING (FOPEN ) ERROR OPENING FILE " + File("fileio.dat").string() +
+                  "\n FATAL   (FILEIO) FILEIO.DAT OPEN FAILURE.\n");
     EXPECT_EQ(errbka, 0);
 
     unsetenv("KW_ROOT");
