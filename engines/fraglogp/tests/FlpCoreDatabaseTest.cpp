@@ -44,8 +44,8 @@ std::vector<std::string> Names()
     return all;
 }
 
-std::string Line(std::string_view tag, std::string_view name, std::string_view envText, std::string_view text2,
-                 int i1, int i2)
+std::string Line(std::string_view tag, std::string_view name, std::string_view envText, std::string_view text2, int i1,
+                 int i2)
 {
     std::string line(120, ' ');
     dbwrit_(line, tag, name, envText, text2, i1, i2);
@@ -137,12 +137,13 @@ TEST_F(FlpCoreDatabase, BadLinesAndActionsAreReported)
     ovaldb_("FIND", 0, 7, "  ", rval);
     ovaldb_("NEXT", 1, 1, "  ", rval);
     ovaldb_("DELETE", 1, 46, "  ", rval);
-    EXPECT_EQ(Queue(), (std::vector<std::string>{
-                           "ERROR   (DBREAD) BAD INITIAL TAG.", "ERROR   (DBREAD) BAD TAG AFTER DELETE.",
-                           "ERROR   (DBREAD) BAD NUMBER: LINE IGNORED.", "ERROR   (OVALDB) INVALID CLASS IN ADD",
-                           "ERROR   (FRAGDB) BAD TAG IN ADD.", "ERROR   (FRAGDB) BAD TAG IN FIND",
-                           "ERROR   (FRAGDB) BAD TAG IN NEXT", "ERROR   (FRAGDB) BAD ACTION",
-                           "ERROR   (OVALDB) NEXT NOT IMPLIMENTED YET.", "ERROR   (OVALDB) INVALID CLASS IN DELETE"}));
+    EXPECT_EQ(Queue(),
+              (std::vector<std::string>{"ERROR   (DBREAD) BAD INITIAL TAG.", "ERROR   (DBREAD) BAD TAG AFTER DELETE.",
+                                        "ERROR   (DBREAD) BAD NUMBER: LINE IGNORED.",
+                                        "ERROR   (OVALDB) INVALID CLASS IN ADD", "ERROR   (FRAGDB) BAD TAG IN ADD.",
+                                        "ERROR   (FRAGDB) BAD TAG IN FIND", "ERROR   (FRAGDB) BAD TAG IN NEXT",
+                                        "ERROR   (FRAGDB) BAD ACTION", "ERROR   (OVALDB) NEXT NOT IMPLIMENTED YET.",
+                                        "ERROR   (OVALDB) INVALID CLASS IN DELETE"}));
     EXPECT_EQ(dbcom3.nname, 0) << "nothing of the refused lines was stored";
     error0_();
     ovaldb_("FIND", 46, 1, "  ", rval);
@@ -230,7 +231,9 @@ TEST_F(FlpCoreDatabase, StringStoreCells)
         std::string text;
         int cells, lastLink;
     };
-    const Case cases[] = {{std::string(20, 'x'), 1, -20}, {std::string(21, 'y'), 2, -1}, {"   ", 1, -1},
+    const Case cases[] = {{std::string(20, 'x'), 1, -20},
+                          {std::string(21, 'y'), 2, -1},
+                          {"   ", 1, -1},
                           {std::string(45, 'z') + "   ", 3, -5}};
     for (const Case& c : cases) {
         strini_();
@@ -279,8 +282,9 @@ TEST_F(FlpCoreDatabase, NameCapacityAndReuse)
     EXPECT_EQ(errbka, 0);
     n = Fixed("ONE-TOO-MANY", 80);
     fragdb_("ADD", "BRANCH", n, e, o, ival, rval, c, 0);
-    EXPECT_EQ(Queue(), (std::vector<std::string>{"ERROR   (ADDNAM) NO MORE AVAILABLE NAME RECORDS.",
-                                                 "ERROR   (ADDNAM) NAME NOT ENTERED IN DATABASE."}));
+    EXPECT_EQ(Queue(),
+              (std::vector<std::string>{"ERROR   (ADDNAM) NO MORE AVAILABLE NAME RECORDS.",
+                                        "ERROR   (ADDNAM) NAME NOT ENTERED IN DATABASE."}));
     EXPECT_EQ(Find("BRANCH", "ONE-TOO-MANY").value, 0.0F);
     error0_();
     int pos = 0, p = 0;
@@ -293,6 +297,46 @@ TEST_F(FlpCoreDatabase, NameCapacityAndReuse)
     srcnam_(n, pos, p2);
     EXPECT_EQ(p2, p) << "the deleted name's record is taken again";
     EXPECT_EQ(Names().size(), static_cast<size_t>(kNames));
+}
+
+TEST_F(FlpCoreDatabase, EnvironmentOrientationAndConstantCapacity)
+{
+    std::string n = Fixed("*O", 80), e(15, ' '), c(80, ' ');
+    int o = 0, ival = 1;
+    float rval = 0.25F;
+    for (int k = 1; k <= kEnvirons; ++k) {
+        e = Fixed("E" + std::to_string(k), 15);
+        fragdb_("ADD", "FVALUE", n, e, o, ival, rval, c, 0);
+    }
+    for (int k = 1; k <= kOrients; ++k) {
+        o = k;
+        fragdb_("ADD", "OCLASS", n, e, o, ival, rval, c, 0);
+    }
+    for (int k = 1; k <= kConstants; ++k) {
+        std::string id = Fixed("K" + std::to_string(k), 10);
+        cnstdb_("ADD", id, rval);
+    }
+    EXPECT_EQ(errbka, 0);
+    e = Fixed("ONE-MORE", 15);
+    o = kOrients + 1;
+    fragdb_("ADD", "FVALUE", n, e, o, ival, rval, c, 0);
+    fragdb_("ADD", "SIGMA", n, e, o, ival, rval, c, 0);
+    std::string id = Fixed("K81", 10);
+    cnstdb_("ADD", id, rval);
+    EXPECT_EQ(Queue(),
+              (std::vector<std::string>{"ERROR   (ADDENV) NO FREE ENVIRONMENT RECORDS.",
+                                        "ERROR   (ADDENV) ENVIRONMENT NOT ADDED TO DATABASE.",
+                                        "ERROR   (ADDORI) NO FREE ORIENTATION RECORDS AVAILABLE.",
+                                        "ERROR   (ADDORI) ORIENTATION NOT ADDED TO DATABASE.",
+                                        "ERROR   (DBCNST) NO ROOM FOR ANOTHER CONSTANT"}));
+    EXPECT_EQ(dbcom3.nenv, kEnvirons);
+    EXPECT_EQ(dbcom3.nori, kOrients);
+    EXPECT_EQ(dbcom3.ncnst, kConstants);
+    // Deleting the name frees every record for the next names.
+    Apply("DELETE|NAME|*O\nFVALUE|*N*|A|-1|0\nOCLASS|*N*|1|3\n");
+    EXPECT_EQ(dbcom3.nenv, 1);
+    EXPECT_EQ(dbcom3.nori, 1);
+    EXPECT_EQ(dbcom3.nstr, 2);
 }
 
 TEST_F(FlpCoreDatabase, WriterFieldsAndReadBack)
@@ -402,8 +446,9 @@ TEST_F(FlpCoreDatabase, LoadRebuildsFromTextAndWritesTheImage)
     Write("update.del", "# removals\nDELETE|CONSTANT|Z ADJUST\nCONSTANT|UPDATED|1.5\n");
     error0_();
     dbinit_("RELOAD", " ");
-    EXPECT_EQ(Queue(), (std::vector<std::string>{"WARNING (FOPEN ) ERROR OPENING FILE " + File("fragdb.bin").string(),
-                                                 "WARNING (DBINIT) Attempting to reinstall the database."}));
+    EXPECT_EQ(Queue(),
+              (std::vector<std::string>{"WARNING (FOPEN ) ERROR OPENING FILE " + File("fragdb.bin").string(),
+                                        "WARNING (DBINIT) Attempting to reinstall the database."}));
     ASSERT_TRUE(std::filesystem::exists(File("fragdb.new")));
     EXPECT_EQ(std::filesystem::file_size(File("fragdb.new")), 185664U);
     const std::string image = Read("fragdb.new");
@@ -473,8 +518,9 @@ TEST_F(FlpCoreDatabase, ShippedDatabaseLoads)
 {
     error0_();
     dbinit_("RELOAD", " ");
-    EXPECT_EQ(Queue(), (std::vector<std::string>{"WARNING (FOPEN ) ERROR OPENING FILE " + File("fragdb.bin").string(),
-                                                 "WARNING (DBINIT) Attempting to reinstall the database."}));
+    EXPECT_EQ(Queue(),
+              (std::vector<std::string>{"WARNING (FOPEN ) ERROR OPENING FILE " + File("fragdb.bin").string(),
+                                        "WARNING (DBINIT) Attempting to reinstall the database."}));
     EXPECT_EQ(std::filesystem::file_size(File("fragdb.new")), 185664U);
 }
 
