@@ -63,8 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     flp::error0_();
     flp::dbinit_("RELOAD", " ");
     using flp::dbcom3;
-    Check(dbcom3.nname >= 0 && dbcom3.nname <= flp::kNames && dbcom3.ncnst >= 0 &&
-          dbcom3.ncnst <= flp::kConstants && dbcom3.nclass <= flp::kClasses);
+    Check(dbcom3.nname >= 0 && dbcom3.nname <= flp::kNames && dbcom3.ncnst >= 0 && dbcom3.ncnst <= flp::kConstants &&
+          dbcom3.nclass <= flp::kClasses);
     int unit = 0, status = 0;
     flp::fopen_("$KW_ROOT/data/dump.dat", "unknown seq", unit, status);
     Check(status == 0);
