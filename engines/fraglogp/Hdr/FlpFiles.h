@@ -4,6 +4,8 @@
 // Files are opened by logical name through the table read from "$KW_ROOT/data/fileio.dat" and
 // addressed by unit numbers from a pool; the terminal (unit 6) is standard output.
 
+#include "FlpWork.h"
+
 #include <string>
 #include <string_view>
 
@@ -15,6 +17,17 @@ struct Lunblk {
     int terminal = 0, dump = 0, spare1 = 0, spare2 = 0, control = 0;
 };
 extern Lunblk lunblk;
+
+// The logical-file table read from "fileio.dat": entries 1..fiobki.
+inline constexpr int kLogicalFiles = 30;
+struct Fiobkc {
+    Texts<10, kLogicalFiles> name;
+    Texts<80, kLogicalFiles> path;
+    Texts<50, kLogicalFiles> mode;
+    std::string line = std::string(80, ' ');
+};
+extern Fiobkc fiobkc;
+extern int fiobki;
 
 void pmcio_(std::string_view name, std::string_view option);
 void fileio_();

@@ -6,17 +6,13 @@
 
 #include <cstdio>
 
-namespace flp
-{
+namespace flp {
 
-namespace
-{
+namespace {
 bool gWarnWhenFull = true;
 
-const std::string kRule =
-    "+----------+------+----------------------------------------+----------+-------+";
-const std::string kHeading =
-    "|  Class   | Type |    Log(P) Contribution Description     | Comment  | Value |";
+const std::string kRule = "+----------+------+----------------------------------------+----------+-------+";
+const std::string kHeading = "|  Class   | Type |    Log(P) Contribution Description     | Comment  | Value |";
 
 std::string ValueField(float v)
 {
@@ -35,27 +31,24 @@ void clearx_()
 
 void exbuff_(std::string_view tag, std::string_view text)
 {
-    if (nxblok < kMaxExplainLines)
-    {
+    if (nxblok < kMaxExplainLines) {
         ++nxblok;
         xtag.set(nxblok, tag.substr(0, 1));
         xplain.set(nxblok, text);
         return;
     }
-    if (gWarnWhenFull)
-    {
+    if (gWarnWhenFull) {
         warner_("(EXBUFF) EXPLAINATION BUFFER FILLED.");
         gWarnWhenFull = false;
     }
 }
 
-void outlin_(std::string_view cls, std::string_view type, std::string_view description,
-             std::string_view comment, float v)
+void outlin_(std::string_view cls, std::string_view type, std::string_view description, std::string_view comment,
+             float v)
 {
     const bool header = Trimmed(cls) == "HEADER";
     const bool result = Trimmed(cls) == "RESULT";
-    if (header)
-    {
+    if (header) {
         exbuff_("1", kRule);
         exbuff_("H", kHeading);
         exbuff_("2", kRule);
@@ -66,11 +59,10 @@ void outlin_(std::string_view cls, std::string_view type, std::string_view descr
     std::string_view desc = description;
     if (Switch(19) && desc.size() >= 2 && desc[0] == ' ' && desc[1] == ' ')
         desc.remove_prefix(1);
-    const std::string line = "|" + Fixed(cls, 10) + "|" + Fixed(type, 6) + "|" + Fixed(desc, 40) +
-                             "|" + Fixed(comment, 10) + "|" + ValueField(v) + "|";
+    const std::string line = "|" + Fixed(cls, 10) + "|" + Fixed(type, 6) + "|" + Fixed(desc, 40) + "|" +
+        Fixed(comment, 10) + "|" + ValueField(v) + "|";
     exbuff_("C", line);
-    if (result)
-    {
+    if (result) {
         exbuff_("3", kRule);
         exbuff_(" ", "");
     }

@@ -4,5 +4,4 @@
 #include <stdexcept>
 
 namespace flp {
-void audit_(std::string_view) { throw std::logic_error("fragment logP engine: audit_ not built"); }
 }  // namespace flp

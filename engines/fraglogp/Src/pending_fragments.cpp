@@ -11,7 +11,6 @@ namespace {
     throw std::logic_error(std::string("fragment logP engine: ") + what + " not built");
 }
 }  // namespace
-void fraglogpcymemb_() { NotYet("fraglogpcymemb_"); }
 void cangen_() { NotYet("cangen_"); }
 void zcanon_() { NotYet("zcanon_"); }
 void zgenes_() { NotYet("zgenes_"); }

@@ -1,4 +1,7 @@
 #pragma once
+#include "FlpDatabase.h"
+#include "FlpFiles.h"
+#include "FlpEngine.h"
 #include "FlpScreen.h"
 #include "FlpRefract.h"
 #include "FlpCorrections2.h"
@@ -15,5 +18,4 @@ namespace flp {
 void bigone_(int& ok, int& changed, std::string& smiles);
 void zcanon_();
 void zgenes_();
-void audit_(std::string_view text);
 }  // namespace flp

@@ -1,4 +1,7 @@
 #pragma once
+#include "FlpDatabase.h"
+#include "FlpFiles.h"
+#include "FlpEngine.h"
 #include "FlpScreen.h"
 #include "FlpRefract.h"
 #include "FlpExplain.h"
@@ -15,7 +18,6 @@
 
 namespace flp {
 
-void fraglogpcymemb_();
 
 // Canonical numbering and unique SMILES.
 void cangen_();

@@ -1,5 +1,5 @@
-#include "FlpErrors.h"
 #include "FlpExplain.h"
+#include "FlpErrors.h"
 #include "FlpText.h"
 #include "FlpWork.h"
 
@@ -15,8 +15,7 @@ TEST(FlpExplain, FrameResultAndTheOneFullBufferWarning)
     EXPECT_EQ(nxblok, 3);
     EXPECT_EQ(xtag(2), "H");
     outlin_("Fragment", "#1", "  hydroxyl", "", -1.5F);
-    EXPECT_EQ(Trimmed(xplain(4)),
-              "|Fragment  |#1    | hydroxyl                               |          | -1.500|");
+    EXPECT_EQ(Trimmed(xplain(4)), "|Fragment  |#1    | hydroxyl                               |          | -1.500|");
     outlin_("RESULT", "", " All fragments measured", "", 1234567.0F);
     EXPECT_EQ(nxblok, 8);
     EXPECT_EQ(xplain(6).substr(71, 9), "*******| ");
