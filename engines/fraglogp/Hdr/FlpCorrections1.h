@@ -13,8 +13,7 @@
 #include <string>
 #include <string_view>
 
-namespace flp
-{
+namespace flp {
 
 // Isolating carbons, benzyl bonds and branching.
 void carbon_(int table);
@@ -61,9 +60,9 @@ inline std::map<std::string, float, std::less<>> corr1Constants;
 // The road by which these corrections read fragment items (branch factors, zwitterion classes,
 // values, sigma and rho, flags): the fragment database, unless a caller puts a lookup of the same
 // form in its place.
-using FragdbLookup = std::function<void(std::string_view action, std::string_view tag, std::string& name,
-                                        std::string& env, int& ori, int& ival, float& rval, std::string& cval,
-                                        int subst)>;
+using FragdbLookup =
+    std::function<void(std::string_view action, std::string_view tag, std::string& name, std::string& env, int& ori,
+                       int& ival, float& rval, std::string& cval, int subst)>;
 inline FragdbLookup corr1Fragdb = fragdb_;
 
 }  // namespace flp

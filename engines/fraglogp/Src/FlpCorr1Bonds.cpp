@@ -9,8 +9,7 @@
 #include <cstdio>
 #include <vector>
 
-namespace flp
-{
+namespace flp {
 using namespace corr1;
 
 void nfhydr_(int table)
@@ -37,13 +36,13 @@ void nfbond_(int table)
 
     // Net chain bonds: one walk per connected acyclic stretch, its bonds less one. Ring atoms are
     // never entered, so a ring atom reached from two chain atoms counts twice.
-    std::vector<char> visited(kMaxAtoms + 1, 0);
+    Arr1<char, kMaxAtoms> visited;
     std::vector<int> stack;
     int chain = 0;
     for (int s = 1; s <= natoms; ++s) {
-        if (visited[static_cast<size_t>(s)] || cmap(s) != 0)
+        if (visited(s) || cmap(s) != 0)
             continue;
-        visited[static_cast<size_t>(s)] = 1;
+        visited(s) = 1;
         stack.assign(1, s);
         int counted = 0;
         while (!stack.empty()) {
@@ -51,12 +50,12 @@ void nfbond_(int table)
             stack.pop_back();
             for (int k = 1; k <= ncon(top); ++k) {
                 const int n = con(top, k);
-                if (visited[static_cast<size_t>(n)])
+                if (visited(n))
                     continue;
                 if (fmap(top) == 0 || fmap(n) == 0)
                     ++counted;
                 if (cmap(n) == 0) {
-                    visited[static_cast<size_t>(n)] = 1;
+                    visited(n) = 1;
                     stack.push_back(n);
                 }
             }
@@ -80,13 +79,12 @@ void nfbond_(int table)
     total_(v);
     if (table) {
         const std::string text = Count(chain) + " chain and" + Count(ring) + " alicyclic (net)";
-        outlin_(Label("ExFragment", "EXFRAGMENT"), Label("Bonds", "BONDS"), text.substr(0, 1) + Squeezed(text.substr(1)),
-                chain > 0 && ring > 0 ? "Combined" : "", v);
+        outlin_(Label("ExFragment", "EXFRAGMENT"), Label("Bonds", "BONDS"),
+                text.substr(0, 1) + Squeezed(text.substr(1)), chain > 0 && ring > 0 ? "Combined" : "", v);
     }
 }
 
-namespace
-{
+namespace {
 int TypeThreeNeighbours(int a)
 {
     int n = 0;
@@ -108,22 +106,22 @@ void mbonds_(int table)
     LoadConstants({"DOUBLEBOND", "TRIPLEBOND"});
     if (natoms < 2)
         return;
-    std::vector<char> end(kMaxAtoms + 1, 0);
+    Arr1<char, kMaxAtoms> end;
     int ends = 0;
     for (int a = 1; a <= natoms; ++a)
         if (imap(a) == 3 && TypeThreeNeighbours(a) == 1) {
-            end[static_cast<size_t>(a)] = 1;
+            end(a) = 1;
             ++ends;
         }
     if (ends < 2)
         return;
     int doubles = 0, triples = 0;
     for (int a = 1; a <= natoms; ++a) {
-        if (!end[static_cast<size_t>(a)])
+        if (!end(a))
             continue;
         for (int k = 1; k <= ncon(a); ++k) {
             const int b = con(a, k);
-            if (b <= a || !end[static_cast<size_t>(b)])
+            if (b <= a || !end(b))
                 continue;
             if (bond(a, k) == 2)
                 ++doubles;
@@ -133,16 +131,15 @@ void mbonds_(int table)
     }
     if (doubles + triples <= 0)
         return;
-    const float v = static_cast<float>(doubles) * Constant("DOUBLEBOND") +
-                    static_cast<float>(triples) * Constant("TRIPLEBOND");
+    const float v =
+        static_cast<float>(doubles) * Constant("DOUBLEBOND") + static_cast<float>(triples) * Constant("TRIPLEBOND");
     total_(v);
     if (table)
         outlin_(Label("ExFragment", "EXFRAGMENT"), Label("Mbonds", "MBONDS"),
                 MultipleBondText(doubles, triples, "isolated"), doubles > 0 && triples > 0 ? "Combined" : "", v);
 }
 
-namespace
-{
+namespace {
 // A multiply bonded isolating carbon with two neighbours, one of them aromatic.
 bool ConjugatedEnd(int x)
 {
@@ -157,7 +154,7 @@ void cmbonds_(int table)
     LoadConstants({"CM-DOUBLE", "CM-TRIPLE"});
     if (!Switch(32) || natoms < 2)
         return;
-    std::vector<char> marked(kMaxAtoms + 1, 0);
+    Arr1<char, kMaxAtoms> marked;
     int doubles = 0, triples = 0;
     auto tally = [&](int code) {
         if (code == 2)
@@ -166,12 +163,12 @@ void cmbonds_(int table)
             ++triples;
     };
     for (int i = 1; i <= natoms; ++i) {
-        if (marked[static_cast<size_t>(i)] || (imap(i) != 3 && imap(i) != 4) || ncon(i) != 2)
+        if (marked(i) || (imap(i) != 3 && imap(i) != 4) || ncon(i) != 2)
             continue;
         const int a = con(i, 1), b = con(i, 2);
-        if (marked[static_cast<size_t>(a)] || marked[static_cast<size_t>(b)])
+        if (marked(a) || marked(b))
             continue;
-        marked[static_cast<size_t>(i)] = marked[static_cast<size_t>(a)] = marked[static_cast<size_t>(b)] = 1;
+        marked(i) = marked(a) = marked(b) = 1;
         if (aromat(a) != 0 && bond(i, 2) >= 2) {
             if (ConjugatedEnd(b))
                 tally(bond(i, 2));
@@ -198,32 +195,32 @@ void fbrnch_(int table)
         maxApplied = static_cast<int>(Constant("FBRANCHMAX") + 0.1F);
         maxApplied = std::max(maxApplied, 0);
     }
-    std::vector<char> reached(kMaxAtoms + 1, 0), dead(kMaxAtoms + 1, 0);
+    Arr1<char, kMaxAtoms> reached, dead;
     for (int f = 1; f <= ffblk1; ++f) {
         const float factor = FindReal("BRANCH", f, 0);
         if (factor == 0.0F)
             continue;
         for (int a = 1; a <= kMaxAtoms; ++a) {
-            reached[static_cast<size_t>(a)] = a <= natoms && fmap(a) == f;
-            dead[static_cast<size_t>(a)] = 0;
+            reached(a) = a <= natoms && fmap(a) == f;
+            dead(a) = 0;
         }
         int count = 0;
         // Each pass only adds atoms, so it ends after at most natoms passes.
         for (bool changed = true; changed;) {
             changed = false;
             for (int k = 1; k <= natoms; ++k) {
-                if (!reached[static_cast<size_t>(k)] || cmap(k) != 0)
+                if (!reached(k) || cmap(k) != 0)
                     continue;
                 for (int s = 1; s <= ncon(k); ++s) {
                     const int n = con(k, s);
-                    if (reached[static_cast<size_t>(n)] || dead[static_cast<size_t>(n)] || cybond(k, s) != 0)
+                    if (reached(n) || dead(n) || cybond(k, s) != 0)
                         continue;
                     if (fmap(n) == 0 || fmap(k) == 0)
                         ++count;
                     if (fmap(n) != 0)
-                        dead[static_cast<size_t>(n)] = 1;
+                        dead(n) = 1;
                     else
-                        reached[static_cast<size_t>(n)] = 1;
+                        reached(n) = 1;
                     changed = true;
                 }
             }

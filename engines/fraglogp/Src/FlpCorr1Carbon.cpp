@@ -7,8 +7,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace flp
-{
+namespace flp {
 using namespace corr1;
 
 void carbon_(int table)
@@ -46,7 +45,7 @@ void benzyl_(int table)
     const std::string_view simpleType = Label("Simple", "SIMPLE");
     const std::string_view heteroType = Label("Hetero", "MH5MCY");
     bool sulfur = false;
-    std::vector<char> multiHetero(kMaxAtoms + 1, 0);
+    Arr1<char, kMaxAtoms> multiHetero;
     rrblok.marks.fill(0);
 
     int aromaticRings = 0;
@@ -69,23 +68,23 @@ void benzyl_(int table)
         // A sulfur seen in any earlier five-membered ring lets one further hetero atom count.
         if (hetero >= 2 || (hetero == 1 && sulfur))
             for (int m = 1; m <= 5; ++m)
-                multiHetero[static_cast<size_t>(cycle(r, m))] = 1;
+                multiHetero(cycle(r, m)) = 1;
     }
     if (aromaticRings == 0)
         return;
 
-    std::vector<char> candidate(kMaxAtoms + 1, 0);
+    Arr1<char, kMaxAtoms> candidate;
     for (int a = 1; a <= natoms; ++a) {
         if (fmap(a) != 0 || imap(a) != 2)
             continue;
-        candidate[static_cast<size_t>(a)] = 1;
+        candidate(a) = 1;
         const int h = hcount(a);
         if (Switch(23)) {
             bool nextToFragment = false;
             for (int k = 1; k <= ncon(a); ++k)
                 nextToFragment = nextToFragment || InFragment(con(a, k));
             if (nextToFragment) {
-                candidate[static_cast<size_t>(a)] = 0;
+                candidate(a) = 0;
                 continue;
             }
             if (h >= 0 && h <= 2)
@@ -99,7 +98,7 @@ void benzyl_(int table)
                 const int n = con(a, k);
                 if (!InFragment(n))
                     continue;
-                candidate[static_cast<size_t>(a)] = 0;
+                candidate(a) = 0;
                 if (h >= 0 && h <= 2 && cmap(n) > 0)
                     rrblok.marks(cymemb(n, 1), 4 - h) = 1;
             }
@@ -112,10 +111,10 @@ void benzyl_(int table)
             continue;
         for (int k = 1; k <= ncon(c); ++k) {
             const int a = con(c, k);
-            if (!candidate[static_cast<size_t>(a)])
+            if (!candidate(a))
                 continue;
-            ++(multiHetero[static_cast<size_t>(c)] ? multi : simple);
-            candidate[static_cast<size_t>(a)] = 0;
+            ++(multiHetero(c) ? multi : simple);
+            candidate(a) = 0;
         }
     }
     if (simple > 0) {
@@ -123,7 +122,8 @@ void benzyl_(int table)
         total_(v);
         if (table)
             outlin_(cls, simpleType,
-                    Count(simple) + (simple == 1 ? " benzyl bond to simple aromatic" : " benzyl bonds to simple aromatics"),
+                    Count(simple) +
+                        (simple == 1 ? " benzyl bond to simple aromatic" : " benzyl bonds to simple aromatics"),
                     "", v);
     }
     if (multi > 0) {
@@ -144,7 +144,7 @@ void benzyl_(int table)
 
 int is_cage__(int atom)
 {
-    std::vector<char> seen(kMaxAtoms + 1, 0);
+    Arr1<char, kMaxAtoms> seen;
     int ringTotal = 0, distinct = 0;
     for (int k = 1; k <= cmap(atom) && k <= kMaxRings; ++k) {
         const int r = cymemb(atom, k);
@@ -153,9 +153,9 @@ int is_cage__(int atom)
         ringTotal += cylen(r);
         for (int m = 1; m <= cylen(r); ++m) {
             const int a = cycle(r, m);
-            if (seen[static_cast<size_t>(a)])
+            if (seen(a))
                 continue;
-            seen[static_cast<size_t>(a)] = 1;
+            seen(a) = 1;
             if (!SymbolIs(a, "C"))
                 return 0;
             if (ncon(a) > 3)
@@ -242,7 +242,7 @@ void cbrnch_(int table)
             if (Switch(29) && cageTotal > 0) {
                 const bool plural = chainTotal > 1 || clusterTotal > 1 || cageTotal > 1;
                 text = Count(chainTotal) + " chain, " + Count(clusterTotal) + " cluster, " + Count(cageTotal) +
-                       (plural ? " cage branches" : " cage branch");
+                    (plural ? " cage branches" : " cage branch");
                 text = Squeezed(Fixed(text, 60)).substr(0, 40);
             } else {
                 const bool plural = chainTotal > 1 || clusterTotal > 1;

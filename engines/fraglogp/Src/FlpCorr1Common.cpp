@@ -4,8 +4,7 @@
 
 #include <cstdio>
 
-namespace flp::corr1
-{
+namespace flp::corr1 {
 
 void LoadConstants(std::initializer_list<std::string_view> ids)
 {
@@ -45,20 +44,11 @@ std::string WithFragments(std::string_view text, const int* list, int count, siz
     return out;
 }
 
-bool InFragment(int atom)
-{
-    return fmap(atom) >= 1;
-}
+bool InFragment(int atom) { return fmap(atom) >= 1; }
 
-bool IsHalogen(int element)
-{
-    return element == 9 || element == 17 || element == 35 || element == 53;
-}
+bool IsHalogen(int element) { return element == 9 || element == 17 || element == 35 || element == 53; }
 
-bool SymbolIs(int atom, std::string_view symbol)
-{
-    return Trimmed(ssblk1.atsym(atom)) == symbol;
-}
+bool SymbolIs(int atom, std::string_view symbol) { return Trimmed(ssblk1.atsym(atom)) == symbol; }
 
 bool ShareRing(int a, int b)
 {
@@ -73,8 +63,7 @@ bool ShareRing(int a, int b)
     return false;
 }
 
-namespace
-{
+namespace {
 struct Item {
     std::string name = std::string(80, ' ');
     std::string env = std::string(15, ' ');
@@ -96,15 +85,9 @@ Item Find(std::string_view tag, int f, int ori, bool withEnv, int subst)
 }
 }  // namespace
 
-float FindReal(std::string_view tag, int f, int ori)
-{
-    return Find(tag, f, ori, false, 0).rval;
-}
+float FindReal(std::string_view tag, int f, int ori) { return Find(tag, f, ori, false, 0).rval; }
 
-int FindInt(std::string_view tag, int f, int subst)
-{
-    return Find(tag, f, 0, true, subst).ival;
-}
+int FindInt(std::string_view tag, int f, int subst) { return Find(tag, f, 0, true, subst).ival; }
 
 char FindFlag(std::string_view tag, int f)
 {

@@ -8,18 +8,14 @@
 #include <string>
 #include <string_view>
 
-namespace flp::corr1
-{
+namespace flp::corr1 {
 
 // Reads every identifier not yet known (a missing one is reported by the database and reads 0).
 void LoadConstants(std::initializer_list<std::string_view> ids);
 float Constant(std::string_view id);
 
 // The switch-19 form of a label, or the other.
-inline std::string_view Label(std::string_view on, std::string_view off)
-{
-    return Switch(19) ? on : off;
-}
+inline std::string_view Label(std::string_view on, std::string_view off) { return Switch(19) ? on : off; }
 
 // n right-aligned in w characters.
 std::string Count(int n, int w = 3);

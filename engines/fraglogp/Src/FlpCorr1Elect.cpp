@@ -6,18 +6,17 @@
 #include "FlpExplain.h"
 #include "FlpText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <string>
 #include <vector>
 
-namespace flp
-{
+namespace flp {
 using namespace corr1;
 
-namespace
-{
+namespace {
 struct RingPosition {
     int current, previous, next;
 };
@@ -127,8 +126,9 @@ void react_(int& count, int* fragments, int* rings, int* kinds, float* sigmas, f
         exbuff_("2", "| Frag No.| Ring No.|  type    |  sigma  |   rho   |");
         exbuff_("2", rule);
         for (int j = 0; j < count; ++j)
-            exbuff_("2", Format("|%7d  |%7d  | %-8s |%8.3f |%8.3f |", fragments[j], rings[j], kKindNames[kinds[j]],
-                                static_cast<double>(sigmas[j]), static_cast<double>(rhos[j])));
+            exbuff_("2",
+                    Format("|%7d  |%7d  | %-8s |%8.3f |%8.3f |", fragments[j], rings[j], kKindNames[kinds[j]],
+                           static_cast<double>(sigmas[j]), static_cast<double>(rhos[j])));
         exbuff_("3", rule);
         exbuff_(" ", " ");
     }
@@ -178,7 +178,8 @@ void pact_(int& count, float* values, int* sigmaFragments, int* rhoFragments, in
             default:
                 break;
             }
-            if (level > 4 && sg[i] * rh[j] != 0.0F)
+            // The table holds 120 lines: more rows could never be shown.
+            if (level > 4 && sg[i] * rh[j] != 0.0F && rows.size() <= static_cast<size_t>(kMaxExplainLines))
                 rows.push_back(Format("|%3d |%3d |%6.3f  |%3d |%3d |%6.3f  |%3d |%6.3f |", fr[i], rg[i],
                                       static_cast<double>(sg[i]), fr[j], rg[j], static_cast<double>(rh[j]), relation,
                                       static_cast<double>(factor)));
@@ -190,17 +191,11 @@ void pact_(int& count, float* values, int* sigmaFragments, int* rhoFragments, in
         }
 
     // Strongest first; among equals the first found.
-    std::vector<char> used(candidates.size(), 0);
-    while (count < kMaxInteractions) {
-        int best = -1;
-        for (size_t k = 0; k < candidates.size(); ++k)
-            if (!used[k] && (best < 0 || std::fabs(candidates[k].value) >
-                                             std::fabs(candidates[static_cast<size_t>(best)].value)))
-                best = static_cast<int>(k);
-        if (best < 0)
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const Candidate& x, const Candidate& y) { return std::fabs(x.value) > std::fabs(y.value); });
+    for (const Candidate& c : candidates) {
+        if (count >= kMaxInteractions)
             break;
-        used[static_cast<size_t>(best)] = 1;
-        const Candidate& c = candidates[static_cast<size_t>(best)];
         values[count] = c.value;
         sigmaFragments[count] = c.sigmaFragment;
         rhoFragments[count] = c.rhoFragment;
@@ -267,9 +262,10 @@ void elect_(int level, int table)
         typeWeight[t] += sd * rd;
         typeSum[t] += c;
         if (level > 5)
-            exbuff_("2", Format("| %5d | %6.4f| %5d | %6.4f|%7.4f |%7.4f |", s, static_cast<double>(sd), r,
-                                static_cast<double>(rd), static_cast<double>(values[static_cast<size_t>(k)]),
-                                static_cast<double>(c)));
+            exbuff_("2",
+                    Format("| %5d | %6.4f| %5d | %6.4f|%7.4f |%7.4f |", s, static_cast<double>(sd), r,
+                           static_cast<double>(rd), static_cast<double>(values[static_cast<size_t>(k)]),
+                           static_cast<double>(c)));
         sigmaUses[static_cast<size_t>(s)] += ageing[static_cast<size_t>(s)];
         rhoUses[static_cast<size_t>(r)] += 1;
     }
@@ -284,8 +280,8 @@ void elect_(int level, int table)
         if (typeCount[t] <= 0)
             continue;
         const std::string text = Count(typeCount[t]) +
-                                 (typeCount[t] == 1 ? " potential interaction;" : " potential interactions;") +
-                                 Format("%5.2f", static_cast<double>(typeWeight[t])) + " used";
+            (typeCount[t] == 1 ? " potential interaction;" : " potential interactions;") +
+            Format("%5.2f", static_cast<double>(typeWeight[t])) + " used";
         outlin_(cls, type, text, kTypeNames[t], typeSum[t]);
     }
 }

@@ -3,18 +3,14 @@
 
 using namespace corr1test;
 
-namespace
-{
+namespace {
 std::string Desc(int k)
 {
     std::string_view d = Trimmed(xplain(k).substr(19, 40));
     d.remove_prefix(std::min(d.find_first_not_of(' '), d.size()));
     return std::string(d);
 }
-std::string Comment(int k)
-{
-    return std::string(Trimmed(xplain(k).substr(60, 10)));
-}
+std::string Comment(int k) { return std::string(Trimmed(xplain(k).substr(60, 10))); }
 
 std::vector<int> AromaticRing(Mol& m, int n)
 {
@@ -253,8 +249,7 @@ TEST_F(FlpCorr1, WhatSitsAtARingPosition)
     }
     // A ring nitrogen is its own fragment at that position.
     Mol m;
-    std::vector<int> r = {m.Atom("n"), m.Atom("c", 1), m.Atom("c", 1), m.Atom("c", 1), m.Atom("c", 1),
-                          m.Atom("c", 1)};
+    std::vector<int> r = {m.Atom("n"), m.Atom("c", 1), m.Atom("c", 1), m.Atom("c", 1), m.Atom("c", 1), m.Atom("c", 1)};
     for (size_t k = 0; k < 6; ++k)
         m.Bond(r[k], r[(k + 1) % 6], 4);
     m.Ring(r);

@@ -18,8 +18,7 @@
 #include <string>
 #include <vector>
 
-namespace corr1test
-{
+namespace corr1test {
 using namespace flp;
 
 struct Item {
@@ -38,7 +37,7 @@ inline std::map<std::string, Item>& Items()
 inline std::string ItemKey(std::string_view tag, std::string_view name, std::string_view env, int ori)
 {
     return std::string(Trimmed(tag)) + "|" + std::string(Trimmed(name)) + "|" + std::string(Trimmed(env)) + "|" +
-           std::to_string(ori);
+        std::to_string(ori);
 }
 
 inline void PutItem(std::string_view tag, std::string_view name, std::string_view env, int ori, Item item)
@@ -71,7 +70,7 @@ inline int Element(std::string_view s)
 {
     std::string u(s);
     u[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(u[0])));
-    static const std::map<std::string, int> table = {{"C", 6},  {"N", 7},   {"O", 8},  {"F", 9}, {"S", 16},
+    static const std::map<std::string, int> table = {{"C", 6},   {"N", 7},   {"O", 8},  {"F", 9}, {"S", 16},
                                                      {"Cl", 17}, {"Br", 35}, {"I", 53}, {"P", 15}};
     const auto it = table.find(u);
     return it == table.end() ? 0 : it->second;
@@ -226,8 +225,7 @@ struct Mol {
         for (int k = 0; k < n; ++k)
             atoms.push_back(Atom(symbol, hydrogens));
         for (int k = 0; k < n; ++k)
-            Bond(atoms[static_cast<size_t>(k)], atoms[static_cast<size_t>((k + 1) % n)],
-                 symbol[0] >= 'a' ? 4 : code);
+            Bond(atoms[static_cast<size_t>(k)], atoms[static_cast<size_t>((k + 1) % n)], symbol[0] >= 'a' ? 4 : code);
         return atoms;
     }
 };
@@ -241,8 +239,7 @@ inline std::vector<std::string> Lines()
     return out;
 }
 
-class FlpCorr1 : public ::testing::Test
-{
+class FlpCorr1 : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -250,14 +247,13 @@ protected:
             auditc.sw(k) = 1;
         auditc.sw(3) = 0;
         auditc.sw(20) = 0;
-        corr1Constants = {
-            {"IC-ALIPHAT", 0.195F}, {"IC-AROMAT", 0.13F},  {"ZNORMCORR", -0.15F},  {"Z5MULHETCY", -0.30F},
-            {"CHAINBRANC", -0.13F}, {"GROUPBRANC", -0.22F}, {"HYDROGEN", 0.227F},  {"RINGBOND", -0.09F},
-            {"CHAINBOND", -0.12F},  {"DOUBLEBOND", -0.55F}, {"TRIPLEBOND", -1.0F}, {"CM-DOUBLE", -0.42F},
-            {"CM-TRIPLE", -0.8F},   {"FBRANCHMAX", 2.95F},  {"FUSION", 0.095F},    {"HET-FUSION", 0.31F},
-            {"CYPROP", -0.3F},      {"K-BIPHEN", 0.3F},     {"ETHER3R", 0.49F},    {"ETHER5R", 0.13F},
-            {"ETHER5V", 0.2F},      {"ETHER5a", 0.3F},      {"SR-JOINED", 0.25F},  {"SR-FUSED", 0.7F},
-            {"SR-FUSED2", 0.35F},   {"RHO-DROP", 0.5F},     {"SIGMA-DROP", 0.5F},  {"ZWITTERION", -2.3F}};
+        corr1Constants = {{"IC-ALIPHAT", 0.195F}, {"IC-AROMAT", 0.13F},   {"ZNORMCORR", -0.15F}, {"Z5MULHETCY", -0.30F},
+                          {"CHAINBRANC", -0.13F}, {"GROUPBRANC", -0.22F}, {"HYDROGEN", 0.227F},  {"RINGBOND", -0.09F},
+                          {"CHAINBOND", -0.12F},  {"DOUBLEBOND", -0.55F}, {"TRIPLEBOND", -1.0F}, {"CM-DOUBLE", -0.42F},
+                          {"CM-TRIPLE", -0.8F},   {"FBRANCHMAX", 2.95F},  {"FUSION", 0.095F},    {"HET-FUSION", 0.31F},
+                          {"CYPROP", -0.3F},      {"K-BIPHEN", 0.3F},     {"ETHER3R", 0.49F},    {"ETHER5R", 0.13F},
+                          {"ETHER5V", 0.2F},      {"ETHER5a", 0.3F},      {"SR-JOINED", 0.25F},  {"SR-FUSED", 0.7F},
+                          {"SR-FUSED2", 0.35F},   {"RHO-DROP", 0.5F},     {"SIGMA-DROP", 0.5F},  {"ZWITTERION", -2.3F}};
         Items().clear();
         corr1Fragdb = FakeFragdb;
         error0_();

@@ -5,12 +5,8 @@
 
 using namespace corr1test;
 
-namespace
-{
-std::string Type(int k)
-{
-    return std::string(Trimmed(xplain(k).substr(12, 6)));
-}
+namespace {
+std::string Type(int k) { return std::string(Trimmed(xplain(k).substr(12, 6))); }
 std::string Desc(int k)
 {
     std::string_view d = Trimmed(xplain(k).substr(19, 40));

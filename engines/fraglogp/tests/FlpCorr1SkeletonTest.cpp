@@ -3,17 +3,10 @@
 
 using namespace corr1test;
 
-namespace
-{
+namespace {
 // Pieces of explanation line k.
-std::string Cls(int k)
-{
-    return std::string(Trimmed(xplain(k).substr(1, 10)));
-}
-std::string Type(int k)
-{
-    return std::string(Trimmed(xplain(k).substr(12, 6)));
-}
+std::string Cls(int k) { return std::string(Trimmed(xplain(k).substr(1, 10))); }
+std::string Type(int k) { return std::string(Trimmed(xplain(k).substr(12, 6))); }
 // Without its leading blanks (the count's alignment is checked where it matters).
 std::string Desc(int k)
 {
@@ -21,10 +14,7 @@ std::string Desc(int k)
     d.remove_prefix(std::min(d.find_first_not_of(' '), d.size()));
     return std::string(d);
 }
-std::string Comment(int k)
-{
-    return std::string(Trimmed(xplain(k).substr(60, 10)));
-}
+std::string Comment(int k) { return std::string(Trimmed(xplain(k).substr(60, 10))); }
 
 // CH3-CH2-...-OH with n carbons.
 Mol Alcohol(int n)

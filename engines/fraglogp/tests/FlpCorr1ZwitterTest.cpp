@@ -3,8 +3,7 @@
 
 using namespace corr1test;
 
-namespace
-{
+namespace {
 std::string Desc(int k)
 {
     std::string_view d = Trimmed(xplain(k).substr(19, 40));
@@ -98,8 +97,7 @@ TEST_F(FlpCorr1, ZwitterionPairs)
     }
 }
 
-namespace
-{
+namespace {
 // O=C(X)X on its own: one fragment whose carbon carries two halogens.
 void AcylHalide(Mol& m, std::string_view x)
 {
