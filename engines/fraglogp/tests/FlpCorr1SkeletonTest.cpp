@@ -317,6 +317,37 @@ TEST_F(FlpCorr1, IsolatedAndConjugatedMultipleBonds)
         mbonds_(1);
         EXPECT_EQ(total0_(), 0.0F);
     }
+    // Pent-1-en-4-yne: one isolated bond of each kind.
+    {
+        clearx_();
+        Mol m;
+        const int c1 = m.Atom("C", 2), c2 = m.Atom("C", 1), c3 = m.Atom("C", 2), c4 = m.Atom("C"), c5 = m.Atom("C", 1);
+        m.Bond(c1, c2, 2);
+        m.Bond(c2, c3);
+        m.Bond(c3, c4);
+        m.Bond(c4, c5, 3);
+        m.Map();
+        mbonds_(1);
+        ASSERT_EQ(nxblok, 1);
+        EXPECT_EQ(Desc(1), "1 double, 1 triple (isolated bonds)");
+        EXPECT_EQ(Comment(1), "Combined");
+        EXPECT_NEAR(total0_(), -0.55F - 1.0F, 1e-6);
+    }
+    // Diphenylacetylene: one conjugated triple bond.
+    {
+        clearx_();
+        Mol m;
+        const std::vector<int> r1 = Benzene(m), r2 = Benzene(m);
+        const int a = m.Atom("C"), b = m.Atom("C");
+        m.Bond(r1[0], a);
+        m.Bond(a, b, 3);
+        m.Bond(b, r2[0]);
+        m.Map();
+        cmbonds_(1);
+        ASSERT_EQ(nxblok, 1);
+        EXPECT_EQ(Desc(1), "0 double, 1 triple (conjugated bond)");
+        EXPECT_NEAR(total0_(), -0.8F, 1e-6);
+    }
     // Stilbene: one conjugated double bond, not an isolated one; nothing with switch 32 off.
     clearx_();
     Mol m;
