@@ -1,4 +1,5 @@
 #pragma once
+#include "FlpCorrections1.h"
 #include "FlpDatabase.h"
 #include "FlpFiles.h"
 #include "FlpEngine.h"
@@ -30,20 +31,5 @@ void fc_calc__(int ifrag, float& value, int report);
 void fc_dump__();
 
 // Structural corrections, in the order the driver calls them.
-void oether_(int explain);
-void carbon_(int explain);
-void fusion_(int explain);
-void cbrnch_(int explain);
-void nfhydr_(int explain);
-void nfbond_(int explain);
-void mbonds_(int explain);
-void cmbonds_(int explain);
-void benzyl_(int explain);
-void fbrnch_(int explain);
-void elect_(int level, int explain);
-void zwitti_(int explain);
-void xinfrag_(int explain);
-void ketone_biphenyl__(int explain);
-void cyclopropyl_(int explain);
 
 }  // namespace flp
