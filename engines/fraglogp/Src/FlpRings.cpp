@@ -3,6 +3,7 @@
 #include "FlpErrors.h"
 #include "uses_perception.h"
 
+#include <algorithm>
 #include <array>
 
 namespace flp {
@@ -287,14 +288,17 @@ void loop_(int b, int* ring, int& length)
     const int code = bond(b, 2);
     sever_(b, d);
     std::array<int, kMaxAtoms + 1> level{}, parent{};
+    std::array<int, kMaxAtoms> current{}, following{};
+    int nCurrent = 1;
+    current[0] = b;
     level[static_cast<size_t>(b)] = 1;
     bool found = false;
-    for (int l = 1; l <= natoms && !found; ++l) {
-        bool any = false;
-        for (int a = 1; a <= natoms && !found; ++a) {
-            if (level[static_cast<size_t>(a)] != l)
-                continue;
-            any = true;
+    for (int l = 1; nCurrent > 0 && !found; ++l) {
+        // The atoms of one level are visited in atom order.
+        std::sort(current.begin(), current.begin() + nCurrent);
+        int nFollowing = 0;
+        for (int i = 0; i < nCurrent; ++i) {
+            const int a = current[static_cast<size_t>(i)];
             if (a == d) {
                 found = true;
                 break;
@@ -304,11 +308,12 @@ void loop_(int b, int* ring, int& length)
                 if (level[static_cast<size_t>(c)] == 0) {
                     level[static_cast<size_t>(c)] = l + 1;
                     parent[static_cast<size_t>(c)] = a;
+                    following[static_cast<size_t>(nFollowing++)] = c;
                 }
             }
         }
-        if (!any)
-            break;
+        current = following;
+        nCurrent = nFollowing;
     }
     if (found) {
         const int len = level[static_cast<size_t>(d)];
