@@ -42,7 +42,16 @@ Writer gWriter;
 bool OrganicSubset(int z)
 {
     switch (z) {
-    case 5: case 6: case 7: case 8: case 9: case 15: case 16: case 17: case 35: case 53:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+    case 15:
+    case 16:
+    case 17:
+    case 35:
+    case 53:
         return true;
     default:
         return false;
@@ -84,7 +93,7 @@ int ginord_(int atom)
     const int q = charge(atom);
     const int chargeClass = q == 0 ? 0 : (q < 0 ? 1 : 2);
     return 10000000 * ncon(atom) + 100000 * codes + 1000 * atnumb(atom) + 100 * chargeClass + 10 * std::abs(q) +
-           hcount(atom);
+        hcount(atom);
 }
 
 int ginor2_(int atom) { return 10 * atomwt(atom); }
@@ -165,8 +174,8 @@ void zcanon_()
                 if (gRank.rank[static_cast<size_t>(p)] == gRank.rank[static_cast<size_t>(p - 1)])
                     first = p - 1;
             int picked = first;
-            for (int p = first + 1; p <= n && gRank.rank[static_cast<size_t>(p)] == gRank.rank[static_cast<size_t>(first)];
-                 ++p)
+            for (int p = first + 1;
+                 p <= n && gRank.rank[static_cast<size_t>(p)] == gRank.rank[static_cast<size_t>(first)]; ++p)
                 if (ssblk1.atsym(gRank.atom[static_cast<size_t>(p)]) <
                     ssblk1.atsym(gRank.atom[static_cast<size_t>(picked)]))
                     picked = p;
@@ -425,15 +434,34 @@ int normh_(int a)
     const int z = atnumb(a);
     int base = 0;
     switch (z) {
-    case 5: base = 3; break;
-    case 6: base = 4; break;
-    case 7: base = 3; break;
-    case 8: base = 2; break;
-    case 9: base = 1; break;
-    case 15: base = 3; break;
-    case 16: base = 2; break;
-    case 17: case 35: case 53: base = 1; break;
-    default: return 0;
+    case 5:
+        base = 3;
+        break;
+    case 6:
+        base = 4;
+        break;
+    case 7:
+        base = 3;
+        break;
+    case 8:
+        base = 2;
+        break;
+    case 9:
+        base = 1;
+        break;
+    case 15:
+        base = 3;
+        break;
+    case 16:
+        base = 2;
+        break;
+    case 17:
+    case 35:
+    case 53:
+        base = 1;
+        break;
+    default:
+        return 0;
     }
     const bool aromatic = aromat(a) != 0;
     int u = 0;

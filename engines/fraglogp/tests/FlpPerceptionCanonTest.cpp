@@ -97,10 +97,10 @@ TEST(FlpPerceptionCanon, DefaultHydrogens)
         int atom;
         int hydrogens;
     } const cases[] = {
-        {"C", 1, 4},           {"CC=O", 2, 1},        {"C#N", 2, 0},         {"CN(C)C", 2, 0},
-        {"CS(=O)(=O)C", 2, 0}, {"CSC", 2, 0},         {"C1=CC=CN1", 5, 0},
-        {"C1=CC=NC=C1", 4, 0}, {"C1=CC=CC=C1", 1, 1}, {"C1=CC=CS1", 5, 0},   {"OC1=CC=CC=C1", 2, 0},
-        {"CP(C)(C)(C)C", 2, 0}, {"[Na]", 1, 0},
+        {"C", 1, 4},           {"CC=O", 2, 1},      {"C#N", 2, 0},          {"CN(C)C", 2, 0},
+        {"CS(=O)(=O)C", 2, 0}, {"CSC", 2, 0},       {"C1=CC=CN1", 5, 0},    {"C1=CC=NC=C1", 4, 0},
+        {"C1=CC=CC=C1", 1, 1}, {"C1=CC=CS1", 5, 0}, {"OC1=CC=CC=C1", 2, 0}, {"CP(C)(C)(C)C", 2, 0},
+        {"[Na]", 1, 0},
     };
     for (const Case& c : cases) {
         ASSERT_EQ(ReadKekule(c.smiles), 1) << c.smiles;

@@ -40,8 +40,8 @@ inline void ClearMolecule()
     nparts = 0;
     rrblok.nrings = 0;
     ssblk1.atsym.blank();
-    for (auto* a : {&ncon, &atnumb, &charge, &hcount, &pmap, &atomwt, &aromat, &hknown, &cmap, &orig, &zorder,
-                    &uniqat, &valenc, &vbond})
+    for (auto* a : {&ncon, &atnumb, &charge, &hcount, &pmap, &atomwt, &aromat, &hknown, &cmap, &orig, &zorder, &uniqat,
+                    &valenc, &vbond})
         a->fill(0);
     con.fill(0);
     bond.fill(0);
@@ -165,14 +165,32 @@ inline bool BuildKekule(std::string_view smi)
             u += bond(a, k);
         int v = 0;
         switch (atnumb(a)) {
-        case 5: v = 3; break;
-        case 6: v = 4; break;
-        case 7: v = u > 3 ? 5 : 3; break;
-        case 8: v = 2; break;
-        case 15: v = u > 3 ? 5 : 3; break;
-        case 16: v = u > 4 ? 6 : (u > 2 ? 4 : 2); break;
-        case 9: case 17: case 35: case 53: v = 1; break;
-        default: v = 0;
+        case 5:
+            v = 3;
+            break;
+        case 6:
+            v = 4;
+            break;
+        case 7:
+            v = u > 3 ? 5 : 3;
+            break;
+        case 8:
+            v = 2;
+            break;
+        case 15:
+            v = u > 3 ? 5 : 3;
+            break;
+        case 16:
+            v = u > 4 ? 6 : (u > 2 ? 4 : 2);
+            break;
+        case 9:
+        case 17:
+        case 35:
+        case 53:
+            v = 1;
+            break;
+        default:
+            v = 0;
         }
         hcount(a) = std::max(0, v - u);
     }

@@ -2,8 +2,8 @@
 // so that ring perception and the canonical writer can be tested before the reader is linked
 // in. They are weak: wherever the reader's own definitions are linked, those are used.
 
-#include "FlpPerceptionFixture.h"
 #include "../Src/uses_perception.h"
+#include "FlpPerceptionFixture.h"
 
 #include <array>
 
