@@ -167,3 +167,40 @@ TEST(FlpPerceptionRings, PruningLeavesOnlyCycles)
     chew_();
     EXPECT_TRUE(Queued("(CHEW  ) Internal error: too many iterations!"));
 }
+
+TEST(FlpPerceptionRings, RingChoiceAndCutFollowTheWalk)
+{
+    // Norbornane, atoms 1..7 with bridgeheads 3 and 6.
+    ASSERT_TRUE(flp::testing::BuildKekule("C1CC2CCC1C2"));
+    error0_();
+    std::vector<int> ring(kMaxAtoms + 1);
+    int length = 0;
+    loop_(3, ring.data(), length);
+    ASSERT_EQ(length, 5);
+    EXPECT_EQ(std::vector<int>(ring.begin(), ring.begin() + 5), (std::vector<int>{3, 7, 6, 5, 4}));
+    EXPECT_TRUE(Queued("( LOOP ) Starting with number of connections > 2"));
+    // The searched bond 3-4 is back, at the end of both lists.
+    EXPECT_EQ(con(3, 3), 4);
+    EXPECT_EQ(con(4, 2), 3);
+
+    // Three equal five-rings through the atoms 1, 4 and 7 marked for a start: the last wins,
+    // and the cut is the last bond of the longest run between the bridgeheads.
+    ASSERT_TRUE(flp::testing::BuildKekule("C1CC2CCC1C2"));
+    int nb = -1, k1 = 0, k2 = 0;
+    select_(ring.data(), length, nb, k1, k2);
+    ASSERT_EQ(length, 5);
+    EXPECT_EQ(std::vector<int>(ring.begin(), ring.begin() + 5), (std::vector<int>{7, 6, 1, 2, 3}));
+    EXPECT_EQ(nb, 2);
+    EXPECT_EQ(k1, 2);
+    EXPECT_EQ(k2, 3);
+
+    ASSERT_EQ(ReadKekule("C1CC2CCC1C2"), 1);
+    ASSERT_EQ(rrblok.nrings, 2);
+    EXPECT_EQ(cycle(1, 1), 7);
+    EXPECT_EQ(cycle(1, 5), 3);
+    std::vector<int> second;
+    for (int m = 1; m <= cylen(2); ++m)
+        second.push_back(cycle(2, m));
+    std::sort(second.begin(), second.end());
+    EXPECT_EQ(second, (std::vector<int>{3, 4, 5, 6, 7}));
+}
