@@ -545,7 +545,9 @@ void bigone_(int& ok, int& changed, std::string& smiles)
     }
     const size_t width = smiles.size();
     smiles = Fixed(piece, width);
-    smilin_(smiles, 0, ok);
+    // The reader rewrites the work area's smiles field, which callers pass here: read a copy.
+    const std::string text = smiles;
+    smilin_(text, 0, ok);
     cangen_();
     const std::string unique = ssblk1.usmiles.substr(0, ssblk1.usmiles.find(' '));
     smilin_(unique, 0, ok);

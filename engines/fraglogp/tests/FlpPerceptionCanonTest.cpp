@@ -156,7 +156,9 @@ TEST(FlpPerceptionCanon, BiggestPart)
     };
     for (const Case& c : cases) {
         ASSERT_EQ(ReadKekule(c.input), 1);
-        std::string smiles = Fixed(c.input, kSmilesLength);
+        // As the driver does: the work area's own smiles field.
+        ssblk1.smiles = Fixed(c.input, kSmilesLength);
+        std::string& smiles = ssblk1.smiles;
         int ok = -1, changed = -1;
         bigone_(ok, changed, smiles);
         EXPECT_EQ(ok, 1) << c.input;
