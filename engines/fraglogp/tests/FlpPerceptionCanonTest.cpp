@@ -144,6 +144,24 @@ TEST(FlpPerceptionCanon, PartsAndFailures)
     EXPECT_EQ(QueuedMessage(1), "ERROR   (ZGENES) FAILED TO FIND A ROOT; SMILES blank.");
 }
 
+TEST(FlpPerceptionCanon, TextTooLongForTheField)
+{
+    // 256 atoms in 32 rings write more than 256 characters: no text rather than a cut one.
+    std::string full;
+    for (int i = 0; i < 32; ++i)
+        full += "C1CCCCCCC1";
+    ASSERT_EQ(ReadKekule(full), 1);
+    error0_();
+    cangen_();
+    EXPECT_EQ(lenstr_(ssblk1.usmiles), 0);
+    EXPECT_EQ(QueuedMessage(1), "ERROR   (ZGENES) UNIQUE SMILES TOO LONG; SMILES blank.");
+    std::vector<int> ranks;
+    for (int a = 1; a <= natoms; ++a)
+        ranks.push_back(zorder(a));
+    std::sort(ranks.begin(), ranks.end());
+    EXPECT_EQ(std::adjacent_find(ranks.begin(), ranks.end()), ranks.end());
+}
+
 TEST(FlpPerceptionCanon, BiggestPart)
 {
     struct Case {

@@ -149,6 +149,14 @@ TEST(FlpPerceptionRings, LimitsStopTheSearchCleanly)
     chain.resize(chain.size() - 5);
     EXPECT_EQ(ReadKekule(chain), 1);
     EXPECT_EQ(rrblok.nrings, 32);
+
+    // A full work area: 32 eight-rings in a chain are 256 atoms, all kept by the pruning.
+    std::string full;
+    for (int i = 0; i < 32; ++i)
+        full += "C1CCCCCCC1";
+    ASSERT_EQ(ReadKekule(full), 1);
+    EXPECT_EQ(natoms, kMaxAtoms);
+    EXPECT_EQ(RingSizes(), std::vector<int>(32, 8));
 }
 
 TEST(FlpPerceptionRings, PruningLeavesOnlyCycles)
