@@ -169,10 +169,10 @@ TEST_F(FragmentLogPTest, AFailedEngineIsAFailedCalculation)
     EXPECT_EQ(calcCMR("CCO", &v), kUnreadableSmiles);
     EXPECT_EQ(v, 3.0F);
 
-    // The engine as it stands in this build: a routine that is not there is a failure too.
+    // The real engine without its data folder: logP cannot load its fragment database, while
+    // refractivity needs none.
     FragmentLogPEngineRoutines() = saved;
     EXPECT_NE(calcLogP("CCO", &v, nullptr), 0);
-    EXPECT_NE(calcCMR("CCO", &v), 0);
 }
 
 // One font, in the legacy Roman set, as the exchange writer asks.
@@ -254,6 +254,19 @@ TEST_F(FragmentLogPSelectionTest, SetUpOnTheDataFolderOnceThenTheSelectionsValue
     EXPECT_EQ(std::getenv("KW_ROOT"), nullptr);
 }
 
+TEST_F(FragmentLogPSelectionTest, TheRealEngineOnTheShippedDataGivesTheDrawnStructuresValues)
+{
+    Ethane();
+    FragmentLogPEngineRoutines() = saved;
+    ZvDialogService& dialogs = ZvServices::Dialogs().Get();
+    ASSERT_TRUE(dialogs.IsFragmentLogPAvailable());
+    // Ethane: measured logP 1.81.
+    const std::string logP = dialogs.CalculateRUdeD(page.AllObjects(), false);
+    ASSERT_FALSE(logP.empty());
+    EXPECT_NEAR(std::stod(logP), 1.81, 0.15);
+    EXPECT_FALSE(dialogs.CalculateRUdeD(page.AllObjects(), true).empty());
+}
+
 TEST_F(FragmentLogPSelectionTest, AFailedSetUpMakesTheEngineUnavailable)
 {
     Ethane();
@@ -265,13 +278,11 @@ TEST_F(FragmentLogPSelectionTest, AFailedSetUpMakesTheEngineUnavailable)
     gStandIn.setUpFails = false;
     EXPECT_FALSE(dialogs.IsFragmentLogPAvailable());  // not tried again
 
-    // The trial logP of "C" failing, and the engine as it stands in this build.
-    for (bool standIn : {true, false}) {
-        ResetFragmentLogPForTesting();
-        FragmentLogPEngineRoutines() = standIn ? StandInRoutines() : saved;
-        gStandIn.level = 61;
-        EXPECT_FALSE(IsRUDEDAvailable()) << standIn;
-    }
+    // The trial logP of "C" failing.
+    ResetFragmentLogPForTesting();
+    FragmentLogPEngineRoutines() = StandInRoutines();
+    gStandIn.level = 61;
+    EXPECT_FALSE(IsRUDEDAvailable());
     // Without the data folder there is nothing to set up.
     compat::SetMainBundleFolderForTesting(fs::path(TOLVARINE_STAGED_DATA) / "nowhere");
     ResetFragmentLogPForTesting();

@@ -11,10 +11,6 @@ namespace {
     throw std::logic_error(std::string("fragment logP engine: ") + what + " not built");
 }
 }  // namespace
-void cangen_() { NotYet("cangen_"); }
-void zcanon_() { NotYet("zcanon_"); }
-void zgenes_() { NotYet("zgenes_"); }
-void bigone_(int&, int&, std::string&) { NotYet("bigone_"); }
 void fc_calc__(int, float&, int) { NotYet("fc_calc__"); }
 void fc_dump__() { NotYet("fc_dump__"); }
 }  // namespace flp

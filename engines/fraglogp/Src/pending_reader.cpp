@@ -5,7 +5,4 @@
 #include <stdexcept>
 
 namespace flp {
-void macsmi_(std::string&) { throw std::logic_error("fragment logP engine: macsmi_ not built"); }
-void rfindr_(int&) { throw std::logic_error("fragment logP engine: rfindr_ not built"); }
-void arodef_() { throw std::logic_error("fragment logP engine: arodef_ not built"); }
 }  // namespace flp

@@ -1,4 +1,7 @@
 #pragma once
+#include "FlpMacros.h"
+#include "FlpCanon.h"
+#include "FlpRings.h"
 #include "FlpDatabase.h"
 #include "FlpFiles.h"
 #include "FlpEngine.h"
@@ -15,7 +18,4 @@
 #include <string_view>
 
 namespace flp {
-void bigone_(int& ok, int& changed, std::string& smiles);
-void zcanon_();
-void zgenes_();
 }  // namespace flp

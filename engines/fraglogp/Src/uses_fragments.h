@@ -1,4 +1,7 @@
 #pragma once
+#include "FlpMacros.h"
+#include "FlpCanon.h"
+#include "FlpRings.h"
 #include "FlpCorrections1.h"
 #include "FlpDatabase.h"
 #include "FlpFiles.h"
@@ -21,10 +24,6 @@ namespace flp {
 
 
 // Canonical numbering and unique SMILES.
-void cangen_();
-void zcanon_();
-void zgenes_();
-void bigone_(int& ok, int& changed, std::string& smiles);
 
 // Missing-fragment estimation.
 void fc_calc__(int ifrag, float& value, int report);
