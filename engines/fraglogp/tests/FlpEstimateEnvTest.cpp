@@ -159,8 +159,8 @@ TEST(FlpEstimateEnv, DescriptorsOfCommonGroups)
         {"nitrosamide carbon: -N-N=O",
          [] {
              Mol m;
-             const int c2 = m.atom("C", 1, 1), o3 = m.atom("O", 0, 1), n4 = m.atom("N", 0, 1),
-                       n5 = m.atom("N", 0, 1), o6 = m.atom("O", 0, 1), c7 = m.al(3);
+             const int c2 = m.atom("C", 1, 1), o3 = m.atom("O", 0, 1), n4 = m.atom("N", 0, 1), n5 = m.atom("N", 0, 1),
+                       o6 = m.atom("O", 0, 1), c7 = m.al(3);
              m.bond(c2, o3, 2);
              m.bond(c2, n4);
              m.bond(n4, c7);
@@ -257,19 +257,12 @@ TEST(FlpEstimateEnv, PatternTests)
     const Case cases[] = {
         {&list, "O", 1, 2},  // "O" tests "-O": the ether comes first
         {&list, "O ", 1, 3},  // whole entry: only the hydroxyl
-        {&list, "2:O", 1, 3},
-        {&list, "3:O", 0, 0},
-        {&list, "2:V", 1, 4},  // one V-AL and one V-AR: index of the second
-        {&list, "V-AR", 1, 4},
-        {&list, "O-C", 1, 2},
-        {&list, "=", 0, 0},
-        {&list, "hetero", 0, 0},
-        {&nitro, "N(=O)=O", 1, 1},
-        {&nitro, "N=O", 0, 0},
-        {&nitro, "P=O", 1, 2},  // phosphorus patterns also find arsenic
-        {&nitro, "=O", 1, 4},
-        {&nitro, "het", 1, 3},
-        {&nitro, "2:hetero", 0, 0},
+        {&list, "2:O", 1, 3},      {&list, "3:O", 0, 0},  {&list, "2:V", 1, 4},  // one V-AL and one V-AR: index of the
+                                                                                 // second
+        {&list, "V-AR", 1, 4},     {&list, "O-C", 1, 2},  {&list, "=", 0, 0},         {&list, "hetero", 0, 0},
+        {&nitro, "N(=O)=O", 1, 1}, {&nitro, "N=O", 0, 0}, {&nitro, "P=O", 1, 2},  // phosphorus patterns also find
+                                                                                  // arsenic
+        {&nitro, "=O", 1, 4},      {&nitro, "het", 1, 3}, {&nitro, "2:hetero", 0, 0},
     };
     for (const auto& c : cases) {
         int index = -1;

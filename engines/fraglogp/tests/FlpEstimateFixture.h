@@ -3,8 +3,8 @@
 // isolating-carbon type; bonds; rings; and the fragment's texts. The table coefficients are set
 // directly, so no data file or database is read.
 
-#include "FlpExplain.h"
 #include "FlpEstimate.h"
+#include "FlpExplain.h"
 #include "FlpText.h"
 #include "FlpWork.h"
 

@@ -79,8 +79,7 @@ TEST(FlpEstimateFlows, SulfurDoubleBondsAndSulfonyl)
     {
         // C-S(=O)(=O)-C: both oxygens together count once on the double-bonded oxygen term.
         Mol m;
-        const int c1 = m.al(3), s2 = m.atom("S", 0, 1), o3 = m.atom("O", 0, 1), o4 = m.atom("O", 0, 1),
-                  c5 = m.al(3);
+        const int c1 = m.al(3), s2 = m.atom("S", 0, 1), o3 = m.atom("O", 0, 1), o4 = m.atom("O", 0, 1), c5 = m.al(3);
         m.bond(c1, s2);
         m.bond(s2, o3, 2);
         m.bond(s2, o4, 2);
