@@ -257,12 +257,19 @@ TEST(FlpEstimateEnv, PatternTests)
     const Case cases[] = {
         {&list, "O", 1, 2},  // "O" tests "-O": the ether comes first
         {&list, "O ", 1, 3},  // whole entry: only the hydroxyl
-        {&list, "2:O", 1, 3},      {&list, "3:O", 0, 0},  {&list, "2:V", 1, 4},  // one V-AL and one V-AR: index of the
-                                                                                 // second
-        {&list, "V-AR", 1, 4},     {&list, "O-C", 1, 2},  {&list, "=", 0, 0},         {&list, "hetero", 0, 0},
-        {&nitro, "N(=O)=O", 1, 1}, {&nitro, "N=O", 0, 0}, {&nitro, "P=O", 1, 2},  // phosphorus patterns also find
-                                                                                  // arsenic
-        {&nitro, "=O", 1, 4},      {&nitro, "het", 1, 3}, {&nitro, "2:hetero", 0, 0},
+        {&list, "2:O", 1, 3},  // two matches needed
+        {&list, "3:O", 0, 0},  // three are not there
+        {&list, "2:V", 1, 4},  // one V-AL and one V-AR: index of the second
+        {&list, "V-AR", 1, 4},  // no prefix before V
+        {&list, "O-C", 1, 2},  // a prefix match
+        {&list, "=", 0, 0},  // no double-bonded neighbour
+        {&list, "hetero", 0, 0},  // no aromatic heteroatom
+        {&nitro, "N(=O)=O", 1, 1},  // nitro
+        {&nitro, "N=O", 0, 0},  // not a prefix of the nitro descriptor
+        {&nitro, "P=O", 1, 2},  // phosphorus patterns also find arsenic
+        {&nitro, "=O", 1, 4},  // a doubly bonded oxygen
+        {&nitro, "het", 1, 3},  // the aromatic nitrogen
+        {&nitro, "2:hetero", 0, 0},  // only one of them
     };
     for (const auto& c : cases) {
         int index = -1;
