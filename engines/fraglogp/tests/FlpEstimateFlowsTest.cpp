@@ -62,6 +62,31 @@ TEST(FlpEstimateFlows, AliphaticAttachmentsBeyondTwo)
     }
 }
 
+TEST(FlpEstimateFlows, AromaticAttachmentsInOneFusedRingCountOnce)
+{
+    SimpleTable();
+    // A cyclic carbonate fused to benzene: both ring oxygens touch the benzene inside the
+    // five-membered ring, so the second attachment is the same ring's and is not counted again.
+    Mol m;
+    const std::vector<int> b = m.benzene();
+    const int o3 = m.atom("O", 0, 1), c4 = m.atom("C", 0, 1), o5 = m.atom("O", 0, 1), o6 = m.atom("O", 0, 1);
+    hcount(b[1]) = 0;
+    m.bond(b[0], o3);
+    m.bond(o3, c4);
+    m.bond(c4, o5, 2);
+    m.bond(c4, o6);
+    m.bond(o6, b[1]);
+    m.ring({b[0], o3, c4, o6, b[1]});
+    m.fragment(1, "aOC(=O)Oa", "aa");
+    EXPECT_EQ(Counts(1)[11], 1);
+    const auto rules = Rules(1);
+    EXPECT_TRUE(HasRule(rules, "1.2.1 0"));
+    EXPECT_TRUE(HasRule(rules, "1.2.1 1"));
+    const auto lines = Lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.find("| shared ring") != std::string::npos; }));
+}
+
 TEST(FlpEstimateFlows, SulfurDoubleBondsAndSulfonyl)
 {
     SimpleTable();
