@@ -8,11 +8,20 @@
 #include "ZvSelection.h"
 #include "ZvServices.h"
 
-#include "../../../engines/fraglogp/Src/uses_flprefr.h"
+#include "FlpCanon.h"
+#include "FlpCorrections2.h"
 #include "FlpDatabase.h"
+#include "FlpDriver.h"
+#include "FlpEngine.h"
 #include "FlpErrors.h"
+#include "FlpExplain.h"
 #include "FlpFiles.h"
+#include "FlpFragments.h"
+#include "FlpMacros.h"
+#include "FlpMolecule.h"
 #include "FlpRefract.h"
+#include "FlpRings.h"
+#include "FlpScreen.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -9,8 +9,10 @@ namespace {
 
 std::map<std::string, std::vector<ToolbarContext::DynamicCommandDefinition>>& Published()
 {
-    static std::map<std::string, std::vector<ToolbarContext::DynamicCommandDefinition>> lists;
-    return lists;
+    // Never destroyed: toolbar contexts forget their commands here from their own destructors,
+    // which may run at exit after a local static would be gone.
+    static auto* lists = new std::map<std::string, std::vector<ToolbarContext::DynamicCommandDefinition>>;
+    return *lists;
 }
 
 }  // namespace

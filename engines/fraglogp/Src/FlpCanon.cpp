@@ -1,8 +1,8 @@
 #include "FlpCanon.h"
 
 #include "FlpErrors.h"
-#include "FlpText.h"
 #include "FlpMolecule.h"
+#include "FlpText.h"
 
 #include <algorithm>
 #include <array>

@@ -1,9 +1,19 @@
 #include "FlpRefract.h"
 
+#include "FlpCanon.h"
+#include "FlpCorrections2.h"
+#include "FlpDatabase.h"
+#include "FlpDriver.h"
+#include "FlpEngine.h"
+#include "FlpExplain.h"
 #include "FlpFiles.h"
+#include "FlpFragments.h"
+#include "FlpMacros.h"
+#include "FlpMolecule.h"
+#include "FlpRings.h"
+#include "FlpScreen.h"
 #include "FlpText.h"
 #include "FlpWork.h"
-#include "uses_flprefr.h"
 
 #include <array>
 #include <cstdio>

@@ -1,10 +1,12 @@
 // The SMILES reader: the element table, the lexer, the parse into the molecule work area, and
 // smilin_, which runs the whole read (macros, parse, valences, bond orders, rings, aromaticity).
+#include "FlpCanon.h"
 #include "FlpErrors.h"
+#include "FlpMacros.h"
 #include "FlpMolecule.h"
+#include "FlpRings.h"
 #include "FlpText.h"
 #include "FlpWork.h"
-#include "uses_reader.h"
 
 #include <algorithm>
 #include <array>

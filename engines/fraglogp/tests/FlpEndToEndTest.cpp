@@ -47,12 +47,15 @@ TEST_F(FlpEndToEnd, EverydayStructuresComeOutNearTheirMeasuredLogP)
     const struct {
         const char* smiles;
         float measured;
-    } rows[] = {{"c1ccccc1", 2.13F},   {"Cc1ccccc1", 2.73F},        {"Oc1ccccc1", 1.46F},
-                {"CCO", -0.31F},       {"CC(=O)O", -0.17F},         {"CC(C)=O", -0.24F},
-                {"Clc1ccccc1", 2.84F}, {"Nc1ccccc1", 0.90F},        {"c1ccncc1", 0.65F},
-                {"CO", -0.77F},        {"CCCCCC", 3.90F},           {"C1CCCCC1", 3.44F},
-                {"OC(=O)c1ccccc1", 1.87F}, {"O=[N+]([O-])c1ccccc1", 1.85F}, {"COc1ccccc1", 2.11F},
-                {"CCOC(C)=O", 0.73F},  {"CCOCC", 0.89F}};
+    } rows[] = {{"c1ccccc1", 2.13F},       {"Cc1ccccc1", 2.73F},
+                {"Oc1ccccc1", 1.46F},      {"CCO", -0.31F},
+                {"CC(=O)O", -0.17F},       {"CC(C)=O", -0.24F},
+                {"Clc1ccccc1", 2.84F},     {"Nc1ccccc1", 0.90F},
+                {"c1ccncc1", 0.65F},       {"CO", -0.77F},
+                {"CCCCCC", 3.90F},         {"C1CCCCC1", 3.44F},
+                {"OC(=O)c1ccccc1", 1.87F}, {"O=[N+]([O-])c1ccccc1", 1.85F},
+                {"COc1ccccc1", 2.11F},     {"CCOC(C)=O", 0.73F},
+                {"CCOCC", 0.89F}};
     for (const auto& row : rows) {
         const auto [value, level] = LogP(row.smiles);
         EXPECT_LE(level, 59) << row.smiles;

@@ -1,6 +1,0 @@
-#include "uses_corr2.h"
-
-#include <stdexcept>
-
-namespace flp {
-}  // namespace flp
