@@ -63,6 +63,21 @@ TEST_F(FlpEndToEnd, EverydayStructuresComeOutNearTheirMeasuredLogP)
     }
 }
 
+TEST_F(FlpEndToEnd, AMissingFragmentIsCalculatedAndADisconnectedStructureUsesItsLargestPart)
+{
+    // The hydroxamic acid fragment is not in the database: its value is calculated (level 59),
+    // near the measured -1.59 of acetohydroxamic acid.
+    const auto [estimated, level] = LogP("CC(=O)NO");
+    EXPECT_EQ(level, 59);
+    EXPECT_NEAR(estimated, -1.59F, 0.2F);
+    // The calculated fragment's temporary database name is gone afterwards: the same result again.
+    EXPECT_EQ(LogP("CC(=O)NO"), std::make_pair(estimated, level));
+    // Ethane with water beside it: the largest part is used (level 18).
+    const auto [ethane, parts] = LogP("CC.O");
+    EXPECT_EQ(parts, 18);
+    EXPECT_NEAR(ethane, 1.81F, 0.15F);
+}
+
 TEST_F(FlpEndToEnd, TheExplanationTableAddsUpToTheValueAndUnreadableTextIsRefused)
 {
     const auto [value, level] = LogP("Oc1ccccc1");
