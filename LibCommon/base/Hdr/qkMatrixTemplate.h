@@ -3,6 +3,8 @@
 
 #include "qkPointTemplate.h"
 
+#include <cmath>
+
 namespace qk {
 
 // A point (x, y) goes to (a*x + c*y + e, b*x + d*y + f). A new matrix is the identity.
@@ -60,6 +62,29 @@ public:
 
     T m[4][4];
 };
+
+// The translation by (x, y, z), and the turn by the angle (radians) about the z axis, of points
+// taken as rows.
+template <class T>
+MatrixTemplate3D<T> Translation3D(T x, T y, T z)
+{
+    MatrixTemplate3D<T> m;
+    m.m[3][0] = x;
+    m.m[3][1] = y;
+    m.m[3][2] = z;
+    return m;
+}
+
+template <class T>
+MatrixTemplate3D<T> RotationZ3D(T angle)
+{
+    MatrixTemplate3D<T> m;
+    m.m[0][0] = std::cos(angle);
+    m.m[0][1] = std::sin(angle);
+    m.m[1][0] = -std::sin(angle);
+    m.m[1][1] = std::cos(angle);
+    return m;
+}
 
 // The 3-D form of a plane transform: z is kept.
 template <class T>

@@ -214,12 +214,9 @@ void CalculateRUdeD(const ZvSelection& selection, std::string* rudedText, std::s
 namespace {
 
 // The fragment logP members of the dialogs slot; the rest is the previous provider's.
-class FragmentLogPDialogs : public ZvDialogService {
+class FragmentLogPDialogs : public ForwardingDialogService {
 public:
-    explicit FragmentLogPDialogs(std::shared_ptr<ZvDialogService> next)
-        : m_next(std::move(next))
-    {
-    }
+    using ForwardingDialogService::ForwardingDialogService;
 
     bool IsFragmentLogPAvailable() override { return IsRUDEDAvailable(); }
     std::string CalculateRUdeD(const ZvSelection& selection, bool refractivity) override
@@ -228,48 +225,6 @@ public:
         ::CalculateRUdeD(selection, refractivity ? nullptr : &text, refractivity ? &text : nullptr);
         return text;
     }
-
-    int GetFreeSubstituents(int kind, int count, int bonds) override
-    {
-        return Next().GetFreeSubstituents(kind, count, bonds);
-    }
-    void CheckAtomProperties(ZVAtom& atom) override { Next().CheckAtomProperties(atom); }
-    bool SDisplayMoleculeAnalyzerErrors(const MoleculeAnalyzer& analyzer, int dialogId) override
-    {
-        return Next().SDisplayMoleculeAnalyzerErrors(analyzer, dialogId);
-    }
-    std::int16_t RunPageSetupDialog(Document& document, PrintPageFormat& format, bool sheetAllowed,
-                                    std::function<void(bool)> done, bool& isSheet, bool& accepted) override
-    {
-        return Next().RunPageSetupDialog(document, format, sheetAllowed, std::move(done), isSheet, accepted);
-    }
-    std::int16_t RunPrintDialog(Document& document, PrintJobSettings& settings, bool sheetAllowed,
-                                std::function<void(bool)> done, bool& isSheet, bool& accepted) override
-    {
-        return Next().RunPrintDialog(document, settings, sheetAllowed, std::move(done), isSheet, accepted);
-    }
-    bool DoChangeSettingsDialog(const std::string& title, const std::string& name, const std::string& text) override
-    {
-        return Next().DoChangeSettingsDialog(title, name, text);
-    }
-    std::string GetInputString(const std::string& initial, const std::string& title, const std::string& prompt) override
-    {
-        return Next().GetInputString(initial, title, prompt);
-    }
-    std::int16_t SaveReportForDocument(Document& document, CwFile& file) override
-    {
-        return Next().SaveReportForDocument(document, file);
-    }
-    bool IsPropertyEngineAvailable() override { return Next().IsPropertyEngineAvailable(); }
-    std::string GetMolString(const ZvSelection& selection) override { return Next().GetMolString(selection); }
-    void RunLineHeightDialog(Document& document) override { Next().RunLineHeightDialog(document); }
-    std::string Nicknames_GetName(const ZvSelection& selection) override { return Next().Nicknames_GetName(selection); }
-
-private:
-    ZvDialogService& Next() { return m_next ? *m_next : m_none; }
-
-    std::shared_ptr<ZvDialogService> m_next;
-    ZvDialogService m_none;
 };
 
 }  // namespace

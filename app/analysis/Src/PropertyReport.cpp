@@ -334,12 +334,9 @@ std::int16_t PropertiesDialogModel::SaveReportForDocument(Document& document, Cw
 namespace {
 
 // The property report's members of the dialogs slot; the rest is the previous provider's.
-class PropertyReportDialogs : public ZvDialogService {
+class PropertyReportDialogs : public ForwardingDialogService {
 public:
-    explicit PropertyReportDialogs(std::shared_ptr<ZvDialogService> next)
-        : m_next(std::move(next))
-    {
-    }
+    using ForwardingDialogService::ForwardingDialogService;
 
     bool IsPropertyEngineAvailable() override { return IsKelmiroAvailable(); }
     std::string GetMolString(const ZvSelection& selection) override { return ::GetMolString(selection); }
@@ -347,47 +344,6 @@ public:
     {
         return PropertiesDialogModel().SaveReportForDocument(document, file);
     }
-
-    int GetFreeSubstituents(int kind, int count, int bonds) override
-    {
-        return Next().GetFreeSubstituents(kind, count, bonds);
-    }
-    void CheckAtomProperties(ZVAtom& atom) override { Next().CheckAtomProperties(atom); }
-    bool SDisplayMoleculeAnalyzerErrors(const MoleculeAnalyzer& analyzer, int dialogId) override
-    {
-        return Next().SDisplayMoleculeAnalyzerErrors(analyzer, dialogId);
-    }
-    std::int16_t RunPageSetupDialog(Document& document, PrintPageFormat& format, bool sheetAllowed,
-                                    std::function<void(bool)> done, bool& isSheet, bool& accepted) override
-    {
-        return Next().RunPageSetupDialog(document, format, sheetAllowed, std::move(done), isSheet, accepted);
-    }
-    std::int16_t RunPrintDialog(Document& document, PrintJobSettings& settings, bool sheetAllowed,
-                                std::function<void(bool)> done, bool& isSheet, bool& accepted) override
-    {
-        return Next().RunPrintDialog(document, settings, sheetAllowed, std::move(done), isSheet, accepted);
-    }
-    bool DoChangeSettingsDialog(const std::string& title, const std::string& name, const std::string& text) override
-    {
-        return Next().DoChangeSettingsDialog(title, name, text);
-    }
-    std::string GetInputString(const std::string& initial, const std::string& title, const std::string& prompt) override
-    {
-        return Next().GetInputString(initial, title, prompt);
-    }
-    bool IsFragmentLogPAvailable() override { return Next().IsFragmentLogPAvailable(); }
-    std::string CalculateRUdeD(const ZvSelection& selection, bool refractivity) override
-    {
-        return Next().CalculateRUdeD(selection, refractivity);
-    }
-    void RunLineHeightDialog(Document& document) override { Next().RunLineHeightDialog(document); }
-    std::string Nicknames_GetName(const ZvSelection& selection) override { return Next().Nicknames_GetName(selection); }
-
-private:
-    ZvDialogService& Next() { return m_next ? *m_next : m_none; }
-
-    std::shared_ptr<ZvDialogService> m_next;
-    ZvDialogService m_none;
 };
 
 }  // namespace

@@ -50,6 +50,9 @@ inline constexpr Tool kPushElectron = 40;
 
 extern bool gFixedAng;
 extern bool gFixedLen;
+// Option held while a structure tool drags: fixed lengths and angles both on when the tracker's
+// saved settings had both off, else both off; released, they return to the saved settings.
+void ApplyOptionToFixedGeometry(bool optionDown, bool savedLength, bool savedAngle);
 // Clicks in a row that found nothing to act on; a tool action resets it.
 extern std::int16_t gNumMisses;
 // A typing step is open: further keys extend it instead of filing a new undo step (the text

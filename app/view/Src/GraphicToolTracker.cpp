@@ -54,15 +54,6 @@ Point NearestOnLine(const Point& p, const Point& a, const Point& b)
 
 Point Mid(const Point& a, const Point& b) { return (a + b) * 0.5; }
 
-Matrix Translation(double x, double y, double z)
-{
-    Matrix m;
-    m.m[3][0] = x;
-    m.m[3][1] = y;
-    m.m[3][2] = z;
-    return m;
-}
-
 // Points are rows: p * M.
 Matrix RotationX(double angle)
 {
@@ -71,16 +62,6 @@ Matrix RotationX(double angle)
     m.m[1][2] = std::sin(angle);
     m.m[2][1] = -std::sin(angle);
     m.m[2][2] = std::cos(angle);
-    return m;
-}
-
-Matrix RotationZ(double angle)
-{
-    Matrix m;
-    m.m[0][0] = std::cos(angle);
-    m.m[0][1] = std::sin(angle);
-    m.m[1][0] = -std::sin(angle);
-    m.m[1][1] = std::cos(angle);
     return m;
 }
 
@@ -152,18 +133,18 @@ GraphicTracker::GraphicTracker(ZVGraphic* graphic, int handle, bool editing)
     }
 
     // Into the shape's plane about its centre: the major axis along +x, the minor in x-y.
-    Matrix m = Translation(-c.x, -c.y, -c.z);
+    Matrix m = qk::Translation3D<double>(-c.x, -c.y, -c.z);
     if (a.y != 0 || a.z != 0) {
         if (a.z != 0)
             m *= RotationX(-std::atan2(a.z, a.y));
         const Point end = m * (c + a);
         if (end.y != 0)
-            m *= RotationZ(-std::atan2(end.y, end.x));
+            m *= qk::RotationZ3D<double>(-std::atan2(end.y, end.x));
     }
     const Point minorEnd = m * (c + b);
     if (minorEnd.z != 0)
         m *= RotationX(-std::atan2(minorEnd.z, minorEnd.y));
-    m *= Translation(c.x, c.y, 0);
+    m *= qk::Translation3D<double>(c.x, c.y, 0);
     m_toPlane = m;
     m_fromPlane = m.GetInverseMatrix();
 }

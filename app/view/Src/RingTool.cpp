@@ -710,14 +710,7 @@ bool RingTracker::KeyModifiersChanged(bool command, bool option, bool shift, boo
     m_circle = circle;
     m_option = option;
     m_phase = shift;
-    if (option) {
-        const bool on = !SavedFixedLength() && !SavedFixedAngle();
-        gFixedLen = on;
-        gFixedAng = on;
-    } else {
-        gFixedLen = SavedFixedLength();
-        gFixedAng = SavedFixedAngle();
-    }
+    ApplyOptionToFixedGeometry(option, SavedFixedLength(), SavedFixedAngle());
     return changed;
 }
 

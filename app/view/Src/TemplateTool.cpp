@@ -83,25 +83,6 @@ ZVAtom* OtherEnd(const ZVBond* bond, const ZVAtom* atom)
     return bond->GetAtom1() == atom ? bond->GetAtom2() : bond->GetAtom1();
 }
 
-Matrix3D Translation3D(double x, double y, double z)
-{
-    Matrix3D m;
-    m.m[3][0] = x;
-    m.m[3][1] = y;
-    m.m[3][2] = z;
-    return m;
-}
-
-Matrix3D RotationZ(double angle)
-{
-    Matrix3D m;
-    m.m[0][0] = std::cos(angle);
-    m.m[0][1] = std::sin(angle);
-    m.m[1][0] = -std::sin(angle);
-    m.m[1][1] = std::cos(angle);
-    return m;
-}
-
 double AngleOf(const Matrix3D& m) { return std::atan2(m.m[0][1], m.m[0][0]); }
 
 // The median bond length of the template page, else its document's bond length.
@@ -231,12 +212,12 @@ void ScaleMatrix(Matrix3D& m, double factor)
 
 void OverlaySegments(Matrix3D& m, const Point& a1, const Point& a2, const Point& b1, const Point& b2)
 {
-    m *= Translation3D(-a1.x, -a1.y, -a1.z);
+    m *= qk::Translation3D<double>(-a1.x, -a1.y, -a1.z);
     const Point da = a2 - a1, db = b2 - b1;
     const double la = std::sqrt(da.x * da.x + da.y * da.y + da.z * da.z);
     const double lb = std::sqrt(db.x * db.x + db.y * db.y + db.z * db.z);
     ScaleMatrix(m, la != 0 ? lb / la : lb);
-    m *= Translation3D(b1.x, b1.y, b1.z);
+    m *= qk::Translation3D<double>(b1.x, b1.y, b1.z);
     const Point u = la > 1e-10 ? da * (1 / la) : da;
     const Point v = lb > 1e-10 ? db * (1 / lb) : db;
     const Point axis(u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x);
@@ -246,9 +227,9 @@ void OverlaySegments(Matrix3D& m, const Point& a1, const Point& a2, const Point&
     const double al = std::sqrt(axis.x * axis.x + axis.y * axis.y + axis.z * axis.z);
     if (al < 1e-10 || (std::fabs(axis.x) < 1e-12 && std::fabs(axis.y) < 1e-12)) {
         // A flat drawing: the turn about the z axis through b1.
-        m *= Translation3D(-b1.x, -b1.y, -b1.z);
-        m *= RotationZ(angle);
-        m *= Translation3D(b1.x, b1.y, b1.z);
+        m *= qk::Translation3D<double>(-b1.x, -b1.y, -b1.z);
+        m *= qk::RotationZ3D<double>(angle);
+        m *= qk::Translation3D<double>(b1.x, b1.y, b1.z);
         return;
     }
     m *= RotationAboutAxis(b1, b1 + axis * (1 / al), angle);
@@ -283,7 +264,7 @@ std::int16_t CreateTemplate(Page& source, Page& target, const Matrix3D& transfor
         // source's, so the copy goes back onto the source's place first.
         const Point from = Centre(ObjectsRect(added));
         const Point to = Centre(ObjectsRect(source));
-        Matrix3D placed = Translation3D(to.x - from.x, to.y - from.y, 0);
+        Matrix3D placed = qk::Translation3D<double>(to.x - from.x, to.y - from.y, 0);
         placed *= transform;
         MoveStructure(placed, added, true);
         const double angle = AngleOf(transform);
@@ -351,7 +332,7 @@ std::int16_t DropTemplate(Page& page, const TrackPoint& point, bool command)
             return 0;
         }
         const Point i = index->GetPos();
-        t = Translation3D(-i.x, -i.y, -i.z);
+        t = qk::Translation3D<double>(-i.x, -i.y, -i.z);
         if (median != 0)
             ScaleMatrix(t, factor);
         if (!atom->GetBonds().empty() && !index->GetBonds().empty()) {
@@ -369,16 +350,16 @@ std::int16_t DropTemplate(Page& page, const TrackPoint& point, bool command)
             const Point s1 = unitSum(*index);
             const Point s2 = Point(0, 0, 0) - unitSum(*atom);
             if ((s1.x != 0 || s1.y != 0) && (s2.x != 0 || s2.y != 0))
-                t *= RotationZ(std::atan2(s2.y, s2.x) - std::atan2(s1.y, s1.x));
+                t *= qk::RotationZ3D<double>(std::atan2(s2.y, s2.x) - std::atan2(s1.y, s1.x));
         }
         const Point target = atom->GetPos();
-        t *= Translation3D(target.x, target.y, target.z);
+        t *= qk::Translation3D<double>(target.x, target.y, target.z);
     } else {
         const Point c = Centre(ObjectsRect(*templatePage));
-        t = Translation3D(-c.x, -c.y, 0);
+        t = qk::Translation3D<double>(-c.x, -c.y, 0);
         if (median != 0)
             ScaleMatrix(t, factor);
-        t *= Translation3D(point.x, point.y, 0);
+        t *= qk::Translation3D<double>(point.x, point.y, 0);
     }
     return CreateTemplate(*templatePage, page, t, command);
 }
@@ -443,14 +424,7 @@ bool TemplateTracker::KeyModifiersChanged(bool command, bool option, bool, bool)
     const bool changed = command != m_rotateLabels || option != m_option;
     m_rotateLabels = command;
     m_option = option;
-    if (option) {
-        const bool on = !SavedFixedLength() && !SavedFixedAngle();
-        gFixedLen = on;
-        gFixedAng = on;
-    } else {
-        gFixedLen = SavedFixedLength();
-        gFixedAng = SavedFixedAngle();
-    }
+    ApplyOptionToFixedGeometry(option, SavedFixedLength(), SavedFixedAngle());
     return changed;
 }
 

@@ -100,3 +100,15 @@ int TolerancePixels() { return ZvServices::Preferences()->GetPrefInteger("tolera
 double PageBondLength(const Page& page) { return page.GetDrawSetting(kZVXProp_BondLength).AsDouble(); }
 
 double PageChainAngle(const Page& page) { return page.GetDrawSetting(kZVXProp_ChainAngle).AsDouble(); }
+
+void ApplyOptionToFixedGeometry(bool optionDown, bool savedLength, bool savedAngle)
+{
+    if (optionDown) {
+        const bool on = !savedLength && !savedAngle;
+        gFixedLen = on;
+        gFixedAng = on;
+    } else {
+        gFixedLen = savedLength;
+        gFixedAng = savedAngle;
+    }
+}

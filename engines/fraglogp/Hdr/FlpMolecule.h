@@ -46,6 +46,8 @@ int lexans_(int& p, std::string_view text, int& inBracket, std::string& symbol, 
 int numbof_(std::string_view symbol, int inBracket);
 // 1 when element z needs brackets (outside the organic subset, or outside 1..100).
 int needq_(int z);
+// The element symbol of atomic number z in its two-character form ("C ", "Cl"); empty outside 1..100.
+std::string_view ElementSymbol(int z);
 void sminit_();
 void atinit_(int n);
 void errout_(int pos, int& flag);

@@ -39,25 +39,6 @@ struct Writer {
 };
 Writer gWriter;
 
-bool OrganicSubset(int z)
-{
-    switch (z) {
-    case 5:
-    case 6:
-    case 7:
-    case 8:
-    case 9:
-    case 15:
-    case 16:
-    case 17:
-    case 35:
-    case 53:
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool ReadsBack(int a) { return numbof_(ssblk1.atsym(a), 1) == atnumb(a); }
 
 // The slot of b that holds a and is still in the given state (0 when none).
@@ -400,7 +381,7 @@ std::string gensym_(int a)
     if (wild)
         brackets = q != 0;
     else
-        brackets = !(q == 0 && OrganicSubset(z) && atomwt(a) == 0 && hcount(a) == normh_(a));
+        brackets = !(q == 0 && needq_(z) == 0 && atomwt(a) == 0 && hcount(a) == normh_(a));
     std::string t;
     if (brackets)
         t += '[';

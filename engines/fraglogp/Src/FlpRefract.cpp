@@ -24,14 +24,6 @@ namespace {
 // "+", 58 "-", "+".
 const std::string kFrame = "+" + std::string(58, '-') + "+";
 
-constexpr std::array<const char*, 100> kSymbols = {
-    "H",  "He", "Li", "Be", "B",  "C",  "N",  "O",  "F",  "Ne", "Na", "Mg", "Al", "Si", "P",  "S",  "Cl",
-    "Ar", "K",  "Ca", "Sc", "Ti", "V",  "Cr", "Mn", "Fe", "Co", "Ni", "Cu", "Zn", "Ga", "Ge", "As", "Se",
-    "Br", "Kr", "Rb", "Sr", "Y",  "Zr", "Nb", "Mo", "Tc", "Ru", "Rh", "Pd", "Ag", "Cd", "In", "Sn", "Sb",
-    "Te", "I",  "Xe", "Cs", "Ba", "La", "Ce", "Pr", "Nd", "Pm", "Sm", "Eu", "Gd", "Tb", "Dy", "Ho", "Er",
-    "Tm", "Yb", "Lu", "Hf", "Ta", "W",  "Re", "Os", "Ir", "Pt", "Au", "Hg", "Tl", "Pb", "Bi", "Po", "At",
-    "Rn", "Fr", "Ra", "Ac", "Th", "Pa", "U",  "Np", "Pu", "Am", "Cm", "Bk", "Cf", "Es", "Fm"};
-
 // A line of the table: the text cut or padded to `width` and closed by " |".
 std::string Boxed(std::string_view text, size_t width) { return Fixed(text, width) + " |"; }
 
@@ -98,7 +90,7 @@ std::string FixedField(float value, int width, int decimals)
 
 void ucsymb_(std::string& symbol, int z)
 {
-    const std::string s = z >= 1 && z <= 100 ? kSymbols[static_cast<size_t>(z - 1)] : "";
+    const std::string s(Trimmed(ElementSymbol(z)));
     symbol = Fixed(s, symbol.size());
 }
 

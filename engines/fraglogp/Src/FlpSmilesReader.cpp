@@ -71,6 +71,11 @@ constexpr int kRingNumbers = 100;
 
 }  // namespace
 
+std::string_view ElementSymbol(int z)
+{
+    return z >= 1 && z <= 100 ? std::string_view(kElements[z - 1]) : std::string_view();
+}
+
 int needq_(int z)
 {
     switch (z) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 class CwFile;
@@ -84,4 +85,62 @@ public:
     // Nicknames_GetName: the name the user gives a nickname made from the selection (the dialog
     // shows its formula); empty when cancelled.
     virtual std::string Nicknames_GetName(const ZvSelection&) { throw MissingService(kName, "Nicknames_GetName"); }
+};
+
+// A provider that fills some members of the dialogs slot and hands every other member to the
+// provider it replaced (none: the slot's own "not installed" answers).
+class ForwardingDialogService : public ZvDialogService {
+public:
+    explicit ForwardingDialogService(std::shared_ptr<ZvDialogService> next)
+        : m_next(std::move(next))
+    {
+    }
+
+    int GetFreeSubstituents(int kind, int count, int bonds) override
+    {
+        return Next().GetFreeSubstituents(kind, count, bonds);
+    }
+    void CheckAtomProperties(ZVAtom& atom) override { Next().CheckAtomProperties(atom); }
+    bool SDisplayMoleculeAnalyzerErrors(const MoleculeAnalyzer& analyzer, int dialogId) override
+    {
+        return Next().SDisplayMoleculeAnalyzerErrors(analyzer, dialogId);
+    }
+    std::int16_t RunPageSetupDialog(Document& document, PrintPageFormat& format, bool sheetAllowed,
+                                    std::function<void(bool)> done, bool& isSheet, bool& accepted) override
+    {
+        return Next().RunPageSetupDialog(document, format, sheetAllowed, std::move(done), isSheet, accepted);
+    }
+    std::int16_t RunPrintDialog(Document& document, PrintJobSettings& settings, bool sheetAllowed,
+                                std::function<void(bool)> done, bool& isSheet, bool& accepted) override
+    {
+        return Next().RunPrintDialog(document, settings, sheetAllowed, std::move(done), isSheet, accepted);
+    }
+    bool DoChangeSettingsDialog(const std::string& title, const std::string& name, const std::string& text) override
+    {
+        return Next().DoChangeSettingsDialog(title, name, text);
+    }
+    std::string GetInputString(const std::string& initial, const std::string& title, const std::string& prompt) override
+    {
+        return Next().GetInputString(initial, title, prompt);
+    }
+    std::int16_t SaveReportForDocument(Document& document, CwFile& file) override
+    {
+        return Next().SaveReportForDocument(document, file);
+    }
+    bool IsPropertyEngineAvailable() override { return Next().IsPropertyEngineAvailable(); }
+    bool IsFragmentLogPAvailable() override { return Next().IsFragmentLogPAvailable(); }
+    std::string GetMolString(const ZvSelection& selection) override { return Next().GetMolString(selection); }
+    std::string CalculateRUdeD(const ZvSelection& selection, bool refractivity) override
+    {
+        return Next().CalculateRUdeD(selection, refractivity);
+    }
+    void RunLineHeightDialog(Document& document) override { Next().RunLineHeightDialog(document); }
+    std::string Nicknames_GetName(const ZvSelection& selection) override { return Next().Nicknames_GetName(selection); }
+
+protected:
+    ZvDialogService& Next() { return m_next ? *m_next : m_none; }
+
+private:
+    std::shared_ptr<ZvDialogService> m_next;
+    ZvDialogService m_none;
 };
