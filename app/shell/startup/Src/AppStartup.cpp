@@ -1,6 +1,7 @@
 #include "AppStartup.h"
 #include "AbtBridge.h"
 
+#include "AlignDistribute.h"
 #include "AltGroupObject.h"
 #include "AnalysisCommands.h"
 #include "AnalysisServices.h"
@@ -246,6 +247,7 @@ void InstallApplicationServices()
     RegisterEditStructureCommands();
     RegisterCleanUpCommands();
     RegisterStructureCommands();
+    RegisterAlignCommands();
     RegisterStereoDisplayCommands();
     RegisterAnalysisCommands();
     RegisterNameToStructureCommands();
