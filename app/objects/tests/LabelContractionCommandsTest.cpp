@@ -233,6 +233,38 @@ TEST_F(LabelContractionCommands, ACaptionInTheSelectionStaysOnThePage)
     EXPECT_TRUE(page.IsOnPage(caption));
 }
 
+TEST_F(LabelContractionCommands, AnExpandedResidueContractsIntoItsOwnLabelWithoutAPrompt)
+{
+    // Three atoms of a residue hang on a chain atom; the residue property lists them.
+    ZVAtom* chain = AtomAt(0, 0);
+    ZVAtom* n = AtomAt(600, 0);
+    ZVAtom* ca = AtomAt(1200, 300);
+    ZVAtom* c = AtomAt(1800, 0);
+    ZVBond* link = Bond(chain, n);
+    ZVBond* b1 = Bond(n, ca);
+    ZVBond* b2 = Bond(ca, c);
+    ZVText* display = page.MakeZVTitle(nullptr, -1);
+    display->SetText("Ala", false);
+    auto residue = std::make_unique<TestChemicalProperty>();
+    residue->name = "Residue";
+    residue->basis = {n, ca, c, b1, b2};
+    residue->display = display;
+    residue->active = false;  // a spent property goes with the contraction
+    page.ChemicalProperties().push_back(residue.get());
+    ZvServices::Selection()->EndRecordUndo(document);
+
+    EXPECT_EQ(ContractLabel(ZvSetSelection(&page, ZVObjectSet<ZVObject*>{n, ca, c, b1, b2}, false)), 0);
+    EXPECT_TRUE(dialogs->offered.empty());
+    ZVAtom* label = link->OtherAtom(chain);
+    ASSERT_NE(label, nullptr);
+    EXPECT_NE(label, n);
+    EXPECT_EQ(LabelOf(label), "Ala");
+    EXPECT_EQ(AtomsOnPage(), 2);
+    EXPECT_TRUE(residue->deleted);
+    EXPECT_EQ(document.UndoLabel(), kUndoLabelContractLabel);
+    page.ChemicalProperties().clear();
+}
+
 TEST_F(LabelContractionCommands, ContractableSelectionsNeedABondInsideAndOneStructure)
 {
     DrawPhenylEthyl();
