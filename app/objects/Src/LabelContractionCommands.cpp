@@ -1,5 +1,6 @@
 #include "LabelContractionCommands.h"
 
+#include "AnalysisError.h"
 #include "CMultiCenterNode.h"
 #include "ChargeRelocation.h"
 #include "DeferralGuards.h"
@@ -18,7 +19,6 @@
 #include "ZVBond.h"
 #include "ZVChemicalProperty.h"
 #include "ZVGeometry.h"
-#include "AnalysisError.h"
 #include "ZVGraphic.h"
 #include "ZVGroupLikeThing.h"
 #include "ZVObjectUndo.h"
@@ -242,8 +242,7 @@ std::int16_t ContractLabel(const ZvSelection& selection, std::string label)
     const UpdateDeferral deferUpdate;
     if (document != nullptr)
         document->UndoByObject(std::make_unique<UndoContractLabel>(selection));
-    const std::shared_ptr<ChargeEffects> effects =
-        selection.RefreshCachedSymbols().empty() && page->Symbols().empty()
+    const std::shared_ptr<ChargeEffects> effects = selection.RefreshCachedSymbols().empty() && page->Symbols().empty()
         ? nullptr
         : ZvServices::Tools()->MakeChargeEffects(selection);
     const Rect before = selection.GetObjectsRect();
