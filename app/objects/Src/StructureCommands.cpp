@@ -8,6 +8,7 @@
 #include "Document.h"
 #include "EnableVisitor.h"
 #include "GraphicShapes.h"
+#include "LabelContractionCommands.h"
 #include "LassoSubselections.h"
 #include "Page.h"
 #include "StructureMoves.h"
@@ -600,4 +601,5 @@ void RegisterStructureCommands()
     for (const auto& frame : frames)
         if (fresh(frame.id))
             new VoidCommandHandlerDocCmd(frame.id, frame.name, AddFrameMenu, EnableIfSelection, nullptr);
+    RegisterLabelContractionCommands();
 }

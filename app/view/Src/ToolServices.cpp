@@ -6,6 +6,7 @@
 #include "CurveEditingState.h"
 #include "CurveTracking.h"
 #include "DragTrackers.h"
+#include "MultiCenterNodes.h"
 #include "ObjectHighlighters.h"
 #include "PageLasso.h"
 #include "RingTool.h"
@@ -102,6 +103,10 @@ public:
     bool IsCrossCheckDeferred() override { return ::IsCrossCheckDeferred(); }
     void DeferCrossCheck(int step) override { ::DeferCrossCheck(step); }
     void CrossCheckBond(ZVBond& bond) override { ::CrossCheckBond(bond); }
+    CMultiCenterNode* MakeMultiCenterNode(ZVAtom& atom, int kind, const std::vector<ZVAtom*>& attached) override
+    {
+        return ::MakeMultiCenterNode(atom, kind, attached);
+    }
     bool CrossCheckPoints(const qk::PointTemplate3D<double>& p1, const qk::PointTemplate3D<double>& p2,
                           const qk::PointTemplate3D<double>& p3, const qk::PointTemplate3D<double>& p4,
                           double tol) override
@@ -255,4 +260,5 @@ void InstallToolServices()
     ZvServices::Tools().Install(MakeToolServices());
     LoadFixedSwitchesFromPreferences();
     RegisterFlipCommands();
+    RegisterMultiCenterCommands();
 }

@@ -15,10 +15,6 @@ TrackerHandle TrackElectronPushArrow(Page*, ZVArrow*, const TrackPoint&, int, bo
 {
     throw NotBuilt("TrackElectronPushArrow");
 }
-TrackerHandle TrackSketch(Page*, const TrackPoint&, int, bool, bool, bool, bool, bool&)
-{
-    throw NotBuilt("TrackSketch");
-}
 TrackerHandle TrackGenericShape(Page*, const TrackPoint&, int, bool, bool, bool, bool, bool&)
 {
     throw NotBuilt("TrackGenericShape");

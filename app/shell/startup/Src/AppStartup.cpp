@@ -1,6 +1,7 @@
 #include "AppStartup.h"
 #include "AbtBridge.h"
 
+#include "AlignDistribute.h"
 #include "AltGroupObject.h"
 #include "AnalysisCommands.h"
 #include "AnalysisServices.h"
@@ -248,6 +249,7 @@ void InstallApplicationServices()
     RegisterEditStructureCommands();
     RegisterCleanUpCommands();
     RegisterStructureCommands();
+    RegisterAlignCommands();
     RegisterStereoDisplayCommands();
     RegisterAnalysisCommands();
     RegisterNameToStructureCommands();
