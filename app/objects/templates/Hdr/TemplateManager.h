@@ -89,6 +89,8 @@ public:
     int GetRowsTall();
     int GetColumnsWide();
     void SetRowsAndColumns(int rows, int columns);
+    // Rows and columns are known without opening the document.
+    bool KnowsGridSize() const { return m_rowsTall > 0 && m_columnsWide > 0; }
     void SetPictureCache(std::vector<std::shared_ptr<CwPict>> pictures) { m_pictureCache = std::move(pictures); }
     const std::vector<std::shared_ptr<CwPict>>& GetPictureCache() const { return m_pictureCache; }
 

@@ -246,10 +246,9 @@ CommandNumber TemplateDocumentWrapper::GetTemplateEditorToggleCommmand()
     if (m_editorToggleCommand == 0) {
         m_editorToggleCommand = MenuMgr_AllocateCommandID();
         if (m_editorToggleCommand != 0) {
-            auto* handler = new VoidCommandHandlerCmd(m_editorToggleCommand,
-                                                      "toggle_template_editor_" + Utf8(GetTemplateName()),
-                                                      ToggleTemplateEditorCommand, EnableAlways,
-                                                      SelectIfGivenTemplateIsBeingEditted);
+            auto* handler = new VoidCommandHandlerCmd(
+                m_editorToggleCommand, "toggle_template_editor_" + Utf8(GetTemplateName()), ToggleTemplateEditorCommand,
+                EnableAlways, SelectIfGivenTemplateIsBeingEditted);
             handler->SetOwned(true);
         }
     }
@@ -561,7 +560,9 @@ void GridToolBar::CreateNativeToolbar(const ToolbarLayout::LayoutPoint& location
     // A grid without cells still gets a window to show (empty).
     const int width = std::max(1, static_cast<int>(size.right));
     const int height = std::max(1, static_cast<int>(size.bottom));
-    const auto clamp16 = [](std::int64_t v) { return static_cast<std::int16_t>(std::clamp<std::int64_t>(v, -32768, 32767)); };
+    const auto clamp16 = [](std::int64_t v) {
+        return static_cast<std::int16_t>(std::clamp<std::int64_t>(v, -32768, 32767));
+    };
     const compat::Rect content{clamp16(location.v), clamp16(location.h), clamp16(std::int64_t{location.v} + height),
                                clamp16(std::int64_t{location.h} + width)};
     compat::WindowRef window = MacToolbarNativeController::MakePanel(content, MacToolbarNativeController::kTitled);
@@ -637,7 +638,7 @@ bool GridToolBar::Accept(GUIVisitor*, int)
     if (current == shown)
         return false;
     m_grid.setSelectionIndexes(shown == imagegrid::kNotFound ? std::vector<unsigned long>{}
-                                                              : std::vector<unsigned long>{shown});
+                                                             : std::vector<unsigned long>{shown});
     if (m_controller)
         m_controller->Redraw();
     return true;
@@ -668,7 +669,8 @@ void GridToolBar::HandleGridResize()
     m_grid.setFrame({{0, 0}, {static_cast<double>(size.right), static_cast<double>(size.bottom)}});
     if (m_controller && m_controller->Window()) {
         const compat::Rect content = m_controller->Window()->Bounds(compat::WindowRegion::Content);
-        m_controller->Window()->SetBounds({content.top, content.left, static_cast<std::int16_t>(content.top + std::max<int>(1, size.bottom)),
+        m_controller->Window()->SetBounds({content.top, content.left,
+                                           static_cast<std::int16_t>(content.top + std::max<int>(1, size.bottom)),
                                            static_cast<std::int16_t>(content.left + std::max<int>(1, size.right))});
     }
     m_grid.reloadData();
@@ -803,8 +805,7 @@ void TemplateManager::UpdateTemplatesMenuIfNeeded()
     if (!m_menuNeedsUpdate)
         return;
     m_menuNeedsUpdate = false;
-    std::sort(m_templates.begin(), m_templates.end(),
-              [](const auto& a, const auto& b) { return *a < *b; });
+    std::sort(m_templates.begin(), m_templates.end(), [](const auto& a, const auto& b) { return *a < *b; });
     std::vector<ToolbarContext::DynamicCommandDefinition> palettes;
     std::vector<ToolbarContext::DynamicCommandDefinition> editors;
     for (const std::shared_ptr<TemplateDocumentWrapper>& wrapper : m_templates) {

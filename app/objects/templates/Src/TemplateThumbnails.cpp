@@ -60,7 +60,8 @@ bool TemplateThumbnailItem::imageIsLoaded()
 {
     if (m_imageIsLoaded)
         return true;
-    if (Page* page = PageAt(m_wrapper ? m_wrapper->GetDocument() : nullptr, m_pageNumber); page && page->HasTemplatePict())
+    if (Page* page = PageAt(m_wrapper ? m_wrapper->GetDocument() : nullptr, m_pageNumber);
+        page && page->HasTemplatePict())
         m_imageIsLoaded = true;
     return m_imageIsLoaded;
 }

@@ -35,7 +35,10 @@ public:
 
 class GuiModel : public testbed::TestGuiModel {
 public:
-    void InstallDataSource(int, int, const std::string& tag) override { sources.emplace(tag, 10 + int(sources.size())); }
+    void InstallDataSource(int, int, const std::string& tag) override
+    {
+        sources.emplace(tag, 10 + int(sources.size()));
+    }
     int SGetDataSourceFromTag(const std::string& tag) override
     {
         const auto found = sources.find(tag);

@@ -240,7 +240,8 @@ TEST_F(TemplateManagerTest, EditorsOpenOnlyWithAWindowForThem)
     Start();
     const std::shared_ptr<TemplateDocumentWrapper> rings = Find("Rings");
     EXPECT_THROW(rings->ToggleEditorVisibility(), MissingService);
-    MacTemplateDocumentWrapper::SetEditorFactory([](MacTemplateDocumentWrapper&) { return std::make_unique<Editor>(); });
+    MacTemplateDocumentWrapper::SetEditorFactory(
+        [](MacTemplateDocumentWrapper&) { return std::make_unique<Editor>(); });
     EnableVisitor visitor(nullptr, nullptr, nullptr);
     const CommandNumber command = rings->GetTemplateEditorToggleCommmand();
     ToggleTemplateEditorCommand(command);

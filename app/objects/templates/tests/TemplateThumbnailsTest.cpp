@@ -1,10 +1,11 @@
-#include "TemplateManagerKit.h"
 #include "TemplateThumbnails.h"
+#include "TemplateManagerKit.h"
 
 #include "CwFile.h"
 #include "CwPict.h"
 #include "Document.h"
 #include "Page.h"
+#include "TemplatePopupMenu.h"
 #include "TemplateSelection.h"
 
 #include "compatHandles.h"
@@ -180,6 +181,69 @@ TEST_F(TemplateThumbnailsTest, TheStoredGridSizesTemplatesBeforeTheyAreOpened)
     EXPECT_TRUE(opens.empty());
     EXPECT_EQ(templates[0]->GetRowsTall(), 2);  // no stored grid: the document opens
     EXPECT_EQ(opens["Bare.zwp"], 1);
+}
+
+}  // namespace
+
+namespace {
+
+class TemplatePopupMenuTest : public tplmgr::ManagerTest {
+protected:
+    static std::vector<std::string> Titles(const TemplateMenu& menu)
+    {
+        std::vector<std::string> titles;
+        for (const TemplateMenuEntry& entry : menu.entries)
+            titles.push_back(entry.kind == TemplateMenuEntry::kSeparator ? "-" : entry.title);
+        return titles;
+    }
+};
+
+TEST_F(TemplatePopupMenuTest, StoredTemplatesComeFirstThenUnsavedOnesThenNewTemplates)
+{
+    EXPECT_FALSE(GetSubtoolMenu("OtherToolBarID"));
+    std::optional<TemplateMenu> menu = GetSubtoolMenu("TemplatesToolBarID");
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(Titles(*menu), (std::vector<std::string>{"New Templates..."}));
+    EXPECT_EQ(menu->entries.back().command, 29u);
+
+    Touch(Templates() / "Rings.zwp");
+    Touch(Templates() / "Chains.zwp");
+    TemplateManager::SClearCurrentTemplateManager();
+    auto* unsaved = new tplmgr::OpenTemplate(1, 2);
+    unsaved->SetName("Scratch");
+    TemplateManager::SCreateCurrentTemplateManagerIfNeeded()->AddTemplateWrapper(
+        TemplateDocumentWrapper::SCreate(unsaved, nullptr));
+    menu = TemplateToolbarMenu();
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(Titles(*menu), (std::vector<std::string>{"Chains", "Rings", "-", "Scratch", "-", "New Templates..."}));
+    EXPECT_FALSE(shell->mruDisabled);
+    EXPECT_TRUE(opens.empty());  // grids of unknown size wait until they are shown
+    EXPECT_FALSE(menu->entries[0].view->IsLaidOut());
+}
+
+TEST_F(TemplatePopupMenuTest, TheGridSitsUnderItsTitleBarAndTearsOffUnderTheMouse)
+{
+    const std::shared_ptr<FileReference> rings = Touch(Templates() / "Rings.zwp");
+    TemplateManager::SCreateCurrentTemplateManagerIfNeeded()->GetTemplates().front()->SetRowsAndColumns(2, 3);
+    std::optional<TemplateMenu> menu = TemplateToolbarMenu();
+    ASSERT_TRUE(menu);
+    DelayedLoadingTemplateView& view = *menu->entries.front().view;
+    ASSERT_TRUE(view.IsLaidOut());
+    EXPECT_EQ(view.Frame().size.width, 154);
+    EXPECT_EQ(view.Frame().size.height, 103 + 15);
+    EXPECT_EQ(view.HeaderFrame().origin.y, 103);
+    EXPECT_EQ(view.Title(), "Rings");
+
+    int cancelled = 0;
+    view.SetCancelTracking([&] { ++cancelled; });
+    MacTemplateDocumentWrapper::SetMouseLocation([] { return ToolbarLayout::LayoutPoint{400, 300}; });
+    view.TearOff({30, 10});  // 30 from the left, 5 below the header's top
+    MacTemplateDocumentWrapper::SetMouseLocation({});
+    EXPECT_EQ(cancelled, 1);
+    const auto& wrapper = TemplateManager::SGetCurrentTemplateManager()->GetTemplates().front();
+    ASSERT_TRUE(wrapper->IsPalletteShowing());
+    EXPECT_EQ(wrapper->GetPallette()->GetLocation(), (ToolbarLayout::LayoutPoint{370, 295}));
+    EXPECT_EQ(TemplateToolbarMenu()->entries.front().state, 1);
 }
 
 }  // namespace
