@@ -165,6 +165,7 @@ public:
     // opening the editor is refused with MissingService.
     using EditorFactory = std::function<std::unique_ptr<TemplateEditorController>(MacTemplateDocumentWrapper&)>;
     static EditorFactory SetEditorFactory(EditorFactory factory);
+    static bool HasEditorFactory();
     // Where the mouse is, in layout coordinates (the tear-off places the palette under it).
     using MouseLocation = std::function<ToolbarLayout::LayoutPoint()>;
     static MouseLocation SetMouseLocation(MouseLocation location);
@@ -277,6 +278,10 @@ public:
 private:
     std::unique_ptr<MacTemplateManagerCacheBuilder> m_cacheBuilder;
 };
+
+// The editor of a template document: the document's own window, whose template pane shows and
+// edits its templates. Installed as the editor factory at start.
+std::unique_ptr<TemplateEditorController> MakeTemplateDocumentWindowEditor(MacTemplateDocumentWrapper& wrapper);
 
 // The menu data sources' tags.
 inline constexpr const char* kAvailableTemplateToolbarsTag = "availableTemplateToolbars";

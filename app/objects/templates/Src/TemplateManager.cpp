@@ -3,6 +3,7 @@
 #include "AppGlobals.h"
 #include "CwFile.h"
 #include "CwPict.h"
+#include "CwPortMacCarbon.h"
 #include "Document.h"
 #include "DocumentWindowLife.h"
 #include "EnableVisitor.h"
@@ -377,6 +378,8 @@ MacTemplateDocumentWrapper::EditorFactory MacTemplateDocumentWrapper::SetEditorF
     ::EditorFactory() = std::move(factory);
     return previous;
 }
+
+bool MacTemplateDocumentWrapper::HasEditorFactory() { return static_cast<bool>(::EditorFactory()); }
 
 MacTemplateDocumentWrapper::MouseLocation MacTemplateDocumentWrapper::SetMouseLocation(MouseLocation location)
 {
@@ -970,6 +973,61 @@ void MacTemplateManager::StartBuildingCache()
     if (!m_cacheBuilder)
         m_cacheBuilder = std::make_unique<MacTemplateManagerCacheBuilder>(this);
     m_cacheBuilder->startBuilding();
+}
+
+// ---- the editor window ------------------------------------------------------------------------------
+
+namespace {
+
+class DocumentWindowEditor : public TemplateEditorController {
+public:
+    ~DocumentWindowEditor() override { CloseWindow(); }
+
+    bool IsWindowVisible() const override
+    {
+        Document* document = m_wrapper ? m_wrapper->GetDocument() : nullptr;
+        return document && document->GetWindow() == m_window && m_window && m_window->IsVisible();
+    }
+    void ShowWindow() override
+    {
+        Document* document = m_wrapper ? m_wrapper->CreateDocumentIfNeeded() : nullptr;
+        if (!document)
+            return;
+        if (!document->GetWindow()) {
+            NewDocWindowW(document, nullptr, kDocumentWindowKind, Utf8(m_wrapper->GetTemplateName()), nullptr, 0);
+            m_window = document->GetWindow();
+        }
+        CwDocument::SShowDocumentsWindow(document);
+    }
+    void CloseWindow() override
+    {
+        if (!m_window)
+            return;
+        compat::Window* window = m_window;
+        m_window = nullptr;
+        // The document stays open without a window, as it was before it was edited.
+        if (Document* document = m_wrapper ? m_wrapper->GetDocument() : nullptr;
+            document && document->GetWindow() == window) {
+            document->SetPort(CwPortMacCarbon::SCreate(static_cast<compat::CGrafPtr>(nullptr)));
+            document->SetWindow(nullptr);
+            compat::DisposeWindow(window);
+        }
+    }
+    void SetTemplateDocumentWrapper(MacTemplateDocumentWrapper* wrapper) override { m_wrapper = wrapper; }
+    void ClearDocument() override { m_window = nullptr; }
+    void UpdateThumbnailAtIndex(unsigned long) override { }
+    void HandleGridResized() override { }
+
+private:
+    MacTemplateDocumentWrapper* m_wrapper = nullptr;
+    compat::Window* m_window = nullptr;
+};
+
+}  // namespace
+
+std::unique_ptr<TemplateEditorController> MakeTemplateDocumentWindowEditor(MacTemplateDocumentWrapper&)
+{
+    return std::make_unique<DocumentWindowEditor>();
 }
 
 // ---- commands and hooks ----------------------------------------------------------------------------

@@ -68,7 +68,8 @@ public:
         const std::shared_ptr<TemplateManager> manager = TemplateManager::SGetCurrentTemplateManager();
         const std::shared_ptr<TemplateDocumentWrapper> wrapper =
             manager ? manager->GetTemplateWithFileReference(file.GetReference()) : nullptr;
-        if (!wrapper)
+        // Without an editor the file opens as any other document would.
+        if (!wrapper || !MacTemplateDocumentWrapper::HasEditorFactory())
             return nullptr;
         wrapper->ToggleEditorVisibility();
         return wrapper->CreateDocumentIfNeeded();
@@ -119,4 +120,5 @@ void InstallTemplateServices()
     RegisterPageDefinitionCommands();
     RegisterTemplateRowColumnCommands();
     InstallTemplateMenuSources();
+    MacTemplateDocumentWrapper::SetEditorFactory(MakeTemplateDocumentWindowEditor);
 }

@@ -312,3 +312,23 @@ TEST_F(SaveAsTest, SavingOverItselfRereadsTheFile)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TemplateManagerTest, TheEditorIsTheDocumentsOwnWindowAndClosingItKeepsTheDocument)
+{
+    MacTemplateDocumentWrapper::SetEditorFactory(MakeTemplateDocumentWindowEditor);
+    auto* document = new OpenTemplate(2, 2);
+    document->SetName("Rings");
+    const auto wrapper = TemplateDocumentWrapper::SCreate(document, nullptr);
+    wrapper->ToggleEditorVisibility();
+    ASSERT_TRUE(wrapper->IsBeingEditted());
+    ASSERT_TRUE(document->GetWindow());
+    EXPECT_EQ(document->GetWindow()->Title(), "Rings");
+    wrapper->ToggleEditorVisibility();
+    EXPECT_FALSE(wrapper->IsBeingEditted());
+    EXPECT_EQ(document->GetWindow(), nullptr);
+    EXPECT_EQ(wrapper->GetDocument(), document);
+}
+
+}  // namespace
