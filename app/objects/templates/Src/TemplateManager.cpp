@@ -725,6 +725,9 @@ std::shared_ptr<TemplateManager> TemplateManager::SCreateCurrentTemplateManagerI
 {
     if (CurrentManager())
         return CurrentManager();
+    // Templates are shown through the GUI description's menus and palettes: none without it.
+    if (!ZvServices::GuiModel()->SHasContext())
+        return {};
     std::shared_ptr<TemplateManager> manager = SCreate();
     CurrentManager() = manager;
     manager->InitializeFromFileSystem();

@@ -35,6 +35,7 @@ public:
 
 class GuiModel : public testbed::TestGuiModel {
 public:
+    bool SHasContext() override { return hasContext; }
     void InstallDataSource(int, int, const std::string& tag) override
     {
         sources.emplace(tag, 10 + int(sources.size()));
@@ -56,6 +57,7 @@ public:
             titles.push_back(entry.text);
         return titles;
     }
+    bool hasContext = true;
     std::map<std::string, int> sources;
     std::map<int, std::vector<ToolbarContext::DynamicCommandDefinition>> arrays;
 };

@@ -59,6 +59,9 @@ TEST_F(TemplateManagerTest, FindsTemplatesByTypeOrExtensionAndTheFirstOfANameWin
     const std::shared_ptr<FileReference> bundled = Touch(Items() / "Bundled.zwp");
     TemplateManager::SetStartupItemsProvider([&] { return std::vector{shadowed, bundled}; });
 
+    gui->hasContext = false;
+    EXPECT_FALSE(Start());  // no GUI description, no manager
+    gui->hasContext = true;
     const std::shared_ptr<TemplateManager> manager = Start();
     EXPECT_EQ(Names(), (std::vector<std::string>{"Rings", "Typed", "Bundled"}));
     EXPECT_EQ(CwFile(Find("Rings")->GetFileReference()).GetFullPathNameForExternC(),
