@@ -12,6 +12,7 @@
 
 class CwFile;
 class CwPortBase;
+class GUIVisitor;
 class Document;
 class Page;
 class TrackingHandlerBase;
@@ -94,4 +95,16 @@ public:
     // SetSelectedTemplate: the template the template tool drops (none and -1: no template); none
     // is chosen while there is no template manager.
     virtual void SetSelectedTemplate(Document*, std::int16_t /*index*/) { }
+    // TemplateManager::SCreateCurrentTemplateManagerIfNeeded (when the toolbars are made): the
+    // template documents on disk are found and their palettes reopened.
+    virtual void CreateTemplateManager()
+    {
+        throw MissingService(kName, "TemplateManager::SCreateCurrentTemplateManagerIfNeeded");
+    }
+    // TemplateManager::ShutDown and SClearCurrentTemplateManager (at quit): the palettes' places are
+    // saved and the manager goes; nothing to shut down while there is no template manager.
+    virtual void ShutDownTemplateManager() { }
+    // TemplateManager::Accept: the template palettes follow the selected template on a GUI update;
+    // true when any changed. False while there is no template manager.
+    virtual bool AcceptTemplatePalettes(GUIVisitor*, int /*depth*/) { return false; }
 };

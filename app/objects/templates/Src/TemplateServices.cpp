@@ -1,9 +1,11 @@
 #include "TemplateServices.h"
 
+#include "CwFile.h"
 #include "Page.h"
 #include "PageDefinitions.h"
 #include "Splitters.h"
 #include "TemplateGridPane.h"
+#include "TemplateManager.h"
 #include "TemplateRowsColumns.h"
 #include "TemplateSelection.h"
 #include "ZvServices.h"
@@ -46,6 +48,67 @@ public:
     {
         ::SetSelectedTemplate(document, index);
     }
+
+    void CreateNewTemplateWindow(Document& document, const qk::RectTemplate<short>* frame) override
+    {
+        ::CreateNewTemplateWindow(&document, frame);
+    }
+    bool HandleDocumentClosedNoSave(Document& document) override
+    {
+        const std::shared_ptr<TemplateManager> manager = TemplateManager::SGetCurrentTemplateManager();
+        const std::shared_ptr<TemplateDocumentWrapper> wrapper =
+            manager ? manager->GetTemplateWithDocument(&document) : nullptr;
+        if (!wrapper)
+            return false;
+        manager->HandleDocumentClosedNoSave(wrapper.get());
+        return true;
+    }
+    Document* ToggleTemplateDocumentFor(const CwFile& file) override
+    {
+        const std::shared_ptr<TemplateManager> manager = TemplateManager::SGetCurrentTemplateManager();
+        const std::shared_ptr<TemplateDocumentWrapper> wrapper =
+            manager ? manager->GetTemplateWithFileReference(file.GetReference()) : nullptr;
+        // Without an editor the file opens as any other document would.
+        if (!wrapper || !MacTemplateDocumentWrapper::HasEditorFactory())
+            return nullptr;
+        wrapper->ToggleEditorVisibility();
+        return wrapper->CreateDocumentIfNeeded();
+    }
+    bool IsTemplateBeingEdited(const Document& document) override
+    {
+        const std::shared_ptr<TemplateDocumentWrapper> wrapper = WrapperOf(document);
+        return wrapper && wrapper->IsBeingEditted();
+    }
+    bool IsTemplateEmbeddedInApplication(const Document& document) override
+    {
+        const std::shared_ptr<TemplateDocumentWrapper> wrapper = WrapperOf(document);
+        return wrapper && wrapper->IsEmbeddedInApplication();
+    }
+    void SetTemplateRowsAndColumns(Document& document, std::int16_t rows, std::int16_t columns) override
+    {
+        if (const std::shared_ptr<TemplateDocumentWrapper> wrapper = WrapperOf(document))
+            wrapper->SetRowsAndColumns(rows, columns);
+    }
+    void SUpdateTemplatesMenuIfNeeded() override { TemplateManager::SUpdateTemplatesMenuIfNeeded(); }
+    void CreateTemplateManager() override { TemplateManager::SCreateCurrentTemplateManagerIfNeeded(); }
+    void ShutDownTemplateManager() override
+    {
+        if (const std::shared_ptr<TemplateManager> manager = TemplateManager::SGetCurrentTemplateManager())
+            manager->ShutDown();
+        TemplateManager::SClearCurrentTemplateManager();
+    }
+    bool AcceptTemplatePalettes(GUIVisitor* visitor, int depth) override
+    {
+        const std::shared_ptr<TemplateManager> manager = TemplateManager::SGetCurrentTemplateManager();
+        return manager && manager->Accept(visitor, depth);
+    }
+
+private:
+    static std::shared_ptr<TemplateDocumentWrapper> WrapperOf(const Document& document)
+    {
+        const std::shared_ptr<TemplateManager> manager = TemplateManager::SGetCurrentTemplateManager();
+        return manager ? manager->GetTemplateWithDocument(&document) : nullptr;
+    }
 };
 
 }  // namespace
@@ -56,4 +119,6 @@ void InstallTemplateServices()
     RegisterSplitterCommands();
     RegisterPageDefinitionCommands();
     RegisterTemplateRowColumnCommands();
+    InstallTemplateMenuSources();
+    MacTemplateDocumentWrapper::SetEditorFactory(MakeTemplateDocumentWindowEditor);
 }

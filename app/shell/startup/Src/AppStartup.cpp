@@ -61,6 +61,7 @@
 #include "StructureCleanUp.h"
 #include "StructureCommands.h"
 #include "TableObjectServices.h"
+#include "TemplateManager.h"
 #include "TemplateServices.h"
 #include "TextObjectServices.h"
 #include "TextStyleCommands.h"
@@ -71,6 +72,7 @@
 #include "WindowUtilities.h"
 #include "ZVXWriter.h"
 #include "ZvServices.h"
+#include "ZvTemplateService.h"
 #include "ZvTextObjectService.h"
 #include "ZvViewService.h"
 #include "vrStartup.h"
@@ -229,6 +231,18 @@ void InstallApplicationServices()
     InstallArrowServices();
     InstallTableObjectServices();
     InstallTemplateServices();
+    // Templates among the items folders are found after the user's own.
+    TemplateManager::SetStartupItemsProvider([] {
+        std::vector<CwFile*> files;
+        std::vector<std::shared_ptr<FileReference>> references;
+        GetStartupItems(files);
+        for (CwFile* file : files) {
+            if (std::shared_ptr<FileReference> reference = file->GetReference())
+                references.push_back(std::move(reference));
+            delete file;
+        }
+        return references;
+    });
     InstallBioObjectServices();
     InstallReactionServices();
     InstallAnalysisServices();
@@ -289,6 +303,8 @@ int SetUp(bool headless)
         InstallCarbonEventHandlers();
         // A batch run has no use for the tool palettes.
         ShowStartingXMLToolbars();
+        // The template palettes open where they were at the last quit.
+        ZvServices::Templates()->CreateTemplateManager();
     }
     if (const std::int16_t status = CheckElementsTable(); status != 0) {
         ReportError(kStopAlert, status, nullptr);
@@ -309,6 +325,8 @@ void App_Exit()
     sExitWorkDone = true;
     const WatchCursorTimer watch(1.0);
     StopIdleTimer();
+    // The template palettes' places are saved before the preferences are written.
+    ZvServices::Templates()->ShutDownTemplateManager();
     WriteDirtyPreferenceItems();
     ZVTerminateVarnesse();
 }
