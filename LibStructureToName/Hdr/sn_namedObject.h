@@ -173,6 +173,9 @@ protected:
     static void FindLowestPrincipalLocants(SNParentHydride& parent);
     int GetPrincipalAtomCount() const;
     std::string GetPrincipalBaseName();
+    void RefuseAddedHydrogen(const SNFunctionalGroup& group) const;
+    // The parent hydride's own name, without the principal group's suffix.
+    std::string GetHydrideBaseName(const std::string& open, const std::string& close);
     // The locant of a principal group atom that carries substituents ("<i>N</i>").
     SNLocant GetGroupAtomLocant(int atom) const;
 

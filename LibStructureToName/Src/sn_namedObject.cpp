@@ -461,7 +461,6 @@ void SNNamedObject::OptimizeLocants()
     SNParentHydride& parent = GetParentBaseChain();
     if (m_fixedLocants && !m_fixedLocants->GetFixedAtomLocants().empty())
         parent.SetFixedLocants(*m_fixedLocants);
-    FindLowestPrincipalLocants(parent);
     for (int i = 0; i < m_lowLocantAtomSets.Count(); ++i) {
         std::map<int, int> counts;
         const vrSet& atoms = m_lowLocantAtomSets[i];
@@ -473,7 +472,10 @@ void SNNamedObject::OptimizeLocants()
     for (int i = 0; i < m_lowLocantBondSets.Count(); ++i)
         if (m_lowLocantBondSets[i].Count() > 0)
             parent.FindLowestBondLocants(m_lowLocantBondSets[i]);
+    // Ring heteroatoms, assembly junctions and indicated hydrogen come before the principal
+    // groups (pyridin-3-ol, not pyridin-5-ol); the groups come before multiple bonds.
     FindLowestHeteroatomLocants();
+    FindLowestPrincipalLocants(parent);
     FindLowestUnsaturationLocants();
     parent.FindLowestSubstituentLocants(nullptr);
     parent.FindLowestAlphabeticalSubstituentLocants(nullptr);
@@ -641,6 +643,13 @@ std::string SNNamedObject::GetBaseName(const std::string& open, const std::strin
         m_baseName = GetPrincipalBaseName();
         return m_baseName;
     }
+    return GetHydrideBaseName(open, close);
+}
+
+std::string SNNamedObject::GetHydrideBaseName(const std::string& open, const std::string& close)
+{
+    SNParentHydride& parent = GetParentBaseChain();
+    const molecularBaseType kind = parent.GetBaseType();
     if (parent.IsRingAssembly())
         return GetRingAssemblyBaseName();
     const bool fused = kind == baseTypeFusedRing;

@@ -175,9 +175,6 @@ TEST_F(SNNameAssemblyTest, UnsupportedStructuresFailInsteadOfMisnaming)
         "C1=CCOCC1",  // a partly hydrogenated heteroring
         "CC(=O)OC",  // characteristic groups not named yet
         "CC(=O)N",
-        "C=CCO",  // a principal group on an unsaturated, heteroatom or fused parent
-        "Oc1ccncc1",
-        "Oc1ccc2ccccc2c1",
         "c1ccc2c(c1)oc1ccccc12",  // fused rings without a retained name
         "C=C1CCc2ccccc12",  // a fused system with an exocyclic double bond
         "c1ccc(cc1)-c1cc(-c2ccccc2)cc(-c2ccccc2)c1",  // branched ring assemblies
