@@ -102,6 +102,9 @@ public:
                                               bool required) const;
 
     SNLocant GetAtomLocant(int atom) const { return GetParentBaseChain().GetAtomLocant(atom); }
+    // Checks a finished name's characters and punctuation; turns its markup into plain text.
+    void CheckNameCharacters(const std::string& name) const;
+    void MakePlainText(std::string& name) const;
     qkTimeout_Base* GetTimeout() const override;
     vrStereoCIP& GetOrigCIP() const;
 
@@ -157,8 +160,6 @@ protected:
     virtual std::string GetBondingSuffix() { return {}; }
     // Checks the time limit of the naming run.
     void CheckTimeout() const;
-    void CheckNameCharacters(const std::string& name) const;
-    void MakePlainText(std::string& name) const;
     // Appends one ordered list of substituent groups to the prefix texts.
     void NameOrderedSubstituentGroup(const std::vector<SNParentHydride::SNSubstituentsByName>& groups,
                                      std::string& prefix, std::string& forwardLocants, std::string& forwardMultipliers,

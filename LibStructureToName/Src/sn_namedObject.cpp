@@ -1097,9 +1097,15 @@ void RefuseUnsupported(SNNamedObject& root)
 
 SNNamingAttempt SNAssembleName(const vrMolecule& prepared)
 {
-    SNNamedObject root(prepared, &prepared, nullptr);
-    RefuseUnsupported(root);
     SNNamingAttempt attempt;
+    SNNamedObject root(prepared, &prepared, nullptr);
+    if (SNNameAcidDerivative(prepared, attempt.name)) {
+        root.CheckNameCharacters(attempt.name);
+        if (!Options().symbolFontMarkup)
+            root.MakePlainText(attempt.name);
+        return attempt;
+    }
+    RefuseUnsupported(root);
     attempt.name = root.GetStructureName(false, nullptr, nullptr, nullptr);
     return attempt;
 }

@@ -248,9 +248,13 @@ TEST_F(SNGroupNamesTest, RetainedNames)
 TEST_F(SNGroupNamesTest, GroupsNotNamedYetFail)
 {
     const char* unsupported[] = {
-        "CC(=O)OC",  // ester
-        "CC(=O)N",  // amide
-        "CC(=O)Cl",  // acid halide
+        "OC(=O)CC(=O)OC",  // a half ester beside its acid: methoxy...oxo prefixes
+        "CC(=O)NC(C)=O",  // imide
+        "CC(=O)NN",  // hydrazide
+        "ClCC(=O)NC",  // N-substituents alphabetized with the acid's prefixes
+        "CC(=O)OCC(=O)OC",  // an ester group on an ester's alkyl
+        "CC(=O)OC(=O)CC(=O)OC",  // anhydride beside an ester
+        "CC(=O)[O-].[Mg+2]",  // counter-ions other than the alkali metals
         "CN(C)C1CCC(CC1)N(C)C",  // N-substituted diamines need N1 and N4
         "C[NH3+]",  // ammonium
         "CS",  // thiol
@@ -258,7 +262,6 @@ TEST_F(SNGroupNamesTest, GroupsNotNamedYetFail)
         "CN=O",  // nitroso
         "OC(O)C",  // geminal diol
         "COOC",  // peroxide
-        "CC(=O)CC(=O)Cl",
         "CC(=O)c1ccc(cc1)C(O)=O",  // acyl prefix
         "O=C1CCCc2ccccc12",  // added hydrogen: 3,4-dihydronaphthalen-1(2H)-one
         "O=C1CCC2CCCCC2C1",

@@ -173,8 +173,7 @@ TEST_F(SNNameAssemblyTest, UnsupportedStructuresFailInsteadOfMisnaming)
     const char* unsupported[] = {
         "C=C1CCCCC1",  // substituents bound by a double bond
         "C1=CCOCC1",  // a partly hydrogenated heteroring
-        "CC(=O)OC",  // characteristic groups not named yet
-        "CC(=O)N",
+        "CC(=O)NN",  // characteristic groups not named yet
         "c1ccc2c(c1)oc1ccccc12",  // fused rings without a retained name
         "C=C1CCc2ccccc12",  // a fused system with an exocyclic double bond
         "c1ccc(cc1)-c1cc(-c2ccccc2)cc(-c2ccccc2)c1",  // branched ring assemblies
