@@ -21,3 +21,7 @@ vrSet SNPrefixGroupCarbons(const vrMolecule& mol, int kept);
 // alkali metal counter-ions), acid halide, amide or anhydride of carboxylic acids; false when
 // it holds none. Throws 9999 for the forms not written (half esters, imides, mixed kinds ...).
 bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name);
+
+// The name of a whole molecule whose cations are protonated amines, alone or with halide
+// counter-ions ("ethanaminium chloride"); false when it has no such centre.
+bool SNNameAmmoniumCation(const vrMolecule& prepared, std::string& name);

@@ -219,6 +219,14 @@ const char* MetalName(int element)
     }
 }
 
+// The word of a lone counter-cation: an alkali metal or ammonium.
+const char* CationName(const vrMolecule& mol, int atom)
+{
+    if (ElementOf(mol, atom) == 7)
+        return vrNumImplicitHydrogens(mol, atom) == 4 ? "ammonium" : nullptr;
+    return MetalName(ElementOf(mol, atom));
+}
+
 }  // namespace
 
 bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name)
@@ -227,7 +235,7 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name)
     std::vector<Acyl> acyls;
     if (!FindAcyls(mol, acyls))
         return false;
-    // Lone alkali metal cations: the counter-ions of a salt. Identical ones come folded into one
+    // Lone alkali metal and ammonium cations: the counter-ions of a salt. Identical ones come folded into one
     // counted fragment; other counted fragments take other names.
     vrSet metals;
     std::map<int, int> metalCounts;
@@ -238,7 +246,7 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name)
         const vrSet& atoms = adj.GetAtomsInFrag(f);
         const double count = adj.GetStoichiometryOfFrag(f);
         const int a = atoms.NextMem(-1);
-        const bool metal = atoms.Count() == 1 && MetalName(ElementOf(mol, a)) && ChargeOf(mol, a) == 1;
+        const bool metal = atoms.Count() == 1 && CationName(mol, a) && ChargeOf(mol, a) == 1;
         const int copies = count > 1 ? static_cast<int>(count) : 1;
         if ((count > 1 && (!metal || copies != count || copies > 9)))
             ThrowSNException(kUnsupported);
@@ -383,7 +391,7 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name)
     std::vector<std::string> cited = words;
     for (const auto& [metal, copies] : metalCounts)
         for (int i = 0; i < copies; ++i)
-            cited.push_back(MetalName(ElementOf(mol, metal)));
+            cited.push_back(CationName(mol, metal));
     // An anion without counter-ions is named alone; an ester or salt needs a group for every
     // oxygen (a half ester keeps the "hydrogen" word, which is not written yet).
     if (!cited.empty() && static_cast<int>(cited.size()) != static_cast<int>(acyls.size()))

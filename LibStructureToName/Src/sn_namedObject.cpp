@@ -1099,7 +1099,7 @@ SNNamingAttempt SNAssembleName(const vrMolecule& prepared)
 {
     SNNamingAttempt attempt;
     SNNamedObject root(prepared, &prepared, nullptr);
-    if (SNNameAcidDerivative(prepared, attempt.name)) {
+    if (SNNameAcidDerivative(prepared, attempt.name) || SNNameAmmoniumCation(prepared, attempt.name)) {
         root.CheckNameCharacters(attempt.name);
         if (!Options().symbolFontMarkup)
             root.MakePlainText(attempt.name);

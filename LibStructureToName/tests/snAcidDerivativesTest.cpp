@@ -1,5 +1,6 @@
 // Esters, carboxylate anions and salts, acid halides, amides and anhydrides, each named from its
-// acid: systematic and retained acid words, the groups on the oxygen or nitrogen, and refusals.
+// acid, and ammonium cations named from their amines: systematic and retained acid words, the
+// groups on the oxygen or nitrogen, counter-ions, and refusals.
 
 #include "snTestKit.h"
 
@@ -107,6 +108,35 @@ TEST_F(SNAcidDerivativesTest, RetainedAcidWords)
     Expect(cases);
     // The inner systematic run puts the option back.
     EXPECT_TRUE(StructureToName_GetConfig()->useTrivialNames);
+}
+
+TEST_F(SNAcidDerivativesTest, AmmoniumCationsAndTheirSalts)
+{
+    const Case cases[] = {
+        {"CC[NH3+]", "ethanaminium"},
+        {"CC[NH3+].[Cl-]", "ethanaminium chloride"},
+        {"[NH3+]CCCC[NH3+].[Cl-].[Cl-]", "butane-1,4-diaminium dichloride"},
+        {"C[NH2+]C.[Br-]", "<i>N</i>-methylmethanaminium bromide"},
+        {"[NH3+]c1ccccc1", "benzenaminium"},
+        {"CC(=O)[O-].[NH4+]", "ammonium ethanoate"},
+    };
+    Expect(cases);
+}
+
+TEST_F(SNAcidDerivativesTest, FormsNotWrittenFail)
+{
+    const char* unsupported[] = {
+        "C[N+](C)(C)C",  // a quaternary centre has no amine to come from
+        "NCCC[NH3+]",  // a neutral amine beside the cation is an amino prefix
+        "OCC[NH3+]",  // the cation is senior to the alcohol
+        "CC[NH3+].CC(=O)[O-]",  // a salt of two organic ions
+        "[NH3+]CC(=O)[O-]",  // a zwitterion
+        "CC(=O)[O-].[Na+].[K+]",  // counter-ions that do not balance
+    };
+    for (const char* smiles : unsupported) {
+        const std::string name = Name(smiles);
+        EXPECT_EQ(name.rfind("%Failure%", 0), 0u) << smiles << " gave " << name;
+    }
 }
 
 TEST_F(SNAcidDerivativesTest, PlainTextDropsTheItalics)
