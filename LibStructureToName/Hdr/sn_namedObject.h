@@ -107,6 +107,9 @@ public:
     void MakePlainText(std::string& name) const;
     qkTimeout_Base* GetTimeout() const override;
     vrStereoCIP& GetOrigCIP() const;
+    // The stereo descriptors in front of a whole molecule's name ("(2<i>R</i>)-"); "" for a
+    // substituent or where none is cited.
+    std::string GetStereoMarkers();
 
     void SetNoNamePrefix(const bool& value) { m_noNamePrefix = value; }
     // Hands fixed locants to the base chain and forgets every text that depends on locants.
@@ -251,3 +254,8 @@ bool IsParentHeteroatom(const vrMolecule& mol, int atom);
 
 // The name assembly the engine calls for a prepared molecule.
 SNNamingAttempt SNAssembleName(const vrMolecule& prepared);
+
+// A double bond that is given E or Z in a name: not one in a ring of seven atoms or fewer.
+bool SNBondTakesDescriptor(const vrMolecule& mol, int bond);
+// The molecule has an R, S, r, s, E or Z descriptor a name would cite.
+bool SNHasStereoDescriptors(SNNamedObject& named);

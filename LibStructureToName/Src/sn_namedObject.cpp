@@ -1004,7 +1004,7 @@ std::string SNNamedObject::GetStructureName(bool noIndicatedHydrogen, const vrSe
         prefix += "-";
         m_namePrefix += "-";
     }
-    std::string name = forwardLocants + forwardMultipliers + prefix + base;
+    std::string name = GetStereoMarkers() + forwardLocants + forwardMultipliers + prefix + base;
 
     if (GetAtomCount() != m_ownMolecule.GetNA()) {
         const int diff = GetAtomCount() - m_ownMolecule.GetNA();
@@ -1072,25 +1072,6 @@ void RefuseUnsupported(SNNamedObject& root)
     SNRefuseUnnamedGroups(mol);
     if (vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
         ThrowSNException(kUnsupported);
-    vrStereoCIP& cip = root.GetOrigCIP();
-    for (int a = 0; a < mol.GetNA(); ++a) {
-        const vrCIPAtomType code = cip.GetAtomStereo(a, true);
-        if (code >= 2 && code <= 5)
-            ThrowSNException(kUnsupported);
-    }
-    // E and Z descriptors are not written yet: a double bond with one is not named without it.
-    // A ring of seven atoms or fewer holds its double bonds cis, and names cite no descriptor.
-    const vrRingInfo* rings = vrGetRingInfo(mol);
-    for (int b = 0; b < mol.GetNB(); ++b) {
-        const vrCIPBondType code = cip.GetBondStereo(b, true);
-        if (code != vrCIPBondTypes::E && code != vrCIPBondTypes::Z)
-            continue;
-        bool smallRing = false;
-        for (int r = 0; r < rings->GetNumRings() && !smallRing; ++r)
-            smallRing = rings->GetRing(r).bonds.IsMem(b) && rings->GetRing(r).Size() <= 7;
-        if (!smallRing)
-            ThrowSNException(kUnsupported);
-    }
 }
 
 }  // namespace
@@ -1099,7 +1080,10 @@ SNNamingAttempt SNAssembleName(const vrMolecule& prepared)
 {
     SNNamingAttempt attempt;
     SNNamedObject root(prepared, &prepared, nullptr);
-    if (SNNameAcidDerivative(prepared, attempt.name) || SNNameAmmoniumCation(prepared, attempt.name)) {
+    // The derivative names come from changed copies, whose descriptors may differ from the
+    // molecule's: they are named only without stereo.
+    if (!SNHasStereoDescriptors(root) &&
+        (SNNameAcidDerivative(prepared, attempt.name) || SNNameAmmoniumCation(prepared, attempt.name))) {
         root.CheckNameCharacters(attempt.name);
         if (!Options().symbolFontMarkup)
             root.MakePlainText(attempt.name);

@@ -302,9 +302,6 @@ TEST_F(SNUnsaturationTest, WhatIsNotNamedFailsWithItsReason)
         "[SiH3]O[SiH2][SiH2][SiH3]",  // trisilane with a silyloxy prefix
         "c1ccncc1[Si](C)(C)O[Si](C)(C)C",
         "C1CC[Si]CC1",  // a non-standard bonding number
-        "C/C=C/C",  // E and Z descriptors are not written yet
-        "Cl/C=C\\Cl",
-        "C1CCC/C=C\\CC1",  // (Z)-cyclooctene
     };
     for (const char* smiles : unsupported) {
         const std::string name = Name(smiles);
