@@ -110,6 +110,9 @@ public:
     // The stereo descriptors in front of a whole molecule's name ("(2<i>R</i>)-"); "" for a
     // substituent or where none is cited.
     std::string GetStereoMarkers();
+    // "<i>L</i>-" or "<i>D</i>-" for an amino acid with a retained name; "" for any other.
+    std::string GetAminoAcidConfiguration(const std::map<int, vrCIPAtomType>& atoms,
+                                          const std::map<int, vrCIPBondType>& bonds);
 
     void SetNoNamePrefix(const bool& value) { m_noNamePrefix = value; }
     // Hands fixed locants to the base chain and forgets every text that depends on locants.

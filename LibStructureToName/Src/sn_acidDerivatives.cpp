@@ -125,8 +125,15 @@ std::unique_ptr<vrMolecule> SubMolecule(const vrMolecule& mol, const vrSet& atom
 // retained stem has no derived word here.
 std::string DerivedWord(const std::string& acid, Kind kind)
 {
+    // An amino acid named whole: alaninate, alaninamide.
+    if (EndsWith(acid, "ine") && acid.find(' ') == std::string::npos) {
+        const std::string stem = acid.substr(0, acid.size() - 1);
+        if (kind == Kind::Ester || kind == Kind::Anion)
+            return stem + "ate";
+        return kind == Kind::Amide ? stem + "amide" : std::string();
+    }
     if (!EndsWith(acid, "ic acid"))
-        ThrowSNException(kUnsupported);
+        return {};
     const std::string stem = acid.substr(0, acid.size() - std::string("ic acid").size());
     switch (kind) {
     case Kind::Ester:

@@ -2,9 +2,12 @@
 // "(<i>E</i>)-". One descriptor and no further potential stereo element is cited without a
 // locant; otherwise every descriptor takes the locant of its atom (a bond: the lower of its
 // atoms' locants) in the parent. Substituents cite nothing of their own: their descriptors are
-// the parent's, and one that would need a locant outside the parent is refused.
+// the parent's, and one that would need a locant outside the parent is refused. An amino acid
+// with a retained name writes its alpha carbon D or L instead ("<i>L</i>-alanine").
 
 #include "sn_exception.h"
+#include "sn_fgSyntax.h"
+#include "sn_functionalGroups.h"
 #include "sn_namedObject.h"
 #include "sn_numerals.h"
 #include "sn_structutils.h"
@@ -53,6 +56,38 @@ bool SNHasStereoDescriptors(SNNamedObject& named)
     return false;
 }
 
+std::string SNNamedObject::GetAminoAcidConfiguration(const std::map<int, vrCIPAtomType>& atoms,
+                                                     const std::map<int, vrCIPBondType>& bonds)
+{
+    const auto* group = dynamic_cast<const SNFunctionalGroup*>(GetParentBaseChain().GetPrincipalGroup());
+    if (!group || !group->HasTrivialName() || group->GetNumMatches() == 0 ||
+        !group->GetSyntax()->IsAminoAcidTrivialName(*this, group->GetFunctionalMatches()))
+        return {};
+    // The alpha carbon: next to an acid carbon and bearing the amino nitrogen.
+    const vrMolecule& mol = m_ownMolecule;
+    int alpha = -1;
+    for (const SNFunctionalGroupMatch& match : group->GetFunctionalMatches())
+        for (int k = 0; k < vrNatch(mol, match.centralAtom) && alpha < 0; ++k) {
+            const int c = vrAatch(mol, match.centralAtom, k);
+            if (mol.GetAtom(c)->GetElement() != 6)
+                continue;
+            for (int j = 0; j < vrNatch(mol, c); ++j)
+                if (mol.GetAtom(vrAatch(mol, c, j))->GetElement() == 7)
+                    alpha = c;
+        }
+    // Only the alpha centre is written as D or L; threonine's and isoleucine's second centre
+    // (the allo forms) and other descriptors are not.
+    const auto at = atoms.find(alpha);
+    if (at == atoms.end() || atoms.size() != 1 || !bonds.empty() ||
+        (at->second != vrCIPAtomTypes::R && at->second != vrCIPAtomTypes::S))
+        ThrowSNException(kUnsupported);
+    // Cysteine's sulfur turns the priorities round: L-cysteine is R.
+    const std::string& name = m_baseName;
+    const bool inverted = name.find("cystein") != std::string::npos && name.find("homocystein") == std::string::npos;
+    const bool isS = at->second == vrCIPAtomTypes::S;
+    return (isS != inverted ? "<i>L</i>" : "<i>D</i>") + std::string("-");
+}
+
 std::string SNNamedObject::GetStereoMarkers()
 {
     if (IsSubstituent())
@@ -87,6 +122,8 @@ std::string SNNamedObject::GetStereoMarkers()
     }
     if (atoms.empty() && bonds.empty())
         return {};
+    if (const std::string dl = GetAminoAcidConfiguration(atoms, bonds); !dl.empty())
+        return dl;
 
     // The locant of a parent atom; a descriptor that needs one elsewhere is not written.
     auto locantOf = [&](int atom) {

@@ -104,6 +104,17 @@ TEST_F(SNAcidDerivativesTest, RetainedAcidWords)
         {"CN(C)C=O", "<i>N</i>,<i>N</i>-dimethylformamide"},
         {"CC(=O)OC(C)=O", "acetic anhydride"},
         {"CC(C)(C)C(=O)Cl", "2,2-dimethylpropanoyl chloride"},
+        // Amino acids: named whole, their esters, anions and amides from the whole name; acyl
+        // halides systematically.
+        {"CC(N)C(O)=O", "alanine"},
+        {"OC(=O)C1CCCN1", "proline"},
+        {"NC(CC(O)=O)C(O)=O", "aspartic acid"},
+        {"CC(N)C=O", "alaninal"},
+        {"CC(N)C#N", "2-aminopropanenitrile"},
+        {"CC(N)C(=O)OC", "methyl alaninate"},
+        {"CC(N)C(=O)[O-]", "alaninate"},
+        {"NCC(=O)N", "glycinamide"},
+        {"NCC(=O)Cl", "2-aminoethanoyl chloride"},
     };
     Expect(cases);
     // The inner systematic run puts the option back.

@@ -76,6 +76,25 @@ TEST_F(SNStereoMarkersTest, SeveralStereoElementsTakeTheirLocants)
     Expect(cases);
 }
 
+TEST_F(SNStereoMarkersTest, AminoAcidsWriteTheirAlphaCarbonDOrL)
+{
+    StructureToName_GetConfig()->useTrivialNames = true;
+    const Case cases[] = {
+        {"C[C@H](N)C(O)=O", "<i>L</i>-alanine"},
+        {"C[C@@H](N)C(O)=O", "<i>D</i>-alanine"},
+        {"OC(=O)[C@@H]1CCCN1", "<i>L</i>-proline"},
+        {"N[C@@H](CC(O)=O)C(O)=O", "<i>L</i>-aspartic acid"},
+        // Acids without a retained amino acid name keep R and S.
+        {"C[C@H](O)C(O)=O", "(<i>S</i>)-2-hydroxypropanoic acid"},
+    };
+    Expect(cases);
+    // The allo forms of threonine and isoleucine are not written.
+    for (const char* smiles : {"C[C@@H](O)[C@H](N)C(O)=O", "CC[C@H](C)[C@H](N)C(O)=O"}) {
+        const std::string name = Name(smiles);
+        EXPECT_EQ(name.rfind("%Failure%", 0), 0u) << smiles << " gave " << name;
+    }
+}
+
 TEST_F(SNStereoMarkersTest, PlainTextAndRefusals)
 {
     StructureToName_GetConfig()->symbolFontMarkup = false;
