@@ -66,6 +66,9 @@ public:
     // parent's name. "" when none applies.
     virtual std::string GetTrivialName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
                                        bool& nameBaseChain) const;
+    // The retained name is one of an amino acid (alanine, aspartic acid), whose alpha carbon's
+    // configuration is written D or L.
+    virtual bool IsAminoAcidTrivialName(const SNNamedObject&, const SNFunctionalGroupMatches&) const { return false; }
     // The matches in groups, best group first.
     virtual std::vector<std::vector<SNQueryMatch>> GetRankedMatches(const vrMolecule& mol,
                                                                     const std::vector<SNQueryMatch>& matches) const;
@@ -157,6 +160,7 @@ public:
                                        const SNFunctionalGroupMatches& matches) const override;
     std::string GetTrivialName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
                                bool& nameBaseChain) const override;
+    bool IsAminoAcidTrivialName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const override;
     std::vector<std::vector<SNQueryMatch>> GetRankedMatches(const vrMolecule& mol,
                                                             const std::vector<SNQueryMatch>& matches) const override;
 
@@ -185,7 +189,9 @@ public:
 
 protected:
     // The retained stem of the structure ("acet", "benz"), or "" when none applies.
-    std::string FindTrivialStem(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const;
+    // With aminoAcid given, it tells whether the stem is an amino acid's.
+    std::string FindTrivialStem(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
+                                bool* aminoAcid = nullptr) const;
 
     molecularBaseType esterBaseType;
 };

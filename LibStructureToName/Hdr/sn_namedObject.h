@@ -102,8 +102,17 @@ public:
                                               bool required) const;
 
     SNLocant GetAtomLocant(int atom) const { return GetParentBaseChain().GetAtomLocant(atom); }
+    // Checks a finished name's characters and punctuation; turns its markup into plain text.
+    void CheckNameCharacters(const std::string& name) const;
+    void MakePlainText(std::string& name) const;
     qkTimeout_Base* GetTimeout() const override;
     vrStereoCIP& GetOrigCIP() const;
+    // The stereo descriptors in front of a whole molecule's name ("(2<i>R</i>)-"); "" for a
+    // substituent or where none is cited.
+    std::string GetStereoMarkers();
+    // "<i>L</i>-" or "<i>D</i>-" for an amino acid with a retained name; "" for any other.
+    std::string GetAminoAcidConfiguration(const std::map<int, vrCIPAtomType>& atoms,
+                                          const std::map<int, vrCIPBondType>& bonds);
 
     void SetNoNamePrefix(const bool& value) { m_noNamePrefix = value; }
     // Hands fixed locants to the base chain and forgets every text that depends on locants.
@@ -157,8 +166,6 @@ protected:
     virtual std::string GetBondingSuffix() { return {}; }
     // Checks the time limit of the naming run.
     void CheckTimeout() const;
-    void CheckNameCharacters(const std::string& name) const;
-    void MakePlainText(std::string& name) const;
     // Appends one ordered list of substituent groups to the prefix texts.
     void NameOrderedSubstituentGroup(const std::vector<SNParentHydride::SNSubstituentsByName>& groups,
                                      std::string& prefix, std::string& forwardLocants, std::string& forwardMultipliers,
@@ -173,6 +180,9 @@ protected:
     static void FindLowestPrincipalLocants(SNParentHydride& parent);
     int GetPrincipalAtomCount() const;
     std::string GetPrincipalBaseName();
+    void RefuseAddedHydrogen(const SNFunctionalGroup& group) const;
+    // The parent hydride's own name, without the principal group's suffix.
+    std::string GetHydrideBaseName(const std::string& open, const std::string& close);
     // The locant of a principal group atom that carries substituents ("<i>N</i>").
     SNLocant GetGroupAtomLocant(int atom) const;
 
@@ -247,3 +257,8 @@ bool IsParentHeteroatom(const vrMolecule& mol, int atom);
 
 // The name assembly the engine calls for a prepared molecule.
 SNNamingAttempt SNAssembleName(const vrMolecule& prepared);
+
+// A double bond that is given E or Z in a name: not one in a ring of seven atoms or fewer.
+bool SNBondTakesDescriptor(const vrMolecule& mol, int bond);
+// The molecule has an R, S, r, s, E or Z descriptor a name would cite.
+bool SNHasStereoDescriptors(SNNamedObject& named);

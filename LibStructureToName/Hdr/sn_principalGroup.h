@@ -5,6 +5,8 @@
 
 #include "vrSet.h"
 
+#include <string>
+
 class vrMolecule;
 
 // Throws 9999 for an oxygen or nitrogen outside those groups (heterocycles, esters, amides,
@@ -14,3 +16,12 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol);
 // The carbons of carboxy and cyano groups (other than the given atom): cited with their group,
 // never in a substituent's chain.
 vrSet SNPrefixGroupCarbons(const vrMolecule& mol, int kept);
+
+// The name of a whole molecule whose principal group is an ester, carboxylate (alone or with
+// alkali metal counter-ions), acid halide, amide or anhydride of carboxylic acids; false when
+// it holds none. Throws 9999 for the forms not written (half esters, imides, mixed kinds ...).
+bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name);
+
+// The name of a whole molecule whose cations are protonated amines, alone or with halide
+// counter-ions ("ethanaminium chloride"); false when it has no such centre.
+bool SNNameAmmoniumCation(const vrMolecule& prepared, std::string& name);

@@ -466,8 +466,11 @@ std::string SNFGAcid::GetTrivialNameSuffix(const SNNamedObject& named, const std
     return text + second;
 }
 
-std::string SNFGAcid::FindTrivialStem(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const
+std::string SNFGAcid::FindTrivialStem(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
+                                      bool* aminoAcid) const
 {
+    if (aminoAcid)
+        *aminoAcid = false;
     if (!StructName::Instance()->Config().useTrivialNames || GetTrivialNameType() == 8 || named.IsSubstituent())
         return {};
     const vrMolecule& mol = named.GetMolecule();
@@ -496,7 +499,15 @@ std::string SNFGAcid::FindTrivialStem(const SNNamedObject& named, const SNFuncti
         StructName::Instance()
             ->GetTrivialNameGenerator(trivialNameType::acid)
             ->GetTrivialName(false, form, form, formAttachments, formAttachments);
+    if (found && aminoAcid)
+        *aminoAcid = found->specificationLine.rfind("aminoAcid:", 0) == 0;
     return found ? found->trivialName : std::string();
+}
+
+bool SNFGAcid::IsAminoAcidTrivialName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches) const
+{
+    bool aminoAcid = false;
+    return !FindTrivialStem(named, matches, &aminoAcid).empty() && aminoAcid;
 }
 
 std::string SNFGAcid::GetTrivialName(const SNNamedObject& named, const SNFunctionalGroupMatches& matches,
@@ -504,10 +515,23 @@ std::string SNFGAcid::GetTrivialName(const SNNamedObject& named, const SNFunctio
 {
     if (named.GetNumAtoms() == 0)
         return {};
-    std::string stem = FindTrivialStem(named, matches);
+    bool aminoAcid = false;
+    std::string stem = FindTrivialStem(named, matches, &aminoAcid);
     if (stem.empty())
         return {};
     nameBaseChain = false;
+    // Most amino acids are named whole (alanine, and alaninal for the aldehyde); aspartic and
+    // glutamic acid are stems like any acid's.
+    const std::string ine = "ine";
+    if (aminoAcid && stem.size() > ine.size() && stem.compare(stem.size() - ine.size(), ine.size(), ine) == 0) {
+        if (baseType == baseTypeCarboxylicAcid)
+            return stem;
+        if (baseType == baseTypeAldehyde)
+            return stem.substr(0, stem.size() - 1) + "al";
+        // Other kinds are named systematically.
+        nameBaseChain = true;
+        return {};
+    }
     const std::string ending = GetTrivialNameSuffix(named, stem);
     const bool maleOrOle = stem == "ole" || stem == "male";
     if (!ending.empty() && IsInitialVowel(ending[0]) && !maleOrOle && IsInitialVowel(stem.back()))

@@ -461,7 +461,6 @@ void SNNamedObject::OptimizeLocants()
     SNParentHydride& parent = GetParentBaseChain();
     if (m_fixedLocants && !m_fixedLocants->GetFixedAtomLocants().empty())
         parent.SetFixedLocants(*m_fixedLocants);
-    FindLowestPrincipalLocants(parent);
     for (int i = 0; i < m_lowLocantAtomSets.Count(); ++i) {
         std::map<int, int> counts;
         const vrSet& atoms = m_lowLocantAtomSets[i];
@@ -473,7 +472,10 @@ void SNNamedObject::OptimizeLocants()
     for (int i = 0; i < m_lowLocantBondSets.Count(); ++i)
         if (m_lowLocantBondSets[i].Count() > 0)
             parent.FindLowestBondLocants(m_lowLocantBondSets[i]);
+    // Ring heteroatoms, assembly junctions and indicated hydrogen come before the principal
+    // groups (pyridin-3-ol, not pyridin-5-ol); the groups come before multiple bonds.
     FindLowestHeteroatomLocants();
+    FindLowestPrincipalLocants(parent);
     FindLowestUnsaturationLocants();
     parent.FindLowestSubstituentLocants(nullptr);
     parent.FindLowestAlphabeticalSubstituentLocants(nullptr);
@@ -641,6 +643,13 @@ std::string SNNamedObject::GetBaseName(const std::string& open, const std::strin
         m_baseName = GetPrincipalBaseName();
         return m_baseName;
     }
+    return GetHydrideBaseName(open, close);
+}
+
+std::string SNNamedObject::GetHydrideBaseName(const std::string& open, const std::string& close)
+{
+    SNParentHydride& parent = GetParentBaseChain();
+    const molecularBaseType kind = parent.GetBaseType();
     if (parent.IsRingAssembly())
         return GetRingAssemblyBaseName();
     const bool fused = kind == baseTypeFusedRing;
@@ -995,7 +1004,7 @@ std::string SNNamedObject::GetStructureName(bool noIndicatedHydrogen, const vrSe
         prefix += "-";
         m_namePrefix += "-";
     }
-    std::string name = forwardLocants + forwardMultipliers + prefix + base;
+    std::string name = GetStereoMarkers() + forwardLocants + forwardMultipliers + prefix + base;
 
     if (GetAtomCount() != m_ownMolecule.GetNA()) {
         const int diff = GetAtomCount() - m_ownMolecule.GetNA();
@@ -1063,34 +1072,24 @@ void RefuseUnsupported(SNNamedObject& root)
     SNRefuseUnnamedGroups(mol);
     if (vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
         ThrowSNException(kUnsupported);
-    vrStereoCIP& cip = root.GetOrigCIP();
-    for (int a = 0; a < mol.GetNA(); ++a) {
-        const vrCIPAtomType code = cip.GetAtomStereo(a, true);
-        if (code >= 2 && code <= 5)
-            ThrowSNException(kUnsupported);
-    }
-    // E and Z descriptors are not written yet: a double bond with one is not named without it.
-    // A ring of seven atoms or fewer holds its double bonds cis, and names cite no descriptor.
-    const vrRingInfo* rings = vrGetRingInfo(mol);
-    for (int b = 0; b < mol.GetNB(); ++b) {
-        const vrCIPBondType code = cip.GetBondStereo(b, true);
-        if (code != vrCIPBondTypes::E && code != vrCIPBondTypes::Z)
-            continue;
-        bool smallRing = false;
-        for (int r = 0; r < rings->GetNumRings() && !smallRing; ++r)
-            smallRing = rings->GetRing(r).bonds.IsMem(b) && rings->GetRing(r).Size() <= 7;
-        if (!smallRing)
-            ThrowSNException(kUnsupported);
-    }
 }
 
 }  // namespace
 
 SNNamingAttempt SNAssembleName(const vrMolecule& prepared)
 {
-    SNNamedObject root(prepared, &prepared, nullptr);
-    RefuseUnsupported(root);
     SNNamingAttempt attempt;
+    SNNamedObject root(prepared, &prepared, nullptr);
+    // The derivative names come from changed copies, whose descriptors may differ from the
+    // molecule's: they are named only without stereo.
+    if (!SNHasStereoDescriptors(root) &&
+        (SNNameAcidDerivative(prepared, attempt.name) || SNNameAmmoniumCation(prepared, attempt.name))) {
+        root.CheckNameCharacters(attempt.name);
+        if (!Options().symbolFontMarkup)
+            root.MakePlainText(attempt.name);
+        return attempt;
+    }
+    RefuseUnsupported(root);
     attempt.name = root.GetStructureName(false, nullptr, nullptr, nullptr);
     return attempt;
 }

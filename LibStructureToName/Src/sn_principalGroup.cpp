@@ -38,6 +38,15 @@ bool IsNamedKind(molecularBaseType kind)
 }
 
 // The acyclic carbons: the atoms a chain parent may hold.
+bool HasRingDoubleBond(const vrMolecule& mol, const vrSet& ring)
+{
+    for (int a = ring.NextMem(-1); a >= 0; a = ring.NextMem(a))
+        for (int i = 0; i < vrNatch(mol, a); ++i)
+            if (ring.IsMem(vrAatch(mol, a, i)) && SNBondOrder(mol, vrBatch(mol, a, i)) > 1)
+                return true;
+    return false;
+}
+
 vrSet ChainCarbonAtoms(const vrMolecule& mol)
 {
     vrSet carbons;
@@ -69,7 +78,49 @@ vrSet ForestPath(const vrMolecule& mol, const vrSet& carbons, int from, int to)
     return path;
 }
 
+// The hydride name with the suffix: its final "e" goes before a vowel (pyridin-2-ol,
+// prop-2-en-1-ol, naphthalene-2-carboxylic acid); an assembly is bracketed so that its own
+// locants stay apart from the suffix's ([1,1'-biphenyl]-4-ol).
+std::string JoinSuffix(std::string hydride, const std::string& locants, const std::string& suffix, bool assembly)
+{
+    if (hydride.empty())
+        ThrowSNException(1000);
+    // Inside a component's parentheses too: [1,1'-bi(cyclohexan)]-4-ol.
+    const size_t last = hydride.back() == ')' && hydride.size() > 1 ? hydride.size() - 2 : hydride.size() - 1;
+    if (StartsWithVowel(suffix) && hydride[last] == 'e')
+        hydride.erase(last, 1);
+    if (assembly)
+        hydride = "[" + hydride + "]";
+    return hydride + locants + suffix;
+}
+
 }  // namespace
+
+void SNNamedObject::RefuseAddedHydrogen(const SNFunctionalGroup& group) const
+{
+    // A doubly bonded group on a ring atom of a fused or mancude heteroring parent needs added
+    // hydrogen (naphthalen-1(2H)-one), which is not written yet.
+    const SNParentHydride& parent = GetParentBaseChain();
+    const molecularBaseType kind = parent.GetBaseType();
+    if (kind != baseTypeFusedRing && kind != baseTypeHeteroMonocycle)
+        return;
+    const vrMolecule& mol = m_ownMolecule;
+    const vrSet& ring = parent.GetChainAtoms();
+    for (const SNFunctionalGroupMatch& match : group.GetFunctionalMatches()) {
+        const int a = match.attachmentAtom;
+        if (a < 0 || !ring.IsMem(a))
+            continue;
+        for (int i = 0; i < vrNatch(mol, a); ++i)
+            if (!ring.IsMem(vrAatch(mol, a, i)) && SNBondOrder(mol, vrBatch(mol, a, i)) > 1) {
+                // A saturated heteroring keeps its plain ketone: piperidin-2-one.
+                if (kind == baseTypeHeteroMonocycle && !HasRingDoubleBond(mol, ring))
+                    continue;
+                if (kind == baseTypeHeteroMonocycle && GetIndicatedHydrogenAtom() == a)
+                    continue;
+                ThrowSNException(kUnsupported);
+            }
+    }
+}
 
 std::vector<SNFunctionalGroupMatch> SNNamedObject::GetPrincipalMatchesOn(const vrSet& atoms, bool ring) const
 {
@@ -147,7 +198,14 @@ SNParentHydride* SNNamedObject::ChoosePrincipalParent()
         int groups;
     };
     std::vector<Candidate> candidates;
-    for (const vrSet& ring : GetMonocycles(mol))
+    // A ring assembly is a candidate beside its rings and wins over them when it carries as many
+    // groups: [1,1'-biphenyl]-4-carboxylic acid, not 4-phenylbenzoic acid.
+    const std::vector<vrSet> rings = GetMonocycles(mol);
+    for (const vrSet& ring : JoinRingAssemblies(mol, rings)) {
+        const int groups = static_cast<int>(GetPrincipalMatchesOn(ring, true).size());
+        candidates.push_back({ring, true, groups});
+    }
+    for (const vrSet& ring : rings)
         candidates.push_back({ring, true, static_cast<int>(GetPrincipalMatchesOn(ring, true).size())});
     vrSet carbons = ChainCarbonAtoms(mol);
     // A nitrile that is not principal is cited as cyano, its carbon with it.
@@ -180,10 +238,15 @@ SNParentHydride* SNNamedObject::ChoosePrincipalParent()
         if (c.groups == most && c.ring == ringCarries)
             longest = std::max(longest, c.atoms.Count());
     std::vector<vrSet> kept;
-    for (const Candidate& c : candidates)
-        if (c.groups == most && c.ring == ringCarries && (ringCarries || c.atoms.Count() == longest) &&
+    for (const Candidate& c : candidates) {
+        const bool inAssembly = c.ring && std::any_of(candidates.begin(), candidates.end(), [&](const Candidate& o) {
+                                    return o.ring && o.groups == most && o.atoms.Count() > c.atoms.Count() &&
+                                        (c.atoms - o.atoms).Count() == 0;
+                                });
+        if (c.groups == most && c.ring == ringCarries && (ringCarries || c.atoms.Count() == longest) && !inAssembly &&
             std::find(kept.begin(), kept.end(), c.atoms) == kept.end())
             kept.push_back(c.atoms);
+    }
     // Matches left off the parent are cited with the substituents that hold them.
     return ChooseAmong(kept, -1, ringCarries);
 }
@@ -257,12 +320,12 @@ std::string SNNamedObject::GetPrincipalBaseName()
     auto* group = dynamic_cast<SNFunctionalGroup*>(const_cast<SNPrincipalGroup*>(parent.GetPrincipalGroup()));
     if (!group || group->GetNumMatches() == 0)
         ThrowSNException(1170);
-    // The suffix is joined to a saturated carbon stem or benzene only: an ene/yne ending, a
-    // heteroatom, fused or assembled stem before a suffix is not written yet, and a plain stem
-    // would misname it.
-    if (parent.GetBaseType() != baseTypeHydrocarbon || parent.IsRingAssembly() ||
-        (!parent.IsBenzene() && !parent.GetUnsaturatedBonds().empty()))
-        ThrowSNException(kUnsupported);
+    // A saturated carbon stem or benzene is written here; every other parent is named as its
+    // hydride and takes the suffix after it.
+    const bool plainStem = parent.GetBaseType() == baseTypeHydrocarbon && !parent.IsRingAssembly() &&
+        (parent.IsBenzene() || parent.GetUnsaturatedBonds().empty());
+    if (!plainStem)
+        RefuseAddedHydrogen(*group);
     const SNFunctionalNameSyntax* syntax = group->GetSyntax();
     // Locant rules count the substituents.
     parent.FindSubstituents();
@@ -292,6 +355,9 @@ std::string SNNamedObject::GetPrincipalBaseName()
         for (const auto& [locant, match] : byLocant)
             locants += (locants.empty() ? "" : ",") + locant.Get();
     const std::string locantText = locants.empty() ? std::string() : "-" + locants + "-";
+
+    if (!plainStem)
+        return JoinSuffix(GetHydrideBaseName("-", "-"), locantText, suffix, parent.IsRingAssembly());
 
     std::string stem;
     if (IsBenzene()) {

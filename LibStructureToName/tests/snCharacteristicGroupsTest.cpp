@@ -71,6 +71,58 @@ TEST_F(SNGroupNamesTest, PrincipalGroupSuffixes)
     Expect(std::begin(cases), std::end(cases));
 }
 
+TEST_F(SNGroupNamesTest, SuffixOnEveryKindOfParent)
+{
+    // The hydride name loses its final "e" before a vowel; heteroatoms and assembly junctions
+    // are numbered before the group, the group before multiple bonds.
+    const Case cases[] = {
+        // Multiple bonds.
+        {"OCC=C", "prop-2-en-1-ol"},
+        {"OC=C", "ethenol"},
+        {"CC(=O)C=C", "but-3-en-2-one"},
+        {"OC(=O)C=C", "prop-2-enoic acid"},
+        {"C#CC(O)=O", "prop-2-ynoic acid"},
+        {"C=CC=CC=O", "penta-2,4-dienal"},
+        {"N#CC=C", "prop-2-enenitrile"},
+        {"OCC=CCO", "but-2-ene-1,4-diol"},
+        {"OC(=O)C=CC(O)=O", "but-2-enedioic acid"},
+        {"CC(O)C#CC=C", "hex-5-en-3-yn-2-ol"},
+        {"NCCC=C", "but-3-en-1-amine"},
+        {"CC1=CC(=O)CCC1", "3-methylcyclohex-2-en-1-one"},
+        {"OC(=O)C1=CCCCC1", "cyclohex-1-ene-1-carboxylic acid"},
+        {"OC1C=CC=C1", "cyclopenta-2,4-dien-1-ol"},
+        {"O=C1C=CC(=O)C=C1", "cyclohexa-2,5-diene-1,4-dione"},
+        // Heterorings: the heteroatom keeps locant 1.
+        {"Oc1ccncc1", "pyridin-4-ol"},
+        {"OC1=CC=CN=C1", "pyridin-3-ol"},
+        {"OC(=O)c1ccccn1", "pyridine-2-carboxylic acid"},
+        {"N#Cc1cccnc1", "pyridine-3-carbonitrile"},
+        {"O=Cc1ccco1", "furan-2-carbaldehyde"},
+        {"Oc1ccoc1", "furan-3-ol"},
+        {"OC1CCOC1", "oxolan-3-ol"},
+        {"OC1CCOCC1", "oxan-4-ol"},
+        {"O=C1CCCN1", "pyrrolidin-2-one"},
+        {"O=C1NCCC1=O", "pyrrolidine-2,3-dione"},
+        // The ketone's ring atom is the indicated hydrogen position.
+        {"O=C1C=COC=C1", "4<i>H</i>-pyran-4-one"},
+        // Fused, bridged and spiro parents.
+        {"Oc1cccc2ccccc12", "naphthalen-1-ol"},
+        {"Nc1ccc2ccccc2c1", "naphthalen-2-amine"},
+        {"OC(=O)c1ccc2ccccc2c1", "naphthalene-2-carboxylic acid"},
+        {"Oc1ccc(O)c2ccccc12", "naphthalene-1,4-diol"},
+        {"Oc1ccc2[nH]ccc2c1", "1<i>H</i>-indol-5-ol"},
+        {"OC1CCCc2ccccc12", "1,2,3,4-tetrahydronaphthalen-1-ol"},
+        {"OC1CC2CCC1C2", "bicyclo[2.2.1]heptan-2-ol"},
+        {"OC1CCC2(CC1)CCCC2", "spiro[4.5]decan-8-ol"},
+        // Ring assemblies carry the group over their rings, bracketed before its locant.
+        {"OC(=O)c1ccc(cc1)-c1ccccc1", "[1,1'-biphenyl]-4-carboxylic acid"},
+        {"Oc1ccc(cc1)-c1ccccc1", "[1,1'-biphenyl]-4-ol"},
+        {"OC(=O)c1ccc(s1)-c1cccs1", "[2,2'-bithiophene]-5-carboxylic acid"},
+        {"OC1CCC(CC1)C1CCCCC1", "[1,1'-bi(cyclohexan)]-4-ol"},
+    };
+    Expect(std::begin(cases), std::end(cases));
+}
+
 TEST_F(SNGroupNamesTest, SeveralPrincipalGroups)
 {
     const Case cases[] = {
@@ -196,19 +248,23 @@ TEST_F(SNGroupNamesTest, RetainedNames)
 TEST_F(SNGroupNamesTest, GroupsNotNamedYetFail)
 {
     const char* unsupported[] = {
-        "CC(=O)OC",  // ester
-        "CC(=O)N",  // amide
-        "CC(=O)Cl",  // acid halide
+        "OC(=O)CC(=O)OC",  // a half ester beside its acid: methoxy...oxo prefixes
+        "CC(=O)NC(C)=O",  // imide
+        "CC(=O)NN",  // hydrazide
+        "ClCC(=O)NC",  // N-substituents alphabetized with the acid's prefixes
+        "CC(=O)OCC(=O)OC",  // an ester group on an ester's alkyl
+        "CC(=O)OC(=O)CC(=O)OC",  // anhydride beside an ester
+        "CC(=O)[O-].[Mg+2]",  // counter-ions other than the alkali metals
         "CN(C)C1CCC(CC1)N(C)C",  // N-substituted diamines need N1 and N4
-        "C[NH3+]",  // ammonium
+        "C[N+](C)(C)C",  // quaternary ammonium
         "CS",  // thiol
         "CC=N",  // imine
         "CN=O",  // nitroso
         "OC(O)C",  // geminal diol
         "COOC",  // peroxide
-        "OC1CCOC1",  // a principal group on a heteroring
-        "CC(=O)CC(=O)Cl",
         "CC(=O)c1ccc(cc1)C(O)=O",  // acyl prefix
+        "O=C1CCCc2ccccc12",  // added hydrogen: 3,4-dihydronaphthalen-1(2H)-one
+        "O=C1CCC2CCCCC2C1",
     };
     for (const char* smiles : unsupported) {
         const std::string name = Name(smiles);

@@ -173,17 +173,13 @@ TEST_F(SNNameAssemblyTest, UnsupportedStructuresFailInsteadOfMisnaming)
     const char* unsupported[] = {
         "C=C1CCCCC1",  // substituents bound by a double bond
         "C1=CCOCC1",  // a partly hydrogenated heteroring
-        "CC(=O)OC",  // characteristic groups not named yet
-        "CC(=O)N",
-        "C=CCO",  // a principal group on an unsaturated, heteroatom or fused parent
-        "Oc1ccncc1",
-        "Oc1ccc2ccccc2c1",
+        "CC(=O)NN",  // characteristic groups not named yet
         "c1ccc2c(c1)oc1ccccc12",  // fused rings without a retained name
         "C=C1CCc2ccccc12",  // a fused system with an exocyclic double bond
         "c1ccc(cc1)-c1cc(-c2ccccc2)cc(-c2ccccc2)c1",  // branched ring assemblies
         "c1ccccc1Cc1ccccc1",  // alike rings: a multiplicative name
         "C1CCC2(CC1)Cc1ccccc12",  // spiro union with a fused component
-        "C[C@H](Cl)CC",  // stereo descriptors
+        "CC[C@H](C)c1ccccc1C[C@H](C)CC",  // descriptors that need locants in substituents
         "CC.CC",  // several components
         "C[CH2+]",  // charges
         "[13CH4]",  // labelled atoms

@@ -299,14 +299,9 @@ TEST_F(SNUnsaturationTest, WhatIsNotNamedFailsWithItsReason)
         "C1=CCOCC1",  // a partly hydrogenated heteroring takes hydro prefixes
         "C1=C=COCC1",  // cumulated double bonds in a heteroring
         "c1ccc(o1)Cc1ccco1",  // two alike rings joined through an atom: a multiplicative name
-        "C=CCO",  // a principal characteristic group on an unsaturated parent
-        "OC1=CC=CN=C1",
         "[SiH3]O[SiH2][SiH2][SiH3]",  // trisilane with a silyloxy prefix
         "c1ccncc1[Si](C)(C)O[Si](C)(C)C",
         "C1CC[Si]CC1",  // a non-standard bonding number
-        "C/C=C/C",  // E and Z descriptors are not written yet
-        "Cl/C=C\\Cl",
-        "C1CCC/C=C\\CC1",  // (Z)-cyclooctene
     };
     for (const char* smiles : unsupported) {
         const std::string name = Name(smiles);

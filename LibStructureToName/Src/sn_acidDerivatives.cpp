@@ -1,0 +1,408 @@
+// Whole molecules whose principal group is a derivative of a carboxylic acid: esters (ethyl
+// ethanoate), anions and their metal salts (sodium ethanoate), acid halides (ethanoyl chloride),
+// amides (N-methylethanamide) and anhydrides (ethanoic propanoic anhydride). Each is named from
+// its acid: a changed copy of the molecule runs through the name assembly again, and the acid's
+// "ic acid" ending is turned into the derivative's word. The groups on the acid's oxygen or
+// nitrogen are named as substituents of the copy.
+
+#include "sn_exception.h"
+#include "sn_namedObject.h"
+#include "sn_numerals.h"
+#include "sn_parentHydride.h"
+#include "sn_principalGroup.h"
+#include "sn_structname.h"
+#include "sn_structutils.h"
+
+#include "vrAdj.h"
+#include "vrAtom.h"
+#include "vrFragInfo.h"
+#include "vrMolecule.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const kUnsupported = "This structure cannot be named yet; too complex";
+
+enum class Kind { Ester, Anion, Halide, Amide, Anhydride };
+
+// One acyl centre: the carbon, its oxo oxygen, the atom that makes the derivative, and the
+// atom beyond it (the ester's carbon, the anhydride's second acyl carbon).
+struct Acyl {
+    int carbon;
+    int oxo;
+    int link;
+    Kind kind;
+};
+
+int ElementOf(const vrMolecule& mol, int a) { return mol.GetAtom(a)->GetElement(); }
+int ChargeOf(const vrMolecule& mol, int a) { return mol.GetAtom(a)->GetCharge(); }
+bool IsHalogen(int e) { return e == 9 || e == 17 || e == 35 || e == 53; }
+
+bool EndsWith(const std::string& text, const std::string& end)
+{
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// A carbon outside rings with a terminal oxo oxygen and one carbon or hydrogen arm: the oxo
+// oxygen, or -1.
+int AcylOxo(const vrMolecule& mol, int c, int& arms)
+{
+    arms = vrNumImplicitHydrogens(mol, c);
+    int oxo = -1;
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || ChargeOf(mol, c) != 0)
+        return -1;
+    for (int k = 0; k < vrNatch(mol, c); ++k) {
+        const int x = vrAatch(mol, c, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+        if (ElementOf(mol, x) == 8 && order == 2 && vrNatch(mol, x) == 1 && ChargeOf(mol, x) == 0 && oxo < 0)
+            oxo = x;
+        else if (ElementOf(mol, x) == 6 && order == 1)
+            ++arms;
+    }
+    return oxo;
+}
+
+// The derivative centres of the molecule; false when it holds none. Throws where a group is
+// met that these names do not cover (free acids beside derivatives, imides, hydrazides ...).
+bool FindAcyls(const vrMolecule& mol, std::vector<Acyl>& acyls)
+{
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        int arms = 0;
+        const int oxo = AcylOxo(mol, c, arms);
+        if (oxo < 0 || arms != 1 || vrNatch(mol, c) + vrNumImplicitHydrogens(mol, c) != 3)
+            continue;
+        for (int k = 0; k < vrNatch(mol, c); ++k) {
+            const int x = vrAatch(mol, c, k);
+            const int e = ElementOf(mol, x);
+            if (x == oxo || e == 6 || SNBondOrder(mol, vrBatch(mol, c, k)) != 1 || vrIsAtomInRing(mol, x))
+                continue;
+            if (e == 8 && ChargeOf(mol, x) == -1 && vrNatch(mol, x) == 1) {
+                acyls.push_back({c, oxo, x, Kind::Anion});
+            } else if (e == 8 && ChargeOf(mol, x) == 0 && vrNatch(mol, x) == 2) {
+                const int beyond = vrAatch(mol, x, vrAatch(mol, x, 0) == c ? 1 : 0);
+                int beyondArms = 0;
+                if (ElementOf(mol, beyond) != 6)
+                    ThrowSNException(kUnsupported);
+                const int beyondOxo = AcylOxo(mol, beyond, beyondArms);
+                acyls.push_back({c, oxo, x, beyondOxo >= 0 ? Kind::Anhydride : Kind::Ester});
+            } else if (IsHalogen(e) && vrNatch(mol, x) == 1 && ChargeOf(mol, x) == 0) {
+                acyls.push_back({c, oxo, x, Kind::Halide});
+            } else if (e == 7 && ChargeOf(mol, x) == 0) {
+                // The nitrogen carries hydrogen or carbons, none of them another acyl centre.
+                for (int j = 0; j < vrNatch(mol, x); ++j) {
+                    const int y = vrAatch(mol, x, j);
+                    int yArms = 0;
+                    if (y != c &&
+                        (ElementOf(mol, y) != 6 || SNBondOrder(mol, vrBatch(mol, x, j)) != 1 ||
+                         AcylOxo(mol, y, yArms) >= 0))
+                        ThrowSNException(kUnsupported);
+                }
+                acyls.push_back({c, oxo, x, Kind::Amide});
+            }
+        }
+    }
+    return !acyls.empty();
+}
+
+// The atoms reached from the start without crossing the barrier.
+vrSet Reach(const vrMolecule& mol, int start, const vrSet& barrier) { return vrPath_AA(mol, start, barrier); }
+
+std::unique_ptr<vrMolecule> SubMolecule(const vrMolecule& mol, const vrSet& atoms, std::vector<int>& molToSub)
+{
+    std::vector<int> molToSubBonds, subToMol, subToMolBonds;
+    const vrSet bonds = vrJoiningBonds(mol, atoms);
+    return std::make_unique<vrMolecule>(mol, atoms, &bonds, &molToSub, &molToSubBonds, &subToMol, &subToMolBonds);
+}
+
+// The acid's words for the derivative: "ethanoic acid" gives "ethanoate", "ethanoyl",
+// "ethanamide"; "cyclohexanecarboxylic acid" gives "carboxylate", "carbonyl", "carboxamide";
+// retained acids give "acetate", "acetyl", "acetamide", "benzoyl", "formamide". "" where a
+// retained stem has no derived word here.
+std::string DerivedWord(const std::string& acid, Kind kind)
+{
+    // An amino acid named whole: alaninate, alaninamide.
+    if (EndsWith(acid, "ine") && acid.find(' ') == std::string::npos) {
+        const std::string stem = acid.substr(0, acid.size() - 1);
+        if (kind == Kind::Ester || kind == Kind::Anion)
+            return stem + "ate";
+        return kind == Kind::Amide ? stem + "amide" : std::string();
+    }
+    if (!EndsWith(acid, "ic acid"))
+        return {};
+    const std::string stem = acid.substr(0, acid.size() - std::string("ic acid").size());
+    switch (kind) {
+    case Kind::Ester:
+    case Kind::Anion:
+        return stem + "ate";
+    case Kind::Anhydride:
+        return stem + "ic";
+    case Kind::Halide:
+        if (EndsWith(stem, "carboxyl"))
+            return stem.substr(0, stem.size() - 4) + "onyl";
+        if (EndsWith(stem, "o") || stem == "acet" || stem == "form")
+            return stem + "yl";
+        break;
+    case Kind::Amide:
+        if (EndsWith(stem, "carboxyl"))
+            return stem.substr(0, stem.size() - 2) + "amide";
+        if (EndsWith(stem, "o"))
+            return stem.substr(0, stem.size() - 1) + "amide";
+        if (stem == "acet" || stem == "form")
+            return stem + "amide";
+        break;
+    }
+    return {};
+}
+
+// The acid of the copy named by the assembly and turned into the derivative's word; a retained
+// acid without a derived word is named again systematically, with the option put back after.
+std::string AcidWord(const vrMolecule& acid, Kind kind)
+{
+    std::string word = DerivedWord(SNAssembleName(acid).name, kind);
+    if (!word.empty())
+        return word;
+    SNConfig& config = StructName::Instance()->Config();
+    struct Restore {
+        SNConfig& config;
+        bool trivial;
+        ~Restore() { config.useTrivialNames = trivial; }
+    } restore{config, config.useTrivialNames};
+    config.useTrivialNames = false;
+    word = DerivedWord(SNAssembleName(acid).name, kind);
+    if (word.empty())
+        ThrowSNException(kUnsupported);
+    return word;
+}
+
+// Names cited as separate words or as N-prefixes are enclosed when they hold locants or marks
+// of their own: "N-(propan-2-yl)", but "N-methyl".
+std::string Enclosed(const std::string& name)
+{
+    return name.find_first_of("0123456789-(),[]' ") == std::string::npos ? name : "(" + name + ")";
+}
+
+// Identical words multiplied, different ones in alphabetical order: "diethyl", "ethyl methyl",
+// "bis(2-chloroethyl)".
+std::string CiteWords(const std::vector<std::string>& words, const std::string& separator)
+{
+    std::map<std::string, int> counts;
+    for (const std::string& w : words)
+        ++counts[w];
+    std::string text;
+    for (const auto& [word, count] : counts) {
+        if (!text.empty())
+            text += separator;
+        const std::string enclosed = Enclosed(word);
+        if (count == 1)
+            text += word;
+        else if (enclosed != word)
+            text += GetKisMultiplicityPrefix(count) + enclosed;
+        else
+            text += GetMultiplicityPrefix(count, false) + word;
+    }
+    return text;
+}
+
+const char* MetalName(int element)
+{
+    switch (element) {
+    case 3:
+        return "lithium";
+    case 11:
+        return "sodium";
+    case 19:
+        return "potassium";
+    case 37:
+        return "rubidium";
+    case 55:
+        return "caesium";
+    default:
+        return nullptr;
+    }
+}
+
+// The word of a lone counter-cation: an alkali metal or ammonium.
+const char* CationName(const vrMolecule& mol, int atom)
+{
+    if (ElementOf(mol, atom) == 7)
+        return vrNumImplicitHydrogens(mol, atom) == 4 ? "ammonium" : nullptr;
+    return MetalName(ElementOf(mol, atom));
+}
+
+}  // namespace
+
+bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name)
+{
+    const vrMolecule& mol = prepared;
+    std::vector<Acyl> acyls;
+    if (!FindAcyls(mol, acyls))
+        return false;
+    // Lone alkali metal and ammonium cations: the counter-ions of a salt. Identical ones come folded into one
+    // counted fragment; other counted fragments take other names.
+    vrSet metals;
+    std::map<int, int> metalCounts;
+    if (mol.HasNonStoichiometryMoleculeProperty())
+        ThrowSNException(kUnsupported);
+    const vrAdj& adj = *mol.GetAdjInfo();
+    for (int f = 0; f < adj.GetFragInfo()->GetNumFrags(); ++f) {
+        const vrSet& atoms = adj.GetAtomsInFrag(f);
+        const double count = adj.GetStoichiometryOfFrag(f);
+        const int a = atoms.NextMem(-1);
+        const bool metal = atoms.Count() == 1 && CationName(mol, a) && ChargeOf(mol, a) == 1;
+        const int copies = count > 1 ? static_cast<int>(count) : 1;
+        if ((count > 1 && (!metal || copies != count || copies > 9)))
+            ThrowSNException(kUnsupported);
+        if (metal) {
+            metals.SetMem(a);
+            metalCounts[a] = copies;
+        }
+    }
+    int metalTotal = 0;
+    for (const auto& [atom, copies] : metalCounts)
+        metalTotal += copies;
+    const Kind kind = acyls.front().kind;
+    for (const Acyl& acyl : acyls)
+        if (acyl.kind != kind)
+            ThrowSNException(kUnsupported);
+    // A free acid is senior to its derivatives, which it would cite as prefixes.
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        int arms = 0;
+        if (AcylOxo(mol, c, arms) >= 0)
+            for (int k = 0; k < vrNatch(mol, c); ++k) {
+                const int x = vrAatch(mol, c, k);
+                if (ElementOf(mol, x) == 8 && vrNatch(mol, x) == 1 && SNBondOrder(mol, vrBatch(mol, c, k)) == 1 &&
+                    ChargeOf(mol, x) == 0)
+                    ThrowSNException(kUnsupported);
+            }
+    }
+    // Other charges than the carboxylates and their counter-ions take other names.
+    int anions = 0;
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        if (ChargeOf(mol, a) == 0 || metals.IsMem(a))
+            continue;
+        const bool carboxylate = std::any_of(acyls.begin(), acyls.end(), [&](const Acyl& x) { return x.link == a; });
+        if (!carboxylate)
+            ThrowSNException(kUnsupported);
+        ++anions;
+    }
+    if (metalTotal != 0 && metalTotal != anions)
+        ThrowSNException(kUnsupported);
+
+    if (kind == Kind::Anhydride) {
+        // One anhydride oxygen joining two acids, nothing else.
+        if (acyls.size() != 2 || acyls[0].link != acyls[1].link)
+            ThrowSNException(kUnsupported);
+        std::vector<std::string> acids;
+        for (int i = 0; i < 2; ++i) {
+            vrSet barrier;
+            barrier.SetMem(acyls[static_cast<size_t>(1 - i)].carbon);
+            std::vector<int> map;
+            const std::unique_ptr<vrMolecule> acid =
+                SubMolecule(mol, Reach(mol, acyls[static_cast<size_t>(i)].carbon, barrier), map);
+            acids.push_back(AcidWord(*acid, kind));
+        }
+        if (vrPath_AA(mol, acyls[0].carbon, vrSet()).Count() != mol.GetNA())
+            ThrowSNException(kUnsupported);
+        std::sort(acids.begin(), acids.end());
+        name = (acids[0] == acids[1] ? acids[0] : acids[0] + " " + acids[1]) + " anhydride";
+        return true;
+    }
+
+    // The groups beyond the links (ester alkyls, amide N-substituents) and the acid's atoms.
+    vrSet links, beyond;
+    for (const Acyl& acyl : acyls) {
+        links.SetMem(acyl.link);
+        for (int k = 0; k < vrNatch(mol, acyl.link); ++k)
+            if (vrAatch(mol, acyl.link, k) != acyl.carbon)
+                beyond.SetMem(vrAatch(mol, acyl.link, k));
+    }
+    vrSet acidAtoms;
+    for (const Acyl& acyl : acyls)
+        acidAtoms += Reach(mol, acyl.carbon, beyond);
+    // The acid and its groups make up the molecule, each group on one link only.
+    int covered = acidAtoms.Count() + metals.Count();
+    for (int b = beyond.NextMem(-1); b >= 0; b = beyond.NextMem(b)) {
+        const vrSet group = Reach(mol, b, acidAtoms);
+        if ((vrAlpha_AA(mol, group) & acidAtoms).Count() != 1 || (group & beyond).Count() != 1 ||
+            group.Intersects(acidAtoms))
+            ThrowSNException(kUnsupported);
+        covered += group.Count();
+    }
+    if (covered != mol.GetNA())
+        ThrowSNException(kUnsupported);
+
+    // The acid: each link turned into the hydroxy oxygen of a free acid.
+    std::vector<int> map;
+    std::unique_ptr<vrMolecule> acid = SubMolecule(mol, acidAtoms, map);
+    for (int l = links.NextMem(-1); l >= 0; l = links.NextMem(l)) {
+        vrAtom* atom = acid->GetAtom(map[static_cast<size_t>(l)]);
+        atom->SetElement(8);
+        atom->SetCharge(0);
+    }
+    acid->Modified();
+    const std::string acidWord = AcidWord(*acid, kind);
+
+    // The groups beyond the links, named as substituents of the whole molecule.
+    SNNamedObject root(mol, &mol, nullptr);
+    std::vector<std::string> words;
+    for (int b = beyond.NextMem(-1); b >= 0; b = beyond.NextMem(b)) {
+        const int link = (vrAlpha_AA(mol, b) & links).NextMem(-1);
+        std::unique_ptr<SNParentSubstituent> group(
+            SNParentHydride::BuildSubstituentFromAtom(&root, b, acidAtoms, SNFindBond(mol, link, b)));
+        words.push_back(group->GetStructureName());
+    }
+
+    if (kind == Kind::Amide) {
+        // N-substituents cited in front; prefixes of the acid would have to be alphabetized with
+        // them, which the acid's finished name no longer allows.
+        std::string prefixes;
+        if (!words.empty()) {
+            if (acyls.size() != 1)
+                ThrowSNException(kUnsupported);
+            SNNamedObject plain(*acid, acid.get(), nullptr);
+            plain.GetStructureName(false, nullptr, nullptr, nullptr);
+            if (!plain.GetNamePrefix().empty())
+                ThrowSNException(kUnsupported);
+            std::map<std::string, int> counts;
+            for (const std::string& w : words)
+                ++counts[Enclosed(w)];
+            for (const auto& [word, count] : counts) {
+                std::string locants;
+                for (int i = 0; i < count; ++i)
+                    locants += std::string(i ? "," : "") + "<i>N</i>";
+                const std::string multiplier = count == 1 ? std::string()
+                    : word.front() == '('                 ? GetKisMultiplicityPrefix(count)
+                                                          : GetMultiplicityPrefix(count, false);
+                prefixes += (prefixes.empty() ? "" : "-") + locants + "-" + multiplier + word;
+            }
+        }
+        name = prefixes + acidWord;
+        return true;
+    }
+    if (kind == Kind::Halide) {
+        std::map<std::string, int> halides;
+        static const std::map<int, std::string> words_ = {
+            {9, "fluoride"}, {17, "chloride"}, {35, "bromide"}, {53, "iodide"}};
+        std::vector<std::string> cited;
+        for (const Acyl& acyl : acyls)
+            cited.push_back(words_.at(ElementOf(mol, acyl.link)));
+        name = acidWord + " " + CiteWords(cited, " ");
+        return true;
+    }
+    // Esters and salts: the groups on the oxygens, then the anion word.
+    std::vector<std::string> cited = words;
+    for (const auto& [metal, copies] : metalCounts)
+        for (int i = 0; i < copies; ++i)
+            cited.push_back(CationName(mol, metal));
+    // An anion without counter-ions is named alone; an ester or salt needs a group for every
+    // oxygen (a half ester keeps the "hydrogen" word, which is not written yet).
+    if (!cited.empty() && static_cast<int>(cited.size()) != static_cast<int>(acyls.size()))
+        ThrowSNException(kUnsupported);
+    name = (cited.empty() ? std::string() : CiteWords(cited, " ") + " ") + acidWord;
+    return true;
+}

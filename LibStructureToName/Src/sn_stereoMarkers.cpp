@@ -1,0 +1,172 @@
+// The stereo descriptors cited in front of a whole molecule's name: "(2<i>R</i>,3<i>S</i>)-",
+// "(<i>E</i>)-". One descriptor and no further potential stereo element is cited without a
+// locant; otherwise every descriptor takes the locant of its atom (a bond: the lower of its
+// atoms' locants) in the parent. Substituents cite nothing of their own: their descriptors are
+// the parent's, and one that would need a locant outside the parent is refused. An amino acid
+// with a retained name writes its alpha carbon D or L instead ("<i>L</i>-alanine").
+
+#include "sn_exception.h"
+#include "sn_fgSyntax.h"
+#include "sn_functionalGroups.h"
+#include "sn_namedObject.h"
+#include "sn_numerals.h"
+#include "sn_structutils.h"
+
+#include "vrRingInfo.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const kUnsupported = "This structure cannot be named yet; too complex";
+
+bool IsDescriptor(vrCIPAtomType code) { return code >= vrCIPAtomTypes::R && code <= vrCIPAtomTypes::s; }
+bool IsPotential(vrCIPAtomType code)
+{
+    return code == vrCIPAtomTypes::UnspecifiedEven || code == vrCIPAtomTypes::UnspecifiedOdd;
+}
+
+}  // namespace
+
+bool SNBondTakesDescriptor(const vrMolecule& mol, int bond)
+{
+    // A double bond in a ring of up to seven atoms can only be cis: no descriptor.
+    const vrRingInfo* rings = vrGetRingInfo(mol);
+    for (int r = 0; r < rings->GetNumRings(); ++r)
+        if (rings->GetRing(r).bonds.IsMem(bond) && rings->GetRing(r).Size() <= 7)
+            return false;
+    return true;
+}
+
+bool SNHasStereoDescriptors(SNNamedObject& named)
+{
+    const vrMolecule& mol = named.GetMolecule();
+    vrStereoCIP& cip = named.GetOrigCIP();
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (IsDescriptor(cip.GetAtomStereo(a, true)))
+            return true;
+    for (int b = 0; b < mol.GetNB(); ++b) {
+        const vrCIPBondType code = cip.GetBondStereo(b, true);
+        if ((code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z) && SNBondTakesDescriptor(mol, b))
+            return true;
+    }
+    return false;
+}
+
+std::string SNNamedObject::GetAminoAcidConfiguration(const std::map<int, vrCIPAtomType>& atoms,
+                                                     const std::map<int, vrCIPBondType>& bonds)
+{
+    const auto* group = dynamic_cast<const SNFunctionalGroup*>(GetParentBaseChain().GetPrincipalGroup());
+    if (!group || !group->HasTrivialName() || group->GetNumMatches() == 0 ||
+        !group->GetSyntax()->IsAminoAcidTrivialName(*this, group->GetFunctionalMatches()))
+        return {};
+    // The alpha carbon: next to an acid carbon and bearing the amino nitrogen.
+    const vrMolecule& mol = m_ownMolecule;
+    int alpha = -1;
+    for (const SNFunctionalGroupMatch& match : group->GetFunctionalMatches())
+        for (int k = 0; k < vrNatch(mol, match.centralAtom) && alpha < 0; ++k) {
+            const int c = vrAatch(mol, match.centralAtom, k);
+            if (mol.GetAtom(c)->GetElement() != 6)
+                continue;
+            for (int j = 0; j < vrNatch(mol, c); ++j)
+                if (mol.GetAtom(vrAatch(mol, c, j))->GetElement() == 7)
+                    alpha = c;
+        }
+    // Only the alpha centre is written as D or L; threonine's and isoleucine's second centre
+    // (the allo forms) and other descriptors are not.
+    const auto at = atoms.find(alpha);
+    if (at == atoms.end() || atoms.size() != 1 || !bonds.empty() ||
+        (at->second != vrCIPAtomTypes::R && at->second != vrCIPAtomTypes::S))
+        ThrowSNException(kUnsupported);
+    // Cysteine's sulfur turns the priorities round: L-cysteine is R.
+    const std::string& name = m_baseName;
+    const bool inverted = name.find("cystein") != std::string::npos && name.find("homocystein") == std::string::npos;
+    const bool isS = at->second == vrCIPAtomTypes::S;
+    return (isS != inverted ? "<i>L</i>" : "<i>D</i>") + std::string("-");
+}
+
+std::string SNNamedObject::GetStereoMarkers()
+{
+    if (IsSubstituent())
+        return {};
+    Initialize();
+    const vrMolecule& mol = m_ownMolecule;
+    vrStereoCIP& cip = GetOrigCIP();
+    const SNParentHydride& parent = GetParentBaseChain();
+    vrSet located = parent.GetAllChainAtoms();
+    if (located.Count() == 0 && mol.GetNA() > 0)
+        located.FillRange(0, mol.GetNA() - 1);
+
+    std::map<int, vrCIPAtomType> atoms;
+    std::map<int, vrCIPBondType> bonds;
+    int potentialAtoms = 0;
+    int potentialBonds = 0;
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        const vrCIPAtomType code = cip.GetAtomStereo(a, true);
+        if (IsDescriptor(code))
+            atoms[a] = code;
+        else if (IsPotential(code))
+            ++potentialAtoms;
+    }
+    for (int b = 0; b < mol.GetNB(); ++b) {
+        if (!SNBondTakesDescriptor(mol, b))
+            continue;
+        const vrCIPBondType code = cip.GetBondStereo(b, true);
+        if (code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z)
+            bonds[b] = code;
+        else if (code == vrCIPBondTypes::UnspecifiedCrossed || code == vrCIPBondTypes::UnspecifiedCorresponding)
+            ++potentialBonds;
+    }
+    if (atoms.empty() && bonds.empty())
+        return {};
+    if (const std::string dl = GetAminoAcidConfiguration(atoms, bonds); !dl.empty())
+        return dl;
+
+    // The locant of a parent atom; a descriptor that needs one elsewhere is not written.
+    auto locantOf = [&](int atom) {
+        if (!located.IsMem(atom))
+            ThrowSNException(kUnsupported);
+        const SNLocant locant = GetAtomLocant(atom);
+        if (locant.Get().empty() || locant.Get() == "0")
+            ThrowSNException(kUnsupported);
+        return locant;
+    };
+    struct Citation {
+        SNLocant locant;
+        bool bond;
+        std::string text;
+    };
+    std::vector<Citation> cited;
+    const bool atomLocants = static_cast<int>(atoms.size()) + potentialAtoms > 1;
+    for (const auto& [atom, code] : atoms)
+        cited.push_back({atomLocants ? locantOf(atom) : SNLocant(), false, GetAtomStereoString(code)});
+    const bool bondLocants = static_cast<int>(bonds.size()) + potentialBonds > 1;
+    for (const auto& [bond, code] : bonds) {
+        SNLocant locant;
+        if (bondLocants) {
+            const vrSet ends = vrAlpha_BA(mol, bond);
+            std::vector<SNLocant> candidates;
+            for (int a = ends.NextMem(-1); a >= 0; a = ends.NextMem(a))
+                candidates.push_back(locantOf(a));
+            locant = *std::min_element(candidates.begin(), candidates.end());
+        }
+        cited.push_back({locant, true, GetBondStereoString(code)});
+    }
+    // Descriptors without locants stand first (atoms, then bonds after the located ones);
+    // located ones in locant order, an atom's before a bond's at one locant.
+    auto group = [](const Citation& c) { return c.locant.IsEmpty() ? (c.bond ? 2 : 0) : 1; };
+    std::stable_sort(cited.begin(), cited.end(), [&](const Citation& x, const Citation& y) {
+        if (group(x) != group(y))
+            return group(x) < group(y);
+        if (x.locant < y.locant || y.locant < x.locant)
+            return x.locant < y.locant;
+        return !x.bond && y.bond;
+    });
+    std::string text;
+    for (const Citation& c : cited)
+        text += (text.empty() ? "" : ",") + (c.locant.IsEmpty() ? std::string() : c.locant.Get()) + c.text;
+    return "(" + text + ")-";
+}

@@ -1,0 +1,159 @@
+// Esters, carboxylate anions and salts, acid halides, amides and anhydrides, each named from its
+// acid, and ammonium cations named from their amines: systematic and retained acid words, the
+// groups on the oxygen or nitrogen, counter-ions, and refusals.
+
+#include "snTestKit.h"
+
+#include "sn_namedObject.h"
+
+#include <string>
+
+namespace {
+
+using snkit::Smiles;
+
+struct Case {
+    const char* smiles;
+    const char* name;
+};
+
+class SNAcidDerivativesTest : public snkit::Engine {
+protected:
+    void SetUp() override
+    {
+        snkit::Engine::SetUp();
+        StructName::InstallNameAssembler(SNAssembleName);
+        StructureToName_GetConfig()->useTrivialNames = false;
+    }
+    static std::string Name(const std::string& smiles) { return StructureToName_GetName(*Smiles(smiles)); }
+    template <size_t N>
+    static void Expect(const Case (&cases)[N])
+    {
+        for (const Case& c : cases)
+            EXPECT_EQ(Name(c.smiles), c.name) << c.smiles;
+    }
+};
+
+TEST_F(SNAcidDerivativesTest, Esters)
+{
+    // Alkyl words in alphabetical order before the anion word; identical ones multiplied. Two
+    // different groups on two acid groups cite no locants: the groups are counted against the
+    // acid groups, not placed ("ethyl methyl 2-methylbutanedioate" names both isomers).
+    const Case cases[] = {
+        {"CC(=O)OCC", "ethyl ethanoate"},
+        {"CC(=O)Oc1ccccc1", "phenyl ethanoate"},
+        {"CC(C)OC(C)=O", "propan-2-yl ethanoate"},
+        {"O=C(OC)C=C", "methyl prop-2-enoate"},
+        {"CC(O)C(=O)OCC", "ethyl 2-hydroxypropanoate"},
+        {"COC(=O)c1ccccc1", "methyl benzoate"},
+        {"COC(=O)C1CCCCC1", "methyl cyclohexanecarboxylate"},
+        {"CCOC(=O)CCC(=O)OCC", "diethyl butanedioate"},
+        {"CCOC(=O)CCC(=O)OC", "ethyl methyl butanedioate"},
+        {"CCOC(=O)CC(C)C(=O)OC", "ethyl methyl 2-methylbutanedioate"},
+        {"ClCCOC(=O)CCC(=O)OCCCl", "bis(2-chloroethyl) butanedioate"},
+    };
+    Expect(cases);
+}
+
+TEST_F(SNAcidDerivativesTest, AnionsAndSalts)
+{
+    const Case cases[] = {
+        {"CC(=O)[O-]", "ethanoate"},
+        {"CC(=O)[O-].[Na+]", "sodium ethanoate"},
+        // A metal bound to the oxygen is the same salt.
+        {"CC(=O)O[K]", "potassium ethanoate"},
+        {"[O-]C(=O)CCC(=O)[O-].[Na+].[Na+]", "disodium butanedioate"},
+        {"[O-]C(=O)c1ccccc1.[Li+]", "lithium benzoate"},
+    };
+    Expect(cases);
+}
+
+TEST_F(SNAcidDerivativesTest, AcidHalidesAmidesAndAnhydrides)
+{
+    const Case cases[] = {
+        {"CC(=O)Cl", "ethanoyl chloride"},
+        {"O=C(Br)c1ccccc1", "benzoyl bromide"},
+        {"ClC(=O)C1CCCCC1", "cyclohexanecarbonyl chloride"},
+        {"ClC(=O)CCC(=O)Cl", "butanedioyl dichloride"},
+        {"FC(=O)CCC(=O)Cl", "butanedioyl chloride fluoride"},
+        {"CC(=O)N", "ethanamide"},
+        {"O=C(N)c1ccccc1", "benzamide"},
+        {"NC(=O)C1CCCCC1", "cyclohexanecarboxamide"},
+        {"NC(=O)CCC(N)=O", "butanediamide"},
+        {"CC(=O)NC", "<i>N</i>-methylethanamide"},
+        {"CN(C)C=O", "<i>N</i>,<i>N</i>-dimethylmethanamide"},
+        {"CC(=O)N(C)CC", "<i>N</i>-ethyl-<i>N</i>-methylethanamide"},
+        {"CC(=O)NC(C)C", "<i>N</i>-(propan-2-yl)ethanamide"},
+        {"CC(=O)OC(C)=O", "ethanoic anhydride"},
+        {"CCC(=O)OC(C)=O", "ethanoic propanoic anhydride"},
+    };
+    Expect(cases);
+}
+
+TEST_F(SNAcidDerivativesTest, RetainedAcidWords)
+{
+    // Retained acids keep their stem where a derived word exists for it; pivalic acid has no
+    // halide or amide word here and is named systematically.
+    StructureToName_GetConfig()->useTrivialNames = true;
+    const Case cases[] = {
+        {"CC(=O)OCC", "ethyl acetate"},
+        {"CC(=O)[O-].[Na+]", "sodium acetate"},
+        {"CC(=O)Cl", "acetyl chloride"},
+        {"O=C(Cl)c1ccccc1", "benzoyl chloride"},
+        {"CC(=O)N", "acetamide"},
+        {"CN(C)C=O", "<i>N</i>,<i>N</i>-dimethylformamide"},
+        {"CC(=O)OC(C)=O", "acetic anhydride"},
+        {"CC(C)(C)C(=O)Cl", "2,2-dimethylpropanoyl chloride"},
+        // Amino acids: named whole, their esters, anions and amides from the whole name; acyl
+        // halides systematically.
+        {"CC(N)C(O)=O", "alanine"},
+        {"OC(=O)C1CCCN1", "proline"},
+        {"NC(CC(O)=O)C(O)=O", "aspartic acid"},
+        {"CC(N)C=O", "alaninal"},
+        {"CC(N)C#N", "2-aminopropanenitrile"},
+        {"CC(N)C(=O)OC", "methyl alaninate"},
+        {"CC(N)C(=O)[O-]", "alaninate"},
+        {"NCC(=O)N", "glycinamide"},
+        {"NCC(=O)Cl", "2-aminoethanoyl chloride"},
+    };
+    Expect(cases);
+    // The inner systematic run puts the option back.
+    EXPECT_TRUE(StructureToName_GetConfig()->useTrivialNames);
+}
+
+TEST_F(SNAcidDerivativesTest, AmmoniumCationsAndTheirSalts)
+{
+    const Case cases[] = {
+        {"CC[NH3+]", "ethanaminium"},
+        {"CC[NH3+].[Cl-]", "ethanaminium chloride"},
+        {"[NH3+]CCCC[NH3+].[Cl-].[Cl-]", "butane-1,4-diaminium dichloride"},
+        {"C[NH2+]C.[Br-]", "<i>N</i>-methylmethanaminium bromide"},
+        {"[NH3+]c1ccccc1", "benzenaminium"},
+        {"CC(=O)[O-].[NH4+]", "ammonium ethanoate"},
+    };
+    Expect(cases);
+}
+
+TEST_F(SNAcidDerivativesTest, FormsNotWrittenFail)
+{
+    const char* unsupported[] = {
+        "C[N+](C)(C)C",  // a quaternary centre has no amine to come from
+        "NCCC[NH3+]",  // a neutral amine beside the cation is an amino prefix
+        "OCC[NH3+]",  // the cation is senior to the alcohol
+        "CC[NH3+].CC(=O)[O-]",  // a salt of two organic ions
+        "[NH3+]CC(=O)[O-]",  // a zwitterion
+        "CC(=O)[O-].[Na+].[K+]",  // counter-ions that do not balance
+    };
+    for (const char* smiles : unsupported) {
+        const std::string name = Name(smiles);
+        EXPECT_EQ(name.rfind("%Failure%", 0), 0u) << smiles << " gave " << name;
+    }
+}
+
+TEST_F(SNAcidDerivativesTest, PlainTextDropsTheItalics)
+{
+    StructureToName_GetConfig()->symbolFontMarkup = false;
+    EXPECT_EQ(Name("CC(=O)NC"), "N-methylethanamide");
+}
+
+}  // namespace

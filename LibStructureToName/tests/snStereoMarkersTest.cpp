@@ -1,0 +1,115 @@
+// Stereo descriptors in front of a whole molecule's name: R, S, r, s and E, Z, with locants
+// only where more than one stereo element (specified or not) could be meant.
+
+#include "snTestKit.h"
+
+#include "sn_namedObject.h"
+
+#include <string>
+
+namespace {
+
+using snkit::Smiles;
+
+struct Case {
+    const char* smiles;
+    const char* name;
+};
+
+class SNStereoMarkersTest : public snkit::Engine {
+protected:
+    void SetUp() override
+    {
+        snkit::Engine::SetUp();
+        StructName::InstallNameAssembler(SNAssembleName);
+        StructureToName_GetConfig()->useTrivialNames = false;
+    }
+    static std::string Name(const std::string& smiles) { return StructureToName_GetName(*Smiles(smiles)); }
+    template <size_t N>
+    static void Expect(const Case (&cases)[N])
+    {
+        for (const Case& c : cases)
+            EXPECT_EQ(Name(c.smiles), c.name) << c.smiles;
+    }
+};
+
+TEST_F(SNStereoMarkersTest, OneStereoElementIsCitedWithoutALocant)
+{
+    // The convention of these names: a lone stereo element carries no locant, so a chemist's
+    // (2S)-butan-2-ol is written (S)-butan-2-ol, and one centre with one double bond cites
+    // the atom first: (S,E).
+    const Case cases[] = {
+        {"C[C@H](N)C(O)=O", "(<i>S</i>)-2-aminopropanoic acid"},
+        {"N[C@H](C)C(O)=O", "(<i>R</i>)-2-aminopropanoic acid"},
+        {"C[C@H](O)CC", "(<i>S</i>)-butan-2-ol"},
+        {"F[C@H](Cl)Br", "(<i>R</i>)-bromochlorofluoromethane"},
+        {"C[C@H](O)c1ccccc1", "(<i>S</i>)-1-phenylethan-1-ol"},
+        {"C[C@H]1CCCO1", "(<i>S</i>)-2-methyloxolane"},
+        {"C/C=C/C", "(<i>E</i>)-but-2-ene"},
+        {"C/C=C\\C", "(<i>Z</i>)-but-2-ene"},
+        {"Cl/C=C\\Cl", "(<i>Z</i>)-1,2-dichloroethene"},
+        {"C/C(Cl)=C/C", "(<i>Z</i>)-2-chlorobut-2-ene"},
+        {"OC(=O)/C=C/C(O)=O", "(<i>E</i>)-but-2-enedioic acid"},
+        {"OC(=O)/C=C\\C(O)=O", "(<i>Z</i>)-but-2-enedioic acid"},
+        {"C[C@H](O)/C=C/C", "(<i>S</i>,<i>E</i>)-pent-3-en-2-ol"},
+        // A double bond in a ring of eight takes a descriptor; one in a smaller ring none.
+        {"C1CCC/C=C\\CC1", "(<i>Z</i>)-cyclooctene"},
+        {"CC1=CCCCC1", "1-methylcyclohex-1-ene"},
+    };
+    Expect(cases);
+}
+
+TEST_F(SNStereoMarkersTest, SeveralStereoElementsTakeTheirLocants)
+{
+    // An unspecified stereocentre counts: the specified one is then located.
+    const Case cases[] = {
+        {"C[C@H](O)C(C)CC", "(2<i>S</i>)-3-methylpentan-2-ol"},
+        {"C[C@@H](O)[C@H](C)CC", "(2<i>R</i>,3<i>R</i>)-3-methylpentan-2-ol"},
+        {"C[C@H](O)[C@@H](O)C", "(2<i>S</i>,3<i>S</i>)-butane-2,3-diol"},
+        {"O[C@@H]1CCCC[C@H]1O", "(1<i>R</i>,2<i>R</i>)-cyclohexane-1,2-diol"},
+        {"C[C@@H]1CCC[C@H](C)C1", "(1<i>R</i>,3<i>S</i>)-1,3-dimethylcyclohexane"},
+        // Pseudo-asymmetric centres of trans-cyclohexane-1,4-diol.
+        {"O[C@H]1CC[C@H](O)CC1", "(1<i>r</i>,4<i>r</i>)-cyclohexane-1,4-diol"},
+        {"C/C=C/C=C/C", "(2<i>E</i>,4<i>E</i>)-hexa-2,4-diene"},
+        {"C/C=C/C=C", "(<i>E</i>)-penta-1,3-diene"},
+    };
+    Expect(cases);
+}
+
+TEST_F(SNStereoMarkersTest, AminoAcidsWriteTheirAlphaCarbonDOrL)
+{
+    StructureToName_GetConfig()->useTrivialNames = true;
+    const Case cases[] = {
+        {"C[C@H](N)C(O)=O", "<i>L</i>-alanine"},
+        {"C[C@@H](N)C(O)=O", "<i>D</i>-alanine"},
+        {"OC(=O)[C@@H]1CCCN1", "<i>L</i>-proline"},
+        {"N[C@@H](CC(O)=O)C(O)=O", "<i>L</i>-aspartic acid"},
+        // Acids without a retained amino acid name keep R and S.
+        {"C[C@H](O)C(O)=O", "(<i>S</i>)-2-hydroxypropanoic acid"},
+    };
+    Expect(cases);
+    // The allo forms of threonine and isoleucine are not written.
+    for (const char* smiles : {"C[C@@H](O)[C@H](N)C(O)=O", "CC[C@H](C)[C@H](N)C(O)=O"}) {
+        const std::string name = Name(smiles);
+        EXPECT_EQ(name.rfind("%Failure%", 0), 0u) << smiles << " gave " << name;
+    }
+}
+
+TEST_F(SNStereoMarkersTest, PlainTextAndRefusals)
+{
+    StructureToName_GetConfig()->symbolFontMarkup = false;
+    EXPECT_EQ(Name("C[C@@H](O)[C@H](C)CC"), "(2R,3R)-3-methylpentan-2-ol");
+    const char* unsupported[] = {
+        // Descriptors in substituents that would need locants of their own.
+        "CC[C@H](C)c1ccccc1C[C@H](C)CC",
+        // Names made from a changed copy (esters, salts) are not given descriptors.
+        "C[C@H](Cl)CC(=O)OC",
+        "C[C@H](N)C(=O)[O-].[Na+]",
+    };
+    for (const char* smiles : unsupported) {
+        const std::string name = Name(smiles);
+        EXPECT_EQ(name.rfind("%Failure%", 0), 0u) << smiles << " gave " << name;
+    }
+}
+
+}  // namespace
