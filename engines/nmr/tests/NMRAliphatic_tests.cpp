@@ -19,7 +19,8 @@ const char* const kSubstructures = "!carbon\n1 1 0 double\nC a-23\n1 0 1\n*\n"
                                    "alpha corrections\n1 0 0\nXe a0\n*\n";
 
 // Shell values in tenths of ppm: alpha, beta, gamma, delta, steric mark.
-const char* const kShells = "carbon\n5\nCO\t200\t5000\t5000\t5000\t0\nC\t91\t94\t-25\t3\t1\nO\t490\t101\t-62\t3\t0\n*\n";
+const char* const kShells =
+    "carbon\n5\nCO\t200\t5000\t5000\t5000\t0\nC\t91\t94\t-25\t3\t1\nO\t490\t101\t-62\t3\t0\n*\n";
 
 std::string Steric(bool coded)
 {
@@ -42,8 +43,7 @@ protected:
     void SetUp() override { Load(Steric(false), kAlpha); }
     void TearDown() override { nmrtest::ResetEngine(); }
 
-    void Load(const std::string& steric, const std::string& alpha,
-              const std::string& substructures = kSubstructures)
+    void Load(const std::string& steric, const std::string& alpha, const std::string& substructures = kSubstructures)
     {
         nmrtest::ResetEngine();
         folder.Write("substrkey.c13", substructures);
