@@ -54,8 +54,7 @@ struct SpinquillHooks {
     std::function<bool(const std::string& systemFolder, const std::string& userFolder)> loadData;
     std::function<bool(const std::string& folder)> hasDataFiles;
     std::function<std::string(Spinquill::Molecule*, int is13C, Spinquill::Results*, double frequency, int solvent,
-                              bool systemData, bool userData, double lowX, double highX, int points,
-                              double lineWidth)>
+                              bool systemData, bool userData, double lowX, double highX, int points, double lineWidth)>
         calc;
     std::function<void()> releaseData;
     std::function<bool()> optionKeyDown;

@@ -114,8 +114,8 @@ TEST(NMRSpectrumData, ShiftRangesCoverEveryValidShift)
     EXPECT_EQ(min, -7);
     EXPECT_EQ(max, 99);
     // The first entry's second shift widens the range too; an invalid entry is skipped whole.
-    EXPECT_TRUE(SpinquillResults::FindShiftRanges(
-        {{1, Shift(5000, 0, 12.0)}, {2, Shift(2.0, 0, 0.5)}, {3, Shift(4.0)}}, H1, min, max));
+    EXPECT_TRUE(SpinquillResults::FindShiftRanges({{1, Shift(5000, 0, 12.0)}, {2, Shift(2.0, 0, 0.5)}, {3, Shift(4.0)}},
+                                                  H1, min, max));
     EXPECT_EQ(min, 0.5);
     EXPECT_EQ(max, 4.0);
 }
@@ -202,13 +202,6 @@ public:
 class QuietSelections : public TestSelections {
 public:
     void SaveSettingsForUndo(Document&) override { }
-    int EnableIfAtomOrBondSelected(EnableVisitor* visitor) override
-    {
-        const ZvSelection* active = visitor->GetActiveSelection(true);
-        return active != nullptr && (!active->RefreshCachedAtoms().empty() || !active->RefreshCachedBonds().empty())
-            ? kEnabled
-            : kDisabled;
-    }
 };
 
 struct RealSlots {
@@ -467,10 +460,7 @@ TEST_F(NMRPrediction, OptionKeyOnlyAsksForTheFrequency)
         std::vector<int> shown;
         int stored;
     } const cases[] = {
-        {{59, 60}, {300, 60}, 60},
-        {{1001, 1000}, {300, 1000}, 1000},
-        {{60}, {300}, 60},
-        {{1000}, {300}, 1000},
+        {{59, 60}, {300, 60}, 60}, {{1001, 1000}, {300, 1000}, 1000}, {{60}, {300}, 60}, {{1000}, {300}, 1000},
         {{}, {300}, 300},  // cancelled: nothing stored
     };
     optionKey = true;
@@ -524,8 +514,8 @@ struct ShownResult {
             }
             if (auto* s = dynamic_cast<const ZVSpectrum*>(object))
                 spectrum = s;
-            if (auto* text = dynamic_cast<ZVText*>(object); text != nullptr && text->GetLabelAtom() == nullptr &&
-                dynamic_cast<ZVObjectTag*>(object) == nullptr)
+            if (auto* text = dynamic_cast<ZVText*>(object);
+                text != nullptr && text->GetLabelAtom() == nullptr && dynamic_cast<ZVObjectTag*>(object) == nullptr)
                 captions.insert(text->GetText());
         }
         for (auto& [label, texts] : tags)
@@ -617,14 +607,42 @@ TEST_F(NMRPrediction, UnreadableSelectionsLeaveTheCommandsDisabled)
     auto status = [&] {
         for (ZVObject* object : page.GetObjects())
             object->SetLassoed(true);
+        page.LassoedOnly().Invalidate();
+        document.LassoedOnly()->Invalidate();
         EnableVisitor visitor(&document, &page, nullptr);
         return EnableIfNMRDoableOnSelection(&visitor);
     };
+    struct Case {
+        const char* what;
+        std::function<void(NMRPrediction&, std::vector<ZVAtom*>&)> spoil;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {"benzene", [](NMRPrediction&, std::vector<ZVAtom*>&) {}, true},
+        {"a quadruple bond", [](NMRPrediction& t, std::vector<ZVAtom*>& r) { t.Bond(r[0], t.AtomAt(0, 0), 4); }, false},
+        {"an attachment point",
+         [](NMRPrediction&, std::vector<ZVAtom*>& r) { r[0]->StoreAtomType(kAtomExternalConnection); }, false},
+        {"a multi-centre node", [](NMRPrediction&, std::vector<ZVAtom*>& r) { r[0]->SetType(kAtomMultiCenter, 0); },
+         false},
+        {"a peptide residue",
+         [](NMRPrediction&, std::vector<ZVAtom*>& r) { r[0]->StoreExternalConnectionType(kConnectionPeptide); }, false},
+        {"an unreadable label",
+         [](NMRPrediction& t, std::vector<ZVAtom*>& r) { t.Bond(r[0], t.Labelled(0, 0, "Qq", r[0]->GetOwnGroup())); },
+         false},
+    };
+    for (const Case& c : cases) {
+        page.KillAllObjects();
+        std::vector<ZVAtom*> ring = Benzene();
+        c.spoil(*this, ring);
+        const EnableStatus answer = status();
+        EXPECT_EQ(answer == kEnabled || answer == kEnabledUncached, c.enabled) << c.what << " " << answer;
+    }
+    // Without the engine's data files nothing is enabled.
+    page.KillAllObjects();
     Benzene();
-    const EnableStatus open = status();
-    EXPECT_TRUE(open == kEnabled || open == kEnabledUncached) << open;
-    dataLoads = false;
     ResetSpinquillForTesting();
+    GetSpinquillHooks().dataFolder = [] { return std::string("/nmr/"); };
+    GetSpinquillHooks().hasDataFiles = [](const std::string&) { return false; };
     EXPECT_EQ(status(), kDisabled);
 }
 

@@ -19,14 +19,13 @@
 #include "ZvPlatformService.h"
 #include "ZvPreferenceService.h"
 #include "ZvSelection.h"
-#include "ZvSelectionService.h"
 #include "ZvServices.h"
 #include "qkPeriodicTable.h"
 
 namespace {
 
-constexpr int kDerivedTableOptions = kAbtExpandLabels | kAbtAromaticAsDouble | kAbtHydrogenDotAtoms |
-    kAbtResolveDative;  // 23
+constexpr int kDerivedTableOptions =
+    kAbtExpandLabels | kAbtAromaticAsDouble | kAbtHydrogenDotAtoms | kAbtResolveDative;  // 23
 constexpr int kFrequencyItem = 3;
 constexpr int kMinFrequency = 60;
 constexpr int kMaxFrequency = 1000;
@@ -70,10 +69,11 @@ SpinquillHooks BuiltInHooks()
     return hooks;
 }
 
+// Never destroyed: the disposers below still release the data through it at process exit.
 SpinquillHooks& Hooks()
 {
-    static SpinquillHooks hooks = BuiltInHooks();
-    return hooks;
+    static SpinquillHooks* const hooks = new SpinquillHooks(BuiltInHooks());
+    return *hooks;
 }
 
 // Whether loading was tried, its answer, and the same for the look at the data files.
@@ -104,9 +104,13 @@ int BondType(const BondTabEntry& bond)
     return bond.order >= 1 && bond.order <= 3 ? bond.order : 1;
 }
 
+// The context menu's test of a selection of atoms or bonds, which the commands build on.
 EnableStatus AtomOrBondSelected(EnableVisitor* visitor)
 {
-    return ZvServices::Selection()->EnableIfAtomOrBondSelected(visitor);
+    const ZvSelection* active = visitor->GetActiveSelection(true);
+    return active != nullptr && (!active->RefreshCachedAtoms().empty() || !active->RefreshCachedBonds().empty())
+        ? kEnabled
+        : kDisabled;
 }
 
 // The engine reads neither attachment points, multi-centre nodes nor biopolymer residues, nor

@@ -9,8 +9,8 @@
 #include "AtomBondTable.h"
 #include "BracketAnalysis.h"
 #include "BracketObject.h"
-#include "CwDocument.h"
 #include "Cursors.h"
+#include "CwDocument.h"
 #include "DeferralGuards.h"
 #include "DocScale.h"
 #include "DocSettings.h"
@@ -163,8 +163,8 @@ std::string SpinquillResults::GetShiftRange(const Spinquill::ShiftValue& value, 
     return Significant(low - c, digits) + "-" + Significant(high + c, digits) + ",";
 }
 
-bool SpinquillResults::FindShiftRanges(const ShiftMap& shifts, const SpinquillCalculator::Nucleus& nucleus,
-                                       double& min, double& max)
+bool SpinquillResults::FindShiftRanges(const ShiftMap& shifts, const SpinquillCalculator::Nucleus& nucleus, double& min,
+                                       double& max)
 {
     bool found = false;
     for (const auto& [id, value] : shifts) {
@@ -411,8 +411,7 @@ void SpinquillResults::SproutAtoms(Page* page, const std::list<Spinquill::Sprout
         auto* parent = const_cast<ZVAtom*>(molecule.GetTable().atomMap[record.base - 1]);
         if (parent == nullptr)
             continue;
-        ZVAtom* hydrogen =
-            page->MakeZVAtom(Point(record.loc.x, record.loc.y, record.loc.z), parent->GetOwnGroup(), -1);
+        ZVAtom* hydrogen = page->MakeZVAtom(Point(record.loc.x, record.loc.y, record.loc.z), parent->GetOwnGroup(), -1);
         molecule.SproutedEditorAtoms()[record.id] = hydrogen;
         if (hydrogen == nullptr)
             continue;
@@ -469,8 +468,8 @@ ZVSpectrum* SpinquillResults::CreateSpectrum(Page* page, const Spinquill::Result
     return object;
 }
 
-void SpinquillResults::CreateObjectTags(Page* page, SpinquillMoleculeImpl& molecule,
-                                        const Spinquill::Results& results, double tolerance)
+void SpinquillResults::CreateObjectTags(Page* page, SpinquillMoleculeImpl& molecule, const Spinquill::Results& results,
+                                        double tolerance)
 {
     const DerivedAtomBondTable& table = molecule.GetTable();
     // Every adaptor atom, the added hydrogens too, by id.
@@ -484,8 +483,8 @@ void SpinquillResults::CreateObjectTags(Page* page, SpinquillMoleculeImpl& molec
         const Spinquill::ShiftValue& value = found->second;
         double width = 0;
         if (const Ossen_Plot* plot = results.plot; plot != nullptr && plot->frequency > 0) {
-            const std::size_t n = std::min({static_cast<std::size_t>(std::max(plot->nPeaks, 0)), plot->peakIds.size(),
-                                            plot->peakRanges.size()});
+            const std::size_t n = std::min(
+                {static_cast<std::size_t>(std::max(plot->nPeaks, 0)), plot->peakIds.size(), plot->peakRanges.size()});
             for (std::size_t k = 0; k < n; ++k)
                 if (plot->peakIds[k] == id) {
                     width = plot->peakRanges[k] / plot->frequency;
@@ -501,7 +500,8 @@ void SpinquillResults::CreateObjectTags(Page* page, SpinquillMoleculeImpl& molec
         // A hydrogen written in a label is tagged at its labelled atom.
         if (atom == nullptr && id >= 1 && id - 1 < static_cast<int>(table.table.atoms.size()) &&
             table.table.atoms[static_cast<std::size_t>(id - 1)].bonds.size() == 1) {
-            const std::size_t b = static_cast<std::size_t>(table.table.atoms[static_cast<std::size_t>(id - 1)].bonds[0]);
+            const std::size_t b =
+                static_cast<std::size_t>(table.table.atoms[static_cast<std::size_t>(id - 1)].bonds[0]);
             if (b < table.table.bonds.size()) {
                 const BondTabEntry& bond = table.table.bonds[b];
                 const int other = bond.begin == id - 1 ? bond.end : bond.begin;
