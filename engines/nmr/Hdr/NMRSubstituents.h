@@ -62,3 +62,10 @@ struct IncLineType;
 int SearchSubstituents(NMRMolType* molecule, SubstructureType* substructure, int a);
 void SimpleAdd(NMRMolType* molecule, int a, const IncLineType* line, int nColumns, int count, int root);
 void AlphaAdd(NMRMolType* molecule, int a, const IncLineType* line, int count, int type);
+// The aliphatic-carbon model: count times the line's value in the column for the observed atom
+// of row a; kind chooses the protocol text (0 plain, 1 by shell, 2 steric, 3 alpha, 4 gamma).
+void DeltaAdd(NMRMolType* molecule, int a, const IncLineType* line, int column, int count, int kind);
+// Whether a ring row of at least six atoms, numbered below limit, holds both atoms.
+bool InSameSub(NMRMolType* molecule, NMRAtomType* x, NMRAtomType* y, int limit);
+// Whether the bond from -> to runs along ref's axial direction.
+bool GetCosinus(const NMRAtomType* from, const NMRAtomType* to, const NMRAtomType* ref);

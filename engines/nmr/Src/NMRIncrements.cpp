@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -32,9 +35,9 @@ bool Affected(NMRMolType* molecule, const ProtonType* p, int a, int root)
     return root < 0 || root >= molecule->nAtoms() || atom.firstAssignment != molecule->atoms[root]->firstAssignment;
 }
 
-void AddEntry(ProtonType* p, XNameType& entry, int value)
+void AddEntry(ProtonType* p, XNameType& entry, int value, int from = 0)
 {
-    for (int k = 0; k < 15; ++k)
+    for (int k = from; k < 15; ++k)
         if (p->increments[k].entryId == -1) {
             p->increments[k] = {entry.id, value};
             return;
@@ -232,7 +235,317 @@ void AlphaBeta(NMRMolType* molecule, int a, const IncTableType& table, SubListTy
     }
 }
 
+int AtomIndex(const NMRMolType* molecule, const NMRAtomType* atom)
+{
+    for (int i = 0; i < molecule->nAtoms(); ++i)
+        if (molecule->atoms[i].get() == atom)
+            return i;
+    return -1;
+}
+
+SubstructureType* FirstRecordFrom(SubstructureType* from, const char* name)
+{
+    for (SubstructureType* s = from; s; s = s->next)
+        if (s->name == name)
+            return s;
+    return nullptr;
+}
+
+IncLineType Synthetic(const std::string& name, int value, int columns)
+{
+    IncLineType line;
+    line.name = name;
+    line.values.assign(static_cast<size_t>(columns), value);
+    return line;
+}
+
+[[noreturn]] void AlphaNameError(const char* format, const std::string& first, const std::string& second = {})
+{
+    char text[400];
+    if (second.empty())
+        std::snprintf(text, sizeof text, format, first.c_str());
+    else
+        std::snprintf(text, sizeof text, format, first.c_str(), second.c_str());
+    Report_Error(text);
+    throw -15;
+}
+
+// The element codes of an alpha-correction name such as "CO" (at most four symbols).
+std::vector<int> AlphaSymbols(const std::string& name)
+{
+    std::vector<int> codes;
+    for (size_t i = 0; i < name.size() && name[i] != '\t' && name[i] != ' ';) {
+        if (!std::isupper(static_cast<unsigned char>(name[i])))
+            AlphaNameError("The syntax of the substituent %s is not correct. Alpha corrections could not be added",
+                           name);
+        std::string symbol(1, name[i++]);
+        if (i < name.size() && std::islower(static_cast<unsigned char>(name[i])))
+            symbol += name[i++];
+        if (codes.size() == 4)
+            AlphaNameError("The substituent %s contains too many atoms. Alpha corrections could not be added", name);
+        if (symbol == "H")
+            AlphaNameError("Do not write H atoms in substituents. Alpha corrections could not be added%s", "");
+        const int code = Convert_to_Symbol(symbol.c_str(), nullptr);
+        if (code == kUnknownElement)
+            AlphaNameError("Unknown element '%s' encountered in substituent %s. Alpha corrections could not be added",
+                           symbol, name);
+        codes.push_back(code);
+    }
+    return codes;
+}
+
+// Column of the gamma table for A-B=C-D inside a chair ring, or -1 when D does not count.
+int ChairGammaColumn(NMRMolType* molecule, NMRAtomType* A, NMRAtomType* B, NMRAtomType* C, NMRAtomType* D)
+{
+    const int limit = A->bangAssignment;
+    if (!InSameSub(molecule, B, C, limit) || InSameSub(molecule, A, D, limit) ||
+        (InSameSub(molecule, B, D, limit) && InSameSub(molecule, B, A, limit)) ||
+        (InSameSub(molecule, A, C, limit) && InSameSub(molecule, C, D, limit)))
+        return -1;
+    std::string pattern;
+    if (A->chair && InSameSub(molecule, A, C, limit))
+        pattern = "R-R-R";
+    else if (GetCosinus(B, A, B))
+        pattern = "A|R-R";
+    else
+        pattern = "A-R-R";
+    if (D->chair && InSameSub(molecule, B, D, limit))
+        pattern += "-R";
+    else if (GetCosinus(C, D, C))
+        pattern += "|A";
+    else
+        pattern += "-A";
+    static const char* const kColumnOne[] = {"R-R-R-R", "R-R-R|A", "A|R-R-R", "A-R-R-A", "A|R-R-A", "A-R-R|A"};
+    for (const char* p : kColumnOne)
+        if (pattern == p)
+            return 1;
+    return 3;  // "R-R-R-A", "A-R-R-R" and "A|R-R|A"
+}
+
+int PlainGammaColumn(const NMRAtomType& A, const NMRAtomType& B, const NMRAtomType& C, const NMRAtomType& D)
+{
+    if (A.x == 5000.0)
+        return 0;
+    const double u = (A.x - B.x) * (C.y - B.y) - (A.y - B.y) * (C.x - B.x);
+    const double v = (B.y - C.y) * (D.x - C.x) - (B.x - C.x) * (D.y - C.y);
+    if (u == 0.0 || v == 0.0) {
+        Report_Error("The configuration at the double bond is not clear! The result may be wrong");
+        return 0;
+    }
+    return u / v > 0 ? 3 : 0;
+}
+
+void Aliphatic(NMRMolType* molecule, SubstructureType* S, int a, const SubListType& row)
+{
+    SubstructureType* steric = FirstRecordFrom(S, "steric corrections");
+    if (!steric)
+        throw -26;
+    const int attach = row.attachAtom;
+    const int n = molecule->nAtoms();
+    if (attach < 0 || attach >= n)
+        return;
+    NMRAtomType& A = *molecule->atoms[attach];
+    const IncTableType& T = *S->incTable;
+
+    // Shells by bond distance: -1 the observed atom, 0 alpha .. 4; farther atoms have none.
+    std::vector<int> shell(static_cast<size_t>(n), -2);
+    shell[attach] = -1;
+    std::vector<int> front{attach};
+    for (int L = 0; L <= 4 && !front.empty(); ++L) {
+        std::vector<int> next;
+        for (int f : front)
+            for (int b : molecule->atoms[f]->neighbors)
+                if (b >= 0 && b < n && shell[b] == -2) {
+                    shell[b] = L;
+                    next.push_back(b);
+                }
+        front = std::move(next);
+    }
+
+    std::vector<int> available(static_cast<size_t>(n), 1);
+    available[attach] = 0;
+    auto left = [&](int L) {
+        int count = 0;
+        for (int j = 0; j < n; ++j)
+            count += shell[j] == L && available[j];
+        return count;
+    };
+    const int ringClass = A.minRing == 0 ? 0 : std::min(A.minRing - 2, 4);
+    int stericSum = 0;
+    static const char* const kUnknown[] = {"unknown alpha substituent(s)", "unknown beta substituent(s)",
+                                           "unknown gamma substituent(s)", "unknown delta substituent(s)"};
+    for (int L = 0; L <= 3; ++L) {
+        int remaining = left(L);
+        for (size_t i = 0; i < T.lines.size() && remaining > 0; ++i) {
+            const IncLineType& line = T.lines[i];
+            auto x = Prepared(line);
+            if (x->nAtoms >= n)
+                continue;
+            int matches = 0;
+            for (int j = 0; j < n; ++j) {
+                const NMRAtomType& root = *molecule->atoms[j];
+                if (shell[j] != L || !available[j] ||
+                    (x->atoms[0].element != 0 && root.atomType != x->atoms[0].element))
+                    continue;
+                std::vector<int> map;
+                if (!XAssign(molecule, x.get(), j, available, map, 3))
+                    continue;
+                ++matches;
+                const int degree = static_cast<int>(root.neighbors.size());
+                if (L == 0 && Value(line, 4) == 1 && root.atomType == 7 && degree >= 1 && degree <= 4 &&
+                    A.hCount >= 0 && A.hCount <= 3 && steric->incTable) {
+                    const int s = 4 * ringClass + 3 - A.hCount;
+                    if (s < static_cast<int>(steric->incTable->lines.size())) {
+                        const int v = Value(steric->incTable->lines[s], degree - 1);
+                        if (v < 5000)
+                            stericSum += v;
+                    }
+                }
+            }
+            if (matches > 0) {
+                DeltaAdd(molecule, a, &line, L, matches, 1);
+                remaining -= matches;
+            }
+        }
+        if (const int unexplained = left(L); unexplained > 0) {
+            const IncLineType unknown = Synthetic(kUnknown[L], 10000, 5);
+            DeltaAdd(molecule, a, &unknown, L, unexplained, 0);
+        }
+    }
+    if (stericSum != 0) {
+        const IncLineType sum = Synthetic("", stericSum, 1);
+        DeltaAdd(molecule, a, &sum, 0, 1, 2);
+    }
+
+    SubstructureType* gammaRecord = FirstRecordFrom(S, "gamma corrections");
+    if (!gammaRecord)
+        throw -28;
+    const IncLineType* gammaLine =
+        gammaRecord->incTable && !gammaRecord->incTable->lines.empty() ? &gammaRecord->incTable->lines[0] : nullptr;
+    std::vector<char> used(static_cast<size_t>(n), 0);
+    bool anyGamma = false;
+    int gammaSum = 0;
+    for (int b : A.neighbors) {
+        NMRAtomType& B = *molecule->atoms[b];
+        if (B.bondClass < 200 || B.bondClass > 299)
+            continue;
+        for (size_t k = 0; k < B.neighbors.size(); ++k) {
+            const int c = B.neighbors[k];
+            if (c == attach || B.bondOrders[k] != 2)
+                continue;
+            NMRAtomType& C = *molecule->atoms[c];
+            for (size_t l = 0; l < C.neighbors.size(); ++l) {
+                const int d = C.neighbors[l];
+                if (d == b || C.bondOrders[l] != 1 || used[d])
+                    continue;
+                NMRAtomType& D = *molecule->atoms[d];
+                int column;
+                if (B.chair && C.chair) {
+                    column = ChairGammaColumn(molecule, &A, &B, &C, &D);
+                    if (column < 0)
+                        continue;
+                } else {
+                    column = PlainGammaColumn(A, B, C, D);
+                }
+                used[d] = 1;
+                anyGamma = true;
+                if (gammaLine && Value(*gammaLine, column) < 5000)
+                    gammaSum += Value(*gammaLine, column);
+            }
+        }
+    }
+    if (anyGamma) {
+        const IncLineType sum = Synthetic("", gammaSum, 1);
+        DeltaAdd(molecule, a, &sum, 0, 1, 4);
+        if (A.proton)
+            A.proton->kind = 3;
+    }
+
+    if (A.hCount > 2)
+        return;
+    SubstructureType* alphaRecord = FirstRecordFrom(S, "alpha corrections");
+    if (!alphaRecord)
+        throw -27;
+    if (!alphaRecord->incTable)
+        return;
+    for (const IncLineType& line : alphaRecord->incTable->lines) {
+        const std::vector<int> codes = AlphaSymbols(line.name);
+        if (A.neighbors.size() < codes.size())
+            continue;
+        std::vector<char> taken(A.neighbors.size(), 0);
+        bool all = true;
+        for (int code : codes) {
+            bool found = false;
+            for (size_t j = 0; j < A.neighbors.size() && !found; ++j)
+                if (!taken[j] && molecule->atoms[A.neighbors[j]]->atomType == code)
+                    taken[j] = 1, found = true;
+            all = all && found;
+        }
+        if (all) {
+            DeltaAdd(molecule, a, &line, 0, 1, 3);
+            return;
+        }
+    }
+}
+
 }  // namespace
+
+void DeltaAdd(NMRMolType* molecule, int a, const IncLineType* line, int column, int count, int kind)
+{
+    const SubListType* row = Row(a);
+    const std::string name = line ? line->name : std::string();
+    XNameType& entry = NewXName(a, line, count);
+    static const char* const kShells[] = {"%i alpha %s", "%i beta %s", "%i gamma %s", "%i delta %s"};
+    if (kind == 1 && column >= 0 && column <= 3)
+        entry.text = Counted(count, kShells[column], name);
+    else if (kind == 2)
+        entry.text = "steric corrections";
+    else if (kind == 3)
+        entry.text = (name + " alpha corrections").substr(0, 79);
+    else if (kind == 4)
+        entry.text = "gamma corrections";
+    const int id = entry.id;
+    if (!row || !line || row->attachAtom < 0 || row->attachAtom >= molecule->nAtoms())
+        return;
+    ProtonType* p = molecule->atoms[row->attachAtom]->proton;
+    if (!p || p->atom < 0 || p->atom >= molecule->nAtoms() || molecule->atoms[p->atom]->targetFlag == 0)
+        return;
+    const int v = Value(*line, column);
+    if (v < 5000)
+        p->estimate += count * v;
+    else if (column == 0)
+        p->missingAlpha += count;
+    else
+        p->missingBeta += count;
+    AddEntry(p, Resources().xNameList[id], v < 5000 ? count * v : v, 1);
+}
+
+bool InSameSub(NMRMolType* molecule, NMRAtomType* x, NMRAtomType* y, int limit)
+{
+    const int ix = AtomIndex(molecule, x), iy = AtomIndex(molecule, y);
+    if (ix < 0 || iy < 0)
+        return false;
+    const auto& rows = Resources().gSubList;
+    const int from = std::max({x->firstAssignment, y->firstAssignment, 0});
+    for (int i = from; i < limit && i < static_cast<int>(rows.size()); ++i) {
+        const auto& atoms = rows[i].atoms;
+        if (rows[i].nAtoms >= 6 && std::find(atoms.begin(), atoms.end(), ix) != atoms.end() &&
+            std::find(atoms.begin(), atoms.end(), iy) != atoms.end())
+            return true;
+    }
+    return false;
+}
+
+bool GetCosinus(const NMRAtomType* from, const NMRAtomType* to, const NMRAtomType* ref)
+{
+    const double ux = to->x - from->x, uy = to->y - from->y;
+    const double vx = ref->axialX - ref->x, vy = ref->axialY - ref->y;
+    const double length = std::hypot(ux, uy) * std::hypot(vx, vy);
+    if (length <= 0)
+        return false;
+    const double cosine = (ux * vx + uy * vy) / length;
+    return cosine > 0.93 || cosine < -0.93;
+}
 
 void SimpleAdd(NMRMolType* molecule, int a, const IncLineType* line, int nColumns, int count, int root)
 {
@@ -295,8 +608,10 @@ int SearchSubstituents(NMRMolType* molecule, SubstructureType* substructure, int
     while (nRoots < 6 && row->roots[nRoots] >= 0)
         ++nRoots;
     const int kind = row->configKind;
-    if (kind == 3)
-        Spinquill::StageMissing("The aliphatic carbon increment method");
+    if (kind == 3) {
+        Aliphatic(molecule, substructure, a, *row);
+        return 0;
+    }
     if (kind == 1) {
         AlphaBeta(molecule, a, table, *row, nRoots);
         return 0;

@@ -6,6 +6,7 @@
 
 #include "CommandStash.h"
 #include "EnableVisitor.h"
+#include "NMRPrediction.h"
 #include "ZvContextMenuService.h"
 #include "ZvGuiModelService.h"
 #include "ZvServices.h"
@@ -288,11 +289,11 @@ void RegisterTable(bool plugin)
                 new VoidCommandHandlerWhichobjCmd(number, name, row.voidFunction, row.enable, row.select);
         }
     RegisterSelectionOnlyCommands();
-    // The prediction engine's front end is not built: the items stay disabled, and hidden in the
-    // plug-in, which never offers them.
-    const EnableCallback nmr = plugin ? EnableInvisibleAlways : EnableNever;
-    new OSErrCommandHandlerWhichobjCmd(370, "predict1H_NMR_Shifts", DoNothing, nmr, nullptr);
-    new OSErrCommandHandlerWhichobjCmd(371, "predict13C_NMR_Shifts", DoNothing, nmr, nullptr);
+    // NMR prediction belongs to the program alone: the plug-in keeps the items hidden.
+    const EnableCallback nmr = plugin ? EnableInvisibleAlways : EnableIfNMRDoableOnSelection;
+    const SCmd predict = plugin ? DoNothing : DoSpinquill;
+    new OSErrCommandHandlerWhichobjCmd(370, "predict1H_NMR_Shifts", predict, nmr, nullptr);
+    new OSErrCommandHandlerWhichobjCmd(371, "predict13C_NMR_Shifts", predict, nmr, nullptr);
 }
 
 void Install(bool plugin)
