@@ -214,6 +214,9 @@ public:
     void MarkAcidLocants(int atom, int acidAtom);
     void IncrementLocants(int delta, int from);
     void CheckNLocantStatus(const nomToken& ligand, const std::string& locant);
+    // Puts the element (and charge) of the replacement's atom 0 on the atom the locant names, or
+    // without a locant on the first carbon that can take it; valence above 0 is fixed on it.
+    void SubstituteLigand(const nomToken& replacement, const std::string& locant, int valence);
     void CheckPLocantStatus(const nomToken& ligand);
 
     // ---- Groups of a token.
@@ -407,6 +410,9 @@ public:
     void RemoveDefiniteStereo();
     // Heterocycle stems: a stem without heteroatom prefixes before it takes its next reading.
     void CheckHeterocyc();
+    void DoReplacements();
+    // Puts the lexicon entry key in place of a heteroatom prefix r and its stem h.
+    LigandNode* ReplaceWithSpecial(LigandNode* r, LigandNode* h, const char* key);
     void CheckExacts();
     void PurgeHeldStereo();
     void MaybeMergeIsotope(LigandNode* node, LigandNode* other, bool flag);

@@ -21,7 +21,8 @@ bool IsHandledWord(const LigandNode* n)
     case kTypeRoot:
         return n->subtype == kSubAlkane || n->subtype == kSubRoot || n->subtype == kSubTrivial ||
             n->subtype == kSubPhenyl || n->subtype == kSubClosed || n->subtype == kSubMetal ||
-            n->subtype == kSubHydrochloride;
+            n->subtype == kSubHydrochloride || n->subtype == kSubAne || n->subtype == kSubIne ||
+            n->subtype == kSubInine || n->subtype == kSubInane;
     case kTypeSuffix:
         return n->subtype == kSubAne || n->subtype == kSubIne || n->subtype == kSubYl || n->subtype == kSubOlsuffix ||
             n->subtype == kSubKetone || n->subtype == kSubSuffix || n->subtype == kSubBondchange;
@@ -86,7 +87,7 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     AttachAcids();
     nomPending(*this, "Segment::DoBasics", {kTypeBasic});
     nomPending(*this, "Segment::AttachChargegivers", {kTypeChargegiver});
-    nomPending(*this, "Segment::DoReplacements", {kTypeReplacement});
+    DoReplacements();
     RemoveSuffixes();
     nomPending(*this, "Segment::DoYlenes", {kTypeYlene}, {kSubYlene});
     nomPending(*this, "Segment::FixMetalCarbonyls", {}, {kSubCarbonyl});
@@ -95,6 +96,7 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
         ConsolidateSpacedChunks();
     nomPending(*this, "Segment::AssignAzos", {kTypeAzo});
     nomPending(*this, "Segment::ExpandRingmults", {}, {kSubRingmult});
+    DoReplacements();
     RemoveSuffixes();
     nomPending(*this, "Segment::RemoveInfixes", {kTypeInfix}, {kSubInfix});
     BuildAmines();

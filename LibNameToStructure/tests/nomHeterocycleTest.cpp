@@ -1,0 +1,142 @@
+// Rings whose heteroatoms the name states with prefixes, judged by their structures.
+#include "NameToStruct.h"
+#include "vrMolToSmiles.h"
+#include "vrSmilesTestSupport.h"
+#include "vrStartup.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+std::string Canonical(const vrMolecule* mol) { return vrGetSmilesForMolecule_Priv(mol, nullptr, kvrSmilesCanonical); }
+
+class HeterocycleTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { vrInstallCoreServices(); }
+    void SetUp() override { ASSERT_TRUE(engine.LoadLexiconFromBinaryFile(TOLVARINE_NAME_LEXICON)); }
+
+    std::string Smiles(const std::string& name, bool verbose = false, bool* ambiguous = nullptr)
+    {
+        std::string cleaned;
+        std::string message;
+        bool unsure = false;
+        std::unique_ptr<vrMolecule> mol(engine.NameToMolecule(name, cleaned, message, true, verbose, false, &unsure));
+        if (ambiguous)
+            *ambiguous = unsure;
+        if (!mol)
+            return "!" + message;
+        return Canonical(mol.get());
+    }
+
+    static std::string Expected(const std::string& smiles) { return Canonical(vrMoleculeFromSmiles(smiles).get()); }
+
+    NameToStruct engine;
+};
+
+struct Case {
+    const char* name;
+    const char* smiles;
+};
+
+TEST_F(HeterocycleTest, OneHeteroatomGoesIntoTheRing)
+{
+    const Case cases[] = {
+        {"oxolane", "C1CCOC1"},
+        {"oxane", "C1CCOCC1"},
+        {"thiane", "C1CCSCC1"},
+        {"azinane", "C1CCNCC1"},
+        {"oxirane", "C1CO1"},
+        {"thiirane", "C1CS1"},
+        {"aziridine", "C1CN1"},
+        {"oxetane", "C1COC1"},
+        {"azetidine", "C1CNC1"},
+        {"thiolane", "C1CCSC1"},
+        {"azepane", "C1CCCNCC1"},
+        {"azine", "c1ccncc1"},
+        {"phosphinine", "c1ccpcc1"},
+        {"silinane", "C1CC[SiH2]CC1"},
+        {"2-methyloxolane", "CC1CCCO1"},
+        {"oxolan-2-one", "O=C1CCCO1"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Smiles(c.name), Expected(c.smiles)) << c.name;
+}
+
+TEST_F(HeterocycleTest, SeveralHeteroatomsTakeTheirLocants)
+{
+    const Case cases[] = {
+        {"1,3-thiazole", "c1cscn1"},
+        {"1,3-oxazole", "c1cocn1"},
+        {"1,2-oxazole", "c1cnoc1"},
+        {"1,3-dioxolane", "C1COCO1"},
+        {"1,4-dioxane", "C1COCCO1"},
+        {"1,3-dioxane", "C1COCOC1"},
+        {"1,4-oxazinane", "C1COCCN1"},
+        {"1,3,5-triazine", "c1ncncn1"},
+        {"1,2,4-triazine", "n1ncncc1"},
+        {"1,3-thiazolidine", "C1CSCN1"},
+        {"2-methyl-1,3-dioxolane", "CC1OCCO1"},
+        {"oxan-4-one", "O=C1CCOCC1"},
+        {"oxiran-2-ylmethanol", "OCC1CO1"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Smiles(c.name), Expected(c.smiles)) << c.name;
+}
+
+TEST_F(HeterocycleTest, DefaultPlacesOfCountedPrefixes)
+{
+    // A doubled or tripled prefix before a six-membered stem without locants goes to 1,4 or
+    // 1,3,5, which is no choice.
+    bool ambiguous = true;
+    EXPECT_EQ(Smiles("dioxane", false, &ambiguous), Expected("C1COCCO1"));
+    EXPECT_FALSE(ambiguous);
+    EXPECT_EQ(Smiles("triazine", false, &ambiguous), Expected("c1ncncn1"));
+    EXPECT_FALSE(ambiguous);
+}
+
+TEST_F(HeterocycleTest, StemsThatDoNotFitAreReadOtherwise)
+{
+    // Without a heteroatom prefix "ane" is the suffix; a five-membered aromatic ring of one O, S
+    // or N has a retained name and no stem reading; "azane" is the nitrogen hydride.
+    EXPECT_EQ(Smiles("hexane"), Expected("CCCCCC"));
+    EXPECT_EQ(Smiles("cyclohexane"), Expected("C1CCCCC1"));
+    EXPECT_EQ(Smiles("oxole")[0], '!');
+    EXPECT_EQ(Smiles("azane"), Expected("N"));
+    EXPECT_EQ(Smiles("oxine")[0], '!');
+}
+
+TEST_F(HeterocycleTest, ReplacementInRingSkeletons)
+{
+    const Case cases[] = {
+        {"7-oxabicyclo[2.2.1]heptane", "C1CC2CCC1O2"},
+        {"2-azabicyclo[2.2.2]octane", "C1CC2CCC1CN2"},
+        {"oxacyclohexane", "C1CCOCC1"},
+        {"1,4-dioxacyclohexane", "C1COCCO1"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Smiles(c.name), Expected(c.smiles)) << c.name;
+}
+
+TEST_F(HeterocycleTest, FusedStemsWithSuffixes)
+{
+    const Case cases[] = {
+        {"2-naphthol", "Oc1ccc2ccccc2c1"},
+        {"naphthalen-1-ol", "Oc1cccc2ccccc12"},
+        {"2-naphthylamine", "Nc1ccc2ccccc2c1"},
+        {"2-chloronaphthalene", "Clc1ccc2ccccc2c1"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Smiles(c.name), Expected(c.smiles)) << c.name;
+}
+
+TEST_F(HeterocycleTest, ReplacementErrors)
+{
+    // A locant that names no ring atom, and a replacement before a doubled parent.
+    EXPECT_EQ(Smiles("1,9-dioxane", true)[0], '!');
+    EXPECT_NE(Smiles("oxadicyclohexyl", true).find("!"), std::string::npos);
+}
+
+}  // namespace
