@@ -411,6 +411,8 @@ public:
     // Heterocycle stems: a stem without heteroatom prefixes before it takes its next reading.
     void CheckHeterocyc();
     void DoReplacements();
+    void BuildHydroLocants();
+    void DoAromaticHydros();
     // Puts the lexicon entry key in place of a heteroatom prefix r and its stem h.
     LigandNode* ReplaceWithSpecial(LigandNode* r, LigandNode* h, const char* key);
     void CheckExacts();

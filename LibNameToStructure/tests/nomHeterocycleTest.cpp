@@ -44,21 +44,11 @@ struct Case {
 TEST_F(HeterocycleTest, OneHeteroatomGoesIntoTheRing)
 {
     const Case cases[] = {
-        {"oxolane", "C1CCOC1"},
-        {"oxane", "C1CCOCC1"},
-        {"thiane", "C1CCSCC1"},
-        {"azinane", "C1CCNCC1"},
-        {"oxirane", "C1CO1"},
-        {"thiirane", "C1CS1"},
-        {"aziridine", "C1CN1"},
-        {"oxetane", "C1COC1"},
-        {"azetidine", "C1CNC1"},
-        {"thiolane", "C1CCSC1"},
-        {"azepane", "C1CCCNCC1"},
-        {"azine", "c1ccncc1"},
-        {"phosphinine", "c1ccpcc1"},
-        {"silinane", "C1CC[SiH2]CC1"},
-        {"2-methyloxolane", "CC1CCCO1"},
+        {"oxolane", "C1CCOC1"},        {"oxane", "C1CCOCC1"},         {"thiane", "C1CCSCC1"},
+        {"azinane", "C1CCNCC1"},       {"oxirane", "C1CO1"},          {"thiirane", "C1CS1"},
+        {"aziridine", "C1CN1"},        {"oxetane", "C1COC1"},         {"azetidine", "C1CNC1"},
+        {"thiolane", "C1CCSC1"},       {"azepane", "C1CCCNCC1"},      {"azine", "c1ccncc1"},
+        {"phosphinine", "c1ccpcc1"},   {"silinane", "C1CC[SiH2]CC1"}, {"2-methyloxolane", "CC1CCCO1"},
         {"oxolan-2-one", "O=C1CCCO1"},
     };
     for (const Case& c : cases)
@@ -137,6 +127,18 @@ TEST_F(HeterocycleTest, ReplacementErrors)
     // A locant that names no ring atom, and a replacement before a doubled parent.
     EXPECT_EQ(Smiles("1,9-dioxane", true)[0], '!');
     EXPECT_NE(Smiles("oxadicyclohexyl", true).find("!"), std::string::npos);
+}
+
+TEST_F(HeterocycleTest, IndicatedHydrogenNamesTheSaturatedRingAtom)
+{
+    const Case cases[] = {
+        {"1H-pyrrole", "c1cc[nH]c1"},     {"1H-1,2,4-triazole", "c1ncn[nH]1"}, {"4H-1,2,4-triazole", "c1nnc[nH]1"},
+        {"1H-1,3-diazole", "c1c[nH]cn1"}, {"2H-1,3-oxazine", "C1OC=CC=N1"},    {"4H-1,3-oxazine", "C1C=COC=N1"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Smiles(c.name), Expected(c.smiles)) << c.name;
+    // A locant that names no ring atom is no indicated hydrogen.
+    EXPECT_EQ(Smiles("9H-pyrrole")[0], '!');
 }
 
 }  // namespace

@@ -62,7 +62,8 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     nomPending(*this, "Segment::ModifyNaturals", {kTypeNatderiver},
                {kSubNatural, kSubNathomo, kSubNatnor, kSubNatseco, kSubNatabeo, kSubNatarrow});
     nomPending(*this, "Segment::BuildCyanics", {kTypeCyanic, kTypeEndercyanic});
-    nomPending(*this, "Segment::BuildHydroLocants", {kTypeHydrolocant, kTypeHydroh, kTypeDehydro});
+    nomPending(*this, "Segment::BuildHydroLocants", {kTypeDehydro});
+    BuildHydroLocants();
     nomPending(*this, "Segment::ReplaceThio", {kTypeThio, kTypeLambda});
     nomPending(*this, "Segment::BuildToluene", {kTypeToluene, kTypeToluidide});
     BuildPrefixChains();
@@ -90,6 +91,7 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     DoReplacements();
     RemoveSuffixes();
     nomPending(*this, "Segment::DoYlenes", {kTypeYlene}, {kSubYlene});
+    DoAromaticHydros();
     nomPending(*this, "Segment::FixMetalCarbonyls", {}, {kSubCarbonyl});
     nomPending(*this, "Segment::FixInorganicIdos", {}, {kSubIde});
     if (first && FindNextAfterDelim(first->next, ' '))

@@ -198,8 +198,9 @@ void Segment::CheckHeterocyc()
 
         // One heteroatom goes into the ring at once.
         LigandNode* x = FindPriorNonOrdinal(f, false);
-        if (x && ((x->type == kTypeBenzo && IsLocant(x->next)) || x->type == kTypeOpfuser ||
-                  (IsMultiplier(x) && x->prev && x->prev->type == kTypeCyclo)))
+        if (x &&
+            ((x->type == kTypeBenzo && IsLocant(x->next)) || x->type == kTypeOpfuser ||
+             (IsMultiplier(x) && x->prev && x->prev->type == kTypeCyclo)))
             continue;
         if (h->type == kTypeOpfuser) {
             if (IsLocant(f->prev) && f->prev->subtype == kSubClosed)
@@ -293,8 +294,7 @@ void Segment::DoReplacements()
             r = r->next;
             continue;
         }
-        if (t->subtype != kSubHeterocyc && !r->name.empty() && IsLetter(r->name.back()) &&
-            !IsVowel(r->name.back())) {
+        if (t->subtype != kSubHeterocyc && !r->name.empty() && IsLetter(r->name.back()) && !IsVowel(r->name.back())) {
             const LigandNode* after = FindNextNonOrdinal(r->next, false);
             if (after && !after->name.empty() && IsLetter(after->name[0]) && !IsVowel(after->name[0])) {
                 r = ReplaceWithNextLexName(r);
@@ -397,8 +397,8 @@ void Segment::DoReplacements()
                 if (l && l->next && l->next->type == kTypeLambda && IsLocant(l->next->next))
                     qk::IsInteger(l->next->next->name, &lambda);
                 std::string text = l ? l->name : "";
-                if (!l && (t->subtype == kSubHeterocyc || t->subtype == kSubOline) && fiveLike &&
-                    t->NumAtoms() > 2 && t->mol.GetAtom(2)->GetElement() == 6) {
+                if (!l && (t->subtype == kSubHeterocyc || t->subtype == kSubOline) && fiveLike && t->NumAtoms() > 2 &&
+                    t->mol.GetAtom(2)->GetElement() == 6) {
                     if (ElementOf(t) != 6) {
                         std::string pick;
                         std::string candidate = "3";
