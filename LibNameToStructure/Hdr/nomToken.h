@@ -413,6 +413,7 @@ public:
     void DoReplacements();
     void BuildHydroLocants();
     void DoAromaticHydros();
+    void MakeSpiros();
     // Puts the lexicon entry key in place of a heteroatom prefix r and its stem h.
     LigandNode* ReplaceWithSpecial(LigandNode* r, LigandNode* h, const char* key);
     void CheckExacts();

@@ -52,7 +52,7 @@ TEST_F(HeterocycleTest, OneHeteroatomGoesIntoTheRing)
         {"oxolan-2-one", "O=C1CCCO1"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Smiles(c.name), Expected(c.smiles)) << c.name;
+        EXPECT_EQ(Smiles(c.name, true), Expected(c.smiles)) << c.name;
 }
 
 TEST_F(HeterocycleTest, SeveralHeteroatomsTakeTheirLocants)
@@ -73,7 +73,7 @@ TEST_F(HeterocycleTest, SeveralHeteroatomsTakeTheirLocants)
         {"oxiran-2-ylmethanol", "OCC1CO1"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Smiles(c.name), Expected(c.smiles)) << c.name;
+        EXPECT_EQ(Smiles(c.name, true), Expected(c.smiles)) << c.name;
 }
 
 TEST_F(HeterocycleTest, DefaultPlacesOfCountedPrefixes)
@@ -107,7 +107,7 @@ TEST_F(HeterocycleTest, ReplacementInRingSkeletons)
         {"1,4-dioxacyclohexane", "C1COCCO1"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Smiles(c.name), Expected(c.smiles)) << c.name;
+        EXPECT_EQ(Smiles(c.name, true), Expected(c.smiles)) << c.name;
 }
 
 TEST_F(HeterocycleTest, FusedStemsWithSuffixes)
@@ -119,7 +119,7 @@ TEST_F(HeterocycleTest, FusedStemsWithSuffixes)
         {"2-chloronaphthalene", "Clc1ccc2ccccc2c1"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Smiles(c.name), Expected(c.smiles)) << c.name;
+        EXPECT_EQ(Smiles(c.name, true), Expected(c.smiles)) << c.name;
 }
 
 TEST_F(HeterocycleTest, ReplacementErrors)
@@ -136,9 +136,34 @@ TEST_F(HeterocycleTest, IndicatedHydrogenNamesTheSaturatedRingAtom)
         {"1H-1,3-diazole", "c1c[nH]cn1"}, {"2H-1,3-oxazine", "C1OC=CC=N1"},    {"4H-1,3-oxazine", "C1C=COC=N1"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Smiles(c.name), Expected(c.smiles)) << c.name;
+        EXPECT_EQ(Smiles(c.name, true), Expected(c.smiles)) << c.name;
     // A locant that names no ring atom is no indicated hydrogen.
     EXPECT_EQ(Smiles("9H-pyrrole")[0], '!');
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HeterocycleTest, SpiroRingsFromTheirSegments)
+{
+    const Case cases[] = {
+        {"spiro[4.5]decane", "C1CCC2(C1)CCCCC2"},
+        {"spiro[45]decane", "C1CCC2(C1)CCCCC2"},
+        {"spiro[2.2]pentane", "C1CC12CC2"},
+        {"dispiro[4.2.4.2]tetradecane", "C1CCC2(C1)CCC1(CCCC1)CC2"},
+        {"spiro[4.5]decan-6-ol", "OC1CCCCC12CCCC2"},
+        {"1-oxaspiro[4.5]decane", "C1CCC2(CC1)CCCO2"},
+        {"6-methylspiro[4.5]decane", "CC1CCCCC12CCCC2"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Smiles(c.name, true), Expected(c.smiles)) << c.name;
+}
+
+TEST_F(HeterocycleTest, SpiroSegmentsThatDoNotAddUpFail)
+{
+    EXPECT_EQ(Smiles("spiro[4.5]nonane"),
+              "!Invalid multicyclic system: Contradictory spirocyclic definition: 'spiro[4.5]non'");
 }
 
 }  // namespace

@@ -66,6 +66,10 @@ TEST_F(PipelineTest, SimpleNamesGiveTheirStructures)
         {"chlorobenzene", "Clc1ccccc1"},
         {"(2-methylpropyl)benzene", "CC(C)Cc1ccccc1"},
         {"cyclopropane", "C1CC1"},
+        // Stems past ten are whole words, not a number word and "dec".
+        {"tetradecane", "CCCCCCCCCCCCCC"},
+        {"2-methylundecane", "CC(C)CCCCCCCCC"},
+        {"icosan-1-ol", "OCCCCCCCCCCCCCCCCCCCC"},
         // Von Baeyer names: the main ring, the main bridge, then secondary bridges.
         {"bicyclo[2.2.1]heptane", "C1CC2CCC1C2"},
         {"bicyclo[4.4.0]decane", "C1CCC2CCCCC2C1"},

@@ -79,7 +79,8 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     nomPending(*this, "Segment::MakeBenzos", {kTypeBenzo}, {kSubBenzo});
     nomPending(*this, "Segment::ClassifyBridgingImines", {kTypeImine});
     nomPending(*this, "Segment::BuildMethanos", {kTypeMethanomaker}, {kSubMethanobridge, kSubMetheno});
-    nomPending(*this, "Segment::MakeSpiros", {kTypeSpiro});
+    MakeSpiros();
+    LinkSpiros();
     AttachAneIne();
     ExpandSuffixPrefixes();
     nomPending(*this, "Segment::BuildOrganometallicAnions", {kTypeOrganometallicanion});
