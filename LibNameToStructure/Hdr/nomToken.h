@@ -216,6 +216,8 @@ public:
     void CheckNLocantStatus(const nomToken& ligand, const std::string& locant);
     // Puts the element (and charge) of the replacement's atom 0 on the atom the locant names, or
     // without a locant on the first carbon that can take it; valence above 0 is fixed on it.
+    // Joins two acid centres (the given ones, else the token's acids) through the word's atom 0.
+    bool DoAnhydride(nomToken& word, vrSet& centres);
     void SubstituteLigand(const nomToken& replacement, const std::string& locant, int valence);
     void CheckPLocantStatus(const nomToken& ligand);
 

@@ -227,3 +227,48 @@ TEST_F(AcidsSaltsTest, WordsAboutTheSample)
 }
 
 }  // namespace
+
+namespace {
+
+class AnhydrideTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { vrInstallCoreServices(); }
+    void SetUp() override { ASSERT_TRUE(engine.LoadLexiconFromBinaryFile(TOLVARINE_NAME_LEXICON)); }
+
+    std::string Smiles(const std::string& name)
+    {
+        std::string cleaned;
+        std::string message;
+        bool ambiguous = false;
+        std::unique_ptr<vrMolecule> mol(engine.NameToMolecule(name, cleaned, message, true, true, false, &ambiguous));
+        return mol ? vrGetSmilesForMolecule_Priv(mol.get(), nullptr, kvrSmilesCanonical) : "!" + message;
+    }
+    static std::string Expected(const std::string& smiles)
+    {
+        return vrGetSmilesForMolecule_Priv(vrMoleculeFromSmiles(smiles).get(), nullptr, kvrSmilesCanonical);
+    }
+
+    NameToStruct engine;
+};
+
+TEST_F(AnhydrideTest, AnhydridesShareOneOxygen)
+{
+    const struct {
+        const char* name;
+        const char* smiles;
+    } cases[] = {
+        // Two acid groups of one parent close a ring.
+        {"succinic anhydride", "O=C1CCC(=O)O1"},
+        {"glutaric anhydride", "O=C1CCCC(=O)O1"},
+        {"phthalic anhydride", "O=C1OC(=O)c2ccccc12"},
+        {"maleic anhydride", "O=C1C=CC(=O)O1"},
+        // One acid group: two copies of the acid share the oxygen.
+        {"acetic anhydride", "CC(=O)OC(C)=O"},
+        {"propanoic anhydride", "CCC(=O)OC(=O)CC"},
+        {"benzoic anhydride", "O=C(OC(=O)c1ccccc1)c1ccccc1"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Smiles(c.name), Expected(c.smiles)) << c.name;
+}
+
+}  // namespace

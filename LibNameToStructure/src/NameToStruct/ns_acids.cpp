@@ -2,6 +2,7 @@
 // after it that replace part of an acid group ("acid", amides), and the typing that tells the
 // later passes whether an acid names a neutral acid or an anion ("acetate").
 #include "ChemNameException.h"
+#include "nomAcidSteps.h"
 #include "nomLexicon.h"
 #include "nomPending.h"
 #include "nomToken.h"
@@ -260,6 +261,9 @@ LigandNode* DeriveAndType(Segment& list, LigandNode* t, LigandNode* p, vrSet& ce
             }
         p->subtype = kSubCounterion;
     }
+
+    if (t != p && nomBuildAnhydride(list, t, p, centres))
+        return p->next;
 
     LigandNode* after = t->next;
     if (t != p) {
