@@ -413,6 +413,7 @@ public:
     // Heterocycle stems: a stem without heteroatom prefixes before it takes its next reading.
     void CheckHeterocyc();
     void DoReplacements();
+    void FixLoverAcids();
     void BuildHydroLocants();
     void DoAromaticHydros();
     void MakeSpiros();

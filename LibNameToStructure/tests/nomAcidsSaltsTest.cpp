@@ -272,3 +272,24 @@ TEST_F(AnhydrideTest, AnhydridesShareOneOxygen)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AnhydrideTest, InorganicAcidStemsAreTheirOwnAcids)
+{
+    const struct {
+        const char* name;
+        const char* smiles;
+    } cases[] = {
+        {"sulfuric acid", "OS(O)(=O)=O"}, {"sulfurous acid", "OS(O)=O"},     {"nitric acid", "O[N+]([O-])=O"},
+        {"nitrous acid", "ON=O"},         {"phosphoric acid", "OP(O)(O)=O"}, {"phosphorous acid", "OP(O)O"},
+        {"carbonic acid", "OC(O)=O"},     {"boric acid", "OB(O)O"},          {"perchloric acid", "OCl(=O)(=O)=O"},
+        {"hypochlorous acid", "OCl"},     {"hydrochloric acid", "Cl"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Smiles(c.name), Expected(c.smiles)) << c.name;
+    // A stem with no acid word after it names nothing.
+    EXPECT_EQ(Smiles("sulfuric")[0], '!');
+}
+
+}  // namespace

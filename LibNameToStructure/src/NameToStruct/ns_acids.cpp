@@ -292,6 +292,12 @@ LigandNode* DeriveAndType(Segment& list, LigandNode* t, LigandNode* p, vrSet& ce
         }
         if (p->delimBefore == ' ')
             p->delimBefore = 'a';
+    } else if (p->type == kTypeLoveracid) {
+        if (ownAcid && p->next && p->next->subtype == kSubMakefree) {
+            p->AttachInBecomesOut();
+            p->name += p->next->name;
+        }
+        p->type = kTypeRoot;
     }
     list.MaybeMergeIsotope(p, nullptr, false);
     if (IsCounterionWord(p) && !p->attachIn.empty() && !p->prev) {
@@ -315,8 +321,37 @@ LigandNode* DeriveAndType(Segment& list, LigandNode* t, LigandNode* p, vrSet& ce
 // Returns the node the walk goes on with, or null when the pass ends here.
 LigandNode* AttachOneAcid(Segment& list, LigandNode* t, bool& endPass)
 {
-    if (t->type == kTypeLoveracid)
-        nomNotBuilt("Segment::AttachAcids for inorganic acid stems");
+    if (t->type == kTypeLoveracid) {
+        // An inorganic stem: the parent of a later acid word, or an acid of its own.
+        if (LigandNode* a = Segment::FindNextAcid(t)) {
+            a->preferredAttach = 0;
+            t->type = kTypeRoot;
+            if (a->attachIn.empty() && a->subtype != kSubMakefree)
+                t->ClearAttachIn(true);
+            return t->next;
+        }
+        if (!Segment::FindNextAcidEnder(t)) {
+            while (t->next && t->next->type == kTypeDeriveracid)
+                list.ReplaceWithNextLexName(t->next);
+            if (!Segment::FindNextAcidEnder(t)) {
+                if (Segment::FindNextAcid(t)) {
+                    endPass = true;
+                    return nullptr;
+                }
+                return nomReRead(list, t)->next;
+            }
+        }
+        LigandNode* q = t->next;
+        while (q && q->type == kTypeDeriveracid)
+            q = q->next;
+        if (IsCarbonHeaded(*t) && q && q->type == kTypePart2acid) {
+            t->type = kTypeRoot;
+            return t->next;
+        }
+        vrSet own;
+        own.SetMem(0);
+        return DeriveAndType(list, t, t, own, true);
+    }
     // "acid" with no acid ending before it names nothing here.
     if (t->type == kTypePart2acid && t->subtype != kSubAmide &&
         !(t->prev && (t->prev->type == kTypeAcid || t->prev->type == kTypePart2acid)))
@@ -407,7 +442,7 @@ LigandNode* AttachOneAcid(Segment& list, LigandNode* t, bool& endPass)
 void Segment::AttachAcids()
 {
     nomPending(*this, "Segment::AttachAcids for acid modifiers",
-               {kTypeDeriverdiacid, kTypePeracid, kTypeTailderiverdiacid, kTypeLoveracid});
+               {kTypeDeriverdiacid, kTypePeracid, kTypeTailderiverdiacid});
     ReReadLoneIcWords(*this);
     bool endPass = false;
     for (LigandNode* n = first; n && !endPass;) {

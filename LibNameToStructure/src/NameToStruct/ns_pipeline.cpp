@@ -67,7 +67,7 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     nomPending(*this, "Segment::ReplaceThio", {kTypeThio, kTypeLambda});
     nomPending(*this, "Segment::BuildToluene", {kTypeToluene, kTypeToluidide});
     BuildPrefixChains();
-    nomPending(*this, "Segment::FixLoverAcids", {kTypeLoveracid});
+    FixLoverAcids();
     CheckHeterocyc();
     FixAlkPrefixes();
     nomPending(*this, "Segment::BuildOins", {kTypeOin});
