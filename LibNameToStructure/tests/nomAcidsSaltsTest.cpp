@@ -293,3 +293,23 @@ TEST_F(AnhydrideTest, InorganicAcidStemsAreTheirOwnAcids)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AnhydrideTest, LactonesCloseTheirRingAtTheNamedPosition)
+{
+    const struct {
+        const char* name;
+        const char* smiles;
+    } cases[] = {
+        {"butan-4-olide", "O=C1CCCO1"},     {"4-butanolide", "O=C1CCCO1"},        {"pentan-5-olide", "O=C1CCCCO1"},
+        {"hexan-4-olide", "CCC1CCC(=O)O1"}, {"gamma-butyrolactone", "O=C1CCCO1"}, {"delta-valerolactone", "O=C1CCCCO1"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Smiles(c.name), Expected(c.smiles)) << c.name;
+    // A lactone needs its ring position.
+    EXPECT_EQ(Smiles("butanolide")[0], '!');
+    EXPECT_EQ(Smiles("butan-9-olide")[0], '!');
+}
+
+}  // namespace

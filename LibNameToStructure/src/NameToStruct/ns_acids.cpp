@@ -24,6 +24,16 @@ bool IsCounterionWord(const LigandNode* n) { return n && (n->type == kTypeCounte
 
 bool IsCarbonHeaded(const nomToken& t) { return ElementAt(t, 0) == 6; }
 
+// Greek-letter positions count from the atom next to the acid carbon ("gamma" is 4).
+std::string GreekToNumber(const std::string& text)
+{
+    static const char* const kGreek[] = {"alpha", "beta", "gamma", "delta", "epsilon", "zeta"};
+    for (int i = 0; i < 6; ++i)
+        if (text == kGreek[i])
+            return std::to_string(i + 2);
+    return text;
+}
+
 void EraseAll(BondOrderMap& list, int atom)
 {
     while (list.Erase(atom)) { }
@@ -55,8 +65,16 @@ LigandNode* nomReRead(Segment& list, LigandNode* node)
 
 }  // namespace
 
-int nomToken::TryToAddAcid(nomToken& acid, vrSet& acids, const std::string& locant, const std::string&, bool)
+int nomToken::TryToAddAcid(nomToken& acid, vrSet& acids, const std::string& locant, const std::string& locant2, bool)
 {
+    // A lactone closes its ring from the acid's oxygen to the named position: find it first, so
+    // that a failure changes nothing.
+    int ringAtom = -1;
+    if (acid.subtype == kSubLactone) {
+        ringAtom = locant2.empty() ? -1 : LocantToAtomNum(locant2, false, false, nullptr);
+        if (ringAtom < 0)
+            return -1;
+    }
     const int na = NumAtoms();
     int c = locant.empty() ? -1 : LocantToAtomNum(locant, false, false, nullptr);
     // A named acid centre, else a carbon of the centre set that can still take a whole group.
@@ -117,6 +135,11 @@ int nomToken::TryToAddAcid(nomToken& acid, vrSet& acids, const std::string& loca
         CreateBond(c, b + 1, 2, true);
     if (acid.NumAtoms() >= 1)
         CreateBond(c, b, 1, true);
+    if (ringAtom >= 0) {
+        if (ringAtom == c || FindBond(ringAtom, b) >= 0 || FreeValences(ringAtom, true, true) < 1)
+            throw ChemNameExceptionVerbose("Could not close lactone ring at " + locant2, 2);
+        CreateBond(ringAtom, b, 1, true);
+    }
     return c;
 }
 
@@ -409,8 +432,33 @@ LigandNode* AttachOneAcid(Segment& list, LigandNode* t, bool& endPass)
         if (q != t && !q->IsUnknownOrOrdinal() && !q->IsSuffixlike() && q->type != kTypeIsotope &&
             q->type != kTypeDeriveracid && q->type != kTypeDeriverdiacid && q->type != kTypeTailderiverdiacid)
             return nomReRead(list, t)->next;
+        // A lactone names the ring position with the locant before it or before its parent
+        // ("butan-4-olide", "gamma-butyrolactone"), the acid carbon with one more in front.
+        LigandNode* l2 = nullptr;
+        std::string ring;
+        if (t->subtype == kSubLactone) {
+            l1 = nullptr;
+            LigandNode* before = t->prev && t->prev->IsUnknownOrOrdinal() ? t->prev : nullptr;
+            if (!before && p->prev && p->prev->IsUnknownOrOrdinal())
+                before = p->prev;
+            if (before) {
+                ring = GreekToNumber(before->name);
+                if (p->LocantToAtomNum(ring, false, false, nullptr) >= 0) {
+                    l2 = before;
+                    if (before->prev && before->prev->IsUnknownOrOrdinal() &&
+                        p->LocantToAtomNum(before->prev->name, false, false, nullptr) >= 0)
+                        l1 = before->prev;
+                }
+            }
+            if (!l2)
+                return nomReRead(list, t)->next;
+        }
         list.MergeAmbig(t, false, true);
-        int r = p->TryToAddAcid(*t, centres, l1 ? l1->name : std::string(), std::string(), false);
+        int r = p->TryToAddAcid(*t, centres, l1 ? l1->name : std::string(), l2 ? ring : std::string(), false);
+        if (r != -1 && l2) {
+            t->name = "-" + l2->name + "-" + t->name;
+            list.DeleteNode(l2, true);
+        }
         if (r == -1)
             return nomReRead(list, t)->next;
         if (l1) {
