@@ -196,6 +196,12 @@ public:
     bool IsSimpleMonoelementalRing(bool rootOnly) const;
     static int MaxAromBonds(int isoelectronicElement);
     int MaxValence(int atom, int chargeOffset) const;
+    // The charge that makes the atom a simple ion given its bonds (a stated oxidation state in
+    // value first), and the oxidation states the endings -ic and -ous stand for (0 for none).
+    int GetPreferredCharge(int atom) const;
+    void SetPreferredCharge(int atom);
+    int IcValence(int atom) const;
+    int OusValence(int atom) const;
     bool AtomsAreEquivalent(const vrSet& atoms, int count, int order) const;
     bool AtomsAreEquivalent(const BondOrderMap& list, int count, int step) const;
     StereoObj* FindUnusedTetStereo();
@@ -414,6 +420,7 @@ public:
     void CheckHeterocyc();
     void DoReplacements();
     void FixLoverAcids();
+    void PrepCharges();
     void BuildHydroLocants();
     void DoAromaticHydros();
     void MakeSpiros();

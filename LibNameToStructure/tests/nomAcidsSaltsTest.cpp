@@ -313,3 +313,41 @@ TEST_F(AnhydrideTest, LactonesCloseTheirRingAtTheNamedPosition)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AnhydrideTest, MetalChargesBalanceTheAnionsAfterThem)
+{
+    struct Case {
+        const char* name;
+        const char* smiles;
+        bool ambiguous;
+    };
+    const Case cases[] = {
+        // A counted anion sets the charge: the -ic and -ous states of iron.
+        {"iron trichloride", "[Fe+3].[Cl-].[Cl-].[Cl-]", false},
+        {"iron dichloride", "[Fe+2].[Cl-].[Cl-]", false},
+        {"copper dichloride", "[Cu+2].[Cl-].[Cl-]", false},
+        // A stated oxidation state wins.
+        {"iron(II) chloride", "[Fe+2].[Cl-].[Cl-]", false},
+        {"iron(III) chloride", "[Fe+3].[Cl-].[Cl-].[Cl-]", false},
+        // Otherwise the usual charge, a guess where the metal has more than one.
+        {"zinc chloride", "[Zn+2].[Cl-].[Cl-]", false},
+        {"aluminium chloride", "[Al+3].[Cl-].[Cl-].[Cl-]", false},
+        {"silver nitrate", "[Ag+].[O-][N+](=O)[O-]", false},
+        {"iron chloride", "[Fe+3].[Cl-].[Cl-].[Cl-]", true},
+        {"copper sulfate", "[Cu+2].[O-]S([O-])(=O)=O", true},
+        {"iron(III) sulfate", "[Fe+3].[Fe+3].[O-]S([O-])(=O)=O.[O-]S([O-])(=O)=O.[O-]S([O-])(=O)=O", false},
+    };
+    for (const Case& c : cases) {
+        std::string cleaned;
+        std::string message;
+        bool ambiguous = !c.ambiguous;
+        std::unique_ptr<vrMolecule> mol(engine.NameToMolecule(c.name, cleaned, message, true, true, false, &ambiguous));
+        ASSERT_TRUE(mol) << c.name << ": " << message;
+        EXPECT_EQ(vrGetSmilesForMolecule_Priv(mol.get(), nullptr, kvrSmilesCanonical), Expected(c.smiles)) << c.name;
+        EXPECT_EQ(ambiguous, c.ambiguous) << c.name;
+    }
+}
+
+}  // namespace

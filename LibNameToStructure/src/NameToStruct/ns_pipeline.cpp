@@ -30,6 +30,9 @@ bool IsHandledWord(const LigandNode* n)
         return n->subtype == kSubPrefix || n->subtype == kSubChainable;
     case kTypeCyclo:
         return true;
+    case kTypeRoman:
+        // An oxidation state in brackets waits for the metal before it.
+        return !n->prev && !n->next;
     case kTypeCounterion:
         // An anion with nothing before it to bond to or to pair with stands alone.
         return !n->prev;
@@ -112,7 +115,7 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     JoinEsters();
     nomPending(*this, "Segment::PrepEthers", {}, {kSubEther, kSubOfether, kSubEtherwith, kSubPeroxide});
     nomPending(*this, "Segment::MakeBridges", {}, {kSubBridge});
-    nomPending(*this, "Segment::PrepCharges", {}, {kSubNamedcharge, kSubNamedchargePlusH, kSubNamedchargeMinusH});
+    PrepCharges();
     nomPending(*this, "Segment::FixOlines", {}, {kSubOline});
     nomPending(*this, "Segment::PrepPermult", {kTypePermult}, {kSubPermult});
     MergeHydroGroups();
