@@ -337,6 +337,8 @@ TEST_F(AnhydrideTest, MetalChargesBalanceTheAnionsAfterThem)
         {"silver nitrate", "[Ag+].[O-][N+](=O)[O-]", false},
         {"iron chloride", "[Fe+3].[Cl-].[Cl-].[Cl-]", true},
         {"copper sulfate", "[Cu+2].[O-]S([O-])(=O)=O", true},
+        // An acid named before its metal salt.
+        {"acetic acid zinc salt", "[Zn+2].CC([O-])=O.CC([O-])=O", false},
         {"iron(III) sulfate", "[Fe+3].[Fe+3].[O-]S([O-])(=O)=O.[O-]S([O-])(=O)=O.[O-]S([O-])(=O)=O", false},
     };
     for (const Case& c : cases) {
