@@ -167,3 +167,33 @@ TEST_F(HeterocycleTest, SpiroSegmentsThatDoNotAddUpFail)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HeterocycleTest, RetainedHeterocyclesAndTheirNumbering)
+{
+    const Case cases[] = {
+        {"imidazole", "c1c[nH]cn1"},
+        {"1-methylimidazole", "Cn1ccnc1"},
+        {"pyrazole", "c1cn[nH]c1"},
+        {"pyrimidine", "c1cncnc1"},
+        {"pyrimidin-2-amine", "Nc1ncccn1"},
+        {"pyrazine", "c1cnccn1"},
+        {"pyridazine", "c1ccnnc1"},
+        {"piperidine", "C1CCNCC1"},
+        {"4-methylpiperidine", "CC1CCNCC1"},
+        {"piperazine", "C1CNCCN1"},
+        {"morpholine", "C1COCCN1"},
+        {"pyrrolidine", "C1CCNC1"},
+        {"indole", "c1ccc2[nH]ccc2c1"},
+        {"3-methylindole", "Cc1c[nH]c2ccccc12"},
+        {"quinoline", "c1ccc2ncccc2c1"},
+        {"isoquinoline", "c1ccc2cnccc2c1"},
+        {"thiazole", "c1cscn1"},
+        {"oxazole", "c1cocn1"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Smiles(c.name, true), Expected(c.smiles)) << c.name;
+}
+
+}  // namespace
