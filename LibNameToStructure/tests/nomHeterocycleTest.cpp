@@ -197,3 +197,23 @@ TEST_F(HeterocycleTest, RetainedHeterocyclesAndTheirNumbering)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HeterocycleTest, ChargeSuffixesChargeTheNamedAtom)
+{
+    const Case cases[] = {
+        {"pyridin-1-ium", "c1cc[nH+]cc1"},
+        {"1-methylpyridin-1-ium", "C[n+]1ccccc1"},
+        {"pyridinium", "c1cc[nH+]cc1"},
+        {"piperidin-1-ium", "C1CC[NH2+]CC1"},
+        {"4-methylmorpholin-4-ium", "C[NH+]1CCOCC1"},
+        {"quinolin-1-ium", "c1ccc2[nH+]cccc2c1"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Smiles(c.name, true), Expected(c.smiles)) << c.name;
+    // A locant that names no atom of the parent.
+    EXPECT_EQ(Smiles("pyridin-9-ium")[0], '!');
+}
+
+}  // namespace

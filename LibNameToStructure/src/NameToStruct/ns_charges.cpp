@@ -25,28 +25,28 @@ Table MakeTable(int fallback, std::initializer_list<std::pair<int, std::initiali
 
 const Table& PreferredCharges()
 {
-    static const Table t = MakeTable(
-        3, {{0, {2, 5, 6, 7, 8, 9, 10, 14, 15, 16, 17, 18, 33, 34, 35, 36, 53, 54, 85, 86}},
-            {1, {1, 3, 11, 19, 37, 47, 55, 81, 87}},
-            {2, {4, 12, 20, 25, 27, 28, 29, 30, 38, 46, 48, 56, 80, 82, 88}},
-            {4, {22, 32, 40, 44, 50, 52, 72, 76, 77, 78, 84, 90, 94}},
-            {5, {23, 41, 73, 91, 93}},
-            {6, {42, 74, 92}},
-            {7, {43, 75}}});
+    static const Table t = MakeTable(3,
+                                     {{0, {2, 5, 6, 7, 8, 9, 10, 14, 15, 16, 17, 18, 33, 34, 35, 36, 53, 54, 85, 86}},
+                                      {1, {1, 3, 11, 19, 37, 47, 55, 81, 87}},
+                                      {2, {4, 12, 20, 25, 27, 28, 29, 30, 38, 46, 48, 56, 80, 82, 88}},
+                                      {4, {22, 32, 40, 44, 50, 52, 72, 76, 77, 78, 84, 90, 94}},
+                                      {5, {23, 41, 73, 91, 93}},
+                                      {6, {42, 74, 92}},
+                                      {7, {43, 75}}});
     return t;
 }
 
 const Table& IcValences()
 {
-    static const Table t = MakeTable(0, {{2, {29, 47, 80}}, {3, {23, 24, 25, 26, 27, 28, 79, 81}},
-                                         {4, {22, 45, 46, 50, 58, 78, 82}}});
+    static const Table t =
+        MakeTable(0, {{2, {29, 47, 80}}, {3, {23, 24, 25, 26, 27, 28, 79, 81}}, {4, {22, 45, 46, 50, 58, 78, 82}}});
     return t;
 }
 
 const Table& OusValences()
 {
-    static const Table t = MakeTable(0, {{1, {29, 47, 79, 80, 81}}, {2, {22, 23, 24, 25, 26, 27, 28, 46, 50, 78, 82}},
-                                         {3, {45, 58}}});
+    static const Table t =
+        MakeTable(0, {{1, {29, 47, 79, 80, 81}}, {2, {22, 23, 24, 25, 26, 27, 28, 46, 50, 78, 82}}, {3, {45, 58}}});
     return t;
 }
 
@@ -64,9 +64,37 @@ bool HasOneUsualCharge(int e)
     if (e < 15)
         return true;
     switch (e) {
-    case 19: case 37: case 55: case 87: case 20: case 38: case 56: case 88: case 17: case 35: case 53: case 85:
-    case 21: case 30: case 31: case 32: case 39: case 40: case 47: case 48: case 49: case 57: case 60: case 64:
-    case 66: case 67: case 68: case 71: case 72: case 73: case 90:
+    case 19:
+    case 37:
+    case 55:
+    case 87:
+    case 20:
+    case 38:
+    case 56:
+    case 88:
+    case 17:
+    case 35:
+    case 53:
+    case 85:
+    case 21:
+    case 30:
+    case 31:
+    case 32:
+    case 39:
+    case 40:
+    case 47:
+    case 48:
+    case 49:
+    case 57:
+    case 60:
+    case 64:
+    case 66:
+    case 67:
+    case 68:
+    case 71:
+    case 72:
+    case 73:
+    case 90:
         return true;
     default:
         return false;
@@ -98,7 +126,18 @@ bool IsMetalLike(const LigandNode* x)
 bool IsAlkaliOrAlkalineEarth(int e)
 {
     switch (e) {
-    case 3: case 11: case 19: case 37: case 55: case 87: case 4: case 12: case 20: case 38: case 56: case 88:
+    case 3:
+    case 11:
+    case 19:
+    case 37:
+    case 55:
+    case 87:
+    case 4:
+    case 12:
+    case 20:
+    case 38:
+    case 56:
+    case 88:
         return true;
     default:
         return false;
@@ -143,8 +182,7 @@ void Segment::PrepCharges()
         } else if (x->TotalCharge() != 0) {
             for (LigandNode* h = first; h; h = h->next)
                 if (IsHydrogenWord(h) && h->HasAttachOut() &&
-                    !(h->next && h->next->IsRootLike() &&
-                      static_cast<int>(h->next->attachIn.size()) > h->multiplier))
+                    !(h->next && h->next->IsRootLike() && static_cast<int>(h->next->attachIn.size()) > h->multiplier))
                     h->AttachOutToCation();
             charged = true;
             continue;
