@@ -224,6 +224,8 @@ public:
     // without a locant on the first carbon that can take it; valence above 0 is fixed on it.
     // Joins two acid centres (the given ones, else the token's acids) through the word's atom 0.
     bool DoAnhydride(nomToken& word, vrSet& centres);
+    // Free valences of order 1 on bonded atoms become one more bond between them.
+    bool JoinAdjacentRadicals();
     void SubstituteLigand(const nomToken& replacement, const std::string& locant, int valence);
     void CheckPLocantStatus(const nomToken& ligand);
 
