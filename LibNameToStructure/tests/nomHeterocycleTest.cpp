@@ -69,6 +69,9 @@ TEST_F(HeterocycleTest, SeveralHeteroatomsTakeTheirLocants)
         {"1,2,4-triazine", "n1ncncc1"},
         {"1,3-thiazolidine", "C1CSCN1"},
         {"2-methyl-1,3-dioxolane", "CC1OCCO1"},
+        // A counted prefix inside a run of prefixes.
+        {"1,3,4-oxadiazole", "c1nnco1"},
+        {"1,2,4-thiadiazole", "c1ncsn1"},
         {"oxan-4-one", "O=C1CCOCC1"},
         {"oxiran-2-ylmethanol", "OCC1CO1"},
     };

@@ -76,6 +76,10 @@ TEST_F(PipelineTest, SimpleNamesGiveTheirStructures)
         {"4-carboxybenzoic acid", "OC(=O)c1ccc(C(O)=O)cc1"},
         {"azidobenzene", "[N-]=[N+]=Nc1ccccc1"},
         {"(methylthio)benzene", "CSc1ccccc1"},
+        // A hydroxy chain before "amine" bonds to the nitrogen at its far end.
+        {"ethanolamine", "NCCO"},
+        {"diethanolamine", "OCCNCCO"},
+        {"triethanolamine", "OCCN(CCO)CCO"},
         // Von Baeyer names: the main ring, the main bridge, then secondary bridges.
         {"bicyclo[2.2.1]heptane", "C1CC2CCC1C2"},
         {"bicyclo[4.4.0]decane", "C1CCC2CCCCC2C1"},

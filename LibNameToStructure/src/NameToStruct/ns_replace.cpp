@@ -279,12 +279,25 @@ void Segment::DoReplacements()
             r = r->next;
             continue;
         }
-        // A counting prefix written in front of the replacement counts it ("dioxa").
+        // A counting prefix written in front of a replacement counts it ("dioxa", and the "di"
+        // of "oxadiaza" inside a run of them).
         if (IsMultiplier(r->prev) && r->multiplier == 1 && r->prev->value > 1) {
             LigandNode* m = r->prev;
             r->multiplier = m->value;
             r->name = m->name + r->name;
             DeleteNode(m, false);
+        }
+        for (LigandNode* q = r; IsReplacement(q);) {
+            LigandNode* m = q->next;
+            if (IsMultiplier(m) && m->value > 1 && IsReplacement(m->next) && m->next->multiplier == 1) {
+                LigandNode* counted = m->next;
+                counted->multiplier = m->value;
+                counted->name = m->name + counted->name;
+                DeleteNode(m, false);
+                q = counted;
+            } else {
+                q = m;
+            }
         }
         if (t->multiplier > 1 || IsMultiplier(t->prev))
             throw ChemNameExceptionVerbose("Replacement nomenclature is not detachable: " + r->name, 1);

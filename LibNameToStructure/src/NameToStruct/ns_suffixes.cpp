@@ -148,6 +148,31 @@ bool ApplyChargeSuffix(LigandNode& p, LigandNode& s, LigandNode*& l)
     return true;
 }
 
+// The free valence a hydroxy chain keeps for the amine after it ("ethanolamine"): at its far
+// end, or at its start when the hydroxy group took the far end.
+void AttachAtOmega(LigandNode& p, const LigandNode* l)
+{
+    const int omega = p.LocantToAtomNum("omega", false, false, nullptr);
+    if (omega < 0) {
+        const int a = p.FindAttachmentCandidate(3, 0, -1, nullptr);
+        if (a >= 0 && p.FreeValences(a, false, false) >= 3) {
+            p.CreateAttachOut(a, false, false);
+            p.subtype = kSubRoot;
+            p.RemoveOmegaLocants();
+        }
+        return;
+    }
+    if (l && p.LocantToAtomNum(l->name, false, false, nullptr) == omega) {
+        p.CreateAttachOut(0, false, false);
+    } else {
+        p.CreateAttachOut(omega, false, false);
+        if (p.rootAtoms.Count() > 2)
+            p.ambiguous = p.arbitraryChoice = true;
+    }
+    p.subtype = kSubRoot;
+    p.RemoveOmegaLocants();
+}
+
 bool IsGroup(const LigandNode* n) { return n && n->HasAtoms() && n->HasAttachOut(); }
 
 int ElementOf(const nomToken& t, int atom)
@@ -625,11 +650,11 @@ void Segment::RemoveSuffixes()
                 MaybeMergeIsotope(s, nullptr, true);
                 MaybeRemoveNAlkanePrefix(p, nullptr);
                 const LigandNode* after = s->next;
-                if (s->subtype == kSubOlsuffix && !IsLocant(s->prev) &&
+                // "ethanolamine": the chain's far end bonds to the amine after it.
+                const bool omegaAttach = s->subtype == kSubOlsuffix && !IsLocant(s->prev) &&
                     (p->locants.count("omega") || p->NumRingsOfAtom(0) == 0) && after && after->IsRootLike() &&
-                    after->NumAtoms() == 1 && ElementOf(*after, 0) == 7)
-                    nomNotBuilt("Segment::RemoveSuffixes for chains ending in an attach point");
-                if (!l && !AllPositionsAlike(*p)) {
+                    after->NumAtoms() == 1 && ElementOf(*after, 0) == 7;
+                if (!l && !omegaAttach && !AllPositionsAlike(*p)) {
                     LigandNode* g = s;
                     if (StashAmbigPost(p, &g, k)) {
                         s = g;
@@ -641,6 +666,8 @@ void Segment::RemoveSuffixes()
                 group.multiplier = 1;
                 p->MergeLigand(group, l ? l->name : std::string(), true, false, true, false);
                 p->tildeMark = false;
+                if (omegaAttach)
+                    AttachAtOmega(*p, l);
             }
             if (!skipBookkeeping) {
                 if (l)
