@@ -269,6 +269,8 @@ TEST_F(AnhydrideTest, AnhydridesShareOneOxygen)
     };
     for (const auto& c : cases)
         EXPECT_EQ(Smiles(c.name), Expected(c.smiles)) << c.name;
+    // Two different acids (a mixed anhydride) are not built, never read as one acid's anhydride.
+    EXPECT_EQ(Smiles("acetic benzoic anhydride")[0], '!');
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // ("succinic anhydride") or between two copies of one acid ("acetic anhydride").
 #include "ChemNameException.h"
 #include "nomAcidSteps.h"
+#include "nomPending.h"
 #include "nomToken.h"
 
 #include <algorithm>
@@ -83,6 +84,10 @@ bool nomBuildAnhydride(Segment& list, LigandNode* t, LigandNode* p, vrSet& centr
     } else {
         if (centres.Count() != 1 || t->subtype == kSubAte)
             return false;
+        // Another acid named before this one makes a mixed anhydride.
+        for (LigandNode* n = p->prev; n; n = n->prev)
+            if (n->IsRootLike() && n->HasAtoms())
+                nomNotBuilt("mixed anhydrides");
         if (a->NumAtoms() >= 3)
             throw ChemNameExceptionVerbose("Unknown anhydride with more than 2 shared atoms: " + a->name, 2);
         // Two copies of the acid, the second one's locants primed, share one oxygen.
