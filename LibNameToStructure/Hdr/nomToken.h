@@ -196,6 +196,12 @@ public:
     bool IsSimpleMonoelementalRing(bool rootOnly) const;
     static int MaxAromBonds(int isoelectronicElement);
     int MaxValence(int atom, int chargeOffset) const;
+    // The charge that makes the atom a simple ion given its bonds (a stated oxidation state in
+    // value first), and the oxidation states the endings -ic and -ous stand for (0 for none).
+    int GetPreferredCharge(int atom) const;
+    void SetPreferredCharge(int atom);
+    int IcValence(int atom) const;
+    int OusValence(int atom) const;
     bool AtomsAreEquivalent(const vrSet& atoms, int count, int order) const;
     bool AtomsAreEquivalent(const BondOrderMap& list, int count, int step) const;
     StereoObj* FindUnusedTetStereo();
@@ -214,6 +220,13 @@ public:
     void MarkAcidLocants(int atom, int acidAtom);
     void IncrementLocants(int delta, int from);
     void CheckNLocantStatus(const nomToken& ligand, const std::string& locant);
+    // Puts the element (and charge) of the replacement's atom 0 on the atom the locant names, or
+    // without a locant on the first carbon that can take it; valence above 0 is fixed on it.
+    // Joins two acid centres (the given ones, else the token's acids) through the word's atom 0.
+    bool DoAnhydride(nomToken& word, vrSet& centres);
+    // Free valences of order 1 on bonded atoms become one more bond between them.
+    bool JoinAdjacentRadicals();
+    void SubstituteLigand(const nomToken& replacement, const std::string& locant, int valence);
     void CheckPLocantStatus(const nomToken& ligand);
 
     // ---- Groups of a token.
@@ -407,6 +420,14 @@ public:
     void RemoveDefiniteStereo();
     // Heterocycle stems: a stem without heteroatom prefixes before it takes its next reading.
     void CheckHeterocyc();
+    void DoReplacements();
+    void FixLoverAcids();
+    void PrepCharges();
+    void BuildHydroLocants();
+    void DoAromaticHydros();
+    void MakeSpiros();
+    // Puts the lexicon entry key in place of a heteroatom prefix r and its stem h.
+    LigandNode* ReplaceWithSpecial(LigandNode* r, LigandNode* h, const char* key);
     void CheckExacts();
     void PurgeHeldStereo();
     void MaybeMergeIsotope(LigandNode* node, LigandNode* other, bool flag);

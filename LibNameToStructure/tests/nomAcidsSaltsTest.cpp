@@ -227,3 +227,131 @@ TEST_F(AcidsSaltsTest, WordsAboutTheSample)
 }
 
 }  // namespace
+
+namespace {
+
+class AnhydrideTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { vrInstallCoreServices(); }
+    void SetUp() override { ASSERT_TRUE(engine.LoadLexiconFromBinaryFile(TOLVARINE_NAME_LEXICON)); }
+
+    std::string Smiles(const std::string& name)
+    {
+        std::string cleaned;
+        std::string message;
+        bool ambiguous = false;
+        std::unique_ptr<vrMolecule> mol(engine.NameToMolecule(name, cleaned, message, true, true, false, &ambiguous));
+        return mol ? vrGetSmilesForMolecule_Priv(mol.get(), nullptr, kvrSmilesCanonical) : "!" + message;
+    }
+    static std::string Expected(const std::string& smiles)
+    {
+        return vrGetSmilesForMolecule_Priv(vrMoleculeFromSmiles(smiles).get(), nullptr, kvrSmilesCanonical);
+    }
+
+    NameToStruct engine;
+};
+
+TEST_F(AnhydrideTest, AnhydridesShareOneOxygen)
+{
+    const struct {
+        const char* name;
+        const char* smiles;
+    } cases[] = {
+        // Two acid groups of one parent close a ring.
+        {"succinic anhydride", "O=C1CCC(=O)O1"},
+        {"glutaric anhydride", "O=C1CCCC(=O)O1"},
+        {"phthalic anhydride", "O=C1OC(=O)c2ccccc12"},
+        {"maleic anhydride", "O=C1C=CC(=O)O1"},
+        // One acid group: two copies of the acid share the oxygen.
+        {"acetic anhydride", "CC(=O)OC(C)=O"},
+        {"propanoic anhydride", "CCC(=O)OC(=O)CC"},
+        {"benzoic anhydride", "O=C(OC(=O)c1ccccc1)c1ccccc1"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Smiles(c.name), Expected(c.smiles)) << c.name;
+    // Two different acids (a mixed anhydride) are not built, never read as one acid's anhydride.
+    EXPECT_EQ(Smiles("acetic benzoic anhydride")[0], '!');
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AnhydrideTest, InorganicAcidStemsAreTheirOwnAcids)
+{
+    const struct {
+        const char* name;
+        const char* smiles;
+    } cases[] = {
+        {"sulfuric acid", "OS(O)(=O)=O"}, {"sulfurous acid", "OS(O)=O"},     {"nitric acid", "O[N+]([O-])=O"},
+        {"nitrous acid", "ON=O"},         {"phosphoric acid", "OP(O)(O)=O"}, {"phosphorous acid", "OP(O)O"},
+        {"carbonic acid", "OC(O)=O"},     {"boric acid", "OB(O)O"},          {"perchloric acid", "OCl(=O)(=O)=O"},
+        {"hypochlorous acid", "OCl"},     {"hydrochloric acid", "Cl"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Smiles(c.name), Expected(c.smiles)) << c.name;
+    // A stem with no acid word after it names nothing.
+    EXPECT_EQ(Smiles("sulfuric")[0], '!');
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AnhydrideTest, LactonesCloseTheirRingAtTheNamedPosition)
+{
+    const struct {
+        const char* name;
+        const char* smiles;
+    } cases[] = {
+        {"butan-4-olide", "O=C1CCCO1"},     {"4-butanolide", "O=C1CCCO1"},        {"pentan-5-olide", "O=C1CCCCO1"},
+        {"hexan-4-olide", "CCC1CCC(=O)O1"}, {"gamma-butyrolactone", "O=C1CCCO1"}, {"delta-valerolactone", "O=C1CCCCO1"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Smiles(c.name), Expected(c.smiles)) << c.name;
+    // A lactone needs its ring position.
+    EXPECT_EQ(Smiles("butanolide")[0], '!');
+    EXPECT_EQ(Smiles("butan-9-olide")[0], '!');
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AnhydrideTest, MetalChargesBalanceTheAnionsAfterThem)
+{
+    struct Case {
+        const char* name;
+        const char* smiles;
+        bool ambiguous;
+    };
+    const Case cases[] = {
+        // A counted anion sets the charge: the -ic and -ous states of iron.
+        {"iron trichloride", "[Fe+3].[Cl-].[Cl-].[Cl-]", false},
+        {"iron dichloride", "[Fe+2].[Cl-].[Cl-]", false},
+        {"copper dichloride", "[Cu+2].[Cl-].[Cl-]", false},
+        // A stated oxidation state wins.
+        {"iron(II) chloride", "[Fe+2].[Cl-].[Cl-]", false},
+        {"iron(III) chloride", "[Fe+3].[Cl-].[Cl-].[Cl-]", false},
+        // Otherwise the usual charge, a guess where the metal has more than one.
+        {"zinc chloride", "[Zn+2].[Cl-].[Cl-]", false},
+        {"aluminium chloride", "[Al+3].[Cl-].[Cl-].[Cl-]", false},
+        {"silver nitrate", "[Ag+].[O-][N+](=O)[O-]", false},
+        {"iron chloride", "[Fe+3].[Cl-].[Cl-].[Cl-]", true},
+        {"copper sulfate", "[Cu+2].[O-]S([O-])(=O)=O", true},
+        // An acid named before its metal salt.
+        {"acetic acid zinc salt", "[Zn+2].CC([O-])=O.CC([O-])=O", false},
+        {"iron(III) sulfate", "[Fe+3].[Fe+3].[O-]S([O-])(=O)=O.[O-]S([O-])(=O)=O.[O-]S([O-])(=O)=O", false},
+    };
+    for (const Case& c : cases) {
+        std::string cleaned;
+        std::string message;
+        bool ambiguous = !c.ambiguous;
+        std::unique_ptr<vrMolecule> mol(engine.NameToMolecule(c.name, cleaned, message, true, true, false, &ambiguous));
+        ASSERT_TRUE(mol) << c.name << ": " << message;
+        EXPECT_EQ(vrGetSmilesForMolecule_Priv(mol.get(), nullptr, kvrSmilesCanonical), Expected(c.smiles)) << c.name;
+        EXPECT_EQ(ambiguous, c.ambiguous) << c.name;
+    }
+}
+
+}  // namespace

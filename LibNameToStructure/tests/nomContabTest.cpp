@@ -609,3 +609,62 @@ TEST_F(nomContabTest, AcidGroupsOfAToken)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(nomTokenReplaceTest, AdjacentFreeValencesBecomeABond)
+{
+    // Free valences on bonded atoms 1 and 2 of a chain; the one on atom 0 has no partner.
+    auto t = Build({6, 6, 6}, {{{0, 1, 1}}, {{1, 2, 1}}});
+    t->attachOut.AddAttachment(1, 1, false);
+    t->attachOut.AddAttachment(2, 1, false);
+    t->attachOut.AddAttachment(0, 2, false);
+    EXPECT_TRUE(t->JoinAdjacentRadicals());
+    EXPECT_EQ(t->BondOrder(t->FindBond(1, 2)), 2);
+    ASSERT_EQ(t->attachOut.size(), 1u);
+    EXPECT_EQ(t->attachOut.front().first, 0);
+    EXPECT_FALSE(t->JoinAdjacentRadicals());
+
+    auto ring =
+        Build({6, 6, 6, 6, 6, 6}, {{{0, 1, 6}}, {{1, 2, 6}}, {{2, 3, 6}}, {{3, 4, 6}}, {{4, 5, 6}}, {{5, 0, 6}}});
+    ring->attachOut.AddAttachment(0, 1, false);
+    ring->attachOut.AddAttachment(1, 1, false);
+    EXPECT_EQ(Thrown([&] { ring->JoinAdjacentRadicals(); }), "1:Diradical unexpected in aromatic system");
+}
+
+TEST(nomTokenReplaceTest, SubstituteLigandPutsTheElementInPlace)
+{
+    auto ring =
+        Build({6, 6, 6, 6, 6, 6}, {{{0, 1, 1}}, {{1, 2, 1}}, {{2, 3, 1}}, {{3, 4, 1}}, {{4, 5, 1}}, {{5, 0, 1}}});
+    auto oxygen = Build({8}, {});
+    // Without a locant the first carbon that can take it.
+    ring->SubstituteLigand(*oxygen, "", 0);
+    EXPECT_EQ(ring->mol.GetAtom(0)->GetElement(), 8);
+    // A valence sets the explicit valence, stored plus one.
+    auto sulfur = Build({16}, {});
+    ring->AddLocant("4", 3);
+    ring->SubstituteLigand(*sulfur, "4", 4);
+    EXPECT_EQ(ring->mol.GetAtom(3)->GetElement(), 16);
+    EXPECT_EQ(ring->mol.GetAtom(3)->GetValenceOverride(), 5);
+    EXPECT_EQ(Thrown([&] { ring->SubstituteLigand(*sulfur, "9", 0); }), "2:Could not identify locant '9'");
+    // A charged replacement on an atom that carries a charge already.
+    auto cation = Build({7}, {});
+    cation->SetAtomCharge(0, 1, 0);
+    cation->name = "azonia";
+    ring->SetAtomCharge(1, -1, 0);
+    ring->AddLocant("2", 1);
+    EXPECT_EQ(Thrown([&] { ring->SubstituteLigand(*cation, "2", 0); }),
+              "plain:0:Conflicting charges for replacement atom 'azonia'");
+}
+
+TEST(nomTokenReplaceTest, AnhydrideNeedsTwoAcidCentres)
+{
+    // Acetic acid: one centre, so no anhydride and no change.
+    auto acid = Build({6, 6, 8, 8}, {{{0, 1, 1}}, {{1, 2, 2}}, {{1, 3, 1}}});
+    auto oxygen = Build({8}, {});
+    vrSet centres;
+    EXPECT_FALSE(acid->DoAnhydride(*oxygen, centres));
+    EXPECT_EQ(acid->NumAtoms(), 4);
+}
+
+}  // namespace

@@ -66,6 +66,20 @@ TEST_F(PipelineTest, SimpleNamesGiveTheirStructures)
         {"chlorobenzene", "Clc1ccccc1"},
         {"(2-methylpropyl)benzene", "CC(C)Cc1ccccc1"},
         {"cyclopropane", "C1CC1"},
+        // Stems past ten are whole words, not a number word and "dec".
+        {"tetradecane", "CCCCCCCCCCCCCC"},
+        {"2-methylundecane", "CC(C)CCCCCCCCC"},
+        {"icosan-1-ol", "OCCCCCCCCCCCCCCCCCCCC"},
+        {"vinylbenzene", "C=Cc1ccccc1"},
+        {"4-isopropyltoluene", "CC(C)c1ccc(C)cc1"},
+        {"2-mercaptoethanol", "OCCS"},
+        {"4-carboxybenzoic acid", "OC(=O)c1ccc(C(O)=O)cc1"},
+        {"azidobenzene", "[N-]=[N+]=Nc1ccccc1"},
+        {"(methylthio)benzene", "CSc1ccccc1"},
+        // A hydroxy chain before "amine" bonds to the nitrogen at its far end.
+        {"ethanolamine", "NCCO"},
+        {"diethanolamine", "OCCNCCO"},
+        {"triethanolamine", "OCCN(CCO)CCO"},
         // Von Baeyer names: the main ring, the main bridge, then secondary bridges.
         {"bicyclo[2.2.1]heptane", "C1CC2CCC1C2"},
         {"bicyclo[4.4.0]decane", "C1CCC2CCCCC2C1"},

@@ -2,6 +2,7 @@
 // after it that replace part of an acid group ("acid", amides), and the typing that tells the
 // later passes whether an acid names a neutral acid or an anion ("acetate").
 #include "ChemNameException.h"
+#include "nomAcidSteps.h"
 #include "nomLexicon.h"
 #include "nomPending.h"
 #include "nomToken.h"
@@ -22,6 +23,16 @@ int ElementAt(const nomToken& t, int atom)
 bool IsCounterionWord(const LigandNode* n) { return n && (n->type == kTypeCounterion || n->subtype == kSubCounterion); }
 
 bool IsCarbonHeaded(const nomToken& t) { return ElementAt(t, 0) == 6; }
+
+// Greek-letter positions count from the atom next to the acid carbon ("gamma" is 4).
+std::string GreekToNumber(const std::string& text)
+{
+    static const char* const kGreek[] = {"alpha", "beta", "gamma", "delta", "epsilon", "zeta"};
+    for (int i = 0; i < 6; ++i)
+        if (text == kGreek[i])
+            return std::to_string(i + 2);
+    return text;
+}
 
 void EraseAll(BondOrderMap& list, int atom)
 {
@@ -54,8 +65,16 @@ LigandNode* nomReRead(Segment& list, LigandNode* node)
 
 }  // namespace
 
-int nomToken::TryToAddAcid(nomToken& acid, vrSet& acids, const std::string& locant, const std::string&, bool)
+int nomToken::TryToAddAcid(nomToken& acid, vrSet& acids, const std::string& locant, const std::string& locant2, bool)
 {
+    // A lactone closes its ring from the acid's oxygen to the named position: find it first, so
+    // that a failure changes nothing.
+    int ringAtom = -1;
+    if (acid.subtype == kSubLactone) {
+        ringAtom = locant2.empty() ? -1 : LocantToAtomNum(locant2, false, false, nullptr);
+        if (ringAtom < 0)
+            return -1;
+    }
     const int na = NumAtoms();
     int c = locant.empty() ? -1 : LocantToAtomNum(locant, false, false, nullptr);
     // A named acid centre, else a carbon of the centre set that can still take a whole group.
@@ -116,6 +135,11 @@ int nomToken::TryToAddAcid(nomToken& acid, vrSet& acids, const std::string& loca
         CreateBond(c, b + 1, 2, true);
     if (acid.NumAtoms() >= 1)
         CreateBond(c, b, 1, true);
+    if (ringAtom >= 0) {
+        if (ringAtom == c || FindBond(ringAtom, b) >= 0 || FreeValences(ringAtom, true, true) < 1)
+            throw ChemNameExceptionVerbose("Could not close lactone ring at " + locant2, 2);
+        CreateBond(ringAtom, b, 1, true);
+    }
     return c;
 }
 
@@ -261,6 +285,9 @@ LigandNode* DeriveAndType(Segment& list, LigandNode* t, LigandNode* p, vrSet& ce
         p->subtype = kSubCounterion;
     }
 
+    if (t != p && nomBuildAnhydride(list, t, p, centres))
+        return p->next;
+
     LigandNode* after = t->next;
     if (t != p) {
         p->name += t->name;
@@ -288,6 +315,12 @@ LigandNode* DeriveAndType(Segment& list, LigandNode* t, LigandNode* p, vrSet& ce
         }
         if (p->delimBefore == ' ')
             p->delimBefore = 'a';
+    } else if (p->type == kTypeLoveracid) {
+        if (ownAcid && p->next && p->next->subtype == kSubMakefree) {
+            p->AttachInBecomesOut();
+            p->name += p->next->name;
+        }
+        p->type = kTypeRoot;
     }
     list.MaybeMergeIsotope(p, nullptr, false);
     if (IsCounterionWord(p) && !p->attachIn.empty() && !p->prev) {
@@ -311,8 +344,37 @@ LigandNode* DeriveAndType(Segment& list, LigandNode* t, LigandNode* p, vrSet& ce
 // Returns the node the walk goes on with, or null when the pass ends here.
 LigandNode* AttachOneAcid(Segment& list, LigandNode* t, bool& endPass)
 {
-    if (t->type == kTypeLoveracid)
-        nomNotBuilt("Segment::AttachAcids for inorganic acid stems");
+    if (t->type == kTypeLoveracid) {
+        // An inorganic stem: the parent of a later acid word, or an acid of its own.
+        if (LigandNode* a = Segment::FindNextAcid(t)) {
+            a->preferredAttach = 0;
+            t->type = kTypeRoot;
+            if (a->attachIn.empty() && a->subtype != kSubMakefree)
+                t->ClearAttachIn(true);
+            return t->next;
+        }
+        if (!Segment::FindNextAcidEnder(t)) {
+            while (t->next && t->next->type == kTypeDeriveracid)
+                list.ReplaceWithNextLexName(t->next);
+            if (!Segment::FindNextAcidEnder(t)) {
+                if (Segment::FindNextAcid(t)) {
+                    endPass = true;
+                    return nullptr;
+                }
+                return nomReRead(list, t)->next;
+            }
+        }
+        LigandNode* q = t->next;
+        while (q && q->type == kTypeDeriveracid)
+            q = q->next;
+        if (IsCarbonHeaded(*t) && q && q->type == kTypePart2acid) {
+            t->type = kTypeRoot;
+            return t->next;
+        }
+        vrSet own;
+        own.SetMem(0);
+        return DeriveAndType(list, t, t, own, true);
+    }
     // "acid" with no acid ending before it names nothing here.
     if (t->type == kTypePart2acid && t->subtype != kSubAmide &&
         !(t->prev && (t->prev->type == kTypeAcid || t->prev->type == kTypePart2acid)))
@@ -370,8 +432,33 @@ LigandNode* AttachOneAcid(Segment& list, LigandNode* t, bool& endPass)
         if (q != t && !q->IsUnknownOrOrdinal() && !q->IsSuffixlike() && q->type != kTypeIsotope &&
             q->type != kTypeDeriveracid && q->type != kTypeDeriverdiacid && q->type != kTypeTailderiverdiacid)
             return nomReRead(list, t)->next;
+        // A lactone names the ring position with the locant before it or before its parent
+        // ("butan-4-olide", "gamma-butyrolactone"), the acid carbon with one more in front.
+        LigandNode* l2 = nullptr;
+        std::string ring;
+        if (t->subtype == kSubLactone) {
+            l1 = nullptr;
+            LigandNode* before = t->prev && t->prev->IsUnknownOrOrdinal() ? t->prev : nullptr;
+            if (!before && p->prev && p->prev->IsUnknownOrOrdinal())
+                before = p->prev;
+            if (before) {
+                ring = GreekToNumber(before->name);
+                if (p->LocantToAtomNum(ring, false, false, nullptr) >= 0) {
+                    l2 = before;
+                    if (before->prev && before->prev->IsUnknownOrOrdinal() &&
+                        p->LocantToAtomNum(before->prev->name, false, false, nullptr) >= 0)
+                        l1 = before->prev;
+                }
+            }
+            if (!l2)
+                return nomReRead(list, t)->next;
+        }
         list.MergeAmbig(t, false, true);
-        int r = p->TryToAddAcid(*t, centres, l1 ? l1->name : std::string(), std::string(), false);
+        int r = p->TryToAddAcid(*t, centres, l1 ? l1->name : std::string(), l2 ? ring : std::string(), false);
+        if (r != -1 && l2) {
+            t->name = "-" + l2->name + "-" + t->name;
+            list.DeleteNode(l2, true);
+        }
         if (r == -1)
             return nomReRead(list, t)->next;
         if (l1) {
@@ -403,7 +490,7 @@ LigandNode* AttachOneAcid(Segment& list, LigandNode* t, bool& endPass)
 void Segment::AttachAcids()
 {
     nomPending(*this, "Segment::AttachAcids for acid modifiers",
-               {kTypeDeriverdiacid, kTypePeracid, kTypeTailderiverdiacid, kTypeLoveracid});
+               {kTypeDeriverdiacid, kTypePeracid, kTypeTailderiverdiacid});
     ReReadLoneIcWords(*this);
     bool endPass = false;
     for (LigandNode* n = first; n && !endPass;) {

@@ -386,8 +386,10 @@ void Segment::PrepSalts()
             x = x->prev;
             if (x->IsMetal() && x->HasAttachOut() && x->TotalCharge() == 0)
                 x->AttachOutToCation();
-            if (x->IsMetal() && x->TotalCharge() == 0)
-                nomNotBuilt("Segment::PrepCharges for metal charges");
+            if (x->IsMetal() && x->TotalCharge() == 0) {
+                x->SetPreferredCharge(0);
+                x->subtype = kSubRoot;
+            }
         }
         if (x == s) {
             LigandNode* y = s->prev;

@@ -7,6 +7,7 @@
 #include "nomLexicon.h"
 #include "nomPending.h"
 #include "nomToken.h"
+#include "qkStringUtils.h"
 
 void nomPending(const Segment& list, const char* step, std::initializer_list<int> types,
                 std::initializer_list<int> subtypes)
@@ -25,7 +26,21 @@ bool nomIsGroup(const LigandNode* n) { return n && n->HasAtoms() && n->HasAttach
 
 void Segment::DoPoly(LigandNode*, Segment&, Segment*) { nomNotBuilt("Segment::DoPoly"); }
 
-void Segment::LinkSpiros() { nomNotBuilt("Segment::LinkSpiros"); }
+void Segment::LinkSpiros()
+{
+    // A spiro prefix followed only by ring-segment numbers belongs to the chain after it; one
+    // followed by named ring components needs the spiro union.
+    for (const LigandNode* n = first; n; n = n->next) {
+        if (n->type != kTypeSpiro)
+            continue;
+        const LigandNode* p = n->next;
+        int number = 0;
+        while (p && p->IsUnknownOrOrdinal() && qk::IsInteger(p->name, &number))
+            p = p->next;
+        if (p && !(p->IsRootLike() && p->LocantToAtomNum("omega", false, false, nullptr) >= 2))
+            nomNotBuilt("Segment::LinkSpiros");
+    }
+}
 
 void Segment::DoCompoundWith() { nomPending(*this, "Segment::DoCompoundWith", {kTypeCompoundwith, kTypeConjunction}); }
 
@@ -54,4 +69,19 @@ void Segment::DoLambda(LigandNode* node, bool)
 {
     if (node && node->prev && node->prev->type == kTypeLambda)
         nomNotBuilt("Segment::DoLambda");
+}
+
+void Segment::FixLoverAcids()
+{
+    // Deriver acids ("thio", "amido" ...) around acid words are judged by steps not built yet;
+    // a lone stem before its acid word stands as it is, and a stem with nothing after it is re-read.
+    nomPending(*this, "Segment::FixLoverAcids", {kTypeDeriveracid, kTypeDeriverdiacid});
+    for (LigandNode* n = first; n; n = n->next) {
+        if (n->type != kTypeLoveracid)
+            continue;
+        if (!n->next)
+            n = ReplaceWithNextLexName(n);
+        else if (n->next->type != kTypePart2acid)
+            nomNotBuilt("Segment::FixLoverAcids");
+    }
 }

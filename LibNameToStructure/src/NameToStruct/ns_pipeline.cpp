@@ -21,7 +21,8 @@ bool IsHandledWord(const LigandNode* n)
     case kTypeRoot:
         return n->subtype == kSubAlkane || n->subtype == kSubRoot || n->subtype == kSubTrivial ||
             n->subtype == kSubPhenyl || n->subtype == kSubClosed || n->subtype == kSubMetal ||
-            n->subtype == kSubHydrochloride;
+            n->subtype == kSubHydrochloride || n->subtype == kSubAne || n->subtype == kSubIne ||
+            n->subtype == kSubInine || n->subtype == kSubInane;
     case kTypeSuffix:
         return n->subtype == kSubAne || n->subtype == kSubIne || n->subtype == kSubYl || n->subtype == kSubOlsuffix ||
             n->subtype == kSubKetone || n->subtype == kSubSuffix || n->subtype == kSubBondchange;
@@ -29,6 +30,9 @@ bool IsHandledWord(const LigandNode* n)
         return n->subtype == kSubPrefix || n->subtype == kSubChainable;
     case kTypeCyclo:
         return true;
+    case kTypeRoman:
+        // An oxidation state in brackets waits for the metal before it.
+        return !n->prev && !n->next;
     case kTypeCounterion:
         // An anion with nothing before it to bond to or to pair with stands alone.
         return !n->prev;
@@ -61,11 +65,12 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     nomPending(*this, "Segment::ModifyNaturals", {kTypeNatderiver},
                {kSubNatural, kSubNathomo, kSubNatnor, kSubNatseco, kSubNatabeo, kSubNatarrow});
     nomPending(*this, "Segment::BuildCyanics", {kTypeCyanic, kTypeEndercyanic});
-    nomPending(*this, "Segment::BuildHydroLocants", {kTypeHydrolocant, kTypeHydroh, kTypeDehydro});
+    nomPending(*this, "Segment::BuildHydroLocants", {kTypeDehydro});
+    BuildHydroLocants();
     nomPending(*this, "Segment::ReplaceThio", {kTypeThio, kTypeLambda});
     nomPending(*this, "Segment::BuildToluene", {kTypeToluene, kTypeToluidide});
     BuildPrefixChains();
-    nomPending(*this, "Segment::FixLoverAcids", {kTypeLoveracid});
+    FixLoverAcids();
     CheckHeterocyc();
     FixAlkPrefixes();
     nomPending(*this, "Segment::BuildOins", {kTypeOin});
@@ -77,7 +82,8 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     nomPending(*this, "Segment::MakeBenzos", {kTypeBenzo}, {kSubBenzo});
     nomPending(*this, "Segment::ClassifyBridgingImines", {kTypeImine});
     nomPending(*this, "Segment::BuildMethanos", {kTypeMethanomaker}, {kSubMethanobridge, kSubMetheno});
-    nomPending(*this, "Segment::MakeSpiros", {kTypeSpiro});
+    MakeSpiros();
+    LinkSpiros();
     AttachAneIne();
     ExpandSuffixPrefixes();
     nomPending(*this, "Segment::BuildOrganometallicAnions", {kTypeOrganometallicanion});
@@ -86,15 +92,17 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     AttachAcids();
     nomPending(*this, "Segment::DoBasics", {kTypeBasic});
     nomPending(*this, "Segment::AttachChargegivers", {kTypeChargegiver});
-    nomPending(*this, "Segment::DoReplacements", {kTypeReplacement});
+    DoReplacements();
     RemoveSuffixes();
     nomPending(*this, "Segment::DoYlenes", {kTypeYlene}, {kSubYlene});
+    DoAromaticHydros();
     nomPending(*this, "Segment::FixMetalCarbonyls", {}, {kSubCarbonyl});
     nomPending(*this, "Segment::FixInorganicIdos", {}, {kSubIde});
     if (first && FindNextAfterDelim(first->next, ' '))
         ConsolidateSpacedChunks();
     nomPending(*this, "Segment::AssignAzos", {kTypeAzo});
     nomPending(*this, "Segment::ExpandRingmults", {}, {kSubRingmult});
+    DoReplacements();
     RemoveSuffixes();
     nomPending(*this, "Segment::RemoveInfixes", {kTypeInfix}, {kSubInfix});
     BuildAmines();
@@ -107,7 +115,7 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     JoinEsters();
     nomPending(*this, "Segment::PrepEthers", {}, {kSubEther, kSubOfether, kSubEtherwith, kSubPeroxide});
     nomPending(*this, "Segment::MakeBridges", {}, {kSubBridge});
-    nomPending(*this, "Segment::PrepCharges", {}, {kSubNamedcharge, kSubNamedchargePlusH, kSubNamedchargeMinusH});
+    PrepCharges();
     nomPending(*this, "Segment::FixOlines", {}, {kSubOline});
     nomPending(*this, "Segment::PrepPermult", {kTypePermult}, {kSubPermult});
     MergeHydroGroups();

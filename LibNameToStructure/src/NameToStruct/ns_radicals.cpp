@@ -126,12 +126,40 @@ void CounterionBranch(Segment& list, LigandNode& t)
 
 }  // namespace
 
+bool nomToken::JoinAdjacentRadicals()
+{
+    // Two free valences on bonded atoms are one more bond between them.
+    BondOrderMap pending = attachOut;
+    bool joined = false;
+    for (size_t i = 0; i < pending.size(); ++i) {
+        if (pending[i].second != 1)
+            continue;
+        for (size_t j = i + 1; j < pending.size(); ++j) {
+            if (pending[j].second != 1)
+                continue;
+            const int bond = FindBond(pending[i].first, pending[j].first);
+            if (bond < 0)
+                continue;
+            if (BondOrder(bond) == 6)
+                throw ChemNameExceptionVerbose("Diradical unexpected in aromatic system", 1);
+            SetBondOrder(bond, BondOrder(bond) + 1);
+            mol.Modified();
+            attachOut.Erase(pending[i].first);
+            attachOut.Erase(pending[j].first);
+            pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(j));
+            joined = true;
+            break;
+        }
+    }
+    return joined;
+}
+
 void Segment::MarkLeftoverRadicals()
 {
     for (LigandNode* t = first; t; t = t->next) {
         MergeAmbig(t, false, true);
         if (t->subtype == kSubYlene && t->TotalAttachOut() >= 2)
-            nomNotBuilt("nomToken::JoinAdjacentRadicals");
+            t->JoinAdjacentRadicals();
         const bool element =
             t->IsMetallicElement() || (t->type == kTypeRoot && t->subtype == kSubNonmetal && t->TotalCharge() == 0);
         const bool valenceWord =

@@ -413,24 +413,3 @@ void Segment::MakeCycles()
             break;
     }
 }
-
-void Segment::CheckHeterocyc()
-{
-    for (LigandNode* h = first; h; h = h->next) {
-        const bool stem = h->type == kTypeHeterocyc ||
-            (h->type == kTypeOpfuser && (h->subtype == kSubHeterocyc || h->subtype == kSubIne));
-        if (!stem)
-            continue;
-        // Heteroatom prefixes in front make a Hantzsch-Widman name, which is judged elsewhere.
-        int named = 0;
-        for (const LigandNode* r = h->prev; r && r->type == kTypeReplacement; r = r->prev) {
-            if (r->HasAtoms() && r->mol.GetAtom(0)->GetElement() == 6)
-                break;
-            named += r->multiplier;
-        }
-        if (named > 0)
-            nomNotBuilt("Segment::CheckHeterocyc");
-        // A retained name ("pyridine") stands for the ring itself.
-        h = ReplaceWithNextLexName(h);
-    }
-}

@@ -6,6 +6,7 @@
 
 #include "qkStringUtils.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,137 @@ bool IsOlLike(const LigandNode* n) { return n->subtype == kSubOlsuffix || n->sub
 bool IsChargeSuffix(const LigandNode* n)
 {
     return n->subtype == kSubNamedcharge || n->subtype == kSubNamedchargePlusH || n->subtype == kSubNamedchargeMinusH;
+}
+
+// A charge suffix ("pyridin-1-ium") on its parent: the named atom, else the atom the parent
+// offers for the charge. False when nothing in the parent can take it.
+bool ApplyChargeSuffix(LigandNode& p, LigandNode& s, LigandNode*& l)
+{
+    const int v = s.value;
+    p.equalsMark = false;
+    p.aneMark = true;
+    auto addCharge = [&p, v](int atom) { p.SetAtomCharge(atom, p.mol.GetAtom(atom)->GetCharge() + v, 0); };
+    if (p.HasAttachOut() && v > 0) {
+        p.tildeMark = false;
+        l = nullptr;
+        p.AttachOutToCation();
+        return true;
+    }
+    if (!p.HasAtoms())
+        return false;
+    if (s.multiplier == 1 && ((p.NumAtoms() == 1 && (!p.IsMetal() || v >= 0)) || (p.IsMetal() && v > 0))) {
+        p.tildeMark = false;
+        l = nullptr;
+        if (p.value >= 0 && v >= 1) {
+            p.SetAtomCharge(0, p.value, 0);
+            return true;
+        }
+        if (p.mol.GetAtom(0)->GetCharge() == 0 && (p.IsMetallicElement() || p.subtype == kSubNonmetal))
+            p.SetPreferredCharge(0);
+        if (p.mol.GetAtom(0)->GetCharge() == 0) {
+            const int e = p.mol.GetAtom(0)->GetElement();
+            const int c = v != 0 ? v : (p.IsMetallicElement() ? 1 : -1);
+            if (e == 6 || e == 14 || e == 32 || e == 50 || e == 82) {
+                p.SetAtomValence(0, 0);
+                p.SetAtomCharge(0, c, 0);
+            } else if (!p.IsMetallicElement()) {
+                p.SetAtomCharge(0, c * std::max(1, p.FreeValences(0, false, false)), 0);
+            }
+        }
+        return true;
+    }
+    const bool explicitRoute =
+        v > 0 ? p.TotalCharge() < v * s.multiplier : (v < 0 && s.multiplier * v < p.TotalCharge());
+    if (!explicitRoute) {
+        vrSet termini = p.FindAcidTermini(false);
+        if (termini.IsEmpty())
+            return false;
+        p.tildeMark = false;
+        l = nullptr;
+        if (s.multiplier != 1) {
+            const int one = termini.NextMem(-1);
+            termini = vrSet();
+            termini.SetMem(one);
+        }
+        p.ClearAttachIn(false);
+        for (int a = termini.NextMem(-1); a >= 0; a = termini.NextMem(a))
+            p.SetAtomCharge(a, -1, 0);
+        p.name += " ";
+        return true;
+    }
+    if (l) {
+        const int a = p.LocantToAtomNum(l->name, false, true, nullptr);
+        if (a < 0)
+            return false;
+        addCharge(a);
+        return true;
+    }
+    p.tildeMark = false;
+    const vrSet termini = p.FindAcidTermini(false);
+    if (!termini.IsEmpty()) {
+        addCharge(termini.NextMem(-1));
+        return true;
+    }
+    if (!p.attachIn.empty()) {
+        addCharge(p.attachIn.front().first);
+        return true;
+    }
+    // A heteroatom of the parent, the uncharged ones and (for an anion) those with room first.
+    vrSet hetero;
+    for (int a = 0; a < p.NumAtoms(); ++a) {
+        const int e = p.mol.GetAtom(a)->GetElement();
+        if (e != 6 && e != 1 && (p.rootAtoms.IsEmpty() || p.rootAtoms.IsMem(a)))
+            hetero.SetMem(a);
+    }
+    auto narrow = [&hetero](auto keep) {
+        vrSet kept;
+        for (int a = hetero.NextMem(-1); a >= 0; a = hetero.NextMem(a))
+            if (keep(a))
+                kept.SetMem(a);
+        if (!kept.IsEmpty() && kept.Count() != hetero.Count())
+            hetero = kept;
+    };
+    if (v < 0)
+        narrow([&p](int a) { return p.FreeValences(a, false, false) > 0; });
+    narrow([&p](int a) { return p.mol.GetAtom(a)->GetCharge() == 0; });
+    int m = hetero.NextMem(-1);
+    if (m >= 0) {
+        if (!p.AtomsAreEquivalent(hetero, 1, 0))
+            p.ambiguous = p.arbitraryChoice = true;
+    } else {
+        for (int order : {3, 2, 1})
+            if ((m = p.FindAttachmentCandidate(order, 0, -1, nullptr)) >= 0)
+                break;
+        if (m < 0)
+            m = 0;
+    }
+    addCharge(m);
+    return true;
+}
+
+// The free valence a hydroxy chain keeps for the amine after it ("ethanolamine"): at its far
+// end, or at its start when the hydroxy group took the far end.
+void AttachAtOmega(LigandNode& p, const LigandNode* l)
+{
+    const int omega = p.LocantToAtomNum("omega", false, false, nullptr);
+    if (omega < 0) {
+        const int a = p.FindAttachmentCandidate(3, 0, -1, nullptr);
+        if (a >= 0 && p.FreeValences(a, false, false) >= 3) {
+            p.CreateAttachOut(a, false, false);
+            p.subtype = kSubRoot;
+            p.RemoveOmegaLocants();
+        }
+        return;
+    }
+    if (l && p.LocantToAtomNum(l->name, false, false, nullptr) == omega) {
+        p.CreateAttachOut(0, false, false);
+    } else {
+        p.CreateAttachOut(omega, false, false);
+        if (p.rootAtoms.Count() > 2)
+            p.ambiguous = p.arbitraryChoice = true;
+    }
+    p.subtype = kSubRoot;
+    p.RemoveOmegaLocants();
 }
 
 bool IsGroup(const LigandNode* n) { return n && n->HasAtoms() && n->HasAttachOut(); }
@@ -399,8 +531,8 @@ void Segment::RemoveSuffixes()
                 continue;
             }
         }
-        if (IsChargeSuffix(s))
-            nomNotBuilt("Segment::RemoveSuffixes for charge suffixes");
+        if (IsChargeSuffix(s) && s->prev && s->prev->IsRootLike() && s->prev->subtype == kSubPeroxide)
+            nomNotBuilt("Segment::RemoveSuffixes for charges on peroxides");
 
         // A word before the suffix that is not a locant is never deleted by the applications.
         LigandNode* const before = s->prev;
@@ -456,6 +588,13 @@ void Segment::RemoveSuffixes()
                     p->delimBefore = '-';
                 p->equalsMark = false;
                 p->aneMark = true;
+            } else if (IsChargeSuffix(s)) {
+                if (!noLocants && IsLocant(s->prev) && p->LocantToAtomNum(s->prev->name, false, true, nullptr) >= 0)
+                    l = s->prev;
+                if (!l && !noLocants)
+                    l = LocantAfterSuffix(s, p, false);
+                if (!ApplyChargeSuffix(*p, *s, l))
+                    nomNotBuilt("Segment::RemoveSuffixes for charge suffixes without a charged place");
             } else if (s->subtype == kSubBondchange) {
                 bool again = false;
                 l = noLocants ? nullptr : ChooseLocant(*this, s, p, k, again);
@@ -511,11 +650,11 @@ void Segment::RemoveSuffixes()
                 MaybeMergeIsotope(s, nullptr, true);
                 MaybeRemoveNAlkanePrefix(p, nullptr);
                 const LigandNode* after = s->next;
-                if (s->subtype == kSubOlsuffix && !IsLocant(s->prev) &&
+                // "ethanolamine": the chain's far end bonds to the amine after it.
+                const bool omegaAttach = s->subtype == kSubOlsuffix && !IsLocant(s->prev) &&
                     (p->locants.count("omega") || p->NumRingsOfAtom(0) == 0) && after && after->IsRootLike() &&
-                    after->NumAtoms() == 1 && ElementOf(*after, 0) == 7)
-                    nomNotBuilt("Segment::RemoveSuffixes for chains ending in an attach point");
-                if (!l && !AllPositionsAlike(*p)) {
+                    after->NumAtoms() == 1 && ElementOf(*after, 0) == 7;
+                if (!l && !omegaAttach && !AllPositionsAlike(*p)) {
                     LigandNode* g = s;
                     if (StashAmbigPost(p, &g, k)) {
                         s = g;
@@ -527,6 +666,8 @@ void Segment::RemoveSuffixes()
                 group.multiplier = 1;
                 p->MergeLigand(group, l ? l->name : std::string(), true, false, true, false);
                 p->tildeMark = false;
+                if (omegaAttach)
+                    AttachAtOmega(*p, l);
             }
             if (!skipBookkeeping) {
                 if (l)

@@ -1,0 +1,7 @@
+#pragma once
+// Steps of the acid pass kept in files of their own.
+#include "nomToken.h"
+
+// Builds the anhydride named after acid word t on its parent p (the anhydride word, t and the
+// acid centres are used up); false when no anhydride word belongs to t or it cannot be formed.
+bool nomBuildAnhydride(Segment& list, LigandNode* t, LigandNode* p, vrSet& centres);

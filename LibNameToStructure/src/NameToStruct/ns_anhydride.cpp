@@ -1,0 +1,124 @@
+// Acid anhydrides: two acid groups joined through one shared atom, either within one parent
+// ("succinic anhydride") or between two copies of one acid ("acetic anhydride").
+#include "ChemNameException.h"
+#include "nomAcidSteps.h"
+#include "nomPending.h"
+#include "nomToken.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// The terminal singly bonded atom of the element on the centre, or -1.
+int TerminalOn(const nomToken& t, int centre, int element)
+{
+    for (int i = 0; i < t.Natch(centre); ++i) {
+        const int n = t.Aatch(centre, i);
+        const vrAtom* a = t.mol.GetAtom(n);
+        if (a->GetElement() == element && a->GetCharge() == 0 && t.Natch(n) == 1 &&
+            t.BondOrder(t.FindBond(centre, n)) == 1)
+            return n;
+    }
+    return -1;
+}
+
+}  // namespace
+
+bool nomToken::DoAnhydride(nomToken& word, vrSet& centres)
+{
+    if (centres.IsEmpty())
+        centres = FindAcids();
+    if (centres.Count() < 2 || !word.HasAtoms())
+        return false;
+    std::vector<std::pair<int, int>> picked;
+    for (int element : {8, word.mol.GetAtom(0)->GetElement()}) {
+        picked.clear();
+        for (int c = centres.NextMem(-1); c >= 0 && picked.size() < 2; c = centres.NextMem(c)) {
+            const int o = TerminalOn(*this, c, element);
+            if (o >= 0)
+                picked.emplace_back(c, o);
+        }
+        if (picked.size() == 2)
+            break;
+    }
+    if (picked.size() < 2)
+        return false;
+    const int drop1 = std::max(picked[0].second, picked[1].second);
+    const int drop2 = std::min(picked[0].second, picked[1].second);
+    auto shifted = [&](int c) { return c - (c > drop1 ? 1 : 0) - (c > drop2 ? 1 : 0); };
+    const int c1 = shifted(picked[0].first);
+    const int c2 = shifted(picked[1].first);
+    DeleteAtom(drop1, false);
+    DeleteAtom(drop2, false);
+    const int offset = NumAtoms();
+    MergeMolecule(word);
+    for (int a = offset; a < NumAtoms(); ++a)
+        rootAtoms.SetMem(a);
+    CreateBond(c1, offset, 1, false);
+    CreateBond(c2, offset, 1, false);
+    if (word.ambiguous)
+        ambiguous = true;
+    if (word.attachIn.size() >= 2)
+        CreateAttachOut(offset, true, false);
+    centres = vrSet();
+    return true;
+}
+
+bool nomBuildAnhydride(Segment& list, LigandNode* t, LigandNode* p, vrSet& centres)
+{
+    if (t->subtype == kSubInfix || t->subtype == kSubMakefree)
+        return false;
+    LigandNode* a = Segment::FindNextTypedChunk(t, kTypePart2acid, kSubAnhydride);
+    if (!a || Segment::FindPrevTypedChunk(a, t->type) != t)
+        return false;
+    const bool manyAcids = p->IsRootLike() && (p->subtype == kSubDiacid || p->subtype == kSubPolyacid);
+    if (manyAcids || centres.Count() == 2) {
+        // The ring closes between two acid groups of the one parent.
+        list.MergeAmbig(a, false, true);
+        if (!p->DoAnhydride(*a, centres))
+            return false;
+        if (manyAcids)
+            p->subtype = kSubRoot;
+        p->value = -1;
+    } else {
+        if (centres.Count() != 1 || t->subtype == kSubAte)
+            return false;
+        // Another acid named before this one makes a mixed anhydride.
+        for (LigandNode* n = p->prev; n; n = n->prev)
+            if (n->IsRootLike() && n->HasAtoms())
+                nomNotBuilt("mixed anhydrides");
+        if (a->NumAtoms() >= 3)
+            throw ChemNameExceptionVerbose("Unknown anhydride with more than 2 shared atoms: " + a->name, 2);
+        // Two copies of the acid, the second one's locants primed, share one oxygen.
+        LigandNode copy(*p);
+        copy.PrimifyLocants();
+        const int offset = p->NumAtoms();
+        const int centre = centres.NextMem(-1);
+        p->MergeMolecule(copy);
+        p->MergeLocants(copy, offset);
+        for (int x = copy.rootAtoms.NextMem(-1); x >= 0; x = copy.rootAtoms.NextMem(x))
+            p->rootAtoms.SetMem(x + offset);
+        vrSet both;
+        both.SetMem(centre);
+        both.SetMem(centre + offset);
+        list.MergeAmbig(a, false, true);
+        if (!p->DoAnhydride(*a, both))
+            throw ChemNameExceptionVerbose("Could not form anhydride: " + p->name + t->name, 1);
+        if (p->subtype == kSubTrivial)
+            p->subtype = kSubAlkane;
+        // "diacetic anhydride" counts the two halves once more.
+        LigandNode* m = p->prev;
+        if (m && m->type == kTypePrefix && m->value == 2) {
+            p->name = m->name + p->name;
+            list.DeleteNode(m, true);
+        }
+    }
+    p->name += t->name + " " + a->name;
+    list.DeleteNode(a, true);
+    list.DeleteNode(t, true);
+    centres = vrSet();
+    if (p->type == kTypeInfix)
+        p->type = kTypeRoot;
+    return true;
+}

@@ -1,0 +1,65 @@
+// Indicated hydrogen written in front of a ring name ("1H-pyrrole", "2H-pyran"): the locant and
+// its "H" are joined into one token, which puts the hydrogen on the ring atom it names.
+#include "nomToken.h"
+
+namespace {
+
+bool IsLocant(const LigandNode* n) { return n && n->IsUnknownOrOrdinal(); }
+
+bool IsMultiplier(const LigandNode* n)
+{
+    return n && n->type == kTypePrefix && n->subtype != kSubPermult && n->subtype != kSubRingmult;
+}
+
+bool IsHydroRoot(const LigandNode* n) { return n && n->type == kTypeRoot && n->subtype == kSubHydroroot; }
+
+}  // namespace
+
+void Segment::BuildHydroLocants()
+{
+    for (LigandNode* h = first; h; h = h->next) {
+        if (h->type != kTypeHydroh || !IsLocant(h->prev))
+            continue;
+        LigandNode* p = h->prev;
+        h->name = p->name;
+        h->type = kTypeHydrolocant;
+        h->delimBefore = p->delimBefore;
+        DeleteNode(p, false);
+    }
+}
+
+void Segment::DoAromaticHydros()
+{
+    for (LigandNode* r = first; r; r = r->next) {
+        if (!r->IsRootLike() || r->multiplier != 1)
+            continue;
+        for (LigandNode* look = r->prev; look;) {
+            if (IsHydroRoot(look)) {
+                look = IsMultiplier(look->prev) ? look->prev->prev : look->prev;
+                continue;
+            }
+            if (look->type != kTypeHydrolocant)
+                break;
+            const int atom = r->LocantToAtomNum(look->name, false, false, nullptr);
+            if (atom < 0 || r->NumAttachedBondsOfType(atom, 6) == 0)
+                break;
+            r->AttachAromHydro(look);
+            DeleteNode(look, true);
+            look = r->prev;
+        }
+    }
+    // What no ring took is a hydro prefix with its locant, for the hydro passes.
+    for (LigandNode* h = first; h; h = h->next) {
+        if (h->type != kTypeHydrolocant || !FindNextRoot(h, false, false))
+            continue;
+        LigandNode* before = FindPrevRootOrInfix(h);
+        if (before && !before->HasAttachOut())
+            continue;
+        auto* locant = new LigandNode(h->name, kTypeUnknown, kSubUnknown);
+        locant->delimBefore = h->delimBefore;
+        InsertNodeBefore(locant, h);
+        h->name = "hydro";
+        h->type = kTypeRoot;
+        h->subtype = kSubHydroroot;
+    }
+}
