@@ -393,7 +393,8 @@ int vrOrbits::PartitionFromSingletons(const vrMolecule& mol, bool touchedOnly,
                 queue.push_back(firstMember);
             if (m == size + 1)
                 queue.push_back((members - part).NextMem(-1));
-            SplitOrbit(part, position);
+            // The group's atoms are a proper part of their class by construction.
+            MoveOff(std::move(part), position);
             ++splits;
         }
     }
