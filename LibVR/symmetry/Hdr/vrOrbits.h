@@ -45,7 +45,10 @@ public:
     bool ApplyColor(const vrMolecule& mol);
     bool SplitAColorGroup() { return m_colors.SplitAColorGroup(); }
 
-    int GetOrbitSize(int position) const;
+    int GetOrbitSize(int position) const
+    {
+        return position < 0 || position >= m_count ? 0 : GetOrbit(position).Count();
+    }
     vrSet ConvertOrbitHandlesToOrbits(const vrSet& handles) const;
     vrSet GetOrbitHandlesContainingAtoms(const vrSet& atoms) const;
 
@@ -121,9 +124,20 @@ public:
     // there is none.
     void RemoveRippleByAtom(int atom, int neighbour);
     void SetBondCodeByAtom(int atom, int neighbour, uint8_t code);
-    uint8_t GetBondCodeByAtom(int atom, int neighbour) const;
+    uint8_t GetBondCodeByAtom(int atom, int neighbour) const
+    {
+        const int k = FindByAtom(atom, neighbour);
+        return k >= 0 ? GetRipples(atom)[static_cast<size_t>(k)].code : 0;
+    }
 
-    List GetRipples(int atom) const;
+    // Inline: refinement asks for every atom's list in every pass.
+    List GetRipples(int atom) const
+    {
+        if (atom < 0 || static_cast<size_t>(atom) >= m_spans.size())
+            return List{};
+        const Span& span = m_spans[static_cast<size_t>(atom)];
+        return List{m_buffer.data() + span.offset, span.count};
+    }
     bool BondSubsetHoldsAllAttached() const { return m_bondSubsetComplete; }
 
 private:
@@ -132,7 +146,14 @@ private:
         uint32_t count = 0;
         uint32_t room = 0;
     };
-    int FindByAtom(int atom, int neighbour) const;
+    int FindByAtom(int atom, int neighbour) const
+    {
+        const List list = GetRipples(atom);
+        for (size_t k = 0; k < list.size(); ++k)
+            if (list[k].atom == neighbour)
+                return static_cast<int>(k);
+        return -1;
+    }
     Ripple* Begin(int atom) { return m_buffer.data() + m_spans[static_cast<size_t>(atom)].offset; }
 
     std::vector<Span> m_spans;

@@ -393,7 +393,8 @@ int vrOrbits::PartitionFromSingletons(const vrMolecule& mol, bool touchedOnly,
                 queue.push_back(firstMember);
             if (m == size + 1)
                 queue.push_back((members - part).NextMem(-1));
-            SplitOrbit(part, position);
+            // The group's atoms are a proper part of their class by construction.
+            MoveOff(std::move(part), position);
             ++splits;
         }
     }
@@ -511,13 +512,6 @@ bool vrOrbits::ApplyColor(const vrMolecule& mol)
         }
     }
     return split;
-}
-
-int vrOrbits::GetOrbitSize(int position) const
-{
-    if (position < 0 || position >= m_count)
-        return 0;
-    return GetOrbit(position).Count();
 }
 
 vrSet vrOrbits::ConvertOrbitHandlesToOrbits(const vrSet& handles) const
@@ -649,15 +643,6 @@ void vrRipplePool::SetBondCodeByIndex(int atom, int index, uint8_t code)
         Begin(atom)[index].code = code;
 }
 
-int vrRipplePool::FindByAtom(int atom, int neighbour) const
-{
-    const List list = GetRipples(atom);
-    for (size_t k = 0; k < list.size(); ++k)
-        if (list[k].atom == neighbour)
-            return static_cast<int>(k);
-    return -1;
-}
-
 void vrRipplePool::RemoveRippleByAtom(int atom, int neighbour)
 {
     const int k = FindByAtom(atom, neighbour);
@@ -670,20 +655,6 @@ void vrRipplePool::SetBondCodeByAtom(int atom, int neighbour, uint8_t code)
     const int k = FindByAtom(atom, neighbour);
     if (k >= 0)
         SetBondCodeByIndex(atom, k, code);
-}
-
-uint8_t vrRipplePool::GetBondCodeByAtom(int atom, int neighbour) const
-{
-    const int k = FindByAtom(atom, neighbour);
-    return k >= 0 ? GetRipples(atom)[static_cast<size_t>(k)].code : 0;
-}
-
-vrRipplePool::List vrRipplePool::GetRipples(int atom) const
-{
-    if (atom < 0 || static_cast<size_t>(atom) >= m_spans.size())
-        return List{};
-    const Span& span = m_spans[static_cast<size_t>(atom)];
-    return List{m_buffer.data() + span.offset, span.count};
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -34,13 +34,19 @@ namespace {
 
 // Symmetry bond codes: dative and "any bond type" 5, delocalized (or smeared by a tautomeric
 // region) 4, any or unusual order 3, else the order + 4.
-unsigned char SymmetryBondCode(const vrMolecule& mol, int bond, unsigned criteria, const vrTautomerAnalysis* tautomers)
+// `alternating` is the molecule's set of cyclically alternating bonds, fetched on first need
+// (bond type alone never asks for aromaticity) and then kept for the other bonds.
+unsigned char SymmetryBondCode(const vrMolecule& mol, int bond, unsigned criteria, const vrTautomerAnalysis* tautomers,
+                               const vrSet*& alternating)
 {
     const int code = mol.GetBond(bond)->GetCode();
     if (code == vrBondCodes::Dative || (criteria & vrEquivalence::kBondType))
         return 5;
-    if (code == vrBondCodes::Deloc || (tautomers && tautomers->IsBondSmeary(bond)) ||
-        mol.IsBondCyclicallyAlternating(bond))
+    if (code == vrBondCodes::Deloc || (tautomers && tautomers->IsBondSmeary(bond)))
+        return 4;
+    if (!alternating)
+        alternating = &mol.GetCyclicallyAlternatingBonds(true);
+    if (alternating->IsMem(bond))
         return 4;
     if (code == vrBondCodes::Any || code > 4)
         return 3;
@@ -283,8 +289,9 @@ bool vrSymm_Imp::Pipeline()
         m_partition.ApplyColor(m_mol);
 
     m_bondCodes.assign(static_cast<size_t>(m_numBonds), 0);
+    const vrSet* alternating = nullptr;
     for (int b = m_reducedBonds.NextMem(-1); b >= 0; b = m_reducedBonds.NextMem(b))
-        m_bondCodes[static_cast<size_t>(b)] = SymmetryBondCode(m_mol, b, m_criteria, m_tautomers);
+        m_bondCodes[static_cast<size_t>(b)] = SymmetryBondCode(m_mol, b, m_criteria, m_tautomers, alternating);
     if (m_version >= 24 && m_numReducedAtoms > 100)
         m_partition.PartitionFromSingletons(m_mol, false, m_bondCodes, nullptr);
     m_partition.PartitionFromRingMembership(m_mol);
