@@ -1,5 +1,7 @@
 #include "BioObjectServices.h"
 
+#include "BioShapes.h"
+
 #include "PlasmidMap.h"
 #include "PlasmidTracking.h"
 #include "PlateKinds.h"
@@ -12,6 +14,10 @@ namespace {
 
 class BioObjectServices : public ZvBioObjectService {
 public:
+    std::unique_ptr<ZVBioShapeBase> MakeBioShape(Page* page, BioShapeClass, ZVXBioShapeType kind) override
+    {
+        return NewBioShape(page, kind);
+    }
     std::unique_ptr<ZVTLCPlate> MakeTLCPlate(Page* page) override { return NewTLCPlate(page); }
     std::unique_ptr<ZVGEPPlate> MakeGEPPlate(Page* page) override { return NewGEPPlate(page); }
     void RemoveLaneLabel(ZVGEPPlate& plate, ZVText& label) override
