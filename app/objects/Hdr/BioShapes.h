@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <vector>
 
 class CwPortBase;
@@ -259,6 +260,74 @@ public:
     ToolID GetPaletteTool() const override { return biotool::kMitochondrion; }
     void CalcSplines() override;
     void DrawShapes(const CwPortScript& target) const override;
+};
+
+// A shape whose curves are sub-objects: each carries an id (a part number in the high 16 bits);
+// the low 16 bits of a hit are left to the handles.
+class BioPartsShape : public BioShapeObject {
+public:
+    using BioShapeObject::BioShapeObject;
+
+    // The id of the curve at the position in the list.
+    virtual std::int32_t CurveId(std::size_t k) const = 0;
+
+    bool IsSubselectable(const SubIndex& index) const override { return index.HasNumbers(); }
+    bool WillTrack(const Point& point, int, bool, bool, bool, bool) const override;
+    bool Near(const Point& point) const override;
+    bool IsSubObjectInPolygon(const CwPoly& polygon) const override;
+    int GetSubObjectHit(const Point& point) const override;
+    void ControlPointChanged(int hit, const Point& newPoint, const Point& oldPoint) override;
+    // A handle hit while the first lassoed part is a handle.
+    bool CtrlPtSelectsWholeObject() const;
+
+protected:
+    // The union of the bounds of the curves whose id the predicate takes; empty for none.
+    template <class Take>
+    Rect CurveBounds(Take take) const
+    {
+        Validate();
+        Rect r;
+        for (std::size_t k = 0; k < m_curves.size(); ++k)
+            if (take(CurveId(k)))
+                r = r | m_curves[k]->GetBoundsWithoutTags();
+        return r;
+    }
+    // The count drawn in a framed label at the position while the shape is dragged out.
+    void DrawCountLabel(TrackingHandlerBase& tracker, int count, const Point& position) const;
+    // Marks a recoloured part's area and the page's colour summaries for refresh.
+    void NotePartsRecoloured();
+};
+
+// A double helix: S-shaped ribbon segments of two strands, each strand coloured on its own.
+class ZVGraphicDNA : public BioPartsShape {
+public:
+    explicit ZVGraphicDNA(Page* page);
+    ~ZVGraphicDNA() override;
+
+    std::int32_t CurveId(std::size_t k) const override;
+    int StrandCount() const { return m_strandCount; }
+    ZVColor GetHelixColor(int strand) const;
+    void SetHelixColor(int strand, const ZVColor& color);
+    Rect GetStrandBounds(int strand) const;
+
+    Rect GetSubselectionBounds() const override;
+    void DrawLassoHighlight(const ObjectHighlighterBase& highlighter) const override;
+    const SubIndex& GetSubObjectsInPolygon(const CwPoly& polygon) const override;
+    void Transform(const qk::MatrixTemplate2D<double>& m) override;
+    using BioShapeObject::Transform;
+    std::set<ZVColor> GetSelectedColorSet() const override;
+    void SetColor(const ZVColor& color) override;
+    ToolID GetPaletteTool() const override { return biotool::kDNA; }
+    void CalcSplines() override;
+    void DrawShapes(const CwPortScript& target) const override;
+    void DrawTrackingInfo(TrackingHandlerBase& tracker) const override;
+
+protected:
+    void WriteChildren(ZVXBioShape& node, const ZvSelection& selection, std::int32_t& nextID) const override;
+
+private:
+    std::vector<std::unique_ptr<SplineCurve>> m_strandColors;
+    std::int32_t m_strandCount = 2;
 };
 
 // The shape of a kind, made on the page (not added to it); null for kind 0.

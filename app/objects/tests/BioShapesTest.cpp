@@ -353,3 +353,142 @@ TEST_F(BioShapes, DeletingIsUndoneAndStyleChangesAreRecorded)
 }
 
 }  // namespace
+
+namespace {
+
+using namespace testbed;
+
+class DNAShapes : public BioShapes {
+protected:
+    ZVGraphicDNA& MakeDNA(double length)
+    {
+        auto& dna =
+            dynamic_cast<ZVGraphicDNA&>(Make(kZVXBioShapeType_DNA, {1000, 1000, 0}, {length / 2, 0, 0}, {0, 1, 0}));
+        dna.Validate();
+        return dna;
+    }
+};
+
+TEST_F(DNAShapes, ParametersComeFromTheBondLength)
+{
+    auto& dna = MakeDNA(100);
+    const double bl = dna.GetDrawSetting(ZVXDatumID(0x0805)).AsDouble();
+    ASSERT_EQ(dna.Params().size(), 4u);
+    EXPECT_DOUBLE_EQ(dna.Params()[0].value, bl);
+    EXPECT_DOUBLE_EQ(dna.Params()[1].value, 0.66 * bl);
+    EXPECT_DOUBLE_EQ(dna.Params()[2].value, 0.25 * bl);
+    EXPECT_DOUBLE_EQ(dna.Params()[3].value, 0.25 * bl);
+    EXPECT_DOUBLE_EQ(dna.Params()[1].min, 0.1 * bl);
+    EXPECT_EQ(dna.Params()[3].min, 0);
+    EXPECT_EQ(dna.Controls().size(), 4u);
+}
+
+TEST_F(DNAShapes, SegmentsAlternateBetweenTheStrandsAndReturnToTheirStart)
+{
+    // A major axis shorter than half a segment still gives one rising and one falling segment.
+    auto& tiny = MakeDNA(10);
+    EXPECT_EQ(tiny.Curves().size(), 2u);
+    for (int n : {3, 4}) {
+        auto& dna = MakeDNA(0);
+        const double l = dna.Params()[1].value;
+        const double h = dna.Params()[0].value;
+        const double f = dna.Params()[3].value;
+        auto& sized = MakeDNA(n * l + l / 2);
+        ASSERT_EQ(sized.Curves().size(), static_cast<std::size_t>(2 * n)) << n;
+        // The script's origin sits at the start of the major axis, one unit down the minor axis.
+        const Point origin = sized.GetPos() - sized.GetMajorAxis() + sized.GetMinorAxis();
+        for (int i = 0; i < n; ++i) {
+            const Point rising = sized.Curves()[static_cast<std::size_t>(i)]->GetControlPoints()[0];
+            EXPECT_NEAR(rising.x, origin.x + i * l + (i % 2 == 1 ? f : 0), 1e-9) << n << " rising " << i;
+            EXPECT_NEAR(rising.y, origin.y, 1e-9);
+            const Point falling = sized.Curves()[static_cast<std::size_t>(n + i)]->GetControlPoints()[0];
+            EXPECT_NEAR(falling.x, origin.x + i * l + (i % 2 == 0 ? f : 0), 1e-9) << n << " falling " << i;
+            EXPECT_NEAR(falling.y, origin.y - h, 1e-9);
+        }
+        // Rising segments at even places and falling ones at odd places make strand 0.
+        for (int k = 0; k < 2 * n; ++k) {
+            const int i = k % n;
+            const bool strand0 = k < n ? i % 2 == 0 : i % 2 == 1;
+            if (n % 2 == 0 || k < n) {
+                EXPECT_EQ(sized.CurveId(static_cast<std::size_t>(k)), strand0 ? 0 : 0x10000) << n << " " << k;
+            }
+        }
+    }
+}
+
+TEST_F(DNAShapes, StrandsAreColouredAndSelectedAsParts)
+{
+    auto& dna = MakeDNA(2000);
+    const ZVColor red(1.0, 0.0, 0.0, 1.0);
+    const ZVColor blue(0.0, 0.0, 1.0, 1.0);
+    dna.SetColor(red);
+    EXPECT_EQ(dna.GetHelixColor(0), red);
+    EXPECT_EQ(dna.GetHelixColor(1), red);
+    dna.GetSelectedSet().Insert(0x10000);
+    dna.SetColor(blue);
+    EXPECT_EQ(dna.GetHelixColor(0), red);
+    EXPECT_EQ(dna.GetHelixColor(1), blue);
+    EXPECT_EQ(dna.GetColor(), red);
+    EXPECT_EQ(dna.GetSelectedColorSet(), std::set<ZVColor>{blue});
+    EXPECT_TRUE(dna.GetSubselectionBounds().IsEqual(dna.GetStrandBounds(1), 1e-9));
+    dna.GetSelectedSet().Clear();
+    EXPECT_EQ(dna.GetSelectedColorSet(), (std::set<ZVColor>{red, blue}));
+    EXPECT_EQ(dna.GetHelixColor(5), dna.GetPage()->GetDocument()->GetForegroundColor());
+
+    // A lasso round the whole helix, or round parts of both strands, takes the whole helix.
+    const Rect all = dna.GetBoundsWithoutTags();
+    const auto box = [&](const Rect& r) {
+        return CwPoly({Point(r.left - 1, r.top - 1, 0), Point(r.right + 1, r.top - 1, 0),
+                       Point(r.right + 1, r.bottom + 1, 0), Point(r.left - 1, r.bottom + 1, 0)},
+                      dna.GetScale());
+    };
+    EXPECT_TRUE(dna.GetSubObjectsInPolygon(box(all)).IsNothing());
+    const Rect first = dna.Curves()[0]->GetBoundsWithoutTags() | dna.Curves()[1]->GetBoundsWithoutTags();
+    EXPECT_TRUE(dna.GetSubObjectsInPolygon(box(first)).IsNothing());
+    const SubIndex& one = dna.GetSubObjectsInPolygon(box(dna.Curves()[1]->GetBoundsWithoutTags()));
+    EXPECT_EQ(one.Numbers(), std::set<int>{0x10000});
+    EXPECT_FALSE(dna.CtrlPtSelectsWholeObject());
+}
+
+TEST_F(DNAShapes, HitsNameTheStrandInTheHighBits)
+{
+    auto& dna = MakeDNA(2000);
+    // Inside the first falling segment's ribbon (strand 1 when n is even): its S-curve midpoint
+    // moved half a ribbon width along the axis.
+    const std::size_t n = dna.Curves().size() / 2;
+    const double d = dna.Params()[2].value;
+    const auto& rising = dna.Curves()[1]->GetControlPoints();
+    const Point mid = (rising[1] + rising[4]) * 0.5 + Point(d / 2, 0, 0);
+    EXPECT_EQ(dna.GetSubObjectHit(mid) & ~0xFFFF, dna.CurveId(1)) << n;
+    EXPECT_EQ(dna.GetSubObjectHit(Point(-5000, -5000, 0)), 0);
+}
+
+TEST_F(DNAShapes, ScalingScalesTheLengthsAndIsUndone)
+{
+    auto& dna = MakeDNA(2000);
+    const std::vector<double> before = dna.ParamValues();
+    auto& document = static_cast<TestDocument&>(*page.GetDocument());
+    document.undoSteps.clear();
+    dna.Transform(BioMatrix{2, 0, 0, 2, 0, 0});
+    for (std::size_t i = 0; i < before.size(); ++i)
+        EXPECT_DOUBLE_EQ(dna.Params()[i].value, 2 * before[i]);
+    dna.Validate();
+    EXPECT_EQ(dna.Curves().size() % 2, 0u);
+    document.PerformUndoSteps();
+    EXPECT_EQ(dna.ParamValues(), before);
+}
+
+TEST_F(DNAShapes, TheExchangeNodeCarriesTheWaveAndTheStrandColours)
+{
+    auto& dna = MakeDNA(2000);
+    std::int32_t next = 100;
+    auto node = dna.WriteZVX(page.AllObjects(), next);
+    auto* shape = dynamic_cast<ZVXBioShape*>(node.get());
+    ASSERT_NE(shape, nullptr);
+    EXPECT_EQ(shape->DNAWaveHeight.value, static_cast<std::int32_t>(dna.Params()[0].value * 65536 / 20));
+    EXPECT_EQ(shape->DNAWaveLength.value, static_cast<std::int32_t>(2 * dna.Params()[1].value * 65536 / 20));
+    EXPECT_EQ(shape->DNAWaveOffset.value, static_cast<std::int32_t>(dna.Params()[3].value * 65536 / 20));
+    EXPECT_EQ(shape->Children().size(), 2u);
+}
+
+}  // namespace

@@ -643,6 +643,8 @@ std::unique_ptr<BioShapeObject> NewBioShape(Page* page, ZVXBioShapeType kind)
         return std::make_unique<ZVMitochondrion>(page);
     case kZVXBioShapeType_tRNA:
         return std::make_unique<ZVGraphictRNA>(page);
+    case kZVXBioShapeType_DNA:
+        return std::make_unique<ZVGraphicDNA>(page);
     default:
         return std::make_unique<ZVBioShape>(page, kind);
     }
