@@ -330,5 +330,55 @@ private:
     std::int32_t m_strandCount = 2;
 };
 
+// A membrane protein: cylinders joined alternately over the top and under the bottom, with
+// tails; every link and cylinder is styled on its own through a style curve.
+class ZVGraphicHelixProtein : public BioPartsShape {
+public:
+    explicit ZVGraphicHelixProtein(Page* page);
+    ~ZVGraphicHelixProtein() override;
+
+    std::int32_t CurveId(std::size_t k) const override { return static_cast<std::int32_t>((k + 1) << 16); }
+    int CylinderCount() const { return static_cast<int>(m_curves.size() / 3); }
+    int UpperCount() const;
+    bool IsCylinder(std::int32_t id) const;
+    // The style curve of a part, or null.
+    SplineCurve* GetStyleSpline(std::int32_t id) const;
+    void CreateStyleSplines() const;
+    std::unique_ptr<SplineCurve> CreateDefaultStyleSpline() const;
+    const std::vector<std::unique_ptr<SplineCurve>>& CylinderStyles() const { return m_cylinderStyles; }
+
+    bool CanDistort() const override { return true; }
+    Rect GetSubselectionBounds() const override;
+    void DrawLassoHighlight(const ObjectHighlighterBase& highlighter) const override;
+    const SubIndex& GetSubObjectsInPolygon(const CwPoly& polygon) const override;
+    void Transform(const qk::MatrixTemplate2D<double>& m) override;
+    using BioShapeObject::Transform;
+    std::set<ZVColor> GetSelectedColorSet() const override;
+    void SetColor(const ZVColor& color) override;
+    ToolID GetPaletteTool() const override { return biotool::kHelix; }
+    void SetBold(bool on) override;
+    void SetDashed(bool on) override;
+    void SetFilled(bool on) override;
+    void SetShaded(bool on) override;
+    void SetFaded(bool on) override;
+    void CalcSplines() override;
+    void DrawShapes(const CwPortScript& target) const override;
+    void DrawTrackingInfo(TrackingHandlerBase& tracker) const override;
+    void ControlPointChanged(int hit, const Point& newPoint, const Point& oldPoint) override;
+
+protected:
+    void WriteChildren(ZVXBioShape& node, const ZvSelection& selection, std::int32_t& nextID) const override;
+
+private:
+    // Styles the selected parts' style curves (true), or every style curve (false: the helix
+    // itself is styled too).
+    template <class Apply>
+    bool StyleParts(Apply apply);
+
+    mutable std::vector<std::unique_ptr<SplineCurve>> m_lowerStyles;
+    mutable std::vector<std::unique_ptr<SplineCurve>> m_upperStyles;
+    mutable std::vector<std::unique_ptr<SplineCurve>> m_cylinderStyles;
+};
+
 // The shape of a kind, made on the page (not added to it); null for kind 0.
 std::unique_ptr<BioShapeObject> NewBioShape(Page* page, ZVXBioShapeType kind);

@@ -492,3 +492,115 @@ TEST_F(DNAShapes, TheExchangeNodeCarriesTheWaveAndTheStrandColours)
 }
 
 }  // namespace
+
+namespace {
+
+using namespace testbed;
+
+class HelixShapes : public BioShapes {
+protected:
+    ZVGraphicHelixProtein& MakeHelix(double pitches)
+    {
+        auto& probe = dynamic_cast<ZVGraphicHelixProtein&>(Make(kZVXBioShapeType_HelixProtein));
+        const double pitch = probe.Params()[0].value + probe.Params()[2].value;
+        auto& helix = dynamic_cast<ZVGraphicHelixProtein&>(
+            Make(kZVXBioShapeType_HelixProtein, {1000, 1000, 0}, {pitches * pitch / 2, 0, 0}, {0, 1, 0}));
+        helix.Validate();
+        return helix;
+    }
+};
+
+TEST_F(HelixShapes, TheLengthDecidesCylindersLinksAndTails)
+{
+    struct Case {
+        double pitches;
+        int cylinders;
+        int upper;  // upper links and the end tail
+    } cases[] = {{7.5, 7, 4}, {6.5, 6, 3}, {8.5, 8, 4}, {1.2, 1, 1}, {0.2, 1, 1}};
+    for (const Case& c : cases) {
+        auto& helix = MakeHelix(c.pitches);
+        EXPECT_EQ(helix.CylinderCount(), c.cylinders) << c.pitches;
+        EXPECT_EQ(helix.UpperCount(), c.upper) << c.pitches;
+        EXPECT_EQ(helix.Curves().size(), static_cast<std::size_t>(3 * c.cylinders + (c.cylinders % 2 == 1 ? 1 : 0)))
+            << c.pitches;
+    }
+    // Seven cylinders raise the second upper link by the extra height; six do not.
+    auto& seven = MakeHelix(7.5);
+    auto& six = MakeHelix(6.5);
+    const double extra = seven.Params()[4].value;
+    const auto height = [](const SplineCurve& curve) {
+        const ZVObject::Rect r = curve.GetBoundsWithoutTags();
+        return r.bottom - r.top;
+    };
+    EXPECT_NEAR(height(*seven.Curves()[1]) - height(*seven.Curves()[0]), extra, 1e-6);
+    EXPECT_NEAR(height(*seven.Curves()[2]) - height(*seven.Curves()[0]), 0, 1e-6);
+    EXPECT_NEAR(height(*six.Curves()[1]) - height(*six.Curves()[0]), 0, 1e-6);
+    EXPECT_TRUE(seven.IsCylinder(seven.CurveId(4)));
+    EXPECT_FALSE(seven.IsCylinder(seven.CurveId(3)));
+}
+
+TEST_F(HelixShapes, StylingOneCylinderKeepsTheOthersAndSurvivesLengthening)
+{
+    auto& helix = MakeHelix(3.5);
+    const std::int32_t cylinder = helix.CurveId(static_cast<std::size_t>(helix.UpperCount()));
+    ASSERT_TRUE(helix.IsCylinder(cylinder));
+    helix.GetSelectedSet().Insert(cylinder);
+    helix.SetBold(true);
+    EXPECT_FALSE(helix.IsBold());
+    ASSERT_GE(helix.CylinderStyles().size(), 3u);
+    EXPECT_TRUE(helix.CylinderStyles()[0]->IsBold());
+    EXPECT_FALSE(helix.CylinderStyles()[1]->IsBold());
+    helix.GetSelectedSet().Clear();
+    helix.SetMajorAxis(helix.GetMajorAxis() * 2);
+    helix.Validate();
+    RecordingPort port;
+    CwPortBase* p = &port;
+    helix.DrawGraphicQD(p);
+    EXPECT_TRUE(helix.CylinderStyles()[0]->IsBold());
+    EXPECT_TRUE(helix.Curves()[static_cast<std::size_t>(helix.UpperCount())]->IsBold());
+    EXPECT_FALSE(helix.Curves()[static_cast<std::size_t>(helix.UpperCount()) + 2]->IsBold());
+    // Without a selection the style goes to every part and the helix.
+    helix.SetDashed(true);
+    EXPECT_TRUE(helix.IsDashed());
+    EXPECT_TRUE(helix.CylinderStyles()[1]->IsDashedFlag());
+}
+
+TEST_F(HelixShapes, NarrowingTheCylindersLowersTheLinkWidthLimitAndScalingFollowsTheAxes)
+{
+    auto& helix = MakeHelix(3.5);
+    ASSERT_EQ(helix.Controls().size(), 4u);
+    const double d = helix.Params()[3].value;
+    // Handle 1 drives the cylinder width along the axis.
+    helix.ControlPointChanged(3, {0, 0, 0}, {helix.Params()[0].value - d / 2, 0, 0});
+    EXPECT_NEAR(helix.Params()[0].value, d / 2, 1e-9);
+    EXPECT_NEAR(helix.Params()[3].max, d / 2, 1e-9);
+    EXPECT_EQ(helix.Params()[3].value, d);
+
+    auto& scaled = MakeHelix(3.5);
+    const std::vector<double> before = scaled.ParamValues();
+    scaled.Transform(BioMatrix{2, 0, 0, 1, 0, 0});
+    for (std::size_t i = 0; i < before.size(); ++i)
+        EXPECT_NEAR(scaled.Params()[i].value, i == 1 ? before[i] : std::min(2 * before[i], scaled.Params()[i].max),
+                    1e-9)
+            << i;
+}
+
+TEST_F(HelixShapes, PartsAreHitAndLassoedByTheirPositions)
+{
+    auto& helix = MakeHelix(2.5);
+    const ZVObject::Rect all = helix.GetBoundsWithoutTags();
+    const auto box = [&](const ZVObject::Rect& r) {
+        return CwPoly({Point(r.left - 1, r.top - 1, 0), Point(r.right + 1, r.top - 1, 0),
+                       Point(r.right + 1, r.bottom + 1, 0), Point(r.left - 1, r.bottom + 1, 0)},
+                      helix.GetScale());
+    };
+    EXPECT_EQ(helix.GetSubObjectsInPolygon(box(all)).Numbers(), std::set<int>{helix.GetID()});
+    const std::size_t body = static_cast<std::size_t>(helix.UpperCount());
+    const SubIndex& one = helix.GetSubObjectsInPolygon(box(helix.Curves()[body]->GetBoundsWithoutTags()));
+    EXPECT_EQ(one.Numbers().count(helix.CurveId(body)), 1u);
+    const ZVObject::Rect b = helix.Curves()[body]->GetBoundsWithoutTags();
+    const Point inside((b.left + b.right) / 2, (b.top + b.bottom) / 2, 0);
+    EXPECT_NE(helix.GetSubObjectHit(inside) & helix.CurveId(body), 0);
+}
+
+}  // namespace

@@ -645,6 +645,8 @@ std::unique_ptr<BioShapeObject> NewBioShape(Page* page, ZVXBioShapeType kind)
         return std::make_unique<ZVGraphictRNA>(page);
     case kZVXBioShapeType_DNA:
         return std::make_unique<ZVGraphicDNA>(page);
+    case kZVXBioShapeType_HelixProtein:
+        return std::make_unique<ZVGraphicHelixProtein>(page);
     default:
         return std::make_unique<ZVBioShape>(page, kind);
     }

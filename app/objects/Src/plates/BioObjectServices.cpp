@@ -1,5 +1,6 @@
 #include "BioObjectServices.h"
 
+#include "BioShapeTracking.h"
 #include "BioShapes.h"
 
 #include "PlasmidMap.h"
@@ -17,6 +18,12 @@ public:
     std::unique_ptr<ZVBioShapeBase> MakeBioShape(Page* page, BioShapeClass, ZVXBioShapeType kind) override
     {
         return NewBioShape(page, kind);
+    }
+    std::shared_ptr<TrackingHandlerBase> TrackBioGraphic(Page* page, ZVBioShapeBase* shape, const Point& point,
+                                                         int clicks, bool shift, bool option, bool command,
+                                                         bool stillDown, bool& handled) override
+    {
+        return TrackBioShapeObject(page, shape, point, clicks, shift, option, command, stillDown, handled);
     }
     std::unique_ptr<ZVTLCPlate> MakeTLCPlate(Page* page) override { return NewTLCPlate(page); }
     std::unique_ptr<ZVGEPPlate> MakeGEPPlate(Page* page) override { return NewGEPPlate(page); }
