@@ -19,10 +19,6 @@ TrackerHandle TrackGenericShape(Page*, const TrackPoint&, int, bool, bool, bool,
 {
     throw NotBuilt("TrackGenericShape");
 }
-TrackerHandle TrackBioGraphic(Page*, ZVBioShapeBase*, const TrackPoint&, int, bool, bool, bool, bool, bool&)
-{
-    throw NotBuilt("TrackBioGraphic");
-}
 TrackerHandle TrackBandMarker(Page*, BandMarker*, const TrackPoint&, int, bool, bool, bool, bool, bool&)
 {
     throw NotBuilt("TrackBandMarker");

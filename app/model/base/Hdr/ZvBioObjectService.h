@@ -119,6 +119,15 @@ public:
     {
         throw MissingService(kName, "SequenceHandler::MergeResidue");
     }
+    // ---- biological shapes ----
+    // TrackBioGraphic: a biological tool's press on a shape, or with no shape on empty space
+    // (point, click count, shift, option, command, still down; handled tells whether the press
+    // was taken).
+    virtual std::shared_ptr<TrackingHandlerBase> TrackBioGraphic(Page*, ZVBioShapeBase*, const Point&, int, bool, bool,
+                                                                 bool, bool, bool& /*handled*/)
+    {
+        throw MissingService(kName, "TrackBioGraphic");
+    }
     // ---- plasmid maps ----
     // TrackPlasmidMap: the press on a map, or with no map on empty space with the plasmid map
     // tool (point, click count, shift, option, command, still down; handled tells whether the

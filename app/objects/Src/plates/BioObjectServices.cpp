@@ -1,5 +1,8 @@
 #include "BioObjectServices.h"
 
+#include "BioShapeTracking.h"
+#include "BioShapes.h"
+
 #include "PlasmidMap.h"
 #include "PlasmidTracking.h"
 #include "PlateKinds.h"
@@ -12,6 +15,16 @@ namespace {
 
 class BioObjectServices : public ZvBioObjectService {
 public:
+    std::unique_ptr<ZVBioShapeBase> MakeBioShape(Page* page, BioShapeClass, ZVXBioShapeType kind) override
+    {
+        return NewBioShape(page, kind);
+    }
+    std::shared_ptr<TrackingHandlerBase> TrackBioGraphic(Page* page, ZVBioShapeBase* shape, const Point& point,
+                                                         int clicks, bool shift, bool option, bool command,
+                                                         bool stillDown, bool& handled) override
+    {
+        return TrackBioShapeObject(page, shape, point, clicks, shift, option, command, stillDown, handled);
+    }
     std::unique_ptr<ZVTLCPlate> MakeTLCPlate(Page* page) override { return NewTLCPlate(page); }
     std::unique_ptr<ZVGEPPlate> MakeGEPPlate(Page* page) override { return NewGEPPlate(page); }
     void RemoveLaneLabel(ZVGEPPlate& plate, ZVText& label) override
