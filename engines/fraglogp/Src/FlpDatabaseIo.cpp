@@ -17,6 +17,7 @@ namespace flp {
 namespace {
 
 constexpr int kImageRecords = 26;
+constexpr int kMaxIncludedFiles = 64;
 constexpr int kMaxIncludes = 6;  // text files open at once while reading, the outermost included
 
 // ---- the binary image: one record per array, little-endian
@@ -207,6 +208,7 @@ bool ReadImage(int unit)
 void ReadText(int outerUnit)
 {
     std::vector<int> stack{outerUnit};  // open files, the current one last
+    int included = 0;
     std::string raw;
     while (!stack.empty()) {
         if (ReadLine(stack.back(), raw) != 0) {
@@ -226,6 +228,12 @@ void ReadText(int outerUnit)
         extrct_(1, line, path);
         if (static_cast<int>(stack.size()) >= kMaxIncludes) {
             error_("(DBIO  ) FORM read stack overflow.");
+            continue;
+        }
+        // A file that includes itself, or files that include one another many times over, would
+        // be read a number of times growing with the nesting: the includes of one read are capped.
+        if (++included > kMaxIncludedFiles) {
+            error_("(DBIO  ) FORM READ: TOO MANY INCLUDED FILES.");
             continue;
         }
         int unit = 0, status = 0;

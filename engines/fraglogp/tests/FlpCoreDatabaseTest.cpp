@@ -440,6 +440,24 @@ TEST_F(FlpCoreDatabase, IncludesNestSixFilesDeep)
     EXPECT_EQ(QueuedMessage(errbka), "ERROR   (DBIO  ) UNKNOWN ACTION");
 }
 
+TEST_F(FlpCoreDatabase, AFileIncludingItselfIsReadABoundedNumberOfTimes)
+{
+    // Ten includes of itself, six deep, would be read a hundred thousand times over.
+    std::string text = "CONSTANT|SELF|1\n";
+    for (int k = 0; k < 10; ++k)
+        text += "READ|$KW_ROOT/data/self.dat\n";
+    Write("self.dat", text);
+    int unit = 0, status = 0;
+    fopen_("$KW_ROOT/data/self.dat", "old seq form read", unit, status);
+    ASSERT_EQ(status, 0);
+    error0_();
+    dbio_("READFORMATTED", unit);
+    fclose_(unit);
+    EXPECT_EQ(FindConstant("SELF"), 1.0F);
+    const std::vector<std::string> q = Queue();
+    EXPECT_NE(std::find(q.begin(), q.end(), "ERROR   (DBIO  ) FORM READ: TOO MANY INCLUDED FILES."), q.end());
+}
+
 TEST_F(FlpCoreDatabase, LoadRebuildsFromTextAndWritesTheImage)
 {
     Write("fragdb.dat", kSample);
