@@ -57,7 +57,10 @@ run_fuzzer() {
   local readers=" AppGui_description AppObjects_label AppObjects_spectrum_file AppShell_pdf_metadata AppView_rtf AppPlatform_pict CompatImages_data mdl_ctab mdl_molfile mdl_sd_file mdl_sketch read_any_file cml_reader xml_document_tree zvx_ml_parser zvx_document_storage zvt_reader generic_text smiles_parser PropertyEngine_molfile PropertyEngine_database PropertyEngine_smiles NameToStructure_lexicon FragLogP_database FragLogP_smiles "
   local limits=()
   [[ $readers == *" ${name#fuzz_} "* ]] && limits=(-len_control=0 -timeout=10 -rss_limit_mb=2048)
-  "$fuzzer" -runs="${FUZZ_RUNS:-20000}" -seed=1 -max_len=4096 "${limits[@]}" "${dirs[@]}" >"$log" 2>&1 || status=$?
+  # Each run of the database target rebuilds and writes the whole fragment database image.
+  local runs="${FUZZ_RUNS:-20000}"
+  [[ ${name#fuzz_} == FragLogP_database ]] && runs=$((runs / 5))
+  "$fuzzer" -runs="$runs" -seed=1 -max_len=4096 "${limits[@]}" "${dirs[@]}" >"$log" 2>&1 || status=$?
   if [ "$status" -ne 0 ]; then
     { tail -n 60 "$log"; echo "$name failed (exit $status)"; } >&2
   else

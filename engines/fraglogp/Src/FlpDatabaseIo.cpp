@@ -17,7 +17,7 @@ namespace flp {
 namespace {
 
 constexpr int kImageRecords = 26;
-constexpr int kMaxIncludedFiles = 64;
+constexpr int kMaxIncludedFiles = 16;
 constexpr int kMaxIncludes = 6;  // text files open at once while reading, the outermost included
 
 // ---- the binary image: one record per array, little-endian
