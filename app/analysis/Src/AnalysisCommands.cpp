@@ -276,9 +276,7 @@ short ShouldInterpretChemically(const ZvSelection& selection)
 
 void InterpretChemically(const ZvSelection& selection)
 {
-    const bool on = ShouldInterpretChemically(selection) != 18;
-    for (ZVText* text : InterpretableTexts(selection, false))
-        text->SetDrawSetting(kZVXProp_InterpretChemically, ZVVariant(on));
+    ZvServices::TextObjects()->SetInterpretChemically(selection, ShouldInterpretChemically(selection) != 18);
 }
 
 // ---- placing texts ----

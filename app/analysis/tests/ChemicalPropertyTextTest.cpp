@@ -513,6 +513,7 @@ TEST_F(PropertyTextTest, AMixOfReadAndPlainCaptionsIsTickedAndSwitchesAllOn)
     InterpretChemically(both);
     EXPECT_FALSE(read->GetDrawSetting(kZVXProp_InterpretChemically).AsBool());
     EXPECT_EQ(ShouldInterpretChemically(both), 0);
+    EXPECT_EQ(services.labels->interpretChemically, (std::vector<bool>{true, false}));
 }
 
 TEST_F(PropertyTextTest, TheSelectedTextsAutoUpdateIsTickedSwitchedAndItsStructureSelected)

@@ -98,6 +98,9 @@ public:
     // Also detached objects, objects of the cell pages of tables, and plates by the ids of their
     // lanes and items; null when none.
     ZVObject* GetObjectByID(std::int32_t id) const;
+    // Gives an object coming onto the page an id of its own: it keeps its id when the id map gives
+    // that id to it, otherwise it gets the document's largest id plus one, entered in the map.
+    void EnsureOwnID(ZVObject* object);
     // The highest index issued (0 for an empty registry).
     ObjectIndex GetMaxIndex() const;
 

@@ -179,6 +179,14 @@ void Page::Unregister(ZVObject* object) { m_registry.erase(object); }
 
 bool Page::IsOnPage(const ZVObject* object) const { return m_objects.count(const_cast<ZVObject*>(object)) != 0; }
 
+void Page::EnsureOwnID(ZVObject* object)
+{
+    if (const auto found = m_idMap.find(object->m_id); found != m_idMap.end() && found->second == object)
+        return;
+    object->m_id = (m_document != nullptr ? m_document->MaxID() : MaxID()) + 1;
+    m_idMap.insert_or_assign(object->m_id, object);
+}
+
 // ---- adding, re-inserting, removing ----
 
 void Page::AddObject(ZVObject* object, std::int32_t askedID)

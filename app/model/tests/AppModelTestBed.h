@@ -467,7 +467,9 @@ public:
 class TestStatusStyle : public ZvStatusStyle {
 public:
     void Invalidate() const override { ++invalidations; }
+    const std::set<ZVColor>* Colors() const override { return colors ? &*colors : nullptr; }
     mutable int invalidations = 0;
+    std::optional<std::set<ZVColor>> colors;  // none: unknown
 };
 
 class TestTextLayout : public ZvTextLayoutService {
@@ -937,7 +939,10 @@ public:
 class TestDialogs : public ZvDialogService {
 public:
     void CheckAtomProperties(ZVAtom& atom) override { checkedAtoms.push_back(&atom); }
+    void IncrementFreeSiteCount(ZVAtom* atom) override { freeSiteSteps.emplace_back(atom, 1); }
+    void DecrementFreeSiteCount(ZVAtom* atom) override { freeSiteSteps.emplace_back(atom, -1); }
     std::vector<const ZVAtom*> checkedAtoms;
+    std::vector<std::pair<const ZVAtom*, int>> freeSiteSteps;
 };
 class TestChemicalProperty;
 
@@ -3064,6 +3069,17 @@ public:
         titleDefaults.emplace_back(&text, point);
     }
     std::vector<std::pair<ZVText*, qk::PointTemplate3D<double>>> titleDefaults;
+    // The switch of chemical reading, recorded and applied to the setting alone.
+    void SetInterpretChemically(const ZvSelection& selection, bool on) override
+    {
+        interpretChemically.push_back(on);
+        for (const auto* set : {&selection.RefreshCachedTitles(), &selection.RefreshCachedAtomLabels()})
+            for (ZVText* text : *set)
+                text->SetDrawSetting(kZVXProp_InterpretChemically, ZVVariant(on));
+    }
+    std::vector<bool> interpretChemically;
+    void ColorMenuID(Document* document, const ZVColor& color) override { colored.emplace_back(document, color); }
+    std::vector<std::pair<Document*, ZVColor>> colored;
     std::int16_t GetGenericFile() override
     {
         ++genericFileLoads;

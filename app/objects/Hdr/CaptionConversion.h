@@ -4,6 +4,7 @@
 
 class MoleculeAnalyzer;
 class ZVText;
+class ZvSelection;
 
 // Whether the caption, read as a formula, would be an atom label: an interpreted plain caption
 // (no label, no property display) of one line (a last line end allowed with allowFinalReturn),
@@ -14,3 +15,8 @@ bool CanConvertToAtom(ZVText& text, MoleculeAnalyzer& analyzer, bool allowFinalR
 bool TryToConvertToAtom(ZVText& text, MoleculeAnalyzer& analyzer);
 // The same for a plain caption analysed alone; other kinds of text are left alone.
 bool TryToConvertToAtom(ZVText& text);
+
+// Switches the chemical reading of the selection's captions and labels: switched on, a caption
+// that reads as an atom label becomes one; switched off, the label of an atom without bonds
+// becomes a free caption again (labels with bonds stay labels). With undo.
+void SetInterpretChemically(const ZvSelection& selection, bool on);

@@ -188,3 +188,65 @@ bool TryToConvertToAtom(ZVText& text)
     MoleculeAnalyzer analyzer(alone, 0, 0, 0, 0);
     return TryToConvertToAtom(text, analyzer);
 }
+
+namespace {
+
+// The label of an atom without bonds turned back into the caption it reads as.
+void LabelToCaption(ZVText& text, ZVAtom& atom)
+{
+    Page* page = atom.GetPage();
+    if (page == nullptr)
+        return;
+    text.Invalidate();
+    atom.AdoptLabel(nullptr);
+    text.SetLabelAtom(nullptr);
+    // An automatic alignment on an atom without bonds reads from the left.
+    switch (atom.GetAtomType()) {
+    case kAtomLabelCentered:
+        text.SetJust(1);
+        break;
+    case kAtomLabelRight:
+        text.SetJust(-1);
+        break;
+    default:
+        text.SetJust(0);
+        break;
+    }
+    ZVGroupLikeThing* group = nullptr;
+    if (ZVGroupLikeThing* own = atom.GetOwnGroup())
+        group = own->IsGroup() ? own : own->GetOwnGroup();
+    text.SetDrawSetting(kZVXProp_CaptionLineHeight, text.GetDrawSetting(kZVXProp_LabelLineHeight));
+    page->RemoveObject(&atom);
+    page->EnsureOwnID(&text);
+    text.SetIndex(atom.GetIndex());
+    page->InsertObject(&text);
+    if (group != nullptr && group->IsGroup())
+        text.SetGroup(group);
+    text.UndoByObject(std::make_unique<UndoCvtTitleToAtom>(0, &atom, &text, true));
+    text.ClearParser();
+}
+
+}  // namespace
+
+void SetInterpretChemically(const ZvSelection& selection, bool on)
+{
+    std::vector<ZVText*> texts;
+    for (const auto* set : {&selection.RefreshCachedTitles(), &selection.RefreshCachedAtomLabels()})
+        for (ZVText* text : *set)
+            if (text->ValidSetting(kZVXProp_InterpretChemically) &&
+                text->GetDrawSetting(kZVXProp_InterpretChemically).AsBool() != on)
+                texts.push_back(text);
+    for (ZVText* text : texts) {
+        text->SetDrawSetting(kZVXProp_InterpretChemically, ZVVariant(on));
+        text->ClearParser();
+        if (on)
+            TryToConvertToAtom(*text);
+        else if (auto* atom = dynamic_cast<ZVAtom*>(text->GetLabelAtom()); atom != nullptr && atom->GetBonds().empty())
+            LabelToCaption(*text, *atom);
+    }
+    if (Page* page = selection.GetPage()) {
+        page->AllObjects().InvalidateChemistry();
+        page->LassoedOnly().InvalidateChemistry();
+        page->SetTimeToCheckForErrors(true);
+    }
+}

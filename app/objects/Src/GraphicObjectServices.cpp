@@ -1,5 +1,6 @@
 #include "GraphicObjectServices.h"
 
+#include "AlignDistribute.h"
 #include "BracketAnalysis.h"
 #include "BracketObject.h"
 #include "GraphicShapes.h"
@@ -71,6 +72,10 @@ public:
         if (selection.RefreshCachedBrackets().empty())
             return;
         out.Union(BracketAnalyzer(selection).GetEnclosingBracketsAndCharges(objects));
+    }
+    void DistributePictLikeThingsVertically(Page& page, const std::vector<ZVObject*>& objects) override
+    {
+        ::DistributePictLikeThingsVertically(page, objects);
     }
     std::unique_ptr<ZVGraphicRectangle> MakeRectangle(Page* page) override { return NewRectangle(page); }
     std::unique_ptr<ZVGraphicEllipse> MakeEllipse(Page* page) override { return NewEllipse(page); }

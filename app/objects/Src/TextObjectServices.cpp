@@ -119,6 +119,11 @@ public:
         return ::TryToConvertToAtom(text, analyzer);
     }
     void TryToConvertToAtom(ZVText& text) override { ::TryToConvertToAtom(text); }
+    void SetInterpretChemically(const ZvSelection& selection, bool on) override
+    {
+        ::SetInterpretChemically(selection, on);
+    }
+    void ColorMenuID(Document* document, const ZVColor& color) override { ::ColorMenuID(document, color); }
     int ParseOneAtom(const std::string& text, int length, const std::vector<CaptionStyleElement>& runs, int bonds,
                      bool takeHydrogen) override
     {

@@ -8,6 +8,7 @@
 #include "ShapeFrameKit.h"
 #include "TableObject.h"
 #include "TableObjectServices.h"
+#include "ToolServices.h"
 
 #include "AtomTestKit.h"
 #include "EnableVisitor.h"
@@ -16,6 +17,7 @@
 #include "ZVGraphic.h"
 #include "ZVGroupLikeThing.h"
 #include "ZvSelection.h"
+#include "ZvToolService.h"
 
 #include <gtest/gtest.h>
 
@@ -187,7 +189,10 @@ TEST_F(AlignDistribute, PicturesAreStackedDownThePageAndCentred)
     std::vector<ZVObject*> pictures;
     for (int i = 0; i < 5; ++i)
         pictures.push_back(Box(100.0 * i, 30.0 * i, 50.0 + 10 * i, 100));
-    DistributePictLikeThingsVertically(page, pictures);
+    // The road a file of spectra takes: the tools slot hands the work to the graphic objects.
+    const auto tools = ZvServices::Tools().Install(MakeToolServices());
+    ZvServices::Tools()->DistributePictLikeThingsVertically(page, pictures);
+    ZvServices::Tools().Install(tools);
     for (int i = 0; i < 5; ++i) {
         EXPECT_NEAR(pictures[static_cast<std::size_t>(i)]->GetBounds().top, 200.0 * i, 1e-9) << i;
         EXPECT_NEAR(CentreX(pictures[static_cast<std::size_t>(i)]), CentreX(pictures[0]), 1e-9) << i;

@@ -136,4 +136,45 @@ TEST_F(CaptionConversionTest, UndoingTheConversionGivesTheCaptionBackAndRedoMake
     EXPECT_FALSE(OnPage(caption));
 }
 
+TEST_F(CaptionConversionTest, SwitchingTheChemicalReadingMakesLabelsAndFreesCaptionsWithUndo)
+{
+    ZVText& caption = Caption("OH", kFormula);
+    caption.SetDrawSetting(kZVXProp_InterpretChemically, ZVVariant(false));
+    ZVText& words = Caption("Hello world");
+    words.SetDrawSetting(kZVXProp_InterpretChemically, ZVVariant(false));
+
+    SetInterpretChemically(ZvSetSelection(&page, {&caption, &words}, false), true);
+    EXPECT_TRUE(words.GetDrawSetting(kZVXProp_InterpretChemically).AsBool());
+    EXPECT_TRUE(OnPage(words));  // does not read as a label
+    auto* atom = dynamic_cast<ZVAtom*>(caption.GetLabelAtom());
+    ASSERT_NE(atom, nullptr);
+    atom->StoreAtomType(kAtomLabelCentered);
+    const std::int32_t index = atom->GetIndex();
+
+    // Off again: the label of the atom without bonds becomes a caption in the atom's place.
+    document.undoSteps.clear();
+    SetInterpretChemically(ZvSetSelection(&page, {atom}, false), false);
+    EXPECT_EQ(caption.GetLabelAtom(), nullptr);
+    EXPECT_TRUE(OnPage(caption));
+    EXPECT_FALSE(page.IsOnPage(atom));
+    EXPECT_EQ(caption.GetJustificationSetting(), 1);
+    EXPECT_EQ(caption.GetIndex(), index);
+    EXPECT_EQ(page.GetObjectByID(caption.GetID()), &caption);
+    EXPECT_FALSE(caption.GetDrawSetting(kZVXProp_InterpretChemically).AsBool());
+    ASSERT_FALSE(document.undoSteps.empty());
+    std::vector<std::unique_ptr<UndoCommand>> steps;
+    steps.swap(document.undoSteps);
+    for (auto step = steps.rbegin(); step != steps.rend(); ++step)
+        (*step)->Perform();
+    EXPECT_EQ(caption.GetLabelAtom(), atom);
+    EXPECT_TRUE(page.IsOnPage(atom));
+    EXPECT_FALSE(OnPage(caption));
+
+    // A label whose atom has bonds stays a label.
+    ZVAtom* other = page.MakeZVAtom(P(3000, 2000, 0), nullptr, -1);
+    page.MakeZVBond(atom, other, 1, 0, -1, -1, -1);
+    SetInterpretChemically(ZvSetSelection(&page, {atom}, false), false);
+    EXPECT_EQ(caption.GetLabelAtom(), atom);
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "ZVAtom.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <type_traits>
 
@@ -15,7 +16,48 @@ void Limit(T& value, unsigned maximum, T fallback)
         value = fallback;
 }
 
+constexpr std::int8_t kMostSites = 9;
+
+void IncrementSites(ZVAtom* atom, std::int32_t kind)
+{
+    if (atom == nullptr || atom->GetAtomType() == kAtomExternalConnection)
+        return;
+    atom->Invalidate();
+    ZVAtom::QueryFields& query = atom->QueryFieldsForEdit();
+    if (query.substituentKind == kind) {
+        query.substituentCount = static_cast<std::int8_t>(std::min<int>(query.substituentCount + 1, kMostSites));
+    } else {
+        query.substituentKind = kind;
+        query.substituentCount = 1;
+    }
+    atom->ChemistryChanged();
+    atom->Validate();
+}
+
+void DecrementSites(ZVAtom* atom, std::int32_t kind)
+{
+    if (atom == nullptr || atom->GetAtomType() == kAtomExternalConnection)
+        return;
+    ZVAtom::QueryFields& query = atom->QueryFieldsForEdit();
+    if (query.substituentKind != kind)
+        return;
+    atom->Invalidate();
+    if (--query.substituentCount < 0) {
+        query.substituentKind = 0;
+        query.substituentCount = 0;
+    }
+    atom->ChemistryChanged();
+    atom->Validate();
+}
+
 }  // namespace
+
+void IncrementFreeSiteCount(ZVAtom* atom) { IncrementSites(atom, 1); }
+void DecrementFreeSiteCount(ZVAtom* atom) { DecrementSites(atom, 1); }
+void IncrementUptoSiteCount(ZVAtom* atom) { IncrementSites(atom, 2); }
+void DecrementUptoSiteCount(ZVAtom* atom) { DecrementSites(atom, 2); }
+void IncrementExactSiteCount(ZVAtom* atom) { IncrementSites(atom, 3); }
+void DecrementExactSiteCount(ZVAtom* atom) { DecrementSites(atom, 3); }
 
 void CheckAtomProperties(ZVAtom& atom)
 {

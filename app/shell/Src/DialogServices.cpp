@@ -8,6 +8,8 @@ namespace {
 class DialogServices : public ZvDialogService {
 public:
     void CheckAtomProperties(ZVAtom& atom) override { ::CheckAtomProperties(atom); }
+    void IncrementFreeSiteCount(ZVAtom* atom) override { ::IncrementFreeSiteCount(atom); }
+    void DecrementFreeSiteCount(ZVAtom* atom) override { ::DecrementFreeSiteCount(atom); }
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "HotkeyActions.h"
 
+#include "AtomProperties.h"
 #include "CHotkeyXMLParser.h"
 #include "Document.h"
 #include "ObjectDeletion.h"
@@ -537,43 +538,33 @@ std::int16_t Hotkey_SetAtomSprout(ZVAtom& atom, std::vector<ZVBond*>& newBonds, 
 
 namespace {
 
-// Steps the atom's substituent count of one kind (1 free sites, 2 up to, 3 exactly). Stepping a
-// count of another kind starts that kind at 0; stepping down from 0 leaves the kind unspecified.
-void StepSiteCount(ZVAtom& atom, std::int32_t kind, int step)
-{
-    ZVAtom::QueryFields& query = atom.QueryFieldsForEdit();
-    if (query.substituentKind != kind) {
-        if (step < 0)
-            return;
-        query.substituentKind = kind;
-        query.substituentCount = 0;
-    }
-    if (step < 0 && query.substituentCount == 0)
-        query.substituentKind = 0;
-    else if (step < 0)
-        --query.substituentCount;
-    else if (query.substituentCount < 127)
-        ++query.substituentCount;
-}
-
-std::int16_t SiteCount(ZVAtom& atom, int mode, std::int32_t kind)
+std::int16_t SiteCount(ZVAtom& atom, int mode, void (*increment)(ZVAtom*), void (*decrement)(ZVAtom*))
 {
     if (mode != 0 && mode != 1)
         return 0;
     atom.UndoByObject(std::make_unique<UndoAtomProperties>(&atom));
     atom.Modified();
-    StepSiteCount(atom, kind, mode == 1 ? 1 : -1);
+    (mode == 1 ? increment : decrement)(&atom);
     atom.Modified();
     return 0;
 }
 
 }  // namespace
 
-std::int16_t Hotkey_SetAtomFreeSite(ZVAtom& atom, int mode) { return SiteCount(atom, mode, 1); }
+std::int16_t Hotkey_SetAtomFreeSite(ZVAtom& atom, int mode)
+{
+    return SiteCount(atom, mode, IncrementFreeSiteCount, DecrementFreeSiteCount);
+}
 
-std::int16_t Hotkey_SetAtomUpToSite(ZVAtom& atom, int mode) { return SiteCount(atom, mode, 2); }
+std::int16_t Hotkey_SetAtomUpToSite(ZVAtom& atom, int mode)
+{
+    return SiteCount(atom, mode, IncrementUptoSiteCount, DecrementUptoSiteCount);
+}
 
-std::int16_t Hotkey_SetAtomExactSite(ZVAtom& atom, int mode) { return SiteCount(atom, mode, 3); }
+std::int16_t Hotkey_SetAtomExactSite(ZVAtom& atom, int mode)
+{
+    return SiteCount(atom, mode, IncrementExactSiteCount, DecrementExactSiteCount);
+}
 
 std::int16_t Hotkey_ApplyAtomHotkey(ZVAtom& atom, const CHotkey* hotkey, const std::string& text)
 {

@@ -234,6 +234,16 @@ TEST_F(HotkeyActions, QuerySiteCounts)
     document.undoSteps.clear();
     EXPECT_EQ(Hotkey_SetAtomFreeSite(*atom, 2), 0);
     EXPECT_TRUE(document.undoSteps.empty());
+
+    // The count stops at nine; an external connection point takes no count.
+    for (int i = 0; i < 12; ++i)
+        Hotkey_SetAtomUpToSite(*atom, 1);
+    EXPECT_EQ(atom->GetQueryFields().substituentKind, 2);
+    EXPECT_EQ(atom->GetQueryFields().substituentCount, 9);
+    ZVAtom* connection = AtomAt(600, 0);
+    connection->StoreAtomType(kAtomExternalConnection);
+    Hotkey_SetAtomFreeSite(*connection, 1);
+    EXPECT_EQ(connection->GetQueryFields().substituentKind, 0);
 }
 
 TEST_F(HotkeyActions, StyleMarkupBecomesRuns)

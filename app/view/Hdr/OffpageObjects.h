@@ -10,8 +10,8 @@ template <class T>
 class ZVObjectSet;
 
 // Moves the selection's objects (with the rest of their fragments) inside the page when they
-// fit, asking first unless silent. Turning the page or enlarging the document for objects that
-// do not fit is not built yet and says so.
+// fit, asking first unless silent; objects that only fit a turned page turn it, and objects larger
+// than the page enlarge the document (more pages, or a larger poster) after asking.
 void MaybeRepositionOffpageObjects(Document& document, const ZvSelection& selection, bool silent, bool noTranslate);
 // Moves the objects inside the page rectangle when they fit it strictly and stick out; their
 // rectangle becomes the moved one. False when nothing moved.

@@ -11,7 +11,7 @@
 
 // Runs the printing session's dialogs; every other member goes to the provider installed before
 // (the slot's own answer when there was none).
-class PrintDialogService : public ZvDialogService {
+class PrintDialogService : public ForwardingDialogService {
 public:
     explicit PrintDialogService(std::shared_ptr<ZvDialogService> next);
 
@@ -19,19 +19,6 @@ public:
                                     std::function<void(bool)> done, bool& isSheet, bool& accepted) override;
     std::int16_t RunPrintDialog(Document& document, PrintJobSettings& settings, bool sheetAllowed,
                                 std::function<void(bool)> done, bool& isSheet, bool& accepted) override;
-
-    int GetFreeSubstituents(int kind, int count, int bonds) override;
-    void CheckAtomProperties(ZVAtom& atom) override;
-    bool SDisplayMoleculeAnalyzerErrors(const MoleculeAnalyzer& analyzer, int dialogId) override;
-    bool DoChangeSettingsDialog(const std::string& title, const std::string& name, const std::string& text) override;
-    std::string GetInputString(const std::string& initial, const std::string& title,
-                               const std::string& prompt) override;
-
-private:
-    ZvDialogService& Next() { return m_next ? *m_next : m_none; }
-
-    std::shared_ptr<ZvDialogService> m_next;
-    ZvDialogService m_none;
 };
 
 // A print job's pages recorded and handed to GTK's print operation at the end: exported as PDF

@@ -23,6 +23,7 @@
 #include "ZVGroupLikeThing.h"
 #include "ZVText.h"
 #include "ZVXDrawingSettings.h"
+#include "ZvDialogService.h"
 #include "ZvPlatformService.h"
 #include "ZvServices.h"
 #include "ZvShellService.h"
@@ -537,7 +538,15 @@ TrackerHandle TrackAtom(Page* page, ZVAtom* atom, ZVBond* bond, const TrackPoint
             handled = false;
             return {};
         case toolid::kFreeSite:
-            throw NotBuilt("IncrementFreeSiteCount");
+            gNumMisses = 0;
+            atom->UndoByObject(std::make_unique<UndoAtomProperties>(atom));
+            atom->Modified();
+            if (option)
+                ZvServices::Dialogs()->DecrementFreeSiteCount(atom);
+            else
+                ZvServices::Dialogs()->IncrementFreeSiteCount(atom);
+            handled = true;
+            return {};
         case toolid::kSequence:
             if (atom->IsResidue())
                 (void)TrackSequence(page, atom, point, clicks, shift, option, command, stillDown, false, handled);

@@ -3,14 +3,18 @@
 #include "CwPrint.h"
 #include "DocScale.h"
 #include "Document.h"
+#include "NumberText.h"
 #include "Page.h"
+#include "PlatformHooks.h"
 #include "ZVGroupLikeThing.h"
 #include "ZvPlatformService.h"
 #include "ZvPreferenceService.h"
 #include "ZvSelection.h"
 #include "ZvServices.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 // Whether a vrPushNonInteractive is in force.
 bool ChemistryCoreIsQuiet();
@@ -18,7 +22,11 @@ bool ChemistryCoreIsQuiet();
 namespace {
 
 constexpr short kMoveOntoPageAlert = 675;
+constexpr short kTurnPageAlert = 676;
+constexpr short kAddPagesAlert = 677;
+constexpr short kEnlargeAlert = 678;
 constexpr short kNoteAlert = 1;
+constexpr short kCautionAlert = 2;
 constexpr double kInsideTolerance = 1e-10;
 
 // The objects' rectangle as drawn (whole pixels), back in document units.
@@ -45,7 +53,7 @@ bool MaybeTranslateObjectsWithinPage(Document& document, const ZVObjectSet<ZVObj
         page.right - page.left > rect.right - rect.left && page.bottom - page.top > rect.bottom - rect.top;
     if (!fits || Inside(rect, page))
         return false;
-    if (!silent) {
+    if (!silent && !IsPluginVersion()) {
         const std::string none[4];
         if (ZvServices::Platform()->StringAlert(kNoteAlert, kMoveOntoPageAlert, &document, none) != 1)
             return false;
@@ -97,19 +105,69 @@ void MaybeRepositionOffpageObjects(Document& document, const ZvSelection& select
     qk::RectTemplate<double> rect = DrawnRect(objects, scale);
     if (!noTranslate && MaybeTranslateObjectsWithinPage(document, objects, rect, page, silent))
         return;
-    bool turn = false;
+    const qk::RectTemplate<double> pageRect = document.GetPageRect();
+    // The plug-in asks nothing and goes on as if every answer were yes.
+    const bool ask = !silent && !IsPluginVersion();
+    const std::string none[4];
     if (!noTranslate)
-        if (const CwPrint* print = document.GetPrintRecord()) {
+        if (CwPrint* print = document.GetPrintRecord()) {
             // The extent the objects need from the origin.
             const double w = rect.left < 0 ? rect.right - rect.left : rect.right;
             const double h = rect.top < 0 ? rect.bottom - rect.top : rect.bottom;
-            if (print->GetOrientation())
-                turn = h > page.bottom && page.right > w && page.right > h && page.bottom > w;
-            else
-                turn = w > page.right && page.bottom > h && page.bottom > w && page.right > h;
+            const bool turn = print->GetOrientation()
+                ? h > page.bottom && page.right > w && page.right > h && page.bottom > w
+                : w > page.right && page.bottom > h && page.bottom > w && page.right > h;
+            if (turn &&
+                (!ask || ZvServices::Platform()->StringAlert(kCautionAlert, kTurnPageAlert, &document, none) == 1)) {
+                document.SaveSettingsForUndo();
+                print->SetOrientation(!print->GetOrientation());
+                document.InstallPageSetup();
+                page = document.GetPageRect();
+                page.left -= pixel, page.top -= pixel, page.right += pixel, page.bottom += pixel;
+                if (MaybeTranslateObjectsWithinPage(document, objects, rect, page, silent))
+                    return;
+            }
         }
+    static bool sGrowing = false;
     const bool grow =
         rect.right - rect.left > page.right - page.left || rect.bottom - rect.top > page.bottom - page.top;
-    if (turn || grow)
-        throw NotBuilt("Document::MaybeRepositionOffpageObjects (turning the page or enlarging the document)");
+    if (!grow || sGrowing)
+        return;
+    sGrowing = true;
+    struct ClearGuard {
+        ~ClearGuard() { sGrowing = false; }
+    } clear;
+    const double width = pageRect.right - pageRect.left;
+    const double height = pageRect.bottom - pageRect.top;
+    if (document.IsPages()) {
+        const int oldAcross = std::max(1, document.GetPagesAcross());
+        const int oldDown = std::max(1, document.GetPagesDown());
+        const int across = static_cast<int>(std::trunc((rect.right - rect.left) / (width / oldAcross) + 1));
+        const int down = static_cast<int>(std::trunc((rect.bottom - rect.top) / (height / oldDown) + 1));
+        if (ask) {
+            const auto pages = [](int n) { return std::to_string(n) + " page" + (n >= 2 ? "s" : ""); };
+            const std::string texts[4] = {pages(across), pages(down), {}, {}};
+            if (ZvServices::Platform()->StringAlert(kCautionAlert, kAddPagesAlert, &document, texts) != 1)
+                return;
+        }
+        document.SaveSettingsForUndo();
+        document.SetPagesAcross(across);
+        document.SetPagesDown(down);
+    } else {
+        const double newWidth = std::max(width, rect.right - rect.left);
+        const double newHeight = std::max(height, rect.bottom - rect.top);
+        if (ask) {
+            const int unit = ZvServices::Preferences()->GetPrefInteger("prefUnit");
+            const char code = static_cast<char>(unit == 0 ? 1 : unit);
+            const std::string texts[4] = {
+                InternCoordToString(code, newWidth), InternCoordToString(code, newHeight), {}, {}};
+            if (ZvServices::Platform()->StringAlert(kCautionAlert, kEnlargeAlert, &document, texts) != 1)
+                return;
+        }
+        document.SaveSettingsForUndo();
+        document.SetNonDrawSetting(kDocSetting_Width, ZVVariant(newWidth));
+        document.SetNonDrawSetting(kDocSetting_Height, ZVVariant(newHeight));
+    }
+    document.InstallPageSetup();
+    MaybeRepositionOffpageObjects(document, selection, true, false);
 }

@@ -143,7 +143,7 @@ private:
 }  // namespace
 
 PrintDialogService::PrintDialogService(std::shared_ptr<ZvDialogService> next)
-    : m_next(std::move(next))
+    : ForwardingDialogService(std::move(next))
 {
 }
 
@@ -172,26 +172,6 @@ std::int16_t PrintDialogService::RunPrintDialog(Document& document, PrintJobSett
                                JobDialogDoneCallback answer) {
                          return session.RunJobDialog(values, format, window, std::move(answer));
                      });
-}
-
-int PrintDialogService::GetFreeSubstituents(int kind, int count, int bonds)
-{
-    return Next().GetFreeSubstituents(kind, count, bonds);
-}
-void PrintDialogService::CheckAtomProperties(ZVAtom& atom) { Next().CheckAtomProperties(atom); }
-bool PrintDialogService::SDisplayMoleculeAnalyzerErrors(const MoleculeAnalyzer& analyzer, int dialogId)
-{
-    return Next().SDisplayMoleculeAnalyzerErrors(analyzer, dialogId);
-}
-bool PrintDialogService::DoChangeSettingsDialog(const std::string& title, const std::string& name,
-                                                const std::string& text)
-{
-    return Next().DoChangeSettingsDialog(title, name, text);
-}
-std::string PrintDialogService::GetInputString(const std::string& initial, const std::string& title,
-                                               const std::string& prompt)
-{
-    return Next().GetInputString(initial, title, prompt);
 }
 
 std::unique_ptr<PrintJobOutput> MakeGtkPrintJobOutput() { return std::make_unique<GtkPrintJobOutput>(); }

@@ -18,6 +18,7 @@
 #include "ToolTrackers.h"
 #include "ToolTrackersB.h"
 #include "ZvFrontEndService.h"
+#include "ZvGraphicService.h"
 #include "ZvServices.h"
 #include "ZvToolService.h"
 
@@ -248,6 +249,11 @@ public:
     {
         const ZvSetSelection selection(&page, objects, false);
         ::CenterStructure(selection);
+    }
+    // Align and distribute sit above the view, with the graphic objects.
+    void DistributePictLikeThingsVertically(Page& page, const std::vector<ZVObject*>& objects) override
+    {
+        ZvServices::Graphics()->DistributePictLikeThingsVertically(page, objects);
     }
 };
 

@@ -114,4 +114,18 @@ TEST_F(AtomTracker, AtomToolMissesOnMultiCentreNodesCountUpToAnAlert)
     EXPECT_EQ(node->GetAtomType(), kAtomMultiCenter);
 }
 
+TEST_F(AtomTracker, FreeSiteToolStepsTheCountWithOneUndoRecord)
+{
+    tools->currentTool = 14;
+    ZVAtom* atom = AtomAt(100, 100);
+    document.undoSteps.clear();
+    bool handled = false;
+    TrackAtom(&page, atom, nullptr, {100, 100, 0}, 0, false, false, false, false, false, handled);
+    EXPECT_TRUE(handled);
+    TrackAtom(&page, atom, nullptr, {100, 100, 0}, 0, false, true, false, false, false, handled);  // option
+    using Step = std::pair<const ZVAtom*, int>;
+    EXPECT_EQ(services.dialogs->freeSiteSteps, (std::vector<Step>{{atom, 1}, {atom, -1}}));
+    EXPECT_EQ(document.UndoLabels(), (std::vector<std::int32_t>{kUndoLabelAtomType, kUndoLabelAtomType}));
+}
+
 }  // namespace

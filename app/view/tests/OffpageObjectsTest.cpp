@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using namespace testbed;
@@ -51,15 +53,38 @@ TEST_F(OffpageObjects, ObjectsThatFitAreMovedOntoThePageAfterAsking)
     EXPECT_DOUBLE_EQ(object->bounds.bottom, 1000);
 }
 
-TEST_F(OffpageObjects, ObjectsOnThePageStayAndOnesLargerThanThePageSaySoForNow)
+TEST_F(OffpageObjects, ObjectsOnThePageStay)
 {
     object->bounds = ZVObject::Rect(100, 100, 200, 200);
     Reposition(false);
     EXPECT_TRUE(services.platform->stringAlerts.empty());
     EXPECT_DOUBLE_EQ(object->bounds.left, 100);
+}
 
-    object->bounds = ZVObject::Rect(0, -100, 500, 1500);
-    EXPECT_THROW(Reposition(true), NotBuilt);
+TEST_F(OffpageObjects, ObjectsLargerThanAPosterEnlargeItAndAreThenMovedOntoIt)
+{
+    document.SetNonDrawSetting(kDocSetting_DrawingSpace, ZVVariant(std::int32_t{1}));
+    document.SetNonDrawSetting(kDocSetting_Width, ZVVariant(1000.0));
+    document.SetNonDrawSetting(kDocSetting_Height, ZVVariant(1000.0));
+    object->bounds = ZVObject::Rect(-100, 0, 1500, 500);  // 1600 tall
+    document.calls.clear();
+    Reposition(false);
+    EXPECT_EQ(services.platform->stringAlerts, (std::vector<short>{678}));
+    EXPECT_EQ(std::count(document.calls.begin(), document.calls.end(), "SaveSettingsForUndo"), 1);
+    EXPECT_DOUBLE_EQ(document.GetPosterWidth(), 1000);
+    EXPECT_DOUBLE_EQ(document.GetPosterHeight(), 1600);
+    // The second pass asks nothing and moves the objects onto the larger page.
+    EXPECT_DOUBLE_EQ(object->bounds.top, document.GetPageRect().top);
+}
+
+TEST_F(OffpageObjects, ObjectsLargerThanThePagesAddPagesAcrossAndDown)
+{
+    object->bounds = ZVObject::Rect(0, 0, 2500, 1200);  // 1200 wide, 2500 tall
+    Reposition(false);
+    ASSERT_FALSE(services.platform->stringAlerts.empty());
+    EXPECT_EQ(services.platform->stringAlerts.front(), 677);
+    EXPECT_EQ(document.GetPagesAcross(), 2);
+    EXPECT_EQ(document.GetPagesDown(), 3);
 }
 
 }  // namespace

@@ -27,6 +27,10 @@ public:
     virtual int GetFreeSubstituents(int, int, int) { throw MissingService(kName, "GetFreeSubstituents"); }
     // CheckAtomProperties: brings the atom's query values back into their ranges.
     virtual void CheckAtomProperties(ZVAtom&) { throw MissingService(kName, "CheckAtomProperties"); }
+    // IncrementFreeSiteCount, DecrementFreeSiteCount: the atom's free-site query count stepped by
+    // one (the caller records the undo).
+    virtual void IncrementFreeSiteCount(ZVAtom*) { throw MissingService(kName, "IncrementFreeSiteCount"); }
+    virtual void DecrementFreeSiteCount(ZVAtom*) { throw MissingService(kName, "DecrementFreeSiteCount"); }
     // DisplayAreaDialog::SDisplayMoleculeAnalyzerErrors: shows the analyzer's errors one by one;
     // true when the user chose to go to an error's object.
     virtual bool SDisplayMoleculeAnalyzerErrors(const MoleculeAnalyzer&, int /*dialogId*/)
@@ -101,6 +105,8 @@ public:
         return Next().GetFreeSubstituents(kind, count, bonds);
     }
     void CheckAtomProperties(ZVAtom& atom) override { Next().CheckAtomProperties(atom); }
+    void IncrementFreeSiteCount(ZVAtom* atom) override { Next().IncrementFreeSiteCount(atom); }
+    void DecrementFreeSiteCount(ZVAtom* atom) override { Next().DecrementFreeSiteCount(atom); }
     bool SDisplayMoleculeAnalyzerErrors(const MoleculeAnalyzer& analyzer, int dialogId) override
     {
         return Next().SDisplayMoleculeAnalyzerErrors(analyzer, dialogId);

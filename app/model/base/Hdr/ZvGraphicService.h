@@ -122,4 +122,10 @@ public:
     {
         throw MissingService(kName, "BracketAnalyzer::GetEnclosingBracketsAndCharges");
     }
+    // DistributePictLikeThingsVertically: the picture-like objects stacked one below another and
+    // centred on the page. It lives with align and distribute, above the tools that offer it.
+    virtual void DistributePictLikeThingsVertically(Page&, const std::vector<ZVObject*>&)
+    {
+        throw MissingService(kName, "DistributePictLikeThingsVertically");
+    }
 };

@@ -30,6 +30,7 @@ class ZVBond;
 class ZVObject;
 class ZVXDocument;
 class ZvSelection;
+class ZVColor;
 class ZVAtom;
 class ZVText;
 
@@ -196,6 +197,15 @@ public:
     virtual bool TryToConvertToAtom(ZVText&, MoleculeAnalyzer&) { throw MissingService(kName, "TryToConvertToAtom"); }
     // ZVText::TryToConvertToAtom: a caption that reads as an atom label may become one.
     virtual void TryToConvertToAtom(ZVText&) { throw MissingService(kName, "ZVText::TryToConvertToAtom"); }
+    // SetInterpretChemically: switches the chemical reading of the selection's captions and
+    // labels, turning captions into labels or labels of atoms without bonds into captions.
+    virtual void SetInterpretChemically(const ZvSelection&, bool)
+    {
+        throw MissingService(kName, "SetInterpretChemically");
+    }
+    // ColorMenuID: the document's selection (or the text being edited, or the curve being drawn)
+    // takes the colour, with undo.
+    virtual void ColorMenuID(Document*, const ZVColor&) { throw MissingService(kName, "ColorMenuID"); }
     // ExpandLabel (objects, keep): the contracted labels among the objects are expanded into the
     // structures they stand for, which join the set.
     virtual void ExpandLabel(ZVObjectSet<ZVObject*>&, bool) { throw MissingService(kName, "ExpandLabel"); }

@@ -184,6 +184,12 @@ bool IsToolbarValid(const std::shared_ptr<AuxData>& data);
 // "MenuItemGraphicTag" by id; 0 for none.
 std::uint32_t GetEnumeratedGraphicFromAux(const std::shared_ptr<AuxData>& data);
 bool IsColorAuxDataValid(const std::shared_ptr<AuxData>& data);
+// A colour command: its colour (the swatch of its data source) applied to the document's selection,
+// and its check mark: 2 when that colour is the selection's only colour, 1 when one of several.
+void SetColorToSelection(Document* document, CommandNumber number);
+SelectionResult SelectIfColorInSelection(EnableVisitor* visitor, CommandNumber number, EnableStatus status);
+// The colour command factory ("setColorHandler").
+void RegisterColorFactory();
 // The toolbar toggle factories.
 void RegisterToolbarToggleFactories();
 

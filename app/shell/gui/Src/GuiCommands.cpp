@@ -3,15 +3,22 @@
 #include "CommandDispatch.h"
 #include "CommandStash.h"
 #include "CwAlert.h"
+#include "Document.h"
 #include "ErrorReporting.h"
 #include "GuiMenus.h"
 #include "GuiTools.h"
 #include "GuiUpdate.h"
 #include "PlatformHooks.h"
+#include "TextEnabling.h"
 #include "ToolbarLayout.h"
+#include "ZVColor.h"
 #include "ZvShellService.h"
+#include "ZvStatusStyle.h"
+#include "ZvTextObjectService.h"
 #include "ZvViewService.h"
 
+#include <optional>
+#include <set>
 #include <utility>
 
 namespace ToolbarContext {
@@ -592,6 +599,56 @@ bool IsColorAuxDataValid(const std::shared_ptr<AuxData>& data)
     const std::string tag = data->GetProperty("whichColorSource", {});
     return !tag.empty() &&
         StatusBroadcaster::SGetSourceType(StatusBroadcaster::SGetDataSourceFromTag(tag)) == kDataSourceImage;
+}
+
+namespace {
+
+std::optional<ZVColor> CommandColor(CommandNumber number)
+{
+    const std::uint32_t source = GetEnumeratedGraphicFromAux(Command::SGetAuxDataForCommand(number));
+    if (source == 0)
+        return std::nullopt;
+    const std::shared_ptr<Graphic> swatch = StatusBroadcaster::SGetSourcedImage(source);
+    if (!swatch || !swatch->GetColor())
+        return std::nullopt;
+    return swatch->GetColor();
+}
+
+}  // namespace
+
+void SetColorToSelection(Document* document, CommandNumber number)
+{
+    if (document == nullptr)
+        return;
+    if (const std::optional<ZVColor> color = CommandColor(number)) {
+        ZvServices::TextObjects()->ColorMenuID(document, *color);
+        document->CheckDataChange(false);
+    }
+}
+
+SelectionResult SelectIfColorInSelection(EnableVisitor* visitor, CommandNumber number, EnableStatus status)
+{
+    Document* document = visitor != nullptr ? visitor->GetDocument() : nullptr;
+    const std::optional<ZVColor> color = document != nullptr ? CommandColor(number) : std::nullopt;
+    if (!color)
+        return {status, 0};
+    const ZvStatusStyle& style = document->StatusStyle(false);
+    style.ValidateAllStyles();
+    const std::set<ZVColor>* colors = style.Colors();
+    if (colors == nullptr || colors->count(*color) == 0)
+        return {status, 0};
+    return {status, colors->size() == 1 ? 2 : 1};
+}
+
+void RegisterColorFactory()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    new CommandHandlerFactory<VoidCommandHandlerDocCmd>("setColorHandler", SetColorToSelection,
+                                                        EnableIfTextOrObjectsSelected, SelectIfColorInSelection,
+                                                        IsColorAuxDataValid);
 }
 
 void RegisterToolbarToggleFactories()

@@ -100,6 +100,7 @@ void InstallGuiModelServices()
     ToolbarContext::RegisterDisabledDummyCommand();
     XMLToolbars::RegisterToolHandlerFactories();
     ToolbarContext::RegisterToolbarToggleFactories();
+    ToolbarContext::RegisterColorFactory();
     // The document's foreground and background swatches and the colour menu's list.
     StatusBroadcaster::SAddSource({0, ToolbarContext::kDataSourceImage, "paletteColorForeground", {}}, true);
     StatusBroadcaster::SAddSource({0, ToolbarContext::kDataSourceImage, "paletteColorBackground", {}}, true);

@@ -1,10 +1,12 @@
 #include "GuiUpdate.h"
 
 #include "EnableVisitor.h"
+#include "GuiCommands.h"
 #include "GuiContext.h"
 #include "ToolbarLayout.h"
 #include "ZvPlatformService.h"
 #include "ZvServices.h"
+#include "ZvTemplateService.h"
 #include "ZvViewService.h"
 
 #include "CommandStash.h"
@@ -14,6 +16,7 @@
 #include "MenuUtilities.h"
 #include "Page.h"
 #include "PublishedCommandLists.h"
+#include "TextEnabling.h"
 #include "ZVXDrawingSettings.h"
 #include "ZvSelectionService.h"
 #include "ZvStatusStyle.h"
@@ -101,10 +104,6 @@ void FontEntry(const ZvSelection& selection, CommandNumber number)
     ZvServices::TextObjects()->FontMenu(selection, number);
 }
 EnableStatus FontEntryEnabled(EnableVisitor* visitor) { return ZvServices::Selection()->EnableIfTextSelected(visitor); }
-
-// The colour commands of the list are not built yet: their entries show, disabled.
-void ColorEntry(Document*, CommandNumber) { throw NotBuilt("SetColorToSelection"); }
-EnableStatus ColorEntryEnabled(EnableVisitor*) { return kDisabled; }
 
 }  // namespace
 
@@ -260,7 +259,9 @@ void UpdatePaletteColors(Document* document)
             ToolbarContext::Context::SGetLocalizedText("MenuItem_Color_Other_Prefix");
         for (size_t j = 1; j <= palette.size() && j + 2 <= kLastPaletteSlot; ++j) {
             const CommandNumber number = MenuMgr_AllocateCommandID();
-            auto* handler = new VoidCommandHandlerDocCmd(number, "", ColorEntry, ColorEntryEnabled, nullptr);
+            auto* handler =
+                new VoidCommandHandlerDocCmd(number, "", ToolbarContext::SetColorToSelection,
+                                             EnableIfTextOrObjectsSelected, ToolbarContext::SelectIfColorInSelection);
             handler->SetOwned(true);
             list.push_back({number,
                             prefix ? *prefix + std::to_string(j) : std::string(),
@@ -303,6 +304,8 @@ void UpdateGUI(Document* document, bool toolbars)
         for (const auto& model : models)
             if (model->IsShowing())
                 model->Accept(visitor, 2);
+        // The template palettes show the chosen template.
+        ZvServices::Templates()->AcceptTemplatePalettes(&visitor, 2);
     }
     sGUIChecked = true;
 }

@@ -1,4 +1,6 @@
+#include "AppModelTestBed.h"
 #include "CommandStash.h"
+#include "EnableVisitor.h"
 #include "GuiCommands.h"
 #include "GuiContext.h"
 #include "GuiMenus.h"
@@ -6,6 +8,7 @@
 #include "GuiTestKit.h"
 #include "GuiTools.h"
 #include "MenuUtilities.h"
+#include "Page.h"
 #include "PublishedCommandLists.h"
 #include "ToolbarLayout.h"
 #include "ZvServices.h"
@@ -333,6 +336,42 @@ TEST_F(GuiModel, ToolbarTogglesAndColourSourcesFollowTheirAuxiliaryData)
     EXPECT_FALSE(IsColorAuxDataValid(AuxData::SCreate(std::nullopt, {{"MenuItemGraphicTag", "5"}}, nullptr)));
     EXPECT_TRUE(IsValidOnThisPlatform("Mac"));
     EXPECT_FALSE(IsValidOnThisPlatform("Windows"));
+}
+
+TEST_F(GuiModel, AColourCommandColoursTheSelectionAndIsTickedByItsColours)
+{
+    testbed::TestServices services;
+    testbed::TestDocument document;
+    Page& page = document.NewPage();
+    const ZVColor red(1.0, 0.0, 0.0, 1.0);
+    const ZVColor blue(0.0, 0.0, 1.0, 1.0);
+    StatusBroadcaster::SAddSource({0, kDataSourceImage, "redSwatch", {}}, false);
+    StatusBroadcaster::SSetSourcedImage(StatusBroadcaster::SGetDataSourceFromTag("redSwatch"), Graphic::SCreate(red));
+    Command::SSetAuxDataForCommand(7301, AuxData::SCreate(std::nullopt, {{"whichColorSource", "redSwatch"}}, nullptr));
+    Command::SSetAuxDataForCommand(7302, AuxData::SCreate(std::nullopt, {{"whichColorSource", "none"}}, nullptr));
+
+    SetColorToSelection(&document, 7301);
+    SetColorToSelection(&document, 7302);  // no swatch: nothing
+    ASSERT_EQ(services.labels->colored.size(), 1u);
+    EXPECT_EQ(services.labels->colored[0].first, &document);
+    EXPECT_EQ(services.labels->colored[0].second, red);
+
+    EnableVisitor visitor(&document, nullptr, nullptr, EnableVisitor::Point(0, 0, 0));
+    auto& style = static_cast<testbed::TestStatusStyle&>(page.StatusStyle(false));
+    const struct {
+        std::optional<std::set<ZVColor>> colors;
+        SelectionStatus state;
+    } cases[] = {{std::nullopt, 0},
+                 {std::set<ZVColor>{}, 0},
+                 {std::set<ZVColor>{red}, 2},
+                 {std::set<ZVColor>{red, blue}, 1},
+                 {std::set<ZVColor>{blue}, 0}};
+    for (const auto& c : cases) {
+        style.colors = c.colors;
+        EXPECT_EQ(SelectIfColorInSelection(&visitor, 7301, kEnabled), (SelectionResult{kEnabled, c.state}));
+    }
+    EXPECT_EQ(SelectIfColorInSelection(&visitor, 7302, kEnabled).selection, 0);
+    EXPECT_EQ(SelectIfColorInSelection(nullptr, 7301, kDisabled), (SelectionResult{kDisabled, 0}));
 }
 
 TEST(GuiTools, TheProgramsToolTableHasUniqueNamesAndKeys)

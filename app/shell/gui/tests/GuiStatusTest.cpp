@@ -3,6 +3,7 @@
 #include "GuiStatusBroadcaster.h"
 #include "GuiUpdate.h"
 #include "ToolbarLayout.h"
+#include "ZvTemplateService.h"
 
 #include <gtest/gtest.h>
 
@@ -203,6 +204,18 @@ TEST_F(GuiStatus, TheEnablingPassRunsOncePerInvalidation)
     context->AddNativeWindowModel(shown);
     context->AddNativeWindowModel(hidden);
 
+    // The template palettes are visited after the toolbars, once per pass.
+    struct Templates : ZvTemplateService {
+        bool AcceptTemplatePalettes(GUIVisitor* visitor, int depth) override
+        {
+            depths.push_back(visitor != nullptr ? depth : -1);
+            return false;
+        }
+        std::vector<int> depths;
+    };
+    const auto templates = std::make_shared<Templates>();
+    const auto previous = ZvServices::Templates().Install(templates);
+
     App_InvalGUI();
     EXPECT_FALSE(IsGUIUpToDate());
     ToolbarIdleForDocument(nullptr);
@@ -210,7 +223,9 @@ TEST_F(GuiStatus, TheEnablingPassRunsOncePerInvalidation)
     EXPECT_EQ(shown->visits, 1);
     EXPECT_EQ(shown->lastDepth, 2);
     EXPECT_EQ(hidden->visits, 0);
+    EXPECT_EQ(templates->depths, std::vector<int>{2});
     EXPECT_TRUE(IsGUIUpToDate());
+    ZvServices::Templates().Install(previous);
 
     App_InvalGUI();
     Context::SSetCurrentContext(nullptr);
