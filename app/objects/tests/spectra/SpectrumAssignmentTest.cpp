@@ -49,8 +49,8 @@ struct SpectrumAssignment : AtomPageTest {
         InstallUndoServices();
         std::istringstream in(kNMR);
         EXPECT_EQ(ReadSpectrum(&page, in), 0);
-        spectrum = page.PictLikeThings().empty() ? nullptr
-                                                 : dynamic_cast<ZVSpectrumObject*>(page.PictLikeThings().back());
+        spectrum =
+            page.PictLikeThings().empty() ? nullptr : dynamic_cast<ZVSpectrumObject*>(page.PictLikeThings().back());
         methyl = AtomAt(6000, 100);
         methylene = AtomAt(6500, 100);
         bond = Bond(methyl, methylene);
