@@ -1,9 +1,11 @@
 // Reads arbitrary bytes as a spectrum file (JCAMP-DX or SPC, whichever they pass for). Every
 // spectrum handed out has points within the limit, a step that does not run backwards, peaks
 // ordered low to high, and a clone equal to it; a missing spectrum always comes with a message.
+// The same bytes are read as an assignment tag's value, which documents carry as they please.
 #include "FuzzCheck.h"
 #include "Spectrum.h"
 #include "SpectrumFileReader.h"
+#include "ZVSpectrum.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const bool limited = (SetMaxSpectrumPoints(1 << 16), true);
     (void)limited;
     const std::string bytes(reinterpret_cast<const char*>(data), size);
+    // One interval at most before each comma.
+    fuzzkit::Check(ZVSpectrum::ExtractTagPairs(bytes).size() <=
+                   static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), ',')));
     SpectrumFileReader reader;
     if (!reader.ReadFromMemory(bytes)) {
         fuzzkit::Check(!reader.ErrorString().empty());

@@ -5,6 +5,7 @@
 #include "ObjectHighlighterBase.h"
 #include "Page.h"
 #include "Spectrum.h"
+#include "SpectrumAssignment.h"
 #include "ZVObject.h"
 #include "ZVObjectTag.h"
 #include "ZVSpectrum.h"
@@ -286,7 +287,7 @@ void SXView::DrawAssignmentFlag(const ObjectHighlighterBase& highlighter, const 
         for (const ZVObjectTag* own : m_object->GetTags()) {
             if (!own || own->GetName() != given->GetName() || !own->ValueMatches(*given))
                 continue;
-            for (const auto& [low, high] : ZVSpectrum::ExtractTagPairs(given->GetText())) {
+            for (const auto& [low, high] : ZVSpectrum::ExtractTagPairs(TagValueText(*given))) {
                 Rect r = GetSubselectionBounds(low, high);
                 if (!(r.right - r.left > 1e-10) || !(r.bottom - r.top > 1e-10))
                     continue;

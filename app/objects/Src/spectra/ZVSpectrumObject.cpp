@@ -5,6 +5,7 @@
 #include "Page.h"
 #include "SXView.h"
 #include "Spectrum.h"
+#include "SpectrumAssignment.h"
 #include "ZVObjectTag.h"
 #include "ZVXWriter.h"
 #include "ZvPlatformService.h"
@@ -49,7 +50,7 @@ bool ZVSpectrumObject::IsMatchingTag(const ZVObjectTag& tag) const
     if (!spectrum || hit < 0 || hit >= static_cast<int>(spectrum->GetPeaks().size()))
         return false;
     const SpectrumPeak& peak = spectrum->GetPeaks()[hit];
-    for (const auto& [low, high] : ExtractTagPairs(tag.GetText()))
+    for (const auto& [low, high] : ExtractTagPairs(TagValueText(tag)))
         if (peak.low <= std::max(low, high) && std::min(low, high) <= peak.high)
             return true;
     return false;

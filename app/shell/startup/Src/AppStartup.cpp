@@ -56,6 +56,7 @@
 #include "ShellServices.h"
 #include "SpecialDocuments.h"
 #include "SpecialFolders.h"
+#include "SpectrumAssignment.h"
 #include "StereoDisplay.h"
 #include "StoichiometryGridCommands.h"
 #include "StructureCleanUp.h"
@@ -275,6 +276,7 @@ void InstallApplicationServices()
     RegisterToolbarDockingCommand();
     RegisterMagnificationCommand();
     RegisterReactionMapCommands();
+    RegisterSpectrumAssignmentCommands();
     RegisterExpandGenericStructureCommand();
     RegisterGeometryCommands();
     RegisterSequenceCommands();
