@@ -45,6 +45,7 @@
 #include "PreferenceStore.h"
 #include "PrintServices.h"
 #include "PropertyReport.h"
+#include "RLogicDialog.h"
 #include "RasterImageMac.h"
 #include "RecentFiles.h"
 #include "Repeat.h"
@@ -276,6 +277,7 @@ void InstallApplicationServices()
     RegisterMagnificationCommand();
     RegisterReactionMapCommands();
     RegisterExpandGenericStructureCommand();
+    RegisterRLogicQueryCommand();
     RegisterGeometryCommands();
     RegisterSequenceCommands();
     RegisterPlasmidMapCommands();
