@@ -204,41 +204,41 @@ TEST_F(RLogicReadBack, TheQueryWindowChecksEachEntryAddsItAndPlacesTheListAsANew
         page.MakeAltGroup(ZVObject::Point(3000, 0, 0), -1)->SetText("R2", false);
     }
     using D = RLogicDialog;
-    const bool closed = dialogscript::Run(
-        [&] { ContextRLogicMenu(page.LassoedOnly(), kRLogicQueryCommand); },
-        {[](compat::DialogRef dialog) {
-             ASSERT_NE(dialog, nullptr);
-             EXPECT_EQ(dialog->Item(D::kGroupItem)->Rows().size(), 3u);
-             EXPECT_EQ(dialog->Item(D::kThenGroupItem)->Rows().back(), "");
-             EXPECT_EQ(dialog->Item(D::kOccurrenceItem)->Text(), ">0");
-             EXPECT_FALSE(dialog->Item(1)->IsActive());  // nothing to give yet
-             Choose(dialog, D::kGroupItem, "R1");
-             EXPECT_TRUE(dialog->Item(D::kAddItem)->IsActive());
-             dialogscript::Type(dialog, D::kOccurrenceItem, "2;3");
-             EXPECT_FALSE(dialog->Item(D::kAddItem)->IsActive());
-             dialogscript::Type(dialog, D::kOccurrenceItem, "1-3, 5");
-             EXPECT_TRUE(dialog->Item(D::kAddItem)->IsActive());
-             compat::HitDialogItem(dialog->Item(D::kAddItem));
-             ASSERT_EQ(dialog->Item(D::kListItem)->Rows(), std::vector<std::string>{"R1 =1-3, 5 "});
-             EXPECT_TRUE(dialog->Item(1)->IsActive());
-             // A group that has a condition already cannot be added again.
-             Choose(dialog, D::kGroupItem, "R1");
-             EXPECT_FALSE(dialog->Item(D::kAddItem)->IsActive());
-             // The same group after IF and THEN: refused aloud, the list stays.
-             Choose(dialog, D::kGroupItem, "R2");
-             Choose(dialog, D::kThenGroupItem, "R2");
-             compat::GetHeadless().PushAnswer(1);
-             compat::HitDialogItem(dialog->Item(D::kAddItem));
-         },
-         [](compat::DialogRef dialog) {
-             EXPECT_EQ(dialog->Item(D::kListItem)->Rows().size(), 1u);
-             // The listed condition comes back into the fields when its row is chosen.
-             dialog->Item(D::kListItem)->SetSelectedRow(0);
-             compat::HitDialogItem(dialog->Item(D::kListItem));
-             EXPECT_EQ(dialog->Item(D::kOccurrenceItem)->Text(), "1-3, 5");
-             EXPECT_TRUE(dialog->Item(D::kDeleteItem)->IsActive());
-             compat::HitDialogItem(dialog->Item(1));
-         }});
+    const bool closed =
+        dialogscript::Run([&] { ContextRLogicMenu(page.LassoedOnly(), kRLogicQueryCommand); },
+                          {[](compat::DialogRef dialog) {
+                               ASSERT_NE(dialog, nullptr);
+                               EXPECT_EQ(dialog->Item(D::kGroupItem)->Rows().size(), 3u);
+                               EXPECT_EQ(dialog->Item(D::kThenGroupItem)->Rows().back(), "");
+                               EXPECT_EQ(dialog->Item(D::kOccurrenceItem)->Text(), ">0");
+                               EXPECT_FALSE(dialog->Item(1)->IsActive());  // nothing to give yet
+                               Choose(dialog, D::kGroupItem, "R1");
+                               EXPECT_TRUE(dialog->Item(D::kAddItem)->IsActive());
+                               dialogscript::Type(dialog, D::kOccurrenceItem, "2;3");
+                               EXPECT_FALSE(dialog->Item(D::kAddItem)->IsActive());
+                               dialogscript::Type(dialog, D::kOccurrenceItem, "1-3, 5");
+                               EXPECT_TRUE(dialog->Item(D::kAddItem)->IsActive());
+                               compat::HitDialogItem(dialog->Item(D::kAddItem));
+                               ASSERT_EQ(dialog->Item(D::kListItem)->Rows(), std::vector<std::string>{"R1 =1-3, 5 "});
+                               EXPECT_TRUE(dialog->Item(1)->IsActive());
+                               // A group that has a condition already cannot be added again.
+                               Choose(dialog, D::kGroupItem, "R1");
+                               EXPECT_FALSE(dialog->Item(D::kAddItem)->IsActive());
+                               // The same group after IF and THEN: refused aloud, the list stays.
+                               Choose(dialog, D::kGroupItem, "R2");
+                               Choose(dialog, D::kThenGroupItem, "R2");
+                               compat::GetHeadless().PushAnswer(1);
+                               compat::HitDialogItem(dialog->Item(D::kAddItem));
+                           },
+                           [](compat::DialogRef dialog) {
+                               EXPECT_EQ(dialog->Item(D::kListItem)->Rows().size(), 1u);
+                               // The listed condition comes back into the fields when its row is chosen.
+                               dialog->Item(D::kListItem)->SetSelectedRow(0);
+                               compat::HitDialogItem(dialog->Item(D::kListItem));
+                               EXPECT_EQ(dialog->Item(D::kOccurrenceItem)->Text(), "1-3, 5");
+                               EXPECT_TRUE(dialog->Item(D::kDeleteItem)->IsActive());
+                               compat::HitDialogItem(dialog->Item(1));
+                           }});
     EXPECT_TRUE(closed);
     ASSERT_EQ(compat::ShownAlerts().size(), 1u);
     EXPECT_EQ(compat::ShownAlerts().front().message, kInvalidRLogicEntry);
