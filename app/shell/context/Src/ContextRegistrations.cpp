@@ -58,7 +58,7 @@ std::vector<Row> Rows()
          nullptr,
          EnableIfUnExpandedResidueSelected,
          SelectIfAtomShowingProperty},
-        {{{480, "editSelectedText"}}, NotAvailableStatus, nullptr, EnableNever, nullptr},
+        {{{480, "editSelectedText"}}, ContextCaptionMenu, nullptr, EnableIfEditableTextOrLabelsSelected, nullptr},
         {{{456, "toggleBondQueryIndicator"}, {457, "toggleReactionIndicator"}, {458, "toggleBondStereochemistry"}},
          nullptr,
          ContextBondMenu,
