@@ -144,8 +144,7 @@ void DrawBorderLine(const LongPoint& from, const LongPoint& to, double width, in
         port.MovePenAbs(from.x + std::lround(dx * start), from.y + std::lround(dy * start));
         port.DrawLineAbs(from.x + std::lround(dx * middle), from.y + std::lround(dy * middle));
     }
-    port.MovePenAbs(to.x, to.y);
-    port.DrawLineAbs(to.x, to.y);
+    // The n steps end at the end point: nothing is left to draw after the last dash.
 }
 
 // ---- borders ----
@@ -193,6 +192,7 @@ void TableBordersDialog::DoItemDrawProc(int item, CwPortBase& port)
     }
     ThemeDrawingState pen;
     port.GetPenState(pen);
+    const ZVColor foreground = port.GetForeColor();
     const LongRect whole = GetItemCurRect(kPreviewItem);
     const LongRect r{whole.top + kPreviewInset, whole.left + kPreviewInset, whole.bottom - kPreviewInset,
                      whole.right - kPreviewInset};
@@ -221,6 +221,10 @@ void TableBordersDialog::DoItemDrawProc(int item, CwPortBase& port)
     line(TableBordersModel::kOuterLeft, {r.left, r.top, 0}, {r.left, r.bottom, 0});
     line(TableBordersModel::kInnerVertical, {midX, r.top, 0}, {midX, r.bottom, 0});
     line(TableBordersModel::kOuterRight, {r.right, r.top, 0}, {r.right, r.bottom, 0});
+    // Ports whose pen state is not saved whole still get their plain pen back.
+    port.SetPenSize(1);
+    port.UseDashedLine(0);
+    port.SetForeColor(foreground);
     port.SetPenState(pen);
 }
 

@@ -9,6 +9,7 @@
 
 #include "AppModelTestBed.h"
 #include "DialogScriptKit.h"
+#include "RecordingPort.h"
 
 #include "DocScale.h"
 #include "TableDialogWindows.h"
@@ -305,6 +306,42 @@ TEST_F(TableTool, TheBordersWindowTogglesLinesByClicksRefusesABadWidthAndWritesO
     ZvSetSelection empty(&page, ZVObjectSet<ZVObject*>{}, false);
     EXPECT_TRUE(dialogscript::Run([&] { DoTableBordersDialog(empty); },
                                   {[](compat::DialogRef dialog) { EXPECT_EQ(dialog, nullptr); }}));
+}
+
+TEST(TableBordersPreview, LinesAreDrawnByWidthStatusAndColour)
+{
+    TestServices services;
+    const ZVColor red(1.0, 0.0, 0.0, 1.0);
+    const struct {
+        const char* name;
+        double width;
+        int status;
+        ZVColor color;
+        long length;
+        int pen;
+        int lines;
+        bool dashed;
+    } cases[] = {
+        {"off", 0, 1, red, 120, 0, 0, false},
+        {"solid 3 pixels", 60, 1, red, 120, 3, 1, false},
+        {"thin still one pixel", 5, 1, red, 120, 1, 1, false},
+        {"dashed: one dash per 12 pixels", 20, 0, red, 120, 1, 10, false},
+        {"dashed but too short for a dash", 20, 0, red, 5, 1, 1, false},
+        {"mixed colour", 20, 1, ZVColor(), 120, 4, 1, true},
+        {"mixed status", 20, 2, red, 120, 4, 1, true},
+    };
+    for (const auto& c : cases) {
+        RecordingPort port;
+        DrawBorderLine({10, 10, 0}, {10 + c.length, 10, 0}, c.width, c.status, c.color, port);
+        EXPECT_EQ(port.Count("line"), c.lines) << c.name;
+        if (c.lines == 0)
+            continue;
+        const RecordingPort::Op* pen = port.First("pen size");
+        ASSERT_NE(pen, nullptr) << c.name;
+        EXPECT_EQ(pen->values[0], c.pen) << c.name;
+        const RecordingPort::Op* dash = port.First("dash");
+        EXPECT_EQ(dash != nullptr && dash->values[0] == 2, c.dashed) << c.name;
+    }
 }
 
 }  // namespace

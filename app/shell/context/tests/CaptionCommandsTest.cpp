@@ -12,11 +12,11 @@
 #include "UndoTestKit.h"
 #include "ViewServices.h"
 #include "ZVText.h"
-#include "ZvShellService.h"
 #include "ZvQueryService.h"
+#include "ZvSelection.h"
+#include "ZvShellService.h"
 #include "ZvTextLayoutService.h"
 #include "ZvTextObjectService.h"
-#include "ZvSelection.h"
 
 #include "compatDialogs.h"
 #include "compatHeadless.h"
