@@ -2,6 +2,7 @@
 
 #include "Spectrum.h"
 #include "SpectrumFileReader.h"
+#include "TableDialogWindows.h"
 #include "TableObject.h"
 #include "ZVSpectrumObject.h"
 #include "ZvTableService.h"
@@ -29,6 +30,7 @@ public:
 
     // ---- tables ----
     std::unique_ptr<ZVTable> MakeTable(Page* page) override { return std::make_unique<ZVTableObject>(page); }
+    void RunPlaceTableDialog(Page& page, double x, double y) override { ::RunPlaceTableDialog(page, x, y); }
 };
 
 }  // namespace

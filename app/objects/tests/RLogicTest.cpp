@@ -2,10 +2,12 @@
 // condition must hold, and R-logic texts read back from exchange trees.
 
 #include "AltGroupObject.h"
+#include "RLogicDialog.h"
 #include "RLogicDialogModel.h"
 #include "RLogicObject.h"
 #include "TextObjectServices.h"
 
+#include "DialogScriptKit.h"
 #include "ReadBackKit.h"
 #include "ZVXTestKit.h"
 
@@ -15,6 +17,8 @@
 #include "ZVXDocument.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -176,6 +180,88 @@ TEST_F(RLogicReadBack, TheDialogListsLassoedConditionsOnceAndAppliesTheListToEve
     const qk::RectTemplate<double>& r = page.GetDocument()->GetPageRect();
     EXPECT_DOUBLE_EQ(made->GetPos().x, (r.left + r.right) / 2);
     EXPECT_DOUBLE_EQ(made->GetPos().y, (r.top + r.bottom) / 2);
+}
+
+// Chooses the entry of a pop-up item and tells its window, as a choice does.
+void Choose(compat::DialogRef dialog, int item, const std::string& text)
+{
+    const std::vector<std::string>& rows = dialog->Item(item)->Rows();
+    const auto found = std::find(rows.begin(), rows.end(), text);
+    ASSERT_NE(found, rows.end()) << text;
+    dialog->Item(item)->SetValue(static_cast<std::int16_t>(found - rows.begin() + 1));
+    compat::HitDialogItem(dialog->Item(item));
+}
+
+TEST_F(RLogicReadBack, TheQueryWindowChecksEachEntryAddsItAndPlacesTheListAsANewText)
+{
+    dialogscript::UseProgramResources();
+    const dialogscript::WindowlessDocuments windowless;
+    const dialogscript::IdleWithoutView idle;
+    Page& page = NewPage();
+    {
+        UndoDisabler noUndo(page.GetDocument());
+        page.MakeAltGroup(ZVObject::Point(0, 0, 0), -1)->SetText("R1", false);
+        page.MakeAltGroup(ZVObject::Point(3000, 0, 0), -1)->SetText("R2", false);
+    }
+    using D = RLogicDialog;
+    const bool closed =
+        dialogscript::Run([&] { ContextRLogicMenu(page.LassoedOnly(), kRLogicQueryCommand); },
+                          {[](compat::DialogRef dialog) {
+                               ASSERT_NE(dialog, nullptr);
+                               EXPECT_EQ(dialog->Item(D::kGroupItem)->Rows().size(), 3u);
+                               EXPECT_EQ(dialog->Item(D::kThenGroupItem)->Rows().back(), "");
+                               EXPECT_EQ(dialog->Item(D::kOccurrenceItem)->Text(), ">0");
+                               EXPECT_FALSE(dialog->Item(1)->IsActive());  // nothing to give yet
+                               Choose(dialog, D::kGroupItem, "R1");
+                               EXPECT_TRUE(dialog->Item(D::kAddItem)->IsActive());
+                               dialogscript::Type(dialog, D::kOccurrenceItem, "2;3");
+                               EXPECT_FALSE(dialog->Item(D::kAddItem)->IsActive());
+                               dialogscript::Type(dialog, D::kOccurrenceItem, "1-3, 5");
+                               EXPECT_TRUE(dialog->Item(D::kAddItem)->IsActive());
+                               compat::HitDialogItem(dialog->Item(D::kAddItem));
+                               ASSERT_EQ(dialog->Item(D::kListItem)->Rows(), std::vector<std::string>{"R1 =1-3, 5 "});
+                               EXPECT_TRUE(dialog->Item(1)->IsActive());
+                               // A group that has a condition already cannot be added again.
+                               Choose(dialog, D::kGroupItem, "R1");
+                               EXPECT_FALSE(dialog->Item(D::kAddItem)->IsActive());
+                               // The same group after IF and THEN: refused aloud, the list stays.
+                               Choose(dialog, D::kGroupItem, "R2");
+                               Choose(dialog, D::kThenGroupItem, "R2");
+                               compat::GetHeadless().PushAnswer(1);
+                               compat::HitDialogItem(dialog->Item(D::kAddItem));
+                           },
+                           [](compat::DialogRef dialog) {
+                               EXPECT_EQ(dialog->Item(D::kListItem)->Rows().size(), 1u);
+                               // The listed condition comes back into the fields when its row is chosen.
+                               dialog->Item(D::kListItem)->SetSelectedRow(0);
+                               compat::HitDialogItem(dialog->Item(D::kListItem));
+                               EXPECT_EQ(dialog->Item(D::kOccurrenceItem)->Text(), "1-3, 5");
+                               EXPECT_TRUE(dialog->Item(D::kDeleteItem)->IsActive());
+                               compat::HitDialogItem(dialog->Item(1));
+                           }});
+    EXPECT_TRUE(closed);
+    ASSERT_EQ(compat::ShownAlerts().size(), 1u);
+    EXPECT_EQ(compat::ShownAlerts().front().message, kInvalidRLogicEntry);
+    ASSERT_EQ(page.RLogicTexts().size(), 1u);
+    EXPECT_EQ(page.RLogicTexts().front()->GetItems(), (std::vector<RLogicItem>{{"R1", "1-3, 5", "", false}}));
+    EXPECT_EQ(page.RLogicTexts().front()->GetText(), "R1 =1-3, 5\r");
+}
+
+TEST_F(RLogicReadBack, WithoutAlternativeGroupsTheWindowOffersOnlyTheEmptyEntry)
+{
+    dialogscript::UseProgramResources();
+    const dialogscript::WindowlessDocuments windowless;
+    Page& page = NewPage();
+    using D = RLogicDialog;
+    EXPECT_TRUE(dialogscript::Run([&] { ContextRLogicMenu(page.LassoedOnly(), kRLogicQueryCommand); },
+                                  {[](compat::DialogRef dialog) {
+                                      ASSERT_NE(dialog, nullptr);
+                                      EXPECT_EQ(dialog->Item(D::kGroupItem)->Rows(), std::vector<std::string>{""});
+                                      for (const int item : {D::kAddItem, D::kEditItem, D::kDeleteItem})
+                                          EXPECT_FALSE(dialog->Item(item)->IsActive()) << item;
+                                      compat::HitDialogItem(dialog->Item(2));
+                                  }}));
+    EXPECT_TRUE(page.RLogicTexts().empty());
 }
 
 }  // namespace

@@ -8,6 +8,14 @@
 #include "ToolTrackers.h"
 
 #include "AppModelTestBed.h"
+#include "DialogScriptKit.h"
+#include "RecordingPort.h"
+
+#include "DocScale.h"
+#include "TableDialogWindows.h"
+#include "ZvSelection.h"
+
+#include "compatInput.h"
 
 #include <gtest/gtest.h>
 
@@ -132,14 +140,48 @@ TEST_F(TableTool, InnerLinesMoveAloneOrCarryTheRestAsShiftSays)
     }
 }
 
-TEST_F(TableTool, AClickWithoutDraggingLeavesNoTableAndAsksForTheDialog)
+TEST_F(TableTool, AClickWithoutDraggingAsksForRowsAndColumnsAndPlacesThatTable)
 {
-    bool handled = false;
-    const TrackerHandle handle = TrackTable(&page, nullptr, {5000, 5000, 0}, 1, false, false, false, true, handled);
-    // The dialog's window is not built: its slot says so, after the table is gone.
-    EXPECT_THROW(handle->FinishTracking(), MissingService);
+    dialogscript::UseProgramResources();
+    const dialogscript::WindowlessDocuments windowless;
+    services.preferences->values["tableRowsDefault"] = ZVVariant(2);
+    services.preferences->values["tableColsDefault"] = ZVVariant(2);
+    page.SetInternRect({0, 0, 100000, 100000});
+    document.drawingPane = {0, 0, 200, 300};
+    const Rect visible = page.GetScale()->CurToInternRect(document.drawingPane);
+    const auto click = [&](const dialogscript::Step& answer) {
+        bool handled = false;
+        const TrackerHandle handle = TrackTable(&page, nullptr, {visible.right - 10, visible.top + 10, 0}, 1, false,
+                                                false, false, true, handled);
+        EXPECT_TRUE(dialogscript::Run([&] { EXPECT_EQ(handle->FinishTracking(), 0); }, {answer}));
+    };
+
+    // Cancel: the clicked table is gone and nothing is made.
+    click([](compat::DialogRef dialog) {
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->Item(PlaceTableModel::kRowsItem)->Text(), "2");
+        compat::HitDialogItem(dialog->Item(2));
+    });
     EXPECT_TRUE(page.Tables().empty());
     EXPECT_FALSE(document.IsModified());
+
+    // Columns typed as 0 beep and become 1; OK places 3 x 1 ending at the visible right edge.
+    const std::size_t beeps = compat::GetBeepCount();
+    click([](compat::DialogRef dialog) {
+        ASSERT_NE(dialog, nullptr);
+        dialogscript::Type(dialog, PlaceTableModel::kRowsItem, "3");
+        dialogscript::Type(dialog, PlaceTableModel::kColumnsItem, "0");
+        EXPECT_EQ(dialog->Item(PlaceTableModel::kColumnsItem)->Text(), "1");
+        compat::HitDialogItem(dialog->Item(1));
+    });
+    EXPECT_GT(compat::GetBeepCount(), beeps);
+    ASSERT_EQ(page.Tables().size(), 1u);
+    const auto& table = dynamic_cast<const ZVTableObject&>(*page.Tables().front());
+    EXPECT_EQ(table.Rows(), 3);
+    EXPECT_EQ(table.Columns(), 1);
+    EXPECT_NEAR(table.GetBounds().right, visible.right, 2 * table.GetPropLineWid());
+    EXPECT_EQ(services.preferences->values["tableRowsDefault"].AsInt(), 3);
+    EXPECT_TRUE(document.IsModified());
 }
 
 TEST_F(TableTool, AnExistingTableClickedWithoutMovingKeepsNoUndoStep)
@@ -221,6 +263,85 @@ TEST_F(TableTool, TheBordersDialogTogglesFoldsAndWritesTheLines)
     EXPECT_EQ(table.GetCellPage(4)->BorderLines()[kBorderTop]->width, 60);
     EXPECT_EQ(table.GetCellPage(1)->BorderLines()[kBorderBottom]->width, 60);
     EXPECT_NE(table.GetCellPage(0)->BorderLines()[kBorderBottom]->width, 60);
+}
+
+TEST_F(TableTool, TheBordersWindowTogglesLinesByClicksRefusesABadWidthAndWritesOnOK)
+{
+    dialogscript::UseProgramResources();
+    const dialogscript::IdleWithoutView idle;
+    ZVTableObject& table = Make({0, 500, 1000}, {0, 500, 1000});
+    ZvSetSelection selection(&page, ZVObjectSet<ZVObject*>{&table}, false);
+    const double width = table.GetCellPage(0)->BorderLines()[kBorderTop]->width;
+    compat::Rect preview;
+    const bool closed =
+        dialogscript::Run([&] { DoTableBordersDialog(selection); },
+                          {[&](compat::DialogRef dialog) {
+                               ASSERT_NE(dialog, nullptr);
+                               EXPECT_EQ(dialog->Item(TableBordersDialog::kWidthItem)->Text(), TableWidthText(width));
+                               // 10 pixels inside the preview's top-left corner: the outer top and left lines go off.
+                               preview = dialog->Item(TableBordersDialog::kPreviewItem)->Bounds();
+                               dialogscript::ClickAt(dialog, preview.left + 10, preview.top + 10);
+                           },
+                           [&](compat::DialogRef dialog) {
+                               EXPECT_EQ(dialog->Item(TableBordersModel::kCustom)->Value(), 1);
+                               // A width that is no number: alert 633, and the click changes nothing.
+                               dialog->Item(TableBordersDialog::kWidthItem)->SetText("thick");
+                               compat::GetHeadless().PushAnswer(1);
+                               dialogscript::ClickAt(dialog, preview.right - 10, preview.bottom - 10);
+                           },
+                           [&](compat::DialogRef dialog) {
+                               dialog->Item(TableBordersDialog::kWidthItem)->SetText(TableWidthText(width));
+                               compat::HitDialogItem(dialog->Item(1));
+                           }});
+    EXPECT_TRUE(closed);
+    ASSERT_FALSE(compat::ShownAlerts().empty());
+    EXPECT_NE(compat::ShownAlerts().back().message.find("thick"), std::string::npos);
+    EXPECT_EQ(table.GetCellPage(0)->BorderLines()[kBorderTop]->width, 0);
+    EXPECT_EQ(table.GetCellPage(1)->BorderLines()[kBorderTop]->width, 0);
+    EXPECT_EQ(table.GetCellPage(2)->BorderLines()[kBorderLeft]->width, 0);
+    EXPECT_EQ(table.GetCellPage(3)->BorderLines()[kBorderRight]->width, width);
+    EXPECT_EQ(table.GetCellPage(0)->BorderLines()[kBorderBottom]->width, width);
+
+    // Without a table the dialog does not open.
+    ZvSetSelection empty(&page, ZVObjectSet<ZVObject*>{}, false);
+    EXPECT_TRUE(dialogscript::Run([&] { DoTableBordersDialog(empty); },
+                                  {[](compat::DialogRef dialog) { EXPECT_EQ(dialog, nullptr); }}));
+}
+
+TEST(TableBordersPreview, LinesAreDrawnByWidthStatusAndColour)
+{
+    TestServices services;
+    const ZVColor red(1.0, 0.0, 0.0, 1.0);
+    const struct {
+        const char* name;
+        double width;
+        int status;
+        ZVColor color;
+        long length;
+        int pen;
+        int lines;
+        bool dashed;
+    } cases[] = {
+        {"off", 0, 1, red, 120, 0, 0, false},
+        {"solid 3 pixels", 60, 1, red, 120, 3, 1, false},
+        {"thin still one pixel", 5, 1, red, 120, 1, 1, false},
+        {"dashed: one dash per 12 pixels", 20, 0, red, 120, 1, 10, false},
+        {"dashed but too short for a dash", 20, 0, red, 5, 1, 1, false},
+        {"mixed colour", 20, 1, ZVColor(), 120, 4, 1, true},
+        {"mixed status", 20, 2, red, 120, 4, 1, true},
+    };
+    for (const auto& c : cases) {
+        RecordingPort port;
+        DrawBorderLine({10, 10, 0}, {10 + c.length, 10, 0}, c.width, c.status, c.color, port);
+        EXPECT_EQ(port.Count("line"), c.lines) << c.name;
+        if (c.lines == 0)
+            continue;
+        const RecordingPort::Op* pen = port.First("pen size");
+        ASSERT_NE(pen, nullptr) << c.name;
+        EXPECT_EQ(pen->values[0], c.pen) << c.name;
+        const RecordingPort::Op* dash = port.First("dash");
+        EXPECT_EQ(dash != nullptr && dash->values[0] == 2, c.dashed) << c.name;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "ChainTools.h"
 
+#include "AddChainDialog.h"
+
 #include "DocScale.h"
 #include "Document.h"
 #include "DocumentRulers.h"
@@ -357,7 +359,9 @@ std::vector<ZVBond*> DropChain(Page& page, const Point& point, bool option)
     const bool onAtom = page.FindZVAtom(point, nullptr) != nullptr;
     if (option)
         return DoDropChain(page, point, lChainDialogNumAtoms - (onAtom ? 0 : 1));
-    throw NotBuilt("AddChainDialog");
+    // The dialog builds the chain itself when the user says OK.
+    RunAddChainDialog(page, point, onAtom);
+    return {};
 }
 
 // ---- the eraser ----

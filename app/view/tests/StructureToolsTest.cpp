@@ -8,15 +8,24 @@
 #include "RecordingPort.h"
 #include "UndoTestKit.h"
 
+#include "AddChainDialog.h"
 #include "BondTracker.h"
 #include "ChainTools.h"
 #include "Document.h"
+#include "IdleTimer.h"
 #include "Page.h"
 #include "StructureTools.h"
 #include "ToolState.h"
 #include "ToolTrackers.h"
 #include "ZVAtom.h"
 #include "ZVBond.h"
+
+#include "compatAlerts.h"
+#include "compatDialogs.h"
+#include "compatHeadless.h"
+#include "compatPlatform.h"
+#include "compatResources.h"
+#include "compatWindows.h"
 
 #include <gtest/gtest.h>
 
@@ -486,6 +495,51 @@ TEST_F(StructureTools, AnOptionClickDropsAChainOfTheRememberedSize)
     EXPECT_EQ(page.Atoms().size(), 5u);
     for (ZVAtom* atom : page.Atoms())
         EXPECT_LE(Valence(atom), 2);
+}
+
+TEST_F(StructureTools, APlainClickAsksForTheChainLengthAndRefusesOneBeyond999)
+{
+    compat::UseHeadlessBackend();
+    compat::OpenApplicationResourceFile(TOLVARINE_STAGED_DATA);
+    compat::ClearShownAlerts();
+    // The refusal's alert starts the idle timer again; these documents do not idle.
+    struct QuietIdle : TestView {
+        void App_IdleTasks(bool) override { }
+    };
+    const std::shared_ptr<ZvViewService> view = ZvServices::View().Install(std::make_shared<QuietIdle>());
+    lChainDialogNumAtoms = 5;
+    compat::Headless& headless = compat::GetHeadless();
+    const auto front = [] { return compat::GetDialogFromWindow(compat::FrontNonFloatingWindow()); };
+    bool finished = false;
+    headless.At(0, [&] {
+        EXPECT_TRUE(DropChain(page, {3000, 3000, 0}, false).empty());  // the dialog builds it
+        StopIdleTimer();
+        finished = true;
+    });
+    headless.At(0.1, [&] {
+        const compat::DialogRef dialog = front();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->Item(kAddChainCountItem)->Text(), "5");
+        dialog->Item(kAddChainCountItem)->SetText("1000");
+        headless.PushAnswer(1);
+        compat::HitDialogItem(dialog->Item(1));
+    });
+    headless.At(0.2, [&] {
+        StopIdleTimer();
+        const compat::DialogRef dialog = front();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->Item(kAddChainCountItem)->Text(), "999");  // the nearest limit
+        dialog->Item(kAddChainCountItem)->SetText("4");
+        compat::HitDialogItem(dialog->Item(1));
+    });
+    headless.Advance(1);
+    ZvServices::View().Install(view);
+    EXPECT_TRUE(finished);
+    ASSERT_EQ(compat::ShownAlerts().size(), 1u);
+    EXPECT_EQ(compat::ShownAlerts().front().message, "The field value must be between 2 and 999");
+    EXPECT_EQ(lChainDialogNumAtoms, 4);
+    EXPECT_EQ(page.Atoms().size(), 4u);  // on empty paper the count includes the first atom
+    EXPECT_EQ(page.Bonds().size(), 3u);
 }
 
 // ---- eraser and cross-hair ----

@@ -7,6 +7,7 @@
 #include "CommandStash.h"
 #include "EnableVisitor.h"
 #include "NMRPrediction.h"
+#include "TableDialogWindows.h"
 #include "ZvContextMenuService.h"
 #include "ZvGuiModelService.h"
 #include "ZvServices.h"
@@ -57,7 +58,7 @@ std::vector<Row> Rows()
          nullptr,
          EnableIfUnExpandedResidueSelected,
          SelectIfAtomShowingProperty},
-        {{{480, "editSelectedText"}}, NotAvailableStatus, nullptr, EnableNever, nullptr},
+        {{{480, "editSelectedText"}}, ContextCaptionMenu, nullptr, EnableIfEditableTextOrLabelsSelected, nullptr},
         {{{456, "toggleBondQueryIndicator"}, {457, "toggleReactionIndicator"}, {458, "toggleBondStereochemistry"}},
          nullptr,
          ContextBondMenu,
@@ -274,9 +275,10 @@ void RegisterSelectionOnlyCommands()
          std::vector<std::pair<CommandNumber, const char*>>{{1046, "clearTableContents"},
                                                             {352, "showAtomPropertiesDialog"},
                                                             {353, "showBondPropertiesDialog"},
-                                                            {354, "showBracketPropertiesDialog"},
-                                                            {1048, "showTableBordersDialog"}})
+                                                            {354, "showBracketPropertiesDialog"}})
         new VoidCommandHandlerWhichobj(number, name, NotAvailableNoId, EnableNever, nullptr);
+    new VoidCommandHandlerWhichobj(1048, "showTableBordersDialog", DoTableBordersDialog, EnableIfTableSelected,
+                                   nullptr);
 }
 
 void RegisterTable(bool plugin)

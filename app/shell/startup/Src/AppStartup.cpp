@@ -45,6 +45,7 @@
 #include "PreferenceStore.h"
 #include "PrintServices.h"
 #include "PropertyReport.h"
+#include "RLogicDialog.h"
 #include "RasterImageMac.h"
 #include "RecentFiles.h"
 #include "Repeat.h"
@@ -278,6 +279,7 @@ void InstallApplicationServices()
     RegisterReactionMapCommands();
     RegisterSpectrumAssignmentCommands();
     RegisterExpandGenericStructureCommand();
+    RegisterRLogicQueryCommand();
     RegisterGeometryCommands();
     RegisterSequenceCommands();
     RegisterPlasmidMapCommands();

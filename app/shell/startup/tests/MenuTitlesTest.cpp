@@ -20,6 +20,7 @@
 #include "ModelServices.h"
 #include "Page.h"
 #include "PlatformTestSupport.h"
+#include "RLogicDialog.h"
 #include "SpecialFolders.h"
 #include "StereoDisplay.h"
 #include "StoichiometryGridCommands.h"
@@ -330,6 +331,7 @@ TEST_F(MenuTitles, TheShippedStructureAndTextMenusRunRegisteredCommands)
     RegisterAnalysisCommands();
     RegisterTextStyleCommands();
     RegisterStoichiometryGridCommands();
+    RegisterRLogicQueryCommand();
     const fs::path gui = fs::path(TOLVARINE_STAGED_DATA) / "SpecialPurpose" / "GUI";
     const std::string product = VersionInfo::SCreate()->GetUIConfigFolderName();
     context = ToolbarContext::CreateContext();
@@ -351,9 +353,9 @@ TEST_F(MenuTitles, TheShippedStructureAndTextMenusRunRegisteredCommands)
     };
     EXPECT_EQ(itemsOf("Structure"),
               (std::vector<std::string>{"Clean Up Structure", "Clean Up Reaction", "Analyze Stoichiometry",
-                                        "Show Stereochemistry", "Insert Formula", "Insert Exact Mass",
-                                        "Insert Molecular Weight", "Insert m/z", "Insert Elemental Analysis",
-                                        "Insert Complete Analysis"}));
+                                        "Show Stereochemistry", "R-Logic Query\u2026", "Insert Formula",
+                                        "Insert Exact Mass", "Insert Molecular Weight", "Insert m/z",
+                                        "Insert Elemental Analysis", "Insert Complete Analysis"}));
     const std::vector<std::string> text = itemsOf("Text");
     ASSERT_EQ(text.size(), 15u);
     EXPECT_EQ(text[1], "Bold");
