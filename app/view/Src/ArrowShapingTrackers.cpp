@@ -59,7 +59,10 @@ void DrawArrow(TrackingHandlerBase& tracker, const ZVArrow& arrow)
     GrowDirty(tracker, arrow);
 }
 
-bool WithinBoth(const Point& a, const Point& b, double d) { return std::fabs(a.x - b.x) < d && std::fabs(a.y - b.y) < d; }
+bool WithinBoth(const Point& a, const Point& b, double d)
+{
+    return std::fabs(a.x - b.x) < d && std::fabs(a.y - b.y) < d;
+}
 
 Point BoundsCentre(const ZVObject& object)
 {
@@ -392,8 +395,8 @@ TrackerHandle TrackEquilibrium(Page* page, ZVArrow* arrow, const TrackPoint& poi
     const double d = arrow->GetInternTolerance() + page->GetScale()->scale;
     if (!WithinBoth(point, first, d) && !(count == 2 && WithinBoth(point, second, d)))
         return {};
-    const bool side =
-        WithinBoth(point, shaping->GetSubObjectHitPoint(9), d) || WithinBoth(point, shaping->GetSubObjectHitPoint(12), d);
+    const bool side = WithinBoth(point, shaping->GetSubObjectHitPoint(9), d) ||
+        WithinBoth(point, shaping->GetSubObjectHitPoint(12), d);
     return std::make_shared<EquilibriumTracker>(arrow, point, side);
 }
 

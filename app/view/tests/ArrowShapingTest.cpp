@@ -41,10 +41,7 @@ public:
 
     Point GetEndPoint() const override { return tail; }
     Point GetTailPoint() const override { return arcAngle == 0 ? tail : Turn(head, tail, arcAngle); }
-    Point GetMidPoint() const override
-    {
-        return arcAngle == 0 ? (head + tail) * 0.5 : Turn(head, tail, arcAngle / 2);
-    }
+    Point GetMidPoint() const override { return arcAngle == 0 ? (head + tail) * 0.5 : Turn(head, tail, arcAngle / 2); }
     void SetHeadAndTail(const Point& h, const Point& t) override
     {
         if (arcAngle == 0) {
@@ -144,7 +141,7 @@ void ExpectNear(const Point& a, const Point& b, double tolerance = 1e-6)
 }
 
 // Cursors change only while no modal window runs.
-struct NoModalWindow : ZvTextLayoutService {
+struct NoModalWindow : testbed::TestTextLayout {
     bool IsRunningMocalCocoaWindow() override { return false; }
 };
 
@@ -239,14 +236,14 @@ TEST_F(ArrowShapes, APressOnAnArrowStartsTheTrackerOfWhatLiesUnderIt)
     arrow->handles[4] = {1100, 1100, 0};
     enum Kind { kNone, kEnd, kArc, kHead, kRatio };
     const auto kind = [](const TrackerHandle& t) {
-        return dynamic_cast<ArrowTracker*>(t.get())        ? kEnd
-            : dynamic_cast<AdjustArcTracker*>(t.get())     ? kArc
-            : dynamic_cast<ArrowHeadTracker*>(t.get())     ? kHead
-            : dynamic_cast<EquilibriumTracker*>(t.get())   ? kRatio
-                                                           : kNone;
+        return dynamic_cast<ArrowTracker*>(t.get())      ? kEnd
+            : dynamic_cast<AdjustArcTracker*>(t.get())   ? kArc
+            : dynamic_cast<ArrowHeadTracker*>(t.get())   ? kHead
+            : dynamic_cast<EquilibriumTracker*>(t.get()) ? kRatio
+                                                         : kNone;
     };
-    EXPECT_EQ(kind(Press(arrow, {3000, 1000, 0})), kEnd);   // the tail of a straight arrow
-    EXPECT_EQ(kind(Press(arrow, {2000, 1000, 0})), kArc);   // the middle bends it
+    EXPECT_EQ(kind(Press(arrow, {3000, 1000, 0})), kEnd);  // the tail of a straight arrow
+    EXPECT_EQ(kind(Press(arrow, {2000, 1000, 0})), kArc);  // the middle bends it
     EXPECT_EQ(kind(Press(arrow, {1100, 1100, 0})), kHead);  // a barb
     EXPECT_TRUE(handled);
 
@@ -488,8 +485,7 @@ TEST_F(ElectronPushing, OptionAndADoubleClickFlipTheCurveAndNothingUnderTheMouse
     tracker = TrackElectronPushArrow(&page, nullptr, {500, 0, 0}, 0, false, false, false, true);
     MoveTo(*tracker, {6000, 6000, 0});
     tracker->FinishTracking();
-    EXPECT_EQ(std::count_if(page.Arrows().begin(), page.Arrows().end(), [](ZVArrow* x) { return !x->IsDeleted(); }),
-              1);
+    EXPECT_EQ(std::count_if(page.Arrows().begin(), page.Arrows().end(), [](ZVArrow* x) { return !x->IsDeleted(); }), 1);
 
     // Nothing to push from: no arrow.
     EXPECT_EQ(TrackElectronPushArrow(&page, nullptr, {7000, 7000, 0}, 0, false, false, false, true), nullptr);

@@ -28,7 +28,7 @@ public:
 };
 
 // Cursors change only while no modal window runs.
-struct NoModalWindow : ZvTextLayoutService {
+struct NoModalWindow : testbed::TestTextLayout {
     bool IsRunningMocalCocoaWindow() override { return false; }
 };
 
