@@ -9,6 +9,7 @@
 // straight arrow, the arc's centre of a curved one, whose tail (GetTailPoint) is H turned
 // about E by the arc angle.
 
+#include "ArrowShaping.h"
 #include "PlanarFrame.h"
 #include "UndoCommand.h"
 #include "ZVArrow.h"
@@ -130,7 +131,7 @@ private:
     double m_headWidth;
 };
 
-class ZVArrowObject : public ZVArrow, public ZVPlanarFrame {
+class ZVArrowObject : public ZVArrow, public ZVPlanarFrame, public ArrowShaping {
 public:
     using Point = ZVObject::Point;
     using Rect = ZVObject::Rect;
@@ -145,50 +146,50 @@ public:
     const ArrowSettings& Settings() const { return m_settings; }
     ZVXArrowHeadPosition GetHeadPositionStart() const { return m_settings.headPosition; }
     ZVXArrowHeadPosition GetHeadPositionTail() const { return m_settings.tailPosition; }
-    ZVXArrowHeadType GetArrowHeadType() const { return m_settings.headType; }
+    ZVXArrowHeadType GetArrowHeadType() const override { return m_settings.headType; }
     double GetHeadCenterSize() const { return m_settings.headCenterSize; }
     double GetHeadWidth() const { return m_settings.headWidth; }
-    double GetShaftSpacing() const { return m_settings.shaftSpacing; }
+    double GetShaftSpacing() const override { return m_settings.shaftSpacing; }
     double GetEquilibriumRatio() const { return m_settings.equilibriumRatio; }
     double GetFadePercent() const { return m_settings.fadePercent; }
     bool IsBold() const { return m_settings.bold; }
     bool IsDashed() const { return m_settings.dashed; }
     bool IsShadowed() const { return m_settings.shadowed; }
-    bool IsWavy() const { return m_settings.wavy; }
+    bool IsWavy() const override { return m_settings.wavy; }
     bool IsFilled() const { return m_settings.filled; }
     bool IsShaded() const { return m_settings.shaded; }
-    bool IsDipole() const { return m_settings.dipole; }
+    bool IsDipole() const override { return m_settings.dipole; }
     ZVXNoGoType GetNoGo() const { return m_settings.noGo; }
     ZVXFillType GetFillType() const { return m_fillType; }
 
     void SetHeadPositionStart(ZVXArrowHeadPosition p);
     void SetHeadPositionTail(ZVXArrowHeadPosition p);
     void SetArrowHeadType(ZVXArrowHeadType t);
-    void SetArcAngle(double a);
-    void SetHeadSize(double s);
-    void SetHeadCenterSize(double s);
+    void SetArcAngle(double a) override;
+    void SetHeadSize(double s) override;
+    void SetHeadCenterSize(double s) override;
     void SetHeadWidth(double w);
     void SetShaftSpacing(double s);
-    void SetEquilibriumRatio(double r);
+    void SetEquilibriumRatio(double r) override;
     void SetFadePercent(double p);
     void SetFilled(bool f);
     void SetShaded(bool s);
     void SetFaded(bool f);
     void SetFillType(const ZVXFillType& t);
-    virtual void FlipHead();
+    void FlipHead() override;
     virtual void SetBold(bool bold, bool rescale);
-    virtual void SetDashed(bool d);
+    void SetDashed(bool d) override;
     virtual void SetShadowed(bool s);
     virtual void SetWavy(bool w);
     virtual void SetNoGo(ZVXNoGoType n);
-    virtual void SetDipole(bool d);
+    void SetDipole(bool d) override;
     // The default head sizes, without undo or invalidation.
     void SetDefaultHeadSize();
     bool IsAttached() const { return m_source != -1 || m_target != -1; }
     bool HasHeads() const;
     bool HasHeadAtStart() const;
     bool HasHeadAtTail() const;
-    bool IsEquilibriumForm() const;
+    bool IsEquilibriumForm() const override;
     bool IsCurvedEquilibrium() const { return IsEquilibriumForm() && m_settings.arcAngle != 0; }
     // Shaft spacing above 0 and not the equilibrium form.
     bool IsDoubleShafted() const { return m_settings.shaftSpacing > 0 && !IsEquilibriumForm(); }
@@ -205,10 +206,10 @@ public:
     Point GetMidPoint() const override;
     // A new curve (the caller's): the arc about E through the radius of p, trimmed at the heads.
     std::unique_ptr<ZVSpline> GetArc(const Point& p) const;
-    void SetStartAndEnd(const Point& start, const Point& end);
+    void SetStartAndEnd(const Point& start, const Point& end) override;
     // Places the arrow from its head point and its tail (an arced arrow finds its centre).
     void SetStartAndTail(const Point& head, const Point& tail);
-    void AlignWithTarget(const Point& source, const Point& target);
+    void AlignWithTarget(const Point& source, const Point& target) override;
     // Moves both points by a vector, without undo (head offsets of sub-arrows).
     void StorePointsDirect(const Point& head, const Point& end);
 
@@ -217,7 +218,7 @@ public:
     Point GetHeadBase() const override;
     Point GetHeadBarb(bool side) const;
     Point GetTailBarb(bool side) const;
-    void ComputeHeadSize(int part, Point p);
+    void ComputeHeadSize(int part, Point p) override;
     const ZVArrowHead* HeadAtStart() const { return m_headEnd.get(); }
     const ZVArrowHead* HeadAtTail() const { return m_tailEnd.get(); }
     const ZVSpline* ArcCurve() const { return m_arc.get(); }
@@ -227,8 +228,10 @@ public:
     void CalcBlockArrowSplines() const;
 
     // ---- handles, hits and interaction ----
-    Point GetSubObjectHitPoint(int part) const;
-    int GetEquilibriumAdjustmentPoints(Point& first, Point& second) const;
+    Point GetSubObjectHitPoint(int part) const override;
+    int GetEquilibriumAdjustmentPoints(Point& first, Point& second) const override;
+    Point PageToArrowPlane(const Point& point) const override;
+    Point ArrowPlaneToPage(const Point& point) const override;
     Point GetShaftEnd(bool atHeadEnd, bool side) const;
     void GetCurvedEquilibriumSubarrows(ZVArrowObject& first, ZVArrowObject& second) const;
     void OnChemistryChange(const ZVObject* changed);

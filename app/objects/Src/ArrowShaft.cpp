@@ -86,6 +86,19 @@ ZVObject::Point ZVArrowObject::RotateAboutEnd(const Point& p, double radians) co
     return PlaneToPage() * r;
 }
 
+ZVObject::Point ZVArrowObject::PageToArrowPlane(const Point& p) const
+{
+    const Point onPlane = PointToObjectPlane(p);
+    CalculateMatrixes();
+    return PageToPlane() * onPlane;
+}
+
+ZVObject::Point ZVArrowObject::ArrowPlaneToPage(const Point& p) const
+{
+    CalculateMatrixes();
+    return PlaneToPage() * p;
+}
+
 ZVObject::Point ZVArrowObject::GetTailPoint() const
 {
     if (m_settings.arcAngle == 0)

@@ -183,6 +183,81 @@ private:
     std::vector<ZVArrow*> m_snapping;
 };
 
+// An electron-pushing arrow drawn from the object it was started on to the object under the
+// mouse; released over nothing it is deleted.
+class ElectronPushArrowTracker : public OneObjectTrackingHandler {
+public:
+    explicit ElectronPushArrowTracker(ZVArrow* arrow);
+    ~ElectronPushArrowTracker() override;
+    bool KeyModifiersChanged(bool command, bool option, bool shift, bool shift2) override;
+    void OnMouseMove() override;
+    std::int16_t FinishTracking() override;
+
+private:
+    // The arc bows away from the atom shared by the source and target bonds when it passes near.
+    void BowAwayFromSharedAtom();
+
+    ZVArrow* m_arrow;
+    bool m_savedFixedAng;
+    bool m_option = false;
+    Rect m_startBounds;
+    bool m_wasDrawn = false;
+    Point m_anchor;
+};
+
+// A grabbed head, tail or middle (hit code 0, 1 or 2) bends the arrow about its circle.
+class AdjustArcTracker : public OneObjectTrackingHandler {
+public:
+    AdjustArcTracker(ZVArrow* arrow, const Point& point, int code);
+    ~AdjustArcTracker() override;
+    void OnMouseMove() override;
+    std::int16_t FinishTracking() override;
+
+private:
+    ZVArrow* m_arrow;
+    int m_code;
+    Rect m_startBounds;
+    double m_startAngle;
+};
+
+// A grabbed head handle (hit codes 3 to 8) resizes the head.
+class ArrowHeadTracker : public OneObjectTrackingHandler {
+public:
+    ArrowHeadTracker(ZVArrow* arrow, const Point& point, int code);
+    ~ArrowHeadTracker() override;
+    void OnMouseMove() override;
+    std::int16_t FinishTracking() override;
+
+private:
+    ZVArrow* m_arrow;
+    int m_code;
+    Rect m_startBounds;
+};
+
+// A grabbed half of an equilibrium arrow changes the ratio of the halves' lengths.
+class EquilibriumTracker : public OneObjectTrackingHandler {
+public:
+    EquilibriumTracker(ZVArrow* arrow, const Point& point, bool side);
+    ~EquilibriumTracker() override;
+    void OnMouseMove() override;
+    std::int16_t FinishTracking() override;
+
+private:
+    ZVArrow* m_arrow;
+    bool m_side;
+    Rect m_startBounds;
+};
+
+// The arc bows to the other side of its chord, both ends kept (the arrow provides ArrowShaping).
+void FlipBow(ZVArrow& arrow);
+
+TrackerHandle TrackEquilibrium(Page* page, ZVArrow* arrow, const TrackPoint& point, int clicks, bool shift, bool option,
+                               bool command, bool stillDown);
+TrackerHandle TrackAdjustArc(Page* page, ZVArrow* arrow, const TrackPoint& point, int clicks, bool shift, bool option,
+                             bool command, bool stillDown);
+TrackerHandle TrackArrowHead(Page* page, ZVArrow* arrow, const TrackPoint& point, int clicks, bool shift, bool option,
+                             bool command, bool stillDown);
+
 // A mouse-down on an arrow (or none: a new one with the arrow tool).
 TrackerHandle TrackArrow(Page* page, ZVArrow* arrow, const TrackPoint& point, int clicks, bool shift, bool option,
                          bool command, bool stillDown, bool& handled);

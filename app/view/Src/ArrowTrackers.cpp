@@ -1,18 +1,29 @@
-// The arrow tool: a new arrow drawn from the press, the ends of existing arrows dragged, arrows
-// reversed or given another preset by a click on their body, and snapping to other arrows.
+// The arrow tool: a new arrow drawn from the press (a straight one or an arc), the ends of
+// existing arrows dragged, arrows reversed or given another preset by a click on their body,
+// snapping to other arrows, and the choice among the trackers that reshape an arrow.
 
 #include "ToolTrackersB.h"
 
+#include "ArrowShaping.h"
+#include "Cursors.h"
+#include "TrackingStatistics.h"
+
 #include "Document.h"
 #include "InputPolling.h"
+#include "ObjectHighlighters.h"
 #include "Page.h"
+#include "RxnScheme.h"
 #include "UndoCommand.h"
 #include "ZVArrow.h"
+#include "ZVGroupLikeThing.h"
 #include "ZVXDrawingSettings.h"
 #include "ZvPreferenceService.h"
+#include "ZvReactionService.h"
+#include "ZvSelection.h"
 #include "ZvToolService.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -20,6 +31,8 @@ constexpr std::int16_t kOptionKey = 11;
 constexpr std::int32_t kArrowTool = 1;
 constexpr std::int32_t kSelectionTool = 6;
 constexpr std::int32_t kPlasmidMapTool = 36;
+constexpr std::int32_t kElectronPushTool = 40;
+constexpr std::int16_t kDrawCursor = 136;
 // The elliptical 270-degree arcs, one each way, count as one preset.
 constexpr std::int32_t kArcClockwise = 142;
 constexpr std::int32_t kArcCounterClockwise = 143;
@@ -30,9 +43,11 @@ bool SamePreset(std::int32_t a, std::int32_t b)
     return a == b || (arc(a) && arc(b));
 }
 
-// Head, tail and middle of a straight arrow, by hit code.
+// Head, tail and middle by hit code (an arrow that cannot say is taken as straight).
 TrackPoint HitPoint(const ZVArrow& arrow, int code)
 {
+    if (const auto* shaping = dynamic_cast<const ArrowShaping*>(&arrow))
+        return shaping->GetSubObjectHitPoint(code);
     const TrackPoint head = arrow.GetHeadPoint();
     const TrackPoint tail = arrow.GetTailPoint();
     if (code == 0)
@@ -40,6 +55,43 @@ TrackPoint HitPoint(const ZVArrow& arrow, int code)
     if (code == 1)
         return tail;
     return (head + tail) * 0.5;
+}
+
+// The objects of every reaction step of the page that the arrow belongs to, with what their
+// groups hold.
+ZVObjectSet<ZVObject*> ReactionStepObjects(Page* page, const ZVArrow* arrow)
+{
+    ZVObjectSet<ZVObject*> objects;
+    for (const auto& scheme : ZvServices::Reactions()->GetReactionSchemes(page->AllObjects())) {
+        if (!scheme)
+            continue;
+        for (const auto& step : scheme->steps) {
+            if (!step || step->arrow != arrow)
+                continue;
+            std::vector<ZVObject*> named{step->arrow};
+            for (const auto& [component, signs] : step->plusses)
+                named.insert(named.end(), signs.begin(), signs.end());
+            for (const auto* role :
+                 {&step->reactants, &step->products, &step->objectsAboveArrow, &step->objectsBelowArrow})
+                named.insert(named.end(), role->begin(), role->end());
+            for (ZVObject* object : named) {
+                if (object == nullptr)
+                    continue;
+                objects.insert(object);
+                if (const auto* group = dynamic_cast<const ZVGroupLikeThing*>(object))
+                    group->GetAllContainedObjects(objects);
+            }
+        }
+    }
+    return objects;
+}
+
+void GrowDirty(TrackingHandlerBase& tracker, const ZVArrow& arrow)
+{
+    const double grow = 2 * arrow.GetInternTolerance();
+    const TrackingHandlerBase::Rect b = arrow.GetBounds();
+    tracker.DirtyRect() = qk::operator|
+        (tracker.DirtyRect(), TrackingHandlerBase::Rect{b.top - grow, b.left - grow, b.bottom + grow, b.right + grow});
 }
 
 }  // namespace
@@ -73,6 +125,8 @@ ArrowTracker::ArrowTracker(ZVArrow* arrow, bool moveEnd)
     for (ZVArrow* other : GetPage()->Arrows())
         if (other != arrow && !other->IsDeleted())
             m_snapping.push_back(other);
+    if (m_wasDrawn)
+        Cursor_SetCursor(kDrawCursor);
     m_option = KB_TestKeyDown(kOptionKey);
 }
 
@@ -105,16 +159,39 @@ void ArrowTracker::OnMouseMove()
             SetNewPoint(FixedAngleScale(GetCurrentPoint(), a, anyLength));
         }
     }
-    if (m_moveEnd)
-        m_arrow->SetHeadAndTail(m_arrow->GetHeadPoint(), GetCurrentPoint());
-    else
-        m_arrow->SetHeadAndTail(GetCurrentPoint(), m_arrow->GetTailPoint());
+    MouseSelectionTrackingStatistics::SUpdateDistanceAndAngle(m_anchor, GetCurrentPoint());
+    c = GetCurrentPoint();
+    auto* shaping = dynamic_cast<ArrowShaping*>(m_arrow);
+    const double arc = m_arrow->GetArcAngle();
+    if (arc != 0 && shaping != nullptr) {
+        // An arc keeps the circle's centre as its end point: the centre is found from the chord
+        // between the moving end and the anchor and the arc's sweep.
+        const TrackPoint& a = m_anchor;
+        const TrackPoint head = m_moveEnd ? m_arrow->GetHeadPoint() : c;
+        const TrackPoint mid = (c + a) * 0.5;
+        shaping->SetStartAndEnd(head, mid);
+        const double dx = c.x - a.x;
+        const double dy = c.y - a.y;
+        const double l = std::hypot(dx, dy);
+        const TrackPoint n = l > 1e-10 ? TrackPoint(dy / l, -dx / l, 0) : TrackPoint(dy, -dx, 0);
+        const double theta = m_moveEnd ? -arc : arc;
+        const double phi = (std::numbers::pi - theta * std::numbers::pi / 180) / 2;
+        shaping->SetStartAndEnd(head, mid + n * (l / 2 * std::tan(phi)));
+    } else if (m_moveEnd) {
+        m_arrow->SetHeadAndTail(m_arrow->GetHeadPoint(), c);
+    } else {
+        m_arrow->SetHeadAndTail(c, m_arrow->GetTailPoint());
+    }
     m_arrow->Validate();
-    if (CwPortBase* port = GetPort())
+    if (CwPortBase* port = GetPort()) {
         m_arrow->Draw(port, nullptr);
-    const double grow = 2 * m_arrow->GetInternTolerance();
-    const Rect b = m_arrow->GetBounds();
-    DirtyRect() = qk::operator|(DirtyRect(), Rect{b.top - grow, b.left - grow, b.bottom + grow, b.right + grow});
+        if (snapped) {
+            HitBoxHighlighter highlighter(GetPage(), port);
+            const Rect box = highlighter.HitBox(c, 0);
+            DirtyRect() = qk::operator|(DirtyRect(), box);
+        }
+    }
+    GrowDirty(*this, *m_arrow);
 }
 
 std::int16_t ArrowTracker::FinishTracking()
@@ -174,10 +251,22 @@ TrackerHandle TrackArrow(Page* page, const TrackPoint& point, ZVArrow* arrow, bo
             underArrow->ModifiedBounds();
             const TrackPoint head = underArrow->GetHeadPoint();
             const TrackPoint tail = underArrow->GetTailPoint();
+            auto* shaping = dynamic_cast<ArrowShaping*>(underArrow);
             if (SamePreset(underArrow->GetSubtype(), subtype)) {
-                underArrow->SetHeadAndTail(tail, head);
+                const double arc = underArrow->GetArcAngle();
+                if (arc != 0 && shaping != nullptr) {
+                    // The same circle run the other way: the heads change sides with it.
+                    shaping->SetStartAndEnd(tail, underArrow->GetEndPoint());
+                    shaping->SetArcAngle(-arc);
+                    shaping->FlipHead();
+                } else {
+                    underArrow->SetHeadAndTail(tail, head);
+                }
             } else {
+                const bool dipole = shaping != nullptr && shaping->IsDipole();
                 underArrow->ApplySubtype(subtype);
+                if (shaping != nullptr)
+                    shaping->SetDipole(dipole);
                 underArrow->SetHeadAndTail(head, tail);
             }
             underArrow->ModifiedBounds();
@@ -208,15 +297,34 @@ TrackerHandle TrackArrow(Page* page, const TrackPoint& point, ZVArrow* arrow, bo
     return std::make_shared<ArrowTracker>(made, false);
 }
 
-TrackerHandle TrackArrow(Page* page, ZVArrow* arrow, const TrackPoint& point, int clicks, bool shift, bool option, bool,
-                         bool, bool& handled)
+TrackerHandle TrackArrow(Page* page, ZVArrow* arrow, const TrackPoint& point, int clicks, bool shift, bool option,
+                         bool command, bool stillDown, bool& handled)
 {
     handled = true;
     if (arrow == nullptr)
         return TrackArrow(page, point, nullptr, false);
     const std::int32_t tool = ZvServices::Tools()->GetCurrentTool();
-    if (clicks != 0)
+    auto* shaping = dynamic_cast<ArrowShaping*>(arrow);
+    if (clicks != 0) {
+        if (tool == kSelectionTool) {
+            // A double click selects the reaction step the arrow stands for.
+            const ZVObjectSet<ZVObject*> objects = ReactionStepObjects(page, arrow);
+            if (objects.empty())
+                handled = false;
+            else if (Document* document = page->GetDocument())
+                document->LassoObjectsInSet(objects, !shift);
+        } else if (tool == kElectronPushTool && shaping != nullptr) {
+            // The curve of an attached arrow goes over to the other side.
+            const bool attached = arrow->GetArrowSource() != -1 || arrow->GetArrowTarget() != -1;
+            if (attached && page->GetObjectByID(arrow->GetArrowSource()) != nullptr &&
+                page->GetObjectByID(arrow->GetArrowTarget()) != nullptr) {
+                arrow->ModifiedBounds();
+                FlipBow(*arrow);
+                arrow->ModifiedBounds();
+            }
+        }
         return {};
+    }
     if (arrow->IsAnythingLassoed()) {
         handled = false;
         return {};
@@ -228,11 +336,31 @@ TrackerHandle TrackArrow(Page* page, ZVArrow* arrow, const TrackPoint& point, in
         handled = false;
         return {};
     }
-    if (code >= 2) {
-        // Heads, the middle and the halves of equilibrium arrows are reshaped by the arrow's own
-        // handles, which straight arrows do not have.
+    const bool equilibrium = shaping != nullptr && shaping->IsEquilibriumForm();
+    if (option && equilibrium)
+        return TrackEquilibrium(page, arrow, point, clicks, shift, option, command, stillDown);
+    if (code > 2) {
+        const bool headless = arrow->GetHeadPositionAtHead() == kZVXArrowHeadPosition_None &&
+            arrow->GetHeadPositionAtTail() == kZVXArrowHeadPosition_None;
+        if (arrow->GetHeadSize() != 0 && !headless && code <= 8)
+            return TrackArrowHead(page, arrow, point, clicks, shift, option, command, stillDown);
         handled = false;
         return {};
+    }
+    // The middle of a wavy shaft or of a double shaft with angle heads has nothing to bend.
+    if (code == 2 && shaping != nullptr &&
+        (shaping->IsWavy() ||
+         (shaping->GetShaftSpacing() != 0 && !equilibrium && shaping->GetArrowHeadType() == kZVXArrowHeadType_Angle))) {
+        handled = false;
+        return {};
+    }
+    if (arrow->GetArcAngle() != 0 || code == 2) {
+        // Only an arrow that can take an arc is bent.
+        if (shaping == nullptr) {
+            handled = false;
+            return {};
+        }
+        return TrackAdjustArc(page, arrow, point, clicks, shift, option, command, stillDown);
     }
     return TrackArrow(page, point, arrow, true);
 }

@@ -11,10 +11,6 @@ TrackerHandle TrackSequence(Page*, ZVAtom*, const TrackPoint&, int, bool, bool, 
 {
     throw NotBuilt("TrackSequence");
 }
-TrackerHandle TrackElectronPushArrow(Page*, ZVArrow*, const TrackPoint&, int, bool, bool, bool, bool)
-{
-    throw NotBuilt("TrackElectronPushArrow");
-}
 TrackerHandle TrackGenericShape(Page*, const TrackPoint&, int, bool, bool, bool, bool, bool&)
 {
     throw NotBuilt("TrackGenericShape");

@@ -4,6 +4,7 @@
 #include "ToolTrackersKit.h"
 
 #include "ZVArrow.h"
+#include "ZvTextLayoutService.h"
 
 #include <numbers>
 
@@ -26,12 +27,18 @@ public:
     std::int32_t GetSubtype() const override { return subtype; }
 };
 
+// Cursors change only while no modal window runs.
+struct NoModalWindow : testbed::TestTextLayout {
+    bool IsRunningMocalCocoaWindow() override { return false; }
+};
+
 struct ArrowTool : TrackerPage {
     ArrowTool()
     {
         tools->currentTool = 1;
         tools->currentToolSubType = 2;
     }
+    testbed::ScopedService<ZvTextLayoutService> textSlot{ZvServices::TextLayout(), std::make_shared<NoModalWindow>()};
     TrackerHandle Press(const Point& p)
     {
         bool handled = false;
