@@ -77,9 +77,10 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     nomPending(*this, "Segment::DoTert", {kTypeTert});
     MakeCycles();
     nomPending(*this, "Segment::MakeAcenes", {kTypeAcene}, {kSubAcene, kSubAphene});
-    nomPending(*this, "Segment::FixFalseOPFusers", {kTypeOpfuser});
+    FixFalseOPFusers();
     nomPending(*this, "Segment::PrepQuinones", {}, {kSubQuinone});
-    nomPending(*this, "Segment::MakeBenzos", {kTypeBenzo}, {kSubBenzo});
+    nomPending(*this, "Segment::MakeBenzos", {kTypeBenzo});
+    DoOrthoPeri();
     nomPending(*this, "Segment::ClassifyBridgingImines", {kTypeImine});
     nomPending(*this, "Segment::BuildMethanos", {kTypeMethanomaker}, {kSubMethanobridge, kSubMetheno});
     MakeSpiros();
