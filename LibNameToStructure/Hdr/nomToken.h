@@ -286,6 +286,10 @@ public:
     void AssignEdgeLocants(OuterAtoms& walk);
     // Fuses the prefix onto this base: the k-th atoms of the two lists become one atom; counts
     // give, per copy of this base (its multiplier), how many list entries belong to that copy.
+    // Merges the other token in and makes its atom and this token's atom one spiro atom; the
+    // offset of the other token's atoms. Without locant texts the first candidates are taken.
+    int AttachSpiro(nomToken& other, const int& hostAtom, const int& otherAtom);
+    int AttachSpiro(nomToken& other, const std::string& hostLocant, const std::string& otherLocant);
     void OPFuse(nomToken& prefix, const std::vector<int>& baseAtoms, const std::vector<int>& prefixAtoms,
                 const std::vector<int>& counts);
 

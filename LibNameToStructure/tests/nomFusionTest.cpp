@@ -222,4 +222,37 @@ TEST_F(FusionTest, ImpliedFusionAtomsAndFusingTwoTokens)
     EXPECT_THROW(ring->OPFuse(*prefix, {0, 3}, {0, 1}, {2}), ChemNameExceptionVerbose);
 }
 
+TEST_F(FusionTest, SpiroUnionsOfNamedRings)
+{
+    struct Case {
+        const char* name;
+        const char* smiles;
+    };
+    const Case cases[] = {
+        // The second component's locants are primed; its atom 1' becomes the spiro atom.
+        {"spiro[cyclohexane-1,1'-indene]", "C1=CC2(CCCCC2)c2ccccc12"},
+        {"spiro[piperidine-4,9'-fluorene]", "C1CC2(CCN1)c1ccccc1-c1ccccc21"},
+        {"spiro[cyclopropane-1,9'-fluorene]", "C1CC12c1ccccc1-c1ccccc21"},
+        // A primed locant in front names an atom of the second component.
+        {"3'-chlorospiro[cyclohexane-1,1'-indene]", "ClC1=CC2(CCCCC2)c2ccccc12"},
+        // Indicated hydrogen of the second component, written before the name.
+        {"1'H-spiro[cyclohexane-1,2'-naphthalene]", "C1CCC2(CC1)Cc1ccccc1C=C2"},
+        // One component twice, joined at the atoms the two locants in front name.
+        {"1,1'-spirobi[indene]", "C1=CC2(C=Cc3ccccc32)c2ccccc12"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Smiles(c.name), Expected(c.smiles)) << c.name;
+}
+
+TEST_F(FusionTest, SpiroAtomOfTwoTokens)
+{
+    auto host = TokenOf("C1CCCCC1");
+    auto other = TokenOf("C1CCCCC1");
+    EXPECT_EQ(host->AttachSpiro(*other, 0, 0), 6);
+    EXPECT_EQ(host->NumAtoms(), 11);
+    EXPECT_EQ(Canonical(&host->mol), Expected("C1CCC2(CC1)CCCCC2"));
+    auto third = TokenOf("C1CC1");
+    EXPECT_THROW(host->AttachSpiro(*third, 0, -1), ChemNameExceptionVerbose);
+}
+
 }  // namespace

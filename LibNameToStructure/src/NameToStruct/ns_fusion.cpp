@@ -110,8 +110,8 @@ int Primes(const std::string& text)
 LigandNode* FirstStageBase(LigandNode* p)
 {
     LigandNode* b = p->next;
-    while (b && (b->IsUnknownOrOrdinal() || b->type == kTypeReplacement || b->type == kTypeHydroh ||
-                 IsMultiplyingPrefix(b)))
+    while (b &&
+           (b->IsUnknownOrOrdinal() || b->type == kTypeReplacement || b->type == kTypeHydroh || IsMultiplyingPrefix(b)))
         b = b->next;
     return b;
 }
@@ -200,7 +200,8 @@ void nomToken::OPFuse(nomToken& prefix, const std::vector<int>& baseAtoms, const
         for (size_t k = at; k < end; ++k) {
             const int keep = baseAtoms[k] + i * single;
             const int drop = pending[k];
-            if (drop < 0 || keep < 0 || keep >= offset || mol.GetAtom(keep)->GetElement() != mol.GetAtom(drop)->GetElement())
+            if (drop < 0 || keep < 0 || keep >= offset ||
+                mol.GetAtom(keep)->GetElement() != mol.GetAtom(drop)->GetElement())
                 throw ChemNameExceptionVerbose(kContradictory, 4);
             FuseAtoms(keep, drop, false);
             for (int& p : pending)
@@ -226,8 +227,8 @@ void Segment::FixFalseOPFusers()
             x = FindNextNonOrdinal(x, false);
         const bool none = x == nullptr;
         const LigandNode* k = l->next;
-        const bool unprimedThenPrimed = IsLocantToken(k) && Primes(k->name) == 0 && IsLocantToken(k->next) &&
-            Primes(k->next->name) > 0;
+        const bool unprimedThenPrimed =
+            IsLocantToken(k) && Primes(k->name) == 0 && IsLocantToken(k->next) && Primes(k->next->name) > 0;
         if (l->name.empty() || l->name.back() != 'o') {
             if (!x || !HasRings(*x) || unprimedThenPrimed) {
                 if (l->subtype == kSubUnknown) {
@@ -345,8 +346,8 @@ void Segment::DoOrthoPeri()
                 continue;
             if (benzoLike) {
                 const LigandNode* third = p->next && p->next->next ? p->next->next->next : nullptr;
-                if (locantsAfter < 2 * p->multiplier || (third && (third->type == kTypeReplacement ||
-                                                                   IsMultiplyingPrefix(third))) ||
+                if (locantsAfter < 2 * p->multiplier ||
+                    (third && (third->type == kTypeReplacement || IsMultiplyingPrefix(third))) ||
                     IsLetterToken(b->prev))
                     continue;
             } else if (locantsAfter < 4 || Primes(firstLocant->name) == 0) {
@@ -403,8 +404,7 @@ void Segment::DoOrthoPeri()
             continue;
         }
         LigandNode* b = base;
-        const bool singleLocantBefore = IsNumericLocant(b->prev) && b->prev != p->next &&
-            !IsLocantToken(b->prev->prev);
+        const bool singleLocantBefore = IsNumericLocant(b->prev) && b->prev != p->next && !IsLocantToken(b->prev->prev);
         const bool directlyBefore = p->next == b || IsLocantToken(p->next);
         if (!HasRings(*b) || !directlyBefore || (singleLocantBefore && !IsLocantToken(p->next))) {
             p->type = kTypeRoot;
@@ -413,8 +413,8 @@ void Segment::DoOrthoPeri()
             n = left;
             continue;
         }
-        if (IsMultiplyingPrefix(p->prev) && !(p->prev->prev && IsLocantToken(p->prev->prev) &&
-                                              Primes(p->prev->prev->name) > 0))
+        if (IsMultiplyingPrefix(p->prev) &&
+            !(p->prev->prev && IsLocantToken(p->prev->prev) && Primes(p->prev->prev->name) > 0))
             MaybeExpandOnePrefix(p, false);
         if (!reference)
             reference = std::make_unique<nomToken>(*b);
@@ -424,8 +424,8 @@ void Segment::DoOrthoPeri()
         MaybeExpandOnePrefix(b, false);
         const int size = w.Size();
         const int copiesOfP = p->multiplier;
-        const bool numberedForm = !(IsBenzoLike(p) || IsLastPair(*p)) ||
-            (IsNumericLocant(p->next) && IsLetterToken(b->prev));
+        const bool numberedForm =
+            !(IsBenzoLike(p) || IsLastPair(*p)) || (IsNumericLocant(p->next) && IsLetterToken(b->prev));
 
         if (copiesOfP > 1 && b->multiplier > 1)
             throw ChemNameExceptionVerbose("Could not fuse to repeated heterocycles: '" + p->name + "-" + b->name + "'",
@@ -580,8 +580,7 @@ void Segment::DoOrthoPeri()
                 for (char c : letter->name)
                     if (c != '\'')
                         plain += c;
-                if (plain.empty() || (group.size() < 3 && plain.size() + 1 != group.size()) ||
-                    plain[0] - 'a' > size)
+                if (plain.empty() || (group.size() < 3 && plain.size() + 1 != group.size()) || plain[0] - 'a' > size)
                     FormA(p, b);
                 std::vector<int> baseGroup;
                 baseGroup.push_back(w[plain[0] - 'a']);
@@ -614,8 +613,9 @@ void Segment::DoOrthoPeri()
 
         // Another prefix still to come onto this base leaves the numbering to the last one.
         LigandNode* look = left;
-        while (look && (look->IsUnknownOrOrdinal() || look->type == kTypeReplacement || look->type == kTypeHydroh ||
-                        IsMultiplyingPrefix(look)))
+        while (look &&
+               (look->IsUnknownOrOrdinal() || look->type == kTypeReplacement || look->type == kTypeHydroh ||
+                IsMultiplyingPrefix(look)))
             look = look->prev;
         if (!look || (look->type != kTypeHeterocyc && look->type != kTypeOpfuser))
             b->NumberAtomsOfOrthoPeriSystem();
