@@ -290,6 +290,12 @@ public:
     // offset of the other token's atoms. Without locant texts the first candidates are taken.
     int AttachSpiro(nomToken& other, const int& hostAtom, const int& otherAtom);
     int AttachSpiro(nomToken& other, const std::string& hostLocant, const std::string& otherLocant);
+    // Bonds a bridge's two attach-out ends to the atoms the locants name (without them, to the
+    // attach-in atoms or the first candidates); with skeleton its atoms join the root atoms.
+    void AttachBridge(nomToken& bridge, const std::string& first, const std::string& second, bool ignoreAttachIn,
+                      bool skeleton, bool swapEnds);
+    // Replaces the locants by numbers from offset + 1, forwards from atom `from` or backwards.
+    void AssignNumericLocants(int from, int to, int offset);
     void OPFuse(nomToken& prefix, const std::vector<int>& baseAtoms, const std::vector<int>& prefixAtoms,
                 const std::vector<int>& counts);
 
@@ -462,6 +468,9 @@ public:
     // Fusion names: prefixes fused onto the ring components to their right.
     void FixFalseOPFusers();
     void DoOrthoPeri();
+    // Bridge prefixes: alkane stems with "ano" become bridges, bonded across their parent.
+    void BuildMethanos();
+    void AttachMethanos();
 
     // Acids, amines and ions.
     void AttachAcids();

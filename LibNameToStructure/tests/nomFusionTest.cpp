@@ -255,4 +255,35 @@ TEST_F(FusionTest, SpiroAtomOfTwoTokens)
     EXPECT_THROW(host->AttachSpiro(*third, 0, -1), ChemNameExceptionVerbose);
 }
 
+TEST_F(FusionTest, BridgePrefixesSpanTheirParents)
+{
+    struct Case {
+        const char* name;
+        const char* smiles;
+    };
+    const Case cases[] = {
+        {"1,4-dihydro-1,4-methanonaphthalene", "C1=CC2CC1c1ccccc12"},
+        {"1,2,3,4-tetrahydro-1,4-methanonaphthalene", "C1CC2CC1c1ccccc12"},
+        {"9,10-dihydro-9,10-ethanoanthracene", "C1CC2c3ccccc3C1c1ccccc12"},
+        // Two bridges of one multiplied prefix, each between its own pair of bridgeheads.
+        {"1,4,5,8-tetrahydro-1,4:5,8-dimethanonaphthalene", "C1=CC2CC1C1=C2C2CC1C=C2"},
+        // The bridge atom is numbered after the parent's highest locant.
+        {"9,9-dimethyl-1,2,3,4-tetrahydro-1,4-methanonaphthalene", "CC1(C)C2CCC1c1ccccc12"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Smiles(c.name), Expected(c.smiles)) << c.name;
+    // Ordinary words that hold the stems are untouched.
+    EXPECT_EQ(Smiles("methanol"), Expected("CO"));
+    EXPECT_EQ(Smiles("ethanone"), Expected("CC=O"));
+}
+
+TEST_F(FusionTest, BridgesThatCannotBeAttached)
+{
+    // Two different bridges on one parent.
+    EXPECT_EQ(Smiles("1,4-methano-5,8-ethanonaphthalene"),
+              "!Parse error: Could not attach multiple bridges of varying type methano + 5,8-ethano-naphthalene");
+    // A single small ring is no bridge target: the bridge is left over and the name refused.
+    EXPECT_EQ(Smiles("1,4-methanobenzene").substr(0, 1), "!");
+}
+
 }  // namespace

@@ -82,7 +82,8 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     nomPending(*this, "Segment::MakeBenzos", {kTypeBenzo});
     DoOrthoPeri();
     nomPending(*this, "Segment::ClassifyBridgingImines", {kTypeImine});
-    nomPending(*this, "Segment::BuildMethanos", {kTypeMethanomaker}, {kSubMethanobridge, kSubMetheno});
+    BuildMethanos();
+    AttachMethanos();
     MakeSpiros();
     LinkSpiros();
     AttachAneIne();
@@ -96,6 +97,7 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     DoReplacements();
     RemoveSuffixes();
     nomPending(*this, "Segment::DoYlenes", {kTypeYlene}, {kSubYlene});
+    AttachMethanos();
     DoAromaticHydros();
     nomPending(*this, "Segment::FixMetalCarbonyls", {}, {kSubCarbonyl});
     nomPending(*this, "Segment::FixInorganicIdos", {}, {kSubIde});
