@@ -322,6 +322,66 @@ void ReadNumberedBothSides(Segment& list, LigandNode* p, LigandNode* b, std::vec
     }
 }
 
+// A ring stem whose ending the suffix after it writes ("azepine") takes it up and becomes a fully
+// unsaturated ring; groups without locants on the base are placed before it grows.
+void PrepareBase(Segment& list, LigandNode*& b, int copies)
+{
+    const bool aromatic = b->mol.GetNB() > 0 && b->BondOrder(0) == 6;
+    auto isRingEnding = [](const LigandNode* s) {
+        return s && s->type == kTypeSuffix && s->multiplier == 1 &&
+            (s->subtype == kSubBondchange || s->subtype == kSubIne);
+    };
+    auto absorb = [&](LigandNode* s) {
+        b->name += s->name;
+        b->tildeMark = false;
+        b->equalsMark = false;
+        b->aneMark = true;
+        list.DeleteNode(s, true);
+    };
+    if (!aromatic && isRingEnding(b->next)) {
+        absorb(b->next);
+        const vrRingInfo* rings = b->mol.GetRingInfo(0);
+        if (!rings || rings->AllBridgeheadAtoms().IsEmpty())
+            for (int bond = 0; bond < b->mol.GetNB(); ++bond)
+                b->SetBondOrder(bond, 6);
+        return;
+    }
+    if (!aromatic && IsMultiplyingPrefix(b->next) && b->next->value == copies && isRingEnding(b->next->next)) {
+        b->name += b->next->name;
+        list.DeleteNode(b->next, true);
+        absorb(b->next);
+        return;
+    }
+    LigandNode* after = b->next;
+    while (IsLocantToken(after))
+        after = after->next;
+    if (IsMultiplyingPrefix(after))
+        after = after->next;
+    if (after && after->type == kTypeSuffix && after->subtype == kSubBondchange) {
+        Segment rest = list.SplitSegment(after);
+        TempSegment part(list.SplitSegment(b->prev));
+        part.lexicon = list.lexicon;
+        part.ConsolidateChunks(true, false);
+        b = part.first;
+        list.AppendSegment(part);
+        part.first = nullptr;
+        list.AppendSegment(rest);
+    }
+    if (b)
+        list.MergeAmbig(b, false, true);
+}
+
+// A word read as a fusion prefix that is none: its next reading when that is a parent, else a
+// parent of its own.
+LigandNode* BecomeRoot(Segment& list, LigandNode* p)
+{
+    const nomToken* next = list.lexicon ? list.lexicon->LookForNextLigand(p) : nullptr;
+    if (next && next->IsRootLike())
+        return list.ReplaceWithNextLexName(p);
+    p->type = kTypeRoot;
+    return p;
+}
+
 }  // namespace
 
 void Segment::DoOrthoPeri()
@@ -329,53 +389,116 @@ void Segment::DoOrthoPeri()
     // First stage: prefixes whose descriptors number both sides fuse onto the token to their
     // right, which may itself be a fusion prefix.
     for (bool again = true; again;) {
-        again = false;
-        for (LigandNode* p = first; p; p = p->next) {
+        bool fused = false;
+        bool asked = false;
+        // The walk goes on after `p`; null restarts it at the head.
+        for (LigandNode* p = nullptr; (p = p ? p->next : first) != nullptr;) {
             if (p->type != kTypeOpfuser)
                 continue;
+            // A counted word before a suffix is no fusion prefix ("difuro...ic").
+            if (IsMultiplyingPrefix(p->prev)) {
+                const LigandNode* after = p->next;
+                while (IsLocantToken(after))
+                    after = after->next;
+                if (after && after->type == kTypeSuffix) {
+                    p = BecomeRoot(*this, p);
+                    continue;
+                }
+            }
             LigandNode* b = FirstStageBase(p);
             if (!b || b->multiplier > 1 || IsMultiplyingPrefix(b->prev))
                 continue;
-            if (!(b->IsRootLike() || b->type == kTypeOpfuser || b->type == kTypeHeterocyc) || !HasRings(*p) ||
-                !HasRings(*b))
+            if (!(b->IsRootLike() || b->type == kTypeOpfuser || b->type == kTypeHeterocyc)) {
+                p = BecomeRoot(*this, p);
+                p->tildeMark = true;
+                continue;
+            }
+            if (!HasRings(*p) || !HasRings(*b))
                 continue;
             const int locantsAfter = CountLocantsAfter(p);
             const bool benzoLike = IsBenzoLike(p) || IsLastPair(*p);
             const LigandNode* firstLocant = p->next;
             if (!IsNumericLocant(firstLocant))
                 continue;
+            const int copies =
+                p->multiplier > 1 ? p->multiplier : (IsMultiplyingPrefix(p->prev) ? std::max(p->prev->value, 1) : 1);
             if (benzoLike) {
                 const LigandNode* third = p->next && p->next->next ? p->next->next->next : nullptr;
-                if (locantsAfter < 2 * p->multiplier ||
+                if (locantsAfter < 2 * copies ||
                     (third && (third->type == kTypeReplacement || IsMultiplyingPrefix(third))) ||
                     IsLetterToken(b->prev))
                     continue;
             } else if (locantsAfter < 4 || Primes(firstLocant->name) == 0) {
                 continue;
             }
-            // Two numbers and a letter are an ordinary descriptor, read in the second stage.
-            if (locantsAfter >= 3 && IsLetterToken(p->next->next->next))
+            // When the base is itself a prefix with numbered locants of more primes, or both are
+            // benzo-like prefixes of plain pairs, the base is fused first.
+            const int locantsAfterB = CountLocantsAfter(b);
+            if (locantsAfterB > 0 && IsLocantToken(b->prev) && Primes(b->prev->name) < Primes(b->next->name)) {
+                asked = true;
+                p = b->prev;
                 continue;
-            const int copies = p->multiplier > 1 ? p->multiplier : 1;
-            for (int copy = 0; copy < copies; ++copy) {
+            }
+            if (IsBenzoLike(p) && IsBenzoLike(b) && locantsAfter == 2 * p->multiplier &&
+                locantsAfterB == 2 * b->multiplier) {
+                const LigandNode* after = b->next;
+                while (IsLocantToken(after))
+                    after = after->next;
+                if (!after || !after->IsRootLike()) {
+                    asked = true;
+                    p = b->prev;
+                    continue;
+                }
+            }
+            MaybeExpandOnePrefix(p, false);
+            // Two numbers and a letter are an ordinary descriptor, read in the second stage.
+            if (b->multiplier > 1 || (IsMultiplyingPrefix(b->prev) && b->prev->value > 1) ||
+                (CountLocantsAfter(p) >= 3 && IsNumericLocant(p->next->next) && IsLetterToken(p->next->next->next)))
+                continue;
+            // A base prefix followed at once by another prefix is finished with it first.
+            if (b->type == kTypeOpfuser && b->next && b->next->type == kTypeOpfuser) {
+                LigandNode* nextPrefix = b->next;
+                Segment rest = SplitSegment(nextPrefix);
+                TempSegment middle(SplitSegment(b->prev));
+                middle.lexicon = lexicon;
+                middle.ConsolidateChunks(true, false);
+                if (middle.first)
+                    middle.first->type = kTypeOpfuser;
+                b = middle.first;
+                AppendSegment(middle);
+                middle.first = nullptr;
+                AppendSegment(rest);
+                if (!b)
+                    break;
+            }
+            if (IsBenzoLike(p) && CountLocantsAfter(p) >= 4 * p->multiplier)
+                p->subtype = kSubRoot;
+            for (int copy = 0; copy < p->multiplier; ++copy) {
                 std::vector<int> baseAtoms;
                 std::vector<int> prefixAtoms;
                 std::string descriptor;
                 ReadNumberedBothSides(*this, p, b, baseAtoms, prefixAtoms, descriptor);
+                if ((b->prev && b->prev->type == kTypeReplacement) || b->multiplier > 1)
+                    throw ChemNameExceptionVerbose("Could not fuse to heterocycle: " + p->name + "[...]" + b->name, 1);
                 b->OPFuse(*p, baseAtoms, prefixAtoms, {static_cast<int>(baseAtoms.size())});
                 if (copy == 0)
                     p->name += "[" + descriptor + "]";
             }
             b->name = p->name + b->name;
-            if (b->type != kTypeHeterocyc && b->type != kTypeOpfuser)
+            if (b->type != kTypeHeterocyc && b->type != kTypeOpfuser) {
                 b->NumberAtomsOfOrthoPeriSystem();
+                DoLambda(b, true);
+            }
             LigandNode* left = p->prev;
             DeleteNode(p, true);
-            again = true;
-            p = left ? left : first;
-            if (!p)
+            fused = true;
+            if (asked)
                 break;
+            p = left;
+            if (!p)
+                continue;
         }
+        again = fused && asked;
     }
 
     // Second stage: from the end of the list, each remaining prefix fuses onto the base on its
@@ -404,9 +527,13 @@ void Segment::DoOrthoPeri()
             continue;
         }
         LigandNode* b = base;
+        if (b->type == kTypeLoveracid && b->subtype != kSubCounterion) {
+            b = ReplaceWithNextLexName(b);
+            base = b;
+        }
+        // A single number before the base is a locant of the name, not a descriptor.
         const bool singleLocantBefore = IsNumericLocant(b->prev) && b->prev != p->next && !IsLocantToken(b->prev->prev);
-        const bool directlyBefore = p->next == b || IsLocantToken(p->next);
-        if (!HasRings(*b) || !directlyBefore || (singleLocantBefore && !IsLocantToken(p->next))) {
+        if (!HasRings(*b) || singleLocantBefore) {
             p->type = kTypeRoot;
             base = p;
             reference.reset();
@@ -414,8 +541,10 @@ void Segment::DoOrthoPeri()
             continue;
         }
         if (IsMultiplyingPrefix(p->prev) &&
-            !(p->prev->prev && IsLocantToken(p->prev->prev) && Primes(p->prev->prev->name) > 0))
+            !(p->type == kTypeBenzo && IsLocantToken(p->prev->prev) && Primes(p->prev->prev->name) > 0))
             MaybeExpandOnePrefix(p, false);
+        PrepareBase(*this, b, p->multiplier);
+        base = b;
         if (!reference)
             reference = std::make_unique<nomToken>(*b);
         OuterAtoms w;
@@ -436,8 +565,23 @@ void Segment::DoOrthoPeri()
                 std::vector<int> baseAtoms;
                 std::vector<int> prefixAtoms;
                 LigandNode* next = p->next;
-                if (IsNumericLocant(next) && IsNumericLocant(next->next) && !IsLetterToken(next->next->next) &&
-                    IsBenzoLike(p)) {
+                LigandNode* second = p->prev;
+                LigandNode* firstOld = second ? second->prev : nullptr;
+                if (copy == 0 && next == b && IsNumericLocant(firstOld) && IsNumericLocant(second) &&
+                    Primes(firstOld->name) == Primes(second->name) && Locant(*b, firstOld->name) >= 0 &&
+                    Locant(*b, second->name) >= 0) {
+                    // Locants in front of the prefix in the old style ("1,2-benzanthracene").
+                    const std::string a = firstOld->name;
+                    const std::string c = second->name;
+                    baseAtoms = {Locant(*b, a), Locant(*b, c)};
+                    prefixAtoms = DefaultPair(*p, 2);
+                    if (!IsCarbon(*b, baseAtoms[0]) || !IsCarbon(*b, baseAtoms[1]))
+                        Pericyclic(a + "," + c + "-" + p->name + b->name);
+                    p->name = a + "," + c + "-" + p->name;
+                    DeleteNode(firstOld, true);
+                    DeleteNode(second, true);
+                } else if (IsNumericLocant(next) && IsNumericLocant(next->next) && !IsLetterToken(next->next->next) &&
+                           IsBenzoLike(p)) {
                     const std::string a = next->name;
                     const std::string c = next->next->name;
                     baseAtoms = {Locant(*b, a), Locant(*b, c)};
@@ -619,6 +763,8 @@ void Segment::DoOrthoPeri()
             look = look->prev;
         if (!look || (look->type != kTypeHeterocyc && look->type != kTypeOpfuser))
             b->NumberAtomsOfOrthoPeriSystem();
+        if (IsNumericLocant(left) && left->prev && left->prev->type == kTypeLambda)
+            DoLambda(b, false);
         n = left;
     }
 }
