@@ -96,6 +96,14 @@ TEST_F(FusionTest, FusionNamesGiveTheirStructures)
         {"pyrido[1',2':1,2]imidazo[4,5-b]quinoxaline", "c1ccc2nc3c(nc4ccccn43)nc2c1"},
         // Two prefixes onto one base, numbered once both are on.
         {"furo[3,2-b]thieno[2,3-e]pyridine", "c1cc2nc3ccsc3cc2o1"},
+        // Peri fusion: the implied atom 8a joins the prefix list, the letters bc give three base atoms.
+        {"2H-naphtho[1,8-bc]furan", "C1Oc2cccc3cccc1c23"},
+        {"1H-benzo[de]isoquinoline", "C1N=Cc2cccc3cccc1c23"},
+        // Letters that read like stereodescriptors stay letters of the descriptor.
+        {"3H-benzo[e]indole", "c1ccc2c(c1)ccc1[nH]ccc12"},
+        // Old-style locants in front of benzo name the base bond.
+        {"2,3-benzoanthracene", "c1ccc2cc3cc4ccccc4cc3cc2c1"},
+        {"1,2-benzoanthracene", "c1ccc2c(c1)ccc1cc3ccccc3cc12"},
         // Indicated hydrogen goes on the atom of the fused numbering.
         {"1H-pyrrolo[2,3-b]pyridine", "c1cnc2[nH]ccc2c1"},
         {"4H-furo[3,2-b]pyrrole", "c1cc2occc2[nH]1"},
