@@ -86,6 +86,9 @@ TEST_F(FusionTest, FusionNamesGiveTheirStructures)
         {"benzo[b]thiophene", "c1ccc2sccc2c1"},
         {"benzo[g]quinoline", "c1ccc2cc3ncccc3cc2c1"},
         {"benzo[a]anthracene", "c1ccc2c(c1)ccc1cc3ccccc3cc12"},
+        // Retained numberings of the base decide the letters.
+        {"benzo[c]phenanthrene", "c1ccc2c(c1)ccc1ccc3ccccc3c12"},
+        {"11H-benzo[a]carbazole", "c1ccc2c(c1)ccc1c3ccccc3[nH]c12"},
         // Two copies of the prefix, both letters counted on the anthracene's own rim.
         {"dibenzo[a,j]anthracene", "c1ccc2c(c1)ccc1cc3ccc4ccccc4c3cc12"},
         // One prefix onto two copies of the base: b' is read as b on the second furan.
@@ -118,6 +121,7 @@ TEST_F(FusionTest, FusionNamesGiveTheirStructures)
         {"7-chlorobenzo[b]thiophene", "Clc1cccc2ccsc12"},
         {"1-methyl-9H-pyrido[3,4-b]indole", "Cc1nccc2c1[nH]c1ccccc12"},
         {"thieno[2,3-b]pyridin-3-amine", "Nc1csc2ncccc12"},
+        {"3-bromo-9H-carbazole", "Brc1ccc2[nH]c3ccccc3c2c1"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Smiles(c.name), Expected(c.smiles)) << c.name;
@@ -138,6 +142,8 @@ TEST_F(FusionTest, DescriptorsThatNameNoFusionAreRefused)
         {"pyrido[2,3-bc]furan", "Invalid pericyclic system: Contradictory pericyclic definition: 'pyrido[bc]furan'"},
         // Fused atoms of different elements.
         {"furo[2,3-a]pyridine", "Invalid pericyclic system: Contradictory pericyclic definition"},
+        // A component with heteroatom prefixes would be fused as its bare carbon stem.
+        {"thieno[2,3-d]-1,3-thiazole", "Program error: Segment::MaybeMergeReplacementsForOneCore is not built"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Smiles(c.name), std::string("!") + c.message) << c.name;

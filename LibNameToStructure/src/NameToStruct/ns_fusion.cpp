@@ -543,6 +543,10 @@ void Segment::DoOrthoPeri()
         if (IsMultiplyingPrefix(p->prev) &&
             !(p->type == kTypeBenzo && IsLocantToken(p->prev->prev) && Primes(p->prev->prev->name) > 0))
             MaybeExpandOnePrefix(p, false);
+        // Heteroatom prefixes of a component belong to it before it is fused; that merging is
+        // not built, and fusing the bare stem would give a wrong system.
+        if (b->prev && b->prev->type == kTypeReplacement)
+            nomNotBuilt("Segment::MaybeMergeReplacementsForOneCore");
         PrepareBase(*this, b, p->multiplier);
         base = b;
         if (!reference)
