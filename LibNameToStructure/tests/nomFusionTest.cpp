@@ -91,6 +91,7 @@ TEST_F(FusionTest, FusionNamesGiveTheirStructures)
         {"11H-benzo[a]carbazole", "c1ccc2c(c1)ccc1c3ccccc3[nH]c12"},
         // Two copies of the prefix, both letters counted on the anthracene's own rim.
         {"dibenzo[a,j]anthracene", "c1ccc2c(c1)ccc1cc3ccc4ccccc4c3cc12"},
+        {"tribenzo[a,c,e]benzene", "c1ccc2c(c1)c1ccccc1c1ccccc21"},
         // One prefix onto two copies of the base: b' is read as b on the second furan.
         {"benzo[1,2-b:4,5-b']difuran", "c1coc2cc3ccoc3cc12"},
         // The first stage fuses benzo onto imidazo; the second fuses that onto pyridine.
@@ -142,6 +143,10 @@ TEST_F(FusionTest, DescriptorsThatNameNoFusionAreRefused)
         {"pyrido[2,3-bc]furan", "Invalid pericyclic system: Contradictory pericyclic definition: 'pyrido[bc]furan'"},
         // Fused atoms of different elements.
         {"furo[2,3-a]pyridine", "Invalid pericyclic system: Contradictory pericyclic definition"},
+        // The letter g names no bond of a six-ring's rim; a bond fused twice would give an atom
+        // of four ring bonds.
+        {"tetrabenzo[a,c,e,g]benzene", "Invalid pericyclic system: Contradictory pericyclic definition"},
+        {"dibenzo[a,a]anthracene", "Invalid pericyclic system: Contradictory pericyclic definition"},
         // A component with heteroatom prefixes would be fused as its bare carbon stem.
         {"thieno[2,3-d]-1,3-thiazole", "Program error: Segment::MaybeMergeReplacementsForOneCore is not built"},
     };

@@ -204,6 +204,10 @@ void nomToken::OPFuse(nomToken& prefix, const std::vector<int>& baseAtoms, const
                 mol.GetAtom(keep)->GetElement() != mol.GetAtom(drop)->GetElement())
                 throw ChemNameExceptionVerbose(kContradictory, 4);
             FuseAtoms(keep, drop, false);
+            // A ring atom can be shared by three rings at most: a fourth ring bond means the
+            // descriptor fused onto a bond that is already a fusion bond.
+            if (Natch(keep) > 3)
+                throw ChemNameExceptionVerbose(kContradictory, 4);
             for (int& p : pending)
                 if (p > drop)
                     --p;
@@ -642,7 +646,7 @@ void Segment::DoOrthoPeri()
                         const int k = j == 0 ? index : plain[j - 1] - 'a' + 1;
                         if (j > 0 && plain[j - 1] - 'a' > size)
                             FormA(p, b);
-                        baseAtoms.push_back(w[((k % size) + size) % size]);
+                        baseAtoms.push_back(j == 0 ? w[k] : w[k % size]);
                     }
                     prefixAtoms = DefaultPair(*p, static_cast<int>(baseAtoms.size()));
                     p->name += (copy == 0 ? "[" : ",") + letters + (copy + 1 == copiesOfP ? "]" : "");
