@@ -199,6 +199,12 @@ TEST_F(FusionTest, FusedNumberingOfPeripheryAndInterior)
     pyrene->NumberAtomsOfOrthoPeriSystem();
     EXPECT_EQ(FusionLocants(*pyrene), (std::set<std::string>{"3a", "5a", "8a", "10a", "3a1", "5a1"}));
 
+    // Fusion carbons in a row take consecutive letters (6a, 6b; 10a, 10b), and the interior atom
+    // next to 10b answers to 10c.
+    auto fluoranthene = TokenOf("c1ccc2c(c1)-c1cccc3cccc-2c13");
+    fluoranthene->NumberAtomsOfOrthoPeriSystem();
+    EXPECT_EQ(FusionLocants(*fluoranthene), (std::set<std::string>{"3a", "6a", "6b", "10a", "10b", "3a1", "10c"}));
+
     // A nitrogen at the fusion takes a plain number.
     auto indolizine = TokenOf("c1ccn2cccc2c1");
     indolizine->NumberAtomsOfOrthoPeriSystem();
