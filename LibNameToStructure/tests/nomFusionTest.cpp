@@ -262,6 +262,9 @@ TEST_F(FusionTest, SpiroUnionsOfNamedRings)
         {"3'-chlorospiro[cyclohexane-1,1'-indene]", "ClC1=CC2(CCCCC2)c2ccccc12"},
         // Indicated hydrogen of the second component, written before the name.
         {"1'H-spiro[cyclohexane-1,2'-naphthalene]", "C1CCC2(CC1)Cc1ccccc1C=C2"},
+        // Two unions: the middle component primed once, the last twice.
+        {"dispiro[cyclopropane-1,1'-cyclobutane-3',1''-cyclopropane]", "C1CC12CC3(CC3)C2"},
+        {"dispiro[cyclohexane-1,1'-cyclopentane-3',1''-cyclohexane]", "C1CCC2(CC1)CCC1(CCCCC1)C2"},
         // One component twice, joined at the atoms the two locants in front name.
         {"1,1'-spirobi[indene]", "C1=CC2(C=Cc3ccccc32)c2ccccc12"},
     };
