@@ -247,6 +247,29 @@ TEST_F(FusionTest, ImpliedFusionAtomsAndFusingTwoTokens)
     EXPECT_THROW(ring->OPFuse(*prefix, {0, 3}, {0, 1}, {2}), ChemNameExceptionVerbose);
 }
 
+TEST_F(FusionTest, RetainedComponentsKeepTheirNumbering)
+{
+    struct Case {
+        const char* name;
+        const char* smiles;
+    };
+    const Case cases[] = {
+        // Added hydrogen goes where the retained name puts it unless the name says otherwise.
+        {"purine", "c1ncc2nc[nH]c2n1"},
+        {"7H-purine", "c1ncc2[nH]cnc2n1"},
+        {"9H-purin-6-amine", "Nc1ncnc2[nH]cnc12"},
+        {"10-methyl-10H-phenothiazine", "CN1c2ccccc2Sc2ccccc21"},
+        {"9H-xanthen-9-one", "O=C1c2ccccc2Oc2ccccc12"},
+        {"9-chloroacridine", "Clc1c2ccccc2nc2ccccc12"},
+        {"4H-quinolizine", "C1C=CC=C2C=CC=CN12"},
+        {"pteridine", "c1cnc2ncncc2n1"},
+        // Acridine is numbered as anthracene is: the bond a lies on the side of C9.
+        {"benzo[a]acridine", "c1ccc2c(c1)ccc1nc3ccccc3cc12"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Smiles(c.name), Expected(c.smiles)) << c.name;
+}
+
 TEST_F(FusionTest, SpiroUnionsOfNamedRings)
 {
     struct Case {
