@@ -17,6 +17,7 @@
 
 class Lexicon;
 class LigandNode;
+class OuterAtoms;
 class Segment;
 
 // Attachment points: (atom, bond order) pairs in insertion order, duplicates allowed.
@@ -279,6 +280,25 @@ public:
     // Lays the table out; with steroidWedges a steroid skeleton gets its ring-junction wedges.
     void CleanMol(bool steroidWedges, bool polygonsOnly);
 
+    // ---- Fused ring systems.
+    // Replaces the locants of a token that is one polycyclic system by its fusion numbering.
+    void NumberAtomsOfOrthoPeriSystem();
+    void AssignEdgeLocants(OuterAtoms& walk);
+    // Fuses the prefix onto this base: the k-th atoms of the two lists become one atom; counts
+    // give, per copy of this base (its multiplier), how many list entries belong to that copy.
+    // Merges the other token in and makes its atom and this token's atom one spiro atom; the
+    // offset of the other token's atoms. Without locant texts the first candidates are taken.
+    int AttachSpiro(nomToken& other, const int& hostAtom, const int& otherAtom);
+    int AttachSpiro(nomToken& other, const std::string& hostLocant, const std::string& otherLocant);
+    // Bonds a bridge's two attach-out ends to the atoms the locants name (without them, to the
+    // attach-in atoms or the first candidates); with skeleton its atoms join the root atoms.
+    void AttachBridge(nomToken& bridge, const std::string& first, const std::string& second, bool ignoreAttachIn,
+                      bool skeleton, bool swapEnds);
+    // Replaces the locants by numbers from offset + 1, forwards from atom `from` or backwards.
+    void AssignNumericLocants(int from, int to, int offset);
+    void OPFuse(nomToken& prefix, const std::vector<int>& baseAtoms, const std::vector<int>& prefixAtoms,
+                const std::vector<int>& counts);
+
     // ---- Acid groups.
     // Builds the acid ending's group on this parent (at the locant's atom, else a free centre or
     // a new carbon on a ring); the acid centre, or -1 when the ending does not fit here.
@@ -445,6 +465,12 @@ public:
     // A hydro word directly in front of parent: true when it was consumed.
     bool MaybeAttachHydroRoots(LigandNode* parent);
     void LinkSpiros();
+    // Fusion names: prefixes fused onto the ring components to their right.
+    void FixFalseOPFusers();
+    void DoOrthoPeri();
+    // Bridge prefixes: alkane stems with "ano" become bridges, bonded across their parent.
+    void BuildMethanos();
+    void AttachMethanos();
 
     // Acids, amines and ions.
     void AttachAcids();
@@ -510,6 +536,10 @@ public:
     }
     ~TempSegment() override;
 };
+
+// Completes a fusion atom list whose last two atoms are not bonded by the shortest path between
+// them; false when they are not connected.
+bool FindImpliedFusionAtoms(const nomToken& token, std::vector<int>& atoms);
 
 // Whether one of the n locants written before from names position 1 of target.
 bool HasOrdinalAt1Position(LigandNode* target, int n, LigandNode* from);

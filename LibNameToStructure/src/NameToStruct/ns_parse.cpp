@@ -540,8 +540,11 @@ Segment nomManager::ParseSegmentWithPossibleParens(const char* text, int start, 
                 runOwner.BuildPrefixChains();
                 result.AppendSegment(runOwner);
                 nodeBefore = result.LastChunkOf();
-                rememberedDelim = nodeBefore->delimBefore;
-                rememberedMultiplier = nodeBefore->value;
+                // "dispiro" holds its count itself; the bracket after it is not multiplied.
+                if (nodeBefore->type != kTypeSpiro) {
+                    rememberedDelim = nodeBefore->delimBefore;
+                    rememberedMultiplier = nodeBefore->value;
+                }
             }
             last = result.LastChunkOf();
             const bool polymerBracket = last && last->type == kTypePolymer && last->subtype != kSubPolymer &&

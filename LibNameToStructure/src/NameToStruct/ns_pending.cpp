@@ -26,22 +26,6 @@ bool nomIsGroup(const LigandNode* n) { return n && n->HasAtoms() && n->HasAttach
 
 void Segment::DoPoly(LigandNode*, Segment&, Segment*) { nomNotBuilt("Segment::DoPoly"); }
 
-void Segment::LinkSpiros()
-{
-    // A spiro prefix followed only by ring-segment numbers belongs to the chain after it; one
-    // followed by named ring components needs the spiro union.
-    for (const LigandNode* n = first; n; n = n->next) {
-        if (n->type != kTypeSpiro)
-            continue;
-        const LigandNode* p = n->next;
-        int number = 0;
-        while (p && p->IsUnknownOrOrdinal() && qk::IsInteger(p->name, &number))
-            p = p->next;
-        if (p && !(p->IsRootLike() && p->LocantToAtomNum("omega", false, false, nullptr) >= 2))
-            nomNotBuilt("Segment::LinkSpiros");
-    }
-}
-
 void Segment::DoCompoundWith() { nomPending(*this, "Segment::DoCompoundWith", {kTypeCompoundwith, kTypeConjunction}); }
 
 void Segment::MergeImplicitEsters() { nomPending(*this, "Segment::MergeImplicitEsters", {kTypeEster}); }

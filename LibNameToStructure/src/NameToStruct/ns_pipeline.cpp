@@ -77,11 +77,13 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     nomPending(*this, "Segment::DoTert", {kTypeTert});
     MakeCycles();
     nomPending(*this, "Segment::MakeAcenes", {kTypeAcene}, {kSubAcene, kSubAphene});
-    nomPending(*this, "Segment::FixFalseOPFusers", {kTypeOpfuser});
+    FixFalseOPFusers();
     nomPending(*this, "Segment::PrepQuinones", {}, {kSubQuinone});
-    nomPending(*this, "Segment::MakeBenzos", {kTypeBenzo}, {kSubBenzo});
+    nomPending(*this, "Segment::MakeBenzos", {kTypeBenzo});
+    DoOrthoPeri();
     nomPending(*this, "Segment::ClassifyBridgingImines", {kTypeImine});
-    nomPending(*this, "Segment::BuildMethanos", {kTypeMethanomaker}, {kSubMethanobridge, kSubMetheno});
+    BuildMethanos();
+    AttachMethanos();
     MakeSpiros();
     LinkSpiros();
     AttachAneIne();
@@ -95,6 +97,7 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     DoReplacements();
     RemoveSuffixes();
     nomPending(*this, "Segment::DoYlenes", {kTypeYlene}, {kSubYlene});
+    AttachMethanos();
     DoAromaticHydros();
     nomPending(*this, "Segment::FixMetalCarbonyls", {}, {kSubCarbonyl});
     nomPending(*this, "Segment::FixInorganicIdos", {}, {kSubIde});

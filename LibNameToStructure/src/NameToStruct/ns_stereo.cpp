@@ -967,6 +967,14 @@ void Segment::RemoveDefiniteStereo()
             x = x->next;
             continue;
         }
+        // The locants and letters of a fusion descriptor ("benzo[de]", "furo[3,2-e]").
+        const LigandNode* owner = x->prev;
+        while (owner && owner->IsUnknownOrOrdinal())
+            owner = owner->prev;
+        if (owner && owner->type == kTypeOpfuser) {
+            x = x->next;
+            continue;
+        }
         if (x->name == "cis" && IsLocantLike(x->next) &&
             (x->next->name == "+" || x->next->name == "&" || x->next->name == "and") && IsLocantLike(x->next->next) &&
             x->next->next->name == "trans") {

@@ -1,0 +1,300 @@
+// Bridge prefixes of bridged fused rings ("1,4-methanonaphthalene", "9,10-ethanoanthracene"): an
+// alkane stem with the ending "ano" becomes a bivalent bridge, which is bonded between the
+// bridgeheads its locants name and numbered after the parent's highest locant.
+#include "ChemNameException.h"
+#include "nomToken.h"
+
+#include "vrAtom.h"
+#include "vrMolecule.h"
+#include "vrRingInfo.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+bool IsBridgeToken(const LigandNode* n) { return n && (n->subtype == kSubMethanobridge || n->subtype == kSubMetheno); }
+
+bool IsBridgeStem(const LigandNode* n)
+{
+    return n && n->type == kTypeRoot &&
+        (n->subtype == kSubAlkane || n->subtype == kSubAlthet || n->subtype == kSubBranchedalk);
+}
+
+int RingCount(const nomToken& t)
+{
+    if (!t.HasAtoms())
+        return 0;
+    const vrRingInfo* rings = t.mol.GetRingInfo(0);
+    return rings ? rings->GetNumRings() : 0;
+}
+
+// A parent a bridge can span: a fused system, or a large single ring.
+bool IsRingTarget(const LigandNode* t)
+{
+    if (!t || !t->IsRootLike())
+        return false;
+    const int rings = RingCount(*t);
+    return rings >= 2 || (rings == 1 && t->NumAtoms() >= 10);
+}
+
+int HighestNumber(const nomToken& t)
+{
+    int highest = 0;
+    for (const auto& [text, atom] : t.locants) {
+        if (text.empty() || atom < 0 || text.size() > 6 || text.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        highest = std::max(highest, std::stoi(text));
+    }
+    return highest;
+}
+
+int LeadingNumber(const std::string& text)
+{
+    size_t cut = 0;
+    while (cut < text.size() && cut < 6 && std::isdigit(static_cast<unsigned char>(text[cut])))
+        ++cut;
+    return cut == 0 ? -1 : std::stoi(text.substr(0, cut));
+}
+
+}  // namespace
+
+void nomToken::AssignNumericLocants(int from, int to, int offset)
+{
+    locants.clear();
+    const int last = NumAtoms() - 1;
+    if (last < 0)
+        return;
+    if (from < to) {
+        for (int a = std::max(from, 0); a <= std::min(last, to); ++a)
+            AddLocant(std::to_string(offset + a + 1), a);
+    } else {
+        int number = offset;
+        for (int a = std::min(from, last); a >= std::max(to, 0); --a)
+            AddLocant(std::to_string(++number), a);
+    }
+}
+
+void nomToken::AttachBridge(nomToken& bridge, const std::string& first, const std::string& second, bool ignoreAttachIn,
+                            bool skeleton, bool swapEnds)
+{
+    if (bridge.attachOut.size() < 2)
+        throw ChemNameExceptionVerbose("Could not attach bridge: " + bridge.name, 1);
+    auto endA = bridge.attachOut[0];
+    auto endB = bridge.attachOut[1];
+    if (swapEnds)
+        std::swap(endA, endB);
+    int x = -1;
+    int y = -1;
+    bool choice = false;
+    bool fromCandidates = false;
+    if (!second.empty()) {
+        x = LocantToAtomNum(first, true, true, nullptr);
+        y = LocantToAtomNum(second, true, true, nullptr);
+        if (skeleton && x >= 0) {
+            const vrPoint3D at = mol.GetAtom(x)->GetPos();
+            for (int a = 0; a < bridge.NumAtoms(); ++a)
+                bridge.mol.GetAtom(a)->SetPos(at);
+        }
+    } else if (!ignoreAttachIn && attachIn.size() >= 2) {
+        x = attachIn[0].first;
+        y = attachIn[1].first;
+        if (attachIn.size() >= 3 && !AtomsAreEquivalent(attachIn, 2, 0))
+            choice = true;
+        attachIn.Erase(x);
+        attachIn.Erase(y);
+    } else {
+        fromCandidates = true;
+        auto candidates = [&](int order) {
+            vrSet found = FindAllAttachmentCandidates(order, 0, bridge.candidateLimit, &bridge);
+            vrSet roots = found & rootAtoms;
+            return roots.IsEmpty() ? found : roots;
+        };
+        const vrSet forA = candidates(endA.second);
+        vrSet forB = candidates(endB.second);
+        for (int a = 0; a < NumAtoms() && x < 0; ++a)
+            if (forA.IsMem(a))
+                x = a;
+        for (int a = 0; a < NumAtoms() && y < 0; ++a)
+            if (forB.IsMem(a) && a != x)
+                y = a;
+        if (!AtomsAreEquivalent(forA, 1, 0) || !AtomsAreEquivalent(forB, 1, 0))
+            choice = true;
+    }
+    if (x < 0 || y < 0)
+        throw ChemNameExceptionVerbose("Could not identify bridge connection locations", 2);
+    if (x == y && endA.first == endB.first)
+        throw ChemNameExceptionVerbose("Could not identify locant", 2);
+    (void)fromCandidates;
+    arbitraryChoice = arbitraryChoice || choice || bridge.arbitraryChoice;
+    const int offset = NumAtoms();
+    MergeMolecule(bridge);
+    MergeHeldStereo(bridge, offset);
+    MergeLocants(bridge, offset);
+    if (skeleton)
+        for (int a = offset; a < NumAtoms(); ++a)
+            rootAtoms.SetMem(a);
+    CreateBond(x, offset + endA.first, endA.second, false);
+    CreateBond(y, offset + endB.first, endB.second, false);
+}
+
+void Segment::BuildMethanos()
+{
+    for (LigandNode* m = first; m; m = m->next) {
+        if (m->type != kTypeMethanomaker || !IsBridgeStem(m->prev))
+            continue;
+        LigandNode* s = m->prev;
+        s->name += m->name;
+        const LigandNode* after = FindNextNonOrdinal(m, false);
+        if (!(after && after->subtype == kSubLactone)) {
+            s->CreateAttachOut(0, true, false);
+            s->CreateAttachOut(s->NumAtoms() - 1, true, false);
+        }
+        s->subtype = kSubMethanobridge;
+        DeleteNode(m, true);
+        MaybeExpandOnePrefix(s, false);
+        m = s;
+    }
+}
+
+void Segment::AttachMethanos()
+{
+    LigandNode* previousTarget = nullptr;
+    for (LigandNode* b = LastChunkOf(); b;) {
+        if (!IsBridgeToken(b)) {
+            b = b->prev;
+            continue;
+        }
+        // Neighbouring bridge pieces make one composite bridge.
+        for (;;) {
+            LigandNode* p = b->prev;
+            const bool pieceBefore = p && p->HasAttachOut() &&
+                ((p->type == kTypeInfix && (p->subtype == kSubDoublebondable || p->subtype == kSubCarbonyl)) ||
+                 (p->type == kTypeImine && p->subtype == kSubInfix) || IsBridgeToken(p));
+            if (pieceBefore) {
+                if (p->type == kTypeImine)
+                    p->CreateAttachOut(-1, true, false);
+                b->attachOut.clear();
+                b->CreateAttachOut(b->NumAtoms() - 1, true, false);
+                b->CreateAttachOut(0, true, false);
+                MergeAmbig(p, false, true);
+                b->MergeCounterion(*p, "", "", false, false);
+                b->name = p->name + b->name;
+                DeleteNode(p, true);
+                if (b->attachOut.empty())
+                    b->CreateAttachOut(b->NumAtoms() - 1, true, false);
+            } else if (b->next && b->next->IsBridge()) {
+                LigandNode* n = b->next;
+                b->attachOut.clear();
+                b->CreateAttachOut(b->NumAtoms() - 1, true, false);
+                MergeAmbig(n, false, true);
+                b->MergeCounterion(*n, "", "", true, false);
+                b->name += n->name;
+                DeleteNode(n, true);
+            } else {
+                break;
+            }
+            b->type = kTypeRoot;
+            b->subtype = kSubMethanobridge;
+        }
+
+        // Indicated hydrogen written between the bridge and its parent goes on the parent first.
+        if (b->next && b->next->type == kTypeHydrolocant) {
+            if (LigandNode* root = FindNextRoot(b, false, false)) {
+                Segment tail = SplitSegment(root);
+                Segment middle = SplitSegment(b);
+                middle.DoAromaticHydros();
+                AppendSegment(middle);
+                AppendSegment(tail);
+            }
+        }
+
+        LigandNode* t = b->next;
+        if (b->prev && b->prev->prev && t && b->HasAttachOut() && !previousTarget &&
+            !(IsRingTarget(t) || (t->IsRootLike() && !t->HasAttachOut()))) {
+            LigandNode* last = FindLastRoot(t->next);
+            if (last && CheckPrevOrdinal(b, *last, 0, false) && CheckPrevOrdinal(b->prev, *last, 0, false))
+                t = last;
+        }
+        if (!IsRingTarget(t)) {
+            b = b->prev;
+            continue;
+        }
+        if (t == previousTarget)
+            throw ChemNameExceptionVerbose(
+                "Could not attach multiple bridges of varying type " + b->name + " + " + previousTarget->name, 1);
+
+        MaybeExpandOnePrefix(b, false);
+        const int copies = b->multiplier;
+        for (int i = 0; i < copies; ++i) {
+            LigandNode* q = CheckPrevOrdinal(b, *t, 0, false);
+            LigandNode* r = q ? CheckPrevOrdinal(q, *t, 0, false) : nullptr;
+            LigandNode* z = nullptr;
+            if (q && !r)
+                q = nullptr;
+            if (q && r) {
+                if (b->subtype == kSubMetheno && CountPrevOrdinals(b, true, false) >= 3 * (copies - i)) {
+                    z = CheckPrevOrdinal(r, *t, 0, false);
+                } else {
+                    // Of several pairs before a multiplied bridge, each count takes the highest.
+                    for (LigandNode* from = r;;) {
+                        LigandNode* u = CheckPrevOrdinal(from, *t, 0, false);
+                        LigandNode* x = u ? CheckPrevOrdinal(u, *t, 0, false) : nullptr;
+                        if (!x)
+                            break;
+                        const int pair = std::max(LeadingNumber(x->name), LeadingNumber(u->name));
+                        if (pair > std::max(LeadingNumber(r->name), LeadingNumber(q->name))) {
+                            r = x;
+                            q = u;
+                        }
+                        from = x;
+                    }
+                }
+            }
+            const int highest = HighestNumber(*t);
+            if (r && q && LeadingNumber(r->name) >= LeadingNumber(q->name))
+                b->AssignNumericLocants(9999, 0, highest);
+            else
+                b->AssignNumericLocants(0, 9999, highest);
+            MergeAmbig(b, false, true);
+            if (b->attachOut.size() < 2)
+                continue;
+            for (LigandNode* end : {r, q}) {
+                const int a = end ? t->LocantToAtomNum(end->name, false, false, nullptr) : -1;
+                if (a < 0)
+                    continue;
+                const int element = t->mol.GetAtom(a)->GetElement() - t->mol.GetAtom(a)->GetCharge();
+                if ((t->NumRingsOfAtom(a) >= 2 && t->NumAttachedBondsOfType(a, 6) > 0) ||
+                    t->Natch(a) + 1 > nomToken::MaxAromBonds(element))
+                    t->indicatedHydrogens.SetMem(a);
+            }
+            nomToken piece(*b);
+            t->AttachBridge(piece, r ? r->name : std::string(), q ? q->name : std::string(), false, true, true);
+            if (b->subtype == kSubMetheno) {
+                const int atom = t->NumAtoms() - 1;
+                if (z) {
+                    t->CreateBond(atom, t->LocantToAtomNum(z->name, false, false, nullptr), 1, false);
+                } else if (r) {
+                    for (LigandNode* end : {r, q}) {
+                        const int bond = t->FindBond(atom, t->LocantToAtomNum(end->name, false, false, nullptr));
+                        if (bond >= 0)
+                            t->SetBondOrder(bond, 6);
+                    }
+                }
+            }
+            if (z)
+                t->name = z->name + "," + r->name + "," + q->name + "-" + b->name + "-" + t->name;
+            else if (r && q)
+                t->name = r->name + "," + q->name + "-" + b->name + "-" + t->name;
+            else
+                t->name = b->name + "-" + t->name;
+            for (LigandNode* used : {z, r, q})
+                if (used)
+                    DeleteNode(used, true);
+        }
+        LigandNode* before = b->prev;
+        DeleteNode(b, true);
+        previousTarget = t;
+        b = before;
+    }
+}

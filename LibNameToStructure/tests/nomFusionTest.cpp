@@ -1,0 +1,340 @@
+// Fusion names, spiro unions of named rings and bridged fused names, judged by their structures.
+#include "ChemNameException.h"
+#include "NameToStruct.h"
+#include "nomManager.h"
+#include "vrMolToSmiles.h"
+#include "vrSmilesTestSupport.h"
+#include "vrStartup.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Canonical(const vrMolecule* mol) { return vrGetSmilesForMolecule_Priv(mol, nullptr, kvrSmilesCanonical); }
+
+class FusionTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { vrInstallCoreServices(); }
+    void SetUp() override { ASSERT_TRUE(engine.LoadLexiconFromBinaryFile(TOLVARINE_NAME_LEXICON)); }
+
+    std::string Smiles(const std::string& name, bool* ambiguous = nullptr)
+    {
+        std::string cleaned;
+        std::string message;
+        bool amb = false;
+        std::unique_ptr<vrMolecule> mol(engine.NameToMolecule(name, cleaned, message, true, true, false, &amb));
+        if (ambiguous)
+            *ambiguous = amb;
+        if (!mol)
+            return "!" + message;
+        return Canonical(mol.get());
+    }
+    static std::string Expected(const std::string& smiles) { return Canonical(vrMoleculeFromSmiles(smiles).get()); }
+
+    nomManager engine;
+};
+
+// A token holding the SMILES structure, with no locants.
+std::unique_ptr<nomToken> TokenOf(const std::string& smiles)
+{
+    auto token = std::make_unique<nomToken>("ring", kTypeRoot, kSubRoot);
+    token->mol.Merge(*vrMoleculeFromSmiles(smiles), 0);
+    return token;
+}
+
+// The locant texts of one atom, joined by ",".
+std::string LocantsOf(const nomToken& t, int atom)
+{
+    std::string out;
+    for (const auto& [text, a] : t.locants)
+        if (a == atom)
+            out += (out.empty() ? "" : ",") + text;
+    return out;
+}
+
+// The locant texts of the token's atoms that lie in more than one ring, sorted.
+std::set<std::string> FusionLocants(const nomToken& t)
+{
+    std::set<std::string> out;
+    for (const auto& [text, a] : t.locants)
+        if (t.NumRingsOfAtom(a) > 1)
+            out.insert(text);
+    return out;
+}
+
+TEST_F(FusionTest, FusionNamesGiveTheirStructures)
+{
+    struct Case {
+        const char* name;
+        const char* smiles;
+    };
+    const Case cases[] = {
+        {"pyrido[2,3-d]pyrimidine", "c1cnc2ncncc2c1"},
+        {"thieno[2,3-b]furan", "c1coc2sccc12"},
+        {"furo[3,2-b]pyridine", "c1cnc2ccoc2c1"},
+        {"thieno[3,2-b]thiophene", "c1csc2ccsc12"},
+        // A nitrogen at the fusion: the bond a of pyridine runs from its nitrogen.
+        {"imidazo[1,2-a]pyridine", "c1ccn2ccnc2c1"},
+        {"pyrrolo[1,2-a]pyrazine", "c1cc2cnccn2c1"},
+        // The numbered prefix walks its own periphery: naphthalene 2,3 gives the linear system.
+        {"naphtho[2,3-b]thiophene", "c1ccc2cc3sccc3cc2c1"},
+        {"benzo[b]thiophene", "c1ccc2sccc2c1"},
+        {"benzo[g]quinoline", "c1ccc2cc3ncccc3cc2c1"},
+        {"benzo[a]anthracene", "c1ccc2c(c1)ccc1cc3ccccc3cc12"},
+        // Retained numberings of the base decide the letters.
+        {"benzo[c]phenanthrene", "c1ccc2c(c1)ccc1ccc3ccccc3c12"},
+        {"11H-benzo[a]carbazole", "c1ccc2c(c1)ccc1c3ccccc3[nH]c12"},
+        // Two copies of the prefix, both letters counted on the anthracene's own rim.
+        {"dibenzo[a,j]anthracene", "c1ccc2c(c1)ccc1cc3ccc4ccccc4c3cc12"},
+        {"tribenzo[a,c,e]benzene", "c1ccc2c(c1)c1ccccc1c1ccccc21"},
+        // One prefix onto two copies of the base: b' is read as b on the second furan.
+        {"benzo[1,2-b:4,5-b']difuran", "c1coc2cc3ccoc3cc12"},
+        // The first stage fuses benzo onto imidazo; the second fuses that onto pyridine.
+        {"benzo[4,5]imidazo[1,2-a]pyridine", "c1ccc2c(c1)nc1ccccn12"},
+        {"benzo[4,5]thieno[2,3-d]pyrimidine", "c1ccc2c(c1)sc1ncncc12"},
+        {"pyrido[1',2':1,2]imidazo[4,5-b]quinoxaline", "c1ccc2nc3c(nc4ccccn43)nc2c1"},
+        // Two prefixes onto one base, numbered once both are on.
+        {"furo[3,2-b]thieno[2,3-e]pyridine", "c1cc2nc3ccsc3cc2o1"},
+        // Peri fusion: the implied atom 8a joins the prefix list, the letters bc give three base atoms.
+        {"2H-naphtho[1,8-bc]furan", "C1Oc2cccc3cccc1c23"},
+        {"1H-benzo[de]isoquinoline", "C1N=Cc2cccc3cccc1c23"},
+        // Letters that read like stereodescriptors stay letters of the descriptor.
+        {"3H-benzo[e]indole", "c1ccc2c(c1)ccc1[nH]ccc12"},
+        // Old-style locants in front of benzo name the base bond.
+        {"2,3-benzoanthracene", "c1ccc2cc3cc4ccccc4cc3cc2c1"},
+        {"1,2-benzoanthracene", "c1ccc2c(c1)ccc1cc3ccccc3cc12"},
+        // Indicated hydrogen goes on the atom of the fused numbering.
+        {"1H-pyrrolo[2,3-b]pyridine", "c1cnc2[nH]ccc2c1"},
+        {"4H-furo[3,2-b]pyrrole", "c1cc2occc2[nH]1"},
+        {"9H-pyrido[3,4-b]indole", "c1ccc2c(c1)[nH]c1cnccc12"},
+        {"4H-chromene", "C1C=COc2ccccc21"},
+        // Substituent locants name atoms of the fused numbering.
+        {"2-methylimidazo[1,2-a]pyridine", "Cc1cn2ccccc2n1"},
+        {"3-chloropyrrolo[1,2-a]pyridine", "Clc1ccc2ccccn12"},
+        {"2-methylfuro[3,2-b]pyridine", "Cc1cc2ncccc2o1"},
+        {"6-chloropyrido[2,3-d]pyrimidine", "Clc1cnc2ncncc2c1"},
+        {"3-bromonaphtho[2,3-b]thiophene", "Brc1csc2cc3ccccc3cc12"},
+        {"7-chlorobenzo[b]thiophene", "Clc1cccc2ccsc12"},
+        {"1-methyl-9H-pyrido[3,4-b]indole", "Cc1nccc2c1[nH]c1ccccc12"},
+        {"thieno[2,3-b]pyridin-3-amine", "Nc1csc2ncccc12"},
+        {"3-bromo-9H-carbazole", "Brc1ccc2[nH]c3ccccc3c2c1"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Smiles(c.name), Expected(c.smiles)) << c.name;
+}
+
+TEST_F(FusionTest, DescriptorsThatNameNoFusionAreRefused)
+{
+    struct Case {
+        const char* name;
+        const char* message;
+    };
+    const Case cases[] = {
+        // A letter past the end of the base's periphery.
+        {"benzo[z]furan", "Invalid pericyclic system: Contradictory pericyclic definition: 'benzo[z]furan'"},
+        // Prefix locants the prefix does not have: the text names the locant that failed.
+        {"pyrido[7,8-b]furan", "Invalid pericyclic system: Contradictory pericyclic definition: 'pyrido[7]furan'"},
+        // More letters than two prefix locants can pair with.
+        {"pyrido[2,3-bc]furan", "Invalid pericyclic system: Contradictory pericyclic definition: 'pyrido[bc]furan'"},
+        // Fused atoms of different elements.
+        {"furo[2,3-a]pyridine", "Invalid pericyclic system: Contradictory pericyclic definition"},
+        // The letter g names no bond of a six-ring's rim; a bond fused twice would give an atom
+        // of four ring bonds.
+        {"tetrabenzo[a,c,e,g]benzene", "Invalid pericyclic system: Contradictory pericyclic definition"},
+        {"dibenzo[a,a]anthracene", "Invalid pericyclic system: Contradictory pericyclic definition"},
+        // A component with heteroatom prefixes would be fused as its bare carbon stem.
+        {"thieno[2,3-d]-1,3-thiazole", "Program error: Segment::MaybeMergeReplacementsForOneCore is not built"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Smiles(c.name), std::string("!") + c.message) << c.name;
+}
+
+TEST_F(FusionTest, BenzoWithoutDescriptorTakesTheFirstFreeEdge)
+{
+    bool ambiguous = false;
+    EXPECT_EQ(Smiles("benzobenzene", &ambiguous), Expected("c1ccc2ccccc2c1"));
+    EXPECT_FALSE(ambiguous);
+    // Pyridine's free edges are not alike: the bond 2,3 is taken and the choice reported.
+    EXPECT_EQ(Smiles("benzopyridine", &ambiguous), Expected("c1ccc2ncccc2c1"));
+    EXPECT_TRUE(ambiguous);
+}
+
+TEST_F(FusionTest, PrefixesThatAreNoFusionPrefixes)
+{
+    // Before a chain word there is no ring to fuse onto, and a lone prefix stays unread.
+    EXPECT_EQ(Smiles("furomethane").substr(0, 1), "!");
+    EXPECT_EQ(Smiles("furo").substr(0, 1), "!");
+}
+
+TEST_F(FusionTest, FusedNumberingOfPeripheryAndInterior)
+{
+    // Naphthalene: 1 to 8 round the rim, 4a and 8a at the fusion, 4a between 4 and 5.
+    auto naphthalene = TokenOf("c1ccc2ccccc2c1");
+    naphthalene->AddLocant("a-t", 0);
+    naphthalene->NumberAtomsOfOrthoPeriSystem();
+    EXPECT_EQ(FusionLocants(*naphthalene), (std::set<std::string>{"4a", "8a"}));
+    const int a4 = naphthalene->LocantToAtomNum("4a", false, false, nullptr);
+    const int four = naphthalene->LocantToAtomNum("4", false, false, nullptr);
+    const int five = naphthalene->LocantToAtomNum("5", false, false, nullptr);
+    EXPECT_GE(naphthalene->FindBond(a4, four), 0);
+    EXPECT_GE(naphthalene->FindBond(a4, five), 0);
+    EXPECT_EQ(naphthalene->LocantToAtomNum("9", false, false, nullptr), -1);
+    // The orientation hint survives the renumbering.
+    EXPECT_EQ(naphthalene->locants.count("a-t"), 1u);
+
+    // Phenalene's one interior carbon answers to its smallest neighbour plus 1 and its largest
+    // neighbour's letter advanced.
+    auto phenalene = TokenOf("C1C=Cc2cccc3cccc1c23");
+    phenalene->NumberAtomsOfOrthoPeriSystem();
+    EXPECT_EQ(FusionLocants(*phenalene), (std::set<std::string>{"3a", "6a", "9a", "3a1", "9b"}));
+    EXPECT_EQ(LocantsOf(*phenalene, phenalene->LocantToAtomNum("9b", false, false, nullptr)), "3a1,9b");
+
+    // Pyrene's two interior carbons are numbered in one sweep, each from its own neighbour.
+    auto pyrene = TokenOf("c1cc2ccc3cccc4ccc(c1)c2c34");
+    pyrene->NumberAtomsOfOrthoPeriSystem();
+    EXPECT_EQ(FusionLocants(*pyrene), (std::set<std::string>{"3a", "5a", "8a", "10a", "3a1", "5a1"}));
+
+    // Fusion carbons in a row take consecutive letters (6a, 6b; 10a, 10b), and the interior atom
+    // next to 10b answers to 10c.
+    auto fluoranthene = TokenOf("c1ccc2c(c1)-c1cccc3cccc-2c13");
+    fluoranthene->NumberAtomsOfOrthoPeriSystem();
+    EXPECT_EQ(FusionLocants(*fluoranthene), (std::set<std::string>{"3a", "6a", "6b", "10a", "10b", "3a1", "10c"}));
+
+    // A nitrogen at the fusion takes a plain number.
+    auto indolizine = TokenOf("c1ccn2cccc2c1");
+    indolizine->NumberAtomsOfOrthoPeriSystem();
+    EXPECT_EQ(FusionLocants(*indolizine), (std::set<std::string>{"4", "8a"}));
+
+    // One ring, or two separate ring systems, keep their locants.
+    for (const char* smiles : {"c1ccccc1", "c1ccccc1-c1ccccc1"}) {
+        auto t = TokenOf(smiles);
+        t->AddLocant("x", 0);
+        t->NumberAtomsOfOrthoPeriSystem();
+        EXPECT_EQ(t->locants.size(), 1u) << smiles;
+    }
+}
+
+TEST_F(FusionTest, ImpliedFusionAtomsAndFusingTwoTokens)
+{
+    auto naphthalene = TokenOf("c1ccc2ccccc2c1");
+    naphthalene->NumberAtomsOfOrthoPeriSystem();
+    auto at = [&](const char* l) { return naphthalene->LocantToAtomNum(l, false, false, nullptr); };
+    std::vector<int> peri = {at("1"), at("8")};
+    ASSERT_TRUE(FindImpliedFusionAtoms(*naphthalene, peri));
+    EXPECT_EQ(peri, (std::vector<int>{at("1"), at("8a"), at("8")}));
+    std::vector<int> bonded = {at("1"), at("2")};
+    ASSERT_TRUE(FindImpliedFusionAtoms(*naphthalene, bonded));
+    EXPECT_EQ(bonded.size(), 2u);
+    std::vector<int> one = {at("1")};
+    EXPECT_TRUE(FindImpliedFusionAtoms(*naphthalene, one));
+    auto apart = TokenOf("c1ccccc1.c1ccccc1");
+    std::vector<int> separate = {0, 6};
+    EXPECT_FALSE(FindImpliedFusionAtoms(*apart, separate));
+
+    // Two benzene rings fused along one bond make naphthalene; unequal lists and unbonded base
+    // atoms are refused.
+    auto base = TokenOf("c1ccccc1");
+    auto prefix = TokenOf("c1ccccc1");
+    base->OPFuse(*prefix, {0, 1}, {0, 1}, {2});
+    EXPECT_EQ(Canonical(&base->mol), Expected("c1ccc2ccccc2c1"));
+    EXPECT_THROW(base->OPFuse(*prefix, {2, 3}, {0}, {1}), ChemNameExceptionVerbose);
+    auto ring = TokenOf("c1ccccc1");
+    EXPECT_THROW(ring->OPFuse(*prefix, {0, 3}, {0, 1}, {2}), ChemNameExceptionVerbose);
+}
+
+TEST_F(FusionTest, RetainedComponentsKeepTheirNumbering)
+{
+    struct Case {
+        const char* name;
+        const char* smiles;
+    };
+    const Case cases[] = {
+        // Added hydrogen goes where the retained name puts it unless the name says otherwise.
+        {"purine", "c1ncc2nc[nH]c2n1"},
+        {"7H-purine", "c1ncc2[nH]cnc2n1"},
+        {"9H-purin-6-amine", "Nc1ncnc2[nH]cnc12"},
+        {"10-methyl-10H-phenothiazine", "CN1c2ccccc2Sc2ccccc21"},
+        {"9H-xanthen-9-one", "O=C1c2ccccc2Oc2ccccc12"},
+        {"9-chloroacridine", "Clc1c2ccccc2nc2ccccc12"},
+        {"4H-quinolizine", "C1C=CC=C2C=CC=CN12"},
+        {"pteridine", "c1cnc2ncncc2n1"},
+        // Acridine is numbered as anthracene is: the bond a lies on the side of C9.
+        {"benzo[a]acridine", "c1ccc2c(c1)ccc1nc3ccccc3cc12"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Smiles(c.name), Expected(c.smiles)) << c.name;
+}
+
+TEST_F(FusionTest, SpiroUnionsOfNamedRings)
+{
+    struct Case {
+        const char* name;
+        const char* smiles;
+    };
+    const Case cases[] = {
+        // The second component's locants are primed; its atom 1' becomes the spiro atom.
+        {"spiro[cyclohexane-1,1'-indene]", "C1=CC2(CCCCC2)c2ccccc12"},
+        {"spiro[piperidine-4,9'-fluorene]", "C1CC2(CCN1)c1ccccc1-c1ccccc21"},
+        {"spiro[cyclopropane-1,9'-fluorene]", "C1CC12c1ccccc1-c1ccccc21"},
+        // A primed locant in front names an atom of the second component.
+        {"3'-chlorospiro[cyclohexane-1,1'-indene]", "ClC1=CC2(CCCCC2)c2ccccc12"},
+        // Indicated hydrogen of the second component, written before the name.
+        {"1'H-spiro[cyclohexane-1,2'-naphthalene]", "C1CCC2(CC1)Cc1ccccc1C=C2"},
+        // Two unions: the middle component primed once, the last twice.
+        {"dispiro[cyclopropane-1,1'-cyclobutane-3',1''-cyclopropane]", "C1CC12CC3(CC3)C2"},
+        {"dispiro[cyclohexane-1,1'-cyclopentane-3',1''-cyclohexane]", "C1CCC2(CC1)CCC1(CCCCC1)C2"},
+        // One component twice, joined at the atoms the two locants in front name.
+        {"1,1'-spirobi[indene]", "C1=CC2(C=Cc3ccccc32)c2ccccc12"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Smiles(c.name), Expected(c.smiles)) << c.name;
+}
+
+TEST_F(FusionTest, SpiroAtomOfTwoTokens)
+{
+    auto host = TokenOf("C1CCCCC1");
+    auto other = TokenOf("C1CCCCC1");
+    EXPECT_EQ(host->AttachSpiro(*other, 0, 0), 6);
+    EXPECT_EQ(host->NumAtoms(), 11);
+    EXPECT_EQ(Canonical(&host->mol), Expected("C1CCC2(CC1)CCCCC2"));
+    auto third = TokenOf("C1CC1");
+    EXPECT_THROW(host->AttachSpiro(*third, 0, -1), ChemNameExceptionVerbose);
+}
+
+TEST_F(FusionTest, BridgePrefixesSpanTheirParents)
+{
+    struct Case {
+        const char* name;
+        const char* smiles;
+    };
+    const Case cases[] = {
+        {"1,4-dihydro-1,4-methanonaphthalene", "C1=CC2CC1c1ccccc12"},
+        {"1,2,3,4-tetrahydro-1,4-methanonaphthalene", "C1CC2CC1c1ccccc12"},
+        {"9,10-dihydro-9,10-ethanoanthracene", "C1CC2c3ccccc3C1c1ccccc12"},
+        // Two bridges of one multiplied prefix, each between its own pair of bridgeheads.
+        {"1,4,5,8-tetrahydro-1,4:5,8-dimethanonaphthalene", "C1=CC2CC1C1=C2C2CC1C=C2"},
+        // The bridge atom is numbered after the parent's highest locant.
+        {"9,9-dimethyl-1,2,3,4-tetrahydro-1,4-methanonaphthalene", "CC1(C)C2CCC1c1ccccc12"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Smiles(c.name), Expected(c.smiles)) << c.name;
+    // Ordinary words that hold the stems are untouched.
+    EXPECT_EQ(Smiles("methanol"), Expected("CO"));
+    EXPECT_EQ(Smiles("ethanone"), Expected("CC=O"));
+}
+
+TEST_F(FusionTest, BridgesThatCannotBeAttached)
+{
+    // Two different bridges on one parent.
+    EXPECT_EQ(Smiles("1,4-methano-5,8-ethanonaphthalene"),
+              "!Parse error: Could not attach multiple bridges of varying type methano + 5,8-ethano-naphthalene");
+    // A single small ring is no bridge target: the bridge is left over and the name refused.
+    EXPECT_EQ(Smiles("1,4-methanobenzene").substr(0, 1), "!");
+}
+
+}  // namespace
