@@ -4,7 +4,9 @@
 #include "ArrowServices.h"
 #include "BioObjectServices.h"
 #include "PlateKinds.h"
+#include "PlatePlacement.h"
 
+#include "DialogScriptKit.h"
 #include "ReadBackKit.h"
 #include "RecordingPort.h"
 #include "ZVXTestKit.h"
@@ -370,6 +372,26 @@ TEST_F(Plates, ASpotShowingItsRfHasAValueLabelWrittenWithIt)
     // Hiding the tag hides the value.
     plate.HideTag(label);
     EXPECT_FALSE(spot.GetShowValue());
+}
+
+TEST_F(Plates, ThePlacementDialogAsksForTheLanesAndPlacesThePlate)
+{
+    dialogscript::UseProgramResources();
+    const dialogscript::WindowlessDocuments windowless;
+    Page& page = NewPage();
+    page.SetInternRect({0, 0, 100000, 100000});
+    DocumentOf(page).drawingPane = {0, 0, 400, 600};
+    EXPECT_TRUE(dialogscript::Run(
+        [&] {
+            RunPlacePlateDialog(page, {3000, 3000, 0}, false);
+        },
+        {[](compat::DialogRef dialog) {
+            ASSERT_NE(dialog, nullptr);
+            dialogscript::Type(dialog, kPlacePlateLanesItem, "4");
+            compat::HitDialogItem(dialog->Item(1));
+        }}));
+    ASSERT_EQ(page.TLCPlates().size(), 1u);
+    EXPECT_EQ(dynamic_cast<ZVTLCPlateObject&>(*page.TLCPlates().front()).Lanes().size(), 4u);
 }
 
 }  // namespace

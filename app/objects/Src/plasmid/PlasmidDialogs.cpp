@@ -1,6 +1,7 @@
 #include "PlasmidDialogs.h"
 
 #include "Document.h"
+#include "DocumentSheet.h"
 #include "EnableVisitor.h"
 #include "Page.h"
 #include "PlasmidMap.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -114,8 +116,7 @@ void PlacePlasmidMap(Page* page, const qk::PointTemplate3D<double>& point)
 {
     if (!page)
         return;
-    PlacePlasmidMapDialog dialog(page, point);
-    dialog.DoModal(page->GetDocument(), 0);
+    RunDialogForDocument(std::make_unique<PlacePlasmidMapDialog>(page, point), page->GetDocument());
 }
 
 // ================================ base pairs ================================
@@ -549,18 +550,15 @@ void ContextPlasmidMapMenu(const ZvSelection& selection, CommandNumber id)
         return;
     switch (id) {
     case kCmdAddPlasmidRegion: {
-        AddPlasmidRegionDialog dialog(page, map);
-        dialog.DoModal(page->GetDocument(), 0);
+        RunDialogForDocument(std::make_unique<AddPlasmidRegionDialog>(page, map), page->GetDocument());
         break;
     }
     case kCmdAddPlasmidMarker: {
-        AddPlasmidMarkerDialog dialog(page, map);
-        dialog.DoModal(page->GetDocument(), 0);
+        RunDialogForDocument(std::make_unique<AddPlasmidMarkerDialog>(page, map), page->GetDocument());
         break;
     }
     case kCmdSetPlasmidBasePairs: {
-        SetBasePairsDialog dialog(page, map);
-        dialog.DoModal(page->GetDocument(), 0);
+        RunDialogForDocument(std::make_unique<SetBasePairsDialog>(page, map), page->GetDocument());
         break;
     }
     case kCmdDeletePlasmidRegion:

@@ -1,6 +1,7 @@
 #include "PlatePlacement.h"
 
 #include "Document.h"
+#include "DocumentSheet.h"
 #include "Page.h"
 #include "PlateKinds.h"
 #include "ResourceStrings.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -135,10 +137,8 @@ PlateCore* PlaceGEPPlateDialog::CreatePlate() { return dynamic_cast<PlateCore*>(
 void RunPlacePlateDialog(Page& page, const Point& point, bool gel)
 {
     if (gel) {
-        PlaceGEPPlateDialog dialog(&page, point);
-        dialog.DoModal(page.GetDocument());
+        RunDialogForDocument(std::make_unique<PlaceGEPPlateDialog>(&page, point), page.GetDocument());
     } else {
-        PlaceTLCPlateDialog dialog(&page, point);
-        dialog.DoModal(page.GetDocument());
+        RunDialogForDocument(std::make_unique<PlaceTLCPlateDialog>(&page, point), page.GetDocument());
     }
 }

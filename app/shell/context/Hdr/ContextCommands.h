@@ -81,6 +81,27 @@ EnableStatus EnableIfSolidHeadEnableable(EnableVisitor* visitor);
 EnableStatus EnableIfAngleHeadEnableable(EnableVisitor* visitor);
 EnableStatus EnableIfArrowCanBeNoGoCross(EnableVisitor* visitor);
 EnableStatus EnabledIfArrowCanBeDipole(EnableVisitor* visitor);
+
+// ---- brackets ----
+
+void ContextBracketMenu(const ZvSelection& selection, CommandNumber command);
+SelectionResult SelectIfBracketOfTypeSelected(EnableVisitor* visitor, CommandNumber command, EnableStatus status);
+void ContextBracketUsageMenu(const ZvSelection& selection, CommandNumber command);
+SelectionResult SelectIfGivenBracketUsageSelected(EnableVisitor* visitor, CommandNumber command, EnableStatus status);
+void ContextRepeatPatternMenu(const ZvSelection& selection, CommandNumber command);
+SelectionResult SelectIfGivenRepeatPatternSelected(EnableVisitor* visitor, CommandNumber command, EnableStatus status);
+void ContextFlipTypeMenu(const ZvSelection& selection, CommandNumber command);
+SelectionResult SelectIfGivenFlipTypeSelected(EnableVisitor* visitor, CommandNumber command, EnableStatus status);
+EnableStatus EnableIfBracketsWith2CrossingBonds(EnableVisitor* visitor);
+
+// ---- tables ----
+
+void ContextTableMenu(const ZvSelection& selection, CommandNumber command);
+void ContextTableMenuClearContents(const ZvSelection& selection);
+EnableStatus EnableIfRowAddable(EnableVisitor* visitor);
+EnableStatus EnableIfColumnAddable(EnableVisitor* visitor);
+EnableStatus EnableIfRowDeletable(EnableVisitor* visitor);
+EnableStatus EnableIfColumnDeletable(EnableVisitor* visitor);
 CommandStatus ContextMoleculeMenu(const ZvSelection& selection, CommandNumber command);
 EnableStatus EnableIfPartOfMoleculeSelected(EnableVisitor* visitor);
 CommandStatus StructureToName(const ZvSelection& selection);

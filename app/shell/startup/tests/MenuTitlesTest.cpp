@@ -9,7 +9,9 @@
 #include "AnalysisError.h"
 #include "AppModelTestBed.h"
 #include "CommandStash.h"
+#include "ContextMenus.h"
 #include "CwFile.h"
+#include "GenericStructure.h"
 #include "GuiContext.h"
 #include "GuiFolder.h"
 #include "GuiMenuBar.h"
@@ -18,13 +20,17 @@
 #include "GuiXml.h"
 #include "MainMenu.h"
 #include "ModelServices.h"
+#include "NameToStructureFrontEnd.h"
 #include "Page.h"
 #include "PlatformTestSupport.h"
 #include "RLogicDialog.h"
+#include "RxnAutoMap.h"
 #include "SpecialFolders.h"
+#include "SpectrumAssignment.h"
 #include "StereoDisplay.h"
 #include "StoichiometryGridCommands.h"
 #include "StructureCleanUp.h"
+#include "StructureCommands.h"
 #include "TextStyleCommands.h"
 #include "VersionInfo.h"
 #include "ZvContextMenuService.h"
@@ -332,6 +338,12 @@ TEST_F(MenuTitles, TheShippedStructureAndTextMenusRunRegisteredCommands)
     RegisterTextStyleCommands();
     RegisterStoichiometryGridCommands();
     RegisterRLogicQueryCommand();
+    RegisterStructureCommands();
+    RegisterExpandGenericStructureCommand();
+    RegisterNameToStructureCommands();
+    InstallContextMenus();  // the structure-to-name command is the context menus'
+    RegisterReactionMapCommands();
+    RegisterSpectrumAssignmentCommands();
     const fs::path gui = fs::path(TOLVARINE_STAGED_DATA) / "SpecialPurpose" / "GUI";
     const std::string product = VersionInfo::SCreate()->GetUIConfigFolderName();
     context = ToolbarContext::CreateContext();
@@ -352,10 +364,27 @@ TEST_F(MenuTitles, TheShippedStructureAndTextMenusRunRegisteredCommands)
         return titles;
     };
     EXPECT_EQ(itemsOf("Structure"),
-              (std::vector<std::string>{"Clean Up Structure", "Clean Up Reaction", "Analyze Stoichiometry",
-                                        "Show Stereochemistry", "R-Logic Query\u2026", "Insert Formula",
-                                        "Insert Exact Mass", "Insert Molecular Weight", "Insert m/z",
-                                        "Insert Elemental Analysis", "Insert Complete Analysis"}));
+              (std::vector<std::string>{"Clean Up Structure",
+                                        "Clean Up Reaction",
+                                        "Analyze Stoichiometry",
+                                        "Show Stereochemistry",
+                                        "R-Logic Query\u2026",
+                                        "Expand Label",
+                                        "Contract Label",
+                                        "Check Structure",
+                                        "Expand Generic Structure",
+                                        "Convert Name to Structure\u2026",
+                                        "Convert Structure to Name",
+                                        "Map Reaction Atoms",
+                                        "Clear Reaction Map",
+                                        "Assign Spectrum to Structure",
+                                        "Clear Spectrum Assignment",
+                                        "Insert Formula",
+                                        "Insert Exact Mass",
+                                        "Insert Molecular Weight",
+                                        "Insert m/z",
+                                        "Insert Elemental Analysis",
+                                        "Insert Complete Analysis"}));
     const std::vector<std::string> text = itemsOf("Text");
     ASSERT_EQ(text.size(), 15u);
     EXPECT_EQ(text[1], "Bold");
