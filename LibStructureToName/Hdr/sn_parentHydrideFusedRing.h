@@ -1,11 +1,15 @@
 #pragma once
 // SNParentHydrideFusedRing: an ortho-fused ring system named by its retained name (naphthalene,
-// quinoline, 1H-indole ...). Its numberings are the fixed peripheral numbering of that name laid
-// onto the ring block in every way the block's symmetry allows; the lowest-locant rules choose
-// among them as for any other parent.
+// quinoline, 1H-indole ...) or else by a fusion name (furo[3,2-b]pyridine). A retained system's
+// numberings are its fixed peripheral numbering laid onto the ring block in every way the block's
+// symmetry allows; a fusion-named system's are the peripheral numberings its orientation rules
+// leave. The lowest-locant rules choose among them as for any other parent.
 
+#include "sn_exception.h"
+#include "sn_fusionNames.h"
 #include "sn_parentHydrideRing.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,7 +23,7 @@ public:
     const vrSet* GetBaseRingSet(const SNHydrideNumberingChoice* choice) const override;
     void GetPossibleChains() const override;
 
-    // The retained name without indicated hydrogen; empty when the block has none.
+    // The retained or fusion name without indicated hydrogen; empty when the block has none.
     const std::string& GetRetainedName() const { return retainedName; }
     // The atom of the first numbering that takes indicated hydrogen (1H-indene), -1 for none.
     int GetIndicatedHydrogenAtom() const;
@@ -38,6 +42,9 @@ private:
 
     std::string retainedName;
     int retainedIndex = -1;
+    SNFusionTemplate layout;
+    // Why the block has no name, given when its numberings are asked for.
+    std::optional<SNException> refusal;
     bool nameable = false;
     vrSet carriers;
     vrSet saturatedCarriers;

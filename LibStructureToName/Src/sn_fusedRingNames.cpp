@@ -22,9 +22,11 @@ std::string SNNamedObject::GetFusedRingStem(std::string& front)
     std::string stem = fused->GetRetainedName();
     // Locants that belong to the name itself ("1,3-benzoxazole") stand in front, where
     // alphabetization skips them.
+    // Fusion names may begin with a bracket ("[1,3]oxazolo[4,5-b]pyridine"), which stays.
     size_t letter = 0;
-    while (letter < stem.size() && !std::isalpha(static_cast<unsigned char>(stem[letter])))
-        ++letter;
+    if (!stem.empty() && std::isdigit(static_cast<unsigned char>(stem[0])))
+        while (letter < stem.size() && !std::isalpha(static_cast<unsigned char>(stem[letter])))
+            ++letter;
     front = stem.substr(0, letter);
     stem.erase(0, letter);
     if (const int hydrogen = fused->GetIndicatedHydrogenAtom(); hydrogen >= 0)

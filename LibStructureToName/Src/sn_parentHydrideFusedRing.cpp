@@ -6,6 +6,7 @@
 #include "sn_parentHydrideFusedRing.h"
 
 #include "sn_elements.h"
+#include "sn_fusionNames.h"
 #include "sn_exception.h"
 #include "sn_structutils.h"
 #include "vrAtom.h"
@@ -73,14 +74,16 @@ const RetainedFusedSystem kRetainedSystems[] = {
     {"phenothiazine", "1 2 3 4 4a S5 5a 6 7 8 9 9a N10 10a", "4a-10a 5a-9a"},
     {"thianthrene", "1 2 3 4 4a S5 5a 6 7 8 9 9a S10 10a", "4a-10a 5a-9a"},
     {"xanthene", "1 2 3 4 4a O10 10a 5 6 7 8 8a 9 9a", "4a-9a 8a-10a"},
+    {"pentalene", "1 2 3 3a 4 5 6 6a", "3a-6a"},
+    {"heptalene", "1 2 3 4 5 5a 6 7 8 9 10 10a", "5a-10a"},
+    {"biphenylene", "1 2 3 4 4a 4b 5 6 7 8 8a 8b", "4a-8b 4b-8a"},
+    {"tetracene", "1 2 3 4 4a 5 5a 6 6a 7 8 9 10 10a 11 11a 12 12a", "4a-12a 5a-11a 6a-10a"},
+    {"chrysene", "1 2 3 4 4a 4b 5 6 6a 7 8 9 10 10a 10b 11 12 12a", "4a-12a 4b-10b 6a-10a"},
+    {"triphenylene", "1 2 3 4 4a 4b 5 6 7 8 8a 8b 9 10 11 12 12a 12b", "4a-12b 4b-8a 8b-12a"},
+    {"pentacene", "1 2 3 4 4a 5 5a 6 6a 7 7a 8 9 10 11 11a 12 12a 13 13a 14 14a", "4a-14a 5a-13a 6a-12a 7a-11a"},
 };
 
-struct Template {
-    std::vector<int> elements;
-    std::vector<SNLocant> locants;
-    std::vector<std::pair<int, int>> bonds;
-    std::vector<int> degree;
-};
+using Template = SNFusionTemplate;
 
 SNLocant ParseLocant(const std::string& text)
 {
@@ -198,6 +201,9 @@ int MatchRetained(const vrMolecule& mol, const vrSet& atoms, std::vector<std::ve
     return -1;
 }
 
+// Names written with a benzo prefix are not used as fusion components.
+bool IsComponentName(const std::string& name) { return name.find("benz") == std::string::npos; }
+
 // Whether the atoms pair up along bonds between them, each atom in one pair.
 bool PairsUp(const vrMolecule& mol, const vrSet& atoms)
 {
@@ -270,6 +276,28 @@ Hydrogenation Analyse(const vrMolecule& mol, const Template& t, const std::vecto
 
 }  // namespace
 
+SNRetainedFusionMatch SNMatchRetainedFusedSystem(const vrMolecule& mol, const vrSet& atoms, bool componentsOnly)
+{
+    SNRetainedFusionMatch match;
+    const int bondCount = BondsWithin(mol, atoms).Count();
+    const std::vector<Template>& templates = Templates();
+    for (size_t k = 0; k < templates.size(); ++k) {
+        const Template& t = templates[k];
+        if (static_cast<int>(t.locants.size()) != atoms.Count() || static_cast<int>(t.bonds.size()) != bondCount ||
+            (componentsOnly && !IsComponentName(kRetainedSystems[k].name)))
+            continue;
+        std::vector<int> mapped;
+        vrSet used;
+        Extend(mol, t, atoms, mapped, used, match.mappings);
+        if (!match.mappings.empty()) {
+            match.name = kRetainedSystems[k].name;
+            match.system = &t;
+            return match;
+        }
+    }
+    return match;
+}
+
 SNParentHydrideFusedRing::SNParentHydrideFusedRing(const SNParentOwner* owner, const vrSet& atoms,
                                                    molecularBaseType kind)
     : SNParentHydrideRing(owner, atoms, kind)
@@ -286,11 +314,21 @@ void SNParentHydrideFusedRing::UpdateChainData()
 {
     SNParentHydrideRing::UpdateChainData();
     retainedIndex = MatchRetained(*molecule, chainAtoms, mappings);
-    if (retainedIndex < 0)
-        return;
-    retainedName = kRetainedSystems[retainedIndex].name;
-    const Hydrogenation h =
-        Analyse(*molecule, Templates()[static_cast<size_t>(retainedIndex)], mappings.front(), chainBonds);
+    if (retainedIndex >= 0) {
+        retainedName = kRetainedSystems[retainedIndex].name;
+        layout = Templates()[static_cast<size_t>(retainedIndex)];
+    } else {
+        try {
+            SNFusedSystemName fusion = SNNameFusedSystem(*molecule, chainAtoms);
+            retainedName = fusion.name;
+            layout = std::move(fusion.layout);
+            mappings = std::move(fusion.numberings);
+        } catch (const SNException& e) {
+            refusal = e;
+            return;
+        }
+    }
+    const Hydrogenation h = Analyse(*molecule, layout, mappings.front(), chainBonds);
     nameable = h.nameable;
     carriers = h.carriers;
     saturatedCarriers = h.saturated;
@@ -308,9 +346,12 @@ const vrSet* SNParentHydrideFusedRing::GetBaseRingSet(const SNHydrideNumberingCh
 
 void SNParentHydrideFusedRing::GetPossibleChains() const
 {
-    if (retainedIndex < 0)
-        ThrowSNException("This fused ring system has no retained name; fusion names are not available");
-    const Template& t = Templates()[static_cast<size_t>(retainedIndex)];
+    if (mappings.empty()) {
+        if (refusal)
+            throw *refusal;
+        ThrowSNException("This fused ring system cannot be named");
+    }
+    const Template& t = layout;
     numberingChoices.clear();
     for (const std::vector<int>& mapping : mappings) {
         SNLocantMap locants;
@@ -379,6 +420,13 @@ bool IsNamedFusedRingBlock(const vrMolecule& mol, const vrSet& atoms)
 {
     std::vector<std::vector<int>> mappings;
     const int k = MatchRetained(mol, atoms, mappings);
-    return k >= 0 &&
-        Analyse(mol, Templates()[static_cast<size_t>(k)], mappings.front(), BondsWithin(mol, atoms)).nameable;
+    if (k >= 0)
+        return Analyse(mol, Templates()[static_cast<size_t>(k)], mappings.front(), BondsWithin(mol, atoms)).nameable;
+    try {
+        const SNFusedSystemName fusion = SNNameFusedSystem(mol, atoms);
+        return !fusion.numberings.empty() &&
+            Analyse(mol, fusion.layout, fusion.numberings.front(), BondsWithin(mol, atoms)).nameable;
+    } catch (const SNException&) {
+        return false;
+    }
 }
