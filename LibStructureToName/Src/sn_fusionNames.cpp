@@ -6,13 +6,14 @@
 
 #include "sn_fusionNames.h"
 
+#include "sdgCleanUp.h"
+#include "sdgModes.h"
 #include "sn_elements.h"
 #include "sn_exception.h"
 #include "sn_numerals.h"
 #include "sn_parentHydride.h"
+#include "sn_structname.h"
 #include "sn_structutils.h"
-#include "sdgCleanUp.h"
-#include "sdgModes.h"
 #include "vrAtom.h"
 #include "vrBond.h"
 #include "vrMolecule.h"
@@ -22,6 +23,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -33,6 +35,7 @@ const char* const kTooComplex = "This structure cannot be named yet; too complex
 constexpr int kMaxRings = 12;
 
 struct Ring {
+    int index = -1;  // in the ring perception
     vrSet atoms;
     vrSet bonds;
     std::vector<int> cycle;  // atoms in ring order
@@ -51,6 +54,8 @@ struct Component {
     vrSet bonds;
     std::vector<int> ringSizes;
     bool carbocycle = false;
+    bool hantzschWidman = false;  // a generated name, multiplied with "bis"
+    int rowLength = 1;  // rings in the longest horizontal row
     std::string name;  // as base component, without indicated hydrogen
     std::string prefix;  // as attached component
     std::vector<ComponentNumbering> numberings;
@@ -99,9 +104,8 @@ std::vector<ComponentNumbering> MonocycleNumberings(const vrMolecule& mol, const
         if (Element(mol, a) != 6)
             elements.insert(Element(mol, a));
     std::vector<int> bySeniority(elements.begin(), elements.end());
-    std::sort(bySeniority.begin(), bySeniority.end(), [](int x, int y) {
-        return GetHeterocycleHeteroatomSeniority(x) < GetHeterocycleHeteroatomSeniority(y);
-    });
+    std::sort(bySeniority.begin(), bySeniority.end(),
+              [](int x, int y) { return GetHeterocycleHeteroatomSeniority(x) < GetHeterocycleHeteroatomSeniority(y); });
     for (int start = 0; start < n; ++start)
         for (int direction : {1, -1}) {
             std::vector<int> order;
@@ -119,8 +123,9 @@ std::vector<ComponentNumbering> MonocycleNumberings(const vrMolecule& mol, const
             }
             keyed.emplace_back(std::move(key), std::move(order));
         }
-    const auto best = std::min_element(keyed.begin(), keyed.end(),
-                                       [](const auto& x, const auto& y) { return x.first < y.first; })->first;
+    const auto best = std::min_element(keyed.begin(), keyed.end(), [](const auto& x, const auto& y) {
+                          return x.first < y.first;
+                      })->first;
     std::vector<ComponentNumbering> out;
     for (const auto& [key, order] : keyed) {
         if (key != best)
@@ -144,8 +149,9 @@ bool SixMemberedClassC(int element)
 // The mancude monocycle's name as a fusion component, without indicated hydrogen: retained
 // names (pyridine, furan, imidazole, pyran) or Hantzsch-Widman names, whose heteroatom locants
 // stand in brackets ("[1,3]oxazole").
-std::string MonocycleName(const vrMolecule& mol, const std::vector<int>& order)
+std::string MonocycleName(const vrMolecule& mol, const std::vector<int>& order, bool& generated)
 {
+    generated = false;
     const int n = static_cast<int>(order.size());
     std::map<int, int> counts;
     std::vector<int> heteroLocants;
@@ -163,9 +169,8 @@ std::string MonocycleName(const vrMolecule& mol, const std::vector<int>& order)
     std::vector<int> elements;
     for (const auto& [element, count] : counts)
         elements.push_back(element);
-    std::sort(elements.begin(), elements.end(), [](int x, int y) {
-        return GetHeterocycleHeteroatomSeniority(x) < GetHeterocycleHeteroatomSeniority(y);
-    });
+    std::sort(elements.begin(), elements.end(),
+              [](int x, int y) { return GetHeterocycleHeteroatomSeniority(x) < GetHeterocycleHeteroatomSeniority(y); });
     std::string prefixes;
     for (int element : elements) {
         const std::string& word = GetHeteroatomReplacementName(element);
@@ -177,23 +182,36 @@ std::string MonocycleName(const vrMolecule& mol, const std::vector<int>& order)
     const bool nitrogen = counts.count(7) > 0;
     static const char* const stems[] = {"", "", "", "", "ete", "ole", "", "epine", "ocine", "onine", "ecine"};
     std::string stem = n == 3 ? (nitrogen ? "irine" : "irene")
-        : n == 6                 ? (SixMemberedClassC(elements.back()) ? "inine" : "ine")
-                                 : stems[n];
+        : n == 6              ? (SixMemberedClassC(elements.back()) ? "inine" : "ine")
+                              : stems[n];
     const std::string name = Join(prefixes, stem);
     std::string locants;
     for (int locant : heteroLocants)
         locants += (locants.empty() ? "" : ",") + std::to_string(locant);
     static const std::map<std::string, std::string> retained = {
-        {"azole", "pyrrole"},          {"oxole", "furan"},           {"thiole", "thiophene"},
-        {"selenole", "selenophene"},   {"tellurole", "tellurophene"}, {"1,3:diazole", "imidazole"},
-        {"1,2:diazole", "pyrazole"},   {"azine", "pyridine"},        {"1,2:diazine", "pyridazine"},
-        {"1,3:diazine", "pyrimidine"}, {"1,4:diazine", "pyrazine"},  {"oxine", "pyran"},
-        {"thiine", "thiopyran"},       {"selenine", "selenopyran"},  {"tellurine", "telluropyran"},
+        {"azole", "pyrrole"},          {"oxole", "furan"},
+        {"thiole", "thiophene"},       {"selenole", "selenophene"},
+        {"tellurole", "tellurophene"}, {"1,3:diazole", "imidazole"},
+        {"1,2:diazole", "pyrazole"},   {"azine", "pyridine"},
+        {"1,2:diazine", "pyridazine"}, {"1,3:diazine", "pyrimidine"},
+        {"1,4:diazine", "pyrazine"},   {"oxine", "pyran"},
+        {"thiine", "thiopyran"},       {"selenine", "selenopyran"},
+        {"tellurine", "telluropyran"},
     };
     const bool several = heteroLocants.size() > 1;
     const auto found = retained.find(several ? locants + ":" + name : name);
     if (found != retained.end())
         return found->second;
+    // The engine's own names of these four rings carry no locants; the bracketed forms are the
+    // fusion-name style.
+    static const std::map<std::string, std::string> azoles = {{"1,3:oxazole", "oxazole"},
+                                                              {"1,2:oxazole", "isoxazole"},
+                                                              {"1,3:thiazole", "thiazole"},
+                                                              {"1,2:thiazole", "isothiazole"}};
+    if (const auto azole = azoles.find(locants + ":" + name);
+        azole != azoles.end() && !StructName::Instance()->Config().fusionNameStyle)
+        return azole->second;
+    generated = true;
     return several ? "[" + locants + "]" + name : name;
 }
 
@@ -205,50 +223,77 @@ std::string CarbocyclePrefix(int size)
     return size < 5 ? small[size] : "cyclo" + GetMultiplicityPrefix(size, false);
 }
 
-// Fusion seniority of the heteroatoms present: nitrogen first, then the fusion order of the
-// elements; each element with its count.
-std::vector<std::pair<int, int>> HeteroRanks(const vrMolecule& mol, const vrSet& atoms)
+// The numbers of the component's heteroatoms in a fusion seniority order, ascending.
+std::vector<int> HeteroRanks(const vrMolecule& mol, const vrSet& atoms, const std::map<int, int>& ranks)
 {
-    const std::map<int, int>& ranks = GetRingFusionHeteroatomSeniority();
-    std::map<int, int> counts;
+    std::vector<int> out;
     for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
-        if (Element(mol, a) != 6) {
-            const auto r = ranks.find(Element(mol, a));
-            ++counts[r == ranks.end() ? 1000 : r->second];
-        }
-    return {counts.begin(), counts.end()};
+        if (Element(mol, a) != 6)
+            if (const auto r = ranks.find(Element(mol, a)); r != ranks.end())
+                out.push_back(r->second);
+    std::sort(out.begin(), out.end());
+    return out;
 }
 
-// True when a is the more senior base component (nitrogen, senior heteroatom, more rings,
-// larger rings, more heteroatoms, more kinds, more of the senior ones).
+int HeteroCount(const vrMolecule& mol, const vrSet& atoms)
+{
+    int n = 0;
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+        n += Element(mol, a) != 6 ? 1 : 0;
+    return n;
+}
+
+// 1 when a is the senior base component, -1 when b is, 0 when neither: a heterocycle, the senior
+// heteroatom (nitrogen first), more rings, larger rings, more heteroatoms, a greater variety,
+// senior heteroatoms, more rings in a row, lower heteroatom locants, lower locants of the senior
+// heteroatoms.
 int CompareSeniority(const vrMolecule& mol, const Component& a, const Component& b)
 {
-    const auto ha = HeteroRanks(mol, a.atoms), hb = HeteroRanks(mol, b.atoms);
-    const bool na = !ha.empty() && ha.front().first == 1, nb = !hb.empty() && hb.front().first == 1;
-    if (na != nb)
-        return na ? 1 : -1;
+    const std::map<int, int>& first = GetRingFusionHeteroatomSeniority();
+    const std::map<int, int>& second = GetRingFusionHeteroatomSeniorityPlus();
+    const std::vector<int> ha = HeteroRanks(mol, a.atoms, first), hb = HeteroRanks(mol, b.atoms, first);
     if (ha.empty() != hb.empty())
         return ha.empty() ? -1 : 1;
-    if (!ha.empty() && ha.front().first != hb.front().first)
-        return ha.front().first < hb.front().first ? 1 : -1;
+    if (!ha.empty() && ha.front() != hb.front())
+        return ha.front() < hb.front() ? 1 : -1;
     if (a.rings.Count() != b.rings.Count())
         return a.rings.Count() > b.rings.Count() ? 1 : -1;
     if (a.ringSizes != b.ringSizes)
         return a.ringSizes > b.ringSizes ? 1 : -1;
-    int ta = 0, tb = 0;
-    for (const auto& [rank, count] : ha)
-        ta += count;
-    for (const auto& [rank, count] : hb)
-        tb += count;
-    if (ta != tb)
-        return ta > tb ? 1 : -1;
-    if (ha.size() != hb.size())
-        return ha.size() > hb.size() ? 1 : -1;
-    for (size_t i = 0; i < ha.size(); ++i) {
-        if (ha[i].first != hb[i].first)
-            return ha[i].first < hb[i].first ? 1 : -1;
-        if (ha[i].second != hb[i].second)
-            return ha[i].second > hb[i].second ? 1 : -1;
+    const int ca = HeteroCount(mol, a.atoms), cb = HeteroCount(mol, b.atoms);
+    if (ca != cb)
+        return ca > cb ? 1 : -1;
+    const size_t va = std::set<int>(ha.begin(), ha.end()).size(), vb = std::set<int>(hb.begin(), hb.end()).size();
+    if (va != vb)
+        return va > vb ? 1 : -1;
+    const std::vector<int> pa = HeteroRanks(mol, a.atoms, second), pb = HeteroRanks(mol, b.atoms, second);
+    for (size_t i = 0; i < std::min(pa.size(), pb.size()); ++i)
+        if (pa[i] != pb[i])
+            return pa[i] < pb[i] ? 1 : -1;
+    if (a.rowLength != b.rowLength)
+        return a.rowLength > b.rowLength ? 1 : -1;
+    if (ca == 0 || cb == 0 || a.numberings.empty() || b.numberings.empty())
+        return 0;
+    auto locants = [&](const Component& c, bool ranked) {
+        std::vector<std::pair<int, SNLocant>> out;
+        for (const auto& [atom, locant] : c.numberings.front().locants)
+            if (Element(mol, atom) != 6) {
+                const auto r = second.find(Element(mol, atom));
+                out.emplace_back(ranked ? (r == second.end() ? 1000 : r->second) : 0, locant);
+            }
+        std::sort(out.begin(), out.end(), [](const auto& x, const auto& y) {
+            return x.first != y.first ? x.first < y.first : x.second < y.second;
+        });
+        return out;
+    };
+    for (bool ranked : {false, true}) {
+        const auto la = locants(a, ranked), lb = locants(b, ranked);
+        for (size_t i = 0; i < std::min(la.size(), lb.size()); ++i) {
+            if (la[i].first != lb[i].first)
+                return la[i].first < lb[i].first ? 1 : -1;
+            if (!(la[i].second == lb[i].second))
+                return la[i].second < lb[i].second ? 1 : -1;
+        }
     }
     return 0;
 }
@@ -275,110 +320,597 @@ std::string Letter(int index)
     return std::string(static_cast<size_t>(index / 26 + 1), c);
 }
 
-struct Attachment {
-    const Component* component = nullptr;
+// One locant of a descriptor: a number of the component's own numbering, or a peripheral bond
+// letter of the base component (letter index, primed for the second of several bases).
+struct FusionLocant {
     int letter = -1;
-    std::vector<SNLocant> numbers;  // cited in the direction of the base's lettering
+    int primes = 0;
+    SNLocant number;
+
+    bool operator<(const FusionLocant& other) const
+    {
+        if (letter != other.letter)
+            return letter < other.letter;
+        if (primes != other.primes)
+            return primes < other.primes;
+        return number < other.number;
+    }
+    bool operator==(const FusionLocant& other) const
+    {
+        return letter == other.letter && primes == other.primes && number == other.number;
+    }
 };
 
-// The attachments of one base numbering, each with the attached numbering that gives the
-// lowest fusion numbers; false when a fusion bond is not on the base's periphery.
-bool Attach(const vrMolecule& mol, const ComponentNumbering& base, const std::vector<const Component*>& attached,
-            std::vector<Attachment>& out)
+using LocantList = std::vector<FusionLocant>;
+
+// The locants of one fusion between a lower and an attached component: the lower side (letters
+// of a base, else numbers) and the attached side, both in the order of the fusion path.
+struct LocantPair {
+    LocantList lower;
+    LocantList attached;
+};
+
+// One attached component of a solution with its descriptor pairs (several for a component fused
+// to several base components).
+struct Entry {
+    const Component* component = nullptr;
+    const Component* lower = nullptr;
+    int order = 0;
+    std::vector<LocantPair> pairs;
+};
+
+// A complete assignment of components to orders with the numbering of each component.
+struct Solution {
+    std::vector<std::vector<const Component*>> levels;
+    std::map<const Component*, const Component*> lowerOf;
+    std::map<const Component*, int> numbering;  // index into the component's numberings
+    std::vector<std::vector<Entry>> entries;  // per order from 1, in citation order
+    std::string name;
+};
+
+std::string LocantText(const FusionLocant& locant, int extraPrimes)
 {
-    out.clear();
-    const int n = static_cast<int>(base.periphery.size());
-    for (const Component* c : attached) {
-        Attachment at;
-        at.component = c;
-        for (int i = 0; i < n && at.letter < 0; ++i) {
-            const int p = base.periphery[static_cast<size_t>(i)];
-            const int q = base.periphery[static_cast<size_t>((i + 1) % n)];
-            const int bond = SNFindBond(mol, p, q);
-            if (bond < 0 || !c->bonds.IsMem(bond))
-                continue;
-            at.letter = i;
-            if (c->carbocycle)
-                break;
-            std::pair<std::vector<SNLocant>, std::vector<SNLocant>> best;
-            bool first = true;
-            for (const ComponentNumbering& own : c->numberings) {
-                std::vector<SNLocant> cited = {own.locants.at(p), own.locants.at(q)};
-                std::vector<SNLocant> sorted = cited;
-                std::sort(sorted.begin(), sorted.end());
-                auto key = std::make_pair(sorted, cited);
-                if (first || key < best) {
-                    best = key;
-                    first = false;
-                }
-            }
-            at.numbers = best.second;
+    const std::string primes(static_cast<size_t>(locant.primes + extraPrimes), '\'');
+    return (locant.letter >= 0 ? Letter(locant.letter) : locant.number.Get()) + primes;
+}
+
+std::vector<FusionLocant> Sorted(std::vector<FusionLocant> list)
+{
+    std::sort(list.begin(), list.end());
+    return list;
+}
+
+// The descriptor text of one component without brackets: "3,2-<i>b</i>", "1',2':1,2",
+// "1,2-<i>b</i>:4,5-<i>b'</i>".
+std::string DescriptorText(const Entry& entry, int primeOffset)
+{
+    std::string text;
+    if (entry.order == 1) {
+        for (size_t i = 0; i < entry.pairs.size(); ++i) {
+            const LocantPair& pair = entry.pairs[i];
+            if (i > 0 && (!pair.lower.empty() || !pair.attached.empty()))
+                text += ":";
+            std::string numbers;
+            for (const FusionLocant& locant : pair.attached)
+                numbers += (numbers.empty() ? "" : ",") + LocantText(locant, primeOffset);
+            if (!pair.attached.empty() && !pair.lower.empty())
+                numbers += "-";
+            text += numbers;
+            std::string letters;
+            for (const FusionLocant& locant : pair.lower)
+                letters += LocantText(locant, 0);
+            if (!letters.empty())
+                text += "<i>" + letters + "</i>";
         }
-        if (at.letter < 0)
-            return false;
-        out.push_back(std::move(at));
+        return text;
     }
-    std::sort(out.begin(), out.end(), [](const Attachment& x, const Attachment& y) {
-        const std::string a = LettersOnly(x.component->prefix), b = LettersOnly(y.component->prefix);
-        return a != b ? a < b : x.letter < y.letter;
-    });
+    const LocantPair& pair = entry.pairs.front();
+    std::string numbers;
+    for (const FusionLocant& locant : pair.attached)
+        numbers += (numbers.empty() ? "" : ",") + LocantText(locant, entry.order + primeOffset - 1);
+    if (!numbers.empty())
+        numbers += ":";
+    std::string lower;
+    for (const FusionLocant& locant : pair.lower)
+        lower += (lower.empty() ? "" : ",") + LocantText(locant, std::max(0, entry.order - 2));
+    return numbers + lower;
+}
+
+// Whether a multiplied component name needs enclosing marks ("bis([1,3]oxazolo)",
+// "bis(selenophene)").
+bool NeedsEnclosing(const Component& c, const std::string& text)
+{
+    if (c.hantzschWidman || (!text.empty() && (text[0] == '[' || std::isdigit(static_cast<unsigned char>(text[0])))))
+        return true;
+    if (c.rings.Count() > 1 && text.rfind("benzo", 0) == 0)
+        return true;
+    if (text == "thiophene" || text == "thieno")
+        return false;
+    for (const char* start : {"oxa", "thia", "selen", "tellur", "aza", "phospha", "arsa", "stiba", "sila", "germa",
+                              "stanna", "plumba", "bora"})
+        if (text.rfind(start, 0) == 0)
+            return true;
+    return false;
+}
+
+std::string Multiplied(const Component& c, const std::string& text, int count)
+{
+    if (count == 1)
+        return text;
+    if (NeedsEnclosing(c, text))
+        return GetKisMultiplicityPrefix(count) + "(" + text + ")";
+    return GetMultiplicityPrefix(count, false) + text;
+}
+
+class FusionSearch {
+public:
+    FusionSearch(const vrMolecule& mol, const std::vector<Ring>& rings, const std::vector<Component>& components)
+        : mol(mol)
+        , rings(rings)
+        , components(components)
+    {
+        for (const Ring& ring : rings)
+            allBonds += ring.bonds;
+    }
+
+    // The best solution over every layout the search tries; false when none covers the system.
+    bool Run(Solution& best);
+
+private:
+    const vrMolecule& mol;
+    const std::vector<Ring>& rings;
+    const std::vector<Component>& components;
+    vrSet allBonds;
+    std::vector<Solution> results;
+    long long work = 0;
+
+    int Senior(const Component* a, const Component* b) const { return CompareSeniority(mol, *a, *b); }
+    bool Fused(const Component* a, const Component* b) const { return (a->bonds & b->bonds).Count() > 0; }
+    vrSet AdjacentRings(const vrSet& of) const;
+    bool Covers(const std::vector<std::vector<const Component*>>& levels) const;
+    void FindAllAttached(int order, std::vector<std::vector<const Component*>>& levels,
+                         const std::vector<const Component*>& candidates);
+    void Build(const std::vector<std::vector<const Component*>>& levels);
+    bool Describe(Solution& s) const;
+    bool Better(const Solution& a, const Solution& b) const;
+    std::string WriteName(const Solution& s) const;
+};
+
+vrSet FusionSearch::AdjacentRings(const vrSet& of) const
+{
+    vrSet out;
+    for (int r = of.NextMem(-1); r >= 0; r = of.NextMem(r))
+        for (size_t s = 0; s < rings.size(); ++s)
+            if (static_cast<int>(s) != r && (rings[s].bonds & rings[static_cast<size_t>(r)].bonds).Count() > 0)
+                out.SetMem(static_cast<int>(s));
+    return out - of;
+}
+
+bool FusionSearch::Covers(const std::vector<std::vector<const Component*>>& levels) const
+{
+    vrSet covered;
+    for (const auto& level : levels)
+        for (const Component* c : level)
+            covered += c->rings;
+    return covered.Count() == static_cast<int>(rings.size());
+}
+
+// Order by order: the rings next to the last order are covered by components fused to exactly
+// one component of that order; only the most senior coverings are followed.
+void FusionSearch::FindAllAttached(int order, std::vector<std::vector<const Component*>>& levels,
+                                   const std::vector<const Component*>& candidates)
+{
+    if (++work > 200000)
+        ThrowSNException(1240);
+    vrSet lastRings, lastBonds, earlierRings, earlierBonds;
+    for (size_t k = 0; k < levels.size(); ++k)
+        for (const Component* c : levels[k]) {
+            if (static_cast<int>(k) == order - 1) {
+                lastRings += c->rings;
+                lastBonds += c->bonds;
+            } else {
+                earlierRings += c->rings;
+                earlierBonds += c->bonds;
+            }
+        }
+    std::vector<const Component*> fused, later;
+    for (const Component* c : candidates) {
+        if (c->rings.Intersects(lastRings) || c->rings.Intersects(earlierRings) || c->bonds.Intersects(earlierBonds))
+            continue;
+        if (!c->bonds.Intersects(lastBonds)) {
+            later.push_back(c);
+            continue;
+        }
+        int partners = 0;
+        for (const Component* l : levels[static_cast<size_t>(order - 1)])
+            partners += Fused(c, l) ? 1 : 0;
+        // A component fused to two of the last order would need a multi-parent descriptor.
+        if (partners > 1)
+            return;
+        fused.push_back(c);
+    }
+    if (fused.empty()) {
+        if (Covers(levels))
+            Build(levels);
+        return;
+    }
+    const vrSet targets = AdjacentRings(lastRings) - earlierRings;
+    // Every covering of the target rings by components sharing no ring.
+    std::vector<std::vector<const Component*>> found;
+    std::vector<std::pair<std::vector<const Component*>, vrSet>> partial = {{{}, vrSet()}};
+    for (int t = targets.NextMem(-1); t >= 0; t = targets.NextMem(t)) {
+        std::vector<std::pair<std::vector<const Component*>, vrSet>> next;
+        for (const auto& [combination, used] : partial) {
+            if (used.IsMem(t)) {
+                next.emplace_back(combination, used);
+                continue;
+            }
+            for (const Component* c : fused)
+                if (c->rings.IsMem(t) && !c->rings.Intersects(used)) {
+                    auto grown = combination;
+                    grown.push_back(c);
+                    next.emplace_back(std::move(grown), used + c->rings);
+                }
+        }
+        partial = std::move(next);
+        if (partial.size() > 5000)
+            ThrowSNException(1240);
+    }
+    for (auto& [combination, used] : partial) {
+        // Two components of one order must not be fused to each other.
+        bool apart = true;
+        for (const Component* c : combination)
+            apart = apart && ((AdjacentRings(c->rings) & targets) - c->rings).Count() == 0;
+        for (size_t i = 0; i < combination.size() && apart; ++i)
+            for (size_t j = i + 1; j < combination.size() && apart; ++j)
+                apart = !Fused(combination[i], combination[j]);
+        if (!apart || combination.empty())
+            continue;
+        std::stable_sort(combination.begin(), combination.end(),
+                         [&](const Component* a, const Component* b) { return Senior(a, b) > 0; });
+        found.push_back(combination);
+    }
+    auto vectorSenior = [&](const std::vector<const Component*>& a, const std::vector<const Component*>& b) {
+        for (size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
+            const int r = Senior(a[i], b[i]);
+            if (r != 0)
+                return r > 0;
+        }
+        return false;
+    };
+    std::stable_sort(found.begin(), found.end(), vectorSenior);
+    for (size_t i = 0; i < found.size(); ++i) {
+        // Only the run of coverings as senior as the first.
+        if (i > 0 && (vectorSenior(found.front(), found[i]) || found[i].size() != found.front().size()))
+            break;
+        levels.push_back(found[i]);
+        FindAllAttached(order + 1, levels, later);
+        levels.pop_back();
+    }
+}
+
+// Fills the descriptor pairs of every attached component for the numbering the solution holds;
+// false when a fusion bond is not where a descriptor can cite it.
+bool FusionSearch::Describe(Solution& s) const
+{
+    const bool multiParent = s.levels.front().size() > 1;
+    const int levelCount = static_cast<int>(s.levels.size());
+    s.entries.assign(static_cast<size_t>(levelCount - 1), {});
+    for (int order = 1; order < levelCount; ++order) {
+        for (const Component* b : s.levels[static_cast<size_t>(order)]) {
+            Entry entry;
+            entry.component = b;
+            entry.order = order;
+            const ComponentNumbering& nb = b->numberings[static_cast<size_t>(s.numbering.at(b))];
+            // A component touching the rest only where it is fused below is terminal.
+            bool terminal = true;
+            for (const auto& level : s.levels)
+                for (const Component* c : level)
+                    if (c != b && c != s.lowerOf.at(b) && Fused(b, c) && !(order == 1 && multiParent))
+                        terminal = false;
+            const bool highest = order == levelCount - 1;
+            std::vector<const Component*> lowers;
+            if (order == 1 && multiParent)
+                lowers = s.levels.front();
+            else
+                lowers = {s.lowerOf.at(b)};
+            for (size_t li = 0; li < lowers.size(); ++li) {
+                const Component* a = lowers[li];
+                const ComponentNumbering& na = a->numberings[static_cast<size_t>(s.numbering.at(a))];
+                const vrSet shared = a->bonds & b->bonds;
+                if (shared.Count() != 1)
+                    return false;
+                const vrBond* bond = mol.GetBond(shared.NextMem(-1));
+                int x1 = bond->GetAtom1(), x2 = bond->GetAtom2();
+                LocantPair pair;
+                if (order == 1) {
+                    const int n = static_cast<int>(na.periphery.size());
+                    int letter = -1;
+                    for (int i = 0; i < n && letter < 0; ++i) {
+                        const int p = na.periphery[static_cast<size_t>(i)],
+                                  q = na.periphery[static_cast<size_t>((i + 1) % n)];
+                        if ((p == x1 && q == x2) || (p == x2 && q == x1)) {
+                            letter = i;
+                            x1 = p;
+                            x2 = q;
+                        }
+                    }
+                    if (letter < 0)
+                        return false;
+                    FusionLocant l;
+                    l.letter = letter;
+                    l.primes = static_cast<int>(li);
+                    // A lone carbocycle fused to nothing but this component cites no letter.
+                    bool alone = a->carbocycle && a->rings.Count() == 1 && !multiParent;
+                    for (const Component& c : components)
+                        if (c.rings.Count() == 1 && !c.rings.Intersects(a->rings) && !c.rings.Intersects(b->rings) &&
+                            Fused(&c, a))
+                            alone = false;
+                    if (!alone)
+                        pair.lower.push_back(l);
+                } else {
+                    if (na.locants.at(x2) < na.locants.at(x1))
+                        std::swap(x1, x2);
+                    for (int x : {x1, x2}) {
+                        FusionLocant l;
+                        l.number = na.locants.at(x);
+                        pair.lower.push_back(l);
+                    }
+                }
+                // The numbers of a terminal benzo or annulene ring are never cited.
+                if (!(b->carbocycle && b->rings.Count() == 1 && !(order == 1 && multiParent) && (highest || terminal)))
+                    for (int x : {x1, x2}) {
+                        FusionLocant l;
+                        l.number = nb.locants.at(x);
+                        pair.attached.push_back(l);
+                    }
+                entry.pairs.push_back(std::move(pair));
+            }
+            // Against several bases the pairs stand in order of their numbers; the letters of
+            // the second and later bases are primed in that order.
+            if (entry.pairs.size() > 1) {
+                std::stable_sort(entry.pairs.begin(), entry.pairs.end(), [](const LocantPair& x, const LocantPair& y) {
+                    if (x.attached != y.attached)
+                        return x.attached < y.attached;
+                    return x.lower < y.lower;
+                });
+                for (size_t i = 0; i < entry.pairs.size(); ++i)
+                    for (FusionLocant& l : entry.pairs[i].lower)
+                        l.primes = static_cast<int>(i);
+            }
+            entry.lower = lowers.front();
+            s.entries[static_cast<size_t>(order - 1)].push_back(std::move(entry));
+        }
+    }
+    // Entries rank in the order of citation: alphabetical prefixes, then lower letters.
+    for (auto& level : s.entries)
+        std::stable_sort(level.begin(), level.end(), [](const Entry& x, const Entry& y) {
+            const std::string a = LettersOnly(x.component->prefix), b = LettersOnly(y.component->prefix);
+            return a != b ? a < b : x.pairs.front().lower < y.pairs.front().lower;
+        });
+    s.name = WriteName(s);
     return true;
 }
 
-// Lowest letters first, then lowest numbers in the order of citation.
-using FusionKey = std::pair<std::vector<int>, std::vector<SNLocant>>;
-
-FusionKey KeyOf(const std::vector<Attachment>& attachments)
+// The preferred of two solutions: the senior base, then fewer orders and more components at an
+// order, then senior attached components order by order, then their fusion locants.
+bool FusionSearch::Better(const Solution& a, const Solution& b) const
 {
-    FusionKey key;
-    for (const Attachment& at : attachments) {
-        key.first.push_back(at.letter);
-        key.second.insert(key.second.end(), at.numbers.begin(), at.numbers.end());
+    const Component* baseA = a.levels.front().front();
+    const Component* baseB = b.levels.front().front();
+    if (baseA != baseB) {
+        const int r = Senior(baseA, baseB);
+        if (r != 0)
+            return r > 0;
+        const size_t na = a.levels.size(), nb = b.levels.size();
+        if (na == 2 && nb > 2)
+            return true;
+        if (na > 2 && nb == 2)
+            return false;
+        for (size_t i = 0; i < std::min(na, nb); ++i)
+            if (a.levels[i].size() != b.levels[i].size())
+                return a.levels[i].size() > b.levels[i].size();
+        if (na != nb)
+            return na < nb;
     }
-    std::sort(key.first.begin(), key.first.end());
-    return key;
-}
-
-std::string Descriptor(const Attachment& at, int primes)
-{
-    std::string text;
-    for (const SNLocant& number : at.numbers)
-        text += (text.empty() ? "" : ",") + number.Get() + std::string(static_cast<size_t>(primes), '\'');
-    if (!text.empty())
-        text += "-";
-    return text + "<i>" + Letter(at.letter) + "</i>";
-}
-
-std::string WriteName(const Component& base, const std::vector<Attachment>& attachments)
-{
-    // One carbocycle on another needs no descriptor ("benzo[8]annulene").
-    if (attachments.size() == 1 && base.carbocycle && base.rings.Count() == 1 &&
-        attachments.front().component->carbocycle)
-        return attachments.front().component->prefix + base.name;
-    std::string text;
-    for (size_t i = 0; i < attachments.size();) {
-        size_t j = i;
-        while (j < attachments.size() && attachments[j].component->prefix == attachments[i].component->prefix)
-            ++j;
-        const std::string& prefix = attachments[i].component->prefix;
-        const int count = static_cast<int>(j - i);
-        if (count == 1) {
-            text += prefix;
-        } else if (prefix[0] == '[') {
-            text += GetKisMultiplicityPrefix(count) + "(" + prefix + ")";
-        } else {
-            text += GetMultiplicityPrefix(count, false) + prefix;
+    for (size_t o = 0; o < std::min(a.entries.size(), b.entries.size()); ++o) {
+        auto sa = a.levels[o + 1], sb = b.levels[o + 1];
+        auto bySeniority = [&](const Component* x, const Component* y) { return Senior(x, y) > 0; };
+        std::stable_sort(sa.begin(), sa.end(), bySeniority);
+        std::stable_sort(sb.begin(), sb.end(), bySeniority);
+        for (size_t k = 0; k < std::min(sa.size(), sb.size()); ++k)
+            if (const int r = Senior(sa[k], sb[k]); r != 0)
+                return r > 0;
+        if (sa.size() != sb.size())
+            return sa.size() > sb.size();
+        const auto& ea = a.entries[o];
+        const auto& eb = b.entries[o];
+        for (size_t k = 0; k < std::min(ea.size(), eb.size()); ++k) {
+            LocantList a1, a2, b1, b2;
+            for (const LocantPair& p : ea[k].pairs) {
+                a1.insert(a1.end(), p.lower.begin(), p.lower.end());
+                a2.insert(a2.end(), p.attached.begin(), p.attached.end());
+            }
+            for (const LocantPair& p : eb[k].pairs) {
+                b1.insert(b1.end(), p.lower.begin(), p.lower.end());
+                b2.insert(b2.end(), p.attached.begin(), p.attached.end());
+            }
+            if (a2.empty() != b2.empty())
+                return a2.empty();
+            if (Sorted(a1) != Sorted(b1))
+                return Sorted(a1) < Sorted(b1);
+            if (a1 != b1)
+                return a1 < b1;
+            if (Sorted(a2) != Sorted(b2))
+                return Sorted(a2) < Sorted(b2);
+            if (a2 != b2)
+                return a2 < b2;
         }
-        const bool numbered = !attachments[i].numbers.empty();
-        std::string descriptors;
-        for (size_t k = i; k < j; ++k)
-            descriptors += (k == i ? "" : numbered ? ":" : ",") + Descriptor(attachments[k], static_cast<int>(k - i));
-        text += "[" + descriptors + "]";
-        i = j;
     }
-    return text + base.name;
+    if (a.entries.size() != b.entries.size())
+        return a.entries.size() < b.entries.size();
+    return a.name < b.name;
 }
 
+// Prefixes in alphabetical order, each after the prefixes attached to it; identical components
+// on one lower component, none carrying further components, are cited once with a multiplier.
+std::string FusionSearch::WriteName(const Solution& s) const
+{
+    std::map<const Component*, std::vector<const Entry*>> attachedTo;
+    for (const auto& level : s.entries)
+        for (const Entry& e : level)
+            attachedTo[e.lower].push_back(&e);
+    std::function<std::string(const Component*, int)> subtree = [&](const Component* lower, int order) {
+        auto found = attachedTo.find(lower);
+        if (found == attachedTo.end())
+            return std::string();
+        std::vector<const Entry*> entries = found->second;
+        // Each entry's text with its own sub-tree in front, for the alphabetical order.
+        std::vector<std::pair<std::string, std::vector<const Entry*>>> groups;
+        for (const Entry* e : entries) {
+            const bool carries = attachedTo.count(e->component) > 0;
+            bool joined = false;
+            for (auto& [text, members] : groups)
+                if (!carries && attachedTo.count(members.front()->component) == 0 &&
+                    members.front()->component->prefix == e->component->prefix) {
+                    members.push_back(e);
+                    joined = true;
+                }
+            if (!joined)
+                groups.push_back({subtree(e->component, order + 1) + e->component->prefix, {e}});
+        }
+        for (auto& [text, members] : groups)
+            std::stable_sort(members.begin(), members.end(), [](const Entry* x, const Entry* y) {
+                return x->pairs.front().lower < y->pairs.front().lower;
+            });
+        std::stable_sort(groups.begin(), groups.end(), [](const auto& x, const auto& y) {
+            const std::string a = LettersOnly(x.first), b = LettersOnly(y.first);
+            return a != b ? a < b : x.second.front()->pairs.front().lower < y.second.front()->pairs.front().lower;
+        });
+        std::string text;
+        for (const auto& [own, members] : groups) {
+            const Entry& head = *members.front();
+            const std::string body = own.substr(0, own.size() - head.component->prefix.size());
+            std::string descriptor = DescriptorText(head, 0);
+            const LocantPair& first = head.pairs.front();
+            const bool both = !first.lower.empty() && !first.attached.empty();
+            const std::string separator = both ? (head.order == 1 ? ":" : ";") : (head.order == 1 ? "," : ":");
+            for (size_t i = 1; i < members.size(); ++i)
+                descriptor += separator + DescriptorText(*members[i], static_cast<int>(i));
+            text += body + Multiplied(*head.component, head.component->prefix, static_cast<int>(members.size()));
+            if (!descriptor.empty())
+                text += "[" + descriptor + "]";
+        }
+        return text;
+    };
+    const auto& bases = s.levels.front();
+    std::string text;
+    if (bases.size() == 1)
+        return subtree(bases.front(), 1) + bases.front()->name;
+    // Several identical base components share the first-order component between them.
+    return subtree(bases.front(), 1) + Multiplied(*bases.front(), bases.front()->name, static_cast<int>(bases.size()));
+}
+
+void FusionSearch::Build(const std::vector<std::vector<const Component*>>& levels)
+{
+    Solution s;
+    s.levels = levels;
+    const bool multiParent = levels.front().size() > 1;
+    for (size_t k = 1; k < levels.size(); ++k)
+        for (const Component* c : levels[k])
+            for (const Component* l : levels[k - 1])
+                if (Fused(c, l) && !s.lowerOf.count(c))
+                    s.lowerOf[c] = l;
+    // Every combination of the components' numberings; a terminal carbocycle cites none of its
+    // numbers, so one numbering of it serves.
+    std::vector<const Component*> all;
+    for (const auto& level : levels)
+        for (const Component* c : level)
+            all.push_back(c);
+    std::vector<size_t> choices;
+    for (size_t i = 0; i < all.size(); ++i) {
+        const Component* c = all[i];
+        bool terminal = c->carbocycle && c->rings.Count() == 1 && i >= levels.front().size() && !multiParent;
+        for (const Component* d : all)
+            if (d != c && Fused(c, d) && (!s.lowerOf.count(c) || s.lowerOf.at(c) != d))
+                terminal = false;
+        choices.push_back(terminal ? 1 : c->numberings.size());
+    }
+    std::vector<size_t> index(all.size(), 0);
+    bool have = false;
+    Solution best;
+    for (;;) {
+        if (++work > 2000000)
+            ThrowSNException(1240);
+        for (size_t i = 0; i < all.size(); ++i)
+            s.numbering[all[i]] = static_cast<int>(index[i]);
+        if (Describe(s) && (!have || Better(s, best))) {
+            best = s;
+            have = true;
+        }
+        size_t i = 0;
+        while (i < all.size() && ++index[i] == choices[i])
+            index[i++] = 0;
+        if (i == all.size())
+            break;
+    }
+    if (have)
+        results.push_back(std::move(best));
+}
+
+bool FusionSearch::Run(Solution& best)
+{
+    std::vector<const Component*> sorted;
+    for (const Component& c : components)
+        sorted.push_back(&c);
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [&](const Component* a, const Component* b) { return Senior(a, b) > 0; });
+    const int ringCount = static_cast<int>(rings.size());
+    for (size_t start = 0; start < sorted.size() && results.empty();) {
+        size_t end = start + 1;
+        while (end < sorted.size() && Senior(sorted[start], sorted[end]) == 0)
+            ++end;
+        const std::vector<const Component*> group(sorted.begin() + static_cast<std::ptrdiff_t>(start),
+                                                  sorted.begin() + static_cast<std::ptrdiff_t>(end));
+        bool separate = group.size() > 1;
+        for (size_t i = 0; i < group.size() && separate; ++i)
+            for (size_t j = i + 1; j < group.size() && separate; ++j)
+                separate = !Fused(group[i], group[j]) && !group[i]->rings.Intersects(group[j]->rings);
+        // Identical bases apart from each other, joined by one component fused to all of them.
+        if (separate && start == 0) {
+            vrSet taken;
+            for (const Component* g : group)
+                taken += g->rings;
+            for (const Component* c : sorted)
+                if (!c->rings.Intersects(taken) && (c->rings + taken).Count() == ringCount) {
+                    bool all = true;
+                    for (const Component* g : group)
+                        all = all && Fused(c, g);
+                    if (all)
+                        Build({group, {c}});
+                }
+        }
+        if (results.empty())
+            for (const Component* base : group) {
+                std::vector<std::vector<const Component*>> levels = {{base}};
+                std::vector<const Component*> others;
+                for (const Component* c : sorted)
+                    if (c != base)
+                        others.push_back(c);
+                if (base->rings.Count() == ringCount)
+                    continue;
+                FindAllAttached(1, levels, others);
+            }
+        start = end;
+    }
+    if (results.empty())
+        return false;
+    best = results.front();
+    for (const Solution& s : results)
+        if (Better(s, best))
+            best = s;
+    return true;
+}
 // The candidate peripheral numberings of the block by the orientation and numbering rules of
 // fused systems, each a molecule atom per position.
 std::vector<std::vector<int>> PeripheralNumberings(const vrMolecule& mol, const vrSet& atoms)
@@ -418,9 +950,8 @@ std::vector<std::vector<int>> PeripheralNumberings(const vrMolecule& mol, const 
 std::string SNFusionPrefix(const std::string& name)
 {
     static const std::map<std::string, std::string> fixed = {
-        {"pyrimidine", "pyrimido"}, {"imidazole", "imidazo"},   {"pyridine", "pyrido"},
-        {"thiophene", "thieno"},    {"anthracene", "anthra"},   {"benzene", "benzo"},
-        {"phenanthrene", "phenanthro"},
+        {"pyrimidine", "pyrimido"}, {"imidazole", "imidazo"}, {"pyridine", "pyrido"},         {"thiophene", "thieno"},
+        {"anthracene", "anthra"},   {"benzene", "benzo"},     {"phenanthrene", "phenanthro"},
     };
     if (const auto found = fixed.find(name); found != fixed.end())
         return found->second;
@@ -457,6 +988,7 @@ SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms)
         vrSet one;
         one.SetMem(r);
         Ring ring;
+        ring.index = r;
         ring.atoms = info->GetAtoms(one);
         ring.bonds = info->GetBonds(one);
         ring.cycle = RingCycle(mol, ring.atoms);
@@ -472,8 +1004,8 @@ SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms)
             const int shared = (rings[static_cast<size_t>(i)].bonds & rings[static_cast<size_t>(j)].bonds).Count();
             if (shared > 1)
                 ThrowSNException(kTooComplex);
-            adjacent[static_cast<size_t>(i)][static_cast<size_t>(j)] = adjacent[static_cast<size_t>(j)][static_cast<size_t>(i)] =
-                shared == 1;
+            adjacent[static_cast<size_t>(i)][static_cast<size_t>(j)] =
+                adjacent[static_cast<size_t>(j)][static_cast<size_t>(i)] = shared == 1;
         }
     for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
         int on = 0;
@@ -512,7 +1044,7 @@ SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms)
         c.carbocycle = true;
         for (int a : ring.cycle)
             c.carbocycle = c.carbocycle && Element(mol, a) == 6;
-        c.name = MonocycleName(mol, c.numberings.front().periphery);
+        c.name = MonocycleName(mol, c.numberings.front().periphery, c.hantzschWidman);
         c.prefix = c.carbocycle ? CarbocyclePrefix(static_cast<int>(ring.cycle.size())) : SNFusionPrefix(c.name);
         components.push_back(std::move(c));
     }
@@ -559,6 +1091,13 @@ SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms)
                     name = "[" + name.substr(0, letter - 1) + "]" + name.substr(letter);
                 c.name = name;
                 c.prefix = SNFusionPrefix(name);
+                vrSet ringIndices, peripheryAtoms, peripheryBonds;
+                for (int s = grown.NextMem(-1); s >= 0; s = grown.NextMem(s))
+                    ringIndices.SetMem(rings[static_cast<size_t>(s)].index);
+                std::vector<std::vector<int>> chains;
+                vrGetLongestChainOfRings(mol, ringIndices, peripheryAtoms, peripheryBonds, chains);
+                for (const auto& chain : chains)
+                    c.rowLength = std::max(c.rowLength, static_cast<int>(chain.size()) + 1);
                 for (const std::vector<int>& mapping : match.mappings) {
                     ComponentNumbering numbering;
                     numbering.periphery = mapping;
@@ -571,63 +1110,11 @@ SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms)
         frontier = std::move(next);
     }
 
-    // The base: the most senior component; equally senior ones are each tried.
-    std::vector<const Component*> bases;
-    for (const Component& c : components) {
-        if (bases.empty() || CompareSeniority(mol, c, *bases.front()) > 0)
-            bases = {&c};
-        else if (CompareSeniority(mol, c, *bases.front()) == 0)
-            bases.push_back(&c);
-    }
-    bool found = false;
-    FusionKey bestKey;
-    std::string bestName;
-    for (const Component* base : bases) {
-        // Each connected run of the other rings is one attached component fused to the base.
-        vrSet rest;
-        for (int r = 0; r < count; ++r)
-            if (!base->rings.IsMem(r))
-                rest.SetMem(r);
-        std::vector<const Component*> attached;
-        bool covered = true;
-        while (rest.Count() > 0 && covered) {
-            vrSet run;
-            run.SetMem(rest.NextMem(-1));
-            for (bool grew = true; grew;) {
-                grew = false;
-                for (int r = rest.NextMem(-1); r >= 0; r = rest.NextMem(r))
-                    for (int s = run.NextMem(-1); s >= 0 && !run.IsMem(r); s = run.NextMem(s))
-                        if (adjacent[static_cast<size_t>(r)][static_cast<size_t>(s)]) {
-                            run.SetMem(r);
-                            grew = true;
-                        }
-            }
-            rest -= run;
-            const Component* piece = nullptr;
-            for (const Component& c : components)
-                if (c.rings == run)
-                    piece = &c;
-            // Components fused to attached components (second order) are not named here.
-            if (!piece || (piece->bonds & base->bonds).Count() != 1)
-                covered = false;
-            attached.push_back(piece);
-        }
-        if (!covered)
-            continue;
-        std::vector<Attachment> attachments;
-        for (const ComponentNumbering& numbering : base->numberings) {
-            if (!Attach(mol, numbering, attached, attachments))
-                continue;
-            const FusionKey key = KeyOf(attachments);
-            if (!found || key < bestKey) {
-                found = true;
-                bestKey = key;
-                bestName = WriteName(*base, attachments);
-            }
-        }
-    }
-    if (!found)
-        ThrowSNException("This fused ring system needs components of higher order; they are not named yet");
+    Solution best;
+    FusionSearch search(mol, rings, components);
+    if (!search.Run(best))
+        ThrowSNException(1137);
+    const std::string bestName = best.name;
 
     SNFusedSystemName result;
     result.name = bestName;

@@ -6,8 +6,8 @@
 #include "sn_parentHydrideFusedRing.h"
 
 #include "sn_elements.h"
-#include "sn_fusionNames.h"
 #include "sn_exception.h"
+#include "sn_fusionNames.h"
 #include "sn_structutils.h"
 #include "vrAtom.h"
 #include "vrBond.h"

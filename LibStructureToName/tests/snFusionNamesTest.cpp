@@ -1,11 +1,13 @@
-// Fusion names of fused systems without a retained name: components, base component, fusion
-// descriptors and the peripheral numbering of the whole system.
+// Fusion names of fused systems without a retained name: the choice of base and attached
+// components, the fusion descriptors, identical and higher-order components, several base
+// components, and the peripheral numbering of the whole system that substituents then use.
 
 #include "snTestKit.h"
 
 #include "sn_fusionNames.h"
 #include "sn_namedObject.h"
 
+#include <cstring>
 #include <string>
 
 namespace {
@@ -20,7 +22,15 @@ protected:
         StructName::InstallNameAssembler(SNAssembleName);
         StructureToName_GetConfig()->useTrivialNames = false;
     }
-    static std::string Name(const std::string& smiles) { return StructureToName_GetName(*Smiles(smiles)); }
+    // The name without its italic markup, which the letter locants and H carry.
+    static std::string Name(const std::string& smiles)
+    {
+        std::string name = StructureToName_GetName(*Smiles(smiles));
+        for (const char* tag : {"<i>", "</i>"})
+            for (size_t at; (at = name.find(tag)) != std::string::npos;)
+                name.erase(at, std::strlen(tag));
+        return name;
+    }
 };
 
 struct Case {
@@ -28,31 +38,146 @@ struct Case {
     const char* name;
 };
 
-TEST_F(SNFusionNamesTest, Explore)
+void ExpectNames(std::initializer_list<Case> cases, std::string (*name)(const std::string&))
+{
+    for (const Case& c : cases)
+        EXPECT_EQ(name(c.smiles), c.name) << c.smiles;
+}
+
+// The base is the senior component: a nitrogenous ring, else the senior heteroatom (O before S),
+// then more rings, a larger ring, more heteroatoms.
+TEST_F(SNFusionNamesTest, BaseComponentAndOneAttachedComponent)
+{
+    ExpectNames({{"c1cnc2ncncc2c1", "pyrido[2,3-d]pyrimidine"},
+                 {"c1coc2sccc12", "thieno[2,3-b]furan"},
+                 {"c1cnc2ccoc2c1", "furo[3,2-b]pyridine"},
+                 {"c1ccn2ccnc2c1", "imidazo[1,2-a]pyridine"},
+                 {"c1ccc2cc3ccsc3cc2c1", "naphtho[2,3-b]thiophene"},
+                 {"c1ccc2c(c1)ccc1cc3ccccc3cc12", "benzo[a]anthracene"},
+                 {"c1ccc2c(c1)ccc1ccc3ccccc3c12", "benzo[c]phenanthrene"},
+                 {"c1ccc2c(c1)[nH]c1ccc3ccccc3c12", "7H-benzo[c]carbazole"},
+                 {"c1cnc2ncnn2c1", "[1,2,4]triazolo[1,5-a]pyrimidine"},
+                 {"c1cnc2ccnn2c1", "pyrazolo[1,5-a]pyrimidine"},
+                 {"C1=Cc2c(C1)ccc1ccccc21", "3H-cyclopenta[a]naphthalene"},
+                 // Two carbocycles: the larger ring is the base and no descriptor is cited.
+                 {"C1=Cc2ccccc2C=CC1", "7H-benzo[7]annulene"}},
+                Name);
+}
+
+// The base's letters as low as possible, the attached numbers cited in the direction of the
+// lettering: the two furopyridines differ only in that direction.
+TEST_F(SNFusionNamesTest, FusionDescriptorsFollowTheBaseLettering)
+{
+    ExpectNames({{"c1cnc2ccoc2c1", "furo[3,2-b]pyridine"},
+                 {"c1cnc2occc2c1", "furo[2,3-b]pyridine"},
+                 {"c1cc2ccoc2cn1", "furo[2,3-c]pyridine"},
+                 {"c1csc2ccsc12", "thieno[3,2-b]thiophene"},
+                 {"c1cc2cc[nH]c2cn1", "1H-pyrrolo[2,3-c]pyridine"},
+                 {"c1ccc2c(c1)[nH]c1ncccc12", "9H-pyrido[2,3-b]indole"}},
+                Name);
+}
+
+// Different prefixes stand in alphabetical order; identical ones are multiplied, letters apart
+// by commas, numbered descriptors by colons with the second component's numbers primed.
+TEST_F(SNFusionNamesTest, SeveralAttachedComponents)
+{
+    ExpectNames({{"c1ccc2c(c1)oc1ccccc12", "dibenzo[b,d]furan"},
+                 {"c1ccc2c(c1)C=Cc1ccccc1C=C2", "dibenzo[a,e][8]annulene"},
+                 {"c1coc2c1oc1ccoc12", "difuro[3,2-b:2',3'-d]furan"},
+                 {"c1csc2c1sc1ccsc12", "dithieno[3,2-b:2',3'-d]thiophene"},
+                 {"c1ccc2c(c1)sc1ccc3ccccc3c12", "benzo[b]naphtho[1,2-d]thiophene"},
+                 {"c1ccc2c(c1)sc1c2ccc2ccccc21", "benzo[b]naphtho[2,1-d]thiophene"}},
+                Name);
+}
+
+// A component fused to an attached component is cited before it with primed numbers and the
+// numbers of the component below; a terminal benzo ring cites only the latter.
+TEST_F(SNFusionNamesTest, HigherOrderComponents)
+{
+    ExpectNames({{"c1ccc2nc3n4ccccc4nc3nc2c1", "pyrido[1',2':1,2]imidazo[4,5-b]quinoxaline"},
+                 {"c1ccn2c(c1)nc1ccccc12", "benzo[4,5]imidazo[1,2-a]pyridine"}},
+                Name);
+}
+
+// Identical senior rings apart from each other share the component that joins them, whose
+// numbers are then cited with the letters of each base, the second primed.
+TEST_F(SNFusionNamesTest, SeveralBaseComponents)
+{
+    ExpectNames({{"o1ccc2cc3occc3cc12", "benzo[1,2-b:4,5-b']difuran"},
+                 {"c1csc2c1ccc1sccc12", "benzo[1,2-b:3,4-b']dithiophene"},
+                 {"c1cnc2c(c1)[nH]c1ccncc12", "5H-pyrrolo[3,2-b:4,5-c']dipyridine"}},
+                Name);
+}
+
+// The whole system is numbered around its periphery from its standard orientation: heteroatoms
+// low, then fusion carbon atoms low, then the indicated hydrogen; substituents, suffixes and hydro
+// prefixes take those locants.
+TEST_F(SNFusionNamesTest, PeripheralNumberingCarriesSubstituents)
+{
+    ExpectNames({{"Cc1cn2ccccc2n1", "2-methylimidazo[1,2-a]pyridine"},
+                 {"Cc1cnc2ccoc2c1", "6-methylfuro[3,2-b]pyridine"},
+                 {"Nc1ncc2cccnc2n1", "pyrido[2,3-d]pyrimidin-2-amine"},
+                 {"OC(=O)c1csc2ccsc12", "thieno[3,2-b]thiophene-3-carboxylic acid"},
+                 {"Cc1ccc2c(c1)oc1ccccc12", "3-methyldibenzo[b,d]furan"},
+                 {"Cc1c2ccccc2c(C)c2c1ccc1ccccc12", "7,12-dimethylbenzo[a]anthracene"},
+                 {"c1cc2cc3ccccc3cc2[nH]1", "1H-benzo[f]indole"},
+                 {"C1Cc2ncccc2O1", "2,3-dihydrofuro[3,2-b]pyridine"}},
+                Name);
+}
+
+// Oxazole, isoxazole, thiazole and isothiazole keep the engine's names as components unless the
+// fusion-name style asks for the bracketed forms of the current recommendations.
+TEST_F(SNFusionNamesTest, AzoleComponentsFollowTheFusionNameStyle)
+{
+    EXPECT_EQ(Name("c1cnc2scnc2c1"), "thiazolo[5,4-b]pyridine");
+    EXPECT_EQ(Name("c1cc2ocnc2cn1"), "oxazolo[4,5-c]pyridine");
+    StructureToName_GetConfig()->fusionNameStyle = true;
+    EXPECT_EQ(Name("c1cnc2scnc2c1"), "[1,3]thiazolo[5,4-b]pyridine");
+    EXPECT_EQ(Name("c1cc2ocnc2cn1"), "[1,3]oxazolo[4,5-c]pyridine");
+}
+
+TEST_F(SNFusionNamesTest, RetainedHydrocarbonsComeFromTheTable)
+{
+    ExpectNames({{"c1ccc2cc3cc4ccccc4cc3cc2c1", "tetracene"},
+                 {"c1ccc2c(c1)ccc1c2ccc2ccccc21", "chrysene"},
+                 {"Cc1cc2ccccc2c2ccc3ccccc3c12", "5-methylchrysene"},
+                 {"c1ccc2c(c1)c1ccccc1c1ccccc21", "triphenylene"},
+                 {"C1=CC2=CC=CC2=C1", "pentalene"},
+                 {"c1ccc2c(c1)-c1ccccc1-2", "biphenylene"}},
+                Name);
+}
+
+// Peri-fused systems (interior atoms) are refused rather than misnamed.
+TEST_F(SNFusionNamesTest, PeriFusedSystemsAreRefused)
+{
+    for (const char* smiles : {"c1cc2ccc3cccc4ccc(c1)c2c34", "C1C=Cc2cccc3cccc1c23"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
+TEST(SNFusionPrefixes, RingNamesBecomePrefixes)
 {
     const Case cases[] = {
-        {"c1ccc2cc3cc4ccccc4cc3cc2c1", "tetracene"},
-        {"c1ccc2c(c1)ccc1c2ccc2ccccc21", "chrysene"},
-        {"c1ccc2c(c1)c1ccccc1c1ccccc21", "triphenylene"},
-        {"C1=CC2=CC=CC2=C1", "pentalene"},
-        {"c1ccc2c(c1)-c1ccccc1-2", "biphenylene"},
-        {"Cc1cn2ccccc2n1", "2-methylimidazo[1,2-a]pyridine"},
-        {"Nc1ncc2cccnc2n1", "pyrido[2,3-d]pyrimidin-2-amine"},
-        {"c1cnc2ncnn2c1", "[1,2,4]triazolo[1,5-a]pyrimidine"},
-        {"c1cnc2ccnn2c1", "pyrazolo[1,5-a]pyrimidine"},
-        {"c1cnc2scnc2c1", "[1,3]thiazolo[5,4-b]pyridine"},
-        {"C1=Cc2c(C1)ccc1ccccc21", "1H-cyclopenta[a]naphthalene"},
-        {"c1occ2ccccc12", "2-benzofuran"},
-        {"o1ccc2cc3occc3cc12", "benzo[1,2-b:4,5-b']difuran"},
-        {"c1ccc2c(c1)nc1ccc3nc4ccccc4n3c1n2", "second order"},
-        {"c1coc2c1oc1ccoc12", "difuro[3,2-b:2',3'-d]furan"},
-        {"c1ccc2c(c1)ccc1ccc3ccccc3c12", "benzo[c]phenanthrene"},
-        {"c1cc2cccc3ccc4cccc1c4c32", "pyrene"},
-        {"OC(=O)c1csc2ccsc12", "acid"},
-        {"c1ccc2c(c1)ccc1ccccc1c2", "phenanthrene"},
+        {"pyridine", "pyrido"},
+        {"pyrimidine", "pyrimido"},
+        {"imidazole", "imidazo"},
+        {"thiophene", "thieno"},
+        {"benzene", "benzo"},
+        {"anthracene", "anthra"},
+        {"phenanthrene", "phenanthro"},
+        {"furan", "furo"},
+        {"1-benzofuran", "1-benzofuro"},
+        {"naphthalene", "naphtho"},
+        {"quinoline", "quinolino"},
+        {"azepine", "azepino"},
+        {"2H-pyran", "2H-pyrano"},
+        {"indene", "indeno"},
+        {"[1,3]oxazole", "[1,3]oxazolo"},
+        {"benzoxazin", "benzoxazino"},
+        {"cyclohexane", "cyclohexa"},
+        {"pyrrol", "pyrrolo"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Name(c.smiles), c.name) << c.smiles;
+        EXPECT_EQ(SNFusionPrefix(c.smiles), c.name) << c.smiles;
 }
 
 }  // namespace
