@@ -13,9 +13,10 @@
 
 class vrMolecule;
 
-// A fused system laid out position by position: its periphery in numbering order (interior bonds
-// close the rings), an element and a locant per position.
+// A fused system laid out position by position: its periphery in numbering order, then its
+// interior atoms (the other bonds close the rings), an element and a locant per position.
 struct SNFusionTemplate {
+    int peripheral = -1;  // the number of peripheral positions
     std::vector<int> elements;
     std::vector<SNLocant> locants;
     std::vector<std::pair<int, int>> bonds;

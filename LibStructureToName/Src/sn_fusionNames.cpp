@@ -12,6 +12,7 @@
 #include "sn_exception.h"
 #include "sn_numerals.h"
 #include "sn_parentHydride.h"
+#include "sn_querygroup.h"
 #include "sn_structname.h"
 #include "sn_structutils.h"
 #include "vrAtom.h"
@@ -56,6 +57,7 @@ struct Component {
     bool carbocycle = false;
     bool hantzschWidman = false;  // a generated name, multiplied with "bis"
     int rowLength = 1;  // rings in the longest horizontal row
+    int tableRank = -1;  // the first preferred fusion parent it is, for systems of several rings
     std::string name;  // as base component, without indicated hydrogen
     std::string prefix;  // as attached component
     std::vector<ComponentNumbering> numberings;
@@ -249,6 +251,9 @@ int HeteroCount(const vrMolecule& mol, const vrSet& atoms)
 // heteroatoms.
 int CompareSeniority(const vrMolecule& mol, const Component& a, const Component& b)
 {
+    // The table of preferred fusion parents decides between systems it lists.
+    if (a.tableRank >= 0 && b.tableRank >= 0)
+        return a.tableRank == b.tableRank ? 0 : a.tableRank < b.tableRank ? 1 : -1;
     const std::map<int, int>& first = GetRingFusionHeteroatomSeniority();
     const std::map<int, int>& second = GetRingFusionHeteroatomSeniorityPlus();
     const std::vector<int> ha = HeteroRanks(mol, a.atoms, first), hb = HeteroRanks(mol, b.atoms, first);
@@ -296,6 +301,23 @@ int CompareSeniority(const vrMolecule& mol, const Component& a, const Component&
         }
     }
     return 0;
+}
+
+// The position of the first preferred fusion parent whose structure is the component's, -1 for
+// none.
+int FusionParentRank(const vrMolecule& mol, const vrSet& atoms)
+{
+    vrMolecule copy(mol, atoms);
+    const StructName::QueryList& parents = StructName::Instance()->GetRingFusionParentStructureQueries();
+    for (size_t k = 0; k < parents.size(); ++k) {
+        const vrMolecule* query = parents[k]->GetQueryMolecule();
+        if (!query || query->GetNA() != copy.GetNA() || !parents[k]->QualifiesForSearch(copy, false))
+            continue;
+        SNQueryGroup group(*parents[k]);
+        if (group.MatchesQuery(copy, nullptr, nullptr, nullptr, nullptr))
+            return static_cast<int>(k);
+    }
+    return -1;
 }
 
 std::string LettersOnly(const std::string& text)
@@ -618,51 +640,89 @@ bool FusionSearch::Describe(Solution& s) const
                 const Component* a = lowers[li];
                 const ComponentNumbering& na = a->numberings[static_cast<size_t>(s.numbering.at(a))];
                 const vrSet shared = a->bonds & b->bonds;
-                if (shared.Count() != 1)
-                    return false;
-                const vrBond* bond = mol.GetBond(shared.NextMem(-1));
-                int x1 = bond->GetAtom1(), x2 = bond->GetAtom2();
+                // The fusion atoms along the shared bonds, which must form one path.
+                std::vector<int> path;
                 LocantPair pair;
                 if (order == 1) {
+                    // The path runs in the direction of the base's lettering.
                     const int n = static_cast<int>(na.periphery.size());
-                    int letter = -1;
-                    for (int i = 0; i < n && letter < 0; ++i) {
-                        const int p = na.periphery[static_cast<size_t>(i)],
-                                  q = na.periphery[static_cast<size_t>((i + 1) % n)];
-                        if ((p == x1 && q == x2) || (p == x2 && q == x1)) {
-                            letter = i;
-                            x1 = p;
-                            x2 = q;
+                    const int k = shared.Count();
+                    int start = -1;
+                    for (int i = 0; i < n && start < 0; ++i) {
+                        bool all = true;
+                        for (int j = 0; j < k && all; ++j) {
+                            const int bond = SNFindBond(mol, na.periphery[static_cast<size_t>((i + j) % n)],
+                                                        na.periphery[static_cast<size_t>((i + j + 1) % n)]);
+                            all = bond >= 0 && shared.IsMem(bond);
                         }
+                        if (all)
+                            start = i;
                     }
-                    if (letter < 0)
+                    if (start < 0)
                         return false;
-                    FusionLocant l;
-                    l.letter = letter;
-                    l.primes = static_cast<int>(li);
+                    for (int j = 0; j <= k; ++j)
+                        path.push_back(na.periphery[static_cast<size_t>((start + j) % n)]);
                     // A lone carbocycle fused to nothing but this component cites no letter.
                     bool alone = a->carbocycle && a->rings.Count() == 1 && !multiParent;
                     for (const Component& c : components)
                         if (c.rings.Count() == 1 && !c.rings.Intersects(a->rings) && !c.rings.Intersects(b->rings) &&
                             Fused(&c, a))
                             alone = false;
-                    if (!alone)
-                        pair.lower.push_back(l);
-                } else {
-                    if (na.locants.at(x2) < na.locants.at(x1))
-                        std::swap(x1, x2);
-                    for (int x : {x1, x2}) {
+                    for (int j = 0; j < k && !alone; ++j) {
                         FusionLocant l;
-                        l.number = na.locants.at(x);
+                        l.letter = (start + j) % n;
+                        l.primes = static_cast<int>(li);
                         pair.lower.push_back(l);
                     }
+                } else {
+                    // From the end with the lower locant of the lower component.
+                    std::vector<int> ends;
+                    vrSet pathAtoms;
+                    for (int bond = shared.NextMem(-1); bond >= 0; bond = shared.NextMem(bond))
+                        for (int x : {mol.GetBond(bond)->GetAtom1(), mol.GetBond(bond)->GetAtom2()})
+                            pathAtoms.SetMem(x);
+                    for (int x = pathAtoms.NextMem(-1); x >= 0; x = pathAtoms.NextMem(x)) {
+                        int on = 0;
+                        for (int bond = shared.NextMem(-1); bond >= 0; bond = shared.NextMem(bond))
+                            on += mol.GetBond(bond)->GetAtom1() == x || mol.GetBond(bond)->GetAtom2() == x ? 1 : 0;
+                        if (on == 1)
+                            ends.push_back(x);
+                    }
+                    if (ends.size() != 2)
+                        return false;
+                    int x = na.locants.at(ends[1]) < na.locants.at(ends[0]) ? ends[1] : ends[0];
+                    for (int previous = -1; x >= 0;) {
+                        path.push_back(x);
+                        int next = -1;
+                        const vrSet around = vrAlpha_AA(mol, x) & pathAtoms;
+                        for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
+                            if (y != previous && shared.IsMem(SNFindBond(mol, x, y)) &&
+                                std::find(path.begin(), path.end(), y) == path.end())
+                                next = y;
+                        previous = x;
+                        x = next;
+                    }
+                    if (static_cast<int>(path.size()) != shared.Count() + 1)
+                        return false;
+                    for (size_t j = 0; j < path.size(); ++j) {
+                        const SNLocant& locant = na.locants.at(path[j]);
+                        if (locant.IsNumeric() || j == 0 || j + 1 == path.size()) {
+                            FusionLocant l;
+                            l.number = locant;
+                            pair.lower.push_back(l);
+                        }
+                    }
                 }
-                // The numbers of a terminal benzo or annulene ring are never cited.
+                // The numbers of a terminal benzo or annulene ring are never cited; along a path
+                // of several bonds only the ends and numeric locants are.
                 if (!(b->carbocycle && b->rings.Count() == 1 && !(order == 1 && multiParent) && (highest || terminal)))
-                    for (int x : {x1, x2}) {
-                        FusionLocant l;
-                        l.number = nb.locants.at(x);
-                        pair.attached.push_back(l);
+                    for (size_t j = 0; j < path.size(); ++j) {
+                        const SNLocant& locant = nb.locants.at(path[j]);
+                        if (locant.IsNumeric() || j == 0 || j + 1 == path.size()) {
+                            FusionLocant l;
+                            l.number = locant;
+                            pair.attached.push_back(l);
+                        }
                     }
                 entry.pairs.push_back(std::move(pair));
             }
@@ -932,14 +992,51 @@ std::vector<std::vector<int>> PeripheralNumberings(const vrMolecule& mol, const 
     if (list.candidates.size() > 1)
         list.DetermineSharedAtomsPriority(true);
     list.CheckForSpecialNumberingCases();
+    // Interior atoms: a carbon atom goes in after the peripheral atom it reaches first (the
+    // lowest position among those, then the nearest), a heteroatom at the end.
     std::vector<std::vector<int>> out;
     for (const OuterAtoms& c : list.candidates) {
-        // Interior atoms would need locants of their own.
-        if (c.Size() != atoms.Count())
-            ThrowSNException(kTooComplex);
         std::vector<int> sequence;
         for (int a : c.atoms)
             sequence.push_back(newToOld.at(static_cast<size_t>(a)));
+        struct Interior {
+            int atom, position, distance, element;
+        };
+        std::vector<Interior> interior;
+        vrSet peripheral;
+        for (int a : sequence)
+            peripheral.SetMem(a);
+        for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+            if (peripheral.IsMem(a))
+                continue;
+            vrSet reached;
+            reached.SetMem(a);
+            int distance = 0;
+            int position = 1000000;
+            while (position == 1000000 && distance < atoms.Count()) {
+                ++distance;
+                reached += vrAlpha_AA(mol, reached) & atoms;
+                for (size_t p = 0; p < sequence.size(); ++p)
+                    if (reached.IsMem(sequence[p]))
+                        position = std::min(position, static_cast<int>(p));
+            }
+            interior.push_back({a, position, distance, Element(mol, a)});
+        }
+        std::stable_sort(interior.begin(), interior.end(), [](const Interior& x, const Interior& y) {
+            if ((x.element != 6) != (y.element != 6))
+                return x.element != 6;
+            return x.position != y.position ? x.position < y.position : x.distance < y.distance;
+        });
+        int inserted = 0;
+        for (const Interior& i : interior) {
+            if (i.element == 6) {
+                const size_t at = std::min(sequence.size(), static_cast<size_t>(i.position + inserted + 1));
+                sequence.insert(sequence.begin() + static_cast<std::ptrdiff_t>(at), i.atom);
+                ++inserted;
+            } else {
+                sequence.push_back(i.atom);
+            }
+        }
         out.push_back(std::move(sequence));
     }
     return out;
@@ -997,7 +1094,7 @@ SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms)
     const int count = static_cast<int>(rings.size());
     if (count < 2 || count > kMaxRings)
         ThrowSNException(kTooComplex);
-    // Ortho-fused only: two rings share at most one bond, and every atom lies on at most two rings.
+    // Two rings share at most one bond; an atom lies on at most three rings.
     std::vector<std::vector<bool>> adjacent(static_cast<size_t>(count), std::vector<bool>(static_cast<size_t>(count)));
     for (int i = 0; i < count; ++i)
         for (int j = i + 1; j < count; ++j) {
@@ -1011,7 +1108,7 @@ SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms)
         int on = 0;
         for (const Ring& ring : rings)
             on += ring.atoms.IsMem(a) ? 1 : 0;
-        if (on > 2)
+        if (on > 3)
             ThrowSNException(kTooComplex);
     }
     // Exocyclic or cumulated bonds are the parent's affair; a triple bond cannot be named here.
@@ -1098,6 +1195,7 @@ SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms)
                 vrGetLongestChainOfRings(mol, ringIndices, peripheryAtoms, peripheryBonds, chains);
                 for (const auto& chain : chains)
                     c.rowLength = std::max(c.rowLength, static_cast<int>(chain.size()) + 1);
+                c.tableRank = FusionParentRank(mol, c.atoms);
                 for (const std::vector<int>& mapping : match.mappings) {
                     ComponentNumbering numbering;
                     numbering.periphery = mapping;
@@ -1118,27 +1216,53 @@ SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms)
 
     SNFusedSystemName result;
     result.name = bestName;
-    // Layout and locants of the whole system: fusion carbon atoms take the number before them
-    // with a letter; every other atom, a fusion heteroatom too, takes the next number.
+    // Layout and locants of the whole system: peripheral fusion carbon atoms take the number
+    // before them with a letter, interior carbon atoms the locant before them with a superscript;
+    // every other atom, a fusion heteroatom too, takes the next number.
     const std::vector<std::vector<int>> sequences = PeripheralNumberings(mol, atoms);
+    vrSet fusionAtoms, interiorAtoms;
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+        int on = 0;
+        for (const Ring& ring : rings)
+            on += ring.atoms.IsMem(a) ? 1 : 0;
+        if (on > 1)
+            fusionAtoms.SetMem(a);
+        // Every bond of an interior atom is shared by two rings.
+        bool inside = true;
+        const vrSet at = vrAlpha_AA(mol, a) & atoms;
+        for (int b = at.NextMem(-1); b >= 0; b = at.NextMem(b)) {
+            const int bond = SNFindBond(mol, a, b);
+            int sharing = 0;
+            for (const Ring& ring : rings)
+                sharing += ring.bonds.IsMem(bond) ? 1 : 0;
+            inside = inside && sharing > 1;
+        }
+        if (inside)
+            interiorAtoms.SetMem(a);
+    }
     for (const std::vector<int>& sequence : sequences) {
         std::vector<SNLocant> locants;
         int number = 0;
         int letter = 0;
+        int superscript = 0;
+        std::string lastLetter;
         for (int a : sequence) {
-            bool fusion = false;
-            int on = 0;
-            for (const Ring& ring : rings)
-                on += ring.atoms.IsMem(a) ? 1 : 0;
-            fusion = on > 1;
-            if (fusion && Element(mol, a) == 6 && number > 0) {
-                locants.emplace_back(number, std::string(1, static_cast<char>('a' + letter++)));
+            const bool carbon = Element(mol, a) == 6;
+            if (interiorAtoms.IsMem(a) && carbon && number > 0) {
+                locants.emplace_back(number, lastLetter + "<sup>" + std::to_string(++superscript) + "</sup>");
+            } else if (fusionAtoms.IsMem(a) && carbon && number > 0) {
+                lastLetter = std::string(1, static_cast<char>('a' + letter++));
+                locants.emplace_back(number, lastLetter);
+                superscript = 0;
             } else {
                 locants.emplace_back(++number, "");
                 letter = 0;
+                superscript = 0;
+                lastLetter.clear();
             }
         }
         if (result.numberings.empty()) {
+            result.layout.peripheral = static_cast<int>(sequence.size());
             result.layout.locants = locants;
             for (size_t i = 0; i < sequence.size(); ++i) {
                 result.layout.elements.push_back(Element(mol, sequence[i]));

@@ -74,6 +74,15 @@ const RetainedFusedSystem kRetainedSystems[] = {
     {"phenothiazine", "1 2 3 4 4a S5 5a 6 7 8 9 9a N10 10a", "4a-10a 5a-9a"},
     {"thianthrene", "1 2 3 4 4a S5 5a 6 7 8 9 9a S10 10a", "4a-10a 5a-9a"},
     {"xanthene", "1 2 3 4 4a O10 10a 5 6 7 8 8a 9 9a", "4a-9a 8a-10a"},
+    // Interior atoms follow a "|", numbered by the superscript of their nearest peripheral atom.
+    {"acenaphthylene", "1 2 2a 3 4 5 5a 6 7 8 8a | 2a1", "2a1-2a 2a1-5a 2a1-8a"},
+    {"phenalene", "1 2 3 3a 4 5 6 6a 7 8 9 9a | 3a1", "3a1-3a 3a1-6a 3a1-9a"},
+    {"fluoranthene", "1 2 3 3a 4 5 6 6a 6b 7 8 9 10 10a 10b | 3a1", "3a1-3a 3a1-6a 3a1-10b 6b-10a"},
+    {"pyrene", "1 2 3 3a 4 5 5a 6 7 8 8a 9 10 10a | 3a1 5a1", "3a1-3a 3a1-10a 3a1-5a1 5a1-5a 5a1-8a"},
+    {"perylene", "1 2 3 3a 4 5 6 6a 6b 7 8 9 9a 10 11 12 12a 12b | 3a1 6b1",
+     "3a1-3a 3a1-6a 3a1-12b 6b1-6b 6b1-9a 6b1-12a"},
+    {"coronene", "1 2 2a 3 4 4a 5 6 6a 7 8 8a 9 10 10a 11 12 12a | 2a1 4a1 6a1 8a1 10a1 12a1",
+     "2a1-2a 4a1-4a 6a1-6a 8a1-8a 10a1-10a 12a1-12a 2a1-4a1 4a1-6a1 6a1-8a1 8a1-10a1 10a1-12a1 12a1-2a1"},
     {"pentalene", "1 2 3 3a 4 5 6 6a", "3a-6a"},
     {"heptalene", "1 2 3 4 5 5a 6 7 8 9 10 10a", "5a-10a"},
     {"biphenylene", "1 2 3 4 4a 4b 5 6 7 8 8a 8b", "4a-8b 4b-8a"},
@@ -85,12 +94,19 @@ const RetainedFusedSystem kRetainedSystems[] = {
 
 using Template = SNFusionTemplate;
 
+// "4a", or "3a1" for an interior atom (3a with superscript 1).
 SNLocant ParseLocant(const std::string& text)
 {
     size_t digits = 0;
     while (digits < text.size() && std::isdigit(static_cast<unsigned char>(text[digits])))
         ++digits;
-    return SNLocant(std::stoi(text.substr(0, digits)), text.substr(digits));
+    size_t letters = digits;
+    while (letters < text.size() && std::isalpha(static_cast<unsigned char>(text[letters])))
+        ++letters;
+    std::string appendage = text.substr(digits, letters - digits);
+    if (letters < text.size())
+        appendage += "<sup>" + text.substr(letters) + "</sup>";
+    return SNLocant(std::stoi(text.substr(0, digits)), appendage);
 }
 
 const std::vector<Template>& Templates()
@@ -102,6 +118,10 @@ const std::vector<Template>& Templates()
             std::map<std::string, int> index;
             std::istringstream periphery(system.periphery);
             for (std::string token; periphery >> token;) {
+                if (token == "|") {
+                    t.peripheral = static_cast<int>(t.locants.size());
+                    continue;
+                }
                 int element = 6;
                 size_t start = 0;
                 if (std::isalpha(static_cast<unsigned char>(token[0]))) {
@@ -114,8 +134,10 @@ const std::vector<Template>& Templates()
                 t.locants.push_back(ParseLocant(locant));
             }
             const int n = static_cast<int>(t.locants.size());
-            for (int i = 0; i < n; ++i)
-                t.bonds.emplace_back(i, (i + 1) % n);
+            if (t.peripheral < 0)
+                t.peripheral = n;
+            for (int i = 0; i < t.peripheral; ++i)
+                t.bonds.emplace_back(i, (i + 1) % t.peripheral);
             std::istringstream interior(system.interiorBonds);
             for (std::string token; interior >> token;) {
                 const size_t dash = token.find('-');
@@ -151,8 +173,10 @@ void Extend(const vrMolecule& mol, const Template& t, const vrSet& atoms, std::v
         out.push_back(mapped);
         return;
     }
-    // The periphery is walked in order, so every position after the first neighbours the last.
-    const vrSet candidates = i == 0 ? atoms : (vrAlpha_AA(mol, mapped.back()) & atoms);
+    // The periphery is walked in order, so every position after the first neighbours the last;
+    // interior positions are held by their bonds back.
+    const bool walked = i > 0 && static_cast<int>(i) < t.peripheral;
+    const vrSet candidates = walked ? (vrAlpha_AA(mol, mapped.back()) & atoms) : atoms;
     for (int a = candidates.NextMem(-1); a >= 0; a = candidates.NextMem(a)) {
         if (used.IsMem(a) || mol.GetAtom(a)->GetElement() != t.elements[i] ||
             (vrAlpha_AA(mol, a) & atoms).Count() != t.degree[i])

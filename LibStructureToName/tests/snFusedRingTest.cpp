@@ -138,12 +138,11 @@ TEST_F(SNFusedRingTest, HydroPrefixes)
                 Name);
 }
 
-// Peri-fused systems without a retained name, and retained ones with exocyclic double bonds,
-// fail rather than take a wrong name.
+// Retained systems with exocyclic double bonds and other structures outside these parents fail
+// rather than take a wrong name.
 TEST_F(SNFusedRingTest, OtherFusedSystemsAreRefused)
 {
-    for (const char* smiles :
-         {"c1cc2ccc3cccc4ccc(c1)c2c34", "C=C1CCc2ccccc12", "C1CC2CC3CCC2C13", "c1ccc(cc1)-c1cccc2ccccc12.C"})
+    for (const char* smiles : {"C=C1CCc2ccccc12", "C1CC2CC3CCC2C13", "c1ccc(cc1)-c1cccc2ccccc12.C"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 

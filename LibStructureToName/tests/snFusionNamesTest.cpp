@@ -147,11 +147,34 @@ TEST_F(SNFusionNamesTest, RetainedHydrocarbonsComeFromTheTable)
                 Name);
 }
 
-// Peri-fused systems (interior atoms) are refused rather than misnamed.
-TEST_F(SNFusionNamesTest, PeriFusedSystemsAreRefused)
+// Peri-fused systems: interior atoms take the locant of the peripheral atom they reach first
+// with a superscript, and a component fused along several bonds cites their letters together
+// with the numbers of the path's ends.
+TEST_F(SNFusionNamesTest, PeriFusedSystems)
 {
-    for (const char* smiles : {"c1cc2ccc3cccc4ccc(c1)c2c34", "C1C=Cc2cccc3cccc1c23"})
-        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+    ExpectNames({{"c1cc2ccc3cccc4ccc(c1)c2c34", "pyrene"},
+                 {"Cc1ccc2ccc3cccc4ccc1c2c34", "1-methylpyrene"},
+                 {"Oc1ccc2ccc3cccc4ccc1c2c34", "pyren-1-ol"},
+                 {"C1C=Cc2cccc3cccc1c23", "1H-phenalene"},
+                 {"C1=Cc2cccc3cccc1c23", "acenaphthylene"},
+                 {"C1Cc2cccc3cccc1c23", "1,2-dihydroacenaphthylene"},
+                 {"c1ccc2c(c1)-c1cccc3cccc-2c13", "fluoranthene"},
+                 {"c1cc2cccc3c4cccc5cccc(c(c1)c23)c54", "perylene"},
+                 {"c1cc2ccc3ccc4ccc5ccc6ccc1c7c2c3c4c5c67", "coronene"},
+                 {"c1ccc2c(c1)c1cccc3ccc4cccc2c4c31", "benzo[e]pyrene"},
+                 {"c1cc2ccc3ccc4ccc5cccc6c(c1)c2c3c4c56", "benzo[ghi]perylene"},
+                 {"C1Oc2cccc3cccc1c23", "2H-naphtho[1,8-bc]furan"},
+                 // The table of preferred fusion parents ranks chrysene before pyrene, so the
+                 // hydrocarbon often called benzo[a]pyrene takes this name.
+                 {"c1ccc2c(c1)cc1ccc3cccc4ccc2c1c34", "benzo[def]chrysene"}},
+                Name);
+}
+
+// A ring with a triple bond has no mancude parent; a bridged system is no fusion name.
+TEST_F(SNFusionNamesTest, UnnamedSystemsAreRefused)
+{
+    for (const char* smiles : {"C1#CC=Cc2ccccc2C=C1", "C1CC2CC1c1ccccc21"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles << " gave " << Name(smiles);
 }
 
 TEST(SNFusionPrefixes, RingNamesBecomePrefixes)
