@@ -56,6 +56,7 @@ struct Component {
     std::vector<int> ringSizes;
     bool carbocycle = false;
     bool hantzschWidman = false;  // a generated name, multiplied with "bis"
+    bool benzoHeterocycle = false;  // a benzene ring and a heteroring named as one ("[1]benzofuran")
     int rowLength = 1;  // rings in the longest horizontal row
     int tableRank = -1;  // the first preferred fusion parent it is, for systems of several rings
     std::string name;  // as base component, without indicated hydrogen
@@ -254,6 +255,16 @@ int CompareSeniority(const vrMolecule& mol, const Component& a, const Component&
     // The table of preferred fusion parents decides between systems it lists.
     if (a.tableRank >= 0 && b.tableRank >= 0)
         return a.tableRank == b.tableRank ? 0 : a.tableRank < b.tableRank ? 1 : -1;
+    // A benzo-heterocycle yields to a polycyclic component it overlaps, and ranks above carbocycles.
+    if (a.benzoHeterocycle != b.benzoHeterocycle && a.rings.Intersects(b.rings) && a.rings.Count() > 1 &&
+        b.rings.Count() > 1)
+        return a.benzoHeterocycle ? -1 : 1;
+    if (!StructName::Instance()->Config().fusionNameStyle) {
+        if (a.benzoHeterocycle && HeteroCount(mol, b.atoms) == 0)
+            return 1;
+        if (b.benzoHeterocycle && HeteroCount(mol, a.atoms) == 0)
+            return -1;
+    }
     const std::map<int, int>& first = GetRingFusionHeteroatomSeniority();
     const std::map<int, int>& second = GetRingFusionHeteroatomSeniorityPlus();
     const std::vector<int> ha = HeteroRanks(mol, a.atoms, first), hb = HeteroRanks(mol, b.atoms, first);
@@ -477,6 +488,9 @@ public:
 
     // The best solution over every layout the search tries; false when none covers the system.
     bool Run(Solution& best);
+    void Search(const std::vector<const Component*>& candidates);
+    std::vector<const Component*> WithBenzoHeterocycle(const std::vector<const Component*>& list,
+                                                       const Component* h) const;
 
 private:
     const vrMolecule& mol;
@@ -758,20 +772,81 @@ bool FusionSearch::Better(const Solution& a, const Solution& b) const
 {
     const Component* baseA = a.levels.front().front();
     const Component* baseB = b.levels.front().front();
+    // A senior two-ring base holding the other's five-membered base (a benzofuran against a
+    // furan) is not preferred outright; of several identical bases any one counts.
+    auto holds = [](const Component* two, const Solution& other) {
+        for (const Component* five : other.levels.front())
+            if (two->rings.Count() == 2 && !(five->carbocycle && five->rings.Count() == 1) &&
+                five->atoms.Count() == 5 && (two->rings & five->rings) == five->rings)
+                return true;
+        return false;
+    };
+    const int r = baseA == baseB ? 0 : Senior(baseA, baseB);
+    bool containFlag = false;
+    if (r > 0) {
+        if (!holds(baseA, b))
+            return true;
+        containFlag = true;
+    } else if (r < 0 && !holds(baseB, a)) {
+        return false;
+    }
     if (baseA != baseB) {
-        const int r = Senior(baseA, baseB);
-        if (r != 0)
-            return r > 0;
         const size_t na = a.levels.size(), nb = b.levels.size();
         if (na == 2 && nb > 2)
             return true;
         if (na > 2 && nb == 2)
             return false;
-        for (size_t i = 0; i < std::min(na, nb); ++i)
-            if (a.levels[i].size() != b.levels[i].size())
-                return a.levels[i].size() > b.levels[i].size();
+        auto hasRings = [](const std::vector<const Component*>& level, const vrSet& want) {
+            for (const Component* c : level)
+                if (c->rings == want)
+                    return true;
+            return false;
+        };
+        const vrSet leftoverBA = baseB->rings - baseA->rings, leftoverAB = baseA->rings - baseB->rings;
+        bool leftoverMatched = false;
+        for (size_t i = 0; i < std::min(na, nb); ++i) {
+            const size_t ca = a.levels[i].size(), cb = b.levels[i].size();
+            if (ca > cb) {
+                if (r >= 0)
+                    return true;
+                if (ca - cb == 1) {
+                    if (hasRings(a.levels[i], leftoverBA))
+                        leftoverMatched = true;
+                    else if (!leftoverMatched)
+                        return true;
+                }
+            } else if (ca < cb) {
+                if (!containFlag)
+                    return false;
+                if (cb - ca == 1) {
+                    if (hasRings(b.levels[i], leftoverAB))
+                        leftoverMatched = true;
+                    else if (!leftoverMatched)
+                        return false;
+                }
+            }
+        }
         if (na != nb)
             return na < nb;
+        // Larger groups of identical attached components first.
+        auto groups = [](const Solution& s) {
+            std::vector<size_t> sizes;
+            for (const auto& level : s.entries) {
+                std::map<std::pair<const Component*, std::string>, size_t> count;
+                for (const Entry& e : level)
+                    ++count[{e.lower, e.component->prefix}];
+                for (const auto& [key, n] : count)
+                    if (n > 1)
+                        sizes.push_back(n);
+            }
+            std::sort(sizes.rbegin(), sizes.rend());
+            return sizes;
+        };
+        const auto ga = groups(a), gb = groups(b);
+        if (ga != gb)
+            return gb < ga;
+        if (leftoverMatched)
+            return containFlag;
     }
     for (size_t o = 0; o < std::min(a.entries.size(), b.entries.size()); ++o) {
         auto sa = a.levels[o + 1], sb = b.levels[o + 1];
@@ -918,15 +993,14 @@ void FusionSearch::Build(const std::vector<std::vector<const Component*>>& level
         results.push_back(std::move(best));
 }
 
-bool FusionSearch::Run(Solution& best)
+void FusionSearch::Search(const std::vector<const Component*>& candidates)
 {
-    std::vector<const Component*> sorted;
-    for (const Component& c : components)
-        sorted.push_back(&c);
+    std::vector<const Component*> sorted = candidates;
     std::stable_sort(sorted.begin(), sorted.end(),
                      [&](const Component* a, const Component* b) { return Senior(a, b) > 0; });
     const int ringCount = static_cast<int>(rings.size());
-    for (size_t start = 0; start < sorted.size() && results.empty();) {
+    const size_t before = results.size();
+    for (size_t start = 0; start < sorted.size() && results.size() == before;) {
         size_t end = start + 1;
         while (end < sorted.size() && Senior(sorted[start], sorted[end]) == 0)
             ++end;
@@ -950,7 +1024,7 @@ bool FusionSearch::Run(Solution& best)
                         Build({group, {c}});
                 }
         }
-        if (results.empty())
+        if (results.size() == before)
             for (const Component* base : group) {
                 std::vector<std::vector<const Component*>> levels = {{base}};
                 std::vector<const Component*> others;
@@ -963,6 +1037,64 @@ bool FusionSearch::Run(Solution& best)
             }
         start = end;
     }
+}
+
+// The list with the benzo-heterocycle in place of the polycyclic components it overlaps; empty
+// when that cannot cover the system.
+std::vector<const Component*> FusionSearch::WithBenzoHeterocycle(const std::vector<const Component*>& list,
+                                                                 const Component* h) const
+{
+    std::vector<const Component*> out;
+    if (std::find(list.begin(), list.end(), h) != list.end())
+        return out;
+    vrSet covered;
+    for (const Component* c : list) {
+        if (c->rings.Count() > 1 && c->rings.Intersects(h->rings)) {
+            if (c->benzoHeterocycle)
+                return {};
+            continue;
+        }
+        out.push_back(c);
+        covered += c->rings;
+    }
+    out.push_back(h);
+    covered += h->rings;
+    if (covered.Count() != static_cast<int>(rings.size()))
+        out.clear();
+    return out;
+}
+
+bool FusionSearch::Run(Solution& best)
+{
+    std::vector<const Component*> ordinary, benzoHeterocycles;
+    for (const Component& c : components)
+        (c.benzoHeterocycle ? benzoHeterocycles : ordinary).push_back(&c);
+    Search(ordinary);
+    // Each benzo-heterocycle is tried in place of the rings it covers, in the solutions found or,
+    // without any, in the whole list; all solutions are ranked together.
+    const std::vector<Solution> first = results;
+    for (const Component* h : benzoHeterocycles) {
+        if (first.empty()) {
+            const std::vector<const Component*> list = WithBenzoHeterocycle(ordinary, h);
+            if (!list.empty())
+                Search(list);
+            continue;
+        }
+        for (const Solution& s : first) {
+            std::vector<const Component*> used;
+            for (const auto& level : s.levels)
+                used.insert(used.end(), level.begin(), level.end());
+            std::vector<const Component*> list = WithBenzoHeterocycle(used, h);
+            if (list.empty())
+                continue;
+            // The other candidates stay available for the rings the benzo-heterocycle leaves.
+            for (const Component* c : ordinary)
+                if (std::find(list.begin(), list.end(), c) == list.end() &&
+                    !(c->rings.Count() > 1 && c->rings.Intersects(h->rings)))
+                    list.push_back(c);
+            Search(list);
+        }
+    }
     if (results.empty())
         return false;
     best = results.front();
@@ -971,6 +1103,7 @@ bool FusionSearch::Run(Solution& best)
             best = s;
     return true;
 }
+
 // The candidate peripheral numberings of the block by the orientation and numbering rules of
 // fused systems, each a molecule atom per position.
 std::vector<std::vector<int>> PeripheralNumberings(const vrMolecule& mol, const vrSet& atoms)
@@ -1176,7 +1309,14 @@ SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms)
                 Component c = makeComponent(grown);
                 if (grown.Count() == count)
                     continue;
-                const SNRetainedFusionMatch match = SNMatchRetainedFusedSystem(mol, c.atoms, true);
+                SNRetainedFusionMatch match = SNMatchRetainedFusedSystem(mol, c.atoms, true);
+                // Benzofurans serve as components of their own, beside their two rings.
+                if (!match.system && grown.Count() == 2) {
+                    match = SNMatchRetainedFusedSystem(mol, c.atoms, false);
+                    c.benzoHeterocycle = match.system && match.name.find("benzofuran") != std::string::npos;
+                    if (!c.benzoHeterocycle)
+                        match = SNRetainedFusionMatch();
+                }
                 if (!match.system)
                     continue;
                 std::string name = match.name;
@@ -1195,7 +1335,8 @@ SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms)
                 vrGetLongestChainOfRings(mol, ringIndices, peripheryAtoms, peripheryBonds, chains);
                 for (const auto& chain : chains)
                     c.rowLength = std::max(c.rowLength, static_cast<int>(chain.size()) + 1);
-                c.tableRank = FusionParentRank(mol, c.atoms);
+                if (!c.benzoHeterocycle)
+                    c.tableRank = FusionParentRank(mol, c.atoms);
                 for (const std::vector<int>& mapping : match.mappings) {
                     ComponentNumbering numbering;
                     numbering.periphery = mapping;

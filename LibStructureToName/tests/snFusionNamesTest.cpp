@@ -170,6 +170,21 @@ TEST_F(SNFusionNamesTest, PeriFusedSystems)
                 Name);
 }
 
+// Benzofuran serves as a component of its own where it replaces a furan and a benzo ring; other
+// benzo-heterocycles do so only in the fusion-name style, so benzothiophene is cited as benzo and
+// thieno here.
+TEST_F(SNFusionNamesTest, BenzofuranComponents)
+{
+    ExpectNames({{"c1ccc2c(c1)oc1cccnc12", "[1]benzofuro[3,2-b]pyridine"},
+                 {"c1ccc2c(c1)oc1nc3ccccc3cc12", "[1]benzofuro[2,3-b]quinoline"},
+                 {"c1ccc2cc3c(cc2c1)oc1ccccc13", "naphtho[2,3-b][1]benzofuran"},
+                 {"c1ccc2c(c1)sc1cccnc12", "benzo[4,5]thieno[3,2-b]pyridine"},
+                 // Larger groups of identical components win over the benzofuran base.
+                 {"c1ccc2c(c1)oc1ccccc12", "dibenzo[b,d]furan"},
+                 {"o1ccc2cc3occc3cc12", "benzo[1,2-b:4,5-b']difuran"}},
+                Name);
+}
+
 // A ring with a triple bond has no mancude parent; a bridged system is no fusion name.
 TEST_F(SNFusionNamesTest, UnnamedSystemsAreRefused)
 {
