@@ -25,6 +25,9 @@ public:
 
     // The retained or fusion name without indicated hydrogen; empty when the block has none.
     const std::string& GetRetainedName() const { return retainedName; }
+    // "indoline", "isoindoline", "chromane" or "isochromane" when only the benzene ring of the
+    // retained system is unsaturated; they take no hydro prefixes or indicated hydrogen.
+    const std::string& GetSaturatedName() const { return saturatedName; }
     // The atom of the first numbering that takes indicated hydrogen (1H-indene), -1 for none.
     int GetIndicatedHydrogenAtom() const;
     // The atoms of the first numbering cited with "hydro" prefixes (1,2,3,4-tetrahydro).
@@ -41,6 +44,7 @@ private:
     int IndicatedHydrogenFor(const SNHydrideNumberingChoice& choice) const;
 
     std::string retainedName;
+    std::string saturatedName;
     int retainedIndex = -1;
     SNFusionTemplate layout;
     // Why the block has no name, given when its numberings are asked for.

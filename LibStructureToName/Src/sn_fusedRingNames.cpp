@@ -19,7 +19,7 @@ std::string SNNamedObject::GetFusedRingStem(std::string& front)
     const auto* fused = dynamic_cast<const SNParentHydrideFusedRing*>(&GetParentBaseChain());
     if (!fused || fused->GetRetainedName().empty() || !fused->IsNameable() || fused->IsRingAssembly())
         ThrowSNException("This structure cannot be named yet; too complex");
-    std::string stem = fused->GetRetainedName();
+    std::string stem = fused->GetSaturatedName().empty() ? fused->GetRetainedName() : fused->GetSaturatedName();
     // Locants that belong to the name itself ("1,3-benzoxazole") stand in front, where
     // alphabetization skips them.
     // Fusion names may begin with a bracket ("[1,3]oxazolo[4,5-b]pyridine"), which stays.

@@ -298,6 +298,47 @@ Hydrogenation Analyse(const vrMolecule& mol, const Template& t, const std::vecto
     return h;
 }
 
+// Indole and chromene whose heteroring carries no double bond but at its fusion atoms (three
+// double bonds in all, those of the benzene ring) keep names of their own.
+std::string SaturatedName(const vrMolecule& mol, const std::string& name, const vrSet& atoms, const vrSet& bonds)
+{
+    static const std::map<std::string, std::string> names = {
+        {"indole", "indoline"}, {"isoindole", "isoindoline"}, {"chromene", "chromane"}, {"isochromene", "isochromane"}};
+    const auto found = names.find(name);
+    if (found == names.end())
+        return {};
+    int doubles = 0;
+    for (int b = bonds.NextMem(-1); b >= 0; b = bonds.NextMem(b))
+        doubles += SNBondOrder(mol, b) == 2 ? 1 : 0;
+    if (doubles != 3)
+        return {};
+    const vrRingInfo* info = vrGetRingInfo(mol);
+    const vrSet fusion = info->FusionAtoms();
+    int hetero = -1;
+    for (int a = atoms.NextMem(-1); a >= 0 && hetero < 0; a = atoms.NextMem(a))
+        if (mol.GetAtom(a)->GetElement() != 6)
+            hetero = a;
+    if (hetero < 0)
+        return {};
+    const vrSet ringSet = info->GetRBlocksRings(info->GetAtomsRBlock(hetero), vrRingInfo::kSSSR);
+    for (int r = ringSet.NextMem(-1); r >= 0; r = ringSet.NextMem(r)) {
+        vrSet one;
+        one.SetMem(r);
+        const vrSet ringAtoms = info->GetAtoms(one);
+        if (!ringAtoms.IsMem(hetero))
+            continue;
+        for (int a = ringAtoms.NextMem(-1); a >= 0; a = ringAtoms.NextMem(a)) {
+            if (fusion.IsMem(a))
+                continue;
+            const vrSet at = vrAlpha_AB(mol, a) & bonds;
+            for (int b = at.NextMem(-1); b >= 0; b = at.NextMem(b))
+                if (SNBondOrder(mol, b) == 2)
+                    return {};
+        }
+    }
+    return found->second;
+}
+
 }  // namespace
 
 SNRetainedFusionMatch SNMatchRetainedFusedSystem(const vrMolecule& mol, const vrSet& atoms, bool componentsOnly)
@@ -353,6 +394,7 @@ void SNParentHydrideFusedRing::UpdateChainData()
         }
     }
     const Hydrogenation h = Analyse(*molecule, layout, mappings.front(), chainBonds);
+    saturatedName = SaturatedName(*molecule, retainedName, chainAtoms, chainBonds);
     nameable = h.nameable;
     carriers = h.carriers;
     saturatedCarriers = h.saturated;
@@ -401,12 +443,16 @@ int SNParentHydrideFusedRing::IndicatedHydrogenFor(const SNHydrideNumberingChoic
 
 int SNParentHydrideFusedRing::GetIndicatedHydrogenAtom() const
 {
+    if (!saturatedName.empty())
+        return -1;
     const SNNumberingChoices& choices = GetNumberingChoices();
     return choices.empty() ? -1 : IndicatedHydrogenFor(choices.front());
 }
 
 vrSet SNParentHydrideFusedRing::GetHydroAtoms() const
 {
+    if (!saturatedName.empty())
+        return vrSet();
     vrSet atoms = saturatedCarriers;
     if (const int indicated = GetIndicatedHydrogenAtom(); indicated >= 0)
         atoms.SetMem(indicated, false);

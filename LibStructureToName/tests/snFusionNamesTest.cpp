@@ -121,7 +121,9 @@ TEST_F(SNFusionNamesTest, PeripheralNumberingCarriesSubstituents)
                  {"Cc1ccc2c(c1)oc1ccccc12", "3-methyldibenzo[b,d]furan"},
                  {"Cc1c2ccccc2c(C)c2c1ccc1ccccc12", "7,12-dimethylbenzo[a]anthracene"},
                  {"c1cc2cc3ccccc3cc2[nH]1", "1H-benzo[f]indole"},
-                 {"C1Cc2ncccc2O1", "2,3-dihydrofuro[3,2-b]pyridine"}},
+                 {"C1Cc2ncccc2O1", "2,3-dihydrofuro[3,2-b]pyridine"},
+                 {"Cc1nc2ccc(C)cn2c1", "2,6-dimethylimidazo[1,2-a]pyridine"},
+                 {"OC(=O)c1cnc2ccccn12", "imidazo[1,2-a]pyridine-3-carboxylic acid"}},
                 Name);
 }
 
