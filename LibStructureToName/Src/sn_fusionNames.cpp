@@ -475,6 +475,88 @@ std::string Multiplied(const Component& c, const std::string& text, int count)
     return GetMultiplicityPrefix(count, false) + text;
 }
 
+// The benzo name of a benzene ring fused to one heteromonocycle, its heteroatom locants in
+// front ("1,3-benzodioxole", "3,1-benzoxazine"): the heteroring numbered from an atom next to
+// the fusion atoms, heteroatoms low, the senior ones cited first.
+std::string BenzoName(const vrMolecule& mol, const Ring& hetero, const vrSet& junction)
+{
+    const int n = static_cast<int>(hetero.cycle.size());
+    int start = -1;
+    for (int a = hetero.atoms.NextMem(-1); a >= 0 && start < 0; a = hetero.atoms.NextMem(a))
+        if (!junction.IsMem(a) && (vrAlpha_AA(mol, a) & junction).Count() > 0)
+            start = a;
+    if (start < 0)
+        ThrowSNException(kTooComplex);
+    std::vector<int> order = {start};
+    for (;;) {
+        const vrSet next = vrAlpha_AA(mol, order.back()) & hetero.atoms;
+        int step = -1;
+        for (int a = next.NextMem(-1); a >= 0 && step < 0; a = next.NextMem(a))
+            if (std::find(order.begin(), order.end(), a) == order.end() && !(order.size() == 1 && junction.IsMem(a)))
+                step = a;
+        if (step < 0)
+            break;
+        order.push_back(step);
+    }
+    if (static_cast<int>(order.size()) != n)
+        ThrowSNException(kTooComplex);
+    std::map<int, std::pair<std::vector<int>, std::vector<int>>> groups;  // seniority -> forward, backward
+    std::vector<int> forward, backward;
+    for (int j = 1; j <= n; ++j) {
+        const int atom = order[static_cast<size_t>(j - 1)];
+        if (Element(mol, atom) == 6)
+            continue;
+        int back = n - 1 - j;
+        if (back <= 0)
+            back += n;
+        forward.push_back(j);
+        backward.push_back(back);
+        auto& group = groups[GetHeterocycleHeteroatomSeniority(Element(mol, atom))];
+        group.first.push_back(j);
+        group.second.push_back(back);
+    }
+    std::sort(forward.begin(), forward.end());
+    std::sort(backward.begin(), backward.end());
+    int direction = forward < backward ? 1 : backward < forward ? -1 : 0;
+    for (auto& [seniority, group] : groups) {
+        std::sort(group.first.begin(), group.first.end());
+        std::sort(group.second.begin(), group.second.end());
+        if (direction == 0 && group.first != group.second)
+            direction = group.first < group.second ? 1 : -1;
+    }
+    std::string locants;
+    for (const auto& [seniority, group] : groups)
+        for (int locant : direction >= 0 ? group.first : group.second)
+            locants += (locants.empty() ? "" : ",") + std::to_string(locant);
+    bool generated = false;
+    std::string base = MonocycleName(mol, order, generated);
+    if (base[0] == '[')
+        base.erase(0, base.find(']') + 1);
+    if (base == "isothiazole")
+        base = "thiazole";
+    if (base == "isoxazole")
+        base = "oxazole";
+    return locants + "-" + (IsVowel(base[0]) ? "benz" : "benzo") + base;
+}
+
+// Whether two rings are a benzene ring and a heteroring of five or more atoms; the heteroring
+// first.
+bool BenzoPair(const vrMolecule& mol, const Ring& x, const Ring& y, const Ring*& hetero)
+{
+    auto carbocyclic = [&](const Ring& r) {
+        for (int a : r.cycle)
+            if (Element(mol, a) != 6)
+                return false;
+        return true;
+    };
+    hetero = nullptr;
+    if (x.cycle.size() == 6 && carbocyclic(x) && y.cycle.size() > 4 && !carbocyclic(y))
+        hetero = &y;
+    else if (y.cycle.size() == 6 && carbocyclic(y) && x.cycle.size() > 4 && !carbocyclic(x))
+        hetero = &x;
+    return hetero != nullptr;
+}
+
 class FusionSearch {
 public:
     FusionSearch(const vrMolecule& mol, const std::vector<Ring>& rings, const std::vector<Component>& components)
@@ -1175,6 +1257,72 @@ std::vector<std::vector<int>> PeripheralNumberings(const vrMolecule& mol, const 
     return out;
 }
 
+// The layout and the numberings of a fused system (or of two of its rings) from its periphery in
+// the standard orientation.
+void NumberSystem(const vrMolecule& mol, const vrSet& atoms, const std::vector<Ring>& rings, SNFusedSystemName& result)
+{
+    // Layout and locants of the whole system: peripheral fusion carbon atoms take the number
+    // before them with a letter, interior carbon atoms the locant before them with a superscript;
+    // every other atom, a fusion heteroatom too, takes the next number.
+    const std::vector<std::vector<int>> sequences = PeripheralNumberings(mol, atoms);
+    vrSet fusionAtoms, interiorAtoms;
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+        int on = 0;
+        for (const Ring& ring : rings)
+            on += ring.atoms.IsMem(a) ? 1 : 0;
+        if (on > 1)
+            fusionAtoms.SetMem(a);
+        // Every bond of an interior atom is shared by two rings.
+        bool inside = true;
+        const vrSet at = vrAlpha_AA(mol, a) & atoms;
+        for (int b = at.NextMem(-1); b >= 0; b = at.NextMem(b)) {
+            const int bond = SNFindBond(mol, a, b);
+            int sharing = 0;
+            for (const Ring& ring : rings)
+                sharing += ring.bonds.IsMem(bond) ? 1 : 0;
+            inside = inside && sharing > 1;
+        }
+        if (inside)
+            interiorAtoms.SetMem(a);
+    }
+    for (const std::vector<int>& sequence : sequences) {
+        std::vector<SNLocant> locants;
+        int number = 0;
+        int letter = 0;
+        int superscript = 0;
+        std::string lastLetter;
+        for (int a : sequence) {
+            const bool carbon = Element(mol, a) == 6;
+            if (interiorAtoms.IsMem(a) && carbon && number > 0) {
+                locants.emplace_back(number, lastLetter + "<sup>" + std::to_string(++superscript) + "</sup>");
+            } else if (fusionAtoms.IsMem(a) && carbon && number > 0) {
+                lastLetter = std::string(1, static_cast<char>('a' + letter++));
+                locants.emplace_back(number, lastLetter);
+                superscript = 0;
+            } else {
+                locants.emplace_back(++number, "");
+                letter = 0;
+                superscript = 0;
+                lastLetter.clear();
+            }
+        }
+        if (result.numberings.empty()) {
+            result.layout.peripheral = static_cast<int>(sequence.size());
+            result.layout.locants = locants;
+            for (size_t i = 0; i < sequence.size(); ++i) {
+                result.layout.elements.push_back(Element(mol, sequence[i]));
+                result.layout.degree.push_back((vrAlpha_AA(mol, sequence[i]) & atoms).Count());
+                for (size_t j = i + 1; j < sequence.size(); ++j)
+                    if (SNFindBond(mol, sequence[i], sequence[j]) >= 0)
+                        result.layout.bonds.emplace_back(static_cast<int>(i), static_cast<int>(j));
+            }
+        } else if (locants != result.layout.locants) {
+            continue;
+        }
+        result.numberings.push_back(sequence);
+    }
+}
+
 }  // namespace
 
 std::string SNFusionPrefix(const std::string& name)
@@ -1251,6 +1399,15 @@ SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms)
             ThrowSNException(1109);
     }
 
+    const bool fusionStyle = StructName::Instance()->Config().fusionNameStyle;
+    const Ring* benzoHetero = nullptr;
+    if (fusionStyle && count == 2 && BenzoPair(mol, rings[0], rings[1], benzoHetero)) {
+        SNFusedSystemName result;
+        result.name = BenzoName(mol, *benzoHetero, rings[0].atoms & rings[1].atoms);
+        NumberSystem(mol, atoms, rings, result);
+        return result;
+    }
+
     auto makeComponent = [&](const vrSet& ringIndices) {
         Component c;
         c.rings = ringIndices;
@@ -1310,8 +1467,31 @@ SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms)
                 if (grown.Count() == count)
                     continue;
                 SNRetainedFusionMatch match = SNMatchRetainedFusedSystem(mol, c.atoms, true);
+                // In the fusion-name style every benzene ring and heteroring that is no preferred
+                // fusion parent is also a benzo-heterocycle component ("[1,3]benzodioxolo").
+                const Ring& one = rings[static_cast<size_t>(grown.NextMem(-1))];
+                const Ring& two = rings[static_cast<size_t>(grown.NextMem(grown.NextMem(-1)))];
+                if (!match.system && grown.Count() == 2 && fusionStyle && BenzoPair(mol, one, two, benzoHetero) &&
+                    FusionParentRank(mol, c.atoms) < 0) {
+                    const std::string benzoName = BenzoName(mol, *benzoHetero, one.atoms & two.atoms);
+                    const size_t dash = benzoName.find('-');
+                    c.benzoHeterocycle = true;
+                    c.name = "[" + benzoName.substr(0, dash) + "]" + benzoName.substr(dash + 1);
+                    c.prefix = SNFusionPrefix(c.name);
+                    SNFusedSystemName own;
+                    NumberSystem(mol, c.atoms, {one, two}, own);
+                    for (const std::vector<int>& sequence : own.numberings) {
+                        ComponentNumbering numbering;
+                        numbering.periphery = sequence;
+                        for (size_t i = 0; i < sequence.size(); ++i)
+                            numbering.locants[sequence[i]] = own.layout.locants[i];
+                        c.numberings.push_back(std::move(numbering));
+                    }
+                    components.push_back(std::move(c));
+                    continue;
+                }
                 // Benzofurans serve as components of their own, beside their two rings.
-                if (!match.system && grown.Count() == 2) {
+                if (!match.system && grown.Count() == 2 && !fusionStyle) {
                     match = SNMatchRetainedFusedSystem(mol, c.atoms, false);
                     c.benzoHeterocycle = match.system && match.name.find("benzofuran") != std::string::npos;
                     if (!c.benzoHeterocycle)
@@ -1357,65 +1537,6 @@ SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms)
 
     SNFusedSystemName result;
     result.name = bestName;
-    // Layout and locants of the whole system: peripheral fusion carbon atoms take the number
-    // before them with a letter, interior carbon atoms the locant before them with a superscript;
-    // every other atom, a fusion heteroatom too, takes the next number.
-    const std::vector<std::vector<int>> sequences = PeripheralNumberings(mol, atoms);
-    vrSet fusionAtoms, interiorAtoms;
-    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
-        int on = 0;
-        for (const Ring& ring : rings)
-            on += ring.atoms.IsMem(a) ? 1 : 0;
-        if (on > 1)
-            fusionAtoms.SetMem(a);
-        // Every bond of an interior atom is shared by two rings.
-        bool inside = true;
-        const vrSet at = vrAlpha_AA(mol, a) & atoms;
-        for (int b = at.NextMem(-1); b >= 0; b = at.NextMem(b)) {
-            const int bond = SNFindBond(mol, a, b);
-            int sharing = 0;
-            for (const Ring& ring : rings)
-                sharing += ring.bonds.IsMem(bond) ? 1 : 0;
-            inside = inside && sharing > 1;
-        }
-        if (inside)
-            interiorAtoms.SetMem(a);
-    }
-    for (const std::vector<int>& sequence : sequences) {
-        std::vector<SNLocant> locants;
-        int number = 0;
-        int letter = 0;
-        int superscript = 0;
-        std::string lastLetter;
-        for (int a : sequence) {
-            const bool carbon = Element(mol, a) == 6;
-            if (interiorAtoms.IsMem(a) && carbon && number > 0) {
-                locants.emplace_back(number, lastLetter + "<sup>" + std::to_string(++superscript) + "</sup>");
-            } else if (fusionAtoms.IsMem(a) && carbon && number > 0) {
-                lastLetter = std::string(1, static_cast<char>('a' + letter++));
-                locants.emplace_back(number, lastLetter);
-                superscript = 0;
-            } else {
-                locants.emplace_back(++number, "");
-                letter = 0;
-                superscript = 0;
-                lastLetter.clear();
-            }
-        }
-        if (result.numberings.empty()) {
-            result.layout.peripheral = static_cast<int>(sequence.size());
-            result.layout.locants = locants;
-            for (size_t i = 0; i < sequence.size(); ++i) {
-                result.layout.elements.push_back(Element(mol, sequence[i]));
-                result.layout.degree.push_back((vrAlpha_AA(mol, sequence[i]) & atoms).Count());
-                for (size_t j = i + 1; j < sequence.size(); ++j)
-                    if (SNFindBond(mol, sequence[i], sequence[j]) >= 0)
-                        result.layout.bonds.emplace_back(static_cast<int>(i), static_cast<int>(j));
-            }
-        } else if (locants != result.layout.locants) {
-            continue;
-        }
-        result.numberings.push_back(sequence);
-    }
+    NumberSystem(mol, atoms, rings, result);
     return result;
 }

@@ -138,6 +138,30 @@ TEST_F(SNFusionNamesTest, AzoleComponentsFollowTheFusionNameStyle)
     EXPECT_EQ(Name("c1cc2ocnc2cn1"), "[1,3]oxazolo[4,5-c]pyridine");
 }
 
+// In the fusion-name style a benzene ring fused to one heteroring takes a benzo name, its
+// heteroatom locants from the heteroring numbered next to the fusion, the senior cited first; as
+// a component such a pair is a benzo-heterocycle. The prefix form adds "o" to the "ene" ending
+// ("[1]benzothiopheno"), as the prefix rules state.
+TEST_F(SNFusionNamesTest, BenzoNamesInTheFusionNameStyle)
+{
+    StructureToName_GetConfig()->fusionNameStyle = true;
+    ExpectNames({{"C1Oc2ccccc2O1", "2H-1,3-benzodioxole"},
+                 {"c1ccc2c(c1)OCCO2", "2,3-dihydro-1,4-benzodioxine"},
+                 {"C1=CNc2ccccc2C=C1", "1H-1-benzazepine"},
+                 {"C1=COc2ccccc2N1", "4H-1,4-benzoxazine"},
+                 {"C1OC=Nc2ccccc12", "4H-3,1-benzoxazine"},
+                 {"c1cc2OCOc2cc1-c1ccccn1", "2-(2H-1,3-benzodioxol-5-yl)pyridine"},
+                 {"c1ccc2c(c1)sc1cccnc12", "[1]benzothiopheno[3,2-b]pyridine"},
+                 {"c1ccc2c(c1)oc1cccnc12", "[1]benzofuro[3,2-b]pyridine"},
+                 {"c1ccc2c(c1)oc1ccccc12", "dibenzo[b,d]furan"},
+                 {"c1ccc2cocc2c1", "2-benzofuran"}},
+                Name);
+    StructureToName_GetConfig()->fusionNameStyle = false;
+    ExpectNames(
+        {{"C1Oc2ccccc2O1", "2H-benzo[d][1,3]dioxole"}, {"c1ccc2ncc3OCOc3c2c1", "2H-[1,3]dioxolo[4,5-c]quinoline"}},
+        Name);
+}
+
 TEST_F(SNFusionNamesTest, RetainedHydrocarbonsComeFromTheTable)
 {
     ExpectNames({{"c1ccc2cc3cc4ccccc4cc3cc2c1", "tetracene"},
