@@ -1257,6 +1257,101 @@ std::vector<std::vector<int>> PeripheralNumberings(const vrMolecule& mol, const 
     return out;
 }
 
+// The steroid numbering of the all-carbon cyclopenta[a]phenanthrene skeleton (gonane): ring D
+// 13-17, ring C 8, 9, 11-14, ring B 5-10, ring A 1-5 and 10; the atoms in locant order, or an
+// empty list for another skeleton.
+std::vector<int> SteroidNumbering(const vrMolecule& mol, const vrSet& atoms, const std::vector<Ring>& rings)
+{
+    if (atoms.Count() != 17 || rings.size() != 4)
+        return {};
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+        if (Element(mol, a) != 6)
+            return {};
+    const Ring* d = nullptr;
+    for (const Ring& r : rings)
+        if (r.cycle.size() == 5)
+            d = d ? nullptr : &r;
+    if (!d)
+        return {};
+    auto ringWith = [&](int x, int y, const Ring* not1) -> const Ring* {
+        for (const Ring& r : rings)
+            if (&r != not1 && r.atoms.IsMem(x) && r.atoms.IsMem(y))
+                return &r;
+        return nullptr;
+    };
+    auto fusion = [&](int a) {
+        int on = 0;
+        for (const Ring& r : rings)
+            on += r.atoms.IsMem(a) ? 1 : 0;
+        return on > 1;
+    };
+    // The one neighbour of x in the ring other than the excluded atoms.
+    auto other = [&](const Ring* r, int x, std::initializer_list<int> not_) {
+        int found = -1;
+        const vrSet next = vrAlpha_AA(mol, x) & r->atoms;
+        for (int y = next.NextMem(-1); y >= 0; y = next.NextMem(y))
+            if (std::find(not_.begin(), not_.end(), y) == not_.end()) {
+                if (found >= 0)
+                    ThrowSNException(1145);
+                found = y;
+            }
+        if (found < 0)
+            ThrowSNException(1145);
+        return found;
+    };
+    std::vector<int> f;
+    for (int a : d->cycle)
+        if (fusion(a))
+            f.push_back(a);
+    if (f.size() != 2)
+        return {};
+    const Ring* c = ringWith(f[0], f[1], d);
+    if (!c)
+        return {};
+    std::map<int, int> at;  // locant -> atom
+    for (int k = 0; k < 2; ++k) {
+        const int n = other(c, f[static_cast<size_t>(k)], {f[static_cast<size_t>(1 - k)]});
+        if (fusion(n)) {
+            at[14] = f[static_cast<size_t>(k)];
+            at[8] = n;
+        } else {
+            at[13] = f[static_cast<size_t>(k)];
+            at[12] = n;
+        }
+    }
+    if (at.size() != 4)
+        return {};
+    at[15] = other(d, at[14], {at[13]});
+    at[17] = other(d, at[13], {at[14]});
+    at[16] = other(d, at[15], {at[14]});
+    at[9] = other(c, at[8], {at[14]});
+    at[11] = other(c, at[9], {at[8]});
+    const Ring* b = ringWith(at[8], at[9], c);
+    if (!b || !fusion(at[9]))
+        ThrowSNException(1145);
+    at[7] = other(b, at[8], {at[9]});
+    at[10] = other(b, at[9], {at[8]});
+    at[5] = other(b, at[10], {at[9]});
+    at[6] = other(b, at[5], {at[10]});
+    const Ring* ringA = ringWith(at[5], at[10], b);
+    if (!ringA)
+        ThrowSNException(1145);
+    at[1] = other(ringA, at[10], {at[5]});
+    at[4] = other(ringA, at[5], {at[10]});
+    at[2] = other(ringA, at[1], {at[10]});
+    at[3] = other(ringA, at[2], {at[1]});
+    std::vector<int> sequence;
+    std::set<int> distinct;
+    for (int locant = 1; locant <= 17; ++locant) {
+        sequence.push_back(at.at(locant));
+        distinct.insert(at.at(locant));
+    }
+    if (distinct.size() != 17 || SNFindBond(mol, at[11], at[12]) < 0 || SNFindBond(mol, at[3], at[4]) < 0 ||
+        SNFindBond(mol, at[6], at[7]) < 0 || SNFindBond(mol, at[16], at[17]) < 0)
+        ThrowSNException(1145);
+    return sequence;
+}
+
 // The layout and the numberings of a fused system (or of two of its rings) from its periphery in
 // the standard orientation.
 void NumberSystem(const vrMolecule& mol, const vrSet& atoms, const std::vector<Ring>& rings, SNFusedSystemName& result)
@@ -1537,6 +1632,20 @@ SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms)
 
     SNFusedSystemName result;
     result.name = bestName;
+    // The steroid skeleton keeps its own numbering.
+    if (const std::vector<int> steroid = SteroidNumbering(mol, atoms, rings); !steroid.empty()) {
+        result.layout.peripheral = 17;
+        for (size_t i = 0; i < steroid.size(); ++i) {
+            result.layout.elements.push_back(6);
+            result.layout.locants.emplace_back(static_cast<int>(i) + 1, "");
+            result.layout.degree.push_back((vrAlpha_AA(mol, steroid[i]) & atoms).Count());
+            for (size_t j = i + 1; j < steroid.size(); ++j)
+                if (SNFindBond(mol, steroid[i], steroid[j]) >= 0)
+                    result.layout.bonds.emplace_back(static_cast<int>(i), static_cast<int>(j));
+        }
+        result.numberings.push_back(steroid);
+        return result;
+    }
     NumberSystem(mol, atoms, rings, result);
     return result;
 }

@@ -127,6 +127,17 @@ TEST_F(SNFusionNamesTest, PeripheralNumberingCarriesSubstituents)
                 Name);
 }
 
+// The all-carbon cyclopenta[a]phenanthrene skeleton keeps the steroid numbering; the linear
+// cyclopenta[b]anthracene of as many atoms is numbered by the fusion rules.
+TEST_F(SNFusionNamesTest, SteroidSkeletonNumbering)
+{
+    ExpectNames({{"C1CCC2C(C1)CCC1C2CCC2CCCC21", "hexadecahydro-1H-cyclopenta[a]phenanthrene"},
+                 {"CC12CCC3C(CCC4CCCCC34)C1CCC2", "13-methylhexadecahydro-1H-cyclopenta[a]phenanthrene"},
+                 {"OC1CCC2C3CCC4CCCCC4C3CCC12C", "13-methylhexadecahydro-1H-cyclopenta[a]phenanthren-17-ol"},
+                 {"C1=Cc2cc3cc4ccccc4cc3cc2C1", "1H-cyclopenta[b]anthracene"}},
+                Name);
+}
+
 // Oxazole, isoxazole, thiazole and isothiazole keep the engine's names as components unless the
 // fusion-name style asks for the bracketed forms of the current recommendations.
 TEST_F(SNFusionNamesTest, AzoleComponentsFollowTheFusionNameStyle)
