@@ -35,6 +35,9 @@ SNRetainedFusionMatch SNMatchRetainedFusedSystem(const vrMolecule& mol, const vr
 
 struct SNFusedSystemName {
     std::string name;  // without indicated hydrogen, with italic letter locants
+    // The name is that of the all-carbon skeleton, to be read with replacement prefixes for the
+    // heteroatoms ("2-oxa..."), as when no fusion name covers the system.
+    bool replacement = false;
     SNFusionTemplate layout;
     std::vector<std::vector<int>> numberings;  // a molecule atom per layout position
 };

@@ -28,6 +28,8 @@ public:
     // "indoline", "isoindoline", "chromane" or "isochromane" when only the benzene ring of the
     // retained system is unsaturated; they take no hydro prefixes or indicated hydrogen.
     const std::string& GetSaturatedName() const { return saturatedName; }
+    // Whether the name is the carbon skeleton's, read with replacement prefixes ("2-oxa").
+    bool UsesReplacementPrefixes() const { return replacement; }
     // The atom of the first numbering that takes indicated hydrogen (1H-indene), -1 for none.
     int GetIndicatedHydrogenAtom() const;
     // The atoms of the first numbering cited with "hydro" prefixes (1,2,3,4-tetrahydro).
@@ -45,6 +47,7 @@ private:
 
     std::string retainedName;
     std::string saturatedName;
+    bool replacement = false;
     int retainedIndex = -1;
     SNFusionTemplate layout;
     // Why the block has no name, given when its numberings are asked for.

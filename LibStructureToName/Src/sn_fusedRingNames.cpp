@@ -29,6 +29,19 @@ std::string SNNamedObject::GetFusedRingStem(std::string& front)
             ++letter;
     front = stem.substr(0, letter);
     stem.erase(0, letter);
+    // Replacement prefixes cite every heteroatom locant: "2-oxaphenalene".
+    if (fused->UsesReplacementPrefixes()) {
+        vrSet atoms = fused->GetChainAtoms();
+        bool ending = true;
+        const std::string prefixes = NameHeteroatoms(atoms, true, false, ending, false);
+        stem = front + stem;
+        front.clear();
+        size_t letters = 0;
+        while (letters < prefixes.size() && !std::isalpha(static_cast<unsigned char>(prefixes[letters])))
+            ++letters;
+        front = prefixes.substr(0, letters);
+        stem = prefixes.substr(letters) + stem;
+    }
     if (const int hydrogen = fused->GetIndicatedHydrogenAtom(); hydrogen >= 0)
         front = GetAtomLocant(hydrogen).Get() + "<i>H</i>-" + front;
     // Hydro prefixes stand next to the parent, after the alphabetized prefixes

@@ -167,13 +167,31 @@ std::string MonocycleName(const vrMolecule& mol, const std::vector<int>& order, 
     }
     if (counts.empty())
         return n == 6 ? "benzene" : "[" + std::to_string(n) + "]annulene";
-    if (n > 10)
-        ThrowSNException(kTooComplex);
     std::vector<int> elements;
     for (const auto& [element, count] : counts)
         elements.push_back(element);
     std::sort(elements.begin(), elements.end(),
               [](int x, int y) { return GetHeterocycleHeteroatomSeniority(x) < GetHeterocycleHeteroatomSeniority(y); });
+    // Rings of more than ten atoms: bracketed replacement prefixes on the cyclo name
+    // ("[1,4,7,10]tetraoxacyclododecine"); the prefix form ends in "o".
+    if (n > 10) {
+        generated = true;
+        std::string text;
+        for (int element : elements) {
+            std::string locants;
+            for (int i = 0; i < n; ++i)
+                if (Element(mol, order[static_cast<size_t>(i)]) == element)
+                    locants += (locants.empty() ? "" : ",") + std::to_string(i + 1);
+            const std::string& word = GetHeteroatomReplacementName(element);
+            if (word.empty() || word[0] == '%')
+                ThrowSNException(kTooComplex);
+            const int count = counts[element];
+            text += "[" + locants + "]" + (count > 1 ? GetMultiplicityPrefix(count, false) : std::string()) + word;
+        }
+        std::string cyclo = "cyclo" + GetMultiplicityPrefix(n, false);
+        cyclo.back() = 'i';
+        return text + cyclo + "ne";
+    }
     std::string prefixes;
     for (int element : elements) {
         const std::string& word = GetHeteroatomReplacementName(element);
@@ -1446,6 +1464,39 @@ std::string SNFusionPrefix(const std::string& name)
     return name + "o";
 }
 
+// The system named as its all-carbon skeleton, whose numberings the heteroatoms' replacement
+// prefixes then choose from.
+static SNFusedSystemName ReplacementName(const vrMolecule& mol, const vrSet& atoms)
+{
+    std::vector<int> newToOld;
+    vrMolecule skeleton(mol, atoms, nullptr, nullptr, nullptr, &newToOld, nullptr);
+    for (int a = 0; a < skeleton.GetNA(); ++a) {
+        skeleton.GetAtom(a)->SetElement(6);
+        skeleton.GetAtom(a)->SetCharge(0);
+    }
+    vrSet all;
+    for (int a = 0; a < skeleton.GetNA(); ++a)
+        all.SetMem(a);
+    SNFusedSystemName result;
+    const SNRetainedFusionMatch match = SNMatchRetainedFusedSystem(skeleton, all, false);
+    if (match.system) {
+        result.name = match.name;
+        result.layout = *match.system;
+        result.numberings = match.mappings;
+    } else {
+        result = SNNameFusedSystem(skeleton, all);
+    }
+    for (std::vector<int>& numbering : result.numberings)
+        for (int& atom : numbering)
+            atom = newToOld.at(static_cast<size_t>(atom));
+    if (result.numberings.empty())
+        ThrowSNException(1137);
+    for (size_t i = 0; i < result.layout.elements.size(); ++i)
+        result.layout.elements[i] = Element(mol, result.numberings.front()[i]);
+    result.replacement = true;
+    return result;
+}
+
 SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms)
 {
     const vrRingInfo* info = vrGetRingInfo(mol);
@@ -1626,8 +1677,18 @@ SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms)
 
     Solution best;
     FusionSearch search(mol, rings, components);
-    if (!search.Run(best))
-        ThrowSNException(1137);
+    bool found = false;
+    try {
+        found = search.Run(best);
+    } catch (const SNException& e) {
+        if (e.m_code == 1240 || HeteroCount(mol, atoms) == 0)
+            throw;
+    }
+    if (!found) {
+        if (HeteroCount(mol, atoms) == 0)
+            ThrowSNException(1137);
+        return ReplacementName(mol, atoms);
+    }
     const std::string bestName = best.name;
 
     SNFusedSystemName result;

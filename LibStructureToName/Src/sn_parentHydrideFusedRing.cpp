@@ -386,6 +386,7 @@ void SNParentHydrideFusedRing::UpdateChainData()
         try {
             SNFusedSystemName fusion = SNNameFusedSystem(*molecule, chainAtoms);
             retainedName = fusion.name;
+            replacement = fusion.replacement;
             layout = std::move(fusion.layout);
             mappings = std::move(fusion.numberings);
         } catch (const SNException& e) {

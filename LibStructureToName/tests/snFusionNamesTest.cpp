@@ -86,7 +86,9 @@ TEST_F(SNFusionNamesTest, SeveralAttachedComponents)
                  {"c1coc2c1oc1ccoc12", "difuro[3,2-b:2',3'-d]furan"},
                  {"c1csc2c1sc1ccsc12", "dithieno[3,2-b:2',3'-d]thiophene"},
                  {"c1ccc2c(c1)sc1ccc3ccccc3c12", "benzo[b]naphtho[1,2-d]thiophene"},
-                 {"c1ccc2c(c1)sc1c2ccc2ccccc21", "benzo[b]naphtho[2,1-d]thiophene"}},
+                 {"c1ccc2c(c1)sc1c2ccc2ccccc21", "benzo[b]naphtho[2,1-d]thiophene"},
+                 {"c1ccc2c(c1)c1ccccc1c1ccccc1c1ccccc21", "tetrabenzo[a,c,e,g][8]annulene"},
+                 {"c1ccc2c(c1)[nH]c1c2c2ccccc2c2ccccc12", "9H-dibenzo[a,c]carbazole"}},
                 Name);
 }
 
@@ -201,6 +203,7 @@ TEST_F(SNFusionNamesTest, PeriFusedSystems)
                  {"c1ccc2c(c1)c1cccc3ccc4cccc2c4c31", "benzo[e]pyrene"},
                  {"c1cc2ccc3ccc4ccc5cccc6c(c1)c2c3c4c56", "benzo[ghi]perylene"},
                  {"C1Oc2cccc3cccc1c23", "2H-naphtho[1,8-bc]furan"},
+                 {"c1ccc2c(c1)Cc1cccc3cccc2c13", "7H-benzo[de]anthracene"},
                  // The table of preferred fusion parents ranks chrysene before pyrene, so the
                  // hydrocarbon often called benzo[a]pyrene takes this name.
                  {"c1ccc2c(c1)cc1ccc3cccc4ccc2c1c34", "benzo[def]chrysene"}},
@@ -220,6 +223,13 @@ TEST_F(SNFusionNamesTest, BenzofuranComponents)
                  {"c1ccc2c(c1)oc1ccccc12", "dibenzo[b,d]furan"},
                  {"o1ccc2cc3occc3cc12", "benzo[1,2-b:4,5-b']difuran"}},
                 Name);
+}
+
+// A ring of more than ten atoms is named by replacement prefixes on its cyclo name.
+TEST_F(SNFusionNamesTest, LargeRingComponents)
+{
+    EXPECT_EQ(Name("C1CCCCCOc2ccccc2CCCC1"), "2,3,4,5,6,7,8,9,10,11-decahydrobenzo[b][1]oxacyclotridecine");
+    EXPECT_EQ(SNFusionPrefix("[1]oxacyclotridecine"), "[1]oxacyclotridecino");
 }
 
 // A ring with a triple bond has no mancude parent; a bridged system is no fusion name.
