@@ -483,8 +483,8 @@ void SNNamedObject::OptimizeLocants()
 
 std::vector<vrSet> SNNamedObject::GetMonocycles(const vrMolecule& mol)
 {
-    // A ring block of several rings is a parent only as a fused system with a retained name;
-    // other fused, bridged and spiro parents are not named here.
+    // A ring block of several rings is a parent only as a fused system with a retained or a
+    // fusion name, or as a bridged or spiro system; bridged fused systems are not named here.
     // Monocycles sharing spiro atoms make one spiro parent; spiro unions of polycyclic
     // components are not named here.
     const vrRingInfo* rings = vrGetRingInfo(mol);
