@@ -89,6 +89,8 @@ const RetainedFusedSystem kRetainedSystems[] = {
     {"tetracene", "1 2 3 4 4a 5 5a 6 6a 7 8 9 10 10a 11 11a 12 12a", "4a-12a 5a-11a 6a-10a"},
     {"chrysene", "1 2 3 4 4a 4b 5 6 6a 7 8 9 10 10a 10b 11 12 12a", "4a-12a 4b-10b 6a-10a"},
     {"triphenylene", "1 2 3 4 4a 4b 5 6 7 8 8a 8b 9 10 11 12 12a 12b", "4a-12b 4b-8a 8b-12a"},
+    {"hexacene", "1 2 3 4 4a 5 5a 6 6a 7 7a 8 8a 9 10 11 12 12a 13 13a 14 14a 15 15a 16 16a",
+     "4a-16a 5a-15a 6a-14a 7a-13a 8a-12a"},
     {"pentacene", "1 2 3 4 4a 5 5a 6 6a 7 7a 8 9 10 11 11a 12 12a 13 13a 14 14a", "4a-14a 5a-13a 6a-12a 7a-11a"},
 };
 

@@ -88,7 +88,11 @@ TEST_F(SNFusionNamesTest, SeveralAttachedComponents)
                  {"c1ccc2c(c1)sc1ccc3ccccc3c12", "benzo[b]naphtho[1,2-d]thiophene"},
                  {"c1ccc2c(c1)sc1c2ccc2ccccc21", "benzo[b]naphtho[2,1-d]thiophene"},
                  {"c1ccc2c(c1)c1ccccc1c1ccccc1c1ccccc21", "tetrabenzo[a,c,e,g][8]annulene"},
-                 {"c1ccc2c(c1)[nH]c1c2c2ccccc2c2ccccc12", "9H-dibenzo[a,c]carbazole"}},
+                 {"c1ccc2c(c1)[nH]c1c2c2ccccc2c2ccccc12", "9H-dibenzo[a,c]carbazole"},
+                 {"c1ccc2c(c1)c1ccccc1c1c3ccccc3c3ccccc3c21", "dibenzo[g,p]chrysene"},
+                 {"[nH]1c2ccccc2c2c1ccc1c2c2ccccc2[nH]1", "5,8-dihydroindolo[2,3-c]carbazole"},
+                 // Equally senior bases: more first-order components win over a larger one.
+                 {"c1ccc2c(c1)ccc1ccc3ccc4ccc5ccccc5c4c3c12", "benzo[c]naphtho[1,2-g]phenanthrene"}},
                 Name);
 }
 
@@ -181,6 +185,7 @@ TEST_F(SNFusionNamesTest, RetainedHydrocarbonsComeFromTheTable)
                  {"c1ccc2c(c1)ccc1c2ccc2ccccc21", "chrysene"},
                  {"Cc1cc2ccccc2c2ccc3ccccc3c12", "5-methylchrysene"},
                  {"c1ccc2c(c1)c1ccccc1c1ccccc21", "triphenylene"},
+                 {"c1ccc2cc3cc4cc5cc6ccccc6cc5cc4cc3cc2c1", "hexacene"},
                  {"C1=CC2=CC=CC2=C1", "pentalene"},
                  {"c1ccc2c(c1)-c1ccccc1-2", "biphenylene"}},
                 Name);
