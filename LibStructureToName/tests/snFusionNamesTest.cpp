@@ -129,7 +129,10 @@ TEST_F(SNFusionNamesTest, PeripheralNumberingCarriesSubstituents)
                  {"c1cc2cc3ccccc3cc2[nH]1", "1H-benzo[f]indole"},
                  {"C1Cc2ncccc2O1", "2,3-dihydrofuro[3,2-b]pyridine"},
                  {"Cc1nc2ccc(C)cn2c1", "2,6-dimethylimidazo[1,2-a]pyridine"},
-                 {"OC(=O)c1cnc2ccccn12", "imidazo[1,2-a]pyridine-3-carboxylic acid"}},
+                 {"OC(=O)c1cnc2ccccn12", "imidazo[1,2-a]pyridine-3-carboxylic acid"},
+                 // As substituents the fusion names end in "yl" like any ring.
+                 {"c1ccc(cc1)-c1cc2ncccc2o1", "2-phenylfuro[3,2-b]pyridine"},
+                 {"OC(=O)CCc1nnc2ccccn12", "3-([1,2,4]triazolo[4,3-a]pyridin-3-yl)propanoic acid"}},
                 Name);
 }
 
