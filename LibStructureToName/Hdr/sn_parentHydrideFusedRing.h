@@ -64,3 +64,6 @@ private:
 // Whether the atoms are one ortho-fused ring block with a retained name, mancude or with hydro
 // prefixes.
 bool IsNamedFusedRingBlock(const vrMolecule& mol, const vrSet& atoms);
+// Throws the reason a fused block without a retained name cannot take a fusion name; returns when
+// there is none to give.
+void SNRefuseUnnamedFusedBlock(const vrMolecule& mol, const vrSet& atoms);

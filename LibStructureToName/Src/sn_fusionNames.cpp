@@ -1538,12 +1538,21 @@ SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms)
         if (on > 3)
             ThrowSNException(kTooComplex);
     }
-    // Exocyclic or cumulated bonds are the parent's affair; a triple bond cannot be named here.
+    // Contiguous multiple bonds, then triple bonds, have no mancude parent.
+    vrSet triple;
+    std::map<int, int> multiple;  // atom -> multiple bonds at it
     for (int b = 0; b < mol.GetNB(); ++b) {
         const vrBond* bond = mol.GetBond(b);
-        if (atoms.IsMem(bond->GetAtom1()) && atoms.IsMem(bond->GetAtom2()) && SNBondOrder(mol, b) > 2)
-            ThrowSNException(1109);
+        if (!atoms.IsMem(bond->GetAtom1()) || !atoms.IsMem(bond->GetAtom2()) || SNBondOrder(mol, b) < 2)
+            continue;
+        if (SNBondOrder(mol, b) > 2)
+            triple.SetMem(b);
+        for (int x : {bond->GetAtom1(), bond->GetAtom2()})
+            if (++multiple[x] > 1)
+                ThrowSNException(1110);
     }
+    if (triple.Count() > 0)
+        ThrowSNException(1109);
 
     const bool fusionStyle = StructName::Instance()->Config().fusionNameStyle;
     const Ring* benzoHetero = nullptr;

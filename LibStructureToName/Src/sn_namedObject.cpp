@@ -495,8 +495,12 @@ std::vector<vrSet> SNNamedObject::GetMonocycles(const vrMolecule& mol)
         bool several = rings->GetRBlocksRings(k, vrRingInfo::kSSSR).Count() > 1;
         if (several && !IsNamedFusedRingBlock(mol, atoms)) {
             const molecularBaseType kind = SNParentHydride::DetermineChainType(mol, atoms);
-            if (kind != baseTypeBridgedRing && (kind != baseTypeBridgedFusedRing || HasOrthoFusedPair(mol, atoms)))
+            if (kind != baseTypeBridgedRing && (kind != baseTypeBridgedFusedRing || HasOrthoFusedPair(mol, atoms))) {
+                // A fused system says why it has no name (a triple bond, cumulated bonds).
+                if (kind == baseTypeFusedRing)
+                    SNRefuseUnnamedFusedBlock(mol, atoms);
                 ThrowSNException(kUnsupported);
+            }
         }
         bool spiro = false;
         for (size_t i = 0; i < monocycles.size();) {

@@ -503,3 +503,10 @@ bool IsNamedFusedRingBlock(const vrMolecule& mol, const vrSet& atoms)
         return false;
     }
 }
+
+void SNRefuseUnnamedFusedBlock(const vrMolecule& mol, const vrSet& atoms)
+{
+    std::vector<std::vector<int>> mappings;
+    if (MatchRetained(mol, atoms, mappings) < 0)
+        (void)SNNameFusedSystem(mol, atoms);
+}

@@ -240,11 +240,20 @@ TEST_F(SNFusionNamesTest, LargeRingComponents)
     EXPECT_EQ(SNFusionPrefix("[1]oxacyclotridecine"), "[1]oxacyclotridecino");
 }
 
-// A ring with a triple bond has no mancude parent; a bridged system is no fusion name.
+// A ring with a triple bond or cumulated bonds has no mancude parent, and says so; a bridged
+// system is no fusion name.
 TEST_F(SNFusionNamesTest, UnnamedSystemsAreRefused)
 {
-    for (const char* smiles : {"C1#CC=Cc2ccccc2C=C1", "C1CC2CC1c1ccccc21"})
-        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles << " gave " << Name(smiles);
+    const Case cases[] = {
+        {"C1#CC=Cc2ccccc2C=C1", "Unable to name rings with triple bonds"},
+        {"C1=C=CC=Cc2ccccc2C=C1", "Unable to name formally aromatic systems with contiguous high-order bonds"},
+        {"C1CC2CC1c1ccccc21", ""},
+    };
+    for (const Case& c : cases) {
+        const std::string name = Name(c.smiles);
+        EXPECT_EQ(name.rfind("%Failure%", 0), 0u) << c.smiles << " gave " << name;
+        EXPECT_NE(name.find(c.name), std::string::npos) << name;
+    }
 }
 
 TEST(SNFusionPrefixes, RingNamesBecomePrefixes)
