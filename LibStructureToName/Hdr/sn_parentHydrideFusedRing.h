@@ -1,11 +1,15 @@
 #pragma once
 // SNParentHydrideFusedRing: an ortho-fused ring system named by its retained name (naphthalene,
-// quinoline, 1H-indole ...). Its numberings are the fixed peripheral numbering of that name laid
-// onto the ring block in every way the block's symmetry allows; the lowest-locant rules choose
-// among them as for any other parent.
+// quinoline, 1H-indole ...) or else by a fusion name (furo[3,2-b]pyridine). A retained system's
+// numberings are its fixed peripheral numbering laid onto the ring block in every way the block's
+// symmetry allows; a fusion-named system's are the peripheral numberings its orientation rules
+// leave. The lowest-locant rules choose among them as for any other parent.
 
+#include "sn_exception.h"
+#include "sn_fusionNames.h"
 #include "sn_parentHydrideRing.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,8 +23,13 @@ public:
     const vrSet* GetBaseRingSet(const SNHydrideNumberingChoice* choice) const override;
     void GetPossibleChains() const override;
 
-    // The retained name without indicated hydrogen; empty when the block has none.
+    // The retained or fusion name without indicated hydrogen; empty when the block has none.
     const std::string& GetRetainedName() const { return retainedName; }
+    // "indoline", "isoindoline", "chromane" or "isochromane" when only the benzene ring of the
+    // retained system is unsaturated; they take no hydro prefixes or indicated hydrogen.
+    const std::string& GetSaturatedName() const { return saturatedName; }
+    // Whether the name is the carbon skeleton's, read with replacement prefixes ("2-oxa").
+    bool UsesReplacementPrefixes() const { return replacement; }
     // The atom of the first numbering that takes indicated hydrogen (1H-indene), -1 for none.
     int GetIndicatedHydrogenAtom() const;
     // The atoms of the first numbering cited with "hydro" prefixes (1,2,3,4-tetrahydro).
@@ -37,7 +46,12 @@ private:
     int IndicatedHydrogenFor(const SNHydrideNumberingChoice& choice) const;
 
     std::string retainedName;
+    std::string saturatedName;
+    bool replacement = false;
     int retainedIndex = -1;
+    SNFusionTemplate layout;
+    // Why the block has no name, given when its numberings are asked for.
+    std::optional<SNException> refusal;
     bool nameable = false;
     vrSet carriers;
     vrSet saturatedCarriers;
@@ -50,3 +64,6 @@ private:
 // Whether the atoms are one ortho-fused ring block with a retained name, mancude or with hydro
 // prefixes.
 bool IsNamedFusedRingBlock(const vrMolecule& mol, const vrSet& atoms);
+// Throws the reason a fused block without a retained name cannot take a fusion name; returns when
+// there is none to give.
+void SNRefuseUnnamedFusedBlock(const vrMolecule& mol, const vrSet& atoms);

@@ -19,14 +19,29 @@ std::string SNNamedObject::GetFusedRingStem(std::string& front)
     const auto* fused = dynamic_cast<const SNParentHydrideFusedRing*>(&GetParentBaseChain());
     if (!fused || fused->GetRetainedName().empty() || !fused->IsNameable() || fused->IsRingAssembly())
         ThrowSNException("This structure cannot be named yet; too complex");
-    std::string stem = fused->GetRetainedName();
+    std::string stem = fused->GetSaturatedName().empty() ? fused->GetRetainedName() : fused->GetSaturatedName();
     // Locants that belong to the name itself ("1,3-benzoxazole") stand in front, where
     // alphabetization skips them.
+    // Fusion names may begin with a bracket ("[1,3]oxazolo[4,5-b]pyridine"), which stays.
     size_t letter = 0;
-    while (letter < stem.size() && !std::isalpha(static_cast<unsigned char>(stem[letter])))
-        ++letter;
+    if (!stem.empty() && std::isdigit(static_cast<unsigned char>(stem[0])))
+        while (letter < stem.size() && !std::isalpha(static_cast<unsigned char>(stem[letter])))
+            ++letter;
     front = stem.substr(0, letter);
     stem.erase(0, letter);
+    // Replacement prefixes cite every heteroatom locant: "2-oxaphenalene".
+    if (fused->UsesReplacementPrefixes()) {
+        vrSet atoms = fused->GetChainAtoms();
+        bool ending = true;
+        const std::string prefixes = NameHeteroatoms(atoms, true, false, ending, false);
+        stem = front + stem;
+        front.clear();
+        size_t letters = 0;
+        while (letters < prefixes.size() && !std::isalpha(static_cast<unsigned char>(prefixes[letters])))
+            ++letters;
+        front = prefixes.substr(0, letters);
+        stem = prefixes.substr(letters) + stem;
+    }
     if (const int hydrogen = fused->GetIndicatedHydrogenAtom(); hydrogen >= 0)
         front = GetAtomLocant(hydrogen).Get() + "<i>H</i>-" + front;
     // Hydro prefixes stand next to the parent, after the alphabetized prefixes

@@ -483,8 +483,8 @@ void SNNamedObject::OptimizeLocants()
 
 std::vector<vrSet> SNNamedObject::GetMonocycles(const vrMolecule& mol)
 {
-    // A ring block of several rings is a parent only as a fused system with a retained name;
-    // other fused, bridged and spiro parents are not named here.
+    // A ring block of several rings is a parent only as a fused system with a retained or a
+    // fusion name, or as a bridged or spiro system; bridged fused systems are not named here.
     // Monocycles sharing spiro atoms make one spiro parent; spiro unions of polycyclic
     // components are not named here.
     const vrRingInfo* rings = vrGetRingInfo(mol);
@@ -495,8 +495,12 @@ std::vector<vrSet> SNNamedObject::GetMonocycles(const vrMolecule& mol)
         bool several = rings->GetRBlocksRings(k, vrRingInfo::kSSSR).Count() > 1;
         if (several && !IsNamedFusedRingBlock(mol, atoms)) {
             const molecularBaseType kind = SNParentHydride::DetermineChainType(mol, atoms);
-            if (kind != baseTypeBridgedRing && (kind != baseTypeBridgedFusedRing || HasOrthoFusedPair(mol, atoms)))
+            if (kind != baseTypeBridgedRing && (kind != baseTypeBridgedFusedRing || HasOrthoFusedPair(mol, atoms))) {
+                // A fused system says why it has no name (a triple bond, cumulated bonds).
+                if (kind == baseTypeFusedRing)
+                    SNRefuseUnnamedFusedBlock(mol, atoms);
                 ThrowSNException(kUnsupported);
+            }
         }
         bool spiro = false;
         for (size_t i = 0; i < monocycles.size();) {

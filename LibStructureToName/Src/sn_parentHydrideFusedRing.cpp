@@ -7,6 +7,7 @@
 
 #include "sn_elements.h"
 #include "sn_exception.h"
+#include "sn_fusionNames.h"
 #include "sn_structutils.h"
 #include "vrAtom.h"
 #include "vrBond.h"
@@ -73,21 +74,41 @@ const RetainedFusedSystem kRetainedSystems[] = {
     {"phenothiazine", "1 2 3 4 4a S5 5a 6 7 8 9 9a N10 10a", "4a-10a 5a-9a"},
     {"thianthrene", "1 2 3 4 4a S5 5a 6 7 8 9 9a S10 10a", "4a-10a 5a-9a"},
     {"xanthene", "1 2 3 4 4a O10 10a 5 6 7 8 8a 9 9a", "4a-9a 8a-10a"},
+    // Interior atoms follow a "|", numbered by the superscript of their nearest peripheral atom.
+    {"acenaphthylene", "1 2 2a 3 4 5 5a 6 7 8 8a | 2a1", "2a1-2a 2a1-5a 2a1-8a"},
+    {"phenalene", "1 2 3 3a 4 5 6 6a 7 8 9 9a | 3a1", "3a1-3a 3a1-6a 3a1-9a"},
+    {"fluoranthene", "1 2 3 3a 4 5 6 6a 6b 7 8 9 10 10a 10b | 3a1", "3a1-3a 3a1-6a 3a1-10b 6b-10a"},
+    {"pyrene", "1 2 3 3a 4 5 5a 6 7 8 8a 9 10 10a | 3a1 5a1", "3a1-3a 3a1-10a 3a1-5a1 5a1-5a 5a1-8a"},
+    {"perylene", "1 2 3 3a 4 5 6 6a 6b 7 8 9 9a 10 11 12 12a 12b | 3a1 6b1",
+     "3a1-3a 3a1-6a 3a1-12b 6b1-6b 6b1-9a 6b1-12a"},
+    {"coronene", "1 2 2a 3 4 4a 5 6 6a 7 8 8a 9 10 10a 11 12 12a | 2a1 4a1 6a1 8a1 10a1 12a1",
+     "2a1-2a 4a1-4a 6a1-6a 8a1-8a 10a1-10a 12a1-12a 2a1-4a1 4a1-6a1 6a1-8a1 8a1-10a1 10a1-12a1 12a1-2a1"},
+    {"pentalene", "1 2 3 3a 4 5 6 6a", "3a-6a"},
+    {"heptalene", "1 2 3 4 5 5a 6 7 8 9 10 10a", "5a-10a"},
+    {"biphenylene", "1 2 3 4 4a 4b 5 6 7 8 8a 8b", "4a-8b 4b-8a"},
+    {"tetracene", "1 2 3 4 4a 5 5a 6 6a 7 8 9 10 10a 11 11a 12 12a", "4a-12a 5a-11a 6a-10a"},
+    {"chrysene", "1 2 3 4 4a 4b 5 6 6a 7 8 9 10 10a 10b 11 12 12a", "4a-12a 4b-10b 6a-10a"},
+    {"triphenylene", "1 2 3 4 4a 4b 5 6 7 8 8a 8b 9 10 11 12 12a 12b", "4a-12b 4b-8a 8b-12a"},
+    {"hexacene", "1 2 3 4 4a 5 5a 6 6a 7 7a 8 8a 9 10 11 12 12a 13 13a 14 14a 15 15a 16 16a",
+     "4a-16a 5a-15a 6a-14a 7a-13a 8a-12a"},
+    {"pentacene", "1 2 3 4 4a 5 5a 6 6a 7 7a 8 9 10 11 11a 12 12a 13 13a 14 14a", "4a-14a 5a-13a 6a-12a 7a-11a"},
 };
 
-struct Template {
-    std::vector<int> elements;
-    std::vector<SNLocant> locants;
-    std::vector<std::pair<int, int>> bonds;
-    std::vector<int> degree;
-};
+using Template = SNFusionTemplate;
 
+// "4a", or "3a1" for an interior atom (3a with superscript 1).
 SNLocant ParseLocant(const std::string& text)
 {
     size_t digits = 0;
     while (digits < text.size() && std::isdigit(static_cast<unsigned char>(text[digits])))
         ++digits;
-    return SNLocant(std::stoi(text.substr(0, digits)), text.substr(digits));
+    size_t letters = digits;
+    while (letters < text.size() && std::isalpha(static_cast<unsigned char>(text[letters])))
+        ++letters;
+    std::string appendage = text.substr(digits, letters - digits);
+    if (letters < text.size())
+        appendage += "<sup>" + text.substr(letters) + "</sup>";
+    return SNLocant(std::stoi(text.substr(0, digits)), appendage);
 }
 
 const std::vector<Template>& Templates()
@@ -99,6 +120,10 @@ const std::vector<Template>& Templates()
             std::map<std::string, int> index;
             std::istringstream periphery(system.periphery);
             for (std::string token; periphery >> token;) {
+                if (token == "|") {
+                    t.peripheral = static_cast<int>(t.locants.size());
+                    continue;
+                }
                 int element = 6;
                 size_t start = 0;
                 if (std::isalpha(static_cast<unsigned char>(token[0]))) {
@@ -111,8 +136,10 @@ const std::vector<Template>& Templates()
                 t.locants.push_back(ParseLocant(locant));
             }
             const int n = static_cast<int>(t.locants.size());
-            for (int i = 0; i < n; ++i)
-                t.bonds.emplace_back(i, (i + 1) % n);
+            if (t.peripheral < 0)
+                t.peripheral = n;
+            for (int i = 0; i < t.peripheral; ++i)
+                t.bonds.emplace_back(i, (i + 1) % t.peripheral);
             std::istringstream interior(system.interiorBonds);
             for (std::string token; interior >> token;) {
                 const size_t dash = token.find('-');
@@ -148,8 +175,10 @@ void Extend(const vrMolecule& mol, const Template& t, const vrSet& atoms, std::v
         out.push_back(mapped);
         return;
     }
-    // The periphery is walked in order, so every position after the first neighbours the last.
-    const vrSet candidates = i == 0 ? atoms : (vrAlpha_AA(mol, mapped.back()) & atoms);
+    // The periphery is walked in order, so every position after the first neighbours the last;
+    // interior positions are held by their bonds back.
+    const bool walked = i > 0 && static_cast<int>(i) < t.peripheral;
+    const vrSet candidates = walked ? (vrAlpha_AA(mol, mapped.back()) & atoms) : atoms;
     for (int a = candidates.NextMem(-1); a >= 0; a = candidates.NextMem(a)) {
         if (used.IsMem(a) || mol.GetAtom(a)->GetElement() != t.elements[i] ||
             (vrAlpha_AA(mol, a) & atoms).Count() != t.degree[i])
@@ -197,6 +226,9 @@ int MatchRetained(const vrMolecule& mol, const vrSet& atoms, std::vector<std::ve
     }
     return -1;
 }
+
+// Names written with a benzo prefix are not used as fusion components.
+bool IsComponentName(const std::string& name) { return name.find("benz") == std::string::npos; }
 
 // Whether the atoms pair up along bonds between them, each atom in one pair.
 bool PairsUp(const vrMolecule& mol, const vrSet& atoms)
@@ -268,7 +300,70 @@ Hydrogenation Analyse(const vrMolecule& mol, const Template& t, const std::vecto
     return h;
 }
 
+// Indole and chromene whose heteroring carries no double bond but at its fusion atoms (three
+// double bonds in all, those of the benzene ring) keep names of their own.
+std::string SaturatedName(const vrMolecule& mol, const std::string& name, const vrSet& atoms, const vrSet& bonds)
+{
+    static const std::map<std::string, std::string> names = {
+        {"indole", "indoline"}, {"isoindole", "isoindoline"}, {"chromene", "chromane"}, {"isochromene", "isochromane"}};
+    const auto found = names.find(name);
+    if (found == names.end())
+        return {};
+    int doubles = 0;
+    for (int b = bonds.NextMem(-1); b >= 0; b = bonds.NextMem(b))
+        doubles += SNBondOrder(mol, b) == 2 ? 1 : 0;
+    if (doubles != 3)
+        return {};
+    const vrRingInfo* info = vrGetRingInfo(mol);
+    const vrSet fusion = info->FusionAtoms();
+    int hetero = -1;
+    for (int a = atoms.NextMem(-1); a >= 0 && hetero < 0; a = atoms.NextMem(a))
+        if (mol.GetAtom(a)->GetElement() != 6)
+            hetero = a;
+    if (hetero < 0)
+        return {};
+    const vrSet ringSet = info->GetRBlocksRings(info->GetAtomsRBlock(hetero), vrRingInfo::kSSSR);
+    for (int r = ringSet.NextMem(-1); r >= 0; r = ringSet.NextMem(r)) {
+        vrSet one;
+        one.SetMem(r);
+        const vrSet ringAtoms = info->GetAtoms(one);
+        if (!ringAtoms.IsMem(hetero))
+            continue;
+        for (int a = ringAtoms.NextMem(-1); a >= 0; a = ringAtoms.NextMem(a)) {
+            if (fusion.IsMem(a))
+                continue;
+            const vrSet at = vrAlpha_AB(mol, a) & bonds;
+            for (int b = at.NextMem(-1); b >= 0; b = at.NextMem(b))
+                if (SNBondOrder(mol, b) == 2)
+                    return {};
+        }
+    }
+    return found->second;
+}
+
 }  // namespace
+
+SNRetainedFusionMatch SNMatchRetainedFusedSystem(const vrMolecule& mol, const vrSet& atoms, bool componentsOnly)
+{
+    SNRetainedFusionMatch match;
+    const int bondCount = BondsWithin(mol, atoms).Count();
+    const std::vector<Template>& templates = Templates();
+    for (size_t k = 0; k < templates.size(); ++k) {
+        const Template& t = templates[k];
+        if (static_cast<int>(t.locants.size()) != atoms.Count() || static_cast<int>(t.bonds.size()) != bondCount ||
+            (componentsOnly && !IsComponentName(kRetainedSystems[k].name)))
+            continue;
+        std::vector<int> mapped;
+        vrSet used;
+        Extend(mol, t, atoms, mapped, used, match.mappings);
+        if (!match.mappings.empty()) {
+            match.name = kRetainedSystems[k].name;
+            match.system = &t;
+            return match;
+        }
+    }
+    return match;
+}
 
 SNParentHydrideFusedRing::SNParentHydrideFusedRing(const SNParentOwner* owner, const vrSet& atoms,
                                                    molecularBaseType kind)
@@ -286,11 +381,23 @@ void SNParentHydrideFusedRing::UpdateChainData()
 {
     SNParentHydrideRing::UpdateChainData();
     retainedIndex = MatchRetained(*molecule, chainAtoms, mappings);
-    if (retainedIndex < 0)
-        return;
-    retainedName = kRetainedSystems[retainedIndex].name;
-    const Hydrogenation h =
-        Analyse(*molecule, Templates()[static_cast<size_t>(retainedIndex)], mappings.front(), chainBonds);
+    if (retainedIndex >= 0) {
+        retainedName = kRetainedSystems[retainedIndex].name;
+        layout = Templates()[static_cast<size_t>(retainedIndex)];
+    } else {
+        try {
+            SNFusedSystemName fusion = SNNameFusedSystem(*molecule, chainAtoms);
+            retainedName = fusion.name;
+            replacement = fusion.replacement;
+            layout = std::move(fusion.layout);
+            mappings = std::move(fusion.numberings);
+        } catch (const SNException& e) {
+            refusal = e;
+            return;
+        }
+    }
+    const Hydrogenation h = Analyse(*molecule, layout, mappings.front(), chainBonds);
+    saturatedName = SaturatedName(*molecule, retainedName, chainAtoms, chainBonds);
     nameable = h.nameable;
     carriers = h.carriers;
     saturatedCarriers = h.saturated;
@@ -308,9 +415,12 @@ const vrSet* SNParentHydrideFusedRing::GetBaseRingSet(const SNHydrideNumberingCh
 
 void SNParentHydrideFusedRing::GetPossibleChains() const
 {
-    if (retainedIndex < 0)
-        ThrowSNException("This fused ring system has no retained name; fusion names are not available");
-    const Template& t = Templates()[static_cast<size_t>(retainedIndex)];
+    if (mappings.empty()) {
+        if (refusal)
+            throw *refusal;
+        ThrowSNException("This fused ring system cannot be named");
+    }
+    const Template& t = layout;
     numberingChoices.clear();
     for (const std::vector<int>& mapping : mappings) {
         SNLocantMap locants;
@@ -336,12 +446,16 @@ int SNParentHydrideFusedRing::IndicatedHydrogenFor(const SNHydrideNumberingChoic
 
 int SNParentHydrideFusedRing::GetIndicatedHydrogenAtom() const
 {
+    if (!saturatedName.empty())
+        return -1;
     const SNNumberingChoices& choices = GetNumberingChoices();
     return choices.empty() ? -1 : IndicatedHydrogenFor(choices.front());
 }
 
 vrSet SNParentHydrideFusedRing::GetHydroAtoms() const
 {
+    if (!saturatedName.empty())
+        return vrSet();
     vrSet atoms = saturatedCarriers;
     if (const int indicated = GetIndicatedHydrogenAtom(); indicated >= 0)
         atoms.SetMem(indicated, false);
@@ -379,6 +493,20 @@ bool IsNamedFusedRingBlock(const vrMolecule& mol, const vrSet& atoms)
 {
     std::vector<std::vector<int>> mappings;
     const int k = MatchRetained(mol, atoms, mappings);
-    return k >= 0 &&
-        Analyse(mol, Templates()[static_cast<size_t>(k)], mappings.front(), BondsWithin(mol, atoms)).nameable;
+    if (k >= 0)
+        return Analyse(mol, Templates()[static_cast<size_t>(k)], mappings.front(), BondsWithin(mol, atoms)).nameable;
+    try {
+        const SNFusedSystemName fusion = SNNameFusedSystem(mol, atoms);
+        return !fusion.numberings.empty() &&
+            Analyse(mol, fusion.layout, fusion.numberings.front(), BondsWithin(mol, atoms)).nameable;
+    } catch (const SNException&) {
+        return false;
+    }
+}
+
+void SNRefuseUnnamedFusedBlock(const vrMolecule& mol, const vrSet& atoms)
+{
+    std::vector<std::vector<int>> mappings;
+    if (MatchRetained(mol, atoms, mappings) < 0)
+        (void)SNNameFusedSystem(mol, atoms);
 }

@@ -126,9 +126,14 @@ TEST_F(SNFusedRingTest, HydroPrefixes)
                  {"C1CCC2CCCCC2C1", "decahydronaphthalene"},
                  {"C1Cc2ccccc2C1", "2,3-dihydro-1<i>H</i>-indene"},
                  {"C1CC2CCCCC2C1", "octahydro-1<i>H</i>-indene"},
-                 {"C1Cc2ccccc2N1", "2,3-dihydro-1<i>H</i>-indole"},
+                 // Indole and chromene saturated in the heteroring keep names of their own.
+                 {"C1Cc2ccccc2N1", "indoline"},
+                 {"CN1CCc2ccccc21", "1-methylindoline"},
+                 {"C1NCc2ccccc21", "isoindoline"},
+                 {"C1=CNc2ccccc21", "1<i>H</i>-indole"},
                  {"C1CNc2ccccc2C1", "1,2,3,4-tetrahydroquinoline"},
-                 {"C1COc2ccccc2C1", "3,4-dihydro-2<i>H</i>-chromene"},
+                 {"C1COc2ccccc2C1", "chromane"},
+                 {"C1CC2CCCCC2OC1", "octahydro-2<i>H</i>-chromene"},
                  {"C1Cc2ccccc2O1", "2,3-dihydro-1-benzofuran"},
                  {"CC1CCc2ccccc21", "1-methyl-2,3-dihydro-1<i>H</i>-indene"},
                  {"Clc1ccc2CCCCc2c1", "6-chloro-1,2,3,4-tetrahydronaphthalene"},
@@ -138,12 +143,11 @@ TEST_F(SNFusedRingTest, HydroPrefixes)
                 Name);
 }
 
-// Systems without a retained name, and retained ones with exocyclic double bonds, fail rather
-// than take a wrong name.
+// Retained systems with exocyclic double bonds and other structures outside these parents fail
+// rather than take a wrong name.
 TEST_F(SNFusedRingTest, OtherFusedSystemsAreRefused)
 {
-    for (const char* smiles : {"c1ccc2c(c1)oc1ccccc12", "c1cc2ccc3cccc4ccc(c1)c2c34", "C=C1CCc2ccccc12",
-                               "C1CC2CC3CCC2C13", "c1ccc(cc1)-c1cccc2ccccc12.C"})
+    for (const char* smiles : {"C=C1CCc2ccccc12", "C1CC2CC3CCC2C13", "c1ccc(cc1)-c1cccc2ccccc12.C"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 

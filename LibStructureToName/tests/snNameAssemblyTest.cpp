@@ -174,7 +174,7 @@ TEST_F(SNNameAssemblyTest, UnsupportedStructuresFailInsteadOfMisnaming)
         "C=C1CCCCC1",  // substituents bound by a double bond
         "C1=CCOCC1",  // a partly hydrogenated heteroring
         "CC(=O)NN",  // characteristic groups not named yet
-        "c1ccc2c(c1)oc1ccccc12",  // fused rings without a retained name
+        "C1#CC=Cc2ccccc2C=C1",  // a fused ring with a triple bond
         "C=C1CCc2ccccc12",  // a fused system with an exocyclic double bond
         "c1ccc(cc1)-c1cc(-c2ccccc2)cc(-c2ccccc2)c1",  // branched ring assemblies
         "c1ccccc1Cc1ccccc1",  // alike rings: a multiplicative name

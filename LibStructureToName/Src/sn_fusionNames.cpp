@@ -1,0 +1,1721 @@
+// Fusion names of ortho-fused systems without a retained name. The rings are covered by
+// components: single rings (named as mancude monocycles) and retained fused systems. The most
+// senior component is the base; every other connected run of rings is one first-order attached
+// component, cited as a prefix with its fusion descriptor. The whole system is then numbered
+// along its periphery in the standard orientation (the core's orientation and numbering rules).
+
+#include "sn_fusionNames.h"
+
+#include "sdgCleanUp.h"
+#include "sdgModes.h"
+#include "sn_elements.h"
+#include "sn_exception.h"
+#include "sn_numerals.h"
+#include "sn_parentHydride.h"
+#include "sn_querygroup.h"
+#include "sn_structname.h"
+#include "sn_structutils.h"
+#include "vrAtom.h"
+#include "vrBond.h"
+#include "vrMolecule.h"
+#include "vrRingAlign.h"
+#include "vrRingInfo.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <set>
+
+namespace {
+
+const char* const kTooComplex = "This structure cannot be named yet; too complex";
+
+// Beyond this many rings the component search is not attempted.
+constexpr int kMaxRings = 12;
+
+struct Ring {
+    int index = -1;  // in the ring perception
+    vrSet atoms;
+    vrSet bonds;
+    std::vector<int> cycle;  // atoms in ring order
+};
+
+// One numbering of a component: its locant per atom and its periphery in letter order (the
+// bond from periphery[i] to periphery[i + 1] carries letter i).
+struct ComponentNumbering {
+    std::map<int, SNLocant> locants;
+    std::vector<int> periphery;
+};
+
+struct Component {
+    vrSet rings;  // ring indices of the block
+    vrSet atoms;
+    vrSet bonds;
+    std::vector<int> ringSizes;
+    bool carbocycle = false;
+    bool hantzschWidman = false;  // a generated name, multiplied with "bis"
+    bool benzoHeterocycle = false;  // a benzene ring and a heteroring named as one ("[1]benzofuran")
+    int rowLength = 1;  // rings in the longest horizontal row
+    int tableRank = -1;  // the first preferred fusion parent it is, for systems of several rings
+    std::string name;  // as base component, without indicated hydrogen
+    std::string prefix;  // as attached component
+    std::vector<ComponentNumbering> numberings;
+};
+
+bool IsVowel(char c) { return c != '\0' && std::strchr("aeiouy", c) != nullptr; }
+
+// Elides a final "a" before a vowel, as in "oxa" + "azole".
+std::string Join(std::string a, const std::string& b)
+{
+    if (!a.empty() && a.back() == 'a' && !b.empty() && IsVowel(b[0]))
+        a.pop_back();
+    return a + b;
+}
+
+std::vector<int> RingCycle(const vrMolecule& mol, const vrSet& atoms)
+{
+    std::vector<int> cycle;
+    int previous = -1;
+    int current = atoms.NextMem(-1);
+    while (current >= 0 && static_cast<int>(cycle.size()) < atoms.Count()) {
+        cycle.push_back(current);
+        const vrSet next = vrAlpha_AA(mol, current) & atoms;
+        int step = -1;
+        for (int a = next.NextMem(-1); a >= 0; a = next.NextMem(a))
+            if (a != previous && std::find(cycle.begin(), cycle.end(), a) == cycle.end()) {
+                step = a;
+                break;
+            }
+        previous = current;
+        current = step;
+    }
+    return cycle;
+}
+
+int Element(const vrMolecule& mol, int atom) { return mol.GetAtom(atom)->GetElement(); }
+
+// The numberings of a single ring: heteroatoms as low as possible together, then element by
+// element in the order of heterocycle seniority (oxygen before sulfur before nitrogen).
+std::vector<ComponentNumbering> MonocycleNumberings(const vrMolecule& mol, const std::vector<int>& cycle)
+{
+    const int n = static_cast<int>(cycle.size());
+    std::vector<std::pair<std::vector<std::vector<int>>, std::vector<int>>> keyed;
+    std::set<int> elements;
+    for (int a : cycle)
+        if (Element(mol, a) != 6)
+            elements.insert(Element(mol, a));
+    std::vector<int> bySeniority(elements.begin(), elements.end());
+    std::sort(bySeniority.begin(), bySeniority.end(),
+              [](int x, int y) { return GetHeterocycleHeteroatomSeniority(x) < GetHeterocycleHeteroatomSeniority(y); });
+    for (int start = 0; start < n; ++start)
+        for (int direction : {1, -1}) {
+            std::vector<int> order;
+            for (int i = 0; i < n; ++i)
+                order.push_back(cycle[static_cast<size_t>(((start + direction * i) % n + n) % n)]);
+            std::vector<std::vector<int>> key(1);
+            for (int i = 0; i < n; ++i)
+                if (Element(mol, order[static_cast<size_t>(i)]) != 6)
+                    key[0].push_back(i);
+            for (int element : bySeniority) {
+                key.emplace_back();
+                for (int i = 0; i < n; ++i)
+                    if (Element(mol, order[static_cast<size_t>(i)]) == element)
+                        key.back().push_back(i);
+            }
+            keyed.emplace_back(std::move(key), std::move(order));
+        }
+    const auto best = std::min_element(keyed.begin(), keyed.end(), [](const auto& x, const auto& y) {
+                          return x.first < y.first;
+                      })->first;
+    std::vector<ComponentNumbering> out;
+    for (const auto& [key, order] : keyed) {
+        if (key != best)
+            continue;
+        ComponentNumbering numbering;
+        numbering.periphery = order;
+        for (int i = 0; i < n; ++i)
+            numbering.locants[order[static_cast<size_t>(i)]] = SNLocant(i + 1, "");
+        out.push_back(std::move(numbering));
+    }
+    return out;
+}
+
+// Whether the last cited heteroatom puts a six-membered ring in the "inine" class.
+bool SixMemberedClassC(int element)
+{
+    return element == 5 || element == 15 || element == 33 || element == 51 || element == 9 || element == 17 ||
+        element == 35 || element == 53;
+}
+
+// The mancude monocycle's name as a fusion component, without indicated hydrogen: retained
+// names (pyridine, furan, imidazole, pyran) or Hantzsch-Widman names, whose heteroatom locants
+// stand in brackets ("[1,3]oxazole").
+std::string MonocycleName(const vrMolecule& mol, const std::vector<int>& order, bool& generated)
+{
+    generated = false;
+    const int n = static_cast<int>(order.size());
+    std::map<int, int> counts;
+    std::vector<int> heteroLocants;
+    for (int i = 0; i < n; ++i) {
+        const int element = Element(mol, order[static_cast<size_t>(i)]);
+        if (element != 6) {
+            ++counts[element];
+            heteroLocants.push_back(i + 1);
+        }
+    }
+    if (counts.empty())
+        return n == 6 ? "benzene" : "[" + std::to_string(n) + "]annulene";
+    std::vector<int> elements;
+    for (const auto& [element, count] : counts)
+        elements.push_back(element);
+    std::sort(elements.begin(), elements.end(),
+              [](int x, int y) { return GetHeterocycleHeteroatomSeniority(x) < GetHeterocycleHeteroatomSeniority(y); });
+    // Rings of more than ten atoms: bracketed replacement prefixes on the cyclo name
+    // ("[1,4,7,10]tetraoxacyclododecine"); the prefix form ends in "o".
+    if (n > 10) {
+        generated = true;
+        std::string text;
+        for (int element : elements) {
+            std::string locants;
+            for (int i = 0; i < n; ++i)
+                if (Element(mol, order[static_cast<size_t>(i)]) == element)
+                    locants += (locants.empty() ? "" : ",") + std::to_string(i + 1);
+            const std::string& word = GetHeteroatomReplacementName(element);
+            if (word.empty() || word[0] == '%')
+                ThrowSNException(kTooComplex);
+            const int count = counts[element];
+            text += "[" + locants + "]" + (count > 1 ? GetMultiplicityPrefix(count, false) : std::string()) + word;
+        }
+        std::string cyclo = "cyclo" + GetMultiplicityPrefix(n, false);
+        cyclo.back() = 'i';
+        return text + cyclo + "ne";
+    }
+    std::string prefixes;
+    for (int element : elements) {
+        const std::string& word = GetHeteroatomReplacementName(element);
+        if (word.empty() || word[0] == '%')
+            ThrowSNException(kTooComplex);
+        const int count = counts[element];
+        prefixes = Join(prefixes, (count > 1 ? GetMultiplicityPrefix(count, false) : std::string()) + word);
+    }
+    const bool nitrogen = counts.count(7) > 0;
+    static const char* const stems[] = {"", "", "", "", "ete", "ole", "", "epine", "ocine", "onine", "ecine"};
+    std::string stem = n == 3 ? (nitrogen ? "irine" : "irene")
+        : n == 6              ? (SixMemberedClassC(elements.back()) ? "inine" : "ine")
+                              : stems[n];
+    const std::string name = Join(prefixes, stem);
+    std::string locants;
+    for (int locant : heteroLocants)
+        locants += (locants.empty() ? "" : ",") + std::to_string(locant);
+    static const std::map<std::string, std::string> retained = {
+        {"azole", "pyrrole"},          {"oxole", "furan"},
+        {"thiole", "thiophene"},       {"selenole", "selenophene"},
+        {"tellurole", "tellurophene"}, {"1,3:diazole", "imidazole"},
+        {"1,2:diazole", "pyrazole"},   {"azine", "pyridine"},
+        {"1,2:diazine", "pyridazine"}, {"1,3:diazine", "pyrimidine"},
+        {"1,4:diazine", "pyrazine"},   {"oxine", "pyran"},
+        {"thiine", "thiopyran"},       {"selenine", "selenopyran"},
+        {"tellurine", "telluropyran"},
+    };
+    const bool several = heteroLocants.size() > 1;
+    const auto found = retained.find(several ? locants + ":" + name : name);
+    if (found != retained.end())
+        return found->second;
+    // The engine's own names of these four rings carry no locants; the bracketed forms are the
+    // fusion-name style.
+    static const std::map<std::string, std::string> azoles = {{"1,3:oxazole", "oxazole"},
+                                                              {"1,2:oxazole", "isoxazole"},
+                                                              {"1,3:thiazole", "thiazole"},
+                                                              {"1,2:thiazole", "isothiazole"}};
+    if (const auto azole = azoles.find(locants + ":" + name);
+        azole != azoles.end() && !StructName::Instance()->Config().fusionNameStyle)
+        return azole->second;
+    generated = true;
+    return several ? "[" + locants + "]" + name : name;
+}
+
+std::string CarbocyclePrefix(int size)
+{
+    if (size == 6)
+        return "benzo";
+    static const char* const small[] = {"", "", "", "cyclopropa", "cyclobuta"};
+    return size < 5 ? small[size] : "cyclo" + GetMultiplicityPrefix(size, false);
+}
+
+// The numbers of the component's heteroatoms in a fusion seniority order, ascending.
+std::vector<int> HeteroRanks(const vrMolecule& mol, const vrSet& atoms, const std::map<int, int>& ranks)
+{
+    std::vector<int> out;
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+        if (Element(mol, a) != 6)
+            if (const auto r = ranks.find(Element(mol, a)); r != ranks.end())
+                out.push_back(r->second);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+int HeteroCount(const vrMolecule& mol, const vrSet& atoms)
+{
+    int n = 0;
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+        n += Element(mol, a) != 6 ? 1 : 0;
+    return n;
+}
+
+// 1 when a is the senior base component, -1 when b is, 0 when neither: a heterocycle, the senior
+// heteroatom (nitrogen first), more rings, larger rings, more heteroatoms, a greater variety,
+// senior heteroatoms, more rings in a row, lower heteroatom locants, lower locants of the senior
+// heteroatoms.
+int CompareSeniority(const vrMolecule& mol, const Component& a, const Component& b)
+{
+    // The table of preferred fusion parents decides between systems it lists.
+    if (a.tableRank >= 0 && b.tableRank >= 0)
+        return a.tableRank == b.tableRank ? 0 : a.tableRank < b.tableRank ? 1 : -1;
+    // A benzo-heterocycle yields to a polycyclic component it overlaps, and ranks above carbocycles.
+    if (a.benzoHeterocycle != b.benzoHeterocycle && a.rings.Intersects(b.rings) && a.rings.Count() > 1 &&
+        b.rings.Count() > 1)
+        return a.benzoHeterocycle ? -1 : 1;
+    if (!StructName::Instance()->Config().fusionNameStyle) {
+        if (a.benzoHeterocycle && HeteroCount(mol, b.atoms) == 0)
+            return 1;
+        if (b.benzoHeterocycle && HeteroCount(mol, a.atoms) == 0)
+            return -1;
+    }
+    const std::map<int, int>& first = GetRingFusionHeteroatomSeniority();
+    const std::map<int, int>& second = GetRingFusionHeteroatomSeniorityPlus();
+    const std::vector<int> ha = HeteroRanks(mol, a.atoms, first), hb = HeteroRanks(mol, b.atoms, first);
+    if (ha.empty() != hb.empty())
+        return ha.empty() ? -1 : 1;
+    if (!ha.empty() && ha.front() != hb.front())
+        return ha.front() < hb.front() ? 1 : -1;
+    if (a.rings.Count() != b.rings.Count())
+        return a.rings.Count() > b.rings.Count() ? 1 : -1;
+    if (a.ringSizes != b.ringSizes)
+        return a.ringSizes > b.ringSizes ? 1 : -1;
+    const int ca = HeteroCount(mol, a.atoms), cb = HeteroCount(mol, b.atoms);
+    if (ca != cb)
+        return ca > cb ? 1 : -1;
+    const size_t va = std::set<int>(ha.begin(), ha.end()).size(), vb = std::set<int>(hb.begin(), hb.end()).size();
+    if (va != vb)
+        return va > vb ? 1 : -1;
+    const std::vector<int> pa = HeteroRanks(mol, a.atoms, second), pb = HeteroRanks(mol, b.atoms, second);
+    for (size_t i = 0; i < std::min(pa.size(), pb.size()); ++i)
+        if (pa[i] != pb[i])
+            return pa[i] < pb[i] ? 1 : -1;
+    if (a.rowLength != b.rowLength)
+        return a.rowLength > b.rowLength ? 1 : -1;
+    if (ca == 0 || cb == 0 || a.numberings.empty() || b.numberings.empty())
+        return 0;
+    auto locants = [&](const Component& c, bool ranked) {
+        std::vector<std::pair<int, SNLocant>> out;
+        for (const auto& [atom, locant] : c.numberings.front().locants)
+            if (Element(mol, atom) != 6) {
+                const auto r = second.find(Element(mol, atom));
+                out.emplace_back(ranked ? (r == second.end() ? 1000 : r->second) : 0, locant);
+            }
+        std::sort(out.begin(), out.end(), [](const auto& x, const auto& y) {
+            return x.first != y.first ? x.first < y.first : x.second < y.second;
+        });
+        return out;
+    };
+    for (bool ranked : {false, true}) {
+        const auto la = locants(a, ranked), lb = locants(b, ranked);
+        for (size_t i = 0; i < std::min(la.size(), lb.size()); ++i) {
+            if (la[i].first != lb[i].first)
+                return la[i].first < lb[i].first ? 1 : -1;
+            if (!(la[i].second == lb[i].second))
+                return la[i].second < lb[i].second ? 1 : -1;
+        }
+    }
+    return 0;
+}
+
+// The position of the first preferred fusion parent whose structure is the component's, -1 for
+// none.
+int FusionParentRank(const vrMolecule& mol, const vrSet& atoms)
+{
+    vrMolecule copy(mol, atoms);
+    const StructName::QueryList& parents = StructName::Instance()->GetRingFusionParentStructureQueries();
+    for (size_t k = 0; k < parents.size(); ++k) {
+        const vrMolecule* query = parents[k]->GetQueryMolecule();
+        if (!query || query->GetNA() != copy.GetNA() || !parents[k]->QualifiesForSearch(copy, false))
+            continue;
+        SNQueryGroup group(*parents[k]);
+        if (group.MatchesQuery(copy, nullptr, nullptr, nullptr, nullptr))
+            return static_cast<int>(k);
+    }
+    return -1;
+}
+
+std::string LettersOnly(const std::string& text)
+{
+    std::string out;
+    bool tag = false;
+    for (char c : text) {
+        if (c == '<')
+            tag = true;
+        else if (c == '>')
+            tag = false;
+        else if (!tag && std::isalpha(static_cast<unsigned char>(c)))
+            out += c;
+    }
+    return out;
+}
+
+std::string Letter(int index)
+{
+    // a .. z, then aa, bb ... as the lettering of long peripheries continues.
+    const char c = static_cast<char>('a' + index % 26);
+    return std::string(static_cast<size_t>(index / 26 + 1), c);
+}
+
+// One locant of a descriptor: a number of the component's own numbering, or a peripheral bond
+// letter of the base component (letter index, primed for the second of several bases).
+struct FusionLocant {
+    int letter = -1;
+    int primes = 0;
+    SNLocant number;
+
+    bool operator<(const FusionLocant& other) const
+    {
+        if (letter != other.letter)
+            return letter < other.letter;
+        if (primes != other.primes)
+            return primes < other.primes;
+        return number < other.number;
+    }
+    bool operator==(const FusionLocant& other) const
+    {
+        return letter == other.letter && primes == other.primes && number == other.number;
+    }
+};
+
+using LocantList = std::vector<FusionLocant>;
+
+// The locants of one fusion between a lower and an attached component: the lower side (letters
+// of a base, else numbers) and the attached side, both in the order of the fusion path.
+struct LocantPair {
+    LocantList lower;
+    LocantList attached;
+};
+
+// One attached component of a solution with its descriptor pairs (several for a component fused
+// to several base components).
+struct Entry {
+    const Component* component = nullptr;
+    const Component* lower = nullptr;
+    int order = 0;
+    std::vector<LocantPair> pairs;
+};
+
+// A complete assignment of components to orders with the numbering of each component.
+struct Solution {
+    std::vector<std::vector<const Component*>> levels;
+    std::map<const Component*, const Component*> lowerOf;
+    std::map<const Component*, int> numbering;  // index into the component's numberings
+    std::vector<std::vector<Entry>> entries;  // per order from 1, in citation order
+    std::string name;
+};
+
+std::string LocantText(const FusionLocant& locant, int extraPrimes)
+{
+    const std::string primes(static_cast<size_t>(locant.primes + extraPrimes), '\'');
+    return (locant.letter >= 0 ? Letter(locant.letter) : locant.number.Get()) + primes;
+}
+
+std::vector<FusionLocant> Sorted(std::vector<FusionLocant> list)
+{
+    std::sort(list.begin(), list.end());
+    return list;
+}
+
+// The descriptor text of one component without brackets: "3,2-<i>b</i>", "1',2':1,2",
+// "1,2-<i>b</i>:4,5-<i>b'</i>".
+std::string DescriptorText(const Entry& entry, int primeOffset)
+{
+    std::string text;
+    if (entry.order == 1) {
+        for (size_t i = 0; i < entry.pairs.size(); ++i) {
+            const LocantPair& pair = entry.pairs[i];
+            if (i > 0 && (!pair.lower.empty() || !pair.attached.empty()))
+                text += ":";
+            std::string numbers;
+            for (const FusionLocant& locant : pair.attached)
+                numbers += (numbers.empty() ? "" : ",") + LocantText(locant, primeOffset);
+            if (!pair.attached.empty() && !pair.lower.empty())
+                numbers += "-";
+            text += numbers;
+            std::string letters;
+            for (const FusionLocant& locant : pair.lower)
+                letters += LocantText(locant, 0);
+            if (!letters.empty())
+                text += "<i>" + letters + "</i>";
+        }
+        return text;
+    }
+    const LocantPair& pair = entry.pairs.front();
+    std::string numbers;
+    for (const FusionLocant& locant : pair.attached)
+        numbers += (numbers.empty() ? "" : ",") + LocantText(locant, entry.order + primeOffset - 1);
+    if (!numbers.empty())
+        numbers += ":";
+    std::string lower;
+    for (const FusionLocant& locant : pair.lower)
+        lower += (lower.empty() ? "" : ",") + LocantText(locant, std::max(0, entry.order - 2));
+    return numbers + lower;
+}
+
+// Whether a multiplied component name needs enclosing marks ("bis([1,3]oxazolo)",
+// "bis(selenophene)").
+bool NeedsEnclosing(const Component& c, const std::string& text)
+{
+    if (c.hantzschWidman || (!text.empty() && (text[0] == '[' || std::isdigit(static_cast<unsigned char>(text[0])))))
+        return true;
+    if (c.rings.Count() > 1 && text.rfind("benzo", 0) == 0)
+        return true;
+    if (text == "thiophene" || text == "thieno")
+        return false;
+    for (const char* start : {"oxa", "thia", "selen", "tellur", "aza", "phospha", "arsa", "stiba", "sila", "germa",
+                              "stanna", "plumba", "bora"})
+        if (text.rfind(start, 0) == 0)
+            return true;
+    return false;
+}
+
+std::string Multiplied(const Component& c, const std::string& text, int count)
+{
+    if (count == 1)
+        return text;
+    if (NeedsEnclosing(c, text))
+        return GetKisMultiplicityPrefix(count) + "(" + text + ")";
+    return GetMultiplicityPrefix(count, false) + text;
+}
+
+// The benzo name of a benzene ring fused to one heteromonocycle, its heteroatom locants in
+// front ("1,3-benzodioxole", "3,1-benzoxazine"): the heteroring numbered from an atom next to
+// the fusion atoms, heteroatoms low, the senior ones cited first.
+std::string BenzoName(const vrMolecule& mol, const Ring& hetero, const vrSet& junction)
+{
+    const int n = static_cast<int>(hetero.cycle.size());
+    int start = -1;
+    for (int a = hetero.atoms.NextMem(-1); a >= 0 && start < 0; a = hetero.atoms.NextMem(a))
+        if (!junction.IsMem(a) && (vrAlpha_AA(mol, a) & junction).Count() > 0)
+            start = a;
+    if (start < 0)
+        ThrowSNException(kTooComplex);
+    std::vector<int> order = {start};
+    for (;;) {
+        const vrSet next = vrAlpha_AA(mol, order.back()) & hetero.atoms;
+        int step = -1;
+        for (int a = next.NextMem(-1); a >= 0 && step < 0; a = next.NextMem(a))
+            if (std::find(order.begin(), order.end(), a) == order.end() && !(order.size() == 1 && junction.IsMem(a)))
+                step = a;
+        if (step < 0)
+            break;
+        order.push_back(step);
+    }
+    if (static_cast<int>(order.size()) != n)
+        ThrowSNException(kTooComplex);
+    std::map<int, std::pair<std::vector<int>, std::vector<int>>> groups;  // seniority -> forward, backward
+    std::vector<int> forward, backward;
+    for (int j = 1; j <= n; ++j) {
+        const int atom = order[static_cast<size_t>(j - 1)];
+        if (Element(mol, atom) == 6)
+            continue;
+        int back = n - 1 - j;
+        if (back <= 0)
+            back += n;
+        forward.push_back(j);
+        backward.push_back(back);
+        auto& group = groups[GetHeterocycleHeteroatomSeniority(Element(mol, atom))];
+        group.first.push_back(j);
+        group.second.push_back(back);
+    }
+    std::sort(forward.begin(), forward.end());
+    std::sort(backward.begin(), backward.end());
+    int direction = forward < backward ? 1 : backward < forward ? -1 : 0;
+    for (auto& [seniority, group] : groups) {
+        std::sort(group.first.begin(), group.first.end());
+        std::sort(group.second.begin(), group.second.end());
+        if (direction == 0 && group.first != group.second)
+            direction = group.first < group.second ? 1 : -1;
+    }
+    std::string locants;
+    for (const auto& [seniority, group] : groups)
+        for (int locant : direction >= 0 ? group.first : group.second)
+            locants += (locants.empty() ? "" : ",") + std::to_string(locant);
+    bool generated = false;
+    std::string base = MonocycleName(mol, order, generated);
+    if (base[0] == '[')
+        base.erase(0, base.find(']') + 1);
+    if (base == "isothiazole")
+        base = "thiazole";
+    if (base == "isoxazole")
+        base = "oxazole";
+    return locants + "-" + (IsVowel(base[0]) ? "benz" : "benzo") + base;
+}
+
+// Whether two rings are a benzene ring and a heteroring of five or more atoms; the heteroring
+// first.
+bool BenzoPair(const vrMolecule& mol, const Ring& x, const Ring& y, const Ring*& hetero)
+{
+    auto carbocyclic = [&](const Ring& r) {
+        for (int a : r.cycle)
+            if (Element(mol, a) != 6)
+                return false;
+        return true;
+    };
+    hetero = nullptr;
+    if (x.cycle.size() == 6 && carbocyclic(x) && y.cycle.size() > 4 && !carbocyclic(y))
+        hetero = &y;
+    else if (y.cycle.size() == 6 && carbocyclic(y) && x.cycle.size() > 4 && !carbocyclic(x))
+        hetero = &x;
+    return hetero != nullptr;
+}
+
+class FusionSearch {
+public:
+    FusionSearch(const vrMolecule& mol, const std::vector<Ring>& rings, const std::vector<Component>& components)
+        : mol(mol)
+        , rings(rings)
+        , components(components)
+    {
+        for (const Ring& ring : rings)
+            allBonds += ring.bonds;
+    }
+
+    // The best solution over every layout the search tries; false when none covers the system.
+    bool Run(Solution& best);
+    void Search(const std::vector<const Component*>& candidates);
+    std::vector<const Component*> WithBenzoHeterocycle(const std::vector<const Component*>& list,
+                                                       const Component* h) const;
+
+private:
+    const vrMolecule& mol;
+    const std::vector<Ring>& rings;
+    const std::vector<Component>& components;
+    vrSet allBonds;
+    std::vector<Solution> results;
+    long long work = 0;
+
+    int Senior(const Component* a, const Component* b) const { return CompareSeniority(mol, *a, *b); }
+    bool Fused(const Component* a, const Component* b) const { return (a->bonds & b->bonds).Count() > 0; }
+    vrSet AdjacentRings(const vrSet& of) const;
+    bool Covers(const std::vector<std::vector<const Component*>>& levels) const;
+    void FindAllAttached(int order, std::vector<std::vector<const Component*>>& levels,
+                         const std::vector<const Component*>& candidates);
+    void Build(const std::vector<std::vector<const Component*>>& levels);
+    bool Describe(Solution& s) const;
+    bool Better(const Solution& a, const Solution& b) const;
+    std::string WriteName(const Solution& s) const;
+};
+
+vrSet FusionSearch::AdjacentRings(const vrSet& of) const
+{
+    vrSet out;
+    for (int r = of.NextMem(-1); r >= 0; r = of.NextMem(r))
+        for (size_t s = 0; s < rings.size(); ++s)
+            if (static_cast<int>(s) != r && (rings[s].bonds & rings[static_cast<size_t>(r)].bonds).Count() > 0)
+                out.SetMem(static_cast<int>(s));
+    return out - of;
+}
+
+bool FusionSearch::Covers(const std::vector<std::vector<const Component*>>& levels) const
+{
+    vrSet covered;
+    for (const auto& level : levels)
+        for (const Component* c : level)
+            covered += c->rings;
+    return covered.Count() == static_cast<int>(rings.size());
+}
+
+// Order by order: the rings next to the last order are covered by components fused to exactly
+// one component of that order; only the most senior coverings are followed.
+void FusionSearch::FindAllAttached(int order, std::vector<std::vector<const Component*>>& levels,
+                                   const std::vector<const Component*>& candidates)
+{
+    if (++work > 200000)
+        ThrowSNException(1240);
+    vrSet lastRings, lastBonds, earlierRings, earlierBonds;
+    for (size_t k = 0; k < levels.size(); ++k)
+        for (const Component* c : levels[k]) {
+            if (static_cast<int>(k) == order - 1) {
+                lastRings += c->rings;
+                lastBonds += c->bonds;
+            } else {
+                earlierRings += c->rings;
+                earlierBonds += c->bonds;
+            }
+        }
+    std::vector<const Component*> fused, later;
+    for (const Component* c : candidates) {
+        if (c->rings.Intersects(lastRings) || c->rings.Intersects(earlierRings) || c->bonds.Intersects(earlierBonds))
+            continue;
+        if (!c->bonds.Intersects(lastBonds)) {
+            later.push_back(c);
+            continue;
+        }
+        int partners = 0;
+        for (const Component* l : levels[static_cast<size_t>(order - 1)])
+            partners += Fused(c, l) ? 1 : 0;
+        // A component fused to two of the last order would need a multi-parent descriptor.
+        if (partners > 1)
+            return;
+        fused.push_back(c);
+    }
+    if (fused.empty()) {
+        if (Covers(levels))
+            Build(levels);
+        return;
+    }
+    const vrSet targets = AdjacentRings(lastRings) - earlierRings;
+    // Every covering of the target rings by components sharing no ring.
+    std::vector<std::vector<const Component*>> found;
+    std::vector<std::pair<std::vector<const Component*>, vrSet>> partial = {{{}, vrSet()}};
+    for (int t = targets.NextMem(-1); t >= 0; t = targets.NextMem(t)) {
+        std::vector<std::pair<std::vector<const Component*>, vrSet>> next;
+        for (const auto& [combination, used] : partial) {
+            if (used.IsMem(t)) {
+                next.emplace_back(combination, used);
+                continue;
+            }
+            for (const Component* c : fused)
+                if (c->rings.IsMem(t) && !c->rings.Intersects(used)) {
+                    auto grown = combination;
+                    grown.push_back(c);
+                    next.emplace_back(std::move(grown), used + c->rings);
+                }
+        }
+        partial = std::move(next);
+        if (partial.size() > 5000)
+            ThrowSNException(1240);
+    }
+    for (auto& [combination, used] : partial) {
+        // Two components of one order must not be fused to each other.
+        bool apart = true;
+        for (const Component* c : combination)
+            apart = apart && ((AdjacentRings(c->rings) & targets) - c->rings).Count() == 0;
+        for (size_t i = 0; i < combination.size() && apart; ++i)
+            for (size_t j = i + 1; j < combination.size() && apart; ++j)
+                apart = !Fused(combination[i], combination[j]);
+        if (!apart || combination.empty())
+            continue;
+        std::stable_sort(combination.begin(), combination.end(),
+                         [&](const Component* a, const Component* b) { return Senior(a, b) > 0; });
+        found.push_back(combination);
+    }
+    auto vectorSenior = [&](const std::vector<const Component*>& a, const std::vector<const Component*>& b) {
+        for (size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
+            const int r = Senior(a[i], b[i]);
+            if (r != 0)
+                return r > 0;
+        }
+        return false;
+    };
+    std::stable_sort(found.begin(), found.end(), vectorSenior);
+    for (size_t i = 0; i < found.size(); ++i) {
+        // Only the run of coverings as senior as the first.
+        if (i > 0 && (vectorSenior(found.front(), found[i]) || found[i].size() != found.front().size()))
+            break;
+        levels.push_back(found[i]);
+        FindAllAttached(order + 1, levels, later);
+        levels.pop_back();
+    }
+}
+
+// Fills the descriptor pairs of every attached component for the numbering the solution holds;
+// false when a fusion bond is not where a descriptor can cite it.
+bool FusionSearch::Describe(Solution& s) const
+{
+    const bool multiParent = s.levels.front().size() > 1;
+    const int levelCount = static_cast<int>(s.levels.size());
+    s.entries.assign(static_cast<size_t>(levelCount - 1), {});
+    for (int order = 1; order < levelCount; ++order) {
+        for (const Component* b : s.levels[static_cast<size_t>(order)]) {
+            Entry entry;
+            entry.component = b;
+            entry.order = order;
+            const ComponentNumbering& nb = b->numberings[static_cast<size_t>(s.numbering.at(b))];
+            // A component touching the rest only where it is fused below is terminal.
+            bool terminal = true;
+            for (const auto& level : s.levels)
+                for (const Component* c : level)
+                    if (c != b && c != s.lowerOf.at(b) && Fused(b, c) && !(order == 1 && multiParent))
+                        terminal = false;
+            const bool highest = order == levelCount - 1;
+            std::vector<const Component*> lowers;
+            if (order == 1 && multiParent)
+                lowers = s.levels.front();
+            else
+                lowers = {s.lowerOf.at(b)};
+            for (size_t li = 0; li < lowers.size(); ++li) {
+                const Component* a = lowers[li];
+                const ComponentNumbering& na = a->numberings[static_cast<size_t>(s.numbering.at(a))];
+                const vrSet shared = a->bonds & b->bonds;
+                // The fusion atoms along the shared bonds, which must form one path.
+                std::vector<int> path;
+                LocantPair pair;
+                if (order == 1) {
+                    // The path runs in the direction of the base's lettering.
+                    const int n = static_cast<int>(na.periphery.size());
+                    const int k = shared.Count();
+                    int start = -1;
+                    for (int i = 0; i < n && start < 0; ++i) {
+                        bool all = true;
+                        for (int j = 0; j < k && all; ++j) {
+                            const int bond = SNFindBond(mol, na.periphery[static_cast<size_t>((i + j) % n)],
+                                                        na.periphery[static_cast<size_t>((i + j + 1) % n)]);
+                            all = bond >= 0 && shared.IsMem(bond);
+                        }
+                        if (all)
+                            start = i;
+                    }
+                    if (start < 0)
+                        return false;
+                    for (int j = 0; j <= k; ++j)
+                        path.push_back(na.periphery[static_cast<size_t>((start + j) % n)]);
+                    // A lone carbocycle fused to nothing but this component cites no letter.
+                    bool alone = a->carbocycle && a->rings.Count() == 1 && !multiParent;
+                    for (const Component& c : components)
+                        if (c.rings.Count() == 1 && !c.rings.Intersects(a->rings) && !c.rings.Intersects(b->rings) &&
+                            Fused(&c, a))
+                            alone = false;
+                    for (int j = 0; j < k && !alone; ++j) {
+                        FusionLocant l;
+                        l.letter = (start + j) % n;
+                        l.primes = static_cast<int>(li);
+                        pair.lower.push_back(l);
+                    }
+                } else {
+                    // From the end with the lower locant of the lower component.
+                    std::vector<int> ends;
+                    vrSet pathAtoms;
+                    for (int bond = shared.NextMem(-1); bond >= 0; bond = shared.NextMem(bond))
+                        for (int x : {mol.GetBond(bond)->GetAtom1(), mol.GetBond(bond)->GetAtom2()})
+                            pathAtoms.SetMem(x);
+                    for (int x = pathAtoms.NextMem(-1); x >= 0; x = pathAtoms.NextMem(x)) {
+                        int on = 0;
+                        for (int bond = shared.NextMem(-1); bond >= 0; bond = shared.NextMem(bond))
+                            on += mol.GetBond(bond)->GetAtom1() == x || mol.GetBond(bond)->GetAtom2() == x ? 1 : 0;
+                        if (on == 1)
+                            ends.push_back(x);
+                    }
+                    if (ends.size() != 2)
+                        return false;
+                    int x = na.locants.at(ends[1]) < na.locants.at(ends[0]) ? ends[1] : ends[0];
+                    for (int previous = -1; x >= 0;) {
+                        path.push_back(x);
+                        int next = -1;
+                        const vrSet around = vrAlpha_AA(mol, x) & pathAtoms;
+                        for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
+                            if (y != previous && shared.IsMem(SNFindBond(mol, x, y)) &&
+                                std::find(path.begin(), path.end(), y) == path.end())
+                                next = y;
+                        previous = x;
+                        x = next;
+                    }
+                    if (static_cast<int>(path.size()) != shared.Count() + 1)
+                        return false;
+                    for (size_t j = 0; j < path.size(); ++j) {
+                        const SNLocant& locant = na.locants.at(path[j]);
+                        if (locant.IsNumeric() || j == 0 || j + 1 == path.size()) {
+                            FusionLocant l;
+                            l.number = locant;
+                            pair.lower.push_back(l);
+                        }
+                    }
+                }
+                // The numbers of a terminal benzo or annulene ring are never cited; along a path
+                // of several bonds only the ends and numeric locants are.
+                if (!(b->carbocycle && b->rings.Count() == 1 && !(order == 1 && multiParent) && (highest || terminal)))
+                    for (size_t j = 0; j < path.size(); ++j) {
+                        const SNLocant& locant = nb.locants.at(path[j]);
+                        if (locant.IsNumeric() || j == 0 || j + 1 == path.size()) {
+                            FusionLocant l;
+                            l.number = locant;
+                            pair.attached.push_back(l);
+                        }
+                    }
+                entry.pairs.push_back(std::move(pair));
+            }
+            // Against several bases the pairs stand in order of their numbers; the letters of
+            // the second and later bases are primed in that order.
+            if (entry.pairs.size() > 1) {
+                std::stable_sort(entry.pairs.begin(), entry.pairs.end(), [](const LocantPair& x, const LocantPair& y) {
+                    if (x.attached != y.attached)
+                        return x.attached < y.attached;
+                    return x.lower < y.lower;
+                });
+                for (size_t i = 0; i < entry.pairs.size(); ++i)
+                    for (FusionLocant& l : entry.pairs[i].lower)
+                        l.primes = static_cast<int>(i);
+            }
+            entry.lower = lowers.front();
+            s.entries[static_cast<size_t>(order - 1)].push_back(std::move(entry));
+        }
+    }
+    // Entries rank in the order of citation: alphabetical prefixes, then lower letters.
+    for (auto& level : s.entries)
+        std::stable_sort(level.begin(), level.end(), [](const Entry& x, const Entry& y) {
+            const std::string a = LettersOnly(x.component->prefix), b = LettersOnly(y.component->prefix);
+            return a != b ? a < b : x.pairs.front().lower < y.pairs.front().lower;
+        });
+    s.name = WriteName(s);
+    return true;
+}
+
+// The preferred of two solutions: the senior base, then fewer orders and more components at an
+// order, then senior attached components order by order, then their fusion locants.
+bool FusionSearch::Better(const Solution& a, const Solution& b) const
+{
+    const Component* baseA = a.levels.front().front();
+    const Component* baseB = b.levels.front().front();
+    // A senior two-ring base holding the other's five-membered base (a benzofuran against a
+    // furan) is not preferred outright; of several identical bases any one counts.
+    auto holds = [](const Component* two, const Solution& other) {
+        for (const Component* five : other.levels.front())
+            if (two->rings.Count() == 2 && !(five->carbocycle && five->rings.Count() == 1) &&
+                five->atoms.Count() == 5 && (two->rings & five->rings) == five->rings)
+                return true;
+        return false;
+    };
+    const int r = baseA == baseB ? 0 : Senior(baseA, baseB);
+    bool containFlag = false;
+    if (r > 0) {
+        if (!holds(baseA, b))
+            return true;
+        containFlag = true;
+    } else if (r < 0 && !holds(baseB, a)) {
+        return false;
+    }
+    if (baseA != baseB) {
+        const size_t na = a.levels.size(), nb = b.levels.size();
+        if (na == 2 && nb > 2)
+            return true;
+        if (na > 2 && nb == 2)
+            return false;
+        auto hasRings = [](const std::vector<const Component*>& level, const vrSet& want) {
+            for (const Component* c : level)
+                if (c->rings == want)
+                    return true;
+            return false;
+        };
+        const vrSet leftoverBA = baseB->rings - baseA->rings, leftoverAB = baseA->rings - baseB->rings;
+        bool leftoverMatched = false;
+        for (size_t i = 0; i < std::min(na, nb); ++i) {
+            const size_t ca = a.levels[i].size(), cb = b.levels[i].size();
+            if (ca > cb) {
+                if (r >= 0)
+                    return true;
+                if (ca - cb == 1) {
+                    if (hasRings(a.levels[i], leftoverBA))
+                        leftoverMatched = true;
+                    else if (!leftoverMatched)
+                        return true;
+                }
+            } else if (ca < cb) {
+                if (!containFlag)
+                    return false;
+                if (cb - ca == 1) {
+                    if (hasRings(b.levels[i], leftoverAB))
+                        leftoverMatched = true;
+                    else if (!leftoverMatched)
+                        return false;
+                }
+            }
+        }
+        if (na != nb)
+            return na < nb;
+        // Larger groups of identical attached components first.
+        auto groups = [](const Solution& s) {
+            std::vector<size_t> sizes;
+            for (const auto& level : s.entries) {
+                std::map<std::pair<const Component*, std::string>, size_t> count;
+                for (const Entry& e : level)
+                    ++count[{e.lower, e.component->prefix}];
+                for (const auto& [key, n] : count)
+                    if (n > 1)
+                        sizes.push_back(n);
+            }
+            std::sort(sizes.rbegin(), sizes.rend());
+            return sizes;
+        };
+        const auto ga = groups(a), gb = groups(b);
+        if (ga != gb)
+            return gb < ga;
+        if (leftoverMatched)
+            return containFlag;
+    }
+    for (size_t o = 0; o < std::min(a.entries.size(), b.entries.size()); ++o) {
+        auto sa = a.levels[o + 1], sb = b.levels[o + 1];
+        auto bySeniority = [&](const Component* x, const Component* y) { return Senior(x, y) > 0; };
+        std::stable_sort(sa.begin(), sa.end(), bySeniority);
+        std::stable_sort(sb.begin(), sb.end(), bySeniority);
+        for (size_t k = 0; k < std::min(sa.size(), sb.size()); ++k)
+            if (const int r = Senior(sa[k], sb[k]); r != 0)
+                return r > 0;
+        if (sa.size() != sb.size())
+            return sa.size() > sb.size();
+        const auto& ea = a.entries[o];
+        const auto& eb = b.entries[o];
+        for (size_t k = 0; k < std::min(ea.size(), eb.size()); ++k) {
+            LocantList a1, a2, b1, b2;
+            for (const LocantPair& p : ea[k].pairs) {
+                a1.insert(a1.end(), p.lower.begin(), p.lower.end());
+                a2.insert(a2.end(), p.attached.begin(), p.attached.end());
+            }
+            for (const LocantPair& p : eb[k].pairs) {
+                b1.insert(b1.end(), p.lower.begin(), p.lower.end());
+                b2.insert(b2.end(), p.attached.begin(), p.attached.end());
+            }
+            if (a2.empty() != b2.empty())
+                return a2.empty();
+            if (Sorted(a1) != Sorted(b1))
+                return Sorted(a1) < Sorted(b1);
+            if (a1 != b1)
+                return a1 < b1;
+            if (Sorted(a2) != Sorted(b2))
+                return Sorted(a2) < Sorted(b2);
+            if (a2 != b2)
+                return a2 < b2;
+        }
+    }
+    if (a.entries.size() != b.entries.size())
+        return a.entries.size() < b.entries.size();
+    return a.name < b.name;
+}
+
+// Prefixes in alphabetical order, each after the prefixes attached to it; identical components
+// on one lower component, none carrying further components, are cited once with a multiplier.
+std::string FusionSearch::WriteName(const Solution& s) const
+{
+    std::map<const Component*, std::vector<const Entry*>> attachedTo;
+    for (const auto& level : s.entries)
+        for (const Entry& e : level)
+            attachedTo[e.lower].push_back(&e);
+    std::function<std::string(const Component*, int)> subtree = [&](const Component* lower, int order) {
+        auto found = attachedTo.find(lower);
+        if (found == attachedTo.end())
+            return std::string();
+        std::vector<const Entry*> entries = found->second;
+        // Each entry's text with its own sub-tree in front, for the alphabetical order.
+        std::vector<std::pair<std::string, std::vector<const Entry*>>> groups;
+        for (const Entry* e : entries) {
+            const bool carries = attachedTo.count(e->component) > 0;
+            bool joined = false;
+            for (auto& [text, members] : groups)
+                if (!carries && attachedTo.count(members.front()->component) == 0 &&
+                    members.front()->component->prefix == e->component->prefix) {
+                    members.push_back(e);
+                    joined = true;
+                }
+            if (!joined)
+                groups.push_back({subtree(e->component, order + 1) + e->component->prefix, {e}});
+        }
+        for (auto& [text, members] : groups)
+            std::stable_sort(members.begin(), members.end(), [](const Entry* x, const Entry* y) {
+                return x->pairs.front().lower < y->pairs.front().lower;
+            });
+        std::stable_sort(groups.begin(), groups.end(), [](const auto& x, const auto& y) {
+            const std::string a = LettersOnly(x.first), b = LettersOnly(y.first);
+            return a != b ? a < b : x.second.front()->pairs.front().lower < y.second.front()->pairs.front().lower;
+        });
+        std::string text;
+        for (const auto& [own, members] : groups) {
+            const Entry& head = *members.front();
+            const std::string body = own.substr(0, own.size() - head.component->prefix.size());
+            std::string descriptor = DescriptorText(head, 0);
+            const LocantPair& first = head.pairs.front();
+            const bool both = !first.lower.empty() && !first.attached.empty();
+            const std::string separator = both ? (head.order == 1 ? ":" : ";") : (head.order == 1 ? "," : ":");
+            for (size_t i = 1; i < members.size(); ++i)
+                descriptor += separator + DescriptorText(*members[i], static_cast<int>(i));
+            text += body + Multiplied(*head.component, head.component->prefix, static_cast<int>(members.size()));
+            if (!descriptor.empty())
+                text += "[" + descriptor + "]";
+        }
+        return text;
+    };
+    const auto& bases = s.levels.front();
+    std::string text;
+    if (bases.size() == 1)
+        return subtree(bases.front(), 1) + bases.front()->name;
+    // Several identical base components share the first-order component between them.
+    return subtree(bases.front(), 1) + Multiplied(*bases.front(), bases.front()->name, static_cast<int>(bases.size()));
+}
+
+void FusionSearch::Build(const std::vector<std::vector<const Component*>>& levels)
+{
+    Solution s;
+    s.levels = levels;
+    const bool multiParent = levels.front().size() > 1;
+    for (size_t k = 1; k < levels.size(); ++k)
+        for (const Component* c : levels[k])
+            for (const Component* l : levels[k - 1])
+                if (Fused(c, l) && !s.lowerOf.count(c))
+                    s.lowerOf[c] = l;
+    // Every combination of the components' numberings; a terminal carbocycle cites none of its
+    // numbers, so one numbering of it serves.
+    std::vector<const Component*> all;
+    for (const auto& level : levels)
+        for (const Component* c : level)
+            all.push_back(c);
+    std::vector<size_t> choices;
+    for (size_t i = 0; i < all.size(); ++i) {
+        const Component* c = all[i];
+        bool terminal = c->carbocycle && c->rings.Count() == 1 && i >= levels.front().size() && !multiParent;
+        for (const Component* d : all)
+            if (d != c && Fused(c, d) && (!s.lowerOf.count(c) || s.lowerOf.at(c) != d))
+                terminal = false;
+        choices.push_back(terminal ? 1 : c->numberings.size());
+    }
+    std::vector<size_t> index(all.size(), 0);
+    bool have = false;
+    Solution best;
+    for (;;) {
+        if (++work > 2000000)
+            ThrowSNException(1240);
+        for (size_t i = 0; i < all.size(); ++i)
+            s.numbering[all[i]] = static_cast<int>(index[i]);
+        if (Describe(s) && (!have || Better(s, best))) {
+            best = s;
+            have = true;
+        }
+        size_t i = 0;
+        while (i < all.size() && ++index[i] == choices[i])
+            index[i++] = 0;
+        if (i == all.size())
+            break;
+    }
+    if (have)
+        results.push_back(std::move(best));
+}
+
+void FusionSearch::Search(const std::vector<const Component*>& candidates)
+{
+    std::vector<const Component*> sorted = candidates;
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [&](const Component* a, const Component* b) { return Senior(a, b) > 0; });
+    const int ringCount = static_cast<int>(rings.size());
+    const size_t before = results.size();
+    for (size_t start = 0; start < sorted.size() && results.size() == before;) {
+        size_t end = start + 1;
+        while (end < sorted.size() && Senior(sorted[start], sorted[end]) == 0)
+            ++end;
+        const std::vector<const Component*> group(sorted.begin() + static_cast<std::ptrdiff_t>(start),
+                                                  sorted.begin() + static_cast<std::ptrdiff_t>(end));
+        bool separate = group.size() > 1;
+        for (size_t i = 0; i < group.size() && separate; ++i)
+            for (size_t j = i + 1; j < group.size() && separate; ++j)
+                separate = !Fused(group[i], group[j]) && !group[i]->rings.Intersects(group[j]->rings);
+        // Identical bases apart from each other, joined by one component fused to all of them.
+        if (separate && start == 0) {
+            vrSet taken;
+            for (const Component* g : group)
+                taken += g->rings;
+            for (const Component* c : sorted)
+                if (!c->rings.Intersects(taken) && (c->rings + taken).Count() == ringCount) {
+                    bool all = true;
+                    for (const Component* g : group)
+                        all = all && Fused(c, g);
+                    if (all)
+                        Build({group, {c}});
+                }
+        }
+        if (results.size() == before)
+            for (const Component* base : group) {
+                std::vector<std::vector<const Component*>> levels = {{base}};
+                std::vector<const Component*> others;
+                for (const Component* c : sorted)
+                    if (c != base)
+                        others.push_back(c);
+                if (base->rings.Count() == ringCount)
+                    continue;
+                FindAllAttached(1, levels, others);
+            }
+        start = end;
+    }
+}
+
+// The list with the benzo-heterocycle in place of the polycyclic components it overlaps; empty
+// when that cannot cover the system.
+std::vector<const Component*> FusionSearch::WithBenzoHeterocycle(const std::vector<const Component*>& list,
+                                                                 const Component* h) const
+{
+    std::vector<const Component*> out;
+    if (std::find(list.begin(), list.end(), h) != list.end())
+        return out;
+    vrSet covered;
+    for (const Component* c : list) {
+        if (c->rings.Count() > 1 && c->rings.Intersects(h->rings)) {
+            if (c->benzoHeterocycle)
+                return {};
+            continue;
+        }
+        out.push_back(c);
+        covered += c->rings;
+    }
+    out.push_back(h);
+    covered += h->rings;
+    if (covered.Count() != static_cast<int>(rings.size()))
+        out.clear();
+    return out;
+}
+
+bool FusionSearch::Run(Solution& best)
+{
+    std::vector<const Component*> ordinary, benzoHeterocycles;
+    for (const Component& c : components)
+        (c.benzoHeterocycle ? benzoHeterocycles : ordinary).push_back(&c);
+    Search(ordinary);
+    // Each benzo-heterocycle is tried in place of the rings it covers, in the solutions found or,
+    // without any, in the whole list; all solutions are ranked together.
+    const std::vector<Solution> first = results;
+    for (const Component* h : benzoHeterocycles) {
+        if (first.empty()) {
+            const std::vector<const Component*> list = WithBenzoHeterocycle(ordinary, h);
+            if (!list.empty())
+                Search(list);
+            continue;
+        }
+        for (const Solution& s : first) {
+            std::vector<const Component*> used;
+            for (const auto& level : s.levels)
+                used.insert(used.end(), level.begin(), level.end());
+            std::vector<const Component*> list = WithBenzoHeterocycle(used, h);
+            if (list.empty())
+                continue;
+            // The other candidates stay available for the rings the benzo-heterocycle leaves.
+            for (const Component* c : ordinary)
+                if (std::find(list.begin(), list.end(), c) == list.end() &&
+                    !(c->rings.Count() > 1 && c->rings.Intersects(h->rings)))
+                    list.push_back(c);
+            Search(list);
+        }
+    }
+    if (results.empty())
+        return false;
+    best = results.front();
+    for (const Solution& s : results)
+        if (Better(s, best))
+            best = s;
+    return true;
+}
+
+// The candidate peripheral numberings of the block by the orientation and numbering rules of
+// fused systems, each a molecule atom per position.
+std::vector<std::vector<int>> PeripheralNumberings(const vrMolecule& mol, const vrSet& atoms)
+{
+    std::vector<int> newToOld;
+    vrMolecule block(mol, atoms, nullptr, nullptr, nullptr, &newToOld, nullptr);
+    // The orientation is read from a drawing in the standard ring shapes, whatever was drawn.
+    SDG_CleanUp(&block, kN2S, nullptr, nullptr, 1.4, nullptr, nullptr, nullptr);
+    OuterAtomsList list(block, 0);
+    list.GetAllOuterAtomsFromLongestChainsOfRings();
+    list.Sort();
+    list.RemoveDuplicates();
+    if (list.candidates.empty())
+        ThrowSNException(1127);
+    if (list.candidates.size() > 1)
+        list.DetermineHeteroAtomPriority();
+    if (list.candidates.size() > 1)
+        list.DetermineSharedAtomsPriority(false);
+    if (list.candidates.size() > 1)
+        list.DetermineSharedAtomsPriority(true);
+    list.CheckForSpecialNumberingCases();
+    // Interior atoms: a carbon atom goes in after the peripheral atom it reaches first (the
+    // lowest position among those, then the nearest), a heteroatom at the end.
+    std::vector<std::vector<int>> out;
+    for (const OuterAtoms& c : list.candidates) {
+        std::vector<int> sequence;
+        for (int a : c.atoms)
+            sequence.push_back(newToOld.at(static_cast<size_t>(a)));
+        struct Interior {
+            int atom, position, distance, element;
+        };
+        std::vector<Interior> interior;
+        vrSet peripheral;
+        for (int a : sequence)
+            peripheral.SetMem(a);
+        for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+            if (peripheral.IsMem(a))
+                continue;
+            vrSet reached;
+            reached.SetMem(a);
+            int distance = 0;
+            int position = 1000000;
+            while (position == 1000000 && distance < atoms.Count()) {
+                ++distance;
+                reached += vrAlpha_AA(mol, reached) & atoms;
+                for (size_t p = 0; p < sequence.size(); ++p)
+                    if (reached.IsMem(sequence[p]))
+                        position = std::min(position, static_cast<int>(p));
+            }
+            interior.push_back({a, position, distance, Element(mol, a)});
+        }
+        std::stable_sort(interior.begin(), interior.end(), [](const Interior& x, const Interior& y) {
+            if ((x.element != 6) != (y.element != 6))
+                return x.element != 6;
+            return x.position != y.position ? x.position < y.position : x.distance < y.distance;
+        });
+        int inserted = 0;
+        for (const Interior& i : interior) {
+            if (i.element == 6) {
+                const size_t at = std::min(sequence.size(), static_cast<size_t>(i.position + inserted + 1));
+                sequence.insert(sequence.begin() + static_cast<std::ptrdiff_t>(at), i.atom);
+                ++inserted;
+            } else {
+                sequence.push_back(i.atom);
+            }
+        }
+        out.push_back(std::move(sequence));
+    }
+    return out;
+}
+
+// The steroid numbering of the all-carbon cyclopenta[a]phenanthrene skeleton (gonane): ring D
+// 13-17, ring C 8, 9, 11-14, ring B 5-10, ring A 1-5 and 10; the atoms in locant order, or an
+// empty list for another skeleton.
+std::vector<int> SteroidNumbering(const vrMolecule& mol, const vrSet& atoms, const std::vector<Ring>& rings)
+{
+    if (atoms.Count() != 17 || rings.size() != 4)
+        return {};
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+        if (Element(mol, a) != 6)
+            return {};
+    const Ring* d = nullptr;
+    for (const Ring& r : rings)
+        if (r.cycle.size() == 5)
+            d = d ? nullptr : &r;
+    if (!d)
+        return {};
+    auto ringWith = [&](int x, int y, const Ring* not1) -> const Ring* {
+        for (const Ring& r : rings)
+            if (&r != not1 && r.atoms.IsMem(x) && r.atoms.IsMem(y))
+                return &r;
+        return nullptr;
+    };
+    auto fusion = [&](int a) {
+        int on = 0;
+        for (const Ring& r : rings)
+            on += r.atoms.IsMem(a) ? 1 : 0;
+        return on > 1;
+    };
+    // The one neighbour of x in the ring other than the excluded atoms.
+    auto other = [&](const Ring* r, int x, std::initializer_list<int> not_) {
+        int found = -1;
+        const vrSet next = vrAlpha_AA(mol, x) & r->atoms;
+        for (int y = next.NextMem(-1); y >= 0; y = next.NextMem(y))
+            if (std::find(not_.begin(), not_.end(), y) == not_.end()) {
+                if (found >= 0)
+                    ThrowSNException(1145);
+                found = y;
+            }
+        if (found < 0)
+            ThrowSNException(1145);
+        return found;
+    };
+    std::vector<int> f;
+    for (int a : d->cycle)
+        if (fusion(a))
+            f.push_back(a);
+    if (f.size() != 2)
+        return {};
+    const Ring* c = ringWith(f[0], f[1], d);
+    if (!c)
+        return {};
+    std::map<int, int> at;  // locant -> atom
+    for (int k = 0; k < 2; ++k) {
+        const int n = other(c, f[static_cast<size_t>(k)], {f[static_cast<size_t>(1 - k)]});
+        if (fusion(n)) {
+            at[14] = f[static_cast<size_t>(k)];
+            at[8] = n;
+        } else {
+            at[13] = f[static_cast<size_t>(k)];
+            at[12] = n;
+        }
+    }
+    if (at.size() != 4)
+        return {};
+    at[15] = other(d, at[14], {at[13]});
+    at[17] = other(d, at[13], {at[14]});
+    at[16] = other(d, at[15], {at[14]});
+    at[9] = other(c, at[8], {at[14]});
+    at[11] = other(c, at[9], {at[8]});
+    const Ring* b = ringWith(at[8], at[9], c);
+    if (!b || !fusion(at[9]))
+        ThrowSNException(1145);
+    at[7] = other(b, at[8], {at[9]});
+    at[10] = other(b, at[9], {at[8]});
+    at[5] = other(b, at[10], {at[9]});
+    at[6] = other(b, at[5], {at[10]});
+    const Ring* ringA = ringWith(at[5], at[10], b);
+    if (!ringA)
+        ThrowSNException(1145);
+    at[1] = other(ringA, at[10], {at[5]});
+    at[4] = other(ringA, at[5], {at[10]});
+    at[2] = other(ringA, at[1], {at[10]});
+    at[3] = other(ringA, at[2], {at[1]});
+    std::vector<int> sequence;
+    std::set<int> distinct;
+    for (int locant = 1; locant <= 17; ++locant) {
+        sequence.push_back(at.at(locant));
+        distinct.insert(at.at(locant));
+    }
+    if (distinct.size() != 17 || SNFindBond(mol, at[11], at[12]) < 0 || SNFindBond(mol, at[3], at[4]) < 0 ||
+        SNFindBond(mol, at[6], at[7]) < 0 || SNFindBond(mol, at[16], at[17]) < 0)
+        ThrowSNException(1145);
+    return sequence;
+}
+
+// The layout and the numberings of a fused system (or of two of its rings) from its periphery in
+// the standard orientation.
+void NumberSystem(const vrMolecule& mol, const vrSet& atoms, const std::vector<Ring>& rings, SNFusedSystemName& result)
+{
+    // Layout and locants of the whole system: peripheral fusion carbon atoms take the number
+    // before them with a letter, interior carbon atoms the locant before them with a superscript;
+    // every other atom, a fusion heteroatom too, takes the next number.
+    const std::vector<std::vector<int>> sequences = PeripheralNumberings(mol, atoms);
+    vrSet fusionAtoms, interiorAtoms;
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+        int on = 0;
+        for (const Ring& ring : rings)
+            on += ring.atoms.IsMem(a) ? 1 : 0;
+        if (on > 1)
+            fusionAtoms.SetMem(a);
+        // Every bond of an interior atom is shared by two rings.
+        bool inside = true;
+        const vrSet at = vrAlpha_AA(mol, a) & atoms;
+        for (int b = at.NextMem(-1); b >= 0; b = at.NextMem(b)) {
+            const int bond = SNFindBond(mol, a, b);
+            int sharing = 0;
+            for (const Ring& ring : rings)
+                sharing += ring.bonds.IsMem(bond) ? 1 : 0;
+            inside = inside && sharing > 1;
+        }
+        if (inside)
+            interiorAtoms.SetMem(a);
+    }
+    for (const std::vector<int>& sequence : sequences) {
+        std::vector<SNLocant> locants;
+        int number = 0;
+        int letter = 0;
+        int superscript = 0;
+        std::string lastLetter;
+        for (int a : sequence) {
+            const bool carbon = Element(mol, a) == 6;
+            if (interiorAtoms.IsMem(a) && carbon && number > 0) {
+                locants.emplace_back(number, lastLetter + "<sup>" + std::to_string(++superscript) + "</sup>");
+            } else if (fusionAtoms.IsMem(a) && carbon && number > 0) {
+                lastLetter = std::string(1, static_cast<char>('a' + letter++));
+                locants.emplace_back(number, lastLetter);
+                superscript = 0;
+            } else {
+                locants.emplace_back(++number, "");
+                letter = 0;
+                superscript = 0;
+                lastLetter.clear();
+            }
+        }
+        if (result.numberings.empty()) {
+            result.layout.peripheral = static_cast<int>(sequence.size());
+            result.layout.locants = locants;
+            for (size_t i = 0; i < sequence.size(); ++i) {
+                result.layout.elements.push_back(Element(mol, sequence[i]));
+                result.layout.degree.push_back((vrAlpha_AA(mol, sequence[i]) & atoms).Count());
+                for (size_t j = i + 1; j < sequence.size(); ++j)
+                    if (SNFindBond(mol, sequence[i], sequence[j]) >= 0)
+                        result.layout.bonds.emplace_back(static_cast<int>(i), static_cast<int>(j));
+            }
+        } else if (locants != result.layout.locants) {
+            continue;
+        }
+        result.numberings.push_back(sequence);
+    }
+}
+
+}  // namespace
+
+std::string SNFusionPrefix(const std::string& name)
+{
+    static const std::map<std::string, std::string> fixed = {
+        {"pyrimidine", "pyrimido"}, {"imidazole", "imidazo"}, {"pyridine", "pyrido"},         {"thiophene", "thieno"},
+        {"anthracene", "anthra"},   {"benzene", "benzo"},     {"phenanthrene", "phenanthro"},
+    };
+    if (const auto found = fixed.find(name); found != fixed.end())
+        return found->second;
+    for (const char* stem : {"furan", "naphthalene"})
+        if (const size_t at = name.rfind(stem); at != std::string::npos)
+            return name.substr(0, at) + (std::string(stem) == "furan" ? "furo" : "naphtho");
+    auto ends = [&](const char* tail) {
+        const size_t k = std::strlen(tail);
+        return name.size() >= k && name.compare(name.size() - k, k, tail) == 0;
+    };
+    if (ends("ine") || ends("ene"))
+        return name.substr(0, name.size() - 1) + "o";
+    if (ends("in"))
+        return name + "o";
+    if (ends("ane"))
+        return name.substr(0, name.size() - 2);
+    if (ends("e"))
+        return name.substr(0, name.size() - 1) + "o";
+    return name + "o";
+}
+
+// The system named as its all-carbon skeleton, whose numberings the heteroatoms' replacement
+// prefixes then choose from.
+static SNFusedSystemName ReplacementName(const vrMolecule& mol, const vrSet& atoms)
+{
+    std::vector<int> newToOld;
+    vrMolecule skeleton(mol, atoms, nullptr, nullptr, nullptr, &newToOld, nullptr);
+    for (int a = 0; a < skeleton.GetNA(); ++a) {
+        skeleton.GetAtom(a)->SetElement(6);
+        skeleton.GetAtom(a)->SetCharge(0);
+    }
+    vrSet all;
+    for (int a = 0; a < skeleton.GetNA(); ++a)
+        all.SetMem(a);
+    SNFusedSystemName result;
+    const SNRetainedFusionMatch match = SNMatchRetainedFusedSystem(skeleton, all, false);
+    if (match.system) {
+        result.name = match.name;
+        result.layout = *match.system;
+        result.numberings = match.mappings;
+    } else {
+        result = SNNameFusedSystem(skeleton, all);
+    }
+    for (std::vector<int>& numbering : result.numberings)
+        for (int& atom : numbering)
+            atom = newToOld.at(static_cast<size_t>(atom));
+    if (result.numberings.empty())
+        ThrowSNException(1137);
+    for (size_t i = 0; i < result.layout.elements.size(); ++i)
+        result.layout.elements[i] = Element(mol, result.numberings.front()[i]);
+    result.replacement = true;
+    return result;
+}
+
+SNFusedSystemName SNNameFusedSystem(const vrMolecule& mol, const vrSet& atoms)
+{
+    const vrRingInfo* info = vrGetRingInfo(mol);
+    const int first = atoms.NextMem(-1);
+    if (first < 0)
+        ThrowSNException(kTooComplex);
+    const int block = info->GetAtomsRBlock(first);
+    if (block < 0 || info->GetRBlocksAtoms(block) != atoms)
+        ThrowSNException(kTooComplex);
+    const vrSet ringSet = info->GetRBlocksRings(block, vrRingInfo::kSSSR);
+    std::vector<Ring> rings;
+    for (int r = ringSet.NextMem(-1); r >= 0; r = ringSet.NextMem(r)) {
+        vrSet one;
+        one.SetMem(r);
+        Ring ring;
+        ring.index = r;
+        ring.atoms = info->GetAtoms(one);
+        ring.bonds = info->GetBonds(one);
+        ring.cycle = RingCycle(mol, ring.atoms);
+        rings.push_back(std::move(ring));
+    }
+    const int count = static_cast<int>(rings.size());
+    if (count < 2 || count > kMaxRings)
+        ThrowSNException(kTooComplex);
+    // Two rings share at most one bond; an atom lies on at most three rings.
+    std::vector<std::vector<bool>> adjacent(static_cast<size_t>(count), std::vector<bool>(static_cast<size_t>(count)));
+    for (int i = 0; i < count; ++i)
+        for (int j = i + 1; j < count; ++j) {
+            const int shared = (rings[static_cast<size_t>(i)].bonds & rings[static_cast<size_t>(j)].bonds).Count();
+            if (shared > 1)
+                ThrowSNException(kTooComplex);
+            adjacent[static_cast<size_t>(i)][static_cast<size_t>(j)] =
+                adjacent[static_cast<size_t>(j)][static_cast<size_t>(i)] = shared == 1;
+        }
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+        int on = 0;
+        for (const Ring& ring : rings)
+            on += ring.atoms.IsMem(a) ? 1 : 0;
+        if (on > 3)
+            ThrowSNException(kTooComplex);
+    }
+    // Contiguous multiple bonds, then triple bonds, have no mancude parent.
+    vrSet triple;
+    std::map<int, int> multiple;  // atom -> multiple bonds at it
+    for (int b = 0; b < mol.GetNB(); ++b) {
+        const vrBond* bond = mol.GetBond(b);
+        if (!atoms.IsMem(bond->GetAtom1()) || !atoms.IsMem(bond->GetAtom2()) || SNBondOrder(mol, b) < 2)
+            continue;
+        if (SNBondOrder(mol, b) > 2)
+            triple.SetMem(b);
+        for (int x : {bond->GetAtom1(), bond->GetAtom2()})
+            if (++multiple[x] > 1)
+                ThrowSNException(1110);
+    }
+    if (triple.Count() > 0)
+        ThrowSNException(1109);
+
+    const bool fusionStyle = StructName::Instance()->Config().fusionNameStyle;
+    const Ring* benzoHetero = nullptr;
+    if (fusionStyle && count == 2 && BenzoPair(mol, rings[0], rings[1], benzoHetero)) {
+        SNFusedSystemName result;
+        result.name = BenzoName(mol, *benzoHetero, rings[0].atoms & rings[1].atoms);
+        NumberSystem(mol, atoms, rings, result);
+        return result;
+    }
+
+    auto makeComponent = [&](const vrSet& ringIndices) {
+        Component c;
+        c.rings = ringIndices;
+        for (int r = ringIndices.NextMem(-1); r >= 0; r = ringIndices.NextMem(r)) {
+            c.atoms += rings[static_cast<size_t>(r)].atoms;
+            c.bonds += rings[static_cast<size_t>(r)].bonds;
+            c.ringSizes.push_back(rings[static_cast<size_t>(r)].atoms.Count());
+        }
+        std::sort(c.ringSizes.rbegin(), c.ringSizes.rend());
+        return c;
+    };
+
+    // Components: every ring, and every connected run of rings that forms a retained system.
+    std::vector<Component> components;
+    for (int r = 0; r < count; ++r) {
+        vrSet one;
+        one.SetMem(r);
+        Component c = makeComponent(one);
+        const Ring& ring = rings[static_cast<size_t>(r)];
+        c.numberings = MonocycleNumberings(mol, ring.cycle);
+        c.carbocycle = true;
+        for (int a : ring.cycle)
+            c.carbocycle = c.carbocycle && Element(mol, a) == 6;
+        c.name = MonocycleName(mol, c.numberings.front().periphery, c.hantzschWidman);
+        c.prefix = c.carbocycle ? CarbocyclePrefix(static_cast<int>(ring.cycle.size())) : SNFusionPrefix(c.name);
+        components.push_back(std::move(c));
+    }
+    std::set<std::vector<int>> seen;
+    std::vector<vrSet> frontier;
+    for (int r = 0; r < count; ++r) {
+        vrSet one;
+        one.SetMem(r);
+        frontier.push_back(one);
+    }
+    while (!frontier.empty()) {
+        std::vector<vrSet> next;
+        for (const vrSet& run : frontier)
+            for (int r = 0; r < count; ++r) {
+                if (run.IsMem(r))
+                    continue;
+                bool touches = false;
+                for (int s = run.NextMem(-1); s >= 0 && !touches; s = run.NextMem(s))
+                    touches = adjacent[static_cast<size_t>(r)][static_cast<size_t>(s)];
+                if (!touches)
+                    continue;
+                vrSet grown = run;
+                grown.SetMem(r);
+                std::vector<int> key;
+                for (int s = grown.NextMem(-1); s >= 0; s = grown.NextMem(s))
+                    key.push_back(s);
+                if (!seen.insert(key).second)
+                    continue;
+                // Retained systems have at most five rings.
+                if (grown.Count() < count && grown.Count() <= 5)
+                    next.push_back(grown);
+                Component c = makeComponent(grown);
+                if (grown.Count() == count)
+                    continue;
+                SNRetainedFusionMatch match = SNMatchRetainedFusedSystem(mol, c.atoms, true);
+                // In the fusion-name style every benzene ring and heteroring that is no preferred
+                // fusion parent is also a benzo-heterocycle component ("[1,3]benzodioxolo").
+                const Ring& one = rings[static_cast<size_t>(grown.NextMem(-1))];
+                const Ring& two = rings[static_cast<size_t>(grown.NextMem(grown.NextMem(-1)))];
+                if (!match.system && grown.Count() == 2 && fusionStyle && BenzoPair(mol, one, two, benzoHetero) &&
+                    FusionParentRank(mol, c.atoms) < 0) {
+                    const std::string benzoName = BenzoName(mol, *benzoHetero, one.atoms & two.atoms);
+                    const size_t dash = benzoName.find('-');
+                    c.benzoHeterocycle = true;
+                    c.name = "[" + benzoName.substr(0, dash) + "]" + benzoName.substr(dash + 1);
+                    c.prefix = SNFusionPrefix(c.name);
+                    SNFusedSystemName own;
+                    NumberSystem(mol, c.atoms, {one, two}, own);
+                    for (const std::vector<int>& sequence : own.numberings) {
+                        ComponentNumbering numbering;
+                        numbering.periphery = sequence;
+                        for (size_t i = 0; i < sequence.size(); ++i)
+                            numbering.locants[sequence[i]] = own.layout.locants[i];
+                        c.numberings.push_back(std::move(numbering));
+                    }
+                    components.push_back(std::move(c));
+                    continue;
+                }
+                // Benzofurans serve as components of their own, beside their two rings.
+                if (!match.system && grown.Count() == 2 && !fusionStyle) {
+                    match = SNMatchRetainedFusedSystem(mol, c.atoms, false);
+                    c.benzoHeterocycle = match.system && match.name.find("benzofuran") != std::string::npos;
+                    if (!c.benzoHeterocycle)
+                        match = SNRetainedFusionMatch();
+                }
+                if (!match.system)
+                    continue;
+                std::string name = match.name;
+                size_t letter = 0;
+                while (letter < name.size() && !std::isalpha(static_cast<unsigned char>(name[letter])))
+                    ++letter;
+                // "1,5-naphthyridine" is cited as "[1,5]naphthyridine" inside a fusion name.
+                if (letter > 1)
+                    name = "[" + name.substr(0, letter - 1) + "]" + name.substr(letter);
+                c.name = name;
+                c.prefix = SNFusionPrefix(name);
+                vrSet ringIndices, peripheryAtoms, peripheryBonds;
+                for (int s = grown.NextMem(-1); s >= 0; s = grown.NextMem(s))
+                    ringIndices.SetMem(rings[static_cast<size_t>(s)].index);
+                std::vector<std::vector<int>> chains;
+                vrGetLongestChainOfRings(mol, ringIndices, peripheryAtoms, peripheryBonds, chains);
+                for (const auto& chain : chains)
+                    c.rowLength = std::max(c.rowLength, static_cast<int>(chain.size()) + 1);
+                if (!c.benzoHeterocycle)
+                    c.tableRank = FusionParentRank(mol, c.atoms);
+                for (const std::vector<int>& mapping : match.mappings) {
+                    ComponentNumbering numbering;
+                    numbering.periphery = mapping;
+                    for (size_t i = 0; i < mapping.size(); ++i)
+                        numbering.locants[mapping[i]] = match.system->locants[i];
+                    c.numberings.push_back(std::move(numbering));
+                }
+                components.push_back(std::move(c));
+            }
+        frontier = std::move(next);
+    }
+
+    Solution best;
+    FusionSearch search(mol, rings, components);
+    bool found = false;
+    try {
+        found = search.Run(best);
+    } catch (const SNException& e) {
+        if (e.m_code == 1240 || HeteroCount(mol, atoms) == 0)
+            throw;
+    }
+    if (!found) {
+        if (HeteroCount(mol, atoms) == 0)
+            ThrowSNException(1137);
+        return ReplacementName(mol, atoms);
+    }
+    const std::string bestName = best.name;
+
+    SNFusedSystemName result;
+    result.name = bestName;
+    // The steroid skeleton keeps its own numbering.
+    if (const std::vector<int> steroid = SteroidNumbering(mol, atoms, rings); !steroid.empty()) {
+        result.layout.peripheral = 17;
+        for (size_t i = 0; i < steroid.size(); ++i) {
+            result.layout.elements.push_back(6);
+            result.layout.locants.emplace_back(static_cast<int>(i) + 1, "");
+            result.layout.degree.push_back((vrAlpha_AA(mol, steroid[i]) & atoms).Count());
+            for (size_t j = i + 1; j < steroid.size(); ++j)
+                if (SNFindBond(mol, steroid[i], steroid[j]) >= 0)
+                    result.layout.bonds.emplace_back(static_cast<int>(i), static_cast<int>(j));
+        }
+        result.numberings.push_back(steroid);
+        return result;
+    }
+    NumberSystem(mol, atoms, rings, result);
+    return result;
+}
