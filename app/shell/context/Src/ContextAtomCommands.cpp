@@ -4,9 +4,11 @@
 
 #include "AtomNumbering.h"
 #include "CwDocument.h"
+#include "CwPortBase.h"
 #include "Document.h"
 #include "EnableVisitor.h"
 #include "Page.h"
+#include "SequenceHandler.h"
 #include "ZVAtom.h"
 #include "ZVAtomUndo.h"
 #include "ZVBond.h"
@@ -15,13 +17,19 @@
 #include "ZVText.h"
 #include "ZVVariant.h"
 #include "ZVXDrawingSettings.h"
+#include "ZvBioObjectService.h"
 #include "ZvSelection.h"
+#include "ZvServices.h"
+#include "ZvToolService.h"
 
 #include <set>
 
 namespace contextmenu {
 
 namespace {
+
+constexpr std::int32_t kSequenceTool = 38;
+constexpr int kSequenceLabelSubtype = 5;
 
 ZVAtom* ActingAtom(const ZvSelection& selection)
 {
@@ -322,6 +330,26 @@ CommandStatus ContextAtomLabelMenu(const ZvSelection& selection, CommandNumber c
     if (page == nullptr || atom == nullptr)
         return 0;
     switch (command) {
+    case 416: {
+        ZVText* label = atom->GetLabel() != nullptr ? atom->GetLabel() : atom->MakeLabel(nullptr);
+        if (label == nullptr)
+            break;
+        page->NothingLassoed();
+        Document* document = page->GetDocument();
+        if (CwPortBase* port = page->GetPort(); port != nullptr && document != nullptr)
+            port->InvalRect(document->GetDrawingPaneRect());
+        SequenceHandler* sequences = document != nullptr ? document->GetSequenceHandler() : nullptr;
+        if (sequences != nullptr && atom->IsResidue() && ZvServices::Tools()->GetCurrentTool() == kSequenceTool) {
+            // The residue stays the one being typed into while the sequence tool is chosen again.
+            sequences->SetActiveSequenceResidue(atom);
+            ZvServices::Tools()->SelectNewTool(*document, kSequenceTool, kSequenceLabelSubtype);
+            label->Select();
+            sequences->SetActiveSequenceResidue(atom);
+        } else {
+            label->Select();
+        }
+        break;
+    }
     case 417:
         if (page->GetLastLabelledAtom() != atom)
             atom->RepeatLabel();
@@ -365,7 +393,16 @@ CommandStatus ContextBiopolymerMenu(const ZvSelection& selection, CommandNumber 
     if (page == nullptr || atom == nullptr)
         return 0;
     Document* document = page->GetDocument();
+    SequenceHandler* sequences = document != nullptr ? document->GetSequenceHandler() : nullptr;
     switch (command) {
+    case 2054:
+        if (sequences != nullptr)
+            ZvServices::BioObjects()->SelectSequenceBackbone(*sequences, selection);
+        break;
+    case 2067:
+        if (sequences != nullptr)
+            ZvServices::BioObjects()->MergeResidue(*sequences, selection);
+        break;
     case 2057:
     case 2058: {
         // Block numbers have no check mark of their own, so they always turn on.

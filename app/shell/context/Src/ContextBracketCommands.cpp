@@ -25,22 +25,14 @@ struct UsageCommand {
 };
 
 constexpr UsageCommand kUsages[] = {
-    {1072, kZVXBracketUsage_Unspecified},
-    {1088, kZVXBracketUsage_SRU},
-    {1086, kZVXBracketUsage_Monomer},
-    {1082, kZVXBracketUsage_Mer},
-    {1075, kZVXBracketUsage_Copolymer},
-    {1076, kZVXBracketUsage_CopolymerAlternating},
-    {1078, kZVXBracketUsage_CopolymerRandom},
-    {1077, kZVXBracketUsage_CopolymerBlock},
-    {1079, kZVXBracketUsage_Crosslink},
-    {1081, kZVXBracketUsage_Graft},
-    {1085, kZVXBracketUsage_Modification},
-    {1074, kZVXBracketUsage_Component},
-    {1084, kZVXBracketUsage_MixtureUnordered},
-    {1083, kZVXBracketUsage_MixtureOrdered},
-    {1087, kZVXBracketUsage_MultipleGroup},
-    {1080, kZVXBracketUsage_Generic},
+    {1072, kZVXBracketUsage_Unspecified},      {1088, kZVXBracketUsage_SRU},
+    {1086, kZVXBracketUsage_Monomer},          {1082, kZVXBracketUsage_Mer},
+    {1075, kZVXBracketUsage_Copolymer},        {1076, kZVXBracketUsage_CopolymerAlternating},
+    {1078, kZVXBracketUsage_CopolymerRandom},  {1077, kZVXBracketUsage_CopolymerBlock},
+    {1079, kZVXBracketUsage_Crosslink},        {1081, kZVXBracketUsage_Graft},
+    {1085, kZVXBracketUsage_Modification},     {1074, kZVXBracketUsage_Component},
+    {1084, kZVXBracketUsage_MixtureUnordered}, {1083, kZVXBracketUsage_MixtureOrdered},
+    {1087, kZVXBracketUsage_MultipleGroup},    {1080, kZVXBracketUsage_Generic},
     {1073, kZVXBracketUsage_Anypolymer},
 };
 

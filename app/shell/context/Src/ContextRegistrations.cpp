@@ -34,7 +34,7 @@ struct Row {
 std::vector<Row> Rows()
 {
     return {
-        {{{416, "editAtomLabel"}}, NotAvailableStatus, nullptr, EnableNever, nullptr},
+        {{{416, "editAtomLabel"}}, ContextAtomLabelMenu, nullptr, EnableIfSingleAtomSelectedAndEditable, nullptr},
         {{{417, "repeatLastAtomLabel"}}, ContextAtomLabelMenu, nullptr, EnableIfAtomRepeatable, nullptr},
         {{{428, "toggleAtomQueryIndicator"}, {429, "toggleAtomStereochemistry"}},
          ContextAtomLabelMenu,
@@ -69,8 +69,8 @@ std::vector<Row> Rows()
          nullptr,
          EnableIfUnExpandedResidueSelected,
          SelectIfBondShowingProperty},
-        {{{2054, "selectSequenceBackbone"}}, NotAvailableStatus, nullptr, EnableNever, nullptr},
-        {{{2067, "mergeResidue"}}, NotAvailableStatus, nullptr, EnableNever, nullptr},
+        {{{2054, "selectSequenceBackbone"}}, ContextBiopolymerMenu, nullptr, EnableIfSequenceSelected, nullptr},
+        {{{2067, "mergeResidue"}}, ContextBiopolymerMenu, nullptr, EnableIfExpandedResidueSelected, nullptr},
         {{{543, "showSelectionChemicalWarnings"}},
          ContextSelectionMenu,
          nullptr,

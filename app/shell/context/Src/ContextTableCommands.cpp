@@ -70,10 +70,9 @@ void SizeToFitContents(ZVTableObject& table)
             } else {
                 const int vertical = cell->GetVerticalAlignment();
                 const int horizontal = cell->GetHorizontalAlignment();
-                cell->SetAlignment(vertical >= kAlignTopCode && vertical <= kAlignBottomCode ? vertical
-                                                                                             : kAlignMiddleCode,
-                                   horizontal >= kAlignLeftCode && horizontal <= kAlignRightCode ? horizontal
-                                                                                                 : kAlignCentreCode);
+                cell->SetAlignment(
+                    vertical >= kAlignTopCode && vertical <= kAlignBottomCode ? vertical : kAlignMiddleCode,
+                    horizontal >= kAlignLeftCode && horizontal <= kAlignRightCode ? horizontal : kAlignCentreCode);
                 const ZVObject::Rect r = cell->AllObjects().GetObjectsRect();
                 width = r.right - r.left + margin;
                 height = r.bottom - r.top + margin;
@@ -114,7 +113,7 @@ EnableStatus TableBase(EnableVisitor* visitor, ZVTableObject*& table)
         return kDisabled;
     table = FirstTable(*active);
     return active->RefreshCachedTables().size() == 1 && table != nullptr && !table->HasSelectedCells() ? kEnabled
-                                                                                                        : kDisabled;
+                                                                                                       : kDisabled;
 }
 
 template <class Hit>

@@ -11,6 +11,7 @@
 #include "TextObjectServices.h"
 #include "UndoTestKit.h"
 #include "ViewServices.h"
+#include "ZVAtom.h"
 #include "ZVText.h"
 #include "ZvQueryService.h"
 #include "ZvSelection.h"
@@ -93,6 +94,21 @@ TEST_F(CaptionCommands, ACaptionIsOpenedForEditingAndNothingSelectedBeeps)
     EXPECT_EQ(page.GetEditedText(), caption);
     EXPECT_TRUE(page.LassoedOnly().RefreshCachedObjects().empty());
     page.EndEditing();
+}
+
+TEST_F(CaptionCommands, EditAtomLabelMakesTheMissingLabelAndOpensIt)
+{
+    ZVAtom* atom = page.MakeZVAtom({1000, 1000, 0}, nullptr, -1);
+    LassoOnly(atom);
+    EXPECT_EQ(contextkit::StatusOf(document, 416).enable, kEnabled);
+    EXPECT_EQ(contextkit::RunCommand(page, 416), 0);
+    ASSERT_NE(atom->GetLabel(), nullptr);
+    EXPECT_EQ(page.GetEditedText(), atom->GetLabel());
+    EXPECT_TRUE(page.LassoedOnly().RefreshCachedObjects().empty());
+    page.EndEditing();
+    // An atom that has a label already is edited through "editSelectedText".
+    LassoOnly(atom);
+    EXPECT_EQ(contextkit::StatusOf(document, 416).enable, kDisabled);
 }
 
 TEST_F(CaptionCommands, AnRLogicTextOpensTheQueryDialogWithItsConditions)
