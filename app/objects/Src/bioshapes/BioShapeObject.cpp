@@ -647,6 +647,11 @@ std::unique_ptr<BioShapeObject> NewBioShape(Page* page, ZVXBioShapeType kind)
         return std::make_unique<ZVGraphicDNA>(page);
     case kZVXBioShapeType_HelixProtein:
         return std::make_unique<ZVGraphicHelixProtein>(page);
+    case kZVXBioShapeType_MembraneLine:
+    case kZVXBioShapeType_MembraneArc:
+    case kZVXBioShapeType_MembraneEllipse:
+    case kZVXBioShapeType_MembraneMicelle:
+        return std::make_unique<ZVOrnamentedShape>(page, kind);
     default:
         return std::make_unique<ZVBioShape>(page, kind);
     }

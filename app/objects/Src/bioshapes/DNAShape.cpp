@@ -318,3 +318,12 @@ void ZVGraphicDNA::WriteChildren(ZVXBioShape& node, const ZvSelection& selection
     for (const auto& strand : m_strandColors)
         node.AddChild(strand->WriteZVX(selection, nextID));
 }
+
+std::vector<ZVObject*> ZVGraphicDNA::StyleCurvesToRead(const std::vector<std::size_t>& groups)
+{
+    std::vector<ZVObject*> curves;
+    const std::size_t wanted = groups.empty() ? 0 : groups.front();
+    for (std::size_t i = 0; i < wanted && i < m_strandColors.size(); ++i)
+        curves.push_back(m_strandColors[i].get());
+    return curves;
+}

@@ -335,3 +335,20 @@ void ZVGraphicHelixProtein::WriteChildren(ZVXBioShape& node, const ZvSelection& 
         for (const auto& style : *list)
             node.AddChild(style->WriteZVX(selection, nextID));
 }
+
+std::vector<ZVObject*> ZVGraphicHelixProtein::StyleCurvesToRead(const std::vector<std::size_t>& groups)
+{
+    std::vector<ZVObject*> curves;
+    UndoDisabler quiet(DocumentOf(this));
+    std::vector<std::unique_ptr<SplineCurve>>* lists[] = {&m_upperStyles, &m_lowerStyles, &m_cylinderStyles};
+    for (std::size_t g = 0; g < 3; ++g) {
+        lists[g]->clear();
+        const std::size_t wanted = g < groups.size() ? groups[g] : 0;
+        for (std::size_t i = 0; i < wanted; ++i) {
+            lists[g]->push_back(CreateDefaultStyleSpline());
+            curves.push_back(lists[g]->back().get());
+        }
+    }
+    Invalidate();
+    return curves;
+}
