@@ -52,6 +52,10 @@ using BioMatrix = qk::MatrixTemplate2D<double>;
 BioPoint MapScriptPoint(const BioMatrix& m, const BioPoint& p);
 // The matrix followed by a rotation about the origin.
 void RotateMatrix(BioMatrix& m, double angle);
+// How many repeated parts (DNA segments, helix cylinders) a length holds: the count truncated,
+// at least 1 and at most 10,000, so that sizes read from a file (a zero distance, a vast axis)
+// cannot make a shape without end.
+int RepeatCount(double count);
 // The octant (0 right, 2 up, 4 left, 6 down on screen) of the major axis plus the direction.
 int ControlMoveDirection(const BioPoint& axisEnd, const BioPoint& centre, int direction);
 // The parameter change of one mouse step along the octant of a handle.

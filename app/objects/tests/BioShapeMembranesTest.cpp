@@ -1,8 +1,8 @@
 // Membranes: the elliptical-arc and spacing geometry, ornaments drawn along the base curve, their
 // bounds and hits, the handles and the scaling of the sizes.
 
-#include "BioShapes.h"
 #include "BioObjectServices.h"
+#include "BioShapes.h"
 #include "GraphicObjectServices.h"
 #include "GraphicShapes.h"
 
@@ -85,7 +85,10 @@ TEST(MembraneGeometry, OrnamentsFitAWholeNumberOfSpacingsAlongTheCurve)
     };
     const std::vector<BioPoint> square = {{0, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}, {0, 1000, 0}, {0, 0, 0}};
     const Case cases[] = {
-        {"exactly four sizes: five, at both ends", {{0, 0, 0}, {400, 0, 0}, {1000, 0, 0}}, 250, {0, 250, 500, 750, 1000}},
+        {"exactly four sizes: five, at both ends",
+         {{0, 0, 0}, {400, 0, 0}, {1000, 0, 0}},
+         250,
+         {0, 250, 500, 750, 1000}},
         {"4.4 sizes: five at a stretched spacing", {{0, 0, 0}, {1100, 0, 0}}, 250, {0, 275, 550, 825, 1100}},
         {"under one size: the second past the end", {{0, 0, 0}, {200, 0, 0}}, 250, {0, 250}},
         {"closed: one spacing in, the start not doubled", square, 1000, {1000, 1000, 0, 0}},

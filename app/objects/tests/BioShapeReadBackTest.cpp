@@ -1,8 +1,8 @@
 // Biological shapes written as exchange nodes and read back through the document reader: every
 // kind writes back the same, and the reader converts and clamps what a node carries.
 
-#include "BioShapes.h"
 #include "BioObjectServices.h"
+#include "BioShapes.h"
 #include "GraphicObjectServices.h"
 
 #include "ReadBackKit.h"
@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <regex>
 
@@ -28,7 +29,10 @@ constexpr double kPi = std::numbers::pi;
 // Internal units in the tree's fixed point.
 constexpr std::int32_t Fixed(std::int64_t units) { return static_cast<std::int32_t>(units * 65536 / 20); }
 
-std::string WithoutIDs(const std::string& xml) { return std::regex_replace(xml, std::regex("id=\"[0-9]+\""), "id=\"\""); }
+std::string WithoutIDs(const std::string& xml)
+{
+    return std::regex_replace(xml, std::regex("id=\"[0-9]+\""), "id=\"\"");
+}
 
 class BioShapeReadBack : public ReadBackTest {
 protected:
@@ -184,16 +188,16 @@ TEST_F(BioShapeReadBack, NodeValuesAreConvertedAndClampedByTheKindsLimits)
     const Case cases[] = {
         {"element size under its floor", kZVXBioShapeType_MembraneLine,
          [](ZVXBioShape& n) { n.MembraneElementSize.Set(Fixed(5)); }, 0, 20},
-        {"element size", kZVXBioShapeType_MembraneEllipse,
-         [](ZVXBioShape& n) { n.MembraneElementSize.Set(Fixed(64)); }, 0, 64},
+        {"element size", kZVXBioShapeType_MembraneEllipse, [](ZVXBioShape& n) { n.MembraneElementSize.Set(Fixed(64)); },
+         0, 64},
         {"the start attribute is the end angle", kZVXBioShapeType_MembraneArc,
          [](ZVXBioShape& n) { n.MembraneStartAngle.Set(-90 * 65536); }, 4, kPi / 2},
         {"the end attribute is the start angle", kZVXBioShapeType_MembraneArc,
          [](ZVXBioShape& n) { n.MembraneEndAngle.Set(-270 * 65536); }, 3, 3 * kPi / 2},
         {"an angle beyond two turns", kZVXBioShapeType_MembraneArc,
          [](ZVXBioShape& n) { n.MembraneStartAngle.Set(-1000 * 65536); }, 4, 2 * kPi},
-        {"DNA wave length halved", kZVXBioShapeType_DNA, [](ZVXBioShape& n) { n.DNAWaveLength.Set(Fixed(300)); },
-         1, 150},
+        {"DNA wave length halved", kZVXBioShapeType_DNA, [](ZVXBioShape& n) { n.DNAWaveLength.Set(Fixed(300)); }, 1,
+         150},
         {"DNA wave height under its floor", kZVXBioShapeType_DNA, [](ZVXBioShape& n) { n.DNAWaveHeight.Set(0); }, 0,
          -1},
         {"cylinder height halved", kZVXBioShapeType_HelixProtein,
@@ -201,10 +205,10 @@ TEST_F(BioShapeReadBack, NodeValuesAreConvertedAndClampedByTheKindsLimits)
         {"pipe width over its ceiling", kZVXBioShapeType_HelixProtein,
          [](ZVXBioShape& n) { n.PipeWidth.Set(Fixed(100000)); }, 3, -1},
         {"neck width", kZVXBioShapeType_Receptor, [](ZVXBioShape& n) { n.NeckWidth.Set(Fixed(-40)); }, 1, 0},
-        {"enzyme size", kZVXBioShapeType_1SubstrateEnzyme,
-         [](ZVXBioShape& n) { n.EnzymeReceptorSize.Set(Fixed(640)); }, 0, 640},
-        {"upper height", kZVXBioShapeType_GProteinGamma,
-         [](ZVXBioShape& n) { n.GproteinUpperHeight.Set(Fixed(320)); }, 0, 320},
+        {"enzyme size", kZVXBioShapeType_1SubstrateEnzyme, [](ZVXBioShape& n) { n.EnzymeReceptorSize.Set(Fixed(640)); },
+         0, 640},
+        {"upper height", kZVXBioShapeType_GProteinGamma, [](ZVXBioShape& n) { n.GproteinUpperHeight.Set(Fixed(320)); },
+         0, 320},
     };
     for (const Case& c : cases) {
         auto node = Node(c.kind);
@@ -246,6 +250,24 @@ TEST_F(BioShapeReadBack, FrameStylesAndKindComeFromTheNode)
     Page& other = ReadOne(Node(ZVXBioShapeType(42)));
     ASSERT_EQ(Shapes(other).size(), 1u);
     EXPECT_NE(dynamic_cast<ZVBioShape*>(Shapes(other)[0]), nullptr);
+}
+
+TEST_F(BioShapeReadBack, SizesThatWouldRepeatPartsWithoutEndAreBounded)
+{
+    // No width and no distance: every cylinder would stand on the last one.
+    auto helixNode = Node(kZVXBioShapeType_HelixProtein);
+    helixNode->CylinderWidth.Set(0);
+    helixNode->CylinderDistance.Set(0);
+    Page& page = ReadOne(std::move(helixNode));
+    ASSERT_EQ(Shapes(page).size(), 1u);
+    auto* helix = dynamic_cast<ZVGraphicHelixProtein*>(Shapes(page)[0]);
+    ASSERT_NE(helix, nullptr);
+    helix->Validate();
+    EXPECT_GE(helix->CylinderCount(), 1);
+    EXPECT_LE(helix->CylinderCount(), 10000);
+    EXPECT_EQ(RepeatCount(std::numeric_limits<double>::infinity()), 10000);
+    EXPECT_EQ(RepeatCount(std::nan("")), 1);
+    EXPECT_EQ(RepeatCount(7.9), 7);
 }
 
 TEST_F(BioShapeReadBack, CurveChildrenFillTheStrandColoursAndThePartStylesInOrder)

@@ -75,6 +75,14 @@ void RotateMatrix(BioMatrix& m, double angle)
     turn(m.e, m.f);
 }
 
+int RepeatCount(double count)
+{
+    constexpr double kMost = 10000;
+    if (!(count >= 1))
+        return 1;
+    return static_cast<int>(std::min(count, kMost));
+}
+
 int ControlMoveDirection(const BioPoint& axisEnd, const BioPoint& centre, int direction)
 {
     const double theta = std::atan2(axisEnd.y - centre.y, axisEnd.x - centre.x);

@@ -161,7 +161,7 @@ void ZVGraphicDNA::CalcSplines()
     const double f = m_params[3].value;
     const Point a = GetMajorAxisEnd();
     const Point p = m_centre;
-    const int n = std::max(1, static_cast<int>(std::abs(2 * std::hypot(a.x - p.x, a.y - p.y) / l)));
+    const int n = RepeatCount(std::abs(2 * std::hypot(a.x - p.x, a.y - p.y) / l));
     BioMatrix m;
     RotateMatrix(m, std::atan2(a.y - p.y, a.x - p.x));
     m.e = p.x - m_major.x + m_minor.x;

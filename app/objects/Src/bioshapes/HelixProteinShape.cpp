@@ -128,7 +128,7 @@ void ZVGraphicHelixProtein::CalcSplines()
 
     const Point a = GetMajorAxisEnd();
     const Point c = m_centre;
-    const int n = std::max(1, static_cast<int>(2 * std::hypot(a.x - c.x, a.y - c.y) / p));
+    const int n = RepeatCount(2 * std::hypot(a.x - c.x, a.y - c.y) / p);
     BioMatrix m{1, 0, 0, -1, 0, 0};
     RotateMatrix(m, std::atan2(a.y - c.y, a.x - c.x));
     m.e = c.x - m_major.x + m_minor.x;

@@ -348,8 +348,8 @@ void ZVOrnamentedShape::ControlPointChanged(int hit, const Point& newPoint, cons
     if (hit < 3 || static_cast<std::size_t>(hit - 3) >= m_controls.size())
         return;
     if (hit == 3) {
-        m_params[0].Set(m_params[0].value + ParamChange(GetMajorAxisEnd(), m_centre, m_controls[0].direction,
-                                                        newPoint, oldPoint));
+        m_params[0].Set(m_params[0].value +
+                        ParamChange(GetMajorAxisEnd(), m_centre, m_controls[0].direction, newPoint, oldPoint));
     } else if (m_params.size() >= 5) {
         const Point a = GetMajorAxisEnd();
         const Point p = m_centre;
