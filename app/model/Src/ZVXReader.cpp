@@ -108,7 +108,8 @@ ZVObject* BuildZVBioShape(ZVXReader& reader, const ZVXBioShape* tree, Page* page
                 shape->SetMinorAxis(point(tree->MinorAxisEnd3D.value) - centre);
         }
         reader.SetColor(tree, shape);
-        if (tree->FadePercent.present)
+        // Tenths of a per cent; a value outside 0 to 100 per cent is no fade the shape can draw.
+        if (tree->FadePercent.present && tree->FadePercent.value >= 0 && tree->FadePercent.value <= 1000)
             shape->SetFadePercent(tree->FadePercent.value / 10.0);
         shape->SetFilled(tree->fillType == kZVXFillType_Solid);
         shape->SetShaded(tree->fillType == kZVXFillType_Shaded);

@@ -245,6 +245,13 @@ TEST_F(BioShapeReadBack, FrameStylesAndKindComeFromTheNode)
     EXPECT_TRUE(cloud.IsDashed());
     EXPECT_FALSE(cloud.GetBoundsWithoutTags().IsNull(1e-9));
 
+    // A fade beyond the whole is not taken.
+    auto odd = Node(kZVXBioShapeType_Cloud);
+    odd->FadePercent.Set(-500);
+    Page& oddPage = ReadOne(std::move(odd));
+    ASSERT_EQ(Shapes(oddPage).size(), 1u);
+    EXPECT_EQ(Shapes(oddPage)[0]->GetFadePercent(), 30);
+
     // Kind 0 makes nothing; a kind the table does not name is a generic shape.
     EXPECT_TRUE(Shapes(ReadOne(Node(kZVXBioShapeType_Undefined))).empty());
     Page& other = ReadOne(Node(ZVXBioShapeType(42)));
