@@ -2,13 +2,17 @@
 
 #include "Document.h"
 #include "Page.h"
+#include "UndoCommand.h"
 #include "ZVAtom.h"
 #include "ZVBond.h"
+#include "ZVGraphic.h"
 #include "ZVGroupLikeThing.h"
 #include "ZVObject.h"
 #include "ZVPictLikeThing.h"
 #include "ZVSpectrum.h"
 #include "ZVText.h"
+#include "ZvBioObjectService.h"
+#include "ZvServices.h"
 
 #include "ZVXAnnotation.h"
 #include "ZVXArrow.h"
@@ -32,6 +36,8 @@
 #include "ZVXText.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <type_traits>
 
 namespace {
@@ -79,6 +85,117 @@ ZVObject* BuildBorderRow(ZVXReader& reader, const ZVXObject* object, Page* page,
     return nullptr;
 }
 
+// A biological shape: the page makes it by kind, the reader puts back what the shape wrote
+// (frame, colour, styles, the kind's sizes and its part styles); the shape class clamps each size.
+ZVObject* BuildZVBioShape(ZVXReader& reader, const ZVXBioShape* tree, Page* page, bool placed)
+{
+    auto* shape = page->MakeZVBioShapeBase(tree->BioShapeType, tree->GetID());
+    if (!shape)
+        return nullptr;
+    ZvBioObjectService& bio = ZvServices::BioObjects().Get();
+    const auto point = [&](const ZVXPoint3D& p) {
+        return reader.ApplyMatrix({p.x * kUnitsPerFixed, p.y * kUnitsPerFixed, p.z * kUnitsPerFixed}, placed, false);
+    };
+    {
+        UndoDisabler noUndo(page->GetDocument());
+        shape->SetGroup(reader.groupStack.empty() ? nullptr : reader.groupStack.back());
+        if (tree->position3D.present) {
+            const ZVObject::Point centre = point(tree->position3D.value);
+            shape->SetCenter(centre);
+            if (tree->MajorAxisEnd3D.present)
+                shape->SetMajorAxis(point(tree->MajorAxisEnd3D.value) - centre);
+            if (tree->MinorAxisEnd3D.present)
+                shape->SetMinorAxis(point(tree->MinorAxisEnd3D.value) - centre);
+        }
+        reader.SetColor(tree, shape);
+        // Tenths of a per cent; a value outside 0 to 100 per cent is no fade the shape can draw.
+        if (tree->FadePercent.present && tree->FadePercent.value >= 0 && tree->FadePercent.value <= 1000)
+            shape->SetFadePercent(tree->FadePercent.value / 10.0);
+        shape->SetFilled(tree->fillType == kZVXFillType_Solid);
+        shape->SetShaded(tree->fillType == kZVXFillType_Shaded);
+        bio.SetBioShapeLines(*shape, (tree->lineType & kZVXLineType_Dashed) != 0,
+                             (tree->lineType & kZVXLineType_Bold) != 0);
+
+        const auto length = [&](std::size_t index, const ZVXFlagged<std::int32_t>& value, double factor = 1) {
+            if (value.present)
+                bio.SetBioShapeParameter(*shape, index, value.value * kUnitsPerFixed * factor);
+        };
+        // Angles were written as minus degrees times 65536 (the page's y runs down).
+        const auto angle = [&](std::size_t index, const ZVXFlagged<std::int32_t>& value) {
+            if (value.present)
+                bio.SetBioShapeParameter(*shape, index, -value.value / 65536.0 * std::numbers::pi / 180);
+        };
+        std::vector<std::size_t> groups;
+        const std::size_t curves = tree->ContainedObjects(kZVXObj_Curve).size();
+        switch (tree->BioShapeType) {
+        case kZVXBioShapeType_1SubstrateEnzyme:
+            length(0, tree->EnzymeReceptorSize);
+            break;
+        case kZVXBioShapeType_Receptor:
+            length(1, tree->NeckWidth);
+            break;
+        case kZVXBioShapeType_GProteinGamma:
+            length(0, tree->GproteinUpperHeight);
+            break;
+        case kZVXBioShapeType_MembraneLine:
+        case kZVXBioShapeType_MembraneEllipse:
+        case kZVXBioShapeType_MembraneMicelle:
+            length(0, tree->MembraneElementSize);
+            break;
+        case kZVXBioShapeType_MembraneArc:
+            length(0, tree->MembraneElementSize);
+            angle(4, tree->MembraneStartAngle);
+            angle(3, tree->MembraneEndAngle);
+            break;
+        case kZVXBioShapeType_DNA:
+            length(0, tree->DNAWaveHeight);
+            length(1, tree->DNAWaveLength, 0.5);
+            length(2, tree->DNAWaveWidth);
+            length(3, tree->DNAWaveOffset);
+            groups = {curves};
+            break;
+        case kZVXBioShapeType_HelixProtein: {
+            length(0, tree->CylinderWidth);
+            length(1, tree->CylinderHeight, 0.5);
+            length(2, tree->CylinderDistance);
+            length(3, tree->PipeWidth);
+            length(4, tree->HelixProteinExtra);
+            // Links over the top and under the bottom, then the cylinders.
+            const std::size_t links = (curves + 1) / 2;
+            groups = {links / 2, links - links / 2, curves - links};
+            break;
+        }
+        default:
+            break;
+        }
+        if (!groups.empty()) {
+            const std::vector<ZVObject*> styles = bio.BioShapeStyleCurves(*shape, groups);
+            std::size_t k = 0;
+            for (const auto& [tag, child] : tree->ContainedObjects(kZVXObj_Curve)) {
+                if (k >= styles.size())
+                    break;
+                const auto* curve = dynamic_cast<const ZVXGraphicObject*>(child);
+                if (!curve)
+                    continue;
+                reader.SetColor(curve, styles[k]);
+                styles[k]->ReadZVX(curve, *reader.fonts);
+                ++k;
+            }
+        }
+    }
+    shape->ReadZVX(tree, *reader.fonts);
+    reader.BuildZVTags(tree, shape, page, placed);
+    if (tree->zOrder.present)
+        reader.NoteZOrder(tree->zOrder.value, shape);
+    shape->Invalidate();
+    return shape;
+}
+
+ZVObject* BuildBioShapeRow(ZVXReader& reader, const ZVXObject* object, Page* page, bool placed)
+{
+    return BuildZVBioShape(reader, static_cast<const ZVXBioShape*>(object), page, placed);
+}
+
 const DispatchRow kDispatch[] = {
     {Is<ZVXRLogic>, Build<ZVXRLogic, &ZVXReader::BuildZVRLogic>},
     {Is<ZVXText>, Build<ZVXText, &ZVXReader::BuildZVTitle>},
@@ -100,7 +217,7 @@ const DispatchRow kDispatch[] = {
     {Is<ZVXBorder>, BuildBorderRow},  // only when not pasting; never an object
     {Is<ZVXNode>, Build<ZVXNode, &ZVXReader::BuildZVAtom>},
     {Is<ZVXBond>, Build<ZVXBond, &ZVXReader::BuildZVBond>},
-    {Is<ZVXBioShape>, nullptr},
+    {Is<ZVXBioShape>, BuildBioShapeRow},
     {Is<ZVXAnnotation>, nullptr},  // stored on the page, below
 };
 

@@ -52,6 +52,10 @@ using BioMatrix = qk::MatrixTemplate2D<double>;
 BioPoint MapScriptPoint(const BioMatrix& m, const BioPoint& p);
 // The matrix followed by a rotation about the origin.
 void RotateMatrix(BioMatrix& m, double angle);
+// How many repeated parts (DNA segments, helix cylinders) a length holds: the count truncated,
+// at least 1 and at most 10,000, so that sizes read from a file (a zero distance, a vast axis)
+// cannot make a shape without end.
+int RepeatCount(double count);
 // The octant (0 right, 2 up, 4 left, 6 down on screen) of the major axis plus the direction.
 int ControlMoveDirection(const BioPoint& axisEnd, const BioPoint& centre, int direction);
 // The parameter change of one mouse step along the octant of a handle.
@@ -199,6 +203,9 @@ public:
     virtual void DrawTrackingInfo(TrackingHandlerBase&) const { }
     // One mouse step on a handle (hit as GetSubObjectHit gives it).
     virtual void ControlPointChanged(int hit, const Point& newPoint, const Point& oldPoint);
+    // The curves keeping the styles of the parts, for a file's curve children to be read into
+    // in order; `groups` gives how many the file holds of each list the kind keeps.
+    virtual std::vector<ZVObject*> StyleCurvesToRead(const std::vector<std::size_t>&) { return {}; }
     // A creating drag is normalised to a rectangle.
     virtual bool SwapCoordinatesWhenCreated() const { return false; }
     // Rebuilds the curves and handles from the parameters and the frame.
@@ -262,6 +269,53 @@ public:
     void DrawShapes(const CwPortScript& target) const override;
 };
 
+// A membrane: an invisible base curve (line, elliptical arc, ellipse or circle) along which
+// ornaments repeat at equal distances: two heads across the curve joined by broken tails, or for
+// the micelle one outward head with a wavy tail.
+class ZVOrnamentedShape : public BioShapeObject {
+public:
+    ZVOrnamentedShape(Page* page, ZVXBioShapeType kind);
+    ~ZVOrnamentedShape() override;
+
+    bool CanDistort() const override { return true; }
+    void Validate() const override;
+    bool Near(const Point& point) const override;
+    void Transform(const qk::MatrixTemplate2D<double>& m) override;
+    using BioShapeObject::Transform;
+    ToolID GetPaletteTool() const override { return biotool::kMembrane; }
+    void CalcSplines() override;
+    void DrawShapes(const CwPortScript& target) const override;
+    void ControlPointChanged(int hit, const Point& newPoint, const Point& oldPoint) override;
+
+    // The element size: the heads' distance from the base curve and the ornaments' spacing.
+    double ElementSize() const { return m_params.empty() ? 0 : m_params[0].value; }
+    const ZVGraphicEllipse& OrnamentOval() const { return *m_ornamentOval; }
+    void DrawOrnaments(const CwPortScript& target, const std::vector<Point>& polyline, double s) const;
+    void DrawOrnament(const CwPortScript& target, const Point& c1, const Point& c2) const;
+    void DrawOval(const CwPortScript& target, const Point& centre, double r) const;
+    void ConnectWithTwoLines(const CwPortScript& target, const Point& from, const Point& to, const Point& offset,
+                             double r) const;
+    void ConnectWithWavyLine(const CwPortScript& target, const Point& from, const Point& to, double r) const;
+    bool NearAnyOrnament(const std::vector<Point>& polyline, double s, const Point& point) const;
+
+private:
+    std::unique_ptr<ZVGraphicEllipse> m_ornamentOval;
+};
+
+// The arc of the ellipse (rx cos t, ry sin t) from a0 to a1 as cubic segments appended to the
+// outline; the end is raised by whole turns until it follows the start.
+void CalcRotatedEllipticalArc(double rx, double ry, double a0, double a1, ShapeDescr& outline);
+// One cubic segment of that ellipse from t0 to t1: four points.
+std::vector<BioPoint> CalcSmallRotatedEllipticalArc(double rx, double ry, double t0, double t1);
+// Positions a whole number of spacings apart along the polyline, with the slope there; a closed
+// polyline starts one spacing in.
+void EquiDistancePoints(const std::vector<BioPoint>& polyline, double spacing, std::vector<BioPoint>& points,
+                        std::vector<double>& slopes);
+// The two heads at distance s on either side of c, across the slope m.
+void CalcOrnamentCenters(const BioPoint& c, double m, double s, BioPoint& a, BioPoint& b);
+// The crossing of the circle with the line through p and q nearer to q; the number of crossings.
+int CircleIntersectsLine2DCloser(const BioPoint& centre, double r, const BioPoint& p, const BioPoint& q, BioPoint& out);
+
 // A shape whose curves are sub-objects: each carries an id (a part number in the high 16 bits);
 // the low 16 bits of a hit are left to the handles.
 class BioPartsShape : public BioShapeObject {
@@ -321,6 +375,7 @@ public:
     void CalcSplines() override;
     void DrawShapes(const CwPortScript& target) const override;
     void DrawTrackingInfo(TrackingHandlerBase& tracker) const override;
+    std::vector<ZVObject*> StyleCurvesToRead(const std::vector<std::size_t>& groups) override;
 
 protected:
     void WriteChildren(ZVXBioShape& node, const ZvSelection& selection, std::int32_t& nextID) const override;
@@ -365,6 +420,8 @@ public:
     void DrawShapes(const CwPortScript& target) const override;
     void DrawTrackingInfo(TrackingHandlerBase& tracker) const override;
     void ControlPointChanged(int hit, const Point& newPoint, const Point& oldPoint) override;
+    // Three groups: upper links, lower links, cylinders; the lists are made afresh.
+    std::vector<ZVObject*> StyleCurvesToRead(const std::vector<std::size_t>& groups) override;
 
 protected:
     void WriteChildren(ZVXBioShape& node, const ZvSelection& selection, std::int32_t& nextID) const override;

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -103,7 +104,8 @@ TEST_F(BioShapeTracking, APlainClickMakesAShapeOneBondLengthHighAboutTheClick)
     } cases[] = {{kZVXBioShapeType_Receptor, 30, 1},
                  {kZVXBioShapeType_Cloud, 30, 2},
                  {kZVXBioShapeType_Mitochondrion, 34, 2},
-                 {kZVXBioShapeType_tRNA, 35, 1}};
+                 {kZVXBioShapeType_tRNA, 35, 1},
+                 {kZVXBioShapeType_MembraneLine, 33, 1}};
     for (const Case& c : cases) {
         auto* shape = Drag(c.tool, c.kind, click, click);
         ASSERT_NE(shape, nullptr) << c.kind;
@@ -117,6 +119,25 @@ TEST_F(BioShapeTracking, APlainClickMakesAShapeOneBondLengthHighAboutTheClick)
     auto* dna = Drag(31, kZVXBioShapeType_DNA, click, click);
     ASSERT_NE(dna, nullptr);
     EXPECT_DOUBLE_EQ(dna->Params()[0].value, BondLength());
+}
+
+TEST_F(BioShapeTracking, AMembraneArcTakesTheQuarterOfItsDragDirection)
+{
+    const double pi = std::numbers::pi;
+    struct Case {
+        Point to;
+        double start, end;
+    } cases[] = {{{3000, 2000, 0}, 0, pi / 2},
+                 {{1000, 0, 0}, 0, pi / 2},
+                 {{3000, 0, 0}, 3 * pi / 2, 2 * pi},
+                 {{1000, 2000, 0}, 3 * pi / 2, 2 * pi}};
+    for (const Case& c : cases) {
+        auto* arc = Drag(33, kZVXBioShapeType_MembraneArc, {2000, 1000, 0}, c.to);
+        ASSERT_NE(arc, nullptr);
+        ASSERT_EQ(arc->Params().size(), 5u);
+        EXPECT_DOUBLE_EQ(arc->Params()[3].value, c.start) << c.to.x << " " << c.to.y;
+        EXPECT_DOUBLE_EQ(arc->Params()[4].value, c.end) << c.to.x << " " << c.to.y;
+    }
 }
 
 TEST_F(BioShapeTracking, AHandleDragChangesItsParameterAndUndoAndRedoRestoreIt)

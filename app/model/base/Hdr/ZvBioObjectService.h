@@ -10,6 +10,7 @@
 #include "qkPointTemplate.h"
 #include "qkRectTemplate.h"
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -17,6 +18,7 @@ class CwFile;
 class PlateItemBase;
 class ZVAtom;
 class ZVText;
+class ZVObject;
 class Document;
 class Page;
 class SequenceHandler;
@@ -127,6 +129,25 @@ public:
                                                                  bool, bool, bool& /*handled*/)
     {
         throw MissingService(kName, "TrackBioGraphic");
+    }
+    // ZVXReader::BuildZVBioShape, on a shape the page made for a tree node: parameter `index`
+    // (from 0; lengths in internal units, angles in radians) takes the value clamped by its
+    // limits, an index the kind has not is ignored; the line styles are set; the curves that
+    // keep the styles of the shape's parts are handed out for the node's curve children to be
+    // read into, in order: the DNA's strand colours (at most as many as it has, for one group),
+    // the helix protein's upper-link, lower-link and cylinder styles (made afresh in the numbers
+    // of the three groups); none for other kinds. All without undo.
+    virtual void SetBioShapeParameter(ZVBioShapeBase&, std::size_t /*index*/, double)
+    {
+        throw MissingService(kName, "ZVXReader::BuildZVBioShape");
+    }
+    virtual void SetBioShapeLines(ZVBioShapeBase&, bool /*dashed*/, bool /*bold*/)
+    {
+        throw MissingService(kName, "ZVXReader::BuildZVBioShape");
+    }
+    virtual std::vector<ZVObject*> BioShapeStyleCurves(ZVBioShapeBase&, const std::vector<std::size_t>& /*groups*/)
+    {
+        throw MissingService(kName, "ZVXReader::BuildZVBioShape");
     }
     // ---- plasmid maps ----
     // TrackPlasmidMap: the press on a map, or with no map on empty space with the plasmid map

@@ -75,6 +75,14 @@ void RotateMatrix(BioMatrix& m, double angle)
     turn(m.e, m.f);
 }
 
+int RepeatCount(double count)
+{
+    constexpr double kMost = 10000;
+    if (!(count >= 1))
+        return 1;
+    return static_cast<int>(std::min(count, kMost));
+}
+
 int ControlMoveDirection(const BioPoint& axisEnd, const BioPoint& centre, int direction)
 {
     const double theta = std::atan2(axisEnd.y - centre.y, axisEnd.x - centre.x);
@@ -647,6 +655,11 @@ std::unique_ptr<BioShapeObject> NewBioShape(Page* page, ZVXBioShapeType kind)
         return std::make_unique<ZVGraphicDNA>(page);
     case kZVXBioShapeType_HelixProtein:
         return std::make_unique<ZVGraphicHelixProtein>(page);
+    case kZVXBioShapeType_MembraneLine:
+    case kZVXBioShapeType_MembraneArc:
+    case kZVXBioShapeType_MembraneEllipse:
+    case kZVXBioShapeType_MembraneMicelle:
+        return std::make_unique<ZVOrnamentedShape>(page, kind);
     default:
         return std::make_unique<ZVBioShape>(page, kind);
     }

@@ -161,7 +161,7 @@ void ZVGraphicDNA::CalcSplines()
     const double f = m_params[3].value;
     const Point a = GetMajorAxisEnd();
     const Point p = m_centre;
-    const int n = std::max(1, static_cast<int>(std::abs(2 * std::hypot(a.x - p.x, a.y - p.y) / l)));
+    const int n = RepeatCount(std::abs(2 * std::hypot(a.x - p.x, a.y - p.y) / l));
     BioMatrix m;
     RotateMatrix(m, std::atan2(a.y - p.y, a.x - p.x));
     m.e = p.x - m_major.x + m_minor.x;
@@ -317,4 +317,13 @@ void ZVGraphicDNA::WriteChildren(ZVXBioShape& node, const ZvSelection& selection
 {
     for (const auto& strand : m_strandColors)
         node.AddChild(strand->WriteZVX(selection, nextID));
+}
+
+std::vector<ZVObject*> ZVGraphicDNA::StyleCurvesToRead(const std::vector<std::size_t>& groups)
+{
+    std::vector<ZVObject*> curves;
+    const std::size_t wanted = groups.empty() ? 0 : groups.front();
+    for (std::size_t i = 0; i < wanted && i < m_strandColors.size(); ++i)
+        curves.push_back(m_strandColors[i].get());
+    return curves;
 }

@@ -128,7 +128,7 @@ void ZVGraphicHelixProtein::CalcSplines()
 
     const Point a = GetMajorAxisEnd();
     const Point c = m_centre;
-    const int n = std::max(1, static_cast<int>(2 * std::hypot(a.x - c.x, a.y - c.y) / p));
+    const int n = RepeatCount(2 * std::hypot(a.x - c.x, a.y - c.y) / p);
     BioMatrix m{1, 0, 0, -1, 0, 0};
     RotateMatrix(m, std::atan2(a.y - c.y, a.x - c.x));
     m.e = c.x - m_major.x + m_minor.x;
@@ -334,4 +334,21 @@ void ZVGraphicHelixProtein::WriteChildren(ZVXBioShape& node, const ZvSelection& 
     for (const auto* list : {&m_upperStyles, &m_lowerStyles, &m_cylinderStyles})
         for (const auto& style : *list)
             node.AddChild(style->WriteZVX(selection, nextID));
+}
+
+std::vector<ZVObject*> ZVGraphicHelixProtein::StyleCurvesToRead(const std::vector<std::size_t>& groups)
+{
+    std::vector<ZVObject*> curves;
+    UndoDisabler quiet(DocumentOf(this));
+    std::vector<std::unique_ptr<SplineCurve>>* lists[] = {&m_upperStyles, &m_lowerStyles, &m_cylinderStyles};
+    for (std::size_t g = 0; g < 3; ++g) {
+        lists[g]->clear();
+        const std::size_t wanted = g < groups.size() ? groups[g] : 0;
+        for (std::size_t i = 0; i < wanted; ++i) {
+            lists[g]->push_back(CreateDefaultStyleSpline());
+            curves.push_back(lists[g]->back().get());
+        }
+    }
+    Invalidate();
+    return curves;
 }

@@ -8,6 +8,7 @@
 #include "PlateKinds.h"
 #include "PlateTracking.h"
 #include "SequenceEditor.h"
+#include "UndoCommand.h"
 #include "ZVText.h"
 #include "ZvBioObjectService.h"
 
@@ -24,6 +25,26 @@ public:
                                                          bool stillDown, bool& handled) override
     {
         return TrackBioShapeObject(page, shape, point, clicks, shift, option, command, stillDown, handled);
+    }
+    void SetBioShapeParameter(ZVBioShapeBase& shape, std::size_t index, double value) override
+    {
+        if (auto* own = dynamic_cast<BioShapeObject*>(&shape); own && index < own->Params().size()) {
+            own->Params()[index].Set(value);
+            own->Invalidate();
+        }
+    }
+    void SetBioShapeLines(ZVBioShapeBase& shape, bool dashed, bool bold) override
+    {
+        if (auto* own = dynamic_cast<BioShapeObject*>(&shape)) {
+            UndoDisabler quiet(own);
+            own->SetDashed(dashed);
+            own->SetBold(bold);
+        }
+    }
+    std::vector<ZVObject*> BioShapeStyleCurves(ZVBioShapeBase& shape, const std::vector<std::size_t>& groups) override
+    {
+        auto* own = dynamic_cast<BioShapeObject*>(&shape);
+        return own ? own->StyleCurvesToRead(groups) : std::vector<ZVObject*>();
     }
     std::unique_ptr<ZVTLCPlate> MakeTLCPlate(Page* page) override { return NewTLCPlate(page); }
     std::unique_ptr<ZVGEPPlate> MakeGEPPlate(Page* page) override { return NewGEPPlate(page); }
