@@ -59,6 +59,8 @@
 #include "StereoDisplay.h"
 #include "StoichiometryGridCommands.h"
 #include "StructureCleanUp.h"
+#include "TextPlacementDialogs.h"
+#include "TransformDialogs.h"
 #include "StructureCommands.h"
 #include "TableObjectServices.h"
 #include "TemplateManager.h"
@@ -248,6 +250,8 @@ void InstallApplicationServices()
     InstallAnalysisServices();
     InstallAltGroupServices();
     InstallDialogServices();
+    // The line-spacing dialog hands every other dialog to the shell's.
+    InstallTextPlacementDialogs();
     // After the dialog services: the print dialogs hand every other dialog to them.
     InstallPrintingServices();
     InstallFragmentLogPServices();
@@ -269,6 +273,7 @@ void InstallApplicationServices()
     RegisterNameToStructureCommands();
     RegisterMassFragmentationCommands();
     RegisterTextStyleCommands();
+    RegisterScaleCommand();
     RegisterCurveStyleCommands();
     RegisterStoichiometryGridCommands();
     RegisterDefineNicknameCommand();
