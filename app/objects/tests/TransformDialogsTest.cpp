@@ -31,10 +31,10 @@ TEST(UnitText, LengthsReadInTheirUnitOrTheDefault)
         double result;
         bool answer;
     } cases[] = {
-        {"1 in", 3, 1440, true},   {"2.54cm", 3, 1440, true}, {"12", 3, 240, true},     {"3p6", 1, 840, true},
-        {"3p 6", 1, 840, true},    {"12p", 1, 2880, true},    {"p6", 1, 120, true},     {"100 iu", 1, 100, true},
-        {"in", 3, 0, true},        {"3P6", 1, 840, true},     {"2 CM", 1, 1133.86, true}, {"12 mm", 1, 12, false},
-        {"12 px", 1, 144, false},  {"3 pica", 1, 36, false},  {"", 1, 0, false},        {"1 in ", 1, 1, false},
+        {"1 in", 3, 1440, true},  {"2.54cm", 3, 1440, true}, {"12", 3, 240, true},       {"3p6", 1, 840, true},
+        {"3p 6", 1, 840, true},   {"12p", 1, 2880, true},    {"p6", 1, 120, true},       {"100 iu", 1, 100, true},
+        {"in", 3, 0, true},       {"3P6", 1, 840, true},     {"2 CM", 1, 1133.86, true}, {"12 mm", 1, 12, false},
+        {"12 px", 1, 144, false}, {"3 pica", 1, 36, false},  {"", 1, 0, false},          {"1 in ", 1, 1, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -14,8 +14,7 @@ ChangeSettingsDialog::ChangeSettingsDialog(const std::string& first, const std::
     ParamText(first, second, third, "");
 }
 
-std::shared_ptr<ChangeSettingsDialog> ChangeSettingsDialog::SCreate(const std::string& first,
-                                                                    const std::string& second,
+std::shared_ptr<ChangeSettingsDialog> ChangeSettingsDialog::SCreate(const std::string& first, const std::string& second,
                                                                     const std::string& third)
 {
     return std::make_shared<ChangeSettingsDialogMac>(first, second, third);

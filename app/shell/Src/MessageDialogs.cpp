@@ -109,7 +109,10 @@ const ZVObject* ShownObject(const ZVObject* object)
     return object;
 }
 
-LongRect PixelBounds(const ZVObject& object, const DocScale& scale) { return scale.InternToCurRect(object.GetBounds()); }
+LongRect PixelBounds(const ZVObject& object, const DocScale& scale)
+{
+    return scale.InternToCurRect(object.GetBounds());
+}
 
 }  // namespace
 

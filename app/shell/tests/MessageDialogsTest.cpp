@@ -1,5 +1,5 @@
-#include "ChangeSettingsDialog.h"
 #include "MessageDialogs.h"
+#include "ChangeSettingsDialog.h"
 
 #include "AppModelTestBed.h"
 #include "DialogTestKit.h"

@@ -162,8 +162,9 @@ PositionTagDialog::PositionTagDialog(const ZvSelection& selection)
         ZVObject* owner = tag->GetOwner();
         const Point basis = owner != nullptr ? owner->GetTagBasisPos(tag) : tag->GetPos();
         const Point centre = Centre(tag->GetBounds());
-        AddOnce(angles, type == kPositioningAngle ? tag->GetPositioningAngle()
-                                                  : std::atan2(centre.y - basis.y, centre.x - basis.x));
+        AddOnce(angles,
+                type == kPositioningAngle ? tag->GetPositioningAngle()
+                                          : std::atan2(centre.y - basis.y, centre.x - basis.x));
         AddOnce(offsets, type == kPositioningOffset ? tag->GetPositioningOffset() : tag->GetPos() - basis);
         AddOnce(positions, type == kPositioningAbsolute ? tag->GetPositioningOffset() : tag->GetPos());
     }
