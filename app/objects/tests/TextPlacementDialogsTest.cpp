@@ -26,13 +26,13 @@ using P = ZVObject::Point;
 
 TEST(ClockPositions, DegreesAndClockTextsConvertBothWays)
 {
-    const std::pair<double, const char*> clocks[] = {{0, "12:00"},  {360, "12:00"}, {90, "3:00"},
-                                                     {15, "0:30"},  {195, "6:30"},  {-90, "9:00"}};
+    const std::pair<double, const char*> clocks[] = {{0, "12:00"}, {360, "12:00"}, {90, "3:00"},
+                                                     {15, "0:30"}, {195, "6:30"},  {-90, "9:00"}};
     for (const auto& [degrees, text] : clocks)
         EXPECT_EQ(DegreesToClock(degrees), text) << degrees;
 
-    const std::pair<const char*, double> read[] = {
-        {"3", 90}, {"3:15", 97.5}, {"3:15:30", 97.75}, {"12:00", 0}, {"15:00", 90}, {"3.15", 97.5}};
+    const std::pair<const char*, double> read[] = {{"3", 90},    {"3:15", 97.5}, {"3:15:30", 97.75},
+                                                   {"12:00", 0}, {"15:00", 90},  {"3.15", 97.5}};
     for (const auto& [text, degrees] : read) {
         double value = -1;
         EXPECT_TRUE(ClockToDegrees(text, value)) << text;

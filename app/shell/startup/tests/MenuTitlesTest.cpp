@@ -25,6 +25,7 @@
 #include "StoichiometryGridCommands.h"
 #include "StructureCleanUp.h"
 #include "TextStyleCommands.h"
+#include "TransformDialogs.h"
 #include "VersionInfo.h"
 #include "ZvContextMenuService.h"
 #include "ZvReactionService.h"
@@ -330,6 +331,7 @@ TEST_F(MenuTitles, TheShippedStructureAndTextMenusRunRegisteredCommands)
     RegisterAnalysisCommands();
     RegisterTextStyleCommands();
     RegisterStoichiometryGridCommands();
+    RegisterScaleCommand();
     const fs::path gui = fs::path(TOLVARINE_STAGED_DATA) / "SpecialPurpose" / "GUI";
     const std::string product = VersionInfo::SCreate()->GetUIConfigFolderName();
     context = ToolbarContext::CreateContext();
@@ -350,10 +352,10 @@ TEST_F(MenuTitles, TheShippedStructureAndTextMenusRunRegisteredCommands)
         return titles;
     };
     EXPECT_EQ(itemsOf("Structure"),
-              (std::vector<std::string>{"Clean Up Structure", "Clean Up Reaction", "Analyze Stoichiometry",
-                                        "Show Stereochemistry", "Insert Formula", "Insert Exact Mass",
-                                        "Insert Molecular Weight", "Insert m/z", "Insert Elemental Analysis",
-                                        "Insert Complete Analysis"}));
+              (std::vector<std::string>{"Clean Up Structure", "Clean Up Reaction", "Scale\u2026",
+                                        "Analyze Stoichiometry", "Show Stereochemistry", "Insert Formula",
+                                        "Insert Exact Mass", "Insert Molecular Weight", "Insert m/z",
+                                        "Insert Elemental Analysis", "Insert Complete Analysis"}));
     const std::vector<std::string> text = itemsOf("Text");
     ASSERT_EQ(text.size(), 15u);
     EXPECT_EQ(text[1], "Bold");
