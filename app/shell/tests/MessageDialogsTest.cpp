@@ -7,6 +7,7 @@
 #include "MacError.h"
 #include "MoleculeAnalyzer.h"
 #include "Page.h"
+#include "RecordingPort.h"
 
 #include "compatDialogs.h"
 #include "compatHeadless.h"
@@ -85,6 +86,32 @@ TEST_F(MessageDialogsTest, PartsOfTheViewOutsideTheOffscreenMapAreDrawnDirectlyW
     const LongRect outside = areaview::HighlightWithin({200, 200, 210, 210}, {0, 0, 100, 100});
     EXPECT_LE(outside.top, outside.bottom);
     EXPECT_LE(outside.left, outside.right);
+}
+
+TEST_F(MessageDialogsTest, ThePictureHighlightsTheObjectInAViewAroundIt)
+{
+    TestDocument document;
+    Page& page = document.NewPage();
+    auto* object = Make<TestObject>(page);
+    object->bounds = {1000, 1000, 1200, 1400};  // pixels 50, 50, 60, 70
+    DisplayAreaDialog dialog(284, "message", object);
+    dialog.CreateAllWindows(0, 0);
+    const compat::Rect item = dialog.GetItemRect(DisplayAreaDialog::kPictureItem);
+    const long width = item.right - item.left;
+    const long height = item.bottom - item.top;
+    RecordingPort port;
+    dialog.DoItemDrawProc(DisplayAreaDialog::kPictureItem, port);
+    auto find = [&](const std::string& name) -> std::vector<double> {
+        for (const RecordingPort::Op& op : port.ops)
+            if (op.name == name)
+                return op.values;
+        return {};
+    };
+    EXPECT_EQ(find("hilite rect"), (std::vector<double>{45, 45, 65, 75}));
+    const double left = 60 - width / 2;
+    const double top = 55 - height / 2;
+    EXPECT_EQ(find("frame rect"), (std::vector<double>{top, left, top + height, left + width}));
+    EXPECT_FALSE(find("erase rect").empty());
 }
 
 TEST_F(MessageDialogsTest, AnalyzerErrorsAreShownOneByOneUntilStoppedOrSelected)
