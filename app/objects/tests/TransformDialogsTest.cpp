@@ -5,6 +5,8 @@
 #include "AppModelTestBed.h"
 #include "CommandDispatch.h"
 #include "DialogTestKit.h"
+#include "EnableVisitor.h"
+#include "ModelSlotKit.h"
 #include "Page.h"
 #include "ZvSelection.h"
 
@@ -290,6 +292,18 @@ TEST_F(TransformDialogsTest, OKScalesAboutTheObjectsCornerAndRecordsTheRepeat)
     EXPECT_DOUBLE_EQ(gLastParam1, 3);
     EXPECT_DOUBLE_EQ(gLastParam2, 3);
     EXPECT_EQ(gLastParam4.x, 995);
+}
+
+TEST_F(TransformDialogsTest, ScalingIsOfferedForALassoWithSelectableObjects)
+{
+    RegisterScaleCommand();
+    const ModelSlot model;
+    EnableVisitor nothing(&document, &page, nullptr);
+    EXPECT_EQ(EnableIfSelectionScaleable(&nothing), kDisabled);
+    Bond(14.4);
+    EnableVisitor lassoed(&document, &page, nullptr);
+    EXPECT_EQ(EnableIfSelectionScaleable(&lassoed), kEnabled);
+    EXPECT_TRUE(CommandStash::Instance().HasHandler(244));
 }
 
 TEST_F(TransformDialogsTest, AReadOnlyDocumentOpensNeitherDialog)
