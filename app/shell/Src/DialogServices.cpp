@@ -1,6 +1,8 @@
 #include "DialogServices.h"
 
 #include "AtomProperties.h"
+#include "ChangeSettingsDialog.h"
+#include "MessageDialogs.h"
 #include "ZvDialogService.h"
 
 namespace {
@@ -10,6 +12,18 @@ public:
     void CheckAtomProperties(ZVAtom& atom) override { ::CheckAtomProperties(atom); }
     void IncrementFreeSiteCount(ZVAtom* atom) override { ::IncrementFreeSiteCount(atom); }
     void DecrementFreeSiteCount(ZVAtom* atom) override { ::DecrementFreeSiteCount(atom); }
+    bool SDisplayMoleculeAnalyzerErrors(const MoleculeAnalyzer& analyzer, int dialogId) override
+    {
+        return DisplayAreaDialog::SDisplayMoleculeAnalyzerErrors(analyzer, dialogId);
+    }
+    bool DoChangeSettingsDialog(const std::string& title, const std::string& name, const std::string& text) override
+    {
+        return ::DoChangeSettingsDialog(title, name, text);
+    }
+    std::string GetInputString(const std::string& initial, const std::string& title, const std::string& prompt) override
+    {
+        return ::GetInputString(initial, title, prompt);
+    }
 };
 
 }  // namespace

@@ -66,9 +66,11 @@
 #include "TemplateManager.h"
 #include "TemplateServices.h"
 #include "TextObjectServices.h"
+#include "TextPlacementDialogs.h"
 #include "TextStyleCommands.h"
 #include "ToolSelection.h"
 #include "ToolServices.h"
+#include "TransformDialogs.h"
 #include "ViewServices.h"
 #include "WatchCursorTimer.h"
 #include "WindowUtilities.h"
@@ -250,6 +252,8 @@ void InstallApplicationServices()
     InstallAnalysisServices();
     InstallAltGroupServices();
     InstallDialogServices();
+    // The line-spacing dialog hands every other dialog to the shell's.
+    InstallTextPlacementDialogs();
     // After the dialog services: the print dialogs hand every other dialog to them.
     InstallPrintingServices();
     InstallFragmentLogPServices();
@@ -271,6 +275,7 @@ void InstallApplicationServices()
     RegisterNameToStructureCommands();
     RegisterMassFragmentationCommands();
     RegisterTextStyleCommands();
+    RegisterScaleCommand();
     RegisterCurveStyleCommands();
     RegisterStoichiometryGridCommands();
     RegisterDefineNicknameCommand();

@@ -32,6 +32,7 @@
 #include "StructureCleanUp.h"
 #include "StructureCommands.h"
 #include "TextStyleCommands.h"
+#include "TransformDialogs.h"
 #include "VersionInfo.h"
 #include "ZvContextMenuService.h"
 #include "ZvReactionService.h"
@@ -344,6 +345,7 @@ TEST_F(MenuTitles, TheShippedStructureAndTextMenusRunRegisteredCommands)
     InstallContextMenus();  // the structure-to-name command is the context menus'
     RegisterReactionMapCommands();
     RegisterSpectrumAssignmentCommands();
+    RegisterScaleCommand();
     const fs::path gui = fs::path(TOLVARINE_STAGED_DATA) / "SpecialPurpose" / "GUI";
     const std::string product = VersionInfo::SCreate()->GetUIConfigFolderName();
     context = ToolbarContext::CreateContext();
@@ -366,6 +368,7 @@ TEST_F(MenuTitles, TheShippedStructureAndTextMenusRunRegisteredCommands)
     EXPECT_EQ(itemsOf("Structure"),
               (std::vector<std::string>{"Clean Up Structure",
                                         "Clean Up Reaction",
+                                        "Scale\u2026",
                                         "Analyze Stoichiometry",
                                         "Show Stereochemistry",
                                         "R-Logic Query\u2026",
