@@ -7,21 +7,9 @@
 #include "ZvServices.h"
 #include "ZvTemplateService.h"
 
-TrackerHandle TrackSequence(Page*, ZVAtom*, const TrackPoint&, int, bool, bool, bool, bool, bool, bool&)
-{
-    throw NotBuilt("TrackSequence");
-}
 TrackerHandle TrackElectronPushArrow(Page*, ZVArrow*, const TrackPoint&, int, bool, bool, bool, bool)
 {
     throw NotBuilt("TrackElectronPushArrow");
-}
-TrackerHandle TrackGenericShape(Page*, const TrackPoint&, int, bool, bool, bool, bool, bool&)
-{
-    throw NotBuilt("TrackGenericShape");
-}
-TrackerHandle TrackBandMarker(Page*, BandMarker*, const TrackPoint&, int, bool, bool, bool, bool, bool&)
-{
-    throw NotBuilt("TrackBandMarker");
 }
 TrackerHandle TrackStoichiometryGrid(Page* page, ZVStoichiometryGrid* grid, const TrackPoint& point, int clicks,
                                      bool shift, bool option, bool command, bool stillDown, bool& handled)
