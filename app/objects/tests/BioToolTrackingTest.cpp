@@ -9,6 +9,12 @@
 #include "SequenceEditor.h"
 
 #include "AtomTestKit.h"
+#include "ReadBackKit.h"
+#include "TextObjectServices.h"
+#include "ToolState.h"
+
+#include "ZVXDocument.h"
+#include "ZVXMLParser.h"
 
 #include <gtest/gtest.h>
 
@@ -149,6 +155,137 @@ TEST_F(BandMarkerTest, OnlyALabelOfAGelPlateIsTracked)
 }
 
 // ---- generic shapes ----
+
+// Fonts by id, and no modal window, so that the tracker may set its cursor.
+class ShapeLayout : public NamedFontLayout {
+public:
+    bool IsRunningMocalCocoaWindow() override { return false; }
+};
+
+// A shape of three atoms read from a tree: (0, 0), (600, -350), (1200, 0) in document units.
+class GenericShapePlacing : public ReadBackTest {
+protected:
+    GenericShapePlacing()
+    {
+        if (qk::qkPeriodicTable::m_pActiveTable->GetElements().empty())
+            qk::qkPeriodicTable::m_pActiveTable->LoadDefault();
+        InstallTextObjectServices();
+        ZVXMLParser parser;
+        EXPECT_EQ(parser.parseString("<?xml version=\"1.0\"?><ZVXML><page id=\"1\"><fragment id=\"2\">"
+                                     "<n id=\"3\" p=\"0 0\"/><n id=\"4\" p=\"30 -17.5\"/>"
+                                     "<n id=\"5\" p=\"60 0\"/>"
+                                     "<b id=\"7\" B=\"3\" E=\"4\"/><b id=\"8\" B=\"4\" E=\"5\"/></fragment>"
+                                     "</page></ZVXML>"),
+                  1);
+        tree = parser.ReleaseDocument();
+    }
+    static std::vector<Point> AtomPositions(const Page& page)
+    {
+        std::vector<Point> points;
+        for (ZVObject* object : page.GetObjects())
+            if (auto* atom = dynamic_cast<ZVAtom*>(object))
+                points.push_back(atom->GetPos());
+        std::sort(points.begin(), points.end(), [](const Point& a, const Point& b) { return a.x < b.x; });
+        return points;
+    }
+    std::unique_ptr<ZVXDocument> tree;
+    ScopedService<ZvTextLayoutService> cursors{ZvServices::TextLayout(), std::make_shared<ShapeLayout>()};
+};
+
+TEST_F(GenericShapePlacing, TheShapesObjectsArriveTransformedAndTheSourceStays)
+{
+    ASSERT_TRUE(tree);
+    Page& source = Read(*tree);
+    const std::vector<Point> before = AtomPositions(source);
+    ASSERT_EQ(before.size(), 3u);
+    Page& target = NewPage();
+
+    // Twice the size, then moved by (1000, 2000).
+    qk::MatrixTemplate2D<double> m;
+    m.a = m.d = 2;
+    m.e = 1000;
+    m.f = 2000;
+    CreateGenericShape2D(&target, &source, m);
+    const std::vector<Point> placed = AtomPositions(target);
+    ASSERT_EQ(placed.size(), 3u);
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        EXPECT_NEAR(placed[i].x, 2 * before[i].x + 1000, 1e-6) << i;
+        EXPECT_NEAR(placed[i].y, 2 * before[i].y + 2000, 1e-6) << i;
+    }
+    EXPECT_EQ(AtomPositions(source), before);
+    EXPECT_FALSE(target.IsAnythingLassoed());
+
+    // A second copy joins the first; the first stays where it was.
+    CreateGenericShape2D(&target, &source, qk::MatrixTemplate2D<double>());
+    EXPECT_EQ(AtomPositions(target).size(), 6u);
+}
+
+TEST_F(GenericShapePlacing, ADragStraightDownByOneBondLengthPlacesTheShapeAsItIs)
+{
+    ASSERT_TRUE(tree);
+    Page& source = Read(*tree);
+    const std::vector<Point> shape = AtomPositions(source);
+    Page& target = NewPage();
+    gFixedAng = gFixedLen = false;
+    const Point click{5000, 6000, 0};
+    {
+        GenericShapeTracker tracker(&target, click, &source);
+        ASSERT_NE(tracker.ScratchPage(), nullptr);
+        const double b = tracker.AnchorB().y - tracker.AnchorA().y;
+        // Within the tolerance of the click nothing is placed.
+        tracker.SetNewPoint(Point(click.x + 1, click.y + 1, 0));
+        EXPECT_EQ(tracker.FinishTracking(), 128);
+        EXPECT_TRUE(AtomPositions(target).empty());
+        (void)b;
+    }
+    GenericShapeTracker tracker(&target, click, &source);
+    const Point a = tracker.AnchorA();
+    const double b = tracker.AnchorB().y - a.y;
+    EXPECT_GT(b, 0);
+    tracker.SetNewPoint(Point(click.x, click.y + b, 0));
+    const std::size_t undoBefore = documents.back()->undoSteps.size();
+    tracker.OnMouseMove();
+    // The preview moves only the scratch copy, without undo.
+    EXPECT_EQ(documents.back()->undoSteps.size(), undoBefore);
+    EXPECT_TRUE(AtomPositions(target).empty());
+    ASSERT_EQ(tracker.FinishTracking(), 0);
+    EXPECT_EQ(tracker.ScratchPage(), nullptr);
+    const std::vector<Point> placed = AtomPositions(target);
+    ASSERT_EQ(placed.size(), shape.size());
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        EXPECT_NEAR(placed[i].x - click.x, shape[i].x - a.x, 1e-6) << i;
+        EXPECT_NEAR(placed[i].y - click.y, shape[i].y - a.y, 1e-6) << i;
+    }
+}
+
+TEST_F(GenericShapePlacing, OptionTogglesTheFixedLengthAndAngle)
+{
+    ASSERT_TRUE(tree);
+    Page& source = Read(*tree);
+    Page& target = NewPage();
+    gFixedAng = gFixedLen = true;
+    const Point click{5000, 6000, 0};
+    GenericShapeTracker tracker(&target, click, &source);
+    const double b = tracker.AnchorB().y - tracker.AnchorA().y;
+    const Point raw{click.x + 700, click.y + 300, 0};
+    tracker.SetNewPoint(raw);
+
+    // Option up: the shape keeps its size and turns by a multiple of 15 degrees.
+    Point p = tracker.ConstrainedPoint();
+    EXPECT_NEAR(std::hypot(p.x - click.x, p.y - click.y), b, 1e-6);
+    const double degrees = std::atan2(p.y - click.y, p.x - click.x) * 180 / M_PI;
+    EXPECT_NEAR(std::remainder(degrees, 15.0), 0, 1e-6);
+
+    // Option held: it follows the mouse freely; releasing it brings the constraints back.
+    EXPECT_TRUE(tracker.KeyModifiersChanged(false, true, false, false));
+    EXPECT_FALSE(tracker.KeyModifiersChanged(false, true, false, false));
+    p = tracker.ConstrainedPoint();
+    EXPECT_NEAR(p.x, raw.x, 1e-9);
+    EXPECT_NEAR(p.y, raw.y, 1e-9);
+    EXPECT_TRUE(tracker.KeyModifiersChanged(false, false, false, false));
+    EXPECT_TRUE(gFixedAng && gFixedLen);
+    gFixedAng = gFixedLen = false;
+}
 
 TEST(GenericShapeMatrix, AClickCentresTheShapeWithItsSmallerSideOneBondLength)
 {
