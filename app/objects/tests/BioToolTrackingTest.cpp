@@ -104,7 +104,7 @@ TEST_F(SequenceClickTest, AResidueOrTerminusBecomesTheActiveResidue)
     EXPECT_TRUE(services.platform->stringAlerts.empty());
 }
 
-TEST_F(SequenceClickTest, APressHeldOrOnAPlainAtomChangesNothing)
+TEST_F(SequenceClickTest, APressHeldOrOffAResidueSetsNoResidue)
 {
     const std::vector<ZVAtom*> chain = Peptide();
     editor->SetActiveSequenceResidue(chain[0]);
@@ -117,6 +117,17 @@ TEST_F(SequenceClickTest, APressHeldOrOnAPlainAtomChangesNothing)
     EXPECT_TRUE(Click(carbon));
     EXPECT_EQ(editor->GetActiveSequenceResidue(), chain[0]);
     EXPECT_EQ(services.platform->stringAlerts, std::vector<short>{0});
+
+    // On empty space typing starts afresh at the click.
+    labels->makeCaption = [](Page* on, const ZVText*) -> std::unique_ptr<ZVText> {
+        return std::make_unique<TestText>(on);
+    };
+    editor->SetBiopolymerEditMode(SequenceEditor::kReplace);
+    EXPECT_TRUE(Click(nullptr));
+    EXPECT_EQ(editor->GetActiveSequenceResidue(), nullptr);
+    EXPECT_EQ(editor->GetBiopolymerEditMode(), SequenceEditor::kInsert);
+    EXPECT_EQ(editor->GetPage(), &page);
+    EXPECT_EQ(document.GetHotKeyLastPoint(), Point(5000, 5000, 0));
 
     // Without a sequence handler the press is not the tool's.
     document.SetSequenceHandler(nullptr);

@@ -473,28 +473,37 @@ struct ExpandedResidueTest : SequenceTest {
         c = AtomAt(1500, 400, group);
         o = AtomAt(1900, 900, group);
         Label(o, "O");
-        gly = AtomAt(2200, 0, group);
-        gly->SetType(kResidueAtomPeptide, 0);
-        Label(gly, "Gly");
-        oh = AtomAt(2800, 0, group);
-        Label(oh, "OH");
-        oh->StoreExternalConnectionType(9);
         Bond(h, n);
         residue.name = "Residue";
         for (ZVBond* bond : {Bond(n, ca), Bond(ca, c), Bond(c, o, 2)})
             residue.basis.push_back(bond);
         for (ZVAtom* atom : {n, ca, c, o})
             residue.basis.push_back(atom);
-        Bond(c, gly);
-        Bond(gly, oh);
         page.ChemicalProperties().push_back(&residue);
         // A fragment keeps its own layout style.
         FragmentOf(h)->takesAllSettings = true;
+    }
+    // The chain goes on with a glycine and ends with the terminus OH.
+    void EndWithGlycine()
+    {
+        gly = AtomAt(2200, 0, h->GetOwnGroup());
+        gly->SetType(kResidueAtomPeptide, 0);
+        Label(gly, "Gly");
+        Bond(c, gly);
+        EndAt(gly, 2800);
+    }
+    void EndAt(ZVAtom* last, double x)
+    {
+        oh = AtomAt(x, 0, h->GetOwnGroup());
+        Label(oh, "OH");
+        oh->StoreExternalConnectionType(9);
+        Bond(last, oh);
     }
     ~ExpandedResidueTest() override
     {
         auto& list = page.ChemicalProperties();
         list.erase(std::remove(list.begin(), list.end(), &residue), list.end());
+        list.erase(std::remove(list.begin(), list.end(), &second), list.end());
     }
     static Point Mid(const ZVAtom* a, const ZVAtom* b)
     {
@@ -505,6 +514,7 @@ struct ExpandedResidueTest : SequenceTest {
     std::shared_ptr<LabellingShell> shell = std::make_shared<LabellingShell>();
     ScopedService<ZvShellService> shellSlot{ZvServices::Shell(), shell};
     ResidueProperty residue;
+    ResidueProperty second;
     ZVAtom* h = nullptr;
     ZVAtom* n = nullptr;
     ZVAtom* ca = nullptr;
@@ -516,6 +526,7 @@ struct ExpandedResidueTest : SequenceTest {
 
 TEST_F(ExpandedResidueTest, ZigZagPutsTheResidueOnTheLineWithItsCarbonylAwayFromIt)
 {
+    EndWithGlycine();
     std::vector<ZVAtom*> backbone;
     std::vector<ZVBond*> bonds;
     ZVObjectSet<ZVObject*> objects;
@@ -545,8 +556,36 @@ TEST_F(ExpandedResidueTest, ZigZagPutsTheResidueOnTheLineWithItsCarbonylAwayFrom
     EXPECT_TRUE(shell->labelled.empty());
 }
 
+TEST_F(ExpandedResidueTest, ConsecutiveExpandedResiduesLieOnAlternateSidesOfTheLine)
+{
+    // A second residue N2-CA2-C2(=O2) in place of the glycine, drawn bent the same way.
+    ZVGroupLikeThing* group = h->GetOwnGroup();
+    ZVAtom* n2 = AtomAt(2100, 300, group);
+    Label(n2, "N");
+    ZVAtom* ca2 = AtomAt(2600, -100, group);
+    ZVAtom* c2 = AtomAt(3000, 400, group);
+    ZVAtom* o2 = AtomAt(3400, 900, group);
+    Label(o2, "O");
+    Bond(c, n2);
+    second.name = "Residue";
+    for (ZVBond* bond : {Bond(n2, ca2), Bond(ca2, c2), Bond(c2, o2, 2)})
+        second.basis.push_back(bond);
+    for (ZVAtom* atom : {n2, ca2, c2, o2})
+        second.basis.push_back(atom);
+    EndAt(c2, 3800);
+    page.ChemicalProperties().push_back(&second);
+
+    ASSERT_EQ(editor.CleanUp(Fragment(), true, false), 0);
+    const double line = Mid(n, ca).y;
+    EXPECT_NEAR(Mid(n2, ca2).y, line, 1e-9);
+    // The bond from one residue to the next crosses the line.
+    EXPECT_LT((c->GetPos().y - line) * (n2->GetPos().y - line), 0);
+    EXPECT_LT((ca->GetPos().y - line) * (ca2->GetPos().y - line), 0);
+}
+
 TEST_F(ExpandedResidueTest, TheLinearStyleStraightensTheBackboneAndLabelsItsCarbons)
 {
+    EndWithGlycine();
     ASSERT_EQ(editor.CleanUp(Fragment(), false, false), 0);
     const double L = Fragment()->GetMedianBondLength();
     for (ZVAtom* atom : {h, n, ca, c, gly})
