@@ -758,6 +758,9 @@ short SequenceEditor::CleanUp(ZVFragment* fragment, std::vector<ZVAtom*>& backbo
             if (backbone.empty() || bonds.empty()) {
                 backbone.clear();
                 bonds.clear();
+                // Residues of earlier sections follow their atoms again: nothing is left half done.
+                for (ZVChemicalProperty* property : properties)
+                    property->Activate();
                 return -1;
             }
             const bool firstSection = reference == nullptr;

@@ -103,8 +103,8 @@ std::shared_ptr<FileReference> GetGenericShapeFile()
     std::unique_ptr<CwFile> folder;
     if (InitZelvaneFolderFile(kShapeFolderString, &folder) != 0 || folder == nullptr)
         return {};
-    const std::string path = folder->GetFullPathName();
-    if (path.empty())
+    const std::shared_ptr<FileReference> support = folder->GetReference();
+    if (!support)
         return {};
     ZvToolService& tools = ZvServices::Tools().Get();
     const std::uint32_t command =
@@ -117,10 +117,10 @@ std::shared_ptr<FileReference> GetGenericShapeFile()
     // The name is a file inside the folder, never a path that leads out of it.
     if (name->find('/') != std::string::npos || *name == "." || *name == "..")
         return {};
-    const std::shared_ptr<FileReference> support = FileReference::SCreate(std::u16string(path.begin(), path.end()));
-    const std::u16string wide = FileReference::SConvertStringToUniString(*name);
-    if (!support || wide.empty())
+    const compat::CFRef<compat::CFStringRef> text = compat::CFStringFromUTF8(*name);
+    if (text.get() == nullptr || text.get()->Units().empty())
         return {};
+    const std::u16string wide = text.get()->Units();
     std::shared_ptr<FileReference> item = support->GetNamedSubItem(wide);
     if (!item || !item->ActuallyExists())
         return {};
@@ -352,7 +352,7 @@ std::shared_ptr<TrackingHandlerBase> TrackGenericShapeTool(Page* page, const Poi
         document->NewObjects().clear();
     if (stillDown) {
         auto tracker = std::make_shared<GenericShapeTracker>(page, point, shapePage);
-        if (!tracker->IsValid() && tracker->ScratchPage() == nullptr)
+        if (tracker->ScratchPage() == nullptr)
             return {};
         return tracker;
     }
