@@ -298,6 +298,31 @@ TEST_F(GenericShapePlacing, OptionTogglesTheFixedLengthAndAngle)
     gFixedAng = gFixedLen = false;
 }
 
+// Records whether opened files were kept off the recent-files list.
+class RecentFiles : public TestShell {
+public:
+    void SetMRUDisabled(bool disabled) override { changes.push_back(disabled); }
+    std::vector<bool> changes;
+};
+
+TEST(GenericShapeTool, WithoutItsDrawingTheToolAlertsAndPlacesNothing)
+{
+    TestServices services;
+    TestDocument document;
+    Page& page = document.NewPage();
+    auto shell = std::make_shared<RecentFiles>();
+    const ScopedService<ZvShellService> slot(ZvServices::Shell(), shell);
+    // The command of the tool names no file: there is nothing to open.
+    for (const bool stillDown : {false, true}) {
+        services.platform->stringAlerts.clear();
+        shell->changes.clear();
+        EXPECT_FALSE(TrackGenericShapeTool(&page, {1000, 1000, 0}, stillDown));
+        EXPECT_EQ(services.platform->stringAlerts, std::vector<short>{668});
+        EXPECT_EQ(shell->changes, (std::vector<bool>{true, false}));
+        EXPECT_TRUE(page.GetObjects().empty());
+    }
+}
+
 TEST(GenericShapeMatrix, AClickCentresTheShapeWithItsSmallerSideOneBondLength)
 {
     const struct {
