@@ -12,6 +12,8 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,8 @@ class ZVBond;
 class ZVObject;
 class ZVText;
 class ZVGroupLikeThing;
+class ZVChemicalProperty;
+class TrackingHandlerBase;
 
 // Results of the key entries: handled, handled quietly, not the biopolymer tool, refused.
 constexpr short kSeqHandled = 0;
@@ -82,6 +86,13 @@ void SwitchAminoAcidType(const ZvSelection& selection);
 void SwitchAminoAcidStereo(const ZvSelection& selection);
 // Registers commands 2055 "switchAminoAcidType" and 2066 "switchAminoAcidStereo" (start-up).
 void RegisterSequenceCommands();
+
+// The biopolymer tool's click on an atom, or with none on the atom under the point (empty space
+// when there is none either).
+std::shared_ptr<TrackingHandlerBase> TrackSequenceClick(Page* page, ZVAtom* atom,
+                                                        const qk::PointTemplate3D<double>& point, int clicks,
+                                                        bool shift, bool option, bool command, bool stillDown,
+                                                        bool& handled);
 
 // Takes cross-links and ring closures out of their atoms' bond lists for as long as it lives,
 // so that a walk along the chain cannot take a short cut through them; they go back into the
@@ -186,11 +197,43 @@ public:
 
     // ---- layout ----
     // Lays the fragment's chain out along a line, wrapping and blocking by its residue counts;
-    // 0 done, -1 when a section has no backbone.
+    // 0 done, -1 when a section has no backbone. A backbone given is the first section's; the
+    // vectors are empty on return.
+    short CleanUp(ZVFragment* fragment, std::vector<ZVAtom*>& backbone, std::vector<ZVBond*>& bonds, bool zigZag,
+                  bool keepInView);
     short CleanUp(ZVFragment* fragment, bool zigZag, bool keepInView);
     // The active residue's fragment, unless a caption is being edited on its page.
     short CleanUp(bool keepInView);
     void CleanUp(const ZvSelection& selection, bool zigZag, bool useFragmentStyle, bool keepInView) override;
+
+    // The median bond length, the pitch of one-letter residues and of expanded ones.
+    void DetermineSpacing(ZVFragment* fragment, double& L, double& gap, double& pitch) const;
+    void UpdateFragmentBounds(ZVFragment* fragment) const;
+    // An atom of an expanded residue: the residue's property stops following its atoms.
+    void GetPropertiesToUpdate(std::set<ZVChemicalProperty*>& properties, ZVAtom* atom) const;
+    // The atoms turned so that a to b lies along +x from the target, keeping its length.
+    static void AlignResidueAlongBackbone(const qk::PointTemplate3D<double>& a, const qk::PointTemplate3D<double>& b,
+                                          const qk::PointTemplate3D<double>& target, const ZVObjectSet<ZVAtom*>& atoms);
+    // The oxygen of a carbonyl stands straight away from the line (below it when level).
+    void CleanUpCarbonyl(ZVAtom* atom, const qk::PointTemplate3D<double>& baseline) const;
+    void CleanUpPhosphate(ZVAtom* atom, const ZVObjectSet<ZVAtom*>& atoms) const;
+    void CleanupTerminiAndSidechains(const std::vector<ZVAtom*>& backbone, bool zigZag) const;
+
+    // ---- display styles ----
+    // The expanded residues of a section for the style: straightened with perpendicular side
+    // chains and explicit carbons (linear), or without those carbon labels (zig-zag). The
+    // backbone bonds in rings are returned.
+    void ModifySequenceDisplay(const ZVObjectSet<ZVObject*>& objects, bool zigZag, const std::vector<ZVAtom*>& backbone,
+                               const std::vector<ZVBond*>& backboneBonds,
+                               const std::set<ZVChemicalProperty*>& properties, ZVObjectSet<ZVBond*>& ringBonds);
+    static void StoreOriginalBondTypeAndOrder(const ZVObjectSet<ZVBond*>& bonds);
+    void CreateLinearDisplay(const std::vector<ZVAtom*>& backbone, const ZVObjectSet<ZVBond*>& ringBonds,
+                             const ZVObjectSet<ZVObject*>& objects);
+    static void AlignResiduesAlongBackbone(const std::vector<ZVAtom*>& backbone);
+    static void MakeSidechainsPerpendicular(const std::vector<ZVAtom*>& backbone, const ZVObjectSet<ZVAtom*>& ringAtoms,
+                                            double L);
+    static void LabelExplicitCarbons(const ZVObjectSet<ZVAtom*>& ringAtoms, const ZVObjectSet<ZVAtom*>& atoms);
+    static void UnlabelExplicitCarbons(const ZVObjectSet<ZVObject*>& objects);
 
     // ---- residue ends, numbers ----
     std::vector<ZVAtom*> FindResidueEndAtoms(const ZVChemicalProperty& residue) const override;
@@ -199,6 +242,25 @@ public:
     void ShowBlockNumbers(const std::vector<ZVAtom*>& backbone, bool selectedOnly);
 
 private:
+    struct LayoutState;
+    void IncrementCountsAndOffsets(LayoutState& s, ZVAtom* first, ZVAtom* last) const;
+    void AlternateResidues(LayoutState& s, const ZVObjectSet<ZVObject*>& objects, const ZVObjectSet<ZVAtom*>& atoms,
+                           ZVAtom* first, ZVAtom* last, ZVBond* firstBond, ZVBond* lastBond) const;
+    void AdjustOverlaps(const ZVObjectSet<ZVObject*>& current, const ZVObjectSet<ZVObject*>& previous,
+                        const std::vector<ZVAtom*>& within, const ZVObjectSet<ZVBond*>& ringBonds) const;
+    void CleanUpBackboneRings(const ZVObjectSet<ZVObject*>& objects, const ZVObjectSet<ZVBond*>& ringBonds,
+                              const std::vector<ZVAtom*>& backbone, const qk::PointTemplate3D<double>& baseline) const;
+    void SetPositionOfLabel(const ZVObjectSet<ZVAtom*>& atoms, ZVAtom* first, ZVAtom* last) const;
+    void PlaceExpandedResidue(LayoutState& s, const ZVObjectSet<ZVObject*>& objects, const ZVObjectSet<ZVAtom*>& atoms,
+                              const std::vector<ZVAtom*>& within, const std::vector<ZVAtom*>& backbone);
+    void AlignSequenceAtom(LayoutState& s, ZVAtom* atom, const ZVObjectSet<ZVAtom*>& atoms) const;
+    void CleanSingleResidue(LayoutState& s, ZVAtom* atom, const ZVObjectSet<ZVAtom*>& atoms) const;
+    void RepositionFragment(ZVFragment* fragment, ZVAtom* reference, const qk::PointTemplate3D<double>& referencePos,
+                            const std::set<ZVChemicalProperty*>& properties, bool keepInView) const;
+    // The index past the residue's backbone atoms from at (at least one further).
+    static std::size_t NextResidueIndex(const std::vector<ZVAtom*>& backbone, std::size_t at,
+                                        const std::vector<ZVAtom*>& within);
+
     bool IsBiopolymerTool() const;
     std::int16_t Subtype() const;
     Document* m_document = nullptr;

@@ -52,8 +52,33 @@ public:
             editorText += static_cast<char>(key);
         }
     }
+    // The structure clean-up: only the modes asked are of interest here.
+    void CleanUp(const ZvSelection&, std::int32_t mode, bool, const std::map<ZVAtom*, int>&,
+                 const std::map<ZVBond*, int>&, bool) override
+    {
+        cleanUps.push_back(mode);
+    }
     std::string editorText;
     std::vector<std::string> edited;
+    std::vector<std::int32_t> cleanUps;
+};
+
+// Labels set by the shell, recorded atom by atom.
+class LabellingShell : public TestShell {
+public:
+    std::int16_t SetAtomLabelText(ZVAtom& atom, const std::string& text) override
+    {
+        labelled[&atom] = text;
+        return 0;
+    }
+    std::map<ZVAtom*, std::string> labelled;
+};
+
+// An expanded residue's property, which follows its atoms when they move.
+class ResidueProperty : public TestChemicalProperty {
+public:
+    void UpdateOnMove(const ZvSelection&) override { ++moves; }
+    int moves = 0;
 };
 
 // The caption editor's text and selection, as the completion reads and sets them.
@@ -432,6 +457,178 @@ TEST_F(SequenceTest, OneLetterResiduesStandAGapApartAndWrapOntoANewLine)
     EXPECT_EQ(BondBetween(residues[1], residues[2], -1, -1)->GetConnectivity(), kConnectivityStaggered);
     EXPECT_DOUBLE_EQ(residues[3]->GetPos().x - residues[2]->GetPos().x,
                      residues[1]->GetPos().x - residues[0]->GetPos().x);
+}
+
+// H - N - CA - C(=O) - Gly - OH, with N, CA, C and O an expanded residue drawn at odd angles.
+struct ExpandedResidueTest : SequenceTest {
+    ExpandedResidueTest()
+    {
+        h = AtomAt(0, 0);
+        Label(h, "H");
+        h->StoreExternalConnectionType(9);
+        ZVGroupLikeThing* group = h->GetOwnGroup();
+        n = AtomAt(600, 300, group);
+        Label(n, "N");
+        ca = AtomAt(1100, -100, group);
+        c = AtomAt(1500, 400, group);
+        o = AtomAt(1900, 900, group);
+        Label(o, "O");
+        Bond(h, n);
+        residue.name = "Residue";
+        for (ZVBond* bond : {Bond(n, ca), Bond(ca, c), Bond(c, o, 2)})
+            residue.basis.push_back(bond);
+        for (ZVAtom* atom : {n, ca, c, o})
+            residue.basis.push_back(atom);
+        page.ChemicalProperties().push_back(&residue);
+        // A fragment keeps its own layout style.
+        FragmentOf(h)->takesAllSettings = true;
+    }
+    // The chain goes on with a glycine and ends with the terminus OH.
+    void EndWithGlycine()
+    {
+        gly = AtomAt(2200, 0, h->GetOwnGroup());
+        gly->SetType(kResidueAtomPeptide, 0);
+        Label(gly, "Gly");
+        Bond(c, gly);
+        EndAt(gly, 2800);
+    }
+    void EndAt(ZVAtom* last, double x)
+    {
+        oh = AtomAt(x, 0, h->GetOwnGroup());
+        Label(oh, "OH");
+        oh->StoreExternalConnectionType(9);
+        Bond(last, oh);
+    }
+    ~ExpandedResidueTest() override
+    {
+        auto& list = page.ChemicalProperties();
+        list.erase(std::remove(list.begin(), list.end(), &residue), list.end());
+        list.erase(std::remove(list.begin(), list.end(), &second), list.end());
+    }
+    static Point Mid(const ZVAtom* a, const ZVAtom* b)
+    {
+        return {(a->GetPos().x + b->GetPos().x) / 2, (a->GetPos().y + b->GetPos().y) / 2, 0};
+    }
+    ZVFragment* Fragment() { return h->GetFragment(); }
+
+    std::shared_ptr<LabellingShell> shell = std::make_shared<LabellingShell>();
+    ScopedService<ZvShellService> shellSlot{ZvServices::Shell(), shell};
+    ResidueProperty residue;
+    ResidueProperty second;
+    ZVAtom* h = nullptr;
+    ZVAtom* n = nullptr;
+    ZVAtom* ca = nullptr;
+    ZVAtom* c = nullptr;
+    ZVAtom* o = nullptr;
+    ZVAtom* gly = nullptr;
+    ZVAtom* oh = nullptr;
+};
+
+TEST_F(ExpandedResidueTest, ZigZagPutsTheResidueOnTheLineWithItsCarbonylAwayFromIt)
+{
+    EndWithGlycine();
+    std::vector<ZVAtom*> backbone;
+    std::vector<ZVBond*> bonds;
+    ZVObjectSet<ZVObject*> objects;
+    Fragment()->GetAllContainedObjects(objects);
+    editor.GetBackboneAtomsAndBonds({}, objects, backbone, bonds);
+    ASSERT_EQ(backbone, (std::vector<ZVAtom*>{h, n, ca, c, gly, oh}));
+
+    ASSERT_EQ(editor.CleanUp(Fragment(), backbone, bonds, true, false), 0);
+    EXPECT_TRUE(backbone.empty());
+    const double L = Fragment()->GetMedianBondLength();
+    // The midpoints of the residue's two backbone bonds lie on one horizontal line.
+    EXPECT_NEAR(Mid(n, ca).y, Mid(ca, c).y, 1e-9);
+    EXPECT_GT(Mid(ca, c).x, Mid(n, ca).x);
+    // The carbonyl oxygen stands straight off its carbon, on the far side of the line.
+    EXPECT_NEAR(o->GetPos().x, c->GetPos().x, 1e-9);
+    const double side = Mid(n, ca).y - c->GetPos().y;
+    EXPECT_GT((c->GetPos().y - o->GetPos().y) * side, 0);
+    // The residue after an expanded one stands a bond length on.
+    EXPECT_NEAR(gly->GetPos().x - c->GetPos().x, L, 1e-9);
+    EXPECT_NEAR(gly->GetPos().y, c->GetPos().y, 1e-9);
+    // The first backbone atom is back where it was; the property follows again.
+    EXPECT_EQ(h->GetPos(), Point(0, 0, 0));
+    EXPECT_TRUE(residue.IsActive());
+    EXPECT_EQ(residue.moves, 1);
+    EXPECT_EQ(residue.GetPositioning(), kPositioningOffset);
+    EXPECT_TRUE(Fragment()->GetDrawSetting(kZVXProp_ResidueZigZag).AsBool());
+    EXPECT_TRUE(shell->labelled.empty());
+}
+
+TEST_F(ExpandedResidueTest, ConsecutiveExpandedResiduesLieOnAlternateSidesOfTheLine)
+{
+    // A second residue N2-CA2-C2(=O2) in place of the glycine, drawn bent the same way.
+    ZVGroupLikeThing* group = h->GetOwnGroup();
+    ZVAtom* n2 = AtomAt(2100, 300, group);
+    Label(n2, "N");
+    ZVAtom* ca2 = AtomAt(2600, -100, group);
+    ZVAtom* c2 = AtomAt(3000, 400, group);
+    ZVAtom* o2 = AtomAt(3400, 900, group);
+    Label(o2, "O");
+    Bond(c, n2);
+    second.name = "Residue";
+    for (ZVBond* bond : {Bond(n2, ca2), Bond(ca2, c2), Bond(c2, o2, 2)})
+        second.basis.push_back(bond);
+    for (ZVAtom* atom : {n2, ca2, c2, o2})
+        second.basis.push_back(atom);
+    EndAt(c2, 3800);
+    page.ChemicalProperties().push_back(&second);
+
+    ASSERT_EQ(editor.CleanUp(Fragment(), true, false), 0);
+    const double line = Mid(n, ca).y;
+    EXPECT_NEAR(Mid(n2, ca2).y, line, 1e-9);
+    // The bond from one residue to the next crosses the line.
+    EXPECT_LT((c->GetPos().y - line) * (n2->GetPos().y - line), 0);
+    EXPECT_LT((ca->GetPos().y - line) * (ca2->GetPos().y - line), 0);
+}
+
+TEST_F(ExpandedResidueTest, TheLinearStyleStraightensTheBackboneAndLabelsItsCarbons)
+{
+    EndWithGlycine();
+    ASSERT_EQ(editor.CleanUp(Fragment(), false, false), 0);
+    const double L = Fragment()->GetMedianBondLength();
+    for (ZVAtom* atom : {h, n, ca, c, gly})
+        EXPECT_NEAR(atom->GetPos().y, h->GetPos().y, 1e-6) << Text(atom);
+    // The carbonyl oxygen stands one bond length straight above its carbon.
+    EXPECT_NEAR(o->GetPos().x, c->GetPos().x, 1e-6);
+    EXPECT_NEAR(c->GetPos().y - o->GetPos().y, L, 1e-6);
+    // Every acyclic unlabelled atom becomes an explicit carbon; the single bonds are plain.
+    EXPECT_EQ(shell->labelled, (std::map<ZVAtom*, std::string>{{ca, "C"}, {c, "C"}}));
+    EXPECT_EQ(BondBetween(n, ca, -1, -1)->GetType(), 1);
+    EXPECT_FALSE(Fragment()->GetDrawSetting(kZVXProp_ResidueZigZag).AsBool());
+
+    // Back to zig-zag: exactly the plain "C" labels go; the fragment was linear, so it is
+    // cleaned up as a structure first.
+    Label(ca, "C");
+    Label(c, "C");
+    shell->labelled.clear();
+    ASSERT_EQ(editor.CleanUp(Fragment(), true, false), 0);
+    EXPECT_EQ(shell->labelled, (std::map<ZVAtom*, std::string>{{ca, ""}, {c, ""}}));
+    EXPECT_NE(std::find(nicknames->cleanUps.begin(), nicknames->cleanUps.end(), 0x600), nicknames->cleanUps.end());
+}
+
+TEST_F(SequenceTest, ACarbonylOxygenPointsAwayFromTheLine)
+{
+    const struct {
+        double carbonY;
+        double oxygenY;
+        double expected;  // the oxygen's new y
+    } rows[] = {
+        {-300, -300, -800},  // above the line: further up
+        {300, 300, 800},  // below it: further down
+        {0, 0, 500},  // on it, level: to larger y
+        {0, -500, -500},  // on it: keeps its side
+    };
+    for (const auto& row : rows) {
+        ZVAtom* carbon = AtomAt(1000, row.carbonY);
+        ZVAtom* oxygen = AtomAt(row.oxygenY == row.carbonY ? 1500 : 1000, row.oxygenY);
+        Label(oxygen, "O");
+        Bond(carbon, oxygen, 2);
+        editor.CleanUpCarbonyl(carbon, {0, 0, 0});
+        EXPECT_NEAR(oxygen->GetPos().x, 1000, 1e-9) << row.carbonY << " " << row.oxygenY;
+        EXPECT_NEAR(oxygen->GetPos().y, row.expected, 1e-9) << row.carbonY << " " << row.oxygenY;
+    }
 }
 
 TEST_F(SequenceTest, BlockNumbersShowAtTheFirstAndLastResidueOfEachBlock)

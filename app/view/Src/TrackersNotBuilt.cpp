@@ -1,4 +1,4 @@
-// Trackers of tools that are not built yet.
+// Trackers of objects whose subsystems sit above the view: they forward through the slots.
 
 #include "ToolTrackers.h"
 #include "ToolTrackersB.h"
@@ -7,18 +7,6 @@
 #include "ZvServices.h"
 #include "ZvTemplateService.h"
 
-TrackerHandle TrackSequence(Page*, ZVAtom*, const TrackPoint&, int, bool, bool, bool, bool, bool, bool&)
-{
-    throw NotBuilt("TrackSequence");
-}
-TrackerHandle TrackGenericShape(Page*, const TrackPoint&, int, bool, bool, bool, bool, bool&)
-{
-    throw NotBuilt("TrackGenericShape");
-}
-TrackerHandle TrackBandMarker(Page*, BandMarker*, const TrackPoint&, int, bool, bool, bool, bool, bool&)
-{
-    throw NotBuilt("TrackBandMarker");
-}
 TrackerHandle TrackStoichiometryGrid(Page* page, ZVStoichiometryGrid* grid, const TrackPoint& point, int clicks,
                                      bool shift, bool option, bool command, bool stillDown, bool& handled)
 {

@@ -81,6 +81,13 @@ public:
     {
         throw MissingService(kName, "TrackGEPPlate");
     }
+    // TrackBandMarker: a press on a gel band's value label (point, click count, shift, option,
+    // command, still down; handled tells whether the press was taken).
+    virtual std::shared_ptr<TrackingHandlerBase> TrackBandMarker(Page*, BandMarker*, const Point&, int, bool, bool,
+                                                                 bool, bool, bool& /*handled*/)
+    {
+        throw MissingService(kName, "TrackBandMarker");
+    }
     // ZVGEPPlate::RemoveLaneLabel: the plate drops an emptied lane label.
     virtual void RemoveLaneLabel(ZVGEPPlate&, ZVText&) { throw MissingService(kName, "ZVGEPPlate::RemoveLaneLabel"); }
     // LoadCustomPictFromFile: the file loaded as a picture becomes the custom picture of the plate
@@ -120,6 +127,21 @@ public:
     virtual void MergeResidue(SequenceHandler&, const ZvSelection&)
     {
         throw MissingService(kName, "SequenceHandler::MergeResidue");
+    }
+    // TrackSequence: the biopolymer tool's click on a residue, another atom or (no atom) empty
+    // space (point, click count, shift, option, command, still down; handled tells whether the
+    // press was taken).
+    virtual std::shared_ptr<TrackingHandlerBase> TrackSequence(Page*, ZVAtom*, const Point&, int, bool, bool, bool,
+                                                               bool, bool& /*handled*/)
+    {
+        throw MissingService(kName, "TrackSequence");
+    }
+    // ---- generic shapes ----
+    // TrackGenericShape: the generic shape tool's press (point, click count, shift, option,
+    // command, still down): a tracker for a drag, none after a click placed the shape.
+    virtual std::shared_ptr<TrackingHandlerBase> TrackGenericShape(Page*, const Point&, int, bool, bool, bool, bool)
+    {
+        throw MissingService(kName, "TrackGenericShape");
     }
     // ---- biological shapes ----
     // TrackBioGraphic: a biological tool's press on a shape, or with no shape on empty space

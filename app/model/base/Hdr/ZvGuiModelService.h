@@ -65,6 +65,8 @@ public:
     // NativeWindowModel::SGetToolbarByID: the first tool bar model of the current context with
     // that unique id; none for an empty id or without a context.
     virtual std::shared_ptr<ToolbarContext::NativeWindowModel> SGetToolbarByID(const std::string&) { return {}; }
+    // Command::SGetCommandForTool: the command that selects the tool and subtype; 0 for none.
+    virtual std::uint32_t SGetCommandForTool(int, std::int16_t) { return 0; }
     // Context::SGetCommandFromXMLEnumeration: the command of that XML name; 0 without a context.
     virtual std::uint32_t SGetCommandFromXMLEnumeration(const std::string&) { return 0; }
     // Command::SSetCurrentToolForSource: makes the command its tool source's current tool.

@@ -1,7 +1,9 @@
 #include "BioObjectServices.h"
 
+#include "BandMarker.h"
 #include "BioShapeTracking.h"
 #include "BioShapes.h"
+#include "GenericShapes.h"
 
 #include "PlasmidMap.h"
 #include "PlasmidTracking.h"
@@ -65,6 +67,11 @@ public:
     {
         return TrackGEPPlateObject(page, plate, point, clicks, shift, option, command, stillDown, handled);
     }
+    std::shared_ptr<TrackingHandlerBase> TrackBandMarker(Page* page, BandMarker* marker, const Point& point, int, bool,
+                                                         bool option, bool, bool, bool& handled) override
+    {
+        return TrackBandMarkerObject(page, marker, point, option, handled);
+    }
     void SetPlateCorners(ZVPlateBase& plate, const Point& tl, const Point& tr, const Point& br,
                          const Point& bl) override
     {
@@ -91,7 +98,20 @@ public:
         return TrackPlasmidRegionObject(page, region, point);
     }
 
+    // ---- generic shapes ----
+    std::shared_ptr<TrackingHandlerBase> TrackGenericShape(Page* page, const Point& point, int, bool, bool, bool,
+                                                           bool stillDown) override
+    {
+        return TrackGenericShapeTool(page, point, stillDown);
+    }
+
     // ---- biopolymer sequences ----
+    std::shared_ptr<TrackingHandlerBase> TrackSequence(Page* page, ZVAtom* atom, const Point& point, int clicks,
+                                                       bool shift, bool option, bool command, bool stillDown,
+                                                       bool& handled) override
+    {
+        return TrackSequenceClick(page, atom, point, clicks, shift, option, command, stillDown, handled);
+    }
     SequenceHandler* MakeSequenceHandler(Document* document) override { return new SequenceEditor(document); }
     void UpdateBiopolymerResidueLabel(SequenceHandler& handler, ZVAtom& residue, char ch) override
     {

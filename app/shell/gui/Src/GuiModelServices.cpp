@@ -76,6 +76,10 @@ public:
     {
         return Context::SGetToolbarByID(id);
     }
+    std::uint32_t SGetCommandForTool(int tool, std::int16_t subTool) override
+    {
+        return Command::SGetCommandForTool(tool, subTool);
+    }
     std::uint32_t SGetCommandFromXMLEnumeration(const std::string& name) override
     {
         return Context::SGetCommandFromXMLEnumeration(name);
