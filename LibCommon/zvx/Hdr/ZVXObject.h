@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ZVXBlockCache.h"
 #include "ZVXDatumID.h"
 #include "ZVXString.h"
 #include "ZVXValueTypes.h"
@@ -63,7 +64,8 @@ public:
 };
 
 // Children by object tag, in insertion order within one tag; owns them.
-class ZVXObjectsByTag : public std::multimap<std::uint16_t, ZVXObject*> {
+class ZVXObjectsByTag : public std::multimap<std::uint16_t, ZVXObject*, std::less<std::uint16_t>,
+                                             zvx_cache::Allocator<std::pair<const std::uint16_t, ZVXObject*>>> {
 public:
     ZVXObjectsByTag() = default;
     ZVXObjectsByTag(const ZVXObjectsByTag&) = delete;
@@ -115,6 +117,11 @@ public:
     ZVXObject(const ZVXObject& other);
     ZVXObject& operator=(const ZVXObject&) = delete;
     virtual ~ZVXObject();
+
+    // Objects of every class below come from the tree's block cache (see ZVXBlockCache.h).
+    static void* operator new(std::size_t size) { return zvx_cache::Allocate(size); }
+    static void* operator new(std::size_t, void* place) noexcept { return place; }
+    static void operator delete(void* block, std::size_t size) noexcept { zvx_cache::Release(block, size); }
 
     // Reading and writing, overridden by the object classes. StoreAttribute gets a source that
     // holds exactly the attribute's value; classes handle their own tags and pass the others
