@@ -6,6 +6,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "ZVXBlockCache.h"
@@ -221,6 +223,17 @@ private:
     std::unique_ptr<ZVXAttributes> m_attributes;
     ZVXObject* m_parent = nullptr;
 };
+
+// dynamic_cast<T*>(object), answered without the run-time search when the object is of class T
+// itself (the usual case for nodes, bonds and fragments; the search took a tenth of reading a
+// tree into a molecule).
+template <class T, class From>
+T* ZVXCast(From* object)
+{
+    if (object && typeid(*object) == typeid(std::remove_const_t<T>))
+        return static_cast<T*>(object);
+    return dynamic_cast<T*>(object);
+}
 
 // A deep copy of the object with its own type.
 template <class T>
