@@ -2,8 +2,11 @@
 // table conversion, with one operation per kind of record and the passes that run after them.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <map>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -71,7 +74,22 @@ private:
     void ConvertDataGroup(const MDLConnTabSGroup& sgroup);
     void ConvertBracketedGroup(const MDLConnTabSGroup& sgroup);
 
+    // The element table's reading of an atom symbol.
+    struct ElementReading {
+        std::string symbol;
+        bool acceptIsotopes;
+        int element;
+        int consumed;
+        short isotope;
+    };
+    // The element table's reading of the symbol, remembered for the first few symbols of the table
+    // (the element table cannot change while a tree is generated; its lookup by text was a third
+    // of converting an atom).
+    ElementReading ReadElement(const std::string& symbol, bool acceptIsotopes);
+
     std::vector<int> namedAltGroupLabels;  // label number of each named alternative group
+    std::array<ElementReading, 8> elementReadings;
+    std::size_t elementReadingCount = 0;
 };
 
 // The sum of bond orders of an atom over its bond list: double (and double-or-aromatic) 2,

@@ -1,8 +1,12 @@
 // Reading of an MDL V2000 connection table: the counts line, the atom, bond, atom list and
 // S-text blocks, and the properties block up to "M  END".
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <cstddef>
 #include <sstream>
+#include <string>
+#include <utility>
 
 #include "ffMDL.h"
 #include "qkPeriodicTable.h"
@@ -96,7 +100,46 @@ std::string Trimmed(const std::string& text)
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
+// The symbols read in the connection tables being parsed on this thread, with their normal
+// forms: the element table cannot change while a table is parsed, and its lookup by text was a
+// fifth of reading an atom line. Emptied when the outermost parse starts.
+struct SymbolMemo {
+    int depth = 0;
+    std::size_t count = 0;
+    std::array<std::pair<std::string, std::string>, 8> entries;
+};
+
+thread_local SymbolMemo tSymbols;
+
+class SymbolMemoScope {
+public:
+    SymbolMemoScope()
+    {
+        if (tSymbols.depth++ == 0)
+            tSymbols.count = 0;
+    }
+    ~SymbolMemoScope() { --tSymbols.depth; }
+    SymbolMemoScope(const SymbolMemoScope&) = delete;
+    SymbolMemoScope& operator=(const SymbolMemoScope&) = delete;
+};
+
+std::string LookUpNormalisedSymbol(const std::string& written);
+
 std::string NormalisedSymbol(const std::string& written)
+{
+    SymbolMemo& memo = tSymbols;
+    if (memo.depth == 0)
+        return LookUpNormalisedSymbol(written);
+    for (std::size_t i = 0; i < memo.count; ++i)
+        if (memo.entries[i].first == written)
+            return memo.entries[i].second;
+    std::string symbol = LookUpNormalisedSymbol(written);
+    if (memo.count < memo.entries.size())
+        memo.entries[memo.count++] = {written, symbol};
+    return symbol;
+}
+
+std::string LookUpNormalisedSymbol(const std::string& written)
 {
     const qk::qkPeriodicTable& elements = *qk::qkPeriodicTable::m_pActiveTable;
     std::string symbol = Trimmed(written);
@@ -241,6 +284,7 @@ MDLConnTabSText::MDLConnTabSText(istreamTracker& in, int, MDLConnTab&)
 
 void MDLConnTab::ParseConnTab(istreamTracker& in, MDLRecordBudget* budget)
 {
+    const SymbolMemoScope symbols;
     MDLRecordBudget own;
     MDLRecordBudget& records = budget ? *budget : own;
     const std::string& line = in.getline();

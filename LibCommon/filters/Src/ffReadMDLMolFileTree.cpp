@@ -384,6 +384,20 @@ ZVXObject* MoleculeGenerator::GetZVXFragment(int atomNumber) const
     return page;
 }
 
+MoleculeGenerator::ElementReading MoleculeGenerator::ReadElement(const std::string& symbol, bool acceptIsotopes)
+{
+    for (std::size_t i = 0; i < elementReadingCount; ++i)
+        if (elementReadings[i].acceptIsotopes == acceptIsotopes && elementReadings[i].symbol == symbol)
+            return elementReadings[i];
+    ElementReading reading{symbol, acceptIsotopes, 0, 0, 0};
+    reading.element =
+        qk::qkPeriodicTable::m_pActiveTable->FindElement(symbol, &reading.consumed, acceptIsotopes, &reading.isotope);
+    // Past the first few distinct symbols each is looked up again.
+    if (elementReadingCount < elementReadings.size())
+        elementReadings[elementReadingCount++] = reading;
+    return reading;
+}
+
 void MoleculeGenerator::operator()(const MDLConnTabAtom& a)
 {
     if (a.number < 1 || static_cast<std::size_t>(a.number) > nodes.size())
@@ -416,9 +430,10 @@ void MoleculeGenerator::operator()(const MDLConnTabAtom& a)
     node->NodeType = kZVXNodeType_Element;
     node->Isotope = static_cast<std::int16_t>(a.mass);
 
-    int consumed = 0;
-    short isotope = 0;
-    const int element = qk::qkPeriodicTable::m_pActiveTable->FindElement(a.symbol, &consumed, a.mass == 0, &isotope);
+    const ElementReading reading = ReadElement(a.symbol, a.mass == 0);
+    const int element = reading.element;
+    const int consumed = reading.consumed;
+    const short isotope = reading.isotope;
     if (element != 0 && a.mass == 0 && isotope != 0)
         node->Isotope = isotope;
     node->Element = static_cast<std::uint16_t>(element);

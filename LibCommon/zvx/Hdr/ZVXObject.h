@@ -6,8 +6,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
+#include "ZVXBlockCache.h"
 #include "ZVXDatumID.h"
 #include "ZVXString.h"
 #include "ZVXValueTypes.h"
@@ -63,7 +66,8 @@ public:
 };
 
 // Children by object tag, in insertion order within one tag; owns them.
-class ZVXObjectsByTag : public std::multimap<std::uint16_t, ZVXObject*> {
+class ZVXObjectsByTag : public std::multimap<std::uint16_t, ZVXObject*, std::less<std::uint16_t>,
+                                             zvx_cache::Allocator<std::pair<const std::uint16_t, ZVXObject*>>> {
 public:
     ZVXObjectsByTag() = default;
     ZVXObjectsByTag(const ZVXObjectsByTag&) = delete;
@@ -115,6 +119,11 @@ public:
     ZVXObject(const ZVXObject& other);
     ZVXObject& operator=(const ZVXObject&) = delete;
     virtual ~ZVXObject();
+
+    // Objects of every class below come from the tree's block cache (see ZVXBlockCache.h).
+    static void* operator new(std::size_t size) { return zvx_cache::Allocate(size); }
+    static void* operator new(std::size_t, void* place) noexcept { return place; }
+    static void operator delete(void* block, std::size_t size) noexcept { zvx_cache::Release(block, size); }
 
     // Reading and writing, overridden by the object classes. StoreAttribute gets a source that
     // holds exactly the attribute's value; classes handle their own tags and pass the others
@@ -214,6 +223,17 @@ private:
     std::unique_ptr<ZVXAttributes> m_attributes;
     ZVXObject* m_parent = nullptr;
 };
+
+// dynamic_cast<T*>(object), answered without the run-time search when the object is of class T
+// itself (the usual case for nodes, bonds and fragments; the search took a tenth of reading a
+// tree into a molecule).
+template <class T, class From>
+T* ZVXCast(From* object)
+{
+    if (object && typeid(*object) == typeid(std::remove_const_t<T>))
+        return static_cast<T*>(object);
+    return dynamic_cast<T*>(object);
+}
 
 // A deep copy of the object with its own type.
 template <class T>

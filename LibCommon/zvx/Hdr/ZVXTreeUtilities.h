@@ -10,6 +10,7 @@
 
 class ZVXBond;
 class ZVXFragment;
+class ZVXGraphicObject;
 class ZVXNode;
 class ZVXObject;
 
@@ -22,6 +23,9 @@ class ZVXObject;
 // (which may be null), so that callers can pass it again and skip them. Never throws: any
 // exception on the way gives false.
 bool ZVXIsValid(const ZVXObject* object, std::set<const ZVXObject*>* valid = nullptr);
+
+// dynamic_cast<const ZVXGraphicObject*>(object), without the run-time search for nodes and bonds.
+const ZVXGraphicObject* ZVXAsGraphicObject(const ZVXObject* object);
 
 // The union of the boxes below and including the object: a drawn object's stored bounding box
 // (unless ignoreStored), else the box of its text's estimated extent at its position, else its

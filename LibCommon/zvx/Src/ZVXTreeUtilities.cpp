@@ -6,6 +6,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <typeinfo>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -192,6 +193,18 @@ bool ZVXIsValid(const ZVXObject* object, std::set<const ZVXObject*>* valid)
     return check.IsValid(object);
 }
 
+const ZVXGraphicObject* ZVXAsGraphicObject(const ZVXObject* object)
+{
+    if (!object)
+        return nullptr;
+    const std::type_info& type = typeid(*object);
+    if (type == typeid(ZVXNode))
+        return static_cast<const ZVXNode*>(object);
+    if (type == typeid(ZVXBond))
+        return static_cast<const ZVXBond*>(object);
+    return dynamic_cast<const ZVXGraphicObject*>(object);
+}
+
 ZVXRectangle ZVXReadOrComputeBoundingBox(const ZVXObject* object, bool ignoreStored, bool skipObjectTags)
 {
     std::optional<ZVXRectangle> total;
@@ -201,12 +214,12 @@ ZVXRectangle ZVXReadOrComputeBoundingBox(const ZVXObject* object, bool ignoreSto
     while (!pending.empty()) {
         const ZVXObject* current = pending.back();
         pending.pop_back();
-        if (const auto* drawn = dynamic_cast<const ZVXGraphicObject*>(current))
+        if (const auto* drawn = ZVXAsGraphicObject(current))
             if (const std::optional<ZVXRectangle> box = OwnBox(*drawn, ignoreStored))
                 Merge(total, *box);
         if (!current->HasChildren())
             continue;  // most objects are leaves: no cast for them
-        const bool isNode = dynamic_cast<const ZVXNode*>(current) != nullptr;
+        const bool isNode = ZVXCast<const ZVXNode>(current) != nullptr;
         for (const auto& [tag, child] : current->Children()) {
             const bool isTag = tag == kZVXObj_ObjectTag;
             if ((isTag && skipObjectTags) || (isNode && !isTag))
@@ -369,8 +382,8 @@ public:
             size <<= 1;
         m_slots.assign(size, Slot{});
     }
-    // False when the object already has a piece.
-    bool Insert(const ZVXObject* object, ZVXFragment* piece)
+    // False when the object already has a piece. Pieces are numbered from 1.
+    bool Insert(const ZVXObject* object, std::size_t piece)
     {
         if ((m_count + 1) * 2 > m_slots.size())
             Grow();
@@ -381,12 +394,13 @@ public:
         ++m_count;
         return true;
     }
-    ZVXFragment* PieceOf(const ZVXObject* object) const { return m_slots[Find(object)].piece; }
+    // 0 for none.
+    std::size_t PieceOf(const ZVXObject* object) const { return m_slots[Find(object)].piece; }
 
 private:
     struct Slot {
         const ZVXObject* object = nullptr;
-        ZVXFragment* piece = nullptr;
+        std::size_t piece = 0;
     };
     // The object's slot, or the empty slot where it would go.
     std::size_t Find(const ZVXObject* object) const
@@ -421,17 +435,16 @@ void BreakDiscontinuousSetsIntoFragments(ZVXFragment* fragment, std::int32_t& ne
     if (!parent)
         return;
 
-    // Flooding keeps its own stack, so that a long chain cannot exhaust the call stack.
+    // Flooding keeps its own stack, so that a long chain cannot exhaust the call stack. The
+    // pieces' fragments are made only when there are two or more (most fragments are one piece).
     PieceOfObject assigned(fragment->Children().size());
-    std::vector<std::unique_ptr<ZVXFragment>> made;
+    std::size_t pieces = 0;
     std::vector<ZVXNode*> pending;
     for (const auto& entry : fragment->ContainedObjects(ZVXDatumID(ZVXNode::kTag))) {
-        auto* start = dynamic_cast<ZVXNode*>(entry.second);
+        auto* start = ZVXCast<ZVXNode>(entry.second);
         if (!start || assigned.PieceOf(start))
             continue;
-        made.push_back(std::make_unique<ZVXFragment>(nextID + 1));
-        ++nextID;
-        ZVXFragment* target = made.back().get();
+        const std::size_t target = ++pieces;
         assigned.Insert(start, target);
         pending.push_back(start);
         while (!pending.empty()) {
@@ -447,10 +460,13 @@ void BreakDiscontinuousSetsIntoFragments(ZVXFragment* fragment, std::int32_t& ne
             }
         }
     }
-    if (made.size() < 2) {
-        nextID -= static_cast<std::int32_t>(made.size());
+    if (pieces < 2)
         return;
-    }
+
+    std::vector<std::unique_ptr<ZVXFragment>> made;
+    made.reserve(pieces);
+    for (std::size_t i = 0; i < pieces; ++i)
+        made.push_back(std::make_unique<ZVXFragment>(++nextID));
 
     auto held = std::make_unique<ZVXGroup>(0);
     fragment->TransferChildrenTo(held.get());
@@ -463,8 +479,8 @@ void BreakDiscontinuousSetsIntoFragments(ZVXFragment* fragment, std::int32_t& ne
     for (const auto& entry : held->Children())
         children.push_back(entry.second);
     for (ZVXObject* child : children) {
-        ZVXFragment* const target = assigned.PieceOf(child);
-        held->TransferChildTo(child, target ? target : container);
+        const std::size_t piece = assigned.PieceOf(child);
+        held->TransferChildTo(child, piece ? made[piece - 1].get() : container);
     }
     for (std::unique_ptr<ZVXFragment>& piece : made)
         container->AddChild(std::move(piece));

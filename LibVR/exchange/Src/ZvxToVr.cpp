@@ -218,7 +218,7 @@ bool CanOwnAtoms(const ZVXGraphicObject* o)
 
 bool CanOwnAtoms(const ZVXObject* o)
 {
-    const auto* graphic = dynamic_cast<const ZVXGraphicObject*>(o);
+    const auto* graphic = ZVXAsGraphicObject(o);
     return graphic && CanOwnAtoms(graphic);
 }
 
@@ -335,7 +335,7 @@ void ZvxToVr::XtoC_ReadFragment(const ZVXObject* object, vrMolecule* mol, AtomId
     std::vector<std::pair<const ZVXNode*, int>> anonymousGroups;
 
     for (const auto& [tag, child] : object->ContainedObjects(ZVXDatumID(ZVXNode::kTag))) {
-        const auto* node = dynamic_cast<const ZVXNode*>(child);
+        const auto* node = ZVXCast<const ZVXNode>(child);
         if (!node)
             continue;
         const int k = mol->AddAtom(vrMolecule::MakeAtom(6, 0.0, 0.0, 0.0));
@@ -579,7 +579,7 @@ void ZvxToVr::XtoC_ReadFragment(const ZVXObject* object, vrMolecule* mol, AtomId
     mol->Modified();
 
     for (const auto& [tag, child] : object->ContainedObjects(ZVXDatumID(ZVXBond::kTag))) {
-        const auto* bond = dynamic_cast<const ZVXBond*>(child);
+        const auto* bond = ZVXCast<const ZVXBond>(child);
         if (!bond || bond->B == 0 || bond->E == 0 || bond->B == bond->E)
             continue;
         int ends[2] = {-1, -1};
