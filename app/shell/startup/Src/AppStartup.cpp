@@ -38,6 +38,7 @@
 #include "ModelServices.h"
 #include "MoleculeAnalyzer.h"
 #include "NameToStructureFrontEnd.h"
+#include "NativePalettes.h"
 #include "NicknameFromSelection.h"
 #include "PlasmidDialogs.h"
 #include "PlatformServices.h"
@@ -283,6 +284,7 @@ void InstallApplicationServices()
     RegisterGeometryCommands();
     RegisterSequenceCommands();
     RegisterPlasmidMapCommands();
+    palettes::RegisterPaletteCommands();
     InstallContextMenus();
     InstallSavePanel();
 }
@@ -299,6 +301,8 @@ int SetUp(bool headless)
         throw StartupFailure(kInvalidFoldersMessage);
     }
     ToolbarContext::ZVSetupXMLToolbars(true);
+    // The built-in palettes join the GUI context hidden; their commands show them.
+    palettes::AddSpecializedToolBars();
     SetUpMenus();
     ReadMRUList();
     ErrCheck(kStopAlert, DoNew(0), nullptr);
