@@ -9,6 +9,7 @@
 
 #include "qkFormulaProperties.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -74,6 +75,14 @@ std::string FormatMass(double value, int decimals);
 
 class AnalysisToolbarMac : public PaletteController {
 public:
+    // The analyzer of what is analysed and whether its formula is computable; none without a
+    // selection. By default the analyzer without query interpretation of Selection().
+    struct Source {
+        qk::qkFormulaProperties* analyzer = nullptr;
+        bool computable = false;
+    };
+    using SourceFunction = std::function<std::optional<Source>()>;
+
     explicit AnalysisToolbarMac(NativePaletteModel* model);
 
     compat::Rect ContentSize() const override { return {0, 0, 176, 300}; }
@@ -95,15 +104,17 @@ public:
     // The values key path ("values.<key>") or "enablePaste".
     std::string ValueForKeyPath(const std::string& path);
     int Revalidations() const { return m_revalidations; }
+    void SetSourceForTesting(SourceFunction source) { m_source = std::move(source); }
 
 protected:
     void DrawExtra(cairo_t* cr) override;
 
 private:
     void SyncControls();
-    // The formula text of the selection's analyzer when it is computable, else "".
-    static std::string CurrentFormulaText();
 
+    std::string CurrentFormulaText() const;
+
+    SourceFunction m_source;
     AnalysisValues m_values;
     int m_revalidations = 0;
 };

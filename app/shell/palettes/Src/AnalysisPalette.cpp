@@ -175,6 +175,13 @@ AnalysisValues ComputeAnalysisValues(qk::qkFormulaProperties* analyzer, bool com
 
 AnalysisToolbarMac::AnalysisToolbarMac(NativePaletteModel* model)
     : PaletteController(model)
+    , m_source([]() -> std::optional<Source> {
+        const ZvSelection* selection = Selection();
+        if (!selection)
+            return std::nullopt;
+        auto& analyzer = const_cast<MoleculeAnalyzer&>(selection->GetAnalyzerNoQuery());
+        return Source{&analyzer, !analyzer.inError};
+    })
 {
 }
 
@@ -188,30 +195,23 @@ const ZvSelection* AnalysisToolbarMac::Selection()
     return document->AllObjects();
 }
 
-std::string AnalysisToolbarMac::CurrentFormulaText()
+std::string AnalysisToolbarMac::CurrentFormulaText() const
 {
-    const ZvSelection* selection = Selection();
-    if (!selection)
+    const std::optional<Source> source = m_source();
+    if (!source || !source->analyzer || !source->computable)
         return {};
-    auto& analyzer = const_cast<MoleculeAnalyzer&>(selection->GetAnalyzerNoQuery());
-    if (analyzer.inError)
-        return {};
-    return compat::ConvertToUTF8(compat::kTextEncodingMacRoman, analyzer.GetFormula(), analyzer.GetFormula().size() * 3 + 4)
-        .value_or("");
+    const std::string& formula = source->analyzer->GetFormula();
+    return compat::ConvertToUTF8(compat::kTextEncodingMacRoman, formula, formula.size() * 3 + 4).value_or("");
 }
 
 const AnalysisValues& AnalysisToolbarMac::Values()
 {
     if (m_values.computed)
         return m_values;
-    const ZvSelection* selection = Selection();
     const int decimals = ZvServices::Preferences()->GetPrefInteger("analyzeDecimals");
-    if (!selection) {
-        m_values = ComputeAnalysisValues(nullptr, false, decimals);
-    } else {
-        auto& analyzer = const_cast<MoleculeAnalyzer&>(selection->GetAnalyzerNoQuery());
-        m_values = ComputeAnalysisValues(&analyzer, !analyzer.inError, decimals);
-    }
+    const std::optional<Source> source = m_source();
+    m_values = source ? ComputeAnalysisValues(source->analyzer, source->computable, decimals)
+                      : ComputeAnalysisValues(nullptr, false, decimals);
     return m_values;
 }
 
