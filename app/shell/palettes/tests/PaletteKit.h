@@ -5,6 +5,7 @@
 
 #include "AppModelTestBed.h"
 #include "GuiTestKit.h"
+#include "ModelServices.h"
 #include "NativePalettes.h"
 #include "PlatformTestSupport.h"
 
@@ -44,6 +45,22 @@ public:
     std::vector<std::string> chosen;
 };
 
+// The model's own provider in the model slot, as in the program.
+class ModelSlot {
+public:
+    ModelSlot()
+        : m_previous(ZvServices::Model().Install(nullptr))
+    {
+        InstallModelServices();
+    }
+    ~ModelSlot() { ZvServices::Model().Install(m_previous); }
+    ModelSlot(const ModelSlot&) = delete;
+    ModelSlot& operator=(const ModelSlot&) = delete;
+
+private:
+    std::shared_ptr<ZvModelService> m_previous;
+};
+
 // No modal window runs, so the cursor may change.
 class Layout : public testbed::TestTextLayout {
 public:
@@ -78,6 +95,7 @@ protected:
     compat::Headless& headless;
     platformtest::Sandbox sandbox{"palettes"};
     testbed::TestServices services;
+    ModelSlot modelSlot;
     std::shared_ptr<FrontView> front;
     std::shared_ptr<Typing> typing;
     std::shared_ptr<Tools> tools;
