@@ -22,12 +22,18 @@ namespace palettes {
 namespace {
 
 constexpr const char* kChemicalPastePreferences[] = {
-    "pasteChemicalPropertyBoilingPoint",      "pasteChemicalPropertyMeltingPoint",
-    "pasteChemicalPropertyCriticalTemperature", "pasteChemicalPropertyCriticalVolume",
-    "pasteChemicalPropertyCriticalPressure",  "pasteChemicalPropertyGibbsEnergy",
-    "pasteChemicalPropertyLogP",              "pasteChemicalPropertyMR",
-    "pasteChemicalPropertyHenrysLaw",         "pasteChemicalPropertyHeatOfFormation",
-    "pasteChemicalPropertyPSA",               "pasteChemicalPropertyRUdeD",
+    "pasteChemicalPropertyBoilingPoint",
+    "pasteChemicalPropertyMeltingPoint",
+    "pasteChemicalPropertyCriticalTemperature",
+    "pasteChemicalPropertyCriticalVolume",
+    "pasteChemicalPropertyCriticalPressure",
+    "pasteChemicalPropertyGibbsEnergy",
+    "pasteChemicalPropertyLogP",
+    "pasteChemicalPropertyMR",
+    "pasteChemicalPropertyHenrysLaw",
+    "pasteChemicalPropertyHeatOfFormation",
+    "pasteChemicalPropertyPSA",
+    "pasteChemicalPropertyRUdeD",
     "pasteChemicalPropertyCMR",
 };
 
@@ -37,9 +43,8 @@ struct Row {
     const char* label;
 };
 constexpr Row kRows[] = {
-    {kChemicalFormulaKey, "Formula"},         {kExactMassKey, "Exact Mass"},
-    {kMolecularWeightKey, "Molecular Weight"}, {kMassToChargeKey, "m/z"},
-    {kElementalAnalysisKey, "Analysis"},
+    {kChemicalFormulaKey, "Formula"}, {kExactMassKey, "Exact Mass"},       {kMolecularWeightKey, "Molecular Weight"},
+    {kMassToChargeKey, "m/z"},        {kElementalAnalysisKey, "Analysis"},
 };
 
 constexpr int kPasteButtonTag = 1;
@@ -56,6 +61,9 @@ std::string FixedDecimals(double value, int decimals)
 void IsotopePicture::Draw(cairo_t* cr) const
 {
     cairo_save(cr);
+    // The picture's own rectangle clips it, as its page would.
+    cairo_rectangle(cr, 0, 0, kSide, kSide);
+    cairo_clip(cr);
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_set_line_width(cr, 1);
     cairo_move_to(cr, baseline.x1, baseline.y1);
@@ -271,12 +279,12 @@ void AnalysisToolbarMac::AwakeFromNib()
     for (const Row& row : kRows) {
         PaletteControl label;
         label.kind = PaletteControl::kLabel;
-        label.frame = {static_cast<std::int16_t>(top), 6, static_cast<std::int16_t>(top + 18), 100};
+        label.frame = {static_cast<std::int16_t>(top), 6, static_cast<std::int16_t>(top + 18), 112};
         label.title = row.label;
         label.tag = -1;
         PaletteControl field;
         field.kind = PaletteControl::kField;
-        field.frame = {static_cast<std::int16_t>(top), 102, static_cast<std::int16_t>(top + 18), 294};
+        field.frame = {static_cast<std::int16_t>(top), 114, static_cast<std::int16_t>(top + 18), 294};
         field.title = row.key;  // replaced by SyncControls
         m_controls.push_back(label);
         m_controls.push_back(field);

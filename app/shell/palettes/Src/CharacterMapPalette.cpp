@@ -266,12 +266,18 @@ void CharacterMapToolbarMac::SyncInterface()
     m_lastEnabledState = m_model->IsEnabled();
     const std::int16_t f = m_selectedFont;
     const compat::TextEncoding encoding = GetEncodingFromQuickDrawFontID(f);
-    const std::string family = Font_IDToName(f);
+    // The characters are shown converted to Unicode: a font with its own symbol encoding is
+    // drawn with a Unicode face that has those characters.
+    const auto drawingFamily = [](std::int16_t font) {
+        return GetEncodingFromQuickDrawFontID(font) == compat::kTextEncodingMacSymbol ? std::string("Sans")
+                                                                                      : Font_IDToName(font);
+    };
+    const std::string family = drawingFamily(f);
     for (PaletteControl& control : m_controls) {
         int entry = -1;
         std::string byte;
         if (control.tag == kFontMenuTag) {
-            control.title = family;
+            control.title = Font_IDToName(f);
             continue;
         }
         if (control.tag >= 1) {
@@ -282,7 +288,7 @@ void CharacterMapToolbarMac::SyncInterface()
             entry = -control.tag - 1;
             const CMRecentChar& recent = m_model->RecentChars()[static_cast<std::size_t>(entry)];
             byte.assign(1, static_cast<char>(recent.character));
-            control.fontFamily = Font_IDToName(recent.font);
+            control.fontFamily = drawingFamily(recent.font);
             control.fontSize = 20;
         } else {
             continue;

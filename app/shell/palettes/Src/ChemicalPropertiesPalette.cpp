@@ -33,12 +33,18 @@ ChemicalPropertiesTableModel::ChemicalPropertiesTableModel()
 void ChemicalPropertiesTableModel::SetChemicalPropertiesToDisplay()
 {
     static const char* const kKeys[] = {
-        "pasteChemicalPropertyBoilingPoint",        "pasteChemicalPropertyMeltingPoint",
-        "pasteChemicalPropertyCriticalTemperature", "pasteChemicalPropertyCriticalPressure",
-        "pasteChemicalPropertyCriticalVolume",      "pasteChemicalPropertyGibbsEnergy",
-        "pasteChemicalPropertyLogP",                "pasteChemicalPropertyMR",
-        "pasteChemicalPropertyHenrysLaw",           "pasteChemicalPropertyHeatOfFormation",
-        "pasteChemicalPropertyPSA",                 "pasteChemicalPropertyRUdeD",
+        "pasteChemicalPropertyBoilingPoint",
+        "pasteChemicalPropertyMeltingPoint",
+        "pasteChemicalPropertyCriticalTemperature",
+        "pasteChemicalPropertyCriticalPressure",
+        "pasteChemicalPropertyCriticalVolume",
+        "pasteChemicalPropertyGibbsEnergy",
+        "pasteChemicalPropertyLogP",
+        "pasteChemicalPropertyMR",
+        "pasteChemicalPropertyHenrysLaw",
+        "pasteChemicalPropertyHeatOfFormation",
+        "pasteChemicalPropertyPSA",
+        "pasteChemicalPropertyRUdeD",
         "pasteChemicalPropertyCMR",
     };
     m_rows.clear();

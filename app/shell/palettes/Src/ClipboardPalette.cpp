@@ -99,8 +99,7 @@ std::optional<std::string> RTFToPlainText(const std::string& rtf)
                 }
                 if (i < rtf.size() && rtf[i] == ' ')
                     ++i;
-                if (word == "fonttbl" || word == "colortbl" || word == "stylesheet" || word == "info" ||
-                    word == "pict")
+                if (word == "fonttbl" || word == "colortbl" || word == "stylesheet" || word == "info" || word == "pict")
                     skip.back() = true;
                 else if (skip.back())
                     continue;

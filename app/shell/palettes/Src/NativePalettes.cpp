@@ -337,10 +337,7 @@ void DoToggleCharacterMap() { Toggle<CharacterMapModel>(kCharacterMapPaletteID);
 void DoToggleInfoToolbar() { Toggle<InfoToolbarModelMac>(kInfoPaletteID); }
 void DoTogglePeriodicTable() { Toggle<MacPeriodicTableModel>(kPeriodicTablePaletteID); }
 void DoToggleClipboardToolbar() { Toggle<ClipboardModelMac>(kClipboardPaletteID); }
-void DoToggleChemicalPropertiesToolbar()
-{
-    Toggle<MacChemicalPropertiesToolbarModel>(kChemicalPropertiesPaletteID);
-}
+void DoToggleChemicalPropertiesToolbar() { Toggle<MacChemicalPropertiesToolbarModel>(kChemicalPropertiesPaletteID); }
 
 SelectionResult SelectIfAnalysisToolbarIsVisible(EnableVisitor*, CommandNumber, EnableStatus status)
 {
@@ -404,8 +401,7 @@ void RegisterPaletteCommands()
          DoToggleAnalysisToolbar},
         {kToggleCharacterMapWindow, "toggleCharacterMapWindow", PaletteEnableAlways, SelectIfCharacterMapIsVisible,
          DoToggleCharacterMap},
-        {kToggleInfoWindow, "toggleInfoWindow", PaletteEnableAlways, SelectIfInfoToolbarIsVisible,
-         DoToggleInfoToolbar},
+        {kToggleInfoWindow, "toggleInfoWindow", PaletteEnableAlways, SelectIfInfoToolbarIsVisible, DoToggleInfoToolbar},
         {kTogglePeriodicTableWindow, "togglePeriodicTableWindow", PaletteEnableAlways, SelectIfPeriodicTableIsVisible,
          DoTogglePeriodicTable},
         {kShowClipboardWindow, "showClipboardWindow", PaletteEnableAlways, SelectIfClipboardIsVisible,

@@ -61,9 +61,15 @@ std::optional<compat::Rect> ButtonFrame(const qk::qkElement& element)
 }
 
 const char* const kLabels[] = {
-    "Atomic Weight",       "Natural Isotopes",           "Common Valences",
-    "Melting Point (°C)",  "Boiling Point (°C)",         "Density (g/cc)",
-    "Electronegativity (Pauling)", "Ionization Potential (kJ/mol)", "Atomic Radius (pm)",
+    "Atomic Weight",
+    "Natural Isotopes",
+    "Common Valences",
+    "Melting Point (°C)",
+    "Boiling Point (°C)",
+    "Density (g/cc)",
+    "Electronegativity (Pauling)",
+    "Ionization Potential (kJ/mol)",
+    "Atomic Radius (pm)",
     "Discoverer",
 };
 
@@ -74,10 +80,7 @@ PeriodicTableMac::PeriodicTableMac(NativePaletteModel* model)
 {
 }
 
-bool PeriodicTableMac::IsValidElement(int n)
-{
-    return n >= 1 && n < static_cast<int>(Table().GetElements().size());
-}
+bool PeriodicTableMac::IsValidElement(int n) { return n >= 1 && n < static_cast<int>(Table().GetElements().size()); }
 
 void PeriodicTableMac::AwakeFromNib()
 {
@@ -149,7 +152,9 @@ void PeriodicTableMac::SetColorForElement(const std::optional<PaletteColour>& co
     std::map<int, PaletteColour> map = ElementColorMap();
     if (colour && colour->alpha != 0) {
         map[n] = *colour;
-        const auto channel = [](double v) { return static_cast<std::uint16_t>(std::lround(std::clamp(v, 0.0, 1.0) * 65535)); };
+        const auto channel = [](double v) {
+            return static_cast<std::uint16_t>(std::lround(std::clamp(v, 0.0, 1.0) * 65535));
+        };
         ZVColor stored;
         stored.method = kColorMethodRGB;
         stored.red = channel(colour->red);

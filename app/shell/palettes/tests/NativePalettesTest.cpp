@@ -17,9 +17,9 @@ protected:
     Palettes() { RegisterPaletteCommands(); }
     ~Palettes() override
     {
-        for (const CommandNumber number : {kToggleAnalysisWindow, kToggleCharacterMapWindow, kToggleInfoWindow,
-                                           kTogglePeriodicTableWindow, kShowClipboardWindow,
-                                           kToggleChemicalPropertiesWindow, kShowAboutBox})
+        for (const CommandNumber number :
+             {kToggleAnalysisWindow, kToggleCharacterMapWindow, kToggleInfoWindow, kTogglePeriodicTableWindow,
+              kShowClipboardWindow, kToggleChemicalPropertiesWindow, kShowAboutBox})
             RemoveHandler(number);
     }
     static int Mark(CommandNumber number)
@@ -57,9 +57,8 @@ TEST_F(Palettes, TheFiveBuiltInPalettesJoinTheContextInOrderWithTheirIdsAndSecti
 TEST_F(Palettes, TheCommandsAreRegisteredUnderTheirNumbersAndNames)
 {
     const std::pair<CommandNumber, const char*> rows[] = {
-        {87, "toggleAnalysisWindow"},      {91, "toggleCharacterMapWindow"},
-        {89, "toggleInfoWindow"},          {90, "togglePeriodicTableWindow"},
-        {67, "showClipboardWindow"},       {88, "toggleChemicalPropertiesWindow"},
+        {87, "toggleAnalysisWindow"},          {91, "toggleCharacterMapWindow"}, {89, "toggleInfoWindow"},
+        {90, "togglePeriodicTableWindow"},     {67, "showClipboardWindow"},      {88, "toggleChemicalPropertiesWindow"},
         {CommandCode("abou"), "showAboutBox"},
     };
     for (const auto& [number, name] : rows)

@@ -15,7 +15,10 @@ protected:
     PeriodicTable() { model.Show(true); }
     ~PeriodicTable() override { model.Show(false); }
     PeriodicTableMac& Controller() { return *static_cast<PeriodicTableMac*>(model.GetController()); }
-    std::string Value(int row) { return Controller().ObjectValue(kPeriodicTableColumnValueIdentifier, row).value_or("?"); }
+    std::string Value(int row)
+    {
+        return Controller().ObjectValue(kPeriodicTableColumnValueIdentifier, row).value_or("?");
+    }
 
     MacPeriodicTableModel model;
 };
