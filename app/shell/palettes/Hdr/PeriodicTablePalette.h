@@ -36,6 +36,7 @@ public:
     static constexpr int kNameFieldTag = -2;
     static constexpr int kNumberFieldTag = -3;
     static constexpr int kClearColourTag = -4;
+    static constexpr int kChooseColourTag = -5;
 
     explicit PeriodicTableMac(NativePaletteModel* model);
 
@@ -51,6 +52,8 @@ public:
     // The button action of element n (0 deselects).
     void SetElement(int n);
     void ClearElementColor();
+    // Asks the colour chooser for the selected element's colour; cancelling changes nothing.
+    void ChooseElementColor();
 
     // The colour table as colours, built on first use and after every change.
     const std::map<int, PaletteColour>& ElementColorMap();

@@ -6,6 +6,7 @@
 #include "PlatformHooks.h"
 #include "ZvFrontEndService.h"
 #include "ZvServices.h"
+#include "compatColors.h"
 #include "compatTextEncoding.h"
 #include "qkPeriodicTable.h"
 
@@ -110,8 +111,14 @@ void PeriodicTableMac::AwakeFromNib()
     clear.title = "No Colour";
     clear.frame = {336, 460, 356, 552};
     clear.action = [this](PaletteControl&) { ClearElementColor(); };
+    PaletteControl choose = clear;
+    choose.tag = kChooseColourTag;
+    choose.title = "Colour…";
+    choose.frame = {336, 364, 356, 456};
+    choose.action = [this](PaletteControl&) { ChooseElementColor(); };
     m_controls.push_back(name);
     m_controls.push_back(number);
+    m_controls.push_back(choose);
     m_controls.push_back(clear);
     ShowWindow();
 }
@@ -222,6 +229,21 @@ void PeriodicTableMac::ClearElementColor()
     SyncInterface();
 }
 
+void PeriodicTableMac::ChooseElementColor()
+{
+    if (!IsValidElement(m_selectedElement))
+        return;
+    const PaletteColour current = ColorForElement(m_selectedElement).value_or(PaletteColour{0, 0, 0, 1});
+    const auto channel = [](double v) { return static_cast<std::uint16_t>(std::lround(std::clamp(v, 0.0, 1.0) * 65535)); };
+    const compat::RGBColor16 in{channel(current.red), channel(current.green), channel(current.blue)};
+    compat::RGBColor16 out;
+    const compat::Rect content = Window() ? Window()->Bounds(compat::WindowRegion::Content) : compat::Rect{};
+    if (!compat::GetColor({content.left, content.top}, NameFieldText(), in, &out))
+        return;
+    SetValueForKeyPath(PaletteColour{out.red / 65535.0, out.green / 65535.0, out.blue / 65535.0, 1},
+                       "selectedElementColor");
+}
+
 void PeriodicTableMac::SyncInterface()
 {
     if (IsValidElement(m_selectedElement)) {
@@ -238,6 +260,8 @@ void PeriodicTableMac::SyncInterface()
         number->title = m_numberField;
     if (PaletteControl* clear = ControlWithTag(kClearColourTag))
         clear->enabled = IsSelectedElementColorSet();
+    if (PaletteControl* choose = ControlWithTag(kChooseColourTag))
+        choose->enabled = IsValidElement(m_selectedElement);
     if (Window())
         Redraw();
 }

@@ -4,6 +4,8 @@
 #include "PeriodicTablePalette.h"
 #include "PreferenceStore.h"
 
+#include "compatColors.h"
+
 #include "qkPeriodicTable.h"
 
 using namespace palettes;
@@ -127,6 +129,18 @@ TEST_F(PeriodicTable, ColoursAreStoredShownWithAShadowAndRemoved)
     // The default colours of the others stay.
     EXPECT_TRUE(GetElementColors().count(8));
     EXPECT_TRUE(Controller().ControlWithTag(8)->shadow);
+}
+
+TEST_F(PeriodicTable, TheColourChooserGivesTheSelectedElementItsColour)
+{
+    Controller().SetElement(7);
+    compat::PushColorPickerAnswer(std::nullopt);
+    Controller().ChooseElementColor();
+    EXPECT_EQ(GetElementColors().at(7).Serialize(), "00000000FFFFFFFF");
+    compat::PushColorPickerAnswer(compat::RGBColor16{0x8080, 0, 0x8080});
+    Controller().ChooseElementColor();
+    EXPECT_EQ(GetElementColors().at(7).Serialize(), "808000008080FFFF");
+    EXPECT_EQ(Controller().ValueForKeyPath("selectedElementColor"), (PaletteColour{0x8080 / 65535.0, 0, 0x8080 / 65535.0, 1}));
 }
 
 TEST_F(PeriodicTable, TheSelectedElementOutlivesAHide)
