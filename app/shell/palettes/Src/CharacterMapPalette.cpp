@@ -14,6 +14,7 @@
 #include "ZvStatusStyle.h"
 #include "ZvToolService.h"
 #include "compatCFBase.h"
+#include "compatMenus.h"
 
 #include <algorithm>
 
@@ -51,6 +52,7 @@ std::string Utf8(const std::u16string& text)
 }
 
 constexpr int kCharacterColumns = 16;
+constexpr compat::MenuID kFontMenuID = 23000;
 constexpr int kCell = 22;
 
 }  // namespace
@@ -196,22 +198,32 @@ void CharacterMapToolbarMac::AwakeFromNib()
     // The menu starts at Symbol each time the window is made.
     m_selectedFont = 23;
 
-    // The font pop-up: a click steps to the next font of the menu.
+    // The font pop-up: the menu opens under the button; the chosen item's font becomes current.
     PaletteControl menu;
     menu.tag = kFontMenuTag;
     menu.frame = {6, 6, 26, 200};
-    menu.action = [this](PaletteControl&) {
-        std::size_t at = 0;
-        for (std::size_t i = 0; i < m_fontMenu.size(); ++i)
-            if (m_fontMenu[i].first == m_selectedFont)
-                at = i;
-        for (std::size_t step = 1; step <= m_fontMenu.size(); ++step) {
-            const auto& next = m_fontMenu[(at + step) % m_fontMenu.size()];
-            if (next.first != 0) {
-                ChangeFont(next.first);
-                return;
-            }
+    menu.action = [this](PaletteControl& button) {
+        compat::MenuRef popup = nullptr;
+        if (compat::CreateNewMenu(kFontMenuID, 0, popup) != compat::noErr || !popup)
+            return;
+        compat::MenuItemIndex current = 1;
+        for (const auto& [font, name] : m_fontMenu) {
+            compat::MenuItemIndex index = 0;
+            compat::AppendMenuItemText(popup, font == 0 ? "-" : name, 0, static_cast<compat::MenuCommand>(font),
+                                       &index);
+            if (font == m_selectedFont)
+                current = index;
         }
+        const compat::Rect content = Window() ? Window()->Bounds(compat::WindowRegion::Content) : compat::Rect{};
+        const std::uint32_t choice =
+            compat::PopUpMenuSelect(popup, static_cast<std::int16_t>(content.top + button.frame.top),
+                                    static_cast<std::int16_t>(content.left + button.frame.left), current);
+        compat::MenuCommand font = 0;
+        if ((choice & 0xFFFF) != 0)
+            compat::GetMenuItemCommandID(popup, static_cast<compat::MenuItemIndex>(choice & 0xFFFF), font);
+        compat::ReleaseMenu(popup);
+        if (font != 0)
+            ChangeFont(static_cast<std::int16_t>(font));
     };
     m_controls.push_back(menu);
     // Characters 32 to 255: 14 rows of 16.

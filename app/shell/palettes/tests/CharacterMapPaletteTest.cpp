@@ -109,6 +109,14 @@ TEST_F(CharacterMap, TheButtonsFollowTheEditedCaptionAndTheSequenceTool)
     EXPECT_FALSE(controller.LastEnabledState());
     EXPECT_FALSE(controller.ControlWithTag('a')->enabled);
 
+    // Helvetica chosen in the font menu: the buttons show its characters.
+    headless.PushMenuChoice(1);
+    controller.ControlWithTag(CharacterMapToolbarMac::kFontMenuTag)->action(
+        *controller.ControlWithTag(CharacterMapToolbarMac::kFontMenuTag));
+    EXPECT_EQ(controller.SelectedFont(), 21);
+    EXPECT_EQ(controller.ControlWithTag('a')->title, "a");
+    EXPECT_EQ(controller.FontMenu().front(), (std::pair<std::int16_t, std::string>{21, "Helvetica"}));
+
     // A tag that is a multiple of 256 is no character.
     controller.HitCharacter(512);
     EXPECT_EQ(typing->typed, "");
