@@ -234,7 +234,9 @@ void PeriodicTableMac::ChooseElementColor()
     if (!IsValidElement(m_selectedElement))
         return;
     const PaletteColour current = ColorForElement(m_selectedElement).value_or(PaletteColour{0, 0, 0, 1});
-    const auto channel = [](double v) { return static_cast<std::uint16_t>(std::lround(std::clamp(v, 0.0, 1.0) * 65535)); };
+    const auto channel = [](double v) {
+        return static_cast<std::uint16_t>(std::lround(std::clamp(v, 0.0, 1.0) * 65535));
+    };
     const compat::RGBColor16 in{channel(current.red), channel(current.green), channel(current.blue)};
     compat::RGBColor16 out;
     const compat::Rect content = Window() ? Window()->Bounds(compat::WindowRegion::Content) : compat::Rect{};

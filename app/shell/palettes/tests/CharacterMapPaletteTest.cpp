@@ -111,8 +111,8 @@ TEST_F(CharacterMap, TheButtonsFollowTheEditedCaptionAndTheSequenceTool)
 
     // Helvetica chosen in the font menu: the buttons show its characters.
     headless.PushMenuChoice(1);
-    controller.ControlWithTag(CharacterMapToolbarMac::kFontMenuTag)->action(
-        *controller.ControlWithTag(CharacterMapToolbarMac::kFontMenuTag));
+    controller.ControlWithTag(CharacterMapToolbarMac::kFontMenuTag)
+        ->action(*controller.ControlWithTag(CharacterMapToolbarMac::kFontMenuTag));
     EXPECT_EQ(controller.SelectedFont(), 21);
     EXPECT_EQ(controller.ControlWithTag('a')->title, "a");
     EXPECT_EQ(controller.FontMenu().front(), (std::pair<std::int16_t, std::string>{21, "Helvetica"}));

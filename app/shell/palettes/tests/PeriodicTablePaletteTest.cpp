@@ -140,7 +140,8 @@ TEST_F(PeriodicTable, TheColourChooserGivesTheSelectedElementItsColour)
     compat::PushColorPickerAnswer(compat::RGBColor16{0x8080, 0, 0x8080});
     Controller().ChooseElementColor();
     EXPECT_EQ(GetElementColors().at(7).Serialize(), "808000008080FFFF");
-    EXPECT_EQ(Controller().ValueForKeyPath("selectedElementColor"), (PaletteColour{0x8080 / 65535.0, 0, 0x8080 / 65535.0, 1}));
+    EXPECT_EQ(Controller().ValueForKeyPath("selectedElementColor"),
+              (PaletteColour{0x8080 / 65535.0, 0, 0x8080 / 65535.0, 1}));
 }
 
 TEST_F(PeriodicTable, TheSelectedElementOutlivesAHide)

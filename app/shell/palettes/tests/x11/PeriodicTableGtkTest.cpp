@@ -96,9 +96,8 @@ TEST_F(PeriodicTableGtk, ShowsAsDrawnHeadlessAndAPressedButtonSelectsItsElement)
     auto offScreen = Show();
     static_cast<PeriodicTableMac*>(offScreen->GetPaletteController())->SetElement(6);
     compat::SurfacePtr drawn;
-    compat::GetHeadless().At(0.5, [&] {
-        drawn = compat::CaptureWindowFromScreen(offScreen->GetPaletteController()->Window());
-    });
+    compat::GetHeadless().At(
+        0.5, [&] { drawn = compat::CaptureWindowFromScreen(offScreen->GetPaletteController()->Window()); });
     compat::GetHeadless().Advance(1);
     ASSERT_TRUE(drawn);
     EXPECT_EQ(pixelcompare::DifferentPixelsKeepingScreenshots(shown.get(), drawn.get(), "periodic-table-gtk"), 0)
