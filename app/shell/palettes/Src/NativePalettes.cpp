@@ -8,6 +8,7 @@
 #include "GuiContext.h"
 #include "InfoPalette.h"
 #include "PeriodicTablePalette.h"
+#include "PlatformHooks.h"
 #include "TrackingStatistics.h"
 #include "ZvDialogService.h"
 #include "ZvServices.h"
@@ -336,7 +337,11 @@ void DoToggleAnalysisToolbar() { Toggle<MacAnalysisToolbarModel>(kAnalysisPalett
 void DoToggleCharacterMap() { Toggle<CharacterMapModel>(kCharacterMapPaletteID); }
 void DoToggleInfoToolbar() { Toggle<InfoToolbarModelMac>(kInfoPaletteID); }
 void DoTogglePeriodicTable() { Toggle<MacPeriodicTableModel>(kPeriodicTablePaletteID); }
-void DoToggleClipboardToolbar() { Toggle<ClipboardModelMac>(kClipboardPaletteID); }
+void DoToggleClipboardToolbar()
+{
+    if (!IsPluginVersion())
+        Toggle<ClipboardModelMac>(kClipboardPaletteID);
+}
 void DoToggleChemicalPropertiesToolbar() { Toggle<MacChemicalPropertiesToolbarModel>(kChemicalPropertiesPaletteID); }
 
 SelectionResult SelectIfAnalysisToolbarIsVisible(EnableVisitor*, CommandNumber, EnableStatus status)
@@ -410,6 +415,9 @@ void RegisterPaletteCommands()
          SelectIfChemicalPropertiesToolbarIsVisible, DoToggleChemicalPropertiesToolbar},
     };
     for (const Row& row : rows) {
+        // The plug-in has no clipboard palette.
+        if (row.number == kShowClipboardWindow && IsPluginVersion())
+            continue;
         stash.Add(row.enable);
         stash.Add(row.number, row.name,
                   new VoidCommandHandlerVoid(row.number, row.name, row.function, row.enable, row.select));

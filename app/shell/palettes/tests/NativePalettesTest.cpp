@@ -5,6 +5,7 @@
 #include "ChemicalPropertiesPalette.h"
 #include "ClipboardPalette.h"
 #include "InfoPalette.h"
+#include "PlatformHooks.h"
 #include "TrackingStatistics.h"
 
 using namespace palettes;
@@ -115,6 +116,18 @@ TEST_F(Palettes, TheClipboardPaletteIsMadeByItsFirstToggleAndPollsOnlyWhileShown
     EXPECT_EQ(Mark(kShowClipboardWindow), 0);
     EXPECT_FALSE(controller->IsTicking());
     EXPECT_EQ(Context::SCountToolbars(), 1);
+}
+
+TEST_F(Palettes, ThePlugInHasNoClipboardPalette)
+{
+    RemoveHandler(kShowClipboardWindow);
+    SetPluginVersion(true);
+    RegisterPaletteCommands();
+    DoToggleClipboardToolbar();
+    SetPluginVersion(false);
+    EXPECT_FALSE(CommandStash::Instance().HasHandler(kShowClipboardWindow));
+    EXPECT_TRUE(CommandStash::Instance().HasHandler(kToggleAnalysisWindow));
+    EXPECT_FALSE(FindPalette(kClipboardPaletteID));
 }
 
 TEST_F(Palettes, ToggleWithoutAContextDoesNothing)
