@@ -38,6 +38,7 @@
 #include "ModelServices.h"
 #include "MoleculeAnalyzer.h"
 #include "NameToStructureFrontEnd.h"
+#include "NativePalettes.h"
 #include "NicknameFromSelection.h"
 #include "PlasmidDialogs.h"
 #include "PlatformServices.h"
@@ -288,6 +289,7 @@ void InstallApplicationServices()
     RegisterGeometryCommands();
     RegisterSequenceCommands();
     RegisterPlasmidMapCommands();
+    palettes::RegisterPaletteCommands();
     InstallContextMenus();
     InstallSavePanel();
 }
@@ -304,6 +306,8 @@ int SetUp(bool headless)
         throw StartupFailure(kInvalidFoldersMessage);
     }
     ToolbarContext::ZVSetupXMLToolbars(true);
+    // The built-in palettes join the GUI context hidden; their commands show them.
+    palettes::AddSpecializedToolBars();
     SetUpMenus();
     ReadMRUList();
     ErrCheck(kStopAlert, DoNew(0), nullptr);
