@@ -468,6 +468,9 @@ public:
     // Fusion names: prefixes fused onto the ring components to their right.
     void FixFalseOPFusers();
     void DoOrthoPeri();
+    // Builds a ring component alone with the heteroatom prefixes (and their locants) right
+    // before it; the token now in its place, the core itself when nothing was done.
+    LigandNode* MaybeMergeReplacementsForOneCore(LigandNode* core);
     // Bridge prefixes: alkane stems with "ano" become bridges, bonded across their parent.
     void BuildMethanos();
     void AttachMethanos();

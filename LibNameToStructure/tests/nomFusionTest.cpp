@@ -123,6 +123,20 @@ TEST_F(FusionTest, FusionNamesGiveTheirStructures)
         {"1-methyl-9H-pyrido[3,4-b]indole", "Cc1nccc2c1[nH]c1ccccc12"},
         {"thieno[2,3-b]pyridin-3-amine", "Nc1csc2ncccc12"},
         {"3-bromo-9H-carbazole", "Brc1ccc2[nH]c3ccccc3c2c1"},
+        // Heteroatom prefixes right before a component are built into it before it is fused.
+        {"thieno[2,3-d]-1,3-thiazole", "c1csc2ncsc12"},
+        {"thiazolo[5,4-d][1,3]thiazole", "c1nc2scnc2s1"},
+        {"furo[3,2-d][1,3]oxazole", "c1coc2ocnc12"},
+        {"[1,3]dioxolo[4,5-g]quinoline", "c1cnc2cc3OCOc3cc2c1"},
+        {"[1,3]dioxolo[4,5-b]pyridine", "c1cnc2OCOc2c1"},
+        {"4H-[1,3]dioxino[4,5-d]pyrimidine", "C1OCOc2ncncc12"},
+        {"2,3-dihydro-[1,4]dioxino[2,3-b]pyridine", "c1cnc2OCCOc2c1"},
+        {"[1,2,4]triazolo[1,5-a]pyrimidine", "c1cnc2ncnn2c1"},
+        {"[1,2,4]triazolo[4,3-a]pyridine", "c1ccn2cnnc2c1"},
+        // Locants that only restate where a fixed prefix has its heteroatoms.
+        {"[1,3]thiazolo[5,4-b]pyridine", "c1cnc2scnc2c1"},
+        {"[1,3]oxazolo[4,5-b]pyridine", "c1cnc2ncoc2c1"},
+        {"2-methyl-[1,3]thiazolo[5,4-b]pyridine", "Cc1nc2cccnc2s1"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Smiles(c.name), Expected(c.smiles)) << c.name;
@@ -147,11 +161,11 @@ TEST_F(FusionTest, DescriptorsThatNameNoFusionAreRefused)
         // of four ring bonds.
         {"tetrabenzo[a,c,e,g]benzene", "Invalid pericyclic system: Contradictory pericyclic definition"},
         {"dibenzo[a,a]anthracene", "Invalid pericyclic system: Contradictory pericyclic definition"},
-        // A component with heteroatom prefixes would be fused as its bare carbon stem.
-        {"thieno[2,3-d]-1,3-thiazole", "Program error: Segment::MaybeMergeReplacementsForOneCore is not built"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Smiles(c.name), std::string("!") + c.message) << c.name;
+    // Two heteroatoms of a component and one locant for them.
+    EXPECT_EQ(Smiles("thieno[2,3-d][1]thiazole").substr(0, 1), "!");
 }
 
 TEST_F(FusionTest, BenzoWithoutDescriptorTakesTheFirstFreeEdge)
