@@ -1,4 +1,5 @@
-// Fusion names, spiro unions of named rings and bridged fused names, judged by their structures.
+// Fusion names, spiro unions of named rings, bridged fused names and ring assemblies, judged by
+// their structures.
 #include "ChemNameException.h"
 #include "NameToStruct.h"
 #include "nomManager.h"
@@ -352,3 +353,47 @@ TEST_F(FusionTest, BridgesThatCannotBeAttached)
 }
 
 }  // namespace
+
+TEST_F(FusionTest, RingAssembliesJoinCopiesOfTheParent)
+{
+    struct Case {
+        const char* name;
+        const char* smiles;
+    };
+    const Case cases[] = {
+        // The group's own attach point joins the copies.
+        {"biphenyl", "c1ccc(cc1)-c1ccccc1"},
+        {"1,1'-biphenyl", "c1ccc(cc1)-c1ccccc1"},
+        // Locant pairs before the multiplier; the second of a pair is on the next copy.
+        {"2,2'-bipyridine", "c1ccnc(c1)-c1ccccn1"},
+        {"4,4'-bipyridine", "c1cnccc1-c1ccncc1"},
+        {"2,3'-bipyridine", "c1ccnc(c1)-c1cccnc1"},
+        {"1,1'-binaphthalene", "c1ccc2c(c1)cccc2-c1cccc2ccccc12"},
+        {"1,2'-binaphthalene", "c1ccc2c(c1)cccc2-c1ccc2ccccc2c1"},
+        {"2,2'-bithiophene", "c1csc(c1)-c1cccs1"},
+        {"1,1'-bipyrrole", "c1ccn(c1)-n1cccc1"},
+        {"2,2'-bi-1H-imidazole", "c1c[nH]c(n1)-c1ncc[nH]1"},
+        // Pairs of a three-part assembly: the first locant of the second pair is primed once.
+        {"2,2':6',2''-terpyridine", "c1ccnc(c1)-c1cccc(n1)-c1ccccn1"},
+        // o, m and p name the positions on the middle ring.
+        {"p-terphenyl", "c1ccc(cc1)-c1ccc(cc1)-c1ccccc1"},
+        {"m-terphenyl", "c1ccc(cc1)-c1cccc(c1)-c1ccccc1"},
+        {"o-terphenyl", "c1ccc(cc1)-c1ccccc1-c1ccccc1"},
+        // Substituents and suffixes name atoms of the assembly's primed numbering.
+        {"4,4'-dimethyl-1,1'-biphenyl", "Cc1ccc(cc1)-c1ccc(C)cc1"},
+        {"1,1'-biphenyl-4,4'-diol", "Oc1ccc(cc1)-c1ccc(O)cc1"},
+        {"1,1'-biphenyl-2-amine", "Nc1ccccc1-c1ccccc1"},
+        {"1,1'-bi(cyclohexane)", "C1CCC(CC1)C1CCCCC1"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Smiles(c.name), Expected(c.smiles)) << c.name;
+
+    // Without locants the first fitting atoms are joined; on pyridine they are not alike.
+    bool ambiguous = false;
+    EXPECT_EQ(Smiles("bipyridine", &ambiguous), Expected("c1ccnc(c1)-c1ccccn1"));
+    EXPECT_TRUE(ambiguous);
+    EXPECT_EQ(Smiles("biphenyl", &ambiguous), Expected("c1ccc(cc1)-c1ccccc1"));
+    EXPECT_FALSE(ambiguous);
+    // Locants that name no atom of the parent are not taken as the joins.
+    EXPECT_EQ(Smiles("9,9'-bipyridine").substr(0, 1), "!");
+}

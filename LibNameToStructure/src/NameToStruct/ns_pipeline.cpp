@@ -104,7 +104,7 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     if (first && FindNextAfterDelim(first->next, ' '))
         ConsolidateSpacedChunks();
     nomPending(*this, "Segment::AssignAzos", {kTypeAzo});
-    nomPending(*this, "Segment::ExpandRingmults", {}, {kSubRingmult});
+    ExpandRingmults();
     DoReplacements();
     RemoveSuffixes();
     nomPending(*this, "Segment::RemoveInfixes", {kTypeInfix}, {kSubInfix});
