@@ -449,6 +449,9 @@ public:
     void PrepCharges();
     void BuildHydroLocants();
     void DoAromaticHydros();
+    // Added hydrogen written before a suffix ("2(1H)-one") on the parent the suffix goes to;
+    // extra is the suffix's locant, whose atom takes it as well. True when any was attached.
+    bool MaybeAttachAromHydros(LigandNode* target, LigandNode* node, LigandNode* extra);
     void MakeSpiros();
     // Puts the lexicon entry key in place of a heteroatom prefix r and its stem h.
     LigandNode* ReplaceWithSpecial(LigandNode* r, LigandNode* h, const char* key);

@@ -300,6 +300,11 @@ TEST_F(FusionTest, SpiroUnionsOfNamedRings)
         {"3'-chlorospiro[cyclohexane-1,1'-indene]", "ClC1=CC2(CCCCC2)c2ccccc12"},
         // Indicated hydrogen of the second component, written before the name.
         {"1'H-spiro[cyclohexane-1,2'-naphthalene]", "C1CCC2(CC1)Cc1ccccc1C=C2"},
+        // Added hydrogen after the second locant: the atom next to the spiro atom keeps it.
+        {"spiro[cyclohexane-1,1'(2'H)-naphthalene]", "C1CCC2(CC1)CC=Cc1ccccc21"},
+        {"spiro[cyclohexane-1,1'(4'H)-naphthalene]", "C1CCC2(CC1)C=CCc1ccccc21"},
+        {"spiro[cyclopentane-1,2'(1'H)-naphthalene]", "C1CCC2(C1)Cc1ccccc1C=C2"},
+        {"spiro[cyclohexane-1,1'(2'H)-naphthalen]-2'-one", "O=C1C=Cc2ccccc2C12CCCCC2"},
         // Two unions: the middle component primed once, the last twice.
         {"dispiro[cyclopropane-1,1'-cyclobutane-3',1''-cyclopropane]", "C1CC12CC3(CC3)C2"},
         {"dispiro[cyclohexane-1,1'-cyclopentane-3',1''-cyclohexane]", "C1CCC2(CC1)CCC1(CCCCC1)C2"},

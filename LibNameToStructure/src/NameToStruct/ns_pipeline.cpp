@@ -36,6 +36,10 @@ bool IsHandledWord(const LigandNode* n)
     case kTypeCounterion:
         // An anion with nothing before it to bond to or to pair with stands alone.
         return !n->prev;
+    case kTypeHydrolocant:
+        // Like a locant: added hydrogen in brackets ("2(1H)", "1'(2'H)") waits for the step of
+        // the enclosing name that places it, and one left over leaves the name unparsed.
+        return true;
     default:
         return false;
     }

@@ -150,8 +150,8 @@ void Segment::ExpandRingmults()
             r->attachOut.clear();
         }
         if (r->multiplier != 1 || r->explicitMultiplier)
-            throw ChemNameExceptionVerbose("Could not interpret strangely multiplied system (" + m->name + r->name + ")",
-                                           1);
+            throw ChemNameExceptionVerbose(
+                "Could not interpret strangely multiplied system (" + m->name + r->name + ")", 1);
         const int copies = m->value;
         r->multiplier = 2 * copies - 2;
         LigandNode* c = CheckPrevQuotedOrdinals(m, *r, *r);
