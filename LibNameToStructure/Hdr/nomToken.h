@@ -289,6 +289,10 @@ public:
     // Merges the other token in and makes its atom and this token's atom one spiro atom; the
     // offset of the other token's atoms. Without locant texts the first candidates are taken.
     int AttachSpiro(nomToken& other, const int& hostAtom, const int& otherAtom);
+    // Appends the other token and bonds its atom to one of this token's atoms (by locant, the
+    // preferred atom when it is free, else the first candidates).
+    void RingAssemble(nomToken& other, int order, const std::string& hostLocant, const std::string& otherLocant,
+                      int preferred);
     int AttachSpiro(nomToken& other, const std::string& hostLocant, const std::string& otherLocant);
     // Bonds a bridge's two attach-out ends to the atoms the locants name (without them, to the
     // attach-in atoms or the first candidates); with skeleton its atoms join the root atoms.
@@ -445,6 +449,9 @@ public:
     void PrepCharges();
     void BuildHydroLocants();
     void DoAromaticHydros();
+    // Added hydrogen written before a suffix ("2(1H)-one") on the parent the suffix goes to;
+    // extra is the suffix's locant, whose atom takes it as well. True when any was attached.
+    bool MaybeAttachAromHydros(LigandNode* target, LigandNode* node, LigandNode* extra);
     void MakeSpiros();
     // Puts the lexicon entry key in place of a heteroatom prefix r and its stem h.
     LigandNode* ReplaceWithSpecial(LigandNode* r, LigandNode* h, const char* key);
@@ -465,9 +472,14 @@ public:
     // A hydro word directly in front of parent: true when it was consumed.
     bool MaybeAttachHydroRoots(LigandNode* parent);
     void LinkSpiros();
+    // Ring assemblies: copies of the parent after a ring multiplier, bonded in a row.
+    void ExpandRingmults();
     // Fusion names: prefixes fused onto the ring components to their right.
     void FixFalseOPFusers();
     void DoOrthoPeri();
+    // Builds a ring component alone with the heteroatom prefixes (and their locants) right
+    // before it; the token now in its place, the core itself when nothing was done.
+    LigandNode* MaybeMergeReplacementsForOneCore(LigandNode* core);
     // Bridge prefixes: alkane stems with "ano" become bridges, bonded across their parent.
     void BuildMethanos();
     void AttachMethanos();

@@ -1,4 +1,5 @@
-// Fusion names, spiro unions of named rings and bridged fused names, judged by their structures.
+// Fusion names, spiro unions of named rings, bridged fused names and ring assemblies, judged by
+// their structures.
 #include "ChemNameException.h"
 #include "NameToStruct.h"
 #include "nomManager.h"
@@ -123,6 +124,20 @@ TEST_F(FusionTest, FusionNamesGiveTheirStructures)
         {"1-methyl-9H-pyrido[3,4-b]indole", "Cc1nccc2c1[nH]c1ccccc12"},
         {"thieno[2,3-b]pyridin-3-amine", "Nc1csc2ncccc12"},
         {"3-bromo-9H-carbazole", "Brc1ccc2[nH]c3ccccc3c2c1"},
+        // Heteroatom prefixes right before a component are built into it before it is fused.
+        {"thieno[2,3-d]-1,3-thiazole", "c1csc2ncsc12"},
+        {"thiazolo[5,4-d][1,3]thiazole", "c1nc2scnc2s1"},
+        {"furo[3,2-d][1,3]oxazole", "c1coc2ocnc12"},
+        {"[1,3]dioxolo[4,5-g]quinoline", "c1cnc2cc3OCOc3cc2c1"},
+        {"[1,3]dioxolo[4,5-b]pyridine", "c1cnc2OCOc2c1"},
+        {"4H-[1,3]dioxino[4,5-d]pyrimidine", "C1OCOc2ncncc12"},
+        {"2,3-dihydro-[1,4]dioxino[2,3-b]pyridine", "c1cnc2OCCOc2c1"},
+        {"[1,2,4]triazolo[1,5-a]pyrimidine", "c1cnc2ncnn2c1"},
+        {"[1,2,4]triazolo[4,3-a]pyridine", "c1ccn2cnnc2c1"},
+        // Locants that only restate where a fixed prefix has its heteroatoms.
+        {"[1,3]thiazolo[5,4-b]pyridine", "c1cnc2scnc2c1"},
+        {"[1,3]oxazolo[4,5-b]pyridine", "c1cnc2ncoc2c1"},
+        {"2-methyl-[1,3]thiazolo[5,4-b]pyridine", "Cc1nc2cccnc2s1"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Smiles(c.name), Expected(c.smiles)) << c.name;
@@ -147,11 +162,11 @@ TEST_F(FusionTest, DescriptorsThatNameNoFusionAreRefused)
         // of four ring bonds.
         {"tetrabenzo[a,c,e,g]benzene", "Invalid pericyclic system: Contradictory pericyclic definition"},
         {"dibenzo[a,a]anthracene", "Invalid pericyclic system: Contradictory pericyclic definition"},
-        // A component with heteroatom prefixes would be fused as its bare carbon stem.
-        {"thieno[2,3-d]-1,3-thiazole", "Program error: Segment::MaybeMergeReplacementsForOneCore is not built"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Smiles(c.name), std::string("!") + c.message) << c.name;
+    // Two heteroatoms of a component and one locant for them.
+    EXPECT_EQ(Smiles("thieno[2,3-d][1]thiazole").substr(0, 1), "!");
 }
 
 TEST_F(FusionTest, BenzoWithoutDescriptorTakesTheFirstFreeEdge)
@@ -285,6 +300,11 @@ TEST_F(FusionTest, SpiroUnionsOfNamedRings)
         {"3'-chlorospiro[cyclohexane-1,1'-indene]", "ClC1=CC2(CCCCC2)c2ccccc12"},
         // Indicated hydrogen of the second component, written before the name.
         {"1'H-spiro[cyclohexane-1,2'-naphthalene]", "C1CCC2(CC1)Cc1ccccc1C=C2"},
+        // Added hydrogen after the second locant: the atom next to the spiro atom keeps it.
+        {"spiro[cyclohexane-1,1'(2'H)-naphthalene]", "C1CCC2(CC1)CC=Cc1ccccc21"},
+        {"spiro[cyclohexane-1,1'(4'H)-naphthalene]", "C1CCC2(CC1)C=CCc1ccccc21"},
+        {"spiro[cyclopentane-1,2'(1'H)-naphthalene]", "C1CCC2(C1)Cc1ccccc1C=C2"},
+        {"spiro[cyclohexane-1,1'(2'H)-naphthalen]-2'-one", "O=C1C=Cc2ccccc2C12CCCCC2"},
         // Two unions: the middle component primed once, the last twice.
         {"dispiro[cyclopropane-1,1'-cyclobutane-3',1''-cyclopropane]", "C1CC12CC3(CC3)C2"},
         {"dispiro[cyclohexane-1,1'-cyclopentane-3',1''-cyclohexane]", "C1CCC2(CC1)CCC1(CCCCC1)C2"},
@@ -338,3 +358,47 @@ TEST_F(FusionTest, BridgesThatCannotBeAttached)
 }
 
 }  // namespace
+
+TEST_F(FusionTest, RingAssembliesJoinCopiesOfTheParent)
+{
+    struct Case {
+        const char* name;
+        const char* smiles;
+    };
+    const Case cases[] = {
+        // The group's own attach point joins the copies.
+        {"biphenyl", "c1ccc(cc1)-c1ccccc1"},
+        {"1,1'-biphenyl", "c1ccc(cc1)-c1ccccc1"},
+        // Locant pairs before the multiplier; the second of a pair is on the next copy.
+        {"2,2'-bipyridine", "c1ccnc(c1)-c1ccccn1"},
+        {"4,4'-bipyridine", "c1cnccc1-c1ccncc1"},
+        {"2,3'-bipyridine", "c1ccnc(c1)-c1cccnc1"},
+        {"1,1'-binaphthalene", "c1ccc2c(c1)cccc2-c1cccc2ccccc12"},
+        {"1,2'-binaphthalene", "c1ccc2c(c1)cccc2-c1ccc2ccccc2c1"},
+        {"2,2'-bithiophene", "c1csc(c1)-c1cccs1"},
+        {"1,1'-bipyrrole", "c1ccn(c1)-n1cccc1"},
+        {"2,2'-bi-1H-imidazole", "c1c[nH]c(n1)-c1ncc[nH]1"},
+        // Pairs of a three-part assembly: the first locant of the second pair is primed once.
+        {"2,2':6',2''-terpyridine", "c1ccnc(c1)-c1cccc(n1)-c1ccccn1"},
+        // o, m and p name the positions on the middle ring.
+        {"p-terphenyl", "c1ccc(cc1)-c1ccc(cc1)-c1ccccc1"},
+        {"m-terphenyl", "c1ccc(cc1)-c1cccc(c1)-c1ccccc1"},
+        {"o-terphenyl", "c1ccc(cc1)-c1ccccc1-c1ccccc1"},
+        // Substituents and suffixes name atoms of the assembly's primed numbering.
+        {"4,4'-dimethyl-1,1'-biphenyl", "Cc1ccc(cc1)-c1ccc(C)cc1"},
+        {"1,1'-biphenyl-4,4'-diol", "Oc1ccc(cc1)-c1ccc(O)cc1"},
+        {"1,1'-biphenyl-2-amine", "Nc1ccccc1-c1ccccc1"},
+        {"1,1'-bi(cyclohexane)", "C1CCC(CC1)C1CCCCC1"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Smiles(c.name), Expected(c.smiles)) << c.name;
+
+    // Without locants the first fitting atoms are joined; on pyridine they are not alike.
+    bool ambiguous = false;
+    EXPECT_EQ(Smiles("bipyridine", &ambiguous), Expected("c1ccnc(c1)-c1ccccn1"));
+    EXPECT_TRUE(ambiguous);
+    EXPECT_EQ(Smiles("biphenyl", &ambiguous), Expected("c1ccc(cc1)-c1ccccc1"));
+    EXPECT_FALSE(ambiguous);
+    // Locants that name no atom of the parent are not taken as the joins.
+    EXPECT_EQ(Smiles("9,9'-bipyridine").substr(0, 1), "!");
+}

@@ -126,6 +126,37 @@ TEST_F(PipelineTest, RetainedParentsAndTheirLocants)
         EXPECT_EQ(Smiles(c.name), Expected(c.smiles)) << c.name;
 }
 
+TEST_F(PipelineTest, IndicatedAndAddedHydrogen)
+{
+    struct Case {
+        const char* name;
+        const char* smiles;
+    };
+    const Case cases[] = {
+        // Indicated hydrogen in front of a ring names its saturated atom.
+        {"2H-pyran", "C1OC=CC=C1"},
+        {"4H-pyran", "C1C=COC=C1"},
+        {"1H-indene", "C1C=Cc2ccccc12"},
+        {"2H-indene", "C1C=C2C=CC=CC2=C1"},
+        {"2H-pyrrole", "C1C=CC=N1"},
+        {"3H-indole", "C1C=Nc2ccccc12"},
+        // Hydro prefixes are left for the hydro passes.
+        {"3,4-dihydro-2H-pyran", "C1CC=COC1"},
+        // Added hydrogen after a suffix locant: that atom and the bracketed one are saturated.
+        {"pyridin-2(1H)-one", "O=C1C=CC=CN1"},
+        {"quinolin-2(1H)-one", "O=C1C=Cc2ccccc2N1"},
+        {"quinolin-4(1H)-one", "O=C1C=CNc2ccccc12"},
+        {"isoquinolin-1(2H)-one", "O=C1NC=Cc2ccccc12"},
+        {"naphthalen-1(2H)-one", "O=C1CC=Cc2ccccc12"},
+        {"1-methylpyridin-2(1H)-one", "CN1C=CC=CC1=O"},
+        {"3,4-dihydroquinolin-2(1H)-one", "O=C1CCc2ccccc2N1"},
+        // Two added hydrogens for two suffixes.
+        {"pyrimidine-2,4(1H,3H)-dione", "O=C1C=CNC(=O)N1"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Smiles(c.name), Expected(c.smiles)) << c.name;
+}
+
 TEST_F(PipelineTest, LeftoverAttachPointsBecomeRadicals)
 {
     EXPECT_EQ(Smiles("methyl"), Expected("[CH3]"));

@@ -570,8 +570,13 @@ void nomToken::FuseAtoms(int keep, int drop, bool moveLocants)
     std::vector<std::pair<int, int>> bonds;
     for (int i = 0; i < count; ++i)
         bonds.emplace_back(Aatch(drop, i), BondOrder(Batch(drop, i)));
-    for (const auto& [n, order] : bonds)
+    for (const auto& [n, order] : bonds) {
+        // A bond moved to the kept atom is no new bond: the neighbour keeps its added hydrogen.
+        const bool hydrogen = indicatedHydrogens.IsMem(n);
         CreateBond(n, keep, static_cast<short>(order), false);
+        if (hydrogen)
+            indicatedHydrogens.SetMem(n);
+    }
     if (moveLocants)
         for (auto& entry : locants)
             if (entry.second == drop)

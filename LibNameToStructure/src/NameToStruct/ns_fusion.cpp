@@ -386,10 +386,44 @@ LigandNode* BecomeRoot(Segment& list, LigandNode* p)
     return p;
 }
 
+// "[1,3]thiazolo": locants in front of a fusion prefix of fixed heteroatoms that name exactly
+// those heteroatoms only restate them. Locants of a first-stage descriptor ("[1',2':1,2]") follow
+// primed ones and are left alone.
+void DropRestatedHeteroLocants(Segment& list)
+{
+    for (LigandNode* p = list.first; p; p = p->next) {
+        if (p->type != kTypeOpfuser || p->subtype == kSubHeterocyc || p->subtype == kSubIne ||
+            p->subtype == kSubInine || !IsNumericLocant(p->prev))
+            continue;
+        std::vector<LigandNode*> run;
+        LigandNode* before = p->prev;
+        for (; IsNumericLocant(before); before = before->prev)
+            run.push_back(before);
+        if (before && before->IsUnknownOrOrdinal() && before->BeginsWithDigit())
+            continue;
+        int heteroatoms = 0;
+        for (int a = 0; a < p->NumAtoms(); ++a)
+            if (!IsCarbon(*p, a))
+                ++heteroatoms;
+        if (heteroatoms == 0 || static_cast<int>(run.size()) != heteroatoms)
+            continue;
+        bool restated = true;
+        for (const LigandNode* l : run) {
+            const auto found = p->locants.find(l->name);
+            restated = restated && found != p->locants.end() && !IsCarbon(*p, found->second);
+        }
+        if (!restated)
+            continue;
+        for (LigandNode* l : run)
+            list.DeleteNode(l, false);
+    }
+}
+
 }  // namespace
 
 void Segment::DoOrthoPeri()
 {
+    DropRestatedHeteroLocants(*this);
     // First stage: prefixes whose descriptors number both sides fuse onto the token to their
     // right, which may itself be a fusion prefix.
     for (bool again = true; again;) {
@@ -412,11 +446,19 @@ void Segment::DoOrthoPeri()
             LigandNode* b = FirstStageBase(p);
             if (!b || b->multiplier > 1 || IsMultiplyingPrefix(b->prev))
                 continue;
+            if (p->subtype == kSubHeterocyc) {
+                p->type = kTypeRoot;
+                p = MaybeMergeReplacementsForOneCore(p);
+                p->type = kTypeOpfuser;
+                p->subtype = kSubHeterocyc;
+            }
             if (!(b->IsRootLike() || b->type == kTypeOpfuser || b->type == kTypeHeterocyc)) {
                 p = BecomeRoot(*this, p);
                 p->tildeMark = true;
                 continue;
             }
+            if (b->prev && b->prev->type == kTypeReplacement)
+                b = MaybeMergeReplacementsForOneCore(b);
             if (!HasRings(*p) || !HasRings(*b))
                 continue;
             const int locantsAfter = CountLocantsAfter(p);
@@ -523,6 +565,10 @@ void Segment::DoOrthoPeri()
         }
         LigandNode* p = n;
         if (!base || (p->next && p->next->type == kTypeChargegiver)) {
+            if (!p->next) {
+                p = MaybeMergeReplacementsForOneCore(p);
+                left = p->prev;
+            }
             if (p->prev || p->next)
                 p->type = kTypeRoot;
             base = p;
@@ -544,13 +590,18 @@ void Segment::DoOrthoPeri()
             n = left;
             continue;
         }
+        if (p->subtype == kSubHeterocyc || p->subtype == kSubIne || p->subtype == kSubInine) {
+            p = MaybeMergeReplacementsForOneCore(p);
+            left = p->prev;
+        }
         if (IsMultiplyingPrefix(p->prev) &&
             !(p->type == kTypeBenzo && IsLocantToken(p->prev->prev) && Primes(p->prev->prev->name) > 0))
             MaybeExpandOnePrefix(p, false);
-        // Heteroatom prefixes of a component belong to it before it is fused; that merging is
-        // not built, and fusing the bare stem would give a wrong system.
-        if (b->prev && b->prev->type == kTypeReplacement)
-            nomNotBuilt("Segment::MaybeMergeReplacementsForOneCore");
+        // Heteroatom prefixes of a component belong to it before it is fused.
+        if (b->prev && b->prev->type == kTypeReplacement) {
+            b = MaybeMergeReplacementsForOneCore(b);
+            base = b;
+        }
         PrepareBase(*this, b, p->multiplier);
         base = b;
         if (!reference)

@@ -36,6 +36,10 @@ bool IsHandledWord(const LigandNode* n)
     case kTypeCounterion:
         // An anion with nothing before it to bond to or to pair with stands alone.
         return !n->prev;
+    case kTypeHydrolocant:
+        // Like a locant: added hydrogen in brackets ("2(1H)", "1'(2'H)") waits for the step of
+        // the enclosing name that places it, and one left over leaves the name unparsed.
+        return true;
     default:
         return false;
     }
@@ -104,7 +108,7 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     if (first && FindNextAfterDelim(first->next, ' '))
         ConsolidateSpacedChunks();
     nomPending(*this, "Segment::AssignAzos", {kTypeAzo});
-    nomPending(*this, "Segment::ExpandRingmults", {}, {kSubRingmult});
+    ExpandRingmults();
     DoReplacements();
     RemoveSuffixes();
     nomPending(*this, "Segment::RemoveInfixes", {kTypeInfix}, {kSubInfix});

@@ -649,6 +649,7 @@ void Segment::RemoveSuffixes()
                 MergeAmbig(s, false, true);
                 MaybeMergeIsotope(s, nullptr, true);
                 MaybeRemoveNAlkanePrefix(p, nullptr);
+                MaybeAttachAromHydros(p, s, l);
                 const LigandNode* after = s->next;
                 // "ethanolamine": the chain's far end bonds to the amine after it.
                 const bool omegaAttach = s->subtype == kSubOlsuffix && !IsLocant(s->prev) &&
@@ -838,4 +839,24 @@ void Segment::MergeGroups(bool strictLocants)
         DeleteNode(g, false);
         g = resume;
     }
+}
+
+bool Segment::MaybeAttachAromHydros(LigandNode* target, LigandNode* node, LigandNode* extra)
+{
+    if (!target || !node)
+        return false;
+    bool attached = false;
+    bool extraDone = false;
+    while (node->prev && node->prev->type == kTypeHydrolocant &&
+           target->LocantToAtomNum(node->prev->name, true, true, nullptr) != -1) {
+        target->AttachAromHydro(node->prev);
+        DeleteNode(node->prev, false);
+        attached = true;
+        // "2(1H)-one": the suffix's own atom gives up its double bond too.
+        if (extra && !extraDone && node->prev == extra) {
+            target->AttachAromHydro(extra);
+            extraDone = true;
+        }
+    }
+    return attached;
 }
