@@ -1,6 +1,7 @@
 #include "DocumentPaste.h"
 
 #include "CwPrint.h"
+#include "DeferralGuards.h"
 #include "DocSettings.h"
 #include "Document.h"
 #include "DocumentPrint.h"
@@ -27,15 +28,6 @@ bool SameValue(const ZVVariant& a, const ZVVariant& b)
         return a == b;
     return std::fabs(a.AsDouble() - b.AsDouble()) < 0.0004;
 }
-
-// Raises gDeferUpdate while it lives.
-class DeferUpdates {
-public:
-    DeferUpdates() { ++gDeferUpdate; }
-    ~DeferUpdates() { --gDeferUpdate; }
-    DeferUpdates(const DeferUpdates&) = delete;
-    DeferUpdates& operator=(const DeferUpdates&) = delete;
-};
 
 }  // namespace
 
@@ -101,7 +93,7 @@ bool PasteClipBoard(Page& page, int preference, const qk::PointTemplate3D<double
     document->NewObjects().clear();
     bool pasted = false;
     {
-        DeferUpdates deferred;
+        UpdateDeferral deferred;
         pasted = ZvServices::FileTypes()->PasteFromClipboard(page, preference);
         if (!pasted)
             pasted = ZvServices::FileTypes()->PasteImage(page, preference, true, 0);

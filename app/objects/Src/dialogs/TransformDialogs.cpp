@@ -2,6 +2,7 @@
 
 #include "CommandDispatch.h"
 #include "CwAlert.h"
+#include "DeferralGuards.h"
 #include "Document.h"
 #include "EnableVisitor.h"
 #include "Page.h"
@@ -22,15 +23,6 @@ namespace {
 constexpr CommandNumber kScaleCommand = 244;
 // The number repeat knows a typed scaling by.
 constexpr CommandNumber kRepeatScaleCommand = 706;
-
-// Raises the deferred-update counter while it lives.
-class DeferUpdates {
-public:
-    DeferUpdates() { ++gDeferUpdate; }
-    ~DeferUpdates() { --gDeferUpdate; }
-    DeferUpdates(const DeferUpdates&) = delete;
-    DeferUpdates& operator=(const DeferUpdates&) = delete;
-};
 
 Document* DocumentOfSelection(const ZvSelection& selection)
 {
@@ -169,7 +161,7 @@ void ScaleDialog::OnItemHit(int item)
         {
             qk::SaveAndRestore<bool> labels(gScaleAtomLabelsAndSettings);
             gScaleAtomLabelsAndSettings = m_scaleLabels == kCheckOn;
-            const DeferUpdates deferred;
+            const UpdateDeferral deferred;
             const qk::RectTemplate<double> objects = m_selection.GetObjectsRect();
             qk::PointTemplate3D<double> anchor(objects.left, objects.top, 0);
             CommandHandler::SSetLastCommand(kRepeatScaleCommand);

@@ -5,6 +5,7 @@
 
 #include "LabelParser.h"
 #include "Page.h"
+#include "SequenceSets.h"
 #include "ZVAtom.h"
 #include "ZVBond.h"
 #include "ZVChemicalProperty.h"
@@ -19,6 +20,9 @@
 #include <map>
 
 namespace {
+
+using sequencesets::AtomsOf;
+using sequencesets::BondsOf;
 
 bool Has(const ZVObjectSet<ZVObject*>& set, const ZVObject* object)
 {
@@ -47,25 +51,6 @@ bool NucleotideNeighbour(const ZVAtom* atom)
 {
     return atom != nullptr &&
         (atom->IsNucleotide() || (atom->GetExpandedResidue() != nullptr && !InExpandedPeptide(atom)));
-}
-
-// The atoms of the objects, in set order.
-ZVObjectSet<ZVAtom*> AtomsOf(const ZVObjectSet<ZVObject*>& objects)
-{
-    ZVObjectSet<ZVAtom*> atoms;
-    for (ZVObject* object : objects)
-        if (auto* atom = dynamic_cast<ZVAtom*>(object))
-            atoms.insert(atom);
-    return atoms;
-}
-
-ZVObjectSet<ZVBond*> BondsAmong(const ZVObjectSet<ZVObject*>& objects)
-{
-    ZVObjectSet<ZVBond*> bonds;
-    for (ZVObject* object : objects)
-        if (auto* bond = dynamic_cast<ZVBond*>(object))
-            bonds.insert(bond);
-    return bonds;
 }
 
 // The objects of the atom's fragment (or the atom's whole structure when it has none).
@@ -225,7 +210,7 @@ void FindTerminalAtoms(ZVObjectSet<ZVAtom*>& termini, const ZVObjectSet<ZVBond*>
                        const std::vector<ZVObjectSet<ZVObject*>>& residues)
 {
     for (const ZVObjectSet<ZVObject*>& residue : residues) {
-        ZVObjectSet<ZVBond*> inner = BondsAmong(residue);
+        ZVObjectSet<ZVBond*> inner = BondsOf(residue);
         inner.Subtract(excluded);
         ZVObjectSet<ZVBond*> all;
         for (ZVAtom* atom : AtomsOf(residue))
@@ -515,7 +500,7 @@ void SequenceEditor::CleanUpBridges(ZVFragment* fragment)
     const ZVObjectSet<ZVAtom*> atoms = AtomsOf(objects);
     PerceiveBridgedBonds(atoms);
     bool bridged = false;
-    for (ZVBond* bond : BondsAmong(objects))
+    for (ZVBond* bond : BondsOf(objects))
         bridged = bridged || bond->GetConnectivity() == kConnectivityBridged;
     PerceiveCyclicBonds(atoms);
     if (!bridged)

@@ -6,6 +6,7 @@
 
 #include "Page.h"
 #include "SegmentMatrix.h"
+#include "SequenceSets.h"
 #include "ZVAtom.h"
 #include "ZVBond.h"
 #include "ZVChemicalProperty.h"
@@ -21,28 +22,13 @@
 
 namespace {
 
+using sequencesets::AtomsOf;
+using sequencesets::BondsOf;
+
 using Point = qk::PointTemplate3D<double>;
 
 // The clean-up that settles the residues' own atoms before the backbone is straightened.
 constexpr std::int32_t kCleanUpExpandedPeptide = 0x1720A8B1;
-
-ZVObjectSet<ZVAtom*> AtomsIn(const ZVObjectSet<ZVObject*>& objects)
-{
-    ZVObjectSet<ZVAtom*> atoms;
-    for (ZVObject* object : objects)
-        if (auto* atom = dynamic_cast<ZVAtom*>(object))
-            atoms.insert(atom);
-    return atoms;
-}
-
-ZVObjectSet<ZVBond*> BondsIn(const ZVObjectSet<ZVObject*>& objects)
-{
-    ZVObjectSet<ZVBond*> bonds;
-    for (ZVObject* object : objects)
-        if (auto* bond = dynamic_cast<ZVBond*>(object))
-            bonds.insert(bond);
-    return bonds;
-}
 
 // Whether the bond's ends stay joined among the bonds without it: then it lies in a ring.
 bool InRing(ZVBond* bond, const ZVObjectSet<ZVBond*>& bonds)
@@ -69,7 +55,7 @@ bool InRing(ZVBond* bond, const ZVObjectSet<ZVBond*>& bonds)
 
 void RingsOf(const ZVObjectSet<ZVObject*>& objects, ZVObjectSet<ZVBond*>& ringBonds, ZVObjectSet<ZVAtom*>& ringAtoms)
 {
-    const ZVObjectSet<ZVBond*> bonds = BondsIn(objects);
+    const ZVObjectSet<ZVBond*> bonds = BondsOf(objects);
     for (ZVBond* bond : bonds)
         if (InRing(bond, bonds)) {
             ringBonds.insert(bond);
@@ -110,7 +96,7 @@ void SequenceEditor::ModifySequenceDisplay(const ZVObjectSet<ZVObject*>& objects
     if (properties.empty())
         return;
     if (!zigZag)
-        StoreOriginalBondTypeAndOrder(BondsIn(objects));
+        StoreOriginalBondTypeAndOrder(BondsOf(objects));
     ZVObjectSet<ZVBond*> rings;
     ZVObjectSet<ZVAtom*> ringAtoms;
     RingsOf(objects, rings, ringAtoms);
@@ -149,7 +135,7 @@ void SequenceEditor::CreateLinearDisplay(const std::vector<ZVAtom*>& backbone, c
 
     AlignResiduesAlongBackbone(backbone);
     const double y0 = backbone.front()->GetPos().y;
-    const ZVObjectSet<ZVAtom*> atoms = AtomsIn(objects);
+    const ZVObjectSet<ZVAtom*> atoms = AtomsOf(objects);
     for (ZVAtom* atom : atoms) {
         const Point p = atom->GetPos();
         if (p.y < y0)
@@ -221,7 +207,7 @@ void SequenceEditor::LabelExplicitCarbons(const ZVObjectSet<ZVAtom*>& ringAtoms,
 
 void SequenceEditor::UnlabelExplicitCarbons(const ZVObjectSet<ZVObject*>& objects)
 {
-    for (ZVAtom* atom : AtomsIn(objects)) {
+    for (ZVAtom* atom : AtomsOf(objects)) {
         const ZVText* label = atom->GetLabel();
         // Only a plain "C": a charged, isotopic or otherwise marked carbon has more in its label.
         if (label != nullptr && IsStructureAtom(atom) && label->GetText() == "C" && atom->IsElement(6, false))

@@ -12,6 +12,7 @@
 #include "Document.h"
 #include "Page.h"
 #include "SegmentMatrix.h"
+#include "SequenceSets.h"
 #include "ToolTrackersB.h"
 #include "ZVAtom.h"
 #include "ZVBond.h"
@@ -34,6 +35,9 @@
 
 namespace {
 
+using sequencesets::AtomsOf;
+using sequencesets::BondsOf;
+
 using Point = qk::PointTemplate3D<double>;
 using Rect = qk::RectTemplate<double>;
 
@@ -50,24 +54,6 @@ ZVObjectSet<ZVObject*> ObjectsOf(const ZVFragment* fragment)
     ZVObjectSet<ZVObject*> objects;
     fragment->GetAllContainedObjects(objects);
     return objects;
-}
-
-ZVObjectSet<ZVAtom*> AtomsIn(const ZVObjectSet<ZVObject*>& objects)
-{
-    ZVObjectSet<ZVAtom*> atoms;
-    for (ZVObject* object : objects)
-        if (auto* atom = dynamic_cast<ZVAtom*>(object))
-            atoms.insert(atom);
-    return atoms;
-}
-
-ZVObjectSet<ZVBond*> BondsIn(const ZVObjectSet<ZVObject*>& objects)
-{
-    ZVObjectSet<ZVBond*> bonds;
-    for (ZVObject* object : objects)
-        if (auto* bond = dynamic_cast<ZVBond*>(object))
-            bonds.insert(bond);
-    return bonds;
 }
 
 Rect RectOf(const ZVObjectSet<ZVAtom*>& atoms) { return ZVObjectSet<ZVObject*>(atoms.begin(), atoms.end()).GetRect(); }
@@ -176,7 +162,7 @@ bool GetAlphaAndBetaAtoms(ZVAtom* c, ZVAtom*& alpha, ZVAtom*& beta)
 void TransformSidechain(const ZVObjectSet<ZVObject*>& objects, double bondLength)
 {
     ZVBond* bond = nullptr;
-    const ZVObjectSet<ZVAtom*> atoms = AtomsIn(objects);
+    const ZVObjectSet<ZVAtom*> atoms = AtomsOf(objects);
     ZVAtom* c = GetConnectingAtom(atoms, bond);
     if (c == nullptr || c->IsResidue())
         return;
@@ -415,7 +401,7 @@ void SequenceEditor::AdjustOverlaps(const ZVObjectSet<ZVObject*>& current, const
 {
     if (previous.size() < 4 || current.empty())
         return;
-    const ZVAtom* any = *AtomsIn(current).begin();
+    const ZVAtom* any = *AtomsOf(current).begin();
     const double c = 0.5 * (any->GetFragment() != nullptr ? any->GetFragment()->GetMedianBondLength() : 0);
     const auto grow = [c](Rect r) {
         r.top -= c;
@@ -450,7 +436,7 @@ void SequenceEditor::AdjustOverlaps(const ZVObjectSet<ZVObject*>& current, const
 void SequenceEditor::CleanUpBackboneRings(const ZVObjectSet<ZVObject*>& objects, const ZVObjectSet<ZVBond*>& ringBonds,
                                           const std::vector<ZVAtom*>& backbone, const Point& baseline) const
 {
-    for (ZVBond* bond : BondsIn(objects)) {
+    for (ZVBond* bond : BondsOf(objects)) {
         if (ringBonds.count(bond) == 0)
             continue;
         ZVAtom* a = bond->GetAtom1();
@@ -701,7 +687,7 @@ void SequenceEditor::RepositionFragment(ZVFragment* fragment, ZVAtom* reference,
     const ZVObjectSet<ZVObject*> objects = ObjectsOf(fragment);
     Page* page = fragment->GetPage();
     if (reference != nullptr) {
-        MoveAll(AtomsIn(objects), referencePos.x - reference->GetPos().x, referencePos.y - reference->GetPos().y);
+        MoveAll(AtomsOf(objects), referencePos.x - reference->GetPos().x, referencePos.y - reference->GetPos().y);
         const ZvSetSelection moved(page, objects, false);
         for (ZVChemicalProperty* property : properties) {
             property->Activate();
