@@ -8,6 +8,7 @@ namespace {
 class DialogServices : public ZvDialogService {
 public:
     void CheckAtomProperties(ZVAtom& atom) override { ::CheckAtomProperties(atom); }
+    int GetFreeSubstituents(int kind, int count, int used) override { return ::GetFreeSubstituents(kind, count, used); }
 };
 
 }  // namespace

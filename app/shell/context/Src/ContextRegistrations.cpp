@@ -7,6 +7,8 @@
 #include "CommandStash.h"
 #include "EnableVisitor.h"
 #include "NMRPrediction.h"
+#include "PropertyDialogCommands.h"
+#include "PropertyDialogs.h"
 #include "ZvContextMenuService.h"
 #include "ZvGuiModelService.h"
 #include "ZvServices.h"
@@ -265,17 +267,19 @@ std::vector<Row> Rows()
     };
 }
 
-// The property dialogs and table clearing take the selection alone; their work is not built yet.
+// The property dialogs take the selection alone; table clearing and borders are not built yet.
 void RegisterSelectionOnlyCommands()
 {
     new OSErrCommandHandlerWhichobj(377, "convertStructureToName", StructureToName,
                                     EnableIfStructToNameWorksOnSelection, nullptr);
-    for (const auto& [number, name] :
-         std::vector<std::pair<CommandNumber, const char*>>{{1046, "clearTableContents"},
-                                                            {352, "showAtomPropertiesDialog"},
-                                                            {353, "showBondPropertiesDialog"},
-                                                            {354, "showBracketPropertiesDialog"},
-                                                            {1048, "showTableBordersDialog"}})
+    new OSErrCommandHandlerWhichobj(352, "showAtomPropertiesDialog", DoAtomPropertiesDialog,
+                                    EnableIfAtomWithoutMultiCenteredAttachmentSelected, nullptr);
+    new OSErrCommandHandlerWhichobj(353, "showBondPropertiesDialog", DoBondPropertiesDialog,
+                                    EnableIfBondWithoutMultiCenteredAttachmentSelected, nullptr);
+    new OSErrCommandHandlerWhichobj(354, "showBracketPropertiesDialog", DoBracketPropertiesDialog,
+                                    EnableIfBracketsSelected, nullptr);
+    for (const auto& [number, name] : std::vector<std::pair<CommandNumber, const char*>>{
+             {1046, "clearTableContents"}, {1048, "showTableBordersDialog"}})
         new VoidCommandHandlerWhichobj(number, name, NotAvailableNoId, EnableNever, nullptr);
 }
 
