@@ -6,6 +6,7 @@
 // how values are written back. Main thread only: reading grows the known paths.
 
 #include "DialogModel.h"
+#include "DialogModelPaths.h"
 #include "ZVVariant.h"
 
 #include "compatCFBase.h"
@@ -14,27 +15,6 @@
 #include <set>
 #include <string>
 #include <vector>
-
-// Whether the path begins with the prefix (an empty prefix always matches).
-bool PathHasPrefix(const std::string& path, const std::string& prefix);
-
-// The formatting suffixes by request code; 0 is none.
-enum PathFormattingRequest : int {
-    kPathFormatNone = 0,
-    kPathFormatInDisplayUnits = 1,
-    kPathFormatInPercent = 2,
-    kPathFormatInPointFromTwip = 3,
-    kPathFormatInDegrees = 4,
-    kPathFormatIsEnabled = 5,
-    kPathFormatIsSet = 6,
-    kPathFormatIndex = 7,
-    kPathFormatDefault = 8,
-    kPathFormatMin = 9,
-    kPathFormatMax = 10,
-};
-int SFindPathFormattingRequest(const std::string& path);
-// The root of the path is "prefs" ("prefs" alone is not a preference path).
-bool SIsPreferencePath(const std::string& path);
 
 struct SettingItemRecord {
     std::string text;

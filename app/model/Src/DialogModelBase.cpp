@@ -10,23 +10,6 @@
 
 namespace {
 
-struct Suffix {
-    const char* text;
-    int code;
-};
-constexpr Suffix kSuffixes[] = {
-    {".inDisplayUnits", kPathFormatInDisplayUnits},
-    {".inPercent", kPathFormatInPercent},
-    {".inPointFromTwip", kPathFormatInPointFromTwip},
-    {".inDegrees", kPathFormatInDegrees},
-    {".isEnabled", kPathFormatIsEnabled},
-    {".isSet", kPathFormatIsSet},
-    {".index", kPathFormatIndex},
-    {".default", kPathFormatDefault},
-    {".min", kPathFormatMin},
-    {".max", kPathFormatMax},
-};
-
 std::string FixedText(double value, int decimals)
 {
     std::ostringstream out;
@@ -37,25 +20,6 @@ std::string FixedText(double value, int decimals)
 
 }  // namespace
 
-bool PathHasPrefix(const std::string& path, const std::string& prefix)
-{
-    return path.compare(0, prefix.size(), prefix) == 0;
-}
-
-int SFindPathFormattingRequest(const std::string& path)
-{
-    const std::size_t dot = path.rfind('.');
-    if (dot == std::string::npos)
-        return kPathFormatNone;
-    const std::string tail = path.substr(dot);
-    for (const Suffix& suffix : kSuffixes)
-        if (tail == suffix.text)
-            return suffix.code;
-    return kPathFormatNone;
-}
-
-bool SIsPreferencePath(const std::string& path) { return DialogModelBase::SGetPathRoot(path) == "prefs"; }
-
 ValidationRecord::ValidationRecord(compat::CFStringRef message, std::string path)
     : m_path(std::move(path))
 {
@@ -65,26 +29,14 @@ ValidationRecord::ValidationRecord(compat::CFStringRef message, std::string path
 
 bool ValidationRecord::HasErrors() const { return m_message && compat::CFStringGetLength(m_message.get()) > 0; }
 
-std::string DialogModelBase::SGetPathRoot(const std::string& path)
-{
-    const std::size_t dot = path.rfind('.');
-    if (dot == std::string::npos || dot == 0)
-        return {};
-    return path.substr(0, dot);
-}
+std::string DialogModelBase::SGetPathRoot(const std::string& path) { return ::SGetPathRoot(path); }
 
-std::string DialogModelBase::SGetPathTerminus(const std::string& path)
-{
-    const std::size_t dot = path.rfind('.');
-    if (dot == std::string::npos || dot == 0)
-        return path;
-    return path.substr(dot + 1);
-}
+std::string DialogModelBase::SGetPathTerminus(const std::string& path) { return ::SGetPathTerminus(path); }
 
 std::string DialogModelBase::SBasePath(const std::string& path, int* code)
 {
     *code = SFindPathFormattingRequest(path);
-    if (*code == kPathFormatNone)
+    if (*code == kNoFormatting)
         return path;
     return path.substr(0, path.rfind('.'));
 }
@@ -95,7 +47,7 @@ ZVVariant DialogModelBase::GetValueForPath(const std::string& path)
         return {};
     int code = 0;
     const std::string base = SBasePath(path, &code);
-    if (code == kPathFormatNone) {
+    if (code == kNoFormatting) {
         const auto pending = m_pending.find(path);
         if (pending != m_pending.end())
             return pending->second;
@@ -104,28 +56,28 @@ ZVVariant DialogModelBase::GetValueForPath(const std::string& path)
             AddPath(path);
         return value;
     }
-    if (code == kPathFormatIsEnabled)
+    if (code == kIsEnabled)
         return ZVVariant(ValueIsEnabled(base));
     const ZVVariant value = GetValueForPath(base);
     if (value.GetKind() == kZVVariantEmpty)
         return ZVVariant(std::string());
     switch (code) {
-    case kPathFormatInDisplayUnits:
+    case kInDisplayUnits:
         return GetStringInDisplayUnits(value);
-    case kPathFormatInPercent:
+    case kInPercent:
         return ZVVariant(FixedText(value.AsDouble() * 100, 2) + "%");
-    case kPathFormatInPointFromTwip:
+    case kInPointFromTwip:
         return ZVVariant(value.AsDouble() / kScreenScale);
-    case kPathFormatInDegrees:
+    case kInDegrees:
         // 0xA1 is the degree sign in the character set byte texts are shown in.
         return ZVVariant(FixedText(value.AsDouble() * 180 / 3.141592653589793, 1) + "\xA1");
-    case kPathFormatIsSet:
+    case kIsSet:
         return GetIsSetValueForPath(base);
-    case kPathFormatIndex:
+    case kIndex:
         return GetListIndexForPath(base, value);
-    case kPathFormatDefault:
+    case kDefault:
         return GetDefaultValueForPath(base);
-    case kPathFormatMin:
+    case kMin:
         return GetMinimumValueForPath(base);
     default:
         return GetMaximumValueForPath(base);
@@ -141,16 +93,16 @@ bool DialogModelBase::SetValueForPath(const ZVVariant& value, const std::string&
     ZVVariant stored = value;
     ZVVariant converted;
     switch (code) {
-    case kPathFormatInDisplayUnits:
+    case kInDisplayUnits:
         converted = GetNumericValueFromDisplayUnitsString(value);
         break;
-    case kPathFormatInPercent:
+    case kInPercent:
         converted = ZVVariant(value.AsDouble() / 100);
         break;
-    case kPathFormatInPointFromTwip:
+    case kInPointFromTwip:
         converted = ZVVariant(value.AsDouble() * kScreenScale);
         break;
-    case kPathFormatIndex:
+    case kIndex:
         converted = GetValueForListIndex(base, value);
         break;
     default:
@@ -211,17 +163,17 @@ ZVVariant DialogModelBase::GetDefaultValueForPath(const std::string& path)
     }
     int code = 0;
     const std::string base = SBasePath(path, &code);
-    if (code == kPathFormatNone)
+    if (code == kNoFormatting)
         return {};
     const ZVVariant value = GetValueForPath(base);
     if (value.GetKind() == kZVVariantEmpty)
         return {};
     switch (code) {
-    case kPathFormatInDisplayUnits:
+    case kInDisplayUnits:
         return GetStringInDisplayUnits(value);
-    case kPathFormatInPercent:
+    case kInPercent:
         return ZVVariant(value.AsDouble() * 100);
-    case kPathFormatInPointFromTwip:
+    case kInPointFromTwip:
         return ZVVariant(value.AsDouble() / kScreenScale);
     default:
         return {};
@@ -244,7 +196,7 @@ bool DialogModelBase::CanPathBeHandled(const std::string& path)
         return true;
     int code = 0;
     const std::string base = SBasePath(path, &code);
-    return code != kPathFormatNone && CanPathBeHandled(base);
+    return code != kNoFormatting && CanPathBeHandled(base);
 }
 
 ZVVariant DialogModelBase::GetValueForListIndex(const std::string&, const ZVVariant&) { return {}; }
