@@ -14,8 +14,9 @@ public:
 
     // The current (pending or committed) value; its kind is the kind an item is read back in.
     virtual ZVVariant GetValueForPath(const std::string& path) = 0;
-    // Pending until Commit, or final at once when the model commits by itself.
-    virtual void SetValueForPath(const ZVVariant& value, const std::string& path) = 0;
+    // Pending until Commit, or final at once when the model commits by itself; false when the
+    // model did not take the value.
+    virtual bool SetValueForPath(const ZVVariant& value, const std::string& path) = 0;
     // Empty when the path has no limits.
     virtual ZVVariant GetMinimumValueForPath(const std::string& path) = 0;
     virtual ZVVariant GetMaximumValueForPath(const std::string& path) = 0;

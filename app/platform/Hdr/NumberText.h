@@ -18,3 +18,7 @@ std::string Uninternationalize(const std::string& text, bool decimals, bool thou
 // " iu" (none); trailing zeros are trimmed and the locale's decimal separator used. The most
 // negative double, which marks a missing value, gives "".
 std::string InternCoordToString(char unit, double value);
+// Reads a typed length into document units: the number at the start, then a unit name "in",
+// "cm", "pt", "iu", a pica form "<picas>p<points>", or none for the default unit. Case does not
+// matter. False for an empty text or a unit part that is not one of these.
+bool StringToUnit(const std::string& text, char defaultUnit, double* result);

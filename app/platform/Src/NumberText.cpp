@@ -100,3 +100,82 @@ std::string InternCoordToString(char unit, double value)
     }
     return text + suffix;
 }
+
+bool StringToUnit(const std::string& text, char defaultUnit, double* result)
+{
+    std::string lower = text;
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    const char decimal = IU_GetIntlChar(0);
+    const std::size_t separator = lower.find(decimal);
+    if (separator != std::string::npos)
+        lower[separator] = '.';
+    *result = 0;
+    if (lower.empty())
+        return false;
+    double number = 0;
+    if (std::sscanf(lower.c_str(), "%lf", &number) == 1)
+        *result = number;
+    std::size_t letter = 0;
+    while (letter < lower.size() && !(lower[letter] >= 'a' && lower[letter] <= 'z'))
+        ++letter;
+    const std::string unitPart = lower.substr(letter);
+    char unit = 0;
+    if (unitPart == "in")
+        unit = 1;
+    else if (unitPart == "cm")
+        unit = 2;
+    else if (unitPart == "pt")
+        unit = 3;
+    else if (unitPart == "iu")
+        unit = 6;
+    else if (unitPart.empty())
+        unit = defaultUnit;
+    else if (unitPart[0] == 'p') {
+        // Picas: "<picas>p<points>", the points always with '.' as decimal point.
+        *result *= 12;
+        std::size_t at = 1;
+        while (at < unitPart.size() && unitPart[at] == ' ')
+            ++at;
+        const std::size_t digitsStart = at;
+        while (at < unitPart.size() && unitPart[at] >= '0' && unitPart[at] <= '9')
+            ++at;
+        if (at < unitPart.size() && unitPart[at] == '.') {
+            ++at;
+            while (at < unitPart.size() && unitPart[at] >= '0' && unitPart[at] <= '9')
+                ++at;
+        }
+        const std::string digits = unitPart.substr(digitsStart, at - digitsStart);
+        while (at < unitPart.size() && unitPart[at] == ' ')
+            ++at;
+        if (at != unitPart.size())
+            return false;
+        if (!digits.empty() && digits != ".") {
+            std::istringstream in(digits);
+            in.imbue(std::locale::classic());
+            double points = 0;
+            in >> points;
+            *result += points;
+        }
+        unit = 3;
+    } else
+        return false;
+    switch (unit) {
+    case 1:
+        *result *= 1440;
+        break;
+    case 2:
+        *result *= 1440 / 2.54;
+        break;
+    case 3:
+        *result *= 20;
+        break;
+    case 4:
+        *result *= 240;
+        break;
+    default:
+        break;
+    }
+    return true;
+}

@@ -17,10 +17,11 @@ constexpr short kDialogId = 310;
 class TestModel : public IDialogModelBase {
 public:
     ZVVariant GetValueForPath(const std::string& path) override { return values[path]; }
-    void SetValueForPath(const ZVVariant& value, const std::string& path) override
+    bool SetValueForPath(const ZVVariant& value, const std::string& path) override
     {
         values[path] = value;
         written.push_back(path);
+        return true;
     }
     ZVVariant GetMinimumValueForPath(const std::string& path) override { return minimums[path]; }
     ZVVariant GetMaximumValueForPath(const std::string& path) override { return maximums[path]; }

@@ -24,6 +24,7 @@ public:
     {
         return ::GetInputString(initial, title, prompt);
     }
+    int GetFreeSubstituents(int kind, int count, int used) override { return ::GetFreeSubstituents(kind, count, used); }
 };
 
 }  // namespace

@@ -83,4 +83,6 @@ public:
     // StatusBroadcaster::SGetSourcedString: the text of a text data source; none for a number
     // that is not registered or a source without text.
     virtual std::optional<std::string> SGetSourcedString(int) { return std::nullopt; }
+    // StatusBroadcaster::SGetSourcedStringArray: the entries of a list data source; none here.
+    virtual std::vector<ToolbarContext::DynamicCommandDefinition> SGetSourcedStringArray(int) { return {}; }
 };

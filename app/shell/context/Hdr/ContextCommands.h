@@ -129,7 +129,6 @@ void ContextGenericsMenu(const ZvSelection& selection, CommandNumber command);
 // ---- placeholders of commands whose objects lack the operations ----
 
 void NotAvailable(const ZvSelection& selection, CommandNumber command);
-void NotAvailableNoId(const ZvSelection& selection);
 CommandStatus NotAvailableStatus(const ZvSelection& selection, CommandNumber command);
 
 }  // namespace contextmenu

@@ -113,7 +113,6 @@ EnableStatus EnableInvisibleAlways(EnableVisitor*) { return kHidden; }
 EnableStatus EnableNever(EnableVisitor*) { return kDisabled; }
 
 void NotAvailable(const ZvSelection&, CommandNumber) { }
-void NotAvailableNoId(const ZvSelection&) { }
 CommandStatus NotAvailableStatus(const ZvSelection&, CommandNumber) { return 0; }
 
 // ---- arrows ----

@@ -8,6 +8,8 @@
 #include "EnableVisitor.h"
 #include "NMRPrediction.h"
 #include "TableDialogWindows.h"
+#include "PropertyDialogCommands.h"
+#include "PropertyDialogs.h"
 #include "ZvContextMenuService.h"
 #include "ZvGuiModelService.h"
 #include "ZvServices.h"
@@ -279,16 +281,17 @@ std::vector<Row> Rows()
     };
 }
 
-// The property dialogs (not built yet) and table clearing take the selection alone.
+// The property dialogs and table clearing take the selection alone.
 void RegisterSelectionOnlyCommands()
 {
     new OSErrCommandHandlerWhichobj(377, "convertStructureToName", StructureToName,
                                     EnableIfStructToNameWorksOnSelection, nullptr);
-    for (const auto& [number, name] :
-         std::vector<std::pair<CommandNumber, const char*>>{{352, "showAtomPropertiesDialog"},
-                                                            {353, "showBondPropertiesDialog"},
-                                                            {354, "showBracketPropertiesDialog"}})
-        new VoidCommandHandlerWhichobj(number, name, NotAvailableNoId, EnableNever, nullptr);
+    new OSErrCommandHandlerWhichobj(352, "showAtomPropertiesDialog", DoAtomPropertiesDialog,
+                                    EnableIfAtomWithoutMultiCenteredAttachmentSelected, nullptr);
+    new OSErrCommandHandlerWhichobj(353, "showBondPropertiesDialog", DoBondPropertiesDialog,
+                                    EnableIfBondWithoutMultiCenteredAttachmentSelected, nullptr);
+    new OSErrCommandHandlerWhichobj(354, "showBracketPropertiesDialog", DoBracketPropertiesDialog,
+                                    EnableIfBracketsSelected, nullptr);
     new VoidCommandHandlerWhichobj(1046, "clearTableContents", ContextTableMenuClearContents, EnableIfTableSelected,
                                    nullptr);
     new VoidCommandHandlerWhichobj(1048, "showTableBordersDialog", DoTableBordersDialog, EnableIfTableSelected,

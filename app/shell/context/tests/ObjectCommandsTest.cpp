@@ -82,7 +82,7 @@ TEST_F(ObjectCommands, AnEquilibriumArrowDisablesTheNoGoAndDipoleItemsOnly)
 TEST_F(ObjectCommands, CommandsWhoseWorkIsNotBuiltStayDisabled)
 {
     Make<TestAtom>(f.page)->SetLassoed(true);
-    for (const CommandNumber item : {1040u, 1046u, 1056u, 1072u, 1122u, 352u, 353u, 480u, 2054u})
+    for (const CommandNumber item : {1040u, 1046u, 1056u, 1072u, 1122u, 480u, 2054u})
         EXPECT_EQ(StatusOf(f.document, item).enable, kDisabled) << item;
     // Structure to name is left out while its engine is missing.
     EXPECT_EQ(StatusOf(f.document, 377).enable, kHidden);

@@ -14,6 +14,7 @@ namespace {
 
 using ToolbarContext::Command;
 using ToolbarContext::Context;
+using ToolbarContext::DynamicCommandDefinition;
 using ToolbarContext::StatusBroadcaster;
 
 class GuiModelServices : public ZvGuiModelService {
@@ -93,6 +94,10 @@ public:
     std::optional<std::string> SGetSourcedString(int id) override
     {
         return StatusBroadcaster::SGetSourcedString(static_cast<std::uint32_t>(id));
+    }
+    std::vector<DynamicCommandDefinition> SGetSourcedStringArray(int id) override
+    {
+        return StatusBroadcaster::SGetSourcedStringArray(static_cast<std::uint32_t>(id));
     }
 };
 
