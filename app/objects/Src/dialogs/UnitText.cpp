@@ -4,7 +4,6 @@
 #include "ZvPreferenceService.h"
 #include "ZvServices.h"
 
-
 namespace {
 
 constexpr const char* kUnitPreference = "prefUnit";
