@@ -161,7 +161,7 @@ public:
 
 private:
     void AnalyzeBridge(BFRS_BRIDGE& part) const;
-    void DissectChainByFragments(BFRS_BRIDGE& bridge, const vrSet& ends) const;
+    void DissectChainByFragments(BFRS_BRIDGE& bridge, const vrSet& chain, const vrSet& ends) const;
     void NameFragments(FRS_AND_BRIDGES& entry) const;
     std::string FragmentBaseName(const BFRS_BRIDGE& fragment) const;
     void BuildBridges(FRS_AND_BRIDGES& entry, const vrSet& blockAtoms, const vrSet& blockBonds) const;

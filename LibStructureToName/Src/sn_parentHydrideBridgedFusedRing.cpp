@@ -6,6 +6,7 @@
 #include "sn_parentHydrideBridgedRing.h"
 
 #include "sn_exception.h"
+#include "sn_fusionNames.h"
 #include "sn_numerals.h"
 #include "sn_parentHydrideFusedRing.h"
 #include "sn_structutils.h"
@@ -146,7 +147,32 @@ std::string LocantText(const std::vector<SNLocant>& locants)
     return text;
 }
 
-bool StartsWithLetter(const std::string& text) { return !text.empty() && std::isalpha(static_cast<unsigned char>(text[0])); }
+// The atoms of a one-ring set in ring order from the given atom (either direction).
+std::vector<int> RingCycle(const vrMolecule& mol, const vrSet& atoms, int start)
+{
+    std::vector<int> cycle{start};
+    int previous = -1;
+    for (int at = start;;) {
+        const vrSet next = vrAlpha_AA(mol, at) & atoms;
+        int step = -1;
+        for (int a = next.NextMem(-1); a >= 0 && step < 0; a = next.NextMem(a))
+            if (a != previous && a != start)
+                step = a;
+        if (step < 0 || static_cast<int>(cycle.size()) == atoms.Count())
+            break;
+        if (std::find(cycle.begin(), cycle.end(), step) != cycle.end())
+            break;
+        cycle.push_back(step);
+        previous = at;
+        at = step;
+    }
+    return cycle;
+}
+
+bool StartsWithLetter(const std::string& text)
+{
+    return !text.empty() && std::isalpha(static_cast<unsigned char>(text[0]));
+}
 
 bool IsVowelLetter(char c) { return std::strchr("aeiouyAEIOUY", c) != nullptr && c != '\0'; }
 
@@ -321,7 +347,8 @@ void SNParentHydrideBridgedFusedRing::UpdateChainData()
             Unite(c.fragmentValences, b.fragmentValences);
         }
     }
-    std::sort(found.begin(), found.end(), [](const Candidate& a, const Candidate& b) { return CompareAllBridges(a, b) == 0; });
+    std::sort(found.begin(), found.end(),
+              [](const Candidate& a, const Candidate& b) { return CompareAllBridges(a, b) == 0; });
     candidates.push_back(std::move(found.front()));
     for (size_t i = 1; i < found.size(); ++i) {
         if (CompareAllBridges(found[i], candidates.front()) != 2)
@@ -380,20 +407,22 @@ void SNParentHydrideBridgedFusedRing::AnalyzeBridge(Bridge& part) const
     }
 }
 
-void SNParentHydrideBridgedFusedRing::DissectChainByFragments(Bridge& bridge, const vrSet& ends) const
+void SNParentHydrideBridgedFusedRing::DissectChainByFragments(Bridge& bridge, const vrSet& chain,
+                                                              const vrSet& ends) const
 {
     const vrMolecule& mol = *molecule;
     const int start = ends.NextMem(-1);
-    const vrSet inside = vrJoiningBonds(mol, bridge.atoms);
+    const vrSet inside = vrJoiningBonds(mol, chain);
     // An unbranched chain: walk it from its first end.
     std::vector<int> path{start};
     vrSet visited;
     visited.SetMem(start);
     for (bool moved = true; moved;) {
         moved = false;
-        const vrSet next = vrAlpha_AA(mol, path.back()) & bridge.atoms;
+        const vrSet next = vrAlpha_AA(mol, path.back()) & chain;
         for (int a = next.NextMem(-1); a >= 0 && !moved; a = next.NextMem(a))
-            if (!visited.IsMem(a) && SNFindBond(mol, path.back(), a) >= 0 && inside.IsMem(SNFindBond(mol, path.back(), a))) {
+            if (!visited.IsMem(a) && SNFindBond(mol, path.back(), a) >= 0 &&
+                inside.IsMem(SNFindBond(mol, path.back(), a))) {
                 path.push_back(a);
                 visited.SetMem(a);
                 moved = true;
@@ -445,22 +474,44 @@ void SNParentHydrideBridgedFusedRing::BuildBridges(Candidate& c, const vrSet& bl
         b.attachmentBonds = vrAlpha_AB(mol, group) & attachment;
         b.attachmentAtoms = vrAlpha_BA(mol, b.attachmentBonds) & fused;
         AnalyzeBridge(b);
-        if (info->GetBondsRings(b.bonds, vrRingInfo::kWithinBonds, vrRingInfo::kSSSR).Count() > 0)
-            ThrowSNException("Bridged fused ring systems with cyclic bridges cannot be named yet");
-        // The chain's ends are its atoms bonded outside it.
-        const vrSet leaving = (vrAlpha_AB(mol, group) - vrJoiningBonds(mol, group)) & chainBonds;
-        const vrSet ends = vrAlpha_BA(mol, leaving) & group;
-        const int e = ends.Count(), atoms = group.Count();
-        if (e > 3 || (e == 3 && atoms > 3))
-            ThrowSNException(1238);
-        vrSet chainEnds = ends;
-        if (e == 3) {
-            chainEnds = vrSet();
-            for (int a = ends.NextMem(-1); a >= 0; a = ends.NextMem(a))
-                if ((vrAlpha_AA(mol, a) & ends).Count() == 1)
-                    chainEnds.SetMem(a);
+        // Its rings make its cyclic part (one at most); the rest are chain parts.
+        const vrSet ownRings = info->GetBondsRings(b.bonds, vrRingInfo::kWithinBonds, vrRingInfo::kSSSR);
+        const vrSet ringAtoms = info->GetAtoms(ownRings);
+        const vrSet ringBonds = info->GetBonds(ownRings);
+        std::vector<vrSet> cyclicParts, chainParts;
+        GetAtomGroups(mol, ringAtoms, ringBonds, cyclicParts);
+        GetAtomGroups(mol, group - ringAtoms, bridgeBonds - ringBonds - attachment, chainParts);
+        if (cyclicParts.size() > 1)
+            ThrowSNException(1235);
+        if (!cyclicParts.empty()) {
+            Bridge p;
+            p.atoms = cyclicParts.front();
+            p.kind = kCyclic;
+            for (int r = ownRings.NextMem(-1); r >= 0; r = ownRings.NextMem(r))
+                if (info->GetRing(r).atoms == p.atoms) {
+                    p.kind |= kOneRing;
+                    break;
+                }
+            p.bonds = vrJoiningBonds(mol, p.atoms) & b.bonds;
+            p.attachmentBonds = (vrAlpha_AB(mol, p.atoms) - p.bonds) & chainBonds;
+            b.fragments.push_back(std::move(p));
         }
-        DissectChainByFragments(b, chainEnds);
+        for (const vrSet& part : chainParts) {
+            // The chain's ends are its atoms bonded outside it.
+            const vrSet leaving = (vrAlpha_AB(mol, part) - vrJoiningBonds(mol, part)) & chainBonds;
+            const vrSet ends = vrAlpha_BA(mol, leaving) & part;
+            const int e = ends.Count(), atoms = part.Count();
+            if (e > 3 || (e == 3 && atoms > 3))
+                ThrowSNException(1238);
+            vrSet chainEnds = ends;
+            if (e == 3) {
+                chainEnds = vrSet();
+                for (int a = ends.NextMem(-1); a >= 0; a = ends.NextMem(a))
+                    if ((vrAlpha_AA(mol, a) & ends).Count() == 1)
+                        chainEnds.SetMem(a);
+            }
+            DissectChainByFragments(b, part, chainEnds);
+        }
         for (const Bridge& f : b.fragments)
             b.polyvalentCount += (f.kind & kPolyvalent) ? 1 : 0;
         c.bridges.push_back(std::move(b));
@@ -470,6 +521,20 @@ void SNParentHydrideBridgedFusedRing::BuildBridges(Candidate& c, const vrSet& bl
 std::string SNParentHydrideBridgedFusedRing::FragmentBaseName(const Bridge& f) const
 {
     const vrMolecule& mol = *molecule;
+    if (IsBridgeCyclic(f.kind)) {
+        // A benzene ring: its attachment positions as a phenylene's ("1,2-phenylene").
+        int doubles = 0;
+        for (int b = f.bonds.NextMem(-1); b >= 0; b = f.bonds.NextMem(b))
+            doubles += SNBondOrder(mol, b) == 2 ? 1 : 0;
+        const vrSet attached = vrAlpha_BA(mol, f.attachmentBonds) & f.atoms;
+        if (!(f.kind & kOneRing) || f.atoms.Count() != 6 || (f.atoms - heteroatoms).Count() != 6 || doubles != 3 ||
+            attached.Count() != 2 || f.attachmentBonds.Count() != 2)
+            ThrowSNException(kTooComplex);
+        const std::vector<int> ring = RingCycle(mol, f.atoms, attached.NextMem(-1));
+        const int other = attached.NextMem(attached.NextMem(-1));
+        const int at = static_cast<int>(std::find(ring.begin(), ring.end(), other) - ring.begin());
+        return "1," + std::to_string(std::min(at, 6 - at) + 1) + "-phenylene";
+    }
     const int n = f.atoms.Count();
     const int element = Element(mol, f.atoms.NextMem(-1));
     std::vector<int> orders;  // along the chain
@@ -477,7 +542,8 @@ std::string SNParentHydrideBridgedFusedRing::FragmentBaseName(const Bridge& f) c
     for (int b = f.bonds.NextMem(-1); b >= 0; b = f.bonds.NextMem(b))
         multiple += SNBondOrder(mol, b) > 1 ? 1 : 0;
     if (element == 6) {
-        static const char* const stems[] = {"", "meth", "eth", "prop", "but", "pent", "hex", "hept", "oct", "non", "dec"};
+        static const char* const stems[] = {"",    "meth", "eth", "prop", "but", "pent",
+                                            "hex", "hept", "oct", "non",  "dec"};
         if (n > 10)
             ThrowSNException(kTooComplex);
         if (multiple == 0)
@@ -563,6 +629,39 @@ void SNParentHydrideBridgedFusedRing::MakeCorrectBridgeName(const Bridge& f, con
                                                             bool notBivalent, int element, std::string& out,
                                                             bool& epiWanted)
 {
+    if (IsBridgeCyclic(f.kind)) {
+        // "1,2-phenylene" -> "[1,2]benzeno"; a carbocycle of another size keeps its prefix form
+        // with epi ("[1,3]epicyclopenta").
+        size_t i = 0;
+        std::string locants, word;
+        while (i < given.size() && (std::isdigit(static_cast<unsigned char>(given[i])) || given[i] == ','))
+            locants += given[i++];
+        while (i < given.size() && !std::isalpha(static_cast<unsigned char>(given[i])))
+            ++i;
+        while (i < given.size() && std::isalpha(static_cast<unsigned char>(given[i])))
+            word += given[i++];
+        for (; locants.empty() && i < given.size(); ++i)
+            if (std::isdigit(static_cast<unsigned char>(given[i])))
+                while (i < given.size() && (std::isdigit(static_cast<unsigned char>(given[i])) || given[i] == ','))
+                    locants += given[i++];
+        for (const char* from : {"phenylene", "cyclohexane"})
+            if (const size_t at = word.find(from); at != std::string::npos) {
+                word.replace(at, std::strlen(from), "benzene");
+                break;
+            }
+        std::string prefix = word;
+        if (!word.empty() && IsVowelLetter(word.back()))
+            word.back() = 'o';
+        else
+            word += "o";
+        prefix = SNFusionPrefix(prefix);
+        if (!hetero && element == 6 && f.atoms.Count() != 6)
+            word = prefix;
+        const std::string epi = word != prefix ? "" : (IsVowelLetter(word[0]) ? "ep" : "epi");
+        out = "[" + locants + "]" + epi + word;
+        epiWanted = false;
+        return;
+    }
     out = given;
     // Locants between hyphens go in brackets: "prop-1-ene" -> "prop[1]ene".
     int open = -1;
@@ -672,7 +771,7 @@ void SNParentHydrideBridgedFusedRing::NameFragments(Candidate& c) const
     for (const Bridge& b : c.bridges) {
         int size = 0;
         for (const Bridge& f : b.fragments)
-            size += f.atoms.Count();
+            size += IsBridgeCyclic(f.kind) ? 1 : f.atoms.Count();
         if (size >= 5 && unsaturated)
             ThrowSNException(1235);
     }
@@ -785,6 +884,7 @@ void SNParentHydrideBridgedFusedRing::GetPossibleChains() const
             std::sort(c.bridges.begin(), c.bridges.end(),
                       [](const Bridge& x, const Bridge& y) { return !CompareAttLocants2(x, y); });
             int next = highest;
+            std::vector<std::pair<SNLocantMap, std::vector<int>>> alternatives{{locants, order}};
             std::map<std::string, std::vector<std::vector<SNLocant>>> filed;
             std::vector<std::pair<std::string, std::vector<SNLocant>>> perBridge;
             for (Bridge& b : c.bridges) {
@@ -810,19 +910,54 @@ void SNParentHydrideBridgedFusedRing::GetPossibleChains() const
                 for (size_t j : sequence) {
                     const Bridge& f = b.fragments[j];
                     const vrSet from = previous ? (previous->attachmentAtoms & f.atoms) : (entry & f.atoms);
-                    int at = from.NextMem(-1);
-                    vrSet numbered;
-                    while (at >= 0) {
-                        locants[at] = SNLocant(++next, "");
-                        order.push_back(at);
-                        numbered.SetMem(at);
-                        const vrSet onward = (vrAlpha_AA(mol, at) & f.atoms) - numbered;
-                        at = onward.NextMem(-1);
+                    std::vector<std::vector<int>> directions;
+                    if (!IsBridgeCyclic(f.kind)) {
+                        directions.emplace_back();
+                        vrSet numbered;
+                        for (int at = from.NextMem(-1); at >= 0;) {
+                            directions.back().push_back(at);
+                            numbered.SetMem(at);
+                            at = ((vrAlpha_AA(mol, at) & f.atoms) - numbered).NextMem(-1);
+                        }
+                    } else {
+                        // The ring from its entry atom either way: its heteroatoms low, then its
+                        // attachment atoms; both ways stay on a tie.
+                        const std::vector<int> one = RingCycle(mol, f.atoms, from.NextMem(-1));
+                        std::vector<int> other{one.front()};
+                        other.insert(other.end(), one.rbegin(), one.rend() - 1);
+                        const vrSet attached = vrAlpha_AA(mol, f.attachmentAtoms) & f.atoms;
+                        auto rank = [&](const std::vector<int>& ring) {
+                            std::vector<int> hetero, attachments;
+                            for (size_t k = 0; k < ring.size(); ++k) {
+                                if (heteroatoms.IsMem(ring[k]))
+                                    hetero.push_back(static_cast<int>(k));
+                                if (attached.IsMem(ring[k]))
+                                    attachments.push_back(static_cast<int>(k));
+                            }
+                            return std::make_pair(hetero, attachments);
+                        };
+                        const auto x = rank(one), y = rank(other);
+                        if (!(y < x))
+                            directions.push_back(one);
+                        if (!(x < y))
+                            directions.push_back(other);
                     }
+                    std::vector<std::pair<SNLocantMap, std::vector<int>>> extended;
+                    for (const auto& [map, atoms] : alternatives)
+                        for (const std::vector<int>& direction : directions) {
+                            auto grown = std::make_pair(map, atoms);
+                            for (size_t k = 0; k < direction.size(); ++k) {
+                                grown.first[direction[k]] = SNLocant(next + 1 + static_cast<int>(k), "");
+                                grown.second.push_back(direction[k]);
+                            }
+                            extended.push_back(std::move(grown));
+                        }
+                    alternatives = std::move(extended);
+                    next += static_cast<int>(directions.front().size());
                     previous = &f;
                 }
                 auto endLocants = [&](const Bridge& f) {
-                    return SortedLocants(locants, b.attachmentAtoms & f.attachmentAtoms);
+                    return SortedLocants(alternatives.front().first, b.attachmentAtoms & f.attachmentAtoms);
                 };
                 std::vector<SNLocant> cited = endLocants(b.fragments.front());
                 if (b.fragments.size() > 1) {
@@ -844,7 +979,8 @@ void SNParentHydrideBridgedFusedRing::GetPossibleChains() const
             }
             Numbered& entry = keys[key];
             entry.key = key;
-            entry.choices.emplace_back(locants, order, nullptr);
+            for (const auto& [map, atoms] : alternatives)
+                entry.choices.emplace_back(map, atoms, nullptr);
             entry.attachment.push_back(perBridge);
         }
         const Numbered& best = keys.begin()->second;
@@ -879,8 +1015,7 @@ void SNParentHydrideBridgedFusedRing::GetPossibleChains() const
                   [](const Bridge& x, const Bridge& y) { return !CompareAttLocants3(x, y); });
         // Heteroatoms of the bridges low, then the bridge atoms next to the bridgeheads.
         SNNumberingChoices choices(c.numberingChoices.begin(), c.numberingChoices.end());
-        for (const vrSet& atoms :
-             {c.bridgeAtoms & heteroatoms, c.bridgeAtoms & vrAlpha_AA(mol, c.bridgeheads)}) {
+        for (const vrSet& atoms : {c.bridgeAtoms & heteroatoms, c.bridgeAtoms & vrAlpha_AA(mol, c.bridgeheads)}) {
             if (atoms.Count() == 0 || choices.size() < 2)
                 continue;
             std::vector<std::pair<std::vector<SNLocant>, const SNHydrideNumberingChoice*>> lists;

@@ -73,6 +73,10 @@ const Case kNames[] = {
     {"C1=CC2C3CC(C=C3)C2C1", "3a,4,7,7a-tetrahydro-1<i>H</i>-4,7-methanoindene"},
     // Two bridges of one name: locant pairs joined by a colon, "di".
     {"C1=CC2CC1C1=C2C2CC1C=C2", "1,4,5,8-tetrahydro-1,4:5,8-dimethanonaphthalene"},
+    // A benzene ring as the bridge.
+    {"c1ccc2c(c1)C1c3ccccc3C2c2ccccc21", "9,10-dihydro-9,10-[1,2]benzenoanthracene", false},
+    // The three benzene rings take turns as the bridge; the substituent settles which.
+    {"c1ccc2c(c1)C1c3ccccc3C2c2c(C)cccc21", "1-methyl-9,10-dihydro-9,10-[1,2]benzenoanthracene", false},
     // A fully hydrogenated base cites no hydro locants.
     {"C1CC2CC1C1CCCCC21", "decahydro-1,4-methanonaphthalene"},
     // Substituents on the fused system and on the bridge (the bridge atom follows 8a as 9).
@@ -248,4 +252,4 @@ TEST_F(SNBridgedFusedTest, Charged)
     Owner owner(*mol);
     EXPECT_EQ(snkit::ThrownCode([&] { delete MakeParentHydride(&owner, AllAtoms(*mol), baseTypeNone); }), 1230);
 }
-}
+}  // namespace
