@@ -82,6 +82,12 @@ const Case kNames[] = {
     // Substituents on the fused system and on the bridge (the bridge atom follows 8a as 9).
     {"CC1=CC2CC1c1ccccc12", "2-methyl-1,4-dihydro-1,4-methanonaphthalene"},
     {"CC1C2C=CC1c1ccccc21", "9-methyl-1,4-dihydro-1,4-methanonaphthalene"},
+    // As a substituent, with a suffix, and on a heterocyclic base (numbered by its own rules).
+    {"C[Si](C)(C)C1=CC2CC1c1ccccc12", "(1,4-dihydro-1,4-methanonaphthalen-2-yl)trimethylsilane"},
+    {"O=C1C2C=CC1c1ccccc21", "1,4-dihydro-1,4-methanonaphthalen-9-one"},
+    {"C1=CC2CC1c1ccncc12", "5,8-dihydro-5,8-methanoisoquinoline"},
+    // Equal ring atoms: the base with more double bonds keeps them (not an etheno bridge).
+    {"C1=CC2CCC1c1ccccc12", "1,4-dihydro-1,4-ethanonaphthalene"},
 };
 
 TEST_F(SNBridgedFusedTest, NamesOfBridgedFusedSystems)
