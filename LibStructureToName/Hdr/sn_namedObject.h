@@ -226,6 +226,9 @@ protected:
     std::string GetHeteroMonocycleStem(bool& endingFlag, std::string& front);
     // The retained name of a fused parent, its indicated hydrogen and leading locants in front.
     std::string GetFusedRingStem(std::string& front);
+    // A bridged fused parent's bridge prefixes and fused name, with its hydro prefixes and
+    // indicated hydrogen in front.
+    std::string GetBridgedFusedStem(std::string& front);
     // A von Baeyer or spiro parent's stem up to its ending ("bicyclo[2.2.1]hepta"), replacement
     // prefixes with their locants in front.
     std::string GetPolycyclicStem(std::string& front);

@@ -6,6 +6,8 @@
 
 #include "sn_parentHydrideRing.h"
 
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -46,3 +48,133 @@ private:
 // system that a bridged fused name would bridge. Without one, a bridged system takes a von
 // Baeyer name.
 bool HasOrthoFusedPair(const vrMolecule& mol, const vrSet& atoms);
+
+struct SNFusedSubsystem;
+
+// SNParentHydrideBridgedFusedRing: a fused ring system that carries bridges
+// (1,4-dihydro-1,4-methanonaphthalene, 9,10-dihydro-9,10-ethanoanthracene, 1,4-epoxynaphthalene).
+// The block is cut into the largest fused system that can be named and the bridges left over;
+// the fused system keeps its own numbering and the bridge atoms follow its highest number.
+class SNParentHydrideBridgedFusedRing : public SNParentHydrideRing {
+public:
+    // Classification bits of a bridge or fragment.
+    enum : int {
+        kPolyvalent = 0x1,
+        kBivalent = 0x2,
+        kSimpleHetero = 0x4,
+        kSimple = 0x8,
+        kCyclic = 0x10,
+        kOneRing = 0x20,
+        kOneAtom = 0x80,
+        kPolyvalentChain = 0x100,
+        kIrregular = 0x200,
+    };
+
+    // A bridge of a candidate, or one fragment of a bridge (a run of one element).
+    struct BFRS_BRIDGE {
+        mutable std::string name;  // the prefix as cited (a whole bridge: built on demand)
+        int kind = 0;
+        int polyvalentCount = 0;
+        std::map<int, std::vector<int>> fragmentValences;  // attachment bonds -> sum of their orders
+        bool symmetric = false;  // a composite bridge that reads the same from both ends
+        std::vector<SNLocant> locants;  // bridgehead locants, descending (numbering order)
+        std::vector<SNLocant> attachmentLocants;  // as cited before the prefix
+        std::string bridgeName;  // a fragment's prefix without "epi"
+        int position = 0;  // place along its composite bridge, 0 cited first
+        vrSet atoms;
+        vrSet bonds;
+        vrSet attachmentAtoms;
+        vrSet attachmentBonds;
+        std::vector<BFRS_BRIDGE> fragments;
+        // The record with its prefix filled in: the fragments' prefixes in citation order.
+        const BFRS_BRIDGE& GetName() const;
+    };
+
+    // One candidate fused system with its bridges.
+    struct FRS_AND_BRIDGES {
+        SNNumberingChoices numberingChoices;
+        std::shared_ptr<const SNFusedSubsystem> fusedSystem;
+        vrSet fusedAtoms;
+        std::vector<vrSet> ringBonds;  // of the fused system's rings
+        std::vector<BFRS_BRIDGE> bridges;
+        int polyvalentCount = 0;
+        std::map<int, std::vector<int>> fragmentValences;
+        vrSet bridgeAtoms;
+        vrSet bridgeBonds;
+        vrSet bridgeheads;
+        std::map<int, std::pair<int, int>> atomFragment;  // bridge atom -> (bridge, fragment)
+        std::vector<SNLocant> locants;  // the bridge-locant key of its numberings
+    };
+
+    SNParentHydrideBridgedFusedRing(const SNParentOwner* owner, const vrSet& atoms, molecularBaseType kind);
+    ~SNParentHydrideBridgedFusedRing() override;
+
+    void Initialize() override;
+    bool IsTypeDetectedRight() override { return typeDetectedRight; }
+    void UpdateChainData() override;
+    void GetPossibleChains() const override;
+    bool MinimizeUnsaturationLocants() const override { return false; }
+    // The bridge prefixes in citation order with the fused system's name.
+    const std::string& GetName(bool&, bool& second, std::string&, std::string&, std::string&) override;
+    bool UseIndicatedHydrogen() const override;
+    bool UseSkeletalReplacement() const override { return false; }
+    using SNParentHydrideRing::GetBridgeAtoms;
+    using SNParentHydrideRing::GetBridgeheadAtoms;
+    using SNParentHydrideRing::GetChainBridgeAtoms;
+    using SNParentHydrideRing::GetFusionAtoms;
+    using SNParentHydrideRing::GetInteriorAtoms;
+    const vrSet& GetBridgeAtoms() const override;
+    const vrSet& GetChainBridgeAtoms() const override;
+    const vrSet& GetBridgeheadAtoms() const override;
+    const vrSet& GetFusionAtoms() const override;
+    const vrSet& GetInteriorAtoms() const override;
+    vrSet GetChainBridgeAtoms(const SNHydrideNumberingChoice* choice) const override;
+    vrSet GetBridgeheadAtoms(const SNHydrideNumberingChoice* choice) const override;
+    vrSet GetFusionAtoms(const SNHydrideNumberingChoice* choice) const override;
+    vrSet GetInteriorAtoms(const SNHydrideNumberingChoice* choice) const override;
+    const vrSet* GetBaseRingSet(const SNHydrideNumberingChoice* choice) const override;
+
+    // Hydrogenation of the fused system under the first numbering, as for a fused parent.
+    int GetIndicatedHydrogenAtom() const;
+    vrSet GetHydroAtoms() const;
+    bool IsFullyHydrogenated() const;
+    bool IsNameable() const;
+    void FindLowestIndicatedHydrogen();
+    void FindLowestHydro();
+
+    const std::vector<FRS_AND_BRIDGES>& GetCandidates() const { return candidates; }
+    // Drops the candidates none of whose numberings the lowest-locant rules have kept.
+    void RemoveDeprecatedNumChoices() const;
+
+    // Comparisons: 0 when the first is preferred, 1 the second, 2 a tie.
+    static int CompareAllBridges(const FRS_AND_BRIDGES& a, const FRS_AND_BRIDGES& b);
+    // 1 when the first fragment's end is cited first, 0 the second's, 2 a tie.
+    static int Compare2BridgesForCitation(const BFRS_BRIDGE& a, const BFRS_BRIDGE& b, const vrMolecule& mol);
+    // True when a does not come before b: greater bridgehead locants first, then by name.
+    static bool CompareAttLocants2(const BFRS_BRIDGE& a, const BFRS_BRIDGE& b);
+    // True when a does not come before b: by name, then lower attachment locants first.
+    static bool CompareAttLocants3(const BFRS_BRIDGE& a, const BFRS_BRIDGE& b);
+    static bool IsBridgeBivalent(const vrMolecule& mol, const vrSet& attachmentBonds);
+    // The prefix form of a fragment's own name ("ethane" -> "ethano", "oxy" -> "oxy" with epi).
+    static void MakeCorrectBridgeName(const BFRS_BRIDGE& fragment, const std::string& given, bool hetero,
+                                      bool notBivalent, int element, std::string& out, bool& epiWanted);
+
+private:
+    void AnalyzeBridge(BFRS_BRIDGE& part) const;
+    void DissectChainByFragments(BFRS_BRIDGE& bridge, const vrSet& chain, const vrSet& ends) const;
+    void NameFragments(FRS_AND_BRIDGES& entry) const;
+    std::string FragmentBaseName(const BFRS_BRIDGE& fragment) const;
+    void BuildBridges(FRS_AND_BRIDGES& entry, const vrSet& blockAtoms, const vrSet& blockBonds) const;
+    const FRS_AND_BRIDGES* CandidateOf(const SNHydrideNumberingChoice* choice) const;
+    int IndicatedHydrogenFor(const SNHydrideNumberingChoice& choice) const;
+
+    mutable vrSet bridgeAtomsCache;
+    mutable vrSet bridgeheadAtomsCache;
+    mutable int numberingChoiceCount = 0;
+    bool useIndicatedHydrogen = true;
+    bool typeDetectedRight = true;
+    mutable vrSet chainBridgeAtomsCache;
+    mutable vrSet fusionAtomsCache;
+    mutable vrSet interiorAtomsCache;
+    mutable std::vector<FRS_AND_BRIDGES> candidates;
+};

@@ -61,6 +61,21 @@ private:
     std::vector<std::vector<int>> mappings;
 };
 
+// A fused system made of some of the rings of a larger block (the base of a bridged fused
+// name), named and numbered as if it stood alone; every set and mapping holds molecule atoms.
+struct SNFusedSubsystem {
+    std::string name;  // retained or fusion name, without indicated hydrogen
+    SNFusionTemplate layout;
+    std::vector<std::vector<int>> mappings;  // a molecule atom per layout position
+    vrSet carriers;  // positions that carry a double bond in the mancude system
+    vrSet saturated;  // carriers that carry none here
+    vrSet indicatedCandidates;  // saturated positions that may take the indicated hydrogen
+    int doubleBonds = 0;
+    bool nameable = false;
+};
+// Empty when the atoms form no fused system with a name (or only a replacement name).
+std::optional<SNFusedSubsystem> SNNameFusedSubsystem(const vrMolecule& mol, const vrSet& atoms);
+
 // Whether the atoms are one ortho-fused ring block with a retained name, mancude or with hydro
 // prefixes.
 bool IsNamedFusedRingBlock(const vrMolecule& mol, const vrSet& atoms);

@@ -6,6 +6,7 @@
 
 #include "sn_exception.h"
 #include "sn_numerals.h"
+#include "sn_parentHydrideBridgedRing.h"
 #include "sn_parentHydrideFusedRing.h"
 #include "vrBond.h"
 #include "vrMolecule.h"
@@ -55,6 +56,42 @@ std::string SNNamedObject::GetFusedRingStem(std::string& front)
         std::sort(locants.begin(), locants.end());
         std::string cited;
         if (!fused->IsFullyHydrogenated())
+            for (const SNLocant& locant : locants)
+                cited += (cited.empty() ? "" : ",") + locant.Get();
+        const std::string word = GetMultiplicityPrefix(hydro.Count(), false) + "hydro";
+        const bool hyphen = !front.empty() && std::isdigit(static_cast<unsigned char>(front[0]));
+        stem = word + (hyphen ? "-" : "") + front + stem;
+        front = cited.empty() ? std::string() : cited + "-";
+    }
+    return stem;
+}
+
+std::string SNNamedObject::GetBridgedFusedStem(std::string& front)
+{
+    auto* parent = dynamic_cast<SNParentHydrideBridgedFusedRing*>(&GetParentBaseChain());
+    if (!parent || !parent->IsNameable() || parent->IsRingAssembly())
+        ThrowSNException("This structure cannot be named yet; too complex");
+    bool retained = false, flag = false;
+    std::string a, b, c;
+    std::string stem = parent->GetName(retained, flag, a, b, c);
+    // The bridge locants stand in front, where alphabetization skips them.
+    size_t letter = 0;
+    while (letter < stem.size() && !std::isalpha(static_cast<unsigned char>(stem[letter])))
+        ++letter;
+    front = stem.substr(0, letter);
+    stem.erase(0, letter);
+    // Indicated hydrogen and hydro prefixes stand in front of the whole bridged name
+    // ("3a,4,7,7a-tetrahydro-1H-4,7-methanoindene").
+    if (const int hydrogen = parent->GetIndicatedHydrogenAtom(); hydrogen >= 0)
+        front = GetAtomLocant(hydrogen).Get() + "<i>H</i>-" + front;
+    const vrSet hydro = parent->GetHydroAtoms();
+    if (hydro.Count() > 0) {
+        std::vector<SNLocant> locants;
+        for (int atom = hydro.NextMem(-1); atom >= 0; atom = hydro.NextMem(atom))
+            locants.push_back(GetAtomLocant(atom));
+        std::sort(locants.begin(), locants.end());
+        std::string cited;
+        if (!parent->IsFullyHydrogenated())
             for (const SNLocant& locant : locants)
                 cited += (cited.empty() ? "" : ",") + locant.Get();
         const std::string word = GetMultiplicityPrefix(hydro.Count(), false) + "hydro";

@@ -9,6 +9,7 @@
 #include "sn_elements.h"
 #include "sn_exception.h"
 #include "sn_numerals.h"
+#include "sn_parentHydrideBridgedRing.h"
 #include "sn_parentHydrideFusedRing.h"
 #include "sn_structutils.h"
 
@@ -81,6 +82,8 @@ int MancudeDoubleBonds(const vrMolecule& mol, const std::vector<int>& ring)
 int SNNamedObject::GetIndicatedHydrogenAtom() const
 {
     const SNParentHydride& parent = GetParentBaseChain();
+    if (const auto* bridged = dynamic_cast<const SNParentHydrideBridgedFusedRing*>(&parent))
+        return bridged->GetIndicatedHydrogenAtom();
     if (parent.GetBaseType() == baseTypeFusedRing) {
         const auto* fused = dynamic_cast<const SNParentHydrideFusedRing*>(&parent);
         return fused ? fused->GetIndicatedHydrogenAtom() : -1;
@@ -125,7 +128,7 @@ void SNNamedObject::FindLowestHeteroatomLocants()
         parent.FindLowestAtomLocants(junctions, true);
     }
     auto* fused = dynamic_cast<SNParentHydrideFusedRing*>(&parent);
-    if (!parent.IsRing() || (hetero.Count() == 0 && !fused))
+    if (!parent.IsRing() || (hetero.Count() == 0 && !fused && !dynamic_cast<SNParentHydrideBridgedFusedRing*>(&parent)))
         return;
     const vrMolecule& mol = m_ownMolecule;
     std::map<int, int> all;
@@ -142,7 +145,9 @@ void SNNamedObject::FindLowestHeteroatomLocants()
             parent.FindLowestAtomLocants(ofElement, false);
     }
     // A fused parent's indicated hydrogen may sit at one of several saturated positions.
-    if (fused)
+    if (auto* bridged = dynamic_cast<SNParentHydrideBridgedFusedRing*>(&parent))
+        bridged->FindLowestIndicatedHydrogen();
+    else if (fused)
         fused->FindLowestIndicatedHydrogen();
     else if (const int hydrogen = GetIndicatedHydrogenAtom(); hydrogen >= 0)
         parent.FindLowestAtomLocants({{hydrogen, 1}}, false);

@@ -484,7 +484,7 @@ void SNNamedObject::OptimizeLocants()
 std::vector<vrSet> SNNamedObject::GetMonocycles(const vrMolecule& mol)
 {
     // A ring block of several rings is a parent only as a fused system with a retained or a
-    // fusion name, or as a bridged or spiro system; bridged fused systems are not named here.
+    // fusion name, or as a bridged, bridged fused or spiro system.
     // Monocycles sharing spiro atoms make one spiro parent; spiro unions of polycyclic
     // components are not named here.
     const vrRingInfo* rings = vrGetRingInfo(mol);
@@ -495,7 +495,7 @@ std::vector<vrSet> SNNamedObject::GetMonocycles(const vrMolecule& mol)
         bool several = rings->GetRBlocksRings(k, vrRingInfo::kSSSR).Count() > 1;
         if (several && !IsNamedFusedRingBlock(mol, atoms)) {
             const molecularBaseType kind = SNParentHydride::DetermineChainType(mol, atoms);
-            if (kind != baseTypeBridgedRing && (kind != baseTypeBridgedFusedRing || HasOrthoFusedPair(mol, atoms))) {
+            if (kind != baseTypeBridgedRing && kind != baseTypeBridgedFusedRing) {
                 // A fused system says why it has no name (a triple bond, cumulated bonds).
                 if (kind == baseTypeFusedRing)
                     SNRefuseUnnamedFusedBlock(mol, atoms);
@@ -656,7 +656,8 @@ std::string SNNamedObject::GetHydrideBaseName(const std::string& open, const std
     const molecularBaseType kind = parent.GetBaseType();
     if (parent.IsRingAssembly())
         return GetRingAssemblyBaseName();
-    const bool fused = kind == baseTypeFusedRing;
+    const bool bridgedFused = kind == baseTypeBridgedFusedRing;
+    const bool fused = kind == baseTypeFusedRing || bridgedFused;
     const bool bridged = kind == baseTypeBridgedRing || kind == baseTypeSpiro;
     if (kind != baseTypeHydrocarbon && kind != baseTypeHeteroMonocycle && kind != baseTypeHeterochain && !fused &&
         !bridged)
@@ -671,7 +672,7 @@ std::string SNNamedObject::GetHydrideBaseName(const std::string& open, const std
         stem = GetPolycyclicStem(stemPrefix);
         nameParent = false;
     } else if (fused) {
-        stem = GetFusedRingStem(stemPrefix);
+        stem = bridgedFused ? GetBridgedFusedStem(stemPrefix) : GetFusedRingStem(stemPrefix);
         endingFlag = false;
         nameParent = false;
     } else if (kind == baseTypeHeteroMonocycle) {

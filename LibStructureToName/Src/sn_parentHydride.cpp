@@ -272,9 +272,11 @@ SNParentHydride* MakeOfKind(const SNParentOwner* owner, const Atoms& atoms, mole
         return new SNParentHydrideSpiro(owner, atoms, kind);
     case baseTypeBridgedFusedRing:
         // With no fused system to bridge, the von Baeyer rules name it.
-        if constexpr (std::is_same_v<Atoms, vrSet>)
+        if constexpr (std::is_same_v<Atoms, vrSet>) {
             if (!HasOrthoFusedPair(owner->GetMolecule(), atoms))
                 return new SNParentHydrideBridgedRing(owner, atoms, baseTypeBridgedRing);
+            return new SNParentHydrideBridgedFusedRing(owner, atoms, kind);
+        }
         ThrowKindNotAvailable(kind);
     case baseTypeHeterochain:
     case baseTypeHydrocarbon:
@@ -290,6 +292,13 @@ SNParentHydride* Initialized(SNParentHydride* made)
 {
     std::unique_ptr<SNParentHydride> parent(made);
     parent->Initialize();
+    // A bridged fused system with no fused system to bridge is a von Baeyer system.
+    if (!parent->IsTypeDetectedRight() && parent->GetBaseType() == baseTypeBridgedFusedRing) {
+        const SNParentOwner* owner = parent->GetOwner();
+        const vrSet atoms = parent->GetChainAtoms();
+        parent.reset();
+        return Initialized(new SNParentHydrideBridgedRing(owner, atoms, baseTypeBridgedRing));
+    }
     return parent.release();
 }
 

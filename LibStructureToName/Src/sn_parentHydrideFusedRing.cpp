@@ -489,6 +489,61 @@ void SNParentHydrideFusedRing::FindLowestHydro()
     FilterByLists(lists, nullptr);
 }
 
+std::optional<SNFusedSubsystem> SNNameFusedSubsystem(const vrMolecule& mol, const vrSet& atoms)
+{
+    // The rings are cut out into a molecule of their own, so that the bridges neither hide the
+    // system's ring block nor count as its bonds.
+    std::vector<int> toSub, fromSub;
+    const vrMolecule sub(mol, atoms, nullptr, &toSub, nullptr, &fromSub, nullptr);
+    vrSet all;
+    for (int a = 0; a < sub.GetNA(); ++a)
+        all.SetMem(a);
+    SNFusedSubsystem system;
+    std::vector<std::vector<int>> mappings;
+    const int k = MatchRetained(sub, all, mappings);
+    if (k >= 0) {
+        system.name = kRetainedSystems[k].name;
+        system.layout = Templates()[static_cast<size_t>(k)];
+    } else {
+        try {
+            SNFusedSystemName fusion = SNNameFusedSystem(sub, all);
+            if (fusion.replacement || fusion.numberings.empty())
+                return std::nullopt;
+            system.name = std::move(fusion.name);
+            system.layout = std::move(fusion.layout);
+            mappings = std::move(fusion.numberings);
+        } catch (const SNException&) {
+            return std::nullopt;
+        }
+    }
+    const vrSet subBonds = BondsWithin(sub, all);
+    const Hydrogenation h = Analyse(sub, system.layout, mappings.front(), subBonds);
+    auto back = [&](const vrSet& subAtoms) {
+        vrSet out;
+        for (int a = subAtoms.NextMem(-1); a >= 0; a = subAtoms.NextMem(a))
+            out.SetMem(fromSub[static_cast<size_t>(a)]);
+        return out;
+    };
+    for (std::vector<int>& mapping : mappings)
+        for (int& a : mapping)
+            a = fromSub[static_cast<size_t>(a)];
+    system.mappings = std::move(mappings);
+    system.carriers = back(h.carriers);
+    system.saturated = back(h.saturated);
+    system.indicatedCandidates = back(h.indicatedCandidates);
+    system.nameable = h.nameable;
+    for (int b = subBonds.NextMem(-1); b >= 0; b = subBonds.NextMem(b))
+        system.doubleBonds += SNBondOrder(sub, b) == 2 ? 1 : 0;
+    // A multiple bond from the system to a bridge or a substituent has no place in its
+    // hydrogenation states.
+    const vrSet inside = BondsWithin(mol, atoms);
+    const vrSet at = vrAlpha_AB(mol, atoms) - inside;
+    for (int b = at.NextMem(-1); b >= 0; b = at.NextMem(b))
+        if (SNBondOrder(mol, b) != 1)
+            system.nameable = false;
+    return system;
+}
+
 bool IsNamedFusedRingBlock(const vrMolecule& mol, const vrSet& atoms)
 {
     std::vector<std::vector<int>> mappings;

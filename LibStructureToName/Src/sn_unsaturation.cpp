@@ -4,6 +4,7 @@
 
 #include "sn_namedObject.h"
 
+#include "sn_parentHydrideBridgedRing.h"
 #include "sn_parentHydrideFusedRing.h"
 
 #include "sn_exception.h"
@@ -125,6 +126,8 @@ void SNNamedObject::FindLowestUnsaturationLocants()
     // Hydro prefixes of a fused parent rank with multiple bonds, after the indicated hydrogen.
     if (auto* fused = dynamic_cast<SNParentHydrideFusedRing*>(&parent))
         fused->FindLowestHydro();
+    else if (auto* bridged = dynamic_cast<SNParentHydrideBridgedFusedRing*>(&parent))
+        bridged->FindLowestHydro();
     if (parent.IsBenzene() || !parent.MinimizeUnsaturationLocants())
         return;
     const std::map<int, vrSet>& unsaturated = parent.GetUnsaturatedBonds();

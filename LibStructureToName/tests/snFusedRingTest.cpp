@@ -147,7 +147,7 @@ TEST_F(SNFusedRingTest, HydroPrefixes)
 // rather than take a wrong name.
 TEST_F(SNFusedRingTest, OtherFusedSystemsAreRefused)
 {
-    for (const char* smiles : {"C=C1CCc2ccccc12", "C1CC2CC3CCC2C13", "c1ccc(cc1)-c1cccc2ccccc12.C"})
+    for (const char* smiles : {"C=C1CCc2ccccc12", "c1ccc(cc1)-c1cccc2ccccc12.C"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 

@@ -240,14 +240,12 @@ TEST_F(SNFusionNamesTest, LargeRingComponents)
     EXPECT_EQ(SNFusionPrefix("[1]oxacyclotridecine"), "[1]oxacyclotridecino");
 }
 
-// A ring with a triple bond or cumulated bonds has no mancude parent, and says so; a bridged
-// system is no fusion name.
+// A ring with a triple bond or cumulated bonds has no mancude parent, and says so.
 TEST_F(SNFusionNamesTest, UnnamedSystemsAreRefused)
 {
     const Case cases[] = {
         {"C1#CC=Cc2ccccc2C=C1", "Unable to name rings with triple bonds"},
         {"C1=C=CC=Cc2ccccc2C=C1", "Unable to name formally aromatic systems with contiguous high-order bonds"},
-        {"C1CC2CC1c1ccccc21", ""},
     };
     for (const Case& c : cases) {
         const std::string name = Name(c.smiles);

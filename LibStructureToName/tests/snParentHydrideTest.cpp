@@ -117,8 +117,12 @@ TEST_F(SNParentHydrideTest, FactoryPicksTheClassAndRefusesKindsItCannotName)
     // A bridged fused system (1,4-methanonaphthalene skeleton).
     auto bridged = Smiles("c1ccc2c(c1)C1CCC2C1");
     Owner bridgedOwner(*bridged);
-    EXPECT_EQ(ThrownCode([&] { delete MakeParentHydride(&bridgedOwner, AllAtoms(*bridged), baseTypeNone); }),
-              kSNFreeTextError);
+    {
+        std::unique_ptr<SNParentHydride> parent(MakeParentHydride(&bridgedOwner, AllAtoms(*bridged), baseTypeNone));
+        EXPECT_EQ(parent->GetBaseType(), baseTypeBridgedFusedRing);
+        // Naphthalene's mirror numberings both give the bridgeheads 1 and 4.
+        EXPECT_EQ(parent->GetNumberingChoices().size(), 2u);
+    }
     EXPECT_TRUE(bridgedOwner.GetSiblings().empty());
 
     // A parent whose construction fails is not left in its owner's list.

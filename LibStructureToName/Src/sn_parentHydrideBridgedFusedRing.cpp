@@ -1,0 +1,1286 @@
+// Bridged fused ring systems: the block is cut into the largest fused system that can be named
+// and the bridges that remain; each bridge is cut into runs of one element (-O-CH2- is
+// epoxymethano), the fused system keeps its own numbering and the bridge atoms follow its
+// highest number, starting next to the highest-numbered bridgehead.
+
+#include "sn_parentHydrideBridgedRing.h"
+
+#include "sn_exception.h"
+#include "sn_fusionNames.h"
+#include "sn_numerals.h"
+#include "sn_parentHydrideFusedRing.h"
+#include "sn_structutils.h"
+#include "vrAtom.h"
+#include "vrBond.h"
+#include "vrMolecule.h"
+#include "vrRingInfo.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <list>
+#include <optional>
+
+namespace {
+
+const char* const kTooComplex = "This structure cannot be named yet; too complex";
+
+using Bridge = SNParentHydrideBridgedFusedRing::BFRS_BRIDGE;
+using Candidate = SNParentHydrideBridgedFusedRing::FRS_AND_BRIDGES;
+
+// Longest run of one element that still counts as a simple bridge of that element.
+int MaximumSimpleBridgeLength(int element)
+{
+    switch (element) {
+    case 6:
+        return 1000000;
+    case 7:
+    case 8:
+        return 3;
+    case 16:
+        return 2;
+    case 5:
+    case 14:
+    case 15:
+    case 34:
+    case 50:
+    case 52:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+int Element(const vrMolecule& mol, int atom) { return mol.GetAtom(atom)->GetElement(); }
+
+bool Lexless(const std::vector<SNLocant>& a, const std::vector<SNLocant>& b)
+{
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end());
+}
+
+// The ring-fusion seniority of heteroatoms: O, S, Se, Te, N, P, As, Sb, Bi, Si, Ge, Sn, Pb, B.
+int HeteroatomRank(int element)
+{
+    static const int order[] = {8, 16, 34, 52, 7, 15, 33, 51, 83, 14, 32, 50, 82, 5};
+    for (int i = 0; i < static_cast<int>(std::size(order)); ++i)
+        if (order[i] == element)
+            return i + 1;
+    return -1;
+}
+
+// Valence maps: key by key, then the sorted sums; a shorter list ranks by whether more follow.
+int CompareValences(const std::map<int, std::vector<int>>& a, const std::map<int, std::vector<int>>& b)
+{
+    auto i = a.begin();
+    auto j = b.begin();
+    for (; i != a.end(); ++i, ++j) {
+        // The second map ending first leaves the first with more attachments: not preferred.
+        if (j == b.end())
+            return 1;
+        if (i->first != j->first)
+            return i->first < j->first ? 0 : 1;
+        std::vector<int> x = i->second, y = j->second;
+        std::sort(x.begin(), x.end());
+        std::sort(y.begin(), y.end());
+        for (size_t k = 0; k < std::min(x.size(), y.size()); ++k)
+            if (x[k] != y[k])
+                return x[k] < y[k] ? 0 : 1;
+        if (x.size() < y.size())
+            return std::next(i) != a.end() ? 1 : 0;
+        if (x.size() > y.size())
+            return std::next(j) == b.end() ? 1 : 0;
+    }
+    return 2;
+}
+
+void Unite(std::map<int, std::vector<int>>& into, const std::map<int, std::vector<int>>& from)
+{
+    for (const auto& [key, values] : from)
+        into.emplace(key, values);
+}
+
+// Candidate fused systems: more rings, more atoms, fewer heteroatoms, larger rings at the first
+// difference of the ascending sizes, more double bonds.
+int CompareForBridging(const vrMolecule& mol, const Candidate& a, const Candidate& b)
+{
+    auto differ = [](int x, int y, bool more) { return x == y ? 2 : ((x > y) == more ? 0 : 1); };
+    if (int r = differ(static_cast<int>(a.ringBonds.size()), static_cast<int>(b.ringBonds.size()), true); r != 2)
+        return r;
+    if (int r = differ(a.fusedAtoms.Count(), b.fusedAtoms.Count(), true); r != 2)
+        return r;
+    auto hetero = [&](const vrSet& atoms) {
+        int n = 0;
+        for (int x = atoms.NextMem(-1); x >= 0; x = atoms.NextMem(x))
+            n += Element(mol, x) != 6 ? 1 : 0;
+        return n;
+    };
+    if (int r = differ(hetero(a.fusedAtoms), hetero(b.fusedAtoms), false); r != 2)
+        return r;
+    auto sizes = [&](const Candidate& c) {
+        std::vector<int> out;
+        for (const vrSet& bonds : c.ringBonds)
+            out.push_back(bonds.Count());
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    const std::vector<int> x = sizes(a), y = sizes(b);
+    for (size_t k = 0; k < std::min(x.size(), y.size()); ++k)
+        if (x[k] != y[k])
+            return x[k] > y[k] ? 0 : 1;
+    return differ(a.fusedSystem->doubleBonds, b.fusedSystem->doubleBonds, true);
+}
+
+std::vector<SNLocant> SortedLocants(const SNLocantMap& locants, const vrSet& atoms)
+{
+    std::vector<SNLocant> out;
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+        out.push_back(locants.at(a));
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::string LocantText(const std::vector<SNLocant>& locants)
+{
+    std::string text;
+    for (const SNLocant& locant : locants)
+        text += (text.empty() ? "" : ",") + locant.Get();
+    return text;
+}
+
+// The atoms of a one-ring set in ring order from the given atom (either direction).
+std::vector<int> RingCycle(const vrMolecule& mol, const vrSet& atoms, int start)
+{
+    std::vector<int> cycle{start};
+    int previous = -1;
+    for (int at = start;;) {
+        const vrSet next = vrAlpha_AA(mol, at) & atoms;
+        int step = -1;
+        for (int a = next.NextMem(-1); a >= 0 && step < 0; a = next.NextMem(a))
+            if (a != previous && a != start)
+                step = a;
+        if (step < 0 || static_cast<int>(cycle.size()) == atoms.Count())
+            break;
+        if (std::find(cycle.begin(), cycle.end(), step) != cycle.end())
+            break;
+        cycle.push_back(step);
+        previous = at;
+        at = step;
+    }
+    return cycle;
+}
+
+bool StartsWithLetter(const std::string& text)
+{
+    return !text.empty() && std::isalpha(static_cast<unsigned char>(text[0]));
+}
+
+bool IsVowelLetter(char c) { return std::strchr("aeiouyAEIOUY", c) != nullptr && c != '\0'; }
+
+}  // namespace
+
+// ---- Records ----
+
+const Bridge& Bridge::GetName() const
+{
+    if (name.empty() && !fragments.empty()) {
+        name = fragments.front().name;
+        for (size_t i = 1; i < fragments.size(); ++i)
+            name += fragments[i].bridgeName;
+    }
+    return *this;
+}
+
+// ---- Construction and analysis ----
+
+SNParentHydrideBridgedFusedRing::SNParentHydrideBridgedFusedRing(const SNParentOwner* owner, const vrSet& atoms,
+                                                                 molecularBaseType kind)
+    : SNParentHydrideRing(owner, atoms, kind)
+{
+}
+
+SNParentHydrideBridgedFusedRing::~SNParentHydrideBridgedFusedRing() = default;
+
+void SNParentHydrideBridgedFusedRing::Initialize() { UpdateChainData(); }
+
+void SNParentHydrideBridgedFusedRing::UpdateChainData()
+{
+    SNParentHydrideRing::UpdateChainData();
+    candidates.clear();
+    const vrMolecule& mol = *molecule;
+    const vrRingInfo* info = vrGetRingInfo(mol);
+    const int first = chainAtoms.NextMem(-1);
+    const int block = first >= 0 ? info->GetAtomsRBlock(first) : -1;
+    if (block < 0) {
+        typeDetectedRight = false;
+        return;
+    }
+
+    // The rings of the block: the perceived rings, and the composite rings that only join
+    // rings sharing several bonds (the six-membered ring across a methano bridge).
+    // Equal-size alternatives of the smallest rings count as perceived rings.
+    const vrSet perceived = info->GetRBlocksRings(block, vrRingInfo::kSSSRAndExtended);
+    vrSet multiplyShared;
+    for (int r = perceived.NextMem(-1); r >= 0; r = perceived.NextMem(r))
+        for (int s = perceived.NextMem(r); s >= 0; s = perceived.NextMem(s)) {
+            const vrSet shared = info->GetRing(r).bonds & info->GetRing(s).bonds;
+            if (shared.Count() > 1)
+                multiplyShared += shared;
+        }
+    vrSet nonBridging;
+    for (int r = perceived.NextMem(-1); r >= 0; r = perceived.NextMem(r))
+        if (!info->GetRing(r).bonds.Intersects(multiplyShared))
+            nonBridging.SetMem(r);
+    std::vector<vrRingInfo::vrRing> rings;
+    for (int r = perceived.NextMem(-1); r >= 0; r = perceived.NextMem(r))
+        rings.push_back(info->GetRing(r));
+    const int n = info->GetRBlocksRings(block, vrRingInfo::kSSSR).Count() - nonBridging.Count();
+    if (n >= 2) {
+        const bool had = info->GetCompositeLevel() > 0;
+        bool timedOut = false;
+        const vrSet composite = info->GetCompositeRings(std::min(n, 6), &timedOut, 0);
+        if (timedOut)
+            ThrowSNException(1226);
+        for (int r = composite.NextMem(-1); r >= 0; r = composite.NextMem(r))
+            if (info->GetRingsRBlock(r) == block && !info->GetComposingRings(r).Intersects(nonBridging))
+                rings.push_back(info->GetRing(r));
+        // Other parts of the engine read the perceived rings only.
+        if (!had)
+            info->RemoveCompositeRings();
+    }
+    if (rings.size() > 16)
+        ThrowSNException(kTooComplex);
+    vrSet blockAtoms, blockBonds;
+    for (const auto& ring : rings) {
+        blockAtoms += ring.atoms;
+        blockBonds += ring.bonds;
+    }
+    blockBonds &= chainBonds;
+
+    // Candidate fused systems: connected combinations of rings, each pair sharing at most one
+    // bond and no ring more than the combination's own, largest first.
+    const int count = static_cast<int>(rings.size());
+    std::vector<std::vector<int>> bySize(static_cast<size_t>(count + 1));
+    std::vector<unsigned> combos;
+    {
+        std::vector<unsigned> frontier;
+        for (int i = 0; i < count; ++i)
+            frontier.push_back(1u << i);
+        std::vector<bool> seen(1u << count, false);
+        while (!frontier.empty()) {
+            const unsigned mask = frontier.back();
+            frontier.pop_back();
+            if (seen[mask])
+                continue;
+            seen[mask] = true;
+            combos.push_back(mask);
+            for (int j = 0; j < count; ++j) {
+                if (mask & (1u << j))
+                    continue;
+                bool touches = false, fits = true;
+                for (int i = 0; i < count && fits; ++i) {
+                    if (!(mask & (1u << i)))
+                        continue;
+                    const int shared = (rings[i].bonds & rings[j].bonds).Count();
+                    fits = shared <= 1;
+                    touches = touches || shared == 1;
+                }
+                if (touches && fits)
+                    frontier.push_back(mask | (1u << j));
+            }
+        }
+    }
+    for (unsigned mask : combos) {
+        int size = 0;
+        for (int i = 0; i < count; ++i)
+            size += (mask >> i) & 1u;
+        bySize[static_cast<size_t>(size)].push_back(static_cast<int>(mask));
+    }
+    std::vector<Candidate> found;
+    for (int k = count; k >= 2 && found.empty(); --k) {
+        std::vector<Candidate> working;
+        for (int mask : bySize[static_cast<size_t>(k)]) {
+            Candidate c;
+            vrSet bonds;
+            int large = 0;
+            for (int i = 0; i < count; ++i)
+                if (mask & (1 << i)) {
+                    c.fusedAtoms += rings[i].atoms;
+                    bonds += rings[i].bonds;
+                    c.ringBonds.push_back(rings[i].bonds);
+                    large += rings[i].Size() > 4 ? 1 : 0;
+                }
+            // Two rings of five or more, no ring besides its own, and something left to bridge.
+            if (large < 2 || bonds.Count() - c.fusedAtoms.Count() + 1 != k || c.fusedAtoms == blockAtoms)
+                continue;
+            if (((vrJoiningBonds(mol, c.fusedAtoms) & blockBonds) - bonds).Count() > 0)
+                continue;
+            std::optional<SNFusedSubsystem> system = SNNameFusedSubsystem(mol, c.fusedAtoms);
+            if (!system)
+                continue;
+            c.fusedSystem = std::make_shared<const SNFusedSubsystem>(std::move(*system));
+            working.push_back(std::move(c));
+        }
+        if (working.empty())
+            continue;
+        std::sort(working.begin(), working.end(),
+                  [&](const Candidate& a, const Candidate& b) { return CompareForBridging(mol, a, b) == 0; });
+        found.push_back(std::move(working.front()));
+        for (size_t i = 1; i < working.size(); ++i) {
+            if (CompareForBridging(mol, working[i], found.front()) != 2)
+                break;
+            found.push_back(std::move(working[i]));
+        }
+    }
+    if (found.empty()) {
+        typeDetectedRight = false;
+        return;
+    }
+    const vrSet necklaces = info->GetAtoms(info->GetNecklaceRings());
+    for (const Candidate& c : found)
+        if (c.fusedAtoms.Intersects(necklaces))
+            ThrowSNException(1235);
+
+    for (Candidate& c : found) {
+        BuildBridges(c, blockAtoms, blockBonds);
+        for (const Bridge& b : c.bridges) {
+            c.polyvalentCount += b.polyvalentCount;
+            Unite(c.fragmentValences, b.fragmentValences);
+        }
+    }
+    std::sort(found.begin(), found.end(),
+              [](const Candidate& a, const Candidate& b) { return CompareAllBridges(a, b) == 0; });
+    candidates.push_back(std::move(found.front()));
+    for (size_t i = 1; i < found.size(); ++i) {
+        if (CompareAllBridges(found[i], candidates.front()) != 2)
+            break;
+        candidates.push_back(std::move(found[i]));
+    }
+    for (Candidate& c : candidates) {
+        const vrSet outside = blockAtoms - c.fusedAtoms;
+        for (int a = outside.NextMem(-1); a >= 0; a = outside.NextMem(a)) {
+            const int charge = mol.GetAtom(a)->GetCharge();
+            if (charge != 0 && charge >= -4095 && charge <= 4093)
+                ThrowSNException(1230);
+        }
+        NameFragments(c);
+    }
+}
+
+bool SNParentHydrideBridgedFusedRing::IsBridgeBivalent(const vrMolecule& mol, const vrSet& attachmentBonds)
+{
+    if (attachmentBonds.Count() > 2)
+        return false;
+    int orders = 0;
+    for (int b = attachmentBonds.NextMem(-1); b >= 0; b = attachmentBonds.NextMem(b))
+        orders += SNBondOrder(mol, b);
+    return orders == 2;
+}
+
+void SNParentHydrideBridgedFusedRing::AnalyzeBridge(Bridge& part) const
+{
+    const vrMolecule& mol = *molecule;
+    const int n = part.atoms.Count();
+    const int e = Element(mol, part.atoms.NextMem(-1));
+    bool homogeneous = n == 1;
+    if (!homogeneous) {
+        homogeneous = true;
+        for (int a = part.atoms.NextMem(-1); a >= 0; a = part.atoms.NextMem(a))
+            homogeneous = homogeneous && Element(mol, a) == e;
+    }
+    if (n == 1)
+        part.kind |= kOneAtom;
+    if (IsBridgeBivalent(mol, part.attachmentBonds)) {
+        part.kind |= kBivalent;
+        const int limit = std::max(1, MaximumSimpleBridgeLength(e));
+        if (homogeneous && n <= limit)
+            part.kind |= (part.atoms - heteroatoms).Count() == 0 ? kSimpleHetero : kSimple;
+        else if (n == 2)
+            part.kind = kIrregular;
+    } else {
+        part.kind |= kPolyvalent;
+        if (n >= 2) {
+            if (homogeneous)
+                part.kind |= kPolyvalentChain;
+            else
+                part.kind = kIrregular;
+        }
+    }
+}
+
+void SNParentHydrideBridgedFusedRing::DissectChainByFragments(Bridge& bridge, const vrSet& chain,
+                                                              const vrSet& ends) const
+{
+    const vrMolecule& mol = *molecule;
+    const int start = ends.NextMem(-1);
+    const vrSet inside = vrJoiningBonds(mol, chain);
+    // An unbranched chain: walk it from its first end.
+    std::vector<int> path{start};
+    vrSet visited;
+    visited.SetMem(start);
+    for (bool moved = true; moved;) {
+        moved = false;
+        const vrSet next = vrAlpha_AA(mol, path.back()) & chain;
+        for (int a = next.NextMem(-1); a >= 0 && !moved; a = next.NextMem(a))
+            if (!visited.IsMem(a) && SNFindBond(mol, path.back(), a) >= 0 &&
+                inside.IsMem(SNFindBond(mol, path.back(), a))) {
+                path.push_back(a);
+                visited.SetMem(a);
+                moved = true;
+            }
+    }
+    std::vector<vrSet> runs;
+    for (int a : path) {
+        if (runs.empty() || Element(mol, runs.back().NextMem(-1)) != Element(mol, a))
+            runs.emplace_back();
+        runs.back().SetMem(a);
+    }
+    for (const vrSet& run : runs) {
+        Bridge f;
+        f.atoms = run;
+        f.bonds = vrJoiningBonds(mol, run);
+        f.attachmentBonds = (vrAlpha_AB(mol, run) - f.bonds) & chainBonds;
+        AnalyzeBridge(f);
+        if (f.kind & kPolyvalent)
+            ++bridge.polyvalentCount;
+        int orders = 0;
+        for (int b = f.attachmentBonds.NextMem(-1); b >= 0; b = f.attachmentBonds.NextMem(b))
+            orders += SNBondOrder(mol, b);
+        bridge.fragmentValences[f.attachmentBonds.Count()].push_back(orders);
+        bridge.fragments.push_back(std::move(f));
+    }
+}
+
+void SNParentHydrideBridgedFusedRing::BuildBridges(Candidate& c, const vrSet& blockAtoms, const vrSet& blockBonds) const
+{
+    const vrMolecule& mol = *molecule;
+    const vrSet& fused = c.fusedAtoms;
+    vrSet fusedBonds;
+    for (const vrSet& bonds : c.ringBonds)
+        fusedBonds += bonds;
+    const vrSet bridgeAtoms = blockAtoms - fused;
+    const vrSet bridgeBonds = blockBonds - fusedBonds;
+    const vrSet attachment = vrAlpha_AB(mol, fused) & vrAlpha_AB(mol, bridgeAtoms) & blockBonds;
+    const vrRingInfo* info = vrGetRingInfo(mol);
+    const vrSet ringsInBridges = info->GetBondsRings(bridgeBonds, vrRingInfo::kWithinBonds, vrRingInfo::kSSSR);
+    for (int r = ringsInBridges.NextMem(-1); r >= 0; r = ringsInBridges.NextMem(r))
+        if ((info->GetRing(r).atoms & fused).Count() == 1)
+            ThrowSNException(1236);
+    std::vector<vrSet> groups;
+    GetAtomGroups(mol, bridgeAtoms, bridgeBonds - attachment, groups);
+    for (const vrSet& group : groups) {
+        Bridge b;
+        b.atoms = group;
+        b.bonds = vrJoiningBonds(mol, group) & chainBonds;
+        b.attachmentBonds = vrAlpha_AB(mol, group) & attachment;
+        b.attachmentAtoms = vrAlpha_BA(mol, b.attachmentBonds) & fused;
+        AnalyzeBridge(b);
+        // Its rings make its cyclic part (one at most); the rest are chain parts.
+        const vrSet ownRings = info->GetBondsRings(b.bonds, vrRingInfo::kWithinBonds, vrRingInfo::kSSSR);
+        const vrSet ringAtoms = info->GetAtoms(ownRings);
+        const vrSet ringBonds = info->GetBonds(ownRings);
+        std::vector<vrSet> cyclicParts, chainParts;
+        GetAtomGroups(mol, ringAtoms, ringBonds, cyclicParts);
+        GetAtomGroups(mol, group - ringAtoms, bridgeBonds - ringBonds - attachment, chainParts);
+        if (cyclicParts.size() > 1)
+            ThrowSNException(1235);
+        if (!cyclicParts.empty()) {
+            Bridge p;
+            p.atoms = cyclicParts.front();
+            p.kind = kCyclic;
+            for (int r = ownRings.NextMem(-1); r >= 0; r = ownRings.NextMem(r))
+                if (info->GetRing(r).atoms == p.atoms) {
+                    p.kind |= kOneRing;
+                    break;
+                }
+            p.bonds = vrJoiningBonds(mol, p.atoms) & b.bonds;
+            p.attachmentBonds = (vrAlpha_AB(mol, p.atoms) - p.bonds) & chainBonds;
+            b.fragments.push_back(std::move(p));
+        }
+        for (const vrSet& part : chainParts) {
+            // The chain's ends are its atoms bonded outside it.
+            const vrSet leaving = (vrAlpha_AB(mol, part) - vrJoiningBonds(mol, part)) & chainBonds;
+            const vrSet ends = vrAlpha_BA(mol, leaving) & part;
+            const int e = ends.Count(), atoms = part.Count();
+            if (e > 3 || (e == 3 && atoms > 3))
+                ThrowSNException(1238);
+            vrSet chainEnds = ends;
+            if (e == 3) {
+                chainEnds = vrSet();
+                for (int a = ends.NextMem(-1); a >= 0; a = ends.NextMem(a))
+                    if ((vrAlpha_AA(mol, a) & ends).Count() == 1)
+                        chainEnds.SetMem(a);
+            }
+            DissectChainByFragments(b, part, chainEnds);
+        }
+        for (const Bridge& f : b.fragments)
+            b.polyvalentCount += (f.kind & kPolyvalent) ? 1 : 0;
+        c.bridges.push_back(std::move(b));
+    }
+}
+
+std::string SNParentHydrideBridgedFusedRing::FragmentBaseName(const Bridge& f) const
+{
+    const vrMolecule& mol = *molecule;
+    if (IsBridgeCyclic(f.kind)) {
+        // A benzene ring: its attachment positions as a phenylene's ("1,2-phenylene").
+        int doubles = 0;
+        for (int b = f.bonds.NextMem(-1); b >= 0; b = f.bonds.NextMem(b))
+            doubles += SNBondOrder(mol, b) == 2 ? 1 : 0;
+        const vrSet attached = vrAlpha_BA(mol, f.attachmentBonds) & f.atoms;
+        if (!(f.kind & kOneRing) || f.atoms.Count() != 6 || (f.atoms - heteroatoms).Count() != 6 || doubles != 3 ||
+            attached.Count() != 2 || f.attachmentBonds.Count() != 2)
+            ThrowSNException(kTooComplex);
+        const std::vector<int> ring = RingCycle(mol, f.atoms, attached.NextMem(-1));
+        const int other = attached.NextMem(attached.NextMem(-1));
+        const int at = static_cast<int>(std::find(ring.begin(), ring.end(), other) - ring.begin());
+        return "1," + std::to_string(std::min(at, 6 - at) + 1) + "-phenylene";
+    }
+    const int n = f.atoms.Count();
+    const int element = Element(mol, f.atoms.NextMem(-1));
+    std::vector<int> orders;  // along the chain
+    int multiple = 0;
+    for (int b = f.bonds.NextMem(-1); b >= 0; b = f.bonds.NextMem(b))
+        multiple += SNBondOrder(mol, b) > 1 ? 1 : 0;
+    if (element == 6) {
+        static const char* const stems[] = {"",    "meth", "eth", "prop", "but", "pent",
+                                            "hex", "hept", "oct", "non",  "dec"};
+        if (n > 10)
+            ThrowSNException(kTooComplex);
+        if (multiple == 0)
+            return std::string(stems[n]) + "ane";
+        // The chain in order, to place its multiple bonds.
+        std::vector<int> chain;
+        vrSet left = f.atoms;
+        int at = -1;
+        for (int a = f.atoms.NextMem(-1); a >= 0 && at < 0; a = f.atoms.NextMem(a))
+            if ((vrAlpha_AA(mol, a) & f.atoms).Count() <= 1)
+                at = a;
+        while (at >= 0) {
+            chain.push_back(at);
+            left.SetMem(at, false);
+            const vrSet next = vrAlpha_AA(mol, at) & left;
+            at = next.NextMem(-1);
+        }
+        std::map<int, std::vector<int>> byOrder, reversed;
+        for (size_t i = 0; i + 1 < chain.size(); ++i) {
+            const int order = SNBondOrder(mol, SNFindBond(mol, chain[i], chain[i + 1]));
+            if (order > 1) {
+                byOrder[order].push_back(static_cast<int>(i) + 1);
+                reversed[order].push_back(n - 1 - static_cast<int>(i));
+            }
+        }
+        for (auto& [order, list] : reversed)
+            std::sort(list.begin(), list.end());
+        std::vector<int> all, allReversed;
+        for (const auto& [order, list] : byOrder)
+            all.insert(all.end(), list.begin(), list.end());
+        for (const auto& [order, list] : reversed)
+            allReversed.insert(allReversed.end(), list.begin(), list.end());
+        std::sort(all.begin(), all.end());
+        std::sort(allReversed.begin(), allReversed.end());
+        if (allReversed < all)
+            byOrder = reversed;
+        std::string name = stems[n];
+        bool firstGroup = true;
+        for (const auto& [order, list] : byOrder) {
+            const int k = static_cast<int>(list.size());
+            std::string locants;
+            for (int l : list)
+                locants += (locants.empty() ? "" : ",") + std::to_string(l);
+            if (k > 1 && firstGroup)
+                name += "a";
+            if (n > 2)
+                name += "-" + locants + "-";
+            name += (k > 1 ? GetMultiplicityPrefix(k, false) : std::string()) + (order == 2 ? "ene" : "yne");
+            firstGroup = false;
+        }
+        // "ene" before "yne" drops its e.
+        const size_t both = name.find("eney");
+        if (both != std::string::npos)
+            name.erase(both + 2, 1);
+        return name;
+    }
+    if (multiple > 0) {
+        if (element == 7 && n == 2)
+            return "azo";
+        ThrowSNException(kTooComplex);
+    }
+    const std::string count = n > 1 ? GetMultiplicityPrefix(n, false) : std::string();
+    switch (element) {
+    case 8:
+        return count + "oxy";
+    case 16:
+        return count + "thio";
+    case 34:
+        return count + "seleno";
+    case 52:
+        return count + "telluro";
+    case 7:
+        if (n == 1)
+            return "imino";
+        break;
+    default:
+        break;
+    }
+    ThrowSNException(kTooComplex);
+}
+
+void SNParentHydrideBridgedFusedRing::MakeCorrectBridgeName(const Bridge& f, const std::string& given, bool hetero,
+                                                            bool notBivalent, int element, std::string& out,
+                                                            bool& epiWanted)
+{
+    if (IsBridgeCyclic(f.kind)) {
+        // "1,2-phenylene" -> "[1,2]benzeno"; a carbocycle of another size keeps its prefix form
+        // with epi ("[1,3]epicyclopenta").
+        size_t i = 0;
+        std::string locants, word;
+        while (i < given.size() && (std::isdigit(static_cast<unsigned char>(given[i])) || given[i] == ','))
+            locants += given[i++];
+        while (i < given.size() && !std::isalpha(static_cast<unsigned char>(given[i])))
+            ++i;
+        while (i < given.size() && std::isalpha(static_cast<unsigned char>(given[i])))
+            word += given[i++];
+        for (; locants.empty() && i < given.size(); ++i)
+            if (std::isdigit(static_cast<unsigned char>(given[i])))
+                while (i < given.size() && (std::isdigit(static_cast<unsigned char>(given[i])) || given[i] == ','))
+                    locants += given[i++];
+        for (const char* from : {"phenylene", "cyclohexane"})
+            if (const size_t at = word.find(from); at != std::string::npos) {
+                word.replace(at, std::strlen(from), "benzene");
+                break;
+            }
+        std::string prefix = word;
+        if (!word.empty() && IsVowelLetter(word.back()))
+            word.back() = 'o';
+        else
+            word += "o";
+        prefix = SNFusionPrefix(prefix);
+        if (!hetero && element == 6 && f.atoms.Count() != 6)
+            word = prefix;
+        const std::string epi = word != prefix ? "" : (IsVowelLetter(word[0]) ? "ep" : "epi");
+        out = "[" + locants + "]" + epi + word;
+        epiWanted = false;
+        return;
+    }
+    out = given;
+    // Locants between hyphens go in brackets: "prop-1-ene" -> "prop[1]ene".
+    int open = -1;
+    bool digits = false;
+    for (size_t i = 0; i < out.size(); ++i) {
+        const char c = out[i];
+        if (c == '-') {
+            if (open >= 0 && digits) {
+                out[i] = ']';
+                if (out[static_cast<size_t>(open)] == '-')
+                    out[static_cast<size_t>(open)] = '[';
+                open = -1;
+                digits = false;
+            } else if (open < 0) {
+                open = static_cast<int>(i);
+            }
+        } else if (std::isdigit(static_cast<unsigned char>(c))) {
+            if (open < 0 && i == 0)
+                open = 0;
+            digits = open >= 0;
+        } else if (c != ',') {
+            open = -1;
+            digits = false;
+        }
+    }
+    if (!notBivalent && !out.empty() && out.back() != 'y') {
+        if (IsVowelLetter(out.back()))
+            out.back() = 'o';
+        else
+            out += "o";
+    }
+    if (!out.empty() && std::isdigit(static_cast<unsigned char>(out[0])))
+        out.insert(0, "[");
+    epiWanted = hetero || notBivalent;
+    if (f.atoms.Count() == 1 && !notBivalent && element != 8 && element != 7 && element != 16)
+        epiWanted = false;
+}
+
+void SNParentHydrideBridgedFusedRing::NameFragments(Candidate& c) const
+{
+    const vrMolecule& mol = *molecule;
+    const vrSet& fused = c.fusedAtoms;
+    c.bridgeheads = vrSet();
+    for (const Bridge& b : c.bridges) {
+        c.bridgeAtoms += b.atoms;
+        c.bridgeBonds += b.bonds;
+    }
+    c.bridgeheads = vrAlpha_AA(mol, c.bridgeAtoms) & fused;
+    for (size_t i = 0; i < c.bridges.size(); ++i) {
+        Bridge& b = c.bridges[i];
+        for (size_t j = 0; j < b.fragments.size(); ++j) {
+            Bridge& f = b.fragments[j];
+            for (int a = f.atoms.NextMem(-1); a >= 0; a = f.atoms.NextMem(a))
+                c.atomFragment[a] = {static_cast<int>(i), static_cast<int>(j)};
+            f.attachmentAtoms = vrAlpha_BA(mol, f.attachmentBonds) - f.atoms;
+            const bool bivalent = IsBridgeBivalent(mol, f.attachmentBonds);
+            const bool hetero = f.atoms.Intersects(heteroatoms);
+            const int element = Element(mol, f.atoms.NextMem(-1));
+            bool epi = false;
+            MakeCorrectBridgeName(f, FragmentBaseName(f), hetero, !bivalent, element, f.bridgeName, epi);
+            const std::string prefix = !epi ? std::string() : (hetero && IsVowelLetter(f.bridgeName[0]) ? "ep" : "epi");
+            f.name = prefix + f.bridgeName;
+        }
+        b.attachmentAtoms = vrAlpha_AA(mol, b.atoms) & fused;
+        if (b.fragments.size() < 2)
+            continue;
+        // A composite bridge: its fragments in a chain from one bridgehead to the other, cited
+        // from the end the citation rules prefer.
+        const size_t n = b.fragments.size();
+        std::vector<size_t> ends;
+        for (size_t j = 0; j < n; ++j) {
+            b.fragments[j].position = static_cast<int>(j);
+            if (b.fragments[j].attachmentAtoms.Intersects(b.attachmentAtoms))
+                ends.push_back(j);
+        }
+        if (ends.size() >= 3)
+            ThrowSNException(1238);
+        if (ends.empty())
+            ThrowSNException(1239);
+        std::vector<size_t> chain{ends.front()};
+        std::vector<bool> used(n, false);
+        used[ends.front()] = true;
+        while (chain.size() < n) {
+            size_t next = n;
+            for (size_t j = 0; j < n && next == n; ++j)
+                if (!used[j] && b.fragments[j].attachmentBonds.Intersects(b.fragments[chain.back()].attachmentBonds))
+                    next = j;
+            if (next == n)
+                ThrowSNException(1239);
+            used[next] = true;
+            chain.push_back(next);
+        }
+        int r = 2;
+        for (size_t k = 0; k < n / 2 && r == 2; ++k)
+            r = Compare2BridgesForCitation(b.fragments[chain[k]], b.fragments[chain[n - 1 - k]], mol);
+        b.symmetric = r == 2;
+        for (size_t k = 0; k < n; ++k)
+            b.fragments[chain[r == 0 ? n - 1 - k : k]].position = static_cast<int>(k);
+        std::sort(b.fragments.begin(), b.fragments.end(),
+                  [](const Bridge& x, const Bridge& y) { return x.position < y.position; });
+        for (size_t j = 0; j < n; ++j)
+            for (int a = b.fragments[j].atoms.NextMem(-1); a >= 0; a = b.fragments[j].atoms.NextMem(a))
+                c.atomFragment[a] = {static_cast<int>(i), static_cast<int>(j)};
+    }
+    // Long bridges on an unsaturated system read as phanes, which are not named this way.
+    const bool unsaturated = c.fusedSystem->doubleBonds > 0;
+    for (const Bridge& b : c.bridges) {
+        int size = 0;
+        for (const Bridge& f : b.fragments)
+            size += IsBridgeCyclic(f.kind) ? 1 : f.atoms.Count();
+        if (size >= 5 && unsaturated)
+            ThrowSNException(1235);
+    }
+}
+
+// ---- Comparisons ----
+
+int SNParentHydrideBridgedFusedRing::CompareAllBridges(const Candidate& a, const Candidate& b)
+{
+    if (a.polyvalentCount != b.polyvalentCount)
+        return a.polyvalentCount < b.polyvalentCount ? 0 : 1;
+    return CompareValences(a.fragmentValences, b.fragmentValences);
+}
+
+int SNParentHydrideBridgedFusedRing::Compare2BridgesForCitation(const Bridge& a, const Bridge& b, const vrMolecule& mol)
+{
+    auto ranks = [&](const Bridge& f) {
+        std::vector<int> out;
+        for (int x = f.atoms.NextMem(-1); x >= 0; x = f.atoms.NextMem(x))
+            if (const int rank = HeteroatomRank(Element(mol, x)); Element(mol, x) != 6 && rank > 0)
+                out.push_back(rank);
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    const std::vector<int> x = ranks(a), y = ranks(b);
+    if (x.empty() != y.empty())
+        return x.empty() ? 0 : 1;
+    if (x != y)
+        return x < y ? 1 : 0;
+    if (IsBridgeCyclic(a.kind) != IsBridgeCyclic(b.kind))
+        return IsBridgeCyclic(a.kind) ? 1 : 0;
+    if (a.atoms.Count() != b.atoms.Count())
+        return a.atoms.Count() > b.atoms.Count() ? 1 : 0;
+    const std::string& p = a.GetName().name;
+    const std::string& q = b.GetName().name;
+    if (p != q)
+        return p < q ? 1 : 0;
+    return 2;
+}
+
+bool SNParentHydrideBridgedFusedRing::CompareAttLocants2(const Bridge& a, const Bridge& b)
+{
+    if (Lexless(b.locants, a.locants))
+        return false;
+    if (Lexless(a.locants, b.locants))
+        return true;
+    return !(a.GetName().name < b.GetName().name);
+}
+
+bool SNParentHydrideBridgedFusedRing::CompareAttLocants3(const Bridge& a, const Bridge& b)
+{
+    const std::string& p = a.GetName().name;
+    const std::string& q = b.GetName().name;
+    if (p != q)
+        return p > q;
+    return !Lexless(a.attachmentLocants, b.attachmentLocants);
+}
+
+// ---- Numbering ----
+
+void SNParentHydrideBridgedFusedRing::GetPossibleChains() const
+{
+    numberingChoices.clear();
+    fusionAtomsCache = vrSet();
+    const vrMolecule& mol = *molecule;
+    if (candidates.empty())
+        ThrowSNException(1156);
+    struct Numbered {
+        std::vector<SNLocant> key;
+        std::vector<SNHydrideNumberingChoice> choices;
+        std::vector<std::vector<std::pair<std::string, std::vector<SNLocant>>>> attachment;
+    };
+    for (Candidate& c : candidates) {
+        const SNFusedSubsystem& system = *c.fusedSystem;
+        if (system.mappings.empty())
+            ThrowSNException(1156);
+        // The fused numberings that give the bridgeheads the lowest locants.
+        std::vector<std::pair<std::vector<SNLocant>, size_t>> byBridgeheads;
+        for (size_t k = 0; k < system.mappings.size(); ++k) {
+            SNLocantMap locants;
+            for (size_t i = 0; i < system.mappings[k].size(); ++i)
+                locants[system.mappings[k][i]] = system.layout.locants[i];
+            byBridgeheads.emplace_back(SortedLocants(locants, c.bridgeheads), k);
+        }
+        std::sort(byBridgeheads.begin(), byBridgeheads.end(),
+                  [](const auto& x, const auto& y) { return Lexless(x.first, y.first); });
+        std::map<std::vector<SNLocant>, Numbered, decltype(&Lexless)> keys(&Lexless);
+        for (const auto& [heads, k] : byBridgeheads) {
+            if (heads != byBridgeheads.front().first)
+                break;
+            const std::vector<int>& mapping = system.mappings[k];
+            SNLocantMap locants;
+            std::vector<int> order;
+            int highest = -2;
+            for (size_t i = 0; i < mapping.size(); ++i) {
+                locants[mapping[i]] = system.layout.locants[i];
+                order.push_back(mapping[i]);
+                highest = std::max(highest, system.layout.locants[i].number);
+            }
+            for (Bridge& b : c.bridges) {
+                b.locants.clear();
+                const vrSet heads = b.attachmentAtoms;
+                for (int h = heads.NextMem(-1); h >= 0; h = heads.NextMem(h)) {
+                    const vrSet into = vrAlpha_AA(mol, h) & b.atoms;
+                    for (int x = into.NextMem(-1); x >= 0; x = into.NextMem(x))
+                        b.locants.push_back(locants.at(h));
+                }
+                std::sort(b.locants.begin(), b.locants.end(), TrueGreater());
+            }
+            std::sort(c.bridges.begin(), c.bridges.end(),
+                      [](const Bridge& x, const Bridge& y) { return !CompareAttLocants2(x, y); });
+            int next = highest;
+            std::vector<std::pair<SNLocantMap, std::vector<int>>> alternatives{{locants, order}};
+            std::map<std::string, std::vector<std::vector<SNLocant>>> filed;
+            std::vector<std::pair<std::string, std::vector<SNLocant>>> perBridge;
+            for (Bridge& b : c.bridges) {
+                if (b.fragments.empty())
+                    ThrowSNException(1097);
+                // Start next to the highest-numbered bridgehead whose bridge neighbour leads on
+                // along the bridge, else next to the lowest.
+                std::vector<int> heads;
+                for (int h = b.attachmentAtoms.NextMem(-1); h >= 0; h = b.attachmentAtoms.NextMem(h))
+                    heads.push_back(h);
+                std::sort(heads.begin(), heads.end(), [&](int x, int y) { return locants.at(y) < locants.at(x); });
+                vrSet entry;
+                for (int h : heads) {
+                    entry = vrAlpha_AA(mol, h) & b.atoms;
+                    if ((vrAlpha_AA(mol, entry) & b.atoms).Count() == 1)
+                        break;
+                }
+                const bool backwards = entry.Intersects(b.fragments.back().atoms);
+                std::vector<size_t> sequence;
+                for (size_t j = 0; j < b.fragments.size(); ++j)
+                    sequence.push_back(backwards ? b.fragments.size() - 1 - j : j);
+                const Bridge* previous = nullptr;
+                for (size_t j : sequence) {
+                    const Bridge& f = b.fragments[j];
+                    const vrSet from = previous ? (previous->attachmentAtoms & f.atoms) : (entry & f.atoms);
+                    std::vector<std::vector<int>> directions;
+                    if (!IsBridgeCyclic(f.kind)) {
+                        directions.emplace_back();
+                        vrSet numbered;
+                        for (int at = from.NextMem(-1); at >= 0;) {
+                            directions.back().push_back(at);
+                            numbered.SetMem(at);
+                            at = ((vrAlpha_AA(mol, at) & f.atoms) - numbered).NextMem(-1);
+                        }
+                    } else {
+                        // The ring from its entry atom either way: its heteroatoms low, then its
+                        // attachment atoms; both ways stay on a tie.
+                        const std::vector<int> one = RingCycle(mol, f.atoms, from.NextMem(-1));
+                        std::vector<int> other{one.front()};
+                        other.insert(other.end(), one.rbegin(), one.rend() - 1);
+                        const vrSet attached = vrAlpha_AA(mol, f.attachmentAtoms) & f.atoms;
+                        auto rank = [&](const std::vector<int>& ring) {
+                            std::vector<int> hetero, attachments;
+                            for (size_t k = 0; k < ring.size(); ++k) {
+                                if (heteroatoms.IsMem(ring[k]))
+                                    hetero.push_back(static_cast<int>(k));
+                                if (attached.IsMem(ring[k]))
+                                    attachments.push_back(static_cast<int>(k));
+                            }
+                            return std::make_pair(hetero, attachments);
+                        };
+                        const auto x = rank(one), y = rank(other);
+                        if (!(y < x))
+                            directions.push_back(one);
+                        if (!(x < y))
+                            directions.push_back(other);
+                    }
+                    std::vector<std::pair<SNLocantMap, std::vector<int>>> extended;
+                    for (const auto& [map, atoms] : alternatives)
+                        for (const std::vector<int>& direction : directions) {
+                            auto grown = std::make_pair(map, atoms);
+                            for (size_t k = 0; k < direction.size(); ++k) {
+                                grown.first[direction[k]] = SNLocant(next + 1 + static_cast<int>(k), "");
+                                grown.second.push_back(direction[k]);
+                            }
+                            extended.push_back(std::move(grown));
+                        }
+                    alternatives = std::move(extended);
+                    next += static_cast<int>(directions.front().size());
+                    previous = &f;
+                }
+                auto endLocants = [&](const Bridge& f) {
+                    return SortedLocants(alternatives.front().first, b.attachmentAtoms & f.attachmentAtoms);
+                };
+                std::vector<SNLocant> cited = endLocants(b.fragments.front());
+                if (b.fragments.size() > 1) {
+                    const std::vector<SNLocant> last = endLocants(b.fragments.back());
+                    std::vector<SNLocant> reversed = last;
+                    reversed.insert(reversed.end(), cited.begin(), cited.end());
+                    cited.insert(cited.end(), last.begin(), last.end());
+                    if (b.symmetric && Lexless(reversed, cited))
+                        cited = reversed;
+                }
+                filed[b.GetName().name].push_back(cited);
+                perBridge.emplace_back(b.GetName().name, cited);
+            }
+            std::vector<SNLocant> key;
+            for (auto& [name, lists] : filed) {
+                std::sort(lists.begin(), lists.end(), Lexless);
+                for (const auto& list : lists)
+                    key.insert(key.end(), list.begin(), list.end());
+            }
+            Numbered& entry = keys[key];
+            entry.key = key;
+            for (const auto& [map, atoms] : alternatives)
+                entry.choices.emplace_back(map, atoms, nullptr);
+            entry.attachment.push_back(perBridge);
+        }
+        const Numbered& best = keys.begin()->second;
+        c.locants = best.key;
+        // Bridges of one name take that name's lists in ascending order.
+        std::map<std::string, std::vector<std::vector<SNLocant>>> lists;
+        for (const auto& [name, list] : best.attachment.front())
+            lists[name].push_back(list);
+        for (auto& [name, l] : lists)
+            std::sort(l.begin(), l.end(), Lexless);
+        std::map<std::string, size_t> taken;
+        for (Bridge& b : c.bridges)
+            b.attachmentLocants = lists[b.GetName().name][taken[b.GetName().name]++];
+        c.numberingChoices.assign(best.choices.begin(), best.choices.end());
+    }
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const Candidate& a, const Candidate& b) { return Lexless(a.locants, b.locants); });
+    size_t keep = 1;
+    while (keep < candidates.size() && candidates[keep].locants == candidates.front().locants)
+        ++keep;
+    candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(keep), candidates.end());
+    for (Candidate& c : candidates) {
+        for (const vrSet& r : c.ringBonds)
+            for (const vrSet& s : c.ringBonds) {
+                if (&r == &s)
+                    continue;
+                const vrSet shared = r & s;
+                if (shared.Count() == 1)
+                    fusionAtomsCache += vrAlpha_BA(mol, shared);
+            }
+        std::sort(c.bridges.begin(), c.bridges.end(),
+                  [](const Bridge& x, const Bridge& y) { return !CompareAttLocants3(x, y); });
+        // Heteroatoms of the bridges low, then the bridge atoms next to the bridgeheads.
+        SNNumberingChoices choices(c.numberingChoices.begin(), c.numberingChoices.end());
+        for (const vrSet& atoms : {c.bridgeAtoms & heteroatoms, c.bridgeAtoms & vrAlpha_AA(mol, c.bridgeheads)}) {
+            if (atoms.Count() == 0 || choices.size() < 2)
+                continue;
+            std::vector<std::pair<std::vector<SNLocant>, const SNHydrideNumberingChoice*>> lists;
+            for (const SNHydrideNumberingChoice& choice : choices)
+                lists.emplace_back(SortedLocants(choice.GetAtomLocants(), atoms), &choice);
+            std::vector<SNLocant> lowest = lists.front().first;
+            for (const auto& [list, choice] : lists)
+                if (Lexless(list, lowest))
+                    lowest = list;
+            SNNumberingChoices kept;
+            for (const auto& [list, choice] : lists)
+                if (list == lowest)
+                    kept.push_back(*choice);
+            choices = std::move(kept);
+        }
+        c.numberingChoices = choices;
+        numberingChoices.insert(numberingChoices.end(), choices.begin(), choices.end());
+    }
+    numberingChoiceCount = static_cast<int>(numberingChoices.size());
+}
+
+void SNParentHydrideBridgedFusedRing::RemoveDeprecatedNumChoices() const
+{
+    GetNumberingChoices();
+    if (candidates.size() <= 1 || static_cast<int>(numberingChoices.size()) == numberingChoiceCount)
+        return;
+    std::vector<FRS_AND_BRIDGES> kept;
+    for (FRS_AND_BRIDGES& c : candidates) {
+        bool holds = false;
+        for (const SNHydrideNumberingChoice& mine : c.numberingChoices)
+            for (const SNHydrideNumberingChoice& left : numberingChoices)
+                holds = holds || mine.GetAtomOrder() == left.GetAtomOrder();
+        if (holds)
+            kept.push_back(std::move(c));
+    }
+    candidates = std::move(kept);
+    numberingChoiceCount = static_cast<int>(numberingChoices.size());
+    bridgeAtomsCache = bridgeheadAtomsCache = chainBridgeAtomsCache = vrSet();
+}
+
+// ---- Atom queries ----
+
+const SNParentHydrideBridgedFusedRing::FRS_AND_BRIDGES*
+SNParentHydrideBridgedFusedRing::CandidateOf(const SNHydrideNumberingChoice* choice) const
+{
+    if (!choice)
+        return nullptr;
+    for (const Candidate& c : candidates)
+        for (const SNHydrideNumberingChoice& mine : c.numberingChoices)
+            if (mine.GetAtomOrder() == choice->GetAtomOrder())
+                return &c;
+    return nullptr;
+}
+
+const vrSet& SNParentHydrideBridgedFusedRing::GetBridgeAtoms() const
+{
+    RemoveDeprecatedNumChoices();
+    if (bridgeAtomsCache.Count() == 0 && !candidates.empty())
+        for (const Bridge& b : candidates.front().bridges)
+            bridgeAtomsCache += b.atoms;
+    return bridgeAtomsCache;
+}
+
+const vrSet& SNParentHydrideBridgedFusedRing::GetBridgeheadAtoms() const
+{
+    RemoveDeprecatedNumChoices();
+    if (bridgeheadAtomsCache.Count() == 0 && !candidates.empty())
+        for (const Bridge& b : candidates.front().bridges)
+            bridgeheadAtomsCache += b.attachmentAtoms;
+    return bridgeheadAtomsCache;
+}
+
+const vrSet& SNParentHydrideBridgedFusedRing::GetChainBridgeAtoms() const
+{
+    if (chainBridgeAtomsCache.Count() == 0 && !candidates.empty())
+        for (const Bridge& b : candidates.front().bridges)
+            for (const Bridge& f : b.fragments)
+                if (!IsBridgeCyclic(f.kind))
+                    chainBridgeAtomsCache += f.atoms;
+    return chainBridgeAtomsCache;
+}
+
+const vrSet& SNParentHydrideBridgedFusedRing::GetFusionAtoms() const
+{
+    // Filled with the numberings: atoms of bonds that are the only bond two rings share.
+    GetNumberingChoices();
+    return fusionAtomsCache;
+}
+
+const vrSet& SNParentHydrideBridgedFusedRing::GetInteriorAtoms() const { return interiorAtoms; }
+
+vrSet SNParentHydrideBridgedFusedRing::GetChainBridgeAtoms(const SNHydrideNumberingChoice* choice) const
+{
+    if (!choice)
+        return GetChainBridgeAtoms();
+    vrSet out;
+    if (const Candidate* c = CandidateOf(choice))
+        for (const Bridge& b : c->bridges)
+            for (const Bridge& f : b.fragments)
+                out += f.atoms;
+    return out;
+}
+
+vrSet SNParentHydrideBridgedFusedRing::GetBridgeheadAtoms(const SNHydrideNumberingChoice* choice) const
+{
+    if (!choice)
+        return GetBridgeheadAtoms();
+    vrSet out;
+    if (const Candidate* c = CandidateOf(choice))
+        for (const Bridge& b : c->bridges)
+            out += b.attachmentAtoms;
+    return out;
+}
+
+vrSet SNParentHydrideBridgedFusedRing::GetFusionAtoms(const SNHydrideNumberingChoice* choice) const
+{
+    if (!choice)
+        return GetFusionAtoms();
+    const Candidate* c = CandidateOf(choice);
+    if (!c)
+        return vrSet();
+    vrSet out;
+    for (const vrSet& r : c->ringBonds)
+        for (const vrSet& s : c->ringBonds)
+            if (&r != &s && (r & s).Count() == 1)
+                out += vrAlpha_BA(*molecule, r & s);
+    return out;
+}
+
+vrSet SNParentHydrideBridgedFusedRing::GetInteriorAtoms(const SNHydrideNumberingChoice*) const { return vrSet(); }
+
+const vrSet* SNParentHydrideBridgedFusedRing::GetBaseRingSet(const SNHydrideNumberingChoice* choice) const
+{
+    if (IsRingAssembly())
+        ThrowSNException(1015);
+    (void)choice;
+    return nullptr;
+}
+
+bool SNParentHydrideBridgedFusedRing::UseIndicatedHydrogen() const { return useIndicatedHydrogen; }
+
+// ---- Hydrogenation of the fused system ----
+
+int SNParentHydrideBridgedFusedRing::IndicatedHydrogenFor(const SNHydrideNumberingChoice& choice) const
+{
+    const Candidate* c = CandidateOf(&choice);
+    if (!c)
+        return -1;
+    int best = -1;
+    SNLocant lowest;
+    const vrSet& options = c->fusedSystem->indicatedCandidates;
+    for (int a = options.NextMem(-1); a >= 0; a = options.NextMem(a)) {
+        const SNLocant locant = choice.GetAtomLocants().at(a);
+        if (best < 0 || locant < lowest) {
+            best = a;
+            lowest = locant;
+        }
+    }
+    return best;
+}
+
+int SNParentHydrideBridgedFusedRing::GetIndicatedHydrogenAtom() const
+{
+    const SNNumberingChoices& choices = GetNumberingChoices();
+    return choices.empty() ? -1 : IndicatedHydrogenFor(choices.front());
+}
+
+vrSet SNParentHydrideBridgedFusedRing::GetHydroAtoms() const
+{
+    RemoveDeprecatedNumChoices();
+    if (candidates.empty())
+        return vrSet();
+    vrSet atoms = candidates.front().fusedSystem->saturated;
+    if (const int indicated = GetIndicatedHydrogenAtom(); indicated >= 0)
+        atoms.SetMem(indicated, false);
+    return atoms;
+}
+
+bool SNParentHydrideBridgedFusedRing::IsFullyHydrogenated() const
+{
+    return !candidates.empty() &&
+        candidates.front().fusedSystem->saturated.Count() == candidates.front().fusedSystem->carriers.Count();
+}
+
+bool SNParentHydrideBridgedFusedRing::IsNameable() const
+{
+    return !candidates.empty() && candidates.front().fusedSystem->nameable;
+}
+
+void SNParentHydrideBridgedFusedRing::FindLowestIndicatedHydrogen()
+{
+    if (GetNumberingChoices().size() < 2)
+        return;
+    std::vector<std::pair<const SNHydrideNumberingChoice*, std::list<SNLocant>>> lists;
+    for (const SNHydrideNumberingChoice& choice : GetNumberingChoices())
+        if (const int atom = IndicatedHydrogenFor(choice); atom >= 0)
+            lists.emplace_back(&choice, std::list<SNLocant>{choice.GetAtomLocants().at(atom)});
+    if (lists.size() == GetNumberingChoices().size())
+        FilterByLists(lists, nullptr);
+}
+
+void SNParentHydrideBridgedFusedRing::FindLowestHydro()
+{
+    if (GetNumberingChoices().size() < 2)
+        return;
+    std::vector<std::pair<const SNHydrideNumberingChoice*, std::list<SNLocant>>> lists;
+    for (const SNHydrideNumberingChoice& choice : GetNumberingChoices()) {
+        const Candidate* c = CandidateOf(&choice);
+        if (!c)
+            return;
+        const int indicated = IndicatedHydrogenFor(choice);
+        vrSet hydro = c->fusedSystem->saturated;
+        if (indicated >= 0)
+            hydro.SetMem(indicated, false);
+        const std::vector<SNLocant> sorted = SortedLocants(choice.GetAtomLocants(), hydro);
+        lists.emplace_back(&choice, std::list<SNLocant>(sorted.begin(), sorted.end()));
+    }
+    FilterByLists(lists, nullptr);
+}
+
+// ---- Name ----
+
+const std::string& SNParentHydrideBridgedFusedRing::GetName(bool&, bool& second, std::string&, std::string&,
+                                                            std::string&)
+{
+    second = false;
+    RemoveDeprecatedNumChoices();
+    if (candidates.empty())
+        ThrowSNException(1156);
+    const Candidate& c = candidates.front();
+    const std::string& fusedName = c.fusedSystem->name;
+    // The bridges arrive in citation order; equal names next to each other make one group.
+    std::string text;
+    const std::vector<Bridge>& bridges = c.bridges;
+    size_t i = 0;
+    while (i < bridges.size()) {
+        size_t j = i + 1;
+        while (j < bridges.size() && bridges[j].GetName().name == bridges[i].GetName().name)
+            ++j;
+        const size_t group = j - i;
+        const Bridge& b = bridges[i];
+        const std::string& prefix = b.GetName().name;
+        std::string locants;
+        for (size_t k = i; k < j; ++k) {
+            const std::string one = LocantText(bridges[k].attachmentLocants);
+            if (!one.empty())
+                locants += (locants.empty() ? "" : ":") + one;
+        }
+        const bool composite = b.fragments.size() > 1 || IsBridgePolyValent(b.fragments.front().kind);
+        const bool enclose = composite || (group > 1 && !StartsWithLetter(prefix));
+        std::string multiplier;
+        if (group > 1)
+            multiplier = b.fragments.size() > 1 || !StartsWithLetter(prefix)
+                ? GetKisMultiplicityPrefix(static_cast<int>(group))
+                : GetMultiplicityPrefix(static_cast<int>(group), false);
+        std::string separator;
+        if (j < bridges.size())
+            separator = "-";
+        else if (!fusedName.empty() &&
+                 (std::isdigit(static_cast<unsigned char>(fusedName[0])) || fusedName.rfind("<i>", 0) == 0))
+            separator = "-";
+        text += (locants.empty() ? std::string() : locants + "-") + multiplier + (enclose ? "(" : "") + prefix +
+            (enclose ? ")" : "") + separator;
+        i = j;
+    }
+    name = text + fusedName;
+    return name;
+}

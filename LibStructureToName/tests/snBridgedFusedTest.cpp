@@ -1,0 +1,261 @@
+// Names of fused ring systems that carry bridges: the base fused system, the bridge prefixes
+// with their locants, the numbering of the bridge atoms after the fused system, and hydro
+// prefixes and indicated hydrogen of the fused part; round trips through the name reader.
+
+#include "snTestKit.h"
+
+#include "NameToStruct.h"
+#include "sn_namedObject.h"
+#include "sn_parentHydrideBridgedRing.h"
+#include "vrMolToSmiles.h"
+
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace {
+
+using snkit::AllAtoms;
+using snkit::Smiles;
+using BFR = SNParentHydrideBridgedFusedRing;
+
+class SNBridgedFusedTest : public snkit::Engine {
+protected:
+    void SetUp() override
+    {
+        snkit::Engine::SetUp();
+        StructName::InstallNameAssembler(SNAssembleName);
+        StructureToName_GetConfig()->useTrivialNames = false;
+    }
+    static std::string Name(const std::string& smiles) { return StructureToName_GetName(*Smiles(smiles)); }
+};
+
+struct Case {
+    const char* smiles;
+    const char* name;
+    bool reads = true;  // whether the name reader knows the prefix (it has no etheno, epoxy ...)
+};
+
+std::string Plain(std::string name)
+{
+    for (const char* tag : {"<i>", "</i>"})
+        for (size_t at = name.find(tag); at != std::string::npos; at = name.find(tag))
+            name.erase(at, std::strlen(tag));
+    return name;
+}
+
+std::string Canonical(const vrMolecule& mol) { return vrGetSmilesForMolecule_Priv(&mol, nullptr, kvrSmilesCanonical); }
+
+// A named object of a molecule without stereo centres.
+class Owner : public SNParentOwner {
+public:
+    using SNParentOwner::SNParentOwner;
+    void GetStereoChemicalInfo(const SNParentHydride&, SNStereoAtomMap&, SNStereoBondMap&, vrSet&,
+                               vrSet&) const override
+    {
+    }
+};
+
+const Case kNames[] = {
+    // One bivalent bridge on an ortho-fused parent; the bridgeheads are hydro positions.
+    {"C1=CC2CC1c1ccccc12", "1,4-dihydro-1,4-methanonaphthalene"},
+    {"c1ccc2c(c1)C1CCC2C1", "1,2,3,4-tetrahydro-1,4-methanonaphthalene"},
+    {"C1CC2c3ccccc3C1c1ccccc21", "9,10-dihydro-9,10-ethanoanthracene"},
+    {"C1=CC2c3ccccc3C1c1ccccc21", "9,10-dihydro-9,10-ethenoanthracene", false},
+    {"C1=CC2OC1c1ccccc12", "1,4-dihydro-1,4-epoxynaphthalene", false},
+    {"C1=CC2SC1c1ccccc12", "1,4-dihydro-1,4-epithionaphthalene", false},
+    {"C1=CC2NC1c1ccccc12", "1,4-dihydro-1,4-epiminonaphthalene", false},
+    // The base with more ring atoms wins over the one a longer bridge would leave: benzo[7]annulene
+    // bridged by etheno, not naphthalene bridged by propano.
+    {"C1=CC2CCCC1c1ccccc12", "6,7,8,9-tetrahydro-5<i>H</i>-5,9-ethenobenzo[7]annulene", false},
+    // An odd number of mancude positions leaves an indicated hydrogen.
+    {"C1=CC2C3CC(C=C3)C2C1", "3a,4,7,7a-tetrahydro-1<i>H</i>-4,7-methanoindene"},
+    // Two bridges of one name: locant pairs joined by a colon, "di".
+    {"C1=CC2CC1C1=C2C2CC1C=C2", "1,4,5,8-tetrahydro-1,4:5,8-dimethanonaphthalene"},
+    // A benzene ring as the bridge.
+    {"c1ccc2c(c1)C1c3ccccc3C2c2ccccc21", "9,10-dihydro-9,10-[1,2]benzenoanthracene", false},
+    // The three benzene rings take turns as the bridge; the substituent settles which.
+    {"c1ccc2c(c1)C1c3ccccc3C2c2c(C)cccc21", "1-methyl-9,10-dihydro-9,10-[1,2]benzenoanthracene", false},
+    // A fully hydrogenated base cites no hydro locants.
+    {"C1CC2CC1C1CCCCC21", "decahydro-1,4-methanonaphthalene"},
+    // Substituents on the fused system and on the bridge (the bridge atom follows 8a as 9).
+    {"CC1=CC2CC1c1ccccc12", "2-methyl-1,4-dihydro-1,4-methanonaphthalene"},
+    {"CC1C2C=CC1c1ccccc21", "9-methyl-1,4-dihydro-1,4-methanonaphthalene"},
+    // As a substituent, with a suffix, and on a heterocyclic base (numbered by its own rules).
+    {"C[Si](C)(C)C1=CC2CC1c1ccccc12", "(1,4-dihydro-1,4-methanonaphthalen-2-yl)trimethylsilane"},
+    {"O=C1C2C=CC1c1ccccc21", "1,4-dihydro-1,4-methanonaphthalen-9-one"},
+    {"C1=CC2CC1c1ccncc12", "5,8-dihydro-5,8-methanoisoquinoline"},
+    // Equal ring atoms: the base with more double bonds keeps them (not an etheno bridge).
+    {"C1=CC2CCC1c1ccccc12", "1,4-dihydro-1,4-ethanonaphthalene"},
+};
+
+TEST_F(SNBridgedFusedTest, NamesOfBridgedFusedSystems)
+{
+    for (const Case& c : kNames)
+        EXPECT_EQ(Name(c.smiles), c.name) << c.smiles;
+}
+
+// The name reader gives back the structure each name was made from.
+TEST_F(SNBridgedFusedTest, NamesReadBackToTheirStructures)
+{
+    NameToStruct reader;
+    ASSERT_TRUE(reader.LoadLexiconFromBinaryFile(TOLVARINE_NAME_LEXICON));
+    for (const Case& c : kNames) {
+        if (!c.reads)
+            continue;
+        std::string cleaned, message;
+        bool ambiguous = false;
+        std::unique_ptr<vrMolecule> mol(
+            reader.NameToMolecule(Plain(c.name), cleaned, message, true, false, false, &ambiguous));
+        EXPECT_TRUE(mol) << c.name << ": " << message;
+        if (mol) {
+            EXPECT_EQ(Canonical(*mol), Canonical(*Smiles(c.smiles))) << c.name;
+        }
+    }
+}
+
+// The base is the fused system with fewer heteroatoms (naphthalene, not isochromene), and the
+// composite bridge is cited from its oxygen end. Its locants follow the fragments' citation
+// order from the numbering with the lowest bridge locants, which puts the oxygen next to C1 and
+// numbers it 10: this engine's rule ranks the bridge locants before the bridge heteroatoms.
+TEST_F(SNBridgedFusedTest, CompositeBridgeOnTheFusedSystemWithFewerHeteroatoms)
+{
+    EXPECT_EQ(Name("C1=CC2OCC1c1ccccc12"), "1,4-dihydro-1,4-(epoxymethano)naphthalene");
+}
+
+// Systems without two ortho-fused rings of five or more stay von Baeyer systems; a saturated
+// pentalene base is bridged like any other.
+TEST_F(SNBridgedFusedTest, WhichSystemsAreBridgedFused)
+{
+    EXPECT_EQ(Name("C1CC2CCC1C2"), "bicyclo[2.2.1]heptane");
+    EXPECT_EQ(Name("C1CC2CC3CCC2C13"), "octahydro-1,4-methanopentalene");
+}
+
+TEST_F(SNBridgedFusedTest, RefusedBridges)
+{
+    const struct {
+        const char* smiles;
+        const char* message;
+    } cases[] = {
+        // A long bridge over an unsaturated system is a phane.
+        {"C1CCC2c3ccccc3C(CC1)c1ccccc21", "Unable to name phanes/porphyrins etc.; failed"},
+    };
+    for (const auto& c : cases) {
+        const std::string name = Name(c.smiles);
+        EXPECT_EQ(name.rfind("%Failure%", 0), 0u) << c.smiles << " gave " << name;
+        EXPECT_NE(name.find(c.message), std::string::npos) << name;
+    }
+}
+
+// The parent object: one fragment per one-element run, with its classification, the bridge
+// atoms numbered from the end next to the highest-numbered bridgehead, and the atom classes.
+TEST_F(SNBridgedFusedTest, ParentAnalysesAndNumbersItsBridges)
+{
+    // 9,10-ethanoanthracene: atoms 0-1 are the bridge, 2 and 9 the bridgeheads.
+    auto mol = Smiles("C1CC2c3ccccc3C1c1ccccc21");
+    Owner owner(*mol);
+    std::unique_ptr<SNParentHydride> parent(MakeParentHydride(&owner, AllAtoms(*mol), baseTypeNone));
+    ASSERT_EQ(parent->GetBaseType(), baseTypeBridgedFusedRing);
+    auto* bridged = dynamic_cast<BFR*>(parent.get());
+    ASSERT_NE(bridged, nullptr);
+    ASSERT_EQ(bridged->GetCandidates().size(), 1u);
+    const BFR::BFRS_BRIDGE& bridge = bridged->GetCandidates().front().bridges.at(0);
+    ASSERT_EQ(bridge.fragments.size(), 1u);
+    EXPECT_EQ(bridge.fragments[0].kind, BFR::kBivalent | BFR::kSimple);
+    EXPECT_EQ(bridge.fragmentValences, (std::map<int, std::vector<int>>{{2, {2}}}));
+    EXPECT_EQ(bridged->GetBridgeAtoms(), snkit::Set({0, 1}));
+    EXPECT_EQ(bridged->GetBridgeheadAtoms(), snkit::Set({2, 9}));
+    EXPECT_EQ(bridged->GetFusionAtoms().Count(), 4);
+    const SNHydrideNumberingChoice& first = parent->GetNumberingChoices().front();
+    // The bridgeheads are 9 and 10; C11 is bonded to C10.
+    const SNLocant at2 = first.GetAtomLocant(*parent, 2), at9 = first.GetAtomLocant(*parent, 9);
+    const int ten = at2 == 10 ? 2 : 9;
+    EXPECT_TRUE((at2 == 9 && at9 == 10) || (at2 == 10 && at9 == 9));
+    const int nextToTen = ten == 2 ? 1 : 0;
+    EXPECT_EQ(first.GetAtomLocant(*parent, nextToTen), 11);
+    EXPECT_EQ(first.GetAtomLocant(*parent, 1 - nextToTen), 12);
+    // A choice that no candidate holds has no atom classes.
+    const SNHydrideNumberingChoice stranger(std::vector<int>{5, 4, 3});
+    EXPECT_EQ(bridged->GetBridgeheadAtoms(&stranger).Count(), 0);
+    EXPECT_EQ(bridged->GetChainBridgeAtoms(&stranger).Count(), 0);
+}
+
+TEST_F(SNBridgedFusedTest, CompositeBridgeFragments)
+{
+    auto mol = Smiles("C1=CC2OCC1c1ccccc12");
+    Owner owner(*mol);
+    std::unique_ptr<SNParentHydride> parent(MakeParentHydride(&owner, AllAtoms(*mol), baseTypeNone));
+    auto* bridged = dynamic_cast<BFR*>(parent.get());
+    ASSERT_NE(bridged, nullptr);
+    const BFR::BFRS_BRIDGE& bridge = bridged->GetCandidates().at(0).bridges.at(0);
+    ASSERT_EQ(bridge.fragments.size(), 2u);
+    EXPECT_EQ(bridge.fragments[0].name, "epoxy");
+    EXPECT_EQ(bridge.fragments[0].kind, BFR::kBivalent | BFR::kSimpleHetero | BFR::kOneAtom);
+    EXPECT_EQ(bridge.fragments[1].name, "methano");
+    EXPECT_EQ(bridge.fragments[1].kind, BFR::kBivalent | BFR::kSimple | BFR::kOneAtom);
+    EXPECT_FALSE(bridge.symmetric);
+    EXPECT_EQ(bridge.GetName().name, "epoxymethano");
+    EXPECT_EQ(bridge.fragmentValences, (std::map<int, std::vector<int>>{{2, {2, 2}}}));
+}
+
+TEST_F(SNBridgedFusedTest, BridgePrefixForms)
+{
+    const struct {
+        const char* given;
+        bool hetero, notBivalent;
+        int atoms, element;
+        const char* prefix;
+        bool epi;
+    } cases[] = {
+        {"methane", false, false, 1, 6, "methano", false},
+        {"ethene", false, false, 2, 6, "etheno", false},
+        {"prop-1-ene", false, false, 3, 6, "prop[1]eno", false},
+        {"buta-1,3-diene", false, false, 4, 6, "buta[1,3]dieno", false},
+        {"oxy", true, false, 1, 8, "oxy", true},
+        {"dioxy", true, false, 2, 8, "dioxy", true},
+        {"imino", true, false, 1, 7, "imino", true},
+        // A carbon atom never asks for epi when bivalent; a polyvalent part keeps its ending.
+        {"methane", true, false, 1, 6, "methano", false},
+        {"ethane-1,1,2-triyl", false, true, 2, 6, "ethane[1,1,2]triyl", true},
+    };
+    for (const auto& c : cases) {
+        BFR::BFRS_BRIDGE fragment;
+        for (int a = 0; a < c.atoms; ++a)
+            fragment.atoms.SetMem(a);
+        std::string out;
+        bool epi = false;
+        BFR::MakeCorrectBridgeName(fragment, c.given, c.hetero, c.notBivalent, c.element, out, epi);
+        EXPECT_EQ(out, c.prefix) << c.given;
+        EXPECT_EQ(epi, c.epi) << c.given;
+    }
+}
+
+// Candidates are compared by polyvalent fragments, then by their valence maps.
+TEST_F(SNBridgedFusedTest, CandidateComparison)
+{
+    BFR::FRS_AND_BRIDGES a, b;
+    a.fragmentValences = {{2, {2}}};
+    b.fragmentValences = {{2, {2}}};
+    EXPECT_EQ(BFR::CompareAllBridges(a, b), 2);
+    EXPECT_EQ(BFR::CompareAllBridges(b, a), 2);
+    b.polyvalentCount = 1;
+    EXPECT_EQ(BFR::CompareAllBridges(a, b), 0);
+    EXPECT_EQ(BFR::CompareAllBridges(b, a), 1);
+    b.polyvalentCount = 0;
+    b.fragmentValences = {{3, {3}}};
+    EXPECT_EQ(BFR::CompareAllBridges(a, b), 0);
+    // No valence entries tie with anything of equal counts.
+    BFR::FRS_AND_BRIDGES empty;
+    EXPECT_EQ(BFR::CompareAllBridges(empty, a), 2);
+}
+
+}  // namespace
+namespace {
+TEST_F(SNBridgedFusedTest, Charged)
+{
+    auto mol = Smiles("C1=CC2[NH2+]C1c1ccccc12");
+    Owner owner(*mol);
+    EXPECT_EQ(snkit::ThrownCode([&] { delete MakeParentHydride(&owner, AllAtoms(*mol), baseTypeNone); }), 1230);
+}
+}  // namespace
