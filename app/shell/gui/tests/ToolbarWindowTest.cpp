@@ -282,6 +282,52 @@ TEST_F(ToolbarWindow, ARightClickOffersTheToolbarMenuNamingTheBar)
     EXPECT_EQ(data->GetProperty("toolbarID", {}), "tools");
 }
 
+TEST_F(ToolbarWindow, AMenuButtonPopsItsMenuUpBelowItselfOnPressAndRunsTheChoice)
+{
+    // An item whose command has no handler is left out of the menu.
+    const auto toolbar = Load(R"(<Toolbar uniqueID="menus" defaultLocation="300,400" columnWidth="30" rowHeight="30">
+        <Button buttonStyle="menu"><Graphic uniqueID="g_menu"/><Menu uniqueID="erase">
+          <TextMenuItem><Title>Nothing</Title><Command command="noSuchCommand"/></TextMenuItem>
+          <TextMenuItem><Title>Eraser</Title><Command command="chooseEdittingTool_Eraser"/></TextMenuItem>
+        </Menu></Button>
+        <Button column="2" buttonStyle="menu"><Graphic uniqueID="g_none"/></Button>
+        <Button column="3" buttonStyle="menu"><Graphic uniqueID="g_off"/><Menu uniqueID="off">
+          <TextMenuItem><Title>Nothing</Title><Command command="noSuchCommand"/></TextMenuItem>
+        </Menu></Button>
+      </Toolbar>)",
+                              "menus");
+    ASSERT_TRUE(toolbar);
+    toolbar->Show(true);
+    ASSERT_TRUE(dynamic_cast<MenuToolbarButton*>(View(*toolbar, 1)));
+    EXPECT_FALSE(View(*toolbar, 2)) << "a menu button without a menu leaves a gap";
+    ASSERT_TRUE(View(*toolbar, 3));
+    EXPECT_TRUE(View(*toolbar, 1)->IsEnabled());
+    EXPECT_FALSE(View(*toolbar, 3)->IsEnabled()) << "a menu button is as enabled as its menu";
+
+    const compat::Rect button = toolbar->GetButtonWrapperWithTag(1)->GetScreenRect();
+    headless.PushMenuChoice(1);
+    // The press alone brings the menu up; the release after it fires nothing more.
+    headless.PressButton(CentreOf(*toolbar, 1));
+    headless.Advance(0.1);
+    ASSERT_EQ(headless.ShownMenus().size(), 1u);
+    EXPECT_EQ(headless.ShownMenus().back().where, (compat::Point{button.left, button.bottom}));
+    EXPECT_EQ(GetCurrentTool(), kDeleteTool);
+    headless.ReleaseButton(CentreOf(*toolbar, 1));
+    headless.Advance(0.1);
+    EXPECT_EQ(headless.ShownMenus().size(), 1u);
+    EXPECT_FALSE(View(*toolbar, 1)->IsPressed());
+
+    // Dismissing the menu runs nothing; a disabled menu button shows no menu.
+    ZvToolBar::SelectNewTool(kBondTool, 1, true);
+    headless.Click(CentreOf(*toolbar, 1));
+    headless.Advance(0.1);
+    EXPECT_EQ(headless.ShownMenus().size(), 2u);
+    EXPECT_EQ(GetCurrentTool(), kBondTool);
+    headless.Click(CentreOf(*toolbar, 3));
+    headless.Advance(0.1);
+    EXPECT_EQ(headless.ShownMenus().size(), 2u);
+}
+
 TEST_F(ToolbarWindow, AHugeDescribedBarGetsABoundedPanel)
 {
     const auto toolbar = Load(R"(<Toolbar uniqueID="huge" columnWidth="100000" rowHeight="100000">
