@@ -2,8 +2,9 @@
 // A toolbar of the GUI description on screen: its panel with one button view per toolbar button
 // at the cells the model computes, separators and banners; a click fires the button's command
 // (at once in the application, deferred and one at a time in the plug-in), a sub-toolbar
-// button pops its palette up beside itself and a menu button its menu below itself. The button wrappers keep the views' enabled, toggle
-// and visible states, titles, images and tool tips in step with the model. Main thread only.
+// button pops its palette up beside itself and a menu button its menu below itself. The button
+// wrappers keep the views' enabled, toggle and visible states, titles, images and tool tips in
+// step with the model. Main thread only.
 
 #include "CocoaToolbarModel.h"
 #include "GuiButtonWrapper.h"

@@ -275,7 +275,8 @@ void Line(cairo_t* cr, double x0, double y0, double x1, double y1)
 
 void Label(cairo_t* cr, const char* text, double size, double cx = 12, double cy = 12, bool bold = false)
 {
-    cairo_select_font_face(cr, "Sans", CAIRO_FONT_SLANT_NORMAL, bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_select_font_face(cr, "Sans", CAIRO_FONT_SLANT_NORMAL,
+                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr, size);
     cairo_text_extents_t e;
     cairo_text_extents(cr, text, &e);
@@ -554,10 +555,10 @@ void Multiple(cairo_t* cr, const std::string& kind)
         Head(cr, 20, 12, 0, 6);
     } else {
         at(4, 1.5, kind != "AnyBond");
-        const char* text = kind == "AnyBond"               ? "any"
-                           : kind == "SingleOrDoubleBond"   ? "S/D"
-                           : kind == "SingleOrAromaticBond" ? "S/A"
-                                                            : "D/A";
+        const char* text = kind == "AnyBond" ? "any"
+            : kind == "SingleOrDoubleBond"   ? "S/D"
+            : kind == "SingleOrAromaticBond" ? "S/A"
+                                             : "D/A";
         Label(cr, text, 8, 12, 8);
     }
 }
@@ -658,7 +659,7 @@ void Bio(cairo_t* cr, const std::string& kind)
         cairo_stroke(cr);
     } else if (kind == "Cloud") {
         for (const auto& [x, y, r] : {std::make_tuple(8.0, 13.0, 4.5), std::make_tuple(13.0, 10.0, 5.0),
-                                     std::make_tuple(17.0, 14.0, 4.0), std::make_tuple(12.0, 16.0, 4.0)}) {
+                                      std::make_tuple(17.0, 14.0, 4.0), std::make_tuple(12.0, 16.0, 4.0)}) {
             cairo_new_sub_path(cr);
             cairo_arc(cr, x, y, r, 0, 2 * kPi);
         }
@@ -795,13 +796,13 @@ void Draw(cairo_t* cr, const std::string& name)
                 cairo_line_to(cr, 3 + 4.5 * i, i % 2 ? 8 : 16);
         cairo_stroke(cr);
     } else if (head == "RingTool") {
-        const int sides = rest == "Cyclopropane"   ? 3
-                          : rest == "Cyclobutane"  ? 4
-                          : rest == "Cyclopentane" ? 5
-                          : rest == "Cyclohexane"  ? 6
-                          : rest == "Cycloheptane" ? 7
-                          : rest == "Cyclooctane"  ? 8
-                                                   : 0;
+        const int sides = rest == "Cyclopropane" ? 3
+            : rest == "Cyclobutane"              ? 4
+            : rest == "Cyclopentane"             ? 5
+            : rest == "Cyclohexane"              ? 6
+            : rest == "Cycloheptane"             ? 7
+            : rest == "Cyclooctane"              ? 8
+                                                 : 0;
         if (sides == 3)
             Polygon(cr, 3, 9, 12, 14);
         else if (sides == 4 || sides == 5)
@@ -825,7 +826,8 @@ void Draw(cairo_t* cr, const std::string& name)
         cairo_stroke(cr);
         if (rest == "EditCurve") {
             cairo_set_line_width(cr, 1);
-            for (const auto& [x, y] : {std::make_pair(3.0, 19.0), std::make_pair(12.0, 13.0), std::make_pair(21.0, 5.0)})
+            for (const auto& [x, y] :
+                 {std::make_pair(3.0, 19.0), std::make_pair(12.0, 13.0), std::make_pair(21.0, 5.0)})
                 cairo_rectangle(cr, x - 1.5, y - 1.5, 3, 3);
             cairo_fill(cr);
             Line(cr, 6, 2, 3, 19), Line(cr, 16, 24, 21, 5);
@@ -919,14 +921,14 @@ void Draw(cairo_t* cr, const std::string& name)
             cairo_stroke(cr);
         }
     } else if (head == "BracketTool") {
-        const char* text = rest == "Parenthesis"         ? "( )"
-                           : rest == "SquareBrackets"    ? "[ ]"
-                           : rest == "CurlyBrackets"     ? "{ }"
-                           : rest == "LeftParenthesis"   ? "("
-                           : rest == "LeftSquareBracket" ? "["
-                           : rest == "LeftCurlyBracket"  ? "{"
-                           : rest == "SingleDagger"      ? "\u2020"
-                                                         : "\u2021";
+        const char* text = rest == "Parenthesis" ? "( )"
+            : rest == "SquareBrackets"           ? "[ ]"
+            : rest == "CurlyBrackets"            ? "{ }"
+            : rest == "LeftParenthesis"          ? "("
+            : rest == "LeftSquareBracket"        ? "["
+            : rest == "LeftCurlyBracket"         ? "{"
+            : rest == "SingleDagger"             ? "\u2020"
+                                                 : "\u2021";
         Label(cr, text, 17, 12, 12);
     } else if (head == "BioTool") {
         Bio(cr, rest);
@@ -974,7 +976,7 @@ void Draw(cairo_t* cr, const std::string& name)
         if (rest == "MassSpec") {
             cairo_new_path(cr);
             for (const auto& [x, h] : {std::make_pair(6.0, 8.0), std::make_pair(10.0, 14.0), std::make_pair(14.0, 5.0),
-                                      std::make_pair(18.0, 10.0)})
+                                       std::make_pair(18.0, 10.0)})
                 Line(cr, x, 21, x, 21 - h);
         } else if (rest == "Synthesis" || rest == "Retrosynthesis") {
             cairo_move_to(cr, 8, 8);

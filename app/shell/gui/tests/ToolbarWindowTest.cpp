@@ -1,6 +1,6 @@
 // Toolbars of the GUI description on screen (headless): the panel, its button views at the
 // model's cells, a click choosing a tool, the pressed state following the current tool, dragging,
-// keeping a window on a screen, and the shipped tools toolbar.
+// keeping a window on a screen, menu buttons, and the shipped tools palette with its pop-ups.
 #include "MacXMLToolbar.h"
 
 #include "AppModelTestBed.h"
