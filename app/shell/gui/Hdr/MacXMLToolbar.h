@@ -1,9 +1,10 @@
 #pragma once
 // A toolbar of the GUI description on screen: its panel with one button view per toolbar button
 // at the cells the model computes, separators and banners; a click fires the button's command
-// (at once in the application, deferred and one at a time in the plug-in) and a sub-toolbar
-// button pops its palette up beside itself. The button wrappers keep the views' enabled, toggle
-// and visible states, titles, images and tool tips in step with the model. Main thread only.
+// (at once in the application, deferred and one at a time in the plug-in), a sub-toolbar
+// button pops its palette up beside itself and a menu button its menu below itself. The button
+// wrappers keep the views' enabled, toggle and visible states, titles, images and tool tips in
+// step with the model. Main thread only.
 
 #include "CocoaToolbarModel.h"
 #include "GuiButtonWrapper.h"
@@ -16,6 +17,10 @@
 
 class EnableVisitor;
 
+namespace ToolbarContext {
+class CarbonMenuWrapper;
+}
+
 namespace XMLToolbars {
 
 // The class the description's buttons are made as.
@@ -24,6 +29,7 @@ class MacXMLButton : public XMLToolbarButton { };
 class MacButtonWrapper : public XMLButtonWrapper {
 public:
     using XMLButtonWrapper::XMLButtonWrapper;
+    ~MacButtonWrapper() override;
 
     // Binds the view (owned by the window's controller) and shows the wrapper's state on it.
     void SetButton(ToolbarButtonView* view);
@@ -37,6 +43,11 @@ public:
     void HandleVisibilityChange() override;
     compat::Rect GetScreenRect() const override;
     void RolloverHighLight(bool on);
+    // The native menu of a button that owns one, made on first need; null without one.
+    ToolbarContext::CarbonMenuWrapper* GetMenu();
+    // Pops the button's menu up below the button for the front document and fires the chosen
+    // item's command; false when the button has no menu.
+    bool PopUpMenu();
     // The view's window redraws after a change of what the view shows.
     void SetRedraw(std::function<void()> redraw) { m_redraw = std::move(redraw); }
 
@@ -48,6 +59,7 @@ private:
     }
     ToolbarButtonView* m_view = nullptr;
     std::function<void()> m_redraw;
+    std::shared_ptr<ToolbarContext::CarbonMenuWrapper> m_menu;
 };
 
 // Fires the wrapper's command, then shows its new toggle state.

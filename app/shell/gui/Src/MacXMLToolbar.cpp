@@ -57,6 +57,56 @@ compat::CGImageRef ImageOf(const std::shared_ptr<ToolbarContext::Graphic>& graph
 
 // ---- MacButtonWrapper ----
 
+MacButtonWrapper::~MacButtonWrapper() = default;
+
+ToolbarContext::CarbonMenuWrapper* MacButtonWrapper::GetMenu()
+{
+    if (m_menu)
+        return m_menu.get();
+    const std::shared_ptr<ToolbarContext::XMLMenu> xml = GetAppropriateMenu();
+    compat::MenuRef menu = nullptr;
+    if (!xml || compat::CreateNewMenu(0, 0, menu) != compat::noErr || !menu)
+        return nullptr;
+    // The wrapper keeps its own reference to the native menu.
+    m_menu = std::make_shared<ToolbarContext::CarbonMenuWrapper>(menu, xml, 0, true);
+    compat::ReleaseMenu(menu);
+    m_menu->Build(nullptr);
+    return m_menu.get();
+}
+
+bool MacButtonWrapper::PopUpMenu()
+{
+    ToolbarContext::CarbonMenuWrapper* wrapper = GetMenu();
+    if (!wrapper)
+        return false;
+    EnableVisitor visitor(ZvServices::View()->FrontDocument(), nullptr, nullptr);
+    wrapper->Build(&visitor);
+    wrapper->Accept(visitor, INT_MAX);
+    compat::MenuRef menu = wrapper->GetNativeMenu();
+    const compat::Rect button = GetScreenRect();
+    // A menu button keeps its pressed look while its menu is up.
+    if (m_view)
+        m_view->SetPressed(true);
+    Changed();
+    const std::uint32_t choice = compat::PopUpMenuSelect(menu, button.bottom, button.left, 0);
+    if (m_view)
+        m_view->SetPressed(false);
+    Changed();
+    // A hidden item's command may have gone from the menu meanwhile: ask the menu it came from.
+    const auto item = static_cast<compat::MenuItemIndex>(choice & 0xFFFF);
+    if (item == 0)
+        return true;
+    CommandNumber command = 0;
+    const auto menuID = static_cast<compat::MenuID>(choice >> 16);
+    compat::MenuRef chosen = compat::GetMenuID(menu) == menuID ? menu : compat::GetMenuHandle(menuID);
+    compat::MenuCommand id = 0;
+    if (chosen && compat::GetMenuItemCommandID(chosen, item, id) == compat::noErr)
+        command = id;
+    if (command != 0 && command != static_cast<CommandNumber>(-1))
+        ToolbarContext::Command::SFire(command, compat::GetMenuItemText(chosen, item), 0, nullptr);
+    return true;
+}
+
 void MacButtonWrapper::SetButton(ToolbarButtonView* view)
 {
     m_view = view;
@@ -95,6 +145,11 @@ bool MacButtonWrapper::Accept(EnableVisitor& visitor, int depth)
             if (!own)
                 result = palette;
         }
+    } else if (ToolbarContext::CarbonMenuWrapper* menu =
+                   dynamic_cast<MenuToolbarButton*>(m_view) ? GetMenu() : nullptr) {
+        // A menu button is as enabled as its menu; its own status is not used.
+        visitor.VisitEnableable(this);
+        result = menu->Accept(visitor, depth);
     } else {
         result = visitor.VisitEnableable(this);
     }
@@ -331,7 +386,8 @@ void MacXMLToolbarNative::LayoutWindow(bool floating, bool horizontal)
             if (view) {
                 if (const auto title = wrapper->GetAppropriateTitle(); title && wrapper->GetTitleMode() != 0)
                     view->SetTitle(title->GetUserViewableString().value_or(std::string()));
-                if (style == XMLToolbarButton::kActionOnPush || style == XMLToolbarButton::kSubToolbar)
+                if (style == XMLToolbarButton::kActionOnPush || style == XMLToolbarButton::kSubToolbar ||
+                    style == XMLToolbarButton::kMenu)
                     view->SetSendOn(ToolbarButtonView::SendOn::MouseDown);
                 if (auto* graphic = dynamic_cast<ToolbarContext::MacGraphic*>(wrapper->GetAppropriateGraphic().get()))
                     view->SetImage(graphic->GetNativeImage());
@@ -380,7 +436,10 @@ void MacXMLToolbarNative::HandleButtonDown(ToolbarButtonView& sender)
     const std::shared_ptr<MacButtonWrapper> wrapper =
         tag >= 1 && tag <= count ? m_xmlModel->GetButtonWrapperWithTag(tag) : nullptr;
     if (wrapper) {
-        if (wrapper->GetButtonStyle(m_xmlModel->GetOrientation()) != XMLToolbarButton::kSubToolbar) {
+        const int style = wrapper->GetButtonStyle(m_xmlModel->GetOrientation());
+        if (style == XMLToolbarButton::kMenu) {
+            wrapper->PopUpMenu();
+        } else if (style != XMLToolbarButton::kSubToolbar) {
             XMLToolbars::FireDelayedCommand(wrapper, sender.Title(), 0);
         } else if (const auto palette = std::dynamic_pointer_cast<XMLToolbars::MacXMLToolbar>(
                        ToolbarContext::Context::SGetToolbarByID(wrapper->GetSubToolbarID()))) {

@@ -1,6 +1,6 @@
 // Toolbars of the GUI description on screen (headless): the panel, its button views at the
 // model's cells, a click choosing a tool, the pressed state following the current tool, dragging,
-// keeping a window on a screen, and the shipped tools toolbar.
+// keeping a window on a screen, menu buttons, and the shipped tools palette with its pop-ups.
 #include "MacXMLToolbar.h"
 
 #include "AppModelTestBed.h"
@@ -22,7 +22,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -282,6 +284,52 @@ TEST_F(ToolbarWindow, ARightClickOffersTheToolbarMenuNamingTheBar)
     EXPECT_EQ(data->GetProperty("toolbarID", {}), "tools");
 }
 
+TEST_F(ToolbarWindow, AMenuButtonPopsItsMenuUpBelowItselfOnPressAndRunsTheChoice)
+{
+    // An item whose command has no handler is left out of the menu.
+    const auto toolbar = Load(R"(<Toolbar uniqueID="menus" defaultLocation="300,400" columnWidth="30" rowHeight="30">
+        <Button buttonStyle="menu"><Graphic uniqueID="g_menu"/><Menu uniqueID="erase">
+          <TextMenuItem><Title>Nothing</Title><Command command="noSuchCommand"/></TextMenuItem>
+          <TextMenuItem><Title>Eraser</Title><Command command="chooseEdittingTool_Eraser"/></TextMenuItem>
+        </Menu></Button>
+        <Button column="2" buttonStyle="menu"><Graphic uniqueID="g_none"/></Button>
+        <Button column="3" buttonStyle="menu"><Graphic uniqueID="g_off"/><Menu uniqueID="off">
+          <TextMenuItem><Title>Nothing</Title><Command command="noSuchCommand"/></TextMenuItem>
+        </Menu></Button>
+      </Toolbar>)",
+                              "menus");
+    ASSERT_TRUE(toolbar);
+    toolbar->Show(true);
+    ASSERT_TRUE(dynamic_cast<MenuToolbarButton*>(View(*toolbar, 1)));
+    EXPECT_FALSE(View(*toolbar, 2)) << "a menu button without a menu leaves a gap";
+    ASSERT_TRUE(View(*toolbar, 3));
+    EXPECT_TRUE(View(*toolbar, 1)->IsEnabled());
+    EXPECT_FALSE(View(*toolbar, 3)->IsEnabled()) << "a menu button is as enabled as its menu";
+
+    const compat::Rect button = toolbar->GetButtonWrapperWithTag(1)->GetScreenRect();
+    headless.PushMenuChoice(1);
+    // The press alone brings the menu up; the release after it fires nothing more.
+    headless.PressButton(CentreOf(*toolbar, 1));
+    headless.Advance(0.1);
+    ASSERT_EQ(headless.ShownMenus().size(), 1u);
+    EXPECT_EQ(headless.ShownMenus().back().where, (compat::Point{button.left, button.bottom}));
+    EXPECT_EQ(GetCurrentTool(), kDeleteTool);
+    headless.ReleaseButton(CentreOf(*toolbar, 1));
+    headless.Advance(0.1);
+    EXPECT_EQ(headless.ShownMenus().size(), 1u);
+    EXPECT_FALSE(View(*toolbar, 1)->IsPressed());
+
+    // Dismissing the menu runs nothing; a disabled menu button shows no menu.
+    ZvToolBar::SelectNewTool(kBondTool, 1, true);
+    headless.Click(CentreOf(*toolbar, 1));
+    headless.Advance(0.1);
+    EXPECT_EQ(headless.ShownMenus().size(), 2u);
+    EXPECT_EQ(GetCurrentTool(), kBondTool);
+    headless.Click(CentreOf(*toolbar, 3));
+    headless.Advance(0.1);
+    EXPECT_EQ(headless.ShownMenus().size(), 2u);
+}
+
 TEST_F(ToolbarWindow, AHugeDescribedBarGetsABoundedPanel)
 {
     const auto toolbar = Load(R"(<Toolbar uniqueID="huge" columnWidth="100000" rowHeight="100000">
@@ -388,41 +436,145 @@ TEST(MacGraphicImages, SwatchesHaveComponentsOfTheHighBytesAndTwoKindsOfImage)
     compat::CGImageRelease(flat);
 }
 
-TEST_F(ToolbarWindow, TheShippedToolsToolbarNamesOnlyRegisteredToolsAndHasEveryImage)
+// The program's own GUI description, as the build stages it.
+class ShippedTools : public ToolbarWindow {
+protected:
+    void SetUp() override
+    {
+        const fs::path gui = fs::path(TOLVARINE_STAGED_DATA) / "SpecialPurpose" / "GUI";
+        const std::u16string path = FileReference::SConvertStringToUniString(gui.string());
+        ASSERT_TRUE(context->LoadGUIFolder(FileReference::SCreate(path), u"en",
+                                           VersionInfo::SCreate()->GetUIConfigFolderName(), kDefaultThemeID));
+        main = std::dynamic_pointer_cast<MacXMLToolbar>(Context::SGetToolbarByID("MainToolsToolbarID"));
+        ASSERT_TRUE(main);
+    }
+    static std::shared_ptr<MacXMLToolbar> PaletteOf(const XMLToolbarItem& item)
+    {
+        const auto* button = dynamic_cast<const XMLToolbarButton*>(&item);
+        if (!button || button->GetSubToolbarID().empty())
+            return nullptr;
+        return std::dynamic_pointer_cast<MacXMLToolbar>(Context::SGetToolbarByID(button->GetSubToolbarID()));
+    }
+    static std::shared_ptr<MacButtonWrapper> WrapperFor(const MacXMLToolbar& toolbar, const std::string& command)
+    {
+        for (const auto& wrapper : toolbar.GetButtonWrappers())
+            if (wrapper->GetItem()->GetCommandName() == command)
+                return wrapper;
+        return nullptr;
+    }
+    static compat::Point Centre(const MacButtonWrapper& wrapper)
+    {
+        const compat::Rect r = wrapper.GetScreenRect();
+        return {static_cast<std::int16_t>((r.left + r.right) / 2), static_cast<std::int16_t>((r.top + r.bottom) / 2)};
+    }
+
+    std::shared_ptr<MacXMLToolbar> main;
+};
+
+TEST_F(ShippedTools, TheToolsPaletteNamesOnlyRegisteredToolsAndPalettesAndEveryButtonHasItsImage)
 {
-    const fs::path gui = fs::path(TOLVARINE_STAGED_DATA) / "SpecialPurpose" / "GUI";
-    const std::u16string path = FileReference::SConvertStringToUniString(gui.string());
-    ASSERT_TRUE(context->LoadGUIFolder(FileReference::SCreate(path), u"en",
-                                       VersionInfo::SCreate()->GetUIConfigFolderName(), kDefaultThemeID));
-    const auto toolbar = std::dynamic_pointer_cast<MacXMLToolbar>(Context::SGetToolbarByID("MainToolsToolbarID"));
-    ASSERT_TRUE(toolbar);
-    EXPECT_TRUE(toolbar->GetStartShowing());
-    EXPECT_EQ(toolbar->GetTitle(), "Tools");
-    int buttons = 0;
-    for (const auto& item : toolbar->GetItems()) {
+    EXPECT_TRUE(main->GetStartShowing());
+    EXPECT_EQ(main->GetTitle(), "Tools");
+    std::vector<std::shared_ptr<MacXMLToolbar>> bars{main};
+    for (const auto& item : main->GetItems()) {
         const CommandNumber number = GetCommandForName(item->GetCommandName());
         EXPECT_NE(number, 0u) << item->GetCommandName();
         EXPECT_TRUE(CommandStash::Instance().HasHandler(number)) << item->GetCommandName();
-        EXPECT_NE(Command::SGetKeyForCommand(item->GetCommandID()), 0u) << item->GetCommandName() << " is no tool";
-        buttons += std::dynamic_pointer_cast<XMLToolbarButton>(item) != nullptr;
+        if (const auto palette = PaletteOf(*item)) {
+            // A palette button's command is named like its palette, which is hidden at start.
+            EXPECT_EQ(item->GetCommandName(), palette->GetUniqueID());
+            EXPECT_FALSE(palette->GetStartShowing()) << palette->GetUniqueID();
+            EXPECT_TRUE(palette->GetTitle() && !palette->GetTitle()->empty()) << palette->GetUniqueID();
+            bars.push_back(palette);
+        } else {
+            EXPECT_NE(Command::SGetKeyForCommand(item->GetCommandID()), 0u) << item->GetCommandName() << " is no tool";
+        }
     }
-    EXPECT_GE(buttons, 10);
-
-    toolbar->Show(true);
-    ASSERT_EQ(toolbar->GetButtonWrappers().size(), static_cast<size_t>(buttons));
-    for (const auto& wrapper : toolbar->GetButtonWrappers()) {
-        ASSERT_TRUE(wrapper->GetButton());
-        EXPECT_TRUE(wrapper->GetButton()->Image()) << wrapper->GetItem()->GetCommandName();
-        EXPECT_TRUE(wrapper->GetButton()->IsEnabled()) << wrapper->GetItem()->GetCommandName();
+    EXPECT_GE(bars.size(), 10u);
+    for (const auto& bar : bars) {
+        bar->Show(true);
+        ASSERT_EQ(bar->GetButtonWrappers().size(), bar->GetItems().size()) << bar->GetUniqueID();
+        for (const auto& wrapper : bar->GetButtonWrappers()) {
+            ASSERT_TRUE(wrapper->GetButton()) << wrapper->GetItem()->GetCommandName();
+            EXPECT_TRUE(wrapper->GetButton()->Image()) << wrapper->GetItem()->GetCommandName();
+            EXPECT_TRUE(wrapper->GetButton()->IsEnabled()) << wrapper->GetItem()->GetCommandName();
+        }
+        bar->Show(false);
     }
     // The current tool at start shows pressed.
-    const auto bond =
-        std::find_if(toolbar->GetButtonWrappers().begin(), toolbar->GetButtonWrappers().end(),
-                     [](const auto& w) { return w->GetItem()->GetCommandName() == "chooseBondTool_Solid"; });
-    ASSERT_NE(bond, toolbar->GetButtonWrappers().end());
+    main->Show(true);
+    const auto bond = WrapperFor(*main, "chooseBondTool_Solid");
+    ASSERT_TRUE(bond);
     SelectNewXMLTool(kBondTool, 1);
-    EnablingPass(*toolbar);
-    EXPECT_EQ((*bond)->GetButton()->State(), 1);
+    EnablingPass(*main);
+    EXPECT_EQ(bond->GetButton()->State(), 1);
+}
+
+TEST_F(ShippedTools, ThePalettesOfferEveryToolOfTheTableOnceButTheTemplateAndSequenceTools)
+{
+    // Templates are chosen from the templates palette, and sequences have no drawing tool yet.
+    constexpr int kTemplateTool = 9;
+    constexpr int kSequenceTool = 38;
+    std::vector<std::string> offered;
+    const auto collect = [&](const MacXMLToolbar& bar) {
+        for (const auto& item : bar.GetItems())
+            if (!PaletteOf(*item)) {
+                offered.push_back(item->GetCommandName());
+                EXPECT_NE(Command::SGetKeyForCommand(item->GetCommandID()), 0u) << item->GetCommandName();
+            }
+    };
+    collect(*main);
+    for (const auto& item : main->GetItems())
+        if (const auto palette = PaletteOf(*item))
+            collect(*palette);
+    std::vector<std::string> table;
+    for (const ToolDefinition& tool : ToolDefinitions())
+        if (tool.tool != kTemplateTool && tool.tool != kSequenceTool)
+            table.push_back(tool.Name());
+    std::sort(offered.begin(), offered.end());
+    std::sort(table.begin(), table.end());
+    EXPECT_EQ(std::adjacent_find(offered.begin(), offered.end()), offered.end()) << "a tool offered twice";
+    std::vector<std::string> missing, unknown;
+    std::set_difference(table.begin(), table.end(), offered.begin(), offered.end(), std::back_inserter(missing));
+    std::set_difference(offered.begin(), offered.end(), table.begin(), table.end(), std::back_inserter(unknown));
+    EXPECT_EQ(missing, std::vector<std::string>{});
+    EXPECT_EQ(unknown, std::vector<std::string>{});
+}
+
+TEST_F(ShippedTools, AToolChosenInAPaletteBecomesCurrentAndItsPaletteButtonStandsForIt)
+{
+    main->Show(true);
+    const auto opener = WrapperFor(*main, "ArrowToolsToolbarID");
+    const auto palette = std::dynamic_pointer_cast<MacXMLToolbar>(Context::SGetToolbarByID("ArrowToolsToolbarID"));
+    ASSERT_TRUE(opener && palette && opener->GetButton());
+    EXPECT_TRUE(dynamic_cast<SubToolbarButton*>(opener->GetButton()));
+    const compat::CGImageRef first = opener->GetButton()->Image();
+    ASSERT_TRUE(first) << "the palette's first tool stands for it at start";
+
+    headless.PressButton(Centre(*opener));
+    headless.Advance(0.1);
+    ASSERT_TRUE(palette->IsShowing());
+    const auto hollow = WrapperFor(*palette, "chooseArrowTool_Medium_Hollow");
+    ASSERT_TRUE(hollow);
+    headless.MoveMouse(Centre(*hollow));
+    headless.ReleaseButton(Centre(*hollow));
+    headless.Advance(0.1);
+    EXPECT_FALSE(palette->IsShowing());
+    EXPECT_EQ(GetCurrentTool(), static_cast<ToolID>(1));
+    EXPECT_EQ(GetCurrentToolSubType(), 11);
+    EnablingPass(*main);
+    EXPECT_EQ(opener->GetButton()->State(), 1) << "the palette's button shows pressed";
+    EXPECT_NE(opener->GetButton()->Image(), first) << "and shows the chosen tool";
+
+    // Another tool releases it; a click on it chooses the palette's last tool again.
+    ZvToolBar::SelectNewTool(kBondTool, 1, true);
+    EnablingPass(*main);
+    EXPECT_EQ(opener->GetButton()->State(), 0);
+    headless.Click(Centre(*opener));
+    headless.Advance(0.1);
+    EXPECT_EQ(GetCurrentTool(), static_cast<ToolID>(1));
+    EXPECT_EQ(GetCurrentToolSubType(), 11);
+    EXPECT_FALSE(palette->IsShowing());
 }
 
 }  // namespace

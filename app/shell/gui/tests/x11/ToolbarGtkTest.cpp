@@ -1,6 +1,6 @@
 // The tools toolbar under GTK: its window comes up where the model puts it, the X server shows
-// what the headless backend draws for it, and a button pressed through the X server chooses the
-// button's tool.
+// what the headless backend draws for it, a button pressed through the X server chooses the
+// button's tool, and a menu button's press pops its menu up.
 #include "MacXMLToolbar.h"
 
 #include "AppModelTestBed.h"
@@ -18,12 +18,15 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 // The X11 headers come last: their macros would clash with the others.
 #include <gdk/gdkx.h>
 
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 namespace {
 
@@ -127,6 +130,55 @@ TEST_F(ToolbarGtk, ShowsAsDrawnHeadlessAndAPressedButtonChoosesItsTool)
     ASSERT_TRUE(drawn);
     EXPECT_EQ(pixelcompare::DifferentPixelsKeepingScreenshots(shown.get(), drawn.get(), "toolbar-gtk"), 0)
         << "screenshots written to " << std::filesystem::temp_directory_path();
+}
+
+TEST_F(ToolbarGtk, AMenuButtonPopsItsMenuUpOnPressAndTheReleaseOverAnItemRunsIt)
+{
+    if (const std::string why = xtestkit::WhyXTestIsUnavailable(); !why.empty())
+        GTEST_SKIP() << why;
+    CommandSet::SLoadCommands(*guikit::Root(R"(<CommandSet>
+        <CommandDefinition><Command command="chooseEdittingTool_Eraser"/></CommandDefinition></CommandSet>)"));
+    const auto parser = LiteXMLParser::SCreate(std::string(R"(<Toolbar uniqueID="menus" defaultLocation="200,160"
+        columnWidth="30" rowHeight="30"><Button buttonStyle="menu" titleMode="bottom"><Title>M</Title><Menu uniqueID="m">
+          <TextMenuItem><Title>Eraser</Title><Command command="chooseEdittingTool_Eraser"/></TextMenuItem>
+        </Menu></Button></Toolbar>)"));
+    ToolbarModel::SCreateAToolbar(parser, parser->GetNthElement(0));
+    const auto toolbar = std::dynamic_pointer_cast<MacXMLToolbar>(Context::SGetToolbarByID("menus"));
+    ASSERT_TRUE(toolbar);
+    toolbar->Show(true);
+    RunFor(0.5, 0.1, [] {});
+    const compat::Rect button = toolbar->GetButtonWrapperWithTag(1)->GetScreenRect();
+    ASSERT_FALSE(button.IsEmpty());
+
+    // Press on the button, slide into the menu's first item below it, release there; Escape at
+    // the end closes a menu left open. The menu runs a loop of its own, so the input comes from
+    // a thread on a connection of its own.
+    std::thread input([button] {
+        Display* display = XOpenDisplay(nullptr);
+        if (!display)
+            return;
+        const auto pause = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
+        pause(300);
+        XTestFakeMotionEvent(display, -1, (button.left + button.right) / 2, (button.top + button.bottom) / 2,
+                             CurrentTime);
+        XTestFakeButtonEvent(display, 1, True, CurrentTime);
+        XFlush(display);
+        pause(700);
+        XTestFakeMotionEvent(display, -1, button.left + 20, button.bottom + 12, CurrentTime);
+        XFlush(display);
+        pause(300);
+        XTestFakeButtonEvent(display, 1, False, CurrentTime);
+        XFlush(display);
+        pause(800);
+        const KeyCode escape = XKeysymToKeycode(display, XK_Escape);
+        XTestFakeKeyEvent(display, escape, True, CurrentTime);
+        XTestFakeKeyEvent(display, escape, False, CurrentTime);
+        XFlush(display);
+        XCloseDisplay(display);
+    });
+    RunFor(2.5, 0, [] {});
+    input.join();
+    EXPECT_EQ(GetCurrentTool(), kDeleteTool);
 }
 
 }  // namespace
