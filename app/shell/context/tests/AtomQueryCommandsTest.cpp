@@ -111,13 +111,12 @@ TEST_F(AtomQuery, StereoSwitchShowsADashThenTurnsEveryAtomOnThenOff)
     EXPECT_FALSE(b->GetDrawSetting(kZVXProp_ShowAtomStereo).AsBool());
 }
 
-TEST_F(AtomQuery, EditingALabelIsOfferedOnlyForAnUnlabelledAtom)
+TEST_F(AtomQuery, EditingALabelIsOfferedForAnUnlabelledAtom)
 {
-    TestAtom* a = Lassoed();
-    // Label editing itself is not built, so its item stays disabled either way.
-    EXPECT_EQ(StatusOf(f.document, 416).enable, kDisabled);
-    a->SetLabel("OH");
-    EXPECT_EQ(StatusOf(f.document, 416).enable, kDisabled);
+    Lassoed();
+    // A labelled atom's label is edited through "editSelectedText" (with real labels in
+    // CaptionCommands).
+    EXPECT_EQ(StatusOf(f.document, 416).enable, kEnabled);
 }
 
 }  // namespace
