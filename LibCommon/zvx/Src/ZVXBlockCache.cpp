@@ -12,6 +12,7 @@
 
 namespace {
 
+#ifndef ZVX_CACHE_OFF
 constexpr std::size_t kGrain = 16;
 constexpr std::size_t kLargest = 1024;
 constexpr std::size_t kClasses = kLargest / kGrain;
@@ -51,6 +52,8 @@ void RegisterRelease()
     thread_local CacheRelease release;
     static_cast<void>(release);
 }
+
+#endif
 
 void* Fresh(std::size_t size)
 {
@@ -100,6 +103,8 @@ void Release(void* block, std::size_t size) noexcept
             return;
         }
     }
+#else
+    static_cast<void>(size);
 #endif
     std::free(block);
 }
