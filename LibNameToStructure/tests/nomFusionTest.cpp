@@ -3,6 +3,7 @@
 #include "ChemNameException.h"
 #include "NameToStruct.h"
 #include "nomManager.h"
+#include "nomNameTestKit.h"
 #include "vrMolToSmiles.h"
 #include "vrSmilesTestSupport.h"
 #include "vrStartup.h"
@@ -16,29 +17,9 @@
 
 namespace {
 
-std::string Canonical(const vrMolecule* mol) { return vrGetSmilesForMolecule_Priv(mol, nullptr, kvrSmilesCanonical); }
+using nomkit::Canonical;
 
-class FusionTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { vrInstallCoreServices(); }
-    void SetUp() override { ASSERT_TRUE(engine.LoadLexiconFromBinaryFile(TOLVARINE_NAME_LEXICON)); }
-
-    std::string Smiles(const std::string& name, bool* ambiguous = nullptr)
-    {
-        std::string cleaned;
-        std::string message;
-        bool amb = false;
-        std::unique_ptr<vrMolecule> mol(engine.NameToMolecule(name, cleaned, message, true, true, false, &amb));
-        if (ambiguous)
-            *ambiguous = amb;
-        if (!mol)
-            return "!" + message;
-        return Canonical(mol.get());
-    }
-    static std::string Expected(const std::string& smiles) { return Canonical(vrMoleculeFromSmiles(smiles).get()); }
-
-    nomManager engine;
-};
+class FusionTest : public nomkit::NameTest<nomManager> { };
 
 // A token holding the SMILES structure, with no locants.
 std::unique_ptr<nomToken> TokenOf(const std::string& smiles)

@@ -1,6 +1,7 @@
 // Groups, suffixes and bond changes named without locants: where they go, and whether the name
 // left a choice among positions that differ.
 #include "NameToStruct.h"
+#include "nomNameTestKit.h"
 #include "vrMolToSmiles.h"
 #include "vrSmilesTestSupport.h"
 #include "vrStartup.h"
@@ -12,32 +13,9 @@
 
 namespace {
 
-std::string Canonical(const vrMolecule* mol) { return vrGetSmilesForMolecule_Priv(mol, nullptr, kvrSmilesCanonical); }
+using nomkit::Canonical;
 
-class PlacementTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { vrInstallCoreServices(); }
-    void SetUp() override { ASSERT_TRUE(engine.LoadLexiconFromBinaryFile(TOLVARINE_NAME_LEXICON)); }
-
-    // The canonical SMILES of the name's structure ("!" and the message on failure) and the
-    // engine's ambiguity answer.
-    std::string Smiles(const std::string& name, bool* ambiguous = nullptr)
-    {
-        std::string cleaned;
-        std::string message;
-        bool choice = false;
-        std::unique_ptr<vrMolecule> mol(engine.NameToMolecule(name, cleaned, message, true, true, false, &choice));
-        if (ambiguous)
-            *ambiguous = choice;
-        if (!mol)
-            return "!" + message;
-        return Canonical(mol.get());
-    }
-
-    static std::string Expected(const std::string& smiles) { return Canonical(vrMoleculeFromSmiles(smiles).get()); }
-
-    NameToStruct engine;
-};
+class PlacementTest : public nomkit::NameTest<NameToStruct> { };
 
 TEST_F(PlacementTest, NamesWithoutLocantsAreReadAsAChemistReadsThem)
 {

@@ -1,0 +1,47 @@
+#pragma once
+// A name engine on the shipped lexicon, and names read into canonical SMILES for comparison.
+
+#include "vrMolToSmiles.h"
+#include "vrSmilesTestSupport.h"
+#include "vrStartup.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace nomkit {
+
+inline std::string Canonical(const vrMolecule* mol)
+{
+    return vrGetSmilesForMolecule_Priv(mol, nullptr, kvrSmilesCanonical);
+}
+
+// Engine: the name engine's class (its NameToMolecule and lexicon loading).
+template <class Engine>
+class NameTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { vrInstallCoreServices(); }
+    void SetUp() override { ASSERT_TRUE(engine.LoadLexiconFromBinaryFile(TOLVARINE_NAME_LEXICON)); }
+
+    // The canonical SMILES of the name's structure ("!" and the message on failure) and the
+    // engine's ambiguity answer.
+    std::string Smiles(const std::string& name, bool* ambiguous = nullptr)
+    {
+        std::string cleaned;
+        std::string message;
+        bool choice = false;
+        std::unique_ptr<vrMolecule> mol(engine.NameToMolecule(name, cleaned, message, true, true, false, &choice));
+        if (ambiguous)
+            *ambiguous = choice;
+        if (!mol)
+            return "!" + message;
+        return Canonical(mol.get());
+    }
+
+    static std::string Expected(const std::string& smiles) { return Canonical(vrMoleculeFromSmiles(smiles).get()); }
+
+    Engine engine;
+};
+
+}  // namespace nomkit
