@@ -22,9 +22,8 @@ public:
     // The rectangle becomes the frame; the title box and the title ride on its top-left corner.
     virtual void ResizeToFrame(const Rect&) { Refuse("ResizeToFrame"); }
     // Records both boxes and the title as one undo step under the label.
+    using ZVText::SaveResizeUndo;
     virtual void SaveResizeUndo(std::int32_t) { Refuse("SaveResizeUndo"); }
-    // Takes the group off its page (kept for undo while undo records).
-    virtual void RemoveTitleFromPage() { Refuse("RemoveTitleFromPage"); }
 
 private:
     [[noreturn]] static void Refuse(const char* what)

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,8 @@ public:
     virtual bool IsCrossReference() const { return false; }
     virtual bool IsLegalText(const std::string&) const { return true; }
     virtual void SaveResizeUndo(bool) { }
+    // Takes the text off its page (a caption) or off its atom's display, kept for undo.
+    virtual void RemoveTitleFromPage() { throw std::logic_error("this text cannot be taken off its page"); }
     // Whether the caption editor may change the text's characters (the text's editable flag).
     virtual bool IsEditable() const;
     // The text's exchange node (a progress step, then its text attributes and common part).

@@ -58,6 +58,7 @@ public:
     void RecordResizeUndo(std::int32_t label);
     void Delete() override;
     void RemoveTitleFromPage() override;
+    using ZVTextObjectOf<ZVAltGroup>::SaveResizeUndo;
     void SaveResizeUndo(std::int32_t label) override { RecordResizeUndo(label); }
 
     // ---- settings, drawing, writing ----

@@ -43,10 +43,26 @@ public:
     // Applies the items to every eligible atom.
     void SetProps();
     bool SetOneProp(ZVAtom& atom);
+    // One atom whose label is a single element (or carbon without a label) with a charge of -8
+    // to +8 and at most two radical electrons: its charge, radicals and isotope are offered too.
+    bool IsSingleAtom() const { return m_singleAtom; }
 
 private:
+    // The atom's element, isotope, charge and radical electrons; false when they cannot be shown.
+    bool ReadSingleAtom(ZVAtom& atom);
+    // Deletes the charge and radical symbols that the new values take away, then writes what is
+    // still missing into a new label of the element.
+    void ApplyChargeRadicalAndIsotope(ZVAtom& atom);
+
     const ZvSelection& m_selection;
     bool m_singleAtom = false;
+    int m_element = 0;
+    int m_chargePosition = 8;  // charge + 8
+    int m_radical = 0;
+    int m_isotope = 0;
+    int m_startChargePosition = 8;
+    int m_startRadical = 0;
+    int m_startIsotope = 0;
     int m_kind = 0;
     int m_count = 0;
     int m_popups[9] = {};  // items 11 to 19

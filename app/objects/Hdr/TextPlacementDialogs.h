@@ -2,6 +2,7 @@
 // Where the selected tags and property texts sit around their owners, and the line height of the
 // selected texts (or of the text being edited). Main thread only.
 
+#include "CommandStash.h"
 #include "CwModal.h"
 
 #include <set>
@@ -9,6 +10,7 @@
 #include <vector>
 
 class Document;
+class EnableVisitor;
 class ZVChemicalProperty;
 class ZVObjectTag;
 class ZvSelection;
@@ -89,6 +91,16 @@ private:
 
 // The tag position dialog over the selection's document.
 void ShowPositionTagDialog(const ZvSelection& selection);
+// Takes the selected object tags out of the selection and hides them at their owners.
+void HideTags(const ZvSelection& selection);
+// 1 when the active selection holds an object tag, else 3; the second also answers 1 when the
+// enabling pass has chemical property texts.
+EnableStatus EnableIfTagSelected(EnableVisitor* visitor);
+EnableStatus EnableIfTagSelectedOrChemicalPropertiesSelected(EnableVisitor* visitor);
+inline constexpr CommandNumber kShowCaptionPositionDialog = 485;
+inline constexpr CommandNumber kHideTags = 486;
+// Commands 485 and 486.
+void RegisterTagCommands();
 // Fills the line-spacing dialog of the dialogs slot; the other members go to the provider
 // installed before.
 void InstallTextPlacementDialogs();

@@ -88,3 +88,6 @@ EnableStatus EnableIfSelectionScaleable(EnableVisitor* visitor);
 
 // Command 244 "showScaleDialog".
 void RegisterScaleCommand();
+// Command 243: the rotate dialog, for a selection that can turn (or one atom label).
+EnableStatus EnableIfSelectionCanRotate(EnableVisitor* visitor);
+void RegisterRotateDialogCommand();

@@ -144,7 +144,7 @@ public:
     bool IsParseable() const override;
     bool IsChargeOrRadical() const;
     // Takes the text off its page (a caption) or off its atom's display, keeping it for undo.
-    void RemoveTitleFromPage();
+    void RemoveTitleFromPage() override;
 
 private:
     void Init();

@@ -9,6 +9,8 @@
 #include "Page.h"
 #include "PortGuards.h"
 #include "PostScriptSink.h"
+#include "SplineCurve.h"
+#include "UndoCommand.h"
 #include "ZVArrow.h"
 #include "ZVAtom.h"
 #include "ZVBond.h"
@@ -41,6 +43,51 @@ constexpr int kOrbitalBit = 32768;
 
 double Length(const Point& p) { return std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z); }
 
+// Paints an oval (shape < 0) or a rectangle (shape 0) shading from the port's fore colour at its
+// rim to its back colour towards a point up and left of the middle; shape > 0 paints nothing.
+void FadeRect(const Page*, CwPortBase*& port, const CwPortBase::DoubleRect& rect, double shape)
+{
+    if (shape > 0)
+        return;
+    const double w = rect.right - rect.left;
+    const double h = rect.bottom - rect.top;
+    int b = 0;
+    double kx = 0.875;
+    double ky = 0.875;
+    if (w > h) {
+        b = static_cast<int>(w / 2);
+        ky = w == 0 ? 0.875 : 0.875 * h / w;
+    } else {
+        b = static_cast<int>(h / 2);
+        kx = h == 0 ? 0.875 : 0.875 * w / h;
+    }
+    const ZVColor fore = port->GetForeColor();
+    const ZVColor back = port->GetBackColor();
+    const auto paint = [&](const CwPortBase::DoubleRect& r) {
+        if (shape < 0)
+            port->PaintOval(r);
+        else
+            port->PaintRect(r);
+    };
+    paint(rect);
+    const int steps = b > 31 ? 32 : (b == 0 ? 1 : b);
+    for (int i = 1; i < steps; ++i) {
+        const double t = 1.0 - static_cast<double>(i) / steps;
+        port->SetForeColor(fore.Blend(back, t * t));
+        const double dx = kx * b * i / steps;
+        const double dy = ky * b * i / steps;
+        const double sx = (t - 1) / 4 * w;
+        const double sy = (t - 1) / 4 * h;
+        CwPortBase::DoubleRect step = rect;
+        step.left += dx + sx;
+        step.right += -dx + sx;
+        step.top += dy + sy;
+        step.bottom += -dy + sy;
+        paint(step);
+    }
+    port->SetForeColor(fore);
+}
+
 ZVXPoint3D ExchangePoint(const Point& p) { return ZVXPoint3D{ToExchange(p.x), ToExchange(p.y), ToExchange(p.z)}; }
 
 // A circle of radius r about c in the plane z = c.z: four quarter arcs.
@@ -72,56 +119,6 @@ std::vector<Point> RoundRectPoints(double left, double top, double right, double
     corner(left, bottom - r, 0, k, 0, 0);
     corner(left, top + r, 0, 0, 0, -k);
     return p;
-}
-
-// One outline to the port: the background under an open interior (orbital lobes), then the
-// fill or the stroke.
-void DrawOutline(CwPortBase*& port, const ZVObject& object, const Outline& outline, bool bold, bool eraseInside)
-{
-    PenStateRestore pen(port);
-    const std::vector<Point>& p = outline.points;
-    if (outline.filled || outline.shaded || eraseInside) {
-        const Document* document = DocumentOf(&object);
-        if (eraseInside && !outline.filled && !outline.shaded && document)
-            port->SetForeColor(document->GetBackgroundColor());
-        else
-            port->SetForeColor(object.GetColor());
-        std::vector<Point> anchors;
-        for (std::size_t i = 1; i < p.size(); i += 3)
-            anchors.push_back(p[i]);
-        port->PaintPolygon(anchors);
-    }
-    port->SetForeColor(object.GetColor());
-    MyPenSize(port, bold ? object.GetPropBoldWid() : object.GetPropLineWid(), 0, 0);
-    port->DrawBeziersAbs(p, outline.closed);
-}
-
-void WriteOutlinePS(PostScriptSink* sink, const ZVObject& object, const Outline& outline, bool bold, bool fill)
-{
-    const std::vector<Point>& p = outline.points;
-    if (p.size() < 3)
-        return;
-    sink->PSGSave();
-    sink->PScolor(object.GetColor());
-    sink->PSnum(bold ? object.GetPropBoldWid() : object.GetPropLineWid());
-    sink->PSstring("setlinewidth newpath");
-    sink->PSpoint(object.GetScale(), p[1]);
-    sink->PSstring("moveto");
-    const std::size_t corners = p.size() / 3;
-    const std::size_t segments = outline.closed ? corners : corners - 1;
-    for (std::size_t s = 0; s < segments; ++s) {
-        sink->PSpoint(object.GetScale(), p[3 * s + 2]);
-        sink->PSpoint(object.GetScale(), p[(3 * s + 3) % p.size()]);
-        sink->PSpoint(object.GetScale(), p[(3 * s + 4) % p.size()]);
-        sink->PSstring("curveto");
-    }
-    if (outline.closed)
-        sink->PSstring("closepath");
-    if (fill)
-        sink->Fill();
-    else
-        sink->Stroke();
-    sink->PSGRestore();
 }
 
 // The ZVObject side of a shape, shared by the three kinds.
@@ -251,14 +248,25 @@ public:
             delete this;
     }
 
+    // Each outline is drawn as a curve with the graphic's styles; a shaded one once more unshaded,
+    // so that its outline lies over the shading.
     void DrawGraphicQD(CwPortBase*& port) const override
     {
         if (!port || !this->WillDraw())
             return;
         this->Validate();
         port->InsertPictureComment(140, 0, nullptr);
-        for (const Outline& outline : Outlines())
-            DrawOutline(port, *this, outline, IsBoldStyle(), EraseInside());
+        for (const Outline& outline : Outlines()) {
+            const std::unique_ptr<SplineCurve> curve = StyledCurve(outline);
+            const UndoDisabler quiet(curve.get());
+            if (EraseInside() && !outline.filled && !outline.shaded)
+                DrawInteriorAsBackground(*curve, [&](const SplineCurve& c) { c.DrawGraphicQD(port); });
+            curve->DrawGraphicQD(port);
+            if (outline.shaded) {
+                curve->SetShaded(false);
+                curve->DrawGraphicQD(port);
+            }
+        }
         port->InsertPictureComment(141, 0, nullptr);
     }
     void DrawGraphicPS(PostScriptSink* sink) const override
@@ -267,9 +275,15 @@ public:
             return;
         this->Validate();
         for (const Outline& outline : Outlines()) {
-            if (outline.filled || outline.shaded)
-                WriteOutlinePS(sink, *this, outline, IsBoldStyle(), true);
-            WriteOutlinePS(sink, *this, outline, IsBoldStyle(), false);
+            const std::unique_ptr<SplineCurve> curve = StyledCurve(outline);
+            const UndoDisabler quiet(curve.get());
+            if (EraseInside() && !outline.filled && !outline.shaded)
+                DrawInteriorAsBackground(*curve, [&](const SplineCurve& c) { c.DrawGraphicPS(sink); });
+            curve->DrawGraphicPS(sink);
+            if (outline.shaded) {
+                curve->SetShaded(false);
+                curve->DrawGraphicPS(sink);
+            }
         }
     }
 
@@ -325,6 +339,44 @@ protected:
         outline.filled = IsFilledStyle();
         outline.shaded = IsShadedStyle();
         return outline;
+    }
+    // A curve on the graphic's page (not added to it) through the outline, with the graphic's
+    // draw settings and styles and the shadow falling away from its axes.
+    std::unique_ptr<SplineCurve> StyledCurve(const Outline& outline) const
+    {
+        auto curve = std::make_unique<SplineCurve>(this->GetPage());
+        const UndoDisabler quiet(curve.get());
+        curve->SetDrawSettings(this->GetOwnDrawSettings());
+        curve->SetControlPoints(outline.points);
+        curve->SetClosed(outline.closed);
+        curve->SetBold(IsBoldStyle());
+        curve->SetDashed(IsDashedStyle());
+        curve->SetFilled(outline.filled);
+        curve->SetShaded(outline.shaded);
+        if (!outline.filled && !outline.shaded)
+            curve->SetFadePercent(static_cast<int>(GetFadePercent()));
+        if (IsShadowed()) {
+            curve->SetShadowed(true);
+            curve->SetShadowRatio(GetShadowRatio());
+            curve->SetShadowForMajorAndMinorAxes(m_major, m_minor);
+        }
+        return curve;
+    }
+    // An open interior that hides what lies beneath: the curve filled with the background colour
+    // and without its shadow and fade, then put back.
+    template <class Draw>
+    void DrawInteriorAsBackground(SplineCurve& curve, Draw draw) const
+    {
+        const bool shadowed = curve.IsShadowed();
+        const int fade = curve.GetFadePercent();
+        curve.SetShadowed(false);
+        curve.SetFilled(true);
+        curve.SetColor(ZVColor(kColorMethodBackground));
+        draw(curve);
+        curve.SetFilled(false);
+        curve.SetColor(this->GetColor());
+        curve.SetFadePercent(fade);
+        curve.SetShadowed(shadowed);
     }
 };
 
@@ -459,6 +511,99 @@ public:
                     return handle;
         }
         return AtCentreHandle(point) ? 0 : -1;
+    }
+
+    // Away from both axes: -t (A/|A| + B/|B|), t the shadow length.
+    Point EllipseShadowVector() const
+    {
+        const double t = GetShadowRatio() * GetPropLineWid();
+        const auto unit = [](const Point& a) {
+            const double l = Length(a);
+            return l <= 1e-10 ? a : Point(a.x / l, a.y / l, a.z / l);
+        };
+        const Point a = unit(m_major);
+        const Point b = unit(m_minor);
+        return Point(-t * (a.x + b.x), -t * (a.y + b.y), -t * (a.z + b.z));
+    }
+    // Flat circles and axis-aligned undashed ellipses use the port's ovals; every other ellipse
+    // is drawn through its curve.
+    void DrawGraphicQD(CwPortBase*& port) const override
+    {
+        if (!port || !this->WillDraw())
+            return;
+        const double w = IsBoldStyle() ? GetPropBoldWid() : GetPropLineWid();
+        port->ChoosePenColor(GetColor(), IsHighlighted());
+        Validate();
+        port->InsertPictureComment(140, 0, nullptr);
+        const bool flat = IsFlatCircleShape();
+        const bool aligned =
+            !IsDashedStyle() && ((m_major.x == 0 && m_minor.y == 0) || (m_major.y == 0 && m_minor.x == 0));
+        if (flat || aligned) {
+            CwPortBase::DoubleRect rect;
+            if (flat) {
+                const double r = std::hypot(m_major.x, m_major.y);
+                rect = {m_centre.y - r, m_centre.x - r, m_centre.y + r, m_centre.x + r};
+            } else {
+                const double dx = std::abs(m_major.x) + std::abs(m_minor.x);
+                const double dy = std::abs(m_major.y) + std::abs(m_minor.y);
+                rect = {m_centre.y - dy, m_centre.x - dx, m_centre.y + dy, m_centre.x + dx};
+            }
+            const Point shadow = EllipseShadowVector();
+            if (IsShadowed())
+                port->ShadowOval(rect, shadow);
+            if (IsShadedStyle()) {
+                FadeRect(GetPage(), port, rect, -1.0);
+            } else if (IsFilledStyle()) {
+                port->PaintOval(rect);
+            } else if (IsFadedStyle()) {
+                PenStateRestore pen(port);
+                port->SetForeColor(port->GetForeColor().Fade(static_cast<int>(GetFadePercent())));
+                port->PaintOval(rect);
+            } else if (m_orbital) {
+                port->EraseOval(rect);
+            }
+            if (flat && IsDashedStyle()) {
+                auto curve = std::make_unique<SplineCurve>(GetPage());
+                const UndoDisabler quiet(curve.get());
+                curve->SetDrawSettings(GetOwnDrawSettings());
+                curve->SetClosed(true);
+                curve->SetDashed(true);
+                curve->SetBold(IsBoldStyle());
+                curve->ComputeOval(m_centre, GetMajorAxisEnd(), 1);
+                PenStateRestore pen(port);
+                curve->DrawGraphicQD(port);
+            } else if (!(flat && IsFilledStyle())) {
+                MyPenSize(port, w, 0, 1);
+                port->FrameOval(rect);
+            }
+        } else {
+            for (const Outline& outline : Outlines()) {
+                const std::unique_ptr<SplineCurve> curve = StyledCurve(outline);
+                const UndoDisabler quiet(curve.get());
+                if (m_orbital && !IsShadedStyle() && !IsFilledStyle())
+                    DrawInteriorAsBackground(*curve, [&](const SplineCurve& c) { c.DrawGraphicQD(port); });
+                curve->DrawGraphicQD(port);
+            }
+        }
+        port->InsertPictureComment(141, 0, nullptr);
+    }
+    void DrawGraphicPS(PostScriptSink* sink) const override
+    {
+        if (!sink || !this->WillDraw() || (m_major.x == 0 && m_major.y == 0 && m_major.z == 0))
+            return;
+        sink->PSGSave();
+        if (sink->NeedToUpdateDrawSettings(*this))
+            sink->UpdateDrawSettings(*this);
+        sink->PScolor(GetColor());
+        Validate();
+        for (const Outline& outline : Outlines()) {
+            const std::unique_ptr<SplineCurve> curve = StyledCurve(outline);
+            const UndoDisabler quiet(curve.get());
+            if (m_orbital && !IsShadedStyle() && !IsFilledStyle())
+                DrawInteriorAsBackground(*curve, [&](const SplineCurve& c) { c.DrawGraphicPS(sink); });
+            curve->DrawGraphicPS(sink);
+        }
+        sink->PSGRestore();
     }
 
     int GetSubtype() const override

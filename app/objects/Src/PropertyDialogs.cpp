@@ -2,15 +2,25 @@
 
 #include "BracketAnalysis.h"
 #include "BracketObject.h"
+#include "ChargeEffects.h"
 #include "Document.h"
+#include "LabelParser.h"
 #include "Page.h"
+#include "PasteAtomBondTable.h"
 #include "ResourceStrings.h"
+#include "SelectionChargeEffects.h"
+#include "UndoCommand.h"
 #include "ZVAtom.h"
 #include "ZVAtomUndo.h"
 #include "ZVBond.h"
 #include "ZVObjectTag.h"
+#include "ZVSymbol.h"
+#include "ZVText.h"
 #include "ZvDialogService.h"
 #include "ZvSelection.h"
+#include "ZvServices.h"
+#include "ZvTextObjectService.h"
+#include "qkPeriodicTable.h"
 
 #include <algorithm>
 #include <optional>
@@ -21,6 +31,9 @@ namespace {
 
 using Rect = qk::RectTemplate<double>;
 
+constexpr int kChargeItem = 4;
+constexpr int kRadicalItem = 5;
+constexpr int kIsotopeItem = 7;
 constexpr int kCountItem = 9;
 constexpr int kCountPairItem = 10;
 constexpr int kKindItem = 8;
@@ -106,9 +119,18 @@ AtomPropertiesDialog::AtomPropertiesDialog(const ZvSelection& selection)
     : CwModal(kAtomPropertiesDialogID)
     , m_selection(selection)
 {
-    // Charge, radicals and isotope of a single atom are edited in its label; the dialog shows
-    // the query properties.
-    m_singleAtom = false;
+    const ZVObjectSet<ZVAtom*>& atoms = m_selection.RefreshCachedAtoms();
+    m_singleAtom = atoms.size() == 1 && ReadSingleAtom(**atoms.begin());
+    if (m_singleAtom) {
+        AddString(kChargeItem, Rsrc_GetStringList(14));
+        AddString(kRadicalItem, Rsrc_GetStringList(15));
+        m_startChargePosition = m_chargePosition;
+        m_startRadical = m_radical;
+        m_startIsotope = m_isotope;
+        AssignInt(kChargeItem, &m_chargePosition);
+        AssignInt(kRadicalItem, &m_radical);
+        AssignInt(kIsotopeItem, &m_isotope);
+    }
     AddString(kKindItem, Rsrc_GetStringList(16));
     for (int item = kFirstQueryItem; item <= kLastQueryItem; ++item)
         AddString(item, Rsrc_GetStringList(kAtomLists[item - kFirstQueryItem]));
@@ -127,11 +149,109 @@ AtomPropertiesDialog::AtomPropertiesDialog(const ZvSelection& selection)
         AssignInt(item, &m_popups[item - kFirstQueryItem]);
 }
 
+bool AtomPropertiesDialog::ReadSingleAtom(ZVAtom& atom)
+{
+    int element = 6;
+    int isotope = 0;
+    int charge = 0;
+    int radicals = 0;
+    if (ZVText* label = atom.IsLabeled() ? atom.GetLabel() : nullptr) {
+        LabelParser* parser = label->GetParser();
+        if (parser == nullptr) {
+            const UndoDisabler quiet(&atom);
+            parser = ZvServices::TextObjects()->ParseLabel(*label, atom);
+        }
+        if (parser == nullptr || parser->Classify() != 1 || parser->GetAtomTable().empty())
+            return false;
+        const LabelAtomEntry& first = parser->GetAtomTable().front();
+        element = first.element;
+        isotope = first.isotope;
+        charge = first.charge;
+        radicals = first.radicals;
+        if (element < 1)
+            return false;
+    } else {
+        const ChargeEffects& effects = m_selection.GetChargeEffects();
+        charge = effects.GetObjectCharge(&atom);
+        radicals = Radical_ToNumber(effects.GetObjectRadical(&atom));
+    }
+    const qk::qkPeriodicTable* table = qk::qkPeriodicTable::m_pActiveTable;
+    if (table == nullptr || !table->IsValid(element) || ZvServices::TextObjects()->ElementSymbol(element).empty())
+        return false;
+    if (charge < -8 || charge > 8 || radicals > 2)
+        return false;
+    m_element = element;
+    m_chargePosition = charge + 8;
+    m_radical = radicals;
+    m_isotope = isotope;
+    return true;
+}
+
+void AtomPropertiesDialog::ApplyChargeRadicalAndIsotope(ZVAtom& atom)
+{
+    const int wantedCharge = m_chargePosition - 8;
+    int wantedRadical = m_radical;
+    int charge = m_startChargePosition - 8;
+    int radical = m_startRadical;
+    const ChargeEffects& effects = m_selection.GetChargeEffects();
+    std::vector<ZVSymbol*> doomed;
+    for (ZVObject* object : m_selection.RefreshCachedAllSelectableObjects()) {
+        auto* symbol = dynamic_cast<ZVSymbol*>(object);
+        if (symbol == nullptr || effects.GetAssignedObject(symbol) != &atom)
+            continue;
+        if (symbol->IsPlusCharge() && wantedCharge < charge) {
+            --charge;
+            wantedRadical += symbol->IsRadical() ? 1 : 0;
+        } else if (symbol->IsMinusCharge() && wantedCharge > charge) {
+            ++charge;
+            wantedRadical += symbol->IsRadical() ? 1 : 0;
+        } else if (symbol->IsRadical() && wantedRadical < radical) {
+            --radical;
+            wantedRadical += symbol->IsLonePair() ? 1 : 0;
+        } else {
+            continue;
+        }
+        doomed.push_back(symbol);
+    }
+    for (ZVSymbol* symbol : doomed)
+        symbol->Delete();
+    if (wantedCharge == charge && wantedRadical == radical && m_isotope == m_startIsotope)
+        return;
+
+    const bool lassoed = atom.IsAnythingLassoed();
+    if (atom.IsLabeled())
+        atom.SetType(1, 0);
+    ZVText* label = atom.MakeLabel(nullptr);
+    if (label == nullptr)
+        return;
+    label->SetText(ZvServices::TextObjects()->ElementSymbol(m_element), true);
+    int parsedCharge = 0;
+    int parsedRadicals = 0;
+    if (LabelParser* parser = ZvServices::TextObjects()->ParseLabel(*label, atom);
+        parser && !parser->GetAtomTable().empty()) {
+        parsedCharge = parser->GetAtomTable().front().charge;
+        parsedRadicals = parser->GetAtomTable().front().radicals;
+    }
+    if (m_isotope != 0)
+        Label_InsertIsotope(label, m_isotope, 0);
+    if (wantedRadical != parsedRadicals)
+        Label_InsertRadical(label, Radical_FromNumber(wantedRadical - parsedRadicals),
+                            static_cast<int>(label->GetText().size()));
+    if (wantedCharge != parsedCharge)
+        Label_InsertCharge(label, wantedCharge - parsedCharge, static_cast<int>(label->GetText().size()));
+    atom.AdjustHydrogensInLabel(nullptr, 0, &m_selection);
+    if (lassoed)
+        atom.SetLassoed(true);
+}
+
 void AtomPropertiesDialog::OnInitDialog()
 {
     CwModal::OnInitDialog();
-    if (m_singleAtom)
+    if (m_singleAtom) {
+        if (GetItemText(kIsotopeItem) == "0")
+            SetItemText(kIsotopeItem, "");
         return;
+    }
     const long shift = GetItemCurRect(kKindItem).bottom - GetItemCurRect(4).bottom;
     for (int item = 1; item < GetLastAtomPropItem(); ++item) {
         const LongRect r = GetItemCurRect(item);
@@ -202,6 +322,11 @@ void AtomPropertiesDialog::OnItemHit(int item)
         if (IsInputCorrect(true) && WithinLimits(kCountItem, m_count))
             SetProps();
     } else if (item == 3) {
+        if (m_singleAtom) {
+            ListSetSelect(kChargeItem, 8);
+            ListSetSelect(kRadicalItem, 0);
+            SetItemText(kIsotopeItem, "");
+        }
         SetSubstituents(0, 0);
         ListSetSelect(kFirstQueryItem, 1);
         for (int i = kFirstQueryItem + 1; i <= kLastQueryItem; ++i)
@@ -255,7 +380,9 @@ bool AtomPropertiesDialog::SetOneProp(ZVAtom& atom)
     take(18, wanted.abnormalValence, 0);
     if (pick(19) != -1)
         wanted.enhancedStereoType = pick(19) == 0 ? 0 : pick(19) + 1;
-    if (wanted == own)
+    const bool labelChanges = m_singleAtom &&
+        (m_chargePosition != m_startChargePosition || m_radical != m_startRadical || m_isotope != m_startIsotope);
+    if (wanted == own && !labelChanges)
         return false;
 
     atom.UndoByObject(std::make_unique<UndoAtomProperties>(&atom));
@@ -277,6 +404,8 @@ bool AtomPropertiesDialog::SetOneProp(ZVAtom& atom)
         atom.QueryFieldsForEdit().enhancedStereoGroup = static_cast<std::int16_t>(group);
     }
     ZvServices::Dialogs()->CheckAtomProperties(atom);
+    if (labelChanges)
+        ApplyChargeRadicalAndIsotope(atom);
     atom.ChemistryChanged();
     atom.Invalidate();
     return true;

@@ -48,14 +48,8 @@ protected:
         return *shape;
     }
 
-    // The heads drawn: closed Bezier outlines (the micelle's wavy tails are open ones).
-    static int Heads(const RecordingPort& port)
-    {
-        int n = 0;
-        for (const auto& op : port.ops)
-            n += op.name == "beziers" && !op.values.empty() && op.values.back() == 1;
-        return n;
-    }
+    // The heads drawn: circles, framed by the port's ovals.
+    static int Heads(const RecordingPort& port) { return port.Count("frame oval"); }
     static int WavyTails(const RecordingPort& port)
     {
         int n = 0;

@@ -64,15 +64,20 @@ TEST_F(GraphicShapesReadBack, ShapesReadDrawAndWriteBackTheSame)
         orbitals += graphic->IsOrbital() ? 1 : 0;
     EXPECT_EQ(orbitals, 2);
 
-    // Each draws its outlines between the picture comments; the filled lobe is painted.
-    RecordingPort port;
-    CwPortBase* portRef = &port;
-    for (ZVGraphic* graphic : read.Graphics())
+    // Each draws between the picture comments: the rectangle and the lobes through their curves,
+    // the faded circle and the shaded upright oval with the port's ovals.
+    for (ZVGraphic* graphic : read.Graphics()) {
+        RecordingPort port;
+        CwPortBase* portRef = &port;
         graphic->DrawGraphicQD(portRef);
-    const std::vector<std::string> names = port.Names();
-    EXPECT_EQ(std::count(names.begin(), names.end(), "comment"), 8);
-    EXPECT_EQ(std::count(names.begin(), names.end(), "beziers"), 5);
-    EXPECT_GE(std::count(names.begin(), names.end(), "paint poly"), 3);
+        const std::vector<std::string> names = port.Names();
+        ASSERT_FALSE(names.empty());
+        EXPECT_GE(std::count(names.begin(), names.end(), "comment"), 2);
+        EXPECT_EQ(names.back(), "comment");
+        const bool ovals = dynamic_cast<ZVGraphicEllipse*>(graphic) != nullptr;
+        EXPECT_EQ(std::count(names.begin(), names.end(), "beziers") > 0, !ovals);
+        EXPECT_EQ(std::count(names.begin(), names.end(), "paint oval") > 0, ovals);
+    }
 
     const std::unique_ptr<ZVXDocument> second = Written(read);
     ASSERT_TRUE(second);

@@ -3,6 +3,7 @@
 
 #include "GraphicShapes.h"
 #include "GraphicObjectServices.h"
+#include "RecordingPort.h"
 #include "RingKit.h"
 #include "ShapeFrameKit.h"
 
@@ -219,13 +220,18 @@ TEST_F(GraphicShapes, ADeletedShapeComesBackByUndo)
     EXPECT_FALSE(circle->IsDeleted());
 }
 
-TEST_F(GraphicShapes, PostScriptStrokesEachOutlineAndFillsStyledOnes)
+// Each outline goes out as a curve (operator 14, its flags after the point count); a lobe with an
+// open interior is first filled with the background.
+TEST_F(GraphicShapes, PostScriptWritesEachOutlineAsACurveAndFillsStyledOnes)
 {
+    const auto count = [](const std::vector<std::string>& log, const char* what) {
+        return std::count(log.begin(), log.end(), what);
+    };
     RecordingPsSink sink;
     ZVGraphicRectangle* box = Frame(page.MakeZVRectangle(-1), Point(0, 0, 0), Point(100, 0, 0), Point(0, 50, 0));
     box->DrawGraphicPS(&sink);
-    EXPECT_EQ(std::count(sink.log.begin(), sink.log.end(), "stroke"), 1);
-    EXPECT_EQ(std::count(sink.log.begin(), sink.log.end(), "fill"), 0);
+    EXPECT_EQ(count(sink.log, "op 14"), 1);
+    EXPECT_EQ(count(sink.log, "num 129"), 0);
     EXPECT_EQ(sink.log.front(), "gsave");
     EXPECT_EQ(sink.log.back(), "grestore");
 
@@ -235,8 +241,55 @@ TEST_F(GraphicShapes, PostScriptStrokesEachOutlineAndFillsStyledOnes)
     EXPECT_TRUE(sink.log.empty());
     ShapeOf(p)->SetMajorAxis(Point(100, 0, 0));
     p->DrawGraphicPS(&sink);
-    EXPECT_EQ(std::count(sink.log.begin(), sink.log.end(), "stroke"), 2);
-    EXPECT_EQ(std::count(sink.log.begin(), sink.log.end(), "fill"), 1);
+    EXPECT_EQ(count(sink.log, "op 14"), 3);
+    EXPECT_EQ(count(sink.log, "num 129"), 2);  // the filled lobe, and the background of the open one
+}
+
+// The port's own ovals draw flat circles and upright undashed ellipses; other shapes go through a
+// styled curve (dashes, shadows).
+TEST_F(GraphicShapes, PortOvalsDrawFlatCirclesAndUprightUndashedEllipsesOnly)
+{
+    const auto draw = [](ZVGraphic* graphic) {
+        RecordingPort port;
+        CwPortBase* ref = &port;
+        graphic->DrawGraphicQD(ref);
+        return port.Names();
+    };
+    const auto count = [](const std::vector<std::string>& names, const char* what) {
+        return std::count(names.begin(), names.end(), what);
+    };
+    ZVGraphicEllipse* circle = Circle(Point(0, 0, 0), 300);
+    circle->SetFilled(true);
+    std::vector<std::string> names = draw(circle);
+    EXPECT_EQ(count(names, "paint oval"), 1);
+    EXPECT_EQ(count(names, "frame oval"), 0);  // a filled flat circle has no outline
+
+    ZVGraphicEllipse* oval = Frame(page.MakeZVEllipse(-1), Point(2000, 0, 0), Point(300, 0, 0), Point(0, 100, 0));
+    oval->SetFilled(true);
+    names = draw(oval);
+    EXPECT_EQ(count(names, "paint oval"), 1);
+    EXPECT_EQ(count(names, "frame oval"), 1);
+    oval->SetFilled(false);
+    ShapeOf(oval)->SetDashed(true);
+    names = draw(oval);
+    EXPECT_EQ(count(names, "frame oval"), 0);
+    EXPECT_GE(count(names, "beziers"), 1);
+
+    ZVGraphicEllipse* orbital = Circle(Point(0, 4000, 0), 300);
+    orbital->SetOrbitalFlag(true);
+    names = draw(orbital);
+    const auto erase = std::find(names.begin(), names.end(), "erase oval");
+    ASSERT_NE(erase, names.end());
+    EXPECT_NE(std::find(erase, names.end(), "frame oval"), names.end());
+
+    ZVGraphicRectangle* box = Frame(page.MakeZVRectangle(-1), Point(0, 8000, 0), Point(100, 0, 0), Point(0, 50, 0));
+    ShapeOf(box)->SetShadowed(true);
+    EXPECT_EQ(count(draw(box), "bezier shadow"), 1);
+
+    RecordingPsSink sink;
+    ShapeOf(oval)->SetMajorAxis(Point(0, 0, 0));
+    oval->DrawGraphicPS(&sink);
+    EXPECT_TRUE(sink.log.empty());
 }
 
 TEST_F(GraphicShapes, AnEllipseIsACircleWithinOnePercent)

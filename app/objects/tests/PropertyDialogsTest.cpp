@@ -5,13 +5,17 @@
 #include "BracketObject.h"
 #include "GraphicObjectServices.h"
 #include "ModelServices.h"
+#include "TextObjectServices.h"
 
 #include "AtomTestKit.h"
 #include "DialogTestKit.h"
 #include "PlatformTestSupport.h"
+#include "UndoCommand.h"
 #include "ZVBond.h"
 #include "ZvDialogService.h"
 #include "ZvSelection.h"
+#include "ZvTextObjectService.h"
+#include "qkPeriodicTable.h"
 
 #include <gtest/gtest.h>
 
@@ -112,6 +116,61 @@ TEST_F(PropertyDialogs, MixedOrUnspecifiedSubstituentsShowTheBondsDrawn)
     common.InitSubstituents(kind, count);
     EXPECT_EQ(kind, 1);
     EXPECT_EQ(count, 2);
+}
+
+// With the real label parser: one atom's charge, radicals and isotope are offered and written into
+// its label; a label that is not one element, or two atoms, leave them out.
+class SingleAtomDialog : public PropertyDialogs {
+protected:
+    SingleAtomDialog()
+        : previousText(ZvServices::TextObjects().Install(nullptr))
+    {
+        if (qk::qkPeriodicTable::m_pActiveTable->GetElements().empty())
+            qk::qkPeriodicTable::m_pActiveTable->LoadDefault();
+        InstallTextObjectServices();
+    }
+    ~SingleAtomDialog() override { ZvServices::TextObjects().Install(previousText); }
+
+    ZVAtom* Labelled(double x, const std::string& text)
+    {
+        ZVAtom* atom = Selected(x);
+        UndoDisabler quiet(&document);
+        atom->SetLabel(text);
+        return atom;
+    }
+    std::shared_ptr<ZvTextObjectService> previousText;
+};
+
+TEST_F(SingleAtomDialog, ChargeRadicalAndIsotopeGoIntoTheLabel)
+{
+    ZVAtom* nitrogen = Labelled(0, "N");
+    AtomPropertiesDialog dialog(Lasso());
+    ASSERT_TRUE(dialog.IsSingleAtom());
+    headless.At(0.1, [&] {
+        EXPECT_EQ(dialog.GetItemText(7), "");  // no isotope shows as an empty field
+        EXPECT_EQ(dialog.ListGetSelect(4), 8);
+        dialog.ListSetSelect(4, 9);  // +1
+        dialog.SetItemText(7, "15");
+        compat::HitDialogItem(dialog.GetItemControlRef(1));
+    });
+    EXPECT_EQ(RunModal([&] { return dialog.DoModal(nullptr); }), 1);
+    ASSERT_TRUE(nitrogen->IsLabeled());
+    const std::string text = nitrogen->GetLabel()->GetText();
+    EXPECT_EQ(text.rfind("15N", 0), 0u) << text;
+    EXPECT_EQ(text.back(), '+') << text;
+}
+
+TEST_F(SingleAtomDialog, OnlyOneAtomWithAOneElementLabelIsSingle)
+{
+    Labelled(0, "OMe");
+    EXPECT_FALSE(AtomPropertiesDialog(Lasso()).IsSingleAtom());
+    page.LassoedOnly().Invalidate();
+    for (ZVObject* object : page.GetObjects())
+        object->SetLassoed(false);
+    Labelled(100, "Cl");
+    EXPECT_TRUE(AtomPropertiesDialog(Lasso()).IsSingleAtom());
+    Labelled(200, "Br");
+    EXPECT_FALSE(AtomPropertiesDialog(Lasso()).IsSingleAtom());
 }
 
 TEST_F(PropertyDialogs, AnOrGroupTakesTheFirstNumberOthersDoNotUse)

@@ -4,6 +4,8 @@
 #include "AppModelTestBed.h"
 #include "CommandDispatch.h"
 #include "DialogTestKit.h"
+#include "EnableVisitor.h"
+#include "ModelSlotKit.h"
 #include "Page.h"
 #include "ZvDialogService.h"
 #include "ZvSelection.h"
@@ -106,6 +108,41 @@ TEST_F(TextPlacementTest, AnAutomaticTagShowsItsDirectionFromTheOwner)
         EXPECT_EQ(dialog.GetText(PositionTagDialog::kOffsetXItem), std::to_string(int(c.at.x / 20)) + " pt");
         gDocumentList.erase(&own);
     }
+}
+
+// An owner that keeps the tags it was asked to hide.
+class HidingOwner : public TestObject {
+public:
+    using TestObject::TestObject;
+    void HideTag(ZVObjectTag* tag) override { hidden.push_back(tag); }
+    std::vector<ZVObjectTag*> hidden;
+};
+
+TEST_F(TextPlacementTest, HidingTagsLeavesTheLassoAndHidesEachAtItsOwner)
+{
+    RegisterTagCommands();
+    const ModelSlot model;
+    auto* owner = Make<HidingOwner>(page);
+    auto* plain = Make<TestObject>(page);
+    plain->SetLassoed(true);
+    page.LassoedOnly().Invalidate();
+    EnableVisitor untagged(&document, &page, nullptr);
+    EXPECT_EQ(EnableIfTagSelected(&untagged), kHidden);
+    EXPECT_EQ(EnableIfTagSelectedOrChemicalPropertiesSelected(&untagged), kHidden);
+
+    TestTag* tag = TestTag::Attach(*owner, "number");
+    tag->SetLassoed(true);
+    page.LassoedOnly().Invalidate();
+    EnableVisitor tagged(&document, &page, nullptr);
+    EXPECT_EQ(EnableIfTagSelected(&tagged), kEnabled);
+    EXPECT_EQ(EnableIfTagSelectedOrChemicalPropertiesSelected(&tagged), kEnabled);
+
+    HideTags(page.LassoedOnly());
+    EXPECT_EQ(owner->hidden, std::vector<ZVObjectTag*>{tag});
+    EXPECT_FALSE(tag->IsAnythingLassoed());
+    EXPECT_TRUE(plain->IsAnythingLassoed());
+    for (const CommandNumber command : {kShowCaptionPositionDialog, kHideTags})
+        EXPECT_TRUE(CommandStash::Instance().HasHandler(command)) << command;
 }
 
 TEST_F(TextPlacementTest, MixedKindsChooseNothingAndOKWaitsForAChoice)

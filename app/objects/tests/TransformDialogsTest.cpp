@@ -306,6 +306,20 @@ TEST_F(TransformDialogsTest, ScalingIsOfferedForALassoWithSelectableObjects)
     EXPECT_TRUE(CommandStash::Instance().HasHandler(244));
 }
 
+TEST_F(TransformDialogsTest, RotatingIsOfferedForALassoThatCanTurn)
+{
+    RegisterRotateDialogCommand();
+    const ModelSlot model;
+    EnableVisitor nothing(&document, &page, nullptr);
+    EXPECT_EQ(EnableIfSelectionCanRotate(&nothing), kDisabled);
+    Bond(14.4);
+    EnableVisitor lassoed(&document, &page, nullptr);
+    EXPECT_EQ(EnableIfSelectionCanRotate(&lassoed), kEnabled);
+    const CommandHandler* handler = CommandStash::Instance().GetHandler(kShowRotationDialog);
+    ASSERT_NE(handler, nullptr);
+    EXPECT_EQ(handler->GetName(), "showRotationDialog");
+}
+
 TEST_F(TransformDialogsTest, AReadOnlyDocumentOpensNeitherDialog)
 {
     Bond(14.4);

@@ -4,6 +4,7 @@
 #include "CwAlert.h"
 #include "DocScale.h"
 #include "Document.h"
+#include "EnableVisitor.h"
 #include "Page.h"
 #include "TextStyles.h"
 #include "TransformDialogs.h"
@@ -18,6 +19,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
+#include <set>
 
 namespace {
 
@@ -356,6 +358,72 @@ void ShowPositionTagDialog(const ZvSelection& selection)
 {
     PositionTagDialog dialog(selection);
     dialog.DoModal(nullptr);
+}
+
+void HideTags(const ZvSelection& selection)
+{
+    std::set<ZVObjectTag*> tags;
+    for (ZVObject* object : selection.RefreshCachedAllSelectableObjects())
+        if (auto* tag = dynamic_cast<ZVObjectTag*>(object))
+            tags.insert(tag);
+    Page* page = selection.GetObjectsPage();
+    Document* document = page != nullptr ? page->GetDocument() : nullptr;
+    ZvLassoedOnly* lassoed = document != nullptr ? document->LassoedOnly() : nullptr;
+    Page* lassoPage = lassoed != nullptr ? lassoed->GetPageOfLasso() : nullptr;
+    // The rectangle is taken before the tags leave the selection.
+    const Rect area = selection.GetObjectsRect();
+    if (lassoPage != nullptr)
+        lassoPage->InvalLasso();
+    for (ZVObjectTag* tag : tags) {
+        tag->SetLassoed(false);
+        if (ZVObject* owner = tag->GetOwner())
+            owner->HideTag(tag);
+    }
+    if (gDeferUpdate != 0)
+        return;
+    if (lassoPage != nullptr)
+        lassoPage->ModifiedLasso();
+    else if (page != nullptr)
+        page->ModifiedRect(area);
+}
+
+namespace {
+
+bool SelectionHasTag(const ZvSelection* selection)
+{
+    if (selection == nullptr)
+        return false;
+    for (ZVObject* object : selection->RefreshCachedAllSelectableObjects())
+        if (dynamic_cast<ZVObjectTag*>(object) != nullptr)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+EnableStatus EnableIfTagSelected(EnableVisitor* visitor)
+{
+    return SelectionHasTag(visitor->GetActiveSelection(true)) ? kEnabled : kHidden;
+}
+
+EnableStatus EnableIfTagSelectedOrChemicalPropertiesSelected(EnableVisitor* visitor)
+{
+    if (SelectionHasTag(visitor->GetActiveSelection(true)) || !visitor->GetLabelChemicalProperties().empty())
+        return kEnabled;
+    return kHidden;
+}
+
+void RegisterTagCommands()
+{
+    CommandStash& stash = CommandStash::Instance();
+    if (stash.GetHandler(kHideTags) != nullptr)
+        return;
+    stash.Add(EnableIfTagSelected);
+    stash.Add(EnableIfTagSelectedOrChemicalPropertiesSelected);
+    // Owned by the command table for the program's life.
+    new VoidCommandHandlerWhichobj(kShowCaptionPositionDialog, "showCaptionPositionDialog", ShowPositionTagDialog,
+                                   EnableIfTagSelectedOrChemicalPropertiesSelected, nullptr);
+    new VoidCommandHandlerWhichobj(kHideTags, "hideTags", HideTags, EnableIfTagSelected, nullptr);
 }
 
 // ---- line heights ----

@@ -246,6 +246,30 @@ int DoRotateDialog(const ZvSelection& selection)
     return dialog.DoModal(nullptr);
 }
 
+EnableStatus EnableIfSelectionCanRotate(EnableVisitor* visitor)
+{
+    const EnableStatus status = visitor->TestCallback(EnableIfSelection);
+    if (status != kEnabled && status != kEnabledUncached)
+        return status;
+    const ZvSelection* active = visitor->GetActiveSelection(true);
+    if (active == nullptr)
+        return kDisabled;
+    const ZVObjectSet<ZVObject*>& selectable = active->RefreshCachedAllSelectableObjects();
+    if (selectable.size() == 1 && active->RefreshCachedAtomLabels().size() == 1)
+        return kEnabled;
+    return active->CanRotate() ? status : kDisabled;
+}
+
+void RegisterRotateDialogCommand()
+{
+    CommandStash& stash = CommandStash::Instance();
+    for (EnableCallback callback : {EnableIfSelection, EnableIfSelectionCanRotate})
+        stash.Add(callback);
+    new VoidCommandHandlerWhichobj(
+        kShowRotationDialog, "showRotationDialog", [](const ZvSelection& selection) { DoRotateDialog(selection); },
+        EnableIfSelectionCanRotate, nullptr);
+}
+
 void RegisterScaleCommand()
 {
     CommandStash& stash = CommandStash::Instance();

@@ -10,6 +10,7 @@
 #include "PropertyDialogCommands.h"
 #include "PropertyDialogs.h"
 #include "TableDialogWindows.h"
+#include "TextPlacementDialogs.h"
 #include "ZvContextMenuService.h"
 #include "ZvGuiModelService.h"
 #include "ZvServices.h"
@@ -308,6 +309,8 @@ void RegisterTable(bool plugin)
                 new VoidCommandHandlerWhichobjCmd(number, name, row.voidFunction, row.enable, row.select);
         }
     RegisterSelectionOnlyCommands();
+    // The text menu's tag position and hiding.
+    RegisterTagCommands();
     // NMR prediction belongs to the program alone: the plug-in keeps the items hidden.
     const EnableCallback nmr = plugin ? EnableInvisibleAlways : EnableIfNMRDoableOnSelection;
     const SCmd predict = plugin ? DoNothing : DoSpinquill;

@@ -277,6 +277,7 @@ void InstallApplicationServices()
     RegisterMassFragmentationCommands();
     RegisterTextStyleCommands();
     RegisterScaleCommand();
+    RegisterRotateDialogCommand();
     RegisterCurveStyleCommands();
     RegisterStoichiometryGridCommands();
     RegisterDefineNicknameCommand();

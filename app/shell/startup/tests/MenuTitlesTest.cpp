@@ -346,6 +346,7 @@ TEST_F(MenuTitles, TheShippedStructureAndTextMenusRunRegisteredCommands)
     RegisterReactionMapCommands();
     RegisterSpectrumAssignmentCommands();
     RegisterScaleCommand();
+    RegisterRotateDialogCommand();
     const fs::path gui = fs::path(TOLVARINE_STAGED_DATA) / "SpecialPurpose" / "GUI";
     const std::string product = VersionInfo::SCreate()->GetUIConfigFolderName();
     context = ToolbarContext::CreateContext();
@@ -369,6 +370,7 @@ TEST_F(MenuTitles, TheShippedStructureAndTextMenusRunRegisteredCommands)
               (std::vector<std::string>{"Clean Up Structure",
                                         "Clean Up Reaction",
                                         "Scale\u2026",
+                                        "Rotate\u2026",
                                         "Analyze Stoichiometry",
                                         "Show Stereochemistry",
                                         "R-Logic Query\u2026",
@@ -389,7 +391,7 @@ TEST_F(MenuTitles, TheShippedStructureAndTextMenusRunRegisteredCommands)
                                         "Insert Elemental Analysis",
                                         "Insert Complete Analysis"}));
     const std::vector<std::string> text = itemsOf("Text");
-    ASSERT_EQ(text.size(), 15u);
+    ASSERT_EQ(text.size(), 16u);
     EXPECT_EQ(text[1], "Bold");
     EXPECT_EQ(text.back(), "Size\u2026");
 }
