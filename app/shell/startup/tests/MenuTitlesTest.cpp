@@ -431,10 +431,10 @@ TEST_F(MenuTitles, TheShippedMenuBarRunsItsItemsOnTheFrontDocument)
     for (const compat::MenuRef menu : compat::MenuBarMenus())
         if (compat::CountMenuItems(menu) > 0)
             bar.push_back(compat::GetMenuTitleText(menu));
-    EXPECT_EQ(bar, (std::vector<std::string>{"Tolvarine", "File", "Edit", "Structure", "Text", "Color", "Help"}));
+    EXPECT_EQ(bar, (std::vector<std::string>{"Tolvarine", "File", "Edit", "Structure", "Object", "Text", "Color", "Help"}));
     // Opening a menu asks every item's enable and check callbacks: none may stop on a part that
     // is not there.
-    for (const char* title : {"Structure", "Text", "Color"}) {
+    for (const char* title : {"Structure", "Object", "Text", "Color"}) {
         ASSERT_NE(MainMenuHandle(title), nullptr) << title;
         EXPECT_NO_THROW(compat::OpenMenu(MainMenuHandle(title))) << title;
     }
