@@ -11,6 +11,8 @@ bash scripts/check_format.sh
 bash scripts/build.sh default
 # The targets form a one-way stack: no cycle, no include of a header from a target above.
 python3 scripts/check_levels.py build/default
+# Every numbered alert the program can show has its text.
+python3 scripts/check_alert_texts.py
 ctest --preset default --parallel "$jobs" --label-exclude X11
 print_skipped_tests build/default
 # Tests of real windows: one X server for all, one test at a time (they share its screen). A test
