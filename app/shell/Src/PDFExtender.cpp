@@ -804,8 +804,8 @@ std::optional<std::string> PDFExtender::ExtractCatalogMetadataStream()
         return std::nullopt;
     const PDFDictionary dictionary = DictionaryFromString(*body);
     const PDFValue* length = Entry(dictionary, "Length");
-    const auto data = length && length->kind == PDFValue::Kind::Integer ? StreamData(*body, length->integer)
-                                                                        : std::nullopt;
+    const auto data =
+        length && length->kind == PDFValue::Kind::Integer ? StreamData(*body, length->integer) : std::nullopt;
     if (!data)
         return std::nullopt;
     const PDFValue* filter = Entry(dictionary, "Filter");
