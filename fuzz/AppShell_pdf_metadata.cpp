@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string_view pdf(reinterpret_cast<const char*>(data), size);
     (void)StringAppearsToBeZVXML(pdf);
     // The extender itself: the document reader in front of it is the PDF library's.
-    if (const auto xml = PDFExtender(pdf).ExtractMetadataStream())
+    if (const auto xml = PDFExtender(pdf).FindMetadataText())
         (void)StringAppearsToBeZVXML(*xml);
 
     // A file with metadata of its own may be found before ours: only plain ones round-trip.
@@ -23,7 +23,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string extended = ExtendPDFWithXMLData(pdf, xml, kPDFVendorID);
     if (extended == pdf)
         return 0;
-    const auto found = PDFExtender(extended).ExtractMetadataStream();
+    // The new catalog names the stream; when the trailer's root is another object, the scan of
+    // the table finds it, ours being the only one.
+    auto found = PDFExtender(extended).ExtractCatalogMetadataStream();
+    if (found != xml)
+        found = PDFExtender(extended).ExtractMetadataStream();
     fuzzkit::Check(found.has_value() && *found == xml);
     return 0;
 }

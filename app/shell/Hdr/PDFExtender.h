@@ -101,6 +101,12 @@ public:
     std::string ExtendedPDF() const { return m_data; }
     // The data of the first qualifying XML metadata stream, inflated when it is compressed.
     std::optional<std::string> ExtractMetadataStream();
+    // The decoded stream that the catalog's "/Metadata" entry names; none when there is none or
+    // it does not decode.
+    std::optional<std::string> ExtractCatalogMetadataStream();
+    // What a reader of the file takes as its XML: the catalog's decoded metadata stream, else the
+    // first qualifying XML metadata stream.
+    std::optional<std::string> FindMetadataText();
 
     // Every entry of the last section and the sections before it ("Prev"), later ones winning.
     const std::map<long long, PDFObjectReference>& TableOfContents();
@@ -143,7 +149,19 @@ private:
     PDFDictionary ParseDictionary(std::string_view body, int depth);
     std::vector<PDFValue> ParseArray(std::string_view text, std::size_t open, std::size_t close, int depth);
     std::optional<std::string_view> ObjectBody(std::size_t offset) const;
+    // The Length bytes after the "stream" keyword that follows the dictionary body.
+    std::optional<std::string_view> StreamData(std::string_view body, long long length) const;
+    // The end of what a scan from open may look at: what is left of the allowance.
+    std::size_t ScanLimit(std::size_t open, std::size_t allowance) const;
+    // Takes what the scan from open to end (npos: to its limit) looked at from the allowance.
+    void Charge(std::size_t open, std::size_t end, std::size_t& allowance) const;
 
     std::string m_data;
+    // Bytes the scans of object dictionaries, and of the strings that references lead to, may
+    // still look at. Every table entry and every reference starts a scan of its own, so a hostile
+    // table pointing into one unclosed dictionary or string would otherwise cost the file's length
+    // each time. Kept apart, so that references spent on strings leave the dictionaries readable.
+    mutable std::size_t m_dictionaryAllowance = 0;
+    std::size_t m_stringAllowance = 0;
     std::optional<std::map<long long, PDFObjectReference>> m_contents;
 };

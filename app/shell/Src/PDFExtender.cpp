@@ -24,6 +24,10 @@ constexpr int kMaxNesting = 32;
 // More inflated metadata than this is not read.
 constexpr std::size_t kMaxInflatedMetadata = std::size_t{1} << 26;
 constexpr std::size_t kBlock = 16384;
+// The object scans of one extender look at no more than this many times the file's bytes (plus
+// a fixed amount): a well-formed file needs each object's text read a few times at most.
+constexpr std::size_t kScanPasses = 8;
+constexpr std::size_t kScanSlack = std::size_t{1} << 20;
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\0'; }
 bool IsDelimiter(char c) { return std::string_view("/[]<>()").find(c) != npos; }
@@ -173,6 +177,10 @@ std::optional<long long> TrailerNumber(std::string_view body, std::string_view k
     }
     return std::nullopt;
 }
+
+// Inflated zlib data; none when it does not inflate to its end or grows beyond what a drawing's
+// text can be.
+std::optional<std::string> Inflated(std::string_view data);
 
 const PDFValue* Entry(const PDFDictionary& dictionary, const std::string& key)
 {
@@ -411,7 +419,9 @@ std::optional<PDFValue> PDFExtender::ValueFromObjectID(long long number, std::ui
     const std::size_t at = obj + 4;
     const char c = m_data[at];
     if (c == '(') {
-        const std::size_t end = FindEndOfPDFString(m_data, at);
+        const std::size_t end =
+            FindEndOfPDFString(std::string_view(m_data).substr(0, ScanLimit(at, m_stringAllowance)), at);
+        Charge(at, end, m_stringAllowance);
         if (end == npos)
             return value;
         const std::string_view raw = std::string_view(m_data).substr(at + 1, end - at - 1);
@@ -596,7 +606,20 @@ std::vector<PDFValue> PDFExtender::ParseArray(std::string_view text, std::size_t
 
 PDFExtender::PDFExtender(std::string_view pdf)
     : m_data(pdf)
+    , m_dictionaryAllowance(pdf.size() * kScanPasses + kScanSlack)
+    , m_stringAllowance(pdf.size() * kScanPasses + kScanSlack)
 {
+}
+
+std::size_t PDFExtender::ScanLimit(std::size_t open, std::size_t allowance) const
+{
+    return open + std::min(allowance, m_data.size() - std::min(open, m_data.size()));
+}
+
+void PDFExtender::Charge(std::size_t open, std::size_t end, std::size_t& allowance) const
+{
+    const std::size_t used = (end == npos ? ScanLimit(open, allowance) : end + 1) - open;
+    allowance -= std::min(used, allowance);
 }
 
 std::size_t PDFExtender::LocateXREF() const
@@ -675,7 +698,8 @@ std::optional<std::string_view> PDFExtender::ObjectBody(std::size_t offset) cons
     const std::size_t open = Find(d, "<<", obj + 4, obj + 3 + 5 + 2);
     if (open == npos || open > obj + 3 + 5)
         return std::nullopt;
-    const std::size_t close = FindEndOfDictionaryStartingAtIndex(open);
+    const std::size_t close = FindEndOfDictionary(d.substr(0, ScanLimit(open, m_dictionaryAllowance)), open);
+    Charge(open, close, m_dictionaryAllowance);
     if (close == npos || close < open + 2)
         return std::nullopt;
     return d.substr(open + 2, close - open - 2);
@@ -736,17 +760,67 @@ std::optional<std::string> PDFExtender::ExtractMetadataStreamStartingAtOffset(st
         !EntryIsName(dictionary, "Subtype", "/XML") || !length || length->kind != PDFValue::Kind::Integer ||
         length->integer <= 0)
         return std::nullopt;
-    const std::size_t close = static_cast<std::size_t>(body->data() - m_data.data()) + body->size();
+    const auto data = StreamData(*body, length->integer);
+    if (!data)
+        return std::nullopt;
+    return EntryIsName(dictionary, "Filter", "/FlateDecode") ? DataUncompressed(*data) : std::string(*data);
+}
+
+std::optional<std::string_view> PDFExtender::StreamData(std::string_view body, long long length) const
+{
+    const std::size_t close = static_cast<std::size_t>(body.data() - m_data.data()) + body.size();
     const std::size_t stream = Find(m_data, "stream", close + 2, close + 2 + 4 + 6);
-    if (stream == npos)
+    if (stream == npos || length <= 0)
         return std::nullopt;
     std::size_t start = stream + 6;
     if (start < m_data.size() && m_data[start] == '\n')
         ++start;
-    if (start > m_data.size() || static_cast<unsigned long long>(length->integer) > m_data.size() - start)
+    if (start > m_data.size() || static_cast<unsigned long long>(length) > m_data.size() - start)
         return std::nullopt;
-    const std::string_view data = std::string_view(m_data).substr(start, static_cast<std::size_t>(length->integer));
-    return EntryIsName(dictionary, "Filter", "/FlateDecode") ? DataUncompressed(data) : std::string(data);
+    return std::string_view(m_data).substr(start, static_cast<std::size_t>(length));
+}
+
+std::optional<std::string> PDFExtender::ExtractCatalogMetadataStream()
+{
+    if (m_data.size() <= kMinimumPDF)
+        return std::nullopt;
+    const std::size_t x = LocateXREF();
+    if (x == 0)
+        return std::nullopt;
+    // The object a reference names, when the table has it in use inside the file.
+    const auto offsetOf = [this](const PDFValue* value) -> std::optional<std::size_t> {
+        if (!value || value->kind != PDFValue::Kind::Reference || value->reference.IsFreed() ||
+            value->reference.objectOffset == 0 || value->reference.objectOffset >= m_data.size())
+            return std::nullopt;
+        return static_cast<std::size_t>(value->reference.objectOffset);
+    };
+    const auto root = offsetOf(Entry(TrailerDictionary(x, m_data.size()), "Root"));
+    const auto catalog = root ? ObjectBody(*root) : std::nullopt;
+    if (!catalog)
+        return std::nullopt;
+    const auto metadata = offsetOf(Entry(DictionaryFromString(*catalog), "Metadata"));
+    const auto body = metadata ? ObjectBody(*metadata) : std::nullopt;
+    if (!body)
+        return std::nullopt;
+    const PDFDictionary dictionary = DictionaryFromString(*body);
+    const PDFValue* length = Entry(dictionary, "Length");
+    const auto data =
+        length && length->kind == PDFValue::Kind::Integer ? StreamData(*body, length->integer) : std::nullopt;
+    if (!data)
+        return std::nullopt;
+    const PDFValue* filter = Entry(dictionary, "Filter");
+    if (filter && filter->kind == PDFValue::Kind::Array && filter->items.size() == 1)
+        filter = &filter->items.front();
+    if (!filter)
+        return std::string(*data);
+    return filter->IsName("/FlateDecode") ? Inflated(*data) : std::nullopt;
+}
+
+std::optional<std::string> PDFExtender::FindMetadataText()
+{
+    if (auto text = ExtractCatalogMetadataStream())
+        return text;
+    return ExtractMetadataStream();
 }
 
 std::optional<std::string> PDFExtender::ExtractMetadataStream()
@@ -820,9 +894,17 @@ bool PDFExtender::AddXMLDataWithVendorID(std::string_view xml, std::string_view 
 
 std::string DataUncompressed(std::string_view data)
 {
+    std::optional<std::string> out = Inflated(data);
+    return out ? std::move(*out) : std::string(data);
+}
+
+namespace {
+
+std::optional<std::string> Inflated(std::string_view data)
+{
     z_stream stream{};
     if (inflateInit(&stream) != Z_OK)
-        return std::string(data);
+        return std::nullopt;
     std::string out;
     out.reserve(std::min<std::size_t>(data.size() * 4, kMaxInflatedMetadata));
     char block[kBlock];
@@ -844,8 +926,12 @@ std::string DataUncompressed(std::string_view data)
         }
     }
     inflateEnd(&stream);
-    return status == Z_STREAM_END ? out : std::string(data);
+    if (status != Z_STREAM_END)
+        return std::nullopt;
+    return out;
 }
+
+}  // namespace
 
 std::string DataCompressed(std::string_view data)
 {
@@ -887,7 +973,7 @@ std::optional<std::string> FindExtendedPDFXMLData(std::string_view pdf)
     if (document == nullptr)
         return std::nullopt;
     compat::CGPDFDocumentRelease(document);
-    return PDFExtender(pdf).ExtractMetadataStream();
+    return PDFExtender(pdf).FindMetadataText();
 }
 
 bool StringAppearsToBeZVXML(std::string_view text)

@@ -189,6 +189,98 @@ TEST(PDFExtender, LaterSectionsOfAnUpdatedFileOverrideEarlierOnes)
     EXPECT_EQ(FindExtendedPDFXMLData(extended), "<x/>");
 }
 
+TEST(PDFExtender, TheReaderTakesTheStreamTheCatalogNames)
+{
+    const std::string pages = "<< /Type /Pages /Kids [] /Count 0 >>";
+    const auto stream = [](const std::string& entries, const std::string& bytes) {
+        return "<< /Type /Metadata /Subtype /XML " + entries + "/Length " + std::to_string(bytes.size()) +
+            " >>\nstream\n" + bytes + "\nendstream";
+    };
+    const std::string older = "<?xml version=\"1.0\"?><ZVXML><first/></ZVXML>";
+    const std::string newer = "<?xml version=\"1.0\"?><ZVXML><second/></ZVXML>";
+    const std::string plain = BuildPDF({{1, "<< /Type /Catalog /Pages 2 0 R >>"}, {2, pages}});
+    const struct {
+        const char* what;
+        std::string pdf;
+        std::optional<std::string> found;
+    } cases[] = {
+        {"extended twice: the newer drawing, though the older comes first in the table",
+         ExtendPDFWithXMLData(ExtendPDFWithXMLData(plain, older, kPDFVendorID), newer, kPDFVendorID), newer},
+        {"a stored stream the catalog names, before another one in the table",
+         BuildPDF({{1, "<< /Type /Catalog /Pages 2 0 R /Metadata 4 0 R >>"},
+                   {2, pages},
+                   {3, stream("", "<a/>")},
+                   {4, stream("", "<b/>")}}),
+         "<b/>"},
+        {"a filter given as an array of one",
+         BuildPDF({{1, "<< /Type /Catalog /Pages 2 0 R /Metadata 3 0 R >>"},
+                   {2, pages},
+                   {3, stream("/Filter [/FlateDecode] ", DataCompressed("<c/>"))}}),
+         "<c/>"},
+        {"the catalog's stream does not inflate: the first stream in the table, as stored",
+         BuildPDF({{1, "<< /Type /Catalog /Pages 2 0 R /Metadata 4 0 R >>"},
+                   {2, pages},
+                   {3, stream("", "<a/>")},
+                   {4, stream("/Filter /FlateDecode ", "not zlib")}}),
+         "<a/>"},
+        {"the catalog names an object that is no stream",
+         BuildPDF({{1, "<< /Type /Catalog /Pages 2 0 R /Metadata 2 0 R >>"}, {2, pages}, {3, stream("", "<a/>")}}),
+         "<a/>"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FindExtendedPDFXMLData(c.pdf), c.found) << c.what;
+}
+
+// A hostile table can send thousands of entries (or a catalog's references) into one unclosed
+// dictionary or string far from its end; each would be scanned to the end of the file.
+TEST(PDFExtender, EntriesIntoUnclosedObjectsAreNotEachScannedToTheEnd)
+{
+    const std::string head = "%PDF-1.4\n1 0 obj\n<< /Type /Catalog /Pages 2 0 R >>\nendobj\n"
+                             "2 0 obj\n<< /Type /Pages /Kids [] /Count 0 >>\nendobj\n";
+    const auto table = [](std::string pdf, const std::vector<std::size_t>& offsets) {
+        const std::size_t xref = pdf.size();
+        pdf += "xref\n0 " + std::to_string(offsets.size() + 1) + "\n0000000000 65535 f \n";
+        for (std::size_t offset : offsets) {
+            char line[32];
+            std::snprintf(line, sizeof line, "%010zu 00000 n \n", offset);
+            pdf += line;
+        }
+        return pdf + "trailer\n<< /Size " + std::to_string(offsets.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
+            std::to_string(xref) + "\n%%EOF\n";
+    };
+    constexpr std::size_t kEntries = 40000;
+    const std::string filler(400000, 'x');
+
+    // Every entry after the first two points into one unclosed dictionary.
+    std::string pdf = head;
+    std::vector<std::size_t> offsets = {9, head.find("2 0 obj")};
+    const std::size_t unclosed = pdf.size();
+    pdf += "3 0 obj\n<< /Type /Metadata /Subtype /XML /Data (" + filler + ")\n";
+    offsets.resize(kEntries, unclosed);
+    const std::string oneObject = table(pdf, offsets);
+
+    // A catalog whose references each lead to an unclosed string of its own.
+    std::string catalog = "%PDF-1.4\n1 0 obj\n<< /Type /Catalog /Pages 2 0 R";
+    for (std::size_t n = 3; n < kEntries; ++n)
+        catalog += " /K" + std::to_string(n) + " " + std::to_string(n) + " 0 R";
+    catalog += " >>\nendobj\n2 0 obj\n<< /Type /Pages /Kids [] /Count 0 >>\nendobj\n";
+    offsets = {9, catalog.find("2 0 obj")};
+    for (std::size_t n = 3; n < kEntries; ++n) {
+        offsets.push_back(catalog.size());
+        catalog += std::to_string(n) + " 0 obj\n(\n";
+    }
+    catalog += filler;
+    const std::string manyStrings = table(catalog, offsets);
+
+    for (const std::string* hostile : {&oneObject, &manyStrings}) {
+        EXPECT_FALSE(PDFExtender(*hostile).FindMetadataText().has_value());
+        // The drawing added to such a file is still found.
+        const std::string extended = ExtendPDFWithXMLData(*hostile, "<x/>", kPDFVendorID);
+        ASSERT_NE(extended, *hostile);
+        EXPECT_EQ(PDFExtender(extended).FindMetadataText(), "<x/>");
+    }
+}
+
 // Fonts for the exchange writer and the paste; the view and tools a paste places through.
 class Fonts : public PasteLayout {
 public:
@@ -285,6 +377,29 @@ TEST_F(PDFDocumentTest, ADrawingWrittenToPDFOpensAgainAsTheSameObjects)
     EXPECT_TRUE(services.platform->stringAlerts.empty()) << "nothing is asked: the drawing came back";
 }
 
+// The PDF utilities read the extended file without a complaint: its new table and trailer are
+// whole. A wrong entry in the table shows that they would complain (a wrong table offset they
+// repair in silence).
+TEST_F(PDFDocumentTest, TheExtendedFileIsAPDFTheUtilitiesReadWithoutComplaint)
+{
+    const std::string once = Exported(kExportEmbedDocument);
+    const std::string twice = ExtendPDFWithXMLData(once, "<?xml version=\"1.0\"?><ZVXML/>", kPDFVendorID);
+    ASSERT_NE(twice, once);
+    std::string damaged = once;
+    damaged.replace(damaged.find(" 00000 n", damaged.rfind("\nxref\n")) - 10, 10, "0000000001");
+    const struct {
+        const char* what;
+        const std::string& pdf;
+        bool clean;
+    } cases[] = {{"extended once", once, true}, {"extended twice", twice, true}, {"an entry wrong", damaged, false}};
+    for (const auto& c : cases) {
+        const PdfReadBack file(c.pdf);
+        const std::string complaints = CommandOutput("pdfinfo '" + file.Path() + "' 2>&1 >/dev/null");
+        EXPECT_EQ(complaints.empty(), c.clean) << c.what << ": " << complaints;
+        EXPECT_EQ(file.PdfinfoPages(), 1) << c.what;
+    }
+}
+
 TEST_F(PDFDocumentTest, APDFWithoutItsDrawingOpensAsAPictureOnly)
 {
     const std::string good = Exported(kExportEmbedDocument);
@@ -304,7 +419,9 @@ TEST_F(PDFDocumentTest, APDFWithoutItsDrawingOpensAsAPictureOnly)
         {"a stream longer than the file", replaced(lengthAt + 8, std::to_string(length).size(), "99999999")},
         {"compressed bytes damaged", replaced(stream + length / 2, 8, std::string(8, '\x55'))},
         {"the stream keyword lost", replaced(stream - 7, 6, "strean")},
-        {"metadata of another kind", replaced(good.find("/Subtype /XML"), 13, "/Subtype /XMP")},
+        // The catalog's own stream is read whatever its kind; any other must be XML metadata.
+        {"metadata of another kind that the catalog does not name",
+         replaced(good.find("/Subtype /XML"), 13, "/Subtype /XMP").replace(good.find("/Metadata "), 9, "/MetaInfo")},
         {"the table's offset wrong", replaced(good.rfind("startxref\n") + 10, 1, "9")},
         {"cut off in the middle", good.substr(0, good.size() / 2)},
         {"no PDF header", good.substr(good.find("1 0 obj"))},
