@@ -10,7 +10,10 @@
 #include "compatColors.h"
 #include "compatHeadless.h"
 
+#include <cairo.h>
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 namespace {
 
@@ -108,6 +111,26 @@ TEST_F(ColorBarTest, CustomCellsFillInRowsOfFourAndTheRestFollowsTheLastRow)
             EXPECT_EQ(CB::ColorCorrespondence().at(CB::kFirstCustomItem), Greys(1)[0]);
         }
     }
+}
+
+TEST_F(ColorBarTest, ACellIsPaintedInsideItsFrame)
+{
+    const ZVColor teal = Rgb(0, 0x8080, 0x8080);
+    document.DocumentColors() = {teal};
+    CB bar;
+    bar.Show(true);
+    bar.UpdateWindowNow();
+    cairo_surface_t* surface = bar.GetWindow()->Surface();
+    cairo_surface_flush(surface);
+    const auto pixel = [&](long x, long y) {
+        std::uint32_t value = 0;
+        std::memcpy(&value, cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface) + 4 * x,
+                    4);
+        return value & 0xFFFFFF;
+    };
+    const CwWindow::LongRect cell = bar.GetItemCurRect(CB::kFirstCustomItem);
+    EXPECT_EQ(pixel((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2), 0x008080u);
+    EXPECT_NE(pixel(cell.left + 1, cell.top + 1), 0x008080u) << "the swatch keeps 3 pixels from the edge";
 }
 
 TEST_F(ColorBarTest, CustomColoursSkipWhatACellShowsAndStopAtSixteen)
