@@ -292,6 +292,8 @@ void CwColorBar::OnItemHit(int item)
         std::vector<ZVColor> chosenCustom;
         const bool confirmed = GetPort() && GetPort()->GetPointColor(LongPoint(-1, -1, 0), picked, chosenCustom);
         Enable(true);
+        // Disabling released every cell; the current colour's is pressed again.
+        Press(m_pressedItem, true);
         if (confirmed) {
             SetCurrentColor(picked);
             AddToCustomColors(picked);

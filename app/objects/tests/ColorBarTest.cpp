@@ -179,6 +179,7 @@ TEST_F(ColorBarTest, TheColourChooserMakesItsColourCurrentAndAddsOnlyNewColours)
     compat::PushColorPickerAnswer(std::nullopt);
     bar.OnItemHit(CB::kOtherColorItem);
     EXPECT_EQ(bar.CurrentColor(), teal);
+    EXPECT_TRUE(bar.IsItemPushed(CB::kFirstCustomItem));
     EXPECT_EQ(bar.GetCustomColors().size(), 1u);
 }
 
