@@ -12,6 +12,7 @@
 
 class CwPortBase;
 class Page;
+class TableBordersColorBar;
 class ZvSelection;
 
 inline constexpr short kPlaceTableDialogID = 318;
@@ -51,10 +52,14 @@ public:
     void OnItemHit(int item) override;
 
     const TableBordersModel& Model() const { return m_model; }
+    // The colour bar that pops up from the colour button (owned by the dialog), or null when its
+    // resources are missing.
+    TableBordersColorBar* ColorBar() const { return m_colorBar; }
 
 private:
-    // The bound items into the model; the chosen colour: the lines' common colour when the dialog
-    // opened, the zero colour when they had none.
+    // The bound items into the model; the chosen colour: the colour bar's current colour, the zero
+    // colour when none is current. Without a bar it is the lines' common colour when the dialog
+    // opened, so that a click can still switch a line off.
     void ReadItems();
     ZVColor ChosenColor() const;
     void RefusedWidth();
@@ -64,6 +69,7 @@ private:
     CheckMark m_dashed = kCheckOff;
     std::string m_width;
     ZVColor m_color;
+    TableBordersColorBar* m_colorBar = nullptr;
 };
 
 // The borders dialog on the selection's tables; nothing without a table.

@@ -3,6 +3,7 @@
 #include "TableDialogWindows.h"
 
 #include "CwAlert.h"
+#include "CwColorBar.h"
 #include "CwPortBase.h"
 #include "DocScale.h"
 #include "Document.h"
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -156,6 +158,15 @@ TableBordersDialog::TableBordersDialog(const ZvSelection& selection)
     , m_width(m_model.widthText)
     , m_color(m_model.Overall().color)
 {
+    auto bar = std::make_unique<TableBordersColorBar>(kColorBarDialogID);
+    bar->SetTitle("Colors");
+    bar->SetFlags(false, false);
+    bar->MakePopupBar();
+    if (bar->GetNativeDialog()) {
+        m_colorBar = bar.release();
+        AssignPopup(kColorItem, m_colorBar, true);
+        LoadCIconHandle(kColorItem, kColorBarDialogID);
+    }
     Assign(TableBordersModel::kNoBorders, TableBordersModel::kCustom, &m_preset);
     AssignCheck(kDashedItem, &m_dashed);
     AssignText(kWidthItem, &m_width);
@@ -163,9 +174,20 @@ TableBordersDialog::TableBordersDialog(const ZvSelection& selection)
 
 void TableBordersDialog::OnInitDialog()
 {
-    // No colour bar can be popped up from the dialog: the colour stays the one the lines shared
-    // when it opened (none when they differed).
-    Enable(kColorItem, false);
+    if (m_colorBar) {
+        m_colorBar->InitializeToolBar(true);
+        m_colorBar->UpdateColors();
+        const ZVColor common = m_model.Overall().color;
+        if (common.method != kColorMethodNone)
+            m_colorBar->CurrentColor(common);
+        else
+            m_colorBar->ClearCurrentColor();
+    }
+    // The button is self-drawn now; its control is made inactive by the item list, for a dialog
+    // without a bar.
+    if (const compat::DialogItemRef button = GetItemControlRef(kColorItem))
+        button->SetActive(m_colorBar != nullptr);
+    Enable(kColorItem, m_colorBar != nullptr);
     CwModal::OnInitDialog();
 }
 
@@ -176,7 +198,12 @@ void TableBordersDialog::ReadItems()
     m_model.widthText = m_width;
 }
 
-ZVColor TableBordersDialog::ChosenColor() const { return m_color; }
+ZVColor TableBordersDialog::ChosenColor() const
+{
+    if (!m_colorBar)
+        return m_color;
+    return m_colorBar->CurrentColor().method != kColorMethodNone ? m_colorBar->CurrentColor() : ZVColor();
+}
 
 void TableBordersDialog::RefusedWidth()
 {

@@ -22,6 +22,7 @@
 
 class CwToolBar;
 class CwToolBarCImpl;
+class GridToolBar;
 
 // The saved state of one palette; a fresh one holds the defaults every reader starts from.
 class ToolBarState {
@@ -240,6 +241,19 @@ public:
     bool IsMouseOverPopup(const ToolbarLayout::LayoutPoint& point) override;
     bool HandlePopupFinish(const ToolbarLayout::LayoutPoint& point) override;
     void SetTearPopup(std::shared_ptr<CwToolBar> palette) { m_tearPopup = std::move(palette); }
+
+    // ---- templates ----
+    // The button that asks for the templates pop-up, and the pseudo-item that stands for it.
+    static constexpr const char* kTemplatesToolBarID = "TemplatesToolBarID";
+    static constexpr int kTemplateItem = 26;
+    using OrderedTemplates = std::map<std::uint32_t, GridToolBar*>;
+    // The template palettes by command: none here, where the templates button shows the menu of
+    // the template palettes instead.
+    static OrderedTemplates GetOrderedTemplates() { return {}; }
+    // Offers the template palettes for the template item; nothing is made of them here.
+    virtual void SelectFromTemplate(int, const OrderedTemplates&) { }
+    // Where the templates button was when it last asked, in the palette's own coordinates.
+    const LongRect& GetTemplateItemRect() const { return m_templateItemRect; }
     const std::shared_ptr<CwToolBar>& GetTearPopup() const { return m_tearPopup; }
 
     // ---- docking ----
@@ -301,6 +315,7 @@ private:
     bool m_isHorizontal = false;
     DockRectList::DockPosition m_dockingSide = DockRectList::kNotSet;
     std::shared_ptr<CwToolBar> m_tearPopup;
+    LongRect m_templateItemRect;
     std::shared_ptr<CwToolBarCImpl> m_impl;
     std::pair<std::int32_t, std::int32_t> m_horizontalSize{-1, -1};
     std::pair<std::int32_t, std::int32_t> m_verticalSize{-1, -1};

@@ -83,11 +83,15 @@ public:
     StaticItemState GetState() const { return {pushCount, checked, highlighted}; }
 };
 
-// What a self-drawn item shows: a colour swatch, or the image of that name in the resources'
-// "Images" folder.
+// What a self-drawn item shows: a colour swatch (painted inside the item by the insets), or the
+// image of that name in the resources' "Images" folder.
 struct ItemGraphic {
     std::optional<ZVColor> swatch;
     std::string name;
+    int insetLeft = 0;
+    int insetTop = 0;
+    int insetRight = 0;
+    int insetBottom = 0;
 };
 
 // One pop-up palette bound to an item: the palette, the item of it chosen last (shown on the
@@ -337,7 +341,8 @@ public:
     // 11527 black ones, any other id the image "cicn_<id>"), replacing the item's graphic; the
     // item becomes a self-drawn user pane.
     void LoadCIconHandle(int item, int iconId);
-    void ChangeItemRectColor(int item, int, int, int, int, const ZVColor& colour);
+    // The item becomes a swatch of the colour, inset by the four distances.
+    void ChangeItemRectColor(int item, int left, int top, int right, int bottom, const ZVColor& colour);
     std::shared_ptr<ItemGraphic> GetGraphic(int item);
     int GetIconId(int item) const;
     // Draws a self-drawn item with the port current: its graphic, the pressed or highlighted

@@ -732,6 +732,18 @@ void CwToolBar::DrawFrame()
 
 bool CwToolBar::HandlePopupRequest(const compat::Rect& anchor, const std::string& toolbarID)
 {
+    if (toolbarID == kTemplatesToolBarID && !IsDialogBased()) {
+        // The template item takes the button's place; no palette is bound to it, so tracking it
+        // shows nothing.
+        if (CwPortBase* port = AssociateWithXMLToolbar()) {
+            const LongPoint corner = port->GlobalToCurPoint(ShortPoint(anchor.left, anchor.top, 0));
+            m_templateItemRect = LongRect(corner.y, corner.x, corner.y + anchor.bottom - anchor.top,
+                                          corner.x + anchor.right - anchor.left);
+        }
+        SelectFromTemplate(kTemplateItem, GetOrderedTemplates());
+        TrackPopup(kTemplateItem);
+        return true;
+    }
     ShowPopup(-1);
     const std::shared_ptr<ToolbarContext::NativeWindowModel> model = ZvServices::GuiModel()->SGetToolbarByID(toolbarID);
     const std::shared_ptr<ToolbarContext::NativeWindowModel> clone = model ? model->Clone() : nullptr;

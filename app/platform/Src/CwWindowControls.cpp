@@ -409,10 +409,14 @@ void CwWindow::LoadCIconHandle(int item, int iconId)
     m_kinds[item] = ItemTypeUserPane;
 }
 
-void CwWindow::ChangeItemRectColor(int item, int, int, int, int, const ZVColor& colour)
+void CwWindow::ChangeItemRectColor(int item, int left, int top, int right, int bottom, const ZVColor& colour)
 {
     auto graphic = std::make_shared<ItemGraphic>();
     graphic->swatch = colour;
+    graphic->insetLeft = left;
+    graphic->insetTop = top;
+    graphic->insetRight = right;
+    graphic->insetBottom = bottom;
     m_graphics[item] = std::move(graphic);
     if (!GetStaticItem(item))
         MakeStaticItem(item);
@@ -447,7 +451,8 @@ void CwWindow::DoButtonItemDrawProc(int item, CwPortBase& port)
     if (graphic->swatch) {
         PenStateRestore pen(quartz);
         quartz->SetForeColor(*graphic->swatch);
-        quartz->PaintRect(LongRect(r.top, r.left, r.bottom, r.right));
+        quartz->PaintRect(LongRect(r.top + graphic->insetTop, r.left + graphic->insetLeft,
+                                   r.bottom - graphic->insetBottom, r.right - graphic->insetRight));
     } else if (const compat::CGImageRef image = GetImageResource(graphic->name)) {
         quartz->RenderNativeImage(image, r, 0);
         compat::CGImageRelease(image);

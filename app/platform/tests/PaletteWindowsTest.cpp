@@ -267,4 +267,14 @@ TEST_F(PaletteWindows, AModelPaletteOpensAPopupOfTheNamedToolBar)
     EXPECT_EQ(sub->GetLocation(), (ToolbarLayout::LayoutPoint{banner.h - 5, banner.v - 4}));
 }
 
+TEST_F(PaletteWindows, TheTemplatesButtonOfAModelPaletteOpensNoPalette)
+{
+    // Even a tool bar of that id is not cloned: the templates button has its own road.
+    gui->toolbars[CwToolBar::kTemplatesToolBarID] = palettetest::WideModel(CwToolBar::kTemplatesToolBarID);
+    CwToolBar palette(palettetest::WideModel("main"));
+    EXPECT_TRUE(palette.HandlePopupRequest(R(100, 100, 130, 130), CwToolBar::kTemplatesToolBarID));
+    EXPECT_FALSE(palette.GetTearPopup());
+    EXPECT_TRUE(CwToolBar::GetOrderedTemplates().empty());
+}
+
 }  // namespace

@@ -237,6 +237,12 @@ const std::vector<std::string>& ToolNames()
         "FragmentTool_Retrosynthesis",
         "SelectionTool_Rotate",
         "StructurePerspectiveTool",
+        "TemplateTool",
+        "SingleLetterAminoAcid",
+        "TripleLetterAminoAcid",
+        "DNASequence",
+        "RNASequence",
+        "BiopolymerText",
     };
     return names;
 }
@@ -736,6 +742,29 @@ void Draw(cairo_t* cr, const std::string& name)
         Dashed(cr, true);
         cairo_rectangle(cr, 4.5, 5.5, 15, 13);
         cairo_stroke(cr);
+    } else if (name == "TemplateTool") {
+        // A grid of template cells with a ring in the first.
+        cairo_rectangle(cr, 3.5, 3.5, 17, 17);
+        cairo_stroke(cr);
+        Line(cr, 12, 3.5, 12, 20.5);
+        Line(cr, 3.5, 12, 20.5, 12);
+        for (int i = 0; i < 6; ++i) {
+            const double a = kPi / 6 + i * kPi / 3;
+            const double b = a + kPi / 3;
+            Line(cr, 7.75 + 3 * std::cos(a), 7.75 + 3 * std::sin(a), 7.75 + 3 * std::cos(b), 7.75 + 3 * std::sin(b));
+        }
+    } else if (name == "SingleLetterAminoAcid" || name == "TripleLetterAminoAcid" || name == "DNASequence" ||
+               name == "RNASequence" || name == "BiopolymerText") {
+        // Residues on a backbone line, named as the tool types them.
+        const char* text = name == "SingleLetterAminoAcid" ? "AG"
+            : name == "TripleLetterAminoAcid"              ? "Ala"
+            : name == "DNASequence"                        ? "DNA"
+            : name == "RNASequence"                        ? "RNA"
+                                                           : "Aa";
+        Label(cr, text, name == "SingleLetterAminoAcid" || name == "BiopolymerText" ? 11 : 9, 12, 9, true);
+        Line(cr, 3, 18, 21, 18);
+        for (const double x : {6.0, 12.0, 18.0})
+            Line(cr, x, 16, x, 20);
     } else if (name == "SelectionTool_Rotate" || name == "StructurePerspectiveTool") {
         // A turning arrow; the perspective tool's turns about a tilted axis.
         if (name == "StructurePerspectiveTool") {

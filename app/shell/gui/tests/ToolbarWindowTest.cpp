@@ -510,11 +510,8 @@ TEST_F(ShippedTools, TheToolsPaletteNamesOnlyRegisteredToolsAndPalettesAndEveryB
     EXPECT_EQ(bond->GetButton()->State(), 1);
 }
 
-TEST_F(ShippedTools, ThePalettesOfferEveryToolOfTheTableOnceButTheTemplateAndSequenceTools)
+TEST_F(ShippedTools, ThePalettesOfferEveryToolOfTheTableOnce)
 {
-    // Templates are chosen from the templates palette, and sequences have no drawing tool yet.
-    constexpr int kTemplateTool = 9;
-    constexpr int kSequenceTool = 38;
     std::vector<std::string> offered;
     const auto collect = [&](const MacXMLToolbar& bar) {
         for (const auto& item : bar.GetItems())
@@ -529,8 +526,7 @@ TEST_F(ShippedTools, ThePalettesOfferEveryToolOfTheTableOnceButTheTemplateAndSeq
             collect(*palette);
     std::vector<std::string> table;
     for (const ToolDefinition& tool : ToolDefinitions())
-        if (tool.tool != kTemplateTool && tool.tool != kSequenceTool)
-            table.push_back(tool.Name());
+        table.push_back(tool.Name());
     std::sort(offered.begin(), offered.end());
     std::sort(table.begin(), table.end());
     EXPECT_EQ(std::adjacent_find(offered.begin(), offered.end()), offered.end()) << "a tool offered twice";
@@ -539,6 +535,39 @@ TEST_F(ShippedTools, ThePalettesOfferEveryToolOfTheTableOnceButTheTemplateAndSeq
     std::set_difference(offered.begin(), offered.end(), table.begin(), table.end(), std::back_inserter(unknown));
     EXPECT_EQ(missing, std::vector<std::string>{});
     EXPECT_EQ(unknown, std::vector<std::string>{});
+}
+
+// The templates button with two template documents listed.
+class ShippedTemplatesButton : public ShippedTools {
+protected:
+    static constexpr CommandNumber kNewTemplateDocument = 29;
+    void SetUp() override
+    {
+        Register(kNewTemplateDocument, "newTemplateDocument");
+        Register(0x1301, "toggle_template_pallette_Rings");
+        Register(0x1302, "toggle_template_pallette_Sugars");
+        context->RegisterSource({0, kDataSourceStringArray, "availableTemplateToolbars", {}});
+        StatusBroadcaster::SSetSourcedStringArray(StatusBroadcaster::SGetDataSourceFromTag("availableTemplateToolbars"),
+                                                  {{0x1301, "Rings", {}}, {0x1302, "Sugars", {}}}, false);
+        ShippedTools::SetUp();
+    }
+};
+
+TEST_F(ShippedTemplatesButton, ItsMenuListsTheTemplatePalettesAndChoosesTheTemplateTool)
+{
+    constexpr int kTemplateTool = 9;
+    main->Show(true);
+    const auto button = WrapperFor(*main, "chooseTemplateTool");
+    ASSERT_TRUE(button && dynamic_cast<MenuToolbarButton*>(button->GetButton()));
+    headless.PushMenuChoice(1);
+    headless.PressButton(Centre(*button));
+    headless.Advance(0.1);
+    headless.ReleaseButton(Centre(*button));
+    headless.Advance(0.1);
+    ASSERT_EQ(headless.ShownMenus().size(), 1u);
+    EXPECT_EQ(headless.ShownMenus().back().items,
+              (std::vector<std::string>{"Template Tool", "New Templates\u2026", "-", "Rings", "Sugars"}));
+    EXPECT_EQ(GetCurrentTool(), kTemplateTool);
 }
 
 TEST_F(ShippedTools, AToolChosenInAPaletteBecomesCurrentAndItsPaletteButtonStandsForIt)
