@@ -495,7 +495,7 @@ std::vector<vrSet> SNNamedObject::GetMonocycles(const vrMolecule& mol)
         bool several = rings->GetRBlocksRings(k, vrRingInfo::kSSSR).Count() > 1;
         if (several && !IsNamedFusedRingBlock(mol, atoms)) {
             const molecularBaseType kind = SNParentHydride::DetermineChainType(mol, atoms);
-            if (kind != baseTypeBridgedRing && kind != baseTypeBridgedFusedRing) {
+            if (kind != baseTypeBridgedRing && kind != baseTypeBridgedFusedRing && kind != baseTypePhane) {
                 // A fused system says why it has no name (a triple bond, cumulated bonds).
                 if (kind == baseTypeFusedRing)
                     SNRefuseUnnamedFusedBlock(mol, atoms);
@@ -659,6 +659,18 @@ std::string SNNamedObject::GetHydrideBaseName(const std::string& open, const std
     const bool bridgedFused = kind == baseTypeBridgedFusedRing;
     const bool fused = kind == baseTypeFusedRing || bridgedFused;
     const bool bridged = kind == baseTypeBridgedRing || kind == baseTypeSpiro;
+    if (kind == baseTypePhane) {
+        // The phane parent writes its whole name; unsaturation endings of phanes and phane
+        // substituent groups are not built.
+        bool retained = false;
+        bool unsaturated = false;
+        std::string a, b, c;
+        const std::string phane = parent.GetName(retained, unsaturated, a, b, c);
+        if (IsSubstituent() || unsaturated || phane.empty())
+            ThrowSNException(kUnsupported);
+        m_baseName = phane;
+        return m_baseName;
+    }
     if (kind != baseTypeHydrocarbon && kind != baseTypeHeteroMonocycle && kind != baseTypeHeterochain && !fused &&
         !bridged)
         ThrowSNException(kUnsupported);
