@@ -3,8 +3,8 @@
 // its large ring are beads (amplificants: "benzena"); each becomes one superatom of the
 // simplified skeleton, which with the linker atoms is named and numbered like a monocycle
 // ("cyclohexaphane"). Bead atoms get composite locants (superatom locant, bead locant as
-// superscript). Porphyrin-like macrocycles are recognised here too; their fixed numbering is
-// not available, so they are refused when numbered.
+// superscript). Porphyrins are recognised here too and numbered by their fixed scheme;
+// phthalocyanines are recognised but refused when numbered.
 
 #include "sn_parentHydrideRing.h"
 
@@ -87,7 +87,8 @@ public:
     static std::string SkeletonPart(const std::string& skeletonName);
 
 private:
-    void FindBeads(const vrSet& blockRings, const vrSet& blockBonds, std::vector<vrSet>& beadGroups, vrSet& linkerBonds);
+    void FindBeads(const vrSet& blockRings, const vrSet& blockBonds, std::vector<vrSet>& beadGroups,
+                   vrSet& linkerBonds);
     void MakeBead(const vrSet& rings, const vrSet& blockAtoms);
     void DetectPorphyrin();
     void RankBeads();
@@ -96,6 +97,9 @@ private:
     // neighbours outside the bead.
     std::vector<int> OrderedAttachments(const BEAD& bead, const SNHydrideNumberingChoice& skeletonChoice) const;
     const BEAD* BeadOfSuperatom(int skeletonAtom) const;
+    // The fixed numbering of a porphyrin: the periphery 1 to 20 from an alpha atom of the ring of
+    // the first inner atom, the meso atom next to it 20, the inner atoms 21 to 24.
+    void GetPossiblePorphyrinChains() const;
 
     std::vector<BEAD*> beads;
     vrSet linkerAtoms;

@@ -668,7 +668,7 @@ std::string SNNamedObject::GetHydrideBaseName(const std::string& open, const std
         const std::string phane = parent.GetName(retained, unsaturated, a, b, c);
         if (IsSubstituent() || unsaturated || phane.empty())
             ThrowSNException(kUnsupported);
-        m_baseName = phane;
+        m_baseName = parent.GetDehydroPrefix() + phane;
         return m_baseName;
     }
     if (kind != baseTypeHydrocarbon && kind != baseTypeHeteroMonocycle && kind != baseTypeHeterochain && !fused &&

@@ -7,6 +7,7 @@
 #include "sn_numerals.h"
 #include "sn_structutils.h"
 
+#include "vrAdj.h"
 #include "vrAtom.h"
 #include "vrBond.h"
 #include "vrCodes.h"
@@ -394,9 +395,8 @@ std::vector<int> SNParentHydridePhane::OrderedAttachments(const BEAD& bead,
         const vrSet outside = (vrAlpha_AA(mol, a) & blockAtoms) - beadAtoms;
         const int neighbour = outside.NextMem(-1);
         const auto s = atomToSkeletonAtom.find(neighbour);
-        ordered.emplace_back(s == atomToSkeletonAtom.end() ? SNLocant()
-                                                           : skeletonChoice.GetAtomLocant(skeletonParent, s->second),
-                             a);
+        ordered.emplace_back(
+            s == atomToSkeletonAtom.end() ? SNLocant() : skeletonChoice.GetAtomLocant(skeletonParent, s->second), a);
     }
     std::stable_sort(ordered.begin(), ordered.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
     std::vector<int> out;
@@ -409,7 +409,11 @@ std::vector<int> SNParentHydridePhane::OrderedAttachments(const BEAD& bead,
 
 void SNParentHydridePhane::GetPossibleChains() const
 {
-    // The fixed numbering of the porphyrin macrocycles is not built.
+    if (porphyrinKind == 1) {
+        GetPossiblePorphyrinChains();
+        return;
+    }
+    // The numbering of the phthalocyanine macrocycle is not built.
     if (porphyrinKind != 0)
         ThrowSNException(1235);
     if (!skeleton)
@@ -516,6 +520,68 @@ void SNParentHydridePhane::GetPossibleChains() const
     }
 }
 
+void SNParentHydridePhane::GetPossiblePorphyrinChains() const
+{
+    const vrMolecule& mol = *molecule;
+    auto isNH = [&](int atom) {
+        const vrSet bonds = vrAlpha_AB(mol, atom) & chainBonds;
+        const int low = bonds.NextMem(-1);
+        int high = -1;
+        for (int b = low; b >= 0; b = bonds.NextMem(b))
+            high = b;
+        return (low < 0 || SNBondOrder(mol, low) != 2) && (high < 0 || SNBondOrder(mol, high) != 2);
+    };
+    vrSet starting;
+    for (int a = innerAtoms.NextMem(-1); a >= 0; a = innerAtoms.NextMem(a))
+        if (mol.GetAtom(a)->GetElement() != 7)
+            starting.SetMem(a);
+    const bool allNitrogen = starting.Count() == 0;
+    if (allNitrogen)
+        starting = innerAtoms;
+    auto candidatesOf = [&](bool nhOnly) {
+        vrSet out;
+        for (int s = starting.NextMem(-1); s >= 0; s = starting.NextMem(s)) {
+            if (nhOnly && !isNH(s))
+                continue;
+            const vrSet bonds = vrAlpha_AB(mol, s) & chainBonds;
+            for (int b = bonds.NextMem(-1); b >= 0; b = bonds.NextMem(b)) {
+                const int alpha = vrOtherAtom(mol, s, b, nullptr);
+                if (alpha >= 0 && vrAlpha_AA(mol, alpha).Intersects(linkerAtoms))
+                    out.SetMem(alpha);
+            }
+        }
+        return out;
+    };
+    vrSet candidates = candidatesOf(allNitrogen);
+    if (candidates.Count() == 0)
+        candidates = candidatesOf(false);
+
+    for (int h = candidates.NextMem(-1); h >= 0; h = candidates.NextMem(h)) {
+        const int c = (vrAlpha_AA(mol, h) & linkerAtoms).NextMem(-1);
+        const int h2 = (vrAlpha_AA(mol, c) - vrMakeSet(h)).NextMem(-1);
+        if (c < 0 || h2 < 0)
+            continue;
+        vrSet forbidden = innerAtoms;
+        forbidden.SetMem(c);
+        std::vector<int> order;
+        const_cast<vrMolecule&>(mol).GetAdjInfo()->FindPath_AA(h, h2, order, &forbidden);
+        if (order.size() != 19)
+            continue;
+        order.push_back(c);
+        vrSet unplaced = innerAtoms;
+        for (size_t k = 0; k < order.size() && unplaced.Count() > 0; ++k) {
+            const vrSet next = vrAlpha_AA(mol, order[k]) & unplaced;
+            if (next.Count() >= 2)
+                ThrowSNException("WTF!!!");
+            if (next.Count() == 1) {
+                order.push_back(next.NextMem(-1));
+                unplaced -= next;
+            }
+        }
+        numberingChoices.emplace_back(order);
+    }
+}
+
 const std::map<int, vrSet>& SNParentHydridePhane::GetUnsaturatedBonds() const
 {
     if (unsaturatedBondsFound)
@@ -565,9 +631,8 @@ std::string SNParentHydridePhane::AmplificantPart(const std::list<BEADLOCANTS>& 
         int citationOrder = 0;
         bool operator<(const Key& other) const { return citationOrder < other.citationOrder; }
     };
-    using ByAttachment =
-        std::map<std::list<SNLocant>, std::vector<const BEADLOCANTS*>, bool (*)(const std::list<SNLocant>&,
-                                                                               const std::list<SNLocant>&)>;
+    using ByAttachment = std::map<std::list<SNLocant>, std::vector<const BEADLOCANTS*>,
+                                  bool (*)(const std::list<SNLocant>&, const std::list<SNLocant>&)>;
     std::map<Key, ByAttachment> keys;
     for (const BEADLOCANTS& entry : cited) {
         const Key key{AmplificantPrefix(entry.bead->beadName), entry.bead->seniorityRank};
@@ -674,7 +739,11 @@ const std::string& SNParentHydridePhane::GetName(bool&, bool& unsaturation, std:
 
 std::string SNParentHydridePhane::GetDehydroPrefix() const
 {
-    // The inner positions of a porphyrin without their hydrogen; its numbering, which would
-    // say so, is not built, and porphyrins are refused before a name is asked for.
-    return {};
+    // A porphyrin none of whose inner atoms can carry hydrogen.
+    if (porphyrinKind == 0)
+        return {};
+    for (int a = innerAtoms.NextMem(-1); a >= 0; a = innerAtoms.NextMem(a))
+        if (vrNumImplicitHydrogens(*molecule, a) > 0)
+            return {};
+    return "21,23-didehydro";
 }

@@ -54,11 +54,29 @@ TEST_F(SNPhaneTest, PhaneNames)
         EXPECT_EQ(Name(c.smiles), c.name) << c.smiles;
 }
 
-TEST_F(SNPhaneTest, RefusedMacrocyclesAndPhanes)
+// The porphyrin macrocycle has its fixed numbering: meso atoms 5, 10, 15, 20, a replaced inner
+// atom 21. Its two inner hydrogens are implied by the name.
+TEST_F(SNPhaneTest, PorphyrinNames)
 {
-    // Porphine is recognised as a porphyrin; its fixed numbering is not built.
-    EXPECT_EQ(Name("c1cc2cc3ccc(cc4ccc(cc5ccc(cc1n2)[nH]5)n4)[nH]3"),
-              snkit::Failure("Unable to name phanes/porphyrins etc.; failed"));
+    const struct {
+        const char* smiles;
+        const char* name;
+    } cases[] = {
+        {"c1cc2cc3ccc(cc4ccc(cc5ccc(cc1n2)[nH]5)n4)[nH]3", "porphyrin"},
+        {"c1ccc(cc1)c1c2ccc(n2)c(c2ccccc2)c2ccc([nH]2)c(c2ccccc2)c2ccc(n2)c(c2ccccc2)c2ccc1[nH]2",
+         "5,10,15,20-tetraphenylporphyrin"},
+        {"CCc1c(CC)c2cc3[nH]c(cc4nc(cc5[nH]c(cc1n2)c(CC)c5CC)c(CC)c4CC)c(CC)c3CC",
+         "2,3,7,8,12,13,17,18-octaethylporphyrin"},
+        {"c1cc2cc3ccc(cc4ccc(cc5ccc(cc1n2)o5)n4)[nH]3", "21-oxaporphyrin"},
+        // No inner hydrogen at all.
+        {"C1=CC2=CC3=NC(=CC4=NC(=CC5=NC(=CC1=N2)C=C5)C=C4)C=C3", "21,23-didehydroporphyrin"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Name(c.smiles), c.name) << c.smiles;
+}
+
+TEST_F(SNPhaneTest, RefusedPhanes)
+{
     // Unsaturated linkers would need phane endings.
     EXPECT_EQ(Name("C1=Cc2ccc(cc2)CCc2ccc1cc2").rfind("%Failure%", 0), 0u);
 }
@@ -125,8 +143,7 @@ TEST_F(SNPhaneNamePartsTest, AmplificantsAndSkeleton)
     EXPECT_EQ(Phane::AmplificantPart({Cited(benzene, 1, {1, 3}), Cited(benzene, 4, {1, 4})}),
               "1(1,3),4(1,4)-dibenzena");
     EXPECT_EQ(Phane::AmplificantPart({Cited(benzene, 4, {1, 4})}), "4(1,4)-benzena");
-    EXPECT_EQ(Phane::AmplificantPart(
-                  {Cited(benzene, 1, {1, 4}), Cited(benzene, 4, {1, 4}), Cited(benzene, 7, {1, 4})}),
+    EXPECT_EQ(Phane::AmplificantPart({Cited(benzene, 1, {1, 4}), Cited(benzene, 4, {1, 4}), Cited(benzene, 7, {1, 4})}),
               "1,4,7(1,4)-tribenzena");
     // Two ranks: the senior first, joined by a hyphen.
     const Phane::BEAD* pyridine = Bead("pyridine", 0);
