@@ -2,6 +2,7 @@
 // the substituent prefixes in alphabetical order and the joining of the full name.
 
 #include "sn_namedObject.h"
+#include "sn_polymerNames.h"
 
 #include "sn_elements.h"
 #include "sn_exception.h"
@@ -1102,6 +1103,16 @@ SNNamingAttempt SNAssembleName(const vrMolecule& prepared)
     if (!SNHasStereoDescriptors(root) &&
         (SNNameAcidDerivative(prepared, attempt.name) || SNNameAmmoniumCation(prepared, attempt.name))) {
         root.CheckNameCharacters(attempt.name);
+        if (!Options().symbolFontMarkup)
+            root.MakePlainText(attempt.name);
+        return attempt;
+    }
+    if (prepared.HasNonStoichiometryMoleculeProperty()) {
+        attempt.name = SNNamePolymer(prepared, [](const vrMolecule& monomer) {
+            vrMolecule plain(monomer);
+            plain.GetProperties().clear();
+            return SNAssembleName(plain).name;
+        });
         if (!Options().symbolFontMarkup)
             root.MakePlainText(attempt.name);
         return attempt;
