@@ -62,8 +62,9 @@ std::string HierarchyText(Hierarchy& h, const vrMoleculePropertyList& properties
         if (type != vrMoleculeProperty::kMonomer && type != vrMoleculeProperty::kCopolymer &&
             type != vrMoleculeProperty::kCopolymerAlternating)
             ThrowSNException(1062);
-        const std::string separator =
-            type == vrMoleculeProperty::kCopolymer ? kCo : (type == vrMoleculeProperty::kCopolymerAlternating ? kAlt : "");
+        const std::string separator = type == vrMoleculeProperty::kCopolymer
+            ? kCo
+            : (type == vrMoleculeProperty::kCopolymerAlternating ? kAlt : "");
         if (text.empty() || type == vrMoleculeProperty::kMonomer)
             text += kPoly;
         std::string piece;

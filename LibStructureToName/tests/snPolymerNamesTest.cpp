@@ -32,7 +32,8 @@ protected:
         return p;
     }
     // A copolymer of the given type over monomer brackets, one per atom list.
-    static std::unique_ptr<vrMoleculeProperty> Copolymer(Type type, std::initializer_list<std::initializer_list<int>> monomers)
+    static std::unique_ptr<vrMoleculeProperty> Copolymer(Type type,
+                                                         std::initializer_list<std::initializer_list<int>> monomers)
     {
         auto p = std::make_unique<vrMoleculeProperty>(type);
         vrSet all;
