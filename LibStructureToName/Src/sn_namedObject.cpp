@@ -661,15 +661,21 @@ std::string SNNamedObject::GetHydrideBaseName(const std::string& open, const std
     const bool fused = kind == baseTypeFusedRing || bridgedFused;
     const bool bridged = kind == baseTypeBridgedRing || kind == baseTypeSpiro;
     if (kind == baseTypePhane) {
-        // The phane parent writes its whole name; unsaturation endings of phanes and phane
-        // substituent groups are not built.
+        // The phane parent writes its whole name; phane substituent groups are not built.
         bool retained = false;
         bool unsaturated = false;
         std::string a, b, c;
-        const std::string phane = parent.GetName(retained, unsaturated, a, b, c);
-        if (IsSubstituent() || unsaturated || phane.empty())
+        std::string phane = parent.GetName(retained, unsaturated, a, b, c);
+        if (IsSubstituent() || phane.empty())
             ThrowSNException(kUnsupported);
-        m_baseName = parent.GetDehydroPrefix() + phane;
+        std::string ending;
+        if (unsaturated) {
+            // The final "e" goes before a vowel: "...cyclohexaphan-2-ene", "...phane-2,5-diene".
+            ending = GetUnsaturationEnding(phane, open, close);
+            if (ending.empty())
+                ThrowSNException(kUnsupported);
+        }
+        m_baseName = parent.GetDehydroPrefix() + phane + ending;
         return m_baseName;
     }
     if (kind != baseTypeHydrocarbon && kind != baseTypeHeteroMonocycle && kind != baseTypeHeterochain && !fused &&

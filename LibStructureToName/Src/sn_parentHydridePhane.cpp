@@ -429,6 +429,7 @@ void SNParentHydridePhane::GetPossibleChains() const
     std::vector<std::list<BEADLOCANTS>> citedLists;
     for (const SNHydrideNumberingChoice& s : skeletonChoices) {
         Partial start;
+        s.SetLocants(skeletonParent, false);
         for (const auto& [skeletonBond, locant] : s.GetBondLocants()) {
             const auto found = skeletonBonds.find(skeletonBond);
             if (found != skeletonBonds.end())

@@ -49,6 +49,9 @@ TEST_F(SNPhaneTest, PhaneNames)
         {"CC1Cc2ccc(cc2)CCc2ccc1cc2", "2-methyl-1,4(1,4)-dibenzenacyclohexaphane"},
         {"Clc1cc2ccc1CCc1ccc(cc1)CC2", "1<sup>2</sup>-chloro-1,4(1,4)-dibenzenacyclohexaphane"},
         {"OC(=O)c1cc2ccc1CCc1ccc(cc1)CC2", "1,4(1,4)-dibenzenacyclohexaphane-1<sup>2</sup>-carboxylic acid"},
+        // Double bonds of linkers are endings; the final "e" goes only before a vowel.
+        {"C1=Cc2ccc(cc2)CCc2ccc1cc2", "1,4(1,4)-dibenzenacyclohexaphan-2-ene"},
+        {"C(=C1)c2ccc(cc2)C=Cc2ccc1cc2", "1,4(1,4)-dibenzenacyclohexaphane-2,5-diene"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Name(c.smiles), c.name) << c.smiles;
@@ -77,8 +80,9 @@ TEST_F(SNPhaneTest, PorphyrinNames)
 
 TEST_F(SNPhaneTest, RefusedPhanes)
 {
-    // Unsaturated linkers would need phane endings.
-    EXPECT_EQ(Name("C1=Cc2ccc(cc2)CCc2ccc1cc2").rfind("%Failure%", 0), 0u);
+    EXPECT_EQ(Name("C1#Cc2ccc(cc2)CCc2ccc1cc2").rfind("%Failure%", 0), 0u);
+    // A phane as a substituent group.
+    EXPECT_EQ(Name("OCCC1Cc2ccc(cc2)CCc2ccc1cc2").rfind("%Failure%", 0), 0u);
 }
 
 // On a Kekule structure, as the engine prepares it.
