@@ -3,8 +3,8 @@
 // its large ring are beads (amplificants: "benzena"); each becomes one superatom of the
 // simplified skeleton, which with the linker atoms is named and numbered like a monocycle
 // ("cyclohexaphane"). Bead atoms get composite locants (superatom locant, bead locant as
-// superscript). Porphyrins are recognised here too and numbered by their fixed scheme;
-// phthalocyanines are recognised but refused when numbered.
+// superscript). Porphyrins and phthalocyanines are recognised here too and numbered by their
+// fixed schemes.
 
 #include "sn_parentHydrideRing.h"
 
@@ -100,6 +100,9 @@ private:
     // The fixed numbering of a porphyrin: the periphery 1 to 20 from an alpha atom of the ring of
     // the first inner atom, the meso atom next to it 20, the inner atoms 21 to 24.
     void GetPossiblePorphyrinChains() const;
+    // Phthalocyanine: the peripheral atoms that are no fusion atoms 1 to 28 from a benzo atom
+    // next to a fusion atom, the inner atoms 29 to 32.
+    void GetPossiblePhthalocyanineChains() const;
 
     std::vector<BEAD*> beads;
     vrSet linkerAtoms;

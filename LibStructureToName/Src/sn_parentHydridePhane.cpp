@@ -203,12 +203,52 @@ void SNParentHydridePhane::FindBeads(const vrSet& blockRings, const vrSet& block
     vrSet beadBonds;
     for (int g = 0; g < necklace->beadGroups.Count(); ++g)
         beadBonds += rings->GetBonds(necklace->beadGroups[g]);
-    // Beads joined to the rest of the block other than through the necklace's own linkers need
-    // the search for a cut through a linker, which this engine does not make.
-    if (!(linkerBonds + beadBonds == blockBonds))
-        ThrowSNException(1235);
-    for (int g = 0; g < necklace->beadGroups.Count(); ++g)
-        groups.push_back(necklace->beadGroups[g]);
+    if (linkerBonds + beadBonds == blockBonds) {
+        for (int g = 0; g < necklace->beadGroups.Count(); ++g)
+            groups.push_back(necklace->beadGroups[g]);
+        return;
+    }
+    // Rings fused onto the beads outside the large ring (the benzo rings of a phthalocyanine):
+    // cut the block at one linker bond after another; the ring blocks left are the beads.
+    const vrMolecule& mol = *molecule;
+    const vrSet sssr = rings->GetRBlocksRings(rings->GetAtomsRBlock(chainAtoms.NextMem(-1)), vrRingInfo::kSSSR);
+    vrSet found;
+    for (int cut = necklace->freeBonds.NextMem(-1); cut >= 0; cut = necklace->freeBonds.NextMem(cut)) {
+        groups.clear();
+        found = vrSet();
+        const vrSet kept = blockBonds - vrMakeSet(cut);
+        std::vector<int> oldToNew;
+        std::vector<int> bondOldToNew;
+        std::vector<int> newToOld;
+        std::vector<int> bondNewToOld;
+        vrMolecule sub(mol, chainAtoms, &kept, &oldToNew, &bondOldToNew, &newToOld, &bondNewToOld);
+        const vrRingInfo* subRings = vrGetRingInfo(sub);
+        if (!subRings->GetNecklaces().empty() || subRings->GetNumRBlocks() == 0)
+            continue;
+        const vrBond* cutBond = mol.GetBond(cut);
+        bool failed = false;
+        for (int k = 0; k < subRings->GetNumRBlocks() && !failed; ++k) {
+            const vrSet subAtoms = subRings->GetRBlocksAtoms(k);
+            vrSet blockAtomsOld;
+            for (int a = subAtoms.NextMem(-1); a >= 0; a = subAtoms.NextMem(a))
+                blockAtomsOld.SetMem(newToOld[static_cast<size_t>(a)]);
+            if (blockAtomsOld.IsMem(cutBond->GetAtom1()) && blockAtomsOld.IsMem(cutBond->GetAtom2())) {
+                failed = true;
+                break;
+            }
+            vrSet bead;
+            for (int r = sssr.NextMem(-1); r >= 0; r = sssr.NextMem(r))
+                if (blockAtomsOld.Contains(rings->GetRing(r).atoms))
+                    bead.SetMem(r);
+            if (bead.Count() == 0)
+                continue;
+            groups.push_back(bead);
+            found += rings->GetBonds(bead);
+        }
+        if (!failed)
+            break;
+    }
+    linkerBonds -= found;
 }
 
 void SNParentHydridePhane::MakeBead(const vrSet& ringSet, const vrSet& block)
@@ -413,9 +453,10 @@ void SNParentHydridePhane::GetPossibleChains() const
         GetPossiblePorphyrinChains();
         return;
     }
-    // The numbering of the phthalocyanine macrocycle is not built.
-    if (porphyrinKind != 0)
-        ThrowSNException(1235);
+    if (porphyrinKind == 2) {
+        GetPossiblePhthalocyanineChains();
+        return;
+    }
     if (!skeleton)
         return;
     const SNParentHydride& skeletonParent = skeleton->GetParentBaseChain();
@@ -580,6 +621,128 @@ void SNParentHydridePhane::GetPossiblePorphyrinChains() const
             }
         }
         numberingChoices.emplace_back(order);
+    }
+}
+
+namespace {
+
+// The simple paths from the start atom through the first bond over the allowed bonds, each ending
+// at the first bond that touches a stop atom or where it cannot go on; a path that runs into
+// itself ends in -1.
+void FindPathB(const vrMolecule& mol, int start, int bond, const vrSet& stops, const vrSet& allowed, vrSet& visited,
+               std::vector<std::vector<int>>& paths, std::vector<int>* current)
+{
+    if (!allowed.IsMem(bond) || visited.IsMem(bond))
+        return;
+    if (!current) {
+        paths.emplace_back();
+        current = &paths.back();
+    }
+    const vrBond* b = mol.GetBond(bond);
+    if (current->empty()) {
+        current->push_back(start);
+        current->push_back(b->GetAtom1() == start ? b->GetAtom2() : b->GetAtom1());
+    } else {
+        auto touched = [&](int atom) { return vrAlpha_AB(mol, atom).Intersects(visited); };
+        const int a1 = b->GetAtom1();
+        const int a2 = b->GetAtom2();
+        current->push_back(!touched(a1) ? a1 : (!touched(a2) ? a2 : -1));
+    }
+    const int last = current->back();
+    if (last < 0)
+        return;
+    visited.SetMem(bond);
+    const vrSet next = (vrAlpha_AB(mol, last) & allowed) - visited;
+    if (stops.IsMem(b->GetAtom1()) || stops.IsMem(b->GetAtom2()) || next.Count() == 0)
+        return;
+    const vrSet remembered = visited;
+    const std::vector<int> atoms = next.Count() > 1 ? *current : std::vector<int>();
+    const int first = next.NextMem(-1);
+    FindPathB(mol, start, first, stops, allowed, visited, paths, current);
+    for (int further = next.NextMem(first); further >= 0; further = next.NextMem(further)) {
+        paths.push_back(atoms);
+        const size_t mine = paths.size() - 1;
+        vrSet fresh = remembered;
+        std::vector<std::vector<int>> branch;
+        branch.push_back(paths[mine]);
+        FindPathB(mol, start, further, stops, allowed, fresh, branch, &branch.front());
+        paths[mine] = branch.front();
+        for (size_t k = 1; k < branch.size(); ++k)
+            paths.push_back(branch[k]);
+        visited += fresh;
+    }
+}
+
+}  // namespace
+
+void SNParentHydridePhane::GetPossiblePhthalocyanineChains() const
+{
+    const vrMolecule& mol = *molecule;
+    const vrRingInfo* rings = vrGetRingInfo(mol);
+    const vrSet fusion = rings->FusionAtoms() & chainAtoms;
+    const vrSet avoided = vrAlpha_AB(mol, innerAtoms) + rings->FusionBonds();
+    const vrSet allowed = chainBonds - avoided;
+    auto isNH = [&](int atom) {
+        const vrSet bonds = vrAlpha_AB(mol, atom);
+        const int low = bonds.NextMem(-1);
+        int high = -1;
+        for (int b = low; b >= 0; b = bonds.NextMem(b))
+            high = b;
+        return (low < 0 || SNBondOrder(mol, low) != 2) && (high < 0 || SNBondOrder(mol, high) != 2);
+    };
+    vrSet starting;
+    for (const BEAD* bead : beads) {
+        const vrSet inner = rings->GetAtoms(bead->beadRings) & innerAtoms;
+        if (inner.Count() == 0 || !isNH(inner.NextMem(-1)))
+            continue;
+        for (int r = bead->beadRings.NextMem(-1); r >= 0; r = bead->beadRings.NextMem(r)) {
+            const vrSet ringAtoms = rings->GetRing(r).atoms;
+            if (ringAtoms.Count() != 6)
+                continue;
+            for (int a = ringAtoms.NextMem(-1); a >= 0; a = ringAtoms.NextMem(a))
+                if (!fusion.IsMem(a) && vrAlpha_AA(mol, a).Intersects(fusion))
+                    starting.SetMem(a);
+        }
+    }
+    for (int f = starting.NextMem(-1); f >= 0; f = starting.NextMem(f)) {
+        int firstBond = -1;
+        const vrSet bonds = vrAlpha_AB(mol, f) & allowed;
+        for (int b = bonds.NextMem(-1); b >= 0 && firstBond < 0; b = bonds.NextMem(b))
+            if (!vrAlpha_BA(mol, b).Intersects(fusion))
+                firstBond = b;
+        if (firstBond < 0)
+            continue;
+        std::vector<std::vector<int>> paths;
+        vrSet visited;
+        FindPathB(mol, f, firstBond, vrAlpha_AA(mol, f) & fusion, allowed, visited, paths, nullptr);
+        for (const std::vector<int>& path : paths) {
+            if (path.empty() || path.back() < 0)
+                continue;
+            std::vector<int> order;
+            SNLocantMap locants;
+            vrSet met;
+            std::list<int> placed;
+            int count = 0;
+            for (int atom : path) {
+                if (fusion.IsMem(atom))
+                    continue;
+                order.push_back(atom);
+                locants[atom] = SNLocant(static_cast<int>(order.size()), "");
+                const vrSet inner = vrAlpha_AA(mol, atom) & innerAtoms;
+                if (inner.Count() > 0 && !inner.Intersects(met)) {
+                    met += inner;
+                    const int lowest = inner.NextMem(-1);
+                    locants[lowest] = SNLocant(28 + ++count, "");
+                    placed.push_front(lowest);
+                }
+            }
+            if (placed.size() > 1) {
+                placed.push_front(placed.back());
+                placed.pop_back();
+            }
+            order.insert(order.end(), placed.begin(), placed.end());
+            numberingChoices.emplace_back(locants, order, nullptr);
+        }
     }
 }
 

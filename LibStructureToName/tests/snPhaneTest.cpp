@@ -57,8 +57,8 @@ TEST_F(SNPhaneTest, PhaneNames)
         EXPECT_EQ(Name(c.smiles), c.name) << c.smiles;
 }
 
-// The porphyrin macrocycle has its fixed numbering: meso atoms 5, 10, 15, 20, a replaced inner
-// atom 21. Its two inner hydrogens are implied by the name.
+// The porphyrin macrocycles have their fixed numberings: meso atoms 5, 10, 15, 20 and a replaced
+// inner atom 21 in a porphyrin. Their two inner hydrogens are implied by the name.
 TEST_F(SNPhaneTest, PorphyrinNames)
 {
     const struct {
@@ -73,6 +73,10 @@ TEST_F(SNPhaneTest, PorphyrinNames)
         {"c1cc2cc3ccc(cc4ccc(cc5ccc(cc1n2)o5)n4)[nH]3", "21-oxaporphyrin"},
         // No inner hydrogen at all.
         {"C1=CC2=CC3=NC(=CC4=NC(=CC5=NC(=CC1=N2)C=C5)C=C4)C=C3", "21,23-didehydroporphyrin"},
+        // Phthalocyanine: benzo positions 1 to 4, 8 to 11 ..., the fusion atoms unnumbered.
+        {"C1=CC=C2C(=C1)C3=NC4=C5C=CC=CC5=C(N4)N=C6C7=CC=CC=C7C(=N6)N=C8C9=CC=CC=C9C(=N8)N=C2N3", "phthalocyanine"},
+        {"ClC1=CC=C2C(=C1)C3=NC4=C5C=CC=CC5=C(N4)N=C6C7=CC=CC=C7C(=N6)N=C8C9=CC=CC=C9C(=N8)N=C2N3",
+         "2-chlorophthalocyanine"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Name(c.smiles), c.name) << c.smiles;
