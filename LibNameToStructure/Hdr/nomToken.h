@@ -300,6 +300,9 @@ public:
                       bool skeleton, bool swapEnds);
     // Replaces the locants by numbers from offset + 1, forwards from atom `from` or backwards.
     void AssignNumericLocants(int from, int to, int offset);
+    // Fuses the benzo token onto this ring of n atoms at the bond of its locants n-1 and n, which
+    // become (n-2)a and (n+2)a; the benzo atoms continue the ring's numbers.
+    void BenzoFuse(const nomToken& benzo);
     void OPFuse(nomToken& prefix, const std::vector<int>& baseAtoms, const std::vector<int>& prefixAtoms,
                 const std::vector<int>& counts);
 
@@ -476,6 +479,9 @@ public:
     void ExpandRingmults();
     // Fusion names: prefixes fused onto the ring components to their right.
     void FixFalseOPFusers();
+    // Simple benzo names ("1-benzothiophene", "1,3-benzodioxole"): a benzo ring fused onto the
+    // one hetero ring after it; a benzo it cannot place so is left to DoOrthoPeri.
+    void MakeBenzos();
     void DoOrthoPeri();
     // Builds a ring component alone with the heteroatom prefixes (and their locants) right
     // before it; the token now in its place, the core itself when nothing was done.

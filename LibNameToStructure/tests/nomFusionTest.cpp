@@ -155,9 +155,56 @@ TEST_F(FusionTest, BenzoWithoutDescriptorTakesTheFirstFreeEdge)
     bool ambiguous = false;
     EXPECT_EQ(Smiles("benzobenzene", &ambiguous), Expected("c1ccc2ccccc2c1"));
     EXPECT_FALSE(ambiguous);
-    // Pyridine's free edges are not alike: the bond 2,3 is taken and the choice reported.
+    // A simple benzo name of a hetero ring fuses next to the heteroatom, as "benzothiophene" is
+    // 1-benzothiophene: no choice is reported.
     EXPECT_EQ(Smiles("benzopyridine", &ambiguous), Expected("c1ccc2ncccc2c1"));
-    EXPECT_TRUE(ambiguous);
+    EXPECT_FALSE(ambiguous);
+}
+
+TEST_F(FusionTest, SimpleBenzoNamesPutTheHeteroatomsAtTheirLocants)
+{
+    struct Case {
+        const char* name;
+        const char* smiles;
+    };
+    const Case cases[] = {
+        // The locant in front places the ring's own heteroatom in the fused numbering.
+        {"1-benzothiophene", "c1ccc2sccc2c1"},
+        {"2-benzothiophene", "c1ccc2cscc2c1"},
+        {"benzothiophene", "c1ccc2sccc2c1"},
+        {"2H-1-benzopyran", "C1C=Cc2ccccc2O1"},
+        {"1H-2-benzopyran", "C1OC=Cc2ccccc12"},
+        {"2H-1-benzopyran-2-one", "O=C1C=Cc2ccccc2O1"},
+        {"3-benzoxepine", "C1=COC=Cc2ccccc12"},
+        {"1-benzoxepine", "C1=CC=COc2ccccc12"},
+        {"2,3,4,5-tetrahydro-1H-3-benzazepine", "C1Cc2ccccc2CCN1"},
+        // Stated heteroatoms go onto the fused numbering (benzene on the ring's last bond).
+        {"1,3-benzodioxole", "c1ccc2OCOc2c1"},
+        {"1,4-benzodioxine", "C1=COc2ccccc2O1"},
+        {"2,3-dihydro-1,4-benzodioxine", "C1COc2ccccc2O1"},
+        {"4H-3,1-benzoxazine", "C1OC=Nc2ccccc12"},
+        {"3,4-dihydro-2H-1,4-benzoxazine", "C1COc2ccccc2N1"},
+        {"1,2,3-benzotriazine", "c1ccc2nnncc2c1"},
+        {"1H-1,2,3-benzotriazole", "c1ccc2[nH]nnc2c1"},
+        {"2,1,3-benzothiadiazole", "c1ccc2nsnc2c1"},
+        {"1,3-benzoxazole", "c1ccc2ocnc2c1"},
+        {"1,2-benzoxazole", "c1ccc2oncc2c1"},
+        {"2,1-benzoxazole", "c1ccc2conc2c1"},
+        {"1,3-benzothiazole", "c1ccc2scnc2c1"},
+        {"1,3,2-benzodioxaborole", "B1Oc2ccccc2O1"},
+        // Written with the locants after benzo, and substituted on the fused numbering.
+        {"benzo-1,3-dioxole", "c1ccc2OCOc2c1"},
+        {"5-chloro-1,3-benzodioxole", "Clc1ccc2OCOc2c1"},
+        {"2,2-dimethyl-1,3-benzodioxole", "CC1(C)Oc2ccccc2O1"},
+        {"7-chloro-1-benzothiophene", "Clc1cccc2ccsc12"},
+        // A benzo that is no simple benzo name is handed on: to the fusion step, or re-read.
+        {"benz[a]anthracene", "c1ccc2c(c1)ccc1cc3ccccc3cc12"},
+        {"benzoic acid", "OC(=O)c1ccccc1"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Smiles(c.name), Expected(c.smiles)) << c.name;
+    // A benzo before a chain has no ring to fuse onto.
+    EXPECT_EQ(Smiles("benzomethane").substr(0, 1), "!");
 }
 
 TEST_F(FusionTest, PrefixesThatAreNoFusionPrefixes)

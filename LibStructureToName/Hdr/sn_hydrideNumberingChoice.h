@@ -33,6 +33,8 @@ public:
     void AddToOrderedAtoms(int atom);
     // Marks the locants for recomputation on the next query.
     void ResetLocants() const { locantsSet = false; }
+    // The locants given at construction are final: they are never recomputed from the order.
+    void KeepGivenLocants() const { locantsSet = true; }
 
     virtual void SetLocants(const SNParentHydride& parent, bool force) const;
     // Writes the fusion letter that follows the given one (a after none); 1122 after y.

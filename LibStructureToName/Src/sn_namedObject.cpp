@@ -2,6 +2,7 @@
 // the substituent prefixes in alphabetical order and the joining of the full name.
 
 #include "sn_namedObject.h"
+#include "sn_polymerNames.h"
 
 #include "sn_elements.h"
 #include "sn_exception.h"
@@ -495,7 +496,7 @@ std::vector<vrSet> SNNamedObject::GetMonocycles(const vrMolecule& mol)
         bool several = rings->GetRBlocksRings(k, vrRingInfo::kSSSR).Count() > 1;
         if (several && !IsNamedFusedRingBlock(mol, atoms)) {
             const molecularBaseType kind = SNParentHydride::DetermineChainType(mol, atoms);
-            if (kind != baseTypeBridgedRing && kind != baseTypeBridgedFusedRing) {
+            if (kind != baseTypeBridgedRing && kind != baseTypeBridgedFusedRing && kind != baseTypePhane) {
                 // A fused system says why it has no name (a triple bond, cumulated bonds).
                 if (kind == baseTypeFusedRing)
                     SNRefuseUnnamedFusedBlock(mol, atoms);
@@ -659,6 +660,24 @@ std::string SNNamedObject::GetHydrideBaseName(const std::string& open, const std
     const bool bridgedFused = kind == baseTypeBridgedFusedRing;
     const bool fused = kind == baseTypeFusedRing || bridgedFused;
     const bool bridged = kind == baseTypeBridgedRing || kind == baseTypeSpiro;
+    if (kind == baseTypePhane) {
+        // The phane parent writes its whole name; phane substituent groups are not built.
+        bool retained = false;
+        bool unsaturated = false;
+        std::string a, b, c;
+        std::string phane = parent.GetName(retained, unsaturated, a, b, c);
+        if (IsSubstituent() || phane.empty())
+            ThrowSNException(kUnsupported);
+        std::string ending;
+        if (unsaturated) {
+            // The final "e" goes before a vowel: "...cyclohexaphan-2-ene", "...phane-2,5-diene".
+            ending = GetUnsaturationEnding(phane, open, close);
+            if (ending.empty())
+                ThrowSNException(kUnsupported);
+        }
+        m_baseName = parent.GetDehydroPrefix() + phane + ending;
+        return m_baseName;
+    }
     if (kind != baseTypeHydrocarbon && kind != baseTypeHeteroMonocycle && kind != baseTypeHeterochain && !fused &&
         !bridged)
         ThrowSNException(kUnsupported);
@@ -1090,6 +1109,16 @@ SNNamingAttempt SNAssembleName(const vrMolecule& prepared)
     if (!SNHasStereoDescriptors(root) &&
         (SNNameAcidDerivative(prepared, attempt.name) || SNNameAmmoniumCation(prepared, attempt.name))) {
         root.CheckNameCharacters(attempt.name);
+        if (!Options().symbolFontMarkup)
+            root.MakePlainText(attempt.name);
+        return attempt;
+    }
+    if (prepared.HasNonStoichiometryMoleculeProperty()) {
+        attempt.name = SNNamePolymer(prepared, [](const vrMolecule& monomer) {
+            vrMolecule plain(monomer);
+            plain.GetProperties().clear();
+            return SNAssembleName(plain).name;
+        });
         if (!Options().symbolFontMarkup)
             root.MakePlainText(attempt.name);
         return attempt;

@@ -5,6 +5,7 @@
 #include "sn_exception.h"
 #include "sn_parentHydrideBridgedRing.h"
 #include "sn_parentHydrideFusedRing.h"
+#include "sn_parentHydridePhane.h"
 #include "sn_parentHydrideRing.h"
 #include "sn_parentHydrideSpiro.h"
 #include "sn_structname.h"
@@ -262,6 +263,8 @@ template <typename Atoms>
 SNParentHydride* MakeOfKind(const SNParentOwner* owner, const Atoms& atoms, molecularBaseType kind, int firstAtom)
 {
     switch (kind) {
+    case baseTypePhane:
+        return new SNParentHydridePhane(owner, atoms, kind);
     case baseTypeHeteroMonocycle:
         return new SNParentHydrideMonocycle(owner, atoms, kind);
     case baseTypeFusedRing:

@@ -83,7 +83,7 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     nomPending(*this, "Segment::MakeAcenes", {kTypeAcene}, {kSubAcene, kSubAphene});
     FixFalseOPFusers();
     nomPending(*this, "Segment::PrepQuinones", {}, {kSubQuinone});
-    nomPending(*this, "Segment::MakeBenzos", {kTypeBenzo});
+    MakeBenzos();
     DoOrthoPeri();
     nomPending(*this, "Segment::ClassifyBridgingImines", {kTypeImine});
     BuildMethanos();

@@ -971,7 +971,7 @@ void Segment::RemoveDefiniteStereo()
         const LigandNode* owner = x->prev;
         while (owner && owner->IsUnknownOrOrdinal())
             owner = owner->prev;
-        if (owner && owner->type == kTypeOpfuser) {
+        if (owner && (owner->type == kTypeOpfuser || owner->type == kTypeBenzo)) {
             x = x->next;
             continue;
         }
