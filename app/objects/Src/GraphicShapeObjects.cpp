@@ -256,17 +256,7 @@ public:
             return;
         this->Validate();
         port->InsertPictureComment(140, 0, nullptr);
-        for (const Outline& outline : Outlines()) {
-            const std::unique_ptr<SplineCurve> curve = StyledCurve(outline);
-            const UndoDisabler quiet(curve.get());
-            if (EraseInside() && !outline.filled && !outline.shaded)
-                DrawInteriorAsBackground(*curve, [&](const SplineCurve& c) { c.DrawGraphicQD(port); });
-            curve->DrawGraphicQD(port);
-            if (outline.shaded) {
-                curve->SetShaded(false);
-                curve->DrawGraphicQD(port);
-            }
-        }
+        DrawStyledOutlines([&](const SplineCurve& c) { c.DrawGraphicQD(port); }, true);
         port->InsertPictureComment(141, 0, nullptr);
     }
     void DrawGraphicPS(PostScriptSink* sink) const override
@@ -274,17 +264,7 @@ public:
         if (!sink || !this->WillDraw())
             return;
         this->Validate();
-        for (const Outline& outline : Outlines()) {
-            const std::unique_ptr<SplineCurve> curve = StyledCurve(outline);
-            const UndoDisabler quiet(curve.get());
-            if (EraseInside() && !outline.filled && !outline.shaded)
-                DrawInteriorAsBackground(*curve, [&](const SplineCurve& c) { c.DrawGraphicPS(sink); });
-            curve->DrawGraphicPS(sink);
-            if (outline.shaded) {
-                curve->SetShaded(false);
-                curve->DrawGraphicPS(sink);
-            }
-        }
+        DrawStyledOutlines([&](const SplineCurve& c) { c.DrawGraphicPS(sink); }, true);
     }
 
     std::unique_ptr<ZVXObject> WriteZVX(const ZvSelection& selection, std::int32_t& nextID) const override
@@ -361,6 +341,23 @@ protected:
             curve->SetShadowForMajorAndMinorAxes(m_major, m_minor);
         }
         return curve;
+    }
+    // Each outline as a styled curve, an open interior that hides what lies beneath painted first;
+    // with redrawShaded a shaded outline is drawn once more unshaded, its line over the shading.
+    template <class Draw>
+    void DrawStyledOutlines(Draw draw, bool redrawShaded) const
+    {
+        for (const Outline& outline : Outlines()) {
+            const std::unique_ptr<SplineCurve> curve = StyledCurve(outline);
+            const UndoDisabler quiet(curve.get());
+            if (EraseInside() && !outline.filled && !outline.shaded)
+                DrawInteriorAsBackground(*curve, draw);
+            draw(*curve);
+            if (redrawShaded && outline.shaded) {
+                curve->SetShaded(false);
+                draw(*curve);
+            }
+        }
     }
     // An open interior that hides what lies beneath: the curve filled with the background colour
     // and without its shadow and fade, then put back.
@@ -577,13 +574,7 @@ public:
                 port->FrameOval(rect);
             }
         } else {
-            for (const Outline& outline : Outlines()) {
-                const std::unique_ptr<SplineCurve> curve = StyledCurve(outline);
-                const UndoDisabler quiet(curve.get());
-                if (m_orbital && !IsShadedStyle() && !IsFilledStyle())
-                    DrawInteriorAsBackground(*curve, [&](const SplineCurve& c) { c.DrawGraphicQD(port); });
-                curve->DrawGraphicQD(port);
-            }
+            DrawStyledOutlines([&](const SplineCurve& c) { c.DrawGraphicQD(port); }, false);
         }
         port->InsertPictureComment(141, 0, nullptr);
     }
@@ -596,13 +587,7 @@ public:
             sink->UpdateDrawSettings(*this);
         sink->PScolor(GetColor());
         Validate();
-        for (const Outline& outline : Outlines()) {
-            const std::unique_ptr<SplineCurve> curve = StyledCurve(outline);
-            const UndoDisabler quiet(curve.get());
-            if (m_orbital && !IsShadedStyle() && !IsFilledStyle())
-                DrawInteriorAsBackground(*curve, [&](const SplineCurve& c) { c.DrawGraphicPS(sink); });
-            curve->DrawGraphicPS(sink);
-        }
+        DrawStyledOutlines([&](const SplineCurve& c) { c.DrawGraphicPS(sink); }, false);
         sink->PSGRestore();
     }
 

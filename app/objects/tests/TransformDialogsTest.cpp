@@ -294,30 +294,32 @@ TEST_F(TransformDialogsTest, OKScalesAboutTheObjectsCornerAndRecordsTheRepeat)
     EXPECT_EQ(gLastParam4.x, 995);
 }
 
-TEST_F(TransformDialogsTest, ScalingIsOfferedForALassoWithSelectableObjects)
+// Scaling and rotating are offered for a lasso that holds objects that can take them.
+TEST_F(TransformDialogsTest, ScalingAndRotatingAreOfferedForALassoOfObjectsThatTakeThem)
 {
     RegisterScaleCommand();
-    const ModelSlot model;
-    EnableVisitor nothing(&document, &page, nullptr);
-    EXPECT_EQ(EnableIfSelectionScaleable(&nothing), kDisabled);
-    Bond(14.4);
-    EnableVisitor lassoed(&document, &page, nullptr);
-    EXPECT_EQ(EnableIfSelectionScaleable(&lassoed), kEnabled);
-    EXPECT_TRUE(CommandStash::Instance().HasHandler(244));
-}
-
-TEST_F(TransformDialogsTest, RotatingIsOfferedForALassoThatCanTurn)
-{
     RegisterRotateDialogCommand();
     const ModelSlot model;
-    EnableVisitor nothing(&document, &page, nullptr);
-    EXPECT_EQ(EnableIfSelectionCanRotate(&nothing), kDisabled);
+    const struct {
+        EnableStatus (*enable)(EnableVisitor*);
+        CommandNumber command;
+        const char* name;
+    } commands[] = {{EnableIfSelectionScaleable, 244, "showScaleDialog"},
+                    {EnableIfSelectionCanRotate, kShowRotationDialog, "showRotationDialog"}};
+    for (const auto& c : commands) {
+        SCOPED_TRACE(c.name);
+        EnableVisitor nothing(&document, &page, nullptr);
+        EXPECT_EQ(c.enable(&nothing), kDisabled);
+        const CommandHandler* handler = CommandStash::Instance().GetHandler(c.command);
+        ASSERT_NE(handler, nullptr);
+        EXPECT_EQ(handler->GetName(), c.name);
+    }
     Bond(14.4);
-    EnableVisitor lassoed(&document, &page, nullptr);
-    EXPECT_EQ(EnableIfSelectionCanRotate(&lassoed), kEnabled);
-    const CommandHandler* handler = CommandStash::Instance().GetHandler(kShowRotationDialog);
-    ASSERT_NE(handler, nullptr);
-    EXPECT_EQ(handler->GetName(), "showRotationDialog");
+    for (const auto& c : commands) {
+        SCOPED_TRACE(c.name);
+        EnableVisitor lassoed(&document, &page, nullptr);
+        EXPECT_EQ(c.enable(&lassoed), kEnabled);
+    }
 }
 
 TEST_F(TransformDialogsTest, AReadOnlyDocumentOpensNeitherDialog)
