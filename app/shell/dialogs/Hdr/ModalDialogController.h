@@ -54,6 +54,48 @@ struct ItemBinding {
     ButtonAction action = ButtonAction::None;
     // The registered command a Command button runs.
     std::string command;
+
+    static ItemBinding Field(int item, std::string path, ItemBindingKind kind,
+                             std::shared_ptr<NumberFormatter> formatter = nullptr)
+    {
+        ItemBinding binding;
+        binding.item = item;
+        binding.keyPath = std::move(path);
+        binding.kind = kind;
+        binding.formatter = std::move(formatter);
+        return binding;
+    }
+    static ItemBinding Radios(int first, int last, std::string path)
+    {
+        ItemBinding binding = Field(first, std::move(path), ItemBindingKind::Radio);
+        binding.lastItem = last;
+        return binding;
+    }
+    static ItemBinding Button(int item, ButtonAction action, std::string command = {})
+    {
+        ItemBinding binding = Field(item, {}, ItemBindingKind::Button);
+        binding.action = action;
+        binding.command = std::move(command);
+        return binding;
+    }
+    ItemBinding OnTab(int index) const
+    {
+        ItemBinding binding = *this;
+        binding.tab = index;
+        return binding;
+    }
+    ItemBinding EnabledBy(std::string path) const
+    {
+        ItemBinding binding = *this;
+        binding.enabledPath = std::move(path);
+        return binding;
+    }
+    ItemBinding RowsFrom(std::string key) const
+    {
+        ItemBinding binding = *this;
+        binding.rowsKey = std::move(key);
+        return binding;
+    }
 };
 
 class ModalDialogController : public CwModal {
@@ -146,7 +188,7 @@ private:
 
     std::vector<ItemBinding> m_bindings;
     std::shared_ptr<DialogModelBase> m_model;
-    std::set<int> m_editedTexts;
+    std::map<int, std::string> m_shownTexts;
     bool m_revalidationScheduled = false;
     bool m_showing = false;
     int m_endCode = -1;

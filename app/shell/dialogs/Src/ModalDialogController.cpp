@@ -337,8 +337,8 @@ void ModalDialogController::ShowItemValue(const ItemBinding& binding)
     }
     case ItemBindingKind::Text:
     case ItemBindingKind::Label:
-        SetItemText(binding.item, TextOf(ValueForKeyPath(binding.keyPath), binding.formatter.get()));
-        m_editedTexts.erase(binding.item);
+        m_shownTexts[binding.item] = TextOf(ValueForKeyPath(binding.keyPath), binding.formatter.get());
+        SetItemText(binding.item, m_shownTexts[binding.item]);
         break;
     case ItemBindingKind::Table: {
         ListClear(binding.item);
@@ -396,7 +396,6 @@ void ModalDialogController::WriteItem(const ItemBinding& binding)
                 m_showing = false;
             }
         }
-        m_editedTexts.insert(binding.item);
         break;
     }
     case ItemBindingKind::Tabs:
@@ -535,14 +534,15 @@ void ModalDialogController::OnTimer(const LongPoint& mouse)
 
 bool ModalDialogController::EndEditing()
 {
-    const std::set<int> edited = m_editedTexts;
-    for (const int item : edited) {
-        const ItemBinding* binding = BindingForItem(item);
-        if (!binding || binding->kind != ItemBindingKind::Text) {
-            m_editedTexts.erase(item);
+    // A field whose text differs from what it was last shown holds an edit.
+    for (const ItemBinding& field : m_bindings) {
+        if (field.kind != ItemBindingKind::Text || !GetItemControlRef(field.item))
             continue;
-        }
+        const int item = field.item;
+        const ItemBinding* binding = &field;
         const std::string text = GetItemText(item);
+        if (const auto shown = m_shownTexts.find(item); shown != m_shownTexts.end() && shown->second == text)
+            continue;
         ControlValue value = text;
         if (const auto* lengths = dynamic_cast<const DisplayUnitsFormatter*>(binding->formatter.get())) {
             double length = 0;
@@ -559,7 +559,7 @@ bool ModalDialogController::EndEditing()
             const double x = std::strtod(text.c_str(), &end);
             value = (end == text.c_str()) ? ControlValue() : ControlValue(ControlNumber::Real(x));
         }
-        m_editedTexts.erase(item);
+        m_shownTexts[item] = text;
         SetValueForKeyPath(value, binding->keyPath);
     }
     return true;
