@@ -34,6 +34,7 @@ enum class ItemBindingKind {
     Table,       // a list showing a model table's column `keyPath`
     Tabs,        // the tab row ("selectedTab")
     Button,      // a button running `action`
+    Static,      // an item with no value of its own (a caption), shown with its tab
 };
 
 enum class ButtonAction { None, Apply, Commit, Close, UseDefaults, Command };

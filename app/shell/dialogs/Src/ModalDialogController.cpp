@@ -349,6 +349,7 @@ void ModalDialogController::ShowItemValue(const ItemBinding& binding)
     }
     case ItemBindingKind::Tabs:
     case ItemBindingKind::Button:
+    case ItemBindingKind::Static:
         break;
     }
     if (!binding.enabledPath.empty()) {
