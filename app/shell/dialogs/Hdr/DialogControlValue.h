@@ -43,9 +43,13 @@ struct ControlURL {
 struct ControlSwatch {
     ZVColor color;
     int size = 24;
-    friend bool operator==(const ControlSwatch& a, const ControlSwatch& b) { return a.color == b.color && a.size == b.size; }
+    friend bool operator==(const ControlSwatch& a, const ControlSwatch& b)
+    {
+        return a.color == b.color && a.size == b.size;
+    }
 };
 
-using ControlValue = std::variant<std::monostate, ControlNumber, std::string, ZVColor, ControlIndexSet, ControlURL, ControlSwatch>;
+using ControlValue =
+    std::variant<std::monostate, ControlNumber, std::string, ZVColor, ControlIndexSet, ControlURL, ControlSwatch>;
 
 inline bool IsNil(const ControlValue& value) { return std::holds_alternative<std::monostate>(value); }

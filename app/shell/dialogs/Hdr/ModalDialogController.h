@@ -26,15 +26,15 @@
 class Document;
 
 enum class ItemBindingKind {
-    Check,       // a check box: a boolean or three-state path
-    Radio,       // radio buttons item..lastItem: the chosen one's position, an integer path
-    Popup,       // a pop-up or list: the chosen row, an integer path; rows from `rowsKey`
-    Text,        // an edit text, through its formatter when it has one
-    Label,       // a static text showing the value
-    Table,       // a list showing a model table's column `keyPath`
-    Tabs,        // the tab row ("selectedTab")
-    Button,      // a button running `action`
-    Static,      // an item with no value of its own (a caption), shown with its tab
+    Check,  // a check box: a boolean or three-state path
+    Radio,  // radio buttons item..lastItem: the chosen one's position, an integer path
+    Popup,  // a pop-up or list: the chosen row, an integer path; rows from `rowsKey`
+    Text,  // an edit text, through its formatter when it has one
+    Label,  // a static text showing the value
+    Table,  // a list showing a model table's column `keyPath`
+    Tabs,  // the tab row ("selectedTab")
+    Button,  // a button running `action`
+    Static,  // an item with no value of its own (a caption), shown with its tab
 };
 
 enum class ButtonAction { None, Apply, Commit, Close, UseDefaults, Command };
@@ -196,4 +196,3 @@ private:
     int m_hiddenTab = -1;
     std::map<int, int> m_radioChoices;
 };
-

@@ -92,12 +92,13 @@ bool AskForRangeDialogModel::ValidateRange()
 }
 
 AskForRangeDialogMac::AskForRangeDialogMac()
-    : ModalDialogController(kResourceID, {ItemBinding::Field(3, kMinimum, ItemBindingKind::Text,
-                                                             std::make_shared<ContinuouslyValidatingNumberFormatter>()),
-                                          ItemBinding::Field(4, kMaximum, ItemBindingKind::Text,
-                                                             std::make_shared<ContinuouslyValidatingNumberFormatter>()),
-                                          ItemBinding::Field(5, kUnit, ItemBindingKind::Label),
-                                          ItemBinding::Field(6, kUnit, ItemBindingKind::Label)})
+    : ModalDialogController(kResourceID,
+                            {ItemBinding::Field(3, kMinimum, ItemBindingKind::Text,
+                                                std::make_shared<ContinuouslyValidatingNumberFormatter>()),
+                             ItemBinding::Field(4, kMaximum, ItemBindingKind::Text,
+                                                std::make_shared<ContinuouslyValidatingNumberFormatter>()),
+                             ItemBinding::Field(5, kUnit, ItemBindingKind::Label),
+                             ItemBinding::Field(6, kUnit, ItemBindingKind::Label)})
 {
 }
 

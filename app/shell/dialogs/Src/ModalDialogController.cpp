@@ -153,7 +153,8 @@ void ModalDialogController::SetValueForKeyPath(const ControlValue& given, const 
             converted = ZVVariant(number->StringValue());
             break;
         case kZVVariantPlatformString:
-            converted = ZVVariant(compat::CFRef<compat::CFStringRef>(UserStringFromString(number->StringValue())).get());
+            converted =
+                ZVVariant(compat::CFRef<compat::CFStringRef>(UserStringFromString(number->StringValue())).get());
             break;
         case kZVVariantColor:
             break;
@@ -199,7 +200,7 @@ void ModalDialogController::SetValueForKeyPath(const ControlValue& given, const 
     }
     if (kind == kZVVariantInt && EndsWith(path, ".index"))
         ScheduleRevalidation();
-    if (path == "prefs.prefUnit") {
+    if (path == "prefs.prefUnit" || path == "selectedDisplayUnitsIndex") {
         // Every length is shown again in the new unit; a pending edit ends first.
         EndEditing();
         ScheduleRevalidation();

@@ -173,8 +173,8 @@ void DocumentSettingsDialogMac::DocumentTypeChanged()
     if (!GetItemControlRef(kPagesType))
         return;
     const bool pages = GetRadio(kPagesType, kPosterType) == kPagesType;
-    for (const int item : {kRows, kRowStepper, kColumns, kColumnStepper, kMarginLeft, kMarginTop, kMarginRight,
-                           kMarginBottom})
+    for (const int item :
+         {kRows, kRowStepper, kColumns, kColumnStepper, kMarginLeft, kMarginTop, kMarginRight, kMarginBottom})
         Enable(item, pages);
     for (const int item : {kWidth, kHeight, kOverlap, kPrintRegMarks})
         Enable(item, !pages);
@@ -282,8 +282,7 @@ void DoSettingsDialog(Document* document, bool objects, SettingsDialogTabEnum ta
     } else {
         // A view-only drawing cannot be selected, so the window covers all of it.
         if (document->IsViewOnly())
-            if (Page* page = document->GetMainPage())
-            {
+            if (Page* page = document->GetMainPage()) {
                 const auto& all = page->AllObjects().RefreshCachedObjects();
                 const std::vector<ZVObject*> objects(all.begin(), all.end());
                 for (ZVObject* object : objects)

@@ -13,12 +13,8 @@ TEST(NumberFormatters, KeystrokesAreCleanedToANumberTheFieldAllows)
         double minimum;
         const char* left;  // null: valid as typed
     } cases[] = {
-        {"-12.5.3x", true, -10, "-12.53"},
-        {"-12.5.3x", true, 0, "12.53"},
-        {"-12.5.3x", false, 0, "1253"},
-        {"1-2", true, -1, "12"},
-        {"-3.25", true, -1, nullptr},
-        {"42", false, 0, nullptr},
+        {"-12.5.3x", true, -10, "-12.53"}, {"-12.5.3x", true, 0, "12.53"}, {"-12.5.3x", false, 0, "1253"},
+        {"1-2", true, -1, "12"},           {"-3.25", true, -1, nullptr},   {"42", false, 0, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);

@@ -74,8 +74,8 @@ TEST_F(GelRangeTest, AnInvalidRangeIsRefusedAndCancelChangesNothing)
     localized->texts["INVALID_RANGE_MESSAGE"] = "Bad range";
     std::vector<bool> open;
     Run([&] {
-        for (const auto& [minimum, maximum] : std::vector<std::pair<const char*, const char*>>{
-                 {"0", "100"}, {"50", "50"}, {"300", ""}}) {
+        for (const auto& [minimum, maximum] :
+             std::vector<std::pair<const char*, const char*>>{{"0", "100"}, {"50", "50"}, {"300", ""}}) {
             Type(3, minimum);
             if (*maximum)
                 Type(4, maximum);

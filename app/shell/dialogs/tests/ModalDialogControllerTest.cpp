@@ -4,6 +4,8 @@
 
 #include "DialogWindowKit.h"
 
+#include "CommandStash.h"
+
 #include "compatAlerts.h"
 
 #include <gtest/gtest.h>
@@ -57,17 +59,13 @@ protected:
                        std::move(steps));
     }
 
-    dialogtest::DialogResources resources{kDialog,
-                                          {Item("push", 200, 300, 220, 380, "OK"),
-                                           Item("push", 200, 210, 220, 290, "Cancel"),
-                                           Item("push", 200, 120, 220, 200, "Apply"),
-                                           Item("push", 200, 10, 220, 110, "Use Defaults"),
-                                           Item("cbox", 40, 10, 56, 200, "Flag", 0, 0, 2),
-                                           Item("etxt", 70, 10, 86, 200, ""),
-                                           Item("popb", 100, 10, 120, 200, "a;b;c", 1, 1, 3),
-                                           Item("tabs", 10, 10, 30, 380, "One;Two", 1, 1, 2),
-                                           Item("etxt", 130, 10, 146, 200, ""),
-                                           Item("stxt", 160, 10, 176, 200, "")}};
+    dialogtest::DialogResources resources{
+        kDialog,
+        {Item("push", 200, 300, 220, 380, "OK"), Item("push", 200, 210, 220, 290, "Cancel"),
+         Item("push", 200, 120, 220, 200, "Apply"), Item("push", 200, 10, 220, 110, "Use Defaults"),
+         Item("cbox", 40, 10, 56, 200, "Flag", 0, 0, 2), Item("etxt", 70, 10, 86, 200, ""),
+         Item("popb", 100, 10, 120, 200, "a;b;c", 1, 1, 3), Item("tabs", 10, 10, 30, 380, "One;Two", 1, 1, 2),
+         Item("etxt", 130, 10, 146, 200, ""), Item("stxt", 160, 10, 176, 200, "")}};
     std::shared_ptr<MapModel> model = std::make_shared<MapModel>();
 };
 
@@ -122,6 +120,12 @@ TEST_F(ControllerTest, WritesConvertToTheKindTheModelHolds)
     EXPECT_TRUE(controller.IsRevalidationScheduled());
     controller.RunPendingWork();
     EXPECT_FALSE(controller.IsRevalidationScheduled());
+
+    // A new display unit shows every length again on the next pass.
+    model->store["prefs.prefUnit"] = ZVVariant(std::int32_t(1));
+    controller.SetValueForKeyPath(ControlNumber::Integer(2), "prefs.prefUnit");
+    EXPECT_TRUE(controller.IsRevalidationScheduled());
+    controller.RunPendingWork();
 
     // A colour path takes no number or text; nothing reaches the store before a commit.
     controller.SetValueForKeyPath(ControlNumber::Integer(1), "doc.colour");
@@ -223,6 +227,26 @@ TEST_F(ControllerTest, TabsShowTheirOwnItemsAndMixedChecksShowAsMixed)
     EXPECT_EQ(mixed, kCheckMixed);
     EXPECT_EQ(nameField, (std::vector<bool>{false, true}));
     EXPECT_EQ(nameLabel, (std::vector<bool>{true, false}));
+}
+
+TEST_F(ControllerTest, AButtonNamingACommandRunsIt)
+{
+    static int runs = 0;
+    runs = 0;
+    new VoidCommandHandlerVoid(
+        9101, "dialogTestCommand", [] { ++runs; }, nullptr, nullptr);
+    auto bindings = Bindings();
+    bindings[1] = ItemBinding::Button(4, ButtonAction::Command, "dialogTestCommand");
+    auto controller = std::make_unique<ModalDialogController>(kDialog, bindings);
+    controller->SetDataModel(model);
+    EXPECT_FALSE(controller->TryToPerform("noSuchCommand"));
+    RunWith([&] { return ModalDialogController::DisplayModalDialogForDocument(std::move(controller), nullptr); },
+            [&] {
+                Hit(4);
+                Hit(2);
+            });
+    EXPECT_EQ(runs, 1);
+    RemoveHandler(9101);
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 #include "CommandStash.h"
 #include "DialogWindowKit.h"
 #include "FileReference.h"
-#include "PreferenceItems.h"
 #include "PlatformTestSupport.h"
+#include "PreferenceItems.h"
 #include "PreferenceStore.h"
 
 #include "compatResources.h"

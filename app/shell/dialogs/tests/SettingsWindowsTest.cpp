@@ -2,9 +2,9 @@
 // objects already drawn, the remembered tabs, the document type's fields and the view-only case.
 #include "SettingsWindows.h"
 
+#include "CommandStash.h"
 #include "DialogWindowKit.h"
 #include "Document.h"
-#include "CommandStash.h"
 #include "Page.h"
 
 #include "ZVXDrawingSettings.h"
@@ -100,6 +100,21 @@ TEST_F(SettingsWindowsTest, ChangesThatReachDrawnObjectsAskFirst)
         EXPECT_DOUBLE_EQ(document.GetSetting(kZVXProp_BondLength).AsDouble(), 720);
         EXPECT_DOUBLE_EQ(object->GetDrawSetting(kZVXProp_BondLength).AsDouble(), c.objectBond);
     }
+
+    // Apply asks too, applies after the answer and keeps the window open.
+    bool openAfterApply = false;
+    object->SetDrawSetting(kZVXProp_BondLength, ZVVariant(1440.0));
+    document.SetDrawSetting(kZVXProp_BondLength, ZVVariant(1440.0));
+    Open(false, 2, [&] {
+        Type(22, "0.5 in");
+        headless.PushAnswer(1);
+        Hit(3);
+        openAfterApply = IsOpen();
+        Hit(2);
+    });
+    EXPECT_TRUE(openAfterApply);
+    EXPECT_DOUBLE_EQ(document.GetSetting(kZVXProp_BondLength).AsDouble(), 720);
+    EXPECT_DOUBLE_EQ(object->GetDrawSetting(kZVXProp_BondLength).AsDouble(), 720);
 
     // Cancel in the question keeps the window open with its edit; the tab is remembered even so.
     bool open = false;
