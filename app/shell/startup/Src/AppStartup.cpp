@@ -25,6 +25,7 @@
 #include "FirstRun.h"
 #include "FolderMenus.h"
 #include "FragmentLogP.h"
+#include "GelRangeDialog.h"
 #include "GenericStructure.h"
 #include "GeometryDialogs.h"
 #include "GraphicObjectServices.h"
@@ -44,6 +45,7 @@
 #include "PlatformServices.h"
 #include "PreferenceItems.h"
 #include "PreferenceStore.h"
+#include "PreferencesWindow.h"
 #include "PrintServices.h"
 #include "PropertyReport.h"
 #include "RLogicDialog.h"
@@ -55,6 +57,7 @@
 #include "SavePanel.h"
 #include "SequenceEditor.h"
 #include "SettingsCommands.h"
+#include "SettingsWindows.h"
 #include "ShellServices.h"
 #include "SpecialDocuments.h"
 #include "SpecialFolders.h"
@@ -291,6 +294,9 @@ void InstallApplicationServices()
     RegisterSequenceCommands();
     RegisterPlasmidMapCommands();
     palettes::RegisterPaletteCommands();
+    RegisterSettingsWindowCommands();
+    RegisterPreferencesCommand();
+    RegisterGelRangeCommand();
     InstallContextMenus();
     InstallSavePanel();
 }
