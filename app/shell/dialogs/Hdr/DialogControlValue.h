@@ -33,8 +33,8 @@ struct ControlIndexSet {
 };
 
 struct ControlURL {
-    std::string spec;  // percent-escaped
-    // The spec with its escapes decoded (a "file://" prefix dropped).
+    std::string escaped;  // the address, percent-escaped
+    // The address with its escapes decoded (a "file://" prefix dropped).
     std::string Path() const;
     friend bool operator==(const ControlURL&, const ControlURL&) = default;
 };

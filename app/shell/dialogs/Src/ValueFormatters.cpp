@@ -36,7 +36,7 @@ std::string ControlNumber::StringValue() const
 
 std::string ControlURL::Path() const
 {
-    std::string text = spec;
+    std::string text = escaped;
     if (text.rfind("file://", 0) == 0)
         text.erase(0, 7);
     std::string path;

@@ -60,7 +60,7 @@ TEST(ValueTransformers, PathsAndIndexesConvertBothWays)
 
     const ControlValue location = url->TransformedValue(std::string("/tmp/My Files/ä.zvx"));
     ASSERT_TRUE(std::holds_alternative<ControlURL>(location));
-    EXPECT_EQ(std::get<ControlURL>(location).spec, "/tmp/My%20Files/%C3%A4.zvx");
+    EXPECT_EQ(std::get<ControlURL>(location).escaped, "/tmp/My%20Files/%C3%A4.zvx");
     EXPECT_EQ(url->ReverseTransformedValue(location), ControlValue(std::string("/tmp/My Files/ä.zvx")));
     EXPECT_TRUE(IsNil(url->TransformedValue(ControlNumber::Integer(3))));
 
