@@ -431,7 +431,8 @@ TEST_F(MenuTitles, TheShippedMenuBarRunsItsItemsOnTheFrontDocument)
     for (const compat::MenuRef menu : compat::MenuBarMenus())
         if (compat::CountMenuItems(menu) > 0)
             bar.push_back(compat::GetMenuTitleText(menu));
-    EXPECT_EQ(bar, (std::vector<std::string>{"Tolvarine", "File", "Edit", "Structure", "Object", "Text", "Color", "Help"}));
+    EXPECT_EQ(bar,
+              (std::vector<std::string>{"Tolvarine", "File", "Edit", "Structure", "Object", "Text", "Color", "Help"}));
     // Opening a menu asks every item's enable and check callbacks: none may stop on a part that
     // is not there.
     for (const char* title : {"Structure", "Object", "Text", "Color"}) {
