@@ -194,6 +194,8 @@ std::string HeaderText(const std::string& enciphered)
 
 CommandStatus StructurePost(Document* document, const AuxData& data)
 {
+    if (!document->LassoedOnly())
+        return 0;
     const ZvSelection& selection = *document->LassoedOnly();
     const std::string headers = HeaderText(Property(data, "PostHeaders"));
     const int reactions = GetNumReactions(selection);
