@@ -101,7 +101,7 @@ std::string DecodeEntities(const std::string& text)
 {
     static const std::pair<const char*, unsigned long> kNamed[] = {
         {"amp", '&'}, {"lt", '<'}, {"gt", '>'}, {"quot", '"'}, {"apos", '\''}, {"nbsp", 0xA0}, {"copy", 0xA9},
-        {"reg", 0xAE}, {"deg", 0xB0}, {"middot", 0xB7}, {"times", 0xD7}, {"mdash", 0x2014}, {"ndash", 0x2013}};
+        {"reg", 0xAE}, {"deg", 0xB0}, {"middot", 0xB7}, {"times", 0xD7}, {"mdash", 0x2014}, {"ndash", 0x2013}, {"hellip", 0x2026}};
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] != '&') {
