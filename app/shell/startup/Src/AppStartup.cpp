@@ -23,6 +23,7 @@
 #include "EditStructureCommands.h"
 #include "ErrorReporting.h"
 #include "FirstRun.h"
+#include "DatabaseGatewayToolBar.h"
 #include "FolderMenus.h"
 #include "FragmentLogP.h"
 #include "GenericStructure.h"
@@ -40,6 +41,7 @@
 #include "NameToStructureFrontEnd.h"
 #include "NativePalettes.h"
 #include "NicknameFromSelection.h"
+#include "OnlineMenu.h"
 #include "PlasmidDialogs.h"
 #include "PlatformServices.h"
 #include "PreferenceItems.h"
@@ -230,6 +232,9 @@ void InstallApplicationServices()
     InstallFrontEndServices();
     // Before the GUI context is made: it numbers every installed source.
     InstallFolderMenuSources();
+    InstallOnlineMenuSource();
+    // Before the GUI description is read: its commands may name the online menu's handlers.
+    RegisterOnlineMenuFactories();
     InstallToolServices();
     InstallTextObjectServices();
     InstallGraphicObjectServices();
@@ -308,6 +313,8 @@ int SetUp(bool headless)
     ToolbarContext::ZVSetupXMLToolbars(true);
     // The built-in palettes join the GUI context hidden; their commands show them.
     palettes::AddSpecializedToolBars();
+    // The hot-link palette joins hidden, when its preference allows it.
+    AddHotlinkPalette();
     SetUpMenus();
     ReadMRUList();
     ErrCheck(kStopAlert, DoNew(0), nullptr);

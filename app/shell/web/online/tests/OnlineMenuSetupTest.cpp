@@ -9,6 +9,9 @@
 
 #include "compatPlatform.h"
 
+#include <fstream>
+#include <sstream>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -117,6 +120,18 @@ TEST_F(OnlineMenuSetup, GuiDescriptionCommandsReachTheSameFunction)
         handler.release();
     }
     EXPECT_TRUE(DynamicHandlerFactory::SIsFactoryAvailable("onlineHandler", nullptr));
+}
+
+TEST_F(OnlineMenuSetup, TheShippedDefinitionsGiveTheirEntries)
+{
+    std::ifstream in(std::string(TOLVARINE_SOURCE_DATA) + "/SpecialPurpose/Zelvane Items/Online Menu.xml");
+    ASSERT_TRUE(in);
+    std::ostringstream text;
+    text << in.rdbuf();
+    PublishOnlineMenu(text.str());
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"Search PubChem", "Browse the NIST Chemistry WebBook"}));
+    for (const DynamicCommandDefinition& entry : Published())
+        EXPECT_EQ(entry.properties.at("LaunchURL").rfind("https://", 0), 0u) << entry.text;
 }
 
 TEST(OnlineMenuTitles, BuiltInTitlesFallBackToThemselvesWithoutLocalizedText)
