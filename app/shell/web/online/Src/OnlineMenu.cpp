@@ -1,6 +1,7 @@
 #include "OnlineMenu.h"
 
 #include "OnlineTransactions.h"
+#include "SciFinderSearchDialog.h"
 
 #include "Document.h"
 #include "EnableVisitor.h"
@@ -232,7 +233,10 @@ CommandStatus StructurePost(Document* document, const AuxData& data)
     if (!nib.empty()) {
         int kind = DefaultSearchKind(selection, reactions);
         std::string proxy = GetPrefString("sciFinderProxyURL");
-        if (!KindDialog() || KindDialog()(nib, kind, proxy, note) == 0)
+        // Only a cancelled dialog stops the search; a dialog that could not run leaves the kind.
+        const int answer = KindDialog() ? KindDialog()(nib, kind, proxy, note)
+                                        : ShowSciFinderSearchDialog(nib, kind, proxy, note);
+        if (answer == 0)
             throw MacError(kUserCanceled);
         SetPrefString("sciFinderProxyURL", proxy);
         url += Property(data, "Target" + std::to_string(kind));
