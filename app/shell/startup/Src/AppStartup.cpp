@@ -42,6 +42,7 @@
 #include "NativePalettes.h"
 #include "NicknameFromSelection.h"
 #include "OnlineMenu.h"
+#include "OnlineQueryWindow.h"
 #include "PlasmidDialogs.h"
 #include "PlatformServices.h"
 #include "PreferenceItems.h"
@@ -235,6 +236,7 @@ void InstallApplicationServices()
     InstallOnlineMenuSource();
     // Before the GUI description is read: its commands may name the online menu's handlers.
     RegisterOnlineMenuFactories();
+    InstallOnlineSheetWindows();
     InstallToolServices();
     InstallTextObjectServices();
     InstallGraphicObjectServices();

@@ -1,4 +1,5 @@
 #include "OnlineTransactions.h"
+#include "OnlineQueryWindow.h"
 
 #include "AppModelTestBed.h"
 #include "LocalHttpServer.h"
@@ -130,6 +131,22 @@ TEST_F(OnlineTransactions, ACancelledSheetDetachesItsListener)
     EXPECT_TRUE(listener.Broadcasters().empty());
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(hidden, 1);
+}
+
+TEST_F(OnlineTransactions, TheSheetWindowsCancelButtonEndsTheWait)
+{
+    InstallOnlineSheetWindows();
+    OnlineTransactionListener listener(runner);
+    listener.AddTransaction("http://127.0.0.1:1/", {}, 1, nullptr, {}, {}, {}, {});
+    // No document, no window: the wait is still kept.
+    DoOnlineTransaction(&listener);
+    OnlineQuerySheet* sheet = WaitingSheetFor(&listener);
+    ASSERT_TRUE(sheet);
+    OnlineQueryWindow window(sheet);
+    window.CheckItemForExit(OnlineQueryWindow::kCancel);
+    EXPECT_TRUE(window.IsClosingItself());
+    EXPECT_FALSE(WaitingSheetFor(&listener));
+    EXPECT_TRUE(listener.Broadcasters().empty());
 }
 
 TEST_F(OnlineTransactions, ErrorsAndAnswersWithoutAPlaceAreReported)
