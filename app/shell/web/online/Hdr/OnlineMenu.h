@@ -65,6 +65,6 @@ int DefaultSearchKind(const ZvSelection& selection, int reactions);
 
 // The search-kind dialog the structure post shows: nib name, kind and proxy address in and out,
 // the note; 1 confirmed, 0 cancelled. Tests and the front end may replace it.
-using SearchKindDialog = std::function<int(const std::string& nib, int& kind, std::string& proxy,
-                                           const std::string& note)>;
+using SearchKindDialog =
+    std::function<int(const std::string& nib, int& kind, std::string& proxy, const std::string& note)>;
 void SetSearchKindDialog(SearchKindDialog dialog);

@@ -14,8 +14,8 @@
 #include "SpecialFolders.h"
 #include "WebServiceRunner.h"
 #include "ZVGroupLikeThing.h"
-#include "ZvSelection.h"
 #include "ZvPreferenceService.h"
+#include "ZvSelection.h"
 #include "ZvViewService.h"
 #include "qkStringUtils.h"
 
@@ -37,7 +37,11 @@ bool IsUTF8(const std::string& text)
 {
     for (std::size_t i = 0; i < text.size();) {
         const auto byte = static_cast<unsigned char>(text[i]);
-        const std::size_t length = byte < 0x80 ? 1 : (byte >> 5) == 6 ? 2 : (byte >> 4) == 14 ? 3 : (byte >> 3) == 30 ? 4 : 0;
+        const std::size_t length = byte < 0x80 ? 1
+            : (byte >> 5) == 6                 ? 2
+            : (byte >> 4) == 14                ? 3
+            : (byte >> 3) == 30                ? 4
+                                               : 0;
         if (length == 0 || i + length > text.size())
             return false;
         for (std::size_t k = 1; k < length; ++k)
@@ -124,8 +128,10 @@ std::string MakeHotlinkRequest(const std::string& ns, const std::string& serialN
         request += text + " \r\n";
     }
     // Each placeholder at its first occurrence, in this order.
-    const std::pair<const char*, const std::string*> replacements[] = {
-        {"MySerialNumber", &serialNumber}, {"MyGUID", &queryID}, {"MySessionGUID", &sessionID}, {"MyStructure", &structure}};
+    const std::pair<const char*, const std::string*> replacements[] = {{"MySerialNumber", &serialNumber},
+                                                                       {"MyGUID", &queryID},
+                                                                       {"MySessionGUID", &sessionID},
+                                                                       {"MyStructure", &structure}};
     for (const auto& [placeholder, value] : replacements)
         if (const std::size_t at = request.find(placeholder); at != std::string::npos)
             request.replace(at, std::char_traits<char>::length(placeholder), *value);
@@ -167,9 +173,9 @@ HotlinkAnswer ReadHotlinkReply(const std::string& reply)
             break;
         }
     }
-    answer.kind = StartsWith(answer.text, "<html")  ? kMIMETypeHTML
-        : StartsWith(answer.text, "<?xml") ? kMIMETypeXML
-                                           : kMIMETypePlainText;
+    answer.kind = StartsWith(answer.text, "<html") ? kMIMETypeHTML
+        : StartsWith(answer.text, "<?xml")         ? kMIMETypeXML
+                                                   : kMIMETypePlainText;
     return answer;
 }
 
@@ -181,8 +187,7 @@ DBWebServiceThread::DBWebServiceThread(DatabaseGatewayToolBar* palette)
 {
     // Every search answers under the first identity the shared counter hands out: take it here,
     // so that no other listener is ever given it.
-    while (GetNextTransactionID() < kHotlinkTransactionID) {
-    }
+    while (GetNextTransactionID() < kHotlinkTransactionID) { }
     WebServiceRunner::SAddListener(this);
 }
 

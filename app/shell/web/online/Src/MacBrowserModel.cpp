@@ -100,8 +100,9 @@ void AppendUTF8(std::string& out, unsigned long code)
 std::string DecodeEntities(const std::string& text)
 {
     static const std::pair<const char*, unsigned long> kNamed[] = {
-        {"amp", '&'}, {"lt", '<'}, {"gt", '>'}, {"quot", '"'}, {"apos", '\''}, {"nbsp", 0xA0}, {"copy", 0xA9},
-        {"reg", 0xAE}, {"deg", 0xB0}, {"middot", 0xB7}, {"times", 0xD7}, {"mdash", 0x2014}, {"ndash", 0x2013}, {"hellip", 0x2026}};
+        {"amp", '&'},    {"lt", '<'},       {"gt", '>'},       {"quot", '"'},     {"apos", '\''},
+        {"nbsp", 0xA0},  {"copy", 0xA9},    {"reg", 0xAE},     {"deg", 0xB0},     {"middot", 0xB7},
+        {"times", 0xD7}, {"mdash", 0x2014}, {"ndash", 0x2013}, {"hellip", 0x2026}};
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] != '&') {
@@ -118,10 +119,10 @@ std::string DecodeEntities(const std::string& text)
         if (name.size() > 1 && name[0] == '#') {
             const bool hex = name[1] == 'x' || name[1] == 'X';
             const std::string digits = name.substr(hex ? 2 : 1);
-            if (!digits.empty() && digits.size() <= 7 &&
-                std::all_of(digits.begin(), digits.end(),
-                            [hex](char c) { return hex ? std::isxdigit(static_cast<unsigned char>(c)) != 0
-                                                       : std::isdigit(static_cast<unsigned char>(c)) != 0; }))
+            if (!digits.empty() && digits.size() <= 7 && std::all_of(digits.begin(), digits.end(), [hex](char c) {
+                    return hex ? std::isxdigit(static_cast<unsigned char>(c)) != 0
+                               : std::isdigit(static_cast<unsigned char>(c)) != 0;
+                }))
                 code = std::stoul(digits, nullptr, hex ? 16 : 10);
         } else {
             for (const auto& [entity, value] : kNamed)
@@ -207,9 +208,9 @@ private:
 
 bool IsBlock(const std::string& name)
 {
-    static const char* const kBlocks[] = {"p",  "br", "div", "li", "ul", "ol",    "tr",     "table", "h1",
-                                          "h2", "h3", "h4",  "h5", "h6", "hr",    "dt",     "dd",    "pre",
-                                          "form", "blockquote", "section", "article", "header", "footer"};
+    static const char* const kBlocks[] = {"p",  "br",  "div",  "li",         "ul",      "ol",      "tr",     "table",
+                                          "h1", "h2",  "h3",   "h4",         "h5",      "h6",      "hr",     "dt",
+                                          "dd", "pre", "form", "blockquote", "section", "article", "header", "footer"};
     return std::any_of(std::begin(kBlocks), std::end(kBlocks), [&](const char* block) { return name == block; });
 }
 
@@ -226,7 +227,8 @@ PageText ReadHTMLPage(const std::string& whole)
     std::size_t i = 0;
     while (i < html.size()) {
         const std::size_t open = html.find('<', i);
-        const std::string text = DecodeEntities(html.substr(i, open == std::string::npos ? std::string::npos : open - i));
+        const std::string text =
+            DecodeEntities(html.substr(i, open == std::string::npos ? std::string::npos : open - i));
         if (inTitle)
             title += text;
         else
@@ -623,7 +625,8 @@ void MacHTMLBrowserWindow::ShowPage()
         label(page.title, 13);
     // Lines longer than the window wraps at a blank where it can.
     int skipped = 0;
-    const int bottom = size.Height() - kMargin - kLineHeight * static_cast<int>(std::min<std::size_t>(page.links.size(), 8));
+    const int bottom =
+        size.Height() - kMargin - kLineHeight * static_cast<int>(std::min<std::size_t>(page.links.size(), 8));
     for (const std::string& line : page.lines) {
         std::string rest = line;
         while (!rest.empty()) {

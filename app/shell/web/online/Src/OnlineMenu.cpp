@@ -13,6 +13,7 @@
 #include "GuiXml.h"
 #include "MacError.h"
 #include "MenuUtilities.h"
+#include "Page.h"
 #include "PreferenceItems.h"
 #include "PublishedCommandLists.h"
 #include "ResourceStrings.h"
@@ -21,7 +22,6 @@
 #include "ZVAtom.h"
 #include "ZVBond.h"
 #include "ZVGroupLikeThing.h"
-#include "Page.h"
 #include "ZVText.h"
 #include "ZVXWriter.h"
 #include "ZvDialogService.h"
@@ -234,8 +234,8 @@ CommandStatus StructurePost(Document* document, const AuxData& data)
         int kind = DefaultSearchKind(selection, reactions);
         std::string proxy = GetPrefString("sciFinderProxyURL");
         // Only a cancelled dialog stops the search; a dialog that could not run leaves the kind.
-        const int answer = KindDialog() ? KindDialog()(nib, kind, proxy, note)
-                                        : ShowSciFinderSearchDialog(nib, kind, proxy, note);
+        const int answer =
+            KindDialog() ? KindDialog()(nib, kind, proxy, note) : ShowSciFinderSearchDialog(nib, kind, proxy, note);
         if (answer == 0)
             throw MacError(kUserCanceled);
         SetPrefString("sciFinderProxyURL", proxy);
@@ -266,8 +266,8 @@ void InstallOnlineMenuSource()
     if (installed)
         return;
     installed = true;
-    static_cast<void>(ToolbarContext::DataSourceInstaller(0, ToolbarContext::kDataSourceStringArray,
-                                                          kOnlineExtensionsTag));
+    static_cast<void>(
+        ToolbarContext::DataSourceInstaller(0, ToolbarContext::kDataSourceStringArray, kOnlineExtensionsTag));
 }
 
 void RegisterOnlineMenuFactories()

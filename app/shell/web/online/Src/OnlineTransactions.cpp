@@ -1,9 +1,9 @@
 #include "OnlineTransactions.h"
 
 #include "Document.h"
+#include "ErrorReporting.h"
 #include "MacError.h"
 #include "Page.h"
-#include "ErrorReporting.h"
 #include "ResourceStrings.h"
 #include "SOAPClient.h"
 #include "SpecialFolders.h"
@@ -107,10 +107,7 @@ OnlineTransactionListener::OnlineTransactionListener(WebServiceRunner& runner)
     m_runner->AddListener(this);
 }
 
-OnlineTransactionListener::~OnlineTransactionListener()
-{
-    m_runner->RemoveListener(this);
-}
+OnlineTransactionListener::~OnlineTransactionListener() { m_runner->RemoveListener(this); }
 
 TransactionMap MakeOnlineTransaction(const std::string& url, const std::string& body, long long id, int step,
                                      Document* document, const std::string& launchURL,
@@ -166,7 +163,10 @@ std::string OnlineErrorMessage(long code, const std::string& message, const std:
     return found != texts.end() && !found->second.empty() ? message + found->second : message;
 }
 
-void OnlineTransactionListener::AcceptTransaction(TransactionMap& transaction) { static_cast<void>(Accept(transaction)); }
+void OnlineTransactionListener::AcceptTransaction(TransactionMap& transaction)
+{
+    static_cast<void>(Accept(transaction));
+}
 
 int OnlineTransactionListener::Accept(TransactionMap& transaction)
 {

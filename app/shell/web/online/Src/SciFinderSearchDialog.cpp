@@ -75,10 +75,7 @@ void SciFinderSearchDialog::ClickedRadioButton(int item)
     m_userChoice = kRadioTags[static_cast<std::size_t>(item - kFirstRadio)];
 }
 
-void SciFinderSearchDialog::ClickedDisclosure()
-{
-    Resize(GetCheck(kDisclosure) == 1);
-}
+void SciFinderSearchDialog::ClickedDisclosure() { Resize(GetCheck(kDisclosure) == 1); }
 
 void SciFinderSearchDialog::Resize(bool expand)
 {

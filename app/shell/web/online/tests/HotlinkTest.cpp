@@ -33,12 +33,14 @@ TEST(HotlinkAddress, TheBaseURLSplitsAtItsSchemeAndFirstSlash)
         {"http://s.example.org/a/", "", "", "http://s.example.org/a/", 80, "", ""},
         // A one-letter host, shorter than the protocol.
         {"https://h/p/", "", "", "https://h/p/", 443, "", ""},
-        {"https://h/p/", "http", "mirror.example.org", "http://mirror.example.org/p/", 80, "http", "mirror.example.org"},
+        {"https://h/p/", "http", "mirror.example.org", "http://mirror.example.org/p/", 80, "http",
+         "mirror.example.org"},
         {"https://h/p/", "ftp", "", "ftp://h/p/", 443, "ftp", ""},
         {"no scheme here", "", "", std::nullopt, 0, "", ""},
     };
     for (const auto& c : cases) {
-        const std::optional<HotlinkAddress> address = SplitHotlinkBaseURL(c.base, c.alternativeProtocol, c.alternativeServer);
+        const std::optional<HotlinkAddress> address =
+            SplitHotlinkBaseURL(c.base, c.alternativeProtocol, c.alternativeServer);
         ASSERT_EQ(address.has_value(), c.namespaceText.has_value()) << c.base;
         if (!address)
             continue;
@@ -50,39 +52,41 @@ TEST(HotlinkAddress, TheBaseURLSplitsAtItsSchemeAndFirstSlash)
 TEST(HotlinkRequest, TheEnvelopeCarriesTheIdentifiersAndTheStructure)
 {
     const std::string request = MakeHotlinkRequest("https://h/p/", "0", "Q-1", "S-2", "QkFTRTY0");
-    const std::string expected =
-        "<soapenv:Envelope \r\n"
-        "xmlns:soapenv=\"http://schemas.xmlsoap.org/soap/envelope/\" \r\n"
-        "xmlns:liv=\"https://h/p/\"> \r\n"
-        "<soapenv:Header/> \r\n"
-        "<soapenv:Body> \r\n"
-        "<liv:doDBStructureSearch> \r\n"
-        "<liv:clientProgram>ZELVANE</liv:clientProgram> \r\n"
-        "<liv:version>14.0.0.117</liv:version> \r\n"
-        "<liv:serialNum>0</liv:serialNum> \r\n"
-        "<liv:queryID>Q-1</liv:queryID> \r\n"
-        "<liv:sessionID>S-2</liv:sessionID> \r\n"
-        "<liv:structFormat>BASE64_ZVX</liv:structFormat> \r\n"
-        "<liv:structString>QkFTRTY0</liv:structString> \r\n"
-        "<liv:searchType>EXACT</liv:searchType> \r\n"
-        "</liv:doDBStructureSearch> \r\n"
-        "</soapenv:Body> \r\n"
-        "</soapenv:Envelope> \r\n";
+    const std::string expected = "<soapenv:Envelope \r\n"
+                                 "xmlns:soapenv=\"http://schemas.xmlsoap.org/soap/envelope/\" \r\n"
+                                 "xmlns:liv=\"https://h/p/\"> \r\n"
+                                 "<soapenv:Header/> \r\n"
+                                 "<soapenv:Body> \r\n"
+                                 "<liv:doDBStructureSearch> \r\n"
+                                 "<liv:clientProgram>ZELVANE</liv:clientProgram> \r\n"
+                                 "<liv:version>14.0.0.117</liv:version> \r\n"
+                                 "<liv:serialNum>0</liv:serialNum> \r\n"
+                                 "<liv:queryID>Q-1</liv:queryID> \r\n"
+                                 "<liv:sessionID>S-2</liv:sessionID> \r\n"
+                                 "<liv:structFormat>BASE64_ZVX</liv:structFormat> \r\n"
+                                 "<liv:structString>QkFTRTY0</liv:structString> \r\n"
+                                 "<liv:searchType>EXACT</liv:searchType> \r\n"
+                                 "</liv:doDBStructureSearch> \r\n"
+                                 "</soapenv:Body> \r\n"
+                                 "</soapenv:Envelope> \r\n";
     EXPECT_EQ(request, expected);
 
     const TransactionMap transaction = MakeHotlinkTransaction(*SplitHotlinkBaseURL("https://h/p/", "", ""), request);
     EXPECT_EQ(WebServiceURL(transaction), "https://h:443/p/StructureWService.asmx");
-    EXPECT_EQ(boost::any_cast<std::string>(transaction.at("WebServceSOAPActionKey")), "\"https://h/p/doDBStructureSearch\"");
+    EXPECT_EQ(boost::any_cast<std::string>(transaction.at("WebServceSOAPActionKey")),
+              "\"https://h/p/doDBStructureSearch\"");
     EXPECT_EQ(boost::any_cast<long long>(transaction.at(kUniqueTransactionIDKey)), kHotlinkTransactionID);
-    EXPECT_EQ(boost::any_cast<TransactionContentType>(transaction.at("WebServiceContentTypeKey")), kTransactionContentXML);
+    EXPECT_EQ(boost::any_cast<TransactionContentType>(transaction.at("WebServiceContentTypeKey")),
+              kTransactionContentXML);
 }
 
 std::string Envelope(const std::string& period, const std::string& payload)
 {
     return "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope "
            "xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Header><ServerInfo><serverPeriod>" +
-        period + "</serverPeriod></ServerInfo></soap:Header><soap:Body><doDBStructureSearchResponse>"
-                 "<doDBStructureSearchResult><payLoad>" +
+        period +
+        "</serverPeriod></ServerInfo></soap:Header><soap:Body><doDBStructureSearchResponse>"
+        "<doDBStructureSearchResult><payLoad>" +
         payload + "</payLoad></doDBStructureSearchResult></doDBStructureSearchResponse></soap:Body></soap:Envelope>";
 }
 
@@ -160,8 +164,9 @@ TEST_F(Hotlink, TheSearchTakesOnlyItsOwnAnswers)
     EXPECT_EQ(palette.GetSearch().Accept(answered), 1);
     TransactionMap empty{{kUniqueTransactionIDKey, kHotlinkTransactionID}};
     EXPECT_EQ(palette.GetSearch().Accept(empty), 1);
-    EXPECT_EQ(palette.shown, (std::vector<std::pair<int, std::string>>{
-                                 {kMIMETypePlainText, "The host cannot be reached."}, {kMIMETypeHTML, "<html>hit"}}));
+    EXPECT_EQ(palette.shown,
+              (std::vector<std::pair<int, std::string>>{{kMIMETypePlainText, "The host cannot be reached."},
+                                                        {kMIMETypeHTML, "<html>hit"}}));
     EXPECT_EQ(palette.GetSearchPeriod(), 30);
     palette.MarkSearch();
     EXPECT_DOUBLE_EQ(palette.GetNextSearch(), compat::TickCount() / 60.0 + 30);
@@ -192,7 +197,8 @@ TEST_F(Hotlink, TheRequestReachesTheServiceAsSoap)
     ReceivedRequest seen;
     LocalHttpServer server([&](const ReceivedRequest& request) {
         seen = request;
-        return Response(200, "OK", Envelope("12", "&lt;html&gt;&lt;p&gt;Benzene&lt;/p&gt;"), "Content-Type: text/xml\r\n");
+        return Response(200, "OK", Envelope("12", "&lt;html&gt;&lt;p&gt;Benzene&lt;/p&gt;"),
+                        "Content-Type: text/xml\r\n");
     });
     const std::optional<HotlinkAddress> address =
         SplitHotlinkBaseURL("http://127.0.0.1:" + std::to_string(server.Port()) + "/hotlink/", "", "");

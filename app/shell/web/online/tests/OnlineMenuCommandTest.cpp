@@ -133,7 +133,8 @@ protected:
     }
     CommandStatus Run(const AuxData::Properties& properties)
     {
-        ToolbarContext::Command::SSetAuxDataForCommand(kItem, AuxData::SCreate(std::string("Item"), properties, nullptr));
+        ToolbarContext::Command::SSetAuxDataForCommand(kItem,
+                                                       AuxData::SCreate(std::string("Item"), properties, nullptr));
         return OnlineMenu(&document, kItem);
     }
     // Lets the program's runner deliver until no sheet waits or the service has seen `count`
@@ -223,7 +224,9 @@ TEST_F(OnlineMenuCommand, AStructureInItsOwnFormatIsFormEscaped)
     Service service("http://results/1");
     a->SetLassoed(true);
     b->SetLassoed(true);
-    EXPECT_EQ(Run({{"PostData", "mol="}, {"InputType", "SMI~"}, {"PostURL", service.server.URL("/post")},
+    EXPECT_EQ(Run({{"PostData", "mol="},
+                   {"InputType", "SMI~"},
+                   {"PostURL", service.server.URL("/post")},
                    {"LaunchURL", "http://browse/?"}}),
               0);
     Deliver();
@@ -249,9 +252,11 @@ TEST_F(OnlineMenuCommand, TheSearchDialogNotesACutSelectionAndPicksTheTarget)
         proxy = "http://new-proxy/";
         return 1;
     });
-    const AuxData::Properties item{{"PostData", "s="},      {"InputType", "SMI~"},
+    const AuxData::Properties item{{"PostData", "s="},
+                                   {"InputType", "SMI~"},
                                    {"PostURL", service.server.URL("/search")},
-                                   {"Dialog0", "SciFinderSearch"}, {"Target4", "?kind=reactant"}};
+                                   {"Dialog0", "SciFinderSearch"},
+                                   {"Target4", "?kind=reactant"}};
     EXPECT_EQ(Run(item), -128);
     EXPECT_TRUE(alerts->shown.empty());
     EXPECT_EQ(GetPrefString("sciFinderProxyURL"), "http://old-proxy/");

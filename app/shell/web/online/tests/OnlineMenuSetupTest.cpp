@@ -38,7 +38,8 @@ protected:
     }
     static std::vector<DynamicCommandDefinition> Published()
     {
-        return StatusBroadcaster::SGetSourcedStringArray(StatusBroadcaster::SGetDataSourceFromTag(kOnlineExtensionsTag));
+        return StatusBroadcaster::SGetSourcedStringArray(
+            StatusBroadcaster::SGetDataSourceFromTag(kOnlineExtensionsTag));
     }
     static std::vector<std::string> Texts()
     {

@@ -71,7 +71,8 @@ TEST(OnlineTransactionMap, ContentTypeAndHeadersFollowTheHeaderText)
     EXPECT_EQ(boost::any_cast<int>(form.at(kOnlineTransactionStepKey)), 1);
     EXPECT_EQ(boost::any_cast<std::string>(form.at(kOnlineTransactionGetStructureURLKey)), "G");
 
-    const TransactionMap own = MakeOnlineTransaction("http://h/", "", 8, 2, nullptr, "", "", "Content-Type: text/xml", "");
+    const TransactionMap own =
+        MakeOnlineTransaction("http://h/", "", 8, 2, nullptr, "", "", "Content-Type: text/xml", "");
     EXPECT_EQ(own.count("WebServiceContentTypeKey"), 0u);
     const TransactionMap bare = MakeOnlineTransaction("http://h/", "", 9, 2, nullptr, "", "", "", "");
     EXPECT_EQ(bare.count("WebServiceHeadersKey"), 0u);
@@ -153,16 +154,18 @@ TEST_F(OnlineTransactions, ErrorsAndAnswersWithoutAPlaceAreReported)
 {
     OnlineTransactionListener listener(runner);
     listener.AddTransaction("http://127.0.0.1:1/", {}, 1, nullptr, {}, "http://structure/", {}, "-5=No network#here");
-    TransactionMap failed = MakeOnlineTransaction("", {}, listener.GetTransactionID(), 1, nullptr, {}, {}, {},
-                                                  "-5=No network#here");
+    TransactionMap failed =
+        MakeOnlineTransaction("", {}, listener.GetTransactionID(), 1, nullptr, {}, {}, {}, "-5=No network#here");
     WriteWebServiceError(failed, -5, "The host cannot be reached.");
     EXPECT_EQ(listener.Accept(failed), 1);
-    TransactionMap none = MakeOnlineTransaction("", {}, listener.GetTransactionID(), 1, nullptr, {}, "http://s/", {}, {});
+    TransactionMap none =
+        MakeOnlineTransaction("", {}, listener.GetTransactionID(), 1, nullptr, {}, "http://s/", {}, {});
     none["WebServiceReplyKey"] = std::string("no_records_found");
     // Without a document there is nothing to answer into.
     EXPECT_EQ(listener.Accept(none), 1);
     ASSERT_EQ(alerts->shown.size(), 1u);
-    EXPECT_EQ(alerts->shown[0], std::make_pair(kOnlineMessageString, std::string("The host cannot be reached.(-5)No network\nhere")));
+    EXPECT_EQ(alerts->shown[0],
+              std::make_pair(kOnlineMessageString, std::string("The host cannot be reached.(-5)No network\nhere")));
     EXPECT_TRUE(opened.empty());
 }
 

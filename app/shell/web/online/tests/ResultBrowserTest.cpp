@@ -23,8 +23,11 @@ TEST(ResultBrowserPages, HtmlIsReadIntoLinesAndLinks)
         "<li><A HREF='mailto:x@example.org'>Mail</A><li><a name=top>no link</a><a href=\"#x\"></a></ul>"
         "last line</body></html>");
     EXPECT_EQ(page.title, "Hits & more");
-    EXPECT_EQ(page.lines, (std::vector<std::string>{"Results", "Benzene\xc2\xa0" "C6H6 \xc3\xa9\xce\xb1 &bogus; a < b",
-                                                      "First hit", "Mail", "no link", "last line"}));
+    EXPECT_EQ(page.lines,
+              (std::vector<std::string>{"Results",
+                                        "Benzene\xc2\xa0"
+                                        "C6H6 \xc3\xa9\xce\xb1 &bogus; a < b",
+                                        "First hit", "Mail", "no link", "last line"}));
     ASSERT_EQ(page.links.size(), 3u);
     EXPECT_EQ(page.links[0].href, "http://example.org/1?a=1&b=2");
     EXPECT_EQ(page.links[0].text, "First hit");
@@ -38,10 +41,8 @@ TEST(ResultBrowserPages, MalformedAndHugePagesStayBounded)
         std::string html;
         std::vector<std::string> lines;
     } cases[] = {
-        {"<p>open <b", {"open"}},
-        {"text <!-- never closed", {"text"}},
-        {"<script>never closed", {}},
-        {"&#99999999; &#x110000; &#;", {"&#99999999; \xef\xbf\xbd &#;"}},
+        {"<p>open <b", {"open"}},     {"text <!-- never closed", {"text"}},
+        {"<script>never closed", {}}, {"&#99999999; &#x110000; &#;", {"&#99999999; \xef\xbf\xbd &#;"}},
         {"<a href=>x</a>", {"x"}},
     };
     for (const auto& c : cases)
@@ -149,8 +150,9 @@ TEST_F(ResultBrowser, TheWindowShowsTheStartPageOrAwaitsContent)
     empty.Show(false);
 
     Idle browser;
-    browser.SetStartFile(Page("Start.htm", "<title>Start</title><p>Draw a structure.</p>"
-                                           "<a href=\"mailto:help@example.org\">Help</a>"));
+    browser.SetStartFile(Page("Start.htm",
+                              "<title>Start</title><p>Draw a structure.</p>"
+                              "<a href=\"mailto:help@example.org\">Help</a>"));
     browser.Show(true);
     const auto& controls = browser.GetBrowserWindow()->Controls();
     std::vector<std::string> titles;
