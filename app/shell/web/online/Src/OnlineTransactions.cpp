@@ -1,5 +1,6 @@
 #include "OnlineTransactions.h"
 
+#include "AppGlobals.h"
 #include "Document.h"
 #include "ErrorReporting.h"
 #include "MacError.h"
@@ -186,6 +187,9 @@ int OnlineTransactionListener::Handle(TransactionMap& transaction)
     const long* errorCode = Get<long>(transaction, "WebServiceErrorKey");
     Document* const* documentValue = Get<Document*>(transaction, kOnlineTransactionDocumentKey);
     Document* document = documentValue ? *documentValue : nullptr;
+    // The document may have been closed while the request was out: its answer then has no home.
+    if (document && gDocumentList.count(document) == 0)
+        document = nullptr;
     if (errorCode && *errorCode != 0) {
         std::string message = Text(transaction, "WebServiceErrorStringKey");
         if (transaction.count(kOnlineTransactionErrorsKey))

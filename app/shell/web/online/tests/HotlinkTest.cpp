@@ -3,6 +3,8 @@
 #include "AppModelTestBed.h"
 #include "GuiContext.h"
 #include "LocalHttpServer.h"
+#include "PlatformTestSupport.h"
+#include "PreferenceStore.h"
 #include "SOAPClient.h"
 #include "WebServiceRunner.h"
 
@@ -144,6 +146,8 @@ protected:
     }
     ~Hotlink() override { ToolbarContext::Context::SSetCurrentContext(nullptr); }
     compat::Headless& headless;
+    // "Hotlink Activation" is read from the preference files: the user's own are never seen.
+    platformtest::Sandbox sandbox{"hotlink"};
     testbed::TestServices services;
     std::shared_ptr<ToolbarContext::Context> context;
 };
@@ -190,6 +194,24 @@ TEST_F(Hotlink, WithoutADrawingTheStartPageIsAsked)
     palette.GetSearch().Update(&document);
     EXPECT_EQ(palette.startPages, 2);
     EXPECT_TRUE(palette.shown.empty());
+}
+
+TEST_F(Hotlink, ShowingThePaletteActivatesTheSearchAndLooksAgain)
+{
+    DatabaseGatewayToolBarMac palette;
+    EXPECT_FALSE(palette.GetSearch().IsActive());
+    palette.Show(true);
+    EXPECT_TRUE(palette.GetSearch().IsActive());
+    EXPECT_TRUE(palette.HasIdleTimer());
+    palette.Show(false);
+    EXPECT_FALSE(palette.GetSearch().IsActive());
+    EXPECT_FALSE(palette.HasIdleTimer());
+    // Turned off in its preference, the palette never searches.
+    WritePrefVariant(kHotlinkActivationKey, ZVVariant(false),
+                     DBWebServiceThread::SGetPreferenceSection("Application").c_str());
+    EXPECT_FALSE(DatabaseGatewayToolBar::IsDatabaseGatewayToolBarAvailable());
+    palette.GetSearch().Activate(true);
+    EXPECT_FALSE(palette.GetSearch().IsActive());
 }
 
 TEST_F(Hotlink, TheRequestReachesTheServiceAsSoap)

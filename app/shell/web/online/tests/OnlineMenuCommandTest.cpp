@@ -1,6 +1,7 @@
 #include "OnlineMenu.h"
 #include "OnlineTransactions.h"
 
+#include "AppGlobals.h"
 #include "AppModelTestBed.h"
 #include "ErrorReporting.h"
 #include "GuiCommands.h"
@@ -120,6 +121,7 @@ protected:
         context = ToolbarContext::Context::SCreate(30);
         ToolbarContext::Context::SSetCurrentContext(context);
         SetOnlineURLOpener([this](const std::string& url) { opened.push_back(url); });
+        gDocumentList.insert(&document);
         a = Make<TestAtom>(page);
         b = Make<TestAtom>(page);
         Connect(page, *a, *b);
@@ -130,6 +132,7 @@ protected:
         SetSearchKindDialog(nullptr);
         ToolbarContext::Command::SSetAuxDataForCommand(kItem, nullptr);
         ToolbarContext::Context::SSetCurrentContext(nullptr);
+        gDocumentList.erase(&document);
     }
     CommandStatus Run(const AuxData::Properties& properties)
     {

@@ -5,6 +5,7 @@
 #include "GuiContext.h"
 #include "GuiModelServices.h"
 #include "GuiStatusBroadcaster.h"
+#include "GuiToolbars.h"
 #include "GuiXml.h"
 
 #include "compatPlatform.h"
@@ -93,6 +94,21 @@ TEST_F(OnlineMenuSetup, EachEntryIsACommandWithItsPropertiesAndEnabling)
     ASSERT_TRUE(data);
     EXPECT_EQ(data->GetProperty("LaunchURL", {}), "http://a/page:8080");
     EXPECT_EQ(data->GetProperty("MenuItem", {}), "Open");
+}
+
+TEST_F(OnlineMenuSetup, TheAddOnToolbarsButtonFiresTheEntryOfItsTitle)
+{
+    const std::shared_ptr<LiteXMLParser> parser = LiteXMLParser::SCreate(
+        R"(<Toolbar uniqueID="AddOnToolbarID"><Button row="1" column="1"><Command command="Other"/></Button>)"
+        R"(<Button row="1" column="2"><Command command="Look Up"/></Button></Toolbar>)");
+    ASSERT_TRUE(XMLToolbars::ToolbarModel::SCreateAToolbar(parser, parser->GetNthElement(0)));
+    const auto toolbar =
+        std::dynamic_pointer_cast<XMLToolbars::ToolbarModel>(ToolbarContext::Context::SGetToolbarByID(kAddOnToolbarID));
+    ASSERT_TRUE(toolbar);
+    PublishOnlineMenu("MenuItem: Look &Up\nLaunchURL: http://a/\n\n");
+    ASSERT_EQ(Published().size(), 1u);
+    EXPECT_EQ(toolbar->GetItems()[1]->GetCommandID(), Published()[0].command);
+    EXPECT_NE(toolbar->GetItems()[0]->GetCommandID(), Published()[0].command);
 }
 
 TEST_F(OnlineMenuSetup, ARebuildFreesTheOldCommands)

@@ -1,6 +1,7 @@
 #include "OnlineTransactions.h"
 #include "OnlineQueryWindow.h"
 
+#include "AppGlobals.h"
 #include "AppModelTestBed.h"
 #include "LocalHttpServer.h"
 #include "SOAPClient.h"
@@ -173,6 +174,7 @@ TEST_F(OnlineTransactions, ALookUpAnswerStartsTheFollowUpForItsStructure)
 {
     testbed::TestDocument document;
     document.NewPage();
+    gDocumentList.insert(&document);
     OnlineTransactionListener listener(runner);
     listener.AddTransaction("http://127.0.0.1:1/", {}, 1, &document, {}, "http://127.0.0.1:1/structure?id=", {}, {});
     TransactionMap none = MakeOnlineTransaction("", {}, listener.GetTransactionID(), 1, &document, {},
@@ -187,6 +189,11 @@ TEST_F(OnlineTransactions, ALookUpAnswerStartsTheFollowUpForItsStructure)
     found["WebServiceReplyKey"] = std::string("1234");
     EXPECT_EQ(listener.Accept(found), 1);
     EXPECT_EQ(CountOnlineListeners(), kept + 1);
+    EXPECT_EQ(alerts->shown.size(), 1u);
+
+    // Once the document has closed, an answer for it is dropped.
+    gDocumentList.erase(&document);
+    EXPECT_EQ(listener.Accept(none), 1);
     EXPECT_EQ(alerts->shown.size(), 1u);
 }
 
