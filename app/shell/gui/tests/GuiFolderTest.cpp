@@ -265,7 +265,7 @@ TEST(ShippedGuiDescription, GivesTheMenuBarAndItsKeys)
     context->LoadGUIFolder(Ref(gui), u"en", product, kDefaultThemeID);
 
     const std::vector<DescribedMenu> menus = DescribedMainMenuBar();
-    ASSERT_EQ(menus.size(), 8u);
+    ASSERT_EQ(menus.size(), 9u);
     EXPECT_EQ(menus[0].title, "File");
     EXPECT_EQ(menus[1].title, "Edit");
     EXPECT_EQ(menus[2].title, "Structure");
@@ -273,7 +273,8 @@ TEST(ShippedGuiDescription, GivesTheMenuBarAndItsKeys)
     EXPECT_EQ(menus[4].title, "Text");
     EXPECT_EQ(menus[5].title, "Color");
     EXPECT_EQ(menus[6].title, "Window");
-    EXPECT_EQ(menus[7].title, "Help");
+    EXPECT_EQ(menus[7].title, "Online");
+    EXPECT_EQ(menus[8].title, "Help");
     ASSERT_FALSE(menus[0].items.empty());
     EXPECT_EQ(menus[0].items.back().title, "Quit");
     EXPECT_EQ(menus[0].items.back().command, quit);

@@ -16,6 +16,7 @@
 #include "CwDocument.h"
 #include "CwFile.h"
 #include "CwToolBar.h"
+#include "DatabaseGatewayToolBar.h"
 #include "DialogServices.h"
 #include "Document.h"
 #include "DocumentWindowLife.h"
@@ -41,6 +42,8 @@
 #include "NameToStructureFrontEnd.h"
 #include "NativePalettes.h"
 #include "NicknameFromSelection.h"
+#include "OnlineMenu.h"
+#include "OnlineQueryWindow.h"
 #include "PlasmidDialogs.h"
 #include "PlatformServices.h"
 #include "PreferenceItems.h"
@@ -233,6 +236,10 @@ void InstallApplicationServices()
     InstallFrontEndServices();
     // Before the GUI context is made: it numbers every installed source.
     InstallFolderMenuSources();
+    InstallOnlineMenuSource();
+    // Before the GUI description is read: its commands may name the online menu's handlers.
+    RegisterOnlineMenuFactories();
+    InstallOnlineSheetWindows();
     InstallToolServices();
     InstallTextObjectServices();
     InstallGraphicObjectServices();
@@ -315,6 +322,8 @@ int SetUp(bool headless)
     ToolbarContext::ZVSetupXMLToolbars(true);
     // The built-in palettes join the GUI context hidden; their commands show them.
     palettes::AddSpecializedToolBars();
+    // The hot-link palette joins hidden, when its preference allows it.
+    AddHotlinkPalette();
     SetUpMenus();
     ReadMRUList();
     ErrCheck(kStopAlert, DoNew(0), nullptr);

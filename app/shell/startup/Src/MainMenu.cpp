@@ -6,6 +6,7 @@
 #include "GuiContext.h"
 #include "GuiMenuBar.h"
 #include "MenuTitles.h"
+#include "OnlineMenu.h"
 #include "PlatformHooks.h"
 #include "ZvServices.h"
 #include "ZvViewService.h"
@@ -157,6 +158,8 @@ CommandNumber AcceleratorCommand(std::uint32_t keyCode, std::uint32_t modifiers)
 void SetUpMenus()
 {
     FontMgr_UpdateFontMenuSource();
+    // The online menu's entries come from its definitions file, before the menus show them.
+    SetupOnlineMenu();
     if (ShouldApp_SetMenus(7)) {
         // The menu update of a reason that asks for it belongs to the menus' own pass.
     }
