@@ -72,7 +72,7 @@ std::vector<ZVObject*> MoleculeObjects(ZVObject* representative)
     std::set<ZVObject*, ZVless> ordered(atoms.begin(), atoms.end());
     for (ZVAtom* member : atoms)
         for (ZVBond* bond : member->GetBonds())
-            if (bond && atoms.count(bond->GetAtom1()) && atoms.count(bond->OtherAtom(bond->GetAtom1())))
+            if (bond && atoms.count(bond->GetAtom1()) && atoms.count(bond->GetAtom2()))
                 ordered.insert(bond);
     return std::vector<ZVObject*>(ordered.begin(), ordered.end());
 }

@@ -139,6 +139,11 @@ inline AEDesc Element(DescType desiredClass, AEDesc container, std::int32_t inde
     return Specifier(desiredClass, std::move(container), formAbsolutePosition, Long(index));
 }
 
+inline OSErr Resolve(const AEDesc& specifier, AEDesc* token)
+{
+    return AEResolve(&specifier, 0, token);
+}
+
 inline AppleEvent Event(const char (&eventClass)[5], const char (&eventID)[5])
 {
     AppleEvent event;
