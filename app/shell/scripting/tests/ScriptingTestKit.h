@@ -8,6 +8,7 @@
 #include "ScriptingTokens.h"
 
 #include "AppGlobals.h"
+#include "CwFile.h"
 #include "AppModelTestBed.h"
 #include "compatAppleEvents.h"
 
@@ -30,8 +31,32 @@ public:
         closed.push_back(document);
         return 0;
     }
+    // Opens the next of the documents the test gave, recording the file's path and the view.
+    short App_OpenDocument(Document** out, CwFile* file, int viewType, std::uint32_t type) override
+    {
+        opened.push_back({file ? file->GetFullPathName() : std::string(), viewType, type});
+        if (toOpen.empty())
+            return -43;
+        *out = toOpen.front();
+        toOpen.erase(toOpen.begin());
+        return 0;
+    }
+    short MaybeSaveCurDocument(Document*, int, unsigned long mode, bool) override
+    {
+        askedModes.push_back(mode);
+        return askAnswer;
+    }
+    struct Opened {
+        std::string path;
+        int viewType;
+        std::uint32_t type;
+    };
     Document* front = nullptr;
     std::vector<Document*> closed;
+    std::vector<Document*> toOpen;
+    std::vector<Opened> opened;
+    std::vector<unsigned long> askedModes;
+    short askAnswer = 0;
 };
 
 // A document with a page, listed among the open documents while it lives.
