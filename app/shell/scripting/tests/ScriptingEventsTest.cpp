@@ -3,6 +3,8 @@
 #include "ScriptingTestKit.h"
 
 #include "CommandDispatch.h"
+#include "ResourceStrings.h"
+#include "compatResources.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +55,22 @@ TEST(ScriptingEventsTest, GetSetAndCountThroughTheTable)
     AppleEvent missing = Event("core", "getd");
     Put(missing, "----", Element(cAtom, DocumentByID(document), 3));
     EXPECT_EQ(Send(missing).status, errAENoSuchObject);
+}
+
+// A refusal's message comes from the program's numbered texts, worded for the client.
+TEST(ScriptingEventsTest, RefusalsCarryTheirMessage)
+{
+    ScriptingFixture fixture;
+    compat::UseResFile(compat::OpenApplicationResourceFile(TOLVARINE_STAGED_DATA));
+    for (std::int16_t id : {516, 527, 536, 635, 636, 637, 638, 639, 640, 641, 642, 643, 644, 662, 726, 727, 729, 730})
+        EXPECT_FALSE(Rsrc_GetString(id).empty()) << id;
+    OpenDocument document;
+    AppleEvent refused = Event("core", "setd");
+    Put(refused, "----", Property(DocumentByID(document), FourCC("BdSp")));
+    Put(refused, "data", Short(101));
+    const Answer answer = Send(refused);
+    EXPECT_EQ(answer.status, errAEEventFailed);
+    EXPECT_EQ(answer.ErrorText(), "the bond spacing must be from 1 to 100 percent");
 }
 
 TEST(ScriptingEventsTest, EventsAnsweredAsNotHandled)
