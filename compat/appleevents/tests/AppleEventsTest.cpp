@@ -1,5 +1,6 @@
 // The descriptor layer: codes, lists and records, coercions, dispatch with its reply and the
 // missed-keyword attribute, and resolution of specifiers through accessors.
+#include "compatAEStream.h"
 #include "compatAppleEvents.h"
 
 #include <gtest/gtest.h>
@@ -349,6 +350,60 @@ TEST_F(AppleEventsTest, MalformedSpecifiersAreRefused)
         deep = outer;
     }
     EXPECT_EQ(AEResolve(&deep, 0, &token), errAECorruptData);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AEStreamTest, FlatFormReadsBackAndRefusesMalformedInput)
+{
+    AppleEvent event;
+    AECreateAppleEvent(FourCC("core"), FourCC("getd"), nullptr, 0, 0, &event);
+    AEDesc container, key = Long(3), spec;
+    AEInitializeDesc(&container);
+    CreateObjSpecifier(FourCC("Atom"), &container, formAbsolutePosition, &key, false, &spec);
+    AEPutParamDesc(&event, keyDirectObject, &spec);
+    const std::string flat = compat::FlattenDesc(event);
+    AEDesc back;
+    ASSERT_EQ(compat::UnflattenDesc(flat.data(), flat.size(), &back), noErr);
+    EXPECT_EQ(compat::FlattenDesc(back), flat);
+    AEDesc param;
+    ASSERT_EQ(AEGetParamDesc(&back, keyDirectObject, typeWildCard, &param), noErr);
+    EXPECT_EQ(param.descriptorType, typeObjectSpecifier);
+
+    auto bytes = [](std::initializer_list<int> values) {
+        std::string s;
+        for (int v : values)
+            s.push_back(char(v));
+        return s;
+    };
+    const struct {
+        const char* name;
+        std::string input;
+    } malformed[] = {
+        {"empty", ""},
+        {"truncated", flat.substr(0, flat.size() - 1)},
+        {"trailing byte", flat + "x"},
+        {"unknown kind", bytes({9, 'T', 'E', 'X', 'T', 0, 0, 0, 0})},
+        {"length beyond the data", bytes({0, 'T', 'E', 'X', 'T', 0, 0, 0, 5, 'a'})},
+        {"count beyond the data", bytes({1, 'l', 'i', 's', 't', 0x7F, 0xFF, 0xFF, 0xFF})},
+        {"list with keywords", bytes({1, 'l', 'i', 's', 't', 0, 0, 0, 1, 'k', 'e', 'y', 's', 0, 'T', 'E', 'X', 'T', 0,
+                                      0, 0, 0})},
+        {"event of another type", bytes({3, 'r', 'e', 'c', 'o', 0, 0, 0, 0, 0, 0, 0, 0})},
+    };
+    for (const auto& row : malformed) {
+        AEDesc out;
+        EXPECT_EQ(compat::UnflattenDesc(row.input.data(), row.input.size(), &out), errAECorruptData) << row.name;
+        EXPECT_EQ(out.descriptorType, typeNull) << row.name;
+    }
+    // Lists nested beyond the bound.
+    std::string deep;
+    for (int i = 0; i <= kAEMaxDepth + 1; ++i)
+        deep += bytes({1, 'l', 'i', 's', 't', 0, 0, 0, 1, 0, 0, 0, 0});
+    deep += bytes({0, 'n', 'u', 'l', 'l', 0, 0, 0, 0});
+    AEDesc out;
+    EXPECT_EQ(compat::UnflattenDesc(deep.data(), deep.size(), &out), errAECorruptData);
 }
 
 }  // namespace
