@@ -27,6 +27,11 @@ void SetScriptingHost(ScriptingHost host);
 // Installs the 25 handlers, the 12 coercions and the object accessors; the first failing status.
 OSErr InstallAEHandlers();
 
+// Listens for events of other programs of this user on the user's socket, answered from the
+// event loop; false without a runtime directory or when the socket cannot be made.
+bool StartScriptingSocket();
+void StopScriptingSocket();
+
 // The application's handling of one event: counted as a scripting event while it runs, the
 // status shown to the user when the reply did not take it.
 OSErr HandleScriptingEvent(const AppleEvent& event, AppleEvent* reply);

@@ -26,6 +26,8 @@
 #include "ZvServices.h"
 #include "ZvShellService.h"
 #include "ZvViewService.h"
+#include "compatAESocket.h"
+#include "compatEvents.h"
 #include "compatTicks.h"
 
 #include <vector>
@@ -165,6 +167,44 @@ OSErr InstallAEHandlers()
         if (OSErr err = AEInstallCoercionHandler(row.from, row.to, row.handler, 0, row.isDesc, false))
             return err;
     return SetupAEAccessors();
+}
+
+namespace {
+
+struct SocketListener {
+    compat::AESocketServer server;
+    compat::EventLoopTimerRef timer = nullptr;
+};
+
+SocketListener& Listener()
+{
+    static SocketListener listener;
+    return listener;
+}
+
+}  // namespace
+
+bool StartScriptingSocket()
+{
+    SocketListener& listener = Listener();
+    if (listener.server.IsOpen())
+        return true;
+    const std::string path = compat::ScriptingSocketPath();
+    if (path.empty() || listener.server.Open(path, &HandleScriptingEvent) != noErr)
+        return false;
+    listener.timer = compat::InstallEventLoopTimer(0.2, 0.2, [](compat::EventLoopTimerRef) {
+        Listener().server.Poll();
+    });
+    return true;
+}
+
+void StopScriptingSocket()
+{
+    SocketListener& listener = Listener();
+    if (listener.timer && compat::IsEventLoopTimerInstalled(listener.timer))
+        compat::RemoveEventLoopTimer(listener.timer);
+    listener.timer = nullptr;
+    listener.server.Close();
 }
 
 OSErr HandleScriptingEvent(const AppleEvent& event, AppleEvent* reply)

@@ -331,6 +331,8 @@ int SetUp(bool headless)
     InstallScripting();
     if (!headless) {
         InstallCarbonEventHandlers();
+        // Other programs of this user reach the running window program; a batch run takes none.
+        StartScriptingSocket();
         // A batch run has no use for the tool palettes.
         ShowStartingXMLToolbars();
         // The template palettes open where they were at the last quit.
