@@ -17,8 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     const std::string flat = compat::FlattenDesc(desc);
     fuzzkit::Check(flat.size() == size && flat.compare(0, size, reinterpret_cast<const char*>(data), size) == 0);
-    for (DescType type : {typeChar, typeUTF16ExternalRepresentation, typeSInt32, typeIEEE64BitFloatingPoint,
-                          typeAEList, typeAERecord, typeType}) {
+    for (DescType type : {typeChar, typeUTF16ExternalRepresentation, typeSInt32, typeIEEE64BitFloatingPoint, typeAEList,
+                          typeAERecord, typeType}) {
         AEDesc out;
         if (AECoerceDesc(&desc, type, &out) != noErr)
             fuzzkit::Check(out.descriptorType == typeNull);

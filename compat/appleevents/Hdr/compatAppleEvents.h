@@ -27,7 +27,7 @@ using SRefCon = long;
 constexpr OSType FourCC(const char (&code)[5])
 {
     return (OSType(std::uint8_t(code[0])) << 24) | (OSType(std::uint8_t(code[1])) << 16) |
-           (OSType(std::uint8_t(code[2])) << 8) | OSType(std::uint8_t(code[3]));
+        (OSType(std::uint8_t(code[2])) << 8) | OSType(std::uint8_t(code[3]));
 }
 // The four characters of a code ("????" bytes as they stand).
 std::string FourCCText(OSType code);
@@ -238,8 +238,8 @@ OSErr AECreateAppleEvent(AEEventClass eventClass, AEEventID eventID, const AEAdd
                          std::int32_t transactionID, AppleEvent* result);
 OSErr AEPutParamPtr(AppleEvent* event, AEKeyword keyword, DescType type, const void* data, Size size);
 OSErr AEPutParamDesc(AppleEvent* event, AEKeyword keyword, const AEDesc* desc);
-OSErr AEGetParamPtr(const AppleEvent* event, AEKeyword keyword, DescType desiredType, DescType* typeCode,
-                    void* buffer, Size maximumSize, Size* actualSize);
+OSErr AEGetParamPtr(const AppleEvent* event, AEKeyword keyword, DescType desiredType, DescType* typeCode, void* buffer,
+                    Size maximumSize, Size* actualSize);
 OSErr AEGetParamDesc(const AppleEvent* event, AEKeyword keyword, DescType desiredType, AEDesc* result);
 OSErr AESizeOfParam(const AppleEvent* event, AEKeyword keyword, DescType* typeCode, Size* dataSize);
 OSErr AEPutAttributePtr(AppleEvent* event, AEKeyword keyword, DescType type, const void* data, Size size);

@@ -76,7 +76,7 @@ bool OwnPrivateFolder(const std::string& folder)
 {
     if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
         return false;
-    struct stat info {};
+    struct stat info { };
     if (::lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid())
         return false;
     if ((info.st_mode & 077) != 0 && ::chmod(folder.c_str(), 0700) != 0)
@@ -114,7 +114,7 @@ OSErr ReceiveFrame(int fd, AEDesc* desc)
     if (OSErr err = ReadAll(fd, reinterpret_cast<char*>(header), 4))
         return err;
     const std::size_t size = (std::size_t(header[0]) << 24) | (std::size_t(header[1]) << 16) |
-                             (std::size_t(header[2]) << 8) | std::size_t(header[3]);
+        (std::size_t(header[2]) << 8) | std::size_t(header[3]);
     if (size > kAEMaxFrameSize)
         return errAECorruptData;
     std::string bytes(size, '\0');
@@ -151,7 +151,7 @@ OSErr AESocketServer::Open(const std::string& path, Handler handler)
         !OwnPrivateFolder(path.substr(0, slash)))
         return paramErr;
     // A socket left by an earlier run of ours is replaced; anything else there stays.
-    struct stat info {};
+    struct stat info { };
     if (::lstat(path.c_str(), &info) == 0) {
         if (!S_ISSOCK(info.st_mode) || info.st_uid != ::geteuid())
             return paramErr;
@@ -217,7 +217,7 @@ void AESocketServer::Close()
         return;
     ::close(m_fd);
     m_fd = -1;
-    struct stat info {};
+    struct stat info { };
     if (::lstat(m_path.c_str(), &info) == 0 && S_ISSOCK(info.st_mode))
         ::unlink(m_path.c_str());
 }

@@ -47,14 +47,18 @@ constexpr std::size_t kMinNode = 9;
 
 class Reader {
 public:
-    Reader(const std::uint8_t* bytes, std::size_t size) : m_p(bytes), m_left(size) { }
+    Reader(const std::uint8_t* bytes, std::size_t size)
+        : m_p(bytes)
+        , m_left(size)
+    {
+    }
 
     bool Get32(std::uint32_t& value)
     {
         if (m_left < 4)
             return false;
         value = (std::uint32_t(m_p[0]) << 24) | (std::uint32_t(m_p[1]) << 16) | (std::uint32_t(m_p[2]) << 8) |
-                std::uint32_t(m_p[3]);
+            std::uint32_t(m_p[3]);
         Skip(4);
         return true;
     }

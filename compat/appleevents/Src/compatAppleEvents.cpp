@@ -20,10 +20,7 @@ std::string FourCCText(OSType code)
 
 namespace {
 
-bool Fits(Size size)
-{
-    return size >= 0 && std::size_t(size) <= kAEMaxDataSize;
-}
+bool Fits(Size size) { return size >= 0 && std::size_t(size) <= kAEMaxDataSize; }
 
 AEDescItem* FindItem(std::vector<AEDescItem>& items, AEKeyword keyword)
 {
@@ -98,19 +95,19 @@ std::vector<const AppleEvent*>& CurrentEvents()
 bool IsTextType(DescType type)
 {
     return type == typeChar || type == typeUTF8Text || type == typeCString || type == typeUnicodeText ||
-           type == typeUTF16ExternalRepresentation;
+        type == typeUTF16ExternalRepresentation;
 }
 
 bool IsNumberType(DescType type)
 {
     return type == typeSInt16 || type == typeSInt32 || type == typeUInt32 || type == typeIEEE64BitFloatingPoint ||
-           type == typeIEEE32BitFloatingPoint || type == typeBoolean || type == typeTrue || type == typeFalse;
+        type == typeIEEE32BitFloatingPoint || type == typeBoolean || type == typeTrue || type == typeFalse;
 }
 
 bool IsCodeType(DescType type)
 {
     return type == typeEnumerated || type == typeType || type == typeKeyword || type == typeProperty ||
-           type == typeAbsoluteOrdinal;
+        type == typeAbsoluteOrdinal;
 }
 
 template <class T>
@@ -390,8 +387,9 @@ OSErr BuiltInCoercion(const AEDesc& desc, DescType toType, AEDesc* result)
 {
     const DescType from = desc.descriptorType;
     if (desc.IsRecord() && desc.kind != AEDesc::Kind::Event) {
-        if (toType == typeAERecord || (from == typeAERecord && toType != typeAEList && !IsTextType(toType) &&
-                                       !IsNumberType(toType) && !IsCodeType(toType) && toType != typeNull)) {
+        if (toType == typeAERecord ||
+            (from == typeAERecord && toType != typeAEList && !IsTextType(toType) && !IsNumberType(toType) &&
+             !IsCodeType(toType) && toType != typeNull)) {
             *result = desc;
             result->descriptorType = toType;
             return noErr;
@@ -429,7 +427,8 @@ OSErr BuiltInCoercion(const AEDesc& desc, DescType toType, AEDesc* result)
         if (IsCodeType(toType))
             return MakeValue(toType, code, result);
         if (toType == typeSInt32 || toType == typeUInt32)
-            return toType == typeSInt32 ? MakeValue(toType, std::int32_t(code), result) : MakeValue(toType, code, result);
+            return toType == typeSInt32 ? MakeValue(toType, std::int32_t(code), result)
+                                        : MakeValue(toType, code, result);
         if (IsTextType(toType))
             return TextTo(FourCCText(code), toType, result);
         return errAECoercionFail;
@@ -444,7 +443,7 @@ OSErr BuiltInCoercion(const AEDesc& desc, DescType toType, AEDesc* result)
         }
         if (IsCodeType(toType) && text.size() == 4) {
             const OSType code = (OSType(std::uint8_t(text[0])) << 24) | (OSType(std::uint8_t(text[1])) << 16) |
-                                (OSType(std::uint8_t(text[2])) << 8) | OSType(std::uint8_t(text[3]));
+                (OSType(std::uint8_t(text[2])) << 8) | OSType(std::uint8_t(text[3]));
             return MakeValue(toType, code, result);
         }
         return errAECoercionFail;
@@ -500,10 +499,7 @@ OSErr AEDuplicateDesc(const AEDesc* desc, AEDesc* result)
     return noErr;
 }
 
-Size AEGetDescDataSize(const AEDesc* desc)
-{
-    return desc && !desc->IsAggregate() ? Size(desc->data.size()) : 0;
-}
+Size AEGetDescDataSize(const AEDesc* desc) { return desc && !desc->IsAggregate() ? Size(desc->data.size()) : 0; }
 
 OSErr AEGetDescData(const AEDesc* desc, void* buffer, Size maximumSize)
 {
@@ -638,8 +634,8 @@ OSErr AEGetKeyDesc(const AERecord* record, AEKeyword keyword, DescType desiredTy
     const AEDescItem* item = FindItem(record->items, keyword);
     if (!item)
         return errAEDescNotFound;
-    if (record->kind == AEDesc::Kind::Event && std::find(record->fetched.begin(), record->fetched.end(), keyword) ==
-                                                   record->fetched.end())
+    if (record->kind == AEDesc::Kind::Event &&
+        std::find(record->fetched.begin(), record->fetched.end(), keyword) == record->fetched.end())
         record->fetched.push_back(keyword);
     return AECoerceDesc(&item->desc, desiredType, result);
 }
@@ -914,8 +910,7 @@ OSErr DispatchAppleEvent(const AppleEvent& event, AppleEvent* reply)
     CurrentEvents().push_back(&event);
     const OSErr status = row->second.handler(&event, &localReply, row->second.refcon);
     CurrentEvents().pop_back();
-    if (status != noErr && localReply.kind == AEDesc::Kind::Event &&
-        !FindItem(localReply.items, keyErrorNumber)) {
+    if (status != noErr && localReply.kind == AEDesc::Kind::Event && !FindItem(localReply.items, keyErrorNumber)) {
         std::int16_t code = status;
         AEPutParamPtr(&localReply, keyErrorNumber, typeSInt16, &code, 2);
     }

@@ -304,7 +304,8 @@ OSErr Resolve(const AEDesc& spec, int depth, const AEDesc* examined, AEDesc* tok
     if (ReadCode(spec, keyAEDesiredClass, desiredClass) || ReadCode(spec, keyAEKeyForm, form))
         return errAENotAnObjSpec;
     AEDesc from, key;
-    if (AEGetKeyDesc(&spec, keyAEContainer, typeWildCard, &from) || AEGetKeyDesc(&spec, keyAEKeyData, typeWildCard, &key))
+    if (AEGetKeyDesc(&spec, keyAEContainer, typeWildCard, &from) ||
+        AEGetKeyDesc(&spec, keyAEKeyData, typeWildCard, &key))
         return errAENotAnObjSpec;
     AEDesc container;
     if (OSErr err = Resolve(from, depth + 1, examined, &container))
@@ -391,10 +392,7 @@ OSErr CreateRangeDescriptor(AEDesc* start, AEDesc* stop, bool disposeInputs, AED
     return noErr;
 }
 
-OSErr AEObjectInit()
-{
-    return noErr;
-}
+OSErr AEObjectInit() { return noErr; }
 
 OSErr AESetObjectCallbacks(OSLCompareProcPtr compare, OSLCountProcPtr count)
 {
@@ -424,10 +422,7 @@ OSErr AEResolve(const AEDesc* objectSpecifier, short, AEDesc* token)
 
 namespace compat {
 
-void detail::ResetObjectTables()
-{
-    Tables() = ObjectTables{};
-}
+void detail::ResetObjectTables() { Tables() = ObjectTables{}; }
 
 void ResetAppleEventTablesForTesting()
 {

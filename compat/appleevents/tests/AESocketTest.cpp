@@ -51,15 +51,16 @@ protected:
 TEST_F(AESocketTest, RepliesOverThePrivateSocket)
 {
     compat::AESocketServer server;
-    ASSERT_EQ(server.Open(path, [](const AppleEvent& event, AppleEvent* reply) {
-        AEDesc value;
-        if (OSErr err = AEGetParamDesc(&event, keyDirectObject, typeChar, &value))
-            return err;
-        AEPutParamDesc(reply, keyDirectObject, &value);
-        return OSErr(0);
-    }),
+    ASSERT_EQ(server.Open(path,
+                          [](const AppleEvent& event, AppleEvent* reply) {
+                              AEDesc value;
+                              if (OSErr err = AEGetParamDesc(&event, keyDirectObject, typeChar, &value))
+                                  return err;
+                              AEPutParamDesc(reply, keyDirectObject, &value);
+                              return OSErr(0);
+                          }),
               noErr);
-    struct stat info {};
+    struct stat info { };
     ASSERT_EQ(::stat(path.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
     ASSERT_EQ(::stat((root / "tolvarine").c_str(), &info), 0);

@@ -24,10 +24,7 @@ AEDesc Text(const std::string& text)
     return desc;
 }
 
-std::string Bytes(const AEDesc& desc)
-{
-    return std::string(desc.data.begin(), desc.data.end());
-}
+std::string Bytes(const AEDesc& desc) { return std::string(desc.data.begin(), desc.data.end()); }
 
 class AppleEventsTest : public ::testing::Test {
 protected:
@@ -248,10 +245,7 @@ AEDesc ElementSpec(DescType form, AEDesc key)
     return spec;
 }
 
-OSErr Resolve(const AEDesc& spec, short flags, AEDesc* token)
-{
-    return AEResolve(&spec, flags, token);
-}
+OSErr Resolve(const AEDesc& spec, short flags, AEDesc* token) { return AEResolve(&spec, flags, token); }
 
 std::vector<std::int32_t> Indices(const AEDesc& token)
 {
@@ -388,8 +382,8 @@ TEST(AEStreamTest, FlatFormReadsBackAndRefusesMalformedInput)
         {"unknown kind", bytes({9, 'T', 'E', 'X', 'T', 0, 0, 0, 0})},
         {"length beyond the data", bytes({0, 'T', 'E', 'X', 'T', 0, 0, 0, 5, 'a'})},
         {"count beyond the data", bytes({1, 'l', 'i', 's', 't', 0x7F, 0xFF, 0xFF, 0xFF})},
-        {"list with keywords", bytes({1, 'l', 'i', 's', 't', 0, 0, 0, 1, 'k', 'e', 'y', 's', 0, 'T', 'E', 'X', 'T', 0,
-                                      0, 0, 0})},
+        {"list with keywords",
+         bytes({1, 'l', 'i', 's', 't', 0, 0, 0, 1, 'k', 'e', 'y', 's', 0, 'T', 'E', 'X', 'T', 0, 0, 0, 0})},
         {"event of another type", bytes({3, 'r', 'e', 'c', 'o', 0, 0, 0, 0, 0, 0, 0, 0})},
     };
     for (const auto& row : malformed) {

@@ -24,7 +24,11 @@ public:
     static std::shared_ptr<AEHandler> SCreate(const ZVObject* object);
 
 protected:
-    AEHandler(const ZVObject* object, DescType aeClass) : m_object(object), m_class(aeClass) { }
+    AEHandler(const ZVObject* object, DescType aeClass)
+        : m_object(object)
+        , m_class(aeClass)
+    {
+    }
 
 private:
     const ZVObject* m_object;
@@ -34,7 +38,10 @@ private:
 // Tables, TLC plates and alternative groups answer every property with nothing.
 class AEHandlerWithoutData : public AEHandler {
 public:
-    AEHandlerWithoutData(const ZVObject* object, DescType aeClass) : AEHandler(object, aeClass) { }
+    AEHandlerWithoutData(const ZVObject* object, DescType aeClass)
+        : AEHandler(object, aeClass)
+    {
+    }
     OSErr AEGetData(OSType, AEDesc*) const override { return noErr; }
 };
 

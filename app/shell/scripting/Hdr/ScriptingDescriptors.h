@@ -18,7 +18,6 @@ struct WritingCode {
     std::int16_t theLangCode = 0;
 };
 
-
 inline constexpr DescType typeSMILES = FourCC("Smls");
 inline constexpr DescType typeStyledTextRecord = FourCC("tTXT");
 inline constexpr DescType typeScrapStyles = FourCC("styl");
@@ -70,7 +69,10 @@ OSErr CheckErrorReply(const AppleEvent& reply, OSErr defaultStatus);
 class StAEDesc : public AEDesc {
 public:
     StAEDesc() = default;
-    explicit StAEDesc(const AEDesc& desc) : AEDesc(desc) { }
+    explicit StAEDesc(const AEDesc& desc)
+        : AEDesc(desc)
+    {
+    }
     ~StAEDesc() { AEDisposeDesc(this); }
     StAEDesc(const StAEDesc&) = delete;
     StAEDesc& operator=(const StAEDesc&) = delete;

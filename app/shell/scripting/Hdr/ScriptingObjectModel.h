@@ -24,8 +24,8 @@ OSErr DocFromNullAccessor(DescType desiredClass, const AEDesc* container, DescTy
                           const AEDesc* keyData, AEDesc* token, SRefCon refcon);
 OSErr WindowFromApplicationAccessor(DescType desiredClass, const AEDesc* container, DescType containerClass,
                                     DescType keyForm, const AEDesc* keyData, AEDesc* token, SRefCon refcon);
-OSErr CommandFromNullAccessor(DescType desiredClass, const AEDesc* container, DescType containerClass,
-                              DescType keyForm, const AEDesc* keyData, AEDesc* token, SRefCon refcon);
+OSErr CommandFromNullAccessor(DescType desiredClass, const AEDesc* container, DescType containerClass, DescType keyForm,
+                              const AEDesc* keyData, AEDesc* token, SRefCon refcon);
 OSErr PictureFromDocumentAccessor(DescType desiredClass, const AEDesc* container, DescType containerClass,
                                   DescType keyForm, const AEDesc* keyData, AEDesc* token, SRefCon refcon);
 OSErr WindowFromDocumentAccessor(DescType desiredClass, const AEDesc* container, DescType containerClass,

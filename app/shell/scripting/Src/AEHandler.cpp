@@ -27,20 +27,23 @@ namespace {
 
 class KindHandler : public AEHandler {
 public:
-    KindHandler(const ZVObject* object, DescType aeClass) : AEHandler(object, aeClass) { }
+    KindHandler(const ZVObject* object, DescType aeClass)
+        : AEHandler(object, aeClass)
+    {
+    }
 };
 
 class PlainHandler : public AEHandler {
 public:
-    explicit PlainHandler(const ZVObject* object) : AEHandler(object, 0) { }
+    explicit PlainHandler(const ZVObject* object)
+        : AEHandler(object, 0)
+    {
+    }
 };
 
 }  // namespace
 
-std::shared_ptr<AEHandler> AEHandler::SCreate(const ZVObject* object)
-{
-    return std::make_shared<PlainHandler>(object);
-}
+std::shared_ptr<AEHandler> AEHandler::SCreate(const ZVObject* object) { return std::make_shared<PlainHandler>(object); }
 
 OSErr AEHandler::AEGetDefaultData(OSType property, AEDesc* out) const
 {
@@ -87,7 +90,8 @@ OSErr AEHandler::AEGetDefaultData(OSType property, AEDesc* out) const
 }
 
 ZVPictDescAEHandlerMac::ZVPictDescAEHandlerMac(const ZVPictDesc* picture)
-    : AEHandler(picture, cPicture), m_picture(picture)
+    : AEHandler(picture, cPicture)
+    , m_picture(picture)
 {
 }
 

@@ -102,15 +102,9 @@ OSErr MyAEPutParamPtr(AppleEvent* event, AEKeyword keyword, DescType type, const
     return AEPutParamPtr(event, keyword, type, bytes, size);
 }
 
-OSErr MyAEPutDesc(AEDescList* list, long index, const AEDesc* desc)
-{
-    return AEPutDesc(list, index, desc);
-}
+OSErr MyAEPutDesc(AEDescList* list, long index, const AEDesc* desc) { return AEPutDesc(list, index, desc); }
 
-OSErr MyAEResolve(const AEDesc* specifier, short flags, AEDesc* token)
-{
-    return AEResolve(specifier, flags, token);
-}
+OSErr MyAEResolve(const AEDesc* specifier, short flags, AEDesc* token) { return AEResolve(specifier, flags, token); }
 
 OSErr DescriptorToPropertyDescriptor(const AEDesc* container, OSType property, AEDesc* out)
 {
@@ -129,10 +123,7 @@ OSErr DescriptorToIndexedElement(const AEDesc* container, long index, DescType d
     return CreateObjSpecifier(desiredClass, &from, formAbsolutePosition, &key, true, out);
 }
 
-Document* StAEDesc::GetDocumentFromData() const
-{
-    return GetDocumentFromData(*this);
-}
+Document* StAEDesc::GetDocumentFromData() const { return GetDocumentFromData(*this); }
 
 Document* StAEDesc::GetDocumentFromData(const AEDesc& token)
 {
@@ -240,15 +231,12 @@ OSErr DisposeHighLevelEvent(const AppleEvent* event, AppleEvent* reply, OSErr st
 bool ReportThisHLEventError(OSErr status)
 {
     return sReportHLError && status != kNoProcessWithSignature && status != errAEEventNotHandled && status != -609 &&
-           status != -608;
+        status != -608;
 }
 
 // ---- coercions ----
 
-WritingCode KeyboardWritingCode()
-{
-    return WritingCode{0, 0};
-}
+WritingCode KeyboardWritingCode() { return WritingCode{0, 0}; }
 
 OSErr CoerceRGBColorToList(DescType, const void* data, Size size, DescType, SRefCon, AEDesc* result)
 {
@@ -281,8 +269,7 @@ OSErr CoerceListToRGBColor(const AEDesc* from, DescType, SRefCon, AEDesc* result
     return AECreateDesc(typeRGBColor, &color, sizeof color, result);
 }
 
-OSErr CreateAEText(const WritingCode* writingCode, Size length, const char* text, const std::string* style,
-                   AEDesc* out)
+OSErr CreateAEText(const WritingCode* writingCode, Size length, const char* text, const std::string* style, AEDesc* out)
 {
     AERecord record;
     AECreateList(nullptr, 0, true, &record);

@@ -82,7 +82,8 @@ FinderFileType FormatNamed(const std::string& name)
     return 0;
 }
 
-OSErr NotHandled(const AppleEvent* event, AppleEvent* reply, std::initializer_list<std::pair<AEKeyword, DescType>> params)
+OSErr NotHandled(const AppleEvent* event, AppleEvent* reply,
+                 std::initializer_list<std::pair<AEKeyword, DescType>> params)
 {
     for (const auto& [keyword, type] : params) {
         StAEDesc value;
@@ -95,17 +96,11 @@ OSErr NotHandled(const AppleEvent* event, AppleEvent* reply, std::initializer_li
     return DisposeHighLevelEvent(event, reply, errAEEventNotHandled);
 }
 
-bool HasReply(const AppleEvent* reply)
-{
-    return reply && reply->descriptorType != typeNull;
-}
+bool HasReply(const AppleEvent* reply) { return reply && reply->descriptorType != typeNull; }
 
 }  // namespace
 
-void SetScriptingHost(ScriptingHost host)
-{
-    Host() = std::move(host);
-}
+void SetScriptingHost(ScriptingHost host) { Host() = std::move(host); }
 
 OSErr InstallAEHandlers()
 {
@@ -192,9 +187,8 @@ bool StartScriptingSocket()
     const std::string path = compat::ScriptingSocketPath();
     if (path.empty() || listener.server.Open(path, &HandleScriptingEvent) != noErr)
         return false;
-    listener.timer = compat::InstallEventLoopTimer(0.2, 0.2, [](compat::EventLoopTimerRef) {
-        Listener().server.Poll();
-    });
+    listener.timer =
+        compat::InstallEventLoopTimer(0.2, 0.2, [](compat::EventLoopTimerRef) { Listener().server.Poll(); });
     return true;
 }
 
@@ -223,10 +217,7 @@ OSErr HandleScriptingEvent(const AppleEvent& event, AppleEvent* reply)
 
 // ---- the application ----
 
-OSErr HandleAEAnswer(const AppleEvent*, AppleEvent*, SRefCon)
-{
-    return noErr;
-}
+OSErr HandleAEAnswer(const AppleEvent*, AppleEvent*, SRefCon) { return noErr; }
 
 OSErr HandleAEOpenApplication(const AppleEvent*, AppleEvent*, SRefCon)
 {
@@ -690,7 +681,7 @@ OSErr HandleAEStructToPict(const AppleEvent* event, AppleEvent* reply, SRefCon)
     const bool binary = bytes.compare(0, 8, "VjZV0100") == 0;
     auto isHeader = [](const std::string& b, std::size_t at) {
         return b.size() >= at + 4 && std::uint8_t(b[at]) >= 0x31 && std::uint8_t(b[at]) <= 0x7A && b[at + 1] == 'R' &&
-               b[at + 2] == 'T' && b[at + 3] == 'S';
+            b[at + 2] == 'T' && b[at + 3] == 'S';
     };
     static const std::string kLegacyPrefix("DTVZ\0\0", 6);
     if (!binary && isHeader(bytes, 0))

@@ -13,7 +13,7 @@ namespace {
 bool IsTextKind(DescType type)
 {
     return type == typeStyledText || type == typeChar || type == typeCString ||
-           type == typeUTF16ExternalRepresentation || type == typeUTF8Text || type == typeUnicodeText;
+        type == typeUTF16ExternalRepresentation || type == typeUTF8Text || type == typeUnicodeText;
 }
 
 int HexDigit(char c)
@@ -105,7 +105,7 @@ OSErr CwFileCreateFromAEDesc(const AEDesc& desc, std::unique_ptr<CwFile>& file)
     std::string folder = path.substr(0, path.find_last_of('/'));
     if (folder.empty())
         folder = "/";
-    struct stat info {};
+    struct stat info { };
     if (stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
         return kFileNotFound;
     file = std::make_unique<CwFile>();

@@ -39,19 +39,13 @@ OSErr KeyShort(const AEDesc& key, std::int16_t& value)
 {
     return MyAECoerceDescPtr(key, typeSInt16, &value, 2, nullptr);
 }
-OSErr KeyLong(const AEDesc& key, std::int32_t& value)
-{
-    return MyAECoerceDescPtr(key, typeSInt32, &value, 4, nullptr);
-}
+OSErr KeyLong(const AEDesc& key, std::int32_t& value) { return MyAECoerceDescPtr(key, typeSInt32, &value, 4, nullptr); }
 OSErr KeyUnsigned(const AEDesc& key, std::uint32_t& value)
 {
     return MyAECoerceDescPtr(key, typeUInt32, &value, 4, nullptr);
 }
 
-bool IsIDForm(DescType form)
-{
-    return form == formUniqueID || form == FourCC("id  ");
-}
+bool IsIDForm(DescType form) { return form == formUniqueID || form == FourCC("id  "); }
 
 std::vector<ZVObject*> Ordered(const ZvSelection* selection)
 {
@@ -114,22 +108,13 @@ std::vector<compat::Window*> ScriptableWindows()
     return windows;
 }
 
-bool IsGreeting(compat::Window* window)
-{
-    return sGreetingWindowTest && sGreetingWindowTest(window);
-}
+bool IsGreeting(compat::Window* window) { return sGreetingWindowTest && sGreetingWindowTest(window); }
 
 }  // namespace
 
-void SetGreetingWindowTest(GreetingWindowTest test)
-{
-    sGreetingWindowTest = test;
-}
+void SetGreetingWindowTest(GreetingWindowTest test) { sGreetingWindowTest = test; }
 
-bool IsGreetingWindow(compat::Window* window)
-{
-    return IsGreeting(window);
-}
+bool IsGreetingWindow(compat::Window* window) { return IsGreeting(window); }
 
 compat::Window* NextAEWindow(compat::Window* window)
 {
@@ -306,8 +291,8 @@ OSErr WindowFromApplicationAccessor(DescType, const AEDesc*, DescType, DescType 
     return MakeToken(cWindow, WindowTokenRecord{kSelfProperty, found}, token);
 }
 
-OSErr CommandFromNullAccessor(DescType, const AEDesc*, DescType, DescType keyForm, const AEDesc* keyData,
-                              AEDesc* token, SRefCon)
+OSErr CommandFromNullAccessor(DescType, const AEDesc*, DescType, DescType keyForm, const AEDesc* keyData, AEDesc* token,
+                              SRefCon)
 {
     AEInitializeDesc(token);
     CommandNumber command = 0;
@@ -330,8 +315,8 @@ OSErr CommandFromNullAccessor(DescType, const AEDesc*, DescType, DescType keyFor
     return MakeToken(cCommand, CommandTokenRecord{kSelfProperty, std::uint32_t(command)}, token);
 }
 
-OSErr PictureFromDocumentAccessor(DescType, const AEDesc* container, DescType, DescType keyForm,
-                                  const AEDesc* keyData, AEDesc* token, SRefCon)
+OSErr PictureFromDocumentAccessor(DescType, const AEDesc* container, DescType, DescType keyForm, const AEDesc* keyData,
+                                  AEDesc* token, SRefCon)
 {
     AEInitializeDesc(token);
     Document* document = ReadRecord<DocumentTokenRecord>(*container).document;
@@ -370,8 +355,8 @@ OSErr PictureFromDocumentAccessor(DescType, const AEDesc* container, DescType, D
     return MakeToken(cPicture, ZVObjectTokenRecord{kSelfProperty, document, found}, token);
 }
 
-OSErr WindowFromDocumentAccessor(DescType, const AEDesc* container, DescType, DescType keyForm,
-                                 const AEDesc* keyData, AEDesc* token, SRefCon)
+OSErr WindowFromDocumentAccessor(DescType, const AEDesc* container, DescType, DescType keyForm, const AEDesc* keyData,
+                                 AEDesc* token, SRefCon)
 {
     AEInitializeDesc(token);
     Document* document = ReadRecord<DocumentTokenRecord>(*container).document;

@@ -37,19 +37,13 @@ OSErr Short(std::int32_t value, AEDesc* out)
     const std::int16_t v = std::int16_t(value);
     return AECreateDesc(typeSInt16, &v, 2, out);
 }
-OSErr Long(std::int32_t value, AEDesc* out)
-{
-    return AECreateDesc(typeSInt32, &value, 4, out);
-}
+OSErr Long(std::int32_t value, AEDesc* out) { return AECreateDesc(typeSInt32, &value, 4, out); }
 OSErr Bool(bool value, AEDesc* out)
 {
     const std::uint8_t v = value ? 1 : 0;
     return AECreateDesc(typeBoolean, &v, 1, out);
 }
-OSErr Code(DescType type, OSType code, AEDesc* out)
-{
-    return AECreateDesc(type, &code, 4, out);
-}
+OSErr Code(DescType type, OSType code, AEDesc* out) { return AECreateDesc(type, &code, 4, out); }
 OSErr Color(const ZVColor& color, AEDesc* out)
 {
     const RGBColor rgb{color.red, color.green, color.blue};
@@ -123,10 +117,7 @@ OSErr ApplicationData(OSType property, AEDesc* out)
     }
 }
 
-std::int32_t Setting(const Document& document, int id)
-{
-    return document.GetDrawSetting(ZVXDatumID(id)).AsInt();
-}
+std::int32_t Setting(const Document& document, int id) { return document.GetDrawSetting(ZVXDatumID(id)).AsInt(); }
 
 OSErr DocumentData(OSType property, Document* document, AEDesc* out)
 {
@@ -406,8 +397,8 @@ OSErr AECreateTextStyleDesc(std::uint8_t face, AEDesc* out)
         OSType style;
         bool set;
     } styles[] = {
-        {FourCC("bold"), (face & 1) != 0},  {FourCC("ital"), (face & 2) != 0},  {FourCC("outl"), (face & 8) != 0},
-        {FourCC("shad"), (face & 16) != 0}, {FourCC("undl"), (face & 4) != 0},  {FourCC("spsc"), super && !sub},
+        {FourCC("bold"), (face & 1) != 0},  {FourCC("ital"), (face & 2) != 0}, {FourCC("outl"), (face & 8) != 0},
+        {FourCC("shad"), (face & 16) != 0}, {FourCC("undl"), (face & 4) != 0}, {FourCC("spsc"), super && !sub},
         {FourCC("sbsc"), sub && !super},    {FourCC("ForS"), sub && super},
     };
     for (const auto& s : styles)

@@ -23,7 +23,7 @@ bool Code(const char* text, OSType& code)
     if (std::strlen(text) != 4)
         return false;
     code = (OSType(std::uint8_t(text[0])) << 24) | (OSType(std::uint8_t(text[1])) << 16) |
-           (OSType(std::uint8_t(text[2])) << 8) | OSType(std::uint8_t(text[3]));
+        (OSType(std::uint8_t(text[2])) << 8) | OSType(std::uint8_t(text[3]));
     return true;
 }
 

@@ -25,15 +25,9 @@ AEDesc Read(const AEDesc& specifier, DescType type, OSErr* status = nullptr)
     return out;
 }
 
-OSErr Set(const AEDesc& specifier, const AEDesc& value)
-{
-    return SetObjectData(&specifier, &value);
-}
+OSErr Set(const AEDesc& specifier, const AEDesc& value) { return SetObjectData(&specifier, &value); }
 
-AEDesc Application()
-{
-    return Null();
-}
+AEDesc Application() { return Null(); }
 
 TEST(ObjectDataTest, DocumentProperties)
 {
@@ -78,16 +72,19 @@ TEST(ObjectDataTest, SettingDocumentSettingsChecksTheirRanges)
     ScriptingFixture fixture;
     OpenDocument document;
     document.SetDrawSetting(ZVXDatumID(2053), ZVVariant(std::int32_t(300)));  // bond length
-    document.SetDrawSetting(ZVXDatumID(2055), ZVVariant(std::int32_t(20)));   // line width
+    document.SetDrawSetting(ZVXDatumID(2055), ZVVariant(std::int32_t(20)));  // line width
     const struct {
         OSType property;
         std::int16_t value;
         OSErr status;
     } rows[] = {
-        {FourCC("BdSp"), 12, noErr}, {FourCC("BdSp"), 0, 636},   {FourCC("BdSp"), 101, 636}, {FourCC("BldW"), 19, 639},  {FourCC("BldW"), 20, noErr},
-        {FourCC("LinW"), 1440, 642}, {FourCC("LinW"), 1439, noErr}, {FourCC("HshS"), 300, 641}, {FourCC("HshS"), 0, 641}, {FourCC("HshS"), 299, noErr},
-        {FourCC("MrWd"), 300, 635},  {FourCC("MrWd"), 0, noErr},  {FourCC("ChAn"), 180, 637}, {FourCC("ChAn"), 120, noErr}, {FourCC("FixL"), 79, 643},
-        {FourCC("lbFS"), 19, 640},   {FourCC("Magn"), 0, 644},    {FourCC("Magn"), 1000, 644}, {FourCC("CurT"), 0, 662},
+        {FourCC("BdSp"), 12, noErr},   {FourCC("BdSp"), 0, 636},     {FourCC("BdSp"), 101, 636},
+        {FourCC("BldW"), 19, 639},     {FourCC("BldW"), 20, noErr},  {FourCC("LinW"), 1440, 642},
+        {FourCC("LinW"), 1439, noErr}, {FourCC("HshS"), 300, 641},   {FourCC("HshS"), 0, 641},
+        {FourCC("HshS"), 299, noErr},  {FourCC("MrWd"), 300, 635},   {FourCC("MrWd"), 0, noErr},
+        {FourCC("ChAn"), 180, 637},    {FourCC("ChAn"), 120, noErr}, {FourCC("FixL"), 79, 643},
+        {FourCC("lbFS"), 19, 640},     {FourCC("Magn"), 0, 644},     {FourCC("Magn"), 1000, 644},
+        {FourCC("CurT"), 0, 662},
     };
     for (const auto& row : rows) {
         const std::int32_t lineWidth = document.GetDrawSetting(ZVXDatumID(2055)).AsInt();

@@ -58,14 +58,10 @@ TEST(ObjectModelTest, ElementsOfADocumentByIndexAndID)
         ZVObject* expected;  // null: errAENoSuchObject
     };
     const Row rows[] = {
-        {cAtom, 3, drawing.c},
-        {cBond, 2, drawing.cd},
-        {cArrow, 1, drawing.arrow},
-        {cArrow, 2, drawing.bracket},  // brackets answer the arrow class
-        {cCaption, 2, drawing.other},
-        {cAtom, 6, nullptr},
-        {cAtom, 0, nullptr},
-        {cObject, 1, nullptr},  // no handler answers the plain object class
+        {cAtom, 3, drawing.c},        {cBond, 2, drawing.cd},
+        {cArrow, 1, drawing.arrow},   {cArrow, 2, drawing.bracket},  // brackets answer the arrow class
+        {cCaption, 2, drawing.other}, {cAtom, 6, nullptr},
+        {cAtom, 0, nullptr},          {cObject, 1, nullptr},  // no handler answers the plain object class
     };
     for (const auto& row : rows) {
         AEDesc token;
@@ -113,8 +109,7 @@ TEST(ObjectModelTest, MoleculesAreConnectedStructuresInDrawingOrder)
     EXPECT_EQ(ObjectOf(token), drawing.e);
     ASSERT_EQ(Resolve(Element(cBond, Element(cMolecule, DocumentByID(document), 2), 2), &token), noErr);
     EXPECT_EQ(ObjectOf(token), drawing.de);
-    EXPECT_EQ(Resolve(Element(cAtom, Element(cMolecule, DocumentByID(document), 1), 3), &token),
-              errAENoSuchObject);
+    EXPECT_EQ(Resolve(Element(cAtom, Element(cMolecule, DocumentByID(document), 1), 3), &token), errAENoSuchObject);
     EXPECT_EQ(Resolve(Element(cMolecule, DocumentByID(document), 3), &token), errAENoSuchObject);
 
     // Counting: molecules and atoms of a document; the atoms of a molecule are not counted.
@@ -199,9 +194,16 @@ TEST(ObjectModelTest, HandlersByKind)
     const struct {
         ZVObject* object;
         DescType aeClass;
-    } rows[] = {{drawing.a, cAtom},      {drawing.ab, cBond},   {drawing.arrow, cArrow}, {drawing.bracket, cArrow},
-                {drawing.caption, cCaption}, {altGroup, cAltGroup}, {spline, cCurve},     {table, cTable},
-                {plain, 0},            {nullptr, 0}};
+    } rows[] = {{drawing.a, cAtom},
+                {drawing.ab, cBond},
+                {drawing.arrow, cArrow},
+                {drawing.bracket, cArrow},
+                {drawing.caption, cCaption},
+                {altGroup, cAltGroup},
+                {spline, cCurve},
+                {table, cTable},
+                {plain, 0},
+                {nullptr, 0}};
     for (const auto& row : rows)
         EXPECT_EQ(OSTypeFactory::GetAEHandler(row.object)->AEClass(), row.aeClass) << FourCCText(row.aeClass);
 

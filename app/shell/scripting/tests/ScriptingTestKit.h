@@ -8,8 +8,8 @@
 #include "ScriptingTokens.h"
 
 #include "AppGlobals.h"
-#include "CwFile.h"
 #include "AppModelTestBed.h"
+#include "CwFile.h"
 #include "compatAppleEvents.h"
 
 #include <cstring>
@@ -132,10 +132,7 @@ inline AEDesc Code(DescType type, OSType code)
     AECreateDesc(type, &code, 4, &desc);
     return desc;
 }
-inline std::string Bytes(const AEDesc& desc)
-{
-    return std::string(desc.data.begin(), desc.data.end());
-}
+inline std::string Bytes(const AEDesc& desc) { return std::string(desc.data.begin(), desc.data.end()); }
 template <class T>
 T Value(const AEDesc& desc)
 {
@@ -164,10 +161,7 @@ inline AEDesc Element(DescType desiredClass, AEDesc container, std::int32_t inde
     return Specifier(desiredClass, std::move(container), formAbsolutePosition, Long(index));
 }
 
-inline OSErr Resolve(const AEDesc& specifier, AEDesc* token)
-{
-    return AEResolve(&specifier, 0, token);
-}
+inline OSErr Resolve(const AEDesc& specifier, AEDesc* token) { return AEResolve(&specifier, 0, token); }
 
 inline AppleEvent Event(const char (&eventClass)[5], const char (&eventID)[5])
 {
