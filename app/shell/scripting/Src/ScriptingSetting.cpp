@@ -6,14 +6,19 @@
 
 #include "CommandDispatch.h"
 #include "CwDocument.h"
+#include "CwPict.h"
 #include "DocScale.h"
 #include "Document.h"
 #include "ErrorReporting.h"
 #include "Page.h"
+#include "ZVPictDesc.h"
 #include "ZvPreferenceService.h"
 #include "ZvSelection.h"
 #include "ZvServices.h"
+#include "compatHandles.h"
 #include "compatWindows.h"
+
+#include <memory>
 
 namespace {
 
@@ -284,6 +289,52 @@ OSErr SetDocument(OSType property, Document* document, const AEDesc& value)
     }
 }
 
+// Replaces the picture of an embedded picture object, keeping its centre and, when it had a
+// picture, the scale at which that picture was shown.
+OSErr SetPictureData(ZVPictDesc& object, Document* document, const std::string& bytes)
+{
+    compat::Handle handle = compat::NewHandle(bytes.size());
+    if (!handle)
+        return memFullErr;
+    if (!bytes.empty())
+        std::memcpy(*handle, bytes.data(), bytes.size());
+    CwPict* picture = object.GetPicture();
+    const bool hadPicture = picture != nullptr;
+    qk::RectTemplate<long> oldFrame{};
+    qk::RectTemplate<double> bounds{};
+    if (hadPicture) {
+        oldFrame = picture->GetFrame();
+        bounds = object.GetBounds();
+        picture->SetNative(handle, true, false);
+    } else {
+        auto fresh = std::make_unique<CwPict>(handle, true, false);
+        picture = fresh.get();
+        object.SetPicture(std::move(fresh));
+        const auto pane = document ? document->GetDrawingPaneRect() : qk::RectTemplate<long>{};
+        if (const DocScale* scale = object.GetScale())
+            bounds = scale->CurToInternRect(pane);
+    }
+    const double centreX = (bounds.left + bounds.right) / 2, centreY = (bounds.top + bounds.bottom) / 2;
+    const auto frame = picture->GetFrame();
+    double width = double(frame.right - frame.left), height = double(frame.bottom - frame.top);
+    const double oldWidth = double(oldFrame.right - oldFrame.left), oldHeight = double(oldFrame.bottom - oldFrame.top);
+    if (hadPicture && oldWidth != 0 && oldHeight != 0) {
+        width *= (bounds.right - bounds.left) / oldWidth;
+        height *= (bounds.bottom - bounds.top) / oldHeight;
+    } else if (!hadPicture) {
+        width *= kScreenScale;
+        height *= kScreenScale;
+    }
+    object.SetInternalRect(
+        qk::RectTemplate<double>(centreY - height / 2, centreX - width / 2, centreY + height / 2, centreX + width / 2));
+    if (Page* page = object.GetPage()) {
+        if (object.IsAnythingLassoed())
+            page->ModifiedLasso();
+        page->InvalWindow(object.GetBounds());
+    }
+    return noErr;
+}
+
 }  // namespace
 
 OSErr SetTokenData(const AEDesc& token, const AEDesc& value)
@@ -302,9 +353,18 @@ OSErr SetTokenData(const AEDesc& token, const AEDesc& value)
     case cSelection:
     case cFile:
         return errAENotModifiable;
-    case cPicture:
-        // Replacing picture data needs the picture layer's import; the object is left unchanged.
-        return errAENotModifiable;
+    case cPicture: {
+        const auto record = ReadRecord<ZVObjectTokenRecord>(token);
+        auto* picture = dynamic_cast<ZVPictDesc*>(record.object);
+        if (!picture)
+            return paramErr;
+        if (record.property != typePict)
+            return errAENotModifiable;
+        StAEDesc bytes;
+        if (OSErr err = AECoerceDesc(&value, typePict, &bytes))
+            return err;
+        return SetPictureData(*picture, record.document, GetAEDescData(bytes));
+    }
     case cApplication:
         return SetApplication(ReadRecord<ApplicationTokenRecord>(token).property, value);
     case cWindow: {

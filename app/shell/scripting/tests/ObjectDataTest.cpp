@@ -3,9 +3,12 @@
 #include "ScriptingSetting.h"
 #include "ScriptingTestKit.h"
 
+#include "CwPict.h"
 #include "DocScale.h"
 #include "Page.h"
+#include "ZVPictDesc.h"
 #include "ZvPreferenceService.h"
+#include "compatHandles.h"
 
 #include <gtest/gtest.h>
 
@@ -110,6 +113,33 @@ TEST(ObjectDataTest, SettingDocumentSettingsChecksTheirRanges)
     document.page.AllObjects().Invalidate();
     EXPECT_EQ(Set(Property(Element(cAtom, DocumentByID(document), 1), typePict), on), errAENotModifiable);
     (void)atom;
+}
+
+TEST(ObjectDataTest, PictureDataOfAnEmbeddedPicture)
+{
+    ScriptingFixture fixture;
+    OpenDocument document;
+    auto* picture = new ZVPictDesc(&document.page);
+    document.page.AddObject(picture, -1);
+    auto* spectrum = Make<TestSpectrum>(document.page);
+    document.page.AllObjects().Invalidate();
+
+    // A legacy picture: its size, then its frame (top, left, bottom, right), big-endian.
+    const std::string bytes("\x00\x0A\x00\x00\x00\x00\x00\x14\x00\x28", 10);
+    AEDesc data;
+    AECreateDesc(typePict, bytes.data(), Size(bytes.size()), &data);
+    AEDesc token;
+    MakeToken(cPicture, ZVObjectTokenRecord{typePict, &document, picture}, &token);
+    ASSERT_EQ(SetTokenData(token, data), noErr);
+    ASSERT_NE(picture->GetPicture(), nullptr);
+    AEDesc read;
+    ASSERT_EQ(TokenDescToData(token, typeWildCard, &read), noErr);
+    EXPECT_EQ(Bytes(read), bytes) << "the picture's bytes read back as they were set";
+
+    MakeToken(cPicture, ZVObjectTokenRecord{pName, &document, picture}, &token);
+    EXPECT_EQ(SetTokenData(token, data), errAENotModifiable);
+    MakeToken(cPicture, ZVObjectTokenRecord{typePict, &document, spectrum}, &token);
+    EXPECT_EQ(SetTokenData(token, data), paramErr) << "a spectrum is no embedded picture";
 }
 
 TEST(ObjectDataTest, ApplicationPreferences)
