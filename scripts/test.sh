@@ -56,7 +56,7 @@ run_fuzzer() {
   [ -d "$corpus" ] && dirs+=("$corpus")
   # File readers try long inputs from the start, and any one input (their "hostile_" seeds among
   # them) that takes more than 10 s or 2 GB fails the run.
-  local readers=" AppGui_description AppObjects_label AppObjects_spectrum_file AppShell_pdf_metadata AppView_rtf AppPlatform_pict CompatImages_data mdl_ctab mdl_molfile mdl_sd_file mdl_sketch read_any_file cml_reader xml_document_tree zvx_ml_parser zvx_document_storage zvt_reader generic_text smiles_parser PropertyEngine_molfile PropertyEngine_database PropertyEngine_smiles NameToStructure_lexicon FragLogP_database FragLogP_smiles "
+  local readers=" AppGui_description AppObjects_label AppObjects_spectrum_file AppShell_pdf_metadata AppView_rtf AppPlatform_pict CompatImages_data mdl_ctab mdl_molfile mdl_sd_file mdl_sketch read_any_file cml_reader xml_document_tree zvx_ml_parser zvx_document_storage zvt_reader generic_text smiles_parser PropertyEngine_molfile PropertyEngine_database PropertyEngine_smiles NameToStructure_lexicon FragLogP_database FragLogP_smiles CompatAppleEvents_descriptor "
   local limits=()
   [[ $readers == *" ${name#fuzz_} "* ]] && limits=(-len_control=0 -timeout=10 -rss_limit_mb=2048)
   # Each run of the database target rebuilds and writes the whole fragment database image.

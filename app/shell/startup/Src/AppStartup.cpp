@@ -1,6 +1,7 @@
 #include "AppStartup.h"
 #include "AbtBridge.h"
 
+#include "AboutBox.h"
 #include "AlignDistribute.h"
 #include "AltGroupObject.h"
 #include "AnalysisCommands.h"
@@ -58,6 +59,8 @@
 #include "RxnAutoMap.h"
 #include "RxnServices.h"
 #include "SavePanel.h"
+#include "ScriptingEvents.h"
+#include "ScriptingObjectModel.h"
 #include "SequenceEditor.h"
 #include "SettingsCommands.h"
 #include "SettingsWindows.h"
@@ -308,6 +311,19 @@ void InstallApplicationServices()
     InstallSavePanel();
 }
 
+// The scripting handlers reach the shell's new-document, quit and window questions through their
+// host; the table is installed before the event handlers, and a failure only alerts.
+static void InstallScripting()
+{
+    ScriptingHost host;
+    host.newDocument = [] { return OSErr(DoNew(0)); };
+    host.quit = [](std::uint32_t option) { return OSErr(DoQuit(option, true)); };
+    host.documentWindowOrSheetUp = [] { return FrontDocWindow() != nullptr; };
+    SetScriptingHost(std::move(host));
+    SetGreetingWindowTest(&palettes::IsWindowTheGreetingWindow);
+    ErrCheck(kStopAlert, InstallAEHandlers(), nullptr);
+}
+
 int SetUp(bool headless)
 {
     LoadPreferences();
@@ -328,8 +344,11 @@ int SetUp(bool headless)
     ReadMRUList();
     ErrCheck(kStopAlert, DoNew(0), nullptr);
     gNextRefCon = ReferenceSeed(LocalSecondsSince1904());
+    InstallScripting();
     if (!headless) {
         InstallCarbonEventHandlers();
+        // Other programs of this user reach the running window program; a batch run takes none.
+        StartScriptingSocket();
         // A batch run has no use for the tool palettes.
         ShowStartingXMLToolbars();
         // The template palettes open where they were at the last quit.
