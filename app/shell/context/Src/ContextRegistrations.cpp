@@ -4,6 +4,7 @@
 #include "ContextCommands.h"
 #include "ContextMenus.h"
 
+#include "AnnotationDialogs.h"
 #include "CommandStash.h"
 #include "EnableVisitor.h"
 #include "NMRPrediction.h"
@@ -296,6 +297,7 @@ void RegisterSelectionOnlyCommands()
                                    nullptr);
     new VoidCommandHandlerWhichobj(1048, "showTableBordersDialog", DoTableBordersDialog, EnableIfTableSelected,
                                    nullptr);
+    RegisterAnnotationCommands();
 }
 
 void RegisterTable(bool plugin)
