@@ -17,8 +17,8 @@ namespace {
 using namespace testbed;
 using dialogscript::Step;
 
-const std::vector<std::string> kDefaultRows{"Add New Annotation...", "Description", "GUID", "Name", "Other Info",
-                                            "Type"};
+const std::vector<std::string> kDefaultRows{
+    "Add New Annotation...", "Description", "GUID", "Name", "Other Info", "Type"};
 
 class AnnotationDialogs : public ::testing::Test {
 protected:
@@ -34,8 +34,8 @@ protected:
     const ZvSelection& Lasso() { return page.LassoedOnly(); }
     bool Run(const std::vector<Step>& steps, bool document = false)
     {
-        return dialogscript::Run(
-            [&] { result = document ? AnnotateDocumentMenu(Lasso()) : AnnotateMenu(Lasso()); }, steps);
+        return dialogscript::Run([&] { result = document ? AnnotateDocumentMenu(Lasso()) : AnnotateMenu(Lasso()); },
+                                 steps);
     }
 
     TestServices services;
@@ -150,29 +150,28 @@ TEST_F(AnnotationDialogs, ADeletionActsAtOnceAndLeavesTheOtherKeywords)
     page.SetAnnotation("Keep", "k");
     page.SetAnnotation("Gone", "g");
     page.SetAnnotation("Name", "n");
-    EXPECT_TRUE(Run(
-        {[](compat::DialogRef dialog) {
-             ASSERT_NE(dialog, nullptr);
-             // Declined: nothing happens.
-             Click(dialog, "Gone");
-             compat::GetHeadless().PushAnswer(2);
-             compat::HitDialogItem(dialog->Item(5));
-         },
-         [](compat::DialogRef dialog) {
-             const std::vector<std::string>& rows = dialog->Item(3)->Rows();
-             EXPECT_NE(std::find(rows.begin(), rows.end(), "Gone"), rows.end());
-             compat::GetHeadless().PushAnswer(1);
-             compat::HitDialogItem(dialog->Item(5));
-         },
-         [](compat::DialogRef dialog) {
-             const std::vector<std::string>& rows = dialog->Item(3)->Rows();
-             EXPECT_EQ(std::find(rows.begin(), rows.end(), "Gone"), rows.end());
-             EXPECT_EQ(dialog->Item(4)->Text(), "n");
-             Click(dialog, "Keep");
-             EXPECT_EQ(dialog->Item(4)->Text(), "k");
-             compat::HitDialogItem(dialog->Item(2));
-         }},
-        true));
+    EXPECT_TRUE(Run({[](compat::DialogRef dialog) {
+                         ASSERT_NE(dialog, nullptr);
+                         // Declined: nothing happens.
+                         Click(dialog, "Gone");
+                         compat::GetHeadless().PushAnswer(2);
+                         compat::HitDialogItem(dialog->Item(5));
+                     },
+                     [](compat::DialogRef dialog) {
+                         const std::vector<std::string>& rows = dialog->Item(3)->Rows();
+                         EXPECT_NE(std::find(rows.begin(), rows.end(), "Gone"), rows.end());
+                         compat::GetHeadless().PushAnswer(1);
+                         compat::HitDialogItem(dialog->Item(5));
+                     },
+                     [](compat::DialogRef dialog) {
+                         const std::vector<std::string>& rows = dialog->Item(3)->Rows();
+                         EXPECT_EQ(std::find(rows.begin(), rows.end(), "Gone"), rows.end());
+                         EXPECT_EQ(dialog->Item(4)->Text(), "n");
+                         Click(dialog, "Keep");
+                         EXPECT_EQ(dialog->Item(4)->Text(), "k");
+                         compat::HitDialogItem(dialog->Item(2));
+                     }},
+                    true));
     ASSERT_EQ(compat::ShownAlerts().size(), 2u);
     EXPECT_EQ(compat::ShownAlerts()[0].message,
               "Deleting the keyword will also delete the annotation. Do you want to continue?");

@@ -315,8 +315,8 @@ void RegisterAnnotationCommands()
     for (EnableCallback callback : {static_cast<EnableCallback>(EnableIfSelection), docOpen})
         stash.Add(callback);
     new VoidCommandHandlerWhichobj(
-        kCmdShowAnnotationDialog, "showAnnotationDialog",
-        [](const ZvSelection& selection) { AnnotateMenu(selection); }, EnableIfSelection, nullptr);
+        kCmdShowAnnotationDialog, "showAnnotationDialog", [](const ZvSelection& selection) { AnnotateMenu(selection); },
+        EnableIfSelection, nullptr);
     new VoidCommandHandlerWhichobj(
         kCmdShowDocumentAnnotations, "showDocumentAnnotations",
         [](const ZvSelection& selection) { AnnotateDocumentMenu(selection); }, docOpen, nullptr);
