@@ -1,9 +1,9 @@
 // The value label of a gel band: justification by its side of the band, the tether once it is
 // moved away, the value kept in step with an edited text, deletion with undo, and the exchange
 // tree.
+#include "BandMarker.h"
 #include "ArrowObject.h"
 #include "ArrowServices.h"
-#include "BandMarker.h"
 #include "BioObjectServices.h"
 #include "FontConversionTable.h"
 #include "PlateKinds.h"

@@ -297,7 +297,10 @@ void BandMarker::Detach()
     SetOwner(nullptr);
 }
 
-std::unique_ptr<UndoCommand> BandMarker::CreateUndoDeleteObject() { return std::make_unique<UndoDeleteBandMarker>(*this); }
+std::unique_ptr<UndoCommand> BandMarker::CreateUndoDeleteObject()
+{
+    return std::make_unique<UndoDeleteBandMarker>(*this);
+}
 
 bool BandMarker::SetMarkerValue(long value, bool avoidOverlap, double)
 {
