@@ -154,8 +154,8 @@ void ZVMarker::OnValueChange(const std::string& oldText)
     const std::size_t at = oldText.find(std::to_string(GetMarkerValue()));
     if (at == std::string::npos || text.compare(0, at, oldText, 0, at) != 0 || text.size() < at)
         return;
-    m_valueInText = true;
     SetMarkerValue(qk::qkStrToInt(text.c_str() + at), true, 0.0);
+    m_valueInText = true;
 }
 
 void ZVMarker::SetVisible(bool visible)
