@@ -184,6 +184,10 @@ public:
     double GetHighestValue() const override;
     std::string GetValueWithUnit() const override;
     bool IsValueValid(double value) const override;
+    // A BandMarker, one of the plate's tags.
+    ZVObjectTag* CreateValueTag(Page* page) override;
+    // Shows or hides the marker, when there is one.
+    void ToggleShowMarker(bool show);
     std::int32_t GetUndoAddID() const override { return 268; }
     std::int32_t GetUndoDeleteID() const override { return 267; }
 

@@ -148,7 +148,7 @@ TEST_F(BandMarkerTest, OnlyALabelOfAGelPlateIsTracked)
     auto& plate = dynamic_cast<ZVGEPPlateObject&>(*page.MakeZVGEPPlate(-1));
     plate.SetCorners({0, 0, 0}, {2000, 0, 0}, {2000, 3000, 0}, {0, 3000, 0});
     plate.AppendLane(1);
-    BandMarker marker(&page);
+    BandMarker marker(&page, nullptr);
     marker.SetOwner(&plate);
 
     // Over the lane the press drags it; the option key is the label mode.

@@ -3,6 +3,7 @@
 #include "AtomProperties.h"
 #include "ChangeSettingsDialog.h"
 #include "MessageDialogs.h"
+#include "OpenDialog.h"
 #include "ZvDialogService.h"
 
 namespace {
@@ -25,6 +26,18 @@ public:
         return ::GetInputString(initial, title, prompt);
     }
     int GetFreeSubstituents(int kind, int count, int used) override { return ::GetFreeSubstituents(kind, count, used); }
+    std::int16_t AskForDoubleValues(const std::string& title, const std::string& prompt,
+                                    std::vector<double>& values) override
+    {
+        AskForDoubleValuesDialog dialog(title, prompt);
+        const std::int16_t result = dialog.DoModal(nullptr);
+        values = dialog.GetValues();
+        return result;
+    }
+    void GetPlateItemsCustomPict(Page& page, const std::vector<PlateItemBase*>& items) override
+    {
+        DoGetPlateItemsCustomPict(page, items);
+    }
 };
 
 }  // namespace

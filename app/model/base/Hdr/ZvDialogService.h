@@ -8,9 +8,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CwFile;
 class Document;
+class Page;
+class PlateItemBase;
 class MoleculeAnalyzer;
 struct PrintJobSettings;
 struct PrintPageFormat;
@@ -89,6 +92,18 @@ public:
     // Nicknames_GetName: the name the user gives a nickname made from the selection (the dialog
     // shows its formula); empty when cancelled.
     virtual std::string Nicknames_GetName(const ZvSelection&) { throw MissingService(kName, "Nicknames_GetName"); }
+    // AskForDoubleValuesDialog: numbers typed in one field, run modally; the item that closed it
+    // (1 OK), the numbers in the order typed.
+    virtual std::int16_t AskForDoubleValues(const std::string& /*title*/, const std::string& /*prompt*/,
+                                            std::vector<double>& /*values*/)
+    {
+        throw MissingService(kName, "AskForDoubleValuesDialog");
+    }
+    // DoGetPlateItemsCustomPict: the user picks a picture file for the plate items.
+    virtual void GetPlateItemsCustomPict(Page&, const std::vector<PlateItemBase*>&)
+    {
+        throw MissingService(kName, "DoGetPlateItemsCustomPict");
+    }
 };
 
 // A provider that fills some members of the dialogs slot and hands every other member to the
@@ -142,6 +157,15 @@ public:
     }
     void RunLineHeightDialog(Document& document) override { Next().RunLineHeightDialog(document); }
     std::string Nicknames_GetName(const ZvSelection& selection) override { return Next().Nicknames_GetName(selection); }
+    std::int16_t AskForDoubleValues(const std::string& title, const std::string& prompt,
+                                    std::vector<double>& values) override
+    {
+        return Next().AskForDoubleValues(title, prompt, values);
+    }
+    void GetPlateItemsCustomPict(Page& page, const std::vector<PlateItemBase*>& items) override
+    {
+        Next().GetPlateItemsCustomPict(page, items);
+    }
 
 protected:
     ZvDialogService& Next() { return m_next ? *m_next : m_none; }

@@ -1,5 +1,8 @@
 #include "PlateKinds.h"
 
+#include "BandMarker.h"
+#include "CaptionStyleElement.h"
+
 #include "CwPoly.h"
 #include "CwPortBase.h"
 #include "Document.h"
@@ -169,6 +172,48 @@ GelBand::GelBand(const GelBand& other)
     , PlateItem(other)
     , m_value(other.m_value)
 {
+    if (!GetShowValue())
+        return;
+    // The copy gets a marker of its own, styled like the source's.
+    SetShowValue(false);
+    SetShowValue(true);
+    ZVObjectTag* source = other.GetValueLabel();
+    ZVObjectTag* label = GetValueLabel();
+    if (source == nullptr || label == nullptr)
+        return;
+    label->SetJust(static_cast<char>(source->GetJustificationSetting()));
+    label->SetLineHeight(source->GetLineHeight());
+    label->SetStyles(source->GetStyles());
+    label->SetWrapWidth(0);
+}
+
+ZVObjectTag* GelBand::CreateValueTag(Page* page)
+{
+    ZVGEPPlateObject* plate = GelPlate();
+    if (!plate || !page)
+        return nullptr;
+    plate->ModifiedBounds();
+    auto* marker = new BandMarker(page, this);
+    UndoDisabler noUndo(page->GetDocument());
+    marker->SetTagValue(m_value);
+    marker->SetJust(0);
+    marker->SetWrapWidth(0);
+    marker->SetLineHeight(0);
+    CaptionStyleElement run;
+    run.font = static_cast<std::int16_t>(marker->GetDrawSetting(kZVXProp_LabelStyleFont).AsInt());
+    run.face = static_cast<std::int16_t>(marker->GetDrawSetting(kZVXProp_LabelStyleFace).AsInt() & 0x9f);
+    run.size = 0.75 * marker->GetDrawSetting(kZVXProp_LabelStyleSize).AsDouble();
+    run.color = GetColor();
+    marker->SetStyles({run});
+    plate->SetTag(marker->GetName(), marker, true);
+    Invalidate();
+    return marker;
+}
+
+void GelBand::ToggleShowMarker(bool show)
+{
+    if (ZVObjectTag* label = GetValueLabel())
+        label->SetVisible(show);
 }
 
 ZVGEPPlateObject* GelBand::GelPlate() const { return dynamic_cast<ZVGEPPlateObject*>(GetPlate()); }
@@ -195,8 +240,20 @@ void GelBand::SetSize(double size)
     if (!plate)
         return;
     RecordPlateUndo(*plate, plate->CreateUndoResizeItem(this));
-    StoreDistance(std::log(size / plate->GetMinimum()) / std::log(plate->GetMaximum() / plate->GetMinimum()));
+    const double d = std::log(size / plate->GetMinimum()) / std::log(plate->GetMaximum() / plate->GetMinimum());
+    StoreDistance(d);
     m_value = static_cast<std::int32_t>(size);
+    if (GetShowValue()) {
+        const bool onPlate = d >= 0 && d <= 1;
+        if (!GetValueLabel() && onPlate)
+            SetValueLabel(CreateValueTag(plate->GetPage()));
+        if (ZVObjectTag* label = GetValueLabel()) {
+            UndoDisabler noUndo(label);
+            if (auto* marker = dynamic_cast<BandMarker*>(label))
+                marker->SetTagValue(m_value);
+            label->SetVisible(onPlate);
+        }
+    }
     Invalidate();
 }
 
@@ -716,6 +773,14 @@ void ZVGEPPlateObject::ReadPlateTree(const ZVXPlateBase& tree, FontConversionTab
                 band->SetSize(bandNode->BandValue);
             else
                 band->SetBandValue(bandNode->BandValue);
+            // The marker the band made for its value takes what was written for it.
+            for (const auto& [markerTag, markerChild] : bandNode->Children())
+                if (const auto* markerNode = dynamic_cast<const ZVXBandMarker*>(markerChild))
+                    if (ZVObjectTag* label = band->GetValueLabel()) {
+                        UndoDisabler noUndo(label);
+                        label->ReadZVX(markerNode, fonts);
+                        band->ToggleShowMarker(markerNode->visible);
+                    }
             lane->AddItem(band.release());
         }
         lane->SetVisible(laneNode->visible);

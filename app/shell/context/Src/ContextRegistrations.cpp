@@ -3,7 +3,9 @@
 
 #include "ContextCommands.h"
 #include "ContextMenus.h"
+#include "ContextPlateCommands.h"
 
+#include "AnnotationDialogs.h"
 #include "CommandStash.h"
 #include "EnableVisitor.h"
 #include "NMRPrediction.h"
@@ -103,6 +105,49 @@ std::vector<Row> Rows()
         {{{1044, "deleteRowFromTable"}}, nullptr, ContextTableMenu, EnableIfRowDeletable, nullptr},
         {{{1045, "deleteColumnFromTable"}}, nullptr, ContextTableMenu, EnableIfColumnDeletable, nullptr},
         {{{1047, "sizeTableToFitContents"}}, nullptr, ContextTableMenu, EnableIfTableSelected, nullptr},
+        {{{1156, "togglePlateBorders"}, {1181, "togglePlateTransparency"}},
+         nullptr,
+         ContextZVPlateCommonMenu,
+         EnableIfPlateSelected,
+         SelectIfZVPlateShowingProperty},
+        {{{1158, "addPlateAddLane"}, {1159, "duplicatePlateLane"}, {1160, "deletePlateLane"}},
+         nullptr,
+         ContextZVPlateCommonMenu,
+         EnableIfPlateLaneIsOnlySelection,
+         nullptr},
+        {{{1154, "toggleTLCPlateOrigin"}, {1155, "toggleTLCPlateSolventFront"}, {1157, "toggleTLCPlateSideTicks"}},
+         nullptr,
+         ContextTLCPlateMenu,
+         EnableIfTLCPlateSelected,
+         SelectIfZVPlateShowingProperty},
+        {{{1177, "addTLCPlateSpot"}}, nullptr, ContextTLCPlateMenu, EnableIfPlateLaneIsOnlySelection, nullptr},
+        {{{1182, "addGEPPlateBand"}}, nullptr, ContextGEPPlateMenu, EnableIfPlateLaneIsOnlySelection, nullptr},
+        {{{1175, "setPlateItemShowSize"},
+          {1169, "setPlateItemSolid"},
+          {1171, "setPlateItemDashed"},
+          {1172, "setPlateItemBold"},
+          {1174, "setPlateItemDouble"}},
+         nullptr,
+         ContextCommonItemMenu,
+         EnableIfPlateItemSelected,
+         SelectIfSelectedPlateItemHasProperty},
+        {{{1176, "setTLCSpotSetRF"}}, nullptr, ContextTLCSpotMenu, EnableIfPlateItemSelected, nullptr},
+        {{{1178, "setPlateItemDelete"}, {1179, "setPlateItemCustomItem"}},
+         nullptr,
+         ContextCommonItemMenu,
+         EnableIfPlateItemSelected,
+         nullptr},
+        {{{1184, "setGEPBandSetSize"}}, nullptr, ContextGEPBandMenu, EnableIfGEPPlateItemSelected, nullptr},
+        {{{1189, "setGEPPlateShowLog"},
+          {1190, "setGEPPlateShowMass"},
+          {1191, "setGEPPlateShowDistance"},
+          {1192, "toggleGEPPlateScale"},
+          {2304, "toggleGEPPlateLaneLabels"}},
+         nullptr,
+         ContextGEPPlateMenu,
+         EnableIfGEPPlateSelected,
+         SelectIfZVPlateShowingProperty},
+        {{{1180, "removePlateItemCustom"}}, nullptr, ContextCommonItemMenu, EnableIfCustomPlateItemSelected, nullptr},
         {{{576, "setBondTypeSinglePlain"},
           {577, "setBondTypeSingleDashed"},
           {578, "setBondTypeSingleHashed"},
@@ -297,6 +342,7 @@ void RegisterSelectionOnlyCommands()
                                    nullptr);
     new VoidCommandHandlerWhichobj(1048, "showTableBordersDialog", DoTableBordersDialog, EnableIfTableSelected,
                                    nullptr);
+    RegisterAnnotationCommands();
 }
 
 void RegisterTable(bool plugin)

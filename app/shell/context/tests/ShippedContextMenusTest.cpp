@@ -66,7 +66,8 @@ TEST_F(ShippedContextMenus, EveryUsageHasAMenuOfRegisteredCommands)
     for (const char* usage :
          {"moleculeClick", "mixedSelectionClick", "splineClick", "arrowClick", "bracketClick", "tableClick",
           "stoichiometryGridClick", "plasmidMapClick", "bondClick", "biopolymerClick", "atomLabelClick", "atomClick",
-          "textClick", "editingTextClick", "drawObjectClick", "documentClick", "objectClick"}) {
+          "textClick", "editingTextClick", "drawObjectClick", "documentClick", "objectClick", "TLC_Click",
+          "TLCSpot_Click", "GEP_Click", "GEPBand_Click"}) {
         SCOPED_TRACE(usage);
         const std::shared_ptr<XMLMenu> menu = XMLMenu::SGetMenuForUsage(usage);
         ASSERT_NE(menu, nullptr);
