@@ -383,8 +383,7 @@ void ContextGEPPlateMenu(const ZvSelection& selection, CommandNumber command)
     const Rect before = plate.GetBounds();
     const std::string prompt = "Enter one or more band positions in kDa, separated by spaces.\nValues outside of the "
                                "current display range [" +
-        qk::NumToStr(plate.GetMinimum()) + " to " + qk::NumToStr(plate.GetMaximum()) +
-        "] will be added but hidden.";
+        qk::NumToStr(plate.GetMinimum()) + " to " + qk::NumToStr(plate.GetMaximum()) + "] will be added but hidden.";
     std::vector<double> values;
     if (ZvServices::Dialogs()->AskForDoubleValues("Add Bands", prompt, values) != 1)
         return;
@@ -412,7 +411,8 @@ void ContextPlateItemMenu(CommandNumber command, Page* page, const std::vector<P
     bool value = false;
     if (command == kItemSolid || command == kItemDashed || command == kItemBold || command == kItemDouble ||
         command == kItemShowSize)
-        value = std::any_of(items.begin(), items.end(), [&](const PlateItem* item) { return !ItemHas(*item, command); });
+        value =
+            std::any_of(items.begin(), items.end(), [&](const PlateItem* item) { return !ItemHas(*item, command); });
     for (PlateItem* item : items) {
         switch (command) {
         case kItemSolid:
@@ -536,8 +536,7 @@ SelectionResult SelectIfZVPlateShowingProperty(EnableVisitor* visitor, CommandNu
     return {status, StateOf(values)};
 }
 
-SelectionResult SelectIfSelectedPlateItemHasProperty(EnableVisitor* visitor, CommandNumber command,
-                                                     EnableStatus status)
+SelectionResult SelectIfSelectedPlateItemHasProperty(EnableVisitor* visitor, CommandNumber command, EnableStatus status)
 {
     const ZvSelection* selection = Active(visitor);
     if (selection == nullptr)
@@ -568,7 +567,7 @@ EnableStatus EnableIfGEPPlateSelected(EnableVisitor* visitor)
 EnableStatus EnableIfPlateSelected(EnableVisitor* visitor)
 {
     return EnableIfTLCPlateSelected(visitor) == kEnabled || EnableIfGEPPlateSelected(visitor) == kEnabled ? kEnabled
-                                                                                                         : kDisabled;
+                                                                                                          : kDisabled;
 }
 
 EnableStatus EnableIfPlateItemSelected(EnableVisitor* visitor)

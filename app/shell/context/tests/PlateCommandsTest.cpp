@@ -200,8 +200,9 @@ TEST_F(PlateCommands, BandsAreAddedForEveryTypedMassOrNotAtAll)
     numbers->answer = {20, 50, 100};
     Run(1182);
     ASSERT_EQ(numbers->asked.size(), 2u);
-    EXPECT_EQ(numbers->asked[0], "Add Bands|Enter one or more band positions in kDa, separated by spaces.\nValues "
-                                 "outside of the current display range [10 to 1e+06] will be added but hidden.");
+    EXPECT_EQ(numbers->asked[0],
+              "Add Bands|Enter one or more band positions in kDa, separated by spaces.\nValues "
+              "outside of the current display range [10 to 1e+06] will be added but hidden.");
     std::multiset<std::int32_t> values;
     for (const PlateItem* item : plate.Lanes()[1]->Items())
         values.insert(static_cast<const GelBand*>(item)->GetBandValue());
@@ -246,11 +247,11 @@ TEST_F(PlateCommands, TheLaneAndItemCommandsNeedTheirSelection)
         int part;
         EnableStatus lane, item, band;
     } cases[] = {
-        {&tlc, 256, kEnabled, kEnabled, kDisabled},        // a lane
-        {&tlc, 256 + 1, kEnabled, kEnabled, kDisabled},    // a spot lies in its lane
-        {&tlc, -1, kDisabled, kEnabled, kDisabled},        // the whole plate
-        {&gel, 256 + 1, kEnabled, kEnabled, kEnabled},     // a band
-        {&gel, 256, kEnabled, kEnabled, kEnabled},         // a lane with a band
+        {&tlc, 256, kEnabled, kEnabled, kDisabled},  // a lane
+        {&tlc, 256 + 1, kEnabled, kEnabled, kDisabled},  // a spot lies in its lane
+        {&tlc, -1, kDisabled, kEnabled, kDisabled},  // the whole plate
+        {&gel, 256 + 1, kEnabled, kEnabled, kEnabled},  // a band
+        {&gel, 256, kEnabled, kEnabled, kEnabled},  // a lane with a band
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.part);

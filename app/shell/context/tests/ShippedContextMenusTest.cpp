@@ -63,18 +63,35 @@ void ForEachCommand(const std::shared_ptr<XMLMenu>& menu, const std::function<vo
 
 TEST_F(ShippedContextMenus, EveryUsageHasAMenuOfRegisteredCommands)
 {
-    for (const char* usage :
-         {"moleculeClick", "mixedSelectionClick", "splineClick", "arrowClick", "bracketClick", "tableClick",
-          "stoichiometryGridClick", "plasmidMapClick", "bondClick", "biopolymerClick", "atomLabelClick", "atomClick",
-          "textClick", "editingTextClick", "drawObjectClick", "documentClick", "objectClick", "TLC_Click",
-          "TLCSpot_Click", "GEP_Click", "GEPBand_Click"}) {
+    for (const char* usage : {"moleculeClick",
+                              "mixedSelectionClick",
+                              "splineClick",
+                              "arrowClick",
+                              "bracketClick",
+                              "tableClick",
+                              "stoichiometryGridClick",
+                              "plasmidMapClick",
+                              "bondClick",
+                              "biopolymerClick",
+                              "atomLabelClick",
+                              "atomClick",
+                              "textClick",
+                              "editingTextClick",
+                              "drawObjectClick",
+                              "documentClick",
+                              "objectClick",
+                              "TLC_Click",
+                              "TLCSpot_Click",
+                              "GEP_Click",
+                              "GEPBand_Click"}) {
         SCOPED_TRACE(usage);
         const std::shared_ptr<XMLMenu> menu = XMLMenu::SGetMenuForUsage(usage);
         ASSERT_NE(menu, nullptr);
         EXPECT_FALSE(menu->GetItems().empty());
         ForEachCommand(menu, [](const std::string& name) {
-            // The edit commands of the shell register at start-up, not here.
-            static const std::set<std::string> kShell = {"cut", "copy", "paste", "clear", "selectAll"};
+            // The edit commands of the shell and the gel range window register at start-up, not here.
+            static const std::set<std::string> kShell = {"cut",   "copy",      "paste",
+                                                         "clear", "selectAll", "setGEPPlateRange"};
             if (kShell.count(name) == 0) {
                 EXPECT_NE(GetCommandForName(name), 0u) << name;
             }
