@@ -49,7 +49,7 @@ void VoskAddDialog::OnInitDialog()
         return;
     const CwPortBase::ShortRect d = GetPort()->CurToGlobalRect(GetPort()->GetRect());
     const bool overlaps = std::min(d.right, m_target.right) > std::max(d.left, m_target.left) &&
-                          std::min(d.bottom, m_target.bottom) > std::max(d.top, m_target.top);
+        std::min(d.bottom, m_target.bottom) > std::max(d.top, m_target.top);
     if (overlaps)
         MoveTo(LongPoint(d.left, m_target.top - (d.bottom - d.top), 0));
 }

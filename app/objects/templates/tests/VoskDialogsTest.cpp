@@ -51,7 +51,10 @@ protected:
         });
         return RunModal([&] { return dialog.DoModal(nullptr); });
     }
-    static compat::Rect Content(compat::DialogRef dialog) { return dialog->Window()->Bounds(compat::WindowRegion::Content); }
+    static compat::Rect Content(compat::DialogRef dialog)
+    {
+        return dialog->Window()->Bounds(compat::WindowRegion::Content);
+    }
 
     testbed::TestServices services;
     testbed::ScopedService<ZvViewService> view{ZvServices::View(), std::make_shared<QuietView>()};
@@ -93,7 +96,9 @@ TEST_F(VoskDialogsTest, HeadingDialogStaysInPlaceAndMayBeConfirmedEmpty)
     services.shell->folderFiles.erase(VoskAddHeadingDialog::kSuggestionFileID);
     VoskAddIDTermDialog reference("", {0, 0, 0, 0});
     compat::Rect centred{};
-    ASSERT_EQ(Run(reference, [&](compat::DialogRef front) { centred = Content(front); }, 2), 2);
+    ASSERT_EQ(Run(
+                  reference, [&](compat::DialogRef front) { centred = Content(front); }, 2),
+              2);
 
     VoskAddHeadingDialog dialog("Scheme 1", {0, 0, 0, 0});
     EXPECT_TRUE(dialog.GetSuggestions().empty());
