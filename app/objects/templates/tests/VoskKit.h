@@ -67,9 +67,10 @@ public:
     }
 };
 
-class VoskPage : public ::testing::Test {
+// A page 8000 wide and 10000 high with splitters switched on.
+class VoskPageBase {
 protected:
-    VoskPage()
+    VoskPageBase()
     {
         services.preferences->values["splitters"] = ZVVariant(true);
         services.preferences->values["tolerance"] = ZVVariant(5);
@@ -101,5 +102,7 @@ protected:
     testbed::TestDocument document;
     Page& page = document.NewPage();
 };
+
+class VoskPage : public ::testing::Test, protected VoskPageBase { };
 
 }  // namespace vosktest
