@@ -8,6 +8,7 @@
 #include "TemplateManager.h"
 #include "TemplateRowsColumns.h"
 #include "TemplateSelection.h"
+#include "VoskPreSave.h"
 #include "ZvServices.h"
 #include "ZvTemplateService.h"
 
@@ -18,6 +19,7 @@ public:
     Document* GetSelectedTemplateDocument() override { return ::GetSelectedTemplateDocument(); }
     std::int16_t GetSelectedTemplateIndex() override { return ::GetSelectedTemplateIndex(); }
     void DrawSplitters(Page& page, CwPortBase& port) override { ::DrawSplitters(port, page); }
+    std::int16_t VoskPreSaveActions(Page& page, CwFile* file) override { return ::VoskPreSaveActions(page, file); }
     bool HittingSplitter(Page& page, const qk::PointTemplate3D<double>& point) override
     {
         return ::HittingSplitter(page, point) < page.GetSplitters().size();
