@@ -89,6 +89,8 @@ public:
     // Nicknames_GetName: the name the user gives a nickname made from the selection (the dialog
     // shows its formula); empty when cancelled.
     virtual std::string Nicknames_GetName(const ZvSelection&) { throw MissingService(kName, "Nicknames_GetName"); }
+    // Nicknames_chooseNickname: the nickname the user picked in the chooser; empty when cancelled.
+    virtual std::string Nicknames_chooseNickname() { throw MissingService(kName, "Nicknames_chooseNickname"); }
 };
 
 // A provider that fills some members of the dialogs slot and hands every other member to the
@@ -142,6 +144,7 @@ public:
     }
     void RunLineHeightDialog(Document& document) override { Next().RunLineHeightDialog(document); }
     std::string Nicknames_GetName(const ZvSelection& selection) override { return Next().Nicknames_GetName(selection); }
+    std::string Nicknames_chooseNickname() override { return Next().Nicknames_chooseNickname(); }
 
 protected:
     ZvDialogService& Next() { return m_next ? *m_next : m_none; }

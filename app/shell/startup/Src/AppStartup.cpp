@@ -39,6 +39,7 @@
 #include "MoleculeAnalyzer.h"
 #include "NameToStructureFrontEnd.h"
 #include "NativePalettes.h"
+#include "NicknameCommands.h"
 #include "NicknameFromSelection.h"
 #include "PlasmidDialogs.h"
 #include "PlatformServices.h"
@@ -255,6 +256,8 @@ void InstallApplicationServices()
     InstallDialogServices();
     // The line-spacing dialog hands every other dialog to the shell's.
     InstallTextPlacementDialogs();
+    // The nickname dialogs hand every other dialog to those before.
+    InstallNicknameDialogs();
     // After the dialog services: the print dialogs hand every other dialog to them.
     InstallPrintingServices();
     InstallFragmentLogPServices();
@@ -280,6 +283,7 @@ void InstallApplicationServices()
     RegisterCurveStyleCommands();
     RegisterStoichiometryGridCommands();
     RegisterDefineNicknameCommand();
+    RegisterNicknameListCommand();
     RegisterToolbarDockingCommand();
     RegisterMagnificationCommand();
     RegisterReactionMapCommands();
