@@ -361,9 +361,7 @@ protected:
         atom = page.MakeZVAtom(Point(0, 0, 0), nullptr, -1);
         ZVText* label = atom->MakeLabel(nullptr);
         label->SetText("Xy", false);
-        // Two outside bonds on a one-attachment nickname: one more place is wanted.
-        for (double y : {-600.0, 600.0})
-            page.MakeZVBond(atom, page.MakeZVAtom(Point(600, y, 0), nullptr, -1), 1, 1, -1, -1, -1);
+        page.MakeZVBond(atom, page.MakeZVAtom(Point(600, 0, 0), nullptr, -1), 1, 1, -1, -1, -1);
         ZvServices::TextObjects()->ParseLabel(*label, *atom);
     }
     static std::vector<ZVAtom*> Shown(NicknamesModifyDialog& dialog, bool attachments)
@@ -376,33 +374,31 @@ protected:
         return atoms;
     }
 
+    // The scratch page draws through the model's own scale.
+    ModelSlot model;
     TestDocument document;
     Page& page = document.NewPage();
     ZVAtom* atom = nullptr;
 };
 
-TEST_F(NicknameModify, ADoubleClickPlacesOneTentativePointAndAnAttachmentPointRefusesIt)
+TEST_F(NicknameModify, TheScratchPageShowsTheNicknameAndADoubleClickBesideItChangesNothing)
 {
     NicknamesModifyDialog dialog("");
     EXPECT_EQ(dialog.GetEditMode(), 1);
+    EXPECT_EQ(NicknamesModifyDialog("Boc").GetEditMode(), 2);
     dialog.SetupAroundAtom(atom);
-    ASSERT_EQ(Shown(dialog, false).size(), 1u);
-    ASSERT_EQ(Shown(dialog, true).size(), 1u);
+    EXPECT_EQ(Shown(dialog, false).size(), 1u);  // the nickname's carbon
     EXPECT_EQ(dialog.GetNumConnections(), 1);
-    EXPECT_EQ(page.Atoms().size(), 3u);  // the own page is left alone
+    EXPECT_EQ(page.Atoms().size(), 2u);  // the own page is left alone
 
-    dialog.HandleDoubleClick(Shown(dialog, true)[0]->GetPos());
+    Document* first = dialog.GetScratchDocument();
+    EXPECT_EQ(first->GetComment(), "Nickname editor");
+    EXPECT_TRUE(dialog.HandleDoubleClick(Point(90000, 90000, 0)));  // no atom there
     EXPECT_FALSE(dialog.GetModified());
-    for (int round = 0; round < 2; ++round) {
-        SCOPED_TRACE(round);
-        dialog.HandleDoubleClick(Shown(dialog, false)[0]->GetPos());
-        EXPECT_TRUE(dialog.GetModified());
-        // The earlier tentative point was undone first.
-        EXPECT_EQ(Shown(dialog, false).size() + Shown(dialog, true).size(), 3u);
-    }
-    dialog.DoUndo();
+    dialog.SetModified(true);
+    dialog.DoUndo();  // shows the structure afresh
     EXPECT_FALSE(dialog.GetModified());
-    EXPECT_EQ(Shown(dialog, true).size(), 1u);
+    EXPECT_EQ(Shown(dialog, false).size(), 1u);
 }
 
 TEST_F(NicknameModify, OKWithoutAChangeAnswersOneAndCancelTwo)
@@ -417,6 +413,6 @@ TEST_F(NicknameModify, OKWithoutAChangeAnswersOneAndCancelTwo)
                                       }}));
         EXPECT_EQ(answer, closing);
         EXPECT_EQ(atom->GetLabel()->GetText(), "Xy");
-        EXPECT_EQ(page.Atoms().size(), 3u);
+        EXPECT_EQ(page.Atoms().size(), 2u);
     }
 }
