@@ -4,6 +4,7 @@
 #include "NicknameDialogs.h"
 #include "NicknameCommands.h"
 
+#include "ContractedLabelParser.h"
 #include "NicknameDictionary.h"
 #include "ResidueProtection.h"
 #include "TextObjectServices.h"
@@ -17,6 +18,7 @@
 #include "PlatformTestSupport.h"
 #include "ReadBackKit.h"
 #include "ResourceStrings.h"
+#include "UndoCommand.h"
 #include "ZvDialogService.h"
 #include "ZvFileTypeService.h"
 
@@ -74,6 +76,24 @@ public:
         return compat::CFDataCreate("%PDF-1.4 preview");
     }
     int asked = 0;
+};
+
+// Expanded structures keep the places they were drawn at.
+class KeepingLayout : public TestAnalysis {
+public:
+    std::int16_t SDGCleanUp(AtomBondTable&, std::uint32_t, std::int16_t, std::int16_t) override { return 0; }
+    bool SDGCleanUpSelected(AtomBondTable&, std::uint32_t, const std::set<int>&, const std::set<int>&, std::int16_t,
+                            std::int16_t, const std::map<int, int>&, const std::map<int, int>&) override
+    {
+        return true;
+    }
+    void CalculateCIPStereochemistry(const ZVObjectSet<ZVObject*>&) override { }
+};
+
+// Undo steps go to their document's own history, so that they die with the document.
+class DocumentUndo : public TestSelections {
+public:
+    void UndoByObject(Document& document, std::unique_ptr<UndoCommand>& step) override { document.AddUndoStep(step); }
 };
 
 // The paste view of the read-back kit, without idle passes (the alerts start the idle timer).
@@ -414,5 +434,58 @@ TEST_F(NicknameModify, OKWithoutAChangeAnswersOneAndCancelTwo)
         EXPECT_EQ(answer, closing);
         EXPECT_EQ(atom->GetLabel()->GetText(), "Xy");
         EXPECT_EQ(page.Atoms().size(), 2u);
+    }
+}
+
+// A residue whose nickname attaches at two places.
+const char* const kTwoEnds = "<ZVXML><page id=\"1\"><fragment id=\"2\"><n id=\"3\" p=\"0 0\"/>"
+                             "<n id=\"4\" p=\"14 0\" NodeType=\"ExternalConnectionPoint\"/>"
+                             "<n id=\"5\" p=\"-14 0\" NodeType=\"ExternalConnectionPoint\"/>"
+                             "<b id=\"6\" B=\"3\" E=\"4\"/><b id=\"7\" B=\"3\" E=\"5\"/></fragment></page></ZVXML>";
+
+TEST_F(NicknameDialogs, AResidueWithMoreBondsThanAttachmentsOpensTheEditor)
+{
+    ModelSlot model;
+    ScopedService<ZvAnalysisService> layout{ZvServices::Analysis(), std::make_shared<KeepingLayout>()};
+    ScopedService<ZvSelectionService> undo{ZvServices::Selection(), std::make_shared<DocumentUndo>()};
+    CNickname* nickname = Add("Zz", kTwoEnds);
+    for (int bonds : {2, 3}) {
+        SCOPED_TRACE(bonds);
+        TestDocument document;
+        Page& page = document.NewPage();
+        ZVAtom* residue = page.MakeZVAtom(Point(0, 0, 0), nullptr, -1);
+        for (int i = 0; i < bonds; ++i)
+            page.MakeZVBond(residue, page.MakeZVAtom(Point(600, 600.0 * i, 0), nullptr, -1), 1, 1, -1, -1, -1);
+        ZVText* label = residue->MakeLabel(nullptr);
+        label->SetText("Zz", false);
+        residue->StoreExternalConnectionType(kConnectionResidue);
+        // The residue's structure hidden in its label: a carbon between two attachment points.
+        ZVObjectSet<ZVObject*> hidden;
+        {
+            UndoDisabler noUndo(&document);
+            ZVAtom* centre = page.MakeZVAtom(Point(3000, 0, 0), nullptr, -1);
+            hidden.insert(centre);
+            for (double x : {2700.0, 3300.0}) {
+                ZVAtom* end = page.MakeZVAtom(Point(x, 0, 0), nullptr, -1);
+                end->SetType(kAtomExternalConnection, kConnectionUnspecified);
+                hidden.insert(end);
+                hidden.insert(page.MakeZVBond(centre, end, 1, 1, -1, -1, -1));
+            }
+            for (ZVObject* object : hidden)
+                page.RemoveObject(object);
+        }
+        std::unique_ptr<LabelParser> parser =
+            std::make_unique<ContractedLabelParser>(hidden, *nickname->GetContentAsAtomBondTable(), nullptr, 0);
+        label->SwapParser(parser);
+        ASSERT_TRUE(residue->IsResidue());
+        int answer = -1;
+        bool opened = false;
+        EXPECT_TRUE(dialogscript::Run([&] { answer = EditNicknames(residue, ""); }, {[&](compat::DialogRef dialog) {
+                                          opened = dialog != nullptr;
+                                          if (dialog != nullptr)
+                                              compat::HitDialogItem(dialog->Item(2));
+                                      }}));
+        EXPECT_EQ(opened, bonds == 3);
+        EXPECT_EQ(answer, bonds == 3 ? 2 : 0);
     }
 }
