@@ -15,10 +15,10 @@
 class Page;
 class ZVAtom;
 
-inline constexpr short kNicknamesListDialogID = 340;
-inline constexpr short kNicknameChooserDialogID = 341;
-inline constexpr short kNicknameNameDialogID = 342;
-inline constexpr short kNicknameModifyDialogID = 343;
+inline constexpr short kNicknamesListDialogID = 344;
+inline constexpr short kNicknameChooserDialogID = 345;
+inline constexpr short kNicknameNameDialogID = 346;
+inline constexpr short kNicknameModifyDialogID = 347;
 // A name already defined (stop; button 2 asks again), deleting a nickname (caution, ^0 the name),
 // a name with no ASCII letter left (note).
 inline constexpr short kNicknameExistsAlert = 655;
