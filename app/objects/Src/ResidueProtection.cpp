@@ -1,6 +1,7 @@
 #include "ResidueProtection.h"
 
 #include "LabelParserText.h"
+#include "NicknameDialogs.h"
 
 #include "AtomBondTable.h"
 #include "LabelParser.h"
@@ -15,8 +16,10 @@
 
 namespace {
 
-// The editor of a residue's attachments is a dialog that is not part of the program yet.
-int OpenNicknamesEditor(ZVAtom*, const std::string&) { throw NotBuilt("Nicknames_openNicknamesEditorDialog"); }
+int OpenNicknamesEditor(ZVAtom* atom, const std::string& text)
+{
+    return Nicknames_openNicknamesEditorDialog(atom, text);
+}
 
 // Puts the deferred-update counter back on every road out.
 class UpdatesNow {

@@ -355,8 +355,10 @@ std::int16_t Document_DoHotKey(Document& document, std::uint16_t key)
         command = "LABELTEXT";
         value.clear();
     } else if (nickname) {
-        // The nickname chooser is the text objects' dialog, which has no entry at this level yet.
-        throw MissingService("text objects and atom labels", "Nicknames_chooseNickname");
+        command = "LABELTEXT";
+        value = ZvServices::Dialogs()->Nicknames_chooseNickname();
+        if (value.empty())
+            return -128;
     } else {
         if (key == 0xFF) {
             Beep();

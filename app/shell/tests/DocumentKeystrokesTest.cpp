@@ -56,8 +56,15 @@ public:
         asked.push_back(title + "|" + prompt);
         return answer;
     }
+    std::string Nicknames_chooseNickname() override
+    {
+        ++chooserShown;
+        return chosen;
+    }
     std::vector<std::string> asked;
     std::string answer = "O";
+    int chooserShown = 0;
+    std::string chosen;
 };
 
 // A document with a real page, the pointer over a chosen point, and the hotkeys file read from
@@ -204,6 +211,22 @@ TEST_F(DocumentKeys, LettersWithoutAHotkeyTypeTheLabel)
     EXPECT_EQ(Type('c'), 0);
     EXPECT_EQ(Type('l'), 0);
     EXPECT_EQ(LabelOf(atom), "cl");
+}
+
+TEST_F(DocumentKeys, TheNicknameKeyLabelsTheAtomWithTheChosenNickname)
+{
+    UseFile(R"(<Object type="Generic"><Hotkeys><Hotkey key="k" command="DIALOG" value="CHOOSENICKNAME"/>)"
+            R"(</Hotkeys></Object>)");
+    ZVAtom* atom = AtomAt(0, 0);
+    Bond(atom, AtomAt(1200, 0));
+    PointAt(0, 0);
+    // Cancelling the chooser leaves the atom alone.
+    EXPECT_EQ(Type('k'), -128);
+    EXPECT_EQ(LabelOf(atom), "<none>");
+    dialogs->chosen = "Boc";
+    EXPECT_EQ(Type('k'), 0);
+    EXPECT_EQ(dialogs->chooserShown, 2);
+    EXPECT_EQ(LabelOf(atom), "Boc");
 }
 
 TEST_F(DocumentKeys, ToolKeysGiveWayToAtomKeys)

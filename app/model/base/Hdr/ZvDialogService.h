@@ -104,6 +104,8 @@ public:
     {
         throw MissingService(kName, "DoGetPlateItemsCustomPict");
     }
+    // Nicknames_chooseNickname: the nickname the user picked in the chooser; empty when cancelled.
+    virtual std::string Nicknames_chooseNickname() { throw MissingService(kName, "Nicknames_chooseNickname"); }
 };
 
 // A provider that fills some members of the dialogs slot and hands every other member to the
@@ -166,6 +168,7 @@ public:
     {
         Next().GetPlateItemsCustomPict(page, items);
     }
+    std::string Nicknames_chooseNickname() override { return Next().Nicknames_chooseNickname(); }
 
 protected:
     ZvDialogService& Next() { return m_next ? *m_next : m_none; }

@@ -42,6 +42,7 @@
 #include "MoleculeAnalyzer.h"
 #include "NameToStructureFrontEnd.h"
 #include "NativePalettes.h"
+#include "NicknameCommands.h"
 #include "NicknameFromSelection.h"
 #include "OnlineMenu.h"
 #include "OnlineQueryWindow.h"
@@ -268,6 +269,8 @@ void InstallApplicationServices()
     InstallDialogServices();
     // The line-spacing dialog hands every other dialog to the shell's.
     InstallTextPlacementDialogs();
+    // The nickname dialogs hand every other dialog to those before.
+    InstallNicknameDialogs();
     // After the dialog services: the print dialogs hand every other dialog to them.
     InstallPrintingServices();
     InstallFragmentLogPServices();
@@ -294,6 +297,7 @@ void InstallApplicationServices()
     RegisterCurveStyleCommands();
     RegisterStoichiometryGridCommands();
     RegisterDefineNicknameCommand();
+    RegisterNicknameListCommand();
     RegisterToolbarDockingCommand();
     RegisterMagnificationCommand();
     RegisterReactionMapCommands();

@@ -21,6 +21,8 @@
 #include "MainMenu.h"
 #include "ModelServices.h"
 #include "NameToStructureFrontEnd.h"
+#include "NicknameCommands.h"
+#include "NicknameFromSelection.h"
 #include "Page.h"
 #include "PlatformTestSupport.h"
 #include "RLogicDialog.h"
@@ -347,6 +349,8 @@ TEST_F(MenuTitles, TheShippedStructureAndTextMenusRunRegisteredCommands)
     RegisterSpectrumAssignmentCommands();
     RegisterScaleCommand();
     RegisterRotateDialogCommand();
+    RegisterDefineNicknameCommand();
+    RegisterNicknameListCommand();
     const fs::path gui = fs::path(TOLVARINE_STAGED_DATA) / "SpecialPurpose" / "GUI";
     const std::string product = VersionInfo::SCreate()->GetUIConfigFolderName();
     context = ToolbarContext::CreateContext();
@@ -376,6 +380,8 @@ TEST_F(MenuTitles, TheShippedStructureAndTextMenusRunRegisteredCommands)
                                         "R-Logic Query\u2026",
                                         "Expand Label",
                                         "Contract Label",
+                                        "Define Nickname\u2026",
+                                        "List Nicknames\u2026",
                                         "Check Structure",
                                         "Expand Generic Structure",
                                         "Convert Name to Structure\u2026",
