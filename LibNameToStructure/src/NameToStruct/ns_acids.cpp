@@ -312,6 +312,8 @@ LigandNode* DeriveAndType(Segment& list, LigandNode* t, LigandNode* p, vrSet& ce
             p->subtype = kSubInfix;
         } else {
             p->type = kTypeCounterion;
+            p->anionWithPrefixes = p->prev && p->delimBefore != ' ' &&
+                (p->prev->HasAttachOut() || (p->prev->type == kTypeSuffix && p->prev->subtype == kSubYl));
         }
         if (p->delimBefore == ' ')
             p->delimBefore = 'a';
