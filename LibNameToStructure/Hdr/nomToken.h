@@ -431,6 +431,7 @@ public:
 
     // Passes of the pipeline.
     void FixAlkPrefixes();
+    void DoTert();
     void MakeCycles();
     void AttachAneIne();
     void ExpandSuffixPrefixes();

@@ -19,10 +19,10 @@ bool IsHandledWord(const LigandNode* n)
         return true;
     switch (n->type) {
     case kTypeRoot:
-        return n->subtype == kSubAlkane || n->subtype == kSubRoot || n->subtype == kSubTrivial ||
-            n->subtype == kSubPhenyl || n->subtype == kSubClosed || n->subtype == kSubMetal ||
-            n->subtype == kSubHydrochloride || n->subtype == kSubAne || n->subtype == kSubIne ||
-            n->subtype == kSubInine || n->subtype == kSubInane;
+        return n->subtype == kSubAlkane || n->subtype == kSubBranchedalk || n->subtype == kSubRoot ||
+            n->subtype == kSubTrivial || n->subtype == kSubPhenyl || n->subtype == kSubClosed ||
+            n->subtype == kSubMetal || n->subtype == kSubHydrochloride || n->subtype == kSubAne ||
+            n->subtype == kSubIne || n->subtype == kSubInine || n->subtype == kSubInane;
     case kTypeSuffix:
         return n->subtype == kSubAne || n->subtype == kSubIne || n->subtype == kSubYl || n->subtype == kSubOlsuffix ||
             n->subtype == kSubKetone || n->subtype == kSubSuffix || n->subtype == kSubBondchange;
@@ -78,7 +78,7 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     CheckHeterocyc();
     FixAlkPrefixes();
     nomPending(*this, "Segment::BuildOins", {kTypeOin});
-    nomPending(*this, "Segment::DoTert", {kTypeTert});
+    DoTert();
     MakeCycles();
     nomPending(*this, "Segment::MakeAcenes", {kTypeAcene}, {kSubAcene, kSubAphene});
     FixFalseOPFusers();
