@@ -43,4 +43,27 @@ TEST_F(EverydayNamesTest, ShapePrefixesReshapeTheChainAfterThem)
     EXPECT_EQ(Smiles("tert-propylbenzene").substr(0, 1), "!");
 }
 
+TEST_F(EverydayNamesTest, AldehydesAcyloxyGroupsAndRetainedParents)
+{
+    const Case cases[] = {
+        // An aldehyde ending puts the oxo oxygen on the acid carbon, or on a new ring carbon.
+        {"benzaldehyde", "O=Cc1ccccc1"},
+        {"4-hydroxy-3-methoxybenzaldehyde", "COc1cc(C=O)ccc1O"},
+        {"furan-2-carbaldehyde", "O=Cc1ccco1"},
+        {"cyclohexanecarbaldehyde", "O=CC1CCCCC1"},
+        {"acetaldehyde", "CC=O"},
+        {"formaldehyde", "C=O"},
+        {"2-acetyloxybenzoic acid", "CC(=O)Oc1ccccc1C(=O)O"},
+        {"2-acetoxybenzoic acid", "CC(=O)Oc1ccccc1C(=O)O"},
+        {"4-(benzyloxy)phenol", "Oc1ccc(OCc2ccccc2)cc1"},
+        {"urea", "NC(N)=O"},
+        {"N,N-dimethylurea", "CN(C)C(N)=O"},
+        {"guanidine", "NC(N)=N"},
+        {"adamantane", "C1C2CC3CC1CC(C2)C3"},
+        {"adamantan-1-amine", "NC12CC3CC(CC(C3)C1)C2"},
+        {"adamantan-2-one", "O=C1C2CC3CC(C2)CC1C3"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

@@ -127,6 +127,11 @@ int nomToken::TryToAddAcid(nomToken& acid, vrSet& acids, const std::string& loca
         CreateBond(c, b, 3, true);
         return c;
     }
+    // An aldehyde ending is the oxo oxygen alone.
+    if (acid.subtype == kSubKetone) {
+        CreateBond(c, b, 2, true);
+        return c;
+    }
     if (acid.subtype == kSubMakefree) {
         CreateAttachOut(c, true, false);
         return c;
