@@ -66,4 +66,27 @@ TEST_F(EverydayNamesTest, AldehydesAcyloxyGroupsAndRetainedParents)
     Check(std::begin(cases), std::end(cases));
 }
 
+TEST_F(EverydayNamesTest, HeterocycleStemsBeforeASuffixOrYl)
+{
+    const Case cases[] = {
+        // "ol" is the five-ring stem after heteroatom prefixes, and the suffix everywhere else.
+        {"1,3-thiazol-2-amine", "Nc1nccs1"},
+        {"1,3,4-thiadiazol-2-amine", "Nc1nncs1"},
+        {"1,3-dioxol-2-one", "O=C1OC=CO1"},
+        {"1,3-benzodioxol-5-ol", "Oc1ccc2OCOc2c1"},
+        {"1-(1,3-benzodioxol-5-yl)-N-methylpropan-2-amine", "CNC(C)Cc1ccc2OCOc2c1"},
+        {"2-(1,3-thiazol-4-yl)-1H-benzimidazole", "c1ccc2[nH]c(-c3cscn3)nc2c1"},
+        {"hexane-1,6-diol", "OCCCCCCO"},
+        {"benzene-1,2-diol", "Oc1ccccc1O"},
+        {"cyclohexanol", "OC1CCCCC1"},
+        // "tetr" is the count before a vowel.
+        {"1H-tetrazole", "c1nnn[nH]1"},
+        {"5-phenyl-1H-tetrazole", "c1ccc(cc1)-c1nnn[nH]1"},
+        {"1,2,4,5-tetrazine", "c1nncnn1"},
+        {"tetrahydrofuran", "C1CCOC1"},
+        {"1,3,4-thiadiazole", "c1nncs1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
