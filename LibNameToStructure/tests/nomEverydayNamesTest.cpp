@@ -89,4 +89,19 @@ TEST_F(EverydayNamesTest, HeterocycleStemsBeforeASuffixOrYl)
     Check(std::begin(cases), std::end(cases));
 }
 
+TEST_F(EverydayNamesTest, SulfonicAcidsTheirAmidesAndEsters)
+{
+    const Case cases[] = {
+        // The sulfur takes the parent's bond, on a chain as on a ring: no carbon is added.
+        {"methanesulfonic acid", "CS(=O)(=O)O"},
+        {"4-methylbenzenesulfonic acid", "Cc1ccc(cc1)S(=O)(=O)O"},
+        {"4-aminobenzenesulfonamide", "Nc1ccc(cc1)S(N)(=O)=O"},
+        {"ethanesulfonamide", "CCS(N)(=O)=O"},
+        {"sodium methanesulfonate", "[Na+].CS(=O)(=O)[O-]"},
+        {"methyl methanesulfonate", "COS(C)(=O)=O"},
+        {"ethyl 4-methylbenzenesulfonate", "CCOS(=O)(=O)c1ccc(C)cc1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
