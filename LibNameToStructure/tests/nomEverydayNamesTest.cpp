@@ -104,4 +104,18 @@ TEST_F(EverydayNamesTest, SulfonicAcidsTheirAmidesAndEsters)
     Check(std::begin(cases), std::end(cases));
 }
 
+TEST_F(EverydayNamesTest, FunctionalClassAlcohols)
+{
+    const Case cases[] = {
+        {"benzyl alcohol", "OCc1ccccc1"},
+        {"isopropyl alcohol", "CC(C)O"},
+        {"tert-butyl alcohol", "CC(C)(C)O"},
+        {"allyl alcohol", "C=CCO"},
+        // The benzyl ring carries its own locants.
+        {"4-methoxybenzyl alcohol", "COc1ccc(CO)cc1"},
+        {"4-nitrobenzyl bromide", "[O-][N+](=O)c1ccc(CBr)cc1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
