@@ -432,6 +432,7 @@ public:
     // Passes of the pipeline.
     void FixAlkPrefixes();
     void DoTert();
+    void PrepKetones();
     void MakeCycles();
     void AttachAneIne();
     void ExpandSuffixPrefixes();

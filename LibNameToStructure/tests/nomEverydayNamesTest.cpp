@@ -118,4 +118,19 @@ TEST_F(EverydayNamesTest, FunctionalClassAlcohols)
     Check(std::begin(cases), std::end(cases));
 }
 
+TEST_F(EverydayNamesTest, KetoneWordsJoinTheGroupsBeforeThem)
+{
+    const Case cases[] = {
+        {"dimethyl sulfoxide", "CS(C)=O"},
+        {"dimethyl sulfone", "CS(C)(=O)=O"},
+        {"diethyl ketone", "CCC(=O)CC"},
+        {"ethyl methyl ketone", "CCC(C)=O"},
+        {"methyl vinyl ketone", "C=CC(C)=O"},
+        {"diphenyl sulfone", "O=S(=O)(c1ccccc1)c1ccccc1"},
+        // A sulfone word after a ring of sulfur goes onto that sulfur.
+        {"tetrahydrothiophene sulfone", "O=S1(=O)CCCC1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

@@ -115,12 +115,16 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     BuildAmines();
     AttachCounterions();
     nomPending(*this, "Segment::BuildGlycols", {kTypeGlycol, kTypeGlycerin}, {kSubGlycol});
-    nomPending(*this, "Segment::ChainKetones", {}, {kSubKetone});
+    // A counted ketone word ("dicarbonyl") chains its units: not built.
+    for (const LigandNode* n = first; n; n = n->next)
+        if (n->subtype == kSubKetone && n->IsRootLike() && n->multiplier > 1)
+            nomNotBuilt("Segment::ChainKetones");
     MergeLinkingChains();
     nomPending(*this, "Segment::ChargeInnerSalts", {kTypeInnersalt});
     PrepSalts();
     JoinEsters();
     nomPending(*this, "Segment::PrepEthers", {}, {kSubEther, kSubOfether, kSubEtherwith, kSubPeroxide});
+    PrepKetones();
     nomPending(*this, "Segment::MakeBridges", {}, {kSubBridge});
     PrepCharges();
     nomPending(*this, "Segment::FixOlines", {}, {kSubOline});
