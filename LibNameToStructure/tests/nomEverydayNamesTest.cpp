@@ -85,6 +85,11 @@ TEST_F(EverydayNamesTest, HeterocycleStemsBeforeASuffixOrYl)
         {"1,2,4,5-tetrazine", "c1nncnn1"},
         {"tetrahydrofuran", "C1CCOC1"},
         {"1,3,4-thiadiazole", "c1nncs1"},
+        // Without locants a second heteroatom of a five-ring goes to 3.
+        {"thiazolidine", "C1CSCN1"},
+        {"1,2-thiazolidine", "C1CNSC1"},
+        {"oxazolidin-2-one", "O=C1NCCO1"},
+        {"thiazolidine-2,4-dione", "O=C1CSC(=O)N1"},
     };
     Check(std::begin(cases), std::end(cases));
 }

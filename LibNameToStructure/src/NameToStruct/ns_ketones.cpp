@@ -22,8 +22,8 @@ void Segment::PrepKetones()
 
         // A sulfone-like word after a ring holding its element is fused into that ring.
         const int element = FirstElement(*k);
-        if (g1 && k->NumAtoms() >= 2 && element != 6 && g1->FindHetero(element, -1) != -1 &&
-            k->mol.GetNB() > 0 && k->BondOrder(0) == 2 && !g1->HasAttachOut()) {
+        if (g1 && k->NumAtoms() >= 2 && element != 6 && g1->FindHetero(element, -1) != -1 && k->mol.GetNB() > 0 &&
+            k->BondOrder(0) == 2 && !g1->HasAttachOut()) {
             MergeAmbig(k, false, true);
             vrSet same;
             for (int a = 0; a < g1->NumAtoms(); ++a)
