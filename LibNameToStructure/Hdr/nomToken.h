@@ -379,6 +379,12 @@ public:
     LigandNode* prev = nullptr;
     char delimBefore = 'a';
     char delimAfter = 'a';
+    // An acid anion whose word carries groups of its own in front ("4-aminobenzoate"): those
+    // groups are its substituents, not the groups of an ester.
+    bool anionWithPrefixes = false;
+    // An acid anion that stood alone in its word and became an anion root: a group or cation in
+    // the word before it still takes its oxygen.
+    bool freedAcidAnion = false;
     LigandNode* stashedPrefixes = nullptr;
     LigandNode* stashedSuffixes = nullptr;
     bool stashEnabled = true;
@@ -425,6 +431,8 @@ public:
 
     // Passes of the pipeline.
     void FixAlkPrefixes();
+    void DoTert();
+    void PrepKetones();
     void MakeCycles();
     void AttachAneIne();
     void ExpandSuffixPrefixes();
@@ -494,6 +502,7 @@ public:
     void AttachAcids();
     void BuildAmines();
     void AttachCounterions();
+    LigandNode* BuildAnionWithPrefixes(LigandNode* anion);
     void ConsolidateSpacedChunks();
     void PrepSalts();
     void JoinEsters();

@@ -138,6 +138,15 @@ TEST_F(AcidsSaltsTest, EstersAndSalts)
         {"benzyl chloride", "ClCc1ccccc1"},
         {"benzyl acetate", "CC(=O)OCc1ccccc1"},
         {"dimethyl terephthalate", "COC(=O)c1ccc(cc1)C(=O)OC"},
+        // Groups in the anion's own word are its substituents; only the word before it makes
+        // the ester (a chloro group read as the ester's would sit on the oxygen).
+        {"ethyl 4-aminobenzoate", "CCOC(=O)c1ccc(N)cc1"},
+        {"methyl 2-hydroxybenzoate", "COC(=O)c1ccccc1O"},
+        {"methyl 4-methylbenzoate", "COC(=O)c1ccc(C)cc1"},
+        {"ethyl chloroacetate", "CCOC(=O)CCl"},
+        {"ethyl 3-oxobutanoate", "CCOC(=O)CC(C)=O"},
+        {"sodium 4-aminobenzoate", "[Na+].[O-]C(=O)c1ccc(N)cc1"},
+        {"4-aminobenzoate", "[O-]C(=O)c1ccc(N)cc1"},
         // The word "ester" bonds the groups before it to the acid before them.
         {"acetic acid ethyl ester", "CCOC(C)=O"},
         {"benzoic acid methyl ester", "COC(=O)c1ccccc1"},

@@ -102,6 +102,27 @@ int nomToken::TryToAddAcid(nomToken& acid, vrSet& acids, const std::string& loca
             }
     if (c < 0)
         return -1;
+    // A sulfonic or similar ending brings its own centre (atom 2, bonded to the hydroxy atom):
+    // it takes one bond of the parent, on a ring atom as on a chain.
+    const bool ownCentre = acid.NumAtoms() >= 3 && acid.FindBond(0, 2) >= 0;
+    if (ownCentre) {
+        if (FreeValences(c, true, true) < 1)
+            return -1;
+        EraseAll(attachIn, c);
+        EraseAll(attachOut, c);
+        const int b = NumAtoms();
+        MergeMolecule(acid);
+        mol.Modified();
+        MergeHeldStereo(acid, b);
+        MergeLocants(acid, b);
+        MergeAttachIn(acid, b, -1, 0, false);
+        for (int x = 0; x < acid.NumAtoms(); ++x)
+            functionalGroupAtoms.SetMem(b + x);
+        tildeMark = false;
+        CreateBond(c, b + 2, 1, true);
+        acids.SetMem(b + 2);
+        return b + 2;
+    }
     // Two oxygens need a carbon that takes three bonds; a ring atom gets a new carbon for them.
     if (acid.NumAtoms() >= 2 && !IsInRing(c) && FreeValences(c, true, true) < 3)
         return -1;
@@ -125,6 +146,11 @@ int nomToken::TryToAddAcid(nomToken& acid, vrSet& acids, const std::string& loca
     tildeMark = false;
     if (acid.subtype == kSubNitrile) {
         CreateBond(c, b, 3, true);
+        return c;
+    }
+    // An aldehyde ending is the oxo oxygen alone.
+    if (acid.subtype == kSubKetone) {
+        CreateBond(c, b, 2, true);
         return c;
     }
     if (acid.subtype == kSubMakefree) {
@@ -312,6 +338,8 @@ LigandNode* DeriveAndType(Segment& list, LigandNode* t, LigandNode* p, vrSet& ce
             p->subtype = kSubInfix;
         } else {
             p->type = kTypeCounterion;
+            p->anionWithPrefixes = p->prev && p->delimBefore != ' ' &&
+                (p->prev->HasAttachOut() || (p->prev->type == kTypeSuffix && p->prev->subtype == kSubYl));
         }
         if (p->delimBefore == ' ')
             p->delimBefore = 'a';

@@ -114,8 +114,20 @@ void nomToken::MergeCounterion(nomToken& group, const std::string& locant, const
 void Segment::AttachCounterions()
 {
     for (LigandNode* n = first; n;) {
+        // An anion word built alone ("4-aminobenzoate" of "ethyl 4-aminobenzoate") meets the
+        // ester group or the cation of the word before it here.
+        if (n->freedAcidAnion && n->type == kTypeRoot && n->delimBefore == ' ' && n->prev && n->prev->IsRootLike() &&
+            (n->prev->HasAttachOut() || n->prev->IsMetal())) {
+            n->freedAcidAnion = false;
+            n->type = kTypeCounterion;
+            n->subtype = kSubCounterion;
+        }
         if (!IsCounterion(n)) {
             n = n->next;
+            continue;
+        }
+        if (n->anionWithPrefixes) {
+            n = BuildAnionWithPrefixes(n);
             continue;
         }
         LigandNode* p = FindPrevRootOrInfix(n);
@@ -123,6 +135,7 @@ void Segment::AttachCounterions()
             // An acid anion that stands alone is the anion itself; its marked sites become
             // charges when the structure is finished.
             if (n == first && n->type == kTypeCounterion && n->attachOut.empty() && !n->attachIn.empty()) {
+                n->freedAcidAnion = n->subtype == kSubCounterion;
                 n->type = kTypeRoot;
                 n->subtype = kSubRoot;
             }
@@ -253,6 +266,48 @@ void Segment::AttachCounterions()
         DeleteNode(n, true);
         n = following;
     }
+}
+
+LigandNode* Segment::BuildAnionWithPrefixes(LigandNode* n)
+{
+    // The groups written in the anion's own word are its substituents: the word is built as a
+    // parent of its own, so that only a group of another word can make the ester.
+    n->anionWithPrefixes = false;
+    LigandNode* start = n;
+    while (start->prev && start->delimBefore != ' ')
+        start = start->prev;
+    TempSegment tail(lexicon);
+    {
+        Segment after = SplitSegment(n);
+        tail.AppendSegment(after);
+    }
+    TempSegment word(lexicon);
+    {
+        Segment stretch = SplitSegment(start->prev);
+        word.AppendSegment(stretch);
+    }
+    const char delim = start->delimBefore;
+    const nomTokenType anionType = n->type;
+    const nomTokenSubtype anionSubtype = n->subtype;
+    n->type = kTypeRoot;
+    n->subtype = kSubRoot;
+    word.ConsolidateChunks(false, false);
+    LigandNode* built = word.LastChunkOf();
+    if (built && built->IsRootLike() && built->HasAttachIn()) {
+        built->type = anionType;
+        built->subtype = anionSubtype;
+    }
+    if (word.first)
+        word.first->delimBefore = delim;
+    {
+        Segment all = word.SplitSegment(nullptr);
+        AppendSegment(all);
+    }
+    {
+        Segment rest = tail.SplitSegment(nullptr);
+        AppendSegment(rest);
+    }
+    return built ? built : first;
 }
 
 void Segment::ConsolidateSpacedChunks()

@@ -307,7 +307,11 @@ const nomToken* Lexicon::CheckFollowing(const std::string& s, const std::string&
         if (!IsDigit(next) && next != '\'')
             return nullptr;
     }
-    if (RejectsPair(t, n))
+    // A ring stem that may not follow this word may still be read otherwise ("ol" the stem of
+    // "thiazol-2-amine", the suffix of "diol").
+    if (RejectsPair(t, n) && n->IsHeterocycleLike() && EntryCount(n->name) > 1)
+        n = LookForNextLigand(n);
+    if (!n || RejectsPair(t, n))
         return nullptr;
     path.push_back(n);
     return LookForFirstLigand(key);

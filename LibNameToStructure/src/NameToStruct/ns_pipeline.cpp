@@ -19,10 +19,10 @@ bool IsHandledWord(const LigandNode* n)
         return true;
     switch (n->type) {
     case kTypeRoot:
-        return n->subtype == kSubAlkane || n->subtype == kSubRoot || n->subtype == kSubTrivial ||
-            n->subtype == kSubPhenyl || n->subtype == kSubClosed || n->subtype == kSubMetal ||
-            n->subtype == kSubHydrochloride || n->subtype == kSubAne || n->subtype == kSubIne ||
-            n->subtype == kSubInine || n->subtype == kSubInane;
+        return n->subtype == kSubAlkane || n->subtype == kSubBranchedalk || n->subtype == kSubRoot ||
+            n->subtype == kSubTrivial || n->subtype == kSubPhenyl || n->subtype == kSubClosed ||
+            n->subtype == kSubMetal || n->subtype == kSubHydrochloride || n->subtype == kSubAne ||
+            n->subtype == kSubIne || n->subtype == kSubInine || n->subtype == kSubInane;
     case kTypeSuffix:
         return n->subtype == kSubAne || n->subtype == kSubIne || n->subtype == kSubYl || n->subtype == kSubOlsuffix ||
             n->subtype == kSubKetone || n->subtype == kSubSuffix || n->subtype == kSubBondchange;
@@ -78,7 +78,7 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     CheckHeterocyc();
     FixAlkPrefixes();
     nomPending(*this, "Segment::BuildOins", {kTypeOin});
-    nomPending(*this, "Segment::DoTert", {kTypeTert});
+    DoTert();
     MakeCycles();
     nomPending(*this, "Segment::MakeAcenes", {kTypeAcene}, {kSubAcene, kSubAphene});
     FixFalseOPFusers();
@@ -115,12 +115,16 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     BuildAmines();
     AttachCounterions();
     nomPending(*this, "Segment::BuildGlycols", {kTypeGlycol, kTypeGlycerin}, {kSubGlycol});
-    nomPending(*this, "Segment::ChainKetones", {}, {kSubKetone});
+    // A counted ketone word ("dicarbonyl") chains its units: not built.
+    for (const LigandNode* n = first; n; n = n->next)
+        if (n->subtype == kSubKetone && n->IsRootLike() && n->multiplier > 1)
+            nomNotBuilt("Segment::ChainKetones");
     MergeLinkingChains();
     nomPending(*this, "Segment::ChargeInnerSalts", {kTypeInnersalt});
     PrepSalts();
     JoinEsters();
     nomPending(*this, "Segment::PrepEthers", {}, {kSubEther, kSubOfether, kSubEtherwith, kSubPeroxide});
+    PrepKetones();
     nomPending(*this, "Segment::MakeBridges", {}, {kSubBridge});
     PrepCharges();
     nomPending(*this, "Segment::FixOlines", {}, {kSubOline});

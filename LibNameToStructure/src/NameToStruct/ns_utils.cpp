@@ -377,6 +377,8 @@ LigandNode::LigandNode(const LigandNode& other)
     : nomToken(other)
     , delimBefore(other.delimBefore)
     , delimAfter(other.delimAfter)
+    , anionWithPrefixes(other.anionWithPrefixes)
+    , freedAcidAnion(other.freedAcidAnion)
     , stashEnabled(other.stashEnabled)
 {
     stashedPrefixes = CopyStash(other.stashedPrefixes);

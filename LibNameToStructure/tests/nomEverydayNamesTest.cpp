@@ -1,0 +1,141 @@
+// Names a chemist types every day, by the structures they give.
+#include "NameToStruct.h"
+#include "nomNameTestKit.h"
+
+#include <string>
+
+namespace {
+
+class EverydayNamesTest : public nomkit::NameTest<NameToStruct> {
+protected:
+    struct Case {
+        const char* name;
+        const char* smiles;
+    };
+
+    void Check(const Case* begin, const Case* end)
+    {
+        for (const Case* c = begin; c != end; ++c)
+            EXPECT_EQ(Smiles(c->name), Expected(c->smiles)) << c->name;
+    }
+};
+
+TEST_F(EverydayNamesTest, ShapePrefixesReshapeTheChainAfterThem)
+{
+    const Case cases[] = {
+        {"tert-butylbenzene", "CC(C)(C)c1ccccc1"},
+        {"sec-butylbenzene", "CCC(C)c1ccccc1"},
+        {"isobutylbenzene", "CC(C)Cc1ccccc1"},
+        {"2-(4-isobutylphenyl)propanoic acid", "CC(C(=O)O)c1ccc(CC(C)C)cc1"},
+        {"4-tert-butylphenol", "CC(C)(C)c1ccc(O)cc1"},
+        {"tert-butyl acetate", "CC(=O)OC(C)(C)C"},
+        {"isopentyl acetate", "CC(=O)OCCC(C)C"},
+        // Whole parents too: the far end forks, or every end meets one carbon.
+        {"isopentane", "CCC(C)C"},
+        {"neopentane", "CC(C)(C)C"},
+        {"tert-butanol", "CC(C)(C)O"},
+        // Longer words that begin the same way keep their own reading.
+        {"isobutyric acid", "CC(C)C(=O)O"},
+        {"isoquinoline", "c1ccc2cnccc2c1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // A prefix asking for a longer chain than follows it is not read as a shape.
+    EXPECT_EQ(Smiles("tert-propylbenzene").substr(0, 1), "!");
+}
+
+TEST_F(EverydayNamesTest, AldehydesAcyloxyGroupsAndRetainedParents)
+{
+    const Case cases[] = {
+        // An aldehyde ending puts the oxo oxygen on the acid carbon, or on a new ring carbon.
+        {"benzaldehyde", "O=Cc1ccccc1"},
+        {"4-hydroxy-3-methoxybenzaldehyde", "COc1cc(C=O)ccc1O"},
+        {"furan-2-carbaldehyde", "O=Cc1ccco1"},
+        {"cyclohexanecarbaldehyde", "O=CC1CCCCC1"},
+        {"acetaldehyde", "CC=O"},
+        {"formaldehyde", "C=O"},
+        {"2-acetyloxybenzoic acid", "CC(=O)Oc1ccccc1C(=O)O"},
+        {"2-acetoxybenzoic acid", "CC(=O)Oc1ccccc1C(=O)O"},
+        {"4-(benzyloxy)phenol", "Oc1ccc(OCc2ccccc2)cc1"},
+        {"urea", "NC(N)=O"},
+        {"N,N-dimethylurea", "CN(C)C(N)=O"},
+        {"guanidine", "NC(N)=N"},
+        {"adamantane", "C1C2CC3CC1CC(C2)C3"},
+        {"adamantan-1-amine", "NC12CC3CC(CC(C3)C1)C2"},
+        {"adamantan-2-one", "O=C1C2CC3CC(C2)CC1C3"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+TEST_F(EverydayNamesTest, HeterocycleStemsBeforeASuffixOrYl)
+{
+    const Case cases[] = {
+        // "ol" is the five-ring stem after heteroatom prefixes, and the suffix everywhere else.
+        {"1,3-thiazol-2-amine", "Nc1nccs1"},
+        {"1,3,4-thiadiazol-2-amine", "Nc1nncs1"},
+        {"1,3-dioxol-2-one", "O=C1OC=CO1"},
+        {"1,3-benzodioxol-5-ol", "Oc1ccc2OCOc2c1"},
+        {"1-(1,3-benzodioxol-5-yl)-N-methylpropan-2-amine", "CNC(C)Cc1ccc2OCOc2c1"},
+        {"2-(1,3-thiazol-4-yl)-1H-benzimidazole", "c1ccc2[nH]c(-c3cscn3)nc2c1"},
+        {"hexane-1,6-diol", "OCCCCCCO"},
+        {"benzene-1,2-diol", "Oc1ccccc1O"},
+        {"cyclohexanol", "OC1CCCCC1"},
+        // "tetr" is the count before a vowel.
+        {"1H-tetrazole", "c1nnn[nH]1"},
+        {"5-phenyl-1H-tetrazole", "c1ccc(cc1)-c1nnn[nH]1"},
+        {"1,2,4,5-tetrazine", "c1nncnn1"},
+        {"tetrahydrofuran", "C1CCOC1"},
+        {"1,3,4-thiadiazole", "c1nncs1"},
+        // Without locants a second heteroatom of a five-ring goes to 3.
+        {"thiazolidine", "C1CSCN1"},
+        {"1,2-thiazolidine", "C1CNSC1"},
+        {"oxazolidin-2-one", "O=C1NCCO1"},
+        {"thiazolidine-2,4-dione", "O=C1CSC(=O)N1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+TEST_F(EverydayNamesTest, SulfonicAcidsTheirAmidesAndEsters)
+{
+    const Case cases[] = {
+        // The sulfur takes the parent's bond, on a chain as on a ring: no carbon is added.
+        {"methanesulfonic acid", "CS(=O)(=O)O"},
+        {"4-methylbenzenesulfonic acid", "Cc1ccc(cc1)S(=O)(=O)O"},
+        {"4-aminobenzenesulfonamide", "Nc1ccc(cc1)S(N)(=O)=O"},
+        {"ethanesulfonamide", "CCS(N)(=O)=O"},
+        {"sodium methanesulfonate", "[Na+].CS(=O)(=O)[O-]"},
+        {"methyl methanesulfonate", "COS(C)(=O)=O"},
+        {"ethyl 4-methylbenzenesulfonate", "CCOS(=O)(=O)c1ccc(C)cc1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+TEST_F(EverydayNamesTest, FunctionalClassAlcohols)
+{
+    const Case cases[] = {
+        {"benzyl alcohol", "OCc1ccccc1"},
+        {"isopropyl alcohol", "CC(C)O"},
+        {"tert-butyl alcohol", "CC(C)(C)O"},
+        {"allyl alcohol", "C=CCO"},
+        // The benzyl ring carries its own locants.
+        {"4-methoxybenzyl alcohol", "COc1ccc(CO)cc1"},
+        {"4-nitrobenzyl bromide", "[O-][N+](=O)c1ccc(CBr)cc1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+TEST_F(EverydayNamesTest, KetoneWordsJoinTheGroupsBeforeThem)
+{
+    const Case cases[] = {
+        {"dimethyl sulfoxide", "CS(C)=O"},
+        {"dimethyl sulfone", "CS(C)(=O)=O"},
+        {"diethyl ketone", "CCC(=O)CC"},
+        {"ethyl methyl ketone", "CCC(C)=O"},
+        {"methyl vinyl ketone", "C=CC(C)=O"},
+        {"diphenyl sulfone", "O=S(=O)(c1ccccc1)c1ccccc1"},
+        // A sulfone word after a ring of sulfur goes onto that sulfur.
+        {"tetrahydrothiophene sulfone", "O=S1(=O)CCCC1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+}  // namespace
