@@ -25,3 +25,7 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name);
 // The name of a whole molecule whose cations are protonated amines, alone or with halide
 // counter-ions ("ethanaminium chloride"); false when it has no such centre.
 bool SNNameAmmoniumCation(const vrMolecule& prepared, std::string& name);
+
+// The name of a salt of single-atom ions only ("sodium chloride", "ammonium bromide"); false
+// when some component has more than one heavy atom or is uncharged.
+bool SNNameSimpleSalt(const vrMolecule& prepared, std::string& name);

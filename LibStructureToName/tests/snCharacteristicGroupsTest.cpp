@@ -256,7 +256,7 @@ TEST_F(SNGroupNamesTest, GroupsNotNamedYetFail)
         "CC(=O)OC(=O)CC(=O)OC",  // anhydride beside an ester
         "CC(=O)[O-].[Mg+2]",  // counter-ions other than the alkali metals
         "CN(C)C1CCC(CC1)N(C)C",  // N-substituted diamines need N1 and N4
-        "C[N+](C)(C)C",  // quaternary ammonium
+        "CC[N+](C)(CC)CC",  // quaternary ammonium without three identical groups
         "CS",  // thiol
         "CC=N",  // imine
         "CN=O",  // nitroso

@@ -1,0 +1,70 @@
+// Everyday molecules that need more than one naming road: salts of single-atom ions and
+// quaternary ammonium cations, retained names of small nitrogen compounds, sulfur acids and
+// their amides, ester prefixes beside a principal acid, and ketones on rings that take added
+// hydrogen.
+
+#include "snTestKit.h"
+
+#include "sn_namedObject.h"
+
+#include <string>
+
+namespace {
+
+using snkit::Smiles;
+
+struct Case {
+    const char* smiles;
+    const char* name;
+};
+
+class SNEverydayMoleculesTest : public snkit::Engine {
+protected:
+    void SetUp() override
+    {
+        snkit::Engine::SetUp();
+        StructName::InstallNameAssembler(SNAssembleName);
+    }
+    static std::string Name(const std::string& smiles) { return StructureToName_GetName(*Smiles(smiles)); }
+    template <size_t N>
+    static void Expect(const Case (&cases)[N])
+    {
+        for (const Case& c : cases)
+            EXPECT_EQ(Name(c.smiles), c.name) << c.smiles;
+    }
+};
+
+TEST_F(SNEverydayMoleculesTest, SaltsOfSingleAtomIons)
+{
+    // Cations, then anions, each alphabetical; balanced charges with one kind of ion on a side
+    // take no multiplier ("calcium chloride"), unbalanced ones count both sides with "mono".
+    const Case cases[] = {
+        {"[Na+].[Cl-]", "sodium chloride"},
+        {"[K+].[Br-]", "potassium bromide"},
+        {"[NH4+].[Cl-]", "ammonium chloride"},
+        {"[Li+].[OH-]", "lithium hydroxide"},
+        {"[Ca+2].[Cl-].[Cl-]", "calcium chloride"},
+        // Two kinds of cation: each count is written, one as none.
+        {"[Na+].[K+].[Cl-].[Cl-]", "potassium sodium chloride"},
+        {"[Na+].[Na+].[Cl-]", "disodium monochloride"},
+    };
+    Expect(cases);
+    // Ions of one sign alone are no salt.
+    EXPECT_EQ(Name("[Na+].[K+]").rfind("%Failure%", 0), 0u);
+}
+
+TEST_F(SNEverydayMoleculesTest, QuaternaryAmmonium)
+{
+    // Named from the amine ("N,N,N-trimethylmethanaminium", not the symmetric
+    // "tetramethylammonium"), with or without counter-ions.
+    const Case cases[] = {
+        {"C[N+](C)(C)C", "<i>N</i>,<i>N</i>,<i>N</i>-trimethylmethanaminium"},
+        {"C[N+](C)(C)C.[Cl-]", "<i>N</i>,<i>N</i>,<i>N</i>-trimethylmethanaminium chloride"},
+        {"CC[N+](CC)(CC)CC.[Br-]", "<i>N</i>,<i>N</i>,<i>N</i>-triethylethanaminium bromide"},
+        {"C[N+](C)(C)c1ccccc1", "<i>N</i>,<i>N</i>,<i>N</i>-trimethylbenzenaminium"},
+        {"C[N+](C)(C)Cc1ccccc1.[Br-]", "<i>N</i>,<i>N</i>,<i>N</i>-trimethyl-1-phenylmethanaminium bromide"},
+    };
+    Expect(cases);
+}
+
+}  // namespace
