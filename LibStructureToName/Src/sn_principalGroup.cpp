@@ -247,8 +247,14 @@ SNParentHydride* SNNamedObject::ChoosePrincipalParent()
             std::find(kept.begin(), kept.end(), c.atoms) == kept.end())
             kept.push_back(c.atoms);
     }
-    // Matches left off the parent are cited with the substituents that hold them.
-    return ChooseAmong(kept, -1, ringCarries);
+    // Matches left off the parent are cited with the substituents that hold them. One amine
+    // nitrogen between alike rings is cited on one of them ("N-phenylbenzenamine"); alike rings
+    // with a group each call for a multiplicative name.
+    vrSet amineAtoms;
+    for (const SNQueryMatch& m : matches)
+        amineAtoms += m.atoms;
+    const bool sharedNitrogen = kind == baseTypeAmine && amineAtoms.Count() == 1;
+    return ChooseAmong(kept, -1, ringCarries && !sharedNitrogen);
 }
 
 vrSet SNPrefixGroupCarbons(const vrMolecule& mol, int kept)

@@ -77,8 +77,8 @@ bool SNNameSimpleSalt(const vrMolecule& prepared, std::string& name)
         if (stoichiometry != whole || whole > 20)
             ThrowSNException(kUnsupported);
         const int count = static_cast<int>(whole);
-        const std::string word = GetIonName(atom->GetElement(), atom->GetCharge(), atom->GetCharge(),
-                                            vrValence(mol, a), vrSumOfBondOrdersToAtom(mol, a), false, false);
+        const std::string word = GetIonName(atom->GetElement(), atom->GetCharge(), atom->GetCharge(), vrValence(mol, a),
+                                            vrSumOfBondOrdersToAtom(mol, a), false, false);
         AddWord(atom->GetCharge() > 0 ? cations : anions, word, count);
         charge += count * atom->GetCharge();
     }

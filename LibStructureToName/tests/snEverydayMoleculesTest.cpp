@@ -67,4 +67,21 @@ TEST_F(SNEverydayMoleculesTest, QuaternaryAmmonium)
     Expect(cases);
 }
 
+TEST_F(SNEverydayMoleculesTest, AmineNitrogenBetweenAlikeRings)
+{
+    // One nitrogen joining alike rings is cited on one of them; the benzene stem of an amine is
+    // "benzenamine" by the suffix rules, so diphenylamine reads "N-phenylbenzenamine".
+    const Case cases[] = {
+        {"c1ccc(Nc2ccccc2)cc1", "<i>N</i>-phenylbenzenamine"},
+        {"C1CCCCC1NC1CCCCC1", "<i>N</i>-cyclohexylcyclohexanamine"},
+        {"c1ccc(N(C)c2ccccc2)cc1", "<i>N</i>-methyl-<i>N</i>-phenylbenzenamine"},
+        {"c1ccc(N(c3ccccc3)c2ccccc2)cc1", "<i>N</i>,<i>N</i>-diphenylbenzenamine"},
+        {"Cc1ccc(Nc2ccccc2)cc1", "4-methyl-<i>N</i>-phenylbenzenamine"},
+        {"c1ccncc1Nc1cccnc1", "<i>N</i>-(pyridin-3-yl)pyridin-3-amine"},
+    };
+    Expect(cases);
+    // An amino group on each of two alike rings needs a multiplicative name.
+    EXPECT_EQ(Name("Nc1ccc(Cc2ccc(N)cc2)cc1").rfind("%Failure%", 0), 0u);
+}
+
 }  // namespace
