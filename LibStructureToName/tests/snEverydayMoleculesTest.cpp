@@ -84,4 +84,18 @@ TEST_F(SNEverydayMoleculesTest, AmineNitrogenBetweenAlikeRings)
     EXPECT_EQ(Name("Nc1ccc(Cc2ccc(N)cc2)cc1").rfind("%Failure%", 0), 0u);
 }
 
+TEST_F(SNEverydayMoleculesTest, RetainedCarbonAmideParents)
+{
+    // Retained whatever the option says; a positive charge anywhere on urea gives "uronium".
+    StructureToName_GetConfig()->useTrivialNames = false;
+    const Case cases[] = {
+        {"NC(N)=O", "urea"},           {"NC(N)=S", "thiourea"},  {"N=C(O)N", "isourea"},
+        {"[OH+]=C(N)N", "uronium"},    {"NC(N)=N", "guanidine"}, {"NC(=[NH2+])N", "guanidinium"},
+        {"NNC(N)=O", "semicarbazide"},
+    };
+    Expect(cases);
+    // Substituted parents need the fixed numbering of their nitrogens, not written yet.
+    EXPECT_EQ(Name("CNC(N)=O").rfind("%Failure%", 0), 0u);
+}
+
 }  // namespace
