@@ -33,3 +33,8 @@ bool SNNameSimpleSalt(const vrMolecule& prepared, std::string& name);
 // The retained name of an unsubstituted carbon-centred amide parent ("urea", "thiourea",
 // "guanidine", "guanidinium", "semicarbazide"); false for every other structure.
 bool SNNameCarbonAmideParent(const vrMolecule& prepared, std::string& name);
+
+// The name of a whole molecule whose principal groups are sulfonic or sulfinic acids or their
+// unsubstituted amides on carbon ("benzenesulfonic acid"); false when it holds none. Throws 9999
+// when other groups senior to amines stand beside them.
+bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name);

@@ -118,6 +118,7 @@ bool SNNameCarbonAmideParent(const vrMolecule& prepared, std::string& name)
         ThrowSNException(1013);
     const bool iso = !doubleChalcogen && mol.GetAtom(chalcogen)->GetCharge() == 0;
     // Urea protonated on its chalcogen is the uronium cation.
-    name = std::string(iso ? "iso" : "") + ChalcogenWord(ElementOf(mol, chalcogen)) + (charge == 1 ? "uronium" : "urea");
+    name =
+        std::string(iso ? "iso" : "") + ChalcogenWord(ElementOf(mol, chalcogen)) + (charge == 1 ? "uronium" : "urea");
     return true;
 }

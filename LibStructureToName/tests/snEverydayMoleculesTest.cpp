@@ -98,4 +98,32 @@ TEST_F(SNEverydayMoleculesTest, RetainedCarbonAmideParents)
     EXPECT_EQ(Name("CNC(N)=O").rfind("%Failure%", 0), 0u);
 }
 
+TEST_F(SNEverydayMoleculesTest, SulfonicAndSulfinicAcidsAndAmides)
+{
+    // The suffix takes the principal locant; it is cited for a substituted benzene and for
+    // chains of three or more ("propane-1-sulfonic acid", "ethanesulfonic acid"), and the
+    // cresol-like retained names never stand in for the benzene parent.
+    const Case cases[] = {
+        {"CS(=O)(=O)O", "methanesulfonic acid"},
+        {"CCS(=O)(=O)O", "ethanesulfonic acid"},
+        {"CCCS(=O)(=O)O", "propane-1-sulfonic acid"},
+        {"OS(=O)(=O)CCN", "2-aminoethane-1-sulfonic acid"},
+        {"OS(=O)(=O)c1ccccc1", "benzenesulfonic acid"},
+        {"Cc1ccc(cc1)S(=O)(=O)O", "4-methylbenzene-1-sulfonic acid"},
+        {"OS(=O)(=O)c1cccc(c1)S(O)(=O)=O", "benzene-1,3-disulfonic acid"},
+        {"OS(=O)(=O)C1CCCCC1", "cyclohexanesulfonic acid"},
+        {"OS(=O)(=O)c1cccnc1", "pyridine-3-sulfonic acid"},
+        {"OS(=O)(=O)c1ccco1", "furan-2-sulfonic acid"},
+        {"CS(=O)O", "methanesulfinic acid"},
+        {"NS(=O)(=O)c1ccccc1", "benzenesulfonamide"},
+        {"NS(=O)(=O)c1ccc(N)cc1", "4-aminobenzene-1-sulfonamide"},
+    };
+    Expect(cases);
+    StructureToName_GetConfig()->useTrivialNames = false;
+    Expect(cases);
+    // Groups senior to amines beside the acid, and substituted amides, are not written yet.
+    for (const char* smiles : {"Oc1ccc(cc1)S(=O)(=O)O", "CNS(=O)(=O)c1ccccc1", "OC(=O)c1ccc(cc1)S(=O)(=O)O"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
 }  // namespace
