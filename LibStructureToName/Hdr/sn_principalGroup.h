@@ -38,3 +38,8 @@ bool SNNameCarbonAmideParent(const vrMolecule& prepared, std::string& name);
 // unsubstituted amides on carbon ("benzenesulfonic acid"); false when it holds none. Throws 9999
 // when other groups senior to amines stand beside them.
 bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name);
+
+// The name of a whole molecule with a free carboxylic acid and one ester group cited as an
+// acyloxy prefix ("2-(acetyloxy)benzoic acid"); false when it has no such pair. Throws 9999 when
+// other prefixes stand beside it.
+bool SNNameAcyloxyAcid(const vrMolecule& prepared, std::string& name);

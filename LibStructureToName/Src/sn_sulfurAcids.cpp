@@ -99,7 +99,8 @@ bool OnlyJuniorGroups(const vrMolecule& mol, const vrSet& taken)
             ok = vrValence(mol, a) == 3;
             for (int k = 0; k < vrNatch(mol, a); ++k) {
                 const int x = vrAatch(mol, a, k);
-                ok = ok && (ElementOf(mol, x) == 6 || ElementOf(mol, x) == 1) && SNBondOrder(mol, vrBatch(mol, a, k)) == 1;
+                ok = ok && (ElementOf(mol, x) == 6 || ElementOf(mol, x) == 1) &&
+                    SNBondOrder(mol, vrBatch(mol, a, k)) == 1;
             }
         } else if (e == 8 && atom->GetCharge() == 0 && HeavyNeighbourCount(mol, a) == 2) {
             // An ether oxygen between carbons that carry no other oxygen.
@@ -167,8 +168,8 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
     if (!EndsWith(alcoholName, "ol"))
         ThrowSNException(kUnsupported);
 
-    const std::string suffix = std::string(groups[0].oxo == 2 ? "sulfon" : "sulfin") +
-        (groups[0].amide ? "amide" : "ic acid");
+    const std::string suffix =
+        std::string(groups[0].oxo == 2 ? "sulfon" : "sulfin") + (groups[0].amide ? "amide" : "ic acid");
     std::string stem = alcoholName.substr(0, alcoholName.size() - 2);
     std::string multiplier;
     for (const char* m : {"tetra", "tri", "di"})
@@ -193,8 +194,8 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
         stem = stem.substr(0, stem.size() - 4) + "benzene";
         if (stem != "benzene")
             locants = "-1-";
-    } else if (multiplier.empty() && !EndsWith(stem, "furan") && !EndsWith(stem, "pyran") &&
-               !EndsWith(stem, "]") && !EndsWith(stem, ")") && !EndsWith(stem, "e")) {
+    } else if (multiplier.empty() && !EndsWith(stem, "furan") && !EndsWith(stem, "pyran") && !EndsWith(stem, "]") &&
+               !EndsWith(stem, ")") && !EndsWith(stem, "e")) {
         // The "e" the hydride lost before the vowel of "ol" comes back before the consonant.
         stem += "e";
     }

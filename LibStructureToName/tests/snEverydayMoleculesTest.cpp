@@ -126,4 +126,23 @@ TEST_F(SNEverydayMoleculesTest, SulfonicAndSulfinicAcidsAndAmides)
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
+TEST_F(SNEverydayMoleculesTest, EsterCitedAsAcyloxyPrefixBesideTheAcid)
+{
+    // The acyl word follows the retained-name option, as acid halides do.
+    const Case retained[] = {
+        {"CC(=O)Oc1ccccc1C(=O)O", "2-(acetyloxy)benzoic acid"},
+        {"CC(=O)Oc1ccc(cc1)C(=O)O", "4-(acetyloxy)benzoic acid"},
+        {"O=C(Oc1ccccc1C(=O)O)c1ccccc1", "2-(benzoyloxy)benzoic acid"},
+        {"O=COc1ccccc1C(O)=O", "2-(formyloxy)benzoic acid"},
+        {"CCC(=O)OCCC(=O)O", "3-(propanoyloxy)propanoic acid"},
+    };
+    Expect(retained);
+    StructureToName_GetConfig()->useTrivialNames = false;
+    EXPECT_EQ(Name("CC(=O)Oc1ccccc1C(=O)O"), "2-(ethanoyloxy)benzoic acid");
+    // Beside another prefix the order and numbering would need the real word; a half ester
+    // joins the acid's own chain.
+    for (const char* smiles : {"CC(=O)Oc1cc(Cl)ccc1C(=O)O", "OC(=O)CC(=O)OC"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
 }  // namespace
