@@ -43,3 +43,7 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name);
 // acyloxy prefix ("2-(acetyloxy)benzoic acid"); false when it has no such pair. Throws 9999 when
 // other prefixes stand beside it.
 bool SNNameAcyloxyAcid(const vrMolecule& prepared, std::string& name);
+
+// The name of a sulfoxide or sulfone of hydrocarbon groups, cited as a sulfinyl or sulfonyl
+// prefix ("(methanesulfinyl)methane"); false for other structures.
+bool SNNameSulfinylOrSulfonylHydride(const vrMolecule& prepared, std::string& name);

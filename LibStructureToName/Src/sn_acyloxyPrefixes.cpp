@@ -48,8 +48,8 @@ bool HasFreeCarboxylicAcid(const vrMolecule& mol)
             continue;
         for (int k = 0; k < vrNatch(mol, c); ++k) {
             const int x = vrAatch(mol, c, k);
-            if (ElementOf(mol, x) == 8 && SNBondOrder(mol, vrBatch(mol, c, k)) == 1 && HeavyNeighbourCount(mol, x) == 1 &&
-                mol.GetAtom(x)->GetCharge() == 0)
+            if (ElementOf(mol, x) == 8 && SNBondOrder(mol, vrBatch(mol, c, k)) == 1 &&
+                HeavyNeighbourCount(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0)
                 return true;
         }
     }
@@ -121,7 +121,8 @@ bool SNNameAcyloxyAcid(const vrMolecule& prepared, std::string& name)
     chloride->Modified();
     const std::string chlorideName = SNAssembleName(*chloride).name;
     const std::string word = " chloride";
-    if (chlorideName.size() <= word.size() || chlorideName.compare(chlorideName.size() - word.size(), word.size(), word) != 0)
+    if (chlorideName.size() <= word.size() ||
+        chlorideName.compare(chlorideName.size() - word.size(), word.size(), word) != 0)
         ThrowSNException(kUnsupported);
     const std::string acylName = chlorideName.substr(0, chlorideName.size() - word.size());
 

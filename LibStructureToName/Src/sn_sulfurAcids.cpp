@@ -14,6 +14,7 @@
 #include "vrAtom.h"
 #include "vrMolecule.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -201,4 +202,100 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
     }
     name = stem + locants + multiplier + suffix;
     return true;
+}
+
+bool SNNameSulfinylOrSulfonylHydride(const vrMolecule& prepared, std::string& name)
+{
+    const vrMolecule& mol = prepared;
+    // One acyclic sulfur between two carbons with one or two oxo atoms: a sulfoxide or sulfone.
+    int sulfur = -1;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (ElementOf(mol, a) == 16) {
+            if (sulfur >= 0)
+                return false;
+            sulfur = a;
+        }
+    if (sulfur < 0 || vrIsAtomInRing(mol, sulfur) || mol.GetAtom(sulfur)->GetCharge() != 0)
+        return false;
+    std::vector<int> carbons;
+    vrSet oxo;
+    for (int k = 0; k < vrNatch(mol, sulfur); ++k) {
+        const int x = vrAatch(mol, sulfur, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, sulfur, k));
+        if (ElementOf(mol, x) == 6 && order == 1)
+            carbons.push_back(x);
+        else if (ElementOf(mol, x) == 8 && order == 2 && HeavyNeighbourCount(mol, x) == 1 &&
+                 mol.GetAtom(x)->GetCharge() == 0)
+            oxo.SetMem(x);
+        else
+            return false;
+    }
+    if (carbons.size() != 2 || oxo.Count() == 0 || oxo.Count() > 2)
+        return false;
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty())
+        ThrowSNException(kUnsupported);
+    // Only hydrocarbon groups beside it: the prefix must stand alone.
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        const int e = ElementOf(mol, a);
+        if (a != sulfur && !oxo.IsMem(a) && e != 1 && e != 6)
+            ThrowSNException(kUnsupported);
+    }
+    SNConfig& config = StructName::Instance()->Config();
+    struct Restore {
+        SNConfig& config;
+        bool trivial;
+        ~Restore() { config.useTrivialNames = trivial; }
+    } restore{config, config.useTrivialNames};
+    config.useTrivialNames = false;
+    vrSet all;
+    all.FillRange(0, mol.GetNA() - 1);
+    vrSet only;
+    only.SetMem(sulfur);
+    auto part = [&](const vrSet& atoms, int changed, int element) {
+        std::vector<int> molToSub, molToSubBonds, subToMol, subToMolBonds;
+        const vrSet bonds = vrJoiningBonds(mol, atoms);
+        auto sub =
+            std::make_unique<vrMolecule>(mol, atoms, &bonds, &molToSub, &molToSubBonds, &subToMol, &subToMolBonds);
+        if (changed >= 0)
+            sub->GetAtom(molToSub[static_cast<size_t>(changed)])->SetElement(element);
+        sub->Modified();
+        return sub;
+    };
+    // The ether with oxygen in place of the sulfur group numbers and chooses its parent as the
+    // sulfur compound does; its alkoxy prefix is then replaced by the sulfur prefix.
+    const std::string ether = SNAssembleName(*part(all - oxo, sulfur, 8)).name;
+    for (int side = 0; side < 2; ++side) {
+        const int prefixCarbon = carbons[static_cast<size_t>(side)];
+        const int parentCarbon = carbons[static_cast<size_t>(1 - side)];
+        const vrSet parentAtoms = vrPath_AA(mol, parentCarbon, only);
+        const vrSet prefixAtoms = vrPath_AA(mol, prefixCarbon, only);
+        const std::string hydride = SNAssembleName(*part(parentAtoms, -1, 0)).name;
+        if (ether.size() <= hydride.size() ||
+            ether.compare(ether.size() - hydride.size(), hydride.size(), hydride) != 0)
+            continue;
+        std::string lead = ether.substr(0, ether.size() - hydride.size());
+        // "[locants-]alkoxy" or "[locants-](alkyl)oxy" with nothing else in front.
+        const size_t dash = lead.find('-');
+        std::string locants = dash == std::string::npos ? "" : lead.substr(0, dash + 1);
+        const std::string alkoxy = lead.substr(locants.size());
+        if (!EndsWith(alkoxy, "oxy") || alkoxy.find('-') != std::string::npos ||
+            alkoxy.find("oxy") != alkoxy.size() - 3)
+            continue;
+        // The sulfur prefix from its acid: "methanesulfinic acid" gives "methanesulfinyl".
+        std::string acid;
+        if (!SNNameSulfurAcid(*part(
+                                  prefixAtoms + only + oxo +
+                                      [&] {
+                                          vrSet s;
+                                          s.SetMem(parentCarbon);
+                                          return s;
+                                      }(),
+                                  parentCarbon, 8),
+                              acid) ||
+            !EndsWith(acid, "ic acid"))
+            ThrowSNException(kUnsupported);
+        name = locants + "(" + acid.substr(0, acid.size() - 7) + "yl)" + hydride;
+        return true;
+    }
+    ThrowSNException(kUnsupported);
 }

@@ -145,4 +145,20 @@ TEST_F(SNEverydayMoleculesTest, EsterCitedAsAcyloxyPrefixBesideTheAcid)
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
+TEST_F(SNEverydayMoleculesTest, SulfoxidesAndSulfonesAsPrefixes)
+{
+    // Substitutive names: the sulfinyl or sulfonyl prefix on the senior hydride, as the ether
+    // of the same skeleton chooses it.
+    const Case cases[] = {
+        {"CS(C)=O", "(methanesulfinyl)methane"},
+        {"CS(=O)(=O)C", "(methanesulfonyl)methane"},
+        {"CS(=O)c1ccccc1", "(methanesulfinyl)benzene"},
+        {"CCCS(=O)(=O)c1ccccc1", "(propane-1-sulfonyl)benzene"},
+    };
+    Expect(cases);
+    // Other prefixes beside it, and alike groups on both sides, are not written yet.
+    for (const char* smiles : {"CS(=O)(=O)CCl", "O=S(c1ccccc1)c1ccccc1"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
 }  // namespace
