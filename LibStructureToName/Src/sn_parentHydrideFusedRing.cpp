@@ -257,9 +257,22 @@ struct Hydrogenation {
 // The mancude system carries a double bond at every position that can take one, except one
 // position (indicated hydrogen) when their number is odd; the other saturated positions are
 // cited as "hydro" prefixes.
-Hydrogenation Analyse(const vrMolecule& mol, const Template& t, const std::vector<int>& mapping, const vrSet& bonds)
+// A ring carbon's exocyclic double bond to a lone oxygen or sulfur: a ketone position.
+bool IsRingCarbonylBond(const vrMolecule& mol, int atom, int bond)
+{
+    const vrBond* b = mol.GetBond(bond);
+    const int other = b->GetAtom1() == atom ? b->GetAtom2() : b->GetAtom1();
+    if (mol.GetAtom(atom)->GetElement() != 6)
+        return false;
+    const int e = mol.GetAtom(other)->GetElement();
+    return (e == 8 || e == 16) && vrNatch(mol, other) == 1 && mol.GetAtom(other)->GetCharge() == 0;
+}
+
+Hydrogenation Analyse(const vrMolecule& mol, const Template& t, const std::vector<int>& mapping, const vrSet& bonds,
+                      bool ketones = false)
 {
     Hydrogenation h;
+    vrSet ketonePositions;
     for (size_t i = 0; i < mapping.size(); ++i) {
         const int atom = mapping[i];
         const int element = t.elements[i];
@@ -270,19 +283,40 @@ Hydrogenation Analyse(const vrMolecule& mol, const Template& t, const std::vecto
             const int order = SNBondOrder(mol, b);
             if (order == 1)
                 continue;
+            if (ketones && order == 2 && carrier && !bonds.IsMem(b) && IsRingCarbonylBond(mol, atom, b)) {
+                ketonePositions.SetMem(atom);
+                continue;
+            }
             // Exocyclic and triple bonds, and doubles at a position that cannot carry one, do not
             // belong to this parent's hydrogenation states.
             if (order != 2 || !bonds.IsMem(b) || !carrier)
                 return h;
             ++doubles;
         }
-        if (doubles > 1)
+        if (doubles > 1 || (doubles > 0 && ketonePositions.IsMem(atom)))
             return h;
         if (carrier) {
             h.carriers.SetMem(atom);
             if (doubles == 0)
                 h.saturated.SetMem(atom);
         }
+    }
+    // Ketone positions in even number leave the parent with the suffix alone
+    // (anthracene-9,10-dione); one ketone of a parent that needs indicated hydrogen takes it
+    // (2H-chromen-2-one). Any other count needs added hydrogen, which is not written.
+    if (ketonePositions.Count() % 2 == 0) {
+        h.carriers -= ketonePositions;
+        h.saturated -= ketonePositions;
+    } else if (ketonePositions.Count() == 1 && h.carriers.Count() % 2 == 1) {
+        const int k = ketonePositions.NextMem(-1);
+        vrSet rest = h.carriers;
+        rest.SetMem(k, false);
+        if (PairsUp(mol, rest))
+            h.indicatedCandidates.SetMem(k);
+        h.nameable = h.indicatedCandidates.Count() > 0;
+        return h;
+    } else {
+        return h;
     }
     // Hydro prefixes may stand at any saturated positions (1,4-dihydronaphthalene); the
     // indicated hydrogen only where the rest of the mancude system pairs up into double bonds.
@@ -396,7 +430,7 @@ void SNParentHydrideFusedRing::UpdateChainData()
             return;
         }
     }
-    const Hydrogenation h = Analyse(*molecule, layout, mappings.front(), chainBonds);
+    const Hydrogenation h = Analyse(*molecule, layout, mappings.front(), chainBonds, true);
     saturatedName = SaturatedName(*molecule, retainedName, chainAtoms, chainBonds);
     nameable = h.nameable;
     carriers = h.carriers;
@@ -549,11 +583,12 @@ bool IsNamedFusedRingBlock(const vrMolecule& mol, const vrSet& atoms)
     std::vector<std::vector<int>> mappings;
     const int k = MatchRetained(mol, atoms, mappings);
     if (k >= 0)
-        return Analyse(mol, Templates()[static_cast<size_t>(k)], mappings.front(), BondsWithin(mol, atoms)).nameable;
+        return Analyse(mol, Templates()[static_cast<size_t>(k)], mappings.front(), BondsWithin(mol, atoms), true)
+            .nameable;
     try {
         const SNFusedSystemName fusion = SNNameFusedSystem(mol, atoms);
         return !fusion.numberings.empty() &&
-            Analyse(mol, fusion.layout, fusion.numberings.front(), BondsWithin(mol, atoms)).nameable;
+            Analyse(mol, fusion.layout, fusion.numberings.front(), BondsWithin(mol, atoms), true).nameable;
     } catch (const SNException&) {
         return false;
     }

@@ -8,6 +8,7 @@
 #include "sn_fgSyntax.h"
 #include "sn_namedObject.h"
 #include "sn_numerals.h"
+#include "sn_parentHydrideFusedRing.h"
 #include "sn_structutils.h"
 
 #include "vrAtom.h"
@@ -116,6 +117,11 @@ void SNNamedObject::RefuseAddedHydrogen(const SNFunctionalGroup& group) const
                 if (kind == baseTypeHeteroMonocycle && !HasRingDoubleBond(mol, ring))
                     continue;
                 if (kind == baseTypeHeteroMonocycle && GetIndicatedHydrogenAtom() == a)
+                    continue;
+                // A fused parent takes ketones in pairs outside its hydro positions or on its
+                // indicated hydrogen (anthracene-9,10-dione, 2H-chromen-2-one).
+                if (const auto* fused = dynamic_cast<const SNParentHydrideFusedRing*>(&parent);
+                    fused && (fused->GetIndicatedHydrogenAtom() == a || !fused->GetHydroAtoms().IsMem(a)))
                     continue;
                 ThrowSNException(kUnsupported);
             }

@@ -161,4 +161,25 @@ TEST_F(SNEverydayMoleculesTest, SulfoxidesAndSulfonesAsPrefixes)
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
+TEST_F(SNEverydayMoleculesTest, KetonesOnFusedMancudeRings)
+{
+    // Ketone positions in pairs need no hydro prefix of their own; a lone ketone of a system that
+    // needs indicated hydrogen takes it. Retained chromene names hold (chromen, chromane).
+    const Case cases[] = {
+        {"O=C1c2ccccc2C(=O)c2ccccc12", "anthracene-9,10-dione"},
+        {"O=C1C=CC(=O)c2ccccc12", "naphthalene-1,4-dione"},
+        {"O=C1C=Cc2ccccc2C1=O", "naphthalene-1,2-dione"},
+        {"O=C1CCC(=O)c2ccccc12", "2,3-dihydronaphthalene-1,4-dione"},
+        {"O=c1ccc2ccccc2o1", "2<i>H</i>-chromen-2-one"},
+        {"O=c1ccoc2ccccc12", "4<i>H</i>-chromen-4-one"},
+        {"O=C1CCOc2ccccc12", "chroman-4-one"},
+        {"Cn1cnc2c1c(=O)n(C)c(=O)n2C", "1,3,7-trimethyl-3,7-dihydro-1<i>H</i>-purine-2,6-dione"},
+    };
+    Expect(cases);
+    // A lone ketone of a system without indicated hydrogen needs added hydrogen
+    // (3,4-dihydronaphthalen-1(2H)-one, quinolin-2(1H)-one), not written yet.
+    for (const char* smiles : {"O=C1CCCc2ccccc12", "O=c1ccc2ccccc2[nH]1"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
 }  // namespace
