@@ -252,6 +252,8 @@ struct Hydrogenation {
     vrSet saturated;  // those that carry none here
     vrSet indicatedCandidates;  // saturated positions that may take the indicated hydrogen
     bool nameable = false;
+    // The indicated candidates are added-hydrogen positions of a lone ketone: naphthalen-1(2H)-one.
+    bool addedHydrogen = false;
 };
 
 // The mancude system carries a double bond at every position that can take one, except one
@@ -303,7 +305,8 @@ Hydrogenation Analyse(const vrMolecule& mol, const Template& t, const std::vecto
     }
     // Ketone positions in even number leave the parent with the suffix alone
     // (anthracene-9,10-dione); one ketone of a parent that needs indicated hydrogen takes it
-    // (2H-chromen-2-one). Any other count needs added hydrogen, which is not written.
+    // (2H-chromen-2-one); one ketone of a parent that needs none takes added hydrogen at a
+    // position that leaves the rest pairable, cited with the suffix (naphthalen-1(2H)-one).
     if (ketonePositions.Count() % 2 == 0) {
         h.carriers -= ketonePositions;
         h.saturated -= ketonePositions;
@@ -315,13 +318,20 @@ Hydrogenation Analyse(const vrMolecule& mol, const Template& t, const std::vecto
             h.indicatedCandidates.SetMem(k);
         h.nameable = h.indicatedCandidates.Count() > 0;
         return h;
+    } else if (ketonePositions.Count() == 1) {
+        h.carriers -= ketonePositions;
+        h.saturated -= ketonePositions;
+        h.addedHydrogen = true;
     } else {
         return h;
     }
     // Hydro prefixes may stand at any saturated positions (1,4-dihydronaphthalene); the
     // indicated hydrogen only where the rest of the mancude system pairs up into double bonds.
     if (h.carriers.Count() % 2 == 0) {
-        h.nameable = true;
+        // With ketones the system without them must still pair up (naphthalene-1,4-dione, so
+        // 2,3-dihydronaphthalene-1,4-dione); otherwise each ketone needs added hydrogen
+        // (quinazoline-2,4(1H,3H)-dione), not written here.
+        h.nameable = ketonePositions.Count() == 0 || h.addedHydrogen || PairsUp(mol, h.carriers);
         return h;
     }
     for (int a = h.saturated.NextMem(-1); a >= 0; a = h.saturated.NextMem(a)) {
@@ -436,6 +446,7 @@ void SNParentHydrideFusedRing::UpdateChainData()
     carriers = h.carriers;
     saturatedCarriers = h.saturated;
     indicatedCandidates = h.indicatedCandidates;
+    addedHydrogen = h.addedHydrogen;
     const vrRingInfo* rings = vrGetRingInfo(*molecule);
     for (int a = chainAtoms.NextMem(-1); a >= 0; a = chainAtoms.NextMem(a))
         if (rings->FusionAtoms().IsMem(a))
@@ -480,7 +491,15 @@ int SNParentHydrideFusedRing::IndicatedHydrogenFor(const SNHydrideNumberingChoic
 
 int SNParentHydrideFusedRing::GetIndicatedHydrogenAtom() const
 {
-    if (!saturatedName.empty())
+    if (!saturatedName.empty() || addedHydrogen)
+        return -1;
+    const SNNumberingChoices& choices = GetNumberingChoices();
+    return choices.empty() ? -1 : IndicatedHydrogenFor(choices.front());
+}
+
+int SNParentHydrideFusedRing::GetAddedHydrogenAtom() const
+{
+    if (!saturatedName.empty() || !addedHydrogen)
         return -1;
     const SNNumberingChoices& choices = GetNumberingChoices();
     return choices.empty() ? -1 : IndicatedHydrogenFor(choices.front());
@@ -493,12 +512,15 @@ vrSet SNParentHydrideFusedRing::GetHydroAtoms() const
     vrSet atoms = saturatedCarriers;
     if (const int indicated = GetIndicatedHydrogenAtom(); indicated >= 0)
         atoms.SetMem(indicated, false);
+    if (const int added = GetAddedHydrogenAtom(); added >= 0)
+        atoms.SetMem(added, false);
     return atoms;
 }
 
 void SNParentHydrideFusedRing::FindLowestIndicatedHydrogen()
 {
-    if (indicatedCandidates.Count() == 0 || GetNumberingChoices().size() < 2)
+    // Added hydrogen ranks after the principal groups, with the hydro prefixes.
+    if (indicatedCandidates.Count() == 0 || GetNumberingChoices().size() < 2 || addedHydrogen)
         return;
     std::vector<std::pair<const SNHydrideNumberingChoice*, std::list<SNLocant>>> lists;
     for (const SNHydrideNumberingChoice& choice : GetNumberingChoices())

@@ -366,7 +366,10 @@ std::string SNNamedObject::GetPrincipalBaseName()
     if (!group->HasTrivialName() && syntax->UseFunctionalLocants(*this, byLocant))
         for (const auto& [locant, match] : byLocant)
             locants += (locants.empty() ? "" : ",") + locant.Get();
-    const std::string locantText = locants.empty() ? std::string() : "-" + locants + "-";
+    std::string locantText = locants.empty() ? std::string() : "-" + locants + "-";
+    if (const auto* fused = dynamic_cast<const SNParentHydrideFusedRing*>(&parent); fused && !locantText.empty())
+        if (const int added = fused->GetAddedHydrogenAtom(); added >= 0)
+            locantText.insert(locantText.size() - 1, "(" + GetAtomLocant(added).Get() + "<i>H</i>)");
 
     if (!plainStem)
         return JoinSuffix(GetHydrideBaseName("-", "-"), locantText, suffix, parent.IsRingAssembly());

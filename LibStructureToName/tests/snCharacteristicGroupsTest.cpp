@@ -263,8 +263,6 @@ TEST_F(SNGroupNamesTest, GroupsNotNamedYetFail)
         "OC(O)C",  // geminal diol
         "COOC",  // peroxide
         "CC(=O)c1ccc(cc1)C(O)=O",  // acyl prefix
-        "O=C1CCCc2ccccc12",  // added hydrogen: 3,4-dihydronaphthalen-1(2H)-one
-        "O=C1CCC2CCCCC2C1",
     };
     for (const char* smiles : unsupported) {
         const std::string name = Name(smiles);

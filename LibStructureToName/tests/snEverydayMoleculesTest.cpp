@@ -176,10 +176,26 @@ TEST_F(SNEverydayMoleculesTest, KetonesOnFusedMancudeRings)
         {"Cn1cnc2c1c(=O)n(C)c(=O)n2C", "1,3,7-trimethyl-3,7-dihydro-1<i>H</i>-purine-2,6-dione"},
     };
     Expect(cases);
-    // A lone ketone of a system without indicated hydrogen needs added hydrogen
-    // (3,4-dihydronaphthalen-1(2H)-one, quinolin-2(1H)-one), not written yet.
-    for (const char* smiles : {"O=C1CCCc2ccccc12", "O=c1ccc2ccccc2[nH]1"})
-        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+    // Two ketones whose system cannot pair up without them each need added hydrogen
+    // (quinazoline-2,4(1H,3H)-dione), not written yet.
+    EXPECT_EQ(Name("O=c1[nH]c(=O)c2ccccc2[nH]1").rfind("%Failure%", 0), 0u);
+}
+
+TEST_F(SNEverydayMoleculesTest, AddedHydrogenOfALoneKetone)
+{
+    // The ketone takes the lowest locant first; its added hydrogen then goes to the lowest
+    // position that leaves the rest of the mancude system pairable, the rest are hydro prefixes
+    // (left without locants when every position is hydro).
+    const Case cases[] = {
+        {"O=C1CCCc2ccccc12", "3,4-dihydronaphthalen-1(2<i>H</i>)-one"},
+        {"O=C1C=Cc2ccccc2C1", "naphthalen-2(1<i>H</i>)-one"},
+        {"O=c1ccc2ccccc2[nH]1", "quinolin-2(1<i>H</i>)-one"},
+        {"O=c1cc[nH]c2ccccc12", "quinolin-4(1<i>H</i>)-one"},
+        {"O=C1CCC2CCCCC2C1", "octahydronaphthalen-2(1<i>H</i>)-one"},
+    };
+    Expect(cases);
+    // Three ketones with one left over are not written yet.
+    EXPECT_EQ(Name("O=C1C(=O)c2ccccc2C(=O)C1").rfind("%Failure%", 0), 0u);
 }
 
 }  // namespace
