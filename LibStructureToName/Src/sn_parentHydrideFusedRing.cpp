@@ -254,6 +254,7 @@ struct Hydrogenation {
     bool nameable = false;
     // The indicated candidates are added-hydrogen positions of a lone ketone: naphthalen-1(2H)-one.
     bool addedHydrogen = false;
+    vrSet ketoneOxygens;  // the exocyclic atoms of the ketone positions
 };
 
 // The mancude system carries a double bond at every position that can take one, except one
@@ -287,6 +288,8 @@ Hydrogenation Analyse(const vrMolecule& mol, const Template& t, const std::vecto
                 continue;
             if (ketones && order == 2 && carrier && !bonds.IsMem(b) && IsRingCarbonylBond(mol, atom, b)) {
                 ketonePositions.SetMem(atom);
+                const vrBond* bond = mol.GetBond(b);
+                h.ketoneOxygens.SetMem(bond->GetAtom1() == atom ? bond->GetAtom2() : bond->GetAtom1());
                 continue;
             }
             // Exocyclic and triple bonds, and doubles at a position that cannot carry one, do not
@@ -447,6 +450,7 @@ void SNParentHydrideFusedRing::UpdateChainData()
     saturatedCarriers = h.saturated;
     indicatedCandidates = h.indicatedCandidates;
     addedHydrogen = h.addedHydrogen;
+    ketoneOxygens = h.ketoneOxygens;
     const vrRingInfo* rings = vrGetRingInfo(*molecule);
     for (int a = chainAtoms.NextMem(-1); a >= 0; a = chainAtoms.NextMem(a))
         if (rings->FusionAtoms().IsMem(a))

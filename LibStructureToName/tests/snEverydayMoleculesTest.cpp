@@ -179,6 +179,9 @@ TEST_F(SNEverydayMoleculesTest, KetonesOnFusedMancudeRings)
     // Two ketones whose system cannot pair up without them each need added hydrogen
     // (quinazoline-2,4(1H,3H)-dione), not written yet.
     EXPECT_EQ(Name("O=c1[nH]c(=O)c2ccccc2[nH]1").rfind("%Failure%", 0), 0u);
+    // Ring ketones cited as oxo prefixes beside a senior group keep hydro prefixes
+    // (9,10-dioxo-9,10-dihydroanthracene-2-carboxylic acid), not written yet.
+    EXPECT_EQ(Name("OC(=O)c1ccc2C(=O)c3ccccc3C(=O)c2c1").rfind("%Failure%", 0), 0u);
 }
 
 TEST_F(SNEverydayMoleculesTest, AddedHydrogenOfALoneKetone)
