@@ -32,6 +32,12 @@ public:
     bool UsesReplacementPrefixes() const { return replacement; }
     // The atom of the first numbering that takes indicated hydrogen (1H-indene), -1 for none.
     int GetIndicatedHydrogenAtom() const;
+    // The atom of the first numbering whose added hydrogen a lone ketone cites with its suffix
+    // ("1(2H)"), -1 for none.
+    int GetAddedHydrogenAtom() const;
+    // The exocyclic chalcogens of the ring ketones the hydrogenation state leaves out; only the
+    // principal group's ketones may be left out so.
+    const vrSet& GetKetoneOxygens() const { return ketoneOxygens; }
     // The atoms of the first numbering cited with "hydro" prefixes (1,2,3,4-tetrahydro).
     vrSet GetHydroAtoms() const;
     // Whether every position that may carry a double bond is hydro (decahydronaphthalene).
@@ -57,6 +63,8 @@ private:
     vrSet saturatedCarriers;
     // The saturated positions whose indicated hydrogen leaves the others in hydro pairs.
     vrSet indicatedCandidates;
+    bool addedHydrogen = false;
+    vrSet ketoneOxygens;
     // Each a molecule atom per template position.
     std::vector<std::vector<int>> mappings;
 };

@@ -25,3 +25,25 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name);
 // The name of a whole molecule whose cations are protonated amines, alone or with halide
 // counter-ions ("ethanaminium chloride"); false when it has no such centre.
 bool SNNameAmmoniumCation(const vrMolecule& prepared, std::string& name);
+
+// The name of a salt of single-atom ions only ("sodium chloride", "ammonium bromide"); false
+// when some component has more than one heavy atom or is uncharged.
+bool SNNameSimpleSalt(const vrMolecule& prepared, std::string& name);
+
+// The retained name of an unsubstituted carbon-centred amide parent ("urea", "thiourea",
+// "guanidine", "guanidinium", "semicarbazide"); false for every other structure.
+bool SNNameCarbonAmideParent(const vrMolecule& prepared, std::string& name);
+
+// The name of a whole molecule whose principal groups are sulfonic or sulfinic acids or their
+// unsubstituted amides on carbon ("benzenesulfonic acid"); false when it holds none. Throws 9999
+// when other groups senior to amines stand beside them.
+bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name);
+
+// The name of a whole molecule with a free carboxylic acid and one ester group cited as an
+// acyloxy prefix ("2-(acetyloxy)benzoic acid"); false when it has no such pair. Throws 9999 when
+// other prefixes stand beside it.
+bool SNNameAcyloxyAcid(const vrMolecule& prepared, std::string& name);
+
+// The name of a sulfoxide or sulfone of hydrocarbon groups, cited as a sulfinyl or sulfonyl
+// prefix ("(methanesulfinyl)methane"); false for other structures.
+bool SNNameSulfinylOrSulfonylHydride(const vrMolecule& prepared, std::string& name);

@@ -13,6 +13,7 @@
 #include "vrAtom.h"
 #include "vrFragInfo.h"
 #include "vrMolecule.h"
+#include "vrSymmetry.h"
 
 #include <map>
 #include <memory>
@@ -41,6 +42,13 @@ const char* HalideName(int element)
     }
 }
 
+vrSet Set1(int atom)
+{
+    vrSet set;
+    set.SetMem(atom);
+    return set;
+}
+
 bool EndsWith(const std::string& text, const std::string& end)
 {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
@@ -54,18 +62,40 @@ bool SNNameAmmoniumCation(const vrMolecule& prepared, std::string& name)
     // The cationic centres: nitrogens outside rings with charge +1, bonded only to carbons by
     // single bonds and still carrying hydrogen (a quaternary centre has no amine to come from).
     vrSet centres;
+    int quaternary = -1;
     for (int a = 0; a < mol.GetNA(); ++a) {
         if (ElementOf(mol, a) != 7 || ChargeOf(mol, a) != 1)
             continue;
-        if (vrIsAtomInRing(mol, a) || vrNatch(mol, a) == 0 || vrNumImplicitHydrogens(mol, a) == 0)
+        if (vrIsAtomInRing(mol, a) || vrNatch(mol, a) == 0)
             return false;
         for (int k = 0; k < vrNatch(mol, a); ++k)
             if (ElementOf(mol, vrAatch(mol, a, k)) != 6 || SNBondOrder(mol, vrBatch(mol, a, k)) != 1)
                 return false;
         centres.SetMem(a);
+        if (vrNumImplicitHydrogens(mol, a) == 0)
+            quaternary = a;
     }
     if (centres.Count() == 0)
         return false;
+    // A quaternary centre is named from the amine without one of three identical groups, whose
+    // "N,N-di" prefix then becomes "N,N,N-tri"; other quaternary centres are not written.
+    int dropped = -1;
+    if (quaternary >= 0) {
+        if (centres.Count() != 1)
+            ThrowSNException(kUnsupported);
+        const vrSymmetry* symmetry = mol.GetSymmetry(8, 0);
+        for (int k = 0; k < vrNatch(mol, quaternary) && dropped < 0; ++k) {
+            const int x = vrAatch(mol, quaternary, k);
+            int twins = 0;
+            for (int j = 0; j < vrNatch(mol, quaternary); ++j)
+                twins +=
+                    symmetry->AtomsOrbitNumber(vrAatch(mol, quaternary, j)) == symmetry->AtomsOrbitNumber(x) ? 1 : 0;
+            if (twins >= 3)
+                dropped = x;
+        }
+        if (dropped < 0)
+            ThrowSNException(kUnsupported);
+    }
     // Every other charge is a lone halide ion; identical ones come folded into a counted fragment.
     std::map<std::string, int> halides;
     int anions = 0;
@@ -98,6 +128,8 @@ bool SNNameAmmoniumCation(const vrMolecule& prepared, std::string& name)
     vrSet cation;
     cation.FillRange(0, mol.GetNA() - 1);
     cation -= ions;
+    if (dropped >= 0)
+        cation -= vrPath_AA(mol, dropped, Set1(quaternary));
     std::vector<int> molToSub, molToSubBonds, subToMol, subToMolBonds;
     const vrSet bonds = vrJoiningBonds(mol, cation);
     vrMolecule amine(mol, cation, &bonds, &molToSub, &molToSubBonds, &subToMol, &subToMolBonds);
@@ -113,6 +145,20 @@ bool SNNameAmmoniumCation(const vrMolecule& prepared, std::string& name)
     if (!EndsWith(amineName, "amine"))
         ThrowSNException(kUnsupported);
     name = amineName.substr(0, amineName.size() - 1) + "ium";
+    if (dropped >= 0) {
+        bool replaced = false;
+        for (const std::string n : {"<i>N</i>", "N"}) {
+            const std::string two = n + "," + n + "-di";
+            const size_t at = name.find(two);
+            if (at == std::string::npos || name.find(two, at + 1) != std::string::npos)
+                continue;
+            name.replace(at, two.size(), n + "," + n + "," + n + "-tri");
+            replaced = true;
+            break;
+        }
+        if (!replaced)
+            ThrowSNException(kUnsupported);
+    }
     std::string words;
     for (const auto& [word, count] : halides)
         words += " " + GetMultiplicityPrefix(count, false) + word;

@@ -20,6 +20,10 @@ std::string SNNamedObject::GetFusedRingStem(std::string& front)
     const auto* fused = dynamic_cast<const SNParentHydrideFusedRing*>(&GetParentBaseChain());
     if (!fused || fused->GetRetainedName().empty() || !fused->IsNameable() || fused->IsRingAssembly())
         ThrowSNException("This structure cannot be named yet; too complex");
+    // Ring ketones cited as oxo prefixes keep their hydro prefixes ("9,10-dioxo-9,10-dihydro"),
+    // which are not written yet.
+    if (!(fused->GetKetoneOxygens() - fused->GetAllPrincipalAtoms()).IsEmpty())
+        ThrowSNException("This structure cannot be named yet; too complex");
     std::string stem = fused->GetSaturatedName().empty() ? fused->GetRetainedName() : fused->GetSaturatedName();
     // Locants that belong to the name itself ("1,3-benzoxazole") stand in front, where
     // alphabetization skips them.

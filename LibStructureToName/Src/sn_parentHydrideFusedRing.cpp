@@ -252,14 +252,30 @@ struct Hydrogenation {
     vrSet saturated;  // those that carry none here
     vrSet indicatedCandidates;  // saturated positions that may take the indicated hydrogen
     bool nameable = false;
+    // The indicated candidates are added-hydrogen positions of a lone ketone: naphthalen-1(2H)-one.
+    bool addedHydrogen = false;
+    vrSet ketoneOxygens;  // the exocyclic atoms of the ketone positions
 };
 
 // The mancude system carries a double bond at every position that can take one, except one
 // position (indicated hydrogen) when their number is odd; the other saturated positions are
 // cited as "hydro" prefixes.
-Hydrogenation Analyse(const vrMolecule& mol, const Template& t, const std::vector<int>& mapping, const vrSet& bonds)
+// A ring carbon's exocyclic double bond to a lone oxygen or sulfur: a ketone position.
+bool IsRingCarbonylBond(const vrMolecule& mol, int atom, int bond)
+{
+    const vrBond* b = mol.GetBond(bond);
+    const int other = b->GetAtom1() == atom ? b->GetAtom2() : b->GetAtom1();
+    if (mol.GetAtom(atom)->GetElement() != 6)
+        return false;
+    const int e = mol.GetAtom(other)->GetElement();
+    return (e == 8 || e == 16) && vrNatch(mol, other) == 1 && mol.GetAtom(other)->GetCharge() == 0;
+}
+
+Hydrogenation Analyse(const vrMolecule& mol, const Template& t, const std::vector<int>& mapping, const vrSet& bonds,
+                      bool ketones = false)
 {
     Hydrogenation h;
+    vrSet ketonePositions;
     for (size_t i = 0; i < mapping.size(); ++i) {
         const int atom = mapping[i];
         const int element = t.elements[i];
@@ -270,13 +286,19 @@ Hydrogenation Analyse(const vrMolecule& mol, const Template& t, const std::vecto
             const int order = SNBondOrder(mol, b);
             if (order == 1)
                 continue;
+            if (ketones && order == 2 && carrier && !bonds.IsMem(b) && IsRingCarbonylBond(mol, atom, b)) {
+                ketonePositions.SetMem(atom);
+                const vrBond* bond = mol.GetBond(b);
+                h.ketoneOxygens.SetMem(bond->GetAtom1() == atom ? bond->GetAtom2() : bond->GetAtom1());
+                continue;
+            }
             // Exocyclic and triple bonds, and doubles at a position that cannot carry one, do not
             // belong to this parent's hydrogenation states.
             if (order != 2 || !bonds.IsMem(b) || !carrier)
                 return h;
             ++doubles;
         }
-        if (doubles > 1)
+        if (doubles > 1 || (doubles > 0 && ketonePositions.IsMem(atom)))
             return h;
         if (carrier) {
             h.carriers.SetMem(atom);
@@ -284,10 +306,35 @@ Hydrogenation Analyse(const vrMolecule& mol, const Template& t, const std::vecto
                 h.saturated.SetMem(atom);
         }
     }
+    // Ketone positions in even number leave the parent with the suffix alone
+    // (anthracene-9,10-dione); one ketone of a parent that needs indicated hydrogen takes it
+    // (2H-chromen-2-one); one ketone of a parent that needs none takes added hydrogen at a
+    // position that leaves the rest pairable, cited with the suffix (naphthalen-1(2H)-one).
+    if (ketonePositions.Count() % 2 == 0) {
+        h.carriers -= ketonePositions;
+        h.saturated -= ketonePositions;
+    } else if (ketonePositions.Count() == 1 && h.carriers.Count() % 2 == 1) {
+        const int k = ketonePositions.NextMem(-1);
+        vrSet rest = h.carriers;
+        rest.SetMem(k, false);
+        if (PairsUp(mol, rest))
+            h.indicatedCandidates.SetMem(k);
+        h.nameable = h.indicatedCandidates.Count() > 0;
+        return h;
+    } else if (ketonePositions.Count() == 1) {
+        h.carriers -= ketonePositions;
+        h.saturated -= ketonePositions;
+        h.addedHydrogen = true;
+    } else {
+        return h;
+    }
     // Hydro prefixes may stand at any saturated positions (1,4-dihydronaphthalene); the
     // indicated hydrogen only where the rest of the mancude system pairs up into double bonds.
     if (h.carriers.Count() % 2 == 0) {
-        h.nameable = true;
+        // With ketones the system without them must still pair up (naphthalene-1,4-dione, so
+        // 2,3-dihydronaphthalene-1,4-dione); otherwise each ketone needs added hydrogen
+        // (quinazoline-2,4(1H,3H)-dione), not written here.
+        h.nameable = ketonePositions.Count() == 0 || h.addedHydrogen || PairsUp(mol, h.carriers);
         return h;
     }
     for (int a = h.saturated.NextMem(-1); a >= 0; a = h.saturated.NextMem(a)) {
@@ -396,12 +443,14 @@ void SNParentHydrideFusedRing::UpdateChainData()
             return;
         }
     }
-    const Hydrogenation h = Analyse(*molecule, layout, mappings.front(), chainBonds);
+    const Hydrogenation h = Analyse(*molecule, layout, mappings.front(), chainBonds, true);
     saturatedName = SaturatedName(*molecule, retainedName, chainAtoms, chainBonds);
     nameable = h.nameable;
     carriers = h.carriers;
     saturatedCarriers = h.saturated;
     indicatedCandidates = h.indicatedCandidates;
+    addedHydrogen = h.addedHydrogen;
+    ketoneOxygens = h.ketoneOxygens;
     const vrRingInfo* rings = vrGetRingInfo(*molecule);
     for (int a = chainAtoms.NextMem(-1); a >= 0; a = chainAtoms.NextMem(a))
         if (rings->FusionAtoms().IsMem(a))
@@ -446,7 +495,15 @@ int SNParentHydrideFusedRing::IndicatedHydrogenFor(const SNHydrideNumberingChoic
 
 int SNParentHydrideFusedRing::GetIndicatedHydrogenAtom() const
 {
-    if (!saturatedName.empty())
+    if (!saturatedName.empty() || addedHydrogen)
+        return -1;
+    const SNNumberingChoices& choices = GetNumberingChoices();
+    return choices.empty() ? -1 : IndicatedHydrogenFor(choices.front());
+}
+
+int SNParentHydrideFusedRing::GetAddedHydrogenAtom() const
+{
+    if (!saturatedName.empty() || !addedHydrogen)
         return -1;
     const SNNumberingChoices& choices = GetNumberingChoices();
     return choices.empty() ? -1 : IndicatedHydrogenFor(choices.front());
@@ -459,12 +516,15 @@ vrSet SNParentHydrideFusedRing::GetHydroAtoms() const
     vrSet atoms = saturatedCarriers;
     if (const int indicated = GetIndicatedHydrogenAtom(); indicated >= 0)
         atoms.SetMem(indicated, false);
+    if (const int added = GetAddedHydrogenAtom(); added >= 0)
+        atoms.SetMem(added, false);
     return atoms;
 }
 
 void SNParentHydrideFusedRing::FindLowestIndicatedHydrogen()
 {
-    if (indicatedCandidates.Count() == 0 || GetNumberingChoices().size() < 2)
+    // Added hydrogen ranks after the principal groups, with the hydro prefixes.
+    if (indicatedCandidates.Count() == 0 || GetNumberingChoices().size() < 2 || addedHydrogen)
         return;
     std::vector<std::pair<const SNHydrideNumberingChoice*, std::list<SNLocant>>> lists;
     for (const SNHydrideNumberingChoice& choice : GetNumberingChoices())
@@ -549,11 +609,12 @@ bool IsNamedFusedRingBlock(const vrMolecule& mol, const vrSet& atoms)
     std::vector<std::vector<int>> mappings;
     const int k = MatchRetained(mol, atoms, mappings);
     if (k >= 0)
-        return Analyse(mol, Templates()[static_cast<size_t>(k)], mappings.front(), BondsWithin(mol, atoms)).nameable;
+        return Analyse(mol, Templates()[static_cast<size_t>(k)], mappings.front(), BondsWithin(mol, atoms), true)
+            .nameable;
     try {
         const SNFusedSystemName fusion = SNNameFusedSystem(mol, atoms);
         return !fusion.numberings.empty() &&
-            Analyse(mol, fusion.layout, fusion.numberings.front(), BondsWithin(mol, atoms)).nameable;
+            Analyse(mol, fusion.layout, fusion.numberings.front(), BondsWithin(mol, atoms), true).nameable;
     } catch (const SNException&) {
         return false;
     }

@@ -8,6 +8,7 @@
 #include "sn_fgSyntax.h"
 #include "sn_namedObject.h"
 #include "sn_numerals.h"
+#include "sn_parentHydrideFusedRing.h"
 #include "sn_structutils.h"
 
 #include "vrAtom.h"
@@ -116,6 +117,11 @@ void SNNamedObject::RefuseAddedHydrogen(const SNFunctionalGroup& group) const
                 if (kind == baseTypeHeteroMonocycle && !HasRingDoubleBond(mol, ring))
                     continue;
                 if (kind == baseTypeHeteroMonocycle && GetIndicatedHydrogenAtom() == a)
+                    continue;
+                // A fused parent takes ketones in pairs outside its hydro positions or on its
+                // indicated hydrogen (anthracene-9,10-dione, 2H-chromen-2-one).
+                if (const auto* fused = dynamic_cast<const SNParentHydrideFusedRing*>(&parent);
+                    fused && (fused->GetIndicatedHydrogenAtom() == a || !fused->GetHydroAtoms().IsMem(a)))
                     continue;
                 ThrowSNException(kUnsupported);
             }
@@ -247,8 +253,14 @@ SNParentHydride* SNNamedObject::ChoosePrincipalParent()
             std::find(kept.begin(), kept.end(), c.atoms) == kept.end())
             kept.push_back(c.atoms);
     }
-    // Matches left off the parent are cited with the substituents that hold them.
-    return ChooseAmong(kept, -1, ringCarries);
+    // Matches left off the parent are cited with the substituents that hold them. One amine
+    // nitrogen between alike rings is cited on one of them ("N-phenylbenzenamine"); alike rings
+    // with a group each call for a multiplicative name.
+    vrSet amineAtoms;
+    for (const SNQueryMatch& m : matches)
+        amineAtoms += m.atoms;
+    const bool sharedNitrogen = kind == baseTypeAmine && amineAtoms.Count() == 1;
+    return ChooseAmong(kept, -1, ringCarries && !sharedNitrogen);
 }
 
 vrSet SNPrefixGroupCarbons(const vrMolecule& mol, int kept)
@@ -354,7 +366,10 @@ std::string SNNamedObject::GetPrincipalBaseName()
     if (!group->HasTrivialName() && syntax->UseFunctionalLocants(*this, byLocant))
         for (const auto& [locant, match] : byLocant)
             locants += (locants.empty() ? "" : ",") + locant.Get();
-    const std::string locantText = locants.empty() ? std::string() : "-" + locants + "-";
+    std::string locantText = locants.empty() ? std::string() : "-" + locants + "-";
+    if (const auto* fused = dynamic_cast<const SNParentHydrideFusedRing*>(&parent); fused && !locantText.empty())
+        if (const int added = fused->GetAddedHydrogenAtom(); added >= 0)
+            locantText.insert(locantText.size() - 1, "(" + GetAtomLocant(added).Get() + "<i>H</i>)");
 
     if (!plainStem)
         return JoinSuffix(GetHydrideBaseName("-", "-"), locantText, suffix, parent.IsRingAssembly());

@@ -137,7 +137,7 @@ TEST_F(SNAcidDerivativesTest, AmmoniumCationsAndTheirSalts)
 TEST_F(SNAcidDerivativesTest, FormsNotWrittenFail)
 {
     const char* unsupported[] = {
-        "C[N+](C)(C)C",  // a quaternary centre has no amine to come from
+        "CC[N+](C)(CC)CC",  // a quaternary centre without three identical groups
         "NCCC[NH3+]",  // a neutral amine beside the cation is an amino prefix
         "OCC[NH3+]",  // the cation is senior to the alcohol
         "CC[NH3+].CC(=O)[O-]",  // a salt of two organic ions

@@ -256,15 +256,13 @@ TEST_F(SNGroupNamesTest, GroupsNotNamedYetFail)
         "CC(=O)OC(=O)CC(=O)OC",  // anhydride beside an ester
         "CC(=O)[O-].[Mg+2]",  // counter-ions other than the alkali metals
         "CN(C)C1CCC(CC1)N(C)C",  // N-substituted diamines need N1 and N4
-        "C[N+](C)(C)C",  // quaternary ammonium
+        "CC[N+](C)(CC)CC",  // quaternary ammonium without three identical groups
         "CS",  // thiol
         "CC=N",  // imine
         "CN=O",  // nitroso
         "OC(O)C",  // geminal diol
         "COOC",  // peroxide
         "CC(=O)c1ccc(cc1)C(O)=O",  // acyl prefix
-        "O=C1CCCc2ccccc12",  // added hydrogen: 3,4-dihydronaphthalen-1(2H)-one
-        "O=C1CCC2CCCCC2C1",
     };
     for (const char* smiles : unsupported) {
         const std::string name = Name(smiles);

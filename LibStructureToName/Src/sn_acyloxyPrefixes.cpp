@@ -1,0 +1,152 @@
+// An ester group cited as an acyloxy prefix beside a free carboxylic acid ("2-(acetyloxy)benzoic
+// acid"). The acyloxy group is put back as a methoxy group, the copy named by the assembly, and
+// "methoxy" replaced by the acyloxy word; only a lone prefix is replaced that way, since another
+// prefix might be ordered or numbered differently against the real word.
+
+#include "sn_exception.h"
+#include "sn_namedObject.h"
+#include "sn_parentHydride.h"
+#include "sn_principalGroup.h"
+#include "sn_structname.h"
+#include "sn_structutils.h"
+
+#include "vrAtom.h"
+#include "vrMolecule.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const kUnsupported = "This structure cannot be named yet; too complex";
+
+int ElementOf(const vrMolecule& mol, int a) { return mol.GetAtom(a)->GetElement(); }
+
+int HeavyNeighbourCount(const vrMolecule& mol, int a)
+{
+    int count = 0;
+    for (int k = 0; k < vrNatch(mol, a); ++k)
+        count += ElementOf(mol, vrAatch(mol, a, k)) != 1 ? 1 : 0;
+    return count;
+}
+
+// The lone oxo oxygen of a carbon, or -1.
+int OxoOf(const vrMolecule& mol, int c)
+{
+    for (int k = 0; k < vrNatch(mol, c); ++k) {
+        const int x = vrAatch(mol, c, k);
+        if (ElementOf(mol, x) == 8 && SNBondOrder(mol, vrBatch(mol, c, k)) == 2 && HeavyNeighbourCount(mol, x) == 1)
+            return x;
+    }
+    return -1;
+}
+
+bool HasFreeCarboxylicAcid(const vrMolecule& mol)
+{
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        if (ElementOf(mol, c) != 6 || OxoOf(mol, c) < 0)
+            continue;
+        for (int k = 0; k < vrNatch(mol, c); ++k) {
+            const int x = vrAatch(mol, c, k);
+            if (ElementOf(mol, x) == 8 && SNBondOrder(mol, vrBatch(mol, c, k)) == 1 &&
+                HeavyNeighbourCount(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+vrSet Set1(int atom)
+{
+    vrSet set;
+    set.SetMem(atom);
+    return set;
+}
+
+std::unique_ptr<vrMolecule> Part(const vrMolecule& mol, const vrSet& atoms, std::vector<int>& molToSub)
+{
+    std::vector<int> molToSubBonds, subToMol, subToMolBonds;
+    const vrSet bonds = vrJoiningBonds(mol, atoms);
+    return std::make_unique<vrMolecule>(mol, atoms, &bonds, &molToSub, &molToSubBonds, &subToMol, &subToMolBonds);
+}
+
+bool IsLocantText(const std::string& text)
+{
+    if (text.empty())
+        return false;
+    for (char ch : text)
+        if (!(ch >= '0' && ch <= '9') && ch != ',' && ch != '\'')
+            return false;
+    return true;
+}
+
+}  // namespace
+
+bool SNNameAcyloxyAcid(const vrMolecule& prepared, std::string& name)
+{
+    const vrMolecule& mol = prepared;
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || !HasFreeCarboxylicAcid(mol))
+        return false;
+    // Ester oxygens: between a carbon of the molecule and an acyl carbon of carbon and hydrogen.
+    int link = -1, acylCarbon = -1;
+    for (int o = 0; o < mol.GetNA(); ++o) {
+        if (ElementOf(mol, o) != 8 || HeavyNeighbourCount(mol, o) != 2 || vrIsAtomInRing(mol, o))
+            continue;
+        const int a = vrAatch(mol, o, 0), b = vrAatch(mol, o, 1);
+        if (ElementOf(mol, a) != 6 || ElementOf(mol, b) != 6)
+            continue;
+        const bool acylA = OxoOf(mol, a) >= 0 && !vrIsAtomInRing(mol, a);
+        const bool acylB = OxoOf(mol, b) >= 0 && !vrIsAtomInRing(mol, b);
+        if (!acylA && !acylB)
+            continue;
+        // An anhydride or a lactone is another class.
+        if ((acylA && acylB) || link >= 0)
+            ThrowSNException(kUnsupported);
+        link = o;
+        acylCarbon = acylA ? a : b;
+    }
+    if (link < 0)
+        return false;
+    const vrSet acyl = vrPath_AA(mol, acylCarbon, Set1(link));
+    for (int a = acyl.NextMem(-1); a >= 0; a = acyl.NextMem(a))
+        if ((ElementOf(mol, a) != 6 && a != OxoOf(mol, acylCarbon)) || (a != acylCarbon && OxoOf(mol, a) >= 0))
+            ThrowSNException(kUnsupported);
+
+    vrSet all;
+    all.FillRange(0, mol.GetNA() - 1);
+    std::vector<int> map;
+    // The acyl word from its chloride: "acetyl chloride", "benzoyl chloride".
+    auto chloride = Part(mol, acyl + Set1(link), map);
+    chloride->GetAtom(map[static_cast<size_t>(link)])->SetElement(17);
+    chloride->Modified();
+    const std::string chlorideName = SNAssembleName(*chloride).name;
+    const std::string word = " chloride";
+    if (chlorideName.size() <= word.size() ||
+        chlorideName.compare(chlorideName.size() - word.size(), word.size(), word) != 0)
+        ThrowSNException(kUnsupported);
+    const std::string acylName = chlorideName.substr(0, chlorideName.size() - word.size());
+
+    // The copy with a methoxy group where the acyloxy group stands, and the one without it.
+    auto methoxy = Part(mol, all - (acyl - Set1(acylCarbon)), map);
+    const std::string standIn = SNAssembleName(*methoxy).name;
+    auto bare = Part(mol, all - acyl - Set1(link), map);
+    std::string bareName = SNAssembleName(*bare).name;
+    // A retained acid ("propionic acid") is named systematically once substituted.
+    const std::string locants = standIn.substr(0, standIn.find("methoxy"));
+    if (standIn.compare(locants.size(), std::string::npos, "methoxy" + bareName) != 0) {
+        SNConfig& config = StructName::Instance()->Config();
+        struct Restore {
+            SNConfig& config;
+            bool trivial;
+            ~Restore() { config.useTrivialNames = trivial; }
+        } restore{config, config.useTrivialNames};
+        config.useTrivialNames = false;
+        bareName = SNAssembleName(*bare).name;
+    }
+    if (standIn.find("methoxy") == std::string::npos ||
+        standIn.compare(locants.size(), std::string::npos, "methoxy" + bareName) != 0 ||
+        !(locants.empty() || (locants.back() == '-' && IsLocantText(locants.substr(0, locants.size() - 1)))))
+        ThrowSNException(kUnsupported);
+    name = locants + "(" + acylName + "oxy)" + bareName;
+    return true;
+}

@@ -1,0 +1,301 @@
+// Sulfonic and sulfinic acids and their unsubstituted amides on a carbon parent
+// ("methanesulfonic acid", "4-aminobenzene-1-sulfonamide"). The acid group is senior to every
+// group allowed beside it here (amines, ethers, nitro, halogens), so each sulfur group is put
+// back as a hydroxy group, the copy is named as an alcohol by the assembly, and the "ol" ending
+// becomes the sulfur suffix: the copy numbers exactly as the acid would.
+
+#include "sn_exception.h"
+#include "sn_namedObject.h"
+#include "sn_parentHydride.h"
+#include "sn_principalGroup.h"
+#include "sn_structname.h"
+#include "sn_structutils.h"
+
+#include "vrAtom.h"
+#include "vrMolecule.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const kUnsupported = "This structure cannot be named yet; too complex";
+
+int ElementOf(const vrMolecule& mol, int a) { return mol.GetAtom(a)->GetElement(); }
+
+int HydrogenCount(const vrMolecule& mol, int a)
+{
+    int count = vrNumImplicitHydrogens(mol, a);
+    for (int k = 0; k < vrNatch(mol, a); ++k)
+        count += ElementOf(mol, vrAatch(mol, a, k)) == 1 ? 1 : 0;
+    return count;
+}
+
+int HeavyNeighbourCount(const vrMolecule& mol, int a)
+{
+    int count = 0;
+    for (int k = 0; k < vrNatch(mol, a); ++k)
+        count += ElementOf(mol, vrAatch(mol, a, k)) != 1 ? 1 : 0;
+    return count;
+}
+
+bool EndsWith(const std::string& text, const std::string& end)
+{
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+struct SulfurGroup {
+    int sulfur = -1;
+    int oxo = 0;  // 2 sulfonic, 1 sulfinic
+    bool amide = false;
+    vrSet extra;  // the oxo atoms and the hydroxy or amino atom
+};
+
+// A sulfur on one carbon, with one or two oxo atoms and one hydroxy or NH2, all uncharged.
+bool ReadSulfurGroup(const vrMolecule& mol, int s, SulfurGroup& group)
+{
+    if (ElementOf(mol, s) != 16 || mol.GetAtom(s)->GetCharge() != 0 || vrIsAtomInRing(mol, s))
+        return false;
+    int carbons = 0, link = -1;
+    group = SulfurGroup();
+    group.sulfur = s;
+    for (int k = 0; k < vrNatch(mol, s); ++k) {
+        const int x = vrAatch(mol, s, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, s, k));
+        const int ex = ElementOf(mol, x);
+        if (ex == 1)
+            return false;
+        const bool lone = HeavyNeighbourCount(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0;
+        if (ex == 6 && order == 1) {
+            ++carbons;
+        } else if (ex == 8 && order == 2 && lone) {
+            ++group.oxo;
+            group.extra.SetMem(x);
+        } else if (order == 1 && lone && link < 0 &&
+                   ((ex == 8 && HydrogenCount(mol, x) == 1) || (ex == 7 && HydrogenCount(mol, x) == 2))) {
+            link = x;
+            group.amide = ex == 7;
+            group.extra.SetMem(x);
+        } else {
+            return false;
+        }
+    }
+    return carbons == 1 && link >= 0 && (group.oxo == 1 || group.oxo == 2);
+}
+
+// Atoms beside the sulfur groups may only be those that stay prefixes of an alcohol.
+bool OnlyJuniorGroups(const vrMolecule& mol, const vrSet& taken)
+{
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        if (taken.IsMem(a))
+            continue;
+        const vrAtom* atom = mol.GetAtom(a);
+        const int e = atom->GetElement();
+        if (e == 1 || e == 6 || e == 9 || e == 17 || e == 35 || e == 53 || IsParentHeteroatom(mol, a))
+            continue;
+        bool ok = false;
+        if (e == 7 && atom->GetCharge() == 0) {
+            // An amine nitrogen: carbons on single bonds only.
+            ok = vrValence(mol, a) == 3;
+            for (int k = 0; k < vrNatch(mol, a); ++k) {
+                const int x = vrAatch(mol, a, k);
+                ok = ok && (ElementOf(mol, x) == 6 || ElementOf(mol, x) == 1) &&
+                    SNBondOrder(mol, vrBatch(mol, a, k)) == 1;
+            }
+        } else if (e == 8 && atom->GetCharge() == 0 && HeavyNeighbourCount(mol, a) == 2) {
+            // An ether oxygen between carbons that carry no other oxygen.
+            ok = true;
+            for (int k = 0; k < vrNatch(mol, a); ++k) {
+                const int c = vrAatch(mol, a, k);
+                ok = ok && ElementOf(mol, c) == 6;
+                for (int j = 0; ok && j < vrNatch(mol, c); ++j) {
+                    const int y = vrAatch(mol, c, j);
+                    ok = y == a || (ElementOf(mol, y) != 8 && ElementOf(mol, y) != 7) || IsParentHeteroatom(mol, y);
+                }
+            }
+        }
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
+{
+    const vrMolecule& mol = prepared;
+    std::vector<SulfurGroup> groups;
+    vrSet taken;
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        SulfurGroup group;
+        if (ElementOf(mol, a) == 16 && ReadSulfurGroup(mol, a, group)) {
+            groups.push_back(group);
+            taken.SetMem(a);
+            taken += group.extra;
+        }
+    }
+    if (groups.empty())
+        return false;
+    for (const SulfurGroup& g : groups)
+        if (g.oxo != groups[0].oxo || g.amide != groups[0].amide)
+            ThrowSNException(kUnsupported);
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || !OnlyJuniorGroups(mol, taken) ||
+        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+        ThrowSNException(kUnsupported);
+
+    // The copy: each sulfur becomes the oxygen of a hydroxy group, its own atoms dropped.
+    vrSet kept;
+    kept.FillRange(0, mol.GetNA() - 1);
+    for (const SulfurGroup& g : groups)
+        kept -= g.extra;
+    std::vector<int> molToSub, molToSubBonds, subToMol, subToMolBonds;
+    const vrSet bonds = vrJoiningBonds(mol, kept);
+    vrMolecule alcohol(mol, kept, &bonds, &molToSub, &molToSubBonds, &subToMol, &subToMolBonds);
+    for (const SulfurGroup& g : groups)
+        alcohol.GetAtom(molToSub[static_cast<size_t>(g.sulfur)])->SetElement(8);
+    alcohol.Modified();
+
+    // Retained alcohol names (cresols, phenol's relatives) have no sulfur form.
+    SNConfig& config = StructName::Instance()->Config();
+    struct Restore {
+        SNConfig& config;
+        bool trivial;
+        ~Restore() { config.useTrivialNames = trivial; }
+    } restore{config, config.useTrivialNames};
+    config.useTrivialNames = false;
+    const std::string alcoholName = SNAssembleName(alcohol).name;
+    if (!EndsWith(alcoholName, "ol"))
+        ThrowSNException(kUnsupported);
+
+    const std::string suffix =
+        std::string(groups[0].oxo == 2 ? "sulfon" : "sulfin") + (groups[0].amide ? "amide" : "ic acid");
+    std::string stem = alcoholName.substr(0, alcoholName.size() - 2);
+    std::string multiplier;
+    for (const char* m : {"tetra", "tri", "di"})
+        if (EndsWith(stem, m) && groups.size() > 1) {
+            multiplier = m;
+            stem.resize(stem.size() - multiplier.size());
+            break;
+        }
+    if (groups.size() > 1 && multiplier.empty())
+        ThrowSNException(kUnsupported);
+    // The locants stand between hyphens before the ending: "propan-1-", "benzene-1,4-di".
+    std::string locants;
+    if (EndsWith(stem, "-")) {
+        const size_t open = stem.rfind('-', stem.size() - 2);
+        if (open == std::string::npos)
+            ThrowSNException(kUnsupported);
+        locants = stem.substr(open, stem.size() - open);
+        stem.resize(open);
+    }
+    if (EndsWith(stem, "phen") && locants.empty()) {
+        // Benzene took the phenol stem; with prefixes beside it the suffix cites its locant.
+        stem = stem.substr(0, stem.size() - 4) + "benzene";
+        if (stem != "benzene")
+            locants = "-1-";
+    } else if (multiplier.empty() && !EndsWith(stem, "furan") && !EndsWith(stem, "pyran") && !EndsWith(stem, "]") &&
+               !EndsWith(stem, ")") && !EndsWith(stem, "e")) {
+        // The "e" the hydride lost before the vowel of "ol" comes back before the consonant.
+        stem += "e";
+    }
+    name = stem + locants + multiplier + suffix;
+    return true;
+}
+
+bool SNNameSulfinylOrSulfonylHydride(const vrMolecule& prepared, std::string& name)
+{
+    const vrMolecule& mol = prepared;
+    // One acyclic sulfur between two carbons with one or two oxo atoms: a sulfoxide or sulfone.
+    int sulfur = -1;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (ElementOf(mol, a) == 16) {
+            if (sulfur >= 0)
+                return false;
+            sulfur = a;
+        }
+    if (sulfur < 0 || vrIsAtomInRing(mol, sulfur) || mol.GetAtom(sulfur)->GetCharge() != 0)
+        return false;
+    std::vector<int> carbons;
+    vrSet oxo;
+    for (int k = 0; k < vrNatch(mol, sulfur); ++k) {
+        const int x = vrAatch(mol, sulfur, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, sulfur, k));
+        if (ElementOf(mol, x) == 6 && order == 1)
+            carbons.push_back(x);
+        else if (ElementOf(mol, x) == 8 && order == 2 && HeavyNeighbourCount(mol, x) == 1 &&
+                 mol.GetAtom(x)->GetCharge() == 0)
+            oxo.SetMem(x);
+        else
+            return false;
+    }
+    if (carbons.size() != 2 || oxo.Count() == 0 || oxo.Count() > 2)
+        return false;
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty())
+        ThrowSNException(kUnsupported);
+    // Only hydrocarbon groups beside it: the prefix must stand alone.
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        const int e = ElementOf(mol, a);
+        if (a != sulfur && !oxo.IsMem(a) && e != 1 && e != 6)
+            ThrowSNException(kUnsupported);
+    }
+    SNConfig& config = StructName::Instance()->Config();
+    struct Restore {
+        SNConfig& config;
+        bool trivial;
+        ~Restore() { config.useTrivialNames = trivial; }
+    } restore{config, config.useTrivialNames};
+    config.useTrivialNames = false;
+    vrSet all;
+    all.FillRange(0, mol.GetNA() - 1);
+    vrSet only;
+    only.SetMem(sulfur);
+    auto part = [&](const vrSet& atoms, int changed, int element) {
+        std::vector<int> molToSub, molToSubBonds, subToMol, subToMolBonds;
+        const vrSet bonds = vrJoiningBonds(mol, atoms);
+        auto sub =
+            std::make_unique<vrMolecule>(mol, atoms, &bonds, &molToSub, &molToSubBonds, &subToMol, &subToMolBonds);
+        if (changed >= 0)
+            sub->GetAtom(molToSub[static_cast<size_t>(changed)])->SetElement(element);
+        sub->Modified();
+        return sub;
+    };
+    // The ether with oxygen in place of the sulfur group numbers and chooses its parent as the
+    // sulfur compound does; its alkoxy prefix is then replaced by the sulfur prefix.
+    const std::string ether = SNAssembleName(*part(all - oxo, sulfur, 8)).name;
+    for (int side = 0; side < 2; ++side) {
+        const int prefixCarbon = carbons[static_cast<size_t>(side)];
+        const int parentCarbon = carbons[static_cast<size_t>(1 - side)];
+        const vrSet parentAtoms = vrPath_AA(mol, parentCarbon, only);
+        const vrSet prefixAtoms = vrPath_AA(mol, prefixCarbon, only);
+        const std::string hydride = SNAssembleName(*part(parentAtoms, -1, 0)).name;
+        if (ether.size() <= hydride.size() ||
+            ether.compare(ether.size() - hydride.size(), hydride.size(), hydride) != 0)
+            continue;
+        std::string lead = ether.substr(0, ether.size() - hydride.size());
+        // "[locants-]alkoxy" or "[locants-](alkyl)oxy" with nothing else in front.
+        const size_t dash = lead.find('-');
+        std::string locants = dash == std::string::npos ? "" : lead.substr(0, dash + 1);
+        const std::string alkoxy = lead.substr(locants.size());
+        if (!EndsWith(alkoxy, "oxy") || alkoxy.find('-') != std::string::npos ||
+            alkoxy.find("oxy") != alkoxy.size() - 3)
+            continue;
+        // The sulfur prefix from its acid: "methanesulfinic acid" gives "methanesulfinyl".
+        std::string acid;
+        if (!SNNameSulfurAcid(*part(
+                                  prefixAtoms + only + oxo +
+                                      [&] {
+                                          vrSet s;
+                                          s.SetMem(parentCarbon);
+                                          return s;
+                                      }(),
+                                  parentCarbon, 8),
+                              acid) ||
+            !EndsWith(acid, "ic acid"))
+            ThrowSNException(kUnsupported);
+        name = locants + "(" + acid.substr(0, acid.size() - 7) + "yl)" + hydride;
+        return true;
+    }
+    ThrowSNException(kUnsupported);
+}
