@@ -2,6 +2,7 @@
 
 #include "compatImages.h"
 #include "compatQuartz.h"
+#include "compatTextEncoding.h"
 
 #include <algorithm>
 #include <cctype>
@@ -29,23 +30,10 @@ const ClipboardType kTypes[] = {
 
 constexpr int kMaxThumbnailSide = 2048;
 
+// A code that is no character (a surrogate, beyond U+10FFFF) becomes the replacement character.
 void AppendUtf8(std::string& out, char32_t code)
 {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
+    compat::AppendUTF8(out, code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF) ? char32_t(0xFFFD) : code);
 }
 
 // Byte characters in the Windows Latin 1 code page, as the program's RTF reader reads them.

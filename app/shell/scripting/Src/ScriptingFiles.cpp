@@ -5,6 +5,7 @@
 #include "ScriptingDescriptors.h"
 
 #include "CwFile.h"
+#include "compatCFURL.h"
 
 #include <sys/stat.h>
 
@@ -14,17 +15,6 @@ bool IsTextKind(DescType type)
 {
     return type == typeStyledText || type == typeChar || type == typeCString ||
         type == typeUTF16ExternalRepresentation || type == typeUTF8Text || type == typeUnicodeText;
-}
-
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 // The path of a "file://" URL with its escapes undone; false for any other URL.
@@ -43,7 +33,7 @@ bool PathOfFileURL(const std::string& url, std::string& path)
         if (rest[i] == '%') {
             if (i + 2 >= rest.size())
                 return false;
-            const int high = HexDigit(rest[i + 1]), low = HexDigit(rest[i + 2]);
+            const int high = compat::HexDigit(rest[i + 1]), low = compat::HexDigit(rest[i + 2]);
             if (high < 0 || low < 0)
                 return false;
             path.push_back(char(high * 16 + low));
