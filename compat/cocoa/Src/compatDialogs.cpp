@@ -105,6 +105,10 @@ DialogItem::DialogItem(DialogRef owner, int number, const DialogItemTemplate& it
     , m_visible(item.visible)
     , m_active(item.active)
 {
+    // A check box or radio button is on or off: a template that gives no range (the maximum
+    // defaults to 0) must not pin it off.
+    if ((m_kind == FourCC("cbox") || m_kind == FourCC("rdio")) && m_maximum <= m_minimum)
+        m_maximum = static_cast<std::int16_t>(m_minimum + 1);
     if (HasRows(m_kind)) {
         m_rows = SplitRows(item.title);
         if (m_kind != FourCC("lbox"))

@@ -77,6 +77,39 @@ TEST_F(DialogsTest, MissingResourcesMakeNoDialog)
     EXPECT_EQ(GetDialogFromWindow(dialog->Window()), dialog);
 }
 
+TEST(DialogItems, CheckBoxesAndRadioButtonsWithoutARangeCanBeOn)
+{
+    UseHeadlessBackend();
+    // Many item lists give a check box or radio button its value but no range.
+    auto bare = [](const char(&kind)[5], std::int16_t value) {
+        DialogItemTemplate item;
+        item.kind = FourCC(kind);
+        item.bounds = Rect{10, 10, 26, 100};
+        item.value = value;
+        return item;
+    };
+    DialogTemplate frame;
+    frame.bounds = Rect{100, 100, 300, 400};
+    frame.itemsID = 410;
+    ResourceMap map;
+    map.Add(kDialogTemplateResType, 410, EncodeDialogTemplate(frame));
+    map.Add(kDialogItemListResType, 410, EncodeDialogItemList({bare("cbox", 1), bare("rdio", 1), bare("etxt", 3)}));
+    const std::int16_t file = OpenResourceMap(std::move(map));
+    DialogRef dialog = GetNewDialog(410);
+    ASSERT_NE(dialog, nullptr);
+    for (int number : {1, 2}) {
+        DialogItemRef item = dialog->Item(number);
+        EXPECT_EQ(item->Value(), 1) << number;
+        item->SetValue(0);
+        EXPECT_EQ(item->Value(), 0) << number;
+        item->SetValue(1);
+        EXPECT_EQ(item->Value(), 1) << number;
+    }
+    EXPECT_EQ(dialog->Item(3)->Value(), 0);  // other kinds keep the range they are given
+    DisposeDialog(dialog);
+    CloseResFile(file);
+}
+
 TEST_F(DialogsTest, ClicksKeysAndFocus)
 {
     headless.Click(At(210, 170));
