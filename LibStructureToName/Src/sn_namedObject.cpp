@@ -477,6 +477,13 @@ void SNNamedObject::OptimizeLocants()
     // groups (pyridin-3-ol, not pyridin-5-ol); the groups come before multiple bonds.
     FindLowestHeteroatomLocants();
     FindLowestPrincipalLocants(parent);
+    // Added hydrogen follows the principal groups (pyridine-2,6(1H,3H)-dione).
+    if (const vrSet added = GetMonocycleAddedHydrogenAtoms(); added.Count() > 0) {
+        std::map<int, int> counts;
+        for (int a = added.NextMem(-1); a >= 0; a = added.NextMem(a))
+            counts[a] = 1;
+        parent.FindLowestAtomLocants(counts, false);
+    }
     FindLowestUnsaturationLocants();
     parent.FindLowestSubstituentLocants(nullptr);
     parent.FindLowestAlphabeticalSubstituentLocants(nullptr);
