@@ -1111,6 +1111,13 @@ SNNamingAttempt SNAssembleName(const vrMolecule& prepared)
 {
     SNNamingAttempt attempt;
     SNNamedObject root(prepared, &prepared, nullptr);
+    // Components are named one by one, each on a copy of its own atoms, which keeps its
+    // descriptors; each name was checked, and the salt form's ", " joins them.
+    if (SNNameMultiComponent(prepared, attempt.name)) {
+        if (!Options().symbolFontMarkup)
+            root.MakePlainText(attempt.name);
+        return attempt;
+    }
     // The derivative names come from changed copies, whose descriptors may differ from the
     // molecule's: they are named only without stereo.
     if (!SNHasStereoDescriptors(root) &&

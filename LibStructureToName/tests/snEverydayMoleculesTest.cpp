@@ -66,6 +66,11 @@ TEST_F(SNEverydayMoleculesTest, SaltsOfSingleAtomIons)
         // Multiplied oxoanions of elements other than nitrogen and the halogens are enclosed.
         {"[Na+].[Na+].[Na+].[O-]S([O-])(=O)=O.[O-]S([O-])(=O)=O", "trisodium bis(sulfate)"},
         {"[Na+].[O-]S([O-])(=O)=O", "monosodium monosulfate"},
+        // Diatomic and linear anions, whichever atom is drawn first.
+        {"[Na+].[C-]#N", "sodium cyanide"},
+        {"[K+].N#[C-]", "potassium cyanide"},
+        {"[Na+].[N-]=[N+]=[N-]", "sodium azide"},
+        {"[K+].[O-][Mn](=O)(=O)=O", "potassium permanganate"},
     };
     Expect(cases);
     // A polyatomic ion outside the table, and an organic one beside an inorganic one, are left
@@ -74,6 +79,35 @@ TEST_F(SNEverydayMoleculesTest, SaltsOfSingleAtomIons)
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
     // Ions of one sign alone are no salt.
     EXPECT_EQ(Name("[Na+].[K+]").rfind("%Failure%", 0), 0u);
+}
+
+TEST_F(SNEverydayMoleculesTest, ComponentsBesideUnchargedMolecules)
+{
+    // Water, hydrogen chalcogenides and hydrogen halides follow the rest with their counts (two
+    // molecules to one water make a hemihydrate); an acid beside bases becomes their anion;
+    // neutral molecules of different kinds are an adduct with their ratio.
+    const Case cases[] = {
+        {"O.O.[Ca+2].[Cl-].[Cl-]", "calcium chloride dihydrate"},
+        {"O.O.O.O.O.[Cu+2].[O-]S([O-])(=O)=O", "copper(II) sulfate pentahydrate"},
+        {"O.O.O.O.O.O.O.O.O.O.[Na+].[Na+].[O-]S([O-])(=O)=O", "sodium sulfate decahydrate"},
+        {"CC(=O)[O-].[Na+].O.O.O", "sodium acetate trihydrate"},
+        {"O.CCO", "ethanol hydrate"},
+        {"O.CCO.CCO", "ethanol hemihydrate"},
+        {"S.CCO", "ethanol hydrogen sulfide"},
+        {"Cl.c1ccncc1", "pyridine hydrochloride"},
+        {"CN.Br", "methanamine hydrobromide"},
+        {"NCC(=O)O.Cl", "glycine hydrochloride"},
+        {"CC(=O)O.CN", "methanamine acetate"},
+        {"CC(=O)O.c1ccncc1", "pyridine acetate"},
+        {"[O-]Cl(=O)(=O)=O.c1ccncc1", "pyridine, perchlorate salt"},
+        {"CC(=O)O.N", "acetic acid, ammonia salt"},
+        {"CCO.CO", "ethanol compound with methanol (1:1)"},
+        {"CCO.CO.CO", "ethanol compound with methanol (1:2)"},
+        {"c1ccc(cc1)-c1cccc2ccccc12.C", "1-phenylnaphthalene compound with methane (1:1)"},
+    };
+    Expect(cases);
+    // Ions beside a molecule that is no addend have no such name.
+    EXPECT_EQ(Name("CCO.[Na+].[Cl-]"), snkit::Failure("Unable to name this structure with multiple fragments; failed"));
 }
 
 TEST_F(SNEverydayMoleculesTest, QuaternaryAmmonium)
@@ -278,7 +312,8 @@ TEST_F(SNEverydayMoleculesTest, AddedHydrogenOfMonocycleKetones)
 }
 
 // The name reader gives back the structure of the new names it reads (it does not read the
-// numeric locants of ureas, "hydrogen" anions or saturated retained names like imidazolidine).
+// numeric locants of ureas, "hydrogen" anions, saturated retained names like imidazolidine,
+// hydrates or adducts).
 TEST_F(SNEverydayMoleculesTest, NewNamesReadBackToTheirStructures)
 {
     NameToStruct reader;
@@ -286,9 +321,9 @@ TEST_F(SNEverydayMoleculesTest, NewNamesReadBackToTheirStructures)
     auto canonical = [](const vrMolecule& mol) {
         return vrGetSmilesForMolecule_Priv(&mol, nullptr, kvrSmilesCanonical);
     };
-    for (const char* smiles :
-         {"CNC(N)=O", "NC(=O)Nc1ccccc1", "CN(C)C(=O)N(C)C", "[Na+].[Na+].[O-]S([O-])(=O)=O", "[NH4+].[O-][N+]([O-])=O",
-          "O=c1cccc[nH]1", "O=c1cc[nH]c(=O)[nH]1", "Cc1c[nH]c(=O)[nH]c1=O", "O=C1CC=CC(=O)N1"}) {
+    for (const char* smiles : {"CNC(N)=O", "NC(=O)Nc1ccccc1", "CN(C)C(=O)N(C)C", "[Na+].[Na+].[O-]S([O-])(=O)=O",
+                               "[NH4+].[O-][N+]([O-])=O", "O=c1cccc[nH]1", "O=c1cc[nH]c(=O)[nH]1",
+                               "Cc1c[nH]c(=O)[nH]c1=O", "O=C1CC=CC(=O)N1", "[Na+].[C-]#N", "Cl.c1ccncc1"}) {
         std::string name = Name(smiles);
         for (const char* tag : {"<i>", "</i>"})
             for (size_t at = name.find(tag); at != std::string::npos; at = name.find(tag))
