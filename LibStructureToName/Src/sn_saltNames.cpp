@@ -480,7 +480,7 @@ bool SNNameMultiComponent(const vrMolecule& prepared, std::string& name)
         }
     if (!names.empty() || !halides.empty() || !chalcogenides.empty()) {
         if (names.size() > 1 || (halides.empty() && chalcogenides.empty()) || (!names.empty() && ions) ||
-            (ions && text.empty()))
+            (names.empty() && text.empty()) || (ions && text.empty()))
             ThrowSNException(1214);
         // Two molecules to one water: "hemihydrate".
         bool small = true, two = false, oddOrOne = false;

@@ -106,8 +106,11 @@ TEST_F(SNEverydayMoleculesTest, ComponentsBesideUnchargedMolecules)
         {"c1ccc(cc1)-c1cccc2ccccc12.C", "1-phenylnaphthalene compound with methane (1:1)"},
     };
     Expect(cases);
-    // Ions beside a molecule that is no addend have no such name.
-    EXPECT_EQ(Name("CCO.[Na+].[Cl-]"), snkit::Failure("Unable to name this structure with multiple fragments; failed"));
+    // Ions beside a molecule that is no addend, and addends with nothing to follow, have no such
+    // name.
+    for (const char* smiles : {"CCO.[Na+].[Cl-]", "O.Cl"})
+        EXPECT_EQ(Name(smiles), snkit::Failure("Unable to name this structure with multiple fragments; failed"))
+            << smiles;
 }
 
 TEST_F(SNEverydayMoleculesTest, QuaternaryAmmonium)
