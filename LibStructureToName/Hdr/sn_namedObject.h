@@ -221,6 +221,9 @@ protected:
     void FindLowestHeteroatomLocants();
     // The ring atom of a mancude heteromonocycle that takes indicated hydrogen, or -1.
     int GetIndicatedHydrogenAtom() const;
+    // The ring atoms that carry added hydrogen of a heteromonocycle whose ring ketones are all
+    // that keep it from its mancude form (pyridin-2(1H)-one); empty for any other parent.
+    vrSet GetMonocycleAddedHydrogenAtoms() const;
     // The stem of a heteromonocycle (retained or Hantzsch-Widman) with the texts that stand in
     // front of it; clears the ending flag for complete stems.
     std::string GetHeteroMonocycleStem(bool& endingFlag, std::string& front);

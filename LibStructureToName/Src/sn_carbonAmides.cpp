@@ -1,9 +1,11 @@
-// The carbon-centred amide parents with retained names, unsubstituted: urea (isourea,
-// uronium and their chalcogen analogues), guanidine and guanidinium, semicarbazide. Substituted
-// forms need the fixed 1/3 numbering of their nitrogens and are left to the other roads, which
-// refuse them.
+// The carbon-centred amide parents with retained names: urea (isourea, uronium and their
+// chalcogen analogues), guanidine and guanidinium, semicarbazide; and ureas, thioureas and
+// guanidines carrying groups on their nitrogens, which take the parent's fixed numbering (the
+// two amino nitrogens 1 and 3, the imino nitrogen of guanidine 2).
 
 #include "sn_exception.h"
+#include "sn_namedObject.h"
+#include "sn_numerals.h"
 #include "sn_parentHydride.h"
 #include "sn_principalGroup.h"
 #include "sn_structutils.h"
@@ -11,9 +13,16 @@
 #include "vrAtom.h"
 #include "vrMolecule.h"
 
+#include <algorithm>
+#include <array>
+#include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
+
+const char* const kUnsupported = "This structure cannot be named yet; too complex";
 
 const char* ChalcogenWord(int element)
 {
@@ -33,9 +42,7 @@ const char* ChalcogenWord(int element)
 
 int ElementOf(const vrMolecule& mol, int a) { return mol.GetAtom(a)->GetElement(); }
 
-}  // namespace
-
-bool SNNameCarbonAmideParent(const vrMolecule& prepared, std::string& name)
+bool NameUnsubstituted(const vrMolecule& prepared, std::string& name)
 {
     const vrMolecule& mol = prepared;
     if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty())
@@ -121,4 +128,187 @@ bool SNNameCarbonAmideParent(const vrMolecule& prepared, std::string& name)
     name =
         std::string(iso ? "iso" : "") + ChalcogenWord(ElementOf(mol, chalcogen)) + (charge == 1 ? "uronium" : "urea");
     return true;
+}
+
+// One group on a nitrogen of the parent: its words and the nitrogen it sits on.
+struct Prefix {
+    std::string alphabetization;
+    std::string word;
+    int nitrogen;
+};
+
+// Prefixes holding locants, punctuation or spaces are enclosed when cited with a multiplier or
+// after a locant-free position; an italic descriptor ("<i>tert</i>-") does not count.
+bool NeedsEnclosing(const std::string& word)
+{
+    std::string bare = word;
+    for (size_t at = bare.find("<i>"); at != std::string::npos; at = bare.find("<i>")) {
+        const size_t close = bare.find("</i>-", at);
+        if (close == std::string::npos)
+            break;
+        bare.erase(at, close + 5 - at);
+    }
+    return bare.find_first_of("0123456789-(),[]' <>") != std::string::npos;
+}
+
+bool IsAcyclicUncharged(const vrMolecule& mol, int a)
+{
+    return !vrIsAtomInRing(mol, a) && mol.GetAtom(a)->GetCharge() == 0;
+}
+
+// A group on the parent may hold only what ranks below the amide: no carbon doubly bonded to a
+// heteroatom (acids, esters, acyl groups, which would make the molecule an amide of another
+// acid or a senior parent), no charges, no second amide centre.
+bool IsJuniorGroup(const vrMolecule& mol, const vrSet& atoms)
+{
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+        if (mol.GetAtom(a)->GetCharge() != 0)
+            return false;
+        if (ElementOf(mol, a) != 6)
+            continue;
+        for (int k = 0; k < vrNatch(mol, a); ++k)
+            if (ElementOf(mol, vrAatch(mol, a, k)) != 6 && SNBondOrder(mol, vrBatch(mol, a, k)) != 1)
+                return false;
+    }
+    return true;
+}
+
+// Which of the two amino nitrogens is 1: the one with more groups (lowest locants for all
+// prefixes together), then the one whose groups come first in the alphabetical citation order;
+// alike nitrogens are interchangeable.
+int FirstNitrogen(const std::array<int, 2>& free, const std::vector<Prefix>& prefixes)
+{
+    std::array<int, 2> counts{0, 0};
+    std::map<std::pair<std::string, std::string>, std::array<int, 2>> byName;
+    for (const Prefix& p : prefixes)
+        for (int i = 0; i < 2; ++i)
+            if (p.nitrogen == free[static_cast<size_t>(i)]) {
+                ++counts[static_cast<size_t>(i)];
+                ++byName[{p.alphabetization, p.word}][static_cast<size_t>(i)];
+            }
+    if (counts[0] != counts[1])
+        return counts[0] > counts[1] ? free[0] : free[1];
+    for (const auto& [name, perAtom] : byName)
+        if (perAtom[0] != perAtom[1])
+            return perAtom[0] > perAtom[1] ? free[0] : free[1];
+    return free[0];
+}
+
+// Urea, thiourea (and the other chalcogen analogues) and guanidine with groups on their
+// nitrogens ("1,3-dimethylurea", "phenylurea", "tetramethylurea", "1,2,3-triphenylguanidine").
+// False when the molecule is no such parent; throws where a group would need another name.
+bool NameSubstituted(const vrMolecule& mol, std::string& name)
+{
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
+        return false;
+    // The centre: an acyclic carbon with two amino nitrogens and a doubly bonded terminal
+    // chalcogen, or three nitrogens, one of them doubly bonded.
+    int centre = -1;
+    for (int c = 0; c < mol.GetNA() && centre < 0; ++c) {
+        if (ElementOf(mol, c) != 6 || !IsAcyclicUncharged(mol, c) || vrNatch(mol, c) != 3)
+            continue;
+        int nitrogens = 0, doubles = 0, chalcogens = 0;
+        for (int k = 0; k < 3; ++k) {
+            const int x = vrAatch(mol, c, k);
+            const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+            doubles += order == 2 ? 1 : 0;
+            if (order > 2 || !IsAcyclicUncharged(mol, x))
+                break;
+            if (ElementOf(mol, x) == 7)
+                ++nitrogens;
+            else if (ChalcogenWord(ElementOf(mol, x)) && order == 2 && vrNatch(mol, x) == 1)
+                ++chalcogens;
+        }
+        if (doubles == 1 && ((nitrogens == 2 && chalcogens == 1) || nitrogens == 3))
+            centre = c;
+    }
+    if (centre < 0)
+        return false;
+    std::vector<int> amino;
+    int imino = -1, chalcogen = -1;
+    vrSet core;
+    core.SetMem(centre);
+    for (int k = 0; k < 3; ++k) {
+        const int x = vrAatch(mol, centre, k);
+        core.SetMem(x);
+        if (ElementOf(mol, x) != 7)
+            chalcogen = x;
+        else if (SNBondOrder(mol, vrBatch(mol, centre, k)) == 2)
+            imino = x;
+        else
+            amino.push_back(x);
+    }
+    // Every nitrogen keeps its standard valence and carries only carbon groups; an acyl group
+    // on a nitrogen makes the molecule an amide of its acid (N-carbamoyl...), a heteroatom on it
+    // another parent (semicarbazide, hydroxyurea).
+    std::vector<Prefix> prefixes;
+    SNNamedObject root(mol, &mol, nullptr);
+    for (int n = core.NextMem(-1); n >= 0; n = core.NextMem(n)) {
+        if (n == centre || ElementOf(mol, n) != 7)
+            continue;
+        if (vrValence(mol, n) != 3)
+            return false;
+        for (int k = 0; k < vrNatch(mol, n); ++k) {
+            const int b = vrAatch(mol, n, k);
+            if (b == centre)
+                continue;
+            if (ElementOf(mol, b) != 6 || SNBondOrder(mol, vrBatch(mol, n, k)) != 1)
+                ThrowSNException(kUnsupported);
+            vrSet barrier;
+            barrier.SetMem(n);
+            if (!IsJuniorGroup(mol, vrPath_AA(mol, b, barrier)))
+                ThrowSNException(kUnsupported);
+            std::unique_ptr<SNParentSubstituent> group(
+                SNParentHydride::BuildSubstituentFromAtom(&root, b, core, vrBatch(mol, n, k)));
+            prefixes.push_back({group->GetAlphabetizationName(), group->GetStructureName(), n});
+        }
+    }
+    if (prefixes.empty())
+        return false;
+    if (amino.size() != 2)
+        ThrowSNException(kUnsupported);
+
+    // Locants: the imino nitrogen is 2; of the amino nitrogens, the one FirstNitrogen picks is 1.
+    const int first = FirstNitrogen({amino[0], amino[1]}, prefixes);
+    std::map<int, int> locant{{first, 1}, {first == amino[0] ? amino[1] : amino[0], 3}};
+    if (imino >= 0)
+        locant[imino] = 2;
+    const int hydrogens = chalcogen >= 0 ? 4 : 5;
+    std::map<std::pair<std::string, std::string>, std::vector<int>> cited;
+    for (const Prefix& p : prefixes)
+        cited[{p.alphabetization, p.word}].push_back(locant.at(p.nitrogen));
+    // No locants where they tell nothing: one group on urea, whose hydrogens are all alike, or
+    // one kind of group in place of every hydrogen.
+    const bool withLocants = !((chalcogen >= 0 && prefixes.size() == 1) ||
+                               (cited.size() == 1 && static_cast<int>(prefixes.size()) == hydrogens));
+    std::string text;
+    for (auto& [key, locants] : cited) {
+        const std::string& word = key.second;
+        std::sort(locants.begin(), locants.end());
+        const bool enclose = NeedsEnclosing(word);
+        const int count = static_cast<int>(locants.size());
+        std::string part;
+        if (withLocants) {
+            for (size_t i = 0; i < locants.size(); ++i)
+                part += (i ? "," : "") + std::to_string(locants[i]);
+            part += "-";
+        }
+        if (count > 1)
+            part += enclose ? GetKisMultiplicityPrefix(count) : GetMultiplicityPrefix(count, false);
+        part += enclose ? "(" + word + ")" : word;
+        if (!text.empty() && withLocants)
+            text += "-";
+        text += part;
+    }
+    const std::string parent =
+        chalcogen >= 0 ? std::string(ChalcogenWord(ElementOf(mol, chalcogen))) + "urea" : std::string("guanidine");
+    name = text + parent;
+    return true;
+}
+
+}  // namespace
+
+bool SNNameCarbonAmideParent(const vrMolecule& prepared, std::string& name)
+{
+    return NameUnsubstituted(prepared, name) || NameSubstituted(prepared, name);
 }

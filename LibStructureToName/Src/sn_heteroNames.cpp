@@ -113,6 +113,47 @@ int SNNamedObject::GetIndicatedHydrogenAtom() const
     return found;
 }
 
+vrSet SNNamedObject::GetMonocycleAddedHydrogenAtoms() const
+{
+    const SNParentHydride& parent = GetParentBaseChain();
+    if (parent.GetBaseType() != baseTypeHeteroMonocycle || !parent.IsRing() || parent.IsRingAssembly() ||
+        parent.GetTripleBondCount() > 0 || parent.GetDoubleBondCount() == 0)
+        return vrSet();
+    const vrMolecule& mol = m_ownMolecule;
+    const std::vector<int> ring = RingOrder(parent);
+    const vrSet& ringAtoms = parent.GetChainAtoms();
+    const vrSet& bonds = parent.GetChainBonds();
+    vrSet ketones, saturated;
+    int carriers = 0;
+    for (int atom : ring) {
+        if (!MayCarryDoubleBond(mol.GetAtom(atom)->GetElement()))
+            continue;
+        ++carriers;
+        bool inRing = false, outside = false;
+        for (int k = 0; k < vrNatch(mol, atom); ++k) {
+            if (SNBondOrder(mol, vrBatch(mol, atom, k)) < 2)
+                continue;
+            if (bonds.IsMem(vrBatch(mol, atom, k)))
+                inRing = true;
+            else if (!ringAtoms.IsMem(vrAatch(mol, atom, k)) &&
+                     IsChalcogenElement(mol.GetAtom(vrAatch(mol, atom, k))->GetElement()))
+                outside = true;
+        }
+        if (outside && !inRing)
+            ketones.SetMem(atom);
+        else if (!inRing)
+            saturated.SetMem(atom);
+    }
+    // Each ketone takes one added hydrogen elsewhere; the mancude parent itself needs no
+    // indicated hydrogen (six-membered rings of nitrogen and carbon), or it would be named with
+    // indicated hydrogen and hydro prefixes instead.
+    const int mancude = MancudeDoubleBonds(mol, ring);
+    if (ketones.Count() == 0 || 2 * mancude != carriers || saturated.Count() != ketones.Count() ||
+        parent.GetDoubleBondCount() + static_cast<int>(ketones.Count()) != mancude)
+        return vrSet();
+    return saturated;
+}
+
 void SNNamedObject::FindLowestHeteroatomLocants()
 {
     SNParentHydride& parent = GetParentBaseChain();
@@ -273,7 +314,9 @@ std::string SNNamedObject::GetHeteroMonocycleStem(bool& endingFlag, std::string&
 
     const bool saturated = parent.IsSaturated();
     const std::vector<int> ring = RingOrder(parent);
-    const bool mancude = !saturated && parent.GetDoubleBondCount() == MancudeDoubleBonds(mol, ring);
+    // Ring ketones with added hydrogen leave the mancude name (pyrimidine-2,4(1H,3H)-dione).
+    const bool mancude = !saturated &&
+        (parent.GetDoubleBondCount() == MancudeDoubleBonds(mol, ring) || GetMonocycleAddedHydrogenAtoms().Count() > 0);
     // Partly hydrogenated rings take hydro prefixes, which are not written here.
     if (!saturated && !mancude)
         ThrowSNException(kUnsupported);

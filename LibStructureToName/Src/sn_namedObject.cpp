@@ -477,6 +477,13 @@ void SNNamedObject::OptimizeLocants()
     // groups (pyridin-3-ol, not pyridin-5-ol); the groups come before multiple bonds.
     FindLowestHeteroatomLocants();
     FindLowestPrincipalLocants(parent);
+    // Added hydrogen follows the principal groups (pyridine-2,6(1H,3H)-dione).
+    if (const vrSet added = GetMonocycleAddedHydrogenAtoms(); added.Count() > 0) {
+        std::map<int, int> counts;
+        for (int a = added.NextMem(-1); a >= 0; a = added.NextMem(a))
+            counts[a] = 1;
+        parent.FindLowestAtomLocants(counts, false);
+    }
     FindLowestUnsaturationLocants();
     parent.FindLowestSubstituentLocants(nullptr);
     parent.FindLowestAlphabeticalSubstituentLocants(nullptr);
@@ -1104,6 +1111,13 @@ SNNamingAttempt SNAssembleName(const vrMolecule& prepared)
 {
     SNNamingAttempt attempt;
     SNNamedObject root(prepared, &prepared, nullptr);
+    // Components are named one by one, each on a copy of its own atoms, which keeps its
+    // descriptors; each name was checked, and the salt form's ", " joins them.
+    if (SNNameMultiComponent(prepared, attempt.name)) {
+        if (!Options().symbolFontMarkup)
+            root.MakePlainText(attempt.name);
+        return attempt;
+    }
     // The derivative names come from changed copies, whose descriptors may differ from the
     // molecule's: they are named only without stereo.
     if (!SNHasStereoDescriptors(root) &&

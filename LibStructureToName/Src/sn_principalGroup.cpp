@@ -107,6 +107,7 @@ void SNNamedObject::RefuseAddedHydrogen(const SNFunctionalGroup& group) const
         return;
     const vrMolecule& mol = m_ownMolecule;
     const vrSet& ring = parent.GetChainAtoms();
+    const vrSet added = kind == baseTypeHeteroMonocycle ? GetMonocycleAddedHydrogenAtoms() : vrSet();
     for (const SNFunctionalGroupMatch& match : group.GetFunctionalMatches()) {
         const int a = match.attachmentAtom;
         if (a < 0 || !ring.IsMem(a))
@@ -116,7 +117,7 @@ void SNNamedObject::RefuseAddedHydrogen(const SNFunctionalGroup& group) const
                 // A saturated heteroring keeps its plain ketone: piperidin-2-one.
                 if (kind == baseTypeHeteroMonocycle && !HasRingDoubleBond(mol, ring))
                     continue;
-                if (kind == baseTypeHeteroMonocycle && GetIndicatedHydrogenAtom() == a)
+                if (kind == baseTypeHeteroMonocycle && (GetIndicatedHydrogenAtom() == a || added.Count() > 0))
                     continue;
                 // A fused parent takes ketones in pairs outside its hydro positions or on its
                 // indicated hydrogen (anthracene-9,10-dione, 2H-chromen-2-one).
@@ -370,6 +371,25 @@ std::string SNNamedObject::GetPrincipalBaseName()
     if (const auto* fused = dynamic_cast<const SNParentHydrideFusedRing*>(&parent); fused && !locantText.empty())
         if (const int added = fused->GetAddedHydrogenAtom(); added >= 0)
             locantText.insert(locantText.size() - 1, "(" + GetAtomLocant(added).Get() + "<i>H</i>)");
+    if (parent.GetBaseType() == baseTypeHeteroMonocycle)
+        if (const vrSet added = GetMonocycleAddedHydrogenAtoms(); added.Count() > 0) {
+            // Every ring ketone is the principal group and cites its added hydrogen after the
+            // suffix locants, in ascending order: "-2,4(1H,3H)-".
+            vrSet ketoneAtoms;
+            for (const SNFunctionalGroupMatch& match : group->GetFunctionalMatches())
+                ketoneAtoms.SetMem(match.attachmentAtom);
+            if (locantText.empty() || m_principalKind != baseTypeKetone ||
+                static_cast<int>(ketoneAtoms.Count()) != static_cast<int>(added.Count()))
+                ThrowSNException(kUnsupported);
+            std::vector<SNLocant> locants;
+            for (int a = added.NextMem(-1); a >= 0; a = added.NextMem(a))
+                locants.push_back(GetAtomLocant(a));
+            std::sort(locants.begin(), locants.end());
+            std::string text;
+            for (const SNLocant& l : locants)
+                text += (text.empty() ? "" : ",") + l.Get() + "<i>H</i>";
+            locantText.insert(locantText.size() - 1, "(" + text + ")");
+        }
 
     if (!plainStem)
         return JoinSuffix(GetHydrideBaseName("-", "-"), locantText, suffix, parent.IsRingAssembly());

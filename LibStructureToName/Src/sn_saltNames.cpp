@@ -1,11 +1,19 @@
-// Salts whose every component is a single-atom ion ("sodium chloride", "ammonium bromide",
-// "calcium chloride"): cation words, then anion words, each in alphabetical order. Components
-// with more than one heavy atom are left to the acid-derivative and ammonium roads.
+// Salts whose every component is a single-atom ion or a common inorganic polyatomic anion
+// ("sodium chloride", "calcium chloride", "sodium sulfate", "ammonium nitrate", "potassium
+// hydrogen carbonate"): cation words, then anion words, each in alphabetical order. Organic ions
+// are left to the acid-derivative and ammonium roads.
+// Molecules of several components of which some are uncharged: hydrates and hydrohalides
+// ("calcium chloride dihydrate", "pyridine hydrochloride"), acids paired with bases
+// ("methanamine acetate"), and adducts of neutral molecules ("ethanol compound with methanol
+// (1:1)"). Each component is named on its own by the name assembly.
 
+#include "sn_elements.h"
 #include "sn_exception.h"
 #include "sn_ions.h"
+#include "sn_namedObject.h"
 #include "sn_numerals.h"
 #include "sn_principalGroup.h"
+#include "sn_structname.h"
 #include "sn_structutils.h"
 
 #include "vrAdj.h"
@@ -13,9 +21,12 @@
 #include "vrFragInfo.h"
 #include "vrMolecule.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -25,6 +36,86 @@ struct IonWords {
     std::map<std::string, int> counts;  // word to the number of ions
     int structures = 0;  // distinct ions
 };
+
+// The inorganic anions of one central atom with terminal ligands: the central element, the
+// ligand element, the number of ligands, the hydrogens on them and the charge.
+struct PolyatomicAnion {
+    int element;
+    int ligand;
+    int ligands;
+    int hydrogens;
+    int charge;
+    const char* name;
+};
+
+const PolyatomicAnion kPolyatomicAnions[] = {
+    {6, 8, 3, 0, -2, "carbonate"},
+    {6, 8, 3, 1, -1, "hydrogen carbonate"},
+    {7, 8, 3, 0, -1, "nitrate"},
+    {7, 8, 2, 0, -1, "nitrite"},
+    {15, 8, 4, 0, -3, "phosphate"},
+    {15, 8, 4, 1, -2, "hydrogen phosphate"},
+    {15, 8, 4, 2, -1, "dihydrogen phosphate"},
+    {16, 8, 4, 0, -2, "sulfate"},
+    {16, 8, 4, 1, -1, "hydrogen sulfate"},
+    {16, 8, 3, 0, -2, "sulfite"},
+    {16, 8, 3, 1, -1, "hydrogen sulfite"},
+    {34, 8, 4, 0, -2, "selenate"},
+    {17, 8, 4, 0, -1, "perchlorate"},
+    {17, 8, 3, 0, -1, "chlorate"},
+    {17, 8, 2, 0, -1, "chlorite"},
+    {17, 8, 1, 0, -1, "hypochlorite"},
+    {35, 8, 3, 0, -1, "bromate"},
+    {53, 8, 3, 0, -1, "iodate"},
+    {53, 8, 4, 0, -1, "periodate"},
+    {5, 9, 4, 0, -1, "tetrafluoroborate"},
+    {15, 9, 6, 0, -1, "hexafluorophosphate"},
+    {33, 9, 6, 0, -1, "hexafluoroarsenate"},
+    {51, 9, 6, 0, -1, "hexafluoroantimonate"},
+    {25, 8, 4, 0, -1, "permanganate"},
+    {24, 8, 4, 0, -2, "chromate"},
+    {6, 7, 1, 0, -1, "cyanide"},
+    {7, 7, 2, 0, -1, "azide"},
+};
+
+// The word of a component of several atoms that is one of the anions above, or "". How the
+// bonds and charges are drawn inside the ion does not matter: only its atoms, the hydrogens on
+// its ligands and its total charge.
+std::string PolyatomicAnionName(const vrMolecule& mol, const vrSet& atoms, int& charge)
+{
+    charge = 0;
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+        const vrAtom* atom = mol.GetAtom(a);
+        if (atom->GetMassNumber() != 0 || atom->GetRadical() != 0)
+            return {};
+        charge += atom->GetCharge();
+    }
+    // Every atom bonded to all others may be the centre: both atoms of a diatomic ion are, and
+    // the table decides which of them it is (the carbon of cyanide).
+    for (int centre = atoms.NextMem(-1); centre >= 0; centre = atoms.NextMem(centre)) {
+        if (vrNatch(mol, centre) != static_cast<int>(atoms.Count()) - 1 || vrNumImplicitHydrogens(mol, centre) != 0)
+            continue;
+        int ligand = -1, hydrogens = 0;
+        bool terminal = true;
+        for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+            if (a == centre)
+                continue;
+            const int element = mol.GetAtom(a)->GetElement();
+            if (vrNatch(mol, a) != 1 || (ligand >= 0 && element != ligand))
+                terminal = false;
+            ligand = element;
+            hydrogens += vrNumImplicitHydrogens(mol, a);
+        }
+        if (!terminal)
+            continue;
+        const int element = mol.GetAtom(centre)->GetElement();
+        for (const PolyatomicAnion& ion : kPolyatomicAnions)
+            if (ion.element == element && ion.ligand == ligand && ion.ligands == static_cast<int>(atoms.Count()) - 1 &&
+                ion.hydrogens == hydrogens && ion.charge == charge)
+                return ion.name;
+    }
+    return {};
+}
 
 void AddWord(IonWords& words, const std::string& word, int count)
 {
@@ -41,20 +132,35 @@ std::string Text(const IonWords& words, bool balanced)
     for (const auto& [word, count] : words.counts) {
         if (!text.empty())
             text += " ";
+        std::string multiplier;
         if (!balanced)
-            text += GetMultiplicityPrefix(count, true);
+            multiplier = GetMultiplicityPrefix(count, true);
         else if (words.structures > 1)
-            text += GetMultiplicityPrefix(count, false);
-        text += word;
+            multiplier = GetMultiplicityPrefix(count, false);
+        // A multiplied name of several words, or an oxoanion's of an element other than nitrogen
+        // and the halogens, takes "bis(...)": "bis(hydrogen carbonate)", "bis(sulfate)", but
+        // "dinitrate", "dichloride".
+        bool enclose = word.find(' ') != std::string::npos;
+        for (const PolyatomicAnion& ion : kPolyatomicAnions)
+            if (word == ion.name && ion.ligand == 8 && ion.element != 7 && ion.element != 17 && ion.element != 35 &&
+                ion.element != 53)
+                enclose = true;
+        if (!multiplier.empty() && count > 1 && enclose)
+            text += GetKisMultiplicityPrefix(count) + "(" + word + ")";
+        else
+            text += multiplier + word;
     }
     return text;
 }
 
 }  // namespace
 
-bool SNNameSimpleSalt(const vrMolecule& prepared, std::string& name)
+namespace {
+
+// The salt name of the molecule's ions; uncharged fragments are left out when skipUncharged is
+// set (they are the caller's), else they make it no salt of this kind.
+bool NameInorganicIons(const vrMolecule& mol, bool skipUncharged, std::string& name)
 {
-    const vrMolecule& mol = prepared;
     if (mol.GetNA() == 0 || mol.HasNonStoichiometryMoleculeProperty())
         return false;
     const vrAdj& adj = *mol.GetAdjInfo();
@@ -63,12 +169,28 @@ bool SNNameSimpleSalt(const vrMolecule& prepared, std::string& name)
     double charge = 0;
     for (int f = 0; f < fragments; ++f) {
         const vrSet& atoms = adj.GetAtomsInFrag(f);
-        if (atoms.Count() != 1)
-            return false;
-        const int a = atoms.NextMem(-1);
-        const vrAtom* atom = mol.GetAtom(a);
-        if (atom->GetCharge() == 0 || atom->GetMassNumber() != 0 || atom->GetRadical() != 0)
-            return false;
+        if (skipUncharged) {
+            int total = 0;
+            for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+                total += mol.GetAtom(a)->GetCharge();
+            if (total == 0)
+                continue;
+        }
+        std::string word;
+        int ionCharge = 0;
+        if (atoms.Count() != 1) {
+            word = PolyatomicAnionName(mol, atoms, ionCharge);
+            if (word.empty())
+                return false;
+        } else {
+            const int a = atoms.NextMem(-1);
+            const vrAtom* atom = mol.GetAtom(a);
+            if (atom->GetCharge() == 0 || atom->GetMassNumber() != 0 || atom->GetRadical() != 0)
+                return false;
+            ionCharge = atom->GetCharge();
+            word = GetIonName(atom->GetElement(), atom->GetCharge(), atom->GetCharge(), vrValence(mol, a),
+                              vrSumOfBondOrdersToAtom(mol, a), false, false);
+        }
         const double stoichiometry = adj.GetStoichiometryOfFrag(f);
         const double whole = std::floor(stoichiometry);
         if (stoichiometry <= 0 || (stoichiometry != whole && stoichiometry != whole + 0.5))
@@ -77,15 +199,313 @@ bool SNNameSimpleSalt(const vrMolecule& prepared, std::string& name)
         if (stoichiometry != whole || whole > 20)
             ThrowSNException(kUnsupported);
         const int count = static_cast<int>(whole);
-        const std::string word = GetIonName(atom->GetElement(), atom->GetCharge(), atom->GetCharge(), vrValence(mol, a),
-                                            vrSumOfBondOrdersToAtom(mol, a), false, false);
-        AddWord(atom->GetCharge() > 0 ? cations : anions, word, count);
-        charge += count * atom->GetCharge();
+        AddWord(ionCharge > 0 ? cations : anions, word, count);
+        charge += count * ionCharge;
     }
     // A lone ion is no salt; ions of one sign alone are not named here either.
     if (cations.counts.empty() || anions.counts.empty())
         return false;
     const bool balanced = charge == 0;
     name = Text(cations, balanced) + " " + Text(anions, balanced);
+    return true;
+}
+
+}  // namespace
+
+bool SNNameSimpleSalt(const vrMolecule& prepared, std::string& name)
+{
+    return NameInorganicIons(prepared, false, name);
+}
+
+namespace {
+
+enum class Part { Cation, Anion, Addend, Ammonia, Neutral };
+
+struct Fragment {
+    vrSet atoms;
+    double count;
+    Part part;
+};
+
+std::unique_ptr<vrMolecule> Component(const vrMolecule& mol, const vrSet& atoms)
+{
+    std::vector<int> molToSub, molToSubBonds, subToMol, subToMolBonds;
+    const vrSet bonds = vrJoiningBonds(mol, atoms);
+    auto copy = std::make_unique<vrMolecule>(mol, atoms, &bonds, &molToSub, &molToSubBonds, &subToMol, &subToMolBonds);
+    // The counts of the whole molecule's fragments are the caller's.
+    copy->GetProperties().clear();
+    copy->Modified();
+    return copy;
+}
+
+std::string NameComponent(const vrMolecule& mol, const vrSet& atoms)
+{
+    return SNAssembleName(*Component(mol, atoms)).name;
+}
+
+// A lone ion: the inorganic words first, every other ion goes to the name assembly.
+std::string NameIon(const vrMolecule& mol, const vrSet& atoms)
+{
+    if (atoms.Count() == 1) {
+        const int a = atoms.NextMem(-1);
+        const vrAtom* atom = mol.GetAtom(a);
+        if (atom->GetCharge() != 0 && atom->GetMassNumber() == 0 && atom->GetRadical() == 0)
+            return GetIonName(atom->GetElement(), atom->GetCharge(), atom->GetCharge(), vrValence(mol, a),
+                              vrSumOfBondOrdersToAtom(mol, a), false, false);
+    }
+    int charge = 0;
+    if (std::string word = PolyatomicAnionName(mol, atoms, charge); !word.empty())
+        return word;
+    return NameComponent(mol, atoms);
+}
+
+// The multiplier of a count (whole, or a half: "hemi", "sesqui"); none for one.
+std::string Multiplier(double count)
+{
+    if (count == 0.5)
+        return "hemi";
+    if (count == 1.5)
+        return "sesqui";
+    return GetMultiplicityPrefix(static_cast<int>(count), false);
+}
+
+// Words with counts: alphabetical, identical ones multiplied. A multiplied word of more than
+// one piece is enclosed: "bis(hydrogen carbonate)".
+std::string CountedWords(const std::map<std::string, double>& words, bool multiply)
+{
+    std::string text;
+    for (const auto& [word, count] : words) {
+        if (!text.empty())
+            text += " ";
+        const std::string multiplier = multiply ? Multiplier(count) : std::string();
+        const bool enclose = word.find_first_of(" -,()0123456789") != std::string::npos;
+        if (!multiplier.empty() && enclose && count > 1)
+            text += GetKisMultiplicityPrefix(static_cast<int>(count)) + "(" + word + ")";
+        else
+            text += multiplier + word;
+    }
+    return text;
+}
+
+bool IsChalcogen(int element)
+{
+    return element == 8 || element == 16 || element == 34 || element == 52 || element == 84;
+}
+
+bool HasUnchargedNitrogen(const vrMolecule& mol, const vrSet& atoms)
+{
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+        if (mol.GetAtom(a)->GetElement() == 7 && mol.GetAtom(a)->GetCharge() == 0)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+bool SNNameMultiComponent(const vrMolecule& prepared, std::string& name)
+{
+    if (prepared.GetNA() == 0 || prepared.HasNonStoichiometryMoleculeProperty())
+        return false;
+    const vrAdj& adj = *prepared.GetAdjInfo();
+    const int fragmentCount = adj.GetFragInfo()->GetNumFrags();
+    if (fragmentCount < 2)
+        return false;
+    // The acid perception marks atoms, so it runs on a copy; acids paired with bases are turned
+    // into their anions there.
+    vrMolecule mol(prepared);
+    std::vector<Fragment> fragments;
+    bool uncharged = false, ions = false;
+    for (int f = 0; f < fragmentCount; ++f) {
+        const vrSet& atoms = adj.GetAtomsInFrag(f);
+        const double count = adj.GetStoichiometryOfFrag(f);
+        if (count < 0 || (count != std::floor(count) && count != std::floor(count) + 0.5))
+            ThrowSNException(1010);
+        double charge = 0;
+        for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+            charge += mol.GetAtom(a)->GetCharge();
+        charge *= count;
+        if (!std::isfinite(charge))
+            ThrowSNException(1117);
+        Part part = Part::Neutral;
+        const int a = atoms.NextMem(-1);
+        const int element = mol.GetAtom(a)->GetElement();
+        if (charge > 0)
+            part = Part::Cation;
+        else if (charge < 0)
+            part = Part::Anion;
+        else if (atoms.Count() == 1 && mol.GetAtom(a)->GetMassNumber() == 0 &&
+                 ((IsChalcogen(element) && vrValence(mol, a) == 2) ||
+                  (IsHalogenElement(element) && vrValence(mol, a) == 1)))
+            part = Part::Addend;
+        else if (atoms.Count() == 1 && element == 7 && vrValence(mol, a) == 3)
+            part = Part::Ammonia;
+        fragments.push_back({atoms, count, part});
+        uncharged = uncharged || charge == 0;
+        ions = ions || charge != 0;
+    }
+    // Salts of ions alone are named by the salt and derivative roads.
+    if (!uncharged)
+        return false;
+    auto any = [&](Part part) {
+        return std::any_of(fragments.begin(), fragments.end(), [&](const Fragment& f) { return f.part == part; });
+    };
+
+    // Acids and bases among the neutral components.
+    std::vector<Fragment*> acids, bases, others;
+    for (Fragment& f : fragments)
+        if (f.part == Part::Neutral) {
+            if (NumAcids(mol, f.atoms) > 0)
+                acids.push_back(&f);
+            else if (f.atoms.Count() > 1 && HasUnchargedNitrogen(mol, f.atoms))
+                bases.push_back(&f);
+            else
+                others.push_back(&f);
+        }
+    bool saltForm = false, paired = false;
+    std::vector<Fragment*> baseCations, acidAnions;
+    if (!ions && !acids.empty() && !bases.empty() && others.empty() && !any(Part::Ammonia)) {
+        const int size = bases.front()->atoms.Count();
+        if (std::all_of(bases.begin(), bases.end(),
+                        [&](const Fragment* f) { return static_cast<int>(f->atoms.Count()) == size; })) {
+            for (Fragment* f : acids) {
+                ConvertAcidsToAnions(mol, f->atoms);
+                f->part = Part::Anion;
+                acidAnions.push_back(f);
+            }
+            mol.Modified();
+            for (Fragment* f : bases) {
+                f->part = Part::Cation;
+                baseCations.push_back(f);
+            }
+            paired = true;
+        }
+    } else {
+        // Amino acids count as bases.
+        if (!acids.empty() && std::all_of(acids.begin(), acids.end(), [&](const Fragment* f) {
+                return HasUnchargedNitrogen(mol, f->atoms);
+            })) {
+            bases.insert(bases.end(), acids.begin(), acids.end());
+            acids.clear();
+        }
+        if (!any(Part::Cation) && any(Part::Anion) && acids.empty() && !bases.empty() && others.empty() &&
+            !any(Part::Ammonia)) {
+            for (Fragment* f : bases) {
+                f->part = Part::Cation;
+                baseCations.push_back(f);
+            }
+            saltForm = true;
+        }
+    }
+
+    // The ionic part.
+    std::string text;
+    if (saltForm || paired) {
+        std::map<std::string, double> cations, anions;
+        for (const Fragment& f : fragments) {
+            if (f.part == Part::Cation) {
+                const bool base = std::find(baseCations.begin(), baseCations.end(), &f) != baseCations.end();
+                cations[base ? NameComponent(mol, f.atoms) : NameIon(mol, f.atoms)] += f.count;
+            } else if (f.part == Part::Anion) {
+                anions[NameIon(mol, f.atoms)] += f.count;
+            }
+        }
+        // One kind on each side: the charges (or the pairing) tell the ratio.
+        const bool multiply = cations.size() > 1 || anions.size() > 1;
+        text = CountedWords(cations, multiply) + (saltForm ? ", " : " ") + CountedWords(anions, multiply) +
+            (saltForm ? " salt" : "");
+    } else if (ions && !NameInorganicIons(mol, true, text)) {
+        vrSet ionAtoms;
+        for (const Fragment& f : fragments)
+            if (f.part == Part::Cation || f.part == Part::Anion) {
+                // The copy of the ions keeps no counts.
+                if (f.count != 1)
+                    ThrowSNException(kUnsupported);
+                ionAtoms += f.atoms;
+            }
+        text = SNAssembleName(*Component(mol, ionAtoms)).name;
+    }
+
+    std::vector<const Fragment*> neutral;
+    for (const Fragment& f : fragments)
+        if (f.part == Part::Neutral)
+            neutral.push_back(&f);
+    // A neutral component with ammonia: "acetic acid, ammonia salt".
+    if (!any(Part::Anion) && !any(Part::Cation) && neutral.size() == 1 && neutral.front()->count == 1 &&
+        any(Part::Ammonia) && neutral.front()->atoms.Count() > 1) {
+        double ammonia = 0;
+        for (const Fragment& f : fragments)
+            if (f.part == Part::Ammonia)
+                ammonia += f.count;
+        text = NameComponent(mol, neutral.front()->atoms) + ", " + Multiplier(ammonia) + "ammonia salt";
+        neutral.clear();
+    } else {
+        for (const Fragment& f : fragments)
+            if (f.part == Part::Ammonia)
+                neutral.push_back(&f);
+    }
+    auto neutralName = [&](const Fragment& f) {
+        return f.part == Part::Ammonia ? std::string("ammonia") : NameComponent(mol, f.atoms);
+    };
+
+    // Adducts of neutral molecules: "A compound with B (1:2)".
+    if (!ions && text.empty() && neutral.size() >= 2) {
+        std::map<std::string, double> names;
+        for (const Fragment* f : neutral)
+            names[neutralName(*f)] += f->count;
+        std::string counts;
+        int index = 0;
+        for (const auto& [component, count] : names) {
+            text += index == 0 ? "" : index == 1 ? " compound with " : " and ";
+            text += component;
+            counts += (index++ ? ":" : "") + std::to_string(static_cast<int>(count));
+        }
+        if (names.size() >= 2)
+            text += " (" + counts + ")";
+        neutral.clear();
+    }
+
+    // What is left: at most one kind of neutral molecule with water, hydrogen chalcogenides and
+    // hydrogen halides ("pyridine hydrochloride", "calcium chloride dihydrate").
+    std::map<std::string, double> names, halides, chalcogenides;
+    for (const Fragment* f : neutral)
+        names[neutralName(*f)] += f->count;
+    for (const Fragment& f : fragments)
+        if (f.part == Part::Addend) {
+            const int element = mol.GetAtom(f.atoms.NextMem(-1))->GetElement();
+            if (IsHalogenElement(element))
+                halides["hydro" + GetHalogenFunctionalClassName(element)] += f.count;
+            else
+                chalcogenides[element == 8 ? std::string("hydrate")
+                                           : "hydrogen " + GetChalcogenFunctionalClassName(element)] += f.count;
+        }
+    if (!names.empty() || !halides.empty() || !chalcogenides.empty()) {
+        if (names.size() > 1 || (halides.empty() && chalcogenides.empty()) || (!names.empty() && ions) ||
+            (names.empty() && text.empty()) || (ions && text.empty()))
+            ThrowSNException(1214);
+        // Two molecules to one water: "hemihydrate".
+        bool small = true, two = false, oddOrOne = false;
+        for (const auto* words : {&names, &halides, &chalcogenides})
+            for (const auto& [word, count] : *words) {
+                small = small && (count == 1 || count == 2 || count == 3);
+                oddOrOne = oddOrOne || count == 1 || count == 3;
+            }
+        for (const auto& [word, count] : names)
+            two = two || count == 2;
+        const double scale = small && two && oddOrOne ? 0.5 : 1;
+        for (const auto& [component, count] : names) {
+            const std::string multiplier = Multiplier(count * scale);
+            // A multiplied molecule is always enclosed: "bis(chloromethane)", never a prefix.
+            text += (text.empty() ? "" : " ") +
+                (multiplier.empty() || count * scale < 2
+                     ? multiplier + component
+                     : GetKisMultiplicityPrefix(static_cast<int>(count * scale)) + "(" + component + ")");
+        }
+        for (const auto* words : {&halides, &chalcogenides})
+            for (const auto& [word, count] : *words)
+                text += (text.empty() ? "" : " ") + Multiplier(count * scale) + word;
+    }
+    if (text.empty())
+        ThrowSNException(1214);
+    name = text;
     return true;
 }

@@ -5,8 +5,12 @@
 
 #include "snTestKit.h"
 
+#include "NameToStruct.h"
 #include "sn_namedObject.h"
+#include "vrMolToSmiles.h"
 
+#include <cstring>
+#include <memory>
 #include <string>
 
 namespace {
@@ -47,10 +51,66 @@ TEST_F(SNEverydayMoleculesTest, SaltsOfSingleAtomIons)
         // Two kinds of cation: each count is written, one as none.
         {"[Na+].[K+].[Cl-].[Cl-]", "potassium sodium chloride"},
         {"[Na+].[Na+].[Cl-]", "disodium monochloride"},
+        // Inorganic polyatomic anions, however their inner charges are drawn.
+        {"[Na+].[Na+].[O-]S([O-])(=O)=O", "sodium sulfate"},
+        {"[Na+].[Na+].[O-][S+2]([O-])([O-])[O-]", "sodium sulfate"},
+        {"[NH4+].[O-][N+]([O-])=O", "ammonium nitrate"},
+        {"[NH4+].[NH4+].[O-]S([O-])(=O)=O", "ammonium sulfate"},
+        {"[K+].OC([O-])=O", "potassium hydrogen carbonate"},
+        {"[K+].OP(O)([O-])=O", "potassium dihydrogen phosphate"},
+        {"[Ca+2].[Ca+2].[Ca+2].[O-]P([O-])([O-])=O.[O-]P([O-])([O-])=O", "calcium phosphate"},
+        {"[Na+].[O-]N=O", "sodium nitrite"},
+        {"[K+].[O-]Cl(=O)(=O)=O", "potassium perchlorate"},
+        {"[Na+].F[B-](F)(F)F", "sodium tetrafluoroborate"},
+        {"[Na+].[K+].[O-]S([O-])(=O)=O", "potassium sodium sulfate"},
+        // Multiplied oxoanions of elements other than nitrogen and the halogens are enclosed.
+        {"[Na+].[Na+].[Na+].[O-]S([O-])(=O)=O.[O-]S([O-])(=O)=O", "trisodium bis(sulfate)"},
+        {"[Na+].[O-]S([O-])(=O)=O", "monosodium monosulfate"},
+        // Diatomic and linear anions, whichever atom is drawn first.
+        {"[Na+].[C-]#N", "sodium cyanide"},
+        {"[K+].N#[C-]", "potassium cyanide"},
+        {"[Na+].[N-]=[N+]=[N-]", "sodium azide"},
+        {"[K+].[O-][Mn](=O)(=O)=O", "potassium permanganate"},
     };
     Expect(cases);
+    // A polyatomic ion outside the table, and an organic one beside an inorganic one, are left
+    // to the roads that refuse them.
+    for (const char* smiles : {"[Na+].[O-][Si]([O-])([O-])[O-].[Na+].[Na+].[Na+]", "[Na+].[Na+].CC(=O)[O-].[O-]N=O"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
     // Ions of one sign alone are no salt.
     EXPECT_EQ(Name("[Na+].[K+]").rfind("%Failure%", 0), 0u);
+}
+
+TEST_F(SNEverydayMoleculesTest, ComponentsBesideUnchargedMolecules)
+{
+    // Water, hydrogen chalcogenides and hydrogen halides follow the rest with their counts (two
+    // molecules to one water make a hemihydrate); an acid beside bases becomes their anion;
+    // neutral molecules of different kinds are an adduct with their ratio.
+    const Case cases[] = {
+        {"O.O.[Ca+2].[Cl-].[Cl-]", "calcium chloride dihydrate"},
+        {"O.O.O.O.O.[Cu+2].[O-]S([O-])(=O)=O", "copper(II) sulfate pentahydrate"},
+        {"O.O.O.O.O.O.O.O.O.O.[Na+].[Na+].[O-]S([O-])(=O)=O", "sodium sulfate decahydrate"},
+        {"CC(=O)[O-].[Na+].O.O.O", "sodium acetate trihydrate"},
+        {"O.CCO", "ethanol hydrate"},
+        {"O.CCO.CCO", "ethanol hemihydrate"},
+        {"S.CCO", "ethanol hydrogen sulfide"},
+        {"Cl.c1ccncc1", "pyridine hydrochloride"},
+        {"CN.Br", "methanamine hydrobromide"},
+        {"NCC(=O)O.Cl", "glycine hydrochloride"},
+        {"CC(=O)O.CN", "methanamine acetate"},
+        {"CC(=O)O.c1ccncc1", "pyridine acetate"},
+        {"[O-]Cl(=O)(=O)=O.c1ccncc1", "pyridine, perchlorate salt"},
+        {"CC(=O)O.N", "acetic acid, ammonia salt"},
+        {"CCO.CO", "ethanol compound with methanol (1:1)"},
+        {"CCO.CO.CO", "ethanol compound with methanol (1:2)"},
+        {"c1ccc(cc1)-c1cccc2ccccc12.C", "1-phenylnaphthalene compound with methane (1:1)"},
+    };
+    Expect(cases);
+    // Ions beside a molecule that is no addend, and addends with nothing to follow, have no such
+    // name.
+    for (const char* smiles : {"CCO.[Na+].[Cl-]", "O.Cl"})
+        EXPECT_EQ(Name(smiles), snkit::Failure("Unable to name this structure with multiple fragments; failed"))
+            << smiles;
 }
 
 TEST_F(SNEverydayMoleculesTest, QuaternaryAmmonium)
@@ -94,8 +154,35 @@ TEST_F(SNEverydayMoleculesTest, RetainedCarbonAmideParents)
         {"NNC(N)=O", "semicarbazide"},
     };
     Expect(cases);
-    // Substituted parents need the fixed numbering of their nitrogens, not written yet.
-    EXPECT_EQ(Name("CNC(N)=O").rfind("%Failure%", 0), 0u);
+}
+
+TEST_F(SNEverydayMoleculesTest, SubstitutedUreasAndGuanidines)
+{
+    // The amino nitrogens are 1 and 3, the imino nitrogen of guanidine 2. Nitrogen 1 carries
+    // more groups, else the group cited first; one group on urea (all its hydrogens alike) and
+    // one kind in place of every hydrogen cite no locants.
+    StructureToName_GetConfig()->useTrivialNames = false;
+    const Case cases[] = {
+        {"CNC(N)=O", "methylurea"},
+        {"NC(=O)Nc1ccccc1", "phenylurea"},
+        {"CNC(=O)NC", "1,3-dimethylurea"},
+        {"CN(C)C(N)=O", "1,1-dimethylurea"},
+        {"CNC(=O)N(C)C", "1,1,3-trimethylurea"},
+        {"CN(C)C(=O)N(C)C", "tetramethylurea"},
+        {"CNC(=O)NCC", "1-ethyl-3-methylurea"},
+        {"CN(c1ccccc1)C(N)=O", "1-methyl-1-phenylurea"},
+        {"CNC(=O)NCCCl", "1-(2-chloroethyl)-3-methylurea"},
+        {"CNC(=S)NC", "1,3-dimethylthiourea"},
+        {"CNC(=N)N", "1-methylguanidine"},
+        {"NC(=NC)N", "2-methylguanidine"},
+        {"CN(C)C(=N)N(C)C", "1,1,3,3-tetramethylguanidine"},
+        {"c1ccccc1NC(=Nc1ccccc1)Nc1ccccc1", "1,2,3-triphenylguanidine"},
+    };
+    Expect(cases);
+    // An acyl group on the nitrogen makes an amide of its acid (N-carbamoylacetamide), a
+    // heteroatom there another parent (hydroxyurea, nitrosoureas): not written yet.
+    for (const char* smiles : {"CC(=O)NC(N)=O", "ONC(N)=O", "ClCCNC(=O)N(CCCl)N=O", "OC(=O)CNC(N)=O"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
 TEST_F(SNEverydayMoleculesTest, SulfonicAndSulfinicAcidsAndAmides)
@@ -176,7 +263,7 @@ TEST_F(SNEverydayMoleculesTest, KetonesOnFusedMancudeRings)
         {"Cn1cnc2c1c(=O)n(C)c(=O)n2C", "1,3,7-trimethyl-3,7-dihydro-1<i>H</i>-purine-2,6-dione"},
     };
     Expect(cases);
-    // Two ketones whose system cannot pair up without them each need added hydrogen
+    // Two ketones of a fused system whose rest cannot pair up each need added hydrogen
     // (quinazoline-2,4(1H,3H)-dione), not written yet.
     EXPECT_EQ(Name("O=c1[nH]c(=O)c2ccccc2[nH]1").rfind("%Failure%", 0), 0u);
     // Ring ketones cited as oxo prefixes beside a senior group keep hydro prefixes
@@ -199,6 +286,57 @@ TEST_F(SNEverydayMoleculesTest, AddedHydrogenOfALoneKetone)
     Expect(cases);
     // Three ketones with one left over are not written yet.
     EXPECT_EQ(Name("O=C1C(=O)c2ccccc2C(=O)C1").rfind("%Failure%", 0), 0u);
+}
+
+TEST_F(SNEverydayMoleculesTest, AddedHydrogenOfMonocycleKetones)
+{
+    // A six-membered heteroring whose ketones are all that keep it from the mancude form keeps
+    // the mancude name; each ketone's added hydrogen follows the suffix locants, numbered after
+    // the principal groups. Saturated rings and rings with indicated hydrogen keep their names.
+    const Case cases[] = {
+        {"O=c1cccc[nH]1", "pyridin-2(1<i>H</i>)-one"},
+        {"O=c1cc[nH]cc1", "pyridin-4(1<i>H</i>)-one"},
+        {"O=c1ccnc[nH]1", "pyrimidin-4(3<i>H</i>)-one"},
+        {"O=c1cc[nH]c(=O)[nH]1", "pyrimidine-2,4(1<i>H</i>,3<i>H</i>)-dione"},
+        {"Cc1c[nH]c(=O)[nH]c1=O", "5-methylpyrimidine-2,4(1<i>H</i>,3<i>H</i>)-dione"},
+        {"Cn1ccc(=O)[nH]c1=O", "1-methylpyrimidine-2,4(1<i>H</i>,3<i>H</i>)-dione"},
+        {"Nc1cc[nH]c(=O)n1", "4-aminopyrimidin-2(1<i>H</i>)-one"},
+        {"O=C1CC=CC(=O)N1", "pyridine-2,6(1<i>H</i>,3<i>H</i>)-dione"},
+        {"O=c1[nH]cccc1Cl", "3-chloropyridin-2(1<i>H</i>)-one"},
+        {"O=c1ccocc1", "4<i>H</i>-pyran-4-one"},
+        {"O=C1CCCCN1", "piperidin-2-one"},
+        {"O=C1NC(=O)CN1", "imidazolidine-2,4-dione"},
+    };
+    Expect(cases);
+    // Five-membered rings need indicated hydrogen beside the ketone (1H-pyrrole-2,5-dione), and
+    // a thione beside a ketone a second suffix: not written yet.
+    for (const char* smiles : {"O=C1C=CC(=O)N1", "O=c1cc[nH]c(=S)[nH]1"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
+// The name reader gives back the structure of the new names it reads (it does not read the
+// numeric locants of ureas, "hydrogen" anions, saturated retained names like imidazolidine,
+// hydrates or adducts).
+TEST_F(SNEverydayMoleculesTest, NewNamesReadBackToTheirStructures)
+{
+    NameToStruct reader;
+    ASSERT_TRUE(reader.LoadLexiconFromBinaryFile(TOLVARINE_NAME_LEXICON));
+    auto canonical = [](const vrMolecule& mol) {
+        return vrGetSmilesForMolecule_Priv(&mol, nullptr, kvrSmilesCanonical);
+    };
+    for (const char* smiles : {"CNC(N)=O", "NC(=O)Nc1ccccc1", "CN(C)C(=O)N(C)C", "[Na+].[Na+].[O-]S([O-])(=O)=O",
+                               "[NH4+].[O-][N+]([O-])=O", "O=c1cccc[nH]1", "O=c1cc[nH]c(=O)[nH]1",
+                               "Cc1c[nH]c(=O)[nH]c1=O", "O=C1CC=CC(=O)N1", "[Na+].[C-]#N", "Cl.c1ccncc1"}) {
+        std::string name = Name(smiles);
+        for (const char* tag : {"<i>", "</i>"})
+            for (size_t at = name.find(tag); at != std::string::npos; at = name.find(tag))
+                name.erase(at, std::strlen(tag));
+        std::string cleaned, message;
+        bool ambiguous = false;
+        std::unique_ptr<vrMolecule> mol(reader.NameToMolecule(name, cleaned, message, true, false, false, &ambiguous));
+        ASSERT_TRUE(mol) << name << ": " << message;
+        EXPECT_EQ(canonical(*mol), canonical(*Smiles(smiles))) << name;
+    }
 }
 
 }  // namespace

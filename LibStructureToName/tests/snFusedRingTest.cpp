@@ -145,11 +145,7 @@ TEST_F(SNFusedRingTest, HydroPrefixes)
 
 // Retained systems with exocyclic double bonds and other structures outside these parents fail
 // rather than take a wrong name.
-TEST_F(SNFusedRingTest, OtherFusedSystemsAreRefused)
-{
-    for (const char* smiles : {"C=C1CCc2ccccc12", "c1ccc(cc1)-c1cccc2ccccc12.C"})
-        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
-}
+TEST_F(SNFusedRingTest, OtherFusedSystemsAreRefused) { EXPECT_EQ(Name("C=C1CCc2ccccc12").rfind("%Failure%", 0), 0u); }
 
 // Von Baeyer descriptors: the largest main ring, the largest main bridge, the most even division
 // of the main ring, then the lowest superscripts.
