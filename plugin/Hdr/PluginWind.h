@@ -15,6 +15,15 @@
 class CZVPlugin;
 class Document;
 
+// What an area the plug-in shows itself (an X window of the browser) does with a port's redraw
+// requests and flushes, in place of asking the browser.
+class PluginWindSurface {
+public:
+    virtual ~PluginWindSurface() = default;
+    virtual void InvalidateArea() = 0;
+    virtual void PresentArea() = 0;
+};
+
 class PluginWind : public CwPortMacCarbon {
 public:
     // Over the browser's window taken from the record's drawing record (none without one).
@@ -35,6 +44,8 @@ public:
     LongPoint GlobalToCurPoint(const ShortPoint& point) override;
     compat::CGContextRef GetQuartzContext() override;
     compat::CGContextRef GetRawQuartzContext() override;
+    // Flushes the context, then shows the drawing when the area is the plug-in's own.
+    void FlushBuffer() override;
 
     // The clip the instance keeps from the browser's last update (x, y, width, height).
     void SetPluginClipRect(const compat::CGRect& clip) { m_pluginClip = clip; }
@@ -49,6 +60,10 @@ public:
     NPWindow* GetNPWindow() const { return m_npWindow; }
     void SetNPWindow(NPWindow* window) { m_npWindow = window; }
     CZVPlugin* GetPlugin() const { return m_plugin; }
+    // While set, the port draws into this context (the printer's) instead of the browser's.
+    void SetPrintContext(compat::CGContextRef context) { m_printContext = context; }
+    // Not owned; null for an area the browser redraws on request.
+    void SetSurface(PluginWindSurface* surface) { m_surface = surface; }
 
 private:
     compat::CGContextRef BrowserContext() const;
@@ -62,6 +77,8 @@ private:
     int m_environment = 0;
     compat::CGRect m_pluginClip{};
     bool m_tracking = false;
+    PluginWindSurface* m_surface = nullptr;
+    compat::CGContextRef m_printContext = nullptr;
 };
 
 // Held by every plug-in entry that draws or edits: on a PluginWind the outermost guard enters the

@@ -22,6 +22,8 @@ class CwPortBase;
 class CZVPlugin;
 class Document;
 class nsScriptablePeer;
+class PluginX11View;
+struct PluginEventRecord;
 
 // The instance's queue of SRC and DATAURL requests.
 class CZVPluginDataHandler {
@@ -83,14 +85,21 @@ public:
     bool IsLive() const { return m_port != nullptr; }
     CwPortBase* GetPort() const { return m_port; }
     Document* GetDocument() const { return m_document; }
+    // The record the port is made over: the browser's, or under X11 the plug-in's own.
     NPWindow* GetNPWindow() const { return m_npWindow; }
+    // The X11 area, or null in a browser of the Core Graphics model.
+    PluginX11View* GetX11View() const { return m_x11.get(); }
 
 private:
     CZVPlugin* Controller() const;
+    // Under X11 the document's port becomes a PluginWind over the plug-in's own record.
+    void UseBrowserPort(Document& document);
 
     CwPortBase* m_port = nullptr;
     Document* m_document = nullptr;
     NPWindow* m_npWindow = nullptr;
+    NPWindow* m_browserWindow = nullptr;
+    std::unique_ptr<PluginX11View> m_x11;
     bool m_paired = false;
 };
 
@@ -108,8 +117,10 @@ public:
     const std::uint8_t* GetScriptablePeerIID() override;
     NPObject* GetScriptableObject() override;
     bool PrintFull(NPFullPrint& print) override;
-    // One event of the browser's Carbon event model; true when handled.
+    // One event of the browser: an XEvent under X11, else a classic event record; true when
+    // handled.
     bool Handle_Event(void* event) override;
+    bool HandleCarbonEvent(const PluginEventRecord& event);
     void PrintEmbeded(NPEmbedPrint& print) override;
     virtual bool IsInFrontWindow() { return false; }
     virtual void CenterContent(bool) { }

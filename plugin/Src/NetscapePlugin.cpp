@@ -400,12 +400,20 @@ NPError NPP_New(NPMIMEType, NPP instance, std::uint16_t mode, std::int16_t argc,
     if (!instance)
         return NPERR_INVALID_INSTANCE_ERROR;
     NPBool coreGraphics = false;
-    if (NPN_GetValue(instance, NPNVsupportsCoreGraphicsBool, &coreGraphics) != NPERR_NO_ERROR || !coreGraphics)
+    const bool drawsWithCoreGraphics =
+        NPN_GetValue(instance, NPNVsupportsCoreGraphicsBool, &coreGraphics) == NPERR_NO_ERROR && coreGraphics;
+    // A browser of X11 gives its display instead; the plug-in then draws onto X windows itself.
+    void* xDisplay = nullptr;
+    const bool drawsOnX11 =
+        !drawsWithCoreGraphics && NPN_GetValue(instance, NPNVxDisplay, &xDisplay) == NPERR_NO_ERROR && xDisplay;
+    if (!drawsWithCoreGraphics && !drawsOnX11)
         return NPERR_INCOMPATIBLE_VERSION_ERROR;
-    NPN_SetValue(instance, NPPVpluginDrawingModel, reinterpret_cast<void*>(NPDrawingModelCoreGraphics));
-    NPBool carbon = false;
-    if (NPN_GetValue(instance, NPNVsupportsCarbonBool, &carbon) == NPERR_NO_ERROR && carbon)
-        NPN_SetValue(instance, NPPVpluginEventModel, reinterpret_cast<void*>(NPEventModelCarbon));
+    if (drawsWithCoreGraphics) {
+        NPN_SetValue(instance, NPPVpluginDrawingModel, reinterpret_cast<void*>(NPDrawingModelCoreGraphics));
+        NPBool carbon = false;
+        if (NPN_GetValue(instance, NPNVsupportsCarbonBool, &carbon) == NPERR_NO_ERROR && carbon)
+            NPN_SetValue(instance, NPPVpluginEventModel, reinterpret_cast<void*>(NPEventModelCarbon));
+    }
     CPluginArguments* arguments = nullptr;
     try {
         arguments = new CPluginArguments(argc, const_cast<const char**>(argn), const_cast<const char**>(argv));
@@ -589,6 +597,10 @@ NPError NPP_GetValue(NPP instance, NPPVariable variable, void* value)
             *static_cast<void**>(value) = peer;
             return NPERR_NO_ERROR;
         }
+        case NPPVpluginNeedsXEmbed:
+            // The plug-in draws onto the X window it is given and watches it itself.
+            *static_cast<NPBool*>(value) = false;
+            return NPERR_NO_ERROR;
         case NPPVpluginScriptableNPObject: {
             NPObject* object = plugin->GetScriptableObject();
             if (!object)

@@ -3,6 +3,7 @@
 #include "PluginCommands.h"
 #include "PluginGlobals.h"
 #include "PluginWind.h"
+#include "PluginX11View.h"
 #include "ZVPlugin.h"
 
 #include "CommandDispatch.h"
@@ -111,7 +112,16 @@ bool CZVPlugin::Handle_Event(void* raw)
     const auto* view = dynamic_cast<const CZVPluginView*>(GetView());
     if (!view || !raw)
         return false;
-    const PluginEventRecord& event = *static_cast<const PluginEventRecord*>(raw);
+    if (PluginX11View* x11 = view->GetX11View())
+        return x11->HandleX(compat::NPXTranslateEvent(raw));
+    return HandleCarbonEvent(*static_cast<const PluginEventRecord*>(raw));
+}
+
+bool CZVPlugin::HandleCarbonEvent(const PluginEventRecord& event)
+{
+    const auto* view = dynamic_cast<const CZVPluginView*>(GetView());
+    if (!view)
+        return false;
     if (m_inEvent)
         return event.what == kPluginNullEvent;
     const FlagRestore inEvent(m_inEvent, true);

@@ -38,6 +38,8 @@ PluginWind::PluginWind(NPWindow* window, CZVPlugin* plugin)
 
 compat::CGContextRef PluginWind::BrowserContext() const
 {
+    if (m_printContext)
+        return m_printContext;
     const auto* record = m_npWindow ? static_cast<const NP_CGContext*>(m_npWindow->window) : nullptr;
     return record ? static_cast<compat::CGContextRef>(record->context) : nullptr;
 }
@@ -121,9 +123,22 @@ CwPortBase::LongRect PluginWind::GetVisibleClipRect()
             static_cast<long>(std::floor(r.origin.x + r.size.width))};
 }
 
+void PluginWind::FlushBuffer()
+{
+    CwPortMacCarbon::FlushBuffer();
+    if (m_surface)
+        m_surface->PresentArea();
+}
+
 void PluginWind::InvalRect(const LongRect&)
 {
-    if (m_tracking || !m_plugin || !m_plugin->GetNavigator())
+    if (m_tracking)
+        return;
+    if (m_surface) {
+        m_surface->InvalidateArea();
+        return;
+    }
+    if (!m_plugin || !m_plugin->GetNavigator())
         return;
     // The browser redraws the whole area whatever part changed.
     const LongRect all = GetRect();

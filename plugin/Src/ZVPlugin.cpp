@@ -6,17 +6,21 @@
 #include "PluginGlobals.h"
 #include "PluginScripting.h"
 #include "PluginViewOnly.h"
+#include "PluginWind.h"
+#include "PluginX11View.h"
 
 #include "CwFile.h"
 #include "CwPortBase.h"
 #include "DeferralGuards.h"
 #include "Document.h"
+#include "DocumentDragDrop.h"
 #include "ErrorReporting.h"
 #include "FileTypes.h"
 #include "FinderFileType.h"
 #include "OpenFile.h"
 #include "Page.h"
 #include "PasteFrom.h"
+#include "PortGuards.h"
 #include "UndoCommand.h"
 #include "ZVXDocument.h"
 #include "ZVXReader.h"
@@ -266,10 +270,32 @@ NPObject* CZVPlugin::GetScriptableObject()
 
 bool CZVPlugin::PrintFull(NPFullPrint&) { return true; }
 
-void CZVPlugin::PrintEmbeded(NPEmbedPrint&)
+void CZVPlugin::PrintEmbeded(NPEmbedPrint& print)
 {
-    // Printing into the browser's print port needs the plug-in window port, which is not built.
-    throw NotBuilt("CZVPlugin::PrintEmbeded");
+    auto context = static_cast<compat::CGContextRef>(print.platformPrint);
+    Document* document = GetDocument();
+    CwPortBase* port = document ? document->GetPort() : nullptr;
+    if (!context || !port)
+        return;
+    // The drawing as the view shows it, without scroll bars, rulers or focus frame, in the
+    // element's place on the printed page.
+    compat::CGContextSaveGState(context);
+    compat::CGContextTranslateCTM(context, print.window.x, print.window.y);
+    compat::CGContextClipToRect(context, compat::CGRectMake(0, 0, print.window.width, print.window.height));
+    auto* browserPort = dynamic_cast<PluginWind*>(port);
+    if (browserPort)
+        browserPort->SetPrintContext(context);
+    {
+        // The setter ends the context it installed; the printer keeps its own reference.
+        compat::CGContextRetain(context);
+        const StQuartzContextSetter drawInto(port, context);
+        const ClipRegionRestore clip(port);
+        ZvServices::View()->DrawContents(*document, *port);
+    }
+    if (browserPort)
+        browserPort->SetPrintContext(nullptr);
+    compat::CGContextRestoreGState(context);
+    compat::CGContextFlush(context);
 }
 
 Document* CZVPlugin::GetDocument() const
@@ -346,7 +372,17 @@ NPError CZVPluginView::SetWindow(NPWindow* window)
     if (IsLive()) {
         if (!window)
             return NPERR_NO_ERROR;
-        if (window == m_npWindow) {
+        if (window == m_browserWindow && m_x11) {
+            // An X11 area is redrawn by the plug-in itself, at its new size.
+            m_x11->Update(window);
+            if (m_document) {
+                m_document->SetControls();
+                CenterObjectsForPlugin(m_document, false, 0);
+            }
+            m_x11->Redraw();
+            return NPERR_NO_ERROR;
+        }
+        if (window == m_browserWindow) {
             Controller()->SetDelayRedraw(true);
             if (!m_paired) {
                 m_paired = true;
@@ -372,9 +408,15 @@ NPError CZVPluginView::SubclassWindow(NPWindow* window)
 {
     if (IsLive())
         return NPERR_GENERIC_ERROR;
-    // Events are ignored until the browser gives a clip of its own.
-    window->clipRect = NPRect{0, 0, 0, 0};
-    m_npWindow = window;
+    m_browserWindow = window;
+    if (PluginX11View::IsX11Record(window)) {
+        m_x11 = std::make_unique<PluginX11View>(Controller(), window);
+        m_npWindow = m_x11->Record();
+    } else {
+        // Events are ignored until the browser gives a clip of its own.
+        window->clipRect = NPRect{0, 0, 0, 0};
+        m_npWindow = window;
+    }
     const qk::RectTemplate<long>& bounds = Controller()->GetBounds();
     const qk::RectTemplate<short> frame(static_cast<short>(bounds.top), static_cast<short>(bounds.left),
                                         static_cast<short>(bounds.bottom), static_cast<short>(bounds.right));
@@ -385,12 +427,30 @@ NPError CZVPluginView::SubclassWindow(NPWindow* window)
         if (document)
             ZvServices::View()->CloseDocWindow(document);
         m_npWindow = nullptr;
+        m_browserWindow = nullptr;
+        m_x11.reset();
         return NPERR_GENERIC_ERROR;
     }
     document->Untitled(kUntitledPattern);
+    if (m_x11)
+        UseBrowserPort(*document);
     m_document = document;
     m_port = document->GetPort();
     return NPERR_NO_ERROR;
+}
+
+void CZVPluginView::UseBrowserPort(Document& document)
+{
+    m_x11->SetCarrierWindow(document.GetWindow());
+    auto* port = new PluginWind(m_x11->Record(), Controller());
+    port->SetSurface(m_x11.get());
+    port->SetPage(document.GetMainPage());
+    // The drop handlers and the scroll bars belong to the port they were made for.
+    DragDrop_UnregisterPort(document.GetPort());
+    document.SetScrollBars(nullptr, nullptr);
+    document.SetPort(port);
+    DragDrop_RegisterPort(port);
+    document.NewCtls();
 }
 
 NPError CZVPluginView::UndoSubclassWindow()
@@ -408,6 +468,8 @@ NPError CZVPluginView::UndoSubclassWindow()
     m_document = nullptr;
     m_port = nullptr;
     m_npWindow = nullptr;
+    m_browserWindow = nullptr;
+    m_x11.reset();
     return NPERR_NO_ERROR;
 }
 

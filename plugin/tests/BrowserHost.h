@@ -251,7 +251,7 @@ public:
     }
 
     NPP_t npp{};
-    NPWindow window{nullptr, 0, 0, 400, 300, {0, 0, 300, 400}, NPWindowTypeWindow};
+    NPWindow window{nullptr, 0, 0, 400, 300, {0, 0, 300, 400}, nullptr, NPWindowTypeWindow};
     NPError status = NPERR_GENERIC_ERROR;
     NPObject* scriptable = nullptr;
 

@@ -37,7 +37,7 @@ TEST(PluginWind, WithoutAWindowRecordTheAreaIsEmptyAndPointsPassUnchanged)
 TEST(PluginWind, AreaComesFromTheWindowRecord)
 {
     Plugin();
-    NPWindow record{nullptr, 20, 30, 400, 300, {35, 25, 200, 300}, NPWindowTypeWindow};
+    NPWindow record{nullptr, 20, 30, 400, 300, {35, 25, 200, 300}, nullptr, NPWindowTypeWindow};
     PluginWind wind(&record, nullptr);
     CwPortMacCarbon plain;
     const auto rect = wind.GetRect();
@@ -85,7 +85,7 @@ TEST(PluginWind, InvalidationRequestsTheWholeArea)
 TEST(PluginWind, MakesSelfDrawnBarsOnItself)
 {
     Plugin();
-    NPWindow record{nullptr, 0, 0, 400, 300, {0, 0, 300, 400}, NPWindowTypeWindow};
+    NPWindow record{nullptr, 0, 0, 400, 300, {0, 0, 300, 400}, nullptr, NPWindowTypeWindow};
     PluginWind wind(&record, nullptr);
     const auto bar = wind.MakeScrollbar(nullptr, {285, 0, 300, 385}, 0, 50, 10, true);
     auto* faux = dynamic_cast<FauxScrollbar*>(bar.get());
@@ -103,7 +103,7 @@ TEST(PluginWind, ResetBrowserContextIsMovedAndFlippedOnce)
     compat::CGContextRef context = compat::CGBitmapContextCreate(400, 300);
     ASSERT_TRUE(IsIdentity(compat::CGContextGetCTM(context)));
     NP_CGContext drawing{context, nullptr};
-    NPWindow record{&drawing, 0, 0, 400, 300, {0, 0, 300, 400}, NPWindowTypeWindow};
+    NPWindow record{&drawing, 0, 0, 400, 300, {0, 0, 300, 400}, nullptr, NPWindowTypeWindow};
     element.Instance()->SetContextTransform({1, 0, 0, 1, 10, 300});
     PluginWind wind(&record, element.Instance());
     EXPECT_EQ(wind.GetRawQuartzContext(), context);

@@ -78,6 +78,11 @@ struct NPRect {
 
 enum NPWindowType { NPWindowTypeWindow = 1, NPWindowTypeDrawable = 2 };
 
+// The plug-in's area. Under X11 a window-type record holds the X window id in `window` (the area
+// is the whole window, x and y 0) and a drawable-type record leaves `window` unused: the drawable
+// comes with each GraphicsExpose event, the area at x, y in it. `ws_info` then points to an
+// NPSetWindowCallbackStruct. A browser of the Core Graphics model puts an NP_CGContext in
+// `window` and no `ws_info`.
 struct NPWindow {
     void* window;
     std::int32_t x;
@@ -85,7 +90,18 @@ struct NPWindow {
     std::uint32_t width;
     std::uint32_t height;
     NPRect clipRect;
+    void* ws_info;
     NPWindowType type;
+};
+
+inline constexpr std::int32_t NP_SETWINDOW = 1;
+// The X display (a Display*), visual (a Visual*), colormap and depth of the area.
+struct NPSetWindowCallbackStruct {
+    std::int32_t type;
+    void* display;
+    void* visual;
+    unsigned long colormap;
+    unsigned int depth;
 };
 
 // The drawing record of the Core Graphics drawing model: the browser's graphics context (a
@@ -101,6 +117,9 @@ struct NPFullPrint {
     void* platformPrint;
 };
 
+// platformPrint: the printer's drawing context, a compat::CGContextRef whose user space runs
+// y-down in points over the page (a Cairo PDF or PostScript surface); window.x, y, width and
+// height place the element on that page.
 struct NPEmbedPrint {
     NPWindow window;
     void* platformPrint;
