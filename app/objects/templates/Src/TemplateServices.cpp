@@ -4,6 +4,7 @@
 #include "Page.h"
 #include "PageDefinitions.h"
 #include "Splitters.h"
+#include "TemplateEditorWindow.h"
 #include "TemplateGridPane.h"
 #include "TemplateManager.h"
 #include "TemplateRowsColumns.h"
@@ -122,5 +123,5 @@ void InstallTemplateServices()
     RegisterPageDefinitionCommands();
     RegisterTemplateRowColumnCommands();
     InstallTemplateMenuSources();
-    MacTemplateDocumentWrapper::SetEditorFactory(MakeTemplateDocumentWindowEditor);
+    MacTemplateDocumentWrapper::SetEditorFactory(MakeTemplateEditorWindow);
 }

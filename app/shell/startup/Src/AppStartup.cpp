@@ -74,6 +74,7 @@
 #include "StructureCleanUp.h"
 #include "StructureCommands.h"
 #include "TableObjectServices.h"
+#include "TemplateEditorWindow.h"
 #include "TemplateManager.h"
 #include "TemplateServices.h"
 #include "TextObjectServices.h"
@@ -250,6 +251,8 @@ void InstallApplicationServices()
     InstallArrowServices();
     InstallTableObjectServices();
     InstallTemplateServices();
+    // A template editor's save question that a quit asked goes on with the quit.
+    TemplateEditorControllerMac::SetQuitter([] { DoQuit(kSaveOptionAsk, false); });
     // Templates among the items folders are found after the user's own.
     TemplateManager::SetStartupItemsProvider([] {
         std::vector<CwFile*> files;
