@@ -226,9 +226,28 @@ TEST_F(SNEverydayMoleculesTest, EsterCitedAsAcyloxyPrefixBesideTheAcid)
     Expect(retained);
     StructureToName_GetConfig()->useTrivialNames = false;
     EXPECT_EQ(Name("CC(=O)Oc1ccccc1C(=O)O"), "2-(ethanoyloxy)benzoic acid");
-    // Beside another prefix the order and numbering would need the real word; a half ester
-    // joins the acid's own chain.
-    for (const char* smiles : {"CC(=O)Oc1cc(Cl)ccc1C(=O)O", "OC(=O)CC(=O)OC"})
+    // Beside another prefix the order and numbering would need the real word.
+    EXPECT_EQ(Name("CC(=O)Oc1cc(Cl)ccc1C(=O)O").rfind("%Failure%", 0), 0u);
+}
+
+TEST_F(SNEverydayMoleculesTest, HalfEstersOfDiacids)
+{
+    // The ester carbon ending the acid's chain is cited as alkoxy and oxo prefixes, in
+    // alphabetical order; elsewhere the ester is an alkoxycarbonyl prefix.
+    const Case cases[] = {
+        {"OC(=O)CCC(=O)OC", "4-methoxy-4-oxobutanoic acid"},
+        {"CCOC(=O)CCC(=O)O", "4-ethoxy-4-oxobutanoic acid"},
+        {"OC(=O)CC(=O)OC", "3-methoxy-3-oxopropanoic acid"},
+        {"OC(=O)CCC(=O)Oc1ccccc1", "4-oxo-4-phenoxybutanoic acid"},
+        {"COC(=O)c1ccccc1C(O)=O", "2-(methoxycarbonyl)benzoic acid"},
+        {"CC(C)OC(=O)c1ccccc1C(O)=O", "2-(isopropoxycarbonyl)benzoic acid"},
+        {"OC(=O)CC(CC(O)=O)C(=O)OC", "3-(methoxycarbonyl)pentanedioic acid"},
+    };
+    Expect(cases);
+    StructureToName_GetConfig()->useTrivialNames = false;
+    EXPECT_EQ(Name("CC(C)OC(=O)c1ccccc1C(O)=O"), "2-(((propan-2-yl)oxy)carbonyl)benzoic acid");
+    // A second ester or another prefix beside it is not written yet.
+    for (const char* smiles : {"COC(=O)CC(C(=O)O)C(=O)OC", "OC(=O)CC(Cl)C(=O)OC"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
@@ -340,10 +359,11 @@ TEST_F(SNEverydayMoleculesTest, NewNamesReadBackToTheirStructures)
     auto canonical = [](const vrMolecule& mol) {
         return vrGetSmilesForMolecule_Priv(&mol, nullptr, kvrSmilesCanonical);
     };
-    for (const char* smiles : {"CNC(N)=O", "NC(=O)Nc1ccccc1", "CN(C)C(=O)N(C)C", "[Na+].[Na+].[O-]S([O-])(=O)=O",
-                               "[NH4+].[O-][N+]([O-])=O", "O=c1cccc[nH]1", "O=c1cc[nH]c(=O)[nH]1",
-                               "Cc1c[nH]c(=O)[nH]c1=O", "O=C1CC=CC(=O)N1", "O=c1[nH]c(=O)c2ccccc2[nH]1",
-                               "O=C1C=CC(=O)N1", "CN1C(=O)C=CC1=O", "O=C1OC(=O)C=C1", "[Na+].[C-]#N", "Cl.c1ccncc1"}) {
+    for (const char* smiles :
+         {"CNC(N)=O", "NC(=O)Nc1ccccc1", "CN(C)C(=O)N(C)C", "[Na+].[Na+].[O-]S([O-])(=O)=O", "[NH4+].[O-][N+]([O-])=O",
+          "O=c1cccc[nH]1", "O=c1cc[nH]c(=O)[nH]1", "Cc1c[nH]c(=O)[nH]c1=O", "O=C1CC=CC(=O)N1",
+          "O=c1[nH]c(=O)c2ccccc2[nH]1", "O=C1C=CC(=O)N1", "CN1C(=O)C=CC1=O", "O=C1OC(=O)C=C1", "OC(=O)CCC(=O)OC",
+          "[Na+].[C-]#N", "Cl.c1ccncc1"}) {
         std::string name = Name(smiles);
         for (const char* tag : {"<i>", "</i>"})
             for (size_t at = name.find(tag); at != std::string::npos; at = name.find(tag))
