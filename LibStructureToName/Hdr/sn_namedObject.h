@@ -224,6 +224,10 @@ protected:
     // The ring atoms that carry added hydrogen of a heteromonocycle whose ring ketones are all
     // that keep it from its mancude form (pyridin-2(1H)-one); empty for any other parent.
     vrSet GetMonocycleAddedHydrogenAtoms() const;
+    // When the ring ketones of a heteromonocycle stand in pairs for double bonds of its mancude
+    // form (furan-2,5-dione, 1H-pyrrole-2,5-dione): the atom left with indicated hydrogen, -1 for
+    // none; -2 when they do not.
+    int GetMonocyclePairedKetoneHydrogen() const;
     // The stem of a heteromonocycle (retained or Hantzsch-Widman) with the texts that stand in
     // front of it; clears the ending flag for complete stems.
     std::string GetHeteroMonocycleStem(bool& endingFlag, std::string& front);

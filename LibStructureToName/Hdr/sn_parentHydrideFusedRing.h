@@ -32,9 +32,9 @@ public:
     bool UsesReplacementPrefixes() const { return replacement; }
     // The atom of the first numbering that takes indicated hydrogen (1H-indene), -1 for none.
     int GetIndicatedHydrogenAtom() const;
-    // The atom of the first numbering whose added hydrogen a lone ketone cites with its suffix
-    // ("1(2H)"), -1 for none.
-    int GetAddedHydrogenAtom() const;
+    // The atoms of the first numbering whose added hydrogen the ring ketones cite with their
+    // suffix ("1(2H)", "2,4(1H,3H)"); empty for none.
+    vrSet GetAddedHydrogenAtoms() const;
     // The exocyclic chalcogens of the ring ketones the hydrogenation state leaves out; only the
     // principal group's ketones may be left out so.
     const vrSet& GetKetoneOxygens() const { return ketoneOxygens; }
@@ -50,6 +50,7 @@ public:
 
 private:
     int IndicatedHydrogenFor(const SNHydrideNumberingChoice& choice) const;
+    vrSet AddedHydrogenFor(const SNHydrideNumberingChoice& choice) const;
 
     std::string retainedName;
     std::string saturatedName;
@@ -63,7 +64,8 @@ private:
     vrSet saturatedCarriers;
     // The saturated positions whose indicated hydrogen leaves the others in hydro pairs.
     vrSet indicatedCandidates;
-    bool addedHydrogen = false;
+    // The smallest sets of positions whose added hydrogen the ketones may cite.
+    std::vector<vrSet> addedSets;
     vrSet ketoneOxygens;
     // Each a molecule atom per template position.
     std::vector<std::vector<int>> mappings;

@@ -13,6 +13,7 @@
 #include "vrAtom.h"
 #include "vrMolecule.h"
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,96 @@ bool IsLocantText(const std::string& text)
     return true;
 }
 
+// The letters a prefix is alphabetized under: italic parts, locants and enclosures left out.
+std::string AlphabetizationKey(const std::string& prefix)
+{
+    std::string key;
+    for (size_t i = 0; i < prefix.size(); ++i) {
+        if (prefix.compare(i, 3, "<i>") == 0) {
+            const size_t end = prefix.find("</i>", i);
+            if (end == std::string::npos)
+                break;
+            i = end + 3;
+            continue;
+        }
+        if (prefix[i] >= 'a' && prefix[i] <= 'z')
+            key += prefix[i];
+    }
+    return key;
+}
+
+// A carboxylic acid with one of its other acid groups as an ester of a hydrocarbon group: the
+// ester is cited as alkoxy and oxo prefixes when its carbon ends the acid's chain
+// ("4-methoxy-4-oxobutanoic acid"), else as an alkoxycarbonyl prefix ("2-(methoxycarbonyl)benzoic
+// acid"). The copy with an aldehyde in its place is named ("4-oxobutanoic acid",
+// "2-formylbenzoic acid") and its lone prefix rewritten, so the numbering is the aldehyde's,
+// which cites the same carbon with the same locant.
+bool NameHalfEster(const vrMolecule& mol, int link, int acylCarbon, int alkylCarbon, std::string& name)
+{
+    const vrSet alkyl = vrPath_AA(mol, alkylCarbon, Set1(link));
+    for (int a = alkyl.NextMem(-1); a >= 0; a = alkyl.NextMem(a))
+        if (ElementOf(mol, a) != 6)
+            ThrowSNException(kUnsupported);
+    const int oxo = OxoOf(mol, acylCarbon);
+    vrSet all;
+    all.FillRange(0, mol.GetNA() - 1);
+    std::vector<int> map;
+    auto aldehyde = Part(mol, all - alkyl - Set1(link), map);
+    const std::string standIn = SNAssembleName(*aldehyde).name;
+
+    auto bareName = [&](const vrSet& atoms) {
+        std::vector<int> partMap;
+        auto part = Part(mol, atoms, partMap);
+        SNConfig& config = StructName::Instance()->Config();
+        struct Restore {
+            SNConfig& config;
+            bool trivial;
+            ~Restore() { config.useTrivialNames = trivial; }
+        } restore{config, config.useTrivialNames};
+        // A retained acid ("propionic acid") is named systematically once substituted.
+        config.useTrivialNames = false;
+        return SNAssembleName(*part).name;
+    };
+    // The ether without the ester's oxo group cites the alkoxy word on the same carbon, with
+    // the same locants: "4-ethoxybutanoic acid", "2-(ethoxymethyl)benzoic acid".
+    auto ether = Part(mol, all - Set1(oxo), map);
+    const std::string etherName = SNAssembleName(*ether).name;
+    for (const char* form : {"oxo", "formyl"}) {
+        const size_t at = standIn.find(form);
+        if (at == std::string::npos)
+            continue;
+        const std::string locants = standIn.substr(0, at);
+        if (!locants.empty() && !(locants.back() == '-' && IsLocantText(locants.substr(0, locants.size() - 1))))
+            ThrowSNException(kUnsupported);
+        const std::string rest = standIn.substr(at + std::strlen(form));
+        if (etherName.compare(0, locants.size(), locants) != 0 || etherName.size() <= locants.size() + rest.size() ||
+            etherName.compare(etherName.size() - rest.size(), rest.size(), rest) != 0)
+            ThrowSNException(kUnsupported);
+        std::string alkoxy = etherName.substr(locants.size(), etherName.size() - locants.size() - rest.size());
+        if (std::strcmp(form, "oxo") == 0) {
+            // The aldehyde carbon ends the chain: as a methyl group it leaves the bare acid.
+            if (rest != bareName(all - alkyl - Set1(link) - Set1(oxo)) || alkoxy.find("oxy") == std::string::npos)
+                ThrowSNException(kUnsupported);
+            name = AlphabetizationKey(alkoxy) < "oxo" ? locants + alkoxy + "-" + locants + "oxo" + rest
+                                                      : locants + "oxo-" + locants + alkoxy + rest;
+            return true;
+        }
+        // "(ethoxymethyl)" becomes "(ethoxycarbonyl)".
+        const std::string methyl = "methyl)";
+        if (rest != bareName(all - alkyl - Set1(link) - Set1(oxo) - Set1(acylCarbon)) ||
+            alkoxy.size() < 2 + methyl.size() ||
+            alkoxy.compare(alkoxy.size() - methyl.size(), methyl.size(), methyl) != 0)
+            ThrowSNException(kUnsupported);
+        const std::string inner = alkoxy.substr(1, alkoxy.size() - 1 - methyl.size());
+        if (inner.find("oxy") == std::string::npos)
+            ThrowSNException(kUnsupported);
+        // The enclosure the assembly chose for the ether's prefix stays.
+        name = locants + alkoxy.front() + inner + "carbonyl" + alkoxy.back() + rest;
+        return true;
+    }
+    ThrowSNException(kUnsupported);
+}
+
 }  // namespace
 
 bool SNNameAcyloxyAcid(const vrMolecule& prepared, std::string& name)
@@ -108,6 +199,12 @@ bool SNNameAcyloxyAcid(const vrMolecule& prepared, std::string& name)
     if (link < 0)
         return false;
     const vrSet acyl = vrPath_AA(mol, acylCarbon, Set1(link));
+    // The free acid on the acyl side: a half ester.
+    for (int a = acyl.NextMem(-1); a >= 0; a = acyl.NextMem(a))
+        if (a != acylCarbon && ElementOf(mol, a) == 6 && OxoOf(mol, a) >= 0) {
+            const int alkylCarbon = vrAatch(mol, link, 0) == acylCarbon ? vrAatch(mol, link, 1) : vrAatch(mol, link, 0);
+            return NameHalfEster(mol, link, acylCarbon, alkylCarbon, name);
+        }
     for (int a = acyl.NextMem(-1); a >= 0; a = acyl.NextMem(a))
         if ((ElementOf(mol, a) != 6 && a != OxoOf(mol, acylCarbon)) || (a != acylCarbon && OxoOf(mol, a) >= 0))
             ThrowSNException(kUnsupported);

@@ -90,6 +90,8 @@ int SNNamedObject::GetIndicatedHydrogenAtom() const
     }
     if (!parent.IsRing() || parent.GetHeteroatoms().Count() == 0 || parent.GetTripleBondCount() > 0)
         return -1;
+    if (const int paired = GetMonocyclePairedKetoneHydrogen(); paired > -2)
+        return paired;
     const vrMolecule& mol = m_ownMolecule;
     const std::vector<int> ring = RingOrder(parent);
     if (parent.GetDoubleBondCount() == 0 || parent.GetDoubleBondCount() != MancudeDoubleBonds(mol, ring))
@@ -113,22 +115,29 @@ int SNNamedObject::GetIndicatedHydrogenAtom() const
     return found;
 }
 
-vrSet SNNamedObject::GetMonocycleAddedHydrogenAtoms() const
+namespace {
+
+// The ring's positions that may carry a double bond, split into ketone positions (an exocyclic
+// double bond to a chalcogen and none in the ring) and the others without a ring double bond.
+struct RingKetoneScan {
+    vrSet ketones;
+    vrSet bare;
+    int carriers = 0;
+    bool usable = false;
+};
+
+RingKetoneScan ScanRingKetones(const SNParentHydride& parent, const vrMolecule& mol)
 {
-    const SNParentHydride& parent = GetParentBaseChain();
+    RingKetoneScan scan;
     if (parent.GetBaseType() != baseTypeHeteroMonocycle || !parent.IsRing() || parent.IsRingAssembly() ||
         parent.GetTripleBondCount() > 0 || parent.GetDoubleBondCount() == 0)
-        return vrSet();
-    const vrMolecule& mol = m_ownMolecule;
-    const std::vector<int> ring = RingOrder(parent);
+        return scan;
     const vrSet& ringAtoms = parent.GetChainAtoms();
     const vrSet& bonds = parent.GetChainBonds();
-    vrSet ketones, saturated;
-    int carriers = 0;
-    for (int atom : ring) {
+    for (int atom : RingOrder(parent)) {
         if (!MayCarryDoubleBond(mol.GetAtom(atom)->GetElement()))
             continue;
-        ++carriers;
+        ++scan.carriers;
         bool inRing = false, outside = false;
         for (int k = 0; k < vrNatch(mol, atom); ++k) {
             if (SNBondOrder(mol, vrBatch(mol, atom, k)) < 2)
@@ -140,18 +149,46 @@ vrSet SNNamedObject::GetMonocycleAddedHydrogenAtoms() const
                 outside = true;
         }
         if (outside && !inRing)
-            ketones.SetMem(atom);
+            scan.ketones.SetMem(atom);
         else if (!inRing)
-            saturated.SetMem(atom);
+            scan.bare.SetMem(atom);
     }
+    scan.usable = true;
+    return scan;
+}
+
+}  // namespace
+
+vrSet SNNamedObject::GetMonocycleAddedHydrogenAtoms() const
+{
+    const SNParentHydride& parent = GetParentBaseChain();
+    const RingKetoneScan scan = ScanRingKetones(parent, m_ownMolecule);
+    if (!scan.usable)
+        return vrSet();
     // Each ketone takes one added hydrogen elsewhere; the mancude parent itself needs no
     // indicated hydrogen (six-membered rings of nitrogen and carbon), or it would be named with
     // indicated hydrogen and hydro prefixes instead.
-    const int mancude = MancudeDoubleBonds(mol, ring);
-    if (ketones.Count() == 0 || 2 * mancude != carriers || saturated.Count() != ketones.Count() ||
-        parent.GetDoubleBondCount() + static_cast<int>(ketones.Count()) != mancude)
+    const int mancude = MancudeDoubleBonds(m_ownMolecule, RingOrder(parent));
+    const int k = static_cast<int>(scan.ketones.Count());
+    if (k == 0 || 2 * mancude != scan.carriers || static_cast<int>(scan.bare.Count()) != k ||
+        parent.GetDoubleBondCount() + k != mancude)
         return vrSet();
-    return saturated;
+    return scan.bare;
+}
+
+int SNNamedObject::GetMonocyclePairedKetoneHydrogen() const
+{
+    const SNParentHydride& parent = GetParentBaseChain();
+    const RingKetoneScan scan = ScanRingKetones(parent, m_ownMolecule);
+    const int k = static_cast<int>(scan.ketones.Count());
+    if (!scan.usable || k == 0 || k % 2 != 0)
+        return -2;
+    // Ketones in pairs take the place of double bonds of the mancude ring; the one position
+    // left over in a ring of odd count keeps the indicated hydrogen.
+    const int mancude = MancudeDoubleBonds(m_ownMolecule, RingOrder(parent));
+    if (parent.GetDoubleBondCount() + k / 2 != mancude || static_cast<int>(scan.bare.Count()) != scan.carriers % 2)
+        return -2;
+    return scan.bare.Count() == 1 ? scan.bare.NextMem(-1) : -1;
 }
 
 void SNNamedObject::FindLowestHeteroatomLocants()
@@ -316,7 +353,8 @@ std::string SNNamedObject::GetHeteroMonocycleStem(bool& endingFlag, std::string&
     const std::vector<int> ring = RingOrder(parent);
     // Ring ketones with added hydrogen leave the mancude name (pyrimidine-2,4(1H,3H)-dione).
     const bool mancude = !saturated &&
-        (parent.GetDoubleBondCount() == MancudeDoubleBonds(mol, ring) || GetMonocycleAddedHydrogenAtoms().Count() > 0);
+        (parent.GetDoubleBondCount() == MancudeDoubleBonds(mol, ring) || GetMonocycleAddedHydrogenAtoms().Count() > 0 ||
+         GetMonocyclePairedKetoneHydrogen() > -2);
     // Partly hydrogenated rings take hydro prefixes, which are not written here.
     if (!saturated && !mancude)
         ThrowSNException(kUnsupported);

@@ -252,10 +252,48 @@ struct Hydrogenation {
     vrSet saturated;  // those that carry none here
     vrSet indicatedCandidates;  // saturated positions that may take the indicated hydrogen
     bool nameable = false;
-    // The indicated candidates are added-hydrogen positions of a lone ketone: naphthalen-1(2H)-one.
-    bool addedHydrogen = false;
+    // The smallest sets of saturated positions whose added hydrogen, cited with the ketone
+    // suffix, leaves the rest of the mancude system pairable: naphthalen-1(2H)-one,
+    // quinazoline-2,4(1H,3H)-dione.
+    std::vector<vrSet> addedSets;
     vrSet ketoneOxygens;  // the exocyclic atoms of the ketone positions
 };
+
+// Every smallest subset of the saturated positions, of the size parity given and of at most
+// the given size, whose removal leaves the carriers pairable.
+std::vector<vrSet> AddedHydrogenSets(const vrMolecule& mol, const vrSet& carriers, const vrSet& saturated, int parity,
+                                     int most)
+{
+    std::vector<int> positions;
+    for (int a = saturated.NextMem(-1); a >= 0; a = saturated.NextMem(a))
+        positions.push_back(a);
+    std::vector<vrSet> found;
+    // A ring system with this many saturated positions is far beyond any ketone name.
+    if (positions.size() > 16)
+        return found;
+    const int n = static_cast<int>(positions.size());
+    for (int size = parity; size <= std::min(most, n) && found.empty(); size += 2) {
+        std::vector<int> pick(static_cast<size_t>(size));
+        for (int i = 0; i < size; ++i)
+            pick[static_cast<size_t>(i)] = i;
+        while (true) {
+            vrSet chosen;
+            for (int i : pick)
+                chosen.SetMem(positions[static_cast<size_t>(i)]);
+            if (PairsUp(mol, carriers - chosen))
+                found.push_back(chosen);
+            int i = size - 1;
+            while (i >= 0 && pick[static_cast<size_t>(i)] == n - size + i)
+                --i;
+            if (i < 0)
+                break;
+            ++pick[static_cast<size_t>(i)];
+            for (int j = i + 1; j < size; ++j)
+                pick[static_cast<size_t>(j)] = pick[static_cast<size_t>(j - 1)] + 1;
+        }
+    }
+    return found;
+}
 
 // The mancude system carries a double bond at every position that can take one, except one
 // position (indicated hydrogen) when their number is odd; the other saturated positions are
@@ -308,12 +346,12 @@ Hydrogenation Analyse(const vrMolecule& mol, const Template& t, const std::vecto
     }
     // Ketone positions in even number leave the parent with the suffix alone
     // (anthracene-9,10-dione); one ketone of a parent that needs indicated hydrogen takes it
-    // (2H-chromen-2-one); one ketone of a parent that needs none takes added hydrogen at a
-    // position that leaves the rest pairable, cited with the suffix (naphthalen-1(2H)-one).
-    if (ketonePositions.Count() % 2 == 0) {
-        h.carriers -= ketonePositions;
-        h.saturated -= ketonePositions;
-    } else if (ketonePositions.Count() == 1 && h.carriers.Count() % 2 == 1) {
+    // (2H-chromen-2-one). Other ketones of a parent that needs none take added hydrogen at the
+    // fewest positions that leave the rest pairable, cited with the suffix
+    // (naphthalen-1(2H)-one, quinazoline-2,4(1H,3H)-dione).
+    const int ketoneCount = static_cast<int>(ketonePositions.Count());
+    const bool oddParent = h.carriers.Count() % 2 == 1;
+    if (ketoneCount == 1 && oddParent) {
         const int k = ketonePositions.NextMem(-1);
         vrSet rest = h.carriers;
         rest.SetMem(k, false);
@@ -321,20 +359,22 @@ Hydrogenation Analyse(const vrMolecule& mol, const Template& t, const std::vecto
             h.indicatedCandidates.SetMem(k);
         h.nameable = h.indicatedCandidates.Count() > 0;
         return h;
-    } else if (ketonePositions.Count() == 1) {
-        h.carriers -= ketonePositions;
-        h.saturated -= ketonePositions;
-        h.addedHydrogen = true;
-    } else {
+    }
+    if (ketoneCount % 2 == 1 && oddParent)
+        return h;
+    h.carriers -= ketonePositions;
+    h.saturated -= ketonePositions;
+    if (ketoneCount > 0 && !oddParent && (ketoneCount % 2 == 1 || !PairsUp(mol, h.carriers))) {
+        h.addedSets = AddedHydrogenSets(mol, h.carriers, h.saturated, ketoneCount % 2, ketoneCount);
+        h.nameable = !h.addedSets.empty();
         return h;
     }
     // Hydro prefixes may stand at any saturated positions (1,4-dihydronaphthalene); the
     // indicated hydrogen only where the rest of the mancude system pairs up into double bonds.
     if (h.carriers.Count() % 2 == 0) {
-        // With ketones the system without them must still pair up (naphthalene-1,4-dione, so
-        // 2,3-dihydronaphthalene-1,4-dione); otherwise each ketone needs added hydrogen
-        // (quinazoline-2,4(1H,3H)-dione), not written here.
-        h.nameable = ketonePositions.Count() == 0 || h.addedHydrogen || PairsUp(mol, h.carriers);
+        // With ketones in pairs the rest pairs up (naphthalene-1,4-dione, so
+        // 2,3-dihydronaphthalene-1,4-dione).
+        h.nameable = true;
         return h;
     }
     for (int a = h.saturated.NextMem(-1); a >= 0; a = h.saturated.NextMem(a)) {
@@ -449,7 +489,7 @@ void SNParentHydrideFusedRing::UpdateChainData()
     carriers = h.carriers;
     saturatedCarriers = h.saturated;
     indicatedCandidates = h.indicatedCandidates;
-    addedHydrogen = h.addedHydrogen;
+    addedSets = h.addedSets;
     ketoneOxygens = h.ketoneOxygens;
     const vrRingInfo* rings = vrGetRingInfo(*molecule);
     for (int a = chainAtoms.NextMem(-1); a >= 0; a = chainAtoms.NextMem(a))
@@ -495,18 +535,35 @@ int SNParentHydrideFusedRing::IndicatedHydrogenFor(const SNHydrideNumberingChoic
 
 int SNParentHydrideFusedRing::GetIndicatedHydrogenAtom() const
 {
-    if (!saturatedName.empty() || addedHydrogen)
+    if (!saturatedName.empty() || !addedSets.empty())
         return -1;
     const SNNumberingChoices& choices = GetNumberingChoices();
     return choices.empty() ? -1 : IndicatedHydrogenFor(choices.front());
 }
 
-int SNParentHydrideFusedRing::GetAddedHydrogenAtom() const
+vrSet SNParentHydrideFusedRing::AddedHydrogenFor(const SNHydrideNumberingChoice& choice) const
 {
-    if (!saturatedName.empty() || !addedHydrogen)
-        return -1;
+    const vrSet* best = nullptr;
+    std::vector<SNLocant> lowest;
+    for (const vrSet& set : addedSets) {
+        std::vector<SNLocant> locants;
+        for (int a = set.NextMem(-1); a >= 0; a = set.NextMem(a))
+            locants.push_back(choice.GetAtomLocant(*this, a));
+        std::sort(locants.begin(), locants.end());
+        if (!best || locants < lowest) {
+            best = &set;
+            lowest = std::move(locants);
+        }
+    }
+    return best ? *best : vrSet();
+}
+
+vrSet SNParentHydrideFusedRing::GetAddedHydrogenAtoms() const
+{
+    if (!saturatedName.empty() || addedSets.empty())
+        return vrSet();
     const SNNumberingChoices& choices = GetNumberingChoices();
-    return choices.empty() ? -1 : IndicatedHydrogenFor(choices.front());
+    return choices.empty() ? vrSet() : AddedHydrogenFor(choices.front());
 }
 
 vrSet SNParentHydrideFusedRing::GetHydroAtoms() const
@@ -516,15 +573,13 @@ vrSet SNParentHydrideFusedRing::GetHydroAtoms() const
     vrSet atoms = saturatedCarriers;
     if (const int indicated = GetIndicatedHydrogenAtom(); indicated >= 0)
         atoms.SetMem(indicated, false);
-    if (const int added = GetAddedHydrogenAtom(); added >= 0)
-        atoms.SetMem(added, false);
-    return atoms;
+    return atoms - GetAddedHydrogenAtoms();
 }
 
 void SNParentHydrideFusedRing::FindLowestIndicatedHydrogen()
 {
     // Added hydrogen ranks after the principal groups, with the hydro prefixes.
-    if (indicatedCandidates.Count() == 0 || GetNumberingChoices().size() < 2 || addedHydrogen)
+    if (indicatedCandidates.Count() == 0 || GetNumberingChoices().size() < 2)
         return;
     std::vector<std::pair<const SNHydrideNumberingChoice*, std::list<SNLocant>>> lists;
     for (const SNHydrideNumberingChoice& choice : GetNumberingChoices())
@@ -534,14 +589,30 @@ void SNParentHydrideFusedRing::FindLowestIndicatedHydrogen()
 
 void SNParentHydrideFusedRing::FindLowestHydro()
 {
-    if (saturatedCarriers.Count() < 2 || GetNumberingChoices().size() < 2)
+    if (GetNumberingChoices().size() < 2)
         return;
     std::vector<std::pair<const SNHydrideNumberingChoice*, std::list<SNLocant>>> lists;
+    // Added hydrogen comes before the hydro prefixes.
+    if (!addedSets.empty()) {
+        for (const SNHydrideNumberingChoice& choice : GetNumberingChoices()) {
+            const vrSet added = AddedHydrogenFor(choice);
+            std::vector<SNLocant> locants;
+            for (int a = added.NextMem(-1); a >= 0; a = added.NextMem(a))
+                locants.push_back(choice.GetAtomLocant(*this, a));
+            std::sort(locants.begin(), locants.end());
+            lists.emplace_back(&choice, std::list<SNLocant>(locants.begin(), locants.end()));
+        }
+        FilterByLists(lists, nullptr);
+        lists.clear();
+    }
+    if (saturatedCarriers.Count() < 2 || GetNumberingChoices().size() < 2)
+        return;
     for (const SNHydrideNumberingChoice& choice : GetNumberingChoices()) {
         const int indicated = IndicatedHydrogenFor(choice);
+        const vrSet added = addedSets.empty() ? vrSet() : AddedHydrogenFor(choice);
         std::vector<SNLocant> locants;
         for (int a = saturatedCarriers.NextMem(-1); a >= 0; a = saturatedCarriers.NextMem(a))
-            if (a != indicated)
+            if (a != indicated && !added.IsMem(a))
                 locants.push_back(choice.GetAtomLocant(*this, a));
         std::sort(locants.begin(), locants.end());
         lists.emplace_back(&choice, std::list<SNLocant>(locants.begin(), locants.end()));

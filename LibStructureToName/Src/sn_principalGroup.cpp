@@ -117,7 +117,8 @@ void SNNamedObject::RefuseAddedHydrogen(const SNFunctionalGroup& group) const
                 // A saturated heteroring keeps its plain ketone: piperidin-2-one.
                 if (kind == baseTypeHeteroMonocycle && !HasRingDoubleBond(mol, ring))
                     continue;
-                if (kind == baseTypeHeteroMonocycle && (GetIndicatedHydrogenAtom() == a || added.Count() > 0))
+                if (kind == baseTypeHeteroMonocycle &&
+                    (GetIndicatedHydrogenAtom() == a || added.Count() > 0 || GetMonocyclePairedKetoneHydrogen() > -2))
                     continue;
                 // A fused parent takes ketones in pairs outside its hydro positions or on its
                 // indicated hydrogen (anthracene-9,10-dione, 2H-chromen-2-one).
@@ -368,28 +369,30 @@ std::string SNNamedObject::GetPrincipalBaseName()
         for (const auto& [locant, match] : byLocant)
             locants += (locants.empty() ? "" : ",") + locant.Get();
     std::string locantText = locants.empty() ? std::string() : "-" + locants + "-";
-    if (const auto* fused = dynamic_cast<const SNParentHydrideFusedRing*>(&parent); fused && !locantText.empty())
-        if (const int added = fused->GetAddedHydrogenAtom(); added >= 0)
-            locantText.insert(locantText.size() - 1, "(" + GetAtomLocant(added).Get() + "<i>H</i>)");
-    if (parent.GetBaseType() == baseTypeHeteroMonocycle)
-        if (const vrSet added = GetMonocycleAddedHydrogenAtoms(); added.Count() > 0) {
-            // Every ring ketone is the principal group and cites its added hydrogen after the
-            // suffix locants, in ascending order: "-2,4(1H,3H)-".
-            vrSet ketoneAtoms;
-            for (const SNFunctionalGroupMatch& match : group->GetFunctionalMatches())
-                ketoneAtoms.SetMem(match.attachmentAtom);
-            if (locantText.empty() || m_principalKind != baseTypeKetone ||
-                static_cast<int>(ketoneAtoms.Count()) != static_cast<int>(added.Count()))
-                ThrowSNException(kUnsupported);
-            std::vector<SNLocant> locants;
-            for (int a = added.NextMem(-1); a >= 0; a = added.NextMem(a))
-                locants.push_back(GetAtomLocant(a));
-            std::sort(locants.begin(), locants.end());
-            std::string text;
-            for (const SNLocant& l : locants)
-                text += (text.empty() ? "" : ",") + l.Get() + "<i>H</i>";
-            locantText.insert(locantText.size() - 1, "(" + text + ")");
-        }
+    vrSet added;
+    if (const auto* fused = dynamic_cast<const SNParentHydrideFusedRing*>(&parent); fused && !locantText.empty()) {
+        added = fused->GetAddedHydrogenAtoms();
+    } else if (parent.GetBaseType() == baseTypeHeteroMonocycle) {
+        added = GetMonocycleAddedHydrogenAtoms();
+        // Every ring ketone of a monocycle is the principal group and takes one added hydrogen.
+        vrSet ketoneAtoms;
+        for (const SNFunctionalGroupMatch& match : group->GetFunctionalMatches())
+            ketoneAtoms.SetMem(match.attachmentAtom);
+        if (added.Count() > 0 &&
+            (locantText.empty() || m_principalKind != baseTypeKetone || ketoneAtoms.Count() != added.Count()))
+            ThrowSNException(kUnsupported);
+    }
+    if (added.Count() > 0) {
+        // The added hydrogen follows the suffix locants, in ascending order: "-2,4(1H,3H)-".
+        std::vector<SNLocant> addedLocants;
+        for (int a = added.NextMem(-1); a >= 0; a = added.NextMem(a))
+            addedLocants.push_back(GetAtomLocant(a));
+        std::sort(addedLocants.begin(), addedLocants.end());
+        std::string text;
+        for (const SNLocant& l : addedLocants)
+            text += (text.empty() ? "" : ",") + l.Get() + "<i>H</i>";
+        locantText.insert(locantText.size() - 1, "(" + text + ")");
+    }
 
     if (!plainStem)
         return JoinSuffix(GetHydrideBaseName("-", "-"), locantText, suffix, parent.IsRingAssembly());

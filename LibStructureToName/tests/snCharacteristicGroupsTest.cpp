@@ -248,7 +248,6 @@ TEST_F(SNGroupNamesTest, RetainedNames)
 TEST_F(SNGroupNamesTest, GroupsNotNamedYetFail)
 {
     const char* unsupported[] = {
-        "OC(=O)CC(=O)OC",  // a half ester beside its acid: methoxy...oxo prefixes
         "CC(=O)NC(C)=O",  // imide
         "CC(=O)NN",  // hydrazide
         "ClCC(=O)NC",  // N-substituents alphabetized with the acid's prefixes

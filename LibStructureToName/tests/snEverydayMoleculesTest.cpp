@@ -226,9 +226,28 @@ TEST_F(SNEverydayMoleculesTest, EsterCitedAsAcyloxyPrefixBesideTheAcid)
     Expect(retained);
     StructureToName_GetConfig()->useTrivialNames = false;
     EXPECT_EQ(Name("CC(=O)Oc1ccccc1C(=O)O"), "2-(ethanoyloxy)benzoic acid");
-    // Beside another prefix the order and numbering would need the real word; a half ester
-    // joins the acid's own chain.
-    for (const char* smiles : {"CC(=O)Oc1cc(Cl)ccc1C(=O)O", "OC(=O)CC(=O)OC"})
+    // Beside another prefix the order and numbering would need the real word.
+    EXPECT_EQ(Name("CC(=O)Oc1cc(Cl)ccc1C(=O)O").rfind("%Failure%", 0), 0u);
+}
+
+TEST_F(SNEverydayMoleculesTest, HalfEstersOfDiacids)
+{
+    // The ester carbon ending the acid's chain is cited as alkoxy and oxo prefixes, in
+    // alphabetical order; elsewhere the ester is an alkoxycarbonyl prefix.
+    const Case cases[] = {
+        {"OC(=O)CCC(=O)OC", "4-methoxy-4-oxobutanoic acid"},
+        {"CCOC(=O)CCC(=O)O", "4-ethoxy-4-oxobutanoic acid"},
+        {"OC(=O)CC(=O)OC", "3-methoxy-3-oxopropanoic acid"},
+        {"OC(=O)CCC(=O)Oc1ccccc1", "4-oxo-4-phenoxybutanoic acid"},
+        {"COC(=O)c1ccccc1C(O)=O", "2-(methoxycarbonyl)benzoic acid"},
+        {"CC(C)OC(=O)c1ccccc1C(O)=O", "2-(isopropoxycarbonyl)benzoic acid"},
+        {"OC(=O)CC(CC(O)=O)C(=O)OC", "3-(methoxycarbonyl)pentanedioic acid"},
+    };
+    Expect(cases);
+    StructureToName_GetConfig()->useTrivialNames = false;
+    EXPECT_EQ(Name("CC(C)OC(=O)c1ccccc1C(O)=O"), "2-(((propan-2-yl)oxy)carbonyl)benzoic acid");
+    // A second ester or another prefix beside it is not written yet.
+    for (const char* smiles : {"COC(=O)CC(C(=O)O)C(=O)OC", "OC(=O)CC(Cl)C(=O)OC"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
@@ -263,29 +282,29 @@ TEST_F(SNEverydayMoleculesTest, KetonesOnFusedMancudeRings)
         {"Cn1cnc2c1c(=O)n(C)c(=O)n2C", "1,3,7-trimethyl-3,7-dihydro-1<i>H</i>-purine-2,6-dione"},
     };
     Expect(cases);
-    // Two ketones of a fused system whose rest cannot pair up each need added hydrogen
-    // (quinazoline-2,4(1H,3H)-dione), not written yet.
-    EXPECT_EQ(Name("O=c1[nH]c(=O)c2ccccc2[nH]1").rfind("%Failure%", 0), 0u);
     // Ring ketones cited as oxo prefixes beside a senior group keep hydro prefixes
     // (9,10-dioxo-9,10-dihydroanthracene-2-carboxylic acid), not written yet.
     EXPECT_EQ(Name("OC(=O)c1ccc2C(=O)c3ccccc3C(=O)c2c1").rfind("%Failure%", 0), 0u);
 }
 
-TEST_F(SNEverydayMoleculesTest, AddedHydrogenOfALoneKetone)
+TEST_F(SNEverydayMoleculesTest, AddedHydrogenOfFusedRingKetones)
 {
-    // The ketone takes the lowest locant first; its added hydrogen then goes to the lowest
-    // position that leaves the rest of the mancude system pairable, the rest are hydro prefixes
-    // (left without locants when every position is hydro).
+    // The ketones take the lowest locants first; the fewest added hydrogens that leave the rest
+    // of the mancude system pairable then go to the lowest positions, the rest are hydro
+    // prefixes (left without locants when every position is hydro). Ketones in pairs need none,
+    // and a system with indicated hydrogen keeps it with hydro prefixes (the purine above).
     const Case cases[] = {
         {"O=C1CCCc2ccccc12", "3,4-dihydronaphthalen-1(2<i>H</i>)-one"},
         {"O=C1C=Cc2ccccc2C1", "naphthalen-2(1<i>H</i>)-one"},
         {"O=c1ccc2ccccc2[nH]1", "quinolin-2(1<i>H</i>)-one"},
         {"O=c1cc[nH]c2ccccc12", "quinolin-4(1<i>H</i>)-one"},
         {"O=C1CCC2CCCCC2C1", "octahydronaphthalen-2(1<i>H</i>)-one"},
+        {"O=c1[nH]c(=O)c2ccccc2[nH]1", "quinazoline-2,4(1<i>H</i>,3<i>H</i>)-dione"},
+        {"Cn1c(=O)n(C)c2ccccc2c1=O", "1,3-dimethylquinazoline-2,4(1<i>H</i>,3<i>H</i>)-dione"},
+        {"O=c1[nH]c(=O)c2cccnc2[nH]1", "pyrido[2,3-<i>d</i>]pyrimidine-2,4(1<i>H</i>,3<i>H</i>)-dione"},
+        {"O=C1C(=O)c2ccccc2C(=O)C1", "naphthalene-1,2,4(3<i>H</i>)-trione"},
     };
     Expect(cases);
-    // Three ketones with one left over are not written yet.
-    EXPECT_EQ(Name("O=C1C(=O)c2ccccc2C(=O)C1").rfind("%Failure%", 0), 0u);
 }
 
 TEST_F(SNEverydayMoleculesTest, AddedHydrogenOfMonocycleKetones)
@@ -308,10 +327,26 @@ TEST_F(SNEverydayMoleculesTest, AddedHydrogenOfMonocycleKetones)
         {"O=C1NC(=O)CN1", "imidazolidine-2,4-dione"},
     };
     Expect(cases);
-    // Five-membered rings need indicated hydrogen beside the ketone (1H-pyrrole-2,5-dione), and
-    // a thione beside a ketone a second suffix: not written yet.
-    for (const char* smiles : {"O=C1C=CC(=O)N1", "O=c1cc[nH]c(=S)[nH]1"})
-        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+    // A thione beside a ketone needs a second suffix: not written yet.
+    EXPECT_EQ(Name("O=c1cc[nH]c(=S)[nH]1").rfind("%Failure%", 0), 0u);
+}
+
+TEST_F(SNEverydayMoleculesTest, CyclicImidesAndAnhydridesAsRingKetones)
+{
+    // Ketones in pairs stand for double bonds of the mancude ring; the position left over in a
+    // five-membered ring keeps the indicated hydrogen. Saturated rings keep their own names.
+    const Case cases[] = {
+        {"O=C1C=CC(=O)N1", "1<i>H</i>-pyrrole-2,5-dione"},
+        {"CN1C(=O)C=CC1=O", "1-methyl-1<i>H</i>-pyrrole-2,5-dione"},
+        {"O=C1C=CC(=O)N1c1ccccc1", "1-phenyl-1<i>H</i>-pyrrole-2,5-dione"},
+        {"O=C1OC(=O)C=C1", "furan-2,5-dione"},
+        {"O=C1C=CC(=O)S1", "thiophene-2,5-dione"},
+        {"O=C1CCC(=O)N1", "pyrrolidine-2,5-dione"},
+        {"O=C1CCC(=O)O1", "oxolane-2,5-dione"},
+        {"O=C1NC(=O)c2ccccc12", "isoindoline-1,3-dione"},
+        {"O=C1OC(=O)c2ccccc12", "2-benzofuran-1,3-dione"},
+    };
+    Expect(cases);
 }
 
 // The name reader gives back the structure of the new names it reads (it does not read the
@@ -324,9 +359,11 @@ TEST_F(SNEverydayMoleculesTest, NewNamesReadBackToTheirStructures)
     auto canonical = [](const vrMolecule& mol) {
         return vrGetSmilesForMolecule_Priv(&mol, nullptr, kvrSmilesCanonical);
     };
-    for (const char* smiles : {"CNC(N)=O", "NC(=O)Nc1ccccc1", "CN(C)C(=O)N(C)C", "[Na+].[Na+].[O-]S([O-])(=O)=O",
-                               "[NH4+].[O-][N+]([O-])=O", "O=c1cccc[nH]1", "O=c1cc[nH]c(=O)[nH]1",
-                               "Cc1c[nH]c(=O)[nH]c1=O", "O=C1CC=CC(=O)N1", "[Na+].[C-]#N", "Cl.c1ccncc1"}) {
+    for (const char* smiles :
+         {"CNC(N)=O", "NC(=O)Nc1ccccc1", "CN(C)C(=O)N(C)C", "[Na+].[Na+].[O-]S([O-])(=O)=O", "[NH4+].[O-][N+]([O-])=O",
+          "O=c1cccc[nH]1", "O=c1cc[nH]c(=O)[nH]1", "Cc1c[nH]c(=O)[nH]c1=O", "O=C1CC=CC(=O)N1",
+          "O=c1[nH]c(=O)c2ccccc2[nH]1", "O=C1C=CC(=O)N1", "CN1C(=O)C=CC1=O", "O=C1OC(=O)C=C1", "OC(=O)CCC(=O)OC",
+          "[Na+].[C-]#N", "Cl.c1ccncc1"}) {
         std::string name = Name(smiles);
         for (const char* tag : {"<i>", "</i>"})
             for (size_t at = name.find(tag); at != std::string::npos; at = name.find(tag))
