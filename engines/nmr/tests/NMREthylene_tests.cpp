@@ -221,6 +221,26 @@ TEST_F(NMREthylene, TwoEqualSubstituentsGiveCisPlusTrans)
     }
 }
 
+TEST_F(NMREthylene, ASecondSubstituentAtTheCarbonTakesTheOppositeColumn)
+{
+    // 2-Chloropropene: the methyl's line comes first and sorts the terminal hydrogens into cis
+    // and trans to it; the chlorine then stands trans to the first and cis to the second.
+    TestMolecule molecule;
+    const int a = molecule.Atom("C", 1.3, 0), b = molecule.Atom("C", 2.6, 0);
+    molecule.Bond(a, b, 2);
+    molecule.Bond(a, molecule.Atom("C", 0.65, 1.125));
+    molecule.Bond(a, molecule.Atom("Cl", 0.65, -1.125));
+    ASSERT_EQ(Predict(molecule), "");
+    const auto terminal = Of(molecule, b);
+    ASSERT_EQ(terminal.size(), 2u);
+    EXPECT_EQ(terminal[0].entries, (std::vector<std::string>{"1 C cis", "1 Cl trans"}));
+    EXPECT_EQ(terminal[0].estimate, 525 - 22);  // the chlorine line has no trans value
+    EXPECT_EQ(terminal[0].missing, 1);
+    EXPECT_EQ(terminal[1].entries, (std::vector<std::string>{"1 C trans", "1 Cl cis"}));
+    EXPECT_EQ(terminal[1].estimate, 525 - 28 + 18);
+    EXPECT_EQ(terminal[1].missing, 0);
+}
+
 TEST_F(NMREthylene, OtherCarbonHydrogenIsCisOrTransByTheDrawing)
 {
     // But-2-ene: the hydrogen on the far carbon of the double bond sees the attachment
