@@ -33,10 +33,11 @@ public:
         return best;
     }
     void LoadNicknamesFromFolder(bool) override { ++loads; }
-    void EditNicknames(ZVAtom& atom, const std::string& text) override
+    int EditNicknames(ZVAtom& atom, const std::string& text) override
     {
         edits.emplace_back(&atom, text);
         buildingWhileEditing.push_back(atom.GetPage()->IsBuildingSequence());
+        return 0;
     }
     std::vector<bool> buildingWhileEditing;
     static std::string Upper(std::string text)

@@ -190,7 +190,7 @@ public:
     }
     void ClearNicknames() override { CNicknameParser::GetInstance()->ClearNicknames(); }
     void LoadNicknamesFromFolder(bool lazy) override { CNicknameParser::GetInstance()->LoadNicknamesFromFolder(lazy); }
-    void EditNicknames(ZVAtom& atom, const std::string& text) override { ::EditNicknames(&atom, text); }
+    int EditNicknames(ZVAtom& atom, const std::string& text) override { return ::EditNicknames(&atom, text); }
     bool HandleKeyEvent(Document& document, std::uint16_t key, bool command, bool shift, bool option,
                         bool& typeIt) override
     {

@@ -37,7 +37,11 @@ public:
 // Nickname handling is the text subsystem's; here it only records what it was asked.
 class RecordingNicknames : public TestLabels {
 public:
-    void EditNicknames(ZVAtom&, const std::string& protection) override { edited.push_back(protection); }
+    int EditNicknames(ZVAtom&, const std::string& protection) override
+    {
+        edited.push_back(protection);
+        return 0;
+    }
     std::optional<std::pair<std::string, int>> GetLongestMatchingNickname(const std::string&) override
     {
         return std::nullopt;

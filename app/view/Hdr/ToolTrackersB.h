@@ -95,8 +95,9 @@ private:
 
 TrackerHandle TrackAtom(Page* page, ZVAtom* atom, ZVBond* bond, const TrackPoint& point, int clicks, bool shift,
                         bool option, bool command, bool stillDown, bool newAtom, bool& handled);
-// After a bond was drawn to the atom: a residue label's attachment needs the nickname editor;
-// nothing for any other atom.
+// After a bond was drawn to the atom (its last bond): between two residues a link that replaces
+// their chain termini, else the nickname editor places the residue's new attachment, and a cancel
+// there undoes the bond; nothing for any other atom (ResidueAttachments.cpp).
 void CheckAttachments(ZVAtom* atom);
 // The template tool: a drag from an atom, a click on paper or an atom, a click on a bond.
 TrackerHandle TrackTemplate(ZVAtom* atom, bool created);

@@ -209,15 +209,6 @@ TrackerHandle StructureToolPress(Page* page, ZVAtom* atom, ZVBond* bond, const T
 
 }  // namespace
 
-// Residue labels attach only at their defined points; drawing a bond to one needs the nickname
-// editor, which is not built. A bond to any other atom needs nothing.
-void CheckAttachments(ZVAtom* atom)
-{
-    if (atom == nullptr || atom->IsDeleted() || !atom->IsResidue() || atom->GetBonds().empty())
-        return;
-    throw NotBuilt("CheckAttachments");
-}
-
 ShiftTracker::ShiftTracker(const Point& point, ZVAtom* atom, bool newAtom)
     : TrackingHandler(atom->GetPage(), point, true, false)
     , m_atom(atom)

@@ -56,9 +56,10 @@ bool TotalXCheck(const XAtomType* x, const NMRAtomType* candidate, const NMRAtom
 
 struct SubstructureType;
 struct IncLineType;
+class ProtonType;
 
 // The increments of assignment row a for the substituents at its attachment atom; gives the
-// number of substituents no line explains (plain and chair models).
+// number of substituents no line explains (plain, chair and ethylene models).
 int SearchSubstituents(NMRMolType* molecule, SubstructureType* substructure, int a);
 void SimpleAdd(NMRMolType* molecule, int a, const IncLineType* line, int nColumns, int count, int root);
 void AlphaAdd(NMRMolType* molecule, int a, const IncLineType* line, int count, int type);
@@ -67,5 +68,10 @@ void AlphaAdd(NMRMolType* molecule, int a, const IncLineType* line, int count, i
 void DeltaAdd(NMRMolType* molecule, int a, const IncLineType* line, int column, int count, int kind);
 // Whether a ring row of at least six atoms, numbered below limit, holds both atoms.
 bool InSameSub(NMRMolType* molecule, NMRAtomType* x, NMRAtomType* y, int limit);
+// Ethylene model: 4 when the substituent at root is cis to the hydrogen of record p, 5 when trans.
+int GetConfiguration(NMRMolType* molecule, const ProtonType* p, int a, int root);
+// Counts, from atom on, the conjugated atoms (sp2 or sp carbons and hetero atoms, O and S) into
+// count, stopping once it passes 5; unvisited holds one mark per shift atom.
+void SearchNextConjugation(NMRMolType* molecule, int& count, int atom, int* unvisited);
 // Whether the bond from -> to runs along ref's axial direction.
 bool GetCosinus(const NMRAtomType* from, const NMRAtomType* to, const NMRAtomType* ref);

@@ -136,6 +136,154 @@ void ChairAdd(NMRMolType* molecule, int a, const IncTableType& table, int i, int
     }
 }
 
+// The proton record takes one addition of the ethylene model.
+void EthyleneTake(ProtonType* p, int entryId, int value)
+{
+    if (value < 5000)
+        p->estimate += value;
+    else if (value == 5000)
+        ++p->missingAlpha;
+    AddEntry(p, Resources().xNameList[entryId], value);
+}
+
+int EthyleneEntry(int a, const IncLineType& line, int count, const char* suffix)
+{
+    XNameType& entry = NewXName(a, &line, count);
+    entry.text = (entry.text + suffix).substr(0, 79);
+    return entry.id;
+}
+
+// Both columns or no value: a sum with a missing column would pass off 5000 plus a shift as a
+// shift.
+int SumOfValues(int first, int second) { return first < 5000 && second < 5000 ? first + second : 5000; }
+
+double Cosine(double ux, double uy, double vx, double vy)
+{
+    const double l = std::hypot(ux, uy) * std::hypot(vx, vy);
+    return l > 0 ? (ux * vx + uy * vy) / l : 0.0;
+}
+
+// Places the hydrogens of record p at 120 degrees from the double bond, on the side its kind
+// names relative to the substituent at root.
+void EthylenePositions(NMRMolType* molecule, const SubListType& row, ProtonType* p, int root)
+{
+    if (p->position[0] != 5000.0 || p->position[1] != 5000.0)
+        return;
+    const int n = molecule->nAtoms();
+    const NMRAtomType& V = *molecule->atoms[p->atom];
+    if (V.x == 5000.0 || root < 0 || root >= n || row.attachAtom < 0 || row.attachAtom >= n || row.atoms.size() < 2)
+        return;
+    const int other = row.atoms[0] != p->atom ? row.atoms[0] : row.atoms[1];
+    if (other < 0 || other >= n)
+        return;
+    const NMRAtomType& O = *molecule->atoms[other];
+    const NMRAtomType& A = *molecule->atoms[row.attachAtom];
+    const NMRAtomType& T = *molecule->atoms[root];
+    const double dx = V.x - O.x, dy = V.y - O.y;
+    const double s = std::sqrt(3.0) / 2.0;
+    const double u1x = 0.5 * dx - s * dy, u1y = s * dx + 0.5 * dy;
+    const double u2x = 0.5 * dx + s * dy, u2y = -s * dx + 0.5 * dy;
+    const double wx = T.x - A.x, wy = T.y - A.y;
+    const double c1 = Cosine(u1x, u1y, wx, wy), c2 = Cosine(u2x, u2y, wx, wy);
+    auto place = [&](ProtonType* q, bool first) {
+        q->position[0] = V.x + (first ? u1x : u2x);
+        q->position[1] = V.y + (first ? u1y : u2y);
+    };
+    if (p->label == 'a') {
+        place(p, !(c1 > c2));
+    } else if (p->kind == 5) {
+        place(p, c2 > c1);
+    } else {
+        const bool first = !(c2 > c1);
+        place(p, first);
+        ProtonType* partner = p->nextProton;
+        if (V.hCount == 2 && partner && partner->atom == p->atom && partner->position[0] == 5000.0 &&
+            partner->position[1] == 5000.0)
+            place(partner, !first);
+    }
+}
+
+// One affected record of the ethylene model; gives the last record that took a value (a copy
+// inserted for the second hydrogen of a CH2 is not walked again for this line), or p.
+ProtonType* EthyleneRecord(NMRMolType* molecule, int a, const IncLineType& line, int o, int count, int root,
+                           ProtonType* p)
+{
+    const SubListType& row = *Row(a);
+    const NMRAtomType& V = *molecule->atoms[p->atom];
+    ProtonType* last = p;
+    if (p->label == 'a') {
+        EthyleneTake(p, EthyleneEntry(a, line, count, " gem"), Value(line, o));
+    } else if (p->label == 'b' && count == 2) {
+        const int entry = EthyleneEntry(a, line, count, " c + t");
+        const int value = SumOfValues(Value(line, o + 1), Value(line, o + 2));
+        if (V.hCount == 1) {
+            p->kind = GetConfiguration(molecule, p, a, root);
+            EthyleneTake(p, entry, value);
+        } else if (V.hCount == 2) {
+            auto* copy = Resources().NewProton(p, true);
+            p->kind = 4;
+            copy->kind = 5;
+            EthyleneTake(p, entry, value);
+            EthyleneTake(copy, entry, value);
+            last = copy;
+        } else {
+            EthyleneTake(p, entry, value);
+        }
+    } else if (p->label == 'b') {
+        // A kind already set is the relation to the first substituent at this carbon; a
+        // further one stands opposite.
+        if (p->kind == 0 && V.hCount == 1) {
+            p->kind = GetConfiguration(molecule, p, a, root);
+            if (p->kind == 4)
+                EthyleneTake(p, EthyleneEntry(a, line, count, " cis"), Value(line, o + 1));
+            else
+                EthyleneTake(p, EthyleneEntry(a, line, count, " trans"), Value(line, o + 2));
+        } else if (p->kind == 5) {
+            EthyleneTake(p, EthyleneEntry(a, line, count, " cis"), Value(line, o + 1));
+        } else if (p->kind == 4) {
+            EthyleneTake(p, EthyleneEntry(a, line, count, " trans"), Value(line, o + 2));
+        } else if (p->kind == 0 && V.hCount == 2) {
+            auto* copy = Resources().NewProton(p, true);
+            p->kind = 4;
+            EthyleneTake(p, EthyleneEntry(a, line, count, " cis"), Value(line, o + 1));
+            copy->kind = 5;
+            EthyleneTake(copy, EthyleneEntry(a, line, count, " trans"), Value(line, o + 2));
+            last = copy;
+        } else {
+            EthyleneTake(p, EthyleneEntry(a, line, count, ""), 5000);
+        }
+    } else {
+        EthyleneTake(p, EthyleneEntry(a, line, count, ""), 5000);
+        return p;
+    }
+    EthylenePositions(molecule, row, p, root);
+    return last;
+}
+
+void EthyleneAdd(NMRMolType* molecule, int a, const IncTableType& table, int i, int count, int root)
+{
+    const SubListType& row = *Row(a);
+    const int n = molecule->nAtoms();
+    if (row.attachAtom < 0 || row.attachAtom >= n)
+        return;
+    const IncLineType& line = table.lines[i];
+    int o = 0;
+    if (row.name == "1-ethylene" && Value(line, 3) != 5000) {
+        int reach = 1;
+        std::vector<int> unvisited(static_cast<size_t>(n), 1);
+        SearchNextConjugation(molecule, reach, row.attachAtom, unvisited.data());
+        if (reach > 5)
+            o = 3;
+    }
+    for (ProtonType* p = Resources().protonList; p;) {
+        if (!Affected(molecule, p, a, root)) {
+            p = p->nextProton;
+            continue;
+        }
+        p = EthyleneRecord(molecule, a, line, o, count, root, p)->nextProton;
+    }
+}
+
 bool ChainCarbon(const NMRAtomType& atom) { return atom.atomType == 7 && atom.hCount <= 2 && atom.bondClass == 100; }
 
 bool SameSubstructures(const NMRAtomType& r, const NMRAtomType& A)
@@ -520,6 +668,53 @@ void DeltaAdd(NMRMolType* molecule, int a, const IncLineType* line, int column, 
     AddEntry(p, Resources().xNameList[id], v < 5000 ? count * v : v, 1);
 }
 
+int GetConfiguration(NMRMolType* molecule, const ProtonType* p, int a, int root)
+{
+    const SubListType* row = Row(a);
+    const int n = molecule->nAtoms();
+    if (!row || p->atom < 0 || p->atom >= n || row->attachAtom < 0 || row->attachAtom >= n || root < 0 || root >= n)
+        return 4;
+    const NMRAtomType& V = *molecule->atoms[p->atom];
+    const NMRAtomType& A = *molecule->atoms[row->attachAtom];
+    const NMRAtomType& T = *molecule->atoms[root];
+    if (V.x == 5000.0)
+        return 4;
+    int neighbour = -1;
+    if (!V.neighbors.empty())
+        neighbour = V.neighbors[0] == row->attachAtom && V.neighbors.size() > 1 ? V.neighbors[1] : V.neighbors[0];
+    if (neighbour < 0 || neighbour >= n || neighbour == row->attachAtom) {
+        Report_Error("The configuration at the double bond is not clear! The result may be wrong");
+        return 4;
+    }
+    const NMRAtomType& N = *molecule->atoms[neighbour];
+    // T and N on opposite sides of the double bond: T is cis to V's hydrogen.
+    const double h = (T.x - A.x) * (V.y - A.y) - (T.y - A.y) * (V.x - A.x);
+    const double g = (A.y - V.y) * (N.x - V.x) - (A.x - V.x) * (N.y - V.y);
+    if (h == 0.0 || g == 0.0) {
+        Report_Error("The configuration at the double bond is not clear! The result may be wrong");
+        return 4;
+    }
+    return h / g > 0 ? 4 : 5;
+}
+
+void SearchNextConjugation(NMRMolType* molecule, int& count, int atom, int* unvisited)
+{
+    if (atom < 0 || atom >= molecule->nAtoms())
+        return;
+    unvisited[atom] = 0;
+    if (count > 5)
+        return;
+    for (int n : molecule->atoms[atom]->neighbors) {
+        if (n < 0 || n >= molecule->nAtoms() || !unvisited[n])
+            continue;
+        const NMRAtomType& next = *molecule->atoms[n];
+        if (next.bondClass > 100 || next.atomType == 13 || next.atomType == 23) {
+            ++count;
+            SearchNextConjugation(molecule, count, n, unvisited);
+        }
+    }
+}
+
 bool InSameSub(NMRMolType* molecule, NMRAtomType* x, NMRAtomType* y, int limit)
 {
     const int ix = AtomIndex(molecule, x), iy = AtomIndex(molecule, y);
@@ -616,8 +811,6 @@ int SearchSubstituents(NMRMolType* molecule, SubstructureType* substructure, int
         AlphaBeta(molecule, a, table, *row, nRoots);
         return 0;
     }
-    if (kind == 4)
-        Spinquill::StageMissing("The ethylene increment method");
     int remaining = nRoots;
     DataType data;
     data.assignment = a;
@@ -642,6 +835,8 @@ int SearchSubstituents(NMRMolType* molecule, SubstructureType* substructure, int
         const int root = data.map.empty() ? -1 : data.map[0];
         if (kind == 6)
             ChairAdd(molecule, a, table, i, count, root);
+        else if (kind == 4)
+            EthyleneAdd(molecule, a, table, i, count, root);
         else if (kind == 0)
             SimpleAdd(molecule, a, &table.lines[i], table.nColumns, count, root);
         else

@@ -276,8 +276,10 @@ public:
     {
         throw MissingService(kName, "CNicknameParser::GetLongestMatchingNickname");
     }
-    // EditNicknames: applies a modification text (a nickname such as "Boc") to a residue atom.
-    virtual void EditNicknames(ZVAtom&, const std::string&) { throw MissingService(kName, "EditNicknames"); }
+    // EditNicknames: applies a modification text (a nickname such as "Boc") to a residue atom; with
+    // an empty text asks the nickname editor where a residue's new bond attaches. 1 accepted, 2
+    // cancelled, 0 nothing asked.
+    virtual int EditNicknames(ZVAtom&, const std::string&) { throw MissingService(kName, "EditNicknames"); }
     // PasteAddABT: makes the table's atoms and bonds on the page, free-standing or in place of the
     // attachment atom (may be null); created receives what was made; attachedOut (may be null)
     // the anchor's new atom. 0, or -108 when a label cannot be made.
