@@ -151,24 +151,42 @@ void vrOrbits::MoveOff(vrSet&& part, int position)
 template <class Key, class Same>
 void vrOrbits::SplitOffRuns(const std::vector<int>& members, const std::vector<Key>& medleys, int h, Same same)
 {
+    // Where each run after the first begins. Scratch kept between calls.
+    thread_local std::vector<size_t> starts;
+    starts.clear();
+    for (size_t k = 1; k < members.size(); ++k)
+        if (!same(medleys[static_cast<size_t>(members[k - 1])], medleys[static_cast<size_t>(members[k])]))
+            starts.push_back(k);
+    if (starts.empty())
+        return;
+    // All runs move off at once, ending as one move per run would leave them (the last run
+    // first, each landing right after the class): run j (1 = the second) takes handle
+    // m_count + runs - j and position + j. Each is a proper part of the class by construction.
     const int na = static_cast<int>(m_atomToHandle.size());
     const int position = GetPosition(h);
-    // Each run after the first is a proper part of the class, so it moves off without
-    // SplitOrbit's checks; the last run goes first, as each lands right after the class.
-    size_t end = members.size();
-    while (end > 0) {
-        size_t begin = end - 1;
-        const Key& key = medleys[static_cast<size_t>(members[begin])];
-        while (begin > 0 && same(medleys[static_cast<size_t>(members[begin - 1])], key))
-            --begin;
-        if (begin == 0)
-            break;
+    const int runs = static_cast<int>(starts.size());
+    starts.push_back(members.size());
+    for (int j = runs; j >= 1; --j) {
+        const int handle = m_count + runs - j;
         vrSet part(na);
-        for (size_t k = begin; k < end; ++k)
-            part.SetMem(members[k]);
-        MoveOff(std::move(part), position);
-        end = begin;
+        for (size_t k = starts[static_cast<size_t>(j - 1)]; k < starts[static_cast<size_t>(j)]; ++k) {
+            const int a = members[k];
+            part.SetMem(a);
+            m_members[static_cast<size_t>(h)].SetMem(a, false);
+            m_atomToHandle[static_cast<size_t>(a)] = handle;
+        }
+        m_members.push_back(std::move(part));
+        m_handleToPosition.push_back(position + j);
+        m_touched.SetMem(handle);
     }
+    m_touched.SetMem(h);
+    const auto at = m_positionToHandle.begin() + position + 1;
+    m_positionToHandle.insert(at, static_cast<size_t>(runs), 0);
+    for (int j = 1; j <= runs; ++j)
+        m_positionToHandle[static_cast<size_t>(position + j)] = m_count + runs - j;
+    m_count += runs;
+    for (int p = position + runs + 1; p < m_count; ++p)
+        m_handleToPosition[static_cast<size_t>(m_positionToHandle[static_cast<size_t>(p)])] = p;
 }
 
 template <class Key, class Less>

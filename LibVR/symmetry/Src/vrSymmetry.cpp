@@ -1293,8 +1293,8 @@ void vrSymm_Imp::StereoSteps()
     // The final partition keeps the ripples of every candidate double bond, false ones too.
     // A centre found not stereogenic has no configuration to tell its substituents apart by.
     vrSet centres = m_specifiedCentres - m_falseTetStereoAtoms;
+    // No later step goes back to the saved partition, so it is not saved again.
     ForceApartAndRefine(partners, centres, true);
-    m_savedPartition = m_partition;
 }
 
 void vrSymm_Imp::InitialColours()
