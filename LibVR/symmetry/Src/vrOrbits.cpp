@@ -131,6 +131,14 @@ void vrOrbits::SplitOrbit(const vrSet& atoms, int position)
     MoveOff(std::move(part), position);
 }
 
+void vrOrbits::ReserveClasses()
+{
+    // A copied partition holds no spare room: growing it by doubling would move every class
+    // set several times. There are never more classes than atoms.
+    if (m_members.size() == m_members.capacity())
+        m_members.reserve(std::max(2 * m_members.size(), static_cast<size_t>(m_numSubsetAtoms)));
+}
+
 void vrOrbits::MoveOff(vrSet&& part, int position)
 {
     const int oldHandle = GetHandle(position);
@@ -138,6 +146,7 @@ void vrOrbits::MoveOff(vrSet&& part, int position)
     m_members[static_cast<size_t>(oldHandle)] -= part;
     for (int a = part.NextMem(-1); a >= 0; a = part.NextMem(a))
         m_atomToHandle[static_cast<size_t>(a)] = newHandle;
+    ReserveClasses();
     m_members.push_back(std::move(part));
     m_positionToHandle.insert(m_positionToHandle.begin() + position + 1, newHandle);
     m_handleToPosition.push_back(position + 1);
@@ -166,6 +175,7 @@ void vrOrbits::SplitOffRuns(const std::vector<int>& members, const std::vector<K
     const int position = GetPosition(h);
     const int runs = static_cast<int>(starts.size());
     starts.push_back(members.size());
+    ReserveClasses();
     for (int j = runs; j >= 1; --j) {
         const int handle = m_count + runs - j;
         vrSet part(na);

@@ -163,6 +163,9 @@ void cSerCtiOut::MI_TraceCanonicalPath_F(const FromFragment& fragment, vrPathThr
         full = true;
         for (int a = fragment.atoms.NextMem(-1); a >= 0 && full; a = fragment.atoms.NextMem(a))
             full = adj.GetAtchs(a).Count() == 0;
+    } else if (const int nb = adj.GetNumBonds(); fragment.bonds.Count() == nb && fragment.bonds.LastMem() == nb - 1) {
+        // Every bond of the table: whatever bonds the atoms have, the fragment holds them.
+        full = true;
     } else {
         full = fragment.bonds.Contains(mol.Alpha_AB(mol.Alpha_BA(fragment.bonds)));
     }

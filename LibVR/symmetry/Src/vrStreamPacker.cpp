@@ -56,7 +56,13 @@ void vrStreamPacker::MoveToByteBoundary() { m_position = (m_position + 7) & ~7; 
 void vrStreamPacker::Append_Var(int n, const uint8_t* bytes)
 {
     const int whole = n / 8;
-    for (int k = 0; k < whole; ++k)
+    int k = 0;
+    // Four bytes to a write: the same bits in a quarter of the steps.
+    for (; k + 4 <= whole; k += 4)
+        AppendBits(32,
+                   (static_cast<uint32_t>(bytes[k]) << 24) | (static_cast<uint32_t>(bytes[k + 1]) << 16) |
+                       (static_cast<uint32_t>(bytes[k + 2]) << 8) | bytes[k + 3]);
+    for (; k < whole; ++k)
         AppendBits(8, bytes[k]);
     const int rest = n % 8;
     if (rest)
