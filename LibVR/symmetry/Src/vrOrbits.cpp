@@ -57,9 +57,15 @@ void vrOrbits::Initialize(const vrMolecule& mol, const vrSet* atoms, const vrSet
             m_bonds.Fill(nb);
         m_allAtoms = m_allBonds = true;
     } else {
-        for (int a = atoms->NextMem(-1); a >= 0 && a < na; a = atoms->NextMem(a))
-            m_atoms.SetMem(a);
-        if (bonds) {
+        // Subsets of the molecule's own sizes are copied word by word.
+        if (atoms->Size() == na)
+            m_atoms = *atoms;
+        else
+            for (int a = atoms->NextMem(-1); a >= 0 && a < na; a = atoms->NextMem(a))
+                m_atoms.SetMem(a);
+        if (bonds && bonds->Size() == nb) {
+            m_bonds = *bonds;
+        } else if (bonds) {
             for (int b = bonds->NextMem(-1); b >= 0 && b < nb; b = bonds->NextMem(b))
                 m_bonds.SetMem(b);
         } else if (nb > 0) {
@@ -143,9 +149,12 @@ void vrOrbits::MoveOff(vrSet&& part, int position)
 {
     const int oldHandle = GetHandle(position);
     const int newHandle = m_count;
-    m_members[static_cast<size_t>(oldHandle)] -= part;
-    for (int a = part.NextMem(-1); a >= 0; a = part.NextMem(a))
+    // Member by member, so that the class keeps its count (parts are a few atoms).
+    vrSet& rest = m_members[static_cast<size_t>(oldHandle)];
+    for (int a = part.NextMem(-1); a >= 0; a = part.NextMem(a)) {
+        rest.SetMem(a, false);
         m_atomToHandle[static_cast<size_t>(a)] = newHandle;
+    }
     ReserveClasses();
     m_members.push_back(std::move(part));
     m_positionToHandle.insert(m_positionToHandle.begin() + position + 1, newHandle);

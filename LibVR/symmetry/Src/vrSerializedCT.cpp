@@ -226,15 +226,17 @@ void cSerCtiOutCanonical::FromMolCanonical::SortAtomsByPriority(const vrSet& ato
         // The members in the order come first by rank, which is where a walk of the order
         // meets them (walking it for each member made a large molecule cost the square of its
         // size); the rest (hydrogens outside it) follow one at a time.
-        vrSet rest = atoms;
         for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
-            if (static_cast<size_t>(a) < m_atomRank.size() && m_atomRank[static_cast<size_t>(a)] >= 0) {
+            if (static_cast<size_t>(a) < m_atomRank.size() && m_atomRank[static_cast<size_t>(a)] >= 0)
                 out.push_back(a);
-                rest.SetMem(a, false);
-            }
         std::sort(out.begin(), out.end(), [this](int x, int y) {
             return m_atomRank[static_cast<size_t>(x)] < m_atomRank[static_cast<size_t>(y)];
         });
+        if (static_cast<int>(out.size()) == atoms.Count())
+            return;
+        vrSet rest = atoms;
+        for (int a : out)
+            rest.SetMem(a, false);
         while (!rest.IsEmpty()) {
             const int a = HighestPriorityAtomOf(rest);
             if (a < 0)

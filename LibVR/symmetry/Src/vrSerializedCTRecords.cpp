@@ -185,6 +185,7 @@ void cSerCtiOut::MI_TraceCanonicalPath_F(const FromFragment& fragment, vrPathThr
 
     vrSet placed(mol.GetNA());
     vrSet onStack(mol.GetNA());
+    vrSet unplaced(mol.GetNA());  // of the atom in hand, emptied for each
     std::vector<int> stack;
     std::vector<std::pair<int, int>> closures;  // (earlier, later) path indices, in queue order
     std::vector<std::pair<int, int>> nbrs;
@@ -242,7 +243,7 @@ void cSerCtiOut::MI_TraceCanonicalPath_F(const FromFragment& fragment, vrPathThr
         }
         placed.SetMem(g);
 
-        vrSet unplaced(mol.GetNA());
+        unplaced.clear();
         for (const auto& nb : nbrs)
             if (!placed.IsMem(nb.first))
                 unplaced.SetMem(nb.first);

@@ -1344,12 +1344,19 @@ void vrSymm_Imp::InitialColours()
                 join(bondCategories, 1, vrMakeBondOrderMask(m_mol, b, kBondCodeOwnOrder), b, m_numBonds);
         }
     }
-    if (!(m_criteria & vrEquivalence::kEnhancedStereo))
+    if (!(m_criteria & vrEquivalence::kEnhancedStereo)) {
+        // With the chiral flag, or with neither relative-stereo option, only an atom's own mark
+        // can make it "Or" or "And": the general reading is asked only where it could.
+        const bool ownMarkOnly = m_mol.GetFlags().IsSet(vrMolFlags::Chiral) ||
+            !(m_mol.GetPerceptionOptions() & (vrMolecule::kRelativeTetStereo | vrMolecule::kRelativeStereoAndTidy));
         for (int a = m_reducedAtoms.NextMem(-1); a >= 0; a = m_reducedAtoms.NextMem(a)) {
-            const vrEnhancedStereoType type = vrGetRelativeStereoForAtom(m_mol, a, 0, 0);
+            vrEnhancedStereoType type = m_mol.GetAtom(a)->GetEnhancedStereoType();
+            if (type == vrEnhancedStereo::Unspecified && !ownMarkOnly)
+                type = vrGetRelativeStereoForAtom(m_mol, a, 0, 0);
             if (type == vrEnhancedStereo::Or || type == vrEnhancedStereo::And)
                 join(atomCategories, 2, type, a, m_numAtoms);
         }
+    }
     if (!(m_criteria & vrEquivalence::kReactionCenters) && m_mol.GetOwningReaction())
         for (int b = m_reducedBonds.NextMem(-1); b >= 0; b = m_reducedBonds.NextMem(b)) {
             const vrBond* bond = m_mol.GetBond(b);
