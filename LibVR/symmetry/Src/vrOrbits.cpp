@@ -187,14 +187,15 @@ void vrOrbits::SplitOffRuns(const std::vector<int>& members, const std::vector<K
     ReserveClasses();
     for (int j = runs; j >= 1; --j) {
         const int handle = m_count + runs - j;
-        vrSet part(na);
+        // Built in place rather than moved in.
+        vrSet& part = m_members.emplace_back(na);
+        vrSet& rest = m_members[static_cast<size_t>(h)];
         for (size_t k = starts[static_cast<size_t>(j - 1)]; k < starts[static_cast<size_t>(j)]; ++k) {
             const int a = members[k];
             part.SetMem(a);
-            m_members[static_cast<size_t>(h)].SetMem(a, false);
+            rest.SetMem(a, false);
             m_atomToHandle[static_cast<size_t>(a)] = handle;
         }
-        m_members.push_back(std::move(part));
         m_handleToPosition.push_back(position + j);
         m_touched.SetMem(handle);
     }
@@ -605,8 +606,14 @@ void vrRipplePool::Construct(const vrMolecule& mol, const std::vector<unsigned c
     for (int a = 0; a < na; ++a)
         total += static_cast<size_t>(adj.GetAtchs(a).Count()) + 2;
     m_buffer.resize(total);
-    std::pair<int, int> attached[64];  // bond, neighbour
-    std::vector<std::pair<int, int>> many;
+    // Bond and neighbour of each attachment, in bond order; left uninitialized, as each use
+    // writes what it reads.
+    struct Attachment {
+        int bond;
+        int neighbour;
+    };
+    Attachment attached[64];
+    std::vector<Attachment> many;
     uint32_t offset = 0;
     for (int a = 0; a < na; ++a) {
         Span& span = m_spans[static_cast<size_t>(a)];
@@ -616,7 +623,7 @@ void vrRipplePool::Construct(const vrMolecule& mol, const std::vector<unsigned c
         offset += span.room;
         if (!m_atoms.IsMem(a) || (leaveOut && leaveOut->IsMem(a)))
             continue;
-        std::pair<int, int>* list = attached;
+        Attachment* list = attached;
         if (at.Count() > 64) {
             many.resize(static_cast<size_t>(at.Count()));
             list = many.data();
@@ -625,7 +632,21 @@ void vrRipplePool::Construct(const vrMolecule& mol, const std::vector<unsigned c
         for (int k = 0; k < at.Count(); ++k)
             if (!bonds || bonds->IsMem(at.Bond(k)))
                 list[n++] = {at.Bond(k), at.Atom(k)};
-        std::sort(list, list + n);
+        const auto before = [](const Attachment& x, const Attachment& y) {
+            return x.bond != y.bond ? x.bond < y.bond : x.neighbour < y.neighbour;
+        };
+        if (n <= 16) {
+            // Few attachments: insertion, without the general sort's set-up.
+            for (int i = 1; i < n; ++i) {
+                const Attachment x = list[i];
+                int j = i;
+                for (; j > 0 && before(x, list[j - 1]); --j)
+                    list[j] = list[j - 1];
+                list[j] = x;
+            }
+        } else {
+            std::sort(list, list + n, before);
+        }
         Ripple* out = Begin(a);
         for (int k = 0; k < n; ++k) {
             const auto [b, nbr] = list[k];
