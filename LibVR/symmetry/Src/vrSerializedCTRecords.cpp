@@ -116,23 +116,26 @@ bool cSerCtiOut::MI_AtomsHCountCanBeOmitted(const vrMolecule& mol, int index) co
     if (atom.AsLinkNode())
         return true;
     const int element = atom.GetElement();
-    const bool hasHydrogens = val.NumImplicitHydrogens(index) > 0 || val.NumHydrogenNeighbours(index) > 0;
+    // Asked only where the answer rests on it.
+    auto hasHydrogens = [&] { return val.NumImplicitHydrogens(index) > 0 || val.NumHydrogenNeighbours(index) > 0; };
     if (element < 1 || element > 112)
-        return !hasHydrogens;
+        return !hasHydrogens();
     static const int kAlkaline[] = {3, 11, 19, 37, 55, 87, 4, 12, 20, 38, 56, 88};
     const bool alkaline = std::find(std::begin(kAlkaline), std::end(kAlkaline), element) != std::end(kAlkaline);
     const bool nonStandard = val.AtomsWithNonStandardValence().IsMem(index);
     if (qk::qkPeriodicTable::IsMetal(element) && !alkaline)
-        return !hasHydrogens && !(atom.GetValenceOverride() != 0 && nonStandard);
+        return !hasHydrogens() && !(atom.GetValenceOverride() != 0 && nonStandard);
     if (val.AtomHasIndeterminateValence(index) || m_hasOpenValences || nonStandard)
         return false;
     const int isovalent = val.GetIsovalentType(index, nullptr, nullptr);
-    if (isovalent < 0 || val.AtomIsHeteroWithAdjacentDelocalizedBond(index))
+    // Carbon, oxygen and sulfur are never the hetero atoms that question asks about.
+    const bool carbonOxygenOrSulfur = element == 6 || element == 8 || element == 16;
+    if (isovalent < 0 || (!carbonOxygenOrSulfur && val.AtomIsHeteroWithAdjacentDelocalizedBond(index)))
         return false;
     // A bond drawn in a Kekule ring is written as delocalized too, so that both drawings of
     // one ring give one code. A tautomeric end point's hydrogens belong to its region, whose
     // count the tautomeric information holds.
-    if (element != 6 && element != 8 && element != 16 && (m_canonical || !m_extras) &&
+    if (!carbonOxygenOrSulfur && (m_canonical || !m_extras) &&
         !(Is(m_criteria, 0x10000) && IsTautomericEndPoint(mol, index))) {
         const vrAdj::Atchs& at = mol.GetAdjInfo()->GetAtchs(index);
         for (int k = 0; k < at.Count(); ++k) {

@@ -438,6 +438,8 @@ void vrSymm_Imp::AnalyzeStereochemistry()
 
 void vrSymm_Imp::ExcludeIncapableStereocenters(vrSet& centres)
 {
+    if (centres.IsEmpty())
+        return;
     const vrGraphicalStereo& stereo = *m_mol.GetGraphicalStereo();
     const vrAdj& adj = *m_mol.GetAdjInfo();
     for (int c = centres.NextMem(-1); c >= 0; c = centres.NextMem(c)) {
