@@ -104,7 +104,12 @@ void vrOrbits::PlaceAllAtomsInOneOrbit()
 
 void vrOrbits::CreateOrbitsFromAtomCodes(const std::vector<unsigned long>& codes)
 {
-    PlaceAllAtomsInOneOrbit();
+    // A partition still as Initialize left it (one class of every atom, nothing touched) need
+    // not be laid out again.
+    const bool fresh =
+        m_count == 1 && m_members.size() == 1 && m_touched.IsEmpty() && m_members[0].Count() == m_numSubsetAtoms;
+    if (!fresh)
+        PlaceAllAtomsInOneOrbit();
     if (m_atoms.IsEmpty())
         return;
     // Scratch kept between calls.
@@ -471,10 +476,15 @@ void vrOrbits::PartitionFromRingMembership(const vrMolecule& mol)
         size_t begin = end - 1;
         while (begin > 0 && keyed[begin - 1].first == keyed[end - 1].first)
             --begin;
-        vrSet part(na);
-        for (size_t i = begin; i < end; ++i)
-            part.SetMem(keyed[i].second);
-        SplitOrbit(part, keyed[end - 1].first.first);
+        // The group lies in its class (splits from higher keys took other atoms), so it moves
+        // off unless it is the whole class.
+        const int position = keyed[end - 1].first.first;
+        if (static_cast<int>(end - begin) < GetOrbitSize(position)) {
+            vrSet part(na);
+            for (size_t i = begin; i < end; ++i)
+                part.SetMem(keyed[i].second);
+            MoveOff(std::move(part), position);
+        }
         end = begin;
     }
 }
