@@ -192,6 +192,9 @@ void cSerCtiOut::MI_TraceCanonicalPath_F(const FromFragment& fragment, vrPathThr
     std::vector<int> stack;
     std::vector<std::pair<int, int>> closures;  // (earlier, later) path indices, in queue order
     std::vector<std::pair<int, int>> nbrs;
+    // Each atom is on the stack at most once at a time; most have four neighbours or fewer.
+    stack.reserve(static_cast<size_t>(n));
+    nbrs.reserve(4);
     std::vector<int> sorted;
     std::vector<int> placedIndices;
     auto push = [&](int atom) {
