@@ -72,6 +72,9 @@ vrPathThroughStructure::vrPathThroughStructure(const vrMolecule& mol, double coe
     m_placements.reserve(m_atomToPath.size());
     m_atoms.reserve(m_atomToPath.size());
     m_bonds.reserve(m_bondToPath.size());
+    // Ring closures: one per ring of a connected structure, so bonds less atoms plus one.
+    if (mol.GetNB() >= mol.GetNA())
+        m_closures.reserve(static_cast<size_t>(mol.GetNB() - mol.GetNA() + 1));
 }
 
 namespace {
