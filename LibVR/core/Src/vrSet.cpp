@@ -59,6 +59,9 @@ void vrSet::ThrowIllegalSize() { vrErr::Throw(2210, "(Illegal set size)"); }
 
 void vrSet::CheckSize(int size)
 {
+    // No limit refuses a set that fits inside the object: the atomic read is spared.
+    if (static_cast<unsigned>(size) <= 256u)
+        return;
     if (size < 0 || size > MaxSize())
         ThrowIllegalSize();
 }
@@ -266,7 +269,8 @@ void vrSet::EmptyAndResize(int size)
 {
     CheckSize(size);
     clear();
-    Resize(size);
+    if (size != m_size)
+        Resize(size);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -73,6 +73,7 @@ private:
     size_t Handle(int position) const { return static_cast<size_t>(m_positionToHandle[static_cast<size_t>(position)]); }
     // Moves a proper, non-empty part of the class at the position into a new class after it.
     void MoveOff(vrSet&& part, int position);
+    void ReserveClasses();
     template <class Key, class Less>
     void Repartition(const std::vector<Key>& medleys, const vrSet* handles, Less less);
     // Moves off the runs of equal keys of the class with the handle, its members sorted by key.

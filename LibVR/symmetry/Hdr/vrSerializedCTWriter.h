@@ -400,12 +400,9 @@ public:
         int FragmentPriorityCompare(const vrSet& a, const vrSet& b) const override;
 
     private:
-        // The ranked atoms of a set, by rank; false when it is cheaper to walk the order.
-        bool RankedMembers(const vrSet& atoms, std::vector<int>& out) const;
-
         std::vector<int> m_atomOrder;
         std::vector<int> m_bondOrder;
-        // Each atom's first place in m_atomOrder, -1 for atoms outside it (empty for a short order).
+        // Each atom's first place in m_atomOrder, -1 for atoms outside it.
         std::vector<int> m_atomRank;
     };
 

@@ -91,7 +91,19 @@ public:
     bool operator<(vrStreamPacker& other);
 
 private:
-    void AppendBits(int n, uint32_t value);
+    // Inline while the bits fit in the byte in hand: most fields are a few bits wide. A byte
+    // that becomes whole stays in hand until the next write.
+    void AppendBits(int n, uint32_t value)
+    {
+        const int used = m_position & 7;
+        if (used != 0 && n > 0 && used + n <= 8) {
+            m_current = static_cast<uint8_t>(m_current | ((value & ((1u << n) - 1u)) << (8 - used - n)));
+            m_position += n;
+            return;
+        }
+        AppendBitsAcross(n, value);
+    }
+    void AppendBitsAcross(int n, uint32_t value);
 
     int m_position = 0;
     uint8_t m_current = 0;

@@ -57,9 +57,15 @@ void vrOrbits::Initialize(const vrMolecule& mol, const vrSet* atoms, const vrSet
             m_bonds.Fill(nb);
         m_allAtoms = m_allBonds = true;
     } else {
-        for (int a = atoms->NextMem(-1); a >= 0 && a < na; a = atoms->NextMem(a))
-            m_atoms.SetMem(a);
-        if (bonds) {
+        // Subsets of the molecule's own sizes are copied word by word.
+        if (atoms->Size() == na)
+            m_atoms = *atoms;
+        else
+            for (int a = atoms->NextMem(-1); a >= 0 && a < na; a = atoms->NextMem(a))
+                m_atoms.SetMem(a);
+        if (bonds && bonds->Size() == nb) {
+            m_bonds = *bonds;
+        } else if (bonds) {
             for (int b = bonds->NextMem(-1); b >= 0 && b < nb; b = bonds->NextMem(b))
                 m_bonds.SetMem(b);
         } else if (nb > 0) {
@@ -98,7 +104,12 @@ void vrOrbits::PlaceAllAtomsInOneOrbit()
 
 void vrOrbits::CreateOrbitsFromAtomCodes(const std::vector<unsigned long>& codes)
 {
-    PlaceAllAtomsInOneOrbit();
+    // A partition still as Initialize left it (one class of every atom, nothing touched) need
+    // not be laid out again.
+    const bool fresh =
+        m_count == 1 && m_members.size() == 1 && m_touched.IsEmpty() && m_members[0].Count() == m_numSubsetAtoms;
+    if (!fresh)
+        PlaceAllAtomsInOneOrbit();
     if (m_atoms.IsEmpty())
         return;
     // Scratch kept between calls.
@@ -131,13 +142,25 @@ void vrOrbits::SplitOrbit(const vrSet& atoms, int position)
     MoveOff(std::move(part), position);
 }
 
+void vrOrbits::ReserveClasses()
+{
+    // A copied partition holds no spare room: growing it by doubling would move every class
+    // set several times. There are never more classes than atoms.
+    if (m_members.size() == m_members.capacity())
+        m_members.reserve(std::max(2 * m_members.size(), static_cast<size_t>(m_numSubsetAtoms)));
+}
+
 void vrOrbits::MoveOff(vrSet&& part, int position)
 {
     const int oldHandle = GetHandle(position);
     const int newHandle = m_count;
-    m_members[static_cast<size_t>(oldHandle)] -= part;
-    for (int a = part.NextMem(-1); a >= 0; a = part.NextMem(a))
+    // Member by member, so that the class keeps its count (parts are a few atoms).
+    vrSet& rest = m_members[static_cast<size_t>(oldHandle)];
+    for (int a = part.NextMem(-1); a >= 0; a = part.NextMem(a)) {
+        rest.SetMem(a, false);
         m_atomToHandle[static_cast<size_t>(a)] = newHandle;
+    }
+    ReserveClasses();
     m_members.push_back(std::move(part));
     m_positionToHandle.insert(m_positionToHandle.begin() + position + 1, newHandle);
     m_handleToPosition.push_back(position + 1);
@@ -151,24 +174,44 @@ void vrOrbits::MoveOff(vrSet&& part, int position)
 template <class Key, class Same>
 void vrOrbits::SplitOffRuns(const std::vector<int>& members, const std::vector<Key>& medleys, int h, Same same)
 {
+    // Where each run after the first begins. Scratch kept between calls.
+    thread_local std::vector<size_t> starts;
+    starts.clear();
+    for (size_t k = 1; k < members.size(); ++k)
+        if (!same(medleys[static_cast<size_t>(members[k - 1])], medleys[static_cast<size_t>(members[k])]))
+            starts.push_back(k);
+    if (starts.empty())
+        return;
+    // All runs move off at once, ending as one move per run would leave them (the last run
+    // first, each landing right after the class): run j (1 = the second) takes handle
+    // m_count + runs - j and position + j. Each is a proper part of the class by construction.
     const int na = static_cast<int>(m_atomToHandle.size());
     const int position = GetPosition(h);
-    // Each run after the first is a proper part of the class, so it moves off without
-    // SplitOrbit's checks; the last run goes first, as each lands right after the class.
-    size_t end = members.size();
-    while (end > 0) {
-        size_t begin = end - 1;
-        const Key& key = medleys[static_cast<size_t>(members[begin])];
-        while (begin > 0 && same(medleys[static_cast<size_t>(members[begin - 1])], key))
-            --begin;
-        if (begin == 0)
-            break;
-        vrSet part(na);
-        for (size_t k = begin; k < end; ++k)
-            part.SetMem(members[k]);
-        MoveOff(std::move(part), position);
-        end = begin;
+    const int runs = static_cast<int>(starts.size());
+    starts.push_back(members.size());
+    ReserveClasses();
+    for (int j = runs; j >= 1; --j) {
+        const int handle = m_count + runs - j;
+        // Built in place rather than moved in.
+        vrSet& part = m_members.emplace_back(na);
+        vrSet& rest = m_members[static_cast<size_t>(h)];
+        for (size_t k = starts[static_cast<size_t>(j - 1)]; k < starts[static_cast<size_t>(j)]; ++k) {
+            const int a = members[k];
+            part.SetMem(a);
+            rest.SetMem(a, false);
+            m_atomToHandle[static_cast<size_t>(a)] = handle;
+        }
+        m_handleToPosition.push_back(position + j);
+        m_touched.SetMem(handle);
     }
+    m_touched.SetMem(h);
+    const auto at = m_positionToHandle.begin() + position + 1;
+    m_positionToHandle.insert(at, static_cast<size_t>(runs), 0);
+    for (int j = 1; j <= runs; ++j)
+        m_positionToHandle[static_cast<size_t>(position + j)] = m_count + runs - j;
+    m_count += runs;
+    for (int p = position + runs + 1; p < m_count; ++p)
+        m_handleToPosition[static_cast<size_t>(m_positionToHandle[static_cast<size_t>(p)])] = p;
 }
 
 template <class Key, class Less>
@@ -433,10 +476,15 @@ void vrOrbits::PartitionFromRingMembership(const vrMolecule& mol)
         size_t begin = end - 1;
         while (begin > 0 && keyed[begin - 1].first == keyed[end - 1].first)
             --begin;
-        vrSet part(na);
-        for (size_t i = begin; i < end; ++i)
-            part.SetMem(keyed[i].second);
-        SplitOrbit(part, keyed[end - 1].first.first);
+        // The group lies in its class (splits from higher keys took other atoms), so it moves
+        // off unless it is the whole class.
+        const int position = keyed[end - 1].first.first;
+        if (static_cast<int>(end - begin) < GetOrbitSize(position)) {
+            vrSet part(na);
+            for (size_t i = begin; i < end; ++i)
+                part.SetMem(keyed[i].second);
+            MoveOff(std::move(part), position);
+        }
         end = begin;
     }
 }
@@ -568,8 +616,14 @@ void vrRipplePool::Construct(const vrMolecule& mol, const std::vector<unsigned c
     for (int a = 0; a < na; ++a)
         total += static_cast<size_t>(adj.GetAtchs(a).Count()) + 2;
     m_buffer.resize(total);
-    std::pair<int, int> attached[64];  // bond, neighbour
-    std::vector<std::pair<int, int>> many;
+    // Bond and neighbour of each attachment, in bond order; left uninitialized, as each use
+    // writes what it reads.
+    struct Attachment {
+        int bond;
+        int neighbour;
+    };
+    Attachment attached[64];
+    std::vector<Attachment> many;
     uint32_t offset = 0;
     for (int a = 0; a < na; ++a) {
         Span& span = m_spans[static_cast<size_t>(a)];
@@ -579,7 +633,7 @@ void vrRipplePool::Construct(const vrMolecule& mol, const std::vector<unsigned c
         offset += span.room;
         if (!m_atoms.IsMem(a) || (leaveOut && leaveOut->IsMem(a)))
             continue;
-        std::pair<int, int>* list = attached;
+        Attachment* list = attached;
         if (at.Count() > 64) {
             many.resize(static_cast<size_t>(at.Count()));
             list = many.data();
@@ -588,7 +642,21 @@ void vrRipplePool::Construct(const vrMolecule& mol, const std::vector<unsigned c
         for (int k = 0; k < at.Count(); ++k)
             if (!bonds || bonds->IsMem(at.Bond(k)))
                 list[n++] = {at.Bond(k), at.Atom(k)};
-        std::sort(list, list + n);
+        const auto before = [](const Attachment& x, const Attachment& y) {
+            return x.bond != y.bond ? x.bond < y.bond : x.neighbour < y.neighbour;
+        };
+        if (n <= 16) {
+            // Few attachments: insertion, without the general sort's set-up.
+            for (int i = 1; i < n; ++i) {
+                const Attachment x = list[i];
+                int j = i;
+                for (; j > 0 && before(x, list[j - 1]); --j)
+                    list[j] = list[j - 1];
+                list[j] = x;
+            }
+        } else {
+            std::sort(list, list + n, before);
+        }
         Ripple* out = Begin(a);
         for (int k = 0; k < n; ++k) {
             const auto [b, nbr] = list[k];

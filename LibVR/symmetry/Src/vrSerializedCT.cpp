@@ -72,6 +72,9 @@ vrPathThroughStructure::vrPathThroughStructure(const vrMolecule& mol, double coe
     m_placements.reserve(m_atomToPath.size());
     m_atoms.reserve(m_atomToPath.size());
     m_bonds.reserve(m_bondToPath.size());
+    // Ring closures: one per ring of a connected structure, so bonds less atoms plus one.
+    if (mol.GetNB() >= mol.GetNA())
+        m_closures.reserve(static_cast<size_t>(mol.GetNB() - mol.GetNA() + 1));
 }
 
 namespace {
@@ -164,9 +167,8 @@ cSerCtiOutCanonical::FromMolCanonical::FromMolCanonical(const vrMolecule& mol, c
     , m_atomOrder(atomOrder)
     , m_bondOrder(bondOrder)
 {
-    // A short order is walked as it is; ranks pay off from a few dozen atoms.
-    if (m_atomOrder.size() < 64)
-        return;
+    // Ranks let a few atoms be ordered without walking the whole order for each.
+    m_atomRank.reserve(m_atomOrder.size());
     for (size_t k = 0; k < m_atomOrder.size(); ++k) {
         const int a = m_atomOrder[k];
         if (a < 0)
@@ -176,21 +178,6 @@ cSerCtiOutCanonical::FromMolCanonical::FromMolCanonical(const vrMolecule& mol, c
         if (m_atomRank[static_cast<size_t>(a)] < 0)
             m_atomRank[static_cast<size_t>(a)] = static_cast<int>(k);
     }
-}
-
-// A small set is ranked through its own members: walking the whole order for each of them made
-// writing a large molecule cost the square of its size.
-bool cSerCtiOutCanonical::FromMolCanonical::RankedMembers(const vrSet& atoms, std::vector<int>& out) const
-{
-    if (m_atomRank.empty() || 8 * static_cast<size_t>(atoms.Count()) >= m_atomOrder.size())
-        return false;
-    out.clear();
-    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
-        if (static_cast<size_t>(a) < m_atomRank.size() && m_atomRank[static_cast<size_t>(a)] >= 0)
-            out.push_back(a);
-    std::sort(out.begin(), out.end(),
-              [this](int x, int y) { return m_atomRank[static_cast<size_t>(x)] < m_atomRank[static_cast<size_t>(y)]; });
-    return true;
 }
 
 int cSerCtiOutCanonical::FromMolCanonical::HighestPriorityAtomOf(const vrSet& atoms) const
@@ -239,13 +226,20 @@ void cSerCtiOutCanonical::FromMolCanonical::SortAtomsByPriority(const vrSet& ato
 {
     out.clear();
     if (2 * atoms.Count() < m_atoms.Count()) {
-        vrSet rest = atoms;
-        std::vector<int> ranked;
-        if (RankedMembers(rest, ranked))
-            for (int a : ranked) {
+        // The members in the order come first by rank, which is where a walk of the order
+        // meets them (walking it for each member made a large molecule cost the square of its
+        // size); the rest (hydrogens outside it) follow one at a time.
+        for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+            if (static_cast<size_t>(a) < m_atomRank.size() && m_atomRank[static_cast<size_t>(a)] >= 0)
                 out.push_back(a);
-                rest.SetMem(a, false);
-            }
+        std::sort(out.begin(), out.end(), [this](int x, int y) {
+            return m_atomRank[static_cast<size_t>(x)] < m_atomRank[static_cast<size_t>(y)];
+        });
+        if (static_cast<int>(out.size()) == atoms.Count())
+            return;
+        vrSet rest = atoms;
+        for (int a : out)
+            rest.SetMem(a, false);
         while (!rest.IsEmpty()) {
             const int a = HighestPriorityAtomOf(rest);
             if (a < 0)

@@ -116,23 +116,26 @@ bool cSerCtiOut::MI_AtomsHCountCanBeOmitted(const vrMolecule& mol, int index) co
     if (atom.AsLinkNode())
         return true;
     const int element = atom.GetElement();
-    const bool hasHydrogens = val.NumImplicitHydrogens(index) > 0 || val.NumHydrogenNeighbours(index) > 0;
+    // Asked only where the answer rests on it.
+    auto hasHydrogens = [&] { return val.NumImplicitHydrogens(index) > 0 || val.NumHydrogenNeighbours(index) > 0; };
     if (element < 1 || element > 112)
-        return !hasHydrogens;
+        return !hasHydrogens();
     static const int kAlkaline[] = {3, 11, 19, 37, 55, 87, 4, 12, 20, 38, 56, 88};
     const bool alkaline = std::find(std::begin(kAlkaline), std::end(kAlkaline), element) != std::end(kAlkaline);
     const bool nonStandard = val.AtomsWithNonStandardValence().IsMem(index);
     if (qk::qkPeriodicTable::IsMetal(element) && !alkaline)
-        return !hasHydrogens && !(atom.GetValenceOverride() != 0 && nonStandard);
+        return !hasHydrogens() && !(atom.GetValenceOverride() != 0 && nonStandard);
     if (val.AtomHasIndeterminateValence(index) || m_hasOpenValences || nonStandard)
         return false;
     const int isovalent = val.GetIsovalentType(index, nullptr, nullptr);
-    if (isovalent < 0 || val.AtomIsHeteroWithAdjacentDelocalizedBond(index))
+    // Carbon, oxygen and sulfur are never the hetero atoms that question asks about.
+    const bool carbonOxygenOrSulfur = element == 6 || element == 8 || element == 16;
+    if (isovalent < 0 || (!carbonOxygenOrSulfur && val.AtomIsHeteroWithAdjacentDelocalizedBond(index)))
         return false;
     // A bond drawn in a Kekule ring is written as delocalized too, so that both drawings of
     // one ring give one code. A tautomeric end point's hydrogens belong to its region, whose
     // count the tautomeric information holds.
-    if (element != 6 && element != 8 && element != 16 && (m_canonical || !m_extras) &&
+    if (!carbonOxygenOrSulfur && (m_canonical || !m_extras) &&
         !(Is(m_criteria, 0x10000) && IsTautomericEndPoint(mol, index))) {
         const vrAdj::Atchs& at = mol.GetAdjInfo()->GetAtchs(index);
         for (int k = 0; k < at.Count(); ++k) {
@@ -163,6 +166,9 @@ void cSerCtiOut::MI_TraceCanonicalPath_F(const FromFragment& fragment, vrPathThr
         full = true;
         for (int a = fragment.atoms.NextMem(-1); a >= 0 && full; a = fragment.atoms.NextMem(a))
             full = adj.GetAtchs(a).Count() == 0;
+    } else if (const int nb = adj.GetNumBonds(); fragment.bonds.Count() == nb && fragment.bonds.LastMem() == nb - 1) {
+        // Every bond of the table: whatever bonds the atoms have, the fragment holds them.
+        full = true;
     } else {
         full = fragment.bonds.Contains(mol.Alpha_AB(mol.Alpha_BA(fragment.bonds)));
     }
@@ -182,9 +188,13 @@ void cSerCtiOut::MI_TraceCanonicalPath_F(const FromFragment& fragment, vrPathThr
 
     vrSet placed(mol.GetNA());
     vrSet onStack(mol.GetNA());
+    vrSet unplaced(mol.GetNA());  // of the atom in hand, emptied for each
     std::vector<int> stack;
     std::vector<std::pair<int, int>> closures;  // (earlier, later) path indices, in queue order
     std::vector<std::pair<int, int>> nbrs;
+    // Each atom is on the stack at most once at a time; most have four neighbours or fewer.
+    stack.reserve(static_cast<size_t>(n));
+    nbrs.reserve(4);
     std::vector<int> sorted;
     std::vector<int> placedIndices;
     auto push = [&](int atom) {
@@ -239,7 +249,7 @@ void cSerCtiOut::MI_TraceCanonicalPath_F(const FromFragment& fragment, vrPathThr
         }
         placed.SetMem(g);
 
-        vrSet unplaced(mol.GetNA());
+        unplaced.clear();
         for (const auto& nb : nbrs)
             if (!placed.IsMem(nb.first))
                 unplaced.SetMem(nb.first);

@@ -4,46 +4,51 @@
 #include "vrSet.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace {
 
-int BitLength(uint32_t v)
-{
-    int n = 0;
-    while (v) {
-        ++n;
-        v >>= 1;
-    }
-    return n;
-}
+int BitLength(uint32_t v) { return static_cast<int>(std::bit_width(v)); }
 
 }  // namespace
 
-void vrStreamPacker::AppendBits(int n, uint32_t value)
+void vrStreamPacker::AppendBitsAcross(int n, uint32_t value)
 {
-    // Byte at a time: each step fills what is free of the current byte.
-    while (n > 0) {
-        const int used = m_position & 7;
-        if (used == 0) {
-            if (m_position > 0)
-                FlushWord();
-            m_current = 0;
-        }
-        const int free = 8 - used;
-        if (n > free) {
-            const uint32_t top = (n - free >= 32) ? 0u : (value >> (n - free));
-            m_current = static_cast<uint8_t>(m_current | (top & ((1u << free) - 1u)));
-            m_position += free;
-            n -= free;
-            value &= (n >= 32) ? 0xFFFFFFFFu : ((1u << n) - 1u);
-        } else {
-            const uint32_t low = value & ((1u << n) - 1u);
-            m_current = static_cast<uint8_t>(m_current | (low << (free - n)));
-            m_position += n;
-            n = 0;
-        }
+    if (n <= 0)
+        return;
+    // Bits beyond the value's 32 are zeros.
+    while (n > 32) {
+        const int zeros = std::min(n - 32, 32);
+        AppendBitsAcross(zeros, 0);
+        n -= zeros;
     }
+    if (n < 32)
+        value &= (1u << n) - 1u;
+    int used = m_position & 7;
+    if (used == 0) {
+        // A whole byte in hand (or one rounded up to its end) goes out before new bits.
+        if (m_position > 0)
+            FlushWord();
+        m_current = 0;
+    }
+    // The bits in hand and the new ones in one word (at most 7 + 32 bits), then every whole
+    // byte but one that ends exactly goes out: as byte by byte, the last whole byte stays in
+    // hand until the next write or the end.
+    const int total = used + n;
+    const uint64_t word = (static_cast<uint64_t>(m_current >> (8 - used)) << n) | value;
+    const int rest = total & 7;
+    const int out = rest == 0 ? (total >> 3) - 1 : total >> 3;
+    if (out > 0) {
+        const size_t need = m_bytes.size() + static_cast<size_t>(out);
+        if (need > m_bytes.capacity())
+            m_bytes.reserve(std::max({size_t(32), 2 * m_bytes.capacity(), need}));
+        for (int k = 1; k <= out; ++k)
+            m_bytes.push_back(static_cast<uint8_t>(word >> (total - 8 * k)));
+        m_flushed += out;
+    }
+    m_current = rest == 0 ? static_cast<uint8_t>(word) : static_cast<uint8_t>(word << (8 - rest));
+    m_position += n;
 }
 
 void vrStreamPacker::MoveToByteBoundary() { m_position = (m_position + 7) & ~7; }
@@ -51,7 +56,13 @@ void vrStreamPacker::MoveToByteBoundary() { m_position = (m_position + 7) & ~7; 
 void vrStreamPacker::Append_Var(int n, const uint8_t* bytes)
 {
     const int whole = n / 8;
-    for (int k = 0; k < whole; ++k)
+    int k = 0;
+    // Four bytes to a write: the same bits in a quarter of the steps.
+    for (; k + 4 <= whole; k += 4)
+        AppendBits(32,
+                   (static_cast<uint32_t>(bytes[k]) << 24) | (static_cast<uint32_t>(bytes[k + 1]) << 16) |
+                       (static_cast<uint32_t>(bytes[k + 2]) << 8) | bytes[k + 3]);
+    for (; k < whole; ++k)
         AppendBits(8, bytes[k]);
     const int rest = n % 8;
     if (rest)
@@ -67,10 +78,15 @@ int vrStreamPacker::_Compactly(uint32_t value, uint32_t ceiling, int step)
         width += std::max(1, step);
         ++k;
     }
-    AppendBits(k, 0);
-    AppendBits(1, 1);
     const int w = std::min(width, 32);
-    AppendBits(w, value);
+    if (k + 1 + w <= 32) {
+        // The zero prefix, the marker bit and the value in one write.
+        AppendBits(k + 1 + w, (1u << w) | (value & ((1u << w) - 1u)));
+    } else {
+        AppendBits(k, 0);
+        AppendBits(1, 1);
+        AppendBits(w, value);
+    }
     return k + w + 1;
 }
 

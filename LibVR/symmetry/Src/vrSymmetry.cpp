@@ -438,6 +438,8 @@ void vrSymm_Imp::AnalyzeStereochemistry()
 
 void vrSymm_Imp::ExcludeIncapableStereocenters(vrSet& centres)
 {
+    if (centres.IsEmpty())
+        return;
     const vrGraphicalStereo& stereo = *m_mol.GetGraphicalStereo();
     const vrAdj& adj = *m_mol.GetAdjInfo();
     for (int c = centres.NextMem(-1); c >= 0; c = centres.NextMem(c)) {
@@ -1293,8 +1295,8 @@ void vrSymm_Imp::StereoSteps()
     // The final partition keeps the ripples of every candidate double bond, false ones too.
     // A centre found not stereogenic has no configuration to tell its substituents apart by.
     vrSet centres = m_specifiedCentres - m_falseTetStereoAtoms;
+    // No later step goes back to the saved partition, so it is not saved again.
     ForceApartAndRefine(partners, centres, true);
-    m_savedPartition = m_partition;
 }
 
 void vrSymm_Imp::InitialColours()
@@ -1344,12 +1346,19 @@ void vrSymm_Imp::InitialColours()
                 join(bondCategories, 1, vrMakeBondOrderMask(m_mol, b, kBondCodeOwnOrder), b, m_numBonds);
         }
     }
-    if (!(m_criteria & vrEquivalence::kEnhancedStereo))
+    if (!(m_criteria & vrEquivalence::kEnhancedStereo)) {
+        // With the chiral flag, or with neither relative-stereo option, only an atom's own mark
+        // can make it "Or" or "And": the general reading is asked only where it could.
+        const bool ownMarkOnly = m_mol.GetFlags().IsSet(vrMolFlags::Chiral) ||
+            !(m_mol.GetPerceptionOptions() & (vrMolecule::kRelativeTetStereo | vrMolecule::kRelativeStereoAndTidy));
         for (int a = m_reducedAtoms.NextMem(-1); a >= 0; a = m_reducedAtoms.NextMem(a)) {
-            const vrEnhancedStereoType type = vrGetRelativeStereoForAtom(m_mol, a, 0, 0);
+            vrEnhancedStereoType type = m_mol.GetAtom(a)->GetEnhancedStereoType();
+            if (type == vrEnhancedStereo::Unspecified && !ownMarkOnly)
+                type = vrGetRelativeStereoForAtom(m_mol, a, 0, 0);
             if (type == vrEnhancedStereo::Or || type == vrEnhancedStereo::And)
                 join(atomCategories, 2, type, a, m_numAtoms);
         }
+    }
     if (!(m_criteria & vrEquivalence::kReactionCenters) && m_mol.GetOwningReaction())
         for (int b = m_reducedBonds.NextMem(-1); b >= 0; b = m_reducedBonds.NextMem(b)) {
             const vrBond* bond = m_mol.GetBond(b);

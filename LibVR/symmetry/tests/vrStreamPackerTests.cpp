@@ -197,3 +197,40 @@ TEST(vrStreamPacker, StreamsAppendBitExactlyAndHandOverTheirBits)
     EXPECT_EQ(0, nothing.bitsInLastByte);
     EXPECT_EQ(nullptr, none.Data(true));
 }
+
+// Fields of every width from 0 to 40 bits at every offset in a byte, with byte roundings and
+// copies taken mid-stream, against the same fields laid down one bit at a time.
+TEST(vrStreamPacker, AnyFieldSequenceEqualsItsBitByBitText)
+{
+    uint32_t seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return seed;
+    };
+    for (int round = 0; round < 200; ++round) {
+        vrStreamPacker p;
+        std::string expected;
+        for (int field = 0; field < 40; ++field) {
+            const uint32_t pick = next() % 16;
+            if (pick == 0) {
+                p.MoveToByteBoundary();
+                while (expected.size() % 8 != 0)
+                    expected += '0';
+                continue;
+            }
+            if (pick == 1) {
+                vrVecWithBitCount copy;
+                p.DataAsVectorWithBitCount(copy, false);
+                ASSERT_EQ(expected, BitsOf(copy).substr(0, expected.size()));
+                continue;
+            }
+            const int width = static_cast<int>(next() % 41);
+            const uint32_t value = next() ^ (next() << 16);
+            for (int bit = width - 1; bit >= 0; --bit)
+                expected += bit < 32 && ((value >> bit) & 1u) ? '1' : '0';
+            p.Append_32(width, value);
+            ASSERT_EQ(static_cast<int>(expected.size()), p.GetPosition());
+        }
+        EXPECT_EQ(expected, Bits(p)) << "round " << round;
+    }
+}
