@@ -41,8 +41,8 @@ void SetWindowLevel(WindowRef window, WindowLevel level)
     gtk_window_set_skip_taskbar_hint(gtkWindow, TRUE);
     gtk_window_set_skip_pager_hint(gtkWindow, TRUE);
     if (!gtk_widget_get_realized(top))
-        gtk_window_set_type_hint(gtkWindow, level == WindowLevel::HelpTag ? GDK_WINDOW_TYPE_HINT_TOOLTIP
-                                                                          : GDK_WINDOW_TYPE_HINT_POPUP_MENU);
+        gtk_window_set_type_hint(
+            gtkWindow, level == WindowLevel::HelpTag ? GDK_WINDOW_TYPE_HINT_TOOLTIP : GDK_WINDOW_TYPE_HINT_POPUP_MENU);
     gtk_widget_realize(top);
     if (GdkWindow* gdkWindow = gtk_widget_get_window(top))
         gdk_window_set_override_redirect(gdkWindow, TRUE);

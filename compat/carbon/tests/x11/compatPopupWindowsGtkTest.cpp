@@ -56,9 +56,9 @@ TEST(GtkPopupWindows, APopUpMapsOverrideRedirectWithItsOpacity)
     unsigned long after = 0;
     unsigned char* data = nullptr;
     const Atom opacity = XInternAtom(display, "_NET_WM_WINDOW_OPACITY", False);
-    ASSERT_EQ(XGetWindowProperty(display, xid, opacity, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after,
-                                 &data),
-              Success);
+    ASSERT_EQ(
+        XGetWindowProperty(display, xid, opacity, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after, &data),
+        Success);
     ASSERT_EQ(count, 1u);
     const double value = static_cast<double>(*reinterpret_cast<unsigned long*>(data)) / 0xFFFFFFFFu;
     XFree(data);
