@@ -4,6 +4,7 @@
 
 #include "PluginArguments.h"
 #include "PluginGlobals.h"
+#include "PluginToolTips.h"
 #include "ZVPlugin.h"
 
 #include "AbtBridge.h"
@@ -646,6 +647,7 @@ NPError InitializeNetscapePlugin()
     try {
         // The engine's services and preferences come first: the folder check reads them.
         InstallApplicationServices();
+        InstallPluginToolTips();
         LoadPreferences();
         if (!compat::CFBundleGetMainBundle() || ReadPreferencesAndValidateDir() != 0) {
             StringAlert(kStopAlert, kInvalidFoldersMessage, nullptr);

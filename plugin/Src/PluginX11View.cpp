@@ -83,7 +83,8 @@ void PluginX11View::Update(const NPWindow* browserWindow)
         m_windowlessX = browserWindow->x;
         m_windowlessY = browserWindow->y;
     }
-    if (!m_image || cairo_image_surface_get_width(m_image) != width || cairo_image_surface_get_height(m_image) != height)
+    if (!m_image || cairo_image_surface_get_width(m_image) != width ||
+        cairo_image_surface_get_height(m_image) != height)
         MakeImage(width, height);
     m_invalid = true;
 }
@@ -165,10 +166,10 @@ bool PluginX11View::HandleX(const compat::NPXEvent& event)
             Send(kPluginGetFocus, when, event.x, event.y, modifiers, 0);
         }
         m_tracking = true;
-        compat::EventLoopTimerRef forward =
-            m_connection ? compat::InstallEventLoopTimer(kForwardInterval, kForwardInterval,
-                                                         [this](compat::EventLoopTimerRef) { ForwardPointerEvents(); })
-                         : nullptr;
+        compat::EventLoopTimerRef forward = m_connection
+            ? compat::InstallEventLoopTimer(kForwardInterval, kForwardInterval,
+                                            [this](compat::EventLoopTimerRef) { ForwardPointerEvents(); })
+            : nullptr;
         const bool handled = Send(kPluginMouseDown, when, event.x, event.y, modifiers, 0);
         compat::RemoveEventLoopTimer(forward);
         m_tracking = false;
@@ -213,8 +214,8 @@ void PluginX11View::ForwardPointerEvents()
         compat::Event forwarded;
         forwarded.eventClass = compat::kEventClassMouse;
         forwarded.kind = event.kind == compat::NPXEvent::kButtonRelease ? compat::kEventMouseUp
-            : (event.state & compat::kNPXButton1Mask)                    ? compat::kEventMouseDragged
-                                                                         : compat::kEventMouseMoved;
+            : (event.state & compat::kNPXButton1Mask)                   ? compat::kEventMouseDragged
+                                                                        : compat::kEventMouseMoved;
         forwarded.mouseButton = 1;
         if (port) {
             const CwPortBase::ShortPoint global = port->CurToGlobalPoint({event.x, event.y, 0});

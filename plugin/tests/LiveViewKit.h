@@ -73,7 +73,8 @@ inline int InkIn(cairo_surface_t* image)
 class HeadlessDrawing {
 public:
     HeadlessDrawing(int width, int height)
-        : element(Attributes{{"WIDTH", std::to_string(width)}, {"HEIGHT", std::to_string(height)},
+        : element(Attributes{{"WIDTH", std::to_string(width)},
+                             {"HEIGHT", std::to_string(height)},
                              {"DATAURL", BenzeneInline()}},
                   false)
         , white(width, height)
@@ -88,8 +89,7 @@ public:
                                   nullptr,
                                   NPWindowTypeWindow};
         element.SetWindow();
-        element.window.clipRect =
-            NPRect{0, 0, static_cast<std::uint16_t>(height), static_cast<std::uint16_t>(width)};
+        element.window.clipRect = NPRect{0, 0, static_cast<std::uint16_t>(height), static_cast<std::uint16_t>(width)};
         PluginEventRecord update{kPluginUpdate, 0, 0, 0, 0, 0};
         Plugin().event(&element.npp, &update);
     }
@@ -103,7 +103,8 @@ public:
 class X11Element {
 public:
     X11Element(int width, int height, NPWindowType type, void* display, unsigned long window = 0)
-        : element(Attributes{{"WIDTH", std::to_string(width)}, {"HEIGHT", std::to_string(height)},
+        : element(Attributes{{"WIDTH", std::to_string(width)},
+                             {"HEIGHT", std::to_string(height)},
                              {"DATAURL", BenzeneInline()}},
                   false)
     {
@@ -120,8 +121,8 @@ public:
     }
     PluginX11View* View() const
     {
-        const auto* view = element.Instance() ? dynamic_cast<const CZVPluginView*>(element.Instance()->GetView())
-                                              : nullptr;
+        const auto* view =
+            element.Instance() ? dynamic_cast<const CZVPluginView*>(element.Instance()->GetView()) : nullptr;
         return view ? view->GetX11View() : nullptr;
     }
 

@@ -12,8 +12,7 @@ namespace compat {
 namespace {
 
 constexpr long kWatchedInput = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask | KeyPressMask |
-                               KeyReleaseMask | FocusChangeMask | EnterWindowMask | LeaveWindowMask |
-                               StructureNotifyMask;
+    KeyReleaseMask | FocusChangeMask | EnterWindowMask | LeaveWindowMask | StructureNotifyMask;
 
 ::Display* AsDisplay(void* display) { return static_cast<::Display*>(display); }
 
