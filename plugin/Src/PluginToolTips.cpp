@@ -130,10 +130,9 @@ compat::WindowRef CreateWindowRef(double x, double y, double width, double heigh
     // The window owns its handler: the event handler that holds it goes with the window.
     auto handler = std::make_shared<PopupWindowHandler>();
     handler->setWindow(window);
-    compat::InstallEventHandler(window->Target(), {{compat::kEventClassWindow, compat::kEventWindowClose}},
-                                [handler](compat::EventHandlerCallRef, compat::Event&) {
-                                    return compat::eventNotHandledErr;
-                                });
+    compat::InstallEventHandler(
+        window->Target(), {{compat::kEventClassWindow, compat::kEventWindowClose}},
+        [handler](compat::EventHandlerCallRef, compat::Event&) { return compat::eventNotHandledErr; });
     compat::SetWindowLevel(window, compat::WindowLevel::ModalPanel);
     compat::OrderFrontRegardless(window);
     compat::SetWindowBackgroundColor(window, 0.5, 0.5, 0.5);
@@ -160,8 +159,8 @@ PluginPopupTip::PluginPopupTip(CwPortBase*& port, const CwPortBase::LongRect& re
     m_anchor = m_content.absHotRect;
     if (!m_content.text)
         return;  // nothing to show
-    m_timer = compat::InstallEventLoopTimer(kPluginToolTipDelay, 0,
-                                            [this](compat::EventLoopTimerRef timer) { ShowToolTipTimerProc(timer, this); });
+    m_timer = compat::InstallEventLoopTimer(
+        kPluginToolTipDelay, 0, [this](compat::EventLoopTimerRef timer) { ShowToolTipTimerProc(timer, this); });
 }
 
 PluginPopupTip::~PluginPopupTip()

@@ -111,8 +111,9 @@ TEST_F(PluginToolTips, WithoutACarrierNothingShowsButTheTagDelayIsZero)
     EXPECT_EQ(compat::GetWindowList().size(), windows);
     EXPECT_EQ(compat::HMGetTagDelay(), 0);
 
-    for (const auto& [x, y, width, height] : {std::array<double, 4>{10, 10, 0, 20}, std::array<double, 4>{10, 10, 20, -1},
-                                               std::array<double, 4>{32760, 10, 20, 20}})
+    for (const auto& [x, y, width, height] :
+         {std::array<double, 4>{10, 10, 0, 20}, std::array<double, 4>{10, 10, 20, -1},
+          std::array<double, 4>{32760, 10, 20, 20}})
         EXPECT_EQ(CreateWindowRef(x, y, width, height), nullptr) << x << " " << width << " " << height;
 }
 
