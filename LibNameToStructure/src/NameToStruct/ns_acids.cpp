@@ -421,6 +421,20 @@ LigandNode* AttachOneAcid(Segment& list, LigandNode* t, bool& endPass)
     if (p->HasRootType() && (p->subtype == kSubNprotect || p->subtype == kSubUnderivable))
         return nomReRead(list, t)->next;
 
+    // An amino acid holds its acid groups already: its acid ending names them as they stand
+    // ("glutamic acid", "glutamate").
+    const bool aminoAcid = p->type == kTypeAminoacid || p->type == kTypeReqineaminoacid ||
+        p->type == kTypeAminodiacid || p->subtype == kSubAminoacid;
+    if (aminoAcid && !p->FindAcidTermini(false).IsEmpty()) {
+        vrSet own = p->FindAcids();
+        if (t->subtype == kSubAte || t->subtype == kSubIte) {
+            const vrSet termini = p->FindAcidTermini(false);
+            for (int x = termini.NextMem(-1); x >= 0; x = termini.NextMem(x))
+                p->CreateAttachIn(x, 1, false);
+        }
+        return DeriveAndType(list, t, p, own, false);
+    }
+
     vrSet centres;
     if ((p->IsRootLike() || p->type == kTypeInfix) && (p->subtype == kSubTrivial || p->subtype == kSubDiacid)) {
         int c = 0;

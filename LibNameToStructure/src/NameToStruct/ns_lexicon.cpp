@@ -119,6 +119,15 @@ bool RejectsPair(const nomToken* t, const nomToken* n)
 
 }  // namespace
 
+const nomToken* Lexicon::SkipStrayAminoAcidEnding(const nomToken* before, const nomToken* ending)
+{
+    if (!ending || ending->type != kTypeEnderaminoacid)
+        return ending;
+    const bool skeleton = before->type == kTypeAminoacid || before->type == kTypeReqineaminoacid ||
+        before->type == kTypeAminodiacid || before->subtype == kSubAminoacid;
+    return skeleton ? ending : LookForNextLigand(ending);
+}
+
 nomToken* Lexicon::LookForFirstLigand(const std::string& text)
 {
     if (tokens.empty())
@@ -253,7 +262,7 @@ const nomToken* Lexicon::Candidate(const std::string& s, const std::string& key,
                      a->subtype == b->subtype)
                 takeB = true;
         }
-        const nomToken* n = takeB ? b : a;
+        const nomToken* n = SkipStrayAminoAcidEnding(t, takeB ? b : a);
         const size_t keep = takeB ? m.size() : m.size() - 1;
         if (takeB)
             path = pathB;
@@ -286,6 +295,7 @@ const nomToken* Lexicon::CheckFollowing(const std::string& s, const std::string&
                                         const nomToken& token, const nomToken* n, Path& path)
 {
     const nomToken* t = &token;
+    n = SkipStrayAminoAcidEnding(t, n);
     if (n && t->type == kTypePrefix && t->subtype != kSubKis && t->subtype != kSubRingmult && n->type != kTypePrefix &&
         !m.empty() && IsLetter(m.back()) && !IsVowelOrY(m.back()) && !n->name.empty() && IsLetter(n->name[0]) &&
         !IsVowelOrY(n->name[0]))

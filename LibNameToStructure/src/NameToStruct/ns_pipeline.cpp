@@ -30,6 +30,11 @@ bool IsHandledWord(const LigandNode* n)
         return n->subtype == kSubPrefix || n->subtype == kSubChainable;
     case kTypeCyclo:
         return true;
+    case kTypeAminoacid:
+    case kTypeReqineaminoacid:
+    case kTypeAminodiacid:
+        // A finished amino acid or aminoacyl group; a skeleton still waiting for its ending is not.
+        return n->subtype != kSubAne && n->subtype != kSubIne;
     case kTypeRoman:
         // An oxidation state in brackets waits for the metal before it.
         return !n->prev && !n->next;
@@ -60,8 +65,7 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     nomPending(*this, "Segment::PrepIsotopes", {kTypeIsotope});
     nomPending(*this, "Segment::BuildPhenanthrolines", {}, {kSubPhenanthroline});
     nomPending(*this, "Segment::BuildCrowns", {kTypeCrown});
-    nomPending(*this, "Segment::FixAminoAcidTails",
-               {kTypeAminoacid, kTypeEnderaminoacid, kTypeReqineaminoacid, kTypeAminodiacid}, {kSubAminoacid});
+    FixAminoAcidTails();
     nomPending(*this, "Segment::BuildNucleotides", {kTypeNucleotide}, {kSubNucleotide});
     nomPending(*this, "Segment::BuildSugars",
                {kTypeSugar, kTypeEndersugar, kTypePyranose, kTypeStructsugarender, kTypeMultsugar, kTypeDeoxy,
@@ -119,6 +123,7 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     for (const LigandNode* n = first; n; n = n->next)
         if (n->subtype == kSubKetone && n->IsRootLike() && n->multiplier > 1)
             nomNotBuilt("Segment::ChainKetones");
+    ChainPeptides();
     MergeLinkingChains();
     nomPending(*this, "Segment::ChargeInnerSalts", {kTypeInnersalt});
     PrepSalts();
