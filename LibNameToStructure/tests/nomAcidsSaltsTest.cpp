@@ -275,11 +275,16 @@ TEST_F(AnhydrideTest, AnhydridesShareOneOxygen)
         {"acetic anhydride", "CC(=O)OC(C)=O"},
         {"propanoic anhydride", "CCC(=O)OC(=O)CC"},
         {"benzoic anhydride", "O=C(OC(=O)c1ccccc1)c1ccccc1"},
+        // Two different acids: the first one's acyloxy group takes the second one's hydroxy.
+        {"acetic benzoic anhydride", "CC(=O)OC(=O)c1ccccc1"},
+        {"acetic formic anhydride", "CC(=O)OC=O"},
+        {"acetic 4-nitrobenzoic anhydride", "CC(=O)OC(=O)c1ccc([N+](=O)[O-])cc1"},
+        {"4-nitrobenzoic propanoic anhydride", "CCC(=O)OC(=O)c1ccc([N+](=O)[O-])cc1"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Smiles(c.name), Expected(c.smiles)) << c.name;
-    // Two different acids (a mixed anhydride) are not built, never read as one acid's anhydride.
-    EXPECT_EQ(Smiles("acetic benzoic anhydride")[0], '!');
+    // Three acids to one anhydride word name nothing.
+    EXPECT_EQ(Smiles("acetic propanoic benzoic anhydride")[0], '!');
 }
 
 }  // namespace

@@ -221,6 +221,16 @@ void ReReadLoneIcWords(Segment& list)
         LigandNode* g = Segment::FindNextNonOrdinal(x, false);
         if (g && (g->type == kTypeCounterion || g->type == kTypePart2acid || g->subtype == kSubCounterion))
             continue;
+        // The first acid of a mixed anhydride: other acids and the anhydride word follow.
+        bool anhydride = false;
+        for (LigandNode* n = x->next; n && !anhydride; n = n->next) {
+            if (n->type == kTypePart2acid && n->subtype == kSubAnhydride)
+                anhydride = true;
+            else if (!n->HasRootType() && n->type != kTypeAcid && !n->IsUnknownOrOrdinal())
+                break;
+        }
+        if (anhydride)
+            continue;
         bool ester = false;
         for (LigandNode* n = x->next; n; n = n->next)
             ester = ester || n->type == kTypeEster;
@@ -311,6 +321,11 @@ LigandNode* DeriveAndType(Segment& list, LigandNode* t, LigandNode* p, vrSet& ce
         p->subtype = kSubCounterion;
     }
 
+    if (t != p) {
+        LigandNode* afterAcid = t->next;
+        if (nomBuildMixedAnhydrideHalf(list, t, p, centres))
+            return afterAcid;
+    }
     if (t != p && nomBuildAnhydride(list, t, p, centres))
         return p->next;
 

@@ -14,10 +14,7 @@ bool IsAminoAcidType(int type)
     return type == kTypeAminoacid || type == kTypeReqineaminoacid || type == kTypeAminodiacid;
 }
 
-bool IsAminoAcidLike(const LigandNode* n)
-{
-    return n && (IsAminoAcidType(n->type) || n->subtype == kSubAminoacid);
-}
+bool IsAminoAcidLike(const LigandNode* n) { return n && (IsAminoAcidType(n->type) || n->subtype == kSubAminoacid); }
 
 bool IsWaitingSubtype(int subtype) { return subtype == kSubAne || subtype == kSubIne; }
 
@@ -99,10 +96,7 @@ int AcidAt(const nomToken& t, int atom)
 }
 
 // The hydroxy of the acid centre (a singly bonded atom with no other neighbour), or -1.
-int HydroxyOf(const nomToken& t, int centre)
-{
-    return centre < 0 ? -1 : t.HasAttachedAtomtype(centre, 0, 1, 1, -1);
-}
+int HydroxyOf(const nomToken& t, int centre) { return centre < 0 ? -1 : t.HasAttachedAtomtype(centre, 0, 1, 1, -1); }
 
 }  // namespace
 
@@ -147,8 +141,9 @@ void Segment::FixAminoAcidStereo(LigandNode* t, LigandNode* p)
         return;
     if (t->Natch(c) <= 2) {
         const LigandNode* front = t->prev;
-        const bool ylFront = front && ((front->type == kTypeYlene && front->subtype == kSubYlene) ||
-                                       (front->type == kTypeSuffix && front->subtype == kSubYl));
+        const bool ylFront = front &&
+            ((front->type == kTypeYlene && front->subtype == kSubYlene) ||
+             (front->type == kTypeSuffix && front->subtype == kSubYl));
         if (!ylFront)
             return;
     }
@@ -326,7 +321,9 @@ LigandNode* FixOneAminoAcid(Segment& list, LigandNode* t)
             t->name = l->name + "-" + t->name;
             list.DeleteNode(l, true);
         } else {
-            if (l && !(l->IsUnknownOrOrdinal() && !l->name.empty() && std::isdigit(static_cast<unsigned char>(l->name[0]))) &&
+            if (l &&
+                !(l->IsUnknownOrOrdinal() && !l->name.empty() &&
+                  std::isdigit(static_cast<unsigned char>(l->name[0]))) &&
                 AtomOf(*t, l->name) == alpha) {
                 t->name = l->name + "-" + t->name;
                 list.DeleteNode(l, true);
