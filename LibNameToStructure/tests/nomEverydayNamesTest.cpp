@@ -138,4 +138,27 @@ TEST_F(EverydayNamesTest, KetoneWordsJoinTheGroupsBeforeThem)
     Check(std::begin(cases), std::end(cases));
 }
 
+TEST_F(EverydayNamesTest, ThiolsAzolylGroupsAndRingLocantsOfPhthalicAcids)
+{
+    const Case cases[] = {
+        {"ethanethiol", "CCS"},
+        {"benzenethiol", "Sc1ccccc1"},
+        {"propane-1,3-dithiol", "SCCCS"},
+        {"2-methylpropane-2-thiol", "CC(C)(C)S"},
+        // The free valence of an azol-1-yl group takes the ring nitrogen's hydrogen.
+        {"1-(imidazol-1-yl)propan-2-one", "CC(=O)Cn1ccnc1"},
+        {"4-(1H-imidazol-1-yl)benzoic acid", "OC(=O)c1ccc(cc1)-n1ccnc1"},
+        {"pyrrol-1-ylbenzene", "c1ccc(cc1)-n1cccc1"},
+        {"1H-imidazol-2-ylmethanol", "OCc1ncc[nH]1"},
+        // The retained phthalic stems number their ring from the first acid carbon's atom.
+        {"dimethyl 2-aminoterephthalate", "COC(=O)c1ccc(C(=O)OC)c(N)c1"},
+        {"4-nitrophthalic acid", "OC(=O)c1ccc(cc1C(=O)O)[N+](=O)[O-]"},
+        {"5-hydroxyisophthalic acid", "OC(=O)c1cc(O)cc(c1)C(=O)O"},
+        {"4-methylphthalic anhydride", "Cc1ccc2C(=O)OC(=O)c2c1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // A six-ring nitrogen has no hydrogen to give up.
+    EXPECT_EQ(Smiles("pyridin-1-ylbenzene")[0], '!');
+}
+
 }  // namespace

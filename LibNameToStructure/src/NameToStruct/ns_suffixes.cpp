@@ -448,6 +448,12 @@ void AddYl(LigandNode& p, const LigandNode& s, const LigandNode* l)
         atom = p.LocantToAtomNum(l->name, false, false, nullptr);
         if (atom == -1)
             throw ChemNameExceptionVerbose("Could not identify locant '" + l->name + "'", 2);
+        // The nitrogen of a five-membered aromatic ring ("imidazol-1-yl") is the one that holds
+        // the ring's hydrogen, which the free valence replaces.
+        if (p.FreeValences(atom, true, true) == 0 && p.indicatedHydrogens.IsEmpty() && ElementOf(p, atom) == 7 &&
+            p.mol.GetAtom(atom)->GetCharge() == 0 && p.Natch(atom) == 2 && p.NumAttachedBondsOfType(atom, 6) == 2 &&
+            p.SmallestRingSizeOfAtom(atom) == 5)
+            p.indicatedHydrogens.SetMem(atom);
     }
     const size_t before = p.attachOut.size();
     p.CreateAttachOut(atom, true, false);
