@@ -161,4 +161,21 @@ TEST_F(EverydayNamesTest, ThiolsAzolylGroupsAndRingLocantsOfPhthalicAcids)
     EXPECT_EQ(Smiles("pyridin-1-ylbenzene")[0], '!');
 }
 
+TEST_F(EverydayNamesTest, AcidStemsStandOnlyWithTheirEndings)
+{
+    const Case cases[] = {
+        {"chloroform", "ClC(Cl)Cl"},
+        {"bromoform", "BrC(Br)Br"},
+        // Before an acid ending the haloform word gives way to the stem.
+        {"ethyl chloroformate", "CCOC(=O)Cl"},
+        {"chloroformic acid", "OC(=O)Cl"},
+        {"formaldehyde", "C=O"},
+        {"methyl formate", "COC=O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // A retained acid stem with no ending names no parent: no made-up structure.
+    for (const char* name : {"carbon tetrachloride", "carbon disulfide", "chloroacet"})
+        EXPECT_EQ(Smiles(name)[0], '!') << name;
+}
+
 }  // namespace

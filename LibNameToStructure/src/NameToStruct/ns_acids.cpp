@@ -563,4 +563,13 @@ void Segment::AttachAcids()
     for (LigandNode* n = first; n; n = n->next)
         if (n->type == kTypeDeriveracid || n->type == kTypeLoveracid || n->type == kTypePeracid)
             n = nomReRead(*this, n);
+    // Nor does a retained acid stem without its ending ("form" of "chloroform" is no parent):
+    // its word is read another way, or the name fails, rather than standing for a chain.
+    for (LigandNode* n = first; n; n = n->next) {
+        if (n->type != kTypeRoot || n->subtype != kSubTrivial || !lexicon)
+            continue;
+        const nomToken* entry = lexicon->LookForFirstLigand(n->name);
+        if (entry && entry->type == kTypeRoot && entry->subtype == kSubTrivial && entry->NumAtoms() == n->NumAtoms())
+            n = nomReRead(*this, n);
+    }
 }

@@ -67,6 +67,9 @@ bool RejectsPair(const nomToken* t, const nomToken* n)
     if (t->subtype == kSubUnderivable && nSuffixlike && n->type != kTypeCounterion && n->type != kTypeChargegiver &&
         n->subtype != kSubCounterion)
         return true;
+    // A whole name that takes no ending leaves the word to a shorter reading ("chloroformate").
+    if (t->subtype == kSubUnderivable && HasType(n, {kTypeAcid, kTypePart2acid}) && n->subtype != kSubAcid)
+        return true;
     if (t->type == kTypeDeriverdiacid && !HasType(n, {kTypeAcid, kTypePart2acid, kTypeOrganometallicanion}))
         return true;
     if (t->type == kTypeTert && !(n->HasRootType() && n->subtype == kSubAlkane) && !n->IsNonMultiplyingPrefix())

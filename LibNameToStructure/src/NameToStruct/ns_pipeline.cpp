@@ -22,7 +22,8 @@ bool IsHandledWord(const LigandNode* n)
         return n->subtype == kSubAlkane || n->subtype == kSubBranchedalk || n->subtype == kSubRoot ||
             n->subtype == kSubTrivial || n->subtype == kSubPhenyl || n->subtype == kSubClosed ||
             n->subtype == kSubMetal || n->subtype == kSubHydrochloride || n->subtype == kSubAne ||
-            n->subtype == kSubIne || n->subtype == kSubInine || n->subtype == kSubInane;
+            n->subtype == kSubIne || n->subtype == kSubInine || n->subtype == kSubInane ||
+            n->subtype == kSubUnderivable;
     case kTypeSuffix:
         return n->subtype == kSubAne || n->subtype == kSubIne || n->subtype == kSubYl || n->subtype == kSubOlsuffix ||
             n->subtype == kSubKetone || n->subtype == kSubSuffix || n->subtype == kSubBondchange;
