@@ -175,6 +175,10 @@ TEST_F(AcidsSaltsTest, EstersAndSalts)
         {"ammonium sulfate", "[NH4+].[NH4+].[O-]S(=O)(=O)[O-]"},
         {"magnesium sulfate", "[Mg+2].[O-]S(=O)(=O)[O-]"},
         {"calcium phosphate", "[Ca+2].[Ca+2].[Ca+2].[O-]P(=O)([O-])[O-].[O-]P(=O)([O-])[O-]"},
+        // A count before the cation says how many the salt holds.
+        {"disodium sulfate", "[Na+].[Na+].[O-]S(=O)(=O)[O-]"},
+        {"trisodium phosphate", "[Na+].[Na+].[Na+].[O-]P(=O)([O-])[O-]"},
+        {"disodium succinate", "[Na+].[Na+].[O-]C(=O)CCC(=O)[O-]"},
         {"sodium bicarbonate", "[Na+].OC(=O)[O-]"},
         {"potassium cyanide", "[K+].[C-]#N"},
         {"sodium sulfide", "[Na+].[Na+].[S-2]"},

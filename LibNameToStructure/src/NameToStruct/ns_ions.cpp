@@ -508,6 +508,18 @@ void Segment::PrepSalts()
 
 void Segment::JoinIons()
 {
+    // A count in front of an ion ("disodium sulfate") is how many of it the salt holds.
+    for (LigandNode* n = first; n; n = n->next) {
+        LigandNode* m = n->prev;
+        if (m && m->type == kTypePrefix && m->subtype == kSubPrefix && m->value >= 2 && !m->HasAtoms() &&
+            n->IsRootLike() && n->TotalCharge() != 0 && n->multiplier == 1 && !n->HasAttachOut()) {
+            n->multiplier = m->value;
+            n->explicitMultiplier = true;
+            n->name = m->name + n->name;
+            n->delimBefore = m->delimBefore;
+            DeleteNode(m, false);
+        }
+    }
     int positive = 0;
     int negative = 0;
     for (const LigandNode* n = first; n; n = n->next) {
