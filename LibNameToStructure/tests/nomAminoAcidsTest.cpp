@@ -72,6 +72,18 @@ TEST_F(AminoAcidsTest, DiacidsAmidesAndTheirAnions)
     Check(std::begin(cases), std::end(cases));
 }
 
+TEST_F(AminoAcidsTest, AnionsEstersAndAcidAdditionSalts)
+{
+    const Case cases[] = {
+        {"sodium glycinate", "[Na+].NCC(=O)[O-]"},
+        {"methyl glycinate", "COC(=O)CN"},
+        {"ethyl L-alaninate", "CCOC(=O)[C@H](C)N"},
+        {"L-alanine methyl ester", "COC(=O)[C@H](C)N"},
+        {"L-lysine hydrochloride", "NCCCC[C@H](N)C(=O)O.Cl"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 TEST_F(AminoAcidsTest, GreekLettersMoveTheAminoGroupOrNameTheAcid)
 {
     const Case cases[] = {

@@ -347,6 +347,12 @@ LigandNode* FixOneAminoAcid(Segment& list, LigandNode* t)
         return t->next;
     }
 
+    // The anion ending ("glycinate") is the acid pass's anion word for the acids it holds.
+    if (n->subtype == kSubAte) {
+        n->type = kTypeAcid;
+        t->subtype = kSubAminoacid;
+        return t->next;
+    }
     // The plain ending completes the amino acid.
     LigandNode* x = n->next;
     if (x &&
