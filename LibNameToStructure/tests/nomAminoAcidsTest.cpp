@@ -80,6 +80,9 @@ TEST_F(AminoAcidsTest, AnionsEstersAndAcidAdditionSalts)
         {"ethyl L-alaninate", "CCOC(=O)[C@H](C)N"},
         {"L-alanine methyl ester", "COC(=O)[C@H](C)N"},
         {"L-lysine hydrochloride", "NCCCC[C@H](N)C(=O)O.Cl"},
+        // The amide of the alpha acid.
+        {"L-alaninamide", "C[C@H](N)C(N)=O"},
+        {"L-prolyl-L-leucylglycinamide", "CC(C)C[C@H](NC(=O)[C@@H]1CCCN1)C(=O)NCC(N)=O"},
     };
     Check(std::begin(cases), std::end(cases));
 }

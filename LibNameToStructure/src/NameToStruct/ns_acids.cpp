@@ -442,6 +442,20 @@ LigandNode* AttachOneAcid(Segment& list, LigandNode* t, bool& endPass)
         p->type == kTypeAminodiacid || p->subtype == kSubAminoacid;
     if (aminoAcid && !p->FindAcidTermini(false).IsEmpty()) {
         vrSet own = p->FindAcids();
+        // An amide ending takes the place of the alpha acid's hydroxy ("glycinamide").
+        if (t->subtype == kSubAcid && t->HasAtoms() && ElementAt(*t, 0) != 8) {
+            const int alphaAcid = p->LocantToAtomNum("1", false, false, nullptr);
+            if (alphaAcid < 0 || !own.IsMem(alphaAcid))
+                return nomReRead(list, t)->next;
+            LigandNode group(t->name, kTypeRoot, kSubRoot);
+            group.mol.AddAtom(vrMolecule::MakeAtom(ElementAt(*t, 0), 0.0, 0.0, 0.0));
+            group.CreateAttachOut(0, false, false);
+            vrSet centre;
+            centre.SetMem(alphaAcid);
+            if (!p->DeriveAcid(group, centre, std::string()))
+                return nomReRead(list, t)->next;
+            own = p->FindAcids();
+        }
         if (t->subtype == kSubAte || t->subtype == kSubIte) {
             const vrSet termini = p->FindAcidTermini(false);
             for (int x = termini.NextMem(-1); x >= 0; x = termini.NextMem(x))
