@@ -87,10 +87,12 @@ TEST_F(AminoAcidsTest, AnionsEstersAndAcidAdditionSalts)
     Check(std::begin(cases), std::end(cases));
 }
 
-TEST_F(AminoAcidsTest, GreekLettersMoveTheAminoGroupOrNameTheAcid)
+TEST_F(AminoAcidsTest, WordsInFrontMoveTheAminoGroupNameTheAcidOrRaiseABond)
 {
     const Case cases[] = {
         {"beta-alanine", "NCCC(=O)O"},
+        // "dehydro" makes the alpha-beta bond double: no centre is left.
+        {"dehydroalanine", "C=C(N)C(=O)O"},
         {"beta-alanyl-L-histidine", "NCCC(=O)N[C@@H](Cc1cnc[nH]1)C(=O)O"},
         // Before "yl" a letter that names an acid picks the acyl group.
         {"L-gamma-glutamyl-L-cysteinylglycine", "N[C@@H](CCC(=O)N[C@@H](CS)C(=O)NCC(=O)O)C(=O)O"},

@@ -147,7 +147,8 @@ void Segment::FixAminoAcidStereo(LigandNode* t, LigandNode* p)
         if (!ylFront)
             return;
     }
-    if (t->HasAtomStereo(c))
+    // A carbon of a double bond ("dehydroalanine") is no centre.
+    if (t->HasAtomStereo(c) || t->NumAttachedBondsOfType(c, 2) > 0)
         return;
     if (t->Natch(c) > 3) {
         // A centre of four heavy neighbours is one only when the two that are not its own
