@@ -178,4 +178,15 @@ TEST_F(EverydayNamesTest, AcidStemsStandOnlyWithTheirEndings)
         EXPECT_EQ(Smiles(name)[0], '!') << name;
 }
 
+TEST_F(EverydayNamesTest, UnsaturatedChainGroupsCountFromTheirFreeValence)
+{
+    const Case cases[] = {
+        {"prop-2-enylbenzene", "C=CCc1ccccc1"}, {"prop-1-enylbenzene", "CC=Cc1ccccc1"},
+        {"prop-2-enyl acetate", "C=CCOC(C)=O"}, {"but-3-enylbenzene", "C=CCCc1ccccc1"},
+        {"prop-2-ynylbenzene", "C#CCc1ccccc1"}, {"2-methylprop-2-enyl acetate", "C=C(C)COC(C)=O"},
+        {"hex-5-enyl bromide", "C=CCCCCBr"},    {"but-3-en-2-ylbenzene", "C=CC(C)c1ccccc1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

@@ -206,6 +206,14 @@ LigandNode* LocantAfterSuffix(LigandNode* s, LigandNode* p, bool yl)
     return l;
 }
 
+bool HasMultipleBond(const nomToken& t)
+{
+    for (int b = 0; b < t.mol.GetNB(); ++b)
+        if (t.BondOrder(b) == 2 || t.BondOrder(b) == 3)
+            return true;
+    return false;
+}
+
 bool NamesAtom(const nomToken& t, const LigandNode* l)
 {
     return l && t.LocantToAtomNum(l->name, false, false, nullptr) != -1;
@@ -583,9 +591,19 @@ void Segment::RemoveSuffixes()
                         break;
                     }
                 }
-                AddYl(*p, *s, l);
-                if (!l && IsAlkaneRoot(p))
-                    NumberFromAttachment(*p);
+                // The locants of an unsaturated chain group count from its free valence
+                // ("prop-2-enyl" is prop-2-en-1-yl): without a locant the yl takes atom 1.
+                const int first = !l && s->multiplier == 1 && IsAlkaneRoot(p) && HasMultipleBond(*p)
+                    ? p->LocantToAtomNum("1", false, false, nullptr)
+                    : -1;
+                if (first >= 0 && p->FreeValences(first, true, true) >= std::max(1, s->value)) {
+                    p->CreateAttachOut(first, true, false);
+                    p->attachOut.back().second = static_cast<int16_t>(std::max(1, s->value));
+                } else {
+                    AddYl(*p, *s, l);
+                    if (!l && IsAlkaneRoot(p))
+                        NumberFromAttachment(*p);
+                }
                 if (l && l == s->prev && IsAlkaneRoot(p)) {
                     p->subtype = kSubRoot;
                     p->RemoveOmegaLocants();
