@@ -187,6 +187,11 @@ TEST_F(EverydayNamesTest, UnsaturatedChainGroupsCountFromTheirFreeValence)
         {"hex-5-enyl bromide", "C=CCCCCBr"},    {"but-3-en-2-ylbenzene", "C=CC(C)c1ccccc1"},
     };
     Check(std::begin(cases), std::end(cases));
+    // "ylene" is two free valences, never "yl" followed by "ene": until that step exists these
+    // names fail instead of giving a vinyl radical.
+    EXPECT_EQ(Smiles("trichloroethylene"), Expected("ClC=C(Cl)Cl"));
+    for (const char* name : {"ethylene", "1,2-dichloroethylene", "ethylene dichloride"})
+        EXPECT_EQ(Smiles(name)[0], '!') << name;
 }
 
 }  // namespace
