@@ -215,6 +215,10 @@ TEST_F(AcidsSaltsTest, AcidWordsOutOfPlaceGiveNoStructure)
     // A word left without a reading brings no atoms into the structure.
     EXPECT_EQ(Smiles("acid methyl", false), "!failure");
     EXPECT_EQ(Smiles("acetic ethyl", false), "!failure");
+    // An anion ending on a parent without an acid group is not a descriptor ("at" + "e" is no E
+    // on an astatine): the name fails rather than lose the charge.
+    EXPECT_EQ(Smiles("phenolate", false), "!failure");
+    EXPECT_EQ(Smiles("sodium phenolate", false), "!failure");
 }
 
 TEST_F(AcidsSaltsTest, WordsAboutTheSample)
