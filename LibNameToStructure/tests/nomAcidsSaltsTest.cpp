@@ -204,6 +204,24 @@ TEST_F(AcidsSaltsTest, EstersAndSalts)
     Check(std::begin(cases), std::end(cases));
 }
 
+TEST_F(AcidsSaltsTest, UnsaturatedAnionsKeepTheirBondsAndDescriptors)
+{
+    const Case cases[] = {
+        // The bond change of an acid that became its anion goes on that anion.
+        {"prop-2-enoate", "C=CC(=O)[O-]"},
+        {"methyl 2-methylprop-2-enoate", "C=C(C)C(=O)OC"},
+        {"methyl 3-phenylprop-2-enoate", "COC(=O)C=Cc1ccccc1"},
+        {"sodium but-2-enoate", "[Na+].CC=CC(=O)[O-]"},
+        {"methyl hex-5-ynoate", "C#CCCCC(=O)OC"},
+        // A descriptor inside a word of its own applies to the whole structure.
+        {"ethyl (E)-but-2-enoate", "C/C=C/C(=O)OCC"},
+        {"ethyl (Z)-but-2-enoate", "C/C=C\\C(=O)OCC"},
+        {"methyl (2S)-2-hydroxypropanoate", "C[C@H](O)C(=O)OC"},
+        {"sodium (S)-lactate", "[Na+].C[C@H](O)C(=O)[O-]"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 TEST_F(AcidsSaltsTest, AcidWordsOutOfPlaceGiveNoStructure)
 {
     // An -ic word with no acid word after it, or "acid" alone, names nothing.

@@ -362,6 +362,9 @@ void Segment::ConsolidateSpacedChunks()
             keep = false;
         }
         if (keep) {
+            // The chunk's descriptors ("ethyl (E)-but-2-enoate") go to the whole name.
+            stereo.insert(stereo.end(), work.stereo.begin(), work.stereo.end());
+            work.stereo.clear();
             work.first->delimBefore = delim;
             for (LigandNode* n = work.first; n; n = n->next)
                 MergeAmbig(n, false, false);

@@ -484,6 +484,13 @@ void Segment::RemoveSuffixes()
             continue;
         }
         LigandNode* p = FindPrevRootOrInfix(s);
+        // The bond change of an acid that is already its anion ("prop-2-enoate") goes on it.
+        if (s->subtype == kSubBondchange) {
+            LigandNode* a = FindPriorNonOrdinal(s, true);
+            if (a && a->type == kTypeCounterion && a->HasAtoms() && !a->FindAcids().IsEmpty() &&
+                (!p || IsBetween(p, a, s)))
+                p = a;
+        }
         if (!p)
             return;
         const bool ringMultiplied = IsRingMultiplier(p->prev);
