@@ -83,6 +83,8 @@ TEST_F(AminoAcidsTest, AnionsEstersAndAcidAdditionSalts)
         // The amide of the alpha acid.
         {"L-alaninamide", "C[C@H](N)C(N)=O"},
         {"L-prolyl-L-leucylglycinamide", "CC(C)C[C@H](NC(=O)[C@@H]1CCCN1)C(=O)NCC(N)=O"},
+        // The aldehyde: the alpha acid loses its hydroxy.
+        {"L-alaninal", "C[C@H](N)C=O"},
     };
     Check(std::begin(cases), std::end(cases));
 }
@@ -128,8 +130,9 @@ TEST_F(AminoAcidsTest, EndingWordsStandOnlyAfterAnAminoAcid)
         {"pyridin-2-ylmethanol", "OCc1ccccn1"},
     };
     Check(std::begin(cases), std::end(cases));
-    // A skeleton with no ending is no amino acid.
+    // A skeleton with no ending is no amino acid, nor is one with an ending it cannot take.
     EXPECT_EQ(Smiles("alan")[0], '!');
+    EXPECT_EQ(Smiles("L-alaninonitrile")[0], '!');
 }
 
 }  // namespace

@@ -52,6 +52,11 @@ TEST_F(EverydayNamesTest, AldehydesAcyloxyGroupsAndRetainedParents)
         {"furan-2-carbaldehyde", "O=Cc1ccco1"},
         {"cyclohexanecarbaldehyde", "O=CC1CCCCC1"},
         {"acetaldehyde", "CC=O"},
+        // The "al" ending of a chain.
+        {"butanal", "CCCC=O"},
+        {"2-methylpropanal", "CC(C)C=O"},
+        {"hexanedial", "O=CCCCCC=O"},
+        {"but-2-enal", "CC=CC=O"},
         {"formaldehyde", "C=O"},
         {"2-acetyloxybenzoic acid", "CC(=O)Oc1ccccc1C(=O)O"},
         {"2-acetoxybenzoic acid", "CC(=O)Oc1ccccc1C(=O)O"},

@@ -442,11 +442,25 @@ LigandNode* AttachOneAcid(Segment& list, LigandNode* t, bool& endPass)
         p->type == kTypeAminodiacid || p->subtype == kSubAminoacid;
     if (aminoAcid && !p->FindAcidTermini(false).IsEmpty()) {
         vrSet own = p->FindAcids();
-        // An amide ending takes the place of the alpha acid's hydroxy ("glycinamide").
-        if (t->subtype == kSubAcid && t->HasAtoms() && ElementAt(*t, 0) != 8) {
-            const int alphaAcid = p->LocantToAtomNum("1", false, false, nullptr);
-            if (alphaAcid < 0 || !own.IsMem(alphaAcid))
+        const int alphaAcid = p->LocantToAtomNum("1", false, false, nullptr);
+        const bool amide = t->subtype == kSubAcid && t->HasAtoms() && ElementAt(*t, 0) != 8;
+        const bool aldehyde = t->subtype == kSubKetone;
+        // Other endings (nitriles, lactones ...) are not amino acid names.
+        if (!amide && !aldehyde && t->subtype != kSubAcid && t->subtype != kSubIc && t->subtype != kSubAte &&
+            t->subtype != kSubIte)
+            return nomReRead(list, t)->next;
+        if ((amide || aldehyde) && (alphaAcid < 0 || !own.IsMem(alphaAcid)))
+            return nomReRead(list, t)->next;
+        // An aldehyde ending takes the alpha acid's hydroxy away ("alaninal").
+        if (aldehyde) {
+            const int hydroxy = p->HasAttachedAtomtype(alphaAcid, 8, 1, 1, -1);
+            if (hydroxy < 0)
                 return nomReRead(list, t)->next;
+            p->DeleteAtom(hydroxy, false);
+            own = p->FindAcids();
+        }
+        // An amide ending takes the place of the alpha acid's hydroxy ("glycinamide").
+        if (amide) {
             LigandNode group(t->name, kTypeRoot, kSubRoot);
             group.mol.AddAtom(vrMolecule::MakeAtom(ElementAt(*t, 0), 0.0, 0.0, 0.0));
             group.CreateAttachOut(0, false, false);
