@@ -55,6 +55,8 @@ private:
     // An amino acid ending ("ine", "yl") is read so only after an amino acid skeleton; after
     // any other word the ending's next reading stands.
     const nomToken* SkipStrayAminoAcidEnding(const nomToken* before, const nomToken* ending);
+    // The first reading of a key that more of the word follows: never a residue symbol.
+    nomToken* LookForFirstLigandInWord(const std::string& text);
 };
 
 // Reads a record of the lexicon file into the token; full reads the attach lists and the

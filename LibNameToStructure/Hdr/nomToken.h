@@ -504,6 +504,8 @@ public:
     void FixAminoAcidTails();
     void FixAminoAcidStereo(LigandNode* node, LigandNode* before);
     void ChainPeptides();
+    // Residue symbols joined by hyphens ("Gly-Ala") become one peptide.
+    void BuildSequences();
 
     // Acids, amines and ions.
     void AttachAcids();

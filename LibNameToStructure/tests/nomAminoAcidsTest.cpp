@@ -120,6 +120,24 @@ TEST_F(AminoAcidsTest, ResiduesJoinTheNitrogenOfTheAminoAcidAfterThem)
     Check(std::begin(cases), std::end(cases));
 }
 
+TEST_F(AminoAcidsTest, ResidueSymbolsJoinedByHyphensArePeptides)
+{
+    const Case cases[] = {
+        {"Gly", "NCC(=O)O"},
+        {"Gly-Gly", "NCC(=O)NCC(=O)O"},
+        {"Gly-Ala", "C[C@H](NC(=O)CN)C(=O)O"},
+        {"Gly-D-Ala", "C[C@@H](NC(=O)CN)C(=O)O"},
+        {"Pro-Leu-Gly", "CC(C)C[C@H](NC(=O)[C@@H]1CCCN1)C(=O)NCC(=O)O"},
+        {"Tyr-Gly-Gly-Phe-Met", "CSCC[C@H](NC(=O)[C@H](Cc1ccccc1)NC(=O)CNC(=O)CNC(=O)[C@@H](N)Cc1ccc(O)cc1)C(=O)O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // Inside a word the same letters are the amino acid's skeleton.
+    EXPECT_EQ(Smiles("valine"), Expected("CC(C)[C@H](N)C(=O)O"));
+    EXPECT_EQ(Smiles("serine"), Expected("OC[C@H](N)C(=O)O"));
+    // A prefix without a locant goes on the nitrogen, never on the acid's hydroxy.
+    EXPECT_EQ(Smiles("methylglycine"), Expected("CNCC(=O)O"));
+}
+
 TEST_F(AminoAcidsTest, EndingWordsStandOnlyAfterAnAminoAcid)
 {
     // "yl", "ine" and "an" keep their other readings after any other word.

@@ -186,6 +186,20 @@ LigandNode* FixOneAminoAcid(Segment& list, LigandNode* t)
         if (!IsAminoAcidLike(t) || !IsWaitingSubtype(t->subtype))
             return t->next;
     }
+    // The acid groups are the amino acid's functional groups, not places for its prefixes
+    // ("methylglycine" is N-methylglycine, never the ester).
+    const vrSet acids = t->FindAcids();
+    for (int c = acids.NextMem(-1); c >= 0; c = acids.NextMem(c)) {
+        t->rootAtoms.SetMem(c, false);
+        t->functionalGroupAtoms.SetMem(c);
+        for (int i = 0; i < t->Natch(c); ++i) {
+            const int o = t->Aatch(c, i);
+            if (t->Natch(o) == 1 && t->mol.GetAtom(o)->GetElement() != 6) {
+                t->rootAtoms.SetMem(o, false);
+                t->functionalGroupAtoms.SetMem(o);
+            }
+        }
+    }
     LigandNode* p = t->prev;
     const int alpha = AtomOf(*t, "alpha");
 
@@ -485,5 +499,56 @@ void Segment::ChainPeptides()
         t->MergeLigand(*a, c, at, static_cast<short>(a->TotalAttachOut()), "n2", false, false, false);
         t->name = a->name + t->name;
         DeleteNode(a, true);
+    }
+}
+
+void Segment::BuildSequences()
+{
+    for (LigandNode* r = first; r; r = r->next) {
+        if (r->type != kTypeSequence)
+            continue;
+        // A counted symbol, or one with a word written onto it, is read another way.
+        if (r->multiplier > 1 || r->attachOut.empty() || r->attachIn.empty() ||
+            (r->prev && r->delimBefore != ' ' && !IsConfigurationWord(r->prev))) {
+            r = ReplaceWithNextLexName(r);
+            continue;
+        }
+        FixAminoAcidStereo(r, r->prev);
+        const int nTerminus = r->attachIn.front().first;
+        int cTerminus = r->attachOut.front().first;
+        // Each residue after a hyphen joins the acid carbon of the one before with its nitrogen.
+        for (LigandNode* n = r->next; n;) {
+            if (IsConfigurationWord(n) && n->next && n->next->type == kTypeSequence && n->delimBefore != ' ')
+                n = n->next;
+            if (n->type != kTypeSequence || n->delimBefore == ' ' || n->multiplier != 1 || n->attachIn.empty() ||
+                n->attachOut.empty())
+                break;
+            FixAminoAcidStereo(n, n->prev);
+            if (IsConfigurationWord(n->prev))
+                break;
+            const int offset = r->NumAtoms();
+            const int next = n->attachOut.front().first;
+            const int amino = n->attachIn.front().first;
+            n->attachIn.clear();
+            n->attachOut.clear();
+            n->locants.clear();
+            r->MergeMolecule(*n);
+            r->CreateBond(cTerminus, offset + amino, 1, true);
+            cTerminus = offset + next;
+            r->name += "-" + n->name;
+            LigandNode* following = n->next;
+            DeleteNode(n, false);
+            n = following;
+        }
+        // The chain ends in its acid; the amino end keeps its hydrogens.
+        const int o = r->mol.AddAtom(vrMolecule::MakeAtom(8, 0.0, 0.0, 0.0));
+        r->CreateBond(cTerminus, o, 1, true);
+        r->functionalGroupAtoms.SetMem(o);
+        (void)nTerminus;
+        r->attachIn.clear();
+        r->attachOut.clear();
+        r->locants.clear();
+        r->type = kTypeAminoacid;
+        r->subtype = kSubAminoacid;
     }
 }

@@ -131,6 +131,22 @@ const nomToken* Lexicon::SkipStrayAminoAcidEnding(const nomToken* before, const 
     return skeleton ? ending : LookForNextLigand(ending);
 }
 
+nomToken* Lexicon::LookForFirstLigandInWord(const std::string& text)
+{
+    // A residue symbol ("val" of "Val-Gly") is a word alone; inside a word ("valine") the
+    // word's other readings stand.
+    nomToken* best = nullptr;
+    const auto range = tokens.equal_range(text);
+    for (auto it = range.first; it != range.second; ++it)
+        if (it->second->type != kTypeSequence && (!best || it->second->type > best->type))
+            best = it->second.get();
+    if (!best)
+        return LookForFirstLigand(text);
+    if (!best->loaded)
+        LoadSingleMolecule(*best);
+    return best;
+}
+
 nomToken* Lexicon::LookForFirstLigand(const std::string& text)
 {
     if (tokens.empty())
@@ -283,7 +299,7 @@ const nomToken* Lexicon::Candidate(const std::string& s, const std::string& key,
             following = b;
         } else {
             path.push_back(n);
-            return LookForFirstLigand(m.substr(0, std::min(key.size(), keep)));
+            return LookForFirstLigandInWord(m.substr(0, std::min(key.size(), keep)));
         }
     } else {
         following = LookUpToken(s.substr(m.size()), path, limit, depth + 1);
@@ -327,5 +343,5 @@ const nomToken* Lexicon::CheckFollowing(const std::string& s, const std::string&
     if (!n || RejectsPair(t, n))
         return nullptr;
     path.push_back(n);
-    return LookForFirstLigand(key);
+    return LookForFirstLigandInWord(key);
 }

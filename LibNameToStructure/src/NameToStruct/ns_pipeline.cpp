@@ -62,7 +62,7 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
 
     RemoveDefiniteStereo();
     nomPending(*this, "Segment::DoPoly", {kTypePolymer}, {kSubPolymer});
-    nomPending(*this, "Segment::BuildSequences", {kTypeSequence});
+    BuildSequences();
     nomPending(*this, "Segment::PrepIsotopes", {kTypeIsotope});
     nomPending(*this, "Segment::BuildPhenanthrolines", {}, {kSubPhenanthroline});
     nomPending(*this, "Segment::BuildCrowns", {kTypeCrown});
