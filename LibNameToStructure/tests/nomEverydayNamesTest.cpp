@@ -69,6 +69,8 @@ TEST_F(EverydayNamesTest, AldehydesAcyloxyGroupsAndRetainedParents)
         {"adamantan-2-one", "O=C1C2CC3CC(C2)CC1C3"},
     };
     Check(std::begin(cases), std::end(cases));
+    // "al" takes a chain carbon; a ring needs "carbaldehyde".
+    EXPECT_EQ(Smiles("cyclohexanal")[0], '!');
 }
 
 TEST_F(EverydayNamesTest, HeterocycleStemsBeforeASuffixOrYl)

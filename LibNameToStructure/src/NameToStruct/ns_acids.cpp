@@ -126,6 +126,9 @@ int nomToken::TryToAddAcid(nomToken& acid, vrSet& acids, const std::string& loca
     // Two oxygens need a carbon that takes three bonds; a ring atom gets a new carbon for them.
     if (acid.NumAtoms() >= 2 && !IsInRing(c) && FreeValences(c, true, true) < 3)
         return -1;
+    // "al" names a carbon of the chain itself.
+    if (IsInRing(c) && acid.subtype == kSubKetone && acid.value == 1)
+        return -1;
     EraseAll(attachIn, c);
     EraseAll(attachOut, c);
     if (IsInRing(c)) {
