@@ -52,6 +52,11 @@ private:
                               Path& path, qkTimeout_Base* limit, int depth);
     const nomToken* CheckFollowing(const std::string& s, const std::string& key, const std::string& m,
                                    const nomToken& token, const nomToken* following, Path& path);
+    // An amino acid ending ("ine", "yl") is read so only after an amino acid skeleton; after
+    // any other word the ending's next reading stands.
+    const nomToken* SkipStrayAminoAcidEnding(const nomToken* before, const nomToken* ending);
+    // The first reading of a key that more of the word follows: never a residue symbol.
+    nomToken* LookForFirstLigandInWord(const std::string& text);
 };
 
 // Reads a record of the lexicon file into the token; full reads the attach lists and the

@@ -498,6 +498,15 @@ public:
     void BuildMethanos();
     void AttachMethanos();
 
+    // Amino acid names: a skeleton word and its ending become one amino acid (or aminoacyl
+    // group); the configuration words before it set the alpha centre. Residues written in
+    // front of an amino acid are joined to its nitrogen.
+    void FixAminoAcidTails();
+    void FixAminoAcidStereo(LigandNode* node, LigandNode* before);
+    void ChainPeptides();
+    // Residue symbols joined by hyphens ("Gly-Ala") become one peptide.
+    void BuildSequences();
+
     // Acids, amines and ions.
     void AttachAcids();
     void BuildAmines();

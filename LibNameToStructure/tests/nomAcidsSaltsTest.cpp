@@ -175,6 +175,10 @@ TEST_F(AcidsSaltsTest, EstersAndSalts)
         {"ammonium sulfate", "[NH4+].[NH4+].[O-]S(=O)(=O)[O-]"},
         {"magnesium sulfate", "[Mg+2].[O-]S(=O)(=O)[O-]"},
         {"calcium phosphate", "[Ca+2].[Ca+2].[Ca+2].[O-]P(=O)([O-])[O-].[O-]P(=O)([O-])[O-]"},
+        // A count before the cation says how many the salt holds.
+        {"disodium sulfate", "[Na+].[Na+].[O-]S(=O)(=O)[O-]"},
+        {"trisodium phosphate", "[Na+].[Na+].[Na+].[O-]P(=O)([O-])[O-]"},
+        {"disodium succinate", "[Na+].[Na+].[O-]C(=O)CCC(=O)[O-]"},
         {"sodium bicarbonate", "[Na+].OC(=O)[O-]"},
         {"potassium cyanide", "[K+].[C-]#N"},
         {"sodium sulfide", "[Na+].[Na+].[S-2]"},
@@ -200,6 +204,24 @@ TEST_F(AcidsSaltsTest, EstersAndSalts)
     Check(std::begin(cases), std::end(cases));
 }
 
+TEST_F(AcidsSaltsTest, UnsaturatedAnionsKeepTheirBondsAndDescriptors)
+{
+    const Case cases[] = {
+        // The bond change of an acid that became its anion goes on that anion.
+        {"prop-2-enoate", "C=CC(=O)[O-]"},
+        {"methyl 2-methylprop-2-enoate", "C=C(C)C(=O)OC"},
+        {"methyl 3-phenylprop-2-enoate", "COC(=O)C=Cc1ccccc1"},
+        {"sodium but-2-enoate", "[Na+].CC=CC(=O)[O-]"},
+        {"methyl hex-5-ynoate", "C#CCCCC(=O)OC"},
+        // A descriptor inside a word of its own applies to the whole structure.
+        {"ethyl (E)-but-2-enoate", "C/C=C/C(=O)OCC"},
+        {"ethyl (Z)-but-2-enoate", "C/C=C\\C(=O)OCC"},
+        {"methyl (2S)-2-hydroxypropanoate", "C[C@H](O)C(=O)OC"},
+        {"sodium (S)-lactate", "[Na+].C[C@H](O)C(=O)[O-]"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 TEST_F(AcidsSaltsTest, AcidWordsOutOfPlaceGiveNoStructure)
 {
     // An -ic word with no acid word after it, or "acid" alone, names nothing.
@@ -211,6 +233,10 @@ TEST_F(AcidsSaltsTest, AcidWordsOutOfPlaceGiveNoStructure)
     // A word left without a reading brings no atoms into the structure.
     EXPECT_EQ(Smiles("acid methyl", false), "!failure");
     EXPECT_EQ(Smiles("acetic ethyl", false), "!failure");
+    // An anion ending on a parent without an acid group is not a descriptor ("at" + "e" is no E
+    // on an astatine): the name fails rather than lose the charge.
+    EXPECT_EQ(Smiles("phenolate", false), "!failure");
+    EXPECT_EQ(Smiles("sodium phenolate", false), "!failure");
 }
 
 TEST_F(AcidsSaltsTest, WordsAboutTheSample)
@@ -275,11 +301,16 @@ TEST_F(AnhydrideTest, AnhydridesShareOneOxygen)
         {"acetic anhydride", "CC(=O)OC(C)=O"},
         {"propanoic anhydride", "CCC(=O)OC(=O)CC"},
         {"benzoic anhydride", "O=C(OC(=O)c1ccccc1)c1ccccc1"},
+        // Two different acids: the first one's acyloxy group takes the second one's hydroxy.
+        {"acetic benzoic anhydride", "CC(=O)OC(=O)c1ccccc1"},
+        {"acetic formic anhydride", "CC(=O)OC=O"},
+        {"acetic 4-nitrobenzoic anhydride", "CC(=O)OC(=O)c1ccc([N+](=O)[O-])cc1"},
+        {"4-nitrobenzoic propanoic anhydride", "CCC(=O)OC(=O)c1ccc([N+](=O)[O-])cc1"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Smiles(c.name), Expected(c.smiles)) << c.name;
-    // Two different acids (a mixed anhydride) are not built, never read as one acid's anhydride.
-    EXPECT_EQ(Smiles("acetic benzoic anhydride")[0], '!');
+    // Three acids to one anhydride word name nothing.
+    EXPECT_EQ(Smiles("acetic propanoic benzoic anhydride")[0], '!');
 }
 
 }  // namespace

@@ -52,6 +52,11 @@ TEST_F(EverydayNamesTest, AldehydesAcyloxyGroupsAndRetainedParents)
         {"furan-2-carbaldehyde", "O=Cc1ccco1"},
         {"cyclohexanecarbaldehyde", "O=CC1CCCCC1"},
         {"acetaldehyde", "CC=O"},
+        // The "al" ending of a chain.
+        {"butanal", "CCCC=O"},
+        {"2-methylpropanal", "CC(C)C=O"},
+        {"hexanedial", "O=CCCCCC=O"},
+        {"but-2-enal", "CC=CC=O"},
         {"formaldehyde", "C=O"},
         {"2-acetyloxybenzoic acid", "CC(=O)Oc1ccccc1C(=O)O"},
         {"2-acetoxybenzoic acid", "CC(=O)Oc1ccccc1C(=O)O"},
@@ -64,6 +69,8 @@ TEST_F(EverydayNamesTest, AldehydesAcyloxyGroupsAndRetainedParents)
         {"adamantan-2-one", "O=C1C2CC3CC(C2)CC1C3"},
     };
     Check(std::begin(cases), std::end(cases));
+    // "al" takes a chain carbon; a ring needs "carbaldehyde".
+    EXPECT_EQ(Smiles("cyclohexanal")[0], '!');
 }
 
 TEST_F(EverydayNamesTest, HeterocycleStemsBeforeASuffixOrYl)
@@ -136,6 +143,62 @@ TEST_F(EverydayNamesTest, KetoneWordsJoinTheGroupsBeforeThem)
         {"tetrahydrothiophene sulfone", "O=S1(=O)CCCC1"},
     };
     Check(std::begin(cases), std::end(cases));
+}
+
+TEST_F(EverydayNamesTest, ThiolsAzolylGroupsAndRingLocantsOfPhthalicAcids)
+{
+    const Case cases[] = {
+        {"ethanethiol", "CCS"},
+        {"benzenethiol", "Sc1ccccc1"},
+        {"propane-1,3-dithiol", "SCCCS"},
+        {"2-methylpropane-2-thiol", "CC(C)(C)S"},
+        // The free valence of an azol-1-yl group takes the ring nitrogen's hydrogen.
+        {"1-(imidazol-1-yl)propan-2-one", "CC(=O)Cn1ccnc1"},
+        {"4-(1H-imidazol-1-yl)benzoic acid", "OC(=O)c1ccc(cc1)-n1ccnc1"},
+        {"pyrrol-1-ylbenzene", "c1ccc(cc1)-n1cccc1"},
+        {"1H-imidazol-2-ylmethanol", "OCc1ncc[nH]1"},
+        // The retained phthalic stems number their ring from the first acid carbon's atom.
+        {"dimethyl 2-aminoterephthalate", "COC(=O)c1ccc(C(=O)OC)c(N)c1"},
+        {"4-nitrophthalic acid", "OC(=O)c1ccc(cc1C(=O)O)[N+](=O)[O-]"},
+        {"5-hydroxyisophthalic acid", "OC(=O)c1cc(O)cc(c1)C(=O)O"},
+        {"4-methylphthalic anhydride", "Cc1ccc2C(=O)OC(=O)c2c1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // A six-ring nitrogen has no hydrogen to give up.
+    EXPECT_EQ(Smiles("pyridin-1-ylbenzene")[0], '!');
+}
+
+TEST_F(EverydayNamesTest, AcidStemsStandOnlyWithTheirEndings)
+{
+    const Case cases[] = {
+        {"chloroform", "ClC(Cl)Cl"},
+        {"bromoform", "BrC(Br)Br"},
+        // Before an acid ending the haloform word gives way to the stem.
+        {"ethyl chloroformate", "CCOC(=O)Cl"},
+        {"chloroformic acid", "OC(=O)Cl"},
+        {"formaldehyde", "C=O"},
+        {"methyl formate", "COC=O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // A retained acid stem with no ending names no parent: no made-up structure.
+    for (const char* name : {"carbon tetrachloride", "carbon disulfide", "chloroacet"})
+        EXPECT_EQ(Smiles(name)[0], '!') << name;
+}
+
+TEST_F(EverydayNamesTest, UnsaturatedChainGroupsCountFromTheirFreeValence)
+{
+    const Case cases[] = {
+        {"prop-2-enylbenzene", "C=CCc1ccccc1"}, {"prop-1-enylbenzene", "CC=Cc1ccccc1"},
+        {"prop-2-enyl acetate", "C=CCOC(C)=O"}, {"but-3-enylbenzene", "C=CCCc1ccccc1"},
+        {"prop-2-ynylbenzene", "C#CCc1ccccc1"}, {"2-methylprop-2-enyl acetate", "C=C(C)COC(C)=O"},
+        {"hex-5-enyl bromide", "C=CCCCCBr"},    {"but-3-en-2-ylbenzene", "C=CC(C)c1ccccc1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // "ylene" is two free valences, never "yl" followed by "ene": until that step exists these
+    // names fail instead of giving a vinyl radical.
+    EXPECT_EQ(Smiles("trichloroethylene"), Expected("ClC=C(Cl)Cl"));
+    for (const char* name : {"ethylene", "1,2-dichloroethylene", "ethylene dichloride"})
+        EXPECT_EQ(Smiles(name)[0], '!') << name;
 }
 
 }  // namespace

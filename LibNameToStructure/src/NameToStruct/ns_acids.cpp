@@ -126,6 +126,9 @@ int nomToken::TryToAddAcid(nomToken& acid, vrSet& acids, const std::string& loca
     // Two oxygens need a carbon that takes three bonds; a ring atom gets a new carbon for them.
     if (acid.NumAtoms() >= 2 && !IsInRing(c) && FreeValences(c, true, true) < 3)
         return -1;
+    // "al" names a carbon of the chain itself.
+    if (IsInRing(c) && acid.subtype == kSubKetone && acid.value == 1)
+        return -1;
     EraseAll(attachIn, c);
     EraseAll(attachOut, c);
     if (IsInRing(c)) {
@@ -221,6 +224,16 @@ void ReReadLoneIcWords(Segment& list)
         LigandNode* g = Segment::FindNextNonOrdinal(x, false);
         if (g && (g->type == kTypeCounterion || g->type == kTypePart2acid || g->subtype == kSubCounterion))
             continue;
+        // The first acid of a mixed anhydride: other acids and the anhydride word follow.
+        bool anhydride = false;
+        for (LigandNode* n = x->next; n && !anhydride; n = n->next) {
+            if (n->type == kTypePart2acid && n->subtype == kSubAnhydride)
+                anhydride = true;
+            else if (!n->HasRootType() && n->type != kTypeAcid && !n->IsUnknownOrOrdinal())
+                break;
+        }
+        if (anhydride)
+            continue;
         bool ester = false;
         for (LigandNode* n = x->next; n; n = n->next)
             ester = ester || n->type == kTypeEster;
@@ -311,6 +324,11 @@ LigandNode* DeriveAndType(Segment& list, LigandNode* t, LigandNode* p, vrSet& ce
         p->subtype = kSubCounterion;
     }
 
+    if (t != p) {
+        LigandNode* afterAcid = t->next;
+        if (nomBuildMixedAnhydrideHalf(list, t, p, centres))
+            return afterAcid;
+    }
     if (t != p && nomBuildAnhydride(list, t, p, centres))
         return p->next;
 
@@ -420,6 +438,48 @@ LigandNode* AttachOneAcid(Segment& list, LigandNode* t, bool& endPass)
         return nomReRead(list, t)->next;
     if (p->HasRootType() && (p->subtype == kSubNprotect || p->subtype == kSubUnderivable))
         return nomReRead(list, t)->next;
+
+    // An amino acid holds its acid groups already: its acid ending names them as they stand
+    // ("glutamic acid", "glutamate").
+    const bool aminoAcid = p->type == kTypeAminoacid || p->type == kTypeReqineaminoacid ||
+        p->type == kTypeAminodiacid || p->subtype == kSubAminoacid;
+    if (aminoAcid && !p->FindAcidTermini(false).IsEmpty()) {
+        vrSet own = p->FindAcids();
+        const int alphaAcid = p->LocantToAtomNum("1", false, false, nullptr);
+        const bool amide = t->subtype == kSubAcid && t->HasAtoms() && ElementAt(*t, 0) != 8;
+        const bool aldehyde = t->subtype == kSubKetone;
+        // Other endings (nitriles, lactones ...) are not amino acid names.
+        if (!amide && !aldehyde && t->subtype != kSubAcid && t->subtype != kSubIc && t->subtype != kSubAte &&
+            t->subtype != kSubIte)
+            return nomReRead(list, t)->next;
+        if ((amide || aldehyde) && (alphaAcid < 0 || !own.IsMem(alphaAcid)))
+            return nomReRead(list, t)->next;
+        // An aldehyde ending takes the alpha acid's hydroxy away ("alaninal").
+        if (aldehyde) {
+            const int hydroxy = p->HasAttachedAtomtype(alphaAcid, 8, 1, 1, -1);
+            if (hydroxy < 0)
+                return nomReRead(list, t)->next;
+            p->DeleteAtom(hydroxy, false);
+            own = p->FindAcids();
+        }
+        // An amide ending takes the place of the alpha acid's hydroxy ("glycinamide").
+        if (amide) {
+            LigandNode group(t->name, kTypeRoot, kSubRoot);
+            group.mol.AddAtom(vrMolecule::MakeAtom(ElementAt(*t, 0), 0.0, 0.0, 0.0));
+            group.CreateAttachOut(0, false, false);
+            vrSet centre;
+            centre.SetMem(alphaAcid);
+            if (!p->DeriveAcid(group, centre, std::string()))
+                return nomReRead(list, t)->next;
+            own = p->FindAcids();
+        }
+        if (t->subtype == kSubAte || t->subtype == kSubIte) {
+            const vrSet termini = p->FindAcidTermini(false);
+            for (int x = termini.NextMem(-1); x >= 0; x = termini.NextMem(x))
+                p->CreateAttachIn(x, 1, false);
+        }
+        return DeriveAndType(list, t, p, own, false);
+    }
 
     vrSet centres;
     if ((p->IsRootLike() || p->type == kTypeInfix) && (p->subtype == kSubTrivial || p->subtype == kSubDiacid)) {
@@ -534,4 +594,13 @@ void Segment::AttachAcids()
     for (LigandNode* n = first; n; n = n->next)
         if (n->type == kTypeDeriveracid || n->type == kTypeLoveracid || n->type == kTypePeracid)
             n = nomReRead(*this, n);
+    // Nor does a retained acid stem without its ending ("form" of "chloroform" is no parent):
+    // its word is read another way, or the name fails, rather than standing for a chain.
+    for (LigandNode* n = first; n; n = n->next) {
+        if (n->type != kTypeRoot || n->subtype != kSubTrivial || !lexicon)
+            continue;
+        const nomToken* entry = lexicon->LookForFirstLigand(n->name);
+        if (entry && entry->type == kTypeRoot && entry->subtype == kSubTrivial && entry->NumAtoms() == n->NumAtoms())
+            n = nomReRead(*this, n);
+    }
 }

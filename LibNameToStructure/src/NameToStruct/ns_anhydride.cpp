@@ -65,12 +65,48 @@ bool nomToken::DoAnhydride(nomToken& word, vrSet& centres)
     return true;
 }
 
+// The first acid of a mixed anhydride ("acetic benzoic anhydride"): the acid becomes its
+// acyloxy half, which the acid word before the anhydride word takes in place of its own hydroxy.
+bool nomBuildMixedAnhydrideHalf(Segment& list, LigandNode* t, LigandNode* p, vrSet& centres)
+{
+    LigandNode* a = Segment::FindNextTypedChunk(t, kTypePart2acid, kSubAnhydride);
+    if (!a || Segment::FindPrevTypedChunk(a, t->type) == t || t->subtype == kSubInfix || t->subtype == kSubMakefree ||
+        ((t->subtype != kSubIc && t->subtype != kSubOus) || centres.Count() != 1 || !p->IsRootLike()))
+        return false;
+    bool otherAcid = false;
+    for (LigandNode* n = t->next; n && n != a; n = n->next)
+        otherAcid = otherAcid || (n->type == kTypeAcid && (n->subtype == kSubIc || n->subtype == kSubOus));
+    if (!otherAcid)
+        return false;
+    if (a->NumAtoms() >= 3)
+        throw ChemNameExceptionVerbose("Unknown anhydride with more than 2 shared atoms: " + a->name, 2);
+    const int o = TerminalOn(*p, centres.NextMem(-1), 8);
+    if (o < 0)
+        return false;
+    auto* half = new LigandNode(*p);
+    half->attachIn.clear();
+    half->attachOut.clear();
+    half->CreateAttachOut(o, true, false);
+    half->type = kTypePart2acid;
+    half->subtype = kSubAcid;
+    half->name = p->name + t->name + " " + a->name;
+    half->delimBefore = a->delimBefore;
+    list.InsertNodeBefore(half, a);
+    list.DeleteNode(a, true);
+    list.DeleteNode(t, true);
+    list.DeleteNode(p, true);
+    centres = vrSet();
+    return true;
+}
+
 bool nomBuildAnhydride(Segment& list, LigandNode* t, LigandNode* p, vrSet& centres)
 {
     if (t->subtype == kSubInfix || t->subtype == kSubMakefree)
         return false;
     LigandNode* a = Segment::FindNextTypedChunk(t, kTypePart2acid, kSubAnhydride);
-    if (!a || Segment::FindPrevTypedChunk(a, t->type) != t)
+    if (!a)
+        return false;
+    if (Segment::FindPrevTypedChunk(a, t->type) != t)
         return false;
     const bool manyAcids = p->IsRootLike() && (p->subtype == kSubDiacid || p->subtype == kSubPolyacid);
     if (manyAcids || centres.Count() == 2) {

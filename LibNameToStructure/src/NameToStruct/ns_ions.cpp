@@ -362,6 +362,9 @@ void Segment::ConsolidateSpacedChunks()
             keep = false;
         }
         if (keep) {
+            // The chunk's descriptors ("ethyl (E)-but-2-enoate") go to the whole name.
+            stereo.insert(stereo.end(), work.stereo.begin(), work.stereo.end());
+            work.stereo.clear();
             work.first->delimBefore = delim;
             for (LigandNode* n = work.first; n; n = n->next)
                 MergeAmbig(n, false, false);
@@ -508,6 +511,18 @@ void Segment::PrepSalts()
 
 void Segment::JoinIons()
 {
+    // A count in front of an ion ("disodium sulfate") is how many of it the salt holds.
+    for (LigandNode* n = first; n; n = n->next) {
+        LigandNode* m = n->prev;
+        if (m && m->type == kTypePrefix && m->subtype == kSubPrefix && m->value >= 2 && !m->HasAtoms() &&
+            n->IsRootLike() && n->TotalCharge() != 0 && n->multiplier == 1 && !n->HasAttachOut()) {
+            n->multiplier = m->value;
+            n->explicitMultiplier = true;
+            n->name = m->name + n->name;
+            n->delimBefore = m->delimBefore;
+            DeleteNode(m, false);
+        }
+    }
     int positive = 0;
     int negative = 0;
     for (const LigandNode* n = first; n; n = n->next) {

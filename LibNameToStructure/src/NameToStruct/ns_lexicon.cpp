@@ -67,6 +67,9 @@ bool RejectsPair(const nomToken* t, const nomToken* n)
     if (t->subtype == kSubUnderivable && nSuffixlike && n->type != kTypeCounterion && n->type != kTypeChargegiver &&
         n->subtype != kSubCounterion)
         return true;
+    // A whole name that takes no ending leaves the word to a shorter reading ("chloroformate").
+    if (t->subtype == kSubUnderivable && HasType(n, {kTypeAcid, kTypePart2acid}) && n->subtype != kSubAcid)
+        return true;
     if (t->type == kTypeDeriverdiacid && !HasType(n, {kTypeAcid, kTypePart2acid, kTypeOrganometallicanion}))
         return true;
     if (t->type == kTypeTert && !(n->HasRootType() && n->subtype == kSubAlkane) && !n->IsNonMultiplyingPrefix())
@@ -118,6 +121,31 @@ bool RejectsPair(const nomToken* t, const nomToken* n)
 }
 
 }  // namespace
+
+const nomToken* Lexicon::SkipStrayAminoAcidEnding(const nomToken* before, const nomToken* ending)
+{
+    if (!ending || ending->type != kTypeEnderaminoacid)
+        return ending;
+    const bool skeleton = before->type == kTypeAminoacid || before->type == kTypeReqineaminoacid ||
+        before->type == kTypeAminodiacid || before->subtype == kSubAminoacid;
+    return skeleton ? ending : LookForNextLigand(ending);
+}
+
+nomToken* Lexicon::LookForFirstLigandInWord(const std::string& text)
+{
+    // A residue symbol ("val" of "Val-Gly") is a word alone; inside a word ("valine") the
+    // word's other readings stand.
+    nomToken* best = nullptr;
+    const auto range = tokens.equal_range(text);
+    for (auto it = range.first; it != range.second; ++it)
+        if (it->second->type != kTypeSequence && (!best || it->second->type > best->type))
+            best = it->second.get();
+    if (!best)
+        return LookForFirstLigand(text);
+    if (!best->loaded)
+        LoadSingleMolecule(*best);
+    return best;
+}
 
 nomToken* Lexicon::LookForFirstLigand(const std::string& text)
 {
@@ -253,7 +281,7 @@ const nomToken* Lexicon::Candidate(const std::string& s, const std::string& key,
                      a->subtype == b->subtype)
                 takeB = true;
         }
-        const nomToken* n = takeB ? b : a;
+        const nomToken* n = SkipStrayAminoAcidEnding(t, takeB ? b : a);
         const size_t keep = takeB ? m.size() : m.size() - 1;
         if (takeB)
             path = pathB;
@@ -271,7 +299,7 @@ const nomToken* Lexicon::Candidate(const std::string& s, const std::string& key,
             following = b;
         } else {
             path.push_back(n);
-            return LookForFirstLigand(m.substr(0, std::min(key.size(), keep)));
+            return LookForFirstLigandInWord(m.substr(0, std::min(key.size(), keep)));
         }
     } else {
         following = LookUpToken(s.substr(m.size()), path, limit, depth + 1);
@@ -286,6 +314,7 @@ const nomToken* Lexicon::CheckFollowing(const std::string& s, const std::string&
                                         const nomToken& token, const nomToken* n, Path& path)
 {
     const nomToken* t = &token;
+    n = SkipStrayAminoAcidEnding(t, n);
     if (n && t->type == kTypePrefix && t->subtype != kSubKis && t->subtype != kSubRingmult && n->type != kTypePrefix &&
         !m.empty() && IsLetter(m.back()) && !IsVowelOrY(m.back()) && !n->name.empty() && IsLetter(n->name[0]) &&
         !IsVowelOrY(n->name[0]))
@@ -314,5 +343,5 @@ const nomToken* Lexicon::CheckFollowing(const std::string& s, const std::string&
     if (!n || RejectsPair(t, n))
         return nullptr;
     path.push_back(n);
-    return LookForFirstLigand(key);
+    return LookForFirstLigandInWord(key);
 }

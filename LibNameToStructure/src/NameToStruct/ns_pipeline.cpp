@@ -22,7 +22,8 @@ bool IsHandledWord(const LigandNode* n)
         return n->subtype == kSubAlkane || n->subtype == kSubBranchedalk || n->subtype == kSubRoot ||
             n->subtype == kSubTrivial || n->subtype == kSubPhenyl || n->subtype == kSubClosed ||
             n->subtype == kSubMetal || n->subtype == kSubHydrochloride || n->subtype == kSubAne ||
-            n->subtype == kSubIne || n->subtype == kSubInine || n->subtype == kSubInane;
+            n->subtype == kSubIne || n->subtype == kSubInine || n->subtype == kSubInane ||
+            n->subtype == kSubUnderivable;
     case kTypeSuffix:
         return n->subtype == kSubAne || n->subtype == kSubIne || n->subtype == kSubYl || n->subtype == kSubOlsuffix ||
             n->subtype == kSubKetone || n->subtype == kSubSuffix || n->subtype == kSubBondchange;
@@ -30,6 +31,11 @@ bool IsHandledWord(const LigandNode* n)
         return n->subtype == kSubPrefix || n->subtype == kSubChainable;
     case kTypeCyclo:
         return true;
+    case kTypeAminoacid:
+    case kTypeReqineaminoacid:
+    case kTypeAminodiacid:
+        // A finished amino acid or aminoacyl group; a skeleton still waiting for its ending is not.
+        return n->subtype != kSubAne && n->subtype != kSubIne;
     case kTypeRoman:
         // An oxidation state in brackets waits for the metal before it.
         return !n->prev && !n->next;
@@ -56,12 +62,11 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
 
     RemoveDefiniteStereo();
     nomPending(*this, "Segment::DoPoly", {kTypePolymer}, {kSubPolymer});
-    nomPending(*this, "Segment::BuildSequences", {kTypeSequence});
+    BuildSequences();
     nomPending(*this, "Segment::PrepIsotopes", {kTypeIsotope});
     nomPending(*this, "Segment::BuildPhenanthrolines", {}, {kSubPhenanthroline});
     nomPending(*this, "Segment::BuildCrowns", {kTypeCrown});
-    nomPending(*this, "Segment::FixAminoAcidTails",
-               {kTypeAminoacid, kTypeEnderaminoacid, kTypeReqineaminoacid, kTypeAminodiacid}, {kSubAminoacid});
+    FixAminoAcidTails();
     nomPending(*this, "Segment::BuildNucleotides", {kTypeNucleotide}, {kSubNucleotide});
     nomPending(*this, "Segment::BuildSugars",
                {kTypeSugar, kTypeEndersugar, kTypePyranose, kTypeStructsugarender, kTypeMultsugar, kTypeDeoxy,
@@ -119,6 +124,7 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     for (const LigandNode* n = first; n; n = n->next)
         if (n->subtype == kSubKetone && n->IsRootLike() && n->multiplier > 1)
             nomNotBuilt("Segment::ChainKetones");
+    ChainPeptides();
     MergeLinkingChains();
     nomPending(*this, "Segment::ChargeInnerSalts", {kTypeInnersalt});
     PrepSalts();

@@ -176,10 +176,14 @@ StereoObj::StereoObj(const std::string& t, bool strict)
         reset();
         return;
     }
-    // A letter locant names an element ("n" for a nitrogen).
+    // A letter locant names an element ("n" for a nitrogen) that can bear a stereo centre or a
+    // double bond in an organic name; "at" of an "-ate" ending is no astatine.
     w[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(w[0])));
+    static const char* const kStereoElements[] = {"B", "C", "N", "O", "P", "S", "Si", "Se", "Ge", "As", "Sn", "Te"};
+    const bool stereoElement =
+        std::any_of(std::begin(kStereoElements), std::end(kStereoElements), [&w](const char* e) { return w == e; });
     const qk::qkPeriodicTable* table = qk::qkPeriodicTable::m_pActiveTable;
-    if (!table || table->GetAtomicNo(w) == 0)
+    if (!table || table->GetAtomicNo(w) == 0 || !stereoElement)
         reset();
 }
 

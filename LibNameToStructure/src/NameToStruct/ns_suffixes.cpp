@@ -206,6 +206,14 @@ LigandNode* LocantAfterSuffix(LigandNode* s, LigandNode* p, bool yl)
     return l;
 }
 
+bool HasMultipleBond(const nomToken& t)
+{
+    for (int b = 0; b < t.mol.GetNB(); ++b)
+        if (t.BondOrder(b) == 2 || t.BondOrder(b) == 3)
+            return true;
+    return false;
+}
+
 bool NamesAtom(const nomToken& t, const LigandNode* l)
 {
     return l && t.LocantToAtomNum(l->name, false, false, nullptr) != -1;
@@ -448,6 +456,12 @@ void AddYl(LigandNode& p, const LigandNode& s, const LigandNode* l)
         atom = p.LocantToAtomNum(l->name, false, false, nullptr);
         if (atom == -1)
             throw ChemNameExceptionVerbose("Could not identify locant '" + l->name + "'", 2);
+        // The nitrogen of a five-membered aromatic ring ("imidazol-1-yl") is the one that holds
+        // the ring's hydrogen, which the free valence replaces.
+        if (p.FreeValences(atom, true, true) == 0 && p.indicatedHydrogens.IsEmpty() && ElementOf(p, atom) == 7 &&
+            p.mol.GetAtom(atom)->GetCharge() == 0 && p.Natch(atom) == 2 && p.NumAttachedBondsOfType(atom, 6) == 2 &&
+            p.SmallestRingSizeOfAtom(atom) == 5)
+            p.indicatedHydrogens.SetMem(atom);
     }
     const size_t before = p.attachOut.size();
     p.CreateAttachOut(atom, true, false);
@@ -470,6 +484,13 @@ void Segment::RemoveSuffixes()
             continue;
         }
         LigandNode* p = FindPrevRootOrInfix(s);
+        // The bond change of an acid that is already its anion ("prop-2-enoate") goes on it.
+        if (s->subtype == kSubBondchange) {
+            LigandNode* a = FindPriorNonOrdinal(s, true);
+            if (a && a->type == kTypeCounterion && a->HasAtoms() && !a->FindAcids().IsEmpty() &&
+                (!p || IsBetween(p, a, s)))
+                p = a;
+        }
         if (!p)
             return;
         const bool ringMultiplied = IsRingMultiplier(p->prev);
@@ -577,9 +598,19 @@ void Segment::RemoveSuffixes()
                         break;
                     }
                 }
-                AddYl(*p, *s, l);
-                if (!l && IsAlkaneRoot(p))
-                    NumberFromAttachment(*p);
+                // The locants of an unsaturated chain group count from its free valence
+                // ("prop-2-enyl" is prop-2-en-1-yl): without a locant the yl takes atom 1.
+                const int first = !l && s->multiplier == 1 && IsAlkaneRoot(p) && HasMultipleBond(*p)
+                    ? p->LocantToAtomNum("1", false, false, nullptr)
+                    : -1;
+                if (first >= 0 && p->FreeValences(first, true, true) >= std::max(1, s->value)) {
+                    p->CreateAttachOut(first, true, false);
+                    p->attachOut.back().second = static_cast<int16_t>(std::max(1, s->value));
+                } else {
+                    AddYl(*p, *s, l);
+                    if (!l && IsAlkaneRoot(p))
+                        NumberFromAttachment(*p);
+                }
                 if (l && l == s->prev && IsAlkaneRoot(p)) {
                     p->subtype = kSubRoot;
                     p->RemoveOmegaLocants();

@@ -1,0 +1,156 @@
+// Amino acid names and peptides, judged by the canonical SMILES of their structures (the
+// configuration included).
+#include "NameToStruct.h"
+#include "nomNameTestKit.h"
+
+#include <string>
+
+namespace {
+
+class AminoAcidsTest : public nomkit::NameTest<NameToStruct> {
+protected:
+    struct Case {
+        const char* name;
+        const char* smiles;
+    };
+
+    void Check(const Case* begin, const Case* end)
+    {
+        for (const Case* c = begin; c != end; ++c)
+            EXPECT_EQ(Smiles(c->name), Expected(c->smiles)) << c->name;
+    }
+};
+
+TEST_F(AminoAcidsTest, AnAminoAcidWithoutAConfigurationWordIsTheLForm)
+{
+    const Case cases[] = {
+        {"glycine", "NCC(=O)O"},
+        {"alanine", "C[C@H](N)C(=O)O"},
+        {"L-alanine", "C[C@H](N)C(=O)O"},
+        {"valine", "CC(C)[C@H](N)C(=O)O"},
+        {"L-leucine", "CC(C)C[C@H](N)C(=O)O"},
+        {"L-serine", "OC[C@H](N)C(=O)O"},
+        // The sulfur makes the L form R.
+        {"L-cysteine", "SC[C@H](N)C(=O)O"},
+        {"L-methionine", "CSCC[C@H](N)C(=O)O"},
+        {"L-phenylalanine", "N[C@@H](Cc1ccccc1)C(=O)O"},
+        {"L-tyrosine", "N[C@@H](Cc1ccc(O)cc1)C(=O)O"},
+        {"L-tryptophan", "N[C@@H](Cc1c[nH]c2ccccc12)C(=O)O"},
+        {"L-proline", "OC(=O)[C@@H]1CCCN1"},
+        {"L-lysine", "NCCCC[C@H](N)C(=O)O"},
+        {"L-arginine", "N[C@@H](CCCNC(N)=N)C(=O)O"},
+        // Two centres: the side chain's is fixed in the skeleton.
+        {"L-threonine", "C[C@@H](O)[C@H](N)C(=O)O"},
+        {"L-isoleucine", "CC[C@H](C)[C@H](N)C(=O)O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+TEST_F(AminoAcidsTest, ConfigurationWordsAndDescriptors)
+{
+    const Case cases[] = {
+        {"D-alanine", "C[C@@H](N)C(=O)O"},
+        {"DL-alanine", "CC(N)C(=O)O"},
+        {"(S)-alanine", "C[C@H](N)C(=O)O"},
+        {"(R)-alanine", "C[C@@H](N)C(=O)O"},
+        // "d" inverts every centre, the side chain's too.
+        {"D-threonine", "C[C@H](O)[C@@H](N)C(=O)O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+TEST_F(AminoAcidsTest, DiacidsAmidesAndTheirAnions)
+{
+    const Case cases[] = {
+        {"L-glutamic acid", "N[C@@H](CCC(=O)O)C(=O)O"},
+        {"aspartic acid", "N[C@@H](CC(=O)O)C(=O)O"},
+        // The same stem before "ine" is the amide.
+        {"glutamine", "N[C@@H](CCC(N)=O)C(=O)O"},
+        {"asparagine", "N[C@@H](CC(N)=O)C(=O)O"},
+        {"sodium glutamate", "N[C@@H](CCC(=O)[O-])C(=O)[O-].[Na+].[Na+]"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+TEST_F(AminoAcidsTest, AnionsEstersAndAcidAdditionSalts)
+{
+    const Case cases[] = {
+        {"sodium glycinate", "[Na+].NCC(=O)[O-]"},
+        {"methyl glycinate", "COC(=O)CN"},
+        {"ethyl L-alaninate", "CCOC(=O)[C@H](C)N"},
+        {"L-alanine methyl ester", "COC(=O)[C@H](C)N"},
+        {"L-lysine hydrochloride", "NCCCC[C@H](N)C(=O)O.Cl"},
+        // The amide of the alpha acid.
+        {"L-alaninamide", "C[C@H](N)C(N)=O"},
+        {"L-prolyl-L-leucylglycinamide", "CC(C)C[C@H](NC(=O)[C@@H]1CCCN1)C(=O)NCC(N)=O"},
+        // The aldehyde: the alpha acid loses its hydroxy.
+        {"L-alaninal", "C[C@H](N)C=O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+TEST_F(AminoAcidsTest, WordsInFrontMoveTheAminoGroupNameTheAcidOrRaiseABond)
+{
+    const Case cases[] = {
+        {"beta-alanine", "NCCC(=O)O"},
+        // "dehydro" makes the alpha-beta bond double: no centre is left.
+        {"dehydroalanine", "C=C(N)C(=O)O"},
+        {"beta-alanyl-L-histidine", "NCCC(=O)N[C@@H](Cc1cnc[nH]1)C(=O)O"},
+        // Before "yl" a letter that names an acid picks the acyl group.
+        {"L-gamma-glutamyl-L-cysteinylglycine", "N[C@@H](CCC(=O)N[C@@H](CS)C(=O)NCC(=O)O)C(=O)O"},
+        {"L-alpha-glutamyl-L-cysteinylglycine", "OC(=O)CC[C@H](N)C(=O)N[C@@H](CS)C(=O)NCC(=O)O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // A letter that names no atom of the amino acid is an error, not a guess.
+    EXPECT_EQ(Smiles("epsilon-alanine")[0], '!');
+}
+
+TEST_F(AminoAcidsTest, ResiduesJoinTheNitrogenOfTheAminoAcidAfterThem)
+{
+    const Case cases[] = {
+        {"glycylglycine", "NCC(=O)NCC(=O)O"},
+        {"glycylglycylglycine", "NCC(=O)NCC(=O)NCC(=O)O"},
+        {"L-alanyl-D-alanine", "C[C@H](N)C(=O)N[C@H](C)C(=O)O"},
+        {"L-aspartyl-L-phenylalanine", "N[C@@H](CC(=O)O)C(=O)N[C@@H](Cc1ccccc1)C(=O)O"},
+        {"L-tryptophylglycine", "N[C@@H](Cc1c[nH]c2ccccc12)C(=O)NCC(=O)O"},
+        // Ordinary groups on the nitrogen.
+        {"N-methylglycine", "CNCC(=O)O"},
+        {"N-acetyl-L-cysteine", "CC(=O)N[C@@H](CS)C(=O)O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+TEST_F(AminoAcidsTest, ResidueSymbolsJoinedByHyphensArePeptides)
+{
+    const Case cases[] = {
+        {"Gly", "NCC(=O)O"},
+        {"Gly-Gly", "NCC(=O)NCC(=O)O"},
+        {"Gly-Ala", "C[C@H](NC(=O)CN)C(=O)O"},
+        {"Gly-D-Ala", "C[C@@H](NC(=O)CN)C(=O)O"},
+        {"Pro-Leu-Gly", "CC(C)C[C@H](NC(=O)[C@@H]1CCCN1)C(=O)NCC(=O)O"},
+        {"Tyr-Gly-Gly-Phe-Met", "CSCC[C@H](NC(=O)[C@H](Cc1ccccc1)NC(=O)CNC(=O)CNC(=O)[C@@H](N)Cc1ccc(O)cc1)C(=O)O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // Inside a word the same letters are the amino acid's skeleton.
+    EXPECT_EQ(Smiles("valine"), Expected("CC(C)[C@H](N)C(=O)O"));
+    EXPECT_EQ(Smiles("serine"), Expected("OC[C@H](N)C(=O)O"));
+    // A prefix without a locant goes on the nitrogen, never on the acid's hydroxy.
+    EXPECT_EQ(Smiles("methylglycine"), Expected("CNCC(=O)O"));
+}
+
+TEST_F(AminoAcidsTest, EndingWordsStandOnlyAfterAnAminoAcid)
+{
+    // "yl", "ine" and "an" keep their other readings after any other word.
+    const Case cases[] = {
+        {"methylbenzene", "Cc1ccccc1"},
+        {"propan-2-ol", "CC(C)O"},
+        {"1,3,5-triazine", "c1ncncn1"},
+        {"pyridin-2-ylmethanol", "OCc1ccccn1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // A skeleton with no ending is no amino acid, nor is one with an ending it cannot take.
+    EXPECT_EQ(Smiles("alan")[0], '!');
+    EXPECT_EQ(Smiles("L-alaninonitrile")[0], '!');
+}
+
+}  // namespace
