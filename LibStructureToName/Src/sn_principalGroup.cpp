@@ -32,6 +32,7 @@ bool IsNamedKind(molecularBaseType kind)
     case baseTypeKetone:
     case baseTypeAlcohol:
     case baseTypeAmine:
+    case baseTypeAmmonium:
         return true;
     default:
         return false;

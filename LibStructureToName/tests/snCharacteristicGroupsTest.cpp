@@ -255,7 +255,7 @@ TEST_F(SNGroupNamesTest, GroupsNotNamedYetFail)
         "CC(=O)OC(=O)CC(=O)OC",  // anhydride beside an ester
         "CC(=O)[O-].[Mg+2]",  // counter-ions other than the alkali metals
         "CN(C)C1CCC(CC1)N(C)C",  // N-substituted diamines need N1 and N4
-        "CC[N+](C)(CC)CC",  // quaternary ammonium without three identical groups
+        "C[N+](C)(C)CC(=O)[O-]",  // inner salt
         "CS",  // thiol
         "CC=N",  // imine
         "CN=O",  // nitroso

@@ -115,14 +115,21 @@ TEST_F(SNEverydayMoleculesTest, ComponentsBesideUnchargedMolecules)
 
 TEST_F(SNEverydayMoleculesTest, QuaternaryAmmonium)
 {
-    // Named from the amine ("N,N,N-trimethylmethanaminium", not the symmetric
-    // "tetramethylammonium"), with or without counter-ions.
+    // Named as substituted aminium cations ("N,N,N-trimethylmethanaminium", not the symmetric
+    // "tetramethylammonium"), with or without counter-ions; the groups off the parent are
+    // N-prefixes in alphabetical order however many kinds there are.
     const Case cases[] = {
         {"C[N+](C)(C)C", "<i>N</i>,<i>N</i>,<i>N</i>-trimethylmethanaminium"},
         {"C[N+](C)(C)C.[Cl-]", "<i>N</i>,<i>N</i>,<i>N</i>-trimethylmethanaminium chloride"},
         {"CC[N+](CC)(CC)CC.[Br-]", "<i>N</i>,<i>N</i>,<i>N</i>-triethylethanaminium bromide"},
         {"C[N+](C)(C)c1ccccc1", "<i>N</i>,<i>N</i>,<i>N</i>-trimethylbenzenaminium"},
         {"C[N+](C)(C)Cc1ccccc1.[Br-]", "<i>N</i>,<i>N</i>,<i>N</i>-trimethyl-1-phenylmethanaminium bromide"},
+        {"CC[N+](C)(CC)CC", "<i>N</i>,<i>N</i>-diethyl-<i>N</i>-methylethanaminium"},
+        {"CC[N+](C)(C)Cc1ccccc1.[Cl-]", "<i>N</i>-benzyl-<i>N</i>,<i>N</i>-dimethylethanaminium chloride"},
+        {"C[N+](C)(CC)c1ccccc1", "<i>N</i>-ethyl-<i>N</i>,<i>N</i>-dimethylbenzenaminium"},
+        {"ClCC[N+](C)(CC)CCC", "<i>N</i>-(2-chloroethyl)-<i>N</i>-ethyl-<i>N</i>-methylpropan-1-aminium"},
+        // The parent carries the other groups; three alike groups beside one of them.
+        {"OCC[N+](C)(C)C.[Cl-]", "2-hydroxy-<i>N</i>,<i>N</i>,<i>N</i>-trimethylethan-1-aminium chloride"},
     };
     Expect(cases);
 }
@@ -351,7 +358,7 @@ TEST_F(SNEverydayMoleculesTest, CyclicImidesAndAnhydridesAsRingKetones)
 
 // The name reader gives back the structure of the new names it reads (it does not read the
 // numeric locants of ureas, "hydrogen" anions, saturated retained names like imidazolidine,
-// hydrates or adducts).
+// aminium cations, hydrates or adducts).
 TEST_F(SNEverydayMoleculesTest, NewNamesReadBackToTheirStructures)
 {
     NameToStruct reader;
