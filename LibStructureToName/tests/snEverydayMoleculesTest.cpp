@@ -130,6 +130,9 @@ TEST_F(SNEverydayMoleculesTest, QuaternaryAmmonium)
         {"ClCC[N+](C)(CC)CCC", "<i>N</i>-(2-chloroethyl)-<i>N</i>-ethyl-<i>N</i>-methylpropan-1-aminium"},
         // The parent carries the other groups; three alike groups beside one of them.
         {"OCC[N+](C)(C)C.[Cl-]", "2-hydroxy-<i>N</i>,<i>N</i>,<i>N</i>-trimethylethan-1-aminium chloride"},
+        // The cation is senior to an acid, which is cited as carboxy with its carbon.
+        {"OC(=O)CC[N+](C)(C)C", "2-carboxy-<i>N</i>,<i>N</i>,<i>N</i>-trimethylethan-1-aminium"},
+        {"OC(=O)C[N+](C)(C)C.[Cl-]", "1-carboxy-<i>N</i>,<i>N</i>,<i>N</i>-trimethylmethanaminium chloride"},
     };
     Expect(cases);
 }
