@@ -122,6 +122,22 @@ public:
     std::string GetParentSuffixSymmetryName() const override { return "amine"; }
 };
 
+// Ammonium cations on a parent: "aminium", "ammonio".
+class SNFGAmmonium : public SNFGAmineOrAmmonium {
+public:
+    using SNFGAmineOrAmmonium::SNFGAmineOrAmmonium;
+    bool UsesBaseChains(const SNNamedObject& named, const std::vector<SNQueryMatch>& matches) const override;
+    std::string GetSubstituentName(const SNNamedObject&, const SNFunctionalGroupMatches&) const override
+    {
+        return "ammonio";
+    }
+    std::string GetParentSuffixName(const SNNamedObject&, const SNFunctionalGroupMatches&) const override
+    {
+        return "aminium";
+    }
+    std::string GetParentSuffixSymmetryName() const override { return "ammonium"; }
+};
+
 // Imines: "imine", "imino".
 class SNFGImine : public SNFunctionalNameSyntax {
 public:

@@ -19,6 +19,7 @@
 #include "vrMolecule.h"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <memory>
 #include <string>
@@ -93,15 +94,19 @@ bool FindAcyls(const vrMolecule& mol, std::vector<Acyl>& acyls)
             } else if (IsHalogen(e) && vrNatch(mol, x) == 1 && ChargeOf(mol, x) == 0) {
                 acyls.push_back({c, oxo, x, Kind::Halide});
             } else if (e == 7 && ChargeOf(mol, x) == 0) {
-                // The nitrogen carries hydrogen or carbons, none of them another acyl centre.
+                // The nitrogen carries hydrogen or carbons; a second acyl centre makes an imide,
+                // a third is refused.
+                int otherAcyls = 0;
                 for (int j = 0; j < vrNatch(mol, x); ++j) {
                     const int y = vrAatch(mol, x, j);
                     int yArms = 0;
-                    if (y != c &&
-                        (ElementOf(mol, y) != 6 || SNBondOrder(mol, vrBatch(mol, x, j)) != 1 ||
-                         AcylOxo(mol, y, yArms) >= 0))
+                    if (y != c && (ElementOf(mol, y) != 6 || SNBondOrder(mol, vrBatch(mol, x, j)) != 1))
                         ThrowSNException(kUnsupported);
+                    if (y != c && AcylOxo(mol, y, yArms) >= 0)
+                        ++otherAcyls;
                 }
+                if (otherAcyls > 1)
+                    ThrowSNException(kUnsupported);
                 acyls.push_back({c, oxo, x, Kind::Amide});
             }
         }
@@ -234,6 +239,94 @@ const char* CationName(const vrMolecule& mol, int atom)
     return MetalName(ElementOf(mol, atom));
 }
 
+// Alphabetical order reads the letters only, without italic parts: "acetyl" before
+// "(2-chloroethyl)" before "methyl".
+std::string AlphabetizationKey(const std::string& word)
+{
+    std::string key;
+    bool italic = false;
+    for (size_t i = 0; i < word.size(); ++i) {
+        if (word.compare(i, 3, "<i>") == 0 || word.compare(i, 4, "</i>") == 0) {
+            italic = word[i + 1] != '/';
+            i = word.find('>', i);
+        } else if (!italic && std::isalpha(static_cast<unsigned char>(word[i]))) {
+            key += word[i];
+        }
+    }
+    return key;
+}
+
+// An open-chain imide: one acid's amide with the other acid's acyl group on its nitrogen
+// ("N-acetylacetamide"), beside at most one more group there. Only imides of two alike acids
+// without prefixes of their own are named: with different acids the senior one would have to be
+// chosen, and the acid's prefixes alphabetized with the N-prefixes.
+std::string ImideName(const vrMolecule& mol, const Acyl& first, const Acyl& second)
+{
+    const int n = first.link;
+    vrSet nitrogen;
+    nitrogen.SetMem(n);
+    std::vector<std::string> amides, acylWords;
+    vrSet covered = nitrogen;
+    std::unique_ptr<vrMolecule> firstAcid;
+    for (const Acyl* acyl : {&first, &second}) {
+        vrSet part = Reach(mol, acyl->carbon, nitrogen);
+        covered += part;
+        part.SetMem(n);
+        std::vector<int> map;
+        std::unique_ptr<vrMolecule> acid = SubMolecule(mol, part, map);
+        acid->GetAtom(map[static_cast<size_t>(n)])->SetElement(8);
+        acid->Modified();
+        amides.push_back(AcidWord(*acid, Kind::Amide));
+        acylWords.push_back(AcidWord(*acid, Kind::Halide));
+        if (!firstAcid)
+            firstAcid = std::move(acid);
+    }
+    if (amides[0] != amides[1] || acylWords[0] != acylWords[1])
+        ThrowSNException(kUnsupported);
+    // The acid's own prefixes, also those a retained name covers (isobutyric acid), would have
+    // to be alphabetized with the N-prefixes.
+    SNConfig& config = StructName::Instance()->Config();
+    struct Restore {
+        SNConfig& config;
+        bool trivial;
+        ~Restore() { config.useTrivialNames = trivial; }
+    } restore{config, config.useTrivialNames};
+    for (const bool trivial : {true, false}) {
+        config.useTrivialNames = trivial && restore.trivial;
+        SNNamedObject plain(*firstAcid, firstAcid.get(), nullptr);
+        plain.GetStructureName(false, nullptr, nullptr, nullptr);
+        if (!plain.GetNamePrefix().empty())
+            ThrowSNException(kUnsupported);
+    }
+    config.useTrivialNames = restore.trivial;
+    // An acyl word built on a ring's name is enclosed: "N-(cyclohexanecarbonyl)".
+    const std::string& acylWord = acylWords[0];
+    std::vector<std::string> words{EndsWith(acylWord, "carbonyl") && acylWord != "carbonyl" ? "(" + acylWord + ")"
+                                                                                            : Enclosed(acylWord)};
+    SNNamedObject root(mol, &mol, nullptr);
+    for (int k = 0; k < vrNatch(mol, n); ++k) {
+        const int b = vrAatch(mol, n, k);
+        if (b == first.carbon || b == second.carbon)
+            continue;
+        vrSet barrier = nitrogen;
+        const vrSet group = Reach(mol, b, barrier);
+        if (group.Intersects(covered))
+            ThrowSNException(kUnsupported);
+        covered += group;
+        std::unique_ptr<SNParentSubstituent> substituent(
+            SNParentHydride::BuildSubstituentFromAtom(&root, b, covered - group, SNFindBond(mol, n, b)));
+        words.push_back(Enclosed(substituent->GetStructureName()));
+    }
+    if (covered.Count() != mol.GetNA())
+        ThrowSNException(kUnsupported);
+    std::sort(words.begin(), words.end(),
+              [](const std::string& a, const std::string& b) { return AlphabetizationKey(a) < AlphabetizationKey(b); });
+    std::string prefixes;
+    for (const std::string& w : words)
+        prefixes += (prefixes.empty() ? "<i>N</i>-" : "-<i>N</i>-") + w;
+    return prefixes + amides[0];
+}
+
 }  // namespace
 
 bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name)
@@ -313,6 +406,10 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name)
         return true;
     }
 
+    if (kind == Kind::Amide && acyls.size() == 2 && acyls[0].link == acyls[1].link) {
+        name = ImideName(mol, acyls[0], acyls[1]);
+        return true;
+    }
     // The groups beyond the links (ester alkyls, amide N-substituents) and the acid's atoms.
     vrSet links, beyond;
     for (const Acyl& acyl : acyls) {

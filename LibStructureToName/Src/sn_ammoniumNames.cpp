@@ -1,6 +1,8 @@
 // Whole molecules whose charged centres are protonated amine nitrogens (ethanaminium,
-// butane-1,4-diaminium), alone or with halide counter-ions (ethanaminium chloride). The amine
-// the cation comes from is named by the name assembly and its "amine" ending becomes "aminium".
+// butane-1,4-diaminium) or one quaternary nitrogen, alone or with halide counter-ions
+// (ethanaminium chloride). The amine a protonated cation comes from is named by the name
+// assembly and its "amine" ending becomes "aminium"; a quaternary cation is named by the
+// assembly itself.
 
 #include "sn_exception.h"
 #include "sn_namedObject.h"
@@ -13,7 +15,6 @@
 #include "vrAtom.h"
 #include "vrFragInfo.h"
 #include "vrMolecule.h"
-#include "vrSymmetry.h"
 
 #include <map>
 #include <memory>
@@ -40,13 +41,6 @@ const char* HalideName(int element)
     default:
         return nullptr;
     }
-}
-
-vrSet Set1(int atom)
-{
-    vrSet set;
-    set.SetMem(atom);
-    return set;
 }
 
 bool EndsWith(const std::string& text, const std::string& end)
@@ -77,25 +71,10 @@ bool SNNameAmmoniumCation(const vrMolecule& prepared, std::string& name)
     }
     if (centres.Count() == 0)
         return false;
-    // A quaternary centre is named from the amine without one of three identical groups, whose
-    // "N,N-di" prefix then becomes "N,N,N-tri"; other quaternary centres are not written.
-    int dropped = -1;
-    if (quaternary >= 0) {
-        if (centres.Count() != 1)
-            ThrowSNException(kUnsupported);
-        const vrSymmetry* symmetry = mol.GetSymmetry(8, 0);
-        for (int k = 0; k < vrNatch(mol, quaternary) && dropped < 0; ++k) {
-            const int x = vrAatch(mol, quaternary, k);
-            int twins = 0;
-            for (int j = 0; j < vrNatch(mol, quaternary); ++j)
-                twins +=
-                    symmetry->AtomsOrbitNumber(vrAatch(mol, quaternary, j)) == symmetry->AtomsOrbitNumber(x) ? 1 : 0;
-            if (twins >= 3)
-                dropped = x;
-        }
-        if (dropped < 0)
-            ThrowSNException(kUnsupported);
-    }
+    // A quaternary centre has no amine to come from: the name assembly names it with the
+    // "aminium" suffix and its groups as N-prefixes; here only its counter-ions are added.
+    if (quaternary >= 0 && centres.Count() != 1)
+        ThrowSNException(kUnsupported);
     // Every other charge is a lone halide ion; identical ones come folded into a counted fragment.
     std::map<std::string, int> halides;
     int anions = 0;
@@ -128,11 +107,22 @@ bool SNNameAmmoniumCation(const vrMolecule& prepared, std::string& name)
     vrSet cation;
     cation.FillRange(0, mol.GetNA() - 1);
     cation -= ions;
-    if (dropped >= 0)
-        cation -= vrPath_AA(mol, dropped, Set1(quaternary));
     std::vector<int> molToSub, molToSubBonds, subToMol, subToMolBonds;
     const vrSet bonds = vrJoiningBonds(mol, cation);
     vrMolecule amine(mol, cation, &bonds, &molToSub, &molToSubBonds, &subToMol, &subToMolBonds);
+    std::string words;
+    for (const auto& [word, count] : halides)
+        words += " " + GetMultiplicityPrefix(count, false) + word;
+    if (quaternary >= 0) {
+        // A lone cation goes to the name assembly itself.
+        if (ions.Count() == 0)
+            return false;
+        const std::string cationName = SNAssembleName(amine).name;
+        if (!EndsWith(cationName, "aminium"))
+            ThrowSNException(kUnsupported);
+        name = cationName + words;
+        return true;
+    }
     for (int c = centres.NextMem(-1); c >= 0; c = centres.NextMem(c))
         amine.GetAtom(molToSub[static_cast<size_t>(c)])->SetCharge(0);
     amine.Modified();
@@ -145,23 +135,6 @@ bool SNNameAmmoniumCation(const vrMolecule& prepared, std::string& name)
     if (!EndsWith(amineName, "amine"))
         ThrowSNException(kUnsupported);
     name = amineName.substr(0, amineName.size() - 1) + "ium";
-    if (dropped >= 0) {
-        bool replaced = false;
-        for (const std::string n : {"<i>N</i>", "N"}) {
-            const std::string two = n + "," + n + "-di";
-            const size_t at = name.find(two);
-            if (at == std::string::npos || name.find(two, at + 1) != std::string::npos)
-                continue;
-            name.replace(at, two.size(), n + "," + n + "," + n + "-tri");
-            replaced = true;
-            break;
-        }
-        if (!replaced)
-            ThrowSNException(kUnsupported);
-    }
-    std::string words;
-    for (const auto& [word, count] : halides)
-        words += " " + GetMultiplicityPrefix(count, false) + word;
     name += words;
     return true;
 }

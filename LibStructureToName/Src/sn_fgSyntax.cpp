@@ -277,6 +277,14 @@ bool SNFGAmine::UsesBaseChains(const SNNamedObject& named, const std::vector<SNQ
     return true;
 }
 
+bool SNFGAmmonium::UsesBaseChains(const SNNamedObject& named, const std::vector<SNQueryMatch>& matches) const
+{
+    for (const SNQueryMatch& match : matches)
+        if (named.IsSubstituent() && match.atoms.Intersects(named.GetAttachmentAtoms()))
+            return false;
+    return true;
+}
+
 std::string SNFGImine::GetSubstituentBaseName(const SNNamedObject&, const SNFunctionalGroupMatches&) const
 {
     return "imino";
@@ -730,6 +738,8 @@ SNFunctionalNameSyntax* GetFunctionalGroupImplementation(molecularBaseType kind)
         return new SNFGAlcohol(kind);
     case baseTypeAmine:
         return new SNFGAmine(kind);
+    case baseTypeAmmonium:
+        return new SNFGAmmonium(kind);
     case baseTypeImine:
         return new SNFGImine(kind);
     default:

@@ -32,6 +32,7 @@ bool IsNamedKind(molecularBaseType kind)
     case baseTypeKetone:
     case baseTypeAlcohol:
     case baseTypeAmine:
+    case baseTypeAmmonium:
         return true;
     default:
         return false;
@@ -216,11 +217,14 @@ SNParentHydride* SNNamedObject::ChoosePrincipalParent()
     for (const vrSet& ring : rings)
         candidates.push_back({ring, true, static_cast<int>(GetPrincipalMatchesOn(ring, true).size())});
     vrSet carbons = ChainCarbonAtoms(mol);
-    // A nitrile that is not principal is cited as cyano, its carbon with it.
-    if (kind != baseTypeCarboxylicNitrile) {
-        const auto nitriles = finder.GetGroupMatches().find(baseTypeCarboxylicNitrile);
-        if (nitriles != finder.GetGroupMatches().end())
-            for (const SNQueryMatch& m : nitriles->second)
+    // A nitrile or acid that is not principal is cited as cyano or carboxy, its carbon with it
+    // (an acid yields only to cations: 2-carboxyethan-1-aminium).
+    for (const molecularBaseType prefixed : {baseTypeCarboxylicNitrile, baseTypeCarboxylicAcid}) {
+        if (kind == prefixed)
+            continue;
+        const auto found = finder.GetGroupMatches().find(prefixed);
+        if (found != finder.GetGroupMatches().end())
+            for (const SNQueryMatch& m : found->second)
                 if (m.firstAtom >= 0)
                     carbons.SetMem(m.firstAtom, false);
     }

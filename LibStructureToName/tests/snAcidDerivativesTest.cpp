@@ -137,7 +137,7 @@ TEST_F(SNAcidDerivativesTest, AmmoniumCationsAndTheirSalts)
 TEST_F(SNAcidDerivativesTest, FormsNotWrittenFail)
 {
     const char* unsupported[] = {
-        "CC[N+](C)(CC)CC",  // a quaternary centre without three identical groups
+        "C[N+](C)(C)CCCCCC[N+](C)(C)C",  // two quaternary centres need N1 and N6 locants
         "NCCC[NH3+]",  // a neutral amine beside the cation is an amino prefix
         "OCC[NH3+]",  // the cation is senior to the alcohol
         "CC[NH3+].CC(=O)[O-]",  // a salt of two organic ions

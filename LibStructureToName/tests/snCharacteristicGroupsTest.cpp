@@ -248,14 +248,14 @@ TEST_F(SNGroupNamesTest, RetainedNames)
 TEST_F(SNGroupNamesTest, GroupsNotNamedYetFail)
 {
     const char* unsupported[] = {
-        "CC(=O)NC(C)=O",  // imide
+        "CC(=O)NC(=O)CC",  // imide of two different acids
         "CC(=O)NN",  // hydrazide
         "ClCC(=O)NC",  // N-substituents alphabetized with the acid's prefixes
         "CC(=O)OCC(=O)OC",  // an ester group on an ester's alkyl
         "CC(=O)OC(=O)CC(=O)OC",  // anhydride beside an ester
         "CC(=O)[O-].[Mg+2]",  // counter-ions other than the alkali metals
         "CN(C)C1CCC(CC1)N(C)C",  // N-substituted diamines need N1 and N4
-        "CC[N+](C)(CC)CC",  // quaternary ammonium without three identical groups
+        "C[N+](C)(C)CC(=O)[O-]",  // inner salt
         "CS",  // thiol
         "CC=N",  // imine
         "CN=O",  // nitroso

@@ -115,14 +115,24 @@ TEST_F(SNEverydayMoleculesTest, ComponentsBesideUnchargedMolecules)
 
 TEST_F(SNEverydayMoleculesTest, QuaternaryAmmonium)
 {
-    // Named from the amine ("N,N,N-trimethylmethanaminium", not the symmetric
-    // "tetramethylammonium"), with or without counter-ions.
+    // Named as substituted aminium cations ("N,N,N-trimethylmethanaminium", not the symmetric
+    // "tetramethylammonium"), with or without counter-ions; the groups off the parent are
+    // N-prefixes in alphabetical order however many kinds there are.
     const Case cases[] = {
         {"C[N+](C)(C)C", "<i>N</i>,<i>N</i>,<i>N</i>-trimethylmethanaminium"},
         {"C[N+](C)(C)C.[Cl-]", "<i>N</i>,<i>N</i>,<i>N</i>-trimethylmethanaminium chloride"},
         {"CC[N+](CC)(CC)CC.[Br-]", "<i>N</i>,<i>N</i>,<i>N</i>-triethylethanaminium bromide"},
         {"C[N+](C)(C)c1ccccc1", "<i>N</i>,<i>N</i>,<i>N</i>-trimethylbenzenaminium"},
         {"C[N+](C)(C)Cc1ccccc1.[Br-]", "<i>N</i>,<i>N</i>,<i>N</i>-trimethyl-1-phenylmethanaminium bromide"},
+        {"CC[N+](C)(CC)CC", "<i>N</i>,<i>N</i>-diethyl-<i>N</i>-methylethanaminium"},
+        {"CC[N+](C)(C)Cc1ccccc1.[Cl-]", "<i>N</i>-benzyl-<i>N</i>,<i>N</i>-dimethylethanaminium chloride"},
+        {"C[N+](C)(CC)c1ccccc1", "<i>N</i>-ethyl-<i>N</i>,<i>N</i>-dimethylbenzenaminium"},
+        {"ClCC[N+](C)(CC)CCC", "<i>N</i>-(2-chloroethyl)-<i>N</i>-ethyl-<i>N</i>-methylpropan-1-aminium"},
+        // The parent carries the other groups; three alike groups beside one of them.
+        {"OCC[N+](C)(C)C.[Cl-]", "2-hydroxy-<i>N</i>,<i>N</i>,<i>N</i>-trimethylethan-1-aminium chloride"},
+        // The cation is senior to an acid, which is cited as carboxy with its carbon.
+        {"OC(=O)CC[N+](C)(C)C", "2-carboxy-<i>N</i>,<i>N</i>,<i>N</i>-trimethylethan-1-aminium"},
+        {"OC(=O)C[N+](C)(C)C.[Cl-]", "1-carboxy-<i>N</i>,<i>N</i>,<i>N</i>-trimethylmethanaminium chloride"},
     };
     Expect(cases);
 }
@@ -349,9 +359,27 @@ TEST_F(SNEverydayMoleculesTest, CyclicImidesAndAnhydridesAsRingKetones)
     Expect(cases);
 }
 
+TEST_F(SNEverydayMoleculesTest, OpenChainImides)
+{
+    // One acid's amide with the other's acyl group among the N-prefixes, alphabetical.
+    const Case cases[] = {
+        {"CC(=O)NC(C)=O", "<i>N</i>-acetylacetamide"},
+        {"CCC(=O)NC(=O)CC", "<i>N</i>-propanoylpropanamide"},
+        {"O=C(NC(=O)c1ccccc1)c1ccccc1", "<i>N</i>-benzoylbenzamide"},
+        {"CC(=O)N(C)C(C)=O", "<i>N</i>-acetyl-<i>N</i>-methylacetamide"},
+        {"CC(=O)N(CCCl)C(C)=O", "<i>N</i>-acetyl-<i>N</i>-(2-chloroethyl)acetamide"},
+        {"O=C(NC(=O)C1CCCCC1)C1CCCCC1", "<i>N</i>-(cyclohexanecarbonyl)cyclohexanecarboxamide"},
+    };
+    Expect(cases);
+    // Different acids, acids with prefixes of their own (also under a retained name) and a third
+    // acyl group are refused.
+    for (const char* smiles : {"CC(=O)NC(=O)CC", "ClCC(=O)NC(=O)CCl", "CC(C)C(=O)NC(=O)C(C)C", "CC(=O)N(C(C)=O)C(C)=O"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
 // The name reader gives back the structure of the new names it reads (it does not read the
 // numeric locants of ureas, "hydrogen" anions, saturated retained names like imidazolidine,
-// hydrates or adducts).
+// aminium cations, hydrates or adducts).
 TEST_F(SNEverydayMoleculesTest, NewNamesReadBackToTheirStructures)
 {
     NameToStruct reader;
@@ -363,7 +391,7 @@ TEST_F(SNEverydayMoleculesTest, NewNamesReadBackToTheirStructures)
          {"CNC(N)=O", "NC(=O)Nc1ccccc1", "CN(C)C(=O)N(C)C", "[Na+].[Na+].[O-]S([O-])(=O)=O", "[NH4+].[O-][N+]([O-])=O",
           "O=c1cccc[nH]1", "O=c1cc[nH]c(=O)[nH]1", "Cc1c[nH]c(=O)[nH]c1=O", "O=C1CC=CC(=O)N1",
           "O=c1[nH]c(=O)c2ccccc2[nH]1", "O=C1C=CC(=O)N1", "CN1C(=O)C=CC1=O", "O=C1OC(=O)C=C1", "OC(=O)CCC(=O)OC",
-          "[Na+].[C-]#N", "Cl.c1ccncc1"}) {
+          "[Na+].[C-]#N", "Cl.c1ccncc1", "CC(=O)NC(C)=O", "CC(=O)N(C)C(C)=O"}) {
         std::string name = Name(smiles);
         for (const char* tag : {"<i>", "</i>"})
             for (size_t at = name.find(tag); at != std::string::npos; at = name.find(tag))
