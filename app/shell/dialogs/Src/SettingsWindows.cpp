@@ -12,7 +12,6 @@
 #include "ZVXDrawingSettings.h"
 #include "ZVXMLNames.h"
 
-#include "CwAlert.h"
 #include "CwPrint.h"
 #include "ErrorReporting.h"
 #include "PrintSession.h"
@@ -434,8 +433,9 @@ void DocumentSettingsDialogMac::AskForPrintLayout()
                                                                record->SetPageFormat(format);
                                                    });
     }
+    // Told over this window, like its other alerts.
     if (status != 0)
-        ErrCheck(kStopAlert, status, nullptr);
+        ShowAlertWithString(ErrToString(status));
 }
 
 // ---- the object window ------------------------------------------------------------------------
