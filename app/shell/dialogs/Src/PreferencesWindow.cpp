@@ -448,7 +448,6 @@ constexpr PreferenceCheck kPreferenceChecks[] = {
     {"saveTIFFWithZVX", 6},
     {"saveEPSWithZVX", 6},
     {"saveMolFileWithZVX", 6},
-    {"saveWithZVXLabel", 6},
     {"pastePropertyFormula", 7},
     {"pastePropertyExactMass", 7},
     {"pastePropertyMolWt", 7},
