@@ -48,8 +48,16 @@ public:
         return 0;
     }
     std::int16_t DefaultPrintSettings(PrintJobSettings&) override { return 0; }
-    std::int16_t ValidatePageFormat(PrintPageFormat&, bool& changed) override { return changed = false, 0; }
-    std::int16_t ValidatePrintSettings(PrintJobSettings&, bool& changed) override { return changed = false, 0; }
+    std::int16_t ValidatePageFormat(PrintPageFormat&, bool& changed) override
+    {
+        changed = false;
+        return 0;
+    }
+    std::int16_t ValidatePrintSettings(PrintJobSettings&, bool& changed) override
+    {
+        changed = false;
+        return 0;
+    }
     static compat::Window* parent;
 };
 compat::Window* PageSetupSession::parent = nullptr;
