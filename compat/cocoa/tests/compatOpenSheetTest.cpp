@@ -17,8 +17,8 @@ TEST(OpenSheet, AFileChooserTakesOnlyItsTypes)
     const struct {
         const char* path;
         bool accepted;
-    } cases[] = {{"/a/New Document.zvs", true}, {"/a/b.ZVS", true},     {"/a/b.zvs.txt", false},
-                 {"/a/zvs", false},             {"/a.zvs/readme", false}, {"", false}};
+    } cases[] = {{"/a/New Document.zvs", true}, {"/a/b.ZVS", true}, {"/a/b.zvs.txt", false}, {"/a/zvs", false},
+                 {"/a.zvs/readme", false},      {"", false}};
     for (const auto& c : cases)
         EXPECT_EQ(OpenSheetAccepts(request, c.path), c.accepted) << c.path;
     EXPECT_TRUE(OpenSheetAccepts(OpenSheetRequest{}, "/any/file"));
