@@ -20,6 +20,7 @@
 #include "compatOpenSheet.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
