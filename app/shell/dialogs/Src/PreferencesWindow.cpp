@@ -4,14 +4,23 @@
 #include "CommandStash.h"
 #include "DocumentsDirectory.h"
 #include "FileReference.h"
+#include "PlatformGlue.h"
+#include "PlatformHooks.h"
 #include "PreferenceItems.h"
 #include "PreferenceStore.h"
 #include "ResourceStrings.h"
 
+#include "DocumentFiles.h"
+#include "GuiContext.h"
+#include "GuiFolder.h"
+#include "SpecialFolders.h"
+#include "VersionInfo.h"
+
 #include "compatDialogs.h"
-#include "compatFileDialogs.h"
+#include "compatOpenSheet.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -19,6 +28,8 @@ constexpr const char* kUnitIndex = "selectedDisplayUnitsIndex";
 constexpr const char* kSolventIndex = "nmrHSolventIndex";
 constexpr const char* kDocumentFolderPath = "documentFolderPath";
 constexpr const char* kFolders = "prefs.zelvaneitems.path";
+constexpr const char* kThemeIndex = "selectedThemeIndex";
+constexpr const char* kStationeryPath = "defaultStationeryPadPath";
 constexpr CommandNumber kShowPreferences = 0x70726566;  // 'pref'
 // The display unit names, one per unit code from 1.
 constexpr std::int16_t kUnitNamesList = 25;
@@ -44,7 +55,28 @@ std::string Terminus(const std::string& path)
     return dot == std::string::npos ? path : path.substr(dot + 1);
 }
 
+SolventTypesSource& SolventSource()
+{
+    static SolventTypesSource source;
+    return source;
+}
+
+// The first existing file (not a folder) of that name in the folders, in order.
+std::shared_ptr<FileReference> FindInFolders(const std::vector<CwFile>& folders, const std::u16string& name)
+{
+    for (const CwFile& folder : folders) {
+        const std::shared_ptr<FileReference> reference = folder.GetReference();
+        if (!reference || !reference->ActuallyExists())
+            continue;
+        if (auto item = reference->GetNamedSubItem(name); item && item->ActuallyExists() && !item->IsDirectory())
+            return item;
+    }
+    return nullptr;
+}
+
 }  // namespace
+
+void SetSolventTypesSource(SolventTypesSource source) { SolventSource() = std::move(source); }
 
 // ---- the model --------------------------------------------------------------------------------
 
@@ -56,12 +88,73 @@ ZVPreferencesDialogModel::ZVPreferencesDialogModel()
     m_unitNames = Texts(units);
     m_saveFormats = Texts(GetFileTypeList(true));
     m_openFormats = Texts(GetFileTypeList(false));
+    // The plug-in has no NMR engine; nor has a run whose slot is unfilled.
+    if (SolventSource() && !IsPluginVersion())
+        m_solventNames = Texts(SolventSource()());
+}
+
+std::vector<std::shared_ptr<ToolbarContext::Theme>> ZVPreferencesDialogModel::GetInstalledThemeList()
+{
+    try {
+        return ToolbarContext::Context::SGetAvailableThemes(VersionInfo::SCreate()->GetUIConfigFolderName());
+    } catch (const std::exception&) {
+        // No GUI description is loaded: no themes to choose from.
+        return {};
+    }
+}
+
+std::vector<ZVVariant> ZVPreferencesDialogModel::GetThemesNames() const
+{
+    std::vector<ZVVariant> names;
+    for (const auto& theme : GetInstalledThemeList())
+        if (theme && theme->GetContent() && !theme->GetContent()->empty())
+            names.emplace_back(*theme->GetContent());
+    return names;
+}
+
+int ZVPreferencesDialogModel::GetThemeIndexForID(const std::string& id) const
+{
+    const auto themes = GetInstalledThemeList();
+    for (std::size_t i = 0; i < themes.size(); ++i)
+        if (themes[i] && themes[i]->GetUniqueID() == id)
+            return static_cast<int>(i);
+    return -1;
+}
+
+int ZVPreferencesDialogModel::GetSelectedThemeIndex()
+{
+    return GetThemeIndexForID(GetValueForPath("prefs.currentThemeName").AsString());
+}
+
+void ZVPreferencesDialogModel::SetSelectedThemeIndex(int index)
+{
+    const auto themes = GetInstalledThemeList();
+    if (index >= 0 && index < static_cast<int>(themes.size()) && themes[std::size_t(index)])
+        SetValueForPath(ZVVariant(themes[std::size_t(index)]->GetUniqueID()), "prefs.currentThemeName");
+}
+
+std::shared_ptr<FileReference> ZVPreferencesDialogModel::GetDefaultStationeryFile()
+{
+    // The system's default items search path is empty on this platform, so only the dialog's
+    // folders are searched.
+    return FindInFolders(GetFolders(), u"New Document.zvs");
+}
+
+bool ZVPreferencesDialogModel::HasItemChanged(const std::string& path) const
+{
+    return DoesPathHaveAnOutstandingChange(path) || DoesPathHaveAnOutstandingChange("prefs." + path);
+}
+
+void ZVPreferencesDialogModel::ResetSearchPaths()
+{
+    m_foldersLoaded = false;
+    ClearIgnoredEmbeddedNicknames();
 }
 
 bool ZVPreferencesDialogModel::CanPathBeHandled(const std::string& path)
 {
-    return PreferenceModel::CanPathBeHandled(path) || path == kUnitIndex || path == kSolventIndex ||
-        path == kDocumentFolderPath || path == kFolders;
+    return PreferenceModel::CanPathBeHandled(path) || path == kThemeIndex || path == kStationeryPath ||
+        path == kDocumentFolderPath || path == kUnitIndex || path == kSolventIndex || path == kFolders;
 }
 
 ZVVariant ZVPreferencesDialogModel::ExtractValueForPath(const std::string& path)
@@ -70,6 +163,16 @@ ZVVariant ZVPreferencesDialogModel::ExtractValueForPath(const std::string& path)
         return ZVVariant(static_cast<std::int32_t>(GetValueForPath("prefs.prefUnit").AsInt() - 1));
     if (path == kSolventIndex)
         return ZVVariant(static_cast<std::int32_t>(GetValueForPath("prefs.nmrHSolvent").AsInt() + 1));
+    if (path == kThemeIndex)
+        return ZVVariant(static_cast<std::int32_t>(GetSelectedThemeIndex()));
+    if (path == kStationeryPath) {
+        if (!m_stationery) {
+            CwFile last;
+            if (GetLastStationeryPad(last) == 0)
+                m_stationery = last.GetReference();
+        }
+        return ZVVariant(FolderPath(m_stationery));
+    }
     if (path == kDocumentFolderPath) {
         if (!m_documentsFolder)
             if (auto folder = GetDocumentsDirectory(); folder && folder->ActuallyExists())
@@ -85,6 +188,14 @@ bool ZVPreferencesDialogModel::SetValueForPath(const ZVVariant& value, const std
 {
     if (path == kUnitIndex)
         return SetValueForPath(ZVVariant(static_cast<std::int32_t>(value.AsInt() + 1)), "prefs.prefUnit");
+    if (path == kThemeIndex) {
+        SetSelectedThemeIndex(value.AsInt());
+        return true;
+    }
+    if (path == kStationeryPath) {
+        m_stationery = FileReference::SCreate(FileReference::SConvertStringToUniString(value.AsString()));
+        return true;
+    }
     if (path == kDocumentFolderPath) {
         m_documentsFolder = FileReference::SCreate(FileReference::SConvertStringToUniString(value.AsString()));
         return true;
@@ -100,8 +211,12 @@ ZVVariant ZVPreferencesDialogModel::GetDefaultValueForPath(const std::string& pa
         return ZVVariant(std::int32_t(0));
     if (path == kSolventIndex)
         return GetPrefVariant("nmrHSolvent");
+    if (path == kThemeIndex)
+        return ZVVariant(static_cast<std::int32_t>(GetThemeIndexForID("ZelvaneThemeID")));
+    if (path == kStationeryPath)
+        return ZVVariant(FolderPath(GetDefaultStationeryFile()));
     if (path == kDocumentFolderPath)
-        return ZVVariant(std::string());
+        return ZVVariant(FolderPath(DefaultDocumentFolder()));
     if (path == kFolders)
         return {};
     return PreferenceModel::GetDefaultValueForPath(path);
@@ -121,7 +236,16 @@ bool ZVPreferencesDialogModel::ValueIsEnabled(const std::string& path)
     return PreferenceModel::ValueIsEnabled(path);
 }
 
-const std::vector<ZVVariant>* ZVPreferencesDialogModel::ListForPath(const std::string& path) const
+bool ZVPreferencesDialogModel::ValueIsVisible(const std::string& path)
+{
+    const std::string terminus = Terminus(path);
+    if (terminus == "saveWithZVXLabel" || terminus == "saveTIFFWithZVX" || terminus == "saveEPSWithZVX" ||
+        terminus == "saveMolFileWithZVX")
+        return !IsPluginVersion() && IsVoskVersion();
+    return PreferenceModel::ValueIsVisible(path);
+}
+
+const std::vector<ZVVariant>* ZVPreferencesDialogModel::ListForPath(const std::string& path)
 {
     const std::string terminus = Terminus(path);
     if (terminus == "saveFormat")
@@ -132,6 +256,11 @@ const std::vector<ZVVariant>* ZVPreferencesDialogModel::ListForPath(const std::s
         return &m_unitNames;
     if (terminus == "nmrHSolvent" || path == kSolventIndex)
         return &m_solventNames;
+    if (terminus == kThemeIndex) {
+        // Fetched anew each time: themes are read from the GUI folder.
+        m_themeNames = GetThemesNames();
+        return &m_themeNames;
+    }
     return nullptr;
 }
 
@@ -200,16 +329,33 @@ std::vector<std::string> ZVPreferencesDialogModel::SetTarnelMode()
     changed.push_back("prefs.sproutRingsInsteadOfSpiro");
     SetValueForPath(ZVVariant(false), "prefs.openingStationeryChangesDefault");
     changed.push_back("prefs.openingStationeryChangesDefault");
+    // The folders as they stand: none when the list was never loaded.
+    const std::vector<CwFile> none;
+    if (auto sheet = FindInFolders(m_foldersLoaded ? m_folders : none, u"Tarnel Styles.zvs")) {
+        SetValueForPath(ZVVariant(CwFile(sheet).GetFullPathName()), kStationeryPath);
+        changed.push_back(kStationeryPath);
+    }
+    if (const int theme = GetThemeIndexForID("TarnelThemeID"); theme != -1) {
+        SetValueForPath(ZVVariant(static_cast<std::int32_t>(theme)), kThemeIndex);
+        changed.push_back(kThemeIndex);
+    }
     return changed;
 }
 
 void ZVPreferencesDialogModel::Commit()
 {
+    const bool themeChanged = HasItemChanged("currentThemeName");
     PreferenceModel::Commit();
+    if (themeChanged)
+        ToolbarContext::SyncToPreferredTheme();
     if (m_foldersLoaded)
         SetZVItemsSearchPath(m_folders);
     if (m_documentsFolder)
         SetDocumentsDirectory(m_documentsFolder);
+    if (m_stationery) {
+        const CwFile stationery(m_stationery);
+        SaveLastStationeryPad(&stationery);
+    }
 }
 
 std::vector<std::string> ZVPreferencesDialogModel::RevertKnownPathsToDefaults()
@@ -226,6 +372,126 @@ std::vector<std::string> ZVPreferencesDialogModel::RevertKnownPathsToDefaults()
 // ---- the window -------------------------------------------------------------------------------
 
 namespace {
+
+// A switch on a tab: one check box bound to "prefs." plus the key.
+struct PreferenceCheck {
+    const char* key;
+    int tab;
+};
+// A number on a tab: a field and its caption.
+struct PreferenceNumber {
+    const char* key;
+    int tab;
+    bool integral;
+};
+
+// In item order from PreferencesDialogMac::kFirstSwitch; the numbers follow, then the solvent
+// pop-up with its caption.
+constexpr PreferenceCheck kPreferenceChecks[] = {
+    {"fixedLength", 1},
+    {"fixedAngle", 1},
+    {"autoLasso", 1},
+    {"autoLabels", 1},
+    {"tryToCapitalizeLabels", 1},
+    {"rectifyHydrogens", 1},
+    {"labelOnExpand", 1},
+    {"includeStereoParens", 1},
+    {"suppressWideStereo", 1},
+    {"disablePerspectiveStereoPerception", 1},
+    {"disableLonePairDiradicals", 1},
+    {"showAttachRank", 1},
+    {"autoRxnMap", 1},
+    {"showRxnMap", 1},
+    {"enableSequenceEdit", 1},
+    {"slideGuides", 1},
+    {"dragAndDrop", 1},
+    {"lblOptReturn", 1},
+    {"ttlOptReturn", 1},
+    {"useInPlaceEditiong", 1},
+    {"autoMarkRegion", 3},
+    {"splitters", 3},
+    {"expandGenericCleanGeneratedMols", 3},
+    {"showXHair", 4},
+    {"showRulers", 4},
+    {"displayAntialiased", 4},
+    {"showChemicalWarnings", 4},
+    {"showRxnInterpretation", 4},
+    {"showRxnMapViewOnly", 4},
+    {"showStereoViewOnly", 4},
+    {"showRxnIndViewOnly", 4},
+    {"drawFooter", 4},
+    {"printBGColor", 4},
+    {"checkFileExtensionsWhenLaunching", 4},
+    {"showWarnValence", 5},
+    {"showWarnParens", 5},
+    {"showWarnIsotopes", 5},
+    {"showWarnStrayBonds", 5},
+    {"showWarnStrayAtoms", 5},
+    {"showWarnUndefinedStereo", 5},
+    {"showWarnAmbigStereo", 5},
+    {"showWarnStereoBtw", 5},
+    {"showWarnLinearAtoms", 5},
+    {"showWarnMisc", 5},
+    {"checkCopy", 5},
+    {"putStructure", 6},
+    {"putSketch", 6},
+    {"putZVX", 6},
+    {"putPostScript", 6},
+    {"putPSHeader", 6},
+    {"saveZVXAsBase64", 6},
+    {"gifTransparent", 6},
+    {"gifAntialiased", 6},
+    {"paginatePDFs", 6},
+    {"embedMetadataInPDFs", 6},
+    {"useAntialiasedMetafiles", 6},
+    {"psPreviewUsesWMF", 6},
+    {"psPreviewUsesTIFF", 6},
+    {"saveTIFFWithZVX", 6},
+    {"saveEPSWithZVX", 6},
+    {"saveMolFileWithZVX", 6},
+    {"pastePropertyFormula", 7},
+    {"pastePropertyExactMass", 7},
+    {"pastePropertyMolWt", 7},
+    {"pastePropertyAnalysis", 7},
+    {"pastePropertyMOverZ", 7},
+    {"pasteChemicalPropertyBoilingPoint", 7},
+    {"pasteChemicalPropertyMeltingPoint", 7},
+    {"pasteChemicalPropertyCriticalTemperature", 7},
+    {"pasteChemicalPropertyCriticalVolume", 7},
+    {"pasteChemicalPropertyCriticalPressure", 7},
+    {"pasteChemicalPropertyGibbsEnergy", 7},
+    {"pasteChemicalPropertyLogP", 7},
+    {"pasteChemicalPropertyLogS", 7},
+    {"pasteChemicalPropertyMR", 7},
+    {"pasteChemicalPropertyHenrysLaw", 7},
+    {"pasteChemicalPropertyHeatOfFormation", 7},
+    {"pasteChemicalPropertyPSA", 7},
+    {"pasteChemicalPropertyRUdeD", 7},
+    {"pasteChemicalPropertyCMR", 7},
+    {"pasteChemicalPropertyPKA", 7},
+    {"nmrHSystemData", 8},
+    {"nmrHUserData", 8},
+    {"nmrCSystemData", 8},
+    {"fragmentationAutoUpdate", 8},
+    {"fragmentationHighlightTypeMass", 8},
+    {"fragmentationHighlightTypeFormula", 8},
+    {"fragmentationHighlightTypeFragment", 8},
+    {"fragmentationHighlightTypeIsotopes", 8},
+};
+constexpr PreferenceNumber kPreferenceNumbers[] = {
+    {"tableRowsDefault", 3, true}, {"tableColsDefault", 3, true},        {"tlcLanesDefault", 3, true},
+    {"basePairsDefault", 3, true}, {"splineSmoothing", 3, false},        {"splinePrecision", 3, false},
+    {"shadowRatio", 3, false},     {"expandGenericMaxNumMols", 3, true}, {"analyzeDecimals", 3, true},
+    {"tiffResolution", 6, true},   {"pngResolution", 6, true},           {"graphicsOutputBorder", 6, false},
+    {"nmrHFrequency", 8, true},
+};
+
+constexpr int kSwitchCount = static_cast<int>(std::size(kPreferenceChecks));
+constexpr int kFirstNumber = PreferencesDialogMac::kFirstSwitch + kSwitchCount;
+constexpr int kSolventPopup = kFirstNumber + 2 * static_cast<int>(std::size(kPreferenceNumbers));
+constexpr int kNMRTab = 8;
+
+std::string Pref(const char* key) { return std::string("prefs.") + key; }
 
 std::vector<ItemBinding> PreferenceBindings()
 {
@@ -265,17 +531,53 @@ std::vector<ItemBinding> PreferenceBindings()
     const int captionTabs[] = {0, 0, 0, 2};
     for (int i = 0; i < 4; ++i)
         bindings.push_back(ItemBinding::Field(24 + i, {}, K::Static).OnTab(captionTabs[i]));
+    // The rest of the general tab: automatic saving, the open format, the theme, the stationery
+    // and the questions when saving.
+    bindings.push_back(ItemBinding::Field(P::kAutoSave, "prefs.autoSave", K::Check).OnTab(0));
+    bindings.push_back(ItemBinding::Field(P::kUseOpenFormat, "prefs.useOpenFormat", K::Check).OnTab(0));
+    bindings.push_back(ItemBinding::Field(P::kOpenFormat, "prefs.openFormat", K::Popup)
+                           .RowsFrom("openFormats")
+                           .EnabledBy("prefs.openFormat.isEnabled")
+                           .OnTab(0));
+    bindings.push_back(ItemBinding::Field(P::kThemePopup, kThemeIndex, K::Popup).RowsFrom("themeNames").OnTab(0));
+    bindings.push_back(ItemBinding::Field(P::kThemePopup + 1, {}, K::Static).OnTab(0));
+    bindings.push_back(ItemBinding::Field(P::kThemePopup + 2, {}, K::Static).OnTab(0));
+    bindings.push_back(ItemBinding::Field(P::kStationery, kStationeryPath, K::Label).OnTab(0));
+    bindings.push_back(ItemBinding::Button(P::kChooseStationery, ButtonAction::None).OnTab(0));
+    bindings.push_back(ItemBinding::Field(P::kChooseStationery + 1, "prefs.warnAboutDataLoss", K::Check).OnTab(0));
+    bindings.push_back(ItemBinding::Field(P::kChooseStationery + 2, "prefs.promptForComment", K::Check).OnTab(0));
+    int item = P::kFirstSwitch;
+    for (const PreferenceCheck& check : kPreferenceChecks)
+        bindings.push_back(ItemBinding::Field(item++, Pref(check.key), K::Check).OnTab(check.tab));
+    for (const PreferenceNumber& number : kPreferenceNumbers) {
+        auto formatter = std::make_shared<ContinuouslyValidatingNumberFormatter>();
+        formatter->allowsFloats = !number.integral;
+        bindings.push_back(ItemBinding::Field(item++, Pref(number.key), K::Text, formatter).OnTab(number.tab));
+        bindings.push_back(ItemBinding::Field(item++, {}, K::Static).OnTab(number.tab));
+    }
+    // The solvent by the engine's own index, which is the stored value.
+    bindings.push_back(
+        ItemBinding::Field(kSolventPopup, "prefs.nmrHSolvent", K::Popup).RowsFrom("solventNames").OnTab(kNMRTab));
+    bindings.push_back(ItemBinding::Field(kSolventPopup + 1, {}, K::Static).OnTab(kNMRTab));
     return bindings;
 }
 
-// Asks for one folder; empty when the user cancels.
-std::string ChooseFolder(const std::string& title)
+// Asks, on the window, for one folder or one stationery file; the chosen path goes to the
+// completion, which is not called when the user cancels or the window has gone meanwhile.
+void ChooseOnWindow(compat::WindowRef window, const std::shared_ptr<bool>& alive, const std::string& prompt,
+                    bool folder, std::function<void(const std::string&)> chosen)
 {
-    compat::OpenDialogRequest request;
-    request.title = title;
-    request.filter = [](const std::string&, bool folder) { return folder; };
-    const compat::OpenDialogReply reply = compat::RunOpenDialog(request);
-    return reply.accepted && !reply.paths.empty() ? reply.paths.front() : std::string();
+    compat::OpenSheetRequest request;
+    request.prompt = prompt;
+    request.chooseFolders = folder;
+    request.canCreateFolders = folder;
+    if (!folder)
+        request.fileTypes = {"zvs"};
+    const std::weak_ptr<bool> open = alive;
+    compat::RunOpenSheet(window, request, [open, chosen = std::move(chosen)](const compat::OpenSheetReply& reply) {
+        if (!open.expired() && reply.accepted && !reply.path.empty())
+            chosen(reply.path);
+    });
 }
 
 }  // namespace
@@ -322,7 +624,21 @@ void PreferencesDialogMac::OnInitDialog()
         for (const std::string& title : tabs->Rows())
             ListAdd(kTabList, title);
     ModalDialogController::OnInitDialog();
+    HideInvisibleItems();
 }
+
+void PreferencesDialogMac::HideInvisibleItems()
+{
+    ZVPreferencesDialogModel* model = Model();
+    if (!model)
+        return;
+    for (const ItemBinding& binding : GetBindings())
+        if (binding.kind == ItemBindingKind::Check && !binding.keyPath.empty() &&
+            !model->ValueIsVisible(binding.keyPath))
+            Show(binding.item, false);
+}
+
+void PreferencesDialogMac::TabDidChange(int) { HideInvisibleItems(); }
 
 void PreferencesDialogMac::OnItemHit(int item)
 {
@@ -373,20 +689,15 @@ void PreferencesDialogMac::ButtonHit(const ItemBinding& binding)
     case kFolderRestore:
         model->ResetSearchPaths();
         break;
-    case kFolderAdd: {
-        const std::string path = ChooseFolder("Choose Zelvane Items or GUI folder");
-        if (!path.empty())
-            model->AddSearchPath(FileReference::SCreate(FileReference::SConvertStringToUniString(path)));
-        break;
-    }
-    case kChooseDocumentFolder: {
-        const std::string path = ChooseFolder("Choose Default Document Folder");
-        if (!path.empty()) {
-            model->SetValueForPath(ZVVariant(path), kDocumentFolderPath);
-            ValueChangedForKey(kDocumentFolderPath);
-        }
+    case kFolderAdd:
+        AddZelvaneLocation();
         return;
-    }
+    case kChooseDocumentFolder:
+        ChooseDocumentLocation();
+        return;
+    case kChooseStationery:
+        ChooseDefaultStationeryLocation();
+        return;
     case kTarnelMode:
         SetTarnelMode();
         return;
@@ -394,6 +705,52 @@ void PreferencesDialogMac::ButtonHit(const ItemBinding& binding)
         return;
     }
     ReloadItemsTable();
+}
+
+void PreferencesDialogMac::AddZelvaneLocation()
+{
+    ChooseOnWindow(GetWindow(), m_alive, "Choose Zelvane Items or GUI folder", true, [this](const std::string& path) {
+        if (ZVPreferencesDialogModel* model = Model()) {
+            model->AddSearchPath(FileReference::SCreate(FileReference::SConvertStringToUniString(path)));
+            ReloadItemsTable();
+        }
+    });
+}
+
+void PreferencesDialogMac::ChooseDocumentLocation()
+{
+    ChooseOnWindow(GetWindow(), m_alive, "Choose Default Document Folder", true, [this](const std::string& path) {
+        if (ZVPreferencesDialogModel* model = Model()) {
+            model->SetValueForPath(ZVVariant(path), kDocumentFolderPath);
+            ValueChangedForKey(kDocumentFolderPath);
+        }
+    });
+}
+
+void PreferencesDialogMac::ChooseDefaultStationeryLocation()
+{
+    ChooseOnWindow(GetWindow(), m_alive, "Choose Default Stationery", false, [this](const std::string& path) {
+        if (ZVPreferencesDialogModel* model = Model()) {
+            model->SetValueForPath(ZVVariant(path), kStationeryPath);
+            ValueChangedForKey(kStationeryPath);
+        }
+    });
+}
+
+int PreferencesDialogMac::ItemForPreference(const std::string& key)
+{
+    int item = kFirstSwitch;
+    for (const PreferenceCheck& check : kPreferenceChecks) {
+        if (key == check.key)
+            return item;
+        ++item;
+    }
+    for (const PreferenceNumber& number : kPreferenceNumbers) {
+        if (key == number.key)
+            return item;
+        item += 2;
+    }
+    return 0;
 }
 
 std::int16_t PrefDialog()

@@ -12,7 +12,15 @@
 #include "ZVXDrawingSettings.h"
 #include "ZVXMLNames.h"
 
+#include "CwPrint.h"
+#include "ErrorReporting.h"
+#include "PrintSession.h"
+#include "ZvPlatformService.h"
+
 #include "compatAlerts.h"
+#include "compatPrinting.h"
+
+#include <cstdio>
 
 namespace {
 
@@ -66,6 +74,79 @@ void AddCaptions(std::vector<ItemBinding>& bindings, int first, const std::vecto
         bindings.push_back(ItemBinding::Field(first + static_cast<int>(i), {}, ItemBindingKind::Static).OnTab(tabs[i]));
 }
 
+bool EndsWith(const std::string& text, const std::string& end)
+{
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// The termini setting (1 H/OH, 2 NH2/COOH) as a pop-up row; the model knows only the setting.
+constexpr const char* kTerminiRow = "AminoAcidTermini.row";
+
+// The text tab of captions ("Caption") or of atom labels ("Label"): font, size, faces, level,
+// line height, then the kind's own switches; captions last.
+void AddTextItems(std::vector<ItemBinding>& bindings, const std::string& prefix, int first, int tab, bool caption)
+{
+    using K = ItemBindingKind;
+    const std::string word = caption ? "Caption" : "Label";
+    int item = first;
+    auto add = [&](ItemBinding binding) { bindings.push_back(binding.OnTab(tab)); };
+    add(ItemBinding::Field(item++, prefix + (caption ? "captionFontIndex" : "labelFontIndex"), K::Popup)
+            .RowsFrom("availableFonts"));
+    add(ItemBinding::Field(item++, prefix + word + "Size.index", K::Popup).RowsFrom("standardFontSizes"));
+    for (const char* face : {"Bold", "Italic", "Underline", "Outline", "Shadow"})
+        add(ItemBinding::Field(item++, prefix + word + "Face." + face, K::Check));
+    add(ItemBinding::Field(item++, prefix + word + "LevelIndex", K::Popup).RowsFrom("textLevels"));
+    if (caption)
+        add(ItemBinding::Field(item++, prefix + "CaptionJustification", K::Popup).RowsFrom("captionJustifications"));
+    add(ItemBinding::Field(item++, prefix + word + "LineHeight.Index", K::Popup).RowsFrom("lineHeights"));
+    add(ItemBinding::Field(item++, prefix + word + "LineHeight.Custom", K::Text));
+    const std::vector<ZVXDatumID> switches = caption ? std::vector<ZVXDatumID>{kZVXProp_InterpretChemically}
+                                                     : std::vector<ZVXDatumID>{kZVXProp_ShowTerminalCarbonLabels,
+                                                                               kZVXProp_ShowNonTerminalCarbonLabels,
+                                                                               kZVXProp_HideImplicitHydrogens,
+                                                                               kZVXProp_ShowAtomNumber,
+                                                                               kZVXProp_ShowAtomQuery,
+                                                                               kZVXProp_ShowAtomEnhancedStereo,
+                                                                               kZVXProp_ShowBondQuery,
+                                                                               kZVXProp_ShowBondStereo,
+                                                                               kZVXProp_ShowBondRxn};
+    for (const ZVXDatumID id : switches)
+        add(ItemBinding::Field(item++, Path(prefix, id), K::Check));
+    for (int n = caption ? 5 : 4; n > 0; --n)
+        add(ItemBinding::Field(item++, {}, K::Static));
+}
+
+void AddBiopolymerItems(std::vector<ItemBinding>& bindings, const std::string& prefix, int first, int tab)
+{
+    using K = ItemBindingKind;
+    int item = first;
+    auto add = [&](ItemBinding binding) { bindings.push_back(binding.OnTab(tab)); };
+    add(ItemBinding::Field(item++, prefix + kTerminiRow, K::Popup).RowsFrom("aminoAcidTermini"));
+    for (const ZVXDatumID id : {kZVXProp_ShowSequenceTermini, kZVXProp_ShowSequenceBonds, kZVXProp_ShowResidueID,
+                                kZVXProp_ResidueZigZag, kZVXProp_NumberResidueBlocks})
+        add(ItemBinding::Field(item++, Path(prefix, id), K::Check));
+    add(ItemBinding::Field(item++, Path(prefix, kZVXProp_ResidueWrapCount), K::Text, Counts()));
+    add(ItemBinding::Field(item++, Path(prefix, kZVXProp_ResidueBlockCount), K::Text, Counts()));
+    for (int n = 0; n < 3; ++n)
+        add(ItemBinding::Field(item++, {}, K::Static));
+}
+
+std::string ColorText(const ZVColor& colour)
+{
+    static const std::pair<ZVColor, const char*> kNames[] = {
+        {ZVColor(0, 0, 0, 1), "Black"},  {ZVColor(1, 1, 1, 1), "White"},   {ZVColor(1, 0, 0, 1), "Red"},
+        {ZVColor(1, 1, 0, 1), "Yellow"}, {ZVColor(0, 1, 0, 1), "Green"},   {ZVColor(0, 1, 1, 1), "Cyan"},
+        {ZVColor(0, 0, 1, 1), "Blue"},   {ZVColor(1, 0, 1, 1), "Magenta"},
+    };
+    for (const auto& [known, name] : kNames)
+        if (known == colour)
+            return name;
+    char text[16];
+    std::snprintf(text, sizeof text, "#%02X%02X%02X", unsigned(colour.red >> 8), unsigned(colour.green >> 8),
+                  unsigned(colour.blue >> 8));
+    return text;
+}
+
 std::vector<ItemBinding> DocumentBindings()
 {
     using K = ItemBindingKind;
@@ -97,6 +178,15 @@ std::vector<ItemBinding> DocumentBindings()
     // Captions: rows, columns, four margins, width, height, overlap; header, footer; the
     // drawing settings.
     AddCaptions(bindings, 32, {0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 2, 2, 2, 2, 2, 2});
+    bindings.push_back(ItemBinding::Button(D::kPageSetup, ButtonAction::None).OnTab(0));
+    AddTextItems(bindings, doc, D::kFirstCaptionItem, 3, true);
+    AddTextItems(bindings, doc, D::kFirstLabelItem, 4, false);
+    AddBiopolymerItems(bindings, doc, D::kFirstBiopolymerItem, 6);
+    bindings.push_back(
+        ItemBinding::Field(D::kForegroundColor, "document.color.index", K::Popup).RowsFrom("colorNames").OnTab(7));
+    bindings.push_back(
+        ItemBinding::Field(D::kBackgroundColor, "document.bgcolor.index", K::Popup).RowsFrom("colorNames").OnTab(7));
+    AddCaptions(bindings, D::kBackgroundColor + 1, {7, 7});
     return bindings;
 }
 
@@ -113,6 +203,10 @@ std::vector<ItemBinding> ObjectBindings()
     bindings.push_back(ItemBinding::Field(14, "chemicalPropertyLabel", K::Table).OnTab(3));
     bindings.push_back(ItemBinding::Button(15, ButtonAction::None).OnTab(3));
     AddCaptions(bindings, 16, {0, 0, 0, 0, 0, 0});
+    using O = ObjectSettingsDialogCocoa;
+    AddTextItems(bindings, "document.selection.", O::kFirstCaptionItem, 1, true);
+    AddTextItems(bindings, "document.selection.", O::kFirstLabelItem, 2, false);
+    AddBiopolymerItems(bindings, "document.selection.", O::kFirstBiopolymerItem, 4);
     return bindings;
 }
 
@@ -187,8 +281,62 @@ void DocumentSettingsDialogMac::OnItemHit(int item)
         DocumentTypeChanged();
 }
 
+ControlValue DocumentSettingsDialogMac::ValueForKeyPath(const std::string& path)
+{
+    if (EndsWith(path, kTerminiRow)) {
+        const ControlValue setting = ModalDialogController::ValueForKeyPath(path.substr(0, path.size() - 4));
+        const auto* number = std::get_if<ControlNumber>(&setting);
+        return ControlNumber::Integer(number ? number->IntValue() - 1 : -1);
+    }
+    ControlValue value = ModalDialogController::ValueForKeyPath(path);
+    // Without a custom line height the model answers a flag: the field shows nothing then.
+    if (EndsWith(path, "LineHeight.Custom") && !std::holds_alternative<std::string>(value))
+        return std::string();
+    return value;
+}
+
+std::vector<std::string> DocumentSettingsDialogMac::ListForKey(const std::string& key)
+{
+    if (key == "textLevels")
+        return {"Plain", "Subscript", "Superscript", "Formula"};
+    if (key == "captionJustifications")
+        return {"Left", "Center", "Right", "Full"};
+    if (key == "lineHeights")
+        return {"Automatic", "Variable", "Custom"};
+    if (key == "aminoAcidTermini")
+        return {"H / OH", "NH2 / COOH"};
+    std::vector<std::string> rows;
+    DocumentSettingsDialogModel* model = SettingsModel();
+    if (!model)
+        return rows;
+    if (key == "colorNames") {
+        // Position n stands for the n-th colour of the document's list from 1; 0 for none.
+        rows.emplace_back();
+        for (const ZVColor& colour : model->GetColorList())
+            rows.push_back(ColorText(colour));
+        return rows;
+    }
+    for (int row = 0, count = model->GetTableRowsCount(key); row < count; ++row) {
+        const ZVVariant cell = model->GetTableCellValue(key, row);
+        rows.push_back(cell.GetKind() == kZVVariantInt ? std::to_string(cell.AsInt()) : cell.AsString());
+    }
+    return rows;
+}
+
 void DocumentSettingsDialogMac::SetValueForKeyPath(const ControlValue& value, const std::string& path)
 {
+    if (EndsWith(path, kTerminiRow)) {
+        if (const auto* number = std::get_if<ControlNumber>(&value); number && number->IntValue() >= 0)
+            GetDataModel().SetValueForPath(ZVVariant(std::int32_t(number->IntValue() + 1)),
+                                           path.substr(0, path.size() - 4));
+        return;
+    }
+    if (EndsWith(path, "LineHeight.Custom")) {
+        // A typed length, read in the display unit when the model commits it.
+        if (const auto* text = std::get_if<std::string>(&value))
+            GetDataModel().SetValueForPath(ZVVariant(*text), path);
+        return;
+    }
     ModalDialogController::SetValueForKeyPath(value, path);
     const std::string spacing = ".BondSpacingType";
     if (path.find(".colors_") != std::string::npos ||
@@ -250,6 +398,44 @@ void DocumentSettingsDialogMac::ButtonHit(const ItemBinding& binding)
 {
     if (binding.item == m_revertItem)
         RevertPropertyLabels();
+    else if (binding.item == kPageSetup && SettingsModel() && SettingsModel()->IsDocumentSettings())
+        AskForPrintLayout();
+}
+
+void DocumentSettingsDialogMac::AskForPrintLayout()
+{
+    DocumentSettingsDialogModel* model = SettingsModel();
+    CwPrint* print = model ? model->GetPrintSettings() : nullptr;
+    if (!print)
+        return;
+    std::unique_ptr<PrintSession> session;
+    std::int16_t status = 0;
+    try {
+        status = ZvServices::Platform()->CreatePrintSession(session);
+    } catch (const std::exception&) {
+        // No printing system: the same as no printer.
+        status = compat::kPMNoDefaultPrinter;
+    }
+    if (status == 0 && !session)
+        status = compat::kPMNoDefaultPrinter;
+    if (status == 0) {
+        m_pageSession = std::move(session);
+        // The answer may come after the window closed; it then goes nowhere.
+        const std::weak_ptr<bool> alive = m_alive;
+        status = m_pageSession->RunPageSetupDialog(print->GetPageFormat(), GetWindow(),
+                                                   [this, alive](bool accepted, const PrintPageFormat& format) {
+                                                       if (alive.expired() || !accepted)
+                                                           return;
+                                                       // Only the model's record changes; the document takes it when
+                                                       // the model commits.
+                                                       if (DocumentSettingsDialogModel* owner = SettingsModel())
+                                                           if (CwPrint* record = owner->GetPrintSettings())
+                                                               record->SetPageFormat(format);
+                                                   });
+    }
+    // Told over this window, like its other alerts.
+    if (status != 0)
+        ShowAlertWithString(ErrToString(status));
 }
 
 // ---- the object window ------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "AppStartup.h"
 
+#include "AboutBox.h"
 #include "AppGlobals.h"
 #include "AppMenus.h"
 #include "CommandDispatch.h"
@@ -16,6 +17,7 @@
 #include "ZvServices.h"
 #include "ZvViewService.h"
 
+#include "compatEvents.h"
 #include "compatTicks.h"
 #include "compatWindows.h"
 
@@ -46,7 +48,8 @@ void InstallCarbonEventHandlers()
                                  {compat::kEventClassApplication, compat::kEventAppActivated},
                                  {compat::kEventClassApplication, compat::kEventAppDeactivated}},
                                 AppEventHandler);
-    // There is no greeting window and there are no scripting events on this platform.
+    // The greeting window shown while the program started goes after two seconds.
+    compat::InstallEventLoopTimer(2.0, 0, [](compat::EventLoopTimerRef) { palettes::App_CloseGreeting(); });
     StartIdleTimer();
 }
 

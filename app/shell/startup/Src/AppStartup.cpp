@@ -40,6 +40,7 @@
 #include "MenuTitles.h"
 #include "ModelServices.h"
 #include "MoleculeAnalyzer.h"
+#include "NMREngine.h"
 #include "NameToStructureFrontEnd.h"
 #include "NativePalettes.h"
 #include "NicknameCommands.h"
@@ -313,6 +314,8 @@ void InstallApplicationServices()
     palettes::RegisterPaletteCommands();
     RegisterSettingsWindowCommands();
     RegisterPreferencesCommand();
+    // The preferences window lists the NMR engine's solvents.
+    SetSolventTypesSource([] { return GetSolventTypes(); });
     RegisterGelRangeCommand();
     InstallContextMenus();
     InstallSavePanel();
@@ -353,6 +356,7 @@ int SetUp(bool headless)
     gNextRefCon = ReferenceSeed(LocalSecondsSince1904());
     InstallScripting();
     if (!headless) {
+        palettes::App_StartGreeting();
         InstallCarbonEventHandlers();
         // Other programs of this user reach the running window program; a batch run takes none.
         StartScriptingSocket();
@@ -378,6 +382,7 @@ void App_Exit()
     if (sExitWorkDone)
         return;
     sExitWorkDone = true;
+    palettes::App_CloseGreeting();
     const WatchCursorTimer watch(1.0);
     StopIdleTimer();
     // The template palettes' places are saved before the preferences are written.

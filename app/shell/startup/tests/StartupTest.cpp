@@ -3,6 +3,7 @@
 #include "DocumentsDirectory.h"
 #include "FileReference.h"
 
+#include "AboutBox.h"
 #include "AppGlobals.h"
 #include "AppModelTestBed.h"
 #include "CommandStash.h"
@@ -189,6 +190,23 @@ TEST_F(AppEvents, CtrlKeyOfAMenuItemSendsItsCommand)
     EXPECT_EQ(compat::SendEventToEventTarget(key, compat::GetApplicationEventTarget()), compat::eventNotHandledErr);
     EXPECT_EQ(sRuns, 1);
     CommandStash::Instance().Remove(kQuitCommand);
+}
+
+TEST_F(AppEvents, TheGreetingWindowClosesTwoSecondsAfterTheHandlersAreInstalled)
+{
+    palettes::App_StartGreeting();
+    ASSERT_TRUE(palettes::IsGreetingWindowUp());
+    InstallCarbonEventHandlers();
+    // The idle tasks need a view; only the greeting's timer is of interest here.
+    StopIdleTimer();
+    compat::GetHeadless().Advance(1.9);
+    compat::ProcessPendingEvents();
+    EXPECT_TRUE(palettes::IsGreetingWindowUp());
+    compat::GetHeadless().Advance(0.2);
+    compat::ProcessPendingEvents();
+    EXPECT_FALSE(palettes::IsGreetingWindowUp());
+    // Closing again, as quitting does, is harmless.
+    palettes::App_CloseGreeting();
 }
 
 // Items folders in a sandbox: the stored path holds one folder; the bundle has none.
