@@ -155,7 +155,4 @@ private:
     int m_drawCount = 0;
 };
 
-// Clears a rectangle of the context (user space) to transparent.
-void CGContextClearRect(CGContextRef context, const CGRect& rect);
-
 }  // namespace compat

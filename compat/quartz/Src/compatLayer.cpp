@@ -1,7 +1,5 @@
 #include "compatLayer.h"
 
-#include <cairo.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -39,25 +37,6 @@ void AddRoundedRect(CGContextRef context, const CGRect& b, double radius)
 }
 
 }  // namespace
-
-void CGContextClearRect(CGContextRef context, const CGRect& rect)
-{
-    if (!context)
-        return;
-    cairo_surface_t* surface = CGContextGetSurface(context);
-    if (!surface)
-        return;
-    const CGAffineTransform t = CGContextGetDeviceTransform(context);
-    cairo_t* cr = cairo_create(surface);
-    cairo_matrix_t m;
-    cairo_matrix_init(&m, t.a, t.b, t.c, t.d, t.tx, t.ty);
-    cairo_set_matrix(cr, &m);
-    cairo_rectangle(cr, rect.origin.x, rect.origin.y, rect.size.width, rect.size.height);
-    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-    cairo_fill(cr);
-    cairo_destroy(cr);
-    cairo_surface_mark_dirty(surface);
-}
 
 CALayer::~CALayer()
 {
@@ -163,13 +142,15 @@ bool CALayer::ContainsPoint(const CGPoint& point) const
 CGPoint CALayer::ToSuper(const CGPoint& point) const
 {
     const double y = point.y - m_boundsOrigin.y;
-    return {point.x - m_boundsOrigin.x + m_frame.origin.x, (m_flipped ? m_frame.size.height - y : y) + m_frame.origin.y};
+    return {point.x - m_boundsOrigin.x + m_frame.origin.x,
+            (m_flipped ? m_frame.size.height - y : y) + m_frame.origin.y};
 }
 
 CGPoint CALayer::FromSuper(const CGPoint& point) const
 {
     const double y = point.y - m_frame.origin.y;
-    return {point.x - m_frame.origin.x + m_boundsOrigin.x, (m_flipped ? m_frame.size.height - y : y) + m_boundsOrigin.y};
+    return {point.x - m_frame.origin.x + m_boundsOrigin.x,
+            (m_flipped ? m_frame.size.height - y : y) + m_boundsOrigin.y};
 }
 
 CALayer* CALayer::HitTest(const CGPoint& point)
@@ -247,10 +228,10 @@ void CALayer::RenderWithAlpha(CGContextRef context, double alpha)
     const CGRect frameRect = CGRectMake(0, 0, m_frame.size.width, m_frame.size.height);
     if (m_background.alpha > 0 && m_shadowOpacity > 0) {
         CGContextSetRGBFillColor(context, 0, 0, 0, m_shadowOpacity);
-        AddRoundedRect(context,
-                       CGRectMake(m_shadowOffset.width, m_shadowOffset.height, frameRect.size.width,
-                                  frameRect.size.height),
-                       m_cornerRadius);
+        AddRoundedRect(
+            context,
+            CGRectMake(m_shadowOffset.width, m_shadowOffset.height, frameRect.size.width, frameRect.size.height),
+            m_cornerRadius);
         CGContextFillPath(context);
     }
     if (m_flipped) {
@@ -260,15 +241,17 @@ void CALayer::RenderWithAlpha(CGContextRef context, double alpha)
     CGContextTranslateCTM(context, -m_boundsOrigin.x, -m_boundsOrigin.y);
     const CGRect b = Bounds();
     if (m_background.alpha > 0) {
-        CGContextSetRGBFillColor(context, m_background.red, m_background.green, m_background.blue,
-                                 m_background.alpha);
+        CGContextSetRGBFillColor(context, m_background.red, m_background.green, m_background.blue, m_background.alpha);
         AddRoundedRect(context, b, m_cornerRadius);
         CGContextFillPath(context);
     }
+    // The content has a backing of its own: clearing in it never erases the layers below.
     CGContextSaveGState(context);
     CGContextClipToRect(context, b);
+    CGContextBeginTransparencyLayer(context);
     ++m_drawCount;
     DrawInContext(context);
+    CGContextEndTransparencyLayer(context);
     CGContextRestoreGState(context);
     auto ordered = m_sublayers;
     std::stable_sort(ordered.begin(), ordered.end(),
@@ -281,8 +264,9 @@ void CALayer::RenderWithAlpha(CGContextRef context, double alpha)
                                    m_borderColor.alpha);
         CGContextSetLineWidth(context, m_borderWidth);
         const double h = m_borderWidth / 2;
-        CGContextStrokeRect(context, CGRectMake(b.origin.x + h, b.origin.y + h, b.size.width - m_borderWidth,
-                                                  b.size.height - m_borderWidth));
+        CGContextStrokeRect(
+            context,
+            CGRectMake(b.origin.x + h, b.origin.y + h, b.size.width - m_borderWidth, b.size.height - m_borderWidth));
     }
     CGContextRestoreGState(context);
 }

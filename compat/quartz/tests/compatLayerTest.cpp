@@ -148,6 +148,32 @@ TEST(LayerTree, DelegateDrawsClippedToBoundsAndDirtyPartsAddUpUntilRendered)
     EXPECT_EQ(PixelFromTop(picture.context, 25, 25), kWhitePixel);
 }
 
+class Eraser : public compat::CALayerDelegate {
+public:
+    void DrawLayerInContext(CALayer& layer, compat::CGContextRef context) override
+    {
+        compat::CGContextSetRGBFillColor(context, 0, 0, 1, 1);
+        compat::CGContextFillRect(context, layer.Bounds());
+        compat::CGContextClearRect(context, CGRectMake(0, 0, 5, 5));
+    }
+};
+
+TEST(LayerTree, ClearingInALayersContentLeavesTheLayersBelow)
+{
+    CALayer root;
+    root.SetFrame(CGRectMake(0, 0, 20, 20));
+    root.SetBackground(kWhite);
+    root.SetFlipped(true);
+    auto child = std::make_shared<CALayer>();
+    child->SetFrame(CGRectMake(0, 0, 10, 10));
+    Eraser eraser;
+    child->SetDelegate(&eraser);
+    root.AddSublayer(child);
+    Composite picture(root);
+    EXPECT_EQ(PixelFromTop(picture.context, 2, 2), kWhitePixel);
+    EXPECT_EQ(PixelFromTop(picture.context, 7, 7), kBluePixel);
+}
+
 TEST(LayerTree, ALayerNeverBecomesItsOwnAncestorAndMovesBetweenParents)
 {
     auto a = std::make_shared<CALayer>();

@@ -49,8 +49,8 @@ void CALayerViewPort::InvalidateLayer(const LongRect* rect)
     if (!rect)
         m_layer->SetNeedsDisplay();
     else
-        m_layer->SetNeedsDisplayInRect(compat::CGRectMake(rect->left, rect->top, rect->right - rect->left,
-                                                          rect->bottom - rect->top + 1));
+        m_layer->SetNeedsDisplayInRect(
+            compat::CGRectMake(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top + 1));
 }
 
 void CALayerViewPort::InvalRect(const LongRect&) { InvalidateLayer(nullptr); }
@@ -75,8 +75,8 @@ void CALayerViewPort::EraseRect(const LongRect& rect)
     compat::CGContextRef context = GetQuartzContext();
     if (!context)
         return;
-    compat::CGContextClearRect(context, compat::CGRectMake(rect.left, rect.top, rect.right - rect.left,
-                                                           rect.bottom - rect.top + 1));
+    compat::CGContextClearRect(
+        context, compat::CGRectMake(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top + 1));
 }
 
 void CALayerViewPort::RenderPrimitives(const std::vector<GraphicPrimitive>& list, bool)
@@ -86,8 +86,7 @@ void CALayerViewPort::RenderPrimitives(const std::vector<GraphicPrimitive>& list
         highlight->SetPrimitives(&list, 3);
 }
 
-void CALayerViewPort::ClipAndHighlightPrimitives(const std::vector<GraphicPrimitive>& list, LongRect&,
-                                                 bool obliterate)
+void CALayerViewPort::ClipAndHighlightPrimitives(const std::vector<GraphicPrimitive>& list, LongRect&, bool obliterate)
 {
     ZVDocumentLayer* document = GetDocumentLayer();
     ZVPrimitiveListLayer* highlight = document ? document->HighlightLayer() : nullptr;
@@ -110,8 +109,8 @@ void CALayerViewPort::DrawTextCursorInRectangle(const LongRect& rect, const ZVCo
     if (!document)
         return;
     // The high byte of each 16-bit channel.
-    const compat::CALayer::Color caret{(color.red >> 8) / 255.0, (color.green >> 8) / 255.0,
-                                       (color.blue >> 8) / 255.0, (color.alpha >> 8) / 255.0};
+    const compat::CALayer::Color caret{(color.red >> 8) / 255.0, (color.green >> 8) / 255.0, (color.blue >> 8) / 255.0,
+                                       (color.alpha >> 8) / 255.0};
     document->ShowTextCursorInRectangle(
         compat::CGRectMake(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top), caret);
 }
@@ -136,9 +135,8 @@ void CALayerViewPort::SetOverlayPrimitives(const std::vector<GraphicPrimitive>& 
         }
 }
 
-CATrackAndHighlightPort::CATrackAndHighlightPort(std::shared_ptr<compat::CALayer> layer,
-                                                 compat::CGContextRef context, bool passInvalidations,
-                                                 ZVPrimitiveListLayer* highlightLayer)
+CATrackAndHighlightPort::CATrackAndHighlightPort(std::shared_ptr<compat::CALayer> layer, compat::CGContextRef context,
+                                                 bool passInvalidations, ZVPrimitiveListLayer* highlightLayer)
     : CALayerViewPort(std::move(layer), true, context)
     , m_passInvalidations(passInvalidations)
     , m_highlightLayer(highlightLayer)

@@ -294,7 +294,7 @@ void ZVDocumentLayer::UpdatePrimitiveLists()
     m_gridLayer->SetBackground(ToLayerColor(m_document->GetBackgroundColor()));
     if (m_showGrid) {
         std::vector<GraphicPrimitive> list;
-        list.emplace_back(m_document->GetBackgroundColor().ContrastGray(true), GraphicPrimitive::PrimitiveOperation(5));
+        list.emplace_back(m_document->GetBackgroundColor().ContrastGray(true), GraphicPrimitive::kSetFillColor);
         FillXHairPrimitives(*m_document, bounds, *scale, list, ZVColor(0.0, 0.0, 0.0, 1.0));
         m_gridLayer->SetPrimitives(&list, 0);
     } else {
@@ -613,9 +613,8 @@ void ZVDocumentLayer::HandleMouseMovedToPoint(const CGPoint& point, std::uint32_
         return;
     const CGPoint p = ConvertPointToLayer(point, m_highlightLayer.get());
     const bool shift = flags & kLayerShiftKey;
-    DocWindow_AdjustCursor(*m_document,
-                           {static_cast<short>(std::trunc(p.x)), static_cast<short>(std::trunc(p.y)), 0}, shift,
-                           flags & kLayerOptionKey, flags & kLayerCommandKey, shift);
+    DocWindow_AdjustCursor(*m_document, {static_cast<short>(std::trunc(p.x)), static_cast<short>(std::trunc(p.y)), 0},
+                           shift, flags & kLayerOptionKey, flags & kLayerCommandKey, shift);
     m_highlightLayer->SetNeedsDisplay();
 }
 
@@ -854,8 +853,7 @@ bool ZVDocumentLayer::PerformFileDrag(const std::vector<std::string>& paths, con
     return dropped;
 }
 
-bool ZVDocumentLayer::PerformDragOperation(const DragInfo& info, const CGPoint& point, bool local,
-                                           const CGPoint& start)
+bool ZVDocumentLayer::PerformDragOperation(const DragInfo& info, const CGPoint& point, bool local, const CGPoint& start)
 {
     SetDragHilited(false);
     bool result = false;
