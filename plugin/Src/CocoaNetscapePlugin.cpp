@@ -112,7 +112,8 @@ void PluginDocumentContentLayer::HandleMouseMoved(const compat::CGPoint& point, 
 CZVCocoaNetscapePlugin::CZVCocoaNetscapePlugin(NPP instance, std::uint16_t mode, CPluginArguments* arguments)
     : CZVPlugin(instance, mode, arguments)
 {
-    NPN_SetValue(instance, NPPVpluginEventModel, reinterpret_cast<void*>(static_cast<std::intptr_t>(NPEventModelCocoa)));
+    NPN_SetValue(instance, NPPVpluginEventModel,
+                 reinterpret_cast<void*>(static_cast<std::intptr_t>(NPEventModelCocoa)));
     NPBool supports = false;
     if (NPN_GetValue(instance, NPNVsupportsCoreAnimationBool, &supports) == NPERR_NO_ERROR && supports) {
         m_drawingModel = NPDrawingModelCoreAnimation;
@@ -357,8 +358,8 @@ bool CZVCoreAnimationPluginView::HandleKeyDown(const NPCocoaEvent& event)
             if (c < 0x80)
                 c = static_cast<char16_t>(std::toupper(static_cast<unsigned char>(c)));
         if (!characters.empty() && characters[0] < 0x80) {
-            if (const auto accelerator = SGetAcceleratorForKeyPress(characters[0], flags & kLayerShiftKey,
-                                                                    flags & kLayerOptionKey, true)) {
+            if (const auto accelerator =
+                    SGetAcceleratorForKeyPress(characters[0], flags & kLayerShiftKey, flags & kLayerOptionKey, true)) {
                 FireDelayedCommand(accelerator->GetCommandNumber(), m_documentLayer->ZVDocument());
                 return true;
             }

@@ -42,7 +42,10 @@ protected:
         return static_cast<ScrollFrameLayer*>(layer);
     }
 
-    bool Send(const NPCocoaEvent& event) { return Plugin().event(&element->npp, const_cast<NPCocoaEvent*>(&event)) != 0; }
+    bool Send(const NPCocoaEvent& event)
+    {
+        return Plugin().event(&element->npp, const_cast<NPCocoaEvent*>(&event)) != 0;
+    }
 
     static NPCocoaEvent Mouse(NPCocoaEventType type, double x, double y, int clicks = 1, int button = 0)
     {

@@ -349,3 +349,62 @@ TEST(LayerModifiers, SystemFlagsBecomeTheClassicModifierBits)
 }
 
 }  // namespace
+
+namespace {
+
+using namespace testbed;
+
+TEST_F(DocumentLayerTest, DragPassesRedrawThePageOnceThenOnlyTheTrackLayer)
+{
+    ZVAtom* atom = AtomAt(1000, 1000);
+    page.MakeZVBond(atom, AtomAt(2000, 1000), 1, 1, -1, -1, -1);
+    layer->SetZVDocument(&document);
+    compat::CGContextRelease(compat::CALayer::RenderToBitmap(*layer));
+    const int pageDraws = layer->PageLayer()->DisplayRequests();
+
+    const bool handOff = layer->HandleMouseDraggedToPoint({10, 10}, {5, 5}, 0);
+    EXPECT_FALSE(handOff);
+    ASSERT_NE(layer->Tracker(), nullptr) << "a drag on the page gets a tracker";
+    EXPECT_TRUE(layer->Tracker()->redrawPage);
+    EXPECT_GT(layer->PageLayer()->DisplayRequests(), pageDraws);
+    compat::CGContextRelease(compat::CALayer::RenderToBitmap(*layer));
+    EXPECT_FALSE(layer->Tracker()->redrawPage);
+    EXPECT_TRUE(layer->Tracker()->prepared);
+
+    const int afterFirst = layer->PageLayer()->DisplayRequests();
+    const int trackBefore = layer->TrackLayer()->DisplayRequests();
+    layer->HandleMouseDraggedToPoint({20, 14}, {5, 5}, 0);
+    EXPECT_EQ(layer->PageLayer()->DisplayRequests(), afterFirst);
+    EXPECT_GT(layer->TrackLayer()->DisplayRequests(), trackBefore);
+
+    // A modifier change marks only the track layer and reaches the tracker on its pass.
+    layer->HandleModifiersChange(kLayerShiftKey);
+    EXPECT_TRUE(layer->Tracker()->modifiersChanged);
+    EXPECT_EQ(layer->PageLayer()->DisplayRequests(), afterFirst);
+    compat::CGContextRelease(compat::CALayer::RenderToBitmap(*layer));
+    ASSERT_NE(layer->Tracker(), nullptr);
+    EXPECT_FALSE(layer->Tracker()->modifiersChanged);
+
+    // The release completes the drag; its end runs after the drawing pass that shows it.
+    layer->HandleMouseDragCompletedToPoint({20, 14}, {5, 5}, kLayerShiftKey);
+    ASSERT_NE(layer->Tracker(), nullptr);
+    EXPECT_TRUE(layer->Tracker()->completed);
+    compat::CGContextRelease(compat::CALayer::RenderToBitmap(*layer));
+    compat::GetHeadless().Advance(0.01);
+    EXPECT_FALSE(layer->IsFinishPending());
+    compat::CGContextRelease(compat::CALayer::RenderToBitmap(*layer));
+    EXPECT_EQ(layer->Tracker(), nullptr) << "the page pass after completion drops the tracker";
+}
+
+TEST_F(DocumentLayerTest, ADoubleClickDropsTheDragTracker)
+{
+    layer->SetZVDocument(&document);
+    compat::CGContextRelease(compat::CALayer::RenderToBitmap(*layer));
+    AtomAt(1000, 1000);
+    layer->HandleMouseDraggedToPoint({50, 50}, {50, 50}, 0);
+    layer->HandleMouseClickAtPoint({50, 50}, 0, 2);
+    EXPECT_EQ(layer->Tracker(), nullptr);
+    EXPECT_FALSE(layer->DocumentIsBusy());
+}
+
+}  // namespace
