@@ -172,9 +172,9 @@ public:
         std::uint32_t sourceOperationMask = kDragOperationCopy | kDragOperationMove;
         // The current modifier flags of the system.
         std::uint32_t modifierFlags = 0;
-        std::vector<std::string> filenames;
-        std::string nativeDrawing;  // ZVX bytes
+        // The file-name type and its paths.
         bool hasFilenames = false;
+        std::vector<std::string> filenames;
     };
     std::uint32_t DragOperationToModifierKeys(std::uint32_t operation, std::uint32_t modifierFlags) const;
     std::uint32_t SyncCopyMoveDragForSender(const DragInfo& info, bool local) const;

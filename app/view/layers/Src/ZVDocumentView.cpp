@@ -136,9 +136,8 @@ void ZVDocumentView::MouseDown(const compat::CGPoint& point, std::uint32_t flags
         m_mouseUpSeen = false;
         m_lastMouseDownPoint = point;
         m_lastMouseDownFlags = flags;
-        m_clickTimer = compat::InstallEventLoopTimer(compat::GetDblTime() / 60.0, 0, [this](compat::EventLoopTimerRef) {
-            WaitForDoubleClickTime();
-        });
+        m_clickTimer = compat::InstallEventLoopTimer(compat::GetDblTime() / 60.0, 0,
+                                                     [this](compat::EventLoopTimerRef) { WaitForDoubleClickTime(); });
     } else if (clickCount == 2) {
         m_mouseUpSeen = true;
         HandleDoubleClick(point, flags, clickCount);
@@ -204,8 +203,8 @@ bool ZVDocumentView::KeyDown(const std::u16string& characters, const std::u16str
                              std::uint16_t keyCode, std::uint32_t flags, bool isRepeat)
 {
     // Home, End, Page Up and Page Down scroll the view.
-    if (!characters.empty() && (characters[0] == 0xF729 || characters[0] == 0xF72B || characters[0] == 0xF72C ||
-                                characters[0] == 0xF72D))
+    if (!characters.empty() &&
+        (characters[0] == 0xF729 || characters[0] == 0xF72B || characters[0] == 0xF72C || characters[0] == 0xF72D))
         return false;
     if (m_eventDelegate && m_eventDelegate->ShouldIgnoreTextInput(characters))
         return false;

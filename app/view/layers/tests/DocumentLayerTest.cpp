@@ -26,6 +26,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -316,6 +317,8 @@ TEST(LayerPorts, ObliteratingHighlightsReplaceTheCollectionAndEraseIsOneRowTalle
 TEST_F(DocumentLayerTest, LocalDragsMoveUnlessOptionIsHeldAndReadOnlyDocumentsOfferNothing)
 {
     layer->SetZVDocument(&document);
+    layer->LayoutIfNeeded();
+    ASSERT_NE(layer->PageLayer(), nullptr);
     struct Row {
         bool local;
         std::uint32_t flags;
@@ -339,6 +342,12 @@ TEST_F(DocumentLayerTest, LocalDragsMoveUnlessOptionIsHeldAndReadOnlyDocumentsOf
 
     // A local drop without a tracker fails and changes nothing.
     EXPECT_FALSE(layer->PerformDragOperation({}, {10, 10}, true, {5, 5}));
+    // Folders and paths that are gone are skipped: nothing is dropped.
+    ZVDocumentLayer::DragInfo files;
+    files.hasFilenames = true;
+    files.filenames = {std::filesystem::temp_directory_path().string(), "/nonexistent/dropped.mol"};
+    EXPECT_FALSE(layer->PerformDragOperation(files, {10, 10}, false, {5, 5}));
+    EXPECT_EQ(page.AllObjects().GetObjectsRect().IsNull(1e-10), true);
 }
 
 TEST(LayerModifiers, SystemFlagsBecomeTheClassicModifierBits)
