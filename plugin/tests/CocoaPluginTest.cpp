@@ -104,6 +104,11 @@ TEST_F(CocoaPlugin, TheFirstUsableWindowMakesTheDocument)
     EXPECT_EQ(instance->Bounds().bottom, 300);
     EXPECT_EQ(frame->Frame().size.width, 400);
     EXPECT_NE(document->GetHScrollBar(), nullptr);
+    // The frame composites the document's page inside it.
+    compat::CGContextRelease(compat::CALayer::RenderToBitmap(*frame));
+    ASSERT_NE(instance->GetDocumentLayer()->PageLayer(), nullptr);
+    EXPECT_GT(instance->GetDocumentLayer()->PageLayer()->Frame().size.width, 0);
+    EXPECT_GT(instance->GetDocumentLayer()->PageLayer()->DrawCount(), 0);
     // A later window changes neither the bounds nor the document.
     element->window.width = 500;
     element->SetWindow();

@@ -477,7 +477,8 @@ void ZVDocumentLayer::LayoutSublayers()
     const CGRect pageFrame = ToCGRect(b);
     for (compat::CALayer* layer : {static_cast<compat::CALayer*>(m_gridLayer.get()), m_pageLayer.get(),
                                    m_trackLayer.get(), static_cast<compat::CALayer*>(m_highlightLayer.get())}) {
-        if (!m_pluginInstance)
+        // The plug-in moves the highlight layer itself; a layer without a size still gets one.
+        if (!m_pluginInstance || layer->Frame().size.width <= 0 || layer->Frame().size.height <= 0)
             layer->SetFrame(pageFrame);
         // Their coordinates equal the document layer's.
         layer->SetBoundsOrigin(pageFrame.origin);
