@@ -57,6 +57,8 @@ public:
     // The layer tree for NPPVpluginCoreAnimationLayer; every other variable is refused.
     NPError GetValue(NPPVariable variable, void* value) override;
     CPluginView* CreatePluginView() override;
+    CNetscapeStream* CreateStream(NPMIMEType type, NPStream* stream, NPBool seekable,
+                                  std::uint16_t streamType) override;
     bool IsInFrontWindow() override { return m_inFrontWindow; }
     void CenterContent(bool fit) override;
     Document* GetDocument() const override;
@@ -87,6 +89,20 @@ private:
     qk::RectTemplate<long> m_viewBounds{};
     compat::EventLoopTimerRef m_idleTimer = nullptr;
     int m_drawingModel = -1;
+};
+
+// A stream that fits the drawing again after its file has been read.
+class CCocoaNetscapeStream : public CZVPluginStream {
+public:
+    CCocoaNetscapeStream(CZVCocoaNetscapePlugin* owner, NPMIMEType type, NPStream* stream, NPBool seekable)
+        : CZVPluginStream(owner, type, stream, seekable)
+        , m_owner(owner)
+    {
+    }
+    void StreamAsFile(const char* path) override;
+
+private:
+    CZVCocoaNetscapePlugin* m_owner;
 };
 
 class CZVCoreAnimationPluginView : public CPluginView, public DocumentLayerDelegate {

@@ -187,6 +187,25 @@ CPluginView* CZVCocoaNetscapePlugin::CreatePluginView()
     return new CZVCoreAnimationPluginView(this, GetDocumentLayer());
 }
 
+CNetscapeStream* CZVCocoaNetscapePlugin::CreateStream(NPMIMEType type, NPStream* stream, NPBool seekable, std::uint16_t)
+{
+    return new CCocoaNetscapeStream(this, type, stream, seekable);
+}
+
+void CCocoaNetscapeStream::StreamAsFile(const char* path)
+{
+    CZVPluginStream::StreamAsFile(path);
+    Document* document = m_owner->GetDocument();
+    if (!document)
+        return;
+    if (Page* page = document->GetMainPage(); page && page->GetScale()) {
+        page->GetScale()->documentOrigin.x = 0;
+        page->GetScale()->documentOrigin.y = 0;
+    }
+    m_owner->GetDocumentLayer()->LayoutSublayers();
+    CenterObjectsForPlugin(document, false, 0);
+}
+
 Document* CZVCocoaNetscapePlugin::GetDocument() const
 {
     return m_documentLayer && GetView() ? m_documentLayer->ZVDocument() : nullptr;

@@ -8,7 +8,10 @@
 #include "ScrollFrameLayer.h"
 #include "ZVDocumentLayer.h"
 
+#include "DocScale.h"
 #include "Document.h"
+#include "Page.h"
+#include "ZvSelection.h"
 
 #include "compatHeadless.h"
 
@@ -114,6 +117,21 @@ TEST_F(CocoaPlugin, TheFirstUsableWindowMakesTheDocument)
     element->SetWindow();
     EXPECT_EQ(instance->Bounds().right, 400);
     EXPECT_EQ(instance->GetDocument(), document);
+}
+
+TEST_F(CocoaPlugin, AStreamedFileLandsInTheLayersDocumentAtTheOrigin)
+{
+    ASSERT_NE(instance, nullptr);
+    AskForLayer();
+    element->SetWindow();
+    Document* document = instance->GetDocument();
+    ASSERT_NE(document, nullptr);
+    platformtest::TempFolder folder("plugin-cocoa-stream");
+    platformtest::WriteFile(folder / "benzene.mol", kBenzeneMolfile);
+    element->Deliver("http://example.org/benzene.mol", "chemical/x-mdl-molfile", (folder / "benzene.mol").string());
+    EXPECT_FALSE(document->GetMainPage()->AllObjects().GetObjectsRect().IsNull(1e-10)) << "the file was read";
+    EXPECT_EQ(document->GetMainPage()->GetScale()->documentOrigin.x, 0);
+    EXPECT_EQ(document->GetMainPage()->GetScale()->documentOrigin.y, 0);
 }
 
 TEST_F(CocoaPlugin, KeyEventsAreReplayedOneAtATimeAfterTheBrowsersCall)
