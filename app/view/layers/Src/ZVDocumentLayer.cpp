@@ -16,8 +16,12 @@
 #include "ZVObject.h"
 #include "ZvSelection.h"
 
+#include "AppGlobals.h"
 #include "CwFile.h"
+#include "CwModal.h"
 #include "FileReference.h"
+#include "StructureMoves.h"
+#include "qkMatrixTemplate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,6 +48,9 @@ CGRect ToCGRect(const qk::RectTemplate<long>& r)
 // The edit commands 'undo' and 'redo' as four-character codes.
 constexpr CommandNumber kUndoCommand = 0x756E646F;
 constexpr CommandNumber kRedoCommand = 0x7265646F;
+
+// The undo label of a drop.
+constexpr std::int32_t kDropUndoLabel = 212;
 
 Page* MainPage(Document* document) { return document ? document->GetMainPage() : nullptr; }
 
@@ -868,12 +875,39 @@ bool ZVDocumentLayer::PerformDragOperation(const DragInfo& info, const CGPoint& 
             result = true;
         }
     } else if (page && m_pageLayer) {
+        m_document->SetUndoLabel(kDropUndoLabel);
+        m_document->NothingLassoed();
+        ++gInHighLevelEvent;
         const CGPoint p = ConvertPointToLayer(point, m_pageLayer.get());
         const auto scale = MakeZeroOffsetAndScaledScale();
-        const qk::PointTemplate3D<double> drop{scale->CurToInternXCoord(static_cast<long>(std::trunc(p.x))),
-                                               scale->CurToInternYCoord(static_cast<long>(std::trunc(p.y))), 0};
-        if (info.hasFilenames)
-            result = PerformFileDrag(info.filenames, drop);
+        const long px = static_cast<long>(std::trunc(p.x)), py = static_cast<long>(std::trunc(p.y));
+        const qk::PointTemplate3D<double> drop{scale->CurToInternXCoord(px), scale->CurToInternYCoord(py), 0};
+        Drag_SetDropPoint(compat::Point{static_cast<std::int16_t>(px), static_cast<std::int16_t>(py)});
+        m_document->NewObjects().clear();
+        try {
+            if (info.hasFilenames)
+                result = PerformFileDrag(info.filenames, drop);
+        } catch (...) {
+            --gInHighLevelEvent;
+            Drag_SetDropPoint(std::nullopt);
+            throw;
+        }
+        --gInHighLevelEvent;
+        ZVObjectSet<ZVObject*>& added = m_document->NewObjects();
+        if (!added.empty()) {
+            m_document->EndRecordUndo();
+            // The new objects are centred on the drop point.
+            const qk::RectTemplate<double> r = added.GetRect();
+            qk::MatrixTemplate2D<double> move;
+            move.e = drop.x - (r.left + r.right) / 2;
+            move.f = drop.y - (r.top + r.bottom) / 2;
+            MoveStructure(move, added, false);
+            m_document->LassoNewObjects();
+        } else {
+            m_document->CancelSavedUndo();
+        }
+        // A later paste is not placed at the drop point.
+        Drag_SetDropPoint(std::nullopt);
         InvalidateTracker();
         m_pageLayer->SetNeedsDisplay();
     }
