@@ -4,7 +4,10 @@
 #include "PluginFitting.h"
 #include "PluginGlobals.h"
 
+#include "DocumentIdle.h"
 #include "GuiCommands.h"
+#include "GuiUpdate.h"
+#include "WatchCursorTimer.h"
 
 #include "Document.h"
 #include "InputPolling.h"
@@ -139,9 +142,19 @@ CZVCocoaNetscapePlugin::~CZVCocoaNetscapePlugin()
 
 void CZVCocoaNetscapePlugin::HandleIdle()
 {
-    // The layers draw when asked; idle work only keeps the hover and the pending redraws going.
-    if (Document* document = GetDocument(); document && m_documentLayer)
-        m_documentLayer->LayoutIfNeeded();
+    CZVPlugin* first = Plugin_GetFirstPlugin();
+    Document* document = GetDocument();
+    if (document)
+        HandleIdleTasks(*document);
+    if (first == this) {
+        App_InvalGUI();
+        ToolbarIdleForDocument(document);
+    } else if (!HasFocus()) {
+        // The application's idle work runs from the frontmost or the focused instance only.
+        return;
+    }
+    if (!WatchCursorTimer::WatchPresent())
+        ZvServices::View()->App_IdleTasks(true);
 }
 
 NPError CZVCocoaNetscapePlugin::SetWindow(NPWindow* window) { return CZVPlugin::SetWindow(window); }
