@@ -1,4 +1,6 @@
 #include "NetscapePlugin.h"
+
+#include "CocoaNetscapePlugin.h"
 #include "PluginMenus.h"
 #include "PluginViewOnly.h"
 
@@ -672,9 +674,12 @@ CNetscapePlugin* CreateNetscapePlugin(NPP instance, std::uint16_t mode, CPluginA
         delete arguments;
         return nullptr;
     }
-    // A browser offering Cocoa events with Core Animation would get the layer-backed instance,
-    // which is not built: every browser gets the window-backed one.
+    // A browser offering Cocoa events with Core Animation gets the layer-backed instance.
     try {
+        NPBool cocoa = false, layers = false;
+        if (NPN_GetValue(instance, NPNVsupportsCocoaBool, &cocoa) == NPERR_NO_ERROR && cocoa &&
+            NPN_GetValue(instance, NPNVsupportsCoreAnimationBool, &layers) == NPERR_NO_ERROR && layers)
+            return new CZVCocoaNetscapePlugin(instance, mode, arguments);
         return new CZVPlugin(instance, mode, arguments);
     } catch (const std::bad_alloc&) {
         return nullptr;

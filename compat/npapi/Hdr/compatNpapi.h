@@ -174,10 +174,68 @@ enum NPPVariable {
     NPPVpluginScriptableNPObject = 15,
     NPPVpluginDrawingModel = 1000,
     NPPVpluginEventModel = 1001,
+    NPPVpluginCoreAnimationLayer = 1003,
 };
 
 enum NPDrawingModel { NPDrawingModelQuickDraw = 0, NPDrawingModelCoreGraphics = 1, NPDrawingModelCoreAnimation = 3 };
 enum NPEventModel { NPEventModelCarbon = 0, NPEventModelCocoa = 1 };
+
+// The event records of the Cocoa event model. Texts are null-terminated UTF-16, owned by the
+// browser for the length of the call.
+enum NPCocoaEventType {
+    NPCocoaEventDrawRect = 1,
+    NPCocoaEventMouseDown = 2,
+    NPCocoaEventMouseUp = 3,
+    NPCocoaEventMouseMoved = 4,
+    NPCocoaEventMouseEntered = 5,
+    NPCocoaEventMouseExited = 6,
+    NPCocoaEventMouseDragged = 7,
+    NPCocoaEventKeyDown = 8,
+    NPCocoaEventKeyUp = 9,
+    NPCocoaEventFlagsChanged = 10,
+    NPCocoaEventFocusChanged = 11,
+    NPCocoaEventWindowFocusChanged = 12,
+    NPCocoaEventScrollWheel = 13,
+    NPCocoaEventTextInput = 14,
+};
+using NPNSString = const char16_t;
+
+struct NPCocoaEvent {
+    NPCocoaEventType type;
+    std::uint32_t version;
+    union {
+        struct {
+            std::uint32_t modifierFlags;
+            double pluginX;
+            double pluginY;
+            std::int32_t buttonNumber;
+            std::int32_t clickCount;
+            double deltaX;
+            double deltaY;
+            double deltaZ;
+        } mouse;
+        struct {
+            std::uint32_t modifierFlags;
+            NPNSString* characters;
+            NPNSString* charactersIgnoringModifiers;
+            NPBool isARepeat;
+            std::uint16_t keyCode;
+        } key;
+        struct {
+            void* context;
+            double x;
+            double y;
+            double width;
+            double height;
+        } draw;
+        struct {
+            NPBool hasFocus;
+        } focus;
+        struct {
+            NPNSString* text;
+        } text;
+    } data;
+};
 
 // ---- scripting ----
 

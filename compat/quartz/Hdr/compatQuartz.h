@@ -222,6 +222,17 @@ cairo_surface_t* CGImageGetSurface(CGImageRef image);
 // y-up space).
 void CGContextDrawImage(CGContextRef context, const CGRect& rect, CGImageRef image);
 
+// ---- transparency layers ----
+
+// Until the matching end, drawing goes to a transparent group of its own (saving the graphics
+// state first), so clearing inside it erases only what the group holds; the end composites the
+// group onto what lies below and restores the state.
+void CGContextBeginTransparencyLayer(CGContextRef context);
+void CGContextEndTransparencyLayer(CGContextRef context);
+// Clears the rectangle (user space, within the clip) to transparent: inside a transparency
+// layer only the layer's own drawing.
+void CGContextClearRect(CGContextRef context, const CGRect& rect);
+
 // ---- layers ----
 
 struct CGLayer;

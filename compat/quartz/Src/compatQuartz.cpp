@@ -633,6 +633,36 @@ void CGContextDrawPath(CGContextRef context, CGPathDrawingMode mode)
     context->PaintPath(CGPaint::Stroke, rule);
 }
 
+void CGContextBeginTransparencyLayer(CGContextRef context)
+{
+    if (!context)
+        return;
+    CGContextSaveGState(context);
+    cairo_push_group(context->cr);
+}
+
+void CGContextEndTransparencyLayer(CGContextRef context)
+{
+    if (!context)
+        return;
+    cairo_pop_group_to_source(context->cr);
+    cairo_paint(context->cr);
+    CGContextRestoreGState(context);
+}
+
+void CGContextClearRect(CGContextRef context, const CGRect& rect)
+{
+    if (!context || !FiniteRect(rect))
+        return;
+    cairo_t* cr = context->cr;
+    cairo_save(cr);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, rect.origin.x, rect.origin.y, rect.size.width, rect.size.height);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
 void CGContextFillRect(CGContextRef context, const CGRect& rect)
 {
     if (!context)

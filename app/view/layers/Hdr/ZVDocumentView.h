@@ -1,0 +1,92 @@
+#pragma once
+// The view of an embedded drawing area (the template editor, the nickname dialog): it hosts a
+// document layer as its backing layer, sizes itself to the page inside the space its host shows,
+// centres the interesting part of the drawing, tells a single click from a double click by the
+// double-click interval, and turns its mouse and key events into the layer's event messages.
+// Points are in the view (y down from the top left); modifier flags are the system's.
+
+#include "ZVDocumentLayer.h"
+
+#include "compatEvents.h"
+#include "compatQuartz.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class Document;
+
+// An owner that may take clicks, drags and keys; true means it took the event.
+class ZVDocumentViewEventDelegate {
+public:
+    virtual ~ZVDocumentViewEventDelegate() = default;
+    virtual bool HandleClick(const compat::CGPoint&) { return false; }
+    virtual bool HandleDoubleClick(const compat::CGPoint&) { return false; }
+    virtual bool HandleDrag(const compat::CGPoint&) { return false; }
+    virtual bool ShouldIgnoreTextInput(const std::u16string&) { return false; }
+};
+
+class ZVDocumentView : public DocumentLayerDelegate {
+public:
+    ZVDocumentView();
+    ~ZVDocumentView() override;
+    ZVDocumentView(const ZVDocumentView&) = delete;
+    ZVDocumentView& operator=(const ZVDocumentView&) = delete;
+
+    ZVDocumentLayer* LayerAsDocumentLayer() const { return m_layer.get(); }
+    const std::shared_ptr<ZVDocumentLayer>& Layer() const { return m_layer; }
+    Document* GetDocument() const { return m_document; }
+    // Not owned; null clears the pending click first.
+    void SetZVDocument(Document* document);
+    void RebuildFromDocument() { SetZVDocument(m_document); }
+    void SetEventDelegate(ZVDocumentViewEventDelegate* delegate) { m_eventDelegate = delegate; }
+
+    // ---- geometry (the superview's frame is the host's to set) ----
+    const compat::CGRect& Frame() const { return m_frame; }
+    void SetFrame(const compat::CGRect& frame);
+    const compat::CGRect& Bounds() const { return m_bounds; }
+    void SetSuperviewFrame(const compat::CGRect& frame) { m_superviewFrame = frame; }
+    long Margin() const { return 10; }
+    qk::RectTemplate<long> PreferredBounds() const;
+    void SyncToPreferredSize();
+    void MakePreferredRectVisible();
+    void ZoomToFit();
+    void ViewWillStartLiveResize();
+    void ViewDidEndLiveResize();
+
+    // ---- events ----
+    void MouseDown(const compat::CGPoint& point, std::uint32_t flags, int clickCount);
+    void MouseUp(const compat::CGPoint& point, std::uint32_t flags, int clickCount);
+    // True when the layer asked for a system drag and drop of the selection.
+    bool MouseDragged(const compat::CGPoint& point, std::uint32_t flags);
+    void MouseMoved(const compat::CGPoint& point, std::uint32_t flags);
+    // False when the key goes to the base view (scrolling keys and what the layer refuses).
+    bool KeyDown(const std::u16string& characters, const std::u16string& ignoringModifiers, std::uint16_t keyCode,
+                 std::uint32_t flags, bool isRepeat);
+    void FlagsChanged(std::uint32_t flags);
+    bool IsClickPending() const { return m_clickTimer != nullptr; }
+
+    // ---- the document layer's delegate ----
+    void UpdateRulers(ZVDocumentLayer*) override { RebuildFromDocument(); }
+    void UpdateContentSize(ZVDocumentLayer*) override { MakePreferredRectVisible(); }
+    bool ShouldBeFlipped(ZVDocumentLayer*) override { return false; }
+    qk::RectTemplate<long> ParentRect() override;
+
+private:
+    void StopClickTimer();
+    void WaitForDoubleClickTime();
+    void HandleSingleClick(const compat::CGPoint& point, std::uint32_t flags);
+    void HandleDoubleClick(const compat::CGPoint& point, std::uint32_t flags, int clickCount);
+
+    std::shared_ptr<ZVDocumentLayer> m_layer;
+    Document* m_document = nullptr;
+    compat::EventLoopTimerRef m_clickTimer = nullptr;
+    bool m_mouseUpSeen = false;
+    bool m_mouseDragSeen = false;
+    compat::CGPoint m_lastMouseDownPoint{};
+    std::uint32_t m_lastMouseDownFlags = 0;
+    ZVDocumentViewEventDelegate* m_eventDelegate = nullptr;
+    compat::CGRect m_frame{};
+    compat::CGRect m_bounds{};
+    compat::CGRect m_superviewFrame{};
+};

@@ -1,0 +1,214 @@
+#include "ZVDocumentView.h"
+
+#include "DocScale.h"
+#include "Document.h"
+#include "DocumentZoom.h"
+#include "Page.h"
+#include "ZvSelection.h"
+
+#include "compatInput.h"
+
+#include <algorithm>
+
+ZVDocumentView::ZVDocumentView()
+    : m_layer(std::make_shared<ZVDocumentLayer>())
+{
+    m_layer->SetDocumentLayerDelegate(this);
+}
+
+ZVDocumentView::~ZVDocumentView()
+{
+    StopClickTimer();
+    m_layer->SetDocumentLayerDelegate(nullptr);
+}
+
+void ZVDocumentView::SetFrame(const compat::CGRect& frame)
+{
+    m_frame = frame;
+    m_bounds.size = frame.size;
+    m_layer->SetFrame(compat::CGRectMake(0, 0, frame.size.width, frame.size.height));
+}
+
+qk::RectTemplate<long> ZVDocumentView::ParentRect()
+{
+    const compat::CGRect& f = m_superviewFrame;
+    return {static_cast<long>(f.origin.y), static_cast<long>(f.origin.x), static_cast<long>(f.origin.y + f.size.height),
+            static_cast<long>(f.origin.x + f.size.width)};
+}
+
+void ZVDocumentView::SetZVDocument(Document* document)
+{
+    if (!document)
+        StopClickTimer();
+    m_document = document;
+    m_layer->SetZVDocument(document);
+    m_layer->SetSupportsOSDrags(true);
+    if (document) {
+        if (Page* page = document->GetMainPage(); page && page->GetScale()) {
+            // Until the layer's ports replace it, the layer itself stands for the document's port.
+            m_layer->LayoutIfNeeded();
+        }
+        SyncToPreferredSize();
+        MakePreferredRectVisible();
+    }
+}
+
+qk::RectTemplate<long> ZVDocumentView::PreferredBounds() const { return m_layer->PageBounds(); }
+
+void ZVDocumentView::SyncToPreferredSize()
+{
+    if (!m_document || !m_document->GetMainPage())
+        return;
+    const qk::RectTemplate<long> p = ParentRect();
+    const qk::RectTemplate<long> b = PreferredBounds();
+    const long bw = b.right - b.left, bh = b.bottom - b.top;
+    const long pw = p.right - p.left, ph = p.bottom - p.top;
+    SetFrame(compat::CGRectMake(p.left - (bw - pw) / 2, p.top - (bh - ph) / 2, bw, bh));
+}
+
+void ZVDocumentView::MakePreferredRectVisible()
+{
+    const qk::RectTemplate<long> b = PreferredBounds();
+    const long bw = b.right - b.left, bh = b.bottom - b.top;
+    const compat::CGPoint centre = m_layer->PreferredVisibleCenter();
+    m_bounds = compat::CGRectMake(centre.x - bw / 2, centre.y - bh / 2, bw, bh);
+}
+
+void ZVDocumentView::ZoomToFit()
+{
+    Page* page = m_document ? m_document->GetMainPage() : nullptr;
+    if (!page || !page->GetScale())
+        return;
+    DocScale& scale = *page->GetScale();
+    const qk::RectTemplate<double> r = page->AllObjects().GetObjectsRect();
+    const double z = scale.scale;
+    const DocScale screen(kScreenScale);
+    const qk::RectTemplate<long> r100 = screen.CurToScreenRect(screen.InternToCurRect(r));
+    const qk::RectTemplate<long> p = ParentRect();
+    const long pw = p.right - p.left, ph = p.bottom - p.top;
+    double wanted = z;
+    if (r100.right - r100.left < pw && r100.bottom - r100.top < ph) {
+        wanted = kScreenScale;
+    } else {
+        qk::RectTemplate<long> rz = scale.CurToScreenRect(scale.InternToCurRect(r));
+        rz = {rz.top - Margin(), rz.left - Margin(), rz.bottom + Margin(), rz.right + Margin()};
+        const long w = rz.right - rz.left, h = rz.bottom - rz.top;
+        if ((w > pw || h > ph) && pw > 0 && ph > 0)
+            wanted = std::max(static_cast<float>(w) / static_cast<float>(pw),
+                              static_cast<float>(h) / static_cast<float>(ph)) *
+                kScreenScale;
+    }
+    if (wanted != z && z != 0) {
+        const double ratio = wanted / z;
+        scale.documentOrigin.x *= ratio;
+        scale.documentOrigin.y *= ratio;
+        scale.documentOrigin.z *= ratio;
+        scale.scale = wanted;
+        SetSelectedZoom(*m_document, wanted);
+    }
+    SyncToPreferredSize();
+    MakePreferredRectVisible();
+}
+
+void ZVDocumentView::ViewWillStartLiveResize() { m_layer->SetLiveRedraw(false); }
+
+void ZVDocumentView::ViewDidEndLiveResize()
+{
+    m_layer->SetLiveRedraw(true);
+    SyncToPreferredSize();
+    MakePreferredRectVisible();
+}
+
+// ---- clicks ----
+
+void ZVDocumentView::StopClickTimer()
+{
+    if (m_clickTimer)
+        compat::RemoveEventLoopTimer(m_clickTimer);
+    m_clickTimer = nullptr;
+}
+
+void ZVDocumentView::MouseDown(const compat::CGPoint& point, std::uint32_t flags, int clickCount)
+{
+    StopClickTimer();
+    if (clickCount == 1) {
+        m_mouseDragSeen = false;
+        m_mouseUpSeen = false;
+        m_lastMouseDownPoint = point;
+        m_lastMouseDownFlags = flags;
+        m_clickTimer = compat::InstallEventLoopTimer(compat::GetDblTime() / 60.0, 0,
+                                                     [this](compat::EventLoopTimerRef) { WaitForDoubleClickTime(); });
+    } else if (clickCount == 2) {
+        m_mouseUpSeen = true;
+        HandleDoubleClick(point, flags, clickCount);
+    }
+}
+
+void ZVDocumentView::WaitForDoubleClickTime()
+{
+    StopClickTimer();
+    if (m_mouseUpSeen) {
+        HandleSingleClick(m_lastMouseDownPoint, m_lastMouseDownFlags);
+        m_mouseUpSeen = false;
+    }
+}
+
+void ZVDocumentView::MouseUp(const compat::CGPoint& point, std::uint32_t flags, int clickCount)
+{
+    if (m_mouseDragSeen) {
+        m_layer->HandleMouseDragCompletedToPoint(point, m_lastMouseDownPoint, flags);
+        m_mouseDragSeen = false;
+        return;
+    }
+    m_mouseUpSeen = true;
+    // A press that outlasted the wait clicks at its release.
+    if (!m_clickTimer && clickCount == 1) {
+        m_mouseUpSeen = false;
+        HandleSingleClick(point, flags);
+    }
+}
+
+void ZVDocumentView::HandleSingleClick(const compat::CGPoint& point, std::uint32_t flags)
+{
+    if (m_eventDelegate && m_eventDelegate->HandleClick(point))
+        return;
+    StopClickTimer();
+    m_layer->HandleMouseUpAtPoint(point, flags);
+}
+
+void ZVDocumentView::HandleDoubleClick(const compat::CGPoint& point, std::uint32_t flags, int clickCount)
+{
+    if (m_eventDelegate && m_eventDelegate->HandleDoubleClick(point))
+        return;
+    StopClickTimer();
+    m_layer->HandleMouseClickAtPoint(point, flags, clickCount);
+}
+
+bool ZVDocumentView::MouseDragged(const compat::CGPoint& point, std::uint32_t flags)
+{
+    if (m_eventDelegate && m_eventDelegate->HandleDrag(point))
+        return false;
+    StopClickTimer();
+    m_mouseDragSeen = true;
+    return m_layer->HandleMouseDraggedToPoint(point, m_lastMouseDownPoint, flags);
+}
+
+void ZVDocumentView::MouseMoved(const compat::CGPoint& point, std::uint32_t flags)
+{
+    if (m_document)
+        m_layer->HandleMouseMovedToPoint(point, flags);
+}
+
+bool ZVDocumentView::KeyDown(const std::u16string& characters, const std::u16string& ignoringModifiers,
+                             std::uint16_t keyCode, std::uint32_t flags, bool isRepeat)
+{
+    // Home, End, Page Up and Page Down scroll the view.
+    if (!characters.empty() &&
+        (characters[0] == 0xF729 || characters[0] == 0xF72B || characters[0] == 0xF72C || characters[0] == 0xF72D))
+        return false;
+    if (m_eventDelegate && m_eventDelegate->ShouldIgnoreTextInput(characters))
+        return false;
+    return m_layer->HandleTextInput(characters, ignoringModifiers, keyCode, flags, isRepeat);
+}
+
+void ZVDocumentView::FlagsChanged(std::uint32_t flags) { m_layer->HandleModifiersChange(flags); }
