@@ -64,6 +64,17 @@ TEST_F(EverydayNamesTest, AldehydesAcyloxyGroupsAndRetainedParents)
         {"urea", "NC(N)=O"},
         {"N,N-dimethylurea", "CN(C)C(N)=O"},
         {"guanidine", "NC(N)=N"},
+        // Numbered nitrogens: 1 and 3 the amino nitrogens, 2 the imino nitrogen of guanidine.
+        {"1,3-dimethylurea", "CNC(=O)NC"},
+        {"1,1-dimethylurea", "CN(C)C(N)=O"},
+        {"1,1,3,3-tetramethylguanidine", "CN(C)C(=N)N(C)C"},
+        {"1,2,3-triphenylguanidine", "c1ccc(cc1)NC(=Nc1ccccc1)Nc1ccccc1"},
+        {"imidazolidine", "C1CNCN1"},
+        {"1,3-dimethylimidazolidin-2-one", "CN1CCN(C)C1=O"},
+        {"pyrazolidine", "C1CNNC1"},
+        // An ester group as a prefix keeps its carbonyl oxygen.
+        {"2-(methoxycarbonyl)benzoic acid", "COC(=O)c1ccccc1C(=O)O"},
+        {"ethyl 4-(ethoxycarbonyl)benzoate", "CCOC(=O)c1ccc(cc1)C(=O)OCC"},
         {"adamantane", "C1C2CC3CC1CC(C2)C3"},
         {"adamantan-1-amine", "NC12CC3CC(CC(C3)C1)C2"},
         {"adamantan-2-one", "O=C1C2CC3CC(C2)CC1C3"},

@@ -390,13 +390,26 @@ void JoinHydrochlorides(Segment& list)
         if (!h->IsRootLike() || h->subtype == kSubHydrochloride || h->HasAttachOut() || h->multiplier != 1)
             continue;
         LigandNode* n = Segment::FindNextNonOrdinal(h, false);
-        while (n && n->IsRootLike() && n->subtype == kSubHydrochloride) {
+        for (;;) {
+            // A count word before it ("dihydrochloride", "pentahydrate") says how many.
+            int count = 1;
+            if (n && n->type == kTypePrefix && n->subtype == kSubPrefix && n->value >= 2 && !n->HasAtoms() && n->next &&
+                n->next->IsRootLike() && n->next->subtype == kSubHydrochloride && n->next->multiplier == 1) {
+                count = n->value;
+                LigandNode* word = n->next;
+                word->name = n->name + word->name;
+                word->delimBefore = n->delimBefore;
+                list.DeleteNode(n, false);
+                n = word;
+            }
+            if (!n || !n->IsRootLike() || n->subtype != kSubHydrochloride)
+                break;
             list.MergeAmbig(n, false, false);
-            for (int k = 0; k < n->multiplier; ++k) {
+            for (int k = 0; k < n->multiplier * count; ++k) {
                 LigandNode copy(*n);
                 h->MergeIon(copy);
-                h->name += " " + n->name;
             }
+            h->name += " " + n->name;
             LigandNode* following = n->next;
             if (following && following->type == kTypeSalt) {
                 h->name += " " + following->name;
@@ -536,9 +549,11 @@ void Segment::JoinIons()
         else if (q < 0)
             negative += n->multiplier * -q;
     }
-    JoinHydrochlorides(*this);
-    if (positive == 0 && negative == 0)
+    // Before a salt is whole its addition words wait (so that a hydrate is not counted per ion).
+    if (positive == 0 && negative == 0) {
+        JoinHydrochlorides(*this);
         return;
+    }
 
     // Ions of one sign written side by side become one.
     for (LigandNode* a = first; a; a = a->next) {
@@ -595,4 +610,6 @@ void Segment::JoinIons()
         }
         DeleteNode(d, true);
     }
+    // Water of crystallisation and acid addition words after a whole salt join the salt.
+    JoinHydrochlorides(*this);
 }
