@@ -205,10 +205,18 @@ TEST_F(EverydayNamesTest, UnsaturatedChainGroupsCountFromTheirFreeValence)
         {"hex-5-enyl bromide", "C=CCCCCBr"},    {"but-3-en-2-ylbenzene", "C=CC(C)c1ccccc1"},
     };
     Check(std::begin(cases), std::end(cases));
-    // "ylene" is two free valences, never "yl" followed by "ene": until that step exists these
-    // names fail instead of giving a vinyl radical.
-    EXPECT_EQ(Smiles("trichloroethylene"), Expected("ClC=C(Cl)Cl"));
-    for (const char* name : {"ethylene", "1,2-dichloroethylene", "ethylene dichloride"})
+    // "ylene" is two free valences, never "yl" followed by "ene". As the parent of a whole name
+    // they close into the double bond; as a divalent group the names still fail instead of
+    // giving a vinyl radical.
+    const Case ylenes[] = {
+        {"ethylene", "C=C"},   {"1,2-dichloroethylene", "ClC=CCl"},  {"1,1-dichloroethylene", "ClC(Cl)=C"},
+        {"propylene", "C=CC"}, {"trichloroethylene", "ClC=C(Cl)Cl"},
+    };
+    Check(std::begin(ylenes), std::end(ylenes));
+    bool choice = false;
+    EXPECT_EQ(Smiles("butylene", &choice), Expected("C=CCC"));
+    EXPECT_TRUE(choice);
+    for (const char* name : {"ethylene dichloride", "ethylene glycol", "ethylenediamine"})
         EXPECT_EQ(Smiles(name)[0], '!') << name;
 }
 

@@ -55,9 +55,10 @@ void Segment::DoCompoundWith()
             // The salt run at the end stays outside the components.
             LigandNode* s = rest.LastChunkOf();
             if (s && s->subtype == kSubHydrochloride) {
-                while (s->prev && (s->prev->subtype == kSubHydrochloride ||
-                                   (s->prev->type == kTypePrefix && s->prev->subtype != kSubPermult &&
-                                    s->prev->subtype != kSubRingmult)))
+                while (s->prev &&
+                       (s->prev->subtype == kSubHydrochloride ||
+                        (s->prev->type == kTypePrefix && s->prev->subtype != kSubPermult &&
+                         s->prev->subtype != kSubRingmult)))
                     s = s->prev;
                 Segment run = s->prev ? rest.SplitSegment(s->prev) : rest.SplitSegment(nullptr);
                 salt.AppendSegment(run);

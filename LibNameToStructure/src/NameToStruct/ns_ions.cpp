@@ -522,8 +522,56 @@ void Segment::PrepSalts()
     }
 }
 
+namespace {
+
+// The charged oxygen of the alpha carboxylate of an amino acid dianion ("glutamate",
+// "aspartate"): a carboxylate carbon bonded to a carbon that bears a neutral nitrogen; -1 when
+// the anion is not such a dianion.
+int AlphaCarboxylateOxygen(const LigandNode& anion)
+{
+    if (anion.TotalCharge() != -2)
+        return -1;
+    int carboxylates = 0;
+    int alpha = -1;
+    for (int o = 0; o < anion.NumAtoms(); ++o) {
+        const vrAtom* a = anion.mol.GetAtom(o);
+        if (a->GetElement() != 8 || a->GetCharge() != -1 || anion.Natch(o) != 1)
+            continue;
+        const int c = anion.Aatch(o, 0);
+        if (anion.mol.GetAtom(c)->GetElement() != 6)
+            return -1;
+        ++carboxylates;
+        for (int i = 0; i < anion.Natch(c); ++i) {
+            const int b = anion.Aatch(c, i);
+            if (anion.mol.GetAtom(b)->GetElement() != 6)
+                continue;
+            for (int k = 0; k < anion.Natch(b); ++k) {
+                const vrAtom* n = anion.mol.GetAtom(anion.Aatch(b, k));
+                if (n->GetElement() == 7 && n->GetCharge() == 0)
+                    alpha = o;
+            }
+        }
+    }
+    return carboxylates == 2 ? alpha : -1;
+}
+
+}  // namespace
+
 void Segment::JoinIons()
 {
+    // "sodium glutamate" is the monosodium salt a chemist means: with no count written, a
+    // singly charged cation before an amino acid dianion leaves the alpha carboxyl acid.
+    for (LigandNode* c = first; c && c->next; c = c->next) {
+        LigandNode* d = c->next;
+        if (!c->IsRootLike() || !d->IsRootLike() || c->TotalCharge() != 1 || c->multiplier != 1 ||
+            c->explicitMultiplier || d->multiplier != 1 || d->explicitMultiplier ||
+            (c->prev && c->prev->type == kTypePrefix))
+            continue;
+        const int o = AlphaCarboxylateOxygen(*d);
+        if (o >= 0)
+            d->SetAtomCharge(o, 0, 1);
+    }
+
     // A count in front of an ion ("disodium sulfate") is how many of it the salt holds.
     for (LigandNode* n = first; n; n = n->next) {
         LigandNode* m = n->prev;
