@@ -204,6 +204,37 @@ TEST_F(AcidsSaltsTest, EstersAndSalts)
     Check(std::begin(cases), std::end(cases));
 }
 
+TEST_F(AcidsSaltsTest, HydratesAdductsAndAnionsThatKeepHydrogens)
+{
+    const Case cases[] = {
+        // Water of crystallisation joins the whole salt, once per count, not once per ion.
+        {"calcium chloride dihydrate", "[Ca+2].[Cl-].[Cl-].O.O"},
+        {"calcium chloride hydrate", "[Ca+2].[Cl-].[Cl-].O"},
+        {"copper(II) sulfate pentahydrate", "[Cu+2].[O-]S(=O)(=O)[O-].O.O.O.O.O"},
+        {"sodium acetate trihydrate", "[Na+].CC(=O)[O-].O.O.O"},
+        {"ethylamine dihydrochloride", "CCN.Cl.Cl"},
+        // "hydrogen" and "dihydrogen" as words of their own before the anion.
+        {"potassium hydrogen carbonate", "[K+].OC(=O)[O-]"},
+        {"sodium dihydrogen phosphate", "[Na+].OP(=O)(O)[O-]"},
+        {"disodium hydrogen phosphate", "[Na+].[Na+].OP(=O)([O-])[O-]"},
+        {"sodium hydrogen sulfite", "[Na+].OS(=O)[O-]"},
+        {"sodium tetrafluoroborate", "[Na+].F[B-](F)(F)F"},
+        {"potassium hexafluorophosphate", "[K+].F[P-](F)(F)(F)(F)F"},
+        // Adducts: each component the number of times the ratio says; no ratio is 1:1.
+        {"ethanol compound with methanol (1:2)", "CCO.CO.CO"},
+        {"pyridine compound with methanol (2:1)", "c1ccncc1.c1ccncc1.CO"},
+        {"ethanol compound with methanol", "CCO.CO"},
+        {"ethanol, compound with methanol (1:1)", "CCO.CO"},
+        // The salt-of order.
+        {"sodium salt of acetic acid", "[Na+].CC(=O)[O-]"},
+        {"disodium salt of succinic acid", "[Na+].[Na+].[O-]C(=O)CCC(=O)[O-]"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // A component that does not build fails the whole name.
+    EXPECT_EQ(Smiles("ethanol compound with (1:2)").substr(0, 1), "!");
+    EXPECT_EQ(Smiles("ethanol compound with methanolx (1:2)").substr(0, 1), "!");
+}
+
 TEST_F(AcidsSaltsTest, UnsaturatedAnionsKeepTheirBondsAndDescriptors)
 {
     const Case cases[] = {

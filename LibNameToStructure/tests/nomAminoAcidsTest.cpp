@@ -67,7 +67,11 @@ TEST_F(AminoAcidsTest, DiacidsAmidesAndTheirAnions)
         // The same stem before "ine" is the amide.
         {"glutamine", "N[C@@H](CCC(N)=O)C(=O)O"},
         {"asparagine", "N[C@@H](CC(N)=O)C(=O)O"},
-        {"sodium glutamate", "N[C@@H](CCC(=O)[O-])C(=O)[O-].[Na+].[Na+]"},
+        // Without a count the salt of a singly charged cation is the monosodium salt: the side
+        // chain carboxylate, the alpha acid kept. A written count charges both.
+        {"sodium glutamate", "N[C@@H](CCC(=O)[O-])C(=O)O.[Na+]"},
+        {"potassium aspartate", "N[C@@H](CC(=O)[O-])C(=O)O.[K+]"},
+        {"disodium glutamate", "N[C@@H](CCC(=O)[O-])C(=O)[O-].[Na+].[Na+]"},
     };
     Check(std::begin(cases), std::end(cases));
 }

@@ -64,6 +64,17 @@ TEST_F(EverydayNamesTest, AldehydesAcyloxyGroupsAndRetainedParents)
         {"urea", "NC(N)=O"},
         {"N,N-dimethylurea", "CN(C)C(N)=O"},
         {"guanidine", "NC(N)=N"},
+        // Numbered nitrogens: 1 and 3 the amino nitrogens, 2 the imino nitrogen of guanidine.
+        {"1,3-dimethylurea", "CNC(=O)NC"},
+        {"1,1-dimethylurea", "CN(C)C(N)=O"},
+        {"1,1,3,3-tetramethylguanidine", "CN(C)C(=N)N(C)C"},
+        {"1,2,3-triphenylguanidine", "c1ccc(cc1)NC(=Nc1ccccc1)Nc1ccccc1"},
+        {"imidazolidine", "C1CNCN1"},
+        {"1,3-dimethylimidazolidin-2-one", "CN1CCN(C)C1=O"},
+        {"pyrazolidine", "C1CNNC1"},
+        // An ester group as a prefix keeps its carbonyl oxygen.
+        {"2-(methoxycarbonyl)benzoic acid", "COC(=O)c1ccccc1C(=O)O"},
+        {"ethyl 4-(ethoxycarbonyl)benzoate", "CCOC(=O)c1ccc(cc1)C(=O)OCC"},
         {"adamantane", "C1C2CC3CC1CC(C2)C3"},
         {"adamantan-1-amine", "NC12CC3CC(CC(C3)C1)C2"},
         {"adamantan-2-one", "O=C1C2CC3CC(C2)CC1C3"},
@@ -194,10 +205,18 @@ TEST_F(EverydayNamesTest, UnsaturatedChainGroupsCountFromTheirFreeValence)
         {"hex-5-enyl bromide", "C=CCCCCBr"},    {"but-3-en-2-ylbenzene", "C=CC(C)c1ccccc1"},
     };
     Check(std::begin(cases), std::end(cases));
-    // "ylene" is two free valences, never "yl" followed by "ene": until that step exists these
-    // names fail instead of giving a vinyl radical.
-    EXPECT_EQ(Smiles("trichloroethylene"), Expected("ClC=C(Cl)Cl"));
-    for (const char* name : {"ethylene", "1,2-dichloroethylene", "ethylene dichloride"})
+    // "ylene" is two free valences, never "yl" followed by "ene". As the parent of a whole name
+    // they close into the double bond; as a divalent group the names still fail instead of
+    // giving a vinyl radical.
+    const Case ylenes[] = {
+        {"ethylene", "C=C"},   {"1,2-dichloroethylene", "ClC=CCl"},  {"1,1-dichloroethylene", "ClC(Cl)=C"},
+        {"propylene", "C=CC"}, {"trichloroethylene", "ClC=C(Cl)Cl"},
+    };
+    Check(std::begin(ylenes), std::end(ylenes));
+    bool choice = false;
+    EXPECT_EQ(Smiles("butylene", &choice), Expected("C=CCC"));
+    EXPECT_TRUE(choice);
+    for (const char* name : {"ethylene dichloride", "ethylene glycol", "ethylenediamine"})
         EXPECT_EQ(Smiles(name)[0], '!') << name;
 }
 

@@ -11,3 +11,6 @@ void nomPending(const Segment& list, const char* step, std::initializer_list<int
                 std::initializer_list<int> subtypes = {});
 
 bool nomIsGroup(const LigandNode* node);
+
+// The ylene step: a chain stem with "ylene" as the parent of a whole name.
+void nomDoYlenes(Segment& list);

@@ -4,6 +4,44 @@
 
 #include <cctype>
 
+namespace {
+
+void ReplaceAll(std::string& text, const std::string& from, const std::string& to)
+{
+    for (size_t p = text.find(from); p != std::string::npos; p = text.find(from, p + to.size()))
+        text.replace(p, from.size(), to);
+}
+
+// Word groups that stand for one word of the lexicon, and the salt-of order, made into the forms
+// the passes read.
+void JoinPhraseWords(std::string& working, Lexicon& lexicon)
+{
+    ReplaceAll(working, ", compound with ", " compoundwith ");
+    ReplaceAll(working, " compound with ", " compoundwith ");
+    // "potassium hydrogen carbonate", "sodium dihydrogen phosphate": one anion word.
+    for (const char* count : {"dihydrogen ", "hydrogen "}) {
+        const std::string key = count;
+        for (size_t p = working.find(key); p != std::string::npos; p = working.find(key, p + 1)) {
+            if (p == 0 || working[p - 1] != ' ')
+                continue;
+            const size_t begin = p + key.size();
+            size_t end = begin;
+            while (end < working.size() && std::isalpha(static_cast<unsigned char>(working[end])))
+                ++end;
+            const std::string joined = key.substr(0, key.size() - 1) + working.substr(begin, end - begin);
+            if (end > begin && lexicon.LookForFirstLigand(joined))
+                working.erase(begin - 1, 1);
+        }
+    }
+    // "sodium salt of acetic acid" is "acetic acid sodium salt".
+    const std::string saltOf = " salt of ";
+    const size_t s = working.find(saltOf);
+    if (s != std::string::npos && s > 0 && s + saltOf.size() < working.size())
+        working = working.substr(s + saltOf.size()) + " " + working.substr(0, s) + " salt";
+}
+
+}  // namespace
+
 NameToStruct::NameToStruct()
     : mManager(std::make_unique<nomManager>())
 {
@@ -45,5 +83,6 @@ vrMolecule* nomManager::NameToMolecule(const std::string& name, std::string& cle
     FixTypos(working, cleanedName);
     FixTypoLikeStrings(working);
     Uninvert(working);
+    JoinPhraseWords(working, lexicon);
     return NameCleanedToMolecule(working, message, cleanUp, verbose, lenient, ambiguous);
 }

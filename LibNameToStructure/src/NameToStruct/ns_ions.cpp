@@ -390,13 +390,26 @@ void JoinHydrochlorides(Segment& list)
         if (!h->IsRootLike() || h->subtype == kSubHydrochloride || h->HasAttachOut() || h->multiplier != 1)
             continue;
         LigandNode* n = Segment::FindNextNonOrdinal(h, false);
-        while (n && n->IsRootLike() && n->subtype == kSubHydrochloride) {
+        for (;;) {
+            // A count word before it ("dihydrochloride", "pentahydrate") says how many.
+            int count = 1;
+            if (n && n->type == kTypePrefix && n->subtype == kSubPrefix && n->value >= 2 && !n->HasAtoms() && n->next &&
+                n->next->IsRootLike() && n->next->subtype == kSubHydrochloride && n->next->multiplier == 1) {
+                count = n->value;
+                LigandNode* word = n->next;
+                word->name = n->name + word->name;
+                word->delimBefore = n->delimBefore;
+                list.DeleteNode(n, false);
+                n = word;
+            }
+            if (!n || !n->IsRootLike() || n->subtype != kSubHydrochloride)
+                break;
             list.MergeAmbig(n, false, false);
-            for (int k = 0; k < n->multiplier; ++k) {
+            for (int k = 0; k < n->multiplier * count; ++k) {
                 LigandNode copy(*n);
                 h->MergeIon(copy);
-                h->name += " " + n->name;
             }
+            h->name += " " + n->name;
             LigandNode* following = n->next;
             if (following && following->type == kTypeSalt) {
                 h->name += " " + following->name;
@@ -509,8 +522,56 @@ void Segment::PrepSalts()
     }
 }
 
+namespace {
+
+// The charged oxygen of the alpha carboxylate of an amino acid dianion ("glutamate",
+// "aspartate"): a carboxylate carbon bonded to a carbon that bears a neutral nitrogen; -1 when
+// the anion is not such a dianion.
+int AlphaCarboxylateOxygen(const LigandNode& anion)
+{
+    if (anion.TotalCharge() != -2)
+        return -1;
+    int carboxylates = 0;
+    int alpha = -1;
+    for (int o = 0; o < anion.NumAtoms(); ++o) {
+        const vrAtom* a = anion.mol.GetAtom(o);
+        if (a->GetElement() != 8 || a->GetCharge() != -1 || anion.Natch(o) != 1)
+            continue;
+        const int c = anion.Aatch(o, 0);
+        if (anion.mol.GetAtom(c)->GetElement() != 6)
+            return -1;
+        ++carboxylates;
+        for (int i = 0; i < anion.Natch(c); ++i) {
+            const int b = anion.Aatch(c, i);
+            if (anion.mol.GetAtom(b)->GetElement() != 6)
+                continue;
+            for (int k = 0; k < anion.Natch(b); ++k) {
+                const vrAtom* n = anion.mol.GetAtom(anion.Aatch(b, k));
+                if (n->GetElement() == 7 && n->GetCharge() == 0)
+                    alpha = o;
+            }
+        }
+    }
+    return carboxylates == 2 ? alpha : -1;
+}
+
+}  // namespace
+
 void Segment::JoinIons()
 {
+    // "sodium glutamate" is the monosodium salt a chemist means: with no count written, a
+    // singly charged cation before an amino acid dianion leaves the alpha carboxyl acid.
+    for (LigandNode* c = first; c && c->next; c = c->next) {
+        LigandNode* d = c->next;
+        if (!c->IsRootLike() || !d->IsRootLike() || c->TotalCharge() != 1 || c->multiplier != 1 ||
+            c->explicitMultiplier || d->multiplier != 1 || d->explicitMultiplier ||
+            (c->prev && c->prev->type == kTypePrefix))
+            continue;
+        const int o = AlphaCarboxylateOxygen(*d);
+        if (o >= 0)
+            d->SetAtomCharge(o, 0, 1);
+    }
+
     // A count in front of an ion ("disodium sulfate") is how many of it the salt holds.
     for (LigandNode* n = first; n; n = n->next) {
         LigandNode* m = n->prev;
@@ -536,9 +597,11 @@ void Segment::JoinIons()
         else if (q < 0)
             negative += n->multiplier * -q;
     }
-    JoinHydrochlorides(*this);
-    if (positive == 0 && negative == 0)
+    // Before a salt is whole its addition words wait (so that a hydrate is not counted per ion).
+    if (positive == 0 && negative == 0) {
+        JoinHydrochlorides(*this);
         return;
+    }
 
     // Ions of one sign written side by side become one.
     for (LigandNode* a = first; a; a = a->next) {
@@ -595,4 +658,6 @@ void Segment::JoinIons()
         }
         DeleteNode(d, true);
     }
+    // Water of crystallisation and acid addition words after a whole salt join the salt.
+    JoinHydrochlorides(*this);
 }

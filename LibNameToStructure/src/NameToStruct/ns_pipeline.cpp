@@ -105,7 +105,7 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     nomPending(*this, "Segment::AttachChargegivers", {kTypeChargegiver});
     DoReplacements();
     RemoveSuffixes();
-    nomPending(*this, "Segment::DoYlenes", {kTypeYlene}, {kSubYlene});
+    nomDoYlenes(*this);
     AttachMethanos();
     DoAromaticHydros();
     nomPending(*this, "Segment::FixMetalCarbonyls", {}, {kSubCarbonyl});
