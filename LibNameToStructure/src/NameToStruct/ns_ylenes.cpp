@@ -11,7 +11,7 @@ void nomDoYlenes(Segment& list)
             continue;
         LigandNode* stem = y->prev;
         const bool parent = !y->next && stem && stem->IsRootLike() && stem->subtype == kSubAlkane &&
-                            stem->NumAtoms() >= 2 && !stem->HasAttachOut() && stem->multiplier == 1;
+            stem->NumAtoms() >= 2 && !stem->HasAttachOut() && stem->multiplier == 1;
         if (!parent)
             nomNotBuilt("Segment::DoYlenes for divalent groups");
         const int bond = stem->FindBond(0, 1);
