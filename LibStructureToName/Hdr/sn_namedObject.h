@@ -228,6 +228,15 @@ protected:
     // form (furan-2,5-dione, 1H-pyrrole-2,5-dione): the atom left with indicated hydrogen, -1 for
     // none; -2 when they do not.
     int GetMonocyclePairedKetoneHydrogen() const;
+    // A partly hydrogenated heteromonocycle named from its mancude form with hydro prefixes: the
+    // atom with indicated hydrogen (a lone ketone's in a ring that needs it) and the hydro atoms.
+    struct MonocycleHydro {
+        bool usable = false;
+        int indicated = -1;
+        vrSet hydro;
+        vrSet ketones;
+    };
+    MonocycleHydro GetMonocycleHydro() const;
     // The stem of a heteromonocycle (retained or Hantzsch-Widman) with the texts that stand in
     // front of it; clears the ending flag for complete stems.
     std::string GetHeteroMonocycleStem(bool& endingFlag, std::string& front);

@@ -17,6 +17,7 @@
 #include "vrBond.h"
 #include "vrRingInfo.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <map>
@@ -92,6 +93,8 @@ int SNNamedObject::GetIndicatedHydrogenAtom() const
         return -1;
     if (const int paired = GetMonocyclePairedKetoneHydrogen(); paired > -2)
         return paired;
+    if (const MonocycleHydro hydro = GetMonocycleHydro(); hydro.usable)
+        return hydro.indicated;
     const vrMolecule& mol = m_ownMolecule;
     const std::vector<int> ring = RingOrder(parent);
     if (parent.GetDoubleBondCount() == 0 || parent.GetDoubleBondCount() != MancudeDoubleBonds(mol, ring))
@@ -189,6 +192,98 @@ int SNNamedObject::GetMonocyclePairedKetoneHydrogen() const
     if (parent.GetDoubleBondCount() + k / 2 != mancude || static_cast<int>(scan.bare.Count()) != scan.carriers % 2)
         return -2;
     return scan.bare.Count() == 1 ? scan.bare.NextMem(-1) : -1;
+}
+
+namespace {
+
+// Whether the given carriers of a ring (in ring order) pair up into double bonds: every run of
+// them between atoms left out must be of even length.
+bool RingCarriersPairUp(const std::vector<int>& ring, const vrSet& carriers)
+{
+    const int n = static_cast<int>(ring.size());
+    int start = -1;
+    for (int i = 0; i < n && start < 0; ++i)
+        if (!carriers.IsMem(ring[static_cast<size_t>(i)]))
+            start = i;
+    if (start < 0)
+        return n % 2 == 0;
+    int run = 0;
+    for (int k = 1; k <= n; ++k) {
+        if (carriers.IsMem(ring[static_cast<size_t>((start + k) % n)])) {
+            ++run;
+        } else if (run % 2 != 0) {
+            return false;
+        } else {
+            run = 0;
+        }
+    }
+    return run % 2 == 0;
+}
+
+}  // namespace
+
+SNNamedObject::MonocycleHydro SNNamedObject::GetMonocycleHydro() const
+{
+    MonocycleHydro result;
+    const SNParentHydride& parent = GetParentBaseChain();
+    const vrMolecule& mol = m_ownMolecule;
+    const RingKetoneScan scan = ScanRingKetones(parent, mol);
+    if (!scan.usable)
+        return result;
+    const std::vector<int> ring = RingOrder(parent);
+    if (parent.GetDoubleBondCount() == MancudeDoubleBonds(mol, ring) || GetMonocycleAddedHydrogenAtoms().Count() > 0 ||
+        GetMonocyclePairedKetoneHydrogen() > -2)
+        return result;
+    vrSet carriers;
+    for (int atom : ring)
+        if (MayCarryDoubleBond(mol.GetAtom(atom)->GetElement()))
+            carriers.SetMem(atom);
+    const int k = static_cast<int>(scan.ketones.Count());
+    int indicated = -1;
+    if (carriers.Count() % 2 == 1) {
+        // One ketone of a ring that needs indicated hydrogen takes it (1,3-dihydro-2H-imidazol-2-one);
+        // without a ketone the indicated hydrogen must have one place only.
+        if (k == 1) {
+            indicated = scan.ketones.NextMem(-1);
+        } else if (k == 0) {
+            // With one or two heteroatoms a ring heteroatom can always be numbered 1, so a lone
+            // heteroatom among the places takes it (2,3-dihydro-1H-pyrrole).
+            vrSet places, heteroPlaces;
+            for (int a = scan.bare.NextMem(-1); a >= 0; a = scan.bare.NextMem(a)) {
+                vrSet rest = carriers;
+                rest.SetMem(a, false);
+                if (!RingCarriersPairUp(ring, rest))
+                    continue;
+                places.SetMem(a);
+                if (mol.GetAtom(a)->GetElement() != 6)
+                    heteroPlaces.SetMem(a);
+            }
+            if (places.Count() == 1)
+                indicated = places.NextMem(-1);
+            else if (heteroPlaces.Count() == 1 && parent.GetHeteroatoms().Count() <= 2)
+                indicated = heteroPlaces.NextMem(-1);
+            else
+                return result;
+        } else {
+            return result;
+        }
+    } else if (k > 0) {
+        // Ketones of an even ring with hydro prefixes need added hydrogen as well.
+        return result;
+    }
+    vrSet rest = carriers;
+    if (indicated >= 0)
+        rest.SetMem(indicated, false);
+    vrSet hydro = scan.bare;
+    if (indicated >= 0)
+        hydro.SetMem(indicated, false);
+    if (hydro.Count() == 0 || hydro.Count() % 2 != 0 || !RingCarriersPairUp(ring, rest))
+        return result;
+    result.usable = true;
+    result.indicated = indicated;
+    result.hydro = hydro;
+    result.ketones = scan.ketones;
+    return result;
 }
 
 void SNNamedObject::FindLowestHeteroatomLocants()
@@ -355,9 +450,41 @@ std::string SNNamedObject::GetHeteroMonocycleStem(bool& endingFlag, std::string&
     const bool mancude = !saturated &&
         (parent.GetDoubleBondCount() == MancudeDoubleBonds(mol, ring) || GetMonocycleAddedHydrogenAtoms().Count() > 0 ||
          GetMonocyclePairedKetoneHydrogen() > -2);
-    // Partly hydrogenated rings take hydro prefixes, which are not written here.
-    if (!saturated && !mancude)
+    // Partly hydrogenated rings take hydro prefixes on the mancude name where they can
+    // (2,3-dihydrofuran, 1,3-dihydro-2H-imidazol-2-one).
+    const MonocycleHydro hydro = saturated || mancude ? MonocycleHydro() : GetMonocycleHydro();
+    if (!saturated && !mancude && !hydro.usable)
         ThrowSNException(kUnsupported);
+    // A ring ketone cited as an oxo prefix would be a hydro position itself, which is not
+    // written yet.
+    if (hydro.usable) {
+        const vrSet principal = parent.GetAllPrincipalAtoms();
+        for (int a = hydro.ketones.NextMem(-1); a >= 0; a = hydro.ketones.NextMem(a)) {
+            bool cited = principal.IsMem(a);
+            for (int i = 0; i < vrNatch(mol, a) && !cited; ++i)
+                cited = principal.IsMem(vrAatch(mol, a, i)) && !ringAtoms.IsMem(vrAatch(mol, a, i));
+            if (!cited)
+                ThrowSNException(kUnsupported);
+        }
+    }
+    // Hydro prefixes stand next to the parent, after the alphabetized prefixes, as on fused
+    // parents; only their locants are set aside in front.
+    auto withHydro = [&](std::string stem) {
+        if (!hydro.usable)
+            return stem;
+        std::vector<SNLocant> locants;
+        for (int a = hydro.hydro.NextMem(-1); a >= 0; a = hydro.hydro.NextMem(a))
+            locants.push_back(GetAtomLocant(a));
+        std::sort(locants.begin(), locants.end());
+        std::string cited;
+        for (const SNLocant& locant : locants)
+            cited += (cited.empty() ? "" : ",") + locant.Get();
+        const std::string word = GetMultiplicityPrefix(hydro.hydro.Count(), false) + "hydro";
+        const bool hyphen = !front.empty() && std::isdigit(static_cast<unsigned char>(front[0]));
+        stem = word + (hyphen ? "-" : "") + front + stem;
+        front = cited + "-";
+        return stem;
+    };
 
     const int hydrogen = GetIndicatedHydrogenAtom();
     if (hydrogen >= 0)
@@ -432,7 +559,7 @@ std::string SNNamedObject::GetHeteroMonocycleStem(bool& endingFlag, std::string&
         else if (count == 2 && nitrogens == 1 && (oxygens == 1 || sulfurs == 1))
             stem = std::string(adjacent ? (oxygens ? "isoxazol" : "isothiazol") : (oxygens ? "oxazol" : "thiazol")) +
                 "idi";
-    } else if (mancude && n == 6) {
+    } else if ((mancude || hydro.usable) && n == 6) {
         if (count == 1 && nitrogens == 1)
             stem = "pyridi";
         else if (count == 1 && IsChalcogen(lone)) {
@@ -440,7 +567,7 @@ std::string SNNamedObject::GetHeteroMonocycleStem(bool& endingFlag, std::string&
             endingFlag = false;
         } else if (count == 2 && nitrogens == 2)
             stem = adjacent ? "pyridazi" : meta ? "pyrimidi" : "pyrazi";
-    } else if (mancude && n == 5) {
+    } else if ((mancude || hydro.usable) && n == 5) {
         if (count == 1) {
             switch (lone) {
             case 7:
@@ -473,12 +600,12 @@ std::string SNNamedObject::GetHeteroMonocycleStem(bool& endingFlag, std::string&
         }
     }
     if (!stem.empty())
-        return stem;
+        return withHydro(stem);
 
     std::string locants;
     stem = GetHantzschWidmanName(hetero, endingFlag, locants);
     front += locants;
-    return stem;
+    return withHydro(stem);
 }
 
 bool IsAcyclicParentElement(int element)

@@ -128,6 +128,12 @@ void SNNamedObject::FindLowestUnsaturationLocants()
         fused->FindLowestHydro();
     else if (auto* bridged = dynamic_cast<SNParentHydrideBridgedFusedRing*>(&parent))
         bridged->FindLowestHydro();
+    else if (const MonocycleHydro hydro = GetMonocycleHydro(); hydro.usable) {
+        std::map<int, int> counts;
+        for (int a = hydro.hydro.NextMem(-1); a >= 0; a = hydro.hydro.NextMem(a))
+            counts[a] = 1;
+        parent.FindLowestAtomLocants(counts, false);
+    }
     if (parent.IsBenzene() || !parent.MinimizeUnsaturationLocants())
         return;
     const std::map<int, vrSet>& unsaturated = parent.GetUnsaturatedBonds();

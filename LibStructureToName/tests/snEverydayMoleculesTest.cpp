@@ -335,8 +335,30 @@ TEST_F(SNEverydayMoleculesTest, AddedHydrogenOfMonocycleKetones)
         {"O=c1ccocc1", "4<i>H</i>-pyran-4-one"},
         {"O=C1CCCCN1", "piperidin-2-one"},
         {"O=C1NC(=O)CN1", "imidazolidine-2,4-dione"},
+        // A lone ketone of a ring that needs indicated hydrogen takes it; the other saturated
+        // positions are hydro prefixes, after the alphabetized ones.
+        {"O=c1[nH]cc[nH]1", "1,3-dihydro-2<i>H</i>-imidazol-2-one"},
+        {"CN1C=CN(C)C1=O", "1,3-dimethyl-1,3-dihydro-2<i>H</i>-imidazol-2-one"},
+        {"O=C1CC=CN1", "1,3-dihydro-2<i>H</i>-pyrrol-2-one"},
+        {"O=C1C=CCN1", "1,5-dihydro-2<i>H</i>-pyrrol-2-one"},
+        {"O=C1CN=CN1", "3,5-dihydro-4<i>H</i>-imidazol-4-one"},
+        {"O=c1[nH]c2ccccc2[nH]1", "1,3-dihydro-2<i>H</i>-benzimidazol-2-one"},
     };
     Expect(cases);
+    // Partly hydrogenated rings without ketones: the indicated hydrogen goes to its one place, or
+    // to the lone ring heteroatom among its places, which can always be numbered 1.
+    const Case hydro[] = {
+        {"C1CC=CO1", "2,3-dihydrofuran"},
+        {"C1=CCCN1", "2,3-dihydro-1<i>H</i>-pyrrole"},
+        {"CC1=CCCN1", "5-methyl-2,3-dihydro-1<i>H</i>-pyrrole"},
+        {"C1CN=CN1", "4,5-dihydro-1<i>H</i>-imidazole"},
+        {"C1CC=NN1", "4,5-dihydro-1<i>H</i>-pyrazole"},
+    };
+    Expect(hydro);
+    // Several carbon places for the indicated hydrogen (3,4-dihydro-2H-pyran), a ring ketone cited
+    // as an oxo prefix and ketones of an even ring with hydro prefixes are not written yet.
+    for (const char* smiles : {"C1CCOC=C1", "OC(=O)c1c[nH]c(=O)[nH]1", "O=C1CCC=CN1"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
     // A thione beside a ketone needs a second suffix: not written yet.
     EXPECT_EQ(Name("O=c1cc[nH]c(=S)[nH]1").rfind("%Failure%", 0), 0u);
 }
@@ -387,11 +409,29 @@ TEST_F(SNEverydayMoleculesTest, NewNamesReadBackToTheirStructures)
     auto canonical = [](const vrMolecule& mol) {
         return vrGetSmilesForMolecule_Priv(&mol, nullptr, kvrSmilesCanonical);
     };
-    for (const char* smiles :
-         {"CNC(N)=O", "NC(=O)Nc1ccccc1", "CN(C)C(=O)N(C)C", "[Na+].[Na+].[O-]S([O-])(=O)=O", "[NH4+].[O-][N+]([O-])=O",
-          "O=c1cccc[nH]1", "O=c1cc[nH]c(=O)[nH]1", "Cc1c[nH]c(=O)[nH]c1=O", "O=C1CC=CC(=O)N1",
-          "O=c1[nH]c(=O)c2ccccc2[nH]1", "O=C1C=CC(=O)N1", "CN1C(=O)C=CC1=O", "O=C1OC(=O)C=C1", "OC(=O)CCC(=O)OC",
-          "[Na+].[C-]#N", "Cl.c1ccncc1", "CC(=O)NC(C)=O", "CC(=O)N(C)C(C)=O"}) {
+    for (const char* smiles : {"CNC(N)=O",
+                               "NC(=O)Nc1ccccc1",
+                               "CN(C)C(=O)N(C)C",
+                               "[Na+].[Na+].[O-]S([O-])(=O)=O",
+                               "[NH4+].[O-][N+]([O-])=O",
+                               "O=c1cccc[nH]1",
+                               "O=c1cc[nH]c(=O)[nH]1",
+                               "Cc1c[nH]c(=O)[nH]c1=O",
+                               "O=C1CC=CC(=O)N1",
+                               "O=c1[nH]c(=O)c2ccccc2[nH]1",
+                               "O=C1C=CC(=O)N1",
+                               "CN1C(=O)C=CC1=O",
+                               "O=C1OC(=O)C=C1",
+                               "OC(=O)CCC(=O)OC",
+                               "[Na+].[C-]#N",
+                               "Cl.c1ccncc1",
+                               "CC(=O)NC(C)=O",
+                               "CC(=O)N(C)C(C)=O",
+                               "O=c1[nH]cc[nH]1",
+                               "O=C1C=CCN1",
+                               "C1CC=CO1",
+                               "C1CN=CN1",
+                               "CN1C=CN(C)C1=O"}) {
         std::string name = Name(smiles);
         for (const char* tag : {"<i>", "</i>"})
             for (size_t at = name.find(tag); at != std::string::npos; at = name.find(tag))
