@@ -206,8 +206,7 @@ TEST_F(EverydayNamesTest, UnsaturatedChainGroupsCountFromTheirFreeValence)
     };
     Check(std::begin(cases), std::end(cases));
     // "ylene" is two free valences, never "yl" followed by "ene". As the parent of a whole name
-    // they close into the double bond; as a divalent group the names still fail instead of
-    // giving a vinyl radical.
+    // they close into the double bond.
     const Case ylenes[] = {
         {"ethylene", "C=C"},   {"1,2-dichloroethylene", "ClC=CCl"},  {"1,1-dichloroethylene", "ClC(Cl)=C"},
         {"propylene", "C=CC"}, {"trichloroethylene", "ClC=C(Cl)Cl"},
@@ -216,7 +215,25 @@ TEST_F(EverydayNamesTest, UnsaturatedChainGroupsCountFromTheirFreeValence)
     bool choice = false;
     EXPECT_EQ(Smiles("butylene", &choice), Expected("C=CCC"));
     EXPECT_TRUE(choice);
-    for (const char* name : {"ethylene dichloride", "ethylene glycol", "ethylenediamine"})
+}
+
+TEST_F(EverydayNamesTest, YleneGroupsAreDivalent)
+{
+    const Case cases[] = {
+        // A chain's two valences take the words after it, one each.
+        {"ethylene dichloride", "ClCCCl"},
+        {"ethylene dibromide", "BrCCBr"},
+        {"ethylenediamine", "NCCN"},
+        // A multiplied one-carbon stem is a chain with a valence at each end.
+        {"trimethylenediamine", "NCCCN"},
+        {"hexamethylenediamine", "NCCCCCCN"},
+        // One carbon alone: both valences on the one atom, as two groups or one double bond.
+        {"methylene chloride", "ClCCl"},
+        {"methylenecyclohexane", "C=C1CCCCC1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // Not read yet: the glycol word and the ring ylenes fail rather than give a wrong structure.
+    for (const char* name : {"ethylene glycol", "1,4-phenylenediamine"})
         EXPECT_EQ(Smiles(name)[0], '!') << name;
 }
 
