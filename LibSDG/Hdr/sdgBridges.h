@@ -15,8 +15,11 @@ class RD_BridgeCongestionEnvironment {
 public:
     // Lays the bridge atoms between a1 and a2 as an open polygon of bonds of the given length,
     // turned about the middle of a1-a2 by the rotation; the context keeps its drawing.
+    // `outline` (with its `turn`) is the open polygon an earlier trial drew for the same span,
+    // bond count and length: the polygon does not depend on the rotation, so it is taken as is.
     RD_BridgeCongestionEnvironment(SDG& sdg, int ring, vrRingTransit& walk, int a1, int a2, const vrSet& bridge,
-                                   const vrSet& context, double bondLength, double rotation);
+                                   const vrSet& context, double bondLength, double rotation,
+                                   const std::vector<vrPoint2D>* outline = nullptr, double turn = 0.0);
 
     // The crowding of the bridge's bonds against the context's; the overlap count goes out.
     double ComputeCongestion(int& overlaps);
