@@ -390,6 +390,9 @@ public:
     vrSet m_asLinearAtoms;
     vrSet m_asSulfones;
     std::vector<int> m_bondRBlock;
+    // Ring block of each atom as the overlap potential asks for it (-2: not asked yet); the
+    // ring perception does not change during a run.
+    mutable std::vector<int> m_atomRBlockMemo;
     std::vector<vrStereoCodeNG> m_atomStereoNG_W;
     std::vector<vrStereoCodeNG> m_bondStereoNG_W;
     vrSet m_bsSquigglyAdjacentToDb;
