@@ -23,6 +23,10 @@ public:
 
     // The crowding of the bridge's bonds against the context's; the overlap count goes out.
     double ComputeCongestion(int& overlaps);
+    // The same with the bridge's and the context's bonds given: trials of one span share them.
+    double ComputeCongestion(int& overlaps, const vrSet& bridgeBonds, const vrSet& contextBonds);
+    // The bonds the congestion weighs: the context's among themselves, the bridge's to a1 and a2.
+    void CongestionBonds(vrSet& bridgeBonds, vrSet& contextBonds) const;
     // Bonded bridgeheads, or drawn bonds meeting a1 and a2 at equal angles (within 2 degrees).
     bool IsSymmetric() const;
     // Worth a search: congestion above 20, and a short bridge, a small ring or an overlap.

@@ -100,15 +100,28 @@ RD_BridgeCongestionEnvironment::RD_BridgeCongestionEnvironment(SDG& sdg, int rin
         m_trial[static_cast<size_t>(a)] = sdg.GetVXY(a);
 }
 
-double RD_BridgeCongestionEnvironment::ComputeCongestion(int& overlaps)
+void RD_BridgeCongestionEnvironment::CongestionBonds(vrSet& bridgeBonds, vrSet& contextBonds) const
 {
     const vrAdj& adj = *m_sdg->m_adj;
-    const vrSet contextBonds = adj.JoiningBonds(m_context);
+    contextBonds = adj.JoiningBonds(m_context);
     vrSet bridgeAtoms = *m_bridge;
     bridgeAtoms.Resize(m_sdg->m_nAtoms);
     bridgeAtoms.SetMem(m_a1);
     bridgeAtoms.SetMem(m_a2);
-    const vrSet bridgeBonds = adj.JoiningBonds(bridgeAtoms) - contextBonds;
+    bridgeBonds = adj.JoiningBonds(bridgeAtoms) - contextBonds;
+}
+
+double RD_BridgeCongestionEnvironment::ComputeCongestion(int& overlaps)
+{
+    vrSet bridgeBonds;
+    vrSet contextBonds;
+    CongestionBonds(bridgeBonds, contextBonds);
+    return ComputeCongestion(overlaps, bridgeBonds, contextBonds);
+}
+
+double RD_BridgeCongestionEnvironment::ComputeCongestion(int& overlaps, const vrSet& bridgeBonds,
+                                                         const vrSet& contextBonds)
+{
     m_overlaps = 0;
     m_congestion = m_sdg->Potential_BB(bridgeBonds, m_trial, contextBonds, m_trial, 3.0, m_overlaps, nullptr, true);
     overlaps = m_overlaps;
@@ -315,7 +328,10 @@ bool SDG::RD_AttachPeeledBridge(int ring, bool tryTrypticene)
     for (;;) {
         RD_BridgeCongestionEnvironment base(*this, ring, walk, a1, a2, todo, m_asDesignedRDU, c, 0.0);
         int overlaps = 0;
-        const double c0 = base.ComputeCongestion(overlaps);
+        vrSet bridgeBonds;
+        vrSet contextBonds;
+        base.CongestionBonds(bridgeBonds, contextBonds);
+        const double c0 = base.ComputeCongestion(overlaps, bridgeBonds, contextBonds);
         const auto penalty = [](double turn) {
             const double g = RoundHalfAway(turn / kDeg);
             return g < 60.0 ? 4.0 * (60.0 - g) : 0.0;
@@ -349,7 +365,8 @@ bool SDG::RD_AttachPeeledBridge(int ring, bool tryTrypticene)
                     if (!drawn)
                         outlines.emplace_back(trial.m_points, trial.m_turn);
                     int h = 0;
-                    double rating = trial.ComputeCongestion(h) + 80.0 * std::fabs(s - 1.0) + penalty(trial.m_turn);
+                    double rating = trial.ComputeCongestion(h, bridgeBonds, contextBonds) + 80.0 * std::fabs(s - 1.0) +
+                        penalty(trial.m_turn);
                     if (small)
                         rating *= s < 1.0 ? 0.75 : 1.25;
                     const bool accept =
