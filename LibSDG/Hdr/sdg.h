@@ -25,6 +25,7 @@
 #include "vrPoint2D.h"
 #include "vrSet.h"
 
+#include <compare>
 #include <cstdint>
 #include <deque>
 #include <map>
