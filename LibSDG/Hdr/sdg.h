@@ -25,6 +25,7 @@
 #include "vrPoint2D.h"
 #include "vrSet.h"
 
+#include <compare>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -269,6 +270,23 @@ public:
     bool RD_OpenPolygon(const vrPoint2D& p0, const vrPoint2D& p1, int n, double r, qk::CW_Sense sense,
                         std::vector<vrPoint2D>& points, double* turnOut, std::vector<vrSector>* sectors, int ring,
                         int m, int start, int extra);
+    // The arc solver of an open polygon: whether a turn was found, the turn and the bond length.
+    struct ArcSolution {
+        bool found = false;
+        double turn = 0.0;
+        double bondLength = 0.0;
+    };
+    // The bits of the length and the span: equal keys give the same solution to the last bit.
+    struct ArcKey {
+        int n;
+        uint64_t length;
+        uint64_t span2;
+        auto operator<=>(const ArcKey&) const = default;
+    };
+    static ArcSolution SolveArc(int n, double r, double span2);
+    static bool LayArc(const vrPoint2D& p0, const vrPoint2D& p1, int n, double rho, double u, qk::CW_Sense sense,
+                       std::vector<vrPoint2D>& points);
+    std::map<ArcKey, ArcSolution> m_arcSolutions;
     // The ring's missing atoms as a bridge over the drawn atoms between its two bordering
     // drawn atoms (sdg_bridges.cpp); false when more than two drawn atoms border them.
     bool RD_AttachPeeledBridge(int ring, bool tryTrypticene);
@@ -390,6 +408,9 @@ public:
     vrSet m_asLinearAtoms;
     vrSet m_asSulfones;
     std::vector<int> m_bondRBlock;
+    // Ring block of each atom as the overlap potential asks for it (-2: not asked yet); the
+    // ring perception does not change during a run.
+    mutable std::vector<int> m_atomRBlockMemo;
     std::vector<vrStereoCodeNG> m_atomStereoNG_W;
     std::vector<vrStereoCodeNG> m_bondStereoNG_W;
     vrSet m_bsSquigglyAdjacentToDb;

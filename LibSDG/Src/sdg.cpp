@@ -624,7 +624,25 @@ bool SDG::AreThereCoordinates(const vrSet* atoms, const vrSet* bonds) const
         const bool noAtoms = atoms ? atoms->IsEmpty() : m_nAtoms == 0;
         return !noAtoms && vrGetAverageAtomSeparation(*m_mol, atoms, k2Dimensions) > 0.01;
     }
-    return m_mol->GetAvgBondLength(bonds, k2Dimensions) > 0.01;
+    // The root mean square bond length in the plane, as the molecule's average gives it, summed
+    // in place: the layout asks twice per run and needs no list of lengths.
+    double sum = 0.0;
+    int count = 0;
+    for (int j = 0; j < m_mol->GetNB(); ++j) {
+        if (bonds && !bonds->IsMem(j))
+            continue;
+        const vrBond* bond = m_mol->GetBond(j);
+        if (!bond)
+            continue;
+        const int a1 = bond->GetAtom1();
+        const int a2 = bond->GetAtom2();
+        if (a1 < 0 || a2 < 0 || a1 >= m_mol->GetNA() || a2 >= m_mol->GetNA() || !m_mol->GetAtom(a1) ||
+            !m_mol->GetAtom(a2))
+            continue;
+        sum += vrBondDistSquared(*m_mol, j, k2Dimensions);
+        ++count;
+    }
+    return count > 0 && sum > 0.0 && std::sqrt(sum / static_cast<double>(count)) > 0.01;
 }
 
 // ---------------------------------------------------------------------------------------------

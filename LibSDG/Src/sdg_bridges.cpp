@@ -65,7 +65,8 @@ struct SideStats {
 
 RD_BridgeCongestionEnvironment::RD_BridgeCongestionEnvironment(SDG& sdg, int ring, vrRingTransit& walk, int a1, int a2,
                                                                const vrSet& bridge, const vrSet& context,
-                                                               double bondLength, double rotation)
+                                                               double bondLength, double rotation,
+                                                               const std::vector<vrPoint2D>* outline, double turn)
     : m_ring(ring)
     , m_walk(&walk)
     , m_p1(sdg.GetVXY(a1))
@@ -81,8 +82,13 @@ RD_BridgeCongestionEnvironment::RD_BridgeCongestionEnvironment(SDG& sdg, int rin
     , m_transform(RotationAbout(m_p1, m_p2, rotation))
     , m_sdg(&sdg)
 {
-    sdg.RD_OpenPolygon(m_p1, m_p2, m_k, bondLength, qk::CW_CounterClockwise, m_points, &m_turn, nullptr, ring, m_k, a1,
-                       0);
+    if (outline) {
+        m_points = *outline;
+        m_turn = turn;
+    } else {
+        sdg.RD_OpenPolygon(m_p1, m_p2, m_k, bondLength, qk::CW_CounterClockwise, m_points, &m_turn, nullptr, ring, m_k,
+                           a1, 0);
+    }
     if (m_points.size() < static_cast<size_t>(m_k))
         m_points.resize(static_cast<size_t>(m_k));
     walk.MoveTo(a2);
@@ -94,15 +100,28 @@ RD_BridgeCongestionEnvironment::RD_BridgeCongestionEnvironment(SDG& sdg, int rin
         m_trial[static_cast<size_t>(a)] = sdg.GetVXY(a);
 }
 
-double RD_BridgeCongestionEnvironment::ComputeCongestion(int& overlaps)
+void RD_BridgeCongestionEnvironment::CongestionBonds(vrSet& bridgeBonds, vrSet& contextBonds) const
 {
     const vrAdj& adj = *m_sdg->m_adj;
-    const vrSet contextBonds = adj.JoiningBonds(m_context);
+    contextBonds = adj.JoiningBonds(m_context);
     vrSet bridgeAtoms = *m_bridge;
     bridgeAtoms.Resize(m_sdg->m_nAtoms);
     bridgeAtoms.SetMem(m_a1);
     bridgeAtoms.SetMem(m_a2);
-    const vrSet bridgeBonds = adj.JoiningBonds(bridgeAtoms) - contextBonds;
+    bridgeBonds = adj.JoiningBonds(bridgeAtoms) - contextBonds;
+}
+
+double RD_BridgeCongestionEnvironment::ComputeCongestion(int& overlaps)
+{
+    vrSet bridgeBonds;
+    vrSet contextBonds;
+    CongestionBonds(bridgeBonds, contextBonds);
+    return ComputeCongestion(overlaps, bridgeBonds, contextBonds);
+}
+
+double RD_BridgeCongestionEnvironment::ComputeCongestion(int& overlaps, const vrSet& bridgeBonds,
+                                                         const vrSet& contextBonds)
+{
     m_overlaps = 0;
     m_congestion = m_sdg->Potential_BB(bridgeBonds, m_trial, contextBonds, m_trial, 3.0, m_overlaps, nullptr, true);
     overlaps = m_overlaps;
@@ -309,7 +328,10 @@ bool SDG::RD_AttachPeeledBridge(int ring, bool tryTrypticene)
     for (;;) {
         RD_BridgeCongestionEnvironment base(*this, ring, walk, a1, a2, todo, m_asDesignedRDU, c, 0.0);
         int overlaps = 0;
-        const double c0 = base.ComputeCongestion(overlaps);
+        vrSet bridgeBonds;
+        vrSet contextBonds;
+        base.CongestionBonds(bridgeBonds, contextBonds);
+        const double c0 = base.ComputeCongestion(overlaps, bridgeBonds, contextBonds);
         const auto penalty = [](double turn) {
             const double g = RoundHalfAway(turn / kDeg);
             return g < 60.0 ? 4.0 * (60.0 - g) : 0.0;
@@ -328,15 +350,23 @@ bool SDG::RD_AttachPeeledBridge(int ring, bool tryTrypticene)
         double bestScale = 1.0;
         int bestOffset = 0;
         if (base.IsCongested()) {
+            // One polygon per scale, shared by every offset.
+            std::vector<std::pair<std::vector<vrPoint2D>, double>> outlines;
             for (int o : offsets) {
                 for (int step = 0;; ++step) {
                     const double s = 0.5 + 0.2 * step;
                     if (!(s < top))
                         break;
+                    const size_t at = static_cast<size_t>(step);
+                    const bool drawn = at < outlines.size();
                     RD_BridgeCongestionEnvironment trial(*this, ring, walk, a1, a2, todo, m_asDesignedRDU, c * s,
-                                                         o * kDeg);
+                                                         o * kDeg, drawn ? &outlines[at].first : nullptr,
+                                                         drawn ? outlines[at].second : 0.0);
+                    if (!drawn)
+                        outlines.emplace_back(trial.m_points, trial.m_turn);
                     int h = 0;
-                    double rating = trial.ComputeCongestion(h) + 80.0 * std::fabs(s - 1.0) + penalty(trial.m_turn);
+                    double rating = trial.ComputeCongestion(h, bridgeBonds, contextBonds) + 80.0 * std::fabs(s - 1.0) +
+                        penalty(trial.m_turn);
                     if (small)
                         rating *= s < 1.0 ? 0.75 : 1.25;
                     const bool accept =

@@ -82,6 +82,7 @@ public:
     void FocusOn(const std::vector<Pt>& xy, const std::vector<char>& moved, int centre)
     {
         m_focused = false;
+        MarkMoved(moved);
         if (xy.size() < kFocusAtoms)
             return;
         const Pt& c = xy[static_cast<size_t>(centre)];
@@ -113,7 +114,37 @@ public:
                 m_bondsNear.push_back(i);
         m_focused = true;
     }
-    void Unfocus() { m_focused = false; }
+    void Unfocus()
+    {
+        m_focused = false;
+        m_marked = nullptr;
+    }
+
+    // What depends on the marks alone (the moved atoms and bonds, the centres whose angles the
+    // move changes) is the same for every trial of one move: it is listed once, in the order the
+    // terms are summed.
+    void MarkMoved(const std::vector<char>& moved)
+    {
+        m_marked = &moved;
+        m_markedAtoms.clear();
+        for (size_t a = 0; a < moved.size(); ++a)
+            if (moved[a])
+                m_markedAtoms.push_back(static_cast<int>(a));
+        m_markedBonds.resize(m_bonds.size());
+        for (size_t i = 0; i < m_bonds.size(); ++i)
+            m_markedBonds[i] = moved[static_cast<size_t>(m_bonds[i].u)] || moved[static_cast<size_t>(m_bonds[i].v)];
+        m_markedCentres.clear();
+        size_t k = 0;
+        for (size_t centre = 0; centre < m_nbrs.size(); ++centre) {
+            const std::vector<int>& n = m_nbrs[centre];
+            bool changes = false;
+            for (size_t i = 0; i < n.size() && !changes; ++i)
+                changes = moved[static_cast<size_t>(n[i])] != moved[centre];
+            if (changes)
+                m_markedCentres.emplace_back(centre, k);
+            k += n.size() * (n.size() - (n.empty() ? 0 : 1)) / 2;
+        }
+    }
 
     // Most fragments need no search: the neighbour lists are built only for one.
     void LinkNeighbours()
@@ -251,11 +282,14 @@ public:
         const double blSq = m_bl * m_bl;
         // With marks only pairs that hold a moved atom or bond are visited. The lists are kept
         // between calls: the search asks for these terms once per trial move.
-        std::vector<int>& mine = m_mine;
-        std::vector<char>& bondMine = m_bondMine;
-        mine.clear();
-        bondMine.assign(m_bonds.size(), 1);
-        if (moved) {
+        const bool marked = moved && moved == m_marked;
+        std::vector<int>& mine = marked ? m_markedAtoms : m_mine;
+        std::vector<char>& bondMine = marked ? m_markedBonds : m_bondMine;
+        if (!marked) {
+            mine.clear();
+            bondMine.assign(m_bonds.size(), 1);
+        }
+        if (moved && !marked) {
             for (int a = 0; a < na; ++a)
                 if ((*moved)[static_cast<size_t>(a)])
                     mine.push_back(a);
@@ -301,7 +335,9 @@ public:
             for (int a = 0; a < na; ++a)
                 pairs(a);
         const double onBond = 0.4 * m_bl;
-        const std::vector<Box>& boxes = BondBoxes(xy, onBond, m_boxes);
+        // A focused move reads only the boxes of the bonds near it.
+        const std::vector<Box>& boxes =
+            focused ? BondBoxesOf(xy, onBond, m_bondsNear, m_boxes) : BondBoxes(xy, onBond, m_boxes);
         auto onBondTerm = [&](const Bond& p, const Box& box, int g) {
             if (g == p.u || g == p.v || !box.Holds(xy[g]) || !split({g, p.u, p.v}))
                 return;
@@ -333,6 +369,18 @@ public:
         if (contacts)
             *contacts = c;
         double bend = 0.0;
+        if (marked) {
+            for (const auto& [centre, first] : m_markedCentres) {
+                const std::vector<int>& n = m_nbrs[centre];
+                size_t k = first;
+                for (size_t i = 0; i < n.size(); ++i)
+                    for (size_t j = i + 1; j < n.size(); ++j, ++k) {
+                        const double d = Angle(xy, static_cast<int>(centre), n[i], n[j]) - m_angles0[k];
+                        bend += d * d;
+                    }
+            }
+            return 20.0 * c + 0.05 * bend;
+        }
         size_t k = 0;
         for (size_t centre = 0; centre < m_nbrs.size(); ++centre) {
             const std::vector<int>& n = m_nbrs[centre];
@@ -562,6 +610,17 @@ public:
                            std::min(xy[b.u].y, xy[b.v].y) - margin, std::max(xy[b.u].y, xy[b.v].y) + margin});
         return out;
     }
+    const std::vector<Box>& BondBoxesOf(const std::vector<Pt>& xy, double margin, const std::vector<size_t>& which,
+                                        std::vector<Box>& out) const
+    {
+        out.resize(m_bonds.size());
+        for (size_t i : which) {
+            const Bond& b = m_bonds[i];
+            out[i] = {std::min(xy[b.u].x, xy[b.v].x) - margin, std::max(xy[b.u].x, xy[b.v].x) + margin,
+                      std::min(xy[b.u].y, xy[b.v].y) - margin, std::max(xy[b.u].y, xy[b.v].y) + margin};
+        }
+        return out;
+    }
     static Box Widened(const Box& b, double margin)
     {
         return {b.minX - margin, b.maxX + margin, b.minY - margin, b.maxY + margin};
@@ -606,6 +665,10 @@ public:
     // Scratch of Terms.
     mutable std::vector<int> m_mine;
     mutable std::vector<char> m_bondMine;
+    const std::vector<char>* m_marked = nullptr;
+    mutable std::vector<int> m_markedAtoms;
+    mutable std::vector<char> m_markedBonds;
+    std::vector<std::pair<size_t, size_t>> m_markedCentres;
     mutable std::vector<Box> m_boxes;
     bool m_focused = false;
     std::vector<int> m_atomsNear;

@@ -485,19 +485,23 @@ bool SDG::IsVerticallyDesiringCarbonylHeteroatom(int atom) const
 std::vector<int64_t> SDG::ConnectivityValues(const vrSet& atoms) const
 {
     // Extended connectivity: five rounds of 3 v(a) + the neighbours' v.
+    // Atoms outside the set keep 0 in both buffers, so the rounds swap them without copying.
     std::vector<int64_t> v(static_cast<size_t>(m_nAtoms), 0);
-    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+    std::vector<int> members;
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
         v[static_cast<size_t>(a)] = std::min(Degree(*m_adj, a), 7);
+        members.push_back(a);
+    }
+    std::vector<int64_t> next(v.size(), 0);
     for (int round = 0; round < 5; ++round) {
-        std::vector<int64_t> next = v;
-        for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+        for (int a : members) {
             int64_t sum = 3 * v[static_cast<size_t>(a)];
             const vrAdj::Atchs& around = m_adj->GetAtchs(a);
             for (int k = 0; k < around.Count(); ++k)
                 sum += v[static_cast<size_t>(around.Atom(k))];
             next[static_cast<size_t>(a)] = sum;
         }
-        v = std::move(next);
+        v.swap(next);
     }
     return v;
 }

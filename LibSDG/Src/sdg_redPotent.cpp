@@ -269,14 +269,14 @@ double SDG::Potential_BB(const vrSet& bonds1, const std::vector<vrPoint2D>& pts1
         return static_cast<size_t>(bond) < m_bondRBlock.size() ? m_bondRBlock[static_cast<size_t>(bond)] : -1;
     };
     const auto degree = [this](int atom) { return m_adj->GetAtchs(atom).Count(); };
-    // Contacts ask for the same atoms' ring blocks again and again: each is looked up once.
-    std::vector<int> atomBlocks;
-    const auto blockOfAtom = [this, &atomBlocks](int atom) {
+    // Contacts ask for the same atoms' ring blocks again and again, call after call: each is
+    // looked up once per run.
+    const auto blockOfAtom = [this](int atom) {
         if (atom < 0 || atom >= m_nAtoms)
             return m_ringInfo->GetAtomsRBlock(atom);
-        if (atomBlocks.empty())
-            atomBlocks.assign(static_cast<size_t>(m_nAtoms), -2);
-        int& block = atomBlocks[static_cast<size_t>(atom)];
+        if (m_atomRBlockMemo.size() != static_cast<size_t>(m_nAtoms))
+            m_atomRBlockMemo.assign(static_cast<size_t>(m_nAtoms), -2);
+        int& block = m_atomRBlockMemo[static_cast<size_t>(atom)];
         if (block == -2)
             block = m_ringInfo->GetAtomsRBlock(atom);
         return block;

@@ -16,6 +16,7 @@
 #include "vrRingTransit.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <numbers>
 
@@ -467,11 +468,27 @@ bool SDG::RD_OpenPolygon(const vrPoint2D& p0, const vrPoint2D& p1, int n, double
         }
     }
 
-    // Arc solver: equal bonds and equal turns, searched by bisection on the turn.
+    // Arc solver: equal bonds and equal turns, searched by bisection on the turn. The turn and
+    // the bond length it settles on depend only on the bond count, the length asked for and the
+    // span, which bridge trials and both sides of a bridge repeat: each is solved once per run.
+    const double span2 = (p1.x - p0.x) * (p1.x - p0.x) + (p1.y - p0.y) * (p1.y - p0.y);
+    const ArcKey key{n, std::bit_cast<uint64_t>(r), std::bit_cast<uint64_t>(span2)};
+    auto memo = m_arcSolutions.find(key);
+    if (memo == m_arcSolutions.end())
+        memo = m_arcSolutions.emplace(key, SolveArc(n, r, span2)).first;
+    const auto [found, u, rho] = memo->second;
+    if (!found)
+        return false;
+    if (turnOut)
+        *turnOut = u;
+    return LayArc(p0, p1, n, rho, u, sense, points);
+}
+
+SDG::ArcSolution SDG::SolveArc(int n, double r, double span2)
+{
     const double phi0 = kTwoPi / n;
     const int t = n - 2;
     const double maxTurn = kTwoPi / t - kDeg;
-    const double span2 = (p1.x - p0.x) * (p1.x - p0.x) + (p1.y - p0.y) * (p1.y - p0.y);
     const double span = std::sqrt(span2);
     double lower = 0.0001;
     double cap = phi0;
@@ -527,11 +544,13 @@ bool SDG::RD_OpenPolygon(const vrPoint2D& p0, const vrPoint2D& p1, int n, double
         }
         break;
     }
-    if (!found)
-        return false;
-    if (turnOut)
-        *turnOut = u;
+    return {found, u, rho};
+}
 
+bool SDG::LayArc(const vrPoint2D& p0, const vrPoint2D& p1, int n, double rho, double u, qk::CW_Sense sense,
+                 std::vector<vrPoint2D>& points)
+{
+    const int t = n - 2;
     if (points.size() < static_cast<size_t>(n))
         points.resize(static_cast<size_t>(n));
     const double theta = Direction(p0, p1);
