@@ -232,9 +232,43 @@ TEST_F(EverydayNamesTest, YleneGroupsAreDivalent)
         {"methylenecyclohexane", "C=C1CCCCC1"},
     };
     Check(std::begin(cases), std::end(cases));
-    // Not read yet: the glycol word and the ring ylenes fail rather than give a wrong structure.
-    for (const char* name : {"ethylene glycol", "1,4-phenylenediamine"})
-        EXPECT_EQ(Smiles(name)[0], '!') << name;
+    // Not read yet: the ring ylenes fail rather than give a wrong structure.
+    EXPECT_EQ(Smiles("1,4-phenylenediamine")[0], '!');
+}
+
+TEST_F(EverydayNamesTest, GlycolsPutAHydroxyOnEachValence)
+{
+    const Case cases[] = {
+        {"ethylene glycol", "OCCO"},
+        {"propylene glycol", "CC(O)CO"},
+        {"trimethylene glycol", "OCCCO"},
+        // One carbon: both hydroxy groups on it.
+        {"methylene glycol", "OCO"},
+        // An alkene word opens its double bond.
+        {"styrene glycol", "OCC(O)c1ccccc1"},
+        // A multiplier chains the units through their oxygens.
+        {"diethylene glycol", "OCCOCCO"},
+        {"triethylene glycol", "OCCOCCOCCO"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // Esters named after the glycol are not read: they fail rather than lose the acid.
+    EXPECT_EQ(Smiles("ethylene glycol diacetate")[0], '!');
+}
+
+TEST_F(EverydayNamesTest, AminiumCations)
+{
+    const Case cases[] = {
+        {"ethanaminium", "CC[NH3+]"},
+        {"N,N,N-trimethylethanaminium chloride", "CC[N+](C)(C)C.[Cl-]"},
+        {"N-benzyl-N,N-dimethylethanaminium chloride", "CC[N+](C)(C)Cc1ccccc1.[Cl-]"},
+        {"2-hydroxy-N,N,N-trimethylethan-1-aminium chloride", "C[N+](C)(C)CCO.[Cl-]"},
+        {"N,N-dimethylmethanaminium chloride", "C[NH+](C)C.[Cl-]"},
+        {"propan-2-aminium chloride", "CC(C)[NH3+].[Cl-]"},
+        {"N,N,N-triethylbenzenaminium bromide", "CC[N+](CC)(CC)c1ccccc1.[Br-]"},
+        // Two cation sites balance two anions.
+        {"ethane-1,2-diaminium dichloride", "[NH3+]CC[NH3+].[Cl-].[Cl-]"},
+    };
+    Check(std::begin(cases), std::end(cases));
 }
 
 }  // namespace

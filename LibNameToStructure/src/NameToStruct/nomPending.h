@@ -14,3 +14,6 @@ bool nomIsGroup(const LigandNode* node);
 
 // The ylene step: a chain stem with "ylene" as the parent of a whole name.
 void nomDoYlenes(Segment& list);
+
+// The glycol step: an alkylene or alkene word and the glycol word after it ("ethylene glycol").
+void nomBuildGlycols(Segment& list);

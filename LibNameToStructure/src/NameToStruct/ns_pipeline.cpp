@@ -119,7 +119,8 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     nomPending(*this, "Segment::RemoveInfixes", {kTypeInfix}, {kSubInfix});
     BuildAmines();
     AttachCounterions();
-    nomPending(*this, "Segment::BuildGlycols", {kTypeGlycol, kTypeGlycerin}, {kSubGlycol});
+    nomBuildGlycols(*this);
+    nomPending(*this, "Segment::BuildGlycols", {kTypeGlycerin}, {kSubGlycol});
     // A counted ketone word ("dicarbonyl") chains its units: not built.
     for (const LigandNode* n = first; n; n = n->next)
         if (n->subtype == kSubKetone && n->IsRootLike() && n->multiplier > 1)

@@ -1,0 +1,121 @@
+// Glycol names: the glycol word after an alkylene ("ethylene glycol", "propylene glycol") or an
+// alkene word puts a hydroxy group on each free valence; a multiplier in front chains the units
+// through their oxygens ("diethylene glycol").
+#include "ChemNameException.h"
+#include "nomPending.h"
+
+namespace {
+
+bool IsPlainMultiplier(const LigandNode* n)
+{
+    return n && n->type == kTypePrefix && n->subtype != kSubPermult && n->subtype != kSubRingmult;
+}
+
+bool IsCounterion(const LigandNode* n) { return n && (n->type == kTypeCounterion || n->subtype == kSubCounterion); }
+
+// Opens the alkene's double bonds into free valences, one bond for each count of the glycol
+// word; false when it has none.
+bool OpenDoubleBonds(LigandNode* r, int count)
+{
+    vrSet bonds = r->DoubleBondToAttachOutCandidates(false);
+    if (bonds.Count() == 0)
+        return false;
+    // Which bonds open is the reader's choice when there are more than the word needs.
+    if (bonds.Count() > count)
+        r->ambiguous = true;
+    for (int i = 0; i < count && bonds.Count() > 0; ++i) {
+        const int b = bonds.NextMem(-1);
+        r->DoubleBondToAttachOuts(b);
+        bonds.SetMem(b, false);
+    }
+    return true;
+}
+
+// Every free valence of R takes one hydroxy oxygen of the glycol word.
+void JoinGlycol(Segment& list, LigandNode* r, LigandNode* g)
+{
+    if (r->TotalAttachOut() > 1) {
+        list.MergeAmbig(r, false, true);
+        const int order = r->attachOut.front().second;
+        if (order >= 2) {
+            const int atom = r->attachOut.front().first < 0 ? 0 : r->attachOut.front().first;
+            r->attachOut.clear();
+            for (int i = 0; i < order; ++i)
+                r->CreateAttachOut(atom, true, false);
+        }
+    }
+    list.MaybeMergeIsotope(g, nullptr, true);
+    // Bounded: a parent never carries more valences than atoms can take.
+    for (int guard = 0; r->HasAttachOut() && guard < 64; ++guard) {
+        nomToken oxygen(*g);
+        r->MergeCounterion(oxygen, std::string(), std::string(), false, false);
+    }
+    r->name += " " + g->name;
+    if (r->subtype == kSubYlene)
+        r->subtype = kSubRoot;
+    r->RemoveOmegaLocants();
+}
+
+// "di", "tri" ... before the name: that many units, each bonded through the carbon that lost
+// its first hydroxy oxygen to the last oxygen of the chain so far.
+void RepeatUnits(Segment& list, LigandNode* r)
+{
+    LigandNode* u = r->prev;
+    if (!IsPlainMultiplier(u) || u->value < 2)
+        return;
+    list.MergeAmbig(r, false, true);
+    if (r->NumAtoms() < 3)
+        throw ChemNameExceptionVerbose("Could not identify atom", 2);
+    LigandNode unit(*r);
+    unit.AtomBecomesAttachOut(unit.NumAtoms() - 2, false);
+    for (int i = 1; i < u->value; ++i) {
+        r->CreateAttachIn(r->NumAtoms() - 1, 1, false);
+        LigandNode copy(unit);
+        r->MergeLigand(copy, std::string(), false, false, false, false);
+    }
+    r->name = u->name + r->name;
+    list.DeleteNode(u, true);
+}
+
+}  // namespace
+
+void nomBuildGlycols(Segment& list)
+{
+    for (LigandNode* g = list.first; g;) {
+        if (g->type != kTypeGlycol) {
+            g = g->next;
+            continue;
+        }
+        LigandNode* r = g->prev;
+        if (!r) {
+            if (!g->next)
+                break;
+            g = list.ReplaceWithNextLexName(g);
+            continue;
+        }
+        // A one-valent group is no alkylene, and a word that is no parent takes no glycol word.
+        const bool oneValent = r->IsRootLike() && r->TotalAttachOut() == 1;
+        if (oneValent || !r->IsRootLike()) {
+            g = list.ReplaceWithNextLexName(g);
+            continue;
+        }
+        if (r->mol.HasNonStoichiometryMoleculeProperty())
+            throw ChemNameExceptionVerbose("Could not create bond to polymeric unit", 1);
+        if (!r->HasAttachOut() && !OpenDoubleBonds(r, g->multiplier > 0 ? g->multiplier : 1)) {
+            g = list.ReplaceWithNextLexName(g);
+            continue;
+        }
+        JoinGlycol(list, r, g);
+        RepeatUnits(list, r);
+        LigandNode* e = g->next;
+        list.DeleteNode(g, true);
+        // Esters and ethers of the glycol, and groups joined at its oxygens from in front.
+        if (IsCounterion(e))
+            nomNotBuilt("Segment::BuildGlycols for glycol esters");
+        LigandNode* v = r->prev;
+        if (v && (v->IsRootLike() || v->type == kTypeInfix) && v->HasAttachOut() &&
+            !(v->prev && v->prev->IsUnknownOrOrdinal()))
+            nomNotBuilt("Segment::BuildGlycols for groups on the glycol's oxygens");
+        g = e;
+    }
+}
