@@ -260,7 +260,7 @@ TEST_F(SNGroupNamesTest, RetainedNames)
 TEST_F(SNGroupNamesTest, GroupsNotNamedYetFail)
 {
     const char* unsupported[] = {
-        "CC(=O)NC(=O)CC",  // imide of two different acids
+        "O=C(NC(=O)c1ccccc1)C1CCCCC1",  // imide of two different ring acids
         "CC(=O)NN",  // hydrazide
         "ClCC(=O)NC",  // N-substituents alphabetized with the acid's prefixes
         "CC(=O)OCC(=O)OC",  // an ester group on an ester's alkyl

@@ -408,11 +408,20 @@ TEST_F(SNEverydayMoleculesTest, OpenChainImides)
         {"CC(=O)N(C)C(C)=O", "<i>N</i>-acetyl-<i>N</i>-methylacetamide"},
         {"CC(=O)N(CCCl)C(C)=O", "<i>N</i>-acetyl-<i>N</i>-(2-chloroethyl)acetamide"},
         {"O=C(NC(=O)C1CCCCC1)C1CCCCC1", "<i>N</i>-(cyclohexanecarbonyl)cyclohexanecarboxamide"},
+        // Of different acids the senior names the amide: a ring before a chain, then the longer
+        // chain, then more multiple bonds.
+        {"CC(=O)NC(=O)CC", "<i>N</i>-acetylpropanamide"},
+        {"CCC(=O)NC(=O)C", "<i>N</i>-acetylpropanamide"},
+        {"CC(=O)NC(=O)c1ccccc1", "<i>N</i>-acetylbenzamide"},
+        {"CCC(=O)NC(=O)CCCC", "<i>N</i>-propanoylpentanamide"},
+        {"CC(=O)N(C)C(=O)CC", "<i>N</i>-acetyl-<i>N</i>-methylpropanamide"},
+        {"C=CC(=O)NC(=O)CC", "<i>N</i>-propanoylprop-2-enamide"},
     };
     Expect(cases);
-    // Different acids, acids with prefixes of their own (also under a retained name) and a third
-    // acyl group are refused.
-    for (const char* smiles : {"CC(=O)NC(=O)CC", "ClCC(=O)NC(=O)CCl", "CC(C)C(=O)NC(=O)C(C)C", "CC(=O)N(C(C)=O)C(C)=O"})
+    // Acids with prefixes of their own (also under a retained name), a third acyl group, two
+    // different ring acids and chains alike in length and unsaturation are refused.
+    for (const char* smiles : {"ClCC(=O)NC(=O)CCl", "CC(C)C(=O)NC(=O)C(C)C", "CC(=O)N(C(C)=O)C(C)=O",
+                               "CC(=O)NC(=O)CCCl", "O=C(NC(=O)c1ccccc1)C1CCCCC1", "C=CCC(=O)NC(=O)C=CC"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
@@ -451,7 +460,9 @@ TEST_F(SNEverydayMoleculesTest, NewNamesReadBackToTheirStructures)
                                "CN1C=CN(C)C1=O",
                                "NC(=O)Nc1ccccc1C(=O)O",
                                "CNC(=O)NCC(=O)O",
-                               "NC(=O)N(C)CC(=O)O"}) {
+                               "NC(=O)N(C)CC(=O)O",
+                               "CC(=O)NC(=O)CC",
+                               "CC(=O)NC(=O)c1ccccc1"}) {
         std::string name = Name(smiles);
         for (const char* tag : {"<i>", "</i>"})
             for (size_t at = name.find(tag); at != std::string::npos; at = name.find(tag))
