@@ -50,6 +50,8 @@ private:
     // A substituent that is one characteristic group (hydroxy, oxo, amino, cyano, formyl,
     // carboxy, nitro) or a chain on an oxygen (methoxy, phenoxy); true when it was named so.
     bool NameGroupForm();
+    // The carbamoyl word of a urea carbonyl reached from its nitrogen `from`.
+    std::string CarbamoylName(int carbon, int from);
 
     // A carbon with no charge, label or radical and four bonds in the molecule it came from.
     bool IsPlainCarbon(int atom) const;

@@ -19,10 +19,12 @@
 #include "vrMolecule.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -256,10 +258,36 @@ std::string AlphabetizationKey(const std::string& word)
     return key;
 }
 
+// Which of two acids of an imide names the amide: a ring before a chain, then the longer chain,
+// then the one with more multiple bonds; -1 where the seniority of two ring systems or of
+// chains differing otherwise would decide.
+int SeniorAcid(const std::array<const vrMolecule*, 2>& acids)
+{
+    std::array<std::tuple<int, int, int>, 2> keys;
+    for (size_t i = 0; i < 2; ++i) {
+        const vrMolecule& acid = *acids[i];
+        int rings = 0, carbons = 0, multiple = 0;
+        for (int a = 0; a < acid.GetNA(); ++a) {
+            rings += vrIsAtomInRing(acid, a) ? 1 : 0;
+            carbons += ElementOf(acid, a) == 6 ? 1 : 0;
+            for (int k = 0; k < vrNatch(acid, a); ++k)
+                if (ElementOf(acid, a) == 6 && ElementOf(acid, vrAatch(acid, a, k)) == 6 &&
+                    SNBondOrder(acid, vrBatch(acid, a, k)) > 1)
+                    ++multiple;
+        }
+        keys[i] = {rings > 0 ? 1 : 0, carbons, multiple};
+    }
+    if (std::get<0>(keys[0]) != std::get<0>(keys[1]))
+        return std::get<0>(keys[0]) > std::get<0>(keys[1]) ? 0 : 1;
+    if (std::get<0>(keys[0]) == 1 || keys[0] == keys[1])
+        return -1;
+    return keys[0] > keys[1] ? 0 : 1;
+}
+
 // An open-chain imide: one acid's amide with the other acid's acyl group on its nitrogen
-// ("N-acetylacetamide"), beside at most one more group there. Only imides of two alike acids
-// without prefixes of their own are named: with different acids the senior one would have to be
-// chosen, and the acid's prefixes alphabetized with the N-prefixes.
+// ("N-acetylacetamide", "N-acetylpropanamide", "N-acetylbenzamide"), beside at most one more
+// group there. Acids with prefixes of their own are refused: they would have to be alphabetized
+// with the N-prefixes.
 std::string ImideName(const vrMolecule& mol, const Acyl& first, const Acyl& second)
 {
     const int n = first.link;
@@ -267,7 +295,7 @@ std::string ImideName(const vrMolecule& mol, const Acyl& first, const Acyl& seco
     nitrogen.SetMem(n);
     std::vector<std::string> amides, acylWords;
     vrSet covered = nitrogen;
-    std::unique_ptr<vrMolecule> firstAcid;
+    std::vector<std::unique_ptr<vrMolecule>> acids;
     for (const Acyl* acyl : {&first, &second}) {
         vrSet part = Reach(mol, acyl->carbon, nitrogen);
         covered += part;
@@ -278,12 +306,9 @@ std::string ImideName(const vrMolecule& mol, const Acyl& first, const Acyl& seco
         acid->Modified();
         amides.push_back(AcidWord(*acid, Kind::Amide));
         acylWords.push_back(AcidWord(*acid, Kind::Halide));
-        if (!firstAcid)
-            firstAcid = std::move(acid);
+        acids.push_back(std::move(acid));
     }
-    if (amides[0] != amides[1] || acylWords[0] != acylWords[1])
-        ThrowSNException(kUnsupported);
-    // The acid's own prefixes, also those a retained name covers (isobutyric acid), would have
+    // The acids' own prefixes, also those a retained name covers (isobutyric acid), would have
     // to be alphabetized with the N-prefixes.
     SNConfig& config = StructName::Instance()->Config();
     struct Restore {
@@ -291,16 +316,24 @@ std::string ImideName(const vrMolecule& mol, const Acyl& first, const Acyl& seco
         bool trivial;
         ~Restore() { config.useTrivialNames = trivial; }
     } restore{config, config.useTrivialNames};
-    for (const bool trivial : {true, false}) {
-        config.useTrivialNames = trivial && restore.trivial;
-        SNNamedObject plain(*firstAcid, firstAcid.get(), nullptr);
-        plain.GetStructureName(false, nullptr, nullptr, nullptr);
-        if (!plain.GetNamePrefix().empty())
-            ThrowSNException(kUnsupported);
-    }
+    for (const auto& acid : acids)
+        for (const bool trivial : {true, false}) {
+            config.useTrivialNames = trivial && restore.trivial;
+            SNNamedObject plain(*acid, acid.get(), nullptr);
+            plain.GetStructureName(false, nullptr, nullptr, nullptr);
+            if (!plain.GetNamePrefix().empty())
+                ThrowSNException(kUnsupported);
+        }
     config.useTrivialNames = restore.trivial;
+    size_t senior = 0;
+    if (amides[0] != amides[1] || acylWords[0] != acylWords[1]) {
+        const int chosen = SeniorAcid({acids[0].get(), acids[1].get()});
+        if (chosen < 0)
+            ThrowSNException(kUnsupported);
+        senior = static_cast<size_t>(chosen);
+    }
     // An acyl word built on a ring's name is enclosed: "N-(cyclohexanecarbonyl)".
-    const std::string& acylWord = acylWords[0];
+    const std::string& acylWord = acylWords[1 - senior];
     std::vector<std::string> words{EndsWith(acylWord, "carbonyl") && acylWord != "carbonyl" ? "(" + acylWord + ")"
                                                                                             : Enclosed(acylWord)};
     SNNamedObject root(mol, &mol, nullptr);
@@ -324,7 +357,7 @@ std::string ImideName(const vrMolecule& mol, const Acyl& first, const Acyl& seco
     std::string prefixes;
     for (const std::string& w : words)
         prefixes += (prefixes.empty() ? "<i>N</i>-" : "-<i>N</i>-") + w;
-    return prefixes + amides[0];
+    return prefixes + amides[senior];
 }
 
 }  // namespace

@@ -173,6 +173,26 @@ bool IsJuniorGroup(const vrMolecule& mol, const vrSet& atoms)
     return true;
 }
 
+bool HasCarboxylicAcid(const vrMolecule& mol, const vrSet& atoms)
+{
+    for (int c = atoms.NextMem(-1); c >= 0; c = atoms.NextMem(c)) {
+        if (ElementOf(mol, c) != 6)
+            continue;
+        int carbonyl = 0, hydroxy = 0;
+        for (int k = 0; k < vrNatch(mol, c); ++k) {
+            const int x = vrAatch(mol, c, k);
+            if (ElementOf(mol, x) != 8 || mol.GetAtom(x)->GetCharge() != 0)
+                continue;
+            const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+            carbonyl += order == 2 ? 1 : 0;
+            hydroxy += order == 1 && vrNatch(mol, x) == 1 ? 1 : 0;
+        }
+        if (carbonyl == 1 && hydroxy == 1)
+            return true;
+    }
+    return false;
+}
+
 // Which of the two amino nitrogens is 1: the one with more groups (lowest locants for all
 // prefixes together), then the one whose groups come first in the alphabetical citation order;
 // alike nitrogens are interchangeable.
@@ -256,7 +276,11 @@ bool NameSubstituted(const vrMolecule& mol, std::string& name)
                 ThrowSNException(kUnsupported);
             vrSet barrier;
             barrier.SetMem(n);
-            if (!IsJuniorGroup(mol, vrPath_AA(mol, b, barrier)))
+            const vrSet groupAtoms = vrPath_AA(mol, b, barrier);
+            // A free carboxylic acid outranks the urea, which is then its carbamoylamino prefix.
+            if (chalcogen >= 0 && ElementOf(mol, chalcogen) == 8 && HasCarboxylicAcid(mol, groupAtoms))
+                return false;
+            if (!IsJuniorGroup(mol, groupAtoms))
                 ThrowSNException(kUnsupported);
             std::unique_ptr<SNParentSubstituent> group(
                 SNParentHydride::BuildSubstituentFromAtom(&root, b, core, vrBatch(mol, n, k)));

@@ -83,7 +83,84 @@ bool HasDoubleOxygen(const vrMolecule& mol, int c)
     return false;
 }
 
+// A urea's carbonyl carbon outside rings: a doubly bonded oxygen and two amine nitrogens
+// holding carbon groups only.
+bool IsUreaCarbon(const vrMolecule& mol, int c)
+{
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
+        return false;
+    const vrSet heavy = HeavyNeighbours(mol, c);
+    if (heavy.Count() != 3)
+        return false;
+    int oxygens = 0, nitrogens = 0;
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        const int e = ElementOf(mol, x);
+        if (e == 8 && Order(mol, c, x) == 2 && vrNatch(mol, x) == 1) {
+            ++oxygens;
+        } else if (e == 7 && Order(mol, c, x) == 1 && !vrIsAtomInRing(mol, x) && mol.GetAtom(x)->GetCharge() == 0 &&
+                   vrValence(mol, x) == 3) {
+            const vrSet around = HeavyNeighbours(mol, x);
+            for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
+                if (ElementOf(mol, y) != 6 || Order(mol, x, y) != 1)
+                    return false;
+            ++nitrogens;
+        }
+    }
+    return oxygens == 1 && nitrogens == 2;
+}
+
+// Only carbon, hydrogen and halogens: the groups a carbamoyl nitrogen may carry without another
+// characteristic group that would compete for the parent.
+bool IsHydrocarbonGroup(const vrMolecule& mol, const vrSet& atoms)
+{
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+        const int e = ElementOf(mol, a);
+        if (e != 1 && e != 6 && e != 9 && e != 17 && e != 35 && e != 53)
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
+
+// The carbamoyl word of a urea's carbonyl met from one of its nitrogens: the groups on the
+// other nitrogen in alphabetical order before it ("methylcarbamoyl", "ethyl(methyl)carbamoyl").
+std::string SNNamedObjectSubstituent::CarbamoylName(int carbon, int from)
+{
+    const vrMolecule& mol = GetMolecule();
+    int n = -1;
+    const vrSet heavy = HeavyNeighbours(mol, carbon);
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+        if (x != from && ElementOf(mol, x) == 7)
+            n = x;
+    vrSet barrier;
+    barrier.SetMem(carbon);
+    barrier.SetMem(n);
+    std::map<std::pair<std::string, std::string>, int> groups;
+    const vrSet around = HeavyNeighbours(mol, n);
+    for (int x = around.NextMem(-1); x >= 0; x = around.NextMem(x)) {
+        if (x == carbon)
+            continue;
+        vrSet stop;
+        stop.SetMem(n);
+        if (!IsHydrocarbonGroup(mol, vrPath_AA(mol, x, stop)))
+            ThrowSNException(kUnsupported);
+        std::unique_ptr<SNParentSubstituent> built(
+            SNParentHydride::BuildSubstituentFromAtom(this, x, barrier, SNFindBond(mol, n, x)));
+        auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+        if (!group)
+            ThrowSNException(kUnsupported);
+        const std::string groupName = group->GetStructureName(false, nullptr, nullptr, nullptr);
+        const bool enclose = group->HasSubstituents() || groupName.find_first_of("-0123456789") != std::string::npos;
+        ++groups[{groupName, enclose ? "(" + groupName + ")" : groupName}];
+    }
+    std::string word;
+    for (const auto& [key, count] : groups) {
+        const bool mark = !word.empty() && key.second[0] != '(';
+        word += GetMultiplicityPrefix(count, false) + (mark ? "(" + key.second + ")" : key.second);
+    }
+    return word + "carbamoyl";
+}
 
 void SNRefuseUnnamedGroups(const vrMolecule& mol)
 {
@@ -125,7 +202,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
             if (!nitrile && !amine)
                 ThrowSNException(kUnsupported);
         } else if (element == 6) {
-            int oxygens = 0, nitrogens = 0, carbonyls = 0, halogens = 0, carbons = 0;
+            int oxygens = 0, nitrogens = 0, carbonyls = 0, halogens = 0, carbons = 0, sulfurs = 0;
             for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
                 if (IsParentHeteroatom(mol, x))
                     continue;
@@ -135,7 +212,11 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                 nitrogens += e == 7 && !IsNitroNitrogen(mol, x) ? 1 : 0;
                 halogens += e == 9 || e == 17 || e == 35 || e == 53 || e == 85 ? 1 : 0;
                 carbons += e == 6 ? 1 : 0;
+                sulfurs += e == 16 ? 1 : 0;
             }
+            // Thioacids, thioamides and thiocarbonic derivatives are other classes.
+            if (sulfurs > 0 && oxygens + nitrogens + halogens + sulfurs > 1)
+                ThrowSNException(kUnsupported);
             const bool carboxy = carbonyls == 1 && oxygens == 2 && nitrogens == 0 && halogens == 0;
             if (carboxy) {
                 // The second oxygen must be a hydroxy: esters and anhydrides are other classes.
@@ -144,11 +225,21 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                         ThrowSNException(kUnsupported);
                 continue;
             }
+            // A urea beside a senior group is cited as carbamoylamino.
+            if (IsUreaCarbon(mol, a))
+                continue;
             // Acid halides, amides, carbonic acid derivatives, acetals, aminals and their kin.
             if (oxygens + nitrogens > 1 || (carbonyls > 0 && halogens > 0))
                 ThrowSNException(kUnsupported);
             // A nitrile with no carbon on its carbon is hydrogen cyanide.
             if (nitrogens == 1 && carbons == 0 && heavy.Count() == 1 && Order(mol, a, heavy.NextMem(-1)) == 3)
+                ThrowSNException(kUnsupported);
+        } else if (element == 16) {
+            // Sulfur is named only as a thione on a carbon with no other heteroatom; thioaldehydes
+            // take suffixes of their own.
+            const int first = heavy.Count() == 1 ? heavy.NextMem(-1) : -1;
+            if (first < 0 || charge != 0 || ElementOf(mol, first) != 6 || Order(mol, a, first) != 2 ||
+                HydrogenCount(mol, a) != 0 || HydrogenCount(mol, first) != 0)
                 ThrowSNException(kUnsupported);
         } else if (element != 9 && element != 17 && element != 35 && element != 53) {
             ThrowSNException(kUnsupported);
@@ -187,7 +278,7 @@ bool SNNamedObjectSubstituent::NameGroupForm()
     std::string alphabetization;
     if (n == 1 && element == 8 && order == 1 && hydrogens == 1) {
         name = engine->GetFunctionalGroupImpl(baseTypeAlcohol)->GetSubstituentName(*this, one(at));
-    } else if (n == 1 && element == 8 && order == 2) {
+    } else if (n == 1 && (element == 8 || element == 16) && order == 2) {
         name = engine->GetFunctionalGroupImpl(baseTypeKetone)->GetSubstituentName(*this, one(at));
     } else if (n == 1 && element == 7 && order == 1 && hydrogens == 2) {
         name = engine->GetFunctionalGroupImpl(baseTypeAmine)->GetSubstituentName(*this, one(at));
@@ -197,26 +288,34 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         name = "nitro";
     } else if (element == 7 && order == 1 && n > 1 && mol.GetAtom(at)->GetCharge() == 0 &&
                hydrogens + vrNatch(mol, at) == 2) {
-        // A substituted amino prefix: its carbon groups in alphabetical order, then "amino".
-        std::map<std::string, int> groups;
+        // A substituted amino prefix: its carbon groups in alphabetical order, then "amino"; a
+        // urea's carbonyl on it is a carbamoyl group ("carbamoylamino").
+        std::map<std::pair<std::string, std::string>, int> groups;
         const vrSet heavy = HeavyNeighbours(mol, at);
         vrSet barrier;
         barrier.SetMem(at);
         for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
             if (ElementOf(mol, x) != 6 || Order(mol, at, x) != 1)
                 ThrowSNException(kUnsupported);
-            std::unique_ptr<SNParentSubstituent> built(
-                SNParentHydride::BuildSubstituentFromAtom(this, x, barrier, SNFindBond(mol, at, x)));
-            auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
-            if (!group)
-                return false;
-            const std::string groupName = group->GetStructureName(false, nullptr, nullptr, nullptr);
-            const bool enclose =
-                group->HasSubstituents() || groupName.find_first_of("-0123456789") != std::string::npos;
-            ++groups[enclose ? "(" + groupName + ")" : groupName];
+            std::string groupName;
+            bool enclose = false;
+            if (IsUreaCarbon(mol, x)) {
+                groupName = CarbamoylName(x, at);
+                enclose = groupName != "carbamoyl";
+            } else {
+                std::unique_ptr<SNParentSubstituent> built(
+                    SNParentHydride::BuildSubstituentFromAtom(this, x, barrier, SNFindBond(mol, at, x)));
+                auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+                if (!group)
+                    return false;
+                groupName = group->GetStructureName(false, nullptr, nullptr, nullptr);
+                enclose = group->HasSubstituents() || groupName.find_first_of("-0123456789") != std::string::npos;
+            }
+            ++groups[{groupName, enclose ? "(" + groupName + ")" : groupName}];
         }
         std::string prefix;
-        for (const auto& [groupName, count] : groups) {
+        for (const auto& [key, count] : groups) {
+            const std::string& groupName = key.second;
             const std::string multiplier = GetMultiplicityPrefix(count, false);
             // The second of two different groups stands in marks: ethyl(methyl)amino.
             const bool mark = !prefix.empty() && groupName[0] != '(';

@@ -1089,8 +1089,9 @@ void RefuseUnsupported(SNNamedObject& root)
         const vrAtom* atom = mol.GetAtom(a);
         const int element = atom->GetElement();
         const bool ringHeteroatom = IsParentHeteroatom(mol, a);
-        // Nitrogen and oxygen outside rings belong to characteristic groups, judged below.
-        const bool groupAtom = (element == 7 || element == 8) && !ringHeteroatom;
+        // Nitrogen, oxygen and thione sulfur outside rings belong to characteristic groups,
+        // judged below.
+        const bool groupAtom = (element == 7 || element == 8 || element == 16) && !ringHeteroatom;
         if ((element != 6 && !IsHalogenAtom(element) && !ringHeteroatom && !groupAtom) ||
             (atom->GetCharge() != 0 && !groupAtom) || atom->GetMassNumber() != 0 || atom->GetRadical() != 0)
             ThrowSNException(kUnsupported);
@@ -1099,7 +1100,7 @@ void RefuseUnsupported(SNNamedObject& root)
             (ringHeteroatom && valence != GetHeteroatomStandardBondingNumber(element)))
             ThrowSNException(kUnsupported);
     }
-    // Oxygen and nitrogen only in the characteristic groups that are named.
+    // Oxygen, nitrogen and sulfur only in the characteristic groups that are named.
     SNRefuseUnnamedGroups(mol);
     if (vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
         ThrowSNException(kUnsupported);

@@ -52,6 +52,12 @@ TEST_F(SNGroupNamesTest, PrincipalGroupSuffixes)
         {"CC1CCCCC1=O", "2-methylcyclohexan-1-one"},
         {"CC(=O)C", "propan-2-one"},
         {"CCC(=O)CC(C)C", "5-methylhexan-3-one"},
+        // Thioketones take the thione suffix, thioaldehydes and thioacids are other classes.
+        {"CC(=S)C", "propane-2-thione"},
+        {"S=C1CCCCC1", "cyclohexanethione"},
+        {"CC(=S)CC(C)=S", "pentane-2,4-dithione"},
+        {"CC(=S)c1ccccc1", "1-phenylethane-1-thione"},
+        {"S=C1C=CC(=S)C=C1", "cyclohexa-2,5-diene-1,4-dithione"},
         {"C=O", "methanal"},
         {"CCCC=O", "butanal"},
         {"CC(=O)O", "ethanoic acid"},
@@ -153,6 +159,12 @@ TEST_F(SNGroupNamesTest, SeniorGroupIsTheSuffixTheOthersArePrefixes)
         {"OCCC(C)=O", "4-hydroxybutan-2-one"},
         {"O=CCC(C)=O", "3-oxobutanal"},
         {"OC1CCCC1=O", "2-hydroxycyclopentan-1-one"},
+        // A thione beside a ketone is thioxo: oxygen is the senior chalcogen.
+        {"CC(=S)CC(C)=O", "4-thioxopentan-2-one"},
+        {"O=C1CCCCC1=S", "2-thioxocyclohexan-1-one"},
+        {"CC(=S)C(C)C=O", "2-methyl-3-thioxobutanal"},
+        {"O=C(O)CC(=S)C", "3-thioxobutanoic acid"},
+        {"NCCC(=S)C", "4-aminobutane-2-thione"},
         {"CC(O)CC(=O)O", "3-hydroxybutanoic acid"},
         {"NCCCC(O)=O", "4-aminobutanoic acid"},
         {"NCCO", "2-aminoethan-1-ol"},
@@ -248,7 +260,7 @@ TEST_F(SNGroupNamesTest, RetainedNames)
 TEST_F(SNGroupNamesTest, GroupsNotNamedYetFail)
 {
     const char* unsupported[] = {
-        "CC(=O)NC(=O)CC",  // imide of two different acids
+        "O=C(NC(=O)c1ccccc1)C1CCCCC1",  // imide of two different ring acids
         "CC(=O)NN",  // hydrazide
         "ClCC(=O)NC",  // N-substituents alphabetized with the acid's prefixes
         "CC(=O)OCC(=O)OC",  // an ester group on an ester's alkyl
@@ -257,6 +269,11 @@ TEST_F(SNGroupNamesTest, GroupsNotNamedYetFail)
         "CN(C)C1CCC(CC1)N(C)C",  // N-substituted diamines need N1 and N4
         "C[N+](C)(C)CC(=O)[O-]",  // inner salt
         "CS",  // thiol
+        "CC=S",  // thioaldehyde
+        "CC(=S)O",  // thioacid
+        "CC(=S)N",  // thioamide
+        "CC(=S)Cl",  // thioacid chloride
+        "CC(=S)SC",  // dithioester
         "CC=N",  // imine
         "CN=O",  // nitroso
         "OC(O)C",  // geminal diol

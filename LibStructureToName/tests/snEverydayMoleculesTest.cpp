@@ -189,9 +189,24 @@ TEST_F(SNEverydayMoleculesTest, SubstitutedUreasAndGuanidines)
         {"c1ccccc1NC(=Nc1ccccc1)Nc1ccccc1", "1,2,3-triphenylguanidine"},
     };
     Expect(cases);
+    // Beside a carboxylic acid, which outranks it, a urea is a carbamoylamino prefix, the groups
+    // of its far nitrogen in the carbamoyl word, those of its near one beside it.
+    const Case prefixes[] = {
+        {"OC(=O)CNC(N)=O", "2-(carbamoylamino)ethanoic acid"},
+        {"NC(=O)Nc1ccccc1C(=O)O", "2-(carbamoylamino)benzoic acid"},
+        {"CNC(=O)NCC(=O)O", "2-((methylcarbamoyl)amino)ethanoic acid"},
+        {"CN(C)C(=O)NCCC(=O)O", "3-((dimethylcarbamoyl)amino)propanoic acid"},
+        {"NC(=O)N(C)CC(=O)O", "2-(carbamoyl(methyl)amino)ethanoic acid"},
+        {"OC(=O)c1ccc(NC(=O)Nc2ccccc2)cc1", "4-((phenylcarbamoyl)amino)benzoic acid"},
+        {"CC(C)N(C)CC(=O)O", "2-(methyl(propan-2-yl)amino)ethanoic acid"},
+    };
+    Expect(prefixes);
     // An acyl group on the nitrogen makes an amide of its acid (N-carbamoylacetamide), a
-    // heteroatom there another parent (hydroxyurea, nitrosoureas): not written yet.
-    for (const char* smiles : {"CC(=O)NC(N)=O", "ONC(N)=O", "ClCCNC(=O)N(CCCl)N=O", "OC(=O)CNC(N)=O"})
+    // heteroatom there another parent (hydroxyurea, nitrosoureas), a ketone beside a urea leaves
+    // the urea the parent with an oxo group in a prefix, and a second acid on the far side needs
+    // a multiplicative name: not written yet.
+    for (const char* smiles : {"CC(=O)NC(N)=O", "ONC(N)=O", "ClCCNC(=O)N(CCCl)N=O", "CC(=O)CNC(N)=O",
+                               "OC(=O)CNC(=O)NCC(=O)O", "OC(=O)CNC(=S)N", "OC(=O)CNC(=N)N"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
@@ -343,6 +358,7 @@ TEST_F(SNEverydayMoleculesTest, AddedHydrogenOfMonocycleKetones)
         {"O=C1C=CCN1", "1,5-dihydro-2<i>H</i>-pyrrol-2-one"},
         {"O=C1CN=CN1", "3,5-dihydro-4<i>H</i>-imidazol-4-one"},
         {"O=c1[nH]c2ccccc2[nH]1", "1,3-dihydro-2<i>H</i>-benzimidazol-2-one"},
+        {"Cc1ccc(=S)[nH]c1", "5-methylpyridine-2(1<i>H</i>)-thione"},
     };
     Expect(cases);
     // Partly hydrogenated rings without ketones: the indicated hydrogen goes to its one place, or
@@ -359,7 +375,8 @@ TEST_F(SNEverydayMoleculesTest, AddedHydrogenOfMonocycleKetones)
     // as an oxo prefix and ketones of an even ring with hydro prefixes are not written yet.
     for (const char* smiles : {"C1CCOC=C1", "OC(=O)c1c[nH]c(=O)[nH]1", "O=C1CCC=CN1"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
-    // A thione beside a ketone needs a second suffix: not written yet.
+    // Thiones of rings with added hydrogen beside a ring ketone, which then needs a thioxo
+    // prefix on its added-hydrogen name, are not written yet.
     EXPECT_EQ(Name("O=c1cc[nH]c(=S)[nH]1").rfind("%Failure%", 0), 0u);
 }
 
@@ -391,17 +408,26 @@ TEST_F(SNEverydayMoleculesTest, OpenChainImides)
         {"CC(=O)N(C)C(C)=O", "<i>N</i>-acetyl-<i>N</i>-methylacetamide"},
         {"CC(=O)N(CCCl)C(C)=O", "<i>N</i>-acetyl-<i>N</i>-(2-chloroethyl)acetamide"},
         {"O=C(NC(=O)C1CCCCC1)C1CCCCC1", "<i>N</i>-(cyclohexanecarbonyl)cyclohexanecarboxamide"},
+        // Of different acids the senior names the amide: a ring before a chain, then the longer
+        // chain, then more multiple bonds.
+        {"CC(=O)NC(=O)CC", "<i>N</i>-acetylpropanamide"},
+        {"CCC(=O)NC(=O)C", "<i>N</i>-acetylpropanamide"},
+        {"CC(=O)NC(=O)c1ccccc1", "<i>N</i>-acetylbenzamide"},
+        {"CCC(=O)NC(=O)CCCC", "<i>N</i>-propanoylpentanamide"},
+        {"CC(=O)N(C)C(=O)CC", "<i>N</i>-acetyl-<i>N</i>-methylpropanamide"},
+        {"C=CC(=O)NC(=O)CC", "<i>N</i>-propanoylprop-2-enamide"},
     };
     Expect(cases);
-    // Different acids, acids with prefixes of their own (also under a retained name) and a third
-    // acyl group are refused.
-    for (const char* smiles : {"CC(=O)NC(=O)CC", "ClCC(=O)NC(=O)CCl", "CC(C)C(=O)NC(=O)C(C)C", "CC(=O)N(C(C)=O)C(C)=O"})
+    // Acids with prefixes of their own (also under a retained name), a third acyl group, two
+    // different ring acids and chains alike in length and unsaturation are refused.
+    for (const char* smiles : {"ClCC(=O)NC(=O)CCl", "CC(C)C(=O)NC(=O)C(C)C", "CC(=O)N(C(C)=O)C(C)=O",
+                               "CC(=O)NC(=O)CCCl", "O=C(NC(=O)c1ccccc1)C1CCCCC1", "C=CCC(=O)NC(=O)C=CC"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
 // The name reader gives back the structure of the new names it reads (it does not read the
 // numeric locants of ureas, "hydrogen" anions, saturated retained names like imidazolidine,
-// aminium cations, hydrates or adducts).
+// aminium cations, hydrates, adducts, or thione and thioxo words).
 TEST_F(SNEverydayMoleculesTest, NewNamesReadBackToTheirStructures)
 {
     NameToStruct reader;
@@ -431,7 +457,12 @@ TEST_F(SNEverydayMoleculesTest, NewNamesReadBackToTheirStructures)
                                "O=C1C=CCN1",
                                "C1CC=CO1",
                                "C1CN=CN1",
-                               "CN1C=CN(C)C1=O"}) {
+                               "CN1C=CN(C)C1=O",
+                               "NC(=O)Nc1ccccc1C(=O)O",
+                               "CNC(=O)NCC(=O)O",
+                               "NC(=O)N(C)CC(=O)O",
+                               "CC(=O)NC(=O)CC",
+                               "CC(=O)NC(=O)c1ccccc1"}) {
         std::string name = Name(smiles);
         for (const char* tag : {"<i>", "</i>"})
             for (size_t at = name.find(tag); at != std::string::npos; at = name.find(tag))
