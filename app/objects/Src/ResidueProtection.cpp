@@ -80,7 +80,10 @@ void ProtectResidue(LabelParserContracted* contracted, ZVAtom* atom, std::string
         return;
     newAtom->SetLabel(text);
     if (ZVText* label = newAtom->GetLabel()) {
-        std::unique_ptr<LabelParser> parser = std::make_unique<LabelParserText>(label, newAtom, false);
+        // Read now, while the group is bonded where it will stay, before it goes inside the label.
+        auto derived = std::make_unique<LabelParserText>(label, newAtom, false);
+        derived->Parse();
+        std::unique_ptr<LabelParser> parser = std::move(derived);
         label->SwapParser(parser);
     }
     ZVObjectSet<ZVObject*> objects = contracted->GetObjects();

@@ -405,6 +405,26 @@ TEST_F(ResidueProtection, TheProtectingGroupJoinsTheHiddenStructure)
     EXPECT_EQ(page.GetObjects().count(amine->GetBonds().back()), 0u);
 }
 
+// The group's label is read as a typed label is, while it is bonded to the hidden oxygen: a text
+// parser whose table holds the methyl carbon, with the one bond out to the oxygen.
+TEST_F(ResidueProtection, TheGroupsLabelIsReadAsItIsPlaced)
+{
+    auto hidden = Hidden({"OH"});
+    std::string text = "OCH3";
+    ZVAtom* oxygen = nullptr;
+    std::string group = GetStrProtect(text, hidden.get(), oxygen);
+    ASSERT_NE(oxygen, nullptr);
+    ProtectResidue(hidden.get(), oxygen, group);
+    ZVAtom* added = oxygen->GetBonds().back()->OtherAtom(oxygen);
+    auto* parser = dynamic_cast<LabelParserDerived*>(added->GetLabel()->GetParser());
+    ASSERT_NE(parser, nullptr);
+    const AtomBondTable& table = dynamic_cast<LabelParserText&>(*parser).Table();
+    ASSERT_FALSE(table.atoms.empty()) << "the label was left unread";
+    EXPECT_EQ(table.atoms.front().element, 6);
+    EXPECT_EQ(parser->Result(), 0);
+    EXPECT_EQ(parser->TotalAttachOut(), 1);
+}
+
 TEST_F(ResidueProtection, OnlyResiduesAreAskedAndTheDeferredUpdatesComeBack)
 {
     UndoDisabler noUndo(&document);

@@ -6,11 +6,13 @@ class Document;
 
 // The folder menus open and apply documents through the start-up's commands, and the menu titles
 // read the start-up's lists, so the start-up hands their builders in; a missing one answers
-// MissingService.
+// MissingService. The greeting window lives in the palettes, above the shell: the start-up hands
+// in its test too, and without one no greeting window is up (as in the plug-in).
 struct FolderMenuBuilders {
     void (*buildSamples)() = nullptr;
     void (*buildScripts)() = nullptr;
     void (*setMenus)(Document*, bool) = nullptr;
+    bool (*greetingWindowUp)() = nullptr;
 };
 
 // Fills ZvServices::Shell(); the program's start-up calls it.

@@ -102,6 +102,7 @@ public:
         return ::ExchangeTempFile(status, file);
     }
     void MRU_AddItem(const CwFile& file) override { ::MRU_AddItem(file); }
+    bool IsGreetingWindowUp() override { return m_builders.greetingWindowUp && m_builders.greetingWindowUp(); }
     std::int16_t DoOpen(Document* target, bool insert) override { return ::DoOpen(target, insert); }
     std::int16_t SaveDocumentChemicalProperties(Document& document) override
     {

@@ -67,4 +67,24 @@ TEST(ShellServices, UpdatingAWindowlessDocumentLaysItsCaptionsOutAgain)
     ZvServices::Shell().Install(previousShell);
 }
 
+bool sGreetingUp = false;
+
+// The shell answers whether the greeting window is up from the test it was handed; without one
+// (the plug-in's case) none is.
+TEST(ShellServices, TheGreetingWindowIsUpOnlyWhileTheHandedTestSaysSo)
+{
+    testbed::TestServices services;
+    const auto previous = ZvServices::Shell().Install(nullptr);
+    InstallShellServices();
+    EXPECT_FALSE(ZvServices::Shell()->IsGreetingWindowUp());
+    FolderMenuBuilders builders;
+    builders.greetingWindowUp = [] { return sGreetingUp; };
+    InstallShellServices(builders);
+    sGreetingUp = true;
+    EXPECT_TRUE(ZvServices::Shell()->IsGreetingWindowUp());
+    sGreetingUp = false;
+    EXPECT_FALSE(ZvServices::Shell()->IsGreetingWindowUp());
+    ZvServices::Shell().Install(previous);
+}
+
 }  // namespace

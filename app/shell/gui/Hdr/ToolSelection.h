@@ -27,5 +27,7 @@ void CurDoc_SelectObjectToEdit(ZVObject* object);
 // chooses its own tool first and goes into editing), from any other tool to the selection tool.
 void DoCommandTab(Document* document);
 
-// Fills the front-end slot: tool selection, the Tab key and borrowing a tool.
-void InstallFrontEndServices();
+// Fills the front-end slot: tool selection, the Tab key and borrowing a tool. The greeting window
+// lives in the palettes, above this layer: the start-up hands in what closes it; without that
+// there is none to close (as in the plug-in).
+void InstallFrontEndServices(void (*closeGreeting)() = nullptr);

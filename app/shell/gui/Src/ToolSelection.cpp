@@ -85,6 +85,15 @@ bool NewObjectsLieOn(const Document& document, const Page* page)
 
 class FrontEndServices : public ZvFrontEndService {
 public:
+    explicit FrontEndServices(void (*closeGreeting)())
+        : m_closeGreeting(closeGreeting)
+    {
+    }
+    void App_CloseGreeting() override
+    {
+        if (m_closeGreeting)
+            m_closeGreeting();
+    }
     std::shared_ptr<void> StCurrentToolRestorer(std::int32_t tool, std::int16_t subType) override
     {
         return std::make_shared<::StCurrentToolRestorer>(static_cast<ToolID>(tool), subType);
@@ -104,6 +113,9 @@ public:
     {
         MouseSelectionTrackingStatistics::SUpdateSize(width, height);
     }
+
+private:
+    void (*m_closeGreeting)();
 };
 
 }  // namespace
@@ -204,4 +216,7 @@ void DoCommandTab(Document* document)
     ZvToolBar::SelectNewTool(document, GetLastTool(), GetLastSubType(), true);
 }
 
-void InstallFrontEndServices() { ZvServices::FrontEnd().Install(std::make_shared<FrontEndServices>()); }
+void InstallFrontEndServices(void (*closeGreeting)())
+{
+    ZvServices::FrontEnd().Install(std::make_shared<FrontEndServices>(closeGreeting));
+}

@@ -157,4 +157,21 @@ TEST(FrontEndServices, TheTrackingStatisticsAreAnsweredFromTheInfoPalettesModel)
     ZvServices::FrontEnd().Install(previous);
 }
 
+int sGreetingCloses = 0;
+
+// Closing the greeting window goes to what the start-up handed in; without it there is nothing to
+// close and nothing fails.
+TEST(FrontEndServices, ClosingTheGreetingGoesToTheHandedCloser)
+{
+    testbed::TestServices services;
+    const auto previous = ZvServices::FrontEnd().Install(nullptr);
+    InstallFrontEndServices();
+    EXPECT_NO_THROW(ZvServices::FrontEnd()->App_CloseGreeting());
+    InstallFrontEndServices([] { ++sGreetingCloses; });
+    ZvServices::FrontEnd()->App_CloseGreeting();
+    ZvServices::FrontEnd()->App_CloseGreeting();
+    EXPECT_EQ(sGreetingCloses, 2);
+    ZvServices::FrontEnd().Install(previous);
+}
+
 }  // namespace

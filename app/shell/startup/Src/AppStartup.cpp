@@ -233,13 +233,13 @@ void InstallApplicationServices()
     InstallModelServices();
     InstallUndoServices();
     InstallDocumentWriter();
-    InstallShellServices({BuildSamplesMenu, BuildScriptsMenu, App_SetMenus});
+    InstallShellServices({BuildSamplesMenu, BuildScriptsMenu, App_SetMenus, palettes::IsGreetingWindowUp});
     InstallPreferenceServices();
     InstallFileTypeServices();
     InstallTextLayoutServices();
     InstallDocumentWindowServices();
     InstallGuiModelServices();
-    InstallFrontEndServices();
+    InstallFrontEndServices(palettes::App_CloseGreeting);
     // Before the GUI context is made: it numbers every installed source.
     InstallFolderMenuSources();
     InstallOnlineMenuSource();
