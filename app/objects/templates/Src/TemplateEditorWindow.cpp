@@ -4,8 +4,8 @@
 #include "CwFile.h"
 #include "CwPortMacCarbon.h"
 #include "DocWinEvents.h"
-#include "DocumentDragDrop.h"
 #include "Document.h"
+#include "DocumentDragDrop.h"
 #include "ErrorReporting.h"
 #include "FileNameText.h"
 #include "FileReference.h"
@@ -15,10 +15,10 @@
 #include "TemplateGridPane.h"
 #include "TemplateThumbnails.h"
 #include "WindowUtilities.h"
-#include "ZvSelection.h"
 #include "ZvDocumentIOService.h"
 #include "ZvGuiModelService.h"
 #include "ZvPreferenceService.h"
+#include "ZvSelection.h"
 #include "ZvServices.h"
 
 #include "compatAlerts.h"
@@ -159,8 +159,8 @@ bool IsHeldOpen(const std::string& path, const Document* except)
     for (Document* document : gDocumentList) {
         if (document == except)
             continue;
-        if (CwFile* file = document->GetCurFile(); file && !file->IsNull() && file->IsDataForkOpen() &&
-            file->GetFullPathNameForExternC() == path)
+        if (CwFile* file = document->GetCurFile();
+            file && !file->IsNull() && file->IsDataForkOpen() && file->GetFullPathNameForExternC() == path)
             return true;
     }
     return false;
@@ -238,15 +238,14 @@ void TemplateEditorControllerMac::makeWindow()
     m_window->SetKind(kEditorWindowKind);
     // Ours is newer than the document view's, so the grid pane and the close box are ours first.
     InstallDocWinEventHandler(m_window);
-    compat::InstallEventHandler(m_window->Target(),
-                                {{compat::kEventClassWindow, compat::kEventWindowDrawContent},
-                                 {compat::kEventClassWindow, compat::kEventWindowClickContentRgn},
-                                 {compat::kEventClassWindow, compat::kEventWindowBoundsChanged},
-                                 {compat::kEventClassWindow, compat::kEventWindowClose},
-                                 {compat::kEventClassMouse, compat::kEventMouseMoved}},
-                                [this](compat::EventHandlerCallRef next, compat::Event& event) {
-                                    return handleWindowEvent(next, event);
-                                });
+    compat::InstallEventHandler(
+        m_window->Target(),
+        {{compat::kEventClassWindow, compat::kEventWindowDrawContent},
+         {compat::kEventClassWindow, compat::kEventWindowClickContentRgn},
+         {compat::kEventClassWindow, compat::kEventWindowBoundsChanged},
+         {compat::kEventClassWindow, compat::kEventWindowClose},
+         {compat::kEventClassMouse, compat::kEventMouseMoved}},
+        [this](compat::EventHandlerCallRef next, compat::Event& event) { return handleWindowEvent(next, event); });
     m_link = std::make_unique<WindowLink>(m_window, *this);
 }
 
@@ -310,9 +309,8 @@ void TemplateEditorControllerMac::drawGrid()
         if (cairo_surface_t* picture = cell->contents() ? compat::CGImageGetSurface(cell->contents()) : nullptr) {
             const auto w = static_cast<double>(compat::CGImageGetWidth(cell->contents()));
             const auto h = static_cast<double>(compat::CGImageGetHeight(cell->contents()));
-            const double scale = cell->contentsCentered() || w <= 0 || h <= 0
-                ? 1.0
-                : std::min(f.size.width / w, f.size.height / h);
+            const double scale =
+                cell->contentsCentered() || w <= 0 || h <= 0 ? 1.0 : std::min(f.size.width / w, f.size.height / h);
             cairo_translate(cr, f.origin.x + (f.size.width - w * scale) / 2, top + (f.size.height - h * scale) / 2);
             cairo_scale(cr, scale, scale);
             cairo_set_source_surface(cr, picture, 0, 0);
@@ -540,9 +538,9 @@ compat::CGRect TemplateEditorControllerMac::PreferredRectForRect(const compat::C
     if (!screens.empty())
         screen = ToCG(screens.front().visibleFrame);
     const ShortRect within = Screen_GetRectWithinDockedToolBars();
-    const compat::CGRect area{{static_cast<double>(within.left), static_cast<double>(within.top)},
-                              {static_cast<double>(within.right - within.left),
-                               static_cast<double>(within.bottom - within.top)}};
+    const compat::CGRect area{
+        {static_cast<double>(within.left), static_cast<double>(within.top)},
+        {static_cast<double>(within.right - within.left), static_cast<double>(within.bottom - within.top)}};
     FrameInsets insets;
     if (m_window) {
         const compat::Rect s = m_window->Bounds(compat::WindowRegion::Structure);
@@ -655,8 +653,7 @@ void TemplateEditorControllerMac::CompleteSave(const std::string& path)
     m_saveError = 0;
     if (!document)
         return;
-    const std::shared_ptr<FileReference> reference =
-        FileReference::SCreate(FileTextFromBytes(path));
+    const std::shared_ptr<FileReference> reference = FileReference::SCreate(FileTextFromBytes(path));
     CwFile target(reference);
     CwFile* own = document->GetCurFile();
     const bool isOwn = own && !own->IsNull() && FilePath(*own) == FilePath(target);
@@ -673,7 +670,7 @@ void TemplateEditorControllerMac::CompleteSave(const std::string& path)
         document->SetTemplatePaneHeight(m_documentPaneHeight);
         Page* main = document->GetMainPage();
         m_saveError = main ? ZvServices::DocumentIO()->SaveSpecifiedType(main->AllObjects(), type,
-                                                                          isOwn ? own : &target, 1, 0, 0, false)
+                                                                         isOwn ? own : &target, 1, 0, 0, false)
                            : std::int16_t{-1};
         document->SetTemplatePaneHeight(paneHeight);
         if (m_saveError == 0 && IsReopenableFileType(type)) {

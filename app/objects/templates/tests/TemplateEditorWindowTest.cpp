@@ -1,10 +1,10 @@
 // The split template editor window, headless: how the panes share the window, the window's best
 // frame, the thumbnail refresh after edits, the save sheet and the question on closing.
 
+#include "TemplateEditorWindow.h"
 #include "FileNameText.h"
 #include "ModelServices.h"
 #include "Splitters.h"
-#include "TemplateEditorWindow.h"
 #include "TemplateGridPane.h"
 #include "TemplateManagerKit.h"
 #include "TemplateThumbnails.h"
