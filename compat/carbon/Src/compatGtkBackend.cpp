@@ -469,6 +469,67 @@ GtkWidget* MakeViewMenuItem(const std::shared_ptr<MenuItemView>& view)
     return item;
 }
 
+// Under a menu's grab the pointer's events come to the menu itself, not to the drawing areas of
+// its items: the menu hands those over the area of a drawn item to its view. True when the point
+// (root coordinates) is over one; then `local` is the point in the area.
+GtkWidget* ViewAreaAt(GtkWidget* gtkMenu, double rootX, double rootY, Point& local)
+{
+    for (GtkWidget* area : LiveViewAreas()) {
+        if (!gtk_widget_get_mapped(area) || !gtk_widget_is_ancestor(area, gtkMenu))
+            continue;
+        int x = 0;
+        int y = 0;
+        gdk_window_get_origin(gtk_widget_get_window(area), &x, &y);
+        GtkAllocation allocation;
+        gtk_widget_get_allocation(area, &allocation);
+        if (gtk_widget_get_has_window(area))
+            allocation.x = allocation.y = 0;
+        const double lx = rootX - x - allocation.x;
+        const double ly = rootY - y - allocation.y;
+        if (lx >= 0 && ly >= 0 && lx < allocation.width && ly < allocation.height) {
+            local = Point{static_cast<std::int16_t>(lx), static_cast<std::int16_t>(ly)};
+            return area;
+        }
+    }
+    return nullptr;
+}
+
+void RouteViewEvents(GtkWidget* gtkMenu)
+{
+    if (g_object_get_data(G_OBJECT(gtkMenu), "compat-view-routing"))
+        return;
+    g_object_set_data(G_OBJECT(gtkMenu), "compat-view-routing", GINT_TO_POINTER(1));
+    auto button = +[](GtkWidget* widget, GdkEventButton* event, gpointer) -> gboolean {
+        Point local;
+        GtkWidget* area = ViewAreaAt(widget, event->x_root, event->y_root, local);
+        if (!area)
+            return FALSE;
+        const std::shared_ptr<MenuItemView> view =
+            *static_cast<std::shared_ptr<MenuItemView>*>(g_object_get_data(G_OBJECT(area), "compat-view"));
+        if (event->type == GDK_BUTTON_PRESS || event->type == GDK_2BUTTON_PRESS)
+            view->MouseDown(local, event->type == GDK_2BUTTON_PRESS ? 2 : 1);
+        else if (event->type == GDK_BUTTON_RELEASE)
+            view->MouseUp(local);
+        return TRUE;
+    };
+    g_signal_connect(gtkMenu, "button-press-event", G_CALLBACK(button), nullptr);
+    g_signal_connect(gtkMenu, "button-release-event", G_CALLBACK(button), nullptr);
+    g_signal_connect(gtkMenu, "motion-notify-event",
+                     G_CALLBACK(+[](GtkWidget* widget, GdkEventMotion* event, gpointer) -> gboolean {
+                         Point local;
+                         GtkWidget* area = ViewAreaAt(widget, event->x_root, event->y_root, local);
+                         auto* last = static_cast<GtkWidget*>(g_object_get_data(G_OBJECT(widget), "compat-hover"));
+                         if (last && last != area && LiveViewAreas().count(last))
+                             if (MenuItemView* left = ViewOfArea(last))
+                                 left->MouseExited();
+                         g_object_set_data(G_OBJECT(widget), "compat-hover", area);
+                         if (MenuItemView* over = area ? ViewOfArea(area) : nullptr)
+                             over->MouseMoved(local);
+                         return FALSE;
+                     }),
+                     nullptr);
+}
+
 // An item with its title and, when it has one, its picture (scaled down to 16 pixels a side);
 // `label` gets the title's label.
 GtkWidget* MakeTitledMenuItem(const std::string& title, cairo_surface_t* picture, char mark, GtkWidget** label)
@@ -656,6 +717,8 @@ public:
             } else if (!GetMenuItemView(menu, i)) {
                 g_signal_connect(widget, "activate", G_CALLBACK(OnActivate), nullptr);
             }
+            if (GetMenuItemView(menu, i))
+                RouteViewEvents(gtkMenu);
             gtk_menu_shell_append(GTK_MENU_SHELL(gtkMenu), widget);
             gtk_widget_show(widget);
         }
@@ -1509,6 +1572,8 @@ public:
                                  }),
                                  &choice);
             }
+            if (item.view)
+                RouteViewEvents(popup);
             gtk_menu_shell_append(GTK_MENU_SHELL(popup), widget);
             if (underMouse && i + 1 == popUpItem)
                 *underMouse = widget;
