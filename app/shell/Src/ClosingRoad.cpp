@@ -120,7 +120,10 @@ std::int16_t AskToSaveDocument(Document* document, std::int16_t actionId)
     bool wasFront = false;
     if (InteractWithUser(front, wasFront) != 0)
         return kAnswerSave;
-    // No window here has a controller of its own that would take the question.
+    // A template document shown in its editor window is asked there, with the editor's texts;
+    // the editor finishes the close (and the quit) itself once answered.
+    if (ZvServices::Templates()->AskTemplateEditorToSave(*document, actionId == kQuitAction))
+        return kAnswerCancel;
     Cursor_ArrowCursor();
     document->SelectWindow();
 

@@ -241,6 +241,33 @@ TEST_F(ClosingRoadTest, TheQuestionNamesTheDocumentWithoutItsMark)
     EXPECT_EQ(SaveQuestionTitle(b), "Plain *");
 }
 
+// The template editor showing b puts the save question itself.
+class AskingTemplates : public ZvTemplateService {
+public:
+    bool AskTemplateEditorToSave(Document& document, bool quitting) override
+    {
+        asked.emplace_back(&document, quitting);
+        return &document == editing;
+    }
+    const Document* editing = nullptr;
+    std::vector<std::pair<Document*, bool>> asked;
+};
+
+TEST_F(ClosingRoadTest, ATemplateInItsEditorIsAskedThroughTheEditor)
+{
+    auto templates = std::make_shared<AskingTemplates>();
+    testbed::ScopedService<ZvTemplateService> templateSlot{ZvServices::Templates(), templates};
+    templates->editing = &b;
+    b.SetModifiedFlag(true);
+    // The question is the editor's: the shell shows nothing and the close waits for its answer.
+    EXPECT_EQ(AskToSaveDocument(&b, kCloseAction), kAnswerCancel);
+    EXPECT_EQ(AskToSaveDocument(&b, kQuitAction), kAnswerCancel);
+    EXPECT_EQ(templates->asked, (std::vector<std::pair<Document*, bool>>{{&b, false}, {&b, true}}));
+    EXPECT_TRUE(compat::ShownAlerts().empty());
+    EXPECT_TRUE(gDocumentList.count(&b));
+    EXPECT_TRUE(saves->saved.empty());
+}
+
 // Closing every window of a kind: each window's close is asked in turn from the given one, and
 // the first that refuses stops the rest.
 class RefusingView : public testbed::TestView {

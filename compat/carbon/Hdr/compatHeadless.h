@@ -86,11 +86,21 @@ public:
     virtual void PushMenuChoice(std::uint16_t item) = 0;
     // The next pop-up chooses the item of the submenu that the menu's item opens.
     virtual void PushSubmenuChoice(std::uint16_t item, std::uint16_t subItem) = 0;
+    // The next pop-up presses the mouse at the first point of a drawn item (subItem 0: the
+    // menu's own item, else that item of the submenu the menu's item opens), moves it through
+    // the others and releases it at the last; the pop-up then ends with nothing chosen (the view
+    // does what it does, closing the menu included).
+    virtual void PushMenuViewClick(std::uint16_t item, std::uint16_t subItem, std::vector<Point> path) = 0;
     struct ShownMenu {
         std::int16_t menuID = 0;
         Point where{};
         std::uint16_t popUpItem = 0;
         std::vector<std::string> items;
+        // Per item: it shows a picture; it is a drawn item.
+        std::vector<bool> pictures;
+        std::vector<bool> views;
+        // A view closed the menu (CancelMenuTracking) while it showed.
+        bool cancelled = false;
     };
     virtual const std::vector<ShownMenu>& ShownMenus() const = 0;
 

@@ -5,8 +5,10 @@
 
 #include "compatCarbonTypes.h"
 #include "compatEvents.h"
+#include "compatPlatform.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -115,6 +117,47 @@ MenuRef AcquireRootMenu();
 bool InsertMenu(MenuRef menu, MenuID beforeID);
 // The bar's menus, in order.
 std::vector<MenuRef> MenuBarMenus();
+
+// ---- pictures and drawn items ----
+
+// The item shows the picture (an image surface) before its title; null removes it. The item keeps
+// a reference to the surface. A picture larger than 16 pixels a side is shown scaled down.
+OSStatus SetMenuItemIconSurface(MenuRef menu, MenuItemIndex item, cairo_surface_t* picture);
+cairo_surface_t* GetMenuItemIconSurface(MenuRef menu, MenuItemIndex item);
+
+// A drawn item: the view takes the item's whole area (no title, mark or key shows) and gets the
+// mouse while the pointer is over it; it is never chosen as an item is. Coordinates are the
+// view's pixels, origin at its top left, y down.
+class MenuItemView {
+public:
+    struct Size {
+        int width = 0;
+        int height = 0;
+    };
+    virtual ~MenuItemView() = default;
+    // The menu holding it is about to show (the view may lay itself out now).
+    virtual void WillShow() { }
+    virtual Size PreferredSize() = 0;
+    virtual void Draw(cairo_t* cr) = 0;
+    virtual void MouseDown(Point where, int clickCount)
+    {
+        (void)where;
+        (void)clickCount;
+    }
+    virtual void MouseUp(Point where) { (void)where; }
+    virtual void MouseMoved(Point where) { (void)where; }
+    virtual void MouseExited() { }
+};
+
+// The item shares the view (null: the item is an ordinary one again).
+OSStatus SetMenuItemView(MenuRef menu, MenuItemIndex item, std::shared_ptr<MenuItemView> view);
+std::shared_ptr<MenuItemView> GetMenuItemView(MenuRef menu, MenuItemIndex item);
+// The view's look changed: the screen draws it again.
+void InvalidateMenuItemView(const MenuItemView& view);
+// Closes the menu being tracked (a pop-up or an open menu of the bar) with nothing chosen.
+void CancelMenuTracking();
+// The view drawn at its preferred size, as the screen shows it (tests, and the headless record).
+SurfacePtr RenderMenuItemView(MenuItemView& view);
 
 // What a user does with the bar; the GTK bar calls these, headless tests call them directly.
 void OpenMenu(MenuRef menu);

@@ -61,6 +61,8 @@ struct MenuItemData {
     std::uint16_t commandKey = 0;
     std::uint8_t keyModifiers = 0;
     int style = 0;
+    SurfacePtr icon;
+    std::shared_ptr<MenuItemView> view;
 };
 
 class Menu {
@@ -110,6 +112,9 @@ public:
     virtual MenuItemIndex PopUpMenu(Menu& menu, Point where, MenuItemIndex popUpItem, Menu*& chosenMenu) = 0;
     // Some menu changed (items, titles, the bar): the screen's bar follows when it can.
     virtual void MenusChanged() { }
+    // A drawn item's look changed; the menu being tracked ends with nothing chosen.
+    virtual void MenuViewChanged(const MenuItemView& view) { (void)view; }
+    virtual void CancelMenuTracking() { }
 
     // The program's scrap now has these flavours: offer them as the system clipboard's owner.
     virtual void ClaimScrap(const std::vector<ScrapFlavorType>& flavours) = 0;

@@ -366,6 +366,209 @@ void EndIncoming()
         DisposeDrag(incoming->drag);
 }
 
+// ---- menu item widgets shared by the bar and the pop-ups ----
+
+// Every bar (so that a view can end the tracking of an open menu) and every drawn item's area.
+std::set<GtkWidget*>& LiveMenuBars()
+{
+    static std::set<GtkWidget*> bars;
+    return bars;
+}
+
+std::set<GtkWidget*>& LiveViewAreas()
+{
+    static std::set<GtkWidget*> areas;
+    return areas;
+}
+
+// The pop-up being tracked, if any.
+GtkWidget*& TrackedPopUp()
+{
+    static GtkWidget* popup = nullptr;
+    return popup;
+}
+
+MenuItemView* ViewOfArea(GtkWidget* area)
+{
+    auto* held = static_cast<std::shared_ptr<MenuItemView>*>(g_object_get_data(G_OBJECT(area), "compat-view"));
+    return held ? held->get() : nullptr;
+}
+
+void SizeViewArea(GtkWidget* area)
+{
+    if (MenuItemView* view = ViewOfArea(area)) {
+        const MenuItemView::Size size = view->PreferredSize();
+        gtk_widget_set_size_request(area, std::clamp(size.width, 1, 4096), std::clamp(size.height, 1, 4096));
+    }
+}
+
+// A drawn item: a drawing area that the view paints and that hands the mouse to the view, so the
+// menu never takes a click in it for a choice.
+GtkWidget* MakeViewMenuItem(const std::shared_ptr<MenuItemView>& view)
+{
+    GtkWidget* item = gtk_menu_item_new();
+    GtkWidget* area = gtk_drawing_area_new();
+    gtk_widget_add_events(
+        area, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK | GDK_POINTER_MOTION_MASK | GDK_LEAVE_NOTIFY_MASK);
+    g_object_set_data_full(G_OBJECT(area), "compat-view", new std::shared_ptr<MenuItemView>(view),
+                           [](gpointer held) { delete static_cast<std::shared_ptr<MenuItemView>*>(held); });
+    view->WillShow();
+    SizeViewArea(area);
+    LiveViewAreas().insert(area);
+    g_signal_connect(area, "destroy", G_CALLBACK(+[](GtkWidget* widget, gpointer) { LiveViewAreas().erase(widget); }),
+                     nullptr);
+    // A view that lays itself out when it shows may change its size then.
+    g_signal_connect(area, "map", G_CALLBACK(+[](GtkWidget* widget, gpointer) {
+                         if (MenuItemView* shown = ViewOfArea(widget)) {
+                             shown->WillShow();
+                             SizeViewArea(widget);
+                         }
+                     }),
+                     nullptr);
+    g_signal_connect(area, "draw", G_CALLBACK(+[](GtkWidget* widget, cairo_t* cr, gpointer) -> gboolean {
+                         if (MenuItemView* shown = ViewOfArea(widget))
+                             shown->Draw(cr);
+                         return TRUE;
+                     }),
+                     nullptr);
+    g_signal_connect(
+        area, "button-press-event", G_CALLBACK(+[](GtkWidget* widget, GdkEventButton* event, gpointer) -> gboolean {
+            if (event->type != GDK_BUTTON_PRESS && event->type != GDK_2BUTTON_PRESS)
+                return TRUE;
+            const auto shared =
+                *static_cast<std::shared_ptr<MenuItemView>*>(g_object_get_data(G_OBJECT(widget), "compat-view"));
+            shared->MouseDown(Point{static_cast<std::int16_t>(event->x), static_cast<std::int16_t>(event->y)},
+                              event->type == GDK_2BUTTON_PRESS ? 2 : 1);
+            return TRUE;
+        }),
+        nullptr);
+    g_signal_connect(
+        area, "button-release-event", G_CALLBACK(+[](GtkWidget* widget, GdkEventButton* event, gpointer) -> gboolean {
+            const auto shared =
+                *static_cast<std::shared_ptr<MenuItemView>*>(g_object_get_data(G_OBJECT(widget), "compat-view"));
+            shared->MouseUp(Point{static_cast<std::int16_t>(event->x), static_cast<std::int16_t>(event->y)});
+            return TRUE;
+        }),
+        nullptr);
+    g_signal_connect(
+        area, "motion-notify-event", G_CALLBACK(+[](GtkWidget* widget, GdkEventMotion* event, gpointer) -> gboolean {
+            if (MenuItemView* shown = ViewOfArea(widget))
+                shown->MouseMoved(Point{static_cast<std::int16_t>(event->x), static_cast<std::int16_t>(event->y)});
+            return FALSE;
+        }),
+        nullptr);
+    g_signal_connect(area, "leave-notify-event",
+                     G_CALLBACK(+[](GtkWidget* widget, GdkEventCrossing*, gpointer) -> gboolean {
+                         if (MenuItemView* shown = ViewOfArea(widget))
+                             shown->MouseExited();
+                         return FALSE;
+                     }),
+                     nullptr);
+    gtk_container_add(GTK_CONTAINER(item), area);
+    g_object_set_data(G_OBJECT(item), "compat-view", view.get());
+    return item;
+}
+
+// Under a menu's grab the pointer's events come to the menu itself, not to the drawing areas of
+// its items: the menu hands those over the area of a drawn item to its view. True when the point
+// (root coordinates) is over one; then `local` is the point in the area.
+GtkWidget* ViewAreaAt(GtkWidget* gtkMenu, double rootX, double rootY, Point& local)
+{
+    for (GtkWidget* area : LiveViewAreas()) {
+        if (!gtk_widget_get_mapped(area) || !gtk_widget_is_ancestor(area, gtkMenu))
+            continue;
+        int x = 0;
+        int y = 0;
+        gdk_window_get_origin(gtk_widget_get_window(area), &x, &y);
+        GtkAllocation allocation;
+        gtk_widget_get_allocation(area, &allocation);
+        if (gtk_widget_get_has_window(area))
+            allocation.x = allocation.y = 0;
+        const double lx = rootX - x - allocation.x;
+        const double ly = rootY - y - allocation.y;
+        if (lx >= 0 && ly >= 0 && lx < allocation.width && ly < allocation.height) {
+            local = Point{static_cast<std::int16_t>(lx), static_cast<std::int16_t>(ly)};
+            return area;
+        }
+    }
+    return nullptr;
+}
+
+void RouteViewEvents(GtkWidget* gtkMenu)
+{
+    if (g_object_get_data(G_OBJECT(gtkMenu), "compat-view-routing"))
+        return;
+    g_object_set_data(G_OBJECT(gtkMenu), "compat-view-routing", GINT_TO_POINTER(1));
+    auto button = +[](GtkWidget* widget, GdkEventButton* event, gpointer) -> gboolean {
+        Point local;
+        GtkWidget* area = ViewAreaAt(widget, event->x_root, event->y_root, local);
+        if (!area)
+            return FALSE;
+        const std::shared_ptr<MenuItemView> view =
+            *static_cast<std::shared_ptr<MenuItemView>*>(g_object_get_data(G_OBJECT(area), "compat-view"));
+        if (event->type == GDK_BUTTON_PRESS || event->type == GDK_2BUTTON_PRESS)
+            view->MouseDown(local, event->type == GDK_2BUTTON_PRESS ? 2 : 1);
+        else if (event->type == GDK_BUTTON_RELEASE)
+            view->MouseUp(local);
+        return TRUE;
+    };
+    g_signal_connect(gtkMenu, "button-press-event", G_CALLBACK(button), nullptr);
+    g_signal_connect(gtkMenu, "button-release-event", G_CALLBACK(button), nullptr);
+    g_signal_connect(gtkMenu, "motion-notify-event",
+                     G_CALLBACK(+[](GtkWidget* widget, GdkEventMotion* event, gpointer) -> gboolean {
+                         Point local;
+                         GtkWidget* area = ViewAreaAt(widget, event->x_root, event->y_root, local);
+                         auto* last = static_cast<GtkWidget*>(g_object_get_data(G_OBJECT(widget), "compat-hover"));
+                         if (last && last != area && LiveViewAreas().count(last))
+                             if (MenuItemView* left = ViewOfArea(last))
+                                 left->MouseExited();
+                         g_object_set_data(G_OBJECT(widget), "compat-hover", area);
+                         if (MenuItemView* over = area ? ViewOfArea(area) : nullptr)
+                             over->MouseMoved(local);
+                         return FALSE;
+                     }),
+                     nullptr);
+}
+
+// An item with its title and, when it has one, its picture (scaled down to 16 pixels a side);
+// `label` gets the title's label.
+GtkWidget* MakeTitledMenuItem(const std::string& title, cairo_surface_t* picture, char mark, GtkWidget** label)
+{
+    GtkWidget* item = mark != kNoMark ? gtk_check_menu_item_new() : gtk_menu_item_new();
+    GtkWidget* text = gtk_accel_label_new(title.c_str());
+    gtk_label_set_xalign(GTK_LABEL(text), 0);
+    gtk_accel_label_set_accel_widget(GTK_ACCEL_LABEL(text), item);
+    if (picture) {
+        const int width = cairo_image_surface_get_width(picture);
+        const int height = cairo_image_surface_get_height(picture);
+        const double scale = std::min(1.0, 16.0 / std::max(width, height));
+        const int w = std::max(1, static_cast<int>(std::lround(width * scale)));
+        const int h = std::max(1, static_cast<int>(std::lround(height * scale)));
+        cairo_surface_t* shown = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+        cairo_t* cr = cairo_create(shown);
+        cairo_scale(cr, static_cast<double>(w) / width, static_cast<double>(h) / height);
+        cairo_set_source_surface(cr, picture, 0, 0);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        GtkWidget* image = gtk_image_new_from_surface(shown);
+        cairo_surface_destroy(shown);
+        GtkWidget* box = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 6);
+        gtk_box_pack_start(GTK_BOX(box), image, FALSE, FALSE, 0);
+        gtk_box_pack_start(GTK_BOX(box), text, TRUE, TRUE, 0);
+        gtk_container_add(GTK_CONTAINER(item), box);
+    } else {
+        gtk_container_add(GTK_CONTAINER(item), text);
+    }
+    if (mark != kNoMark) {
+        gtk_check_menu_item_set_active(GTK_CHECK_MENU_ITEM(item), TRUE);
+        gtk_check_menu_item_set_inconsistent(GTK_CHECK_MENU_ITEM(item), mark == kDashMark);
+    }
+    g_object_set_data(G_OBJECT(item), "compat-label", text);
+    g_object_set_data(G_OBJECT(item), "compat-icon", picture);
+    *label = text;
+    return item;
+}
+
 // The menu bar of a document window: the platform's bar (compatMenus.h) as a GtkMenuBar. The bar's
 // titles follow the model when no menu is open; a menu's items are made anew each time it opens,
 // after its populate handlers have brought it up to date.
@@ -377,10 +580,12 @@ public:
         g_object_ref_sink(m_bar);
         gtk_widget_set_no_show_all(m_bar, TRUE);
         g_signal_connect(m_bar, "deactivate", G_CALLBACK(OnDeactivate), this);
+        LiveMenuBars().insert(m_bar);
     }
 
     ~GtkMenuBarView()
     {
+        LiveMenuBars().erase(m_bar);
         g_signal_handlers_disconnect_by_data(m_bar, this);
         g_object_unref(m_bar);
     }
@@ -462,19 +667,16 @@ public:
         const MenuItemIndex count = CountMenuItems(menu);
         for (MenuItemIndex i = 1; i <= count; ++i) {
             GtkWidget* widget = nullptr;
+            GtkWidget* label = nullptr;
             const std::string title = GetMenuItemText(menu, i);
             const char mark = GetItemMark(menu, i);
-            if (IsMenuItemSeparator(menu, i)) {
+            if (IsMenuItemSeparator(menu, i))
                 widget = gtk_separator_menu_item_new();
-            } else if (mark != kNoMark) {
-                widget = gtk_check_menu_item_new_with_label(title.c_str());
-                gtk_check_menu_item_set_active(GTK_CHECK_MENU_ITEM(widget), TRUE);
-                gtk_check_menu_item_set_inconsistent(GTK_CHECK_MENU_ITEM(widget), mark == kDashMark);
-            } else {
-                widget = gtk_menu_item_new_with_label(title.c_str());
-            }
-            if (!IsMenuItemSeparator(menu, i)) {
-                GtkWidget* label = gtk_bin_get_child(GTK_BIN(widget));
+            else if (const std::shared_ptr<MenuItemView> view = GetMenuItemView(menu, i))
+                widget = MakeViewMenuItem(view);
+            else
+                widget = MakeTitledMenuItem(title, GetMenuItemIconSurface(menu, i), mark, &label);
+            if (label) {
                 if (const int style = GetItemStyle(menu, i); style && GTK_IS_LABEL(label)) {
                     std::string open;
                     std::string close;
@@ -512,20 +714,25 @@ public:
                 gtk_menu_item_set_submenu(GTK_MENU_ITEM(widget), child);
                 g_object_set_data(G_OBJECT(widget), "compat-menu", submenu);
                 g_signal_connect(widget, "select", G_CALLBACK(OnSelectSubmenu), nullptr);
-            } else {
+            } else if (!GetMenuItemView(menu, i)) {
                 g_signal_connect(widget, "activate", G_CALLBACK(OnActivate), nullptr);
             }
+            if (GetMenuItemView(menu, i))
+                RouteViewEvents(gtkMenu);
             gtk_menu_shell_append(GTK_MENU_SHELL(gtkMenu), widget);
             gtk_widget_show(widget);
         }
     }
 
 private:
-    // What an item is made as: a separator, a check item, an item with a submenu or a plain one.
+    // What an item is made as: a separator, a drawn item, a check item, an item with a submenu or
+    // a plain one.
     static int KindOf(MenuRef menu, MenuItemIndex i)
     {
         if (IsMenuItemSeparator(menu, i))
             return 0;
+        if (GetMenuItemView(menu, i))
+            return 4;
         if (GetMenuItemHierarchicalMenu(menu, i))
             return 1;
         return GetItemMark(menu, i) != kNoMark ? 2 : 3;
@@ -535,6 +742,8 @@ private:
     {
         if (GTK_IS_SEPARATOR_MENU_ITEM(widget))
             return 0;
+        if (g_object_get_data(G_OBJECT(widget), "compat-view"))
+            return 4;
         if (gtk_menu_item_get_submenu(GTK_MENU_ITEM(widget)))
             return 1;
         return GTK_IS_CHECK_MENU_ITEM(widget) ? 2 : 3;
@@ -550,19 +759,23 @@ private:
         MenuItemIndex i = 1;
         for (GList* child = children; same && child; child = child->next, ++i) {
             GtkWidget* widget = GTK_WIDGET(child->data);
+            const std::shared_ptr<MenuItemView> view = GetMenuItemView(menu, i);
             same = KindOf(widget) == KindOf(menu, i) && GetItemStyle(menu, i) == 0 &&
-                GetMenuItemCommandKey(menu, i) == GPOINTER_TO_UINT(g_object_get_data(G_OBJECT(widget), "compat-key"));
+                GetMenuItemCommandKey(menu, i) == GPOINTER_TO_UINT(g_object_get_data(G_OBJECT(widget), "compat-key")) &&
+                g_object_get_data(G_OBJECT(widget), "compat-view") == view.get() &&
+                (view || g_object_get_data(G_OBJECT(widget), "compat-icon") == GetMenuItemIconSurface(menu, i));
         }
         if (same) {
             i = 1;
             for (GList* child = children; child; child = child->next, ++i) {
                 GtkWidget* widget = GTK_WIDGET(child->data);
                 const int kind = KindOf(widget);
-                if (kind == 0)
+                if (kind == 0 || kind == 4)
                     continue;
                 const std::string title = GetMenuItemText(menu, i);
-                if (title != gtk_menu_item_get_label(GTK_MENU_ITEM(widget)))
-                    gtk_menu_item_set_label(GTK_MENU_ITEM(widget), title.c_str());
+                if (auto* label = static_cast<GtkWidget*>(g_object_get_data(G_OBJECT(widget), "compat-label"));
+                    label && title != gtk_label_get_text(GTK_LABEL(label)))
+                    gtk_label_set_text(GTK_LABEL(label), title.c_str());
                 gtk_widget_set_sensitive(widget, kind == 1 || IsMenuItemEnabled(menu, i));
                 if (kind == 2)
                     gtk_check_menu_item_set_inconsistent(GTK_CHECK_MENU_ITEM(widget),
@@ -1335,21 +1548,19 @@ public:
         for (std::size_t i = 0; i < menu.items.size(); ++i) {
             const MenuItemData& item = menu.items[i];
             GtkWidget* widget = nullptr;
-            if (item.separator) {
+            GtkWidget* label = nullptr;
+            if (item.separator)
                 widget = gtk_separator_menu_item_new();
-            } else if (item.mark != kNoMark) {
-                widget = gtk_check_menu_item_new_with_label(item.title.c_str());
-                gtk_check_menu_item_set_active(GTK_CHECK_MENU_ITEM(widget), TRUE);
-                gtk_check_menu_item_set_inconsistent(GTK_CHECK_MENU_ITEM(widget), item.mark == kDashMark);
-            } else {
-                widget = gtk_menu_item_new_with_label(item.title.c_str());
-            }
-            gtk_widget_set_sensitive(widget, item.enabled && !item.separator);
+            else if (item.view)
+                widget = MakeViewMenuItem(item.view);
+            else
+                widget = MakeTitledMenuItem(item.title, item.icon.get(), item.mark, &label);
+            gtk_widget_set_sensitive(widget, (item.enabled || item.view) && !item.separator);
             // Menus nest only a few levels; a deeper (or circular) chain opens nothing more.
             if (item.submenu && depth < 8) {
                 gtk_menu_item_set_submenu(GTK_MENU_ITEM(widget),
                                           BuildPopUp(*item.submenu, choice, 0, nullptr, depth + 1));
-            } else {
+            } else if (!item.view) {
                 g_object_set_data(G_OBJECT(widget), "compat-item", GUINT_TO_POINTER(i + 1));
                 g_object_set_data(G_OBJECT(widget), "compat-menu", &menu);
                 g_signal_connect(widget, "activate", G_CALLBACK(+[](GtkMenuItem* widget, gpointer data) {
@@ -1361,6 +1572,8 @@ public:
                                  }),
                                  &choice);
             }
+            if (item.view)
+                RouteViewEvents(popup);
             gtk_menu_shell_append(GTK_MENU_SHELL(popup), widget);
             if (underMouse && i + 1 == popUpItem)
                 *underMouse = widget;
@@ -1392,6 +1605,8 @@ public:
             popup, "deactivate",
             G_CALLBACK(+[](GtkMenuShell*, gpointer data) { static_cast<PopUpChoice*>(data)->done = true; }), &choice);
         gtk_widget_show_all(popup);
+        GtkWidget* const outer = TrackedPopUp();
+        TrackedPopUp() = popup;
         Window* anchor = FindWindowAt(where);
         if (!anchor)
             anchor = FrontWindow();
@@ -1414,11 +1629,30 @@ public:
             while (g_main_context_pending(nullptr))
                 g_main_context_iteration(nullptr, FALSE);
         }
+        TrackedPopUp() = outer;
         DisconnectChoice(popup, &choice);
         gtk_widget_destroy(popup);
         g_object_unref(popup);
         chosenMenu = choice.menu ? choice.menu : &menu;
         return choice.chosen;
+    }
+
+    void MenuViewChanged(const MenuItemView& view) override
+    {
+        for (GtkWidget* area : LiveViewAreas())
+            if (ViewOfArea(area) == &view) {
+                SizeViewArea(area);
+                gtk_widget_queue_draw(area);
+            }
+    }
+
+    void CancelMenuTracking() override
+    {
+        if (GtkWidget* popup = TrackedPopUp())
+            gtk_menu_shell_cancel(GTK_MENU_SHELL(popup));
+        for (GtkWidget* bar : LiveMenuBars())
+            if (gtk_menu_shell_get_selected_item(GTK_MENU_SHELL(bar)))
+                gtk_menu_shell_cancel(GTK_MENU_SHELL(bar));
     }
 
     // ---- the clipboard ----

@@ -167,23 +167,33 @@ public:
 
     MenuItemIndex PopUpMenu(Menu& menu, Point where, MenuItemIndex popUpItem, Menu*& chosenMenu) override
     {
-        ShownMenu shown{menu.id, where, popUpItem, {}};
-        for (const MenuItemData& item : menu.items)
+        ShownMenu shown{menu.id, where, popUpItem, {}, {}, {}, false};
+        for (const MenuItemData& item : menu.items) {
             shown.items.push_back(item.title);
+            shown.pictures.push_back(item.icon != nullptr);
+            shown.views.push_back(item.view != nullptr);
+        }
+        const std::size_t record = m_shownMenus.size();
         m_shownMenus.push_back(std::move(shown));
         chosenMenu = &menu;
         if (m_menuChoices.empty())
             return 0;
-        const auto [item, subItem] = m_menuChoices.front();
+        const MenuChoice choice = m_menuChoices.front();
         m_menuChoices.pop_front();
-        if (subItem == 0)
-            return item;
-        if (item == 0 || item > menu.items.size() || !menu.items[item - 1u].submenu)
+        if (!choice.path.empty()) {
+            RunViewClick(menu, choice);
+            m_shownMenus[record].cancelled = m_cancelled;
             return 0;
-        chosenMenu = menu.items[item - 1u].submenu;
-        return subItem;
+        }
+        if (choice.subItem == 0)
+            return choice.item;
+        if (choice.item == 0 || choice.item > menu.items.size() || !menu.items[choice.item - 1u].submenu)
+            return 0;
+        chosenMenu = menu.items[choice.item - 1u].submenu;
+        return choice.subItem;
     }
 
+    void CancelMenuTracking() override { m_cancelled = true; }
     void ClaimScrap(const std::vector<ScrapFlavorType>&) override { m_foreignScrap.reset(); }
 
     bool ForeignScrap(std::uint64_t& owner, std::vector<ScrapFlavorType>& flavours) override
@@ -371,10 +381,15 @@ public:
     void RecordAlert(std::string text) override { m_alerts.push_back(std::move(text)); }
     const std::vector<std::string>& Alerts() const override { return m_alerts; }
 
-    void PushMenuChoice(std::uint16_t item) override { m_menuChoices.push_back({item, 0}); }
+    void PushMenuChoice(std::uint16_t item) override { m_menuChoices.push_back({item, 0, {}}); }
     void PushSubmenuChoice(std::uint16_t item, std::uint16_t subItem) override
     {
-        m_menuChoices.push_back({item, subItem});
+        m_menuChoices.push_back({item, subItem, {}});
+    }
+    void PushMenuViewClick(std::uint16_t item, std::uint16_t subItem, std::vector<Point> path) override
+    {
+        if (!path.empty())
+            m_menuChoices.push_back({item, subItem, std::move(path)});
     }
     const std::vector<ShownMenu>& ShownMenus() const override { return m_shownMenus; }
 
@@ -461,7 +476,44 @@ private:
     KeyMap m_keys;
     std::deque<int> m_answers;
     std::vector<std::string> m_alerts;
-    std::deque<std::pair<MenuItemIndex, MenuItemIndex>> m_menuChoices;
+    struct MenuChoice {
+        MenuItemIndex item = 0;
+        MenuItemIndex subItem = 0;
+        std::vector<Point> path;  // a press, moves and a release in a drawn item
+    };
+    // The views of the menu that shows get their turn to lay out, then the scripted mouse.
+    void RunViewClick(Menu& menu, const MenuChoice& choice)
+    {
+        m_cancelled = false;
+        if (choice.item == 0 || choice.item > menu.items.size())
+            return;
+        Menu* holder = &menu;
+        MenuItemIndex index = choice.item;
+        if (choice.subItem != 0) {
+            holder = menu.items[choice.item - 1u].submenu;
+            index = choice.subItem;
+            if (!holder || index > holder->items.size())
+                return;
+        }
+        // Shared owners: the view may change the menu while it handles the mouse.
+        std::vector<std::shared_ptr<MenuItemView>> views;
+        for (const MenuItemData& item : holder->items)
+            if (item.view)
+                views.push_back(item.view);
+        for (const auto& view : views)
+            view->WillShow();
+        const std::shared_ptr<MenuItemView> view = holder->items[index - 1u].view;
+        if (!view)
+            return;
+        view->MouseDown(choice.path.front(), 1);
+        for (std::size_t i = 1; i < choice.path.size() && !m_cancelled; ++i)
+            view->MouseMoved(choice.path[i]);
+        if (!m_cancelled)
+            view->MouseUp(choice.path.back());
+    }
+
+    std::deque<MenuChoice> m_menuChoices;
+    bool m_cancelled = false;
     std::vector<ShownMenu> m_shownMenus;
     std::optional<std::map<FourCharCode, std::string>> m_foreignScrap;
     std::uint64_t m_foreignOwner = 0;

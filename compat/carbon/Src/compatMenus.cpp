@@ -230,7 +230,7 @@ std::uint32_t PopUpMenuSelect(MenuRef menu, std::int16_t top, std::int16_t left,
     if (!IsLive(chosenMenu))
         chosenMenu = menu;
     const MenuItemData* item = ItemOf(chosenMenu, chosen);
-    const bool choosable = item && item->enabled && !item->separator && !item->submenu;
+    const bool choosable = item && item->enabled && !item->separator && !item->submenu && !item->view;
     const std::uint32_t selection =
         choosable ? (static_cast<std::uint32_t>(static_cast<std::uint16_t>(chosenMenu->id)) << 16) | chosen : 0;
     ReleaseMenu(menu);
@@ -247,7 +247,8 @@ MenuCommand PopUpMenuCommand(MenuRef menu, std::int16_t top, std::int16_t left, 
     if (!IsLive(chosenMenu))
         chosenMenu = menu;
     const MenuItemData* item = ItemOf(chosenMenu, chosen);
-    const MenuCommand command = item && item->enabled && !item->separator && !item->submenu ? item->command : 0;
+    const MenuCommand command =
+        item && item->enabled && !item->separator && !item->submenu && !item->view ? item->command : 0;
     ReleaseMenu(menu);
     return command;
 }
@@ -367,6 +368,70 @@ std::vector<MenuRef> MenuBarMenus()
     return menus;
 }
 
+// ---- pictures and drawn items ----
+
+OSStatus SetMenuItemIconSurface(MenuRef menu, MenuItemIndex item, cairo_surface_t* picture)
+{
+    MenuItemData* data = ItemOf(menu, item);
+    if (!data)
+        return menuItemNotFoundErr;
+    if (picture &&
+        (cairo_surface_get_type(picture) != CAIRO_SURFACE_TYPE_IMAGE || cairo_image_surface_get_width(picture) <= 0 ||
+         cairo_image_surface_get_height(picture) <= 0))
+        return paramErr;
+    data->icon.reset(picture ? cairo_surface_reference(picture) : nullptr);
+    Changed();
+    return noErr;
+}
+
+cairo_surface_t* GetMenuItemIconSurface(MenuRef menu, MenuItemIndex item)
+{
+    const MenuItemData* data = ItemOf(menu, item);
+    return data ? data->icon.get() : nullptr;
+}
+
+OSStatus SetMenuItemView(MenuRef menu, MenuItemIndex item, std::shared_ptr<MenuItemView> view)
+{
+    MenuItemData* data = ItemOf(menu, item);
+    if (!data || data->separator)
+        return menuItemNotFoundErr;
+    data->view = std::move(view);
+    Changed();
+    return noErr;
+}
+
+std::shared_ptr<MenuItemView> GetMenuItemView(MenuRef menu, MenuItemIndex item)
+{
+    const MenuItemData* data = ItemOf(menu, item);
+    return data ? data->view : nullptr;
+}
+
+void InvalidateMenuItemView(const MenuItemView& view)
+{
+    if (auto& backend = detail::State().backend)
+        backend->MenuViewChanged(view);
+}
+
+void CancelMenuTracking()
+{
+    if (auto& backend = detail::State().backend)
+        backend->CancelMenuTracking();
+}
+
+SurfacePtr RenderMenuItemView(MenuItemView& view)
+{
+    // Views are small; a broken size still gives a drawable surface.
+    const MenuItemView::Size size = view.PreferredSize();
+    const int width = std::clamp(size.width, 1, 4096);
+    const int height = std::clamp(size.height, 1, 4096);
+    SurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+    cairo_t* cr = cairo_create(surface.get());
+    view.Draw(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface.get());
+    return surface;
+}
+
 void OpenMenu(MenuRef menu)
 {
     if (!IsLive(menu) || !menu->target)
@@ -381,7 +446,7 @@ void OpenMenu(MenuRef menu)
 bool ChooseMenuItem(MenuRef menu, MenuItemIndex item)
 {
     const MenuItemData* data = ItemOf(menu, item);
-    if (!data || !data->enabled || data->separator || data->submenu || data->command == 0)
+    if (!data || !data->enabled || data->separator || data->submenu || data->view || data->command == 0)
         return false;
     Event event = detail::NewEvent(kEventClassCommand, kEventCommandProcess, nullptr);
     event.command = data->command;

@@ -155,5 +155,115 @@ TEST_F(MenusTest, TheBarKeepsItsMenusAndChoosingPostsEnabledCommands)
     EXPECT_EQ(AcquireRootMenu(), nullptr);
 }
 
+// A drawn item that records what reaches it and may close the menu on a press.
+class RecordingView : public MenuItemView {
+public:
+    explicit RecordingView(bool closesOnPress = false)
+        : m_closesOnPress(closesOnPress)
+    {
+    }
+    void WillShow() override { ++shows; }
+    Size PreferredSize() override { return {20, 10}; }
+    void Draw(cairo_t* cr) override
+    {
+        cairo_set_source_rgb(cr, 1, 0, 0);
+        cairo_rectangle(cr, 0, 0, 10, 10);
+        cairo_fill(cr);
+    }
+    void MouseDown(Point where, int) override
+    {
+        events.push_back("down " + std::to_string(where.x) + "," + std::to_string(where.y));
+        if (m_closesOnPress)
+            CancelMenuTracking();
+    }
+    void MouseMoved(Point where) override { events.push_back("move " + std::to_string(where.x)); }
+    void MouseUp(Point where) override { events.push_back("up " + std::to_string(where.x)); }
+
+    int shows = 0;
+    std::vector<std::string> events;
+
+private:
+    bool m_closesOnPress;
+};
+
+TEST_F(MenusTest, AnItemKeepsItsPictureUntilItIsRemoved)
+{
+    AppendMenuItemText(menu, "with picture", 0, 4100);
+    cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 24, 24);
+    ASSERT_EQ(SetMenuItemIconSurface(menu, 1, picture), noErr);
+    cairo_surface_destroy(picture);  // the item holds its own reference
+    ASSERT_NE(GetMenuItemIconSurface(menu, 1), nullptr);
+    EXPECT_EQ(cairo_image_surface_get_width(GetMenuItemIconSurface(menu, 1)), 24);
+
+    // Nothing that is not an image with pixels is taken; a missing item is an error.
+    cairo_surface_t* empty = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 0, 0);
+    EXPECT_EQ(SetMenuItemIconSurface(menu, 1, empty), paramErr);
+    cairo_surface_destroy(empty);
+    EXPECT_EQ(SetMenuItemIconSurface(menu, 2, nullptr), menuItemNotFoundErr);
+
+    headless.PushMenuChoice(1);
+    EXPECT_EQ(PopUpMenuCommand(menu, 10, 10, 0), 4100u);  // a picture does not change choosing
+    ASSERT_EQ(headless.ShownMenus().size(), 1u);
+    EXPECT_EQ(headless.ShownMenus()[0].pictures, (std::vector<bool>{true}));
+
+    EXPECT_EQ(SetMenuItemIconSurface(menu, 1, nullptr), noErr);
+    EXPECT_EQ(GetMenuItemIconSurface(menu, 1), nullptr);
+}
+
+TEST_F(MenusTest, ADrawnItemGetsTheMouseAndIsNeverChosen)
+{
+    AppendMenuItemText(menu, "drawn", 0, 4100);
+    auto view = std::make_shared<RecordingView>();
+    ASSERT_EQ(SetMenuItemView(menu, 1, view), noErr);
+    EXPECT_EQ(GetMenuItemView(menu, 1), view);
+
+    headless.PushMenuChoice(1);
+    EXPECT_EQ(PopUpMenuCommand(menu, 10, 10, 0), 0u);
+    EXPECT_FALSE(ChooseMenuItem(menu, 1));
+
+    headless.PushMenuViewClick(1, 0, {{3, 4}, {5, 4}, {7, 4}});
+    EXPECT_EQ(PopUpMenuSelect(menu, 10, 10, 0), 0u);
+    EXPECT_EQ(view->shows, 1);
+    EXPECT_EQ(view->events, (std::vector<std::string>{"down 3,4", "move 5", "move 7", "up 7"}));
+    EXPECT_FALSE(headless.ShownMenus().back().cancelled);
+    EXPECT_EQ(headless.ShownMenus().back().views, (std::vector<bool>{true}));
+
+    // Taking the view away makes it an ordinary item again.
+    SetMenuItemView(menu, 1, nullptr);
+    headless.PushMenuChoice(1);
+    EXPECT_EQ(PopUpMenuCommand(menu, 10, 10, 0), 4100u);
+}
+
+TEST_F(MenusTest, AViewInASubmenuCanCloseTheMenuOnAPress)
+{
+    MenuRef submenu = nullptr;
+    CreateNewMenu(201, 0, submenu);
+    AppendMenuItemText(submenu, "grid", 0, 0);
+    auto view = std::make_shared<RecordingView>(true);
+    SetMenuItemView(submenu, 1, view);
+    AppendMenuItemText(menu, "palette", 0, 0);
+    SetMenuItemHierarchicalMenu(menu, 1, submenu);
+    ReleaseMenu(submenu);
+
+    headless.PushMenuViewClick(1, 1, {{2, 2}, {9, 9}});
+    EXPECT_EQ(PopUpMenuCommand(menu, 10, 10, 0), 0u);
+    // The press closed the menu: nothing more reached the view.
+    EXPECT_EQ(view->events, (std::vector<std::string>{"down 2,2"}));
+    EXPECT_TRUE(headless.ShownMenus().back().cancelled);
+}
+
+TEST_F(MenusTest, ADrawnItemRendersAtItsPreferredSize)
+{
+    RecordingView view;
+    const SurfacePtr picture = RenderMenuItemView(view);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(cairo_image_surface_get_width(picture.get()), 20);
+    EXPECT_EQ(cairo_image_surface_get_height(picture.get()), 10);
+    const auto* pixels = cairo_image_surface_get_data(picture.get());
+    const int stride = cairo_image_surface_get_stride(picture.get());
+    EXPECT_EQ(reinterpret_cast<const std::uint32_t*>(pixels)[0], 0xFFFF0000u);  // drawn
+    EXPECT_EQ(reinterpret_cast<const std::uint32_t*>(pixels + 5 * stride)[15], 0u);  // left clear
+}
+
 }  // namespace
 }  // namespace compat

@@ -9,6 +9,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 
 class CwFile;
 class CwPortBase;
@@ -104,6 +106,17 @@ public:
     // TemplateManager::ShutDown and SClearCurrentTemplateManager (at quit): the palettes' places are
     // saved and the manager goes; nothing to shut down while there is no template manager.
     virtual void ShutDownTemplateManager() { }
+    // GetSubtoolMenu: the sub-tool menu of a toolbar button of that id (the templates popup for
+    // "TemplatesToolBarID"), shown below the button at the global top and left; the command chosen
+    // (0: none, and no menu while there is no template manager). None for any other button.
+    virtual std::optional<std::uint32_t> PopUpSubtoolMenu(const std::string&, std::int16_t /*top*/,
+                                                          std::int16_t /*left*/)
+    {
+        return std::nullopt;
+    }
+    // AskToSaveDocumentCocoa: the template editor showing the document puts the save question
+    // itself (and quits once done when `quitting`); false when no editor takes it.
+    virtual bool AskTemplateEditorToSave(Document&, bool /*quitting*/) { return false; }
     // TemplateManager::Accept: the template palettes follow the selected template on a GUI update;
     // true when any changed. False while there is no template manager.
     virtual bool AcceptTemplatePalettes(GUIVisitor*, int /*depth*/) { return false; }

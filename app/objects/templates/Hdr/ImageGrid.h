@@ -141,3 +141,7 @@ private:
     bool m_inMenu = false;
     std::function<void()> m_cancelTracking;
 };
+
+// Paints the grid's cells (white cells, their pictures, the selection and rollover shade) with
+// its top left at the origin of a y-down space.
+void DrawImageGrid(cairo_t* cr, ZVImageGrid& grid);

@@ -8,6 +8,8 @@
 #include "ImageGrid.h"
 #include "ToolbarLayout.h"
 
+#include "compatMenus.h"
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,6 +30,9 @@ public:
     const compat::CGRect& HeaderFrame() const { return m_header; }
     const compat::CGRect& Frame() const { return m_frame; }
     const std::string& Title() const { return m_title; }
+    // The title bar shows its highlight while the mouse is over it.
+    bool IsHeaderHilited() const { return m_headerHilited; }
+    void SetHeaderHilited(bool hilited) { m_headerHilited = hilited; }
     // A press or release on the header at a point of the header (y up): the floating palette comes
     // up with that point under the mouse, and the menu closes.
     void TearOff(const compat::CGPoint& inHeader);
@@ -40,6 +45,7 @@ private:
     compat::CGRect m_frame{{0, 0}, {10, 10}};
     std::string m_title;
     std::function<void()> m_cancel;
+    bool m_headerHilited = false;
 };
 
 struct TemplateMenuEntry {
@@ -64,3 +70,13 @@ inline constexpr CommandNumber kNewTemplateDocumentCommand = 29;
 std::optional<TemplateMenu> TemplateToolbarMenu();
 // The sub-tool menu of a toolbar button: the templates popup for "TemplatesToolBarID", else none.
 std::optional<TemplateMenu> GetSubtoolMenu(const std::string& buttonID);
+
+// The popup as platform menus, one reference for the caller: each template's entry opens a
+// submenu whose only item is its grid under the title bar, drawn in the menu and taking the
+// mouse there (a cell chooses its template, a press on the title bar tears the palette off).
+compat::MenuRef MakeNativeTemplateMenu(const TemplateMenu& menu);
+// The drawn item of one entry's submenu.
+std::shared_ptr<compat::MenuItemView> MakeTemplateGridMenuView(std::shared_ptr<DelayedLoadingTemplateView> view);
+// Shows the sub-tool menu of the button below it (global top and left): the command chosen (0
+// for none), or none when the button has no such menu or there is no template manager.
+std::optional<CommandNumber> PopUpSubtoolMenu(const std::string& buttonID, std::int16_t top, std::int16_t left);

@@ -7,6 +7,7 @@
 #include "TemplateEditorWindow.h"
 #include "TemplateGridPane.h"
 #include "TemplateManager.h"
+#include "TemplatePopupMenu.h"
 #include "TemplateRowsColumns.h"
 #include "TemplateSelection.h"
 #include "VoskPreSave.h"
@@ -99,6 +100,23 @@ public:
         if (const std::shared_ptr<TemplateManager> manager = TemplateManager::SGetCurrentTemplateManager())
             manager->ShutDown();
         TemplateManager::SClearCurrentTemplateManager();
+    }
+    std::optional<std::uint32_t> PopUpSubtoolMenu(const std::string& buttonID, std::int16_t top,
+                                                  std::int16_t left) override
+    {
+        return ::PopUpSubtoolMenu(buttonID, top, left);
+    }
+    bool AskTemplateEditorToSave(Document& document, bool quitting) override
+    {
+        const std::shared_ptr<TemplateDocumentWrapper> wrapper = WrapperOf(document);
+        auto* mac = dynamic_cast<MacTemplateDocumentWrapper*>(wrapper.get());
+        // Only the split editor window puts the question itself; a template shown in its own
+        // document window takes the shell's.
+        auto* editor = mac ? dynamic_cast<TemplateEditorControllerMac*>(mac->GetEditorController()) : nullptr;
+        if (!editor || !editor->IsWindowVisible())
+            return false;
+        editor->AskToSaveDocument(quitting);
+        return true;
     }
     bool AcceptTemplatePalettes(GUIVisitor* visitor, int depth) override
     {

@@ -9,6 +9,8 @@
 #include "TemplateSelection.h"
 
 #include "compatHandles.h"
+#include "compatHeadless.h"
+#include "compatMenus.h"
 #include "compatResources.h"
 
 namespace {
@@ -244,6 +246,51 @@ TEST_F(TemplatePopupMenuTest, TheGridSitsUnderItsTitleBarAndTearsOffUnderTheMous
     ASSERT_TRUE(wrapper->IsPalletteShowing());
     EXPECT_EQ(wrapper->GetPallette()->GetLocation(), (ToolbarLayout::LayoutPoint{370, 295}));
     EXPECT_EQ(TemplateToolbarMenu()->entries.front().state, 1);
+}
+
+TEST_F(TemplatePopupMenuTest, TheButtonsPopupHoldsEachGridInASubmenuOfItsEntry)
+{
+    EXPECT_FALSE(PopUpSubtoolMenu("OtherToolBarID", 100, 50));
+    Touch(Templates() / "Rings.zwp");
+    TemplateManager::SCreateCurrentTemplateManagerIfNeeded()->GetTemplates().front()->SetRowsAndColumns(2, 3);
+    compat::Headless& headless = compat::GetHeadless();
+    headless.PushMenuChoice(3);
+    EXPECT_EQ(PopUpSubtoolMenu("TemplatesToolBarID", 100, 50), kNewTemplateDocumentCommand);
+    ASSERT_FALSE(headless.ShownMenus().empty());
+    const compat::Headless::ShownMenu& shown = headless.ShownMenus().back();
+    EXPECT_EQ(shown.items, (std::vector<std::string>{"Rings", "-", "New Templates..."}));
+    EXPECT_EQ(shown.where, (compat::Point{50, 100}));
+
+    // The entry itself is never chosen; its submenu's one item is the drawn grid.
+    headless.PushMenuChoice(1);
+    EXPECT_EQ(PopUpSubtoolMenu("TemplatesToolBarID", 100, 50), 0u);
+    const std::optional<TemplateMenu> model = TemplateToolbarMenu();
+    ASSERT_TRUE(model);
+    compat::MenuRef menu = MakeNativeTemplateMenu(*model);
+    compat::MenuRef submenu = compat::GetMenuItemHierarchicalMenu(menu, 1);
+    ASSERT_NE(submenu, nullptr);
+    ASSERT_EQ(compat::CountMenuItems(submenu), 1);
+    const std::shared_ptr<compat::MenuItemView> grid = compat::GetMenuItemView(submenu, 1);
+    ASSERT_TRUE(grid);
+    const compat::SurfacePtr picture = compat::RenderMenuItemView(*grid);
+    EXPECT_EQ(cairo_image_surface_get_width(picture.get()), 154);
+    EXPECT_EQ(cairo_image_surface_get_height(picture.get()), 103 + 15);
+    compat::ReleaseMenu(menu);
+}
+
+TEST_F(TemplatePopupMenuTest, APressOnTheGridsTitleBarInThePopupTearsThePaletteOff)
+{
+    Touch(Templates() / "Rings.zwp");
+    const auto& wrapper = TemplateManager::SCreateCurrentTemplateManagerIfNeeded()->GetTemplates().front();
+    wrapper->SetRowsAndColumns(2, 3);
+    MacTemplateDocumentWrapper::SetMouseLocation([] { return ToolbarLayout::LayoutPoint{400, 300}; });
+    // Item 1's submenu, 30 from the left and 5 below the title bar's top.
+    compat::GetHeadless().PushMenuViewClick(1, 1, {{30, 5}});
+    EXPECT_EQ(PopUpSubtoolMenu("TemplatesToolBarID", 100, 50), 0u);
+    MacTemplateDocumentWrapper::SetMouseLocation({});
+    EXPECT_TRUE(compat::GetHeadless().ShownMenus().back().cancelled);
+    ASSERT_TRUE(wrapper->IsPalletteShowing());
+    EXPECT_EQ(wrapper->GetPallette()->GetLocation(), (ToolbarLayout::LayoutPoint{370, 295}));
 }
 
 }  // namespace

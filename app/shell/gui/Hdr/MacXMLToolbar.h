@@ -104,6 +104,9 @@ public:
     void ReLayoutWindowAtOrigin(const compat::Point& origin, ToolbarLayout::EdgeType edge) override;
     // The action of every button.
     void HandleButtonDown(ToolbarButtonView& sender);
+    // A menu button with an id that names a sub-tool menu (the templates popup) shows that menu in
+    // place of its described one and fires the command chosen; false when the id names none.
+    static bool PopUpSubtoolMenu(XMLToolbars::MacButtonWrapper& wrapper);
     void SetPopping(bool popping) { m_popping = popping; }
     // The palette popped up from one of this bar's buttons while the mouse is held, or null.
     const std::shared_ptr<XMLToolbars::MacXMLToolbar>& GetSubToolbar() const { return m_subToolbar; }

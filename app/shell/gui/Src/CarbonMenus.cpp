@@ -1,18 +1,32 @@
 #include "CarbonMenus.h"
 
 #include "GuiContext.h"
+#include "GuiStatusBroadcaster.h"
 #include "GuiXml.h"
 #include "VersionInfo.h"
 #include "ZvServices.h"
 #include "ZvShellService.h"
 #include "ZvViewService.h"
 
+#include "compatQuartz.h"
+
 #include <algorithm>
+#include <charconv>
 #include <climits>
 
 namespace ToolbarContext {
 
 namespace {
+
+// The graphic's Quartz image becomes the item's picture (none without an image).
+void SetItemPicture(compat::MenuRef menu, compat::MenuItemIndex index, const std::shared_ptr<Graphic>& graphic)
+{
+    if (!graphic)
+        return;
+    if (compat::CGImageRef image = Graphic::SGetNativeImage(graphic))
+        if (cairo_surface_t* surface = compat::CGImageGetSurface(image))
+            compat::SetMenuItemIconSurface(menu, index, surface);
+}
 
 bool IsHiddenStatus(EnableStatus status) { return status == kHidden || status == kHiddenUncached; }
 
@@ -140,6 +154,7 @@ void CarbonMenuItemWrapper::AddSingleItemToMenuBeingBuilt(compat::MenuRef menu, 
     }
     if (const int style = GetTextStyle())
         compat::SetItemStyle(menu, index, style);
+    SetItemPicture(menu, index, GetGraphic(0));
 }
 
 void CarbonMenuItemWrapper::AddDynamicItemToMenuBeingBuilt(compat::MenuRef menu, MenuWrapper* wrapper,
@@ -159,7 +174,19 @@ void CarbonMenuItemWrapper::AddDynamicItemToMenuBeingBuilt(compat::MenuRef menu,
         return;
     }
     compat::MenuItemIndex index = 0;
-    if (compat::AppendMenuItemText(menu, text, 0, definition.command, &index) == compat::noErr && GetTextStyle())
+    if (compat::AppendMenuItemText(menu, text, 0, definition.command, &index) != compat::noErr)
+        return;
+    // The entry's picture is the current image of the data source its data names; a tag that is
+    // not an unsigned number names none.
+    if (const auto tag = definition.properties.find("MenuItemGraphicTag"); tag != definition.properties.end()) {
+        std::uint32_t source = 0;
+        const char* first = tag->second.data();
+        const char* last = first + tag->second.size();
+        if (const auto [end, error] = std::from_chars(first, last, source);
+            error == std::errc() && end == last && !tag->second.empty())
+            SetItemPicture(menu, index, StatusBroadcaster::SGetSourcedImage(source));
+    }
+    if (GetTextStyle())
         compat::SetItemStyle(menu, index, GetTextStyle());
 }
 

@@ -7,6 +7,7 @@
 #include "MacGraphic.h"
 #include "PlatformHooks.h"
 #include "ZvServices.h"
+#include "ZvTemplateService.h"
 #include "ZvViewService.h"
 
 #include "compatEvents.h"
@@ -426,6 +427,21 @@ void MacXMLToolbarNative::ReLayoutWindowAtOrigin(const compat::Point& origin, To
     LayoutWindow(floating, m_xmlModel->GetOrientation() == ToolbarLayout::kHorizontal);
 }
 
+bool MacXMLToolbarNative::PopUpSubtoolMenu(XMLToolbars::MacButtonWrapper& wrapper)
+{
+    const std::shared_ptr<XMLToolbars::XMLToolbarItem>& item = wrapper.GetItem();
+    if (!item || item->GetUniqueID().empty())
+        return false;
+    const compat::Rect button = wrapper.GetScreenRect();
+    const std::optional<std::uint32_t> command =
+        ZvServices::Templates()->PopUpSubtoolMenu(item->GetUniqueID(), button.bottom, button.left);
+    if (!command)
+        return false;
+    if (*command != 0)
+        ToolbarContext::Command::SFire(*command, {}, 0, nullptr);
+    return true;
+}
+
 void MacXMLToolbarNative::HandleButtonDown(ToolbarButtonView& sender)
 {
     // The tip stays off while the click is handled.
@@ -438,7 +454,8 @@ void MacXMLToolbarNative::HandleButtonDown(ToolbarButtonView& sender)
     if (wrapper) {
         const int style = wrapper->GetButtonStyle(m_xmlModel->GetOrientation());
         if (style == XMLToolbarButton::kMenu) {
-            wrapper->PopUpMenu();
+            if (!PopUpSubtoolMenu(*wrapper))
+                wrapper->PopUpMenu();
         } else if (style != XMLToolbarButton::kSubToolbar) {
             XMLToolbars::FireDelayedCommand(wrapper, sender.Title(), 0);
         } else if (const auto palette = std::dynamic_pointer_cast<XMLToolbars::MacXMLToolbar>(

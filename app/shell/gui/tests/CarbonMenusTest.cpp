@@ -6,6 +6,7 @@
 #include "ZvServices.h"
 #include "ZvShellService.h"
 
+#include "ZVColor.h"
 #include "compatMenus.h"
 
 #include <gtest/gtest.h>
@@ -201,6 +202,34 @@ TEST_F(CarbonMenus, AListThatChangesRebuildsItsMenu)
     StatusBroadcaster::SSetSourcedStringArray(samples, {{9103, "Toluene", {}}}, false);
     std::dynamic_pointer_cast<CarbonMenuSet>(Context::SGetMenuSet())->RebuildStale(nullptr);
     EXPECT_EQ(Titles(BarMenu("File")), (std::vector<std::string>{"Toluene", "Other"}));
+}
+
+TEST_F(CarbonMenus, ItemsShowThePicturesOfTheirGraphics)
+{
+    // An item's picture comes from its image source; a list entry's from the source its data
+    // names, and a tag that is no number names none.
+    StatusBroadcaster::SAddSource({0, kDataSourceImage, "t.swatch", {}}, false);
+    const std::uint32_t swatch = StatusBroadcaster::SGetDataSourceFromTag("t.swatch");
+    StatusBroadcaster::SSetSourcedImage(swatch, Graphic::SCreate(ZVColor(1.0, 0.0, 0.0, 1.0)));
+    StatusBroadcaster::SSetSourcedStringArray(samples,
+                                              {{9101, "Red", {{"MenuItemGraphicTag", std::to_string(swatch)}}},
+                                               {9102, "Odd", {{"MenuItemGraphicTag", "3x"}}},
+                                               {9103, "Plain", {}}},
+                                              false);
+    Load(R"(<MenuBar>
+        <Menu uniqueID="FileMenuID"><Title>File</Title>
+          <TextMenuItem imageSource="t.swatch"><Command command="t.other"/>Colour</TextMenuItem>
+          <TextMenuItem><Command command="t.clear"/>Clear</TextMenuItem>
+          <TextMenuItem><Title textSource="t.samples"/></TextMenuItem></Menu></MenuBar>)");
+    const compat::MenuRef file = BarMenu("File");
+    ASSERT_EQ(Titles(file), (std::vector<std::string>{"Colour", "Clear", "Red", "Odd", "Plain"}));
+    std::vector<bool> pictures;
+    for (compat::MenuItemIndex i = 1; i <= 5; ++i)
+        pictures.push_back(compat::GetMenuItemIconSurface(file, i) != nullptr);
+    EXPECT_EQ(pictures, (std::vector<bool>{true, false, true, false, false}));
+    cairo_surface_t* red = compat::GetMenuItemIconSurface(file, 1);
+    cairo_surface_flush(red);
+    EXPECT_EQ(reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(red))[0], 0xFFFF0000u);
 }
 
 }  // namespace

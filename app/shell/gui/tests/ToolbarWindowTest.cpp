@@ -16,6 +16,7 @@
 #include "MacGraphic.h"
 #include "ToolSelection.h"
 #include "VersionInfo.h"
+#include "ZvTemplateService.h"
 
 #include "compatHeadless.h"
 #include "compatPlatform.h"
@@ -328,6 +329,55 @@ TEST_F(ToolbarWindow, AMenuButtonPopsItsMenuUpBelowItselfOnPressAndRunsTheChoice
     headless.Click(CentreOf(*toolbar, 3));
     headless.Advance(0.1);
     EXPECT_EQ(headless.ShownMenus().size(), 2u);
+}
+
+// The templates slot shows the sub-tool menu of the button it knows and answers a choice.
+class SubtoolMenus : public ZvTemplateService {
+public:
+    std::optional<std::uint32_t> PopUpSubtoolMenu(const std::string& id, std::int16_t top, std::int16_t left) override
+    {
+        asked.push_back(id);
+        where = compat::Point{left, top};
+        if (id != "TemplatesToolBarID")
+            return std::nullopt;
+        return answer;
+    }
+    std::vector<std::string> asked;
+    compat::Point where{};
+    std::uint32_t answer = 0;
+};
+
+TEST_F(ToolbarWindow, AMenuButtonWhoseIdNamesASubtoolMenuShowsThatMenuInstead)
+{
+    auto menus = std::make_shared<SubtoolMenus>();
+    testbed::ScopedService<ZvTemplateService> slot{ZvServices::Templates(), menus};
+    const auto toolbar =
+        Load(R"(<Toolbar uniqueID="tpl" defaultLocation="300,400" columnWidth="30" rowHeight="30" rows="1" columns="2">
+        <Button uniqueID="TemplatesToolBarID" buttonStyle="menu"><Command command="chooseBondTool_Solid"/><Graphic uniqueID="g_t"/><Menu uniqueID="t1">
+          <TextMenuItem><Title>Bond</Title><Command command="chooseBondTool_Solid"/></TextMenuItem></Menu></Button>
+        <Button uniqueID="otherID" column="2" buttonStyle="menu"><Command command="chooseBondTool_Solid"/><Graphic uniqueID="g_o"/><Menu uniqueID="t2">
+          <TextMenuItem><Title>Bond</Title><Command command="chooseBondTool_Solid"/></TextMenuItem></Menu></Button>
+      </Toolbar>)",
+             "tpl");
+    ASSERT_TRUE(toolbar);
+    toolbar->Show(true);
+    ZvToolBar::SelectNewTool(kBondTool, 1, true);
+    menus->answer = CommandSet::SGetDefinitionForName("chooseEdittingTool_Eraser")->GetCommandNumber();
+    headless.Click(CentreOf(*toolbar, 1));
+    headless.Advance(0.1);
+    EXPECT_EQ(menus->asked, (std::vector<std::string>{"TemplatesToolBarID"}));
+    const compat::Rect button = toolbar->GetButtonWrapperWithTag(1)->GetScreenRect();
+    EXPECT_EQ(menus->where, (compat::Point{button.left, button.bottom}));
+    EXPECT_TRUE(headless.ShownMenus().empty()) << "the described menu stays away";
+    EXPECT_EQ(GetCurrentTool(), kDeleteTool) << "the chosen command runs";
+
+    // An id the slot has no menu for keeps the described menu.
+    headless.Advance(1.0);
+    headless.PushMenuChoice(0);
+    headless.Click(CentreOf(*toolbar, 2));
+    headless.Advance(0.1);
+    EXPECT_EQ(menus->asked.back(), "otherID");
+    EXPECT_EQ(headless.ShownMenus().size(), 1u);
 }
 
 TEST_F(ToolbarWindow, AHugeDescribedBarGetsABoundedPanel)
