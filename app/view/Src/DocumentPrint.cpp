@@ -14,6 +14,7 @@
 #include "StackMachineGraphicSink.h"
 #include "ZvDialogService.h"
 #include "ZvFileTypeService.h"
+#include "ZvFrontEndService.h"
 #include "ZvPlatformService.h"
 #include "ZvPreferenceService.h"
 #include "ZvSelection.h"
@@ -690,6 +691,9 @@ std::int16_t PrintDocument(Document& document, bool sheetAllowed)
 
 void MyJobDialog(Document& document, bool sheetAllowed)
 {
+    // The greeting window must not stand over the print dialog; without a front end there is none.
+    if (ZvServices::FrontEnd().IsInstalled())
+        ZvServices::FrontEnd()->App_CloseGreeting();
     CwPrint* record = document.GetPrintRecord();
     if (!record)
         return;

@@ -25,6 +25,16 @@ int NoteSelectError(::Display*, XErrorEvent* error)
     return 0;
 }
 
+// Pointer, key and crossing events all carry where and when they happened.
+template <class XEventFields>
+void TakePointer(NPXEvent& out, const XEventFields& event)
+{
+    out.x = event.x;
+    out.y = event.y;
+    out.state = event.state;
+    out.time = event.time;
+}
+
 }  // namespace
 
 NPXEvent NPXTranslateEvent(const void* raw)
@@ -54,27 +64,18 @@ NPXEvent NPXTranslateEvent(const void* raw)
     case ButtonPress:
     case ButtonRelease:
         out.kind = event.type == ButtonPress ? NPXEvent::kButtonPress : NPXEvent::kButtonRelease;
-        out.x = event.xbutton.x;
-        out.y = event.xbutton.y;
+        TakePointer(out, event.xbutton);
         out.button = event.xbutton.button;
-        out.state = event.xbutton.state;
-        out.time = event.xbutton.time;
         break;
     case MotionNotify:
         out.kind = NPXEvent::kMotion;
-        out.x = event.xmotion.x;
-        out.y = event.xmotion.y;
-        out.state = event.xmotion.state;
-        out.time = event.xmotion.time;
+        TakePointer(out, event.xmotion);
         break;
     case KeyPress:
     case KeyRelease: {
         out.kind = event.type == KeyPress ? NPXEvent::kKeyPress : NPXEvent::kKeyRelease;
-        out.x = event.xkey.x;
-        out.y = event.xkey.y;
-        out.state = event.xkey.state;
+        TakePointer(out, event.xkey);
         out.keycode = event.xkey.keycode;
-        out.time = event.xkey.time;
         char buffer[16];
         KeySym keysym = 0;
         XKeyEvent copy = event.xkey;
@@ -90,10 +91,7 @@ NPXEvent NPXTranslateEvent(const void* raw)
     case EnterNotify:
     case LeaveNotify:
         out.kind = event.type == EnterNotify ? NPXEvent::kEnter : NPXEvent::kLeave;
-        out.x = event.xcrossing.x;
-        out.y = event.xcrossing.y;
-        out.state = event.xcrossing.state;
-        out.time = event.xcrossing.time;
+        TakePointer(out, event.xcrossing);
         break;
     case ConfigureNotify:
         out.kind = NPXEvent::kConfigure;

@@ -10,6 +10,7 @@
 #include "FileNameText.h"
 #include "FileReference.h"
 #include "FileTypes.h"
+#include "ImageGrid.h"
 #include "Page.h"
 #include "SpecialFolders.h"
 #include "TemplateGridPane.h"
@@ -297,32 +298,7 @@ void TemplateEditorControllerMac::drawGrid()
     cairo_clip(cr);
     cairo_set_source_rgb(cr, 0.8, 0.8, 0.8);
     cairo_paint(cr);
-    const double height = m_panes.grid;
-    for (const ZVImageGridCellLayer* cell : m_grid.cellSubLayers()) {
-        const compat::CGRect& f = cell->frame();
-        const double top = height - f.origin.y - f.size.height;
-        cairo_save(cr);
-        cairo_rectangle(cr, f.origin.x, top, f.size.width, f.size.height);
-        cairo_clip(cr);
-        cairo_set_source_rgb(cr, 1, 1, 1);
-        cairo_paint(cr);
-        if (cairo_surface_t* picture = cell->contents() ? compat::CGImageGetSurface(cell->contents()) : nullptr) {
-            const auto w = static_cast<double>(compat::CGImageGetWidth(cell->contents()));
-            const auto h = static_cast<double>(compat::CGImageGetHeight(cell->contents()));
-            const double scale =
-                cell->contentsCentered() || w <= 0 || h <= 0 ? 1.0 : std::min(f.size.width / w, f.size.height / h);
-            cairo_translate(cr, f.origin.x + (f.size.width - w * scale) / 2, top + (f.size.height - h * scale) / 2);
-            cairo_scale(cr, scale, scale);
-            cairo_set_source_surface(cr, picture, 0, 0);
-            cairo_paint(cr);
-        }
-        cairo_restore(cr);
-        if (cell->selectionOpacity() > 0) {
-            cairo_set_source_rgba(cr, 0, 0, 0, cell->selectionOpacity());
-            cairo_rectangle(cr, f.origin.x, top, f.size.width, f.size.height);
-            cairo_fill(cr);
-        }
-    }
+    DrawImageGrid(cr, m_grid);  // its frame is the grid pane
     // The divider.
     cairo_set_source_rgb(cr, 0.55, 0.55, 0.55);
     cairo_rectangle(cr, 0, m_panes.grid, width, kDividerThickness);

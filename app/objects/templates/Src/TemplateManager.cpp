@@ -10,6 +10,7 @@
 #include "FileNameText.h"
 #include "FileReference.h"
 #include "FileTypes.h"
+#include "ImageGrid.h"
 #include "MenuUtilities.h"
 #include "PreferenceStore.h"
 #include "SpecialFolders.h"
@@ -514,34 +515,9 @@ protected:
     void DrawContent(cairo_t* cr) override
     {
         ZVImageGrid& grid = m_palette->GetGrid();
-        const double height = grid.bounds().size.height;
         cairo_set_source_rgb(cr, 0.8, 0.8, 0.8);
         cairo_paint(cr);
-        for (const ZVImageGridCellLayer* cell : grid.cellSubLayers()) {
-            const compat::CGRect& f = cell->frame();
-            // Cells are laid out y up; the window's surface is y down.
-            const double top = height - f.origin.y - f.size.height;
-            cairo_save(cr);
-            cairo_rectangle(cr, f.origin.x, top, f.size.width, f.size.height);
-            cairo_clip(cr);
-            cairo_set_source_rgb(cr, 1, 1, 1);
-            cairo_paint(cr);
-            if (cairo_surface_t* picture = cell->contents() ? compat::CGImageGetSurface(cell->contents()) : nullptr) {
-                const auto w = static_cast<double>(compat::CGImageGetWidth(cell->contents()));
-                const auto h = static_cast<double>(compat::CGImageGetHeight(cell->contents()));
-                const double scale = cell->contentsCentered() ? 1.0 : std::min(f.size.width / w, f.size.height / h);
-                cairo_translate(cr, f.origin.x + (f.size.width - w * scale) / 2, top + (f.size.height - h * scale) / 2);
-                cairo_scale(cr, scale, scale);
-                cairo_set_source_surface(cr, picture, 0, 0);
-                cairo_paint(cr);
-            }
-            cairo_restore(cr);
-            if (cell->selectionOpacity() > 0) {
-                cairo_set_source_rgba(cr, 0, 0, 0, cell->selectionOpacity());
-                cairo_rectangle(cr, f.origin.x, top, f.size.width, f.size.height);
-                cairo_fill(cr);
-            }
-        }
+        DrawImageGrid(cr, grid);
     }
 
 private:

@@ -85,7 +85,7 @@ compat::OSStatus AppEventHandler(compat::EventHandlerCallRef, compat::Event& eve
         return compat::eventNotHandledErr;
     }
     if (event.eventClass == compat::kEventClassMouse && event.kind == compat::kEventMouseMoved) {
-        if (gSuspended || WatchCursorTimer::WatchPresent())
+        if (gSuspended || palettes::IsGreetingWindowUp() || WatchCursorTimer::WatchPresent())
             return compat::eventNotHandledErr;
         Cursor_ArrowCursor();
         if (Document* front = ZvServices::View()->FrontDocument())

@@ -2,7 +2,7 @@
 // port, the page bounds and layout, the primitive list layers, the highlight routing of the
 // track-and-highlight port, the drag tracking passes and the drop target's copy-or-move choice.
 
-#include "AtomTestKit.h"
+#include "LayerTestKit.h"
 
 #include "CALayerViewPort.h"
 #include "ModelServices.h"
@@ -33,25 +33,7 @@
 namespace {
 
 using namespace testbed;
-
-// A document that owns its port as a document does.
-class LayerDocument : public TestDocument {
-public:
-    ~LayerDocument() override
-    {
-        CwPortBase* port = GetPort();
-        ClearPort();
-        delete port;
-    }
-    void SetPort(CwPortBase* port) override
-    {
-        CwPortBase* old = GetPort();
-        if (port == old)
-            return;
-        StorePort(port);
-        delete old;
-    }
-};
+using layertest::OwnedPortDocument;
 
 class FixedParent : public DocumentLayerDelegate {
 public:
@@ -112,7 +94,7 @@ protected:
     ZVAtom* AtomAt(double x, double y) { return page.MakeZVAtom(ZVObject::Point(x, y, 0), nullptr, -1); }
 
     TestServices services;
-    LayerDocument document;
+    OwnedPortDocument document;
     Page& page = document.NewPage();
     FixedParent parent;
     std::shared_ptr<ZVDocumentLayer> layer = std::make_shared<ZVDocumentLayer>();

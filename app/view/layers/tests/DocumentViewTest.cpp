@@ -1,7 +1,7 @@
 // The layer-backed view: single and double clicks told apart by the double-click interval, the
 // scrolling keys left to the base view, and zooming to fit.
 
-#include "AtomTestKit.h"
+#include "LayerTestKit.h"
 
 #include "ModelServices.h"
 #include "ViewServices.h"
@@ -22,24 +22,7 @@
 namespace {
 
 using namespace testbed;
-
-class OwnedPortDocument : public TestDocument {
-public:
-    ~OwnedPortDocument() override
-    {
-        CwPortBase* port = GetPort();
-        ClearPort();
-        delete port;
-    }
-    void SetPort(CwPortBase* port) override
-    {
-        CwPortBase* old = GetPort();
-        if (port == old)
-            return;
-        StorePort(port);
-        delete old;
-    }
-};
+using layertest::OwnedPortDocument;
 
 class Recorder : public ZVDocumentViewEventDelegate {
 public:
