@@ -42,6 +42,8 @@ struct SNMoleculeHolder {
 }  // namespace sn_detail
 
 class SNNamedObject : private sn_detail::SNMoleculeHolder, public SNStructure, public SNParentOwner {
+    friend void SNCheckStereoCited(const SNNamedObject& outermost);
+
 public:
     SNNamedObject(const vrMolecule& mol, const vrMolecule* outermost, const std::map<int, vrCIPBondType>* bondStereo);
     // An object for a name already known.
@@ -205,6 +207,10 @@ protected:
     const vrMolecule* m_outermost;
     std::map<int, vrCIPBondType> m_constructionBondStereo;
     mutable std::unique_ptr<vrStereoCIP> m_cip;
+    // The outermost object's record of the descriptors some marker of the tree has cited (its
+    // own atom and bond numbers), so that none is lost between parent and substituents.
+    mutable vrSet m_citedStereoAtoms;
+    mutable vrSet m_citedStereoBonds;
     std::unique_ptr<SNFixedLocants> m_fixedLocants;
 
     // Unsaturation and heteroatom parents.
@@ -281,3 +287,9 @@ SNNamingAttempt SNAssembleName(const vrMolecule& prepared);
 bool SNBondTakesDescriptor(const vrMolecule& mol, int bond);
 // The molecule has an R, S, r, s, E or Z descriptor a name would cite.
 bool SNHasStereoDescriptors(SNNamedObject& named);
+// Whether the substituents of the outermost object cite their own descriptors: two or more
+// stereocentres (or two or more stereogenic double bonds), specified or not, one of them
+// specified. A lone stereo element is cited in front of the whole name.
+bool SNEmbedsStereo(const SNNamedObject& outermost);
+// Throws when a descriptor of the outermost object was cited by no marker of its name.
+void SNCheckStereoCited(const SNNamedObject& outermost);

@@ -35,6 +35,7 @@ public:
     const vrSet& GetParentAttachmentAtoms() const { return m_parentAttachmentAtoms; }
     const std::vector<int>& GetSubToMoleculeAtoms() const { return m_subToMolAtoms; }
     const std::vector<int>& GetMoleculeToSubAtoms() const { return m_molToSubAtoms; }
+    const std::vector<int>& GetSubToMoleculeBonds() const { return m_subToMolBonds; }
     // A lone hydrogen atom with a mass number (deuterium, tritium).
     bool IsIsotopicHydrogen() const;
 

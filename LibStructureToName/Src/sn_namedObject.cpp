@@ -282,6 +282,8 @@ void SNNamedObject::Destroy(bool reset)
     m_initialized = m_trivialName = m_noNamePrefix = m_noIndicatedHydrogen = false;
     ClearNameParts();
     m_constructionBondStereo.clear();
+    m_citedStereoAtoms.clear();
+    m_citedStereoBonds.clear();
     m_baseAtoms.clear();
     for (int i = 0; i < m_lowLocantAtomSets.Count(); ++i)
         m_lowLocantAtomSets[i].clear();
@@ -1041,6 +1043,8 @@ std::string SNNamedObject::GetStructureName(bool noIndicatedHydrogen, const vrSe
         const int diff = GetAtomCount() - m_ownMolecule.GetNA();
         ThrowSNException(("Diff: " + std::to_string(diff)).c_str());
     }
+    if (!IsSubstituent())
+        SNCheckStereoCited(*this);
     CheckNameCharacters(name);
     if (!IsSubstituent() && !Options().symbolFontMarkup)
         MakePlainText(name);

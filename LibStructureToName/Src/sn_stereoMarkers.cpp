@@ -1,14 +1,18 @@
-// The stereo descriptors cited in front of a whole molecule's name: "(2<i>R</i>,3<i>S</i>)-",
-// "(<i>E</i>)-". One descriptor and no further potential stereo element is cited without a
-// locant; otherwise every descriptor takes the locant of its atom (a bond: the lower of its
-// atoms' locants) in the parent. Substituents cite nothing of their own: their descriptors are
-// the parent's, and one that would need a locant outside the parent is refused. An amino acid
-// with a retained name writes its alpha carbon D or L instead ("<i>L</i>-alanine").
+// The stereo descriptors cited in front of a name: "(2<i>R</i>,3<i>S</i>)-", "(<i>E</i>)-". One
+// descriptor and no further potential stereo element is cited without a locant; otherwise every
+// descriptor takes the locant of its atom (a bond: the lower of its atoms' locants). A lone
+// stereo element of the molecule is cited in front of the whole name wherever it lies
+// ("(<i>S</i>)-4-(1-hydroxyethyl)benzoic acid"). With two or more, each substituent cites the
+// descriptors of its own chain in front of its own name, enclosed with it
+// ("1-[(<i>S</i>)-butan-2-yl]-2-[(<i>S</i>)-2-methylbutyl]benzene"), and the parent those of
+// its own atoms. An amino acid with a retained name writes its alpha carbon D or L instead
+// ("<i>L</i>-alanine").
 
 #include "sn_exception.h"
 #include "sn_fgSyntax.h"
 #include "sn_functionalGroups.h"
 #include "sn_namedObject.h"
+#include "sn_namedObjectSubstituent.h"
 #include "sn_numerals.h"
 #include "sn_structutils.h"
 
@@ -27,6 +31,30 @@ bool IsDescriptor(vrCIPAtomType code) { return code >= vrCIPAtomTypes::R && code
 bool IsPotential(vrCIPAtomType code)
 {
     return code == vrCIPAtomTypes::UnspecifiedEven || code == vrCIPAtomTypes::UnspecifiedOdd;
+}
+
+const SNNamedObject& Outermost(const SNNamedObject& named)
+{
+    const SNNamedObject* object = &named;
+    while (object->GetParent() && object->GetParent() != object)
+        object = object->GetParent();
+    return *object;
+}
+
+// An atom or bond of a substituent in the outermost object's numbers; -1 when it has none.
+int OutermostNumber(const SNNamedObject& named, int number, bool bond)
+{
+    const SNNamedObject* object = &named;
+    while (number >= 0 && object->IsSubstituent()) {
+        const auto* substituent = dynamic_cast<const SNNamedObjectSubstituent*>(object);
+        if (!substituent)
+            return -1;
+        const std::vector<int>& map =
+            bond ? substituent->GetSubToMoleculeBonds() : substituent->GetSubToMoleculeAtoms();
+        number = static_cast<size_t>(number) < map.size() ? map[static_cast<size_t>(number)] : -1;
+        object = object->GetParent();
+    }
+    return number;
 }
 
 }  // namespace
@@ -54,6 +82,42 @@ bool SNHasStereoDescriptors(SNNamedObject& named)
             return true;
     }
     return false;
+}
+
+bool SNEmbedsStereo(const SNNamedObject& outermost)
+{
+    const vrMolecule& mol = outermost.GetMolecule();
+    vrStereoCIP& cip = outermost.GetOrigCIP();
+    int atoms = 0, potentialAtoms = 0, bonds = 0, potentialBonds = 0;
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        const vrCIPAtomType code = cip.GetAtomStereo(a, true);
+        atoms += IsDescriptor(code);
+        potentialAtoms += IsPotential(code);
+    }
+    for (int b = 0; b < mol.GetNB(); ++b) {
+        if (!SNBondTakesDescriptor(mol, b))
+            continue;
+        const vrCIPBondType code = cip.GetBondStereo(b, true);
+        bonds += code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z;
+        potentialBonds +=
+            code == vrCIPBondTypes::UnspecifiedCrossed || code == vrCIPBondTypes::UnspecifiedCorresponding;
+    }
+    return (atoms > 0 && atoms + potentialAtoms >= 2) || (bonds > 0 && bonds + potentialBonds >= 2);
+}
+
+void SNCheckStereoCited(const SNNamedObject& outermost)
+{
+    const vrMolecule& mol = outermost.GetMolecule();
+    vrStereoCIP& cip = outermost.GetOrigCIP();
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (IsDescriptor(cip.GetAtomStereo(a, true)) && !outermost.m_citedStereoAtoms.IsMem(a))
+            ThrowSNException(kUnsupported);
+    for (int b = 0; b < mol.GetNB(); ++b) {
+        const vrCIPBondType code = cip.GetBondStereo(b, true);
+        if ((code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z) && SNBondTakesDescriptor(mol, b) &&
+            !outermost.m_citedStereoBonds.IsMem(b))
+            ThrowSNException(kUnsupported);
+    }
 }
 
 std::string SNNamedObject::GetAminoAcidConfiguration(const std::map<int, vrCIPAtomType>& atoms,
@@ -90,41 +154,62 @@ std::string SNNamedObject::GetAminoAcidConfiguration(const std::map<int, vrCIPAt
 
 std::string SNNamedObject::GetStereoMarkers()
 {
-    if (IsSubstituent())
+    const SNNamedObject& outermost = Outermost(*this);
+    const bool embedded = SNEmbedsStereo(outermost);
+    if (IsSubstituent() && !embedded)
         return {};
     Initialize();
     const vrMolecule& mol = m_ownMolecule;
-    vrStereoCIP& cip = GetOrigCIP();
+    vrStereoCIP& cip = outermost.GetOrigCIP();
     const SNParentHydride& parent = GetParentBaseChain();
     vrSet located = parent.GetAllChainAtoms();
     if (located.Count() == 0 && mol.GetNA() > 0)
         located.FillRange(0, mol.GetNA() - 1);
 
+    // With embedded descriptors, an object cites only the descriptors of its own chain (those
+    // of its substituents are theirs); unspecified elements anywhere in it still call for
+    // locants.
     std::map<int, vrCIPAtomType> atoms;
     std::map<int, vrCIPBondType> bonds;
     int potentialAtoms = 0;
     int potentialBonds = 0;
     for (int a = 0; a < mol.GetNA(); ++a) {
-        const vrCIPAtomType code = cip.GetAtomStereo(a, true);
-        if (IsDescriptor(code))
-            atoms[a] = code;
-        else if (IsPotential(code))
+        const int orig = OutermostNumber(*this, a, false);
+        if (orig < 0)
+            continue;
+        const vrCIPAtomType code = cip.GetAtomStereo(orig, true);
+        if (IsDescriptor(code)) {
+            if (!embedded || located.IsMem(a))
+                atoms[a] = code;
+        } else if (IsPotential(code))
             ++potentialAtoms;
     }
     for (int b = 0; b < mol.GetNB(); ++b) {
-        if (!SNBondTakesDescriptor(mol, b))
+        const int orig = OutermostNumber(*this, b, true);
+        if (orig < 0 || !SNBondTakesDescriptor(outermost.GetMolecule(), orig))
             continue;
-        const vrCIPBondType code = cip.GetBondStereo(b, true);
-        if (code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z)
-            bonds[b] = code;
-        else if (code == vrCIPBondTypes::UnspecifiedCrossed || code == vrCIPBondTypes::UnspecifiedCorresponding)
+        const vrCIPBondType code = cip.GetBondStereo(orig, true);
+        if (code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z) {
+            if (!embedded || located.Contains(vrAlpha_BA(mol, b)))
+                bonds[b] = code;
+        } else if (code == vrCIPBondTypes::UnspecifiedCrossed || code == vrCIPBondTypes::UnspecifiedCorresponding)
             ++potentialBonds;
     }
     if (atoms.empty() && bonds.empty())
         return {};
-    if (const std::string dl = GetAminoAcidConfiguration(atoms, bonds); !dl.empty())
-        return dl;
-
+    // Every descriptor cited here is recorded with the outermost object, which checks that
+    // none was left out of its name.
+    auto record = [&]() {
+        for (const auto& entry : atoms)
+            outermost.m_citedStereoAtoms.SetMem(OutermostNumber(*this, entry.first, false));
+        for (const auto& entry : bonds)
+            outermost.m_citedStereoBonds.SetMem(OutermostNumber(*this, entry.first, true));
+    };
+    if (!IsSubstituent())
+        if (const std::string dl = GetAminoAcidConfiguration(atoms, bonds); !dl.empty()) {
+            record();
+            return dl;
+        }
     // The locant of a parent atom; a descriptor that needs one elsewhere is not written.
     auto locantOf = [&](int atom) {
         if (!located.IsMem(atom))
@@ -168,5 +253,6 @@ std::string SNNamedObject::GetStereoMarkers()
     std::string text;
     for (const Citation& c : cited)
         text += (text.empty() ? "" : ",") + (c.locant.IsEmpty() ? std::string() : c.locant.Get()) + c.text;
+    record();
     return "(" + text + ")-";
 }

@@ -179,7 +179,6 @@ TEST_F(SNNameAssemblyTest, UnsupportedStructuresFailInsteadOfMisnaming)
         "c1ccc(cc1)-c1cc(-c2ccccc2)cc(-c2ccccc2)c1",  // branched ring assemblies
         "c1ccccc1Cc1ccccc1",  // alike rings: a multiplicative name
         "C1CCC2(CC1)Cc1ccccc12",  // spiro union with a fused component
-        "CC[C@H](C)c1ccccc1C[C@H](C)CC",  // descriptors that need locants in substituents
         "CC.CC",  // several components
         "C[CH2+]",  // charges
         "[13CH4]",  // labelled atoms

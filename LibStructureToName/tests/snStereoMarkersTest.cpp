@@ -3,7 +3,11 @@
 
 #include "snTestKit.h"
 
+#include "NameToStruct.h"
 #include "sn_namedObject.h"
+#include "vrMolToSmiles.h"
+
+#include <memory>
 
 #include <string>
 
@@ -76,6 +80,52 @@ TEST_F(SNStereoMarkersTest, SeveralStereoElementsTakeTheirLocants)
     Expect(cases);
 }
 
+TEST_F(SNStereoMarkersTest, SubstituentsCiteTheirOwnDescriptorsWhenThereAreSeveral)
+{
+    // A lone stereo element stands in front of the whole name wherever it lies; with two or
+    // more, each substituent cites its own descriptors, enclosed with it, and the parent its.
+    const Case cases[] = {
+        {"C[C@H](O)c1ccc(C(=O)O)cc1", "(<i>S</i>)-4-(1-hydroxyethyl)benzoic acid"},
+        {"OC(=O)c1ccc(cc1)/C=C/C[C@H](C)O", "(<i>S</i>,<i>E</i>)-4-(4-hydroxypent-1-en-1-yl)benzoic acid"},
+        {"CC[C@H](C)c1ccccc1C[C@H](C)CC", "1-((<i>S</i>)-butan-2-yl)-2-((<i>R</i>)-2-methylbutyl)benzene"},
+        {"C[C@@H](O)c1ccc(cc1)[C@@H](C)CC", "(<i>R</i>)-1-(4-((<i>S</i>)-butan-2-yl)phenyl)ethan-1-ol"},
+        {"C/C=C/c1ccc(/C=C/C)cc1C(O)=O", "2,5-di((<i>E</i>)-prop-1-en-1-yl)benzoic acid"},
+        // The parent's unspecified centre is not cited; the substituent's descriptor still is.
+        {"CC(O)C(C)c1ccc(cc1)[C@@H](C)CC", "3-(4-((<i>S</i>)-butan-2-yl)phenyl)butan-2-ol"},
+        // Two centres in one substituent take its locants.
+        {"OC(=O)c1ccc(cc1)[C@@H](C)[C@H](C)O", "4-((2<i>R</i>,3<i>S</i>)-3-hydroxybutan-2-yl)benzoic acid"},
+    };
+    Expect(cases);
+    // With nested marks the substituent's marks follow the descriptor's parentheses.
+    StructureToName_GetConfig()->nestedEnclosingMarks = true;
+    const Case nested[] = {
+        {"CC[C@H](C)c1ccccc1C[C@H](C)CC", "1-[(<i>S</i>)-butan-2-yl]-2-[(<i>R</i>)-2-methylbutyl]benzene"},
+        {"C[C@@H](O)c1ccc(cc1)[C@@H](C)CC", "(<i>R</i>)-1-{4-[(<i>S</i>)-butan-2-yl]phenyl}ethan-1-ol"},
+    };
+    Expect(nested);
+    StructureToName_GetConfig()->nestedEnclosingMarks = false;
+}
+
+TEST_F(SNStereoMarkersTest, SubstituentDescriptorsReadBack)
+{
+    NameToStruct reader;
+    ASSERT_TRUE(reader.LoadLexiconFromBinaryFile(TOLVARINE_NAME_LEXICON));
+    StructureToName_GetConfig()->symbolFontMarkup = false;
+    auto canonical = [](const vrMolecule& mol) {
+        return vrGetSmilesForMolecule_Priv(&mol, nullptr, kvrSmilesCanonical);
+    };
+    for (const char* smiles :
+         {"CC[C@H](C)c1ccccc1C[C@H](C)CC", "C[C@@H](O)c1ccc(cc1)[C@@H](C)CC", "C/C=C/c1ccc(/C=C/C)cc1C(O)=O",
+          "C[C@H](O)c1ccc(C(=O)O)cc1", "OC(=O)c1ccc(cc1)[C@@H](C)[C@H](C)O"}) {
+        const std::string name = Name(smiles);
+        std::string cleaned, message;
+        bool ambiguous = false;
+        std::unique_ptr<vrMolecule> mol(reader.NameToMolecule(name, cleaned, message, true, false, false, &ambiguous));
+        ASSERT_TRUE(mol) << name << ": " << message;
+        EXPECT_EQ(canonical(*mol), canonical(*Smiles(smiles))) << name;
+    }
+}
+
 TEST_F(SNStereoMarkersTest, AminoAcidsWriteTheirAlphaCarbonDOrL)
 {
     StructureToName_GetConfig()->useTrivialNames = true;
@@ -100,8 +150,6 @@ TEST_F(SNStereoMarkersTest, PlainTextAndRefusals)
     StructureToName_GetConfig()->symbolFontMarkup = false;
     EXPECT_EQ(Name("C[C@@H](O)[C@H](C)CC"), "(2R,3R)-3-methylpentan-2-ol");
     const char* unsupported[] = {
-        // Descriptors in substituents that would need locants of their own.
-        "CC[C@H](C)c1ccccc1C[C@H](C)CC",
         // Names made from a changed copy (esters, salts) are not given descriptors.
         "C[C@H](Cl)CC(=O)OC",
         "C[C@H](N)C(=O)[O-].[Na+]",
