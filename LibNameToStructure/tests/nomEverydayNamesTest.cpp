@@ -232,8 +232,46 @@ TEST_F(EverydayNamesTest, YleneGroupsAreDivalent)
         {"methylenecyclohexane", "C=C1CCCCC1"},
     };
     Check(std::begin(cases), std::end(cases));
-    // Not read yet: the ring ylenes fail rather than give a wrong structure.
-    EXPECT_EQ(Smiles("1,4-phenylenediamine")[0], '!');
+}
+
+TEST_F(EverydayNamesTest, PhenyleneIsTheDivalentBenzeneRing)
+{
+    // "phenylene" is the benzene stem and "ylene", never "phenyl" with a bond change.
+    const Case cases[] = {
+        {"1,4-phenylenediamine", "Nc1ccc(N)cc1"},
+        {"1,3-phenylenediamine", "Nc1cccc(N)c1"},
+        {"1,2-phenylenediamine", "Nc1ccccc1N"},
+        {"2-methyl-1,4-phenylenediamine", "Cc1cc(N)ccc1N"},
+        {"N,N'-diphenyl-1,4-phenylenediamine", "c1ccc(cc1)Nc1ccc(cc1)Nc1ccccc1"},
+        {"1,2-phenylene diacetate", "CC(=O)Oc1ccccc1OC(C)=O"},
+        {"1,3-phenylene dibromide", "Brc1cccc(Br)c1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // The other "phen" words keep their own readings.
+    const Case others[] = {
+        {"phenol", "Oc1ccccc1"},
+        {"phenyl acetate", "CC(=O)Oc1ccccc1"},
+        {"phenoxybenzene", "c1ccc(Oc2ccccc2)cc1"},
+        {"phenylethene", "C=Cc1ccccc1"},
+        {"phenanthrene", "c1ccc2c(c1)ccc1ccccc12"},
+        {"1-phenylprop-1-ene", "CC=Cc1ccccc1"},
+    };
+    Check(std::begin(others), std::end(others));
+    // The divalent ring alone is no compound: a clear failure, not a made-up diradical.
+    EXPECT_EQ(Smiles("1,2-phenylene")[0], '!');
+}
+
+TEST_F(EverydayNamesTest, ThionesAreTheSulfurKetones)
+{
+    const Case cases[] = {
+        {"propane-2-thione", "CC(C)=S"},
+        {"propanethione", "CC(C)=S"},
+        {"cyclohexanethione", "S=C1CCCCC1"},
+        {"4-thioxopentan-2-one", "CC(=O)CC(C)=S"},
+        {"5-methylpyridine-2(1H)-thione", "Cc1ccc(=S)[nH]c1"},
+        {"1,3-thiazolidine-2-thione", "S=C1NCCS1"},
+    };
+    Check(std::begin(cases), std::end(cases));
 }
 
 TEST_F(EverydayNamesTest, GlycolsPutAHydroxyOnEachValence)

@@ -46,6 +46,15 @@ bool HasSubtype(const nomToken* t, std::initializer_list<int> subtypes)
     return false;
 }
 
+// A ring stem of subtype ylene ("phen") stands only before "ylene"; "phenyl" never takes a
+// bond change, so "phenylene" is read as that stem and "ylene", never "phenyl" + "ene".
+bool IsRingYleneMisread(const nomToken* t, const nomToken* n)
+{
+    if (t->IsRootLike() && t->subtype == kSubYlene && n->type != kTypeYlene)
+        return true;
+    return t->subtype == kSubPhenyl && n->type == kTypeSuffix && n->subtype == kSubBondchange;
+}
+
 // The table of pairs (T, N) that may not stand next to each other in one word.
 bool RejectsPair(const nomToken* t, const nomToken* n)
 {
@@ -81,6 +90,8 @@ bool RejectsPair(const nomToken* t, const nomToken* n)
     if (t->subtype == kSubIso && n->type == kTypeBenzo)
         return true;
     if (t->type == kTypeYlene && HasType(n, {kTypeAcid, kTypeOrganometallicanion}))
+        return true;
+    if (IsRingYleneMisread(t, n))
         return true;
     if (t->subtype == kSubLactone && n->type == kTypeChargegiver)
         return true;
@@ -288,7 +299,7 @@ const nomToken* Lexicon::Candidate(const std::string& s, const std::string& key,
         const bool tSuffixOrHet = t->type == kTypeSuffix || t->type == kTypeHeterocyc || t->IsHeterocycleLike();
         if (n && n->IsHeterocycleLike() && tSuffixOrHet && EntryCount(n->name) > 1)
             n = LookForNextLigand(n);
-        if (!n ||
+        if (!n || IsRingYleneMisread(t, n) ||
             (n->IsHeterocycleLike() &&
              (HasType(t, {kTypeSuffix, kTypeHeterocyc, kTypeEndersugar, kTypeStructsugarender}) ||
               t->IsHeterocycleLike()))) {
