@@ -195,8 +195,9 @@ TEST(ProgramWindowGtk, OneUntitledWindowAsDrawnHeadlessAndCtrlQQuitsWritingThePr
         windows = WindowsTitled(display, kUntitledTitle);
     }
     ASSERT_EQ(windows.size(), 1u) << "one untitled window";
-    // Let the first drawing reach the server.
-    std::this_thread::sleep_for(1s);
+    // Let the first drawing reach the server, and the greeting window (two seconds over the
+    // windows at start-up) close.
+    std::this_thread::sleep_for(3s);
     const Surface headless(cairo_image_surface_create_from_png(picture.c_str()), cairo_surface_destroy);
     XWindowAttributes attributes;
     XGetWindowAttributes(display, windows.front(), &attributes);
