@@ -6,19 +6,7 @@
 
 namespace {
 
-class EverydayNamesTest : public nomkit::NameTest<NameToStruct> {
-protected:
-    struct Case {
-        const char* name;
-        const char* smiles;
-    };
-
-    void Check(const Case* begin, const Case* end)
-    {
-        for (const Case* c = begin; c != end; ++c)
-            EXPECT_EQ(Smiles(c->name), Expected(c->smiles)) << c->name;
-    }
-};
+class EverydayNamesTest : public nomkit::NameTest<NameToStruct> { };
 
 TEST_F(EverydayNamesTest, ShapePrefixesReshapeTheChainAfterThem)
 {

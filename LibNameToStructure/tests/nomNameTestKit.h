@@ -41,6 +41,18 @@ protected:
 
     static std::string Expected(const std::string& smiles) { return Canonical(vrMoleculeFromSmiles(smiles).get()); }
 
+    // A table of names with the structures they must give.
+    struct Case {
+        const char* name;
+        const char* smiles;
+    };
+
+    void Check(const Case* begin, const Case* end)
+    {
+        for (const Case* c = begin; c != end; ++c)
+            EXPECT_EQ(Smiles(c->name), Expected(c->smiles)) << c->name;
+    }
+
     Engine engine;
 };
 
