@@ -17,6 +17,11 @@ namespace {
 unsigned long gLookUpCalls = 0;
 
 constexpr int kMaxLookUpDepth = 1024;
+// Splitting a word tries the readings of its shared vowels both ways, which can grow
+// exponentially on a crafted word; the clock may not run (a test clock), so a word's splitting
+// also stops after this many lookups, far more than any name of the test tables needs.
+constexpr unsigned long kMaxLookUpsPerWord = 200000;
+thread_local unsigned long tlWordFirstLookUp = 0;
 
 bool IsWordEnd(char c) { return c == '\0' || IsWordDelimiter(c); }
 
@@ -197,6 +202,8 @@ const nomToken* Lexicon::LookUpToken(const std::string& s, Path& path, qkTimeout
     // Each level takes at least one character; the cap keeps a huge word off the stack.
     if (tokens.empty() || depth > kMaxLookUpDepth)
         return nullptr;
+    if (depth == 0)
+        tlWordFirstLookUp = gLookUpCalls;
     const size_t wordEnd = WordLength(s);
     auto it = tokens.upper_bound(s);
     if (it == tokens.begin())
@@ -211,6 +218,8 @@ const nomToken* Lexicon::LookUpToken(const std::string& s, Path& path, qkTimeout
         const std::string& key = it->first;
         const nomToken& token = *it->second;
         ++gLookUpCalls;
+        if (gLookUpCalls - tlWordFirstLookUp > kMaxLookUpsPerWord)
+            return nullptr;
         if (gLookUpCalls % 20 == 0 && limit->GetLimit() != 0 && limit->HasExceeded(limit->GetLimit()))
             return nullptr;
         // An empty key (a damaged lexicon) would begin every text and never consume it.
