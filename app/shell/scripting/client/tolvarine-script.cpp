@@ -29,11 +29,11 @@ bool Code(const char* text, OSType& code)
 
 AEDesc DocumentSpecifier(const char* index)
 {
-    AEDesc container, key, spec;
+    AEDesc container, key, specifier;
     AEInitializeDesc(&container);
     CreateOffsetDescriptor(index ? std::atol(index) : 1, &key);
-    CreateObjSpecifier(FourCC("docu"), &container, formAbsolutePosition, &key, true, &spec);
-    return spec;
+    CreateObjSpecifier(FourCC("docu"), &container, formAbsolutePosition, &key, true, &specifier);
+    return specifier;
 }
 
 int Usage()
