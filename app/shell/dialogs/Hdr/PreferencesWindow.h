@@ -25,6 +25,12 @@ class Theme;
 using SolventTypesSource = std::function<std::vector<std::string>()>;
 void SetSolventTypesSource(SolventTypesSource source);
 
+// The first-run window at its installation step, run over the preferences window; true when an
+// installation finished. The program fills it at start-up; while it is unfilled (the plug-in,
+// tests) the Reinstall button is disabled.
+using ReinstallRunner = std::function<bool()>;
+void SetReinstallRunner(ReinstallRunner runner);
+
 class ZVPreferencesDialogModel : public PreferenceModel {
 public:
     ZVPreferencesDialogModel();
@@ -129,6 +135,11 @@ public:
     void ChooseDocumentLocation();
     void AddZelvaneLocation();
     void ChooseDefaultStationeryLocation();
+    // Runs the installation again; when it finishes, the folder list shows the program's items
+    // search path again (edits made to it are dropped).
+    void Reinstall();
+    // The Reinstall button, after the solvent pop-up and its caption.
+    static int ReinstallItem();
     // The item of a preference's check box or number field; 0 when the window has none.
     static int ItemForPreference(const std::string& key);
 

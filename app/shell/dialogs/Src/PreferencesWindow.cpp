@@ -30,6 +30,9 @@ constexpr const char* kDocumentFolderPath = "documentFolderPath";
 constexpr const char* kFolders = "prefs.zelvaneitems.path";
 constexpr const char* kThemeIndex = "selectedThemeIndex";
 constexpr const char* kStationeryPath = "defaultStationeryPadPath";
+// The Reinstall button is enabled while the program's installer fills its slot.
+constexpr const char* kReinstall = "reinstall";
+constexpr const char* kReinstallEnabled = "reinstall.isEnabled";
 constexpr CommandNumber kShowPreferences = 0x70726566;  // 'pref'
 // The display unit names, one per unit code from 1.
 constexpr std::int16_t kUnitNamesList = 25;
@@ -77,6 +80,18 @@ std::shared_ptr<FileReference> FindInFolders(const std::vector<CwFile>& folders,
 }  // namespace
 
 void SetSolventTypesSource(SolventTypesSource source) { SolventSource() = std::move(source); }
+
+namespace {
+
+ReinstallRunner& ReinstallSlot()
+{
+    static ReinstallRunner runner;
+    return runner;
+}
+
+}  // namespace
+
+void SetReinstallRunner(ReinstallRunner runner) { ReinstallSlot() = std::move(runner); }
 
 // ---- the model --------------------------------------------------------------------------------
 
@@ -154,7 +169,8 @@ void ZVPreferencesDialogModel::ResetSearchPaths()
 bool ZVPreferencesDialogModel::CanPathBeHandled(const std::string& path)
 {
     return PreferenceModel::CanPathBeHandled(path) || path == kThemeIndex || path == kStationeryPath ||
-        path == kDocumentFolderPath || path == kUnitIndex || path == kSolventIndex || path == kFolders;
+        path == kDocumentFolderPath || path == kUnitIndex || path == kSolventIndex || path == kFolders ||
+        path == kReinstallEnabled;
 }
 
 ZVVariant ZVPreferencesDialogModel::ExtractValueForPath(const std::string& path)
@@ -233,6 +249,8 @@ bool ZVPreferencesDialogModel::ValueIsEnabled(const std::string& path)
         return GetValueForPath("prefs.useSaveFormat").AsBool();
     if (terminus == kDocumentFolderPath)
         return GetValueForPath("prefs.useDocsDirectory").AsBool();
+    if (path == kReinstall)
+        return static_cast<bool>(ReinstallSlot());
     return PreferenceModel::ValueIsEnabled(path);
 }
 
@@ -559,6 +577,8 @@ std::vector<ItemBinding> PreferenceBindings()
     bindings.push_back(
         ItemBinding::Field(kSolventPopup, "prefs.nmrHSolvent", K::Popup).RowsFrom("solventNames").OnTab(kNMRTab));
     bindings.push_back(ItemBinding::Field(kSolventPopup + 1, {}, K::Static).OnTab(kNMRTab));
+    bindings.push_back(
+        ItemBinding::Button(kSolventPopup + 2, ButtonAction::None).EnabledBy(kReinstallEnabled).OnTab(2));
     return bindings;
 }
 
@@ -702,6 +722,8 @@ void PreferencesDialogMac::ButtonHit(const ItemBinding& binding)
         SetTarnelMode();
         return;
     default:
+        if (binding.item == ReinstallItem())
+            Reinstall();
         return;
     }
     ReloadItemsTable();
@@ -735,6 +757,19 @@ void PreferencesDialogMac::ChooseDefaultStationeryLocation()
             ValueChangedForKey(kStationeryPath);
         }
     });
+}
+
+int PreferencesDialogMac::ReinstallItem() { return kSolventPopup + 2; }
+
+void PreferencesDialogMac::Reinstall()
+{
+    const ReinstallRunner runner = ReinstallSlot();
+    if (!runner || !runner())
+        return;
+    if (ZVPreferencesDialogModel* model = Model()) {
+        model->ResetSearchPaths();
+        ReloadItemsTable();
+    }
 }
 
 int PreferencesDialogMac::ItemForPreference(const std::string& key)

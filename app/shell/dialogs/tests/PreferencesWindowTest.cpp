@@ -9,6 +9,7 @@
 #include "PlatformTestSupport.h"
 #include "PreferenceItems.h"
 #include "PreferenceStore.h"
+#include "ZvTextObjectService.h"
 
 #include "DocumentFiles.h"
 
@@ -39,6 +40,7 @@ protected:
     ~PreferencesWindowTest() override
     {
         SetSolventTypesSource(nullptr);
+        SetReinstallRunner(nullptr);
         ForgetLastStationeryPad();
         SetZVItemsSearchPath(savedFolders);
         ResetPreferencesForTesting();
@@ -120,6 +122,59 @@ TEST_F(PreferencesWindowTest, TarnelModeAndTheFolderListArePendingUntilOK)
     EXPECT_FALSE(GetPrefVariant("openingStationeryChangesDefault").AsBool());
     ASSERT_EQ(GetZVItemsSearchPath().size(), 2u);
     EXPECT_EQ(GetZVItemsSearchPath()[0].GetFullPathName(), CwFile(second).GetFullPathName());
+}
+
+// Reinstalling drops the edits made to the folder list: it shows the program's items search path
+// again. Without the installer (the plug-in, tests) the button is off.
+TEST_F(PreferencesWindowTest, ReinstallingShowsTheInstalledItemsPathAndIsOffWithoutTheInstaller)
+{
+    const int reinstall = PreferencesDialogMac::ReinstallItem();
+    const auto first = FileReference::SCreate(u"/tmp/tolvarine-items-a");
+    const auto second = FileReference::SCreate(u"/tmp/tolvarine-items-b");
+    SetZVItemsSearchPath({CwFile(first), CwFile(second)});
+    bool enabledWithout = true;
+    Open([&] {
+        enabledWithout = Shown()->Item(reinstall)->IsActive();
+        Hit(2);
+    });
+    EXPECT_FALSE(enabledWithout);
+
+    // Dropping the edits also forgets the nicknames read from the old folders.
+    class Nicknames : public ZvTextObjectService {
+    public:
+        int cleared = 0;
+        void ClearNicknames() override { ++cleared; }
+    };
+    const auto nicknames = std::make_shared<Nicknames>();
+    testbed::ScopedService<ZvTextObjectService> labels{ZvServices::TextObjects(), nicknames};
+    int runs = 0;
+    bool finishes = false;
+    SetReinstallRunner([&] {
+        ++runs;
+        return finishes;
+    });
+    std::vector<std::string> afterCancelledRun, afterInstall;
+    bool enabledWith = false;
+    Open([&] {
+        Shown()->Item(5)->SetSelectedRow(2);
+        Hit(5);
+        enabledWith = Shown()->Item(reinstall)->IsActive();
+        Shown()->Item(12)->SetSelectedRow(0);
+        Hit(15);  // remove the first folder: an edit
+        Hit(reinstall);
+        afterCancelledRun = Shown()->Item(12)->Rows();
+        finishes = true;
+        Hit(reinstall);
+        afterInstall = Shown()->Item(12)->Rows();
+        Hit(2);
+    });
+    EXPECT_TRUE(enabledWith);
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(nicknames->cleared, 1);
+    // A cancelled run keeps the edit; a finished one shows the program's path again.
+    EXPECT_EQ(afterCancelledRun, std::vector<std::string>{CwFile(second).GetFullPathName()});
+    EXPECT_EQ(afterInstall,
+              (std::vector<std::string>{CwFile(first).GetFullPathName(), CwFile(second).GetFullPathName()}));
 }
 
 // A typo in a key would leave a control that stores nothing: every "prefs." path the window binds

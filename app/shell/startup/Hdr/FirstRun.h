@@ -91,3 +91,7 @@ std::string CollisionMessage(const std::string& path);
 // Start-up's first-run check: without an installation record (and with a screen), the window
 // "FirstRunDialog" asks where to install and runs the installation. Headless runs skip it.
 void MaybeRunFirstRunDialog(bool headless);
+
+// The preferences' Reinstall button: the same window over the preferences, starting from the
+// recorded kind and folder; true when an installation finished or an existing one was kept.
+bool TryReinstall();

@@ -316,6 +316,8 @@ void InstallApplicationServices()
     RegisterPreferencesCommand();
     // The preferences window lists the NMR engine's solvents.
     SetSolventTypesSource([] { return GetSolventTypes(); });
+    // Its Reinstall button runs the first-run window again.
+    SetReinstallRunner([] { return TryReinstall(); });
     RegisterGelRangeCommand();
     InstallContextMenus();
     InstallSavePanel();

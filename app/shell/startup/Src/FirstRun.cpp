@@ -283,16 +283,20 @@ std::int32_t KindOfItem(int item)
 
 }  // namespace
 
-void MaybeRunFirstRunDialog(bool headless)
+namespace {
+
+// The window "FirstRunDialog": on the first run it offers "Not Now"; run again from the
+// preferences it starts from the recorded installation and offers "Cancel". True when an
+// installation finished (or an existing one was kept).
+bool RunFirstRunWindow(bool again)
 {
-    if (headless || ReadInstallationRecord().kind != kNotInstalled)
-        return;
+    const InstallationRecord record = ReadInstallationRecord();
     compat::DialogTemplate frame;
     frame.bounds = compat::Rect{120, 200, 400, 720};
     frame.title = "Install Zelvane Items";
     const compat::DialogRef dialog = compat::NewDialogFromTemplates(
         frame,
-        {Item("push", 240, 400, 264, 500, "Install"), Item("push", 240, 290, 264, 390, "Not Now"),
+        {Item("push", 240, 400, 264, 500, "Install"), Item("push", 240, 290, 264, 390, again ? "Cancel" : "Not Now"),
          Item("stxt", 12, 20, 60, 500,
               "The templates, stationery and other support files are copied to a folder of your own. Where should "
               "they go?"),
@@ -304,12 +308,27 @@ void MaybeRunFirstRunDialog(bool headless)
         compat::WindowClass::MovableModal);
     dialog->SetDefaultItem(kInstallItem);
     dialog->SetCancelItem(kNotNowItem);
-    dialog->Item(kDocumentsItem)->SetValue(1);
     dialog->Item(kProgressItem)->SetMaximum(1000);
     const compat::WindowRef window = dialog->Window();
 
     FirstRunController controller;
-    controller.SetMoveOn([window] { compat::QuitAppModalLoopForWindow(window); });
+    int shownKind = kDocumentsItem;
+    if (again && record.kind != kNotInstalled) {
+        controller.SetInstallType(record.kind);
+        for (const FirstRunItem kind : kKindItems)
+            if (KindOfItem(kind) == record.kind)
+                shownKind = kind;
+        if (!record.folder.empty()) {
+            controller.SetCustomLocation(record.folder);
+            dialog->Item(kCustomPathItem)->SetText(record.folder);
+        }
+    }
+    dialog->Item(shownKind)->SetValue(1);
+    bool installed = false;
+    controller.SetMoveOn([window, &installed] {
+        installed = true;
+        compat::QuitAppModalLoopForWindow(window);
+    });
     const compat::EventLoopTimerRef progress = compat::InstallEventLoopTimer(0.1, 0.1, [&](compat::EventLoopTimerRef) {
         dialog->Item(kProgressItem)->SetValue(static_cast<std::int16_t>(controller.CopyProgress() * 1000));
         dialog->Item(kInstallItem)->SetActive(!controller.IsInstalling());
@@ -350,4 +369,16 @@ void MaybeRunFirstRunDialog(bool headless)
     compat::RemoveEventHandler(handler);
     compat::RemoveEventLoopTimer(progress);
     compat::DisposeDialog(dialog);
+    return installed;
 }
+
+}  // namespace
+
+void MaybeRunFirstRunDialog(bool headless)
+{
+    if (headless || ReadInstallationRecord().kind != kNotInstalled)
+        return;
+    RunFirstRunWindow(false);
+}
+
+bool TryReinstall() { return RunFirstRunWindow(true); }

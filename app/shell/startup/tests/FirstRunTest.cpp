@@ -6,6 +6,7 @@
 #include "PreferenceStore.h"
 
 #include "compatAlerts.h"
+#include "compatDialogs.h"
 #include "compatHeadless.h"
 #include "compatPlatform.h"
 #include "compatResources.h"
@@ -146,6 +147,46 @@ TEST_F(FirstRun, CancelledRightsEndSilentlyAndOtherErrorsAreShown)
     controller.HandleError({kPOSIXErrorDomain, 13, "Permission denied"});
     ASSERT_EQ(compat::ShownAlerts().size(), before + 1);
     EXPECT_NE(compat::ShownAlerts().back().message.find("Permission denied"), std::string::npos);
+}
+
+// Run again from the preferences, the window starts from the recorded installation and offers
+// Cancel instead of Not Now; only a finished installation answers true.
+TEST_F(FirstRun, ReinstallingStartsFromTheRecordedInstallation)
+{
+    const fs::path custom = sandbox.Root() / "Chosen";
+    fs::create_directories(custom);
+    WriteInstallationRecord({kInstallCustom, custom.string()});
+    compat::Headless& script = compat::GetHeadless();
+    const auto run = [&](std::function<void(compat::DialogRef)> steps) {
+        bool answer = true;
+        script.At(0, [&] { answer = TryReinstall(); });
+        script.At(0.2, [&] { steps(compat::GetDialogFromWindow(compat::FrontNonFloatingWindow())); });
+        script.Advance(5);
+        return answer;
+    };
+    std::string cancelTitle, shownFolder;
+    int customMark = 0, documentsMark = 1;
+    EXPECT_FALSE(run([&](compat::DialogRef dialog) {
+        ASSERT_NE(dialog, nullptr);
+        cancelTitle = dialog->Item(2)->Text();
+        customMark = dialog->Item(7)->Value();
+        documentsMark = dialog->Item(4)->Value();
+        shownFolder = dialog->Item(10)->Text();
+        compat::HitDialogItem(dialog->Item(2));
+    }));
+    EXPECT_EQ(cancelTitle, "Cancel");
+    EXPECT_EQ(customMark, 1);
+    EXPECT_EQ(documentsMark, 0);
+    EXPECT_EQ(shownFolder, custom.string());
+    EXPECT_FALSE(fs::exists(custom / "Zelvane Items"));
+
+    EXPECT_TRUE(run([&](compat::DialogRef dialog) {
+        ASSERT_NE(dialog, nullptr);
+        compat::HitDialogItem(dialog->Item(4));  // into Documents this time
+        compat::HitDialogItem(dialog->Item(1));
+    }));
+    EXPECT_TRUE(fs::exists(documents / "Tolvarine" / "Zelvane Items" / "Elements.txt"));
+    EXPECT_EQ(ReadInstallationRecord().kind, kInstallInDocuments);
 }
 
 }  // namespace
