@@ -4,11 +4,27 @@
 
 #include "ZvServices.h"
 
+#include "CommandStash.h"
+
 #include "qkPointTemplate.h"
 #include <cstdint>
+#include <string>
 
 class Document;
+class GUIVisitor;
 class Page;
+
+namespace compat {
+class Menu;
+}
+
+// Shows a menu of a usage and gives the chosen command (0 for none); runCommand tells the entry
+// whether it must run that command itself.
+class PopupMenuPopper {
+public:
+    virtual ~PopupMenuPopper() = default;
+    virtual CommandNumber PopUpMenuSelect(GUIVisitor* visitor, const std::string& usage, bool& runCommand) = 0;
+};
 
 class ZvContextMenuService {
 public:
@@ -35,6 +51,16 @@ public:
     {
         throw MissingService(kName, "ContextMenu");
     }
+    // ContextMenu with a popper that only fills a menu: the context menu of the click at the
+    // point as a menu for the caller to show (the caller releases it), the context menu left
+    // pending until RunContextCommand or HandleCompletedContextMenu ends it; null when the click
+    // has no menu.
+    virtual compat::Menu* ContextMenuToShow(Document&, std::int16_t, std::int16_t)
+    {
+        throw MissingService(kName, "ContextMenu");
+    }
+    // RunContextCommand: runs the chosen item's command as the context menu does and completes it.
+    virtual void RunContextCommand(Document&, CommandNumber) { throw MissingService(kName, "RunContextCommand"); }
     // GetContextClickPoint: the page point of the pending context click.
     virtual qk::PointTemplate3D<double> GetContextClickPoint() { throw MissingService(kName, "GetContextClickPoint"); }
 };

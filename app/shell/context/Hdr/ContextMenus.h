@@ -7,6 +7,7 @@
 // Main thread only; one context menu at a time.
 
 #include "CommandStash.h"
+#include "ZvContextMenuService.h"
 
 #include "qkPointTemplate.h"
 
@@ -23,12 +24,24 @@ class ZvSelection;
 class ZvToolBar;
 class ZvContextMenuService;
 
-// Shows a menu of a usage and gives the chosen command (0 for none); runCommand tells the entry
-// whether it must run that command itself.
-class PopupMenuPopper {
+namespace compat {
+class Menu;
+}
+
+// The popper that fills its menu with the usage's menu and does not show it: its owner shows the
+// menu and runs the chosen item (the layer-backed view's context menu).
+class NSMenuPopupMenuPopper : public PopupMenuPopper {
 public:
-    virtual ~PopupMenuPopper() = default;
-    virtual CommandNumber PopUpMenuSelect(GUIVisitor* visitor, const std::string& usage, bool& runCommand) = 0;
+    NSMenuPopupMenuPopper();
+    ~NSMenuPopupMenuPopper() override;
+    NSMenuPopupMenuPopper(const NSMenuPopupMenuPopper&) = delete;
+    NSMenuPopupMenuPopper& operator=(const NSMenuPopupMenuPopper&) = delete;
+    // A new reference to the menu (the caller releases it).
+    compat::Menu* GetMenu() const;
+    CommandNumber PopUpMenuSelect(GUIVisitor* visitor, const std::string& usage, bool& runCommand) override;
+
+private:
+    compat::Menu* m_menu = nullptr;
 };
 
 // The GUI description's menu of the usage, its items enabled and marked by the visitor, shown

@@ -203,10 +203,57 @@ public:
     {
         return ::ContextMenu(&document, {x, y, 0}, nullptr, nullptr);
     }
+    compat::MenuRef ContextMenuToShow(Document& document, std::int16_t x, std::int16_t y) override
+    {
+        NSMenuPopupMenuPopper popper;
+        if (::ContextMenu(&document, {x, y, 0}, nullptr, &popper) != 0)
+            return nullptr;
+        compat::MenuRef menu = popper.GetMenu();
+        if (compat::CountMenuItems(menu) == 0) {
+            compat::ReleaseMenu(menu);
+            return nullptr;
+        }
+        return menu;
+    }
+    void RunContextCommand(Document& document, CommandNumber command) override
+    {
+        ::RunContextCommand(document, command);
+    }
     qk::PointTemplate3D<double> GetContextClickPoint() override { return sLastClickPoint; }
 };
 
 }  // namespace
+
+NSMenuPopupMenuPopper::NSMenuPopupMenuPopper()
+{
+    compat::CreateNewMenu(0, compat::kMenuAttrCondenseSeparators, m_menu);
+}
+
+NSMenuPopupMenuPopper::~NSMenuPopupMenuPopper()
+{
+    if (m_menu)
+        compat::ReleaseMenu(m_menu);
+}
+
+compat::MenuRef NSMenuPopupMenuPopper::GetMenu() const
+{
+    if (m_menu)
+        compat::RetainMenu(m_menu);
+    return m_menu;
+}
+
+CommandNumber NSMenuPopupMenuPopper::PopUpMenuSelect(GUIVisitor* visitor, const std::string& usage, bool& runCommand)
+{
+    runCommand = false;
+    auto* enabler = dynamic_cast<EnableVisitor*>(visitor);
+    const std::shared_ptr<ToolbarContext::XMLMenu> description = ToolbarContext::XMLMenu::SGetMenuForUsage(usage);
+    if (!description || !m_menu || !enabler)
+        return 0;
+    ToolbarContext::CarbonMenuWrapper wrapper(m_menu, description, 0, false);
+    wrapper.Build(enabler);
+    wrapper.Accept(*enabler, kMenuLevels);
+    return 0;
+}
 
 CommandNumber PopUpUsageMenu(EnableVisitor& visitor, const std::string& usage, qk::PointTemplate3D<short> global)
 {

@@ -5,6 +5,7 @@
 #include "GuiMenus.h"
 #include "VersionInfo.h"
 #include "compatHeadless.h"
+#include "compatMenus.h"
 #include "compatPlatform.h"
 
 #include <gtest/gtest.h>
@@ -115,6 +116,26 @@ TEST_F(ShippedContextMenus, AChoiceInASubmenuOfTheBondMenuRunsOnTheClickedBond)
     EXPECT_EQ(headless.ShownMenus().back().items.front(), "Single");
     RunCommand(f.page, chosen);
     EXPECT_EQ(bond->GetType(), 2);
+}
+
+// The layer-backed view's road: the context menu comes back filled, not shown, and the click
+// stays pending until the view ends it.
+TEST_F(ShippedContextMenus, TheLayerViewsMenuIsFilledWithTheUsagesItemsAndLeftPending)
+{
+    auto* atom = testbed::Make<testbed::TestAtom>(f.page);
+    atom->bounds = {-5, -5, 5, 5};
+    atom->nearInBounds = true;
+    compat::Headless& headless = compat::UseHeadlessBackend();
+    const std::size_t shownBefore = headless.ShownMenus().size();
+    const std::shared_ptr<ZvContextMenuService> provider = MakeContextMenuProvider();
+    compat::MenuRef menu = provider->ContextMenuToShow(f.document, 0, 0);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(headless.ShownMenus().size(), shownBefore) << "the view's host shows it";
+    EXPECT_GE(compat::CountMenuItems(menu), 5);
+    EXPECT_EQ(GetContextMenuPage(), &f.page);
+    EXPECT_TRUE(atom->GetSelectedSet().IsAll()) << "the clicked atom is the selection meanwhile";
+    provider->HandleCompletedContextMenu(f.document);
+    compat::ReleaseMenu(menu);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "ZVDocumentLayer.h"
 
 #include "compatEvents.h"
+#include "compatMenus.h"
 #include "compatQuartz.h"
 
 #include <cstdint>
@@ -66,6 +67,20 @@ public:
     void FlagsChanged(std::uint32_t flags);
     bool IsClickPending() const { return m_clickTimer != nullptr; }
 
+    // ---- the context menu ----
+    // The menu of a right-button press (event type 3) on the page, filled through the context
+    // menu slot and left for the host to show (it releases it); null otherwise (the base view
+    // has none). The context click stays pending until an item runs or the menu closes.
+    compat::MenuRef MenuForEvent(const compat::CGPoint& point, int eventType);
+    // The item the pointer highlights: remembered when it is actionable (a command, enabled).
+    void MenuWillHighlightItem(compat::MenuRef menu, compat::MenuItemIndex item);
+    // The chosen item's action: its command runs on the clicked page.
+    void ContextMenuItemChosen(compat::MenuRef menu, compat::MenuItemIndex item);
+    // A menu closed: without an actionable item highlighted last, the context menu ends as
+    // cancelled.
+    void MenuDidClose(compat::MenuRef menu);
+    compat::MenuRef ActiveContextMenu() const { return m_activeContextMenu; }
+
     // ---- the document layer's delegate ----
     void UpdateRulers(ZVDocumentLayer*) override { RebuildFromDocument(); }
     void UpdateContentSize(ZVDocumentLayer*) override { MakePreferredRectVisible(); }
@@ -77,6 +92,7 @@ private:
     void WaitForDoubleClickTime();
     void HandleSingleClick(const compat::CGPoint& point, std::uint32_t flags);
     void HandleDoubleClick(const compat::CGPoint& point, std::uint32_t flags, int clickCount);
+    void SetActiveContextMenu(compat::MenuRef menu);
 
     std::shared_ptr<ZVDocumentLayer> m_layer;
     Document* m_document = nullptr;
@@ -86,6 +102,8 @@ private:
     compat::CGPoint m_lastMouseDownPoint{};
     std::uint32_t m_lastMouseDownFlags = 0;
     ZVDocumentViewEventDelegate* m_eventDelegate = nullptr;
+    compat::MenuRef m_activeContextMenu = nullptr;  // retained
+    compat::MenuItemIndex m_lastSelectedMenuItem = 0;
     compat::CGRect m_frame{};
     compat::CGRect m_bounds{};
     compat::CGRect m_superviewFrame{};

@@ -3,7 +3,9 @@
 #include "DocScale.h"
 #include "Document.h"
 #include "DocumentZoom.h"
+#include "HoverCursor.h"
 #include "Page.h"
+#include "ZvContextMenuService.h"
 #include "ZvSelection.h"
 
 #include "compatInput.h"
@@ -19,7 +21,63 @@ ZVDocumentView::ZVDocumentView()
 ZVDocumentView::~ZVDocumentView()
 {
     StopClickTimer();
+    SetActiveContextMenu(nullptr);
     m_layer->SetDocumentLayerDelegate(nullptr);
+}
+
+// ---- the context menu ----
+
+void ZVDocumentView::SetActiveContextMenu(compat::MenuRef menu)
+{
+    if (menu)
+        compat::RetainMenu(menu);
+    if (m_activeContextMenu)
+        compat::ReleaseMenu(m_activeContextMenu);
+    m_activeContextMenu = menu;
+}
+
+compat::MenuRef ZVDocumentView::MenuForEvent(const compat::CGPoint& point, int eventType)
+{
+    constexpr int kRightMouseDown = 3;
+    if (eventType != kRightMouseDown || !m_document || !m_layer->PointIsInPage(point))
+        return nullptr;
+    // The page layer's port turns the page point into the document's coordinates.
+    m_layer->SetupDocumentPort();
+    const compat::CGPoint inPage = m_layer->PointInPage(point);
+    if (m_document->GetObjectHit())
+        UpdateObjectHit(*m_document, nullptr, false, false);
+    SetActiveContextMenu(nullptr);
+    m_lastSelectedMenuItem = 0;
+    compat::MenuRef menu = ZvServices::ContextMenus()->ContextMenuToShow(
+        *m_document, static_cast<std::int16_t>(inPage.x), static_cast<std::int16_t>(inPage.y));
+    SetActiveContextMenu(menu);
+    m_layer->SetupDocumentPort();
+    return menu;
+}
+
+void ZVDocumentView::MenuWillHighlightItem(compat::MenuRef menu, compat::MenuItemIndex item)
+{
+    compat::MenuCommand command = 0;
+    const bool actionable = item != 0 && compat::GetMenuItemCommandID(menu, item, command) == compat::noErr &&
+        command != 0 && compat::IsMenuItemEnabled(menu, item);
+    m_lastSelectedMenuItem = actionable ? item : 0;
+}
+
+void ZVDocumentView::ContextMenuItemChosen(compat::MenuRef menu, compat::MenuItemIndex item)
+{
+    compat::MenuCommand command = 0;
+    if (!m_document || compat::GetMenuItemCommandID(menu, item, command) != compat::noErr || command == 0)
+        return;
+    MenuWillHighlightItem(menu, item);
+    ZvServices::ContextMenus()->RunContextCommand(*m_document, static_cast<CommandNumber>(command));
+}
+
+void ZVDocumentView::MenuDidClose(compat::MenuRef menu)
+{
+    if (m_lastSelectedMenuItem == 0 && menu == m_activeContextMenu && m_document)
+        ZvServices::ContextMenus()->HandleCompletedContextMenu(*m_document);
+    if (menu == m_activeContextMenu)
+        SetActiveContextMenu(nullptr);
 }
 
 void ZVDocumentView::SetFrame(const compat::CGRect& frame)

@@ -1,11 +1,12 @@
 // The layer-backed view: single and double clicks told apart by the double-click interval, the
-// scrolling keys left to the base view, and zooming to fit.
+// scrolling keys left to the base view, zooming to fit and the context menu.
 
 #include "LayerTestKit.h"
 
 #include "ModelServices.h"
 #include "ViewServices.h"
 #include "ZVDocumentView.h"
+#include "ZvContextMenuService.h"
 
 #include "DocScale.h"
 #include "Document.h"
@@ -123,6 +124,64 @@ TEST_F(DocumentViewTest, ADrawingThatFitsZoomsToFullSizeWhateverTheZoom)
     // The view is as large as the page bounds, centred on the parent.
     EXPECT_EQ(view->Frame().size.width, 300);
     EXPECT_EQ(view->Frame().size.height, 200);
+}
+
+// The context menu slot: a menu of two items (a command and an item without one) and what the
+// view asked of it.
+class ContextMenus : public ZvContextMenuService {
+public:
+    compat::MenuRef ContextMenuToShow(Document&, std::int16_t x, std::int16_t y) override
+    {
+        asked.push_back({x, y});
+        compat::MenuRef menu = nullptr;
+        compat::CreateNewMenu(0, 0, menu);
+        compat::AppendMenuItemText(menu, "No Ring Bonds", 0, 801);
+        compat::AppendMenuItemText(menu, "Title", 0, 0);
+        return menu;
+    }
+    void RunContextCommand(Document&, CommandNumber command) override { ran.push_back(command); }
+    void HandleCompletedContextMenu(Document&) override { ++cancelled; }
+    std::vector<std::pair<int, int>> asked;
+    std::vector<CommandNumber> ran;
+    int cancelled = 0;
+};
+
+TEST_F(DocumentViewTest, ARightPressOnThePageGivesTheContextMenuAndItsEndIsTold)
+{
+    const auto menus = std::make_shared<ContextMenus>();
+    ScopedService<ZvContextMenuService> slot{ZvServices::ContextMenus(), menus};
+    view->SetZVDocument(&document);
+    view->SyncToPreferredSize();
+    const compat::CGPoint inside{150, 100};
+    ASSERT_TRUE(view->LayerAsDocumentLayer()->PointIsInPage(inside));
+    const compat::CGPoint inPage = view->LayerAsDocumentLayer()->PointInPage(inside);
+
+    // Only a right press on the page has one.
+    EXPECT_EQ(view->MenuForEvent(inside, 1), nullptr);
+    EXPECT_EQ(view->MenuForEvent({-100000, -100000}, 3), nullptr);
+    EXPECT_TRUE(menus->asked.empty());
+
+    compat::MenuRef menu = view->MenuForEvent(inside, 3);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menus->asked.size(), 1u);
+    EXPECT_EQ(menus->asked[0], std::make_pair(int(inPage.x), int(inPage.y)));
+    EXPECT_EQ(view->ActiveContextMenu(), menu);
+    // The title is not actionable: closing after it cancels the menu.
+    view->MenuWillHighlightItem(menu, 2);
+    view->MenuDidClose(menu);
+    EXPECT_EQ(menus->cancelled, 1);
+    EXPECT_EQ(view->ActiveContextMenu(), nullptr);
+    compat::ReleaseMenu(menu);
+
+    // A chosen item runs its command, and the close that follows cancels nothing.
+    menu = view->MenuForEvent(inside, 3);
+    ASSERT_NE(menu, nullptr);
+    view->MenuWillHighlightItem(menu, 1);
+    view->ContextMenuItemChosen(menu, 1);
+    view->MenuDidClose(menu);
+    EXPECT_EQ(menus->ran, std::vector<CommandNumber>{801});
+    EXPECT_EQ(menus->cancelled, 1);
+    compat::ReleaseMenu(menu);
 }
 
 }  // namespace
