@@ -9,6 +9,7 @@
 #include "Strunit.h"
 #include "Tab.h"
 #include "Wm159.h"
+#include "Wm116g.h"
 #include "Wm24.h"
 
 using PropertyEngine::AtomRecord;
@@ -248,6 +249,7 @@ void init()
     Common::init();
     Ownmenu::init();
     Strunit::init();
+    Wm116g::init();
 }
 void fini() { }
 
