@@ -8,8 +8,8 @@
 #include "Scrunit.h"
 #include "Strunit.h"
 #include "Tab.h"
-#include "Wm159.h"
 #include "Wm116g.h"
+#include "Wm159.h"
 #include "Wm24.h"
 
 using PropertyEngine::AtomRecord;

@@ -125,8 +125,7 @@ bool Amide_between_two_nitrogens(CBaseFunc& m, int16_t k, int16_t a, int16_t oxy
             return true;
         }))
         return true;
-    if (m.N_group_is_connected(k, a, found) == 1 && m.Nh_group_is_connected(k, a, found) == 1 &&
-        search([&](int16_t x) {
+    if (m.N_group_is_connected(k, a, found) == 1 && m.Nh_group_is_connected(k, a, found) == 1 && search([&](int16_t x) {
             int16_t const h = m.Number_of_connected_hydrogens(k, x);
             if (h == 0)
                 Final_code = "-(C=O)-N<";

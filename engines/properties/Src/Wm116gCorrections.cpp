@@ -147,8 +147,7 @@ public:
             if (!step(expected))
                 return false;
         // A run of CH2 groups is a path, so it is never longer than the atom table.
-        for (int guard = 0; more_twos && guard < PropertyEngine::kMaxAtoms && step(2); ++guard) {
-        }
+        for (int guard = 0; more_twos && guard < PropertyEngine::kMaxAtoms && step(2); ++guard) { }
         last = current;
         return true;
     }

@@ -60,7 +60,8 @@ public:
         for (int t = 1; t <= 8; ++t)
             for (int i = 0; i < code_[Slot(12 + t)]; ++i) {
                 int16_t a = 0, b = 0;
-                if (!Next(a) || !Next(b) || !Link(a, b, static_cast<int16_t>(t)) || !Link(b, a, static_cast<int16_t>(t)))
+                if (!Next(a) || !Next(b) || !Link(a, b, static_cast<int16_t>(t)) ||
+                    !Link(b, a, static_cast<int16_t>(t)))
                     return false;
             }
         for (int k = 2; k <= 8; ++k)
