@@ -99,7 +99,9 @@ TEST_F(CodeReader, CodeOfTheReadStructureIsTheCodeItWasReadFrom)
          {A("N", 3), A("C"), A("C"), A("C"), A("C")},
          {{1, 2}, {1, 3}, {1, 4}, {1, 5}}},
         {"nitromethane, charges separated", {A("C"), A("N", 3), A("O"), A("O", 5)}, {{1, 2}, {2, 3, 2}, {2, 4}}},
-        {"tetrachlorosilane: the element block", {A("Si"), A("Cl"), A("Cl"), A("Cl"), A("Cl")}, {{1, 2}, {1, 3}, {1, 4}, {1, 5}}},
+        {"tetrachlorosilane: the element block",
+         {A("Si"), A("Cl"), A("Cl"), A("Cl"), A("Cl")},
+         {{1, 2}, {1, 3}, {1, 4}, {1, 5}}},
         {"trifluoroiodomethane", {A("C"), A("F"), A("F"), A("F"), A("I")}, {{1, 2}, {1, 3}, {1, 4}, {1, 5}}},
     };
     for (Structure const& s : structures) {
@@ -139,7 +141,10 @@ TEST_F(CodeReader, TypesFromElementsAndCodeBonds)
          {6, 6, 6, 6, 6, 6},
          {1, 1, 1, 1, 1, 1}},
         {"iron by the element block", Code(1, {{11, 1}}, {252, 26, 1, 255}), {29}, {0}},
-        {"a bond of code type 7 stands with bond type 0", Code(2, {{2, 2}, {12, 1}, {19, 1}}, {1, 2, 255}), {1, 1}, {0, 0}},
+        {"a bond of code type 7 stands with bond type 0",
+         Code(2, {{2, 2}, {12, 1}, {19, 1}}, {1, 2, 255}),
+         {1, 1},
+         {0, 0}},
         // N(+)(=O)O(-) bound to C: 1 C, 2 N, 3 O (double), 4 O (delocalized).
         {"charged nitro group",
          Code(4, {{2, 1}, {3, 1}, {4, 2}, {12, 3}, {13, 1}, {14, 1}, {18, 1}, {29, 1}},
@@ -168,9 +173,11 @@ TEST_F(CodeReader, TypesFromElementsAndCodeBonds)
 TEST_F(CodeReader, BlocksAndTheTwoMarkerSearches)
 {
     // A charge block directly followed by an element block: 1 N(+), 2 Si, bond 1-2.
-    CanonicalCode const adjacent = Code(2, {{3, 1}, {11, 1}, {12, 1}, {13, 1}, {29, 1}}, {1, 2, 1, 251, 101, 1, 252, 14, 2, 255});
+    CanonicalCode const adjacent =
+        Code(2, {{3, 1}, {11, 1}, {12, 1}, {13, 1}, {29, 1}}, {1, 2, 1, 251, 101, 1, 252, 14, 2, 255});
     // The same blocks with a stray word before each marker.
-    CanonicalCode const apart = Code(2, {{3, 1}, {11, 1}, {12, 1}, {13, 1}, {29, 1}}, {1, 2, 1, 253, 251, 101, 1, 253, 252, 14, 2, 255});
+    CanonicalCode const apart =
+        Code(2, {{3, 1}, {11, 1}, {12, 1}, {13, 1}, {29, 1}}, {1, 2, 1, 253, 251, 101, 1, 253, 252, 14, 2, 255});
 
     CMolUnit s;
     s.Create();
