@@ -227,6 +227,16 @@ public:
     // atoms stand in canonical order and the double bonds are completed again with flag.
     void Canonicalcodeformolecule(int16_t m, uint8_t flag, Owned<CanonicalCode>& code, int16_t& error);
 
+    // Reading a canonical code back. Both readers fill the code work tables (neighbours, code bond
+    // types, elements, charge marks) from the code and refuse a code outside its limits (more
+    // than 100 atoms, an atom number outside the code's atoms, more than 8 bonds at an atom, a
+    // body past the last position) with false. The structure reader then builds molecule 1 of an
+    // empty object: heavy atoms only, no coordinates, aromatic bonds as single bonds. It refuses an
+    // object that already holds atoms.
+    static bool Charges_are_in_code(CanonicalCode const& code);
+    bool Creation_of_top_table_from_code(CanonicalCode const& code);
+    bool Preparestructurefromcanonicalcode(CanonicalCode const& code);
+
     // Completes the bonds of molecule m, perceives its smallest cycles and writes the attribute
     // header (positions 1..30) of the code. Failed when the cycle analysis fails.
     void Molecularatributes(int16_t m, Owned<CanonicalCode>& code, bool& failed);

@@ -12,6 +12,7 @@ struct AtomTypeDefinition;  // one row of the atom-type table
 struct GeometryTemplate;  // one of the twenty geometry templates
 struct Crippen_fragment;  // one row of the atom-contribution table
 struct Broto_fragment;  // one row of the Broto fragment table
+struct Klopman_fragment;  // one record of the Klopman table
 }  // namespace PropertyEngine
 
 namespace Wm01 {
@@ -47,6 +48,10 @@ extern int16_t Numberfragcripp;
 extern int16_t Numberfragbroto;
 extern PropertyEngine::Crippen_fragment* Crippen_set;
 extern PropertyEngine::Broto_fragment* Broto_set;
+// The Klopman table: records 1..Numberfragklopman of an array [1..100]. The engine fills no such
+// table; a caller that has one points Klopman_set at it.
+extern int16_t Numberfragklopman;
+extern PropertyEngine::Klopman_fragment* Klopman_set;
 extern PhyschemProperties* Physchem_properties;
 
 // Paths (at most 2048 characters).

@@ -25,6 +25,12 @@ void Sum_logp(PropertyEngine::CBaseFunc& object, int16_t molecule, int16_t kind,
 // Broto's fragment sum; status 0 at the start, 2 when a fragment is missing or has no value.
 void Sum_logp_broto(PropertyEngine::CBaseFunc& object, int16_t molecule, int16_t& status, char* report);
 
+// Klopman's fragment sum into result slot 3, over the Klopman table (Wm01::Klopman_set).
+// Status 0 the estimate is made, 1 a contribution used has no value (above 900), 2 a code is not
+// in the table or the table lacks a record the corrections need; the last problem met decides.
+// Expects the working bond codes and the ring perception of the molecule in place.
+void Sum_logp_klopman(PropertyEngine::CBaseFunc& object, int16_t molecule, int16_t& status, char* report);
+
 // 0.27 (deviation 0.019) for each pair of a double or triple bond of the atom and a singly
 // bonded neighbour that itself carries a double, triple or aromatic bond.
 void Calculation_of_conjugation(PropertyEngine::CBaseFunc const& object, int16_t atom, double& increment,

@@ -8,6 +8,8 @@ std::array<PropertyEngine::GeometryTemplate*, 21> Template{};
 int16_t Numberfragcripp = 0;
 int16_t Numberfragbroto = 0;
 PropertyEngine::Crippen_fragment* Crippen_set = nullptr;
+int16_t Numberfragklopman = 0;
+PropertyEngine::Klopman_fragment* Klopman_set = nullptr;
 PropertyEngine::Broto_fragment* Broto_set = nullptr;
 PhyschemProperties* Physchem_properties = nullptr;
 

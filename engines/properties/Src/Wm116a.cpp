@@ -8,6 +8,7 @@
 #include "Scrunit.h"
 #include "Strunit.h"
 #include "Tab.h"
+#include "Wm116g.h"
 #include "Wm159.h"
 #include "Wm24.h"
 
@@ -248,6 +249,7 @@ void init()
     Common::init();
     Ownmenu::init();
     Strunit::init();
+    Wm116g::init();
 }
 void fini() { }
 
