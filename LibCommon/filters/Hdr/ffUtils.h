@@ -119,12 +119,16 @@ inline int getint(const std::string& line, unsigned long start, unsigned long co
     constexpr long long kCap = static_cast<long long>(INT_MAX) + 1;
     long long value = 0;
     int sign = 1;
+    const char* const text = line.data();
     for (std::size_t i = start; i < end; ++i) {
-        const char c = line[i];
-        if (c == '-' && value == 0)
+        const char c = text[i];
+        // One unsigned comparison tells a digit; a "-" is no digit, so the order of the tests
+        // does not matter.
+        const auto digit = static_cast<unsigned>(static_cast<unsigned char>(c)) - unsigned{'0'};
+        if (digit < 10)
+            value = std::min<long long>(value * 10 + digit, kCap);
+        else if (c == '-' && value == 0)
             sign = -1;
-        else if (c >= '0' && c <= '9')
-            value = std::min<long long>(value * 10 + (c - '0'), kCap);
     }
     return static_cast<int>(std::clamp<long long>(value * sign, INT_MIN, INT_MAX));
 }
@@ -138,6 +142,32 @@ inline double getfloat(const std::string& line, unsigned long start, unsigned lo
     if (count != std::string::npos && count > line.size() - start)
         return 0;
     const std::size_t end = count == std::string::npos ? line.size() : start + count;
+    if (end - start <= 15) {
+        // Fifteen digits stay below 2^53 and fifteen powers of ten are exact doubles, so the
+        // digits as an integer over the power of ten of the decimals is the value the general
+        // loop below builds, to the bit: every step of that loop is exact here too.
+        static constexpr double kPowers[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                               1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        const char* const text = line.data();
+        std::uint64_t digits = 0;
+        unsigned decimals = 0;
+        bool afterPoint = false;
+        bool negative = false;
+        for (std::size_t i = start; i < end; ++i) {
+            const char c = text[i];
+            const auto digit = static_cast<unsigned>(static_cast<unsigned char>(c)) - unsigned{'0'};
+            if (digit < 10) {
+                digits = digits * 10 + digit;
+                decimals += afterPoint ? 1 : 0;
+            } else if (c == '.') {
+                afterPoint = true;
+            } else if (c == '-') {
+                negative = !negative;
+            }
+        }
+        const double divisor = negative ? -kPowers[decimals] : kPowers[decimals];
+        return static_cast<double>(digits) / divisor;
+    }
     // The digits gather in an integer while it stays below 2^53: up to there every step of
     // sum * 10 + digit is exact in a double too, so both give the same bits; past it the
     // double carries on, rounding at each step as it always did.

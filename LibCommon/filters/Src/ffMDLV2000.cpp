@@ -4,6 +4,8 @@
 #include <array>
 #include <cctype>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -92,6 +94,26 @@ bool IsLetter(char c)
     return std::isalpha(u) != 0;
 }
 
+// Whether any of the first n bytes is a letter. The coordinate columns hold blanks, digits,
+// signs and points, all below 0x40, so eight bytes at a time are passed when none is higher.
+bool AnyLetter(const char* text, std::size_t n)
+{
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text + i, sizeof word);
+        if ((word & 0xC0C0C0C0C0C0C0C0u) == 0)
+            continue;
+        for (std::size_t k = i; k < i + 8; ++k)
+            if (IsLetter(text[k]))
+                return true;
+    }
+    for (; i < n; ++i)
+        if (IsLetter(text[i]))
+            return true;
+    return false;
+}
+
 std::string Trimmed(const std::string& text)
 {
     const std::size_t first = text.find_first_not_of(" \t");
@@ -164,9 +186,8 @@ MDLConnTabAtom::MDLConnTabAtom(istreamTracker& in, int atomNumber, MDLConnTab& t
     const std::string& line = in.getline();
     if (line.size() < 20)
         Fail(in, kNotAMolfile);
-    for (std::size_t i = 0; i < std::min<std::size_t>(line.size(), 30); ++i)
-        if (IsLetter(line[i]))
-            Fail(in, kNotAMolfile);
+    if (AnyLetter(line.data(), std::min<std::size_t>(line.size(), 30)))
+        Fail(in, kNotAMolfile);
     x = getfloat(line, 0, 10);
     y = getfloat(line, 10, 10);
     z = getfloat(line, 20, 10);
@@ -218,6 +239,20 @@ MDLConnTabAtom::MDLConnTabAtom(istreamTracker& in, int atomNumber, MDLConnTab& t
     default:
         Warn(table, in, "Unrecognized charge (", chargeCode, ") -- removed");
         break;
+    }
+    // Most atom lines end in ten fields of zero; one comparison reads them all.
+    static constexpr char kZeroFields[] = "  0  0  0  0  0  0  0  0  0  0";
+    if (line.size() >= 69 && line.compare(39, 30, kZeroFields) == 0) {
+        stereoParity = 0;
+        stereoCareBox = false;
+        valence = 0;
+        noImplicitH = false;
+        componentType = 0;
+        componentNumber = 0;
+        mapNumber = 0;
+        inversionRetention = 0;
+        exactChange = false;
+        return;
     }
     stereoParity = getint(line, 39, 3);
     const int hydrogens = getint(line, 42, 3);

@@ -181,6 +181,11 @@ public:
 
     using AtomIdMap = ZvxIdTable<vrComponentAtom>;
     using BondIdMap = ZvxIdTable<vrComponentBond>;
+    // The caller's output maps as read, in the order of insertion: most callers ask for none,
+    // and a node per entry made them a tenth of the reading's allocations. Handed over as
+    // multimaps, inserted in this order, so equal ids keep their order.
+    using OutAtomList = std::vector<std::pair<long, vrComponentAtom>>;
+    using OutBondList = std::vector<std::pair<long, vrComponentBond>>;
 
     ZvxToVr(const ZVXDocument* document, unsigned options);
     ZvxToVr(const ZvxToVr&) = delete;
@@ -252,8 +257,8 @@ private:
     AtomIdMap m_atomIds;
     BondIdMap m_bondIds;
     std::map<std::pair<int, int>, AtomIdMap> m_memberAtomIds;
-    vrZvxAtomMap m_outAtoms;
-    vrZvxBondMap m_outBonds;
+    OutAtomList m_outAtoms;
+    OutBondList m_outBonds;
     unsigned m_options;
     bool m_colorMarking;
     std::int32_t m_bondLength = kDefaultBondLength;

@@ -245,7 +245,7 @@ bool ZvxToVr::XtoC_NoteFragmentAtom(const ZVXGraphicObject* object, const vrMole
     const ZVXObject* chosen = m_ownerOfParent ? m_ownerOfParent : CanOwnAtoms(object) ? object : nullptr;
     if (!chosen)
         return false;
-    m_outAtoms.insert({chosen->GetID(), vrComponentAtom{mol, atom}});
+    m_outAtoms.emplace_back(chosen->GetID(), vrComponentAtom{mol, atom});
     return true;
 }
 
@@ -634,18 +634,19 @@ void ZvxToVr::XtoC_ReadFragment(const ZVXObject* object, vrMolecule* mol, AtomId
             post.doubleBondOrderings.emplace_back(b, *bond->BondCircularOrdering);
         if (interior)
             m_interiorBonds[mol].SetMem(b);
-        m_outBonds.insert({OuterBondID(bond), vrComponentBond{mol, b}});
+        m_outBonds.emplace_back(OuterBondID(bond), vrComponentBond{mol, b});
         bondIds[bond->GetID()] = vrComponentBond{mol, b};
     }
 
     for (const auto& [node, rgroup] : anonymousGroups) {
-        if (m_outAtoms.find(node->GetID()) == m_outAtoms.end())
+        const long id = node->GetID();
+        if (std::none_of(m_outAtoms.begin(), m_outAtoms.end(), [id](const auto& entry) { return entry.first == id; }))
             continue;
         const vrComponentAtom a = FindIn(atomIds, node->GetID());
         if (a.m_mol != mol || a.m_index < 0)
             continue;
-        const vrZvxAtomMap savedAtoms = m_outAtoms;
-        const vrZvxBondMap savedBonds = m_outBonds;
+        const OutAtomList savedAtoms = m_outAtoms;
+        const OutBondList savedBonds = m_outBonds;
         for (const auto& [tag, fragment] : node->ContainedObjects(ZVXDatumID(ZVXFragment::kTag)))
             XtoC_LoadFragment(table, rgroup, fragment, mol, node, a.m_index, true);
         m_outAtoms = savedAtoms;

@@ -117,11 +117,13 @@ void ZvxToVr::Execute(vrZvxAtomMap* atomsOut, vrZvxBondMap* bondsOut, std::vecto
     XtoC_ReadPage(page);
     if (!m_result || m_result->GetNA() == 0)
         XtoC_Abandon();
-    // The maps are handed over: nothing reads them after the run.
+    // The maps are handed over: nothing reads the lists after the run.
     if (atomsOut)
-        *atomsOut = std::move(m_outAtoms);
+        for (const auto& entry : m_outAtoms)
+            atomsOut->insert(entry);
     if (bondsOut)
-        *bondsOut = std::move(m_outBonds);
+        for (const auto& entry : m_outBonds)
+            bondsOut->insert(entry);
     m_outAtoms.clear();
     m_outBonds.clear();
 }
@@ -325,7 +327,8 @@ vrMoleculeOrReaction* ZvxToVrMolecule(const ZVXDocument* document, vrZvxAtomMap*
     vrZvxBondMap localBonds;
     try {
         ZvxToVr reader(document, options);
-        reader.Execute(&localAtoms, &localBonds, messages);
+        // Maps nobody asked for are not built.
+        reader.Execute(atomsOut ? &localAtoms : nullptr, bondsOut ? &localBonds : nullptr, messages);
         std::unique_ptr<vrMoleculeOrReaction> result(reader.TakeResult());
         if (!result) {
             if (atomsOut)

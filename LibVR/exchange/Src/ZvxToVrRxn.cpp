@@ -467,8 +467,8 @@ void ZvxToVr::XtoC_ReadNamedAlternativeGroups(const ZVXPage* page, vrMoleculeOrR
             }
             if (!mol)
                 continue;
-            const vrZvxAtomMap savedAtoms = m_outAtoms;
-            const vrZvxBondMap savedBonds = m_outBonds;
+            const OutAtomList savedAtoms = m_outAtoms;
+            const OutBondList savedBonds = m_outBonds;
             for (const auto& [tag, fragment] : group->ContainedObjects(ZVXDatumID(ZVXFragment::kTag)))
                 XtoC_LoadFragment(table, rgroup, fragment, mol, node, atom, false);
             m_outAtoms = savedAtoms;

@@ -229,7 +229,13 @@ TEST(ZvxToVrNodes, NicknameNodesAreReadThroughTheirFragments)
     const vrBond& outer = *mol.GetBond(1);
     EXPECT_EQ(0, outer.GetAtom1());
     EXPECT_EQ(1, outer.GetAtom2());
-    EXPECT_EQ(2u, r->atoms.count(3));  // both inner atoms under the nickname's id
+    EXPECT_EQ(2u, r->atoms.count(3));  // both inner atoms under the nickname's id, in reading order
+    std::vector<int> under;
+    for (auto [it, end] = r->atoms.equal_range(3); it != end; ++it)
+        under.push_back(it->second.m_index);
+    EXPECT_EQ((std::vector<int>{1, 2}), under);
+    EXPECT_EQ(0, r->atoms.find(2)->second.m_index);
+    EXPECT_EQ(2u, r->bonds.size());  // one entry per bond of the molecule
 }
 
 TEST(ZvxToVrNodes, NestingBeyondTheLimitMakesTheDocumentUnreadable)
