@@ -119,13 +119,6 @@ bool FindAcyls(const vrMolecule& mol, std::vector<Acyl>& acyls)
 // The atoms reached from the start without crossing the barrier.
 vrSet Reach(const vrMolecule& mol, int start, const vrSet& barrier) { return vrPath_AA(mol, start, barrier); }
 
-std::unique_ptr<vrMolecule> SubMolecule(const vrMolecule& mol, const vrSet& atoms, std::vector<int>& molToSub)
-{
-    std::vector<int> molToSubBonds, subToMol, subToMolBonds;
-    const vrSet bonds = vrJoiningBonds(mol, atoms);
-    return std::make_unique<vrMolecule>(mol, atoms, &bonds, &molToSub, &molToSubBonds, &subToMol, &subToMolBonds);
-}
-
 // The acid's words for the derivative: "ethanoic acid" gives "ethanoate", "ethanoyl",
 // "ethanamide"; "cyclohexanecarboxylic acid" gives "carboxylate", "carbonyl", "carboxamide";
 // retained acids give "acetate", "acetyl", "acetamide", "benzoyl", "formamide". "" where a
@@ -170,17 +163,9 @@ std::string DerivedWord(const std::string& acid, Kind kind)
 // acid without a derived word is named again systematically, with the option put back after.
 std::string AcidWord(const vrMolecule& acid, Kind kind)
 {
-    std::string word = DerivedWord(SNAssembleName(acid).name, kind);
-    if (!word.empty())
-        return word;
-    SNConfig& config = StructName::Instance()->Config();
-    struct Restore {
-        SNConfig& config;
-        bool trivial;
-        ~Restore() { config.useTrivialNames = trivial; }
-    } restore{config, config.useTrivialNames};
-    config.useTrivialNames = false;
-    word = DerivedWord(SNAssembleName(acid).name, kind);
+    std::string word = DerivedWord(SNNameCopy(acid, true), kind);
+    if (word.empty())
+        word = DerivedWord(SNNameCopy(acid, false), kind);
     if (word.empty())
         ThrowSNException(kUnsupported);
     return word;
@@ -300,31 +285,25 @@ std::string ImideName(const vrMolecule& mol, const Acyl& first, const Acyl& seco
         vrSet part = Reach(mol, acyl->carbon, nitrogen);
         covered += part;
         part.SetMem(n);
-        std::vector<int> map;
-        std::unique_ptr<vrMolecule> acid = SubMolecule(mol, part, map);
-        acid->GetAtom(map[static_cast<size_t>(n)])->SetElement(8);
-        acid->Modified();
+        std::unique_ptr<vrMolecule> acid = SNChangedCopy(mol, part, {{n, 8}});
         amides.push_back(AcidWord(*acid, Kind::Amide));
         acylWords.push_back(AcidWord(*acid, Kind::Halide));
         acids.push_back(std::move(acid));
     }
     // The acids' own prefixes, also those a retained name covers (isobutyric acid), would have
     // to be alphabetized with the N-prefixes.
-    SNConfig& config = StructName::Instance()->Config();
-    struct Restore {
-        SNConfig& config;
-        bool trivial;
-        ~Restore() { config.useTrivialNames = trivial; }
-    } restore{config, config.useTrivialNames};
-    for (const auto& acid : acids)
-        for (const bool trivial : {true, false}) {
-            config.useTrivialNames = trivial && restore.trivial;
-            SNNamedObject plain(*acid, acid.get(), nullptr);
-            plain.GetStructureName(false, nullptr, nullptr, nullptr);
-            if (!plain.GetNamePrefix().empty())
-                ThrowSNException(kUnsupported);
-        }
-    config.useTrivialNames = restore.trivial;
+    auto hasPrefixes = [](const vrMolecule& acid) {
+        SNNamedObject plain(acid, &acid, nullptr);
+        plain.GetStructureName(false, nullptr, nullptr, nullptr);
+        return !plain.GetNamePrefix().empty();
+    };
+    for (const auto& acid : acids) {
+        if (hasPrefixes(*acid))
+            ThrowSNException(kUnsupported);
+        const SNRetainedNamesOff off;
+        if (hasPrefixes(*acid))
+            ThrowSNException(kUnsupported);
+    }
     size_t senior = 0;
     if (amides[0] != amides[1] || acylWords[0] != acylWords[1]) {
         const int chosen = SeniorAcid({acids[0].get(), acids[1].get()});
@@ -427,10 +406,8 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name)
         for (int i = 0; i < 2; ++i) {
             vrSet barrier;
             barrier.SetMem(acyls[static_cast<size_t>(1 - i)].carbon);
-            std::vector<int> map;
-            const std::unique_ptr<vrMolecule> acid =
-                SubMolecule(mol, Reach(mol, acyls[static_cast<size_t>(i)].carbon, barrier), map);
-            acids.push_back(AcidWord(*acid, kind));
+            acids.push_back(
+                AcidWord(*SNChangedCopy(mol, Reach(mol, acyls[static_cast<size_t>(i)].carbon, barrier)), kind));
         }
         if (vrPath_AA(mol, acyls[0].carbon, vrSet()).Count() != mol.GetNA())
             ThrowSNException(kUnsupported);
@@ -467,14 +444,10 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name)
         ThrowSNException(kUnsupported);
 
     // The acid: each link turned into the hydroxy oxygen of a free acid.
-    std::vector<int> map;
-    std::unique_ptr<vrMolecule> acid = SubMolecule(mol, acidAtoms, map);
-    for (int l = links.NextMem(-1); l >= 0; l = links.NextMem(l)) {
-        vrAtom* atom = acid->GetAtom(map[static_cast<size_t>(l)]);
-        atom->SetElement(8);
-        atom->SetCharge(0);
-    }
-    acid->Modified();
+    SNElementChanges hydroxy;
+    for (int l = links.NextMem(-1); l >= 0; l = links.NextMem(l))
+        hydroxy.emplace_back(l, 8);
+    std::unique_ptr<vrMolecule> acid = SNChangedCopy(mol, acidAtoms, hydroxy);
     const std::string acidWord = AcidWord(*acid, kind);
 
     // The groups beyond the links, named as substituents of the whole molecule.
