@@ -81,6 +81,11 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name);
 // other prefixes stand beside it.
 bool SNNameAcyloxyAcid(const vrMolecule& prepared, std::string& name);
 
+// The name of a whole molecule whose principal group is the sulfur analogue of a carboxylic acid,
+// amide or aldehyde ("ethanethioic S-acid", "ethanethioamide", "ethanethial"); false when it
+// holds none. Throws 9999 for two such groups or another group of the acid family beside it.
+bool SNNameThioAnalogue(const vrMolecule& prepared, std::string& name);
+
 // The name of a sulfoxide or sulfone of hydrocarbon groups, cited as a sulfinyl or sulfonyl
 // prefix ("(methanesulfinyl)methane"); false for other structures.
 bool SNNameSulfinylOrSulfonylHydride(const vrMolecule& prepared, std::string& name);

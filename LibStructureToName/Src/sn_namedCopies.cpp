@@ -9,7 +9,8 @@
 #include "vrAtom.h"
 #include "vrMolecule.h"
 
-SNRetainedNamesOff::SNRetainedNamesOff() : m_before(StructName::Instance()->Config().useTrivialNames)
+SNRetainedNamesOff::SNRetainedNamesOff()
+    : m_before(StructName::Instance()->Config().useTrivialNames)
 {
     StructName::Instance()->Config().useTrivialNames = false;
 }
@@ -21,8 +22,7 @@ std::unique_ptr<vrMolecule> SNChangedCopy(const vrMolecule& mol, const vrSet& ke
 {
     std::vector<int> molToSub, molToSubBonds, subToMol, subToMolBonds;
     const vrSet bonds = vrJoiningBonds(mol, kept);
-    auto copy =
-        std::make_unique<vrMolecule>(mol, kept, &bonds, &molToSub, &molToSubBonds, &subToMol, &subToMolBonds);
+    auto copy = std::make_unique<vrMolecule>(mol, kept, &bonds, &molToSub, &molToSubBonds, &subToMol, &subToMolBonds);
     for (const auto& [atom, element] : changes) {
         vrAtom* changed = copy->GetAtom(molToSub[static_cast<size_t>(atom)]);
         changed->SetElement(element);
