@@ -57,7 +57,10 @@ bool EndsWith(const std::string& text, const std::string& end)
 }
 
 // An uncharged atom bonded to nothing but the given carbon (hydrogens aside).
-bool IsTerminal(const vrMolecule& mol, int x) { return HeavyNeighbourCount(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0; }
+bool IsTerminal(const vrMolecule& mol, int x)
+{
+    return HeavyNeighbourCount(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0;
+}
 
 // The acid-family centre of an acyclic carbon with one carbon or hydrogen arm: its oxo or thioxo
 // atom, hydroxy or sulfanyl atom, or amino nitrogen. False for other carbons.
@@ -167,8 +170,8 @@ std::string Rewrite(std::string oxygenName, const Group& group)
     // Benzoic acid, benzamide and benzaldehyde keep their names, their analogues take the
     // benzene name with the carbon in the suffix, which cites its locant beside prefixes.
     for (const auto& [retained, systematic] : {std::pair<const char*, const char*>{"benzoic acid", "carboxylic acid"},
-                                              {"benzamide", "carboxamide"},
-                                              {"benzaldehyde", "carbaldehyde"}})
+                                               {"benzamide", "carboxamide"},
+                                               {"benzaldehyde", "carbaldehyde"}})
         if (EndsWith(oxygenName, retained)) {
             const std::string prefixes = oxygenName.substr(0, oxygenName.size() - std::string(retained).size());
             oxygenName = prefixes + "benzene" + (prefixes.empty() ? "" : "-1-") + systematic;
@@ -176,9 +179,9 @@ std::string Rewrite(std::string oxygenName, const Group& group)
     switch (group.kind) {
     case Kind::Acid: {
         // The letter of the atom that holds the acid hydrogen when both chalcogens are present.
-        const std::string ending = group.mixed ? std::string("ic <i>") + (group.sulfurs.IsMem(group.hydroxy) ? "S" : "O") +
-                "</i>-acid"
-                                               : "ic acid";
+        const std::string ending = group.mixed
+            ? std::string("ic <i>") + (group.sulfurs.IsMem(group.hydroxy) ? "S" : "O") + "</i>-acid"
+            : "ic acid";
         if (EndsWith(oxygenName, "carboxylic acid"))
             return oxygenName.substr(0, oxygenName.size() - std::string("carboxylic acid").size()) + "carbo" + infix +
                 ending;

@@ -177,6 +177,8 @@ TEST_F(SNAcidDerivativesTest, AmmoniumCationsAndTheirSalts)
 
 TEST_F(SNAcidDerivativesTest, FormsNotWrittenFail)
 {
+    // With retained names on, which hide prefixes in an acid's name.
+    StructureToName_GetConfig()->useTrivialNames = true;
     const char* unsupported[] = {
         "C[N+](C)(C)CCCCCC[N+](C)(C)C",  // two quaternary centres need N1 and N6 locants
         "NCCC[NH3+]",  // a neutral amine beside the cation is an amino prefix
@@ -184,6 +186,10 @@ TEST_F(SNAcidDerivativesTest, FormsNotWrittenFail)
         "CC[NH3+].CC(=O)[O-]",  // a salt of two organic ions
         "[NH3+]CC(=O)[O-]",  // a zwitterion
         "CC(=O)[O-].[Na+].[K+]",  // counter-ions that do not balance
+        // N-prefixes beside an acid's own prefixes, also when its retained name covers them
+        // (isobutyric acid): they would have to be alphabetized together
+        "CC(C)C(=O)NC",
+        "CC(C)(C)C(=O)N(C)C",
     };
     for (const char* smiles : unsupported) {
         const std::string name = Name(smiles);
