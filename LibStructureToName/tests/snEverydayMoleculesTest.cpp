@@ -361,18 +361,25 @@ TEST_F(SNEverydayMoleculesTest, AddedHydrogenOfMonocycleKetones)
     };
     Expect(cases);
     // Partly hydrogenated rings without ketones: the indicated hydrogen goes to its one place, or
-    // to the lone ring heteroatom among its places, which can always be numbered 1.
+    // to the lone ring heteroatom among its places, which can always be numbered 1, or to the
+    // carbon place that takes the lowest locant after the heteroatoms (2H, not 4H or 6H).
     const Case hydro[] = {
         {"C1CC=CO1", "2,3-dihydrofuran"},
         {"C1=CCCN1", "2,3-dihydro-1<i>H</i>-pyrrole"},
         {"CC1=CCCN1", "5-methyl-2,3-dihydro-1<i>H</i>-pyrrole"},
         {"C1CN=CN1", "4,5-dihydro-1<i>H</i>-imidazole"},
         {"C1CC=NN1", "4,5-dihydro-1<i>H</i>-pyrazole"},
+        {"C1CCOC=C1", "3,4-dihydro-2<i>H</i>-pyran"},
+        {"C1CC=COC1", "3,4-dihydro-2<i>H</i>-pyran"},
+        {"CC1CC=COC1", "3-methyl-3,4-dihydro-2<i>H</i>-pyran"},
+        {"OC1CC=COC1", "3,4-dihydro-2<i>H</i>-pyran-3-ol"},
+        {"C1=CCCCS1", "3,4-dihydro-2<i>H</i>-thiopyran"},
     };
     Expect(hydro);
-    // Several carbon places for the indicated hydrogen (3,4-dihydro-2H-pyran), a ring ketone cited
-    // as an oxo prefix and ketones of an even ring with hydro prefixes are not written yet.
-    for (const char* smiles : {"C1CCOC=C1", "OC(=O)c1c[nH]c(=O)[nH]1", "O=C1CCC=CN1"})
+    // Two carbon places that can both take the lowest locant (3,6-dihydro-2H-pyran, where the
+    // hydro prefixes would decide), a ring ketone cited as an oxo prefix and ketones of an even
+    // ring with hydro prefixes are not written yet.
+    for (const char* smiles : {"C1CC=CCO1", "OC(=O)c1c[nH]c(=O)[nH]1", "O=C1CCC=CN1"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
     // Thiones of rings with added hydrogen beside a ring ketone, which then needs a thioxo
     // prefix on its added-hydrogen name, are not written yet.
@@ -470,6 +477,8 @@ TEST_F(SNEverydayMoleculesTest, NewNamesReadBackToTheirStructures)
                                "O=c1[nH]cc[nH]1",
                                "O=C1C=CCN1",
                                "C1CC=CO1",
+                               "C1CC=COC1",
+                               "CC1CC=COC1",
                                "C1CN=CN1",
                                "CN1C=CN(C)C1=O",
                                "NC(=O)Nc1ccccc1C(=O)O",
