@@ -5,9 +5,41 @@
 
 #include "vrSet.h"
 
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 class vrMolecule;
+
+// Atoms of a stand-in copy given another element: (atom of the molecule, new element).
+using SNElementChanges = std::vector<std::pair<int, int>>;
+
+// The stand-in copy a naming road names in the molecule's place: the kept atoms with the bonds
+// between them, the changed atoms turned into their new elements and uncharged. molToCopy, when
+// given, maps the molecule's atoms to the copy's.
+std::unique_ptr<vrMolecule> SNChangedCopy(const vrMolecule& mol, const vrSet& kept,
+                                          const SNElementChanges& changes = {}, std::vector<int>* molToCopy = nullptr);
+
+// The name the assembly gives a stand-in copy (see SNChangedCopy); with retainedNames false the
+// retained names are switched off for it and put back after, also when it throws.
+std::string SNNameChangedCopy(const vrMolecule& mol, const vrSet& kept, const SNElementChanges& changes = {},
+                              bool retainedNames = true);
+std::string SNNameCopy(const vrMolecule& copy, bool retainedNames);
+
+// Switches the retained names off while it lives.
+class SNRetainedNamesOff {
+public:
+    SNRetainedNamesOff();
+    ~SNRetainedNamesOff();
+    SNRetainedNamesOff(const SNRetainedNamesOff&) = delete;
+    SNRetainedNamesOff& operator=(const SNRetainedNamesOff&) = delete;
+    // Whether the retained names were on before.
+    bool WereOn() const { return m_before; }
+
+private:
+    bool m_before;
+};
 
 // Throws 9999 for an oxygen or nitrogen outside those groups (heterocycles, esters, amides,
 // secondary amines, peroxides ...), before a wrong name can come out.
@@ -48,6 +80,11 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name);
 // acyloxy prefix ("2-(acetyloxy)benzoic acid"); false when it has no such pair. Throws 9999 when
 // other prefixes stand beside it.
 bool SNNameAcyloxyAcid(const vrMolecule& prepared, std::string& name);
+
+// The name of a whole molecule whose principal group is the sulfur analogue of a carboxylic acid,
+// amide or aldehyde ("ethanethioic S-acid", "ethanethioamide", "ethanethial"); false when it
+// holds none. Throws 9999 for two such groups or another group of the acid family beside it.
+bool SNNameThioAnalogue(const vrMolecule& prepared, std::string& name);
 
 // The name of a sulfoxide or sulfone of hydrocarbon groups, cited as a sulfinyl or sulfonyl
 // prefix ("(methanesulfinyl)methane"); false for other structures.

@@ -119,13 +119,6 @@ bool FindAcyls(const vrMolecule& mol, std::vector<Acyl>& acyls)
 // The atoms reached from the start without crossing the barrier.
 vrSet Reach(const vrMolecule& mol, int start, const vrSet& barrier) { return vrPath_AA(mol, start, barrier); }
 
-std::unique_ptr<vrMolecule> SubMolecule(const vrMolecule& mol, const vrSet& atoms, std::vector<int>& molToSub)
-{
-    std::vector<int> molToSubBonds, subToMol, subToMolBonds;
-    const vrSet bonds = vrJoiningBonds(mol, atoms);
-    return std::make_unique<vrMolecule>(mol, atoms, &bonds, &molToSub, &molToSubBonds, &subToMol, &subToMolBonds);
-}
-
 // The acid's words for the derivative: "ethanoic acid" gives "ethanoate", "ethanoyl",
 // "ethanamide"; "cyclohexanecarboxylic acid" gives "carboxylate", "carbonyl", "carboxamide";
 // retained acids give "acetate", "acetyl", "acetamide", "benzoyl", "formamide". "" where a
@@ -170,17 +163,9 @@ std::string DerivedWord(const std::string& acid, Kind kind)
 // acid without a derived word is named again systematically, with the option put back after.
 std::string AcidWord(const vrMolecule& acid, Kind kind)
 {
-    std::string word = DerivedWord(SNAssembleName(acid).name, kind);
-    if (!word.empty())
-        return word;
-    SNConfig& config = StructName::Instance()->Config();
-    struct Restore {
-        SNConfig& config;
-        bool trivial;
-        ~Restore() { config.useTrivialNames = trivial; }
-    } restore{config, config.useTrivialNames};
-    config.useTrivialNames = false;
-    word = DerivedWord(SNAssembleName(acid).name, kind);
+    std::string word = DerivedWord(SNNameCopy(acid, true), kind);
+    if (word.empty())
+        word = DerivedWord(SNNameCopy(acid, false), kind);
     if (word.empty())
         ThrowSNException(kUnsupported);
     return word;
@@ -258,6 +243,83 @@ std::string AlphabetizationKey(const std::string& word)
     return key;
 }
 
+// Whether the acid's name holds prefixes, also those a retained name covers (isobutyric acid,
+// whose amide word is the systematic "2-methylpropanamide"): N-prefixes would have to be
+// alphabetized with them.
+bool AcidHasPrefixes(const vrMolecule& acid)
+{
+    auto hasPrefixes = [&] {
+        SNNamedObject plain(acid, &acid, nullptr);
+        plain.GetStructureName(false, nullptr, nullptr, nullptr);
+        return !plain.GetNamePrefix().empty();
+    };
+    if (hasPrefixes())
+        return true;
+    const SNRetainedNamesOff off;
+    return hasPrefixes();
+}
+
+// A urea's carbonyl on an amide nitrogen: its oxo oxygen, its far nitrogen, which carries
+// hydrogen or hydrocarbon groups only, and nothing else.
+int CarbamoylFarNitrogen(const vrMolecule& mol, int c, int link)
+{
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || ChargeOf(mol, c) != 0)
+        return -1;
+    int oxo = -1, far = -1;
+    for (int k = 0; k < vrNatch(mol, c); ++k) {
+        const int x = vrAatch(mol, c, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+        if (x == link)
+            continue;
+        if (ElementOf(mol, x) == 8 && order == 2 && vrNatch(mol, x) == 1 && ChargeOf(mol, x) == 0 && oxo < 0)
+            oxo = x;
+        else if (ElementOf(mol, x) == 7 && order == 1 && ChargeOf(mol, x) == 0 && !vrIsAtomInRing(mol, x) &&
+                 vrValence(mol, x) == 3 && far < 0)
+            far = x;
+        else
+            return -1;
+    }
+    return oxo >= 0 ? far : -1;
+}
+
+// The carbamoyl word of a urea's carbonyl on the amide nitrogen: the far nitrogen's groups in
+// alphabetical order before it ("carbamoyl", "methylcarbamoyl", "ethyl(methyl)carbamoyl").
+std::string CarbamoylWord(const vrMolecule& mol, SNNamedObject& root, int c, int far)
+{
+    vrSet barrier;
+    barrier.SetMem(c);
+    barrier.SetMem(far);
+    std::map<std::pair<std::string, std::string>, int> groups;
+    for (int k = 0; k < vrNatch(mol, far); ++k) {
+        const int x = vrAatch(mol, far, k);
+        if (x == c || ElementOf(mol, x) == 1)
+            continue;
+        if (ElementOf(mol, x) != 6 || SNBondOrder(mol, vrBatch(mol, far, k)) != 1)
+            ThrowSNException(kUnsupported);
+        vrSet stop;
+        stop.SetMem(far);
+        const vrSet group = Reach(mol, x, stop);
+        for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a))
+            if (ElementOf(mol, a) != 6 && !IsHalogen(ElementOf(mol, a)))
+                ThrowSNException(kUnsupported);
+        std::unique_ptr<SNParentSubstituent> built(
+            SNParentHydride::BuildSubstituentFromAtom(&root, x, barrier, SNFindBond(mol, far, x)));
+        const std::string groupName = built->GetStructureName();
+        ++groups[{AlphabetizationKey(groupName), Enclosed(groupName)}];
+    }
+    std::string word;
+    for (const auto& [key, count] : groups) {
+        const std::string& groupName = key.second;
+        // The second of two different groups stands in marks: ethyl(methyl)carbamoyl.
+        const bool mark = !word.empty() && groupName.front() != '(';
+        const std::string multiplier = count == 1 ? std::string()
+            : groupName.front() == '('            ? GetKisMultiplicityPrefix(count)
+                                                  : GetMultiplicityPrefix(count, false);
+        word += multiplier + (mark ? "(" + groupName + ")" : groupName);
+    }
+    return word + "carbamoyl";
+}
+
 // Which of two acids of an imide names the amide: a ring before a chain, then the longer chain,
 // then the one with more multiple bonds; -1 where the seniority of two ring systems or of
 // chains differing otherwise would decide.
@@ -300,31 +362,14 @@ std::string ImideName(const vrMolecule& mol, const Acyl& first, const Acyl& seco
         vrSet part = Reach(mol, acyl->carbon, nitrogen);
         covered += part;
         part.SetMem(n);
-        std::vector<int> map;
-        std::unique_ptr<vrMolecule> acid = SubMolecule(mol, part, map);
-        acid->GetAtom(map[static_cast<size_t>(n)])->SetElement(8);
-        acid->Modified();
+        std::unique_ptr<vrMolecule> acid = SNChangedCopy(mol, part, {{n, 8}});
         amides.push_back(AcidWord(*acid, Kind::Amide));
         acylWords.push_back(AcidWord(*acid, Kind::Halide));
         acids.push_back(std::move(acid));
     }
-    // The acids' own prefixes, also those a retained name covers (isobutyric acid), would have
-    // to be alphabetized with the N-prefixes.
-    SNConfig& config = StructName::Instance()->Config();
-    struct Restore {
-        SNConfig& config;
-        bool trivial;
-        ~Restore() { config.useTrivialNames = trivial; }
-    } restore{config, config.useTrivialNames};
     for (const auto& acid : acids)
-        for (const bool trivial : {true, false}) {
-            config.useTrivialNames = trivial && restore.trivial;
-            SNNamedObject plain(*acid, acid.get(), nullptr);
-            plain.GetStructureName(false, nullptr, nullptr, nullptr);
-            if (!plain.GetNamePrefix().empty())
-                ThrowSNException(kUnsupported);
-        }
-    config.useTrivialNames = restore.trivial;
+        if (AcidHasPrefixes(*acid))
+            ThrowSNException(kUnsupported);
     size_t senior = 0;
     if (amides[0] != amides[1] || acylWords[0] != acylWords[1]) {
         const int chosen = SeniorAcid({acids[0].get(), acids[1].get()});
@@ -427,10 +472,8 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name)
         for (int i = 0; i < 2; ++i) {
             vrSet barrier;
             barrier.SetMem(acyls[static_cast<size_t>(1 - i)].carbon);
-            std::vector<int> map;
-            const std::unique_ptr<vrMolecule> acid =
-                SubMolecule(mol, Reach(mol, acyls[static_cast<size_t>(i)].carbon, barrier), map);
-            acids.push_back(AcidWord(*acid, kind));
+            acids.push_back(
+                AcidWord(*SNChangedCopy(mol, Reach(mol, acyls[static_cast<size_t>(i)].carbon, barrier)), kind));
         }
         if (vrPath_AA(mol, acyls[0].carbon, vrSet()).Count() != mol.GetNA())
             ThrowSNException(kUnsupported);
@@ -467,14 +510,10 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name)
         ThrowSNException(kUnsupported);
 
     // The acid: each link turned into the hydroxy oxygen of a free acid.
-    std::vector<int> map;
-    std::unique_ptr<vrMolecule> acid = SubMolecule(mol, acidAtoms, map);
-    for (int l = links.NextMem(-1); l >= 0; l = links.NextMem(l)) {
-        vrAtom* atom = acid->GetAtom(map[static_cast<size_t>(l)]);
-        atom->SetElement(8);
-        atom->SetCharge(0);
-    }
-    acid->Modified();
+    SNElementChanges hydroxy;
+    for (int l = links.NextMem(-1); l >= 0; l = links.NextMem(l))
+        hydroxy.emplace_back(l, 8);
+    std::unique_ptr<vrMolecule> acid = SNChangedCopy(mol, acidAtoms, hydroxy);
     const std::string acidWord = AcidWord(*acid, kind);
 
     // The groups beyond the links, named as substituents of the whole molecule.
@@ -482,6 +521,13 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name)
     std::vector<std::string> words;
     for (int b = beyond.NextMem(-1); b >= 0; b = beyond.NextMem(b)) {
         const int link = (vrAlpha_AA(mol, b) & links).NextMem(-1);
+        // An acylurea is the N-carbamoyl amide of its acid.
+        const int far = kind == Kind::Amide ? CarbamoylFarNitrogen(mol, b, link) : -1;
+        if (far >= 0) {
+            const std::string word = CarbamoylWord(mol, root, b, far);
+            words.push_back(word == "carbamoyl" ? word : "(" + word + ")");
+            continue;
+        }
         std::unique_ptr<SNParentSubstituent> group(
             SNParentHydride::BuildSubstituentFromAtom(&root, b, acidAtoms, SNFindBond(mol, link, b)));
         words.push_back(group->GetStructureName());
@@ -494,14 +540,14 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name)
         if (!words.empty()) {
             if (acyls.size() != 1)
                 ThrowSNException(kUnsupported);
-            SNNamedObject plain(*acid, acid.get(), nullptr);
-            plain.GetStructureName(false, nullptr, nullptr, nullptr);
-            if (!plain.GetNamePrefix().empty())
+            if (AcidHasPrefixes(*acid))
                 ThrowSNException(kUnsupported);
-            std::map<std::string, int> counts;
+            // Alphabetical by the letters of the bare words; a carbamoyl word comes enclosed.
+            std::map<std::pair<std::string, std::string>, int> counts;
             for (const std::string& w : words)
-                ++counts[Enclosed(w)];
-            for (const auto& [word, count] : counts) {
+                ++counts[{AlphabetizationKey(w), w.front() == '(' ? w : Enclosed(w)}];
+            for (const auto& [key, count] : counts) {
+                const std::string& word = key.second;
                 std::string locants;
                 for (int i = 0; i < count; ++i)
                     locants += std::string(i ? "," : "") + "<i>N</i>";

@@ -64,13 +64,6 @@ vrSet Set1(int atom)
     return set;
 }
 
-std::unique_ptr<vrMolecule> Part(const vrMolecule& mol, const vrSet& atoms, std::vector<int>& molToSub)
-{
-    std::vector<int> molToSubBonds, subToMol, subToMolBonds;
-    const vrSet bonds = vrJoiningBonds(mol, atoms);
-    return std::make_unique<vrMolecule>(mol, atoms, &bonds, &molToSub, &molToSubBonds, &subToMol, &subToMolBonds);
-}
-
 bool IsLocantText(const std::string& text)
 {
     if (text.empty())
@@ -114,27 +107,12 @@ bool NameHalfEster(const vrMolecule& mol, int link, int acylCarbon, int alkylCar
     const int oxo = OxoOf(mol, acylCarbon);
     vrSet all;
     all.FillRange(0, mol.GetNA() - 1);
-    std::vector<int> map;
-    auto aldehyde = Part(mol, all - alkyl - Set1(link), map);
-    const std::string standIn = SNAssembleName(*aldehyde).name;
-
-    auto bareName = [&](const vrSet& atoms) {
-        std::vector<int> partMap;
-        auto part = Part(mol, atoms, partMap);
-        SNConfig& config = StructName::Instance()->Config();
-        struct Restore {
-            SNConfig& config;
-            bool trivial;
-            ~Restore() { config.useTrivialNames = trivial; }
-        } restore{config, config.useTrivialNames};
-        // A retained acid ("propionic acid") is named systematically once substituted.
-        config.useTrivialNames = false;
-        return SNAssembleName(*part).name;
-    };
+    const std::string standIn = SNNameChangedCopy(mol, all - alkyl - Set1(link));
+    // A retained acid ("propionic acid") is named systematically once substituted.
+    auto bareName = [&](const vrSet& atoms) { return SNNameChangedCopy(mol, atoms, {}, false); };
     // The ether without the ester's oxo group cites the alkoxy word on the same carbon, with
     // the same locants: "4-ethoxybutanoic acid", "2-(ethoxymethyl)benzoic acid".
-    auto ether = Part(mol, all - Set1(oxo), map);
-    const std::string etherName = SNAssembleName(*ether).name;
+    const std::string etherName = SNNameChangedCopy(mol, all - Set1(oxo));
     for (const char* form : {"oxo", "formyl"}) {
         const size_t at = standIn.find(form);
         if (at == std::string::npos)
@@ -211,12 +189,8 @@ bool SNNameAcyloxyAcid(const vrMolecule& prepared, std::string& name)
 
     vrSet all;
     all.FillRange(0, mol.GetNA() - 1);
-    std::vector<int> map;
     // The acyl word from its chloride: "acetyl chloride", "benzoyl chloride".
-    auto chloride = Part(mol, acyl + Set1(link), map);
-    chloride->GetAtom(map[static_cast<size_t>(link)])->SetElement(17);
-    chloride->Modified();
-    const std::string chlorideName = SNAssembleName(*chloride).name;
+    const std::string chlorideName = SNNameChangedCopy(mol, acyl + Set1(link), {{link, 17}});
     const std::string word = " chloride";
     if (chlorideName.size() <= word.size() ||
         chlorideName.compare(chlorideName.size() - word.size(), word.size(), word) != 0)
@@ -224,22 +198,13 @@ bool SNNameAcyloxyAcid(const vrMolecule& prepared, std::string& name)
     const std::string acylName = chlorideName.substr(0, chlorideName.size() - word.size());
 
     // The copy with a methoxy group where the acyloxy group stands, and the one without it.
-    auto methoxy = Part(mol, all - (acyl - Set1(acylCarbon)), map);
-    const std::string standIn = SNAssembleName(*methoxy).name;
-    auto bare = Part(mol, all - acyl - Set1(link), map);
-    std::string bareName = SNAssembleName(*bare).name;
+    const std::string standIn = SNNameChangedCopy(mol, all - (acyl - Set1(acylCarbon)));
+    const auto bare = SNChangedCopy(mol, all - acyl - Set1(link));
+    std::string bareName = SNNameCopy(*bare, true);
     // A retained acid ("propionic acid") is named systematically once substituted.
     const std::string locants = standIn.substr(0, standIn.find("methoxy"));
-    if (standIn.compare(locants.size(), std::string::npos, "methoxy" + bareName) != 0) {
-        SNConfig& config = StructName::Instance()->Config();
-        struct Restore {
-            SNConfig& config;
-            bool trivial;
-            ~Restore() { config.useTrivialNames = trivial; }
-        } restore{config, config.useTrivialNames};
-        config.useTrivialNames = false;
-        bareName = SNAssembleName(*bare).name;
-    }
+    if (standIn.compare(locants.size(), std::string::npos, "methoxy" + bareName) != 0)
+        bareName = SNNameCopy(*bare, false);
     if (standIn.find("methoxy") == std::string::npos ||
         standIn.compare(locants.size(), std::string::npos, "methoxy" + bareName) != 0 ||
         !(locants.empty() || (locants.back() == '-' && IsLocantText(locants.substr(0, locants.size() - 1)))))

@@ -173,6 +173,25 @@ bool IsJuniorGroup(const vrMolecule& mol, const vrSet& atoms)
     return true;
 }
 
+// A carbon with a terminal oxo oxygen and otherwise only carbon or hydrogen beside the nitrogen.
+bool IsAcylCarbon(const vrMolecule& mol, int c)
+{
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c))
+        return false;
+    int oxo = 0, nitrogens = 0;
+    for (int k = 0; k < vrNatch(mol, c); ++k) {
+        const int x = vrAatch(mol, c, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+        if (ElementOf(mol, x) == 8 && order == 2 && vrNatch(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0)
+            ++oxo;
+        else if (ElementOf(mol, x) == 7 && order == 1)
+            ++nitrogens;
+        else if (ElementOf(mol, x) != 6 && ElementOf(mol, x) != 1)
+            return false;
+    }
+    return oxo == 1 && nitrogens == 1;
+}
+
 bool HasCarboxylicAcid(const vrMolecule& mol, const vrSet& atoms)
 {
     for (int c = atoms.NextMem(-1); c >= 0; c = atoms.NextMem(c)) {
@@ -277,8 +296,10 @@ bool NameSubstituted(const vrMolecule& mol, std::string& name)
             vrSet barrier;
             barrier.SetMem(n);
             const vrSet groupAtoms = vrPath_AA(mol, b, barrier);
-            // A free carboxylic acid outranks the urea, which is then its carbamoylamino prefix.
-            if (chalcogen >= 0 && ElementOf(mol, chalcogen) == 8 && HasCarboxylicAcid(mol, groupAtoms))
+            // A free carboxylic acid outranks the urea, which is then its carbamoylamino prefix;
+            // an acyl group makes it the N-carbamoyl amide of its acid.
+            if (chalcogen >= 0 && ElementOf(mol, chalcogen) == 8 &&
+                (HasCarboxylicAcid(mol, groupAtoms) || IsAcylCarbon(mol, b)))
                 return false;
             if (!IsJuniorGroup(mol, groupAtoms))
                 ThrowSNException(kUnsupported);

@@ -21,6 +21,7 @@
 #include <cctype>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -222,6 +223,58 @@ bool RingCarriersPairUp(const std::vector<int>& ring, const vrSet& carriers)
 
 }  // namespace
 
+namespace {
+
+// Of several carbon places for the indicated hydrogen of a partly hydrogenated ring, the one
+// that takes the lowest locant the heteroatoms' lowest numberings allow (3,4-dihydro-2H-pyran,
+// not 5,6-dihydro-4H-); -1 when two places can take it, which would leave the choice to each
+// numbering. The numberings the heteroatom rules keep are worked out here, so the answer is the
+// same before and after those rules have filtered the parent's numberings.
+int LowestIndicatedPlace(const SNParentHydride& parent, const vrSet& places)
+{
+    const vrMolecule& mol = parent.GetMolecule();
+    const vrSet& hetero = parent.GetHeteroatoms();
+    using Key = std::vector<std::vector<SNLocant>>;
+    auto locants = [&](const SNHydrideNumberingChoice& choice, int element) {
+        std::vector<SNLocant> list;
+        for (int h = hetero.NextMem(-1); h >= 0; h = hetero.NextMem(h))
+            if (element == 0 || mol.GetAtom(h)->GetElement() == element)
+                list.push_back(choice.GetAtomLocant(parent, h));
+        std::sort(list.begin(), list.end());
+        return list;
+    };
+    std::optional<Key> best;
+    std::vector<const SNHydrideNumberingChoice*> kept;
+    for (const SNHydrideNumberingChoice& choice : parent.GetNumberingChoices()) {
+        Key key{locants(choice, 0)};
+        for (const auto& [seniority, element] : GetHeterocycleHeteroatomPriority())
+            key.push_back(locants(choice, element));
+        if (!best || key < *best) {
+            best = key;
+            kept.clear();
+        }
+        if (key == *best)
+            kept.push_back(&choice);
+    }
+    std::optional<SNLocant> lowest;
+    int place = -1;
+    bool tie = false;
+    for (int a = places.NextMem(-1); a >= 0; a = places.NextMem(a))
+        for (const SNHydrideNumberingChoice* choice : kept) {
+            const SNLocant locant = choice->GetAtomLocant(parent, a);
+            if (!lowest || locant < *lowest) {
+                lowest = locant;
+                place = a;
+                tie = false;
+            } else if (locant == *lowest && a != place) {
+                tie = true;
+            }
+        }
+    return tie ? -1 : place;
+}
+
+}  // namespace
+
 SNNamedObject::MonocycleHydro SNNamedObject::GetMonocycleHydro() const
 {
     MonocycleHydro result;
@@ -262,7 +315,7 @@ SNNamedObject::MonocycleHydro SNNamedObject::GetMonocycleHydro() const
                 indicated = places.NextMem(-1);
             else if (heteroPlaces.Count() == 1 && parent.GetHeteroatoms().Count() <= 2)
                 indicated = heteroPlaces.NextMem(-1);
-            else
+            else if ((indicated = LowestIndicatedPlace(parent, places)) < 0)
                 return result;
         } else {
             return result;

@@ -148,24 +148,13 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
     // The copy: each sulfur becomes the oxygen of a hydroxy group, its own atoms dropped.
     vrSet kept;
     kept.FillRange(0, mol.GetNA() - 1);
-    for (const SulfurGroup& g : groups)
+    SNElementChanges hydroxy;
+    for (const SulfurGroup& g : groups) {
         kept -= g.extra;
-    std::vector<int> molToSub, molToSubBonds, subToMol, subToMolBonds;
-    const vrSet bonds = vrJoiningBonds(mol, kept);
-    vrMolecule alcohol(mol, kept, &bonds, &molToSub, &molToSubBonds, &subToMol, &subToMolBonds);
-    for (const SulfurGroup& g : groups)
-        alcohol.GetAtom(molToSub[static_cast<size_t>(g.sulfur)])->SetElement(8);
-    alcohol.Modified();
-
+        hydroxy.emplace_back(g.sulfur, 8);
+    }
     // Retained alcohol names (cresols, phenol's relatives) have no sulfur form.
-    SNConfig& config = StructName::Instance()->Config();
-    struct Restore {
-        SNConfig& config;
-        bool trivial;
-        ~Restore() { config.useTrivialNames = trivial; }
-    } restore{config, config.useTrivialNames};
-    config.useTrivialNames = false;
-    const std::string alcoholName = SNAssembleName(alcohol).name;
+    const std::string alcoholName = SNNameChangedCopy(mol, kept, hydroxy, false);
     if (!EndsWith(alcoholName, "ol"))
         ThrowSNException(kUnsupported);
 
@@ -240,36 +229,20 @@ bool SNNameSulfinylOrSulfonylHydride(const vrMolecule& prepared, std::string& na
         if (a != sulfur && !oxo.IsMem(a) && e != 1 && e != 6)
             ThrowSNException(kUnsupported);
     }
-    SNConfig& config = StructName::Instance()->Config();
-    struct Restore {
-        SNConfig& config;
-        bool trivial;
-        ~Restore() { config.useTrivialNames = trivial; }
-    } restore{config, config.useTrivialNames};
-    config.useTrivialNames = false;
+    const SNRetainedNamesOff off;
     vrSet all;
     all.FillRange(0, mol.GetNA() - 1);
     vrSet only;
     only.SetMem(sulfur);
-    auto part = [&](const vrSet& atoms, int changed, int element) {
-        std::vector<int> molToSub, molToSubBonds, subToMol, subToMolBonds;
-        const vrSet bonds = vrJoiningBonds(mol, atoms);
-        auto sub =
-            std::make_unique<vrMolecule>(mol, atoms, &bonds, &molToSub, &molToSubBonds, &subToMol, &subToMolBonds);
-        if (changed >= 0)
-            sub->GetAtom(molToSub[static_cast<size_t>(changed)])->SetElement(element);
-        sub->Modified();
-        return sub;
-    };
     // The ether with oxygen in place of the sulfur group numbers and chooses its parent as the
     // sulfur compound does; its alkoxy prefix is then replaced by the sulfur prefix.
-    const std::string ether = SNAssembleName(*part(all - oxo, sulfur, 8)).name;
+    const std::string ether = SNNameChangedCopy(mol, all - oxo, {{sulfur, 8}});
     for (int side = 0; side < 2; ++side) {
         const int prefixCarbon = carbons[static_cast<size_t>(side)];
         const int parentCarbon = carbons[static_cast<size_t>(1 - side)];
         const vrSet parentAtoms = vrPath_AA(mol, parentCarbon, only);
         const vrSet prefixAtoms = vrPath_AA(mol, prefixCarbon, only);
-        const std::string hydride = SNAssembleName(*part(parentAtoms, -1, 0)).name;
+        const std::string hydride = SNNameChangedCopy(mol, parentAtoms);
         if (ether.size() <= hydride.size() ||
             ether.compare(ether.size() - hydride.size(), hydride.size(), hydride) != 0)
             continue;
@@ -283,16 +256,9 @@ bool SNNameSulfinylOrSulfonylHydride(const vrMolecule& prepared, std::string& na
             continue;
         // The sulfur prefix from its acid: "methanesulfinic acid" gives "methanesulfinyl".
         std::string acid;
-        if (!SNNameSulfurAcid(*part(
-                                  prefixAtoms + only + oxo +
-                                      [&] {
-                                          vrSet s;
-                                          s.SetMem(parentCarbon);
-                                          return s;
-                                      }(),
-                                  parentCarbon, 8),
-                              acid) ||
-            !EndsWith(acid, "ic acid"))
+        vrSet acidAtoms = prefixAtoms + only + oxo;
+        acidAtoms.SetMem(parentCarbon);
+        if (!SNNameSulfurAcid(*SNChangedCopy(mol, acidAtoms, {{parentCarbon, 8}}), acid) || !EndsWith(acid, "ic acid"))
             ThrowSNException(kUnsupported);
         name = locants + "(" + acid.substr(0, acid.size() - 7) + "yl)" + hydride;
         return true;

@@ -121,6 +121,47 @@ TEST_F(SNAcidDerivativesTest, RetainedAcidWords)
     EXPECT_TRUE(StructureToName_GetConfig()->useTrivialNames);
 }
 
+TEST_F(SNAcidDerivativesTest, SulfurAnaloguesOfAcidsAmidesAndAldehydes)
+{
+    // Functional replacement: "thio" before the ending, the atom holding the acid hydrogen
+    // cited when both chalcogens are present. The retained oxygen names (acetic acid, benzamide)
+    // give way to the systematic ones, also with retained names on, and the option is kept.
+    StructureToName_GetConfig()->useTrivialNames = true;
+    const Case cases[] = {
+        {"CC(=O)S", "ethanethioic <i>S</i>-acid"},
+        {"CC(=S)O", "ethanethioic <i>O</i>-acid"},
+        {"CC(=S)S", "ethanedithioic acid"},
+        {"SC(=O)C1CCCCC1", "cyclohexanecarbothioic <i>S</i>-acid"},
+        {"OC(=S)c1ccccc1", "benzenecarbothioic <i>O</i>-acid"},
+        {"SC(=S)c1ccccc1", "benzenecarbodithioic acid"},
+        {"NCC(=S)O", "2-aminoethanethioic <i>O</i>-acid"},
+        {"CC(=O)CC(S)=O", "3-oxobutanethioic <i>S</i>-acid"},
+        {"CC(N)=S", "ethanethioamide"},
+        {"C=CC(=S)N", "prop-2-enethioamide"},
+        {"NC(=S)C1CCCCC1", "cyclohexanecarbothioamide"},
+        {"NC(=S)c1ccccc1", "benzenecarbothioamide"},
+        {"NC(=S)c1ccc(N)cc1", "4-aminobenzene-1-carbothioamide"},
+        {"NC(=S)c1cccnc1", "pyridine-3-carbothioamide"},
+        {"CNC(C)=S", "<i>N</i>-methylethanethioamide"},
+        {"CC(=S)Nc1ccccc1", "<i>N</i>-phenylethanethioamide"},
+        {"N#CCC(N)=S", "2-cyanoethanethioamide"},
+        {"O=CCC(N)=S", "3-oxopropanethioamide"},
+        {"C=S", "methanethial"},
+        {"CC=S", "ethanethial"},
+        {"CC(=O)CCC=S", "4-oxopentanethial"},
+        {"S=Cc1ccccc1", "benzenecarbothialdehyde"},
+    };
+    Expect(cases);
+    EXPECT_TRUE(StructureToName_GetConfig()->useTrivialNames);
+    // Two analogue groups (multiplied infixes), a senior or alike group beside one (which would
+    // rank against the oxygen copy differently), an imide and thioesters are not named.
+    for (const char* smiles :
+         {"NC(=S)CC(N)=S", "OC(=O)CC(N)=S", "N#CCC=S", "O=CCC=S", "CC(=S)NC(C)=S", "CC(=O)NC(C)=S", "CC(=O)SC"}) {
+        const std::string name = Name(smiles);
+        EXPECT_EQ(name.rfind("%Failure%", 0), 0u) << smiles << " gave " << name;
+    }
+}
+
 TEST_F(SNAcidDerivativesTest, AmmoniumCationsAndTheirSalts)
 {
     const Case cases[] = {
@@ -136,6 +177,8 @@ TEST_F(SNAcidDerivativesTest, AmmoniumCationsAndTheirSalts)
 
 TEST_F(SNAcidDerivativesTest, FormsNotWrittenFail)
 {
+    // With retained names on, which hide prefixes in an acid's name.
+    StructureToName_GetConfig()->useTrivialNames = true;
     const char* unsupported[] = {
         "C[N+](C)(C)CCCCCC[N+](C)(C)C",  // two quaternary centres need N1 and N6 locants
         "NCCC[NH3+]",  // a neutral amine beside the cation is an amino prefix
@@ -143,6 +186,10 @@ TEST_F(SNAcidDerivativesTest, FormsNotWrittenFail)
         "CC[NH3+].CC(=O)[O-]",  // a salt of two organic ions
         "[NH3+]CC(=O)[O-]",  // a zwitterion
         "CC(=O)[O-].[Na+].[K+]",  // counter-ions that do not balance
+        // N-prefixes beside an acid's own prefixes, also when its retained name covers them
+        // (isobutyric acid): they would have to be alphabetized together
+        "CC(C)C(=O)NC",
+        "CC(C)(C)C(=O)N(C)C",
     };
     for (const char* smiles : unsupported) {
         const std::string name = Name(smiles);

@@ -269,9 +269,6 @@ TEST_F(SNGroupNamesTest, GroupsNotNamedYetFail)
         "CN(C)C1CCC(CC1)N(C)C",  // N-substituted diamines need N1 and N4
         "C[N+](C)(C)CC(=O)[O-]",  // inner salt
         "CS",  // thiol
-        "CC=S",  // thioaldehyde
-        "CC(=S)O",  // thioacid
-        "CC(=S)N",  // thioamide
         "CC(=S)Cl",  // thioacid chloride
         "CC(=S)SC",  // dithioester
         "CC=N",  // imine

@@ -201,12 +201,11 @@ TEST_F(SNEverydayMoleculesTest, SubstitutedUreasAndGuanidines)
         {"CC(C)N(C)CC(=O)O", "2-(methyl(propan-2-yl)amino)ethanoic acid"},
     };
     Expect(prefixes);
-    // An acyl group on the nitrogen makes an amide of its acid (N-carbamoylacetamide), a
-    // heteroatom there another parent (hydroxyurea, nitrosoureas), a ketone beside a urea leaves
-    // the urea the parent with an oxo group in a prefix, and a second acid on the far side needs
-    // a multiplicative name: not written yet.
-    for (const char* smiles : {"CC(=O)NC(N)=O", "ONC(N)=O", "ClCCNC(=O)N(CCCl)N=O", "CC(=O)CNC(N)=O",
-                               "OC(=O)CNC(=O)NCC(=O)O", "OC(=O)CNC(=S)N", "OC(=O)CNC(=N)N"})
+    // A heteroatom on a nitrogen makes another parent (hydroxyurea, nitrosoureas), a ketone
+    // beside a urea leaves the urea the parent with an oxo group in a prefix, and a second acid
+    // on the far side needs a multiplicative name: not written yet.
+    for (const char* smiles : {"ONC(N)=O", "ClCCNC(=O)N(CCCl)N=O", "CC(=O)CNC(N)=O", "OC(=O)CNC(=O)NCC(=O)O",
+                               "OC(=O)CNC(=S)N", "OC(=O)CNC(=N)N"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
@@ -362,18 +361,25 @@ TEST_F(SNEverydayMoleculesTest, AddedHydrogenOfMonocycleKetones)
     };
     Expect(cases);
     // Partly hydrogenated rings without ketones: the indicated hydrogen goes to its one place, or
-    // to the lone ring heteroatom among its places, which can always be numbered 1.
+    // to the lone ring heteroatom among its places, which can always be numbered 1, or to the
+    // carbon place that takes the lowest locant after the heteroatoms (2H, not 4H or 6H).
     const Case hydro[] = {
         {"C1CC=CO1", "2,3-dihydrofuran"},
         {"C1=CCCN1", "2,3-dihydro-1<i>H</i>-pyrrole"},
         {"CC1=CCCN1", "5-methyl-2,3-dihydro-1<i>H</i>-pyrrole"},
         {"C1CN=CN1", "4,5-dihydro-1<i>H</i>-imidazole"},
         {"C1CC=NN1", "4,5-dihydro-1<i>H</i>-pyrazole"},
+        {"C1CCOC=C1", "3,4-dihydro-2<i>H</i>-pyran"},
+        {"C1CC=COC1", "3,4-dihydro-2<i>H</i>-pyran"},
+        {"CC1CC=COC1", "3-methyl-3,4-dihydro-2<i>H</i>-pyran"},
+        {"OC1CC=COC1", "3,4-dihydro-2<i>H</i>-pyran-3-ol"},
+        {"C1=CCCCS1", "3,4-dihydro-2<i>H</i>-thiopyran"},
     };
     Expect(hydro);
-    // Several carbon places for the indicated hydrogen (3,4-dihydro-2H-pyran), a ring ketone cited
-    // as an oxo prefix and ketones of an even ring with hydro prefixes are not written yet.
-    for (const char* smiles : {"C1CCOC=C1", "OC(=O)c1c[nH]c(=O)[nH]1", "O=C1CCC=CN1"})
+    // Two carbon places that can both take the lowest locant (3,6-dihydro-2H-pyran, where the
+    // hydro prefixes would decide), a ring ketone cited as an oxo prefix and ketones of an even
+    // ring with hydro prefixes are not written yet.
+    for (const char* smiles : {"C1CC=CCO1", "OC(=O)c1c[nH]c(=O)[nH]1", "O=C1CCC=CN1"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
     // Thiones of rings with added hydrogen beside a ring ketone, which then needs a thioxo
     // prefix on its added-hydrogen name, are not written yet.
@@ -418,10 +424,25 @@ TEST_F(SNEverydayMoleculesTest, OpenChainImides)
         {"C=CC(=O)NC(=O)CC", "<i>N</i>-propanoylprop-2-enamide"},
     };
     Expect(cases);
+    // An acyl group on a urea's nitrogen makes the amide of its acid, the urea's carbonyl its
+    // N-carbamoyl group with the far nitrogen's groups in the word.
+    const Case acylUreas[] = {
+        {"CC(=O)NC(N)=O", "<i>N</i>-carbamoylacetamide"},
+        {"CCC(=O)NC(N)=O", "<i>N</i>-carbamoylpropanamide"},
+        {"NC(=O)NC(=O)c1ccccc1", "<i>N</i>-carbamoylbenzamide"},
+        {"CC(=O)NC(=O)NC", "<i>N</i>-(methylcarbamoyl)acetamide"},
+        {"CC(=O)NC(=O)N(C)C", "<i>N</i>-(dimethylcarbamoyl)acetamide"},
+        {"CC(=O)NC(=O)N(C)CC", "<i>N</i>-(ethyl(methyl)carbamoyl)acetamide"},
+        {"CC(=O)N(C)C(N)=O", "<i>N</i>-carbamoyl-<i>N</i>-methylacetamide"},
+        {"CC(=O)N(CC)C(=O)NC", "<i>N</i>-ethyl-<i>N</i>-(methylcarbamoyl)acetamide"},
+    };
+    Expect(acylUreas);
     // Acids with prefixes of their own (also under a retained name), a third acyl group, two
     // different ring acids and chains alike in length and unsaturation are refused.
     for (const char* smiles : {"ClCC(=O)NC(=O)CCl", "CC(C)C(=O)NC(=O)C(C)C", "CC(=O)N(C(C)=O)C(C)=O",
-                               "CC(=O)NC(=O)CCCl", "O=C(NC(=O)c1ccccc1)C1CCCCC1", "C=CCC(=O)NC(=O)C=CC"})
+                               "CC(=O)NC(=O)CCCl", "O=C(NC(=O)c1ccccc1)C1CCCCC1", "C=CCC(=O)NC(=O)C=CC",
+                               // the same for acylureas, and an acyl group on both nitrogens
+                               "CC(C)C(=O)NC(N)=O", "ClCC(=O)NC(N)=O", "CC(=O)NC(=O)NC(C)=O", "CC(=O)NC(=S)N"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
@@ -456,13 +477,18 @@ TEST_F(SNEverydayMoleculesTest, NewNamesReadBackToTheirStructures)
                                "O=c1[nH]cc[nH]1",
                                "O=C1C=CCN1",
                                "C1CC=CO1",
+                               "C1CC=COC1",
+                               "CC1CC=COC1",
                                "C1CN=CN1",
                                "CN1C=CN(C)C1=O",
                                "NC(=O)Nc1ccccc1C(=O)O",
                                "CNC(=O)NCC(=O)O",
                                "NC(=O)N(C)CC(=O)O",
                                "CC(=O)NC(=O)CC",
-                               "CC(=O)NC(=O)c1ccccc1"}) {
+                               "CC(=O)NC(=O)c1ccccc1",
+                               "CC(=O)NC(N)=O",
+                               "CC(=O)NC(=O)N(C)C",
+                               "NC(=O)NC(=O)c1ccccc1"}) {
         std::string name = Name(smiles);
         for (const char* tag : {"<i>", "</i>"})
             for (size_t at = name.find(tag); at != std::string::npos; at = name.find(tag))

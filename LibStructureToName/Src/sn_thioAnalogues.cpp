@@ -1,0 +1,235 @@
+// Sulfur analogues of a carboxylic acid, its amide and its aldehyde, named by functional
+// replacement: "ethanethioic S-acid", "cyclohexanecarbodithioic acid", "ethanethioamide",
+// "benzenecarbothialdehyde". The group's sulfur atoms are put back as oxygen, the copy is named
+// by the assembly without retained names (thioacetic and thiobenzamide-style names are not
+// preferred names), and the suffix of the oxygen group takes the "thio" infix. Each analogue
+// ranks next to its oxygen parent class, so the copy chooses and numbers its parent as the
+// analogue would as long as no other group of the acid family stands beside it.
+
+#include "sn_exception.h"
+#include "sn_namedObject.h"
+#include "sn_parentHydride.h"
+#include "sn_principalGroup.h"
+#include "sn_structutils.h"
+
+#include "vrAtom.h"
+#include "vrMolecule.h"
+
+#include <string>
+#include <utility>
+
+namespace {
+
+const char* const kUnsupported = "This structure cannot be named yet; too complex";
+
+enum class Kind { Acid, Amide, Aldehyde };
+
+struct Group {
+    int carbon = -1;
+    Kind kind = Kind::Acid;
+    vrSet sulfurs;
+    // The lone chalcogen carrying the acid hydrogen ("S" in an S-acid).
+    int hydroxy = -1;
+    bool mixed = false;
+};
+
+int ElementOf(const vrMolecule& mol, int a) { return mol.GetAtom(a)->GetElement(); }
+
+int HydrogenCount(const vrMolecule& mol, int a)
+{
+    int count = vrNumImplicitHydrogens(mol, a);
+    for (int k = 0; k < vrNatch(mol, a); ++k)
+        count += ElementOf(mol, vrAatch(mol, a, k)) == 1 ? 1 : 0;
+    return count;
+}
+
+int HeavyNeighbourCount(const vrMolecule& mol, int a)
+{
+    int count = 0;
+    for (int k = 0; k < vrNatch(mol, a); ++k)
+        count += ElementOf(mol, vrAatch(mol, a, k)) != 1 ? 1 : 0;
+    return count;
+}
+
+bool EndsWith(const std::string& text, const std::string& end)
+{
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// An uncharged atom bonded to nothing but the given carbon (hydrogens aside).
+bool IsTerminal(const vrMolecule& mol, int x)
+{
+    return HeavyNeighbourCount(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0;
+}
+
+// The acid-family centre of an acyclic carbon with one carbon or hydrogen arm: its oxo or thioxo
+// atom, hydroxy or sulfanyl atom, or amino nitrogen. False for other carbons.
+bool ReadCentre(const vrMolecule& mol, int c, Group& group, int& oxygenCount)
+{
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
+        return false;
+    int arms = HydrogenCount(mol, c), doubleChalcogen = -1, singleChalcogen = -1, nitrogen = -1;
+    for (int k = 0; k < vrNatch(mol, c); ++k) {
+        const int x = vrAatch(mol, c, k);
+        const int e = ElementOf(mol, x);
+        const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+        if (e == 1)
+            continue;
+        if (e == 6 && order == 1)
+            ++arms;
+        else if ((e == 8 || e == 16) && order == 2 && IsTerminal(mol, x) && doubleChalcogen < 0)
+            doubleChalcogen = x;
+        else if ((e == 8 || e == 16) && order == 1 && IsTerminal(mol, x) && HydrogenCount(mol, x) == 1 &&
+                 singleChalcogen < 0)
+            singleChalcogen = x;
+        else if (e == 7 && order == 1 && mol.GetAtom(x)->GetCharge() == 0 && nitrogen < 0)
+            nitrogen = x;
+        else
+            return false;
+    }
+    if (doubleChalcogen < 0)
+        return false;
+    group = Group();
+    group.carbon = c;
+    oxygenCount = 0;
+    for (const int x : {doubleChalcogen, singleChalcogen, nitrogen}) {
+        if (x < 0 || ElementOf(mol, x) == 7)
+            continue;
+        if (ElementOf(mol, x) == 16)
+            group.sulfurs.SetMem(x);
+        else
+            ++oxygenCount;
+    }
+    if (singleChalcogen >= 0 && nitrogen < 0 && arms == 1) {
+        group.kind = Kind::Acid;
+        group.hydroxy = singleChalcogen;
+        group.mixed = ElementOf(mol, singleChalcogen) != ElementOf(mol, doubleChalcogen);
+        return true;
+    }
+    if (nitrogen >= 0 && singleChalcogen < 0 && arms == 1) {
+        group.kind = Kind::Amide;
+        return true;
+    }
+    if (singleChalcogen < 0 && nitrogen < 0 && HydrogenCount(mol, c) >= 1 && arms == 2) {
+        group.kind = Kind::Aldehyde;
+        return true;
+    }
+    return false;
+}
+
+// The seniority of an acid-family centre a carbon makes, lower first: acids and their
+// derivatives (two heteroatoms, one multiply bonded), amides among them, then nitriles, then
+// aldehydes; a large number for other carbons. An analogue ranks next to its oxygen class, so
+// a group of its own class or above beside it would rank differently against the copy.
+int Rank(Kind kind) { return kind == Kind::Acid ? 0 : kind == Kind::Amide ? 1 : 3; }
+
+int AcidFamilyRank(const vrMolecule& mol, int c)
+{
+    const int other = 100;
+    if (ElementOf(mol, c) != 6)
+        return other;
+    int multiple = 0, hetero = 0;
+    bool triple = false;
+    for (int k = 0; k < vrNatch(mol, c); ++k) {
+        const int x = vrAatch(mol, c, k);
+        const int e = ElementOf(mol, x);
+        if (e == 1 || e == 6 || IsParentHeteroatom(mol, x))
+            continue;
+        const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+        ++hetero;
+        multiple += order > 1 ? 1 : 0;
+        triple = triple || order == 3;
+    }
+    if (multiple == 0)
+        return other;
+    // An acid, ester, amide or halide counts as the most senior: the rank of a derivative
+    // against an analogue acid or amide is left to the roads that name it.
+    if (hetero > 1)
+        return 0;
+    if (triple)
+        return 2;
+    return HydrogenCount(mol, c) > 0 ? 3 : other;
+}
+
+// "ethan" + "thioamide" keeps the "e" of the hydride before the consonant: "ethanethioamide".
+std::string ChainStem(const std::string& name, const std::string& ending)
+{
+    if (!EndsWith(name, ending))
+        ThrowSNException(kUnsupported);
+    const std::string stem = name.substr(0, name.size() - ending.size());
+    if (!EndsWith(stem, "n"))
+        ThrowSNException(kUnsupported);
+    return stem + "e";
+}
+
+// The analogue's suffix in place of the oxygen group's: "carboxylic acid" and "oic acid",
+// "carboxamide" and "amide", "carbaldehyde" and "al".
+std::string Rewrite(std::string oxygenName, const Group& group)
+{
+    const std::string infix = group.sulfurs.Count() == 2 ? "dithio" : "thio";
+    // Benzoic acid, benzamide and benzaldehyde keep their names, their analogues take the
+    // benzene name with the carbon in the suffix, which cites its locant beside prefixes.
+    for (const auto& [retained, systematic] : {std::pair<const char*, const char*>{"benzoic acid", "carboxylic acid"},
+                                               {"benzamide", "carboxamide"},
+                                               {"benzaldehyde", "carbaldehyde"}})
+        if (EndsWith(oxygenName, retained)) {
+            const std::string prefixes = oxygenName.substr(0, oxygenName.size() - std::string(retained).size());
+            oxygenName = prefixes + "benzene" + (prefixes.empty() ? "" : "-1-") + systematic;
+        }
+    switch (group.kind) {
+    case Kind::Acid: {
+        // The letter of the atom that holds the acid hydrogen when both chalcogens are present.
+        const std::string ending = group.mixed
+            ? std::string("ic <i>") + (group.sulfurs.IsMem(group.hydroxy) ? "S" : "O") + "</i>-acid"
+            : "ic acid";
+        if (EndsWith(oxygenName, "carboxylic acid"))
+            return oxygenName.substr(0, oxygenName.size() - std::string("carboxylic acid").size()) + "carbo" + infix +
+                ending;
+        return ChainStem(oxygenName, "oic acid") + infix + ending;
+    }
+    case Kind::Amide:
+        if (EndsWith(oxygenName, "carboxamide"))
+            return oxygenName.substr(0, oxygenName.size() - std::string("carboxamide").size()) + "carbothioamide";
+        return ChainStem(oxygenName, "amide") + "thioamide";
+    case Kind::Aldehyde:
+        if (EndsWith(oxygenName, "carbaldehyde"))
+            return oxygenName.substr(0, oxygenName.size() - std::string("carbaldehyde").size()) + "carbothialdehyde";
+        return ChainStem(oxygenName, "al") + "thial";
+    }
+    ThrowSNException(kUnsupported);
+}
+
+}  // namespace
+
+bool SNNameThioAnalogue(const vrMolecule& prepared, std::string& name)
+{
+    const vrMolecule& mol = prepared;
+    Group group;
+    int found = 0;
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        Group candidate;
+        int oxygens = 0;
+        if (ElementOf(mol, c) == 6 && ReadCentre(mol, c, candidate, oxygens) && candidate.sulfurs.Count() > 0) {
+            group = candidate;
+            ++found;
+        }
+    }
+    if (found == 0)
+        return false;
+    // Two analogue groups need multiplied infixes ("bis(thioamide)"); a charged or counted
+    // structure, another acid-family group or an acyl group on the amide's nitrogen (an imide)
+    // takes other names.
+    if (found > 1 || mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
+        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+        ThrowSNException(kUnsupported);
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (mol.GetAtom(a)->GetCharge() != 0 || (a != group.carbon && AcidFamilyRank(mol, a) <= Rank(group.kind)))
+            ThrowSNException(kUnsupported);
+    SNElementChanges oxygens;
+    for (int s = group.sulfurs.NextMem(-1); s >= 0; s = group.sulfurs.NextMem(s))
+        oxygens.emplace_back(s, 8);
+    vrSet all;
+    all.FillRange(0, mol.GetNA() - 1);
+    name = Rewrite(SNNameChangedCopy(mol, all, oxygens, false), group);
+    return true;
+}
