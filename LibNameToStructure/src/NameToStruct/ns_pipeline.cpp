@@ -64,8 +64,8 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     nomPending(*this, "Segment::DoPoly", {kTypePolymer}, {kSubPolymer});
     BuildSequences();
     nomPending(*this, "Segment::PrepIsotopes", {kTypeIsotope});
-    nomPending(*this, "Segment::BuildPhenanthrolines", {}, {kSubPhenanthroline});
-    nomPending(*this, "Segment::BuildCrowns", {kTypeCrown});
+    BuildPhenanthrolines();
+    BuildCrowns();
     FixAminoAcidTails();
     nomPending(*this, "Segment::BuildNucleotides", {kTypeNucleotide}, {kSubNucleotide});
     nomPending(*this, "Segment::BuildSugars",
@@ -85,9 +85,9 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     nomPending(*this, "Segment::BuildOins", {kTypeOin});
     DoTert();
     MakeCycles();
-    nomPending(*this, "Segment::MakeAcenes", {kTypeAcene}, {kSubAcene, kSubAphene});
+    MakeAcenes();
     FixFalseOPFusers();
-    nomPending(*this, "Segment::PrepQuinones", {}, {kSubQuinone});
+    PrepQuinones();
     MakeBenzos();
     DoOrthoPeri();
     nomPending(*this, "Segment::ClassifyBridgingImines", {kTypeImine});
