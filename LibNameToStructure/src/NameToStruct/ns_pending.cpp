@@ -42,11 +42,6 @@ void Segment::CheckExacts()
         nomNotBuilt("Segment::CheckExacts");
 }
 
-void Segment::MaybeMergeIsotope(LigandNode*, LigandNode*, bool)
-{
-    nomPending(*this, "Segment::MaybeMergeIsotope", {kTypeIsotope});
-}
-
 void Segment::DoLambda(LigandNode* node, bool)
 {
     if (node && node->prev && node->prev->type == kTypeLambda)
