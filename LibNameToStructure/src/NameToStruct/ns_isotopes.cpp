@@ -224,8 +224,8 @@ void Segment::MaybeMergeIsotope(LigandNode* t, LigandNode* after, bool force)
     int count = l->multiplier;
     if (IsHydrogenLabel(l)) {
         restore.restoreRoots = true;
-        nomToken* label = lexicon ? lexicon->LookForFirstLigand(l->subtype == kSubDeutero ? "deutero" : "tritio")
-                                  : nullptr;
+        nomToken* label =
+            lexicon ? lexicon->LookForFirstLigand(l->subtype == kSubDeutero ? "deutero" : "tritio") : nullptr;
         if (!label)
             return;
         int explicitHydrogens = 0;

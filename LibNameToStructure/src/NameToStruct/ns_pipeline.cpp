@@ -80,13 +80,13 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     nomPending(*this, "Segment::BuildCyanics", {kTypeCyanic, kTypeEndercyanic});
     nomPending(*this, "Segment::BuildHydroLocants", {kTypeDehydro});
     BuildHydroLocants();
-    nomPending(*this, "Segment::ReplaceThio", {kTypeThio, kTypeLambda});
+    ReplaceThio();
     nomPending(*this, "Segment::BuildToluene", {kTypeToluene, kTypeToluidide});
     BuildPrefixChains();
     FixLoverAcids();
     CheckHeterocyc();
     FixAlkPrefixes();
-    nomPending(*this, "Segment::BuildOins", {kTypeOin});
+    BuildOins();
     DoTert();
     MakeCycles();
     MakeAcenes();
