@@ -74,8 +74,8 @@ bool TryToDoThio(nomToken& g, const nomToken& thio, const std::string& locant, i
         for (int pass = 0; pass < 3; ++pass)
             for (int a = 0; a < g.NumAtoms(); ++a) {
                 const bool inPass = pass == 0 ? g.rootAtoms.IsMem(a)
-                    : pass == 1                ? !g.rootAtoms.IsMem(a) && g.functionalGroupAtoms.IsMem(a)
-                                               : !g.rootAtoms.IsMem(a) && !g.functionalGroupAtoms.IsMem(a);
+                    : pass == 1               ? !g.rootAtoms.IsMem(a) && g.functionalGroupAtoms.IsMem(a)
+                                              : !g.rootAtoms.IsMem(a) && !g.functionalGroupAtoms.IsMem(a);
                 if (!inPass || !IsOxygen(g, a) || g.mol.GetAtom(a)->GetCharge() != 0)
                     continue;
                 if (o < 0)
@@ -118,17 +118,17 @@ void Segment::ReplaceThio()
         }
         const bool acidLike = IsAcidLikeType(g->type) || g->subtype == kSubAminoacid;
         const bool hasYl = g->next && g->next->type == kTypeSuffix && g->next->subtype == kSubYl;
-        const bool hasLocant =
-            IsLocant(t->prev) || (IsMultiplier(t->prev) && IsLocant(t->prev->prev));
+        const bool hasLocant = IsLocant(t->prev) || (IsMultiplier(t->prev) && IsLocant(t->prev->prev));
         const bool suffixWithAtoms = g->type == kTypeSuffix && g->HasAtoms();
         const bool needsLocant = (!acidLike && g->type != kTypeBenzo && !suffixWithAtoms) ||
             (acidLike && g->subtype == kSubTrivial && !hasYl) || g->type == kTypeLoveracid ||
-            (g->type != kTypeLoveracid && IsAcidLikeType(g->type) && g->subtype == kSubDiacid && !hasYl &&
-             !hasLocant);
+            (g->type != kTypeLoveracid && IsAcidLikeType(g->type) && g->subtype == kSubDiacid && !hasYl && !hasLocant);
         if (needsLocant) {
             LigandNode* l = CheckPrevOrdinal(t, *g, 0, false);
             const int a = l ? g->LocantToAtomNum(l->name, false, false, nullptr) : -1;
-            if (!l || (!IsOxygen(*g, a) && g->HasAttachedAtomtype(a, 8, 1, 2, -1) < 0 && g->HasAttachedAtomtype(a, 8, 2, 1, -1) < 0)) {
+            if (!l ||
+                (!IsOxygen(*g, a) && g->HasAttachedAtomtype(a, 8, 1, 2, -1) < 0 &&
+                 g->HasAttachedAtomtype(a, 8, 2, 1, -1) < 0)) {
                 t = ReplaceWithNextLexName(t);
                 continue;
             }
