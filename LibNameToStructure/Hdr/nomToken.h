@@ -471,6 +471,17 @@ public:
     void MaybeMergeIsotope(LigandNode* node, LigandNode* other, bool flag);
     void BuildPrefixChains();
     void DoPoly(LigandNode* node, Segment& unit, Segment* second);
+    // Named ring classes and skeleton words: phenanthrolines, crown ethers and annulenes, acenes,
+    // quinones, chalcogen replacement ("thio"), the toluene family, acyloins ("benzoin") and
+    // isotope labels.
+    void BuildPhenanthrolines();
+    void BuildCrowns();
+    void MakeAcenes();
+    void PrepQuinones();
+    void ReplaceThio();
+    void BuildToluene();
+    void BuildOins();
+    void PrepIsotopes();
     // Groups named without locants: set aside on their parent, placed later by MergeAmbig.
     void MergeAmbig(LigandNode* node, bool ignoreYlGroups, bool keepStashOpen);
     bool StashAmbigPre(LigandNode* node, LigandNode** group, int placed);

@@ -42,17 +42,6 @@ void Segment::CheckExacts()
         nomNotBuilt("Segment::CheckExacts");
 }
 
-void Segment::MaybeMergeIsotope(LigandNode*, LigandNode*, bool)
-{
-    nomPending(*this, "Segment::MaybeMergeIsotope", {kTypeIsotope});
-}
-
-void Segment::DoLambda(LigandNode* node, bool)
-{
-    if (node && node->prev && node->prev->type == kTypeLambda)
-        nomNotBuilt("Segment::DoLambda");
-}
-
 void Segment::FixLoverAcids()
 {
     // Deriver acids ("thio", "amido" ...) around acid words are judged by steps not built yet;

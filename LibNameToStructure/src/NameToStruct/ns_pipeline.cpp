@@ -42,6 +42,10 @@ bool IsHandledWord(const LigandNode* n)
     case kTypeCounterion:
         // An anion with nothing before it to bond to or to pair with stands alone.
         return !n->prev;
+    case kTypeIsotope:
+        // A label after its parent waits for the closing isotope step; one that no atom takes
+        // stays beside the parent and leaves the name unparsed.
+        return n->prev && (n->prev->IsRootLike() || n->prev->IsUnknownOrOrdinal());
     case kTypeHydrolocant:
         // Like a locant: added hydrogen in brackets ("2(1H)", "1'(2'H)") waits for the step of
         // the enclosing name that places it, and one left over leaves the name unparsed.
@@ -63,9 +67,9 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     RemoveDefiniteStereo();
     nomPending(*this, "Segment::DoPoly", {kTypePolymer}, {kSubPolymer});
     BuildSequences();
-    nomPending(*this, "Segment::PrepIsotopes", {kTypeIsotope});
-    nomPending(*this, "Segment::BuildPhenanthrolines", {}, {kSubPhenanthroline});
-    nomPending(*this, "Segment::BuildCrowns", {kTypeCrown});
+    PrepIsotopes();
+    BuildPhenanthrolines();
+    BuildCrowns();
     FixAminoAcidTails();
     nomPending(*this, "Segment::BuildNucleotides", {kTypeNucleotide}, {kSubNucleotide});
     nomPending(*this, "Segment::BuildSugars",
@@ -76,18 +80,18 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     nomPending(*this, "Segment::BuildCyanics", {kTypeCyanic, kTypeEndercyanic});
     nomPending(*this, "Segment::BuildHydroLocants", {kTypeDehydro});
     BuildHydroLocants();
-    nomPending(*this, "Segment::ReplaceThio", {kTypeThio, kTypeLambda});
+    ReplaceThio();
     nomPending(*this, "Segment::BuildToluene", {kTypeToluene, kTypeToluidide});
     BuildPrefixChains();
     FixLoverAcids();
     CheckHeterocyc();
     FixAlkPrefixes();
-    nomPending(*this, "Segment::BuildOins", {kTypeOin});
+    BuildOins();
     DoTert();
     MakeCycles();
-    nomPending(*this, "Segment::MakeAcenes", {kTypeAcene}, {kSubAcene, kSubAphene});
+    MakeAcenes();
     FixFalseOPFusers();
-    nomPending(*this, "Segment::PrepQuinones", {}, {kSubQuinone});
+    PrepQuinones();
     MakeBenzos();
     DoOrthoPeri();
     nomPending(*this, "Segment::ClassifyBridgingImines", {kTypeImine});

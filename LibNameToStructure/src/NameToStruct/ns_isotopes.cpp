@@ -1,0 +1,343 @@
+// Isotope labels: mass-number words ("32p", "125i"), the letters d and t after a locant or at
+// the end of a name ("chloroform-d", "methane-d4"), and their counts. The labels standing after
+// a finished token are put on its atoms: deuterium and tritium replace hydrogens, a specific
+// isotope marks atoms of its element. A label that cannot be placed stays in the list, and the
+// pipeline reports it as left over.
+#include "ChemNameException.h"
+#include "nomLexicon.h"
+#include "nomToken.h"
+#include "qkPeriodicTable.h"
+#include "qkStringUtils.h"
+
+#include "vrAtom.h"
+#include "vrMolecule.h"
+
+#include <cctype>
+#include <cmath>
+#include <memory>
+#include <string>
+
+namespace {
+
+bool IsLocant(const LigandNode* n) { return n && n->IsUnknownOrOrdinal(); }
+
+bool IsMultiplier(const LigandNode* n)
+{
+    return n && n->type == kTypePrefix && n->subtype != kSubPermult && n->subtype != kSubRingmult;
+}
+
+bool IsWholeNumber(const LigandNode* n, int* value)
+{
+    int v = 0;
+    if (!IsLocant(n) || !qk::IsInteger(n->name, &v))
+        return false;
+    *value = v;
+    return true;
+}
+
+bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+bool IsAlpha(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
+
+// A mass number, an element symbol and an optional count: the element's atom with that mass
+// number, or false.
+bool ReadMassNumberWord(const std::string& text, int* element, int* mass, size_t* countAt)
+{
+    if (text.size() < 3 || !IsDigit(text[0]) || !IsDigit(text[1]))
+        return false;
+    // A number from 10 to 19 and a letter is a fusion locant ("11b"), not an isotope.
+    if (!IsDigit(text[2]) && text[0] < '2')
+        return false;
+    size_t i = 0;
+    while (i < text.size() && IsDigit(text[i]))
+        ++i;
+    const size_t digits = i;
+    while (i < text.size() && IsAlpha(text[i]))
+        ++i;
+    const size_t letters = i - digits;
+    const size_t count = i;
+    while (i < text.size() && IsDigit(text[i]))
+        ++i;
+    if (digits > 3 || letters < 1 || letters > 2 || i != text.size())
+        return false;
+    std::string symbol = text.substr(digits, letters);
+    symbol[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(symbol[0])));
+    const qk::qkPeriodicTable* table = qk::qkPeriodicTable::m_pActiveTable;
+    const qk::qkElement* e = table ? table->LookupElement(symbol) : nullptr;
+    if (!e || e->m_symbol != symbol || e->m_atomicNumber == 16)
+        return false;
+    const int m = qk::qkStrToInt(text.substr(0, digits).c_str());
+    if (std::fabs(e->m_mass.GetValue() - m) > 10.0)
+        return false;
+    *element = e->m_atomicNumber;
+    *mass = m;
+    *countAt = count;
+    return true;
+}
+
+bool IsHydrogenLabel(const LigandNode* n) { return n->subtype == kSubDeutero || n->subtype == kSubTritio; }
+
+bool IsExplicitHydrogen(const nomToken& t, int a)
+{
+    const vrAtom* atom = t.mol.GetAtom(a);
+    return atom->GetElement() == 1 && atom->GetMassNumber() == 0;
+}
+
+// Restores the flag and the root atoms of the receiving token on every way out.
+struct RestoreOnExit {
+    nomToken& token;
+    vrSet rootAtoms;
+    bool restoreRoots = false;
+    ~RestoreOnExit()
+    {
+        if (restoreRoots)
+            token.rootAtoms = rootAtoms;
+    }
+};
+
+}  // namespace
+
+void Segment::PrepIsotopes()
+{
+    for (LigandNode* n = first; n; n = n->next) {
+        int element = 0;
+        int mass = 0;
+        size_t countAt = 0;
+        const bool wordLike = IsLocant(n) || (n->type == kTypeTert && n->name == "t");
+        if (wordLike && !n->HasAtoms() && ReadMassNumberWord(n->name, &element, &mass, &countAt)) {
+            const int a = n->mol.AddAtom(vrMolecule::MakeAtom(element, 0.0, 0.0, 0.0));
+            n->mol.GetAtom(a)->SetMassNumber(mass);
+            n->mol.Modified();
+            n->multiplier = 1;
+            n->type = kTypeIsotope;
+            n->subtype = kSubUnknown;
+            // A count after the symbol is not used.
+            n->name.resize(countAt);
+            continue;
+        }
+        if (wordLike && (n->name == "d" || n->name == "t") && n->prev && n->delimBefore != ' ') {
+            LigandNode* x = FindNextNonOrdinal(n, false);
+            if (IsMultiplier(x))
+                x = x->next;
+            if (x) {
+                const bool oneAtom = x->NumAtoms() == 1;
+                const int t = x->type;
+                bool fits = x->IsSuffixlike() || t == kTypeIsotope || t == kTypeImine;
+                fits = fits ||
+                    ((t == kTypeLoveracid || t == kTypeAminoacid || t == kTypeReqineaminoacid ||
+                      t == kTypeAminodiacid) &&
+                     oneAtom);
+                fits = fits || (t == kTypeRoot && x->subtype != kSubHydroroot && oneAtom);
+                fits = fits || (x->subtype == kSubAminoacid && oneAtom);
+                const int s = x->subtype;
+                if (fits && s != kSubYl && s != kSubAne && s != kSubIne && s != kSubOxide) {
+                    n->type = kTypeIsotope;
+                    n->subtype = n->name == "d" ? kSubDeutero : kSubTritio;
+                }
+            }
+        }
+        if (n->type != kTypeIsotope || n->multiplier != 1 || n->explicitMultiplier || (!n->prev && !n->next))
+            continue;
+        if (n->BeginsWithDigit() && n->next && n->next->delimBefore != ' ') {
+            LigandNode* x = FindNextNonOrdinal(n, false);
+            if (!x) {
+                if (!FindPriorNonOrdinal(n, false)) {
+                    n = ReplaceWithNextLexName(n);
+                    continue;
+                }
+            } else if (IsMultiplier(x)) {
+                LigandNode* y = x->next;
+                int ignored = 0;
+                const bool keeps = (y && (y->IsSuffixlike() || (y->IsRootLike() && y->subtype == kSubHydrochloride))) ||
+                    (IsWholeNumber(n->next, &ignored) && x->value == 2);
+                if (!keeps && CountPrevOrdinals(x, true, false) + CountPrevOrdinals(n, true, false) + 1 >= x->value) {
+                    // The number belongs to the multiplier, not to the isotope.
+                    n = ReplaceWithNextLexName(n);
+                    continue;
+                }
+            }
+        }
+        LigandNode* c = n->next;
+        int count = 0;
+        if (!IsWholeNumber(c, &count) || c->delimBefore == ' ' || count < 1)
+            continue;
+        const int h = CountPrevOrdinals(n, true, false);
+        if (h != 0 && h != count)
+            continue;
+        bool leave = false;
+        if (h == 1) {
+            int i = 0;
+            LigandNode* w = c;
+            int v = 0;
+            while (IsWholeNumber(w, &v)) {
+                ++i;
+                w = w->next;
+            }
+            if (w && w->type == kTypeIsotope && w->subtype == kSubTritio && IsWholeNumber(w->next, &v) && v == i)
+                leave = true;
+        }
+        if (!leave) {
+            LigandNode* x = FindNextNonOrdinal(c, false);
+            if (x) {
+                int t = IsMultiplier(x) ? x->value : x->multiplier;
+                int v = 0;
+                if (t == 1 && IsWholeNumber(x->next, &v))
+                    t = v == 0 ? 1 : v;
+                if (t >= 2 && CountPrevOrdinals(x, true, false) == t)
+                    leave = true;
+            }
+        }
+        if (leave)
+            continue;
+        n->multiplier = count;
+        n->explicitMultiplier = true;
+        DeleteNode(c, true);
+    }
+}
+
+void Segment::MaybeMergeIsotope(LigandNode* t, LigandNode* after, bool force)
+{
+    if (!t || !t->HasAtoms())
+        return;
+    LigandNode* l = (after ? after : t)->next;
+    while (l && IsLocant(l) && l->name != "d" && l->name != "t")
+        l = l->next;
+    if (l && l->type == kTypeSuffix && (l->subtype == kSubAne || l->subtype == kSubIne))
+        l = FindNextNonOrdinal(l, false);
+    if (l && l->type == kTypeAcid && (l->subtype == kSubIc || l->subtype == kSubOus) && l->TotalAttachOut() == 3 &&
+        l->FindAtomType(1) < 0)
+        l = FindNextNonOrdinal(l, false);
+    if (!l)
+        return;
+    if (IsLocant(l) && (l->name == "d" || l->name == "t") && IsLocant(l->prev) && l->prev->BeginsWithDigit()) {
+        l->type = kTypeIsotope;
+        l->subtype = l->name == "d" ? kSubDeutero : kSubTritio;
+    }
+    if (l->type != kTypeIsotope)
+        return;
+    const bool located = IsLocant(l->prev) && l->prev != t;
+    if (located && !CheckPrevOrdinals(l->multiplier, l, *t, 0))
+        return;
+    if (!IsHydrogenLabel(l))
+        force = true;
+
+    RestoreOnExit restore{*t, t->rootAtoms};
+    int count = l->multiplier;
+    if (IsHydrogenLabel(l)) {
+        restore.restoreRoots = true;
+        nomToken* label =
+            lexicon ? lexicon->LookForFirstLigand(l->subtype == kSubDeutero ? "deutero" : "tritio") : nullptr;
+        if (!label)
+            return;
+        int explicitHydrogens = 0;
+        vrSet bearers;
+        for (int a = 0; a < t->NumAtoms(); ++a) {
+            if (!IsExplicitHydrogen(*t, a))
+                continue;
+            ++explicitHydrogens;
+            if (t->Natch(a) == 1)
+                bearers.SetMem(t->Aatch(a, 0));
+        }
+        if (!located) {
+            vrSet candidates;
+            int room = t->TotalFreeValences(false, &candidates, 1);
+            if (count > room && explicitHydrogens > 0) {
+                candidates += bearers;
+                t->rootAtoms += bearers;
+                room += explicitHydrogens;
+            }
+            if (count > room && !t->functionalGroupAtoms.IsEmpty())
+                room = t->TotalFreeValences(true, &candidates, 1);
+            if (count > room && t->multiplier > 1 && count % t->multiplier == 0)
+                count /= t->multiplier;
+            if (count > room && t->rootAtoms.Count() < t->NumAtoms()) {
+                t->rootAtoms.FillRange(0, t->NumAtoms() - 1);
+                room = t->TotalFreeValences(false, &candidates, 1) + explicitHydrogens;
+            }
+            if (count > room)
+                return;
+            if (count != 1 && count != room - 1 && candidates.Count() != 1) {
+                if (count != room)
+                    t->arbitraryChoice = true;
+            } else if (candidates.Count() > 1 && !t->AtomsAreEquivalent(candidates, count, 1)) {
+                const int one = t->LocantToAtomNum("1", false, false, nullptr);
+                if (!(count == 1 && t->IsSimpleMonoelementalRing(false)) || one < 0 ||
+                    t->FreeValences(one, false, false) == 0)
+                    t->arbitraryChoice = true;
+            }
+        }
+        if (t->NumAtoms() == 1 && IsExplicitHydrogen(*t, 0)) {
+            t->mol.GetAtom(0)->SetMassNumber(label->mol.GetAtom(0)->GetMassNumber());
+            t->mol.Modified();
+            t->name += "-" + l->name;
+            DeleteNode(l, true);
+            return;
+        }
+        MaybeRemoveNAlkanePrefix(t, nullptr);
+        for (int k = 0; k < count; ++k) {
+            LigandNode* c = IsLocant(l->prev) && l->prev != t ? l->prev : nullptr;
+            const int at = c ? t->LocantToAtomNum(c->name, false, false, nullptr) : -1;
+            if (explicitHydrogens > 0) {
+                int gone = -1;
+                for (int a = 0; a < t->NumAtoms() && gone < 0; ++a)
+                    if (IsExplicitHydrogen(*t, a) && (!c || (t->Natch(a) == 1 && t->Aatch(a, 0) == at)))
+                        gone = a;
+                if (gone >= 0) {
+                    t->DeleteAtom(gone, false);
+                    --explicitHydrogens;
+                }
+            }
+            nomToken one(*label);
+            t->MergeLigand(one, c ? c->name : std::string(), false, true, false, false);
+            if (c) {
+                l->name = c->name + (k == 0 ? "-" : ",") + l->name;
+                DeleteNode(c, true);
+            }
+        }
+    } else {
+        if (located && (t->type == kTypeCounterion || t->subtype == kSubCounterion))
+            return;
+        const vrAtom* labelAtom = l->HasAtoms() ? l->mol.GetAtom(0) : nullptr;
+        if (!labelAtom)
+            return;
+        const int element = labelAtom->GetElement();
+        vrSet atoms;
+        int same = 0;
+        for (int a = 0; a < t->NumAtoms(); ++a) {
+            if (t->mol.GetAtom(a)->GetElement() != element)
+                continue;
+            ++same;
+            if (t->mol.GetAtom(a)->GetMassNumber() == 0)
+                atoms.SetMem(a);
+        }
+        if (same < count && t->multiplier > 1 && count % t->multiplier == 0)
+            count /= t->multiplier;
+        if (same < count || atoms.Count() < count)
+            return;
+        if (!located && !t->AtomsAreEquivalent(atoms, count, 1))
+            t->arbitraryChoice = true;
+        MaybeRemoveNAlkanePrefix(t, nullptr);
+        for (int k = 0; k < count; ++k) {
+            LigandNode* c = IsLocant(l->prev) && l->prev != t ? l->prev : nullptr;
+            int a = -1;
+            if (c) {
+                a = t->LocantToAtomNum(c->name, false, false, nullptr);
+                if (a < 0 || !atoms.IsMem(a))
+                    return;
+            } else {
+                for (int b = 0; b < t->NumAtoms() && a < 0; ++b)
+                    if (atoms.IsMem(b))
+                        a = b;
+            }
+            atoms.SetMem(a, false);
+            t->mol.GetAtom(a)->SetMassNumber(labelAtom->GetMassNumber());
+            t->mol.Modified();
+            if (c) {
+                l->name = c->name + (k == 0 ? "-" : ",") + l->name;
+                DeleteNode(c, true);
+            }
+        }
+    }
+    t->name += "-" + l->name + std::to_string(l->multiplier);
+    DeleteNode(l, true);
+    MaybeMergeIsotope(t, after, force);
+}
