@@ -6,6 +6,7 @@
 #include "qkPeriodicTable.h"
 #include "qkStringUtils.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -138,7 +139,8 @@ void Segment::BuildOrganometallicAnions()
         }
         if (groups >= 5 && in) {
             for (int s = 0; s < groups && in;) {
-                if (in->NumAtoms() == 1 && ElementOf(*in, 0) == 1 && ChargeOf(*in, 0) == 0 && in->TotalAttachOut() == 1) {
+                if (in->NumAtoms() == 1 && ElementOf(*in, 0) == 1 && ChargeOf(*in, 0) == 0 &&
+                    in->TotalAttachOut() == 1) {
                     in->AttachOutToCation();
                     int d = 1;
                     const bool counted = in->multiplier == 1 && !in->explicitMultiplier && IsPlainMultiplier(in->prev);
@@ -149,10 +151,13 @@ void Segment::BuildOrganometallicAnions()
                     if (!(in->next && in->next->delimBefore == ' '))
                         charges += d;
                     b->explicitMultiplier = true;
-                    if (in->multiplier == 1 && !IsPlainMultiplier(in->prev) && b->prev && b->prev->TotalAttachOut() >= 2)
+                    if (in->multiplier == 1 && !IsPlainMultiplier(in->prev) && b->prev &&
+                        b->prev->TotalAttachOut() >= 2)
                         in->explicitMultiplier = true;
                     LigandNode* after = n->next;
-                    if (!(after && (after->type == kTypeRoman || (IsIntegerText(after->name) && after->subtype == kSubClosed)))) {
+                    if (!(after &&
+                          (after->type == kTypeRoman ||
+                           (IsIntegerText(after->name) && after->subtype == kSubClosed)))) {
                         auto* number = new LigandNode(std::to_string(d), kTypeUnknown, kSubClosed);
                         InsertNodeAfter(number, n);
                     }
@@ -263,7 +268,8 @@ void Segment::AttachOxychlorides()
         if (x->type != kTypeOxychloride || !x->prev)
             continue;
         LigandNode* p = x->prev;
-        if (p->type == kTypeAcid && (p->subtype == kSubIc || p->subtype == kSubOus) && p->prev && p->prev->IsRootLike()) {
+        if (p->type == kTypeAcid && (p->subtype == kSubIc || p->subtype == kSubOus) && p->prev &&
+            p->prev->IsRootLike()) {
             LigandNode* e = p->prev;
             int v = p->subtype == kSubIc ? e->IcValence(0) : e->OusValence(0);
             if (v == 0) {
@@ -287,7 +293,8 @@ void Segment::AttachOxychlorides()
             continue;
         }
         const int former = e->value;
-        int v = e->value + ChargeOf(*e, 0);
+        // A value of -1 states nothing; the element's own charge is its valence then.
+        int v = std::max(e->value, 0) + ChargeOf(*e, 0);
         if (v <= 0)
             v = e->TotalFreeValences(false, nullptr, 1);
         e->value = 0;

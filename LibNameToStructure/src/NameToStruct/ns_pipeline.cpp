@@ -101,13 +101,15 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     CloseImides();
     AttachOxychlorides();
     AttachAcids();
-    nomPending(*this, "Segment::DoBasics", {kTypeBasic});
-    nomPending(*this, "Segment::AttachChargegivers", {kTypeChargegiver});
+    DoBasics();
+    AttachReplacementChargegivers();
     DoReplacements();
+    AttachChargegivers();
     RemoveSuffixes();
     nomDoYlenes(*this);
     AttachMethanos();
     DoAromaticHydros();
+    AttachChargegivers();
     FixMetalCarbonyls();
     FixInorganicIdos();
     if (first && FindNextAfterDelim(first->next, ' '))
@@ -127,7 +129,7 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
             nomNotBuilt("Segment::ChainKetones");
     ChainPeptides();
     MergeLinkingChains();
-    nomPending(*this, "Segment::ChargeInnerSalts", {kTypeInnersalt});
+    ChargeInnerSalts();
     PrepSalts();
     JoinEsters();
     nomPending(*this, "Segment::PrepEthers", {}, {kSubEther, kSubOfether, kSubEtherwith, kSubPeroxide});
@@ -140,7 +142,7 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     MergeGroups(strictLocants);
     RemoveAlkaneNPrefixes();
     JoinIons();
-    nomPending(*this, "Segment::SetRadicals", {kTypeRadical});
+    SetRadicals();
 
     for (const LigandNode* n = first; n; n = n->next)
         if (!IsHandledWord(n))
