@@ -225,6 +225,9 @@ public:
     // without a locant on the first carbon that can take it; valence above 0 is fixed on it.
     // Joins two acid centres (the given ones, else the token's acids) through the word's atom 0.
     bool DoAnhydride(nomToken& word, vrSet& centres);
+    // Closes the cyclic imide: the imide's nitrogen bonded to the acid carbons a and b, each made
+    // a carbonyl, and the ring numbered as its heterocycle; false when the two do not fit.
+    bool DoImide(nomToken& imide, int a, int b);
     // Free valences of order 1 on bonded atoms become one more bond between them.
     bool JoinAdjacentRadicals();
     void SubstituteLigand(const nomToken& replacement, const std::string& locant, int valence);
@@ -527,6 +530,18 @@ public:
     void PrepSalts();
     void JoinEsters();
     void JoinIons();
+
+    // Inorganic names, charges, imides and radicals.
+    void BuildOrganometallicAnions();
+    void CloseImides();
+    void AttachOxychlorides();
+    void DoBasics();
+    void AttachReplacementChargegivers();
+    void AttachChargegivers();
+    void FixMetalCarbonyls();
+    void FixInorganicIdos();
+    void ChargeInnerSalts();
+    void SetRadicals();
 
     // Walks of the list (they read nodes and change nothing). Node arguments may be null.
     static LigandNode* FindPrevRoot(LigandNode* node);

@@ -18,6 +18,9 @@ void JoinPhraseWords(std::string& working, Lexicon& lexicon)
 {
     ReplaceAll(working, ", compound with ", " compoundwith ");
     ReplaceAll(working, " compound with ", " compoundwith ");
+    // "... inner salt": one word, so that its parent is built before the charges are balanced.
+    if (working.size() > 11 && working.compare(working.size() - 11, 11, " inner salt") == 0)
+        working.replace(working.size() - 11, 11, " innersalt");
     // "potassium hydrogen carbonate", "sodium dihydrogen phosphate": one anion word.
     for (const char* count : {"dihydrogen ", "hydrogen "}) {
         const std::string key = count;

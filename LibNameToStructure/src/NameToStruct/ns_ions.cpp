@@ -7,6 +7,7 @@
 
 #include "vrAtom.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <numeric>
 #include <stdexcept>
@@ -660,4 +661,60 @@ void Segment::JoinIons()
     }
     // Water of crystallisation and acid addition words after a whole salt join the salt.
     JoinHydrochlorides(*this);
+}
+
+void Segment::ChargeInnerSalts()
+{
+    for (LigandNode* i = first; i; i = i ? i->next : nullptr) {
+        if (i->type != kTypeInnersalt || !i->prev)
+            continue;
+        // The parent is built first, so that its charges are known.
+        LigandNode* r = nullptr;
+        {
+            Segment tail = SplitSegment(i->prev);
+            TempSegment rest(lexicon);
+            rest.AppendSegment(tail);
+            ConsolidateChunks(false, false);
+            r = FindLastRoot();
+            AppendSegment(rest);
+        }
+        if (!r)
+            continue;
+        int pos = 0;
+        int neg = 0;
+        for (int a = 0; a < r->NumAtoms(); ++a) {
+            const int q = r->mol.GetAtom(a)->GetCharge();
+            (q > 0 ? pos : neg) += q;
+        }
+        if (pos < i->multiplier)
+            continue;
+        vrSet sites = r->FindAcidTermini(false);
+        if (sites.Count() < r->NumAcidTermini(false)) {
+            MergeAmbig(r, false, false);
+            sites = r->FindAcidTermini(false);
+        }
+        for (int element : {8, 16, 34, 52})
+            if (sites.IsEmpty())
+                sites = r->FindAllHydroxy(element, 1);
+        if (sites.IsEmpty())
+            for (int a = 0; a < r->NumAtoms(); ++a)
+                if (r->mol.GetAtom(a)->GetElement() == 7 && r->CanAcceptBond(1, a, false))
+                    sites.SetMem(a);
+        const int net = pos + neg;
+        if (net > 0) {
+            if (sites.IsEmpty())
+                continue;
+            const int m = std::min(net, sites.Count());
+            if (!r->AtomsAreEquivalent(sites, m, 0))
+                r->ambiguous = true;
+            for (int k = 0; k < m; ++k) {
+                const int a = sites.NextMem(-1);
+                r->SetAtomCharge(a, -1, -1);
+                sites.SetMem(a, false);
+            }
+        }
+        r->name += " " + i->name;
+        DeleteNode(i, true);
+        i = r;
+    }
 }

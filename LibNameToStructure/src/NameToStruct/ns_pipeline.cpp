@@ -23,7 +23,7 @@ bool IsHandledWord(const LigandNode* n)
             n->subtype == kSubTrivial || n->subtype == kSubPhenyl || n->subtype == kSubClosed ||
             n->subtype == kSubMetal || n->subtype == kSubHydrochloride || n->subtype == kSubAne ||
             n->subtype == kSubIne || n->subtype == kSubInine || n->subtype == kSubInane ||
-            n->subtype == kSubUnderivable || n->subtype == kSubYlene;
+            n->subtype == kSubUnderivable || n->subtype == kSubYlene || n->subtype == kSubNonmetal;
     case kTypeSuffix:
         return n->subtype == kSubAne || n->subtype == kSubIne || n->subtype == kSubYl || n->subtype == kSubOlsuffix ||
             n->subtype == kSubKetone || n->subtype == kSubSuffix || n->subtype == kSubBondchange;
@@ -101,19 +101,21 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     LinkSpiros();
     AttachAneIne();
     ExpandSuffixPrefixes();
-    nomPending(*this, "Segment::BuildOrganometallicAnions", {kTypeOrganometallicanion});
-    nomPending(*this, "Segment::CloseImides", {kTypeImide});
-    nomPending(*this, "Segment::AttachOxychlorides", {kTypeOxychloride});
+    BuildOrganometallicAnions();
+    CloseImides();
+    AttachOxychlorides();
     AttachAcids();
-    nomPending(*this, "Segment::DoBasics", {kTypeBasic});
-    nomPending(*this, "Segment::AttachChargegivers", {kTypeChargegiver});
+    DoBasics();
+    AttachReplacementChargegivers();
     DoReplacements();
+    AttachChargegivers();
     RemoveSuffixes();
     nomDoYlenes(*this);
     AttachMethanos();
     DoAromaticHydros();
-    nomPending(*this, "Segment::FixMetalCarbonyls", {}, {kSubCarbonyl});
-    nomPending(*this, "Segment::FixInorganicIdos", {}, {kSubIde});
+    AttachChargegivers();
+    FixMetalCarbonyls();
+    FixInorganicIdos();
     if (first && FindNextAfterDelim(first->next, ' '))
         ConsolidateSpacedChunks();
     nomPending(*this, "Segment::AssignAzos", {kTypeAzo});
@@ -131,7 +133,7 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
             nomNotBuilt("Segment::ChainKetones");
     ChainPeptides();
     MergeLinkingChains();
-    nomPending(*this, "Segment::ChargeInnerSalts", {kTypeInnersalt});
+    ChargeInnerSalts();
     PrepSalts();
     JoinEsters();
     nomPending(*this, "Segment::PrepEthers", {}, {kSubEther, kSubOfether, kSubEtherwith, kSubPeroxide});
@@ -144,7 +146,7 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     MergeGroups(strictLocants);
     RemoveAlkaneNPrefixes();
     JoinIons();
-    nomPending(*this, "Segment::SetRadicals", {kTypeRadical});
+    SetRadicals();
 
     for (const LigandNode* n = first; n; n = n->next)
         if (!IsHandledWord(n))

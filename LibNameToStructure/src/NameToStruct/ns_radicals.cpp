@@ -185,3 +185,77 @@ void Segment::MarkLeftoverRadicals()
         }
     }
 }
+
+void Segment::SetRadicals()
+{
+    for (LigandNode* r = first; r; r = r ? r->next : nullptr) {
+        if (r->type != kTypeRadical || !r->prev || !r->prev->IsRootLike())
+            continue;
+        LigandNode* p = r->prev;
+        LigandNode* group = r;
+        if (StashAmbigPost(p, &group, 0)) {
+            r = p;
+            continue;
+        }
+        int unpaired = 0;
+        for (int a = 0; a < p->NumAtoms(); ++a) {
+            const int code = p->mol.GetAtom(a)->GetRadical();
+            unpaired += code == 1 ? 1 : (code == 2 || code == 3) ? 2 : 0;
+        }
+        if (unpaired > 0) {
+            if (unpaired < r->multiplier)
+                throw ChemNameExceptionVerbose("Could not identify radical atom", 1);
+            p->name += " " + r->name;
+            DeleteNode(r, true);
+            r = p;
+            continue;
+        }
+        if (!p->HasAttachOut()) {
+            const vrSet candidates = p->FindAllAttachmentCandidates(1, 0, -1, nullptr);
+            if (candidates.IsEmpty())
+                throw ChemNameExceptionVerbose("Could not identify radical atom", 1);
+            if (!p->AtomsAreEquivalent(candidates, r->multiplier, 1))
+                p->ambiguous = true;
+            int a = -1;
+            for (int k = 0; k < r->multiplier; ++k) {
+                a = candidates.NextMem(a);
+                if (a < 0)
+                    a = candidates.NextMem(-1);
+                p->CreateAttachOut(a, true, false);
+            }
+        }
+        vrSet centres;
+        if (r->multiplier != 1 || r->explicitMultiplier) {
+            if (p->TotalAttachOut() < r->multiplier)
+                throw ChemNameExceptionVerbose("Could not identify radical atoms", 1);
+            if (!p->AtomsAreEquivalent(p->attachOut, r->multiplier, 1))
+                p->ambiguous = true;
+            for (int k = 0; k < r->multiplier; ++k) {
+                const int a = p->attachOut.empty() ? 0 : p->attachOut.front().first;
+                centres.SetMem(a);
+                p->AttachOutBecomesRadical(a);
+                p->name += " " + r->name;
+            }
+        } else {
+            while (p->HasAttachOut() && !p->attachOut.empty()) {
+                const int a = p->attachOut.front().first;
+                centres.SetMem(a);
+                p->AttachOutBecomesRadical(a);
+            }
+            p->name += " " + r->name;
+        }
+        LigandNode* q = r->next;
+        if (q && q->type == kTypeChargegiver) {
+            int charge = q->value * q->multiplier;
+            if (charge == 1 || charge == r->multiplier)
+                charge = charge > 0 ? 1 : 0;
+            for (int a = centres.NextMem(-1); a >= 0; a = centres.NextMem(a)) {
+                p->SetAtomCharge(a, p->mol.GetAtom(a)->GetCharge() + charge, 0);
+                p->name += " " + q->name;
+            }
+            DeleteNode(q, true);
+        }
+        DeleteNode(r, true);
+        r = p;
+    }
+}

@@ -1,0 +1,358 @@
+// Charge words written after what they charge: charged replacement prefixes, named charges on
+// elements ("iron(2+)"), and cation and anion endings that add or remove a hydron ("ylium"); and
+// base words merged into the word before them.
+#include "nomToken.h"
+#include "qkPeriodicTable.h"
+
+#include "vrBond.h"
+
+namespace {
+
+int ElementOf(const nomToken& t, int atom)
+{
+    return atom >= 0 && atom < t.NumAtoms() ? t.mol.GetAtom(atom)->GetElement() : 0;
+}
+
+int ChargeOf(const nomToken& t, int atom)
+{
+    return atom >= 0 && atom < t.NumAtoms() ? t.mol.GetAtom(atom)->GetCharge() : 0;
+}
+
+bool IsPlainMultiplier(const LigandNode* n)
+{
+    return n && n->type == kTypePrefix && n->subtype != kSubPermult && n->subtype != kSubRingmult;
+}
+
+bool IsAlkaneRoot(const LigandNode* n)
+{
+    return n->type == kTypeRoot &&
+        (n->subtype == kSubAlkane || n->subtype == kSubAlthet || n->subtype == kSubBranchedalk);
+}
+
+bool HasDelocalisedBond(const nomToken& t, int atom)
+{
+    for (int i = 0; i < t.mol.GetNB(); ++i) {
+        const vrBond* b = t.mol.GetBond(i);
+        if (b->GetCode() == 6 && (b->GetAtom1() == atom || b->GetAtom2() == atom))
+            return true;
+    }
+    return false;
+}
+
+// The atoms that take a hydron charge: uncharged nitrogens first (quaternary, then aromatic,
+// then tertiary ones, preferring those without hydrogens), else other hetero atoms.
+vrSet HydronChargeCandidates(const LigandNode& p, int value)
+{
+    vrSet all;
+    for (int a = 0; a < p.NumAtoms(); ++a)
+        if (ElementOf(p, a) == 7 && ChargeOf(p, a) == 0)
+            all.SetMem(a);
+    vrSet s = all;
+    const vrSet* sweeps[3] = {&p.rootAtoms, &p.functionalGroupAtoms, nullptr};
+    for (const vrSet* within : sweeps) {
+        vrSet q;
+        vrSet t;
+        vrSet arom;
+        for (int a = all.NextMem(-1); a >= 0; a = all.NextMem(a)) {
+            if (within && !within->IsMem(a))
+                continue;
+            const int natch = p.Natch(a);
+            if (natch >= 4)
+                q.SetMem(a);
+            if (natch >= 3 && !p.indicatedHydrogens.IsMem(a)) {
+                t.SetMem(a);
+                if (natch < 4 && HasDelocalisedBond(p, a))
+                    arom.SetMem(a);
+            }
+        }
+        if (!q.IsEmpty() || !arom.IsEmpty() || !t.IsEmpty()) {
+            s = !q.IsEmpty() ? q : !arom.IsEmpty() ? arom : t;
+            break;
+        }
+    }
+    vrSet withH;
+    vrSet kept;
+    for (int a = s.NextMem(-1); a >= 0; a = s.NextMem(a)) {
+        if (p.TotalNumHydrogens(a) != 0 && p.rootAtoms.IsMem(a) && p.subtype != kSubOline)
+            withH.SetMem(a);
+        else if (p.rootAtoms.IsMem(a) || p.functionalGroupAtoms.IsMem(a))
+            kept.SetMem(a);
+    }
+    s = kept.IsEmpty() ? withH : kept;
+    if (!s.IsEmpty())
+        return s;
+
+    vrSet d;
+    for (int a = p.FindHetero(-1, -1); a >= 0; a = p.FindHetero(-1, a)) {
+        if (p.FreeValences(a) != 0 || p.MaxValence(a, value + ChargeOf(p, a)) == p.SumOfBondOrdersToAtom(a))
+            s.SetMem(a);
+        else
+            d.SetMem(a);
+    }
+    auto meet = [](const vrSet& x, const vrSet& y) {
+        vrSet m;
+        for (int a = x.NextMem(-1); a >= 0; a = x.NextMem(a))
+            if (y.IsMem(a))
+                m.SetMem(a);
+        return m;
+    };
+    if (!meet(s, p.rootAtoms).IsEmpty())
+        return meet(s, p.rootAtoms);
+    if (!meet(d, p.rootAtoms).IsEmpty())
+        return meet(d, p.rootAtoms);
+    if (!meet(s, p.functionalGroupAtoms).IsEmpty())
+        return meet(s, p.functionalGroupAtoms);
+    if (!meet(d, p.functionalGroupAtoms).IsEmpty())
+        return meet(d, p.functionalGroupAtoms);
+    return s.IsEmpty() ? d : s;
+}
+
+}  // namespace
+
+void Segment::DoBasics()
+{
+    for (LigandNode* k = first; k; k = k->next) {
+        if (k->type != kTypeBasic || !k->prev)
+            continue;
+        LigandNode* q = k->prev;
+        const int wanted = k->multiplier;
+        const int sites = static_cast<int>(q->attachIn.size());
+        if (sites < wanted)
+            continue;
+        MergeAmbig(k, false, true);
+        for (int i = 0; i < sites - wanted; ++i) {
+            nomToken copy(*k);
+            q->MergeLigand(copy, "", false, false, false, false);
+            q->name += " " + k->name;
+        }
+        DeleteNode(q->next, true);
+        k = q;
+    }
+}
+
+void Segment::AttachReplacementChargegivers()
+{
+    for (LigandNode* n = first; n; n = n->next) {
+        if (n->type != kTypeChargegiver || n->multiplier != 1 ||
+            !(n->subtype == kSubRoot || n->subtype == kSubInfix || n->subtype == kSubReplacement))
+            continue;
+        LigandNode* r = n->prev;
+        if (r && r->type == kTypeReplacement) {
+            if (r->HasAtoms())
+                r->SetAtomCharge(0, ChargeOf(*r, 0) + n->value, 0);
+            r->name += n->name;
+            if (n->subtype == kSubInfix) {
+                r->type = kTypeInfix;
+                r->subtype = kSubInfix;
+                r->CreateAttachOut(-1, true, false);
+            } else if (n->subtype == kSubRoot) {
+                r->type = kTypeRoot;
+                r->subtype = kSubRoot;
+            }
+            DeleteNode(n, true);
+            n = r;
+        } else if (n->prev || n->next) {
+            n = ReplaceWithNextLexName(n);
+        }
+    }
+}
+
+void Segment::AttachChargegivers()
+{
+    for (LigandNode* n = first; n; n = n ? n->next : nullptr) {
+        if (n->type != kTypeChargegiver)
+            continue;
+        LigandNode* p = n->prev;
+
+        if (n->subtype == kSubNamedcharge) {
+            // A charge number after an element: shared out over a counted element.
+            if (!p || !p->IsRootLike() || !p->IsElement() || ChargeOf(*p, 0) != 0)
+                continue;
+            int d = 1;
+            if (p->multiplier > 1)
+                d = p->multiplier;
+            else if (!p->explicitMultiplier && IsPlainMultiplier(p->prev))
+                d = p->prev->value;
+            int q = n->value;
+            if (q >= d && q % d == 0)
+                q /= d;
+            if (p->HasAtoms()) {
+                p->SetAtomCharge(0, q, 0);
+                p->SetAtomValence(0, p->SumOfBondOrdersToAtom(0) + 1);
+            }
+            p->name += "(" + n->name + ")";
+            DeleteNode(n, true);
+            n = p;
+            continue;
+        }
+        if (n->subtype != kSubNamedchargePlusH && n->subtype != kSubNamedchargeMinusH)
+            continue;
+
+        const int c = n->multiplier;
+        LigandNode* parent = p;
+        const int ordinals = CountPrevOrdinals(n, true, false);
+        if (ordinals >= 1 && ordinals == c) {
+            LigandNode* front = p;
+            for (int k = 0; k < c && front; ++k)
+                front = front->prev;
+            if (front && CheckPrevOrdinals(c, n, *front, 0)) {
+                parent = front;
+            } else {
+                n = ReplaceWithNextLexName(n);
+                continue;
+            }
+        }
+        if (!parent || !parent->HasAtoms() || parent->subtype == kSubHeterocyc || parent->type == kTypeGlycol)
+            continue;
+
+        bool placed = false;
+        bool gaveUp = false;
+        for (int j = 0; j < c; ++j) {
+            vrSet s = HydronChargeCandidates(*parent, n->value);
+            if (j == 0 && !s.IsEmpty() && !parent->AtomsAreEquivalent(s, c, 0))
+                parent->ambiguous = true;
+            int a = s.NextMem(-1);
+            LigandNode* locant = nullptr;
+            if (n->prev && n->prev->IsUnknownOrOrdinal()) {
+                locant = CheckPrevOrdinal(n, *parent, 0, false);
+                if (!locant) {
+                    gaveUp = true;
+                    break;
+                }
+            } else {
+                locant = CheckPrevOrdinal(parent, *parent, 0, false);
+                LigandNode* after = n->next;
+                if (locant && after) {
+                    const bool ylLike = (after->type == kTypeSuffix && after->subtype == kSubYl) ||
+                        (after->type == kTypeYlene && after->subtype == kSubYlene);
+                    const int before = CountPrevOrdinals(parent, true, false);
+                    if (ylLike && a != -1) {
+                        locant = nullptr;
+                        parent->ambiguous = true;
+                    } else if (after->type == kTypeSuffix && before < after->multiplier + c) {
+                        locant = nullptr;
+                    } else if (IsPlainMultiplier(after) && before < after->value + c) {
+                        locant = nullptr;
+                    }
+                }
+            }
+            bool byDefault = false;
+            if (locant) {
+                if (!(locant->next && locant->next->subtype == kSubOline))
+                    a = parent->LocantToAtomNum(locant->name, false, false, nullptr);
+            } else {
+                if (n->value < 0 && a >= 0 && ElementOf(*parent, a) != 6 && ElementOf(*parent, a) != 7) {
+                    const int nitrogen = parent->FindAtomType(7);
+                    if (nitrogen >= 0)
+                        a = nitrogen;
+                }
+                LigandNode* after = n->next;
+                const bool ylLike = after && ((after->type == kTypeSuffix && after->subtype == kSubYl) ||
+                                              (after->type == kTypeYlene && after->subtype == kSubYlene));
+                if (ylLike || !parent->attachIn.empty()) {
+                    byDefault = true;
+                } else {
+                    LigandNode* group = n;
+                    LigandNode* following = n->next;
+                    if (StashAmbigPost(parent, &group, 0)) {
+                        n = following ? following->prev : nullptr;
+                        gaveUp = true;
+                        break;
+                    }
+                    byDefault = true;
+                }
+            }
+            if (a == -1)
+                continue;
+            if (byDefault) {
+                int x = a;
+                while (ChargeOf(*parent, x) != 0 && parent->FindHetero(7, x) > x)
+                    x = parent->FindHetero(7, x);
+                while (ChargeOf(*parent, x) != 0 && parent->FindHetero(-1, x) > x)
+                    x = parent->FindHetero(-1, x);
+                if (ChargeOf(*parent, x) != 0) {
+                    int last = -1;
+                    int uncharged = -1;
+                    for (int h = parent->FindHetero(-1, -1); h >= 0; h = parent->FindHetero(-1, h)) {
+                        last = h;
+                        if (uncharged < 0 && ChargeOf(*parent, h) == 0)
+                            uncharged = h;
+                    }
+                    if (uncharged >= 0)
+                        x = uncharged;
+                    else if (last >= 0)
+                        x = last;
+                }
+                a = x;
+            }
+            parent->CheckIfMergingAmbig(*n, a, "", false);
+            if (IsAlkaneRoot(parent)) {
+                parent->SetAtomCharge(a, ChargeOf(*parent, a) + n->value,
+                                      n->subtype == kSubNamedchargePlusH ? 1 : -1);
+            } else if (byDefault && parent->mol.GetAtom(a)->GetValenceOverride() != 0) {
+                parent->SetAtomValence(a, 0);
+            } else {
+                parent->SetAtomCharge(a, ChargeOf(*parent, a) + n->value, 0);
+            }
+            if (locant) {
+                parent->name += "-" + locant->name + "-";
+                DeleteNode(locant, true);
+            }
+            parent->name += n->name;
+            placed = true;
+        }
+        if (gaveUp) {
+            continue;
+        }
+        if (placed) {
+            parent->tildeMark = false;
+            DeleteNode(parent->next, true);
+            if (parent->type == kTypeInfix) {
+                parent->type = kTypeCounterion;
+                parent->subtype = kSubCounterion;
+                MaybeExpandOnePrefix(parent, false);
+            }
+            n = parent;
+            continue;
+        }
+        // Fall-backs when no atom took the charge.
+        if (c == 1 && parent->IsSimpleRing(false) && !(parent->subtype == kSubOline && ElementOf(*parent, 0) == 6)) {
+            const int a1 = parent->FindAttachmentCandidate(2, 0, -1, nullptr);
+            if (a1 >= 0) {
+                if (parent->FindAttachmentCandidate(2, a1 + 1, -1, nullptr) >= 0)
+                    parent->CheckIfMergingAmbig(*n, a1, "", false);
+                parent->SetAtomCharge(a1, ChargeOf(*parent, a1) + n->value, 0);
+                parent->name += n->name;
+                DeleteNode(n, true);
+                n = parent;
+                continue;
+            }
+        }
+        if (c <= 2 && n->value >= 1 && parent->DoubleBondToCation(c)) {
+            parent->CheckIfMergingAmbig(*n, 0, "", false);
+            parent->name += n->name;
+            DeleteNode(n, true);
+            n = parent;
+            continue;
+        }
+        if (n->value < 0) {
+            parent->CheckIfMergingAmbig(*n, 0, "", false);
+            for (int k = 0; k < c; ++k) {
+                int target = -1;
+                for (int a = parent->rootAtoms.NextMem(-1); a >= 0 && target < 0; a = parent->rootAtoms.NextMem(a)) {
+                    const int e = ElementOf(*parent, a);
+                    if (e == 5 || e == 13 || e == 31 || e == 49 || e == 81 ||
+                        (parent->CanAcceptBond(1, a, false) &&
+                         !qk::qkPeriodicTable::IsAlkaliOrAlkalineEarthOrTransitionMetal(e)))
+                        target = a;
+                }
+                if (target < 0)
+                    target = 0;
+                parent->SetAtomCharge(target, ChargeOf(*parent, target) + n->value, 0);
+                parent->name += n->name;
+            }
+            DeleteNode(n, true);
+            n = parent;
+        }
+    }
+}

@@ -1,0 +1,101 @@
+// Imides, inorganic names, charge words, inner salts and radicals, by the structures they give.
+#include "NameToStruct.h"
+#include "nomNameTestKit.h"
+
+#include <string>
+
+namespace {
+
+class InorganicChargesTest : public nomkit::NameTest<NameToStruct> {
+protected:
+    bool Fails(const std::string& name) { return Smiles(name).substr(0, 1) == "!"; }
+};
+
+TEST_F(InorganicChargesTest, ImidesCloseTheDiacidThroughTheirNitrogen)
+{
+    const Case cases[] = {
+        {"succinimide", "O=C1CCC(=O)N1"},
+        {"phthalimide", "O=C1NC(=O)c2ccccc12"},
+        {"glutarimide", "O=C1CCCC(=O)N1"},
+        {"maleimide", "O=C1C=CC(=O)N1"},
+        {"N-bromosuccinimide", "BrN1C(=O)CCC1=O"},
+        {"N-methylmaleimide", "CN1C(=O)C=CC1=O"},
+        // Retained imide names keep the acid's numbering: bemegride, ethosuximide.
+        {"3-ethyl-3-methylglutarimide", "CCC1(C)CC(=O)NC(=O)C1"},
+        {"2-ethyl-2-methylsuccinimide", "CCC1(C)CC(=O)NC1=O"},
+        {"3-nitrophthalimide", "O=C1NC(=O)c2c1cccc2[N+](=O)[O-]"},
+        {"4-nitrophthalimide", "O=C1NC(=O)c2cc([N+](=O)[O-])ccc12"},
+        // After a cation the imide nitrogen is the anion.
+        {"potassium phthalimide", "O=C1[N-]C(=O)c2ccccc12.[K+]"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // An imide word after a stem of one acid group is not a cyclic imide.
+    EXPECT_TRUE(Fails("acetimide"));
+}
+
+TEST_F(InorganicChargesTest, OxychloridesAndMetalCarbonyls)
+{
+    const Case cases[] = {
+        // The element takes one doubly bonded oxygen and chlorines up to its valence.
+        {"phosphorus oxychloride", "O=P(Cl)(Cl)Cl"},
+        {"sulfur oxychloride", "O=S(Cl)Cl"},
+        // An element of valence 1 or 2 is a cation with as many hypochlorite anions.
+        {"calcium oxychloride", "[O-]Cl.[O-]Cl.[Ca+2]"},
+        {"sodium oxychloride", "[O-]Cl.[Na+]"},
+        // Carbonyl ligands are separate carbon monoxide units beside the metal.
+        {"iron pentacarbonyl", "[C]=O.[C]=O.[C]=O.[C]=O.[C]=O.[Fe]"},
+        {"nickel tetracarbonyl", "[C]=O.[C]=O.[C]=O.[C]=O.[Ni]"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // With two metals it is not said which one holds the carbonyls.
+    EXPECT_TRUE(Fails("iron nickel pentacarbonyl"));
+}
+
+TEST_F(InorganicChargesTest, ComplexAnionsAndIcOusElementNames)
+{
+    const Case cases[] = {
+        // The oxidation state less the ligand bonds is the centre's charge.
+        {"potassium hexacyanoferrate(III)", "N#C[Fe-3](C#N)(C#N)(C#N)(C#N)C#N.[K+].[K+].[K+]"},
+        {"potassium hexacyanoferrate(II)", "N#C[Fe-4](C#N)(C#N)(C#N)(C#N)C#N.[K+].[K+].[K+].[K+]"},
+        {"potassium tetrachloroplatinate(II)", "Cl[Pt-2](Cl)(Cl)Cl.[K+].[K+]"},
+        // Without one, the element's highest valence brought below zero in steps of two.
+        {"sodium tetrachloroaurate", "Cl[Au-](Cl)(Cl)Cl.[Na+]"},
+        {"ferrous sulfate", "[O-]S(=O)(=O)[O-].[Fe+2]"},
+        {"ferric chloride", "[Cl-].[Cl-].[Cl-].[Fe+3]"},
+        {"cupric sulfate", "[O-]S(=O)(=O)[O-].[Cu+2]"},
+        {"cuprous chloride", "[Cl-].[Cu+]"},
+        {"mercuric chloride", "[Cl-].[Cl-].[Hg+2]"},
+        // The acid ending stays an acid ending where no element with ligands stands before it.
+        {"sodium benzoate", "[O-]C(=O)c1ccccc1.[Na+]"},
+        {"ethyl benzoate", "CCOC(=O)c1ccccc1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+TEST_F(InorganicChargesTest, ChargeWordsInnerSaltsAndRadicals)
+{
+    const Case cases[] = {
+        {"benzenediazonium chloride", "N#[N+]c1ccccc1.[Cl-]"},
+        {"4-nitrobenzenediazonium tetrafluoroborate", "F[B-](F)(F)F.N#[N+]c1ccc([N+](=O)[O-])cc1"},
+        {"pyridinium chloride", "c1cc[nH+]cc1.[Cl-]"},
+        {"tetraethylammonium chloride", "CC[N+](CC)(CC)CC.[Cl-]"},
+        // A cation ending that takes a hydride off the named carbon.
+        {"ethan-1-ylium", "C[CH2+]"},
+        {"betaine", "C[N+](C)(C)CC(=O)[O-]"},
+        // The positive charge is balanced on the acid group.
+        {"1-(carboxymethyl)pyridinium inner salt", "[O-]C(=O)C[n+]1ccccc1"},
+        // Free bonds become unpaired electrons.
+        {"methyl radical", "[CH3]"},
+        {"methylene radical", "[CH2]"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // The test SMILES reader does not give these radical centres back as written, so they are
+    // compared with the canonical text itself.
+    EXPECT_EQ(Smiles("benzyl radical"), "c(cc1)ccc1[CH2]");
+    EXPECT_EQ(Smiles("phenyl radical"), "c1cc[c]cc1");
+    // No positive charge to balance, and no parent for the radical word.
+    EXPECT_TRUE(Fails("glycine inner salt"));
+    EXPECT_TRUE(Fails("radical"));
+}
+
+}  // namespace
