@@ -515,6 +515,9 @@ public:
     void ConsolidateSpacedChunks();
     void PrepSalts();
     void JoinEsters();
+    // Ether and peroxide words: groups before them joined through their chalcogen.
+    void PrepEthers();
+    void PrepPeroxides();
     void JoinIons();
 
     // Walks of the list (they read nodes and change nothing). Node arguments may be null.

@@ -130,7 +130,9 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     nomPending(*this, "Segment::ChargeInnerSalts", {kTypeInnersalt});
     PrepSalts();
     JoinEsters();
-    nomPending(*this, "Segment::PrepEthers", {}, {kSubEther, kSubOfether, kSubEtherwith, kSubPeroxide});
+    nomPending(*this, "Segment::PrepEthers", {}, {kSubEtherwith});
+    PrepEthers();
+    PrepPeroxides();
     PrepKetones();
     nomPending(*this, "Segment::MakeBridges", {}, {kSubBridge});
     PrepCharges();
