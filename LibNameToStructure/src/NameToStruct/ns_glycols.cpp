@@ -83,7 +83,11 @@ void RepeatUnits(Segment& list, LigandNode* r)
 // hydroxy oxygen, the highest first. The node after the consumed words is returned.
 LigandNode* JoinGlycolEsters(Segment& list, LigandNode* r, LigandNode* e)
 {
-    while (IsCounterion(e)) {
+    // An anion word of its own chunk ("diacetate") was built into an anion root first.
+    auto isEster = [](const LigandNode* n) {
+        return IsCounterion(n) || (n && n->freedAcidAnion && n->type == kTypeRoot);
+    };
+    while (isEster(e)) {
         if (r->FindHydroxy(8, -1) == -1)
             break;
         vrSet h = r->FindAllHydroxy(8, 1);
@@ -101,6 +105,9 @@ LigandNode* JoinGlycolEsters(Segment& list, LigandNode* r, LigandNode* e)
             list.MergeAmbig(e, false, true);
             nomToken ester(*e);
             ester.multiplier = 1;
+            if (ester.attachOut.empty())
+                while (!ester.attachIn.empty())
+                    ester.AttachInBecomesOut();
             r->MergeCounterion(ester, std::string(), std::string(), false, false);
             r->name += " " + e->name;
         }
