@@ -4,8 +4,6 @@
 #include "ChemNameException.h"
 #include "nomPending.h"
 
-#include <vector>
-
 namespace {
 
 bool IsPlainMultiplier(const LigandNode* n)
@@ -79,88 +77,6 @@ void RepeatUnits(Segment& list, LigandNode* r)
     list.DeleteNode(u, true);
 }
 
-// Ester words after the glycol ("ethylene glycol diacetate"): each takes the place of one
-// hydroxy oxygen, the highest first. The node after the consumed words is returned.
-LigandNode* JoinGlycolEsters(Segment& list, LigandNode* r, LigandNode* e)
-{
-    // An anion word of its own chunk ("diacetate") was built into an anion root first.
-    auto isEster = [](const LigandNode* n) {
-        return IsCounterion(n) || (n && n->freedAcidAnion && n->type == kTypeRoot);
-    };
-    while (isEster(e)) {
-        if (r->FindHydroxy(8, -1) == -1)
-            break;
-        vrSet h = r->FindAllHydroxy(8, 1);
-        const int count = e->multiplier;
-        if (!r->AtomsAreEquivalent(h, count, 1))
-            r->arbitraryChoice = true;
-        std::vector<int> atoms;
-        for (int a = h.NextMem(-1); a >= 0; a = h.NextMem(a))
-            atoms.push_back(a);
-        if (static_cast<int>(atoms.size()) > count)
-            atoms.resize(count > 0 ? count : 0);
-        // From the highest down, so that removing an oxygen does not renumber the next one.
-        for (auto it = atoms.rbegin(); it != atoms.rend(); ++it) {
-            r->AtomBecomesAttachOut(*it, false);
-            list.MergeAmbig(e, false, true);
-            nomToken ester(*e);
-            ester.multiplier = 1;
-            if (ester.attachOut.empty())
-                while (!ester.attachIn.empty())
-                    ester.AttachInBecomesOut();
-            r->MergeCounterion(ester, std::string(), std::string(), false, false);
-            r->name += " " + e->name;
-        }
-        LigandNode* following = e->next;
-        list.DeleteNode(e, true);
-        e = following;
-    }
-    return e;
-}
-
-// Groups written in front of the glycol join at its hydroxy oxygens.
-void JoinGroupsInFront(Segment& list, LigandNode* r)
-{
-    LigandNode* v = r->prev;
-    if (!v || !(v->IsRootLike() || v->type == kTypeInfix))
-        return;
-    const LigandNode* before = v->prev;
-    if (before && before->IsUnknownOrOrdinal())
-        return;
-    if (IsPlainMultiplier(before) &&
-        ((before->prev && before->prev->IsUnknownOrOrdinal()) ||
-         (before->value > 2 && static_cast<int>(r->attachIn.size()) < before->value)))
-        return;
-    list.MaybeExpandOnePrefix(v, true);
-    for (LigandNode* o = r->prev;
-         o && (o->IsRootLike() || o->type == kTypeInfix) && o->HasAttachOut() && r->FindHydroxy(8, -1) != -1;
-         o = r->prev) {
-        list.MergeAmbig(o, false, true);
-        if (o->multiplier == 1 && r->attachIn.size() >= 2) {
-            const int atom = r->attachIn.front().first;
-            r->ClearAttachIn(false);
-            r->CreateAttachIn(atom, 1, false);
-        }
-        const int copies = o->multiplier;
-        for (int i = 0; i < copies; ++i) {
-            const int hydroxy = r->FindHydroxy(8, -1);
-            if (hydroxy == -1)
-                break;
-            const int out = o->attachOut.empty() ? 0 : o->attachOut.front().first;
-            const bool carbon = out >= 0 && out < o->NumAtoms() && o->mol.GetAtom(out)->GetElement() == 6;
-            if (!carbon)
-                r->AtomBecomesAttachIn(hydroxy, true);
-            else if (r->attachIn.empty())
-                r->CreateAttachIn(hydroxy, 1, false);
-            nomToken group(*o);
-            group.multiplier = 1;
-            r->MergeLigand(group, std::string(), false, false, false, false);
-            r->name = o->name + "-" + r->name;
-        }
-        list.DeleteNode(o, true);
-    }
-}
-
 }  // namespace
 
 void nomBuildGlycols(Segment& list)
@@ -193,8 +109,13 @@ void nomBuildGlycols(Segment& list)
         RepeatUnits(list, r);
         LigandNode* e = g->next;
         list.DeleteNode(g, true);
-        e = JoinGlycolEsters(list, r, e);
-        JoinGroupsInFront(list, r);
+        // Esters and ethers of the glycol, and groups joined at its oxygens from in front.
+        if (IsCounterion(e))
+            nomNotBuilt("Segment::BuildGlycols for glycol esters");
+        LigandNode* v = r->prev;
+        if (v && (v->IsRootLike() || v->type == kTypeInfix) && v->HasAttachOut() &&
+            !(v->prev && v->prev->IsUnknownOrOrdinal()))
+            nomNotBuilt("Segment::BuildGlycols for groups on the glycol's oxygens");
         g = e;
     }
 }
