@@ -529,6 +529,9 @@ public:
     void ConsolidateSpacedChunks();
     void PrepSalts();
     void JoinEsters();
+    // Ether and peroxide words: groups before them joined through their chalcogen.
+    void PrepEthers();
+    void PrepPeroxides();
     void JoinIons();
 
     // Inorganic names, charges, imides and radicals.

@@ -144,6 +144,29 @@ TEST_F(EverydayNamesTest, KetoneWordsJoinTheGroupsBeforeThem)
     Check(std::begin(cases), std::end(cases));
 }
 
+TEST_F(EverydayNamesTest, EtherAndPeroxideWordsLinkTheGroupsBeforeThem)
+{
+    const Case cases[] = {
+        {"diethyl ether", "CCOCC"},
+        {"dimethyl ether", "COC"},
+        {"ethyl methyl ether", "CCOC"},
+        {"diphenyl ether", "c1ccc(Oc2ccccc2)cc1"},
+        {"dibenzyl ether", "C(OCc1ccccc1)c1ccccc1"},
+        {"diisopropyl ether", "CC(C)OC(C)C"},
+        {"di-tert-butyl peroxide", "CC(C)(C)OOC(C)(C)C"},
+        {"diethyl peroxide", "CCOOCC"},
+        // After a metal the peroxide word is the dianion.
+        {"sodium peroxide", "[Na+].[Na+].[O-][O-]"},
+        // A glycol named before the groups gives its hydroxy oxygens: one group takes one of
+        // them, a doubled group both.
+        {"ethylene glycol monomethyl ether", "COCCO"},
+        {"ethylene glycol monoethyl ether", "CCOCCO"},
+        {"ethylene glycol dimethyl ether", "COCCOC"},
+        {"diethylene glycol dimethyl ether", "COCCOCCOC"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 TEST_F(EverydayNamesTest, ThiolsAzolylGroupsAndRingLocantsOfPhthalicAcids)
 {
     const Case cases[] = {

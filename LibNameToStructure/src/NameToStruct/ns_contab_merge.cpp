@@ -558,6 +558,19 @@ void nomToken::MergeLigand(nomToken& ligand, const std::string& locant, bool sea
                 text = "N";
         }
         if (!mergeNow && target == -1 && ligand.subtype == kSubHeterolover) {
+            // Hydroxy oxygens marked as attach-in points (an ether's alcohol) are the ones meant.
+            for (const auto& p : attachIn)
+                if (p.first >= 0 && p.first < mol.GetNA() && IsHydroxyType(*this, p.first, Element(*this, p.first)) &&
+                    Element(*this, p.first) != 6 && FreeValences(p.first, true, false) > 0) {
+                    target = p.first;
+                    break;
+                }
+            if (target != -1) {
+                attachIn.Erase(target);
+                mergeNow = true;
+            }
+        }
+        if (!mergeNow && target == -1 && ligand.subtype == kSubHeterolover) {
             vrSet h;
             for (int e : {8, 16, 34, 52}) {
                 h = FindAllHydroxy(e, 1);

@@ -136,7 +136,9 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     ChargeInnerSalts();
     PrepSalts();
     JoinEsters();
-    nomPending(*this, "Segment::PrepEthers", {}, {kSubEther, kSubOfether, kSubEtherwith, kSubPeroxide});
+    nomPending(*this, "Segment::PrepEthers", {}, {kSubEtherwith});
+    PrepEthers();
+    PrepPeroxides();
     PrepKetones();
     nomPending(*this, "Segment::MakeBridges", {}, {kSubBridge});
     PrepCharges();

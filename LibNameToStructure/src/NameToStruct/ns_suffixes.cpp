@@ -824,8 +824,10 @@ void Segment::MergeGroups(bool strictLocants)
             locantText += (locantText.empty() ? "" : ",") + l->name;
         }
         // Without locants the group is set aside on its parent, unless its place is plainly
-        // fixed; the multiplier goes with it.
-        if (written.empty() && (count != 1 || !AllPositionsAlike(*parent))) {
+        // fixed; the multiplier goes with it. Attach-in points made for the group's copies (the
+        // hydroxy oxygens of an ether's alcohol) fix the place.
+        const bool placesFixed = static_cast<int>(parent->attachIn.size()) >= count;
+        if (written.empty() && !placesFixed && (count != 1 || !AllPositionsAlike(*parent))) {
             if (multiplier) {
                 g->multiplier = count;
                 g->explicitMultiplier = true;
@@ -847,7 +849,7 @@ void Segment::MergeGroups(bool strictLocants)
             LigandNode copy(*g);
             copy.multiplier = 1;
             const std::string locant = written.empty() ? std::string() : written[k]->name;
-            const int target = locant.empty() ? BranchPosition(*parent, copy) : -1;
+            const int target = locant.empty() && !placesFixed ? BranchPosition(*parent, copy) : -1;
             if (target != -1)
                 parent->MergeLigand(copy, target, copy.attachOut.front().first, copy.attachOut.front().second,
                                     std::string(), false, false, false);
