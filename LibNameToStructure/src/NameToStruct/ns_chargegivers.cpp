@@ -247,8 +247,9 @@ void Segment::AttachChargegivers()
                         a = nitrogen;
                 }
                 LigandNode* after = n->next;
-                const bool ylLike = after && ((after->type == kTypeSuffix && after->subtype == kSubYl) ||
-                                              (after->type == kTypeYlene && after->subtype == kSubYlene));
+                const bool ylLike = after &&
+                    ((after->type == kTypeSuffix && after->subtype == kSubYl) ||
+                     (after->type == kTypeYlene && after->subtype == kSubYlene));
                 if (ylLike || !parent->attachIn.empty()) {
                     byDefault = true;
                 } else {
@@ -287,8 +288,7 @@ void Segment::AttachChargegivers()
             }
             parent->CheckIfMergingAmbig(*n, a, "", false);
             if (IsAlkaneRoot(parent)) {
-                parent->SetAtomCharge(a, ChargeOf(*parent, a) + n->value,
-                                      n->subtype == kSubNamedchargePlusH ? 1 : -1);
+                parent->SetAtomCharge(a, ChargeOf(*parent, a) + n->value, n->subtype == kSubNamedchargePlusH ? 1 : -1);
             } else if (byDefault && parent->mol.GetAtom(a)->GetValenceOverride() != 0) {
                 parent->SetAtomValence(a, 0);
             } else {
