@@ -86,6 +86,9 @@ void SwitchAminoAcidType(const ZvSelection& selection);
 void SwitchAminoAcidStereo(const ZvSelection& selection);
 // Registers commands 2055 "switchAminoAcidType" and 2066 "switchAminoAcidStereo" (start-up).
 void RegisterSequenceCommands();
+// Registers the factories of the sequence toolbars' residue, L/D, beta and edit-mode buttons
+// (start-up, before the GUI description is read).
+void RegisterResidueButtonFactories();
 
 // The biopolymer tool's click on an atom, or with none on the atom under the point (empty space
 // when there is none either).

@@ -61,6 +61,9 @@ public:
     virtual std::shared_ptr<ToolbarContext::XMLMenu> SGetMenuForUsage(const std::string&) { return {}; }
     // A property of the command's auxiliary data (its own text for an empty key): none without
     // auxiliary data, an empty text for a property it lacks.
+    // AuxData::GetContent of the command's auxiliary data: the text of the element at the path
+    // ("tag"); none without data or such an element.
+    virtual std::optional<std::string> SGetAuxDataContent(std::uint32_t, const std::string&) { return std::nullopt; }
     virtual std::optional<std::string> SGetAuxDataProperty(std::uint32_t, const std::string&) { return std::nullopt; }
     // NativeWindowModel::SGetToolbarByID: the first tool bar model of the current context with
     // that unique id; none for an empty id or without a context.

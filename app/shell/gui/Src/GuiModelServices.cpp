@@ -62,6 +62,11 @@ public:
     {
         return Command::SGetAuxDataForCommand(number);
     }
+    std::optional<std::string> SGetAuxDataContent(std::uint32_t number, const std::string& path) override
+    {
+        const std::shared_ptr<AuxData> data = Command::SGetAuxDataForCommand(number);
+        return data ? data->GetContent(path) : std::nullopt;
+    }
     std::optional<std::string> SGetAuxDataProperty(std::uint32_t number, const std::string& key) override
     {
         const std::shared_ptr<AuxData> data = Command::SGetAuxDataForCommand(number);

@@ -9,6 +9,7 @@
 #include "AppGlobals.h"
 #include "ArrowServices.h"
 #include "BioObjectServices.h"
+#include "BoolPrefCommands.h"
 #include "ClosingRoad.h"
 #include "CommandDispatch.h"
 #include "ContextMenus.h"
@@ -239,6 +240,10 @@ void InstallApplicationServices()
     InstallTextLayoutServices();
     InstallDocumentWindowServices();
     InstallGuiModelServices();
+    // Commands of the GUI description that switch a boolean preference, and the sequence
+    // toolbars' buttons.
+    RegisterBoolPrefCommandFactory();
+    RegisterResidueButtonFactories();
     InstallFrontEndServices(palettes::App_CloseGreeting);
     // Before the GUI context is made: it numbers every installed source.
     InstallFolderMenuSources();
