@@ -175,16 +175,32 @@ TEST_F(SNAcidDerivativesTest, AmmoniumCationsAndTheirSalts)
     Expect(cases);
 }
 
+TEST_F(SNAcidDerivativesTest, InnerSaltsNameTheAnionWithAnAmmonioPrefix)
+{
+    // The anion is senior to the cation of the same molecule: the carboxylate names the parent
+    // and the ammonium nitrogen is its ammonio prefix, with its groups inside the marks.
+    const Case cases[] = {
+        {"[NH3+]CC(=O)[O-]", "2-ammonioethanoate"},
+        {"CC([NH3+])C(=O)[O-]", "2-ammoniopropanoate"},
+        {"C[N+](C)(C)CC(=O)[O-]", "2-(trimethylammonio)ethanoate"},
+        {"C[NH2+]CC(=O)[O-]", "2-(methylammonio)ethanoate"},
+        {"CC[N+](C)(C)CCC(=O)[O-]", "3-[ethyl(dimethyl)ammonio]propanoate"},
+        {"[NH3+]c1ccc(cc1)C(=O)[O-]", "4-ammoniobenzoate"},
+    };
+    Expect(cases);
+}
+
 TEST_F(SNAcidDerivativesTest, FormsNotWrittenFail)
 {
     // With retained names on, which hide prefixes in an acid's name.
     StructureToName_GetConfig()->useTrivialNames = true;
     const char* unsupported[] = {
-        "C[N+](C)(C)CCCCCC[N+](C)(C)C",  // two quaternary centres need N1 and N6 locants
+        "C[N+](C)(C)CC[N+](C)(C)CC",  // two quaternary centres with different groups
         "NCCC[NH3+]",  // a neutral amine beside the cation is an amino prefix
         "OCC[NH3+]",  // the cation is senior to the alcohol
         "CC[NH3+].CC(=O)[O-]",  // a salt of two organic ions
-        "[NH3+]CC(=O)[O-]",  // a zwitterion
+        "CC(C)C([NH3+])C(=O)[O-]",  // a zwitterion whose ammonio prefix has a prefix beside it
+        "[O-]C(=O)CC[N+](C)(C)CCCl",  // a halogen in the ammonio group
         "CC(=O)[O-].[Na+].[K+]",  // counter-ions that do not balance
         // N-prefixes beside an acid's own prefixes, also when its retained name covers them
         // (isobutyric acid): they would have to be alphabetized together

@@ -135,6 +135,21 @@ TEST_F(SNEverydayMoleculesTest, QuaternaryAmmonium)
         {"OC(=O)C[N+](C)(C)C.[Cl-]", "1-carboxy-<i>N</i>,<i>N</i>,<i>N</i>-trimethylmethanaminium chloride"},
     };
     Expect(cases);
+    // Two quaternary nitrogens name the diamine between them; each nitrogen's groups are
+    // N-prefixes, the first nitrogen N and the second N', with the counter-ions counted.
+    const Case pairs[] = {
+        {"C[N+](C)(C)CC[N+](C)(C)C",
+         "<i>N</i>,<i>N</i>,<i>N</i>,<i>N</i>',<i>N</i>',<i>N</i>'-hexamethylethane-1,2-diaminium"},
+        {"C[N+](C)(C)CCCCCC[N+](C)(C)C.[Br-].[Br-]",
+         "<i>N</i>,<i>N</i>,<i>N</i>,<i>N</i>',<i>N</i>',<i>N</i>'-hexamethylhexane-1,6-diaminium dibromide"},
+        {"CC[N+](C)(C)CC[N+](C)(C)CC.[I-].[I-]",
+         "<i>N</i>,<i>N</i>'-diethyl-<i>N</i>,<i>N</i>,<i>N</i>',<i>N</i>'-tetramethylethane-1,2-diaminium diiodide"},
+    };
+    Expect(pairs);
+    // Different groups on the two nitrogens would need the diamine's own numbering to tell N from
+    // N'; a diamine with prefixes of its own would mix them with the N-prefixes.
+    for (const char* smiles : {"C[N+](C)(C)CC[N+](C)(C)CC", "C[N+](C)(C)CC(O)C[N+](C)(C)C"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
 TEST_F(SNEverydayMoleculesTest, AmineNitrogenBetweenAlikeRings)
