@@ -150,13 +150,24 @@ TEST_F(SNAcidDerivativesTest, SulfurAnaloguesOfAcidsAmidesAndAldehydes)
         {"CC=S", "ethanethial"},
         {"CC(=O)CCC=S", "4-oxopentanethial"},
         {"S=Cc1ccccc1", "benzenecarbothialdehyde"},
+        // Esters take the letter of the chalcogen their group sits on when both are there;
+        // the salts' charge is shared by both chalcogens and cites none.
+        {"CC(=O)SC", "<i>S</i>-methyl ethanethioate"},
+        {"CC(=S)OC", "<i>O</i>-methyl ethanethioate"},
+        {"CC(=S)SC", "methyl ethanedithioate"},
+        {"CCCC(=O)SCC(C)C", "<i>S</i>-(2-methylpropyl) butanethioate"},
+        {"O=C(SCC)c1ccccc1", "<i>S</i>-ethyl benzenecarbothioate"},
+        {"O=C(SC)C1CCCCC1", "<i>S</i>-methyl cyclohexanecarbothioate"},
+        {"CC(=O)[S-].[Na+]", "sodium ethanethioate"},
+        {"CC(=S)[S-].[K+]", "potassium ethanedithioate"},
     };
     Expect(cases);
     EXPECT_TRUE(StructureToName_GetConfig()->useTrivialNames);
     // Two analogue groups (multiplied infixes), a senior or alike group beside one (which would
     // rank against the oxygen copy differently), an imide and thioesters are not named.
-    for (const char* smiles :
-         {"NC(=S)CC(N)=S", "OC(=O)CC(N)=S", "N#CCC=S", "O=CCC=S", "CC(=S)NC(C)=S", "CC(=O)NC(C)=S", "CC(=O)SC"}) {
+    for (const char* smiles : {"NC(=S)CC(N)=S", "OC(=O)CC(N)=S", "N#CCC=S", "O=CCC=S", "CC(=S)NC(C)=S", "CC(=O)NC(C)=S",
+                               // two thioester groups, and a thioanhydride
+                               "CC(=O)SCCSC(C)=O", "CC(=O)SC(C)=O"}) {
         const std::string name = Name(smiles);
         EXPECT_EQ(name.rfind("%Failure%", 0), 0u) << smiles << " gave " << name;
     }

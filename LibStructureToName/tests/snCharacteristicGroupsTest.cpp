@@ -270,7 +270,7 @@ TEST_F(SNGroupNamesTest, GroupsNotNamedYetFail)
         "[O-]C(=O)C[n+]1ccccc1",  // inner salt of a ring cation
         "CS",  // thiol
         "CC(=S)Cl",  // thioacid chloride
-        "CC(=S)SC",  // dithioester
+        "CC(=S)SC(C)=S",  // dithioanhydride
         "CC=N",  // imine
         "CN=O",  // nitroso
         "OC(O)C",  // geminal diol
