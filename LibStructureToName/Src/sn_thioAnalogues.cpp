@@ -292,6 +292,35 @@ bool ThioEsterOrAnion(const vrMolecule& mol, std::string& name)
     return true;
 }
 
+// Two thioamide groups: the diamide of the copy with the infix on each, multiplied with "bis"
+// so that the pair does not read as one dithio group ("butanebis(thioamide)").
+bool ThioamidePair(const vrMolecule& mol, const std::vector<Group>& groups, std::string& name)
+{
+    for (const Group& g : groups)
+        if (g.kind != Kind::Amide || g.sulfurs.Count() != 1)
+            return false;
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
+        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+        ThrowSNException(kUnsupported);
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (mol.GetAtom(a)->GetCharge() != 0 ||
+            (a != groups[0].carbon && a != groups[1].carbon && AcidFamilyRank(mol, a) <= Rank(Kind::Amide)))
+            ThrowSNException(kUnsupported);
+    SNElementChanges oxygens;
+    for (const Group& g : groups)
+        oxygens.emplace_back(g.sulfurs.NextMem(-1), 8);
+    vrSet all;
+    all.FillRange(0, mol.GetNA() - 1);
+    const std::string oxygenName = SNNameChangedCopy(mol, all, oxygens, false);
+    if (EndsWith(oxygenName, "dicarboxamide"))
+        name = oxygenName.substr(0, oxygenName.size() - std::string("dicarboxamide").size()) + "bis(carbothioamide)";
+    else if (EndsWith(oxygenName, "diamide") && !EndsWith(oxygenName, "-diamide"))
+        name = oxygenName.substr(0, oxygenName.size() - std::string("diamide").size()) + "bis(thioamide)";
+    else
+        ThrowSNException(kUnsupported);
+    return true;
+}
+
 }  // namespace
 
 bool SNNameThioAnalogue(const vrMolecule& prepared, std::string& name)
@@ -301,16 +330,20 @@ bool SNNameThioAnalogue(const vrMolecule& prepared, std::string& name)
         return true;
     Group group;
     int found = 0;
+    std::vector<Group> groups;
     for (int c = 0; c < mol.GetNA(); ++c) {
         Group candidate;
         int oxygens = 0;
         if (ElementOf(mol, c) == 6 && ReadCentre(mol, c, candidate, oxygens) && candidate.sulfurs.Count() > 0) {
             group = candidate;
+            groups.push_back(candidate);
             ++found;
         }
     }
     if (found == 0)
         return false;
+    if (found == 2 && ThioamidePair(mol, groups, name))
+        return true;
     // Two analogue groups need multiplied infixes ("bis(thioamide)"); a charged or counted
     // structure, another acid-family group or an acyl group on the amide's nitrogen (an imide)
     // takes other names.

@@ -160,14 +160,19 @@ TEST_F(SNAcidDerivativesTest, SulfurAnaloguesOfAcidsAmidesAndAldehydes)
         {"O=C(SC)C1CCCCC1", "<i>S</i>-methyl cyclohexanecarbothioate"},
         {"CC(=O)[S-].[Na+]", "sodium ethanethioate"},
         {"CC(=S)[S-].[K+]", "potassium ethanedithioate"},
+        // Two thioamide groups are multiplied with "bis", which keeps them apart from "dithio".
+        {"NC(=S)CCC(N)=S", "butanebis(thioamide)"},
+        {"NC(=S)c1ccc(cc1)C(N)=S", "benzene-1,4-bis(carbothioamide)"},
+        {"NC(=S)CC(Cl)CC(N)=S", "3-chloropentanebis(thioamide)"},
     };
     Expect(cases);
     EXPECT_TRUE(StructureToName_GetConfig()->useTrivialNames);
-    // Two analogue groups (multiplied infixes), a senior or alike group beside one (which would
-    // rank against the oxygen copy differently), an imide and thioesters are not named.
-    for (const char* smiles : {"NC(=S)CC(N)=S", "OC(=O)CC(N)=S", "N#CCC=S", "O=CCC=S", "CC(=S)NC(C)=S", "CC(=O)NC(C)=S",
-                               // two thioester groups, and a thioanhydride
-                               "CC(=O)SCCSC(C)=O", "CC(=O)SC(C)=O"}) {
+    // An amide beside a thioamide, N-substituted thioamide pairs, a senior or alike group beside
+    // one (which would rank against the oxygen copy differently) and imides are not named.
+    for (const char* smiles :
+         {"NC(=O)CCC(N)=S", "CNC(=S)CCC(=S)NC", "OC(=O)CC(N)=S", "N#CCC=S", "O=CCC=S", "CC(=S)NC(C)=S", "CC(=O)NC(C)=S",
+          // two thioester groups, and a thioanhydride
+          "CC(=O)SCCSC(C)=O", "CC(=O)SC(C)=O"}) {
         const std::string name = Name(smiles);
         EXPECT_EQ(name.rfind("%Failure%", 0), 0u) << smiles << " gave " << name;
     }
