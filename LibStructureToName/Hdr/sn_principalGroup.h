@@ -58,6 +58,11 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name);
 // counter-ions ("ethanaminium chloride"); false when it has no such centre.
 bool SNNameAmmoniumCation(const vrMolecule& prepared, std::string& name);
 
+// The name of an inner salt of one carboxylate and one acyclic ammonium nitrogen in one
+// molecule, the anion senior and the cation its ammonio prefix ("(trimethylammonio)acetate");
+// false when the molecule is not such a zwitterion.
+bool SNNameInnerSalt(const vrMolecule& prepared, std::string& name);
+
 // The name of a salt of single-atom ions only ("sodium chloride", "ammonium bromide"); false
 // when some component has more than one heavy atom or is uncharged.
 bool SNNameSimpleSalt(const vrMolecule& prepared, std::string& name);

@@ -259,6 +259,24 @@ bool AcidHasPrefixes(const vrMolecule& acid)
     return hasPrefixes();
 }
 
+// Whether the stand-in's name holds prefixes other than the one stand-in group, also those a
+// retained name covers: the real group would have to be alphabetized with them.
+bool AcidHasPrefixesBeside(const vrMolecule& acid, const std::string& standIn)
+{
+    auto others = [&] {
+        SNNamedObject plain(acid, &acid, nullptr);
+        plain.GetStructureName(false, nullptr, nullptr, nullptr);
+        std::string prefix = plain.GetNamePrefix();
+        const size_t start = prefix.find_first_not_of("0123456789,-'");
+        prefix = start == std::string::npos ? std::string() : prefix.substr(start);
+        return prefix != standIn;
+    };
+    if (others())
+        return true;
+    const SNRetainedNamesOff off;
+    return others();
+}
+
 // A urea's carbonyl on an amide nitrogen: its oxo oxygen, its far nitrogen, which carries
 // hydrogen or hydrocarbon groups only, and nothing else.
 int CarbamoylFarNitrogen(const vrMolecule& mol, int c, int link)
@@ -580,5 +598,110 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name)
     if (!cited.empty() && static_cast<int>(cited.size()) != static_cast<int>(acyls.size()))
         ThrowSNException(kUnsupported);
     name = (cited.empty() ? std::string() : CiteWords(cited, " ") + " ") + acidWord;
+    return true;
+}
+
+bool SNNameInnerSalt(const vrMolecule& prepared, std::string& name)
+{
+    const vrMolecule& mol = prepared;
+    if (mol.GetNA() == 0 || mol.HasNonStoichiometryMoleculeProperty())
+        return false;
+    // One carboxylate oxygen and one acyclic ammonium nitrogen on carbons, nothing else charged.
+    int oxygen = -1, nitrogen = -1;
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        const int q = ChargeOf(mol, a);
+        if (q == 0)
+            continue;
+        if (q == -1 && ElementOf(mol, a) == 8 && vrNatch(mol, a) == 1 && oxygen < 0)
+            oxygen = a;
+        else if (q == 1 && ElementOf(mol, a) == 7 && !vrIsAtomInRing(mol, a) && nitrogen < 0)
+            nitrogen = a;
+        else
+            return false;
+    }
+    if (oxygen < 0 || nitrogen < 0 || vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+        return false;
+    const int carbon = vrAatch(mol, oxygen, 0);
+    int oxo = -1, arms = 0;
+    if (ElementOf(mol, carbon) != 6 || vrIsAtomInRing(mol, carbon))
+        return false;
+    for (int k = 0; k < vrNatch(mol, carbon); ++k) {
+        const int x = vrAatch(mol, carbon, k);
+        if (x == oxygen)
+            continue;
+        if (ElementOf(mol, x) == 8 && SNBondOrder(mol, vrBatch(mol, carbon, k)) == 2 && vrNatch(mol, x) == 1)
+            oxo = x;
+        else
+            ++arms;
+    }
+    if (oxo < 0 || arms != 1)
+        return false;
+    // From here on the molecule is a zwitterion: what is not written is refused.
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (IsHalogen(ElementOf(mol, a)))
+            ThrowSNException(kUnsupported);
+    // The nitrogen's one arm towards the anion joins it to the acid; its other arms are the
+    // hydrocarbon groups of the ammonio prefix.
+    vrSet stop;
+    stop.SetMem(nitrogen);
+    vrSet groupAtoms;
+    int links = 0;
+    std::vector<int> groups;
+    for (int k = 0; k < vrNatch(mol, nitrogen); ++k) {
+        const int x = vrAatch(mol, nitrogen, k);
+        if (ElementOf(mol, x) != 6 || SNBondOrder(mol, vrBatch(mol, nitrogen, k)) != 1)
+            ThrowSNException(kUnsupported);
+        const vrSet reach = Reach(mol, x, stop);
+        if (reach.IsMem(carbon)) {
+            ++links;
+            continue;
+        }
+        for (int a = reach.NextMem(-1); a >= 0; a = reach.NextMem(a))
+            if (ElementOf(mol, a) != 6)
+                ThrowSNException(kUnsupported);
+        groupAtoms += reach;
+        groups.push_back(x);
+    }
+    if (links != 1)
+        ThrowSNException(kUnsupported);
+
+    // The stand-in: the acid with a chlorine for the ammonio group, numbered and chosen alike
+    // since it is the one prefix there.
+    vrSet kept;
+    kept.FillRange(0, mol.GetNA() - 1);
+    kept -= groupAtoms;
+    const auto acid = SNChangedCopy(mol, kept, {{nitrogen, 17}, {oxygen, 8}});
+    if (AcidHasPrefixesBeside(*acid, "chloro"))
+        ThrowSNException(kUnsupported);
+    const std::string word = AcidWord(*acid, Kind::Anion);
+    const size_t at = word.find("chloro");
+    if (at == std::string::npos || word.find("chloro", at + 1) != std::string::npos)
+        ThrowSNException(kUnsupported);
+
+    // The ammonio word: the nitrogen's groups in alphabetical order, enclosed as a compound
+    // prefix ("(trimethylammonio)", "[ethyl(dimethyl)ammonio]").
+    SNNamedObject root(mol, &mol, nullptr);
+    std::map<std::pair<std::string, std::string>, int> named;
+    for (int x : groups) {
+        std::unique_ptr<SNParentSubstituent> built(
+            SNParentHydride::BuildSubstituentFromAtom(&root, x, stop, SNFindBond(mol, nitrogen, x)));
+        const std::string groupName = built->GetStructureName();
+        ++named[{AlphabetizationKey(groupName), Enclosed(groupName)}];
+    }
+    std::string ammonio;
+    for (const auto& [key, count] : named) {
+        const std::string& groupName = key.second;
+        const bool mark = !ammonio.empty() && groupName.front() != '(';
+        const std::string multiplier = count == 1 ? std::string()
+            : groupName.front() == '('            ? GetKisMultiplicityPrefix(count)
+                                                  : GetMultiplicityPrefix(count, false);
+        // The second of two different groups stands in marks with its multiplier:
+        // ethyl(dimethyl)ammonio.
+        ammonio += mark ? "(" + multiplier + groupName + ")" : multiplier + groupName;
+    }
+    ammonio += "ammonio";
+    if (!groups.empty())
+        ammonio = ammonio.find('(') == std::string::npos ? "(" + ammonio + ")" : "[" + ammonio + "]";
+    name = word.substr(0, at) + ammonio + word.substr(at + 6);
     return true;
 }

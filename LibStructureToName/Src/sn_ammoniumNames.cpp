@@ -19,6 +19,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -48,6 +49,83 @@ bool EndsWith(const std::string& text, const std::string& end)
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
+// Two quaternary nitrogens: the diamine they come from, without their groups, names the
+// parent ("ethane-1,2-diaminium"); each nitrogen's groups are N-prefixes, the first nitrogen N
+// and the second N' ("N,N,N,N',N',N'-hexamethyl"). Which nitrogen is N follows the diamine's
+// numbering, so both must hold the same groups; a diamine with prefixes of its own would
+// alphabetize them with the N-prefixes and is refused.
+std::string QuaternaryPairName(const vrMolecule& cation, const std::vector<int>& subToMol, const vrSet& molCentres)
+{
+    std::vector<int> centres;
+    for (int a = 0; a < cation.GetNA(); ++a)
+        if (molCentres.IsMem(subToMol[static_cast<size_t>(a)]))
+            centres.push_back(a);
+    if (centres.size() != 2)
+        ThrowSNException(kUnsupported);
+    SNNamedObject root(cation, &cation, nullptr);
+    vrSet groupAtoms;
+    std::vector<std::map<std::string, int>> words(2);
+    for (size_t i = 0; i < 2; ++i) {
+        const int n = centres[i];
+        vrSet stop;
+        stop.SetMem(n);
+        int links = 0;
+        for (int k = 0; k < vrNatch(cation, n); ++k) {
+            const int x = vrAatch(cation, n, k);
+            const vrSet reach = vrPath_AA(cation, x, stop);
+            if (reach.IsMem(centres[1 - i])) {
+                ++links;
+                continue;
+            }
+            for (int a = reach.NextMem(-1); a >= 0; a = reach.NextMem(a))
+                if (ElementOf(cation, a) != 6)
+                    ThrowSNException(kUnsupported);
+            groupAtoms += reach;
+            std::unique_ptr<SNParentSubstituent> built(
+                SNParentHydride::BuildSubstituentFromAtom(&root, x, stop, SNFindBond(cation, n, x)));
+            ++words[i][built->GetStructureName()];
+        }
+        if (links != 1)
+            ThrowSNException(kUnsupported);
+    }
+    if (words[0] != words[1] || words[0].empty())
+        ThrowSNException(kUnsupported);
+    for (const auto& [word, count] : words[0])
+        if (word.find_first_of("0123456789-(),[]' ") != std::string::npos)
+            ThrowSNException(kUnsupported);
+
+    // The diamine: the chain between the nitrogens with hydrogen in place of the groups.
+    vrSet kept;
+    kept.FillRange(0, cation.GetNA() - 1);
+    kept -= groupAtoms;
+    const vrSet bonds = vrJoiningBonds(cation, kept);
+    std::vector<int> toSub, toSubBonds, fromSub, fromSubBonds;
+    vrMolecule diamine(cation, kept, &bonds, &toSub, &toSubBonds, &fromSub, &fromSubBonds);
+    for (int n : centres)
+        diamine.GetAtom(toSub[static_cast<size_t>(n)])->SetCharge(0);
+    diamine.Modified();
+    {
+        SNNamedObject plain(diamine, &diamine, nullptr);
+        plain.GetStructureName(false, nullptr, nullptr, nullptr);
+        if (!plain.GetNamePrefix().empty())
+            ThrowSNException(kUnsupported);
+    }
+    const std::string diamineName = SNAssembleName(diamine).name;
+    if (!EndsWith(diamineName, "diamine"))
+        ThrowSNException(kUnsupported);
+
+    // Groups in alphabetical order (the words are plain names), each with its N locants.
+    std::string prefixes;
+    for (const auto& [word, count] : words[0]) {
+        std::string locants;
+        for (const char* n : {"<i>N</i>", "<i>N</i>'"})
+            for (int c = 0; c < count; ++c)
+                locants += (locants.empty() ? "" : ",") + std::string(n);
+        prefixes += (prefixes.empty() ? "" : "-") + locants + "-" + GetMultiplicityPrefix(2 * count, false) + word;
+    }
+    return prefixes + diamineName.substr(0, diamineName.size() - 1) + "ium";
+}
+
 }  // namespace
 
 bool SNNameAmmoniumCation(const vrMolecule& prepared, std::string& name)
@@ -73,7 +151,10 @@ bool SNNameAmmoniumCation(const vrMolecule& prepared, std::string& name)
         return false;
     // A quaternary centre has no amine to come from: the name assembly names it with the
     // "aminium" suffix and its groups as N-prefixes; here only its counter-ions are added.
-    if (quaternary >= 0 && centres.Count() != 1)
+    bool allQuaternary = true;
+    for (int c = centres.NextMem(-1); c >= 0; c = centres.NextMem(c))
+        allQuaternary = allQuaternary && vrNumImplicitHydrogens(mol, c) == 0;
+    if (quaternary >= 0 && centres.Count() != 1 && !(allQuaternary && centres.Count() == 2))
         ThrowSNException(kUnsupported);
     // Every other charge is a lone halide ion; identical ones come folded into a counted fragment.
     std::map<std::string, int> halides;
@@ -113,6 +194,10 @@ bool SNNameAmmoniumCation(const vrMolecule& prepared, std::string& name)
     std::string words;
     for (const auto& [word, count] : halides)
         words += " " + GetMultiplicityPrefix(count, false) + word;
+    if (quaternary >= 0 && centres.Count() == 2) {
+        name = QuaternaryPairName(amine, subToMol, centres) + words;
+        return true;
+    }
     if (quaternary >= 0) {
         // A lone cation goes to the name assembly itself.
         if (ions.Count() == 0)

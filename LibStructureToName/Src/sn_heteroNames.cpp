@@ -225,12 +225,20 @@ bool RingCarriersPairUp(const std::vector<int>& ring, const vrSet& carriers)
 
 namespace {
 
+int HeavyAtomCount(const vrMolecule& mol)
+{
+    int count = 0;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        count += mol.GetAtom(a)->GetElement() != 1 ? 1 : 0;
+    return count;
+}
+
 // Of several carbon places for the indicated hydrogen of a partly hydrogenated ring, the one
 // that takes the lowest locant the heteroatoms' lowest numberings allow (3,4-dihydro-2H-pyran,
 // not 5,6-dihydro-4H-); -1 when two places can take it, which would leave the choice to each
 // numbering. The numberings the heteroatom rules keep are worked out here, so the answer is the
 // same before and after those rules have filtered the parent's numberings.
-int LowestIndicatedPlace(const SNParentHydride& parent, const vrSet& places)
+int LowestIndicatedPlace(const SNParentHydride& parent, const vrSet& places, const vrSet& bare, bool bareRing)
 {
     const vrMolecule& mol = parent.GetMolecule();
     const vrSet& hetero = parent.GetHeteroatoms();
@@ -267,6 +275,34 @@ int LowestIndicatedPlace(const SNParentHydride& parent, const vrSet& places)
                 place = a;
                 tie = false;
             } else if (locant == *lowest && a != place) {
+                tie = true;
+            }
+        }
+    if (!tie)
+        return place;
+    // Places that tie leave the choice to the hydro prefixes, which rank next: the place whose
+    // numbering gives the other saturated atoms the lowest locants (3,6-dihydro-2H-pyran, not
+    // 5,6-). Principal groups and prefixes rank between them and are not weighed here, so only
+    // a bare ring is decided this way.
+    if (!bareRing)
+        return -1;
+    std::optional<std::vector<SNLocant>> bestHydro;
+    place = -1;
+    tie = false;
+    for (int a = places.NextMem(-1); a >= 0; a = places.NextMem(a))
+        for (const SNHydrideNumberingChoice* choice : kept) {
+            if (!(choice->GetAtomLocant(parent, a) == *lowest))
+                continue;
+            std::vector<SNLocant> hydro;
+            for (int h = bare.NextMem(-1); h >= 0; h = bare.NextMem(h))
+                if (h != a)
+                    hydro.push_back(choice->GetAtomLocant(parent, h));
+            std::sort(hydro.begin(), hydro.end());
+            if (!bestHydro || hydro < *bestHydro) {
+                bestHydro = hydro;
+                place = a;
+                tie = false;
+            } else if (hydro == *bestHydro && a != place) {
                 tie = true;
             }
         }
@@ -315,7 +351,8 @@ SNNamedObject::MonocycleHydro SNNamedObject::GetMonocycleHydro() const
                 indicated = places.NextMem(-1);
             else if (heteroPlaces.Count() == 1 && parent.GetHeteroatoms().Count() <= 2)
                 indicated = heteroPlaces.NextMem(-1);
-            else if ((indicated = LowestIndicatedPlace(parent, places)) < 0)
+            else if ((indicated = LowestIndicatedPlace(parent, places, scan.bare,
+                                                       HeavyAtomCount(mol) == static_cast<int>(ring.size()))) < 0)
                 return result;
         } else {
             return result;

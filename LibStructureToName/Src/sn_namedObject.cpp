@@ -1129,7 +1129,8 @@ SNNamingAttempt SNAssembleName(const vrMolecule& prepared)
         (SNNameSimpleSalt(prepared, attempt.name) || SNNameCarbonAmideParent(prepared, attempt.name) ||
          SNNameSulfurAcid(prepared, attempt.name) || SNNameAcyloxyAcid(prepared, attempt.name) ||
          SNNameSulfinylOrSulfonylHydride(prepared, attempt.name) || SNNameThioAnalogue(prepared, attempt.name) ||
-         SNNameAcidDerivative(prepared, attempt.name) || SNNameAmmoniumCation(prepared, attempt.name))) {
+         SNNameInnerSalt(prepared, attempt.name) || SNNameAcidDerivative(prepared, attempt.name) ||
+         SNNameAmmoniumCation(prepared, attempt.name))) {
         root.CheckNameCharacters(attempt.name);
         if (!Options().symbolFontMarkup)
             root.MakePlainText(attempt.name);

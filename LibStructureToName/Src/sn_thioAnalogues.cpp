@@ -17,6 +17,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -199,23 +200,150 @@ std::string Rewrite(std::string oxygenName, const Group& group)
     ThrowSNException(kUnsupported);
 }
 
+// An ester or anion of a thio acid: an acyclic carbon with one carbon or hydrogen arm, a doubly
+// bonded terminal chalcogen and a singly bonded one that carries a carbon group or the negative
+// charge, sulfur among them. The copy with oxygen in place of the sulfur is named as the ester
+// or salt, and its anion word takes the infix; the ester's group word takes the letter of the
+// atom it sits on when both chalcogens are there ("S-methyl ethanethioate"). The anion's charge
+// is shared by both chalcogens, so a salt cites no letter ("sodium ethanethioate").
+bool ThioEsterOrAnion(const vrMolecule& mol, std::string& name)
+{
+    int found = 0, single = -1, doubled = -1;
+    bool anion = false;
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
+            continue;
+        int arms = HydrogenCount(mol, c), d = -1, x = -1, others = 0;
+        for (int k = 0; k < vrNatch(mol, c); ++k) {
+            const int y = vrAatch(mol, c, k);
+            const int e = ElementOf(mol, y);
+            const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+            if (e == 1)
+                continue;
+            if (e == 6 && order == 1)
+                ++arms;
+            else if ((e == 8 || e == 16) && order == 2 && IsTerminal(mol, y) && d < 0)
+                d = y;
+            else if ((e == 8 || e == 16) && order == 1 && x < 0)
+                x = y;
+            else
+                ++others;
+        }
+        if (d < 0 || x < 0 || others != 0 || arms != 1 || (ElementOf(mol, d) != 16 && ElementOf(mol, x) != 16))
+            continue;
+        const int q = mol.GetAtom(x)->GetCharge();
+        const bool isAnion = q == -1 && HeavyNeighbourCount(mol, x) == 1;
+        bool isEster = false;
+        if (q == 0 && HeavyNeighbourCount(mol, x) == 2)
+            for (int k = 0; k < vrNatch(mol, x); ++k) {
+                const int y = vrAatch(mol, x, k);
+                isEster = isEster || (y != c && ElementOf(mol, y) == 6 && SNBondOrder(mol, vrBatch(mol, x, k)) == 1);
+            }
+        if (!isAnion && !isEster)
+            continue;
+        ++found;
+        single = x;
+        doubled = d;
+        anion = isAnion;
+    }
+    if (found == 0)
+        return false;
+    if (found > 1)
+        ThrowSNException(kUnsupported);
+    vrSet all;
+    all.FillRange(0, mol.GetNA() - 1);
+    std::vector<int> toCopy;
+    SNElementChanges oxygens;
+    for (const int x : {single, doubled})
+        if (ElementOf(mol, x) == 16)
+            oxygens.emplace_back(x, 8);
+    const auto copy = SNChangedCopy(mol, all, oxygens, &toCopy);
+    if (anion) {
+        copy->GetAtom(toCopy[static_cast<size_t>(single)])->SetCharge(-1);
+        copy->Modified();
+    }
+    const std::string oxygenName = SNNameCopy(*copy, false);
+    const size_t space = oxygenName.rfind(' ');
+    std::string words = space == std::string::npos ? std::string() : oxygenName.substr(0, space + 1);
+    std::string acid = space == std::string::npos ? oxygenName : oxygenName.substr(space + 1);
+    if (acid.rfind("%Failure%", 0) == 0 || words.find("hydrogen") != std::string::npos)
+        ThrowSNException(kUnsupported);
+    const std::string infix = oxygens.size() == 2 ? "dithio" : "thio";
+    if (EndsWith(acid, "benzoate")) {
+        const std::string prefixes = acid.substr(0, acid.size() - std::string("benzoate").size());
+        acid = prefixes + "benzene" + (prefixes.empty() ? "" : "-1-") + "carboxylate";
+    }
+    if (EndsWith(acid, "carboxylate"))
+        acid = acid.substr(0, acid.size() - std::string("carboxylate").size()) + "carbo" + infix + "ate";
+    else
+        acid = ChainStem(acid, "oate") + infix + "ate";
+    // One carbon group before the anion word; a second word would be another ester or a salt.
+    if (!anion) {
+        if (words.empty() || words.find(' ') != words.size() - 1)
+            ThrowSNException(kUnsupported);
+        // A group word with locants of its own stands in marks behind the letter.
+        const std::string group = words.substr(0, words.size() - 1);
+        const bool marks = group.find_first_of("0123456789-,'") != std::string::npos && group.front() != '(';
+        if (oxygens.size() == 1)
+            words = std::string("<i>") + (ElementOf(mol, single) == 16 ? "S" : "O") + "</i>-" +
+                (marks ? "(" + group + ") " : words);
+    }
+    name = words + acid;
+    return true;
+}
+
+// Two thioamide groups: the diamide of the copy with the infix on each, multiplied with "bis"
+// so that the pair does not read as one dithio group ("butanebis(thioamide)").
+bool ThioamidePair(const vrMolecule& mol, const std::vector<Group>& groups, std::string& name)
+{
+    for (const Group& g : groups)
+        if (g.kind != Kind::Amide || g.sulfurs.Count() != 1)
+            return false;
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
+        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+        ThrowSNException(kUnsupported);
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (mol.GetAtom(a)->GetCharge() != 0 ||
+            (a != groups[0].carbon && a != groups[1].carbon && AcidFamilyRank(mol, a) <= Rank(Kind::Amide)))
+            ThrowSNException(kUnsupported);
+    SNElementChanges oxygens;
+    for (const Group& g : groups)
+        oxygens.emplace_back(g.sulfurs.NextMem(-1), 8);
+    vrSet all;
+    all.FillRange(0, mol.GetNA() - 1);
+    const std::string oxygenName = SNNameChangedCopy(mol, all, oxygens, false);
+    if (EndsWith(oxygenName, "dicarboxamide"))
+        name = oxygenName.substr(0, oxygenName.size() - std::string("dicarboxamide").size()) + "bis(carbothioamide)";
+    else if (EndsWith(oxygenName, "diamide") && !EndsWith(oxygenName, "-diamide"))
+        name = oxygenName.substr(0, oxygenName.size() - std::string("diamide").size()) + "bis(thioamide)";
+    else
+        ThrowSNException(kUnsupported);
+    return true;
+}
+
 }  // namespace
 
 bool SNNameThioAnalogue(const vrMolecule& prepared, std::string& name)
 {
     const vrMolecule& mol = prepared;
+    if (ThioEsterOrAnion(mol, name))
+        return true;
     Group group;
     int found = 0;
+    std::vector<Group> groups;
     for (int c = 0; c < mol.GetNA(); ++c) {
         Group candidate;
         int oxygens = 0;
         if (ElementOf(mol, c) == 6 && ReadCentre(mol, c, candidate, oxygens) && candidate.sulfurs.Count() > 0) {
             group = candidate;
+            groups.push_back(candidate);
             ++found;
         }
     }
     if (found == 0)
         return false;
+    if (found == 2 && ThioamidePair(mol, groups, name))
+        return true;
     // Two analogue groups need multiplied infixes ("bis(thioamide)"); a charged or counted
     // structure, another acid-family group or an acyl group on the amide's nitrogen (an imide)
     // takes other names.

@@ -150,13 +150,29 @@ TEST_F(SNAcidDerivativesTest, SulfurAnaloguesOfAcidsAmidesAndAldehydes)
         {"CC=S", "ethanethial"},
         {"CC(=O)CCC=S", "4-oxopentanethial"},
         {"S=Cc1ccccc1", "benzenecarbothialdehyde"},
+        // Esters take the letter of the chalcogen their group sits on when both are there;
+        // the salts' charge is shared by both chalcogens and cites none.
+        {"CC(=O)SC", "<i>S</i>-methyl ethanethioate"},
+        {"CC(=S)OC", "<i>O</i>-methyl ethanethioate"},
+        {"CC(=S)SC", "methyl ethanedithioate"},
+        {"CCCC(=O)SCC(C)C", "<i>S</i>-(2-methylpropyl) butanethioate"},
+        {"O=C(SCC)c1ccccc1", "<i>S</i>-ethyl benzenecarbothioate"},
+        {"O=C(SC)C1CCCCC1", "<i>S</i>-methyl cyclohexanecarbothioate"},
+        {"CC(=O)[S-].[Na+]", "sodium ethanethioate"},
+        {"CC(=S)[S-].[K+]", "potassium ethanedithioate"},
+        // Two thioamide groups are multiplied with "bis", which keeps them apart from "dithio".
+        {"NC(=S)CCC(N)=S", "butanebis(thioamide)"},
+        {"NC(=S)c1ccc(cc1)C(N)=S", "benzene-1,4-bis(carbothioamide)"},
+        {"NC(=S)CC(Cl)CC(N)=S", "3-chloropentanebis(thioamide)"},
     };
     Expect(cases);
     EXPECT_TRUE(StructureToName_GetConfig()->useTrivialNames);
-    // Two analogue groups (multiplied infixes), a senior or alike group beside one (which would
-    // rank against the oxygen copy differently), an imide and thioesters are not named.
+    // An amide beside a thioamide, N-substituted thioamide pairs, a senior or alike group beside
+    // one (which would rank against the oxygen copy differently) and imides are not named.
     for (const char* smiles :
-         {"NC(=S)CC(N)=S", "OC(=O)CC(N)=S", "N#CCC=S", "O=CCC=S", "CC(=S)NC(C)=S", "CC(=O)NC(C)=S", "CC(=O)SC"}) {
+         {"NC(=O)CCC(N)=S", "CNC(=S)CCC(=S)NC", "OC(=O)CC(N)=S", "N#CCC=S", "O=CCC=S", "CC(=S)NC(C)=S", "CC(=O)NC(C)=S",
+          // two thioester groups, and a thioanhydride
+          "CC(=O)SCCSC(C)=O", "CC(=O)SC(C)=O"}) {
         const std::string name = Name(smiles);
         EXPECT_EQ(name.rfind("%Failure%", 0), 0u) << smiles << " gave " << name;
     }
@@ -175,16 +191,32 @@ TEST_F(SNAcidDerivativesTest, AmmoniumCationsAndTheirSalts)
     Expect(cases);
 }
 
+TEST_F(SNAcidDerivativesTest, InnerSaltsNameTheAnionWithAnAmmonioPrefix)
+{
+    // The anion is senior to the cation of the same molecule: the carboxylate names the parent
+    // and the ammonium nitrogen is its ammonio prefix, with its groups inside the marks.
+    const Case cases[] = {
+        {"[NH3+]CC(=O)[O-]", "2-ammonioethanoate"},
+        {"CC([NH3+])C(=O)[O-]", "2-ammoniopropanoate"},
+        {"C[N+](C)(C)CC(=O)[O-]", "2-(trimethylammonio)ethanoate"},
+        {"C[NH2+]CC(=O)[O-]", "2-(methylammonio)ethanoate"},
+        {"CC[N+](C)(C)CCC(=O)[O-]", "3-[ethyl(dimethyl)ammonio]propanoate"},
+        {"[NH3+]c1ccc(cc1)C(=O)[O-]", "4-ammoniobenzoate"},
+    };
+    Expect(cases);
+}
+
 TEST_F(SNAcidDerivativesTest, FormsNotWrittenFail)
 {
     // With retained names on, which hide prefixes in an acid's name.
     StructureToName_GetConfig()->useTrivialNames = true;
     const char* unsupported[] = {
-        "C[N+](C)(C)CCCCCC[N+](C)(C)C",  // two quaternary centres need N1 and N6 locants
+        "C[N+](C)(C)CC[N+](C)(C)CC",  // two quaternary centres with different groups
         "NCCC[NH3+]",  // a neutral amine beside the cation is an amino prefix
         "OCC[NH3+]",  // the cation is senior to the alcohol
         "CC[NH3+].CC(=O)[O-]",  // a salt of two organic ions
-        "[NH3+]CC(=O)[O-]",  // a zwitterion
+        "CC(C)C([NH3+])C(=O)[O-]",  // a zwitterion whose ammonio prefix has a prefix beside it
+        "[O-]C(=O)CC[N+](C)(C)CCCl",  // a halogen in the ammonio group
         "CC(=O)[O-].[Na+].[K+]",  // counter-ions that do not balance
         // N-prefixes beside an acid's own prefixes, also when its retained name covers them
         // (isobutyric acid): they would have to be alphabetized together

@@ -267,10 +267,10 @@ TEST_F(SNGroupNamesTest, GroupsNotNamedYetFail)
         "CC(=O)OC(=O)CC(=O)OC",  // anhydride beside an ester
         "CC(=O)[O-].[Mg+2]",  // counter-ions other than the alkali metals
         "CN(C)C1CCC(CC1)N(C)C",  // N-substituted diamines need N1 and N4
-        "C[N+](C)(C)CC(=O)[O-]",  // inner salt
+        "[O-]C(=O)C[n+]1ccccc1",  // inner salt of a ring cation
         "CS",  // thiol
         "CC(=S)Cl",  // thioacid chloride
-        "CC(=S)SC",  // dithioester
+        "CC(=S)SC(C)=S",  // dithioanhydride
         "CC=N",  // imine
         "CN=O",  // nitroso
         "OC(O)C",  // geminal diol

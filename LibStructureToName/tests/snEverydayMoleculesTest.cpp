@@ -135,6 +135,21 @@ TEST_F(SNEverydayMoleculesTest, QuaternaryAmmonium)
         {"OC(=O)C[N+](C)(C)C.[Cl-]", "1-carboxy-<i>N</i>,<i>N</i>,<i>N</i>-trimethylmethanaminium chloride"},
     };
     Expect(cases);
+    // Two quaternary nitrogens name the diamine between them; each nitrogen's groups are
+    // N-prefixes, the first nitrogen N and the second N', with the counter-ions counted.
+    const Case pairs[] = {
+        {"C[N+](C)(C)CC[N+](C)(C)C",
+         "<i>N</i>,<i>N</i>,<i>N</i>,<i>N</i>',<i>N</i>',<i>N</i>'-hexamethylethane-1,2-diaminium"},
+        {"C[N+](C)(C)CCCCCC[N+](C)(C)C.[Br-].[Br-]",
+         "<i>N</i>,<i>N</i>,<i>N</i>,<i>N</i>',<i>N</i>',<i>N</i>'-hexamethylhexane-1,6-diaminium dibromide"},
+        {"CC[N+](C)(C)CC[N+](C)(C)CC.[I-].[I-]",
+         "<i>N</i>,<i>N</i>'-diethyl-<i>N</i>,<i>N</i>,<i>N</i>',<i>N</i>'-tetramethylethane-1,2-diaminium diiodide"},
+    };
+    Expect(pairs);
+    // Different groups on the two nitrogens would need the diamine's own numbering to tell N from
+    // N'; a diamine with prefixes of its own would mix them with the N-prefixes.
+    for (const char* smiles : {"C[N+](C)(C)CC[N+](C)(C)CC", "C[N+](C)(C)CC(O)C[N+](C)(C)C"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
 TEST_F(SNEverydayMoleculesTest, AmineNitrogenBetweenAlikeRings)
@@ -374,12 +389,17 @@ TEST_F(SNEverydayMoleculesTest, AddedHydrogenOfMonocycleKetones)
         {"CC1CC=COC1", "3-methyl-3,4-dihydro-2<i>H</i>-pyran"},
         {"OC1CC=COC1", "3,4-dihydro-2<i>H</i>-pyran-3-ol"},
         {"C1=CCCCS1", "3,4-dihydro-2<i>H</i>-thiopyran"},
+        // Two places take the lowest locant; the hydro prefixes decide (3,6-, not 5,6-).
+        {"C1CC=CCO1", "3,6-dihydro-2<i>H</i>-pyran"},
+        {"C1=CCOCC1", "3,6-dihydro-2<i>H</i>-pyran"},
+        {"C1CC=CCS1", "3,6-dihydro-2<i>H</i>-thiopyran"},
+        // The principal group ranks before the hydro prefixes (3-ol, not 5,6-dihydro-5-ol).
+        {"OC1COCC=C1", "3,6-dihydro-2<i>H</i>-pyran-3-ol"},
     };
     Expect(hydro);
-    // Two carbon places that can both take the lowest locant (3,6-dihydro-2H-pyran, where the
-    // hydro prefixes would decide), a ring ketone cited as an oxo prefix and ketones of an even
-    // ring with hydro prefixes are not written yet.
-    for (const char* smiles : {"C1CC=CCO1", "OC(=O)c1c[nH]c(=O)[nH]1", "O=C1CCC=CN1"})
+    // A ring ketone cited as an oxo prefix and ketones of an even ring with hydro prefixes are
+    // not written yet.
+    for (const char* smiles : {"OC(=O)c1c[nH]c(=O)[nH]1", "O=C1CCC=CN1"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
     // Thiones of rings with added hydrogen beside a ring ketone, which then needs a thioxo
     // prefix on its added-hydrogen name, are not written yet.
@@ -479,6 +499,7 @@ TEST_F(SNEverydayMoleculesTest, NewNamesReadBackToTheirStructures)
                                "C1CC=CO1",
                                "C1CC=COC1",
                                "CC1CC=COC1",
+                               "C1CC=CCO1",
                                "C1CN=CN1",
                                "CN1C=CN(C)C1=O",
                                "NC(=O)Nc1ccccc1C(=O)O",

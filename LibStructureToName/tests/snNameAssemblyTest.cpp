@@ -172,7 +172,7 @@ TEST_F(SNNameAssemblyTest, UnsupportedStructuresFailInsteadOfMisnaming)
 {
     const char* unsupported[] = {
         "C=C1CCCCC1",  // substituents bound by a double bond
-        "C1=CCOCC1",  // a partly hydrogenated heteroring
+        "O=C1CCC=CN1",  // a ketone of an even heteroring beside hydro prefixes
         "CC(=O)NN",  // characteristic groups not named yet
         "C1#CC=Cc2ccccc2C=C1",  // a fused ring with a triple bond
         "C=C1CCc2ccccc12",  // a fused system with an exocyclic double bond

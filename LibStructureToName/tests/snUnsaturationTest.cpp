@@ -296,7 +296,7 @@ TEST_F(SNUnsaturationTest, WhatIsNotNamedFailsWithItsReason)
     const char* unsupported[] = {
         "C=C1CCOCC1",  // a substituent bound by a double bond
         "C=CC(=C)C=C",  // a methylidene prefix
-        "C1=CCOCC1",  // a partly hydrogenated heteroring takes hydro prefixes
+        "O=C1CCC=CN1",  // hydro prefixes beside a ketone that needs added hydrogen
         "C1=C=COCC1",  // cumulated double bonds in a heteroring
         "c1ccc(o1)Cc1ccco1",  // two alike rings joined through an atom: a multiplicative name
         "[SiH3]O[SiH2][SiH2][SiH3]",  // trisilane with a silyloxy prefix
