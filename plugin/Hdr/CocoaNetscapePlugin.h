@@ -13,6 +13,7 @@
 #include "ZVDocumentLayer.h"
 
 #include "compatEvents.h"
+#include "compatMenus.h"
 #include "compatNpapi.h"
 
 #include "qkRectTemplate.h"
@@ -105,7 +106,13 @@ private:
     CZVCocoaNetscapePlugin* m_owner;
 };
 
-class CZVCoreAnimationPluginView : public CPluginView, public DocumentLayerDelegate {
+// Fades the windows of the plug-in's process out (show false) and in with the browser window's
+// focus: not while a modal window is in front, not out while the process is active, and never the
+// windows at the modal-panel level (tips).
+void ShowHidePluginWindows(bool show);
+
+// The view is also its context menu's delegate while the browser shows the menu.
+class CZVCoreAnimationPluginView : public CPluginView, public DocumentLayerDelegate, public compat::MenuDelegate {
 public:
     CZVCoreAnimationPluginView(CZVCocoaNetscapePlugin* controller, std::shared_ptr<ZVDocumentLayer> layer);
     ~CZVCoreAnimationPluginView() override;
@@ -125,15 +132,29 @@ public:
     bool ShouldBeFlipped(ZVDocumentLayer*) override { return true; }
     qk::RectTemplate<long> ParentRect() override;
 
+    // ---- the context menu's delegate ----
+    // Remembers the item when it can run a command (a command number, enabled).
+    void MenuWillHighlightItem(compat::MenuRef menu, compat::MenuItemIndex item) override;
+    // The item's action: its command runs on the clicked page.
+    void MenuItemChosen(compat::MenuRef menu, compat::MenuItemIndex item) override;
+    // Closed with nothing runnable highlighted last: the context menu ends without a choice.
+    void MenuDidClose(compat::MenuRef menu) override;
+    compat::MenuRef ActiveContextMenu() const { return m_activeContextMenu; }
+    bool IsBusy() const { return m_busy; }
+
 private:
     CZVCocoaNetscapePlugin* Plugin() const { return static_cast<CZVCocoaNetscapePlugin*>(GetController()); }
     ScrollFrameLayer* FrameLayer() const;
     bool HandleKeyDown(const NPCocoaEvent& event);
     void HandleMultiClick(const NPCocoaEvent& event, const compat::CGPoint& point);
+    void HandleContextualClick(const NPCocoaEvent& event, const compat::CGPoint& point);
 
     std::shared_ptr<ZVDocumentLayer> m_documentLayer;
     compat::CGPoint m_downPoint{};
     bool m_dragging = false;
     bool m_busy = false;
     Document* m_ownDocument = nullptr;
+    compat::MenuItemIndex m_lastSelectedMenuItem = 0;
+    compat::MenuRef m_activeContextMenu = nullptr;  // not owned: the click holds it while it shows
+    bool m_menuCommandRan = false;
 };

@@ -9,6 +9,7 @@
 #include "qkRectTemplate.h"
 
 #include "compatQuartz.h"
+#include "compatWindows.h"
 
 #include <cstdint>
 #include <deque>
@@ -23,6 +24,7 @@ class CZVPlugin;
 class Document;
 class nsScriptablePeer;
 class PluginX11View;
+class ToolBarCollection;
 struct PluginEventRecord;
 
 // The instance's queue of SRC and DATAURL requests.
@@ -139,6 +141,17 @@ public:
     void SetContextTransform(const compat::CGAffineTransform& transform) { m_contextTransform = transform; }
     void Activate();
 
+    // ---- the toolbars, one collection shared by every instance ----
+    // Nothing when the instance has toolbars; the window is not used (all share no window).
+    void CreateToolBars(compat::WindowRef window, bool flag);
+    // Shown when visible and not view-only; savePosition keeps the places of toolbars being
+    // hidden under "Plugin", with saveAlways also when they stay shown.
+    void SetToolsVisibility(bool visible, bool savePosition, bool saveAlways);
+    // Hides them and lets them go, unless the collection is held elsewhere too.
+    void DeleteToolBars();
+    ToolBarCollection* GetToolBars() const { return m_toolbars; }
+    bool ToolbarsWanted() const { return m_toolbarsWanted; }
+
     std::int32_t GetID() const { return m_id; }
     const std::string& GetDockingReferenceID() const { return m_dockingReferenceID; }
     const qk::RectTemplate<long>& GetBounds() const { return m_bounds; }
@@ -175,6 +188,7 @@ private:
     bool m_allowInvisibleView = false;
     bool m_showTools = false;
     bool m_toolbarsWanted = false;
+    ToolBarCollection* m_toolbars = nullptr;  // not owned
     std::string m_srcURL;
     std::string m_dataURL;
     CZVPluginDataHandler m_dataHandler;
@@ -265,6 +279,9 @@ int Plugin_NumVisiblePlugins(bool editableOnly);
 void Plugin_RemovePluginsIn(const void* port);
 CZVPlugin* Plugin_GetFirstPlugin();
 void Plugin_Activate(Document* document);
+// Shows the toolbars for the instance that shows the document and makes their GUI context the
+// current one.
+void Plugin_ShowTools(Document* document, bool savePosition, bool saveAlways);
 
 // Whether the engine's set-up has run in this process.
 bool IsPluginSetupComplete();

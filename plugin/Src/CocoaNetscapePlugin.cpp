@@ -3,6 +3,7 @@
 #include "PluginCommands.h"
 #include "PluginFitting.h"
 #include "PluginGlobals.h"
+#include "PluginToolTips.h"
 
 #include "DocumentIdle.h"
 #include "GuiCommands.h"
@@ -15,8 +16,14 @@
 #include "ZvServices.h"
 #include "ZvViewService.h"
 
+#include "CommandStash.h"
 #include "CwDocument.h"
+#include "CwModal.h"
 #include "DocScale.h"
+#include "GuiContext.h"
+#include "ZvContextMenuService.h"
+
+#include "compatPopupWindows.h"
 
 #include <cctype>
 #include <cmath>
@@ -350,6 +357,8 @@ NPError CZVCoreAnimationPluginView::SetWindow(NPWindow* window)
             SetGlobalPluginDocument(document);
         document->Untitled(kUntitledPattern);
         m_documentLayer->SetZVDocument(document);
+        Plugin()->CreateToolBars(nullptr, false);
+        Plugin_ShowTools(document, true, false);
         if (frame) {
             frame->SetFrame(compat::CGRectMake(0, 0, window->width, window->height));
             frame->SetNeedsLayout();
@@ -431,7 +440,12 @@ bool CZVCoreAnimationPluginView::HandleCocoaEvent(const NPCocoaEvent* event)
         const auto& mouse = event->data.mouse;
         restore = false;
         if (IsContextualClick(*event)) {
-            // The context menu is not shown by this browser port.
+            if (mouse.clickCount == 1) {
+                const bool wasBusy = m_busy;
+                m_busy = true;
+                HandleContextualClick(*event, p);
+                m_busy = wasBusy;
+            }
         } else if (mouse.clickCount == 1) {
             m_downPoint = p;
             if (frame)
@@ -472,6 +486,9 @@ bool CZVCoreAnimationPluginView::HandleCocoaEvent(const NPCocoaEvent* event)
         if (event->data.focus.hasFocus)
             restore = false;
         break;
+    case NPCocoaEventWindowFocusChanged:
+        ShowHidePluginWindows(event->data.focus.hasFocus != 0);
+        break;
     case NPCocoaEventScrollWheel:
         if (frame)
             frame->DoVerticalScroll(static_cast<long>(std::trunc(event->data.mouse.deltaY)));
@@ -482,4 +499,112 @@ bool CZVCoreAnimationPluginView::HandleCocoaEvent(const NPCocoaEvent* event)
     if (restore && previous)
         SetGlobalPluginDocument(previous);
     return result;
+}
+
+// ---- the context menu ----
+
+namespace {
+
+// Commands after which the drawing may have changed as a whole: a new or opened document, an
+// undo, the object settings, or an item made at run time.
+bool RefitsAfterContextMenu(CommandNumber command)
+{
+    constexpr CommandNumber kNewDocument = 14;
+    constexpr CommandNumber kOpenDocument = 15;
+    constexpr CommandNumber kUndo = 48;
+    constexpr CommandNumber kObjectSettings = 224;
+    return command == kNewDocument || command == kOpenDocument || command == kUndo || command == kObjectSettings ||
+        (command >= ToolbarContext::kFirstDynamicCommand && command <= ToolbarContext::kLastDynamicCommand);
+}
+
+void RedrawTree(compat::CALayer& layer)
+{
+    for (const auto& sublayer : layer.Sublayers())
+        if (sublayer)
+            sublayer->SetNeedsDisplay();
+}
+
+}  // namespace
+
+void CZVCoreAnimationPluginView::HandleContextualClick(const NPCocoaEvent&, const compat::CGPoint& point)
+{
+    Document* document = m_documentLayer->ZVDocument();
+    ScrollFrameLayer* frame = FrameLayer();
+    if (!document || !frame || !Plugin() || !Plugin()->GetNavigator())
+        return;
+    const compat::CGPoint inView = frame->ConvertPointToViewLayer(point);
+    // The page layer's port turns the page point into the document's coordinates.
+    m_documentLayer->SetupDocumentPort();
+    const compat::CGPoint inPage = m_documentLayer->PointInPage(inView);
+    compat::MenuRef menu = ZvServices::ContextMenus()->ContextMenuToShow(*document, static_cast<std::int16_t>(inPage.x),
+                                                                         static_cast<std::int16_t>(inPage.y));
+    m_lastSelectedMenuItem = 0;
+    m_activeContextMenu = menu;
+    m_menuCommandRan = false;
+    if (!menu)
+        return;
+    compat::SetMenuDelegate(menu, this);
+    // The browser returns once the menu has closed.
+    if (Plugin()->GetNavigator()->PopUpContextMenu(reinterpret_cast<NPNSMenu*>(menu)) != NPERR_NO_ERROR &&
+        m_activeContextMenu == menu)
+        // A browser that cannot show it must not leave the click pending.
+        MenuDidClose(menu);
+    compat::SetMenuDelegate(menu, nullptr);
+    if (m_activeContextMenu == menu)
+        m_activeContextMenu = nullptr;
+    // Only a command of this menu counts, not one run before it.
+    if (m_menuCommandRan && RefitsAfterContextMenu(CommandHandler::SLastCommand())) {
+        frame->ZoomToFit();
+        RedrawTree(*m_documentLayer);
+    }
+    compat::ReleaseMenu(menu);
+}
+
+void CZVCoreAnimationPluginView::MenuWillHighlightItem(compat::MenuRef menu, compat::MenuItemIndex item)
+{
+    compat::MenuCommand command = 0;
+    const bool actionable = item != 0 && compat::GetMenuItemCommandID(menu, item, command) == compat::noErr &&
+        command != 0 && compat::IsMenuItemEnabled(menu, item);
+    m_lastSelectedMenuItem = actionable ? item : 0;
+}
+
+void CZVCoreAnimationPluginView::MenuItemChosen(compat::MenuRef menu, compat::MenuItemIndex item)
+{
+    Document* document = m_documentLayer->ZVDocument();
+    compat::MenuCommand command = 0;
+    if (!document || compat::GetMenuItemCommandID(menu, item, command) != compat::noErr || command == 0 ||
+        !compat::IsMenuItemEnabled(menu, item))
+        return;
+    MenuWillHighlightItem(menu, item);
+    m_menuCommandRan = true;
+    ZvServices::ContextMenus()->RunContextCommand(*document, static_cast<CommandNumber>(command));
+}
+
+void CZVCoreAnimationPluginView::MenuDidClose(compat::MenuRef menu)
+{
+    Document* document = m_documentLayer->ZVDocument();
+    if (m_lastSelectedMenuItem == 0 && menu == m_activeContextMenu && document)
+        ZvServices::ContextMenus()->HandleCompletedContextMenu(*document);
+    if (menu == m_activeContextMenu)
+        m_activeContextMenu = nullptr;
+}
+
+// ---- fading with the browser window's focus ----
+
+void ShowHidePluginWindows(bool show)
+{
+    if (compat::WindowRef front = compat::FrontNonFloatingWindow();
+        front && front->Modality() != compat::WindowModality::None)
+        return;
+    if (!show) {
+        ProcessSerialNumber current{};
+        GetCurrentProcess(current);
+        if (GetPluginFrontProcess().get() == current)
+            return;
+    }
+    for (compat::WindowRef window : compat::GetWindowList()) {
+        if (!window || compat::GetWindowLevel(window) == compat::WindowLevel::ModalPanel)
+            continue;
+        compat::SetWindowAlpha(window, show ? 1.0 : 0.0);
+    }
 }

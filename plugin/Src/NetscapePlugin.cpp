@@ -6,6 +6,7 @@
 
 #include "PluginArguments.h"
 #include "PluginGlobals.h"
+#include "PluginToolBars.h"
 #include "PluginToolTips.h"
 #include "ZVPlugin.h"
 
@@ -457,6 +458,9 @@ NPError NPP_Destroy(NPP instance, NPSavedData** saved)
 {
     return WithInstance(instance, [&](CNetscapePlugin& plugin) {
         const NPError result = plugin.SaveData(saved);
+        if (const auto* instance = dynamic_cast<const CZVPlugin*>(&plugin))
+            if (ToolBarCollection* toolbars = instance->GetToolBars(); toolbars && toolbars->IsShown())
+                toolbars->SaveCurrentPosition("Plugin", false);
         DestroyNetscapePlugin(&plugin);
         instance->pdata = nullptr;
         return result;

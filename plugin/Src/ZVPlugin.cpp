@@ -5,10 +5,12 @@
 #include "PluginFitting.h"
 #include "PluginGlobals.h"
 #include "PluginScripting.h"
+#include "PluginToolBars.h"
 #include "PluginViewOnly.h"
 #include "PluginWind.h"
 #include "PluginX11View.h"
 
+#include "CurrentTool.h"
 #include "CwFile.h"
 #include "CwPortBase.h"
 #include "DeferralGuards.h"
@@ -17,6 +19,8 @@
 #include "ErrorReporting.h"
 #include "FileTypes.h"
 #include "FinderFileType.h"
+#include "GuiContext.h"
+#include "GuiTools.h"
 #include "OpenFile.h"
 #include "Page.h"
 #include "PasteFrom.h"
@@ -26,6 +30,7 @@
 #include "ZVXReader.h"
 #include "ZvSelection.h"
 #include "ZvServices.h"
+#include "ZvShellService.h"
 #include "ZvTextObjectService.h"
 #include "ZvViewService.h"
 #include "ffReadAnyFile.h"
@@ -217,8 +222,14 @@ CZVPlugin::CZVPlugin(NPP instance, std::uint16_t mode, CPluginArguments* argumen
 
 CZVPlugin::~CZVPlugin()
 {
-    if (sPluginList && sPluginList->Contains(this))
+    if (sPluginList && sPluginList->Contains(this)) {
         sPluginList->remove(this);
+        DeleteToolBars();
+        // The shared toolbars go with the last instance, whichever instance made them.
+        if (sPluginList->empty())
+            if (ToolBarCollection* shared = GetToolBarCollections().GetToolBars(nullptr))
+                GetToolBarCollections().Delete(shared);
+    }
     // The instance's own references on its scripting objects go with it; the objects look the
     // instance up on every call, so one the page still holds just fails from now on.
     if (m_scriptableObject && gEntryFuncs.releaseobject)
@@ -331,11 +342,26 @@ void CZVPlugin::SetViewOnly(bool viewOnly)
     if (viewOnly == m_viewOnly)
         return;
     m_viewOnly = viewOnly;
-    if (Document* document = GetDocument(); document && document->IsViewOnly() != viewOnly)
+    Document* document = GetDocument();
+    if (document && document->IsViewOnly() != viewOnly)
         document->SetViewOnly(viewOnly);
+    if (!viewOnly && !m_toolbars)
+        CreateToolBars(nullptr, false);
+    Plugin_ShowTools(document, true, false);
 }
 
-void CZVPlugin::SetShowTools(bool show) { m_showTools = show; }
+void CZVPlugin::SetShowTools(bool show)
+{
+    if (show == m_showTools)
+        return;
+    m_showTools = show;
+    Document* document = GetDocument();
+    if (!document || !document->GetPort())
+        return;
+    if (show && !m_toolbars)
+        CreateToolBars(nullptr, false);
+    Plugin_ShowTools(document, true, false);
+}
 
 void CZVPlugin::SetRecenterWhenFitting(bool recenter)
 {
@@ -350,6 +376,72 @@ void CZVPlugin::Activate()
 {
     CwPortBase* port = GetZVPort(this);
     WindMgr_SetActiveWindow(port);
+    if (WindMgr_GetActiveWindow()) {
+        CreateToolBars(nullptr, false);
+        Plugin_ShowTools(GetDocument(), true, false);
+    }
+}
+
+void CZVPlugin::CreateToolBars(compat::WindowRef, bool)
+{
+    if (m_toolbars)
+        return;
+    m_toolbarsWanted = true;
+    ToolBarCollections& all = GetToolBarCollections();
+    ToolBarCollection* collection = all.GetToolBars(nullptr);
+    if (!collection) {
+        std::shared_ptr<ToolbarContext::Context> context;
+        if (all.empty() && ToolbarContext::Context::SHasContext())
+            context = ToolbarContext::Context::SGetCurrentContext();
+        else
+            context = ToolbarContext::ZVSetupXMLToolbars(true);
+        collection = all.Add(nullptr, std::make_unique<ToolBarCollection>(nullptr, nullptr, nullptr, nullptr, context));
+    }
+    m_toolbars = collection;
+    if (Document* document = GetViewsDocument())
+        ZvServices::Shell()->App_CheckOpenDocuments(*document, true);
+}
+
+void CZVPlugin::SetToolsVisibility(bool visible, bool savePosition, bool saveAlways)
+{
+    const bool wanted = visible && !m_viewOnly;
+    if (wanted && !m_toolbars && m_toolbarsWanted)
+        CreateToolBars(nullptr, false);
+    if (!m_toolbars)
+        return;
+    const bool shown = m_toolbars->IsShown();
+    if (shown != wanted) {
+        if (shown && savePosition)
+            m_toolbars->SaveCurrentPosition("Plugin", false);
+        ShowAppToolBars(m_toolbars->GetWindow(), wanted, false, false);
+    } else if (shown && savePosition && saveAlways) {
+        m_toolbars->SaveCurrentPosition("Plugin", false);
+    }
+}
+
+void CZVPlugin::DeleteToolBars()
+{
+    if (m_toolbars && m_toolbars->IsShown())
+        SetToolsVisibility(false, false, false);
+    if (m_toolbars && m_toolbars->ExternalReferences() <= 0) {
+        m_toolbarsWanted = false;
+        m_toolbars = nullptr;
+    }
+}
+
+void Plugin_ShowTools(Document* document, bool savePosition, bool saveAlways)
+{
+    CZVPlugin* plugin = Plugin_GetPlugin(document);
+    if (!plugin)
+        return;
+    plugin->SetToolsVisibility(true, savePosition, saveAlways);
+    ToolBarCollection* toolbars = plugin->GetToolBars();
+    if (!toolbars || !toolbars->GetContext())
+        return;
+    if (toolbars->GetContext() != ToolbarContext::Context::SGetCurrentContext()) {
+        ToolbarContext::Context::SSetCurrentContext(toolbars->GetContext());
+        SelectNewXMLTool(GetCurrentTool(), GetCurrentToolSubType());
+    }
 }
 
 // ---- the view ----
@@ -436,6 +528,8 @@ NPError CZVPluginView::SubclassWindow(NPWindow* window)
         UseBrowserPort(*document);
     m_document = document;
     m_port = document->GetPort();
+    Controller()->CreateToolBars(nullptr, false);
+    Plugin_ShowTools(document, true, false);
     return NPERR_NO_ERROR;
 }
 

@@ -66,6 +66,21 @@ std::uint32_t PopUpMenuSelect(MenuRef menu, std::int16_t top, std::int16_t left,
 // or any of its submenus, 0 when nothing (or a disabled item, a separator) was chosen.
 MenuCommand PopUpMenuCommand(MenuRef menu, std::int16_t top, std::int16_t left, MenuItemIndex popUpItem);
 
+// ---- a menu shown by another program ----
+// A menu handed to another program to show (a browser showing a plug-in's context menu) is
+// followed there through its delegate: the item the pointer highlights, the item chosen (whose
+// action the delegate runs) and the closing.
+class MenuDelegate {
+public:
+    virtual ~MenuDelegate() = default;
+    virtual void MenuWillHighlightItem(MenuRef menu, MenuItemIndex item) = 0;
+    virtual void MenuItemChosen(MenuRef menu, MenuItemIndex item) = 0;
+    virtual void MenuDidClose(MenuRef menu) = 0;
+};
+// Not owned; null removes it.
+void SetMenuDelegate(MenuRef menu, MenuDelegate* delegate);
+MenuDelegate* GetMenuDelegate(MenuRef menu);
+
 // ---- the menu bar ----
 // The bar is a root menu whose items hold the bar's menus as their submenus, in order; the GTK
 // backend shows it at the top of every document window (a menu without items is not shown), the

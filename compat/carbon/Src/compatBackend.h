@@ -73,6 +73,7 @@ public:
     std::vector<MenuItemData> items;
     std::string title;
     std::unique_ptr<EventTarget> target;
+    MenuDelegate* delegate = nullptr;
 };
 
 // The window's creation number (for file names).

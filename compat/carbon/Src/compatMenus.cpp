@@ -272,6 +272,14 @@ void ChangeMenuAttributes(MenuRef menu, std::uint32_t setThese, std::uint32_t cl
         menu->attributes = (menu->attributes | setThese) & ~clearThese;
 }
 
+void SetMenuDelegate(MenuRef menu, MenuDelegate* delegate)
+{
+    if (IsLive(menu))
+        menu->delegate = delegate;
+}
+
+MenuDelegate* GetMenuDelegate(MenuRef menu) { return IsLive(menu) ? menu->delegate : nullptr; }
+
 EventTarget& GetMenuEventTarget(MenuRef menu)
 {
     if (!menu->target)
