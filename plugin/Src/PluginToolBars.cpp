@@ -25,8 +25,7 @@ std::string SectionFor(const ToolbarContext::NativeWindowModel& model, const std
 // ---- the collection ----
 
 ToolBarCollection::ToolBarCollection(void* host, compat::WindowRef window1, compat::WindowRef window2,
-                                     compat::WindowRef window3,
-                                     const std::shared_ptr<ToolbarContext::Context>& context)
+                                     compat::WindowRef window3, const std::shared_ptr<ToolbarContext::Context>& context)
     : m_host(host)
     , m_window1(window1)
     , m_window2(window2)
@@ -62,8 +61,8 @@ void ToolBarCollection::SaveCurrentPosition(const char* name, bool)
             WritePref("Last Selected Tool Command", tool, "General");
     for (const Entry& entry : m_toolbars) {
         const bool visible = m_positionsRestored ? entry.model->IsShowing() : entry.visible;
-        const bool floating = m_positionsRestored ? entry.model->GetDockPosition() == ToolbarLayout::kEdgeNone
-                                                  : entry.floating;
+        const bool floating =
+            m_positionsRestored ? entry.model->GetDockPosition() == ToolbarLayout::kEdgeNone : entry.floating;
         const std::string section = SectionFor(*entry.model, name);
         WritePref("Palette Visible", visible ? 1 : 0, section.c_str());
         WritePref("Palette Docked", floating ? 0 : 1, section.c_str());
@@ -86,8 +85,7 @@ void ToolBarCollection::MoveToSavedPosition(const std::string& name)
     for (const Entry& entry : m_toolbars) {
         const std::string section = SectionFor(*entry.model, name);
         const std::int32_t visible = ReadPrefLong("Palette Visible", kNothingSaved, section.c_str());
-        saved.push_back({entry.model.get(),
-                         visible == kNothingSaved ? entry.model->GetStartShowing() : visible != 0,
+        saved.push_back({entry.model.get(), visible == kNothingSaved ? entry.model->GetStartShowing() : visible != 0,
                          ReadPrefLong("Palette Horizontal Pos", kNoPlace, section.c_str()),
                          ReadPrefLong("Palette Vertical Pos", kNoPlace, section.c_str())});
     }

@@ -12,8 +12,7 @@ EnableStatus EnableAlwaysForBoolPrefs(EnableVisitor*) { return kEnabled; }
 // A known key whose default is a boolean; only those are switched.
 bool IsBoolPref(const std::string& tag)
 {
-    return !tag.empty() && IsPrefKnown(tag.c_str()) &&
-        GetDefaultPrefVariant(tag.c_str()).GetKind() == kZVVariantBool;
+    return !tag.empty() && IsPrefKnown(tag.c_str()) && GetDefaultPrefVariant(tag.c_str()).GetKind() == kZVVariantBool;
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ EnableStatus EnableIfAASequenceTool(EnableVisitor* visitor)
         return kDisabled;
     const std::int16_t sub = ZvServices::Tools()->GetCurrentToolSubType();
     return sub == kSingleLetterAminoAcids || sub == kThreeLetterAminoAcids || sub == kBiopolymerText ? kEnabled
-                                                                                                    : kDisabled;
+                                                                                                     : kDisabled;
 }
 
 EnableStatus EnableIfHasActiveResidue(EnableVisitor* visitor)
@@ -159,8 +159,8 @@ void RegisterResidueButtonFactories()
     registered = true;
     new VoidCommandHandlerDocCmdFactory("chooseResidueHandler", ChooseResidue, EnableAlwaysForResidues,
                                         SelectIfBiopolymerSubToolChosen, nullptr);
-    new VoidCommandHandlerDocCmdFactory("chooseAminoAcidStereoHandler", ChooseAminoAcidStereo,
-                                        EnableIfAASequenceTool, SelectIfAminoAcidStereoChosen, nullptr);
+    new VoidCommandHandlerDocCmdFactory("chooseAminoAcidStereoHandler", ChooseAminoAcidStereo, EnableIfAASequenceTool,
+                                        SelectIfAminoAcidStereoChosen, nullptr);
     new VoidCommandHandlerDocCmdFactory("chooseAminoAcidBetaHandler", ToggleBetaAminoAcid, EnableIfAASequenceTool,
                                         SelectIfAminoAcidBetaChosen, nullptr);
     new VoidCommandHandlerDocCmdFactory("chooseBiopolymerEditModeHandler", ToggleBiopolymerEditMode,
