@@ -147,6 +147,7 @@ public:
     void ComposeClasses();
     void Poll() const;
     void CanonicalizeBySymmetry(vrOrbits& out);
+    int CanonicalPositions(std::vector<int>& positions);
     const vrSet& ComputeRedundantAtoms(bool overall);
 
     const vrMolecule& m_original;
@@ -183,6 +184,9 @@ public:
     // The partition is the saved one; the ripples are those it was refined with.
     bool m_atSaved = false;
     bool m_poolAsSaved = true;
+    // The canonical cells once computed (-1: not yet).
+    std::vector<int> m_canonicalPositions;
+    int m_canonicalCells = -1;
 };
 
 vrSymm_Imp::vrSymm_Imp(const vrMolecule& mol, unsigned criteria, const vrSet* atoms, const vrSet* bonds,
@@ -1691,6 +1695,36 @@ void vrSymm_Imp::CanonicalizeBySymmetry(vrOrbits& out)
     m_iterative->FreeExtraMemory();
 }
 
+int vrSymm_Imp::CanonicalPositions(std::vector<int>& positions)
+{
+    positions.assign(static_cast<size_t>(m_numAtoms), -1);
+    auto read = [&](const vrOrbits& partition) {
+        for (int a = 0; a < m_numAtoms; ++a)
+            if (const int h = partition.GetAtomHandle(a); h >= 0)
+                positions[static_cast<size_t>(a)] = partition.GetPosition(h);
+        return partition.NumOrbits();
+    };
+    if (!m_iterative)
+        return 0;
+    // Tie-breaking gives the same cells each time from the same classes: a symmetry kept with
+    // the molecule is asked again for every code, so the first answer is kept.
+    if (m_canonicalCells >= 0) {
+        positions = m_canonicalPositions;
+        return m_canonicalCells;
+    }
+    // A partition already discrete needs neither fragment lifting nor tie-breaking: it is read
+    // in place rather than copied out and back.
+    if (m_partition.NumOrbits() >= m_numReducedAtoms) {
+        m_canonicalCells = read(m_partition);
+    } else {
+        vrOrbits out;
+        CanonicalizeBySymmetry(out);
+        m_canonicalCells = read(out);
+    }
+    m_canonicalPositions = positions;
+    return m_canonicalCells;
+}
+
 // ---------------------------------------------------------------------------------------------
 
 namespace {
@@ -1908,6 +1942,7 @@ const vrSet& vrSymmetry::UnspecifiedButCapableStereoAtoms() const { return m_imp
 const vrSet& vrSymmetry::FalseStereoDoubleBonds() const { return m_imp->m_falseStereoDoubleBonds; }
 const vrSet& vrSymmetry::ComputeRedundantAtoms(bool overall) const { return m_imp->ComputeRedundantAtoms(overall); }
 void vrSymmetry::CanonicalizeBySymmetry(vrOrbits& out) { m_imp->CanonicalizeBySymmetry(out); }
+int vrSymmetry::CanonicalPositions(std::vector<int>& positions) { return m_imp->CanonicalPositions(positions); }
 
 void vrInstallSymmetryPerception()
 {
