@@ -109,6 +109,15 @@ public:
             m_partition = m_savedPartition;
         m_atSaved = true;
     }
+    // The saved partition is copied only before the partition first moves from it: most
+    // molecules have no stereo step that changes it.
+    const vrOrbits& SavedPartition() const { return m_savedPending ? m_partition : m_savedPartition; }
+    void KeepSaved()
+    {
+        if (m_savedPending)
+            m_savedPartition = m_partition;
+        m_savedPending = false;
+    }
     // Forces the partners' atoms apart and refines (the driver over the centres). The atoms
     // are split off one at a time with a refinement after each, so that those the structure or
     // its stereo can tell apart take their order from that: split by index all at once, two
@@ -184,6 +193,8 @@ public:
     // The partition is the saved one; the ripples are those it was refined with.
     bool m_atSaved = false;
     bool m_poolAsSaved = true;
+    // The saved partition is still the partition itself (not copied yet).
+    bool m_savedPending = false;
     // The canonical cells once computed (-1: not yet).
     std::vector<int> m_canonicalPositions;
     int m_canonicalCells = -1;
@@ -310,7 +321,7 @@ bool vrSymm_Imp::Pipeline()
     // partition without stereo is refined with hard passes as well.
     vrSet noCentres(m_numAtoms);
     SymPartition(noCentres, false, vrIterativePartition::kSoftAndHard);
-    m_savedPartition = m_partition;
+    m_savedPending = true;
     m_atSaved = true;
     m_poolAsSaved = true;
     StereoSteps();
@@ -1000,7 +1011,7 @@ bool vrSymm_Imp::EliminateEitherDb(vrSet& alikeBonds)
     DbEnds ends;
     vrSet work = m_eitherDb;
     for (int e = work.NextMem(-1); e >= 0; e = work.NextMem(e)) {
-        PerceiveSymmetryOfDb(e, m_savedPartition, true, flags, alike, ends);
+        PerceiveSymmetryOfDb(e, SavedPartition(), true, flags, alike, ends);
         if (!flags[0] && !flags[1] && !alike) {
             m_dbToClassify.SetMem(e, false);
             work.SetMem(e, false);
@@ -1047,7 +1058,7 @@ void vrSymm_Imp::IdentifyNonStereoDb(const std::vector<int>& partners)
     bool alike = false;
     DbEnds ends;
     for (int d = bonds.NextMem(-1); d >= 0; d = bonds.NextMem(d)) {
-        PerceiveSymmetryOfDb(d, m_savedPartition, false, flags, alike, ends);
+        PerceiveSymmetryOfDb(d, SavedPartition(), false, flags, alike, ends);
         if (!flags[0] && !flags[1])
             continue;
         // A trial without the bond's own stereo: do its ends stay symmetric?
@@ -1444,6 +1455,7 @@ void vrSymm_Imp::SymPartition(vrSet& centres, bool keep, vrIterativePartition::P
         // new to tell atoms apart, refinement would give it back.
         if (!ordered && m_atSaved && m_poolAsSaved)
             break;
+        KeepSaved();
         m_atSaved = false;
         while (m_iterative->ExecuteToCompletion(type) && OrderTetrahedral(centres)) { }
         Poll();
@@ -1476,6 +1488,7 @@ void vrSymm_Imp::ForceApartAndRefine(const std::vector<int>& partners, vrSet& ce
                 if (partner >= 0 && partner < m_numAtoms)
                     part.SetMem(partner);
                 const int before = m_partition.NumOrbits();
+                KeepSaved();
                 m_partition.SplitOrbit(part, i);
                 split = m_partition.NumOrbits() != before;
                 if (split)
@@ -1654,6 +1667,7 @@ void vrSymm_Imp::CanonicalizeBySymmetry(vrOrbits& out)
 {
     if (!m_iterative)
         return;
+    KeepSaved();
     m_atSaved = false;
     {
         // The partition is worked on in place and handed over at the end; the saved one is put
