@@ -25,7 +25,6 @@
 #include "vrVal.h"
 
 #include <algorithm>
-#include <array>
 #include <iterator>
 #include <map>
 #include <string>
@@ -54,13 +53,16 @@ unsigned char SymmetryBondCode(const vrMolecule& mol, int bond, unsigned criteri
 }
 
 // Bond records compare as their bytes, each value least significant byte first: as numbers
-// once the bytes of each value are turned round.
-using BondRecord = std::array<uint32_t, 5>;
+// once the bytes of each value are turned round. The four values pack into two words, which
+// compare as the values would one by one.
+using BondRecord = std::pair<uint64_t, uint64_t>;
 
-BondRecord ByteOrderedRecord(uint32_t a, uint32_t b, uint32_t c, uint32_t d, uint32_t e)
+BondRecord ByteOrderedRecord(uint32_t a, uint32_t b, uint32_t c, uint32_t d)
 {
-    return {__builtin_bswap32(a), __builtin_bswap32(b), __builtin_bswap32(c), __builtin_bswap32(d),
-            __builtin_bswap32(e)};
+    auto pack = [](uint32_t high, uint32_t low) {
+        return (static_cast<uint64_t>(__builtin_bswap32(high)) << 32) | __builtin_bswap32(low);
+    };
+    return {pack(a, b), pack(c, d)};
 }
 
 }  // namespace
@@ -1588,7 +1590,7 @@ void vrSymm_Imp::ComposeClasses()
         const uint32_t ripples = static_cast<uint32_t>(m_ripples.GetBondCodeByAtom(a1, a2)) +
             static_cast<uint32_t>(m_ripples.GetBondCodeByAtom(a2, a1));
         records.push_back(
-            {ByteOrderedRecord(std::max(c1, c2), std::min(c1, c2), ripples, ringCodes[static_cast<size_t>(b)], 0), b});
+            {ByteOrderedRecord(std::max(c1, c2), std::min(c1, c2), ripples, ringCodes[static_cast<size_t>(b)]), b});
     }
     std::sort(records.begin(), records.end());
     auto addBondClass = [&](const vrSet& members) {
