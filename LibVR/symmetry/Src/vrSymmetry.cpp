@@ -1577,10 +1577,12 @@ void vrSymm_Imp::ComposeClasses()
 
     // Bond classes: bonds between equivalent atoms with equal end classes, ripple codes and
     // ring codes.
-    records.reserve(static_cast<size_t>(m_numBonds));
-    const std::vector<unsigned> ringCodes =
-        vrComputeRingMembershipCodes_Bonds(m_mol, m_noSubset ? nullptr : &m_bondSubset);
-    for (int b = m_reducedBonds.NextMem(-1); b >= 0; b = m_reducedBonds.NextMem(b)) {
+    // Without equivalent atoms no bond has a record, and the ring codes are not needed.
+    const std::vector<unsigned> ringCodes = m_allEquivalentAtoms.IsEmpty()
+        ? std::vector<unsigned>()
+        : vrComputeRingMembershipCodes_Bonds(m_mol, m_noSubset ? nullptr : &m_bondSubset);
+    for (int b = m_allEquivalentAtoms.IsEmpty() ? -1 : m_reducedBonds.NextMem(-1); b >= 0;
+         b = m_reducedBonds.NextMem(b)) {
         const vrBond* bond = m_mol.GetBond(b);
         const int a1 = bond->GetAtom1(), a2 = bond->GetAtom2();
         if (!m_allEquivalentAtoms.IsMem(a1) && !m_allEquivalentAtoms.IsMem(a2))
