@@ -1,7 +1,8 @@
 // Canonical code (version 31, with header) per molecule of the committed fixture sets, derived
-// data warm: rings, aromaticity and drawn stereo are kept, and each code builds its own
-// symmetry, canonical order and table (the stereo perception is kept too). Molecules without a
-// code are counted in "invalid" and timed all the same. Reference: tools/fixtures/time_rdkit_canonical.py.
+// data warm: rings, aromaticity, drawn stereo and the stereo perception are kept, so each code
+// orders from the symmetry the molecule keeps (whose tie-broken order is kept after the first
+// code) and writes its own table. Molecules without a code are counted in "invalid" and timed
+// all the same. Reference: tools/fixtures/time_rdkit_canonical.py.
 
 #include "BenchSupport.h"
 #include "vrJsonMolecule.h"

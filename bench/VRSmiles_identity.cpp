@@ -110,12 +110,32 @@ void Symmetry(benchmark::State& state, Subset subset)
     PerMoleculeCounters(state, molecules.size());
 }
 
+// Ordered from the symmetry the molecule keeps, whose tie-broken order is kept after the first
+// code: what asking again for an unchanged molecule costs.
 void CanonicalCode(benchmark::State& state, Subset subset)
 {
     const auto molecules = Molecules(subset);
     for (auto _ : state)
         for (const vrMolecule* mol : molecules) {
             const vrCanonicalCode code(*mol, 0, nullptr, nullptr, 31, nullptr, true);
+            benchmark::DoNotOptimize(code.BinaryRepresentation().data());
+        }
+    PerMoleculeCounters(state, molecules.size());
+}
+
+// Every atom given as a subset: each code perceives a symmetry of its own and breaks its ties,
+// the whole work of a first code (the reference's ranking with ties broken does the same).
+void CanonicalCodeOwnSymmetry(benchmark::State& state, Subset subset)
+{
+    const auto molecules = Molecules(subset);
+    std::vector<vrSet> everyAtom;
+    for (const vrMolecule* mol : molecules) {
+        everyAtom.emplace_back(mol->GetNA());
+        everyAtom.back().Fill(mol->GetNA());
+    }
+    for (auto _ : state)
+        for (size_t i = 0; i < molecules.size(); ++i) {
+            const vrCanonicalCode code(*molecules[i], 0, &everyAtom[i], nullptr, 31, nullptr, true);
             benchmark::DoNotOptimize(code.BinaryRepresentation().data());
         }
     PerMoleculeCounters(state, molecules.size());
@@ -197,6 +217,7 @@ void HeldMolecules(benchmark::State& state)
 
 BENCHMARK_CAPTURE(Symmetry, drug_like, Subset::kAll)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(CanonicalCode, drug_like, Subset::kAll)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(CanonicalCodeOwnSymmetry, drug_like, Subset::kAll)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(CIP, drug_like, Subset::kAll)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(CIP, with_stereo_units, Subset::kWithUnits)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(CIP, without_stereo_units, Subset::kWithoutUnits)->Unit(benchmark::kMicrosecond);

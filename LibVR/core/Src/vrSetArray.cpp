@@ -101,6 +101,14 @@ void vrSetArray::Insert(int pos, const vrSet& s)
         pos = 0;
     if (pos > m_count)
         pos = m_count;
+    // Appending a set of the array's size: copied in place, nothing to resize or move.
+    if (pos == m_count && m_count == static_cast<int>(m_storage.size()) && s.Size() == m_setSize) {
+        m_storage.emplace_back(s);
+        ++m_count;
+        for (int k = 0; k < m_count; ++k)
+            m_storage[static_cast<size_t>(k)].m_fixedSize = true;
+        return;
+    }
     vrSet copy(s);
     if (s.Size() > m_setSize) {
         for (int k = 0; k < m_count; ++k)

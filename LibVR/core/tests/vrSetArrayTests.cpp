@@ -36,6 +36,24 @@ TEST(vrSetArray, ResizeBringsBackEmptySets)
     EXPECT_TRUE(arr[99].IsEmpty());
 }
 
+// Appending: at the end of the counted sets (also after the array shrank and kept its sets),
+// with the array's fixed size.
+TEST(vrSetArray, AppendedSetsKeepTheArraysSize)
+{
+    vrSetArray arr(3, 10);
+    arr[2].SetMem(7);
+    arr.Resize(1, -1, true);
+    arr.Insert(5, MakeSet(10, {3}));
+    ASSERT_EQ(2, arr.Count());
+    EXPECT_EQ("3", arr[1].SetToText());
+    arr.Insert(2, MakeSet(10, {4}));
+    ASSERT_EQ(3, arr.Count());
+    EXPECT_EQ("4", arr[2].SetToText());
+    arr[2] = MakeSet(300, {9, 250});
+    EXPECT_EQ(10, arr[2].Size());
+    EXPECT_EQ("9", arr[2].SetToText());
+}
+
 TEST(vrSetArray, InsertUnionCopyAndDump)
 {
     vrSetArray arr(2, 10);

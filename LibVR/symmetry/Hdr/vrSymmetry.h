@@ -85,6 +85,9 @@ public:
     const vrSet& ComputeRedundantAtoms(bool overall) const;
     // Fills the argument with a discrete partition; the object's classes stay.
     void CanonicalizeBySymmetry(vrOrbits& out);
+    // The same discrete partition as positions: per atom the position of its cell, -1 for an
+    // atom outside the partition; returns the number of cells. The object's classes stay.
+    int CanonicalPositions(std::vector<int>& positions);
 
 private:
     std::unique_ptr<vrSymm_Imp> m_imp;

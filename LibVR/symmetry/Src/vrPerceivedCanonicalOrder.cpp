@@ -61,14 +61,14 @@ bool vrPerceivedCanonicalOrder::ComputeVectors()
     if (!symmetry.IsAvailable())
         return false;
     const vrMolecule& mol = symmetry.GetStructure();
-    vrOrbits partition;
-    symmetry.CanonicalizeBySymmetry(partition);
+    thread_local std::vector<int> positions;
+    const int cells = symmetry.CanonicalPositions(positions);
     const vrSet& reduced = symmetry.ReducedAtoms();
     const vrSet& reducedBonds = symmetry.ReducedBonds();
     const int na = mol.GetNA(), nb = mol.GetNB();
     const int n = reduced.Count();
     // Every reduced atom must stand alone in its cell.
-    if (partition.NumOrbits() != n)
+    if (cells != n)
         return false;
     ++m_timesComputed;
     m_canonicalized = true;
@@ -76,8 +76,8 @@ bool vrPerceivedCanonicalOrder::ComputeVectors()
     m_atomMap.assign(static_cast<size_t>(na), -1);
     int next = n;
     for (int a = 0; a < na; ++a) {
-        if (reduced.IsMem(a) && partition.GetAtomHandle(a) >= 0)
-            m_atomMap[static_cast<size_t>(a)] = partition.GetPosition(partition.GetAtomHandle(a));
+        if (reduced.IsMem(a) && positions[static_cast<size_t>(a)] >= 0)
+            m_atomMap[static_cast<size_t>(a)] = positions[static_cast<size_t>(a)];
         else
             m_atomMap[static_cast<size_t>(a)] = next++;
     }

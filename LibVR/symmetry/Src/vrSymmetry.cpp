@@ -25,7 +25,6 @@
 #include "vrVal.h"
 
 #include <algorithm>
-#include <array>
 #include <iterator>
 #include <map>
 #include <string>
@@ -54,13 +53,16 @@ unsigned char SymmetryBondCode(const vrMolecule& mol, int bond, unsigned criteri
 }
 
 // Bond records compare as their bytes, each value least significant byte first: as numbers
-// once the bytes of each value are turned round.
-using BondRecord = std::array<uint32_t, 5>;
+// once the bytes of each value are turned round. The four values pack into two words, which
+// compare as the values would one by one.
+using BondRecord = std::pair<uint64_t, uint64_t>;
 
-BondRecord ByteOrderedRecord(uint32_t a, uint32_t b, uint32_t c, uint32_t d, uint32_t e)
+BondRecord ByteOrderedRecord(uint32_t a, uint32_t b, uint32_t c, uint32_t d)
 {
-    return {__builtin_bswap32(a), __builtin_bswap32(b), __builtin_bswap32(c), __builtin_bswap32(d),
-            __builtin_bswap32(e)};
+    auto pack = [](uint32_t high, uint32_t low) {
+        return (static_cast<uint64_t>(__builtin_bswap32(high)) << 32) | __builtin_bswap32(low);
+    };
+    return {pack(a, b), pack(c, d)};
 }
 
 }  // namespace
@@ -109,6 +111,15 @@ public:
             m_partition = m_savedPartition;
         m_atSaved = true;
     }
+    // The saved partition is copied only before the partition first moves from it: most
+    // molecules have no stereo step that changes it.
+    const vrOrbits& SavedPartition() const { return m_savedPending ? m_partition : m_savedPartition; }
+    void KeepSaved()
+    {
+        if (m_savedPending)
+            m_savedPartition = m_partition;
+        m_savedPending = false;
+    }
     // Forces the partners' atoms apart and refines (the driver over the centres). The atoms
     // are split off one at a time with a refinement after each, so that those the structure or
     // its stereo can tell apart take their order from that: split by index all at once, two
@@ -147,6 +158,7 @@ public:
     void ComposeClasses();
     void Poll() const;
     void CanonicalizeBySymmetry(vrOrbits& out);
+    int CanonicalPositions(std::vector<int>& positions);
     const vrSet& ComputeRedundantAtoms(bool overall);
 
     const vrMolecule& m_original;
@@ -183,6 +195,11 @@ public:
     // The partition is the saved one; the ripples are those it was refined with.
     bool m_atSaved = false;
     bool m_poolAsSaved = true;
+    // The saved partition is still the partition itself (not copied yet).
+    bool m_savedPending = false;
+    // The canonical cells once computed (-1: not yet).
+    std::vector<int> m_canonicalPositions;
+    int m_canonicalCells = -1;
 };
 
 vrSymm_Imp::vrSymm_Imp(const vrMolecule& mol, unsigned criteria, const vrSet* atoms, const vrSet* bonds,
@@ -306,7 +323,7 @@ bool vrSymm_Imp::Pipeline()
     // partition without stereo is refined with hard passes as well.
     vrSet noCentres(m_numAtoms);
     SymPartition(noCentres, false, vrIterativePartition::kSoftAndHard);
-    m_savedPartition = m_partition;
+    m_savedPending = true;
     m_atSaved = true;
     m_poolAsSaved = true;
     StereoSteps();
@@ -996,7 +1013,7 @@ bool vrSymm_Imp::EliminateEitherDb(vrSet& alikeBonds)
     DbEnds ends;
     vrSet work = m_eitherDb;
     for (int e = work.NextMem(-1); e >= 0; e = work.NextMem(e)) {
-        PerceiveSymmetryOfDb(e, m_savedPartition, true, flags, alike, ends);
+        PerceiveSymmetryOfDb(e, SavedPartition(), true, flags, alike, ends);
         if (!flags[0] && !flags[1] && !alike) {
             m_dbToClassify.SetMem(e, false);
             work.SetMem(e, false);
@@ -1043,7 +1060,7 @@ void vrSymm_Imp::IdentifyNonStereoDb(const std::vector<int>& partners)
     bool alike = false;
     DbEnds ends;
     for (int d = bonds.NextMem(-1); d >= 0; d = bonds.NextMem(d)) {
-        PerceiveSymmetryOfDb(d, m_savedPartition, false, flags, alike, ends);
+        PerceiveSymmetryOfDb(d, SavedPartition(), false, flags, alike, ends);
         if (!flags[0] && !flags[1])
             continue;
         // A trial without the bond's own stereo: do its ends stay symmetric?
@@ -1440,6 +1457,7 @@ void vrSymm_Imp::SymPartition(vrSet& centres, bool keep, vrIterativePartition::P
         // new to tell atoms apart, refinement would give it back.
         if (!ordered && m_atSaved && m_poolAsSaved)
             break;
+        KeepSaved();
         m_atSaved = false;
         while (m_iterative->ExecuteToCompletion(type) && OrderTetrahedral(centres)) { }
         Poll();
@@ -1472,6 +1490,7 @@ void vrSymm_Imp::ForceApartAndRefine(const std::vector<int>& partners, vrSet& ce
                 if (partner >= 0 && partner < m_numAtoms)
                     part.SetMem(partner);
                 const int before = m_partition.NumOrbits();
+                KeepSaved();
                 m_partition.SplitOrbit(part, i);
                 split = m_partition.NumOrbits() != before;
                 if (split)
@@ -1558,10 +1577,12 @@ void vrSymm_Imp::ComposeClasses()
 
     // Bond classes: bonds between equivalent atoms with equal end classes, ripple codes and
     // ring codes.
-    records.reserve(static_cast<size_t>(m_numBonds));
-    const std::vector<unsigned> ringCodes =
-        vrComputeRingMembershipCodes_Bonds(m_mol, m_noSubset ? nullptr : &m_bondSubset);
-    for (int b = m_reducedBonds.NextMem(-1); b >= 0; b = m_reducedBonds.NextMem(b)) {
+    // Without equivalent atoms no bond has a record, and the ring codes are not needed.
+    const std::vector<unsigned> ringCodes = m_allEquivalentAtoms.IsEmpty()
+        ? std::vector<unsigned>()
+        : vrComputeRingMembershipCodes_Bonds(m_mol, m_noSubset ? nullptr : &m_bondSubset);
+    for (int b = m_allEquivalentAtoms.IsEmpty() ? -1 : m_reducedBonds.NextMem(-1); b >= 0;
+         b = m_reducedBonds.NextMem(b)) {
         const vrBond* bond = m_mol.GetBond(b);
         const int a1 = bond->GetAtom1(), a2 = bond->GetAtom2();
         if (!m_allEquivalentAtoms.IsMem(a1) && !m_allEquivalentAtoms.IsMem(a2))
@@ -1571,7 +1592,7 @@ void vrSymm_Imp::ComposeClasses()
         const uint32_t ripples = static_cast<uint32_t>(m_ripples.GetBondCodeByAtom(a1, a2)) +
             static_cast<uint32_t>(m_ripples.GetBondCodeByAtom(a2, a1));
         records.push_back(
-            {ByteOrderedRecord(std::max(c1, c2), std::min(c1, c2), ripples, ringCodes[static_cast<size_t>(b)], 0), b});
+            {ByteOrderedRecord(std::max(c1, c2), std::min(c1, c2), ripples, ringCodes[static_cast<size_t>(b)]), b});
     }
     std::sort(records.begin(), records.end());
     auto addBondClass = [&](const vrSet& members) {
@@ -1650,6 +1671,7 @@ void vrSymm_Imp::CanonicalizeBySymmetry(vrOrbits& out)
 {
     if (!m_iterative)
         return;
+    KeepSaved();
     m_atSaved = false;
     {
         // The partition is worked on in place and handed over at the end; the saved one is put
@@ -1689,6 +1711,36 @@ void vrSymm_Imp::CanonicalizeBySymmetry(vrOrbits& out)
         out = std::move(m_partition);
     }
     m_iterative->FreeExtraMemory();
+}
+
+int vrSymm_Imp::CanonicalPositions(std::vector<int>& positions)
+{
+    positions.assign(static_cast<size_t>(m_numAtoms), -1);
+    auto read = [&](const vrOrbits& partition) {
+        for (int a = 0; a < m_numAtoms; ++a)
+            if (const int h = partition.GetAtomHandle(a); h >= 0)
+                positions[static_cast<size_t>(a)] = partition.GetPosition(h);
+        return partition.NumOrbits();
+    };
+    if (!m_iterative)
+        return 0;
+    // Tie-breaking gives the same cells each time from the same classes: a symmetry kept with
+    // the molecule is asked again for every code, so the first answer is kept.
+    if (m_canonicalCells >= 0) {
+        positions = m_canonicalPositions;
+        return m_canonicalCells;
+    }
+    // A partition already discrete needs neither fragment lifting nor tie-breaking: it is read
+    // in place rather than copied out and back.
+    if (m_partition.NumOrbits() >= m_numReducedAtoms) {
+        m_canonicalCells = read(m_partition);
+    } else {
+        vrOrbits out;
+        CanonicalizeBySymmetry(out);
+        m_canonicalCells = read(out);
+    }
+    m_canonicalPositions = positions;
+    return m_canonicalCells;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1908,6 +1960,7 @@ const vrSet& vrSymmetry::UnspecifiedButCapableStereoAtoms() const { return m_imp
 const vrSet& vrSymmetry::FalseStereoDoubleBonds() const { return m_imp->m_falseStereoDoubleBonds; }
 const vrSet& vrSymmetry::ComputeRedundantAtoms(bool overall) const { return m_imp->ComputeRedundantAtoms(overall); }
 void vrSymmetry::CanonicalizeBySymmetry(vrOrbits& out) { m_imp->CanonicalizeBySymmetry(out); }
+int vrSymmetry::CanonicalPositions(std::vector<int>& positions) { return m_imp->CanonicalPositions(positions); }
 
 void vrInstallSymmetryPerception()
 {

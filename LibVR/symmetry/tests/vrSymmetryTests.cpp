@@ -301,6 +301,33 @@ TEST_F(Symmetry, CanonicalizationSplitsDownToSingleAtoms)
     EXPECT_EQ(0, sym->AtomsOrbitNumber(5));
 }
 
+// The positions answer the discrete partition's cells, also when asked again (the answer is
+// kept) and after the partition itself was asked for; the object's classes stay.
+TEST_F(Symmetry, CanonicalPositionsMatchTheDiscretePartition)
+{
+    // Two alike fragments (lifting), one symmetric ring (tie-breaking), one molecule that is
+    // discrete already, and hydrogens outside the reduced atoms.
+    for (const char* line : {"C1CC1.C1CC1", "c1ccccc1C(C)(C)C", "OCC(N)C(=O)Cl", "[CH3][CH3]"}) {
+        SCOPED_TRACE(line);
+        auto mol = MolFromLine(line);
+        auto sym = Perceived(*mol);
+        const std::vector<int> classes = OrbitNumbers(*sym);
+        vrOrbits out;
+        sym->CanonicalizeBySymmetry(out);
+        ASSERT_TRUE(out.IsDiscrete());
+        std::vector<int> expected(static_cast<size_t>(mol->GetNA()), -1);
+        for (int a = 0; a < mol->GetNA(); ++a)
+            if (out.GetAtomHandle(a) >= 0)
+                expected[static_cast<size_t>(a)] = out.GetPosition(out.GetAtomHandle(a));
+        for (int ask = 0; ask < 2; ++ask) {
+            std::vector<int> positions;
+            EXPECT_EQ(out.NumOrbits(), sym->CanonicalPositions(positions));
+            EXPECT_EQ(expected, positions);
+        }
+        EXPECT_EQ(classes, OrbitNumbers(*sym));
+    }
+}
+
 TEST_F(Symmetry, FeaturelessHydrogensLeaveAndGetClassesOfTheirOwn)
 {
     auto ethane = MolFromLine("[CH3][CH3]");
