@@ -3,8 +3,10 @@
 
 #include "vrGraphicalStereo.h"
 
+#include "qkRealNum.h"
 #include "vrAdj.h"
 #include "vrAlf.h"
+#include "vrGeometry.h"
 #include "vrLogger.h"
 #include "vrMolecule.h"
 #include "vrPeriodicTable.h"
@@ -16,12 +18,37 @@
 #include "vrVal.h"
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <string>
 
 namespace {
 
 size_t Index(int i) { return static_cast<size_t>(i); }
+
+// The molecule's average bond length in the plane, summed in the order and with the fallback of
+// vrMoleculeOrReaction::GetAvgBondLength, without the list of lengths it builds: the projection
+// readers ask for it in every perception.
+double AverageBondLength2D(const vrMolecule& mol)
+{
+    const int na = mol.GetNA();
+    double sum = 0.0;
+    int count = 0;
+    for (int j = 0; j < mol.GetNB(); ++j) {
+        const vrBond* bond = mol.GetBond(j);
+        if (!bond)
+            continue;
+        const int a1 = bond->GetAtom1();
+        const int a2 = bond->GetAtom2();
+        if (a1 < 0 || a2 < 0 || a1 >= na || a2 >= na || !mol.GetAtom(a1) || !mol.GetAtom(a2))
+            continue;
+        sum += vrBondDistSquared(mol, j, k2Dimensions);
+        ++count;
+    }
+    if (count == 0 || sum <= 0.0)
+        return qkRealNum::SMALL_VALUE;
+    return std::sqrt(sum / static_cast<double>(count));
+}
 
 void LogModelError(const vrStereo_Base& model)
 {
@@ -94,7 +121,7 @@ void vrGraphicalStereo::PerceiveTetrahedralStereochemistry()
     const bool hasCoordinates = m_numAtoms > 1 && !m_adj->HasDegenerateCoordinates();
     if (hasCoordinates && !m_adj->HasZCoordinates()) {
         const bool rings = (options & (vrMolecule::kPerceiveHaworth | vrMolecule::kPerceivePerspective)) != 0;
-        const double average = rings ? mol.GetAvgBondLength(nullptr, k2Dimensions) : 0.0;
+        const double average = rings ? AverageBondLength2D(mol) : 0.0;
         if (options & vrMolecule::kPerceiveHaworth)
             PerceiveHaworthProjections(average);
         if (options & vrMolecule::kPerceivePerspective)

@@ -2,6 +2,8 @@
 
 #include "vrAdj.h"
 #include "vrAtomCodes.h"
+#include "vrBond.h"
+#include "vrCodes.h"
 #include "vrGraphicalStereo.h"
 #include "vrMolecule.h"
 #include "vrRingInfo.h"
@@ -15,6 +17,30 @@ namespace {
 // reaction).
 constexpr unsigned kStereoSymmetryModes = vrEquivalence::kReactionCenters;
 constexpr unsigned short kStereoSymmetryVersion = 0;
+
+// The symmetry turns incapable only the capable centres that the drawing's own rules leave
+// capable, and only the capable double bonds those rules leave capable that lie outside
+// cyclically alternating systems (it never reads a Kekule benzene bond as stereogenic). A
+// molecule with neither gains nothing from a symmetry perception. With delocalized bonds the
+// symmetry reads the Kekule form's drawing, and with incomplete rings it reads nothing: both
+// still ask it.
+bool SymmetryMayFindIncapable(const vrMolecule& mol, const vrGraphicalStereo& drawn)
+{
+    vrSet atoms = drawn.GetIncapableAtoms_JustFromHighLevel();
+    atoms.Resize(drawn.GetNumAtoms());
+    if (!atoms.Contains(drawn.Atoms().m_capable))
+        return true;
+    for (int b = 0; b < mol.GetNB(); ++b)
+        if (const vrBond* bond = mol.GetBond(b); bond && bond->GetCode() == vrBondCodes::Deloc)
+            return true;
+    const vrRingInfo* rings = mol.GetRingInfo(vrRingInfo::kPerceiveAll);
+    if (!rings || !rings->IsComplete())
+        return true;
+    vrSet bonds = drawn.GetIncapableBonds_JustFromHighLevel();
+    bonds.Resize(drawn.GetNumBonds());
+    bonds += mol.GetCyclicallyAlternatingBonds(true);
+    return !bonds.Contains(drawn.Bonds().m_capable);
+}
 
 }  // namespace
 
@@ -35,8 +61,9 @@ vrPerceivedStereo::vrPerceivedStereo(const vrMolecule& mol, vrErr**)
     if (m_atoms.m_incapable.Count() < m_numAtoms || m_bonds.m_incapable.Count() < m_numBonds) {
         vrSet atoms(m_numAtoms);
         vrSet bonds(m_numBonds);
-        if (const vrSymmetry* symmetry = mol.GetSymmetry(kStereoSymmetryModes, kStereoSymmetryVersion))
-            FindIncapableBySymmetry(*symmetry, atoms, bonds);
+        if (SymmetryMayFindIncapable(mol, drawn))
+            if (const vrSymmetry* symmetry = mol.GetSymmetry(kStereoSymmetryModes, kStereoSymmetryVersion))
+                FindIncapableBySymmetry(*symmetry, atoms, bonds);
         atoms += drawn.GetIncapableAtoms_JustFromHighLevel();
         bonds += drawn.GetIncapableBonds_JustFromHighLevel();
         for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))

@@ -227,6 +227,14 @@ void BondMarker::DetermineAtomTypes(bool prepareIncapable)
         if (a == vrStereoCodes::Unperceived)
             a = vrStereoCodes::Incapable;
         m_codes[Index(m)] = a;
+        // A plain centre's model holds its first four bonds; only an axis needs the model made.
+        const vrGStereoInterpretation kind = m_drawn.Atoms().GetInterpretation(m);
+        if (kind != vrGStereoInterpretations::HinderedBiaryl && kind != vrGStereoInterpretations::Cumulene) {
+            for (int k = 0; k < 4 && k < list.Count(); ++k)
+                if (IsSingle(list.Bond(k)))
+                    m_candidates.SetMem(list.Bond(k));
+            continue;
+        }
         const auto model = ModelFor(m, a);
         for (int slot = 0; slot < 4; ++slot) {
             const int b = model ? model->GetBond(slot) : -1;
@@ -348,17 +356,19 @@ void BondMarker::Analyze()
     }
 
     const vrSet& ringBonds = m_rings.RingBonds();
+    // The bonds of the perceived three-membered rings, gathered once for every candidate.
+    vrSet threeRingBonds(NumBonds());
+    const vrSet& perceived = m_rings.PerceivedRings();
+    for (int r = perceived.NextMem(-1); r >= 0; r = perceived.NextMem(r))
+        if (m_rings.GetRing(r).Size() == 3)
+            threeRingBonds += m_rings.GetRing(r).bonds;
     for (int b = m_candidates.NextMem(-1); b >= 0; b = m_candidates.NextMem(b)) {
         int& score = m_scores[Index(b)];
         if (ringBonds.IsMem(b)) {
             score += 5000;
             if (m_rings.FusionBonds().IsMem(b))
                 score += 2500;
-            const vrSet holding = m_rings.GetBondsRings(b, vrRingInfo::kSSSRAndExtended);
-            bool inThreeRing = false;
-            for (int r = holding.NextMem(-1); r >= 0; r = holding.NextMem(r))
-                inThreeRing = inThreeRing || m_rings.GetRing(r).Size() == 3;
-            if (inThreeRing)
+            if (threeRingBonds.IsMem(b))
                 score += 2500;
         }
         if (m_preferred.IsMem(b))

@@ -7,6 +7,7 @@
 #include "vrAtomCodes.h"
 #include "vrColorManager.h"
 #include "vrGraphicalStereo.h"
+#include "vrJsonMolecule.h"
 #include "vrSmilesTestMolecule.h"
 #include "vrStereoTestSupport.h"
 #include "vrStereoUtilities.h"
@@ -144,6 +145,58 @@ TEST_F(StereoPerception, AllIncapableMoleculeNeverAsksForSymmetry)
     auto butanol = Butanol();
     butanol->GetStereo();
     EXPECT_EQ(1, m_symmetryRequests);
+}
+
+// Symmetry never turns a Kekule benzene bond incapable, so a molecule whose only capable units
+// are such bonds goes without it; a capable ring double bond elsewhere, or delocalized bonds (the
+// symmetry then reads the Kekule form's drawing), still ask.
+TEST_F(StereoPerception, OnlyAlternatingDoubleBondsCapableSkipsSymmetry)
+{
+    UseSymmetryWithModes(0);
+    const struct {
+        const char* line;
+        int requests;
+    } cases[] = {{"CC1=CC=CC=C1", 0}, {"C1=CC=C2C=CC=CC2=C1", 0}, {"CC1=CCCCC1", 1}, {"c1ccccc1C1=CC=CC=C1", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        m_symmetryRequests = 0;
+        auto mol = MolFromLine(c.line);
+        const vrGraphicalStereo& drawn = *mol->GetGraphicalStereo();
+        const vrStereo& stereo = *mol->GetStereo();
+        EXPECT_EQ(c.requests, m_symmetryRequests);
+        for (int b = 0; b < mol->GetNB(); ++b)
+            EXPECT_EQ(drawn.Bonds().GetCode(b), stereo.Bonds().GetCode(b)) << b;
+    }
+}
+
+// Over real molecules, drawn in 2D and given in 3D, the codes equal those that every drawn
+// incapability and a perceived symmetry give, whether or not the perception asked for it.
+TEST_F(StereoPerception, CodesEqualThoseOfAnAlwaysAskedSymmetry)
+{
+    UseSymmetryWithModes(0);
+    int molecules = 0;
+    for (const char* set : {"rings_first200.json", "rings_cdk2.json", "rings_smiles.json"}) {
+        for (const JsonMolecule& m : LoadJsonMolecules(std::string(TOLVARINE_TEST_DATA) + "/" + set)) {
+            SCOPED_TRACE(std::string(set) + " " + m.name);
+            const vrMolecule& mol = *m.mol;
+            const vrStereo& stereo = *mol.GetStereo();
+            const vrGraphicalStereo& drawn = *mol.GetGraphicalStereo();
+            vrSymmetry symmetry(mol, 0, nullptr, nullptr, vrSymCanVers::kDefaultVersion,
+                                static_cast<const vrColoringData*>(nullptr), nullptr);
+            ASSERT_TRUE(symmetry.Perceive());
+            vrSet atoms(mol.GetNA()), bonds(mol.GetNB());
+            stereo.FindIncapableBySymmetry(symmetry, atoms, bonds);
+            atoms += drawn.GetIncapableAtoms_JustFromHighLevel();
+            bonds += drawn.GetIncapableBonds_JustFromHighLevel();
+            for (int a = 0; a < mol.GetNA(); ++a)
+                EXPECT_EQ(atoms.IsMem(a) ? Incapable : drawn.Atoms().GetCode(a), stereo.Atoms().GetCode(a)) << a;
+            for (int b = 0; b < mol.GetNB(); ++b)
+                EXPECT_EQ(bonds.IsMem(b) ? Incapable : drawn.Bonds().GetCode(b), stereo.Bonds().GetCode(b)) << b;
+            ++molecules;
+        }
+    }
+    // Many of them have no capable unit beyond Kekule benzene bonds and never asked.
+    EXPECT_LT(m_symmetryRequests, molecules * 3 / 4);
 }
 
 TEST_F(StereoPerception, DrawingsOwnIncapabilityIsApplied)
