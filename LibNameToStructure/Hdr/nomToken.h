@@ -507,6 +507,13 @@ public:
     // Residue symbols joined by hyphens ("Gly-Ala") become one peptide.
     void BuildSequences();
 
+    // Carbohydrate names: configurational prefixes with their chain, ring and acid endings.
+    void BuildSugars();
+    // Nucleoside and nucleotide words with their endings and deoxy words.
+    void BuildNucleotides();
+    // Cyanic-type acid words with their acid, ester and anion words.
+    void BuildCyanics();
+
     // Acids, amines and ions.
     void AttachAcids();
     void BuildAmines();

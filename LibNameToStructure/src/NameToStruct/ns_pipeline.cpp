@@ -68,9 +68,7 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     nomPending(*this, "Segment::BuildCrowns", {kTypeCrown});
     FixAminoAcidTails();
     nomPending(*this, "Segment::BuildNucleotides", {kTypeNucleotide}, {kSubNucleotide});
-    nomPending(*this, "Segment::BuildSugars",
-               {kTypeSugar, kTypeEndersugar, kTypePyranose, kTypeStructsugarender, kTypeMultsugar, kTypeDeoxy,
-                kTypeSugarchainform});
+    BuildSugars();
     nomPending(*this, "Segment::ModifyNaturals", {kTypeNatderiver},
                {kSubNatural, kSubNathomo, kSubNatnor, kSubNatseco, kSubNatabeo, kSubNatarrow});
     nomPending(*this, "Segment::BuildCyanics", {kTypeCyanic, kTypeEndercyanic});
