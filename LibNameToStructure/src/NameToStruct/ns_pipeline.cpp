@@ -23,7 +23,7 @@ bool IsHandledWord(const LigandNode* n)
             n->subtype == kSubTrivial || n->subtype == kSubPhenyl || n->subtype == kSubClosed ||
             n->subtype == kSubMetal || n->subtype == kSubHydrochloride || n->subtype == kSubAne ||
             n->subtype == kSubIne || n->subtype == kSubInine || n->subtype == kSubInane ||
-            n->subtype == kSubUnderivable || n->subtype == kSubYlene;
+            n->subtype == kSubUnderivable || n->subtype == kSubYlene || n->subtype == kSubNucleotide;
     case kTypeSuffix:
         return n->subtype == kSubAne || n->subtype == kSubIne || n->subtype == kSubYl || n->subtype == kSubOlsuffix ||
             n->subtype == kSubKetone || n->subtype == kSubSuffix || n->subtype == kSubBondchange;
@@ -67,7 +67,7 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     nomPending(*this, "Segment::BuildPhenanthrolines", {}, {kSubPhenanthroline});
     nomPending(*this, "Segment::BuildCrowns", {kTypeCrown});
     FixAminoAcidTails();
-    nomPending(*this, "Segment::BuildNucleotides", {kTypeNucleotide}, {kSubNucleotide});
+    BuildNucleotides();
     BuildSugars();
     nomPending(*this, "Segment::ModifyNaturals", {kTypeNatderiver},
                {kSubNatural, kSubNathomo, kSubNatnor, kSubNatseco, kSubNatabeo, kSubNatarrow});

@@ -26,10 +26,7 @@ bool IsEnder(const LigandNode* n) { return n && (n->type == kTypeEndersugar || n
 
 bool IsEnderOrPyranose(const LigandNode* n) { return n && (IsEnder(n) || n->type == kTypePyranose); }
 
-bool IsChainLengthWord(const LigandNode* n)
-{
-    return n && (n->type == kTypeMultsugar || n->IsNonMultiplyingPrefix());
-}
+bool IsChainLengthWord(const LigandNode* n) { return n && (n->type == kTypeMultsugar || n->IsNonMultiplyingPrefix()); }
 
 bool IsOpenSugar(const LigandNode* n)
 {
@@ -139,7 +136,10 @@ void Absorb(Segment& list, LigandNode* t, LigandNode* r)
 
 class SugarPass {
 public:
-    explicit SugarPass(Segment& list) : list(list) { }
+    explicit SugarPass(Segment& list)
+        : list(list)
+    {
+    }
     void Run();
 
 private:
@@ -301,8 +301,8 @@ void SugarPass::ChainLength()
             m = m->next;
         if (!IsChainLengthWord(m))
             m = nullptr;
-        for (LigandNode* x = m ? m->next : n->next; x && (IsLocant(x) || x->type == kTypePyranose ||
-                                                         x->IsNonMultiplyingPrefix() || x->subtype == kSubBondchange);
+        for (LigandNode* x = m ? m->next : n->next; x &&
+             (IsLocant(x) || x->type == kTypePyranose || x->IsNonMultiplyingPrefix() || x->subtype == kSubBondchange);
              x = x->next)
             if (x->subtype == kSubBondchange)
                 nomNotBuilt("Segment::BuildSugars for unsaturated sugars");
@@ -491,7 +491,7 @@ void SugarPass::AcidEndings(LigandNode* t)
         if (oxygen != -1)
             t->DeleteAtom(oxygen, false);
         // The positions along the acid chain: carbon 2 is "a"/"alpha", carbon 3 "b"/"beta" ...
-        static const char* const kGreek[][2] = {{"a", "alpha"}, {"b", "beta"}, {"g", "gamma"},
+        static const char* const kGreek[][2] = {{"a", "alpha"}, {"b", "beta"},    {"g", "gamma"},
                                                 {"d", "delta"}, {"e", "epsilon"}, {"z", "zeta"}};
         for (int k = 2; k - 2 < 6; ++k) {
             const int c = AtomOf(*t, std::to_string(k));
@@ -663,8 +663,9 @@ void SugarPass::Finish(LigandNode* t)
             Oside(t);
             AcidEndings(t);
             LigandNode* after = t->next;
-            if (after && ((after->type == kTypeSuffix && after->subtype == kSubYl) ||
-                          (after->type == kTypeYlene && after->subtype == kSubYlene)))
+            if (after &&
+                ((after->type == kTypeSuffix && after->subtype == kSubYl) ||
+                 (after->type == kTypeYlene && after->subtype == kSubYlene)))
                 after->preferredAttach = AtomOf(*t, "1");
         }
     }
