@@ -122,8 +122,8 @@ void Segment::BuildNucleotides()
             }
         } else if (n && n->subtype == kSubAte) {
             LigandNode* after = n->next;
-            if (IsPhosphoricWord(after) || (after && after->IsNonMultiplyingPrefix() && after->value == 1 &&
-                                            IsPhosphoricWord(after->next))) {
+            if (IsPhosphoricWord(after) ||
+                (after && after->IsNonMultiplyingPrefix() && after->value == 1 && IsPhosphoricWord(after->next))) {
                 t->name += n->name;
                 DeleteNode(n, true);
                 t->type = kTypeRoot;
@@ -142,7 +142,8 @@ void Segment::BuildNucleotides()
                 t->next->subtype == kSubAmide)
                 t = ReplaceWithNextLexName(t);
             LigandNode* p = t->prev;
-            if (t->next && t->next->type == kTypeAcid && IsLocant(p) && !(p->prev && p->prev->subtype == kSubNatarrow)) {
+            if (t->next && t->next->type == kTypeAcid && IsLocant(p) &&
+                !(p->prev && p->prev->subtype == kSubNatarrow)) {
                 if (p->name == "5'") {
                     t->name = "5'-" + t->name;
                     DeleteNode(p, true);

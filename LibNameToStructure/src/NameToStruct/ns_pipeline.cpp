@@ -71,7 +71,7 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     BuildSugars();
     nomPending(*this, "Segment::ModifyNaturals", {kTypeNatderiver},
                {kSubNatural, kSubNathomo, kSubNatnor, kSubNatseco, kSubNatabeo, kSubNatarrow});
-    nomPending(*this, "Segment::BuildCyanics", {kTypeCyanic, kTypeEndercyanic});
+    BuildCyanics();
     nomPending(*this, "Segment::BuildHydroLocants", {kTypeDehydro});
     BuildHydroLocants();
     nomPending(*this, "Segment::ReplaceThio", {kTypeThio, kTypeLambda});
