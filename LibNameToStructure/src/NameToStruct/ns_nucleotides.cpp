@@ -3,6 +3,7 @@
 // phosphoric acid word) and a "deoxy" word in front of it.
 #include "ChemNameException.h"
 #include "nomLexicon.h"
+#include "nomPending.h"
 #include "nomToken.h"
 
 #include <string>
@@ -155,5 +156,7 @@ void Segment::BuildNucleotides()
                 continue;
         }
         ApplyDeoxy(*this, t, phosphate);
+        if (t->type == kTypeRoot)
+            nomRefuseImplicitEster(t);
     }
 }

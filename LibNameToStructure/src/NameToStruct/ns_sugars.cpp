@@ -4,6 +4,7 @@
 // the pass only inverts its centres for L, so the configurations live in the lexicon alone.
 #include "ChemNameException.h"
 #include "nomLexicon.h"
+#include "nomPending.h"
 #include "nomToken.h"
 
 #include <set>
@@ -133,6 +134,24 @@ void Absorb(Segment& list, LigandNode* t, LigandNode* r)
     t->name += r->name;
     list.DeleteNode(r, true);
 }
+
+// An acid word after a finished alcohol word ("glucose 6-phosphate", "adenosine
+// 5'-triphosphate") names an ester without the word "ester"; that join is not built, and the
+// anion step would otherwise put the acid on carbon.
+}  // namespace
+
+void nomRefuseImplicitEster(const LigandNode* t)
+{
+    const LigandNode* n = t->next;
+    if (!n || n->delimBefore != ' ')
+        return;
+    while (n && (n->IsUnknownOrOrdinal() || (n->type == kTypePrefix && n->IsNonMultiplyingPrefix())))
+        n = n->next;
+    if (n && (n->type == kTypeCounterion || n->type == kTypeLoveracid || n->subtype == kSubAte || n->type == kTypeAcid))
+        nomNotBuilt("Segment::MergeImplicitEsters");
+}
+
+namespace {
 
 class SugarPass {
 public:
@@ -264,7 +283,9 @@ void SugarPass::DAndL()
                     n->InvertAtomStereo(a);
             lSugars.insert(n);
         } else if (p->name == "dl") {
-            list.stereo.emplace_back(n->name, StereoObj::kOther, "");
+            // Built in the D form; the racemate is one "and" group over all its centres, so the
+            // structure does not claim the D enantiomer.
+            n->heldStereo.emplace_back(p->name, StereoObj::kRac, "");
         }
         n->name = p->name + "-" + n->name;
         list.DeleteNode(p, false);
@@ -583,7 +604,7 @@ void SugarPass::Deoxy(LigandNode* t)
             if (hydroxys.IsEmpty())
                 throw ChemNameExceptionVerbose("Could not find attachment candidate for -" + t->name, 2);
             if (!t->AtomsAreEquivalent(hydroxys, count - i, 0))
-                t->ambiguous = true;
+                t->arbitraryChoice = true;
             oxygen = hydroxys.NextMem(-1);
             if (t->Natch(oxygen) != 1)
                 throw ChemNameExceptionVerbose("Could not find attachment candidate for -" + t->name, 2);
@@ -672,6 +693,7 @@ void SugarPass::Finish(LigandNode* t)
     if (t->subtype != kSubDisugar)
         SecondDescriptorRule(t, anomeric);
     Deoxy(t);
+    nomRefuseImplicitEster(t);
     if (HasRings(*t)) {
         for (const auto& [anchor, locant] : {std::pair{"a-t", "1"}, std::pair{"a-b", "2"}, std::pair{"a-l", "3"}})
             if (AtomOf(*t, locant) != -1)
@@ -696,6 +718,7 @@ void SugarPass::Closing()
         const int oxo = c1 == -1 ? -1 : n->HasAttachedAtomtype(c1, 8, 2, 1, -1);
         if (oxo == -1)
             n->subtype = kSubRoot;
+        nomRefuseImplicitEster(n);
         MarkHydroxysAsAcylLovers(*n);
     }
 }
