@@ -23,7 +23,8 @@ bool IsHandledWord(const LigandNode* n)
             n->subtype == kSubTrivial || n->subtype == kSubPhenyl || n->subtype == kSubClosed ||
             n->subtype == kSubMetal || n->subtype == kSubHydrochloride || n->subtype == kSubAne ||
             n->subtype == kSubIne || n->subtype == kSubInine || n->subtype == kSubInane ||
-            n->subtype == kSubUnderivable || n->subtype == kSubYlene || n->subtype == kSubNucleotide;
+            n->subtype == kSubUnderivable || n->subtype == kSubYlene || n->subtype == kSubNucleotide ||
+            n->subtype == kSubNatural || n->subtype == kSubSteroid;
     case kTypeSuffix:
         return n->subtype == kSubAne || n->subtype == kSubIne || n->subtype == kSubYl || n->subtype == kSubOlsuffix ||
             n->subtype == kSubKetone || n->subtype == kSubSuffix || n->subtype == kSubBondchange;
@@ -69,8 +70,7 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     FixAminoAcidTails();
     BuildNucleotides();
     BuildSugars();
-    nomPending(*this, "Segment::ModifyNaturals", {kTypeNatderiver},
-               {kSubNatural, kSubNathomo, kSubNatnor, kSubNatseco, kSubNatabeo, kSubNatarrow});
+    ModifyNaturals();
     BuildCyanics();
     nomPending(*this, "Segment::BuildHydroLocants", {kTypeDehydro});
     BuildHydroLocants();
