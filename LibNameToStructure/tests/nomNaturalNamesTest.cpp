@@ -147,6 +147,29 @@ TEST_F(NaturalNamesTest, NucleosidesAndTheirDeoxyForms)
     EXPECT_TRUE(Fails("trideoxythymidine", "Could not understand deoxy multiplier'"));
 }
 
+TEST_F(NaturalNamesTest, NaturalProductModifiersEditTheParentSkeleton)
+{
+    const Case cases[] = {
+        {"bornane", "CC1(C)C2(C)CCC1CC2"},
+        {"bornan-2-one", "CC1(C)C2CCC1(C)C(=O)C2"},
+        {"norbornane", "C1CC2CCC1C2"},
+        {"norborn-2-ene", "C1=CC2CCC1C2"},
+        {"2-pinene", "CC1=CCC2CC1C2(C)C"},
+        // nor on a methyl group, repeated by its count with the next locant each time.
+        {"10-norpinane", "CC1(C)C2CCCC1C2"},
+        {"8,9,10-trinorpinane", "C1CC2CC(C1)C2"},
+        // nor on a ring atom joins its neighbours; homo puts a carbon after its atom.
+        {"5-nor-bornane", "CC1(C)C2(C)CC1CC2"},
+        {"2-homobornane", "CC1(C)C2(C)CCCC1CC2"},
+        {"2,3-secopinane", "CCC1CC(CC)C1(C)C"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // Atom 6 of pinane has four neighbours.
+    EXPECT_TRUE(Fails("6-norpinane", "Could not locate nor atom"));
+    // A locant the parent does not have leaves the modifier without a reading.
+    EXPECT_EQ(Smiles("11-norpinane").substr(0, 1), "!");
+}
+
 TEST_F(NaturalNamesTest, CyanicTypeAcidsAndTheirAnions)
 {
     const Case cases[] = {

@@ -446,4 +446,61 @@ TEST_F(PassTest, CyanicAcidWordsTakeTheirAcidEsterAndAnionWords)
     EXPECT_EQ(t->type, kTypeCyanic);
 }
 
+TEST_F(PassTest, NaturalProductModifiersAndTheStereoOfAtomFive)
+{
+    // "5" and "alpha" written apart become one descriptor held by a steroid parent.
+    TempSegment steroid(&lexicon);
+    Fill(steroid, {{"5", kTypeUnknown, kSubUnknown}, {"alpha", kTypeUnknown, kSubUnknown}});
+    LigandNode* t = Add(steroid, {"androstane", kTypeRoot, kSubSteroid});
+    MakeChain(*t, {6, 6, 6, 6, 6, 6});
+    steroid.ModifyNaturals();
+    EXPECT_EQ(Names(steroid), "5alpha-androstane");
+    ASSERT_EQ(t->heldStereo.size(), 1u);
+    EXPECT_EQ(t->heldStereo.front().kind, StereoObj::kAlpha);
+
+    // The short form, but not on a parent of subtype "natural".
+    for (const nomTokenSubtype subtype : {kSubSteroid, kSubNatural}) {
+        TempSegment list(&lexicon);
+        Fill(list, {{"5b", kTypeUnknown, kSubUnknown}});
+        LigandNode* p = Add(list, {"parent", kTypeRoot, subtype});
+        MakeChain(*p, {6, 6, 6, 6, 6, 6});
+        list.ModifyNaturals();
+        EXPECT_EQ(Names(list), subtype == kSubSteroid ? "5beta-parent" : "5b|parent");
+    }
+
+    // Two modifiers in a row, each with its own locants: "1,2-seco-7-nor".
+    TempSegment two(&lexicon);
+    Fill(two,
+         {{"1", kTypeUnknown, kSubUnknown},
+          {"2", kTypeUnknown, kSubUnknown},
+          {"seco", kTypeNatderiver, kSubNatseco},
+          {"7", kTypeUnknown, kSubUnknown},
+          {"nor", kTypeNatderiver, kSubNatnor}});
+    LigandNode* ring = Add(two, {"parent", kTypeRoot, kSubNatural});
+    MakeChain(*ring, {6, 6, 6, 6, 6, 6, 6});
+    ring->CreateBond(0, 5, 1, false);
+    two.ModifyNaturals();
+    EXPECT_EQ(Names(two), "1,2-seco-7-nor-parent");
+    EXPECT_EQ(ring->mol.GetNA(), 6);
+    EXPECT_EQ(ring->mol.GetNB(), 5);
+
+    // "cyclo" before a chain stem is the ring maker, not a modifier.
+    TempSegment cyclo(&lexicon);
+    Fill(cyclo, {{"cyclo", kTypeNatderiver, kSubCyclo}, {"hex", kTypeRoot, kSubAlkane}});
+    LigandNode* parent = Add(cyclo, {"parent", kTypeRoot, kSubNatural});
+    MakeChain(*parent, {6, 6});
+    cyclo.ModifyNaturals();
+    EXPECT_EQ(cyclo.first->type, kTypeUnknown);
+
+    TempSegment odd(&lexicon);
+    Fill(odd, {{"1", kTypeUnknown, kSubUnknown}, {"retro", kTypeNatderiver, kSubUnknown}});
+    MakeChain(*Add(odd, {"parent", kTypeRoot, kSubNatural}), {6, 6});
+    try {
+        odd.ModifyNaturals();
+        ADD_FAILURE() << "an unknown modifier was applied";
+    } catch (const ChemNameExceptionVerbose& e) {
+        EXPECT_NE(std::string(e.what()).find("Unrecognized natural product modifier: retro"), std::string::npos);
+    }
+}
+
 }  // namespace
