@@ -60,6 +60,8 @@ TEST_F(NaturalNamesTest, RingEndingsCloseTheRingAndDescriptorsSetTheAnomericCent
         {"alpha-d-glucose", "OC[C@H]1O[C@H](O)[C@H](O)[C@@H](O)[C@@H]1O"},
         {"d-glucopyranose", "OC[C@H]1OC(O)[C@H](O)[C@@H](O)[C@@H]1O"},
         {"alpha,beta-d-glucopyranose", "OC[C@H]1OC(O)[C@H](O)[C@@H](O)[C@@H]1O"},
+        // A glycosyl group takes the anomeric hydroxy's place.
+        {"1-beta-d-glucopyranosylbenzene", "OC[C@H]1O[C@@H](c2ccccc2)[C@H](O)[C@@H](O)[C@@H]1O"},
     };
     Check(std::begin(cases), std::end(cases));
     // A ring oxygen the chain does not have.
@@ -93,6 +95,7 @@ TEST_F(NaturalNamesTest, DeoxyWordsReplaceHydroxyGroups)
         // The last carbon's hydroxy leaves a methyl group.
         {"6-deoxy-l-galactose", "C[C@H](O)[C@@H](O)[C@@H](O)[C@H](O)C=O"},
         {"2,6-dideoxy-d-glucose", "O=CC[C@@H](O)[C@H](O)[C@H](O)C"},
+        {"2-deoxy-d-glucitol", "OCC[C@@H](O)[C@H](O)[C@H](O)CO"},
     };
     Check(std::begin(cases), std::end(cases));
     // Without a locant the first hydroxy is taken, and the choice is reported.

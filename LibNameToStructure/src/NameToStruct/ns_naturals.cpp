@@ -145,8 +145,8 @@ void Segment::ModifyNaturals()
             // A modifier word.
             if (t->type == kTypeLoveracid) {
                 const LigandNode* after = FindNextNonOrdinal(t->next, false);
-                if (!after || (after->type != kTypeAcid && after->type != kTypePart2acid &&
-                               after->type != kTypeDeriveracid))
+                if (!after ||
+                    (after->type != kTypeAcid && after->type != kTypePart2acid && after->type != kTypeDeriveracid))
                     t = ReplaceWithNextLexName(t);
             }
             bool reread = false;
@@ -236,7 +236,8 @@ void Segment::ModifyNaturals()
                     LigandNode* l1 = LocantBefore(m, *t);
                     if (l1 && t->FreeValences(AtomOf(*t, l1->name), false, false) == 0)
                         l1 = nullptr;
-                    LigandNode* arrow = l1 && IsLocant(l1->prev) && l1->prev->subtype == kSubNatarrow ? l1->prev : nullptr;
+                    LigandNode* arrow =
+                        l1 && IsLocant(l1->prev) && l1->prev->subtype == kSubNatarrow ? l1->prev : nullptr;
                     LigandNode* l2 = l1 ? LocantBefore(arrow ? arrow : l1, *t) : nullptr;
                     LigandNode* l3 = l2 ? LocantBefore(l2, *t) : nullptr;
                     const int a3 = l3 ? AtomOf(*t, l3->name) : -1;
