@@ -107,6 +107,20 @@ TEST_F(NaturalNamesTest, DeoxyWordsReplaceHydroxyGroups)
     EXPECT_FALSE(ambiguous);
 }
 
+TEST_F(NaturalNamesTest, DisaccharidesStoredWhole)
+{
+    const Case cases[] = {
+        {"sucrose", "OC[C@H]1O[C@@](CO)(O[C@H]2O[C@H](CO)[C@@H](O)[C@H](O)[C@H]2O)[C@@H](O)[C@@H]1O"},
+        {"trehalose", "OC[C@H]1O[C@H](O[C@H]2O[C@H](CO)[C@@H](O)[C@H](O)[C@H]2O)[C@H](O)[C@@H](O)[C@@H]1O"},
+        // The reducing end stays open, with or without a descriptor for it.
+        {"maltose", "OC[C@H]1O[C@H](O[C@H]2[C@H](O)[C@@H](O)C(O)O[C@@H]2CO)[C@H](O)[C@@H](O)[C@@H]1O"},
+        {"cellobiose", "OC[C@H]1O[C@@H](O[C@H]2[C@H](O)[C@@H](O)C(O)O[C@@H]2CO)[C@H](O)[C@@H](O)[C@@H]1O"},
+        {"lactose", "OC[C@H]1O[C@@H](O[C@H]2[C@H](O)[C@@H](O)C(O)O[C@@H]2CO)[C@H](O)[C@@H](O)[C@H]1O"},
+        {"alpha-lactose", "OC[C@H]1O[C@@H](O[C@H]2[C@H](O)[C@@H](O)C(O)O[C@@H]2CO)[C@H](O)[C@@H](O)[C@H]1O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 TEST_F(NaturalNamesTest, RacemicSugarsAndNamesThatNeedUnbuiltJoins)
 {
     // DL: the D structure with all its centres in one "and" group, not the D enantiomer.

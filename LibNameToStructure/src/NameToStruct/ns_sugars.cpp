@@ -176,6 +176,7 @@ private:
     void SecondDescriptorRule(LigandNode* t, int& anomeric);
     void AcidEndings(LigandNode* t);
     void Deoxy(LigandNode* t);
+    LigandNode* Disaccharide(LigandNode* t);
     void Closing();
     bool IsL(const LigandNode* t) const { return lSugars.count(t) != 0; }
 
@@ -702,6 +703,26 @@ void SugarPass::Finish(LigandNode* t)
     MarkHydroxysAsAcylLovers(*t);
 }
 
+// A disaccharide stored whole takes only its "ose" ending; a descriptor in front is held, since
+// the stored structure leaves its reducing end open.
+LigandNode* SugarPass::Disaccharide(LigandNode* t)
+{
+    LigandNode* r = t->next;
+    if (!(IsEnder(r) && r->subtype == kSubOse) || ChainForm(t))
+        return list.ReplaceWithNextLexName(t);
+    Absorb(list, t, r);
+    MakeRoot(t);
+    LigandNode* d = t->prev;
+    if (d && (d->name == "alpha" || d->name == "beta")) {
+        t->name = d->name + "-" + t->name;
+        list.DeleteNode(d, true);
+        list.stereo.emplace_back(t->name, StereoObj::kOther, "");
+    }
+    nomRefuseImplicitEster(t);
+    MarkHydroxysAsAcylLovers(*t);
+    return t;
+}
+
 void SugarPass::Closing()
 {
     for (LigandNode* n = list.first; n; n = n->next) {
@@ -750,8 +771,8 @@ void SugarPass::Run()
             continue;
         }
         if (t->type == kTypeSugar && t->subtype == kSubDisugar)
-            nomNotBuilt("Segment::BuildSugars for disaccharide names");
-        if (t->type == kTypeSugar)
+            t = Disaccharide(t);
+        else if (t->type == kTypeSugar)
             Finish(t);
     }
     Closing();
