@@ -34,8 +34,13 @@ TEST_F(NaturalNamesTest, OpenChainSugarsTakeTheConfigurationOfTheirPrefix)
         {"d-erythrose", "O=C[C@H](O)[C@H](O)CO"},
         {"d-threose", "O=C[C@@H](O)[C@H](O)CO"},
         {"d-fructose", "OCC(=O)[C@@H](O)[C@H](O)[C@H](O)CO"},
+        {"l-sorbose", "OCC(=O)[C@@H](O)[C@H](O)[C@@H](O)CO"},
+        {"d-ribulose", "OCC(=O)[C@H](O)[C@H](O)CO"},
+        {"d-xylulose", "OCC(=O)[C@@H](O)[C@H](O)CO"},
+        {"aldehydo-d-glucose", "O=C[C@H](O)[C@@H](O)[C@H](O)[C@H](O)CO"},
     };
     Check(std::begin(cases), std::end(cases));
+    EXPECT_TRUE(Fails("aldehydo-beta-d-glucopyranose", "Cannot create acyclic cyclosugar"));
 }
 
 TEST_F(NaturalNamesTest, RingEndingsCloseTheRingAndDescriptorsSetTheAnomericCentre)
@@ -82,6 +87,8 @@ TEST_F(NaturalNamesTest, AlditolsAndSugarAcids)
         {"sodium d-gluconate", "[O-]C(=O)[C@H](O)[C@@H](O)[C@H](O)[C@H](O)CO.[Na+]"},
         {"d-glucuronic acid", "O=C[C@H](O)[C@@H](O)[C@H](O)[C@H](O)C(=O)O"},
         {"d-galacturonic acid", "O=C[C@H](O)[C@@H](O)[C@@H](O)[C@H](O)C(=O)O"},
+        {"d-glucaric acid", "O=C(O)[C@@H](O)[C@@H](O)[C@H](O)[C@@H](O)C(=O)O"},
+        {"galactaric acid", "O=C(O)[C@@H](O)[C@H](O)[C@H](O)[C@@H](O)C(=O)O"},
     };
     Check(std::begin(cases), std::end(cases));
 }

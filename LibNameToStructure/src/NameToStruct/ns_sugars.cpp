@@ -524,8 +524,21 @@ void SugarPass::AcidEndings(LigandNode* t)
         }
         Absorb(list, t, n);
         MakeRoot(t);
-    } else if (n->subtype == kSubAr) {
-        nomNotBuilt("Segment::BuildSugars for aldaric acids");
+    } else if (n->subtype == kSubAr && AtomOf(*t, "o1") != -1 && AtomOf(*t, "o" + std::to_string(Highest(*t))) != -1) {
+        ChainForm(t);
+        const std::string last = std::to_string(Highest(*t));
+        t->DeleteAtom(AtomOf(*t, "o1"), false);
+        const int c1 = AtomOf(*t, "1");
+        const int oxo = t->mol.AddAtom(vrMolecule::MakeAtom(8, 0.0, 0.0, 0.0));
+        t->mol.Modified();
+        t->CreateBond(c1, oxo, 2, false);
+        const int cn = AtomOf(*t, last);
+        const int on = AtomOf(*t, "o" + last);
+        t->SetBondOrder(t->FindBond(cn, on), 2);
+        Absorb(list, t, n);
+        t->type = kTypeRoot;
+        t->subtype = kSubDiacid;
+        t->value = cn;
     }
 }
 
