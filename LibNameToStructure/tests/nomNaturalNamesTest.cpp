@@ -112,6 +112,8 @@ TEST_F(NaturalNamesTest, DeoxyWordsReplaceHydroxyGroups)
     ambiguous = true;
     Smiles("2-deoxy-d-ribose", &ambiguous);
     EXPECT_FALSE(ambiguous);
+    // A position the sugar does not have.
+    EXPECT_EQ(Smiles("99999999999999-deoxy-d-ribose").substr(0, 1), "!");
 }
 
 TEST_F(NaturalNamesTest, DisaccharidesStoredWhole)

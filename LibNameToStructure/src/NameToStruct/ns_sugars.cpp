@@ -49,7 +49,7 @@ int Highest(const nomToken& t)
 {
     int h = 0;
     for (const auto& [text, atom] : t.locants) {
-        if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos || atom < 0)
+        if (text.empty() || text.size() > 6 || text.find_first_not_of("0123456789") != std::string::npos || atom < 0)
             continue;
         h = std::max(h, std::stoi(text));
     }
@@ -603,7 +603,7 @@ void SugarPass::Deoxy(LigandNode* t)
         int oxygen = -1;
         if (l) {
             const std::string o = "o" + l->name;
-            if (l->BeginsWithDigit() && std::stoi(l->name) == Highest(*t)) {
+            if (l->name == std::to_string(Highest(*t))) {
                 // The last carbon becomes a methyl group.
                 t->DeleteAtom(AtomOf(*t, o), false);
             } else {
