@@ -520,6 +520,8 @@ public:
     void BuildCyanics();
     // Modifier words (nor, homo, seco, abeo, cyclo, ent, 5alpha) on natural-product parents.
     void ModifyNaturals();
+    // Imine words with two locants in one ring system become bridges.
+    void ClassifyBridgingImines();
 
     // Acids, amines and ions.
     void AttachAcids();

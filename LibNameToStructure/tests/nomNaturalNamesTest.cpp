@@ -1,4 +1,5 @@
-// Carbohydrate, nucleoside and cyanic acid names, by the structures they give. The expected
+// Carbohydrate, nucleoside, natural-product, cyanic acid and imino-bridge names, by the
+// structures they give. The expected
 // configurations are the ones the carbohydrate and nucleoside names mean (checked centre by
 // centre against their CIP descriptors).
 #include "NameToStruct.h"
@@ -213,6 +214,17 @@ TEST_F(NaturalNamesTest, CyanicTypeAcidsAndTheirAnions)
         {"toluene 2,4-diisocyanate", "Cc1ccc(N=C=O)cc1N=C=O"},
     };
     Check(std::begin(cases), std::end(cases));
+}
+
+TEST_F(NaturalNamesTest, IminoBridgesAcrossAFusedSystem)
+{
+    const Case cases[] = {
+        {"1,4-dihydro-1,4-epiminonaphthalene", "C1=CC2c3ccccc3C1N2"},
+        {"9,10-dihydro-9,10-epiminoanthracene", "c1ccc2c(c1)C1c3ccccc3C2N1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // Without its bridgeheads the word is no bridge.
+    EXPECT_EQ(Smiles("epiminonaphthalene").substr(0, 1), "!");
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     nomPending(*this, "Segment::PrepQuinones", {}, {kSubQuinone});
     MakeBenzos();
     DoOrthoPeri();
-    nomPending(*this, "Segment::ClassifyBridgingImines", {kTypeImine});
+    ClassifyBridgingImines();
     BuildMethanos();
     AttachMethanos();
     MakeSpiros();
