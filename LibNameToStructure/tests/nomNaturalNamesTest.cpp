@@ -117,6 +117,24 @@ TEST_F(NaturalNamesTest, DeoxyWordsReplaceHydroxyGroups)
     EXPECT_EQ(Smiles("99999999999999-deoxy-d-ribose").substr(0, 1), "!");
 }
 
+TEST_F(NaturalNamesTest, GlycosidesBondTheirAglyconeToTheAnomericOxygen)
+{
+    const Case cases[] = {
+        {"methyl beta-d-glucopyranoside", "CO[C@@H]1O[C@H](CO)[C@@H](O)[C@H](O)[C@H]1O"},
+        {"methyl alpha-d-glucopyranoside", "CO[C@H]1O[C@H](CO)[C@@H](O)[C@H](O)[C@H]1O"},
+        {"phenyl beta-d-glucopyranoside", "OC[C@H]1O[C@@H](Oc2ccccc2)[C@H](O)[C@@H](O)[C@@H]1O"},
+        {"ethyl beta-d-galactopyranoside", "CCO[C@@H]1O[C@H](CO)[C@H](O)[C@H](O)[C@H]1O"},
+        {"benzyl alpha-d-mannopyranoside", "OC[C@H]1O[C@H](OCc2ccccc2)[C@@H](O)[C@@H](O)[C@@H]1O"},
+        {"methyl alpha-d-ribofuranoside", "CO[C@H]1O[C@H](CO)[C@@H](O)[C@H]1O"},
+        {"methyl beta-d-fructofuranoside", "CO[C@]1(CO)O[C@H](CO)[C@@H](O)[C@@H]1O"},
+        // Without a ring ending the glycoside closes the default ring, its anomer left open.
+        {"methyl d-glucoside", "COC1O[C@H](CO)[C@@H](O)[C@H](O)[C@H]1O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // A glycoside word needs its aglycone.
+    EXPECT_TRUE(Fails("beta-d-glucopyranoside", "aglycone"));
+}
+
 TEST_F(NaturalNamesTest, DisaccharidesStoredWhole)
 {
     const Case cases[] = {
@@ -131,7 +149,7 @@ TEST_F(NaturalNamesTest, DisaccharidesStoredWhole)
     Check(std::begin(cases), std::end(cases));
 }
 
-TEST_F(NaturalNamesTest, RacemicSugarsAndNamesThatNeedUnbuiltJoins)
+TEST_F(NaturalNamesTest, RacemicSugarsAndEstersWithoutTheEsterWord)
 {
     // DL: the D structure with all its centres in one "and" group, not the D enantiomer.
     std::string cleaned;
@@ -144,9 +162,7 @@ TEST_F(NaturalNamesTest, RacemicSugarsAndNamesThatNeedUnbuiltJoins)
             ++grouped;
     EXPECT_EQ(grouped, 4);
 
-    // Glycosides and esters named without the word "ester" fail rather than putting the
-    // group or the acid on carbon.
-    EXPECT_TRUE(Fails("methyl beta-d-glucopyranoside", "glycosides"));
+    // Esters named without the word "ester" fail rather than putting the acid on carbon.
     EXPECT_TRUE(Fails("d-glucose 6-phosphate", "MergeImplicitEsters"));
     EXPECT_TRUE(Fails("adenosine 5'-triphosphate", "MergeImplicitEsters"));
 }

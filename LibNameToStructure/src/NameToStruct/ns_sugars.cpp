@@ -163,7 +163,7 @@ public:
 
 private:
     bool ChainForm(LigandNode* t);
-    void Oside(LigandNode* t);
+    void Oside(LigandNode* t, int& anomeric);
     void CheckReadings();
     void GenericChains();
     void DAndL();
@@ -174,7 +174,7 @@ private:
     void ExplicitRingLocants(LigandNode* t, int& anomeric);
     void FirstDescriptorRule(LigandNode* t, int& anomeric);
     void SecondDescriptorRule(LigandNode* t, int& anomeric);
-    void AcidEndings(LigandNode* t);
+    void AcidEndings(LigandNode* t, int& anomeric);
     void Deoxy(LigandNode* t);
     LigandNode* Disaccharide(LigandNode* t);
     void Closing();
@@ -203,15 +203,31 @@ bool SugarPass::ChainForm(LigandNode* t)
     return true;
 }
 
-// A glycoside ending. The aglycone word before the sugar is still a stem and its "yl" here, and
-// the passes that would bond it to the anomeric oxygen are not built: a glycoside must not come
-// out as its bare sugar or with the group on carbon.
-void SugarPass::Oside(LigandNode* t)
+// A glycoside ending: the anomeric oxygen becomes the site where the aglycone word before the
+// sugar ("methyl" of "methyl beta-d-glucopyranoside") is bonded, the way an ester's group takes
+// the oxygen of the acid anion after it.
+void SugarPass::Oside(LigandNode* t, int& anomeric)
 {
     LigandNode* r = t->next;
     if (!IsEnder(r) || r->subtype != kSubOside || ChainForm(t))
         return;
-    nomNotBuilt("Segment::BuildSugars for glycosides");
+    if (!t->prev)
+        nomNotBuilt("Segment::BuildSugars for a glycoside without its aglycone");
+    if (HasRings(*t)) {
+        if (anomeric == -1)
+            anomeric = FindAnomeric(*t);
+    } else {
+        anomeric = MakeCycloSugar(*t, -1, -1);
+    }
+    const int oxygen = anomeric == -1 ? -1 : t->HasAttachedAtomtype(anomeric, 8, 1, 1, -1);
+    if (oxygen == -1)
+        nomNotBuilt("Segment::BuildSugars for glycosides without an anomeric hydroxy");
+    t->CreateAttachIn(oxygen, 1, false);
+    Absorb(list, t, r);
+    t->type = kTypeCounterion;
+    t->subtype = kSubCounterion;
+    if (!t->prev || !t->prev->IsNonMultiplyingPrefix())
+        t->delimBefore = ' ';
 }
 
 void SugarPass::CheckReadings()
@@ -480,7 +496,7 @@ void SugarPass::SecondDescriptorRule(LigandNode* t, int& anomeric)
     list.DeleteNode(d, true);
 }
 
-void SugarPass::AcidEndings(LigandNode* t)
+void SugarPass::AcidEndings(LigandNode* t, int& anomeric)
 {
     LigandNode* n = t->next;
     if (!IsEnder(n))
@@ -493,7 +509,7 @@ void SugarPass::AcidEndings(LigandNode* t)
             t->DeleteAtom(oxygen, false);
         Absorb(list, t, n);
         MakeRoot(t);
-        Oside(t);
+        Oside(t, anomeric);
         LigandNode* y = t->next;
         while (IsEnder(y))
             y = y->next;
@@ -695,8 +711,8 @@ void SugarPass::Finish(LigandNode* t)
             ExplicitRingLocants(t, anomeric);
         }
         if (ended) {
-            Oside(t);
-            AcidEndings(t);
+            Oside(t, anomeric);
+            AcidEndings(t, anomeric);
             LigandNode* after = t->next;
             if (after &&
                 ((after->type == kTypeSuffix && after->subtype == kSubYl) ||
