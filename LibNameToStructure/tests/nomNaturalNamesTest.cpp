@@ -175,6 +175,7 @@ TEST_F(NaturalNamesTest, NucleosidesAndTheirDeoxyForms)
         {"uridine", "O=c1ccn([C@@H]2O[C@H](CO)[C@@H](O)[C@H]2O)c(=O)[nH]1"},
         {"cytidine", "Nc1ccn([C@@H]2O[C@H](CO)[C@@H](O)[C@H]2O)c(=O)n1"},
         {"thymidine", "Cc1cn([C@H]2C[C@H](O)[C@@H](CO)O2)c(=O)[nH]c1=O"},
+        {"inosine", "O=c1[nH]cnc2c1ncn2[C@@H]1O[C@H](CO)[C@@H](O)[C@H]1O"},
         {"2'-deoxyadenosine", "Nc1ncnc2c1ncn2[C@H]1C[C@H](O)[C@@H](CO)O1"},
         {"2'-deoxycytidine", "Nc1ccn([C@H]2C[C@H](O)[C@@H](CO)O2)c(=O)n1"},
         {"2'-deoxyguanosine", "Nc1nc2c(ncn2[C@H]2C[C@H](O)[C@@H](CO)O2)c(=O)[nH]1"},
