@@ -162,6 +162,11 @@ public:
     void CreateBond(const std::string& locantA, const std::string& locantB, short order);
     void BreakBond(int a, int b);
     void BreakBond(const std::string& locantA, const std::string& locantB);
+    // Natural-product skeleton edits: nor removes the atom (a chain atom's neighbours are joined),
+    // seco breaks the bond, homo puts a new carbon after the first locant's atom.
+    bool DoNor(const std::string& locant);
+    bool DoSeco(const std::string& first, const std::string& second);
+    bool DoHomo(const std::string& first, const std::string& second);
     void SetAtomCharge(int atom, int charge, int hydrogenChange);
     void PreserveValenceAfterCreatingBond(int atom, int order);
     void RemoveExplicitHydrogenFromTetracoordinateStereocenter(int atom, int* index1, int* index2, int offset2,
@@ -520,6 +525,17 @@ public:
     void ChainPeptides();
     // Residue symbols joined by hyphens ("Gly-Ala") become one peptide.
     void BuildSequences();
+
+    // Carbohydrate names: configurational prefixes with their chain, ring and acid endings.
+    void BuildSugars();
+    // Nucleoside and nucleotide words with their endings and deoxy words.
+    void BuildNucleotides();
+    // Cyanic-type acid words with their acid, ester and anion words.
+    void BuildCyanics();
+    // Modifier words (nor, homo, seco, abeo, cyclo, ent, 5alpha) on natural-product parents.
+    void ModifyNaturals();
+    // Imine words with two locants in one ring system become bridges.
+    void ClassifyBridgingImines();
 
     // Acids, amines and ions.
     void AttachAcids();

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 class ParseTest : public ::testing::Test {
@@ -178,7 +180,8 @@ TEST(NameToStructTest, CapitalsParseAsLowerCaseAndTyposShowInTheCleanedName)
     ASSERT_TRUE(engine.LoadLexiconFromBinaryFile(TOLVARINE_NAME_LEXICON));
     std::string cleaned;
     std::string message;
-    engine.NameToMolecule("2-METHLYPROPANE", cleaned, message, false, false, false, nullptr);
+    std::unique_ptr<vrMolecule> mol(
+        engine.NameToMolecule("2-METHLYPROPANE", cleaned, message, false, false, false, nullptr));
     EXPECT_EQ(cleaned, "2-methylPROPANE");
 }
 

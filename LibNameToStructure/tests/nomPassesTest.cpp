@@ -379,4 +379,128 @@ TEST_F(PassTest, CycloRingsBeforeAnotherComponentBecomeFusionPrefixes)
     EXPECT_EQ(Names(ethane), "cyclo|eth");
 }
 
+TEST_F(PassTest, CyanicAcidWordsTakeTheirAcidEsterAndAnionWords)
+{
+    // A cyanate skeleton O-C#N whose oxygen is the ester or anion site.
+    auto cyanic = [this](TempSegment& list) {
+        LigandNode* t = Add(list, {"cyan", kTypeCyanic, kSubCyanic});
+        MakeChain(*t, {8, 6, 7});
+        t->SetBondOrder(t->FindBond(1, 2), 3);
+        t->CreateAttachIn(0, 1, false);
+        return t;
+    };
+
+    TempSegment ester(&lexicon);
+    LigandNode* t = cyanic(ester);
+    Fill(ester,
+         {{"ic", kTypeAcid, kSubIc}, {"ester", kTypeEndercyanic, kSubUnknown}, {"x", kTypeUnknown, kSubUnknown}});
+    ester.BuildCyanics();
+    EXPECT_EQ(Names(ester), "cyanic ester|x");
+    EXPECT_EQ(t->type, kTypeRoot);
+
+    // A derivative: the oxygen site gives its carbon the bond to the counterion word.
+    TempSegment derivative(&lexicon);
+    t = cyanic(derivative);
+    Fill(derivative, {{"ic", kTypeAcid, kSubIc}, {"chloride", kTypeCounterion, kSubIonable}});
+    derivative.BuildCyanics();
+    EXPECT_EQ(Names(derivative), "cyanic|chloride");
+    EXPECT_EQ(t->mol.GetNA(), 2);
+    ASSERT_EQ(t->attachOut.size(), 1u);
+    EXPECT_EQ(Element(*t, t->attachOut.front().first), 6);
+    EXPECT_TRUE(t->attachIn.empty());
+
+    // More derivative groups than sites.
+    TempSegment twice(&lexicon);
+    cyanic(twice);
+    Fill(twice, {{"ic", kTypeAcid, kSubIc}, {"chloride", kTypeCounterion, kSubIonable}});
+    twice.first->next->next->multiplier = 2;
+    try {
+        twice.BuildCyanics();
+        ADD_FAILURE() << "two derivative groups on one site";
+    } catch (const ChemNameExceptionVerbose& e) {
+        EXPECT_NE(
+            std::string(e.what()).find("Cannot handle multiple drerivative of cyanic-type acid: 'cyanic chloride'"),
+            std::string::npos)
+            << e.what();
+    }
+
+    // An "ate" word makes the sites anion sites; any other word re-reads the cyanic word.
+    TempSegment anion(&lexicon);
+    t = cyanic(anion);
+    Fill(anion, {{"ate", kTypeOrganometallicanion, kSubAte}});
+    anion.BuildCyanics();
+    EXPECT_EQ(Names(anion), "cyanate");
+    ASSERT_EQ(t->attachIn.size(), 1u);
+    EXPECT_EQ(t->attachIn.front().second, 2);
+
+    TempSegment other(&lexicon);
+    cyanic(other);
+    Fill(other, {{"benzene", kTypeRoot, kSubRoot}});
+    other.BuildCyanics();
+    EXPECT_EQ(other.first->type, kTypeUnknown);
+
+    // At the end of the name the word stands.
+    TempSegment alone(&lexicon);
+    t = cyanic(alone);
+    alone.BuildCyanics();
+    EXPECT_EQ(t->type, kTypeCyanic);
+}
+
+TEST_F(PassTest, NaturalProductModifiersAndTheStereoOfAtomFive)
+{
+    // "5" and "alpha" written apart become one descriptor held by a steroid parent.
+    TempSegment steroid(&lexicon);
+    Fill(steroid, {{"5", kTypeUnknown, kSubUnknown}, {"alpha", kTypeUnknown, kSubUnknown}});
+    LigandNode* t = Add(steroid, {"androstane", kTypeRoot, kSubSteroid});
+    MakeChain(*t, {6, 6, 6, 6, 6, 6});
+    steroid.ModifyNaturals();
+    EXPECT_EQ(Names(steroid), "5alpha-androstane");
+    ASSERT_EQ(t->heldStereo.size(), 1u);
+    EXPECT_EQ(t->heldStereo.front().kind, StereoObj::kAlpha);
+
+    // The short form, but not on a parent of subtype "natural".
+    for (const nomTokenSubtype subtype : {kSubSteroid, kSubNatural}) {
+        TempSegment list(&lexicon);
+        Fill(list, {{"5b", kTypeUnknown, kSubUnknown}});
+        LigandNode* p = Add(list, {"parent", kTypeRoot, subtype});
+        MakeChain(*p, {6, 6, 6, 6, 6, 6});
+        list.ModifyNaturals();
+        EXPECT_EQ(Names(list), subtype == kSubSteroid ? "5beta-parent" : "5b|parent");
+    }
+
+    // Two modifiers in a row, each with its own locants: "1,2-seco-7-nor".
+    TempSegment two(&lexicon);
+    Fill(two,
+         {{"1", kTypeUnknown, kSubUnknown},
+          {"2", kTypeUnknown, kSubUnknown},
+          {"seco", kTypeNatderiver, kSubNatseco},
+          {"7", kTypeUnknown, kSubUnknown},
+          {"nor", kTypeNatderiver, kSubNatnor}});
+    LigandNode* ring = Add(two, {"parent", kTypeRoot, kSubNatural});
+    MakeChain(*ring, {6, 6, 6, 6, 6, 6, 6});
+    ring->CreateBond(0, 5, 1, false);
+    two.ModifyNaturals();
+    EXPECT_EQ(Names(two), "1,2-seco-7-nor-parent");
+    EXPECT_EQ(ring->mol.GetNA(), 6);
+    EXPECT_EQ(ring->mol.GetNB(), 5);
+
+    // "cyclo" before a chain stem is the ring maker, not a modifier.
+    TempSegment cyclo(&lexicon);
+    Fill(cyclo, {{"cyclo", kTypeNatderiver, kSubCyclo}, {"hex", kTypeRoot, kSubAlkane}});
+    LigandNode* parent = Add(cyclo, {"parent", kTypeRoot, kSubNatural});
+    MakeChain(*parent, {6, 6});
+    cyclo.ModifyNaturals();
+    EXPECT_EQ(cyclo.first->type, kTypeUnknown);
+
+    TempSegment odd(&lexicon);
+    Fill(odd, {{"1", kTypeUnknown, kSubUnknown}, {"retro", kTypeNatderiver, kSubUnknown}});
+    MakeChain(*Add(odd, {"parent", kTypeRoot, kSubNatural}), {6, 6});
+    try {
+        odd.ModifyNaturals();
+        ADD_FAILURE() << "an unknown modifier was applied";
+    } catch (const ChemNameExceptionVerbose& e) {
+        EXPECT_NE(std::string(e.what()).find("Unrecognized natural product modifier: retro"), std::string::npos);
+    }
+}
+
 }  // namespace

@@ -17,3 +17,7 @@ void nomDoYlenes(Segment& list);
 
 // The glycol step: an alkylene or alkene word and the glycol word after it ("ethylene glycol").
 void nomBuildGlycols(Segment& list);
+
+// Fails as not built when an acid word follows the finished alcohol word after a space (an
+// ester named without the word "ester").
+void nomRefuseImplicitEster(const LigandNode* alcohol);

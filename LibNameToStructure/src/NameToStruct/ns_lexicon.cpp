@@ -142,8 +142,10 @@ const nomToken* Lexicon::SkipStrayAminoAcidEnding(const nomToken* before, const 
 {
     if (!ending || ending->type != kTypeEnderaminoacid)
         return ending;
+    // A nucleoside word takes the "ine" ending as well ("adenos" + "ine").
     const bool skeleton = before->type == kTypeAminoacid || before->type == kTypeReqineaminoacid ||
-        before->type == kTypeAminodiacid || before->subtype == kSubAminoacid;
+        before->type == kTypeAminodiacid || before->subtype == kSubAminoacid ||
+        (before->type == kTypeNucleotide && ending->subtype == kSubIne);
     return skeleton ? ending : LookForNextLigand(ending);
 }
 

@@ -23,7 +23,8 @@ bool IsHandledWord(const LigandNode* n)
             n->subtype == kSubTrivial || n->subtype == kSubPhenyl || n->subtype == kSubClosed ||
             n->subtype == kSubMetal || n->subtype == kSubHydrochloride || n->subtype == kSubAne ||
             n->subtype == kSubIne || n->subtype == kSubInine || n->subtype == kSubInane ||
-            n->subtype == kSubUnderivable || n->subtype == kSubYlene || n->subtype == kSubNonmetal;
+            n->subtype == kSubUnderivable || n->subtype == kSubYlene || n->subtype == kSubNonmetal ||
+            n->subtype == kSubNucleotide || n->subtype == kSubNatural || n->subtype == kSubSteroid;
     case kTypeSuffix:
         return n->subtype == kSubAne || n->subtype == kSubIne || n->subtype == kSubYl || n->subtype == kSubOlsuffix ||
             n->subtype == kSubKetone || n->subtype == kSubSuffix || n->subtype == kSubBondchange;
@@ -71,13 +72,10 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     BuildPhenanthrolines();
     BuildCrowns();
     FixAminoAcidTails();
-    nomPending(*this, "Segment::BuildNucleotides", {kTypeNucleotide}, {kSubNucleotide});
-    nomPending(*this, "Segment::BuildSugars",
-               {kTypeSugar, kTypeEndersugar, kTypePyranose, kTypeStructsugarender, kTypeMultsugar, kTypeDeoxy,
-                kTypeSugarchainform});
-    nomPending(*this, "Segment::ModifyNaturals", {kTypeNatderiver},
-               {kSubNatural, kSubNathomo, kSubNatnor, kSubNatseco, kSubNatabeo, kSubNatarrow});
-    nomPending(*this, "Segment::BuildCyanics", {kTypeCyanic, kTypeEndercyanic});
+    BuildNucleotides();
+    BuildSugars();
+    ModifyNaturals();
+    BuildCyanics();
     nomPending(*this, "Segment::BuildHydroLocants", {kTypeDehydro});
     BuildHydroLocants();
     ReplaceThio();
@@ -94,7 +92,7 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     PrepQuinones();
     MakeBenzos();
     DoOrthoPeri();
-    nomPending(*this, "Segment::ClassifyBridgingImines", {kTypeImine});
+    ClassifyBridgingImines();
     BuildMethanos();
     AttachMethanos();
     MakeSpiros();

@@ -1,0 +1,816 @@
+// Carbohydrate names: configurational prefixes ("d-gluco"), chain-length words, ring, acid and
+// alditol endings, anomeric descriptors and deoxy positions. A prefix is stored as the open-chain
+// aldose of its D form with locants "1" .. n on the carbons and "o1" .. "on" on their oxygens;
+// the pass only inverts its centres for L, so the configurations live in the lexicon alone.
+#include "ChemNameException.h"
+#include "nomLexicon.h"
+#include "nomPending.h"
+#include "nomToken.h"
+
+#include <set>
+#include <string>
+
+namespace {
+
+int ElementOf(const nomToken& t, int atom)
+{
+    return atom >= 0 && atom < t.mol.GetNA() ? t.mol.GetAtom(atom)->GetElement() : 0;
+}
+
+int AtomOf(const nomToken& t, const std::string& locant) { return t.LocantToAtomNum(locant, false, false, nullptr); }
+
+bool IsLocant(const LigandNode* n) { return n && n->IsUnknownOrOrdinal(); }
+
+bool IsDigitLocant(const LigandNode* n) { return IsLocant(n) && n->BeginsWithDigit(); }
+
+bool IsEnder(const LigandNode* n) { return n && (n->type == kTypeEndersugar || n->type == kTypeStructsugarender); }
+
+bool IsEnderOrPyranose(const LigandNode* n) { return n && (IsEnder(n) || n->type == kTypePyranose); }
+
+bool IsChainLengthWord(const LigandNode* n) { return n && (n->type == kTypeMultsugar || n->IsNonMultiplyingPrefix()); }
+
+bool IsOpenSugar(const LigandNode* n)
+{
+    return n && n->type == kTypeSugar && n->subtype != kSubTrivial && n->subtype != kSubDisugar;
+}
+
+bool IsAlpha(const LigandNode* n) { return IsLocant(n) && (n->name == "a" || n->name == "alpha"); }
+
+bool IsBeta(const LigandNode* n) { return IsLocant(n) && (n->name == "b" || n->name == "beta"); }
+
+bool IsAnomericWord(const LigandNode* n) { return IsAlpha(n) || IsBeta(n); }
+
+bool IsChalcogen(int element)
+{
+    return element == 8 || element == 16 || element == 34 || element == 52 || element == 84;
+}
+
+int Highest(const nomToken& t)
+{
+    int h = 0;
+    for (const auto& [text, atom] : t.locants) {
+        if (text.empty() || text.size() > 6 || text.find_first_not_of("0123456789") != std::string::npos || atom < 0)
+            continue;
+        h = std::max(h, std::stoi(text));
+    }
+    return h;
+}
+
+int Flip(int code) { return code == vrStereoCodesNG::P1 ? vrStereoCodesNG::P2 : vrStereoCodesNG::P1; }
+
+// The first carbon, by locant number, that carries a double-bonded oxygen; 0 when none does.
+int CarbonylPosition(const nomToken& t)
+{
+    for (int k = 1; k <= Highest(t); ++k) {
+        const int c = AtomOf(t, std::to_string(k));
+        if (c >= 0 && t.HasAttachedAtomtype(c, 8, 2, 99, -1) != -1)
+            return k;
+    }
+    return 0;
+}
+
+// Closes the chain into its ring: the anomeric carbon (the first carbonyl carbon when -1) is
+// bonded to the ring oxygen (the default one for the chain length when -1) and its carbonyl
+// becomes a hydroxy. The anomeric carbon, or -1 when no ring can be made.
+int MakeCycloSugar(nomToken& t, int ringOxygen, int anomeric)
+{
+    const int h = Highest(t);
+    if (ringOxygen == -1)
+        ringOxygen = AtomOf(t, "o" + std::to_string(h == 5 ? 4 : h == 6 ? 5 : std::min(h, 5)));
+    int oxo = -1;
+    if (anomeric == -1) {
+        const int k = CarbonylPosition(t);
+        if (k == 0)
+            return -1;
+        anomeric = AtomOf(t, std::to_string(k));
+    }
+    if (ringOxygen < 0 || anomeric < 0 || ringOxygen == anomeric || t.FindBond(ringOxygen, anomeric) != -1 ||
+        ElementOf(t, ringOxygen) != 8 || t.Natch(ringOxygen) != 1)
+        return -1;
+    oxo = t.HasAttachedAtomtype(anomeric, 8, 2, 99, -1);
+    if (oxo != -1)
+        t.SetBondOrder(t.FindBond(anomeric, oxo), 1);
+    t.CreateBond(anomeric, ringOxygen, 1, false);
+    t.mol.Modified();
+    return anomeric;
+}
+
+// The anomeric carbon of a token that has its ring already: the first ring carbon with at least
+// three neighbours.
+int FindAnomeric(const nomToken& t)
+{
+    for (int a = 0; a < t.NumAtoms(); ++a)
+        if (ElementOf(t, a) == 6 && t.IsInRing(a) && t.Natch(a) >= 3)
+            return a;
+    return -1;
+}
+
+bool HasRings(const nomToken& t)
+{
+    for (int a = 0; a < t.NumAtoms(); ++a)
+        if (t.IsInRing(a))
+            return true;
+    return false;
+}
+
+// Locants for locant-less acyl groups ("penta-O-acetyl"): one per hydroxy oxygen, in atom order.
+void MarkHydroxysAsAcylLovers(nomToken& t)
+{
+    int c = 0;
+    for (int a = 0; a < t.NumAtoms(); ++a)
+        if (t.Natch(a) == 1 && ElementOf(t, a) != 6 && t.FreeValences(a, false, false) > 0)
+            t.AddLocant("+acyl" + std::to_string(++c), a);
+}
+
+void MakeRoot(LigandNode* t)
+{
+    t->type = kTypeRoot;
+    t->subtype = kSubRoot;
+}
+
+// Appends the ending's text to the sugar's and drops the ending.
+void Absorb(Segment& list, LigandNode* t, LigandNode* r)
+{
+    t->name += r->name;
+    list.DeleteNode(r, true);
+}
+
+// An acid word after a finished alcohol word ("glucose 6-phosphate", "adenosine
+// 5'-triphosphate") names an ester without the word "ester"; that join is not built, and the
+// anion step would otherwise put the acid on carbon.
+}  // namespace
+
+void nomRefuseImplicitEster(const LigandNode* t)
+{
+    const LigandNode* n = t->next;
+    if (!n || n->delimBefore != ' ')
+        return;
+    while (n && (n->IsUnknownOrOrdinal() || (n->type == kTypePrefix && n->IsNonMultiplyingPrefix())))
+        n = n->next;
+    if (n && (n->type == kTypeCounterion || n->type == kTypeLoveracid || n->subtype == kSubAte || n->type == kTypeAcid))
+        nomNotBuilt("Segment::MergeImplicitEsters");
+}
+
+namespace {
+
+class SugarPass {
+public:
+    explicit SugarPass(Segment& list)
+        : list(list)
+    {
+    }
+    void Run();
+
+private:
+    bool ChainForm(LigandNode* t);
+    void Oside(LigandNode* t, int& anomeric);
+    void CheckReadings();
+    void GenericChains();
+    void DAndL();
+    void JoinPrefixes();
+    void ChainLength();
+    void Finish(LigandNode* t);
+    void CloseFromEnding(LigandNode* t, LigandNode* r, int& anomeric);
+    void ExplicitRingLocants(LigandNode* t, int& anomeric);
+    void FirstDescriptorRule(LigandNode* t, int& anomeric);
+    void SecondDescriptorRule(LigandNode* t, int& anomeric);
+    void AcidEndings(LigandNode* t, int& anomeric);
+    void Deoxy(LigandNode* t);
+    LigandNode* Disaccharide(LigandNode* t);
+    void Closing();
+    bool IsL(const LigandNode* t) const { return lSugars.count(t) != 0; }
+
+    Segment& list;
+    std::set<const LigandNode*> lSugars;
+};
+
+// An acyclic-form word ("aldehydo") before the sugar: joined into its name; true when it was.
+bool SugarPass::ChainForm(LigandNode* t)
+{
+    if (!t)
+        return false;
+    LigandNode* c = t->prev;
+    if (!c || c->type != kTypeSugarchainform || IsLocant(c->prev))
+        return false;
+    if (t->type != kTypeSugar) {
+        list.ReplaceWithNextLexName(c);
+        return false;
+    }
+    if (HasRings(*t))
+        throw ChemNameException("Cannot create acyclic cyclosugar", 0);
+    t->name = c->name + "-" + t->name;
+    list.DeleteNode(c, true);
+    return true;
+}
+
+// A glycoside ending: the anomeric oxygen becomes the site where the aglycone word before the
+// sugar ("methyl" of "methyl beta-d-glucopyranoside") is bonded, the way an ester's group takes
+// the oxygen of the acid anion after it.
+void SugarPass::Oside(LigandNode* t, int& anomeric)
+{
+    LigandNode* r = t->next;
+    if (!IsEnder(r) || r->subtype != kSubOside || ChainForm(t))
+        return;
+    if (!t->prev)
+        nomNotBuilt("Segment::BuildSugars for a glycoside without its aglycone");
+    if (HasRings(*t)) {
+        if (anomeric == -1)
+            anomeric = FindAnomeric(*t);
+    } else {
+        anomeric = MakeCycloSugar(*t, -1, -1);
+    }
+    const int oxygen = anomeric == -1 ? -1 : t->HasAttachedAtomtype(anomeric, 8, 1, 1, -1);
+    if (oxygen == -1)
+        nomNotBuilt("Segment::BuildSugars for glycosides without an anomeric hydroxy");
+    t->CreateAttachIn(oxygen, 1, false);
+    Absorb(list, t, r);
+    t->type = kTypeCounterion;
+    t->subtype = kSubCounterion;
+    if (!t->prev || !t->prev->IsNonMultiplyingPrefix())
+        t->delimBefore = ' ';
+}
+
+void SugarPass::CheckReadings()
+{
+    for (LigandNode* t = list.first; t; t = t->next) {
+        if (t->type == kTypeSugar && t->subtype != kSubTrivial && (t->name.empty() || t->name.back() != 'o') &&
+            !(IsEnderOrPyranose(t->next) || (t->next && t->next->type == kTypeMultsugar)))
+            t = list.ReplaceWithNextLexName(t);
+        if (IsEnder(t) && t->subtype == kSubIde) {
+            const LigandNode* p = t->prev;
+            if (p && (p->type == kTypeSugar || IsEnderOrPyranose(p)))
+                t->subtype = kSubOside;
+            else
+                t = list.ReplaceWithNextLexName(t);
+        }
+    }
+}
+
+void SugarPass::GenericChains()
+{
+    for (LigandNode* e = list.first; e; e = e->next) {
+        if (!IsEnderOrPyranose(e))
+            continue;
+        LigandNode* p = e->prev;
+        if (!p || !p->IsNonMultiplyingPrefix() || p->value < 4)
+            continue;
+        const LigandNode* before = Segment::FindPriorNonOrdinal(p, false);
+        if (before && before->type == kTypeSugar)
+            continue;
+        p->mol = vrMolecule();
+        p->locants.clear();
+        const int n = p->value;
+        for (int k = 1; k <= n; ++k) {
+            if (k == 1) {
+                const int o = p->mol.AddAtom(vrMolecule::MakeAtom(8, 0.0, 0.0, 0.0));
+                const int c = p->mol.AddAtom(vrMolecule::MakeAtom(6, 0.0, 0.0, 0.0));
+                p->CreateBond(o, c, 2, false);
+                p->AddLocant("1", c);
+                p->AddLocant("o1", o);
+            } else {
+                const int c = p->mol.AddAtom(vrMolecule::MakeAtom(6, 0.0, 0.0, 0.0));
+                const int o = p->mol.AddAtom(vrMolecule::MakeAtom(8, 0.0, 0.0, 0.0));
+                p->CreateBond(c, o, 1, false);
+                p->CreateBond(AtomOf(*p, std::to_string(k - 1)), c, 1, false);
+                p->AddLocant(std::to_string(k), c);
+                p->AddLocant("o" + std::to_string(k), o);
+            }
+        }
+        p->mol.Modified();
+        p->type = kTypeSugar;
+        p->subtype = kSubHexose;
+        p->value = 0;
+        p->multiplier = 1;
+    }
+}
+
+void SugarPass::DAndL()
+{
+    for (LigandNode* n = list.first; n; n = n->next) {
+        if (n->type != kTypeSugar)
+            continue;
+        LigandNode* p = n->prev;
+        if (p && p->type == kTypeThio)
+            p = p->prev;
+        if (!p || !(IsLocant(p) || p->type == kTypeStereo) || (p->name != "d" && p->name != "l" && p->name != "dl"))
+            continue;
+        if (p->name == "l") {
+            for (int a = 0; a < n->NumAtoms(); ++a)
+                if (n->HasAtomStereo(a))
+                    n->InvertAtomStereo(a);
+            lSugars.insert(n);
+        } else if (p->name == "dl") {
+            // Built in the D form; the racemate is one "and" group over all its centres, so the
+            // structure does not claim the D enantiomer.
+            n->heldStereo.emplace_back(p->name, StereoObj::kRac, "");
+        }
+        n->name = p->name + "-" + n->name;
+        list.DeleteNode(p, false);
+    }
+}
+
+void SugarPass::JoinPrefixes()
+{
+    for (LigandNode* n = list.first; n; n = n->next) {
+        if (n->type != kTypeSugar)
+            continue;
+        LigandNode* g = n->prev;
+        if (g && g->IsGreek() && g->prev && g->prev->type == kTypeSugar) {
+            // "d-glycero-alpha-d-manno-...": the descriptor belongs in front of the pair.
+            list.InsertNodeBefore(new LigandNode(*g), g->prev);
+            list.DeleteNode(g, false);
+        }
+        const LigandNode* p = n->prev;
+        if (p && p->type == kTypeSugar && n->subtype != kSubTrivial && n->subtype != kSubDisugar &&
+            p->subtype != kSubTrivial)
+            nomNotBuilt("Segment::BuildSugars for two configurational prefixes");
+    }
+}
+
+// A chain-length word after the prefix: merged when it counts the prefix's carbons. Keto and
+// deoxy carbons put into the chain are not built.
+void SugarPass::ChainLength()
+{
+    for (LigandNode* n = list.first; n; n = n->next) {
+        if (!IsOpenSugar(n))
+            continue;
+        LigandNode* m = n->next;
+        while (IsLocant(m))
+            m = m->next;
+        if (!IsChainLengthWord(m))
+            m = nullptr;
+        for (LigandNode* x = m ? m->next : n->next; x &&
+             (IsLocant(x) || x->type == kTypePyranose || x->IsNonMultiplyingPrefix() || x->subtype == kSubBondchange);
+             x = x->next)
+            if (x->subtype == kSubBondchange)
+                nomNotBuilt("Segment::BuildSugars for unsaturated sugars");
+        for (LigandNode* x = n->next; x && !IsEnderOrPyranose(x->prev); x = x->next)
+            if (x->subtype == kSubUlose)
+                nomNotBuilt("Segment::BuildSugars for keto positions");
+        if (!m)
+            continue;
+        for (LigandNode* d = n->prev; d && d->type != kTypeSugar && d->type != kTypePyranose; d = d->prev)
+            if (d->type == kTypeDeoxy)
+                nomNotBuilt("Segment::BuildSugars for deoxy carbons of a counted chain");
+        if (m->value == Highest(*n) && m == n->next) {
+            n->name += "-" + m->name;
+            list.DeleteNode(m, true);
+            if (IsEnder(n->next) && n->next->subtype == kSubDialdo) {
+                const int h = Highest(*n);
+                n->SetBondOrder(n->FindBond(AtomOf(*n, std::to_string(h)), AtomOf(*n, "o" + std::to_string(h))), 2);
+                Absorb(list, n, n->next);
+            }
+        } else if (m->type == kTypeMultsugar) {
+            list.ReplaceWithNextLexName(m);
+        } else if (m->next && m->next->type == kTypePyranose) {
+            throw ChemNameException("Cannot close cyclosugar", 0);
+        }
+    }
+}
+
+void SugarPass::CloseFromEnding(LigandNode* t, LigandNode* r, int& anomeric)
+{
+    const int c = CarbonylPosition(*t);
+    if (c && r->type == kTypePyranose) {
+        const int oxygen = AtomOf(*t, "o" + std::to_string(c - 1 + r->value));
+        if (oxygen == -1)
+            throw ChemNameException("Cannot close cyclosugar", 0);
+        anomeric = MakeCycloSugar(*t, oxygen, -1);
+    } else if (!c && r->type == kTypePyranose && !HasRings(*t)) {
+        const int hydroxy = t->FindHydroxy(8, -1);
+        if (hydroxy == -1)
+            return;
+        const int oxygen = AtomOf(*t, "o" + std::to_string(r->value));
+        if (oxygen == -1)
+            throw ChemNameException("Cannot close cyclosugar", 0);
+        anomeric = MakeCycloSugar(*t, oxygen, t->Aatch(hydroxy, 0));
+    }
+}
+
+void SugarPass::ExplicitRingLocants(LigandNode* t, int& anomeric)
+{
+    for (;;) {
+        LigandNode* l1 = t->next;
+        LigandNode* l2 = l1 ? l1->next : nullptr;
+        if (!IsLocant(l1) || !IsLocant(l2) || !l2->next || l2->next->type != kTypePyranose)
+            return;
+        const int carbonyl = AtomOf(*t, l1->name);
+        if (carbonyl == -1 || t->HasAttachedAtomtype(carbonyl, 8, 2, 99, -1) == -1 || AtomOf(*t, l2->name) == -1)
+            return;
+        ChainForm(t);
+        anomeric = MakeCycloSugar(*t, AtomOf(*t, "o" + l2->name), carbonyl);
+        for (int i = 0; i < 3; ++i) {
+            t->name += "-" + t->next->name;
+            list.DeleteNode(t->next, true);
+        }
+        MakeRoot(t);
+        if (IsEnder(t->next) && t->next->subtype == kSubOside)
+            nomNotBuilt("Segment::BuildSugars for glycosides");
+    }
+}
+
+// The descriptor in front of a sugar with a ring ending, its code worked out from the ring.
+void SugarPass::FirstDescriptorRule(LigandNode* t, int& anomeric)
+{
+    LigandNode* d = t->prev;
+    if (d && d->type == kTypeThio)
+        d = d->prev;
+    if (d && d->type == kTypeDeoxy) {
+        d = d->prev;
+        while (IsDigitLocant(d))
+            d = d->prev;
+    }
+    if (IsBeta(d) && IsAlpha(d->prev)) {
+        if (!HasRings(*t))
+            anomeric = MakeCycloSugar(*t, -1, -1);
+        LigandNode* a = d->prev;
+        t->name = a->name + "," + d->name + "-" + t->name;
+        list.DeleteNode(d, true);
+        list.DeleteNode(a, true);
+        return;
+    }
+    if (!IsAnomericWord(d))
+        return;
+    int code = IsL(t) ? vrStereoCodesNG::P1 : vrStereoCodesNG::P2;
+    if (IsAlpha(d))
+        code = Flip(code);
+    if (HasRings(*t)) {
+        if (anomeric == -1)
+            anomeric = FindAnomeric(*t);
+    } else {
+        anomeric = MakeCycloSugar(*t, -1, -1);
+    }
+    if (anomeric == -1)
+        return;
+    if (anomeric == AtomOf(*t, "1"))
+        code = Flip(code);
+    std::vector<int> ring;
+    for (int i = 0; i < t->Natch(anomeric); ++i)
+        if (t->IsInRing(t->Aatch(anomeric, i)))
+            ring.push_back(t->Aatch(anomeric, i));
+    if (ring.size() == 2) {
+        const int low = std::min(ring[0], ring[1]);
+        const int high = std::max(ring[0], ring[1]);
+        if (IsChalcogen(ElementOf(*t, low)) && !IsChalcogen(ElementOf(*t, high)))
+            code = Flip(code);
+    }
+    t->SetAtomStereo(anomeric, code);
+    t->name = d->name + "-" + t->name;
+    list.DeleteNode(d, false);
+}
+
+void SugarPass::SecondDescriptorRule(LigandNode* t, int& anomeric)
+{
+    LigandNode* d = t->prev;
+    if (d && d->type == kTypeThio)
+        d = d->prev;
+    if (IsBeta(d) && IsAlpha(d->prev)) {
+        if (!HasRings(*t))
+            anomeric = MakeCycloSugar(*t, -1, -1);
+        LigandNode* a = d->prev;
+        t->name = a->name + "," + d->name + "-" + t->name;
+        list.DeleteNode(d, true);
+        list.DeleteNode(a, true);
+        return;
+    }
+    if (!IsAnomericWord(d))
+        return;
+    const int h = Highest(*t);
+    const int oxygen = AtomOf(*t, "o" + std::to_string(h < 6 ? h : 5));
+    if (oxygen == -1)
+        return;
+    if (HasRings(*t)) {
+        if (anomeric == -1)
+            anomeric = FindAnomeric(*t);
+    } else {
+        anomeric = MakeCycloSugar(*t, oxygen, -1);
+    }
+    if (anomeric == -1)
+        return;
+    const bool alpha = IsAlpha(d);
+    int code = alpha ? vrStereoCodesNG::P2 : vrStereoCodesNG::P1;
+    if (IsL(t))
+        code = Flip(code);
+    t->SetAtomStereo(anomeric, code);
+    t->name = d->name + "-" + t->name;
+    list.DeleteNode(d, true);
+}
+
+void SugarPass::AcidEndings(LigandNode* t, int& anomeric)
+{
+    LigandNode* n = t->next;
+    if (!IsEnder(n))
+        return;
+    if (n->subtype == kSubUron) {
+        ChainForm(t);
+        const std::string last = std::to_string(Highest(*t));
+        const int oxygen = AtomOf(*t, "o" + last);
+        if (oxygen != -1)
+            t->DeleteAtom(oxygen, false);
+        Absorb(list, t, n);
+        MakeRoot(t);
+        Oside(t, anomeric);
+        LigandNode* y = t->next;
+        while (IsEnder(y))
+            y = y->next;
+        if (y && (y->type == kTypeAcid || y->subtype == kSubAte))
+            return;
+        LigandNode* p = y ? y->prev : list.LastChunkOf();
+        const nomToken* ic = list.lexicon ? list.lexicon->LookForFirstLigand("icacid") : nullptr;
+        if (!ic)
+            nomNotBuilt("Segment::BuildSugars for uronic acids without their acid word");
+        auto* acid = new LigandNode(*ic);
+        auto* locant = new LigandNode(last, kTypeUnknown, kSubUnknown);
+        list.InsertNodeAfter(acid, p);
+        list.InsertNodeAfter(locant, p);
+    } else if (n->subtype == kSubOn) {
+        ChainForm(t);
+        const int oxygen = AtomOf(*t, "o1");
+        if (oxygen != -1)
+            t->DeleteAtom(oxygen, false);
+        // The positions along the acid chain: carbon 2 is "a"/"alpha", carbon 3 "b"/"beta" ...
+        static const char* const kGreek[][2] = {{"a", "alpha"}, {"b", "beta"},    {"g", "gamma"},
+                                                {"d", "delta"}, {"e", "epsilon"}, {"z", "zeta"}};
+        for (int k = 2; k - 2 < 6; ++k) {
+            const int c = AtomOf(*t, std::to_string(k));
+            if (c == -1)
+                break;
+            t->AddLocant(kGreek[k - 2][0], c);
+            t->AddLocant(kGreek[k - 2][1], c);
+        }
+        Absorb(list, t, n);
+        MakeRoot(t);
+    } else if (n->subtype == kSubAr && AtomOf(*t, "o1") != -1 && AtomOf(*t, "o" + std::to_string(Highest(*t))) != -1) {
+        ChainForm(t);
+        const std::string last = std::to_string(Highest(*t));
+        t->DeleteAtom(AtomOf(*t, "o1"), false);
+        const int c1 = AtomOf(*t, "1");
+        const int oxo = t->mol.AddAtom(vrMolecule::MakeAtom(8, 0.0, 0.0, 0.0));
+        t->mol.Modified();
+        t->CreateBond(c1, oxo, 2, false);
+        const int cn = AtomOf(*t, last);
+        const int on = AtomOf(*t, "o" + last);
+        t->SetBondOrder(t->FindBond(cn, on), 2);
+        Absorb(list, t, n);
+        t->type = kTypeRoot;
+        t->subtype = kSubDiacid;
+        t->value = cn;
+    }
+}
+
+// A deoxy word without a chain-length word: each named (or first) hydroxy becomes a hydrogen.
+void SugarPass::Deoxy(LigandNode* t)
+{
+    LigandNode* d = t->prev;
+    if (d && d->type == kTypeThio)
+        d = d->prev;
+    if (IsAnomericWord(d))
+        d = d->prev;
+    if (t->HasAttachOut() && (!d || IsLocant(d)))
+        return;
+    LigandNode* dx = d;
+    while (dx && dx->type != kTypeDeoxy) {
+        if (dx->type == kTypeSugar || dx->type == kTypePyranose)
+            return;
+        dx = dx->prev;
+    }
+    if (!dx || (dx->next && dx->next != t && dx->next->IsRootLike()))
+        return;
+    LigandNode* before = dx->prev;
+    if (IsLocant(before) && before->NumPrimes() > 0 && AtomOf(*t, before->name) == -1)
+        for (int i = 0; i < before->NumPrimes(); ++i)
+            t->PrimifyLocants();
+    if (IsLocant(dx->prev) && AtomOf(*t, dx->prev->name) == -1)
+        return;
+    list.MaybeExpandOnePrefix(dx, true);
+    LigandNode* p = t->prev;
+    if (IsAnomericWord(p) && !HasRings(*t)) {
+        // The ring is closed first so that the descriptor has its centre.
+        int r = 0;
+        if (t->next && t->next->type == kTypePyranose)
+            r = t->next->value;
+        else
+            r = Highest(*t) == 5 ? 4 : 5;
+        const int a = MakeCycloSugar(*t, AtomOf(*t, "o" + std::to_string(std::min(r, Highest(*t)))), -1);
+        if (a != -1) {
+            int code = a == AtomOf(*t, "1") ? (IsAlpha(p) ? vrStereoCodesNG::P2 : vrStereoCodesNG::P1)
+                                            : (IsAlpha(p) ? vrStereoCodesNG::P1 : vrStereoCodesNG::P2);
+            if (IsL(t))
+                code = Flip(code);
+            t->SetAtomStereo(a, code);
+            t->name = p->name + "-" + t->name;
+            list.DeleteNode(p, true);
+        }
+    }
+    const int count = dx->multiplier;
+    const bool named = Segment::CheckPrevOrdinals(count, dx, *t, 0);
+    if (named && count <= 0) {
+        list.DeleteNode(dx, true);
+        return;
+    }
+    std::vector<LigandNode*> locants;
+    if (named) {
+        LigandNode* l = dx->prev;
+        for (int i = 0; i < count && IsLocant(l); ++i, l = l->prev)
+            locants.insert(locants.begin(), l);
+    }
+    for (int i = 0; i < count; ++i) {
+        LigandNode* l = i < static_cast<int>(locants.size()) ? locants[static_cast<size_t>(i)] : nullptr;
+        int oxygen = -1;
+        if (l) {
+            const std::string o = "o" + l->name;
+            if (l->name == std::to_string(Highest(*t))) {
+                // The last carbon becomes a methyl group.
+                t->DeleteAtom(AtomOf(*t, o), false);
+            } else {
+                oxygen = AtomOf(*t, o);
+                if (oxygen == -1 || t->Natch(oxygen) != 1)
+                    throw ChemNameExceptionVerbose("Could not find attachment candidate for -" + t->name, 2);
+            }
+        } else {
+            vrSet hydroxys = t->FindAllHydroxy(8, 1);
+            if (hydroxys.IsEmpty())
+                hydroxys = t->FindAllHydroxy(8, 2);
+            if (hydroxys.IsEmpty())
+                throw ChemNameExceptionVerbose("Could not find attachment candidate for -" + t->name, 2);
+            if (!t->AtomsAreEquivalent(hydroxys, count - i, 0))
+                t->arbitraryChoice = true;
+            oxygen = hydroxys.NextMem(-1);
+            if (t->Natch(oxygen) != 1)
+                throw ChemNameExceptionVerbose("Could not find attachment candidate for -" + t->name, 2);
+        }
+        if (oxygen != -1) {
+            const int carbon = t->Aatch(oxygen, 0);
+            t->SetBondOrder(t->Batch(oxygen, 0), 1);
+            t->SetAtomType(oxygen, 1);
+            t->InvertAtomStereo(carbon);
+        }
+        t->name = dx->name + "-" + t->name;
+        if (l) {
+            t->name = l->name + "-" + t->name;
+            list.DeleteNode(l, true);
+        }
+    }
+    list.DeleteNode(dx, true);
+}
+
+void SugarPass::Finish(LigandNode* t)
+{
+    int anomeric = -1;
+    if (t->subtype == kSubTrivial) {
+        LigandNode* r = t->next;
+        if (IsEnder(r) && r->subtype == kSubOside && AtomOf(*t, "o1") != -1)
+            nomNotBuilt("Segment::BuildSugars for glycosides");
+    } else {
+        LigandNode* r = t->next;
+        bool ended = false;
+        if (IsEnderOrPyranose(r)) {
+            ended = true;
+            CloseFromEnding(t, r, anomeric);
+            if (r->subtype == kSubOse || r->type == kTypePyranose) {
+                Absorb(list, t, r);
+                FirstDescriptorRule(t, anomeric);
+                LigandNode* y = t->next;
+                while (IsEnder(y))
+                    y = y->next;
+                if (y && y->type == kTypeSuffix && y->subtype == kSubYl) {
+                    if (HasRings(*t)) {
+                        if (anomeric == -1)
+                            anomeric = FindAnomeric(*t);
+                    } else {
+                        anomeric = MakeCycloSugar(*t, -1, -1);
+                    }
+                    if (IsDigitLocant(y->next) && y->next->next && y->next->next->subtype == kSubNatarrow) {
+                        const int at = AtomOf(*t, y->next->name);
+                        if (at != -1 && t->HasAttachedAtomtype(at, 8, 1, 1, -1) != -1)
+                            anomeric = at;
+                    }
+                    if (anomeric != -1) {
+                        t->AtomBecomesAttachOut(t->HasAttachedAtomtype(anomeric, 8, 1, 1, -1), false);
+                        Absorb(list, t, y);
+                    }
+                }
+                ChainForm(t);
+                MakeRoot(t);
+            } else if (r->subtype == kSubMakefree && AtomOf(*t, "o1") != -1) {
+                ChainForm(t);
+                t->AtomBecomesAttachOut(AtomOf(*t, "o1"), false);
+                Absorb(list, t, r);
+                MakeRoot(t);
+            } else if (r->subtype == kSubItol) {
+                ChainForm(t);
+                const int c1 = AtomOf(*t, "1");
+                const int o1 = AtomOf(*t, "o1");
+                const int bond = t->FindBond(c1, o1);
+                if (o1 != -1 && bond != -1 && t->BondOrder(bond) == 2)
+                    t->SetBondOrder(bond, 1);
+                Absorb(list, t, r);
+                MakeRoot(t);
+            }
+        } else if (IsLocant(r)) {
+            ExplicitRingLocants(t, anomeric);
+        }
+        if (ended) {
+            Oside(t, anomeric);
+            AcidEndings(t, anomeric);
+            LigandNode* after = t->next;
+            if (after &&
+                ((after->type == kTypeSuffix && after->subtype == kSubYl) ||
+                 (after->type == kTypeYlene && after->subtype == kSubYlene)))
+                after->preferredAttach = AtomOf(*t, "1");
+        }
+    }
+    if (t->subtype != kSubDisugar)
+        SecondDescriptorRule(t, anomeric);
+    Deoxy(t);
+    nomRefuseImplicitEster(t);
+    if (HasRings(*t)) {
+        for (const auto& [anchor, locant] : {std::pair{"a-t", "1"}, std::pair{"a-b", "2"}, std::pair{"a-l", "3"}})
+            if (AtomOf(*t, locant) != -1)
+                t->AddLocant(anchor, AtomOf(*t, locant));
+    }
+    MarkHydroxysAsAcylLovers(*t);
+}
+
+// A disaccharide stored whole takes only its "ose" ending; a descriptor in front is held, since
+// the stored structure leaves its reducing end open.
+LigandNode* SugarPass::Disaccharide(LigandNode* t)
+{
+    LigandNode* r = t->next;
+    if (!(IsEnder(r) && r->subtype == kSubOse) || ChainForm(t))
+        return list.ReplaceWithNextLexName(t);
+    Absorb(list, t, r);
+    MakeRoot(t);
+    LigandNode* d = t->prev;
+    if (d && (d->name == "alpha" || d->name == "beta")) {
+        t->name = d->name + "-" + t->name;
+        list.DeleteNode(d, true);
+        list.stereo.emplace_back(t->name, StereoObj::kOther, "");
+    }
+    nomRefuseImplicitEster(t);
+    MarkHydroxysAsAcylLovers(*t);
+    return t;
+}
+
+void SugarPass::Closing()
+{
+    for (LigandNode* n = list.first; n; n = n->next) {
+        if (n->type == kTypeSugarchainform) {
+            n = list.ReplaceWithNextLexName(n);
+            continue;
+        }
+        if (n->type != kTypeSugar || n->subtype != kSubTrivial)
+            continue;
+        n->type = kTypeRoot;
+        if (n->next && n->next->type == kTypeSuffix && n->next->subtype == kSubYl && !n->HasAttachOut())
+            nomNotBuilt("Segment::BuildSugars for glycosyl groups of stored sugar names");
+        const int c1 = AtomOf(*n, "1");
+        const int oxo = c1 == -1 ? -1 : n->HasAttachedAtomtype(c1, 8, 2, 1, -1);
+        if (oxo == -1)
+            n->subtype = kSubRoot;
+        nomRefuseImplicitEster(n);
+        MarkHydroxysAsAcylLovers(*n);
+    }
+}
+
+void SugarPass::Run()
+{
+    for (const LigandNode* n = list.first; n; n = n->next)
+        if (n->subtype == kSubNatarrow)
+            for (const LigandNode* s = list.first; s; s = s->next)
+                if (s->type == kTypeSugar)
+                    nomNotBuilt("Segment::BuildSugars for glycosidic linkages");
+    CheckReadings();
+    GenericChains();
+    bool any = false;
+    for (const LigandNode* n = list.first; n; n = n->next)
+        any = any || n->type == kTypeSugar;
+    if (!any) {
+        for (LigandNode* n = list.first; n; n = n->next)
+            if (IsEnder(n) || n->type == kTypeSugarchainform)
+                n = list.ReplaceWithNextLexName(n);
+        return;
+    }
+    DAndL();
+    JoinPrefixes();
+    ChainLength();
+    for (LigandNode* t = list.first; t; t = t->next) {
+        if (IsEnder(t)) {
+            t = list.ReplaceWithNextLexName(t);
+            continue;
+        }
+        if (t->type == kTypeSugar && t->subtype == kSubDisugar)
+            t = Disaccharide(t);
+        else if (t->type == kTypeSugar)
+            Finish(t);
+    }
+    Closing();
+}
+
+}  // namespace
+
+void Segment::BuildSugars()
+{
+    SugarPass pass(*this);
+    pass.Run();
+}
