@@ -298,10 +298,16 @@ TEST_F(EverydayNamesTest, GlycolsPutAHydroxyOnEachValence)
         // A multiplier chains the units through their oxygens.
         {"diethylene glycol", "OCCOCCO"},
         {"triethylene glycol", "OCCOCCOCCO"},
+        // A group in the alkylene's own word substitutes the alkylene, not an oxygen.
+        {"methylethylene glycol", "CC(O)CO"},
+        {"phenylethylene glycol", "OCC(O)c1ccccc1"},
+        // Anion words after the glycol are its esters, one hydroxy oxygen for each count.
+        {"ethylene glycol diacetate", "CC(=O)OCCOC(C)=O"},
+        {"ethylene glycol monoacetate", "CC(=O)OCCO"},
+        {"propylene glycol diacetate", "CC(=O)OC(C)COC(C)=O"},
+        {"diethylene glycol dibenzoate", "O=C(OCCOCCOC(=O)c1ccccc1)c1ccccc1"},
     };
     Check(std::begin(cases), std::end(cases));
-    // Esters named after the glycol are not read: they fail rather than lose the acid.
-    EXPECT_EQ(Smiles("ethylene glycol diacetate")[0], '!');
 }
 
 TEST_F(EverydayNamesTest, AminiumCations)
