@@ -327,3 +327,56 @@ TEST_F(EverydayNamesTest, AminiumCations)
 }
 
 }  // namespace
+
+namespace {
+
+class TolueneFamilyTest : public nomkit::NameTest<NameToStruct> { };
+
+TEST_F(TolueneFamilyTest, SecondPartGoesWhereTheNameSays)
+{
+    const Case cases[] = {
+        {"o-toluidine", "Cc1ccccc1N"},
+        {"m-toluidine", "Cc1cccc(N)c1"},
+        {"p-toluidine", "Cc1ccc(N)cc1"},
+        {"o-xylene", "Cc1ccccc1C"},
+        {"m-xylene", "Cc1cccc(C)c1"},
+        {"p-xylene", "Cc1ccc(C)cc1"},
+        {"cumene", "CC(C)c1ccccc1"},
+        {"p-cymene", "Cc1ccc(C(C)C)cc1"},
+        {"o-anisidine", "COc1ccccc1N"},
+        {"p-phenetidine", "CCOc1ccc(N)cc1"},
+        {"mesitylene", "Cc1cc(C)cc(C)c1"},
+        // Two methyls: o, m and p name the second of them as 3, 4 and 5.
+        {"2,6-xylidine", "Cc1cccc(C)c1N"},
+        {"o-xylidine", "Cc1cccc(N)c1C"},
+        {"m-xylidine", "Cc1ccc(N)c(C)c1"},
+        {"p-xylidine", "Cc1ccc(C)c(N)c1"},
+        // The family word is an ordinary parent for the groups around it.
+        {"N,N-dimethyl-p-toluidine", "Cc1ccc(N(C)C)cc1"},
+        {"2-chloro-p-xylene", "Cc1ccc(C)c(Cl)c1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+TEST_F(TolueneFamilyTest, WithoutALocantParaIsTakenAndFlagged)
+{
+    struct Row {
+        const char* name;
+        const char* smiles;
+        bool guessed;
+    };
+    const Row rows[] = {
+        {"toluidine", "Cc1ccc(N)cc1", true},
+        {"xylene", "Cc1ccc(C)cc1", true},
+        {"xylidine", "Cc1ccc(N)c(C)c1", true},
+        // p-Cymene is what "cymene" means.
+        {"cymene", "Cc1ccc(C(C)C)cc1", false},
+    };
+    for (const Row& r : rows) {
+        bool guessed = !r.guessed;
+        EXPECT_EQ(Smiles(r.name, &guessed), Expected(r.smiles)) << r.name;
+        EXPECT_EQ(guessed, r.guessed) << r.name;
+    }
+}
+
+}  // namespace

@@ -81,7 +81,7 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     nomPending(*this, "Segment::BuildHydroLocants", {kTypeDehydro});
     BuildHydroLocants();
     ReplaceThio();
-    nomPending(*this, "Segment::BuildToluene", {kTypeToluene, kTypeToluidide});
+    BuildToluene();
     BuildPrefixChains();
     FixLoverAcids();
     CheckHeterocyc();
