@@ -380,3 +380,30 @@ TEST_F(TolueneFamilyTest, WithoutALocantParaIsTakenAndFlagged)
 }
 
 }  // namespace
+
+namespace {
+
+class PerGroupTest : public nomkit::NameTest<NameToStruct> { };
+
+TEST_F(PerGroupTest, PerGroupTakesEveryFreeValenceOfItsParent)
+{
+    const Case cases[] = {
+        {"perfluorohexane", "FC(F)(F)C(F)(F)C(F)(F)C(F)(F)C(F)(F)C(F)(F)F"},
+        {"perchloroethane", "ClC(Cl)(Cl)C(Cl)(Cl)Cl"},
+        {"perchloroethylene", "ClC(Cl)=C(Cl)Cl"},
+        {"perfluorobenzene", "Fc1c(F)c(F)c(F)c(F)c1F"},
+        // The acid's hydroxy keeps its hydrogen: only the chain's own atoms take the group.
+        {"perfluorooctanoic acid", "OC(=O)C(F)(F)C(F)(F)C(F)(F)C(F)(F)C(F)(F)C(F)(F)C(F)(F)F"},
+        // A group with its own place first, the per group on what is left.
+        {"1-iodoperfluorohexane", "FC(F)(F)C(F)(F)C(F)(F)C(F)(F)C(F)(F)C(F)(F)I"},
+        // Perhydro saturates the aromatic parent.
+        {"perhydronaphthalene", "C1CCC2CCCCC2C1"},
+        // Words that only begin with "per" keep their own reading.
+        {"perchloric acid", "OCl(=O)(=O)=O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // A group that keeps free valences of its own is no per group.
+    EXPECT_EQ(Smiles("permethylcyclohexane")[0], '!');
+}
+
+}  // namespace

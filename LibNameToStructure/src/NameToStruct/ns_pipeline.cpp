@@ -143,7 +143,7 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     nomPending(*this, "Segment::MakeBridges", {}, {kSubBridge});
     PrepCharges();
     nomPending(*this, "Segment::FixOlines", {}, {kSubOline});
-    nomPending(*this, "Segment::PrepPermult", {kTypePermult}, {kSubPermult});
+    PrepPermult();
     MergeHydroGroups();
     MergeGroups(strictLocants);
     RemoveAlkaneNPrefixes();

@@ -31,8 +31,7 @@ bool IsMultiplyingPrefix(const LigandNode* n)
 // A follower that decides the ring position itself: a yl ending, an ylene, an acid or anion.
 bool IsSpecialFollower(const LigandNode* n)
 {
-    return n &&
-        (IsYl(n) || IsYlene(n) || n->type == kTypeAcid || n->type == kTypePart2acid || n->subtype == kSubAte);
+    return n && (IsYl(n) || IsYlene(n) || n->type == kTypeAcid || n->type == kTypePart2acid || n->subtype == kSubAte);
 }
 
 // The lexicon entry of the second part; null for the members this reader does not hold.
@@ -142,7 +141,8 @@ void Segment::BuildToluene()
         bool followerLocants = false;
         if (z > 1 && f &&
             (f->type == kTypeCounterion || f->subtype == kSubCounterion || f->type == kTypeYlene ||
-             (f->type == kTypeSuffix && f->HasAtoms()) || (IsAcidLike(f) && f->NumAtoms() == 1 && !f->HasAttachOut())) &&
+             (f->type == kTypeSuffix && f->HasAtoms()) ||
+             (IsAcidLike(f) && f->NumAtoms() == 1 && !f->HasAttachOut())) &&
             CountPrevOrdinals(n, true, false) == z) {
             l1 = nullptr;
             followerLocants = true;
@@ -162,9 +162,8 @@ void Segment::BuildToluene()
             if (!l2 && l1->BeginsWithDigit())
                 l1 = nullptr;
         }
-        if (l1 && !l2 && !n->HasAttachOut() && IsAcidLike(f) &&
-            (f->multiplier > 1 || IsMultiplyingPrefix(f->prev)) && IsLocant(l1->prev) &&
-            !nomToken::LooksLikeOrthoMetaPara(l1->name.c_str()))
+        if (l1 && !l2 && !n->HasAttachOut() && IsAcidLike(f) && (f->multiplier > 1 || IsMultiplyingPrefix(f->prev)) &&
+            IsLocant(l1->prev) && !nomToken::LooksLikeOrthoMetaPara(l1->name.c_str()))
             l1 = nullptr;
 
         LigandNode* kept = nullptr;
