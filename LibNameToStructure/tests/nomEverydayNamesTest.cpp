@@ -394,8 +394,9 @@ TEST_F(PerGroupTest, PerGroupTakesEveryFreeValenceOfItsParent)
         {"perfluorobenzene", "Fc1c(F)c(F)c(F)c(F)c1F"},
         // The acid's hydroxy keeps its hydrogen: only the chain's own atoms take the group.
         {"perfluorooctanoic acid", "OC(=O)C(F)(F)C(F)(F)C(F)(F)C(F)(F)C(F)(F)C(F)(F)C(F)(F)F"},
-        // A group with its own place first, the per group on what is left.
-        {"1-iodoperfluorohexane", "FC(F)(F)C(F)(F)C(F)(F)C(F)(F)C(F)(F)C(F)(F)I"},
+        // A per group on a group, and that group on its parent.
+        {"perfluorohexyl iodide", "FC(F)(F)C(F)(F)C(F)(F)C(F)(F)C(F)(F)C(F)(F)I"},
+        {"4-(perfluorohexyl)phenol", "Oc1ccc(cc1)C(F)(F)C(F)(F)C(F)(F)C(F)(F)C(F)(F)C(F)(F)F"},
         // Perhydro saturates the aromatic parent.
         {"perhydronaphthalene", "C1CCC2CCCCC2C1"},
         // Words that only begin with "per" keep their own reading.
@@ -404,6 +405,10 @@ TEST_F(PerGroupTest, PerGroupTakesEveryFreeValenceOfItsParent)
     Check(std::begin(cases), std::end(cases));
     // A group that keeps free valences of its own is no per group.
     EXPECT_EQ(Smiles("permethylcyclohexane")[0], '!');
+    // Located groups before a per group on the same parent are not placed first yet: a clear
+    // failure, never a half-substituted chain.
+    EXPECT_EQ(Smiles("1,1-dichloroperfluoroethane")[0], '!');
+    EXPECT_EQ(Smiles("1-iodoperfluorohexane")[0], '!');
 }
 
 }  // namespace

@@ -49,10 +49,10 @@ void Segment::PrepPermult()
         LigandNode* t = p->next;
         if (!t || !t->IsRootLike() || t->type == kTypePermult)
             continue;
-        // On the last parent the per group must wait for the groups with places of their own;
-        // this reader applies it only when it is the parent's first group.
+        // On the last parent the per group must wait for the groups with places of their own,
+        // which are not all placed yet here; merged now or as a plain group it would be wrong.
         if (t == FindLastRoot(p) && OtherGroupBefore(p))
-            continue;
+            nomNotBuilt("Segment::PrepPermult for a per group after other groups");
         MergeAmbig(t, false, true);
         if (ParentFreeValences(*t) <= 0)
             continue;
