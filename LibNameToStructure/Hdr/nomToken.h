@@ -466,6 +466,8 @@ public:
     void DoReplacements();
     void FixLoverAcids();
     void PrepCharges();
+    // "per" groups on every free valence of the parent after them.
+    void PrepPermult();
     void BuildHydroLocants();
     void DoAromaticHydros();
     // Added hydrogen written before a suffix ("2(1H)-one") on the parent the suffix goes to;

@@ -298,10 +298,16 @@ TEST_F(EverydayNamesTest, GlycolsPutAHydroxyOnEachValence)
         // A multiplier chains the units through their oxygens.
         {"diethylene glycol", "OCCOCCO"},
         {"triethylene glycol", "OCCOCCOCCO"},
+        // A group in the alkylene's own word substitutes the alkylene, not an oxygen.
+        {"methylethylene glycol", "CC(O)CO"},
+        {"phenylethylene glycol", "OCC(O)c1ccccc1"},
+        // Anion words after the glycol are its esters, one hydroxy oxygen for each count.
+        {"ethylene glycol diacetate", "CC(=O)OCCOC(C)=O"},
+        {"ethylene glycol monoacetate", "CC(=O)OCCO"},
+        {"propylene glycol diacetate", "CC(=O)OC(C)COC(C)=O"},
+        {"diethylene glycol dibenzoate", "O=C(OCCOCCOC(=O)c1ccccc1)c1ccccc1"},
     };
     Check(std::begin(cases), std::end(cases));
-    // Esters named after the glycol are not read: they fail rather than lose the acid.
-    EXPECT_EQ(Smiles("ethylene glycol diacetate")[0], '!');
 }
 
 TEST_F(EverydayNamesTest, AminiumCations)
@@ -318,6 +324,91 @@ TEST_F(EverydayNamesTest, AminiumCations)
         {"ethane-1,2-diaminium dichloride", "[NH3+]CC[NH3+].[Cl-].[Cl-]"},
     };
     Check(std::begin(cases), std::end(cases));
+}
+
+}  // namespace
+
+namespace {
+
+class TolueneFamilyTest : public nomkit::NameTest<NameToStruct> { };
+
+TEST_F(TolueneFamilyTest, SecondPartGoesWhereTheNameSays)
+{
+    const Case cases[] = {
+        {"o-toluidine", "Cc1ccccc1N"},
+        {"m-toluidine", "Cc1cccc(N)c1"},
+        {"p-toluidine", "Cc1ccc(N)cc1"},
+        {"o-xylene", "Cc1ccccc1C"},
+        {"m-xylene", "Cc1cccc(C)c1"},
+        {"p-xylene", "Cc1ccc(C)cc1"},
+        {"cumene", "CC(C)c1ccccc1"},
+        {"p-cymene", "Cc1ccc(C(C)C)cc1"},
+        {"o-anisidine", "COc1ccccc1N"},
+        {"p-phenetidine", "CCOc1ccc(N)cc1"},
+        {"mesitylene", "Cc1cc(C)cc(C)c1"},
+        // Two methyls: o, m and p name the second of them as 3, 4 and 5.
+        {"2,6-xylidine", "Cc1cccc(C)c1N"},
+        {"o-xylidine", "Cc1cccc(N)c1C"},
+        {"m-xylidine", "Cc1ccc(N)c(C)c1"},
+        {"p-xylidine", "Cc1ccc(C)c(N)c1"},
+        // The family word is an ordinary parent for the groups around it.
+        {"N,N-dimethyl-p-toluidine", "Cc1ccc(N(C)C)cc1"},
+        {"2-chloro-p-xylene", "Cc1ccc(C)c(Cl)c1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+TEST_F(TolueneFamilyTest, WithoutALocantParaIsTakenAndFlagged)
+{
+    struct Row {
+        const char* name;
+        const char* smiles;
+        bool guessed;
+    };
+    const Row rows[] = {
+        {"toluidine", "Cc1ccc(N)cc1", true},
+        {"xylene", "Cc1ccc(C)cc1", true},
+        {"xylidine", "Cc1ccc(N)c(C)c1", true},
+        // p-Cymene is what "cymene" means.
+        {"cymene", "Cc1ccc(C(C)C)cc1", false},
+    };
+    for (const Row& r : rows) {
+        bool guessed = !r.guessed;
+        EXPECT_EQ(Smiles(r.name, &guessed), Expected(r.smiles)) << r.name;
+        EXPECT_EQ(guessed, r.guessed) << r.name;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+class PerGroupTest : public nomkit::NameTest<NameToStruct> { };
+
+TEST_F(PerGroupTest, PerGroupTakesEveryFreeValenceOfItsParent)
+{
+    const Case cases[] = {
+        {"perfluorohexane", "FC(F)(F)C(F)(F)C(F)(F)C(F)(F)C(F)(F)C(F)(F)F"},
+        {"perchloroethane", "ClC(Cl)(Cl)C(Cl)(Cl)Cl"},
+        {"perchloroethylene", "ClC(Cl)=C(Cl)Cl"},
+        {"perfluorobenzene", "Fc1c(F)c(F)c(F)c(F)c1F"},
+        // The acid's hydroxy keeps its hydrogen: only the chain's own atoms take the group.
+        {"perfluorooctanoic acid", "OC(=O)C(F)(F)C(F)(F)C(F)(F)C(F)(F)C(F)(F)C(F)(F)C(F)(F)F"},
+        // A per group on a group, and that group on its parent.
+        {"perfluorohexyl iodide", "FC(F)(F)C(F)(F)C(F)(F)C(F)(F)C(F)(F)C(F)(F)I"},
+        {"4-(perfluorohexyl)phenol", "Oc1ccc(cc1)C(F)(F)C(F)(F)C(F)(F)C(F)(F)C(F)(F)C(F)(F)F"},
+        // Perhydro saturates the aromatic parent.
+        {"perhydronaphthalene", "C1CCC2CCCCC2C1"},
+        // Words that only begin with "per" keep their own reading.
+        {"perchloric acid", "OCl(=O)(=O)=O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // A group that keeps free valences of its own is no per group.
+    EXPECT_EQ(Smiles("permethylcyclohexane")[0], '!');
+    // Located groups before a per group on the same parent are not placed first yet: a clear
+    // failure, never a half-substituted chain.
+    EXPECT_EQ(Smiles("1,1-dichloroperfluoroethane")[0], '!');
+    EXPECT_EQ(Smiles("1-iodoperfluorohexane")[0], '!');
 }
 
 }  // namespace

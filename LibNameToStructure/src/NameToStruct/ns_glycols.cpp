@@ -4,6 +4,8 @@
 #include "ChemNameException.h"
 #include "nomPending.h"
 
+#include <vector>
+
 namespace {
 
 bool IsPlainMultiplier(const LigandNode* n)
@@ -77,6 +79,55 @@ void RepeatUnits(Segment& list, LigandNode* r)
     list.DeleteNode(u, true);
 }
 
+// Ester words after the glycol ("ethylene glycol diacetate"): each takes the place of one
+// hydroxy oxygen, the highest first. The node after the consumed words is returned.
+LigandNode* JoinGlycolEsters(Segment& list, LigandNode* r, LigandNode* e)
+{
+    // An anion word of its own chunk ("diacetate") was built into an anion root first.
+    auto isEster = [](const LigandNode* n) {
+        return IsCounterion(n) || (n && n->freedAcidAnion && n->type == kTypeRoot);
+    };
+    // A count word of its own ("di" of "diacetate") goes to the anion word it counts.
+    if (IsPlainMultiplier(e) && isEster(e->next) && e->next->multiplier == 1) {
+        LigandNode* counted = e->next;
+        counted->multiplier = e->value;
+        counted->explicitMultiplier = true;
+        counted->name = e->name + counted->name;
+        list.DeleteNode(e, true);
+        e = counted;
+    }
+    while (isEster(e)) {
+        if (r->FindHydroxy(8, -1) == -1)
+            break;
+        vrSet h = r->FindAllHydroxy(8, 1);
+        const int count = e->multiplier;
+        // Which oxygens take the esters is a choice only when some stay free.
+        if (h.Count() > count && !r->AtomsAreEquivalent(h, count, 1))
+            r->ambiguous = r->arbitraryChoice = true;
+        std::vector<int> atoms;
+        for (int a = h.NextMem(-1); a >= 0; a = h.NextMem(a))
+            atoms.push_back(a);
+        if (static_cast<int>(atoms.size()) > count)
+            atoms.resize(count > 0 ? count : 0);
+        // From the highest down, so that removing an oxygen does not renumber the next one.
+        for (auto it = atoms.rbegin(); it != atoms.rend(); ++it) {
+            r->AtomBecomesAttachOut(*it, false);
+            list.MergeAmbig(e, false, true);
+            nomToken ester(*e);
+            ester.multiplier = 1;
+            if (ester.attachOut.empty())
+                while (!ester.attachIn.empty())
+                    ester.AttachInBecomesOut();
+            r->MergeCounterion(ester, std::string(), std::string(), false, false);
+            r->name += " " + e->name;
+        }
+        LigandNode* following = e->next;
+        list.DeleteNode(e, true);
+        e = following;
+    }
+    return e;
+}
+
 }  // namespace
 
 void nomBuildGlycols(Segment& list)
@@ -109,11 +160,12 @@ void nomBuildGlycols(Segment& list)
         RepeatUnits(list, r);
         LigandNode* e = g->next;
         list.DeleteNode(g, true);
-        // Esters and ethers of the glycol, and groups joined at its oxygens from in front.
-        if (IsCounterion(e))
-            nomNotBuilt("Segment::BuildGlycols for glycol esters");
+        e = JoinGlycolEsters(list, r, e);
+        // A group written into the alkylene's own word ("methylethylene glycol") substitutes the
+        // alkylene and is merged later; one in a word of its own would name an ether of the
+        // glycol's oxygens, which is not read yet.
         LigandNode* v = r->prev;
-        if (v && (v->IsRootLike() || v->type == kTypeInfix) && v->HasAttachOut() &&
+        if (v && r->delimBefore == ' ' && (v->IsRootLike() || v->type == kTypeInfix) && v->HasAttachOut() &&
             !(v->prev && v->prev->IsUnknownOrOrdinal()))
             nomNotBuilt("Segment::BuildGlycols for groups on the glycol's oxygens");
         g = e;

@@ -338,6 +338,19 @@ void Segment::ConsolidateSpacedChunks()
                 e = e->next;
                 e->delimBefore = 'a';
             }
+        // An anion word after a glycol ("ethylene glycol diacetate") names its esters, which the
+        // glycol step joins only while both stand in one chunk.
+        if (e->type == kTypeGlycol && e->next && e->next->delimBefore == ' ') {
+            LigandNode* end = e->next;
+            if (end->type == kTypePrefix && end->subtype == kSubPrefix && end->next && end->next->delimBefore != ' ')
+                end = end->next;
+            if ((end->type == kTypeCounterion || end->subtype == kSubCounterion) &&
+                (!end->next || end->next->delimBefore == ' ')) {
+                e->next->delimBefore = 'a';
+                end->delimBefore = 'a';
+                e = end;
+            }
+        }
         TempSegment rest(lexicon);
         {
             Segment after = work.SplitSegment(e);

@@ -337,9 +337,10 @@ const nomToken* Lexicon::CheckFollowing(const std::string& s, const std::string&
 {
     const nomToken* t = &token;
     n = SkipStrayAminoAcidEnding(t, n);
-    if (n && t->type == kTypePrefix && t->subtype != kSubKis && t->subtype != kSubRingmult && n->type != kTypePrefix &&
-        !m.empty() && IsLetter(m.back()) && !IsVowelOrY(m.back()) && !n->name.empty() && IsLetter(n->name[0]) &&
-        !IsVowelOrY(n->name[0]))
+    // "tetr" runs on only into a vowel; "per" is a word of its own and takes any group.
+    if (n && t->type == kTypePrefix && t->subtype != kSubKis && t->subtype != kSubRingmult &&
+        t->subtype != kSubPermult && n->type != kTypePrefix && !m.empty() && IsLetter(m.back()) &&
+        !IsVowelOrY(m.back()) && !n->name.empty() && IsLetter(n->name[0]) && !IsVowelOrY(n->name[0]))
         n = nullptr;
     if (n && !HasType(t, {kTypeSugar, kTypeEndersugar, kTypePyranose}) &&
         HasType(n, {kTypeEndersugar, kTypePyranose, kTypeStructsugarender, kTypeMultsugar}) &&

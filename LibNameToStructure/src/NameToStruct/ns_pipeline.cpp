@@ -79,7 +79,7 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     nomPending(*this, "Segment::BuildHydroLocants", {kTypeDehydro});
     BuildHydroLocants();
     ReplaceThio();
-    nomPending(*this, "Segment::BuildToluene", {kTypeToluene, kTypeToluidide});
+    BuildToluene();
     BuildPrefixChains();
     FixLoverAcids();
     CheckHeterocyc();
@@ -141,7 +141,7 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     nomPending(*this, "Segment::MakeBridges", {}, {kSubBridge});
     PrepCharges();
     nomPending(*this, "Segment::FixOlines", {}, {kSubOline});
-    nomPending(*this, "Segment::PrepPermult", {kTypePermult}, {kSubPermult});
+    PrepPermult();
     MergeHydroGroups();
     MergeGroups(strictLocants);
     RemoveAlkaneNPrefixes();

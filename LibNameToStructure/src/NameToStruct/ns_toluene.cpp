@@ -1,0 +1,275 @@
+// The toluene family: trivial names made of a ring part and one small second part ("o-toluidine",
+// "p-cymene", "cumene", "xylidine"), the second part placed by a locant, a default position or
+// the kind of word that follows. Afterwards the token is an ordinary root holding both parts.
+#include "ChemNameException.h"
+#include "nomLexicon.h"
+#include "nomPending.h"
+#include "nomToken.h"
+
+#include <string>
+
+namespace {
+
+bool IsLocant(const LigandNode* n) { return n && n->IsUnknownOrOrdinal(); }
+
+bool IsYl(const LigandNode* n) { return n && n->type == kTypeSuffix && n->subtype == kSubYl; }
+
+bool IsYlene(const LigandNode* n) { return n && n->type == kTypeYlene && n->subtype == kSubYlene; }
+
+bool IsAcidLike(const LigandNode* n)
+{
+    return n &&
+        (n->type == kTypeRoot || n->type == kTypeLoveracid || n->type == kTypeAminoacid ||
+         n->type == kTypeReqineaminoacid || n->type == kTypeAminodiacid || n->subtype == kSubAminoacid);
+}
+
+bool IsMultiplyingPrefix(const LigandNode* n)
+{
+    return n && n->type == kTypePrefix && n->subtype != kSubPermult && n->subtype != kSubRingmult;
+}
+
+// A follower that decides the ring position itself: a yl ending, an ylene, an acid or anion.
+bool IsSpecialFollower(const LigandNode* n)
+{
+    return n && (IsYl(n) || IsYlene(n) || n->type == kTypeAcid || n->type == kTypePart2acid || n->subtype == kSubAte);
+}
+
+// The lexicon entry of the second part; null for the members this reader does not hold.
+const char* SecondPartKey(int subtype)
+{
+    switch (subtype) {
+    case kSubToluene:
+        return "-part2-toluene";
+    case kSubCumene:
+        return "-part2-cumene";
+    case kSubCymene:
+        return "-part2-cymene";
+    case kSubAnisidine:
+        return "-part2-anisidine";
+    case kSubThioanisidine:
+        return "-part2-thioanisidine";
+    case kSubPhenetidine:
+        return "-part2-phenetidine";
+    case kSubXylidine:
+        return "-part2-xylidine";
+    default:
+        return nullptr;
+    }
+}
+
+class FamilyMember {
+public:
+    FamilyMember(LigandNode& node, const nomToken& part)
+        : n(node)
+        , second(part)
+    {
+    }
+
+    int Atom(const char* locant) const { return n.LocantToAtomNum(locant, false, false, nullptr); }
+
+    int Free(const char* locant) const
+    {
+        const int a = Atom(locant);
+        return a < 0 ? 0 : n.FreeValences(a, false, false);
+    }
+
+    void MergeAt(const std::string& locant)
+    {
+        nomToken copy(second);
+        n.MergeLigand(copy, locant, false, true, false, false);
+    }
+
+    LigandNode& n;
+    const nomToken& second;
+};
+
+// The place of the second copy of a xylidine named with one o/m/p locant: the two methyls of
+// "o-xylidine" are 2,3, of "m-xylidine" 2,4 and of "p-xylidine" 2,5.
+std::string SecondXylidineLocant(const LigandNode& n, const std::string& locant)
+{
+    if (locant == "o" || locant == "ortho")
+        return "m";
+    if (locant == "m" || locant == "meta")
+        return "p";
+    if (locant == "p" || locant == "para")
+        return n.LocantToAtomNum("5", false, false, nullptr) >= 0 ? "5" : "5'";
+    return locant;
+}
+
+}  // namespace
+
+void Segment::BuildToluene()
+{
+    // Anilides of the toluene family ("acetotoluidide") are not read yet.
+    nomPending(*this, "Segment::BuildToluene", {kTypeToluidide});
+    for (LigandNode* n = first; n; n = n ? n->next : nullptr) {
+        if (n->type != kTypeToluene)
+            continue;
+        const char* key = SecondPartKey(n->subtype);
+        const nomToken* part = key && lexicon && lexicon->IsKey(key) ? lexicon->LookForFirstLigand(key) : nullptr;
+        if (!part)
+            nomNotBuilt(("Segment::BuildToluene for \"" + n->name + "\"").c_str());
+        FamilyMember m(*n, *part);
+        const bool xylidine = n->subtype == kSubXylidine;
+
+        LigandNode* l1 = CheckPrevOrdinal(n, *n, 0, false);
+
+        // The follower and the count it asks for.
+        LigandNode* f = n->next;
+        int z = 1;
+        if (f && f->type == kTypePrefix) {
+            if (f->subtype == kSubPermult || f->subtype == kSubRingmult) {
+                z = f->multiplier;
+            } else {
+                z = f->value;
+                f = f->next;
+            }
+        } else if (f && f->type == kTypeYlene) {
+            z = 2;
+        } else if (f) {
+            z = f->multiplier;
+        }
+
+        if (n->tildeMark &&
+            (!f ||
+             !(f->IsSuffixlike() || f->type == kTypeInfix || f->type == kTypeAcid || f->type == kTypePart2acid))) {
+            n = ReplaceWithNextLexName(n);
+            continue;
+        }
+
+        // Locants that count a multiplied follower ("2,4-toluenediyl") are the follower's.
+        bool followerLocants = false;
+        if (z > 1 && f &&
+            (f->type == kTypeCounterion || f->subtype == kSubCounterion || f->type == kTypeYlene ||
+             (f->type == kTypeSuffix && f->HasAtoms()) ||
+             (IsAcidLike(f) && f->NumAtoms() == 1 && !f->HasAttachOut())) &&
+            CountPrevOrdinals(n, true, false) == z) {
+            l1 = nullptr;
+            followerLocants = true;
+        }
+        if (!l1 && !followerLocants && IsLocant(n->prev)) {
+            const std::string bare = n->prev->UnPrime();
+            if (bare != n->prev->name && n->LocantToAtomNum(bare, false, false, nullptr) >= 0) {
+                l1 = n->prev;
+                l1->name = bare;
+            }
+        }
+
+        LigandNode* l2 = nullptr;
+        if (xylidine && l1) {
+            l2 = CheckPrevOrdinal(l1, *n, 0, false);
+            // One numbered locant is not enough to place two methyls; later steps take it.
+            if (!l2 && l1->BeginsWithDigit())
+                l1 = nullptr;
+        }
+        if (l1 && !l2 && !n->HasAttachOut() && IsAcidLike(f) && (f->multiplier > 1 || IsMultiplyingPrefix(f->prev)) &&
+            IsLocant(l1->prev) && !nomToken::LooksLikeOrthoMetaPara(l1->name.c_str()))
+            l1 = nullptr;
+
+        LigandNode* kept = nullptr;
+        bool becameRoot = false;
+        if (xylidine && l1 && l2) {
+            m.MergeAt(l2->name);
+            m.MergeAt(l1->name);
+            n->name = l2->name + "," + l1->name + "-" + n->name;
+            DeleteNode(l1, true);
+            DeleteNode(l2, true);
+            n->type = kTypeRoot;
+            n->subtype = kSubRoot;
+            LigandNode* x = n->next;
+            if (x &&
+                (IsYl(x) || IsYlene(x) || x->type == kTypeAcid || x->type == kTypePart2acid || x->type == kTypeInfix) &&
+                !n->HasAttachOut() && x->multiplier == 1)
+                x->preferredAttach = 0;
+            else if (x && x->IsSuffixlike() && x->HasAttachOut())
+                x->preferredAttach = 0;
+            continue;
+        }
+        if (xylidine && l1) {
+            if (m.Free("1") == 0 || IsYl(n->next)) {
+                m.MergeAt("o");
+            } else {
+                m.MergeAt("1");
+                if (n->next && n->next->type == kTypeYlene) {
+                    n->subtype = kSubRoot;
+                    becameRoot = true;
+                }
+            }
+            n->name = l1->name + "-" + n->name;
+            kept = l1;
+        } else if (l1) {
+            m.MergeAt(l1->name);
+            n->name = l1->name + "-" + n->name;
+            DeleteNode(l1, true);
+        } else {
+            const int one = m.Atom("1");
+            LigandNode* x = n->next;
+            if (!IsSpecialFollower(x)) {
+                if (m.Free("1") > 0 && n->NumAttach(one, false) <= 2) {
+                    m.MergeAt("1");
+                } else if (m.Free("p") > 0) {
+                    m.MergeAt("p");
+                    // The name does not say where; para is the usual reading.
+                    if (n->subtype != kSubCymene)
+                        n->ambiguous = n->arbitraryChoice = true;
+                } else {
+                    m.MergeAt(std::string());
+                }
+            } else if ((n->prev && n->prev->type == kTypePrefix && n->prev->subtype == kSubRingmult) || IsYlene(x) ||
+                       (IsYl(x) && x->next &&
+                        (x->next->subtype == kSubOxide || x->next->subtype == kSubKetone ||
+                         x->next->subtype == kSubEther))) {
+                m.MergeAt("1");
+            } else if (m.Free("p") > 0) {
+                m.MergeAt("p");
+            } else if (one >= 0) {
+                n->CreateAttachOut(one, true, false);
+                m.MergeAt(std::string());
+                n->attachOut.clear();
+            } else {
+                m.MergeAt(std::string());
+            }
+        }
+
+        if (xylidine) {
+            if (kept) {
+                const std::string at = becameRoot ? kept->name : SecondXylidineLocant(*n, kept->name);
+                m.MergeAt(at);
+                DeleteNode(kept, true);
+            } else if (m.Free("2") > 0) {
+                m.MergeAt("2");
+            } else if (m.Free("p") > 0) {
+                m.MergeAt("p");
+            } else {
+                m.MergeAt(std::string());
+            }
+        }
+
+        n->type = kTypeRoot;
+        n->subtype = kSubRoot;
+        LigandNode* x = n->next;
+        if (x &&
+            (IsYl(x) || IsYlene(x) || x->type == kTypeAcid || x->type == kTypePart2acid ||
+             x->type == kTypeOrganometallicanion || x->type == kTypeInfix) &&
+            !n->HasAttachOut() && x->multiplier == 1) {
+            x->preferredAttach = 0;
+        } else if (x && x->type == kTypeSuffix && x->HasAttachOut()) {
+            x->preferredAttach = 0;
+        } else {
+            LigandNode* t = x;
+            while (t && t->type == kTypeDeriveracid)
+                t = t->next;
+            if (t && !n->HasAttachOut() &&
+                (((t->type == kTypeCounterion || t->subtype == kSubCounterion) && t->HasAttachOut()) ||
+                 (IsAcidLike(t) && t->subtype == kSubKetone))) {
+                const int at = m.Free("1") > 0 ? m.Atom("1") : m.Atom("p");
+                if (at >= 0)
+                    n->CreateAttachOut(at, true, false);
+                if (!t->attachIn.empty())
+                    t->delimBefore = 'a';
+            }
+        }
+        if (n->prev && n->prev->type == kTypeBenzo)
+            ReplaceWithNextLexName(n->prev);
+    }
+}
