@@ -118,7 +118,7 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     FixInorganicIdos();
     if (first && FindNextAfterDelim(first->next, ' '))
         ConsolidateSpacedChunks();
-    nomPending(*this, "Segment::AssignAzos", {kTypeAzo});
+    AssignAzos();
     ExpandRingmults();
     DoReplacements();
     RemoveSuffixes();
@@ -140,7 +140,8 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     PrepEthers();
     PrepPeroxides();
     PrepKetones();
-    nomPending(*this, "Segment::MakeBridges", {}, {kSubBridge});
+    MakeBridges();
+    ChainBridges();
     PrepCharges();
     nomPending(*this, "Segment::FixOlines", {}, {kSubOline});
     nomPending(*this, "Segment::PrepPermult", {kTypePermult}, {kSubPermult});
