@@ -121,8 +121,8 @@ void Segment::MakeBridges()
         if (n->attachIn.size() == 1 && (ElementOf(*b, FirstAttachOutAtom(b)) == 6 || n->delimBefore == ' ')) {
             bool keep = false;
             const int omega = OmegaAtom(*n);
-            if (IsAminoAcidToken(n) || (n->delimBefore != ' ' && omega >= 0 && n->FreeValences(omega, false, false) > 0) ||
-                locants) {
+            if (IsAminoAcidToken(n) ||
+                (n->delimBefore != ' ' && omega >= 0 && n->FreeValences(omega, false, false) > 0) || locants) {
                 keep = true;
             } else if (n->delimBefore != ' ' && b->TotalAttachOut() >= 2) {
                 MergeAmbig(n, false, true);
@@ -371,14 +371,12 @@ void Segment::MakeBridges()
         const int count = n->multiplier;
         const int bEntries = static_cast<int>(b->attachOut.size());
         if (bEntries > count + 1)
-            throw ChemNameExceptionVerbose("Could not build bridge from component with " + std::to_string(bEntries) +
-                                               " connection points",
-                                           1);
+            throw ChemNameExceptionVerbose(
+                "Could not build bridge from component with " + std::to_string(bEntries) + " connection points", 1);
         bool aside = false;
         std::pair<int32_t, int16_t> asideEntry{-1, 0};
         if (count >= 2) {
-            if (!prepared &&
-                (bEntries < 2 || b->attachOut.back().second != n->FirstAttachOutOrder()) &&
+            if (!prepared && (bEntries < 2 || b->attachOut.back().second != n->FirstAttachOutOrder()) &&
                 b->TotalAttachOut() - b->FirstAttachOutOrder() == count * (n->FirstAttachOutOrder() - 1))
                 b->SplitAttachOuts();
             if (static_cast<int>(b->attachOut.size()) == count + 1) {
@@ -435,14 +433,12 @@ void Segment::ChainBridges()
         }
         return reached == t->NumAtoms();
     };
-    auto isChainable = [&](const LigandNode* t) {
-        return t && t->IsBridge() && t->multiplier == 1 && oneFragment(t);
-    };
+    auto isChainable = [&](const LigandNode* t) { return t && t->IsBridge() && t->multiplier == 1 && oneFragment(t); };
     for (LigandNode* x = first; x; x = x->next) {
         if (!isChainable(x))
             continue;
-        for (LigandNode* y = x->next; isChainable(y) && x->attachOut.size() == 2 && y->attachOut.size() == 2 &&
-             !CheckPrevOrdinals(2, x, *y, 0);
+        for (LigandNode* y = x->next;
+             isChainable(y) && x->attachOut.size() == 2 && y->attachOut.size() == 2 && !CheckPrevOrdinals(2, x, *y, 0);
              y = x->next) {
             if (x->attachOut[1].second != y->attachOut[0].second && x->attachOut[1].second == y->attachOut[1].second)
                 std::swap(y->attachOut[0], y->attachOut[1]);
