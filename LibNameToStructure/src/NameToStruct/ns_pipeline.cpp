@@ -23,7 +23,8 @@ bool IsHandledWord(const LigandNode* n)
             n->subtype == kSubTrivial || n->subtype == kSubPhenyl || n->subtype == kSubClosed ||
             n->subtype == kSubMetal || n->subtype == kSubHydrochloride || n->subtype == kSubAne ||
             n->subtype == kSubIne || n->subtype == kSubInine || n->subtype == kSubInane ||
-            n->subtype == kSubUnderivable || n->subtype == kSubYlene || n->subtype == kSubNonmetal;
+            n->subtype == kSubUnderivable || n->subtype == kSubYlene || n->subtype == kSubNonmetal ||
+            n->subtype == kSubHeterocyc;
     case kTypeSuffix:
         return n->subtype == kSubAne || n->subtype == kSubIne || n->subtype == kSubYl || n->subtype == kSubOlsuffix ||
             n->subtype == kSubKetone || n->subtype == kSubSuffix || n->subtype == kSubBondchange;
@@ -143,12 +144,13 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     MakeBridges();
     ChainBridges();
     PrepCharges();
-    nomPending(*this, "Segment::FixOlines", {}, {kSubOline});
+    FixOlines(true);
     nomPending(*this, "Segment::PrepPermult", {kTypePermult}, {kSubPermult});
     MergeHydroGroups();
     MergeGroups(strictLocants);
     RemoveAlkaneNPrefixes();
     JoinIons();
+    FixOlines(false);
     SetRadicals();
 
     for (const LigandNode* n = first; n; n = n->next)
