@@ -110,8 +110,9 @@ TEST_F(BridgePassTest, ConnectionOrdersThatCannotBeMatchedAreAnError)
     component->multiplier = 2;
     component->attachOut.AddAttachment(0, 2, false);
     component->attachOut.AddAttachment(1, 2, false);
-    EXPECT_EQ(BridgeError(list), "Parse error: Could not build bridge from components with mismatching connection "
-                                 "orders: ethylene and ethanediylidene");
+    EXPECT_EQ(BridgeError(list),
+              "Parse error: Could not build bridge from components with mismatching connection "
+              "orders: ethylene and ethanediylidene");
 }
 
 TEST_F(BridgePassTest, AdjacentTwoEndedBridgesBecomeOne)
