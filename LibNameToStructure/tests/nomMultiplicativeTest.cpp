@@ -27,6 +27,12 @@ TEST_F(MultiplicativeNamesTest, AzoWordsJoinTwoCopiesOfTheParentAfterThem)
         {"4,4'-dimethylazobenzene", "Cc1ccc(cc1)N=Nc1ccc(C)cc1"},
         {"4,4'-diaminoazobenzene", "Nc1ccc(cc1)N=Nc1ccc(N)cc1"},
         {"azoxybenzene", "[O-][N+](=Nc1ccccc1)c1ccccc1"},
+        // After a group the azo word links it to the parent.
+        {"phenylazobenzene", "c1ccc(cc1)N=Nc1ccccc1"},
+        {"(methylazo)benzene", "CN=Nc1ccccc1"},
+        {"4-(phenylazo)phenol", "Oc1ccc(cc1)N=Nc1ccccc1"},
+        {"1-(phenylazo)-2-naphthol", "Oc1ccc2ccccc2c1N=Nc1ccccc1"},
+        {"4-[(4-nitrophenyl)azo]aniline", "Nc1ccc(cc1)N=Nc1ccc(cc1)[N+](=O)[O-]"},
     };
     Check(std::begin(cases), std::end(cases));
     // An ending already on the parent would be copied onto both sides; a lone azo word has no

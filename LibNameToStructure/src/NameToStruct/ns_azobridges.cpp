@@ -62,6 +62,20 @@ BondOrderMap CombineByAtom(const BondOrderMap& list)
     return combined;
 }
 
+// An azo word re-read where it stands between a group and its parent ("phenylazo") links the two:
+// one end keeps its attach-out towards the parent, the other becomes the chain's far ("omega") end,
+// which the group before it takes, as for any linking group.
+LigandNode* ExchangeAzo(Segment& list, LigandNode* a)
+{
+    a = list.ReplaceWithNextLexName(a);
+    if (a->IsRootLike() && a->attachOut.size() == 2 && a->attachOut[0].first != a->attachOut[1].first) {
+        const int far = a->attachOut[1].first;
+        a->attachOut.erase(a->attachOut.begin() + 1);
+        a->AddLocant("omega", far);
+    }
+    return a;
+}
+
 }  // namespace
 
 void Segment::MakeBridges()
@@ -475,11 +489,11 @@ void Segment::AssignAzos()
         LigandNode* r = FindNextRoot(a, false, false);
         if (!r) {
             if (a->next && a->next->multiplier >= 2) {
-                a = ReplaceWithNextLexName(a);
+                a = ExchangeAzo(*this, a);
                 if (!a->IsRootLike())
-                    a = ReplaceWithNextLexName(a);
+                    a = ExchangeAzo(*this, a);
             } else if (a->prev) {
-                a = ReplaceWithNextLexName(a);
+                a = ExchangeAzo(*this, a);
             }
             continue;
         }
@@ -501,7 +515,7 @@ void Segment::AssignAzos()
             }
         }
         if (exchange) {
-            a = ReplaceWithNextLexName(a);
+            a = ExchangeAzo(*this, a);
             continue;
         }
 
