@@ -506,6 +506,14 @@ public:
     void LinkSpiros();
     // Ring assemblies: copies of the parent after a ring multiplier, bonded in a row.
     void ExpandRingmults();
+    // Multiplicative names: a many-valent group bonded to each copy of the component after it,
+    // and runs of two-ended bridges joined into one; azo words as bridges between two copies of
+    // their parent.
+    void MakeBridges();
+    void ChainBridges();
+    void AssignAzos();
+    // The double bond of an "oline" ring; first handles only rings whose position is fixed.
+    void FixOlines(bool first);
     // Fusion names: prefixes fused onto the ring components to their right.
     void FixFalseOPFusers();
     // Simple benzo names ("1-benzothiophene", "1,3-benzodioxole"): a benzo ring fused onto the

@@ -145,4 +145,15 @@ TEST_F(AminoAcidsTest, EndingWordsStandOnlyAfterAnAminoAcid)
     EXPECT_EQ(Smiles("L-alaninonitrile")[0], '!');
 }
 
+TEST_F(AminoAcidsTest, AGroupTooManyForItsAtomIsRefusedNotOvervalent)
+{
+    // A third group on the amino nitrogen would leave a neutral nitrogen with four bonds; the
+    // names that mean the ammonium say so, and these are refused rather than drawn wrong.
+    for (const char* name : {"N,N,N-trimethylglycine", "N,N,N-trimethylalanine", "N,N,N-trimethylmethanamine",
+                             "1,1-dimethylpiperidine", "1,1-dimethylbenzene"})
+        EXPECT_EQ(Smiles(name), "!Parse error: Valence appears to be exceeded") << name;
+    EXPECT_EQ(Smiles("N,N-dimethylglycine"), Expected("CN(C)CC(=O)O"));
+    EXPECT_EQ(Smiles("betaine"), Expected("C[N+](C)(C)CC(=O)[O-]"));
+}
+
 }  // namespace

@@ -38,8 +38,28 @@ TEST_F(NamedClassTest, ChalcogenPrefixesReplaceAnOxygenOfTheWordAfterThem)
     Check(std::begin(cases), std::end(cases));
     // More replacements than oxygens, a retained acid stem without a locant and a prefix with
     // nothing after it are not read as a made-up structure.
-    for (const char* name : {"dithiourea", "thioacetic acid", "thio"})
+    for (const char* name : {"dithiourea", "thioacetic acid", "thioacetamide", "thiobenzoic acid", "thio"})
         EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
+}
+
+TEST_F(NamedClassTest, ThioAfterAGroupLinksItUnlessAnOxygenTakesTheReplacement)
+{
+    const Case cases[] = {
+        // The replacement in the parent wins over reading "methylthio" as one group.
+        {"1,3-dimethylthiourea", "CNC(=S)NC"},
+        {"N-methylthiourea", "CNC(N)=S"},
+        {"tetramethylthiourea", "CN(C)C(=S)N(C)C"},
+        // Where no oxygen can take it, the sulfur links the group to the parent.
+        {"2-(methylthio)ethanol", "CSCCO"},
+        {"2-methylthioethanol", "CSCCO"},
+        {"methylthiobenzene", "CSc1ccccc1"},
+        {"ethylthiobenzene", "CCSc1ccccc1"},
+        {"4-(methylthio)phenol", "CSc1ccc(O)cc1"},
+        {"1-methylthio-2-nitrobenzene", "CSc1ccccc1[N+](=O)[O-]"},
+        {"bis(methylthio)methane", "CSCSC"},
+        {"phenylthioacetic acid", "OC(=O)CSc1ccccc1"},
+    };
+    Check(std::begin(cases), std::end(cases));
 }
 
 }  // namespace

@@ -819,6 +819,11 @@ vrMolecule* nomManager::NameCleanedToMolecule(const std::string& name, std::stri
                     f->mol.Empty(true);
             }
         }
+        // An atom carrying more bonds than its element allows (a neutral nitrogen with four bonds from
+        // "N,N,N-trimethyl..." on an amine) is a structure no chemist meant: refuse it rather than
+        // hand it over with a caution.
+        if (acceptable && !f->mol.IsEmpty() && !f->ConfirmValences())
+            throw ChemNameExceptionVerbose("Valence appears to be exceeded", 1);
         if (acceptable && !f->mol.IsEmpty()) {
             if (ambiguous)
                 *ambiguous = f->arbitraryChoice;
@@ -833,8 +838,6 @@ vrMolecule* nomManager::NameCleanedToMolecule(const std::string& name, std::stri
                 }
                 message = "Caution: Stereochemical terms discarded: " + terms;
             }
-            if (!f->ConfirmValences())
-                AppendCaution(message, "Caution: Valence appears to be exceeded");
             if (f->TotalCharge() != 0 && !NamesAnIon(name))
                 AppendCaution(message, "Caution: A net charge appears to be present");
             bool radical = false;

@@ -24,7 +24,8 @@ bool IsHandledWord(const LigandNode* n)
             n->subtype == kSubMetal || n->subtype == kSubHydrochloride || n->subtype == kSubAne ||
             n->subtype == kSubIne || n->subtype == kSubInine || n->subtype == kSubInane ||
             n->subtype == kSubUnderivable || n->subtype == kSubYlene || n->subtype == kSubNonmetal ||
-            n->subtype == kSubNucleotide || n->subtype == kSubNatural || n->subtype == kSubSteroid;
+            n->subtype == kSubNucleotide || n->subtype == kSubNatural || n->subtype == kSubSteroid ||
+            n->subtype == kSubHeterocyc;
     case kTypeSuffix:
         return n->subtype == kSubAne || n->subtype == kSubIne || n->subtype == kSubYl || n->subtype == kSubOlsuffix ||
             n->subtype == kSubKetone || n->subtype == kSubSuffix || n->subtype == kSubBondchange;
@@ -116,7 +117,7 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     FixInorganicIdos();
     if (first && FindNextAfterDelim(first->next, ' '))
         ConsolidateSpacedChunks();
-    nomPending(*this, "Segment::AssignAzos", {kTypeAzo});
+    AssignAzos();
     ExpandRingmults();
     DoReplacements();
     RemoveSuffixes();
@@ -138,14 +139,16 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     PrepEthers();
     PrepPeroxides();
     PrepKetones();
-    nomPending(*this, "Segment::MakeBridges", {}, {kSubBridge});
+    MakeBridges();
+    ChainBridges();
     PrepCharges();
-    nomPending(*this, "Segment::FixOlines", {}, {kSubOline});
+    FixOlines(true);
     PrepPermult();
     MergeHydroGroups();
     MergeGroups(strictLocants);
     RemoveAlkaneNPrefixes();
     JoinIons();
+    FixOlines(false);
     SetRadicals();
 
     for (const LigandNode* n = first; n; n = n->next)

@@ -721,8 +721,16 @@ void Segment::RemoveSuffixes()
                 throw ChemNameException("Unexpected \"" + s->prev->name + "\" found before \"" + s->name + "\"", 0);
             const bool wasYl = s->subtype == kSubYl;
             DeleteNode(s, true);
-            if (!wasYl)
+            if (!wasYl) {
                 MaybeMergeIsotope(p, nullptr, false);
+                // The label merge deletes the locants and the label after the parent
+                // ("ethanol-1,1-d2"), which may be where the walk was to go on.
+                bool present = false;
+                for (const LigandNode* n = first; n && !present; n = n->next)
+                    present = n == resume;
+                if (!present)
+                    resume = p->next;
+            }
         } else {
             resume = s;
         }

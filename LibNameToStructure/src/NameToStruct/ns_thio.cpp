@@ -1,6 +1,7 @@
 // Chalcogen replacement prefixes ("thiourea", "thiomorpholine", "2-thio..."): each count of the
 // prefix turns one oxygen of the word after it into the prefix's element. Lambda designations
 // ("1lambda4") in front of a token give the named atom its stated valence.
+#include "ChemNameException.h"
 #include "nomToken.h"
 #include "qkStringUtils.h"
 
@@ -100,6 +101,30 @@ bool TryToDoThio(nomToken& g, const nomToken& thio, const std::string& locant, i
     return true;
 }
 
+// A group word right before a node: a "yl" ending still apart from its stem, or a word that
+// already carries its free valence ("phenyl", "benzyl").
+bool IsGroupBefore(const LigandNode* n)
+{
+    const LigandNode* p = n ? n->prev : nullptr;
+    if (!p)
+        return false;
+    if (p->type == kTypeSuffix && p->subtype == kSubYl)
+        return true;
+    return p->IsRootLike() && p->HasAttachOut();
+}
+
+// The next reading of a "thio" that replaces no oxygen is the sulfur linking the group before it
+// to its parent ("methylthio"). With no group before it that reading would put a bare sulfanyl
+// on the parent ("thioacetic acid" read as mercaptoacetic acid): the name fails instead.
+LigandNode* ExchangeThio(Segment& list, LigandNode* t)
+{
+    t = list.ReplaceWithNextLexName(t);
+    if (t && t->type == kTypeRoot && !IsGroupBefore(t))
+        throw ChemNameExceptionVerbose(
+            "Could not place " + t->name + " replacement" + (t->next ? " in " + t->next->name : std::string()), 1);
+    return t;
+}
+
 }  // namespace
 
 void Segment::ReplaceThio()
@@ -113,7 +138,7 @@ void Segment::ReplaceThio()
         if (g && g->type == kTypeLoveracid && !g->next)
             g = ReplaceWithNextLexName(g);
         if (!g || g->multiplier != 1) {
-            t = ReplaceWithNextLexName(t);
+            t = ExchangeThio(*this, t);
             continue;
         }
         const bool acidLike = IsAcidLikeType(g->type) || g->subtype == kSubAminoacid;
@@ -129,7 +154,7 @@ void Segment::ReplaceThio()
             if (!l ||
                 (!IsOxygen(*g, a) && g->HasAttachedAtomtype(a, 8, 1, 2, -1) < 0 &&
                  g->HasAttachedAtomtype(a, 8, 2, 1, -1) < 0)) {
-                t = ReplaceWithNextLexName(t);
+                t = ExchangeThio(*this, t);
                 continue;
             }
         }
@@ -142,7 +167,7 @@ void Segment::ReplaceThio()
             if (l && FindPriorNonOrdinal(l, false) && FindPriorNonOrdinal(l, false)->type == kTypeOpfuser)
                 l = nullptr;
             if (!l && g->subtype == kSubClosed && g->TotalAttachOut() > 1) {
-                t = ReplaceWithNextLexName(t);
+                t = ExchangeThio(*this, t);
                 break;
             }
             bool done = TryToDoThio(*g, *t, l ? l->name : std::string(), prefixMode ? count : t->multiplier);
@@ -166,7 +191,7 @@ void Segment::ReplaceThio()
                 }
                 --t->multiplier;
             } else {
-                t = ReplaceWithNextLexName(t);
+                t = ExchangeThio(*this, t);
             }
             if (t && t->type == kTypeThio && t->multiplier == 0) {
                 g->name = t->name + g->name;

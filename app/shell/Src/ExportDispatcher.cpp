@@ -1,4 +1,5 @@
 #include "ExportDispatcher.h"
+#include "SVGConverter.h"
 #include "PDFExtender.h"
 #include "PDFGeneration.h"
 #include "RasterExport.h"
@@ -214,6 +215,28 @@ std::int16_t EPSTo(FinderFileType type, const ZvSelection& selection, std::ostre
     return SaveEPSFStream(selection, out, type, (flags & kExportNoBackground) != 0, (flags & kExportSilent) != 0);
 }
 
+// The converter's SVG of the selection's ZVXML; its failure reaches the user in its words.
+std::int16_t SVGTo(const ZvSelection& selection, std::ostream* out, long flags)
+{
+    if (out == nullptr)
+        return kNotHandled;
+    std::string svg;
+    try {
+        std::unique_ptr<ZVXDocument> tree;
+        if (const std::int16_t status = WriteZVX(selection, tree, kZVXWriteSelection); status != 0)
+            return status;
+        std::string zvxml;
+        if (const std::int16_t status = TreeText(FileTypeCode("ZvxM"), selection, tree.get(), flags, zvxml);
+            status != 0)
+            return status;
+        svg = ConvertZVXMLToSVG(zvxml);
+    } catch (const std::exception& error) {
+        return AppStringErr(error.what());
+    }
+    out->write(svg.data(), static_cast<std::streamsize>(svg.size()));
+    return 0;
+}
+
 }  // namespace
 
 std::int16_t ConvertTo(FinderFileType type, const ZvSelection& selection, std::ostream* out, long flags, double r1,
@@ -225,9 +248,11 @@ std::int16_t ConvertTo(FinderFileType type, const ZvSelection& selection, std::o
         return RasterTo(type, selection, out, r1);
     if (IsEPSType(type))
         return EPSTo(type, selection, out, flags, r1, r2);
-    // Naming structures and the SVG converter are not part of this build.
-    if (type == FileTypeCode("nAme") || type == FileTypeCode("SVG "))
+    // Naming structures is not part of this build; SVG only where the switch offers it.
+    if (type == FileTypeCode("nAme") || (type == FileTypeCode("SVG ") && !IsSVGSavingAvailable()))
         return AppStringErr(Rsrc_GetString(kNotAvailableMessage));
+    if (type == FileTypeCode("SVG "))
+        return SVGTo(selection, out, flags);
     // The program's own documents and their stationery, binary or text type alike.
     if (type == FileTypeCode("ZVTS") || type == FileTypeCode("ZVTT") || type == FileTypeCode("sVTS") ||
         type == FileTypeCode("sVTT"))
