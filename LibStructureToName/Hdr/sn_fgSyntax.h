@@ -138,6 +138,38 @@ public:
     std::string GetParentSuffixSymmetryName() const override { return "ammonium"; }
 };
 
+// Charged parents: the charge ending ("ium", "ylium", "ide", "uide") worked out from the charged
+// atoms of the parent hydride, not from the group's matches.
+class SNFGIon : public SNFunctionalNameSyntax {
+public:
+    using SNFunctionalNameSyntax::SNFunctionalNameSyntax;
+    bool IsIon() const override { return true; }
+    bool UseMultipliers() const override { return false; }
+    bool AllowsEmptySet() const override { return true; }
+    bool UseFunctionalLocants(const SNNamedObject& named, const SNLocantMatchMap& locants) const override;
+    std::string GetSubstituentName(const SNNamedObject& named, const SNFunctionalGroupMatches&) const override
+    {
+        return GetName(named);
+    }
+    std::string GetParentSuffixName(const SNNamedObject& named, const SNFunctionalGroupMatches&) const override
+    {
+        return GetName(named);
+    }
+    std::string GetSubstituentBaseName(const SNNamedObject& named, const SNFunctionalGroupMatches&) const override
+    {
+        return GetName(named);
+    }
+    bool GetFunctionalLocants(const SNNamedObject& named, std::string& locants) const;
+    // The ending; the locants of the first class that cites any go to the locant text, which is
+    // otherwise left as it was.
+    std::string GetName(const SNNamedObject& named, std::string& locants) const;
+    std::string GetName(const SNNamedObject& named) const;
+
+private:
+    void AddChargeSuffix(const SNNamedObject& named, std::string& ending, std::string& locants, const vrSet& reference,
+                         const vrSet& members, const std::string& suffix) const;
+};
+
 // Imines: "imine", "imino".
 class SNFGImine : public SNFunctionalNameSyntax {
 public:

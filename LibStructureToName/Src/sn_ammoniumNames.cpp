@@ -126,6 +126,51 @@ std::string QuaternaryPairName(const vrMolecule& cation, const std::vector<int>&
     return prefixes + diamineName.substr(0, diamineName.size() - 1) + "ium";
 }
 
+// A ring cation with halide counter-ions: the cation is named by the name assembly, which gives
+// the charged ring atoms their "ium" ending; the halides follow ("1-methylpyridin-1-ium iodide").
+bool RingCationSalt(const vrMolecule& mol, std::string& name)
+{
+    int centres = 0;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (ChargeOf(mol, a) > 0)
+            centres += ElementOf(mol, a) == 7 && vrIsAtomInRing(mol, a) ? 1 : 1000;
+    const vrAdj& adj = *mol.GetAdjInfo();
+    const int frags = adj.GetFragInfo()->GetNumFrags();
+    if (centres == 0 || centres >= 1000 || frags < 2 || mol.HasNonStoichiometryMoleculeProperty())
+        return false;
+    std::map<std::string, int> halides;
+    int anions = 0;
+    vrSet ions;
+    for (int f = 0; f < frags; ++f) {
+        const vrSet& atoms = adj.GetAtomsInFrag(f);
+        const double count = adj.GetStoichiometryOfFrag(f);
+        const int a = atoms.NextMem(-1);
+        const char* halide = atoms.Count() == 1 ? HalideName(ElementOf(mol, a)) : nullptr;
+        if (!halide || ChargeOf(mol, a) != -1)
+            continue;
+        const int copies = count > 1 ? static_cast<int>(count) : 1;
+        if (copies != count || copies > 9)
+            ThrowSNException(kUnsupported);
+        halides[halide] += copies;
+        anions += copies;
+        ions.SetMem(a);
+    }
+    if (anions != centres || adj.GetFragInfo()->GetNumFrags() - ions.Count() != 1)
+        return false;
+    vrSet cation;
+    cation.FillRange(0, mol.GetNA() - 1);
+    cation -= ions;
+    const vrSet bonds = vrJoiningBonds(mol, cation);
+    const vrMolecule ring(mol, cation, &bonds);
+    const std::string cationName = SNAssembleName(ring).name;
+    if (!EndsWith(cationName, "ium"))
+        ThrowSNException(kUnsupported);
+    name = cationName;
+    for (const auto& [word, count] : halides)
+        name += " " + GetMultiplicityPrefix(count, false) + word;
+    return true;
+}
+
 }  // namespace
 
 bool SNNameAmmoniumCation(const vrMolecule& prepared, std::string& name)
@@ -138,7 +183,9 @@ bool SNNameAmmoniumCation(const vrMolecule& prepared, std::string& name)
     for (int a = 0; a < mol.GetNA(); ++a) {
         if (ElementOf(mol, a) != 7 || ChargeOf(mol, a) != 1)
             continue;
-        if (vrIsAtomInRing(mol, a) || vrNatch(mol, a) == 0)
+        if (vrIsAtomInRing(mol, a))
+            return RingCationSalt(mol, name);
+        if (vrNatch(mol, a) == 0)
             return false;
         for (int k = 0; k < vrNatch(mol, a); ++k)
             if (ElementOf(mol, vrAatch(mol, a, k)) != 6 || SNBondOrder(mol, vrBatch(mol, a, k)) != 1)

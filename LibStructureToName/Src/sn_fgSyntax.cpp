@@ -7,6 +7,7 @@
 #include "sn_exception.h"
 #include "sn_namedObject.h"
 #include "sn_namedObjectSubstituent.h"
+#include "sn_numerals.h"
 #include "sn_structname.h"
 #include "sn_structutils.h"
 
@@ -28,6 +29,8 @@ int ElementOf(const vrMolecule& mol, int atom)
         return 0;
     return mol.GetAtom(atom)->GetElement();
 }
+
+int ChargeOf(const vrMolecule& mol, int atom) { return mol.GetAtom(atom)->GetCharge(); }
 
 bool IsChalcogen(int element)
 {
@@ -721,6 +724,139 @@ std::string SNFGCarboxylicNitrile::GetReplacements(const SNNamedObject& named,
 
 // ---- The factory ----
 
+// ---- Charged parents ----
+
+namespace {
+
+enum class ChargeClass { none, ium, ylium, ide, uide };
+
+ChargeClass ClassOf(int element, int charge)
+{
+    const bool group13 = element == 5 || element == 13 || element == 31 || element == 49 || element == 81;
+    const bool group14 = element == 6 || element == 14 || element == 32 || element == 50 || element == 82;
+    const bool group15 = element == 7 || element == 15 || element == 33 || element == 51 || element == 83;
+    const bool group16 = element == 8 || element == 16 || element == 34 || element == 52 || element == 84;
+    const bool group17 = element == 9 || element == 17 || element == 35 || element == 53 || element == 85;
+    if (charge == 1)
+        return group15 || group16 || group17 ? ChargeClass::ium
+            : group13 || group14             ? ChargeClass::ylium
+                                             : ChargeClass::none;
+    if (group14 || group15)
+        return ChargeClass::ide;
+    return group13 ? ChargeClass::uide : ChargeClass::none;
+}
+
+}  // namespace
+
+std::string SNFGIon::GetName(const SNNamedObject& named) const
+{
+    std::string locants;
+    return GetName(named, locants);
+}
+
+std::string SNFGIon::GetName(const SNNamedObject& named, std::string& locants) const
+{
+    const vrMolecule& mol = named.GetMolecule();
+    const vrSet& parentAtoms = named.GetParentBaseChain().GetChainAtoms();
+    std::string ending;
+    if (parentAtoms.Count() == 0)
+        return ending;
+    const int first = parentAtoms.NextMem(-1);
+    if (parentAtoms.Count() == 1 && ElementOf(mol, first) != 6)
+        return ending;
+    vrSet charged, ium, ylium, ide, uide;
+    for (int a = first; a >= 0; a = parentAtoms.NextMem(a))
+        if (ChargeOf(mol, a) != 0)
+            charged.SetMem(a);
+    for (int a = charged.NextMem(-1); a >= 0; a = charged.NextMem(a)) {
+        const int charge = ChargeOf(mol, a);
+        if (charge != 1 && charge != -1)
+            ThrowSNException(1013);
+        if (charge == 1 && IsNitrogenOxide(mol, a))
+            continue;
+        switch (ClassOf(ElementOf(mol, a), charge)) {
+        case ChargeClass::ium:
+            ium.SetMem(a);
+            break;
+        case ChargeClass::ylium:
+            ylium.SetMem(a);
+            break;
+        case ChargeClass::ide:
+            ide.SetMem(a);
+            break;
+        case ChargeClass::uide:
+            uide.SetMem(a);
+            break;
+        case ChargeClass::none:
+            break;
+        }
+    }
+    AddChargeSuffix(named, ending, locants, charged, ium, "ium");
+    AddChargeSuffix(named, ending, locants, charged, ylium, "ylium");
+    AddChargeSuffix(named, ending, locants, parentAtoms, ide, "ide");
+    AddChargeSuffix(named, ending, locants, parentAtoms, uide, "uide");
+    return ending;
+}
+
+void SNFGIon::AddChargeSuffix(const SNNamedObject& named, std::string& ending, std::string& locants,
+                              const vrSet& reference, const vrSet& members, const std::string& suffix) const
+{
+    if (members.Count() == 0)
+        return;
+    const vrMolecule& mol = named.GetMolecule();
+    const SNParentHydride& parent = named.GetParentBaseChain();
+    const vrSet& parentAtoms = parent.GetChainAtoms();
+    std::map<SNLocant, int> counts;
+    for (int a = members.NextMem(-1); a >= 0; a = members.NextMem(a))
+        ++counts[named.GetAtomLocant(a)];
+    const int first = members.NextMem(-1);
+    bool cite =
+        ElementOf(mol, first) == 6 || !(members == reference) || named.GetNumAtoms() != 2 || reference.Count() != 1;
+    if (!cite) {
+        // A two-atom parent whose only charged atom is this heteroatom.
+        const int lowestElement = ElementOf(mol, parentAtoms.NextMem(-1));
+        bool alike = true;
+        for (int a = parentAtoms.NextMem(-1); a >= 0; a = parentAtoms.NextMem(a))
+            alike = alike && ElementOf(mol, a) == lowestElement;
+        if (!alike) {
+            cite = true;
+        } else {
+            parent.FindSubstituents();
+            cite = named.IsSubstituent() || !parent.GetSubstituents().empty();
+        }
+    }
+    std::string text;
+    if (cite)
+        for (const auto& [locant, count] : counts)
+            for (int i = 0; i < count; ++i)
+                text += (text.empty() ? "" : ",") + locant.Get();
+    if (text == "1" && reference.Count() == 1 &&
+        (named.GetMolecule().GetNA() == 1 ||
+         (named.GetSubstituentCount(true) == 0 && parent.GetUnsaturatedBonds().empty() &&
+          parent.GetAllPrincipalAtoms() == members)))
+        text.clear();
+    if (!text.empty()) {
+        if (!ending.empty())
+            ending += "-" + text + "-";
+        else
+            locants = text;
+    }
+    ending += GetMultiplicityPrefix(members.Count(), false) + suffix;
+}
+
+bool SNFGIon::GetFunctionalLocants(const SNNamedObject& named, std::string& locants) const
+{
+    GetName(named, locants);
+    return !locants.empty();
+}
+
+bool SNFGIon::UseFunctionalLocants(const SNNamedObject& named, const SNLocantMatchMap& locants) const
+{
+    if (named.IsBenzene() && !locants.empty())
+        return true;
+    return SNFunctionalNameSyntax::UseFunctionalLocants(named, locants);
+}
+
 SNFunctionalNameSyntax* GetFunctionalGroupImplementation(molecularBaseType kind)
 {
     switch (kind) {
@@ -742,6 +878,9 @@ SNFunctionalNameSyntax* GetFunctionalGroupImplementation(molecularBaseType kind)
         return new SNFGAmmonium(kind);
     case baseTypeImine:
         return new SNFGImine(kind);
+    case baseTypeAnion:
+    case baseTypeCation:
+        return new SNFGIon(kind);
     default:
         // Kinds whose rules are not written: the plain root refuses every name form.
         return new SNFunctionalNameSyntax(baseTypeNone);

@@ -479,6 +479,16 @@ void SNNamedObject::OptimizeLocants()
     // groups (pyridin-3-ol, not pyridin-5-ol); the groups come before multiple bonds.
     FindLowestHeteroatomLocants();
     FindLowestPrincipalLocants(parent);
+    // Cationic ring centres rank with the suffixes ("1-methyl-1H-imidazol-3-ium").
+    {
+        std::map<int, int> counts;
+        const vrSet& atoms = parent.GetChainAtoms();
+        for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+            if (m_ownMolecule.GetAtom(a)->GetCharge() > 0)
+                counts[a] = 1;
+        if (!counts.empty())
+            parent.FindLowestAtomLocants(counts, false);
+    }
     // Added hydrogen follows the principal groups (pyridine-2,6(1H,3H)-dione).
     if (const vrSet added = GetMonocycleAddedHydrogenAtoms(); added.Count() > 0) {
         std::map<int, int> counts;
@@ -1089,6 +1099,7 @@ void RefuseUnsupported(SNNamedObject& root)
     // Several components, counted ones and polymer brackets take whole-molecule name forms.
     if (mol.GetNA() == 0 || !mol.GetProperties().empty())
         ThrowSNException(kUnsupported);
+    int ringCations = 0;
     for (int a = 0; a < mol.GetNA(); ++a) {
         const vrAtom* atom = mol.GetAtom(a);
         const int element = atom->GetElement();
@@ -1096,14 +1107,24 @@ void RefuseUnsupported(SNNamedObject& root)
         // Nitrogen, oxygen and thione sulfur outside rings belong to characteristic groups,
         // judged below.
         const bool groupAtom = (element == 7 || element == 8 || element == 16) && !ringHeteroatom;
-        if ((element != 6 && !IsHalogenAtom(element) && !ringHeteroatom && !groupAtom) ||
-            (atom->GetCharge() != 0 && !groupAtom) || atom->GetMassNumber() != 0 || atom->GetRadical() != 0)
-            ThrowSNException(kUnsupported);
         const int valence = vrValence(mol, a);
-        if ((element == 6 && valence != 4) || (IsHalogenAtom(element) && valence != 1) ||
-            (ringHeteroatom && valence != GetHeteroatomStandardBondingNumber(element)))
+        // A ring nitrogen with a fourth bond is a cationic centre of the ring ("pyridin-1-ium").
+        const bool ringCation = ringHeteroatom && element == 7 && atom->GetCharge() == 1 && valence == 4;
+        if ((element != 6 && !IsHalogenAtom(element) && !ringHeteroatom && !groupAtom) ||
+            (atom->GetCharge() != 0 && !groupAtom && !ringCation) || atom->GetMassNumber() != 0 ||
+            atom->GetRadical() != 0)
             ThrowSNException(kUnsupported);
+        if ((element == 6 && valence != 4) || (IsHalogenAtom(element) && valence != 1) ||
+            (ringHeteroatom && !ringCation && valence != GetHeteroatomStandardBondingNumber(element)))
+            ThrowSNException(kUnsupported);
+        ringCations += ringCation ? 1 : 0;
     }
+    // A ring cation is senior to every characteristic group: beside one they are prefixes, which
+    // are not written for it yet.
+    if (ringCations > 0)
+        for (int a = 0; a < mol.GetNA(); ++a)
+            if (const int e = mol.GetAtom(a)->GetElement(); !IsParentHeteroatom(mol, a) && e != 6 && !IsHalogenAtom(e))
+                ThrowSNException(kUnsupported);
     // Oxygen, nitrogen and sulfur only in the characteristic groups that are named.
     SNRefuseUnnamedGroups(mol);
     if (vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())

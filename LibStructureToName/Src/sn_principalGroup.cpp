@@ -193,7 +193,12 @@ SNParentHydride* SNNamedObject::ChoosePrincipalParent()
     std::vector<SNQueryMatch> matches;
     if (!finder.ChoosePrincipalGroup(kind, matches))
         return nullptr;
-    if (!IsNamedKind(kind))
+    // Of the charged centres only those of rings are named so far ("pyridin-1-ium").
+    const bool ringCations =
+        kind == baseTypeCation && std::all_of(matches.begin(), matches.end(), [&](const SNQueryMatch& m) {
+            return m.firstAtom >= 0 && vrIsAtomInRing(m_ownMolecule, m.firstAtom);
+        });
+    if (!IsNamedKind(kind) && !ringCations)
         ThrowSNException(kUnsupported);
     m_principalKind = kind;
     m_principalMatches = matches;
@@ -347,6 +352,15 @@ std::string SNNamedObject::GetPrincipalBaseName()
     const SNFunctionalNameSyntax* syntax = group->GetSyntax();
     // Locant rules count the substituents.
     parent.FindSubstituents();
+    if (const auto* ion = dynamic_cast<const SNFGIon*>(syntax)) {
+        // The charge ending follows the hydride's name: "pyridin-1-ium".
+        std::string ionLocants;
+        const std::string ending = ion->GetName(*this, ionLocants);
+        if (ending.empty())
+            ThrowSNException(kUnsupported);
+        return JoinSuffix(GetHydrideBaseName("-", "-"), ionLocants.empty() ? "" : "-" + ionLocants + "-", ending,
+                          parent.IsRingAssembly());
+    }
 
     const std::string name = group->GetName(*this);
     if (group->HasTrivialName() && !group->NameBaseChain()) {

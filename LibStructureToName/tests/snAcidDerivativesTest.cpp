@@ -187,6 +187,16 @@ TEST_F(SNAcidDerivativesTest, AmmoniumCationsAndTheirSalts)
         {"C[NH2+]C.[Br-]", "<i>N</i>-methylmethanaminium bromide"},
         {"[NH3+]c1ccccc1", "benzenaminium"},
         {"CC(=O)[O-].[NH4+]", "ammonium ethanoate"},
+        // Charged ring nitrogens take the "ium" ending on the ring's name, its locant cited
+        // beside the multiple bonds; the cationic centre is numbered with the suffixes.
+        {"C[n+]1ccccc1", "1-methylpyridin-1-ium"},
+        {"C[n+]1ccccc1.[I-]", "1-methylpyridin-1-ium iodide"},
+        {"c1cc[nH+]cc1.[Cl-]", "pyridin-1-ium chloride"},
+        {"C[n+]1cccc(Cl)c1", "3-chloro-1-methylpyridin-1-ium"},
+        {"Cn1cc[nH+]c1", "1-methyl-1<i>H</i>-imidazol-3-ium"},
+        {"c1ccc2[nH+]cccc2c1", "quinolin-1-ium"},
+        {"C[N+]1(C)CCCCC1.[Br-]", "1,1-dimethylpiperidin-1-ium bromide"},
+        {"C[n+]1ccc(cc1)-c1cc[n+](C)cc1.[Cl-].[Cl-]", "1,1'-dimethyl-[4,4'-bipyridine]-1,1'-diium dichloride"},
     };
     Expect(cases);
 }
@@ -218,6 +228,9 @@ TEST_F(SNAcidDerivativesTest, FormsNotWrittenFail)
         "CC(C)C([NH3+])C(=O)[O-]",  // a zwitterion whose ammonio prefix has a prefix beside it
         "[O-]C(=O)CC[N+](C)(C)CCCl",  // a halogen in the ammonio group
         "CC(=O)[O-].[Na+].[K+]",  // counter-ions that do not balance
+        "C[n+]1ccccc1.[I-].[I-]",  // nor do these
+        "OC(=O)c1cc[n+](C)cc1",  // beside a ring cation the acid is a prefix, not written yet
+        "[O-]C(=O)C[n+]1ccccc1",  // an inner salt of a ring cation
         // N-prefixes beside an acid's own prefixes, also when its retained name covers them
         // (isobutyric acid): they would have to be alphabetized together
         "CC(C)C(=O)NC",

@@ -509,7 +509,12 @@ TEST_F(SNEverydayMoleculesTest, NewNamesReadBackToTheirStructures)
                                "CC(=O)NC(=O)c1ccccc1",
                                "CC(=O)NC(N)=O",
                                "CC(=O)NC(=O)N(C)C",
-                               "NC(=O)NC(=O)c1ccccc1"}) {
+                               "NC(=O)NC(=O)c1ccccc1",
+                               "C[n+]1ccccc1.[I-]",
+                               "c1cc[nH+]cc1.[Cl-]",
+                               "C[n+]1cccc(Cl)c1",
+                               "Cn1cc[nH+]c1",
+                               "c1ccc2[nH+]cccc2c1"}) {
         std::string name = Name(smiles);
         for (const char* tag : {"<i>", "</i>"})
             for (size_t at = name.find(tag); at != std::string::npos; at = name.find(tag))
