@@ -58,8 +58,7 @@ public:
     {
         if (!m_wasPending) {
             const timespec none{0, 0};
-            while (sigtimedwait(&m_pipe, nullptr, &none) > 0) {
-            }
+            while (sigtimedwait(&m_pipe, nullptr, &none) > 0) { }
         }
         pthread_sigmask(SIG_SETMASK, &m_old, nullptr);
     }
@@ -137,8 +136,7 @@ bool RunWithPipes(const std::string& program, const std::string& input, std::str
         }
     }
     int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) { }
     return true;
 }
 

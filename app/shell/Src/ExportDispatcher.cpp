@@ -1,8 +1,8 @@
 #include "ExportDispatcher.h"
-#include "SVGConverter.h"
 #include "PDFExtender.h"
 #include "PDFGeneration.h"
 #include "RasterExport.h"
+#include "SVGConverter.h"
 #include "TiffExport.h"
 
 #include "CwDocument.h"
