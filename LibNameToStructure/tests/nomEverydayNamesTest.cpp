@@ -412,3 +412,29 @@ TEST_F(PerGroupTest, PerGroupTakesEveryFreeValenceOfItsParent)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EverydayNamesTest, GlycerolOxidesOfCarbonAndCountedHydrates)
+{
+    const Case cases[] = {
+        {"glycerol", "OCC(O)CO"},
+        {"2-methylglycerol", "CC(O)(CO)CO"},
+        {"carbon dioxide", "O=C=O"},
+        {"Carbon Dioxide", "O=C=O"},
+        {"carbon monoxide", "[C-]#[O+]"},
+        // "mono" counts one water as the larger counts do.
+        {"copper(II) sulfate monohydrate", "[Cu+2].[O-]S(=O)(=O)[O-].O"},
+        {"copper(II) sulfate pentahydrate", "[Cu+2].[O-]S(=O)(=O)[O-].O.O.O.O.O"},
+        {"sodium carbonate monohydrate", "[Na+].[Na+].[O-]C([O-])=O.O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // Carbon alone is still the carbonic acid stem.
+    EXPECT_EQ(Smiles("carbonic acid"), Expected("OC(O)=O"));
+    // An acid word after an alcohol names an ester without the word "ester": that join is
+    // refused, never made on carbon beside the hydroxy group.
+    for (const char* name : {"glycerol 1-acetate", "glycerol trinitrate", "carbon disulfide"})
+        EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
+}
+
+}  // namespace

@@ -36,6 +36,18 @@ void JoinPhraseWords(std::string& working, Lexicon& lexicon)
                 working.erase(begin - 1, 1);
         }
     }
+    // "carbon dioxide", "carbon monoxide": one word where the lexicon has the joined form.
+    for (size_t p = working.find("carbon "); p != std::string::npos; p = working.find("carbon ", p + 1)) {
+        if (p > 0 && working[p - 1] != ' ')
+            continue;
+        size_t end = p + 7;
+        while (end < working.size() && std::isalpha(static_cast<unsigned char>(working[end])))
+            ++end;
+        std::string joined = working.substr(p, end - p);
+        joined.erase(6, 1);
+        if (end > p + 7 && lexicon.LookForFirstLigand(joined))
+            working.erase(p + 6, 1);
+    }
     // "sodium salt of acetic acid" is "acetic acid sodium salt".
     const std::string saltOf = " salt of ";
     const size_t s = working.find(saltOf);

@@ -405,9 +405,9 @@ void JoinHydrochlorides(Segment& list)
             continue;
         LigandNode* n = Segment::FindNextNonOrdinal(h, false);
         for (;;) {
-            // A count word before it ("dihydrochloride", "pentahydrate") says how many.
+            // A count word before it ("dihydrochloride", "pentahydrate", "monohydrate") says how many.
             int count = 1;
-            if (n && n->type == kTypePrefix && n->subtype == kSubPrefix && n->value >= 2 && !n->HasAtoms() && n->next &&
+            if (n && n->type == kTypePrefix && n->subtype == kSubPrefix && n->value >= 1 && !n->HasAtoms() && n->next &&
                 n->next->IsRootLike() && n->next->subtype == kSubHydrochloride && n->next->multiplier == 1) {
                 count = n->value;
                 LigandNode* word = n->next;
