@@ -1,4 +1,5 @@
 #include "CocoaNetscapePlugin.h"
+#include "ZVDocumentView.h"
 
 #include "PluginCommands.h"
 #include "PluginFitting.h"
@@ -562,18 +563,14 @@ void CZVCoreAnimationPluginView::HandleContextualClick(const NPCocoaEvent&, cons
 
 void CZVCoreAnimationPluginView::MenuWillHighlightItem(compat::MenuRef menu, compat::MenuItemIndex item)
 {
-    compat::MenuCommand command = 0;
-    const bool actionable = item != 0 && compat::GetMenuItemCommandID(menu, item, command) == compat::noErr &&
-        command != 0 && compat::IsMenuItemEnabled(menu, item);
-    m_lastSelectedMenuItem = actionable ? item : 0;
+    m_lastSelectedMenuItem = IsActionableContextMenuItem(menu, item) ? item : 0;
 }
 
 void CZVCoreAnimationPluginView::MenuItemChosen(compat::MenuRef menu, compat::MenuItemIndex item)
 {
     Document* document = m_documentLayer->ZVDocument();
     compat::MenuCommand command = 0;
-    if (!document || compat::GetMenuItemCommandID(menu, item, command) != compat::noErr || command == 0 ||
-        !compat::IsMenuItemEnabled(menu, item))
+    if (!document || !IsActionableContextMenuItem(menu, item, &command))
         return;
     MenuWillHighlightItem(menu, item);
     m_menuCommandRan = true;

@@ -17,6 +17,10 @@
 
 class Document;
 
+// A context menu's item that can be chosen: it has a command and is enabled.
+bool IsActionableContextMenuItem(compat::MenuRef menu, compat::MenuItemIndex item,
+                                 compat::MenuCommand* command = nullptr);
+
 // An owner that may take clicks, drags and keys; true means it took the event.
 class ZVDocumentViewEventDelegate {
 public:

@@ -55,18 +55,25 @@ compat::MenuRef ZVDocumentView::MenuForEvent(const compat::CGPoint& point, int e
     return menu;
 }
 
+bool IsActionableContextMenuItem(compat::MenuRef menu, compat::MenuItemIndex item, compat::MenuCommand* command)
+{
+    compat::MenuCommand found = 0;
+    const bool actionable = item != 0 && compat::GetMenuItemCommandID(menu, item, found) == compat::noErr &&
+        found != 0 && compat::IsMenuItemEnabled(menu, item);
+    if (command)
+        *command = actionable ? found : 0;
+    return actionable;
+}
+
 void ZVDocumentView::MenuWillHighlightItem(compat::MenuRef menu, compat::MenuItemIndex item)
 {
-    compat::MenuCommand command = 0;
-    const bool actionable = item != 0 && compat::GetMenuItemCommandID(menu, item, command) == compat::noErr &&
-        command != 0 && compat::IsMenuItemEnabled(menu, item);
-    m_lastSelectedMenuItem = actionable ? item : 0;
+    m_lastSelectedMenuItem = IsActionableContextMenuItem(menu, item) ? item : 0;
 }
 
 void ZVDocumentView::ContextMenuItemChosen(compat::MenuRef menu, compat::MenuItemIndex item)
 {
     compat::MenuCommand command = 0;
-    if (!m_document || compat::GetMenuItemCommandID(menu, item, command) != compat::noErr || command == 0)
+    if (!m_document || !IsActionableContextMenuItem(menu, item, &command))
         return;
     MenuWillHighlightItem(menu, item);
     ZvServices::ContextMenus()->RunContextCommand(*m_document, static_cast<CommandNumber>(command));
