@@ -178,8 +178,7 @@ TEST_F(ToolBarCollectionTest, ShowsSavedPalettesInTheirOrder)
         int v;
     };
     const std::vector<Saved> saved = {
-        {"D", true, 50, 300}, {"C", true, 50, 100}, {"B", true, 10, 500},
-        {"A", true, 50, 100}, {"E", false, 0, 0},
+        {"D", true, 50, 300}, {"C", true, 50, 100}, {"B", true, 10, 500}, {"A", true, 50, 100}, {"E", false, 0, 0},
     };
     std::vector<std::shared_ptr<LoggedModel>> models;
     for (const Saved& s : saved) {
@@ -245,10 +244,14 @@ TEST_F(ToolBarCollectionTest, TheLastToolIsChosenOnlyWithoutAnOpeningTool)
     WritePref("Last Selected Tool Command", std::string(), "General");
     SetCurrentToolAndSubType(kSelectionTool, 0);
     preferences->openTool = 2;
-    { ToolBarCollection collection(nullptr, nullptr, nullptr, nullptr); }
+    {
+        ToolBarCollection collection(nullptr, nullptr, nullptr, nullptr);
+    }
     EXPECT_EQ(GetCurrentTool(), kSelectionTool);
     preferences->openTool = 0;
-    { ToolBarCollection collection(nullptr, nullptr, nullptr, nullptr); }
+    {
+        ToolBarCollection collection(nullptr, nullptr, nullptr, nullptr);
+    }
     EXPECT_EQ(GetCurrentTool(), static_cast<ToolID>(3));
     EXPECT_EQ(GetCurrentToolSubType(), 1);
     EXPECT_GE(refreshingGui->invalidated, 1);
