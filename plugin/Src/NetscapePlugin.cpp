@@ -6,8 +6,8 @@
 
 #include "PluginArguments.h"
 #include "PluginGlobals.h"
-#include "PluginToolBars.h"
 #include "PluginToolTips.h"
+#include "ToolBarCollection.h"
 #include "ZVPlugin.h"
 
 #include "AbtBridge.h"

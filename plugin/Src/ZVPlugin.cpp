@@ -5,10 +5,10 @@
 #include "PluginFitting.h"
 #include "PluginGlobals.h"
 #include "PluginScripting.h"
-#include "PluginToolBars.h"
 #include "PluginViewOnly.h"
 #include "PluginWind.h"
 #include "PluginX11View.h"
+#include "ToolBarCollection.h"
 
 #include "CurrentTool.h"
 #include "CwFile.h"

@@ -4,9 +4,9 @@
 #include "BrowserHost.h"
 
 #include "CocoaNetscapePlugin.h"
-#include "PluginToolBars.h"
 #include "PluginToolTips.h"
 #include "ScrollFrameLayer.h"
+#include "ToolBarCollection.h"
 
 #include "CwModal.h"
 #include "CwToolBar.h"

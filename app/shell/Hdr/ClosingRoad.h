@@ -52,6 +52,6 @@ std::int16_t DoQuit(std::uint32_t mode, bool combinedAlert);
 std::int16_t UserWantsToQuit();
 // Once quitting was decided: the event loop is asked to return.
 void QuitRunners();
-// The positions of the application's palettes (those of no document window) go into the
-// preferences under "Application".
+// The program's palette collection and the other palettes of no document window save their places
+// under "Application".
 void SaveApplicationPalettePositions();

@@ -13,6 +13,7 @@
 #include "PlatformHooks.h"
 #include "ResourceStrings.h"
 #include "SaveRoad.h"
+#include "ToolBarCollection.h"
 #include "ZvFrontEndService.h"
 #include "ZvTemplateService.h"
 #include "ZvViewService.h"
@@ -220,10 +221,15 @@ std::int16_t CloseAllWindows(compat::Window* window)
 
 void SaveApplicationPalettePositions()
 {
-    // The application's palettes are those that belong to no document window.
-    for (CwToolBar* palette : CwToolBar::SRegisteredToolBars())
-        if (palette && !palette->GetMainObject())
+    ToolBarCollection* collection = GetToolBarCollections().GetToolBars(nullptr);
+    if (collection)
+        collection->SaveCurrentPosition("Application", false);
+    // Other palettes of no document window keep their places too.
+    for (CwToolBar* palette : CwToolBar::SRegisteredToolBars()) {
+        const auto* own = dynamic_cast<ZvToolBar*>(palette);
+        if (palette && !palette->GetMainObject() && !(own && own->GetCollection()))
             palette->SavePreferences("Application", palette->IsVisible(), palette->IsFloating());
+    }
 }
 
 std::int16_t UserWantsToQuit()

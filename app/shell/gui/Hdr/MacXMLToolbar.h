@@ -137,5 +137,7 @@ private:
     ToolbarLayout::EdgeType m_subEdge = ToolbarLayout::kEdgeNone;
 };
 
-// Shows the toolbars of the current GUI context that start showing; answers how many.
+// Makes the program's palette collection and shows it: the palettes saved as visible under
+// "Application" (those never saved: the ones that start showing), in saved order; answers how
+// many show.
 int ShowStartingXMLToolbars();

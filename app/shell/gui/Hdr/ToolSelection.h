@@ -5,19 +5,12 @@
 // the selection tool and the last drawing tool. Main thread only.
 
 #include "CurrentTool.h"
+#include "ToolBarCollection.h"
 
 #include <cstdint>
 
 class Document;
 class ZVObject;
-
-class ZvToolBar {
-public:
-    // For the front document (none when there is none).
-    static void SelectNewTool(ToolID tool, std::int16_t subType, bool autoSelect);
-    // A subtype of -1 with the selection tool asks for that tool's last subtype.
-    static void SelectNewTool(Document* document, ToolID tool, std::int16_t subType, bool autoSelect);
-};
 
 // Puts a single object straight into editing when the current tool suits it: a curve with the
 // curve tool, a text with the text or alternative-group tool, an atom's label with the text tool.

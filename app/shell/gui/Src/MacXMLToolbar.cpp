@@ -6,6 +6,8 @@
 #include "GuiContext.h"
 #include "MacGraphic.h"
 #include "PlatformHooks.h"
+#include "PreferenceStore.h"
+#include "ToolBarCollection.h"
 #include "ZvServices.h"
 #include "ZvTemplateService.h"
 #include "ZvViewService.h"
@@ -651,16 +653,19 @@ void MoveBesideFrontDocument(XMLToolbars::MacXMLToolbar& toolbar)
 
 int ShowStartingXMLToolbars()
 {
-    const auto context = ToolbarContext::Context::SGetCurrentContext();
-    if (!context)
+    if (!ToolbarContext::Context::SGetCurrentContext())
         return 0;
+    ToolBarCollection* collection = CreateAppToolBars();
+    ShowAppToolBars(nullptr, true, true, false);
     int shown = 0;
-    for (const auto& model : context->GetNativeWindowModels())
-        if (auto* toolbar = dynamic_cast<XMLToolbars::MacXMLToolbar*>(model.get());
-            toolbar && toolbar->GetStartShowing()) {
+    for (ZvToolBar* palette : collection->GetToolBars()) {
+        if (!palette->IsVisible())
+            continue;
+        ++shown;
+        // Only a toolbar that was never placed is moved out of the first document's way.
+        auto* toolbar = dynamic_cast<XMLToolbars::MacXMLToolbar*>(palette->GetNativeModel().get());
+        if (toolbar && ReadPrefLong("Palette Visible", -1, palette->GetPreferenceSection("Application").c_str()) == -1)
             MoveBesideFrontDocument(*toolbar);
-            toolbar->Show(true);
-            ++shown;
-        }
+    }
     return shown;
 }

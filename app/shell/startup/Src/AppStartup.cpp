@@ -82,6 +82,7 @@
 #include "TextObjectServices.h"
 #include "TextPlacementDialogs.h"
 #include "TextStyleCommands.h"
+#include "ToolBarCollection.h"
 #include "ToolSelection.h"
 #include "ToolServices.h"
 #include "TransformDialogs.h"
@@ -367,7 +368,8 @@ int SetUp(bool headless)
         InstallCarbonEventHandlers();
         // Other programs of this user reach the running window program; a batch run takes none.
         StartScriptingSocket();
-        // A batch run has no use for the tool palettes.
+        // A batch run has no use for the tool palettes. The program's collection is made and shown
+        // where the palettes were at the last quit.
         ShowStartingXMLToolbars();
         // The template palettes open where they were at the last quit.
         ZvServices::Templates()->CreateTemplateManager();
@@ -392,8 +394,9 @@ void App_Exit()
     palettes::App_CloseGreeting();
     const WatchCursorTimer watch(1.0);
     StopIdleTimer();
-    // The template palettes' places are saved before the preferences are written.
-    ZvServices::Templates()->ShutDownTemplateManager();
+    // The template palettes' places are saved before the preferences are written; the palettes
+    // go with their collections.
+    DisposeAppToolBars();
     WriteDirtyPreferenceItems();
     ZVTerminateVarnesse();
 }
