@@ -437,4 +437,36 @@ TEST_F(EverydayNamesTest, GlycerolOxidesOfCarbonAndCountedHydrates)
         EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
 }
 
+class GroupPlacementNamesTest : public nomkit::NameTest<NameToStruct> { };
+
+TEST_F(GroupPlacementNamesTest, ShapePrefixesFixWhereTheGroupIsBonded)
+{
+    // The shape prefix names the atom with the free valence, so no choice is reported.
+    const Case cases[] = {
+        {"tert-butylbenzene", "CC(C)(C)c1ccccc1"},     {"tert-butyl acetate", "CC(=O)OC(C)(C)C"},
+        {"4-tert-butylphenol", "CC(C)(C)c1ccc(O)cc1"}, {"sec-butylbenzene", "CCC(C)c1ccccc1"},
+        {"isobutylbenzene", "CC(C)Cc1ccccc1"},
+    };
+    for (const Case& c : cases) {
+        bool ambiguous = true;
+        EXPECT_EQ(Smiles(c.name, &ambiguous), Expected(c.smiles)) << c.name;
+        EXPECT_FALSE(ambiguous) << c.name;
+    }
+}
+
+TEST_F(GroupPlacementNamesTest, AGroupOnARingNitrogenNeedsItsHydrogen)
+{
+    const Case cases[] = {
+        {"1-methylpyrrole", "Cn1cccc1"},
+        {"1-methylimidazole", "Cn1ccnc1"},
+        {"2-methylpyridine", "Cc1ccccn1"},
+        {"1-methylpyridin-2(1H)-one", "CN1C=CC=CC1=O"},
+        {"1-methyl-1,2-dihydropyridine", "CN1CC=CC=C1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // A pyridine nitrogen has no hydrogen for the group: refused, not a hydrogenated ring.
+    for (const char* name : {"1-methylpyridine", "N-methylpyridine", "1-ethylquinoline"})
+        EXPECT_EQ(Smiles(name), "!Parse error: Aromatic nitrogen has no hydrogen to replace") << name;
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include "nomToken.h"
 
 #include "vrAtom.h"
+#include "vrKekule.h"
 #include "vrPeriodicTable.h"
 
 #include <algorithm>
@@ -49,6 +50,22 @@ void OrderTwoInToOne(BondOrderMap& list)
     for (auto& p : list)
         if (p.second == 2)
             p.second = 1;
+}
+
+// Whether the aromatic bonds of the molecule have an alternating form, tried on a copy.
+bool HasKekuleForm(const vrMolecule& mol)
+{
+    vrMolecule copy(mol);
+    vrDekekInfo info(copy, 0x77C, nullptr, false);
+    return vrDekekulize(info);
+}
+
+bool HasDelocBond(const nomToken& t)
+{
+    for (int b = 0; b < t.mol.GetNB(); ++b)
+        if (t.BondOrder(b) == 6)
+            return true;
+    return false;
 }
 
 }  // namespace
@@ -757,6 +774,13 @@ void nomToken::MergeLigand(nomToken& ligand, const int& targetAtom, const int& l
         CheckNLocantStatus(ligand, text);
     CheckPLocantStatus(ligand);
 
+    // A group on an aromatic nitrogen that has no hydrogen to give (a pyridine nitrogen) would
+    // leave the ring without an alternating form, and kekulisation would then saturate some
+    // other ring atom the name never named: refuse instead.
+    const bool guardRing = !hydrogen && order == 1 && target >= 0 && target < mol.GetNA() &&
+        Element(*this, target) == 7 && Charge(*this, target) == 0 && NumAttachedBondsOfType(target, 6) >= 2 &&
+        !indicatedHydrogens.IsMem(target) && (!HasDelocBond(ligand) || HasKekuleForm(ligand.mol)) && HasKekuleForm(mol);
+
     int offset = mol.GetNA();
     MergeMolecule(ligand);
     int a = target;
@@ -801,6 +825,8 @@ void nomToken::MergeLigand(nomToken& ligand, const int& targetAtom, const int& l
         RemoveExplicitHydrogenFromTetracoordinateStereocenter(a, &a, &b, 0, &offset);
         RemoveExplicitHydrogenFromTetracoordinateStereocenter(b, &a, &b, 0, &offset);
         CreateBond(a, b, order, false);
+        if (guardRing && !HasKekuleForm(mol))
+            throw ChemNameExceptionVerbose("Aromatic nitrogen has no hydrogen to replace", 1);
         const vrPoint3D from = mol.GetAtom(b)->GetPos();
         const vrPoint3D to = mol.GetAtom(a)->GetPos();
         for (int i = offset; i < mol.GetNA(); ++i) {

@@ -462,6 +462,10 @@ void AddYl(LigandNode& p, const LigandNode& s, const LigandNode* l)
             p.mol.GetAtom(atom)->GetCharge() == 0 && p.Natch(atom) == 2 && p.NumAttachedBondsOfType(atom, 6) == 2 &&
             p.SmallestRingSizeOfAtom(atom) == 5)
             p.indicatedHydrogens.SetMem(atom);
+    } else if (p.type == kTypeRoot && p.subtype == kSubBranchedalk && p.attachOut.empty() && p.mol.GetNA() > 0 &&
+               p.FreeValences(0, true, true) >= std::max(1, s.value)) {
+        // An iso, sec, tert or neo chain was reshaped around its atom 0, where the free valence is.
+        atom = 0;
     }
     const size_t before = p.attachOut.size();
     p.CreateAttachOut(atom, true, false);
