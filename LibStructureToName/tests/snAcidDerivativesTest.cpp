@@ -221,6 +221,11 @@ TEST_F(SNAcidDerivativesTest, InnerSaltsNameTheAnionWithAnAmmonioPrefix)
         {"C[NH2+]CC(=O)[O-]", "2-(methylammonio)ethanoate"},
         {"CC[N+](C)(C)CCC(=O)[O-]", "3-[ethyl(dimethyl)ammonio]propanoate"},
         {"[NH3+]c1ccc(cc1)C(=O)[O-]", "4-ammoniobenzoate"},
+        // A ring cation on the chain is its "ium-yl" prefix, the charge on the attachment atom.
+        {"[O-]C(=O)C[n+]1ccccc1", "2-(pyridin-1-ium-1-yl)ethanoate"},
+        {"[O-]C(=O)CC[n+]1ccccc1", "3-(pyridin-1-ium-1-yl)propanoate"},
+        {"[O-]C(=O)C[n+]1ccc(C)cc1", "2-(4-methylpyridin-1-ium-1-yl)ethanoate"},
+        {"[O-]C(=O)C[n+]1cccc2ccccc12", "2-(quinolin-1-ium-1-yl)ethanoate"},
     };
     Expect(cases);
 }
@@ -239,7 +244,7 @@ TEST_F(SNAcidDerivativesTest, FormsNotWrittenFail)
         "CC(=O)[O-].[Na+].[K+]",  // counter-ions that do not balance
         "C[n+]1ccccc1.[I-].[I-]",  // nor do these
         "OC(=O)c1cc[n+](C)cc1",  // beside a ring cation the acid is a prefix, not written yet
-        "[O-]C(=O)C[n+]1ccccc1",  // an inner salt of a ring cation
+        "[O-]C(=O)C[n+]1ccn(C)c1",  // which imidazolium nitrogen is charged is not settled for a prefix
         // N-prefixes beside an acid's own prefixes, also when its retained name covers them
         // (isobutyric acid): they would have to be alphabetized together
         "CC(C)C(=O)NC",
