@@ -58,6 +58,14 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name);
 // counter-ions ("ethanaminium chloride"); false when it has no such centre.
 bool SNNameAmmoniumCation(const vrMolecule& prepared, std::string& name);
 
+// The other drawings of a molecule's ring amidinium cations (imidazolium): the charge moved to
+// the uncharged ring nitrogen across the carbon, the double bond with it; empty when it has none.
+std::vector<std::unique_ptr<vrMolecule>> SNAmidiniumForms(const vrMolecule& mol);
+
+// Which of the names of two drawings of one cation is preferred: negative for the first,
+// positive for the second, 0 when the locants do not decide.
+int SNCompareAmidiniumNames(const std::string& a, const std::string& b);
+
 // The name of an inner salt of one carboxylate and one acyclic ammonium nitrogen in one
 // molecule, the anion senior and the cation its ammonio prefix ("(trimethylammonio)acetate");
 // false when the molecule is not such a zwitterion.

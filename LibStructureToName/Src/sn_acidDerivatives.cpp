@@ -601,6 +601,71 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name)
     return true;
 }
 
+namespace {
+
+vrSet Only(int atom)
+{
+    vrSet one;
+    one.SetMem(atom);
+    return one;
+}
+
+// An inner salt whose cation is a ring nitrogen with one arm out of the ring towards the anion:
+// the ring is the cation's substituent prefix ("(pyridin-1-ium-1-yl)acetate").
+bool RingCationInnerSalt(const vrMolecule& mol, int nitrogen, int oxygen, int carbon, std::string& name)
+{
+    int link = -1;
+    for (int k = 0; k < vrNatch(mol, nitrogen); ++k)
+        if (!vrIsBondInRing(mol, vrBatch(mol, nitrogen, k))) {
+            if (link >= 0)
+                ThrowSNException(kUnsupported);
+            link = vrAatch(mol, nitrogen, k);
+        }
+    if (link < 0 || ElementOf(mol, link) != 6 || SNBondOrder(mol, SNFindBond(mol, nitrogen, link)) != 1)
+        ThrowSNException(kUnsupported);
+    vrSet stop;
+    stop.SetMem(link);
+    vrSet ring = Reach(mol, nitrogen, stop);
+    ring.SetMem(nitrogen);
+    if (ring.IsMem(carbon))
+        ThrowSNException(kUnsupported);
+    // Hydrocarbon groups on the ring are prefixes of the prefix; other groups are not written.
+    // Which nitrogen of an amidinium ring carries the charge is not settled for a prefix.
+    if (!SNAmidiniumForms(mol).empty())
+        ThrowSNException(kUnsupported);
+    for (int a = ring.NextMem(-1); a >= 0; a = ring.NextMem(a))
+        if (ElementOf(mol, a) != 6 && !IsParentHeteroatom(mol, a))
+            ThrowSNException(kUnsupported);
+    vrSet kept;
+    kept.FillRange(0, mol.GetNA() - 1);
+    kept -= ring;
+    kept.SetMem(nitrogen);
+    const auto acid = SNChangedCopy(mol, kept, {{nitrogen, 17}, {oxygen, 8}});
+    if (AcidHasPrefixesBeside(*acid, "chloro"))
+        ThrowSNException(kUnsupported);
+    const std::string word = AcidWord(*acid, Kind::Anion);
+    const size_t at = word.find("chloro");
+    if (at == std::string::npos || word.find("chloro", at + 1) != std::string::npos)
+        ThrowSNException(kUnsupported);
+    SNNamedObject root(mol, &mol, nullptr);
+    vrSet barrier = kept;
+    barrier -= Only(nitrogen);
+    std::unique_ptr<SNParentSubstituent> built(
+        SNParentHydride::BuildSubstituentFromAtom(&root, nitrogen, barrier, SNFindBond(mol, nitrogen, link)));
+    std::string prefix = built->GetStructureName();
+    // The free valence sits on the charged nitrogen, so the charge ending takes its locant and
+    // goes before it: "pyridin-1-yl" becomes "pyridin-1-ium-1-yl".
+    const size_t dash = prefix.size() > 3 ? prefix.rfind('-', prefix.size() - 4) : std::string::npos;
+    if (!EndsWith(prefix, "-yl") || dash == std::string::npos || prefix.find("ium") != std::string::npos)
+        ThrowSNException(kUnsupported);
+    const std::string locant = prefix.substr(dash, prefix.size() - 3 - dash);
+    prefix = prefix.substr(0, prefix.size() - 3) + "-ium" + locant + "-yl";
+    name = word.substr(0, at) + Enclosed(prefix) + word.substr(at + 6);
+    return true;
+}
+
+}  // namespace
+
 bool SNNameInnerSalt(const vrMolecule& prepared, std::string& name)
 {
     const vrMolecule& mol = prepared;
@@ -614,7 +679,7 @@ bool SNNameInnerSalt(const vrMolecule& prepared, std::string& name)
             continue;
         if (q == -1 && ElementOf(mol, a) == 8 && vrNatch(mol, a) == 1 && oxygen < 0)
             oxygen = a;
-        else if (q == 1 && ElementOf(mol, a) == 7 && !vrIsAtomInRing(mol, a) && nitrogen < 0)
+        else if (q == 1 && ElementOf(mol, a) == 7 && nitrogen < 0)
             nitrogen = a;
         else
             return false;
@@ -640,6 +705,8 @@ bool SNNameInnerSalt(const vrMolecule& prepared, std::string& name)
     for (int a = 0; a < mol.GetNA(); ++a)
         if (IsHalogen(ElementOf(mol, a)))
             ThrowSNException(kUnsupported);
+    if (vrIsAtomInRing(mol, nitrogen))
+        return RingCationInnerSalt(mol, nitrogen, oxygen, carbon, name);
     // The nitrogen's one arm towards the anion joins it to the acid; its other arms are the
     // hydrocarbon groups of the ammonio prefix.
     vrSet stop;

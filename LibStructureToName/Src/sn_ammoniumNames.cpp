@@ -13,9 +13,12 @@
 
 #include "vrAdj.h"
 #include "vrAtom.h"
+#include "vrBond.h"
 #include "vrFragInfo.h"
 #include "vrMolecule.h"
 
+#include <algorithm>
+#include <cctype>
 #include <map>
 #include <memory>
 #include <string>
@@ -269,4 +272,114 @@ bool SNNameAmmoniumCation(const vrMolecule& prepared, std::string& name)
     name = amineName.substr(0, amineName.size() - 1) + "ium";
     name += words;
     return true;
+}
+
+namespace {
+
+// One amidinium unit of a ring: the charged nitrogen, the carbon it is double-bonded to and
+// the uncharged three-bonded ring nitrogen on that carbon, which can carry the charge instead.
+struct AmidiniumFlip {
+    int cation, partner, doubleBond, singleBond;
+};
+
+std::vector<AmidiniumFlip> AmidiniumFlips(const vrMolecule& mol)
+{
+    std::vector<AmidiniumFlip> flips;
+    vrSet used;
+    for (int n = 0; n < mol.GetNA(); ++n) {
+        if (ElementOf(mol, n) != 7 || ChargeOf(mol, n) != 1 || !vrIsAtomInRing(mol, n) || vrValence(mol, n) != 4)
+            continue;
+        for (int k = 0; k < vrNatch(mol, n); ++k) {
+            const int c = vrAatch(mol, n, k), cn = vrBatch(mol, n, k);
+            if (ElementOf(mol, c) != 6 || SNBondOrder(mol, cn) != 2 || !vrIsBondInRing(mol, cn))
+                continue;
+            for (int j = 0; j < vrNatch(mol, c); ++j) {
+                const int p = vrAatch(mol, c, j), cp = vrBatch(mol, c, j);
+                if (p == n || ElementOf(mol, p) != 7 || ChargeOf(mol, p) != 0 || !vrIsBondInRing(mol, cp) ||
+                    vrValence(mol, p) != 3 || used.IsMem(p) || used.IsMem(c))
+                    continue;
+                bool singles = true;
+                for (int i = 0; i < vrNatch(mol, p); ++i)
+                    singles = singles && SNBondOrder(mol, vrBatch(mol, p, i)) == 1;
+                if (!singles)
+                    continue;
+                flips.push_back({n, p, cn, cp});
+                used.SetMem(n);
+                used.SetMem(p);
+                used.SetMem(c);
+                break;
+            }
+        }
+    }
+    return flips;
+}
+
+// The locants of a name in the order they are cited; markup and the letters of the words are
+// skipped ("1-ethyl-3-methyl-1H-imidazol-3-ium" gives 1, 3, 1, 3).
+std::vector<SNLocant> CitedLocants(const std::string& name)
+{
+    std::vector<SNLocant> locants;
+    size_t i = 0;
+    while (i < name.size()) {
+        if (name[i] == '<') {
+            const size_t close = name.find('>', i);
+            i = close == std::string::npos ? name.size() : close + 1;
+            continue;
+        }
+        if (!std::isdigit(static_cast<unsigned char>(name[i]))) {
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        while (end < name.size() && std::isdigit(static_cast<unsigned char>(name[end])))
+            ++end;
+        size_t primes = end;
+        while (primes < name.size() && name[primes] == '\'')
+            ++primes;
+        locants.emplace_back(std::stoi(name.substr(i, std::min<size_t>(end - i, 6))), name.substr(end, primes - end));
+        i = primes;
+    }
+    return locants;
+}
+
+}  // namespace
+
+std::vector<std::unique_ptr<vrMolecule>> SNAmidiniumForms(const vrMolecule& mol)
+{
+    std::vector<std::unique_ptr<vrMolecule>> forms;
+    const std::vector<AmidiniumFlip> flips = AmidiniumFlips(mol);
+    // Every choice of flipped units; more than a few units in one molecule are left as drawn.
+    if (flips.empty() || flips.size() > 4)
+        return forms;
+    for (unsigned mask = 1; mask < (1u << flips.size()); ++mask) {
+        auto form = std::make_unique<vrMolecule>(mol);
+        for (size_t f = 0; f < flips.size(); ++f) {
+            if (!(mask & (1u << f)))
+                continue;
+            const AmidiniumFlip& flip = flips[f];
+            form->GetBond(flip.doubleBond)->SetCode(vrBondCodes::Single);
+            form->GetBond(flip.singleBond)->SetCode(vrBondCodes::Double);
+            form->GetAtom(flip.cation)->SetCharge(0);
+            form->GetAtom(flip.partner)->SetCharge(1);
+        }
+        form->Modified();
+        forms.push_back(std::move(form));
+    }
+    return forms;
+}
+
+int SNCompareAmidiniumNames(const std::string& a, const std::string& b)
+{
+    if (a == b)
+        return 0;
+    const std::vector<SNLocant> la = CitedLocants(a), lb = CitedLocants(b);
+    // Lowest locants first as a set, then to the prefix cited first.
+    std::vector<SNLocant> sa = la, sb = lb;
+    std::sort(sa.begin(), sa.end());
+    std::sort(sb.begin(), sb.end());
+    if (sa != sb)
+        return std::lexicographical_compare(sa.begin(), sa.end(), sb.begin(), sb.end()) ? -1 : 1;
+    if (la != lb)
+        return std::lexicographical_compare(la.begin(), la.end(), lb.begin(), lb.end()) ? -1 : 1;
+    return 0;
 }

@@ -1169,6 +1169,23 @@ SNNamingAttempt SNAssembleName(const vrMolecule& prepared)
     }
     RefuseUnsupported(root);
     attempt.name = root.GetStructureName(false, nullptr, nullptr, nullptr);
+    // Which ring nitrogen of an amidinium cation carries the charge is a matter of drawing: every
+    // drawing is named and the locants choose.
+    bool tie = false;
+    for (const auto& form : SNAmidiniumForms(prepared)) {
+        SNNamedObject other(*form, form.get(), nullptr);
+        RefuseUnsupported(other);
+        const std::string name = other.GetStructureName(false, nullptr, nullptr, nullptr);
+        const int order = SNCompareAmidiniumNames(name, attempt.name);
+        if (order < 0) {
+            attempt.name = name;
+            tie = false;
+        } else if (order == 0 && name != attempt.name) {
+            tie = true;
+        }
+    }
+    if (tie)
+        ThrowSNException(kUnsupported);
     return attempt;
 }
 

@@ -194,6 +194,15 @@ TEST_F(SNAcidDerivativesTest, AmmoniumCationsAndTheirSalts)
         {"c1cc[nH+]cc1.[Cl-]", "pyridin-1-ium chloride"},
         {"C[n+]1cccc(Cl)c1", "3-chloro-1-methylpyridin-1-ium"},
         {"Cn1cc[nH+]c1", "1-methyl-1<i>H</i>-imidazol-3-ium"},
+        {"C[n+]1cc[nH]c1", "1-methyl-1<i>H</i>-imidazol-3-ium"},
+        // Either drawing of an imidazolium gives one name: lowest locants to the substituents,
+        // then to the prefix cited first.
+        {"CCn1cc[n+](C)c1", "1-ethyl-3-methyl-1<i>H</i>-imidazol-3-ium"},
+        {"CC[n+]1ccn(C)c1", "1-ethyl-3-methyl-1<i>H</i>-imidazol-3-ium"},
+        {"CCCCn1cc[n+](C)c1.[Cl-]", "1-butyl-3-methyl-1<i>H</i>-imidazol-3-ium chloride"},
+        {"Cn1cc(Cl)[n+](C)c1", "4-chloro-1,3-dimethyl-1<i>H</i>-imidazol-3-ium"},
+        {"C[n+]1cc(Cl)n(C)c1", "4-chloro-1,3-dimethyl-1<i>H</i>-imidazol-3-ium"},
+        {"CC[n+]1cn(C)c2ccccc12", "1-ethyl-3-methyl-1<i>H</i>-benzimidazol-3-ium"},
         {"c1ccc2[nH+]cccc2c1", "quinolin-1-ium"},
         {"C[N+]1(C)CCCCC1.[Br-]", "1,1-dimethylpiperidin-1-ium bromide"},
         {"C[n+]1ccc(cc1)-c1cc[n+](C)cc1.[Cl-].[Cl-]", "1,1'-dimethyl-[4,4'-bipyridine]-1,1'-diium dichloride"},
@@ -212,6 +221,11 @@ TEST_F(SNAcidDerivativesTest, InnerSaltsNameTheAnionWithAnAmmonioPrefix)
         {"C[NH2+]CC(=O)[O-]", "2-(methylammonio)ethanoate"},
         {"CC[N+](C)(C)CCC(=O)[O-]", "3-[ethyl(dimethyl)ammonio]propanoate"},
         {"[NH3+]c1ccc(cc1)C(=O)[O-]", "4-ammoniobenzoate"},
+        // A ring cation on the chain is its "ium-yl" prefix, the charge on the attachment atom.
+        {"[O-]C(=O)C[n+]1ccccc1", "2-(pyridin-1-ium-1-yl)ethanoate"},
+        {"[O-]C(=O)CC[n+]1ccccc1", "3-(pyridin-1-ium-1-yl)propanoate"},
+        {"[O-]C(=O)C[n+]1ccc(C)cc1", "2-(4-methylpyridin-1-ium-1-yl)ethanoate"},
+        {"[O-]C(=O)C[n+]1cccc2ccccc12", "2-(quinolin-1-ium-1-yl)ethanoate"},
     };
     Expect(cases);
 }
@@ -230,7 +244,7 @@ TEST_F(SNAcidDerivativesTest, FormsNotWrittenFail)
         "CC(=O)[O-].[Na+].[K+]",  // counter-ions that do not balance
         "C[n+]1ccccc1.[I-].[I-]",  // nor do these
         "OC(=O)c1cc[n+](C)cc1",  // beside a ring cation the acid is a prefix, not written yet
-        "[O-]C(=O)C[n+]1ccccc1",  // an inner salt of a ring cation
+        "[O-]C(=O)C[n+]1ccn(C)c1",  // which imidazolium nitrogen is charged is not settled for a prefix
         // N-prefixes beside an acid's own prefixes, also when its retained name covers them
         // (isobutyric acid): they would have to be alphabetized together
         "CC(C)C(=O)NC",

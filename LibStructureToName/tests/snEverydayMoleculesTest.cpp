@@ -514,7 +514,9 @@ TEST_F(SNEverydayMoleculesTest, NewNamesReadBackToTheirStructures)
                                "c1cc[nH+]cc1.[Cl-]",
                                "C[n+]1cccc(Cl)c1",
                                "Cn1cc[nH+]c1",
-                               "c1ccc2[nH+]cccc2c1"}) {
+                               "c1ccc2[nH+]cccc2c1",
+                               "CCn1cc[n+](C)c1",
+                               "Cn1cc(Cl)[n+](C)c1"}) {
         std::string name = Name(smiles);
         for (const char* tag : {"<i>", "</i>"})
             for (size_t at = name.find(tag); at != std::string::npos; at = name.find(tag))
