@@ -20,9 +20,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class DocScale;
 class Document;
+class Page;
 class TrackingHandlerBase;
 class ZVDocumentLayer;
 
@@ -69,6 +71,19 @@ inline constexpr std::uint32_t kLayerOptionKey = 1u << 19;
 inline constexpr std::uint32_t kLayerCommandKey = 1u << 20;
 // The classic modifier bits of the keyboard handling.
 std::uint32_t LayerFlagsToClassicModifiers(std::uint32_t flags);
+
+// The pasteboard types a drop reads. A PDF is one type whichever name asks for it, so a PDF that
+// carries no drawing still lands as a picture.
+extern const std::string NSFilenamesPboardType;
+extern const std::string NSPDFPboardType;
+extern const std::string NSPasteboardTypePDF;
+extern const std::string NSPasteboardTypeRTF;
+extern const std::string NSPasteboardTypeTIFF;
+extern const std::string NSPasteboardTypeString;
+// The type name of a flavour code: "CorePasteboardFlavorType 0x" and eight upper-case hex digits.
+std::string CorePasteboardFlavorType(std::uint32_t flavour);
+// The native drawing flavour 'ZVIF' as a pasteboard type.
+const std::string& NativeDrawingPboardType();
 
 class ZVDocumentLayer : public compat::CALayer, public compat::CALayerDelegate {
 public:
@@ -167,14 +182,23 @@ public:
     // ---- drop target (operations: copy 1, generic 4, move 16, delete 32) ----
     static constexpr std::uint32_t kDragOperationCopy = 1;
     static constexpr std::uint32_t kDragOperationMove = 16;
+    // One type of a drag's pasteboard and its data.
+    struct PasteboardEntry {
+        std::string type;
+        std::string data;
+    };
     // The data a drag offers, as the drop target reads it.
     struct DragInfo {
         std::uint32_t sourceOperationMask = kDragOperationCopy | kDragOperationMove;
         // The current modifier flags of the system.
         std::uint32_t modifierFlags = 0;
-        // The file-name type and its paths.
-        bool hasFilenames = false;
+        // The pasteboard's types in its order; the file-name type's paths are in filenames.
+        std::vector<PasteboardEntry> types;
         std::vector<std::string> filenames;
+
+        bool HasType(const std::string& type) const;
+        void AddType(const std::string& type, std::string data) { types.push_back({type, std::move(data)}); }
+        void AddFilenames(std::vector<std::string> paths);
     };
     std::uint32_t DragOperationToModifierKeys(std::uint32_t operation, std::uint32_t modifierFlags) const;
     std::uint32_t SyncCopyMoveDragForSender(const DragInfo& info, bool local) const;
@@ -191,7 +215,13 @@ public:
                               const compat::CGPoint& start);
     std::uint32_t DraggingSourceOperationMaskForLocal(bool local) const;
     void SetDragHilited(bool on);
-    bool PerformFileDrag(const std::vector<std::string>& paths, const qk::PointTemplate3D<double>& drop);
+    bool PerformFileDragFromPasteboard(const DragInfo& info, const qk::PointTemplate3D<double>& drop);
+    // The native drawing type's data pasted as the exchange format.
+    bool PerformDragFromZelvaneFromPasteboard(const DragInfo& info, Page& page,
+                                              const qk::PointTemplate3D<double>& drop);
+    // A PDF's embedded drawing; else each PDF, TIFF and RTF type as a picture or caption (false
+    // then, whatever was pasted).
+    bool PerformNonNativeDragFromPasteboard(const DragInfo& info, Page& page, const qk::PointTemplate3D<double>& drop);
 
 private:
     void CreateSublayers();

@@ -7,6 +7,7 @@
 
 #include "ZVDocumentLayer.h"
 
+#include "compatDrag.h"
 #include "compatEvents.h"
 #include "compatMenus.h"
 #include "compatQuartz.h"
@@ -20,6 +21,12 @@ class Document;
 // A context menu's item that can be chosen: it has a command and is enabled.
 bool IsActionableContextMenuItem(compat::MenuRef menu, compat::MenuItemIndex item,
                                  compat::MenuCommand* command = nullptr);
+
+// The pasteboard a drag of the platform's drag layer offers: its items' flavours in order, files
+// as the file-name type, the native drawing, PDF, TIFF, RTF and text under their pasteboard types
+// and any other flavour under its flavour type name (which no drop reads). The modifiers are the
+// drag's, as system flags.
+ZVDocumentLayer::DragInfo DragInfoFromDrag(compat::DragRef drag);
 
 // An owner that may take clicks, drags and keys; true means it took the event.
 class ZVDocumentViewEventDelegate {
@@ -70,6 +77,22 @@ public:
                  std::uint32_t flags, bool isRepeat);
     void FlagsChanged(std::uint32_t flags);
     bool IsClickPending() const { return m_clickTimer != nullptr; }
+
+    // ---- drag destination (points in the view; local: the drag started in this view) ----
+    // The types the view takes, in order; a drag offering none of them is refused.
+    static const std::vector<std::string>& RegisteredDragTypes();
+    bool AcceptsDrag(const ZVDocumentLayer::DragInfo& info) const;
+    std::uint32_t DraggingEntered(const ZVDocumentLayer::DragInfo& info, const compat::CGPoint& point, bool local);
+    // A selection moved inside its own view is hidden while it is dragged.
+    std::uint32_t DraggingUpdated(const ZVDocumentLayer::DragInfo& info, const compat::CGPoint& point, bool local);
+    bool WantsPeriodicDraggingUpdates() const { return m_layer->WantsPeriodicDraggingUpdates(); }
+    void DraggingExited() { m_layer->DraggingExited(); }
+    bool PrepareForDragOperation(const ZVDocumentLayer::DragInfo& info, const compat::CGPoint& point, bool local);
+    bool PerformDragOperation(const ZVDocumentLayer::DragInfo& info, const compat::CGPoint& point, bool local);
+    // ---- drag source ----
+    std::uint32_t DraggingSourceOperationMaskForLocal(bool local) const { return local ? 17u : 1u; }
+    // The end of a drag that started here: none or generic ends outside, delete in the trash.
+    void DraggedImageEndedAt(std::uint32_t operation);
 
     // ---- the context menu ----
     // The menu of a right-button press (event type 3) on the page, filled through the context

@@ -17,14 +17,25 @@
 #include "ZvSelection.h"
 
 #include "AppGlobals.h"
+#include "AttributedString.h"
 #include "CwFile.h"
 #include "CwModal.h"
+#include "CwPict.h"
 #include "FileReference.h"
+#include "PasteFrom.h"
 #include "StructureMoves.h"
+#include "ZVXWriter.h"
+#include "ZvFileTypeService.h"
+#include "ZvViewService.h"
 #include "qkMatrixTemplate.h"
+
+#include "compatCFBase.h"
+#include "compatHandles.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 namespace {
@@ -54,7 +65,43 @@ constexpr std::int32_t kDropUndoLabel = 212;
 
 Page* MainPage(Document* document) { return document ? document->GetMainPage() : nullptr; }
 
+constexpr std::uint32_t kNativeDrawingFlavour = 0x5A564946;  // 'ZVIF'
+// Pasted data makes no noise and keeps what it reads.
+constexpr int kDropPastePreference = 4;
+
 }  // namespace
+
+const std::string NSFilenamesPboardType = "NSFilenamesPboardType";
+const std::string NSPDFPboardType = "com.adobe.pdf";
+const std::string NSPasteboardTypePDF = NSPDFPboardType;
+const std::string NSPasteboardTypeRTF = "public.rtf";
+const std::string NSPasteboardTypeTIFF = "public.tiff";
+const std::string NSPasteboardTypeString = "public.utf8-plain-text";
+
+std::string CorePasteboardFlavorType(std::uint32_t flavour)
+{
+    char digits[9];
+    std::snprintf(digits, sizeof digits, "%08X", static_cast<unsigned>(flavour));
+    return std::string("CorePasteboardFlavorType 0x") + digits;
+}
+
+const std::string& NativeDrawingPboardType()
+{
+    static const std::string type = CorePasteboardFlavorType(kNativeDrawingFlavour);
+    return type;
+}
+
+bool ZVDocumentLayer::DragInfo::HasType(const std::string& type) const
+{
+    return std::any_of(types.begin(), types.end(), [&type](const PasteboardEntry& e) { return e.type == type; });
+}
+
+void ZVDocumentLayer::DragInfo::AddFilenames(std::vector<std::string> paths)
+{
+    if (!HasType(NSFilenamesPboardType))
+        types.push_back({NSFilenamesPboardType, {}});
+    filenames = std::move(paths);
+}
 
 std::uint32_t LayerFlagsToClassicModifiers(std::uint32_t flags)
 {
@@ -846,10 +893,10 @@ void ZVDocumentLayer::SetDragHilited(bool on)
     m_pageLayer->SetBorderWidth(on ? 4 : 0);
 }
 
-bool ZVDocumentLayer::PerformFileDrag(const std::vector<std::string>& paths, const qk::PointTemplate3D<double>& drop)
+bool ZVDocumentLayer::PerformFileDragFromPasteboard(const DragInfo& info, const qk::PointTemplate3D<double>& drop)
 {
     bool dropped = false;
-    for (const std::string& path : paths) {
+    for (const std::string& path : info.filenames) {
         std::error_code error;
         if (!std::filesystem::exists(path, error) || std::filesystem::is_directory(path, error))
             continue;
@@ -861,6 +908,65 @@ bool ZVDocumentLayer::PerformFileDrag(const std::vector<std::string>& paths, con
     return dropped;
 }
 
+bool ZVDocumentLayer::PerformDragFromZelvaneFromPasteboard(const DragInfo& info, Page& page,
+                                                           const qk::PointTemplate3D<double>&)
+{
+    // The objects are centred on the drop point afterwards, so they are read at the origin.
+    for (const PasteboardEntry& entry : info.types) {
+        if (entry.type == NativeDrawingPboardType() &&
+            PasteZVX(&page, entry.data, static_cast<PastePreference>(kDropPastePreference), nullptr, {0, 0, 0}) == 0)
+            return true;
+    }
+    return false;
+}
+
+bool ZVDocumentLayer::PerformNonNativeDragFromPasteboard(const DragInfo& info, Page& page,
+                                                         const qk::PointTemplate3D<double>& drop)
+{
+    // A PDF this program wrote carries its drawing: that is pasted instead of the picture.
+    for (const PasteboardEntry& entry : info.types) {
+        if (entry.type != NSPDFPboardType || entry.data.empty())
+            continue;
+        CwPict picture;
+        const compat::CFRef<compat::CFDataRef> data(compat::CFDataCreate(entry.data));
+        picture.SetPDF(data.get());
+        if (ZvServices::FileTypes()->PastePictureStructureData(page, picture, kDropPastePreference))
+            return true;
+    }
+    for (const PasteboardEntry& entry : info.types) {
+        if (entry.type == NSPasteboardTypePDF) {
+            if (entry.data.empty())
+                continue;
+            auto picture = std::make_unique<CwPict>();
+            const compat::CFRef<compat::CFDataRef> data(compat::CFDataCreate(entry.data));
+            picture->SetPDF(data.get());
+            page.PastePicture(std::move(picture), 1, 0);
+        } else if (entry.type == NSPasteboardTypeRTF) {
+            if (entry.data.empty())
+                continue;
+            // The caption shows the text the RTF holds, never its control words; RTF that holds
+            // no text adds nothing.
+            compat::Handle handle = compat::NewHandle(entry.data.size());
+            if (handle == nullptr)
+                continue;
+            std::memcpy(*handle, entry.data.data(), entry.data.size());
+            std::string text;
+            std::vector<ScrapTextStyle> styles;
+            RTFHandleToTextAndStyle(handle, text, styles);
+            compat::DisposeHandle(handle);
+            if (!text.empty())
+                ZvServices::View()->PasteText(page, text, nullptr, &entry.data, drop);
+        } else if (entry.type == NSPasteboardTypeTIFF) {
+            // The frame makes the importer check the bytes.
+            auto picture = std::make_unique<CwPict>();
+            qk::RectTemplate<long> frame{};
+            if (entry.data.empty() || picture->SetTIFFData(entry.data, &frame) != 0)
+                continue;
+            page.PastePicture(std::move(picture), 1, 0);
+        }
+    }
+    return false;
+}
 bool ZVDocumentLayer::PerformDragOperation(const DragInfo& info, const CGPoint& point, bool local, const CGPoint& start)
 {
     SetDragHilited(false);
@@ -876,8 +982,11 @@ bool ZVDocumentLayer::PerformDragOperation(const DragInfo& info, const CGPoint& 
         }
     } else if (page && m_pageLayer) {
         m_document->SetUndoLabel(kDropUndoLabel);
+        page->EndEditing();
         m_document->NothingLassoed();
         ++gInHighLevelEvent;
+        // Pasting draws highlights and feedback, never the page itself.
+        SetupTrackingPort();
         const CGPoint p = ConvertPointToLayer(point, m_pageLayer.get());
         const auto scale = MakeZeroOffsetAndScaledScale();
         const long px = static_cast<long>(std::trunc(p.x)), py = static_cast<long>(std::trunc(p.y));
@@ -885,8 +994,13 @@ bool ZVDocumentLayer::PerformDragOperation(const DragInfo& info, const CGPoint& 
         Drag_SetDropPoint(compat::Point{static_cast<std::int16_t>(px), static_cast<std::int16_t>(py)});
         m_document->NewObjects().clear();
         try {
-            if (info.hasFilenames)
-                result = PerformFileDrag(info.filenames, drop);
+            if (info.HasType(NSFilenamesPboardType)) {
+                result = PerformFileDragFromPasteboard(info, drop);
+            } else {
+                result = PerformDragFromZelvaneFromPasteboard(info, *page, drop);
+                if (!result)
+                    result = PerformNonNativeDragFromPasteboard(info, *page, drop);
+            }
         } catch (...) {
             --gInHighLevelEvent;
             Drag_SetDropPoint(std::nullopt);
@@ -896,6 +1010,7 @@ bool ZVDocumentLayer::PerformDragOperation(const DragInfo& info, const CGPoint& 
         ZVObjectSet<ZVObject*>& added = m_document->NewObjects();
         if (!added.empty()) {
             m_document->EndRecordUndo();
+            page->AllObjects().ValidateAllObjects();
             // The new objects are centred on the drop point.
             const qk::RectTemplate<double> r = added.GetRect();
             qk::MatrixTemplate2D<double> move;

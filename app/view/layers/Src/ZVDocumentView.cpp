@@ -12,6 +12,82 @@
 
 #include <algorithm>
 
+namespace {
+
+// The system flags of the drag layer's classic modifier bits.
+std::uint32_t ClassicModifiersToLayerFlags(std::uint32_t bits)
+{
+    std::uint32_t flags = 0;
+    if (bits & 0x0100)
+        flags |= kLayerCommandKey;
+    if (bits & 0x0200)
+        flags |= kLayerShiftKey;
+    if (bits & 0x0800)
+        flags |= kLayerOptionKey;
+    if (bits & 0x1000)
+        flags |= kLayerControlKey;
+    return flags;
+}
+
+std::string PasteboardTypeOfFlavour(compat::FlavorType flavour)
+{
+    switch (flavour) {
+    case compat::FourCC("ZVIF"):
+        return NativeDrawingPboardType();
+    case compat::FourCC("PDF "):
+        return NSPasteboardTypePDF;
+    case compat::FourCC("TIFF"):
+        return NSPasteboardTypeTIFF;
+    case compat::FourCC("RTF "):
+        return NSPasteboardTypeRTF;
+    case compat::FourCC("TEXT"):
+    case compat::FourCC("utf8"):
+        return NSPasteboardTypeString;
+    default:
+        break;
+    }
+    return CorePasteboardFlavorType(flavour);
+}
+
+}  // namespace
+
+ZVDocumentLayer::DragInfo DragInfoFromDrag(compat::DragRef drag)
+{
+    ZVDocumentLayer::DragInfo info;
+    std::uint32_t modifiers = 0;
+    if (compat::GetDragModifiers(drag, &modifiers, nullptr, nullptr) == compat::noErr)
+        info.modifierFlags = ClassicModifiersToLayerFlags(modifiers);
+    std::vector<std::string> files;
+    std::uint16_t items = 0;
+    compat::CountDragItems(drag, items);
+    for (std::uint16_t i = 1; i <= items; ++i) {
+        compat::DragItemRef item = 0;
+        if (compat::GetDragItemReferenceNumber(drag, i, item) != compat::noErr)
+            continue;
+        std::uint16_t flavours = 0;
+        compat::CountDragItemFlavors(drag, item, flavours);
+        for (std::uint16_t f = 1; f <= flavours; ++f) {
+            compat::FlavorType type = 0;
+            std::string bytes;
+            if (compat::GetFlavorType(drag, item, f, type) != compat::noErr ||
+                compat::GetFlavorData(drag, item, type, bytes) != compat::noErr)
+                continue;
+            if (type == compat::kDragFlavorTypeHFS) {
+                if (std::string path = compat::HFSFlavorPath(bytes); !path.empty())
+                    files.push_back(std::move(path));
+                continue;
+            }
+            const std::string name = PasteboardTypeOfFlavour(type);
+            // The pasteboard holds one entry per type: the first item's.
+            if (!info.HasType(name))
+                info.AddType(name, std::move(bytes));
+        }
+    }
+    if (!files.empty())
+        info.AddFilenames(std::move(files));
+    return info;
+}
+
 ZVDocumentView::ZVDocumentView()
     : m_layer(std::make_shared<ZVDocumentLayer>())
 {
@@ -23,6 +99,64 @@ ZVDocumentView::~ZVDocumentView()
     StopClickTimer();
     SetActiveContextMenu(nullptr);
     m_layer->SetDocumentLayerDelegate(nullptr);
+}
+
+// ---- drag destination and source ----
+
+const std::vector<std::string>& ZVDocumentView::RegisteredDragTypes()
+{
+    // Links (the system's URL type) arrive as files here, so they need no type of their own.
+    static const std::vector<std::string> types{NativeDrawingPboardType(), NSPasteboardTypePDF, NSFilenamesPboardType,
+                                                NSPasteboardTypeTIFF, NSPasteboardTypeRTF};
+    return types;
+}
+
+bool ZVDocumentView::AcceptsDrag(const ZVDocumentLayer::DragInfo& info) const
+{
+    const std::vector<std::string>& types = RegisteredDragTypes();
+    return std::any_of(types.begin(), types.end(), [&info](const std::string& type) { return info.HasType(type); });
+}
+
+std::uint32_t ZVDocumentView::DraggingEntered(const ZVDocumentLayer::DragInfo& info, const compat::CGPoint& point,
+                                              bool local)
+{
+    if (!AcceptsDrag(info))
+        return 0;
+    return m_layer->DraggingEntered(info, point, local);
+}
+
+std::uint32_t ZVDocumentView::DraggingUpdated(const ZVDocumentLayer::DragInfo& info, const compat::CGPoint& point,
+                                              bool local)
+{
+    if (!AcceptsDrag(info))
+        return 0;
+    const std::uint32_t operation = m_layer->DraggingUpdated(info, point, local);
+    m_layer->UpdateLassoedObjects((operation & ZVDocumentLayer::kDragOperationCopy) != 0);
+    return operation;
+}
+
+bool ZVDocumentView::PrepareForDragOperation(const ZVDocumentLayer::DragInfo& info, const compat::CGPoint& point,
+                                             bool local)
+{
+    return AcceptsDrag(info) && m_layer->PrepareForDragOperation(info, point, local);
+}
+
+bool ZVDocumentView::PerformDragOperation(const ZVDocumentLayer::DragInfo& info, const compat::CGPoint& point,
+                                          bool local)
+{
+    if (!AcceptsDrag(info))
+        return false;
+    if (info.sourceOperationMask & ZVDocumentLayer::kDragOperationCopy)
+        m_layer->UpdateLassoedObjects(true);
+    return m_layer->PerformDragOperation(info, point, local, m_lastMouseDownPoint);
+}
+
+void ZVDocumentView::DraggedImageEndedAt(std::uint32_t operation)
+{
+    if (operation == 0 || operation == 4)
+        m_layer->HandleDragEndedExternally();
+    else if (operation == 32)
+        m_layer->HandleDragEndedInDelete();
 }
 
 // ---- the context menu ----

@@ -326,8 +326,7 @@ TEST_F(DocumentLayerTest, LocalDragsMoveUnlessOptionIsHeldAndReadOnlyDocumentsOf
     EXPECT_FALSE(layer->PerformDragOperation({}, {10, 10}, true, {5, 5}));
     // Folders and paths that are gone are skipped: nothing is dropped.
     ZVDocumentLayer::DragInfo files;
-    files.hasFilenames = true;
-    files.filenames = {std::filesystem::temp_directory_path().string(), "/nonexistent/dropped.mol"};
+    files.AddFilenames({std::filesystem::temp_directory_path().string(), "/nonexistent/dropped.mol"});
     EXPECT_FALSE(layer->PerformDragOperation(files, {10, 10}, false, {5, 5}));
     EXPECT_EQ(page.AllObjects().GetObjectsRect().IsNull(1e-10), true);
 }
