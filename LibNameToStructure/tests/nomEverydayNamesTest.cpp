@@ -507,10 +507,8 @@ TEST_F(OxideNamesTest, OxideWordsNameNOxidesChalcogenOxidesEpoxidesAndOxideIons)
 TEST_F(OxideNamesTest, SmallInorganicWordsOfCarbonAndSulfur)
 {
     const Case cases[] = {
-        {"carbon disulfide", "S=C=S"},
-        {"carbon tetrachloride", "ClC(Cl)(Cl)Cl"},
-        {"phosgene", "O=C(Cl)Cl"},
-        {"thionyl chloride", "O=S(Cl)Cl"},
+        {"carbon disulfide", "S=C=S"},     {"carbon tetrachloride", "ClC(Cl)(Cl)Cl"},   {"phosgene", "O=C(Cl)Cl"},
+        {"thionyl chloride", "O=S(Cl)Cl"}, {"triacetin", "CC(=O)OCC(COC(C)=O)OC(C)=O"},
     };
     Check(std::begin(cases), std::end(cases));
 }
