@@ -323,6 +323,9 @@ public:
     bool DeriveAcid(nomToken& deriver, vrSet& acids, const std::string& locant);
     // Bonds the counterion group into this token at the locant's atom, else at this token's
     // attach-out or the first candidate; with skeleton its atoms join the root-atom set.
+    // The atom an oxide word without a locant bonds to; throws when the token has none.
+    int OxideBaseAtom(int order);
+    bool OpenDoubleBondForOxide(int atom);
     void MergeCounterion(nomToken& group, const std::string& locant, const std::string& locant2, bool last,
                          bool skeleton);
 

@@ -203,7 +203,7 @@ TEST_F(EverydayNamesTest, AcidStemsStandOnlyWithTheirEndings)
     };
     Check(std::begin(cases), std::end(cases));
     // A retained acid stem with no ending names no parent: no made-up structure.
-    for (const char* name : {"carbon tetrachloride", "carbon disulfide", "chloroacet"})
+    for (const char* name : {"chloroacet"})
         EXPECT_EQ(Smiles(name)[0], '!') << name;
 }
 
@@ -433,7 +433,7 @@ TEST_F(EverydayNamesTest, GlycerolOxidesOfCarbonAndCountedHydrates)
     EXPECT_EQ(Smiles("carbonic acid"), Expected("OC(O)=O"));
     // An acid word after an alcohol names an ester without the word "ester": that join is
     // refused, never made on carbon beside the hydroxy group.
-    for (const char* name : {"glycerol 1-acetate", "glycerol trinitrate", "carbon disulfide"})
+    for (const char* name : {"glycerol 1-acetate", "glycerol trinitrate"})
         EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
 }
 
@@ -470,3 +470,45 @@ TEST_F(GroupPlacementNamesTest, AGroupOnARingNitrogenNeedsItsHydrogen)
 }
 
 }  // namespace
+
+class OxideNamesTest : public nomkit::NameTest<NameToStruct> { };
+
+TEST_F(OxideNamesTest, OxideWordsNameNOxidesChalcogenOxidesEpoxidesAndOxideIons)
+{
+    const Case cases[] = {
+        // A nitrogen takes the oxygen as a charged pair, by locant or by element.
+        {"pyridine 1-oxide", "[O-][n+]1ccccc1"},
+        {"pyridine N-oxide", "[O-][n+]1ccccc1"},
+        {"2-methylpyridine 1-oxide", "Cc1cccc[n+]1[O-]"},
+        {"quinoline 1-oxide", "[O-][n+]1cccc2ccccc12"},
+        {"trimethylamine N-oxide", "C[N+](C)(C)[O-]"},
+        // Sulfur takes it doubly bonded, counted words one oxygen at a time.
+        {"thiophene 1-oxide", "O=S1C=CC=C1"},
+        {"dimethyl sulfide oxide", "CS(C)=O"},
+        {"sulfur dioxide", "O=S=O"},
+        {"sulfur trioxide", "O=S(=O)=O"},
+        // On an alkylene or across a double bond the oxygen closes an oxirane.
+        {"ethylene oxide", "C1CO1"},
+        {"propylene oxide", "CC1CO1"},
+        {"styrene oxide", "C1OC1c1ccccc1"},
+        {"cyclohexene oxide", "C1CCC2OC2C1"},
+        {"but-2-ene oxide", "CC1OC1C"},
+        // After a metal it is the oxide ion.
+        {"sodium oxide", "[Na+].[Na+].[O-2]"},
+        {"calcium oxide", "[Ca+2].[O-2]"},
+        {"iron(III) oxide", "[Fe+3].[Fe+3].[O-2].[O-2].[O-2]"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // No carbonyl is made up where the parent offers no base atom or double bond.
+    for (const char* name : {"benzene oxide", "hexane oxide", "pyridine 2-oxide"})
+        EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
+}
+
+TEST_F(OxideNamesTest, SmallInorganicWordsOfCarbonAndSulfur)
+{
+    const Case cases[] = {
+        {"carbon disulfide", "S=C=S"},     {"carbon tetrachloride", "ClC(Cl)(Cl)Cl"},   {"phosgene", "O=C(Cl)Cl"},
+        {"thionyl chloride", "O=S(Cl)Cl"}, {"triacetin", "CC(=O)OCC(COC(C)=O)OC(C)=O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}

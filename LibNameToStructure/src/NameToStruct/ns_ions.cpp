@@ -12,6 +12,8 @@
 #include <numeric>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -45,6 +47,66 @@ bool OfferAcidOxygens(LigandNode& n)
 
 }  // namespace
 
+namespace {
+
+int El(const nomToken& t, int atom) { return t.mol.GetAtom(atom)->GetElement(); }
+
+bool IsPnictogen(int e) { return e == 7 || e == 15 || e == 33 || e == 51; }
+
+bool IsHeavyChalcogen(int e) { return e == 16 || e == 34 || e == 52 || e == 84; }
+
+}  // namespace
+
+int nomToken::OxideBaseAtom(int order)
+{
+    // The atom an oxide word without a locant names: a chalcogen that can take another oxygen,
+    // a neutral trivalent pnictogen (amine, phosphine, ring nitrogen), a chalcogen that has one
+    // doubly bonded neighbour, the carbons of an open double bond (the epoxide), and only then
+    // any other non-carbon atom. A carbon skeleton with nothing of these has no oxide reading:
+    // a ketone made up for it would be a wrong structure.
+    const int n = NumAtoms();
+    for (int a = rootAtoms.NextMem(-1); a >= 0 && a < n; a = rootAtoms.NextMem(a))
+        if (IsHeavyChalcogen(El(*this, a)) && (Natch(a) == 2 || Natch(a) == 3))
+            return a;
+    for (int a = functionalGroupAtoms.NextMem(-1); a >= 0 && a < n; a = functionalGroupAtoms.NextMem(a))
+        if (IsPnictogen(El(*this, a)) && mol.GetAtom(a)->GetCharge() == 0 &&
+            SumOfBondOrdersToAtom(a) + NumImplicitHydrogens(a) == 3)
+            return a;
+    for (int a = 0; a < n; ++a)
+        if ((rootAtoms.IsEmpty() || rootAtoms.IsMem(a)) && IsPnictogen(El(*this, a)) &&
+            mol.GetAtom(a)->GetCharge() == 0 && FreeValences(a) == 0 && Natch(a) <= 3 &&
+            SumOfBondOrdersToAtom(a) + NumImplicitHydrogens(a) <= 4)
+            return a;
+    for (int a = 0; a < n; ++a)
+        if ((rootAtoms.IsEmpty() || rootAtoms.IsMem(a)) && IsHeavyChalcogen(El(*this, a)) && Natch(a) == 1 &&
+            BondOrder(Batch(a, 0)) == 2)
+            return a;
+    for (int a = 0; a < n; ++a)
+        for (int i = 0; i < Natch(a); ++i)
+            if (El(*this, a) == 6 && El(*this, Aatch(a, i)) == 6 && BondOrder(Batch(a, i)) == 2)
+                return a;
+    const vrSet candidates = FindAllAttachmentCandidates(order, 0, -1, nullptr);
+    for (int a = candidates.NextMem(-1); a >= 0; a = candidates.NextMem(a))
+        if (El(*this, a) != 6 && mol.GetAtom(a)->GetCharge() == 0)
+            return a;
+    throw ChemNameExceptionVerbose("Could not identify oxide base atom", 2);
+}
+
+bool nomToken::OpenDoubleBondForOxide(int a)
+{
+    // An oxide on a carbon of a double bond bridges that bond: the bond becomes single and its
+    // far end takes the oxygen's second bond.
+    for (int i = 0; i < Natch(a); ++i) {
+        const int bond = Batch(a, i);
+        if (BondOrder(bond) != 2)
+            continue;
+        SetBondOrder(bond, 1);
+        CreateAttachOut(Aatch(a, i), true, false);
+        return true;
+    }
+    return false;
+}
+
 void nomToken::MergeCounterion(nomToken& group, const std::string& locant, const std::string&, bool, bool skeleton)
 {
     if (group.candidateLimit == -1)
@@ -59,8 +121,15 @@ void nomToken::MergeCounterion(nomToken& group, const std::string& locant, const
             break;
         }
     const int r = entry->first < 0 ? 0 : entry->first;
-    const int s = entry->second;
+    int s = entry->second;
     group.attachOut.erase(entry);
+    const bool oxide = group.subtype == kSubOxide;
+    // A doubly bonding oxide that bridges two atoms splits into single bonds from its oxygen.
+    const auto splitOxide = [&]() {
+        for (int k = 1; k < s; ++k)
+            group.attachOut.push_back({r, static_cast<int16_t>(1)});
+        s = 1;
+    };
 
     int a = -1;
     if (!locant.empty()) {
@@ -71,8 +140,32 @@ void nomToken::MergeCounterion(nomToken& group, const std::string& locant, const
             a = LocantToAtomNum(locant, true, true, nullptr);
         if (a < 0)
             throw ChemNameExceptionVerbose("Could not identify locant", 2);
-        if (!attachOut.Erase(a) && !attachOut.empty() && (rootAtoms.IsEmpty() || rootAtoms.IsMem(attachOut[0].first)))
+        if (attachOut.Erase(a)) {
+        } else if (oxide) {
+            if (IsPnictogen(El(*this, a))) {
+                // The N-oxide: a dative N-O bond, written as charges.
+                SetAtomCharge(a, 1, 0);
+                group.SetAtomCharge(r, -1, 0);
+                s = 1;
+            } else if (El(*this, a) == 6 && s > 1) {
+                // On carbon the word only bridges a double bond; a carbonyl is no oxide.
+                if (!OpenDoubleBondForOxide(a))
+                    throw ChemNameExceptionVerbose("Could not identify oxide base atom", 2);
+                splitOxide();
+            }
+        } else if (!attachOut.empty() && (rootAtoms.IsEmpty() || rootAtoms.IsMem(attachOut[0].first))) {
             attachOut.erase(attachOut.begin());
+        }
+    } else if (attachOut.empty() && oxide) {
+        a = OxideBaseAtom(s);
+        if (El(*this, a) == 6) {
+            OpenDoubleBondForOxide(a);
+            splitOxide();
+        } else if (IsPnictogen(El(*this, a)) && s > 1) {
+            SetAtomCharge(a, 1, 0);
+            group.SetAtomCharge(r, -1, 0);
+            s = 1;
+        }
     } else if (attachOut.empty()) {
         const vrSet candidates = FindAllAttachmentCandidates(s, 0, group.candidateLimit, &group);
         a = candidates.NextMem(-1);
@@ -97,9 +190,30 @@ void nomToken::MergeCounterion(nomToken& group, const std::string& locant, const
     } else {
         a = attachOut.front().first;
         attachOut.erase(attachOut.begin());
+        // An oxide on a group of two valences ("ethylene oxide") closes the ring through them.
+        if (oxide && s > 1 && attachOut.size() + 1 >= static_cast<size_t>(s))
+            splitOxide();
+        else if (oxide && s > 1 && IsPnictogen(El(*this, a))) {
+            SetAtomCharge(a, 1, 0);
+            group.SetAtomCharge(r, -1, 0);
+            s = 1;
+        }
     }
 
     const int b = NumAtoms();
+    // The oxide's further bonds go to the host's next free valences.
+    std::vector<std::pair<int, int>> ring;
+    if (oxide)
+        while (!group.attachOut.empty() && !attachOut.empty()) {
+            const int host = attachOut.front().first;
+            if (host == a)
+                throw ChemNameExceptionVerbose("Could not identify oxide base atom", 2);
+            ring.push_back({host, b + (group.attachOut.front().first < 0 ? 0 : group.attachOut.front().first)});
+            group.attachOut.erase(group.attachOut.begin());
+            attachOut.erase(attachOut.begin());
+        }
+    if (oxide && !group.attachOut.empty())
+        throw ChemNameExceptionVerbose("Could not identify oxide base atom", 2);
     MergeMolecule(group);
     mol.Modified();
     MergeHeldStereo(group, b);
@@ -109,6 +223,8 @@ void nomToken::MergeCounterion(nomToken& group, const std::string& locant, const
     for (int x = 0; x < group.NumAtoms(); ++x)
         (skeleton ? rootAtoms : functionalGroupAtoms).SetMem(b + x);
     CreateBond(a, r + b, static_cast<short>(s), true);
+    for (const auto& [host, atom] : ring)
+        CreateBond(host, atom, 1, true);
     arbitraryChoice = arbitraryChoice || group.arbitraryChoice;
 }
 
