@@ -321,9 +321,16 @@ TEST_F(SNEverydayMoleculesTest, KetonesOnFusedMancudeRings)
         {"Cn1cnc2c1c(=O)n(C)c(=O)n2C", "1,3,7-trimethyl-3,7-dihydro-1<i>H</i>-purine-2,6-dione"},
     };
     Expect(cases);
-    // Ring ketones cited as oxo prefixes beside a senior group keep hydro prefixes
-    // (9,10-dioxo-9,10-dihydroanthracene-2-carboxylic acid), not written yet.
-    EXPECT_EQ(Name("OC(=O)c1ccc2C(=O)c3ccccc3C(=O)c2c1").rfind("%Failure%", 0), 0u);
+    // Beside a senior group a lone ketone on the indicated hydrogen is an oxo prefix.
+    const Case oxo[] = {
+        {"OC(=O)c1cc2ccccc2oc1=O", "2-oxo-2<i>H</i>-chromene-3-carboxylic acid"},
+        {"OC(=O)c1coc2ccccc2c1=O", "4-oxo-4<i>H</i>-chromene-3-carboxylic acid"},
+    };
+    Expect(oxo);
+    // Ring ketones cited as oxo prefixes that keep hydro prefixes
+    // (9,10-dioxo-9,10-dihydroanthracene-2-carboxylic acid) or added hydrogen are not written yet.
+    for (const char* smiles : {"OC(=O)c1ccc2C(=O)c3ccccc3C(=O)c2c1", "OC(=O)c1cc2ccccc2[nH]c1=O"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
 TEST_F(SNEverydayMoleculesTest, AddedHydrogenOfFusedRingKetones)
@@ -541,7 +548,8 @@ TEST_F(SNEverydayMoleculesTest, NewNamesReadBackToTheirStructures)
                                "CN1C=C(C(O)=O)C(=O)C=C1",
                                "OC(=O)c1c[nH]c(=O)[nH]c1=O",
                                "OC(=O)C1=CC=COC1=O",
-                               "OC(=O)c1ccc(=O)oc1"}) {
+                               "OC(=O)c1ccc(=O)oc1",
+                               "OC(=O)c1cc2ccccc2oc1=O"}) {
         std::string name = Name(smiles);
         for (const char* tag : {"<i>", "</i>"})
             for (size_t at = name.find(tag); at != std::string::npos; at = name.find(tag))
