@@ -227,6 +227,8 @@ protected:
     void FindLowestHeteroatomLocants();
     // The ring atom of a mancude heteromonocycle that takes indicated hydrogen, or -1.
     int GetIndicatedHydrogenAtom() const;
+    // Whether the ring ketones of the parent are cited as oxo prefixes rather than the suffix.
+    bool RingKetonesArePrefixes() const;
     // The ring atoms that carry added hydrogen of a heteromonocycle whose ring ketones are all
     // that keep it from its mancude form (pyridin-2(1H)-one); empty for any other parent.
     vrSet GetMonocycleAddedHydrogenAtoms() const;

@@ -5,6 +5,7 @@
 // "ic acid" ending is turned into the derivative's word. The groups on the acid's oxygen or
 // nitrogen are named as substituents of the copy.
 
+#include "sn_atomHelpers.h"
 #include "sn_exception.h"
 #include "sn_namedObject.h"
 #include "sn_numerals.h"
@@ -29,6 +30,10 @@
 
 namespace {
 
+using snatoms::ChargeOf;
+using snatoms::ElementOf;
+using snatoms::EndsWith;
+
 const char* const kUnsupported = "This structure cannot be named yet; too complex";
 
 enum class Kind { Ester, Anion, Halide, Amide, Anhydride };
@@ -42,14 +47,7 @@ struct Acyl {
     Kind kind;
 };
 
-int ElementOf(const vrMolecule& mol, int a) { return mol.GetAtom(a)->GetElement(); }
-int ChargeOf(const vrMolecule& mol, int a) { return mol.GetAtom(a)->GetCharge(); }
 bool IsHalogen(int e) { return e == 9 || e == 17 || e == 35 || e == 53; }
-
-bool EndsWith(const std::string& text, const std::string& end)
-{
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
 
 // A carbon outside rings with a terminal oxo oxygen and one carbon or hydrogen arm: the oxo
 // oxygen, or -1.

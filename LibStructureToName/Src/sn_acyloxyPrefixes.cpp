@@ -3,6 +3,7 @@
 // "methoxy" replaced by the acyloxy word; only a lone prefix is replaced that way, since another
 // prefix might be ordered or numbered differently against the real word.
 
+#include "sn_atomHelpers.h"
 #include "sn_exception.h"
 #include "sn_namedObject.h"
 #include "sn_parentHydride.h"
@@ -19,17 +20,10 @@
 
 namespace {
 
+using snatoms::ElementOf;
+using snatoms::HeavyNeighbourCount;
+
 const char* const kUnsupported = "This structure cannot be named yet; too complex";
-
-int ElementOf(const vrMolecule& mol, int a) { return mol.GetAtom(a)->GetElement(); }
-
-int HeavyNeighbourCount(const vrMolecule& mol, int a)
-{
-    int count = 0;
-    for (int k = 0; k < vrNatch(mol, a); ++k)
-        count += ElementOf(mol, vrAatch(mol, a, k)) != 1 ? 1 : 0;
-    return count;
-}
 
 // The lone oxo oxygen of a carbon, or -1.
 int OxoOf(const vrMolecule& mol, int c)

@@ -4,6 +4,7 @@
 // assembly and its "amine" ending becomes "aminium"; a quaternary cation is named by the
 // assembly itself.
 
+#include "sn_atomHelpers.h"
 #include "sn_exception.h"
 #include "sn_namedObject.h"
 #include "sn_numerals.h"
@@ -26,10 +27,11 @@
 
 namespace {
 
-const char* const kUnsupported = "This structure cannot be named yet; too complex";
+using snatoms::ChargeOf;
+using snatoms::ElementOf;
+using snatoms::EndsWith;
 
-int ElementOf(const vrMolecule& mol, int a) { return mol.GetAtom(a)->GetElement(); }
-int ChargeOf(const vrMolecule& mol, int a) { return mol.GetAtom(a)->GetCharge(); }
+const char* const kUnsupported = "This structure cannot be named yet; too complex";
 
 const char* HalideName(int element)
 {
@@ -45,11 +47,6 @@ const char* HalideName(int element)
     default:
         return nullptr;
     }
-}
-
-bool EndsWith(const std::string& text, const std::string& end)
-{
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
 // Two quaternary nitrogens: the diamine they come from, without their groups, names the

@@ -2,6 +2,7 @@
 // may hold and the choice of the principal characteristic group.
 
 #include "sn_baseGroupFinder.h"
+#include "sn_atomHelpers.h"
 
 #include "sn_elements.h"
 #include "sn_exception.h"
@@ -21,6 +22,9 @@
 
 namespace {
 
+using snatoms::ChargeOf;
+using snatoms::HydrogenCount;
+
 const SNConfig* Options() { return &StructName::Instance()->Config(); }
 
 int ElementOf(const vrMolecule& mol, int atom)
@@ -30,21 +34,10 @@ int ElementOf(const vrMolecule& mol, int atom)
     return mol.GetAtom(atom)->GetElement();
 }
 
-int ChargeOf(const vrMolecule& mol, int atom) { return mol.GetAtom(atom)->GetCharge(); }
-
 bool IsChalcogen(int e) { return e == 8 || e == 16 || e == 34 || e == 52 || e == 84; }
 bool IsHalogen(int e) { return e == 9 || e == 17 || e == 35 || e == 53 || e == 85; }
 bool IsCarbonGroup(int e) { return e == 6 || e == 14 || e == 32 || e == 50 || e == 82; }
 bool IsHeavyChalcogenOrCarbonGroup(int e) { return IsCarbonGroup(e) || (IsChalcogen(e) && e != 8); }
-
-int HydrogenCount(const vrMolecule& mol, int atom)
-{
-    int count = vrNumImplicitHydrogens(mol, atom);
-    for (int i = 0; i < vrNatch(mol, atom); ++i)
-        if (ElementOf(mol, vrAatch(mol, atom, i)) == 1)
-            ++count;
-    return count;
-}
 
 int BondOrder(const vrMolecule& mol, int a, int b) { return SNBondOrder(mol, SNFindBond(mol, a, b)); }
 

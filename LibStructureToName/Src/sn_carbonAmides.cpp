@@ -3,6 +3,7 @@
 // guanidines carrying groups on their nitrogens, which take the parent's fixed numbering (the
 // two amino nitrogens 1 and 3, the imino nitrogen of guanidine 2).
 
+#include "sn_atomHelpers.h"
 #include "sn_exception.h"
 #include "sn_namedObject.h"
 #include "sn_numerals.h"
@@ -22,6 +23,8 @@
 
 namespace {
 
+using snatoms::ElementOf;
+
 const char* const kUnsupported = "This structure cannot be named yet; too complex";
 
 const char* ChalcogenWord(int element)
@@ -39,8 +42,6 @@ const char* ChalcogenWord(int element)
         return nullptr;
     }
 }
-
-int ElementOf(const vrMolecule& mol, int a) { return mol.GetAtom(a)->GetElement(); }
 
 bool NameUnsubstituted(const vrMolecule& prepared, std::string& name)
 {

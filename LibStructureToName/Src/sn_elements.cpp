@@ -1,6 +1,7 @@
 // Element families and heteroatom words of the naming engine.
 
 #include "sn_elements.h"
+#include "sn_atomHelpers.h"
 
 #include "sn_exception.h"
 
@@ -12,6 +13,8 @@
 #include <utility>
 
 namespace {
+
+using snatoms::EndsWith;
 
 using Pairs = std::initializer_list<std::pair<int, int>>;
 
@@ -130,12 +133,6 @@ std::string ElementName(int element)
     if (element < 0 || element >= static_cast<int>(elements.size()))
         return std::string();
     return elements[static_cast<size_t>(element)].m_name;
-}
-
-bool EndsWith(const std::string& text, const char* ending)
-{
-    const std::string tail(ending);
-    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
 int PickHeteroatom(const vrMolecule& mol, const vrSet& atoms, bool preferred, int emptyError)

@@ -2,6 +2,7 @@
 // name forms, the ranking of several matches of one kind and the factory the engine caches.
 
 #include "sn_fgSyntax.h"
+#include "sn_atomHelpers.h"
 
 #include "sn_elements.h"
 #include "sn_exception.h"
@@ -20,6 +21,9 @@
 
 namespace {
 
+using snatoms::ChargeOf;
+using snatoms::HydrogenCount;
+
 bool IsVowel(char c) { return c != '\0' && std::strchr("AEIOUaeiou", c) != nullptr; }
 bool IsInitialVowel(char c) { return c != '\0' && std::strchr("AEIOUYaeiouy", c) != nullptr; }
 
@@ -30,23 +34,12 @@ int ElementOf(const vrMolecule& mol, int atom)
     return mol.GetAtom(atom)->GetElement();
 }
 
-int ChargeOf(const vrMolecule& mol, int atom) { return mol.GetAtom(atom)->GetCharge(); }
-
 bool IsChalcogen(int element)
 {
     return element == 8 || element == 16 || element == 34 || element == 52 || element == 84;
 }
 
 // Explicit hydrogen neighbours and implicit hydrogens.
-int HydrogenCount(const vrMolecule& mol, int atom)
-{
-    int count = vrNumImplicitHydrogens(mol, atom);
-    for (int i = 0; i < vrNatch(mol, atom); ++i)
-        if (ElementOf(mol, vrAatch(mol, atom, i)) == 1)
-            ++count;
-    return count;
-}
-
 bool IsHeterochain(const SNNamedObject& named)
 {
     return named.GetParentBaseChain().GetBaseType() == baseTypeHeterochain;

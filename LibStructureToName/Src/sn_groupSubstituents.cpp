@@ -2,6 +2,7 @@
 // formyl, carboxy, nitro, methoxy), and the refusal of the heteroatom arrangements whose names
 // are not built yet.
 
+#include "sn_atomHelpers.h"
 #include "sn_principalGroup.h"
 
 #include "sn_exception.h"
@@ -19,18 +20,10 @@
 
 namespace {
 
+using snatoms::ElementOf;
+using snatoms::HydrogenCount;
+
 const char* const kUnsupported = "This structure cannot be named yet; too complex";
-
-int ElementOf(const vrMolecule& mol, int atom) { return mol.GetAtom(atom)->GetElement(); }
-
-int HydrogenCount(const vrMolecule& mol, int atom)
-{
-    int count = vrNumImplicitHydrogens(mol, atom);
-    for (int i = 0; i < vrNatch(mol, atom); ++i)
-        if (ElementOf(mol, vrAatch(mol, atom, i)) == 1)
-            ++count;
-    return count;
-}
 
 // Neighbours other than hydrogen.
 vrSet HeavyNeighbours(const vrMolecule& mol, int atom)

@@ -123,14 +123,17 @@ namespace {
 
 // The ring's positions that may carry a double bond, split into ketone positions (an exocyclic
 // double bond to a chalcogen and none in the ring) and the others without a ring double bond.
+// Ketones cited as oxo prefixes stand on positions of the hydro parent: they count among the bare
+// positions and are also kept apart.
 struct RingKetoneScan {
     vrSet ketones;
     vrSet bare;
+    vrSet oxo;
     int carriers = 0;
     bool usable = false;
 };
 
-RingKetoneScan ScanRingKetones(const SNParentHydride& parent, const vrMolecule& mol)
+RingKetoneScan ScanRingKetones(const SNParentHydride& parent, const vrMolecule& mol, bool oxoPrefixes)
 {
     RingKetoneScan scan;
     if (parent.GetBaseType() != baseTypeHeteroMonocycle || !parent.IsRing() || parent.IsRingAssembly() ||
@@ -152,7 +155,10 @@ RingKetoneScan ScanRingKetones(const SNParentHydride& parent, const vrMolecule& 
                      IsChalcogenElement(mol.GetAtom(vrAatch(mol, atom, k))->GetElement()))
                 outside = true;
         }
-        if (outside && !inRing)
+        if (outside && !inRing && oxoPrefixes) {
+            scan.oxo.SetMem(atom);
+            scan.bare.SetMem(atom);
+        } else if (outside && !inRing)
             scan.ketones.SetMem(atom);
         else if (!inRing)
             scan.bare.SetMem(atom);
@@ -163,10 +169,17 @@ RingKetoneScan ScanRingKetones(const SNParentHydride& parent, const vrMolecule& 
 
 }  // namespace
 
+bool SNNamedObject::RingKetonesArePrefixes() const
+{
+    // Ring ketones name the suffix only when a ketone is the principal group; beside a senior
+    // group they are oxo or thioxo prefixes.
+    return !IsSubstituent() && m_principalKind != baseTypeNone && m_principalKind != baseTypeKetone;
+}
+
 vrSet SNNamedObject::GetMonocycleAddedHydrogenAtoms() const
 {
     const SNParentHydride& parent = GetParentBaseChain();
-    const RingKetoneScan scan = ScanRingKetones(parent, m_ownMolecule);
+    const RingKetoneScan scan = ScanRingKetones(parent, m_ownMolecule, RingKetonesArePrefixes());
     if (!scan.usable)
         return vrSet();
     // Each ketone takes one added hydrogen elsewhere; the mancude parent itself needs no
@@ -183,7 +196,7 @@ vrSet SNNamedObject::GetMonocycleAddedHydrogenAtoms() const
 int SNNamedObject::GetMonocyclePairedKetoneHydrogen() const
 {
     const SNParentHydride& parent = GetParentBaseChain();
-    const RingKetoneScan scan = ScanRingKetones(parent, m_ownMolecule);
+    const RingKetoneScan scan = ScanRingKetones(parent, m_ownMolecule, RingKetonesArePrefixes());
     const int k = static_cast<int>(scan.ketones.Count());
     if (!scan.usable || k == 0 || k % 2 != 0)
         return -2;
@@ -316,7 +329,7 @@ SNNamedObject::MonocycleHydro SNNamedObject::GetMonocycleHydro() const
     MonocycleHydro result;
     const SNParentHydride& parent = GetParentBaseChain();
     const vrMolecule& mol = m_ownMolecule;
-    const RingKetoneScan scan = ScanRingKetones(parent, mol);
+    const RingKetoneScan scan = ScanRingKetones(parent, mol, RingKetonesArePrefixes());
     if (!scan.usable)
         return result;
     const std::vector<int> ring = RingOrder(parent);
@@ -329,6 +342,10 @@ SNNamedObject::MonocycleHydro SNNamedObject::GetMonocycleHydro() const
             carriers.SetMem(atom);
     const int k = static_cast<int>(scan.ketones.Count());
     int indicated = -1;
+    // Where the indicated hydrogen of a ring with oxo prefixes and hydro prefixes goes is not
+    // settled by the numbering rules written here.
+    if (carriers.Count() % 2 == 1 && scan.oxo.Count() > 0)
+        return result;
     if (carriers.Count() % 2 == 1) {
         // One ketone of a ring that needs indicated hydrogen takes it (1,3-dihydro-2H-imidazol-2-one);
         // without a ketone the indicated hydrogen must have one place only.

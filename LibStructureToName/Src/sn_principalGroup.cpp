@@ -121,6 +121,9 @@ void SNNamedObject::RefuseAddedHydrogen(const SNFunctionalGroup& group) const
                 if (kind == baseTypeHeteroMonocycle &&
                     (GetIndicatedHydrogenAtom() == a || added.Count() > 0 || GetMonocyclePairedKetoneHydrogen() > -2))
                     continue;
+                // An oxo prefix on a position of the hydro parent (4-oxo-1,4-dihydropyridine).
+                if (kind == baseTypeHeteroMonocycle && RingKetonesArePrefixes() && GetMonocycleHydro().hydro.IsMem(a))
+                    continue;
                 // A fused parent takes ketones in pairs outside its hydro positions or on its
                 // indicated hydrogen (anthracene-9,10-dione, 2H-chromen-2-one).
                 if (const auto* fused = dynamic_cast<const SNParentHydrideFusedRing*>(&parent);

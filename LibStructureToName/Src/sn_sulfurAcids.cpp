@@ -4,6 +4,7 @@
 // back as a hydroxy group, the copy is named as an alcohol by the assembly, and the "ol" ending
 // becomes the sulfur suffix: the copy numbers exactly as the acid would.
 
+#include "sn_atomHelpers.h"
 #include "sn_exception.h"
 #include "sn_namedObject.h"
 #include "sn_parentHydride.h"
@@ -20,30 +21,12 @@
 
 namespace {
 
+using snatoms::ElementOf;
+using snatoms::EndsWith;
+using snatoms::HeavyNeighbourCount;
+using snatoms::HydrogenCount;
+
 const char* const kUnsupported = "This structure cannot be named yet; too complex";
-
-int ElementOf(const vrMolecule& mol, int a) { return mol.GetAtom(a)->GetElement(); }
-
-int HydrogenCount(const vrMolecule& mol, int a)
-{
-    int count = vrNumImplicitHydrogens(mol, a);
-    for (int k = 0; k < vrNatch(mol, a); ++k)
-        count += ElementOf(mol, vrAatch(mol, a, k)) == 1 ? 1 : 0;
-    return count;
-}
-
-int HeavyNeighbourCount(const vrMolecule& mol, int a)
-{
-    int count = 0;
-    for (int k = 0; k < vrNatch(mol, a); ++k)
-        count += ElementOf(mol, vrAatch(mol, a, k)) != 1 ? 1 : 0;
-    return count;
-}
-
-bool EndsWith(const std::string& text, const std::string& end)
-{
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
 
 struct SulfurGroup {
     int sulfur = -1;

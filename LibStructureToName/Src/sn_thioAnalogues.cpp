@@ -6,6 +6,7 @@
 // ranks next to its oxygen parent class, so the copy chooses and numbers its parent as the
 // analogue would as long as no other group of the acid family stands beside it.
 
+#include "sn_atomHelpers.h"
 #include "sn_exception.h"
 #include "sn_namedObject.h"
 #include "sn_parentHydride.h"
@@ -21,6 +22,11 @@
 
 namespace {
 
+using snatoms::ElementOf;
+using snatoms::EndsWith;
+using snatoms::HeavyNeighbourCount;
+using snatoms::HydrogenCount;
+
 const char* const kUnsupported = "This structure cannot be named yet; too complex";
 
 enum class Kind { Acid, Amide, Aldehyde };
@@ -33,29 +39,6 @@ struct Group {
     int hydroxy = -1;
     bool mixed = false;
 };
-
-int ElementOf(const vrMolecule& mol, int a) { return mol.GetAtom(a)->GetElement(); }
-
-int HydrogenCount(const vrMolecule& mol, int a)
-{
-    int count = vrNumImplicitHydrogens(mol, a);
-    for (int k = 0; k < vrNatch(mol, a); ++k)
-        count += ElementOf(mol, vrAatch(mol, a, k)) == 1 ? 1 : 0;
-    return count;
-}
-
-int HeavyNeighbourCount(const vrMolecule& mol, int a)
-{
-    int count = 0;
-    for (int k = 0; k < vrNatch(mol, a); ++k)
-        count += ElementOf(mol, vrAatch(mol, a, k)) != 1 ? 1 : 0;
-    return count;
-}
-
-bool EndsWith(const std::string& text, const std::string& end)
-{
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
 
 // An uncharged atom bonded to nothing but the given carbon (hydrogens aside).
 bool IsTerminal(const vrMolecule& mol, int x)

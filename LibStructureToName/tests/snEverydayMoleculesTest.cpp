@@ -321,9 +321,16 @@ TEST_F(SNEverydayMoleculesTest, KetonesOnFusedMancudeRings)
         {"Cn1cnc2c1c(=O)n(C)c(=O)n2C", "1,3,7-trimethyl-3,7-dihydro-1<i>H</i>-purine-2,6-dione"},
     };
     Expect(cases);
-    // Ring ketones cited as oxo prefixes beside a senior group keep hydro prefixes
-    // (9,10-dioxo-9,10-dihydroanthracene-2-carboxylic acid), not written yet.
-    EXPECT_EQ(Name("OC(=O)c1ccc2C(=O)c3ccccc3C(=O)c2c1").rfind("%Failure%", 0), 0u);
+    // Beside a senior group a lone ketone on the indicated hydrogen is an oxo prefix.
+    const Case oxo[] = {
+        {"OC(=O)c1cc2ccccc2oc1=O", "2-oxo-2<i>H</i>-chromene-3-carboxylic acid"},
+        {"OC(=O)c1coc2ccccc2c1=O", "4-oxo-4<i>H</i>-chromene-3-carboxylic acid"},
+    };
+    Expect(oxo);
+    // Ring ketones cited as oxo prefixes that keep hydro prefixes
+    // (9,10-dioxo-9,10-dihydroanthracene-2-carboxylic acid) or added hydrogen are not written yet.
+    for (const char* smiles : {"OC(=O)c1ccc2C(=O)c3ccccc3C(=O)c2c1", "OC(=O)c1cc2ccccc2[nH]c1=O"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
 TEST_F(SNEverydayMoleculesTest, AddedHydrogenOfFusedRingKetones)
@@ -397,8 +404,26 @@ TEST_F(SNEverydayMoleculesTest, AddedHydrogenOfMonocycleKetones)
         {"OC1COCC=C1", "3,6-dihydro-2<i>H</i>-pyran-3-ol"},
     };
     Expect(hydro);
-    // A ring ketone cited as an oxo prefix and ketones of an even ring with hydro prefixes are
-    // not written yet.
+    // Beside a senior group the ring ketones are oxo or thioxo prefixes on positions of the hydro
+    // parent; hydro prefixes rank after the principal group, indicated hydrogen before it
+    // (2-oxo-2H-pyran-5-, not 6-oxo-6H-pyran-3-carboxylic acid).
+    const Case oxo[] = {
+        {"OC(=O)c1c[nH]ccc1=O", "4-oxo-1,4-dihydropyridine-3-carboxylic acid"},
+        {"OC(=O)C1=CNC(=O)C=C1", "6-oxo-1,6-dihydropyridine-3-carboxylic acid"},
+        {"N#Cc1ccc[nH]c1=O", "2-oxo-1,2-dihydropyridine-3-carbonitrile"},
+        {"CN1C=C(C(O)=O)C(=O)C=C1", "1-methyl-4-oxo-1,4-dihydropyridine-3-carboxylic acid"},
+        {"Clc1ccc(=O)[nH]c1C#N", "3-chloro-6-oxo-1,6-dihydropyridine-2-carbonitrile"},
+        {"OC(=O)c1ccc[nH]c1=S", "2-thioxo-1,2-dihydropyridine-3-carboxylic acid"},
+        {"OC(=O)c1c[nH]c(=O)[nH]c1=O", "2,4-dioxo-1,2,3,4-tetrahydropyrimidine-5-carboxylic acid"},
+        {"OC(=O)c1cc(=O)[nH]c(=O)[nH]1", "2,6-dioxo-1,2,3,6-tetrahydropyrimidine-4-carboxylic acid"},
+        {"OC(=O)C1=CC=COC1=O", "2-oxo-2<i>H</i>-pyran-3-carboxylic acid"},
+        {"OC(=O)c1ccc(=O)oc1", "2-oxo-2<i>H</i>-pyran-5-carboxylic acid"},
+        {"OC(=O)C1=CC(=O)C=CO1", "4-oxo-4<i>H</i>-pyran-2-carboxylic acid"},
+    };
+    Expect(oxo);
+    // An oxo prefix on a ring that needs both indicated hydrogen and hydro prefixes (where the
+    // indicated hydrogen goes is not settled) and ketones of an even ring with hydro prefixes
+    // are not written yet.
     for (const char* smiles : {"OC(=O)c1c[nH]c(=O)[nH]1", "O=C1CCC=CN1"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
     // Thiones of rings with added hydrogen beside a ring ketone, which then needs a thioxo
@@ -516,7 +541,15 @@ TEST_F(SNEverydayMoleculesTest, NewNamesReadBackToTheirStructures)
                                "Cn1cc[nH+]c1",
                                "c1ccc2[nH+]cccc2c1",
                                "CCn1cc[n+](C)c1",
-                               "Cn1cc(Cl)[n+](C)c1"}) {
+                               "Cn1cc(Cl)[n+](C)c1",
+                               "OC(=O)c1c[nH]ccc1=O",
+                               "OC(=O)C1=CNC(=O)C=C1",
+                               "N#Cc1ccc[nH]c1=O",
+                               "CN1C=C(C(O)=O)C(=O)C=C1",
+                               "OC(=O)c1c[nH]c(=O)[nH]c1=O",
+                               "OC(=O)C1=CC=COC1=O",
+                               "OC(=O)c1ccc(=O)oc1",
+                               "OC(=O)c1cc2ccccc2oc1=O"}) {
         std::string name = Name(smiles);
         for (const char* tag : {"<i>", "</i>"})
             for (size_t at = name.find(tag); at != std::string::npos; at = name.find(tag))
