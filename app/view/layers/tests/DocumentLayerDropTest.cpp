@@ -69,7 +69,7 @@ std::string OnePixelTIFF()
     std::string t("II*\0\x08\0\0\0", 8);
     auto u16 = [&t](unsigned v) { t += static_cast<char>(v & 0xFF), t += static_cast<char>(v >> 8); };
     auto u32 = [&u16](unsigned v) { u16(v & 0xFFFF), u16(v >> 16); };
-    const unsigned entries[][3] = {{256, 3, 1}, {257, 3, 1}, {258, 3, 8},   {259, 3, 1}, {262, 3, 1},
+    const unsigned entries[][3] = {{256, 3, 1},   {257, 3, 1}, {258, 3, 8}, {259, 3, 1}, {262, 3, 1},
                                    {273, 4, 122}, {277, 3, 1}, {278, 3, 1}, {279, 4, 1}};
     u16(9);
     for (const auto& e : entries) {
@@ -131,8 +131,7 @@ protected:
     {
         const compat::CGPoint p = layer->ConvertPointToLayer(point, layer->PageLayer());
         const auto scale = layer->MakeZeroOffsetAndScaledScale();
-        return {scale->CurToInternXCoord(static_cast<long>(p.x)), scale->CurToInternYCoord(static_cast<long>(p.y)),
-                0};
+        return {scale->CurToInternXCoord(static_cast<long>(p.x)), scale->CurToInternYCoord(static_cast<long>(p.y)), 0};
     }
     void ExpectCentredAt(const ZVObjectSet<ZVObject*>& objects, const compat::CGPoint& point) const
     {
@@ -211,12 +210,9 @@ TEST_F(DocumentLayerDrop, RTFBecomesACaptionOfItsTextAndPlainTextOrBrokenDataAdd
 
     // None of these make an object.
     const ZVDocumentLayer::PasteboardEntry nothing[] = {
-        {NSPasteboardTypeString, "ethanol"},
-        {NSPasteboardTypeRTF, "not rtf"},
-        {NSPasteboardTypeTIFF, "II*\0broken"},
-        {NSPasteboardTypePDF, ""},
-        {NativeDrawingPboardType(), "garbage"},
-        {CorePasteboardFlavorType(0x61626364), "abcd"},
+        {NSPasteboardTypeString, "ethanol"},    {NSPasteboardTypeRTF, "not rtf"},
+        {NSPasteboardTypeTIFF, "II*\0broken"},  {NSPasteboardTypePDF, ""},
+        {NativeDrawingPboardType(), "garbage"}, {CorePasteboardFlavorType(0x61626364), "abcd"},
     };
     for (const auto& entry : nothing) {
         SCOPED_TRACE(entry.type);
