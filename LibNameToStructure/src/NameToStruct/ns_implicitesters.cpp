@@ -22,10 +22,7 @@ bool IsHydroxyElement(int e) { return e == 8 || e == 16 || e == 34 || e == 52 ||
 
 int ElementOf(const nomToken& t, int a) { return t.mol.GetAtom(a)->GetElement(); }
 
-bool IsCounterionWord(const LigandNode* n)
-{
-    return n && (n->type == kTypeCounterion || n->subtype == kSubCounterion);
-}
+bool IsCounterionWord(const LigandNode* n) { return n && (n->type == kTypeCounterion || n->subtype == kSubCounterion); }
 
 // A terminal hydroxy-type atom: one neighbour by a single bond, no charge, label or radical.
 bool IsHydroxyAtom(const nomToken& t, int a)
@@ -156,8 +153,8 @@ bool IsPlainAlcohol(const LigandNode* n)
 
 bool IsAcidWord(const LigandNode* n)
 {
-    return n && (n->type == kTypeCounterion || n->type == kTypeLoveracid || n->subtype == kSubAte ||
-                 n->type == kTypeAcid);
+    return n &&
+        (n->type == kTypeCounterion || n->type == kTypeLoveracid || n->subtype == kSubAte || n->type == kTypeAcid);
 }
 
 void nomHoldImplicitEsterAcids(Segment& list)
@@ -243,7 +240,8 @@ void Segment::MergeImplicitEsters()
         MergeAmbig(a, false, true);
 
         // The alcohol's hydroxy atoms, its own acid groups left out.
-        const vrSet excluded = ordinalBeforeA && !a->prev->name.empty() && std::isdigit(static_cast<unsigned char>(a->prev->name[0]))
+        const vrSet excluded =
+            ordinalBeforeA && !a->prev->name.empty() && std::isdigit(static_cast<unsigned char>(a->prev->name[0]))
             ? vrSet()
             : h->FindAcidTermini(true);
         vrSet hydroxys;
