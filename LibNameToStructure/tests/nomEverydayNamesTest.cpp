@@ -431,9 +431,39 @@ TEST_F(EverydayNamesTest, GlycerolOxidesOfCarbonAndCountedHydrates)
     Check(std::begin(cases), std::end(cases));
     // Carbon alone is still the carbonic acid stem.
     EXPECT_EQ(Smiles("carbonic acid"), Expected("OC(O)=O"));
-    // An acid word after an alcohol names an ester without the word "ester": that join is
-    // refused, never made on carbon beside the hydroxy group.
-    for (const char* name : {"glycerol 1-acetate", "glycerol trinitrate"})
+}
+
+TEST_F(EverydayNamesTest, AnAcidWordAfterAnAlcoholNamesItsEster)
+{
+    // The acid keeps its own oxygen and takes the place of the alcohol's hydroxy group, at the
+    // locants written on the acid word, else on every hydroxy group the count asks for.
+    const Case cases[] = {
+        {"glycerol 1-acetate", "CC(=O)OCC(O)CO"},
+        {"glycerol 2-acetate", "CC(=O)OC(CO)CO"},
+        {"glycerol 1,3-diacetate", "CC(=O)OCC(O)COC(C)=O"},
+        {"glycerol triacetate", "CC(=O)OCC(COC(C)=O)OC(C)=O"},
+        {"glycerol trinitrate", "[O-][N+](=O)OCC(CO[N+]([O-])=O)O[N+]([O-])=O"},
+        {"ethylene glycol diacetate", "CC(=O)OCCOC(C)=O"},
+        {"methanol nitrate", "CO[N+](=O)[O-]"},
+        {"ethanol acetate", "CCOC(C)=O"},
+        {"glucose 6-phosphate", "O=C[C@H](O)[C@@H](O)[C@H](O)[C@H](O)COP(=O)(O)O"},
+        {"fructose 1,6-diphosphate", "O=C(COP(=O)(O)O)[C@@H](O)[C@H](O)[C@H](O)COP(=O)(O)O"},
+        {"adenosine 5'-monophosphate", "Nc1ncnc2c1ncn2[C@@H]1O[C@H](COP(=O)(O)O)[C@@H](O)[C@H]1O"},
+    };
+    for (const Case& c : cases) {
+        bool ambiguous = true;
+        EXPECT_EQ(Smiles(c.name, &ambiguous), Expected(c.smiles)) << c.name;
+        EXPECT_FALSE(ambiguous) << c.name;
+    }
+    // Two of three hydroxy groups: which two the name leaves open, so the first two are taken
+    // and the answer says so.
+    bool ambiguous = false;
+    EXPECT_EQ(Smiles("glycerol diacetate", &ambiguous), Expected("CC(=O)OCC(CO)OC(C)=O"));
+    EXPECT_TRUE(ambiguous);
+    // Never an acid on carbon: a chain of phosphates, an amine's salt, a locant without a hydroxy
+    // group and groups on the acid word all fail.
+    for (const char* name :
+         {"adenosine 5'-triphosphate", "ethanolamine acetate", "glucose 1,6-bisphosphate", "glycerol 1-chloroacetate"})
         EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
 }
 

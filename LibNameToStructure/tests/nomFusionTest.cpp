@@ -417,6 +417,10 @@ TEST_F(FusionTest, RingAssembliesJoinCopiesOfTheParent)
         {"1,1'-biphenyl-4,4'-diol", "Oc1ccc(cc1)-c1ccc(O)cc1"},
         {"1,1'-biphenyl-2-amine", "Nc1ccccc1-c1ccccc1"},
         {"1,1'-bi(cyclohexane)", "C1CCC(CC1)C1CCCCC1"},
+        // On a ring of one element the locants before the multiplier belong to the endings.
+        {"4,4'-biphenyldiol", "Oc1ccc(cc1)-c1ccc(O)cc1"},
+        {"3,4'-biphenyldiol", "Oc1cccc(c1)-c1ccc(O)cc1"},
+        {"4,4'-dichlorobiphenyl", "Clc1ccc(cc1)-c1ccc(Cl)cc1"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Smiles(c.name), Expected(c.smiles)) << c.name;
@@ -426,6 +430,8 @@ TEST_F(FusionTest, RingAssembliesJoinCopiesOfTheParent)
     EXPECT_EQ(Smiles("bipyridine", &ambiguous), Expected("c1ccnc(c1)-c1ccccn1"));
     EXPECT_TRUE(ambiguous);
     EXPECT_EQ(Smiles("biphenyl", &ambiguous), Expected("c1ccc(cc1)-c1ccccc1"));
+    EXPECT_FALSE(ambiguous);
+    EXPECT_EQ(Smiles("4,4'-biphenyldiol", &ambiguous), Expected("Oc1ccc(cc1)-c1ccc(O)cc1"));
     EXPECT_FALSE(ambiguous);
     // Locants that name no atom of the parent are not taken as the joins.
     EXPECT_EQ(Smiles("9,9'-bipyridine").substr(0, 1), "!");

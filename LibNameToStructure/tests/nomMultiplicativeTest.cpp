@@ -41,6 +41,25 @@ TEST_F(MultiplicativeNamesTest, AzoWordsJoinTwoCopiesOfTheParentAfterThem)
         EXPECT_TRUE(Fails(name)) << name;
 }
 
+TEST_F(MultiplicativeNamesTest, AGroupBeforeALinkingSulfurOrNitrogenTakesItsFarEnd)
+{
+    // On a one-carbon parent too: the group never goes on the parent beside a bare sulfanyl or
+    // diazenyl. The name leaves nothing open, so no ambiguity is reported.
+    const Case cases[] = {
+        {"methylthiomethane", "CSC"},           {"ethylthioethane", "CCSCC"},
+        {"phenylthiomethane", "CSc1ccccc1"},    {"methylthiobenzene", "CSc1ccccc1"},
+        {"methylthioacetic acid", "CSCC(=O)O"}, {"phenylazomethane", "CN=Nc1ccccc1"},
+        {"methylazomethane", "CN=NC"},          {"methylazobenzene", "CN=Nc1ccccc1"},
+    };
+    for (const Case& c : cases) {
+        bool ambiguous = true;
+        EXPECT_EQ(Smiles(c.name, &ambiguous), Expected(c.smiles)) << c.name;
+        EXPECT_FALSE(ambiguous) << c.name;
+    }
+    // The thio of a parent's own word is no linking sulfur.
+    EXPECT_EQ(Smiles("4-methylthiophenol"), Expected("Cc1ccc(S)cc1"));
+}
+
 TEST_F(MultiplicativeNamesTest, ABridgeBondsEachCopyOfTheComponentAtItsLocant)
 {
     const Case cases[] = {

@@ -162,8 +162,9 @@ TEST_F(NaturalNamesTest, RacemicSugarsAndEstersWithoutTheEsterWord)
             ++grouped;
     EXPECT_EQ(grouped, 4);
 
-    // Esters named without the word "ester" fail rather than putting the acid on carbon.
-    EXPECT_TRUE(Fails("d-glucose 6-phosphate", "MergeImplicitEsters"));
+    // An ester named without the word "ester" joins at the hydroxy group; a chain of phosphates
+    // fails rather than putting the acid on carbon.
+    EXPECT_EQ(Smiles("d-glucose 6-phosphate"), Expected("O=C[C@H](O)[C@@H](O)[C@H](O)[C@H](O)COP(=O)(O)O"));
     EXPECT_TRUE(Fails("adenosine 5'-triphosphate", "MergeImplicitEsters"));
 }
 

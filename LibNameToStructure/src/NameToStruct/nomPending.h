@@ -18,6 +18,7 @@ void nomDoYlenes(Segment& list);
 // The glycol step: an alkylene or alkene word and the glycol word after it ("ethylene glycol").
 void nomBuildGlycols(Segment& list);
 
-// Fails as not built when an acid word follows the finished alcohol word after a space (an
-// ester named without the word "ester").
-void nomRefuseImplicitEster(const LigandNode* alcohol);
+// An acid word after a finished alcohol word and a space names an ester without the word
+// "ester": it is read as the acid, held for the implicit-ester step instead of becoming an anion
+// on the alcohol's carbon.
+void nomHoldImplicitEsterAcids(Segment& list);

@@ -54,6 +54,18 @@ vrSet OpenAtoms(const nomToken& t, int order)
 
 bool OpenAtomsAlike(const nomToken& t, int order) { return t.AtomsAreEquivalent(OpenAtoms(t, order), 0, 1); }
 
+// A linking sulfur or nitrogen ("methylthio", "phenylazo") whose far end is its only open atom:
+// the group written before it can only mean that end, since on the parent it would leave a
+// bare sulfanyl or diazenyl that no name means.
+bool LinksByHeteroatom(const nomToken& o, int order, int need)
+{
+    const int w = OmegaAtom(o);
+    if (w < 0 || ElementAt(o, w) == 6)
+        return false;
+    const vrSet open = OpenAtoms(o, order);
+    return open.Count() == 1 && open.IsMem(w) && o.FreeValences(w, false, false) >= need;
+}
+
 void Mark(LigandNode* n)
 {
     if (n)
@@ -329,7 +341,7 @@ void Segment::MergeLinkingChains()
                 const int u = Tfv(*r);
                 const vrSet g = OpenAtoms(*r, 1);
                 const bool oneOpen = open.Count() == 1;
-                if (parentShort) {
+                if (parentShort || LinksByHeteroatom(*o, taoX, need)) {
                     merge = true;
                 } else if (r->NumAtoms() == 1 && u <= 2 &&
                            (x->subtype == kSubInfix || (oneOpen && !x->LooksLikeAcyl()) ||

@@ -156,7 +156,5 @@ void Segment::BuildNucleotides()
                 continue;
         }
         ApplyDeoxy(*this, t, phosphate);
-        if (t->type == kTypeRoot)
-            nomRefuseImplicitEster(t);
     }
 }

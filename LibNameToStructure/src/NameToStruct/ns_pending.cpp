@@ -26,8 +26,6 @@ bool nomIsGroup(const LigandNode* n) { return n && n->HasAtoms() && n->HasAttach
 
 void Segment::DoPoly(LigandNode*, Segment&, Segment*) { nomNotBuilt("Segment::DoPoly"); }
 
-void Segment::MergeImplicitEsters() { nomPending(*this, "Segment::MergeImplicitEsters", {kTypeEster}); }
-
 void Segment::MergeStandaloneGroups()
 {
     // A group that stands as a word of its own after the parent.

@@ -57,19 +57,6 @@ bool IsHandledWord(const LigandNode* n)
     }
 }
 
-// A finished neutral alcohol with no acid group of its own: an acid word after it names its ester;
-// a cation before an anion word is a salt.
-bool IsPlainAlcohol(const LigandNode* n)
-{
-    if (!n->IsRootLike() || n->HasAttachOut() || n->HasAttachIn() || n->TotalCharge() > 0 ||
-        n->FindAcidTermini(false).Count() > 0)
-        return false;
-    for (int a = 0; a < n->NumAtoms(); ++a)
-        if (n->mol.GetAtom(a)->GetElement() == 6 && n->HasAttachedAtomtype(a, 8, 1, 1, -1) != -1)
-            return true;
-    return false;
-}
-
 }  // namespace
 
 void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
@@ -136,10 +123,7 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     RemoveSuffixes();
     nomPending(*this, "Segment::RemoveInfixes", {kTypeInfix}, {kSubInfix});
     BuildAmines();
-    // The anion step would put the acid of an unnamed ester on carbon ("glycerol 1-acetate").
-    for (const LigandNode* n = first; n; n = n->next)
-        if (IsPlainAlcohol(n))
-            nomRefuseImplicitEster(n);
+    nomHoldImplicitEsterAcids(*this);
     AttachCounterions();
     nomBuildGlycols(*this);
     nomPending(*this, "Segment::BuildGlycols", {kTypeGlycerin}, {kSubGlycol});
@@ -159,6 +143,7 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     MakeBridges();
     ChainBridges();
     PrepCharges();
+    MergeImplicitEsters();
     FixOlines(true);
     PrepPermult();
     MergeHydroGroups();

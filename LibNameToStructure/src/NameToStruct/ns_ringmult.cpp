@@ -157,12 +157,8 @@ void Segment::ExpandRingmults()
         LigandNode* c = CheckPrevQuotedOrdinals(m, *r, *r);
         r->multiplier = 1;
         if (c && c->name != "1" && r->IsSimpleMonoelementalRing(false)) {
-            // Every position of a ring of one element is alike: the written pairs say nothing.
-            for (LigandNode* n = c; n && n != m;) {
-                LigandNode* following = n->next;
-                DeleteNode(n, false);
-                n = following;
-            }
+            // Every position of a ring of one element is alike, so the locants before it cannot
+            // name the joining pair: they stay for the endings on the assembly ("4,4'-biphenyldiol").
             c = nullptr;
         }
         std::string position;

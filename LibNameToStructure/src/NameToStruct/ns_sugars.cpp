@@ -135,24 +135,6 @@ void Absorb(Segment& list, LigandNode* t, LigandNode* r)
     list.DeleteNode(r, true);
 }
 
-// An acid word after a finished alcohol word ("glucose 6-phosphate", "adenosine
-// 5'-triphosphate") names an ester without the word "ester"; that join is not built, and the
-// anion step would otherwise put the acid on carbon.
-}  // namespace
-
-void nomRefuseImplicitEster(const LigandNode* t)
-{
-    const LigandNode* n = t->next;
-    if (!n || n->delimBefore != ' ')
-        return;
-    while (n && (n->IsUnknownOrOrdinal() || (n->type == kTypePrefix && n->IsNonMultiplyingPrefix())))
-        n = n->next;
-    if (n && (n->type == kTypeCounterion || n->type == kTypeLoveracid || n->subtype == kSubAte || n->type == kTypeAcid))
-        nomNotBuilt("Segment::MergeImplicitEsters");
-}
-
-namespace {
-
 class SugarPass {
 public:
     explicit SugarPass(Segment& list)
@@ -723,7 +705,6 @@ void SugarPass::Finish(LigandNode* t)
     if (t->subtype != kSubDisugar)
         SecondDescriptorRule(t, anomeric);
     Deoxy(t);
-    nomRefuseImplicitEster(t);
     if (HasRings(*t)) {
         for (const auto& [anchor, locant] : {std::pair{"a-t", "1"}, std::pair{"a-b", "2"}, std::pair{"a-l", "3"}})
             if (AtomOf(*t, locant) != -1)
@@ -747,7 +728,6 @@ LigandNode* SugarPass::Disaccharide(LigandNode* t)
         list.DeleteNode(d, true);
         list.stereo.emplace_back(t->name, StereoObj::kOther, "");
     }
-    nomRefuseImplicitEster(t);
     MarkHydroxysAsAcylLovers(*t);
     return t;
 }
@@ -768,7 +748,6 @@ void SugarPass::Closing()
         const int oxo = c1 == -1 ? -1 : n->HasAttachedAtomtype(c1, 8, 2, 1, -1);
         if (oxo == -1)
             n->subtype = kSubRoot;
-        nomRefuseImplicitEster(n);
         MarkHydroxysAsAcylLovers(*n);
     }
 }

@@ -1,0 +1,380 @@
+// Esters named without the word "ester": an alcohol named as a whole compound and then an acid
+// word ("glycerol 1-acetate", "glucose 6-phosphate", "glycerol trinitrate"). Each ester bond
+// takes one hydroxy atom of the alcohol away and bonds the acid's own terminal oxygen to the
+// carbon that carried it, so the acid keeps its oxygen and the alcohol loses its own.
+#include "ChemNameException.h"
+#include "nomPending.h"
+#include "nomToken.h"
+
+#include "vrAtom.h"
+#include "vrMolecule.h"
+
+#include <cctype>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+bool IsOrdinal(const LigandNode* n) { return n && n->IsUnknownOrOrdinal(); }
+
+bool IsHydroxyElement(int e) { return e == 8 || e == 16 || e == 34 || e == 52 || e == 84; }
+
+int ElementOf(const nomToken& t, int a) { return t.mol.GetAtom(a)->GetElement(); }
+
+bool IsCounterionWord(const LigandNode* n) { return n && (n->type == kTypeCounterion || n->subtype == kSubCounterion); }
+
+// A terminal hydroxy-type atom: one neighbour by a single bond, no charge, label or radical.
+bool IsHydroxyAtom(const nomToken& t, int a)
+{
+    const vrAtom* at = t.mol.GetAtom(a);
+    if (t.Natch(a) != 1 || at->GetCharge() != 0 || !IsHydroxyElement(at->GetElement()) || at->GetIsotope() != 0 ||
+        at->GetRadical() != 0)
+        return false;
+    const int bond = t.FindBond(a, t.Aatch(a, 0));
+    return bond < 0 || t.BondOrder(bond) == 1;
+}
+
+// The alcohol's hydroxy atoms (outside the excluded set), their elements, and how many hang on
+// each carrier atom.
+void TallyHydroxysForMergingImplicitEsters(const LigandNode* h, vrSet& hydroxys, vrSet& elements,
+                                           std::map<int, int>& perCarrier, const vrSet& excluded)
+{
+    hydroxys = vrSet();
+    elements = vrSet();
+    perCarrier.clear();
+    for (int a = 0; a < h->NumAtoms(); ++a) {
+        if (excluded.IsMem(a) || !IsHydroxyAtom(*h, a))
+            continue;
+        hydroxys.SetMem(a);
+        elements.SetMem(ElementOf(*h, a));
+        ++perCarrier[h->Aatch(a, 0)];
+    }
+}
+
+// A neutral alcohol without an acid group of its own and without a free amine that would make
+// the acid word a salt of it ("ethanolamine acetate").
+bool IsEsterAlcohol(const LigandNode* h, bool locantGiven)
+{
+    if (!h->IsRootLike() || h->HasAttachOut() || h->TotalCharge() > 0 || h->FindAcidTermini(true).Count() > 0)
+        return false;
+    bool hydroxy = false;
+    for (int a = 0; a < h->NumAtoms(); ++a)
+        hydroxy = hydroxy || (IsHydroxyAtom(*h, a) && ElementOf(*h, h->Aatch(a, 0)) == 6);
+    if (!hydroxy)
+        return false;
+    if (locantGiven)
+        return true;
+    for (int a = 0; a < h->NumAtoms(); ++a) {
+        if (ElementOf(*h, a) != 7 || h->mol.GetAtom(a)->GetCharge() != 0 || h->IsInRing(a))
+            continue;
+        if (h->FreeValences(a, true, false) > 0)
+            return false;
+    }
+    return true;
+}
+
+// The acid of an anion word: its offered bonds and negative terminal chalcogens become hydroxy
+// groups again.
+void ToAcid(LigandNode* n)
+{
+    n->attachOut.clear();
+    // Only the anion's own charge: the charged pair of a nitro-type centre stays.
+    for (int a = 0; a < n->NumAtoms() && n->TotalCharge() < 0; ++a)
+        if (n->mol.GetAtom(a)->GetCharge() < 0 && n->Natch(a) == 1 && IsHydroxyElement(ElementOf(*n, a)))
+            n->SetAtomCharge(a, 0, 1);
+    n->type = kTypeRoot;
+    n->subtype = kSubRoot;
+    n->mol.Modified();
+}
+
+// The atom a locant of the run names in the alcohol, primed locants also as written unprimed.
+int RunAtom(const LigandNode* h, const LigandNode* ordinal)
+{
+    int x = h->LocantToAtomNum(ordinal->name, false, false, nullptr);
+    if (x == -1)
+        x = h->LocantToAtomNum(ordinal->name, true, true, nullptr);
+    if (x == -1 && !ordinal->name.empty() && ordinal->name.back() == '\'') {
+        const std::string bare = ordinal->UnPrime();
+        x = h->LocantToAtomNum(bare, false, false, nullptr);
+        if (x == -1)
+            x = h->LocantToAtomNum(bare, true, true, nullptr);
+    }
+    return x;
+}
+
+[[noreturn]] void CouldNotIdentify() { throw ChemNameExceptionVerbose("Could not identify ester", 2); }
+
+vrSet Renumbered(const vrSet& s, int deleted)
+{
+    vrSet out;
+    for (int a = s.NextMem(-1); a >= 0; a = s.NextMem(a))
+        if (a != deleted)
+            out.SetMem(a > deleted ? a - 1 : a);
+    return out;
+}
+
+// The ordinals of a locant run, in written order, when each names a hydroxy atom or its carrier;
+// empty when the run does not fit the alcohol.
+std::vector<LigandNode*> LocantRun(LigandNode* bearer, const LigandNode* h, const vrSet& hydroxys,
+                                   std::map<int, int> perCarrier)
+{
+    std::vector<LigandNode*> run;
+    for (LigandNode* o = bearer->prev; IsOrdinal(o); o = o->prev) {
+        const int x = RunAtom(h, o);
+        if (x == -1)
+            return {};
+        if (hydroxys.IsMem(x)) {
+            --perCarrier[h->Aatch(x, 0)];
+        } else {
+            auto at = perCarrier.find(x);
+            if (at == perCarrier.end() || at->second <= 0)
+                return {};
+            --at->second;
+        }
+        run.insert(run.begin(), o);
+    }
+    return run;
+}
+
+}  // namespace
+
+// The alcohol words after which an acid word was refused before the ester join existed; an acid
+// word that the join cannot take after such a word is still refused, never put on carbon.
+bool IsPlainAlcohol(const LigandNode* n)
+{
+    if (!n->IsRootLike() || n->HasAttachOut() || n->TotalCharge() > 0 || n->FindAcidTermini(false).Count() > 0)
+        return false;
+    for (int a = 0; a < n->NumAtoms(); ++a)
+        if (ElementOf(*n, a) == 6 && n->HasAttachedAtomtype(a, 8, 1, 1, -1) != -1)
+            return true;
+    return false;
+}
+
+bool IsAcidWord(const LigandNode* n)
+{
+    return n &&
+        (n->type == kTypeCounterion || n->type == kTypeLoveracid || n->subtype == kSubAte || n->type == kTypeAcid);
+}
+
+void nomHoldImplicitEsterAcids(Segment& list)
+{
+    for (LigandNode* h = list.first; h; h = h->next) {
+        LigandNode* a = h->next;
+        if (!a || !IsPlainAlcohol(h))
+            continue;
+        const bool spaced = a->delimBefore == ' ';
+        bool locantGiven = false;
+        LigandNode* counted = nullptr;
+        while (IsOrdinal(a) || (a && a->IsNonMultiplyingPrefix())) {
+            locantGiven = locantGiven || IsOrdinal(a);
+            counted = IsOrdinal(a) ? nullptr : a;
+            a = a->next;
+        }
+        bool chalcogen = false;
+        for (int x = 0; a && x < a->NumAtoms(); ++x)
+            chalcogen = chalcogen || IsHydroxyElement(ElementOf(*a, x));
+        int ordinals = 0;
+        for (const LigandNode* o = h->next; o != a; o = o->next)
+            ordinals += IsOrdinal(o) ? 1 : 0;
+        const int count = counted ? counted->value : a ? a->multiplier : 1;
+        // Fewer locants than acid groups: a chain of the acid ("5'-triphosphate"), not built.
+        const bool holds = IsCounterionWord(a) && chalcogen && a->NumAtoms() >= 2 &&
+            !(a->next && a->next->type == kTypeSalt) &&
+            (!counted || (counted->next == a && counted->value >= 2 && a->multiplier == 1)) &&
+            (!locantGiven || ordinals >= count) && IsEsterAlcohol(h, locantGiven);
+        if (!holds) {
+            // A free amine makes the acid word a salt of it, which is not built either.
+            if (IsAcidWord(a) && (spaced || !IsEsterAlcohol(h, false)))
+                nomNotBuilt("Segment::MergeImplicitEsters");
+            continue;
+        }
+        if (counted) {
+            // "1,3-diacetate": the multiplier is the number of acid groups.
+            a->multiplier = counted->value;
+            a->name = counted->name + a->name;
+            list.DeleteNode(counted, true);
+        }
+        ToAcid(a);
+        if (a->FindAcidTermini(true).IsEmpty())
+            CouldNotIdentify();
+    }
+}
+
+void Segment::MergeImplicitEsters()
+{
+    for (LigandNode* a = first; a;) {
+        LigandNode* following = a->next;
+        if (!a->IsRootLike() || a->HasAttachOut() || a->subtype == kSubHydrochloride || a->IsBridge() ||
+            (a->next && (a->next->type == kTypeSalt || a->next->type == kTypeEster))) {
+            a = following;
+            continue;
+        }
+        LigandNode* h = FindPrevRoot(a);
+        if (!h || !h->IsRootLike() || h->HasAttachOut() || h->TotalCharge() > 0) {
+            a = following;
+            continue;
+        }
+        const bool ordinalBeforeA = IsOrdinal(a->prev);
+        const bool ordinalBeforeH = IsOrdinal(h->prev);
+
+        // The acid's terminal atoms.
+        vrSet acidEnds;
+        for (const auto& [atom, order] : a->attachIn)
+            if (atom >= 0 && atom < a->NumAtoms() && a->Natch(atom) == 1 && IsHydroxyElement(ElementOf(*a, atom)))
+                acidEnds.SetMem(atom);
+        if (acidEnds.IsEmpty()) {
+            const bool multiplied = a->explicitMultiplier || a->multiplier > 1;
+            if (a->locants.count("omega") ||
+                !(multiplied || ordinalBeforeA || ordinalBeforeH || a->delimBefore == ' ')) {
+                a = following;
+                continue;
+            }
+            acidEnds = a->FindAcidTermini(true);
+        }
+        if (acidEnds.IsEmpty()) {
+            a = following;
+            continue;
+        }
+        MergeAmbig(h, false, true);
+        MergeAmbig(a, false, true);
+
+        // The alcohol's hydroxy atoms, its own acid groups left out.
+        const vrSet excluded =
+            ordinalBeforeA && !a->prev->name.empty() && std::isdigit(static_cast<unsigned char>(a->prev->name[0]))
+            ? vrSet()
+            : h->FindAcidTermini(true);
+        vrSet hydroxys;
+        vrSet elements;
+        std::map<int, int> perCarrier;
+        TallyHydroxysForMergingImplicitEsters(h, hydroxys, elements, perCarrier, excluded);
+        vrSet acidElements;
+        for (int x = acidEnds.NextMem(-1); x >= 0; x = acidEnds.NextMem(x))
+            acidElements.SetMem(ElementOf(*a, x));
+        vrSet shared;
+        for (int e = elements.NextMem(-1); e >= 0; e = elements.NextMem(e))
+            if (acidElements.IsMem(e))
+                shared.SetMem(e);
+        if (shared.IsEmpty()) {
+            a = following;
+            continue;
+        }
+        for (int x = acidEnds.NextMem(-1); x >= 0; x = acidEnds.NextMem(x))
+            if (!elements.IsMem(ElementOf(*a, x)))
+                acidEnds.SetMem(x, false);
+
+        // Locants: on the acid word, or in front of the alcohol.
+        LigandNode* bearer = ordinalBeforeA ? a : (ordinalBeforeH ? h : nullptr);
+        std::vector<LigandNode*> run;
+        if (bearer) {
+            const int n = CountPrevOrdinals(bearer, true, false);
+            if (n < a->multiplier) {
+                a = following;
+                continue;
+            }
+            // One acid closing a ring across two hydroxy groups is not built.
+            if (n > a->multiplier && bearer == a)
+                nomNotBuilt("Segment::MergeImplicitEsters for cyclic esters");
+            if (bearer == a)
+                run = LocantRun(bearer, h, hydroxys, perCarrier);
+            if (run.empty() && ordinalBeforeA) {
+                a = following;
+                continue;
+            }
+        }
+        // A counted alcohol ("ethylene glycol di...") is not built here.
+        if (h->multiplier >= 2)
+            nomNotBuilt("Segment::MergeImplicitEsters for counted alcohols");
+
+        if (acidEnds.Count() > 1) {
+            bool onPnictogen = false;
+            vrSet centres;
+            for (int x = acidEnds.NextMem(-1); x >= 0; x = acidEnds.NextMem(x)) {
+                const int c = a->Aatch(x, 0);
+                centres.SetMem(c);
+                const int e = ElementOf(*a, c);
+                onPnictogen = onPnictogen || e == 15 || e == 33 || e == 51;
+            }
+            if (!(centres.Count() > 1 && onPnictogen) && !a->AtomsAreEquivalent(acidEnds, 1, 1))
+                h->arbitraryChoice = true;
+        }
+
+        if (!run.empty()) {
+            for (LigandNode* ordinal : run) {
+                LigandNode q(*a);
+                q.multiplier = 1;
+                const int z = RunAtom(h, ordinal);
+                if (z == -1)
+                    CouldNotIdentify();
+                int hydroxy = -1;
+                int join = -1;
+                if (hydroxys.IsMem(z)) {
+                    hydroxy = z;
+                    join = h->Aatch(z, 0);
+                } else {
+                    for (int k = 0; k < h->Natch(z) && hydroxy == -1; ++k)
+                        if (hydroxys.IsMem(h->Aatch(z, k)))
+                            hydroxy = h->Aatch(z, k);
+                    join = z;
+                }
+                if (hydroxy == -1)
+                    CouldNotIdentify();
+                int end = -1;
+                for (int x = acidEnds.NextMem(-1); x >= 0 && end == -1; x = acidEnds.NextMem(x))
+                    if (ElementOf(q, x) == ElementOf(*h, hydroxy))
+                        end = x;
+                if (end == -1)
+                    CouldNotIdentify();
+                q.ClearAttachIn(false);
+                q.attachOut.clear();
+                q.CreateAttachOut(end, false, false);
+                q.ClearNumericLocants();
+                h->DeleteAtom(hydroxy, false);
+                hydroxys = Renumbered(hydroxys, hydroxy);
+                if (join > hydroxy)
+                    --join;
+                h->MergeLigand(q, join, end, 1, ordinal->name, false, false, false);
+                h->name += " " + ordinal->name + "-" + a->name;
+                DeleteNode(ordinal, true);
+            }
+        } else {
+            if (shared.Count() > 1)
+                h->arbitraryChoice = true;
+            const int e = shared.NextMem(-1);
+            for (int x = acidEnds.NextMem(-1); x >= 0; x = acidEnds.NextMem(x))
+                if (ElementOf(*a, x) != e)
+                    acidEnds.SetMem(x, false);
+            for (int x = hydroxys.NextMem(-1); x >= 0; x = hydroxys.NextMem(x))
+                if (ElementOf(*h, x) != e)
+                    hydroxys.SetMem(x, false);
+            if (hydroxys.Count() < a->multiplier || acidEnds.IsEmpty()) {
+                a = following;
+                continue;
+            }
+            if (hydroxys.Count() > a->multiplier && !h->AtomsAreEquivalent(hydroxys, a->multiplier, 1))
+                h->arbitraryChoice = true;
+            const int count = a->multiplier;
+            LigandNode q(*a);
+            q.multiplier = 1;
+            q.ClearAttachIn(false);
+            q.attachOut.clear();
+            const int end = acidEnds.NextMem(-1);
+            q.CreateAttachOut(end, false, false);
+            q.ClearNumericLocants();
+            for (int k = 0; k < count; ++k) {
+                const int hydroxy = hydroxys.NextMem(-1);
+                int join = h->Aatch(hydroxy, 0);
+                h->DeleteAtom(hydroxy, false);
+                hydroxys = Renumbered(hydroxys, hydroxy);
+                if (join > hydroxy)
+                    --join;
+                LigandNode copy(q);
+                h->MergeLigand(copy, join, end, 1, std::string(), false, false, false);
+            }
+            h->name += " " + a->name;
+        }
+        following = a->next;
+        DeleteNode(a, true);
+        a = following;
+    }
+}
