@@ -1,9 +1,9 @@
 #pragma once
 // Small atom and text helpers the naming roads share.
 
+#include "sn_structutils.h"
 #include "vrAtom.h"
 #include "vrMolecule.h"
-#include "sn_structutils.h"
 
 #include <string_view>
 
