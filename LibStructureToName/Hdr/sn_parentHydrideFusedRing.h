@@ -44,6 +44,11 @@ public:
     bool IsFullyHydrogenated() const { return saturatedCarriers.Count() == carriers.Count(); }
     // Whether the block is the retained system with hydro prefixes and indicated hydrogen only.
     bool IsNameable() const { return nameable; }
+    // Beside a senior group the ring ketones are oxo prefixes on positions of the hydro parent
+    // (9,10-dioxo-9,10-dihydroanthracene) instead of leaving the ring by the suffix; the named
+    // object says which, before the numbering is chosen.
+    void SetKetonesArePrefixes(bool prefixes);
+    bool KetonesArePrefixes() const { return ketonePrefixes; }
     // Lowest locants, first for the indicated hydrogen, then for the hydro prefixes.
     void FindLowestIndicatedHydrogen();
     void FindLowestHydro();
@@ -67,6 +72,17 @@ private:
     // The smallest sets of positions whose added hydrogen the ketones may cite.
     std::vector<vrSet> addedSets;
     vrSet ketoneOxygens;
+    // The hydrogenation state with ketones by the suffix [0] and as oxo prefixes [1]; the members
+    // above hold the one in use.
+    struct State {
+        vrSet carriers;
+        vrSet saturatedCarriers;
+        vrSet indicatedCandidates;
+        std::vector<vrSet> addedSets;
+        bool nameable = false;
+    };
+    State states[2];
+    bool ketonePrefixes = false;
     // Each a molecule atom per template position.
     std::vector<std::vector<int>> mappings;
 };

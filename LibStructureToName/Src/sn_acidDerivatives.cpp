@@ -639,12 +639,32 @@ bool RingCationInnerSalt(const vrMolecule& mol, int nitrogen, int oxygen, int ca
     kept -= ring;
     kept.SetMem(nitrogen);
     const auto acid = SNChangedCopy(mol, kept, {{nitrogen, 17}, {oxygen, 8}});
-    if (AcidHasPrefixesBeside(*acid, "chloro"))
-        ThrowSNException(kUnsupported);
-    const std::string word = AcidWord(*acid, Kind::Anion);
+    // The stand-in is the acid's one prefix, alone or on the hydrocarbon link to a ring of the
+    // acid ("4-(chloromethyl)benzoate").
+    bool onLink = false;
+    if (AcidHasPrefixesBeside(*acid, "chloro")) {
+        SNNamedObject plain(*acid, acid.get(), nullptr);
+        plain.GetStructureName(false, nullptr, nullptr, nullptr);
+        std::string p = plain.GetNamePrefix();
+        p.erase(0, std::min(p.size(), p.find_first_not_of("0123456789,-'")));
+        const bool link = p.size() > 9 && p.rfind("(chloro", 0) == 0 && p.back() == ')' &&
+            std::all_of(p.begin() + 7, p.end() - 1, [](char c) { return c >= 'a' && c <= 'z'; });
+        if (!link || AcidHasPrefixesBeside(*acid, p))
+            ThrowSNException(kUnsupported);
+        onLink = true;
+    }
+    std::string word = AcidWord(*acid, Kind::Anion);
     const size_t at = word.find("chloro");
     if (at == std::string::npos || word.find("chloro", at + 1) != std::string::npos)
         ThrowSNException(kUnsupported);
+    // The link's marks enclose the ring's own, so they become brackets.
+    if (onLink) {
+        const size_t close = word.find(')', at);
+        if (at == 0 || word[at - 1] != '(' || close == std::string::npos)
+            ThrowSNException(kUnsupported);
+        word[at - 1] = '[';
+        word[close] = ']';
+    }
     SNNamedObject root(mol, &mol, nullptr);
     vrSet barrier = kept;
     barrier -= Only(nitrogen);
@@ -736,12 +756,32 @@ bool SNNameInnerSalt(const vrMolecule& prepared, std::string& name)
     kept.FillRange(0, mol.GetNA() - 1);
     kept -= groupAtoms;
     const auto acid = SNChangedCopy(mol, kept, {{nitrogen, 17}, {oxygen, 8}});
-    if (AcidHasPrefixesBeside(*acid, "chloro"))
-        ThrowSNException(kUnsupported);
-    const std::string word = AcidWord(*acid, Kind::Anion);
+    // The stand-in is the acid's one prefix, alone or on the hydrocarbon link to a ring of the
+    // acid ("4-(chloromethyl)benzoate").
+    bool onLink = false;
+    if (AcidHasPrefixesBeside(*acid, "chloro")) {
+        SNNamedObject plain(*acid, acid.get(), nullptr);
+        plain.GetStructureName(false, nullptr, nullptr, nullptr);
+        std::string p = plain.GetNamePrefix();
+        p.erase(0, std::min(p.size(), p.find_first_not_of("0123456789,-'")));
+        const bool link = p.size() > 9 && p.rfind("(chloro", 0) == 0 && p.back() == ')' &&
+            std::all_of(p.begin() + 7, p.end() - 1, [](char c) { return c >= 'a' && c <= 'z'; });
+        if (!link || AcidHasPrefixesBeside(*acid, p))
+            ThrowSNException(kUnsupported);
+        onLink = true;
+    }
+    std::string word = AcidWord(*acid, Kind::Anion);
     const size_t at = word.find("chloro");
     if (at == std::string::npos || word.find("chloro", at + 1) != std::string::npos)
         ThrowSNException(kUnsupported);
+    // The link's marks enclose the ring's own, so they become brackets.
+    if (onLink) {
+        const size_t close = word.find(')', at);
+        if (at == 0 || word[at - 1] != '(' || close == std::string::npos)
+            ThrowSNException(kUnsupported);
+        word[at - 1] = '[';
+        word[close] = ']';
+    }
 
     // The ammonio word: the nitrogen's groups in alphabetical order, enclosed as a compound
     // prefix ("(trimethylammonio)", "[ethyl(dimethyl)ammonio]").

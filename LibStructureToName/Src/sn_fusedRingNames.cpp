@@ -20,17 +20,9 @@ std::string SNNamedObject::GetFusedRingStem(std::string& front)
     const auto* fused = dynamic_cast<const SNParentHydrideFusedRing*>(&GetParentBaseChain());
     if (!fused || fused->GetRetainedName().empty() || !fused->IsNameable() || fused->IsRingAssembly())
         ThrowSNException("This structure cannot be named yet; too complex");
-    // A ring ketone cited as an oxo prefix is written only on the indicated hydrogen of a system
-    // without hydro prefixes ("2-oxo-2H-chromene"); others keep their hydro prefixes
-    // ("9,10-dioxo-9,10-dihydro"), which are not written yet.
-    if (const vrSet oxo = fused->GetKetoneOxygens() - fused->GetAllPrincipalAtoms(); !oxo.IsEmpty()) {
-        const vrMolecule& mol = fused->GetMolecule();
-        const int indicated = fused->GetIndicatedHydrogenAtom();
-        const bool onIndicated = oxo.Count() == 1 && indicated >= 0 && fused->GetHydroAtoms().IsEmpty() &&
-            (vrAlpha_AA(mol, oxo.NextMem(-1)).IsMem(indicated));
-        if (!onIndicated)
-            ThrowSNException("This structure cannot be named yet; too complex");
-    }
+    // Ring ketones outside the suffix are oxo prefixes only on a parent analysed for them.
+    if (!fused->KetonesArePrefixes() && !(fused->GetKetoneOxygens() - fused->GetAllPrincipalAtoms()).IsEmpty())
+        ThrowSNException("This structure cannot be named yet; too complex");
     std::string stem = fused->GetSaturatedName().empty() ? fused->GetRetainedName() : fused->GetSaturatedName();
     // Locants that belong to the name itself ("1,3-benzoxazole") stand in front, where
     // alphabetization skips them.

@@ -172,8 +172,8 @@ RingKetoneScan ScanRingKetones(const SNParentHydride& parent, const vrMolecule& 
 bool SNNamedObject::RingKetonesArePrefixes() const
 {
     // Ring ketones name the suffix only when a ketone is the principal group; beside a senior
-    // group they are oxo or thioxo prefixes.
-    return !IsSubstituent() && m_principalKind != baseTypeNone && m_principalKind != baseTypeKetone;
+    // group, and in a substituent group, they are oxo or thioxo prefixes.
+    return IsSubstituent() || (m_principalKind != baseTypeNone && m_principalKind != baseTypeKetone);
 }
 
 vrSet SNNamedObject::GetMonocycleAddedHydrogenAtoms() const
@@ -396,6 +396,9 @@ SNNamedObject::MonocycleHydro SNNamedObject::GetMonocycleHydro() const
 void SNNamedObject::FindLowestHeteroatomLocants()
 {
     SNParentHydride& parent = GetParentBaseChain();
+    // The ketones decide the fused parent's hydrogenation state, which its numbering follows.
+    if (auto* fusedParent = dynamic_cast<SNParentHydrideFusedRing*>(&parent))
+        fusedParent->SetKetonesArePrefixes(RingKetonesArePrefixes());
     const vrSet& hetero = parent.GetHeteroatoms();
     // An assembly's junctions take the lowest locants its components' numberings allow.
     if (parent.IsRingAssembly()) {

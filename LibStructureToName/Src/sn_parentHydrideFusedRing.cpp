@@ -309,8 +309,10 @@ bool IsRingCarbonylBond(const vrMolecule& mol, int atom, int bond)
     return (e == 8 || e == 16) && vrNatch(mol, other) == 1 && mol.GetAtom(other)->GetCharge() == 0;
 }
 
+// With oxo prefixes the ketone positions are positions of the hydro parent, cited with hydro
+// prefixes or indicated hydrogen like any other (9,10-dioxo-9,10-dihydroanthracene).
 Hydrogenation Analyse(const vrMolecule& mol, const Template& t, const std::vector<int>& mapping, const vrSet& bonds,
-                      bool ketones = false)
+                      bool ketones = false, bool oxoPrefixes = false)
 {
     Hydrogenation h;
     vrSet ketonePositions;
@@ -319,13 +321,18 @@ Hydrogenation Analyse(const vrMolecule& mol, const Template& t, const std::vecto
         const int element = t.elements[i];
         const bool carrier = element == 6 || (element == 7 && t.degree[i] == 2);
         int doubles = 0;
+        bool ketoneHere = false;
         const vrSet at = vrAlpha_AB(mol, atom);
         for (int b = at.NextMem(-1); b >= 0; b = at.NextMem(b)) {
             const int order = SNBondOrder(mol, b);
             if (order == 1)
                 continue;
             if (ketones && order == 2 && carrier && !bonds.IsMem(b) && IsRingCarbonylBond(mol, atom, b)) {
-                ketonePositions.SetMem(atom);
+                if (ketoneHere)
+                    return h;
+                ketoneHere = true;
+                if (!oxoPrefixes)
+                    ketonePositions.SetMem(atom);
                 const vrBond* bond = mol.GetBond(b);
                 h.ketoneOxygens.SetMem(bond->GetAtom1() == atom ? bond->GetAtom2() : bond->GetAtom1());
                 continue;
@@ -336,7 +343,7 @@ Hydrogenation Analyse(const vrMolecule& mol, const Template& t, const std::vecto
                 return h;
             ++doubles;
         }
-        if (doubles > 1 || (doubles > 0 && ketonePositions.IsMem(atom)))
+        if (doubles > 1 || (doubles > 0 && ketoneHere))
             return h;
         if (carrier) {
             h.carriers.SetMem(atom);
@@ -483,18 +490,29 @@ void SNParentHydrideFusedRing::UpdateChainData()
             return;
         }
     }
-    const Hydrogenation h = Analyse(*molecule, layout, mappings.front(), chainBonds, true);
+    for (int prefixes = 0; prefixes < 2; ++prefixes) {
+        const Hydrogenation h = Analyse(*molecule, layout, mappings.front(), chainBonds, true, prefixes == 1);
+        states[prefixes] = State{h.carriers, h.saturated, h.indicatedCandidates, h.addedSets, h.nameable};
+        ketoneOxygens = h.ketoneOxygens;
+    }
     saturatedName = SaturatedName(*molecule, retainedName, chainAtoms, chainBonds);
-    nameable = h.nameable;
-    carriers = h.carriers;
-    saturatedCarriers = h.saturated;
-    indicatedCandidates = h.indicatedCandidates;
-    addedSets = h.addedSets;
-    ketoneOxygens = h.ketoneOxygens;
+    SetKetonesArePrefixes(ketonePrefixes);
     const vrRingInfo* rings = vrGetRingInfo(*molecule);
     for (int a = chainAtoms.NextMem(-1); a >= 0; a = chainAtoms.NextMem(a))
         if (rings->FusionAtoms().IsMem(a))
             fusionAtoms.SetMem(a);
+}
+
+void SNParentHydrideFusedRing::SetKetonesArePrefixes(bool prefixes)
+{
+    ketonePrefixes = prefixes;
+    // Without ketones both states are the same.
+    const State& s = states[prefixes && !ketoneOxygens.IsEmpty() ? 1 : 0];
+    carriers = s.carriers;
+    saturatedCarriers = s.saturatedCarriers;
+    indicatedCandidates = s.indicatedCandidates;
+    addedSets = s.addedSets;
+    nameable = s.nameable;
 }
 
 const vrSet* SNParentHydrideFusedRing::GetBaseRingSet(const SNHydrideNumberingChoice* choice) const

@@ -184,6 +184,8 @@ void SNNamedObject::AttachPrincipalGroup(SNParentHydride& parent) const
 {
     if (m_principalKind == baseTypeNone)
         return;
+    if (auto* fused = dynamic_cast<SNParentHydrideFusedRing*>(&parent))
+        fused->SetKetonesArePrefixes(RingKetonesArePrefixes());
     std::vector<SNFunctionalGroupMatch> on = GetPrincipalMatchesOn(parent.GetChainAtoms(), parent.IsRing());
     if (!on.empty())
         parent.AddPrincipalGroup(new SNFunctionalGroup(m_principalKind, on));

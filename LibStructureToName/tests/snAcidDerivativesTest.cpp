@@ -226,6 +226,8 @@ TEST_F(SNAcidDerivativesTest, InnerSaltsNameTheAnionWithAnAmmonioPrefix)
         {"[O-]C(=O)CC[n+]1ccccc1", "3-(pyridin-1-ium-1-yl)propanoate"},
         {"[O-]C(=O)C[n+]1ccc(C)cc1", "2-(4-methylpyridin-1-ium-1-yl)ethanoate"},
         {"[O-]C(=O)C[n+]1cccc2ccccc12", "2-(quinolin-1-ium-1-yl)ethanoate"},
+        {"[O-]C(=O)c1ccc(cc1)[n+]1ccccc1", "4-(pyridin-1-ium-1-yl)benzoate"},
+        {"[O-]C(=O)c1ccc(C[n+]2ccccc2)cc1", "4-[(pyridin-1-ium-1-yl)methyl]benzoate"},
     };
     Expect(cases);
 }

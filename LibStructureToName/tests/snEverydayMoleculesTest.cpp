@@ -321,16 +321,20 @@ TEST_F(SNEverydayMoleculesTest, KetonesOnFusedMancudeRings)
         {"Cn1cnc2c1c(=O)n(C)c(=O)n2C", "1,3,7-trimethyl-3,7-dihydro-1<i>H</i>-purine-2,6-dione"},
     };
     Expect(cases);
-    // Beside a senior group a lone ketone on the indicated hydrogen is an oxo prefix.
+    // Beside a senior group the ketones are oxo prefixes on positions of the hydro parent: a lone
+    // one on the indicated hydrogen, the others with hydro prefixes that rank after the
+    // principal group, where the suffix name would need added hydrogen (quinolin-2(1H)-one).
     const Case oxo[] = {
         {"OC(=O)c1cc2ccccc2oc1=O", "2-oxo-2<i>H</i>-chromene-3-carboxylic acid"},
         {"OC(=O)c1coc2ccccc2c1=O", "4-oxo-4<i>H</i>-chromene-3-carboxylic acid"},
+        {"OC(=O)c1ccc2C(=O)c3ccccc3C(=O)c2c1", "9,10-dioxo-9,10-dihydroanthracene-2-carboxylic acid"},
+        {"OC(=O)c1cc2ccccc2[nH]c1=O", "2-oxo-1,2-dihydroquinoline-3-carboxylic acid"},
+        {"OC(=O)c1c[nH]c2ccccc2c1=O", "4-oxo-1,4-dihydroquinoline-3-carboxylic acid"},
+        {"OC(=O)C1=CC(=O)c2ccccc2C1=O", "1,4-dioxo-1,4-dihydronaphthalene-2-carboxylic acid"},
+        {"OC(=O)C1CC(=O)c2ccccc12", "3-oxo-2,3-dihydro-1<i>H</i>-indene-1-carboxylic acid"},
+        {"OC(=O)CCc1c[nH]c2ccccc2c1=O", "3-(4-oxo-1,4-dihydroquinolin-3-yl)propanoic acid"},
     };
     Expect(oxo);
-    // Ring ketones cited as oxo prefixes that keep hydro prefixes
-    // (9,10-dioxo-9,10-dihydroanthracene-2-carboxylic acid) or added hydrogen are not written yet.
-    for (const char* smiles : {"OC(=O)c1ccc2C(=O)c3ccccc3C(=O)c2c1", "OC(=O)c1cc2ccccc2[nH]c1=O"})
-        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
 TEST_F(SNEverydayMoleculesTest, AddedHydrogenOfFusedRingKetones)
@@ -419,6 +423,9 @@ TEST_F(SNEverydayMoleculesTest, AddedHydrogenOfMonocycleKetones)
         {"OC(=O)C1=CC=COC1=O", "2-oxo-2<i>H</i>-pyran-3-carboxylic acid"},
         {"OC(=O)c1ccc(=O)oc1", "2-oxo-2<i>H</i>-pyran-5-carboxylic acid"},
         {"OC(=O)C1=CC(=O)C=CO1", "4-oxo-4<i>H</i>-pyran-2-carboxylic acid"},
+        {"OC(=O)CCc1ccc[nH]c1=O", "3-(2-oxo-1,2-dihydropyridin-3-yl)propanoic acid"},
+        {"OC(=O)Cn1ccccc1=O", "2-(2-oxo-1,2-dihydropyridin-1-yl)ethanoic acid"},
+        {"OC(=O)c1ccc(cc1)-c1ccc(=O)oc1", "4-(2-oxo-2<i>H</i>-pyran-5-yl)benzoic acid"},
     };
     Expect(oxo);
     // An oxo prefix on a ring that needs both indicated hydrogen and hydro prefixes (where the
@@ -549,7 +556,12 @@ TEST_F(SNEverydayMoleculesTest, NewNamesReadBackToTheirStructures)
                                "OC(=O)c1c[nH]c(=O)[nH]c1=O",
                                "OC(=O)C1=CC=COC1=O",
                                "OC(=O)c1ccc(=O)oc1",
-                               "OC(=O)c1cc2ccccc2oc1=O"}) {
+                               "OC(=O)c1cc2ccccc2oc1=O",
+                               "OC(=O)c1ccc2C(=O)c3ccccc3C(=O)c2c1",
+                               "OC(=O)c1cc2ccccc2[nH]c1=O",
+                               "OC(=O)c1c[nH]c2ccccc2c1=O",
+                               "OC(=O)CCc1ccc[nH]c1=O",
+                               "OC(=O)CCc1c[nH]c2ccccc2c1=O"}) {
         std::string name = Name(smiles);
         for (const char* tag : {"<i>", "</i>"})
             for (size_t at = name.find(tag); at != std::string::npos; at = name.find(tag))
