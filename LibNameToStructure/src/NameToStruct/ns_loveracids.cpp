@@ -93,7 +93,8 @@ void Segment::FixLoverAcids()
             const LigandNode* p = n->prev;
             while (p && (p->type == kTypeDeriveracid || IsImideWithAttachOut(p) || IsMultiplier(p)))
                 p = p->prev;
-            if (p && (p->type == kTypeLoveracid || IsAcidLike(p) || (p->type == kTypeInfix && p->subtype == kSubTrivial))) {
+            if (p &&
+                (p->type == kTypeLoveracid || IsAcidLike(p) || (p->type == kTypeInfix && p->subtype == kSubTrivial))) {
                 n = ReReadWord(*this, n)->next;
                 continue;
             }
@@ -105,8 +106,9 @@ void Segment::FixLoverAcids()
             y = n->next;
         } else {
             LigandNode* x = n->next;
-            while (x && (x->type == kTypeTert || IsDeriver(x) || x->type == kTypePeracid ||
-                         (IsMultiplier(x) && IsDeriver(x->next))))
+            while (x &&
+                   (x->type == kTypeTert || IsDeriver(x) || x->type == kTypePeracid ||
+                    (IsMultiplier(x) && IsDeriver(x->next))))
                 x = x->next;
             if (!x) {
                 n = n->next;
