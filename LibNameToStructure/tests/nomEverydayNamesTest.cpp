@@ -537,8 +537,37 @@ TEST_F(OxideNamesTest, OxideWordsNameNOxidesChalcogenOxidesEpoxidesAndOxideIons)
 TEST_F(OxideNamesTest, SmallInorganicWordsOfCarbonAndSulfur)
 {
     const Case cases[] = {
-        {"carbon disulfide", "S=C=S"},     {"carbon tetrachloride", "ClC(Cl)(Cl)Cl"},   {"phosgene", "O=C(Cl)Cl"},
-        {"thionyl chloride", "O=S(Cl)Cl"}, {"triacetin", "CC(=O)OCC(COC(C)=O)OC(C)=O"},
+        {"carbon disulfide", "S=C=S"},
+        {"carbon tetrachloride", "ClC(Cl)(Cl)Cl"},
+        {"phosgene", "O=C(Cl)Cl"},
+        {"thionyl chloride", "O=S(Cl)Cl"},
+        {"triacetin", "CC(=O)OCC(COC(C)=O)OC(C)=O"},
+        // "carbonyl" alone is the metal's ligand; with an anion word it is phosgene.
+        {"carbonyl chloride", "O=C(Cl)Cl"},
+        {"carbonyl dichloride", "O=C(Cl)Cl"},
+        {"nickel tetracarbonyl", "[C]=O.[C]=O.[C]=O.[C]=O.[Ni]"},
     };
     Check(std::begin(cases), std::end(cases));
+}
+
+TEST_F(OxideNamesTest, OxidesOfNitrogenAndPhosphines)
+{
+    const Case cases[] = {
+        {"nitric oxide", "[N]=O"},
+        {"nitrous oxide", "[N-]=[N+]=O"},
+        {"nitrogen", "N#N"},
+        {"nitrogen trichloride", "ClN(Cl)Cl"},
+        // The acids of the same stems are untouched by the joined words.
+        {"nitric acid", "O[N+]([O-])=O"},
+        {"nitrous acid", "ON=O"},
+        {"trimethylphosphine", "CP(C)C"},
+        {"triphenylphosphine", "c1ccc(P(c2ccccc2)c2ccccc2)cc1"},
+        // A phosphine oxide keeps its P=O; an amine oxide is charge-separated.
+        {"triphenylphosphine oxide", "O=P(c1ccccc1)(c1ccccc1)c1ccccc1"},
+        {"trimethylphosphine oxide", "CP(C)(C)=O"},
+        {"trimethylamine oxide", "C[N+](C)(C)[O-]"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // A lover acid before a word it cannot join is re-read to nothing.
+    EXPECT_EQ(Smiles("nitric benzene").substr(0, 1), "!");
 }

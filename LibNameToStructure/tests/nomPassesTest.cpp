@@ -504,3 +504,40 @@ TEST_F(PassTest, NaturalProductModifiersAndTheStereoOfAtomFive)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PassTest, LoverAcidsKeepTheReadingsTheirNeighboursFit)
+{
+    // Before its acid word a lover acid stands; with nothing after it the word has no use left.
+    TempSegment acid(&lexicon);
+    Fill(acid, {{"sulfuric", kTypeLoveracid, kSubTrivial}, {"acid", kTypePart2acid, kSubUnknown}});
+    acid.FixLoverAcids();
+    EXPECT_EQ(acid.first->type, kTypeLoveracid);
+
+    TempSegment last(&lexicon);
+    LigandNode* t = Add(last, {"sulfuric", kTypeLoveracid, kSubTrivial});
+    MakeChain(*t, {16, 8});
+    last.FixLoverAcids();
+    EXPECT_EQ(last.first->type, kTypeUnknown);
+    EXPECT_EQ(last.first->mol.GetNA(), 0);
+
+    // A counterion-like lover acid with a yl ending loses its attach-in atom and bonds doubly.
+    TempSegment ylidene(&lexicon);
+    t = Add(ylidene, {"oxal", kTypeLoveracid, kSubCounterion});
+    MakeChain(*t, {8, 6});
+    t->CreateAttachIn(0, 1, false);
+    t->attachOut.push_back({1, static_cast<int16_t>(1)});
+    Fill(ylidene, {{"yl", kTypeSuffix, kSubYl}, {"benzene", kTypeRoot, kSubUnknown}});
+    ylidene.first->next->value = 2;
+    ylidene.FixLoverAcids();
+    EXPECT_EQ(Names(ylidene), "oxalyl|benzene");
+    EXPECT_EQ(t->type, kTypeInfix);
+    EXPECT_EQ(t->subtype, kSubDoublebondable);
+    ASSERT_EQ(t->mol.GetNA(), 1);
+    EXPECT_EQ(Element(*t, 0), 6);
+    ASSERT_EQ(t->attachOut.size(), 1u);
+    EXPECT_EQ(t->attachOut.front().second, 2);
+}
+
+}  // namespace

@@ -36,17 +36,20 @@ void JoinPhraseWords(std::string& working, Lexicon& lexicon)
                 working.erase(begin - 1, 1);
         }
     }
-    // "carbon dioxide", "carbon monoxide": one word where the lexicon has the joined form.
-    for (size_t p = working.find("carbon "); p != std::string::npos; p = working.find("carbon ", p + 1)) {
-        if (p > 0 && working[p - 1] != ' ')
-            continue;
-        size_t end = p + 7;
-        while (end < working.size() && std::isalpha(static_cast<unsigned char>(working[end])))
-            ++end;
-        std::string joined = working.substr(p, end - p);
-        joined.erase(6, 1);
-        if (end > p + 7 && lexicon.LookForFirstLigand(joined))
-            working.erase(p + 6, 1);
+    // "carbon dioxide", "nitric oxide", "carbonyl chloride": one word where the lexicon has the
+    // joined form; the first word alone reads as something else (an acid stem, a metal ligand).
+    for (const std::string head : {"carbon ", "carbonyl ", "nitric ", "nitrous ", "nitrogen "}) {
+        for (size_t p = working.find(head); p != std::string::npos; p = working.find(head, p + 1)) {
+            if (p > 0 && working[p - 1] != ' ')
+                continue;
+            size_t end = p + head.size();
+            while (end < working.size() && std::isalpha(static_cast<unsigned char>(working[end])))
+                ++end;
+            std::string joined = working.substr(p, end - p);
+            joined.erase(head.size() - 1, 1);
+            if (end > p + head.size() && lexicon.LookForFirstLigand(joined))
+                working.erase(p + head.size() - 1, 1);
+        }
     }
     // "sodium salt of acetic acid" is "acetic acid sodium salt".
     const std::string saltOf = " salt of ";

@@ -142,7 +142,9 @@ void nomToken::MergeCounterion(nomToken& group, const std::string& locant, const
             throw ChemNameExceptionVerbose("Could not identify locant", 2);
         if (attachOut.Erase(a)) {
         } else if (oxide) {
-            if (IsPnictogen(El(*this, a))) {
+            if (IsPnictogen(El(*this, a)) && El(*this, a) != 7 && s > 1) {
+                // Phosphine and arsine oxides are drawn with their P=O double bond.
+            } else if (IsPnictogen(El(*this, a))) {
                 // The N-oxide: a dative N-O bond, written as charges.
                 SetAtomCharge(a, 1, 0);
                 group.SetAtomCharge(r, -1, 0);
@@ -161,7 +163,7 @@ void nomToken::MergeCounterion(nomToken& group, const std::string& locant, const
         if (El(*this, a) == 6) {
             OpenDoubleBondForOxide(a);
             splitOxide();
-        } else if (IsPnictogen(El(*this, a)) && s > 1) {
+        } else if (El(*this, a) == 7 && s > 1) {
             SetAtomCharge(a, 1, 0);
             group.SetAtomCharge(r, -1, 0);
             s = 1;

@@ -39,18 +39,3 @@ void Segment::CheckExacts()
     if (first && !first->next && lexicon && lexicon->IsKey("exact-" + first->name))
         nomNotBuilt("Segment::CheckExacts");
 }
-
-void Segment::FixLoverAcids()
-{
-    // Deriver acids ("thio", "amido" ...) around acid words are judged by steps not built yet;
-    // a lone stem before its acid word stands as it is, and a stem with nothing after it is re-read.
-    nomPending(*this, "Segment::FixLoverAcids", {kTypeDeriveracid, kTypeDeriverdiacid});
-    for (LigandNode* n = first; n; n = n->next) {
-        if (n->type != kTypeLoveracid)
-            continue;
-        if (!n->next)
-            n = ReplaceWithNextLexName(n);
-        else if (n->next->type != kTypePart2acid)
-            nomNotBuilt("Segment::FixLoverAcids");
-    }
-}
