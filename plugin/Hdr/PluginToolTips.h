@@ -20,8 +20,8 @@
 // The wait between a tip's creation and its carrier window, seconds.
 inline constexpr double kPluginToolTipDelay = 1.5;
 
-// How the carrier's handler asks for and brings back the process in front; the process manager's
-// own calls unless a test replaces them.
+// How the plug-in asks for and brings forward the process in front (the tip carrier's handler, the
+// event replay); the process manager's own calls unless a test replaces them.
 struct PluginFrontProcess {
     std::function<ProcessSerialNumber()> get;
     std::function<void(const ProcessSerialNumber&)> set;
@@ -29,6 +29,8 @@ struct PluginFrontProcess {
 PluginFrontProcess& GetPluginFrontProcess();
 // Restores the process manager's calls.
 void ResetPluginFrontProcess();
+// Makes the process the plug-in runs in (the browser) the front one, through the calls above.
+void BringPluginHostToFront();
 
 // Watches the pointer entering and leaving a carrier window's content (a tracking area: the
 // pointer is sampled on the main loop, since the carrier does not get the moves over other

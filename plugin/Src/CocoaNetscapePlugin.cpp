@@ -261,6 +261,13 @@ bool CZVCocoaNetscapePlugin::Handle_Event(void* record)
     if (!view || !record)
         return false;
     const NPCocoaEvent& event = *static_cast<const NPCocoaEvent*>(record);
+    {
+        // A replay still waiting means a tracking loop, menu or command of ours is about to run:
+        // the browser must not keep the front meanwhile.
+        std::lock_guard<std::mutex> lock(gEventInProgressMutex);
+        if (gEventInProgress)
+            BringPluginHostToFront();
+    }
     const bool replay = event.type == NPCocoaEventKeyDown || event.type == NPCocoaEventKeyUp ||
         event.type == NPCocoaEventMouseUp ||
         (event.type == NPCocoaEventMouseDown && !(IsContextualClick(event) && event.data.mouse.clickCount == 1));

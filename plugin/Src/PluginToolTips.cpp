@@ -55,6 +55,13 @@ PluginFrontProcess& GetPluginFrontProcess()
 
 void ResetPluginFrontProcess() { GetPluginFrontProcess() = ProcessManagerCalls(); }
 
+void BringPluginHostToFront()
+{
+    ProcessSerialNumber current;
+    GetCurrentProcess(current);
+    GetPluginFrontProcess().set(current);
+}
+
 // ---- the carrier's handler ----
 
 PopupWindowHandler::~PopupWindowHandler()

@@ -5,9 +5,11 @@
 #include "BrowserHost.h"
 
 #include "CocoaNetscapePlugin.h"
+#include "PluginToolTips.h"
 #include "ScrollFrameLayer.h"
 #include "ZVDocumentLayer.h"
 
+#include "CwModal.h"
 #include "DocScale.h"
 #include "Document.h"
 #include "Page.h"
@@ -16,6 +18,8 @@
 #include "compatHeadless.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 using namespace browser;
 
@@ -140,12 +144,23 @@ TEST_F(CocoaPlugin, KeyEventsAreReplayedOneAtATimeAfterTheBrowsersCall)
     AskForLayer();
     element->SetWindow();
     ASSERT_NE(instance->GetDocument(), nullptr);
+    std::vector<ProcessSerialNumber> madeFront;
+    GetPluginFrontProcess().set = [&](const ProcessSerialNumber& process) { madeFront.push_back(process); };
+    struct Restore {
+        ~Restore() { ResetPluginFrontProcess(); }
+    } restore;
     EXPECT_TRUE(Send(Key(u"a")));
     EXPECT_TRUE(CZVCocoaNetscapePlugin::IsEventReplayPending());
-    // The second is dropped but still answered as handled.
+    EXPECT_TRUE(madeFront.empty()) << "nothing was pending yet";
+    // The second is dropped but still answered as handled; any event while one waits brings the
+    // host to the front, the wheel too.
     EXPECT_TRUE(Send(Key(u"b")));
+    EXPECT_TRUE(Send(Mouse(NPCocoaEventScrollWheel, 10, 10)));
+    EXPECT_EQ(madeFront, (std::vector<ProcessSerialNumber>{kCurrentProcess, kCurrentProcess}));
     compat::GetHeadless().Advance(0.05);
     EXPECT_FALSE(CZVCocoaNetscapePlugin::IsEventReplayPending());
+    EXPECT_TRUE(Send(Mouse(NPCocoaEventScrollWheel, 10, 10)));
+    EXPECT_EQ(madeFront.size(), 2U) << "free again: no more bringing forward";
 }
 
 TEST_F(CocoaPlugin, ADragIsReportedOnceAndEndsWithAWholeRedraw)

@@ -124,6 +124,8 @@ public:
     void WindowWantsToMouseTo(const compat::Point& mouse, bool complete);
     void WindowDidMove();
     void WindowWillClose();
+    // The window was disposed by someone else: forgets it (a later show makes a new one).
+    void WindowDisposed(compat::WindowRef window);
     void ApplicationTerminating();
     // Controllers that keep their content current every 0.2 seconds while the window shows
     // answer true and get UpdateTicks.

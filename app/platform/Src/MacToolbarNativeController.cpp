@@ -88,6 +88,7 @@ void MacToolbarNativeController::SetWindow(compat::WindowRef window, unsigned st
          {compat::kEventClassMouse, compat::kEventMouseMoved},
          {compat::kEventClassWindow, compat::kEventWindowDrawContent},
          {compat::kEventClassWindow, compat::kEventWindowClose},
+         {compat::kEventClassWindow, compat::kEventWindowDispose},
          {compat::kEventClassWindow, compat::kEventWindowBoundsChanged}},
         [this](compat::EventHandlerCallRef next, compat::Event& event) { return HandleEvent(next, event); });
 }
@@ -185,6 +186,18 @@ void MacToolbarNativeController::WindowWillClose()
     m_model->SetStartShowing(false);
     if (m_window)
         m_window->Hide();
+}
+
+void MacToolbarNativeController::WindowDisposed(compat::WindowRef window)
+{
+    // Disposed beneath us (a backend switch, a context that went): let go, so that the next
+    // showing builds a new window instead of using a dead one.
+    if (window != m_window)
+        return;
+    StopTicking();
+    m_pressed = m_hovered = nullptr;
+    m_trackingDrag = m_hasDragged = false;
+    m_window = nullptr;
 }
 
 void MacToolbarNativeController::ApplicationTerminating()
@@ -328,6 +341,9 @@ compat::OSStatus MacToolbarNativeController::HandleEvent(compat::EventHandlerCal
             return compat::noErr;
         case compat::kEventWindowClose:
             WindowWillClose();
+            return compat::noErr;
+        case compat::kEventWindowDispose:
+            WindowDisposed(event.window);
             return compat::noErr;
         case compat::kEventWindowBoundsChanged:
             compat::CallNextEventHandler(next, event);

@@ -73,6 +73,10 @@ inline constexpr EventKind kEventWindowDragStarted = 30;
 inline constexpr EventKind kEventWindowDragCompleted = 31;
 inline constexpr EventKind kEventWindowClickContentRgn = 37;
 inline constexpr EventKind kEventWindowClose = 72;
+// Sent to the window's handlers as it is disposed, whoever disposes it (its owner, a backend
+// switch): whoever keeps its reference lets go here. Disposing it again from a handler does
+// nothing.
+inline constexpr EventKind kEventWindowDispose = 76;
 
 // Event::attributes of kEventWindowBoundsChanged.
 inline constexpr std::uint32_t kWindowBoundsChangeUserDrag = 1u << 0;

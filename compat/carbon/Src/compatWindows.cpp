@@ -224,9 +224,13 @@ public:
         const auto shared = detail::FindShared(window);
         if (!shared || window->m_disposed)
             return;
+        window->m_disposed = true;
+        {
+            Event going = detail::NewEvent(kEventClassWindow, kEventWindowDispose, window);
+            SendEventToEventTarget(going, window->Target());
+        }
         detail::ActiveBackendImpl().WindowDisposed(*window);
         window->Hide();
-        window->m_disposed = true;
         std::erase_if(state.windows, [&](const auto& w) { return w.get() == window; });
         std::erase_if(state.queue, [&](const detail::QueuedEvent& q) { return q.event.window == window; });
         if (state.active == window)

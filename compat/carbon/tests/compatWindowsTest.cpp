@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace compat::testing {
 namespace {
@@ -53,6 +54,31 @@ TEST(HeadlessWindows, DisposedWindowsAreDumpedAsPng)
     EXPECT_EQ(PixelAt(read, 15, 15), 0xFFFFFFu);
     cairo_surface_destroy(read);
     std::filesystem::remove_all(dir);
+}
+
+// Its handlers hear of a window's disposal once, while it can still be read, whether its owner
+// or a backend switch disposes it; disposing it again from there does nothing.
+TEST(HeadlessWindows, DisposalIsAnnouncedToTheWindowsHandlersOnce)
+{
+    UseHeadlessBackend();
+    for (const bool bySwitch : {false, true}) {
+        WindowRef window = CreateNewWindow(WindowClass::Document, 0, Rect{10, 10, 110, 210});
+        window->SetTitle("going");
+        std::vector<std::string> heard;
+        InstallEventHandler(window->Target(), {{kEventClassWindow, kEventWindowDispose}},
+                            [&](EventHandlerCallRef, Event& event) {
+                                heard.push_back(event.window->Title());
+                                DisposeWindow(event.window);
+                                return noErr;
+                            });
+        if (bySwitch)
+            UseHeadlessBackend();
+        else
+            DisposeWindow(window);
+        DisposeWindow(window);
+        EXPECT_EQ(heard, std::vector<std::string>{"going"}) << bySwitch;
+        EXPECT_TRUE(GetWindowList().empty());
+    }
 }
 
 TEST(Platform, BackendChoice)

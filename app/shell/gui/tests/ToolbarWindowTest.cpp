@@ -155,6 +155,32 @@ TEST_F(ToolbarWindow, ShowingBuildsAPanelWithAViewPerButtonAtItsCellAndTheGrabBa
     EXPECT_FALSE(window->IsVisible());
 }
 
+// A backend switch disposes every window under a bar that lives on: the bar lets go of its
+// window (hiding and moving it touch nothing) and its next showing builds a new one with its views.
+TEST_F(ToolbarWindow, AWindowDisposedBeneathTheBarIsLetGoAndTheNextShowingBuildsANewOne)
+{
+    const auto toolbar = Load(kTools, "tools");
+    ASSERT_TRUE(toolbar);
+    toolbar->Show(true);
+    ASSERT_TRUE(toolbar->IsShowing());
+    compat::UseHeadlessBackend();
+    EXPECT_FALSE(toolbar->IsShowing());
+    EXPECT_EQ(toolbar->GetController()->Window(), nullptr);
+    toolbar->Show(false);
+    toolbar->SetLocation({200, 300}, true);
+
+    toolbar->Show(true);
+    ASSERT_TRUE(toolbar->IsShowing());
+    compat::WindowRef window = toolbar->GetNativeWindow();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(compat::GetWindowList().front(), window);
+    EXPECT_EQ(window->Bounds(compat::WindowRegion::Content).left, 200);
+    EXPECT_EQ(toolbar->GetController()->Buttons().size(), 3u);
+    // Whoever disposes the new one, the bar lets go of it too.
+    compat::DisposeWindow(window);
+    EXPECT_EQ(toolbar->GetController()->Window(), nullptr);
+}
+
 TEST_F(ToolbarWindow, AClickChoosesTheButtonsToolAndThePressedButtonFollowsTheCurrentTool)
 {
     const auto toolbar = Load(kTools, "tools");
