@@ -209,7 +209,8 @@ void Segment::MakeBenzos()
         // prefixes first.
         LigandNode* k = c;
         if (IsReplacementToken(b->prev)) {
-            Segment tail = SplitSegment(c);
+            // Both parts are freed if building the component throws.
+            TempSegment tail(SplitSegment(c));
             TempSegment piece(SplitSegment(b));
             piece.lexicon = lexicon;
             piece.ConsolidateChunks(true, false);
@@ -217,6 +218,7 @@ void Segment::MakeBenzos()
             AppendSegment(piece);
             piece.first = nullptr;
             AppendSegment(tail);
+            tail.first = nullptr;
             if (!k) {
                 b = b->next;
                 continue;

@@ -362,7 +362,8 @@ void PrepareBase(Segment& list, LigandNode*& b, int copies)
     if (IsMultiplyingPrefix(after))
         after = after->next;
     if (after && after->type == kTypeSuffix && after->subtype == kSubBondchange) {
-        Segment rest = list.SplitSegment(after);
+        // Both parts are freed if building the component throws.
+        TempSegment rest(list.SplitSegment(after));
         TempSegment part(list.SplitSegment(b->prev));
         part.lexicon = list.lexicon;
         part.ConsolidateChunks(true, false);
@@ -370,6 +371,7 @@ void PrepareBase(Segment& list, LigandNode*& b, int copies)
         list.AppendSegment(part);
         part.first = nullptr;
         list.AppendSegment(rest);
+        rest.first = nullptr;
     }
     if (b)
         list.MergeAmbig(b, false, true);
