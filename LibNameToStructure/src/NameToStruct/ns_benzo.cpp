@@ -218,7 +218,6 @@ void Segment::MakeBenzos()
             AppendSegment(piece);
             piece.first = nullptr;
             AppendSegment(tail);
-            tail.first = nullptr;
             if (!k) {
                 b = b->next;
                 continue;

@@ -201,8 +201,9 @@ void Segment::AttachMethanos()
         // Indicated hydrogen written between the bridge and its parent goes on the parent first.
         if (b->next && b->next->type == kTypeHydrolocant) {
             if (LigandNode* root = FindNextRoot(b, false, false)) {
-                Segment tail = SplitSegment(root);
-                Segment middle = SplitSegment(b);
+                // Both parts are freed if the hydrogen step throws.
+                TempSegment tail(SplitSegment(root));
+                TempSegment middle(SplitSegment(b));
                 middle.DoAromaticHydros();
                 AppendSegment(middle);
                 AppendSegment(tail);

@@ -371,7 +371,6 @@ void PrepareBase(Segment& list, LigandNode*& b, int copies)
         list.AppendSegment(part);
         part.first = nullptr;
         list.AppendSegment(rest);
-        rest.first = nullptr;
     }
     if (b)
         list.MergeAmbig(b, false, true);

@@ -48,6 +48,7 @@
 #include "NicknameFromSelection.h"
 #include "OnlineMenu.h"
 #include "OnlineQueryWindow.h"
+#include "PaletteCommands.h"
 #include "PlasmidDialogs.h"
 #include "PlatformServices.h"
 #include "PreferenceItems.h"
@@ -310,6 +311,7 @@ void InstallApplicationServices()
     RegisterNicknameListCommand();
     RegisterToolbarDockingCommand();
     RegisterMagnificationCommand();
+    RegisterPaletteToggleCommands();
     RegisterReactionMapCommands();
     RegisterSpectrumAssignmentCommands();
     RegisterExpandGenericStructureCommand();
