@@ -601,6 +601,39 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name)
 
 namespace {
 
+// The anion word of the acid in `kept` with a chlorine standing in for the cationic group at
+// `nitrogen` (and the anion's oxygen made neutral); `at` is where the stand-in's "chloro" begins.
+// The stand-in is the acid's one prefix, alone or on the hydrocarbon link to a ring of the acid
+// ("4-(chloromethyl)benzoate"), whose marks then enclose the ring's own and become brackets.
+std::string StandInAcidWord(const vrMolecule& mol, const vrSet& kept, int nitrogen, int oxygen, size_t& at)
+{
+    const auto acid = SNChangedCopy(mol, kept, {{nitrogen, 17}, {oxygen, 8}});
+    bool onLink = false;
+    if (AcidHasPrefixesBeside(*acid, "chloro")) {
+        SNNamedObject plain(*acid, acid.get(), nullptr);
+        plain.GetStructureName(false, nullptr, nullptr, nullptr);
+        std::string p = plain.GetNamePrefix();
+        p.erase(0, std::min(p.size(), p.find_first_not_of("0123456789,-'")));
+        const bool link = p.size() > 9 && p.rfind("(chloro", 0) == 0 && p.back() == ')' &&
+            std::all_of(p.begin() + 7, p.end() - 1, [](char c) { return c >= 'a' && c <= 'z'; });
+        if (!link || AcidHasPrefixesBeside(*acid, p))
+            ThrowSNException(kUnsupported);
+        onLink = true;
+    }
+    std::string word = AcidWord(*acid, Kind::Anion);
+    at = word.find("chloro");
+    if (at == std::string::npos || word.find("chloro", at + 1) != std::string::npos)
+        ThrowSNException(kUnsupported);
+    if (onLink) {
+        const size_t close = word.find(')', at);
+        if (at == 0 || word[at - 1] != '(' || close == std::string::npos)
+            ThrowSNException(kUnsupported);
+        word[at - 1] = '[';
+        word[close] = ']';
+    }
+    return word;
+}
+
 vrSet Only(int atom)
 {
     vrSet one;
@@ -638,33 +671,8 @@ bool RingCationInnerSalt(const vrMolecule& mol, int nitrogen, int oxygen, int ca
     kept.FillRange(0, mol.GetNA() - 1);
     kept -= ring;
     kept.SetMem(nitrogen);
-    const auto acid = SNChangedCopy(mol, kept, {{nitrogen, 17}, {oxygen, 8}});
-    // The stand-in is the acid's one prefix, alone or on the hydrocarbon link to a ring of the
-    // acid ("4-(chloromethyl)benzoate").
-    bool onLink = false;
-    if (AcidHasPrefixesBeside(*acid, "chloro")) {
-        SNNamedObject plain(*acid, acid.get(), nullptr);
-        plain.GetStructureName(false, nullptr, nullptr, nullptr);
-        std::string p = plain.GetNamePrefix();
-        p.erase(0, std::min(p.size(), p.find_first_not_of("0123456789,-'")));
-        const bool link = p.size() > 9 && p.rfind("(chloro", 0) == 0 && p.back() == ')' &&
-            std::all_of(p.begin() + 7, p.end() - 1, [](char c) { return c >= 'a' && c <= 'z'; });
-        if (!link || AcidHasPrefixesBeside(*acid, p))
-            ThrowSNException(kUnsupported);
-        onLink = true;
-    }
-    std::string word = AcidWord(*acid, Kind::Anion);
-    const size_t at = word.find("chloro");
-    if (at == std::string::npos || word.find("chloro", at + 1) != std::string::npos)
-        ThrowSNException(kUnsupported);
-    // The link's marks enclose the ring's own, so they become brackets.
-    if (onLink) {
-        const size_t close = word.find(')', at);
-        if (at == 0 || word[at - 1] != '(' || close == std::string::npos)
-            ThrowSNException(kUnsupported);
-        word[at - 1] = '[';
-        word[close] = ']';
-    }
+    size_t at = 0;
+    const std::string word = StandInAcidWord(mol, kept, nitrogen, oxygen, at);
     SNNamedObject root(mol, &mol, nullptr);
     vrSet barrier = kept;
     barrier -= Only(nitrogen);
@@ -755,33 +763,8 @@ bool SNNameInnerSalt(const vrMolecule& prepared, std::string& name)
     vrSet kept;
     kept.FillRange(0, mol.GetNA() - 1);
     kept -= groupAtoms;
-    const auto acid = SNChangedCopy(mol, kept, {{nitrogen, 17}, {oxygen, 8}});
-    // The stand-in is the acid's one prefix, alone or on the hydrocarbon link to a ring of the
-    // acid ("4-(chloromethyl)benzoate").
-    bool onLink = false;
-    if (AcidHasPrefixesBeside(*acid, "chloro")) {
-        SNNamedObject plain(*acid, acid.get(), nullptr);
-        plain.GetStructureName(false, nullptr, nullptr, nullptr);
-        std::string p = plain.GetNamePrefix();
-        p.erase(0, std::min(p.size(), p.find_first_not_of("0123456789,-'")));
-        const bool link = p.size() > 9 && p.rfind("(chloro", 0) == 0 && p.back() == ')' &&
-            std::all_of(p.begin() + 7, p.end() - 1, [](char c) { return c >= 'a' && c <= 'z'; });
-        if (!link || AcidHasPrefixesBeside(*acid, p))
-            ThrowSNException(kUnsupported);
-        onLink = true;
-    }
-    std::string word = AcidWord(*acid, Kind::Anion);
-    const size_t at = word.find("chloro");
-    if (at == std::string::npos || word.find("chloro", at + 1) != std::string::npos)
-        ThrowSNException(kUnsupported);
-    // The link's marks enclose the ring's own, so they become brackets.
-    if (onLink) {
-        const size_t close = word.find(')', at);
-        if (at == 0 || word[at - 1] != '(' || close == std::string::npos)
-            ThrowSNException(kUnsupported);
-        word[at - 1] = '[';
-        word[close] = ']';
-    }
+    size_t at = 0;
+    const std::string word = StandInAcidWord(mol, kept, nitrogen, oxygen, at);
 
     // The ammonio word: the nitrogen's groups in alphabetical order, enclosed as a compound
     // prefix ("(trimethylammonio)", "[ethyl(dimethyl)ammonio]").

@@ -2,6 +2,10 @@
 // Steps of the acid pass kept in files of their own.
 #include "nomToken.h"
 
+// Re-reads a word (the lexicon's next reading in its place); a word with no further reading
+// keeps no fragment, so that a word the name cannot use never adds atoms to the structure.
+LigandNode* nomReRead(Segment& list, LigandNode* node);
+
 // Builds the anhydride named after acid word t on its parent p (the anhydride word, t and the
 // acid centres are used up); false when no anhydride word belongs to t or it cannot be formed.
 bool nomBuildAnhydride(Segment& list, LigandNode* t, LigandNode* p, vrSet& centres);

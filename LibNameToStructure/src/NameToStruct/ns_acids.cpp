@@ -49,7 +49,8 @@ void ShiftAfterDelete(vrSet& set, int deleted)
     set = shifted;
 }
 
-// Re-reads a word (the lexicon's next reading in its place).
+}  // namespace
+
 LigandNode* nomReRead(Segment& list, LigandNode* node)
 {
     LigandNode* n = list.ReplaceWithNextLexName(node);
@@ -62,6 +63,8 @@ LigandNode* nomReRead(Segment& list, LigandNode* node)
     }
     return n;
 }
+
+namespace {
 
 }  // namespace
 

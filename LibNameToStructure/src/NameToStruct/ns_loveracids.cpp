@@ -1,6 +1,7 @@
 // Acid-modifying words: deriver acids ("thio", "amido" ...) that turn the acid they precede into a
 // derivative, and lover acids ("sulfuric", "nitric") that attach to what precedes them. The pass
 // keeps the readings that fit their neighbours and hands the others to the next lexicon reading.
+#include "nomAcidSteps.h"
 #include "nomLexicon.h"
 #include "nomToken.h"
 
@@ -48,20 +49,6 @@ bool IsImideWithAttachOut(const LigandNode* n) { return n && n->type == kTypeImi
 
 }  // namespace
 
-// The next reading of a word; a word with none left keeps no fragment, so that a word the name
-// cannot use never adds atoms to the structure.
-static LigandNode* ReReadWord(Segment& list, LigandNode* n)
-{
-    n = list.ReplaceWithNextLexName(n);
-    if (n->type == kTypeUnknown) {
-        for (int a = n->NumAtoms() - 1; a >= 0; --a)
-            n->DeleteAtom(a, false);
-        n->attachIn.clear();
-        n->attachOut.clear();
-    }
-    return n;
-}
-
 void Segment::FixLoverAcids()
 {
     // Each re-reading moves a word to a lower type code, so the walk ends; the guard only keeps a
@@ -75,7 +62,7 @@ void Segment::FixLoverAcids()
         }
         // 1. Nothing after it.
         if (!n->next) {
-            n = ReReadWord(*this, n)->next;
+            n = nomReRead(*this, n)->next;
             continue;
         }
         // 2. A group ending between the word and the acid word: the acid's own yl form.
@@ -95,7 +82,7 @@ void Segment::FixLoverAcids()
                 p = p->prev;
             if (p &&
                 (p->type == kTypeLoveracid || IsAcidLike(p) || (p->type == kTypeInfix && p->subtype == kSubTrivial))) {
-                n = ReReadWord(*this, n)->next;
+                n = nomReRead(*this, n)->next;
                 continue;
             }
         }
@@ -149,7 +136,7 @@ void Segment::FixLoverAcids()
             reread = true;
         }
         if (reread) {
-            n = ReReadWord(*this, n)->next;
+            n = nomReRead(*this, n)->next;
             continue;
         }
         // 6. Second walk: words that derive the same acid further are passed.
@@ -258,7 +245,7 @@ void Segment::FixLoverAcids()
             continue;
         }
         const bool wasLover = n->type == kTypeLoveracid;
-        LigandNode* r = ReReadWord(*this, n);
+        LigandNode* r = nomReRead(*this, n);
         if (wasLover && r->HasAtoms()) {
             vrSet acids = r->FindAcids();
             while (r->prev && r->prev->type == kTypeDeriveracid) {
@@ -274,7 +261,7 @@ void Segment::FixLoverAcids()
                 if (!applied) {
                     // A deriver that does not fit keeps its place under its next reading, for
                     // the later passes to judge; dropping it would lose a word of the name.
-                    ReReadWord(*this, p);
+                    nomReRead(*this, p);
                     break;
                 }
                 DeleteNode(p, false);

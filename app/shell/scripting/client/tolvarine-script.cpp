@@ -57,10 +57,10 @@ int main(int argc, char** argv)
         AEDesc document = DocumentSpecifier(argc == 4 ? argv[3] : nullptr);
         if (verb == "get") {
             AECreateAppleEvent(FourCC("core"), FourCC("getd"), nullptr, 0, 0, &event);
-            AEDesc key, spec;
+            AEDesc key, property;
             AECreateDesc(typeType, &code, 4, &key);
-            CreateObjSpecifier(FourCC("prop"), &document, formPropertyID, &key, true, &spec);
-            AEPutParamDesc(&event, keyDirectObject, &spec);
+            CreateObjSpecifier(FourCC("prop"), &document, formPropertyID, &key, true, &property);
+            AEPutParamDesc(&event, keyDirectObject, &property);
         } else {
             AECreateAppleEvent(FourCC("core"), FourCC("cnte"), nullptr, 0, 0, &event);
             AEPutParamDesc(&event, keyDirectObject, &document);

@@ -87,8 +87,8 @@ void RegisterPaletteToggleCommands()
 {
     // The command framework keeps the handlers for the program's life.
     if (!CommandStash::Instance().HasHandler(k3DWindowCommand))
-        new VoidCommandHandlerDocCmd(k3DWindowCommand, "toggle3DWindow", DoToolBarsCommand,
-                                     EnableIf3DPreviewAvailable, SelectIfGivenToolbarIsVisible);
+        new VoidCommandHandlerDocCmd(k3DWindowCommand, "toggle3DWindow", DoToolBarsCommand, EnableIf3DPreviewAvailable,
+                                     SelectIfGivenToolbarIsVisible);
     if (!CommandStash::Instance().HasHandler(kHotlinkWindowCommand))
         new VoidCommandHandlerDocCmd(kHotlinkWindowCommand, "toggleHotlinkWindow", DoToolBarsCommand,
                                      EnableIfDBGatewayAvailable, SelectIfGivenToolbarIsVisible);
