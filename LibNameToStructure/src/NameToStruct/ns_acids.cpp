@@ -67,13 +67,13 @@ LigandNode* nomReRead(Segment& list, LigandNode* node)
 namespace {
 
 // The centre an ending brings itself, bonded to its atom 0: the sulfur of a sulfonic ending
-// (atom 2), the carbon of "carbonitrile" or "carbaldehyde" (atom 1); -1 for an ending built on
-// the parent's own carbon ("oic", "nitrile").
+// (atom 2), the carbon of "carbonitrile" or "carbaldehyde" and the sulfur of "sulfinyl" (atom
+// 1); -1 for an ending built on the parent's own carbon ("oic", "nitrile").
 int OwnAcidCentre(const nomToken& acid)
 {
     if (acid.NumAtoms() >= 3 && acid.FindBond(0, 2) >= 0)
         return 2;
-    if (acid.NumAtoms() == 2 && acid.FindBond(0, 1) >= 0 && acid.mol.GetAtom(1)->GetElement() == 6)
+    if (acid.NumAtoms() == 2 && acid.FindBond(0, 1) >= 0 && acid.mol.GetAtom(1)->GetElement() != 8)
         return 1;
     return -1;
 }
@@ -135,6 +135,9 @@ int nomToken::TryToAddAcid(nomToken& acid, vrSet& acids, const std::string& loca
             functionalGroupAtoms.SetMem(b + x);
         tildeMark = false;
         CreateBond(c, b + ownCentre, 1, true);
+        // A "sulfonyl" ending leaves the group's bond on its centre.
+        if (acid.subtype == kSubMakefree)
+            CreateAttachOut(b + ownCentre, true, false);
         acids.SetMem(b + ownCentre);
         return b + ownCentre;
     }
@@ -516,6 +519,13 @@ LigandNode* AttachOneAcid(Segment& list, LigandNode* t, bool& endPass)
         centres = p->FindAcids();
     }
 
+    // A yl between the parent and its acid word names the acid's bond, not a second one
+    // ("methylsulfonyl" is the methanesulfonyl group).
+    if (t != p && t->type == kTypeAcid && p->next && p->next->next == t && p->next->type == kTypeSuffix &&
+        p->next->subtype == kSubYl) {
+        p->name += p->next->name;
+        list.DeleteNode(p->next, true);
+    }
     if (p->multiplier >= 2 && t->multiplier == p->multiplier)
         t->multiplier = 1;
 
@@ -532,6 +542,12 @@ LigandNode* AttachOneAcid(Segment& list, LigandNode* t, bool& endPass)
                 if (l1 && !ownCentre && !p->IsInRing(p->LocantToAtomNum(l1->name, false, false, nullptr)))
                     l1 = nullptr;
             }
+        } else if (p->next == t && p->prev && p->prev->IsUnknownOrOrdinal()) {
+            // A locant written before a ring parent that the ending follows directly names the
+            // ending's ring atom ("p-toluenesulfonic acid", "3-pyridinecarboxylic acid").
+            l1 = Segment::CheckPrevOrdinal(p, *p, 1, false);
+            if (l1 && !p->IsInRing(p->LocantToAtomNum(l1->name, false, false, nullptr)))
+                l1 = nullptr;
         }
         LigandNode* q = p->next;
         if (q != t && !q->IsUnknownOrOrdinal() && !q->IsSuffixlike() && q->type != kTypeIsotope &&
