@@ -57,14 +57,10 @@ TEST_F(SystematicNamesTest, AGroupBeforeLithiumOrMagnesiumBondsToTheNeutralMetal
 TEST_F(SystematicNamesTest, RetainedAcidStemsTakeTheirOwnShapeAndGreekLocants)
 {
     const Case cases[] = {
-        {"methyl methacrylate", "C=C(C)C(=O)OC"},
-        {"ethyl methacrylate", "C=C(C)C(=O)OCC"},
-        {"methacrylic acid", "C=C(C)C(=O)O"},
-        {"methyl acrylate", "C=CC(=O)OC"},
-        {"gamma-aminobutyric acid", "NCCCC(=O)O"},
-        {"4-aminobutanoic acid", "NCCCC(=O)O"},
-        {"alpha-chloropropionic acid", "CC(Cl)C(=O)O"},
-        {"lauryl alcohol", "CCCCCCCCCCCCO"},
+        {"methyl methacrylate", "C=C(C)C(=O)OC"},       {"ethyl methacrylate", "C=C(C)C(=O)OCC"},
+        {"methacrylic acid", "C=C(C)C(=O)O"},           {"methyl acrylate", "C=CC(=O)OC"},
+        {"gamma-aminobutyric acid", "NCCCC(=O)O"},      {"4-aminobutanoic acid", "NCCCC(=O)O"},
+        {"alpha-chloropropionic acid", "CC(Cl)C(=O)O"}, {"lauryl alcohol", "CCCCCCCCCCCCO"},
     };
     Check(std::begin(cases), std::end(cases));
 }
@@ -124,6 +120,9 @@ TEST_F(SystematicNamesTest, CompoundPrefixesAndTheLinkingOxygen)
         {"6-(cyclohexylmethoxy)-9H-purin-2-amine", "Nc1nc(OCC2CCCCC2)c2nc[nH]c2n1"},
         {"4-cyclohexylmethoxyphenol", "Oc1ccc(OCC2CCCCC2)cc1"},
         {"4-chloro-2-methoxyphenol", "COc1cc(Cl)ccc1O"},
+        {"2-(2-methoxyethoxy)ethanol", "COCCOCCO"},
+        {"2-phenylethoxybenzene", "c1ccc(CCOc2ccccc2)cc1"},
+        {"1-bromo-2-ethoxybenzene", "CCOc1ccccc1Br"},
         // A group before "oxy", inside nested enclosing marks or not, is bonded to the oxygen.
         {"1-[(naphthalen-1-yl)oxy]-3-(propan-2-ylamino)propan-2-ol", "CC(C)NCC(O)COc1cccc2ccccc12"},
         {"1-((naphthalen-1-yl)oxy)-3-(isopropylamino)propan-2-ol", "CC(C)NCC(O)COc1cccc2ccccc12"},
