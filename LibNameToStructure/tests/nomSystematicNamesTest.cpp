@@ -108,6 +108,8 @@ TEST_F(SystematicNamesTest, SulfonylAndSulfinylGroupsBondBySulfur)
         {"2-(phenylsulfonyl)ethanol", "OCCS(=O)(=O)c1ccccc1"},
         {"methanesulfinic acid", "CS(=O)O"},
         {"benzenesulfinic acid", "OS(=O)c1ccccc1"},
+        {"4-sulfobenzoic acid", "OC(=O)c1ccc(S(=O)(=O)O)cc1"},
+        {"4-sulfamoylbenzoic acid", "NS(=O)(=O)c1ccc(C(=O)O)cc1"},
     };
     Check(std::begin(cases), std::end(cases));
 }
