@@ -555,6 +555,7 @@ public:
     void BuildAmines();
     void AttachCounterions();
     LigandNode* BuildAnionWithPrefixes(LigandNode* anion);
+    bool MergeEsterGroupWords(LigandNode* anion);
     void ConsolidateSpacedChunks();
     void PrepSalts();
     void JoinEsters();

@@ -66,6 +66,18 @@ LigandNode* nomReRead(Segment& list, LigandNode* node)
 
 namespace {
 
+// The centre an ending brings itself, bonded to its atom 0: the sulfur of a sulfonic ending
+// (atom 2), the carbon of "carbonitrile" or "carbaldehyde" and the sulfur of "sulfinyl" (atom
+// 1); -1 for an ending built on the parent's own carbon ("oic", "nitrile").
+int OwnAcidCentre(const nomToken& acid)
+{
+    if (acid.NumAtoms() >= 3 && acid.FindBond(0, 2) >= 0)
+        return 2;
+    if (acid.NumAtoms() == 2 && acid.FindBond(0, 1) >= 0 && acid.mol.GetAtom(1)->GetElement() != 8)
+        return 1;
+    return -1;
+}
+
 }  // namespace
 
 int nomToken::TryToAddAcid(nomToken& acid, vrSet& acids, const std::string& locant, const std::string& locant2, bool)
@@ -105,10 +117,10 @@ int nomToken::TryToAddAcid(nomToken& acid, vrSet& acids, const std::string& loca
             }
     if (c < 0)
         return -1;
-    // A sulfonic or similar ending brings its own centre (atom 2, bonded to the hydroxy atom):
-    // it takes one bond of the parent, on a ring atom as on a chain.
-    const bool ownCentre = acid.NumAtoms() >= 3 && acid.FindBond(0, 2) >= 0;
-    if (ownCentre) {
+    // A sulfonic or carbo- ending brings its own centre: it takes one bond of the parent, on a
+    // ring atom as on a chain ("butane-1,4-dicarboxylic acid" is adipic acid).
+    const int ownCentre = OwnAcidCentre(acid);
+    if (ownCentre >= 0) {
         if (FreeValences(c, true, true) < 1)
             return -1;
         EraseAll(attachIn, c);
@@ -122,9 +134,12 @@ int nomToken::TryToAddAcid(nomToken& acid, vrSet& acids, const std::string& loca
         for (int x = 0; x < acid.NumAtoms(); ++x)
             functionalGroupAtoms.SetMem(b + x);
         tildeMark = false;
-        CreateBond(c, b + 2, 1, true);
-        acids.SetMem(b + 2);
-        return b + 2;
+        CreateBond(c, b + ownCentre, 1, true);
+        // A "sulfonyl" ending leaves the group's bond on its centre.
+        if (acid.subtype == kSubMakefree)
+            CreateAttachOut(b + ownCentre, true, false);
+        acids.SetMem(b + ownCentre);
+        return b + ownCentre;
     }
     // Two oxygens need a carbon that takes three bonds; a ring atom gets a new carbon for them.
     if (acid.NumAtoms() >= 2 && !IsInRing(c) && FreeValences(c, true, true) < 3)
@@ -504,20 +519,35 @@ LigandNode* AttachOneAcid(Segment& list, LigandNode* t, bool& endPass)
         centres = p->FindAcids();
     }
 
+    // A yl between the parent and its acid word names the acid's bond, not a second one
+    // ("methylsulfonyl" is the methanesulfonyl group).
+    if (t != p && t->type == kTypeAcid && p->next && p->next->next == t && p->next->type == kTypeSuffix &&
+        p->next->subtype == kSubYl) {
+        p->name += p->next->name;
+        list.DeleteNode(p->next, true);
+    }
     if (p->multiplier >= 2 && t->multiplier == p->multiplier)
         t->multiplier = 1;
 
     while (t->multiplier >= 1) {
         LigandNode* l1 = nullptr;
         if (t->prev && t->prev->IsUnknownOrOrdinal()) {
-            l1 = list.FindPrevOrdinal(t, p, 3);
+            // An ending with its own centre needs one free valence at the named atom.
+            const bool ownCentre = OwnAcidCentre(*t) >= 0;
+            l1 = list.FindPrevOrdinal(t, p, ownCentre ? 1 : 3);
             // A ring atom takes the group on a new carbon, so one free valence is enough there.
             if (!l1 && p->name != "benz" && p->name != "benzo" && p->subtype != kSubSteroid &&
                 p->subtype != kSubNatural) {
                 l1 = list.FindPrevOrdinal(t, p, 1);
-                if (l1 && !p->IsInRing(p->LocantToAtomNum(l1->name, false, false, nullptr)))
+                if (l1 && !ownCentre && !p->IsInRing(p->LocantToAtomNum(l1->name, false, false, nullptr)))
                     l1 = nullptr;
             }
+        } else if (p->next == t && p->prev && p->prev->IsUnknownOrOrdinal()) {
+            // A locant written before a ring parent that the ending follows directly names the
+            // ending's ring atom ("p-toluenesulfonic acid", "3-pyridinecarboxylic acid").
+            l1 = Segment::CheckPrevOrdinal(p, *p, 1, false);
+            if (l1 && !p->IsInRing(p->LocantToAtomNum(l1->name, false, false, nullptr)))
+                l1 = nullptr;
         }
         LigandNode* q = p->next;
         if (q != t && !q->IsUnknownOrOrdinal() && !q->IsSuffixlike() && q->type != kTypeIsotope &&

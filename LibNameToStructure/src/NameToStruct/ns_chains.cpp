@@ -239,7 +239,9 @@ void Segment::MergeLinkingChains()
         }
         const int taoX = x->TotalAttachOut();
         const int need = taoX * x->multiplier;
-        if (x->subtype == kSubClosed && !IsLocant(x->prev)) {
+        // A bracketed group before a linking oxygen or sulfur ("(naphthalen-1-yl)oxybenzene")
+        // can only mean its far end, as for a group without brackets.
+        if (x->subtype == kSubClosed && !IsLocant(x->prev) && !LinksByHeteroatom(*o, taoX, need)) {
             if (!p) {
                 p = o;
                 o = x;

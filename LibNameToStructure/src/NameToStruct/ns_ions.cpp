@@ -298,6 +298,11 @@ void Segment::AttachCounterions()
             n = n->next;
             continue;
         }
+        if ((acidAnion || n->subtype == kSubIonable) && n->attachOut.size() > 1 && p->next == n &&
+            MergeEsterGroupWords(n)) {
+            n = n->next;
+            continue;
+        }
         // Counted groups before an anion of as many sites ("diethyl oxalate", "dimethyl
         // sulfate") each take one of its oxygens. The count is still a prefix word, or already
         // the group's own multiplier when its word was built as a chunk of its own.
@@ -385,6 +390,70 @@ void Segment::AttachCounterions()
         DeleteNode(n, true);
         n = following;
     }
+}
+
+bool Segment::MergeEsterGroupWords(LigandNode* n)
+{
+    // Groups written as words of their own before an anion of several sites ("ethyl methyl
+    // carbonate", "methyl sulfate") each take one of its oxygens. Merged one into the next they
+    // would make one longer chain, and a site left open would end as a radical.
+    struct GroupWord {
+        LigandNode* group;
+        LigandNode* count;
+        int copies;
+    };
+    std::vector<GroupWord> words;
+    int total = 0;
+    LigandNode* g = n->prev;
+    while (g && g->IsRootLike() && !g->IsMetal() && g->TotalCharge() == 0 && g->HasAttachOut() &&
+           g->TotalAttachOut() == 1 && g->attachOut.size() == 1) {
+        LigandNode* m = g->prev;
+        const bool countWord = m && g->delimBefore != ' ' && m->type == kTypePrefix && m->subtype != kSubPermult &&
+            m->subtype != kSubRingmult && m->value >= 1;
+        const LigandNode* start = countWord ? m : g;
+        // A group that is only the end of a longer word is not a word of its own.
+        if (start->prev && start->delimBefore != ' ')
+            return false;
+        const int copies = countWord ? m->value : (g->multiplier >= 2 && g->explicitMultiplier ? g->multiplier : 1);
+        words.push_back({g, countWord ? m : nullptr, copies});
+        total += copies;
+        g = start->prev;
+    }
+    const int sites = static_cast<int>(n->attachOut.size());
+    // One counted word that fills every site is the plain counted ester, built by the caller.
+    if (words.empty() || total > sites || (words.size() == 1 && total == sites))
+        return false;
+    const bool cation = g && (g->IsMetal() || g->TotalCharge() > 0);
+    if ((words.size() > 1 || total < sites) && !n->AtomsAreEquivalent(n->attachOut, total, 1))
+        n->ambiguous = true;
+    std::string name;
+    char delim = n->delimBefore;
+    for (auto w = words.rbegin(); w != words.rend(); ++w) {
+        LigandNode* group = w->group;
+        MergeAmbig(group, false, true);
+        group->multiplier = 1;
+        for (int k = 0; k < w->copies; ++k) {
+            LigandNode copy(*group);
+            n->MergeCounterion(copy, std::string(), std::string(), false, false);
+        }
+        if (w == words.rbegin())
+            delim = w->count ? w->count->delimBefore : group->delimBefore;
+        name += (w->count ? w->count->name : std::string()) + group->name + " ";
+        if (w->count)
+            DeleteNode(w->count, false);
+        DeleteNode(group, false);
+    }
+    // Sites no group took are the half ester's hydroxy groups, or its anion after a cation.
+    if (cation) {
+        while (AttachOutToAnion(*n)) { }
+    } else {
+        n->attachOut.clear();
+    }
+    n->name = name + n->name;
+    n->delimBefore = delim;
+    n->type = kTypeRoot;
+    n->subtype = kSubRoot;
+    return true;
 }
 
 LigandNode* Segment::BuildAnionWithPrefixes(LigandNode* n)

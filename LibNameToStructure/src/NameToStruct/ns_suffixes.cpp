@@ -807,6 +807,11 @@ void Segment::MergeGroups(bool strictLocants)
             g = compound;
             continue;
         }
+        // A linking oxygen that no group reached would be a bare hydroxy on the parent, which
+        // "oxy" never means ("oxybenzene").
+        if (g->NumAtoms() == 1 && g->mol.GetAtom(0)->GetElement() == 8 && g->Natch(0) == 0 &&
+            g->LocantToAtomNum("omega", false, false, nullptr) >= 0)
+            throw ChemNameExceptionVerbose("No group to link by " + g->name, 1);
         LigandNode* multiplier = nullptr;
         int count = g->multiplier;
         if (count == 1 && !g->explicitMultiplier && IsPlainMultiplier(g->prev) && !g->prev->HasAtoms() &&

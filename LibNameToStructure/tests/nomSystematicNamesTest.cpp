@@ -1,0 +1,154 @@
+// Everyday systematic names that once gave a wrong structure or none, by the structures they give.
+#include "NameToStruct.h"
+#include "nomNameTestKit.h"
+
+#include <string>
+
+namespace {
+
+class SystematicNamesTest : public nomkit::NameTest<NameToStruct> { };
+
+TEST_F(SystematicNamesTest, GroupWordsBeforeAnAcidOfSeveralSitesEachTakeOne)
+{
+    const Case cases[] = {
+        // Sites no group takes stay hydroxy groups: never a radical.
+        {"methyl sulfate", "COS(=O)(=O)O"},
+        {"monomethyl sulfate", "COS(=O)(=O)O"},
+        {"methyl phosphate", "COP(=O)(O)O"},
+        {"dimethyl phosphate", "COP(=O)(O)OC"},
+        {"monoethyl phthalate", "CCOC(=O)c1ccccc1C(=O)O"},
+        // Two group words are two esters, not one longer chain.
+        {"ethyl methyl carbonate", "CCOC(=O)OC"},
+        {"ethyl methyl sulfate", "CCOS(=O)(=O)OC"},
+        {"diethyl methyl phosphate", "CCOP(=O)(OC)OCC"},
+        // After a cation the sites left are the anion's.
+        {"sodium dodecyl sulfate", "CCCCCCCCCCCCOS(=O)(=O)[O-].[Na+]"},
+        {"sodium lauryl sulfate", "CCCCCCCCCCCCOS(=O)(=O)[O-].[Na+]"},
+        {"potassium methyl carbonate", "COC(=O)[O-].[K+]"},
+        // Forms that were right stay so.
+        {"dodecyl hydrogen sulfate", "CCCCCCCCCCCCOS(=O)(=O)O"},
+        {"dimethyl sulfate", "COS(=O)(=O)OC"},
+        {"trimethyl phosphate", "COP(=O)(OC)OC"},
+        {"diethyl oxalate", "CCOC(=O)C(=O)OCC"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+TEST_F(SystematicNamesTest, AGroupBeforeLithiumOrMagnesiumBondsToTheNeutralMetal)
+{
+    const Case cases[] = {
+        {"butyllithium", "[Li]CCCC"},
+        {"n-butyllithium", "[Li]CCCC"},
+        {"tert-butyllithium", "CC(C)(C)[Li]"},
+        {"phenyllithium", "[Li]c1ccccc1"},
+        {"dimethylmagnesium", "C[Mg]C"},
+        // With an anion the charge pass charges the metal; a Grignard reagent comes out as the
+        // ion pair that pass makes of it.
+        {"phenylmagnesium bromide", "[Br-].[Mg+]c1ccccc1"},
+        {"lithium bromide", "[Li+].[Br-]"},
+        {"lithium carbonate", "[Li+].[Li+].[O-]C([O-])=O"},
+        {"lithium benzoate", "[O-]C(=O)c1ccccc1.[Li+]"},
+        {"magnesium chloride", "[Mg+2].[Cl-].[Cl-]"},
+        {"magnesium acetate", "CC(=O)[O-].CC(=O)[O-].[Mg+2]"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+TEST_F(SystematicNamesTest, RetainedAcidStemsTakeTheirOwnShapeAndGreekLocants)
+{
+    const Case cases[] = {
+        {"methyl methacrylate", "C=C(C)C(=O)OC"},       {"ethyl methacrylate", "C=C(C)C(=O)OCC"},
+        {"methacrylic acid", "C=C(C)C(=O)O"},           {"methyl acrylate", "C=CC(=O)OC"},
+        {"gamma-aminobutyric acid", "NCCCC(=O)O"},      {"4-aminobutanoic acid", "NCCCC(=O)O"},
+        {"alpha-chloropropionic acid", "CC(Cl)C(=O)O"}, {"lauryl alcohol", "CCCCCCCCCCCCO"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+TEST_F(SystematicNamesTest, CarboEndingsAddACarbonOnChainsAsOnRings)
+{
+    const Case cases[] = {
+        // On a chain the named carbon keeps its place: adipic and glutaric acids, not succinic
+        // and malonic.
+        {"butane-1,4-dicarboxylic acid", "OC(=O)CCCCC(=O)O"},
+        {"propane-1,3-dicarboxylic acid", "OC(=O)CCCC(=O)O"},
+        {"propane-1,2,3-tricarboxylic acid", "OC(=O)CC(CC(=O)O)C(=O)O"},
+        {"2-hydroxypropane-1,2,3-tricarboxylic acid", "OC(=O)CC(O)(CC(=O)O)C(=O)O"},
+        {"propane-1,2,3-tricarbonitrile", "N#CCC(CC#N)C#N"},
+        {"cyclohexanecarboxylic acid", "OC(=O)C1CCCCC1"},
+        {"methyl cyclohexanecarboxylate", "COC(=O)C1CCCCC1"},
+        {"N-methylcyclohexanecarboxamide", "CNC(=O)C1CCCCC1"},
+        {"thiophene-2-carbaldehyde", "O=Cc1cccs1"},
+        // A locant before a ring parent names the ring atom of the ending after it.
+        {"3-pyridinecarboxylic acid", "OC(=O)c1cccnc1"},
+        {"1,2-benzenedicarboxylic acid", "OC(=O)c1ccccc1C(=O)O"},
+        {"p-toluenesulfonic acid", "Cc1ccc(S(=O)(=O)O)cc1"},
+        {"o-toluenesulfonic acid", "Cc1ccccc1S(=O)(=O)O"},
+        {"sodium p-toluenesulfonate", "Cc1ccc(S(=O)(=O)[O-])cc1.[Na+]"},
+        // ... but not a bond change's locant before a chain.
+        {"2-propenoic acid", "C=CC(=O)O"},
+        {"2-butenoic acid", "CC=CC(=O)O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+TEST_F(SystematicNamesTest, SulfonylAndSulfinylGroupsBondBySulfur)
+{
+    const Case cases[] = {
+        {"methanesulfonyl chloride", "CS(=O)(=O)Cl"},
+        {"benzenesulfonyl chloride", "O=S(=O)(Cl)c1ccccc1"},
+        {"p-toluenesulfonyl chloride", "Cc1ccc(S(=O)(=O)Cl)cc1"},
+        {"(methanesulfinyl)methane", "CS(C)=O"},
+        {"4-(methanesulfonyl)aniline", "CS(=O)(=O)c1ccc(N)cc1"},
+        {"(ethanesulfonyl)benzene", "CCS(=O)(=O)c1ccccc1"},
+        // The yl of a group word before the ending is the group's bond to the sulfur.
+        {"(methylsulfonyl)benzene", "CS(=O)(=O)c1ccccc1"},
+        {"methylsulfonylmethane", "CS(C)(=O)=O"},
+        {"1-(methylsulfinyl)propane", "CCCS(C)=O"},
+        {"2-(phenylsulfonyl)ethanol", "OCCS(=O)(=O)c1ccccc1"},
+        {"methanesulfinic acid", "CS(=O)O"},
+        {"benzenesulfinic acid", "OS(=O)c1ccccc1"},
+        {"4-sulfobenzoic acid", "OC(=O)c1ccc(S(=O)(=O)O)cc1"},
+        {"4-sulfamoylbenzoic acid", "NS(=O)(=O)c1ccc(C(=O)O)cc1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+TEST_F(SystematicNamesTest, CompoundPrefixesAndTheLinkingOxygen)
+{
+    const Case cases[] = {
+        // One locant before a run of two groups names where the compound group goes.
+        {"6-cyclohexylmethoxy-9H-purin-2-amine", "Nc1nc(OCC2CCCCC2)c2nc[nH]c2n1"},
+        {"6-(cyclohexylmethoxy)-9H-purin-2-amine", "Nc1nc(OCC2CCCCC2)c2nc[nH]c2n1"},
+        {"4-cyclohexylmethoxyphenol", "Oc1ccc(OCC2CCCCC2)cc1"},
+        {"4-chloro-2-methoxyphenol", "COc1cc(Cl)ccc1O"},
+        {"2-(2-methoxyethoxy)ethanol", "COCCOCCO"},
+        {"2-phenylethoxybenzene", "c1ccc(CCOc2ccccc2)cc1"},
+        {"1-bromo-2-ethoxybenzene", "CCOc1ccccc1Br"},
+        // A group before "oxy", inside nested enclosing marks or not, is bonded to the oxygen.
+        {"1-[(naphthalen-1-yl)oxy]-3-(propan-2-ylamino)propan-2-ol", "CC(C)NCC(O)COc1cccc2ccccc12"},
+        {"1-((naphthalen-1-yl)oxy)-3-(isopropylamino)propan-2-ol", "CC(C)NCC(O)COc1cccc2ccccc12"},
+        {"1-(naphthalen-1-yloxy)-3-(propan-2-ylamino)propan-2-ol", "CC(C)NCC(O)COc1cccc2ccccc12"},
+        {"2-((2-amino-9H-purin-6-yl)oxy)ethanol", "Nc1nc(OCCO)c2nc[nH]c2n1"},
+        {"(naphthalen-1-yl)oxybenzene", "c1ccc(Oc2cccc3ccccc23)cc1"},
+        {"(cyclohexyloxy)benzene", "c1ccc(OC2CCCCC2)cc1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // With no group to link, "oxy" is refused rather than read as a hydroxy group.
+    EXPECT_EQ(Smiles("oxybenzene").substr(0, 1), "!");
+}
+
+TEST_F(SystematicNamesTest, SimpleBenzoNamesPutTheHeteroatomAtTheirLocant)
+{
+    const Case cases[] = {
+        {"1-benzofuran", "c1ccc2occc2c1"},
+        {"benzofuran", "c1ccc2occc2c1"},
+        {"2-benzofuran", "c1ccc2cocc2c1"},
+        {"5-chloro-1-benzofuran", "Clc1ccc2occc2c1"},
+        {"2,3-dihydro-1-benzofuran", "c1ccc2OCCc2c1"},
+        {"1-benzofuran-2-carboxylic acid", "OC(=O)c1cc2ccccc2o1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+}  // namespace
