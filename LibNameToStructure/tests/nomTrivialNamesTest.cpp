@@ -105,10 +105,29 @@ TEST_F(TrivialNamesTest, WholeNamesGiveTheirStoredStructure)
         {"tyramine", "NCCc1ccc(O)cc1"},
         {"putrescine", "NCCCCN"},
         {"cadaverine", "NCCCCCN"},
+        {"acetanilide", "CC(=O)Nc1ccccc1"},
+        {"phenacetin", "CCOc1ccc(NC(C)=O)cc1"},
+        {"taurine", "NCCS(=O)(=O)O"},
+        {"sarcosine", "CNCC(=O)O"},
+        {"creatine", "CN(CC(=O)O)C(N)=N"},
+        {"biuret", "NC(=O)NC(N)=O"},
+        {"melamine", "Nc1nc(N)nc(N)n1"},
+        {"cyanuric acid", "O=c1[nH]c(=O)[nH]c(=O)[nH]1"},
+        {"barbituric acid", "O=C1CC(=O)NC(=O)N1"},
+        {"saccharin", "O=C1NS(=O)(=O)c2ccccc12"},
+        {"picric acid", "Oc1c(cc(cc1[N+](=O)[O-])[N+](=O)[O-])[N+](=O)[O-]"},
+        {"glycerine", "OCC(O)CO"},
+        {"acrolein", "C=CC=O"},
+        {"pinacol", "CC(C)(O)C(C)(C)O"},
+        {"pinacolone", "CC(=O)C(C)(C)C"},
+        {"cubane", "C12C3C4C1C5C2C3C45"},
+        {"levulinic acid", "CC(=O)CCC(=O)O"},
+        {"gallic acid", "OC(=O)c1cc(O)c(O)c(O)c1"},
         // Double bonds of stored names keep their configuration.
         {"sorbic acid", "C/C=C/C=C/C(=O)O"},
         {"oleic acid", "CCCCCCCC/C=C\\CCCCCCCC(=O)O"},
         {"linoleic acid", "CCCCC/C=C\\C/C=C\\CCCCCCCC(=O)O"},
+        {"chalcone", "O=C(/C=C/c1ccccc1)c1ccccc1"},
         // Capitals and a written hyphen are the same name.
         {"Citric Acid", "OC(=O)CC(O)(CC(=O)O)C(=O)O"},
         {"iso-octane", "CC(C)CC(C)(C)C"},
@@ -126,8 +145,14 @@ TEST_F(TrivialNamesTest, TrivialReadingsWinOverTheirSystematicLookalikes)
         {"hydroquinone", "Oc1ccc(O)cc1"},
         {"2-methylhydroquinone", "Cc1cc(O)ccc1O"},
         {"benzoquinone", "O=C1C=CC(=O)C=C1"},
-        // "iso" + "octane" would be 2-methylheptane; the fuel is 2,2,4-trimethylpentane.
+        // "chrom" + "one" would be an oxide of chromium.
+        {"chromone", "O=c1ccoc2ccccc12"},
+        {"2-methylchromone", "Cc1cc(=O)c2ccccc2o1"},
+        {"6-chlorochromone", "Clc1ccc2occc(=O)c2c1"},
+        // "iso" + "octane" would be 2-methylheptane, the fuel is 2,2,4-trimethylpentane;
+        // "isobutyl" + "ene" would be a diradical.
         {"isooctane", "CC(C)CC(C)(C)C"},
+        {"isobutylene", "C=C(C)C"},
         // Maleic is the Z acid, fumaric the E acid, in every derivative.
         {"maleic acid", "OC(=O)/C=C\\C(=O)O"},
         {"dimethyl maleate", "COC(=O)/C=C\\C(=O)OC"},
@@ -152,6 +177,9 @@ TEST_F(TrivialNamesTest, BenzeneParentsTakeGroupsAtTheirOwnLocants)
         {"phloroglucinol", "Oc1cc(O)cc(O)c1"},
         {"guaiacol", "COc1ccccc1O"},
         {"4-methylguaiacol", "COc1cc(C)ccc1O"},
+        {"veratrole", "COc1ccccc1OC"},
+        {"4-nitroveratrole", "COc1ccc(cc1OC)[N+](=O)[O-]"},
+        {"pyrocatechol", "Oc1ccccc1O"},
         {"anisole", "COc1ccccc1"},
         {"4-nitroanisole", "COc1ccc(cc1)[N+](=O)[O-]"},
         {"phenetole", "CCOc1ccccc1"},
@@ -169,7 +197,7 @@ TEST_F(TrivialNamesTest, BenzeneParentsTakeGroupsAtTheirOwnLocants)
     EXPECT_EQ(Smiles("4-methoxyacetophenone").substr(0, 1), "!");
 }
 
-TEST_F(TrivialNamesTest, HeterocyclicParentsAndBasesAreNumberedFromTheirRings)
+TEST_F(TrivialNamesTest, RingParentsAndBasesAreNumberedAsTheirRingSystems)
 {
     const Case cases[] = {
         {"furfural", "O=Cc1ccco1"},
@@ -190,6 +218,15 @@ TEST_F(TrivialNamesTest, HeterocyclicParentsAndBasesAreNumberedFromTheirRings)
         {"N2-acetylguanine", "CC(=O)Nc1nc2[nH]cnc2c(=O)[nH]1"},
         {"xanthine", "O=c1[nH]c(=O)c2[nH]cnc2[nH]1"},
         {"1,3,7-trimethylxanthine", "Cn1cnc2c1c(=O)n(C)c(=O)n2C"},
+        {"hydantoin", "O=C1CNC(=O)N1"},
+        {"5,5-diphenylhydantoin", "O=C1NC(=O)C(N1)(c1ccccc1)c1ccccc1"},
+        {"1-methylhydantoin", "CN1CC(=O)NC1=O"},
+        {"tetralin", "C1CCc2ccccc2C1"},
+        {"6-methoxytetralin", "COc1ccc2CCCCc2c1"},
+        {"decalin", "C1CCC2CCCCC2C1"},
+        {"indane", "C1Cc2ccccc2C1"},
+        {"5-aminoindane", "Nc1ccc2CCCc2c1"},
+        {"1-methylindane", "CC1CCc2ccccc12"},
         // Fused numbering: pyrene's 1, 2 and 4 are three different kinds of position.
         {"pyrene", "c1cc2ccc3cccc4ccc(c1)c2c34"},
         {"1-aminopyrene", "Nc1ccc2ccc3cccc4ccc1c2c34"},
