@@ -128,6 +128,9 @@ TEST_F(TrivialNamesTest, WholeNamesGiveTheirStoredStructure)
         {"oleic acid", "CCCCCCCC/C=C\\CCCCCCCC(=O)O"},
         {"linoleic acid", "CCCCC/C=C\\C/C=C\\CCCCCCCC(=O)O"},
         {"chalcone", "O=C(/C=C/c1ccccc1)c1ccccc1"},
+        {"nicotine", "CN1CCC[C@H]1c1cccnc1"},
+        {"dihydrocoumarin", "O=C1CCc2ccccc2O1"},
+        {"dihydrouracil", "O=C1CCNC(=O)N1"},
         // Capitals and a written hyphen are the same name.
         {"Citric Acid", "OC(=O)CC(O)(CC(=O)O)C(=O)O"},
         {"iso-octane", "CC(C)CC(C)(C)C"},
@@ -164,6 +167,24 @@ TEST_F(TrivialNamesTest, TrivialReadingsWinOverTheirSystematicLookalikes)
         {"fumaronitrile", "N#C/C=C/C#N"},
     };
     Check(std::begin(cases), std::end(cases));
+    // An acid stem that took up the "e" of its word is still a stem without its ending, never
+    // the bare stem's methyl compound ("nicotine" is no 3-methylpyridine).
+    for (const char* name : {"picoline", "isonicotine", "acete"})
+        EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
+}
+
+TEST_F(TrivialNamesTest, CountedHydrogensWithNothingToSaturateFail)
+{
+    const Case cases[] = {
+        {"3,4-dihydrocoumarin", "O=C1CCc2ccccc2O1"},
+        {"5,6-dihydrouracil", "O=C1CCNC(=O)N1"},
+        {"2,3-dihydrochromone", "O=C1CCOc2ccccc12"},
+        {"4,5,9,10-tetrahydropyrene", "C1Cc2cccc3CCc4cccc1c4c23"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // Merged as groups the hydrogens would vanish, leaving the parent as it was.
+    for (const char* name : {"dihydroacetone", "dihydroethane", "dihydroazulene", "dihydrobenzoquinone"})
+        EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
 }
 
 TEST_F(TrivialNamesTest, BenzeneParentsTakeGroupsAtTheirOwnLocants)
