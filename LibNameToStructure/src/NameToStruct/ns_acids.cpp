@@ -633,6 +633,9 @@ void Segment::AttachAcids()
         if (n->type != kTypeRoot || n->subtype != kSubTrivial || !lexicon)
             continue;
         const nomToken* entry = lexicon->LookForFirstLigand(n->name);
+        // A stem that took up the "e" ending its word ("nicotine") is the same stem.
+        if (!entry && n->name.size() > 1 && n->name.back() == 'e')
+            entry = lexicon->LookForFirstLigand(n->name.substr(0, n->name.size() - 1));
         if (entry && entry->type == kTypeRoot && entry->subtype == kSubTrivial && entry->NumAtoms() == n->NumAtoms())
             n = nomReRead(*this, n);
     }

@@ -1,6 +1,7 @@
 // Work on the raw token list before the passes: words the parser cut into pieces are joined
 // again, and a name that still holds an unknown word is refused.
 #include "ChemNameException.h"
+#include "nomExacts.h"
 #include "nomLexicon.h"
 #include "nomToken.h"
 
@@ -159,7 +160,9 @@ void Segment::FindLongUnknowns()
 {
     if (!first)
         return;
-    if (!first->next && lexicon && lexicon->IsKey("exact-" + first->name))
+    // A whole name stored finished is no run of unknown text, whatever its words are alone
+    // ("citric acid").
+    if (!nomExactKey(*this).empty())
         return;
     for (LigandNode* n = first; n; n = n->next) {
         if (n->delimBefore == ' ' &&

@@ -161,6 +161,10 @@ void Segment::MergeHydroGroups()
                     }
                 }
                 if (!aromatic) {
+                    // Counted hydrogens name added hydrogen; merged as groups they would only
+                    // take the place of hydrogens the parent has, and the name would lose them.
+                    if (k >= 2)
+                        throw ChemNameExceptionVerbose("Could not attach aromatic hydrogens: " + r->name + t->name, 2);
                     // Nothing to saturate: an ordinary root for the later passes.
                     r->subtype = kSubRoot;
                     continue;

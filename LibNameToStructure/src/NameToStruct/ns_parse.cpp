@@ -776,6 +776,9 @@ vrMolecule* nomManager::NameCleanedToMolecule(const std::string& name, std::stri
         list.NukeStopwords(!lenient);
         list.RecognizeNotThisVersion(!lenient);
         list.FindLongUnknowns();
+        // A name written as a stored whole name is that entry before its words are read one by
+        // one: alone they may fail ("peroxide" wants groups) or build something else.
+        list.CheckExacts();
         list.DoCompoundWith();
         list.ConsolidateChunks(false, true);
         list.MergeImplicitEsters();

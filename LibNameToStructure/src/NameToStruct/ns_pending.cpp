@@ -33,9 +33,3 @@ void Segment::MergeStandaloneGroups()
         if (nomIsGroup(n) && n->delimBefore == ' ')
             nomNotBuilt("Segment::MergeStandaloneGroups");
 }
-
-void Segment::CheckExacts()
-{
-    if (first && !first->next && lexicon && lexicon->IsKey("exact-" + first->name))
-        nomNotBuilt("Segment::CheckExacts");
-}
