@@ -72,52 +72,6 @@ void BecomeFusionPrefix(LigandNode* b)
     b->ineMark = false;
 }
 
-// The lexicon reading of text that satisfies wanted, or null.
-template <class Wanted>
-nomToken* ReadingOf(Lexicon* lexicon, const std::string& text, Wanted wanted)
-{
-    if (!lexicon)
-        return nullptr;
-    for (nomToken* t = lexicon->LookForFirstLigand(text); t; t = lexicon->LookForNextLigand(t))
-        if (wanted(*t))
-            return t;
-    return nullptr;
-}
-
-// A benzo name stored whole ("benzofuran") with the place of its heteroatom written in front
-// ("2-benzofuran"): the locant decides which bond of the ring carries the benzene, so the name
-// is read as the benzo prefix and its ring, which the benzo step orients. Only where that step
-// would orient it (nothing but locants or a new word after the ring) and outside fusion names.
-void SplitWholeBenzoNames(Segment& list)
-{
-    for (LigandNode* n = list.first; n; n = n->next) {
-        if (n->type != kTypeRoot || n->name.size() <= 5 || n->name.compare(0, 5, "benzo") != 0 ||
-            !IsIntegerLocant(n->prev) || IsLocantToken(n->prev->prev) ||
-            (n->prev->prev && (n->prev->prev->type == kTypeOpfuser || n->prev->prev->type == kTypeBenzo)))
-            continue;
-        if (n->next && !IsLocantToken(n->next) && n->next->delimBefore != ' ')
-            continue;
-        const std::string ringWord = n->name.substr(5);
-        nomToken* ring = ReadingOf(list.lexicon, ringWord, [](const nomToken& t) {
-            return t.type == kTypeRoot && t.FindHetero(-1, -1) >= 0 && t.IsSimpleRing(false);
-        });
-        nomToken* benzo = ReadingOf(list.lexicon, "benzo", [](const nomToken& t) { return t.type == kTypeBenzo; });
-        if (!ring || !benzo)
-            continue;
-        auto* b = new LigandNode(*benzo);
-        b->name = "benzo";
-        b->delimBefore = n->delimBefore;
-        auto* r = new LigandNode(*ring);
-        r->name = ringWord;
-        r->delimBefore = 'a';
-        r->delimAfter = n->delimAfter;
-        list.InsertNodeBefore(b, n);
-        list.InsertNodeBefore(r, n);
-        list.DeleteNode(n, false);
-        n = r;
-    }
-}
-
 }  // namespace
 
 void nomToken::BenzoFuse(const nomToken& benzo)
@@ -142,7 +96,6 @@ void nomToken::BenzoFuse(const nomToken& benzo)
 
 void Segment::MakeBenzos()
 {
-    SplitWholeBenzoNames(*this);
     for (LigandNode* b = first; b && b->next;) {
         if (b->type != kTypeBenzo) {
             b = b->next;
