@@ -652,4 +652,29 @@ TEST_F(SiliconNamesTest, SiloxaneChainsAndRingsAlternateSiliconAndOxygen)
     Check(std::begin(cases), std::end(cases));
 }
 
+TEST_F(SiliconNamesTest, AnInfixTakesTheGroupsWrittenBeforeItAndBondsOnAsOneGroup)
+{
+    const Case cases[] = {
+        // Counted groups in front of silyl are all its own; the finished group takes the anion.
+        {"trimethylsilyl chloride", "C[Si](C)(C)Cl"},
+        {"triethylsilyl chloride", "CC[Si](CC)(CC)Cl"},
+        {"triphenylsilyl chloride", "Cl[Si](c1ccccc1)(c1ccccc1)c1ccccc1"},
+        {"methylsilyl chloride", "C[SiH2]Cl"},
+        // A group before the counted ones joins after them.
+        {"tert-butyldimethylsilyl chloride", "CC(C)(C)[Si](C)(C)Cl"},
+        {"trimethylsilyl acetate", "CC(=O)O[Si](C)(C)C"},
+        {"trimethylsilyl cyanide", "C[Si](C)(C)C#N"},
+        // As a substituent prefix, bracketed or not.
+        {"trimethylsilylbenzene", "C[Si](C)(C)c1ccccc1"},
+        {"2-(trimethylsilyl)ethanol", "C[Si](C)(C)CCO"},
+        {"bis(trimethylsilyl)amine", "C[Si](C)(C)N[Si](C)(C)C"},
+        {"trimethylstannyl chloride", "C[Sn](C)(C)Cl"},
+        {"diphenylphosphanyl chloride", "ClP(c1ccccc1)c1ccccc1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // Two-ended infix words that no step here joins fail instead of leaving a dangling bond.
+    for (const char* name : {"dimethylsilylene", "epiminonaphthalene"})
+        EXPECT_EQ(Smiles(name)[0], '!') << name;
+}
+
 }  // namespace

@@ -121,7 +121,7 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     ExpandRingmults();
     DoReplacements();
     RemoveSuffixes();
-    nomPending(*this, "Segment::RemoveInfixes", {kTypeInfix}, {kSubInfix});
+    RemoveInfixes();
     BuildAmines();
     nomHoldImplicitEsterAcids(*this);
     AttachCounterions();
