@@ -662,6 +662,8 @@ TEST_F(SiliconNamesTest, AnInfixTakesTheGroupsWrittenBeforeItAndBondsOnAsOneGrou
         {"methylsilyl chloride", "C[SiH2]Cl"},
         // A group before the counted ones joins after them.
         {"tert-butyldimethylsilyl chloride", "CC(C)(C)[Si](C)(C)Cl"},
+        {"(4-methylphenyl)dimethylsilyl chloride", "Cc1ccc([Si](C)(C)Cl)cc1"},
+        {"(chloromethyl)dimethylsilyl chloride", "C[Si](C)(Cl)CCl"},
         {"trimethylsilyl acetate", "CC(=O)O[Si](C)(C)C"},
         {"trimethylsilyl cyanide", "C[Si](C)(C)C#N"},
         // As a substituent prefix, bracketed or not.

@@ -58,6 +58,16 @@ bool AllAtomsAreRootAtoms(const nomToken& t)
     return true;
 }
 
+void KeepOnlyLayoutLocants(nomToken& t)
+{
+    auto kept = t.locants;
+    kept.clear();
+    for (const auto& [text, atom] : t.locants)
+        if (text == "a-t" || text == "a-b" || text == "a-l" || text == "a-r" || text == "prefhydro")
+            kept.emplace(text, atom);
+    t.locants = kept;
+}
+
 // What the left join asks of the walk next.
 enum class Next { Again, DoubleBond, Bridge };
 
@@ -141,7 +151,8 @@ Next JoinInfixStretch(Segment& s, LigandNode*& i, LigandNode* p, bool multiplier
             p->CreateAttachOut(0, true, false);
         } else {
             int x = -1;
-            if (i->preferredAttach >= 0 && i->preferredAttach < p->NumAtoms() && p->FreeValences(i->preferredAttach) > 0)
+            if (i->preferredAttach >= 0 && i->preferredAttach < p->NumAtoms() &&
+                p->FreeValences(i->preferredAttach) > 0)
                 x = i->preferredAttach;
             else if (IsTrivial(p) || (p->prev && p->prev->type == kTypeCarbeth))
                 x = p->FreeValences(0) > 0 ? 0 : -1;
@@ -174,8 +185,6 @@ Next JoinInfixStretch(Segment& s, LigandNode*& i, LigandNode* p, bool multiplier
                 direct = false;
         }
         if (direct) {
-            if (p->subtype == kSubClosed)
-                nomNotBuilt("Segment::RemoveInfixes for a closed group before an infix");
             s.MergeAmbig(p, false, true);
             const vrSet own = i->rootAtoms;
             int n = 0;
@@ -190,9 +199,17 @@ Next JoinInfixStretch(Segment& s, LigandNode*& i, LigandNode* p, bool multiplier
                 }
             }
             s.MaybeAttachHydroRoots(p);
-            s.MaybeAttachHydroRoots(p);
-            i->ClearNumericLocants();
-            i->MergeLigand(*p, std::string(), true, true, false, true);
+            if (p->subtype == kSubClosed) {
+                // A bracketed group is finished: with words before it, its own numbering is
+                // spent and only the layout hints stay.
+                if (Segment::FindPriorNonOrdinal(p, true))
+                    KeepOnlyLayoutLocants(*p);
+                i->MergeLigand(*p, std::string(), true, false, false, false);
+            } else {
+                s.MaybeAttachHydroRoots(p);
+                i->ClearNumericLocants();
+                i->MergeLigand(*p, std::string(), true, true, false, true);
+            }
             if (groupsGoOn)
                 for (int x = own.NextMem(-1); x >= 0; x = own.NextMem(x))
                     i->rootAtoms.SetMem(x, false);
@@ -211,7 +228,8 @@ Next JoinInfixStretch(Segment& s, LigandNode*& i, LigandNode* p, bool multiplier
     }
     if (w->IsRootLike() && w->prev && w->prev->IsRootLike() && w->prev->HasAttachOut()) {
         LigandNode* a = w->prev;
-        if (a->multiplier < 2 && IsPlainMultiplier(a->prev) && Segment::CountPrevOrdinals(a->prev, true, false) < a->prev->value)
+        if (a->multiplier < 2 && IsPlainMultiplier(a->prev) &&
+            Segment::CountPrevOrdinals(a->prev, true, false) < a->prev->value)
             w = a->prev;
         else if (a->multiplier >= 2 && Segment::CountPrevOrdinals(a, true, false) < a->multiplier)
             w = a;
@@ -276,8 +294,8 @@ void Segment::RemoveInfixes()
                 const int v = IsPlainMultiplier(m) ? m->value : 0;
                 if (v >= 2 && CountPrevOrdinals(m, true, false) >= v && Tfv(*i) >= v) {
                     ConfirmMinimumOrdinals(m, *i, v, false);
-                    bool held = CountPrevOrdinals(m, true, false) >= v &&
-                        CheckPrevOrdinals(v, m, *i, m->TotalAttachOut());
+                    bool held =
+                        CountPrevOrdinals(m, true, false) >= v && CheckPrevOrdinals(v, m, *i, m->TotalAttachOut());
                     if (!held && CountPrevOrdinals(m, true, false) >= v) {
                         LigandNode* n = i->next;
                         if (n && n->IsSimpleMonoelementalRing(false) &&
