@@ -552,6 +552,8 @@ public:
 
     // Acids, amines and ions.
     void AttachAcids();
+    // Joins the groups written before an infix word into it ("trimethylsilyl").
+    void RemoveInfixes();
     void BuildAmines();
     void AttachCounterions();
     LigandNode* BuildAnionWithPrefixes(LigandNode* anion);

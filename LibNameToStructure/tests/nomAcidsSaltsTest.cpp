@@ -301,12 +301,14 @@ protected:
     static void SetUpTestSuite() { vrInstallCoreServices(); }
     void SetUp() override { ASSERT_TRUE(engine.LoadLexiconFromBinaryFile(TOLVARINE_NAME_LEXICON)); }
 
-    std::string Smiles(const std::string& name)
+    std::string Smiles(const std::string& name, bool* ambiguousOut = nullptr)
     {
         std::string cleaned;
         std::string message;
         bool ambiguous = false;
         std::unique_ptr<vrMolecule> mol(engine.NameToMolecule(name, cleaned, message, true, true, false, &ambiguous));
+        if (ambiguousOut)
+            *ambiguousOut = ambiguous;
         return mol ? vrGetSmilesForMolecule_Priv(mol.get(), nullptr, kvrSmilesCanonical) : "!" + message;
     }
     static std::string Expected(const std::string& smiles)
@@ -380,8 +382,23 @@ TEST_F(AnhydrideTest, LactonesCloseTheirRingAtTheNamedPosition)
     };
     for (const auto& c : cases)
         EXPECT_EQ(Smiles(c.name), Expected(c.smiles)) << c.name;
-    // A lactone needs its ring position.
-    EXPECT_EQ(Smiles("butanolide")[0], '!');
+    // Without a position the ring closes at the chain's far end, or the far end of a retained
+    // stem; only the five-membered ring goes unreported.
+    const struct {
+        const char* name;
+        const char* smiles;
+        bool ambiguous;
+    } defaults[] = {
+        {"butanolide", "O=C1CCCO1", false},
+        {"butyrolactone", "O=C1CCCO1", false},
+        {"valerolactone", "O=C1CCCCO1", true},
+        {"hexanolactone", "O=C1CCCCCO1", true},
+    };
+    for (const auto& c : defaults) {
+        bool ambiguous = !c.ambiguous;
+        EXPECT_EQ(Smiles(c.name, &ambiguous), Expected(c.smiles)) << c.name;
+        EXPECT_EQ(ambiguous, c.ambiguous) << c.name;
+    }
     EXPECT_EQ(Smiles("butan-9-olide")[0], '!');
 }
 

@@ -571,3 +571,112 @@ TEST_F(OxideNamesTest, OxidesOfNitrogenAndPhosphines)
     // A lover acid before a word it cannot join is re-read to nothing.
     EXPECT_EQ(Smiles("nitric benzene").substr(0, 1), "!");
 }
+
+namespace {
+
+class NitrogenParentNamesTest : public nomkit::NameTest<NameToStruct> { };
+
+TEST_F(NitrogenParentNamesTest, HydrazineHydroxylamineAndCyanamideTakeGroupsAtTheirNamedAtoms)
+{
+    const Case cases[] = {
+        {"hydrazine", "NN"},
+        {"phenylhydrazine", "NNc1ccccc1"},
+        {"1,1-dimethylhydrazine", "CN(C)N"},
+        {"1,2-dimethylhydrazine", "CNNC"},
+        {"N,N'-dimethylhydrazine", "CNNC"},
+        // Locants the parent does not have belong to the ring group before it.
+        {"2,4-dinitrophenylhydrazine", "NNc1ccc([N+](=O)[O-])cc1[N+](=O)[O-]"},
+        {"(2,4-dinitrophenyl)hydrazine", "NNc1ccc([N+](=O)[O-])cc1[N+](=O)[O-]"},
+        {"phenylhydrazine hydrochloride", "NNc1ccccc1.Cl"},
+        {"hydroxylamine", "NO"},
+        {"N-methylhydroxylamine", "CNO"},
+        {"O-methylhydroxylamine", "CON"},
+        {"N,N-dimethylhydroxylamine", "CN(C)O"},
+        {"cyanamide", "NC#N"},
+        {"dimethylcyanamide", "CN(C)C#N"},
+    };
+    for (const Case& c : cases) {
+        bool ambiguous = true;
+        EXPECT_EQ(Smiles(c.name, &ambiguous), Expected(c.smiles)) << c.name;
+        EXPECT_FALSE(ambiguous) << c.name;
+    }
+    // Two groups on hydrazine without locants may share a nitrogen or not: the answer says so.
+    bool ambiguous = false;
+    EXPECT_EQ(Smiles("dimethylhydrazine", &ambiguous)[0], 'C');
+    EXPECT_TRUE(ambiguous);
+    EXPECT_EQ(Smiles("3-methylhydrazine")[0], '!');
+}
+
+TEST_F(NitrogenParentNamesTest, CyanateTypeGroupsBondByTheAtomNamedFirst)
+{
+    const Case cases[] = {
+        {"isocyanatomethane", "CN=C=O"},
+        {"methyl isocyanate", "CN=C=O"},
+        {"isothiocyanatobenzene", "S=C=Nc1ccccc1"},
+        {"cyanatobenzene", "N#COc1ccccc1"},
+        {"thiocyanatomethane", "CSC#N"},
+        {"1-isocyanato-4-methylbenzene", "Cc1ccc(N=C=O)cc1"},
+        {"1,6-diisocyanatohexane", "O=C=NCCCCCCN=C=O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+TEST_F(NitrogenParentNamesTest, PhenethylIsTheTwoCarbonLinkToBenzene)
+{
+    const Case cases[] = {
+        {"phenethylamine", "NCCc1ccccc1"},
+        {"2-phenylethylamine", "NCCc1ccccc1"},
+        {"phenethyl alcohol", "OCCc1ccccc1"},
+        {"phenethyl acetate", "CC(=O)OCCc1ccccc1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+class SiliconNamesTest : public nomkit::NameTest<NameToStruct> { };
+
+TEST_F(SiliconNamesTest, SiloxaneChainsAndRingsAlternateSiliconAndOxygen)
+{
+    const Case cases[] = {
+        {"disiloxane", "[SiH3]O[SiH3]"},
+        {"hexamethyldisiloxane", "C[Si](C)(C)O[Si](C)(C)C"},
+        {"1,3-dichloro-1,1,3,3-tetramethyldisiloxane", "C[Si](C)(Cl)O[Si](C)(C)Cl"},
+        {"hexamethylcyclotrisiloxane", "C[Si]1(C)O[Si](C)(C)O[Si](C)(C)O1"},
+        {"octamethylcyclotetrasiloxane", "C[Si]1(C)O[Si](C)(C)O[Si](C)(C)O[Si](C)(C)O1"},
+        {"trisilane", "[SiH3][SiH2][SiH3]"},
+        {"chlorotrimethylsilane", "C[Si](C)(C)Cl"},
+        {"tetraethoxysilane", "CCO[Si](OCC)(OCC)OCC"},
+        // The orthosilicate anion offers a bond on each of its four oxygens.
+        {"tetraethyl orthosilicate", "CCO[Si](OCC)(OCC)OCC"},
+        {"tetramethyl orthosilicate", "CO[Si](OC)(OC)OC"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+TEST_F(SiliconNamesTest, AnInfixTakesTheGroupsWrittenBeforeItAndBondsOnAsOneGroup)
+{
+    const Case cases[] = {
+        // Counted groups in front of silyl are all its own; the finished group takes the anion.
+        {"trimethylsilyl chloride", "C[Si](C)(C)Cl"},
+        {"triethylsilyl chloride", "CC[Si](CC)(CC)Cl"},
+        {"triphenylsilyl chloride", "Cl[Si](c1ccccc1)(c1ccccc1)c1ccccc1"},
+        {"methylsilyl chloride", "C[SiH2]Cl"},
+        // A group before the counted ones joins after them.
+        {"tert-butyldimethylsilyl chloride", "CC(C)(C)[Si](C)(C)Cl"},
+        {"(4-methylphenyl)dimethylsilyl chloride", "Cc1ccc([Si](C)(C)Cl)cc1"},
+        {"(chloromethyl)dimethylsilyl chloride", "C[Si](C)(Cl)CCl"},
+        {"trimethylsilyl acetate", "CC(=O)O[Si](C)(C)C"},
+        {"trimethylsilyl cyanide", "C[Si](C)(C)C#N"},
+        // As a substituent prefix, bracketed or not.
+        {"trimethylsilylbenzene", "C[Si](C)(C)c1ccccc1"},
+        {"2-(trimethylsilyl)ethanol", "C[Si](C)(C)CCO"},
+        {"bis(trimethylsilyl)amine", "C[Si](C)(C)N[Si](C)(C)C"},
+        {"trimethylstannyl chloride", "C[Sn](C)(C)Cl"},
+        {"diphenylphosphanyl chloride", "ClP(c1ccccc1)c1ccccc1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // Two-ended infix words that no step here joins fail instead of leaving a dangling bond.
+    for (const char* name : {"dimethylsilylene", "epiminonaphthalene"})
+        EXPECT_EQ(Smiles(name)[0], '!') << name;
+}
+
+}  // namespace

@@ -207,6 +207,23 @@ TEST_F(FusionTest, SimpleBenzoNamesPutTheHeteroatomsAtTheirLocants)
     EXPECT_EQ(Smiles("benzomethane").substr(0, 1), "!");
 }
 
+TEST_F(FusionTest, BenzoNamesStoredWholeFollowTheHeteroatomLocantInFront)
+{
+    const Case cases[] = {
+        {"benzofuran", "c1ccc2occc2c1"},
+        {"1-benzofuran", "c1ccc2occc2c1"},
+        {"5-methyl-1-benzofuran", "Cc1ccc2occc2c1"},
+        {"1-benzofuran-5-ol", "Oc1ccc2occc2c1"},
+        {"2,3-dihydro-1-benzofuran", "C1Cc2ccccc2O1"},
+        // The oxygen between the two carbons next to the fusion: phthalic anhydride, phthalide.
+        {"2-benzofuran", "c1ccc2cocc2c1"},
+        {"2-benzofuran-1,3-dione", "O=C1OC(=O)c2ccccc21"},
+        {"2-benzofuran-1(3H)-one", "O=C1OCc2ccccc12"},
+        {"1,3-dihydro-2-benzofuran", "C1OCc2ccccc12"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 TEST_F(FusionTest, PrefixesThatAreNoFusionPrefixes)
 {
     // Before a chain word there is no ring to fuse onto, and a lone prefix stays unread.

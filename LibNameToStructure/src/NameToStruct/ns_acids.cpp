@@ -4,11 +4,13 @@
 #include "ChemNameException.h"
 #include "nomAcidSteps.h"
 #include "nomLexicon.h"
+#include "nomManager.h"
 #include "nomPending.h"
 #include "nomToken.h"
 
 #include "vrAtom.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -23,6 +25,16 @@ int ElementAt(const nomToken& t, int atom)
 bool IsCounterionWord(const LigandNode* n) { return n && (n->type == kTypeCounterion || n->subtype == kSubCounterion); }
 
 bool IsCarbonHeaded(const nomToken& t) { return ElementAt(t, 0) == 6; }
+
+// The text of the highest plain-number locant of t, empty when it has none.
+std::string HighestNumberLocant(const nomToken& t)
+{
+    int highest = 0;
+    for (const auto& [text, atom] : t.locants)
+        if (!text.empty() && atom >= 0 && text.size() <= 6 && text.find_first_not_of("0123456789") == std::string::npos)
+            highest = std::max(highest, std::stoi(text));
+    return highest > 0 ? std::to_string(highest) : std::string();
+}
 
 // Greek-letter positions count from the atom next to the acid carbon ("gamma" is 4).
 std::string GreekToNumber(const std::string& text)
@@ -85,10 +97,38 @@ int nomToken::TryToAddAcid(nomToken& acid, vrSet& acids, const std::string& loca
     // A lactone closes its ring from the acid's oxygen to the named position: find it first, so
     // that a failure changes nothing.
     int ringAtom = -1;
+    int ringHydroxy = -1;
     if (acid.subtype == kSubLactone) {
-        ringAtom = locant2.empty() ? -1 : LocantToAtomNum(locant2, false, false, nullptr);
+        const int element = acid.NumAtoms() > 0 ? ElementAt(acid, 0) : 8;
+        if (!locant2.empty()) {
+            ringAtom = LocantToAtomNum(locant2, false, false, nullptr);
+        } else {
+            // Without a position the ring closes at the far end of a retained stem
+            // ("butyrolactone" is the gamma lactone), else at a hydroxy carbon, else at omega.
+            const int omega = LocantToAtomNum("omega", false, false, nullptr);
+            if (locant.empty() && omega < 0 && !HighestNumberLocant(*this).empty())
+                ringAtom = LocantToAtomNum(HighestNumberLocant(*this), false, false, nullptr);
+            if (ringAtom < 0) {
+                const int h = FindHydroxy(element, -1);
+                if (h >= 0 && Natch(h) == 1) {
+                    ringAtom = Aatch(h, 0);
+                    const vrSet all = FindAllHydroxy(element, 1);
+                    if (all.Count() > 1 && !AtomsAreEquivalent(all, 0, 1))
+                        arbitraryChoice = true;
+                }
+            }
+            if (ringAtom < 0)
+                ringAtom = omega;
+            // On a chain the five-membered ring is the one meant without a position; a default
+            // that closes another while that one was possible is a choice the answer reports.
+            const int gamma = IsInRing(0) ? -1 : LocantToAtomNum("4", false, false, nullptr);
+            if (ringAtom >= 0 && gamma >= 0 && ringAtom != gamma && FindHydroxy(element, -1) < 0)
+                arbitraryChoice = true;
+        }
         if (ringAtom < 0)
             return -1;
+        // A hydroxy on the ring carbon is the oxygen the ring takes the place of.
+        ringHydroxy = HasAttachedAtomtype(ringAtom, element, 1, 1, -1);
     }
     const int na = NumAtoms();
     int c = locant.empty() ? -1 : LocantToAtomNum(locant, false, false, nullptr);
@@ -156,7 +196,7 @@ int nomToken::TryToAddAcid(nomToken& acid, vrSet& acids, const std::string& loca
         c = carbon;
     }
     acids.SetMem(c);
-    const int b = NumAtoms();
+    int b = NumAtoms();
     MergeMolecule(acid);
     mol.Modified();
     MergeHeldStereo(acid, b);
@@ -183,8 +223,16 @@ int nomToken::TryToAddAcid(nomToken& acid, vrSet& acids, const std::string& loca
     if (acid.NumAtoms() >= 1)
         CreateBond(c, b, 1, true);
     if (ringAtom >= 0) {
-        if (ringAtom == c || FindBond(ringAtom, b) >= 0 || FreeValences(ringAtom, true, true) < 1)
+        const bool hydroxyGoes = ringHydroxy >= 0 && ringHydroxy != c;
+        if (ringAtom == c || FindBond(ringAtom, b) >= 0 || (!hydroxyGoes && FreeValences(ringAtom, true, true) < 1))
             throw ChemNameExceptionVerbose("Could not close lactone ring at " + locant2, 2);
+        if (hydroxyGoes) {
+            DeleteAtom(ringHydroxy, false);
+            AdjustSetForDeletedMember(acids, ringHydroxy);
+            ringAtom -= ringHydroxy < ringAtom ? 1 : 0;
+            c -= ringHydroxy < c ? 1 : 0;
+            b -= 1;
+        }
         CreateBond(ringAtom, b, 1, true);
     }
     return c;
@@ -571,7 +619,8 @@ LigandNode* AttachOneAcid(Segment& list, LigandNode* t, bool& endPass)
                         l1 = before->prev;
                 }
             }
-            if (!l2)
+            // A locant that names no atom is not this lactone's; with none the default position holds.
+            if (before && !l2)
                 return nomReRead(list, t)->next;
         }
         list.MergeAmbig(t, false, true);

@@ -19,10 +19,10 @@ bool IsHandledWord(const LigandNode* n)
         return true;
     switch (n->type) {
     case kTypeRoot:
-        return n->subtype == kSubAlkane || n->subtype == kSubBranchedalk || n->subtype == kSubRoot ||
-            n->subtype == kSubTrivial || n->subtype == kSubPhenyl || n->subtype == kSubClosed ||
-            n->subtype == kSubMetal || n->subtype == kSubHydrochloride || n->subtype == kSubAne ||
-            n->subtype == kSubIne || n->subtype == kSubInine || n->subtype == kSubInane ||
+        return n->subtype == kSubAlkane || n->subtype == kSubAlthet || n->subtype == kSubBranchedalk ||
+            n->subtype == kSubRoot || n->subtype == kSubTrivial || n->subtype == kSubPhenyl ||
+            n->subtype == kSubClosed || n->subtype == kSubMetal || n->subtype == kSubHydrochloride ||
+            n->subtype == kSubAne || n->subtype == kSubIne || n->subtype == kSubInine || n->subtype == kSubInane ||
             n->subtype == kSubUnderivable || n->subtype == kSubYlene || n->subtype == kSubNonmetal ||
             n->subtype == kSubNucleotide || n->subtype == kSubNatural || n->subtype == kSubSteroid ||
             n->subtype == kSubHeterocyc;
@@ -121,7 +121,7 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     ExpandRingmults();
     DoReplacements();
     RemoveSuffixes();
-    nomPending(*this, "Segment::RemoveInfixes", {kTypeInfix}, {kSubInfix});
+    RemoveInfixes();
     BuildAmines();
     nomHoldImplicitEsterAcids(*this);
     AttachCounterions();
