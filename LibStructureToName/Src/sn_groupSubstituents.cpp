@@ -67,6 +67,25 @@ bool IsNitroNitrogen(const vrMolecule& mol, int n)
         ((charge == 1 && doubles == 1 && oxides == 1) || (charge == 0 && doubles == 2));
 }
 
+// A nitroso nitrogen outside rings: an uncharged N=O on one carbon or amine nitrogen.
+bool IsNitrosoNitrogen(const vrMolecule& mol, int n)
+{
+    if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0)
+        return false;
+    const vrSet heavy = HeavyNeighbours(mol, n);
+    if (heavy.Count() != 2 || HydrogenCount(mol, n) != 0)
+        return false;
+    int oxygens = 0, others = 0;
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        const int e = ElementOf(mol, x);
+        if (e == 8 && Order(mol, n, x) == 2 && vrNatch(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0)
+            ++oxygens;
+        else if ((e == 6 || e == 7) && Order(mol, n, x) == 1 && mol.GetAtom(x)->GetCharge() == 0)
+            ++others;
+    }
+    return oxygens == 1 && others == 1;
+}
+
 bool HasDoubleOxygen(const vrMolecule& mol, int c)
 {
     const vrSet heavy = HeavyNeighbours(mol, c);
@@ -170,7 +189,8 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
             if (heavy.Count() == 0)
                 ThrowSNException(kUnsupported);
             const int first = heavy.NextMem(-1);
-            if (ElementOf(mol, first) == 7 && IsNitroNitrogen(mol, first) && heavy.Count() == 1)
+            if (ElementOf(mol, first) == 7 && (IsNitroNitrogen(mol, first) || IsNitrosoNitrogen(mol, first)) &&
+                heavy.Count() == 1)
                 continue;
             if (charge != 0)
                 ThrowSNException(kUnsupported);
@@ -185,13 +205,32 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
         } else if (element == 7) {
             if (IsNitroNitrogen(mol, a))
                 continue;
+            // A nitroso group on a carbon or on an amine nitrogen is a prefix.
+            if (IsNitrosoNitrogen(mol, a)) {
+                bool onCarbonOrAmine = true;
+                for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+                    if (ElementOf(mol, x) == 7 && !IsParentHeteroatom(mol, x)) {
+                        int carbons = 0;
+                        const vrSet around = HeavyNeighbours(mol, x);
+                        for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
+                            carbons += ElementOf(mol, y) == 6 && Order(mol, x, y) == 1 ? 1 : 0;
+                        onCarbonOrAmine = onCarbonOrAmine && carbons + 1 == around.Count() && vrValence(mol, x) == 3;
+                    }
+                if (onCarbonOrAmine)
+                    continue;
+                ThrowSNException(kUnsupported);
+            }
             const int first = heavy.Count() == 1 ? heavy.NextMem(-1) : -1;
             const bool nitrile = first >= 0 && charge == 0 && ElementOf(mol, first) == 6 && Order(mol, a, first) == 3;
             // Amines: carbons on single bonds only.
             bool amine =
                 heavy.Count() > 0 && ((charge == 0 && vrValence(mol, a) == 3) || (charge == 1 && heavy.Count() == 4));
-            for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
-                amine = amine && ElementOf(mol, x) == 6 && Order(mol, a, x) == 1;
+            int nitroso = 0;
+            for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+                nitroso += IsNitrosoNitrogen(mol, x) ? 1 : 0;
+                amine = amine && (ElementOf(mol, x) == 6 || IsNitrosoNitrogen(mol, x)) && Order(mol, a, x) == 1;
+            }
+            amine = amine && nitroso < heavy.Count();
             if (!nitrile && !amine)
                 ThrowSNException(kUnsupported);
         } else if (element == 6) {
@@ -202,7 +241,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                 const int e = ElementOf(mol, x);
                 oxygens += e == 8 && !IsNitroNitrogen(mol, x) ? 1 : 0;
                 carbonyls += e == 8 && Order(mol, a, x) == 2 ? 1 : 0;
-                nitrogens += e == 7 && !IsNitroNitrogen(mol, x) ? 1 : 0;
+                nitrogens += e == 7 && !IsNitroNitrogen(mol, x) && !IsNitrosoNitrogen(mol, x) ? 1 : 0;
                 halogens += e == 9 || e == 17 || e == 35 || e == 53 || e == 85 ? 1 : 0;
                 carbons += e == 6 ? 1 : 0;
                 sulfurs += e == 16 ? 1 : 0;
@@ -279,6 +318,9 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         name = engine->GetFunctionalGroupImpl(baseTypeImine)->GetSubstituentName(*this, one(at));
     } else if (element == 7 && IsNitroNitrogen(mol, at) && n == 3 && order == 1) {
         name = "nitro";
+    } else if (element == 7 && n == 2 && order == 1 &&
+               IsNitrosoNitrogen(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)])) {
+        name = "nitroso";
     } else if (element == 7 && order == 1 && n > 1 && mol.GetAtom(at)->GetCharge() == 0 &&
                hydrogens + vrNatch(mol, at) == 2) {
         // A substituted amino prefix: its carbon groups in alphabetical order, then "amino"; a
@@ -363,6 +405,12 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         const bool enclose = shortened == groupName &&
             (group->HasSubstituents() || groupName.find_first_of("-0123456789") != std::string::npos);
         name = enclose ? "(" + groupName + ")" + oxy : shortened + oxy;
+        // A substituted alkyl before "oxy" makes a compound prefix, enclosed where it is cited
+        // ("6-(cyclohexylmethoxy)").
+        if (!enclose && group->HasSubstituents()) {
+            m_baseChain = std::make_unique<SNParentHydride>(this);
+            m_baseChain->SetHasSubstituentsMark();
+        }
     } else {
         return false;
     }

@@ -272,7 +272,7 @@ TEST_F(SNGroupNamesTest, GroupsNotNamedYetFail)
         "CC(=S)Cl",  // thioacid chloride
         "CC(=S)SC(C)=S",  // dithioanhydride
         "CC=N",  // imine
-        "CN=O",  // nitroso
+        "CC(=O)N(C)N=O",  // N-nitroso amide
         "OC(O)C",  // geminal diol
         "COOC",  // peroxide
         "CC(=O)c1ccc(cc1)C(O)=O",  // acyl prefix
