@@ -99,6 +99,11 @@ bool SNNameAcyloxyAcid(const vrMolecule& prepared, std::string& name);
 // holds none. Throws 9999 for two such groups or another group of the acid family beside it.
 bool SNNameThioAnalogue(const vrMolecule& prepared, std::string& name);
 
+// The functional class name of a molecule whose aldehyde or ketone groups are all oximes C=N-OH
+// ("propan-2-one oxime", "(<i>E</i>)-benzaldehyde oxime"); false when it has no oxime. Throws
+// 9999 beside other carbonyl groups, a senior group or stereo elements other than the C=N bonds.
+bool SNNameOxime(const vrMolecule& prepared, std::string& name);
+
 // The name of a sulfoxide or sulfone of hydrocarbon groups, cited as a sulfinyl or sulfonyl
 // prefix ("(methanesulfinyl)methane"); false for other structures.
 bool SNNameSulfinylOrSulfonylHydride(const vrMolecule& prepared, std::string& name);

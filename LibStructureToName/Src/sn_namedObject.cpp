@@ -1144,6 +1144,13 @@ SNNamingAttempt SNAssembleName(const vrMolecule& prepared)
             root.MakePlainText(attempt.name);
         return attempt;
     }
+    // Oximes carry their own C=N descriptors over to the name of the carbonyl compound.
+    if (SNNameOxime(prepared, attempt.name)) {
+        root.CheckNameCharacters(attempt.name);
+        if (!Options().symbolFontMarkup)
+            root.MakePlainText(attempt.name);
+        return attempt;
+    }
     // The derivative names come from changed copies, whose descriptors may differ from the
     // molecule's: they are named only without stereo.
     if (!SNHasStereoDescriptors(root) &&

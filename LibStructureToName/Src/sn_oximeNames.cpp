@@ -1,0 +1,188 @@
+// Oximes by functional class nomenclature: the aldehyde or ketone the oximes came from, then
+// "oxime" with its multiplier ("4-chlorobenzaldehyde oxime", "butane-2,3-dione dioxime"). The
+// carbonyl compound is named from a stand-in copy with an oxygen in each oxime's nitrogen; the
+// E/Z descriptors of the C=N bonds come from the molecule itself and stand in front of the whole
+// name ("(<i>E</i>)-4-hydroxybenzaldehyde oxime", "(2<i>E</i>,3<i>E</i>)-...").
+
+#include "sn_atomHelpers.h"
+#include "sn_exception.h"
+#include "sn_functionalGroups.h"
+#include "sn_namedObject.h"
+#include "sn_numerals.h"
+#include "sn_principalGroup.h"
+#include "sn_structutils.h"
+
+#include "vrAtom.h"
+#include "vrMolecule.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using snatoms::ChargeOf;
+using snatoms::ElementOf;
+using snatoms::EndsWith;
+using snatoms::HydrogenCount;
+
+const char* const kUnsupported = "This structure cannot be named yet; too complex";
+
+int Order(const vrMolecule& mol, int a, int b) { return SNBondOrder(mol, SNFindBond(mol, a, b)); }
+
+struct Oxime {
+    int carbon;
+    int nitrogen;
+    int oxygen;
+};
+
+// C=N-OH with the nitrogen and oxygen outside rings; O-substituted oximes are not written.
+std::vector<Oxime> FindOximes(const vrMolecule& mol)
+{
+    std::vector<Oxime> found;
+    for (int n = 0; n < mol.GetNA(); ++n) {
+        if (ElementOf(mol, n) != 7 || ChargeOf(mol, n) != 0 || vrIsAtomInRing(mol, n) || vrNatch(mol, n) != 2)
+            continue;
+        int carbon = -1, oxygen = -1;
+        for (int k = 0; k < 2; ++k) {
+            const int x = vrAatch(mol, n, k);
+            if (ElementOf(mol, x) == 6 && Order(mol, n, x) == 2)
+                carbon = x;
+            else if (ElementOf(mol, x) == 8 && Order(mol, n, x) == 1 && vrNatch(mol, x) == 1 && ChargeOf(mol, x) == 0 &&
+                     HydrogenCount(mol, x) == 1)
+                oxygen = x;
+        }
+        if (carbon >= 0 && oxygen >= 0)
+            found.push_back({carbon, n, oxygen});
+    }
+    return found;
+}
+
+bool IsDescriptor(vrCIPAtomType code) { return code >= vrCIPAtomTypes::R && code <= vrCIPAtomTypes::s; }
+
+}  // namespace
+
+bool SNNameOxime(const vrMolecule& prepared, std::string& name)
+{
+    const std::vector<Oxime> oximes = FindOximes(prepared);
+    if (oximes.empty())
+        return false;
+    vrSet oximeCarbons, oximeBonds;
+    for (const Oxime& oxime : oximes) {
+        oximeCarbons.SetMem(oxime.carbon);
+        oximeBonds.SetMem(SNFindBond(prepared, oxime.carbon, oxime.nitrogen));
+    }
+    // Every other carbonyl would leave the oxime locants and the parent's class to be chosen
+    // against it.
+    for (int a = 0; a < prepared.GetNA(); ++a) {
+        if (ElementOf(prepared, a) != 6 || oximeCarbons.IsMem(a))
+            continue;
+        for (int k = 0; k < vrNatch(prepared, a); ++k) {
+            const int x = vrAatch(prepared, a, k);
+            const int e = ElementOf(prepared, x);
+            if ((e == 8 || e == 16 || e == 7) && Order(prepared, a, x) == 2 && !vrIsAtomInRing(prepared, x))
+                ThrowSNException(kUnsupported);
+        }
+    }
+
+    // The descriptors of the C=N bonds; any other stereo element would be cited by the copy,
+    // whose ranks may differ from the molecule's.
+    SNNamedObject root(prepared, &prepared, nullptr);
+    vrStereoCIP& cip = root.GetOrigCIP();
+    int elements = 0;
+    for (int a = 0; a < prepared.GetNA(); ++a) {
+        const vrCIPAtomType code = cip.GetAtomStereo(a, true);
+        if (IsDescriptor(code))
+            ThrowSNException(kUnsupported);
+        elements += code == vrCIPAtomTypes::UnspecifiedEven || code == vrCIPAtomTypes::UnspecifiedOdd ? 1 : 0;
+    }
+    std::map<int, char> descriptors;  // oxime carbon -> E or Z
+    for (int b = 0; b < prepared.GetNB(); ++b) {
+        if (!SNBondTakesDescriptor(prepared, b))
+            continue;
+        const vrCIPBondType code = cip.GetBondStereo(b, true);
+        const bool given = code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z;
+        const bool potential =
+            code == vrCIPBondTypes::UnspecifiedCrossed || code == vrCIPBondTypes::UnspecifiedCorresponding;
+        if (given && !oximeBonds.IsMem(b))
+            ThrowSNException(kUnsupported);
+        elements += given || potential ? 1 : 0;
+        if (given) {
+            const Oxime& oxime = *std::find_if(oximes.begin(), oximes.end(), [&](const Oxime& o) {
+                return SNFindBond(prepared, o.carbon, o.nitrogen) == b;
+            });
+            descriptors[oxime.carbon] = code == vrCIPBondTypes::E ? 'E' : 'Z';
+        }
+    }
+
+    // The carbonyl compound: each oxime nitrogen an oxygen, the hydroxy oxygens gone.
+    vrSet kept;
+    kept.FillRange(0, prepared.GetNA() - 1);
+    SNElementChanges changes;
+    for (const Oxime& oxime : oximes) {
+        kept.SetMem(oxime.oxygen, false);
+        changes.emplace_back(oxime.nitrogen, 8);
+    }
+    std::vector<int> toCopy;
+    const std::unique_ptr<vrMolecule> copy = SNChangedCopy(prepared, kept, changes, &toCopy);
+    std::string parent = SNNameCopy(*copy, true);
+    // Retained ketone names whose oximes are named from the systematic parent.
+    for (const char* stem : {"acetophenon", "benzophenon", "biacetyl", "chalcon", "benzil", "propiophenon"})
+        if (parent.find(stem) != std::string::npos) {
+            parent = SNNameCopy(*copy, false);
+            break;
+        }
+    if (parent.rfind("%", 0) == 0)
+        ThrowSNException(kUnsupported);
+    // The carbonyls must be the principal groups the name ends in, not oxo or formyl prefixes
+    // beside a senior group.
+    {
+        const SNRetainedNamesOff off;
+        SNNamedObject named(*copy, copy.get(), nullptr);
+        named.GetStructureName(false, nullptr, nullptr, nullptr);
+        const auto* group = dynamic_cast<const SNFunctionalGroup*>(named.GetParentBaseChain().GetPrincipalGroup());
+        if (!group || (group->GetBaseType() != baseTypeKetone && group->GetBaseType() != baseTypeAldehyde))
+            ThrowSNException(kUnsupported);
+        for (const Oxime& oxime : oximes) {
+            const int carbon = toCopy[static_cast<size_t>(oxime.carbon)];
+            const int oxygen = toCopy[static_cast<size_t>(oxime.nitrogen)];
+            const auto& matches = group->GetFunctionalMatches();
+            if (std::none_of(matches.begin(), matches.end(), [&](const SNFunctionalGroupMatch& match) {
+                    return match.centralAtom == carbon || match.memberAtoms.IsMem(oxygen);
+                }))
+                ThrowSNException(kUnsupported);
+        }
+    }
+
+    std::string markers;
+    if (!descriptors.empty()) {
+        const bool cite = elements >= 2;
+        std::vector<std::pair<SNLocant, char>> cited;
+        if (cite) {
+            // The locants are those the copy's own naming gives the carbonyl carbons.
+            // Retained names number their own way: the systematic name is cited.
+            parent = SNNameCopy(*copy, false);
+            const SNRetainedNamesOff off;
+            SNNamedObject named(*copy, copy.get(), nullptr);
+            std::string own = named.GetStructureName(false, nullptr, nullptr, nullptr);
+            if (own != parent)
+                ThrowSNException(kUnsupported);
+            for (const auto& [carbon, letter] : descriptors) {
+                const SNLocant locant = named.GetAtomLocant(toCopy[static_cast<size_t>(carbon)]);
+                if (locant.IsEmpty() || locant.number <= 0)
+                    ThrowSNException(kUnsupported);
+                cited.emplace_back(locant, letter);
+            }
+            std::sort(cited.begin(), cited.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+        } else {
+            cited.emplace_back(SNLocant(), descriptors.begin()->second);
+        }
+        for (const auto& [locant, letter] : cited)
+            markers += (markers.empty() ? "" : ",") + (cite ? locant.Get() : std::string()) + "<i>" + letter + "</i>";
+        markers = "(" + markers + ")-";
+    }
+    const int count = static_cast<int>(oximes.size());
+    name = markers + parent + " " + (count > 1 ? GetMultiplicityPrefix(count, false) : std::string()) + "oxime";
+    return true;
+}

@@ -1,0 +1,113 @@
+// Nitrogen groups named by their own roads: nitroso prefixes on carbon and on amine nitrogens,
+// and oximes by the functional class name of their carbonyl compound with the C=N descriptors.
+
+#include "snTestKit.h"
+
+#include "NameToStruct.h"
+#include "sn_namedObject.h"
+#include "vrMolToSmiles.h"
+
+#include <memory>
+#include <string>
+
+namespace {
+
+using snkit::Smiles;
+
+struct Case {
+    const char* smiles;
+    const char* name;
+};
+
+class SNNitrogenGroupsTest : public snkit::Engine {
+protected:
+    void SetUp() override
+    {
+        snkit::Engine::SetUp();
+        StructName::InstallNameAssembler(SNAssembleName);
+    }
+    static std::string Name(const std::string& smiles) { return StructureToName_GetName(*Smiles(smiles)); }
+    template <size_t N>
+    static void Expect(const Case (&cases)[N])
+    {
+        for (const Case& c : cases)
+            EXPECT_EQ(Name(c.smiles), c.name) << c.smiles;
+    }
+};
+
+TEST_F(SNNitrogenGroupsTest, NitrosoGroupsArePrefixes)
+{
+    // On an amine nitrogen the nitroso group is an N-prefix alphabetized with the carbon groups;
+    // on a ring nitrogen it takes the ring locant.
+    const Case cases[] = {
+        {"CN=O", "nitrosomethane"},
+        {"O=Nc1ccccc1", "nitrosobenzene"},
+        {"CCN(CC)N=O", "<i>N</i>-ethyl-<i>N</i>-nitrosoethanamine"},
+        {"CCCN(CCC)N=O", "<i>N</i>-nitroso-<i>N</i>-propylpropan-1-amine"},
+        {"CN(N=O)c1ccccc1", "<i>N</i>-methyl-<i>N</i>-nitrosobenzenamine"},
+        {"O=NN1CCCCC1", "1-nitrosopiperidine"},
+        {"O=NN1CCOCC1", "4-nitrosomorpholine"},
+        // A substituted alkoxy prefix is a compound prefix and stands in marks.
+        {"Nc1nc(N)c(N=O)c(OCC2CCCCC2)n1", "6-(cyclohexylmethoxy)-5-nitrosopyrimidine-2,4-diamine"},
+    };
+    Expect(cases);
+}
+
+TEST_F(SNNitrogenGroupsTest, OximesTakeTheirCarbonylCompoundsName)
+{
+    const Case cases[] = {
+        {"CC(C)=NO", "propan-2-one oxime"},
+        {"ON=C1CCCCC1", "cyclohexanone oxime"},
+        {"O/N=C/c1ccc(O)cc1", "(<i>E</i>)-4-hydroxybenzaldehyde oxime"},
+        {"O/N=C/c1ccc(Cl)cc1", "(<i>E</i>)-4-chlorobenzaldehyde oxime"},
+        {"COc1ccc(/C=N/O)cc1", "(<i>E</i>)-4-methoxybenzaldehyde oxime"},
+        {"O=[N+]([O-])c1cccc(/C=N/O)c1", "(<i>E</i>)-3-nitrobenzaldehyde oxime"},
+        {"O/N=C/c1ccc2c(c1)OCO2", "(<i>E</i>)-2<i>H</i>-benzo[<i>d</i>][1,3]dioxole-5-carbaldehyde oxime"},
+        {"C/C=N\\O", "(<i>Z</i>)-acetaldehyde oxime"},
+        {"CC/C(C)=N/O", "(<i>E</i>)-butan-2-one oxime"},
+        // Two oximes: a multiplier, and the descriptors with the carbonyl locants.
+        {"CC(=NO)C(C)=NO", "butane-2,3-dione dioxime"},
+        {"CC(=N\\O)/C(C)=N/O", "(2<i>E</i>,3<i>E</i>)-butane-2,3-dione dioxime"},
+        // Retained ketone names of this kind give way to the systematic parent.
+        {"CC(=NO)c1ccccc1", "1-phenylethan-1-one oxime"},
+        {"ON=C(c1ccccc1)c1ccccc1", "diphenylmethanone oxime"},
+    };
+    Expect(cases);
+}
+
+TEST_F(SNNitrogenGroupsTest, OximesBesideOtherGroupsAreRefused)
+{
+    for (const char* smiles : {
+             "N#CC(/C(Cc1ccccc1)=N\\O)c1ccccc1",  // a nitrile is senior: a hydroxyimino prefix
+             "OC(=O)CC=NO",  // beside an acid
+             "CC(=NO)CC(C)=O",  // one of two carbonyls an oxime: locants of the oxime
+             "C/C(=N/O)/C=C/C",  // another stereo element
+             "CON=C(C)C",  // O-substituted oxime
+         }) {
+        const std::string name = Name(smiles);
+        EXPECT_EQ(name.rfind("%Failure%", 0), 0u) << smiles << " gave " << name;
+    }
+}
+
+TEST_F(SNNitrogenGroupsTest, NamesReadBackToTheirStructures)
+{
+    NameToStruct reader;
+    ASSERT_TRUE(reader.LoadLexiconFromBinaryFile(TOLVARINE_NAME_LEXICON));
+    auto canonical = [](const vrMolecule& mol) {
+        return vrGetSmilesForMolecule_Priv(&mol, nullptr, kvrSmilesCanonical);
+    };
+    for (const char* smiles : {"CCN(CC)N=O", "CN(N=O)c1ccccc1", "O=NN1CCCCC1", "O=NN1CCOCC1",
+                               "Nc1nc(N)c(N=O)c(OCC2CCCCC2)n1", "O=Nc1ccccc1"}) {
+        std::string name = Name(smiles);
+        for (const char* tag : {"<i>", "</i>"})
+            for (size_t at = name.find(tag); at != std::string::npos; at = name.find(tag))
+                name.erase(at, std::string(tag).size());
+        std::string cleaned, message;
+        bool ambiguous = false;
+        std::unique_ptr<vrMolecule> mol(reader.NameToMolecule(name, cleaned, message, true, false, false, &ambiguous));
+        ASSERT_TRUE(mol) << name << ": " << message;
+        EXPECT_EQ(canonical(*mol), canonical(*Smiles(smiles))) << name;
+    }
+}
+
+}  // namespace
