@@ -104,6 +104,10 @@ bool SNNameThioAnalogue(const vrMolecule& prepared, std::string& name);
 // 9999 beside other carbonyl groups, a senior group or stereo elements other than the C=N bonds.
 bool SNNameOxime(const vrMolecule& prepared, std::string& name);
 
+// The functional class name of an ester of carbamic acid whose groups hold carbon and halogens
+// only ("butyl carbamate", "naphthalen-1-yl methylcarbamate"); false when it has no such group.
+bool SNNameCarbamate(const vrMolecule& prepared, std::string& name);
+
 // The name of a sulfoxide or sulfone of hydrocarbon groups, cited as a sulfinyl or sulfonyl
 // prefix ("(methanesulfinyl)methane"); false for other structures.
 bool SNNameSulfinylOrSulfonylHydride(const vrMolecule& prepared, std::string& name);

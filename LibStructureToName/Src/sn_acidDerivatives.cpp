@@ -793,3 +793,67 @@ bool SNNameInnerSalt(const vrMolecule& prepared, std::string& name)
     name = word.substr(0, at) + ammonio + word.substr(at + 6);
     return true;
 }
+
+bool SNNameCarbamate(const vrMolecule& prepared, std::string& name)
+{
+    const vrMolecule& mol = prepared;
+    // The carbonyl carbon of H2N-C(=O)-O-R, both heteroatoms outside rings.
+    int centre = -1, nitrogen = -1, ether = -1;
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || ChargeOf(mol, c) != 0 || vrNatch(mol, c) != 3)
+            continue;
+        int oxo = -1, n = -1, o = -1;
+        for (int k = 0; k < 3; ++k) {
+            const int x = vrAatch(mol, c, k);
+            const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+            if (ElementOf(mol, x) == 8 && order == 2 && vrNatch(mol, x) == 1 && ChargeOf(mol, x) == 0)
+                oxo = x;
+            else if (ElementOf(mol, x) == 7 && order == 1 && ChargeOf(mol, x) == 0 && !vrIsAtomInRing(mol, x) &&
+                     vrValence(mol, x) == 3)
+                n = x;
+            else if (ElementOf(mol, x) == 8 && order == 1 && ChargeOf(mol, x) == 0 && vrNatch(mol, x) == 2)
+                o = x;
+        }
+        if (oxo < 0 || n < 0 || o < 0)
+            continue;
+        if (centre >= 0)
+            ThrowSNException(kUnsupported);
+        centre = c;
+        nitrogen = n;
+        ether = o;
+    }
+    if (centre < 0)
+        return false;
+    if (vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+        ThrowSNException(kUnsupported);
+    // The ester's group holds carbon and halogens only: any other group would be senior or a
+    // prefix to cite with its own alphabetization.
+    const int carbon = vrAatch(mol, ether, 0) == centre ? vrAatch(mol, ether, 1) : vrAatch(mol, ether, 0);
+    if (ElementOf(mol, carbon) != 6 || SNBondOrder(mol, SNFindBond(mol, ether, carbon)) != 1)
+        ThrowSNException(kUnsupported);
+    vrSet stop;
+    stop.SetMem(ether);
+    const vrSet group = Reach(mol, carbon, stop);
+    for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a))
+        if ((ElementOf(mol, a) != 6 && !IsHalogen(ElementOf(mol, a))) || ChargeOf(mol, a) != 0)
+            ThrowSNException(kUnsupported);
+    if (group.IsMem(centre) || group.IsMem(nitrogen))
+        ThrowSNException(kUnsupported);
+
+    SNNamedObject root(mol, &mol, nullptr);
+    // The nitrogen's groups before "carbamate", as in the carbamoyl word; they too hold carbon and
+    // halogens only, and with the ester group they must make up the whole molecule.
+    std::string word = CarbamoylWord(mol, root, centre, nitrogen);
+    word.replace(word.size() - std::string("carbamoyl").size(), std::string::npos, "carbamate");
+    vrSet nStop;
+    nStop.SetMem(centre);
+    if (Reach(mol, nitrogen, nStop).Count() + group.Count() + 3 != mol.GetNA())
+        ThrowSNException(kUnsupported);
+    std::unique_ptr<SNParentSubstituent> built(
+        SNParentHydride::BuildSubstituentFromAtom(&root, carbon, stop, SNFindBond(mol, ether, carbon)));
+    const std::string ester = built->GetStructureName();
+    if (ester.empty() || ester[0] == '%')
+        ThrowSNException(kUnsupported);
+    name = ester + " " + word;
+    return true;
+}

@@ -1154,11 +1154,11 @@ SNNamingAttempt SNAssembleName(const vrMolecule& prepared)
     // The derivative names come from changed copies, whose descriptors may differ from the
     // molecule's: they are named only without stereo.
     if (!SNHasStereoDescriptors(root) &&
-        (SNNameSimpleSalt(prepared, attempt.name) || SNNameCarbonAmideParent(prepared, attempt.name) ||
-         SNNameSulfurAcid(prepared, attempt.name) || SNNameAcyloxyAcid(prepared, attempt.name) ||
-         SNNameSulfinylOrSulfonylHydride(prepared, attempt.name) || SNNameThioAnalogue(prepared, attempt.name) ||
-         SNNameInnerSalt(prepared, attempt.name) || SNNameAcidDerivative(prepared, attempt.name) ||
-         SNNameAmmoniumCation(prepared, attempt.name))) {
+        (SNNameSimpleSalt(prepared, attempt.name) || SNNameCarbamate(prepared, attempt.name) ||
+         SNNameCarbonAmideParent(prepared, attempt.name) || SNNameSulfurAcid(prepared, attempt.name) ||
+         SNNameAcyloxyAcid(prepared, attempt.name) || SNNameSulfinylOrSulfonylHydride(prepared, attempt.name) ||
+         SNNameThioAnalogue(prepared, attempt.name) || SNNameInnerSalt(prepared, attempt.name) ||
+         SNNameAcidDerivative(prepared, attempt.name) || SNNameAmmoniumCation(prepared, attempt.name))) {
         root.CheckNameCharacters(attempt.name);
         if (!Options().symbolFontMarkup)
             root.MakePlainText(attempt.name);

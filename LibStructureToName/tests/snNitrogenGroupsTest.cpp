@@ -1,5 +1,6 @@
 // Nitrogen groups named by their own roads: nitroso prefixes on carbon and on amine nitrogens,
-// and oximes by the functional class name of their carbonyl compound with the C=N descriptors.
+// oximes by the functional class name of their carbonyl compound with the C=N descriptors, and
+// esters of carbamic acid.
 
 #include "snTestKit.h"
 
@@ -83,6 +84,29 @@ TEST_F(SNNitrogenGroupsTest, OximesBesideOtherGroupsAreRefused)
              "CC(=NO)CC(C)=O",  // one of two carbonyls an oxime: locants of the oxime
              "C/C(=N/O)/C=C/C",  // another stereo element
              "CON=C(C)C",  // O-substituted oxime
+         }) {
+        const std::string name = Name(smiles);
+        EXPECT_EQ(name.rfind("%Failure%", 0), 0u) << smiles << " gave " << name;
+    }
+}
+
+TEST_F(SNNitrogenGroupsTest, CarbamatesAreEstersOfCarbamicAcid)
+{
+    // The ester's group, then the nitrogen's groups joined to "carbamate" as in the carbamoyl word.
+    const Case cases[] = {
+        {"CCCCOC(N)=O", "butyl carbamate"},
+        {"C=CCNC(=O)OCC", "ethyl (prop-2-en-1-yl)carbamate"},
+        {"O=C(Nc1ccccc1)OCCCl", "2-chloroethyl phenylcarbamate"},
+        {"Cc1ccccc1NC(=O)OCCCl", "2-chloroethyl (<i>o</i>-tolyl)carbamate"},
+        {"CNC(=O)Oc1cccc2ccccc12", "naphthalen-1-yl methylcarbamate"},
+        {"CCC(CC)(c1ccccc1)C(OC(N)=O)c1ccccc1", "2-ethyl-1,2-diphenylbutyl carbamate"},
+        {"CN(C)C(=O)OC", "methyl dimethylcarbamate"},
+    };
+    Expect(cases);
+    for (const char* smiles : {
+             "CCOC(=O)N(c1ccccc1)c1ccc2c(O)cc(S(=O)(=O)O)cc2c1",  // a senior acid on a nitrogen group
+             "O=C(OCC)N1CCCC1",  // the nitrogen in a ring
+             "CCOC(=O)NC(=O)C",  // an acyl group on the nitrogen
          }) {
         const std::string name = Name(smiles);
         EXPECT_EQ(name.rfind("%Failure%", 0), 0u) << smiles << " gave " << name;
