@@ -13,6 +13,7 @@
 
 #include "vrAtom.h"
 #include "vrMolecule.h"
+#include "vrRingInfo.h"
 
 #include <cctype>
 #include <map>
@@ -84,6 +85,21 @@ bool IsNitrosoNitrogen(const vrMolecule& mol, int n)
             ++others;
     }
     return oxygens == 1 && others == 1;
+}
+
+// Whether a ring holding the atom has a multiple bond.
+bool InUnsaturatedRing(const vrMolecule& mol, int atom)
+{
+    const vrRingInfo* rings = vrGetRingInfo(mol);
+    for (int r = 0; r < rings->GetNumRings(); ++r) {
+        const auto& ring = rings->GetRing(r);
+        if (!ring.atoms.IsMem(atom))
+            continue;
+        for (int b = ring.bonds.NextMem(-1); b >= 0; b = ring.bonds.NextMem(b))
+            if (SNBondOrder(mol, b) != 1)
+                return true;
+    }
+    return false;
 }
 
 bool HasDoubleOxygen(const vrMolecule& mol, int c)
@@ -231,7 +247,20 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                 amine = amine && (ElementOf(mol, x) == 6 || IsNitrosoNitrogen(mol, x)) && Order(mol, a, x) == 1;
             }
             amine = amine && nitroso < heavy.Count();
-            if (!nitrile && !amine)
+            // Imines C=NH and C=NR: one carbon on a double bond, a carbon group or hydrogen.
+            bool imine = charge == 0 && vrValence(mol, a) == 3 && heavy.Count() >= 1 && heavy.Count() <= 2;
+            int doubles = 0;
+            for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+                imine = imine && ElementOf(mol, x) == 6 && !IsParentHeteroatom(mol, x);
+                doubles += Order(mol, a, x) == 2 ? 1 : 0;
+            }
+            imine = imine && doubles == 1 && !vrIsAtomInRing(mol, a);
+            // On a ring with multiple bonds the imine would need the added hydrogen ring
+            // ketones take ("pyridin-4(1H)-one"), which is not written for imines.
+            for (int x = heavy.NextMem(-1); imine && x >= 0; x = heavy.NextMem(x))
+                if (Order(mol, a, x) == 2 && vrIsAtomInRing(mol, x) && InUnsaturatedRing(mol, x))
+                    imine = false;
+            if (!nitrile && !amine && !imine)
                 ThrowSNException(kUnsupported);
         } else if (element == 6) {
             int oxygens = 0, nitrogens = 0, carbonyls = 0, halogens = 0, carbons = 0, sulfurs = 0;
@@ -240,7 +269,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                     continue;
                 const int e = ElementOf(mol, x);
                 oxygens += e == 8 && !IsNitroNitrogen(mol, x) ? 1 : 0;
-                carbonyls += e == 8 && Order(mol, a, x) == 2 ? 1 : 0;
+                carbonyls += (e == 8 || e == 7) && Order(mol, a, x) == 2 ? 1 : 0;
                 nitrogens += e == 7 && !IsNitroNitrogen(mol, x) && !IsNitrosoNitrogen(mol, x) ? 1 : 0;
                 halogens += e == 9 || e == 17 || e == 35 || e == 53 || e == 85 ? 1 : 0;
                 carbons += e == 6 ? 1 : 0;

@@ -32,6 +32,7 @@ bool IsNamedKind(molecularBaseType kind)
     case baseTypeKetone:
     case baseTypeAlcohol:
     case baseTypeAmine:
+    case baseTypeImine:
     case baseTypeAmmonium:
         return true;
     default:

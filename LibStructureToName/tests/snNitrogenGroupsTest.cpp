@@ -1,4 +1,4 @@
-// Nitrogen groups named by their own roads: nitroso prefixes on carbon and on amine nitrogens,
+// Nitrogen groups: nitroso prefixes on carbon and on amine nitrogens, imines with N-prefixes,
 // oximes by the functional class name of their carbonyl compound with the C=N descriptors, and
 // esters of carbamic acid.
 
@@ -52,6 +52,38 @@ TEST_F(SNNitrogenGroupsTest, NitrosoGroupsArePrefixes)
         {"Nc1nc(N)c(N=O)c(OCC2CCCCC2)n1", "6-(cyclohexylmethoxy)-5-nitrosopyrimidine-2,4-diamine"},
     };
     Expect(cases);
+}
+
+TEST_F(SNNitrogenGroupsTest, IminesTakeTheImineSuffixAndNPrefixes)
+{
+    // The nitrogen's group is an N-prefix alphabetized with the parent's prefixes; the C=N bond
+    // cites its descriptor like any double bond.
+    const Case cases[] = {
+        {"CC=N", "ethanimine"},
+        {"CC(C)=N", "propan-2-imine"},
+        {"N=C1CCCCC1", "cyclohexanimine"},
+        {"CC(=N)C(C)=N", "butane-2,3-diimine"},
+        {"CC=NC", "<i>N</i>-methylethanimine"},
+        {"C/C=N/C", "(<i>E</i>)-<i>N</i>-methylethanimine"},
+        {"CCN=CC(C)C", "<i>N</i>-ethyl-2-methylpropan-1-imine"},
+        {"c1ccc(N=C(c2ccccc2)c2ccccc2)cc1", "<i>N</i>,1,1-triphenylmethanimine"},
+        {"c1ccc(C(=NC(c2ccccc2)c2ccccc2)c2ccccc2)cc1", "<i>N</i>-benzhydryl-1,1-diphenylmethanimine"},
+        {"Cc1ccnc(/N=C/c2ccccc2)c1", "(<i>E</i>)-<i>N</i>-(4-methylpyridin-2-yl)-1-phenylmethanimine"},
+        // Beside a senior group the imine is an imino prefix.
+        {"CC(=O)CC=N", "4-iminobutan-2-one"},
+        {"CC(=N)CC(=O)O", "3-iminobutanoic acid"},
+    };
+    Expect(cases);
+    for (const char* smiles : {
+             "N=c1[nH]cc([N+](=O)[O-])s1",  // on a mancude ring: needs added hydrogen
+             "N=C1C=CCCC1",  // on an unsaturated ring
+             "CC(Cl)=N",  // imidoyl chloride
+             "NN=C(c1ccccc1)c1ccccc1",  // hydrazone
+             "CC(N)C=NC",  // an N-substituted imine as a prefix
+         }) {
+        const std::string name = Name(smiles);
+        EXPECT_EQ(name.rfind("%Failure%", 0), 0u) << smiles << " gave " << name;
+    }
 }
 
 TEST_F(SNNitrogenGroupsTest, OximesTakeTheirCarbonylCompoundsName)
