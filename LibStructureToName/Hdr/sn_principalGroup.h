@@ -108,6 +108,11 @@ bool SNNameOxime(const vrMolecule& prepared, std::string& name);
 // only ("butyl carbamate", "naphthalen-1-yl methylcarbamate"); false when it has no such group.
 bool SNNameCarbamate(const vrMolecule& prepared, std::string& name);
 
+// The name of a carboxylic acid or ester whose one other group is an acylamino group, cited as
+// an amido prefix ("2-acetamidoethanoic acid", "diethyl 2-benzamidopropanedioate"); false when
+// the molecule has no such pair.
+bool SNNameAcylaminoAcid(const vrMolecule& prepared, std::string& name);
+
 // The name of a sulfoxide or sulfone of hydrocarbon groups, cited as a sulfinyl or sulfonyl
 // prefix ("(methanesulfinyl)methane"); false for other structures.
 bool SNNameSulfinylOrSulfonylHydride(const vrMolecule& prepared, std::string& name);

@@ -857,3 +857,126 @@ bool SNNameCarbamate(const vrMolecule& prepared, std::string& name)
     name = ester + " " + word;
     return true;
 }
+
+bool SNNameAcylaminoAcid(const vrMolecule& prepared, std::string& name)
+{
+    const vrMolecule& mol = prepared;
+    // One N-H amide nitrogen between an acyl carbon and a carbon of the rest.
+    int nitrogen = -1, acylCarbon = -1, restCarbon = -1;
+    for (int n = 0; n < mol.GetNA(); ++n) {
+        if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || ChargeOf(mol, n) != 0 || vrNatch(mol, n) != 2 ||
+            vrNumImplicitHydrogens(mol, n) != 1)
+            continue;
+        int acyl = -1, rest = -1;
+        for (int k = 0; k < 2; ++k) {
+            const int x = vrAatch(mol, n, k);
+            int arms = 0;
+            if (ElementOf(mol, x) != 6 || SNBondOrder(mol, vrBatch(mol, n, k)) != 1)
+                break;
+            // An acyl carbon: its oxo oxygen, the nitrogen and one carbon or hydrogen.
+            int heavy = 0, carbons = 0;
+            for (int j = 0; j < vrNatch(mol, x); ++j) {
+                const int y = vrAatch(mol, x, j);
+                heavy += ElementOf(mol, y) != 1 ? 1 : 0;
+                carbons += ElementOf(mol, y) == 6 ? 1 : 0;
+            }
+            if (AcylOxo(mol, x, arms) >= 0 && heavy == carbons + 2 && acyl < 0)
+                acyl = x;
+            else if (AcylOxo(mol, x, arms) < 0)
+                rest = x;
+        }
+        if (acyl < 0 || rest < 0)
+            continue;
+        if (nitrogen >= 0)
+            ThrowSNException(kUnsupported);
+        nitrogen = n;
+        acylCarbon = acyl;
+        restCarbon = rest;
+    }
+    if (nitrogen < 0)
+        return false;
+    vrSet stop;
+    stop.SetMem(nitrogen);
+    const vrSet acylPart = Reach(mol, acylCarbon, stop);
+    const vrSet restPart = Reach(mol, restCarbon, stop);
+    if (acylPart.Count() + restPart.Count() + 1 != mol.GetNA() || acylPart.IsMem(restCarbon))
+        return false;
+    // The rest must hold the senior group: a free carboxylic acid or its ester.
+    bool senior = false;
+    for (int c = restPart.NextMem(-1); c >= 0; c = restPart.NextMem(c)) {
+        int arms = 0;
+        if (AcylOxo(mol, c, arms) < 0)
+            continue;
+        for (int k = 0; k < vrNatch(mol, c); ++k) {
+            const int x = vrAatch(mol, c, k);
+            if (ElementOf(mol, x) == 8 && SNBondOrder(mol, vrBatch(mol, c, k)) == 1 && ChargeOf(mol, x) == 0)
+                senior = true;
+        }
+    }
+    if (!senior)
+        return false;
+    // The chlorine copy below cites the descriptors: it keeps the CIP ranks only at the carbon
+    // the nitrogen sits on, and there only when its other neighbours are carbons or hydrogens.
+    {
+        SNNamedObject root(mol, &mol, nullptr);
+        vrStereoCIP& cip = root.GetOrigCIP();
+        for (int a = 0; a < mol.GetNA(); ++a) {
+            const vrCIPAtomType code = cip.GetAtomStereo(a, true);
+            if (code < vrCIPAtomTypes::R || code > vrCIPAtomTypes::s)
+                continue;
+            if (a != restCarbon)
+                ThrowSNException(kUnsupported);
+            for (int k = 0; k < vrNatch(mol, a); ++k) {
+                const int x = vrAatch(mol, a, k);
+                if (x != nitrogen && ElementOf(mol, x) != 6 && ElementOf(mol, x) != 1)
+                    ThrowSNException(kUnsupported);
+            }
+        }
+        for (int b = 0; b < mol.GetNB(); ++b) {
+            const vrCIPBondType code = cip.GetBondStereo(b, true);
+            if ((code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z) && SNBondTakesDescriptor(mol, b))
+                ThrowSNException(kUnsupported);
+        }
+    }
+
+    // The amido word from the acyl group's acid ("acetamido", "benzamido"); an acid with prefixes
+    // of its own would need them inside the word.
+    vrSet acidAtoms = acylPart;
+    acidAtoms.SetMem(nitrogen);
+    const std::unique_ptr<vrMolecule> acid = SNChangedCopy(mol, acidAtoms, {{nitrogen, 8}});
+    if (AcidHasPrefixes(*acid))
+        ThrowSNException(kUnsupported);
+    std::string amido = AcidWord(*acid, Kind::Amide);
+    amido.back() = 'o';
+    if (EndsWith(amido, "carboxamido") && amido != "carboxamido")
+        amido = "(" + amido + ")";
+    else
+        amido = Enclosed(amido);
+
+    // A chlorine in the amido group's place numbers the rest the same way; it must be its only
+    // prefix, so that nothing is to be alphabetized with the amido word.
+    vrSet withChlorine = restPart;
+    withChlorine.SetMem(nitrogen);
+    const std::string chloro = SNNameCopy(*SNChangedCopy(mol, withChlorine, {{nitrogen, 17}}), false);
+    const std::string bare = SNNameCopy(*SNChangedCopy(mol, restPart), false);
+    const size_t at = chloro.find("chloro");
+    if (at == std::string::npos || chloro.find("chloro", at + 1) != std::string::npos)
+        ThrowSNException(kUnsupported);
+    size_t from = at;
+    if (from > 0 && chloro[from - 1] == '-') {
+        from = chloro.find_last_not_of("0123456789", from - 2);
+        from = from == std::string::npos ? 0 : from + 1;
+    }
+    // The bare copy has no stereocentre where the chlorine sat: its marker is left out.
+    size_t start = 0;
+    if (chloro.rfind("(", 0) == 0 && bare.rfind("(", 0) != 0) {
+        start = chloro.find(")-");
+        if (start == std::string::npos || start > from)
+            ThrowSNException(kUnsupported);
+        start += 2;
+    }
+    if (chloro.substr(start, from - start) + chloro.substr(at + 6) != bare)
+        ThrowSNException(kUnsupported);
+    name = chloro.substr(0, at) + amido + chloro.substr(at + 6);
+    return true;
+}

@@ -1151,6 +1151,13 @@ SNNamingAttempt SNAssembleName(const vrMolecule& prepared)
             root.MakePlainText(attempt.name);
         return attempt;
     }
+    // An amido prefix beside an acid keeps the descriptor of the carbon it sits on.
+    if (SNNameAcylaminoAcid(prepared, attempt.name)) {
+        root.CheckNameCharacters(attempt.name);
+        if (!Options().symbolFontMarkup)
+            root.MakePlainText(attempt.name);
+        return attempt;
+    }
     // The derivative names come from changed copies, whose descriptors may differ from the
     // molecule's: they are named only without stereo.
     if (!SNHasStereoDescriptors(root) &&

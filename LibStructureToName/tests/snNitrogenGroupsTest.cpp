@@ -1,6 +1,6 @@
 // Nitrogen groups: nitroso prefixes on carbon and on amine nitrogens, imines with N-prefixes,
 // oximes by the functional class name of their carbonyl compound with the C=N descriptors, and
-// esters of carbamic acid.
+// esters of carbamic acid and amido prefixes beside an acid.
 
 #include "snTestKit.h"
 
@@ -139,6 +139,31 @@ TEST_F(SNNitrogenGroupsTest, CarbamatesAreEstersOfCarbamicAcid)
              "CCOC(=O)N(c1ccccc1)c1ccc2c(O)cc(S(=O)(=O)O)cc2c1",  // a senior acid on a nitrogen group
              "O=C(OCC)N1CCCC1",  // the nitrogen in a ring
              "CCOC(=O)NC(=O)C",  // an acyl group on the nitrogen
+         }) {
+        const std::string name = Name(smiles);
+        EXPECT_EQ(name.rfind("%Failure%", 0), 0u) << smiles << " gave " << name;
+    }
+}
+
+TEST_F(SNNitrogenGroupsTest, AcylaminoGroupsBesideAnAcidAreAmidoPrefixes)
+{
+    const Case cases[] = {
+        {"CC(=O)NCC(=O)O", "2-acetamidoethanoic acid"},
+        {"O=CNCC(=O)O", "2-formamidoethanoic acid"},
+        {"OC(=O)c1ccc(NC(=O)C)cc1", "4-acetamidobenzoic acid"},
+        {"CC(=O)NCCC(=O)OC", "methyl 3-acetamidopropanoate"},
+        {"CCOC(=O)C(NC(=O)c1ccccc1)C(=O)OCC", "diethyl 2-benzamidopropanedioate"},
+        {"O=C(NCC(=O)O)C1CCCCC1", "2-(cyclohexanecarboxamido)ethanoic acid"},
+        {"O=C(NCC(=O)O)c1cccnc1", "2-(pyridine-3-carboxamido)ethanoic acid"},
+        // The descriptor of the carbon the nitrogen sits on is kept.
+        {"CC(=O)N[C@@H](C)C(=O)O", "(<i>S</i>)-2-acetamidopropanoic acid"},
+        {"CC(=O)N[C@H](C)C(=O)O", "(<i>R</i>)-2-acetamidopropanoic acid"},
+    };
+    Expect(cases);
+    for (const char* smiles : {
+             "OC(=O)c1ccc(NC(=O)C)cc1Cl",  // another prefix to alphabetize with the amido word
+             "CC(=O)N[C@@H](CO)C(=O)O",  // the same, beside a descriptor
+             "CC(=O)N[C@@H]([C@H](C)CC)C(=O)O",  // a second stereocentre
          }) {
         const std::string name = Name(smiles);
         EXPECT_EQ(name.rfind("%Failure%", 0), 0u) << smiles << " gave " << name;
