@@ -113,6 +113,12 @@ bool SNNameCarbamate(const vrMolecule& prepared, std::string& name);
 // the molecule has no such pair.
 bool SNNameAcylaminoAcid(const vrMolecule& prepared, std::string& name);
 
+// Whether the nitrogen is the NH of an acylamino group R-C(=O)-NH- on a carbon that is no acyl
+// carbon, and the amido prefix of such a group ("acetamido", "(cyclohexanecarboxamido)"); the
+// word throws 9999 where the acyl group's acid has prefixes of its own.
+bool SNIsAcylaminoNitrogen(const vrMolecule& mol, int nitrogen);
+std::string SNAmidoWord(const vrMolecule& mol, int carbon, int nitrogen);
+
 // The name of a sulfoxide or sulfone of hydrocarbon groups, cited as a sulfinyl or sulfonyl
 // prefix ("(methanesulfinyl)methane"); false for other structures.
 bool SNNameSulfinylOrSulfonylHydride(const vrMolecule& prepared, std::string& name);

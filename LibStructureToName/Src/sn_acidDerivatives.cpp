@@ -456,15 +456,22 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name)
     for (const Acyl& acyl : acyls)
         if (acyl.kind != kind)
             ThrowSNException(kUnsupported);
-    // A free acid is senior to its derivatives, which it would cite as prefixes.
+    // A free acid is senior to its derivatives, which it would cite as prefixes: the assembly
+    // cites acylamino groups as amido prefixes, the others are not written.
+    const bool acylaminoOnly = std::all_of(acyls.begin(), acyls.end(), [&](const Acyl& acyl) {
+        return acyl.kind == Kind::Amide && SNIsAcylaminoNitrogen(mol, acyl.link);
+    });
     for (int c = 0; c < mol.GetNA(); ++c) {
         int arms = 0;
         if (AcylOxo(mol, c, arms) >= 0)
             for (int k = 0; k < vrNatch(mol, c); ++k) {
                 const int x = vrAatch(mol, c, k);
                 if (ElementOf(mol, x) == 8 && vrNatch(mol, x) == 1 && SNBondOrder(mol, vrBatch(mol, c, k)) == 1 &&
-                    ChargeOf(mol, x) == 0)
+                    ChargeOf(mol, x) == 0) {
+                    if (acylaminoOnly)
+                        return false;
                     ThrowSNException(kUnsupported);
+                }
             }
     }
     // Other charges than the carboxylates and their counter-ions take other names.
@@ -858,6 +865,24 @@ bool SNNameCarbamate(const vrMolecule& prepared, std::string& name)
     return true;
 }
 
+std::string SNAmidoWord(const vrMolecule& mol, int carbon, int nitrogen)
+{
+    // The word comes from the acyl group's acid ("acetamido", "benzamido"); an acid with
+    // prefixes of its own would need them inside the word.
+    vrSet stop;
+    stop.SetMem(nitrogen);
+    vrSet acidAtoms = Reach(mol, carbon, stop);
+    acidAtoms.SetMem(nitrogen);
+    const std::unique_ptr<vrMolecule> acid = SNChangedCopy(mol, acidAtoms, {{nitrogen, 8}});
+    if (AcidHasPrefixes(*acid))
+        ThrowSNException(kUnsupported);
+    std::string amido = AcidWord(*acid, Kind::Amide);
+    amido.back() = 'o';
+    if (EndsWith(amido, "carboxamido") && amido != "carboxamido")
+        return "(" + amido + ")";
+    return Enclosed(amido);
+}
+
 bool SNNameAcylaminoAcid(const vrMolecule& prepared, std::string& name)
 {
     const vrMolecule& mol = prepared;
@@ -901,7 +926,8 @@ bool SNNameAcylaminoAcid(const vrMolecule& prepared, std::string& name)
     const vrSet restPart = Reach(mol, restCarbon, stop);
     if (acylPart.Count() + restPart.Count() + 1 != mol.GetNA() || acylPart.IsMem(restCarbon))
         return false;
-    // The rest must hold the senior group: a free carboxylic acid or its ester.
+    // The rest must hold the senior group, an ester of a carboxylic acid; beside a free acid the
+    // assembly cites the amido prefix itself.
     bool senior = false;
     for (int c = restPart.NextMem(-1); c >= 0; c = restPart.NextMem(c)) {
         int arms = 0;
@@ -909,8 +935,11 @@ bool SNNameAcylaminoAcid(const vrMolecule& prepared, std::string& name)
             continue;
         for (int k = 0; k < vrNatch(mol, c); ++k) {
             const int x = vrAatch(mol, c, k);
-            if (ElementOf(mol, x) == 8 && SNBondOrder(mol, vrBatch(mol, c, k)) == 1 && ChargeOf(mol, x) == 0)
+            if (ElementOf(mol, x) == 8 && SNBondOrder(mol, vrBatch(mol, c, k)) == 1 && ChargeOf(mol, x) == 0) {
+                if (vrNatch(mol, x) == 1)
+                    return false;
                 senior = true;
+            }
         }
     }
     if (!senior)
@@ -939,19 +968,7 @@ bool SNNameAcylaminoAcid(const vrMolecule& prepared, std::string& name)
         }
     }
 
-    // The amido word from the acyl group's acid ("acetamido", "benzamido"); an acid with prefixes
-    // of its own would need them inside the word.
-    vrSet acidAtoms = acylPart;
-    acidAtoms.SetMem(nitrogen);
-    const std::unique_ptr<vrMolecule> acid = SNChangedCopy(mol, acidAtoms, {{nitrogen, 8}});
-    if (AcidHasPrefixes(*acid))
-        ThrowSNException(kUnsupported);
-    std::string amido = AcidWord(*acid, Kind::Amide);
-    amido.back() = 'o';
-    if (EndsWith(amido, "carboxamido") && amido != "carboxamido")
-        amido = "(" + amido + ")";
-    else
-        amido = Enclosed(amido);
+    const std::string amido = SNAmidoWord(mol, acylCarbon, nitrogen);
 
     // A chlorine in the amido group's place numbers the rest the same way; it must be its only
     // prefix, so that nothing is to be alphabetized with the amido word.
@@ -979,4 +996,30 @@ bool SNNameAcylaminoAcid(const vrMolecule& prepared, std::string& name)
         ThrowSNException(kUnsupported);
     name = chloro.substr(0, at) + amido + chloro.substr(at + 6);
     return true;
+}
+
+bool SNIsAcylaminoNitrogen(const vrMolecule& mol, int n)
+{
+    if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || ChargeOf(mol, n) != 0 || vrNatch(mol, n) != 2 ||
+        vrNumImplicitHydrogens(mol, n) != 1)
+        return false;
+    int acyls = 0, others = 0;
+    for (int k = 0; k < 2; ++k) {
+        const int x = vrAatch(mol, n, k);
+        int arms = 0;
+        if (ElementOf(mol, x) != 6 || SNBondOrder(mol, vrBatch(mol, n, k)) != 1)
+            return false;
+        if (AcylOxo(mol, x, arms) < 0) {
+            ++others;
+            continue;
+        }
+        // The acyl carbon: its oxo oxygen, the nitrogen and one carbon or hydrogen.
+        int heavy = 0, carbons = 0;
+        for (int j = 0; j < vrNatch(mol, x); ++j) {
+            heavy += ElementOf(mol, vrAatch(mol, x, j)) != 1 ? 1 : 0;
+            carbons += ElementOf(mol, vrAatch(mol, x, j)) == 6 ? 1 : 0;
+        }
+        acyls += heavy == carbons + 2 ? 1 : 0;
+    }
+    return acyls == 1 && others == 1;
 }

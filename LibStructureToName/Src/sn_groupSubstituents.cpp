@@ -102,6 +102,23 @@ bool InUnsaturatedRing(const vrMolecule& mol, int atom)
     return false;
 }
 
+// An acyclic carbonyl carbon with the amide nitrogen and one carbon or hydrogen besides its
+// oxygen.
+bool IsAcylCarbonOfAmide(const vrMolecule& mol, int c, int n)
+{
+    if (vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
+        return false;
+    const vrSet heavy = HeavyNeighbours(mol, c);
+    int carbons = 0, oxygens = 0;
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        if (x == n)
+            continue;
+        carbons += ElementOf(mol, x) == 6 && Order(mol, c, x) == 1 ? 1 : 0;
+        oxygens += ElementOf(mol, x) == 8 && Order(mol, c, x) == 2 && vrNatch(mol, x) == 1 ? 1 : 0;
+    }
+    return oxygens == 1 && carbons + oxygens + 1 == heavy.Count() && carbons <= 1;
+}
+
 bool HasDoubleOxygen(const vrMolecule& mol, int c)
 {
     const vrSet heavy = HeavyNeighbours(mol, c);
@@ -289,6 +306,14 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
             // A urea beside a senior group is cited as carbamoylamino.
             if (IsUreaCarbon(mol, a))
                 continue;
+            // An acylamino group beside a senior acid is cited as an amido prefix.
+            if (carbonyls == 1 && oxygens == 1 && nitrogens == 1 && halogens == 0 && sulfurs == 0 && [&] {
+                    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+                        if (ElementOf(mol, x) == 7)
+                            return SNIsAcylaminoNitrogen(mol, x);
+                    return false;
+                }())
+                continue;
             // Acid halides, amides, carbonic acid derivatives, acetals, aminals and their kin.
             if (oxygens + nitrogens > 1 || (carbonyls > 0 && halogens > 0))
                 ThrowSNException(kUnsupported);
@@ -358,6 +383,22 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         const vrSet heavy = HeavyNeighbours(mol, at);
         vrSet barrier;
         barrier.SetMem(at);
+        // An acylamino group: the amido word of its acid ("acetamido").
+        const int acyl = heavy.Count() == 1 ? heavy.NextMem(-1) : -1;
+        if (acyl >= 0 && hydrogens == 1 && ElementOf(mol, acyl) == 6 && HasDoubleOxygen(mol, acyl) &&
+            IsAcylCarbonOfAmide(mol, acyl, at)) {
+            name = SNAmidoWord(mol, acyl, at);
+            // A word built on a ring's or chain's name is a compound prefix, enclosed where cited.
+            if (name[0] == '(') {
+                name = name.substr(1, name.size() - 2);
+                m_baseChain = std::make_unique<SNParentHydride>(this);
+                m_baseChain->SetHasSubstituentsMark();
+            }
+            m_oneAtomForm = true;
+            m_fullName = m_baseName = m_namePrefix = m_alphabetizationName = name;
+            m_initialized = m_prefixReady = true;
+            return true;
+        }
         for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
             if (ElementOf(mol, x) != 6 || Order(mol, at, x) != 1)
                 ThrowSNException(kUnsupported);

@@ -158,12 +158,18 @@ TEST_F(SNNitrogenGroupsTest, AcylaminoGroupsBesideAnAcidAreAmidoPrefixes)
         // The descriptor of the carbon the nitrogen sits on is kept.
         {"CC(=O)N[C@@H](C)C(=O)O", "(<i>S</i>)-2-acetamidopropanoic acid"},
         {"CC(=O)N[C@H](C)C(=O)O", "(<i>R</i>)-2-acetamidopropanoic acid"},
+        // Beside a free acid the prefix is alphabetized with the others.
+        {"OC(=O)c1ccc(NC(=O)C)cc1Cl", "4-acetamido-2-chlorobenzoic acid"},
+        {"OC(=O)c1ccc(NC(=O)C2CCCCC2)cc1Cl", "2-chloro-4-(cyclohexanecarboxamido)benzoic acid"},
+        {"CC(=O)N[C@@H](CO)C(=O)O", "(<i>S</i>)-2-acetamido-3-hydroxypropanoic acid"},
+        {"CC(=O)N[C@@H]([C@H](C)CC)C(=O)O", "(2<i>S</i>,3<i>R</i>)-2-acetamido-3-methylpentanoic acid"},
+        {"OC(=O)c1ccccc1NC(=O)c1ccccc1", "2-benzamidobenzoic acid"},
     };
     Expect(cases);
     for (const char* smiles : {
-             "OC(=O)c1ccc(NC(=O)C)cc1Cl",  // another prefix to alphabetize with the amido word
-             "CC(=O)N[C@@H](CO)C(=O)O",  // the same, beside a descriptor
-             "CC(=O)N[C@@H]([C@H](C)CC)C(=O)O",  // a second stereocentre
+             "CCOC(=O)C(NC(=O)c1ccccc1)C(Cl)C(=O)OCC",  // an ester with a prefix beside the amido word
+             "OC(=O)CNC(=O)CNC(=O)C",  // a peptide
+             "OC(=O)CN(C)C(C)=O",  // an N-substituted amide
          }) {
         const std::string name = Name(smiles);
         EXPECT_EQ(name.rfind("%Failure%", 0), 0u) << smiles << " gave " << name;
