@@ -119,6 +119,25 @@ bool IsAcylCarbonOfAmide(const vrMolecule& mol, int c, int n)
     return oxygens == 1 && carbons + oxygens + 1 == heavy.Count() && carbons <= 1;
 }
 
+// The nitrogen of an oxime C=N-OH outside rings, its carbon no ring atom of an unsaturated ring.
+bool IsOximeNitrogen(const vrMolecule& mol, int n)
+{
+    if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0)
+        return false;
+    const vrSet heavy = HeavyNeighbours(mol, n);
+    if (heavy.Count() != 2 || HydrogenCount(mol, n) != 0)
+        return false;
+    int carbons = 0, hydroxy = 0;
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        if (ElementOf(mol, x) == 6 && Order(mol, n, x) == 2 && !(vrIsAtomInRing(mol, x) && InUnsaturatedRing(mol, x)))
+            ++carbons;
+        else if (ElementOf(mol, x) == 8 && Order(mol, n, x) == 1 && vrNatch(mol, x) == 1 &&
+                 mol.GetAtom(x)->GetCharge() == 0 && HydrogenCount(mol, x) == 1)
+            ++hydroxy;
+    }
+    return carbons == 1 && hydroxy == 1;
+}
+
 bool HasDoubleOxygen(const vrMolecule& mol, int c)
 {
     const vrSet heavy = HeavyNeighbours(mol, c);
@@ -225,6 +244,10 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
             if (ElementOf(mol, first) == 7 && (IsNitroNitrogen(mol, first) || IsNitrosoNitrogen(mol, first)) &&
                 heavy.Count() == 1)
                 continue;
+            // The hydroxy of an oxime beside a senior group: a hydroxyimino prefix.
+            if (ElementOf(mol, first) == 7 && heavy.Count() == 1 && IsOximeNitrogen(mol, first) && charge == 0 &&
+                HydrogenCount(mol, a) == 1)
+                continue;
             if (charge != 0)
                 ThrowSNException(kUnsupported);
             for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
@@ -236,7 +259,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
             if (!carbonyl && !hydroxy && !ether)
                 ThrowSNException(kUnsupported);
         } else if (element == 7) {
-            if (IsNitroNitrogen(mol, a))
+            if (IsNitroNitrogen(mol, a) || IsOximeNitrogen(mol, a))
                 continue;
             // A nitroso group on a carbon or on an amine nitrogen is a prefix.
             if (IsNitrosoNitrogen(mol, a)) {
@@ -370,6 +393,12 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         name = engine->GetFunctionalGroupImpl(baseTypeAmine)->GetSubstituentName(*this, one(at));
     } else if (n == 1 && element == 7 && order == 2 && hydrogens == 1) {
         name = engine->GetFunctionalGroupImpl(baseTypeImine)->GetSubstituentName(*this, one(at));
+    } else if (element == 7 && n == 2 && order == 2 &&
+               IsOximeNitrogen(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)])) {
+        // A compound prefix, enclosed where it is cited: "3-(hydroxyimino)".
+        name = "hydroxyimino";
+        m_baseChain = std::make_unique<SNParentHydride>(this);
+        m_baseChain->SetHasSubstituentsMark();
     } else if (element == 7 && IsNitroNitrogen(mol, at) && n == 3 && order == 1) {
         name = "nitro";
     } else if (element == 7 && n == 2 && order == 1 &&

@@ -59,6 +59,26 @@ std::vector<Oxime> FindOximes(const vrMolecule& mol)
     return found;
 }
 
+// A carbonyl carbon with a singly bonded oxygen, nitrogen or halogen: an acid or its derivative.
+bool HasAcidDerivativeCarbon(const vrMolecule& mol)
+{
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        if (ElementOf(mol, c) != 6)
+            continue;
+        bool oxo = false, link = false;
+        for (int k = 0; k < vrNatch(mol, c); ++k) {
+            const int x = vrAatch(mol, c, k);
+            const int e = ElementOf(mol, x);
+            const int order = Order(mol, c, x);
+            oxo = oxo || (e == 8 && order == 2);
+            link = link || (order == 1 && (e == 8 || e == 7 || e == 9 || e == 17 || e == 35 || e == 53));
+        }
+        if (oxo && link)
+            return true;
+    }
+    return false;
+}
+
 bool IsDescriptor(vrCIPAtomType code) { return code >= vrCIPAtomTypes::R && code <= vrCIPAtomTypes::s; }
 
 }  // namespace
@@ -73,30 +93,71 @@ bool SNNameOxime(const vrMolecule& prepared, std::string& name)
         oximeCarbons.SetMem(oxime.carbon);
         oximeBonds.SetMem(SNFindBond(prepared, oxime.carbon, oxime.nitrogen));
     }
-    // Every other carbonyl would leave the oxime locants and the parent's class to be chosen
-    // against it.
+    // An imine beside the oximes would compete with them for the parent's class.
     for (int a = 0; a < prepared.GetNA(); ++a) {
         if (ElementOf(prepared, a) != 6 || oximeCarbons.IsMem(a))
             continue;
         for (int k = 0; k < vrNatch(prepared, a); ++k) {
             const int x = vrAatch(prepared, a, k);
-            const int e = ElementOf(prepared, x);
-            if ((e == 8 || e == 16 || e == 7) && Order(prepared, a, x) == 2 && !vrIsAtomInRing(prepared, x))
+            if (ElementOf(prepared, x) == 7 && Order(prepared, a, x) == 2 && !vrIsAtomInRing(prepared, x))
                 ThrowSNException(kUnsupported);
         }
+    }
+
+    // The carbonyl compound: each oxime nitrogen an oxygen, the hydroxy oxygens gone.
+    vrSet kept;
+    kept.FillRange(0, prepared.GetNA() - 1);
+    SNElementChanges changes;
+    for (const Oxime& oxime : oximes) {
+        kept.SetMem(oxime.oxygen, false);
+        changes.emplace_back(oxime.nitrogen, 8);
+    }
+    std::vector<int> toCopy;
+    const std::unique_ptr<vrMolecule> copy = SNChangedCopy(prepared, kept, changes, &toCopy);
+
+    // The oxime carbonyls must be principal groups of the copy's name; beside a senior group
+    // the oximes are hydroxyimino prefixes, which the assembly cites itself. The copy's locants
+    // of the oxime carbons are kept for the descriptors and for the oximes of some of several
+    // carbonyls ("pentane-2,4-dione 2-oxime").
+    std::vector<std::pair<int, SNLocant>> locants;  // oxime carbon, its locant in the copy
+    int principalCount = 0;
+    std::string systematic;
+    {
+        const SNRetainedNamesOff off;
+        SNNamedObject named(*copy, copy.get(), nullptr);
+        systematic = named.GetStructureName(false, nullptr, nullptr, nullptr);
+        const auto* group = dynamic_cast<const SNFunctionalGroup*>(named.GetParentBaseChain().GetPrincipalGroup());
+        if (!group || (group->GetBaseType() != baseTypeKetone && group->GetBaseType() != baseTypeAldehyde))
+            return false;
+        const auto& matches = group->GetFunctionalMatches();
+        principalCount = static_cast<int>(matches.size());
+        int principal = 0;
+        for (const Oxime& oxime : oximes) {
+            const int carbon = toCopy[static_cast<size_t>(oxime.carbon)];
+            const int oxygen = toCopy[static_cast<size_t>(oxime.nitrogen)];
+            if (std::any_of(matches.begin(), matches.end(), [&](const SNFunctionalGroupMatch& match) {
+                    return match.centralAtom == carbon || match.memberAtoms.IsMem(oxygen);
+                }))
+                ++principal;
+            locants.emplace_back(oxime.carbon, named.GetAtomLocant(carbon));
+        }
+        if (principal == 0)
+            return false;
+        // Some oximes principal and others prefixes: not written.
+        if (principal != static_cast<int>(oximes.size()))
+            ThrowSNException(kUnsupported);
     }
 
     // The descriptors of the C=N bonds; any other stereo element would be cited by the copy,
     // whose ranks may differ from the molecule's.
     SNNamedObject root(prepared, &prepared, nullptr);
     vrStereoCIP& cip = root.GetOrigCIP();
-    int elements = 0;
-    for (int a = 0; a < prepared.GetNA(); ++a) {
-        const vrCIPAtomType code = cip.GetAtomStereo(a, true);
-        if (IsDescriptor(code))
+    for (int a = 0; a < prepared.GetNA(); ++a)
+        if (IsDescriptor(cip.GetAtomStereo(a, true)))
             ThrowSNException(kUnsupported);
-        elements += code == vrCIPAtomTypes::UnspecifiedEven || code == vrCIPAtomTypes::UnspecifiedOdd ? 1 : 0;
-    }
+    // As for every double bond, the locants are cited when the molecule has two or more double
+    // bonds that take descriptors, given or not.
+    int elements = 0;
     std::map<int, char> descriptors;  // oxime carbon -> E or Z
     for (int b = 0; b < prepared.GetNB(); ++b) {
         if (!SNBondTakesDescriptor(prepared, b))
@@ -116,16 +177,24 @@ bool SNNameOxime(const vrMolecule& prepared, std::string& name)
         }
     }
 
-    // The carbonyl compound: each oxime nitrogen an oxygen, the hydroxy oxygens gone.
-    vrSet kept;
-    kept.FillRange(0, prepared.GetNA() - 1);
-    SNElementChanges changes;
-    for (const Oxime& oxime : oximes) {
-        kept.SetMem(oxime.oxygen, false);
-        changes.emplace_back(oxime.nitrogen, 8);
+    const bool someOximes = principalCount != static_cast<int>(oximes.size());
+    const bool cite = !descriptors.empty() && elements >= 2;
+    auto locantOf = [&](int carbon) {
+        for (const auto& [c, locant] : locants)
+            if (c == carbon) {
+                if (locant.IsEmpty() || locant.number <= 0)
+                    ThrowSNException(kUnsupported);
+                return locant;
+            }
+        ThrowSNException(kUnsupported);
+    };
+    // The copy named by another road (an ester, amide or salt) has a senior group the direct
+    // naming above does not see: the oximes are prefixes there.
+    if (SNNameCopy(*copy, false) != systematic) {
+        if (HasAcidDerivativeCarbon(prepared))
+            return false;
+        ThrowSNException(kUnsupported);
     }
-    std::vector<int> toCopy;
-    const std::unique_ptr<vrMolecule> copy = SNChangedCopy(prepared, kept, changes, &toCopy);
     std::string parent = SNNameCopy(*copy, true);
     // Retained ketone names whose oximes are named from the systematic parent.
     for (const char* stem : {"acetophenon", "benzophenon", "biacetyl", "chalcon", "benzil", "propiophenon"})
@@ -133,56 +202,37 @@ bool SNNameOxime(const vrMolecule& prepared, std::string& name)
             parent = SNNameCopy(*copy, false);
             break;
         }
-    if (parent.rfind("%", 0) == 0)
-        ThrowSNException(kUnsupported);
-    // The carbonyls must be the principal groups the name ends in, not oxo or formyl prefixes
-    // beside a senior group.
-    {
-        const SNRetainedNamesOff off;
-        SNNamedObject named(*copy, copy.get(), nullptr);
-        named.GetStructureName(false, nullptr, nullptr, nullptr);
-        const auto* group = dynamic_cast<const SNFunctionalGroup*>(named.GetParentBaseChain().GetPrincipalGroup());
-        if (!group || (group->GetBaseType() != baseTypeKetone && group->GetBaseType() != baseTypeAldehyde))
+    // Retained names number their own way: where locants are cited the systematic name is.
+    if (cite || someOximes) {
+        parent = SNNameCopy(*copy, false);
+        if (parent != systematic)
             ThrowSNException(kUnsupported);
-        for (const Oxime& oxime : oximes) {
-            const int carbon = toCopy[static_cast<size_t>(oxime.carbon)];
-            const int oxygen = toCopy[static_cast<size_t>(oxime.nitrogen)];
-            const auto& matches = group->GetFunctionalMatches();
-            if (std::none_of(matches.begin(), matches.end(), [&](const SNFunctionalGroupMatch& match) {
-                    return match.centralAtom == carbon || match.memberAtoms.IsMem(oxygen);
-                }))
-                ThrowSNException(kUnsupported);
-        }
     }
+    if (parent.empty() || parent[0] == '%')
+        ThrowSNException(kUnsupported);
 
     std::string markers;
     if (!descriptors.empty()) {
-        const bool cite = elements >= 2;
         std::vector<std::pair<SNLocant, char>> cited;
-        if (cite) {
-            // The locants are those the copy's own naming gives the carbonyl carbons.
-            // Retained names number their own way: the systematic name is cited.
-            parent = SNNameCopy(*copy, false);
-            const SNRetainedNamesOff off;
-            SNNamedObject named(*copy, copy.get(), nullptr);
-            std::string own = named.GetStructureName(false, nullptr, nullptr, nullptr);
-            if (own != parent)
-                ThrowSNException(kUnsupported);
-            for (const auto& [carbon, letter] : descriptors) {
-                const SNLocant locant = named.GetAtomLocant(toCopy[static_cast<size_t>(carbon)]);
-                if (locant.IsEmpty() || locant.number <= 0)
-                    ThrowSNException(kUnsupported);
-                cited.emplace_back(locant, letter);
-            }
-            std::sort(cited.begin(), cited.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
-        } else {
-            cited.emplace_back(SNLocant(), descriptors.begin()->second);
-        }
+        for (const auto& [carbon, letter] : descriptors)
+            cited.emplace_back(cite ? locantOf(carbon) : SNLocant(), letter);
+        std::sort(cited.begin(), cited.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
         for (const auto& [locant, letter] : cited)
             markers += (markers.empty() ? "" : ",") + (cite ? locant.Get() : std::string()) + "<i>" + letter + "</i>";
         markers = "(" + markers + ")-";
     }
+    std::string oximeLocants;
+    if (someOximes) {
+        std::vector<SNLocant> sorted;
+        for (const Oxime& oxime : oximes)
+            sorted.push_back(locantOf(oxime.carbon));
+        std::sort(sorted.begin(), sorted.end());
+        for (const SNLocant& locant : sorted)
+            oximeLocants += (oximeLocants.empty() ? "" : ",") + locant.Get();
+        oximeLocants += "-";
+    }
     const int count = static_cast<int>(oximes.size());
-    name = markers + parent + " " + (count > 1 ? GetMultiplicityPrefix(count, false) : std::string()) + "oxime";
+    name = markers + parent + " " + oximeLocants + (count > 1 ? GetMultiplicityPrefix(count, false) : std::string()) +
+        "oxime";
     return true;
 }

@@ -104,6 +104,15 @@ TEST_F(SNNitrogenGroupsTest, OximesTakeTheirCarbonylCompoundsName)
         // Retained ketone names of this kind give way to the systematic parent.
         {"CC(=NO)c1ccccc1", "1-phenylethan-1-one oxime"},
         {"ON=C(c1ccccc1)c1ccccc1", "diphenylmethanone oxime"},
+        // Not every carbonyl an oxime: the locants of those that are.
+        {"CC(=NO)CC(C)=O", "pentane-2,4-dione 2-oxime"},
+        {"CC(=NO)CC(C)=NO", "pentane-2,4-dione dioxime"},
+        // Beside a senior group the oxime is a hydroxyimino prefix.
+        {"OC(=O)CC=NO", "3-(hydroxyimino)propanoic acid"},
+        {"OC(=O)/C(C)=N/O", "(<i>E</i>)-2-(hydroxyimino)propanoic acid"},
+        {"O=CCC(C)=NO", "3-(hydroxyimino)butanal"},
+        {"CC(=NO)C(=O)OCC", "ethyl 2-(hydroxyimino)propanoate"},
+        {"N#CC(/C(Cc1ccccc1)=N\\O)c1ccccc1", "(<i>Z</i>)-3-(hydroxyimino)-2,4-diphenylbutanenitrile"},
     };
     Expect(cases);
 }
@@ -111,9 +120,7 @@ TEST_F(SNNitrogenGroupsTest, OximesTakeTheirCarbonylCompoundsName)
 TEST_F(SNNitrogenGroupsTest, OximesBesideOtherGroupsAreRefused)
 {
     for (const char* smiles : {
-             "N#CC(/C(Cc1ccccc1)=N\\O)c1ccccc1",  // a nitrile is senior: a hydroxyimino prefix
-             "OC(=O)CC=NO",  // beside an acid
-             "CC(=NO)CC(C)=O",  // one of two carbonyls an oxime: locants of the oxime
+             "CC(=NO)C(C)C(C)/C=N/O",  // one oxime principal, the other a prefix
              "C/C(=N/O)/C=C/C",  // another stereo element
              "CON=C(C)C",  // O-substituted oxime
          }) {
