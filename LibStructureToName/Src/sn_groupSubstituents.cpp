@@ -104,6 +104,31 @@ bool InUnsaturatedRing(const vrMolecule& mol, int atom)
 
 // An acyclic carbonyl carbon with the amide nitrogen and one carbon or hydrogen besides its
 // oxygen.
+// Whether the atom lies on one ring only, sharing no atom with another ring, that holds a
+// heteroatom: a heteromonocycle parent, whose ring imines take added hydrogen as ketones do.
+bool OnLoneHeteroRing(const vrMolecule& mol, int atom)
+{
+    const vrRingInfo* rings = vrGetRingInfo(mol);
+    int found = -1;
+    for (int r = 0; r < rings->GetNumRings(); ++r)
+        if (rings->GetRing(r).atoms.IsMem(atom)) {
+            if (found >= 0)
+                return false;
+            found = r;
+        }
+    if (found < 0)
+        return false;
+    const vrSet& ring = rings->GetRing(found).atoms;
+    bool hetero = false;
+    for (int a = ring.NextMem(-1); a >= 0; a = ring.NextMem(a)) {
+        hetero = hetero || ElementOf(mol, a) != 6;
+        for (int r = 0; r < rings->GetNumRings(); ++r)
+            if (r != found && rings->GetRing(r).atoms.IsMem(a))
+                return false;
+    }
+    return hetero;
+}
+
 bool IsAcylCarbonOfAmide(const vrMolecule& mol, int c, int n)
 {
     if (vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
@@ -295,10 +320,11 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                 doubles += Order(mol, a, x) == 2 ? 1 : 0;
             }
             imine = imine && doubles == 1 && !vrIsAtomInRing(mol, a);
-            // On a ring with multiple bonds the imine would need the added hydrogen ring
-            // ketones take ("pyridin-4(1H)-one"), which is not written for imines.
+            // On a ring with multiple bonds the imine takes the added hydrogen ring ketones take
+            // ("pyridin-4(1H)-imine"), written for heteromonocycles only.
             for (int x = heavy.NextMem(-1); imine && x >= 0; x = heavy.NextMem(x))
-                if (Order(mol, a, x) == 2 && vrIsAtomInRing(mol, x) && InUnsaturatedRing(mol, x))
+                if (Order(mol, a, x) == 2 && vrIsAtomInRing(mol, x) && InUnsaturatedRing(mol, x) &&
+                    !OnLoneHeteroRing(mol, x))
                     imine = false;
             if (!nitrile && !amine && !imine)
                 ThrowSNException(kUnsupported);

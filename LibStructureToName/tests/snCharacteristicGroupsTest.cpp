@@ -271,7 +271,7 @@ TEST_F(SNGroupNamesTest, GroupsNotNamedYetFail)
         "CS",  // thiol
         "CC(=S)Cl",  // thioacid chloride
         "CC(=S)SC(C)=S",  // dithioanhydride
-        "N=c1cc[nH]cc1",  // ring imine needing added hydrogen
+        "N=C1C=CCCC1",  // imine on an unsaturated carbocycle
         "CC(=O)N(C)N=O",  // N-nitroso amide
         "OC(O)C",  // geminal diol
         "COOC",  // peroxide

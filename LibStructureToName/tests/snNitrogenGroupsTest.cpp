@@ -69,14 +69,19 @@ TEST_F(SNNitrogenGroupsTest, IminesTakeTheImineSuffixAndNPrefixes)
         {"c1ccc(N=C(c2ccccc2)c2ccccc2)cc1", "<i>N</i>,1,1-triphenylmethanimine"},
         {"c1ccc(C(=NC(c2ccccc2)c2ccccc2)c2ccccc2)cc1", "<i>N</i>-benzhydryl-1,1-diphenylmethanimine"},
         {"Cc1ccnc(/N=C/c2ccccc2)c1", "(<i>E</i>)-<i>N</i>-(4-methylpyridin-2-yl)-1-phenylmethanimine"},
+        // On a heteromonocycle the imine takes added hydrogen as a ring ketone does.
+        {"N=c1[nH]cc([N+](=O)[O-])s1", "5-nitrothiazol-2(3<i>H</i>)-imine"},
+        {"N=c1cc[nH]cc1", "pyridin-4(1<i>H</i>)-imine"},
+        {"CN=c1cc[nH]cc1", "<i>N</i>-methylpyridin-4(1<i>H</i>)-imine"},
+        {"N=c1[nH]cc[nH]1", "1,3-dihydro-2<i>H</i>-imidazol-2-imine"},
         // Beside a senior group the imine is an imino prefix.
         {"CC(=O)CC=N", "4-iminobutan-2-one"},
         {"CC(=N)CC(=O)O", "3-iminobutanoic acid"},
     };
     Expect(cases);
     for (const char* smiles : {
-             "N=c1[nH]cc([N+](=O)[O-])s1",  // on a mancude ring: needs added hydrogen
-             "N=C1C=CCCC1",  // on an unsaturated ring
+             "N=C1C=CCCC1",  // on an unsaturated carbocycle
+             "N=c1[nH]ccc(=O)[nH]1",  // a ring imine beside a ring ketone
              "CC(Cl)=N",  // imidoyl chloride
              "NN=C(c1ccccc1)c1ccccc1",  // hydrazone
              "CC(N)C=NC",  // an N-substituted imine as a prefix
