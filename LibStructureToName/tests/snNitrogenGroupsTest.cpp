@@ -48,6 +48,7 @@ TEST_F(SNNitrogenGroupsTest, NitrosoGroupsArePrefixes)
         {"CN(N=O)c1ccccc1", "<i>N</i>-methyl-<i>N</i>-nitrosobenzenamine"},
         {"O=NN1CCCCC1", "1-nitrosopiperidine"},
         {"O=NN1CCOCC1", "4-nitrosomorpholine"},
+        {"O=NN1CCN(N=O)CC1", "1,4-dinitrosopiperazine"},
         // A substituted alkoxy prefix is a compound prefix and stands in marks.
         {"Nc1nc(N)c(N=O)c(OCC2CCCCC2)n1", "6-(cyclohexylmethoxy)-5-nitrosopyrimidine-2,4-diamine"},
     };
@@ -65,6 +66,8 @@ TEST_F(SNNitrogenGroupsTest, IminesTakeTheImineSuffixAndNPrefixes)
         {"CC(=N)C(C)=N", "butane-2,3-diimine"},
         {"CC=NC", "<i>N</i>-methylethanimine"},
         {"C/C=N/C", "(<i>E</i>)-<i>N</i>-methylethanimine"},
+        {"c1ccccc1/C=N/c1ccccc1", "(<i>E</i>)-<i>N</i>,1-diphenylmethanimine"},
+        {"C/C(=N/c1ccccc1)c1ccccc1", "(<i>Z</i>)-<i>N</i>,1-diphenylethan-1-imine"},
         {"CCN=CC(C)C", "<i>N</i>-ethyl-2-methylpropan-1-imine"},
         {"c1ccc(N=C(c2ccccc2)c2ccccc2)cc1", "<i>N</i>,1,1-triphenylmethanimine"},
         {"c1ccc(C(=NC(c2ccccc2)c2ccccc2)c2ccccc2)cc1", "<i>N</i>-benzhydryl-1,1-diphenylmethanimine"},
