@@ -872,6 +872,14 @@ std::string SNAmidoWord(const vrMolecule& mol, int carbon, int nitrogen)
     vrSet stop;
     stop.SetMem(nitrogen);
     vrSet acidAtoms = Reach(mol, carbon, stop);
+    // A second acid group or any other heteroatom outside rings would be a suffix or prefix of
+    // the acid that the amido word cannot carry ("propanediamido" for a malonyl group).
+    for (int a = acidAtoms.NextMem(-1); a >= 0; a = acidAtoms.NextMem(a)) {
+        const int e = ElementOf(mol, a);
+        const bool oxo = e == 8 && vrNatch(mol, a) == 1 && vrAatch(mol, a, 0) == carbon;
+        if (e != 6 && e != 1 && !oxo && !vrIsAtomInRing(mol, a))
+            ThrowSNException(kUnsupported);
+    }
     acidAtoms.SetMem(nitrogen);
     const std::unique_ptr<vrMolecule> acid = SNChangedCopy(mol, acidAtoms, {{nitrogen, 8}});
     if (AcidHasPrefixes(*acid))

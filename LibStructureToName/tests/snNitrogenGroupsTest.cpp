@@ -179,11 +179,15 @@ TEST_F(SNNitrogenGroupsTest, AcylaminoGroupsBesideAnAcidAreAmidoPrefixes)
         {"CC(=O)N[C@@H](CO)C(=O)O", "(<i>S</i>)-2-acetamido-3-hydroxypropanoic acid"},
         {"CC(=O)N[C@@H]([C@H](C)CC)C(=O)O", "(2<i>S</i>,3<i>R</i>)-2-acetamido-3-methylpentanoic acid"},
         {"OC(=O)c1ccccc1NC(=O)c1ccccc1", "2-benzamidobenzoic acid"},
+        // The acid's own carbonyl beside the nitrogen: an oxo and amino prefix on the chain.
+        {"OC(=O)C(=O)NC", "2-(methylamino)-2-oxoethanoic acid"},
     };
     Expect(cases);
     for (const char* smiles : {
              "CCOC(=O)C(NC(=O)c1ccccc1)C(Cl)C(=O)OCC",  // an ester with a prefix beside the amido word
              "OC(=O)CNC(=O)CNC(=O)C",  // a peptide
+             "CCOC(=O)C(NC(=O)CC(=O)O)C(=O)OCC",  // an acid in the acyl group
+             "OC(=O)c1ccc(NC(=O)c2ccc(C(=O)O)cc2)cc1",  // the same beside the senior acid
              "OC(=O)CN(C)C(C)=O",  // an N-substituted amide
          }) {
         const std::string name = Name(smiles);
