@@ -229,6 +229,8 @@ protected:
     int GetIndicatedHydrogenAtom() const;
     // Whether the ring ketones of the parent are cited as oxo prefixes rather than the suffix.
     bool RingKetonesArePrefixes() const;
+    // Whether exocyclic imines of a heteromonocycle parent are its principal suffix positions.
+    bool RingIminesAreSuffixes() const;
     // The ring atoms that carry added hydrogen of a heteromonocycle whose ring ketones are all
     // that keep it from its mancude form (pyridin-2(1H)-one); empty for any other parent.
     vrSet GetMonocycleAddedHydrogenAtoms() const;

@@ -99,6 +99,26 @@ bool SNNameAcyloxyAcid(const vrMolecule& prepared, std::string& name);
 // holds none. Throws 9999 for two such groups or another group of the acid family beside it.
 bool SNNameThioAnalogue(const vrMolecule& prepared, std::string& name);
 
+// The functional class name of a molecule whose aldehyde or ketone groups are all oximes C=N-OH
+// ("propan-2-one oxime", "(<i>E</i>)-benzaldehyde oxime"); false when it has no oxime. Throws
+// 9999 beside other carbonyl groups, a senior group or stereo elements other than the C=N bonds.
+bool SNNameOxime(const vrMolecule& prepared, std::string& name);
+
+// The functional class name of an ester of carbamic acid whose groups hold carbon and halogens
+// only ("butyl carbamate", "naphthalen-1-yl methylcarbamate"); false when it has no such group.
+bool SNNameCarbamate(const vrMolecule& prepared, std::string& name);
+
+// The name of a carboxylic acid or ester whose one other group is an acylamino group, cited as
+// an amido prefix ("2-acetamidoethanoic acid", "diethyl 2-benzamidopropanedioate"); false when
+// the molecule has no such pair.
+bool SNNameAcylaminoAcid(const vrMolecule& prepared, std::string& name);
+
+// Whether the nitrogen is the NH of an acylamino group R-C(=O)-NH- on a carbon that is no acyl
+// carbon, and the amido prefix of such a group ("acetamido", "(cyclohexanecarboxamido)"); the
+// word throws 9999 where the acyl group's acid has prefixes of its own.
+bool SNIsAcylaminoNitrogen(const vrMolecule& mol, int nitrogen);
+std::string SNAmidoWord(const vrMolecule& mol, int carbon, int nitrogen);
+
 // The name of a sulfoxide or sulfone of hydrocarbon groups, cited as a sulfinyl or sulfonyl
 // prefix ("(methanesulfinyl)methane"); false for other structures.
 bool SNNameSulfinylOrSulfonylHydride(const vrMolecule& prepared, std::string& name);

@@ -456,15 +456,22 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name)
     for (const Acyl& acyl : acyls)
         if (acyl.kind != kind)
             ThrowSNException(kUnsupported);
-    // A free acid is senior to its derivatives, which it would cite as prefixes.
+    // A free acid is senior to its derivatives, which it would cite as prefixes: the assembly
+    // cites acylamino groups as amido prefixes, the others are not written.
+    const bool acylaminoOnly = std::all_of(acyls.begin(), acyls.end(), [&](const Acyl& acyl) {
+        return acyl.kind == Kind::Amide && SNIsAcylaminoNitrogen(mol, acyl.link);
+    });
     for (int c = 0; c < mol.GetNA(); ++c) {
         int arms = 0;
         if (AcylOxo(mol, c, arms) >= 0)
             for (int k = 0; k < vrNatch(mol, c); ++k) {
                 const int x = vrAatch(mol, c, k);
                 if (ElementOf(mol, x) == 8 && vrNatch(mol, x) == 1 && SNBondOrder(mol, vrBatch(mol, c, k)) == 1 &&
-                    ChargeOf(mol, x) == 0)
+                    ChargeOf(mol, x) == 0) {
+                    if (acylaminoOnly)
+                        return false;
                     ThrowSNException(kUnsupported);
+                }
             }
     }
     // Other charges than the carboxylates and their counter-ions take other names.
@@ -792,4 +799,235 @@ bool SNNameInnerSalt(const vrMolecule& prepared, std::string& name)
         ammonio = ammonio.find('(') == std::string::npos ? "(" + ammonio + ")" : "[" + ammonio + "]";
     name = word.substr(0, at) + ammonio + word.substr(at + 6);
     return true;
+}
+
+bool SNNameCarbamate(const vrMolecule& prepared, std::string& name)
+{
+    const vrMolecule& mol = prepared;
+    // The carbonyl carbon of H2N-C(=O)-O-R, both heteroatoms outside rings.
+    int centre = -1, nitrogen = -1, ether = -1;
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || ChargeOf(mol, c) != 0 || vrNatch(mol, c) != 3)
+            continue;
+        int oxo = -1, n = -1, o = -1;
+        for (int k = 0; k < 3; ++k) {
+            const int x = vrAatch(mol, c, k);
+            const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+            if (ElementOf(mol, x) == 8 && order == 2 && vrNatch(mol, x) == 1 && ChargeOf(mol, x) == 0)
+                oxo = x;
+            else if (ElementOf(mol, x) == 7 && order == 1 && ChargeOf(mol, x) == 0 && !vrIsAtomInRing(mol, x) &&
+                     vrValence(mol, x) == 3)
+                n = x;
+            else if (ElementOf(mol, x) == 8 && order == 1 && ChargeOf(mol, x) == 0 && vrNatch(mol, x) == 2)
+                o = x;
+        }
+        if (oxo < 0 || n < 0 || o < 0)
+            continue;
+        if (centre >= 0)
+            ThrowSNException(kUnsupported);
+        centre = c;
+        nitrogen = n;
+        ether = o;
+    }
+    if (centre < 0)
+        return false;
+    if (vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+        ThrowSNException(kUnsupported);
+    // The ester's group holds carbon and halogens only: any other group would be senior or a
+    // prefix to cite with its own alphabetization.
+    const int carbon = vrAatch(mol, ether, 0) == centre ? vrAatch(mol, ether, 1) : vrAatch(mol, ether, 0);
+    if (ElementOf(mol, carbon) != 6 || SNBondOrder(mol, SNFindBond(mol, ether, carbon)) != 1)
+        ThrowSNException(kUnsupported);
+    vrSet stop;
+    stop.SetMem(ether);
+    const vrSet group = Reach(mol, carbon, stop);
+    for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a))
+        if ((ElementOf(mol, a) != 6 && !IsHalogen(ElementOf(mol, a))) || ChargeOf(mol, a) != 0)
+            ThrowSNException(kUnsupported);
+    if (group.IsMem(centre) || group.IsMem(nitrogen))
+        ThrowSNException(kUnsupported);
+
+    SNNamedObject root(mol, &mol, nullptr);
+    // The nitrogen's groups before "carbamate", as in the carbamoyl word; they too hold carbon and
+    // halogens only, and with the ester group they must make up the whole molecule.
+    std::string word = CarbamoylWord(mol, root, centre, nitrogen);
+    word.replace(word.size() - std::string("carbamoyl").size(), std::string::npos, "carbamate");
+    vrSet nStop;
+    nStop.SetMem(centre);
+    if (Reach(mol, nitrogen, nStop).Count() + group.Count() + 3 != mol.GetNA())
+        ThrowSNException(kUnsupported);
+    std::unique_ptr<SNParentSubstituent> built(
+        SNParentHydride::BuildSubstituentFromAtom(&root, carbon, stop, SNFindBond(mol, ether, carbon)));
+    const std::string ester = built->GetStructureName();
+    if (ester.empty() || ester[0] == '%')
+        ThrowSNException(kUnsupported);
+    name = ester + " " + word;
+    return true;
+}
+
+std::string SNAmidoWord(const vrMolecule& mol, int carbon, int nitrogen)
+{
+    // The word comes from the acyl group's acid ("acetamido", "benzamido"); an acid with
+    // prefixes of its own would need them inside the word.
+    vrSet stop;
+    stop.SetMem(nitrogen);
+    vrSet acidAtoms = Reach(mol, carbon, stop);
+    // A second acid group or any other heteroatom outside rings would be a suffix or prefix of
+    // the acid that the amido word cannot carry ("propanediamido" for a malonyl group).
+    for (int a = acidAtoms.NextMem(-1); a >= 0; a = acidAtoms.NextMem(a)) {
+        const int e = ElementOf(mol, a);
+        const bool oxo = e == 8 && vrNatch(mol, a) == 1 && vrAatch(mol, a, 0) == carbon;
+        if (e != 6 && e != 1 && !oxo && !vrIsAtomInRing(mol, a))
+            ThrowSNException(kUnsupported);
+    }
+    acidAtoms.SetMem(nitrogen);
+    const std::unique_ptr<vrMolecule> acid = SNChangedCopy(mol, acidAtoms, {{nitrogen, 8}});
+    if (AcidHasPrefixes(*acid))
+        ThrowSNException(kUnsupported);
+    std::string amido = AcidWord(*acid, Kind::Amide);
+    amido.back() = 'o';
+    if (EndsWith(amido, "carboxamido") && amido != "carboxamido")
+        return "(" + amido + ")";
+    return Enclosed(amido);
+}
+
+bool SNNameAcylaminoAcid(const vrMolecule& prepared, std::string& name)
+{
+    const vrMolecule& mol = prepared;
+    // One N-H amide nitrogen between an acyl carbon and a carbon of the rest.
+    int nitrogen = -1, acylCarbon = -1, restCarbon = -1;
+    for (int n = 0; n < mol.GetNA(); ++n) {
+        if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || ChargeOf(mol, n) != 0 || vrNatch(mol, n) != 2 ||
+            vrNumImplicitHydrogens(mol, n) != 1)
+            continue;
+        int acyl = -1, rest = -1;
+        for (int k = 0; k < 2; ++k) {
+            const int x = vrAatch(mol, n, k);
+            int arms = 0;
+            if (ElementOf(mol, x) != 6 || SNBondOrder(mol, vrBatch(mol, n, k)) != 1)
+                break;
+            // An acyl carbon: its oxo oxygen, the nitrogen and one carbon or hydrogen.
+            int heavy = 0, carbons = 0;
+            for (int j = 0; j < vrNatch(mol, x); ++j) {
+                const int y = vrAatch(mol, x, j);
+                heavy += ElementOf(mol, y) != 1 ? 1 : 0;
+                carbons += ElementOf(mol, y) == 6 ? 1 : 0;
+            }
+            if (AcylOxo(mol, x, arms) >= 0 && heavy == carbons + 2 && acyl < 0)
+                acyl = x;
+            else if (AcylOxo(mol, x, arms) < 0)
+                rest = x;
+        }
+        if (acyl < 0 || rest < 0)
+            continue;
+        if (nitrogen >= 0)
+            ThrowSNException(kUnsupported);
+        nitrogen = n;
+        acylCarbon = acyl;
+        restCarbon = rest;
+    }
+    if (nitrogen < 0)
+        return false;
+    vrSet stop;
+    stop.SetMem(nitrogen);
+    const vrSet acylPart = Reach(mol, acylCarbon, stop);
+    const vrSet restPart = Reach(mol, restCarbon, stop);
+    if (acylPart.Count() + restPart.Count() + 1 != mol.GetNA() || acylPart.IsMem(restCarbon))
+        return false;
+    // The rest must hold the senior group, an ester of a carboxylic acid; beside a free acid the
+    // assembly cites the amido prefix itself.
+    bool senior = false;
+    for (int c = restPart.NextMem(-1); c >= 0; c = restPart.NextMem(c)) {
+        int arms = 0;
+        if (AcylOxo(mol, c, arms) < 0)
+            continue;
+        for (int k = 0; k < vrNatch(mol, c); ++k) {
+            const int x = vrAatch(mol, c, k);
+            if (ElementOf(mol, x) == 8 && SNBondOrder(mol, vrBatch(mol, c, k)) == 1 && ChargeOf(mol, x) == 0) {
+                if (vrNatch(mol, x) == 1)
+                    return false;
+                senior = true;
+            }
+        }
+    }
+    if (!senior)
+        return false;
+    // The chlorine copy below cites the descriptors: it keeps the CIP ranks only at the carbon
+    // the nitrogen sits on, and there only when its other neighbours are carbons or hydrogens.
+    {
+        SNNamedObject root(mol, &mol, nullptr);
+        vrStereoCIP& cip = root.GetOrigCIP();
+        for (int a = 0; a < mol.GetNA(); ++a) {
+            const vrCIPAtomType code = cip.GetAtomStereo(a, true);
+            if (code < vrCIPAtomTypes::R || code > vrCIPAtomTypes::s)
+                continue;
+            if (a != restCarbon)
+                ThrowSNException(kUnsupported);
+            for (int k = 0; k < vrNatch(mol, a); ++k) {
+                const int x = vrAatch(mol, a, k);
+                if (x != nitrogen && ElementOf(mol, x) != 6 && ElementOf(mol, x) != 1)
+                    ThrowSNException(kUnsupported);
+            }
+        }
+        for (int b = 0; b < mol.GetNB(); ++b) {
+            const vrCIPBondType code = cip.GetBondStereo(b, true);
+            if ((code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z) && SNBondTakesDescriptor(mol, b))
+                ThrowSNException(kUnsupported);
+        }
+    }
+
+    const std::string amido = SNAmidoWord(mol, acylCarbon, nitrogen);
+
+    // A chlorine in the amido group's place numbers the rest the same way; it must be its only
+    // prefix, so that nothing is to be alphabetized with the amido word.
+    vrSet withChlorine = restPart;
+    withChlorine.SetMem(nitrogen);
+    const std::string chloro = SNNameCopy(*SNChangedCopy(mol, withChlorine, {{nitrogen, 17}}), false);
+    const std::string bare = SNNameCopy(*SNChangedCopy(mol, restPart), false);
+    const size_t at = chloro.find("chloro");
+    if (at == std::string::npos || chloro.find("chloro", at + 1) != std::string::npos)
+        ThrowSNException(kUnsupported);
+    size_t from = at;
+    if (from > 0 && chloro[from - 1] == '-') {
+        from = chloro.find_last_not_of("0123456789", from - 2);
+        from = from == std::string::npos ? 0 : from + 1;
+    }
+    // The bare copy has no stereocentre where the chlorine sat: its marker is left out.
+    size_t start = 0;
+    if (chloro.rfind("(", 0) == 0 && bare.rfind("(", 0) != 0) {
+        start = chloro.find(")-");
+        if (start == std::string::npos || start > from)
+            ThrowSNException(kUnsupported);
+        start += 2;
+    }
+    if (chloro.substr(start, from - start) + chloro.substr(at + 6) != bare)
+        ThrowSNException(kUnsupported);
+    name = chloro.substr(0, at) + amido + chloro.substr(at + 6);
+    return true;
+}
+
+bool SNIsAcylaminoNitrogen(const vrMolecule& mol, int n)
+{
+    if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || ChargeOf(mol, n) != 0 || vrNatch(mol, n) != 2 ||
+        vrNumImplicitHydrogens(mol, n) != 1)
+        return false;
+    int acyls = 0, others = 0;
+    for (int k = 0; k < 2; ++k) {
+        const int x = vrAatch(mol, n, k);
+        int arms = 0;
+        if (ElementOf(mol, x) != 6 || SNBondOrder(mol, vrBatch(mol, n, k)) != 1)
+            return false;
+        if (AcylOxo(mol, x, arms) < 0) {
+            ++others;
+            continue;
+        }
+        // The acyl carbon: its oxo oxygen, the nitrogen and one carbon or hydrogen.
+        int heavy = 0, carbons = 0;
+        for (int j = 0; j < vrNatch(mol, x); ++j) {
+            heavy += ElementOf(mol, vrAatch(mol, x, j)) != 1 ? 1 : 0;
+            carbons += ElementOf(mol, vrAatch(mol, x, j)) == 6 ? 1 : 0;
+        }
+        acyls += heavy == carbons + 2 ? 1 : 0;
+    }
+    return acyls == 1 && others == 1;
 }

@@ -172,8 +172,10 @@ std::string SNFunctionalGroup::GetName(const SNNamedObject& named)
     }
     FindSubstituents(named.GetParentBaseChain());
     // Substituents on the group's own atoms take forms (ester words, O-locants) not built yet;
-    // those of one amine or ammonium nitrogen are cited with N-locants (several need N1, N4).
-    if (!substituents.empty() && ((baseType != baseTypeAmine && baseType != baseTypeAmmonium) || matches.size() > 1))
+    // those of one amine, ammonium or imine nitrogen are cited with N-locants (several need N1, N4).
+    if (!substituents.empty() &&
+        ((baseType != baseTypeAmine && baseType != baseTypeAmmonium && baseType != baseTypeImine) ||
+         matches.size() > 1))
         ThrowSNException("This structure cannot be named yet; too complex");
     name = GetBaseName(named);
     return name;

@@ -13,6 +13,7 @@
 
 #include "vrAtom.h"
 #include "vrMolecule.h"
+#include "vrRingInfo.h"
 
 #include <cctype>
 #include <map>
@@ -65,6 +66,101 @@ bool IsNitroNitrogen(const vrMolecule& mol, int n)
     const int charge = mol.GetAtom(n)->GetCharge();
     return heavy.Count() == oxygens + carbons && oxygens == 2 && carbons <= 1 &&
         ((charge == 1 && doubles == 1 && oxides == 1) || (charge == 0 && doubles == 2));
+}
+
+// A nitroso nitrogen outside rings: an uncharged N=O on one carbon or amine nitrogen.
+bool IsNitrosoNitrogen(const vrMolecule& mol, int n)
+{
+    if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0)
+        return false;
+    const vrSet heavy = HeavyNeighbours(mol, n);
+    if (heavy.Count() != 2 || HydrogenCount(mol, n) != 0)
+        return false;
+    int oxygens = 0, others = 0;
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        const int e = ElementOf(mol, x);
+        if (e == 8 && Order(mol, n, x) == 2 && vrNatch(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0)
+            ++oxygens;
+        else if ((e == 6 || e == 7) && Order(mol, n, x) == 1 && mol.GetAtom(x)->GetCharge() == 0)
+            ++others;
+    }
+    return oxygens == 1 && others == 1;
+}
+
+// Whether a ring holding the atom has a multiple bond.
+bool InUnsaturatedRing(const vrMolecule& mol, int atom)
+{
+    const vrRingInfo* rings = vrGetRingInfo(mol);
+    for (int r = 0; r < rings->GetNumRings(); ++r) {
+        const auto& ring = rings->GetRing(r);
+        if (!ring.atoms.IsMem(atom))
+            continue;
+        for (int b = ring.bonds.NextMem(-1); b >= 0; b = ring.bonds.NextMem(b))
+            if (SNBondOrder(mol, b) != 1)
+                return true;
+    }
+    return false;
+}
+
+// An acyclic carbonyl carbon with the amide nitrogen and one carbon or hydrogen besides its
+// oxygen.
+// Whether the atom lies on one ring only, sharing no atom with another ring, that holds a
+// heteroatom: a heteromonocycle parent, whose ring imines take added hydrogen as ketones do.
+bool OnLoneHeteroRing(const vrMolecule& mol, int atom)
+{
+    const vrRingInfo* rings = vrGetRingInfo(mol);
+    int found = -1;
+    for (int r = 0; r < rings->GetNumRings(); ++r)
+        if (rings->GetRing(r).atoms.IsMem(atom)) {
+            if (found >= 0)
+                return false;
+            found = r;
+        }
+    if (found < 0)
+        return false;
+    const vrSet& ring = rings->GetRing(found).atoms;
+    bool hetero = false;
+    for (int a = ring.NextMem(-1); a >= 0; a = ring.NextMem(a)) {
+        hetero = hetero || ElementOf(mol, a) != 6;
+        for (int r = 0; r < rings->GetNumRings(); ++r)
+            if (r != found && rings->GetRing(r).atoms.IsMem(a))
+                return false;
+    }
+    return hetero;
+}
+
+bool IsAcylCarbonOfAmide(const vrMolecule& mol, int c, int n)
+{
+    if (vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
+        return false;
+    const vrSet heavy = HeavyNeighbours(mol, c);
+    int carbons = 0, oxygens = 0;
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        if (x == n)
+            continue;
+        carbons += ElementOf(mol, x) == 6 && Order(mol, c, x) == 1 ? 1 : 0;
+        oxygens += ElementOf(mol, x) == 8 && Order(mol, c, x) == 2 && vrNatch(mol, x) == 1 ? 1 : 0;
+    }
+    return oxygens == 1 && carbons + oxygens + 1 == heavy.Count() && carbons <= 1;
+}
+
+// The nitrogen of an oxime C=N-OH outside rings, its carbon no ring atom of an unsaturated ring.
+bool IsOximeNitrogen(const vrMolecule& mol, int n)
+{
+    if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0)
+        return false;
+    const vrSet heavy = HeavyNeighbours(mol, n);
+    if (heavy.Count() != 2 || HydrogenCount(mol, n) != 0)
+        return false;
+    int carbons = 0, hydroxy = 0;
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        if (ElementOf(mol, x) == 6 && Order(mol, n, x) == 2 && !(vrIsAtomInRing(mol, x) && InUnsaturatedRing(mol, x)))
+            ++carbons;
+        else if (ElementOf(mol, x) == 8 && Order(mol, n, x) == 1 && vrNatch(mol, x) == 1 &&
+                 mol.GetAtom(x)->GetCharge() == 0 && HydrogenCount(mol, x) == 1)
+            ++hydroxy;
+    }
+    return carbons == 1 && hydroxy == 1;
 }
 
 bool HasDoubleOxygen(const vrMolecule& mol, int c)
@@ -170,7 +266,12 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
             if (heavy.Count() == 0)
                 ThrowSNException(kUnsupported);
             const int first = heavy.NextMem(-1);
-            if (ElementOf(mol, first) == 7 && IsNitroNitrogen(mol, first) && heavy.Count() == 1)
+            if (ElementOf(mol, first) == 7 && (IsNitroNitrogen(mol, first) || IsNitrosoNitrogen(mol, first)) &&
+                heavy.Count() == 1)
+                continue;
+            // The hydroxy of an oxime beside a senior group: a hydroxyimino prefix.
+            if (ElementOf(mol, first) == 7 && heavy.Count() == 1 && IsOximeNitrogen(mol, first) && charge == 0 &&
+                HydrogenCount(mol, a) == 1)
                 continue;
             if (charge != 0)
                 ThrowSNException(kUnsupported);
@@ -183,16 +284,49 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
             if (!carbonyl && !hydroxy && !ether)
                 ThrowSNException(kUnsupported);
         } else if (element == 7) {
-            if (IsNitroNitrogen(mol, a))
+            if (IsNitroNitrogen(mol, a) || IsOximeNitrogen(mol, a))
                 continue;
+            // A nitroso group on a carbon or on an amine nitrogen is a prefix.
+            if (IsNitrosoNitrogen(mol, a)) {
+                bool onCarbonOrAmine = true;
+                for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+                    if (ElementOf(mol, x) == 7 && !IsParentHeteroatom(mol, x)) {
+                        int carbons = 0;
+                        const vrSet around = HeavyNeighbours(mol, x);
+                        for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
+                            carbons += ElementOf(mol, y) == 6 && Order(mol, x, y) == 1 ? 1 : 0;
+                        onCarbonOrAmine = onCarbonOrAmine && carbons + 1 == around.Count() && vrValence(mol, x) == 3;
+                    }
+                if (onCarbonOrAmine)
+                    continue;
+                ThrowSNException(kUnsupported);
+            }
             const int first = heavy.Count() == 1 ? heavy.NextMem(-1) : -1;
             const bool nitrile = first >= 0 && charge == 0 && ElementOf(mol, first) == 6 && Order(mol, a, first) == 3;
             // Amines: carbons on single bonds only.
             bool amine =
                 heavy.Count() > 0 && ((charge == 0 && vrValence(mol, a) == 3) || (charge == 1 && heavy.Count() == 4));
-            for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
-                amine = amine && ElementOf(mol, x) == 6 && Order(mol, a, x) == 1;
-            if (!nitrile && !amine)
+            int nitroso = 0;
+            for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+                nitroso += IsNitrosoNitrogen(mol, x) ? 1 : 0;
+                amine = amine && (ElementOf(mol, x) == 6 || IsNitrosoNitrogen(mol, x)) && Order(mol, a, x) == 1;
+            }
+            amine = amine && nitroso < heavy.Count();
+            // Imines C=NH and C=NR: one carbon on a double bond, a carbon group or hydrogen.
+            bool imine = charge == 0 && vrValence(mol, a) == 3 && heavy.Count() >= 1 && heavy.Count() <= 2;
+            int doubles = 0;
+            for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+                imine = imine && ElementOf(mol, x) == 6 && !IsParentHeteroatom(mol, x);
+                doubles += Order(mol, a, x) == 2 ? 1 : 0;
+            }
+            imine = imine && doubles == 1 && !vrIsAtomInRing(mol, a);
+            // On a ring with multiple bonds the imine takes the added hydrogen ring ketones take
+            // ("pyridin-4(1H)-imine"), written for heteromonocycles only.
+            for (int x = heavy.NextMem(-1); imine && x >= 0; x = heavy.NextMem(x))
+                if (Order(mol, a, x) == 2 && vrIsAtomInRing(mol, x) && InUnsaturatedRing(mol, x) &&
+                    !OnLoneHeteroRing(mol, x))
+                    imine = false;
+            if (!nitrile && !amine && !imine)
                 ThrowSNException(kUnsupported);
         } else if (element == 6) {
             int oxygens = 0, nitrogens = 0, carbonyls = 0, halogens = 0, carbons = 0, sulfurs = 0;
@@ -201,8 +335,8 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                     continue;
                 const int e = ElementOf(mol, x);
                 oxygens += e == 8 && !IsNitroNitrogen(mol, x) ? 1 : 0;
-                carbonyls += e == 8 && Order(mol, a, x) == 2 ? 1 : 0;
-                nitrogens += e == 7 && !IsNitroNitrogen(mol, x) ? 1 : 0;
+                carbonyls += (e == 8 || e == 7) && Order(mol, a, x) == 2 ? 1 : 0;
+                nitrogens += e == 7 && !IsNitroNitrogen(mol, x) && !IsNitrosoNitrogen(mol, x) ? 1 : 0;
                 halogens += e == 9 || e == 17 || e == 35 || e == 53 || e == 85 ? 1 : 0;
                 carbons += e == 6 ? 1 : 0;
                 sulfurs += e == 16 ? 1 : 0;
@@ -220,6 +354,14 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
             }
             // A urea beside a senior group is cited as carbamoylamino.
             if (IsUreaCarbon(mol, a))
+                continue;
+            // An acylamino group beside a senior acid is cited as an amido prefix.
+            if (carbonyls == 1 && oxygens == 1 && nitrogens == 1 && halogens == 0 && sulfurs == 0 && [&] {
+                    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+                        if (ElementOf(mol, x) == 7)
+                            return SNIsAcylaminoNitrogen(mol, x);
+                    return false;
+                }())
                 continue;
             // Acid halides, amides, carbonic acid derivatives, acetals, aminals and their kin.
             if (oxygens + nitrogens > 1 || (carbonyls > 0 && halogens > 0))
@@ -277,8 +419,17 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         name = engine->GetFunctionalGroupImpl(baseTypeAmine)->GetSubstituentName(*this, one(at));
     } else if (n == 1 && element == 7 && order == 2 && hydrogens == 1) {
         name = engine->GetFunctionalGroupImpl(baseTypeImine)->GetSubstituentName(*this, one(at));
+    } else if (element == 7 && n == 2 && order == 2 &&
+               IsOximeNitrogen(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)])) {
+        // A compound prefix, enclosed where it is cited: "3-(hydroxyimino)".
+        name = "hydroxyimino";
+        m_baseChain = std::make_unique<SNParentHydride>(this);
+        m_baseChain->SetHasSubstituentsMark();
     } else if (element == 7 && IsNitroNitrogen(mol, at) && n == 3 && order == 1) {
         name = "nitro";
+    } else if (element == 7 && n == 2 && order == 1 &&
+               IsNitrosoNitrogen(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)])) {
+        name = "nitroso";
     } else if (element == 7 && order == 1 && n > 1 && mol.GetAtom(at)->GetCharge() == 0 &&
                hydrogens + vrNatch(mol, at) == 2) {
         // A substituted amino prefix: its carbon groups in alphabetical order, then "amino"; a
@@ -287,6 +438,22 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         const vrSet heavy = HeavyNeighbours(mol, at);
         vrSet barrier;
         barrier.SetMem(at);
+        // An acylamino group: the amido word of its acid ("acetamido").
+        const int acyl = heavy.Count() == 1 ? heavy.NextMem(-1) : -1;
+        if (acyl >= 0 && hydrogens == 1 && ElementOf(mol, acyl) == 6 && HasDoubleOxygen(mol, acyl) &&
+            IsAcylCarbonOfAmide(mol, acyl, at)) {
+            name = SNAmidoWord(mol, acyl, at);
+            // A word built on a ring's or chain's name is a compound prefix, enclosed where cited.
+            if (name[0] == '(') {
+                name = name.substr(1, name.size() - 2);
+                m_baseChain = std::make_unique<SNParentHydride>(this);
+                m_baseChain->SetHasSubstituentsMark();
+            }
+            m_oneAtomForm = true;
+            m_fullName = m_baseName = m_namePrefix = m_alphabetizationName = name;
+            m_initialized = m_prefixReady = true;
+            return true;
+        }
         for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
             if (ElementOf(mol, x) != 6 || Order(mol, at, x) != 1)
                 ThrowSNException(kUnsupported);
@@ -363,6 +530,12 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         const bool enclose = shortened == groupName &&
             (group->HasSubstituents() || groupName.find_first_of("-0123456789") != std::string::npos);
         name = enclose ? "(" + groupName + ")" + oxy : shortened + oxy;
+        // A substituted alkyl before "oxy" makes a compound prefix, enclosed where it is cited
+        // ("6-(cyclohexylmethoxy)").
+        if (!enclose && group->HasSubstituents()) {
+            m_baseChain = std::make_unique<SNParentHydride>(this);
+            m_baseChain->SetHasSubstituentsMark();
+        }
     } else {
         return false;
     }

@@ -133,7 +133,9 @@ struct RingKetoneScan {
     bool usable = false;
 };
 
-RingKetoneScan ScanRingKetones(const SNParentHydride& parent, const vrMolecule& mol, bool oxoPrefixes)
+// With imineSuffix an exocyclic C=N of the ring is a suffix position like a ketone
+// ("thiazol-2(3H)-imine").
+RingKetoneScan ScanRingKetones(const SNParentHydride& parent, const vrMolecule& mol, bool oxoPrefixes, bool imineSuffix)
 {
     RingKetoneScan scan;
     if (parent.GetBaseType() != baseTypeHeteroMonocycle || !parent.IsRing() || parent.IsRingAssembly() ||
@@ -145,7 +147,7 @@ RingKetoneScan ScanRingKetones(const SNParentHydride& parent, const vrMolecule& 
         if (!MayCarryDoubleBond(mol.GetAtom(atom)->GetElement()))
             continue;
         ++scan.carriers;
-        bool inRing = false, outside = false;
+        bool inRing = false, outside = false, imine = false;
         for (int k = 0; k < vrNatch(mol, atom); ++k) {
             if (SNBondOrder(mol, vrBatch(mol, atom, k)) < 2)
                 continue;
@@ -154,6 +156,13 @@ RingKetoneScan ScanRingKetones(const SNParentHydride& parent, const vrMolecule& 
             else if (!ringAtoms.IsMem(vrAatch(mol, atom, k)) &&
                      IsChalcogenElement(mol.GetAtom(vrAatch(mol, atom, k))->GetElement()))
                 outside = true;
+            else if (imineSuffix && !ringAtoms.IsMem(vrAatch(mol, atom, k)) &&
+                     mol.GetAtom(vrAatch(mol, atom, k))->GetElement() == 7)
+                imine = true;
+        }
+        if (imine && !inRing) {
+            scan.ketones.SetMem(atom);
+            continue;
         }
         if (outside && !inRing && oxoPrefixes) {
             scan.oxo.SetMem(atom);
@@ -176,10 +185,13 @@ bool SNNamedObject::RingKetonesArePrefixes() const
     return IsSubstituent() || (m_principalKind != baseTypeNone && m_principalKind != baseTypeKetone);
 }
 
+bool SNNamedObject::RingIminesAreSuffixes() const { return !IsSubstituent() && m_principalKind == baseTypeImine; }
+
 vrSet SNNamedObject::GetMonocycleAddedHydrogenAtoms() const
 {
     const SNParentHydride& parent = GetParentBaseChain();
-    const RingKetoneScan scan = ScanRingKetones(parent, m_ownMolecule, RingKetonesArePrefixes());
+    const RingKetoneScan scan =
+        ScanRingKetones(parent, m_ownMolecule, RingKetonesArePrefixes(), RingIminesAreSuffixes());
     if (!scan.usable)
         return vrSet();
     // Each ketone takes one added hydrogen elsewhere; the mancude parent itself needs no
@@ -196,7 +208,8 @@ vrSet SNNamedObject::GetMonocycleAddedHydrogenAtoms() const
 int SNNamedObject::GetMonocyclePairedKetoneHydrogen() const
 {
     const SNParentHydride& parent = GetParentBaseChain();
-    const RingKetoneScan scan = ScanRingKetones(parent, m_ownMolecule, RingKetonesArePrefixes());
+    const RingKetoneScan scan =
+        ScanRingKetones(parent, m_ownMolecule, RingKetonesArePrefixes(), RingIminesAreSuffixes());
     const int k = static_cast<int>(scan.ketones.Count());
     if (!scan.usable || k == 0 || k % 2 != 0)
         return -2;
@@ -329,7 +342,7 @@ SNNamedObject::MonocycleHydro SNNamedObject::GetMonocycleHydro() const
     MonocycleHydro result;
     const SNParentHydride& parent = GetParentBaseChain();
     const vrMolecule& mol = m_ownMolecule;
-    const RingKetoneScan scan = ScanRingKetones(parent, mol, RingKetonesArePrefixes());
+    const RingKetoneScan scan = ScanRingKetones(parent, mol, RingKetonesArePrefixes(), RingIminesAreSuffixes());
     if (!scan.usable)
         return result;
     const std::vector<int> ring = RingOrder(parent);

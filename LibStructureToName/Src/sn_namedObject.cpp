@@ -1144,14 +1144,28 @@ SNNamingAttempt SNAssembleName(const vrMolecule& prepared)
             root.MakePlainText(attempt.name);
         return attempt;
     }
+    // Oximes carry their own C=N descriptors over to the name of the carbonyl compound.
+    if (SNNameOxime(prepared, attempt.name)) {
+        root.CheckNameCharacters(attempt.name);
+        if (!Options().symbolFontMarkup)
+            root.MakePlainText(attempt.name);
+        return attempt;
+    }
+    // An amido prefix beside an acid keeps the descriptor of the carbon it sits on.
+    if (SNNameAcylaminoAcid(prepared, attempt.name)) {
+        root.CheckNameCharacters(attempt.name);
+        if (!Options().symbolFontMarkup)
+            root.MakePlainText(attempt.name);
+        return attempt;
+    }
     // The derivative names come from changed copies, whose descriptors may differ from the
     // molecule's: they are named only without stereo.
     if (!SNHasStereoDescriptors(root) &&
-        (SNNameSimpleSalt(prepared, attempt.name) || SNNameCarbonAmideParent(prepared, attempt.name) ||
-         SNNameSulfurAcid(prepared, attempt.name) || SNNameAcyloxyAcid(prepared, attempt.name) ||
-         SNNameSulfinylOrSulfonylHydride(prepared, attempt.name) || SNNameThioAnalogue(prepared, attempt.name) ||
-         SNNameInnerSalt(prepared, attempt.name) || SNNameAcidDerivative(prepared, attempt.name) ||
-         SNNameAmmoniumCation(prepared, attempt.name))) {
+        (SNNameSimpleSalt(prepared, attempt.name) || SNNameCarbamate(prepared, attempt.name) ||
+         SNNameCarbonAmideParent(prepared, attempt.name) || SNNameSulfurAcid(prepared, attempt.name) ||
+         SNNameAcyloxyAcid(prepared, attempt.name) || SNNameSulfinylOrSulfonylHydride(prepared, attempt.name) ||
+         SNNameThioAnalogue(prepared, attempt.name) || SNNameInnerSalt(prepared, attempt.name) ||
+         SNNameAcidDerivative(prepared, attempt.name) || SNNameAmmoniumCation(prepared, attempt.name))) {
         root.CheckNameCharacters(attempt.name);
         if (!Options().symbolFontMarkup)
             root.MakePlainText(attempt.name);

@@ -32,6 +32,7 @@ bool IsNamedKind(molecularBaseType kind)
     case baseTypeKetone:
     case baseTypeAlcohol:
     case baseTypeAmine:
+    case baseTypeImine:
     case baseTypeAmmonium:
         return true;
     default:
@@ -397,12 +398,14 @@ std::string SNNamedObject::GetPrincipalBaseName()
         added = fused->GetAddedHydrogenAtoms();
     } else if (parent.GetBaseType() == baseTypeHeteroMonocycle) {
         added = GetMonocycleAddedHydrogenAtoms();
-        // Every ring ketone of a monocycle is the principal group and takes one added hydrogen.
+        // Every ring ketone or imine of a monocycle is the principal group and takes one added
+        // hydrogen.
         vrSet ketoneAtoms;
         for (const SNFunctionalGroupMatch& match : group->GetFunctionalMatches())
             ketoneAtoms.SetMem(match.attachmentAtom);
         if (added.Count() > 0 &&
-            (locantText.empty() || m_principalKind != baseTypeKetone || ketoneAtoms.Count() != added.Count()))
+            (locantText.empty() || (m_principalKind != baseTypeKetone && m_principalKind != baseTypeImine) ||
+             ketoneAtoms.Count() != added.Count()))
             ThrowSNException(kUnsupported);
     }
     if (added.Count() > 0) {

@@ -271,8 +271,8 @@ TEST_F(SNGroupNamesTest, GroupsNotNamedYetFail)
         "CS",  // thiol
         "CC(=S)Cl",  // thioacid chloride
         "CC(=S)SC(C)=S",  // dithioanhydride
-        "CC=N",  // imine
-        "CN=O",  // nitroso
+        "N=C1C=CCCC1",  // imine on an unsaturated carbocycle
+        "CC(=O)N(C)N=O",  // N-nitroso amide
         "OC(O)C",  // geminal diol
         "COOC",  // peroxide
         "CC(=O)c1ccc(cc1)C(O)=O",  // acyl prefix

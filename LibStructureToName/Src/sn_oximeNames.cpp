@@ -1,0 +1,238 @@
+// Oximes by functional class nomenclature: the aldehyde or ketone the oximes came from, then
+// "oxime" with its multiplier ("4-chlorobenzaldehyde oxime", "butane-2,3-dione dioxime"). The
+// carbonyl compound is named from a stand-in copy with an oxygen in each oxime's nitrogen; the
+// E/Z descriptors of the C=N bonds come from the molecule itself and stand in front of the whole
+// name ("(<i>E</i>)-4-hydroxybenzaldehyde oxime", "(2<i>E</i>,3<i>E</i>)-...").
+
+#include "sn_atomHelpers.h"
+#include "sn_exception.h"
+#include "sn_functionalGroups.h"
+#include "sn_namedObject.h"
+#include "sn_numerals.h"
+#include "sn_principalGroup.h"
+#include "sn_structutils.h"
+
+#include "vrAtom.h"
+#include "vrMolecule.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using snatoms::ChargeOf;
+using snatoms::ElementOf;
+using snatoms::EndsWith;
+using snatoms::HydrogenCount;
+
+const char* const kUnsupported = "This structure cannot be named yet; too complex";
+
+int Order(const vrMolecule& mol, int a, int b) { return SNBondOrder(mol, SNFindBond(mol, a, b)); }
+
+struct Oxime {
+    int carbon;
+    int nitrogen;
+    int oxygen;
+};
+
+// C=N-OH with the nitrogen and oxygen outside rings; O-substituted oximes are not written.
+std::vector<Oxime> FindOximes(const vrMolecule& mol)
+{
+    std::vector<Oxime> found;
+    for (int n = 0; n < mol.GetNA(); ++n) {
+        if (ElementOf(mol, n) != 7 || ChargeOf(mol, n) != 0 || vrIsAtomInRing(mol, n) || vrNatch(mol, n) != 2)
+            continue;
+        int carbon = -1, oxygen = -1;
+        for (int k = 0; k < 2; ++k) {
+            const int x = vrAatch(mol, n, k);
+            if (ElementOf(mol, x) == 6 && Order(mol, n, x) == 2)
+                carbon = x;
+            else if (ElementOf(mol, x) == 8 && Order(mol, n, x) == 1 && vrNatch(mol, x) == 1 && ChargeOf(mol, x) == 0 &&
+                     HydrogenCount(mol, x) == 1)
+                oxygen = x;
+        }
+        if (carbon >= 0 && oxygen >= 0)
+            found.push_back({carbon, n, oxygen});
+    }
+    return found;
+}
+
+// A carbonyl carbon with a singly bonded oxygen, nitrogen or halogen: an acid or its derivative.
+bool HasAcidDerivativeCarbon(const vrMolecule& mol)
+{
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        if (ElementOf(mol, c) != 6)
+            continue;
+        bool oxo = false, link = false;
+        for (int k = 0; k < vrNatch(mol, c); ++k) {
+            const int x = vrAatch(mol, c, k);
+            const int e = ElementOf(mol, x);
+            const int order = Order(mol, c, x);
+            oxo = oxo || (e == 8 && order == 2);
+            link = link || (order == 1 && (e == 8 || e == 7 || e == 9 || e == 17 || e == 35 || e == 53));
+        }
+        if (oxo && link)
+            return true;
+    }
+    return false;
+}
+
+bool IsDescriptor(vrCIPAtomType code) { return code >= vrCIPAtomTypes::R && code <= vrCIPAtomTypes::s; }
+
+}  // namespace
+
+bool SNNameOxime(const vrMolecule& prepared, std::string& name)
+{
+    const std::vector<Oxime> oximes = FindOximes(prepared);
+    if (oximes.empty())
+        return false;
+    vrSet oximeCarbons, oximeBonds;
+    for (const Oxime& oxime : oximes) {
+        oximeCarbons.SetMem(oxime.carbon);
+        oximeBonds.SetMem(SNFindBond(prepared, oxime.carbon, oxime.nitrogen));
+    }
+    // An imine beside the oximes would compete with them for the parent's class.
+    for (int a = 0; a < prepared.GetNA(); ++a) {
+        if (ElementOf(prepared, a) != 6 || oximeCarbons.IsMem(a))
+            continue;
+        for (int k = 0; k < vrNatch(prepared, a); ++k) {
+            const int x = vrAatch(prepared, a, k);
+            if (ElementOf(prepared, x) == 7 && Order(prepared, a, x) == 2 && !vrIsAtomInRing(prepared, x))
+                ThrowSNException(kUnsupported);
+        }
+    }
+
+    // The carbonyl compound: each oxime nitrogen an oxygen, the hydroxy oxygens gone.
+    vrSet kept;
+    kept.FillRange(0, prepared.GetNA() - 1);
+    SNElementChanges changes;
+    for (const Oxime& oxime : oximes) {
+        kept.SetMem(oxime.oxygen, false);
+        changes.emplace_back(oxime.nitrogen, 8);
+    }
+    std::vector<int> toCopy;
+    const std::unique_ptr<vrMolecule> copy = SNChangedCopy(prepared, kept, changes, &toCopy);
+
+    // The oxime carbonyls must be principal groups of the copy's name; beside a senior group
+    // the oximes are hydroxyimino prefixes, which the assembly cites itself. The copy's locants
+    // of the oxime carbons are kept for the descriptors and for the oximes of some of several
+    // carbonyls ("pentane-2,4-dione 2-oxime").
+    std::vector<std::pair<int, SNLocant>> locants;  // oxime carbon, its locant in the copy
+    int principalCount = 0;
+    std::string systematic;
+    {
+        const SNRetainedNamesOff off;
+        SNNamedObject named(*copy, copy.get(), nullptr);
+        systematic = named.GetStructureName(false, nullptr, nullptr, nullptr);
+        const auto* group = dynamic_cast<const SNFunctionalGroup*>(named.GetParentBaseChain().GetPrincipalGroup());
+        if (!group || (group->GetBaseType() != baseTypeKetone && group->GetBaseType() != baseTypeAldehyde))
+            return false;
+        const auto& matches = group->GetFunctionalMatches();
+        principalCount = static_cast<int>(matches.size());
+        int principal = 0;
+        for (const Oxime& oxime : oximes) {
+            const int carbon = toCopy[static_cast<size_t>(oxime.carbon)];
+            const int oxygen = toCopy[static_cast<size_t>(oxime.nitrogen)];
+            if (std::any_of(matches.begin(), matches.end(), [&](const SNFunctionalGroupMatch& match) {
+                    return match.centralAtom == carbon || match.memberAtoms.IsMem(oxygen);
+                }))
+                ++principal;
+            locants.emplace_back(oxime.carbon, named.GetAtomLocant(carbon));
+        }
+        if (principal == 0)
+            return false;
+        // Some oximes principal and others prefixes: not written.
+        if (principal != static_cast<int>(oximes.size()))
+            ThrowSNException(kUnsupported);
+    }
+
+    // The descriptors of the C=N bonds; any other stereo element would be cited by the copy,
+    // whose ranks may differ from the molecule's.
+    SNNamedObject root(prepared, &prepared, nullptr);
+    vrStereoCIP& cip = root.GetOrigCIP();
+    for (int a = 0; a < prepared.GetNA(); ++a)
+        if (IsDescriptor(cip.GetAtomStereo(a, true)))
+            ThrowSNException(kUnsupported);
+    // As for every double bond, the locants are cited when the molecule has two or more double
+    // bonds that take descriptors, given or not.
+    int elements = 0;
+    std::map<int, char> descriptors;  // oxime carbon -> E or Z
+    for (int b = 0; b < prepared.GetNB(); ++b) {
+        if (!SNBondTakesDescriptor(prepared, b))
+            continue;
+        const vrCIPBondType code = cip.GetBondStereo(b, true);
+        const bool given = code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z;
+        const bool potential =
+            code == vrCIPBondTypes::UnspecifiedCrossed || code == vrCIPBondTypes::UnspecifiedCorresponding;
+        if (given && !oximeBonds.IsMem(b))
+            ThrowSNException(kUnsupported);
+        elements += given || potential ? 1 : 0;
+        if (given) {
+            const Oxime& oxime = *std::find_if(oximes.begin(), oximes.end(), [&](const Oxime& o) {
+                return SNFindBond(prepared, o.carbon, o.nitrogen) == b;
+            });
+            descriptors[oxime.carbon] = code == vrCIPBondTypes::E ? 'E' : 'Z';
+        }
+    }
+
+    const bool someOximes = principalCount != static_cast<int>(oximes.size());
+    const bool cite = !descriptors.empty() && elements >= 2;
+    auto locantOf = [&](int carbon) {
+        for (const auto& [c, locant] : locants)
+            if (c == carbon) {
+                if (locant.IsEmpty() || locant.number <= 0)
+                    ThrowSNException(kUnsupported);
+                return locant;
+            }
+        ThrowSNException(kUnsupported);
+    };
+    // The copy named by another road (an ester, amide or salt) has a senior group the direct
+    // naming above does not see: the oximes are prefixes there.
+    if (SNNameCopy(*copy, false) != systematic) {
+        if (HasAcidDerivativeCarbon(prepared))
+            return false;
+        ThrowSNException(kUnsupported);
+    }
+    std::string parent = SNNameCopy(*copy, true);
+    // Retained ketone names whose oximes are named from the systematic parent.
+    for (const char* stem : {"acetophenon", "benzophenon", "biacetyl", "chalcon", "benzil", "propiophenon"})
+        if (parent.find(stem) != std::string::npos) {
+            parent = SNNameCopy(*copy, false);
+            break;
+        }
+    // Retained names number their own way: where locants are cited the systematic name is.
+    if (cite || someOximes) {
+        parent = SNNameCopy(*copy, false);
+        if (parent != systematic)
+            ThrowSNException(kUnsupported);
+    }
+    if (parent.empty() || parent[0] == '%')
+        ThrowSNException(kUnsupported);
+
+    std::string markers;
+    if (!descriptors.empty()) {
+        std::vector<std::pair<SNLocant, char>> cited;
+        for (const auto& [carbon, letter] : descriptors)
+            cited.emplace_back(cite ? locantOf(carbon) : SNLocant(), letter);
+        std::sort(cited.begin(), cited.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+        for (const auto& [locant, letter] : cited)
+            markers += (markers.empty() ? "" : ",") + (cite ? locant.Get() : std::string()) + "<i>" + letter + "</i>";
+        markers = "(" + markers + ")-";
+    }
+    std::string oximeLocants;
+    if (someOximes) {
+        std::vector<SNLocant> sorted;
+        for (const Oxime& oxime : oximes)
+            sorted.push_back(locantOf(oxime.carbon));
+        std::sort(sorted.begin(), sorted.end());
+        for (const SNLocant& locant : sorted)
+            oximeLocants += (oximeLocants.empty() ? "" : ",") + locant.Get();
+        oximeLocants += "-";
+    }
+    const int count = static_cast<int>(oximes.size());
+    name = markers + parent + " " + oximeLocants + (count > 1 ? GetMultiplicityPrefix(count, false) : std::string()) +
+        "oxime";
+    return true;
+}

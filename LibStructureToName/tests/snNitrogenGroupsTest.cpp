@@ -1,0 +1,219 @@
+// Nitrogen groups: nitroso prefixes on carbon and on amine nitrogens, imines with N-prefixes,
+// oximes by the functional class name of their carbonyl compound with the C=N descriptors, and
+// esters of carbamic acid and amido prefixes beside an acid.
+
+#include "snTestKit.h"
+
+#include "NameToStruct.h"
+#include "sn_namedObject.h"
+#include "vrMolToSmiles.h"
+
+#include <memory>
+#include <string>
+
+namespace {
+
+using snkit::Smiles;
+
+struct Case {
+    const char* smiles;
+    const char* name;
+};
+
+class SNNitrogenGroupsTest : public snkit::Engine {
+protected:
+    void SetUp() override
+    {
+        snkit::Engine::SetUp();
+        StructName::InstallNameAssembler(SNAssembleName);
+    }
+    static std::string Name(const std::string& smiles) { return StructureToName_GetName(*Smiles(smiles)); }
+    template <size_t N>
+    static void Expect(const Case (&cases)[N])
+    {
+        for (const Case& c : cases)
+            EXPECT_EQ(Name(c.smiles), c.name) << c.smiles;
+    }
+};
+
+TEST_F(SNNitrogenGroupsTest, NitrosoGroupsArePrefixes)
+{
+    // On an amine nitrogen the nitroso group is an N-prefix alphabetized with the carbon groups;
+    // on a ring nitrogen it takes the ring locant.
+    const Case cases[] = {
+        {"CN=O", "nitrosomethane"},
+        {"O=Nc1ccccc1", "nitrosobenzene"},
+        {"CCN(CC)N=O", "<i>N</i>-ethyl-<i>N</i>-nitrosoethanamine"},
+        {"CCCN(CCC)N=O", "<i>N</i>-nitroso-<i>N</i>-propylpropan-1-amine"},
+        {"CN(N=O)c1ccccc1", "<i>N</i>-methyl-<i>N</i>-nitrosobenzenamine"},
+        {"O=NN1CCCCC1", "1-nitrosopiperidine"},
+        {"O=NN1CCOCC1", "4-nitrosomorpholine"},
+        {"O=NN1CCN(N=O)CC1", "1,4-dinitrosopiperazine"},
+        // A substituted alkoxy prefix is a compound prefix and stands in marks.
+        {"Nc1nc(N)c(N=O)c(OCC2CCCCC2)n1", "6-(cyclohexylmethoxy)-5-nitrosopyrimidine-2,4-diamine"},
+    };
+    Expect(cases);
+}
+
+TEST_F(SNNitrogenGroupsTest, IminesTakeTheImineSuffixAndNPrefixes)
+{
+    // The nitrogen's group is an N-prefix alphabetized with the parent's prefixes; the C=N bond
+    // cites its descriptor like any double bond.
+    const Case cases[] = {
+        {"CC=N", "ethanimine"},
+        {"CC(C)=N", "propan-2-imine"},
+        {"N=C1CCCCC1", "cyclohexanimine"},
+        {"CC(=N)C(C)=N", "butane-2,3-diimine"},
+        {"CC=NC", "<i>N</i>-methylethanimine"},
+        {"C/C=N/C", "(<i>E</i>)-<i>N</i>-methylethanimine"},
+        {"c1ccccc1/C=N/c1ccccc1", "(<i>E</i>)-<i>N</i>,1-diphenylmethanimine"},
+        {"C/C(=N/c1ccccc1)c1ccccc1", "(<i>Z</i>)-<i>N</i>,1-diphenylethan-1-imine"},
+        {"CCN=CC(C)C", "<i>N</i>-ethyl-2-methylpropan-1-imine"},
+        {"c1ccc(N=C(c2ccccc2)c2ccccc2)cc1", "<i>N</i>,1,1-triphenylmethanimine"},
+        {"c1ccc(C(=NC(c2ccccc2)c2ccccc2)c2ccccc2)cc1", "<i>N</i>-benzhydryl-1,1-diphenylmethanimine"},
+        {"Cc1ccnc(/N=C/c2ccccc2)c1", "(<i>E</i>)-<i>N</i>-(4-methylpyridin-2-yl)-1-phenylmethanimine"},
+        // On a heteromonocycle the imine takes added hydrogen as a ring ketone does.
+        {"N=c1[nH]cc([N+](=O)[O-])s1", "5-nitrothiazol-2(3<i>H</i>)-imine"},
+        {"N=c1cc[nH]cc1", "pyridin-4(1<i>H</i>)-imine"},
+        {"CN=c1cc[nH]cc1", "<i>N</i>-methylpyridin-4(1<i>H</i>)-imine"},
+        {"N=c1[nH]cc[nH]1", "1,3-dihydro-2<i>H</i>-imidazol-2-imine"},
+        // Beside a senior group the imine is an imino prefix.
+        {"CC(=O)CC=N", "4-iminobutan-2-one"},
+        {"CC(=N)CC(=O)O", "3-iminobutanoic acid"},
+    };
+    Expect(cases);
+    for (const char* smiles : {
+             "N=C1C=CCCC1",  // on an unsaturated carbocycle
+             "N=c1[nH]ccc(=O)[nH]1",  // a ring imine beside a ring ketone
+             "CC(Cl)=N",  // imidoyl chloride
+             "NN=C(c1ccccc1)c1ccccc1",  // hydrazone
+             "CC(N)C=NC",  // an N-substituted imine as a prefix
+         }) {
+        const std::string name = Name(smiles);
+        EXPECT_EQ(name.rfind("%Failure%", 0), 0u) << smiles << " gave " << name;
+    }
+}
+
+TEST_F(SNNitrogenGroupsTest, OximesTakeTheirCarbonylCompoundsName)
+{
+    const Case cases[] = {
+        {"CC(C)=NO", "propan-2-one oxime"},
+        {"ON=C1CCCCC1", "cyclohexanone oxime"},
+        {"O/N=C/c1ccc(O)cc1", "(<i>E</i>)-4-hydroxybenzaldehyde oxime"},
+        {"O/N=C/c1ccc(Cl)cc1", "(<i>E</i>)-4-chlorobenzaldehyde oxime"},
+        {"COc1ccc(/C=N/O)cc1", "(<i>E</i>)-4-methoxybenzaldehyde oxime"},
+        {"O=[N+]([O-])c1cccc(/C=N/O)c1", "(<i>E</i>)-3-nitrobenzaldehyde oxime"},
+        {"O/N=C/c1ccc2c(c1)OCO2", "(<i>E</i>)-2<i>H</i>-benzo[<i>d</i>][1,3]dioxole-5-carbaldehyde oxime"},
+        {"C/C=N\\O", "(<i>Z</i>)-acetaldehyde oxime"},
+        {"CC/C(C)=N/O", "(<i>E</i>)-butan-2-one oxime"},
+        // Two oximes: a multiplier, and the descriptors with the carbonyl locants.
+        {"CC(=NO)C(C)=NO", "butane-2,3-dione dioxime"},
+        {"CC(=N\\O)/C(C)=N/O", "(2<i>E</i>,3<i>E</i>)-butane-2,3-dione dioxime"},
+        // Retained ketone names of this kind give way to the systematic parent.
+        {"CC(=NO)c1ccccc1", "1-phenylethan-1-one oxime"},
+        {"ON=C(c1ccccc1)c1ccccc1", "diphenylmethanone oxime"},
+        // Not every carbonyl an oxime: the locants of those that are.
+        {"CC(=NO)CC(C)=O", "pentane-2,4-dione 2-oxime"},
+        {"CC(=NO)CC(C)=NO", "pentane-2,4-dione dioxime"},
+        // Beside a senior group the oxime is a hydroxyimino prefix.
+        {"OC(=O)CC=NO", "3-(hydroxyimino)propanoic acid"},
+        {"OC(=O)/C(C)=N/O", "(<i>E</i>)-2-(hydroxyimino)propanoic acid"},
+        {"O=CCC(C)=NO", "3-(hydroxyimino)butanal"},
+        {"CC(=NO)C(=O)OCC", "ethyl 2-(hydroxyimino)propanoate"},
+        {"N#CC(/C(Cc1ccccc1)=N\\O)c1ccccc1", "(<i>Z</i>)-3-(hydroxyimino)-2,4-diphenylbutanenitrile"},
+    };
+    Expect(cases);
+}
+
+TEST_F(SNNitrogenGroupsTest, OximesBesideOtherGroupsAreRefused)
+{
+    for (const char* smiles : {
+             "CC(=NO)C(C)C(C)/C=N/O",  // one oxime principal, the other a prefix
+             "C/C(=N/O)/C=C/C",  // another stereo element
+             "CON=C(C)C",  // O-substituted oxime
+         }) {
+        const std::string name = Name(smiles);
+        EXPECT_EQ(name.rfind("%Failure%", 0), 0u) << smiles << " gave " << name;
+    }
+}
+
+TEST_F(SNNitrogenGroupsTest, CarbamatesAreEstersOfCarbamicAcid)
+{
+    // The ester's group, then the nitrogen's groups joined to "carbamate" as in the carbamoyl word.
+    const Case cases[] = {
+        {"CCCCOC(N)=O", "butyl carbamate"},
+        {"C=CCNC(=O)OCC", "ethyl (prop-2-en-1-yl)carbamate"},
+        {"O=C(Nc1ccccc1)OCCCl", "2-chloroethyl phenylcarbamate"},
+        {"Cc1ccccc1NC(=O)OCCCl", "2-chloroethyl (<i>o</i>-tolyl)carbamate"},
+        {"CNC(=O)Oc1cccc2ccccc12", "naphthalen-1-yl methylcarbamate"},
+        {"CCC(CC)(c1ccccc1)C(OC(N)=O)c1ccccc1", "2-ethyl-1,2-diphenylbutyl carbamate"},
+        {"CN(C)C(=O)OC", "methyl dimethylcarbamate"},
+    };
+    Expect(cases);
+    for (const char* smiles : {
+             "CCOC(=O)N(c1ccccc1)c1ccc2c(O)cc(S(=O)(=O)O)cc2c1",  // a senior acid on a nitrogen group
+             "O=C(OCC)N1CCCC1",  // the nitrogen in a ring
+             "CCOC(=O)NC(=O)C",  // an acyl group on the nitrogen
+         }) {
+        const std::string name = Name(smiles);
+        EXPECT_EQ(name.rfind("%Failure%", 0), 0u) << smiles << " gave " << name;
+    }
+}
+
+TEST_F(SNNitrogenGroupsTest, AcylaminoGroupsBesideAnAcidAreAmidoPrefixes)
+{
+    const Case cases[] = {
+        {"CC(=O)NCC(=O)O", "2-acetamidoethanoic acid"},
+        {"O=CNCC(=O)O", "2-formamidoethanoic acid"},
+        {"OC(=O)c1ccc(NC(=O)C)cc1", "4-acetamidobenzoic acid"},
+        {"CC(=O)NCCC(=O)OC", "methyl 3-acetamidopropanoate"},
+        {"CCOC(=O)C(NC(=O)c1ccccc1)C(=O)OCC", "diethyl 2-benzamidopropanedioate"},
+        {"O=C(NCC(=O)O)C1CCCCC1", "2-(cyclohexanecarboxamido)ethanoic acid"},
+        {"O=C(NCC(=O)O)c1cccnc1", "2-(pyridine-3-carboxamido)ethanoic acid"},
+        // The descriptor of the carbon the nitrogen sits on is kept.
+        {"CC(=O)N[C@@H](C)C(=O)O", "(<i>S</i>)-2-acetamidopropanoic acid"},
+        {"CC(=O)N[C@H](C)C(=O)O", "(<i>R</i>)-2-acetamidopropanoic acid"},
+        // Beside a free acid the prefix is alphabetized with the others.
+        {"OC(=O)c1ccc(NC(=O)C)cc1Cl", "4-acetamido-2-chlorobenzoic acid"},
+        {"OC(=O)c1ccc(NC(=O)C2CCCCC2)cc1Cl", "2-chloro-4-(cyclohexanecarboxamido)benzoic acid"},
+        {"CC(=O)N[C@@H](CO)C(=O)O", "(<i>S</i>)-2-acetamido-3-hydroxypropanoic acid"},
+        {"CC(=O)N[C@@H]([C@H](C)CC)C(=O)O", "(2<i>S</i>,3<i>R</i>)-2-acetamido-3-methylpentanoic acid"},
+        {"OC(=O)c1ccccc1NC(=O)c1ccccc1", "2-benzamidobenzoic acid"},
+        // The acid's own carbonyl beside the nitrogen: an oxo and amino prefix on the chain.
+        {"OC(=O)C(=O)NC", "2-(methylamino)-2-oxoethanoic acid"},
+    };
+    Expect(cases);
+    for (const char* smiles : {
+             "CCOC(=O)C(NC(=O)c1ccccc1)C(Cl)C(=O)OCC",  // an ester with a prefix beside the amido word
+             "OC(=O)CNC(=O)CNC(=O)C",  // a peptide
+             "CCOC(=O)C(NC(=O)CC(=O)O)C(=O)OCC",  // an acid in the acyl group
+             "OC(=O)c1ccc(NC(=O)c2ccc(C(=O)O)cc2)cc1",  // the same beside the senior acid
+             "OC(=O)CN(C)C(C)=O",  // an N-substituted amide
+         }) {
+        const std::string name = Name(smiles);
+        EXPECT_EQ(name.rfind("%Failure%", 0), 0u) << smiles << " gave " << name;
+    }
+}
+
+TEST_F(SNNitrogenGroupsTest, NamesReadBackToTheirStructures)
+{
+    NameToStruct reader;
+    ASSERT_TRUE(reader.LoadLexiconFromBinaryFile(TOLVARINE_NAME_LEXICON));
+    auto canonical = [](const vrMolecule& mol) {
+        return vrGetSmilesForMolecule_Priv(&mol, nullptr, kvrSmilesCanonical);
+    };
+    for (const char* smiles : {"CCN(CC)N=O", "CN(N=O)c1ccccc1", "O=NN1CCCCC1", "O=NN1CCOCC1",
+                               "Nc1nc(N)c(N=O)c(OCC2CCCCC2)n1", "O=Nc1ccccc1"}) {
+        std::string name = Name(smiles);
+        for (const char* tag : {"<i>", "</i>"})
+            for (size_t at = name.find(tag); at != std::string::npos; at = name.find(tag))
+                name.erase(at, std::string(tag).size());
+        std::string cleaned, message;
+        bool ambiguous = false;
+        std::unique_ptr<vrMolecule> mol(reader.NameToMolecule(name, cleaned, message, true, false, false, &ambiguous));
+        ASSERT_TRUE(mol) << name << ": " << message;
+        EXPECT_EQ(canonical(*mol), canonical(*Smiles(smiles))) << name;
+    }
+}
+
+}  // namespace
