@@ -89,6 +89,15 @@ bool SNNameCarbonAmideParent(const vrMolecule& prepared, std::string& name);
 // when other groups senior to amines stand beside them.
 bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name);
 
+// Whether a group that outranks a thiol stands outside the parent hydride: a carbonyl or thione
+// on carbon, a hydroxy or oxido group on carbon, a nitrile. Beside one, thiols are sulfanyl.
+bool SNMoleculeHasGroupSeniorToThiol(const vrMolecule& mol);
+
+// The name of a whole molecule whose principal groups are thiols on carbon
+// ("4-methylbenzene-1-thiol"); false when it holds none or a senior group stands beside them.
+// Throws 9999 when groups other than amines, ethers, sulfides, nitro and halogens stand beside.
+bool SNNameThiol(const vrMolecule& prepared, std::string& name);
+
 // The name of a whole molecule with a free carboxylic acid and one ester group cited as an
 // acyloxy prefix ("2-(acetyloxy)benzoic acid"); false when it has no such pair. Throws 9999 when
 // other prefixes stand beside it.

@@ -157,6 +157,7 @@ std::string SNNamedObjectSubstituent::CarbamoylName(int carbon, int from)
 
 void SNRefuseUnnamedGroups(const vrMolecule& mol)
 {
+    const bool thiolIsPrefix = SNMoleculeHasGroupSeniorToThiol(mol);
     for (int a = 0; a < mol.GetNA(); ++a) {
         const vrAtom* atom = mol.GetAtom(a);
         const int element = atom->GetElement();
@@ -228,11 +229,20 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
             if (nitrogens == 1 && carbons == 0 && heavy.Count() == 1 && Order(mol, a, heavy.NextMem(-1)) == 3)
                 ThrowSNException(kUnsupported);
         } else if (element == 16) {
-            // Sulfur is named only as a thione on a carbon with no other heteroatom; thioaldehydes
-            // take suffixes of their own.
-            const int first = heavy.Count() == 1 ? heavy.NextMem(-1) : -1;
-            if (first < 0 || charge != 0 || ElementOf(mol, first) != 6 || Order(mol, a, first) != 2 ||
-                HydrogenCount(mol, a) != 0 || HydrogenCount(mol, first) != 0)
+            // Sulfur is named as a thione on a carbon with no other heteroatom (thioaldehydes
+            // take suffixes of their own), as a sulfide between carbons, and as a thiol beside a
+            // senior group: both are sulfanyl prefixes. A thiol that is the principal group has
+            // its own road.
+            const int first = heavy.Count() >= 1 ? heavy.NextMem(-1) : -1;
+            bool carbonsOnly = heavy.Count() > 0;
+            for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+                carbonsOnly = carbonsOnly && ElementOf(mol, x) == 6 && Order(mol, a, x) == 1;
+            const bool sulfanyl = charge == 0 && carbonsOnly && vrValence(mol, a) == 2 &&
+                (heavy.Count() == 2 || (HydrogenCount(mol, a) == 1 && thiolIsPrefix));
+            if (sulfanyl)
+                continue;
+            if (first < 0 || heavy.Count() != 1 || charge != 0 || ElementOf(mol, first) != 6 ||
+                Order(mol, a, first) != 2 || HydrogenCount(mol, a) != 0 || HydrogenCount(mol, first) != 0)
                 ThrowSNException(kUnsupported);
         } else if (element != 9 && element != 17 && element != 35 && element != 53) {
             ThrowSNException(kUnsupported);
@@ -271,6 +281,8 @@ bool SNNamedObjectSubstituent::NameGroupForm()
     std::string alphabetization;
     if (n == 1 && element == 8 && order == 1 && hydrogens == 1) {
         name = engine->GetFunctionalGroupImpl(baseTypeAlcohol)->GetSubstituentName(*this, one(at));
+    } else if (n == 1 && element == 16 && order == 1 && hydrogens == 1) {
+        name = "sulfanyl";
     } else if (n == 1 && (element == 8 || element == 16) && order == 2) {
         name = engine->GetFunctionalGroupImpl(baseTypeKetone)->GetSubstituentName(*this, one(at));
     } else if (n == 1 && element == 7 && order == 1 && hydrogens == 2) {
@@ -363,6 +375,22 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         const bool enclose = shortened == groupName &&
             (group->HasSubstituents() || groupName.find_first_of("-0123456789") != std::string::npos);
         name = enclose ? "(" + groupName + ")" + oxy : shortened + oxy;
+    } else if (element == 16 && order == 1 && n > 1 && vrNatch(mol, at) == 1 &&
+               ElementOf(mol, vrAatch(mol, at, 0)) == 6 && mol.GetAtom(at)->GetCharge() == 0) {
+        // A sulfide's group: "methylsulfanyl", "phenylsulfanyl", always a compound prefix.
+        const int carbon = vrAatch(mol, at, 0);
+        vrSet barrier;
+        barrier.SetMem(at);
+        std::unique_ptr<SNParentSubstituent> built(
+            SNParentHydride::BuildSubstituentFromAtom(this, carbon, barrier, SNFindBond(mol, at, carbon)));
+        auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+        if (!group)
+            return false;
+        const std::string groupName = group->GetStructureName(false, nullptr, nullptr, nullptr);
+        const bool enclose = group->HasSubstituents() || groupName.find_first_of("-0123456789([") != std::string::npos;
+        name = (enclose ? "(" + groupName + ")" : groupName) + "sulfanyl";
+        m_baseChain = std::make_unique<SNParentHydride>(this);
+        m_baseChain->SetHasSubstituentsMark();
     } else {
         return false;
     }

@@ -1148,10 +1148,10 @@ SNNamingAttempt SNAssembleName(const vrMolecule& prepared)
     // molecule's: they are named only without stereo.
     if (!SNHasStereoDescriptors(root) &&
         (SNNameSimpleSalt(prepared, attempt.name) || SNNameCarbonAmideParent(prepared, attempt.name) ||
-         SNNameSulfurAcid(prepared, attempt.name) || SNNameAcyloxyAcid(prepared, attempt.name) ||
-         SNNameSulfinylOrSulfonylHydride(prepared, attempt.name) || SNNameThioAnalogue(prepared, attempt.name) ||
-         SNNameInnerSalt(prepared, attempt.name) || SNNameAcidDerivative(prepared, attempt.name) ||
-         SNNameAmmoniumCation(prepared, attempt.name))) {
+         SNNameSulfurAcid(prepared, attempt.name) || SNNameThiol(prepared, attempt.name) ||
+         SNNameAcyloxyAcid(prepared, attempt.name) || SNNameSulfinylOrSulfonylHydride(prepared, attempt.name) ||
+         SNNameThioAnalogue(prepared, attempt.name) || SNNameInnerSalt(prepared, attempt.name) ||
+         SNNameAcidDerivative(prepared, attempt.name) || SNNameAmmoniumCation(prepared, attempt.name))) {
         root.CheckNameCharacters(attempt.name);
         if (!Options().symbolFontMarkup)
             root.MakePlainText(attempt.name);

@@ -7,6 +7,7 @@
 #include "sn_atomHelpers.h"
 #include "sn_exception.h"
 #include "sn_namedObject.h"
+#include "sn_numerals.h"
 #include "sn_parentHydride.h"
 #include "sn_principalGroup.h"
 #include "sn_structname.h"
@@ -28,10 +29,53 @@ using snatoms::HydrogenCount;
 
 const char* const kUnsupported = "This structure cannot be named yet; too complex";
 
+bool IsHalogen(int e) { return e == 9 || e == 17 || e == 35 || e == 53; }
+
+// A nitro nitrogen on carbon, drawn charged or with two double bonds, with its two oxygens.
+bool IsNitro(const vrMolecule& mol, int n, vrSet* oxygens = nullptr)
+{
+    if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n))
+        return false;
+    int carbons = 0, oxo = 0;
+    vrSet found;
+    for (int k = 0; k < vrNatch(mol, n); ++k) {
+        const int x = vrAatch(mol, n, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, n, k));
+        const int charge = mol.GetAtom(x)->GetCharge();
+        if (ElementOf(mol, x) == 6 && order == 1) {
+            ++carbons;
+        } else if (ElementOf(mol, x) == 8 && HeavyNeighbourCount(mol, x) == 1 &&
+                   ((order == 2 && charge == 0) || (order == 1 && charge == -1))) {
+            ++oxo;
+            found.SetMem(x);
+        } else {
+            return false;
+        }
+    }
+    const int charge = mol.GetAtom(n)->GetCharge();
+    const bool drawn = (charge == 1 && vrValence(mol, n) == 4) || (charge == 0 && vrValence(mol, n) == 5);
+    if (oxygens)
+        *oxygens = found;
+    return carbons == 1 && oxo == 2 && drawn;
+}
+
+// An open-chain sulfide sulfur between two carbons: a sulfanyl prefix wherever it stands.
+bool IsSulfideSulfur(const vrMolecule& mol, int s)
+{
+    if (ElementOf(mol, s) != 16 || vrIsAtomInRing(mol, s) || mol.GetAtom(s)->GetCharge() != 0 || vrNatch(mol, s) != 2 ||
+        vrValence(mol, s) != 2)
+        return false;
+    for (int k = 0; k < 2; ++k)
+        if (ElementOf(mol, vrAatch(mol, s, k)) != 6 || SNBondOrder(mol, vrBatch(mol, s, k)) != 1)
+            return false;
+    return true;
+}
+
 struct SulfurGroup {
     int sulfur = -1;
     int oxo = 0;  // 2 sulfonic, 1 sulfinic
     bool amide = false;
+    int halogen = 0;  // the element of a sulfonyl or sulfinyl halide
     vrSet extra;  // the oxo atoms and the hydroxy or amino atom
 };
 
@@ -56,9 +100,11 @@ bool ReadSulfurGroup(const vrMolecule& mol, int s, SulfurGroup& group)
             ++group.oxo;
             group.extra.SetMem(x);
         } else if (order == 1 && lone && link < 0 &&
-                   ((ex == 8 && HydrogenCount(mol, x) == 1) || (ex == 7 && HydrogenCount(mol, x) == 2))) {
+                   ((ex == 8 && HydrogenCount(mol, x) == 1) || (ex == 7 && HydrogenCount(mol, x) == 2) ||
+                    IsHalogen(ex))) {
             link = x;
             group.amide = ex == 7;
+            group.halogen = IsHalogen(ex) ? ex : 0;
             group.extra.SetMem(x);
         } else {
             return false;
@@ -67,10 +113,19 @@ bool ReadSulfurGroup(const vrMolecule& mol, int s, SulfurGroup& group)
     return carbons == 1 && link >= 0 && (group.oxo == 1 || group.oxo == 2);
 }
 
-// Atoms beside the sulfur groups may only be those that stay prefixes of an alcohol.
+// Atoms beside the sulfur groups may only be those that stay prefixes of an alcohol: amines,
+// ethers, sulfides, nitro groups and halogens.
 bool OnlyJuniorGroups(const vrMolecule& mol, const vrSet& taken)
 {
+    vrSet nitroOxygens;
     for (int a = 0; a < mol.GetNA(); ++a) {
+        vrSet oxygens;
+        if (IsNitro(mol, a, &oxygens))
+            nitroOxygens += oxygens;
+    }
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        if (nitroOxygens.IsMem(a) || IsNitro(mol, a) || IsSulfideSulfur(mol, a))
+            continue;
         if (taken.IsMem(a))
             continue;
         const vrAtom* atom = mol.GetAtom(a);
@@ -104,6 +159,43 @@ bool OnlyJuniorGroups(const vrMolecule& mol, const vrSet& taken)
     return true;
 }
 
+// The name of the alcohol copy with its "ol" ending turned into another suffix: the locants stay
+// where they stand ("propan-1-", "benzene-1,4-di"), benzene's phenol stem comes back, and the "e"
+// the hydride lost before the vowel of "ol" returns before a consonant.
+std::string SuffixInPlaceOfOl(const std::string& alcoholName, size_t groups, const std::string& suffix)
+{
+    if (!EndsWith(alcoholName, "ol"))
+        ThrowSNException(kUnsupported);
+    std::string stem = alcoholName.substr(0, alcoholName.size() - 2);
+    std::string multiplier;
+    for (const char* m : {"tetra", "tri", "di"})
+        if (EndsWith(stem, m) && groups > 1) {
+            multiplier = m;
+            stem.resize(stem.size() - multiplier.size());
+            break;
+        }
+    if (groups > 1 && multiplier.empty())
+        ThrowSNException(kUnsupported);
+    std::string locants;
+    if (EndsWith(stem, "-")) {
+        const size_t open = stem.rfind('-', stem.size() - 2);
+        if (open == std::string::npos)
+            ThrowSNException(kUnsupported);
+        locants = stem.substr(open, stem.size() - open);
+        stem.resize(open);
+    }
+    if (EndsWith(stem, "phen") && locants.empty()) {
+        // Benzene took the phenol stem; with prefixes beside it the suffix cites its locant.
+        stem = stem.substr(0, stem.size() - 4) + "benzene";
+        if (stem != "benzene")
+            locants = "-1-";
+    } else if (multiplier.empty() && !EndsWith(stem, "furan") && !EndsWith(stem, "pyran") && !EndsWith(stem, "]") &&
+               !EndsWith(stem, ")") && !EndsWith(stem, "e")) {
+        stem += "e";
+    }
+    return stem + locants + multiplier + suffix;
+}
+
 }  // namespace
 
 bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
@@ -122,7 +214,7 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
     if (groups.empty())
         return false;
     for (const SulfurGroup& g : groups)
-        if (g.oxo != groups[0].oxo || g.amide != groups[0].amide)
+        if (g.oxo != groups[0].oxo || g.amide != groups[0].amide || g.halogen != groups[0].halogen)
             ThrowSNException(kUnsupported);
     if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || !OnlyJuniorGroups(mol, taken) ||
         vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
@@ -141,38 +233,20 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
     if (!EndsWith(alcoholName, "ol"))
         ThrowSNException(kUnsupported);
 
-    const std::string suffix =
-        std::string(groups[0].oxo == 2 ? "sulfon" : "sulfin") + (groups[0].amide ? "amide" : "ic acid");
-    std::string stem = alcoholName.substr(0, alcoholName.size() - 2);
-    std::string multiplier;
-    for (const char* m : {"tetra", "tri", "di"})
-        if (EndsWith(stem, m) && groups.size() > 1) {
-            multiplier = m;
-            stem.resize(stem.size() - multiplier.size());
-            break;
-        }
-    if (groups.size() > 1 && multiplier.empty())
-        ThrowSNException(kUnsupported);
-    // The locants stand between hyphens before the ending: "propan-1-", "benzene-1,4-di".
-    std::string locants;
-    if (EndsWith(stem, "-")) {
-        const size_t open = stem.rfind('-', stem.size() - 2);
-        if (open == std::string::npos)
-            ThrowSNException(kUnsupported);
-        locants = stem.substr(open, stem.size() - open);
-        stem.resize(open);
+    std::string suffix = std::string(groups[0].oxo == 2 ? "sulfon" : "sulfin");
+    std::string classWord;
+    if (groups[0].halogen != 0) {
+        const char* halide = groups[0].halogen == 9 ? "fluoride"
+            : groups[0].halogen == 17               ? "chloride"
+            : groups[0].halogen == 35               ? "bromide"
+                                                    : "iodide";
+        suffix += "yl";
+        classWord = std::string(" ") +
+            (groups.size() > 1 ? GetMultiplicityPrefix(static_cast<int>(groups.size()), false) : "") + halide;
+    } else {
+        suffix += groups[0].amide ? "amide" : "ic acid";
     }
-    if (EndsWith(stem, "phen") && locants.empty()) {
-        // Benzene took the phenol stem; with prefixes beside it the suffix cites its locant.
-        stem = stem.substr(0, stem.size() - 4) + "benzene";
-        if (stem != "benzene")
-            locants = "-1-";
-    } else if (multiplier.empty() && !EndsWith(stem, "furan") && !EndsWith(stem, "pyran") && !EndsWith(stem, "]") &&
-               !EndsWith(stem, ")") && !EndsWith(stem, "e")) {
-        // The "e" the hydride lost before the vowel of "ol" comes back before the consonant.
-        stem += "e";
-    }
-    name = stem + locants + multiplier + suffix;
+    name = SuffixInPlaceOfOl(alcoholName, groups.size(), suffix) + classWord;
     return true;
 }
 
@@ -247,4 +321,56 @@ bool SNNameSulfinylOrSulfonylHydride(const vrMolecule& prepared, std::string& na
         return true;
     }
     ThrowSNException(kUnsupported);
+}
+
+bool SNMoleculeHasGroupSeniorToThiol(const vrMolecule& mol)
+{
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        const int e = ElementOf(mol, a);
+        if ((e != 8 && e != 7 && e != 16) || IsParentHeteroatom(mol, a))
+            continue;
+        for (int k = 0; k < vrNatch(mol, a); ++k) {
+            const int x = vrAatch(mol, a, k);
+            const int order = SNBondOrder(mol, vrBatch(mol, a, k));
+            if (ElementOf(mol, x) != 6)
+                continue;
+            // Carbonyls and thiones (acids, their derivatives, aldehydes, ketones), hydroxy and
+            // oxido groups on carbon, and nitriles.
+            if ((e == 8 &&
+                 (order == 2 ||
+                  (HeavyNeighbourCount(mol, a) == 1 &&
+                   (HydrogenCount(mol, a) == 1 || mol.GetAtom(a)->GetCharge() == -1)))) ||
+                (e == 16 && order == 2) || (e == 7 && order == 3))
+                return true;
+        }
+    }
+    return false;
+}
+
+bool SNNameThiol(const vrMolecule& prepared, std::string& name)
+{
+    const vrMolecule& mol = prepared;
+    vrSet thiols;
+    for (int s = 0; s < mol.GetNA(); ++s)
+        if (ElementOf(mol, s) == 16 && !vrIsAtomInRing(mol, s) && mol.GetAtom(s)->GetCharge() == 0 &&
+            HeavyNeighbourCount(mol, s) == 1 && HydrogenCount(mol, s) == 1 && vrValence(mol, s) == 2) {
+            for (int k = 0; k < vrNatch(mol, s); ++k)
+                if (ElementOf(mol, vrAatch(mol, s, k)) == 6 && SNBondOrder(mol, vrBatch(mol, s, k)) == 1)
+                    thiols.SetMem(s);
+        }
+    if (thiols.Count() == 0 || SNMoleculeHasGroupSeniorToThiol(mol))
+        return false;
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || !OnlyJuniorGroups(mol, thiols) ||
+        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+        ThrowSNException(kUnsupported);
+    // The alcohol with oxygen for each thiol sulfur numbers as the thiol does: both groups outrank
+    // every group allowed beside them.
+    vrSet kept;
+    kept.FillRange(0, mol.GetNA() - 1);
+    SNElementChanges hydroxy;
+    for (int s = thiols.NextMem(-1); s >= 0; s = thiols.NextMem(s))
+        hydroxy.emplace_back(s, 8);
+    name =
+        SuffixInPlaceOfOl(SNNameChangedCopy(mol, kept, hydroxy, false), static_cast<size_t>(thiols.Count()), "thiol");
+    return true;
 }
