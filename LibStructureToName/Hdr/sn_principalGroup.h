@@ -93,6 +93,12 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name);
 // on carbon, a hydroxy or oxido group on carbon, a nitrile. Beside one, thiols are sulfanyl.
 bool SNMoleculeHasGroupSeniorToThiol(const vrMolecule& mol);
 
+// The functional class name of an ester or salt of sulfuric, phosphoric, phosphonic,
+// phosphoramidic, boric or boronic acid with hydrocarbon groups ("triethyl phosphate"), or of a
+// free acid with a carbon group on phosphorus or boron ("phenylphosphonic acid"); false when the
+// molecule holds no such acid. Throws 9999 when other groups stand in it.
+bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name);
+
 // The name of a whole molecule whose principal groups are thiols on carbon
 // ("4-methylbenzene-1-thiol"); false when it holds none or a senior group stands beside them.
 // Throws 9999 when groups other than amines, ethers, sulfides, nitro and halogens stand beside.

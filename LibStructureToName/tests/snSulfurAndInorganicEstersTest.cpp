@@ -1,0 +1,136 @@
+// Thiols and sulfides beside other groups, sulfonyl halides, and the esters and salts of the oxo
+// acids of sulfur, phosphorus and boron.
+
+#include "snTestKit.h"
+
+#include "NameToStruct.h"
+#include "sn_namedObject.h"
+#include "vrMolToSmiles.h"
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+namespace {
+
+using snkit::Smiles;
+
+struct Case {
+    const char* smiles;
+    const char* name;
+};
+
+class SNSulfurAndInorganicEstersTest : public snkit::Engine {
+protected:
+    void SetUp() override
+    {
+        snkit::Engine::SetUp();
+        StructName::InstallNameAssembler(SNAssembleName);
+    }
+    static std::string Name(const std::string& smiles) { return StructureToName_GetName(*Smiles(smiles)); }
+    template <size_t N>
+    static void Expect(const Case (&cases)[N])
+    {
+        for (const Case& c : cases)
+            EXPECT_EQ(Name(c.smiles), c.name) << c.smiles;
+    }
+};
+
+TEST_F(SNSulfurAndInorganicEstersTest, ThiolsAndSulfides)
+{
+    const Case cases[] = {
+        // The thiol is principal beside amines, ethers, sulfides and halogens.
+        {"CS", "methanethiol"},
+        {"Cc1ccc(S)cc1", "4-methylbenzene-1-thiol"},
+        {"SCCS", "ethane-1,2-dithiol"},
+        {"NCCS", "2-aminoethane-1-thiol"},
+        // Beside a senior group it is a sulfanyl prefix, never a second hydroxy group.
+        {"Oc1ccc(S)cc1", "4-sulfanylphenol"},
+        {"OCCS", "2-sulfanylethan-1-ol"},
+        {"OC(=O)c1ccc(S)cc1", "4-sulfanylbenzoic acid"},
+        // Sulfides are compound prefixes of the senior side.
+        {"CCCCSCC", "1-(ethylsulfanyl)butane"},
+        {"CSc1ccccc1", "(methylsulfanyl)benzene"},
+        {"CC(=O)CCSC", "4-(methylsulfanyl)butan-2-one"},
+        // A sulfoxide of hydrocarbon groups keeps its sulfinyl prefix.
+        {"CS(C)=O", "(methanesulfinyl)methane"},
+    };
+    Expect(cases);
+}
+
+TEST_F(SNSulfurAndInorganicEstersTest, SulfonylHalidesAndSulfonicAcidsBesideNitroGroups)
+{
+    const Case cases[] = {
+        {"CS(=O)(=O)Cl", "methanesulfonyl chloride"},
+        {"ClS(=O)(=O)c1ccccc1", "benzenesulfonyl chloride"},
+        {"ClS(=O)(=O)c1cccc(S(Cl)(=O)=O)c1", "benzene-1,3-disulfonyl dichloride"},
+        {"O=[N+]([O-])c1cc(S(=O)(=O)O)cc([N+](=O)[O-])c1Cl", "4-chloro-3,5-dinitrobenzene-1-sulfonic acid"},
+    };
+    Expect(cases);
+}
+
+TEST_F(SNSulfurAndInorganicEstersTest, EstersAndSaltsOfSulfurPhosphorusAndBoronAcids)
+{
+    const Case cases[] = {
+        {"COS(=O)(=O)OC", "dimethyl sulfate"},
+        {"CCOS(=O)(=O)OC", "ethyl methyl sulfate"},
+        {"ClCCOS(=O)(=O)OCCCl", "bis(2-chloroethyl) sulfate"},
+        // Cations first, then the ester groups, then the acid hydrogens left.
+        {"CCCCCCCCCCCCOS(=O)(=O)[O-].[Na+]", "sodium dodecyl sulfate"},
+        {"COS(=O)(=O)O", "methyl hydrogen sulfate"},
+        {"CCOP(=O)(OCC)OCC", "triethyl phosphate"},
+        {"CCOP(=O)(O)OCC", "diethyl hydrogen phosphate"},
+        {"[O-]P(=O)([O-])OCC.[Na+].[Na+]", "disodium ethyl phosphate"},
+        {"COB(OC)OC", "trimethyl borate"},
+        // A carbon group on the centre is a prefix of the acid word.
+        {"O=P(O)(O)c1ccccc1", "phenylphosphonic acid"},
+        {"ClCCP(=O)(O)O", "(2-chloroethyl)phosphonic acid"},
+        {"CCOP(=O)(c1ccccc1)OCC", "diethyl phenylphosphonate"},
+        {"[O-]P(=O)([O-])c1ccccc1.[Na+].[Na+]", "disodium phenylphosphonate"},
+        {"OB(O)c1ccccc1", "phenylboronic acid"},
+        // Groups on the amide nitrogen take the italic N-locant.
+        {"CCOP(N)(=O)OCC", "diethyl phosphoramidate"},
+        {"CCOP(=O)(Nc1cccc(Cl)c1)OCC", "diethyl <i>N</i>-(3-chlorophenyl)phosphoramidate"},
+        {"CCOP(=O)(N(C)C)OCC", "diethyl <i>N</i>,<i>N</i>-dimethylphosphoramidate"},
+    };
+    Expect(cases);
+}
+
+TEST_F(SNSulfurAndInorganicEstersTest, GroupsWithoutANameYetAreRefused)
+{
+    // A wrong name is worse than none: each of these needs words the roads do not write.
+    for (const char* smiles : {
+             "CSSC",                   // disulfide
+             "OCCOS(=O)(=O)OC",        // a hydroxy group on an ester's alkyl
+             "CCOP(=S)(OCC)OCC",       // thiophosphate
+             "C1COP(=O)(O)O1",         // cyclic ester
+             "COP(=O)(OC)OC(=O)C",     // mixed anhydride
+             "OP(=O)(O)O",             // the acid itself is not an ester
+             "OS(=O)(=O)c1ccc(S)cc1",  // thiol beside a sulfonic acid
+         }) {
+        const std::string name = Name(smiles);
+        EXPECT_EQ(name.rfind("%Failure%", 0), 0u) << smiles << " gave " << name;
+    }
+}
+
+TEST_F(SNSulfurAndInorganicEstersTest, NamesReadBackToTheirStructures)
+{
+    NameToStruct reader;
+    ASSERT_TRUE(reader.LoadLexiconFromBinaryFile(TOLVARINE_NAME_LEXICON));
+    auto canonical = [](const vrMolecule& mol) { return vrGetSmilesForMolecule_Priv(&mol, nullptr, kvrSmilesCanonical); };
+    for (const char* smiles : {"Cc1ccc(S)cc1", "SCCS", "NCCS", "Oc1ccc(S)cc1", "OC(=O)c1ccc(S)cc1", "CCCCSCC",
+                               "CSc1ccccc1", "CC(=O)CCSC", "COS(=O)(=O)OC", "CCOP(=O)(OCC)OCC", "CCOP(=O)(O)OCC",
+                               "O=[N+]([O-])c1cc(S(=O)(=O)O)cc([N+](=O)[O-])c1Cl"}) {
+        std::string name = Name(smiles);
+        for (const char* tag : {"<i>", "</i>"})
+            for (size_t at = name.find(tag); at != std::string::npos; at = name.find(tag))
+                name.erase(at, std::strlen(tag));
+        std::string cleaned, message;
+        bool ambiguous = false;
+        std::unique_ptr<vrMolecule> mol(reader.NameToMolecule(name, cleaned, message, true, false, false, &ambiguous));
+        ASSERT_TRUE(mol) << smiles << " as " << name << ": " << message;
+        EXPECT_EQ(canonical(*mol), canonical(*Smiles(smiles))) << smiles << " as " << name;
+    }
+}
+
+}  // namespace
