@@ -63,8 +63,8 @@ struct Centre {
     int hydroxy = 0;
     int anionic = 0;
     std::vector<int> esterOxygens;  // each bonded to one carbon beyond
-    int carbon = -1;                // a carbon group on phosphorus or boron
-    int nitrogen = -1;              // the amide nitrogen of phosphoramidic acid
+    int carbon = -1;  // a carbon group on phosphorus or boron
+    int nitrogen = -1;  // the amide nitrogen of phosphoramidic acid
 };
 
 // A sulfuric, phosphoric, phosphonic, phosphoramidic, boric or boronic acid centre outside rings,
@@ -72,8 +72,7 @@ struct Centre {
 bool ReadCentre(const vrMolecule& mol, int c, Centre& centre)
 {
     const int e = ElementOf(mol, c);
-    if ((e != 16 && e != 15 && e != 5) || vrIsAtomInRing(mol, c) || ChargeOf(mol, c) != 0 ||
-        HydrogenCount(mol, c) != 0)
+    if ((e != 16 && e != 15 && e != 5) || vrIsAtomInRing(mol, c) || ChargeOf(mol, c) != 0 || HydrogenCount(mol, c) != 0)
         return false;
     centre = Centre();
     centre.atom = c;
@@ -128,10 +127,7 @@ bool IsPlainGroup(const vrMolecule& mol, const vrSet& atoms)
     return true;
 }
 
-bool NeedsMarks(const std::string& word)
-{
-    return word.find_first_of("-0123456789 ()[]{}") != std::string::npos;
-}
+bool NeedsMarks(const std::string& word) { return word.find_first_of("-0123456789 ()[]{}") != std::string::npos; }
 
 std::string Enclosed(const std::string& word)
 {
@@ -203,8 +199,7 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
     }
     // The inorganic acids themselves and their plain salts are named elsewhere; only acids with a
     // carbon on an oxygen, the centre or the amide nitrogen come here.
-    if (found != 1 ||
-        (centre.esterOxygens.empty() && centre.carbon < 0 && centre.nitrogen < 0))
+    if (found != 1 || (centre.esterOxygens.empty() && centre.carbon < 0 && centre.nitrogen < 0))
         return false;
     if (mol.HasNonStoichiometryMoleculeProperty())
         ThrowSNException(kUnsupported);
@@ -302,11 +297,11 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
             ThrowSNException(kUnsupported);
 
     const int e = ElementOf(mol, centre.atom);
-    const std::string stem = e == 16  ? "sulfur"
-        : e == 5                      ? (centre.carbon >= 0 ? "boron" : "bor")
-        : centre.carbon >= 0          ? "phosphon"
-        : centre.nitrogen >= 0        ? "phosphoramid"
-                                      : "phosphor";
+    const std::string stem = e == 16 ? "sulfur"
+        : e == 5                     ? (centre.carbon >= 0 ? "boron" : "bor")
+        : centre.carbon >= 0         ? "phosphon"
+        : centre.nitrogen >= 0       ? "phosphoramid"
+                                     : "phosphor";
     if (esters.empty() && cations.empty()) {
         name = prefix + stem + "ic acid";
         return true;
@@ -317,7 +312,10 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
     words += (words.empty() || groups.empty() ? "" : " ") + groups;
     if (centre.hydroxy > 0)
         words += " " + GetMultiplicityPrefix(centre.hydroxy, false) + "hydrogen";
-    const std::string anion = (e == 16 ? std::string("sulf") : stem == "phosphor" ? std::string("phosph") : stem) + "ate";
+    const std::string anion = (e == 16                  ? std::string("sulf")
+                                   : stem == "phosphor" ? std::string("phosph")
+                                                        : stem) +
+        "ate";
     name = words + " " + prefix + anion;
     return true;
 }

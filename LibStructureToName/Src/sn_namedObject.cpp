@@ -225,7 +225,7 @@ CandidateRank RankCandidate(const SNParentHydride& parent, int attachment)
         for (const SNParentSubstituent* substituent : list) {
             const SNLocant locant = parent.GetAtomLocant(atom);
             locants.push_back(locant);
-            cited.emplace_back(substituent->GetAlphabetizationName(), locant);
+            cited.emplace_back(SNCitationOrderKey(substituent->GetAlphabetizationName()), locant);
             ++rank.substituentCount;
         }
     std::sort(locants.begin(), locants.end());

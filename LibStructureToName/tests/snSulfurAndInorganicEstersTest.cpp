@@ -52,6 +52,11 @@ TEST_F(SNSulfurAndInorganicEstersTest, ThiolsAndSulfides)
         {"CCCCSCC", "1-(ethylsulfanyl)butane"},
         {"CSc1ccccc1", "(methylsulfanyl)benzene"},
         {"CC(=O)CCSC", "4-(methylsulfanyl)butan-2-one"},
+        {"CC(=O)Nc1ncc(SC)s1", "<i>N</i>-(5-(methylsulfanyl)thiazol-2-yl)acetamide"},
+        // A compound prefix inside another stands under its first letter, not its marks.
+        {"CCc1cc(CSC)ccc1C(=O)O", "2-ethyl-4-((methylsulfanyl)methyl)benzoic acid"},
+        {"CNCc1ccc(C(=O)O)c(CC)c1", "2-ethyl-4-((methylamino)methyl)benzoic acid"},
+        {"CCc1cnc(CSC)o1", "5-ethyl-2-((methylsulfanyl)methyl)oxazole"},
         // A sulfoxide of hydrocarbon groups keeps its sulfinyl prefix.
         {"CS(C)=O", "(methanesulfinyl)methane"},
     };
@@ -100,12 +105,12 @@ TEST_F(SNSulfurAndInorganicEstersTest, GroupsWithoutANameYetAreRefused)
 {
     // A wrong name is worse than none: each of these needs words the roads do not write.
     for (const char* smiles : {
-             "CSSC",                   // disulfide
-             "OCCOS(=O)(=O)OC",        // a hydroxy group on an ester's alkyl
-             "CCOP(=S)(OCC)OCC",       // thiophosphate
-             "C1COP(=O)(O)O1",         // cyclic ester
-             "COP(=O)(OC)OC(=O)C",     // mixed anhydride
-             "OP(=O)(O)O",             // the acid itself is not an ester
+             "CSSC",  // disulfide
+             "OCCOS(=O)(=O)OC",  // a hydroxy group on an ester's alkyl
+             "CCOP(=S)(OCC)OCC",  // thiophosphate
+             "C1COP(=O)(O)O1",  // cyclic ester
+             "COP(=O)(OC)OC(=O)C",  // mixed anhydride
+             "OP(=O)(O)O",  // the acid itself is not an ester
              "OS(=O)(=O)c1ccc(S)cc1",  // thiol beside a sulfonic acid
          }) {
         const std::string name = Name(smiles);
@@ -117,10 +122,13 @@ TEST_F(SNSulfurAndInorganicEstersTest, NamesReadBackToTheirStructures)
 {
     NameToStruct reader;
     ASSERT_TRUE(reader.LoadLexiconFromBinaryFile(TOLVARINE_NAME_LEXICON));
-    auto canonical = [](const vrMolecule& mol) { return vrGetSmilesForMolecule_Priv(&mol, nullptr, kvrSmilesCanonical); };
-    for (const char* smiles : {"Cc1ccc(S)cc1", "SCCS", "NCCS", "Oc1ccc(S)cc1", "OC(=O)c1ccc(S)cc1", "CCCCSCC",
-                               "CSc1ccccc1", "CC(=O)CCSC", "COS(=O)(=O)OC", "CCOP(=O)(OCC)OCC", "CCOP(=O)(O)OCC",
-                               "O=[N+]([O-])c1cc(S(=O)(=O)O)cc([N+](=O)[O-])c1Cl"}) {
+    auto canonical = [](const vrMolecule& mol) {
+        return vrGetSmilesForMolecule_Priv(&mol, nullptr, kvrSmilesCanonical);
+    };
+    for (const char* smiles :
+         {"Cc1ccc(S)cc1", "SCCS", "NCCS", "Oc1ccc(S)cc1", "OC(=O)c1ccc(S)cc1", "CCCCSCC", "CSc1ccccc1", "CC(=O)CCSC",
+          "CCc1cc(CSC)ccc1C(=O)O", "CCc1cnc(CSc2cnc(NC(=O)C)s2)o1", "COS(=O)(=O)OC", "CCOP(=O)(OCC)OCC",
+          "CCOP(=O)(O)OCC", "O=[N+]([O-])c1cc(S(=O)(=O)O)cc([N+](=O)[O-])c1Cl"}) {
         std::string name = Name(smiles);
         for (const char* tag : {"<i>", "</i>"})
             for (size_t at = name.find(tag); at != std::string::npos; at = name.find(tag))
