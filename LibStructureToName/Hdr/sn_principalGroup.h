@@ -89,6 +89,10 @@ bool SNNameCarbonAmideParent(const vrMolecule& prepared, std::string& name);
 // when other groups senior to amines stand beside them.
 bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name);
 
+// Whether the sulfur is a sulfo or sulfamoyl group on carbon beside a carboxylic acid group that
+// outranks it (a free acid for sulfo; an acid, ester, acid halide or amide for sulfamoyl).
+bool SNSulfonylGroupIsPrefix(const vrMolecule& mol, int sulfur);
+
 // Whether a group that outranks a thiol stands outside the parent hydride: a carbonyl or thione
 // on carbon, a hydroxy or oxido group on carbon, a nitrile. Beside one, thiols are sulfanyl.
 bool SNMoleculeHasGroupSeniorToThiol(const vrMolecule& mol);

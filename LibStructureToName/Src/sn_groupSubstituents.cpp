@@ -114,7 +114,71 @@ bool IsHydrocarbonGroup(const vrMolecule& mol, const vrSet& atoms)
     return true;
 }
 
+// A sulfonyl group on one carbon outside rings: two oxo atoms and, as its fourth arm, a hydroxy
+// oxygen (sulfo) or an amine nitrogen with hydrocarbon bonds only (sulfamoyl). Answers that arm,
+// or -1.
+int SulfonylPrefixArm(const vrMolecule& mol, int s)
+{
+    if (ElementOf(mol, s) != 16 || vrIsAtomInRing(mol, s) || mol.GetAtom(s)->GetCharge() != 0)
+        return -1;
+    int carbons = 0, oxo = 0, arm = -1;
+    const vrSet heavy = HeavyNeighbours(mol, s);
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        const int e = ElementOf(mol, x);
+        const int order = Order(mol, s, x);
+        const bool lone = HeavyNeighbours(mol, x).Count() == 1 && mol.GetAtom(x)->GetCharge() == 0;
+        if (e == 6 && order == 1) {
+            ++carbons;
+        } else if (e == 8 && order == 2 && lone) {
+            ++oxo;
+        } else if (arm < 0 && e == 8 && order == 1 && lone && HydrogenCount(mol, x) == 1) {
+            arm = x;
+        } else if (arm < 0 && e == 7 && order == 1 && mol.GetAtom(x)->GetCharge() == 0 && !vrIsAtomInRing(mol, x) &&
+                   vrValence(mol, x) == 3) {
+            const vrSet around = HeavyNeighbours(mol, x);
+            for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
+                if (y != s && (ElementOf(mol, y) != 6 || Order(mol, x, y) != 1))
+                    return -1;
+            arm = x;
+        } else {
+            return -1;
+        }
+    }
+    return carbons == 1 && oxo == 2 ? arm : -1;
+}
+
+// Whether a carboxylic acid (free when freeOnly) or, otherwise, also one of its esters, halides
+// or amides stands outside the parent: the groups that outrank sulfonic acids and sulfonamides.
+bool HasCarboxylicAcidFamily(const vrMolecule& mol, bool freeOnly)
+{
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        if (ElementOf(mol, c) != 6 || IsUreaCarbon(mol, c))
+            continue;
+        const vrSet heavy = HeavyNeighbours(mol, c);
+        bool oxo = false, other = false;
+        for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+            const int e = ElementOf(mol, x);
+            const int order = Order(mol, c, x);
+            if (e == 8 && order == 2 && !oxo)
+                oxo = true;
+            else if (order == 1 && !IsParentHeteroatom(mol, x) &&
+                     (freeOnly ? e == 8 && HydrogenCount(mol, x) == 1
+                               : e == 8 || e == 7 || e == 9 || e == 17 || e == 35 || e == 53))
+                other = true;
+        }
+        if (oxo && other)
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
+
+bool SNSulfonylGroupIsPrefix(const vrMolecule& mol, int sulfur)
+{
+    const int arm = SulfonylPrefixArm(mol, sulfur);
+    return arm >= 0 && HasCarboxylicAcidFamily(mol, ElementOf(mol, arm) == 8);
+}
 
 // The carbamoyl word of a urea's carbonyl met from one of its nitrogens: the groups on the
 // other nitrogen in alphabetical order before it ("methylcarbamoyl", "ethyl(methyl)carbamoyl").
@@ -158,13 +222,24 @@ std::string SNNamedObjectSubstituent::CarbamoylName(int carbon, int from)
 void SNRefuseUnnamedGroups(const vrMolecule& mol)
 {
     const bool thiolIsPrefix = SNMoleculeHasGroupSeniorToThiol(mol);
+    // Sulfo and sulfamoyl prefixes beside the carboxylic acid groups that outrank them.
+    vrSet sulfonylPrefixes;
+    for (int s = 0; s < mol.GetNA(); ++s) {
+        if (!SNSulfonylGroupIsPrefix(mol, s))
+            continue;
+        const vrSet heavy = HeavyNeighbours(mol, s);
+        for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+            if (ElementOf(mol, x) != 6)
+                sulfonylPrefixes.SetMem(x);
+        sulfonylPrefixes.SetMem(s);
+    }
     for (int a = 0; a < mol.GetNA(); ++a) {
         const vrAtom* atom = mol.GetAtom(a);
         const int element = atom->GetElement();
         const vrSet heavy = HeavyNeighbours(mol, a);
         const int charge = atom->GetCharge();
         // Heteroatoms of rings and heteroatom chains are the parent's to name.
-        if (IsParentHeteroatom(mol, a))
+        if (IsParentHeteroatom(mol, a) || sulfonylPrefixes.IsMem(a))
             continue;
         if (element == 8) {
             // A charged oxygen belongs to a nitro group only.
@@ -375,6 +450,26 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         const bool enclose = shortened == groupName &&
             (group->HasSubstituents() || groupName.find_first_of("-0123456789") != std::string::npos);
         name = enclose ? "(" + groupName + ")" + oxy : shortened + oxy;
+    } else if (element == 16 && order == 1 && n > 1 &&
+               SulfonylPrefixArm(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) >= 0) {
+        // "sulfo", "sulfamoyl", and the groups of a sulfamoyl nitrogen before it ("diethylsulfamoyl").
+        int arm = -1;
+        const vrSet heavy = HeavyNeighbours(mol, at);
+        for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+            if (Order(mol, at, x) == 1 && ElementOf(mol, x) != 6)
+                arm = x;
+        if (arm < 0)
+            return false;
+        if (ElementOf(mol, arm) == 8) {
+            name = "sulfo";
+        } else {
+            const std::string word = CarbamoylName(at, -1);
+            name = word.substr(0, word.size() - std::string("carbamoyl").size()) + "sulfamoyl";
+            if (name != "sulfamoyl") {
+                m_baseChain = std::make_unique<SNParentHydride>(this);
+                m_baseChain->SetHasSubstituentsMark();
+            }
+        }
     } else if (element == 16 && order == 1 && n > 1 && vrNatch(mol, at) == 1 &&
                ElementOf(mol, vrAatch(mol, at, 0)) == 6 && mol.GetAtom(at)->GetCharge() == 0) {
         // A sulfide's group: "methylsulfanyl", "phenylsulfanyl", always a compound prefix.

@@ -213,6 +213,12 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
     }
     if (groups.empty())
         return false;
+    // Beside a senior carboxylic acid group they are prefixes of the ordinary assembly.
+    bool prefixes = true;
+    for (const SulfurGroup& g : groups)
+        prefixes = prefixes && SNSulfonylGroupIsPrefix(mol, g.sulfur);
+    if (prefixes)
+        return false;
     for (const SulfurGroup& g : groups)
         if (g.oxo != groups[0].oxo || g.amide != groups[0].amide || g.halogen != groups[0].halogen)
             ThrowSNException(kUnsupported);

@@ -70,6 +70,12 @@ TEST_F(SNSulfurAndInorganicEstersTest, SulfonylHalidesAndSulfonicAcidsBesideNitr
         {"ClS(=O)(=O)c1ccccc1", "benzenesulfonyl chloride"},
         {"ClS(=O)(=O)c1cccc(S(Cl)(=O)=O)c1", "benzene-1,3-disulfonyl dichloride"},
         {"O=[N+]([O-])c1cc(S(=O)(=O)O)cc([N+](=O)[O-])c1Cl", "4-chloro-3,5-dinitrobenzene-1-sulfonic acid"},
+        // Beside the carboxylic acid groups that outrank them: sulfo and sulfamoyl prefixes.
+        {"OC(=O)c1ccc(S(=O)(=O)O)cc1", "4-sulfobenzoic acid"},
+        {"NS(=O)(=O)c1ccc(Cl)c(C(=O)O)c1", "2-chloro-5-sulfamoylbenzoic acid"},
+        {"NC(=O)c1ccc(S(=O)(=O)N)cc1", "4-sulfamoylbenzamide"},
+        {"OC(=O)c1ccc(S(=O)(=O)N(C)CC)cc1", "4-(ethyl(methyl)sulfamoyl)benzoic acid"},
+        {"CCOC(=O)c1ccc(S(=O)(=O)N(CC)CC)cc1", "ethyl 4-(diethylsulfamoyl)benzoate"},
     };
     Expect(cases);
 }
@@ -112,6 +118,8 @@ TEST_F(SNSulfurAndInorganicEstersTest, GroupsWithoutANameYetAreRefused)
              "COP(=O)(OC)OC(=O)C",  // mixed anhydride
              "OP(=O)(O)O",  // the acid itself is not an ester
              "OS(=O)(=O)c1ccc(S)cc1",  // thiol beside a sulfonic acid
+             "CCOC(=O)c1ccc(S(=O)(=O)O)cc1",  // the sulfonic acid outranks the ester
+             "CC(=O)c1ccc(S(N)(=O)=O)cc1",  // acyl prefix beside a sulfonamide
          }) {
         const std::string name = Name(smiles);
         EXPECT_EQ(name.rfind("%Failure%", 0), 0u) << smiles << " gave " << name;
