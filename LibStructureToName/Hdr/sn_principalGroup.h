@@ -97,6 +97,12 @@ bool SNSulfonylGroupIsPrefix(const vrMolecule& mol, int sulfur);
 // on carbon, a hydroxy or oxido group on carbon, a nitrile. Beside one, thiols are sulfanyl.
 bool SNMoleculeHasGroupSeniorToThiol(const vrMolecule& mol);
 
+// The word of a lone counter-cation (an alkali metal or ammonium), or null.
+const char* SNLoneCationWord(const vrMolecule& mol, int atom);
+// Words of one kind with their counts in alphabetical order, multiplied ("diethyl",
+// "bis(2-chloroethyl)"), joined by spaces.
+std::string SNCiteCountedWords(const std::vector<std::string>& words);
+
 // The functional class name of an ester or salt of sulfuric, phosphoric, phosphonic,
 // phosphoramidic, boric or boronic acid with hydrocarbon groups ("triethyl phosphate"), or of a
 // free acid with a carbon group on phosphorus or boron ("phenylphosphonic acid"); false when the

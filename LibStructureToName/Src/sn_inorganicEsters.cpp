@@ -34,7 +34,9 @@ const char* const kUnsupported = "This structure cannot be named yet; too comple
 
 bool IsHalogen(int e) { return e == 9 || e == 17 || e == 35 || e == 53; }
 
-const char* CationWord(const vrMolecule& mol, int atom)
+}  // namespace
+
+const char* SNLoneCationWord(const vrMolecule& mol, int atom)
 {
     if (ChargeOf(mol, atom) != 1 || HeavyNeighbourCount(mol, atom) != 0)
         return nullptr;
@@ -55,6 +57,8 @@ const char* CationWord(const vrMolecule& mol, int atom)
         return nullptr;
     }
 }
+
+namespace {
 
 // The parts of the acid around its central atom.
 struct Centre {
@@ -154,8 +158,9 @@ std::string LetterKey(const std::string& word)
     return key;
 }
 
-// Words of one kind with their counts, alphabetical, multiplied ("diethyl", "bis(2-chloroethyl)").
-std::string CiteCounted(const std::vector<std::string>& words)
+}  // namespace
+
+std::string SNCiteCountedWords(const std::vector<std::string>& words)
 {
     std::map<std::pair<std::string, std::string>, int> counts;
     for (const std::string& w : words)
@@ -173,6 +178,8 @@ std::string CiteCounted(const std::vector<std::string>& words)
     }
     return text;
 }
+
+namespace {
 
 std::string GroupName(SNNamedObject& root, const vrMolecule& mol, int start, const vrSet& barrier, int from)
 {
@@ -227,7 +234,7 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
         const int a = atoms.NextMem(-1);
         const double count = adj.GetStoichiometryOfFrag(f);
         const int copies = count > 1 ? static_cast<int>(count) : 1;
-        const char* word = atoms.Count() == 1 ? CationWord(mol, a) : nullptr;
+        const char* word = atoms.Count() == 1 ? SNLoneCationWord(mol, a) : nullptr;
         if (!word || copies != (count > 1 ? count : 1) || copies > 3)
             ThrowSNException(kUnsupported);
         for (int i = 0; i < copies; ++i)
@@ -307,8 +314,8 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
         return true;
     }
     // Cations first, then the ester groups, then the acid hydrogens; the anion word last.
-    std::string words = CiteCounted(cations);
-    const std::string groups = CiteCounted(esters);
+    std::string words = SNCiteCountedWords(cations);
+    const std::string groups = SNCiteCountedWords(esters);
     words += (words.empty() || groups.empty() ? "" : " ") + groups;
     if (centre.hydroxy > 0)
         words += " " + GetMultiplicityPrefix(centre.hydroxy, false) + "hydrogen";

@@ -13,7 +13,9 @@
 #include "sn_structname.h"
 #include "sn_structutils.h"
 
+#include "vrAdj.h"
 #include "vrAtom.h"
+#include "vrFragInfo.h"
 #include "vrMolecule.h"
 
 #include <memory>
@@ -76,6 +78,9 @@ struct SulfurGroup {
     int oxo = 0;  // 2 sulfonic, 1 sulfinic
     bool amide = false;
     int halogen = 0;  // the element of a sulfonyl or sulfinyl halide
+    int esterCarbon = -1;  // the carbon on the oxygen of a sulfonate ester
+    bool anion = false;  // the oxygen of a sulfonate anion
+    int link = -1;  // the singly bonded arm
     vrSet extra;  // the oxo atoms and the hydroxy or amino atom
 };
 
@@ -99,6 +104,22 @@ bool ReadSulfurGroup(const vrMolecule& mol, int s, SulfurGroup& group)
         } else if (ex == 8 && order == 2 && lone) {
             ++group.oxo;
             group.extra.SetMem(x);
+        } else if (ex == 8 && order == 1 && link < 0 && HeavyNeighbourCount(mol, x) == 1 &&
+                   mol.GetAtom(x)->GetCharge() == -1) {
+            link = x;
+            group.anion = true;
+            group.extra.SetMem(x);
+        } else if (ex == 8 && order == 1 && link < 0 && HeavyNeighbourCount(mol, x) == 2 &&
+                   mol.GetAtom(x)->GetCharge() == 0) {
+            for (int j = 0; j < vrNatch(mol, x); ++j) {
+                const int y = vrAatch(mol, x, j);
+                if (y != s && ElementOf(mol, y) == 6 && SNBondOrder(mol, vrBatch(mol, x, j)) == 1)
+                    group.esterCarbon = y;
+            }
+            if (group.esterCarbon < 0)
+                return false;
+            link = x;
+            group.extra.SetMem(x);
         } else if (order == 1 && lone && link < 0 &&
                    ((ex == 8 && HydrogenCount(mol, x) == 1) || (ex == 7 && HydrogenCount(mol, x) == 2) ||
                     IsHalogen(ex))) {
@@ -110,6 +131,7 @@ bool ReadSulfurGroup(const vrMolecule& mol, int s, SulfurGroup& group)
             return false;
         }
     }
+    group.link = link;
     return carbons == 1 && link >= 0 && (group.oxo == 1 || group.oxo == 2);
 }
 
@@ -196,6 +218,78 @@ std::string SuffixInPlaceOfOl(const std::string& alcoholName, size_t groups, con
     return stem + locants + multiplier + suffix;
 }
 
+// Esters and salts of sulfonic acids ("methyl methanesulfonate", "sodium 4-methylbenzene-1-
+// sulfonate"): the free acid names the anion word, the cations and ester groups come before it.
+bool NameSulfonateEsterOrSalt(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, std::string& name)
+{
+    if (mol.HasNonStoichiometryMoleculeProperty())
+        ThrowSNException(kUnsupported);
+    vrSet acidAtoms;
+    acidAtoms.FillRange(0, mol.GetNA() - 1);
+    vrSet links;
+    SNElementChanges hydroxy;
+    std::vector<std::pair<int, int>> esters;  // (oxygen, carbon)
+    int anions = 0;
+    for (const SulfurGroup& g : groups) {
+        if (g.oxo != 2 || (!g.anion && g.esterCarbon < 0))
+            ThrowSNException(kUnsupported);
+        const int link = g.link;
+        if (link < 0)
+            ThrowSNException(kUnsupported);
+        links.SetMem(link);
+        hydroxy.emplace_back(link, 8);
+        if (g.anion) {
+            ++anions;
+        } else {
+            esters.emplace_back(link, g.esterCarbon);
+            vrSet stop;
+            stop.SetMem(link);
+            const vrSet group = vrPath_AA(mol, g.esterCarbon, stop);
+            for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a))
+                if (const int e = ElementOf(mol, a); e != 1 && e != 6 && !IsHalogen(e))
+                    ThrowSNException(kUnsupported);
+            acidAtoms -= group;
+        }
+    }
+    // Lone alkali metal or ammonium cations, as many as the anions.
+    std::vector<std::string> cations;
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        if (HeavyNeighbourCount(mol, a) != 0 || ElementOf(mol, a) == 1 || !acidAtoms.IsMem(a))
+            continue;
+        const char* word = SNLoneCationWord(mol, a);
+        if (!word)
+            ThrowSNException(kUnsupported);
+        cations.emplace_back(word);
+        acidAtoms.SetMem(a, false);
+    }
+    const vrAdj& adj = *mol.GetAdjInfo();
+    for (int f = 0; f < adj.GetFragInfo()->GetNumFrags(); ++f)
+        if (adj.GetStoichiometryOfFrag(f) > 1)
+            ThrowSNException(kUnsupported);
+    if (static_cast<int>(cations.size()) != anions)
+        ThrowSNException(kUnsupported);
+    const std::string acid = SNNameChangedCopy(mol, acidAtoms, hydroxy, false);
+    if (!EndsWith(acid, "sulfonic acid"))
+        ThrowSNException(kUnsupported);
+    SNNamedObject root(mol, &mol, nullptr);
+    std::vector<std::string> words = cations;
+    for (const auto& [oxygen, carbon] : esters) {
+        std::unique_ptr<SNParentSubstituent> group(
+            SNParentHydride::BuildSubstituentFromAtom(&root, carbon, acidAtoms, SNFindBond(mol, oxygen, carbon)));
+        if (!group)
+            ThrowSNException(kUnsupported);
+        words.push_back(group->GetStructureName());
+    }
+    // Cations before ester groups, each kind in its own alphabetical run.
+    const std::vector<std::string> cationWords(words.begin(), words.begin() + static_cast<long>(cations.size()));
+    const std::vector<std::string> esterWords(words.begin() + static_cast<long>(cations.size()), words.end());
+    std::string cited = SNCiteCountedWords(cationWords);
+    const std::string esterText = SNCiteCountedWords(esterWords);
+    cited += (cited.empty() || esterText.empty() ? "" : " ") + esterText;
+    name = cited + " " + acid.substr(0, acid.size() - std::string("ic acid").size()) + "ate";
+    return true;
+}
+
 }  // namespace
 
 bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
@@ -222,6 +316,11 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
     for (const SulfurGroup& g : groups)
         if (g.oxo != groups[0].oxo || g.amide != groups[0].amide || g.halogen != groups[0].halogen)
             ThrowSNException(kUnsupported);
+    bool derived = false;
+    for (const SulfurGroup& g : groups)
+        derived = derived || g.anion || g.esterCarbon >= 0;
+    if (derived)
+        return NameSulfonateEsterOrSalt(mol, groups, name);
     if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || !OnlyJuniorGroups(mol, taken) ||
         vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
         ThrowSNException(kUnsupported);

@@ -93,6 +93,11 @@ TEST_F(SNSulfurAndInorganicEstersTest, EstersAndSaltsOfSulfurPhosphorusAndBoronA
         {"CCOP(=O)(O)OCC", "diethyl hydrogen phosphate"},
         {"[O-]P(=O)([O-])OCC.[Na+].[Na+]", "disodium ethyl phosphate"},
         {"COB(OC)OC", "trimethyl borate"},
+        // Sulfonates: the free acid's name gives the anion word.
+        {"COS(C)(=O)=O", "methyl methanesulfonate"},
+        {"Cc1ccc(S(=O)(=O)OCCCl)cc1", "2-chloroethyl 4-methylbenzene-1-sulfonate"},
+        {"CS(=O)(=O)[O-].[Na+]", "sodium methanesulfonate"},
+        {"NCCS(=O)(=O)[O-].[Na+]", "sodium 2-aminoethane-1-sulfonate"},
         // A carbon group on the centre is a prefix of the acid word.
         {"O=P(O)(O)c1ccccc1", "phenylphosphonic acid"},
         {"ClCCP(=O)(O)O", "(2-chloroethyl)phosphonic acid"},
@@ -119,6 +124,8 @@ TEST_F(SNSulfurAndInorganicEstersTest, GroupsWithoutANameYetAreRefused)
              "OP(=O)(O)O",  // the acid itself is not an ester
              "OS(=O)(=O)c1ccc(S)cc1",  // thiol beside a sulfonic acid
              "CCOC(=O)c1ccc(S(=O)(=O)O)cc1",  // the sulfonic acid outranks the ester
+             "CS(=O)(=O)OCCOS(C)(=O)=O",  // one alkyl group esterifying two acids
+             "CS(=O)(=O)[O-]",  // an anion without its counter-ion
              "CC(=O)c1ccc(S(N)(=O)=O)cc1",  // acyl prefix beside a sulfonamide
          }) {
         const std::string name = Name(smiles);
@@ -136,7 +143,8 @@ TEST_F(SNSulfurAndInorganicEstersTest, NamesReadBackToTheirStructures)
     for (const char* smiles :
          {"Cc1ccc(S)cc1", "SCCS", "NCCS", "Oc1ccc(S)cc1", "OC(=O)c1ccc(S)cc1", "CCCCSCC", "CSc1ccccc1", "CC(=O)CCSC",
           "CCc1cc(CSC)ccc1C(=O)O", "CCc1cnc(CSc2cnc(NC(=O)C)s2)o1", "COS(=O)(=O)OC", "CCOP(=O)(OCC)OCC",
-          "CCOP(=O)(O)OCC", "O=[N+]([O-])c1cc(S(=O)(=O)O)cc([N+](=O)[O-])c1Cl"}) {
+          "CCOP(=O)(O)OCC", "COS(C)(=O)=O", "CS(=O)(=O)[O-].[Na+]", "Cc1ccc(S(=O)(=O)OC)cc1",
+          "O=[N+]([O-])c1cc(S(=O)(=O)O)cc([N+](=O)[O-])c1Cl"}) {
         std::string name = Name(smiles);
         for (const char* tag : {"<i>", "</i>"})
             for (size_t at = name.find(tag); at != std::string::npos; at = name.find(tag))
