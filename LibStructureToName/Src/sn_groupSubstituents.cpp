@@ -147,6 +147,25 @@ int SulfonylPrefixArm(const vrMolecule& mol, int s)
     return carbons == 1 && oxo == 2 ? arm : -1;
 }
 
+// An open-chain sulfoxide or sulfone sulfur between two carbons: a sulfinyl or sulfonyl prefix.
+bool SulfinylOrSulfonylBetweenCarbons(const vrMolecule& mol, int s)
+{
+    if (ElementOf(mol, s) != 16 || vrIsAtomInRing(mol, s) || mol.GetAtom(s)->GetCharge() != 0)
+        return false;
+    int carbons = 0, oxo = 0;
+    const vrSet heavy = HeavyNeighbours(mol, s);
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        if (ElementOf(mol, x) == 6 && Order(mol, s, x) == 1)
+            ++carbons;
+        else if (ElementOf(mol, x) == 8 && Order(mol, s, x) == 2 && HeavyNeighbours(mol, x).Count() == 1 &&
+                 mol.GetAtom(x)->GetCharge() == 0)
+            ++oxo;
+        else
+            return false;
+    }
+    return carbons == 2 && (oxo == 1 || oxo == 2) && heavy.Count() == vrNatch(mol, s);
+}
+
 // Whether a carboxylic acid (free when freeOnly) or, otherwise, also one of its esters, halides
 // or amides stands outside the parent: the groups that outrank sulfonic acids and sulfonamides.
 bool HasCarboxylicAcidFamily(const vrMolecule& mol, bool freeOnly)
@@ -246,6 +265,9 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
             if (heavy.Count() == 0)
                 ThrowSNException(kUnsupported);
             const int first = heavy.NextMem(-1);
+            if (heavy.Count() == 1 && Order(mol, a, first) == 2 && charge == 0 &&
+                SulfinylOrSulfonylBetweenCarbons(mol, first))
+                continue;
             if (ElementOf(mol, first) == 7 && IsNitroNitrogen(mol, first) && heavy.Count() == 1)
                 continue;
             if (charge != 0)
@@ -314,7 +336,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                 carbonsOnly = carbonsOnly && ElementOf(mol, x) == 6 && Order(mol, a, x) == 1;
             const bool sulfanyl = charge == 0 && carbonsOnly && vrValence(mol, a) == 2 &&
                 (heavy.Count() == 2 || (HydrogenCount(mol, a) == 1 && thiolIsPrefix));
-            if (sulfanyl)
+            if (sulfanyl || SulfinylOrSulfonylBetweenCarbons(mol, a))
                 continue;
             if (first < 0 || heavy.Count() != 1 || charge != 0 || ElementOf(mol, first) != 6 ||
                 Order(mol, a, first) != 2 || HydrogenCount(mol, a) != 0 || HydrogenCount(mol, first) != 0)
@@ -470,6 +492,25 @@ bool SNNamedObjectSubstituent::NameGroupForm()
                 m_baseChain->SetHasSubstituentsMark();
             }
         }
+    } else if (element == 16 && order == 1 && n > 1 &&
+               SulfinylOrSulfonylBetweenCarbons(m_parent->GetMolecule(),
+                                                GetSubToMoleculeAtoms()[static_cast<size_t>(at)])) {
+        // The acyl prefix of the sulfonic or sulfinic acid on the far group ("methanesulfonyl",
+        // "4-methylbenzene-1-sulfonyl"), named from that acid with the parent's carbon as its
+        // hydroxy oxygen.
+        const vrMolecule& whole = m_parent->GetMolecule();
+        vrSet acidAtoms;
+        for (int i = 0; i < n; ++i)
+            acidAtoms.SetMem(GetSubToMoleculeAtoms()[static_cast<size_t>(i)]);
+        const int base = GetParentAttachmentAtoms().NextMem(-1);
+        acidAtoms.SetMem(base);
+        std::string acid;
+        if (!SNNameSulfurAcid(*SNChangedCopy(whole, acidAtoms, {{base, 8}}), acid) ||
+            !snatoms::EndsWith(acid, "ic acid"))
+            ThrowSNException(kUnsupported);
+        name = acid.substr(0, acid.size() - 7) + "yl";
+        m_baseChain = std::make_unique<SNParentHydride>(this);
+        m_baseChain->SetHasSubstituentsMark();
     } else if (element == 16 && order == 1 && n > 1 && vrNatch(mol, at) == 1 &&
                ElementOf(mol, vrAatch(mol, at, 0)) == 6 && mol.GetAtom(at)->GetCharge() == 0) {
         // A sulfide's group: "methylsulfanyl", "phenylsulfanyl", always a compound prefix.

@@ -385,11 +385,12 @@ bool SNNameSulfinylOrSulfonylHydride(const vrMolecule& prepared, std::string& na
         return false;
     if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty())
         ThrowSNException(kUnsupported);
-    // Only hydrocarbon groups beside it: the prefix must stand alone.
+    // Only hydrocarbon groups beside it: the prefix stands alone and the ether copy chooses the
+    // parent. With other groups the ordinary assembly cites it as a prefix.
     for (int a = 0; a < mol.GetNA(); ++a) {
         const int e = ElementOf(mol, a);
         if (a != sulfur && !oxo.IsMem(a) && e != 1 && e != 6)
-            ThrowSNException(kUnsupported);
+            return false;
     }
     const SNRetainedNamesOff off;
     vrSet all;

@@ -63,6 +63,21 @@ TEST_F(SNSulfurAndInorganicEstersTest, ThiolsAndSulfides)
     Expect(cases);
 }
 
+TEST_F(SNSulfurAndInorganicEstersTest, SulfinylAndSulfonylPrefixesBesideOtherGroups)
+{
+    // Named from the acid of the far group, which may carry prefixes of its own.
+    const Case cases[] = {
+        {"CS(=O)(=O)c1ccc(C(=O)O)cc1", "4-(methanesulfonyl)benzoic acid"},
+        {"CS(=O)(=O)c1ccc(Cl)cc1", "1-chloro-4-(methanesulfonyl)benzene"},
+        {"CS(=O)(=O)CCN", "2-(methanesulfonyl)ethan-1-amine"},
+        {"Cc1ccc(S(=O)(=O)c2ccc(O)cc2)cc1", "4-(4-methylbenzene-1-sulfonyl)phenol"},
+        {"CS(=O)CCC(=O)O", "3-(methanesulfinyl)propanoic acid"},
+        // The sulfur of a sulfoxide is a stereocentre of the whole name.
+        {"C[S@@](=O)CCC(=O)O", "(<i>R</i>)-3-(methanesulfinyl)propanoic acid"},
+    };
+    Expect(cases);
+}
+
 TEST_F(SNSulfurAndInorganicEstersTest, SulfonylHalidesAndSulfonicAcidsBesideNitroGroups)
 {
     const Case cases[] = {
