@@ -147,6 +147,30 @@ int SulfonylPrefixArm(const vrMolecule& mol, int s)
     return carbons == 1 && oxo == 2 ? arm : -1;
 }
 
+// One sulfur of an open-chain disulfide between two carbons, C-S-S-C.
+bool IsDisulfideSulfur(const vrMolecule& mol, int s)
+{
+    auto arm = [&](int atom, int& partner) {
+        if (ElementOf(mol, atom) != 16 || vrIsAtomInRing(mol, atom) || mol.GetAtom(atom)->GetCharge() != 0 ||
+            vrNatch(mol, atom) != 2 || vrValence(mol, atom) != 2)
+            return false;
+        int carbons = 0;
+        partner = -1;
+        for (int k = 0; k < 2; ++k) {
+            const int x = vrAatch(mol, atom, k);
+            if (SNBondOrder(mol, vrBatch(mol, atom, k)) != 1)
+                return false;
+            if (ElementOf(mol, x) == 6)
+                ++carbons;
+            else if (ElementOf(mol, x) == 16)
+                partner = x;
+        }
+        return carbons == 1 && partner >= 0;
+    };
+    int partner = -1, back = -1;
+    return arm(s, partner) && arm(partner, back) && back == s;
+}
+
 // An open-chain sulfoxide or sulfone sulfur between two carbons: a sulfinyl or sulfonyl prefix.
 bool SulfinylOrSulfonylBetweenCarbons(const vrMolecule& mol, int s)
 {
@@ -336,7 +360,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                 carbonsOnly = carbonsOnly && ElementOf(mol, x) == 6 && Order(mol, a, x) == 1;
             const bool sulfanyl = charge == 0 && carbonsOnly && vrValence(mol, a) == 2 &&
                 (heavy.Count() == 2 || (HydrogenCount(mol, a) == 1 && thiolIsPrefix));
-            if (sulfanyl || SulfinylOrSulfonylBetweenCarbons(mol, a))
+            if (sulfanyl || SulfinylOrSulfonylBetweenCarbons(mol, a) || IsDisulfideSulfur(mol, a))
                 continue;
             if (first < 0 || heavy.Count() != 1 || charge != 0 || ElementOf(mol, first) != 6 ||
                 Order(mol, a, first) != 2 || HydrogenCount(mol, a) != 0 || HydrogenCount(mol, first) != 0)
@@ -509,6 +533,29 @@ bool SNNamedObjectSubstituent::NameGroupForm()
             !snatoms::EndsWith(acid, "ic acid"))
             ThrowSNException(kUnsupported);
         name = acid.substr(0, acid.size() - 7) + "yl";
+        m_baseChain = std::make_unique<SNParentHydride>(this);
+        m_baseChain->SetHasSubstituentsMark();
+    } else if (element == 16 && order == 1 && n > 2 && vrNatch(mol, at) == 1 &&
+               IsDisulfideSulfur(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)])) {
+        // A disulfide's far group: "methyldisulfanyl", always a compound prefix.
+        const int far = vrAatch(mol, at, 0);
+        int carbon = -1;
+        for (int k = 0; k < vrNatch(mol, far); ++k)
+            if (ElementOf(mol, vrAatch(mol, far, k)) == 6)
+                carbon = vrAatch(mol, far, k);
+        if (carbon < 0)
+            return false;
+        vrSet barrier;
+        barrier.SetMem(at);
+        barrier.SetMem(far);
+        std::unique_ptr<SNParentSubstituent> built(
+            SNParentHydride::BuildSubstituentFromAtom(this, carbon, barrier, SNFindBond(mol, far, carbon)));
+        auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+        if (!group)
+            return false;
+        const std::string groupName = group->GetStructureName(false, nullptr, nullptr, nullptr);
+        const bool enclose = group->HasSubstituents() || groupName.find_first_of("-0123456789([") != std::string::npos;
+        name = (enclose ? "(" + groupName + ")" : groupName) + "disulfanyl";
         m_baseChain = std::make_unique<SNParentHydride>(this);
         m_baseChain->SetHasSubstituentsMark();
     } else if (element == 16 && order == 1 && n > 1 && vrNatch(mol, at) == 1 &&

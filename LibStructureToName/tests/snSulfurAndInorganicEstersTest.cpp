@@ -57,6 +57,10 @@ TEST_F(SNSulfurAndInorganicEstersTest, ThiolsAndSulfides)
         {"CCc1cc(CSC)ccc1C(=O)O", "2-ethyl-4-((methylsulfanyl)methyl)benzoic acid"},
         {"CNCc1ccc(C(=O)O)c(CC)c1", "2-ethyl-4-((methylamino)methyl)benzoic acid"},
         {"CCc1cnc(CSC)o1", "5-ethyl-2-((methylsulfanyl)methyl)oxazole"},
+        // Disulfides: the far group with "disulfanyl".
+        {"CSSC", "(methyldisulfanyl)methane"},
+        {"CCSSCCC", "1-(ethyldisulfanyl)propane"},
+        {"OC(=O)CCSSC", "3-(methyldisulfanyl)propanoic acid"},
         // A sulfoxide of hydrocarbon groups keeps its sulfinyl prefix.
         {"CS(C)=O", "(methanesulfinyl)methane"},
     };
@@ -131,7 +135,8 @@ TEST_F(SNSulfurAndInorganicEstersTest, GroupsWithoutANameYetAreRefused)
 {
     // A wrong name is worse than none: each of these needs words the roads do not write.
     for (const char* smiles : {
-             "CSSC",  // disulfide
+             "CSSSC",  // trisulfide
+             "c1ccccc1SSc1ccccc1",  // alike rings on a disulfide
              "OCCOS(=O)(=O)OC",  // a hydroxy group on an ester's alkyl
              "CCOP(=S)(OCC)OCC",  // thiophosphate
              "C1COP(=O)(O)O1",  // cyclic ester
