@@ -7,6 +7,7 @@
 #include "sn_atomHelpers.h"
 #include "sn_exception.h"
 #include "sn_namedObject.h"
+#include "sn_namedObjectSubstituent.h"
 #include "sn_numerals.h"
 #include "sn_parentHydride.h"
 #include "sn_principalGroup.h"
@@ -181,13 +182,21 @@ std::string SNCiteCountedWords(const std::vector<std::string>& words)
 
 namespace {
 
-std::string GroupName(SNNamedObject& root, const vrMolecule& mol, int start, const vrSet& barrier, int from)
+// The name of the group from start up to the barrier; compound, when given, tells whether it
+// holds prefixes of its own.
+std::string GroupName(SNNamedObject& root, const vrMolecule& mol, int start, const vrSet& barrier, int from,
+                      bool* compound = nullptr)
 {
     std::unique_ptr<SNParentSubstituent> group(
         SNParentHydride::BuildSubstituentFromAtom(&root, start, barrier, SNFindBond(mol, from, start)));
     if (!group)
         ThrowSNException(kUnsupported);
-    return group->GetStructureName();
+    const std::string name = group->GetStructureName();
+    if (compound) {
+        const auto* named = dynamic_cast<const SNNamedObjectSubstituent*>(group.get());
+        *compound = named && named->HasSubstituents();
+    }
+    return name;
 }
 
 }  // namespace
@@ -268,8 +277,9 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
         if (group.Intersects(covered) || !IsPlainGroup(mol, group))
             ThrowSNException(kUnsupported);
         covered += group;
-        const std::string word = GroupName(root, mol, centre.carbon, acid, centre.atom);
-        prefix = NeedsMarks(word) ? Enclosed(word) : word;
+        bool compound = false;
+        const std::string word = GroupName(root, mol, centre.carbon, acid, centre.atom, &compound);
+        prefix = compound || NeedsMarks(word) ? Enclosed(word) : word;
     } else if (centre.nitrogen >= 0) {
         std::vector<std::string> words;
         for (int k = 0; k < vrNatch(mol, centre.nitrogen); ++k) {
@@ -282,7 +292,10 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
             if (group.Intersects(covered) || !IsPlainGroup(mol, group))
                 ThrowSNException(kUnsupported);
             covered += group;
-            words.push_back(GroupName(root, mol, x, acid, centre.nitrogen));
+            bool compound = false;
+            const std::string word = GroupName(root, mol, x, acid, centre.nitrogen, &compound);
+            // Marks keep a compound group apart from the word it stands before.
+            words.push_back(compound && !NeedsMarks(word) ? "(" + word + ")" : word);
         }
         std::map<std::pair<std::string, std::string>, int> counts;
         for (const std::string& w : words)
@@ -295,7 +308,8 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
             const std::string multiplier = count == 1 ? std::string()
                 : NeedsMarks(word)                    ? GetKisMultiplicityPrefix(count)
                                                       : GetMultiplicityPrefix(count, false);
-            const std::string cited = NeedsMarks(word) ? Enclosed(word) : word;
+            const bool marked = word.front() == '(' && word.back() == ')';
+            const std::string cited = !marked && NeedsMarks(word) ? Enclosed(word) : word;
             prefix += (prefix.empty() ? "" : "-") + locants + "-" + multiplier + cited;
         }
     }

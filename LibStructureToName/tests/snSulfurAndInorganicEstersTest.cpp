@@ -123,6 +123,11 @@ TEST_F(SNSulfurAndInorganicEstersTest, EstersAndSaltsOfSulfurPhosphorusAndBoronA
         {"CCOP(=O)(c1ccccc1)OCC", "diethyl phenylphosphonate"},
         {"[O-]P(=O)([O-])c1ccccc1.[Na+].[Na+]", "disodium phenylphosphonate"},
         {"OB(O)c1ccccc1", "phenylboronic acid"},
+        {"CCOP(=O)(OCC)C(F)(F)F", "diethyl (trifluoromethyl)phosphonate"},
+        // Small rings are not the branched chains of the same size.
+        {"OB(O)C1CC1", "cyclopropylboronic acid"},
+        {"CC(=O)OC1CC1", "cyclopropyl acetate"},
+        {"OC(=O)c1ccc(C2CCC2)cc1", "4-cyclobutylbenzoic acid"},
         // Groups on the amide nitrogen take the italic N-locant.
         {"CCOP(N)(=O)OCC", "diethyl phosphoramidate"},
         {"CCOP(=O)(Nc1cccc(Cl)c1)OCC", "diethyl <i>N</i>-(3-chlorophenyl)phosphoramidate"},
