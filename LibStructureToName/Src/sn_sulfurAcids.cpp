@@ -7,6 +7,7 @@
 #include "sn_atomHelpers.h"
 #include "sn_exception.h"
 #include "sn_namedObject.h"
+#include "sn_namedObjectSubstituent.h"
 #include "sn_numerals.h"
 #include "sn_parentHydride.h"
 #include "sn_principalGroup.h"
@@ -18,6 +19,8 @@
 #include "vrFragInfo.h"
 #include "vrMolecule.h"
 
+#include <cctype>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -81,6 +84,7 @@ struct SulfurGroup {
     int esterCarbon = -1;  // the carbon on the oxygen of a sulfonate ester
     bool anion = false;  // the oxygen of a sulfonate anion
     int link = -1;  // the singly bonded arm
+    bool substituted = false;  // an amide nitrogen with carbon groups
     vrSet extra;  // the oxo atoms and the hydroxy or amino atom
 };
 
@@ -119,6 +123,17 @@ bool ReadSulfurGroup(const vrMolecule& mol, int s, SulfurGroup& group)
             if (group.esterCarbon < 0)
                 return false;
             link = x;
+            group.extra.SetMem(x);
+        } else if (ex == 7 && order == 1 && link < 0 && HydrogenCount(mol, x) < 2 && !vrIsAtomInRing(mol, x) &&
+                   mol.GetAtom(x)->GetCharge() == 0 && vrValence(mol, x) == 3) {
+            for (int j = 0; j < vrNatch(mol, x); ++j) {
+                const int y = vrAatch(mol, x, j);
+                if (y != s && ElementOf(mol, y) != 1 &&
+                    (ElementOf(mol, y) != 6 || SNBondOrder(mol, vrBatch(mol, x, j)) != 1))
+                    return false;
+            }
+            link = x;
+            group.amide = group.substituted = true;
             group.extra.SetMem(x);
         } else if (order == 1 && lone && link < 0 &&
                    ((ex == 8 && HydrogenCount(mol, x) == 1) || (ex == 7 && HydrogenCount(mol, x) == 2) ||
@@ -290,6 +305,70 @@ bool NameSulfonateEsterOrSalt(const vrMolecule& mol, const std::vector<SulfurGro
     return true;
 }
 
+// The N-prefixes of a substituted sulfonamide in front of its name ("<i>N</i>-phenyl",
+// "<i>N</i>,<i>N</i>-dimethyl"). Prefixes of the acid itself would have to be alphabetized with
+// them, which its finished name no longer allows: such amides are refused.
+std::string NitrogenPrefixes(const vrMolecule& mol, const SulfurGroup& group, const std::vector<int>& starts,
+                             const vrSet& kept, const std::string& amide)
+{
+    vrSet hydrideAtoms = kept;
+    hydrideAtoms.SetMem(group.sulfur, false);
+    // The acid must be the bare hydride: an unbranched chain or ring atoms only.
+    bool anyRing = false, allRing = true;
+    for (int a = hydrideAtoms.NextMem(-1); a >= 0; a = hydrideAtoms.NextMem(a)) {
+        if (ElementOf(mol, a) == 1)
+            continue;
+        const bool ring = vrIsAtomInRing(mol, a);
+        anyRing = anyRing || ring;
+        allRing = allRing && ring;
+        int inside = 0;
+        for (int k = 0; k < vrNatch(mol, a); ++k)
+            inside += hydrideAtoms.IsMem(vrAatch(mol, a, k)) && ElementOf(mol, vrAatch(mol, a, k)) != 1 ? 1 : 0;
+        if (ElementOf(mol, a) != 6 && !IsParentHeteroatom(mol, a))
+            ThrowSNException(kUnsupported);
+        if (!ring && inside > 2)
+            ThrowSNException(kUnsupported);
+    }
+    if (anyRing && !allRing)
+        ThrowSNException(kUnsupported);
+    const std::string hydride = SNNameChangedCopy(mol, hydrideAtoms, {}, false);
+    std::string stem = hydride;
+    if (EndsWith(stem, "e") && !EndsWith(amide.substr(0, stem.size()), "e"))
+        stem.pop_back();
+    if (amide.compare(0, stem.size(), stem) != 0 || stem.empty() || stem.find('-') != std::string::npos)
+        ThrowSNException(kUnsupported);
+    SNNamedObject root(mol, &mol, nullptr);
+    vrSet barrier = group.extra;
+    barrier.SetMem(group.sulfur);
+    std::map<std::pair<std::string, std::string>, int> counts;
+    for (int c : starts) {
+        std::unique_ptr<SNParentSubstituent> built(
+            SNParentHydride::BuildSubstituentFromAtom(&root, c, barrier, SNFindBond(mol, group.link, c)));
+        auto* named = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+        if (!named)
+            ThrowSNException(kUnsupported);
+        const std::string word = named->GetStructureName();
+        const bool enclose = named->HasSubstituents() || word.find_first_of("-0123456789()[]") != std::string::npos;
+        std::string key;
+        for (char ch : word)
+            if (std::isalpha(static_cast<unsigned char>(ch)))
+                key += ch;
+        ++counts[{key, enclose ? "(" + word + ")" : word}];
+    }
+    std::string prefixes;
+    for (const auto& [key, count] : counts) {
+        const std::string& word = key.second;
+        std::string locants;
+        for (int i = 0; i < count; ++i)
+            locants += std::string(i ? "," : "") + "<i>N</i>";
+        const std::string multiplier = count == 1 ? std::string()
+            : word.front() == '('                 ? GetKisMultiplicityPrefix(count)
+                                                  : GetMultiplicityPrefix(count, false);
+        prefixes += (prefixes.empty() ? "" : "-") + locants + "-" + multiplier + word;
+    }
+    return prefixes + amide;
+}
+
 }  // namespace
 
 bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
@@ -321,6 +400,32 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
         derived = derived || g.anion || g.esterCarbon >= 0;
     if (derived)
         return NameSulfonateEsterOrSalt(mol, groups, name);
+    // The groups on a substituted amide nitrogen: hydrocarbon groups, named apart as N-prefixes.
+    vrSet nGroups;
+    std::vector<int> nStarts;
+    for (const SulfurGroup& g : groups) {
+        if (!g.substituted)
+            continue;
+        if (groups.size() != 1)
+            ThrowSNException(kUnsupported);
+        for (int k = 0; k < vrNatch(mol, g.link); ++k) {
+            const int c = vrAatch(mol, g.link, k);
+            if (c == g.sulfur || ElementOf(mol, c) == 1)
+                continue;
+            vrSet stop;
+            stop.SetMem(g.link);
+            const vrSet part = vrPath_AA(mol, c, stop);
+            if (part.IsMem(g.sulfur) || part.Intersects(nGroups))
+                ThrowSNException(kUnsupported);
+            for (int a = part.NextMem(-1); a >= 0; a = part.NextMem(a))
+                if (const int e = ElementOf(mol, a);
+                    e != 1 && e != 6 && !IsHalogen(e) && !(vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a)))
+                    ThrowSNException(kUnsupported);
+            nGroups += part;
+            nStarts.push_back(c);
+        }
+    }
+    taken += nGroups;
     if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || !OnlyJuniorGroups(mol, taken) ||
         vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
         ThrowSNException(kUnsupported);
@@ -328,6 +433,7 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
     // The copy: each sulfur becomes the oxygen of a hydroxy group, its own atoms dropped.
     vrSet kept;
     kept.FillRange(0, mol.GetNA() - 1);
+    kept -= nGroups;
     SNElementChanges hydroxy;
     for (const SulfurGroup& g : groups) {
         kept -= g.extra;
@@ -352,6 +458,8 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
         suffix += groups[0].amide ? "amide" : "ic acid";
     }
     name = SuffixInPlaceOfOl(alcoholName, groups.size(), suffix) + classWord;
+    if (!nStarts.empty())
+        name = NitrogenPrefixes(mol, groups[0], nStarts, kept, name);
     return true;
 }
 

@@ -95,6 +95,11 @@ TEST_F(SNSulfurAndInorganicEstersTest, SulfonylHalidesAndSulfonicAcidsBesideNitr
         {"NC(=O)c1ccc(S(=O)(=O)N)cc1", "4-sulfamoylbenzamide"},
         {"OC(=O)c1ccc(S(=O)(=O)N(C)CC)cc1", "4-(ethyl(methyl)sulfamoyl)benzoic acid"},
         {"CCOC(=O)c1ccc(S(=O)(=O)N(CC)CC)cc1", "ethyl 4-(diethylsulfamoyl)benzoate"},
+        // Groups on the nitrogen of a principal sulfonamide are its N-prefixes.
+        {"CS(=O)(=O)Nc1ccccc1", "<i>N</i>-phenylmethanesulfonamide"},
+        {"CN(C)S(=O)(=O)C", "<i>N</i>,<i>N</i>-dimethylmethanesulfonamide"},
+        {"CCN(C)S(=O)(=O)c1cccnc1", "<i>N</i>-ethyl-<i>N</i>-methylpyridine-3-sulfonamide"},
+        {"CS(=O)(=O)N(C)c1ccc(Cl)cc1", "<i>N</i>-(4-chlorophenyl)-<i>N</i>-methylmethanesulfonamide"},
     };
     Expect(cases);
 }
@@ -152,6 +157,10 @@ TEST_F(SNSulfurAndInorganicEstersTest, GroupsWithoutANameYetAreRefused)
              "CS(=O)(=O)OCCOS(C)(=O)=O",  // one alkyl group esterifying two acids
              "CS(=O)(=O)[O-]",  // an anion without its counter-ion
              "CC(=O)c1ccc(S(N)(=O)=O)cc1",  // acyl prefix beside a sulfonamide
+             // N-prefixes would have to be alphabetized with the acid's own prefixes.
+             "Nc1ccc(S(=O)(=O)Nc2ncccn2)cc1",
+             "CNS(=O)(=O)CCl",
+             "CNS(=O)(=O)CC(C)C",
          }) {
         const std::string name = Name(smiles);
         EXPECT_EQ(name.rfind("%Failure%", 0), 0u) << smiles << " gave " << name;
@@ -168,7 +177,7 @@ TEST_F(SNSulfurAndInorganicEstersTest, NamesReadBackToTheirStructures)
     for (const char* smiles :
          {"Cc1ccc(S)cc1", "SCCS", "NCCS", "Oc1ccc(S)cc1", "OC(=O)c1ccc(S)cc1", "CCCCSCC", "CSc1ccccc1", "CC(=O)CCSC",
           "CCc1cc(CSC)ccc1C(=O)O", "CCc1cnc(CSc2cnc(NC(=O)C)s2)o1", "COS(=O)(=O)OC", "CCOP(=O)(OCC)OCC",
-          "CCOP(=O)(O)OCC", "COS(C)(=O)=O", "CS(=O)(=O)[O-].[Na+]", "Cc1ccc(S(=O)(=O)OC)cc1",
+          "CCOP(=O)(O)OCC", "COS(C)(=O)=O", "CS(=O)(=O)[O-].[Na+]", "Cc1ccc(S(=O)(=O)OC)cc1", "CNS(=O)(=O)c1ccccc1",
           "O=[N+]([O-])c1cc(S(=O)(=O)O)cc([N+](=O)[O-])c1Cl"}) {
         std::string name = Name(smiles);
         for (const char* tag : {"<i>", "</i>"})
