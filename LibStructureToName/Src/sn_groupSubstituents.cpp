@@ -171,23 +171,28 @@ bool IsDisulfideSulfur(const vrMolecule& mol, int s)
     return arm(s, partner) && arm(partner, back) && back == s;
 }
 
-// An open-chain sulfoxide or sulfone sulfur between two carbons: a sulfinyl or sulfonyl prefix.
-bool SulfinylOrSulfonylBetweenCarbons(const vrMolecule& mol, int s)
+// An open-chain sulfoxide or sulfone sulfur between two carbons, or a sulfone between a carbon
+// and a ring nitrogen ("1-(methanesulfonyl)piperidine"): a sulfinyl or sulfonyl prefix.
+bool SulfinylOrSulfonylLink(const vrMolecule& mol, int s)
 {
     if (ElementOf(mol, s) != 16 || vrIsAtomInRing(mol, s) || mol.GetAtom(s)->GetCharge() != 0)
         return false;
-    int carbons = 0, oxo = 0;
+    int carbons = 0, oxo = 0, ringNitrogens = 0;
     const vrSet heavy = HeavyNeighbours(mol, s);
     for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
         if (ElementOf(mol, x) == 6 && Order(mol, s, x) == 1)
             ++carbons;
+        else if (ElementOf(mol, x) == 7 && Order(mol, s, x) == 1 && vrIsAtomInRing(mol, x) &&
+                 mol.GetAtom(x)->GetCharge() == 0 && IsParentHeteroatom(mol, x))
+            ++ringNitrogens;
         else if (ElementOf(mol, x) == 8 && Order(mol, s, x) == 2 && HeavyNeighbours(mol, x).Count() == 1 &&
                  mol.GetAtom(x)->GetCharge() == 0)
             ++oxo;
         else
             return false;
     }
-    return carbons == 2 && (oxo == 1 || oxo == 2) && heavy.Count() == vrNatch(mol, s);
+    return heavy.Count() == vrNatch(mol, s) &&
+        ((carbons == 2 && (oxo == 1 || oxo == 2)) || (carbons == 1 && ringNitrogens == 1 && oxo == 2));
 }
 
 // Whether a carboxylic acid (free when freeOnly) or, otherwise, also one of its esters, halides
@@ -289,8 +294,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
             if (heavy.Count() == 0)
                 ThrowSNException(kUnsupported);
             const int first = heavy.NextMem(-1);
-            if (heavy.Count() == 1 && Order(mol, a, first) == 2 && charge == 0 &&
-                SulfinylOrSulfonylBetweenCarbons(mol, first))
+            if (heavy.Count() == 1 && Order(mol, a, first) == 2 && charge == 0 && SulfinylOrSulfonylLink(mol, first))
                 continue;
             if (ElementOf(mol, first) == 7 && IsNitroNitrogen(mol, first) && heavy.Count() == 1)
                 continue;
@@ -360,7 +364,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                 carbonsOnly = carbonsOnly && ElementOf(mol, x) == 6 && Order(mol, a, x) == 1;
             const bool sulfanyl = charge == 0 && carbonsOnly && vrValence(mol, a) == 2 &&
                 (heavy.Count() == 2 || (HydrogenCount(mol, a) == 1 && thiolIsPrefix));
-            if (sulfanyl || SulfinylOrSulfonylBetweenCarbons(mol, a) || IsDisulfideSulfur(mol, a))
+            if (sulfanyl || SulfinylOrSulfonylLink(mol, a) || IsDisulfideSulfur(mol, a))
                 continue;
             if (first < 0 || heavy.Count() != 1 || charge != 0 || ElementOf(mol, first) != 6 ||
                 Order(mol, a, first) != 2 || HydrogenCount(mol, a) != 0 || HydrogenCount(mol, first) != 0)
@@ -517,8 +521,7 @@ bool SNNamedObjectSubstituent::NameGroupForm()
             }
         }
     } else if (element == 16 && order == 1 && n > 1 &&
-               SulfinylOrSulfonylBetweenCarbons(m_parent->GetMolecule(),
-                                                GetSubToMoleculeAtoms()[static_cast<size_t>(at)])) {
+               SulfinylOrSulfonylLink(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)])) {
         // The acyl prefix of the sulfonic or sulfinic acid on the far group ("methanesulfonyl",
         // "4-methylbenzene-1-sulfonyl"), named from that acid with the parent's carbon as its
         // hydroxy oxygen.

@@ -76,6 +76,9 @@ TEST_F(SNSulfurAndInorganicEstersTest, SulfinylAndSulfonylPrefixesBesideOtherGro
         {"CS(=O)(=O)CCN", "2-(methanesulfonyl)ethan-1-amine"},
         {"Cc1ccc(S(=O)(=O)c2ccc(O)cc2)cc1", "4-(4-methylbenzene-1-sulfonyl)phenol"},
         {"CS(=O)CCC(=O)O", "3-(methanesulfinyl)propanoic acid"},
+        // On a ring nitrogen, which makes the ring the parent.
+        {"CS(=O)(=O)N1CCC(C(=O)O)CC1", "1-(methanesulfonyl)piperidine-4-carboxylic acid"},
+        {"Cc1ccc(S(=O)(=O)N2CCOCC2)cc1", "4-(4-methylbenzene-1-sulfonyl)morpholine"},
         // The sulfur of a sulfoxide is a stereocentre of the whole name.
         {"C[S@@](=O)CCC(=O)O", "(<i>R</i>)-3-(methanesulfinyl)propanoic acid"},
     };
@@ -158,9 +161,8 @@ TEST_F(SNSulfurAndInorganicEstersTest, GroupsWithoutANameYetAreRefused)
              "CS(=O)(=O)[O-]",  // an anion without its counter-ion
              "CC(=O)c1ccc(S(N)(=O)=O)cc1",  // acyl prefix beside a sulfonamide
              // N-prefixes would have to be alphabetized with the acid's own prefixes.
-             "Nc1ccc(S(=O)(=O)Nc2ncccn2)cc1",
-             "CNS(=O)(=O)CCl",
-             "CNS(=O)(=O)CC(C)C",
+             "Nc1ccc(S(=O)(=O)Nc2ncccn2)cc1", "CNS(=O)(=O)CCl", "CNS(=O)(=O)CC(C)C",
+             "OC(=O)c1ccc(S(=O)(=O)N2CCCC2)cc1",  // a ring's sulfonyl prefix
          }) {
         const std::string name = Name(smiles);
         EXPECT_EQ(name.rfind("%Failure%", 0), 0u) << smiles << " gave " << name;
