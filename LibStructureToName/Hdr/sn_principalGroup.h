@@ -103,6 +103,11 @@ const char* SNLoneCationWord(const vrMolecule& mol, int atom);
 // "bis(2-chloroethyl)"), joined by spaces.
 std::string SNCiteCountedWords(const std::vector<std::string>& words);
 
+// The name of a molecule with one oxidised ring sulfur: the name without its oxo atoms and the
+// oxide term ("thiolane 1,1-dioxide"); false when no ring sulfur carries one. Throws 9999 for
+// several ring sulfurs, or where the name without the oxide is not a one-word name.
+bool SNNameRingSulfurOxide(const vrMolecule& prepared, std::string& name);
+
 // The functional class name of an ester or salt of sulfuric, phosphoric, phosphonic,
 // phosphoramidic, boric or boronic acid with hydrocarbon groups ("triethyl phosphate"), or of a
 // free acid with a carbon group on phosphorus or boron ("phenylphosphonic acid"); false when the

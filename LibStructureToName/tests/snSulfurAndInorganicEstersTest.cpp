@@ -85,6 +85,21 @@ TEST_F(SNSulfurAndInorganicEstersTest, SulfinylAndSulfonylPrefixesBesideOtherGro
     Expect(cases);
 }
 
+TEST_F(SNSulfurAndInorganicEstersTest, RingSulfurOxidesTakeTheOxideTerm)
+{
+    const Case cases[] = {
+        {"O=S1CCCCC1", "thiane 1-oxide"},
+        {"CC1CCS(=O)(=O)C1", "3-methylthiolane 1,1-dioxide"},
+        {"O=S1(=O)c2ccccc2C=C1", "1-benzothiophene 1,1-dioxide"},
+        {"CN1c2ccccc2S(=O)c2ccccc21", "10-methyl-10<i>H</i>-phenothiazine 5-oxide"},
+    };
+    Expect(cases);
+    // Two ring sulfurs could trade places in the numbering; a name of several words has no
+    // place for the term.
+    for (const char* smiles : {"O=S1(=O)CCSCC1", "OC(=O)C1CCS(=O)(=O)C1"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
 TEST_F(SNSulfurAndInorganicEstersTest, SulfonylHalidesAndSulfonicAcidsBesideNitroGroups)
 {
     const Case cases[] = {
@@ -176,11 +191,27 @@ TEST_F(SNSulfurAndInorganicEstersTest, NamesReadBackToTheirStructures)
     auto canonical = [](const vrMolecule& mol) {
         return vrGetSmilesForMolecule_Priv(&mol, nullptr, kvrSmilesCanonical);
     };
-    for (const char* smiles :
-         {"Cc1ccc(S)cc1", "SCCS", "NCCS", "Oc1ccc(S)cc1", "OC(=O)c1ccc(S)cc1", "CCCCSCC", "CSc1ccccc1", "CC(=O)CCSC",
-          "CCc1cc(CSC)ccc1C(=O)O", "CCc1cnc(CSc2cnc(NC(=O)C)s2)o1", "COS(=O)(=O)OC", "CCOP(=O)(OCC)OCC",
-          "CCOP(=O)(O)OCC", "COS(C)(=O)=O", "CS(=O)(=O)[O-].[Na+]", "Cc1ccc(S(=O)(=O)OC)cc1", "CNS(=O)(=O)c1ccccc1",
-          "O=[N+]([O-])c1cc(S(=O)(=O)O)cc([N+](=O)[O-])c1Cl"}) {
+    for (const char* smiles : {"Cc1ccc(S)cc1",
+                               "SCCS",
+                               "NCCS",
+                               "Oc1ccc(S)cc1",
+                               "OC(=O)c1ccc(S)cc1",
+                               "CCCCSCC",
+                               "CSc1ccccc1",
+                               "CC(=O)CCSC",
+                               "CCc1cc(CSC)ccc1C(=O)O",
+                               "CCc1cnc(CSc2cnc(NC(=O)C)s2)o1",
+                               "COS(=O)(=O)OC",
+                               "CCOP(=O)(OCC)OCC",
+                               "CCOP(=O)(O)OCC",
+                               "COS(C)(=O)=O",
+                               "CS(=O)(=O)[O-].[Na+]",
+                               "Cc1ccc(S(=O)(=O)OC)cc1",
+                               "CNS(=O)(=O)c1ccccc1",
+                               "O=S1CCCCC1",
+                               "CC1CCS(=O)(=O)C1",
+                               "CN1c2ccccc2S(=O)c2ccccc21",
+                               "O=[N+]([O-])c1cc(S(=O)(=O)O)cc([N+](=O)[O-])c1Cl"}) {
         std::string name = Name(smiles);
         for (const char* tag : {"<i>", "</i>"})
             for (size_t at = name.find(tag); at != std::string::npos; at = name.find(tag))
