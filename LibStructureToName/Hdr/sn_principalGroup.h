@@ -89,6 +89,36 @@ bool SNNameCarbonAmideParent(const vrMolecule& prepared, std::string& name);
 // when other groups senior to amines stand beside them.
 bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name);
 
+// Whether the sulfur is a sulfo or sulfamoyl group on carbon beside a carboxylic acid group that
+// outranks it (a free acid for sulfo; an acid, ester, acid halide or amide for sulfamoyl).
+bool SNSulfonylGroupIsPrefix(const vrMolecule& mol, int sulfur);
+
+// Whether a group that outranks a thiol stands outside the parent hydride: a carbonyl or thione
+// on carbon, a hydroxy or oxido group on carbon, a nitrile. Beside one, thiols are sulfanyl.
+bool SNMoleculeHasGroupSeniorToThiol(const vrMolecule& mol);
+
+// The word of a lone counter-cation (an alkali metal or ammonium), or null.
+const char* SNLoneCationWord(const vrMolecule& mol, int atom);
+// Words of one kind with their counts in alphabetical order, multiplied ("diethyl",
+// "bis(2-chloroethyl)"), joined by spaces.
+std::string SNCiteCountedWords(const std::vector<std::string>& words);
+
+// The name of a molecule with one oxidised ring sulfur: the name without its oxo atoms and the
+// oxide term ("thiolane 1,1-dioxide"); false when no ring sulfur carries one. Throws 9999 for
+// several ring sulfurs, or where the name without the oxide is not a one-word name.
+bool SNNameRingSulfurOxide(const vrMolecule& prepared, std::string& name);
+
+// The functional class name of an ester or salt of sulfuric, phosphoric, phosphonic,
+// phosphoramidic, boric or boronic acid with hydrocarbon groups ("triethyl phosphate"), or of a
+// free acid with a carbon group on phosphorus or boron ("phenylphosphonic acid"); false when the
+// molecule holds no such acid. Throws 9999 when other groups stand in it.
+bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name);
+
+// The name of a whole molecule whose principal groups are thiols on carbon
+// ("4-methylbenzene-1-thiol"); false when it holds none or a senior group stands beside them.
+// Throws 9999 when groups other than amines, ethers, sulfides, nitro and halogens stand beside.
+bool SNNameThiol(const vrMolecule& prepared, std::string& name);
+
 // The name of a whole molecule with a free carboxylic acid and one ester group cited as an
 // acyloxy prefix ("2-(acetyloxy)benzoic acid"); false when it has no such pair. Throws 9999 when
 // other prefixes stand beside it.

@@ -40,6 +40,12 @@ void GetLambda(int bondingNumber, std::string& text);
 // pushed when there is room for their content, their closing tags pop.
 void ProcessTags(const std::string& text, int& position, std::vector<int>& open);
 
+// The key a substituent is put in alphabetical order by: a compound prefix's own enclosing marks,
+// locants and italic parts do not count ("[(methylamino)methyl]" stands under m, after ethyl).
+// Names without enclosing marks are their own key; others keep their whole text after the letters
+// so that different names stay apart.
+std::string SNCitationOrderKey(const std::string& alphabetizationName);
+
 struct AlphaNumericalSort {
     bool operator()(const std::string& a, const std::string& b) const;
 };

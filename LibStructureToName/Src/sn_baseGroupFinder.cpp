@@ -419,6 +419,10 @@ void SNNamedObjectFinder::GetChalcogenMatches(const vrMolecule& mol, SNGroupMatc
                     kind = baseTypeNone;
                 else if (IsHeavyChalcogenOrCarbonGroup(ey) || (ey == 7 && nonStandard.IsMem(y)) || substituent)
                     kind = baseTypeAlcohol;
+                // Thiols are named by a road of their own where they are principal and are
+                // sulfanyl prefixes everywhere else: never an alcohol's suffix or hydroxy prefix.
+                if (kind == baseTypeAlcohol && ex != 8)
+                    kind = baseTypeNone;
             } else if (attachment.IsMem(partner) && !secondPartner && ex == 8) {
                 // Peroxides are perceived only inside substituents.
                 bool otherSame = false;

@@ -210,7 +210,119 @@ bool IsHydrocarbonGroup(const vrMolecule& mol, const vrSet& atoms)
     return true;
 }
 
+// A sulfonyl group on one carbon outside rings: two oxo atoms and, as its fourth arm, a hydroxy
+// oxygen (sulfo) or an amine nitrogen with hydrocarbon bonds only (sulfamoyl). Answers that arm,
+// or -1.
+int SulfonylPrefixArm(const vrMolecule& mol, int s)
+{
+    if (ElementOf(mol, s) != 16 || vrIsAtomInRing(mol, s) || mol.GetAtom(s)->GetCharge() != 0)
+        return -1;
+    int carbons = 0, oxo = 0, arm = -1;
+    const vrSet heavy = HeavyNeighbours(mol, s);
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        const int e = ElementOf(mol, x);
+        const int order = Order(mol, s, x);
+        const bool lone = HeavyNeighbours(mol, x).Count() == 1 && mol.GetAtom(x)->GetCharge() == 0;
+        if (e == 6 && order == 1) {
+            ++carbons;
+        } else if (e == 8 && order == 2 && lone) {
+            ++oxo;
+        } else if (arm < 0 && e == 8 && order == 1 && lone && HydrogenCount(mol, x) == 1) {
+            arm = x;
+        } else if (arm < 0 && e == 7 && order == 1 && mol.GetAtom(x)->GetCharge() == 0 && !vrIsAtomInRing(mol, x) &&
+                   vrValence(mol, x) == 3) {
+            const vrSet around = HeavyNeighbours(mol, x);
+            for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
+                if (y != s && (ElementOf(mol, y) != 6 || Order(mol, x, y) != 1))
+                    return -1;
+            arm = x;
+        } else {
+            return -1;
+        }
+    }
+    return carbons == 1 && oxo == 2 ? arm : -1;
+}
+
+// One sulfur of an open-chain disulfide between two carbons, C-S-S-C.
+bool IsDisulfideSulfur(const vrMolecule& mol, int s)
+{
+    auto arm = [&](int atom, int& partner) {
+        if (ElementOf(mol, atom) != 16 || vrIsAtomInRing(mol, atom) || mol.GetAtom(atom)->GetCharge() != 0 ||
+            vrNatch(mol, atom) != 2 || vrValence(mol, atom) != 2)
+            return false;
+        int carbons = 0;
+        partner = -1;
+        for (int k = 0; k < 2; ++k) {
+            const int x = vrAatch(mol, atom, k);
+            if (SNBondOrder(mol, vrBatch(mol, atom, k)) != 1)
+                return false;
+            if (ElementOf(mol, x) == 6)
+                ++carbons;
+            else if (ElementOf(mol, x) == 16)
+                partner = x;
+        }
+        return carbons == 1 && partner >= 0;
+    };
+    int partner = -1, back = -1;
+    return arm(s, partner) && arm(partner, back) && back == s;
+}
+
+// An open-chain sulfoxide or sulfone sulfur between two carbons, or a sulfone between a carbon
+// and a ring nitrogen ("1-(methanesulfonyl)piperidine"): a sulfinyl or sulfonyl prefix.
+bool SulfinylOrSulfonylLink(const vrMolecule& mol, int s)
+{
+    if (ElementOf(mol, s) != 16 || vrIsAtomInRing(mol, s) || mol.GetAtom(s)->GetCharge() != 0)
+        return false;
+    int carbons = 0, oxo = 0, ringNitrogens = 0;
+    const vrSet heavy = HeavyNeighbours(mol, s);
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        if (ElementOf(mol, x) == 6 && Order(mol, s, x) == 1)
+            ++carbons;
+        else if (ElementOf(mol, x) == 7 && Order(mol, s, x) == 1 && vrIsAtomInRing(mol, x) &&
+                 mol.GetAtom(x)->GetCharge() == 0 && IsParentHeteroatom(mol, x))
+            ++ringNitrogens;
+        else if (ElementOf(mol, x) == 8 && Order(mol, s, x) == 2 && HeavyNeighbours(mol, x).Count() == 1 &&
+                 mol.GetAtom(x)->GetCharge() == 0)
+            ++oxo;
+        else
+            return false;
+    }
+    return heavy.Count() == vrNatch(mol, s) &&
+        ((carbons == 2 && (oxo == 1 || oxo == 2)) || (carbons == 1 && ringNitrogens == 1 && oxo == 2));
+}
+
+// Whether a carboxylic acid (free when freeOnly) or, otherwise, also one of its esters, halides
+// or amides stands outside the parent: the groups that outrank sulfonic acids and sulfonamides.
+bool HasCarboxylicAcidFamily(const vrMolecule& mol, bool freeOnly)
+{
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        if (ElementOf(mol, c) != 6 || IsUreaCarbon(mol, c))
+            continue;
+        const vrSet heavy = HeavyNeighbours(mol, c);
+        bool oxo = false, other = false;
+        for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+            const int e = ElementOf(mol, x);
+            const int order = Order(mol, c, x);
+            if (e == 8 && order == 2 && !oxo)
+                oxo = true;
+            else if (order == 1 && !IsParentHeteroatom(mol, x) &&
+                     (freeOnly ? e == 8 && HydrogenCount(mol, x) == 1
+                               : e == 8 || e == 7 || e == 9 || e == 17 || e == 35 || e == 53))
+                other = true;
+        }
+        if (oxo && other)
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
+
+bool SNSulfonylGroupIsPrefix(const vrMolecule& mol, int sulfur)
+{
+    const int arm = SulfonylPrefixArm(mol, sulfur);
+    return arm >= 0 && HasCarboxylicAcidFamily(mol, ElementOf(mol, arm) == 8);
+}
 
 // The carbamoyl word of a urea's carbonyl met from one of its nitrogens: the groups on the
 // other nitrogen in alphabetical order before it ("methylcarbamoyl", "ethyl(methyl)carbamoyl").
@@ -253,19 +365,33 @@ std::string SNNamedObjectSubstituent::CarbamoylName(int carbon, int from)
 
 void SNRefuseUnnamedGroups(const vrMolecule& mol)
 {
+    const bool thiolIsPrefix = SNMoleculeHasGroupSeniorToThiol(mol);
+    // Sulfo and sulfamoyl prefixes beside the carboxylic acid groups that outrank them.
+    vrSet sulfonylPrefixes;
+    for (int s = 0; s < mol.GetNA(); ++s) {
+        if (!SNSulfonylGroupIsPrefix(mol, s))
+            continue;
+        const vrSet heavy = HeavyNeighbours(mol, s);
+        for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+            if (ElementOf(mol, x) != 6)
+                sulfonylPrefixes.SetMem(x);
+        sulfonylPrefixes.SetMem(s);
+    }
     for (int a = 0; a < mol.GetNA(); ++a) {
         const vrAtom* atom = mol.GetAtom(a);
         const int element = atom->GetElement();
         const vrSet heavy = HeavyNeighbours(mol, a);
         const int charge = atom->GetCharge();
         // Heteroatoms of rings and heteroatom chains are the parent's to name.
-        if (IsParentHeteroatom(mol, a))
+        if (IsParentHeteroatom(mol, a) || sulfonylPrefixes.IsMem(a))
             continue;
         if (element == 8) {
             // A charged oxygen belongs to a nitro group only.
             if (heavy.Count() == 0)
                 ThrowSNException(kUnsupported);
             const int first = heavy.NextMem(-1);
+            if (heavy.Count() == 1 && Order(mol, a, first) == 2 && charge == 0 && SulfinylOrSulfonylLink(mol, first))
+                continue;
             if (ElementOf(mol, first) == 7 && (IsNitroNitrogen(mol, first) || IsNitrosoNitrogen(mol, first)) &&
                 heavy.Count() == 1)
                 continue;
@@ -370,11 +496,20 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
             if (nitrogens == 1 && carbons == 0 && heavy.Count() == 1 && Order(mol, a, heavy.NextMem(-1)) == 3)
                 ThrowSNException(kUnsupported);
         } else if (element == 16) {
-            // Sulfur is named only as a thione on a carbon with no other heteroatom; thioaldehydes
-            // take suffixes of their own.
-            const int first = heavy.Count() == 1 ? heavy.NextMem(-1) : -1;
-            if (first < 0 || charge != 0 || ElementOf(mol, first) != 6 || Order(mol, a, first) != 2 ||
-                HydrogenCount(mol, a) != 0 || HydrogenCount(mol, first) != 0)
+            // Sulfur is named as a thione on a carbon with no other heteroatom (thioaldehydes
+            // take suffixes of their own), as a sulfide between carbons, and as a thiol beside a
+            // senior group: both are sulfanyl prefixes. A thiol that is the principal group has
+            // its own road.
+            const int first = heavy.Count() >= 1 ? heavy.NextMem(-1) : -1;
+            bool carbonsOnly = heavy.Count() > 0;
+            for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+                carbonsOnly = carbonsOnly && ElementOf(mol, x) == 6 && Order(mol, a, x) == 1;
+            const bool sulfanyl = charge == 0 && carbonsOnly && vrValence(mol, a) == 2 &&
+                (heavy.Count() == 2 || (HydrogenCount(mol, a) == 1 && thiolIsPrefix));
+            if (sulfanyl || SulfinylOrSulfonylLink(mol, a) || IsDisulfideSulfur(mol, a))
+                continue;
+            if (first < 0 || heavy.Count() != 1 || charge != 0 || ElementOf(mol, first) != 6 ||
+                Order(mol, a, first) != 2 || HydrogenCount(mol, a) != 0 || HydrogenCount(mol, first) != 0)
                 ThrowSNException(kUnsupported);
         } else if (element != 9 && element != 17 && element != 35 && element != 53) {
             ThrowSNException(kUnsupported);
@@ -413,6 +548,8 @@ bool SNNamedObjectSubstituent::NameGroupForm()
     std::string alphabetization;
     if (n == 1 && element == 8 && order == 1 && hydrogens == 1) {
         name = engine->GetFunctionalGroupImpl(baseTypeAlcohol)->GetSubstituentName(*this, one(at));
+    } else if (n == 1 && element == 16 && order == 1 && hydrogens == 1) {
+        name = "sulfanyl";
     } else if (n == 1 && (element == 8 || element == 16) && order == 2) {
         name = engine->GetFunctionalGroupImpl(baseTypeKetone)->GetSubstituentName(*this, one(at));
     } else if (n == 1 && element == 7 && order == 1 && hydrogens == 2) {
@@ -536,6 +673,83 @@ bool SNNamedObjectSubstituent::NameGroupForm()
             m_baseChain = std::make_unique<SNParentHydride>(this);
             m_baseChain->SetHasSubstituentsMark();
         }
+    } else if (element == 16 && order == 1 && n > 1 &&
+               SulfonylPrefixArm(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) >= 0) {
+        // "sulfo", "sulfamoyl", and the groups of a sulfamoyl nitrogen before it ("diethylsulfamoyl").
+        int arm = -1;
+        const vrSet heavy = HeavyNeighbours(mol, at);
+        for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+            if (Order(mol, at, x) == 1 && ElementOf(mol, x) != 6)
+                arm = x;
+        if (arm < 0)
+            return false;
+        if (ElementOf(mol, arm) == 8) {
+            name = "sulfo";
+        } else {
+            const std::string word = CarbamoylName(at, -1);
+            name = word.substr(0, word.size() - std::string("carbamoyl").size()) + "sulfamoyl";
+            if (name != "sulfamoyl") {
+                m_baseChain = std::make_unique<SNParentHydride>(this);
+                m_baseChain->SetHasSubstituentsMark();
+            }
+        }
+    } else if (element == 16 && order == 1 && n > 1 &&
+               SulfinylOrSulfonylLink(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)])) {
+        // The acyl prefix of the sulfonic or sulfinic acid on the far group ("methanesulfonyl",
+        // "4-methylbenzene-1-sulfonyl"), named from that acid with the parent's carbon as its
+        // hydroxy oxygen.
+        const vrMolecule& whole = m_parent->GetMolecule();
+        vrSet acidAtoms;
+        for (int i = 0; i < n; ++i)
+            acidAtoms.SetMem(GetSubToMoleculeAtoms()[static_cast<size_t>(i)]);
+        const int base = GetParentAttachmentAtoms().NextMem(-1);
+        acidAtoms.SetMem(base);
+        std::string acid;
+        if (!SNNameSulfurAcid(*SNChangedCopy(whole, acidAtoms, {{base, 8}}), acid) ||
+            !snatoms::EndsWith(acid, "ic acid"))
+            ThrowSNException(kUnsupported);
+        name = acid.substr(0, acid.size() - 7) + "yl";
+        m_baseChain = std::make_unique<SNParentHydride>(this);
+        m_baseChain->SetHasSubstituentsMark();
+    } else if (element == 16 && order == 1 && n > 2 && vrNatch(mol, at) == 1 &&
+               IsDisulfideSulfur(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)])) {
+        // A disulfide's far group: "methyldisulfanyl", always a compound prefix.
+        const int far = vrAatch(mol, at, 0);
+        int carbon = -1;
+        for (int k = 0; k < vrNatch(mol, far); ++k)
+            if (ElementOf(mol, vrAatch(mol, far, k)) == 6)
+                carbon = vrAatch(mol, far, k);
+        if (carbon < 0)
+            return false;
+        vrSet barrier;
+        barrier.SetMem(at);
+        barrier.SetMem(far);
+        std::unique_ptr<SNParentSubstituent> built(
+            SNParentHydride::BuildSubstituentFromAtom(this, carbon, barrier, SNFindBond(mol, far, carbon)));
+        auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+        if (!group)
+            return false;
+        const std::string groupName = group->GetStructureName(false, nullptr, nullptr, nullptr);
+        const bool enclose = group->HasSubstituents() || groupName.find_first_of("-0123456789([") != std::string::npos;
+        name = (enclose ? "(" + groupName + ")" : groupName) + "disulfanyl";
+        m_baseChain = std::make_unique<SNParentHydride>(this);
+        m_baseChain->SetHasSubstituentsMark();
+    } else if (element == 16 && order == 1 && n > 1 && vrNatch(mol, at) == 1 &&
+               ElementOf(mol, vrAatch(mol, at, 0)) == 6 && mol.GetAtom(at)->GetCharge() == 0) {
+        // A sulfide's group: "methylsulfanyl", "phenylsulfanyl", always a compound prefix.
+        const int carbon = vrAatch(mol, at, 0);
+        vrSet barrier;
+        barrier.SetMem(at);
+        std::unique_ptr<SNParentSubstituent> built(
+            SNParentHydride::BuildSubstituentFromAtom(this, carbon, barrier, SNFindBond(mol, at, carbon)));
+        auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+        if (!group)
+            return false;
+        const std::string groupName = group->GetStructureName(false, nullptr, nullptr, nullptr);
+        const bool enclose = group->HasSubstituents() || groupName.find_first_of("-0123456789([") != std::string::npos;
+        name = (enclose ? "(" + groupName + ")" : groupName) + "sulfanyl";
+        m_baseChain = std::make_unique<SNParentHydride>(this);
+        m_baseChain->SetHasSubstituentsMark();
     } else {
         return false;
     }

@@ -225,7 +225,7 @@ CandidateRank RankCandidate(const SNParentHydride& parent, int attachment)
         for (const SNParentSubstituent* substituent : list) {
             const SNLocant locant = parent.GetAtomLocant(atom);
             locants.push_back(locant);
-            cited.emplace_back(substituent->GetAlphabetizationName(), locant);
+            cited.emplace_back(SNCitationOrderKey(substituent->GetAlphabetizationName()), locant);
             ++rank.substituentCount;
         }
     std::sort(locants.begin(), locants.end());
@@ -1163,6 +1163,8 @@ SNNamingAttempt SNAssembleName(const vrMolecule& prepared)
     if (!SNHasStereoDescriptors(root) &&
         (SNNameSimpleSalt(prepared, attempt.name) || SNNameCarbamate(prepared, attempt.name) ||
          SNNameCarbonAmideParent(prepared, attempt.name) || SNNameSulfurAcid(prepared, attempt.name) ||
+         SNNameThiol(prepared, attempt.name) || SNNameInorganicEster(prepared, attempt.name) ||
+         SNNameRingSulfurOxide(prepared, attempt.name) ||
          SNNameAcyloxyAcid(prepared, attempt.name) || SNNameSulfinylOrSulfonylHydride(prepared, attempt.name) ||
          SNNameThioAnalogue(prepared, attempt.name) || SNNameInnerSalt(prepared, attempt.name) ||
          SNNameAcidDerivative(prepared, attempt.name) || SNNameAmmoniumCation(prepared, attempt.name))) {

@@ -191,7 +191,8 @@ bool SNNamedObjectSubstituent::GetTrivialSubstituentName(std::string& substituen
         return true;
     };
     if (n <= 5) {
-        if (plain != n || !allSingle || b != 1)
+        // Branched open chains only: cyclopropyl and cyclobutyl have the same neighbour counts.
+        if (plain != n || !allSingle || b != 1 || bonds != n - 1)
             return false;
         if (n == 3 && k == 2)
             return set("isopropyl", nullptr);

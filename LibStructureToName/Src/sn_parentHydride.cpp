@@ -10,6 +10,7 @@
 #include "sn_parentHydrideSpiro.h"
 #include "sn_structname.h"
 #include "sn_structutils.h"
+#include "sn_text.h"
 #include "vrAdj.h"
 #include "vrAtom.h"
 #include "vrBond.h"
@@ -764,7 +765,7 @@ void SNParentHydride::LoadLocantsAlphabeticallyBySubstituentName(std::map<std::s
                 ThrowSNException(1050);
             if (substituent->IsIsotopicHydrogen())
                 continue;
-            auto& atoms = out[substituent->GetAlphabetizationName()];
+            auto& atoms = out[SNCitationOrderKey(substituent->GetAlphabetizationName())];
             for (int a = attached.NextMem(-1); a >= 0; a = attached.NextMem(a))
                 atoms.emplace(a, a);
         }
@@ -778,7 +779,7 @@ void SNParentHydride::LoadLocantsAlphabeticallyBySubstituentName(std::map<std::s
         for (size_t m = 0; m < matches.size(); ++m)
             if (matches[m].Intersects(attached)) {
                 const int atom = principalGroup->GetMatchParentAtom(static_cast<int>(m));
-                out[substituent->GetAlphabetizationName()].emplace(atom, atom);
+                out[SNCitationOrderKey(substituent->GetAlphabetizationName())].emplace(atom, atom);
                 break;
             }
     }
@@ -797,7 +798,7 @@ void SNParentHydride::LoadSubstituentsByAlphabeticalCitationName(std::vector<SNS
         std::string name = substituent->GetAlphabetizationName();
         if (name.empty())
             ThrowSNException(1186);
-        return name;
+        return SNCitationOrderKey(name);
     };
     auto onChalcogens = [&](const SNParentSubstituent* substituent) {
         const vrSet& attached = substituent->GetParentAttachmentAtoms();

@@ -7,14 +7,20 @@
 #include "sn_atomHelpers.h"
 #include "sn_exception.h"
 #include "sn_namedObject.h"
+#include "sn_namedObjectSubstituent.h"
+#include "sn_numerals.h"
 #include "sn_parentHydride.h"
 #include "sn_principalGroup.h"
 #include "sn_structname.h"
 #include "sn_structutils.h"
 
+#include "vrAdj.h"
 #include "vrAtom.h"
+#include "vrFragInfo.h"
 #include "vrMolecule.h"
 
+#include <cctype>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,10 +34,57 @@ using snatoms::HydrogenCount;
 
 const char* const kUnsupported = "This structure cannot be named yet; too complex";
 
+bool IsHalogen(int e) { return e == 9 || e == 17 || e == 35 || e == 53; }
+
+// A nitro nitrogen on carbon, drawn charged or with two double bonds, with its two oxygens.
+bool IsNitro(const vrMolecule& mol, int n, vrSet* oxygens = nullptr)
+{
+    if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n))
+        return false;
+    int carbons = 0, oxo = 0;
+    vrSet found;
+    for (int k = 0; k < vrNatch(mol, n); ++k) {
+        const int x = vrAatch(mol, n, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, n, k));
+        const int charge = mol.GetAtom(x)->GetCharge();
+        if (ElementOf(mol, x) == 6 && order == 1) {
+            ++carbons;
+        } else if (ElementOf(mol, x) == 8 && HeavyNeighbourCount(mol, x) == 1 &&
+                   ((order == 2 && charge == 0) || (order == 1 && charge == -1))) {
+            ++oxo;
+            found.SetMem(x);
+        } else {
+            return false;
+        }
+    }
+    const int charge = mol.GetAtom(n)->GetCharge();
+    const bool drawn = (charge == 1 && vrValence(mol, n) == 4) || (charge == 0 && vrValence(mol, n) == 5);
+    if (oxygens)
+        *oxygens = found;
+    return carbons == 1 && oxo == 2 && drawn;
+}
+
+// An open-chain sulfide sulfur between two carbons: a sulfanyl prefix wherever it stands.
+bool IsSulfideSulfur(const vrMolecule& mol, int s)
+{
+    if (ElementOf(mol, s) != 16 || vrIsAtomInRing(mol, s) || mol.GetAtom(s)->GetCharge() != 0 || vrNatch(mol, s) != 2 ||
+        vrValence(mol, s) != 2)
+        return false;
+    for (int k = 0; k < 2; ++k)
+        if (ElementOf(mol, vrAatch(mol, s, k)) != 6 || SNBondOrder(mol, vrBatch(mol, s, k)) != 1)
+            return false;
+    return true;
+}
+
 struct SulfurGroup {
     int sulfur = -1;
     int oxo = 0;  // 2 sulfonic, 1 sulfinic
     bool amide = false;
+    int halogen = 0;  // the element of a sulfonyl or sulfinyl halide
+    int esterCarbon = -1;  // the carbon on the oxygen of a sulfonate ester
+    bool anion = false;  // the oxygen of a sulfonate anion
+    int link = -1;  // the singly bonded arm
+    bool substituted = false;  // an amide nitrogen with carbon groups
     vrSet extra;  // the oxo atoms and the hydroxy or amino atom
 };
 
@@ -55,22 +108,61 @@ bool ReadSulfurGroup(const vrMolecule& mol, int s, SulfurGroup& group)
         } else if (ex == 8 && order == 2 && lone) {
             ++group.oxo;
             group.extra.SetMem(x);
+        } else if (ex == 8 && order == 1 && link < 0 && HeavyNeighbourCount(mol, x) == 1 &&
+                   mol.GetAtom(x)->GetCharge() == -1) {
+            link = x;
+            group.anion = true;
+            group.extra.SetMem(x);
+        } else if (ex == 8 && order == 1 && link < 0 && HeavyNeighbourCount(mol, x) == 2 &&
+                   mol.GetAtom(x)->GetCharge() == 0) {
+            for (int j = 0; j < vrNatch(mol, x); ++j) {
+                const int y = vrAatch(mol, x, j);
+                if (y != s && ElementOf(mol, y) == 6 && SNBondOrder(mol, vrBatch(mol, x, j)) == 1)
+                    group.esterCarbon = y;
+            }
+            if (group.esterCarbon < 0)
+                return false;
+            link = x;
+            group.extra.SetMem(x);
+        } else if (ex == 7 && order == 1 && link < 0 && HydrogenCount(mol, x) < 2 && !vrIsAtomInRing(mol, x) &&
+                   mol.GetAtom(x)->GetCharge() == 0 && vrValence(mol, x) == 3) {
+            for (int j = 0; j < vrNatch(mol, x); ++j) {
+                const int y = vrAatch(mol, x, j);
+                if (y != s && ElementOf(mol, y) != 1 &&
+                    (ElementOf(mol, y) != 6 || SNBondOrder(mol, vrBatch(mol, x, j)) != 1))
+                    return false;
+            }
+            link = x;
+            group.amide = group.substituted = true;
+            group.extra.SetMem(x);
         } else if (order == 1 && lone && link < 0 &&
-                   ((ex == 8 && HydrogenCount(mol, x) == 1) || (ex == 7 && HydrogenCount(mol, x) == 2))) {
+                   ((ex == 8 && HydrogenCount(mol, x) == 1) || (ex == 7 && HydrogenCount(mol, x) == 2) ||
+                    IsHalogen(ex))) {
             link = x;
             group.amide = ex == 7;
+            group.halogen = IsHalogen(ex) ? ex : 0;
             group.extra.SetMem(x);
         } else {
             return false;
         }
     }
+    group.link = link;
     return carbons == 1 && link >= 0 && (group.oxo == 1 || group.oxo == 2);
 }
 
-// Atoms beside the sulfur groups may only be those that stay prefixes of an alcohol.
+// Atoms beside the sulfur groups may only be those that stay prefixes of an alcohol: amines,
+// ethers, sulfides, nitro groups and halogens.
 bool OnlyJuniorGroups(const vrMolecule& mol, const vrSet& taken)
 {
+    vrSet nitroOxygens;
     for (int a = 0; a < mol.GetNA(); ++a) {
+        vrSet oxygens;
+        if (IsNitro(mol, a, &oxygens))
+            nitroOxygens += oxygens;
+    }
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        if (nitroOxygens.IsMem(a) || IsNitro(mol, a) || IsSulfideSulfur(mol, a))
+            continue;
         if (taken.IsMem(a))
             continue;
         const vrAtom* atom = mol.GetAtom(a);
@@ -104,6 +196,179 @@ bool OnlyJuniorGroups(const vrMolecule& mol, const vrSet& taken)
     return true;
 }
 
+// The name of the alcohol copy with its "ol" ending turned into another suffix: the locants stay
+// where they stand ("propan-1-", "benzene-1,4-di"), benzene's phenol stem comes back, and the "e"
+// the hydride lost before the vowel of "ol" returns before a consonant.
+std::string SuffixInPlaceOfOl(const std::string& alcoholName, size_t groups, const std::string& suffix)
+{
+    if (!EndsWith(alcoholName, "ol"))
+        ThrowSNException(kUnsupported);
+    std::string stem = alcoholName.substr(0, alcoholName.size() - 2);
+    std::string multiplier;
+    for (const char* m : {"tetra", "tri", "di"})
+        if (EndsWith(stem, m) && groups > 1) {
+            multiplier = m;
+            stem.resize(stem.size() - multiplier.size());
+            break;
+        }
+    if (groups > 1 && multiplier.empty())
+        ThrowSNException(kUnsupported);
+    std::string locants;
+    if (EndsWith(stem, "-")) {
+        const size_t open = stem.rfind('-', stem.size() - 2);
+        if (open == std::string::npos)
+            ThrowSNException(kUnsupported);
+        locants = stem.substr(open, stem.size() - open);
+        stem.resize(open);
+    }
+    if (EndsWith(stem, "phen") && locants.empty()) {
+        // Benzene took the phenol stem; with prefixes beside it the suffix cites its locant.
+        stem = stem.substr(0, stem.size() - 4) + "benzene";
+        if (stem != "benzene")
+            locants = "-1-";
+    } else if (multiplier.empty() && !EndsWith(stem, "furan") && !EndsWith(stem, "pyran") && !EndsWith(stem, "]") &&
+               !EndsWith(stem, ")") && !EndsWith(stem, "e")) {
+        stem += "e";
+    }
+    return stem + locants + multiplier + suffix;
+}
+
+// Esters and salts of sulfonic acids ("methyl methanesulfonate", "sodium 4-methylbenzene-1-
+// sulfonate"): the free acid names the anion word, the cations and ester groups come before it.
+bool NameSulfonateEsterOrSalt(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, std::string& name)
+{
+    if (mol.HasNonStoichiometryMoleculeProperty())
+        ThrowSNException(kUnsupported);
+    vrSet acidAtoms;
+    acidAtoms.FillRange(0, mol.GetNA() - 1);
+    vrSet links;
+    SNElementChanges hydroxy;
+    std::vector<std::pair<int, int>> esters;  // (oxygen, carbon)
+    int anions = 0;
+    for (const SulfurGroup& g : groups) {
+        if (g.oxo != 2 || (!g.anion && g.esterCarbon < 0))
+            ThrowSNException(kUnsupported);
+        const int link = g.link;
+        if (link < 0)
+            ThrowSNException(kUnsupported);
+        links.SetMem(link);
+        hydroxy.emplace_back(link, 8);
+        if (g.anion) {
+            ++anions;
+        } else {
+            esters.emplace_back(link, g.esterCarbon);
+            vrSet stop;
+            stop.SetMem(link);
+            const vrSet group = vrPath_AA(mol, g.esterCarbon, stop);
+            for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a))
+                if (const int e = ElementOf(mol, a); e != 1 && e != 6 && !IsHalogen(e))
+                    ThrowSNException(kUnsupported);
+            acidAtoms -= group;
+        }
+    }
+    // Lone alkali metal or ammonium cations, as many as the anions.
+    std::vector<std::string> cations;
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        if (HeavyNeighbourCount(mol, a) != 0 || ElementOf(mol, a) == 1 || !acidAtoms.IsMem(a))
+            continue;
+        const char* word = SNLoneCationWord(mol, a);
+        if (!word)
+            ThrowSNException(kUnsupported);
+        cations.emplace_back(word);
+        acidAtoms.SetMem(a, false);
+    }
+    const vrAdj& adj = *mol.GetAdjInfo();
+    for (int f = 0; f < adj.GetFragInfo()->GetNumFrags(); ++f)
+        if (adj.GetStoichiometryOfFrag(f) > 1)
+            ThrowSNException(kUnsupported);
+    if (static_cast<int>(cations.size()) != anions)
+        ThrowSNException(kUnsupported);
+    const std::string acid = SNNameChangedCopy(mol, acidAtoms, hydroxy, false);
+    if (!EndsWith(acid, "sulfonic acid"))
+        ThrowSNException(kUnsupported);
+    SNNamedObject root(mol, &mol, nullptr);
+    std::vector<std::string> words = cations;
+    for (const auto& [oxygen, carbon] : esters) {
+        std::unique_ptr<SNParentSubstituent> group(
+            SNParentHydride::BuildSubstituentFromAtom(&root, carbon, acidAtoms, SNFindBond(mol, oxygen, carbon)));
+        if (!group)
+            ThrowSNException(kUnsupported);
+        words.push_back(group->GetStructureName());
+    }
+    // Cations before ester groups, each kind in its own alphabetical run.
+    const std::vector<std::string> cationWords(words.begin(), words.begin() + static_cast<long>(cations.size()));
+    const std::vector<std::string> esterWords(words.begin() + static_cast<long>(cations.size()), words.end());
+    std::string cited = SNCiteCountedWords(cationWords);
+    const std::string esterText = SNCiteCountedWords(esterWords);
+    cited += (cited.empty() || esterText.empty() ? "" : " ") + esterText;
+    name = cited + " " + acid.substr(0, acid.size() - std::string("ic acid").size()) + "ate";
+    return true;
+}
+
+// The N-prefixes of a substituted sulfonamide in front of its name ("<i>N</i>-phenyl",
+// "<i>N</i>,<i>N</i>-dimethyl"). Prefixes of the acid itself would have to be alphabetized with
+// them, which its finished name no longer allows: such amides are refused.
+std::string NitrogenPrefixes(const vrMolecule& mol, const SulfurGroup& group, const std::vector<int>& starts,
+                             const vrSet& kept, const std::string& amide)
+{
+    vrSet hydrideAtoms = kept;
+    hydrideAtoms.SetMem(group.sulfur, false);
+    // The acid must be the bare hydride: an unbranched chain or ring atoms only.
+    bool anyRing = false, allRing = true;
+    for (int a = hydrideAtoms.NextMem(-1); a >= 0; a = hydrideAtoms.NextMem(a)) {
+        if (ElementOf(mol, a) == 1)
+            continue;
+        const bool ring = vrIsAtomInRing(mol, a);
+        anyRing = anyRing || ring;
+        allRing = allRing && ring;
+        int inside = 0;
+        for (int k = 0; k < vrNatch(mol, a); ++k)
+            inside += hydrideAtoms.IsMem(vrAatch(mol, a, k)) && ElementOf(mol, vrAatch(mol, a, k)) != 1 ? 1 : 0;
+        if (ElementOf(mol, a) != 6 && !IsParentHeteroatom(mol, a))
+            ThrowSNException(kUnsupported);
+        if (!ring && inside > 2)
+            ThrowSNException(kUnsupported);
+    }
+    if (anyRing && !allRing)
+        ThrowSNException(kUnsupported);
+    const std::string hydride = SNNameChangedCopy(mol, hydrideAtoms, {}, false);
+    std::string stem = hydride;
+    if (EndsWith(stem, "e") && !EndsWith(amide.substr(0, stem.size()), "e"))
+        stem.pop_back();
+    if (amide.compare(0, stem.size(), stem) != 0 || stem.empty() || stem.find('-') != std::string::npos)
+        ThrowSNException(kUnsupported);
+    SNNamedObject root(mol, &mol, nullptr);
+    vrSet barrier = group.extra;
+    barrier.SetMem(group.sulfur);
+    std::map<std::pair<std::string, std::string>, int> counts;
+    for (int c : starts) {
+        std::unique_ptr<SNParentSubstituent> built(
+            SNParentHydride::BuildSubstituentFromAtom(&root, c, barrier, SNFindBond(mol, group.link, c)));
+        auto* named = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+        if (!named)
+            ThrowSNException(kUnsupported);
+        const std::string word = named->GetStructureName();
+        const bool enclose = named->HasSubstituents() || word.find_first_of("-0123456789()[]") != std::string::npos;
+        std::string key;
+        for (char ch : word)
+            if (std::isalpha(static_cast<unsigned char>(ch)))
+                key += ch;
+        ++counts[{key, enclose ? "(" + word + ")" : word}];
+    }
+    std::string prefixes;
+    for (const auto& [key, count] : counts) {
+        const std::string& word = key.second;
+        std::string locants;
+        for (int i = 0; i < count; ++i)
+            locants += std::string(i ? "," : "") + "<i>N</i>";
+        const std::string multiplier = count == 1 ? std::string()
+            : word.front() == '('                 ? GetKisMultiplicityPrefix(count)
+                                                  : GetMultiplicityPrefix(count, false);
+        prefixes += (prefixes.empty() ? "" : "-") + locants + "-" + multiplier + word;
+    }
+    return prefixes + amide;
+}
+
 }  // namespace
 
 bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
@@ -121,9 +386,46 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
     }
     if (groups.empty())
         return false;
+    // Beside a senior carboxylic acid group they are prefixes of the ordinary assembly.
+    bool prefixes = true;
     for (const SulfurGroup& g : groups)
-        if (g.oxo != groups[0].oxo || g.amide != groups[0].amide)
+        prefixes = prefixes && SNSulfonylGroupIsPrefix(mol, g.sulfur);
+    if (prefixes)
+        return false;
+    for (const SulfurGroup& g : groups)
+        if (g.oxo != groups[0].oxo || g.amide != groups[0].amide || g.halogen != groups[0].halogen)
             ThrowSNException(kUnsupported);
+    bool derived = false;
+    for (const SulfurGroup& g : groups)
+        derived = derived || g.anion || g.esterCarbon >= 0;
+    if (derived)
+        return NameSulfonateEsterOrSalt(mol, groups, name);
+    // The groups on a substituted amide nitrogen: hydrocarbon groups, named apart as N-prefixes.
+    vrSet nGroups;
+    std::vector<int> nStarts;
+    for (const SulfurGroup& g : groups) {
+        if (!g.substituted)
+            continue;
+        if (groups.size() != 1)
+            ThrowSNException(kUnsupported);
+        for (int k = 0; k < vrNatch(mol, g.link); ++k) {
+            const int c = vrAatch(mol, g.link, k);
+            if (c == g.sulfur || ElementOf(mol, c) == 1)
+                continue;
+            vrSet stop;
+            stop.SetMem(g.link);
+            const vrSet part = vrPath_AA(mol, c, stop);
+            if (part.IsMem(g.sulfur) || part.Intersects(nGroups))
+                ThrowSNException(kUnsupported);
+            for (int a = part.NextMem(-1); a >= 0; a = part.NextMem(a))
+                if (const int e = ElementOf(mol, a);
+                    e != 1 && e != 6 && !IsHalogen(e) && !(vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a)))
+                    ThrowSNException(kUnsupported);
+            nGroups += part;
+            nStarts.push_back(c);
+        }
+    }
+    taken += nGroups;
     if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || !OnlyJuniorGroups(mol, taken) ||
         vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
         ThrowSNException(kUnsupported);
@@ -131,6 +433,7 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
     // The copy: each sulfur becomes the oxygen of a hydroxy group, its own atoms dropped.
     vrSet kept;
     kept.FillRange(0, mol.GetNA() - 1);
+    kept -= nGroups;
     SNElementChanges hydroxy;
     for (const SulfurGroup& g : groups) {
         kept -= g.extra;
@@ -141,38 +444,22 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
     if (!EndsWith(alcoholName, "ol"))
         ThrowSNException(kUnsupported);
 
-    const std::string suffix =
-        std::string(groups[0].oxo == 2 ? "sulfon" : "sulfin") + (groups[0].amide ? "amide" : "ic acid");
-    std::string stem = alcoholName.substr(0, alcoholName.size() - 2);
-    std::string multiplier;
-    for (const char* m : {"tetra", "tri", "di"})
-        if (EndsWith(stem, m) && groups.size() > 1) {
-            multiplier = m;
-            stem.resize(stem.size() - multiplier.size());
-            break;
-        }
-    if (groups.size() > 1 && multiplier.empty())
-        ThrowSNException(kUnsupported);
-    // The locants stand between hyphens before the ending: "propan-1-", "benzene-1,4-di".
-    std::string locants;
-    if (EndsWith(stem, "-")) {
-        const size_t open = stem.rfind('-', stem.size() - 2);
-        if (open == std::string::npos)
-            ThrowSNException(kUnsupported);
-        locants = stem.substr(open, stem.size() - open);
-        stem.resize(open);
+    std::string suffix = std::string(groups[0].oxo == 2 ? "sulfon" : "sulfin");
+    std::string classWord;
+    if (groups[0].halogen != 0) {
+        const char* halide = groups[0].halogen == 9 ? "fluoride"
+            : groups[0].halogen == 17               ? "chloride"
+            : groups[0].halogen == 35               ? "bromide"
+                                                    : "iodide";
+        suffix += "yl";
+        classWord = std::string(" ") +
+            (groups.size() > 1 ? GetMultiplicityPrefix(static_cast<int>(groups.size()), false) : "") + halide;
+    } else {
+        suffix += groups[0].amide ? "amide" : "ic acid";
     }
-    if (EndsWith(stem, "phen") && locants.empty()) {
-        // Benzene took the phenol stem; with prefixes beside it the suffix cites its locant.
-        stem = stem.substr(0, stem.size() - 4) + "benzene";
-        if (stem != "benzene")
-            locants = "-1-";
-    } else if (multiplier.empty() && !EndsWith(stem, "furan") && !EndsWith(stem, "pyran") && !EndsWith(stem, "]") &&
-               !EndsWith(stem, ")") && !EndsWith(stem, "e")) {
-        // The "e" the hydride lost before the vowel of "ol" comes back before the consonant.
-        stem += "e";
-    }
-    name = stem + locants + multiplier + suffix;
+    name = SuffixInPlaceOfOl(alcoholName, groups.size(), suffix) + classWord;
+    if (!nStarts.empty())
+        name = NitrogenPrefixes(mol, groups[0], nStarts, kept, name);
     return true;
 }
 
@@ -206,11 +493,12 @@ bool SNNameSulfinylOrSulfonylHydride(const vrMolecule& prepared, std::string& na
         return false;
     if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty())
         ThrowSNException(kUnsupported);
-    // Only hydrocarbon groups beside it: the prefix must stand alone.
+    // Only hydrocarbon groups beside it: the prefix stands alone and the ether copy chooses the
+    // parent. With other groups the ordinary assembly cites it as a prefix.
     for (int a = 0; a < mol.GetNA(); ++a) {
         const int e = ElementOf(mol, a);
         if (a != sulfur && !oxo.IsMem(a) && e != 1 && e != 6)
-            ThrowSNException(kUnsupported);
+            return false;
     }
     const SNRetainedNamesOff off;
     vrSet all;
@@ -247,4 +535,56 @@ bool SNNameSulfinylOrSulfonylHydride(const vrMolecule& prepared, std::string& na
         return true;
     }
     ThrowSNException(kUnsupported);
+}
+
+bool SNMoleculeHasGroupSeniorToThiol(const vrMolecule& mol)
+{
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        const int e = ElementOf(mol, a);
+        if ((e != 8 && e != 7 && e != 16) || IsParentHeteroatom(mol, a))
+            continue;
+        for (int k = 0; k < vrNatch(mol, a); ++k) {
+            const int x = vrAatch(mol, a, k);
+            const int order = SNBondOrder(mol, vrBatch(mol, a, k));
+            if (ElementOf(mol, x) != 6)
+                continue;
+            // Carbonyls and thiones (acids, their derivatives, aldehydes, ketones), hydroxy and
+            // oxido groups on carbon, and nitriles.
+            if ((e == 8 &&
+                 (order == 2 ||
+                  (HeavyNeighbourCount(mol, a) == 1 &&
+                   (HydrogenCount(mol, a) == 1 || mol.GetAtom(a)->GetCharge() == -1)))) ||
+                (e == 16 && order == 2) || (e == 7 && order == 3))
+                return true;
+        }
+    }
+    return false;
+}
+
+bool SNNameThiol(const vrMolecule& prepared, std::string& name)
+{
+    const vrMolecule& mol = prepared;
+    vrSet thiols;
+    for (int s = 0; s < mol.GetNA(); ++s)
+        if (ElementOf(mol, s) == 16 && !vrIsAtomInRing(mol, s) && mol.GetAtom(s)->GetCharge() == 0 &&
+            HeavyNeighbourCount(mol, s) == 1 && HydrogenCount(mol, s) == 1 && vrValence(mol, s) == 2) {
+            for (int k = 0; k < vrNatch(mol, s); ++k)
+                if (ElementOf(mol, vrAatch(mol, s, k)) == 6 && SNBondOrder(mol, vrBatch(mol, s, k)) == 1)
+                    thiols.SetMem(s);
+        }
+    if (thiols.Count() == 0 || SNMoleculeHasGroupSeniorToThiol(mol))
+        return false;
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || !OnlyJuniorGroups(mol, thiols) ||
+        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+        ThrowSNException(kUnsupported);
+    // The alcohol with oxygen for each thiol sulfur numbers as the thiol does: both groups outrank
+    // every group allowed beside them.
+    vrSet kept;
+    kept.FillRange(0, mol.GetNA() - 1);
+    SNElementChanges hydroxy;
+    for (int s = thiols.NextMem(-1); s >= 0; s = thiols.NextMem(s))
+        hydroxy.emplace_back(s, 8);
+    name =
+        SuffixInPlaceOfOl(SNNameChangedCopy(mol, kept, hydroxy, false), static_cast<size_t>(thiols.Count()), "thiol");
+    return true;
 }

@@ -136,6 +136,23 @@ void ProcessTags(const std::string& text, int& position, std::vector<int>& open)
     }
 }
 
+std::string SNCitationOrderKey(const std::string& name)
+{
+    if (name.find_first_of("([{") == std::string::npos)
+        return name;
+    std::string letters;
+    bool italic = false;
+    for (size_t i = 0; i < name.size(); ++i) {
+        if (name.compare(i, 3, "<i>") == 0 || name.compare(i, 4, "</i>") == 0) {
+            italic = name[i + 1] != '/';
+            i = name.find('>', i);
+        } else if (!italic && IsLetter(name[i])) {
+            letters += name[i];
+        }
+    }
+    return letters + '\x01' + name;
+}
+
 bool AlphaNumericalSort::operator()(const std::string& a, const std::string& b) const
 {
     const int n = static_cast<int>(std::min(a.size(), b.size()));

@@ -268,7 +268,7 @@ TEST_F(SNGroupNamesTest, GroupsNotNamedYetFail)
         "CC(=O)[O-].[Mg+2]",  // counter-ions other than the alkali metals
         "CN(C)C1CCC(CC1)N(C)C",  // N-substituted diamines need N1 and N4
         "[O-]C(=O)C[n+]1ccn(C)c1",  // inner salt of an amidinium ring cation
-        "CS",  // thiol
+        "CSSSC",  // trisulfide
         "CC(=S)Cl",  // thioacid chloride
         "CC(=S)SC(C)=S",  // dithioanhydride
         "N=C1C=CCCC1",  // imine on an unsaturated carbocycle

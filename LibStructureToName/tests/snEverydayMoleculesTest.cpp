@@ -247,8 +247,8 @@ TEST_F(SNEverydayMoleculesTest, SulfonicAndSulfinicAcidsAndAmides)
     Expect(cases);
     StructureToName_GetConfig()->useTrivialNames = false;
     Expect(cases);
-    // Groups senior to amines beside the acid, and substituted amides, are not written yet.
-    for (const char* smiles : {"Oc1ccc(cc1)S(=O)(=O)O", "CNS(=O)(=O)c1ccccc1", "OC(=O)c1ccc(cc1)S(=O)(=O)O"})
+    // Groups senior to amines beside the acid are not written yet.
+    for (const char* smiles : {"Oc1ccc(cc1)S(=O)(=O)O"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 

@@ -1,0 +1,342 @@
+// Esters and salts of the oxo acids of sulfur, phosphorus and boron and the carbon-substituted
+// acids of phosphorus and boron, named by functional class: the cations, then the ester groups in
+// alphabetical order, then "hydrogen" for every acid hydrogen left, then the anion word
+// ("dimethyl sulfate", "sodium dodecyl sulfate", "triethyl phosphate"); the free acids take the
+// acid word ("phenylphosphonic acid", "phenylboronic acid").
+
+#include "sn_atomHelpers.h"
+#include "sn_exception.h"
+#include "sn_namedObject.h"
+#include "sn_namedObjectSubstituent.h"
+#include "sn_numerals.h"
+#include "sn_parentHydride.h"
+#include "sn_principalGroup.h"
+#include "sn_structutils.h"
+
+#include "vrAdj.h"
+#include "vrAtom.h"
+#include "vrFragInfo.h"
+#include "vrMolecule.h"
+
+#include <cctype>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using snatoms::ChargeOf;
+using snatoms::ElementOf;
+using snatoms::HeavyNeighbourCount;
+using snatoms::HydrogenCount;
+
+const char* const kUnsupported = "This structure cannot be named yet; too complex";
+
+bool IsHalogen(int e) { return e == 9 || e == 17 || e == 35 || e == 53; }
+
+}  // namespace
+
+const char* SNLoneCationWord(const vrMolecule& mol, int atom)
+{
+    if (ChargeOf(mol, atom) != 1 || HeavyNeighbourCount(mol, atom) != 0)
+        return nullptr;
+    switch (ElementOf(mol, atom)) {
+    case 3:
+        return "lithium";
+    case 7:
+        return HydrogenCount(mol, atom) == 4 ? "ammonium" : nullptr;
+    case 11:
+        return "sodium";
+    case 19:
+        return "potassium";
+    case 37:
+        return "rubidium";
+    case 55:
+        return "caesium";
+    default:
+        return nullptr;
+    }
+}
+
+namespace {
+
+// The parts of the acid around its central atom.
+struct Centre {
+    int atom = -1;
+    int oxo = 0;
+    int hydroxy = 0;
+    int anionic = 0;
+    std::vector<int> esterOxygens;  // each bonded to one carbon beyond
+    int carbon = -1;  // a carbon group on phosphorus or boron
+    int nitrogen = -1;  // the amide nitrogen of phosphoramidic acid
+};
+
+// A sulfuric, phosphoric, phosphonic, phosphoramidic, boric or boronic acid centre outside rings,
+// uncharged, whose arms are all of the kinds these names have words for.
+bool ReadCentre(const vrMolecule& mol, int c, Centre& centre)
+{
+    const int e = ElementOf(mol, c);
+    if ((e != 16 && e != 15 && e != 5) || vrIsAtomInRing(mol, c) || ChargeOf(mol, c) != 0 || HydrogenCount(mol, c) != 0)
+        return false;
+    centre = Centre();
+    centre.atom = c;
+    for (int k = 0; k < vrNatch(mol, c); ++k) {
+        const int x = vrAatch(mol, c, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+        const int ex = ElementOf(mol, x);
+        const int heavy = HeavyNeighbourCount(mol, x);
+        if (ex == 8 && order == 2 && heavy == 1 && ChargeOf(mol, x) == 0) {
+            ++centre.oxo;
+        } else if (ex == 8 && order == 1 && heavy == 1 && ChargeOf(mol, x) == -1) {
+            ++centre.anionic;
+        } else if (ex == 8 && order == 1 && heavy == 1 && HydrogenCount(mol, x) == 1) {
+            ++centre.hydroxy;
+        } else if (ex == 8 && order == 1 && heavy == 2 && ChargeOf(mol, x) == 0) {
+            for (int j = 0; j < vrNatch(mol, x); ++j) {
+                const int y = vrAatch(mol, x, j);
+                if (y != c && (ElementOf(mol, y) != 6 || SNBondOrder(mol, vrBatch(mol, x, j)) != 1))
+                    return false;
+            }
+            centre.esterOxygens.push_back(x);
+        } else if (ex == 6 && order == 1 && e != 16 && centre.carbon < 0) {
+            centre.carbon = x;
+        } else if (ex == 7 && order == 1 && e == 15 && centre.nitrogen < 0 && ChargeOf(mol, x) == 0 &&
+                   !vrIsAtomInRing(mol, x) && vrValence(mol, x) == 3) {
+            centre.nitrogen = x;
+        } else {
+            return false;
+        }
+    }
+    const int oxygens = centre.hydroxy + centre.anionic + static_cast<int>(centre.esterOxygens.size());
+    if (centre.carbon >= 0 && centre.nitrogen >= 0)
+        return false;
+    if (e == 16)
+        return centre.oxo == 2 && oxygens == 2;
+    if (e == 15)
+        return centre.oxo == 1 && oxygens == (centre.carbon >= 0 || centre.nitrogen >= 0 ? 2 : 3);
+    return centre.oxo == 0 && oxygens == (centre.carbon >= 0 ? 2 : 3);
+}
+
+// Group atoms beyond the acid may be carbon, hydrogen, halogens and the heteroatoms of rings:
+// any other group would outrank the ester or need prefixes the functional class name has no
+// place for.
+bool IsPlainGroup(const vrMolecule& mol, const vrSet& atoms)
+{
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+        const int e = ElementOf(mol, a);
+        if (ChargeOf(mol, a) != 0 ||
+            !(e == 1 || e == 6 || IsHalogen(e) || (vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a))))
+            return false;
+    }
+    return true;
+}
+
+bool NeedsMarks(const std::string& word) { return word.find_first_of("-0123456789 ()[]{}") != std::string::npos; }
+
+std::string Enclosed(const std::string& word)
+{
+    if (word.find('(') == std::string::npos)
+        return "(" + word + ")";
+    if (word.find('[') == std::string::npos)
+        return "[" + word + "]";
+    return "{" + word + "}";
+}
+
+// Alphabetical order reads the letters only, without italic parts.
+std::string LetterKey(const std::string& word)
+{
+    std::string key;
+    bool italic = false;
+    for (size_t i = 0; i < word.size(); ++i) {
+        if (word.compare(i, 3, "<i>") == 0 || word.compare(i, 4, "</i>") == 0) {
+            italic = word[i + 1] != '/';
+            i = word.find('>', i);
+        } else if (!italic && std::isalpha(static_cast<unsigned char>(word[i]))) {
+            key += word[i];
+        }
+    }
+    return key;
+}
+
+}  // namespace
+
+std::string SNCiteCountedWords(const std::vector<std::string>& words)
+{
+    std::map<std::pair<std::string, std::string>, int> counts;
+    for (const std::string& w : words)
+        ++counts[{LetterKey(w), w}];
+    std::string text;
+    for (const auto& [key, count] : counts) {
+        const std::string& word = key.second;
+        text += text.empty() ? "" : " ";
+        if (count == 1)
+            text += word;
+        else if (NeedsMarks(word))
+            text += GetKisMultiplicityPrefix(count) + Enclosed(word);
+        else
+            text += GetMultiplicityPrefix(count, false) + word;
+    }
+    return text;
+}
+
+namespace {
+
+// The name of the group from start up to the barrier; compound, when given, tells whether it
+// holds prefixes of its own.
+std::string GroupName(SNNamedObject& root, const vrMolecule& mol, int start, const vrSet& barrier, int from,
+                      bool* compound = nullptr)
+{
+    std::unique_ptr<SNParentSubstituent> group(
+        SNParentHydride::BuildSubstituentFromAtom(&root, start, barrier, SNFindBond(mol, from, start)));
+    if (!group)
+        ThrowSNException(kUnsupported);
+    const std::string name = group->GetStructureName();
+    if (compound) {
+        const auto* named = dynamic_cast<const SNNamedObjectSubstituent*>(group.get());
+        *compound = named && named->HasSubstituents();
+    }
+    return name;
+}
+
+}  // namespace
+
+bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
+{
+    const vrMolecule& mol = prepared;
+    Centre centre;
+    int found = 0;
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        Centre candidate;
+        if (ReadCentre(mol, a, candidate)) {
+            centre = candidate;
+            ++found;
+        }
+    }
+    // The inorganic acids themselves and their plain salts are named elsewhere; only acids with a
+    // carbon on an oxygen, the centre or the amide nitrogen come here.
+    if (found != 1 || (centre.esterOxygens.empty() && centre.carbon < 0 && centre.nitrogen < 0))
+        return false;
+    if (mol.HasNonStoichiometryMoleculeProperty())
+        ThrowSNException(kUnsupported);
+
+    vrSet acid;
+    acid.SetMem(centre.atom);
+    acid += vrAlpha_AA(mol, centre.atom);
+    if (centre.carbon >= 0)
+        acid.SetMem(centre.carbon, false);
+    if (centre.nitrogen >= 0)
+        acid.SetMem(centre.nitrogen);
+
+    // Counter-ions: lone cations, each fragment counted as the preparation folded it.
+    std::vector<std::string> cations;
+    int positive = 0;
+    vrSet covered;
+    const vrAdj& adj = *mol.GetAdjInfo();
+    for (int f = 0; f < adj.GetFragInfo()->GetNumFrags(); ++f) {
+        const vrSet& atoms = adj.GetAtomsInFrag(f);
+        if (atoms.IsMem(centre.atom)) {
+            if (adj.GetStoichiometryOfFrag(f) > 1)
+                ThrowSNException(kUnsupported);
+            continue;
+        }
+        const int a = atoms.NextMem(-1);
+        const double count = adj.GetStoichiometryOfFrag(f);
+        const int copies = count > 1 ? static_cast<int>(count) : 1;
+        const char* word = atoms.Count() == 1 ? SNLoneCationWord(mol, a) : nullptr;
+        if (!word || copies != (count > 1 ? count : 1) || copies > 3)
+            ThrowSNException(kUnsupported);
+        for (int i = 0; i < copies; ++i)
+            cations.emplace_back(word);
+        positive += copies;
+        covered += atoms;
+    }
+    if (positive != centre.anionic)
+        ThrowSNException(kUnsupported);
+
+    SNNamedObject root(mol, &mol, nullptr);
+    covered += acid;
+    std::vector<std::string> esters;
+    for (int o : centre.esterOxygens) {
+        int carbon = -1;
+        for (int k = 0; k < vrNatch(mol, o); ++k)
+            if (vrAatch(mol, o, k) != centre.atom && ElementOf(mol, vrAatch(mol, o, k)) == 6)
+                carbon = vrAatch(mol, o, k);
+        const vrSet group = vrPath_AA(mol, carbon, acid);
+        if (group.Intersects(covered) || !IsPlainGroup(mol, group))
+            ThrowSNException(kUnsupported);
+        covered += group;
+        esters.push_back(GroupName(root, mol, carbon, acid, o));
+    }
+
+    // A carbon group on the centre is a prefix of the acid word ("phenylphosphonic acid"); groups
+    // on the amide nitrogen take the italic N-locant.
+    std::string prefix;
+    if (centre.carbon >= 0) {
+        const vrSet group = vrPath_AA(mol, centre.carbon, acid);
+        if (group.Intersects(covered) || !IsPlainGroup(mol, group))
+            ThrowSNException(kUnsupported);
+        covered += group;
+        bool compound = false;
+        const std::string word = GroupName(root, mol, centre.carbon, acid, centre.atom, &compound);
+        prefix = compound || NeedsMarks(word) ? Enclosed(word) : word;
+    } else if (centre.nitrogen >= 0) {
+        std::vector<std::string> words;
+        for (int k = 0; k < vrNatch(mol, centre.nitrogen); ++k) {
+            const int x = vrAatch(mol, centre.nitrogen, k);
+            if (x == centre.atom || ElementOf(mol, x) == 1)
+                continue;
+            if (ElementOf(mol, x) != 6 || SNBondOrder(mol, vrBatch(mol, centre.nitrogen, k)) != 1)
+                ThrowSNException(kUnsupported);
+            const vrSet group = vrPath_AA(mol, x, acid);
+            if (group.Intersects(covered) || !IsPlainGroup(mol, group))
+                ThrowSNException(kUnsupported);
+            covered += group;
+            bool compound = false;
+            const std::string word = GroupName(root, mol, x, acid, centre.nitrogen, &compound);
+            // Marks keep a compound group apart from the word it stands before.
+            words.push_back(compound && !NeedsMarks(word) ? "(" + word + ")" : word);
+        }
+        std::map<std::pair<std::string, std::string>, int> counts;
+        for (const std::string& w : words)
+            ++counts[{LetterKey(w), w}];
+        for (const auto& [key, count] : counts) {
+            const std::string& word = key.second;
+            std::string locants;
+            for (int i = 0; i < count; ++i)
+                locants += std::string(i ? "," : "") + "<i>N</i>";
+            const std::string multiplier = count == 1 ? std::string()
+                : NeedsMarks(word)                    ? GetKisMultiplicityPrefix(count)
+                                                      : GetMultiplicityPrefix(count, false);
+            const bool marked = word.front() == '(' && word.back() == ')';
+            const std::string cited = !marked && NeedsMarks(word) ? Enclosed(word) : word;
+            prefix += (prefix.empty() ? "" : "-") + locants + "-" + multiplier + cited;
+        }
+    }
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (!covered.IsMem(a) && ElementOf(mol, a) != 1)
+            ThrowSNException(kUnsupported);
+
+    const int e = ElementOf(mol, centre.atom);
+    const std::string stem = e == 16 ? "sulfur"
+        : e == 5                     ? (centre.carbon >= 0 ? "boron" : "bor")
+        : centre.carbon >= 0         ? "phosphon"
+        : centre.nitrogen >= 0       ? "phosphoramid"
+                                     : "phosphor";
+    if (esters.empty() && cations.empty()) {
+        name = prefix + stem + "ic acid";
+        return true;
+    }
+    // Cations first, then the ester groups, then the acid hydrogens; the anion word last.
+    std::string words = SNCiteCountedWords(cations);
+    const std::string groups = SNCiteCountedWords(esters);
+    words += (words.empty() || groups.empty() ? "" : " ") + groups;
+    if (centre.hydroxy > 0)
+        words += " " + GetMultiplicityPrefix(centre.hydroxy, false) + "hydrogen";
+    const std::string anion = (e == 16                  ? std::string("sulf")
+                                   : stem == "phosphor" ? std::string("phosph")
+                                                        : stem) +
+        "ate";
+    name = words + " " + prefix + anion;
+    return true;
+}

@@ -1,0 +1,79 @@
+// Oxides of a ring sulfur: the ring compound without its oxo atoms names the molecule and the
+// oxide term follows it after a space, with the sulfur's locant once per oxygen
+// ("thiolane 1,1-dioxide", "10-methyl-10H-phenothiazine 5-oxide").
+
+#include "sn_atomHelpers.h"
+#include "sn_exception.h"
+#include "sn_namedObject.h"
+#include "sn_principalGroup.h"
+#include "sn_structutils.h"
+
+#include "vrAtom.h"
+#include "vrMolecule.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using snatoms::ElementOf;
+using snatoms::HeavyNeighbourCount;
+
+const char* const kUnsupported = "This structure cannot be named yet; too complex";
+
+}  // namespace
+
+bool SNNameRingSulfurOxide(const vrMolecule& prepared, std::string& name)
+{
+    const vrMolecule& mol = prepared;
+    int sulfur = -1;
+    vrSet oxygens;
+    int ringSulfurs = 0;
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        if (ElementOf(mol, a) != 16 || !vrIsAtomInRing(mol, a))
+            continue;
+        ++ringSulfurs;
+        vrSet oxo;
+        for (int k = 0; k < vrNatch(mol, a); ++k) {
+            const int x = vrAatch(mol, a, k);
+            if (ElementOf(mol, x) == 8 && SNBondOrder(mol, vrBatch(mol, a, k)) == 2 && HeavyNeighbourCount(mol, x) == 1 &&
+                mol.GetAtom(x)->GetCharge() == 0)
+                oxo.SetMem(x);
+        }
+        if (oxo.Count() == 0)
+            continue;
+        if (sulfur >= 0)
+            ThrowSNException(kUnsupported);
+        sulfur = a;
+        oxygens = oxo;
+    }
+    if (sulfur < 0)
+        return false;
+    // Another ring sulfur could take the oxide's locant in another numbering; charges and
+    // aromatic bonds at the sulfur would need other forms.
+    if (ringSulfurs != 1 || mol.GetAtom(sulfur)->GetCharge() != 0 || vrNatch(mol, sulfur) != 2 + oxygens.Count() ||
+        mol.HasNonStoichiometryMoleculeProperty())
+        ThrowSNException(kUnsupported);
+    for (int k = 0; k < vrNatch(mol, sulfur); ++k)
+        if (!oxygens.IsMem(vrAatch(mol, sulfur, k)) && SNBondOrder(mol, vrBatch(mol, sulfur, k)) != 1)
+            ThrowSNException(kUnsupported);
+
+    vrSet kept;
+    kept.FillRange(0, mol.GetNA() - 1);
+    kept -= oxygens;
+    std::vector<int> toCopy;
+    const auto copy = SNChangedCopy(mol, kept, {}, &toCopy);
+    const std::string base = SNNameCopy(*copy, true);
+    // The oxide term follows a name of one word, numbered by the ordinary assembly.
+    if (base.empty() || base[0] == '%' || base.find(' ') != std::string::npos)
+        ThrowSNException(kUnsupported);
+    SNNamedObject root(*copy, copy.get(), nullptr);
+    const int s = toCopy[static_cast<size_t>(sulfur)];
+    if (root.GetStructureName(false, nullptr, nullptr, nullptr) != base || !root.GetAtoms().IsMem(s))
+        ThrowSNException(kUnsupported);
+    const std::string locant = root.GetAtomLocant(s).Get();
+    if (locant.empty())
+        ThrowSNException(kUnsupported);
+    name = base + " " + locant + (oxygens.Count() == 2 ? "," + locant + "-dioxide" : "-oxide");
+    return true;
+}

@@ -1,0 +1,227 @@
+// Thiols and sulfides beside other groups, sulfonyl halides, and the esters and salts of the oxo
+// acids of sulfur, phosphorus and boron.
+
+#include "snTestKit.h"
+
+#include "NameToStruct.h"
+#include "sn_namedObject.h"
+#include "vrMolToSmiles.h"
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+namespace {
+
+using snkit::Smiles;
+
+struct Case {
+    const char* smiles;
+    const char* name;
+};
+
+class SNSulfurAndInorganicEstersTest : public snkit::Engine {
+protected:
+    void SetUp() override
+    {
+        snkit::Engine::SetUp();
+        StructName::InstallNameAssembler(SNAssembleName);
+    }
+    static std::string Name(const std::string& smiles) { return StructureToName_GetName(*Smiles(smiles)); }
+    template <size_t N>
+    static void Expect(const Case (&cases)[N])
+    {
+        for (const Case& c : cases)
+            EXPECT_EQ(Name(c.smiles), c.name) << c.smiles;
+    }
+};
+
+TEST_F(SNSulfurAndInorganicEstersTest, ThiolsAndSulfides)
+{
+    const Case cases[] = {
+        // The thiol is principal beside amines, ethers, sulfides and halogens.
+        {"CS", "methanethiol"},
+        {"Cc1ccc(S)cc1", "4-methylbenzene-1-thiol"},
+        {"SCCS", "ethane-1,2-dithiol"},
+        {"NCCS", "2-aminoethane-1-thiol"},
+        // Beside a senior group it is a sulfanyl prefix, never a second hydroxy group.
+        {"Oc1ccc(S)cc1", "4-sulfanylphenol"},
+        {"OCCS", "2-sulfanylethan-1-ol"},
+        {"OC(=O)c1ccc(S)cc1", "4-sulfanylbenzoic acid"},
+        // Sulfides are compound prefixes of the senior side.
+        {"CCCCSCC", "1-(ethylsulfanyl)butane"},
+        {"CSc1ccccc1", "(methylsulfanyl)benzene"},
+        {"CC(=O)CCSC", "4-(methylsulfanyl)butan-2-one"},
+        {"CC(=O)Nc1ncc(SC)s1", "<i>N</i>-(5-(methylsulfanyl)thiazol-2-yl)acetamide"},
+        // A compound prefix inside another stands under its first letter, not its marks.
+        {"CCc1cc(CSC)ccc1C(=O)O", "2-ethyl-4-((methylsulfanyl)methyl)benzoic acid"},
+        {"CNCc1ccc(C(=O)O)c(CC)c1", "2-ethyl-4-((methylamino)methyl)benzoic acid"},
+        {"CCc1cnc(CSC)o1", "5-ethyl-2-((methylsulfanyl)methyl)oxazole"},
+        // Disulfides: the far group with "disulfanyl".
+        {"CSSC", "(methyldisulfanyl)methane"},
+        {"CCSSCCC", "1-(ethyldisulfanyl)propane"},
+        {"OC(=O)CCSSC", "3-(methyldisulfanyl)propanoic acid"},
+        // A sulfoxide of hydrocarbon groups keeps its sulfinyl prefix.
+        {"CS(C)=O", "(methanesulfinyl)methane"},
+    };
+    Expect(cases);
+}
+
+TEST_F(SNSulfurAndInorganicEstersTest, SulfinylAndSulfonylPrefixesBesideOtherGroups)
+{
+    // Named from the acid of the far group, which may carry prefixes of its own.
+    const Case cases[] = {
+        {"CS(=O)(=O)c1ccc(C(=O)O)cc1", "4-(methanesulfonyl)benzoic acid"},
+        {"CS(=O)(=O)c1ccc(Cl)cc1", "1-chloro-4-(methanesulfonyl)benzene"},
+        {"CS(=O)(=O)CCN", "2-(methanesulfonyl)ethan-1-amine"},
+        {"Cc1ccc(S(=O)(=O)c2ccc(O)cc2)cc1", "4-(4-methylbenzene-1-sulfonyl)phenol"},
+        {"CS(=O)CCC(=O)O", "3-(methanesulfinyl)propanoic acid"},
+        // On a ring nitrogen, which makes the ring the parent.
+        {"CS(=O)(=O)N1CCC(C(=O)O)CC1", "1-(methanesulfonyl)piperidine-4-carboxylic acid"},
+        {"Cc1ccc(S(=O)(=O)N2CCOCC2)cc1", "4-(4-methylbenzene-1-sulfonyl)morpholine"},
+        // The sulfur of a sulfoxide is a stereocentre of the whole name.
+        {"C[S@@](=O)CCC(=O)O", "(<i>R</i>)-3-(methanesulfinyl)propanoic acid"},
+    };
+    Expect(cases);
+}
+
+TEST_F(SNSulfurAndInorganicEstersTest, RingSulfurOxidesTakeTheOxideTerm)
+{
+    const Case cases[] = {
+        {"O=S1CCCCC1", "thiane 1-oxide"},
+        {"CC1CCS(=O)(=O)C1", "3-methylthiolane 1,1-dioxide"},
+        {"O=S1(=O)c2ccccc2C=C1", "1-benzothiophene 1,1-dioxide"},
+        {"CN1c2ccccc2S(=O)c2ccccc21", "10-methyl-10<i>H</i>-phenothiazine 5-oxide"},
+    };
+    Expect(cases);
+    // Two ring sulfurs could trade places in the numbering; a name of several words has no
+    // place for the term.
+    for (const char* smiles : {"O=S1(=O)CCSCC1", "OC(=O)C1CCS(=O)(=O)C1"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
+TEST_F(SNSulfurAndInorganicEstersTest, SulfonylHalidesAndSulfonicAcidsBesideNitroGroups)
+{
+    const Case cases[] = {
+        {"CS(=O)(=O)Cl", "methanesulfonyl chloride"},
+        {"ClS(=O)(=O)c1ccccc1", "benzenesulfonyl chloride"},
+        {"ClS(=O)(=O)c1cccc(S(Cl)(=O)=O)c1", "benzene-1,3-disulfonyl dichloride"},
+        {"O=[N+]([O-])c1cc(S(=O)(=O)O)cc([N+](=O)[O-])c1Cl", "4-chloro-3,5-dinitrobenzene-1-sulfonic acid"},
+        // Beside the carboxylic acid groups that outrank them: sulfo and sulfamoyl prefixes.
+        {"OC(=O)c1ccc(S(=O)(=O)O)cc1", "4-sulfobenzoic acid"},
+        {"NS(=O)(=O)c1ccc(Cl)c(C(=O)O)c1", "2-chloro-5-sulfamoylbenzoic acid"},
+        {"NC(=O)c1ccc(S(=O)(=O)N)cc1", "4-sulfamoylbenzamide"},
+        {"OC(=O)c1ccc(S(=O)(=O)N(C)CC)cc1", "4-(ethyl(methyl)sulfamoyl)benzoic acid"},
+        {"CCOC(=O)c1ccc(S(=O)(=O)N(CC)CC)cc1", "ethyl 4-(diethylsulfamoyl)benzoate"},
+        // Groups on the nitrogen of a principal sulfonamide are its N-prefixes.
+        {"CS(=O)(=O)Nc1ccccc1", "<i>N</i>-phenylmethanesulfonamide"},
+        {"CN(C)S(=O)(=O)C", "<i>N</i>,<i>N</i>-dimethylmethanesulfonamide"},
+        {"CCN(C)S(=O)(=O)c1cccnc1", "<i>N</i>-ethyl-<i>N</i>-methylpyridine-3-sulfonamide"},
+        {"CS(=O)(=O)N(C)c1ccc(Cl)cc1", "<i>N</i>-(4-chlorophenyl)-<i>N</i>-methylmethanesulfonamide"},
+    };
+    Expect(cases);
+}
+
+TEST_F(SNSulfurAndInorganicEstersTest, EstersAndSaltsOfSulfurPhosphorusAndBoronAcids)
+{
+    const Case cases[] = {
+        {"COS(=O)(=O)OC", "dimethyl sulfate"},
+        {"CCOS(=O)(=O)OC", "ethyl methyl sulfate"},
+        {"ClCCOS(=O)(=O)OCCCl", "bis(2-chloroethyl) sulfate"},
+        // Cations first, then the ester groups, then the acid hydrogens left.
+        {"CCCCCCCCCCCCOS(=O)(=O)[O-].[Na+]", "sodium dodecyl sulfate"},
+        {"COS(=O)(=O)O", "methyl hydrogen sulfate"},
+        {"CCOP(=O)(OCC)OCC", "triethyl phosphate"},
+        {"CCOP(=O)(O)OCC", "diethyl hydrogen phosphate"},
+        {"[O-]P(=O)([O-])OCC.[Na+].[Na+]", "disodium ethyl phosphate"},
+        {"COB(OC)OC", "trimethyl borate"},
+        // Sulfonates: the free acid's name gives the anion word.
+        {"COS(C)(=O)=O", "methyl methanesulfonate"},
+        {"Cc1ccc(S(=O)(=O)OCCCl)cc1", "2-chloroethyl 4-methylbenzene-1-sulfonate"},
+        {"CS(=O)(=O)[O-].[Na+]", "sodium methanesulfonate"},
+        {"NCCS(=O)(=O)[O-].[Na+]", "sodium 2-aminoethane-1-sulfonate"},
+        // A carbon group on the centre is a prefix of the acid word.
+        {"O=P(O)(O)c1ccccc1", "phenylphosphonic acid"},
+        {"ClCCP(=O)(O)O", "(2-chloroethyl)phosphonic acid"},
+        {"CCOP(=O)(c1ccccc1)OCC", "diethyl phenylphosphonate"},
+        {"[O-]P(=O)([O-])c1ccccc1.[Na+].[Na+]", "disodium phenylphosphonate"},
+        {"OB(O)c1ccccc1", "phenylboronic acid"},
+        {"CCOP(=O)(OCC)C(F)(F)F", "diethyl (trifluoromethyl)phosphonate"},
+        // Small rings are not the branched chains of the same size.
+        {"OB(O)C1CC1", "cyclopropylboronic acid"},
+        {"CC(=O)OC1CC1", "cyclopropyl acetate"},
+        {"OC(=O)c1ccc(C2CCC2)cc1", "4-cyclobutylbenzoic acid"},
+        // Groups on the amide nitrogen take the italic N-locant.
+        {"CCOP(N)(=O)OCC", "diethyl phosphoramidate"},
+        {"CCOP(=O)(Nc1cccc(Cl)c1)OCC", "diethyl <i>N</i>-(3-chlorophenyl)phosphoramidate"},
+        {"CCOP(=O)(N(C)C)OCC", "diethyl <i>N</i>,<i>N</i>-dimethylphosphoramidate"},
+    };
+    Expect(cases);
+}
+
+TEST_F(SNSulfurAndInorganicEstersTest, GroupsWithoutANameYetAreRefused)
+{
+    // A wrong name is worse than none: each of these needs words the roads do not write.
+    for (const char* smiles : {
+             "CSSSC",  // trisulfide
+             "c1ccccc1SSc1ccccc1",  // alike rings on a disulfide
+             "OCCOS(=O)(=O)OC",  // a hydroxy group on an ester's alkyl
+             "CCOP(=S)(OCC)OCC",  // thiophosphate
+             "C1COP(=O)(O)O1",  // cyclic ester
+             "COP(=O)(OC)OC(=O)C",  // mixed anhydride
+             "OP(=O)(O)O",  // the acid itself is not an ester
+             "OS(=O)(=O)c1ccc(S)cc1",  // thiol beside a sulfonic acid
+             "CCOC(=O)c1ccc(S(=O)(=O)O)cc1",  // the sulfonic acid outranks the ester
+             "CS(=O)(=O)OCCOS(C)(=O)=O",  // one alkyl group esterifying two acids
+             "CS(=O)(=O)[O-]",  // an anion without its counter-ion
+             "CC(=O)c1ccc(S(N)(=O)=O)cc1",  // acyl prefix beside a sulfonamide
+             // N-prefixes would have to be alphabetized with the acid's own prefixes.
+             "Nc1ccc(S(=O)(=O)Nc2ncccn2)cc1", "CNS(=O)(=O)CCl", "CNS(=O)(=O)CC(C)C",
+             "OC(=O)c1ccc(S(=O)(=O)N2CCCC2)cc1",  // a ring's sulfonyl prefix
+         }) {
+        const std::string name = Name(smiles);
+        EXPECT_EQ(name.rfind("%Failure%", 0), 0u) << smiles << " gave " << name;
+    }
+}
+
+TEST_F(SNSulfurAndInorganicEstersTest, NamesReadBackToTheirStructures)
+{
+    NameToStruct reader;
+    ASSERT_TRUE(reader.LoadLexiconFromBinaryFile(TOLVARINE_NAME_LEXICON));
+    auto canonical = [](const vrMolecule& mol) {
+        return vrGetSmilesForMolecule_Priv(&mol, nullptr, kvrSmilesCanonical);
+    };
+    for (const char* smiles : {"Cc1ccc(S)cc1",
+                               "SCCS",
+                               "NCCS",
+                               "Oc1ccc(S)cc1",
+                               "OC(=O)c1ccc(S)cc1",
+                               "CCCCSCC",
+                               "CSc1ccccc1",
+                               "CC(=O)CCSC",
+                               "CCc1cc(CSC)ccc1C(=O)O",
+                               "CCc1cnc(CSc2cnc(NC(=O)C)s2)o1",
+                               "COS(=O)(=O)OC",
+                               "CCOP(=O)(OCC)OCC",
+                               "CCOP(=O)(O)OCC",
+                               "COS(C)(=O)=O",
+                               "CS(=O)(=O)[O-].[Na+]",
+                               "Cc1ccc(S(=O)(=O)OC)cc1",
+                               "CNS(=O)(=O)c1ccccc1",
+                               "O=S1CCCCC1",
+                               "CC1CCS(=O)(=O)C1",
+                               "CN1c2ccccc2S(=O)c2ccccc21",
+                               "O=[N+]([O-])c1cc(S(=O)(=O)O)cc([N+](=O)[O-])c1Cl"}) {
+        std::string name = Name(smiles);
+        for (const char* tag : {"<i>", "</i>"})
+            for (size_t at = name.find(tag); at != std::string::npos; at = name.find(tag))
+                name.erase(at, std::strlen(tag));
+        std::string cleaned, message;
+        bool ambiguous = false;
+        std::unique_ptr<vrMolecule> mol(reader.NameToMolecule(name, cleaned, message, true, false, false, &ambiguous));
+        ASSERT_TRUE(mol) << smiles << " as " << name << ": " << message;
+        EXPECT_EQ(canonical(*mol), canonical(*Smiles(smiles))) << smiles << " as " << name;
+    }
+}
+
+}  // namespace
