@@ -1,0 +1,102 @@
+// Substituent words with retained or contracted names, the nitrogen locants in front of chain
+// groups, and ring parents named by their heteroatom positions.
+#include "NameToStruct.h"
+#include "nomNameTestKit.h"
+
+#include <string>
+
+namespace {
+
+class GroupWordsTest : public nomkit::NameTest<NameToStruct> { };
+
+TEST_F(GroupWordsTest, AlkoxyGroupsKeepTheirChainLocants)
+{
+    const Case cases[] = {
+        {"propoxybenzene", "CCCOc1ccccc1"},
+        {"isopropoxybenzene", "CC(C)Oc1ccccc1"},
+        {"butoxybenzene", "CCCCOc1ccccc1"},
+        {"pentyloxybenzene", "CCCCCOc1ccccc1"},
+        {"4-butoxy-1H-pyrazolo[3,4-b]pyridine", "CCCCOc1ccnc2[nH]ncc12"},
+        {"butyl 4-butoxybenzoate", "CCCCOC(=O)c1ccc(OCCCC)cc1"},
+        // Carbon 1 is the one on the oxygen.
+        {"1-(butoxyphenylmethyl)piperidine", "CCCCOC(c1ccccc1)N1CCCCC1"},
+        {"3-methylbutoxybenzene", "CC(C)CCOc1ccccc1"},
+        {"2,2,2-trifluoroethoxybenzene", "FC(F)(F)COc1ccccc1"},
+        {"(2,2,3,3-tetrafluoropropoxy)benzene", "FC(F)C(F)(F)COc1ccccc1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+TEST_F(GroupWordsTest, RetainedArylAndArylmethylGroups)
+{
+    const Case cases[] = {
+        {"2-mesityl-1-phenylethan-1-one", "Cc1cc(C)c(CC(=O)c2ccccc2)c(C)c1"},
+        {"mesityl bromide", "Cc1cc(C)c(Br)c(C)c1"},
+        {"N-benzhydrylbenzamide", "O=C(NC(c1ccccc1)c1ccccc1)c1ccccc1"},
+        {"1-benzhydrylpiperidine", "c1ccc(C(c2ccccc2)N2CCCCC2)cc1"},
+        {"4,4'-dichlorobenzhydryl chloride", "ClC(c1ccc(Cl)cc1)c1ccc(Cl)cc1"},
+        // The benzylidene carbon is doubly bonded to its parent.
+        {"2-(4-hydroxybenzylidene)octanoic acid", "CCCCCCC(=Cc1ccc(O)cc1)C(=O)O"},
+        {"2-benzylidenecyclohexan-1-one", "O=C1CCCCC1=Cc1ccccc1"},
+        {"benzylidenemalononitrile", "N#CC(C#N)=Cc1ccccc1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+TEST_F(GroupWordsTest, TolylTakesItsMethylFromTheLocantBeforeIt)
+{
+    const Case cases[] = {
+        {"o-tolylmethanol", "Cc1ccccc1CO"},
+        {"m-tolyl acetate", "CC(=O)Oc1cccc(C)c1"},
+        {"N-(p-tolyl)acetamide", "CC(=O)Nc1ccc(C)cc1"},
+        {"(4-chlorophenyl)(p-tolyl)methanone", "Cc1ccc(C(=O)c2ccc(Cl)cc2)cc1"},
+        {"(4-chlorophenyl)-p-tolylmethanone", "Cc1ccc(C(=O)c2ccc(Cl)cc2)cc1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // Without o, m or p the methyl goes para, and the name says it guessed.
+    bool guessed = false;
+    EXPECT_EQ(Smiles("tolylmethanol", &guessed), Expected("Cc1ccc(CO)cc1"));
+    EXPECT_TRUE(guessed);
+}
+
+TEST_F(GroupWordsTest, NitrogenLocantsBeforeChainGroupsAreNotTheStraightChainMarker)
+{
+    const Case cases[] = {
+        {"N,N-dibutylacetamide", "CCCCN(CCCC)C(C)=O"},
+        {"N-benzyl-N,N-dipropylpropan-1-aminium", "CCC[N+](CCC)(CCC)Cc1ccccc1"},
+        {"N,N-dibutylbutan-1-amine", "CCCCN(CCCC)CCCC"},
+        {"N-butylbutan-1-amine", "CCCCNCCCC"},
+        {"N-butylbenzamide", "CCCCNC(=O)c1ccccc1"},
+        {"N-butylaniline", "CCCCNc1ccccc1"},
+        // Where the "n" is the marker it still is: after a count, after a locant, before a
+        // parent without such a nitrogen.
+        {"N,N-di-n-butylacetamide", "CCCCN(CCCC)C(C)=O"},
+        {"N-n-butylacetamide", "CCCCNC(C)=O"},
+        {"5-n-butylnonane", "CCCCC(CCCC)CCCC"},
+        {"4-n-butylaniline", "CCCCc1ccc(N)cc1"},
+        {"n-butylbenzene", "CCCCc1ccccc1"},
+        {"n-butyl acetate", "CCCCOC(C)=O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+TEST_F(GroupWordsTest, NaphthyridinesAndIsochromene)
+{
+    const Case cases[] = {
+        {"1,8-naphthyridine", "c1cnc2ncccc2c1"},
+        {"2,7-naphthyridine", "c1cc2ccncc2cn1"},
+        {"7-amino-4-methyl-1,8-naphthyridin-2-ol", "Cc1cc(O)nc2nc(N)ccc12"},
+        {"N-(5-hydroxy-1,8-naphthyridin-2-yl)acetamide", "CC(=O)Nc1ccc2c(O)ccnc2n1"},
+        {"1,8-naphthyridin-2(1H)-one", "O=c1ccc2cccnc2[nH]1"},
+        {"1H-isochromene", "C1OC=Cc2ccccc21"},
+        {"3,4-dihydro-1H-isochromene", "C1OCCc2ccccc21"},
+        {"8-hydroxy-3,4,5-trimethyl-6-oxo-4,6-dihydro-3H-isochromene-7-carboxylic acid",
+         "CC1=C2C(=COC(C)C2C)C(O)=C(C(=O)O)C1=O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // The isomer must be named: no pair, or a pair that is no naphthyridine, is refused.
+    for (const char* name : {"naphthyridine", "1,4-naphthyridine", "naphthyridin-2-ol"})
+        EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
+}
+
+}  // namespace
