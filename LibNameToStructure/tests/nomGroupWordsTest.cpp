@@ -99,4 +99,23 @@ TEST_F(GroupWordsTest, NaphthyridinesAndIsochromene)
         EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
 }
 
+TEST_F(GroupWordsTest, CarbonylAfterAGroupLinksItToTheParent)
+{
+    const Case cases[] = {
+        {"2-((2,2-diethyl-1-phenylbutoxy)carbonyl)benzoic acid", "CCC(CC)(CC)C(OC(=O)c1ccccc1C(=O)O)c1ccccc1"},
+        {"2-(butoxycarbonyl)benzoic acid", "CCCCOC(=O)c1ccccc1C(=O)O"},
+        {"2-(1-phenylbutoxycarbonyl)benzoic acid", "CCCC(OC(=O)c1ccccc1C(=O)O)c1ccccc1"},
+        {"(2-chloroethoxy)carbonylbenzene", "ClCCOC(=O)c1ccccc1"},
+        {"methylcarbonylbenzene", "CC(=O)c1ccccc1"},
+        {"4-(benzylcarbonyl)phenol", "O=C(Cc1ccccc1)c1ccc(O)cc1"},
+        // The carbonyl of a metal and the phosgene word are untouched.
+        {"nickel tetracarbonyl", "[C]=O.[C]=O.[C]=O.[C]=O.[Ni]"},
+        {"carbonyl chloride", "O=C(Cl)Cl"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // Where the carbonyl cannot be linked it fails rather than ending as a C=O radical on the ring.
+    for (const char* name : {"dimethylcarbonylbenzene", "2-chloro-4-methylcarbonylphenol"})
+        EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
+}
+
 }  // namespace
