@@ -118,4 +118,21 @@ TEST_F(GroupWordsTest, CarbonylAfterAGroupLinksItToTheParent)
         EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
 }
 
+TEST_F(GroupWordsTest, AddedHydrogenOnTheYlNitrogenAndOnAnAnionParent)
+{
+    const Case cases[] = {
+        // The yl nitrogen of a six-membered ring is the one that held the added hydrogen.
+        {"1-(10H-phenothiazin-10-yl)ethan-1-one", "CC(=O)N1c2ccccc2Sc2ccccc21"},
+        {"1-(phenothiazin-10-yl)ethan-1-one", "CC(=O)N1c2ccccc2Sc2ccccc21"},
+        {"1-(7H-benzo[c]phenothiazin-7-yl)ethan-1-one", "CC(=O)N1c2ccccc2Sc2c1ccc1ccccc21"},
+        {"1-(9H-carbazol-9-yl)ethan-1-one", "CC(=O)n1c2ccccc2c2ccccc21"},
+        // The added hydrogen before a parent whose acid became an ester or anion.
+        {"methyl 10H-phenothiazine-1-carboxylate", "COC(=O)c1cccc2c1Nc1ccccc1S2"},
+        {"methyl 1H-indole-2-carboxylate", "COC(=O)c1cc2ccccc2[nH]1"},
+        {"methyl 9H-xanthene-1-carboxylate", "COC(=O)c1cccc2c1Cc1ccccc1O2"},
+        {"10H-phenothiazine-1-carboxylate", "[O-]C(=O)c1cccc2c1Nc1ccccc1S2"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

@@ -43,7 +43,8 @@ void nomLinkCarbonyls(Segment& list)
         // list (a bracket's last word). Elsewhere the carbonyl is left as it was.
         LigandNode* x = c->prev;
         const LigandNode* before = x->prev;
-        const bool alone = x->subtype == kSubClosed || !before || (!before->IsUnknownOrOrdinal() && !nomIsGroup(before));
+        const bool alone =
+            x->subtype == kSubClosed || !before || (!before->IsUnknownOrOrdinal() && !nomIsGroup(before));
         if (!alone && c->next)
             nomNotBuilt("nomLinkCarbonyls after a group with words of its own");
         c->attachOut.pop_back();
