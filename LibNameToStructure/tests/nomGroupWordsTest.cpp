@@ -135,4 +135,25 @@ TEST_F(GroupWordsTest, AddedHydrogenOnTheYlNitrogenAndOnAnAnionParent)
     Check(std::begin(cases), std::end(cases));
 }
 
+TEST_F(GroupWordsTest, BracketedCountedGroupsTakeEachSiteOfAnAnionAndCountsAboveTen)
+{
+    const Case cases[] = {
+        {"bis(2-chloroethyl) phthalate", "ClCCOC(=O)c1ccccc1C(=O)OCCCl"},
+        {"bis(2,2,3,3,4,4,5,5-octafluoropentyl) phthalate",
+         "O=C(OCC(F)(F)C(F)(F)C(F)(F)C(F)F)c1ccccc1C(=O)OCC(F)(F)C(F)(F)C(F)(F)C(F)F"},
+        {"bis(2-ethylhexyl) phthalate", "CCCCC(CC)COC(=O)c1ccccc1C(=O)OCC(CC)CCCC"},
+        {"bis(4-nitrophenyl) carbonate", "O=C(Oc1ccc([N+](=O)[O-])cc1)Oc1ccc([N+](=O)[O-])cc1"},
+        {"tris(2-chloroethyl) phosphate", "ClCCOP(=O)(OCCCl)OCCCl"},
+        {"2,2,3,3,4,4,5,5,6,6,7,7-dodecafluoroheptan-1-ol", "OCC(F)(F)C(F)(F)C(F)(F)C(F)(F)C(F)(F)C(F)F"},
+        {"1,1,1,2,2,3,3,4,4,5,5-undecafluoropentane", "FC(F)C(F)(F)C(F)(F)C(F)(F)C(F)(F)F"},
+        // The long chain stems still read whole.
+        {"dodecan-1-ol", "CCCCCCCCCCCCO"},
+        {"hexadecanoic acid", "CCCCCCCCCCCCCCCC(=O)O"},
+        {"octadec-9-enoic acid", "CCCCCCCCC=CCCCCCCCC(=O)O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // Two groups for an anion of one site.
+    EXPECT_EQ(Smiles("bis(2-chloroethyl) acetate").substr(0, 1), "!");
+}
+
 }  // namespace
