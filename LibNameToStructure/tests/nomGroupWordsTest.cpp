@@ -23,6 +23,12 @@ TEST_F(GroupWordsTest, AlkoxyGroupsKeepTheirChainLocants)
         {"3-methylbutoxybenzene", "CC(C)CCOc1ccccc1"},
         {"2,2,2-trifluoroethoxybenzene", "FC(F)(F)COc1ccccc1"},
         {"(2,2,3,3-tetrafluoropropoxy)benzene", "FC(F)C(F)(F)COc1ccccc1"},
+        // Branched butoxy groups, the shape prefix written with its hyphen.
+        {"isobutoxybenzene", "CC(C)COc1ccccc1"},
+        {"sec-butoxybenzene", "CCC(C)Oc1ccccc1"},
+        {"2-tert-butoxyethanol", "CC(C)(C)OCCO"},
+        {"4-(tert-butoxycarbonyl)phenol", "CC(C)(C)OC(=O)c1ccc(O)cc1"},
+        {"2-benzhydryloxy-N,N-dimethylethan-1-amine", "CN(C)CCOC(c1ccccc1)c1ccccc1"},
     };
     Check(std::begin(cases), std::end(cases));
 }
