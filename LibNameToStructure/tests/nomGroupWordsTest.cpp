@@ -16,6 +16,7 @@ TEST_F(GroupWordsTest, AlkoxyGroupsKeepTheirChainLocants)
         {"isopropoxybenzene", "CC(C)Oc1ccccc1"},
         {"butoxybenzene", "CCCCOc1ccccc1"},
         {"pentyloxybenzene", "CCCCCOc1ccccc1"},
+        {"4-(octadecyloxy)benzoic acid", "CCCCCCCCCCCCCCCCCCOc1ccc(C(=O)O)cc1"},
         {"4-butoxy-1H-pyrazolo[3,4-b]pyridine", "CCCCOc1ccnc2[nH]ncc12"},
         {"butyl 4-butoxybenzoate", "CCCCOC(=O)c1ccc(OCCCC)cc1"},
         // Carbon 1 is the one on the oxygen.
