@@ -15,6 +15,9 @@ bool nomIsGroup(const LigandNode* node);
 // The ylene step: a chain stem with "ylene" as the parent of a whole name.
 void nomDoYlenes(Segment& list);
 
+// A "carbonyl" right after a one-valent group becomes the C=O group that links it to the parent.
+void nomLinkCarbonyls(Segment& list);
+
 // The glycol step: an alkylene or alkene word and the glycol word after it ("ethylene glycol").
 void nomBuildGlycols(Segment& list);
 

@@ -31,7 +31,9 @@ void Segment::BuildHydroLocants()
 void Segment::DoAromaticHydros()
 {
     for (LigandNode* r = first; r; r = r->next) {
-        if (!r->IsRootLike() || r->multiplier != 1)
+        // An acid parent made an anion ("10H-phenothiazine-1-carboxylate") is still the ring.
+        const bool anion = r->type == kTypeCounterion || r->subtype == kSubCounterion;
+        if (!(r->IsRootLike() || anion) || r->multiplier != 1)
             continue;
         for (LigandNode* look = r->prev; look;) {
             if (IsHydroRoot(look)) {

@@ -132,6 +132,21 @@ void Segment::MaybeRemoveNAlkanePrefix(LigandNode* root, LigandNode*)
     LigandNode* l = root->prev;
     if (!IsLocant(l) || l->name != "n" || !TakesNormalMarker(*root))
         return;
+    // "N,N-dibutyl": an "n" closing a run of locants no longer than the group's count is the
+    // nitrogen locant of one of its copies, not the straight-chain marker.
+    int run = 0;
+    for (const LigandNode* k = l; IsLocant(k); k = k->prev)
+        ++run;
+    if (run > 1 && run <= root->multiplier)
+        return;
+    // "N-butylbutan-1-amine": a lone "n" before a chain that a nitrogen able to take a group
+    // follows in the same word is that nitrogen's locant; as the chain marker it would put the
+    // group on carbon. After a count ("N,N-di-n-butyl") it is the marker again.
+    if (run == 1 && !(l->prev && l->prev->type == kTypePrefix))
+        for (const LigandNode* k = root->next; k && k->delimBefore != ' '; k = k->next)
+            for (int a = 0; a < k->NumAtoms(); ++a)
+                if (k->mol.GetAtom(a)->GetElement() == 7 && k->FreeValences(a) > 0)
+                    return;
     if (l->delimBefore == ' ')
         root->delimBefore = ' ';
     root->name = l->name + "-" + root->name;

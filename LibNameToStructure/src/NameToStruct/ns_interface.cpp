@@ -12,6 +12,27 @@ void ReplaceAll(std::string& text, const std::string& from, const std::string& t
         text.replace(p, from.size(), to);
 }
 
+// "1,8-naphthyridine" is 1,8-diazanaphthalene with the same numbering; its locants name the two
+// nitrogens, one in each ring. Without such a pair the word stays unknown, since the name would
+// not say which isomer it is.
+void ExpandNaphthyridines(std::string& working)
+{
+    static const std::string stem = "naphthyridin";
+    static const char* const kIsomers[] = {"1,5", "1,6", "1,7", "1,8", "2,6", "2,7"};
+    for (size_t p = working.find(stem); p != std::string::npos; p = working.find(stem, p + 1)) {
+        if (p < 4 || working[p - 1] != '-')
+            continue;
+        const std::string pair = working.substr(p - 4, 3);
+        if (p > 4 && std::isalnum(static_cast<unsigned char>(working[p - 5])))
+            continue;
+        bool known = false;
+        for (const char* isomer : kIsomers)
+            known = known || pair == isomer;
+        if (known)
+            working.replace(p, stem.size(), "diazanaphthalen");
+    }
+}
+
 // Word groups that stand for one word of the lexicon, and the salt-of order, made into the forms
 // the passes read.
 void JoinPhraseWords(std::string& working, Lexicon& lexicon)
@@ -48,6 +69,17 @@ void JoinPhraseWords(std::string& working, Lexicon& lexicon)
             std::string joined = working.substr(p, end - p);
             joined.erase(head.size() - 1, 1);
             if (end > p + head.size() && lexicon.LookForFirstLigand(joined))
+                working.erase(p + head.size() - 1, 1);
+        }
+    }
+    // "tert-butoxy", "sec-butoxy": one group word, as the shape prefix reshapes only chain stems.
+    for (const std::string head : {"tert-", "sec-"}) {
+        for (size_t p = working.find(head + "butoxy"); p != std::string::npos;
+             p = working.find(head + "butoxy", p + 1)) {
+            if (p > 0 && std::isalpha(static_cast<unsigned char>(working[p - 1])))
+                continue;
+            const std::string joined = head.substr(0, head.size() - 1) + "butoxy";
+            if (lexicon.LookForFirstLigand(joined))
                 working.erase(p + head.size() - 1, 1);
         }
     }
@@ -102,5 +134,6 @@ vrMolecule* nomManager::NameToMolecule(const std::string& name, std::string& cle
     FixTypoLikeStrings(working);
     Uninvert(working);
     JoinPhraseWords(working, lexicon);
+    ExpandNaphthyridines(working);
     return NameCleanedToMolecule(working, message, cleanUp, verbose, lenient, ambiguous);
 }

@@ -305,11 +305,13 @@ void Segment::AttachCounterions()
         }
         // Counted groups before an anion of as many sites ("diethyl oxalate", "dimethyl
         // sulfate") each take one of its oxygens. The count is still a prefix word, or already
-        // the group's own multiplier when its word was built as a chunk of its own.
+        // the group's own multiplier when its word was built as a chunk of its own or in brackets
+        // ("bis(2-chloroethyl) phthalate").
         LigandNode* m = p->prev;
         const bool countWord =
             m && m->type == kTypePrefix && m->subtype != kSubPermult && m->subtype != kSubRingmult && m->value >= 2;
-        const int count = countWord ? m->value : (p->multiplier >= 2 && p->explicitMultiplier ? p->multiplier : 0);
+        const bool ownCount = p->multiplier >= 2 && (p->explicitMultiplier || p->subtype == kSubClosed);
+        const int count = countWord ? m->value : (ownCount ? p->multiplier : 0);
         if ((acidAnion || n->subtype == kSubIonable) && p->next == n && p->HasAttachOut() && p->TotalAttachOut() == 1 &&
             count >= 2 && static_cast<int>(n->attachOut.size()) >= count) {
             MergeAmbig(p, false, true);

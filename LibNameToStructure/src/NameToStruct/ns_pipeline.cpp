@@ -114,6 +114,7 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     DoAromaticHydros();
     AttachChargegivers();
     FixMetalCarbonyls();
+    nomLinkCarbonyls(*this);
     FixInorganicIdos();
     if (first && FindNextAfterDelim(first->next, ' '))
         ConsolidateSpacedChunks();

@@ -449,6 +449,15 @@ LigandNode* ChooseLocant(Segment& list, LigandNode* s, LigandNode* p, int k, boo
     return l;
 }
 
+// An added-hydrogen locant ("7H") in front of the parent that names the same position.
+bool HydrogenNamedBefore(const LigandNode& p, const std::string& locant)
+{
+    for (const LigandNode* h = p.prev; h && h->type == kTypeHydrolocant; h = h->prev)
+        if (h->name == locant)
+            return true;
+    return false;
+}
+
 void AddYl(LigandNode& p, const LigandNode& s, const LigandNode* l)
 {
     int atom = -1;
@@ -457,10 +466,12 @@ void AddYl(LigandNode& p, const LigandNode& s, const LigandNode* l)
         if (atom == -1)
             throw ChemNameExceptionVerbose("Could not identify locant '" + l->name + "'", 2);
         // The nitrogen of a five-membered aromatic ring ("imidazol-1-yl") is the one that holds
-        // the ring's hydrogen, which the free valence replaces.
+        // the ring's hydrogen, which the free valence replaces; so is a ring nitrogen that the
+        // name's added hydrogen or the parent's own default one names ("10H-phenothiazin-10-yl").
         if (p.FreeValences(atom, true, true) == 0 && p.indicatedHydrogens.IsEmpty() && ElementOf(p, atom) == 7 &&
             p.mol.GetAtom(atom)->GetCharge() == 0 && p.Natch(atom) == 2 && p.NumAttachedBondsOfType(atom, 6) == 2 &&
-            p.SmallestRingSizeOfAtom(atom) == 5)
+            (p.SmallestRingSizeOfAtom(atom) == 5 || HydrogenNamedBefore(p, l->name) ||
+             p.LocantToAtomNum("prefhydro", false, false, nullptr) == atom))
             p.indicatedHydrogens.SetMem(atom);
     } else if (p.type == kTypeRoot && p.subtype == kSubBranchedalk && p.attachOut.empty() && p.mol.GetNA() > 0 &&
                p.FreeValences(0, true, true) >= std::max(1, s.value)) {

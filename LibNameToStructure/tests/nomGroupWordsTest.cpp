@@ -1,0 +1,166 @@
+// Substituent words with retained or contracted names, the nitrogen locants in front of chain
+// groups, and ring parents named by their heteroatom positions.
+#include "NameToStruct.h"
+#include "nomNameTestKit.h"
+
+#include <string>
+
+namespace {
+
+class GroupWordsTest : public nomkit::NameTest<NameToStruct> { };
+
+TEST_F(GroupWordsTest, AlkoxyGroupsKeepTheirChainLocants)
+{
+    const Case cases[] = {
+        {"propoxybenzene", "CCCOc1ccccc1"},
+        {"isopropoxybenzene", "CC(C)Oc1ccccc1"},
+        {"butoxybenzene", "CCCCOc1ccccc1"},
+        {"pentyloxybenzene", "CCCCCOc1ccccc1"},
+        {"4-(octadecyloxy)benzoic acid", "CCCCCCCCCCCCCCCCCCOc1ccc(C(=O)O)cc1"},
+        {"4-butoxy-1H-pyrazolo[3,4-b]pyridine", "CCCCOc1ccnc2[nH]ncc12"},
+        {"butyl 4-butoxybenzoate", "CCCCOC(=O)c1ccc(OCCCC)cc1"},
+        // Carbon 1 is the one on the oxygen.
+        {"1-(butoxyphenylmethyl)piperidine", "CCCCOC(c1ccccc1)N1CCCCC1"},
+        {"3-methylbutoxybenzene", "CC(C)CCOc1ccccc1"},
+        {"2,2,2-trifluoroethoxybenzene", "FC(F)(F)COc1ccccc1"},
+        {"(2,2,3,3-tetrafluoropropoxy)benzene", "FC(F)C(F)(F)COc1ccccc1"},
+        // Branched butoxy groups, the shape prefix written with its hyphen.
+        {"isobutoxybenzene", "CC(C)COc1ccccc1"},
+        {"sec-butoxybenzene", "CCC(C)Oc1ccccc1"},
+        {"2-tert-butoxyethanol", "CC(C)(C)OCCO"},
+        {"4-(tert-butoxycarbonyl)phenol", "CC(C)(C)OC(=O)c1ccc(O)cc1"},
+        {"2-benzhydryloxy-N,N-dimethylethan-1-amine", "CN(C)CCOC(c1ccccc1)c1ccccc1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+TEST_F(GroupWordsTest, RetainedArylAndArylmethylGroups)
+{
+    const Case cases[] = {
+        {"2-mesityl-1-phenylethan-1-one", "Cc1cc(C)c(CC(=O)c2ccccc2)c(C)c1"},
+        {"mesityl bromide", "Cc1cc(C)c(Br)c(C)c1"},
+        {"N-benzhydrylbenzamide", "O=C(NC(c1ccccc1)c1ccccc1)c1ccccc1"},
+        {"1-benzhydrylpiperidine", "c1ccc(C(c2ccccc2)N2CCCCC2)cc1"},
+        {"4,4'-dichlorobenzhydryl chloride", "ClC(c1ccc(Cl)cc1)c1ccc(Cl)cc1"},
+        // The benzylidene carbon is doubly bonded to its parent.
+        {"2-(4-hydroxybenzylidene)octanoic acid", "CCCCCCC(=Cc1ccc(O)cc1)C(=O)O"},
+        {"2-benzylidenecyclohexan-1-one", "O=C1CCCCC1=Cc1ccccc1"},
+        {"benzylidenemalononitrile", "N#CC(C#N)=Cc1ccccc1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+TEST_F(GroupWordsTest, TolylTakesItsMethylFromTheLocantBeforeIt)
+{
+    const Case cases[] = {
+        {"o-tolylmethanol", "Cc1ccccc1CO"},
+        {"m-tolyl acetate", "CC(=O)Oc1cccc(C)c1"},
+        {"N-(p-tolyl)acetamide", "CC(=O)Nc1ccc(C)cc1"},
+        {"(4-chlorophenyl)(p-tolyl)methanone", "Cc1ccc(C(=O)c2ccc(Cl)cc2)cc1"},
+        {"(4-chlorophenyl)-p-tolylmethanone", "Cc1ccc(C(=O)c2ccc(Cl)cc2)cc1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // Without o, m or p the methyl goes para, and the name says it guessed.
+    bool guessed = false;
+    EXPECT_EQ(Smiles("tolylmethanol", &guessed), Expected("Cc1ccc(CO)cc1"));
+    EXPECT_TRUE(guessed);
+}
+
+TEST_F(GroupWordsTest, NitrogenLocantsBeforeChainGroupsAreNotTheStraightChainMarker)
+{
+    const Case cases[] = {
+        {"N,N-dibutylacetamide", "CCCCN(CCCC)C(C)=O"},
+        {"N-benzyl-N,N-dipropylpropan-1-aminium", "CCC[N+](CCC)(CCC)Cc1ccccc1"},
+        {"N,N-dibutylbutan-1-amine", "CCCCN(CCCC)CCCC"},
+        {"N-butylbutan-1-amine", "CCCCNCCCC"},
+        {"N-butylbenzamide", "CCCCNC(=O)c1ccccc1"},
+        {"N-butylaniline", "CCCCNc1ccccc1"},
+        // Where the "n" is the marker it still is: after a count, after a locant, before a
+        // parent without such a nitrogen.
+        {"N,N-di-n-butylacetamide", "CCCCN(CCCC)C(C)=O"},
+        {"N-n-butylacetamide", "CCCCNC(C)=O"},
+        {"5-n-butylnonane", "CCCCC(CCCC)CCCC"},
+        {"4-n-butylaniline", "CCCCc1ccc(N)cc1"},
+        {"n-butylbenzene", "CCCCc1ccccc1"},
+        {"n-butyl acetate", "CCCCOC(C)=O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+TEST_F(GroupWordsTest, NaphthyridinesAndIsochromene)
+{
+    const Case cases[] = {
+        {"1,8-naphthyridine", "c1cnc2ncccc2c1"},
+        {"2,7-naphthyridine", "c1cc2ccncc2cn1"},
+        {"7-amino-4-methyl-1,8-naphthyridin-2-ol", "Cc1cc(O)nc2nc(N)ccc12"},
+        {"N-(5-hydroxy-1,8-naphthyridin-2-yl)acetamide", "CC(=O)Nc1ccc2c(O)ccnc2n1"},
+        {"1,8-naphthyridin-2(1H)-one", "O=c1ccc2cccnc2[nH]1"},
+        {"1H-isochromene", "C1OC=Cc2ccccc21"},
+        {"3,4-dihydro-1H-isochromene", "C1OCCc2ccccc21"},
+        {"8-hydroxy-3,4,5-trimethyl-6-oxo-4,6-dihydro-3H-isochromene-7-carboxylic acid",
+         "CC1=C2C(=COC(C)C2C)C(O)=C(C(=O)O)C1=O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // The isomer must be named: no pair, or a pair that is no naphthyridine, is refused.
+    for (const char* name : {"naphthyridine", "1,4-naphthyridine", "naphthyridin-2-ol"})
+        EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
+}
+
+TEST_F(GroupWordsTest, CarbonylAfterAGroupLinksItToTheParent)
+{
+    const Case cases[] = {
+        {"2-((2,2-diethyl-1-phenylbutoxy)carbonyl)benzoic acid", "CCC(CC)(CC)C(OC(=O)c1ccccc1C(=O)O)c1ccccc1"},
+        {"2-(butoxycarbonyl)benzoic acid", "CCCCOC(=O)c1ccccc1C(=O)O"},
+        {"2-(1-phenylbutoxycarbonyl)benzoic acid", "CCCC(OC(=O)c1ccccc1C(=O)O)c1ccccc1"},
+        {"(2-chloroethoxy)carbonylbenzene", "ClCCOC(=O)c1ccccc1"},
+        {"methylcarbonylbenzene", "CC(=O)c1ccccc1"},
+        {"4-(benzylcarbonyl)phenol", "O=C(Cc1ccccc1)c1ccc(O)cc1"},
+        // The carbonyl of a metal and the phosgene word are untouched.
+        {"nickel tetracarbonyl", "[C]=O.[C]=O.[C]=O.[C]=O.[Ni]"},
+        {"carbonyl chloride", "O=C(Cl)Cl"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // Where the carbonyl cannot be linked it fails rather than ending as a C=O radical on the ring.
+    for (const char* name : {"dimethylcarbonylbenzene", "2-chloro-4-methylcarbonylphenol"})
+        EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
+}
+
+TEST_F(GroupWordsTest, AddedHydrogenOnTheYlNitrogenAndOnAnAnionParent)
+{
+    const Case cases[] = {
+        // The yl nitrogen of a six-membered ring is the one that held the added hydrogen.
+        {"1-(10H-phenothiazin-10-yl)ethan-1-one", "CC(=O)N1c2ccccc2Sc2ccccc21"},
+        {"1-(phenothiazin-10-yl)ethan-1-one", "CC(=O)N1c2ccccc2Sc2ccccc21"},
+        {"1-(7H-benzo[c]phenothiazin-7-yl)ethan-1-one", "CC(=O)N1c2ccccc2Sc2c1ccc1ccccc21"},
+        {"1-(9H-carbazol-9-yl)ethan-1-one", "CC(=O)n1c2ccccc2c2ccccc21"},
+        // The added hydrogen before a parent whose acid became an ester or anion.
+        {"methyl 10H-phenothiazine-1-carboxylate", "COC(=O)c1cccc2c1Nc1ccccc1S2"},
+        {"methyl 1H-indole-2-carboxylate", "COC(=O)c1cc2ccccc2[nH]1"},
+        {"methyl 9H-xanthene-1-carboxylate", "COC(=O)c1cccc2c1Cc1ccccc1O2"},
+        {"10H-phenothiazine-1-carboxylate", "[O-]C(=O)c1cccc2c1Nc1ccccc1S2"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+TEST_F(GroupWordsTest, BracketedCountedGroupsTakeEachSiteOfAnAnionAndCountsAboveTen)
+{
+    const Case cases[] = {
+        {"bis(2-chloroethyl) phthalate", "ClCCOC(=O)c1ccccc1C(=O)OCCCl"},
+        {"bis(2,2,3,3,4,4,5,5-octafluoropentyl) phthalate",
+         "O=C(OCC(F)(F)C(F)(F)C(F)(F)C(F)F)c1ccccc1C(=O)OCC(F)(F)C(F)(F)C(F)(F)C(F)F"},
+        {"bis(2-ethylhexyl) phthalate", "CCCCC(CC)COC(=O)c1ccccc1C(=O)OCC(CC)CCCC"},
+        {"bis(4-nitrophenyl) carbonate", "O=C(Oc1ccc([N+](=O)[O-])cc1)Oc1ccc([N+](=O)[O-])cc1"},
+        {"tris(2-chloroethyl) phosphate", "ClCCOP(=O)(OCCCl)OCCCl"},
+        {"2,2,3,3,4,4,5,5,6,6,7,7-dodecafluoroheptan-1-ol", "OCC(F)(F)C(F)(F)C(F)(F)C(F)(F)C(F)(F)C(F)F"},
+        {"1,1,1,2,2,3,3,4,4,5,5-undecafluoropentane", "FC(F)C(F)(F)C(F)(F)C(F)(F)C(F)(F)F"},
+        // The long chain stems still read whole.
+        {"dodecan-1-ol", "CCCCCCCCCCCCO"},
+        {"hexadecanoic acid", "CCCCCCCCCCCCCCCC(=O)O"},
+        {"octadec-9-enoic acid", "CCCCCCCCC=CCCCCCCCC(=O)O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // Two groups for an anion of one site.
+    EXPECT_EQ(Smiles("bis(2-chloroethyl) acetate").substr(0, 1), "!");
+}
+
+}  // namespace
