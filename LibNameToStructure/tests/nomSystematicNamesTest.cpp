@@ -132,6 +132,8 @@ TEST_F(SystematicNamesTest, CompoundPrefixesAndTheLinkingOxygen)
         {"2-((2-amino-9H-purin-6-yl)oxy)ethanol", "Nc1nc(OCCO)c2nc[nH]c2n1"},
         {"(naphthalen-1-yl)oxybenzene", "c1ccc(Oc2cccc3ccccc23)cc1"},
         {"(cyclohexyloxy)benzene", "c1ccc(OC2CCCCC2)cc1"},
+        {"4-(cyclopentyloxy)benzoic acid", "OC(=O)c1ccc(OC2CCCC2)cc1"},
+        {"cyclopropoxybenzene", "c1ccc(OC2CC2)cc1"},
     };
     Check(std::begin(cases), std::end(cases));
     // With no group to link, "oxy" is refused rather than read as a hydroxy group.

@@ -416,7 +416,9 @@ bool Segment::MergeEsterGroupWords(LigandNode* n)
         // A group that is only the end of a longer word is not a word of its own.
         if (start->prev && start->delimBefore != ' ')
             return false;
-        const int copies = countWord ? m->value : (g->multiplier >= 2 && g->explicitMultiplier ? g->multiplier : 1);
+        // A count built into the group's own word or brackets ("bis(2-chloroethyl)") counts too.
+        const bool ownCount = g->multiplier >= 2 && (g->explicitMultiplier || g->subtype == kSubClosed);
+        const int copies = countWord ? m->value : (ownCount ? g->multiplier : 1);
         words.push_back({g, countWord ? m : nullptr, copies});
         total += copies;
         g = start->prev;
