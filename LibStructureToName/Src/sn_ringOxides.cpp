@@ -36,8 +36,8 @@ bool SNNameRingSulfurOxide(const vrMolecule& prepared, std::string& name)
         vrSet oxo;
         for (int k = 0; k < vrNatch(mol, a); ++k) {
             const int x = vrAatch(mol, a, k);
-            if (ElementOf(mol, x) == 8 && SNBondOrder(mol, vrBatch(mol, a, k)) == 2 && HeavyNeighbourCount(mol, x) == 1 &&
-                mol.GetAtom(x)->GetCharge() == 0)
+            if (ElementOf(mol, x) == 8 && SNBondOrder(mol, vrBatch(mol, a, k)) == 2 &&
+                HeavyNeighbourCount(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0)
                 oxo.SetMem(x);
         }
         if (oxo.Count() == 0)
