@@ -284,6 +284,12 @@ bool IsParentHeteroatom(const vrMolecule& mol, int atom);
 
 // The name assembly the engine calls for a prepared molecule.
 SNNamingAttempt SNAssembleName(const vrMolecule& prepared);
+// Throws 9999 for what the general assembly does not name (elements, charges, unnamed groups,
+// several components).
+void SNRefuseUnsupported(SNNamedObject& root);
+// The multiplicative name of identical ring units joined by one linking group of carbons,
+// halogens and ether oxygens ("1,1'-oxydibenzene"); false for every other structure.
+bool SNNameMultiplicative(const vrMolecule& prepared, std::string& name);
 
 // A double bond that is given E or Z in a name: not one in a ring of seven atoms or fewer.
 bool SNBondTakesDescriptor(const vrMolecule& mol, int bond);

@@ -363,12 +363,19 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         const bool enclose = shortened == groupName &&
             (group->HasSubstituents() || groupName.find_first_of("-0123456789") != std::string::npos);
         name = enclose ? "(" + groupName + ")" + oxy : shortened + oxy;
+        // Only the contracted alkoxy words (methoxy, propoxy, phenoxy) are simple prefixes;
+        // "(pentyloxy)", "(cyclohexylmethoxy)" and "[(naphthalen-1-yl)oxy]" are compound ones.
+        if (shortened == groupName || group->HasSubstituents()) {
+            m_baseChain = std::make_unique<SNParentHydride>(this);
+            m_baseChain->SetHasSubstituentsMark();
+        }
     } else {
         return false;
     }
     m_oneAtomForm = true;
     m_fullName = m_baseName = m_namePrefix = name;
     m_alphabetizationName = alphabetization.empty() ? name : alphabetization;
+    m_groupFormAlphabetization = alphabetization;
     m_initialized = m_prefixReady = true;
     return true;
 }

@@ -37,6 +37,29 @@ bool EndsInVowel(const std::string& text)
 
 bool IsVowel(char c) { return std::strchr("aeiouyAEIOUY", c) != nullptr && c != '\0'; }
 
+// The letters a compound prefix is ordered by: no enclosing marks, locants, hyphens or markup,
+// and no italic descriptors ("<i>tert</i>", "<i>N</i>").
+std::string LettersOfCompoundPrefix(const std::string& text)
+{
+    std::string letters;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text.compare(i, 3, "<i>") == 0) {
+            const size_t end = text.find("</i>", i);
+            if (end == std::string::npos)
+                return text;
+            i = end + 3;
+        } else if (text[i] == '<') {
+            const size_t end = text.find('>', i);
+            if (end == std::string::npos)
+                return text;
+            i = end;
+        } else if (std::isalpha(static_cast<unsigned char>(text[i]))) {
+            letters += text[i];
+        }
+    }
+    return letters.empty() ? text : letters;
+}
+
 // The atoms of one element outside rings: the atoms a chain parent may hold.
 vrSet ChainAtomsOf(const vrMolecule& mol, int element)
 {
@@ -747,11 +770,14 @@ std::string SNNamedObject::GetHydrideBaseName(const std::string& open, const std
         unsaturation = GetUnsaturationEnding(stem, open, close);
 
     if (IsSubstituent() && !unsaturation.empty()) {
-        // "prop" + "-2-en" + "-1-yl": the bonding suffix begins with a vowel.
-        if (unsaturation.back() == 'e')
+        // "prop" + "-2-en" + "-1-yl": the bonding suffix begins with a vowel; "prop-1-ene" +
+        // "-1,2-diyl" keeps its "e".
+        bondingSuffix = GetBondingSuffix();
+        const size_t dash = bondingSuffix.rfind('-');
+        const char next = bondingSuffix.empty() ? '\0' : bondingSuffix[dash == std::string::npos ? 0 : dash + 1];
+        if (unsaturation.back() == 'e' && IsVowel(next))
             unsaturation.pop_back();
         ending = unsaturation;
-        bondingSuffix = GetBondingSuffix();
     } else if (IsSubstituent() && !endingFlag && (kind == baseTypeHeteroMonocycle || fused)) {
         // A complete ring stem takes its suffix directly: "furan-2-yl", "pyrrol-1-yl".
         static const std::string morpholino = "morpholino";
@@ -890,11 +916,16 @@ void SNNamedObject::NameOrderedSubstituentGroup(const std::vector<SNParentHydrid
             std::string multiplier;
             const bool enclosedMultiplier = GetNameMultiplicity(lead, count, multiplier);
             std::string name = lead.GetStructureName(false, nullptr, nullptr, nullptr);
-            // Without locants, a single prefix after a multiplied one is enclosed:
-            // "trimethyl(phenyl)", but "dichlorodifluoro".
-            const bool afterMultiplied = multipliedWithoutLocants && locants.empty() && count == 1;
+            // Without locants, a single prefix after another one is enclosed so that the two
+            // cannot run together: "trimethyl(phenyl)", "(4-chlorophenyl)(<i>p</i>-tolyl)"; but
+            // "dichlorodifluoro", and bare atoms without hydrogens to spare such as "chloro".
+            const bool bareAtom = lead.GetMolecule().GetNA() == 1 && !lead.HasSubstituents() &&
+                vrNumImplicitHydrogens(lead.GetMolecule(), 0) < 2;
+            const bool afterMultiplied = multipliedWithoutLocants && locants.empty() && count == 1 && !bareAtom;
+            const bool afterOther =
+                !first && locants.empty() && count == 1 && !bareAtom && !(name.front() == '(' && name.back() == ')');
             multipliedWithoutLocants = locants.empty() && count > 1;
-            if (enclosedMultiplier || afterMultiplied || NeedParens(lead, locants, count > 1)) {
+            if (enclosedMultiplier || afterMultiplied || afterOther || NeedParens(lead, locants, count > 1)) {
                 const int mark = GetEnclosingMarkType(name);
                 name = std::string(ENCLOSING_MARK::GetOpen(mark)) + name + ENCLOSING_MARK::GetClose(mark);
             }
@@ -968,8 +999,10 @@ std::string SNNamedObject::GetAlphabetizationName()
     if (m_namePrefix == base && m_forwardLocants.empty())
         m_alphabetizationName = base;
     else if (IsSubstituent() && HasSubstituents())
-        // A compound prefix is alphabetized under its complete name, multiplier included.
-        m_alphabetizationName = m_forwardMultipliers + m_namePrefix + base;
+        // A compound prefix is alphabetized under its complete name, multiplier included, read
+        // through its marks, locants and italic descriptors: "[(4-methylcyclohexyl)methyl]"
+        // under m, after "methyl".
+        m_alphabetizationName = LettersOfCompoundPrefix(m_forwardMultipliers + m_namePrefix + base);
     else
         m_alphabetizationName = m_namePrefix + base;
     return m_alphabetizationName;
@@ -1133,6 +1166,8 @@ void RefuseUnsupported(SNNamedObject& root)
 
 }  // namespace
 
+void SNRefuseUnsupported(SNNamedObject& root) { RefuseUnsupported(root); }
+
 SNNamingAttempt SNAssembleName(const vrMolecule& prepared)
 {
     SNNamingAttempt attempt;
@@ -1163,6 +1198,13 @@ SNNamingAttempt SNAssembleName(const vrMolecule& prepared)
             plain.GetProperties().clear();
             return SNAssembleName(plain).name;
         });
+        if (!Options().symbolFontMarkup)
+            root.MakePlainText(attempt.name);
+        return attempt;
+    }
+    // Identical ring units on one linking group are cited once, multiplied.
+    if (!SNHasStereoDescriptors(root) && SNNameMultiplicative(prepared, attempt.name)) {
+        root.CheckNameCharacters(attempt.name);
         if (!Options().symbolFontMarkup)
             root.MakePlainText(attempt.name);
         return attempt;

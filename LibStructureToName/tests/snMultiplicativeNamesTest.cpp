@@ -1,0 +1,160 @@
+// Identical ring units on one linking group take multiplicative names; compound prefixes stand in
+// enclosing marks and are ordered by their letters.
+
+#include "snTestKit.h"
+
+#include "NameToStruct.h"
+#include "sn_config.h"
+#include "sn_namedObject.h"
+#include "vrMolToSmiles.h"
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+namespace {
+
+using snkit::Smiles;
+
+struct Case {
+    const char* smiles;
+    const char* name;
+};
+
+class SNMultiplicativeNamesTest : public snkit::Engine {
+protected:
+    void SetUp() override
+    {
+        snkit::Engine::SetUp();
+        StructName::InstallNameAssembler(SNAssembleName);
+    }
+    static std::string Name(const std::string& smiles) { return StructureToName_GetName(*Smiles(smiles)); }
+    template <size_t N>
+    static void Expect(const Case (&cases)[N])
+    {
+        for (const Case& c : cases)
+            EXPECT_EQ(Name(c.smiles), c.name) << c.smiles;
+    }
+};
+
+TEST_F(SNMultiplicativeNamesTest, LinkingGroupsNameEveryFreeValence)
+{
+    const Case cases[] = {
+        {"c1ccccc1Cc1ccccc1", "1,1'-methylenedibenzene"},
+        {"c1ccccc1Oc1ccccc1", "1,1'-oxydibenzene"},
+        {"c1ccccc1C(c1ccccc1)c1ccccc1", "1,1',1''-methanetriyltribenzene"},
+        {"c1ccccc1C(c1ccccc1)(c1ccccc1)c1ccccc1", "1,1',1'',1'''-methanetetrayltetrabenzene"},
+        {"c1ccccc1CCc1ccccc1", "1,1'-(ethane-1,2-diyl)dibenzene"},
+        {"CC(C)(c1ccccc1)c1ccccc1", "1,1'-(propane-2,2-diyl)dibenzene"},
+        {"c1ccccc1CC(c1ccccc1)Cc1ccccc1", "1,1',1''-(propane-1,2,3-triyl)tribenzene"},
+        // Multiple bonds keep their "e" before the consonant of "diyl".
+        {"CC(=Cc1ccccc1)c1ccccc1", "1,1'-(prop-1-ene-1,2-diyl)dibenzene"},
+        {"c1ccccc1C(=C)c1ccccc1", "1,1'-(ethene-1,1-diyl)dibenzene"},
+        // Substituted linking groups: free valences lowest, then the prefixes.
+        {"COC(c1ccccc1)c1ccccc1", "1,1'-(methoxymethylene)dibenzene"},
+        {"COC(c1ccccc1)(c1ccccc1)c1ccccc1", "1,1',1''-(methoxymethanetriyl)tribenzene"},
+        {"c1ccccc1C(Cl)(Cl)c1ccccc1", "1,1'-(dichloromethylene)dibenzene"},
+        {"ClC(Cc1ccccc1)c1ccccc1", "1,1'-(1-chloroethane-1,2-diyl)dibenzene"},
+        {"ICCC(c1ccccc1)(c1ccccc1)c1ccccc1", "1,1',1''-(3-iodopropane-1,1,1-triyl)tribenzene"},
+        {"c1ccccc1C(C)(C)CC(C)(C)c1ccccc1", "1,1'-(2,4-dimethylpentane-2,4-diyl)dibenzene"},
+        {"FC(F)(F)C(c1ccccc1)(c1ccccc1)C(F)(F)F", "1,1'-(1,1,1,3,3,3-hexafluoropropane-2,2-diyl)dibenzene"},
+    };
+    Expect(cases);
+}
+
+TEST_F(SNMultiplicativeNamesTest, MultipliedUnitsWithTheirGroups)
+{
+    const Case cases[] = {
+        {"COc1ccc(Cc2ccc(OC)cc2)cc1", "1,1'-methylenebis(4-methoxybenzene)"},
+        {"Clc1ccc(cc1)C(c1ccc(Cl)cc1)C(Cl)(Cl)Cl", "1,1'-(2,2,2-trichloroethane-1,1-diyl)bis(4-chlorobenzene)"},
+        {"Brc1ccc(Oc2ccc(Br)cc2)cc1", "1,1'-oxybis(4-bromobenzene)"},
+        // The link takes the lower locant where the prefixes' locant sets tie.
+        {"CC(C)(C)c1ccc(Cc2ccc(C(C)(C)C)cc2)cc1", "1,1'-methylenebis(4-<i>tert</i>-butylbenzene)"},
+        {"Clc1ccccc1C(c1ccccc1Cl)C", "1,1'-(ethane-1,1-diyl)bis(2-chlorobenzene)"},
+        // A principal group on the linked atom; a unit name with locants is enclosed after "di".
+        {"OC1(C#CC2(O)CCCC2)CCCC1", "1,1'-(ethyne-1,2-diyl)di(cyclopentan-1-ol)"},
+        {"OC1(CC2(O)CCCCC2)CCCCC1", "1,1'-methylenedi(cyclohexan-1-ol)"},
+        {"C1CCCCC1CC1CCCCC1", "1,1'-methylenedicyclohexane"},
+        {"C1CCCCC1OC1CCCCC1", "1,1'-oxydicyclohexane"},
+        {"c1ccc2ccccc2c1Cc1cccc2ccccc12", "1,1'-methylenedinaphthalene"},
+    };
+    Expect(cases);
+}
+
+TEST_F(SNMultiplicativeNamesTest, WhatNoMultiplicativeNameFits)
+{
+    // A principal group on the linking group makes it the parent.
+    EXPECT_EQ(Name("c1ccccc1C(O)c1ccccc1"), "diphenylmethanol");
+    const char* refused[] = {
+        "c1ccccc1Cc1ccccc1C",  // units that differ
+        "c1ccccc1COCc1ccccc1",  // a composite linking group, oxybis(methylene)
+        "c1ccccc1OCOc1ccccc1",  // the same, methylenebis(oxy)
+        "c1ccc(-c2ccccc2OCCOc2ccccc2-c2ccccc2)cc1",  // assemblies on a composite linking group
+        "Oc1ccc(Cc2ccc(O)cc2)cc1",  // principal groups away from the linked atoms
+        // The link's lowest locant against the prefixes' lowest set (2,5- or 1,4-dichloro).
+        "Clc1ccc(Cl)c(Cc2cc(Cl)ccc2Cl)c1",
+    };
+    for (const char* smiles : refused) {
+        const std::string name = Name(smiles);
+        EXPECT_EQ(name.rfind("%Failure%", 0), 0u) << smiles << " gave " << name;
+    }
+}
+
+TEST_F(SNMultiplicativeNamesTest, CompoundPrefixesAreEnclosed)
+{
+    const Case cases[] = {
+        {"Nc1nc(OCC2CCCCC2)c2nc[nH]c2n1", "6-(cyclohexylmethoxy)-9<i>H</i>-purin-2-amine"},
+        {"CCCCCOc1ccccc1C(=O)O", "2-(pentyloxy)benzoic acid"},
+        {"COc1ccc(OC2CCCCC2)cc1", "1-(cyclohexyloxy)-4-methoxybenzene"},
+        // Contracted alkoxy words are simple prefixes.
+        {"CCCCOc1ccccc1C(=O)O", "2-butoxybenzoic acid"},
+        // Without locants, a prefix after another one stands in marks, so that two enclosed
+        // groups never meet over a hyphen; bare halogens do not.
+        {"O=C(c1ccccc1)c1ccc(Cl)cc1", "(4-chlorophenyl)(phenyl)methanone"},
+        {"Cc1ccc(C(=O)c2ccc(Cl)cc2)cc1", "(4-chlorophenyl)(<i>p</i>-tolyl)methanone"},
+        {"C[Si](Cl)(Cl)c1ccccc1", "dichloro(methyl)(phenyl)silane"},
+        {"ClC(Cl)(F)Br", "bromodichlorofluoromethane"},
+        {"ClC(Br)(F)I", "bromochlorofluoroiodomethane"},
+    };
+    Expect(cases);
+}
+
+TEST_F(SNMultiplicativeNamesTest, CompoundPrefixesAreOrderedByTheirLetters)
+{
+    // "isopropylamino" before "naphthalenyloxy", and the lower locant to the one cited first.
+    EXPECT_EQ(Name("CC(C)NCC(O)COc1cccc2ccccc12"), "1-(isopropylamino)-3-((naphthalen-1-yl)oxy)propan-2-ol");
+    EXPECT_EQ(Name("ClCC(O)COc1cccc2ccccc12"), "1-chloro-3-((naphthalen-1-yl)oxy)propan-2-ol");
+    // "methyl" before "methylcyclohexylmethyl", read through the marks and locants.
+    EXPECT_EQ(Name("CC1CCC(CC1)Cc1ccc(C)cc1"), "1-methyl-4-((4-methylcyclohexyl)methyl)benzene");
+    StructureToName_GetConfig()->nestedEnclosingMarks = true;
+    EXPECT_EQ(Name("CC(C)NCC(O)COc1cccc2ccccc12"), "1-(isopropylamino)-3-[(naphthalen-1-yl)oxy]propan-2-ol");
+    StructureToName_GetConfig()->nestedEnclosingMarks = false;
+}
+
+TEST_F(SNMultiplicativeNamesTest, NamesReadBackToTheirStructures)
+{
+    NameToStruct reader;
+    ASSERT_TRUE(reader.LoadLexiconFromBinaryFile(TOLVARINE_NAME_LEXICON));
+    auto canonical = [](const vrMolecule& mol) {
+        return vrGetSmilesForMolecule_Priv(&mol, nullptr, kvrSmilesCanonical);
+    };
+    for (const char* smiles : {"c1ccccc1Cc1ccccc1", "c1ccccc1C(c1ccccc1)c1ccccc1", "c1ccccc1CCc1ccccc1",
+                               "COc1ccc(Cc2ccc(OC)cc2)cc1", "COC(c1ccccc1)(c1ccccc1)c1ccccc1",
+                               "ClC(Cc1ccccc1)c1ccccc1", "ICCC(c1ccccc1)(c1ccccc1)c1ccccc1", "CC(=Cc1ccccc1)c1ccccc1",
+                               "OC1(C#CC2(O)CCCC2)CCCC1", "Clc1ccc(cc1)C(c1ccc(Cl)cc1)C(Cl)(Cl)Cl",
+                               "C1CCCCC1CC1CCCCC1", "c1ccc2ccccc2c1Cc1cccc2ccccc12", "Clc1ccccc1C(c1ccccc1Cl)C",
+                               "Nc1nc(OCC2CCCCC2)c2nc[nH]c2n1", "O=C(c1ccccc1)c1ccc(Cl)cc1",
+                               "CC1CCC(CC1)Cc1ccc(C)cc1"}) {
+        std::string name = Name(smiles);
+        for (const char* tag : {"<i>", "</i>"})
+            for (size_t at = name.find(tag); at != std::string::npos; at = name.find(tag))
+                name.erase(at, std::strlen(tag));
+        std::string cleaned, message;
+        bool ambiguous = false;
+        std::unique_ptr<vrMolecule> mol(reader.NameToMolecule(name, cleaned, message, true, false, false, &ambiguous));
+        ASSERT_TRUE(mol) << name << ": " << message;
+        EXPECT_EQ(canonical(*mol), canonical(*Smiles(smiles))) << name;
+    }
+}
+
+}  // namespace
