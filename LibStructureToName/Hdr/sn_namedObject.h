@@ -68,6 +68,9 @@ public:
     std::string GetForwardLocants();
     std::string GetForwardMultipliers();
     std::string GetAlphabetizationName();
+    // The name less the leading locants of its first prefix group, multiplier kept for a
+    // compound prefix ("dichloro-4-hydroxyphenyl"), marks and locants inside as written.
+    std::string GetNameWithoutForwardLocants();
 
     virtual void Initialize();
     bool IsInitialized() const { return m_initialized; }

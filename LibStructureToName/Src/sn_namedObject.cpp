@@ -991,21 +991,26 @@ std::string SNNamedObject::GetAlphabetizationName()
 {
     if (!m_alphabetizationName.empty())
         return m_alphabetizationName;
+    const std::string text = GetNameWithoutForwardLocants();
+    // A compound prefix is alphabetized under its complete name, multiplier included, read
+    // through its marks, locants and italic descriptors: "[(4-methylcyclohexyl)methyl]" under m,
+    // after "methyl".
+    m_alphabetizationName = IsSubstituent() && HasSubstituents() ? LettersOfCompoundPrefix(text) : text;
+    return m_alphabetizationName;
+}
+
+std::string SNNamedObject::GetNameWithoutForwardLocants()
+{
     GetStructureName(false, nullptr, nullptr, nullptr);
     std::string base = GetBaseName("-", "-");
     // "(1H-pyrrol-2-yl)" is cited under p, "(1,3-dioxolan-2-yl)" under d.
     if (!m_baseFront.empty() && base.rfind(m_baseFront, 0) == 0)
         base.erase(0, m_baseFront.size());
     if (m_namePrefix == base && m_forwardLocants.empty())
-        m_alphabetizationName = base;
-    else if (IsSubstituent() && HasSubstituents())
-        // A compound prefix is alphabetized under its complete name, multiplier included, read
-        // through its marks, locants and italic descriptors: "[(4-methylcyclohexyl)methyl]"
-        // under m, after "methyl".
-        m_alphabetizationName = LettersOfCompoundPrefix(m_forwardMultipliers + m_namePrefix + base);
-    else
-        m_alphabetizationName = m_namePrefix + base;
-    return m_alphabetizationName;
+        return base;
+    if (IsSubstituent() && HasSubstituents())
+        return m_forwardMultipliers + m_namePrefix + base;
+    return m_namePrefix + base;
 }
 
 // ---- The full name ----

@@ -142,7 +142,7 @@ bool SNNamedObjectSubstituent::NameSubstitutedBenzyl(int first, int ring, int bo
     const std::string full = aryl->GetStructureName(false, nullptr, nullptr, nullptr);
     if (aryl->AreTrivialNamesAllowed())
         return false;
-    const std::string alphabetized = aryl->SNNamedObject::GetAlphabetizationName();
+    const std::string alphabetized = aryl->GetNameWithoutForwardLocants();
     static const std::string phenyl = "phenyl";
     if (alphabetized.size() < 7 || alphabetized.compare(alphabetized.size() - phenyl.size(), phenyl.size(), phenyl))
         return false;
