@@ -221,8 +221,19 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
             // A urea beside a senior group is cited as carbamoylamino.
             if (IsUreaCarbon(mol, a))
                 continue;
-            // Acid halides, amides, carbonic acid derivatives, acetals, aminals and their kin.
-            if (oxygens + nitrogens > 1 || (carbonyls > 0 && halogens > 0))
+            // Acetals, ketals and orthoesters are ethers, their groups alkoxy prefixes, and so is
+            // an ether beside an amine on one carbon; acid halides, amides, carbonic acid
+            // derivatives, hemiacetals and aminals are other classes.
+            bool ethers = carbonyls == 0 && nitrogens <= 1 && halogens == 0;
+            for (int x = heavy.NextMem(-1); x >= 0 && ethers; x = heavy.NextMem(x)) {
+                if (IsParentHeteroatom(mol, x))
+                    continue;
+                if (ElementOf(mol, x) == 8)
+                    ethers = Order(mol, a, x) == 1 && HeavyNeighbours(mol, x).Count() == 2 && vrValence(mol, x) == 2;
+                else if (ElementOf(mol, x) == 7)
+                    ethers = Order(mol, a, x) == 1;
+            }
+            if ((oxygens + nitrogens > 1 && !ethers) || (carbonyls > 0 && halogens > 0))
                 ThrowSNException(kUnsupported);
             // A nitrile with no carbon on its carbon is hydrogen cyanide.
             if (nitrogens == 1 && carbons == 0 && heavy.Count() == 1 && Order(mol, a, heavy.NextMem(-1)) == 3)

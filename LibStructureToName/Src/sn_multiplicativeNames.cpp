@@ -37,7 +37,6 @@ namespace {
 
 using snatoms::ElementOf;
 
-
 // The linking group, the unit atoms it is bonded to (one per unit, in the same order as its own
 // atoms there) and each unit with everything that hangs on it.
 struct MultipliedLayout {
@@ -216,6 +215,68 @@ std::string Enclosed(const std::string& text)
     return std::string(ENCLOSING_MARK::GetOpen(mark)) + text + ENCLOSING_MARK::GetClose(mark);
 }
 
+// The multiplied unit's name without the marker, the linked atom's locant and whether the unit
+// carries prefixes; false where the copy cannot stand for the multiplied parent.
+bool NameUnit(const vrMolecule& unit, int linked, const std::string& markerWord, std::string& unitName,
+              std::string& locant, bool& substituted)
+{
+    SNNamedObject plain(unit, &unit, nullptr);
+    SNRefuseUnsupported(plain);
+    if (SNHasStereoDescriptors(plain))
+        return false;
+    const std::string plainName = plain.GetStructureName(false, nullptr, nullptr, nullptr);
+    const SNParentHydride& plainParent = plain.GetParentBaseChain();
+    if (!plainParent.IsRing() || !plainParent.GetChainAtoms().IsMem(linked))
+        return false;
+    // Indicated hydrogen and unsaturation other than that of a mancude ring would rank before
+    // the link; assemblies prime their locants.
+    if (!plainParent.IsBenzene() && plainParent.GetBaseType() != baseTypeFusedRing &&
+        plainParent.GetBaseType() != baseTypeHeteroMonocycle && !plainParent.GetUnsaturatedBonds().empty())
+        return false;
+    if (HasIndicatedHydrogen(plainName) || plainName.find('\'') != std::string::npos ||
+        plainName.find("hydro") != std::string::npos)
+        return false;
+    const vrSet& ring = plainParent.GetChainAtoms();
+    bool heteroatoms = false;
+    for (int a = ring.NextMem(-1); a >= 0; a = ring.NextMem(a))
+        heteroatoms = heteroatoms || ElementOf(unit, a) != 6;
+    const SNPrincipalGroup* group = plainParent.GetPrincipalGroup();
+    bool groupOnLink = true;
+    if (group)
+        for (int m = 0; m < group->GetNumMatches(); ++m)
+            groupOnLink = groupOnLink && group->GetMatchParentAtom(m) == linked;
+    int prefixes = 0;
+    for (const auto& [atom, list] : plainParent.GetSubstituents())
+        prefixes += static_cast<int>(list.size());
+    substituted = prefixes > 1 || (group && group->HasSubstituents());
+    if (heteroatoms || !groupOnLink) {
+        // Ring heteroatoms and principal groups number first; with the link as the only prefix
+        // the copy's own numbering gives it the lowest locant left ("4,4'-methylenedianiline").
+        if (substituted)
+            return false;
+        unitName = plainName;
+        locant = plainParent.GetAtomLocant(linked).Get();
+        return locant.find('\'') == std::string::npos && RemoveMarker(unitName, markerWord, locant);
+    }
+    // Otherwise the link takes the lowest locant first.
+    SNNamedObject piece(unit, &unit, nullptr);
+    vrSetArray low;
+    vrSet first;
+    first.SetMem(linked);
+    low.Insert(0, first);
+    unitName = piece.GetStructureName(false, &low, nullptr, nullptr);
+    const SNParentHydride& parent = piece.GetParentBaseChain();
+    if (!parent.GetChainAtoms().IsMem(linked))
+        return false;
+    // Where the link's lowest locant and the lowest locants of all prefixes together would
+    // give different locant sets (2,5-dichloro beside the link, against 1,4-dichloro), which
+    // rule wins is not settled here: refused. Ties go to the link.
+    if (PrefixLocants(plainParent) != PrefixLocants(parent))
+        return false;
+    locant = parent.GetAtomLocant(linked).Get();
+    return locant.find('\'') == std::string::npos && RemoveMarker(unitName, markerWord, locant);
+}
+
 bool NameMultiplied(const vrMolecule& mol, std::string& name)
 {
     MultipliedLayout layout;
@@ -234,52 +295,11 @@ bool NameMultiplied(const vrMolecule& mol, std::string& name)
                                         kvrSmilesCanonical) != pattern)
             return false;
 
-    SNNamedObject piece(*unit, unit.get(), nullptr);
-    SNRefuseUnsupported(piece);
-    if (SNHasStereoDescriptors(piece))
-        return false;
     const int linked = molToCopy[static_cast<size_t>(layout.unitAtoms[0])];
-    vrSetArray low;
-    vrSet first;
-    first.SetMem(linked);
-    low.Insert(0, first);
-    std::string unitName = piece.GetStructureName(false, &low, nullptr, nullptr);
-    const SNParentHydride& parent = piece.GetParentBaseChain();
-    if (!parent.IsRing() || !parent.GetChainAtoms().IsMem(linked))
+    std::string unitName, locant;
+    bool substituted = false;
+    if (!NameUnit(*unit, linked, GetHalogenSubstitutionName(marker), unitName, locant, substituted))
         return false;
-    // Ring heteroatoms, indicated hydrogen and unsaturation other than benzene's and a fused
-    // system's would rank before the link; assemblies prime their locants.
-    const vrSet& chain = parent.GetChainAtoms();
-    for (int a = chain.NextMem(-1); a >= 0; a = chain.NextMem(a))
-        if (ElementOf(*unit, a) != 6)
-            return false;
-    const molecularBaseType kind = parent.GetBaseType();
-    if (!parent.IsBenzene() && kind != baseTypeFusedRing && !parent.GetUnsaturatedBonds().empty())
-        return false;
-    if (HasIndicatedHydrogen(unitName) || unitName.find('\'') != std::string::npos ||
-        unitName.find("hydro") != std::string::npos)
-        return false;
-    const SNPrincipalGroup* group = parent.GetPrincipalGroup();
-    if (group)
-        for (int m = 0; m < group->GetNumMatches(); ++m)
-            if (group->GetMatchParentAtom(m) != linked)
-                return false;
-    const std::string locant = parent.GetAtomLocant(linked).Get();
-    if (locant.find('\'') != std::string::npos || !RemoveMarker(unitName, GetHalogenSubstitutionName(marker), locant))
-        return false;
-    // Where the link's lowest locant and the lowest locants of all prefixes together would
-    // give different locant sets (2,5-dichloro beside the link, against 1,4-dichloro), which
-    // rule wins is not settled here: refused. Ties go to the link.
-    {
-        SNNamedObject plain(*unit, unit.get(), nullptr);
-        plain.GetStructureName(false, nullptr, nullptr, nullptr);
-        if (PrefixLocants(plain.GetParentBaseChain()) != PrefixLocants(parent))
-            return false;
-    }
-    int prefixes = 0;
-    for (const auto& [atom, list] : parent.GetSubstituents())
-        prefixes += static_cast<int>(list.size());
-    const bool substituted = prefixes > 1 || (group && group->HasSubstituents());
 
     // The linking group.
     std::string linkerName;

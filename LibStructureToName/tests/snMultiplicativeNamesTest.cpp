@@ -77,6 +77,14 @@ TEST_F(SNMultiplicativeNamesTest, MultipliedUnitsWithTheirGroups)
         {"C1CCCCC1CC1CCCCC1", "1,1'-methylenedicyclohexane"},
         {"C1CCCCC1OC1CCCCC1", "1,1'-oxydicyclohexane"},
         {"c1ccc2ccccc2c1Cc1cccc2ccccc12", "1,1'-methylenedinaphthalene"},
+        // Ring heteroatoms and principal groups elsewhere number first; the link is then the
+        // units' only prefix.
+        {"Oc1ccc(Cc2ccc(O)cc2)cc1", "4,4'-methylenediphenol"},
+        {"Oc1ccccc1Cc1ccccc1O", "2,2'-methylenediphenol"},
+        {"OC(=O)c1ccc(Oc2ccc(cc2)C(O)=O)cc1", "4,4'-oxydibenzoic acid"},
+        {"OC1CCC(CC1)C(C)(C)C1CCC(O)CC1", "4,4'-(propane-2,2-diyl)di(cyclohexan-1-ol)"},
+        {"c1ccncc1Cc1cccnc1", "3,3'-methylenedipyridine"},
+        {"c1ccc(o1)Cc1ccco1", "2,2'-methylenedifuran"},
     };
     Expect(cases);
 }
@@ -90,7 +98,9 @@ TEST_F(SNMultiplicativeNamesTest, WhatNoMultiplicativeNameFits)
         "c1ccccc1COCc1ccccc1",  // a composite linking group, oxybis(methylene)
         "c1ccccc1OCOc1ccccc1",  // the same, methylenebis(oxy)
         "c1ccc(-c2ccccc2OCCOc2ccccc2-c2ccccc2)cc1",  // assemblies on a composite linking group
-        "Oc1ccc(Cc2ccc(O)cc2)cc1",  // principal groups away from the linked atoms
+        "Oc1ccc(Cc2ccc(O)c(Cl)c2)cc1Cl",  // principal groups away from the link, and prefixes
+        "c1ccc[nH]1Cc1ccc[nH]1",  // indicated hydrogen
+        "C1=CCCCC1CC1=CCCCC1",  // a ring double bond that would rank before the link
         // The link's lowest locant against the prefixes' lowest set (2,5- or 1,4-dichloro).
         "Clc1ccc(Cl)c(Cc2cc(Cl)ccc2Cl)c1",
     };
@@ -131,6 +141,22 @@ TEST_F(SNMultiplicativeNamesTest, CompoundPrefixesAreOrderedByTheirLetters)
     StructureToName_GetConfig()->nestedEnclosingMarks = false;
 }
 
+TEST_F(SNMultiplicativeNamesTest, AcetalsAndOrthoestersAreEthers)
+{
+    const Case cases[] = {
+        {"CCCCOC(OCCCC)c1ccccc1", "(dibutoxymethyl)benzene"},
+        {"COC(OC)(OC)c1ccccc1", "(trimethoxymethyl)benzene"},
+        {"COC(OC)C", "1,1-dimethoxyethane"},
+        {"COC(OC)CC(=O)O", "3,3-dimethoxypropanoic acid"},
+        // An ether beside the principal amine on one carbon.
+        {"COC(c1ccccc1)(c1ccccc1)N(C)C", "1-methoxy-<i>N</i>,<i>N</i>-dimethyl-1,1-diphenylmethanamine"},
+    };
+    Expect(cases);
+    // Hemiacetals and aminals are other classes.
+    for (const char* smiles : {"COC(O)C", "CN(C)C(N(C)C)C"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
 TEST_F(SNMultiplicativeNamesTest, NamesReadBackToTheirStructures)
 {
     NameToStruct reader;
@@ -138,13 +164,29 @@ TEST_F(SNMultiplicativeNamesTest, NamesReadBackToTheirStructures)
     auto canonical = [](const vrMolecule& mol) {
         return vrGetSmilesForMolecule_Priv(&mol, nullptr, kvrSmilesCanonical);
     };
-    for (const char* smiles : {"c1ccccc1Cc1ccccc1", "c1ccccc1C(c1ccccc1)c1ccccc1", "c1ccccc1CCc1ccccc1",
-                               "COc1ccc(Cc2ccc(OC)cc2)cc1", "COC(c1ccccc1)(c1ccccc1)c1ccccc1",
-                               "ClC(Cc1ccccc1)c1ccccc1", "ICCC(c1ccccc1)(c1ccccc1)c1ccccc1", "CC(=Cc1ccccc1)c1ccccc1",
-                               "OC1(C#CC2(O)CCCC2)CCCC1", "Clc1ccc(cc1)C(c1ccc(Cl)cc1)C(Cl)(Cl)Cl",
-                               "C1CCCCC1CC1CCCCC1", "c1ccc2ccccc2c1Cc1cccc2ccccc12", "Clc1ccccc1C(c1ccccc1Cl)C",
-                               "Nc1nc(OCC2CCCCC2)c2nc[nH]c2n1", "O=C(c1ccccc1)c1ccc(Cl)cc1",
-                               "CC1CCC(CC1)Cc1ccc(C)cc1"}) {
+    for (const char* smiles : {"c1ccccc1Cc1ccccc1",
+                               "c1ccccc1C(c1ccccc1)c1ccccc1",
+                               "c1ccccc1CCc1ccccc1",
+                               "COc1ccc(Cc2ccc(OC)cc2)cc1",
+                               "COC(c1ccccc1)(c1ccccc1)c1ccccc1",
+                               "ClC(Cc1ccccc1)c1ccccc1",
+                               "ICCC(c1ccccc1)(c1ccccc1)c1ccccc1",
+                               "CC(=Cc1ccccc1)c1ccccc1",
+                               "OC1(C#CC2(O)CCCC2)CCCC1",
+                               "Clc1ccc(cc1)C(c1ccc(Cl)cc1)C(Cl)(Cl)Cl",
+                               "C1CCCCC1CC1CCCCC1",
+                               "c1ccc2ccccc2c1Cc1cccc2ccccc12",
+                               "Clc1ccccc1C(c1ccccc1Cl)C",
+                               "Nc1nc(OCC2CCCCC2)c2nc[nH]c2n1",
+                               "O=C(c1ccccc1)c1ccc(Cl)cc1",
+                               "CC1CCC(CC1)Cc1ccc(C)cc1",
+                               "COC(OC)c1ccccc1",
+                               "COC(OC)(OC)c1ccccc1",
+                               "COC(c1ccccc1)(c1ccccc1)N(C)C",
+                               "Oc1ccc(Cc2ccc(O)cc2)cc1",
+                               "OC(=O)c1ccc(Cc2ccc(cc2)C(O)=O)cc1",
+                               "c1ccncc1Cc1cccnc1",
+                               "OC1CCC(CC1)C(C)(C)C1CCC(O)CC1"}) {
         std::string name = Name(smiles);
         for (const char* tag : {"<i>", "</i>"})
             for (size_t at = name.find(tag); at != std::string::npos; at = name.find(tag))
