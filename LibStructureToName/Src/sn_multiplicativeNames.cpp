@@ -136,9 +136,83 @@ bool LinkerHoldsNoGroup(const vrMolecule& mol, const MultipliedLayout& layout)
             if (ElementOf(mol, vrAatch(mol, a, i)) != 6)
                 return false;
     }
-    for (int link : layout.linkAtoms)
-        if (ElementOf(mol, link) != 6)
+    return true;
+}
+
+// A group of carbons with one free valence per neighbour in `barrier` ("ethane-1,2-diyl",
+// "(methoxymethylene)"); false when it has other free valences than `expected`.
+bool NameCarbonGroup(const vrMolecule& mol, int from, int to, const vrSet& barrier, int expected, std::string& text,
+                     bool& substituted)
+{
+    SNNamedObject root(mol, &mol, nullptr);
+    std::unique_ptr<SNParentSubstituent> built(
+        SNParentHydride::BuildSubstituentFromAtom(&root, from, barrier, SNFindBond(mol, from, to)));
+    auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+    if (!group || group->GetFreeValenceCount() != expected)
+        return false;
+    text = group->GetStructureName(false, nullptr, nullptr, nullptr);
+    substituted = group->HasSubstituents();
+    return true;
+}
+
+std::string Enclosed(const std::string& text);
+
+// The linking group's prefix: "oxy", a carbon group on the units, or a composite of two
+// identical ends around a centre ("ethane-1,2-diylbis(oxy)", "oxybis(methylene)").
+bool NameLinker(const vrMolecule& mol, const MultipliedLayout& layout, std::string& linkerName)
+{
+    const vrSet& linker = layout.linker;
+    const int count = static_cast<int>(layout.linkAtoms.size());
+    vrSet links, units;
+    for (int a : layout.linkAtoms)
+        links.SetMem(a);
+    for (int a : layout.unitAtoms)
+        units.SetMem(a);
+    auto element = [&](int a) { return ElementOf(mol, a); };
+    if (linker.Count() == 1 && element(linker.NextMem(-1)) == 8) {
+        linkerName = "oxy";
+        return true;
+    }
+    bool allCarbon = true, allOxygen = true;
+    for (int a : layout.linkAtoms) {
+        allCarbon = allCarbon && element(a) == 6;
+        allOxygen = allOxygen && element(a) == 8;
+    }
+    if (count == 2 && allOxygen) {
+        // Two ether oxygens on a carbon group between them: "[ethane-1,2-diylbis(oxy)]".
+        const vrSet centre = linker - links;
+        if (centre.Count() == 0 || vrPath_AA(mol, centre.NextMem(-1), links) != centre)
             return false;
+        const int o = layout.linkAtoms[0];
+        int from = -1;
+        for (int i = 0; i < vrNatch(mol, o); ++i)
+            if (centre.IsMem(vrAatch(mol, o, i)))
+                from = vrAatch(mol, o, i);
+        std::string text;
+        bool substituted = false;
+        if (from < 0 || !NameCarbonGroup(mol, from, o, links, 2, text, substituted))
+            return false;
+        if (substituted || text.find('(') != std::string::npos)
+            text = Enclosed(text);
+        linkerName = Enclosed(text + "bis(oxy)");
+        return true;
+    }
+    if (!allCarbon)
+        return false;
+    // Two methylene groups on an ether oxygen: "[oxybis(methylene)]".
+    const vrSet centre = linker - links;
+    if (count == 2 && linker.Count() == 3 && centre.Count() == 1 && element(centre.NextMem(-1)) == 8) {
+        for (int a : layout.linkAtoms)
+            if (vrNatch(mol, a) != 2)
+                return false;
+        linkerName = Enclosed("oxybis(methylene)");
+        return true;
+    }
+    std::string text;
+    bool substituted = false;
+    if (!NameCarbonGroup(mol, layout.linkAtoms[0], layout.unitAtoms[0], units, count, text, substituted))
+        return false;
+    linkerName = substituted || text.find_first_of("-0123456789()") != std::string::npos ? Enclosed(text) : text;
     return true;
 }
 
@@ -301,24 +375,9 @@ bool NameMultiplied(const vrMolecule& mol, std::string& name)
     if (!NameUnit(*unit, linked, GetHalogenSubstitutionName(marker), unitName, locant, substituted))
         return false;
 
-    // The linking group.
     std::string linkerName;
-    if (layout.linker.Count() == 1 && ElementOf(mol, layout.linker.NextMem(-1)) == 8) {
-        linkerName = "oxy";
-    } else {
-        SNNamedObject root(mol, &mol, nullptr);
-        vrSet barrier;
-        for (int a : layout.unitAtoms)
-            barrier.SetMem(a);
-        std::unique_ptr<SNParentSubstituent> built(SNParentHydride::BuildSubstituentFromAtom(
-            &root, layout.linkAtoms[0], barrier, SNFindBond(mol, layout.linkAtoms[0], layout.unitAtoms[0])));
-        auto* linker = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
-        if (!linker || linker->GetFreeValenceCount() != static_cast<int>(count))
-            return false;
-        linkerName = linker->GetStructureName(false, nullptr, nullptr, nullptr);
-        if (linker->HasSubstituents() || linkerName.find_first_of("-0123456789()") != std::string::npos)
-            linkerName = Enclosed(linkerName);
-    }
+    if (!NameLinker(mol, layout, linkerName))
+        return false;
 
     std::string locants;
     for (size_t i = 0; i < count; ++i)

@@ -58,6 +58,12 @@ TEST_F(SNMultiplicativeNamesTest, LinkingGroupsNameEveryFreeValence)
         {"ICCC(c1ccccc1)(c1ccccc1)c1ccccc1", "1,1',1''-(3-iodopropane-1,1,1-triyl)tribenzene"},
         {"c1ccccc1C(C)(C)CC(C)(C)c1ccccc1", "1,1'-(2,4-dimethylpentane-2,4-diyl)dibenzene"},
         {"FC(F)(F)C(c1ccccc1)(c1ccccc1)C(F)(F)F", "1,1'-(1,1,1,3,3,3-hexafluoropropane-2,2-diyl)dibenzene"},
+        // Composite linking groups of two ends around a centre.
+        {"c1ccccc1OCCOc1ccccc1", "1,1'-(ethane-1,2-diylbis(oxy))dibenzene"},
+        {"c1ccccc1OCOc1ccccc1", "1,1'-(methylenebis(oxy))dibenzene"},
+        {"c1ccccc1OC(Cl)COc1ccccc1", "1,1'-((1-chloroethane-1,2-diyl)bis(oxy))dibenzene"},
+        {"c1ccccc1COCc1ccccc1", "1,1'-(oxybis(methylene))dibenzene"},
+        {"COc1ccc(OCCOc2ccc(OC)cc2)cc1", "1,1'-(ethane-1,2-diylbis(oxy))bis(4-methoxybenzene)"},
     };
     Expect(cases);
 }
@@ -95,9 +101,8 @@ TEST_F(SNMultiplicativeNamesTest, WhatNoMultiplicativeNameFits)
     EXPECT_EQ(Name("c1ccccc1C(O)c1ccccc1"), "diphenylmethanol");
     const char* refused[] = {
         "c1ccccc1Cc1ccccc1C",  // units that differ
-        "c1ccccc1COCc1ccccc1",  // a composite linking group, oxybis(methylene)
-        "c1ccccc1OCOc1ccccc1",  // the same, methylenebis(oxy)
-        "c1ccc(-c2ccccc2OCCOc2ccccc2-c2ccccc2)cc1",  // assemblies on a composite linking group
+        "c1ccccc1CCOCCc1ccccc1",  // a composite linking group with longer ends
+        "c1ccc(-c2ccccc2OCCOc2ccccc2-c2ccccc2)cc1",  // ring assemblies as units
         "Oc1ccc(Cc2ccc(O)c(Cl)c2)cc1Cl",  // principal groups away from the link, and prefixes
         "c1ccc[nH]1Cc1ccc[nH]1",  // indicated hydrogen
         "C1=CCCCC1CC1=CCCCC1",  // a ring double bond that would rank before the link
@@ -138,6 +143,7 @@ TEST_F(SNMultiplicativeNamesTest, CompoundPrefixesAreOrderedByTheirLetters)
     EXPECT_EQ(Name("CC1CCC(CC1)Cc1ccc(C)cc1"), "1-methyl-4-((4-methylcyclohexyl)methyl)benzene");
     StructureToName_GetConfig()->nestedEnclosingMarks = true;
     EXPECT_EQ(Name("CC(C)NCC(O)COc1cccc2ccccc12"), "1-(isopropylamino)-3-[(naphthalen-1-yl)oxy]propan-2-ol");
+    EXPECT_EQ(Name("c1ccccc1OCCOc1ccccc1"), "1,1'-[ethane-1,2-diylbis(oxy)]dibenzene");
     StructureToName_GetConfig()->nestedEnclosingMarks = false;
 }
 
