@@ -315,12 +315,16 @@ bool SNNamedObjectSubstituent::NameGroupForm()
                 groupName = group->GetStructureName(false, nullptr, nullptr, nullptr);
                 enclose = group->HasSubstituents() || groupName.find_first_of("-0123456789") != std::string::npos;
             }
-            ++groups[{groupName, enclose ? "(" + groupName + ")" : groupName}];
+            // Ordered by their letters: "ethyl(3-methylbutyl)amino".
+            ++groups[{enclose ? SNLettersOfCompoundPrefix(groupName) + " " + groupName : groupName,
+                      enclose ? "(" + groupName + ")" : groupName}];
         }
         std::string prefix;
         for (const auto& [key, count] : groups) {
             const std::string& groupName = key.second;
-            const std::string multiplier = GetMultiplicityPrefix(count, false);
+            // Enclosed groups take bis, tris: "bis(2-hydroxyethyl)amino".
+            const std::string multiplier = count > 1 && groupName[0] == '(' ? GetKisMultiplicityPrefix(count)
+                                                                            : GetMultiplicityPrefix(count, false);
             // The second of two different groups stands in marks: ethyl(methyl)amino.
             const bool mark = !prefix.empty() && groupName[0] != '(';
             prefix += multiplier + (mark ? "(" + groupName + ")" : groupName);

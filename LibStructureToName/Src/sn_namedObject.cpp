@@ -37,29 +37,6 @@ bool EndsInVowel(const std::string& text)
 
 bool IsVowel(char c) { return std::strchr("aeiouyAEIOUY", c) != nullptr && c != '\0'; }
 
-// The letters a compound prefix is ordered by: no enclosing marks, locants, hyphens or markup,
-// and no italic descriptors ("<i>tert</i>", "<i>N</i>").
-std::string LettersOfCompoundPrefix(const std::string& text)
-{
-    std::string letters;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text.compare(i, 3, "<i>") == 0) {
-            const size_t end = text.find("</i>", i);
-            if (end == std::string::npos)
-                return text;
-            i = end + 3;
-        } else if (text[i] == '<') {
-            const size_t end = text.find('>', i);
-            if (end == std::string::npos)
-                return text;
-            i = end;
-        } else if (std::isalpha(static_cast<unsigned char>(text[i]))) {
-            letters += text[i];
-        }
-    }
-    return letters.empty() ? text : letters;
-}
-
 // The atoms of one element outside rings: the atoms a chain parent may hold.
 vrSet ChainAtomsOf(const vrMolecule& mol, int element)
 {
@@ -995,7 +972,7 @@ std::string SNNamedObject::GetAlphabetizationName()
     // A compound prefix is alphabetized under its complete name, multiplier included, read
     // through its marks, locants and italic descriptors: "[(4-methylcyclohexyl)methyl]" under m,
     // after "methyl".
-    m_alphabetizationName = IsSubstituent() && HasSubstituents() ? LettersOfCompoundPrefix(text) : text;
+    m_alphabetizationName = IsSubstituent() && HasSubstituents() ? SNLettersOfCompoundPrefix(text) : text;
     return m_alphabetizationName;
 }
 
@@ -1172,6 +1149,29 @@ void RefuseUnsupported(SNNamedObject& root)
 }  // namespace
 
 void SNRefuseUnsupported(SNNamedObject& root) { RefuseUnsupported(root); }
+
+// The letters a compound prefix is ordered by: no enclosing marks, locants, hyphens or markup,
+// and no italic descriptors ("<i>tert</i>", "<i>N</i>").
+std::string SNLettersOfCompoundPrefix(const std::string& text)
+{
+    std::string letters;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text.compare(i, 3, "<i>") == 0) {
+            const size_t end = text.find("</i>", i);
+            if (end == std::string::npos)
+                return text;
+            i = end + 3;
+        } else if (text[i] == '<') {
+            const size_t end = text.find('>', i);
+            if (end == std::string::npos)
+                return text;
+            i = end;
+        } else if (std::isalpha(static_cast<unsigned char>(text[i]))) {
+            letters += text[i];
+        }
+    }
+    return letters.empty() ? text : letters;
+}
 
 SNNamingAttempt SNAssembleName(const vrMolecule& prepared)
 {

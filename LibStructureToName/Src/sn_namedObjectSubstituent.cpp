@@ -64,7 +64,8 @@ std::string SNNamedObjectSubstituent::GetAlphabetizationName() const
 {
     // Naming a group form sets its key; the general composition would key it by its marks.
     const std::string key = const_cast<SNNamedObjectSubstituent*>(this)->SNNamedObject::GetAlphabetizationName();
-    return m_groupFormAlphabetization.empty() ? key : m_groupFormAlphabetization;
+    const std::string& raw = m_groupFormAlphabetization.empty() ? key : m_groupFormAlphabetization;
+    return m_oneAtomForm && HasSubstituents() ? SNLettersOfCompoundPrefix(raw) : raw;
 }
 
 bool SNNamedObjectSubstituent::NameOneAtomForm()
@@ -194,7 +195,8 @@ bool SNNamedObjectSubstituent::GetTrivialSubstituentName(std::string& substituen
         return true;
     };
     if (n <= 5) {
-        if (plain != n || !allSingle || b != 1)
+        // Open chains only: a cyclopropyl or cyclobutyl group has the same atom and branch counts.
+        if (plain != n || !allSingle || b != 1 || bonds != n - 1)
             return false;
         if (n == 3 && k == 2)
             return set("isopropyl", nullptr);

@@ -141,10 +141,28 @@ TEST_F(SNMultiplicativeNamesTest, CompoundPrefixesAreOrderedByTheirLetters)
     EXPECT_EQ(Name("ClCC(O)COc1cccc2ccccc12"), "1-chloro-3-((naphthalen-1-yl)oxy)propan-2-ol");
     // "methyl" before "methylcyclohexylmethyl", read through the marks and locants.
     EXPECT_EQ(Name("CC1CCC(CC1)Cc1ccc(C)cc1"), "1-methyl-4-((4-methylcyclohexyl)methyl)benzene");
+    EXPECT_EQ(Name("COCCOCCOC"), "1-methoxy-2-(2-methoxyethoxy)ethane");
+    EXPECT_EQ(Name("CN(CC(C)CC)CC(=O)O"), "2-(methyl(2-methylbutyl)amino)ethanoic acid");
+    // Enclosed groups on an amino prefix are multiplied with bis.
+    EXPECT_EQ(Name("OCCN(CCO)CCO"), "2-(bis(2-hydroxyethyl)amino)ethan-1-ol");
     StructureToName_GetConfig()->nestedEnclosingMarks = true;
     EXPECT_EQ(Name("CC(C)NCC(O)COc1cccc2ccccc12"), "1-(isopropylamino)-3-[(naphthalen-1-yl)oxy]propan-2-ol");
     EXPECT_EQ(Name("c1ccccc1OCCOc1ccccc1"), "1,1'-[ethane-1,2-diylbis(oxy)]dibenzene");
     StructureToName_GetConfig()->nestedEnclosingMarks = false;
+}
+
+TEST_F(SNMultiplicativeNamesTest, RetainedAlkylPrefixesAreOpenChains)
+{
+    // A cyclopropyl or cyclobutyl group counts the atoms and branches of isopropyl, isobutyl or
+    // sec-butyl; it keeps its ring name.
+    const Case cases[] = {
+        {"C1CC1c1ccccc1", "cyclopropylbenzene"},
+        {"C1CCC1c1ccccc1", "cyclobutylbenzene"},
+        {"C1CC1CO", "cyclopropylmethanol"},
+        {"Clc1ccc(OCC2CC2)cc1", "1-chloro-4-(cyclopropylmethoxy)benzene"},
+        {"CC(C)COc1ccccc1C(=O)O", "2-isobutoxybenzoic acid"},
+    };
+    Expect(cases);
 }
 
 TEST_F(SNMultiplicativeNamesTest, AcetalsAndOrthoestersAreEthers)
@@ -192,7 +210,10 @@ TEST_F(SNMultiplicativeNamesTest, NamesReadBackToTheirStructures)
                                "Oc1ccc(Cc2ccc(O)cc2)cc1",
                                "OC(=O)c1ccc(Cc2ccc(cc2)C(O)=O)cc1",
                                "c1ccncc1Cc1cccnc1",
-                               "OC1CCC(CC1)C(C)(C)C1CCC(O)CC1"}) {
+                               "OC1CCC(CC1)C(C)(C)C1CCC(O)CC1",
+                               "C1CC1c1ccccc1",
+                               "C1CC1CO",
+                               "OCCN(CCO)CCO"}) {
         std::string name = Name(smiles);
         for (const char* tag : {"<i>", "</i>"})
             for (size_t at = name.find(tag); at != std::string::npos; at = name.find(tag))
