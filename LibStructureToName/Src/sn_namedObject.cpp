@@ -899,8 +899,8 @@ void SNNamedObject::NameOrderedSubstituentGroup(const std::vector<SNParentHydrid
             const bool bareAtom = lead.GetMolecule().GetNA() == 1 && !lead.HasSubstituents() &&
                 vrNumImplicitHydrogens(lead.GetMolecule(), 0) < 2;
             const bool afterMultiplied = multipliedWithoutLocants && locants.empty() && count == 1 && !bareAtom;
-            const bool afterOther =
-                !first && locants.empty() && count == 1 && !bareAtom && !(name.front() == '(' && name.back() == ')');
+            const bool afterOther = !first && locants.empty() && count == 1 && !bareAtom && !name.empty() &&
+                !(name.front() == '(' && name.back() == ')');
             multipliedWithoutLocants = locants.empty() && count > 1;
             if (enclosedMultiplier || afterMultiplied || afterOther || NeedParens(lead, locants, count > 1)) {
                 const int mark = GetEnclosingMarkType(name);
