@@ -22,9 +22,11 @@
 #include "sn_text.h"
 
 #include "vrAtom.h"
+#include "vrBond.h"
 #include "vrMolToSmiles.h"
 #include "vrMolecule.h"
 #include "vrSetArray.h"
+#include "vrStereoCIP.h"
 
 #include <algorithm>
 #include <cctype>
@@ -351,6 +353,42 @@ bool NameUnit(const vrMolecule& unit, int linked, const std::string& markerWord,
     return locant.find('\'') == std::string::npos && RemoveMarker(unitName, markerWord, locant);
 }
 
+// The descriptor of a lone stereo element of the linking group, cited in front of the whole name
+// ("(<i>E</i>)-"); false when some other element has or may have one.
+bool LinkerStereo(const vrMolecule& mol, const vrSet& linker, std::string& text)
+{
+    SNNamedObject root(mol, &mol, nullptr);
+    text.clear();
+    if (!SNHasStereoDescriptors(root))
+        return true;
+    if (SNEmbedsStereo(root))
+        return false;
+    vrStereoCIP& cip = root.GetOrigCIP();
+    int cited = 0;
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        const vrCIPAtomType code = cip.GetAtomStereo(a, true);
+        if (code < vrCIPAtomTypes::R || code > vrCIPAtomTypes::s)
+            continue;
+        if (!linker.IsMem(a))
+            return false;
+        text = GetAtomStereoString(code);
+        ++cited;
+    }
+    for (int b = 0; b < mol.GetNB(); ++b) {
+        const vrCIPBondType code = cip.GetBondStereo(b, true);
+        if ((code != vrCIPBondTypes::E && code != vrCIPBondTypes::Z) || !SNBondTakesDescriptor(mol, b))
+            continue;
+        if (!linker.IsMem(mol.GetBond(b)->GetAtom1()) || !linker.IsMem(mol.GetBond(b)->GetAtom2()))
+            return false;
+        text = GetBondStereoString(code);
+        ++cited;
+    }
+    if (cited != 1)
+        return false;
+    text = "(" + text + ")-";
+    return true;
+}
+
 bool NameMultiplied(const vrMolecule& mol, std::string& name)
 {
     MultipliedLayout layout;
@@ -375,8 +413,8 @@ bool NameMultiplied(const vrMolecule& mol, std::string& name)
     if (!NameUnit(*unit, linked, GetHalogenSubstitutionName(marker), unitName, locant, substituted))
         return false;
 
-    std::string linkerName;
-    if (!NameLinker(mol, layout, linkerName))
+    std::string linkerName, stereo;
+    if (!NameLinker(mol, layout, linkerName) || !LinkerStereo(mol, layout.linker, stereo))
         return false;
 
     std::string locants;
@@ -389,7 +427,7 @@ bool NameMultiplied(const vrMolecule& mol, std::string& name)
         multiplied = GetMultiplicityPrefix(static_cast<int>(count), false) + Enclosed(unitName);
     else
         multiplied = GetMultiplicityPrefix(static_cast<int>(count), false) + unitName;
-    name = locants + "-" + linkerName + multiplied;
+    name = stereo + locants + "-" + linkerName + multiplied;
     return true;
 }
 

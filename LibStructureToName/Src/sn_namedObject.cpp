@@ -1208,7 +1208,7 @@ SNNamingAttempt SNAssembleName(const vrMolecule& prepared)
         return attempt;
     }
     // Identical ring units on one linking group are cited once, multiplied.
-    if (!SNHasStereoDescriptors(root) && SNNameMultiplicative(prepared, attempt.name)) {
+    if (SNNameMultiplicative(prepared, attempt.name)) {
         root.CheckNameCharacters(attempt.name);
         if (!Options().symbolFontMarkup)
             root.MakePlainText(attempt.name);

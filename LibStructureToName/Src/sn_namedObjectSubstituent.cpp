@@ -143,6 +143,10 @@ bool SNNamedObjectSubstituent::NameSubstitutedBenzyl(int first, int ring, int bo
     const std::string full = aryl->GetStructureName(false, nullptr, nullptr, nullptr);
     if (aryl->AreTrivialNamesAllowed())
         return false;
+    // The benzyl name covers every atom, so it would cite the descriptors of the phenyl's groups
+    // a second time: such groups keep the systematic name.
+    if (full.find("(<i>") != std::string::npos)
+        return false;
     const std::string alphabetized = aryl->GetNameWithoutForwardLocants();
     static const std::string phenyl = "phenyl";
     if (alphabetized.size() < 7 || alphabetized.compare(alphabetized.size() - phenyl.size(), phenyl.size(), phenyl))

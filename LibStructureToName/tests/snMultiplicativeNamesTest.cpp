@@ -95,6 +95,23 @@ TEST_F(SNMultiplicativeNamesTest, MultipliedUnitsWithTheirGroups)
     Expect(cases);
 }
 
+TEST_F(SNMultiplicativeNamesTest, LoneStereoElementOfTheLinkingGroup)
+{
+    // Cited in front of the whole name, as every lone stereo element is.
+    const Case cases[] = {
+        {"c1ccccc1/C=C/c1ccccc1", "(<i>E</i>)-1,1'-(ethene-1,2-diyl)dibenzene"},
+        {"c1ccccc1/C=C\\c1ccccc1", "(<i>Z</i>)-1,1'-(ethene-1,2-diyl)dibenzene"},
+        {"C/C(=C\\c1ccccc1)c1ccccc1", "(<i>E</i>)-1,1'-(prop-1-ene-1,2-diyl)dibenzene"},
+        {"Cl[C@H](Cc1ccccc1)c1ccccc1", "(<i>R</i>)-1,1'-(1-chloroethane-1,2-diyl)dibenzene"},
+        {"Oc1ccc(cc1)/C(CC)=C(CC)/c1ccc(O)cc1", "(<i>E</i>)-4,4'-(hex-3-ene-3,4-diyl)diphenol"},
+    };
+    Expect(cases);
+    // Descriptors in the units leave the name substitutive; a substituted benzyl name there
+    // would cite its group's descriptor a second time.
+    EXPECT_EQ(Name("C[C@H](O)c1ccc(Cc2ccc(cc2)[C@H](C)O)cc1"),
+              "(<i>S</i>)-1-(4-((4-((<i>S</i>)-1-hydroxyethyl)phenyl)methyl)phenyl)ethan-1-ol");
+}
+
 TEST_F(SNMultiplicativeNamesTest, WhatNoMultiplicativeNameFits)
 {
     // A principal group on the linking group makes it the parent.
