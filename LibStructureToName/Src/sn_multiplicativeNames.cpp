@@ -325,21 +325,27 @@ bool NameUnit(const vrMolecule& unit, int linked, const std::string& markerWord,
     for (const auto& [atom, list] : plainParent.GetSubstituents())
         prefixes += static_cast<int>(list.size());
     substituted = prefixes > 1 || (group && group->HasSubstituents());
-    if (heteroatoms || !groupOnLink) {
-        // Ring heteroatoms and principal groups number first; with the link as the only prefix
-        // the copy's own numbering gives it the lowest locant left ("4,4'-methylenedianiline").
+    if (heteroatoms) {
+        // Ring heteroatoms number first; with the link as the only prefix the copy's own
+        // numbering gives it the lowest locant left ("3,3'-methylenedipyridine").
         if (substituted)
             return false;
         unitName = plainName;
         locant = plainParent.GetAtomLocant(linked).Get();
         return locant.find('\'') == std::string::npos && RemoveMarker(unitName, markerWord, locant);
     }
-    // Otherwise the link takes the lowest locant first.
+    // Otherwise the principal groups take the lowest locants, then the link
+    // ("2,2'-methylenebis(4-chlorophenol)").
     SNNamedObject piece(unit, &unit, nullptr);
     vrSetArray low;
-    vrSet first;
-    first.SetMem(linked);
-    low.Insert(0, first);
+    vrSet principal, link;
+    if (group && !groupOnLink)
+        for (int m = 0; m < group->GetNumMatches(); ++m)
+            principal.SetMem(group->GetMatchParentAtom(m));
+    link.SetMem(linked);
+    if (principal.Count() > 0)
+        low.Insert(0, principal);
+    low.Insert(low.Count(), link);
     unitName = piece.GetStructureName(false, &low, nullptr, nullptr);
     const SNParentHydride& parent = piece.GetParentBaseChain();
     if (!parent.GetChainAtoms().IsMem(linked))

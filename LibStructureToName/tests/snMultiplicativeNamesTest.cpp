@@ -91,6 +91,11 @@ TEST_F(SNMultiplicativeNamesTest, MultipliedUnitsWithTheirGroups)
         {"OC1CCC(CC1)C(C)(C)C1CCC(O)CC1", "4,4'-(propane-2,2-diyl)di(cyclohexan-1-ol)"},
         {"c1ccncc1Cc1cccnc1", "3,3'-methylenedipyridine"},
         {"c1ccc(o1)Cc1ccco1", "2,2'-methylenedifuran"},
+        // Principal groups first, then the link, then the prefixes.
+        {"Oc1ccc(Cl)cc1Cc1cc(Cl)ccc1O", "2,2'-methylenebis(4-chlorophenol)"},
+        {"Oc1c(Cl)cc(Cl)c(Cl)c1Cc1c(O)c(Cl)cc(Cl)c1Cl", "2,2'-methylenebis(3,4,6-trichlorophenol)"},
+        {"Oc1ccc(cc1)C(C)(C)c1ccc(O)cc1", "4,4'-(propane-2,2-diyl)diphenol"},
+        {"Nc1ccc(Cc2ccc(N)c(Cl)c2)cc1Cl", "4,4'-methylenebis(2-chlorobenzenamine)"},
     };
     Expect(cases);
 }
@@ -120,7 +125,7 @@ TEST_F(SNMultiplicativeNamesTest, WhatNoMultiplicativeNameFits)
         "c1ccccc1Cc1ccccc1C",  // units that differ
         "c1ccccc1CCOCCc1ccccc1",  // a composite linking group with longer ends
         "c1ccc(-c2ccccc2OCCOc2ccccc2-c2ccccc2)cc1",  // ring assemblies as units
-        "Oc1ccc(Cc2ccc(O)c(Cl)c2)cc1Cl",  // principal groups away from the link, and prefixes
+        "Clc1ccc(Cc2ccc(Cl)nc2)cn1",  // ring heteroatoms with other prefixes beside the link
         "c1ccc[nH]1Cc1ccc[nH]1",  // indicated hydrogen
         "C1=CCCCC1CC1=CCCCC1",  // a ring double bond that would rank before the link
         // The link's lowest locant against the prefixes' lowest set (2,5- or 1,4-dichloro).
@@ -230,7 +235,9 @@ TEST_F(SNMultiplicativeNamesTest, NamesReadBackToTheirStructures)
                                "OC1CCC(CC1)C(C)(C)C1CCC(O)CC1",
                                "C1CC1c1ccccc1",
                                "C1CC1CO",
-                               "OCCN(CCO)CCO"}) {
+                               "OCCN(CCO)CCO",
+                               "Oc1ccc(Cl)cc1Cc1cc(Cl)ccc1O",
+                               "Oc1ccc(cc1)C(C)(C)c1ccc(O)cc1"}) {
         std::string name = Name(smiles);
         for (const char* tag : {"<i>", "</i>"})
             for (size_t at = name.find(tag); at != std::string::npos; at = name.find(tag))
