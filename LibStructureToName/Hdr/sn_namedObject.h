@@ -68,6 +68,9 @@ public:
     std::string GetForwardLocants();
     std::string GetForwardMultipliers();
     std::string GetAlphabetizationName();
+    // The name less the leading locants of its first prefix group, multiplier kept for a
+    // compound prefix ("dichloro-4-hydroxyphenyl"), marks and locants inside as written.
+    std::string GetNameWithoutForwardLocants();
 
     virtual void Initialize();
     bool IsInitialized() const { return m_initialized; }
@@ -286,6 +289,15 @@ bool IsParentHeteroatom(const vrMolecule& mol, int atom);
 
 // The name assembly the engine calls for a prepared molecule.
 SNNamingAttempt SNAssembleName(const vrMolecule& prepared);
+// The letters a compound prefix is ordered by: no enclosing marks, locants, hyphens or markup,
+// and no italic descriptors ("<i>tert</i>", "<i>N</i>").
+std::string SNLettersOfCompoundPrefix(const std::string& text);
+// Throws 9999 for what the general assembly does not name (elements, charges, unnamed groups,
+// several components).
+void SNRefuseUnsupported(SNNamedObject& root);
+// The multiplicative name of identical ring units joined by one linking group of carbons,
+// halogens and ether oxygens ("1,1'-oxydibenzene"); false for every other structure.
+bool SNNameMultiplicative(const vrMolecule& prepared, std::string& name);
 
 // A double bond that is given E or Z in a name: not one in a ring of seven atoms or fewer.
 bool SNBondTakesDescriptor(const vrMolecule& mol, int bond);

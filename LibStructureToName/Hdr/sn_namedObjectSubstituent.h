@@ -30,6 +30,10 @@ public:
     int GetActualFreeValencesCount() const override { return SNParentSubstituent::GetAttachmentAtoms().Count(); }
     // The order of the bond to the parent at an attachment atom.
     int GetBaseBondOrder(int atom) const;
+    // Several free valences (a linking group between the units of a multiplicative name).
+    bool IsMultivalent() const;
+    // All free valences, counted by bond order.
+    int GetFreeValenceCount() const;
 
     void SetTrivialNamesAllowed(const bool& allowed) { m_trivialNamesAllowed = allowed; }
     bool AreTrivialNamesAllowed() const { return m_trivialNamesAllowed; }
@@ -45,6 +49,10 @@ protected:
     std::string GetBondingSuffix() override;
 
 private:
+    // The free valences of one attachment atom: the orders of its bonds to the parent.
+    int FreeValencesAt(int atom) const;
+    // The chain of a multivalent group: every attachment atom on it, then the longest.
+    SNParentHydride* ChooseMultivalentChain();
     // A one-atom substituent named without a parent chain (halogens); true when it was.
     bool NameOneAtomForm();
     // A substituent that is one characteristic group (hydroxy, oxo, amino, cyano, formyl,
@@ -63,5 +71,8 @@ private:
 
     const SNNamedObject* m_parent;
     bool m_oneAtomForm = false;
+    // The key a group form is ordered under ("naphthalen-1-yloxy" for "(naphthalen-1-yl)oxy");
+    // kept apart from the name caches, which a change of fixed locants empties.
+    std::string m_groupFormAlphabetization;
     bool m_trivialNamesAllowed = true;
 };

@@ -489,8 +489,19 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                     return false;
                 }())
                 continue;
-            // Acid halides, amides, carbonic acid derivatives, acetals, aminals and their kin.
-            if (oxygens + nitrogens > 1 || (carbonyls > 0 && halogens > 0))
+            // Acetals, ketals and orthoesters are ethers, their groups alkoxy prefixes, and so is
+            // an ether beside an amine on one carbon; acid halides, amides, carbonic acid
+            // derivatives, hemiacetals and aminals are other classes.
+            bool ethers = carbonyls == 0 && nitrogens <= 1 && halogens == 0;
+            for (int x = heavy.NextMem(-1); x >= 0 && ethers; x = heavy.NextMem(x)) {
+                if (IsParentHeteroatom(mol, x))
+                    continue;
+                if (ElementOf(mol, x) == 8)
+                    ethers = Order(mol, a, x) == 1 && HeavyNeighbours(mol, x).Count() == 2 && vrValence(mol, x) == 2;
+                else if (ElementOf(mol, x) == 7)
+                    ethers = Order(mol, a, x) == 1;
+            }
+            if ((oxygens + nitrogens > 1 && !ethers) || (carbonyls > 0 && halogens > 0))
                 ThrowSNException(kUnsupported);
             // A nitrile with no carbon on its carbon is hydrogen cyanide.
             if (nitrogens == 1 && carbons == 0 && heavy.Count() == 1 && Order(mol, a, heavy.NextMem(-1)) == 3)
@@ -608,12 +619,16 @@ bool SNNamedObjectSubstituent::NameGroupForm()
                 groupName = group->GetStructureName(false, nullptr, nullptr, nullptr);
                 enclose = group->HasSubstituents() || groupName.find_first_of("-0123456789") != std::string::npos;
             }
-            ++groups[{groupName, enclose ? "(" + groupName + ")" : groupName}];
+            // Ordered by their letters: "ethyl(3-methylbutyl)amino".
+            ++groups[{enclose ? SNLettersOfCompoundPrefix(groupName) + " " + groupName : groupName,
+                      enclose ? "(" + groupName + ")" : groupName}];
         }
         std::string prefix;
         for (const auto& [key, count] : groups) {
             const std::string& groupName = key.second;
-            const std::string multiplier = GetMultiplicityPrefix(count, false);
+            // Enclosed groups take bis, tris: "bis(2-hydroxyethyl)amino".
+            const std::string multiplier = count > 1 && groupName[0] == '(' ? GetKisMultiplicityPrefix(count)
+                                                                            : GetMultiplicityPrefix(count, false);
             // The second of two different groups stands in marks: ethyl(methyl)amino.
             const bool mark = !prefix.empty() && groupName[0] != '(';
             prefix += multiplier + (mark ? "(" + groupName + ")" : groupName);
@@ -667,9 +682,9 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         const bool enclose = shortened == groupName &&
             (group->HasSubstituents() || groupName.find_first_of("-0123456789") != std::string::npos);
         name = enclose ? "(" + groupName + ")" + oxy : shortened + oxy;
-        // A substituted alkyl before "oxy" makes a compound prefix, enclosed where it is cited
-        // ("6-(cyclohexylmethoxy)").
-        if (!enclose && group->HasSubstituents()) {
+        // Only the contracted alkoxy words (methoxy, propoxy, phenoxy) are simple prefixes;
+        // "(pentyloxy)", "(cyclohexylmethoxy)" and "[(naphthalen-1-yl)oxy]" are compound ones.
+        if (shortened == groupName || group->HasSubstituents()) {
             m_baseChain = std::make_unique<SNParentHydride>(this);
             m_baseChain->SetHasSubstituentsMark();
         }
@@ -756,6 +771,7 @@ bool SNNamedObjectSubstituent::NameGroupForm()
     m_oneAtomForm = true;
     m_fullName = m_baseName = m_namePrefix = name;
     m_alphabetizationName = alphabetization.empty() ? name : alphabetization;
+    m_groupFormAlphabetization = alphabetization;
     m_initialized = m_prefixReady = true;
     return true;
 }

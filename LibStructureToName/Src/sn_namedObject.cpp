@@ -747,11 +747,14 @@ std::string SNNamedObject::GetHydrideBaseName(const std::string& open, const std
         unsaturation = GetUnsaturationEnding(stem, open, close);
 
     if (IsSubstituent() && !unsaturation.empty()) {
-        // "prop" + "-2-en" + "-1-yl": the bonding suffix begins with a vowel.
-        if (unsaturation.back() == 'e')
+        // "prop" + "-2-en" + "-1-yl": the bonding suffix begins with a vowel; "prop-1-ene" +
+        // "-1,2-diyl" keeps its "e".
+        bondingSuffix = GetBondingSuffix();
+        const size_t dash = bondingSuffix.rfind('-');
+        const char next = bondingSuffix.empty() ? '\0' : bondingSuffix[dash == std::string::npos ? 0 : dash + 1];
+        if (unsaturation.back() == 'e' && IsVowel(next))
             unsaturation.pop_back();
         ending = unsaturation;
-        bondingSuffix = GetBondingSuffix();
     } else if (IsSubstituent() && !endingFlag && (kind == baseTypeHeteroMonocycle || fused)) {
         // A complete ring stem takes its suffix directly: "furan-2-yl", "pyrrol-1-yl".
         static const std::string morpholino = "morpholino";
@@ -890,11 +893,16 @@ void SNNamedObject::NameOrderedSubstituentGroup(const std::vector<SNParentHydrid
             std::string multiplier;
             const bool enclosedMultiplier = GetNameMultiplicity(lead, count, multiplier);
             std::string name = lead.GetStructureName(false, nullptr, nullptr, nullptr);
-            // Without locants, a single prefix after a multiplied one is enclosed:
-            // "trimethyl(phenyl)", but "dichlorodifluoro".
-            const bool afterMultiplied = multipliedWithoutLocants && locants.empty() && count == 1;
+            // Without locants, a single prefix after another one is enclosed so that the two
+            // cannot run together: "trimethyl(phenyl)", "(4-chlorophenyl)(<i>p</i>-tolyl)"; but
+            // "dichlorodifluoro", and bare atoms without hydrogens to spare such as "chloro".
+            const bool bareAtom = lead.GetMolecule().GetNA() == 1 && !lead.HasSubstituents() &&
+                vrNumImplicitHydrogens(lead.GetMolecule(), 0) < 2;
+            const bool afterMultiplied = multipliedWithoutLocants && locants.empty() && count == 1 && !bareAtom;
+            const bool afterOther = !first && locants.empty() && count == 1 && !bareAtom && !name.empty() &&
+                !(name.front() == '(' && name.back() == ')');
             multipliedWithoutLocants = locants.empty() && count > 1;
-            if (enclosedMultiplier || afterMultiplied || NeedParens(lead, locants, count > 1)) {
+            if (enclosedMultiplier || afterMultiplied || afterOther || NeedParens(lead, locants, count > 1)) {
                 const int mark = GetEnclosingMarkType(name);
                 name = std::string(ENCLOSING_MARK::GetOpen(mark)) + name + ENCLOSING_MARK::GetClose(mark);
             }
@@ -960,19 +968,26 @@ std::string SNNamedObject::GetAlphabetizationName()
 {
     if (!m_alphabetizationName.empty())
         return m_alphabetizationName;
+    const std::string text = GetNameWithoutForwardLocants();
+    // A compound prefix is alphabetized under its complete name, multiplier included, read
+    // through its marks, locants and italic descriptors: "[(4-methylcyclohexyl)methyl]" under m,
+    // after "methyl".
+    m_alphabetizationName = IsSubstituent() && HasSubstituents() ? SNLettersOfCompoundPrefix(text) : text;
+    return m_alphabetizationName;
+}
+
+std::string SNNamedObject::GetNameWithoutForwardLocants()
+{
     GetStructureName(false, nullptr, nullptr, nullptr);
     std::string base = GetBaseName("-", "-");
     // "(1H-pyrrol-2-yl)" is cited under p, "(1,3-dioxolan-2-yl)" under d.
     if (!m_baseFront.empty() && base.rfind(m_baseFront, 0) == 0)
         base.erase(0, m_baseFront.size());
     if (m_namePrefix == base && m_forwardLocants.empty())
-        m_alphabetizationName = base;
-    else if (IsSubstituent() && HasSubstituents())
-        // A compound prefix is alphabetized under its complete name, multiplier included.
-        m_alphabetizationName = m_forwardMultipliers + m_namePrefix + base;
-    else
-        m_alphabetizationName = m_namePrefix + base;
-    return m_alphabetizationName;
+        return base;
+    if (IsSubstituent() && HasSubstituents())
+        return m_forwardMultipliers + m_namePrefix + base;
+    return m_namePrefix + base;
 }
 
 // ---- The full name ----
@@ -1133,6 +1148,31 @@ void RefuseUnsupported(SNNamedObject& root)
 
 }  // namespace
 
+void SNRefuseUnsupported(SNNamedObject& root) { RefuseUnsupported(root); }
+
+// The letters a compound prefix is ordered by: no enclosing marks, locants, hyphens or markup,
+// and no italic descriptors ("<i>tert</i>", "<i>N</i>").
+std::string SNLettersOfCompoundPrefix(const std::string& text)
+{
+    std::string letters;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text.compare(i, 3, "<i>") == 0) {
+            const size_t end = text.find("</i>", i);
+            if (end == std::string::npos)
+                return text;
+            i = end + 3;
+        } else if (text[i] == '<') {
+            const size_t end = text.find('>', i);
+            if (end == std::string::npos)
+                return text;
+            i = end;
+        } else if (std::isalpha(static_cast<unsigned char>(text[i]))) {
+            letters += text[i];
+        }
+    }
+    return letters.empty() ? text : letters;
+}
+
 SNNamingAttempt SNAssembleName(const vrMolecule& prepared)
 {
     SNNamingAttempt attempt;
@@ -1179,6 +1219,13 @@ SNNamingAttempt SNAssembleName(const vrMolecule& prepared)
             plain.GetProperties().clear();
             return SNAssembleName(plain).name;
         });
+        if (!Options().symbolFontMarkup)
+            root.MakePlainText(attempt.name);
+        return attempt;
+    }
+    // Identical ring units on one linking group are cited once, multiplied.
+    if (SNNameMultiplicative(prepared, attempt.name)) {
+        root.CheckNameCharacters(attempt.name);
         if (!Options().symbolFontMarkup)
             root.MakePlainText(attempt.name);
         return attempt;

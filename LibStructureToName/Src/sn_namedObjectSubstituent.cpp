@@ -2,6 +2,7 @@
 // bonding suffix that ends a substituent's base name.
 
 #include "sn_namedObjectSubstituent.h"
+#include "sn_numerals.h"
 
 #include "sn_elements.h"
 #include "sn_exception.h"
@@ -61,7 +62,10 @@ std::string SNNamedObjectSubstituent::GetStructureName() const
 
 std::string SNNamedObjectSubstituent::GetAlphabetizationName() const
 {
-    return const_cast<SNNamedObjectSubstituent*>(this)->SNNamedObject::GetAlphabetizationName();
+    // Naming a group form sets its key; the general composition would key it by its marks.
+    const std::string key = const_cast<SNNamedObjectSubstituent*>(this)->SNNamedObject::GetAlphabetizationName();
+    const std::string& raw = m_groupFormAlphabetization.empty() ? key : m_groupFormAlphabetization;
+    return m_oneAtomForm && HasSubstituents() ? SNLettersOfCompoundPrefix(raw) : raw;
 }
 
 bool SNNamedObjectSubstituent::NameOneAtomForm()
@@ -139,7 +143,11 @@ bool SNNamedObjectSubstituent::NameSubstitutedBenzyl(int first, int ring, int bo
     const std::string full = aryl->GetStructureName(false, nullptr, nullptr, nullptr);
     if (aryl->AreTrivialNamesAllowed())
         return false;
-    const std::string alphabetized = aryl->SNNamedObject::GetAlphabetizationName();
+    // The benzyl name covers every atom, so it would cite the descriptors of the phenyl's groups
+    // a second time: such groups keep the systematic name.
+    if (full.find("(<i>") != std::string::npos)
+        return false;
+    const std::string alphabetized = aryl->GetNameWithoutForwardLocants();
     static const std::string phenyl = "phenyl";
     if (alphabetized.size() < 7 || alphabetized.compare(alphabetized.size() - phenyl.size(), phenyl.size(), phenyl))
         return false;
@@ -191,7 +199,7 @@ bool SNNamedObjectSubstituent::GetTrivialSubstituentName(std::string& substituen
         return true;
     };
     if (n <= 5) {
-        // Branched open chains only: cyclopropyl and cyclobutyl have the same neighbour counts.
+        // Open chains only: a cyclopropyl or cyclobutyl group has the same atom and branch counts.
         if (plain != n || !allSingle || b != 1 || bonds != n - 1)
             return false;
         if (n == 3 && k == 2)
@@ -333,10 +341,68 @@ int SNNamedObjectSubstituent::GetAtomCount()
     return SNNamedObject::GetAtomCount();
 }
 
+int SNNamedObjectSubstituent::FreeValencesAt(int atom) const
+{
+    const std::vector<int>& toParent = GetSubToMoleculeAtoms();
+    if (atom < 0 || atom >= static_cast<int>(toParent.size()))
+        ThrowSNException(1023);
+    const vrMolecule& parentMol = m_parent->GetMolecule();
+    const vrSet& parentAtoms = GetParentAttachmentAtoms();
+    int count = 0;
+    for (int p = parentAtoms.NextMem(-1); p >= 0; p = parentAtoms.NextMem(p))
+        if (const int bond = SNFindBond(parentMol, toParent[static_cast<size_t>(atom)], p); bond >= 0)
+            count += SNBondOrder(parentMol, bond);
+    return count;
+}
+
+int SNNamedObjectSubstituent::GetFreeValenceCount() const
+{
+    const vrSet& attachment = SNParentSubstituent::GetAttachmentAtoms();
+    int count = 0;
+    for (int a = attachment.NextMem(-1); a >= 0; a = attachment.NextMem(a))
+        count += FreeValencesAt(a);
+    return count;
+}
+
+bool SNNamedObjectSubstituent::IsMultivalent() const
+{
+    const vrSet& attachment = SNParentSubstituent::GetAttachmentAtoms();
+    return attachment.Count() > 1 || GetParentAttachmentAtoms().Count() > 1;
+}
+
+SNParentHydride* SNNamedObjectSubstituent::ChooseMultivalentChain()
+{
+    // Single bonds from carbons outside rings only: "ethane-1,2-diyl", "methylene"; ylidene
+    // forms and ring groups with several free valences are not written.
+    const vrMolecule& mol = GetMolecule();
+    const vrSet& attachment = SNParentSubstituent::GetAttachmentAtoms();
+    for (int a = attachment.NextMem(-1); a >= 0; a = attachment.NextMem(a)) {
+        if (mol.GetAtom(a)->GetElement() != 6 || vrIsAtomInRing(mol, a))
+            ThrowSNException(kUnsupported);
+        const vrMolecule& parentMol = m_parent->GetMolecule();
+        const int inParent = GetSubToMoleculeAtoms()[static_cast<size_t>(a)];
+        const vrSet& parentAtoms = GetParentAttachmentAtoms();
+        for (int p = parentAtoms.NextMem(-1); p >= 0; p = parentAtoms.NextMem(p))
+            if (const int bond = SNFindBond(parentMol, inParent, p); bond >= 0 && SNBondOrder(parentMol, bond) != 1)
+                ThrowSNException(kUnsupported);
+    }
+    // The chain holds every free valence, then is the longest.
+    const int first = attachment.NextMem(-1);
+    std::vector<vrSet> chains;
+    for (const vrSet& chain : GetLongestChains(mol, first, 6, SNPrefixGroupCarbons(mol, first)))
+        if (chain.Contains(attachment))
+            chains.push_back(chain);
+    if (chains.empty())
+        ThrowSNException(kUnsupported);
+    return ChooseAmong(chains, first, false);
+}
+
 SNParentHydride* SNNamedObjectSubstituent::ChooseBaseChain()
 {
     const vrMolecule& mol = GetMolecule();
     const vrSet& attachment = SNParentSubstituent::GetAttachmentAtoms();
+    if (attachment.Count() > 0 && IsMultivalent())
+        return ChooseMultivalentChain();
     if (attachment.Count() != 1)
         ThrowSNException(kUnsupported);
     const int attach = attachment.NextMem(-1);
@@ -366,7 +432,7 @@ void SNNamedObjectSubstituent::OptimizeLocants()
     const vrSet& attachment = SNParentSubstituent::GetAttachmentAtoms();
     for (int a = attachment.NextMem(-1); a >= 0; a = attachment.NextMem(a))
         if (parent.GetChainAtoms().IsMem(a))
-            counts[a] = 1;
+            counts[a] = IsMultivalent() ? FreeValencesAt(a) : 1;
     if (!counts.empty())
         parent.FindLowestAtomLocants(counts, false);
     SNNamedObject::OptimizeLocants();
@@ -375,6 +441,22 @@ void SNNamedObjectSubstituent::OptimizeLocants()
 std::string SNNamedObjectSubstituent::GetBondingSuffix()
 {
     const vrSet& attachment = SNParentSubstituent::GetAttachmentAtoms();
+    if (attachment.Count() > 0 && IsMultivalent()) {
+        // Every free valence cites its locant ("ethane-1,1,2-triyl"); one carbon cites none and
+        // its two free valences are "methylene" (the ending is replaced: "meth" + "ylene").
+        const int count = GetFreeValenceCount();
+        if (GetNumAtoms() == 1)
+            return count == 2 ? "ylene" : "ane" + GetMultiplicityPrefix(count, false) + "yl";
+        std::vector<SNLocant> locants;
+        for (int a = attachment.NextMem(-1); a >= 0; a = attachment.NextMem(a))
+            for (int i = 0; i < FreeValencesAt(a); ++i)
+                locants.push_back(GetAtomLocant(a));
+        std::sort(locants.begin(), locants.end());
+        std::string text;
+        for (const SNLocant& locant : locants)
+            text += (text.empty() ? "" : ",") + locant.Get();
+        return "-" + text + "-" + GetMultiplicityPrefix(count, false) + "yl";
+    }
     if (attachment.Count() != 1)
         ThrowSNException(kUnsupported);
     const int attach = attachment.NextMem(-1);

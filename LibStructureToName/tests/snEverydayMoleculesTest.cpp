@@ -165,8 +165,8 @@ TEST_F(SNEverydayMoleculesTest, AmineNitrogenBetweenAlikeRings)
         {"c1ccncc1Nc1cccnc1", "<i>N</i>-(pyridin-3-yl)pyridin-3-amine"},
     };
     Expect(cases);
-    // An amino group on each of two alike rings needs a multiplicative name.
-    EXPECT_EQ(Name("Nc1ccc(Cc2ccc(N)cc2)cc1").rfind("%Failure%", 0), 0u);
+    // An amino group on each of two alike rings takes a multiplicative name.
+    EXPECT_EQ(Name("Nc1ccc(Cc2ccc(N)cc2)cc1"), "4,4'-methylenedibenzenamine");
 }
 
 TEST_F(SNEverydayMoleculesTest, RetainedCarbonAmideParents)

@@ -244,8 +244,8 @@ TEST_F(SNFusedRingTest, RingAssemblies)
                  {"c1ccc(cc1)-c1ccc(cc1)-c1ccccc1", "1,1':4',1''-terphenyl"},
                  {"C[Si](C)(C)c1ccc(cc1)-c1ccccc1", "([1,1'-biphenyl]-4-yl)trimethylsilane"}},
                 Name);
-    // Rings joined through an atom take multiplicative names, which are not written.
-    EXPECT_EQ(Name("c1ccccc1Cc1ccccc1").rfind("%Failure%", 0), 0u);
+    // Rings joined through a composite linking group with longer ends are not named yet.
+    EXPECT_EQ(Name("c1ccccc1CCOCCc1ccccc1").rfind("%Failure%", 0), 0u);
 }
 
 }  // namespace

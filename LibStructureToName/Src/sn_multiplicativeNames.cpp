@@ -1,0 +1,454 @@
+// Multiplicative names: identical ring units joined by one linking group are cited once, with a
+// multiplying prefix, after the linking group ("1,1'-methylenedibenzene",
+// "1,1'-(2,2,2-trichloroethane-1,1-diyl)bis(4-chlorobenzene)").
+//
+// Each unit is named on a copy of itself in which a halogen atom stands for the linking group:
+// the copy's numbering gives that atom's carbon the lowest locant first, its prefix forces the
+// other locants to be cited ("4-methoxybenzene"), and it is taken out of the name again. The
+// linking group is a substituent with several free valences of a root over the whole molecule.
+// Only what these copies name exactly as the multiplied parent is named here: hydrocarbon ring
+// units without indicated hydrogen whose principal groups (if any) sit on the linked atom, and
+// linking groups of carbons, halogens and ether oxygens, which cannot hold a principal group.
+
+#include "sn_atomHelpers.h"
+#include "sn_elements.h"
+#include "sn_exception.h"
+#include "sn_namedObject.h"
+#include "sn_namedObjectSubstituent.h"
+#include "sn_numerals.h"
+#include "sn_parentHydride.h"
+#include "sn_principalGroup.h"
+#include "sn_structutils.h"
+#include "sn_text.h"
+
+#include "vrAtom.h"
+#include "vrBond.h"
+#include "vrMolToSmiles.h"
+#include "vrMolecule.h"
+#include "vrSetArray.h"
+#include "vrStereoCIP.h"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using snatoms::ElementOf;
+
+// The linking group, the unit atoms it is bonded to (one per unit, in the same order as its own
+// atoms there) and each unit with everything that hangs on it.
+struct MultipliedLayout {
+    vrSet linker;
+    std::vector<int> linkAtoms;
+    std::vector<int> unitAtoms;
+    std::vector<vrSet> pieces;
+};
+
+bool PlainAtom(const vrAtom* atom)
+{
+    return atom->GetCharge() == 0 && atom->GetMassNumber() == 0 && atom->GetRadical() == 0;
+}
+
+bool FindLayout(const vrMolecule& mol, MultipliedLayout& layout)
+{
+    const int n = mol.GetNA();
+    vrSet ring, all;
+    for (int a = 0; a < n; ++a) {
+        all.SetMem(a);
+        if (vrIsAtomInRing(mol, a))
+            ring.SetMem(a);
+        if (!PlainAtom(mol.GetAtom(a)))
+            return false;
+    }
+    if (ring.Count() == 0 || ring.Count() == n)
+        return false;
+    // Units: ring atoms joined through ring atoms only, so that directly bonded rings are one.
+    std::vector<int> unitOf(static_cast<size_t>(n), -1);
+    int units = 0;
+    for (int a = ring.NextMem(-1); a >= 0; a = ring.NextMem(a)) {
+        if (unitOf[static_cast<size_t>(a)] >= 0)
+            continue;
+        const vrSet unit = vrPath_AA(mol, a, all - ring);
+        for (int u = unit.NextMem(-1); u >= 0; u = unit.NextMem(u))
+            unitOf[static_cast<size_t>(u)] = units;
+        ++units;
+    }
+    // The one open-chain piece that touches two or more units links them.
+    vrSet seen;
+    const vrSet open = all - ring;
+    for (int a = open.NextMem(-1); a >= 0; a = open.NextMem(a)) {
+        if (seen.IsMem(a))
+            continue;
+        const vrSet piece = vrPath_AA(mol, a, ring);
+        seen += piece;
+        std::map<int, int> touched;
+        std::vector<std::pair<int, int>> bonds;
+        for (int p = piece.NextMem(-1); p >= 0; p = piece.NextMem(p))
+            for (int i = 0; i < vrNatch(mol, p); ++i)
+                if (const int r = vrAatch(mol, p, i); ring.IsMem(r)) {
+                    ++touched[unitOf[static_cast<size_t>(r)]];
+                    bonds.emplace_back(p, r);
+                }
+        if (touched.size() < 2)
+            continue;
+        if (layout.linker.Count() > 0)
+            return false;
+        for (const auto& [unit, count] : touched)
+            if (count != 1)
+                return false;
+        layout.linker = piece;
+        for (const auto& [link, unit] : bonds) {
+            if (SNBondOrder(mol, SNFindBond(mol, link, unit)) != 1)
+                return false;
+            layout.linkAtoms.push_back(link);
+            layout.unitAtoms.push_back(unit);
+        }
+    }
+    if (layout.linker.Count() == 0)
+        return false;
+    vrSet covered = layout.linker;
+    for (int unit : layout.unitAtoms) {
+        const vrSet piece = vrPath_AA(mol, unit, layout.linker);
+        if (piece.Intersects(covered))
+            return false;
+        covered += piece;
+        layout.pieces.push_back(piece);
+    }
+    return covered == all;
+}
+
+// Carbons, halogens and ether oxygens between carbons: nothing in the linking group can be a
+// principal group, which would make it the parent.
+bool LinkerHoldsNoGroup(const vrMolecule& mol, const MultipliedLayout& layout)
+{
+    const vrSet& linker = layout.linker;
+    if (linker.Count() == 1 && ElementOf(mol, linker.NextMem(-1)) == 8)
+        return layout.linkAtoms.size() == 2;
+    for (int a = linker.NextMem(-1); a >= 0; a = linker.NextMem(a)) {
+        const int element = ElementOf(mol, a);
+        if (element == 6 || IsHalogenElement(element))
+            continue;
+        if (element != 8 || vrNatch(mol, a) != 2 || vrValence(mol, a) != 2)
+            return false;
+        for (int i = 0; i < vrNatch(mol, a); ++i)
+            if (ElementOf(mol, vrAatch(mol, a, i)) != 6)
+                return false;
+    }
+    return true;
+}
+
+// A group of carbons with one free valence per neighbour in `barrier` ("ethane-1,2-diyl",
+// "(methoxymethylene)"); false when it has other free valences than `expected`.
+bool NameCarbonGroup(const vrMolecule& mol, int from, int to, const vrSet& barrier, int expected, std::string& text,
+                     bool& substituted)
+{
+    SNNamedObject root(mol, &mol, nullptr);
+    std::unique_ptr<SNParentSubstituent> built(
+        SNParentHydride::BuildSubstituentFromAtom(&root, from, barrier, SNFindBond(mol, from, to)));
+    auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+    if (!group || group->GetFreeValenceCount() != expected)
+        return false;
+    text = group->GetStructureName(false, nullptr, nullptr, nullptr);
+    substituted = group->HasSubstituents();
+    return true;
+}
+
+std::string Enclosed(const std::string& text);
+
+// The linking group's prefix: "oxy", a carbon group on the units, or a composite of two
+// identical ends around a centre ("ethane-1,2-diylbis(oxy)", "oxybis(methylene)").
+bool NameLinker(const vrMolecule& mol, const MultipliedLayout& layout, std::string& linkerName)
+{
+    const vrSet& linker = layout.linker;
+    const int count = static_cast<int>(layout.linkAtoms.size());
+    vrSet links, units;
+    for (int a : layout.linkAtoms)
+        links.SetMem(a);
+    for (int a : layout.unitAtoms)
+        units.SetMem(a);
+    auto element = [&](int a) { return ElementOf(mol, a); };
+    if (linker.Count() == 1 && element(linker.NextMem(-1)) == 8) {
+        linkerName = "oxy";
+        return true;
+    }
+    bool allCarbon = true, allOxygen = true;
+    for (int a : layout.linkAtoms) {
+        allCarbon = allCarbon && element(a) == 6;
+        allOxygen = allOxygen && element(a) == 8;
+    }
+    if (count == 2 && allOxygen) {
+        // Two ether oxygens on a carbon group between them: "[ethane-1,2-diylbis(oxy)]".
+        const vrSet centre = linker - links;
+        if (centre.Count() == 0 || vrPath_AA(mol, centre.NextMem(-1), links) != centre)
+            return false;
+        const int o = layout.linkAtoms[0];
+        int from = -1;
+        for (int i = 0; i < vrNatch(mol, o); ++i)
+            if (centre.IsMem(vrAatch(mol, o, i)))
+                from = vrAatch(mol, o, i);
+        std::string text;
+        bool substituted = false;
+        if (from < 0 || !NameCarbonGroup(mol, from, o, links, 2, text, substituted))
+            return false;
+        if (substituted || text.find('(') != std::string::npos)
+            text = Enclosed(text);
+        linkerName = Enclosed(text + "bis(oxy)");
+        return true;
+    }
+    if (!allCarbon)
+        return false;
+    // Two methylene groups on an ether oxygen: "[oxybis(methylene)]".
+    const vrSet centre = linker - links;
+    if (count == 2 && linker.Count() == 3 && centre.Count() == 1 && element(centre.NextMem(-1)) == 8) {
+        for (int a : layout.linkAtoms)
+            if (vrNatch(mol, a) != 2)
+                return false;
+        linkerName = Enclosed("oxybis(methylene)");
+        return true;
+    }
+    std::string text;
+    bool substituted = false;
+    if (!NameCarbonGroup(mol, layout.linkAtoms[0], layout.unitAtoms[0], units, count, text, substituted))
+        return false;
+    linkerName = substituted || text.find_first_of("-0123456789()") != std::string::npos ? Enclosed(text) : text;
+    return true;
+}
+
+// The marker: a halogen the units do not hold, so that its prefix is cited once.
+int MarkerElement(const vrMolecule& mol, const vrSet& piece)
+{
+    for (int element : {53, 35, 9, 17}) {
+        bool held = false;
+        for (int a = piece.NextMem(-1); a >= 0 && !held; a = piece.NextMem(a))
+            held = ElementOf(mol, a) == element;
+        if (!held)
+            return element;
+    }
+    return 0;
+}
+
+// The unit with the marker in place of the linking group.
+std::unique_ptr<vrMolecule> MarkedCopy(const vrMolecule& mol, const MultipliedLayout& layout, size_t i, int marker,
+                                       std::vector<int>* molToCopy)
+{
+    vrSet kept = layout.pieces[i];
+    kept.SetMem(layout.linkAtoms[i]);
+    return SNChangedCopy(mol, kept, {{layout.linkAtoms[i], marker}}, molToCopy);
+}
+
+bool HasIndicatedHydrogen(const std::string& name)
+{
+    for (size_t i = 1; i < name.size(); ++i)
+        if (name[i] == 'H' && (std::isdigit(static_cast<unsigned char>(name[i - 1])) || name[i - 1] == '\''))
+            return true;
+    return false;
+}
+
+// Takes "<locant>-iodo" out of the unit's name; false when the marker is not cited once so.
+bool RemoveMarker(std::string& name, const std::string& word, const std::string& locant)
+{
+    const size_t at = name.find(word);
+    if (at == std::string::npos || name.find(word, at + 1) != std::string::npos)
+        return false;
+    const size_t after = at + word.size();
+    if (at == 0) {
+        name.erase(0, after);
+        return !name.empty() && name[0] != '-';
+    }
+    const std::string cited = locant + "-";
+    if (at < cited.size() || name.compare(at - cited.size(), cited.size(), cited) != 0)
+        return false;
+    size_t from = at - cited.size();
+    if (from > 0) {
+        // Another prefix in front: "4-chloro-1-iodo-2-methyl", "4-chloro-1-iodobenzene".
+        if (name[from - 1] != '-')
+            return false;
+        --from;
+        name.erase(from, after - from);
+        return true;
+    }
+    const size_t end = after < name.size() && name[after] == '-' ? after + 1 : after;
+    name.erase(0, end);
+    return !name.empty();
+}
+
+std::vector<SNLocant> PrefixLocants(const SNParentHydride& parent)
+{
+    std::vector<SNLocant> locants;
+    for (const auto& [atom, list] : parent.GetSubstituents())
+        locants.insert(locants.end(), list.size(), parent.GetAtomLocant(atom));
+    std::sort(locants.begin(), locants.end());
+    return locants;
+}
+
+std::string Enclosed(const std::string& text)
+{
+    const int mark = GetEnclosingMarkType(text);
+    return std::string(ENCLOSING_MARK::GetOpen(mark)) + text + ENCLOSING_MARK::GetClose(mark);
+}
+
+// The multiplied unit's name without the marker, the linked atom's locant and whether the unit
+// carries prefixes; false where the copy cannot stand for the multiplied parent.
+bool NameUnit(const vrMolecule& unit, int linked, const std::string& markerWord, std::string& unitName,
+              std::string& locant, bool& substituted)
+{
+    SNNamedObject plain(unit, &unit, nullptr);
+    SNRefuseUnsupported(plain);
+    if (SNHasStereoDescriptors(plain))
+        return false;
+    const std::string plainName = plain.GetStructureName(false, nullptr, nullptr, nullptr);
+    const SNParentHydride& plainParent = plain.GetParentBaseChain();
+    if (!plainParent.IsRing() || !plainParent.GetChainAtoms().IsMem(linked))
+        return false;
+    // Indicated hydrogen and unsaturation other than that of a mancude ring would rank before
+    // the link; assemblies prime their locants.
+    if (!plainParent.IsBenzene() && plainParent.GetBaseType() != baseTypeFusedRing &&
+        plainParent.GetBaseType() != baseTypeHeteroMonocycle && !plainParent.GetUnsaturatedBonds().empty())
+        return false;
+    if (HasIndicatedHydrogen(plainName) || plainName.find('\'') != std::string::npos ||
+        plainName.find("hydro") != std::string::npos)
+        return false;
+    const vrSet& ring = plainParent.GetChainAtoms();
+    bool heteroatoms = false;
+    for (int a = ring.NextMem(-1); a >= 0; a = ring.NextMem(a))
+        heteroatoms = heteroatoms || ElementOf(unit, a) != 6;
+    const SNPrincipalGroup* group = plainParent.GetPrincipalGroup();
+    bool groupOnLink = true;
+    if (group)
+        for (int m = 0; m < group->GetNumMatches(); ++m)
+            groupOnLink = groupOnLink && group->GetMatchParentAtom(m) == linked;
+    int prefixes = 0;
+    for (const auto& [atom, list] : plainParent.GetSubstituents())
+        prefixes += static_cast<int>(list.size());
+    substituted = prefixes > 1 || (group && group->HasSubstituents());
+    if (heteroatoms) {
+        // Ring heteroatoms number first; with the link as the only prefix the copy's own
+        // numbering gives it the lowest locant left ("3,3'-methylenedipyridine").
+        if (substituted)
+            return false;
+        unitName = plainName;
+        locant = plainParent.GetAtomLocant(linked).Get();
+        return locant.find('\'') == std::string::npos && RemoveMarker(unitName, markerWord, locant);
+    }
+    // Otherwise the principal groups take the lowest locants, then the link
+    // ("2,2'-methylenebis(4-chlorophenol)").
+    SNNamedObject piece(unit, &unit, nullptr);
+    vrSetArray low;
+    vrSet principal, link;
+    if (group && !groupOnLink)
+        for (int m = 0; m < group->GetNumMatches(); ++m)
+            principal.SetMem(group->GetMatchParentAtom(m));
+    link.SetMem(linked);
+    if (principal.Count() > 0)
+        low.Insert(0, principal);
+    low.Insert(low.Count(), link);
+    unitName = piece.GetStructureName(false, &low, nullptr, nullptr);
+    const SNParentHydride& parent = piece.GetParentBaseChain();
+    if (!parent.GetChainAtoms().IsMem(linked))
+        return false;
+    // Where the link's lowest locant and the lowest locants of all prefixes together would
+    // give different locant sets (2,5-dichloro beside the link, against 1,4-dichloro), which
+    // rule wins is not settled here: refused. Ties go to the link.
+    if (PrefixLocants(plainParent) != PrefixLocants(parent))
+        return false;
+    locant = parent.GetAtomLocant(linked).Get();
+    return locant.find('\'') == std::string::npos && RemoveMarker(unitName, markerWord, locant);
+}
+
+// The descriptor of a lone stereo element of the linking group, cited in front of the whole name
+// ("(<i>E</i>)-"); false when some other element has or may have one.
+bool LinkerStereo(const vrMolecule& mol, const vrSet& linker, std::string& text)
+{
+    SNNamedObject root(mol, &mol, nullptr);
+    text.clear();
+    if (!SNHasStereoDescriptors(root))
+        return true;
+    if (SNEmbedsStereo(root))
+        return false;
+    vrStereoCIP& cip = root.GetOrigCIP();
+    int cited = 0;
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        const vrCIPAtomType code = cip.GetAtomStereo(a, true);
+        if (code < vrCIPAtomTypes::R || code > vrCIPAtomTypes::s)
+            continue;
+        if (!linker.IsMem(a))
+            return false;
+        text = GetAtomStereoString(code);
+        ++cited;
+    }
+    for (int b = 0; b < mol.GetNB(); ++b) {
+        const vrCIPBondType code = cip.GetBondStereo(b, true);
+        if ((code != vrCIPBondTypes::E && code != vrCIPBondTypes::Z) || !SNBondTakesDescriptor(mol, b))
+            continue;
+        if (!linker.IsMem(mol.GetBond(b)->GetAtom1()) || !linker.IsMem(mol.GetBond(b)->GetAtom2()))
+            return false;
+        text = GetBondStereoString(code);
+        ++cited;
+    }
+    if (cited != 1)
+        return false;
+    text = "(" + text + ")-";
+    return true;
+}
+
+bool NameMultiplied(const vrMolecule& mol, std::string& name)
+{
+    MultipliedLayout layout;
+    if (!FindLayout(mol, layout) || !LinkerHoldsNoGroup(mol, layout))
+        return false;
+    const size_t count = layout.pieces.size();
+    // The units must be identical with their groups and the place of the link.
+    const int marker = MarkerElement(mol, layout.pieces[0]);
+    if (marker == 0)
+        return false;
+    std::vector<int> molToCopy;
+    std::unique_ptr<vrMolecule> unit = MarkedCopy(mol, layout, 0, marker, &molToCopy);
+    const std::string pattern = vrGetSmilesForMolecule_Priv(unit.get(), nullptr, kvrSmilesCanonical);
+    for (size_t i = 1; i < count; ++i)
+        if (vrGetSmilesForMolecule_Priv(MarkedCopy(mol, layout, i, marker, nullptr).get(), nullptr,
+                                        kvrSmilesCanonical) != pattern)
+            return false;
+
+    const int linked = molToCopy[static_cast<size_t>(layout.unitAtoms[0])];
+    std::string unitName, locant;
+    bool substituted = false;
+    if (!NameUnit(*unit, linked, GetHalogenSubstitutionName(marker), unitName, locant, substituted))
+        return false;
+
+    std::string linkerName, stereo;
+    if (!NameLinker(mol, layout, linkerName) || !LinkerStereo(mol, layout.linker, stereo))
+        return false;
+
+    std::string locants;
+    for (size_t i = 0; i < count; ++i)
+        locants += (i ? "," : "") + locant + std::string(i, '\'');
+    std::string multiplied;
+    if (substituted)
+        multiplied = GetKisMultiplicityPrefix(static_cast<int>(count)) + Enclosed(unitName);
+    else if (unitName.find_first_of("-0123456789") != std::string::npos)
+        multiplied = GetMultiplicityPrefix(static_cast<int>(count), false) + Enclosed(unitName);
+    else
+        multiplied = GetMultiplicityPrefix(static_cast<int>(count), false) + unitName;
+    name = stereo + locants + "-" + linkerName + multiplied;
+    return true;
+}
+
+}  // namespace
+
+bool SNNameMultiplicative(const vrMolecule& prepared, std::string& name)
+{
+    if (prepared.GetNA() == 0 || !prepared.GetProperties().empty() ||
+        vrPath_AA(prepared, 0, vrSet()).Count() != prepared.GetNA())
+        return false;
+    // Whatever these copies cannot name is left to the general assembly and its refusals.
+    try {
+        return NameMultiplied(prepared, name);
+    } catch (const SNException&) {
+        name.clear();
+        return false;
+    }
+}

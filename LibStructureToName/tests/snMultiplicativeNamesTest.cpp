@@ -1,0 +1,253 @@
+// Identical ring units on one linking group take multiplicative names; compound prefixes stand in
+// enclosing marks and are ordered by their letters.
+
+#include "snTestKit.h"
+
+#include "NameToStruct.h"
+#include "sn_config.h"
+#include "sn_namedObject.h"
+#include "vrMolToSmiles.h"
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+namespace {
+
+using snkit::Smiles;
+
+struct Case {
+    const char* smiles;
+    const char* name;
+};
+
+class SNMultiplicativeNamesTest : public snkit::Engine {
+protected:
+    void SetUp() override
+    {
+        snkit::Engine::SetUp();
+        StructName::InstallNameAssembler(SNAssembleName);
+    }
+    static std::string Name(const std::string& smiles) { return StructureToName_GetName(*Smiles(smiles)); }
+    template <size_t N>
+    static void Expect(const Case (&cases)[N])
+    {
+        for (const Case& c : cases)
+            EXPECT_EQ(Name(c.smiles), c.name) << c.smiles;
+    }
+};
+
+TEST_F(SNMultiplicativeNamesTest, LinkingGroupsNameEveryFreeValence)
+{
+    const Case cases[] = {
+        {"c1ccccc1Cc1ccccc1", "1,1'-methylenedibenzene"},
+        {"c1ccccc1Oc1ccccc1", "1,1'-oxydibenzene"},
+        {"c1ccccc1C(c1ccccc1)c1ccccc1", "1,1',1''-methanetriyltribenzene"},
+        {"c1ccccc1C(c1ccccc1)(c1ccccc1)c1ccccc1", "1,1',1'',1'''-methanetetrayltetrabenzene"},
+        {"c1ccccc1CCc1ccccc1", "1,1'-(ethane-1,2-diyl)dibenzene"},
+        {"CC(C)(c1ccccc1)c1ccccc1", "1,1'-(propane-2,2-diyl)dibenzene"},
+        {"c1ccccc1CC(c1ccccc1)Cc1ccccc1", "1,1',1''-(propane-1,2,3-triyl)tribenzene"},
+        // Multiple bonds keep their "e" before the consonant of "diyl".
+        {"CC(=Cc1ccccc1)c1ccccc1", "1,1'-(prop-1-ene-1,2-diyl)dibenzene"},
+        {"c1ccccc1C(=C)c1ccccc1", "1,1'-(ethene-1,1-diyl)dibenzene"},
+        // Substituted linking groups: free valences lowest, then the prefixes.
+        {"COC(c1ccccc1)c1ccccc1", "1,1'-(methoxymethylene)dibenzene"},
+        {"COC(c1ccccc1)(c1ccccc1)c1ccccc1", "1,1',1''-(methoxymethanetriyl)tribenzene"},
+        {"c1ccccc1C(Cl)(Cl)c1ccccc1", "1,1'-(dichloromethylene)dibenzene"},
+        {"ClC(Cc1ccccc1)c1ccccc1", "1,1'-(1-chloroethane-1,2-diyl)dibenzene"},
+        {"ICCC(c1ccccc1)(c1ccccc1)c1ccccc1", "1,1',1''-(3-iodopropane-1,1,1-triyl)tribenzene"},
+        {"c1ccccc1C(C)(C)CC(C)(C)c1ccccc1", "1,1'-(2,4-dimethylpentane-2,4-diyl)dibenzene"},
+        {"FC(F)(F)C(c1ccccc1)(c1ccccc1)C(F)(F)F", "1,1'-(1,1,1,3,3,3-hexafluoropropane-2,2-diyl)dibenzene"},
+        // Composite linking groups of two ends around a centre.
+        {"c1ccccc1OCCOc1ccccc1", "1,1'-(ethane-1,2-diylbis(oxy))dibenzene"},
+        {"c1ccccc1OCOc1ccccc1", "1,1'-(methylenebis(oxy))dibenzene"},
+        {"c1ccccc1OC(Cl)COc1ccccc1", "1,1'-((1-chloroethane-1,2-diyl)bis(oxy))dibenzene"},
+        {"c1ccccc1COCc1ccccc1", "1,1'-(oxybis(methylene))dibenzene"},
+        {"COc1ccc(OCCOc2ccc(OC)cc2)cc1", "1,1'-(ethane-1,2-diylbis(oxy))bis(4-methoxybenzene)"},
+    };
+    Expect(cases);
+}
+
+TEST_F(SNMultiplicativeNamesTest, MultipliedUnitsWithTheirGroups)
+{
+    const Case cases[] = {
+        {"COc1ccc(Cc2ccc(OC)cc2)cc1", "1,1'-methylenebis(4-methoxybenzene)"},
+        {"Clc1ccc(cc1)C(c1ccc(Cl)cc1)C(Cl)(Cl)Cl", "1,1'-(2,2,2-trichloroethane-1,1-diyl)bis(4-chlorobenzene)"},
+        {"Brc1ccc(Oc2ccc(Br)cc2)cc1", "1,1'-oxybis(4-bromobenzene)"},
+        // The link takes the lower locant where the prefixes' locant sets tie.
+        {"CC(C)(C)c1ccc(Cc2ccc(C(C)(C)C)cc2)cc1", "1,1'-methylenebis(4-<i>tert</i>-butylbenzene)"},
+        {"Clc1ccccc1C(c1ccccc1Cl)C", "1,1'-(ethane-1,1-diyl)bis(2-chlorobenzene)"},
+        // A principal group on the linked atom; a unit name with locants is enclosed after "di".
+        {"OC1(C#CC2(O)CCCC2)CCCC1", "1,1'-(ethyne-1,2-diyl)di(cyclopentan-1-ol)"},
+        {"OC1(CC2(O)CCCCC2)CCCCC1", "1,1'-methylenedi(cyclohexan-1-ol)"},
+        {"C1CCCCC1CC1CCCCC1", "1,1'-methylenedicyclohexane"},
+        {"C1CCCCC1OC1CCCCC1", "1,1'-oxydicyclohexane"},
+        {"c1ccc2ccccc2c1Cc1cccc2ccccc12", "1,1'-methylenedinaphthalene"},
+        // Ring heteroatoms and principal groups elsewhere number first; the link is then the
+        // units' only prefix.
+        {"Oc1ccc(Cc2ccc(O)cc2)cc1", "4,4'-methylenediphenol"},
+        {"Oc1ccccc1Cc1ccccc1O", "2,2'-methylenediphenol"},
+        {"OC(=O)c1ccc(Oc2ccc(cc2)C(O)=O)cc1", "4,4'-oxydibenzoic acid"},
+        {"OC1CCC(CC1)C(C)(C)C1CCC(O)CC1", "4,4'-(propane-2,2-diyl)di(cyclohexan-1-ol)"},
+        {"c1ccncc1Cc1cccnc1", "3,3'-methylenedipyridine"},
+        {"c1ccc(o1)Cc1ccco1", "2,2'-methylenedifuran"},
+        // Principal groups first, then the link, then the prefixes.
+        {"Oc1ccc(Cl)cc1Cc1cc(Cl)ccc1O", "2,2'-methylenebis(4-chlorophenol)"},
+        {"Oc1c(Cl)cc(Cl)c(Cl)c1Cc1c(O)c(Cl)cc(Cl)c1Cl", "2,2'-methylenebis(3,4,6-trichlorophenol)"},
+        {"Oc1ccc(cc1)C(C)(C)c1ccc(O)cc1", "4,4'-(propane-2,2-diyl)diphenol"},
+        {"Nc1ccc(Cc2ccc(N)c(Cl)c2)cc1Cl", "4,4'-methylenebis(2-chlorobenzenamine)"},
+    };
+    Expect(cases);
+}
+
+TEST_F(SNMultiplicativeNamesTest, LoneStereoElementOfTheLinkingGroup)
+{
+    // Cited in front of the whole name, as every lone stereo element is.
+    const Case cases[] = {
+        {"c1ccccc1/C=C/c1ccccc1", "(<i>E</i>)-1,1'-(ethene-1,2-diyl)dibenzene"},
+        {"c1ccccc1/C=C\\c1ccccc1", "(<i>Z</i>)-1,1'-(ethene-1,2-diyl)dibenzene"},
+        {"C/C(=C\\c1ccccc1)c1ccccc1", "(<i>E</i>)-1,1'-(prop-1-ene-1,2-diyl)dibenzene"},
+        {"Cl[C@H](Cc1ccccc1)c1ccccc1", "(<i>R</i>)-1,1'-(1-chloroethane-1,2-diyl)dibenzene"},
+        {"Oc1ccc(cc1)/C(CC)=C(CC)/c1ccc(O)cc1", "(<i>E</i>)-4,4'-(hex-3-ene-3,4-diyl)diphenol"},
+    };
+    Expect(cases);
+    // Descriptors in the units leave the name substitutive; a substituted benzyl name there
+    // would cite its group's descriptor a second time.
+    EXPECT_EQ(Name("C[C@H](O)c1ccc(Cc2ccc(cc2)[C@H](C)O)cc1"),
+              "(<i>S</i>)-1-(4-((4-((<i>S</i>)-1-hydroxyethyl)phenyl)methyl)phenyl)ethan-1-ol");
+}
+
+TEST_F(SNMultiplicativeNamesTest, WhatNoMultiplicativeNameFits)
+{
+    // A principal group on the linking group makes it the parent.
+    EXPECT_EQ(Name("c1ccccc1C(O)c1ccccc1"), "diphenylmethanol");
+    const char* refused[] = {
+        "c1ccccc1Cc1ccccc1C",  // units that differ
+        "c1ccccc1CCOCCc1ccccc1",  // a composite linking group with longer ends
+        "c1ccc(-c2ccccc2OCCOc2ccccc2-c2ccccc2)cc1",  // ring assemblies as units
+        "Clc1ccc(Cc2ccc(Cl)nc2)cn1",  // ring heteroatoms with other prefixes beside the link
+        "c1ccc[nH]1Cc1ccc[nH]1",  // indicated hydrogen
+        "C1=CCCCC1CC1=CCCCC1",  // a ring double bond that would rank before the link
+        // The link's lowest locant against the prefixes' lowest set (2,5- or 1,4-dichloro).
+        "Clc1ccc(Cl)c(Cc2cc(Cl)ccc2Cl)c1",
+    };
+    for (const char* smiles : refused) {
+        const std::string name = Name(smiles);
+        EXPECT_EQ(name.rfind("%Failure%", 0), 0u) << smiles << " gave " << name;
+    }
+}
+
+TEST_F(SNMultiplicativeNamesTest, CompoundPrefixesAreEnclosed)
+{
+    const Case cases[] = {
+        {"Nc1nc(OCC2CCCCC2)c2nc[nH]c2n1", "6-(cyclohexylmethoxy)-9<i>H</i>-purin-2-amine"},
+        {"CCCCCOc1ccccc1C(=O)O", "2-(pentyloxy)benzoic acid"},
+        {"COc1ccc(OC2CCCCC2)cc1", "1-(cyclohexyloxy)-4-methoxybenzene"},
+        // Contracted alkoxy words are simple prefixes.
+        {"CCCCOc1ccccc1C(=O)O", "2-butoxybenzoic acid"},
+        // Without locants, a prefix after another one stands in marks, so that two enclosed
+        // groups never meet over a hyphen; bare halogens do not.
+        {"O=C(c1ccccc1)c1ccc(Cl)cc1", "(4-chlorophenyl)(phenyl)methanone"},
+        {"Cc1ccc(C(=O)c2ccc(Cl)cc2)cc1", "(4-chlorophenyl)(<i>p</i>-tolyl)methanone"},
+        {"C[Si](Cl)(Cl)c1ccccc1", "dichloro(methyl)(phenyl)silane"},
+        {"ClC(Cl)(F)Br", "bromodichlorofluoromethane"},
+        {"ClC(Br)(F)I", "bromochlorofluoroiodomethane"},
+    };
+    Expect(cases);
+}
+
+TEST_F(SNMultiplicativeNamesTest, CompoundPrefixesAreOrderedByTheirLetters)
+{
+    // "isopropylamino" before "naphthalenyloxy", and the lower locant to the one cited first.
+    EXPECT_EQ(Name("CC(C)NCC(O)COc1cccc2ccccc12"), "1-(isopropylamino)-3-((naphthalen-1-yl)oxy)propan-2-ol");
+    EXPECT_EQ(Name("ClCC(O)COc1cccc2ccccc12"), "1-chloro-3-((naphthalen-1-yl)oxy)propan-2-ol");
+    // "methyl" before "methylcyclohexylmethyl", read through the marks and locants.
+    EXPECT_EQ(Name("CC1CCC(CC1)Cc1ccc(C)cc1"), "1-methyl-4-((4-methylcyclohexyl)methyl)benzene");
+    EXPECT_EQ(Name("COCCOCCOC"), "1-methoxy-2-(2-methoxyethoxy)ethane");
+    EXPECT_EQ(Name("CN(CC(C)CC)CC(=O)O"), "2-(methyl(2-methylbutyl)amino)ethanoic acid");
+    // Enclosed groups on an amino prefix are multiplied with bis.
+    EXPECT_EQ(Name("OCCN(CCO)CCO"), "2-(bis(2-hydroxyethyl)amino)ethan-1-ol");
+    StructureToName_GetConfig()->nestedEnclosingMarks = true;
+    EXPECT_EQ(Name("CC(C)NCC(O)COc1cccc2ccccc12"), "1-(isopropylamino)-3-[(naphthalen-1-yl)oxy]propan-2-ol");
+    EXPECT_EQ(Name("c1ccccc1OCCOc1ccccc1"), "1,1'-[ethane-1,2-diylbis(oxy)]dibenzene");
+    StructureToName_GetConfig()->nestedEnclosingMarks = false;
+}
+
+TEST_F(SNMultiplicativeNamesTest, RetainedAlkylPrefixesAreOpenChains)
+{
+    // A cyclopropyl or cyclobutyl group counts the atoms and branches of isopropyl, isobutyl or
+    // sec-butyl; it keeps its ring name.
+    const Case cases[] = {
+        {"C1CC1c1ccccc1", "cyclopropylbenzene"},
+        {"C1CCC1c1ccccc1", "cyclobutylbenzene"},
+        {"C1CC1CO", "cyclopropylmethanol"},
+        {"Clc1ccc(OCC2CC2)cc1", "1-chloro-4-(cyclopropylmethoxy)benzene"},
+        {"CC(C)COc1ccccc1C(=O)O", "2-isobutoxybenzoic acid"},
+    };
+    Expect(cases);
+}
+
+TEST_F(SNMultiplicativeNamesTest, AcetalsAndOrthoestersAreEthers)
+{
+    const Case cases[] = {
+        {"CCCCOC(OCCCC)c1ccccc1", "(dibutoxymethyl)benzene"},
+        {"COC(OC)(OC)c1ccccc1", "(trimethoxymethyl)benzene"},
+        {"COC(OC)C", "1,1-dimethoxyethane"},
+        {"COC(OC)CC(=O)O", "3,3-dimethoxypropanoic acid"},
+        // An ether beside the principal amine on one carbon.
+        {"COC(c1ccccc1)(c1ccccc1)N(C)C", "1-methoxy-<i>N</i>,<i>N</i>-dimethyl-1,1-diphenylmethanamine"},
+    };
+    Expect(cases);
+    // Hemiacetals and aminals are other classes.
+    for (const char* smiles : {"COC(O)C", "CN(C)C(N(C)C)C"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
+TEST_F(SNMultiplicativeNamesTest, NamesReadBackToTheirStructures)
+{
+    NameToStruct reader;
+    ASSERT_TRUE(reader.LoadLexiconFromBinaryFile(TOLVARINE_NAME_LEXICON));
+    auto canonical = [](const vrMolecule& mol) {
+        return vrGetSmilesForMolecule_Priv(&mol, nullptr, kvrSmilesCanonical);
+    };
+    for (const char* smiles : {"c1ccccc1Cc1ccccc1",
+                               "c1ccccc1C(c1ccccc1)c1ccccc1",
+                               "c1ccccc1CCc1ccccc1",
+                               "COc1ccc(Cc2ccc(OC)cc2)cc1",
+                               "COC(c1ccccc1)(c1ccccc1)c1ccccc1",
+                               "ClC(Cc1ccccc1)c1ccccc1",
+                               "ICCC(c1ccccc1)(c1ccccc1)c1ccccc1",
+                               "CC(=Cc1ccccc1)c1ccccc1",
+                               "OC1(C#CC2(O)CCCC2)CCCC1",
+                               "Clc1ccc(cc1)C(c1ccc(Cl)cc1)C(Cl)(Cl)Cl",
+                               "C1CCCCC1CC1CCCCC1",
+                               "c1ccc2ccccc2c1Cc1cccc2ccccc12",
+                               "Clc1ccccc1C(c1ccccc1Cl)C",
+                               "Nc1nc(OCC2CCCCC2)c2nc[nH]c2n1",
+                               "O=C(c1ccccc1)c1ccc(Cl)cc1",
+                               "CC1CCC(CC1)Cc1ccc(C)cc1",
+                               "COC(OC)c1ccccc1",
+                               "COC(OC)(OC)c1ccccc1",
+                               "COC(c1ccccc1)(c1ccccc1)N(C)C",
+                               "Oc1ccc(Cc2ccc(O)cc2)cc1",
+                               "OC(=O)c1ccc(Cc2ccc(cc2)C(O)=O)cc1",
+                               "c1ccncc1Cc1cccnc1",
+                               "OC1CCC(CC1)C(C)(C)C1CCC(O)CC1",
+                               "C1CC1c1ccccc1",
+                               "C1CC1CO",
+                               "OCCN(CCO)CCO",
+                               "Oc1ccc(Cl)cc1Cc1cc(Cl)ccc1O",
+                               "Oc1ccc(cc1)C(C)(C)c1ccc(O)cc1"}) {
+        std::string name = Name(smiles);
+        for (const char* tag : {"<i>", "</i>"})
+            for (size_t at = name.find(tag); at != std::string::npos; at = name.find(tag))
+                name.erase(at, std::strlen(tag));
+        std::string cleaned, message;
+        bool ambiguous = false;
+        std::unique_ptr<vrMolecule> mol(reader.NameToMolecule(name, cleaned, message, true, false, false, &ambiguous));
+        ASSERT_TRUE(mol) << name << ": " << message;
+        EXPECT_EQ(canonical(*mol), canonical(*Smiles(smiles))) << name;
+    }
+}
+
+}  // namespace
