@@ -289,9 +289,6 @@ bool IsParentHeteroatom(const vrMolecule& mol, int atom);
 
 // The name assembly the engine calls for a prepared molecule.
 SNNamingAttempt SNAssembleName(const vrMolecule& prepared);
-// The letters a compound prefix is ordered by: no enclosing marks, locants, hyphens or markup,
-// and no italic descriptors ("<i>tert</i>", "<i>N</i>").
-std::string SNLettersOfCompoundPrefix(const std::string& text);
 // Throws 9999 for what the general assembly does not name (elements, charges, unnamed groups,
 // several components).
 void SNRefuseUnsupported(SNNamedObject& root);

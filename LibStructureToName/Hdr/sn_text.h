@@ -45,6 +45,9 @@ void ProcessTags(const std::string& text, int& position, std::vector<int>& open)
 // Names without enclosing marks are their own key; others keep their whole text after the letters
 // so that different names stay apart.
 std::string SNCitationOrderKey(const std::string& alphabetizationName);
+// The letters a compound prefix is ordered by: no enclosing marks, locants, hyphens or markup,
+// and no italic descriptors ("<i>tert</i>", "<i>N</i>").
+std::string SNLettersOfCompoundPrefix(const std::string& text);
 
 struct AlphaNumericalSort {
     bool operator()(const std::string& a, const std::string& b) const;

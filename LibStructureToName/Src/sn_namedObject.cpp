@@ -1150,29 +1150,6 @@ void RefuseUnsupported(SNNamedObject& root)
 
 void SNRefuseUnsupported(SNNamedObject& root) { RefuseUnsupported(root); }
 
-// The letters a compound prefix is ordered by: no enclosing marks, locants, hyphens or markup,
-// and no italic descriptors ("<i>tert</i>", "<i>N</i>").
-std::string SNLettersOfCompoundPrefix(const std::string& text)
-{
-    std::string letters;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text.compare(i, 3, "<i>") == 0) {
-            const size_t end = text.find("</i>", i);
-            if (end == std::string::npos)
-                return text;
-            i = end + 3;
-        } else if (text[i] == '<') {
-            const size_t end = text.find('>', i);
-            if (end == std::string::npos)
-                return text;
-            i = end;
-        } else if (std::isalpha(static_cast<unsigned char>(text[i]))) {
-            letters += text[i];
-        }
-    }
-    return letters.empty() ? text : letters;
-}
-
 SNNamingAttempt SNAssembleName(const vrMolecule& prepared)
 {
     SNNamingAttempt attempt;

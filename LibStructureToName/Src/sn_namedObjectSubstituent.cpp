@@ -9,6 +9,7 @@
 #include "sn_isotopes.h"
 #include "sn_principalGroup.h"
 #include "sn_structutils.h"
+#include "sn_text.h"
 
 #include "vrAtom.h"
 #include "vrBond.h"

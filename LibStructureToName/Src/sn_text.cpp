@@ -136,21 +136,34 @@ void ProcessTags(const std::string& text, int& position, std::vector<int>& open)
     }
 }
 
+// The letters a compound prefix is ordered by: no enclosing marks, locants, hyphens or markup,
+// and no italic descriptors ("<i>tert</i>", "<i>N</i>").
+std::string SNLettersOfCompoundPrefix(const std::string& text)
+{
+    std::string letters;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text.compare(i, 3, "<i>") == 0) {
+            const size_t end = text.find("</i>", i);
+            if (end == std::string::npos)
+                return text;
+            i = end + 3;
+        } else if (text[i] == '<') {
+            const size_t end = text.find('>', i);
+            if (end == std::string::npos)
+                return text;
+            i = end;
+        } else if (IsLetter(text[i])) {
+            letters += text[i];
+        }
+    }
+    return letters.empty() ? text : letters;
+}
+
 std::string SNCitationOrderKey(const std::string& name)
 {
     if (name.find_first_of("([{") == std::string::npos)
         return name;
-    std::string letters;
-    bool italic = false;
-    for (size_t i = 0; i < name.size(); ++i) {
-        if (name.compare(i, 3, "<i>") == 0 || name.compare(i, 4, "</i>") == 0) {
-            italic = name[i + 1] != '/';
-            i = name.find('>', i);
-        } else if (!italic && IsLetter(name[i])) {
-            letters += name[i];
-        }
-    }
-    return letters + '\x01' + name;
+    return SNLettersOfCompoundPrefix(name) + '\x01' + name;
 }
 
 bool AlphaNumericalSort::operator()(const std::string& a, const std::string& b) const
