@@ -11,6 +11,7 @@
 // vrSerializedCTCross.cpp. A reaction's fragments are grouped by unit, with role codes and
 // step descriptions in the lead glob (vrSerializedCT.cpp).
 
+#include "vrLentVector.h"
 #include "vrSet.h"
 #include "vrStatistics.h"
 #include "vrStreamPacker.h"
@@ -72,12 +73,12 @@ public:
 
     const vrMolecule& GetMolecule() const { return *m_mol; }
     double GetCoefficient() const { return m_coefficient; }
-    const std::vector<PlacementEntry>& Placements() const { return m_placements; }
-    const std::vector<RingClosureEntry>& RingClosures() const { return m_closures; }
+    const std::vector<PlacementEntry>& Placements() const { return *m_placements; }
+    const std::vector<RingClosureEntry>& RingClosures() const { return *m_closures; }
     // Atom indices by path index; bond indices in the order they were placed.
-    const std::vector<int>& Atoms() const { return m_atoms; }
-    const std::vector<int>& Bonds() const { return m_bonds; }
-    int NumAtoms() const { return static_cast<int>(m_atoms.size()); }
+    const std::vector<int>& Atoms() const { return *m_atoms; }
+    const std::vector<int>& Bonds() const { return *m_bonds; }
+    int NumAtoms() const { return static_cast<int>(m_atoms->size()); }
     // (path atoms - 1, at least 0) + ring closures.
     int NumBondSlots() const;
 
@@ -92,14 +93,19 @@ public:
 private:
     const vrMolecule* m_mol;
     double m_coefficient;
-    std::vector<PlacementEntry> m_placements;
-    std::vector<RingClosureEntry> m_closures;
-    std::vector<int> m_atoms;
-    std::vector<int> m_bonds;
+    // Lent lists: a code traces one path per fragment, and their room stays with the thread.
+    struct AtomsTag;
+    struct BondsTag;
+    struct AtomToPathTag;
+    struct BondToPathTag;
+    vrLentVector<PlacementEntry> m_placements;
+    vrLentVector<RingClosureEntry> m_closures;
+    vrLentVector<int, AtomsTag> m_atoms;
+    vrLentVector<int, BondsTag> m_bonds;
     // Path index by atom (bond) index, -1 for those not on the path: dense, since a path
     // usually covers its whole fragment.
-    std::vector<int> m_atomToPath;
-    std::vector<int> m_bondToPath;
+    vrLentVector<int, AtomToPathTag> m_atomToPath;
+    vrLentVector<int, BondToPathTag> m_bondToPath;
 };
 
 class cSerCtiBase {
@@ -370,6 +376,11 @@ protected:
     bool m_failed = false;
     std::map<const vrMolecule*, MolData> m_molData;
     std::vector<AtomInfo> m_atomInfo;
+    // The cyclically alternating bonds of the molecule last asked about: every atom and bond
+    // record asks, and the aromaticity data keep the set as long as the molecule is unchanged.
+    const vrSet& AlternatingBonds(const vrMolecule& mol) const;
+    mutable const vrMolecule* m_alternatingOf = nullptr;
+    mutable const vrSet* m_alternating = nullptr;
 
 public:
     // Filled while a fragment is written; moved into the fragment after its canonical bits.

@@ -64,17 +64,17 @@ bool vrSerCtOut::IsValid() const { return !m_writer->GetOutput().empty(); }
 vrPathThroughStructure::vrPathThroughStructure(const vrMolecule& mol, double coefficient)
     : m_mol(&mol)
     , m_coefficient(coefficient)
-    , m_atomToPath(static_cast<size_t>(std::max(mol.GetNA(), 0)), -1)
-    , m_bondToPath(static_cast<size_t>(std::max(mol.GetNB(), 0)), -1)
 {
+    m_atomToPath->assign(static_cast<size_t>(std::max(mol.GetNA(), 0)), -1);
+    m_bondToPath->assign(static_cast<size_t>(std::max(mol.GetNB(), 0)), -1);
     // A path holds at most every atom and bond once: room for them at the start spares the
     // growing steps of each list.
-    m_placements.reserve(m_atomToPath.size());
-    m_atoms.reserve(m_atomToPath.size());
-    m_bonds.reserve(m_bondToPath.size());
+    m_placements->reserve(m_atomToPath->size());
+    m_atoms->reserve(m_atomToPath->size());
+    m_bonds->reserve(m_bondToPath->size());
     // Ring closures: one per ring of a connected structure, so bonds less atoms plus one.
     if (mol.GetNB() >= mol.GetNA())
-        m_closures.reserve(static_cast<size_t>(mol.GetNB() - mol.GetNA() + 1));
+        m_closures->reserve(static_cast<size_t>(mol.GetNB() - mol.GetNA() + 1));
 }
 
 namespace {
@@ -97,29 +97,29 @@ void Enter(std::vector<int>& index, int key, int value)
 
 int vrPathThroughStructure::NumBondSlots() const
 {
-    return std::max(NumAtoms() - 1, 0) + static_cast<int>(m_closures.size());
+    return std::max(NumAtoms() - 1, 0) + static_cast<int>(m_closures->size());
 }
 
-int vrPathThroughStructure::FindPathIndexOfAtom(int atom) const { return Lookup(m_atomToPath, atom); }
+int vrPathThroughStructure::FindPathIndexOfAtom(int atom) const { return Lookup(*m_atomToPath, atom); }
 
-int vrPathThroughStructure::FindPathIndexOfBond(int bond) const { return Lookup(m_bondToPath, bond); }
+int vrPathThroughStructure::FindPathIndexOfBond(int bond) const { return Lookup(*m_bondToPath, bond); }
 
 void vrPathThroughStructure::Place(const PlacementEntry& entry)
 {
-    Enter(m_atomToPath, entry.atom, static_cast<int>(m_atoms.size()));
-    m_atoms.push_back(entry.atom);
+    Enter(*m_atomToPath, entry.atom, static_cast<int>(m_atoms->size()));
+    m_atoms->push_back(entry.atom);
     if (entry.bond >= 0) {
-        Enter(m_bondToPath, entry.bond, static_cast<int>(m_placements.size()) - 1);
-        m_bonds.push_back(entry.bond);
+        Enter(*m_bondToPath, entry.bond, static_cast<int>(m_placements->size()) - 1);
+        m_bonds->push_back(entry.bond);
     }
-    m_placements.push_back(entry);
+    m_placements->push_back(entry);
 }
 
 void vrPathThroughStructure::AddRingClosure(const RingClosureEntry& entry)
 {
-    Enter(m_bondToPath, entry.bond, static_cast<int>(m_placements.size()) - 1 + static_cast<int>(m_closures.size()));
-    m_bonds.push_back(entry.bond);
-    m_closures.push_back(entry);
+    Enter(*m_bondToPath, entry.bond, static_cast<int>(m_placements->size()) - 1 + static_cast<int>(m_closures->size()));
+    m_bonds->push_back(entry.bond);
+    m_closures->push_back(entry);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -375,6 +375,8 @@ void cSerCtiOut::Reinitialize(const vrMoleculeOrReaction& structure)
     m_groups.clear();
     m_molData.clear();
     m_atomInfo.clear();
+    m_alternatingOf = nullptr;
+    m_alternating = nullptr;
     m_rLabels.clear();
     m_enhancedStereo.clear();
     m_sruLabels.clear();
@@ -406,6 +408,15 @@ void cSerCtiOut::Reinitialize(const vrMoleculeOrReaction& structure)
 }
 
 cSerCtiOut::MolData& cSerCtiOut::DataOf(const vrMolecule& mol) { return m_molData[&mol]; }
+
+const vrSet& cSerCtiOut::AlternatingBonds(const vrMolecule& mol) const
+{
+    if (m_alternatingOf != &mol) {
+        m_alternating = &mol.GetCyclicallyAlternatingBonds(true);
+        m_alternatingOf = &mol;
+    }
+    return *m_alternating;
+}
 
 const cSerCtiOut::FromMol* cSerCtiOut::GetFromMol(const vrMolecule& mol) const
 {
