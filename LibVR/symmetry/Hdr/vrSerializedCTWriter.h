@@ -83,14 +83,38 @@ public:
     int NumBondSlots() const;
 
     // -1 when the atom (bond) is not on the path.
-    int FindPathIndexOfAtom(int atom) const;
-    int FindPathIndexOfBond(int bond) const;
+    int FindPathIndexOfAtom(int atom) const { return Lookup(*m_atomToPath, atom); }
+    int FindPathIndexOfBond(int bond) const { return Lookup(*m_bondToPath, bond); }
     bool HasAtom(int atom) const { return FindPathIndexOfAtom(atom) >= 0; }
 
-    void Place(const PlacementEntry& entry);
+    // Inline: the path places every atom of every code.
+    void Place(const PlacementEntry& entry)
+    {
+        Enter(*m_atomToPath, entry.atom, static_cast<int>(m_atoms->size()));
+        m_atoms->push_back(entry.atom);
+        if (entry.bond >= 0) {
+            Enter(*m_bondToPath, entry.bond, static_cast<int>(m_placements->size()) - 1);
+            m_bonds->push_back(entry.bond);
+        }
+        m_placements->push_back(entry);
+    }
     void AddRingClosure(const RingClosureEntry& entry);
 
 private:
+    static int Lookup(const std::vector<int>& index, int key)
+    {
+        return key >= 0 && static_cast<size_t>(key) < index.size() ? index[static_cast<size_t>(key)] : -1;
+    }
+    static void Enter(std::vector<int>& index, int key, int value)
+    {
+        if (key < 0)
+            return;
+        if (static_cast<size_t>(key) >= index.size())
+            Grow(index, key);
+        index[static_cast<size_t>(key)] = value;
+    }
+    static void Grow(std::vector<int>& index, int key);
+
     const vrMolecule* m_mol;
     double m_coefficient;
     // Lent lists: a code traces one path per fragment, and their room stays with the thread.

@@ -63,8 +63,9 @@ void cSerCtiOut::MI_PerceiveAtom(const FromMol& fromMol, int index, AtomInfo& in
     }
     if (!Is(m_criteria, 0x40) && GetVersion() > 15) {
         if (m_canonical || !m_extras) {
-            const int type = vrGetRelativeStereoForAtom(mol, index, 0, 0);
-            if (type != 0 && StereoCentres(mol).IsMem(index)) {
+            // Only capable centres carry a mark: the reading of the atom's mark waits for one.
+            const int type = StereoCentres(mol).IsMem(index) ? vrGetRelativeStereoForAtom(mol, index, 0, 0) : 0;
+            if (type != 0) {
                 std::map<int, int>& renumbering = m_enhancedStereo[type];
                 const int group = atom.GetEnhancedStereoGroup();
                 auto it = renumbering.find(group);
@@ -263,13 +264,23 @@ void cSerCtiOut::MI_TraceCanonicalPath_F(const FromFragment& fragment, vrPathThr
         }
         placed.SetMem(g);
 
-        unplaced.clear();
+        // One unplaced neighbour (a chain) is pushed without the set.
+        int only = -1, count = 0;
         for (const auto& nb : nbrs)
-            if (!placed.IsMem(nb.first))
-                unplaced.SetMem(nb.first);
-        const int count = unplaced.Count();
+            if (!placed.IsMem(nb.first) && nb.first != only) {
+                only = nb.first;
+                if (++count > 1)
+                    break;
+            }
+        if (count > 1) {
+            unplaced.clear();
+            for (const auto& nb : nbrs)
+                if (!placed.IsMem(nb.first))
+                    unplaced.SetMem(nb.first);
+            count = unplaced.Count();
+        }
         if (count == 1) {
-            push(unplaced.NextMem(-1));
+            push(only);
         } else if (count > 1) {
             if (fromMol.OrderAtomsCanonically()) {
                 fromMol.SortAtomsByPriority(unplaced, sorted);
