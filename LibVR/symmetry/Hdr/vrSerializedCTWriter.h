@@ -399,6 +399,10 @@ protected:
     std::vector<uint8_t> m_output;
     bool m_failed = false;
     std::map<const vrMolecule*, MolData> m_molData;
+    // The entry last asked for: records ask per atom and bond, mostly of one molecule (map
+    // entries stay where they are until the map is cleared).
+    const vrMolecule* m_lastDataOf = nullptr;
+    MolData* m_lastData = nullptr;
     std::vector<AtomInfo> m_atomInfo;
     // The cyclically alternating bonds of the molecule last asked about: every atom and bond
     // record asks, and the aromaticity data keep the set as long as the molecule is unchanged.

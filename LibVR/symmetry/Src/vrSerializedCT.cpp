@@ -344,6 +344,8 @@ void cSerCtiOut::Reinitialize(const vrMoleculeOrReaction& structure)
     m_headerBits = 0;
     m_groups.clear();
     m_molData.clear();
+    m_lastDataOf = nullptr;
+    m_lastData = nullptr;
     m_atomInfo.clear();
     m_alternatingOf = nullptr;
     m_alternating = nullptr;
@@ -377,7 +379,14 @@ void cSerCtiOut::Reinitialize(const vrMoleculeOrReaction& structure)
     }
 }
 
-cSerCtiOut::MolData& cSerCtiOut::DataOf(const vrMolecule& mol) { return m_molData[&mol]; }
+cSerCtiOut::MolData& cSerCtiOut::DataOf(const vrMolecule& mol)
+{
+    if (m_lastDataOf != &mol) {
+        m_lastData = &m_molData[&mol];
+        m_lastDataOf = &mol;
+    }
+    return *m_lastData;
+}
 
 const vrSet& cSerCtiOut::AlternatingBonds(const vrMolecule& mol) const
 {
