@@ -40,13 +40,14 @@ vrAlf::vrAlf(const vrAdj& adj, bool expanded)
         const vrBond* bond = m_mol->GetBond(b);
         if (!bond)
             continue;
+        vrSet& row = m_bb[b];
         for (int atom : {bond->GetAtom1(), bond->GetAtom2()}) {
             if (atom < 0 || atom >= m_numAtoms)
                 continue;
             const vrAdj::Atchs& list = adj.GetAtchs(atom);
             for (int k = 0; k < list.Count(); ++k)
                 if (list.Bond(k) != b)
-                    m_bb[b].SetMem(list.Bond(k));
+                    row.SetMem(list.Bond(k));
         }
     }
 }

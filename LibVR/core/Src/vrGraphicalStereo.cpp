@@ -131,6 +131,12 @@ void vrGraphicalStereo::PerceiveTetrahedralStereochemistry()
     }
     for (int a = 0; a < m_numAtoms; ++a)
         if (m_atoms.m_codes[Index(a)] == vrStereoCodes::Unperceived && mol.GetAtom(a)) {
+            // An atom with one neighbour or none reads as no centre without a model.
+            if (a < m_adj->GetNumAtoms() && m_adj->GetAtchs(a).Count() < 2) {
+                m_atoms.m_codes[Index(a)] = vrStereoCodes::Incapable;
+                m_atoms.m_interpretations[Index(a)] = vrGStereoInterpretations::Tetrahedral;
+                continue;
+            }
             const vrStereo_sp3 model(mol, a, m_rings);
             AbsorbOneTetrahedralStereocenter(model);
         }

@@ -55,19 +55,22 @@ void vrSetArray::Resize(int n, int size, bool clearReused)
     CheckCount(n);
     CheckCount(size);
     int oldCount = m_count;
+    // Sets made here start empty and of the size asked: only reused ones are cleared and resized.
+    const size_t reused = m_storage.size();
     if (static_cast<int>(m_storage.size()) < n) {
         m_storage.reserve(static_cast<size_t>(n));
         while (static_cast<int>(m_storage.size()) < n)
             m_storage.emplace_back(size);
     }
     if (clearReused && n > oldCount)
-        for (size_t i = static_cast<size_t>(oldCount); i < m_storage.size(); ++i)
+        for (size_t i = static_cast<size_t>(oldCount); i < reused; ++i)
             m_storage[i].clear();
     m_count = n;
     for (int i = 0; i < n; ++i) {
         vrSet& s = m_storage[static_cast<size_t>(i)];
         s.m_fixedSize = true;
-        s.Resize(size);
+        if (s.m_size != size)
+            s.Resize(size);
     }
     m_setSize = size;
 }

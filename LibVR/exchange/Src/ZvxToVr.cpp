@@ -334,7 +334,13 @@ void ZvxToVr::XtoC_ReadFragment(const ZVXObject* object, vrMolecule* mol, AtomId
     std::vector<std::pair<int, const ZVXNode*>> varAttachments;
     std::vector<std::pair<const ZVXNode*, int>> anonymousGroups;
 
-    for (const auto& [tag, child] : object->ContainedObjects(ZVXDatumID(ZVXNode::kTag))) {
+    // The reader's output lists take an entry per atom and bond: room for them at once.
+    const ZVXObjectsRange nodes = object->ContainedObjects(ZVXDatumID(ZVXNode::kTag));
+    const ZVXObjectsRange bonds = object->ContainedObjects(ZVXDatumID(ZVXBond::kTag));
+    m_outAtoms.reserve(m_outAtoms.size() + nodes.size());
+    m_outBonds.reserve(m_outBonds.size() + bonds.size());
+
+    for (const auto& [tag, child] : nodes) {
         const auto* node = ZVXCast<const ZVXNode>(child);
         if (!node)
             continue;
@@ -578,7 +584,7 @@ void ZvxToVr::XtoC_ReadFragment(const ZVXObject* object, vrMolecule* mol, AtomId
     }
     mol->Modified();
 
-    for (const auto& [tag, child] : object->ContainedObjects(ZVXDatumID(ZVXBond::kTag))) {
+    for (const auto& [tag, child] : bonds) {
         const auto* bond = ZVXCast<const ZVXBond>(child);
         if (!bond || bond->B == 0 || bond->E == 0 || bond->B == bond->E)
             continue;

@@ -11,6 +11,7 @@
 // vrSerializedCTCross.cpp. A reaction's fragments are grouped by unit, with role codes and
 // step descriptions in the lead glob (vrSerializedCT.cpp).
 
+#include "vrLentVector.h"
 #include "vrSet.h"
 #include "vrStatistics.h"
 #include "vrStreamPacker.h"
@@ -72,34 +73,63 @@ public:
 
     const vrMolecule& GetMolecule() const { return *m_mol; }
     double GetCoefficient() const { return m_coefficient; }
-    const std::vector<PlacementEntry>& Placements() const { return m_placements; }
-    const std::vector<RingClosureEntry>& RingClosures() const { return m_closures; }
+    const std::vector<PlacementEntry>& Placements() const { return *m_placements; }
+    const std::vector<RingClosureEntry>& RingClosures() const { return *m_closures; }
     // Atom indices by path index; bond indices in the order they were placed.
-    const std::vector<int>& Atoms() const { return m_atoms; }
-    const std::vector<int>& Bonds() const { return m_bonds; }
-    int NumAtoms() const { return static_cast<int>(m_atoms.size()); }
+    const std::vector<int>& Atoms() const { return *m_atoms; }
+    const std::vector<int>& Bonds() const { return *m_bonds; }
+    int NumAtoms() const { return static_cast<int>(m_atoms->size()); }
     // (path atoms - 1, at least 0) + ring closures.
     int NumBondSlots() const;
 
     // -1 when the atom (bond) is not on the path.
-    int FindPathIndexOfAtom(int atom) const;
-    int FindPathIndexOfBond(int bond) const;
+    int FindPathIndexOfAtom(int atom) const { return Lookup(*m_atomToPath, atom); }
+    int FindPathIndexOfBond(int bond) const { return Lookup(*m_bondToPath, bond); }
     bool HasAtom(int atom) const { return FindPathIndexOfAtom(atom) >= 0; }
 
-    void Place(const PlacementEntry& entry);
+    // Inline: the path places every atom of every code.
+    void Place(const PlacementEntry& entry)
+    {
+        Enter(*m_atomToPath, entry.atom, static_cast<int>(m_atoms->size()));
+        m_atoms->push_back(entry.atom);
+        if (entry.bond >= 0) {
+            Enter(*m_bondToPath, entry.bond, static_cast<int>(m_placements->size()) - 1);
+            m_bonds->push_back(entry.bond);
+        }
+        m_placements->push_back(entry);
+    }
     void AddRingClosure(const RingClosureEntry& entry);
 
 private:
+    static int Lookup(const std::vector<int>& index, int key)
+    {
+        return key >= 0 && static_cast<size_t>(key) < index.size() ? index[static_cast<size_t>(key)] : -1;
+    }
+    static void Enter(std::vector<int>& index, int key, int value)
+    {
+        if (key < 0)
+            return;
+        if (static_cast<size_t>(key) >= index.size())
+            Grow(index, key);
+        index[static_cast<size_t>(key)] = value;
+    }
+    static void Grow(std::vector<int>& index, int key);
+
     const vrMolecule* m_mol;
     double m_coefficient;
-    std::vector<PlacementEntry> m_placements;
-    std::vector<RingClosureEntry> m_closures;
-    std::vector<int> m_atoms;
-    std::vector<int> m_bonds;
+    // Lent lists: a code traces one path per fragment, and their room stays with the thread.
+    struct AtomsTag;
+    struct BondsTag;
+    struct AtomToPathTag;
+    struct BondToPathTag;
+    vrLentVector<PlacementEntry> m_placements;
+    vrLentVector<RingClosureEntry> m_closures;
+    vrLentVector<int, AtomsTag> m_atoms;
+    vrLentVector<int, BondsTag> m_bonds;
     // Path index by atom (bond) index, -1 for those not on the path: dense, since a path
     // usually covers its whole fragment.
-    std::vector<int> m_atomToPath;
-    std::vector<int> m_bondToPath;
+    vrLentVector<int, AtomToPathTag> m_atomToPath;
+    vrLentVector<int, BondToPathTag> m_bondToPath;
 };
 
 class cSerCtiBase {
@@ -369,7 +399,16 @@ protected:
     std::vector<uint8_t> m_output;
     bool m_failed = false;
     std::map<const vrMolecule*, MolData> m_molData;
+    // The entry last asked for: records ask per atom and bond, mostly of one molecule (map
+    // entries stay where they are until the map is cleared).
+    const vrMolecule* m_lastDataOf = nullptr;
+    MolData* m_lastData = nullptr;
     std::vector<AtomInfo> m_atomInfo;
+    // The cyclically alternating bonds of the molecule last asked about: every atom and bond
+    // record asks, and the aromaticity data keep the set as long as the molecule is unchanged.
+    const vrSet& AlternatingBonds(const vrMolecule& mol) const;
+    mutable const vrMolecule* m_alternatingOf = nullptr;
+    mutable const vrSet* m_alternating = nullptr;
 
 public:
     // Filled while a fragment is written; moved into the fragment after its canonical bits.

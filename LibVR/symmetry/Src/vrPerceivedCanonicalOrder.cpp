@@ -2,6 +2,7 @@
 
 #include "qkTimer.h"
 #include "vrAdj.h"
+#include "vrLentVector.h"
 #include "vrMolecule.h"
 #include "vrOrbits.h"
 #include "vrServices.h"
@@ -86,9 +87,14 @@ bool vrPerceivedCanonicalOrder::ComputeVectors()
         m_atomOrder[static_cast<size_t>(m_atomMap[static_cast<size_t>(a)])] = a;
 
     // A bond scores by the ranks of its two atoms, the larger weighing most.
-    std::vector<ScoreSequence> scores;
+    // Scratch lent per thread: every code of a molecule asks for its order.
+    struct SlotTag;
+    vrLentVector<ScoreSequence> scoreList;
+    vrLentVector<int, SlotTag> slotList;
+    std::vector<ScoreSequence>& scores = *scoreList;
     scores.reserve(static_cast<size_t>(reducedBonds.Count()));
-    std::vector<int> slot(static_cast<size_t>(nb), -1);
+    std::vector<int>& slot = *slotList;
+    slot.assign(static_cast<size_t>(nb), -1);
     for (int b = reducedBonds.NextMem(-1); b >= 0; b = reducedBonds.NextMem(b)) {
         slot[static_cast<size_t>(b)] = static_cast<int>(scores.size());
         scores.emplace_back(0, b);

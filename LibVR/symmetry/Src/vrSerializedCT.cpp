@@ -14,6 +14,7 @@
 #include "vrMolecule.h"
 #include "vrMoleculeProperty.h"
 #include "vrPerceivedCanonicalOrder.h"
+#include "vrQueryAtom.h"
 #include "vrRGroupTable.h"
 #include "vrReaction.h"
 #include "vrServices.h"
@@ -64,62 +65,31 @@ bool vrSerCtOut::IsValid() const { return !m_writer->GetOutput().empty(); }
 vrPathThroughStructure::vrPathThroughStructure(const vrMolecule& mol, double coefficient)
     : m_mol(&mol)
     , m_coefficient(coefficient)
-    , m_atomToPath(static_cast<size_t>(std::max(mol.GetNA(), 0)), -1)
-    , m_bondToPath(static_cast<size_t>(std::max(mol.GetNB(), 0)), -1)
 {
+    m_atomToPath->assign(static_cast<size_t>(std::max(mol.GetNA(), 0)), -1);
+    m_bondToPath->assign(static_cast<size_t>(std::max(mol.GetNB(), 0)), -1);
     // A path holds at most every atom and bond once: room for them at the start spares the
     // growing steps of each list.
-    m_placements.reserve(m_atomToPath.size());
-    m_atoms.reserve(m_atomToPath.size());
-    m_bonds.reserve(m_bondToPath.size());
+    m_placements->reserve(m_atomToPath->size());
+    m_atoms->reserve(m_atomToPath->size());
+    m_bonds->reserve(m_bondToPath->size());
     // Ring closures: one per ring of a connected structure, so bonds less atoms plus one.
     if (mol.GetNB() >= mol.GetNA())
-        m_closures.reserve(static_cast<size_t>(mol.GetNB() - mol.GetNA() + 1));
+        m_closures->reserve(static_cast<size_t>(mol.GetNB() - mol.GetNA() + 1));
 }
 
-namespace {
-
-int Lookup(const std::vector<int>& index, int key)
-{
-    return key >= 0 && static_cast<size_t>(key) < index.size() ? index[static_cast<size_t>(key)] : -1;
-}
-
-void Enter(std::vector<int>& index, int key, int value)
-{
-    if (key < 0)
-        return;
-    if (static_cast<size_t>(key) >= index.size())
-        index.resize(static_cast<size_t>(key) + 1, -1);
-    index[static_cast<size_t>(key)] = value;
-}
-
-}  // namespace
+void vrPathThroughStructure::Grow(std::vector<int>& index, int key) { index.resize(static_cast<size_t>(key) + 1, -1); }
 
 int vrPathThroughStructure::NumBondSlots() const
 {
-    return std::max(NumAtoms() - 1, 0) + static_cast<int>(m_closures.size());
-}
-
-int vrPathThroughStructure::FindPathIndexOfAtom(int atom) const { return Lookup(m_atomToPath, atom); }
-
-int vrPathThroughStructure::FindPathIndexOfBond(int bond) const { return Lookup(m_bondToPath, bond); }
-
-void vrPathThroughStructure::Place(const PlacementEntry& entry)
-{
-    Enter(m_atomToPath, entry.atom, static_cast<int>(m_atoms.size()));
-    m_atoms.push_back(entry.atom);
-    if (entry.bond >= 0) {
-        Enter(m_bondToPath, entry.bond, static_cast<int>(m_placements.size()) - 1);
-        m_bonds.push_back(entry.bond);
-    }
-    m_placements.push_back(entry);
+    return std::max(NumAtoms() - 1, 0) + static_cast<int>(m_closures->size());
 }
 
 void vrPathThroughStructure::AddRingClosure(const RingClosureEntry& entry)
 {
-    Enter(m_bondToPath, entry.bond, static_cast<int>(m_placements.size()) - 1 + static_cast<int>(m_closures.size()));
-    m_bonds.push_back(entry.bond);
-    m_closures.push_back(entry);
+    Enter(*m_bondToPath, entry.bond, static_cast<int>(m_placements->size()) - 1 + static_cast<int>(m_closures->size()));
+    m_bonds->push_back(entry.bond);
+    m_closures->push_back(entry);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -374,7 +344,11 @@ void cSerCtiOut::Reinitialize(const vrMoleculeOrReaction& structure)
     m_headerBits = 0;
     m_groups.clear();
     m_molData.clear();
+    m_lastDataOf = nullptr;
+    m_lastData = nullptr;
     m_atomInfo.clear();
+    m_alternatingOf = nullptr;
+    m_alternating = nullptr;
     m_rLabels.clear();
     m_enhancedStereo.clear();
     m_sruLabels.clear();
@@ -405,7 +379,23 @@ void cSerCtiOut::Reinitialize(const vrMoleculeOrReaction& structure)
     }
 }
 
-cSerCtiOut::MolData& cSerCtiOut::DataOf(const vrMolecule& mol) { return m_molData[&mol]; }
+cSerCtiOut::MolData& cSerCtiOut::DataOf(const vrMolecule& mol)
+{
+    if (m_lastDataOf != &mol) {
+        m_lastData = &m_molData[&mol];
+        m_lastDataOf = &mol;
+    }
+    return *m_lastData;
+}
+
+const vrSet& cSerCtiOut::AlternatingBonds(const vrMolecule& mol) const
+{
+    if (m_alternatingOf != &mol) {
+        m_alternating = &mol.GetCyclicallyAlternatingBonds(true);
+        m_alternatingOf = &mol;
+    }
+    return *m_alternating;
+}
 
 const cSerCtiOut::FromMol* cSerCtiOut::GetFromMol(const vrMolecule& mol) const
 {
@@ -1165,6 +1155,30 @@ void cSerCtiOut::MI_Write_ReactionInfo(vrStreamPacker& p)
     }
 }
 
+namespace {
+
+// Whether any atom of the structure is an R-group atom or a list that may be one, superatoms'
+// inner molecules not looked into: the general type query builds a set of types per molecule,
+// which cost more than the rest of the trailing record.
+bool HasRGroupAtoms(const vrMoleculeOrReaction& structure)
+{
+    for (const vrMolecule* mol = structure.GetNextComponent(nullptr); mol; mol = structure.GetNextComponent(mol))
+        for (int i = 0; i < mol->GetNA(); ++i) {
+            const vrAtom* atom = mol->GetAtom(i);
+            if (!atom)
+                continue;
+            const int element = atom->GetElement();
+            if (element == vrGenericTypes::AnyAtomOrH)
+                return true;
+            if (element == vrGenericTypes::List && atom->IsQuery() &&
+                static_cast<const vrQueryAtom*>(atom)->GetFlexType().IsMem(vrGenericTypes::AnyAtomOrH))
+                return true;
+        }
+    return false;
+}
+
+}  // namespace
+
 void cSerCtiOut::WriteTrailGlob()
 {
     vrStreamPacker p;
@@ -1172,7 +1186,7 @@ void cSerCtiOut::WriteTrailGlob()
         MI_Write_ReactionInfo(p);
     if (GetVersion() < 31 || (!m_canonical && m_hasCrossFragmentData))
         MI_Write_CrossFragmentProperties(p, nullptr, nullptr);
-    if (m_structure->ContainsAtomsOfType(vrGenericTypes::AnyAtomOrH, false)) {
+    if (HasRGroupAtoms(*m_structure)) {
         const vrRGroupTable* table = m_structure->PeekRGroupTable();
         if (p._Boolean(table && table->NumRGroups() > 0))
             MI_WriteRGroupTable(p);

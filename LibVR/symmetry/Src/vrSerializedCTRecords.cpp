@@ -63,8 +63,9 @@ void cSerCtiOut::MI_PerceiveAtom(const FromMol& fromMol, int index, AtomInfo& in
     }
     if (!Is(m_criteria, 0x40) && GetVersion() > 15) {
         if (m_canonical || !m_extras) {
-            const int type = vrGetRelativeStereoForAtom(mol, index, 0, 0);
-            if (type != 0 && StereoCentres(mol).IsMem(index)) {
+            // Only capable centres carry a mark: the reading of the atom's mark waits for one.
+            const int type = StereoCentres(mol).IsMem(index) ? vrGetRelativeStereoForAtom(mol, index, 0, 0) : 0;
+            if (type != 0) {
                 std::map<int, int>& renumbering = m_enhancedStereo[type];
                 const int group = atom.GetEnhancedStereoGroup();
                 auto it = renumbering.find(group);
@@ -121,9 +122,11 @@ bool cSerCtiOut::MI_AtomsHCountCanBeOmitted(const vrMolecule& mol, int index) co
     if (element < 1 || element > 112)
         return !hasHydrogens();
     static const int kAlkaline[] = {3, 11, 19, 37, 55, 87, 4, 12, 20, 38, 56, 88};
-    const bool alkaline = std::find(std::begin(kAlkaline), std::end(kAlkaline), element) != std::end(kAlkaline);
+    const auto alkaline = [element] {
+        return std::find(std::begin(kAlkaline), std::end(kAlkaline), element) != std::end(kAlkaline);
+    };
     const bool nonStandard = val.AtomsWithNonStandardValence().IsMem(index);
-    if (qk::qkPeriodicTable::IsMetal(element) && !alkaline)
+    if (qk::qkPeriodicTable::IsMetal(element) && !alkaline())
         return !hasHydrogens() && !(atom.GetValenceOverride() != 0 && nonStandard);
     if (val.AtomHasIndeterminateValence(index) || m_hasOpenValences || nonStandard)
         return false;
@@ -138,9 +141,10 @@ bool cSerCtiOut::MI_AtomsHCountCanBeOmitted(const vrMolecule& mol, int index) co
     if (!carbonOxygenOrSulfur && (m_canonical || !m_extras) &&
         !(Is(m_criteria, 0x10000) && IsTautomericEndPoint(mol, index))) {
         const vrAdj::Atchs& at = mol.GetAdjInfo()->GetAtchs(index);
+        const vrSet& alternating = AlternatingBonds(mol);
         for (int k = 0; k < at.Count(); ++k) {
             const int b = at.Bond(k);
-            if (mol.GetBond(b)->GetCode() != 3 && mol.IsBondCyclicallyAlternating(b))
+            if (mol.GetBond(b)->GetCode() != 3 && alternating.IsMem(b))
                 return false;
         }
     }
@@ -189,14 +193,25 @@ void cSerCtiOut::MI_TraceCanonicalPath_F(const FromFragment& fragment, vrPathThr
     vrSet placed(mol.GetNA());
     vrSet onStack(mol.GetNA());
     vrSet unplaced(mol.GetNA());  // of the atom in hand, emptied for each
-    std::vector<int> stack;
-    std::vector<std::pair<int, int>> closures;  // (earlier, later) path indices, in queue order
-    std::vector<std::pair<int, int>> nbrs;
+    // Working lists lent per thread: a code traces a path per fragment.
+    struct StackTag;
+    struct ClosuresTag;
+    struct NeighboursTag;
+    struct SortedTag;
+    struct PlacedTag;
+    vrLentVector<int, StackTag> stackList;
+    vrLentVector<std::pair<int, int>, ClosuresTag> closureList;  // (earlier, later) path indices, in queue order
+    vrLentVector<std::pair<int, int>, NeighboursTag> nbrList;
+    vrLentVector<int, SortedTag> sortedList;
+    vrLentVector<int, PlacedTag> placedList;
+    std::vector<int>& stack = *stackList;
+    std::vector<std::pair<int, int>>& closures = *closureList;
+    std::vector<std::pair<int, int>>& nbrs = *nbrList;
+    std::vector<int>& sorted = *sortedList;
+    std::vector<int>& placedIndices = *placedList;
     // Each atom is on the stack at most once at a time; most have four neighbours or fewer.
     stack.reserve(static_cast<size_t>(n));
     nbrs.reserve(4);
-    std::vector<int> sorted;
-    std::vector<int> placedIndices;
     auto push = [&](int atom) {
         if (atom < 0 || onStack.IsMem(atom))
             return;
@@ -249,13 +264,23 @@ void cSerCtiOut::MI_TraceCanonicalPath_F(const FromFragment& fragment, vrPathThr
         }
         placed.SetMem(g);
 
-        unplaced.clear();
+        // One unplaced neighbour (a chain) is pushed without the set.
+        int only = -1, count = 0;
         for (const auto& nb : nbrs)
-            if (!placed.IsMem(nb.first))
-                unplaced.SetMem(nb.first);
-        const int count = unplaced.Count();
+            if (!placed.IsMem(nb.first) && nb.first != only) {
+                only = nb.first;
+                if (++count > 1)
+                    break;
+            }
+        if (count > 1) {
+            unplaced.clear();
+            for (const auto& nb : nbrs)
+                if (!placed.IsMem(nb.first))
+                    unplaced.SetMem(nb.first);
+            count = unplaced.Count();
+        }
         if (count == 1) {
-            push(unplaced.NextMem(-1));
+            push(only);
         } else if (count > 1) {
             if (fromMol.OrderAtomsCanonically()) {
                 fromMol.SortAtomsByPriority(unplaced, sorted);
@@ -521,7 +546,7 @@ bool cSerCtiOut::MI_WriteBond(const vrMolecule& mol, vrStreamPacker& packer, int
     ++m_bondsWritten;
     const int code = bond.GetCode();
     bool smeared = Is(m_criteria, 0x10000) && mol.GetTautomerAnalysis(true)->IsBondSmeary(index);
-    if (!smeared && code != 3 && (m_canonical || !m_extras) && mol.IsBondCyclicallyAlternating(index))
+    if (!smeared && code != 3 && (m_canonical || !m_extras) && AlternatingBonds(mol).IsMem(index))
         smeared = true;
     const bool query = bond.IsQuery();
     MI_WriteBondOrder(packer, query ? 7 : smeared ? 6 : code);
