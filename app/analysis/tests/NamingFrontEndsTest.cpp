@@ -256,17 +256,17 @@ TEST_F(NamingTest, ADrawnBranchedAlkaneIsNamedAndARefusedStructureGivesTheProgra
     EXPECT_EQ(name, "2-methylpentane");
     EXPECT_EQ(ZvServices::Analysis()->GetNameFromStructure(Selection(branched)), "2-methylpentane");
 
-    // Ethanethiol: the engine refuses sulfur; its own failure text never shows.
+    // Ethaneselenol: the engine refuses selenium groups; its own failure text never shows.
     ZVAtom* c1 = AtomAt(8000, 2000);
     ZVAtom* c2 = AtomAt(8000 + kBond, 2000);
     ZVAtom* o = AtomAt(8000 + 2 * kBond, 2000);
-    Scripted(o, "SH", Element(16, "S", 1));
-    const std::vector<ZVObject*> ethanethiol{c1, c2, o, Bond(c1, c2), Bond(c2, o)};
+    Scripted(o, "SeH", Element(34, "Se", 1));
+    const std::vector<ZVObject*> ethaneselenol{c1, c2, o, Bond(c1, c2), Bond(c2, o)};
     std::string refused = "unchanged";
-    EXPECT_EQ(GetNameFromStructure(Selection(ethanethiol), refused), kOneStringError);
+    EXPECT_EQ(GetNameFromStructure(Selection(ethaneselenol), refused), kOneStringError);
     EXPECT_EQ(ErrToString(kOneStringError), "Sorry, a name could not be generated for that structure.");
     StyledString<char> styled{"kept", {Style(0)}};
-    GetNameFromStructure(Selection(ethanethiol), styled);
+    GetNameFromStructure(Selection(ethaneselenol), styled);
     EXPECT_EQ(styled.text, "kept");
 }
 
@@ -312,15 +312,15 @@ TEST_F(NamingTest, TheNamePropertyTextShowsTheEnginesItalicsOrSaysThatNoNameCame
     EXPECT_EQ(styles[1].start, 1);
     EXPECT_FALSE(styles[1].face & 2);
 
-    // Ethanethiol: the engine refuses sulfur.
+    // Ethaneselenol: the engine refuses selenium groups.
     ZVAtom* c1 = AtomAt(12000, 2000);
     ZVAtom* c2 = AtomAt(12000 + kBond, 2000);
     ZVAtom* o = AtomAt(12000 + 2 * kBond, 2000);
-    Scripted(o, "SH", Element(16, "S", 1));
-    const std::vector<ZVObject*> ethanethiol{c1, c2, o, Bond(c1, c2), Bond(c2, o)};
-    ZVChemicalPropertyObject* refused = AddTextDisplayPropertyBelow(kPropertyName, Selection(ethanethiol), nullptr);
+    Scripted(o, "SeH", Element(34, "Se", 1));
+    const std::vector<ZVObject*> ethaneselenol{c1, c2, o, Bond(c1, c2), Bond(c2, o)};
+    ZVChemicalPropertyObject* refused = AddTextDisplayPropertyBelow(kPropertyName, Selection(ethaneselenol), nullptr);
     ASSERT_NE(refused, nullptr);
-    services.tools->structure = ethanethiol;
+    services.tools->structure = ethaneselenol;
     page.ChangedChemistry().insert(c1);
     page.ProcessSomeChangedChemistry();
     ASSERT_NE(refused->GetDisplay(), nullptr);
