@@ -7,6 +7,7 @@
 #include "vrPeriodicTable.h"
 
 #include <cctype>
+#include <vector>
 
 namespace {
 
@@ -170,7 +171,14 @@ int nomToken::FindLocantAtom(const std::string& locant, bool respectAttachIn, bo
                 }
                 return false;
             };
-            for (int a = 0; a < mol.GetNA(); ++a) {
+            // A ring heteroatom has its number: "N" means a chain or suffix nitrogen first
+            // ("N-phenyl-9H-purin-2-amine"), the ring one only when no other can take the group.
+            std::vector<int> order;
+            for (int pass = 0; pass < 2; ++pass)
+                for (int a = 0; a < mol.GetNA(); ++a)
+                    if (z == 6 ? pass == 0 : (IsInRing(a) == (pass == 1)))
+                        order.push_back(a);
+            for (const int a : order) {
                 if (ElementOf(mol, a) != z || skip(a))
                     continue;
                 if (!room(a)) {

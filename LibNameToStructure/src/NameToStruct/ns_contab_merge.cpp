@@ -258,6 +258,22 @@ int nomToken::FindAttachmentCandidate(const int& order, int start, int limit, no
         const int out = ligand->attachOut.empty() ? 0 : ligand->attachOut.front().first;
         halogen = IsHalogen(Element(*ligand, out));
     }
+    // A chain or ring of alternating heteroatoms ("disilazane", "cyclotrisilazane").
+    bool alternating = type == kTypeRoot && subtype == kSubAlthet;
+    if (!alternating && type == kTypeRoot && subtype == kSubRoot && count > 2 && !rootAtoms.IsEmpty()) {
+        const int named = Element(*this, 0);
+        int other = 0;
+        alternating = named != 6;
+        for (int a = rootAtoms.NextMem(-1); alternating && a >= 0; a = rootAtoms.NextMem(a)) {
+            const int z = Element(*this, a);
+            if (z == named)
+                continue;
+            if (z == 6 || (other != 0 && z != other))
+                alternating = false;
+            other = z;
+        }
+        alternating = alternating && other != 0;
+    }
     int d = -1;
     int e = -1;
     for (int pass = 0; pass < 2; ++pass)
@@ -270,6 +286,13 @@ int nomToken::FindAttachmentCandidate(const int& order, int start, int limit, no
                 continue;
             }
             if (halogen && IsChalcogen(Element(*this, a))) {
+                if (e == -1)
+                    e = a;
+                continue;
+            }
+            // An alternating chain's named element takes the groups before its linking atoms:
+            // "hexamethyldisilazane" keeps its N-H.
+            if (alternating && Element(*this, a) != Element(*this, 0)) {
                 if (e == -1)
                     e = a;
                 continue;

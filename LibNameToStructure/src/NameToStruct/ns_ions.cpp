@@ -191,7 +191,12 @@ void nomToken::MergeCounterion(nomToken& group, const std::string& locant, const
         attachIn.Erase(a);
     } else {
         a = attachOut.front().first;
-        attachOut.erase(attachOut.begin());
+        // A single bond into an ylidene's double valence leaves the other on the same atom
+        // ("ethylidene chloride" is 1,1-dichloroethane).
+        if (!oxide && attachOut.front().second > s)
+            attachOut.front().second = static_cast<int16_t>(attachOut.front().second - s);
+        else
+            attachOut.erase(attachOut.begin());
         // An oxide on a group of two valences ("ethylene oxide") closes the ring through them.
         if (oxide && s > 1 && attachOut.size() + 1 >= static_cast<size_t>(s))
             splitOxide();
