@@ -85,6 +85,50 @@ TEST_F(MultiplicativeNamesTest, ABridgeBondsEachCopyOfTheComponentAtItsLocant)
     EXPECT_EQ(Smiles("1,1'-ethylenedipyridine"), "!No such locant: Could not identify locant '1'");
 }
 
+TEST_F(MultiplicativeNamesTest, BridgesThatCarryGroupsOrSpanSeveralAtoms)
+{
+    const Case cases[] = {
+        {"1,1'-methylenebis(4-methoxybenzene)", "COc1ccc(Cc2ccc(OC)cc2)cc1"},
+        {"2,2'-methylenebis(4-chlorophenol)", "Oc1ccc(Cl)cc1Cc1cc(Cl)ccc1O"},
+        {"4,4'-methylenedibenzoic acid", "OC(=O)c1ccc(Cc2ccc(C(=O)O)cc2)cc1"},
+        {"3,3'-methylenedipyridine", "c1cncc(Cc2cccnc2)c1"},
+        {"1,1'-(methoxymethylene)dibenzene", "COC(c1ccccc1)c1ccccc1"},
+        {"1,1',1''-(methoxymethanetriyl)tribenzene", "COC(c1ccccc1)(c1ccccc1)c1ccccc1"},
+        {"1,1'-(1-chloroethane-1,2-diyl)dibenzene", "ClC(Cc1ccccc1)c1ccccc1"},
+        {"1,1'-(ethyne-1,2-diyl)di(cyclopentan-1-ol)", "OC1(C#CC2(O)CCCC2)CCCC1"},
+        {"1,1'-(2,2,2-trichloroethane-1,1-diyl)bis(4-chlorobenzene)", "Clc1ccc(C(c2ccc(Cl)cc2)C(Cl)(Cl)Cl)cc1"},
+        {"4,4'-(propane-2,2-diyl)diphenol", "CC(C)(c1ccc(O)cc1)c1ccc(O)cc1"},
+        // Counted groups on the one-carbon bridge stay on it.
+        {"1,1'-(dichloromethylene)dibenzene", "ClC(Cl)(c1ccccc1)c1ccccc1"},
+        {"1,1'-(difluoromethylene)bis(4-methylbenzene)", "Cc1ccc(C(F)(F)c2ccc(C)cc2)cc1"},
+        {"1,1'-(diphenylmethylene)dibenzene", "c1ccc(C(c2ccccc2)(c2ccccc2)c2ccccc2)cc1"},
+        {"(dichloromethylene)cyclohexane", "ClC(Cl)=C1CCCCC1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+TEST_F(MultiplicativeNamesTest, OxyBeforeACountedComponentLinksTheCopies)
+{
+    const Case cases[] = {
+        {"oxydibenzene", "c1ccc(Oc2ccccc2)cc1"},
+        {"1,1'-oxydibenzene", "c1ccc(Oc2ccccc2)cc1"},
+        {"oxybis(benzene)", "c1ccc(Oc2ccccc2)cc1"},
+        {"1,1'-oxydicyclohexane", "C1CCC(OC2CCCCC2)CC1"},
+        {"4,4'-oxydibenzoic acid", "OC(=O)c1ccc(Oc2ccc(C(=O)O)cc2)cc1"},
+        {"2,2'-oxydiethanol", "OCCOCCO"},
+        {"oxydiacetic acid", "OC(=O)COCC(=O)O"},
+        {"2,2'-oxydiacetic acid", "OC(=O)COCC(=O)O"},
+        // A bracketed bridge built from a chain and its multiplied oxygens.
+        {"1,1'-[ethane-1,2-diylbis(oxy)]dibenzene", "c1ccc(OCCOc2ccccc2)cc1"},
+        {"1,1'-[methylenebis(oxy)]dibenzene", "c1ccc(OCOc2ccccc2)cc1"},
+        {"1,1'-[propane-1,3-diylbis(oxy)]bis(4-methylbenzene)", "Cc1ccc(OCCCOc2ccc(C)cc2)cc1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // One copy leaves the oxygen with nothing to link; a group before it keeps it a linking oxygen.
+    EXPECT_TRUE(Fails("oxybenzene"));
+    EXPECT_EQ(Smiles("phenoxybenzene"), Expected("c1ccc(Oc2ccccc2)cc1"));
+}
+
 // The bridge pass on lists made by hand, for the shapes no lexicon word has yet.
 class BridgePassTest : public ::testing::Test {
 protected:

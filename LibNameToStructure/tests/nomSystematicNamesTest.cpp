@@ -153,4 +153,44 @@ TEST_F(SystematicNamesTest, SimpleBenzoNamesPutTheHeteroatomAtTheirLocant)
     Check(std::begin(cases), std::end(cases));
 }
 
+TEST_F(SystematicNamesTest, EthersAcetalsAndSilanesWithBracketedGroups)
+{
+    const Case cases[] = {
+        {"(dibutoxymethyl)benzene", "CCCCOC(OCCCC)c1ccccc1"},
+        {"1-methoxy-2-(2-methoxyethoxy)ethane", "COCCOCCOC"},
+        {"(pentyloxy)benzene", "CCCCCOc1ccccc1"},
+        {"((pentan-2-yl)oxy)benzene", "CCCC(C)Oc1ccccc1"},
+        {"[(pentan-2-yl)oxy]benzene", "CCCC(C)Oc1ccccc1"},
+        // A count before a group is that group's own, also when a bracket follows it.
+        {"dichloro(methyl)(phenyl)silane", "C[Si](Cl)(Cl)c1ccccc1"},
+        {"dichloro(methyl)silane", "C[SiH](Cl)Cl"},
+        {"trichloro(methyl)silane", "C[Si](Cl)(Cl)Cl"},
+        {"chloro(dimethyl)(phenyl)silane", "C[Si](C)(Cl)c1ccccc1"},
+        {"dichloro(methyl)(phenyl)methane", "CC(Cl)(Cl)c1ccccc1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+TEST_F(SystematicNamesTest, DisulfanesAndOtherSulfurWords)
+{
+    const Case cases[] = {
+        {"disulfane", "SS"},
+        {"1,2-bis(4-nitrophenyl)disulfane", "O=[N+]([O-])c1ccc(SSc2ccc([N+](=O)[O-])cc2)cc1"},
+        {"dimethyldisulfane", "CSSC"},
+        // "di" + "sulfanyl" right after a group is the linking S-S chain ...
+        {"4-(methyldisulfanyl)phenol", "CSSc1ccc(O)cc1"},
+        {"(methyldisulfanyl)benzene", "CSSc1ccccc1"},
+        {"[(4-nitrophenyl)disulfanyl]benzene", "O=[N+]([O-])c1ccc(SSc2ccccc2)cc1"},
+        // ... and elsewhere two sulfanyl groups.
+        {"2,3-disulfanylpropan-1-ol", "OCC(S)CS"},
+        {"4-methyl-2,3-disulfanylphenol", "Cc1ccc(O)c(S)c1S"},
+        {"ethyl 4-(diethylsulfamoyl)benzoate", "CCOC(=O)c1ccc(S(=O)(=O)N(CC)CC)cc1"},
+        {"thiolane 1,1-dioxide", "O=S1(=O)CCCC1"},
+        {"10-methyl-10H-phenothiazine 5-oxide", "CN1c2ccccc2S(=O)c2ccccc21"},
+        {"4-sulfanylbenzoic acid", "OC(=O)c1ccc(S)cc1"},
+        {"4-methylbenzene-1-thiol", "Cc1ccc(S)cc1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 }  // namespace

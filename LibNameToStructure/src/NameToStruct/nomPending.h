@@ -18,6 +18,9 @@ void nomDoYlenes(Segment& list);
 // A "carbonyl" right after a one-valent group becomes the C=O group that links it to the parent.
 void nomLinkCarbonyls(Segment& list);
 
+// "di" + "sulfanyl" right after a group becomes the S-S chain that links it to the parent.
+void nomLinkDisulfanyls(Segment& list);
+
 // The glycol step: an alkylene or alkene word and the glycol word after it ("ethylene glycol").
 void nomBuildGlycols(Segment& list);
 

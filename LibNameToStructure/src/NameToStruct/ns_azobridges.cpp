@@ -76,6 +76,22 @@ LigandNode* ExchangeAzo(Segment& list, LigandNode* a)
     return a;
 }
 
+// "oxy" at the head of a name with nothing but locants before it, in front of a counted
+// component ("oxydibenzene", "4,4'-oxydibenzoic acid"), links the copies: its one oxygen becomes
+// a two-ended bridge. With a group before it, it stays the linking oxygen of that group.
+void MakeOxyBridge(LigandNode* b, const LigandNode* n)
+{
+    if (!n || !n->IsRootLike() || n->multiplier < 2 || b->multiplier != 1 || b->NumAtoms() != 1 ||
+        ElementOf(*b, 0) != 8 || b->Natch(0) != 0 || b->attachOut.size() != 1 || b->attachOut.front().second != 1 ||
+        OmegaAtom(*b) != 0)
+        return;
+    for (const LigandNode* p = b->prev; p; p = p->prev)
+        if (!IsOrdinal(p))
+            return;
+    b->attachOut.AddAttachment(0, 1, false);
+    b->RemoveOmegaLocants();
+}
+
 }  // namespace
 
 void Segment::MakeBridges()
@@ -98,6 +114,7 @@ void Segment::MakeBridges()
             b = b->next;
         };
 
+        MakeOxyBridge(b, n);
         if (b->attachOut.empty() && b->TotalAttachOut() >= 2)
             MergeAmbig(b, false, true);
         if (!IsRootOrInfix(b) || !b->HasAttachOut() || !IsRootOrInfix(n) || n->equalsMark || n->tildeMark) {

@@ -361,11 +361,19 @@ void Segment::RemoveInfixes()
             if (IsAlkaneRoot(r) && !r->HasAttachOut() && !i->next && CheckPrevOrdinals(count, r, *r, 0))
                 nomNotBuilt("Segment::RemoveInfixes for locants of the chain before an infix");
 
-            // A two-ended unit that nothing here joined would end as a group with a dangling bond.
-            if (i->TotalAttachOut() >= 2)
+            // A carbon ylene group that took its groups and ends the list ("(dichloromethylene)"
+            // before "dibenzene") is a finished two-ended group, as "(methoxymethylene)" is: the
+            // bridge step joins it. Any other two-ended unit that nothing here joined would end
+            // with a dangling bond.
+            const int end = i->attachOut.empty() ? -1 : i->attachOut.front().first;
+            if (i->TotalAttachOut() >= 2 && !i->next && i->subtype == kSubYlene && !IsRootOrInfix(i->prev) &&
+                end >= 0 && end < i->NumAtoms() && i->mol.GetAtom(end)->GetElement() == 6) {
+                i->type = kTypeRoot;
+                at = i;
+            } else if (i->TotalAttachOut() >= 2) {
                 nomNotBuilt("Segment::RemoveInfixes for a two-ended infix");
-            if (i->FreeValences(0) > 0 && i->multiplier == 1 && i->prev && i->prev->IsRootLike() &&
-                i->prev->TotalAttachOut() == 1) {
+            } else if (i->FreeValences(0) > 0 && i->multiplier == 1 && i->prev && i->prev->IsRootLike() &&
+                       i->prev->TotalAttachOut() == 1) {
                 // The group before still has to be joined: look at it and come back.
                 at = AttachIns(*i) > 0 || Tfv(*i) != 0 ? i->prev : i->next;
             } else {

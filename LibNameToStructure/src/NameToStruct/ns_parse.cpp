@@ -530,7 +530,9 @@ Segment nomManager::ParseSegmentWithPossibleParens(const char* text, int start, 
             LigandNode* runEnd = last;
             if (runEnd && runEnd->subtype == kSubKis && runEnd->prev && runEnd->prev->IsNonMultiplyingPrefix())
                 runEnd = runEnd->prev;
-            LigandNode* runStart = runEnd;
+            // Only a run that ends at the bracket multiplies it: in "dichloro(methyl)silane" the
+            // count belongs to the chloro before the bracket.
+            LigandNode* runStart = runEnd && runEnd->IsNonMultiplyingPrefix() ? runEnd : nullptr;
             while (runStart && runStart->prev && runStart->prev->IsNonMultiplyingPrefix())
                 runStart = runStart->prev;
             if (runStart && runStart->IsNonMultiplyingPrefix() &&

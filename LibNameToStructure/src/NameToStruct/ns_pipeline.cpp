@@ -19,13 +19,15 @@ bool IsHandledWord(const LigandNode* n)
         return true;
     switch (n->type) {
     case kTypeRoot:
+        // A bridge that kept its ends ("ethane-1,2-diylbis(oxy)" in brackets) is a two-ended
+        // group for the words around it.
         return n->subtype == kSubAlkane || n->subtype == kSubAlthet || n->subtype == kSubBranchedalk ||
             n->subtype == kSubRoot || n->subtype == kSubTrivial || n->subtype == kSubPhenyl ||
             n->subtype == kSubClosed || n->subtype == kSubMetal || n->subtype == kSubHydrochloride ||
             n->subtype == kSubAne || n->subtype == kSubIne || n->subtype == kSubInine || n->subtype == kSubInane ||
             n->subtype == kSubUnderivable || n->subtype == kSubYlene || n->subtype == kSubNonmetal ||
             n->subtype == kSubNucleotide || n->subtype == kSubNatural || n->subtype == kSubSteroid ||
-            n->subtype == kSubHeterocyc;
+            n->subtype == kSubHeterocyc || (n->subtype == kSubBridge && n->HasAttachOut());
     case kTypeSuffix:
         return n->subtype == kSubAne || n->subtype == kSubIne || n->subtype == kSubYl || n->subtype == kSubOlsuffix ||
             n->subtype == kSubKetone || n->subtype == kSubSuffix || n->subtype == kSubBondchange;
@@ -80,6 +82,7 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     nomPending(*this, "Segment::BuildHydroLocants", {kTypeDehydro});
     BuildHydroLocants();
     ReplaceThio();
+    nomLinkDisulfanyls(*this);
     BuildToluene();
     BuildPrefixChains();
     FixLoverAcids();

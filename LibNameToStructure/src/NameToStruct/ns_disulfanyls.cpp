@@ -1,0 +1,45 @@
+// "disulfanyl" right after a group ("methyldisulfanyl", "(4-nitrophenyl)disulfanyl") is the S-S
+// chain that links that group to the parent. The lexicon has no such word, because
+// "2,3-disulfanylpropan-1-ol" counts two sulfanyl groups: the tokeniser gives "di" + "sulfanyl",
+// and only a group standing directly before the count turns the two into the linking chain.
+#include "nomPending.h"
+#include "vrMolecule.h"
+
+namespace {
+
+bool IsSulfanyl(const LigandNode* n)
+{
+    return n && n->IsRootLike() && n->name == "sulfanyl" && n->multiplier == 1 && !n->explicitMultiplier &&
+        n->NumAtoms() == 1 && n->mol.GetAtom(0)->GetElement() == 16 && n->attachOut.size() == 1;
+}
+
+bool IsCountOfTwo(const LigandNode* n) { return n && n->type == kTypePrefix && n->name == "di" && n->value == 2; }
+
+// A one-valent group, whole or still waiting for its yl ending.
+bool IsGroupBefore(const LigandNode* x)
+{
+    if (!x)
+        return false;
+    if (x->type == kTypeSuffix && x->subtype == kSubYl)
+        return true;
+    return x->IsRootLike() && x->HasAtoms() && x->attachOut.size() == 1 && x->attachOut.front().second == 1 &&
+        !x->IsMetal();
+}
+
+}  // namespace
+
+void nomLinkDisulfanyls(Segment& list)
+{
+    for (LigandNode* s = list.first; s; s = s->next) {
+        LigandNode* count = s->prev;
+        if (!IsSulfanyl(s) || !IsCountOfTwo(count) || count->delimBefore == '-' || !IsGroupBefore(count->prev))
+            continue;
+        // The second sulfur is the far end, which the linking-chain pass gives the group.
+        const int far = s->mol.AddAtom(vrMolecule::MakeAtom(16, 0.0, 0.0, 0.0));
+        s->CreateBond(0, far, 1, false);
+        s->rootAtoms.SetMem(far);
+        s->AddLocant("omega", far);
+        s->name = "disulfanyl";
+        list.DeleteNode(count, true);
+    }
+}
