@@ -301,9 +301,10 @@ TEST_F(SNEverydayMoleculesTest, SulfoxidesAndSulfonesAsPrefixes)
         {"CCCS(=O)(=O)c1ccccc1", "(propane-1-sulfonyl)benzene"},
     };
     Expect(cases);
-    // Other prefixes beside it, and alike groups on both sides, are not written yet.
-    for (const char* smiles : {"CS(=O)(=O)CCl", "O=S(c1ccccc1)c1ccccc1"})
-        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+    // Other prefixes beside it are not written yet.
+    EXPECT_EQ(Name("CS(=O)(=O)CCl").rfind("%Failure%", 0), 0u);
+    // Alike ring units on both sides take a multiplicative name.
+    EXPECT_EQ(Name("O=S(c1ccccc1)c1ccccc1"), "1,1'-sulfinyldibenzene");
 }
 
 TEST_F(SNEverydayMoleculesTest, KetonesOnFusedMancudeRings)
