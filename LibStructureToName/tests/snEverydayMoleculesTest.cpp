@@ -488,6 +488,7 @@ TEST_F(SNEverydayMoleculesTest, OpenChainImides)
         {"CC(=O)NC(=O)N(C)CC", "<i>N</i>-(ethyl(methyl)carbamoyl)acetamide"},
         {"CC(=O)N(C)C(N)=O", "<i>N</i>-carbamoyl-<i>N</i>-methylacetamide"},
         {"CC(=O)N(CC)C(=O)NC", "<i>N</i>-ethyl-<i>N</i>-(methylcarbamoyl)acetamide"},
+        {"ClCC(=O)NC(N)=O", "<i>N</i>-carbamoyl-2-chloroethanamide"},
     };
     Expect(acylUreas);
     // Acids with prefixes of their own (also under a retained name), a third acyl group, two
@@ -495,7 +496,30 @@ TEST_F(SNEverydayMoleculesTest, OpenChainImides)
     for (const char* smiles : {"ClCC(=O)NC(=O)CCl", "CC(C)C(=O)NC(=O)C(C)C", "CC(=O)N(C(C)=O)C(C)=O",
                                "CC(=O)NC(=O)CCCl", "O=C(NC(=O)c1ccccc1)C1CCCCC1", "C=CCC(=O)NC(=O)C=CC",
                                // the same for acylureas, and an acyl group on both nitrogens
-                               "CC(C)C(=O)NC(N)=O", "ClCC(=O)NC(N)=O", "CC(=O)NC(=O)NC(C)=O", "CC(=O)NC(=S)N"})
+                               "CC(C)C(=O)NC(N)=O", "CC(=O)NC(=O)NC(C)=O", "CC(=O)NC(=S)N"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
+TEST_F(SNEverydayMoleculesTest, NSubstitutedAmidesOfAcidsWithPrefixes)
+{
+    // The nitrogen's groups and the acid's prefixes are cited in one alphabetical order.
+    const Case cases[] = {
+        {"CCN(CC)C(=O)C=Cc1ccccc1", "<i>N</i>,<i>N</i>-diethyl-3-phenylprop-2-enamide"},
+        {"CN(C)C(=O)c1ccc(Cl)cc1", "4-chloro-<i>N</i>,<i>N</i>-dimethylbenzamide"},
+        {"CN(C)C(=O)C(Cl)Cl", "2,2-dichloro-<i>N</i>,<i>N</i>-dimethylethanamide"},
+        {"ClCC(=O)NC", "2-chloro-<i>N</i>-methylethanamide"},
+        {"CC(C)NC(=O)c1ccc(N)cc1", "4-amino-<i>N</i>-isopropylbenzamide"},
+        {"CN(C)C(=O)c1ccc(OC)c(OC)c1", "3,4-dimethoxy-<i>N</i>,<i>N</i>-dimethylbenzamide"},
+        {"CN(C)C(=O)c1ccc(OCCC)cc1Br", "2-bromo-<i>N</i>,<i>N</i>-dimethyl-4-propoxybenzamide"},
+        {"CN(C)C(=O)c1ccc(N(C)C)cc1", "4-(dimethylamino)-<i>N</i>,<i>N</i>-dimethylbenzamide"},
+        {"CN(C(=O)c1ccccc1Br)c1ccccc1", "2-bromo-<i>N</i>-methyl-<i>N</i>-phenylbenzamide"},
+        {"O=C(NCc1ccccc1)c1ccc(F)cc1", "<i>N</i>-benzyl-4-fluorobenzamide"},
+        // A word that begins with its locant is set off by a hyphen.
+        {"CN(C)C(=O)c1ccc2ccccc2c1", "<i>N</i>,<i>N</i>-dimethyl-2-naphthamide"},
+    };
+    Expect(cases);
+    // One group on the nitrogen and on the acid would share a multiplier ("N,N,4-trimethyl").
+    for (const char* smiles : {"CN(C)C(=O)c1ccc(C)cc1Cl", "CNC(=O)C(C)C"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
@@ -510,6 +534,11 @@ TEST_F(SNEverydayMoleculesTest, NewNamesReadBackToTheirStructures)
         return vrGetSmilesForMolecule_Priv(&mol, nullptr, kvrSmilesCanonical);
     };
     for (const char* smiles : {"CNC(N)=O",
+                               "CCN(CC)C(=O)C=Cc1ccccc1",
+                               "CN(C)C(=O)c1ccc(OCCC)cc1Br",
+                               "CN(C)C(=O)c1ccc(N(C)C)cc1",
+                               "CN(C)C(=O)c1ccc2ccccc2c1",
+                               "ClCC(=O)NC(N)=O",
                                "NC(=O)Nc1ccccc1",
                                "CN(C)C(=O)N(C)C",
                                "[Na+].[Na+].[O-]S([O-])(=O)=O",
