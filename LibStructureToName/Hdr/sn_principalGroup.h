@@ -148,6 +148,10 @@ bool SNNameAcylaminoAcid(const vrMolecule& prepared, std::string& name);
 // word throws 9999 where the acyl group's acid has prefixes of its own.
 bool SNIsAcylaminoNitrogen(const vrMolecule& mol, int nitrogen);
 std::string SNAmidoWord(const vrMolecule& mol, int carbon, int nitrogen);
+// The acyl prefix of the group whose acyl carbon `carbon` is bonded to the parent atom `base`
+// ("acetyl", "benzoyl", "(cyclohexanecarbonyl)"); throws 9999 where its acid has prefixes or
+// other groups of its own.
+std::string SNAcylWord(const vrMolecule& mol, int carbon, int base);
 
 // The name of a sulfoxide or sulfone of hydrocarbon groups, cited as a sulfinyl or sulfonyl
 // prefix ("(methanesulfinyl)methane"); false for other structures.

@@ -974,6 +974,30 @@ std::string SNAmidoWord(const vrMolecule& mol, int carbon, int nitrogen)
     return Enclosed(amido);
 }
 
+std::string SNAcylWord(const vrMolecule& mol, int carbon, int base)
+{
+    // Named from its acid with the parent's atom as the hydroxy oxygen; the acid may hold no
+    // heteroatom outside rings beside its oxo oxygen, which would be a group of its own.
+    vrSet stop;
+    stop.SetMem(base);
+    vrSet acidAtoms = Reach(mol, carbon, stop);
+    for (int a = acidAtoms.NextMem(-1); a >= 0; a = acidAtoms.NextMem(a)) {
+        const int e = ElementOf(mol, a);
+        const bool oxo = e == 8 && vrNatch(mol, a) == 1 && vrAatch(mol, a, 0) == carbon &&
+            SNBondOrder(mol, SNFindBond(mol, a, carbon)) == 2;
+        if ((e != 6 && e != 1 && !oxo && !vrIsAtomInRing(mol, a)) || ChargeOf(mol, a) != 0)
+            ThrowSNException(kUnsupported);
+    }
+    acidAtoms.SetMem(base);
+    const std::unique_ptr<vrMolecule> acid = SNChangedCopy(mol, acidAtoms, {{base, 8}});
+    if (AcidHasPrefixes(*acid))
+        ThrowSNException(kUnsupported);
+    const std::string acyl = AcidWord(*acid, Kind::Halide);
+    if (EndsWith(acyl, "carbonyl") && acyl != "carbonyl")
+        return "(" + acyl + ")";
+    return Enclosed(acyl);
+}
+
 bool SNNameAcylaminoAcid(const vrMolecule& prepared, std::string& name)
 {
     const vrMolecule& mol = prepared;

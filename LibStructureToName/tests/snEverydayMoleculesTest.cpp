@@ -523,6 +523,27 @@ TEST_F(SNEverydayMoleculesTest, NSubstitutedAmidesOfAcidsWithPrefixes)
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
+TEST_F(SNEverydayMoleculesTest, AcylPrefixesBesideASeniorGroup)
+{
+    // Named from the acyl group's acid; one built on a ring's name is enclosed.
+    const Case cases[] = {
+        {"CC(=O)C1Cc2ccccc2C1=O", "2-acetyl-2,3-dihydro-1<i>H</i>-inden-1-one"},
+        {"CC(=O)C1CCC(=O)C1", "3-acetylcyclopentan-1-one"},
+        {"CC(=O)c1ccc(cc1)C(O)=O", "4-acetylbenzoic acid"},
+        {"CC(=O)c1ccc(C(=O)O)cc1C(C)=O", "3,4-diacetylbenzoic acid"},
+        {"O=C(c1ccccc1)c1ccc(C(=O)O)cc1", "4-benzoylbenzoic acid"},
+        {"CCC(=O)c1ccc(O)cc1C(=O)O", "5-hydroxy-2-propanoylbenzoic acid"},
+        {"O=C(C1CCCCC1)c1ccc(C(=O)O)cc1", "4-(cyclohexanecarbonyl)benzoic acid"},
+        {"O=C(c1ccco1)c1ccc(C(=O)O)cc1", "4-(furan-2-carbonyl)benzoic acid"},
+        {"CC(=O)N1CCC(C(=O)O)CC1", "1-acetylpiperidine-4-carboxylic acid"},
+        {"CC(=O)c1ccc(cc1)C#N", "4-acetylbenzonitrile"},
+    };
+    Expect(cases);
+    // Systematic names take the acid's systematic word.
+    StructureToName_GetConfig()->useTrivialNames = false;
+    EXPECT_EQ(Name("CC(=O)c1ccc(cc1)C(O)=O"), "4-ethanoylbenzoic acid");
+}
+
 // The name reader gives back the structure of the new names it reads (it does not read the
 // numeric locants of ureas, "hydrogen" anions, saturated retained names like imidazolidine,
 // aminium cations, hydrates, adducts, or thione and thioxo words).
@@ -534,6 +555,10 @@ TEST_F(SNEverydayMoleculesTest, NewNamesReadBackToTheirStructures)
         return vrGetSmilesForMolecule_Priv(&mol, nullptr, kvrSmilesCanonical);
     };
     for (const char* smiles : {"CNC(N)=O",
+                               "CC(=O)C1Cc2ccccc2C1=O",
+                               "CC(=O)C1CCC(=O)C1",
+                               "O=C(c1ccccc1)c1ccc(C(=O)O)cc1",
+                               "CC(=O)N1CCC(C(=O)O)CC1",
                                "CCN(CC)C(=O)C=Cc1ccccc1",
                                "CN(C)C(=O)c1ccc(OCCC)cc1Br",
                                "CN(C)C(=O)c1ccc(N(C)C)cc1",
