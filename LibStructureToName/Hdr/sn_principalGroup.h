@@ -107,6 +107,9 @@ std::string SNCiteCountedWords(const std::vector<std::string>& words);
 // oxide term ("thiolane 1,1-dioxide"); false when no ring sulfur carries one. Throws 9999 for
 // several ring sulfurs, or where the name without the oxide is not a one-word name.
 bool SNNameRingSulfurOxide(const vrMolecule& prepared, std::string& name);
+// The oxide of a tertiary amine drawn N+-O-: the amine's name and the class word "oxide"
+// ("N,N-diethylethanamine oxide"); false where the molecule holds no such group.
+bool SNNameAmineOxide(const vrMolecule& prepared, std::string& name);
 
 // The functional class name of an ester or salt of sulfuric, phosphoric, phosphonic,
 // phosphoramidic, boric or boronic acid with hydrocarbon groups ("triethyl phosphate"), or of a

@@ -544,6 +544,22 @@ TEST_F(SNEverydayMoleculesTest, AcylPrefixesBesideASeniorGroup)
     EXPECT_EQ(Name("CC(=O)c1ccc(cc1)C(O)=O"), "4-ethanoylbenzoic acid");
 }
 
+TEST_F(SNEverydayMoleculesTest, TertiaryAmineOxides)
+{
+    // The amine's name and the class word.
+    const Case cases[] = {
+        {"CC[N+]([O-])(CC)CC", "<i>N</i>,<i>N</i>-diethylethanamine oxide"},
+        {"CCCC[N+](C)(C)[O-]", "<i>N</i>,<i>N</i>-dimethylbutan-1-amine oxide"},
+        {"C[N+](C)([O-])c1ccccc1", "<i>N</i>,<i>N</i>-dimethylbenzenamine oxide"},
+    };
+    Expect(cases);
+    // A senior group makes the amine a prefix; a second amine or a ring sulfur oxide leaves
+    // unclear which the class word belongs to.
+    for (const char* smiles :
+         {"C[N+](C)([O-])CCO", "CN(C)CC[N+](C)(C)[O-]", "CC[N+]([O-])(CC)CCCN1c2ccccc2S(=O)c2ccccc21"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
 // The name reader gives back the structure of the new names it reads (it does not read the
 // numeric locants of ureas, "hydrogen" anions, saturated retained names like imidazolidine,
 // aminium cations, hydrates, adducts, or thione and thioxo words).
@@ -555,6 +571,8 @@ TEST_F(SNEverydayMoleculesTest, NewNamesReadBackToTheirStructures)
         return vrGetSmilesForMolecule_Priv(&mol, nullptr, kvrSmilesCanonical);
     };
     for (const char* smiles : {"CNC(N)=O",
+                               "CC[N+]([O-])(CC)CC",
+                               "CCCC[N+](C)(C)[O-]",
                                "CC(=O)C1Cc2ccccc2C1=O",
                                "CC(=O)C1CCC(=O)C1",
                                "O=C(c1ccccc1)c1ccc(C(=O)O)cc1",
