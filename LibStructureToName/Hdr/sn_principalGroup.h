@@ -110,6 +110,9 @@ bool SNNameRingSulfurOxide(const vrMolecule& prepared, std::string& name);
 // The oxide of a tertiary amine drawn N+-O-: the amine's name and the class word "oxide"
 // ("N,N-diethylethanamine oxide"); false where the molecule holds no such group.
 bool SNNameAmineOxide(const vrMolecule& prepared, std::string& name);
+// A diamine with groups on its nitrogens: the bare diamine and its N-prefixes
+// ("N<sup>1</sup>,N<sup>1</sup>-diethylbutane-1,4-diamine"); false where the molecule is none.
+bool SNNameNSubstitutedDiamine(const vrMolecule& prepared, std::string& name);
 
 // The functional class name of an ester or salt of sulfuric, phosphoric, phosphonic,
 // phosphoramidic, boric or boronic acid with hydrocarbon groups ("triethyl phosphate"), or of a

@@ -1182,9 +1182,10 @@ SNNamingAttempt SNAssembleName(const vrMolecule& prepared)
          SNNameCarbonAmideParent(prepared, attempt.name) || SNNameSulfurAcid(prepared, attempt.name) ||
          SNNameThiol(prepared, attempt.name) || SNNameInorganicEster(prepared, attempt.name) ||
          SNNameRingSulfurOxide(prepared, attempt.name) || SNNameAmineOxide(prepared, attempt.name) ||
-         SNNameAcyloxyAcid(prepared, attempt.name) || SNNameSulfinylOrSulfonylHydride(prepared, attempt.name) ||
-         SNNameThioAnalogue(prepared, attempt.name) || SNNameInnerSalt(prepared, attempt.name) ||
-         SNNameAcidDerivative(prepared, attempt.name) || SNNameAmmoniumCation(prepared, attempt.name))) {
+         SNNameNSubstitutedDiamine(prepared, attempt.name) || SNNameAcyloxyAcid(prepared, attempt.name) ||
+         SNNameSulfinylOrSulfonylHydride(prepared, attempt.name) || SNNameThioAnalogue(prepared, attempt.name) ||
+         SNNameInnerSalt(prepared, attempt.name) || SNNameAcidDerivative(prepared, attempt.name) ||
+         SNNameAmmoniumCation(prepared, attempt.name))) {
         root.CheckNameCharacters(attempt.name);
         if (!Options().symbolFontMarkup)
             root.MakePlainText(attempt.name);

@@ -265,7 +265,6 @@ TEST_F(SNGroupNamesTest, GroupsNotNamedYetFail)
         "CC(=O)OCC(=O)OC",  // an ester group on an ester's alkyl
         "CC(=O)OC(=O)CC(=O)OC",  // anhydride beside an ester
         "CC(=O)[O-].[Mg+2]",  // counter-ions other than the alkali metals
-        "CN(C)C1CCC(CC1)N(C)C",  // N-substituted diamines need N1 and N4
         "[O-]C(=O)C[n+]1ccn(C)c1",  // inner salt of an amidinium ring cation
         "CSSSC",  // trisulfide
         "CC(=S)Cl",  // thioacid chloride

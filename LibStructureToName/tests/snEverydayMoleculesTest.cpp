@@ -560,6 +560,32 @@ TEST_F(SNEverydayMoleculesTest, TertiaryAmineOxides)
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
+TEST_F(SNEverydayMoleculesTest, DiaminesWithGroupsOnTheirNitrogens)
+{
+    // The locant of each N-prefix carries the number of its nitrogen's atom; where the parent
+    // reads alike from both ends the N-prefixes take the lowest locants together.
+    const Case cases[] = {
+        {"CCN(CC)CCCCN", "<i>N</i><sup>1</sup>,<i>N</i><sup>1</sup>-diethylbutane-1,4-diamine"},
+        {"CNCCNC", "<i>N</i><sup>1</sup>,<i>N</i><sup>2</sup>-dimethylethane-1,2-diamine"},
+        {"CNCC(C)N", "<i>N</i><sup>1</sup>-methylpropane-1,2-diamine"},
+        {"CN(C)C1CCC(CC1)N(C)C",
+         "<i>N</i><sup>1</sup>,<i>N</i><sup>1</sup>,<i>N</i><sup>4</sup>,<i>N</i><sup>4</sup>-tetramethylcyclohexane-1,"
+         "4-diamine"},
+        {"CN(C)c1ccc(N)cc1", "<i>N</i><sup>1</sup>,<i>N</i><sup>1</sup>-dimethylbenzene-1,4-diamine"},
+        {"CCN(CC)CCNc1ccccc1",
+         "<i>N</i><sup>1</sup>,<i>N</i><sup>1</sup>-diethyl-<i>N</i><sup>2</sup>-phenylethane-1,2-diamine"},
+        {"CCN(CC)CCCCCCNc1ccnc2cc(Cl)ccc12",
+         "<i>N</i><sup>6</sup>-(7-chloroquinolin-4-yl)-<i>N</i><sup>1</sup>,<i>N</i><sup>1</sup>-diethylhexane-1,"
+         "6-diamine"},
+        {"CCN(CC)CCC(C)Nc1ccnc2cc(Cl)ccc12",
+         "<i>N</i><sup>3</sup>-(7-chloroquinolin-4-yl)-<i>N</i><sup>1</sup>,<i>N</i><sup>1</sup>-diethylbutane-1,"
+         "3-diamine"},
+        // A senior group makes the amines prefixes.
+        {"OCC(N(C)C)CN(C)C", "2,3-bis(dimethylamino)propan-1-ol"},
+    };
+    Expect(cases);
+}
+
 // The name reader gives back the structure of the new names it reads (it does not read the
 // numeric locants of ureas, "hydrogen" anions, saturated retained names like imidazolidine,
 // aminium cations, hydrates, adducts, or thione and thioxo words).
@@ -571,6 +597,9 @@ TEST_F(SNEverydayMoleculesTest, NewNamesReadBackToTheirStructures)
         return vrGetSmilesForMolecule_Priv(&mol, nullptr, kvrSmilesCanonical);
     };
     for (const char* smiles : {"CNC(N)=O",
+                               "CCN(CC)CCCCCCNc1ccnc2cc(Cl)ccc12",
+                               "CNCC(C)N",
+                               "CN(C)C1CCC(CC1)N(C)C",
                                "CC[N+]([O-])(CC)CC",
                                "CCCC[N+](C)(C)[O-]",
                                "CC(=O)C1Cc2ccccc2C1=O",
