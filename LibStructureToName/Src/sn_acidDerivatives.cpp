@@ -977,7 +977,8 @@ std::string SNAmidoWord(const vrMolecule& mol, int carbon, int nitrogen)
 std::string SNAcylWord(const vrMolecule& mol, int carbon, int base)
 {
     // Named from its acid with the parent's atom as the hydroxy oxygen; the acid may hold no
-    // heteroatom outside rings beside its oxo oxygen, which would be a group of its own.
+    // heteroatom outside rings beside its oxo oxygen and halogens, which would be a group of its
+    // own.
     vrSet stop;
     stop.SetMem(base);
     vrSet acidAtoms = Reach(mol, carbon, stop);
@@ -985,15 +986,15 @@ std::string SNAcylWord(const vrMolecule& mol, int carbon, int base)
         const int e = ElementOf(mol, a);
         const bool oxo = e == 8 && vrNatch(mol, a) == 1 && vrAatch(mol, a, 0) == carbon &&
             SNBondOrder(mol, SNFindBond(mol, a, carbon)) == 2;
-        if ((e != 6 && e != 1 && !oxo && !vrIsAtomInRing(mol, a)) || ChargeOf(mol, a) != 0)
+        const bool halogen = e == 9 || e == 17 || e == 35 || e == 53;
+        if ((e != 6 && e != 1 && !oxo && !halogen && !vrIsAtomInRing(mol, a)) || ChargeOf(mol, a) != 0)
             ThrowSNException(kUnsupported);
     }
     acidAtoms.SetMem(base);
     const std::unique_ptr<vrMolecule> acid = SNChangedCopy(mol, acidAtoms, {{base, 8}});
-    if (AcidHasPrefixes(*acid))
-        ThrowSNException(kUnsupported);
     const std::string acyl = AcidWord(*acid, Kind::Halide);
-    if (EndsWith(acyl, "carbonyl") && acyl != "carbonyl")
+    // The acid's own prefixes stay inside the word, which is then a compound prefix.
+    if ((EndsWith(acyl, "carbonyl") && acyl != "carbonyl") || AcidHasPrefixes(*acid))
         return "(" + acyl + ")";
     return Enclosed(acyl);
 }

@@ -37,8 +37,7 @@ const char* const kUnsupported = "This structure cannot be named yet; too comple
 // An uncharged amine nitrogen outside rings with single bonds to carbons only.
 bool AmineNitrogen(const vrMolecule& mol, int a)
 {
-    if (ElementOf(mol, a) != 7 || vrIsAtomInRing(mol, a) || mol.GetAtom(a)->GetCharge() != 0 ||
-        vrValence(mol, a) != 3)
+    if (ElementOf(mol, a) != 7 || vrIsAtomInRing(mol, a) || mol.GetAtom(a)->GetCharge() != 0 || vrValence(mol, a) != 3)
         return false;
     for (int k = 0; k < vrNatch(mol, a); ++k)
         if ((ElementOf(mol, vrAatch(mol, a, k)) != 6 && ElementOf(mol, vrAatch(mol, a, k)) != 1) ||

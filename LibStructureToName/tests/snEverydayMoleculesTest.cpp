@@ -537,11 +537,19 @@ TEST_F(SNEverydayMoleculesTest, AcylPrefixesBesideASeniorGroup)
         {"O=C(c1ccco1)c1ccc(C(=O)O)cc1", "4-(furan-2-carbonyl)benzoic acid"},
         {"CC(=O)N1CCC(C(=O)O)CC1", "1-acetylpiperidine-4-carboxylic acid"},
         {"CC(=O)c1ccc(cc1)C#N", "4-acetylbenzonitrile"},
+        // The acid's own prefixes stay inside the word.
+        {"Clc1ccc(cc1)C(=O)c1ccc(cc1)C(O)=O", "4-(4-chlorobenzoyl)benzoic acid"},
+        {"ClCC(=O)c1ccc(cc1)C(O)=O", "4-(2-chloroethanoyl)benzoic acid"},
+        // The ketone chain with more substituents is the parent; the other acyl group a prefix.
+        {"CC(=O)N1c2ccccc2Sc2ccc(C(=O)CCl)cc21", "1-(10-acetyl-10<i>H</i>-phenothiazin-2-yl)-2-chloroethan-1-one"},
+        {"CC(=O)N1CCC(CC1)C(=O)CCl", "1-(1-acetylpiperidin-4-yl)-2-chloroethan-1-one"},
     };
     Expect(cases);
     // Systematic names take the acid's systematic word.
     StructureToName_GetConfig()->useTrivialNames = false;
     EXPECT_EQ(Name("CC(=O)c1ccc(cc1)C(O)=O"), "4-ethanoylbenzoic acid");
+    // An acyl group holding a group of its own is not written.
+    EXPECT_EQ(Name("OCC(=O)c1ccc(cc1)C(O)=O").rfind("%Failure%", 0), 0u);
 }
 
 TEST_F(SNEverydayMoleculesTest, TertiaryAmineOxides)
@@ -603,6 +611,8 @@ TEST_F(SNEverydayMoleculesTest, NewNamesReadBackToTheirStructures)
                                "CC[N+]([O-])(CC)CC",
                                "CCCC[N+](C)(C)[O-]",
                                "CC(=O)C1Cc2ccccc2C1=O",
+                               "CC(=O)N1c2ccccc2Sc2ccc(C(=O)CCl)cc21",
+                               "CC(=O)N1CCC(CC1)C(=O)CCl",
                                "CC(=O)C1CCC(=O)C1",
                                "O=C(c1ccccc1)c1ccc(C(=O)O)cc1",
                                "CC(=O)N1CCC(C(=O)O)CC1",
