@@ -594,6 +594,24 @@ TEST_F(SNEverydayMoleculesTest, DiaminesWithGroupsOnTheirNitrogens)
     Expect(cases);
 }
 
+TEST_F(SNEverydayMoleculesTest, FusedRingKetonesAsOxoPrefixes)
+{
+    // Beside a senior group the ring ketone is an oxo prefix on the hydro parent, also where the
+    // ketone could not be its suffix.
+    const Case cases[] = {
+        {"OC(=O)CCCCC1SCC2NC(=O)NC21", "5-(2-oxohexahydro-1<i>H</i>-thieno[3,4-<i>d</i>]imidazol-4-yl)pentanoic acid"},
+        {"OC(=O)CCCC[C@@H]1SC[C@@H]2NC(=O)N[C@H]12",
+         "5-((3a<i>S</i>,4<i>S</i>,6a<i>R</i>)-2-oxohexahydro-1<i>H</i>-thieno[3,4-<i>d</i>]imidazol-4-yl)pentanoic "
+         "acid"},
+        {"OC(=O)c1ccc2c(c1)NC(=O)CS2", "3-oxo-3,4-dihydro-2<i>H</i>-benzo[<i>b</i>][1,4]thiazine-6-carboxylic acid"},
+    };
+    Expect(cases);
+    // As the suffix these ketones need indicated hydrogen beside added hydrogen
+    // ("2H-1,4-benzothiazin-3(4H)-one"), which is not written.
+    for (const char* smiles : {"O=C1NC2CSCC2N1", "O=C1CSc2ccccc2N1"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
 // The name reader gives back the structure of the new names it reads (it does not read the
 // numeric locants of ureas, "hydrogen" anions, saturated retained names like imidazolidine,
 // aminium cations, hydrates, adducts, or thione and thioxo words).
@@ -611,6 +629,8 @@ TEST_F(SNEverydayMoleculesTest, NewNamesReadBackToTheirStructures)
                                "CC[N+]([O-])(CC)CC",
                                "CCCC[N+](C)(C)[O-]",
                                "CC(=O)C1Cc2ccccc2C1=O",
+                               "OC(=O)CCCCC1SCC2NC(=O)NC21",
+                               "OC(=O)c1ccc2c(c1)NC(=O)CS2",
                                "CC(=O)N1c2ccccc2Sc2ccc(C(=O)CCl)cc21",
                                "CC(=O)N1CCC(CC1)C(=O)CCl",
                                "CC(=O)C1CCC(=O)C1",
