@@ -107,6 +107,12 @@ std::string SNCiteCountedWords(const std::vector<std::string>& words);
 // oxide term ("thiolane 1,1-dioxide"); false when no ring sulfur carries one. Throws 9999 for
 // several ring sulfurs, or where the name without the oxide is not a one-word name.
 bool SNNameRingSulfurOxide(const vrMolecule& prepared, std::string& name);
+// The oxide of a tertiary amine drawn N+-O-: the amine's name and the class word "oxide"
+// ("N,N-diethylethanamine oxide"); false where the molecule holds no such group.
+bool SNNameAmineOxide(const vrMolecule& prepared, std::string& name);
+// A diamine with groups on its nitrogens: the bare diamine and its N-prefixes
+// ("N<sup>1</sup>,N<sup>1</sup>-diethylbutane-1,4-diamine"); false where the molecule is none.
+bool SNNameNSubstitutedDiamine(const vrMolecule& prepared, std::string& name);
 
 // The functional class name of an ester or salt of sulfuric, phosphoric, phosphonic,
 // phosphoramidic, boric or boronic acid with hydrocarbon groups ("triethyl phosphate"), or of a
@@ -148,6 +154,10 @@ bool SNNameAcylaminoAcid(const vrMolecule& prepared, std::string& name);
 // word throws 9999 where the acyl group's acid has prefixes of its own.
 bool SNIsAcylaminoNitrogen(const vrMolecule& mol, int nitrogen);
 std::string SNAmidoWord(const vrMolecule& mol, int carbon, int nitrogen);
+// The acyl prefix of the group whose acyl carbon `carbon` is bonded to the parent atom `base`
+// ("acetyl", "benzoyl", "(cyclohexanecarbonyl)"); throws 9999 where its acid has prefixes or
+// other groups of its own.
+std::string SNAcylWord(const vrMolecule& mol, int carbon, int base);
 
 // The name of a sulfoxide or sulfone of hydrocarbon groups, cited as a sulfinyl or sulfonyl
 // prefix ("(methanesulfinyl)methane"); false for other structures.

@@ -257,6 +257,77 @@ bool AcidHasPrefixes(const vrMolecule& acid)
     return hasPrefixes();
 }
 
+// The acid's prefixes as alphabetization key and cited text ("3-phenyl", "2,4-dichloro"), and
+// the amide word without them; false where a prefix has no locant, a retained name covers a
+// group, or the word does not begin with the prefixes.
+bool SplitAcidPrefixes(const vrMolecule& acid, const std::string& acidWord,
+                       std::vector<std::pair<std::string, std::string>>& entries, std::string& parentWord)
+{
+    auto prefixOf = [&] {
+        SNNamedObject plain(acid, &acid, nullptr);
+        plain.GetStructureName(false, nullptr, nullptr, nullptr);
+        return plain.GetNamePrefix();
+    };
+    // The prefix text after its leading locants and multiplier: "chloro-4-methyl" of
+    // "2-chloro-4-methylbenzamide".
+    const std::string tail = prefixOf();
+    const size_t at = tail.empty() ? std::string::npos : acidWord.find(tail);
+    if (at == std::string::npos || at == 0 || acidWord.find(tail, at + 1) != std::string::npos ||
+        at + tail.size() >= acidWord.size() || acidWord[at + tail.size()] == '-')
+        return false;
+    const std::string lead = acidWord.substr(0, at);
+    const size_t leadDash = lead.rfind('-');
+    if (leadDash == std::string::npos || lead.substr(0, leadDash).find_first_not_of("0123456789,") != std::string::npos)
+        return false;
+    const int leadCount = static_cast<int>(std::count(lead.begin(), lead.begin() + leadDash, ',')) + 1;
+    const std::string leadMultiplier = lead.substr(leadDash + 1);
+    if (!leadMultiplier.empty() && (leadCount < 2 || leadMultiplier != GetMultiplicityPrefix(leadCount, false)))
+        return false;
+    const std::string prefix = acidWord.substr(0, at + tail.size());
+    parentWord = acidWord.substr(prefix.size());
+    // A retained acid name covering a group would make that group part of the parent.
+    if (!EndsWith(DerivedWord(SNNameCopy(acid, false), Kind::Amide), parentWord))
+        return false;
+    // Entries begin with their locants after a hyphen outside marks: "2-chloro-3-phenyl".
+    std::vector<std::string> texts;
+    int depth = 0;
+    size_t start = 0;
+    for (size_t i = 0; i < prefix.size(); ++i) {
+        const char c = prefix[i];
+        depth += c == '(' || c == '[' || c == '{' ? 1 : c == ')' || c == ']' || c == '}' ? -1 : 0;
+        if (depth == 0 && c == '-' && i > 0 && i + 1 < prefix.size() &&
+            std::isdigit(static_cast<unsigned char>(prefix[i + 1])) &&
+            (std::isalpha(static_cast<unsigned char>(prefix[i - 1])) || prefix[i - 1] == ')' || prefix[i - 1] == ']' ||
+             prefix[i - 1] == '}')) {
+            texts.push_back(prefix.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    texts.push_back(prefix.substr(start));
+    for (const std::string& text : texts) {
+        const size_t dash = text.find('-');
+        if (!std::isdigit(static_cast<unsigned char>(text[0])) || dash == std::string::npos)
+            return false;
+        const std::string locants = text.substr(0, dash);
+        if (locants.find_first_not_of("0123456789,") != std::string::npos)
+            return false;
+        const int count = static_cast<int>(std::count(locants.begin(), locants.end(), ',')) + 1;
+        std::string body = text.substr(dash + 1);
+        if (count > 1) {
+            const std::string kis = GetKisMultiplicityPrefix(count) + "(";
+            const std::string plainMultiplier = GetMultiplicityPrefix(count, false);
+            if (body.compare(0, kis.size(), kis) == 0)
+                body.erase(0, kis.size() - 1);
+            else if (body.compare(0, plainMultiplier.size(), plainMultiplier) == 0)
+                body.erase(0, plainMultiplier.size());
+            else
+                return false;
+        }
+        entries.emplace_back(AlphabetizationKey(body), text);
+    }
+    return true;
+}
+
 // Whether the stand-in's name holds prefixes other than the one stand-in group, also those a
 // retained name covers: the real group would have to be alphabetized with them.
 bool AcidHasPrefixesBeside(const vrMolecule& acid, const std::string& standIn)
@@ -557,13 +628,13 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name)
     }
 
     if (kind == Kind::Amide) {
-        // N-substituents cited in front; prefixes of the acid would have to be alphabetized with
-        // them, which the acid's finished name no longer allows.
-        std::string prefixes;
+        // N-substituents cited in front, in one alphabetical order with the acid's own prefixes.
+        std::string prefixes, parentWord = acidWord;
         if (!words.empty()) {
             if (acyls.size() != 1)
                 ThrowSNException(kUnsupported);
-            if (AcidHasPrefixes(*acid))
+            std::vector<std::pair<std::string, std::string>> entries;
+            if (AcidHasPrefixes(*acid) && !SplitAcidPrefixes(*acid, acidWord, entries, parentWord))
                 ThrowSNException(kUnsupported);
             // Alphabetical by the letters of the bare words; a carbamoyl word comes enclosed.
             std::map<std::pair<std::string, std::string>, int> counts;
@@ -577,10 +648,22 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name)
                 const std::string multiplier = count == 1 ? std::string()
                     : word.front() == '('                 ? GetKisMultiplicityPrefix(count)
                                                           : GetMultiplicityPrefix(count, false);
-                prefixes += (prefixes.empty() ? "" : "-") + locants + "-" + multiplier + word;
+                entries.emplace_back(key.first, locants + "-" + multiplier + word);
+            }
+            std::stable_sort(entries.begin(), entries.end(),
+                             [](const auto& x, const auto& y) { return x.first < y.first; });
+            for (size_t i = 0; i < entries.size(); ++i) {
+                // One group on the nitrogen and on the acid would share a multiplier
+                // ("N,2-dimethyl"), which is not written here.
+                if (i > 0 && entries[i].first == entries[i - 1].first)
+                    ThrowSNException(kUnsupported);
+                prefixes += (i ? "-" : "") + entries[i].second;
             }
         }
-        name = prefixes + acidWord;
+        // A word that begins with its locant takes a hyphen after the prefixes ("2-naphthamide").
+        if (!prefixes.empty() && std::isdigit(static_cast<unsigned char>(parentWord[0])))
+            prefixes += "-";
+        name = prefixes + parentWord;
         return true;
     }
     if (kind == Kind::Halide) {
@@ -889,6 +972,31 @@ std::string SNAmidoWord(const vrMolecule& mol, int carbon, int nitrogen)
     if (EndsWith(amido, "carboxamido") && amido != "carboxamido")
         return "(" + amido + ")";
     return Enclosed(amido);
+}
+
+std::string SNAcylWord(const vrMolecule& mol, int carbon, int base)
+{
+    // Named from its acid with the parent's atom as the hydroxy oxygen; the acid may hold no
+    // heteroatom outside rings beside its oxo oxygen and halogens, which would be a group of its
+    // own.
+    vrSet stop;
+    stop.SetMem(base);
+    vrSet acidAtoms = Reach(mol, carbon, stop);
+    for (int a = acidAtoms.NextMem(-1); a >= 0; a = acidAtoms.NextMem(a)) {
+        const int e = ElementOf(mol, a);
+        const bool oxo = e == 8 && vrNatch(mol, a) == 1 && vrAatch(mol, a, 0) == carbon &&
+            SNBondOrder(mol, SNFindBond(mol, a, carbon)) == 2;
+        const bool halogen = e == 9 || e == 17 || e == 35 || e == 53;
+        if ((e != 6 && e != 1 && !oxo && !halogen && !vrIsAtomInRing(mol, a)) || ChargeOf(mol, a) != 0)
+            ThrowSNException(kUnsupported);
+    }
+    acidAtoms.SetMem(base);
+    const std::unique_ptr<vrMolecule> acid = SNChangedCopy(mol, acidAtoms, {{base, 8}});
+    const std::string acyl = AcidWord(*acid, Kind::Halide);
+    // The acid's own prefixes stay inside the word, which is then a compound prefix.
+    if ((EndsWith(acyl, "carbonyl") && acyl != "carbonyl") || AcidHasPrefixes(*acid))
+        return "(" + acyl + ")";
+    return Enclosed(acyl);
 }
 
 bool SNNameAcylaminoAcid(const vrMolecule& prepared, std::string& name)

@@ -657,8 +657,17 @@ bool SNNamedObjectSubstituent::NameGroupForm()
                            HydrogenCount(mol, other) == 1;
                    }()) {
             name = engine->GetFunctionalGroupImpl(baseTypeCarboxylicAcid)->GetSubstituentName(*this, groupMatch(at));
+        } else if (oxo >= 0 && HasDoubleOxygen(mol, at) && heavy.Count() <= 2) {
+            // Acyl prefixes (acetyl, benzoyl) are named from their acids; one built on a ring's
+            // name is a compound prefix, enclosed where cited ("(cyclohexanecarbonyl)").
+            name = SNAcylWord(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)],
+                              GetParentAttachmentAtoms().NextMem(-1));
+            if (name[0] == '(') {
+                name = name.substr(1, name.size() - 2);
+                m_baseChain = std::make_unique<SNParentHydride>(this);
+                m_baseChain->SetHasSubstituentsMark();
+            }
         } else if (oxo >= 0 && HasDoubleOxygen(mol, at)) {
-            // Acyl prefixes (acetyl, benzoyl) take names of their own.
             ThrowSNException(kUnsupported);
         } else {
             return false;

@@ -48,9 +48,34 @@ struct MultipliedLayout {
     std::vector<vrSet> pieces;
 };
 
-bool PlainAtom(const vrAtom* atom)
+// A nitro nitrogen drawn as N+ with one O- and one =O.
+bool NitroNitrogen(const vrMolecule& mol, int a)
 {
-    return atom->GetCharge() == 0 && atom->GetMassNumber() == 0 && atom->GetRadical() == 0;
+    if (ElementOf(mol, a) != 7 || mol.GetAtom(a)->GetCharge() != 1 || vrNatch(mol, a) != 3)
+        return false;
+    int oxido = 0, oxo = 0;
+    for (int i = 0; i < vrNatch(mol, a); ++i) {
+        const int o = vrAatch(mol, a, i);
+        if (ElementOf(mol, o) != 8 || vrNatch(mol, o) != 1)
+            continue;
+        const int order = SNBondOrder(mol, SNFindBond(mol, a, o));
+        oxido += order == 1 && mol.GetAtom(o)->GetCharge() == -1 ? 1 : 0;
+        oxo += order == 2 && mol.GetAtom(o)->GetCharge() == 0 ? 1 : 0;
+    }
+    return oxido == 1 && oxo == 1;
+}
+
+// Charges are taken only where they draw a nitro group, which the unit's name cites as "nitro".
+bool PlainAtom(const vrMolecule& mol, int a)
+{
+    const vrAtom* atom = mol.GetAtom(a);
+    if (atom->GetMassNumber() != 0 || atom->GetRadical() != 0)
+        return false;
+    if (atom->GetCharge() == 0)
+        return true;
+    if (atom->GetCharge() == 1)
+        return NitroNitrogen(mol, a);
+    return atom->GetCharge() == -1 && vrNatch(mol, a) == 1 && NitroNitrogen(mol, vrAatch(mol, a, 0));
 }
 
 bool FindLayout(const vrMolecule& mol, MultipliedLayout& layout)
@@ -61,7 +86,7 @@ bool FindLayout(const vrMolecule& mol, MultipliedLayout& layout)
         all.SetMem(a);
         if (vrIsAtomInRing(mol, a))
             ring.SetMem(a);
-        if (!PlainAtom(mol.GetAtom(a)))
+        if (!PlainAtom(mol, a))
             return false;
     }
     if (ring.Count() == 0 || ring.Count() == n)
@@ -121,13 +146,90 @@ bool FindLayout(const vrMolecule& mol, MultipliedLayout& layout)
     return covered == all;
 }
 
-// Carbons, halogens and ether oxygens between carbons: nothing in the linking group can be a
-// principal group, which would make it the parent.
+// A sulfur group joined by two single bonds to atoms outside `atoms`: "sulfanediyl", "sulfinyl",
+// "sulfonyl" or "disulfanediyl". Sulfides, sulfoxides, sulfones and disulfides are no principal
+// groups, so the units stay the parent.
+bool SulfurLinkWord(const vrMolecule& mol, const vrSet& atoms, std::string& word)
+{
+    std::vector<int> sulfurs;
+    int oxo = 0;
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+        if (snatoms::HydrogenCount(mol, a) != 0)
+            return false;
+        if (ElementOf(mol, a) == 16) {
+            sulfurs.push_back(a);
+            continue;
+        }
+        if (ElementOf(mol, a) != 8 || vrNatch(mol, a) != 1 || !atoms.IsMem(vrAatch(mol, a, 0)) ||
+            ElementOf(mol, vrAatch(mol, a, 0)) != 16 || SNBondOrder(mol, SNFindBond(mol, a, vrAatch(mol, a, 0))) != 2)
+            return false;
+        ++oxo;
+    }
+    int outside = 0;
+    for (int s : sulfurs)
+        for (int i = 0; i < vrNatch(mol, s); ++i) {
+            const int other = vrAatch(mol, s, i);
+            const int order = SNBondOrder(mol, SNFindBond(mol, s, other));
+            if (!atoms.IsMem(other) && order != 1)
+                return false;
+            outside += atoms.IsMem(other) ? 0 : 1;
+            if (atoms.IsMem(other) && ElementOf(mol, other) == 16 && order != 1)
+                return false;
+        }
+    if (outside != 2)
+        return false;
+    if (sulfurs.size() == 1 && oxo <= 2 && vrNatch(mol, sulfurs[0]) == 2 + oxo) {
+        static const char* const words[] = {"sulfanediyl", "sulfinyl", "sulfonyl"};
+        word = words[oxo];
+        return true;
+    }
+    if (sulfurs.size() == 2 && oxo == 0 && vrNatch(mol, sulfurs[0]) == 2 && vrNatch(mol, sulfurs[1]) == 2 &&
+        SNFindBond(mol, sulfurs[0], sulfurs[1]) >= 0) {
+        word = "disulfanediyl";
+        return true;
+    }
+    return false;
+}
+
+// The centre of a composite link between two methylene groups: an ether oxygen or a sulfur group.
+bool CentreLinkWord(const vrMolecule& mol, const vrSet& centre, std::string& word)
+{
+    if (centre.Count() == 1 && ElementOf(mol, centre.NextMem(-1)) == 8 && vrNatch(mol, centre.NextMem(-1)) == 2) {
+        word = "oxy";
+        return true;
+    }
+    return SulfurLinkWord(mol, centre, word);
+}
+
+// Two plain methylene groups, each between a unit and the centre of the link.
+bool MethyleneEnds(const vrMolecule& mol, const MultipliedLayout& layout)
+{
+    if (layout.linkAtoms.size() != 2 || layout.linkAtoms[0] == layout.linkAtoms[1])
+        return false;
+    for (int a : layout.linkAtoms)
+        if (ElementOf(mol, a) != 6 || vrNatch(mol, a) != 2 || snatoms::HydrogenCount(mol, a) != 2)
+            return false;
+    return true;
+}
+
+// Carbons, halogens and ether oxygens between carbons, or a sulfur group alone or between two
+// methylene groups: nothing in the linking group can be a principal group, which would make it
+// the parent.
 bool LinkerHoldsNoGroup(const vrMolecule& mol, const MultipliedLayout& layout)
 {
     const vrSet& linker = layout.linker;
     if (linker.Count() == 1 && ElementOf(mol, linker.NextMem(-1)) == 8)
         return layout.linkAtoms.size() == 2;
+    std::string word;
+    if (layout.linkAtoms.size() == 2 && SulfurLinkWord(mol, linker, word))
+        return true;
+    if (MethyleneEnds(mol, layout)) {
+        vrSet centre = linker;
+        for (int a : layout.linkAtoms)
+            centre.SetMem(a, false);
+        if (CentreLinkWord(mol, centre, word) && word != "oxy")
+            return true;
+    }
     for (int a = linker.NextMem(-1); a >= 0; a = linker.NextMem(a)) {
         const int element = ElementOf(mol, a);
         if (element == 6 || IsHalogenElement(element))
@@ -175,6 +277,8 @@ bool NameLinker(const vrMolecule& mol, const MultipliedLayout& layout, std::stri
         linkerName = "oxy";
         return true;
     }
+    if (count == 2 && SulfurLinkWord(mol, linker, linkerName))
+        return true;
     bool allCarbon = true, allOxygen = true;
     for (int a : layout.linkAtoms) {
         allCarbon = allCarbon && element(a) == 6;
@@ -201,13 +305,12 @@ bool NameLinker(const vrMolecule& mol, const MultipliedLayout& layout, std::stri
     }
     if (!allCarbon)
         return false;
-    // Two methylene groups on an ether oxygen: "[oxybis(methylene)]".
+    // Two methylene groups on an ether oxygen or a sulfur group: "[oxybis(methylene)]",
+    // "[sulfonylbis(methylene)]".
     const vrSet centre = linker - links;
-    if (count == 2 && linker.Count() == 3 && centre.Count() == 1 && element(centre.NextMem(-1)) == 8) {
-        for (int a : layout.linkAtoms)
-            if (vrNatch(mol, a) != 2)
-                return false;
-        linkerName = Enclosed("oxybis(methylene)");
+    std::string centreWord;
+    if (MethyleneEnds(mol, layout) && CentreLinkWord(mol, centre, centreWord)) {
+        linkerName = Enclosed(centreWord + "bis(methylene)");
         return true;
     }
     std::string text;
@@ -294,7 +397,7 @@ std::string Enclosed(const std::string& text)
 // The multiplied unit's name without the marker, the linked atom's locant and whether the unit
 // carries prefixes; false where the copy cannot stand for the multiplied parent.
 bool NameUnit(const vrMolecule& unit, int linked, const std::string& markerWord, std::string& unitName,
-              std::string& locant, bool& substituted)
+              std::string& locant, bool& substituted, int& baseType, int& primeStep)
 {
     SNNamedObject plain(unit, &unit, nullptr);
     SNRefuseUnsupported(plain);
@@ -309,9 +412,28 @@ bool NameUnit(const vrMolecule& unit, int linked, const std::string& markerWord,
     if (!plainParent.IsBenzene() && plainParent.GetBaseType() != baseTypeFusedRing &&
         plainParent.GetBaseType() != baseTypeHeteroMonocycle && !plainParent.GetUnsaturatedBonds().empty())
         return false;
-    if (HasIndicatedHydrogen(plainName) || plainName.find('\'') != std::string::npos ||
-        plainName.find("hydro") != std::string::npos)
+    if (HasIndicatedHydrogen(plainName) || plainName.find("hydro") != std::string::npos)
         return false;
+    // An assembly of benzene rings is multiplied with its own primes: the link sits on an
+    // unprimed ring, and each further copy takes as many more primes as the assembly has rings
+    // ("2,2''-oxydi(1,1'-biphenyl)"). Only the bare assembly is named so.
+    primeStep = 1;
+    if (plainParent.IsRingAssembly()) {
+        int prefixes = 0;
+        for (const auto& [atom, list] : plainParent.GetSubstituents())
+            prefixes += static_cast<int>(list.size());
+        if (!plainParent.IsBenzeneAssembly() || plainParent.GetPrincipalGroup() || prefixes != 1)
+            return false;
+        baseType = plainParent.GetBaseType();
+        substituted = false;
+        primeStep = plainParent.GetNumRingAssemblyBlocks();
+        unitName = plainName;
+        locant = plainParent.GetAtomLocant(linked).Get();
+        return primeStep >= 2 && locant.find('\'') == std::string::npos && RemoveMarker(unitName, markerWord, locant);
+    }
+    if (plainName.find('\'') != std::string::npos)
+        return false;
+    baseType = plainParent.GetBaseType();
     const vrSet& ring = plainParent.GetChainAtoms();
     bool heteroatoms = false;
     for (int a = ring.NextMem(-1); a >= 0; a = ring.NextMem(a))
@@ -395,6 +517,22 @@ bool LinkerStereo(const vrMolecule& mol, const vrSet& linker, std::string& text)
     return true;
 }
 
+// Units cited with heteroatom locants, benzo names of fused rings and generated monocycle
+// names take "bis", which keeps "bis(1,3-thiazole)" from reading as a dithiazole ring.
+bool UnitTakesBis(const std::string& unitName, int baseType)
+{
+    if (std::isdigit(static_cast<unsigned char>(unitName[0])) ||
+        (baseType == baseTypeFusedRing && unitName.rfind("benzo", 0) == 0))
+        return true;
+    if (baseType != baseTypeHeteroMonocycle)
+        return false;
+    for (const char* retained : {"pyr", "furan", "thiophen", "selenophen", "tellurophen", "imidazol", "piper",
+                                 "morpholin", "isoxazol", "isothiazol"})
+        if (unitName.rfind(retained, 0) == 0)
+            return false;
+    return true;
+}
+
 bool NameMultiplied(const vrMolecule& mol, std::string& name)
 {
     MultipliedLayout layout;
@@ -416,7 +554,9 @@ bool NameMultiplied(const vrMolecule& mol, std::string& name)
     const int linked = molToCopy[static_cast<size_t>(layout.unitAtoms[0])];
     std::string unitName, locant;
     bool substituted = false;
-    if (!NameUnit(*unit, linked, GetHalogenSubstitutionName(marker), unitName, locant, substituted))
+    int baseType = 0, primeStep = 1;
+    if (!NameUnit(*unit, linked, GetHalogenSubstitutionName(marker), unitName, locant, substituted, baseType,
+                  primeStep))
         return false;
 
     std::string linkerName, stereo;
@@ -425,9 +565,10 @@ bool NameMultiplied(const vrMolecule& mol, std::string& name)
 
     std::string locants;
     for (size_t i = 0; i < count; ++i)
-        locants += (i ? "," : "") + locant + std::string(i, '\'');
+        locants += (i ? "," : "") + locant + std::string(i * static_cast<size_t>(primeStep), '\'');
     std::string multiplied;
-    if (substituted)
+    // Ring-assembly locants are no heteroatom locants: the assembly stands enclosed after "di".
+    if (substituted || (primeStep == 1 && UnitTakesBis(unitName, baseType)))
         multiplied = GetKisMultiplicityPrefix(static_cast<int>(count)) + Enclosed(unitName);
     else if (unitName.find_first_of("-0123456789") != std::string::npos)
         multiplied = GetMultiplicityPrefix(static_cast<int>(count), false) + Enclosed(unitName);

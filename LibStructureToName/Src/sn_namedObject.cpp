@@ -1181,7 +1181,8 @@ SNNamingAttempt SNAssembleName(const vrMolecule& prepared)
         (SNNameSimpleSalt(prepared, attempt.name) || SNNameCarbamate(prepared, attempt.name) ||
          SNNameCarbonAmideParent(prepared, attempt.name) || SNNameSulfurAcid(prepared, attempt.name) ||
          SNNameThiol(prepared, attempt.name) || SNNameInorganicEster(prepared, attempt.name) ||
-         SNNameRingSulfurOxide(prepared, attempt.name) || SNNameAcyloxyAcid(prepared, attempt.name) ||
+         SNNameRingSulfurOxide(prepared, attempt.name) || SNNameAmineOxide(prepared, attempt.name) ||
+         SNNameNSubstitutedDiamine(prepared, attempt.name) || SNNameAcyloxyAcid(prepared, attempt.name) ||
          SNNameSulfinylOrSulfonylHydride(prepared, attempt.name) || SNNameThioAnalogue(prepared, attempt.name) ||
          SNNameInnerSalt(prepared, attempt.name) || SNNameAcidDerivative(prepared, attempt.name) ||
          SNNameAmmoniumCation(prepared, attempt.name))) {

@@ -695,15 +695,19 @@ std::optional<SNFusedSubsystem> SNNameFusedSubsystem(const vrMolecule& mol, cons
 
 bool IsNamedFusedRingBlock(const vrMolecule& mol, const vrSet& atoms)
 {
+    // Ring ketones may be suffixes or, beside a senior group, oxo prefixes on the hydro parent
+    // (2-oxohexahydro-1H-thieno[3,4-d]imidazol-4-yl); the stem refuses the form it cannot write.
+    auto nameable = [&](const Template& t, const std::vector<int>& mapping) {
+        const vrSet bonds = BondsWithin(mol, atoms);
+        return Analyse(mol, t, mapping, bonds, true).nameable || Analyse(mol, t, mapping, bonds, true, true).nameable;
+    };
     std::vector<std::vector<int>> mappings;
     const int k = MatchRetained(mol, atoms, mappings);
     if (k >= 0)
-        return Analyse(mol, Templates()[static_cast<size_t>(k)], mappings.front(), BondsWithin(mol, atoms), true)
-            .nameable;
+        return nameable(Templates()[static_cast<size_t>(k)], mappings.front());
     try {
         const SNFusedSystemName fusion = SNNameFusedSystem(mol, atoms);
-        return !fusion.numberings.empty() &&
-            Analyse(mol, fusion.layout, fusion.numberings.front(), BondsWithin(mol, atoms), true).nameable;
+        return !fusion.numberings.empty() && nameable(fusion.layout, fusion.numberings.front());
     } catch (const SNException&) {
         return false;
     }

@@ -77,3 +77,54 @@ bool SNNameRingSulfurOxide(const vrMolecule& prepared, std::string& name)
     name = base + " " + locant + (oxygens.Count() == 2 ? "," + locant + "-dioxide" : "-oxide");
     return true;
 }
+
+bool SNNameAmineOxide(const vrMolecule& prepared, std::string& name)
+{
+    const vrMolecule& mol = prepared;
+    int nitrogen = -1, oxygen = -1, acyclicNitrogens = 0;
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        if (ElementOf(mol, a) == 7 && !vrIsAtomInRing(mol, a))
+            ++acyclicNitrogens;
+        if (ElementOf(mol, a) != 7 || mol.GetAtom(a)->GetCharge() != 1 || vrNatch(mol, a) != 4 ||
+            vrIsAtomInRing(mol, a))
+            continue;
+        int carbons = 0, oxide = -1;
+        for (int k = 0; k < vrNatch(mol, a); ++k) {
+            const int x = vrAatch(mol, a, k);
+            if (SNBondOrder(mol, vrBatch(mol, a, k)) != 1)
+                break;
+            if (ElementOf(mol, x) == 6)
+                ++carbons;
+            else if (ElementOf(mol, x) == 8 && mol.GetAtom(x)->GetCharge() == -1 && vrNatch(mol, x) == 1)
+                oxide = x;
+        }
+        if (carbons != 3 || oxide < 0)
+            continue;
+        if (nitrogen >= 0)
+            ThrowSNException(kUnsupported);
+        nitrogen = a;
+        oxygen = oxide;
+    }
+    if (nitrogen < 0)
+        return false;
+    // With one nitrogen outside rings the amine's suffix is this nitrogen's; every other charge
+    // would need an ion form.
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (a != nitrogen && a != oxygen && mol.GetAtom(a)->GetCharge() != 0)
+            ThrowSNException(kUnsupported);
+    if (acyclicNitrogens != 1 || mol.HasNonStoichiometryMoleculeProperty())
+        ThrowSNException(kUnsupported);
+    vrSet kept;
+    kept.FillRange(0, mol.GetNA() - 1);
+    kept.SetMem(oxygen, false);
+    std::vector<int> toCopy;
+    const auto copy = SNChangedCopy(mol, kept, {}, &toCopy);
+    copy->GetAtom(toCopy[static_cast<size_t>(nitrogen)])->SetCharge(0);
+    const std::string amine = SNNameCopy(*copy, true);
+    // The class word follows a name of one word whose suffix is the amine.
+    if (amine.empty() || amine[0] == '%' || amine.find(' ') != std::string::npos ||
+        !(snatoms::EndsWith(amine, "amine") || snatoms::EndsWith(amine, "aniline")))
+        ThrowSNException(kUnsupported);
+    name = amine + " oxide";
+    return true;
+}

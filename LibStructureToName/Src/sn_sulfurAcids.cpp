@@ -534,6 +534,9 @@ bool SNNameSulfinylOrSulfonylHydride(const vrMolecule& prepared, std::string& na
         name = locants + "(" + acid.substr(0, acid.size() - 7) + "yl)" + hydride;
         return true;
     }
+    // Identical units on either side make the sulfur group the link of a multiplicative name.
+    if (SNNameMultiplicative(prepared, name))
+        return true;
     ThrowSNException(kUnsupported);
 }
 

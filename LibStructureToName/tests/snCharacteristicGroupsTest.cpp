@@ -262,11 +262,9 @@ TEST_F(SNGroupNamesTest, GroupsNotNamedYetFail)
     const char* unsupported[] = {
         "O=C(NC(=O)c1ccccc1)C1CCCCC1",  // imide of two different ring acids
         "CC(=O)NN",  // hydrazide
-        "ClCC(=O)NC",  // N-substituents alphabetized with the acid's prefixes
         "CC(=O)OCC(=O)OC",  // an ester group on an ester's alkyl
         "CC(=O)OC(=O)CC(=O)OC",  // anhydride beside an ester
         "CC(=O)[O-].[Mg+2]",  // counter-ions other than the alkali metals
-        "CN(C)C1CCC(CC1)N(C)C",  // N-substituted diamines need N1 and N4
         "[O-]C(=O)C[n+]1ccn(C)c1",  // inner salt of an amidinium ring cation
         "CSSSC",  // trisulfide
         "CC(=S)Cl",  // thioacid chloride
@@ -275,7 +273,7 @@ TEST_F(SNGroupNamesTest, GroupsNotNamedYetFail)
         "CC(=O)N(C)N=O",  // N-nitroso amide
         "OC(O)C",  // geminal diol
         "COOC",  // peroxide
-        "CC(=O)c1ccc(cc1)C(O)=O",  // acyl prefix
+        "OCC(=O)c1ccc(cc1)C(O)=O",  // acyl prefix whose acid has a group of its own
     };
     for (const char* smiles : unsupported) {
         const std::string name = Name(smiles);

@@ -301,9 +301,10 @@ TEST_F(SNEverydayMoleculesTest, SulfoxidesAndSulfonesAsPrefixes)
         {"CCCS(=O)(=O)c1ccccc1", "(propane-1-sulfonyl)benzene"},
     };
     Expect(cases);
-    // Other prefixes beside it, and alike groups on both sides, are not written yet.
-    for (const char* smiles : {"CS(=O)(=O)CCl", "O=S(c1ccccc1)c1ccccc1"})
-        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+    // Other prefixes beside it are not written yet.
+    EXPECT_EQ(Name("CS(=O)(=O)CCl").rfind("%Failure%", 0), 0u);
+    // Alike ring units on both sides take a multiplicative name.
+    EXPECT_EQ(Name("O=S(c1ccccc1)c1ccccc1"), "1,1'-sulfinyldibenzene");
 }
 
 TEST_F(SNEverydayMoleculesTest, KetonesOnFusedMancudeRings)
@@ -487,6 +488,7 @@ TEST_F(SNEverydayMoleculesTest, OpenChainImides)
         {"CC(=O)NC(=O)N(C)CC", "<i>N</i>-(ethyl(methyl)carbamoyl)acetamide"},
         {"CC(=O)N(C)C(N)=O", "<i>N</i>-carbamoyl-<i>N</i>-methylacetamide"},
         {"CC(=O)N(CC)C(=O)NC", "<i>N</i>-ethyl-<i>N</i>-(methylcarbamoyl)acetamide"},
+        {"ClCC(=O)NC(N)=O", "<i>N</i>-carbamoyl-2-chloroethanamide"},
     };
     Expect(acylUreas);
     // Acids with prefixes of their own (also under a retained name), a third acyl group, two
@@ -494,7 +496,119 @@ TEST_F(SNEverydayMoleculesTest, OpenChainImides)
     for (const char* smiles : {"ClCC(=O)NC(=O)CCl", "CC(C)C(=O)NC(=O)C(C)C", "CC(=O)N(C(C)=O)C(C)=O",
                                "CC(=O)NC(=O)CCCl", "O=C(NC(=O)c1ccccc1)C1CCCCC1", "C=CCC(=O)NC(=O)C=CC",
                                // the same for acylureas, and an acyl group on both nitrogens
-                               "CC(C)C(=O)NC(N)=O", "ClCC(=O)NC(N)=O", "CC(=O)NC(=O)NC(C)=O", "CC(=O)NC(=S)N"})
+                               "CC(C)C(=O)NC(N)=O", "CC(=O)NC(=O)NC(C)=O", "CC(=O)NC(=S)N"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
+TEST_F(SNEverydayMoleculesTest, NSubstitutedAmidesOfAcidsWithPrefixes)
+{
+    // The nitrogen's groups and the acid's prefixes are cited in one alphabetical order.
+    const Case cases[] = {
+        {"CCN(CC)C(=O)C=Cc1ccccc1", "<i>N</i>,<i>N</i>-diethyl-3-phenylprop-2-enamide"},
+        {"CN(C)C(=O)c1ccc(Cl)cc1", "4-chloro-<i>N</i>,<i>N</i>-dimethylbenzamide"},
+        {"CN(C)C(=O)C(Cl)Cl", "2,2-dichloro-<i>N</i>,<i>N</i>-dimethylethanamide"},
+        {"ClCC(=O)NC", "2-chloro-<i>N</i>-methylethanamide"},
+        {"CC(C)NC(=O)c1ccc(N)cc1", "4-amino-<i>N</i>-isopropylbenzamide"},
+        {"CN(C)C(=O)c1ccc(OC)c(OC)c1", "3,4-dimethoxy-<i>N</i>,<i>N</i>-dimethylbenzamide"},
+        {"CN(C)C(=O)c1ccc(OCCC)cc1Br", "2-bromo-<i>N</i>,<i>N</i>-dimethyl-4-propoxybenzamide"},
+        {"CN(C)C(=O)c1ccc(N(C)C)cc1", "4-(dimethylamino)-<i>N</i>,<i>N</i>-dimethylbenzamide"},
+        {"CN(C(=O)c1ccccc1Br)c1ccccc1", "2-bromo-<i>N</i>-methyl-<i>N</i>-phenylbenzamide"},
+        {"O=C(NCc1ccccc1)c1ccc(F)cc1", "<i>N</i>-benzyl-4-fluorobenzamide"},
+        // A word that begins with its locant is set off by a hyphen.
+        {"CN(C)C(=O)c1ccc2ccccc2c1", "<i>N</i>,<i>N</i>-dimethyl-2-naphthamide"},
+    };
+    Expect(cases);
+    // One group on the nitrogen and on the acid would share a multiplier ("N,N,4-trimethyl").
+    for (const char* smiles : {"CN(C)C(=O)c1ccc(C)cc1Cl", "CNC(=O)C(C)C"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
+TEST_F(SNEverydayMoleculesTest, AcylPrefixesBesideASeniorGroup)
+{
+    // Named from the acyl group's acid; one built on a ring's name is enclosed.
+    const Case cases[] = {
+        {"CC(=O)C1Cc2ccccc2C1=O", "2-acetyl-2,3-dihydro-1<i>H</i>-inden-1-one"},
+        {"CC(=O)C1CCC(=O)C1", "3-acetylcyclopentan-1-one"},
+        {"CC(=O)c1ccc(cc1)C(O)=O", "4-acetylbenzoic acid"},
+        {"CC(=O)c1ccc(C(=O)O)cc1C(C)=O", "3,4-diacetylbenzoic acid"},
+        {"O=C(c1ccccc1)c1ccc(C(=O)O)cc1", "4-benzoylbenzoic acid"},
+        {"CCC(=O)c1ccc(O)cc1C(=O)O", "5-hydroxy-2-propanoylbenzoic acid"},
+        {"O=C(C1CCCCC1)c1ccc(C(=O)O)cc1", "4-(cyclohexanecarbonyl)benzoic acid"},
+        {"O=C(c1ccco1)c1ccc(C(=O)O)cc1", "4-(furan-2-carbonyl)benzoic acid"},
+        {"CC(=O)N1CCC(C(=O)O)CC1", "1-acetylpiperidine-4-carboxylic acid"},
+        {"CC(=O)c1ccc(cc1)C#N", "4-acetylbenzonitrile"},
+        // The acid's own prefixes stay inside the word.
+        {"Clc1ccc(cc1)C(=O)c1ccc(cc1)C(O)=O", "4-(4-chlorobenzoyl)benzoic acid"},
+        {"ClCC(=O)c1ccc(cc1)C(O)=O", "4-(2-chloroethanoyl)benzoic acid"},
+        // The ketone chain with more substituents is the parent; the other acyl group a prefix.
+        {"CC(=O)N1c2ccccc2Sc2ccc(C(=O)CCl)cc21", "1-(10-acetyl-10<i>H</i>-phenothiazin-2-yl)-2-chloroethan-1-one"},
+        {"CC(=O)N1CCC(CC1)C(=O)CCl", "1-(1-acetylpiperidin-4-yl)-2-chloroethan-1-one"},
+    };
+    Expect(cases);
+    // Systematic names take the acid's systematic word.
+    StructureToName_GetConfig()->useTrivialNames = false;
+    EXPECT_EQ(Name("CC(=O)c1ccc(cc1)C(O)=O"), "4-ethanoylbenzoic acid");
+    // An acyl group holding a group of its own is not written.
+    EXPECT_EQ(Name("OCC(=O)c1ccc(cc1)C(O)=O").rfind("%Failure%", 0), 0u);
+}
+
+TEST_F(SNEverydayMoleculesTest, TertiaryAmineOxides)
+{
+    // The amine's name and the class word.
+    const Case cases[] = {
+        {"CC[N+]([O-])(CC)CC", "<i>N</i>,<i>N</i>-diethylethanamine oxide"},
+        {"CCCC[N+](C)(C)[O-]", "<i>N</i>,<i>N</i>-dimethylbutan-1-amine oxide"},
+        {"C[N+](C)([O-])c1ccccc1", "<i>N</i>,<i>N</i>-dimethylbenzenamine oxide"},
+    };
+    Expect(cases);
+    // A senior group makes the amine a prefix; a second amine or a ring sulfur oxide leaves
+    // unclear which the class word belongs to.
+    for (const char* smiles :
+         {"C[N+](C)([O-])CCO", "CN(C)CC[N+](C)(C)[O-]", "CC[N+]([O-])(CC)CCCN1c2ccccc2S(=O)c2ccccc21"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
+TEST_F(SNEverydayMoleculesTest, DiaminesWithGroupsOnTheirNitrogens)
+{
+    // The locant of each N-prefix carries the number of its nitrogen's atom; where the parent
+    // reads alike from both ends the N-prefixes take the lowest locants together.
+    const Case cases[] = {
+        {"CCN(CC)CCCCN", "<i>N</i><sup>1</sup>,<i>N</i><sup>1</sup>-diethylbutane-1,4-diamine"},
+        {"CNCCNC", "<i>N</i><sup>1</sup>,<i>N</i><sup>2</sup>-dimethylethane-1,2-diamine"},
+        {"CNCC(C)N", "<i>N</i><sup>1</sup>-methylpropane-1,2-diamine"},
+        {"CN(C)C1CCC(CC1)N(C)C",
+         "<i>N</i><sup>1</sup>,<i>N</i><sup>1</sup>,<i>N</i><sup>4</sup>,<i>N</i><sup>4</sup>-tetramethylcyclohexane-1,"
+         "4-diamine"},
+        {"CN(C)c1ccc(N)cc1", "<i>N</i><sup>1</sup>,<i>N</i><sup>1</sup>-dimethylbenzene-1,4-diamine"},
+        {"CCN(CC)CCNc1ccccc1",
+         "<i>N</i><sup>1</sup>,<i>N</i><sup>1</sup>-diethyl-<i>N</i><sup>2</sup>-phenylethane-1,2-diamine"},
+        {"CCN(CC)CCCCCCNc1ccnc2cc(Cl)ccc12",
+         "<i>N</i><sup>6</sup>-(7-chloroquinolin-4-yl)-<i>N</i><sup>1</sup>,<i>N</i><sup>1</sup>-diethylhexane-1,"
+         "6-diamine"},
+        {"CCN(CC)CCC(C)Nc1ccnc2cc(Cl)ccc12",
+         "<i>N</i><sup>3</sup>-(7-chloroquinolin-4-yl)-<i>N</i><sup>1</sup>,<i>N</i><sup>1</sup>-diethylbutane-1,"
+         "3-diamine"},
+        // A senior group makes the amines prefixes.
+        {"OCC(N(C)C)CN(C)C", "2,3-bis(dimethylamino)propan-1-ol"},
+    };
+    Expect(cases);
+}
+
+TEST_F(SNEverydayMoleculesTest, FusedRingKetonesAsOxoPrefixes)
+{
+    // Beside a senior group the ring ketone is an oxo prefix on the hydro parent, also where the
+    // ketone could not be its suffix.
+    const Case cases[] = {
+        {"OC(=O)CCCCC1SCC2NC(=O)NC21", "5-(2-oxohexahydro-1<i>H</i>-thieno[3,4-<i>d</i>]imidazol-4-yl)pentanoic acid"},
+        {"OC(=O)CCCC[C@@H]1SC[C@@H]2NC(=O)N[C@H]12",
+         "5-((3a<i>S</i>,4<i>S</i>,6a<i>R</i>)-2-oxohexahydro-1<i>H</i>-thieno[3,4-<i>d</i>]imidazol-4-yl)pentanoic "
+         "acid"},
+        {"OC(=O)c1ccc2c(c1)NC(=O)CS2", "3-oxo-3,4-dihydro-2<i>H</i>-benzo[<i>b</i>][1,4]thiazine-6-carboxylic acid"},
+    };
+    Expect(cases);
+    // As the suffix these ketones need indicated hydrogen beside added hydrogen
+    // ("2H-1,4-benzothiazin-3(4H)-one"), which is not written.
+    for (const char* smiles : {"O=C1NC2CSCC2N1", "O=C1CSc2ccccc2N1"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
@@ -509,6 +623,24 @@ TEST_F(SNEverydayMoleculesTest, NewNamesReadBackToTheirStructures)
         return vrGetSmilesForMolecule_Priv(&mol, nullptr, kvrSmilesCanonical);
     };
     for (const char* smiles : {"CNC(N)=O",
+                               "CCN(CC)CCCCCCNc1ccnc2cc(Cl)ccc12",
+                               "CNCC(C)N",
+                               "CN(C)C1CCC(CC1)N(C)C",
+                               "CC[N+]([O-])(CC)CC",
+                               "CCCC[N+](C)(C)[O-]",
+                               "CC(=O)C1Cc2ccccc2C1=O",
+                               "OC(=O)CCCCC1SCC2NC(=O)NC21",
+                               "OC(=O)c1ccc2c(c1)NC(=O)CS2",
+                               "CC(=O)N1c2ccccc2Sc2ccc(C(=O)CCl)cc21",
+                               "CC(=O)N1CCC(CC1)C(=O)CCl",
+                               "CC(=O)C1CCC(=O)C1",
+                               "O=C(c1ccccc1)c1ccc(C(=O)O)cc1",
+                               "CC(=O)N1CCC(C(=O)O)CC1",
+                               "CCN(CC)C(=O)C=Cc1ccccc1",
+                               "CN(C)C(=O)c1ccc(OCCC)cc1Br",
+                               "CN(C)C(=O)c1ccc(N(C)C)cc1",
+                               "CN(C)C(=O)c1ccc2ccccc2c1",
+                               "ClCC(=O)NC(N)=O",
                                "NC(=O)Nc1ccccc1",
                                "CN(C)C(=O)N(C)C",
                                "[Na+].[Na+].[O-]S([O-])(=O)=O",

@@ -100,6 +100,41 @@ TEST_F(SNMultiplicativeNamesTest, MultipliedUnitsWithTheirGroups)
     Expect(cases);
 }
 
+TEST_F(SNMultiplicativeNamesTest, SulfurLinkingGroups)
+{
+    const Case cases[] = {
+        {"c1ccc(Sc2ccccc2)cc1", "1,1'-sulfanediyldibenzene"},
+        {"c1ccccc1SSc1ccccc1", "1,1'-disulfanediyldibenzene"},
+        {"c1ccc(S(=O)(=O)c2ccccc2)cc1", "1,1'-sulfonyldibenzene"},
+        {"Oc1ccc(Sc2ccc(O)cc2)cc1", "4,4'-sulfanediyldiphenol"},
+        {"Nc1ccc(S(=O)(=O)c2ccc(N)cc2)cc1", "4,4'-sulfonyldibenzenamine"},
+        // Nitro groups drawn with their charges.
+        {"O=[N+]([O-])c1ccc(SSc2ccc([N+](=O)[O-])cc2[N+](=O)[O-])c([N+](=O)[O-])c1",
+         "1,1'-disulfanediylbis(2,4-dinitrobenzene)"},
+        // Heteroatom locants, and a "dithiazole" that would read as another ring, call for "bis".
+        {"c1ccc2sc(SSc3nc4ccccc4s3)nc2c1", "2,2'-disulfanediylbis(1,3-benzothiazole)"},
+        {"c1csc(SSc2nccs2)n1", "2,2'-disulfanediylbis(thiazole)"},
+        {"c1ccc(SSc2ccccn2)nc1", "2,2'-disulfanediyldipyridine"},
+        // The sulfur group between two methylene ends.
+        {"O=S(Cc1ccccc1)Cc1ccccc1", "1,1'-(sulfinylbis(methylene))dibenzene"},
+        {"O=S(=O)(Cc1ccccc1)Cc1ccccc1", "1,1'-(sulfonylbis(methylene))dibenzene"},
+        {"c1ccc(CSSCc2ccccc2)cc1", "1,1'-(disulfanediylbis(methylene))dibenzene"},
+    };
+    Expect(cases);
+}
+
+TEST_F(SNMultiplicativeNamesTest, BenzeneRingAssembliesAsUnits)
+{
+    // Each further copy of the assembly takes as many more primes as the assembly has rings.
+    const Case cases[] = {
+        {"c1ccc(-c2ccccc2OCCOc2ccccc2-c2ccccc2)cc1", "2,2''-(ethane-1,2-diylbis(oxy))di(1,1'-biphenyl)"},
+        {"c1ccc(-c2ccc(Oc3ccc(-c4ccccc4)cc3)cc2)cc1", "4,4''-oxydi(1,1'-biphenyl)"},
+        {"c1ccc(-c2ccc(-c3ccc(Cc4ccc(-c5ccc(-c6ccccc6)cc5)cc4)cc3)cc2)cc1",
+         "4,4'''-methylenedi(1,1':4',1''-terphenyl)"},
+    };
+    Expect(cases);
+}
+
 TEST_F(SNMultiplicativeNamesTest, LoneStereoElementOfTheLinkingGroup)
 {
     // Cited in front of the whole name, as every lone stereo element is.
@@ -124,7 +159,10 @@ TEST_F(SNMultiplicativeNamesTest, WhatNoMultiplicativeNameFits)
     const char* refused[] = {
         "c1ccccc1Cc1ccccc1C",  // units that differ
         "c1ccccc1CCOCCc1ccccc1",  // a composite linking group with longer ends
-        "c1ccc(-c2ccccc2OCCOc2ccccc2-c2ccccc2)cc1",  // ring assemblies as units
+        "Clc1ccc(-c2ccccc2Oc2ccccc2-c2ccc(Cl)cc2)cc1",  // ring assemblies with prefixes
+        "c1ccc(-c2ccc(Oc3ccc(-c4ccccn4)cc3)cc2)nc1",  // assemblies with ring heteroatoms
+        "c1ccc(-c2ccc(-c3ccccc3)cc2Oc2cc(-c3ccccc3)ccc2-c2ccccc2)cc1",  // a link on a middle ring
+        "c1ccccc1SCSc1ccccc1",  // a composite link of two sulfur ends
         "Clc1ccc(Cc2ccc(Cl)nc2)cn1",  // ring heteroatoms with other prefixes beside the link
         "c1ccc[nH]1Cc1ccc[nH]1",  // indicated hydrogen
         "C1=CCCCC1CC1=CCCCC1",  // a ring double bond that would rank before the link
@@ -237,7 +275,8 @@ TEST_F(SNMultiplicativeNamesTest, NamesReadBackToTheirStructures)
                                "C1CC1CO",
                                "OCCN(CCO)CCO",
                                "Oc1ccc(Cl)cc1Cc1cc(Cl)ccc1O",
-                               "Oc1ccc(cc1)C(C)(C)c1ccc(O)cc1"}) {
+                               "Oc1ccc(cc1)C(C)(C)c1ccc(O)cc1",
+                               "c1ccc(-c2ccc(-c3ccc(Cc4ccc(-c5ccc(-c6ccccc6)cc5)cc4)cc3)cc2)cc1"}) {
         std::string name = Name(smiles);
         for (const char* tag : {"<i>", "</i>"})
             for (size_t at = name.find(tag); at != std::string::npos; at = name.find(tag))

@@ -164,7 +164,6 @@ TEST_F(SNSulfurAndInorganicEstersTest, GroupsWithoutANameYetAreRefused)
     // A wrong name is worse than none: each of these needs words the roads do not write.
     for (const char* smiles : {
              "CSSSC",  // trisulfide
-             "c1ccccc1SSc1ccccc1",  // alike rings on a disulfide
              "OCCOS(=O)(=O)OC",  // a hydroxy group on an ester's alkyl
              "CCOP(=S)(OCC)OCC",  // thiophosphate
              "C1COP(=O)(O)O1",  // cyclic ester
