@@ -13,6 +13,7 @@
 #include "sn_principalGroup.h"
 #include "sn_structname.h"
 #include "sn_structutils.h"
+#include "sn_text.h"
 
 #include "vrAdj.h"
 #include "vrAtom.h"
@@ -224,23 +225,6 @@ const char* CationName(const vrMolecule& mol, int atom)
     return MetalName(ElementOf(mol, atom));
 }
 
-// Alphabetical order reads the letters only, without italic parts: "acetyl" before
-// "(2-chloroethyl)" before "methyl".
-std::string AlphabetizationKey(const std::string& word)
-{
-    std::string key;
-    bool italic = false;
-    for (size_t i = 0; i < word.size(); ++i) {
-        if (word.compare(i, 3, "<i>") == 0 || word.compare(i, 4, "</i>") == 0) {
-            italic = word[i + 1] != '/';
-            i = word.find('>', i);
-        } else if (!italic && std::isalpha(static_cast<unsigned char>(word[i]))) {
-            key += word[i];
-        }
-    }
-    return key;
-}
-
 // Whether the acid's name holds prefixes, also those a retained name covers (isobutyric acid,
 // whose amide word is the systematic "2-methylpropanamide"): N-prefixes would have to be
 // alphabetized with them.
@@ -323,7 +307,7 @@ bool SplitAcidPrefixes(const vrMolecule& acid, const std::string& acidWord,
             else
                 return false;
         }
-        entries.emplace_back(AlphabetizationKey(body), text);
+        entries.emplace_back(SNLettersOfCompoundPrefix(body), text);
     }
     return true;
 }
@@ -392,7 +376,7 @@ std::string CarbamoylWord(const vrMolecule& mol, SNNamedObject& root, int c, int
         std::unique_ptr<SNParentSubstituent> built(
             SNParentHydride::BuildSubstituentFromAtom(&root, x, barrier, SNFindBond(mol, far, x)));
         const std::string groupName = built->GetStructureName();
-        ++groups[{AlphabetizationKey(groupName), Enclosed(groupName)}];
+        ++groups[{SNLettersOfCompoundPrefix(groupName), Enclosed(groupName)}];
     }
     std::string word;
     for (const auto& [key, count] : groups) {
@@ -484,8 +468,9 @@ std::string ImideName(const vrMolecule& mol, const Acyl& first, const Acyl& seco
     }
     if (covered.Count() != mol.GetNA())
         ThrowSNException(kUnsupported);
-    std::sort(words.begin(), words.end(),
-              [](const std::string& a, const std::string& b) { return AlphabetizationKey(a) < AlphabetizationKey(b); });
+    std::sort(words.begin(), words.end(), [](const std::string& a, const std::string& b) {
+        return SNLettersOfCompoundPrefix(a) < SNLettersOfCompoundPrefix(b);
+    });
     std::string prefixes;
     for (const std::string& w : words)
         prefixes += (prefixes.empty() ? "<i>N</i>-" : "-<i>N</i>-") + w;
@@ -639,7 +624,7 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name)
             // Alphabetical by the letters of the bare words; a carbamoyl word comes enclosed.
             std::map<std::pair<std::string, std::string>, int> counts;
             for (const std::string& w : words)
-                ++counts[{AlphabetizationKey(w), w.front() == '(' ? w : Enclosed(w)}];
+                ++counts[{SNLettersOfCompoundPrefix(w), w.front() == '(' ? w : Enclosed(w)}];
             for (const auto& [key, count] : counts) {
                 const std::string& word = key.second;
                 std::string locants;
@@ -864,7 +849,7 @@ bool SNNameInnerSalt(const vrMolecule& prepared, std::string& name)
         std::unique_ptr<SNParentSubstituent> built(
             SNParentHydride::BuildSubstituentFromAtom(&root, x, stop, SNFindBond(mol, nitrogen, x)));
         const std::string groupName = built->GetStructureName();
-        ++named[{AlphabetizationKey(groupName), Enclosed(groupName)}];
+        ++named[{SNLettersOfCompoundPrefix(groupName), Enclosed(groupName)}];
     }
     std::string ammonio;
     for (const auto& [key, count] : named) {

@@ -10,6 +10,7 @@
 #include "sn_principalGroup.h"
 #include "sn_structname.h"
 #include "sn_structutils.h"
+#include "sn_text.h"
 
 #include "vrAtom.h"
 #include "vrMolecule.h"
@@ -68,24 +69,6 @@ bool IsLocantText(const std::string& text)
     return true;
 }
 
-// The letters a prefix is alphabetized under: italic parts, locants and enclosures left out.
-std::string AlphabetizationKey(const std::string& prefix)
-{
-    std::string key;
-    for (size_t i = 0; i < prefix.size(); ++i) {
-        if (prefix.compare(i, 3, "<i>") == 0) {
-            const size_t end = prefix.find("</i>", i);
-            if (end == std::string::npos)
-                break;
-            i = end + 3;
-            continue;
-        }
-        if (prefix[i] >= 'a' && prefix[i] <= 'z')
-            key += prefix[i];
-    }
-    return key;
-}
-
 // A carboxylic acid with one of its other acid groups as an ester of a hydrocarbon group: the
 // ester is cited as alkoxy and oxo prefixes when its carbon ends the acid's chain
 // ("4-methoxy-4-oxobutanoic acid"), else as an alkoxycarbonyl prefix ("2-(methoxycarbonyl)benzoic
@@ -123,8 +106,8 @@ bool NameHalfEster(const vrMolecule& mol, int link, int acylCarbon, int alkylCar
             // The aldehyde carbon ends the chain: as a methyl group it leaves the bare acid.
             if (rest != bareName(all - alkyl - Set1(link) - Set1(oxo)) || alkoxy.find("oxy") == std::string::npos)
                 ThrowSNException(kUnsupported);
-            name = AlphabetizationKey(alkoxy) < "oxo" ? locants + alkoxy + "-" + locants + "oxo" + rest
-                                                      : locants + "oxo-" + locants + alkoxy + rest;
+            name = SNLettersOfCompoundPrefix(alkoxy) < "oxo" ? locants + alkoxy + "-" + locants + "oxo" + rest
+                                                             : locants + "oxo-" + locants + alkoxy + rest;
             return true;
         }
         // "(ethoxymethyl)" becomes "(ethoxycarbonyl)".

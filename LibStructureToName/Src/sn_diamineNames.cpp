@@ -13,6 +13,7 @@
 #include "sn_parentHydride.h"
 #include "sn_principalGroup.h"
 #include "sn_structutils.h"
+#include "sn_text.h"
 
 #include "vrAtom.h"
 #include "vrMolToSmiles.h"
@@ -61,21 +62,6 @@ bool PlainGroup(const vrMolecule& mol, const vrSet& group)
 std::string Enclosed(const std::string& word)
 {
     return word.find_first_of("0123456789-(),[]' ") == std::string::npos ? word : "(" + word + ")";
-}
-
-std::string Letters(const std::string& word)
-{
-    std::string key;
-    bool italic = false;
-    for (size_t i = 0; i < word.size(); ++i) {
-        if (word.compare(i, 3, "<i>") == 0 || word.compare(i, 4, "</i>") == 0) {
-            italic = word[i + 1] != '/';
-            i = word.find('>', i);
-        } else if (!italic && std::isalpha(static_cast<unsigned char>(word[i]))) {
-            key += word[i];
-        }
-    }
-    return key;
 }
 
 struct Prefix {
@@ -168,7 +154,7 @@ bool NameDiamine(const vrMolecule& mol, std::string& name)
         if (!group)
             ThrowSNException(kUnsupported);
         const std::string word = group->GetStructureName();
-        prefixes.push_back({Letters(word), Enclosed(word), i});
+        prefixes.push_back({SNLettersOfCompoundPrefix(word), Enclosed(word), i});
     }
     std::sort(prefixes.begin(), prefixes.end(),
               [](const Prefix& x, const Prefix& y) { return std::tie(x.key, x.word) < std::tie(y.key, y.word); });

@@ -12,6 +12,7 @@
 #include "sn_parentHydride.h"
 #include "sn_principalGroup.h"
 #include "sn_structutils.h"
+#include "sn_text.h"
 
 #include "vrAdj.h"
 #include "vrAtom.h"
@@ -143,29 +144,13 @@ std::string Enclosed(const std::string& word)
     return "{" + word + "}";
 }
 
-// Alphabetical order reads the letters only, without italic parts.
-std::string LetterKey(const std::string& word)
-{
-    std::string key;
-    bool italic = false;
-    for (size_t i = 0; i < word.size(); ++i) {
-        if (word.compare(i, 3, "<i>") == 0 || word.compare(i, 4, "</i>") == 0) {
-            italic = word[i + 1] != '/';
-            i = word.find('>', i);
-        } else if (!italic && std::isalpha(static_cast<unsigned char>(word[i]))) {
-            key += word[i];
-        }
-    }
-    return key;
-}
-
 }  // namespace
 
 std::string SNCiteCountedWords(const std::vector<std::string>& words)
 {
     std::map<std::pair<std::string, std::string>, int> counts;
     for (const std::string& w : words)
-        ++counts[{LetterKey(w), w}];
+        ++counts[{SNLettersOfCompoundPrefix(w), w}];
     std::string text;
     for (const auto& [key, count] : counts) {
         const std::string& word = key.second;
@@ -299,7 +284,7 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
         }
         std::map<std::pair<std::string, std::string>, int> counts;
         for (const std::string& w : words)
-            ++counts[{LetterKey(w), w}];
+            ++counts[{SNLettersOfCompoundPrefix(w), w}];
         for (const auto& [key, count] : counts) {
             const std::string& word = key.second;
             std::string locants;

@@ -5,38 +5,15 @@
 
 #include "snTestKit.h"
 
-#include "NameToStruct.h"
-#include "sn_namedObject.h"
-#include "vrMolToSmiles.h"
-
-#include <cstring>
-#include <memory>
 #include <string>
 
 namespace {
 
 using snkit::Smiles;
 
-struct Case {
-    const char* smiles;
-    const char* name;
-};
+using Case = snkit::NameCase;
 
-class SNEverydayMoleculesTest : public snkit::Engine {
-protected:
-    void SetUp() override
-    {
-        snkit::Engine::SetUp();
-        StructName::InstallNameAssembler(SNAssembleName);
-    }
-    static std::string Name(const std::string& smiles) { return StructureToName_GetName(*Smiles(smiles)); }
-    template <size_t N>
-    static void Expect(const Case (&cases)[N])
-    {
-        for (const Case& c : cases)
-            EXPECT_EQ(Name(c.smiles), c.name) << c.smiles;
-    }
-};
+class SNEverydayMoleculesTest : public snkit::AssembledNames { };
 
 TEST_F(SNEverydayMoleculesTest, SaltsOfSingleAtomIons)
 {
@@ -617,93 +594,78 @@ TEST_F(SNEverydayMoleculesTest, FusedRingKetonesAsOxoPrefixes)
 // aminium cations, hydrates, adducts, or thione and thioxo words).
 TEST_F(SNEverydayMoleculesTest, NewNamesReadBackToTheirStructures)
 {
-    NameToStruct reader;
-    ASSERT_TRUE(reader.LoadLexiconFromBinaryFile(TOLVARINE_NAME_LEXICON));
-    auto canonical = [](const vrMolecule& mol) {
-        return vrGetSmilesForMolecule_Priv(&mol, nullptr, kvrSmilesCanonical);
-    };
-    for (const char* smiles : {"CNC(N)=O",
-                               "CCN(CC)CCCCCCNc1ccnc2cc(Cl)ccc12",
-                               "CNCC(C)N",
-                               "CN(C)C1CCC(CC1)N(C)C",
-                               "CC[N+]([O-])(CC)CC",
-                               "CCCC[N+](C)(C)[O-]",
-                               "CC(=O)C1Cc2ccccc2C1=O",
-                               "OC(=O)CCCCC1SCC2NC(=O)NC21",
-                               "OC(=O)c1ccc2c(c1)NC(=O)CS2",
-                               "CC(=O)N1c2ccccc2Sc2ccc(C(=O)CCl)cc21",
-                               "CC(=O)N1CCC(CC1)C(=O)CCl",
-                               "CC(=O)C1CCC(=O)C1",
-                               "O=C(c1ccccc1)c1ccc(C(=O)O)cc1",
-                               "CC(=O)N1CCC(C(=O)O)CC1",
-                               "CCN(CC)C(=O)C=Cc1ccccc1",
-                               "CN(C)C(=O)c1ccc(OCCC)cc1Br",
-                               "CN(C)C(=O)c1ccc(N(C)C)cc1",
-                               "CN(C)C(=O)c1ccc2ccccc2c1",
-                               "ClCC(=O)NC(N)=O",
-                               "NC(=O)Nc1ccccc1",
-                               "CN(C)C(=O)N(C)C",
-                               "[Na+].[Na+].[O-]S([O-])(=O)=O",
-                               "[NH4+].[O-][N+]([O-])=O",
-                               "O=c1cccc[nH]1",
-                               "O=c1cc[nH]c(=O)[nH]1",
-                               "Cc1c[nH]c(=O)[nH]c1=O",
-                               "O=C1CC=CC(=O)N1",
-                               "O=c1[nH]c(=O)c2ccccc2[nH]1",
-                               "O=C1C=CC(=O)N1",
-                               "CN1C(=O)C=CC1=O",
-                               "O=C1OC(=O)C=C1",
-                               "OC(=O)CCC(=O)OC",
-                               "[Na+].[C-]#N",
-                               "Cl.c1ccncc1",
-                               "CC(=O)NC(C)=O",
-                               "CC(=O)N(C)C(C)=O",
-                               "O=c1[nH]cc[nH]1",
-                               "O=C1C=CCN1",
-                               "C1CC=CO1",
-                               "C1CC=COC1",
-                               "CC1CC=COC1",
-                               "C1CC=CCO1",
-                               "C1CN=CN1",
-                               "CN1C=CN(C)C1=O",
-                               "NC(=O)Nc1ccccc1C(=O)O",
-                               "CNC(=O)NCC(=O)O",
-                               "NC(=O)N(C)CC(=O)O",
-                               "CC(=O)NC(=O)CC",
-                               "CC(=O)NC(=O)c1ccccc1",
-                               "CC(=O)NC(N)=O",
-                               "CC(=O)NC(=O)N(C)C",
-                               "NC(=O)NC(=O)c1ccccc1",
-                               "C[n+]1ccccc1.[I-]",
-                               "c1cc[nH+]cc1.[Cl-]",
-                               "C[n+]1cccc(Cl)c1",
-                               "Cn1cc[nH+]c1",
-                               "c1ccc2[nH+]cccc2c1",
-                               "CCn1cc[n+](C)c1",
-                               "Cn1cc(Cl)[n+](C)c1",
-                               "OC(=O)c1c[nH]ccc1=O",
-                               "OC(=O)C1=CNC(=O)C=C1",
-                               "N#Cc1ccc[nH]c1=O",
-                               "CN1C=C(C(O)=O)C(=O)C=C1",
-                               "OC(=O)c1c[nH]c(=O)[nH]c1=O",
-                               "OC(=O)C1=CC=COC1=O",
-                               "OC(=O)c1ccc(=O)oc1",
-                               "OC(=O)c1cc2ccccc2oc1=O",
-                               "OC(=O)c1ccc2C(=O)c3ccccc3C(=O)c2c1",
-                               "OC(=O)c1cc2ccccc2[nH]c1=O",
-                               "OC(=O)c1c[nH]c2ccccc2c1=O",
-                               "OC(=O)CCc1ccc[nH]c1=O",
-                               "OC(=O)CCc1c[nH]c2ccccc2c1=O"}) {
-        std::string name = Name(smiles);
-        for (const char* tag : {"<i>", "</i>"})
-            for (size_t at = name.find(tag); at != std::string::npos; at = name.find(tag))
-                name.erase(at, std::strlen(tag));
-        std::string cleaned, message;
-        bool ambiguous = false;
-        std::unique_ptr<vrMolecule> mol(reader.NameToMolecule(name, cleaned, message, true, false, false, &ambiguous));
-        ASSERT_TRUE(mol) << name << ": " << message;
-        EXPECT_EQ(canonical(*mol), canonical(*Smiles(smiles))) << name;
-    }
+    ExpectReadBack({"CNC(N)=O",
+                    "CCN(CC)CCCCCCNc1ccnc2cc(Cl)ccc12",
+                    "CNCC(C)N",
+                    "CN(C)C1CCC(CC1)N(C)C",
+                    "CC[N+]([O-])(CC)CC",
+                    "CCCC[N+](C)(C)[O-]",
+                    "CC(=O)C1Cc2ccccc2C1=O",
+                    "OC(=O)CCCCC1SCC2NC(=O)NC21",
+                    "OC(=O)c1ccc2c(c1)NC(=O)CS2",
+                    "CC(=O)N1c2ccccc2Sc2ccc(C(=O)CCl)cc21",
+                    "CC(=O)N1CCC(CC1)C(=O)CCl",
+                    "CC(=O)C1CCC(=O)C1",
+                    "O=C(c1ccccc1)c1ccc(C(=O)O)cc1",
+                    "CC(=O)N1CCC(C(=O)O)CC1",
+                    "CCN(CC)C(=O)C=Cc1ccccc1",
+                    "CN(C)C(=O)c1ccc(OCCC)cc1Br",
+                    "CN(C)C(=O)c1ccc(N(C)C)cc1",
+                    "CN(C)C(=O)c1ccc2ccccc2c1",
+                    "ClCC(=O)NC(N)=O",
+                    "NC(=O)Nc1ccccc1",
+                    "CN(C)C(=O)N(C)C",
+                    "[Na+].[Na+].[O-]S([O-])(=O)=O",
+                    "[NH4+].[O-][N+]([O-])=O",
+                    "O=c1cccc[nH]1",
+                    "O=c1cc[nH]c(=O)[nH]1",
+                    "Cc1c[nH]c(=O)[nH]c1=O",
+                    "O=C1CC=CC(=O)N1",
+                    "O=c1[nH]c(=O)c2ccccc2[nH]1",
+                    "O=C1C=CC(=O)N1",
+                    "CN1C(=O)C=CC1=O",
+                    "O=C1OC(=O)C=C1",
+                    "OC(=O)CCC(=O)OC",
+                    "[Na+].[C-]#N",
+                    "Cl.c1ccncc1",
+                    "CC(=O)NC(C)=O",
+                    "CC(=O)N(C)C(C)=O",
+                    "O=c1[nH]cc[nH]1",
+                    "O=C1C=CCN1",
+                    "C1CC=CO1",
+                    "C1CC=COC1",
+                    "CC1CC=COC1",
+                    "C1CC=CCO1",
+                    "C1CN=CN1",
+                    "CN1C=CN(C)C1=O",
+                    "NC(=O)Nc1ccccc1C(=O)O",
+                    "CNC(=O)NCC(=O)O",
+                    "NC(=O)N(C)CC(=O)O",
+                    "CC(=O)NC(=O)CC",
+                    "CC(=O)NC(=O)c1ccccc1",
+                    "CC(=O)NC(N)=O",
+                    "CC(=O)NC(=O)N(C)C",
+                    "NC(=O)NC(=O)c1ccccc1",
+                    "C[n+]1ccccc1.[I-]",
+                    "c1cc[nH+]cc1.[Cl-]",
+                    "C[n+]1cccc(Cl)c1",
+                    "Cn1cc[nH+]c1",
+                    "c1ccc2[nH+]cccc2c1",
+                    "CCn1cc[n+](C)c1",
+                    "Cn1cc(Cl)[n+](C)c1",
+                    "OC(=O)c1c[nH]ccc1=O",
+                    "OC(=O)C1=CNC(=O)C=C1",
+                    "N#Cc1ccc[nH]c1=O",
+                    "CN1C=C(C(O)=O)C(=O)C=C1",
+                    "OC(=O)c1c[nH]c(=O)[nH]c1=O",
+                    "OC(=O)C1=CC=COC1=O",
+                    "OC(=O)c1ccc(=O)oc1",
+                    "OC(=O)c1cc2ccccc2oc1=O",
+                    "OC(=O)c1ccc2C(=O)c3ccccc3C(=O)c2c1",
+                    "OC(=O)c1cc2ccccc2[nH]c1=O",
+                    "OC(=O)c1c[nH]c2ccccc2c1=O",
+                    "OC(=O)CCc1ccc[nH]c1=O",
+                    "OC(=O)CCc1c[nH]c2ccccc2c1=O"});
 }
 
 }  // namespace

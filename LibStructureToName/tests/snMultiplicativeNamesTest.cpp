@@ -3,39 +3,17 @@
 
 #include "snTestKit.h"
 
-#include "NameToStruct.h"
 #include "sn_config.h"
-#include "sn_namedObject.h"
-#include "vrMolToSmiles.h"
 
-#include <cstring>
-#include <memory>
 #include <string>
 
 namespace {
 
 using snkit::Smiles;
 
-struct Case {
-    const char* smiles;
-    const char* name;
-};
+using Case = snkit::NameCase;
 
-class SNMultiplicativeNamesTest : public snkit::Engine {
-protected:
-    void SetUp() override
-    {
-        snkit::Engine::SetUp();
-        StructName::InstallNameAssembler(SNAssembleName);
-    }
-    static std::string Name(const std::string& smiles) { return StructureToName_GetName(*Smiles(smiles)); }
-    template <size_t N>
-    static void Expect(const Case (&cases)[N])
-    {
-        for (const Case& c : cases)
-            EXPECT_EQ(Name(c.smiles), c.name) << c.smiles;
-    }
-};
+class SNMultiplicativeNamesTest : public snkit::AssembledNames { };
 
 TEST_F(SNMultiplicativeNamesTest, LinkingGroupsNameEveryFreeValence)
 {
@@ -243,50 +221,35 @@ TEST_F(SNMultiplicativeNamesTest, AcetalsAndOrthoestersAreEthers)
 
 TEST_F(SNMultiplicativeNamesTest, NamesReadBackToTheirStructures)
 {
-    NameToStruct reader;
-    ASSERT_TRUE(reader.LoadLexiconFromBinaryFile(TOLVARINE_NAME_LEXICON));
-    auto canonical = [](const vrMolecule& mol) {
-        return vrGetSmilesForMolecule_Priv(&mol, nullptr, kvrSmilesCanonical);
-    };
-    for (const char* smiles : {"c1ccccc1Cc1ccccc1",
-                               "c1ccccc1C(c1ccccc1)c1ccccc1",
-                               "c1ccccc1CCc1ccccc1",
-                               "COc1ccc(Cc2ccc(OC)cc2)cc1",
-                               "COC(c1ccccc1)(c1ccccc1)c1ccccc1",
-                               "ClC(Cc1ccccc1)c1ccccc1",
-                               "ICCC(c1ccccc1)(c1ccccc1)c1ccccc1",
-                               "CC(=Cc1ccccc1)c1ccccc1",
-                               "OC1(C#CC2(O)CCCC2)CCCC1",
-                               "Clc1ccc(cc1)C(c1ccc(Cl)cc1)C(Cl)(Cl)Cl",
-                               "C1CCCCC1CC1CCCCC1",
-                               "c1ccc2ccccc2c1Cc1cccc2ccccc12",
-                               "Clc1ccccc1C(c1ccccc1Cl)C",
-                               "Nc1nc(OCC2CCCCC2)c2nc[nH]c2n1",
-                               "O=C(c1ccccc1)c1ccc(Cl)cc1",
-                               "CC1CCC(CC1)Cc1ccc(C)cc1",
-                               "COC(OC)c1ccccc1",
-                               "COC(OC)(OC)c1ccccc1",
-                               "COC(c1ccccc1)(c1ccccc1)N(C)C",
-                               "Oc1ccc(Cc2ccc(O)cc2)cc1",
-                               "OC(=O)c1ccc(Cc2ccc(cc2)C(O)=O)cc1",
-                               "c1ccncc1Cc1cccnc1",
-                               "OC1CCC(CC1)C(C)(C)C1CCC(O)CC1",
-                               "C1CC1c1ccccc1",
-                               "C1CC1CO",
-                               "OCCN(CCO)CCO",
-                               "Oc1ccc(Cl)cc1Cc1cc(Cl)ccc1O",
-                               "Oc1ccc(cc1)C(C)(C)c1ccc(O)cc1",
-                               "c1ccc(-c2ccc(-c3ccc(Cc4ccc(-c5ccc(-c6ccccc6)cc5)cc4)cc3)cc2)cc1"}) {
-        std::string name = Name(smiles);
-        for (const char* tag : {"<i>", "</i>"})
-            for (size_t at = name.find(tag); at != std::string::npos; at = name.find(tag))
-                name.erase(at, std::strlen(tag));
-        std::string cleaned, message;
-        bool ambiguous = false;
-        std::unique_ptr<vrMolecule> mol(reader.NameToMolecule(name, cleaned, message, true, false, false, &ambiguous));
-        ASSERT_TRUE(mol) << name << ": " << message;
-        EXPECT_EQ(canonical(*mol), canonical(*Smiles(smiles))) << name;
-    }
+    ExpectReadBack({"c1ccccc1Cc1ccccc1",
+                    "c1ccccc1C(c1ccccc1)c1ccccc1",
+                    "c1ccccc1CCc1ccccc1",
+                    "COc1ccc(Cc2ccc(OC)cc2)cc1",
+                    "COC(c1ccccc1)(c1ccccc1)c1ccccc1",
+                    "ClC(Cc1ccccc1)c1ccccc1",
+                    "ICCC(c1ccccc1)(c1ccccc1)c1ccccc1",
+                    "CC(=Cc1ccccc1)c1ccccc1",
+                    "OC1(C#CC2(O)CCCC2)CCCC1",
+                    "Clc1ccc(cc1)C(c1ccc(Cl)cc1)C(Cl)(Cl)Cl",
+                    "C1CCCCC1CC1CCCCC1",
+                    "c1ccc2ccccc2c1Cc1cccc2ccccc12",
+                    "Clc1ccccc1C(c1ccccc1Cl)C",
+                    "Nc1nc(OCC2CCCCC2)c2nc[nH]c2n1",
+                    "O=C(c1ccccc1)c1ccc(Cl)cc1",
+                    "CC1CCC(CC1)Cc1ccc(C)cc1",
+                    "COC(OC)c1ccccc1",
+                    "COC(OC)(OC)c1ccccc1",
+                    "COC(c1ccccc1)(c1ccccc1)N(C)C",
+                    "Oc1ccc(Cc2ccc(O)cc2)cc1",
+                    "OC(=O)c1ccc(Cc2ccc(cc2)C(O)=O)cc1",
+                    "c1ccncc1Cc1cccnc1",
+                    "OC1CCC(CC1)C(C)(C)C1CCC(O)CC1",
+                    "C1CC1c1ccccc1",
+                    "C1CC1CO",
+                    "OCCN(CCO)CCO",
+                    "Oc1ccc(Cl)cc1Cc1cc(Cl)ccc1O",
+                    "Oc1ccc(cc1)C(C)(C)c1ccc(O)cc1",
+                    "c1ccc(-c2ccc(-c3ccc(Cc4ccc(-c5ccc(-c6ccccc6)cc5)cc4)cc3)cc2)cc1"});
 }
 
 }  // namespace

@@ -4,37 +4,15 @@
 
 #include "snTestKit.h"
 
-#include "NameToStruct.h"
-#include "sn_namedObject.h"
-#include "vrMolToSmiles.h"
-
-#include <memory>
 #include <string>
 
 namespace {
 
 using snkit::Smiles;
 
-struct Case {
-    const char* smiles;
-    const char* name;
-};
+using Case = snkit::NameCase;
 
-class SNNitrogenGroupsTest : public snkit::Engine {
-protected:
-    void SetUp() override
-    {
-        snkit::Engine::SetUp();
-        StructName::InstallNameAssembler(SNAssembleName);
-    }
-    static std::string Name(const std::string& smiles) { return StructureToName_GetName(*Smiles(smiles)); }
-    template <size_t N>
-    static void Expect(const Case (&cases)[N])
-    {
-        for (const Case& c : cases)
-            EXPECT_EQ(Name(c.smiles), c.name) << c.smiles;
-    }
-};
+class SNNitrogenGroupsTest : public snkit::AssembledNames { };
 
 TEST_F(SNNitrogenGroupsTest, NitrosoGroupsArePrefixes)
 {
@@ -197,23 +175,8 @@ TEST_F(SNNitrogenGroupsTest, AcylaminoGroupsBesideAnAcidAreAmidoPrefixes)
 
 TEST_F(SNNitrogenGroupsTest, NamesReadBackToTheirStructures)
 {
-    NameToStruct reader;
-    ASSERT_TRUE(reader.LoadLexiconFromBinaryFile(TOLVARINE_NAME_LEXICON));
-    auto canonical = [](const vrMolecule& mol) {
-        return vrGetSmilesForMolecule_Priv(&mol, nullptr, kvrSmilesCanonical);
-    };
-    for (const char* smiles : {"CCN(CC)N=O", "CN(N=O)c1ccccc1", "O=NN1CCCCC1", "O=NN1CCOCC1",
-                               "Nc1nc(N)c(N=O)c(OCC2CCCCC2)n1", "O=Nc1ccccc1"}) {
-        std::string name = Name(smiles);
-        for (const char* tag : {"<i>", "</i>"})
-            for (size_t at = name.find(tag); at != std::string::npos; at = name.find(tag))
-                name.erase(at, std::string(tag).size());
-        std::string cleaned, message;
-        bool ambiguous = false;
-        std::unique_ptr<vrMolecule> mol(reader.NameToMolecule(name, cleaned, message, true, false, false, &ambiguous));
-        ASSERT_TRUE(mol) << name << ": " << message;
-        EXPECT_EQ(canonical(*mol), canonical(*Smiles(smiles))) << name;
-    }
+    ExpectReadBack({"CCN(CC)N=O", "CN(N=O)c1ccccc1", "O=NN1CCCCC1", "O=NN1CCOCC1", "Nc1nc(N)c(N=O)c(OCC2CCCCC2)n1",
+                    "O=Nc1ccccc1"});
 }
 
 }  // namespace

@@ -3,38 +3,15 @@
 
 #include "snTestKit.h"
 
-#include "NameToStruct.h"
-#include "sn_namedObject.h"
-#include "vrMolToSmiles.h"
-
-#include <cstring>
-#include <memory>
 #include <string>
 
 namespace {
 
 using snkit::Smiles;
 
-struct Case {
-    const char* smiles;
-    const char* name;
-};
+using Case = snkit::NameCase;
 
-class SNSulfurAndInorganicEstersTest : public snkit::Engine {
-protected:
-    void SetUp() override
-    {
-        snkit::Engine::SetUp();
-        StructName::InstallNameAssembler(SNAssembleName);
-    }
-    static std::string Name(const std::string& smiles) { return StructureToName_GetName(*Smiles(smiles)); }
-    template <size_t N>
-    static void Expect(const Case (&cases)[N])
-    {
-        for (const Case& c : cases)
-            EXPECT_EQ(Name(c.smiles), c.name) << c.smiles;
-    }
-};
+class SNSulfurAndInorganicEstersTest : public snkit::AssembledNames { };
 
 TEST_F(SNSulfurAndInorganicEstersTest, ThiolsAndSulfides)
 {
@@ -185,42 +162,27 @@ TEST_F(SNSulfurAndInorganicEstersTest, GroupsWithoutANameYetAreRefused)
 
 TEST_F(SNSulfurAndInorganicEstersTest, NamesReadBackToTheirStructures)
 {
-    NameToStruct reader;
-    ASSERT_TRUE(reader.LoadLexiconFromBinaryFile(TOLVARINE_NAME_LEXICON));
-    auto canonical = [](const vrMolecule& mol) {
-        return vrGetSmilesForMolecule_Priv(&mol, nullptr, kvrSmilesCanonical);
-    };
-    for (const char* smiles : {"Cc1ccc(S)cc1",
-                               "SCCS",
-                               "NCCS",
-                               "Oc1ccc(S)cc1",
-                               "OC(=O)c1ccc(S)cc1",
-                               "CCCCSCC",
-                               "CSc1ccccc1",
-                               "CC(=O)CCSC",
-                               "CCc1cc(CSC)ccc1C(=O)O",
-                               "CCc1cnc(CSc2cnc(NC(=O)C)s2)o1",
-                               "COS(=O)(=O)OC",
-                               "CCOP(=O)(OCC)OCC",
-                               "CCOP(=O)(O)OCC",
-                               "COS(C)(=O)=O",
-                               "CS(=O)(=O)[O-].[Na+]",
-                               "Cc1ccc(S(=O)(=O)OC)cc1",
-                               "CNS(=O)(=O)c1ccccc1",
-                               "O=S1CCCCC1",
-                               "CC1CCS(=O)(=O)C1",
-                               "CN1c2ccccc2S(=O)c2ccccc21",
-                               "O=[N+]([O-])c1cc(S(=O)(=O)O)cc([N+](=O)[O-])c1Cl"}) {
-        std::string name = Name(smiles);
-        for (const char* tag : {"<i>", "</i>"})
-            for (size_t at = name.find(tag); at != std::string::npos; at = name.find(tag))
-                name.erase(at, std::strlen(tag));
-        std::string cleaned, message;
-        bool ambiguous = false;
-        std::unique_ptr<vrMolecule> mol(reader.NameToMolecule(name, cleaned, message, true, false, false, &ambiguous));
-        ASSERT_TRUE(mol) << smiles << " as " << name << ": " << message;
-        EXPECT_EQ(canonical(*mol), canonical(*Smiles(smiles))) << smiles << " as " << name;
-    }
+    ExpectReadBack({"Cc1ccc(S)cc1",
+                    "SCCS",
+                    "NCCS",
+                    "Oc1ccc(S)cc1",
+                    "OC(=O)c1ccc(S)cc1",
+                    "CCCCSCC",
+                    "CSc1ccccc1",
+                    "CC(=O)CCSC",
+                    "CCc1cc(CSC)ccc1C(=O)O",
+                    "CCc1cnc(CSc2cnc(NC(=O)C)s2)o1",
+                    "COS(=O)(=O)OC",
+                    "CCOP(=O)(OCC)OCC",
+                    "CCOP(=O)(O)OCC",
+                    "COS(C)(=O)=O",
+                    "CS(=O)(=O)[O-].[Na+]",
+                    "Cc1ccc(S(=O)(=O)OC)cc1",
+                    "CNS(=O)(=O)c1ccccc1",
+                    "O=S1CCCCC1",
+                    "CC1CCS(=O)(=O)C1",
+                    "CN1c2ccccc2S(=O)c2ccccc21",
+                    "O=[N+]([O-])c1cc(S(=O)(=O)O)cc([N+](=O)[O-])c1Cl"});
 }
 
 }  // namespace

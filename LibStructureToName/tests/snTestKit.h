@@ -2,10 +2,13 @@
 // What the naming engine's tests share: molecules from SMILES with the real core installed, and
 // a fixture that installs a name assembly of its own and puts the engine back afterwards.
 
+#include "NameToStruct.h"
 #include "sn.h"
 #include "sn_exception.h"
+#include "sn_namedObject.h"
 #include "sn_structname.h"
 
+#include "vrMolToSmiles.h"
 #include "vrMolecule.h"
 #include "vrPeriodicTable.h"
 #include "vrSmilesTestSupport.h"
@@ -13,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -70,6 +74,54 @@ protected:
 
 private:
     SNNameAssembler m_previous;
+};
+
+// A molecule and the name the engine gives it.
+struct NameCase {
+    const char* smiles;
+    const char* name;
+};
+
+// The engine with the program's own name assembly, for tables of molecules and their names.
+class AssembledNames : public Engine {
+protected:
+    void SetUp() override
+    {
+        Engine::SetUp();
+        StructName::InstallNameAssembler(SNAssembleName);
+    }
+    static std::string Name(const std::string& smiles) { return StructureToName_GetName(*Smiles(smiles)); }
+    template <size_t N>
+    static void Expect(const NameCase (&cases)[N])
+    {
+        for (const NameCase& c : cases)
+            EXPECT_EQ(Name(c.smiles), c.name) << c.smiles;
+    }
+    // The name reader gives back each molecule from the name the engine writes for it (italic
+    // marks dropped, as a user copying the plain name would).
+    static void ExpectReadBack(std::initializer_list<const char*> molecules)
+    {
+        NameToStruct reader;
+        ASSERT_TRUE(reader.LoadLexiconFromBinaryFile(TOLVARINE_NAME_LEXICON));
+        auto canonical = [](const vrMolecule& mol) {
+            return vrGetSmilesForMolecule_Priv(&mol, nullptr, kvrSmilesCanonical);
+        };
+        for (const char* smiles : molecules) {
+            std::string name = Name(smiles);
+            for (const char* tag : {"<i>", "</i>"})
+                for (size_t at = name.find(tag); at != std::string::npos; at = name.find(tag))
+                    name.erase(at, std::strlen(tag));
+            std::string cleaned, message;
+            bool ambiguous = false;
+            std::unique_ptr<vrMolecule> mol(
+                reader.NameToMolecule(name, cleaned, message, true, false, false, &ambiguous));
+            if (!mol) {
+                ADD_FAILURE() << smiles << " as " << name << ": " << message;
+                continue;
+            }
+            EXPECT_EQ(canonical(*mol), canonical(*Smiles(smiles))) << smiles << " as " << name;
+        }
+    }
 };
 
 }  // namespace snkit
