@@ -556,6 +556,18 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         atoms.SetMem(central, false);
         return SNFunctionalGroupMatches{SNFunctionalGroupMatch(central, -1, atoms)};
     };
+    // The group on a linking sulfur, cited before it: enclosed when it holds groups or marks.
+    auto groupOnSulfur = [&](int carbon, const vrSet& barrier, int sulfur, std::string& text) {
+        std::unique_ptr<SNParentSubstituent> built(
+            SNParentHydride::BuildSubstituentFromAtom(this, carbon, barrier, SNFindBond(mol, sulfur, carbon)));
+        auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+        if (!group)
+            return false;
+        const std::string groupName = group->GetStructureName(false, nullptr, nullptr, nullptr);
+        const bool enclose = group->HasSubstituents() || groupName.find_first_of("-0123456789([") != std::string::npos;
+        text = enclose ? "(" + groupName + ")" : groupName;
+        return true;
+    };
     std::string name;
     std::string alphabetization;
     if (n == 1 && element == 8 && order == 1 && hydrogens == 1) {
@@ -749,14 +761,9 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         vrSet barrier;
         barrier.SetMem(at);
         barrier.SetMem(far);
-        std::unique_ptr<SNParentSubstituent> built(
-            SNParentHydride::BuildSubstituentFromAtom(this, carbon, barrier, SNFindBond(mol, far, carbon)));
-        auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
-        if (!group)
+        if (!groupOnSulfur(carbon, barrier, far, name))
             return false;
-        const std::string groupName = group->GetStructureName(false, nullptr, nullptr, nullptr);
-        const bool enclose = group->HasSubstituents() || groupName.find_first_of("-0123456789([") != std::string::npos;
-        name = (enclose ? "(" + groupName + ")" : groupName) + "disulfanyl";
+        name += "disulfanyl";
         m_baseChain = std::make_unique<SNParentHydride>(this);
         m_baseChain->SetHasSubstituentsMark();
     } else if (element == 16 && order == 1 && n > 1 && vrNatch(mol, at) == 1 &&
@@ -765,14 +772,9 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         const int carbon = vrAatch(mol, at, 0);
         vrSet barrier;
         barrier.SetMem(at);
-        std::unique_ptr<SNParentSubstituent> built(
-            SNParentHydride::BuildSubstituentFromAtom(this, carbon, barrier, SNFindBond(mol, at, carbon)));
-        auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
-        if (!group)
+        if (!groupOnSulfur(carbon, barrier, at, name))
             return false;
-        const std::string groupName = group->GetStructureName(false, nullptr, nullptr, nullptr);
-        const bool enclose = group->HasSubstituents() || groupName.find_first_of("-0123456789([") != std::string::npos;
-        name = (enclose ? "(" + groupName + ")" : groupName) + "sulfanyl";
+        name += "sulfanyl";
         m_baseChain = std::make_unique<SNParentHydride>(this);
         m_baseChain->SetHasSubstituentsMark();
     } else {
