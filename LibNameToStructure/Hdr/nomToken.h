@@ -444,6 +444,7 @@ public:
     void FixAlkPrefixes();
     void DoTert();
     void PrepKetones();
+    void MergeCarbonylModifiers();
     void MakeCycles();
     void AttachAneIne();
     void ExpandSuffixPrefixes();

@@ -1,0 +1,96 @@
+// Derivatives of carbonyl compounds and acids named by their own words: oximes, imines,
+// carbamates, acylamino prefixes and the phosphorus and boron acids.
+#include "NameToStruct.h"
+#include "nomNameTestKit.h"
+
+#include <string>
+
+namespace {
+
+class CarbonylDerivativesTest : public nomkit::NameTest<NameToStruct> { };
+
+TEST_F(CarbonylDerivativesTest, OximeWordReplacesCarbonylOxygen)
+{
+    const Case cases[] = {
+        {"(E)-4-hydroxybenzaldehyde oxime", "O/N=C/c1ccc(O)cc1"},
+        {"(E)-4-chlorobenzaldehyde oxime", "O/N=C/c1ccc(Cl)cc1"},
+        {"(E)-4-methoxybenzaldehyde oxime", "O/N=C/c1ccc(OC)cc1"},
+        {"(E)-3-nitrobenzaldehyde oxime", "O/N=C/c1cccc([N+](=O)[O-])c1"},
+        {"(E)-2H-benzo[d][1,3]dioxole-5-carbaldehyde oxime", "O/N=C/c1ccc2OCOc2c1"},
+        {"acetone oxime", "CC(C)=NO"},
+        {"cyclohexanone oxime", "ON=C1CCCCC1"},
+        // A counted oxime word takes every carbonyl group, each with its own configuration.
+        {"butane-2,3-dione dioxime", "CC(=NO)C(C)=NO"},
+        {"(2E,3E)-butane-2,3-dione dioxime", "C/C(=N\\O)/C(C)=N/O"},
+        // The prefix form of the same group.
+        {"(Z)-3-(hydroxyimino)-2,4-diphenylbutanenitrile", "N#CC(c1ccccc1)/C(=N\\O)Cc1ccccc1"},
+        {"ethyl 2-(hydroxyimino)propanoate", "CCOC(=O)C(C)=NO"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+TEST_F(CarbonylDerivativesTest, OximeWordWithoutItsCarbonylFails)
+{
+    // Nothing to replace, or a locant on a carbon without a carbonyl group: never a made-up
+    // structure.
+    for (const char* name : {"oxime", "benzene oxime", "pentane-2,4-dione 3-oxime", "acetone dioxime"})
+        EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
+}
+
+TEST_F(CarbonylDerivativesTest, ImineEndingAndItsNitrogenLocant)
+{
+    const Case cases[] = {
+        {"propan-2-imine", "CC(C)=N"},
+        {"N-methylpropan-2-imine", "CC(C)=NC"},
+        {"N,1,1-triphenylmethanimine", "c1ccc(N=C(c2ccccc2)c2ccccc2)cc1"},
+        {"N-benzhydryl-1,1-diphenylmethanimine", "C(N=C(c1ccccc1)c1ccccc1)(c1ccccc1)c1ccccc1"},
+        {"(E)-N-(4-methylpyridin-2-yl)-1-phenylmethanimine", "Cc1ccnc(/N=C/c2ccccc2)c1"},
+        // On a ring the added hydrogen goes on the ring nitrogen.
+        {"5-nitrothiazol-2(3H)-imine", "N=c1[nH]cc([N+](=O)[O-])s1"},
+        {"pyridin-4(1H)-imine", "N=c1cc[nH]cc1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+TEST_F(CarbonylDerivativesTest, CarbamatesPutTheirOwnWordsGroupsOnNitrogen)
+{
+    const Case cases[] = {
+        {"ethyl carbamate", "CCOC(N)=O"},
+        {"butyl carbamate", "CCCCOC(N)=O"},
+        {"2-ethyl-1,2-diphenylbutyl carbamate", "CCC(CC)(c1ccccc1)C(OC(N)=O)c1ccccc1"},
+        // A group in the anion's word goes on the nitrogen, the spaced word on the oxygen.
+        {"ethyl (prop-2-en-1-yl)carbamate", "C=CCNC(=O)OCC"},
+        {"2-chloroethyl phenylcarbamate", "ClCCOC(=O)Nc1ccccc1"},
+        {"2-chloroethyl (o-tolyl)carbamate", "ClCCOC(=O)Nc1ccccc1C"},
+        {"naphthalen-1-yl methylcarbamate", "CNC(=O)Oc1cccc2ccccc12"},
+        {"ethyl N-methylcarbamate", "CNC(=O)OCC"},
+        {"ethyl dimethylcarbamate", "CN(C)C(=O)OCC"},
+        {"carbamic acid", "NC(=O)O"},
+        {"sodium carbamate", "NC(=O)[O-].[Na+]"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+TEST_F(CarbonylDerivativesTest, AcylaminoPrefixes)
+{
+    const Case cases[] = {
+        {"4-acetamido-2-chlorobenzoic acid", "CC(=O)Nc1ccc(C(=O)O)c(Cl)c1"},
+        {"(2S,3R)-2-acetamido-3-methylpentanoic acid", "CC[C@@H](C)[C@H](NC(C)=O)C(=O)O"},
+        {"(R)-2-acetamido-3-sulfanylpropanoic acid", "CC(=O)N[C@@H](CS)C(=O)O"},
+        {"diethyl 2-benzamidopropanedioate", "CCOC(=O)C(NC(=O)c1ccccc1)C(=O)OCC"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+TEST_F(CarbonylDerivativesTest, PhosphorusAndBoronAcids)
+{
+    const Case cases[] = {
+        {"phenylphosphonic acid", "O=P(O)(O)c1ccccc1"},
+        {"phenylboronic acid", "OB(O)c1ccccc1"},
+        {"dimethyl phenyl phosphate", "COP(=O)(OC)Oc1ccccc1"},
+        {"triethyl phosphate", "CCOP(=O)(OCC)OCC"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+}  // namespace
