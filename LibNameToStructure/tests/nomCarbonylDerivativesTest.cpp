@@ -22,6 +22,11 @@ TEST_F(CarbonylDerivativesTest, OximeWordReplacesCarbonylOxygen)
         // A counted oxime word takes every carbonyl group, each with its own configuration.
         {"butane-2,3-dione dioxime", "CC(=NO)C(C)=NO"},
         {"(2E,3E)-butane-2,3-dione dioxime", "C/C(=N\\O)/C(C)=N/O"},
+        {"cyclohexane-1,4-dione dioxime", "ON=C1CCC(=NO)CC1"},
+        // A locant picks the carbonyl group; the other stays a ketone.
+        {"pentane-2,4-dione 2-oxime", "CC(=NO)CC(C)=O"},
+        {"(E)-pentane-2,4-dione 2-oxime", "C/C(=N\\O)CC(C)=O"},
+        {"(Z)-butan-2-one oxime", "CC/C(C)=N\\O"},
         // The prefix form of the same group.
         {"(Z)-3-(hydroxyimino)-2,4-diphenylbutanenitrile", "N#CC(c1ccccc1)/C(=N\\O)Cc1ccccc1"},
         {"ethyl 2-(hydroxyimino)propanoate", "CCOC(=O)C(C)=NO"},
@@ -33,7 +38,8 @@ TEST_F(CarbonylDerivativesTest, OximeWordWithoutItsCarbonylFails)
 {
     // Nothing to replace, or a locant on a carbon without a carbonyl group: never a made-up
     // structure.
-    for (const char* name : {"oxime", "benzene oxime", "pentane-2,4-dione 3-oxime", "acetone dioxime"})
+    for (const char* name :
+         {"oxime", "benzene oxime", "pentane-2,4-dione 3-oxime", "pentane-2,4-dione 2,4-oxime", "acetone dioxime"})
         EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
 }
 
@@ -89,6 +95,21 @@ TEST_F(CarbonylDerivativesTest, PhosphorusAndBoronAcids)
         {"phenylboronic acid", "OB(O)c1ccccc1"},
         {"dimethyl phenyl phosphate", "COP(=O)(OC)Oc1ccccc1"},
         {"triethyl phosphate", "CCOP(=O)(OCC)OCC"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+TEST_F(CarbonylDerivativesTest, ReplacementPrefixesInAnEstersAnionWord)
+{
+    // The aza prefixes of a naphthyridine belong to the anion the ester step has already made,
+    // also when groups of the same word stand before them.
+    const Case cases[] = {
+        {"ethyl 1,8-naphthyridine-3-carboxylate", "CCOC(=O)c1cnc2ncccc2c1"},
+        {"ethyl 1,5-naphthyridine-2-carboxylate", "CCOC(=O)c1ccc2ncccc2n1"},
+        {"ethyl 4-methyl-1,8-naphthyridine-3-carboxylate", "CCOC(=O)c1cnc2ncccc2c1C"},
+        {"ethyl 7-amino-4-hydroxy-1,8-naphthyridine-3-carboxylate", "CCOC(=O)c1cnc2nc(N)ccc2c1O"},
+        {"sodium 1,8-naphthyridine-3-carboxylate", "[O-]C(=O)c1cnc2ncccc2c1.[Na+]"},
+        {"methyl 2-oxacyclohexane-1-carboxylate", "COC(=O)C1CCCCO1"},
     };
     Check(std::begin(cases), std::end(cases));
 }

@@ -138,7 +138,7 @@ void Segment::MergeCarbonylModifiers()
             start = start->prev;
         }
         std::vector<std::string> wanted;
-        while (start->prev && start->prev->type == kTypeOrdinal) {
+        while (start->prev && start->prev->IsUnknownOrOrdinal()) {
             start = start->prev;
             wanted.insert(wanted.begin(), start->name);
         }
