@@ -95,8 +95,19 @@ TEST_F(CarbonylDerivativesTest, PhosphorusAndBoronAcids)
         {"phenylboronic acid", "OB(O)c1ccccc1"},
         {"dimethyl phenyl phosphate", "COP(=O)(OC)Oc1ccccc1"},
         {"triethyl phosphate", "CCOP(=O)(OCC)OCC"},
+        {"diethyl phosphoramidate", "CCOP(N)(=O)OCC"},
+        // The amidate's own word puts its groups on the nitrogen, the spaced words on oxygen.
+        {"diethyl N-(3-chlorophenyl)phosphoramidate", "CCOP(=O)(Nc1cccc(Cl)c1)OCC"},
+        {"diethyl phenylphosphoramidate", "CCOP(=O)(Nc1ccccc1)OCC"},
+        {"diethyl N,N-dimethylphosphoramidate", "CCOP(=O)(N(C)C)OCC"},
+        {"diphenyl N-methylphosphoramidate", "CNP(=O)(Oc1ccccc1)Oc1ccccc1"},
+        // A phosphate keeps taking the group of its word as an ester group.
+        {"diethyl phenylphosphate", "CCOP(=O)(OCC)Oc1ccccc1"},
     };
     Check(std::begin(cases), std::end(cases));
+    // More ester groups than the amidate's oxygens, or a locant it does not have.
+    for (const char* name : {"triethyl phosphoramidate", "diethyl 4-phenylphosphoramidate"})
+        EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
 }
 
 TEST_F(CarbonylDerivativesTest, ReplacementPrefixesInAnEstersAnionWord)
