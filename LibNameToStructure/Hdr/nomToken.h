@@ -182,6 +182,8 @@ public:
     // Bonds the atom can still take, never negative.
     int FreeValences(int atom, bool ignoreAttachIn = false, bool ignoreAttachOut = false) const;
     int TotalFreeValences(bool includeGroupAtoms, vrSet* atoms, int multiple) const;
+    // A nitrogen with hydrogens left, on which an amidate anion takes the groups of its own word.
+    bool HasAmideNitrogen() const;
     bool CanAcceptBond(const int& order, int atom, bool aromaticCarbonAccepts) const;
     int NumRingsOfAtom(int atom) const;
     int SmallestRingSizeOfAtom(int atom) const;
@@ -444,6 +446,7 @@ public:
     void FixAlkPrefixes();
     void DoTert();
     void PrepKetones();
+    void MergeCarbonylModifiers();
     void MakeCycles();
     void AttachAneIne();
     void ExpandSuffixPrefixes();

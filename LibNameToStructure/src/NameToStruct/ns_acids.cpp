@@ -422,8 +422,16 @@ LigandNode* DeriveAndType(Segment& list, LigandNode* t, LigandNode* p, vrSet& ce
             p->subtype = kSubInfix;
         } else {
             p->type = kTypeCounterion;
-            p->anionWithPrefixes = p->prev && p->delimBefore != ' ' &&
-                (p->prev->HasAttachOut() || (p->prev->type == kTypeSuffix && p->prev->subtype == kSubYl));
+            // Replacement prefixes and their locants sit between the anion and the groups of
+            // its word ("4-methyl-1,8-diazanaphthalene-3-carboxylate").
+            const LigandNode* q = p;
+            while (q->delimBefore != ' ' && q->prev &&
+                   (q->prev->type == kTypeReplacement || q->prev->IsUnknownOrOrdinal() ||
+                    (q->prev->type == kTypePrefix && !q->prev->HasAtoms())))
+                q = q->prev;
+            const LigandNode* before = q->delimBefore != ' ' ? q->prev : nullptr;
+            p->anionWithPrefixes = before && p->delimBefore != ' ' &&
+                (before->HasAttachOut() || (before->type == kTypeSuffix && before->subtype == kSubYl));
         }
         if (p->delimBefore == ' ')
             p->delimBefore = 'a';

@@ -51,6 +51,18 @@ namespace {
 
 int El(const nomToken& t, int atom) { return t.mol.GetAtom(atom)->GetElement(); }
 
+}  // namespace
+
+bool nomToken::HasAmideNitrogen() const
+{
+    for (int a = 0; a < NumAtoms(); ++a)
+        if (mol.GetAtom(a)->GetElement() == 7 && FreeValences(a, false, false) > 0)
+            return true;
+    return false;
+}
+
+namespace {
+
 bool IsPnictogen(int e) { return e == 7 || e == 15 || e == 33 || e == 51; }
 
 bool IsHeavyChalcogen(int e) { return e == 16 || e == 34 || e == 52 || e == 84; }
@@ -237,6 +249,7 @@ void nomToken::MergeCounterion(nomToken& group, const std::string& locant, const
 
 void Segment::AttachCounterions()
 {
+    LigandNode* builtAmidate = nullptr;
     for (LigandNode* n = first; n;) {
         // An anion word built alone ("4-aminobenzoate" of "ethyl 4-aminobenzoate") meets the
         // ester group or the cation of the word before it here.
@@ -248,6 +261,12 @@ void Segment::AttachCounterions()
         }
         if (!IsCounterion(n)) {
             n = n->next;
+            continue;
+        }
+        // An amidate's own word names the groups on its nitrogen; it is built once.
+        if (n != builtAmidate && n->type == kTypeCounterion && n->subtype == kSubIonable && n->prev &&
+            n->delimBefore != ' ' && n->prev->HasAttachOut() && n->HasAmideNitrogen()) {
+            n = builtAmidate = BuildAnionWithPrefixes(n);
             continue;
         }
         if (n->anionWithPrefixes) {
@@ -490,7 +509,9 @@ LigandNode* Segment::BuildAnionWithPrefixes(LigandNode* n)
     n->subtype = kSubRoot;
     word.ConsolidateChunks(false, false);
     LigandNode* built = word.LastChunkOf();
-    if (built && built->IsRootLike() && built->HasAttachIn()) {
+    // A lexicon anion keeps its sites as attach-outs, an acid's anion as attach-ins.
+    if (built && built->IsRootLike() &&
+        (built->HasAttachIn() || (anionType == kTypeCounterion && built->HasAttachOut()))) {
         built->type = anionType;
         built->subtype = anionSubtype;
     }

@@ -1,6 +1,13 @@
 // Ketone words of functional-class names ("dimethyl sulfoxide", "diethyl ketone"): a linking
 // unit with two attach-in points, joined to the groups named before it.
+#include "ChemNameException.h"
 #include "nomToken.h"
+#include "vrAtom.h"
+#include "vrBond.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -78,5 +85,109 @@ void Segment::PrepKetones()
             DeleteNode(g1, false);
         }
         k = k->next;
+    }
+}
+
+namespace {
+
+// A carbonyl oxygen the oxime word can take: an uncharged oxygen doubly bonded to carbon and to
+// nothing else. Returns its carbon, or -1.
+int CarbonylCarbonOf(const nomToken& t, int o)
+{
+    if (o < 0 || o >= t.NumAtoms() || t.mol.GetAtom(o)->GetElement() != 8 || t.mol.GetAtom(o)->GetCharge() != 0)
+        return -1;
+    int carbon = -1;
+    for (int b = 0; b < t.mol.GetNB(); ++b) {
+        const vrBond* bond = t.mol.GetBond(b);
+        const int a1 = bond->GetAtom1();
+        const int a2 = bond->GetAtom2();
+        if (a1 != o && a2 != o)
+            continue;
+        const int other = a1 == o ? a2 : a1;
+        if (carbon >= 0 || t.BondOrder(b) != 2 || t.mol.GetAtom(other)->GetElement() != 6)
+            return -1;
+        carbon = other;
+    }
+    return carbon;
+}
+
+// The carbonyl oxygen on the atom a locant names.
+int CarbonylOxygenOn(const nomToken& t, int carbon)
+{
+    for (int o = 0; o < t.NumAtoms(); ++o)
+        if (CarbonylCarbonOf(t, o) == carbon && carbon >= 0)
+            return o;
+    return -1;
+}
+
+}  // namespace
+
+void Segment::MergeCarbonylModifiers()
+{
+    for (LigandNode* m = first; m;) {
+        if (!(m->type == kTypeRoot && m->subtype == kSubOxime)) {
+            m = m->next;
+            continue;
+        }
+        // The word's own count ("dioxime") and its locants ("2-oxime", "2,3-dioxime").
+        int count = m->multiplier;
+        LigandNode* start = m;
+        if (start->prev && start->prev->type == kTypePrefix && start->prev->subtype == kSubPrefix &&
+            !start->prev->HasAtoms() && start->prev->value >= 1 && count == 1) {
+            count = start->prev->value;
+            start = start->prev;
+        }
+        std::vector<std::string> wanted;
+        while (start->prev && start->prev->IsUnknownOrOrdinal()) {
+            start = start->prev;
+            wanted.insert(wanted.begin(), start->name);
+        }
+        LigandNode* p = start->prev;
+        if (!p || start->delimBefore != ' ' || !p->IsRootLike() || p->HasAttachOut() || p->HasAttachIn())
+            throw ChemNameExceptionVerbose("An oxime word needs the aldehyde or ketone before it", 2);
+        if (!wanted.empty() && static_cast<int>(wanted.size()) != count)
+            throw ChemNameExceptionVerbose("Locants do not match the count of the oxime word", 2);
+
+        std::vector<int> oxygens;
+        if (!wanted.empty()) {
+            for (const std::string& locant : wanted) {
+                const int o = CarbonylOxygenOn(*p, p->LocantToAtomNum(locant, false, true, nullptr));
+                if (o < 0)
+                    throw ChemNameExceptionVerbose("No carbonyl group at the oxime's locant " + locant, 2);
+                oxygens.push_back(o);
+            }
+        } else {
+            vrSet candidates;
+            for (int o = 0; o < p->NumAtoms(); ++o)
+                if (CarbonylCarbonOf(*p, o) >= 0) {
+                    candidates.SetMem(o);
+                    oxygens.push_back(o);
+                }
+            if (static_cast<int>(oxygens.size()) < count)
+                throw ChemNameExceptionVerbose("Too few carbonyl groups for the oxime word", 2);
+            // The highest-numbered carbonyl groups go first.
+            std::sort(oxygens.begin(), oxygens.end(),
+                      [p](int a, int b) { return CarbonylCarbonOf(*p, a) > CarbonylCarbonOf(*p, b); });
+            if (static_cast<int>(oxygens.size()) > count && !p->AtomsAreEquivalent(candidates, 1, 1))
+                p->arbitraryChoice = true;
+            oxygens.resize(count);
+        }
+        // Each carbonyl oxygen becomes the oxime nitrogen, which takes the word's hydroxy oxygen.
+        for (int o : oxygens) {
+            p->SetAtomType(o, 7);
+            LigandNode hydroxy(*m);
+            hydroxy.attachOut.clear();
+            hydroxy.multiplier = 1;
+            p->AttachSpiro(hydroxy, o, 0);
+        }
+        p->name += " " + m->name;
+        LigandNode* following = m->next;
+        while (start != m) {
+            LigandNode* next = start->next;
+            DeleteNode(start, false);
+            start = next;
+        }
+        DeleteNode(m, false);
+        m = following;
     }
 }

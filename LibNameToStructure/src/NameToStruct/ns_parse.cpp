@@ -324,8 +324,11 @@ Segment nomManager::ParseSegmentWithoutParens(const char* text, int start)
                             node->subtype = kSubUnknown;
                         }
                     }
+                    // An anion word starts a word of its own ("methyl phosphate"), except an
+                    // amidate, whose own word names the groups on its nitrogen.
                     node->delimBefore =
-                        (node->type == kTypeCounterion && (node->subtype == kSubOxide || node->subtype == kSubIonable))
+                        (node->type == kTypeCounterion &&
+                         (node->subtype == kSubOxide || node->subtype == kSubIonable) && !node->HasAmideNitrogen())
                         ? ' '
                         : delim;
                 } catch (...) {

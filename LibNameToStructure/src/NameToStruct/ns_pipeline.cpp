@@ -119,6 +119,7 @@ void Segment::ConsolidateChunks(bool skipAmbigSweep, bool strictLocants)
     FixMetalCarbonyls();
     nomLinkCarbonyls(*this);
     FixInorganicIdos();
+    MergeCarbonylModifiers();
     if (first && FindNextAfterDelim(first->next, ' '))
         ConsolidateSpacedChunks();
     AssignAzos();

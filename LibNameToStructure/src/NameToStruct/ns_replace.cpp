@@ -255,6 +255,20 @@ LigandNode* Segment::ReplaceWithSpecial(LigandNode* r, LigandNode* h, const char
     return node;
 }
 
+namespace {
+
+LigandNode* AnionInWordAfter(LigandNode* r)
+{
+    for (LigandNode* q = r->next; q && q->delimBefore != ' '; q = q->next) {
+        if (q->type == kTypeReplacement || q->IsUnknownOrOrdinal() || (q->type == kTypePrefix && !q->HasAtoms()))
+            continue;
+        return q->type == kTypeCounterion && q->subtype == kSubCounterion && q->HasAtoms() ? q : nullptr;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 void Segment::DoReplacements()
 {
     for (LigandNode* r = first; r;) {
@@ -269,6 +283,10 @@ void Segment::DoReplacements()
         LigandNode* t = FindNextRoot(r, false, false);
         if (t && t->subtype == kSubHydrochloride)
             t = nullptr;
+        // An ester's acid anion in the replacement's own word is its parent ("ethyl
+        // 1,8-diazanaphthalene-3-carboxylate"): the acid step has already made it the anion.
+        if (LigandNode* anion = AnionInWordAfter(r))
+            t = anion;
         if (!t) {
             if (!r->next)
                 return;
