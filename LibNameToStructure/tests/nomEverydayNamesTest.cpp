@@ -679,4 +679,30 @@ TEST_F(SiliconNamesTest, AnInfixTakesTheGroupsWrittenBeforeItAndBondsOnAsOneGrou
         EXPECT_EQ(Smiles(name)[0], '!') << name;
 }
 
+TEST_F(EverydayNamesTest, EverydayGroupAcidAndAlkoxideWords)
+{
+    const Case cases[] = {
+        // A group on each carbonyl of oxalyl; the diacid stem keeps its triple bond.
+        {"oxalyl chloride", "O=C(Cl)C(=O)Cl"},
+        {"acetylenedicarboxylic acid", "OC(=O)C#CC(O)=O"},
+        {"diethyl acetylenedicarboxylate", "CCOC(=O)C#CC(=O)OCC"},
+        // Isoamyl is 3-methylbutyl, not a pentyl chain; cinnamyl keeps its E double bond.
+        {"isoamyl acetate", "CC(C)CCOC(C)=O"},
+        {"isoamyl alcohol", "CC(C)CCO"},
+        {"cinnamyl alcohol", "OC/C=C/c1ccccc1"},
+        // Alkoxides free their anion beside a metal.
+        {"sodium methoxide", "C[O-].[Na+]"},
+        {"sodium ethoxide", "CC[O-].[Na+]"},
+        // Indoline is the 2,3-dihydro parent, numbered as indole.
+        {"indoline", "C1Cc2ccccc2N1"},
+        {"indolin-2-one", "O=C1Cc2ccccc2N1"},
+        {"1-acetylindoline", "CC(=O)N1CCc2ccccc21"},
+        {"5-bromoindoline", "Brc1ccc2NCCc2c1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // No road yet: failing beats a straight-chain butoxide or an anhydride fluorinated on one half.
+    for (const char* name : {"potassium tert-butoxide", "trifluoroacetic anhydride"})
+        EXPECT_EQ(Smiles(name)[0], '!') << name;
+}
+
 }  // namespace
