@@ -125,6 +125,26 @@ TEST_F(GroupWordsTest, CarbonylAfterAGroupLinksItToTheParent)
         EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
 }
 
+TEST_F(GroupWordsTest, AcylGroupsOfChainsKeepTheirCarbonyl)
+{
+    const Case cases[] = {
+        // "propanoyl" read as a ring closure and gave an indane.
+        {"5-hydroxy-2-propanoylbenzoic acid", "CCC(=O)c1ccc(O)cc1C(=O)O"},
+        {"2-ethanoylbenzoic acid", "CC(=O)c1ccccc1C(=O)O"},
+        {"4-butanoylphenol", "CCCC(=O)c1ccc(O)cc1"},
+        {"4-(2-chloroethanoyl)benzoic acid", "O=C(O)c1ccc(C(=O)CCl)cc1"},
+        {"propanoyl chloride", "CCC(=O)Cl"},
+        {"1-propanoylpiperidine", "CCC(=O)N1CCCCC1"},
+        {"4-benzoylbenzoic acid", "O=C(O)c1ccc(C(=O)c2ccccc2)cc1"},
+        {"4-(4-chlorobenzoyl)benzoic acid", "O=C(O)c1ccc(C(=O)c2ccc(Cl)cc2)cc1"},
+        {"2-acetyl-2,3-dihydro-1H-inden-1-one", "CC(=O)C1Cc2ccccc2C1=O"},
+        {"1-(10-acetyl-10H-phenothiazin-2-yl)-2-chloroethan-1-one", "CC(=O)N1c2ccccc2Sc2ccc(C(=O)CCl)cc21"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // A ring's acyl group is named with "carbonyl": "oyl" on a ring is no group of the ring.
+    EXPECT_EQ(Smiles("cyclohexanoyl chloride").substr(0, 1), "!");
+}
+
 TEST_F(GroupWordsTest, AddedHydrogenOnTheYlNitrogenAndOnAnAnionParent)
 {
     const Case cases[] = {
