@@ -115,13 +115,20 @@ TEST_F(GroupWordsTest, CarbonylAfterAGroupLinksItToTheParent)
         {"(2-chloroethoxy)carbonylbenzene", "ClCCOC(=O)c1ccccc1"},
         {"methylcarbonylbenzene", "CC(=O)c1ccccc1"},
         {"4-(benzylcarbonyl)phenol", "O=C(Cc1ccccc1)c1ccc(O)cc1"},
+        // A parent hydride before it in its word is that parent's acyl group.
+        {"4-(cyclohexanecarbonyl)benzoic acid", "O=C(O)c1ccc(C(=O)C2CCCCC2)cc1"},
+        {"cyclohexanecarbonyl chloride", "O=C(Cl)C1CCCCC1"},
+        {"benzenecarbonyl chloride", "O=C(Cl)c1ccccc1"},
+        {"4-(pyridine-3-carbonyl)phenol", "O=C(c1cccnc1)c1ccc(O)cc1"},
+        {"1,1'-carbonyldibenzene", "O=C(c1ccccc1)c1ccccc1"},
         // The carbonyl of a metal and the phosgene word are untouched.
         {"nickel tetracarbonyl", "[C]=O.[C]=O.[C]=O.[C]=O.[Ni]"},
         {"carbonyl chloride", "O=C(Cl)Cl"},
     };
     Check(std::begin(cases), std::end(cases));
     // Where the carbonyl cannot be linked it fails rather than ending as a C=O radical on the ring.
-    for (const char* name : {"dimethylcarbonylbenzene", "2-chloro-4-methylcarbonylphenol"})
+    for (const char* name :
+         {"dimethylcarbonylbenzene", "2-chloro-4-methylcarbonylphenol", "4-(pyridine-2,3-carbonyl)phenol"})
         EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
 }
 
