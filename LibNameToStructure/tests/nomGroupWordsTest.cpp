@@ -115,14 +115,41 @@ TEST_F(GroupWordsTest, CarbonylAfterAGroupLinksItToTheParent)
         {"(2-chloroethoxy)carbonylbenzene", "ClCCOC(=O)c1ccccc1"},
         {"methylcarbonylbenzene", "CC(=O)c1ccccc1"},
         {"4-(benzylcarbonyl)phenol", "O=C(Cc1ccccc1)c1ccc(O)cc1"},
+        // A parent hydride before it in its word is that parent's acyl group.
+        {"4-(cyclohexanecarbonyl)benzoic acid", "O=C(O)c1ccc(C(=O)C2CCCCC2)cc1"},
+        {"cyclohexanecarbonyl chloride", "O=C(Cl)C1CCCCC1"},
+        {"benzenecarbonyl chloride", "O=C(Cl)c1ccccc1"},
+        {"4-(pyridine-3-carbonyl)phenol", "O=C(c1cccnc1)c1ccc(O)cc1"},
+        {"1,1'-carbonyldibenzene", "O=C(c1ccccc1)c1ccccc1"},
         // The carbonyl of a metal and the phosgene word are untouched.
         {"nickel tetracarbonyl", "[C]=O.[C]=O.[C]=O.[C]=O.[Ni]"},
         {"carbonyl chloride", "O=C(Cl)Cl"},
     };
     Check(std::begin(cases), std::end(cases));
     // Where the carbonyl cannot be linked it fails rather than ending as a C=O radical on the ring.
-    for (const char* name : {"dimethylcarbonylbenzene", "2-chloro-4-methylcarbonylphenol"})
+    for (const char* name :
+         {"dimethylcarbonylbenzene", "2-chloro-4-methylcarbonylphenol", "4-(pyridine-2,3-carbonyl)phenol"})
         EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
+}
+
+TEST_F(GroupWordsTest, AcylGroupsOfChainsKeepTheirCarbonyl)
+{
+    const Case cases[] = {
+        // "propanoyl" read as a ring closure and gave an indane.
+        {"5-hydroxy-2-propanoylbenzoic acid", "CCC(=O)c1ccc(O)cc1C(=O)O"},
+        {"2-ethanoylbenzoic acid", "CC(=O)c1ccccc1C(=O)O"},
+        {"4-butanoylphenol", "CCCC(=O)c1ccc(O)cc1"},
+        {"4-(2-chloroethanoyl)benzoic acid", "O=C(O)c1ccc(C(=O)CCl)cc1"},
+        {"propanoyl chloride", "CCC(=O)Cl"},
+        {"1-propanoylpiperidine", "CCC(=O)N1CCCCC1"},
+        {"4-benzoylbenzoic acid", "O=C(O)c1ccc(C(=O)c2ccccc2)cc1"},
+        {"4-(4-chlorobenzoyl)benzoic acid", "O=C(O)c1ccc(C(=O)c2ccc(Cl)cc2)cc1"},
+        {"2-acetyl-2,3-dihydro-1H-inden-1-one", "CC(=O)C1Cc2ccccc2C1=O"},
+        {"1-(10-acetyl-10H-phenothiazin-2-yl)-2-chloroethan-1-one", "CC(=O)N1c2ccccc2Sc2ccc(C(=O)CCl)cc21"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // A ring's acyl group is named with "carbonyl": "oyl" on a ring is no group of the ring.
+    EXPECT_EQ(Smiles("cyclohexanoyl chloride").substr(0, 1), "!");
 }
 
 TEST_F(GroupWordsTest, AddedHydrogenOnTheYlNitrogenAndOnAnAnionParent)

@@ -129,6 +129,30 @@ TEST_F(MultiplicativeNamesTest, OxyBeforeACountedComponentLinksTheCopies)
     EXPECT_EQ(Smiles("phenoxybenzene"), Expected("c1ccc(Oc2ccccc2)cc1"));
 }
 
+TEST_F(MultiplicativeNamesTest, SulfurBridgesLinkTheCopies)
+{
+    const Case cases[] = {
+        {"1,1'-sulfanediyldibenzene", "c1ccc(Sc2ccccc2)cc1"},
+        {"4,4'-sulfanediyldiphenol", "Oc1ccc(Sc2ccc(O)cc2)cc1"},
+        {"2,2'-disulfanediylbis(1,3-benzothiazole)", "c1ccc2sc(SSc3nc4ccccc4s3)nc2c1"},
+        {"1,1'-disulfanediylbis(2,4-dinitrobenzene)",
+         "O=[N+]([O-])c1ccc(SSc2ccc([N+](=O)[O-])cc2[N+](=O)[O-])c([N+](=O)[O-])c1"},
+        {"1,1'-sulfonyldibenzene", "O=S(=O)(c1ccccc1)c1ccccc1"},
+        {"4,4'-sulfonyldianiline", "Nc1ccc(S(=O)(=O)c2ccc(N)cc2)cc1"},
+        {"1,1'-sulfinyldibenzene", "O=S(c1ccccc1)c1ccccc1"},
+        {"1,1'-(sulfinylbis(methylene))dibenzene", "O=S(Cc1ccccc1)Cc1ccccc1"},
+        {"1,1'-(sulfonylbis(methylene))dibenzene", "O=S(=O)(Cc1ccccc1)Cc1ccccc1"},
+        {"2,2''-(ethane-1,2-diylbis(oxy))di(1,1'-biphenyl)", "c1ccc(-c2ccccc2OCCOc2ccccc2-c2ccccc2)cc1"},
+        // Sulfane is also a parent of its own, and a sulfonyl after a group stays that group's.
+        {"dimethylsulfane", "CSC"},
+        {"4-(methylsulfonyl)phenol", "CS(=O)(=O)c1ccc(O)cc1"},
+        {"benzenesulfonyl chloride", "O=S(=O)(Cl)c1ccccc1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // One copy leaves the sulfonyl with nothing to link.
+    EXPECT_TRUE(Fails("sulfonylbenzene"));
+}
+
 // The bridge pass on lists made by hand, for the shapes no lexicon word has yet.
 class BridgePassTest : public ::testing::Test {
 protected:

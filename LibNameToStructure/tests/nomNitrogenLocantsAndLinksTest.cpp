@@ -113,4 +113,23 @@ TEST_F(NitrogenLocantsAndLinksTest, EsterAnionsKeepTheirAcidHydrogen)
     Check(std::begin(cases), std::end(cases));
 }
 
+TEST_F(NitrogenLocantsAndLinksTest, AmineOxidesAndSuperscriptNitrogenLocants)
+{
+    const Case cases[] = {
+        {"N,N-diethylethanamine oxide", "CC[N+]([O-])(CC)CC"},
+        {"N,N-diethylethanamine N-oxide", "CC[N+]([O-])(CC)CC"},
+        // The clean-up unwraps a superscript around a locant letter's number; on the line it
+        // reads the same.
+        {"N<sup>6</sup>-(7-chloroquinolin-4-yl)-N<sup>1</sup>,N<sup>1</sup>-diethylhexane-1,6-diamine",
+         "CCN(CC)CCCCCCNc1ccnc2cc(Cl)ccc12"},
+        {"N6-(7-chloroquinolin-4-yl)-N1,N1-diethylhexane-1,6-diamine", "CCN(CC)CCCCCCNc1ccnc2cc(Cl)ccc12"},
+        {"5-((3aS,4S,6aR)-2-oxohexahydro-1H-thieno[3,4-d]imidazol-4-yl)pentanoic acid",
+         "OC(=O)CCCC[C@@H]1SC[C@@H]2NC(=O)N[C@H]12"},
+        {"N,N-diethyl-3-phenylprop-2-enamide", "CCN(CC)C(=O)C=Cc1ccccc1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // A caret is no markup the clean-up knows: the name fails instead of guessing.
+    EXPECT_EQ(Smiles("N^6-(7-chloroquinolin-4-yl)-N^1,N^1-diethylhexane-1,6-diamine").substr(0, 1), "!");
+}
+
 }  // namespace

@@ -184,8 +184,11 @@ int nomToken::TryToAddAcid(nomToken& acid, vrSet& acids, const std::string& loca
     // Two oxygens need a carbon that takes three bonds; a ring atom gets a new carbon for them.
     if (acid.NumAtoms() >= 2 && !IsInRing(c) && FreeValences(c, true, true) < 3)
         return -1;
-    // "al" names a carbon of the chain itself.
-    if (IsInRing(c) && acid.subtype == kSubKetone && acid.value == 1)
+    // "al" and "oyl" name a carbon of the chain itself.
+    if (IsInRing(c) && (acid.subtype == kSubKetone || acid.subtype == kSubMakefree) && acid.value == 1)
+        return -1;
+    // An acyl ending needs its oxo bond and the group's bond on that carbon.
+    if (acid.subtype == kSubMakefree && !IsInRing(c) && FreeValences(c, true, true) < 3)
         return -1;
     EraseAll(attachIn, c);
     EraseAll(attachOut, c);
@@ -215,6 +218,8 @@ int nomToken::TryToAddAcid(nomToken& acid, vrSet& acids, const std::string& loca
         return c;
     }
     if (acid.subtype == kSubMakefree) {
+        if (acid.NumAtoms() >= 1 && ElementAt(acid, 0) == 8)
+            CreateBond(c, b, 2, true);
         CreateAttachOut(c, true, false);
         return c;
     }

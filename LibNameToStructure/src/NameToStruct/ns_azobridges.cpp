@@ -92,6 +92,36 @@ void MakeOxyBridge(LigandNode* b, const LigandNode* n)
     b->RemoveOmegaLocants();
 }
 
+// "sulfonyl" or "sulfinyl" that found no parent before it, with nothing but locants there, in
+// front of a counted component ("sulfonyldibenzene", "sulfinylbis(methylene)") is the S(=O)n
+// that links the copies: both bonds go on its sulfur.
+void MakeSulfonylBridge(LigandNode* b, const LigandNode* n)
+{
+    if (!n || !n->IsRootLike() || n->multiplier < 2 || b->type != kTypeAcid || b->subtype != kSubMakefree ||
+        b->multiplier != 1 || b->explicitMultiplier || !b->attachOut.empty() || !b->attachIn.empty())
+        return;
+    int centre = -1;
+    for (int x = 0; x < b->NumAtoms(); ++x)
+        if (ElementOf(*b, x) == 16)
+            centre = centre < 0 ? x : -2;
+    if (centre < 0)
+        return;
+    for (const LigandNode* p = b->prev; p; p = p->prev)
+        if (!IsOrdinal(p))
+            return;
+    // The oxo bonds used the sulfur's lowest valence; the two links take it to the next one.
+    int oxo = 0;
+    for (int x = 0; x < b->NumAtoms(); ++x)
+        oxo += ElementOf(*b, x) == 8 ? 1 : 0;
+    b->SetAtomValence(centre, 2 * oxo + 2 + 1);  // the field holds valence plus one
+    if (b->FreeValences(centre, true, true) < 2)
+        return;
+    b->type = kTypeRoot;
+    b->subtype = kSubRoot;
+    b->attachOut.AddAttachment(centre, 1, false);
+    b->attachOut.AddAttachment(centre, 1, false);
+}
+
 }  // namespace
 
 void Segment::MakeBridges()
@@ -115,6 +145,7 @@ void Segment::MakeBridges()
         };
 
         MakeOxyBridge(b, n);
+        MakeSulfonylBridge(b, n);
         if (b->attachOut.empty() && b->TotalAttachOut() >= 2)
             MergeAmbig(b, false, true);
         if (!IsRootOrInfix(b) || !b->HasAttachOut() || !IsRootOrInfix(n) || n->equalsMark || n->tildeMark) {

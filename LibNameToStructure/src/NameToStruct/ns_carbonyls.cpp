@@ -6,6 +6,7 @@
 #include "ChemNameException.h"
 #include "nomPending.h"
 
+#include <cctype>
 #include <string>
 
 namespace {
@@ -22,11 +23,44 @@ bool IsCounted(const LigandNode* x)
     return x->multiplier != 1 || x->explicitMultiplier || (x->prev && x->prev->type == kTypePrefix);
 }
 
+// A parent hydride written right before "carbonyl" in its word ("cyclohexanecarbonyl",
+// "benzenecarbonyl"): the acyl group of that parent. It takes the carbonyl at the locant written
+// between them, else at its atom 1.
+bool IsBareParent(const LigandNode* x)
+{
+    return x && x->IsRootLike() && x->HasAtoms() && x->attachOut.empty() && x->attachIn.empty() &&
+        x->subtype != kSubCarbonyl && !x->IsMetal() && x->multiplier == 1 && !x->explicitMultiplier &&
+        !(x->prev && x->prev->type == kTypePrefix);
+}
+
+void GiveParentItsBond(LigandNode* x, const std::string& locant)
+{
+    const int atom = x->LocantToAtomNum(locant.empty() ? "1" : locant, false, false, nullptr);
+    if (atom < 0 || x->FreeValences(atom, true, true) < 1)
+        throw ChemNameExceptionVerbose("Could not identify locant", 2);
+    x->CreateAttachOut(atom, true, false);
+}
+
 }  // namespace
 
 void nomLinkCarbonyls(Segment& list)
 {
     for (LigandNode* c = list.first; c; c = c->next) {
+        if (c->IsRootLike() && c->subtype == kSubCarbonyl && c->multiplier == 1 && c->NumAtoms() == 2 &&
+            c->attachOut.size() == 2 && c->delimBefore != ' ' && c->delimBefore != '(') {
+            LigandNode* before = c->prev;
+            std::string locant;
+            if (before && before->IsUnknownOrOrdinal() && !before->HasAtoms() && before->delimBefore != ' ' &&
+                !before->name.empty() && std::isdigit(static_cast<unsigned char>(before->name[0]))) {
+                locant = before->name;
+                before = before->prev;
+            }
+            if (IsBareParent(before) && (locant.empty() || locant.find(',') == std::string::npos)) {
+                if (!locant.empty())
+                    list.DeleteNode(c->prev, true);
+                GiveParentItsBond(before, locant);
+            }
+        }
         if (!c->IsRootLike() || c->subtype != kSubCarbonyl || c->multiplier != 1 || c->NumAtoms() != 2 ||
             c->attachOut.size() != 2 || c->delimBefore == ' ' || !IsOneValentGroup(c->prev))
             continue;
