@@ -7,7 +7,7 @@
 
 namespace {
 
-class SNDerivativeStereoTest : public snkit::AssembledNames {};
+class SNDerivativeStereoTest : public snkit::AssembledNames { };
 
 TEST_F(SNDerivativeStereoTest, DescriptorsOfTheAcidCarryOver)
 {
@@ -32,9 +32,8 @@ TEST_F(SNDerivativeStereoTest, DescriptorsOfTheAcidCarryOver)
     };
     Expect(cases);
     ExpectReadBack({"CCOC(=O)/C=C/C(=O)OCC", "COC(=O)/C=C\\C(=O)OC", "CCOC(=O)/C=C/c1ccccc1", "C[C@H](O)C(=O)OC",
-                    "C[C@H](CC(=O)OC)C(=O)OC", "C[C@H](O)C(=O)[O-].[Na+]", "C[C@H](N)C(=O)OC",
-                    "C[C@@H](N)C(=O)OC", "COC(=O)[C@@H]1CCCN1", "CCN(CC)C(=O)/C=C/c1ccccc1", "CC(C)NC(=O)/C=C/C",
-                    "CN(C)C(=O)[C@H](C)O"});
+                    "C[C@H](CC(=O)OC)C(=O)OC", "C[C@H](O)C(=O)[O-].[Na+]", "C[C@H](N)C(=O)OC", "C[C@@H](N)C(=O)OC",
+                    "COC(=O)[C@@H]1CCCN1", "CCN(CC)C(=O)/C=C/c1ccccc1", "CC(C)NC(=O)/C=C/C", "CN(C)C(=O)[C@H](C)O"});
 }
 
 TEST_F(SNDerivativeStereoTest, RefusedWhereTheCopyLosesAStereoElement)
