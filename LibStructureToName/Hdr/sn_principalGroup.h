@@ -27,6 +27,14 @@ std::string SNNameChangedCopy(const vrMolecule& mol, const vrSet& kept, const SN
                               bool retainedNames = true);
 std::string SNNameCopy(const vrMolecule& copy, bool retainedNames);
 
+// Whether a stand-in copy (molToCopy from SNChangedCopy) has the molecule's stereo elements, given
+// or merely possible, at the same atoms and bonds with the same descriptors, and no other: only
+// then are the descriptors the copy's name cites the molecule's own.
+bool SNCopyKeepsStereo(const vrMolecule& mol, const vrMolecule& copy, const std::vector<int>& molToCopy);
+
+// The molecule with every given configuration cleared.
+std::unique_ptr<vrMolecule> SNWithoutStereo(const vrMolecule& mol);
+
 // Switches the retained names off while it lives.
 class SNRetainedNamesOff {
 public:
@@ -52,7 +60,9 @@ vrSet SNPrefixGroupCarbons(const vrMolecule& mol, int kept);
 // The name of a whole molecule whose principal group is an ester, carboxylate (alone or with
 // alkali metal counter-ions), acid halide, amide or anhydride of carboxylic acids; false when
 // it holds none. Throws 9999 for the forms not written (half esters, imides, mixed kinds ...).
-bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name);
+// With carryStereo the molecule's descriptors are cited from the acid's copy, which must keep
+// them all (SNCopyKeepsStereo); anhydrides and imides, named from two copies, are then refused.
+bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carryStereo = false);
 
 // The name of a whole molecule whose cations are protonated amines, alone or with halide
 // counter-ions ("ethanaminium chloride"); false when it has no such centre.

@@ -25,6 +25,7 @@
 #include <cctype>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -479,7 +480,7 @@ std::string ImideName(const vrMolecule& mol, const Acyl& first, const Acyl& seco
 
 }  // namespace
 
-bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name)
+bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carryStereo)
 {
     const vrMolecule& mol = prepared;
     std::vector<Acyl> acyls;
@@ -543,6 +544,9 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name)
     if (metalTotal != 0 && metalTotal != anions)
         ThrowSNException(kUnsupported);
 
+    // Anhydrides and imides are named from two copies, neither of which holds every descriptor.
+    if (carryStereo && acyls.size() == 2 && acyls[0].link == acyls[1].link)
+        ThrowSNException(kUnsupported);
     if (kind == Kind::Anhydride) {
         // One anhydride oxygen joining two acids, nothing else.
         if (acyls.size() != 2 || acyls[0].link != acyls[1].link)
@@ -592,8 +596,34 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name)
     SNElementChanges hydroxy;
     for (int l = links.NextMem(-1); l >= 0; l = links.NextMem(l))
         hydroxy.emplace_back(l, 8);
-    std::unique_ptr<vrMolecule> acid = SNChangedCopy(mol, acidAtoms, hydroxy);
-    const std::string acidWord = AcidWord(*acid, kind);
+    std::vector<int> molToAcid;
+    std::unique_ptr<vrMolecule> acid = SNChangedCopy(mol, acidAtoms, hydroxy, &molToAcid);
+    std::string acidWord, stereo;
+    bool systematic = false;
+    if (carryStereo) {
+        // The acid's descriptors are the molecule's only where it keeps every stereo element
+        // (an ester group's own centre, or one whose CIP rank the group decides, is lost).
+        if (!SNCopyKeepsStereo(mol, *acid, molToAcid))
+            ThrowSNException(kUnsupported);
+        // A retained amino acid carries its configuration in its D or L; other retained acids
+        // (fumaric, cinnamic) would cite a descriptor their name already implies.
+        acidWord = DerivedWord(SNNameCopy(*acid, true), kind);
+        systematic = acidWord.rfind("<i>L</i>-", 0) != 0 && acidWord.rfind("<i>D</i>-", 0) != 0;
+        if (systematic)
+            acidWord = DerivedWord(SNNameCopy(*acid, false), kind);
+        if (acidWord.empty())
+            ThrowSNException(kUnsupported);
+        // The descriptors of an amide stand in front of its N-prefixes: "(E)-N,N-diethyl...".
+        if (kind == Kind::Amide && acidWord.front() == '(') {
+            const size_t close = acidWord.find(")-");
+            if (close == std::string::npos)
+                ThrowSNException(kUnsupported);
+            stereo = acidWord.substr(0, close + 2);
+            acidWord.erase(0, close + 2);
+        }
+    } else {
+        acidWord = AcidWord(*acid, kind);
+    }
 
     // The groups beyond the links, named as substituents of the whole molecule.
     SNNamedObject root(mol, &mol, nullptr);
@@ -619,8 +649,14 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name)
             if (acyls.size() != 1)
                 ThrowSNException(kUnsupported);
             std::vector<std::pair<std::string, std::string>> entries;
-            if (AcidHasPrefixes(*acid) && !SplitAcidPrefixes(*acid, acidWord, entries, parentWord))
-                ThrowSNException(kUnsupported);
+            if (AcidHasPrefixes(*acid)) {
+                // The prefixes are read from the acid named the way its word was.
+                std::optional<SNRetainedNamesOff> off;
+                if (systematic)
+                    off.emplace();
+                if (!SplitAcidPrefixes(*acid, acidWord, entries, parentWord))
+                    ThrowSNException(kUnsupported);
+            }
             // Alphabetical by the letters of the bare words; a carbamoyl word comes enclosed.
             std::map<std::pair<std::string, std::string>, int> counts;
             for (const std::string& w : words)
@@ -648,7 +684,7 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name)
         // A word that begins with its locant takes a hyphen after the prefixes ("2-naphthamide").
         if (!prefixes.empty() && std::isdigit(static_cast<unsigned char>(parentWord[0])))
             prefixes += "-";
-        name = prefixes + parentWord;
+        name = stereo + prefixes + parentWord;
         return true;
     }
     if (kind == Kind::Halide) {

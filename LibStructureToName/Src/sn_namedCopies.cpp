@@ -2,11 +2,13 @@
 // assembly already numbers the same way, and rewrite its words.
 
 #include "sn_namedObject.h"
+#include "sn_parentHydride.h"
 #include "sn_principalGroup.h"
 #include "sn_structname.h"
 #include "sn_structutils.h"
 
 #include "vrAtom.h"
+#include "vrBond.h"
 #include "vrMolecule.h"
 
 SNRetainedNamesOff::SNRetainedNamesOff()
@@ -46,4 +48,69 @@ std::string SNNameChangedCopy(const vrMolecule& mol, const vrSet& kept, const SN
                               bool retainedNames)
 {
     return SNNameCopy(*SNChangedCopy(mol, kept, changes), retainedNames);
+}
+
+namespace {
+
+bool IsAtomDescriptor(vrCIPAtomType code) { return code >= vrCIPAtomTypes::R && code <= vrCIPAtomTypes::s; }
+bool IsAtomPotential(vrCIPAtomType code)
+{
+    return code == vrCIPAtomTypes::UnspecifiedEven || code == vrCIPAtomTypes::UnspecifiedOdd;
+}
+bool IsBondDescriptor(vrCIPBondType code) { return code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z; }
+bool IsBondPotential(vrCIPBondType code)
+{
+    return code == vrCIPBondTypes::UnspecifiedCrossed || code == vrCIPBondTypes::UnspecifiedCorresponding;
+}
+
+// A stereo element's kind for the comparison: 0 none, 1 possible only, else the descriptor + 2.
+int AtomKind(vrCIPAtomType code)
+{
+    return IsAtomDescriptor(code) ? static_cast<int>(code) + 2 : IsAtomPotential(code) ? 1 : 0;
+}
+int BondKind(const vrMolecule& mol, int bond, vrCIPBondType code)
+{
+    if (!SNBondTakesDescriptor(mol, bond))
+        return 0;
+    return IsBondDescriptor(code) ? static_cast<int>(code) + 2 : IsBondPotential(code) ? 1 : 0;
+}
+
+}  // namespace
+
+bool SNCopyKeepsStereo(const vrMolecule& mol, const vrMolecule& copy, const std::vector<int>& molToCopy)
+{
+    const SNNamedObject molRoot(mol, &mol, nullptr);
+    const SNNamedObject copyRoot(copy, &copy, nullptr);
+    vrStereoCIP& molCIP = molRoot.GetOrigCIP();
+    vrStereoCIP& copyCIP = copyRoot.GetOrigCIP();
+    auto mapped = [&](int atom) {
+        return atom >= 0 && static_cast<size_t>(atom) < molToCopy.size() ? molToCopy[static_cast<size_t>(atom)] : -1;
+    };
+    // Every atom of the copy comes from the molecule, so comparing the molecule's atoms covers both.
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        const int kind = AtomKind(molCIP.GetAtomStereo(a, true));
+        const int c = mapped(a);
+        if (c < 0 ? kind != 0 : kind != AtomKind(copyCIP.GetAtomStereo(c, true)))
+            return false;
+    }
+    for (int b = 0; b < mol.GetNB(); ++b) {
+        const int kind = BondKind(mol, b, molCIP.GetBondStereo(b, true));
+        const vrBond* bond = mol.GetBond(b);
+        const int from = mapped(bond->GetAtom1()), to = mapped(bond->GetAtom2());
+        const int c = from >= 0 && to >= 0 ? SNFindBond(copy, from, to) : -1;
+        if (c < 0 ? kind != 0 : kind != BondKind(copy, c, copyCIP.GetBondStereo(c, true)))
+            return false;
+    }
+    return true;
+}
+
+std::unique_ptr<vrMolecule> SNWithoutStereo(const vrMolecule& mol)
+{
+    auto flat = std::make_unique<vrMolecule>(mol);
+    for (int a = 0; a < flat->GetNA(); ++a)
+        flat->GetAtom(a)->GetFlags().SetStereoNG(0);
+    for (int b = 0; b < flat->GetNB(); ++b)
+        flat->GetBond(b)->GetFlags().SetStereoNG(0);
+    flat->Modified();
+    return flat;
 }

@@ -1177,19 +1177,36 @@ SNNamingAttempt SNAssembleName(const vrMolecule& prepared)
     }
     // The derivative names come from changed copies, whose descriptors may differ from the
     // molecule's: they are named only without stereo.
-    if (!SNHasStereoDescriptors(root) &&
-        (SNNameSimpleSalt(prepared, attempt.name) || SNNameCarbamate(prepared, attempt.name) ||
-         SNNameCarbonAmideParent(prepared, attempt.name) || SNNameSulfurAcid(prepared, attempt.name) ||
-         SNNameThiol(prepared, attempt.name) || SNNameInorganicEster(prepared, attempt.name) ||
-         SNNameRingSulfurOxide(prepared, attempt.name) || SNNameAmineOxide(prepared, attempt.name) ||
-         SNNameNSubstitutedDiamine(prepared, attempt.name) || SNNameAcyloxyAcid(prepared, attempt.name) ||
-         SNNameSulfinylOrSulfonylHydride(prepared, attempt.name) || SNNameThioAnalogue(prepared, attempt.name) ||
-         SNNameInnerSalt(prepared, attempt.name) || SNNameAcidDerivative(prepared, attempt.name) ||
+    auto roadsBeforeAcidDerivatives = [](const vrMolecule& mol, std::string& name) {
+        return SNNameSimpleSalt(mol, name) || SNNameCarbamate(mol, name) || SNNameCarbonAmideParent(mol, name) ||
+            SNNameSulfurAcid(mol, name) || SNNameThiol(mol, name) || SNNameInorganicEster(mol, name) ||
+            SNNameRingSulfurOxide(mol, name) || SNNameAmineOxide(mol, name) || SNNameNSubstitutedDiamine(mol, name) ||
+            SNNameAcyloxyAcid(mol, name) || SNNameSulfinylOrSulfonylHydride(mol, name) ||
+            SNNameThioAnalogue(mol, name) || SNNameInnerSalt(mol, name);
+    };
+    const bool hasStereo = SNHasStereoDescriptors(root);
+    if (!hasStereo &&
+        (roadsBeforeAcidDerivatives(prepared, attempt.name) || SNNameAcidDerivative(prepared, attempt.name) ||
          SNNameAmmoniumCation(prepared, attempt.name))) {
         root.CheckNameCharacters(attempt.name);
         if (!Options().symbolFontMarkup)
             root.MakePlainText(attempt.name);
         return attempt;
+    }
+    // Esters, salts and amides are the exception: their acid's copy maps one to one onto the
+    // acid's atoms, so its descriptors carry over where it keeps them all. The molecule drawn
+    // without descriptors must come to the same road, not an earlier one.
+    if (hasStereo) {
+        const std::unique_ptr<vrMolecule> flat = SNWithoutStereo(prepared);
+        SNNamedObject flatRoot(*flat, flat.get(), nullptr);
+        std::string unused;
+        if (!SNHasStereoDescriptors(flatRoot) && !roadsBeforeAcidDerivatives(*flat, unused) &&
+            SNNameAcidDerivative(prepared, attempt.name, true)) {
+            root.CheckNameCharacters(attempt.name);
+            if (!Options().symbolFontMarkup)
+                root.MakePlainText(attempt.name);
+            return attempt;
+        }
     }
     if (prepared.HasNonStoichiometryMoleculeProperty()) {
         attempt.name = SNNamePolymer(prepared, [](const vrMolecule& monomer) {

@@ -149,10 +149,14 @@ TEST_F(SNStereoMarkersTest, PlainTextAndRefusals)
 {
     StructureToName_GetConfig()->symbolFontMarkup = false;
     EXPECT_EQ(Name("C[C@@H](O)[C@H](C)CC"), "(2R,3R)-3-methylpentan-2-ol");
+    // Esters and salts cite the descriptors of their acid's copy, which keeps them all here.
+    EXPECT_EQ(Name("C[C@H](Cl)CC(=O)OC"), "methyl (S)-3-chlorobutanoate");
+    EXPECT_EQ(Name("C[C@H](N)C(=O)[O-].[Na+]"), "sodium (S)-2-aminopropanoate");
     const char* unsupported[] = {
-        // Names made from a changed copy (esters, salts) are not given descriptors.
-        "C[C@H](Cl)CC(=O)OC",
-        "C[C@H](N)C(=O)[O-].[Na+]",
+        // The acid's copy loses the ester group's own centre, or the centre the two ester
+        // groups alone make.
+        "CC[C@H](C)OC(=O)/C=C/C",
+        "CC(C)[C@H](C(=O)OC)C(=O)OCC",
     };
     for (const char* smiles : unsupported) {
         const std::string name = Name(smiles);

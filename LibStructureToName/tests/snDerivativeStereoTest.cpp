@@ -1,0 +1,59 @@
+// Esters, salts and amides with stereo descriptors: named from their acid's copy, whose
+// descriptors are the molecule's only where the copy keeps every stereo element.
+
+#include "snTestKit.h"
+
+#include <string>
+
+namespace {
+
+class SNDerivativeStereoTest : public snkit::AssembledNames { };
+
+TEST_F(SNDerivativeStereoTest, DescriptorsOfTheAcidCarryOver)
+{
+    // A lone stereo element is cited without a locant, as everywhere in these names (a chemist
+    // may write "diethyl (2E)-but-2-enedioate"). Retained acids that imply a configuration
+    // (fumaric, maleic, cinnamic) give way to the systematic name; amino acids keep D and L.
+    const snkit::NameCase cases[] = {
+        {"CCOC(=O)/C=C/C(=O)OCC", "diethyl (<i>E</i>)-but-2-enedioate"},
+        {"COC(=O)/C=C\\C(=O)OC", "dimethyl (<i>Z</i>)-but-2-enedioate"},
+        {"CCOC(=O)/C=C/c1ccccc1", "ethyl (<i>E</i>)-3-phenylprop-2-enoate"},
+        {"C[C@H](O)C(=O)OC", "methyl (<i>S</i>)-2-hydroxypropanoate"},
+        {"C[C@H](CC(=O)OC)C(=O)OC", "dimethyl (<i>R</i>)-2-methylbutanedioate"},
+        {"C[C@H](O)C(=O)[O-].[Na+]", "sodium (<i>S</i>)-2-hydroxypropanoate"},
+        {"C[C@H](N)C(=O)OC", "methyl <i>L</i>-alaninate"},
+        {"C[C@@H](N)C(=O)OC", "methyl <i>D</i>-alaninate"},
+        {"COC(=O)[C@@H]1CCCN1", "methyl <i>L</i>-prolinate"},
+        // An amide's descriptors stand in front of its N-prefixes.
+        {"CCN(CC)C(=O)/C=C/c1ccccc1", "(<i>E</i>)-<i>N</i>,<i>N</i>-diethyl-3-phenylprop-2-enamide"},
+        {"CC(C)NC(=O)/C=C/C", "(<i>E</i>)-<i>N</i>-isopropylbut-2-enamide"},
+        {"CN(C)C(=O)[C@H](C)O", "(<i>S</i>)-2-hydroxy-<i>N</i>,<i>N</i>-dimethylpropanamide"},
+        {"NC(=O)/C=C/c1ccccc1", "(<i>E</i>)-3-phenylprop-2-enamide"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CCOC(=O)/C=C/C(=O)OCC", "COC(=O)/C=C\\C(=O)OC", "CCOC(=O)/C=C/c1ccccc1", "C[C@H](O)C(=O)OC",
+                    "C[C@H](CC(=O)OC)C(=O)OC", "C[C@H](O)C(=O)[O-].[Na+]", "C[C@H](N)C(=O)OC", "C[C@@H](N)C(=O)OC",
+                    "COC(=O)[C@@H]1CCCN1", "CCN(CC)C(=O)/C=C/c1ccccc1", "CC(C)NC(=O)/C=C/C", "CN(C)C(=O)[C@H](C)O"});
+}
+
+TEST_F(SNDerivativeStereoTest, RefusedWhereTheCopyLosesAStereoElement)
+{
+    const char* refused[] = {
+        // The ester group's own centre, given or merely possible, is not in the acid.
+        "CC[C@H](C)OC(=O)C",
+        "CCC(C)OC(=O)/C=C/C",
+        // A centre made by two different ester groups alone is none in the acid.
+        "CC(C)[C@H](C(=O)OC)C(=O)OCC",
+        // Anhydrides and imides come from two copies.
+        "C/C=C/C(=O)OC(=O)/C=C/C",
+        "C/C=C/C(=O)NC(=O)C",
+        // A half ester is not written.
+        "OC(=O)/C=C/C(=O)OC",
+    };
+    for (const char* smiles : refused) {
+        const std::string name = Name(smiles);
+        EXPECT_EQ(name.rfind("%Failure%", 0), 0u) << smiles << " gave " << name;
+    }
+}
+
+}  // namespace
