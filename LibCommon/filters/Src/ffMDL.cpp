@@ -1,6 +1,7 @@
 // The MDL connection-table model: type tables, the table's accessors and checks, the bond value
 // checks, S-group order and the label helpers shared by the MDL readers and writers.
 #include "ffMDL.h"
+#include "ffRecordListReuse.h"
 
 #include <algorithm>
 #include <cctype>
@@ -159,7 +160,11 @@ MDLConnTab& MDLConnTab::operator=(const MDLConnTab& other)
     return *this;
 }
 
-MDLConnTab::~MDLConnTab() = default;
+MDLConnTab::~MDLConnTab()
+{
+    ffKeepRecordList(atoms);
+    ffKeepRecordList(bonds);
+}
 
 void MDLConnTab::DoRgToZvx(MoleculeGenerator&) const { }
 

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "ffMDL.h"
+#include "ffRecordListReuse.h"
 #include "qkPeriodicTable.h"
 
 namespace {
@@ -62,7 +63,9 @@ void ReadBlock(istreamTracker& in, MDLConnTab& table, std::vector<Record>& recor
                MDLRecordBudget& budget)
 {
     constexpr int kRoomMadeAhead = 256;
-    records.reserve(records.size() + static_cast<std::size_t>(std::clamp(count, 0, kRoomMadeAhead)));
+    const auto ahead = static_cast<std::size_t>(std::clamp(count, 0, kRoomMadeAhead));
+    ffTakeRecordList(records, ahead);
+    records.reserve(records.size() + ahead);
     MDLConnTabReader<Record> reader(in, table);
     for (int i = 0; i < count; ++i) {
         try {

@@ -87,7 +87,9 @@ std::optional<ZVXRectangle> OwnBox(const ZVXGraphicObject& drawn, bool ignoreSto
         return std::nullopt;
     const ZVXPoint2D& p = drawn.position2D.value;
     ZVXRectangle box{p.y, p.x, p.y, p.x};
-    if (const auto* text = dynamic_cast<const ZVXText*>(&drawn)) {
+    // Most drawn objects are nodes, which no cast needs to search for a text.
+    const ZVXText* text = typeid(drawn) == typeid(ZVXNode) ? nullptr : dynamic_cast<const ZVXText*>(&drawn);
+    if (text) {
         const ZVXPoint2D extent = ZVXGetTextExtent(text->text);
         box.bottom = Saturated(double(p.y) + extent.y);
         box.right = Saturated(double(p.x) + extent.x);
