@@ -10,6 +10,7 @@
 #include "ZVXNode.h"
 #include "ZVXText.h"
 #include "qkSetVector.h"
+#include "qkSmallVectorPool.h"
 
 // ------------------------------------------------------------------------ type tables
 
@@ -162,6 +163,8 @@ MDLConnTab& MDLConnTab::operator=(const MDLConnTab& other)
 
 MDLConnTab::~MDLConnTab()
 {
+    for (MDLConnTabAtom& atom : atoms)
+        qkSmallVectorPool<int>::Keep(atom.bondNumbers);
     ffKeepRecordList(atoms);
     ffKeepRecordList(bonds);
 }

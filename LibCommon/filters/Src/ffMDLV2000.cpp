@@ -13,6 +13,7 @@
 #include "ffMDL.h"
 #include "ffRecordListReuse.h"
 #include "qkPeriodicTable.h"
+#include "qkSmallVectorPool.h"
 
 namespace {
 
@@ -301,9 +302,10 @@ MDLConnTabBond::MDLConnTabBond(istreamTracker& in, int bondNumber, MDLConnTab& t
     CheckBondRxnCenter(in, table);
     for (const int end : {atom1, atom2}) {
         std::vector<int>& list = table.Atom(end).bondNumbers;
-        // Room for the usual number of bonds at an atom, so that the list grows once.
+        // Room for the usual number of bonds at an atom, so that the list grows once; the room
+        // of the last table's lists is taken first.
         if (list.capacity() == 0)
-            list.reserve(4);
+            qkSmallVectorPool<int>::Take(list, 4);
         list.push_back(number);
     }
 }
