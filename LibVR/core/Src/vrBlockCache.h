@@ -80,7 +80,7 @@ inline void* Allocate(std::size_t size)
     return ::operator new(size);
 }
 
-inline void Release(void* block, std::size_t size) noexcept
+inline void Release(void* block, [[maybe_unused]] std::size_t size) noexcept
 {
     if (!block)
         return;
