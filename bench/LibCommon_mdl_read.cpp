@@ -3,8 +3,9 @@
 // read with ParseMolFile alone, and read then converted into an exchange tree. Times are per
 // set; per_record gives the time per record.
 #include <fstream>
+#include <istream>
 #include <memory>
-#include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -39,12 +40,24 @@ const std::vector<std::string>& Records()
     return records;
 }
 
+// Reads a record in place: a string stream would copy each record into a block of its own,
+// which is the benchmark's cost rather than the reader's.
+class RecordBuffer : public std::streambuf {
+public:
+    explicit RecordBuffer(const std::string& record)
+    {
+        char* first = const_cast<char*>(record.data());
+        setg(first, first, first + record.size());
+    }
+};
+
 void BM_ParseMolFile(benchmark::State& state)
 {
     const auto& records = Records();
     for (auto _ : state) {
         for (const std::string& record : records) {
-            std::istringstream stream(record);
+            RecordBuffer buffer(record);
+            std::istream stream(&buffer);
             istreamTracker in(stream, '\n');
             MDLMolFile molfile(true);
             molfile.ParseMolFile(in);
@@ -60,7 +73,8 @@ void BM_ParseMolFileToTree(benchmark::State& state)
     const auto& records = Records();
     for (auto _ : state) {
         for (const std::string& record : records) {
-            std::istringstream stream(record);
+            RecordBuffer buffer(record);
+            std::istream stream(&buffer);
             istreamTracker in(stream, '\n');
             MDLMolFile molfile(true);
             molfile.ParseMolFile(in);

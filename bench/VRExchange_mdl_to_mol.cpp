@@ -25,9 +25,10 @@
 #include <benchmark/benchmark.h>
 
 #include <fstream>
+#include <istream>
 #include <memory>
-#include <sstream>
 #include <stdexcept>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -59,9 +60,21 @@ const std::vector<std::string>& Records()
     return records;
 }
 
+// Reads a record in place: a string stream would copy each record into a block of its own,
+// which is the benchmark's cost rather than the reader's.
+class RecordBuffer : public std::streambuf {
+public:
+    explicit RecordBuffer(const std::string& record)
+    {
+        char* first = const_cast<char*>(record.data());
+        setg(first, first, first + record.size());
+    }
+};
+
 std::unique_ptr<ZVXDocument> Tree(const std::string& record)
 {
-    std::istringstream stream(record);
+    RecordBuffer buffer(record);
+    std::istream stream(&buffer);
     istreamTracker in(stream, '\n');
     MDLMolFile molfile(true);
     molfile.ParseMolFile(in);

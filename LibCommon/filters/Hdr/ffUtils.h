@@ -117,9 +117,26 @@ inline int getint(const std::string& line, unsigned long start, unsigned long co
         return 0;
     const std::size_t end = count == std::string::npos || count > line.size() - start ? line.size() : start + count;
     constexpr long long kCap = static_cast<long long>(INT_MAX) + 1;
+    const char* const text = line.data();
+    // The usual field, blanks and then up to nine digits, is read in one pass without the
+    // general loop's tests for signs; it gives what that loop would.
+    {
+        std::size_t i = start;
+        while (i < end && text[i] == ' ')
+            ++i;
+        const std::size_t first = i;
+        unsigned value = 0;
+        for (; i < end; ++i) {
+            const auto digit = static_cast<unsigned>(static_cast<unsigned char>(text[i])) - unsigned{'0'};
+            if (digit >= 10)
+                break;
+            value = value * 10 + digit;
+        }
+        if (i == end && end - first <= 9)
+            return static_cast<int>(value);
+    }
     long long value = 0;
     int sign = 1;
-    const char* const text = line.data();
     for (std::size_t i = start; i < end; ++i) {
         const char c = text[i];
         // One unsigned comparison tells a digit; a "-" is no digit, so the order of the tests
@@ -149,6 +166,33 @@ inline double getfloat(const std::string& line, unsigned long start, unsigned lo
         static constexpr double kPowers[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                                1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
         const char* const text = line.data();
+        // The usual field, blanks, a sign, digits, a point and digits, is read in one pass
+        // without the general loop's tests; it gives what that loop would.
+        {
+            std::size_t i = start;
+            while (i < end && text[i] == ' ')
+                ++i;
+            const bool negative = i < end && text[i] == '-';
+            i += negative ? 1 : 0;
+            std::uint64_t digits = 0;
+            const auto readDigits = [&] {
+                for (; i < end; ++i) {
+                    const auto digit = static_cast<unsigned>(static_cast<unsigned char>(text[i])) - unsigned{'0'};
+                    if (digit >= 10)
+                        break;
+                    digits = digits * 10 + digit;
+                }
+            };
+            readDigits();
+            std::size_t decimals = 0;
+            if (i < end && text[i] == '.') {
+                const std::size_t point = ++i;
+                readDigits();
+                decimals = i - point;
+            }
+            if (i == end)
+                return static_cast<double>(digits) / (negative ? -kPowers[decimals] : kPowers[decimals]);
+        }
         std::uint64_t digits = 0;
         unsigned decimals = 0;
         bool afterPoint = false;

@@ -1,6 +1,7 @@
 // The MDL connection-table model: type tables, the table's accessors and checks, the bond value
 // checks, S-group order and the label helpers shared by the MDL readers and writers.
 #include "ffMDL.h"
+#include "ffRecordListReuse.h"
 
 #include <algorithm>
 #include <cctype>
@@ -9,6 +10,7 @@
 #include "ZVXNode.h"
 #include "ZVXText.h"
 #include "qkSetVector.h"
+#include "qkSmallVectorPool.h"
 
 // ------------------------------------------------------------------------ type tables
 
@@ -159,7 +161,13 @@ MDLConnTab& MDLConnTab::operator=(const MDLConnTab& other)
     return *this;
 }
 
-MDLConnTab::~MDLConnTab() = default;
+MDLConnTab::~MDLConnTab()
+{
+    for (MDLConnTabAtom& atom : atoms)
+        qkSmallVectorPool<int>::Keep(atom.bondNumbers);
+    ffKeepRecordList(atoms);
+    ffKeepRecordList(bonds);
+}
 
 void MDLConnTab::DoRgToZvx(MoleculeGenerator&) const { }
 

@@ -11,7 +11,9 @@
 #include <utility>
 
 #include "ffMDL.h"
+#include "ffRecordListReuse.h"
 #include "qkPeriodicTable.h"
+#include "qkSmallVectorPool.h"
 
 namespace {
 
@@ -62,7 +64,9 @@ void ReadBlock(istreamTracker& in, MDLConnTab& table, std::vector<Record>& recor
                MDLRecordBudget& budget)
 {
     constexpr int kRoomMadeAhead = 256;
-    records.reserve(records.size() + static_cast<std::size_t>(std::clamp(count, 0, kRoomMadeAhead)));
+    const auto ahead = static_cast<std::size_t>(std::clamp(count, 0, kRoomMadeAhead));
+    ffTakeRecordList(records, ahead);
+    records.reserve(records.size() + ahead);
     MDLConnTabReader<Record> reader(in, table);
     for (int i = 0; i < count; ++i) {
         try {
@@ -298,9 +302,10 @@ MDLConnTabBond::MDLConnTabBond(istreamTracker& in, int bondNumber, MDLConnTab& t
     CheckBondRxnCenter(in, table);
     for (const int end : {atom1, atom2}) {
         std::vector<int>& list = table.Atom(end).bondNumbers;
-        // Room for the usual number of bonds at an atom, so that the list grows once.
+        // Room for the usual number of bonds at an atom, so that the list grows once; the room
+        // of the last table's lists is taken first.
         if (list.capacity() == 0)
-            list.reserve(4);
+            qkSmallVectorPool<int>::Take(list, 4);
         list.push_back(number);
     }
 }

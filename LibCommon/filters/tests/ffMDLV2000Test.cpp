@@ -178,6 +178,25 @@ TEST_F(MDLV2000, BondsAtomListsAndSTexts)
     EXPECT_EQ("A note", s.stexts[0].text);
 }
 
+// A table read after another takes over the room of the last one's lists: it must hold only
+// its own atoms and bond lists.
+TEST_F(MDLV2000, TableAfterALargerOneHoldsOnlyItsOwnRecords)
+{
+    Read(Lines({CountsLine(4, 3), AtomLine({}), AtomLine({.x = 1}), AtomLine({.x = 2}),
+                AtomLine({.symbol = "N", .x = 3}), BondLine(1, 2, 1), BondLine(2, 3, 2), BondLine(3, 4, 1)}));
+    table.reset();
+    const RecordingConnTab& t =
+        Read(Lines({CountsLine(2, 1), AtomLine({.symbol = "O", .y = -1}), AtomLine({}), BondLine(2, 1, 1)}));
+    ASSERT_EQ(2u, t.atoms.size());
+    ASSERT_EQ(1u, t.bonds.size());
+    EXPECT_EQ("O", t.atoms[0].symbol);
+    EXPECT_EQ(-1.0, t.atoms[0].y);
+    EXPECT_EQ("C", t.atoms[1].symbol);
+    EXPECT_EQ(std::vector<int>{1}, t.atoms[0].bondNumbers);
+    EXPECT_EQ(std::vector<int>{1}, t.atoms[1].bondNumbers);
+    EXPECT_EQ(2, t.bonds[0].atom1);
+}
+
 TEST_F(MDLV2000, VersionsOfTheCountsLine)
 {
     RecordingConnTab& v3 =

@@ -13,6 +13,7 @@
 #include "ZVXDrawingSettings.h"
 #include "ZVXNode.h"
 #include "ZVXNumberText.h"
+#include "qkSmallVectorPool.h"
 
 namespace {
 
@@ -385,12 +386,13 @@ void ZVXBond::Connects(ZVXNode* begin, ZVXNode* end)
     endNode = end;
     B = begin->GetID();
     E = end->GetID();
-    // Room for the usual number of bonds at a node, so that the lists grow once.
+    // Room for the usual number of bonds at a node, so that the lists grow once; the room of
+    // lists of nodes that are gone is taken first.
     constexpr std::size_t kUsualBonds = 4;
     for (ZVXNode* node : {begin, end})
         if (node->connectedBonds.capacity() == 0) {
-            node->connectedBonds.reserve(kUsualBonds);
-            node->connectedNodes.reserve(kUsualBonds);
+            qkSmallVectorPool<ZVXBond*>::Take(node->connectedBonds, kUsualBonds);
+            qkSmallVectorPool<ZVXNode*>::Take(node->connectedNodes, kUsualBonds);
         }
     begin->connectedBonds.push_back(this);
     end->connectedBonds.push_back(this);

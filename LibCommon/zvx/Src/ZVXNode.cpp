@@ -15,6 +15,7 @@
 #include "ZVXDrawingSettings.h"
 #include "ZVXNumberText.h"
 #include "ZVXTextEncoding.h"
+#include "qkSmallVectorPool.h"
 
 namespace {
 
@@ -418,7 +419,11 @@ ZVXNode::ZVXNode(const ZVXNode& other)
 {
 }
 
-ZVXNode::~ZVXNode() = default;
+ZVXNode::~ZVXNode()
+{
+    qkSmallVectorPool<ZVXBond*>::Keep(connectedBonds);
+    qkSmallVectorPool<ZVXNode*>::Keep(connectedNodes);
+}
 
 std::unique_ptr<ZVXObject> ZVXNode::Clone() const { return std::make_unique<ZVXNode>(*this); }
 

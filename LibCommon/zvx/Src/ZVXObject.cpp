@@ -253,8 +253,10 @@ void ZVXObject::AdoptChild(std::unique_ptr<ZVXObject> child)
     if (!m_children)
         m_children = std::make_unique<ZVXObjectsByTag>();
     ZVXObject* added = child.get();
-    // multimap::insert places it after the children with the same tag.
-    m_children->insert({added->GetTag(), added});
+    // multimap::insert places it after the children with the same tag; so does the hint of the
+    // end, which saves the search when the child's tag is not below the last one's (readers add
+    // a tag's children together).
+    m_children->insert(m_children->end(), {added->GetTag(), added});
     child.release();
     added->m_parent = this;
     if (m_childrenByID && added->m_id != 0)

@@ -13,12 +13,14 @@
 
 #include "ZVXBond.h"
 #include "ZVXBracketedGroup.h"
+#include "ZVXDocument.h"
 #include "ZVXGraphic.h"
 #include "ZVXGroupOrFragment.h"
 #include "ZVXNode.h"
 #include "ZVXNumberText.h"
 #include "ZVXObject.h"
 #include "ZVXObjectTag.h"
+#include "ZVXPage.h"
 #include "ZVXText.h"
 #include "qkCharUtils.h"
 
@@ -87,7 +89,9 @@ std::optional<ZVXRectangle> OwnBox(const ZVXGraphicObject& drawn, bool ignoreSto
         return std::nullopt;
     const ZVXPoint2D& p = drawn.position2D.value;
     ZVXRectangle box{p.y, p.x, p.y, p.x};
-    if (const auto* text = dynamic_cast<const ZVXText*>(&drawn)) {
+    // Most drawn objects are nodes, which no cast needs to search for a text.
+    const ZVXText* text = typeid(drawn) == typeid(ZVXNode) ? nullptr : dynamic_cast<const ZVXText*>(&drawn);
+    if (text) {
         const ZVXPoint2D extent = ZVXGetTextExtent(text->text);
         box.bottom = Saturated(double(p.y) + extent.y);
         box.right = Saturated(double(p.x) + extent.x);
@@ -202,6 +206,11 @@ const ZVXGraphicObject* ZVXAsGraphicObject(const ZVXObject* object)
         return static_cast<const ZVXNode*>(object);
     if (type == typeid(ZVXBond))
         return static_cast<const ZVXBond*>(object);
+    // The containers every walk meets: the run-time search is kept for the other classes.
+    if (type == typeid(ZVXFragment))
+        return static_cast<const ZVXFragment*>(object);
+    if (type == typeid(ZVXPage) || type == typeid(ZVXDocument))
+        return nullptr;
     return dynamic_cast<const ZVXGraphicObject*>(object);
 }
 
@@ -373,14 +382,30 @@ namespace {
 
 // The piece each object of a fragment went to, in one flat open-addressed table: a map with a
 // node per object cost more than the flooding itself.
+// The table stays with the thread between calls (a table of a usual fragment is a large block,
+// which made the C library merge its free lists each time); a large one is let go.
 class PieceOfObject {
+    struct Slot {
+        const ZVXObject* object = nullptr;
+        std::size_t piece = 0;
+    };
+    static constexpr std::size_t kKeptSlots = 4096;
+
 public:
     explicit PieceOfObject(std::size_t expected)
+        : m_slots(Storage())
     {
         std::size_t size = 16;
         while (size < expected * 2)
             size <<= 1;
         m_slots.assign(size, Slot{});
+    }
+    PieceOfObject(const PieceOfObject&) = delete;
+    PieceOfObject& operator=(const PieceOfObject&) = delete;
+    ~PieceOfObject()
+    {
+        if (m_slots.capacity() > kKeptSlots)
+            std::vector<Slot>().swap(m_slots);
     }
     // False when the object already has a piece. Pieces are numbered from 1.
     bool Insert(const ZVXObject* object, std::size_t piece)
@@ -398,10 +423,11 @@ public:
     std::size_t PieceOf(const ZVXObject* object) const { return m_slots[Find(object)].piece; }
 
 private:
-    struct Slot {
-        const ZVXObject* object = nullptr;
-        std::size_t piece = 0;
-    };
+    static std::vector<Slot>& Storage()
+    {
+        thread_local std::vector<Slot> slots;
+        return slots;
+    }
     // The object's slot, or the empty slot where it would go.
     std::size_t Find(const ZVXObject* object) const
     {
@@ -420,7 +446,7 @@ private:
                 m_slots[Find(slot.object)] = slot;
     }
 
-    std::vector<Slot> m_slots;
+    std::vector<Slot>& m_slots;
     std::size_t m_count = 0;
 };
 
@@ -439,7 +465,8 @@ void BreakDiscontinuousSetsIntoFragments(ZVXFragment* fragment, std::int32_t& ne
     // pieces' fragments are made only when there are two or more (most fragments are one piece).
     PieceOfObject assigned(fragment->Children().size());
     std::size_t pieces = 0;
-    std::vector<ZVXNode*> pending;
+    thread_local std::vector<ZVXNode*> pending;
+    pending.clear();
     for (const auto& entry : fragment->ContainedObjects(ZVXDatumID(ZVXNode::kTag))) {
         auto* start = ZVXCast<ZVXNode>(entry.second);
         if (!start || assigned.PieceOf(start))
@@ -460,6 +487,8 @@ void BreakDiscontinuousSetsIntoFragments(ZVXFragment* fragment, std::int32_t& ne
             }
         }
     }
+    if (pending.capacity() > 4096)
+        std::vector<ZVXNode*>().swap(pending);  // a large fragment's stack is not kept
     if (pieces < 2)
         return;
 

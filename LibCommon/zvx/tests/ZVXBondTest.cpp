@@ -179,6 +179,25 @@ TEST(ZVXBond, ReadsItsAttributes)
     }
 }
 
+// Nodes that go hand the room of their lists to later nodes: those must start with none of the
+// old bonds or neighbours.
+TEST(ZVXBond, NodesAfterOthersWentHoldOnlyTheirOwnBonds)
+{
+    {
+        ZVXNode a(1), b(2), c(3);
+        ZVXBond ab(4), bc(5);
+        ab.Connects(&a, &b);
+        bc.Connects(&b, &c);
+    }
+    ZVXNode d(6), e(7);
+    ZVXBond de(8);
+    de.Connects(&d, &e);
+    EXPECT_EQ(d.connectedBonds, (std::vector<ZVXBond*>{&de}));
+    EXPECT_EQ(e.connectedBonds, (std::vector<ZVXBond*>{&de}));
+    EXPECT_EQ(d.connectedNodes, (std::vector<ZVXNode*>{&e}));
+    EXPECT_EQ(e.connectedNodes, (std::vector<ZVXNode*>{&d}));
+}
+
 TEST(ZVXBond, ConnectsAndFindsTheOtherEnd)
 {
     ZVXNode a(1), b(2), c(3);

@@ -9,6 +9,7 @@
 #include "vrObject.h"
 #include "vrPeriodicTable.h"
 #include "vrPoint3D.h"
+#include <cstddef>
 
 #include <cstdint>
 #include <map>
@@ -27,6 +28,11 @@ public:
     vrAtom(const vrAtom& other);
     vrAtom& operator=(const vrAtom& other);
     ~vrAtom() override;
+
+    // Atoms and those of every derived class come from a per-thread cache of freed blocks: a
+    // molecule makes and frees them by the dozen.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size) noexcept;
 
     int ObjType() const override { return 1; }
     // A copy of the same class.

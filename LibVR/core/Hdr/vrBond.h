@@ -6,6 +6,7 @@
 #include "vrCodes.h"
 #include "vrFlags.h"
 #include "vrObject.h"
+#include <cstddef>
 
 class vrValidationPacket;
 
@@ -21,6 +22,11 @@ public:
     vrBond(const vrBond&) = default;
     vrBond& operator=(const vrBond&) = default;
     ~vrBond() override;
+
+    // Bonds and those of every derived class come from a per-thread cache of freed blocks: a
+    // molecule makes and frees them by the dozen.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size) noexcept;
 
     int ObjType() const override { return 5; }
     virtual vrBond* Clone() const;

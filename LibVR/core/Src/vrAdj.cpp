@@ -6,6 +6,7 @@
 #include "vrGeom3d.h"
 #include "vrPeriodicTable.h"
 #include "vrServices.h"
+#include "vrThreadScratch.h"
 #include "vrVarAttachAtom.h"
 
 #include <algorithm>
@@ -755,30 +756,29 @@ vrSet vrAdj::Path_BB(int bond, const vrSet& excludedAtoms, const vrSet& excluded
     if (!IsBond(bond))
         return result;
     result.SetMem(bond);
-    // Breadth first, one layer of bonds per pass; the layers are kept as lists so that a long
-    // chain of bonds does not cost a pass over whole sets per bond.
-    std::vector<int> frontier{bond};
-    std::vector<int> next;
-    while (!frontier.empty()) {
-        next.clear();
-        for (int b : frontier) {
-            const vrBond* current = m_mol->GetBond(b);
-            if (!current)
+    // Breadth first through a queue of the bonds reached, so that a long chain of bonds does not
+    // cost a pass over whole sets per bond. The queue stays with the thread between calls (see
+    // vrThreadScratch.h): aromaticity asks this many times per molecule.
+    thread_local std::vector<int> queue;
+    const vrThreadScratchRelease release(m_numBonds, queue);
+    queue.clear();
+    queue.push_back(bond);
+    for (size_t head = 0; head < queue.size(); ++head) {
+        const vrBond* current = m_mol->GetBond(queue[head]);
+        if (!current)
+            continue;
+        for (int atom : {current->GetAtom1(), current->GetAtom2()}) {
+            if (!IsAtom(atom) || excludedAtoms.IsMem(atom))
                 continue;
-            for (int atom : {current->GetAtom1(), current->GetAtom2()}) {
-                if (!IsAtom(atom) || excludedAtoms.IsMem(atom))
+            const Atchs& list = m_atchs[static_cast<size_t>(atom)];
+            for (int k = 0; k < list.Count(); ++k) {
+                const int c = list.Bond(k);
+                if (result.IsMem(c) || excludedBonds.IsMem(c))
                     continue;
-                const Atchs& list = m_atchs[static_cast<size_t>(atom)];
-                for (int k = 0; k < list.Count(); ++k) {
-                    const int c = list.Bond(k);
-                    if (result.IsMem(c) || excludedBonds.IsMem(c))
-                        continue;
-                    result.SetMem(c);
-                    next.push_back(c);
-                }
+                result.SetMem(c);
+                queue.push_back(c);
             }
         }
-        frontier.swap(next);
     }
     return result;
 }

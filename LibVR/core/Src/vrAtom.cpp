@@ -1,4 +1,5 @@
 #include "vrAtom.h"
+#include "vrBlockCache.h"
 
 #include "qkPeriodicTable.h"
 #include "vrGlobals.h"
@@ -61,6 +62,10 @@ vrAtom& vrAtom::operator=(const vrAtom& other)
     SetAtomNumberString(other.GetAtomNumberString());
     return *this;
 }
+
+void* vrAtom::operator new(std::size_t size) { return vr_block_cache::Allocate(size); }
+
+void vrAtom::operator delete(void* block, std::size_t size) noexcept { vr_block_cache::Release(block, size); }
 
 vrAtom::~vrAtom() = default;
 

@@ -1,6 +1,11 @@
 #include "vrBond.h"
+#include "vrBlockCache.h"
 
 #include <utility>
+
+void* vrBond::operator new(std::size_t size) { return vr_block_cache::Allocate(size); }
+
+void vrBond::operator delete(void* block, std::size_t size) noexcept { vr_block_cache::Release(block, size); }
 
 vrBond::~vrBond() = default;
 

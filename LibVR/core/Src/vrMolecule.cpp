@@ -118,14 +118,21 @@ vrAtom* vrMolecule::MakeAtom(int element, double x, double y, double z) { return
 
 vrBond* vrMolecule::MakeBond(int atom1, int atom2, vrBondCode code) { return new vrBond(atom1, atom2, code); }
 
+// Room for a small molecule is made at once: growing from one slot cost a block per doubling.
+constexpr size_t kFirstListRoom = 16;
+
 int vrMolecule::AddAtom(vrAtom* atom)
 {
+    if (m_atoms.capacity() == 0)
+        m_atoms.reserve(kFirstListRoom);
     m_atoms.emplace_back(atom);
     return static_cast<int>(m_atoms.size()) - 1;
 }
 
 int vrMolecule::AddBond(vrBond* bond)
 {
+    if (m_bonds.capacity() == 0)
+        m_bonds.reserve(kFirstListRoom);
     m_bonds.emplace_back(bond);
     return static_cast<int>(m_bonds.size()) - 1;
 }

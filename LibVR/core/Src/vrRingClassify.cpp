@@ -5,11 +5,11 @@
 #include "vrAdj.h"
 #include "vrBond.h"
 #include "vrMolecule.h"
+#include "vrThreadScratch.h"
 
 #include "qkTimer.h"
 
 #include <algorithm>
-#include <map>
 #include <utility>
 #include <vector>
 
@@ -31,19 +31,28 @@ void vrRingInfo::FindBridgedRings()
 {
     const int n = GetNumRings();
     m_bridgedRings = vrSet(n);
-    std::map<int, int> pairCount;
     const vrAdj& adj = Adj();
     // Only pairs that share a bond count, so each ring meets the rings of its own bonds rather
     // than every ring of its block: a long fused strip would otherwise cost the square of its
-    // length.
-    std::vector<std::vector<int>> ringsOfBond(static_cast<size_t>(m_numBonds));
+    // length. The lists stay with the thread between calls (see vrThreadScratch.h) and are
+    // emptied here, since a time-out may have left them filled.
+    thread_local std::vector<std::vector<int>> ringsOfBond;
+    thread_local std::vector<int> pairCount, sharedCount, sharedBond, partners;
+    const vrThreadScratchRelease release(std::max(n, m_numBonds), ringsOfBond, pairCount, sharedCount, sharedBond,
+                                         partners);
+    if (ringsOfBond.size() < static_cast<size_t>(m_numBonds))
+        ringsOfBond.resize(static_cast<size_t>(m_numBonds));
+    for (int b = 0; b < m_numBonds; ++b)
+        ringsOfBond[static_cast<size_t>(b)].clear();
+    pairCount.assign(static_cast<size_t>(m_numBonds), 0);
     for (int r = 0; r < n; ++r) {
         const vrSet& bonds = m_rings[static_cast<size_t>(r)]->bonds;
         for (int b = bonds.NextMem(-1); b >= 0 && b < m_numBonds; b = bonds.NextMem(b))
             ringsOfBond[static_cast<size_t>(b)].push_back(r);
     }
-    std::vector<int> sharedCount(static_cast<size_t>(n), 0), sharedBond(static_cast<size_t>(n), -1);
-    std::vector<int> partners;
+    sharedCount.assign(static_cast<size_t>(n), 0);
+    sharedBond.assign(static_cast<size_t>(n), -1);
+    partners.clear();
     for (const vrSet& block : m_blocks) {
         if (m_limit && !m_limit->KeepGoing(false))
             throw qkTimer::Timeout();
@@ -63,7 +72,7 @@ void vrRingInfo::FindBridgedRings()
                 if (k == 1) {
                     const int bond = sharedBond[static_cast<size_t>(y)];
                     m_fusionBonds.SetMem(bond);
-                    ++pairCount[bond];
+                    ++pairCount[static_cast<size_t>(bond)];
                 } else if (k >= 2) {
                     const vrSet shared = rx.bonds & ry.bonds;
                     m_bridgedRings.SetMem(x);
@@ -85,8 +94,8 @@ void vrRingInfo::FindBridgedRings()
     }
     m_allBridgeheadAtoms = m_bridgeheadAtoms;
     m_allBridgedRings = m_bridgedRings;
-    for (const auto& [bond, count] : pairCount) {
-        if (count <= 2)
+    for (int bond = 0; bond < m_numBonds; ++bond) {
+        if (pairCount[static_cast<size_t>(bond)] <= 2)
             continue;
         m_multiFusionBonds.SetMem(bond);
         const vrBond* b = m_mol->GetBond(bond);

@@ -8,6 +8,7 @@
 #include "vrMolecule.h"
 #include "vrRingNetwork.h"
 #include "vrServices.h"
+#include "vrThreadScratch.h"
 
 #include "qkTimer.h"
 
@@ -411,9 +412,17 @@ void vrRingInfo::FindRBlocks()
     // of each bond, not by trying every pair: a long fused strip would otherwise cost the square
     // of its length. Pairs are still met in the order of a pairwise pass, so the same pairs join
     // and the same atoms become spiro candidates.
-    std::vector<std::vector<int>> ringsOfAtom(static_cast<size_t>(m_numAtoms));
-    std::vector<int> firstRingOfBond(static_cast<size_t>(m_numBonds), -1);
-    std::vector<int> neighbours;
+    // The lists stay with the thread between calls: made anew they were most of this pass's
+    // allocations. Every list is emptied here, since a time-out may have left them filled.
+    thread_local std::vector<std::vector<int>> ringsOfAtom;
+    thread_local std::vector<int> firstRingOfBond, neighbours, root, blockOfRoot;
+    const vrThreadScratchRelease release(std::max(m_numAtoms, m_numBonds), ringsOfAtom, firstRingOfBond, neighbours,
+                                         root, blockOfRoot);
+    if (ringsOfAtom.size() < static_cast<size_t>(m_numAtoms))
+        ringsOfAtom.resize(static_cast<size_t>(m_numAtoms));
+    for (int a = 0; a < m_numAtoms; ++a)
+        ringsOfAtom[static_cast<size_t>(a)].clear();
+    firstRingOfBond.assign(static_cast<size_t>(m_numBonds), -1);
     for (size_t f = 0; f < m_fragFirst.size(); ++f) {
         const int first = m_fragFirst[f], last = m_fragLast[f];
         if (last < first)
@@ -422,10 +431,10 @@ void vrRingInfo::FindRBlocks()
         int s = first - 1;
         while (s + 1 <= last && !m_extended.IsMem(s + 1))
             ++s;
-        std::vector<int> root(static_cast<size_t>(s - first + 1));
+        root.resize(static_cast<size_t>(s - first + 1));
         for (int i = first; i <= s; ++i)
             root[static_cast<size_t>(i - first)] = i;
-        const auto find = [&root, first](int i) {
+        const auto find = [first](int i) {
             int r = i;
             while (root[static_cast<size_t>(r - first)] != r)
                 r = root[static_cast<size_t>(r - first)];
@@ -461,7 +470,7 @@ void vrRingInfo::FindRBlocks()
                     candidates.SetMem((ri.atoms & rj.atoms).NextMem(-1));
             }
         }
-        std::vector<int> blockOfRoot(static_cast<size_t>(s - first + 1), -1);
+        blockOfRoot.assign(static_cast<size_t>(s - first + 1), -1);
         for (int i = first; i <= s; ++i) {
             int& block = blockOfRoot[static_cast<size_t>(find(i) - first)];
             if (block < 0) {

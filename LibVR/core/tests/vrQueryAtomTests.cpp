@@ -248,3 +248,35 @@ TEST(vrQueryAtom, QueryRangesAndListsLeaveHydrogensOpen)
     nitrogen.SetRepeatCount(1, 2);
     EXPECT_FALSE(nitrogen.IsIndeterminateHFromAtomType());
 }
+
+// Atoms of every class come from one cache of freed blocks per thread: atoms and query atoms made
+// where others were freed, in turn, keep each its own fields.
+TEST(vrAtomBlocks, AtomsOfTwoClassesMadeWhereOthersWentKeepTheirFields)
+{
+    for (int round = 0; round < 3; ++round) {
+        std::vector<std::unique_ptr<vrAtom>> atoms;
+        for (int i = 0; i < 64; ++i) {
+            if (i % 2 == 0) {
+                atoms.push_back(std::make_unique<vrAtom>(6 + i % 3, i, -i, round));
+            } else {
+                auto query = std::make_unique<vrQueryAtom>(7);
+                query->SetSubstituentCountKind(i);
+                atoms.push_back(std::move(query));
+            }
+            atoms.back()->SetCharge(i % 5 - 2);
+        }
+        for (int i = 0; i < 64; ++i) {
+            const vrAtom& atom = *atoms[static_cast<size_t>(i)];
+            EXPECT_EQ(atom.GetCharge(), i % 5 - 2);
+            if (i % 2 == 0) {
+                EXPECT_FALSE(atom.IsQuery());
+                EXPECT_EQ(atom.GetElement(), 6 + i % 3);
+                EXPECT_EQ(atom.GetPos().x, i);
+                EXPECT_EQ(atom.GetPos().z, round);
+            } else {
+                ASSERT_TRUE(atom.IsQuery());
+                EXPECT_EQ(static_cast<const vrQueryAtom&>(atom).GetSubstituentCountKind(), i);
+            }
+        }
+    }
+}

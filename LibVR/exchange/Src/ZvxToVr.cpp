@@ -279,7 +279,11 @@ void ImportElementProperties(vrMolecule& mol, int k, const ZVXNode& node, ZvxToV
 {
     vrAtom* atom = mol.GetAtom(k);
     atom->SetCharge(node.Charge >> 24);
-    atom->SetRadical(LookUp(kRadicals, node.Radical, vrRadicalCode(vrRadical::NoRadical)));
+    // The usual values are in no table: most atoms and bonds then skip the search.
+    if (node.Radical != kZVXRadical_None)
+        atom->SetRadical(LookUp(kRadicals, node.Radical, vrRadicalCode(vrRadical::NoRadical)));
+    else
+        atom->SetRadical(vrRadical::NoRadical);
     atom->SetIsotope(static_cast<std::uint16_t>(node.Isotope) |
                      (static_cast<std::uint32_t>(node.IsotopicAbundance) << 16));
     if (node.NumHydrogens != ZVXNode::kNoHydrogenCount) {
@@ -625,13 +629,17 @@ void ZvxToVr::XtoC_ReadFragment(const ZVXObject* object, vrMolecule* mol, AtomId
         }
         vrBond* core = mol->GetBond(b);
         if (code == vrBondCodes::Single) {
-            const DrawnStereo g = LookUp(kDrawnStereo, bond->Display, DrawnStereo{vrGStereo::NoStereo, false});
+            const DrawnStereo g = bond->Display == kZVXBondDisplay_Solid
+                ? DrawnStereo{vrGStereo::NoStereo, false}
+                : LookUp(kDrawnStereo, bond->Display, DrawnStereo{vrGStereo::NoStereo, false});
             if (g.code != vrGStereo::NoStereo)
                 core->SetGStereo(g.code, g.fromSecond ? ends[1] : ends[0]);
         } else if (code == vrBondCodes::Double && bond->Display == kZVXBondDisplay_Wavy) {
             core->SetGStereo(vrGStereo::Either);
         }
-        core->SetRxnCenter(LookUp(kRxnCenters, bond->RxnParticipation, vrRxnCenterMark(0)));
+        core->SetRxnCenter(bond->RxnParticipation == kZVXBondRxnParticipation_Unspecified
+                               ? vrRxnCenterMark(0)
+                               : LookUp(kRxnCenters, bond->RxnParticipation, vrRxnCenterMark(0)));
         if (bond->Topology == kZVXBondTopology_Ring || bond->Topology == kZVXBondTopology_Chain)
             mol->ConvertToQueryBond(b)->SetTopology(bond->Topology == kZVXBondTopology_Ring ? 1 : 2);
         if (m_colorMarking && bond->foregroundColor.present)
