@@ -136,6 +136,16 @@ Segment nomManager::ParseSegmentWithoutParens(const char* text, int start)
     Lexicon::Path path;
     LigandNode* prev = nullptr;
     auto at = [&s, n](size_t i) { return i < n ? s[i] : '\0'; };
+    // Every word read covers at least one character: more words than that means the reading
+    // stopped moving on, and the name is refused rather than read forever.
+    size_t appended = 0;
+    auto append = [&](LigandNode* node) {
+        if (++appended > 2 * n + 16) {
+            delete node;
+            throw ChemNameException("Unexpected character found", 0);
+        }
+        list.Append(node);
+    };
 
     while (p < n) {
         char delim = 'a';
@@ -207,7 +217,7 @@ Segment nomManager::ParseSegmentWithoutParens(const char* text, int start)
             if (IsDigitLed(prev) && prev->subtype != kSubNatarrow && c == 'l' && IsDigit(at(p + 1))) {
                 current = new LigandNode("l", kTypeLambda, kSubUnknown);
                 current->delimBefore = delim;
-                list.Append(current);
+                append(current);
                 receiver = current;
             } else if (IsUnknownOrOrdinal(prev) && prev->subtype != kSubNatarrow &&
                        !((prev->name == "d" || prev->name == "l") && IsDigit(c)) &&
@@ -235,7 +245,7 @@ Segment nomManager::ParseSegmentWithoutParens(const char* text, int start)
                     prev->type = kTypeLambda;
                 current = new LigandNode(std::string(1, c), kTypeUnknown, kSubUnknown);
                 current->delimBefore = delim;
-                list.Append(current);
+                append(current);
                 receiver = current;
             }
             size_t q = p + taken;
@@ -336,7 +346,12 @@ Segment nomManager::ParseSegmentWithoutParens(const char* text, int start)
                     throw;
                 }
                 const size_t taken = node->name.size();
-                list.Append(node);
+                // A reading that covers no text would be read again at the same place forever.
+                if (taken == 0 && path.empty()) {
+                    delete node;
+                    throw ChemNameException("Unexpected character found", 0);
+                }
+                append(node);
                 current = node;
                 p = std::min(p + taken, n);
             }
