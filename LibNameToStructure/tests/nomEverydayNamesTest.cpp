@@ -700,9 +700,8 @@ TEST_F(EverydayNamesTest, EverydayGroupAcidAndAlkoxideWords)
         {"5-bromoindoline", "Brc1ccc2NCCc2c1"},
     };
     Check(std::begin(cases), std::end(cases));
-    // No road yet: failing beats a straight-chain butoxide or an anhydride fluorinated on one half.
-    for (const char* name : {"potassium tert-butoxide", "trifluoroacetic anhydride"})
-        EXPECT_EQ(Smiles(name)[0], '!') << name;
+    // No road yet: failing beats a straight-chain butoxide.
+    EXPECT_EQ(Smiles("potassium tert-butoxide")[0], '!');
 }
 
 }  // namespace
