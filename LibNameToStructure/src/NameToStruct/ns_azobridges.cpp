@@ -76,14 +76,15 @@ LigandNode* ExchangeAzo(Segment& list, LigandNode* a)
     return a;
 }
 
-// "oxy" at the head of a name with nothing but locants before it, in front of a counted
-// component ("oxydibenzene", "4,4'-oxydibenzoic acid"), links the copies: its one oxygen becomes
-// a two-ended bridge. With a group before it, it stays the linking oxygen of that group.
+// "oxy" or "thio" at the head of a name with nothing but locants before it, in front of a
+// counted component ("oxydibenzene", "4,4'-oxydibenzoic acid", "2,2'-thiodiethanol"), links the
+// copies: its one atom becomes a two-ended bridge. With a group before it, it stays the linking
+// atom of that group.
 void MakeOxyBridge(LigandNode* b, const LigandNode* n)
 {
     if (!n || !n->IsRootLike() || n->multiplier < 2 || b->multiplier != 1 || b->NumAtoms() != 1 ||
-        ElementOf(*b, 0) != 8 || b->Natch(0) != 0 || b->attachOut.size() != 1 || b->attachOut.front().second != 1 ||
-        OmegaAtom(*b) != 0)
+        (ElementOf(*b, 0) != 8 && ElementOf(*b, 0) != 16) || b->Natch(0) != 0 || b->attachOut.size() != 1 ||
+        b->attachOut.front().second != 1 || OmegaAtom(*b) != 0)
         return;
     for (const LigandNode* p = b->prev; p; p = p->prev)
         if (!IsOrdinal(p))
