@@ -129,6 +129,21 @@ TEST_F(MultiplicativeNamesTest, OxyBeforeACountedComponentLinksTheCopies)
     EXPECT_EQ(Smiles("phenoxybenzene"), Expected("c1ccc(Oc2ccccc2)cc1"));
 }
 
+TEST_F(MultiplicativeNamesTest, AnAzoleNitrogenTakesTheLinkInPlaceOfItsHydrogen)
+{
+    const Case cases[] = {
+        {"1,1'-carbonyldiimidazole", "O=C(n1ccnc1)n1ccnc1"},
+        {"1,1'-carbonylbis(1H-imidazole)", "O=C(n1ccnc1)n1ccnc1"},
+        {"1,1'-thiocarbonyldiimidazole", "S=C(n1ccnc1)n1ccnc1"},
+        {"1,1'-carbonyldipyrrole", "O=C(n1cccc1)n1cccc1"},
+        {"1,1'-carbonylbis(1,2,4-triazole)", "O=C(n1cncn1)n1cncn1"},
+        {"1,1'-carbonyldibenzimidazole", "O=C(n1cnc2ccccc21)n1cnc2ccccc21"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // A pyridine nitrogen has no hydrogen to give; the link would need a charge.
+    EXPECT_TRUE(Fails("1,1'-carbonyldipyridine"));
+}
+
 TEST_F(MultiplicativeNamesTest, SulfurBridgesLinkTheCopies)
 {
     const Case cases[] = {

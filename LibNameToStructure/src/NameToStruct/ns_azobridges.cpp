@@ -4,6 +4,8 @@
 #include "ChemNameException.h"
 #include "nomPending.h"
 #include "nomToken.h"
+#include "vrAtom.h"
+#include "vrKekule.h"
 
 #include <string>
 
@@ -74,6 +76,27 @@ LigandNode* ExchangeAzo(Segment& list, LigandNode* a)
         a->AddLocant("omega", far);
     }
     return a;
+}
+
+// An azole nitrogen written as the place of a link ("1,1'-carbonyldiimidazole") carries it in
+// place of its hydrogen, as a group there does; a pyridine-type nitrogen, whose ring would lose
+// its alternating form, does not.
+bool TakesLinkInPlaceOfHydrogen(nomToken& n, int a, int order)
+{
+    const vrAtom* atom = n.mol.GetAtom(a);
+    if (order != 1 || atom->GetElement() != 7 || atom->GetCharge() != 0 || n.Natch(a) != 2 ||
+        n.NumAttachedBondsOfType(a, 6) != 2)
+        return false;
+    vrMolecule copy(n.mol);
+    const int x = copy.AddAtom(vrMolecule::MakeAtom(6, 0.0, 0.0, 0.0));
+    copy.AddBond(vrMolecule::MakeBond(a, x, 1));
+    copy.Modified();
+    // Not fully alternating: the linked nitrogen gives its lone pair, as a pyrrole nitrogen does.
+    vrDekekInfo info(copy, 0x37C, nullptr, false);
+    if (!vrDekekulize(info))
+        return false;
+    n.indicatedHydrogens.SetMem(a);
+    return true;
 }
 
 // "oxy" or "thio" at the head of a name with nothing but locants before it, in front of a
@@ -353,7 +376,8 @@ void Segment::MakeBridges()
                             }
                     // A written locant on an atom that has no bond to spare (a pyridine nitrogen)
                     // would need a charge the name does not give.
-                    if (a >= 0 && n->FreeValences(a, true, false) < b->FirstAttachOutOrder())
+                    if (a >= 0 && n->FreeValences(a, true, false) < b->FirstAttachOutOrder() &&
+                        !TakesLinkInPlaceOfHydrogen(*n, a, b->FirstAttachOutOrder()))
                         throw ChemNameExceptionVerbose("Could not identify locant '" + l->name + "'", 2);
                     n->CreateAttachOut(a, true, false);
                     if (b->HasAttachOut() && b->FirstAttachOutOrder() != 1 && !n->attachOut.empty())
