@@ -697,6 +697,10 @@ TEST_F(EverydayNamesTest, EverydayGroupAcidAndAlkoxideWords)
         {"potassium tert-butoxide", "CC(C)(C)[O-].[K+]"},
         {"potassium butoxide", "CCCC[O-].[K+]"},
         {"aluminium isopropoxide", "CC(C)[O-].CC(C)[O-].CC(C)[O-].[Al+3]"},
+        // Isopropylidene puts both of its bonds on the middle carbon.
+        {"isopropylidene chloride", "CC(C)(Cl)Cl"},
+        {"4,4'-isopropylidenediphenol", "CC(C)(c1ccc(O)cc1)c1ccc(O)cc1"},
+        {"2-isopropylidenecyclohexanone", "CC(C)=C1CCCCC1=O"},
         // Indoline is the 2,3-dihydro parent, numbered as indole.
         {"indoline", "C1Cc2ccccc2N1"},
         {"indolin-2-one", "O=C1Cc2ccccc2N1"},
