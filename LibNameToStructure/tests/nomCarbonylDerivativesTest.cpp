@@ -121,6 +121,8 @@ TEST_F(CarbonylDerivativesTest, HalogensInAnOxoAnionsWordReplaceItsOxygens)
         {"methyl chlorosulfate", "COS(=O)(=O)Cl"},
         {"ethyl chlorosulfite", "CCOS(=O)Cl"},
         {"sodium chlorosulfate", "O=S(=O)([O-])Cl.[Na+]"},
+        // The everyday oxidant's anion, never a chlorine on a bare chromium.
+        {"pyridinium chlorochromate", "O=[Cr](=O)([O-])Cl.c1cc[nH+]cc1"},
         // Halogens of the ester groups stay there.
         {"tris(2-chloroethyl) phosphate", "ClCCOP(=O)(OCCCl)OCCCl"},
     };
