@@ -204,6 +204,26 @@ TEST_F(AcidsSaltsTest, EstersAndSalts)
     Check(std::begin(cases), std::end(cases));
 }
 
+TEST_F(AcidsSaltsTest, AcylHalidesOfSystematicChains)
+{
+    // The "oyl" ending keeps the chain's last carbon as the acyl carbonyl.
+    const Case cases[] = {
+        {"propanoyl chloride", "CCC(=O)Cl"},
+        {"hexanoyl chloride", "CCCCCC(=O)Cl"},
+        {"pentanoyl fluoride", "CCCCC(=O)F"},
+        {"2-chloroethanoyl chloride", "ClCC(=O)Cl"},
+        {"2,2-dimethylpropanoyl chloride", "CC(C)(C)C(=O)Cl"},
+        {"ethanedioyl dichloride", "O=C(Cl)C(=O)Cl"},
+        {"butanedioyl dichloride", "O=C(Cl)CCC(=O)Cl"},
+        {"hexanedioyl dichloride", "O=C(Cl)CCCCC(=O)Cl"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // A merged name in a message shows the anion word once, not once per place it took.
+    for (const char* name : {"benzene-1,4-dicarbonyl dichloride", "benzene-1,3,5-tricarbonyl trichloride"})
+        EXPECT_EQ(Smiles(name).find("chloridechloride"), std::string::npos) << name;
+    EXPECT_EQ(Smiles("ethanoyl trichloride")[0], '!');
+}
+
 TEST_F(AcidsSaltsTest, HydratesAdductsAndAnionsThatKeepHydrogens)
 {
     const Case cases[] = {
@@ -334,6 +354,12 @@ TEST_F(AnhydrideTest, AnhydridesShareOneOxygen)
         {"acetic anhydride", "CC(=O)OC(C)=O"},
         {"propanoic anhydride", "CCC(=O)OC(=O)CC"},
         {"benzoic anhydride", "O=C(OC(=O)c1ccccc1)c1ccccc1"},
+        // The groups of the acid's word go on both halves, not all on one.
+        {"trifluoroacetic anhydride", "O=C(OC(=O)C(F)(F)F)C(F)(F)F"},
+        {"trifluoroethanoic anhydride", "O=C(OC(=O)C(F)(F)F)C(F)(F)F"},
+        {"chloroacetic anhydride", "O=C(CCl)OC(=O)CCl"},
+        {"2-chloropropanoic anhydride", "CC(Cl)C(=O)OC(=O)C(C)Cl"},
+        {"trifluoroacetic acetic anhydride", "CC(=O)OC(=O)C(F)(F)F"},
         // Two different acids: the first one's acyloxy group takes the second one's hydroxy.
         {"acetic benzoic anhydride", "CC(=O)OC(=O)c1ccccc1"},
         {"acetic formic anhydride", "CC(=O)OC=O"},

@@ -110,6 +110,28 @@ TEST_F(CarbonylDerivativesTest, PhosphorusAndBoronAcids)
         EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
 }
 
+TEST_F(CarbonylDerivativesTest, HalogensInAnOxoAnionsWordReplaceItsOxygens)
+{
+    // The halogen takes an oxygen's place on the central atom; it is never an O-halo ester.
+    const Case cases[] = {
+        {"diethyl chlorophosphate", "CCOP(=O)(Cl)OCC"},
+        {"dimethyl chlorophosphate", "COP(=O)(Cl)OC"},
+        {"diisopropyl fluorophosphate", "CC(C)OP(=O)(F)OC(C)C"},
+        {"phenyl dichlorophosphate", "O=P(Cl)(Cl)Oc1ccccc1"},
+        {"methyl chlorosulfate", "COS(=O)(=O)Cl"},
+        {"ethyl chlorosulfite", "CCOS(=O)Cl"},
+        {"sodium chlorosulfate", "O=S(=O)([O-])Cl.[Na+]"},
+        // The everyday oxidant's anion, never a chlorine on a bare chromium.
+        {"pyridinium chlorochromate", "O=[Cr](=O)([O-])Cl.c1cc[nH+]cc1"},
+        // Halogens of the ester groups stay there.
+        {"tris(2-chloroethyl) phosphate", "ClCCOP(=O)(OCCCl)OCCCl"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // More ester groups than oxygens left, or no oxygen left for any.
+    for (const char* name : {"triethyl chlorophosphate", "trichlorophosphate", "diethyl chlorophosphonate"})
+        EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
+}
+
 TEST_F(CarbonylDerivativesTest, ReplacementPrefixesInAnEstersAnionWord)
 {
     // The aza prefixes of a naphthyridine belong to the anion the ester step has already made,

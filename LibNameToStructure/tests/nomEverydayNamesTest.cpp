@@ -693,6 +693,14 @@ TEST_F(EverydayNamesTest, EverydayGroupAcidAndAlkoxideWords)
         // Alkoxides free their anion beside a metal.
         {"sodium methoxide", "C[O-].[Na+]"},
         {"sodium ethoxide", "CC[O-].[Na+]"},
+        // A tert-butoxide is never the straight-chain butoxide.
+        {"potassium tert-butoxide", "CC(C)(C)[O-].[K+]"},
+        {"potassium butoxide", "CCCC[O-].[K+]"},
+        {"aluminium isopropoxide", "CC(C)[O-].CC(C)[O-].CC(C)[O-].[Al+3]"},
+        // Isopropylidene puts both of its bonds on the middle carbon.
+        {"isopropylidene chloride", "CC(C)(Cl)Cl"},
+        {"4,4'-isopropylidenediphenol", "CC(C)(c1ccc(O)cc1)c1ccc(O)cc1"},
+        {"2-isopropylidenecyclohexanone", "CC(C)=C1CCCCC1=O"},
         // Indoline is the 2,3-dihydro parent, numbered as indole.
         {"indoline", "C1Cc2ccccc2N1"},
         {"indolin-2-one", "O=C1Cc2ccccc2N1"},
@@ -700,9 +708,8 @@ TEST_F(EverydayNamesTest, EverydayGroupAcidAndAlkoxideWords)
         {"5-bromoindoline", "Brc1ccc2NCCc2c1"},
     };
     Check(std::begin(cases), std::end(cases));
-    // No road yet: failing beats a straight-chain butoxide or an anhydride fluorinated on one half.
-    for (const char* name : {"potassium tert-butoxide", "trifluoroacetic anhydride"})
-        EXPECT_EQ(Smiles(name)[0], '!') << name;
+    // No word yet: failing beats a straight-chain butoxide.
+    EXPECT_EQ(Smiles("sodium sec-butoxide")[0], '!');
 }
 
 }  // namespace

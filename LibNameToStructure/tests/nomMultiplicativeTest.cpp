@@ -129,6 +129,21 @@ TEST_F(MultiplicativeNamesTest, OxyBeforeACountedComponentLinksTheCopies)
     EXPECT_EQ(Smiles("phenoxybenzene"), Expected("c1ccc(Oc2ccccc2)cc1"));
 }
 
+TEST_F(MultiplicativeNamesTest, AnAzoleNitrogenTakesTheLinkInPlaceOfItsHydrogen)
+{
+    const Case cases[] = {
+        {"1,1'-carbonyldiimidazole", "O=C(n1ccnc1)n1ccnc1"},
+        {"1,1'-carbonylbis(1H-imidazole)", "O=C(n1ccnc1)n1ccnc1"},
+        {"1,1'-thiocarbonyldiimidazole", "S=C(n1ccnc1)n1ccnc1"},
+        {"1,1'-carbonyldipyrrole", "O=C(n1cccc1)n1cccc1"},
+        {"1,1'-carbonylbis(1,2,4-triazole)", "O=C(n1cncn1)n1cncn1"},
+        {"1,1'-carbonyldibenzimidazole", "O=C(n1cnc2ccccc21)n1cnc2ccccc21"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // A pyridine nitrogen has no hydrogen to give; the link would need a charge.
+    EXPECT_TRUE(Fails("1,1'-carbonyldipyridine"));
+}
+
 TEST_F(MultiplicativeNamesTest, SulfurBridgesLinkTheCopies)
 {
     const Case cases[] = {
@@ -142,6 +157,13 @@ TEST_F(MultiplicativeNamesTest, SulfurBridgesLinkTheCopies)
         {"1,1'-sulfinyldibenzene", "O=S(c1ccccc1)c1ccccc1"},
         {"1,1'-(sulfinylbis(methylene))dibenzene", "O=S(Cc1ccccc1)Cc1ccccc1"},
         {"1,1'-(sulfonylbis(methylene))dibenzene", "O=S(=O)(Cc1ccccc1)Cc1ccccc1"},
+        // "thio" before counted copies is their linking sulfur, not a replacement prefix.
+        {"2,2'-thiodiethanol", "OCCSCCO"},
+        {"thiodiacetic acid", "OC(=O)CSCC(O)=O"},
+        {"3,3'-thiodipropanoic acid", "OC(=O)CCSCCC(O)=O"},
+        {"4,4'-thiodiphenol", "Oc1ccc(Sc2ccc(O)cc2)cc1"},
+        {"1,1'-(thiobis(methylene))dibenzene", "c1ccc(CSCc2ccccc2)cc1"},
+        {"4,4'-thiobis(benzoic acid)", "OC(=O)c1ccc(Sc2ccc(C(O)=O)cc2)cc1"},
         {"2,2''-(ethane-1,2-diylbis(oxy))di(1,1'-biphenyl)", "c1ccc(-c2ccccc2OCCOc2ccccc2-c2ccccc2)cc1"},
         // Sulfane is also a parent of its own, and a sulfonyl after a group stays that group's.
         {"dimethylsulfane", "CSC"},
@@ -149,8 +171,11 @@ TEST_F(MultiplicativeNamesTest, SulfurBridgesLinkTheCopies)
         {"benzenesulfonyl chloride", "O=S(=O)(Cl)c1ccccc1"},
     };
     Check(std::begin(cases), std::end(cases));
-    // One copy leaves the sulfonyl with nothing to link.
+    // One copy leaves the sulfonyl with nothing to link; a counted "dithio" is no single link.
     EXPECT_TRUE(Fails("sulfonylbenzene"));
+    EXPECT_TRUE(Fails("2,2'-dithiodiethanol"));
+    // A thio with no oxygen to replace and nothing to link still fails.
+    EXPECT_TRUE(Fails("thioacetic acid"));
 }
 
 // The bridge pass on lists made by hand, for the shapes no lexicon word has yet.

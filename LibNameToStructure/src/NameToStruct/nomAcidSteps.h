@@ -8,7 +8,8 @@ LigandNode* nomReRead(Segment& list, LigandNode* node);
 
 // Builds the anhydride named after acid word t on its parent p (the anhydride word, t and the
 // acid centres are used up); false when no anhydride word belongs to t or it cannot be formed.
-bool nomBuildAnhydride(Segment& list, LigandNode* t, LigandNode* p, vrSet& centres);
+// The groups of the acid's own word are built onto it first, p then being the built parent.
+bool nomBuildAnhydride(Segment& list, LigandNode* t, LigandNode*& p, vrSet& centres);
 // The first acid of a mixed anhydride becomes the acyloxy half that a later acid word takes;
 // true when it did (the acid word and its parent are then deleted).
 bool nomBuildMixedAnhydrideHalf(Segment& list, LigandNode* t, LigandNode* p, vrSet& centres);

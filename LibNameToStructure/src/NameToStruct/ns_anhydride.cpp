@@ -99,7 +99,52 @@ bool nomBuildMixedAnhydrideHalf(Segment& list, LigandNode* t, LigandNode* p, vrS
     return true;
 }
 
-bool nomBuildAnhydride(Segment& list, LigandNode* t, LigandNode* p, vrSet& centres)
+namespace {
+
+// Builds the word from start to the acid p as one parent, so that both copies of the acid carry
+// the groups of its word; attached later, they would all go on one half. p becomes the built
+// parent; false when the word does not build into one parent that keeps its acid centre.
+bool AttachOwnGroupsBeforeCopying(Segment& list, LigandNode* start, LigandNode*& p, int centre)
+{
+    TempSegment tail(list.lexicon);
+    {
+        Segment after = list.SplitSegment(p);
+        tail.AppendSegment(after);
+    }
+    TempSegment word(list.lexicon);
+    {
+        Segment stretch = list.SplitSegment(start->prev);
+        word.AppendSegment(stretch);
+    }
+    const char delim = start->delimBefore;
+    auto restore = [&list, &word, &tail]() {
+        Segment all = word.SplitSegment(nullptr);
+        list.AppendSegment(all);
+        Segment rest = tail.SplitSegment(nullptr);
+        list.AppendSegment(rest);
+    };
+    try {
+        word.ConsolidateChunks(false, false);
+    } catch (...) {
+        // The caller still holds nodes of the tail.
+        restore();
+        throw;
+    }
+    LigandNode* built = word.first;
+    const bool one = built && built == word.LastChunkOf() && built->IsRootLike() && centre >= 0 &&
+        centre < built->NumAtoms() && TerminalOn(*built, centre, 8) >= 0;
+    if (built)
+        built->delimBefore = delim;
+    restore();
+    if (!one)
+        return false;
+    p = built;
+    return true;
+}
+
+}  // namespace
+
+bool nomBuildAnhydride(Segment& list, LigandNode* t, LigandNode*& p, vrSet& centres)
 {
     if (t->subtype == kSubInfix || t->subtype == kSubMakefree)
         return false;
@@ -120,12 +165,19 @@ bool nomBuildAnhydride(Segment& list, LigandNode* t, LigandNode* p, vrSet& centr
     } else {
         if (centres.Count() != 1 || t->subtype == kSubAte)
             return false;
-        // Another acid named before this one makes a mixed anhydride.
-        for (LigandNode* n = p->prev; n; n = n->prev)
+        // Another acid named in a word before this one makes a mixed anhydride; the groups of
+        // the acid's own word ("trifluoroacetic") are no second acid.
+        LigandNode* start = p;
+        while (start->prev && start->delimBefore != ' ')
+            start = start->prev;
+        for (LigandNode* n = start->prev; n; n = n->prev)
             if (n->IsRootLike() && n->HasAtoms())
                 nomNotBuilt("mixed anhydrides");
         if (a->NumAtoms() >= 3)
             throw ChemNameExceptionVerbose("Unknown anhydride with more than 2 shared atoms: " + a->name, 2);
+        if (start != p && !AttachOwnGroupsBeforeCopying(list, start, p, centres.NextMem(-1)))
+            throw ChemNameExceptionVerbose("Could not place the groups of the acid before its anhydride: " + p->name,
+                                           2);
         // Two copies of the acid, the second one's locants primed, share one oxygen.
         LigandNode copy(*p);
         copy.PrimifyLocants();

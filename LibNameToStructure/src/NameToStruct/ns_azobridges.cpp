@@ -4,6 +4,8 @@
 #include "ChemNameException.h"
 #include "nomPending.h"
 #include "nomToken.h"
+#include "vrAtom.h"
+#include "vrKekule.h"
 
 #include <string>
 
@@ -76,14 +78,36 @@ LigandNode* ExchangeAzo(Segment& list, LigandNode* a)
     return a;
 }
 
-// "oxy" at the head of a name with nothing but locants before it, in front of a counted
-// component ("oxydibenzene", "4,4'-oxydibenzoic acid"), links the copies: its one oxygen becomes
-// a two-ended bridge. With a group before it, it stays the linking oxygen of that group.
+// An azole nitrogen written as the place of a link ("1,1'-carbonyldiimidazole") carries it in
+// place of its hydrogen, as a group there does; a pyridine-type nitrogen, whose ring would lose
+// its alternating form, does not.
+bool TakesLinkInPlaceOfHydrogen(nomToken& n, int a, int order)
+{
+    const vrAtom* atom = n.mol.GetAtom(a);
+    if (order != 1 || atom->GetElement() != 7 || atom->GetCharge() != 0 || n.Natch(a) != 2 ||
+        n.NumAttachedBondsOfType(a, 6) != 2)
+        return false;
+    vrMolecule copy(n.mol);
+    const int x = copy.AddAtom(vrMolecule::MakeAtom(6, 0.0, 0.0, 0.0));
+    copy.AddBond(vrMolecule::MakeBond(a, x, 1));
+    copy.Modified();
+    // Not fully alternating: the linked nitrogen gives its lone pair, as a pyrrole nitrogen does.
+    vrDekekInfo info(copy, 0x37C, nullptr, false);
+    if (!vrDekekulize(info))
+        return false;
+    n.indicatedHydrogens.SetMem(a);
+    return true;
+}
+
+// "oxy" or "thio" at the head of a name with nothing but locants before it, in front of a
+// counted component ("oxydibenzene", "4,4'-oxydibenzoic acid", "2,2'-thiodiethanol"), links the
+// copies: its one atom becomes a two-ended bridge. With a group before it, it stays the linking
+// atom of that group.
 void MakeOxyBridge(LigandNode* b, const LigandNode* n)
 {
     if (!n || !n->IsRootLike() || n->multiplier < 2 || b->multiplier != 1 || b->NumAtoms() != 1 ||
-        ElementOf(*b, 0) != 8 || b->Natch(0) != 0 || b->attachOut.size() != 1 || b->attachOut.front().second != 1 ||
-        OmegaAtom(*b) != 0)
+        (ElementOf(*b, 0) != 8 && ElementOf(*b, 0) != 16) || b->Natch(0) != 0 || b->attachOut.size() != 1 ||
+        b->attachOut.front().second != 1 || OmegaAtom(*b) != 0)
         return;
     for (const LigandNode* p = b->prev; p; p = p->prev)
         if (!IsOrdinal(p))
@@ -352,7 +376,8 @@ void Segment::MakeBridges()
                             }
                     // A written locant on an atom that has no bond to spare (a pyridine nitrogen)
                     // would need a charge the name does not give.
-                    if (a >= 0 && n->FreeValences(a, true, false) < b->FirstAttachOutOrder())
+                    if (a >= 0 && n->FreeValences(a, true, false) < b->FirstAttachOutOrder() &&
+                        !TakesLinkInPlaceOfHydrogen(*n, a, b->FirstAttachOutOrder()))
                         throw ChemNameExceptionVerbose("Could not identify locant '" + l->name + "'", 2);
                     n->CreateAttachOut(a, true, false);
                     if (b->HasAttachOut() && b->FirstAttachOutOrder() != 1 && !n->attachOut.empty())

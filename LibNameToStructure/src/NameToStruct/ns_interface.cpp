@@ -72,17 +72,18 @@ void JoinPhraseWords(std::string& working, Lexicon& lexicon)
                 working.erase(p + head.size() - 1, 1);
         }
     }
-    // "tert-butoxy", "sec-butoxy": one group word, as the shape prefix reshapes only chain stems.
-    for (const std::string head : {"tert-", "sec-"}) {
-        for (size_t p = working.find(head + "butoxy"); p != std::string::npos;
-             p = working.find(head + "butoxy", p + 1)) {
-            if (p > 0 && std::isalpha(static_cast<unsigned char>(working[p - 1])))
-                continue;
-            const std::string joined = head.substr(0, head.size() - 1) + "butoxy";
-            if (lexicon.LookForFirstLigand(joined))
-                working.erase(p + head.size() - 1, 1);
+    // "tert-butoxy", "sec-butoxy", "tert-butoxide": one word, as the shape prefix reshapes only
+    // chain stems.
+    for (const std::string head : {"tert-", "sec-"})
+        for (const std::string stem : {"butoxy", "butoxide"}) {
+            for (size_t p = working.find(head + stem); p != std::string::npos; p = working.find(head + stem, p + 1)) {
+                if (p > 0 && std::isalpha(static_cast<unsigned char>(working[p - 1])))
+                    continue;
+                const std::string joined = head.substr(0, head.size() - 1) + stem;
+                if (lexicon.LookForFirstLigand(joined))
+                    working.erase(p + head.size() - 1, 1);
+            }
         }
-    }
     // "sodium salt of acetic acid" is "acetic acid sodium salt".
     const std::string saltOf = " salt of ";
     const size_t s = working.find(saltOf);

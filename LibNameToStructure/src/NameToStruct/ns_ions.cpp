@@ -379,6 +379,9 @@ void Segment::AttachCounterions()
                                         0);
         }
         bool stashed = false;
+        // The merged name shows the counterion word once, after the locants it was placed at.
+        std::string placedAt;
+        int placed = 0;
         for (int t = 0; t < n->multiplier; ++t) {
             if (t > 0)
                 l1 = FindPrevOrdinal(n, p, 0);
@@ -405,10 +408,14 @@ void Segment::AttachCounterions()
             MergeAmbig(n, false, true);
             LigandNode once(*n);
             p->MergeCounterion(once, l1 ? l1->name : std::string(), std::string(), false, n->subtype == kSubRoot);
-            p->name += (l1 ? "-" + l1->name + "-" : std::string()) + n->name;
-            if (l1)
+            ++placed;
+            if (l1) {
+                placedAt = l1->name + (placedAt.empty() ? "" : "," + placedAt);
                 DeleteNode(l1, true);
+            }
         }
+        if (placed > 0)
+            p->name += (placedAt.empty() ? std::string() : "-" + placedAt + "-") + n->name;
         if (stashed)
             continue;
         p->delimBefore = savedDelim;

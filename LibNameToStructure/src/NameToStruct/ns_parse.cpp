@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "nomChars.h"
 
@@ -26,6 +27,49 @@ bool BeginsWithLetter(const std::string& text) { return !text.empty() && IsLette
 bool IsUnknownOrOrdinal(const LigandNode* node) { return node && node->IsUnknownOrOrdinal(); }
 
 bool IsDigitLed(const LigandNode* node) { return IsUnknownOrOrdinal(node) && node->BeginsWithDigit(); }
+
+bool IsHalogenGroup(const LigandNode* node)
+{
+    if (!node || node->type != kTypeRoot || node->NumAtoms() != 1 || node->attachOut.size() != 1)
+        return false;
+    const int e = node->mol.GetAtom(0)->GetElement();
+    return e == 9 || e == 17 || e == 35 || e == 53;
+}
+
+// A halogen written into an oxo-anion's word takes the place of one of its oxygens:
+// "diethyl chlorophosphate" is (EtO)2P(O)Cl, never an O-chloro ester. True when the halogen
+// words were taken into the anion and removed from the list.
+bool FoldHalogensIntoAnion(Segment& list, LigandNode& anion)
+{
+    LigandNode* halo = list.LastChunkOf();
+    if (!IsHalogenGroup(halo) || anion.HasAmideNitrogen())
+        return false;
+    LigandNode* count = halo->delimBefore == 'a' && halo->prev && halo->prev->type == kTypePrefix &&
+            halo->prev->subtype == kSubPrefix && halo->prev->value > 1
+        ? halo->prev
+        : nullptr;
+    const int wanted = count ? count->value : 1;
+    std::vector<int> sites;
+    for (const auto& [atom, order] : anion.attachOut)
+        if (atom >= 0 && order == 1 && anion.mol.GetAtom(atom)->GetElement() == 8 && anion.Natch(atom) == 1 &&
+            std::find(sites.begin(), sites.end(), atom) == sites.end())
+            sites.push_back(atom);
+    if (sites.empty())
+        return false;
+    // One site must stay for the ester or the cation the name goes on to give.
+    if (wanted >= static_cast<int>(sites.size()))
+        throw ChemNameExceptionVerbose("Too many halogens for the anion '" + anion.name + "'", 2);
+    const int element = halo->mol.GetAtom(0)->GetElement();
+    for (int k = 0; k < wanted; ++k) {
+        const int site = sites[sites.size() - 1 - static_cast<size_t>(k)];
+        anion.attachOut.Erase(site);
+        anion.SetAtomType(site, element);
+    }
+    list.DeleteNode(halo, false);
+    if (count)
+        list.DeleteNode(count, false);
+    return true;
+}
 
 void MakeIsotopeMarker(LigandNode* node)
 {
@@ -334,6 +378,9 @@ Segment nomManager::ParseSegmentWithoutParens(const char* text, int start)
                             node->subtype = kSubUnknown;
                         }
                     }
+                    if (delim == 'a' && node->type == kTypeCounterion && node->subtype == kSubIonable &&
+                        FoldHalogensIntoAnion(list, *node))
+                        prev = nullptr;
                     // An anion word starts a word of its own ("methyl phosphate"), except an
                     // amidate, whose own word names the groups on its nitrogen.
                     node->delimBefore =

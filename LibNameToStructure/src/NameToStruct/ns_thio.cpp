@@ -116,10 +116,18 @@ bool IsGroupBefore(const LigandNode* n)
 // The next reading of a "thio" that replaces no oxygen is the sulfur linking the group before it
 // to its parent ("methylthio"). With no group before it that reading would put a bare sulfanyl
 // on the parent ("thioacetic acid" read as mercaptoacetic acid): the name fails instead.
+// A "thio" right before counted copies of a parent ("thiodiethanol", "thiobis(methylene)") is
+// the sulfur that links them, as "oxy" is; counted itself ("dithio") it is not.
+bool LinksCountedCopies(const LigandNode* t)
+{
+    const LigandNode* next = t ? t->next : nullptr;
+    return next && !IsMultiplier(t->prev) && next->delimBefore != ' ' && (IsMultiplier(next) || next->multiplier >= 2);
+}
+
 LigandNode* ExchangeThio(Segment& list, LigandNode* t)
 {
     t = list.ReplaceWithNextLexName(t);
-    if (t && t->type == kTypeRoot && !IsGroupBefore(t))
+    if (t && t->type == kTypeRoot && !IsGroupBefore(t) && !LinksCountedCopies(t))
         throw ChemNameExceptionVerbose(
             "Could not place " + t->name + " replacement" + (t->next ? " in " + t->next->name : std::string()), 1);
     return t;
