@@ -144,9 +144,9 @@ T Value(const AEDesc& desc)
 
 inline AEDesc Specifier(DescType desiredClass, AEDesc container, DescType form, AEDesc key)
 {
-    AEDesc spec;
-    CreateObjSpecifier(desiredClass, &container, form, &key, true, &spec);
-    return spec;
+    AEDesc specifier;
+    CreateObjSpecifier(desiredClass, &container, form, &key, true, &specifier);
+    return specifier;
 }
 inline AEDesc DocumentByID(const Document& document)
 {
