@@ -109,6 +109,10 @@ bool SNMoleculeHasGroupSeniorToThiol(const vrMolecule& mol);
 
 // The word of a lone counter-cation (an alkali metal or ammonium), or null.
 const char* SNLoneCationWord(const vrMolecule& mol, int atom);
+// The word of an alkali metal cation ("sodium"), or null for any other element.
+const char* SNAlkaliMetalWord(int element);
+// A group word on a nitrogen, cited count times with its N locants ("<i>N</i>,<i>N</i>-diethyl").
+std::string SNNLocantedWord(const std::string& word, int count);
 // Words of one kind with their counts in alphabetical order, multiplied ("diethyl",
 // "bis(2-chloroethyl)"), joined by spaces.
 std::string SNCiteCountedWords(const std::vector<std::string>& words);

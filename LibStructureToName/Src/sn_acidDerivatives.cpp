@@ -200,30 +200,12 @@ std::string CiteWords(const std::vector<std::string>& words, const std::string& 
     return text;
 }
 
-const char* MetalName(int element)
-{
-    switch (element) {
-    case 3:
-        return "lithium";
-    case 11:
-        return "sodium";
-    case 19:
-        return "potassium";
-    case 37:
-        return "rubidium";
-    case 55:
-        return "caesium";
-    default:
-        return nullptr;
-    }
-}
-
 // The word of a lone counter-cation: an alkali metal or ammonium.
 const char* CationName(const vrMolecule& mol, int atom)
 {
     if (ElementOf(mol, atom) == 7)
         return vrNumImplicitHydrogens(mol, atom) == 4 ? "ammonium" : nullptr;
-    return MetalName(ElementOf(mol, atom));
+    return SNAlkaliMetalWord(ElementOf(mol, atom));
 }
 
 // Whether the acid's name holds prefixes, also those a retained name covers (isobutyric acid,
@@ -480,6 +462,38 @@ std::string ImideName(const vrMolecule& mol, const Acyl& first, const Acyl& seco
 
 }  // namespace
 
+// A group word on the nitrogen, cited count times with its N locants ("<i>N</i>,<i>N</i>-diethyl",
+// "<i>N</i>,<i>N</i>-bis(2-chloroethyl)").
+std::string SNNLocantedWord(const std::string& word, int count)
+{
+    std::string locants;
+    for (int i = 0; i < count; ++i)
+        locants += std::string(i ? "," : "") + "<i>N</i>";
+    const std::string multiplier = count == 1 ? std::string()
+        : word.front() == '('                 ? GetKisMultiplicityPrefix(count)
+                                              : GetMultiplicityPrefix(count, false);
+    return locants + "-" + multiplier + word;
+}
+
+// The word of an alkali metal cation, or null for any other element.
+const char* SNAlkaliMetalWord(int element)
+{
+    switch (element) {
+    case 3:
+        return "lithium";
+    case 11:
+        return "sodium";
+    case 19:
+        return "potassium";
+    case 37:
+        return "rubidium";
+    case 55:
+        return "caesium";
+    default:
+        return nullptr;
+    }
+}
+
 bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carryStereo)
 {
     const vrMolecule& mol = prepared;
@@ -661,16 +675,8 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
             std::map<std::pair<std::string, std::string>, int> counts;
             for (const std::string& w : words)
                 ++counts[{SNLettersOfCompoundPrefix(w), w.front() == '(' ? w : Enclosed(w)}];
-            for (const auto& [key, count] : counts) {
-                const std::string& word = key.second;
-                std::string locants;
-                for (int i = 0; i < count; ++i)
-                    locants += std::string(i ? "," : "") + "<i>N</i>";
-                const std::string multiplier = count == 1 ? std::string()
-                    : word.front() == '('                 ? GetKisMultiplicityPrefix(count)
-                                                          : GetMultiplicityPrefix(count, false);
-                entries.emplace_back(key.first, locants + "-" + multiplier + word);
-            }
+            for (const auto& [key, count] : counts)
+                entries.emplace_back(key.first, SNNLocantedWord(key.second, count));
             std::stable_sort(entries.begin(), entries.end(),
                              [](const auto& x, const auto& y) { return x.first < y.first; });
             for (size_t i = 0; i < entries.size(); ++i) {

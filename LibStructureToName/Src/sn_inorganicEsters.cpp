@@ -42,22 +42,9 @@ const char* SNLoneCationWord(const vrMolecule& mol, int atom)
 {
     if (ChargeOf(mol, atom) != 1 || HeavyNeighbourCount(mol, atom) != 0)
         return nullptr;
-    switch (ElementOf(mol, atom)) {
-    case 3:
-        return "lithium";
-    case 7:
+    if (ElementOf(mol, atom) == 7)
         return HydrogenCount(mol, atom) == 4 ? "ammonium" : nullptr;
-    case 11:
-        return "sodium";
-    case 19:
-        return "potassium";
-    case 37:
-        return "rubidium";
-    case 55:
-        return "caesium";
-    default:
-        return nullptr;
-    }
+    return SNAlkaliMetalWord(ElementOf(mol, atom));
 }
 
 namespace {

@@ -356,16 +356,8 @@ std::string NitrogenPrefixes(const vrMolecule& mol, const SulfurGroup& group, co
         ++counts[{key, enclose ? "(" + word + ")" : word}];
     }
     std::string prefixes;
-    for (const auto& [key, count] : counts) {
-        const std::string& word = key.second;
-        std::string locants;
-        for (int i = 0; i < count; ++i)
-            locants += std::string(i ? "," : "") + "<i>N</i>";
-        const std::string multiplier = count == 1 ? std::string()
-            : word.front() == '('                 ? GetKisMultiplicityPrefix(count)
-                                                  : GetMultiplicityPrefix(count, false);
-        prefixes += (prefixes.empty() ? "" : "-") + locants + "-" + multiplier + word;
-    }
+    for (const auto& [key, count] : counts)
+        prefixes += (prefixes.empty() ? "" : "-") + SNNLocantedWord(key.second, count);
     return prefixes + amide;
 }
 
