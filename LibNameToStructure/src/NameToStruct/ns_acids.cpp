@@ -184,8 +184,10 @@ int nomToken::TryToAddAcid(nomToken& acid, vrSet& acids, const std::string& loca
     // Two oxygens need a carbon that takes three bonds; a ring atom gets a new carbon for them.
     if (acid.NumAtoms() >= 2 && !IsInRing(c) && FreeValences(c, true, true) < 3)
         return -1;
-    // "al" and "oyl" name a carbon of the chain itself.
-    if (IsInRing(c) && (acid.subtype == kSubKetone || acid.subtype == kSubMakefree) && acid.value == 1)
+    // "al" and "oyl" name a carbon of the chain itself; the retained ring acyl "naphthoyl" is
+    // the one ring stem that takes "oyl", on a new carbon as its "naphthoic acid" does.
+    const bool ringAcyl = acid.subtype == kSubMakefree && name == "naphth";
+    if (IsInRing(c) && (acid.subtype == kSubKetone || acid.subtype == kSubMakefree) && acid.value == 1 && !ringAcyl)
         return -1;
     // An acyl ending needs its oxo bond and the group's bond on that carbon.
     if (acid.subtype == kSubMakefree && !IsInRing(c) && FreeValences(c, true, true) < 3)
@@ -410,9 +412,13 @@ LigandNode* DeriveAndType(Segment& list, LigandNode* t, LigandNode* p, vrSet& ce
     }
     centres = vrSet();
     if (p->subtype == kSubCounterion) {
+        // A hydrogen or a metal before the anion makes the acid itself; a hydro prefix
+        // ("1,4-dihydroquinoline-3-carboxylate") is no hydrogen ion.
         const bool neutral = !p->attachIn.empty() && !IsCarbonHeaded(*p) && p->prev &&
             IsChalcogenElement(ElementAt(*p, p->attachIn.front().first)) &&
-            (p->prev->IsMetal() || (p->prev->IsRootLike() && p->prev->HasAtoms() && ElementAt(*p->prev, 0) == 1));
+            (p->prev->IsMetal() ||
+             (p->prev->IsRootLike() && p->prev->subtype != kSubHydroroot && p->prev->HasAtoms() &&
+              ElementAt(*p->prev, 0) == 1));
         if (neutral) {
             p->attachOut.clear();
             p->type = kTypeRoot;
@@ -432,7 +438,7 @@ LigandNode* DeriveAndType(Segment& list, LigandNode* t, LigandNode* p, vrSet& ce
             const LigandNode* q = p;
             while (q->delimBefore != ' ' && q->prev &&
                    (q->prev->type == kTypeReplacement || q->prev->IsUnknownOrOrdinal() ||
-                    (q->prev->type == kTypePrefix && !q->prev->HasAtoms())))
+                    q->prev->type == kTypeHydrolocant || (q->prev->type == kTypePrefix && !q->prev->HasAtoms())))
                 q = q->prev;
             const LigandNode* before = q->delimBefore != ' ' ? q->prev : nullptr;
             p->anionWithPrefixes = before && p->delimBefore != ' ' &&

@@ -98,6 +98,16 @@ void nomManager::FixTypoLikeStrings(std::string& working) const
                 p = working.find("<sup>", p + 1);
                 continue;
             }
+            // A secondary bridge's superscript bridgeheads inside a von Baeyer descriptor
+            // ("1<sup>3,7</sup>") take the plain-text form "1^{3,7}" the descriptor reader knows.
+            const size_t open = working.rfind('[', p);
+            const size_t shut = working.rfind(']', p);
+            if (open != std::string::npos && (shut == std::string::npos || shut < open)) {
+                working.replace(close, 6, "}");
+                working.replace(p, 5, "^{");
+                p = working.find("<sup>", p + 1);
+                continue;
+            }
         }
         p = nextOpen;
     }

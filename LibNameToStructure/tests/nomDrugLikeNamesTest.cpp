@@ -1,0 +1,70 @@
+// Names of the kind the structure namer writes for drug-like molecules: esters of partly
+// hydrogenated ring acids, aryloxy groups with ring locants, the old N-group words, ring acyls
+// and superscript bridgeheads.
+#include "NameToStruct.h"
+#include "nomNameTestKit.h"
+
+#include <string>
+
+namespace {
+
+class DrugLikeNamesTest : public nomkit::NameTest<NameToStruct> { };
+
+TEST_F(DrugLikeNamesTest, EsterGroupGoesOnTheOxygenOfAHydroParentsAcid)
+{
+    // The hydro prefix before the anion is no hydrogen ion, and the indicated hydrogen between
+    // the groups and the anion still lets the groups build it: the ester group never lands on
+    // the ring nitrogen.
+    const Case cases[] = {
+        {"ethyl 1,4-dihydroquinoline-3-carboxylate", "CCOC(=O)C1=CNc2ccccc2C1"},
+        {"ethyl 4-oxo-1,4-dihydroquinoline-3-carboxylate", "CCOC(=O)C1=CNc2ccccc2C1=O"},
+        {"ethyl 2-(3-methoxyphenyl)-7-(methylsulfanyl)-4-oxo-1,4-dihydroquinoline-3-carboxylate",
+         "CCOC(=O)C1=C(Nc2cc(SC)ccc2C1=O)c3cccc(OC)c3"},
+        {"ethyl 1,2,3,4-tetrahydroquinoline-3-carboxylate", "CCOC(=O)C1Cc2ccccc2NC1"},
+        {"methyl 1,2,3,4-tetrahydroisoquinoline-3-carboxylate", "COC(=O)C1Cc2ccccc2CN1"},
+        {"ethyl 2-oxo-1,2-dihydropyridine-3-carboxylate", "CCOC(=O)C1=CC=CNC1=O"},
+        {"ethyl 4-oxo-4H-chromene-3-carboxylate", "CCOC(=O)C1=COc2ccccc2C1=O"},
+        {"sodium 1,4-dihydroquinoline-3-carboxylate", "[Na+].[O-]C(=O)C1=CNc2ccccc2C1"},
+        {"sodium hydrogen sulfate", "[Na+].OS([O-])(=O)=O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+TEST_F(DrugLikeNamesTest, AryloxyGroupsCarryRingLocants)
+{
+    const Case cases[] = {
+        {"3-(4-chlorophenoxy)propane-1,2-diol", "OCC(O)COc1ccc(Cl)cc1"},
+        {"2-(4-chlorophenoxy)acetic acid", "OC(=O)COc1ccc(Cl)cc1"},
+        {"2-(2,4-dichlorophenoxy)propanoic acid", "CC(Oc1ccc(Cl)cc1Cl)C(=O)O"},
+        {"2-(4-chlorobenzyloxy)ethanol", "OCCOCc1ccc(Cl)cc1"},
+        {"phenoxyacetic acid", "OC(=O)COc1ccccc1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+TEST_F(DrugLikeNamesTest, OldNitrogenGroupWordsAndRingAcyls)
+{
+    const Case cases[] = {
+        {"4-morpholinopyridine", "C1COCCN1c1ccncc1"},
+        {"4-(3-methylmorpholino)pyridine", "CC1COCCN1c1ccncc1"},
+        {"1-morpholinoethan-1-one", "CC(=O)N1CCOCC1"},
+        {"1-piperidinobutan-1-one", "CCCC(=O)N1CCCCC1"},
+        {"1-naphthoyl chloride", "ClC(=O)c1cccc2ccccc12"},
+        {"methyl 1-methyl-4-(2-naphthoyl)-1H-pyrrole-2-carboxylate", "COC(=O)c1cc(cn1C)C(=O)c1ccc2ccccc2c1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // Other rings still have no "oyl" form: their acyl group is "...carbonyl".
+    EXPECT_EQ(Smiles("cyclohexanoyl chloride")[0], '!');
+}
+
+TEST_F(DrugLikeNamesTest, SuperscriptBridgeheadsOfAVonBaeyerDescriptor)
+{
+    const Case cases[] = {
+        {"tricyclo[3.3.1.1<sup>3,7</sup>]decane", "C1C2CC3CC1CC(C2)C3"},
+        {"2-(tricyclo[3.3.1.1<sup>3,7</sup>]decan-1-yl)ethan-1-ol", "OCCC12CC3CC(CC(C3)C1)C2"},
+        {"tricyclo[3.3.1.1^{3,7}]decane", "C1C2CC3CC1CC(C2)C3"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+}  // namespace
