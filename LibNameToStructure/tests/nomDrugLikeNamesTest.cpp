@@ -68,3 +68,28 @@ TEST_F(DrugLikeNamesTest, SuperscriptBridgeheadsOfAVonBaeyerDescriptor)
 }
 
 }  // namespace
+
+namespace {
+
+class SteroidSkeletonTest : public nomkit::NameTest<NameToStruct> { };
+
+TEST_F(SteroidSkeletonTest, CyclopentaPhenanthreneKeepsTheSteroidNumbering)
+{
+    // All seventeen atoms are numbered without letters: 10 and 13 are the ring-fusion carbons
+    // that carry the angular methyls, 17 is on the five-membered ring.
+    const Case cases[] = {
+        {"17H-cyclopenta[a]phenanthrene", "C1C=Cc2c1ccc1c2ccc2ccccc21"},
+        {"10,13-dimethylhexadecahydro-1H-cyclopenta[a]phenanthrene", "CC12CCCCC1CCC1C2CCC2(C)CCCC12"},
+        {"17-hydroxy-10,13-dimethylhexadecahydro-3H-cyclopenta[a]phenanthren-3-one",
+         "CC12CCC(=O)CC1CCC1C2CCC2(C)C(O)CCC12"},
+        {"17-hydroxy-13-methyl-1,2,6,7,8,9,10,11,12,13,14,15,16,17-tetradecahydro-3H-cyclopenta[a]phenanthren-3-one",
+         "CC12CCC3C(CCC4=CC(=O)CCC34)C1CCC2O"},
+        {"17-ethynyl-3-methoxy-13-methyl-7,8,9,11,12,13,14,15,16,17-decahydro-6H-cyclopenta[a]phenanthren-17-ol",
+         "COc1ccc2c(c1)CCC1C2CCC2(C)C(O)(C#C)CCC12"},
+        {"1-(3-hydroxy-3,10,13-trimethylhexadecahydro-1H-cyclopenta[a]phenanthren-17-yl)ethan-1-one",
+         "CC(=O)C1CCC2C3CCC4CC(C)(O)CCC4(C)C3CCC12C"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+}  // namespace

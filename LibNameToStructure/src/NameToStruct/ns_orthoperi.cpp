@@ -35,6 +35,71 @@ bool SplitLocant(const std::string& text, int& number, std::string& letters)
 
 using LocantPair = std::pair<int, std::string>;
 
+// The all-carbon cyclopenta[a]phenanthrene skeleton keeps the steroid numbering, its seventeen
+// atoms numbered without letters (rings A-D: 1-5,10; 5-10; 8,9,11-14; 13-17), which is the
+// numbering its names are written in. Returns false for any other system.
+bool NumberSteroidSkeleton(nomToken& t)
+{
+    static constexpr int kBonds[20][2] = {{1, 2},   {2, 3},  {3, 4},   {4, 5},   {5, 10},  {10, 1},  {5, 6},
+                                          {6, 7},   {7, 8},  {8, 9},   {9, 10},  {9, 11},  {11, 12}, {12, 13},
+                                          {13, 14}, {14, 8}, {14, 15}, {15, 16}, {16, 17}, {17, 13}};
+    constexpr int kAtoms = 17;
+    if (t.mol.GetNA() != kAtoms || t.mol.GetNB() != 20)
+        return false;
+    bool pattern[kAtoms + 1][kAtoms + 1] = {};
+    for (const auto& b : kBonds)
+        pattern[b[0]][b[1]] = pattern[b[1]][b[0]] = true;
+    std::vector<std::vector<bool>> bonded(kAtoms, std::vector<bool>(kAtoms, false));
+    for (int a = 0; a < kAtoms; ++a) {
+        if (t.mol.GetAtom(a)->GetElement() != 6)
+            return false;
+        for (int i = 0; i < t.Natch(a); ++i) {
+            const int b = t.Aatch(a, i);
+            if (b < 0 || b >= kAtoms)
+                return false;
+            bonded[a][b] = true;
+        }
+    }
+    // Labels are placed in order; every label after 1 has a lower-numbered neighbour, so the
+    // search stays among the neighbours of atoms already placed.
+    int atomOf[kAtoms + 1] = {};
+    std::vector<bool> used(kAtoms, false);
+    const auto fits = [&](int label, int atom) {
+        for (int m = 1; m < label; ++m)
+            if (pattern[label][m] != bonded[atom][atomOf[m]])
+                return false;
+        return true;
+    };
+    std::vector<int> next(kAtoms + 2, 0);
+    int label = 1;
+    while (label >= 1 && label <= kAtoms) {
+        bool placed = false;
+        for (int atom = next[label]; atom < kAtoms; ++atom) {
+            if (used[atom] || !fits(label, atom))
+                continue;
+            atomOf[label] = atom;
+            used[atom] = true;
+            next[label] = atom + 1;
+            placed = true;
+            break;
+        }
+        if (placed) {
+            ++label;
+            if (label <= kAtoms)
+                next[label] = 0;
+            continue;
+        }
+        --label;
+        if (label >= 1)
+            used[atomOf[label]] = false;
+    }
+    if (label < 1)
+        return false;
+    for (int l = 1; l <= kAtoms; ++l)
+        t.AddLocant(std::to_string(l), atomOf[l]);
+    return true;
+}
+
 }  // namespace
 
 void nomToken::NumberAtomsOfOrthoPeriSystem()
@@ -60,6 +125,8 @@ void nomToken::NumberAtomsOfOrthoPeriSystem()
     OuterAtoms walk = list.candidates.front();
     for (auto it = locants.begin(); it != locants.end();)
         it = IsOrientationLocant(it->first) ? std::next(it) : locants.erase(it);
+    if (NumberSteroidSkeleton(*this))
+        return;
     AssignEdgeLocants(walk);
 }
 
