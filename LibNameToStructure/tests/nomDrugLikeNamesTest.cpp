@@ -30,6 +30,24 @@ TEST_F(DrugLikeNamesTest, EsterGroupGoesOnTheOxygenOfAHydroParentsAcid)
     Check(std::begin(cases), std::end(cases));
 }
 
+TEST_F(DrugLikeNamesTest, YlOnARingNitrogenThatAHydroPrefixSaturates)
+{
+    // The hydro prefix names the nitrogen, so the free valence takes its hydrogen's place.
+    const Case cases[] = {
+        {"2-(1,2,3,4-tetrahydroisoquinolin-2-yl)ethanol", "OCCN1CCc2ccccc2C1"},
+        {"2-(1,2,3,4-tetrahydroquinolin-1-yl)ethanol", "OCCN1CCCc2ccccc21"},
+        {"phenyl(1,2,3,4-tetrahydroisoquinolin-2-yl)methanone", "O=C(c1ccccc1)N1CCc2ccccc2C1"},
+        {"2-(4,5,6,7-tetrahydrothieno[3,2-c]pyridin-5-yl)ethanol", "OCCN1CCc2sccc2C1"},
+        {"(1-(4,6-dimethylpyridin-2-yl)-4-methyl-4,5,6,7-tetrahydro-1H-[1,2,3]triazolo[4,5-c]pyridin-5-yl)"
+         "(phenyl)methanone",
+         "CC1N(CCc2c1nnn2c3cc(C)cc(C)n3)C(=O)c4ccccc4"},
+        {"2-(4,5,6,7-tetrahydro-1H-imidazo[4,5-c]pyridin-5-yl)ethanol", "OCCN1CCc2[nH]cnc2C1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // A nitrogen the hydro prefix leaves aromatic has no hydrogen to give up.
+    EXPECT_EQ(Smiles("2-(3,4-dihydroquinolin-1-yl)ethanol")[0], '!');
+}
+
 TEST_F(DrugLikeNamesTest, AryloxyGroupsCarryRingLocants)
 {
     const Case cases[] = {

@@ -458,6 +458,27 @@ bool HydrogenNamedBefore(const LigandNode& p, const std::string& locant)
     return false;
 }
 
+// A hydro prefix of the parent's own word whose locants name the position
+// ("1,2,3,4-tetrahydroisoquinolin-2-yl").
+bool HydroPrefixNames(const LigandNode& p, const std::string& locant)
+{
+    const LigandNode* h = p.prev;
+    // The parent's indicated hydrogen ("4,5,6,7-tetrahydro-1H-...") may stand between them.
+    while (h && h->type == kTypeHydrolocant && h->delimBefore != ' ')
+        h = h->prev;
+    if (!h || p.delimBefore == ' ' || h->type != kTypeRoot || h->subtype != kSubHydroroot)
+        return false;
+    if (h->prev && h->prev->type == kTypePrefix && h->delimBefore != ' ')
+        h = h->prev;
+    for (const LigandNode* l = h->prev; l && l->IsUnknownOrOrdinal(); l = l->prev) {
+        if (l->name == locant)
+            return true;
+        if (l->delimBefore == ' ')
+            break;
+    }
+    return false;
+}
+
 void AddYl(LigandNode& p, const LigandNode& s, const LigandNode* l)
 {
     int atom = -1;
@@ -470,7 +491,7 @@ void AddYl(LigandNode& p, const LigandNode& s, const LigandNode* l)
         // name's added hydrogen or the parent's own default one names ("10H-phenothiazin-10-yl").
         if (p.FreeValences(atom, true, true) == 0 && p.indicatedHydrogens.IsEmpty() && ElementOf(p, atom) == 7 &&
             p.mol.GetAtom(atom)->GetCharge() == 0 && p.Natch(atom) == 2 && p.NumAttachedBondsOfType(atom, 6) == 2 &&
-            (p.SmallestRingSizeOfAtom(atom) == 5 || HydrogenNamedBefore(p, l->name) ||
+            (p.SmallestRingSizeOfAtom(atom) == 5 || HydrogenNamedBefore(p, l->name) || HydroPrefixNames(p, l->name) ||
              p.LocantToAtomNum("prefhydro", false, false, nullptr) == atom))
             p.indicatedHydrogens.SetMem(atom);
     } else if (p.type == kTypeRoot && p.subtype == kSubBranchedalk && p.attachOut.empty() && p.mol.GetNA() > 0 &&
