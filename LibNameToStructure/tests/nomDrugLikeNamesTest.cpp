@@ -48,6 +48,22 @@ TEST_F(DrugLikeNamesTest, YlOnARingNitrogenThatAHydroPrefixSaturates)
     EXPECT_EQ(Smiles("2-(3,4-dihydroquinolin-1-yl)ethanol")[0], '!');
 }
 
+TEST_F(DrugLikeNamesTest, NineAndTenMemberedRingsThatStateTheirHeteroatoms)
+{
+    const Case cases[] = {
+        {"1,4,7-triazonane", "C1CNCCNCCN1"},
+        {"azonan-2-one", "O=C1CCCCCCCN1"},
+        {"1,4,7-trioxecane", "C1COCCOCCCO1"},
+        {"5-(4-aminobutyl)-2-((1H-indol-3-yl)methyl)-7-((naphthalen-1-yl)methyl)-1,4,7-thiadiazonane-3,6-dione",
+         "NCCCCC1NC(=O)C(Cc2c[nH]c3ccccc23)SCCN(Cc2cccc3ccccc32)C1=O"},
+        // The chain stems that end in the same letters still read as chains.
+        {"nonan-2-one", "CCCCCCCC(C)=O"},
+        {"2-phenoxyethyl nonanoate", "CCCCCCCCC(=O)OCCOc1ccccc1"},
+        {"cyclodecanone", "O=C1CCCCCCCCC1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 TEST_F(DrugLikeNamesTest, AryloxyGroupsCarryRingLocants)
 {
     const Case cases[] = {
