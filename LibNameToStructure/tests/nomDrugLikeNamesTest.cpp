@@ -64,6 +64,19 @@ TEST_F(DrugLikeNamesTest, NineAndTenMemberedRingsThatStateTheirHeteroatoms)
     Check(std::begin(cases), std::end(cases));
 }
 
+TEST_F(DrugLikeNamesTest, NaphthyridineAsTheBaseOfAFusionName)
+{
+    // The bracketed pair names the isomer; the letter counts on its own numbering.
+    const Case cases[] = {
+        {"benzo[b][1,6]naphthyridine", "c1ccc2nc3ccncc3cc2c1"},
+        {"benzo[b][1,8]naphthyridine", "c1ccc2nc3ncccc3cc2c1"},
+        {"2-(4-methoxybenzene-1-sulfonyl)-1,2,3,4-tetrahydrobenzo[b][1,6]naphthyridine-10-carboxylic acid",
+         "COc1ccc(cc1)S(=O)(=O)N2CCc3nc4ccccc4c(C(=O)O)c3C2"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    EXPECT_EQ(Smiles("benzo[b]naphthyridine")[0], '!');
+}
+
 TEST_F(DrugLikeNamesTest, AryloxyGroupsCarryRingLocants)
 {
     const Case cases[] = {

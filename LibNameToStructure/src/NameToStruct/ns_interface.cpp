@@ -20,10 +20,13 @@ void ExpandNaphthyridines(std::string& working)
     static const std::string stem = "naphthyridin";
     static const char* const kIsomers[] = {"1,5", "1,6", "1,7", "1,8", "2,6", "2,7"};
     for (size_t p = working.find(stem); p != std::string::npos; p = working.find(stem, p + 1)) {
-        if (p < 4 || working[p - 1] != '-')
+        // The pair stands before the stem ("1,6-naphthyridine"), or in brackets when the ring is
+        // the base of a fusion name ("benzo[b][1,6]naphthyridine").
+        const bool bracketed = p >= 5 && working[p - 1] == ']' && working[p - 5] == '[';
+        if (p < 4 || (working[p - 1] != '-' && !bracketed))
             continue;
         const std::string pair = working.substr(p - 4, 3);
-        if (p > 4 && std::isalnum(static_cast<unsigned char>(working[p - 5])))
+        if (!bracketed && p > 4 && std::isalnum(static_cast<unsigned char>(working[p - 5])))
             continue;
         bool known = false;
         for (const char* isomer : kIsomers)
