@@ -77,6 +77,18 @@ TEST_F(DrugLikeNamesTest, NaphthyridineAsTheBaseOfAFusionName)
     EXPECT_EQ(Smiles("benzo[b]naphthyridine")[0], '!');
 }
 
+TEST_F(DrugLikeNamesTest, AzepineAndIndolizineFusionPrefixes)
+{
+    const Case cases[] = {
+        {"1,2,3,4,5,10-hexahydroazepino[3,4-b]indole", "C1CNCc2[nH]c3ccccc3c2C1"},
+        {"N-(2-(5-aminopentyl)-3-oxo-1,2,3,4,5,10-hexahydroazepino[3,4-b]indol-4-yl)-2-phenylethanamide",
+         "NCCCCCN1Cc2[nH]c3ccccc3c2CC(NC(=O)Cc2ccccc2)C1=O"},
+        {"4-ethyl-4-hydroxy-1,12-dihydro-4H-pyrano[3',4':6,7]indolizino[1,2-b]quinoline-3,14-dione",
+         "CCC1(O)C(=O)OCc2c1cc1-c3nc4ccccc4cc3Cn1c2=O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 TEST_F(DrugLikeNamesTest, AryloxyGroupsCarryRingLocants)
 {
     const Case cases[] = {
