@@ -89,6 +89,19 @@ TEST_F(DrugLikeNamesTest, AzepineAndIndolizineFusionPrefixes)
     Check(std::begin(cases), std::end(cases));
 }
 
+TEST_F(DrugLikeNamesTest, IsoindoleAndIsoindoline)
+{
+    const Case cases[] = {
+        {"2H-isoindole", "c1ccc2c[nH]cc2c1"},
+        {"isoindoline-1,3-dione", "O=C1NC(=O)c2ccccc21"},
+        {"5,6-bis(phenylamino)isoindoline-1,3-dione", "O=C1NC(=O)c2cc(Nc3ccccc3)c(Nc3ccccc3)cc21"},
+        {"2-(1,3-dioxoisoindolin-2-yl)acetic acid", "OC(=O)CN1C(=O)c2ccccc2C1=O"},
+        {"2-(1,3-dioxo-1,3-dihydro-2H-isoindol-2-yl)acetic acid", "OC(=O)CN1C(=O)c2ccccc2C1=O"},
+        {"isoindolin-1-one", "O=C1NCc2ccccc21"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 TEST_F(DrugLikeNamesTest, AryloxyGroupsCarryRingLocants)
 {
     const Case cases[] = {
