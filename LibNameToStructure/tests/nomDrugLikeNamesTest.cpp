@@ -102,6 +102,20 @@ TEST_F(DrugLikeNamesTest, IsoindoleAndIsoindoline)
     Check(std::begin(cases), std::end(cases));
 }
 
+TEST_F(DrugLikeNamesTest, AzolePrefixThatNumbersItsOwnFusionAtoms)
+{
+    // The primed pair names the azole's own atoms; its default pair (4,5) would put the
+    // heteroatoms the other way round.
+    const Case cases[] = {
+        {"thiazolo[5',4':4,5]thieno[3,2-d]pyrimidine", "c1ncc2sc3ncsc3c2n1"},
+        {"thiazolo[4',5':4,5]thieno[3,2-d]pyrimidine", "c1ncc2sc3scnc3c2n1"},
+        {"oxazolo[5',4':4,5]thieno[3,2-d]pyrimidine", "c1ncc2sc3ncoc3c2n1"},
+        {"N-(3-bromophenyl)thiazolo[5',4':4,5]thieno[3,2-d]pyrimidin-5-amine", "Brc1cccc(Nc2ncnc3c2sc2ncsc23)c1"},
+        {"thiazolo[5,4-b]pyridine", "c1cnc2scnc2c1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 TEST_F(DrugLikeNamesTest, AryloxyGroupsCarryRingLocants)
 {
     const Case cases[] = {

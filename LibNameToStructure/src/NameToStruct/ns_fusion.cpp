@@ -124,6 +124,26 @@ int CountLocantsAfter(const LigandNode* n)
     return count;
 }
 
+// A descriptor that numbers the prefix's own side ("oxazolo[5',4':4,5]"): a run of primed
+// locants, then as many with fewer primes for the base. Such a prefix states its fusion atoms,
+// whatever pair it would take by default.
+bool NumbersOwnSide(const LigandNode* p)
+{
+    const LigandNode* t = p->next;
+    if (!IsNumericLocant(t))
+        return false;
+    const int primes = Primes(t->name);
+    if (primes == 0)
+        return false;
+    int own = 0;
+    for (; IsNumericLocant(t) && Primes(t->name) == primes; t = t->next)
+        ++own;
+    int base = 0;
+    for (; IsNumericLocant(t) && Primes(t->name) < primes; t = t->next)
+        ++base;
+    return own >= 2 && base >= own;
+}
+
 // The periphery of a token's own rings, from the atom of its locant 1 towards that of 2.
 bool OrientedWalk(const nomToken& ring, const nomToken& locantsOf, OuterAtoms& walk)
 {
@@ -279,7 +299,7 @@ void ReadNumberedBothSides(Segment& list, LigandNode* p, LigandNode* b, std::vec
         descriptor += t->name;
         list.DeleteNode(t, true);
     };
-    if (IsBenzoLike(p) || IsLastPair(*p)) {
+    if (IsBenzoLike(p) || (IsLastPair(*p) && !NumbersOwnSide(p))) {
         prefixAtoms = DefaultPair(*p, 2);
     } else {
         LigandNode* t = p->next;
@@ -463,7 +483,7 @@ void Segment::DoOrthoPeri()
             if (!HasRings(*p) || !HasRings(*b))
                 continue;
             const int locantsAfter = CountLocantsAfter(p);
-            const bool benzoLike = IsBenzoLike(p) || IsLastPair(*p);
+            const bool benzoLike = IsBenzoLike(p) || (IsLastPair(*p) && !NumbersOwnSide(p));
             const LigandNode* firstLocant = p->next;
             if (!IsNumericLocant(firstLocant))
                 continue;
