@@ -176,6 +176,11 @@ TEST_F(SteroidSkeletonTest, CyclopentaPhenanthreneKeepsTheSteroidNumbering)
          "CC(=O)C1CCC2C3CCC4CC(C)(O)CCC4(C)C3CCC12C"},
     };
     Check(std::begin(cases), std::end(cases));
+    // Fourteen hydrogens and a 2H parent leave one double bond besides the two ketones; the
+    // name does not say where, so the place taken is reported as a choice.
+    bool ambiguous = false;
+    EXPECT_NE(Smiles("10,13-dimethyltetradecahydro-2H-cyclopenta[a]phenanthrene-3,17-dione", &ambiguous)[0], '!');
+    EXPECT_TRUE(ambiguous);
 }
 
 }  // namespace
