@@ -175,9 +175,10 @@ int nomToken::TryToAddAcid(nomToken& acid, vrSet& acids, const std::string& loca
             functionalGroupAtoms.SetMem(b + x);
         tildeMark = false;
         CreateBond(c, b + ownCentre, 1, true);
-        // A "sulfonyl" ending leaves the group's bond on its centre.
+        // A "sulfonyl" ending leaves the group's bond on its centre, an acylamino one
+        // ("carboxamido") on its nitrogen.
         if (acid.subtype == kSubMakefree)
-            CreateAttachOut(b + ownCentre, true, false);
+            CreateAttachOut(b + (ElementAt(acid, 0) == 7 ? 0 : ownCentre), true, false);
         acids.SetMem(b + ownCentre);
         return b + ownCentre;
     }
