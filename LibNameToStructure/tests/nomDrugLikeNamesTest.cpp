@@ -130,6 +130,19 @@ TEST_F(DrugLikeNamesTest, AcylaminoGroupsOfCarboxamideAndSulfonamideEndings)
     Check(std::begin(cases), std::end(cases));
 }
 
+TEST_F(DrugLikeNamesTest, AFusedSystemThatNeedsItsIndicatedHydrogenAndHasNone)
+{
+    // One saturated position per odd system is the usual reading (indene, pyran); a system the
+    // bond solver could only finish by saturating many atoms fails instead of giving them.
+    const Case cases[] = {
+        {"indene", "C1C=Cc2ccccc12"},
+        {"pyran", "C1C=CC=CO1"},
+        {"1H-pyrano[3',4':6,7]indolizino[1,2-b]quinoline", "C1OC=Cc2cc3n(cc21)cc1cc2ccccc2nc13"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    EXPECT_EQ(Smiles("pyrano[3',4':6,7]indolizino[1,2-b]quinoline")[0], '!');
+}
+
 TEST_F(DrugLikeNamesTest, AryloxyGroupsCarryRingLocants)
 {
     const Case cases[] = {

@@ -299,6 +299,30 @@ void nomToken::Dekek()
             suspects.SetMem(x);
     }
 
+    // Each delocalised system whose atoms that may take a double bond are odd in number leaves
+    // one of them saturated (indene, pyran without their hydrogen); more than that is no
+    // reading of the name.
+    int oddSystems = 0;
+    {
+        vrSet seen;
+        for (int b = 0; b < mol.GetNB(); ++b) {
+            if (BondOrder(b) != kDeloc || seen.IsMem(b))
+                continue;
+            vrSet bonds;
+            vrSet atoms;
+            DelocComponent(*this, b, bonds, atoms);
+            seen = seen | bonds;
+            seen.SetMem(b);
+            atoms.SetMem(mol.GetBond(b)->GetAtom1());
+            atoms.SetMem(mol.GetBond(b)->GetAtom2());
+            int open = 0;
+            for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+                if (!excluded.IsMem(a) && NumAttachedBondsOfType(a, 2) == 0)
+                    ++open;
+            oddSystems += open % 2;
+        }
+    }
+
     vrSet ambiguity;
     const int prefHydro = LocantToAtomNum("prefhydro", false, false, nullptr);
     for (bool first = true, changed = true; changed; first = false) {
@@ -433,6 +457,13 @@ void nomToken::Dekek()
         if (!collected.IsEmpty())
             throw ChemNameException("Aromatic atom has too many substituents", 0);
     }
+    int saturated = 0;
+    for (int a = s.NextMem(-1); a >= 0 && a < mol.GetNA(); a = s.NextMem(a))
+        if (Element(*this, a) == 6 && NumAttachedBondsOfType(a, 2) == 0 && !indicatedHydrogens.IsMem(a) &&
+            !excluded.IsMem(a))
+            ++saturated;
+    if (saturated > oddSystems)
+        throw ChemNameExceptionVerbose("Could not find alternating double bond representation", 0);
     if (!ambiguity.IsEmpty())
         arbitraryChoice = true;
     for (int a : doublets) {
