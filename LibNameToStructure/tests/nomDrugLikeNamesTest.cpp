@@ -143,6 +143,21 @@ TEST_F(DrugLikeNamesTest, AFusedSystemThatNeedsItsIndicatedHydrogenAndHasNone)
     EXPECT_EQ(Smiles("pyrano[3',4':6,7]indolizino[1,2-b]quinoline")[0], '!');
 }
 
+TEST_F(DrugLikeNamesTest, LocantBeforeAChainGroupNamesTheAnionOfItsWord)
+{
+    // The 2 of "2-propylpentanoate" is the acid chain's; the propyl stays a straight chain.
+    const Case cases[] = {
+        {"sodium 2-propylpentanoate", "[Na+].CCCC(CCC)C([O-])=O"},
+        {"diethyl 2-heptylpropanedioate", "CCCCCCCC(C(=O)OCC)C(=O)OCC"},
+        {"ethyl 2-heptylpropanoate", "CCCCCCCC(C)C(=O)OCC"},
+        {"diethyl 2-heptylbutanedioate", "CCCCCCCC(CC(=O)OCC)C(=O)OCC"},
+        {"ethyl 2-ethylhexanoate", "CCCCC(CC)C(=O)OCC"},
+        // A group word of its own still takes the old locant of its free valence.
+        {"2-butyl acetate", "CCC(C)OC(C)=O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 TEST_F(DrugLikeNamesTest, AryloxyGroupsCarryRingLocants)
 {
     const Case cases[] = {

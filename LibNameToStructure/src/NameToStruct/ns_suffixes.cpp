@@ -398,11 +398,12 @@ LigandNode* ChooseYlLocant(Segment& list, LigandNode* s, LigandNode* p, int k)
         if (l && IsAlkaneRoot(p) && !IsLocant(s->prev) && s->multiplier == 1) {
             const LigandNode* w = l->prev;
             if (!(IsPlainMultiplier(w) || IsLocant(w))) {
-                // A locant that names an atom of a later parent belongs to that parent.
+                // A locant that names an atom of a later parent belongs to that parent; an acid
+                // anion of the same word ("2-propylpentanoate") is one.
                 for (LigandNode* f = s->next; f; f = f->next) {
                     if (f->delimBefore == ' ')
                         break;
-                    if (f->IsRootLike() && NamesAtom(*f, l)) {
+                    if ((f->IsRootLike() || IsCounterionWord(f)) && NamesAtom(*f, l)) {
                         l = nullptr;
                         break;
                     }
@@ -410,7 +411,12 @@ LigandNode* ChooseYlLocant(Segment& list, LigandNode* s, LigandNode* p, int k)
             }
         }
     }
-    if (!l && IsLocant(p->prev) && !Segment::FindNextRoot(p->next, false, false)) {
+    // An acid anion in the same word ("2-heptylpropanedioate") is the parent the locant names,
+    // as a later root would be.
+    bool anionInWord = false;
+    for (const LigandNode* f = s->next; f && f->delimBefore != ' ' && !anionInWord; f = f->next)
+        anionInWord = IsCounterionWord(f);
+    if (!l && IsLocant(p->prev) && !anionInWord && !Segment::FindNextRoot(p->next, false, false)) {
         l = Segment::CheckPrevOrdinal(p, *p, -1, false);
         for (int step = s->multiplier - k - 1; l && step > 0; --step)
             l = Segment::CheckPrevOrdinal(l, *p, -1, false);
