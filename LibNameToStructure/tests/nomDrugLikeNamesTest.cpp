@@ -177,6 +177,10 @@ TEST_F(DrugLikeNamesTest, OldNitrogenGroupWordsAndRingAcyls)
         {"4-(3-methylmorpholino)pyridine", "CC1COCCN1c1ccncc1"},
         {"1-morpholinoethan-1-one", "CC(=O)N1CCOCC1"},
         {"1-piperidinobutan-1-one", "CCCC(=O)N1CCCCC1"},
+        {"3-imino-3-methoxypropyl benzoate", "COC(=N)CCOC(=O)c1ccccc1"},
+        {"2-imino-1,3-thiazolidin-4-one", "N=C1NC(=O)CS1"},
+        {"2,2'-iminodiethanol", "OCCNCCO"},
+        {"1-(bis(isopentyloxy)methoxy)-3-methylbutane", "CC(C)CCOC(OCCC(C)C)OCCC(C)C"},
         {"1-naphthoyl chloride", "ClC(=O)c1cccc2ccccc12"},
         {"methyl 1-methyl-4-(2-naphthoyl)-1H-pyrrole-2-carboxylate", "COC(=O)c1cc(cn1C)C(=O)c1ccc2ccccc2c1"},
     };
