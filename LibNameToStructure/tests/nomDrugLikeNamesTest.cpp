@@ -158,6 +158,19 @@ TEST_F(DrugLikeNamesTest, LocantBeforeAChainGroupNamesTheAnionOfItsWord)
     Check(std::begin(cases), std::end(cases));
 }
 
+TEST_F(DrugLikeNamesTest, ChainsOfMoreThanTwentyCarbons)
+{
+    const Case cases[] = {
+        {"henicosa-1,20-dien-11-one", "C=CCCCCCCCCC(=O)CCCCCCCCC=C"},
+        {"heneicosane", "CCCCCCCCCCCCCCCCCCCCC"},
+        {"docosa-4,7,10,13,16,19-hexaenoic acid", "CCC=CCC=CCC=CCC=CCC=CCC=CCCC(=O)O"},
+        {"hentriacontan-16-one", "CCCCCCCCCCCCCCCC(=O)CCCCCCCCCCCCCCC"},
+        {"hexacosyl acetate", "CCCCCCCCCCCCCCCCCCCCCCCCCCOC(C)=O"},
+        {"tetracontane", "CCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCC"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 TEST_F(DrugLikeNamesTest, AryloxyGroupsCarryRingLocants)
 {
     const Case cases[] = {
