@@ -152,6 +152,8 @@ TEST_F(DrugLikeNamesTest, LocantBeforeAChainGroupNamesTheAnionOfItsWord)
         {"ethyl 2-heptylpropanoate", "CCCCCCCC(C)C(=O)OCC"},
         {"diethyl 2-heptylbutanedioate", "CCCCCCCC(CC(=O)OCC)C(=O)OCC"},
         {"ethyl 2-ethylhexanoate", "CCCCC(CC)C(=O)OCC"},
+        {"ethyl 3-cyclopentylpropanoate", "CCOC(=O)CCC1CCCC1"},
+        {"quinolin-8-yl 4-cyclohexylbutanoate", "O=C(CCCC1CCCCC1)Oc1cccc2cccnc12"},
         // A group word of its own still takes the old locant of its free valence.
         {"2-butyl acetate", "CCC(C)OC(C)=O"},
     };
@@ -167,6 +169,22 @@ TEST_F(DrugLikeNamesTest, ChainsOfMoreThanTwentyCarbons)
         {"hentriacontan-16-one", "CCCCCCCCCCCCCCCC(=O)CCCCCCCCCCCCCCC"},
         {"hexacosyl acetate", "CCCCCCCCCCCCCCCCCCCCCCCCCCOC(C)=O"},
         {"tetracontane", "CCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCC"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+TEST_F(DrugLikeNamesTest, SeveralEsterGroupWordsShareTheAnionsSites)
+{
+    // Each word takes one oxygen; none lands on the parent's carbons.
+    const Case cases[] = {
+        {"ethyl methyl phthalate", "CCOC(=O)c1ccccc1C(=O)OC"},
+        {"cyclohexyl ethyl phthalate", "CCOC(=O)c1ccccc1C(=O)OC1CCCCC1"},
+        {"ethyl phenyl phthalate", "CCOC(=O)c1ccccc1C(=O)Oc1ccccc1"},
+        {"cyclohexyl methyl succinate", "COC(=O)CCC(=O)OC1CCCCC1"},
+        {"ethyl methyl propanedioate", "CCOC(=O)CC(=O)OC"},
+        {"diethyl methyl propane-1,1,3-tricarboxylate", "CCOC(=O)C(CCC(=O)OC)C(=O)OCC"},
+        {"ethyl methyl carbonate", "CCOC(=O)OC"},
+        {"sodium methyl sulfate", "[Na+].COS([O-])(=O)=O"},
     };
     Check(std::begin(cases), std::end(cases));
 }

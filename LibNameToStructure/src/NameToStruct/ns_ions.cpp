@@ -584,21 +584,31 @@ void Segment::ConsolidateSpacedChunks()
         copy.CopyOf(work);
         const std::vector<StereoObj> savedStereo = stereo;
         bool keep = false;
-        try {
-            work.ConsolidateChunks(false, false);
-            const int count = work.Count();
-            LigandNode* last = work.LastChunkOf();
-            LigandNode* lastRoot = rest.first ? FindLastRoot(rest.first) : nullptr;
-            keep = count == 1 || (count == 2 && work.first->IsRootLike() && work.first->next->type == kTypeEster) ||
-                (lastRoot && !lastRoot->attachIn.empty() && count == 1) ||
-                (count == 2 && work.first->IsUnknownOrOrdinal() && work.first->name == copy.first->name &&
-                 (!last || !(last->IsRootLike() || last->type == kTypeInfix) || !last->attachIn.empty() ||
-                  !last->ambiguous));
-        } catch (const std::runtime_error&) {
-            // A chunk the passes cannot reduce alone is joined with the rest instead; the
-            // name errors (and the not-built steps) are runtime errors, anything else goes on.
-            keep = false;
-        }
+        // Group words before an anion of several sites ("ethyl methyl phthalate") are its esters
+        // together, which the counterion step places; the anion built with its nearest word alone
+        // would leave the earlier words to land on the parent's carbons.
+        const LigandNode* built = LastChunkOf();
+        const LigandNode* tail = work.LastChunkOf();
+        const bool esterWords = built && built->IsRootLike() && built->HasAttachOut() && !built->IsMetal() &&
+            built->TotalCharge() == 0 && tail && tail != work.first && IsCounterion(tail) &&
+            tail->attachIn.size() + tail->attachOut.size() >= 2 && work.first->IsRootLike() &&
+            work.first->HasAttachOut() && work.first->next == tail;
+        if (!esterWords)
+            try {
+                work.ConsolidateChunks(false, false);
+                const int count = work.Count();
+                LigandNode* last = work.LastChunkOf();
+                LigandNode* lastRoot = rest.first ? FindLastRoot(rest.first) : nullptr;
+                keep = count == 1 || (count == 2 && work.first->IsRootLike() && work.first->next->type == kTypeEster) ||
+                    (lastRoot && !lastRoot->attachIn.empty() && count == 1) ||
+                    (count == 2 && work.first->IsUnknownOrOrdinal() && work.first->name == copy.first->name &&
+                     (!last || !(last->IsRootLike() || last->type == kTypeInfix) || !last->attachIn.empty() ||
+                      !last->ambiguous));
+            } catch (const std::runtime_error&) {
+                // A chunk the passes cannot reduce alone is joined with the rest instead; the
+                // name errors (and the not-built steps) are runtime errors, anything else goes on.
+                keep = false;
+            }
         if (keep) {
             // The chunk's descriptors ("ethyl (E)-but-2-enoate") go to the whole name.
             stereo.insert(stereo.end(), work.stereo.begin(), work.stereo.end());

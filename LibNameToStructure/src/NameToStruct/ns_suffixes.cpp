@@ -395,7 +395,8 @@ LigandNode* ChooseYlLocant(Segment& list, LigandNode* s, LigandNode* p, int k)
             p->subtype = kSubRoot;
     } else {
         l = list.FindPrevOrdinal(s, p, s->value);
-        if (l && IsAlkaneRoot(p) && !IsLocant(s->prev) && s->multiplier == 1) {
+        // So does a ring whose positions are all alike: "3-cyclopentyl" names the parent's atom.
+        if (l && (IsAlkaneRoot(p) || AllPositionsAlike(*p)) && !IsLocant(s->prev) && s->multiplier == 1) {
             const LigandNode* w = l->prev;
             if (!(IsPlainMultiplier(w) || IsLocant(w))) {
                 // A locant that names an atom of a later parent belongs to that parent; an acid
