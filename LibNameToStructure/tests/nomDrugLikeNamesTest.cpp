@@ -185,8 +185,11 @@ TEST_F(DrugLikeNamesTest, SeveralEsterGroupWordsShareTheAnionsSites)
         {"diethyl methyl propane-1,1,3-tricarboxylate", "CCOC(=O)C(CCC(=O)OC)C(=O)OCC"},
         {"ethyl methyl carbonate", "CCOC(=O)OC"},
         {"sodium methyl sulfate", "[Na+].COS([O-])(=O)=O"},
+        {"benzyl benzoate", "O=C(OCc1ccccc1)c1ccccc1"},
     };
     Check(std::begin(cases), std::end(cases));
+    // More words than sites: merged into one another they made a propyl ester.
+    EXPECT_EQ(Smiles("ethyl methyl butanoate")[0], '!');
 }
 
 TEST_F(DrugLikeNamesTest, AryloxyGroupsCarryRingLocants)

@@ -322,7 +322,7 @@ void Segment::AttachCounterions()
             n = n->next;
             continue;
         }
-        if ((acidAnion || n->subtype == kSubIonable) && n->attachOut.size() > 1 && p->next == n &&
+        if ((acidAnion || n->subtype == kSubIonable) && !n->attachOut.empty() && p->next == n &&
             MergeEsterGroupWords(n)) {
             n = n->next;
             continue;
@@ -455,6 +455,10 @@ bool Segment::MergeEsterGroupWords(LigandNode* n)
         g = start->prev;
     }
     const int sites = static_cast<int>(n->attachOut.size());
+    // Ester words beyond the anion's sites ("ethyl methyl butanoate") have no oxygen to go to;
+    // merged into one another they would make a longer chain.
+    if (words.size() >= 2 && total > sites)
+        throw ChemNameException(("Too many ester groups for \"" + n->name + "\"").c_str(), 0);
     // One counted word that fills every site is the plain counted ester, built by the caller.
     if (words.empty() || total > sites || (words.size() == 1 && total == sites))
         return false;
@@ -591,7 +595,7 @@ void Segment::ConsolidateSpacedChunks()
         const LigandNode* tail = work.LastChunkOf();
         const bool esterWords = built && built->IsRootLike() && built->HasAttachOut() && !built->IsMetal() &&
             built->TotalCharge() == 0 && tail && tail != work.first && IsCounterion(tail) &&
-            tail->attachIn.size() + tail->attachOut.size() >= 2 && work.first->IsRootLike() &&
+            tail->attachIn.size() + tail->attachOut.size() >= 1 && work.first->IsRootLike() &&
             work.first->HasAttachOut() && work.first->next == tail;
         if (!esterWords)
             try {
