@@ -256,11 +256,23 @@ TEST_F(SteroidSkeletonTest, CyclopentaPhenanthreneKeepsTheSteroidNumbering)
          "CC(=O)C1CCC2C3CCC4CC(C)(O)CCC4(C)C3CCC12C"},
     };
     Check(std::begin(cases), std::end(cases));
-    // Fourteen hydrogens and a 2H parent leave one double bond besides the two ketones; the
-    // name does not say where, so the place taken is reported as a choice.
-    bool ambiguous = false;
-    EXPECT_NE(Smiles("10,13-dimethyltetradecahydro-2H-cyclopenta[a]phenanthrene-3,17-dione", &ambiguous)[0], '!');
-    EXPECT_TRUE(ambiguous);
+}
+
+TEST_F(SteroidSkeletonTest, HydroPrefixWithoutLocantsSkipsAtomsThatHaveNoDoubleBondToLose)
+{
+    // The two ketones take one double bond between them; the fourteen hydrogens saturate the
+    // rest, and none is counted on the methyl-bearing fusion carbons 10 and 13 or on a ring
+    // nitrogen at a fusion.
+    const Case cases[] = {
+        {"10,13-dimethyltetradecahydro-2H-cyclopenta[a]phenanthrene-3,17-dione", "CC12CCC3C(CCC4CC(=O)CCC43C)C1CCC2=O"},
+        {"tetrahydropyridazino[1,2-a]pyridazine-1,4,6,9-tetraone", "O=C1CCC(=O)N2N1C(=O)CCC2=O"},
+        {"2,3,7,8-tetramethyltetrahydropyridazino[1,2-a]pyridazine-1,4,6,9-tetraone",
+         "CC1C(C)C(=O)N2N(C1=O)C(=O)C(C)C(C)C2=O"},
+        {"1,3,7-trimethylhexahydro-1H-purine-2,6-dione", "CN1CNC2C1C(=O)N(C)C(=O)N2C"},
+        {"dihydronaphthalene-1,4-dione", "O=C1CCC(=O)c2ccccc21"},
+        {"tetrahydrofuran", "C1CCOC1"},
+    };
+    Check(std::begin(cases), std::end(cases));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "nomLexicon.h"
 #include "nomToken.h"
 
+#include "vrAtom.h"
 #include "vrBond.h"
 
 #include <cstdlib>
@@ -29,13 +30,49 @@ int CountAromAtoms(const nomToken& t, bool all)
     return count;
 }
 
-// The atoms that can take indicated hydrogen, in the order the single search finds them.
-vrSet FindHydroCandidates(const nomToken& t)
+// An atom whose bonds already fill its usual valence (a ring nitrogen at a fusion, a fusion
+// carbon that carries a group) has no double bond to give up: a hydro prefix's hydrogens
+// counted on it would leave a double bond standing elsewhere.
+bool HasRoomForHydrogen(const nomToken& t, int a)
 {
-    vrSet found;
+    const vrAtom* atom = t.mol.GetAtom(a);
+    if (atom->GetCharge() != 0)
+        return true;
+    int valence = 0;
+    switch (atom->GetElement()) {
+    case 6:
+    case 14:
+        valence = 4;
+        break;
+    case 7:
+    case 15:
+    case 33:
+        valence = 3;
+        break;
+    case 8:
+    case 16:
+    case 34:
+        valence = 2;
+        break;
+    default:
+        return true;
+    }
+    int bonds = t.Natch(a);
+    for (const auto& out : t.attachOut)
+        if (out.first == a)
+            bonds += out.second;
+    return bonds + 1 <= valence;
+}
+
+// The atoms that can take indicated hydrogen, in the order the single search prefers them
+// (atoms without a double bond first).
+std::vector<int> FindHydroCandidates(const nomToken& t)
+{
+    std::vector<int> found;
     nomToken probe(t);
     for (int a = probe.FindHydroCandidate(0, -1); a != -1; a = probe.FindHydroCandidate(0, -1)) {
-        found.SetMem(a);
+        if (HasRoomForHydrogen(t, a))
+            found.push_back(a);
         probe.indicatedHydrogens.SetMem(a);
     }
     return found;
@@ -204,15 +241,23 @@ void Segment::MergeHydroGroups()
                 }
                 if (placed < k) {
                     const int missing = k - placed;
-                    vrSet h = FindHydroCandidates(*t);
+                    // The least preferred candidates go first when there are more than needed.
+                    std::vector<int> order = FindHydroCandidates(*t);
+                    vrSet h;
+                    for (int a : order)
+                        h.SetMem(a);
                     if (h.Count() < missing && CountAromAtoms(*t, true) < k)
                         throw ChemNameExceptionVerbose("Could not locate aromatic atom", 2);
-                    if (h.Count() == missing + 1)
-                        h.SetMem(h.LastMem(), false);
+                    if (h.Count() == missing + 1) {
+                        h.SetMem(order.back(), false);
+                        order.pop_back();
+                    }
                     if (h.Count() >= missing && !t->AtomsAreEquivalent(h, missing, 1))
                         t->arbitraryChoice = true;
-                    while (h.Count() > missing)
-                        h.SetMem(h.LastMem(), false);
+                    while (h.Count() > missing) {
+                        h.SetMem(order.back(), false);
+                        order.pop_back();
+                    }
                     for (int a = h.NextMem(-1); a >= 0; a = h.NextMem(a))
                         t->indicatedHydrogens.SetMem(a);
                     for (int still = missing - h.Count(); still > 0; --still) {
