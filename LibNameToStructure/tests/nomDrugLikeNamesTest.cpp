@@ -186,6 +186,9 @@ TEST_F(DrugLikeNamesTest, SeveralEsterGroupWordsShareTheAnionsSites)
         {"ethyl methyl carbonate", "CCOC(=O)OC"},
         {"sodium methyl sulfate", "[Na+].COS([O-])(=O)=O"},
         {"benzyl benzoate", "O=C(OCc1ccccc1)c1ccccc1"},
+        {"trimethyl borate", "COB(OC)OC"},
+        {"tris(2-chlorophenyl) borate", "Clc1ccccc1OB(Oc1ccccc1Cl)Oc1ccccc1Cl"},
+        {"triethyl phosphite", "CCOP(OCC)OCC"},
     };
     Check(std::begin(cases), std::end(cases));
     // More words than sites: merged into one another they made a propyl ester.
