@@ -195,6 +195,18 @@ TEST_F(DrugLikeNamesTest, SeveralEsterGroupWordsShareTheAnionsSites)
     EXPECT_EQ(Smiles("ethyl methyl butanoate")[0], '!');
 }
 
+TEST_F(DrugLikeNamesTest, ThioamideEndings)
+{
+    const Case cases[] = {
+        {"pyridine-4-carbothioamide", "NC(=S)c1ccncc1"},
+        {"N-phenylbenzene-1-carbothioamide", "S=C(Nc1ccccc1)c1ccccc1"},
+        {"piperidine-1-carbothioamide", "NC(=S)N1CCCCC1"},
+        {"ethanethioamide", "CC(N)=S"},
+        {"N-methylethanethioamide", "CNC(C)=S"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 TEST_F(DrugLikeNamesTest, AryloxyGroupsCarryRingLocants)
 {
     const Case cases[] = {
