@@ -207,6 +207,17 @@ TEST_F(DrugLikeNamesTest, ThioamideEndings)
     Check(std::begin(cases), std::end(cases));
 }
 
+TEST_F(DrugLikeNamesTest, AcenaphthyleneKeepsItsRetainedNumbering)
+{
+    const Case cases[] = {
+        {"acenaphthylene", "C1=Cc2cccc3cccc1c23"},
+        {"5-nitro-1,2-dihydroacenaphthylene", "[O-][N+](=O)c1ccc2CCc3cccc1c23"},
+        {"3-bromo-1,2-dihydroacenaphthylene", "BrC1=C2CCC3=CC=CC(=C23)C=C1"},
+        {"acenaphthylene-1,2-dione", "O=C1C(=O)c2cccc3cccc1c23"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 TEST_F(DrugLikeNamesTest, AryloxyGroupsCarryRingLocants)
 {
     const Case cases[] = {
