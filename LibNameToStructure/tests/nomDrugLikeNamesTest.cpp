@@ -218,6 +218,18 @@ TEST_F(DrugLikeNamesTest, AcenaphthyleneKeepsItsRetainedNumbering)
     Check(std::begin(cases), std::end(cases));
 }
 
+TEST_F(DrugLikeNamesTest, EpoxyBridgesAcrossARingSystem)
+{
+    const Case cases[] = {
+        {"1,4-dihydro-1,4-epoxynaphthalene", "C1=CC2OC1c1ccccc21"},
+        {"1,2,3,4-tetrahydro-1,4-epoxynaphthalene", "C1CC2OC1c1ccccc21"},
+        {"2-phenylhexahydro-2H-4,7-epoxy[1,3]dioxolo[4,5-c]oxepin-8-ol", "OC1C2COC(O2)C2OC(OC12)c1ccccc1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // An epoxy across a chain is no bridge of a ring system.
+    EXPECT_EQ(Smiles("2,3-epoxypropyl acetate")[0], '!');
+}
+
 TEST_F(DrugLikeNamesTest, AryloxyGroupsCarryRingLocants)
 {
     const Case cases[] = {
