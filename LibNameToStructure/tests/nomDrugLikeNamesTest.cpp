@@ -207,13 +207,17 @@ TEST_F(DrugLikeNamesTest, ThioamideEndings)
     Check(std::begin(cases), std::end(cases));
 }
 
-TEST_F(DrugLikeNamesTest, AcenaphthyleneKeepsItsRetainedNumbering)
+TEST_F(DrugLikeNamesTest, AcenaphthyleneAndPhenanthridineKeepTheirRetainedNumbering)
 {
     const Case cases[] = {
         {"acenaphthylene", "C1=Cc2cccc3cccc1c23"},
         {"5-nitro-1,2-dihydroacenaphthylene", "[O-][N+](=O)c1ccc2CCc3cccc1c23"},
         {"3-bromo-1,2-dihydroacenaphthylene", "BrC1=C2CCC3=CC=CC(=C23)C=C1"},
         {"acenaphthylene-1,2-dione", "O=C1C(=O)c2cccc3cccc1c23"},
+        // Phenanthridine likewise: nitrogen 5, the fusions 4a, 6a, 10a, 10b.
+        {"6-methylphenanthridine", "Cc1nc2ccccc2c2ccccc12"},
+        {"2-bromophenanthridine", "Brc1ccc2ncc3ccccc3c2c1"},
+        {"phenanthridin-6(5H)-one", "O=C1Nc2ccccc2-c2ccccc12"},
     };
     Check(std::begin(cases), std::end(cases));
 }

@@ -27,6 +27,13 @@ TEST_F(SNDrugLikeReadBackTest, NamesReadBackToTheirStructures)
         "Cn1cc(C(=O)c2cccc3ccccc32)cc1C(=O)[O-]",
         "Brc1cccc(Nc2ncnc3c2sc2ncsc23)c1",
         "O=C1NC(=O)c2cc(Nc3ccccc3)c(Nc3ccccc3)cc21",
+        "CC12CCC3C(CCC4CC(=O)CCC43C)C1CCC2=O",
+        "O=C1CCC(=O)N2N1C(=O)CCC2=O",
+        "CCOC(=O)C1=CC=CC=C1C(=O)OC2CCCCC2",
+        "CCCCCCCC(C(=O)OCC)C(=O)OCC",
+        "COB(OC)OC",
+        "[O-][N+](=O)C1=C2C=CC=C3CCC(=C23)C=C1",
+        "Cc1nc2ccccc2c2ccccc12",
     });
 }
 
