@@ -44,6 +44,14 @@ TEST_F(DrugLikeNamesTest, YlOnARingNitrogenThatAHydroPrefixSaturates)
         {"2-(4,5,6,7-tetrahydro-1H-imidazo[4,5-c]pyridin-5-yl)ethanol", "OCCN1CCc2[nH]cnc2C1"},
     };
     Check(std::begin(cases), std::end(cases));
+    // Added hydrogen written with the yl frees the yl's own atom the same way.
+    const Case added[] = {
+        {"2-(3,4-dihydroisoquinolin-2(1H)-yl)ethanol", "OCCN1CCc2ccccc2C1"},
+        {"2-(3,4-dihydroquinolin-1(2H)-yl)ethanol", "OCCN1CCCc2ccccc21"},
+        {"(3,4-dihydroisoquinolin-2(1H)-yl)(phenyl)methanone", "O=C(c1ccccc1)N1CCc2ccccc2C1"},
+        {"2-(4-oxoquinazolin-3(4H)-yl)acetic acid", "OC(=O)CN1C=Nc2ccccc2C1=O"},
+    };
+    Check(std::begin(added), std::end(added));
     // A nitrogen the hydro prefix leaves aromatic has no hydrogen to give up.
     EXPECT_EQ(Smiles("2-(3,4-dihydroquinolin-1-yl)ethanol")[0], '!');
 }

@@ -646,6 +646,10 @@ void Segment::RemoveSuffixes()
                 const int first = !l && s->multiplier == 1 && IsAlkaneRoot(p) && HasMultipleBond(*p)
                     ? p->LocantToAtomNum("1", false, false, nullptr)
                     : -1;
+                // Added hydrogen written with the yl ("isoquinolin-2(1H)-yl") frees the yl's
+                // own atom, as it does for "2(1H)-one".
+                if (l && s->prev && s->prev->type == kTypeHydrolocant && s->prev->prev == l)
+                    MaybeAttachAromHydros(p, s, l);
                 if (first >= 0 && p->FreeValences(first, true, true) >= std::max(1, s->value)) {
                     p->CreateAttachOut(first, true, false);
                     p->attachOut.back().second = static_cast<int16_t>(std::max(1, s->value));
