@@ -464,6 +464,11 @@ public:
     void DoCompoundWith();
     void MergeImplicitEsters();
     void MergeStandaloneGroups();
+    // A ring parent and a chain compound written as one word ("benzeneacetic acid"): the ring
+    // takes the chain; false when the list has no such shape.
+    bool JoinConjunctiveParents();
+    // The same for a chain acid's anion word ("benzeneacetate"): the ring joins the anion.
+    bool JoinRingIntoChainAnion(LigandNode* anion);
     void DoStereo(bool leaveUnapplied);
     // Takes the stereodescriptors out of the locants of the list and holds them.
     void RemoveDefiniteStereo();

@@ -2,6 +2,7 @@
 // counterion words bonded to their parent or freed as anions ("ethyl acetate", "sodium
 // chloride"), and the ions of a salt joined into one structure of separate fragments.
 #include "ChemNameException.h"
+#include "nomConjunctive.h"
 #include "nomLexicon.h"
 #include "nomToken.h"
 
@@ -247,6 +248,35 @@ void nomToken::MergeCounterion(nomToken& group, const std::string& locant, const
     arbitraryChoice = arbitraryChoice || group.arbitraryChoice;
 }
 
+bool Segment::JoinRingIntoChainAnion(LigandNode* n)
+{
+    if (n->delimBefore == ' ' || n->type != kTypeCounterion || n->attachIn.empty() || !n->attachOut.empty() ||
+        n->FindAcids().Count() != 1 || nomHasRingAtom(*n))
+        return false;
+    LigandNode* locant = n->prev && n->prev->IsUnknownOrOrdinal() && n->prev->BeginsWithDigit() ? n->prev : nullptr;
+    LigandNode* ring = locant ? locant->prev : n->prev;
+    if (!ring || (locant && locant->delimBefore == ' ') || !ring->IsRootLike() || !ring->HasAtoms() ||
+        ring->HasAttachOut() || ring->HasAttachIn() || ring->multiplier != 1 || !nomHasRingAtom(*ring) ||
+        ring->TotalCharge() != 0)
+        return false;
+    int carbons = 0;
+    for (int i = 0; i < n->NumAtoms(); ++i)
+        carbons += n->mol.GetAtom(i)->GetElement() == 6 ? 1 : 0;
+    const int end = nomConjunctiveChainEnd(*n);
+    if (carbons < 2 || end < 0)
+        return false;
+    const int atom = nomConjunctiveRingAtom(*ring, locant ? locant->name : std::string());
+    nomToken copy(*ring);
+    n->MergeLigand(copy, end, atom, 1, "", true, false, false);
+    n->arbitraryChoice = n->arbitraryChoice || ring->arbitraryChoice;
+    n->name = ring->name + (locant ? "-" + locant->name + "-" : std::string()) + n->name;
+    n->delimBefore = ring->delimBefore;
+    if (locant)
+        DeleteNode(locant, false);
+    DeleteNode(ring, false);
+    return true;
+}
+
 void Segment::AttachCounterions()
 {
     LigandNode* builtAmidate = nullptr;
@@ -284,6 +314,11 @@ void Segment::AttachCounterions()
             }
             return;
         }
+        // A ring parent written in one word with a chain acid's anion ("benzeneacetate",
+        // "1H-indole-3-acetate") is a conjunctive name: the ring goes on the chain's far end and
+        // the anion then meets its ester group or cation like any other.
+        if (JoinRingIntoChainAnion(n))
+            continue;
         const bool acidAnion = OfferAcidOxygens(*n);
         // A hydrogen parent makes the counterion an acid of its own.
         if (IsOneAtomHydrogen(p) && n->HasAttachIn()) {

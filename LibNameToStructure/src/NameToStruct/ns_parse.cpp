@@ -342,8 +342,13 @@ Segment nomManager::ParseSegmentWithoutParens(const char* text, int start)
                             ((node->type == kTypeRoot && node->subtype != kSubNonmetal) ||
                              node->type == kTypeLoveracid || node->type == kTypeOpfuser ||
                              node->type == kTypeBuildable);
+                        // The next word may itself begin with the letter ("benzene" + "ethanol"):
+                        // the letter is this word's when the next word's text still follows it.
+                        const std::string& nextPathName = path.empty() ? std::string() : path.back()->name;
+                        const bool nextFollowsLetter = !nextPathName.empty() && afterNode.size() > 1 &&
+                            afterNode.compare(1, nextPathName.size(), nextPathName) == 0;
                         if (((letter == 'a' && marks) || (letter == 'e' && eReader)) && node->name.size() >= 3 &&
-                            !IsVowelOrY(node->name.back()) && nextPathFirst != letter) {
+                            !IsVowelOrY(node->name.back()) && (nextPathFirst != letter || nextFollowsLetter)) {
                             if (letter == 'e' && node->type == kTypeOpfuser) {
                                 if (const nomToken* nextReading = lexicon.LookForNextLigand(node)) {
                                     auto* replacement = new LigandNode(*nextReading);
