@@ -1,5 +1,6 @@
 // Segment parsing: the name's text cut into a token list.
 #include "ChemNameException.h"
+#include "nomIsotopes.h"
 #include "nomManager.h"
 
 #include "qkCharUtils.h"
@@ -841,8 +842,14 @@ vrMolecule* nomManager::NameCleanedToMolecule(const std::string& name, std::stri
     bool caught = true;
     try {
         {
-            Segment parsed = ParseSegmentWithPossibleParens(name.c_str(), 0, true, false);
+            // An isotope descriptor in front ("(2h3)methanol") labels the compound after it, as a
+            // label after the name does.
+            std::string rest;
+            TempSegment labels(&lexicon);
+            const bool descriptor = nomSplitIsotopeDescriptor(name, lexicon, rest, labels);
+            Segment parsed = ParseSegmentWithPossibleParens(descriptor ? rest.c_str() : name.c_str(), 0, true, false);
             list.AppendSegment(parsed);
+            list.AppendSegment(labels);
         }
         list.FuseMultiChunks();
         list.NukeStopwords(!lenient);
