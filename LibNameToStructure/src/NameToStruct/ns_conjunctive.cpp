@@ -25,8 +25,8 @@ bool IsLocantNode(const LigandNode* n)
 
 bool IsFinishedCompound(const LigandNode* n)
 {
-    return n && n->HasAtoms() && n->IsRootLike() && n->multiplier == 1 && n->attachOut.empty() &&
-        n->attachIn.empty() && !n->stashedPrefixes && !n->stashedSuffixes && n->TotalCharge() == 0;
+    return n && n->HasAtoms() && n->IsRootLike() && n->multiplier == 1 && n->attachOut.empty() && n->attachIn.empty() &&
+        !n->stashedPrefixes && !n->stashedSuffixes && n->TotalCharge() == 0;
 }
 
 }  // namespace
@@ -120,8 +120,9 @@ bool Segment::JoinConjunctiveParents()
         return false;
     std::vector<LigandNode*> after;
     LigandNode* count = nullptr;
-    for (n = ring->next; n && (IsLocantNode(n) || (!count && n->type == kTypePrefix && n->subtype == kSubPrefix &&
-                                                   n->value >= 2 && !n->HasAtoms()));
+    for (n = ring->next; n &&
+         (IsLocantNode(n) ||
+          (!count && n->type == kTypePrefix && n->subtype == kSubPrefix && n->value >= 2 && !n->HasAtoms()));
          n = n->next) {
         if (IsLocantNode(n))
             after.push_back(n);
@@ -156,8 +157,7 @@ bool Segment::JoinConjunctiveParents()
         for (const std::string& text : texts) {
             const int atom = ring->LocantToAtomNum(text, false, false, nullptr);
             if (!FreeRingCarbon(*ring, atom))
-                throw ChemNameExceptionVerbose("Locant of a conjunctive name names no ring carbon with hydrogen",
-                                               2);
+                throw ChemNameExceptionVerbose("Locant of a conjunctive name names no ring carbon with hydrogen", 2);
             targets.push_back(atom);
         }
     } else {
