@@ -54,6 +54,14 @@ int El(const nomToken& t, int atom) { return t.mol.GetAtom(atom)->GetElement(); 
 
 }  // namespace
 
+bool nomToken::HasOpenPhosphorus() const
+{
+    for (int a = 0; a < NumAtoms(); ++a)
+        if (mol.GetAtom(a)->GetElement() == 15 && FreeValences(a, false, false) > 0)
+            return true;
+    return false;
+}
+
 bool nomToken::HasAmideNitrogen() const
 {
     for (int a = 0; a < NumAtoms(); ++a)
@@ -295,7 +303,7 @@ void Segment::AttachCounterions()
         }
         // An amidate's own word names the groups on its nitrogen; it is built once.
         if (n != builtAmidate && n->type == kTypeCounterion && n->subtype == kSubIonable && n->prev &&
-            n->delimBefore != ' ' && n->prev->HasAttachOut() && n->HasAmideNitrogen()) {
+            n->delimBefore != ' ' && n->prev->HasAttachOut() && (n->HasAmideNitrogen() || n->HasOpenPhosphorus())) {
             n = builtAmidate = BuildAnionWithPrefixes(n);
             continue;
         }
@@ -830,6 +838,28 @@ int AlphaCarboxylateOxygen(const LigandNode& anion)
 
 }  // namespace
 
+namespace {
+
+// Gives hydrogen back to that many anionic oxygen or sulfur sites; a choice among unlike sites
+// is reported.
+void ProtonateAnionSites(LigandNode& anion, int count)
+{
+    vrSet sites;
+    for (int a = 0; a < anion.NumAtoms(); ++a) {
+        const vrAtom* atom = anion.mol.GetAtom(a);
+        if (atom->GetCharge() == -1 && (atom->GetElement() == 8 || atom->GetElement() == 16))
+            sites.SetMem(a);
+    }
+    if (sites.Count() < count)
+        throw ChemNameExceptionVerbose("The anion " + anion.name + " has too few sites for the cations", 1);
+    if (sites.Count() > count && !anion.AtomsAreEquivalent(sites, count, 0))
+        anion.arbitraryChoice = true;
+    for (int a = sites.NextMem(-1), k = 0; a >= 0 && k < count; a = sites.NextMem(a), ++k)
+        anion.SetAtomCharge(a, 0, 1);
+}
+
+}  // namespace
+
 void Segment::JoinIons()
 {
     // "sodium glutamate" is the monosodium salt a chemist means: with no count written, a
@@ -904,8 +934,18 @@ void Segment::JoinIons()
             continue;
         if (c->multiplier != 1) {
             if (d->multiplier == 1 && !d->explicitMultiplier) {
-                const int l = std::lcm(std::abs(qc * c->multiplier), std::abs(qd * d->multiplier));
-                d->multiplier = l / std::abs(qd);
+                // A stated count of cations sets the salt: fewer charges than one anion has leave
+                // its other sites protonated ("disodium phosphate" is Na2HPO4); a whole multiple
+                // takes as many anions; anything else cannot balance.
+                const int cations = std::abs(qc * c->multiplier);
+                if (cations < std::abs(qd)) {
+                    ProtonateAnionSites(*d, std::abs(qd) - cations);
+                } else if (cations % std::abs(qd) == 0) {
+                    d->multiplier = cations / std::abs(qd);
+                } else {
+                    throw ChemNameExceptionVerbose("The charges of " + c->name + " and " + d->name + " do not balance",
+                                                   1);
+                }
             }
         } else if (d->multiplier == 1 && !c->explicitMultiplier && !d->explicitMultiplier) {
             const int l = std::lcm(std::abs(qc), std::abs(qd));

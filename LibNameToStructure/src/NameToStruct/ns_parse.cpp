@@ -388,10 +388,11 @@ Segment nomManager::ParseSegmentWithoutParens(const char* text, int start)
                         FoldHalogensIntoAnion(list, *node))
                         prev = nullptr;
                     // An anion word starts a word of its own ("methyl phosphate"), except an
-                    // amidate, whose own word names the groups on its nitrogen.
-                    node->delimBefore =
-                        (node->type == kTypeCounterion &&
-                         (node->subtype == kSubOxide || node->subtype == kSubIonable) && !node->HasAmideNitrogen())
+                    // amidate or a phosphonate, whose own word names the groups on its nitrogen
+                    // or phosphorus.
+                    node->delimBefore = (node->type == kTypeCounterion &&
+                                         (node->subtype == kSubOxide || node->subtype == kSubIonable) &&
+                                         !node->HasAmideNitrogen() && !node->HasOpenPhosphorus())
                         ? ' '
                         : delim;
                 } catch (...) {

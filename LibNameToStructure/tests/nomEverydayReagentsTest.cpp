@@ -1,0 +1,99 @@
+// Reagents, salts and retained names a chemist types, by the structures they give.
+#include "NameToStruct.h"
+#include "nomNameTestKit.h"
+
+#include <string>
+
+namespace {
+
+class EverydayReagentsTest : public nomkit::NameTest<NameToStruct> { };
+
+TEST_F(EverydayReagentsTest, ReagentsByTheirEverydayNames)
+{
+    const Case cases[] = {
+        {"di-tert-butyl dicarbonate", "CC(C)(C)OC(=O)OC(=O)OC(C)(C)C"},
+        {"dimethyl dicarbonate", "COC(=O)OC(=O)OC"},
+        {"(9H-fluoren-9-yl)methyl carbonochloridate", "ClC(=O)OCC1c2ccccc2-c2ccccc12"},
+        {"ethyl acetoacetate", "CCOC(=O)CC(C)=O"},
+        {"phosphoryl chloride", "ClP(Cl)(Cl)=O"},
+        {"triethyl phosphite", "CCOP(OCC)OCC"},
+        // Chemists' diethyl phosphite is the P-H tautomer.
+        {"diethyl phosphite", "CCOP(=O)OCC"},
+        {"N,N'-dicyclohexylcarbodiimide", "C1CCC(CC1)N=C=NC1CCCCC1"},
+        {"diisopropylcarbodiimide", "CC(C)N=C=NC(C)C"},
+        {"propargyl bromide", "BrCC#C"},
+        {"hexamethylphosphoramide", "CN(C)P(=O)(N(C)C)N(C)C"},
+        {"4-dimethylaminopyridine", "CN(C)c1ccncc1"},
+        {"N-methyl-2-pyrrolidone", "CN1CCCC1=O"},
+        {"lithium diisopropylamide", "CC(C)[N-]C(C)C.[Li+]"},
+        {"lithium aluminum hydride", "[Li+].[AlH4-]"},
+        {"sodium borohydride", "[Na+].[BH4-]"},
+        {"sodium hydride", "[Na+].[H-]"},
+        {"hydrogen chloride", "Cl"},
+        {"deuterium oxide", "[2H]O[2H]"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+TEST_F(EverydayReagentsTest, PhosphonateGroupsOfTheAnionsOwnWordGoOnPhosphorus)
+{
+    const Case cases[] = {
+        {"diethyl (chloromethyl)phosphonate", "CCOP(=O)(CCl)OCC"},
+        {"diethyl methylphosphonate", "CCOP(C)(=O)OCC"},
+        {"diethyl benzylphosphonate", "CCOP(=O)(Cc1ccccc1)OCC"},
+        {"disodium methylphosphonate", "CP([O-])([O-])=O.[Na+].[Na+]"},
+        {"diethyl phosphonate", "CCOP(=O)OCC"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+TEST_F(EverydayReagentsTest, SaltsBalanceTheirChargesOrFail)
+{
+    const Case cases[] = {
+        {"choline chloride", "C[N+](C)(C)CCO.[Cl-]"},
+        {"sodium citrate", "OC(CC(=O)[O-])(CC(=O)[O-])C(=O)[O-].[Na+].[Na+].[Na+]"},
+        {"trisodium citrate", "OC(CC(=O)[O-])(CC(=O)[O-])C(=O)[O-].[Na+].[Na+].[Na+]"},
+        {"triethyl citrate", "CCOC(=O)CC(O)(CC(=O)OCC)C(=O)OCC"},
+        {"tetrabutylammonium bromide", "CCCC[N+](CCCC)(CCCC)CCCC.[Br-]"},
+        {"potassium hydrogen phthalate", "OC(=O)c1ccccc1C(=O)[O-].[K+]"},
+        // Fewer cation charges than the anion has leave its other sites protonated.
+        {"disodium phosphate", "OP(=O)([O-])[O-].[Na+].[Na+]"},
+        {"tricalcium phosphate", "[O-]P([O-])([O-])=O.[O-]P([O-])([O-])=O.[Ca+2].[Ca+2].[Ca+2]"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    bool ambiguous = false;
+    EXPECT_EQ(Smiles("disodium phosphate", &ambiguous), Expected("OP(=O)([O-])[O-].[Na+].[Na+]"));
+    EXPECT_FALSE(ambiguous);
+    // A citrate's carboxylates differ: which one keeps its hydrogen is a choice.
+    EXPECT_NE(Smiles("disodium citrate", &ambiguous).substr(0, 1), "!");
+    EXPECT_TRUE(ambiguous);
+    // Counts that cannot balance fail rather than leave a charged salt.
+    for (const char* name : {"trisodium sulfate", "tetrasodium citrate", "dicalcium phosphate"})
+        EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
+}
+
+TEST_F(EverydayReagentsTest, RetainedRingsAndTrivialNames)
+{
+    const Case cases[] = {
+        {"isoxazole", "c1cnoc1"},
+        {"isothiazole", "c1cnsc1"},
+        {"3-methylisoxazole", "Cc1ccon1"},
+        {"isoxazol-5-amine", "Nc1ccno1"},
+        {"triphenylene", "c1ccc2c(c1)c1ccccc1c1ccccc21"},
+        {"2-methyltriphenylene", "Cc1ccc2c(c1)c1ccccc1c1ccccc21"},
+        {"2-pyridone", "O=c1cccc[nH]1"},
+        {"4-pyridone", "O=c1cc[nH]cc1"},
+        {"2-furaldehyde", "O=Cc1ccco1"},
+        {"caprolactam", "O=C1CCCCCN1"},
+        {"tryptamine", "NCCc1c[nH]c2ccccc12"},
+        {"tartaric acid", "OC(C(O)C(O)=O)C(O)=O"},
+        {"malic acid", "OC(CC(O)=O)C(O)=O"},
+        {"propargyl alcohol", "OCC#C"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // Whole names take no groups.
+    for (const char* name : {"chlorotryptamine", "methylcaprolactam"})
+        EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
+}
+
+}  // namespace
