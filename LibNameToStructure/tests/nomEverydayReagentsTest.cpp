@@ -29,6 +29,7 @@ TEST_F(EverydayReagentsTest, ReagentsByTheirEverydayNames)
         {"lithium aluminum hydride", "[Li+].[AlH4-]"},
         {"sodium borohydride", "[Na+].[BH4-]"},
         {"sodium hydride", "[Na+].[H-]"},
+        {"sodium sec-butoxide", "CCC(C)[O-].[Na+]"},
         {"hydrogen chloride", "Cl"},
         {"deuterium oxide", "[2H]O[2H]"},
     };
@@ -94,6 +95,20 @@ TEST_F(EverydayReagentsTest, RetainedRingsAndTrivialNames)
     // Whole names take no groups.
     for (const char* name : {"chlorotryptamine", "methylcaprolactam"})
         EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
+}
+
+TEST_F(EverydayReagentsTest, MixedAnhydridesKeepEachAcidsOwnGroups)
+{
+    const Case cases[] = {
+        // Counted groups on the second acid, and located counted groups on the first.
+        {"acetic trifluoroacetic anhydride", "CC(=O)OC(=O)C(F)(F)F"},
+        {"acetic dichloroacetic anhydride", "CC(=O)OC(=O)C(Cl)Cl"},
+        {"benzoic 3,5-dinitrobenzoic anhydride", "O=C(OC(=O)c1cc(cc(c1)[N+]([O-])=O)[N+]([O-])=O)c1ccccc1"},
+        {"2,4-dichlorobenzoic acetic anhydride", "CC(=O)OC(=O)c1ccc(Cl)cc1Cl"},
+        {"2,4,6-trichlorobenzoic acetic anhydride", "CC(=O)OC(=O)c1c(Cl)cc(Cl)cc1Cl"},
+        {"4-nitrobenzoic acetic anhydride", "CC(=O)OC(=O)c1ccc(cc1)[N+]([O-])=O"},
+    };
+    Check(std::begin(cases), std::end(cases));
 }
 
 }  // namespace
