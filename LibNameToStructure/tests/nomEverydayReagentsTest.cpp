@@ -32,6 +32,24 @@ TEST_F(EverydayReagentsTest, ReagentsByTheirEverydayNames)
         {"sodium sec-butoxide", "CCC(C)[O-].[Na+]"},
         {"hydrogen chloride", "Cl"},
         {"deuterium oxide", "[2H]O[2H]"},
+        {"diethyl azodicarboxylate", "CCOC(=O)N=NC(=O)OCC"},
+        {"diisopropyl azodicarboxylate", "CC(C)OC(=O)N=NC(=O)OC(C)C"},
+        {"triethyl orthoformate", "CCOC(OCC)OCC"},
+        {"tosyl chloride", "Cc1ccc(cc1)S(Cl)(=O)=O"},
+        {"mesyl chloride", "CS(Cl)(=O)=O"},
+        {"trityl chloride", "ClC(c1ccccc1)(c1ccccc1)c1ccccc1"},
+        {"sodium azide", "[N-]=[N+]=[N-].[Na+]"},
+        {"trimethylsilyl azide", "C[Si](C)(C)N=[N+]=[N-]"},
+        {"sodium hypochlorite", "[O-]Cl.[Na+]"},
+        {"potassium permanganate", "[O-][Mn](=O)(=O)=O.[K+]"},
+        {"sodium thiosulfate", "[O-]S([O-])(=O)=S.[Na+].[Na+]"},
+        {"ethylene carbonate", "O=C1OCCO1"},
+        {"propylene carbonate", "CC1COC(=O)O1"},
+        {"2,6-lutidine", "Cc1cccc(C)n1"},
+        {"4-picoline", "Cc1ccncc1"},
+        {"quinuclidine", "C1CN2CCC1CC2"},
+        {"sulfolane", "O=S1(=O)CCCC1"},
+        {"epichlorohydrin", "ClCC1CO1"},
     };
     Check(std::begin(cases), std::end(cases));
 }
@@ -60,6 +78,10 @@ TEST_F(EverydayReagentsTest, SaltsBalanceTheirChargesOrFail)
         // Fewer cation charges than the anion has leave its other sites protonated.
         {"disodium phosphate", "OP(=O)([O-])[O-].[Na+].[Na+]"},
         {"tricalcium phosphate", "[O-]P([O-])([O-])=O.[O-]P([O-])([O-])=O.[Ca+2].[Ca+2].[Ca+2]"},
+        // An acid's anion after a cation word is its counterion, not an ester of the cation.
+        {"pyridinium acetate", "c1cc[nH+]cc1.CC(=O)[O-]"},
+        {"pyridinium benzenesulfonate", "c1cc[nH+]cc1.[O-]S(=O)(=O)c1ccccc1"},
+        {"triethylammonium acetate", "CC[NH+](CC)CC.CC(=O)[O-]"},
     };
     Check(std::begin(cases), std::end(cases));
     bool ambiguous = false;

@@ -74,6 +74,17 @@ namespace {
 
 bool IsPnictogen(int e) { return e == 7 || e == 15 || e == 33 || e == 51; }
 
+// A positive parent, or one whose charge ending ("pyridinium") still stands before the anion.
+bool IsCationWord(const LigandNode* p, const LigandNode* anion)
+{
+    if (p->TotalCharge() > 0)
+        return true;
+    for (const LigandNode* q = p->next; q && q != anion; q = q->next)
+        if (q->type == kTypeSuffix && q->subtype == kSubNamedcharge && q->value > 0)
+            return true;
+    return false;
+}
+
 bool IsHeavyChalcogen(int e) { return e == 16 || e == 34 || e == 52 || e == 84; }
 
 }  // namespace
@@ -342,6 +353,9 @@ void Segment::AttachCounterions()
             bool route = p->subtype == kSubOxime || p->subtype == kSubIonable ||
                 (p->subtype == kSubClosed && !p->HasAttachOut() && n->subtype == kSubIonable) ||
                 ((p->TotalCharge() != 0 || p->ZwitterionCount() >= n->multiplier) && ionable) || p->IsMetal() ||
+                // An acid's anion after a cation word is its counterion, never an ester of the
+                // cation ("pyridinium acetate").
+                (IsCationWord(p, n) && (acidAnion || !n->FindAcids().IsEmpty())) ||
                 (IsOneAtomHydrogen(p) && (n->multiplier >= 2 && n->subtype != kSubOxide));
             if (!route && p->HasAttachOut() && n->subtype != kSubOxide) {
                 MergeAmbig(p, false, true);
