@@ -112,6 +112,12 @@ TEST_F(EverydayReagentsTest, RetainedRingsAndTrivialNames)
         {"tartaric acid", "OC(C(O)C(O)=O)C(O)=O"},
         {"malic acid", "OC(CC(O)=O)C(O)=O"},
         {"propargyl alcohol", "OCC#C"},
+        {"furfuryl alcohol", "OCc1ccco1"},
+        {"p-cresol", "Cc1ccc(O)cc1"},
+        // Mesityl is no group of mesitylene here.
+        {"mesityl oxide", "CC(C)=CC(C)=O"},
+        {"metformin", "CN(C)C(=N)NC(N)=N"},
+        {"2-[2-(2,6-dichloroanilino)phenyl]acetic acid", "OC(=O)Cc1ccccc1Nc1c(Cl)cccc1Cl"},
     };
     Check(std::begin(cases), std::end(cases));
     // Whole names take no groups.
