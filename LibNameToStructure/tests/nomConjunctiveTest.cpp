@@ -36,6 +36,23 @@ TEST_F(ConjunctiveTest, RingTakesTheChainAtItsFarEnd)
     Check(std::begin(cases), std::end(cases));
 }
 
+TEST_F(ConjunctiveTest, GreekLocantsCountAlongTheChainFromItsGroup)
+{
+    const Case cases[] = {
+        // Alpha is next to the principal group; an acid carbon is the group itself.
+        {"alpha-methylbenzeneacetic acid", "CC(C(O)=O)c1ccccc1"},
+        {"alpha-hydroxybenzeneacetic acid", "OC(C(O)=O)c1ccccc1"},
+        {"6-methoxy-alpha-methyl-2-naphthaleneacetic acid", "COc1ccc2cc(ccc2c1)C(C)C(O)=O"},
+        {"alpha-methylbenzeneethanamine", "CC(N)Cc1ccccc1"},
+        {"alpha,alpha-dimethylbenzeneethanamine", "CC(C)(N)Cc1ccccc1"},
+        {"beta-methylbenzeneethanol", "CC(CO)c1ccccc1"},
+        {"alpha-methylbenzenemethanol", "CC(O)c1ccccc1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // Propanoic acid's chain has no gamma carbon.
+    EXPECT_EQ(Smiles("gamma-methylbenzenepropanoic acid").substr(0, 1), "!");
+}
+
 TEST_F(ConjunctiveTest, AnionsEstersAndSaltsOfConjunctiveAcids)
 {
     const Case cases[] = {

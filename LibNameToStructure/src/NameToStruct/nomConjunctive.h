@@ -15,3 +15,7 @@ int nomConjunctiveChainEnd(const nomToken& chain);
 // already carries groups, else the lowest free carbon (a choice the token reports when the
 // ring's carbons differ). Throws when the locant names no carbon with hydrogen.
 int nomConjunctiveRingAtom(nomToken& ring, const std::string& locant);
+// The chain number a Greek locant names on a conjunctive name's chain: alpha is the carbon next
+// to the principal group (the acid carbon itself is not counted), beta the one after it. -1 when
+// the chain has no such carbon.
+int nomConjunctiveGreekNumber(const nomToken& chain, const std::string& greek);

@@ -212,3 +212,28 @@ bool Segment::JoinConjunctiveParents()
     DeleteNode(chain, false);
     return true;
 }
+
+int nomConjunctiveGreekNumber(const nomToken& chain, const std::string& greek)
+{
+    static const char* const kLetters[][2] = {{"alpha", "a"}, {"beta", "b"},    {"gamma", "g"},
+                                              {"delta", "d"}, {"epsilon", "e"}, {"zeta", ""}};
+    int index = -1;
+    for (int i = 0; i < 6 && index < 0; ++i)
+        if (greek == kLetters[i][0] || (*kLetters[i][1] && greek == kLetters[i][1]))
+            index = i;
+    const int end = nomConjunctiveChainEnd(chain);
+    if (index < 0 || end < 0)
+        return -1;
+    const int last = chain.AtomNumToNumericLocant(end);
+    const int c1 = chain.LocantToAtomNum("1", false, true, nullptr);
+    // An acid, amide or nitrile carbon is the group itself: Greek letters start after it.
+    bool groupCarbon = false;
+    if (c1 >= 0 && ElementOf(chain, c1) == 6)
+        for (int i = 0; i < chain.Natch(c1); ++i) {
+            const int n = chain.Aatch(c1, i);
+            groupCarbon = groupCarbon ||
+                (ElementOf(chain, n) != 6 && ElementOf(chain, n) != 1 && chain.BondOrder(chain.Batch(c1, i)) >= 2);
+        }
+    const int number = (groupCarbon ? 2 : 1) + index;
+    return number <= last ? number : -1;
+}

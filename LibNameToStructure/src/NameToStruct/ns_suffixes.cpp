@@ -1,6 +1,7 @@
 // Endings and suffixes applied to the words they end, multipliers folded into the suffixes they
 // count, and substituent groups merged into the parents that follow them.
 #include "ChemNameException.h"
+#include "nomConjunctive.h"
 #include "nomLexicon.h"
 #include "nomToken.h"
 
@@ -803,6 +804,29 @@ LigandNode* Segment::MergeCompoundSubstituent(LigandNode* s, LigandNode* p)
     return Count() < before ? compound : nullptr;
 }
 
+namespace {
+
+// The chain compound written right after a ring parent in one word, when every written locant
+// is a Greek letter the ring does not have and the chain has that place.
+LigandNode* ConjunctiveChainForGreekLocants(LigandNode* ring, const std::vector<LigandNode*>& written)
+{
+    if (written.empty() || !ring || ring->HasAttachOut() || !nomHasRingAtom(*ring))
+        return nullptr;
+    LigandNode* chain = ring->next;
+    while (chain && chain->IsUnknownOrOrdinal() && chain->BeginsWithDigit())
+        chain = chain->next;
+    if (!chain || chain->HasSpaceBefore() || !chain->IsRootLike() || chain->HasAttachOut() ||
+        nomConjunctiveChainEnd(*chain) < 0)
+        return nullptr;
+    for (const LigandNode* l : written)
+        if (!l->IsGreek() || ring->LocantToAtomNum(l->name, true, false, nullptr) >= 0 ||
+            nomConjunctiveGreekNumber(*chain, l->name) < 0)
+            return nullptr;
+    return chain;
+}
+
+}  // namespace
+
 void Segment::MergeGroups(bool strictLocants)
 {
     // From the end of the name backwards, so that a group written in front of another group
@@ -844,6 +868,13 @@ void Segment::MergeGroups(bool strictLocants)
         }
         if (static_cast<int>(written.size()) > count)
             written.erase(written.begin(), written.end() - count);
+        // Greek locants in front of the ring of a conjunctive name count along its chain
+        // ("alpha-methylbenzeneacetic acid"): the group goes on the chain compound after the ring.
+        if (LigandNode* chain = ConjunctiveChainForGreekLocants(parent, written)) {
+            for (LigandNode* l : written)
+                l->name = std::to_string(nomConjunctiveGreekNumber(*chain, l->name));
+            parent = chain;
+        }
         std::string locantText;
         for (const LigandNode* l : written) {
             if (strictLocants && parent->LocantToAtomNum(l->name, true, false, nullptr) == -1)
