@@ -117,6 +117,13 @@ TEST_F(EverydayReagentsTest, RetainedRingsAndTrivialNames)
         // Mesityl is no group of mesitylene here.
         {"mesityl oxide", "CC(C)=CC(C)=O"},
         {"metformin", "CN(C)C(=N)NC(N)=N"},
+        // Natural products carry the natural configuration.
+        {"ascorbic acid", "OC[C@H](O)[C@H]1OC(=O)C(O)=C1O"},
+        {"menthol", "CC(C)[C@@H]1CC[C@@H](C)C[C@H]1O"},
+        {"cholesterol", "C[C@H](CCCC(C)C)[C@H]1CC[C@@H]2[C@@]1(CC[C@H]3[C@H]2CC=C4[C@@]3(CC[C@@H](C4)O)C)C"},
+        {"morphine", "CN1CC[C@]23[C@@H]4[C@H]1CC5=C2C(=C(C=C5)O)O[C@H]3[C@H](C=C4)O"},
+        {"quinine", "COC1=CC2=C(C=CN=C2C=C1)[C@H]([C@@H]3C[C@@H]4CCN3C[C@@H]4C=C)O"},
+        {"potassium sorbate", "C/C=C/C=C/C(=O)[O-].[K+]"},
         {"2-[2-(2,6-dichloroanilino)phenyl]acetic acid", "OC(=O)Cc1ccccc1Nc1c(Cl)cccc1Cl"},
     };
     Check(std::begin(cases), std::end(cases));
