@@ -47,6 +47,12 @@ TEST_F(ConjunctiveTest, GreekLocantsCountAlongTheChainFromItsGroup)
         {"alpha,alpha-dimethylbenzeneethanamine", "CC(C)(N)Cc1ccccc1"},
         {"beta-methylbenzeneethanol", "CC(CO)c1ccccc1"},
         {"alpha-methylbenzenemethanol", "CC(O)c1ccccc1"},
+        // N is the chain's nitrogen, also when the ring has one of its own.
+        {"N-methylbenzenemethanamine", "CNCc1ccccc1"},
+        {"N,N-dimethylbenzenemethanamine", "CN(C)Cc1ccccc1"},
+        {"N,alpha-dimethylbenzeneethanamine", "CNC(C)Cc1ccccc1"},
+        {"N-methylbenzeneacetamide", "CNC(=O)Cc1ccccc1"},
+        {"N-ethyl-1H-indole-3-ethanamine", "CCNCCc1c[nH]c2ccccc12"},
     };
     Check(std::begin(cases), std::end(cases));
     // Propanoic acid's chain has no gamma carbon.

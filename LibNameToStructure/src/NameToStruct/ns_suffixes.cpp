@@ -807,7 +807,7 @@ LigandNode* Segment::MergeCompoundSubstituent(LigandNode* s, LigandNode* p)
 namespace {
 
 // The chain compound written right after a ring parent in one word, when every written locant
-// is a Greek letter the ring does not have and the chain has that place.
+// belongs to the chain (a Greek letter, or "N" of its amine or amide).
 LigandNode* ConjunctiveChainForGreekLocants(LigandNode* ring, const std::vector<LigandNode*>& written)
 {
     if (written.empty() || !ring || ring->HasAttachOut() || !nomHasRingAtom(*ring))
@@ -818,10 +818,17 @@ LigandNode* ConjunctiveChainForGreekLocants(LigandNode* ring, const std::vector<
     if (!chain || chain->HasSpaceBefore() || !chain->IsRootLike() || chain->HasAttachOut() ||
         nomConjunctiveChainEnd(*chain) < 0)
         return nullptr;
-    for (const LigandNode* l : written)
-        if (!l->IsGreek() || ring->LocantToAtomNum(l->name, true, false, nullptr) >= 0 ||
-            nomConjunctiveGreekNumber(*chain, l->name) < 0)
+    for (const LigandNode* l : written) {
+        // Greek letters count along the chain unless the ring has them; an element locant ("N")
+        // names the chain's atom even when the ring has one, whose place is a number
+        // ("N-ethyl-1H-indole-3-ethanamine").
+        const bool onChain = l->IsGreek()
+            ? ring->LocantToAtomNum(l->name, true, false, nullptr) < 0 &&
+                nomConjunctiveGreekNumber(*chain, l->name) >= 0
+            : !l->BeginsWithDigit() && chain->LocantToAtomNum(l->name, true, false, nullptr) >= 0;
+        if (!onChain)
             return nullptr;
+    }
     return chain;
 }
 
@@ -872,7 +879,8 @@ void Segment::MergeGroups(bool strictLocants)
         // ("alpha-methylbenzeneacetic acid"): the group goes on the chain compound after the ring.
         if (LigandNode* chain = ConjunctiveChainForGreekLocants(parent, written)) {
             for (LigandNode* l : written)
-                l->name = std::to_string(nomConjunctiveGreekNumber(*chain, l->name));
+                if (l->IsGreek())
+                    l->name = std::to_string(nomConjunctiveGreekNumber(*chain, l->name));
             parent = chain;
         }
         std::string locantText;
