@@ -66,6 +66,9 @@ TEST_F(ConjunctiveTest, AnionsEstersAndSaltsOfConjunctiveAcids)
         {"ethyl 1H-indole-3-acetate", "CCOC(=O)Cc1c[nH]c2ccccc12"},
         {"sodium benzeneacetate", "[O-]C(=O)Cc1ccccc1.[Na+]"},
         {"benzeneacetic acid ethyl ester", "CCOC(=O)Cc1ccccc1"},
+        // The ring's own groups stay on the ring.
+        {"methyl 4-chlorobenzeneacetate", "COC(=O)Cc1ccc(Cl)cc1"},
+        {"ethyl 3,4-dimethoxybenzeneacetate", "CCOC(=O)Cc1ccc(OC)c(OC)c1"},
         // A one-carbon acid anion stays on the ring itself.
         {"methyl benzenesulfonate", "COS(=O)(=O)c1ccccc1"},
     };

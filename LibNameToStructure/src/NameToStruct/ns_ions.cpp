@@ -284,6 +284,46 @@ bool Segment::JoinRingIntoChainAnion(LigandNode* n)
     const int end = nomConjunctiveChainEnd(*n);
     if (carbons < 2 || end < 0)
         return false;
+    // The groups of the ring's own word ("4-chlorobenzeneacetate") are built on the ring first.
+    LigandNode* start = ring;
+    while (start->prev && start->delimBefore != ' ')
+        start = start->prev;
+    if (start != ring) {
+        TempSegment tail(lexicon);
+        {
+            Segment after = SplitSegment(ring);
+            tail.AppendSegment(after);
+        }
+        TempSegment word(lexicon);
+        {
+            Segment stretch = SplitSegment(start->prev);
+            word.AppendSegment(stretch);
+        }
+        const char delim = start->delimBefore;
+        try {
+            word.ConsolidateChunks(false, false);
+        } catch (...) {
+            Segment all = word.SplitSegment(nullptr);
+            AppendSegment(all);
+            Segment rest = tail.SplitSegment(nullptr);
+            AppendSegment(rest);
+            throw;
+        }
+        LigandNode* built = word.first;
+        const bool one = built && built == word.LastChunkOf() && built->IsRootLike() && !built->HasAttachOut() &&
+            nomHasRingAtom(*built);
+        if (built)
+            built->delimBefore = delim;
+        {
+            Segment all = word.SplitSegment(nullptr);
+            AppendSegment(all);
+            Segment rest = tail.SplitSegment(nullptr);
+            AppendSegment(rest);
+        }
+        if (!one)
+            throw ChemNameExceptionVerbose("Could not build the ring of a conjunctive name: " + n->name, 1);
+        ring = built;
+    }
     const int atom = nomConjunctiveRingAtom(*ring, locant ? locant->name : std::string());
     nomToken copy(*ring);
     n->MergeLigand(copy, end, atom, 1, "", true, false, false);
