@@ -77,6 +77,10 @@ TEST_F(EverydayReagentsTest, SaltsBalanceTheirChargesOrFail)
         {"potassium hydrogen phthalate", "OC(=O)c1ccccc1C(=O)[O-].[K+]"},
         // Fewer cation charges than the anion has leave its other sites protonated.
         {"disodium phosphate", "OP(=O)([O-])[O-].[Na+].[Na+]"},
+        {"monopotassium phosphate", "OP(O)([O-])=O.[K+]"},
+        {"diammonium phosphate", "OP([O-])([O-])=O.[NH4+].[NH4+]"},
+        // One sodium on glutamate leaves the alpha carboxyl acid, as with no count.
+        {"monosodium glutamate", "N[C@@H](CCC(=O)[O-])C(=O)O.[Na+]"},
         {"tricalcium phosphate", "[O-]P([O-])([O-])=O.[O-]P([O-])([O-])=O.[Ca+2].[Ca+2].[Ca+2]"},
         // An acid's anion after a cation word is its counterion, not an ester of the cation.
         {"pyridinium acetate", "c1cc[nH+]cc1.CC(=O)[O-]"},

@@ -906,6 +906,12 @@ void ProtonateAnionSites(LigandNode& anion, int count)
     }
     if (sites.Count() < count)
         throw ChemNameExceptionVerbose("The anion " + anion.name + " has too few sites for the cations", 1);
+    // One cation on an amino acid dianion leaves the alpha carboxyl acid, as with no count.
+    const int alpha = count == 1 ? AlphaCarboxylateOxygen(anion) : -1;
+    if (alpha >= 0) {
+        anion.SetAtomCharge(alpha, 0, 1);
+        return;
+    }
     if (sites.Count() > count && !anion.AtomsAreEquivalent(sites, count, 0))
         anion.arbitraryChoice = true;
     for (int a = sites.NextMem(-1), k = 0; a >= 0 && k < count; a = sites.NextMem(a), ++k)
@@ -932,8 +938,10 @@ void Segment::JoinIons()
     // A count in front of an ion ("disodium sulfate") is how many of it the salt holds.
     for (LigandNode* n = first; n; n = n->next) {
         LigandNode* m = n->prev;
-        if (m && m->type == kTypePrefix && m->subtype == kSubPrefix && m->value >= 2 && !m->HasAtoms() &&
-            n->IsRootLike() && n->TotalCharge() != 0 && n->multiplier == 1 && !n->HasAttachOut()) {
+        // "mono" states a count as well ("monosodium phosphate").
+        if (m && m->type == kTypePrefix && m->subtype == kSubPrefix &&
+            (m->value >= 2 || (m->value == 1 && m->name == "mono")) && !m->HasAtoms() && n->IsRootLike() &&
+            n->TotalCharge() != 0 && n->multiplier == 1 && !n->HasAttachOut()) {
             n->multiplier = m->value;
             n->explicitMultiplier = true;
             n->name = m->name + n->name;
@@ -986,7 +994,7 @@ void Segment::JoinIons()
         const int qd = d->TotalCharge();
         if (qc * qd >= 0)
             continue;
-        if (c->multiplier != 1) {
+        if (c->multiplier != 1 || c->explicitMultiplier) {
             if (d->multiplier == 1 && !d->explicitMultiplier) {
                 // A stated count of cations sets the salt: fewer charges than one anion has leave
                 // its other sites protonated ("disodium phosphate" is Na2HPO4); a whole multiple
