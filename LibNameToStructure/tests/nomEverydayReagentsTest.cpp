@@ -50,6 +50,14 @@ TEST_F(EverydayReagentsTest, ReagentsByTheirEverydayNames)
         {"quinuclidine", "C1CN2CCC1CC2"},
         {"sulfolane", "O=S1(=O)CCCC1"},
         {"epichlorohydrin", "ClCC1CO1"},
+        {"sodium triacetoxyborohydride", "CC(=O)O[BH-](OC(C)=O)OC(C)=O.[Na+]"},
+        {"sodium cyanoborohydride", "[BH3-]C#N.[Na+]"},
+        {"3-chloroperbenzoic acid", "OOC(=O)c1cccc(Cl)c1"},
+        {"azobisisobutyronitrile", "CC(C)(C#N)N=NC(C)(C)C#N"},
+        {"diphenylphosphoryl azide", "[N-]=[N+]=NP(=O)(Oc1ccccc1)Oc1ccccc1"},
+        {"dimethyl disulfide", "CSSC"},
+        {"diethyl tartrate", "CCOC(=O)C(O)C(O)C(=O)OCC"},
+        {"sodium malate", "[O-]C(=O)CC(O)C([O-])=O.[Na+].[Na+]"},
     };
     Check(std::begin(cases), std::end(cases));
 }
