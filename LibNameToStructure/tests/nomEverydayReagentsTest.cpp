@@ -94,6 +94,10 @@ TEST_F(EverydayReagentsTest, SaltsBalanceTheirChargesOrFail)
         {"pyridinium acetate", "c1cc[nH+]cc1.CC(=O)[O-]"},
         {"pyridinium benzenesulfonate", "c1cc[nH+]cc1.[O-]S(=O)(=O)c1ccccc1"},
         {"triethylammonium acetate", "CC[NH+](CC)CC.CC(=O)[O-]"},
+        // A metal's oxidation state holds before an acid's anion too.
+        {"copper(II) acetate", "CC(=O)[O-].CC(=O)[O-].[Cu+2]"},
+        {"iron(III) acetate", "CC(=O)[O-].CC(=O)[O-].CC(=O)[O-].[Fe+3]"},
+        {"lead(IV) acetate", "CC(=O)[O-].CC(=O)[O-].CC(=O)[O-].CC(=O)[O-].[Pb+4]"},
     };
     Check(std::begin(cases), std::end(cases));
     bool ambiguous = false;

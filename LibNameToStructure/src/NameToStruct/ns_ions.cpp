@@ -74,6 +74,16 @@ namespace {
 
 bool IsPnictogen(int e) { return e == 7 || e == 15 || e == 33 || e == 51; }
 
+// A roman numeral in brackets, still typed as one or already read as an unknown word.
+bool IsOxidationState(const LigandNode* n)
+{
+    if (n->type != kTypeRoman && !n->IsUnknownOrOrdinal())
+        return false;
+    if (n->value <= 0 || n->value > 8 || n->name.empty())
+        return false;
+    return std::all_of(n->name.begin(), n->name.end(), [](char c) { return c == 'i' || c == 'v' || c == 'x'; });
+}
+
 // A positive parent, or one whose charge ending ("pyridinium") still stands before the anion.
 bool IsCationWord(const LigandNode* p, const LigandNode* anion)
 {
@@ -361,6 +371,14 @@ void Segment::AttachCounterions()
         if (n->anionWithPrefixes) {
             n = BuildAnionWithPrefixes(n);
             continue;
+        }
+        // An oxidation state written after the metal ("copper(II) acetate") is the metal's, also
+        // before an acid's anion, which is built before the metals are charged.
+        if (LigandNode* roman = n->prev; roman && IsOxidationState(roman) && roman->prev && roman->prev->IsMetal() &&
+            !roman->prev->HasAttachOut() && roman->prev->TotalCharge() == 0 && roman->prev->value < 0) {
+            roman->prev->value = roman->value;
+            roman->prev->name += "(" + roman->name + ")";
+            DeleteNode(roman, true);
         }
         LigandNode* p = FindPrevRootOrInfix(n);
         if (!p) {
