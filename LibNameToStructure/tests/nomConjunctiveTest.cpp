@@ -83,6 +83,11 @@ TEST_F(ConjunctiveTest, ChoicesAndLocantsThatDoNotFit)
     // Naphthalene's places differ: a chain without a locant is a reported choice.
     EXPECT_NE(Smiles("naphthaleneacetic acid", &ambiguous).substr(0, 1), "!");
     EXPECT_TRUE(ambiguous);
+    EXPECT_NE(Smiles("benzenedimethanol", &ambiguous).substr(0, 1), "!");
+    EXPECT_TRUE(ambiguous);
+    // Every carbon taken: no choice was made.
+    EXPECT_EQ(Smiles("benzenehexamethanol", &ambiguous), Expected("OCc1c(CO)c(CO)c(CO)c(CO)c1CO"));
+    EXPECT_FALSE(ambiguous);
     // A ring nitrogen, too few locants for the count, two chains on one atom, a spaced word.
     for (const char* name : {"pyridine-1-methanol", "1-benzenedimethanol", "1,1-benzenedimethanol", "benzene methanol"})
         EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;

@@ -169,7 +169,8 @@ bool Segment::JoinConjunctiveParents()
         if (copies == 1 && substituted && FreeRingCarbon(*ring, one)) {
             targets.push_back(one);
         } else {
-            if (copies > 1 || !ring->AtomsAreEquivalent(candidates, 1, 1))
+            // Filling every free carbon is no choice.
+            if (copies < candidates.Count() && (copies > 1 || !ring->AtomsAreEquivalent(candidates, 1, 1)))
                 ring->arbitraryChoice = true;
             for (int k = 0; k < copies; ++k) {
                 int pick = -1;
