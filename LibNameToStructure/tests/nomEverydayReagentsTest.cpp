@@ -83,6 +83,10 @@ TEST_F(EverydayReagentsTest, SaltsBalanceTheirChargesOrFail)
         {"triethyl citrate", "CCOC(=O)CC(O)(CC(=O)OCC)C(=O)OCC"},
         {"tetrabutylammonium bromide", "CCCC[N+](CCCC)(CCCC)CCCC.[Br-]"},
         {"potassium hydrogen phthalate", "OC(=O)c1ccccc1C(=O)[O-].[K+]"},
+        {"sodium hydrogen phthalate", "OC(=O)c1ccccc1C(=O)[O-].[Na+]"},
+        {"potassium hydrogen tartrate", "OC(=O)C(O)C(O)C([O-])=O.[K+]"},
+        {"sodium hydrogen succinate", "OC(=O)CCC([O-])=O.[Na+]"},
+        {"methyl hydrogen succinate", "COC(=O)CCC(O)=O"},
         // Fewer cation charges than the anion has leave its other sites protonated.
         {"disodium phosphate", "OP(=O)([O-])[O-].[Na+].[Na+]"},
         {"monopotassium phosphate", "OP(O)([O-])=O.[K+]"},
