@@ -59,6 +59,10 @@ TEST_F(IsotopeTest, DescriptorsInFrontAndMassNumberLabels)
         {"(1,1-2H2)ethanol", "[2H]C([2H])(C)O"},
         {"(13C)methane", "[13CH4]"},
         {"(1-13C)acetic acid", "C[13C](=O)O"},
+        // Whole names take the labels too.
+        {"(18O)water", "[18OH2]"},
+        {"(2H2)water", "[2H]O[2H]"},
+        {"(15N)ammonia", "[15NH3]"},
         // A mass number from 10 to 19 ending the name is no fusion locant.
         {"methane-13C", "[13CH4]"},
         {"urea-13C", "N[13C](N)=O"},
