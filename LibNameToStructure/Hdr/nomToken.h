@@ -184,6 +184,8 @@ public:
     int TotalFreeValences(bool includeGroupAtoms, vrSet* atoms, int multiple) const;
     // A nitrogen with hydrogens left, on which an amidate anion takes the groups of its own word.
     bool HasAmideNitrogen() const;
+    // A phosphorus atom with a free valence (a phosphonate's P-H).
+    bool HasOpenPhosphorus() const;
     bool CanAcceptBond(const int& order, int atom, bool aromaticCarbonAccepts) const;
     int NumRingsOfAtom(int atom) const;
     int SmallestRingSizeOfAtom(int atom) const;
@@ -464,6 +466,11 @@ public:
     void DoCompoundWith();
     void MergeImplicitEsters();
     void MergeStandaloneGroups();
+    // A ring parent and a chain compound written as one word ("benzeneacetic acid"): the ring
+    // takes the chain; false when the list has no such shape.
+    bool JoinConjunctiveParents();
+    // The same for a chain acid's anion word ("benzeneacetate"): the ring joins the anion.
+    bool JoinRingIntoChainAnion(LigandNode* anion);
     void DoStereo(bool leaveUnapplied);
     // Takes the stereodescriptors out of the locants of the list and holds them.
     void RemoveDefiniteStereo();

@@ -708,8 +708,8 @@ TEST_F(EverydayNamesTest, EverydayGroupAcidAndAlkoxideWords)
         {"5-bromoindoline", "Brc1ccc2NCCc2c1"},
     };
     Check(std::begin(cases), std::end(cases));
-    // No word yet: failing beats a straight-chain butoxide.
-    EXPECT_EQ(Smiles("sodium sec-butoxide")[0], '!');
+    // sec-Butoxide is a word of its own: never a straight-chain butoxide.
+    EXPECT_EQ(Smiles("sodium sec-butoxide"), Expected("CCC(C)[O-].[Na+]"));
 }
 
 }  // namespace

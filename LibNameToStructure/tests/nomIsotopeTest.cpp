@@ -1,12 +1,22 @@
 // Isotope labels after a name: deuterium and tritium in place of hydrogens.
 #include "NameToStruct.h"
 #include "nomNameTestKit.h"
+#include "qkPeriodicTable.h"
 
 #include <string>
 
 namespace {
 
-class IsotopeTest : public nomkit::NameTest<NameToStruct> { };
+class IsotopeTest : public nomkit::NameTest<NameToStruct> {
+protected:
+    void SetUp() override
+    {
+        nomkit::NameTest<NameToStruct>::SetUp();
+        // Mass-number labels are judged against the element table.
+        if (qk::qkPeriodicTable::m_pActiveTable->GetElements().size() <= 1)
+            qk::qkPeriodicTable::m_pActiveTable->LoadDefault();
+    }
+};
 
 TEST_F(IsotopeTest, HydrogenLabelsReplaceHydrogens)
 {
@@ -36,6 +46,31 @@ TEST_F(IsotopeTest, ChoicesAndLabelsThatDoNotFit)
     EXPECT_TRUE(ambiguous);
     // More labels than hydrogens, or a locant of no atom, leave the name unread.
     for (const char* name : {"benzene-d12", "ethane-3-d"})
+        EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
+}
+
+TEST_F(IsotopeTest, DescriptorsInFrontAndMassNumberLabels)
+{
+    const Case cases[] = {
+        {"(2H3)methanol", "[2H]C([2H])([2H])O"},
+        {"(2H4)methanol", "[2H]OC([2H])([2H])[2H]"},
+        {"(2H6)dimethyl sulfoxide", "[2H]C([2H])([2H])S(=O)C([2H])([2H])[2H]"},
+        {"(2H1)chloroform", "[2H]C(Cl)(Cl)Cl"},
+        {"(1,1-2H2)ethanol", "[2H]C([2H])(C)O"},
+        {"(13C)methane", "[13CH4]"},
+        {"(1-13C)acetic acid", "C[13C](=O)O"},
+        // Whole names take the labels too.
+        {"(18O)water", "[18OH2]"},
+        {"(2H2)water", "[2H]O[2H]"},
+        {"(15N)ammonia", "[15NH3]"},
+        // A mass number from 10 to 19 ending the name is no fusion locant.
+        {"methane-13C", "[13CH4]"},
+        {"urea-13C", "N[13C](N)=O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // A hydrogen descriptor states its count ("(2H)" alone is indicated hydrogen); a locant list
+    // must match the count; the mass must fit the element.
+    for (const char* name : {"(2H)methane", "(1-2H2)ethanol", "(40C)methane"})
         EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
 }
 

@@ -137,8 +137,10 @@ TEST_F(TrivialNamesTest, WholeNamesGiveTheirStoredStructure)
     };
     Check(std::begin(cases), std::end(cases));
     // A whole name takes no groups and no count: these fail rather than guess.
-    for (const char* name : {"chlorocaffeine", "dicaffeine", "sodium citrate"})
+    for (const char* name : {"chlorocaffeine", "dicaffeine"})
         EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
+    // Citrate is an anion word of its own, not the whole name with a cation before it.
+    EXPECT_EQ(Smiles("sodium citrate"), Expected("OC(CC(=O)[O-])(CC(=O)[O-])C(=O)[O-].[Na+].[Na+].[Na+]"));
 }
 
 TEST_F(TrivialNamesTest, TrivialReadingsWinOverTheirSystematicLookalikes)

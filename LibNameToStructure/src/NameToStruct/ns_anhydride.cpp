@@ -23,6 +23,8 @@ int TerminalOn(const nomToken& t, int centre, int element)
     return -1;
 }
 
+bool AttachOwnGroupsBeforeCopying(Segment& list, LigandNode* start, LigandNode*& p, int centre);
+
 }  // namespace
 
 bool nomToken::DoAnhydride(nomToken& word, vrSet& centres)
@@ -80,9 +82,19 @@ bool nomBuildMixedAnhydrideHalf(Segment& list, LigandNode* t, LigandNode* p, vrS
         return false;
     if (a->NumAtoms() >= 3)
         throw ChemNameExceptionVerbose("Unknown anhydride with more than 2 shared atoms: " + a->name, 2);
+    if (TerminalOn(*p, centres.NextMem(-1), 8) < 0)
+        return false;
+    // The groups of this acid's own word ("2,4-dichlorobenzoic") are built on it first: left to
+    // later passes, some of them would land on the other acid.
+    LigandNode* start = p;
+    while (start->prev && start->delimBefore != ' ')
+        start = start->prev;
+    if (start != p && !AttachOwnGroupsBeforeCopying(list, start, p, centres.NextMem(-1)))
+        throw ChemNameExceptionVerbose("Could not place the groups of the acid before its anhydride: " + p->name, 2);
+    // The caller's parent may have been rebuilt: from here on the half is made or the name fails.
     const int o = TerminalOn(*p, centres.NextMem(-1), 8);
     if (o < 0)
-        return false;
+        throw ChemNameExceptionVerbose("Could not form anhydride: " + p->name + t->name, 1);
     auto* half = new LigandNode(*p);
     half->attachIn.clear();
     half->attachOut.clear();

@@ -5,12 +5,34 @@
 #include "nomLexicon.h"
 #include "nomToken.h"
 
+namespace {
+
+// Isotope labels that end the list ("(18O)water" puts its label last), with the locants right
+// before them: they label the whole name and are no part of its key.
+LigandNode* TrailingLabels(const Segment& list)
+{
+    LigandNode* last = nullptr;
+    for (LigandNode* n = list.first; n; n = n->next)
+        last = n;
+    LigandNode* tail = nullptr;
+    for (LigandNode* n = last; n && n->type == kTypeIsotope; n = n->prev)
+        tail = n;
+    if (!tail)
+        return nullptr;
+    while (tail->prev && tail->prev->IsUnknownOrOrdinal() && tail->prev->BeginsWithDigit())
+        tail = tail->prev;
+    return tail == list.first ? nullptr : tail;
+}
+
+}  // namespace
+
 std::string nomExactKey(const Segment& list)
 {
     if (!list.first || !list.lexicon)
         return {};
     std::string key = "exact-";
-    for (const LigandNode* n = list.first; n; n = n->next) {
+    const LigandNode* labels = TrailingLabels(list);
+    for (const LigandNode* n = list.first; n && n != labels; n = n->next) {
         // A counted word was read as a count of something: the name is no longer the entry's.
         if (n->multiplier != 1)
             return {};
@@ -33,7 +55,12 @@ void Segment::CheckExacts()
         return;
     auto* exact = new LigandNode(*entry);
     exact->delimBefore = first->delimBefore;
+    Segment labels(lexicon);
+    if (LigandNode* tail = TrailingLabels(*this)) {
+        labels = SplitSegment(tail->prev);
+    }
     DeleteAll();
     Append(exact);
+    AppendSegment(labels);
     changed = true;
 }

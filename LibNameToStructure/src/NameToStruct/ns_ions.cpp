@@ -2,6 +2,7 @@
 // counterion words bonded to their parent or freed as anions ("ethyl acetate", "sodium
 // chloride"), and the ions of a salt joined into one structure of separate fragments.
 #include "ChemNameException.h"
+#include "nomConjunctive.h"
 #include "nomLexicon.h"
 #include "nomToken.h"
 
@@ -53,6 +54,14 @@ int El(const nomToken& t, int atom) { return t.mol.GetAtom(atom)->GetElement(); 
 
 }  // namespace
 
+bool nomToken::HasOpenPhosphorus() const
+{
+    for (int a = 0; a < NumAtoms(); ++a)
+        if (mol.GetAtom(a)->GetElement() == 15 && FreeValences(a, false, false) > 0)
+            return true;
+    return false;
+}
+
 bool nomToken::HasAmideNitrogen() const
 {
     for (int a = 0; a < NumAtoms(); ++a)
@@ -64,6 +73,27 @@ bool nomToken::HasAmideNitrogen() const
 namespace {
 
 bool IsPnictogen(int e) { return e == 7 || e == 15 || e == 33 || e == 51; }
+
+// A roman numeral in brackets, still typed as one or already read as an unknown word.
+bool IsOxidationState(const LigandNode* n)
+{
+    if (n->type != kTypeRoman && !n->IsUnknownOrOrdinal())
+        return false;
+    if (n->value <= 0 || n->value > 8 || n->name.empty())
+        return false;
+    return std::all_of(n->name.begin(), n->name.end(), [](char c) { return c == 'i' || c == 'v' || c == 'x'; });
+}
+
+// A positive parent, or one whose charge ending ("pyridinium") still stands before the anion.
+bool IsCationWord(const LigandNode* p, const LigandNode* anion)
+{
+    if (p->TotalCharge() > 0)
+        return true;
+    for (const LigandNode* q = p->next; q && q != anion; q = q->next)
+        if (q->type == kTypeSuffix && q->subtype == kSubNamedcharge && q->value > 0)
+            return true;
+    return false;
+}
 
 bool IsHeavyChalcogen(int e) { return e == 16 || e == 34 || e == 52 || e == 84; }
 
@@ -247,6 +277,75 @@ void nomToken::MergeCounterion(nomToken& group, const std::string& locant, const
     arbitraryChoice = arbitraryChoice || group.arbitraryChoice;
 }
 
+bool Segment::JoinRingIntoChainAnion(LigandNode* n)
+{
+    if (n->delimBefore == ' ' || n->type != kTypeCounterion || n->attachIn.empty() || !n->attachOut.empty() ||
+        n->FindAcids().Count() != 1 || nomHasRingAtom(*n))
+        return false;
+    LigandNode* locant = n->prev && n->prev->IsUnknownOrOrdinal() && n->prev->BeginsWithDigit() ? n->prev : nullptr;
+    LigandNode* ring = locant ? locant->prev : n->prev;
+    if (!ring || (locant && locant->delimBefore == ' ') || !ring->IsRootLike() || !ring->HasAtoms() ||
+        ring->HasAttachOut() || ring->HasAttachIn() || ring->multiplier != 1 || !nomHasRingAtom(*ring) ||
+        ring->TotalCharge() != 0)
+        return false;
+    int carbons = 0;
+    for (int i = 0; i < n->NumAtoms(); ++i)
+        carbons += n->mol.GetAtom(i)->GetElement() == 6 ? 1 : 0;
+    const int end = nomConjunctiveChainEnd(*n);
+    if (carbons < 2 || end < 0)
+        return false;
+    // The groups of the ring's own word ("4-chlorobenzeneacetate") are built on the ring first.
+    LigandNode* start = ring;
+    while (start->prev && start->delimBefore != ' ')
+        start = start->prev;
+    if (start != ring) {
+        TempSegment tail(lexicon);
+        {
+            Segment after = SplitSegment(ring);
+            tail.AppendSegment(after);
+        }
+        TempSegment word(lexicon);
+        {
+            Segment stretch = SplitSegment(start->prev);
+            word.AppendSegment(stretch);
+        }
+        const char delim = start->delimBefore;
+        try {
+            word.ConsolidateChunks(false, false);
+        } catch (...) {
+            Segment all = word.SplitSegment(nullptr);
+            AppendSegment(all);
+            Segment rest = tail.SplitSegment(nullptr);
+            AppendSegment(rest);
+            throw;
+        }
+        LigandNode* built = word.first;
+        const bool one = built && built == word.LastChunkOf() && built->IsRootLike() && !built->HasAttachOut() &&
+            nomHasRingAtom(*built);
+        if (built)
+            built->delimBefore = delim;
+        {
+            Segment all = word.SplitSegment(nullptr);
+            AppendSegment(all);
+            Segment rest = tail.SplitSegment(nullptr);
+            AppendSegment(rest);
+        }
+        if (!one)
+            throw ChemNameExceptionVerbose("Could not build the ring of a conjunctive name: " + n->name, 1);
+        ring = built;
+    }
+    const int atom = nomConjunctiveRingAtom(*ring, locant ? locant->name : std::string());
+    nomToken copy(*ring);
+    n->MergeLigand(copy, end, atom, 1, "", true, false, false);
+    n->arbitraryChoice = n->arbitraryChoice || ring->arbitraryChoice;
+    n->name = ring->name + (locant ? "-" + locant->name + "-" : std::string()) + n->name;
+    n->delimBefore = ring->delimBefore;
+    if (locant)
+        DeleteNode(locant, false);
+    DeleteNode(ring, false);
+    return true;
+}
+
 void Segment::AttachCounterions()
 {
     LigandNode* builtAmidate = nullptr;
@@ -265,13 +364,21 @@ void Segment::AttachCounterions()
         }
         // An amidate's own word names the groups on its nitrogen; it is built once.
         if (n != builtAmidate && n->type == kTypeCounterion && n->subtype == kSubIonable && n->prev &&
-            n->delimBefore != ' ' && n->prev->HasAttachOut() && n->HasAmideNitrogen()) {
+            n->delimBefore != ' ' && n->prev->HasAttachOut() && (n->HasAmideNitrogen() || n->HasOpenPhosphorus())) {
             n = builtAmidate = BuildAnionWithPrefixes(n);
             continue;
         }
         if (n->anionWithPrefixes) {
             n = BuildAnionWithPrefixes(n);
             continue;
+        }
+        // An oxidation state written after the metal ("copper(II) acetate") is the metal's, also
+        // before an acid's anion, which is built before the metals are charged.
+        if (LigandNode* roman = n->prev; roman && IsOxidationState(roman) && roman->prev && roman->prev->IsMetal() &&
+            !roman->prev->HasAttachOut() && roman->prev->TotalCharge() == 0 && roman->prev->value < 0) {
+            roman->prev->value = roman->value;
+            roman->prev->name += "(" + roman->name + ")";
+            DeleteNode(roman, true);
         }
         LigandNode* p = FindPrevRootOrInfix(n);
         if (!p) {
@@ -284,6 +391,11 @@ void Segment::AttachCounterions()
             }
             return;
         }
+        // A ring parent written in one word with a chain acid's anion ("benzeneacetate",
+        // "1H-indole-3-acetate") is a conjunctive name: the ring goes on the chain's far end and
+        // the anion then meets its ester group or cation like any other.
+        if (JoinRingIntoChainAnion(n))
+            continue;
         const bool acidAnion = OfferAcidOxygens(*n);
         // A hydrogen parent makes the counterion an acid of its own.
         if (IsOneAtomHydrogen(p) && n->HasAttachIn()) {
@@ -299,6 +411,9 @@ void Segment::AttachCounterions()
             bool route = p->subtype == kSubOxime || p->subtype == kSubIonable ||
                 (p->subtype == kSubClosed && !p->HasAttachOut() && n->subtype == kSubIonable) ||
                 ((p->TotalCharge() != 0 || p->ZwitterionCount() >= n->multiplier) && ionable) || p->IsMetal() ||
+                // An acid's anion after a cation word is its counterion, never an ester of the
+                // cation ("pyridinium acetate").
+                (IsCationWord(p, n) && (acidAnion || !n->FindAcids().IsEmpty())) ||
                 (IsOneAtomHydrogen(p) && (n->multiplier >= 2 && n->subtype != kSubOxide));
             if (!route && p->HasAttachOut() && n->subtype != kSubOxide) {
                 MergeAmbig(p, false, true);
@@ -809,6 +924,34 @@ int AlphaCarboxylateOxygen(const LigandNode& anion)
 
 }  // namespace
 
+namespace {
+
+// Gives hydrogen back to that many anionic oxygen or sulfur sites; a choice among unlike sites
+// is reported.
+void ProtonateAnionSites(LigandNode& anion, int count)
+{
+    vrSet sites;
+    for (int a = 0; a < anion.NumAtoms(); ++a) {
+        const vrAtom* atom = anion.mol.GetAtom(a);
+        if (atom->GetCharge() == -1 && (atom->GetElement() == 8 || atom->GetElement() == 16))
+            sites.SetMem(a);
+    }
+    if (sites.Count() < count)
+        throw ChemNameExceptionVerbose("The anion " + anion.name + " has too few sites for the cations", 1);
+    // One cation on an amino acid dianion leaves the alpha carboxyl acid, as with no count.
+    const int alpha = count == 1 ? AlphaCarboxylateOxygen(anion) : -1;
+    if (alpha >= 0) {
+        anion.SetAtomCharge(alpha, 0, 1);
+        return;
+    }
+    if (sites.Count() > count && !anion.AtomsAreEquivalent(sites, count, 0))
+        anion.arbitraryChoice = true;
+    for (int a = sites.NextMem(-1), k = 0; a >= 0 && k < count; a = sites.NextMem(a), ++k)
+        anion.SetAtomCharge(a, 0, 1);
+}
+
+}  // namespace
+
 void Segment::JoinIons()
 {
     // "sodium glutamate" is the monosodium salt a chemist means: with no count written, a
@@ -827,8 +970,10 @@ void Segment::JoinIons()
     // A count in front of an ion ("disodium sulfate") is how many of it the salt holds.
     for (LigandNode* n = first; n; n = n->next) {
         LigandNode* m = n->prev;
-        if (m && m->type == kTypePrefix && m->subtype == kSubPrefix && m->value >= 2 && !m->HasAtoms() &&
-            n->IsRootLike() && n->TotalCharge() != 0 && n->multiplier == 1 && !n->HasAttachOut()) {
+        // "mono" states a count as well ("monosodium phosphate").
+        if (m && m->type == kTypePrefix && m->subtype == kSubPrefix &&
+            (m->value >= 2 || (m->value == 1 && m->name == "mono")) && !m->HasAtoms() && n->IsRootLike() &&
+            n->TotalCharge() != 0 && n->multiplier == 1 && !n->HasAttachOut()) {
             n->multiplier = m->value;
             n->explicitMultiplier = true;
             n->name = m->name + n->name;
@@ -881,10 +1026,20 @@ void Segment::JoinIons()
         const int qd = d->TotalCharge();
         if (qc * qd >= 0)
             continue;
-        if (c->multiplier != 1) {
+        if (c->multiplier != 1 || c->explicitMultiplier) {
             if (d->multiplier == 1 && !d->explicitMultiplier) {
-                const int l = std::lcm(std::abs(qc * c->multiplier), std::abs(qd * d->multiplier));
-                d->multiplier = l / std::abs(qd);
+                // A stated count of cations sets the salt: fewer charges than one anion has leave
+                // its other sites protonated ("disodium phosphate" is Na2HPO4); a whole multiple
+                // takes as many anions; anything else cannot balance.
+                const int cations = std::abs(qc * c->multiplier);
+                if (cations < std::abs(qd)) {
+                    ProtonateAnionSites(*d, std::abs(qd) - cations);
+                } else if (cations % std::abs(qd) == 0) {
+                    d->multiplier = cations / std::abs(qd);
+                } else {
+                    throw ChemNameExceptionVerbose("The charges of " + c->name + " and " + d->name + " do not balance",
+                                                   1);
+                }
             }
         } else if (d->multiplier == 1 && !c->explicitMultiplier && !d->explicitMultiplier) {
             const int l = std::lcm(std::abs(qc), std::abs(qd));

@@ -12,10 +12,12 @@
 #include "vrAtom.h"
 #include "vrMolecule.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -40,12 +42,15 @@ bool IsAlpha(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; 
 
 // A mass number, an element symbol and an optional count: the element's atom with that mass
 // number, or false.
-bool ReadMassNumberWord(const std::string& text, int* element, int* mass, size_t* countAt)
+bool ReadMassNumberWord(const std::string& text, int* element, int* mass, size_t* countAt, bool anyMass = false)
 {
-    if (text.size() < 3 || !IsDigit(text[0]) || !IsDigit(text[1]))
+    if (!anyMass && (text.size() < 3 || !IsDigit(text[0]) || !IsDigit(text[1])))
         return false;
-    // A number from 10 to 19 and a letter is a fusion locant ("11b"), not an isotope.
-    if (!IsDigit(text[2]) && text[0] < '2')
+    // A number from 10 to 19 and a letter is a fusion locant ("11b"), not an isotope, unless
+    // nothing can follow it as a locant would.
+    if (!anyMass && !IsDigit(text[2]) && text[0] < '2')
+        return false;
+    if (text.empty() || !IsDigit(text[0]))
         return false;
     size_t i = 0;
     while (i < text.size() && IsDigit(text[i]))
@@ -103,7 +108,10 @@ void Segment::PrepIsotopes()
         int mass = 0;
         size_t countAt = 0;
         const bool wordLike = IsLocant(n) || (n->type == kTypeTert && n->name == "t");
-        if (wordLike && !n->HasAtoms() && ReadMassNumberWord(n->name, &element, &mass, &countAt)) {
+        // A label ending the name ("methane-13c") is no fusion locant.
+        const bool endsName = !n->next && n->prev && n->delimBefore != ' ';
+        if (wordLike && !n->HasAtoms() && ReadMassNumberWord(n->name, &element, &mass, &countAt, endsName) &&
+            (mass >= 10 || !endsName)) {
             const int a = n->mol.AddAtom(vrMolecule::MakeAtom(element, 0.0, 0.0, 0.0));
             n->mol.GetAtom(a)->SetMassNumber(mass);
             n->mol.Modified();
@@ -340,4 +348,67 @@ void Segment::MaybeMergeIsotope(LigandNode* t, LigandNode* after, bool force)
     t->name += "-" + l->name + std::to_string(l->multiplier);
     DeleteNode(l, true);
     MaybeMergeIsotope(t, after, force);
+}
+
+bool nomSplitIsotopeDescriptor(const std::string& name, Lexicon& lexicon, std::string& rest, Segment& labels)
+{
+    // "(13c)methane", "(2h3)methanol", "(1,1-2h2)ethanol": a bracket of locants, a mass number,
+    // a symbol and a count in front of the name.
+    if (name.size() < 5 || name[0] != '(')
+        return false;
+    const size_t close = name.find(')');
+    if (close == std::string::npos || close + 1 >= name.size() || !IsAlpha(name[close + 1]))
+        return false;
+    std::string inside = name.substr(1, close - 1);
+    std::vector<std::string> locants;
+    const size_t dash = inside.find('-');
+    if (dash != std::string::npos) {
+        const std::string list = inside.substr(0, dash);
+        size_t from = 0;
+        while (from <= list.size()) {
+            const size_t comma = std::min(list.find(',', from), list.size());
+            const std::string one = list.substr(from, comma - from);
+            if (one.empty() || !std::all_of(one.begin(), one.end(), IsDigit))
+                return false;
+            locants.push_back(one);
+            from = comma + 1;
+        }
+        inside = inside.substr(dash + 1);
+    }
+    int element = 0;
+    int mass = 0;
+    size_t countAt = 0;
+    if (!ReadMassNumberWord(inside, &element, &mass, &countAt, true))
+        return false;
+    const std::string countText = inside.substr(countAt);
+    // "(2h)" alone is indicated hydrogen; a hydrogen label states its count.
+    if (element == 1 && (countText.empty() || (mass != 2 && mass != 3)))
+        return false;
+    const int count = countText.empty() ? 1 : qk::qkStrToInt(countText.c_str());
+    if (count < 1 || count > 99 || (!locants.empty() && static_cast<int>(locants.size()) != count))
+        return false;
+    LigandNode* label = nullptr;
+    if (element == 1) {
+        const nomToken* word = lexicon.LookForFirstLigand(mass == 2 ? "deutero" : "tritio");
+        if (!word)
+            return false;
+        label = new LigandNode(*word);
+        label->name = mass == 2 ? "d" : "t";
+    } else {
+        label = new LigandNode(inside.substr(0, countAt), kTypeIsotope, kSubUnknown);
+        const int a = label->mol.AddAtom(vrMolecule::MakeAtom(element, 0.0, 0.0, 0.0));
+        label->mol.GetAtom(a)->SetMassNumber(mass);
+        label->mol.Modified();
+    }
+    label->multiplier = count;
+    label->explicitMultiplier = count > 1;
+    for (const std::string& l : locants) {
+        auto* node = new LigandNode(l, kTypeUnknown, kSubUnknown);
+        node->delimBefore = labels.first ? ',' : '-';
+        labels.Append(node);
+    }
+    label->delimBefore = '-';
+    labels.Append(label);
+    rest = name.substr(close + 1);
+    return true;
 }

@@ -1,5 +1,6 @@
 // Segment parsing: the name's text cut into a token list.
 #include "ChemNameException.h"
+#include "nomIsotopes.h"
 #include "nomManager.h"
 
 #include "qkCharUtils.h"
@@ -342,8 +343,13 @@ Segment nomManager::ParseSegmentWithoutParens(const char* text, int start)
                             ((node->type == kTypeRoot && node->subtype != kSubNonmetal) ||
                              node->type == kTypeLoveracid || node->type == kTypeOpfuser ||
                              node->type == kTypeBuildable);
+                        // The next word may itself begin with the letter ("benzene" + "ethanol"):
+                        // the letter is this word's when the next word's text still follows it.
+                        const std::string& nextPathName = path.empty() ? std::string() : path.back()->name;
+                        const bool nextFollowsLetter = !nextPathName.empty() && afterNode.size() > 1 &&
+                            afterNode.compare(1, nextPathName.size(), nextPathName) == 0;
                         if (((letter == 'a' && marks) || (letter == 'e' && eReader)) && node->name.size() >= 3 &&
-                            !IsVowelOrY(node->name.back()) && nextPathFirst != letter) {
+                            !IsVowelOrY(node->name.back()) && (nextPathFirst != letter || nextFollowsLetter)) {
                             if (letter == 'e' && node->type == kTypeOpfuser) {
                                 if (const nomToken* nextReading = lexicon.LookForNextLigand(node)) {
                                     auto* replacement = new LigandNode(*nextReading);
@@ -382,10 +388,11 @@ Segment nomManager::ParseSegmentWithoutParens(const char* text, int start)
                         FoldHalogensIntoAnion(list, *node))
                         prev = nullptr;
                     // An anion word starts a word of its own ("methyl phosphate"), except an
-                    // amidate, whose own word names the groups on its nitrogen.
-                    node->delimBefore =
-                        (node->type == kTypeCounterion &&
-                         (node->subtype == kSubOxide || node->subtype == kSubIonable) && !node->HasAmideNitrogen())
+                    // amidate or a phosphonate, whose own word names the groups on its nitrogen
+                    // or phosphorus.
+                    node->delimBefore = (node->type == kTypeCounterion &&
+                                         (node->subtype == kSubOxide || node->subtype == kSubIonable) &&
+                                         !node->HasAmideNitrogen() && !node->HasOpenPhosphorus())
                         ? ' '
                         : delim;
                 } catch (...) {
@@ -836,8 +843,14 @@ vrMolecule* nomManager::NameCleanedToMolecule(const std::string& name, std::stri
     bool caught = true;
     try {
         {
-            Segment parsed = ParseSegmentWithPossibleParens(name.c_str(), 0, true, false);
+            // An isotope descriptor in front ("(2h3)methanol") labels the compound after it, as a
+            // label after the name does.
+            std::string rest;
+            TempSegment labels(&lexicon);
+            const bool descriptor = nomSplitIsotopeDescriptor(name, lexicon, rest, labels);
+            Segment parsed = ParseSegmentWithPossibleParens(descriptor ? rest.c_str() : name.c_str(), 0, true, false);
             list.AppendSegment(parsed);
+            list.AppendSegment(labels);
         }
         list.FuseMultiChunks();
         list.NukeStopwords(!lenient);

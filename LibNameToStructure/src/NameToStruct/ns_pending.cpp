@@ -28,6 +28,8 @@ void Segment::DoPoly(LigandNode*, Segment&, Segment*) { nomNotBuilt("Segment::Do
 
 void Segment::MergeStandaloneGroups()
 {
+    if (JoinConjunctiveParents())
+        return;
     // A group that stands as a word of its own after the parent.
     for (const LigandNode* n = first ? first->next : nullptr; n; n = n->next)
         if (nomIsGroup(n) && n->delimBefore == ' ')

@@ -1,6 +1,7 @@
 // Endings and suffixes applied to the words they end, multipliers folded into the suffixes they
 // count, and substituent groups merged into the parents that follow them.
 #include "ChemNameException.h"
+#include "nomConjunctive.h"
 #include "nomLexicon.h"
 #include "nomToken.h"
 
@@ -835,6 +836,36 @@ LigandNode* Segment::MergeCompoundSubstituent(LigandNode* s, LigandNode* p)
     return Count() < before ? compound : nullptr;
 }
 
+namespace {
+
+// The chain compound written right after a ring parent in one word, when every written locant
+// belongs to the chain (a Greek letter, or "N" of its amine or amide).
+LigandNode* ConjunctiveChainForGreekLocants(LigandNode* ring, const std::vector<LigandNode*>& written)
+{
+    if (written.empty() || !ring || ring->HasAttachOut() || !nomHasRingAtom(*ring))
+        return nullptr;
+    LigandNode* chain = ring->next;
+    while (chain && chain->IsUnknownOrOrdinal() && chain->BeginsWithDigit())
+        chain = chain->next;
+    if (!chain || chain->HasSpaceBefore() || !chain->IsRootLike() || chain->HasAttachOut() ||
+        nomConjunctiveChainEnd(*chain) < 0)
+        return nullptr;
+    for (const LigandNode* l : written) {
+        // Greek letters count along the chain unless the ring has them; an element locant ("N")
+        // names the chain's atom even when the ring has one, whose place is a number
+        // ("N-ethyl-1H-indole-3-ethanamine").
+        const bool onChain = l->IsGreek()
+            ? ring->LocantToAtomNum(l->name, true, false, nullptr) < 0 &&
+                nomConjunctiveGreekNumber(*chain, l->name) >= 0
+            : !l->BeginsWithDigit() && chain->LocantToAtomNum(l->name, true, false, nullptr) >= 0;
+        if (!onChain)
+            return nullptr;
+    }
+    return chain;
+}
+
+}  // namespace
+
 void Segment::MergeGroups(bool strictLocants)
 {
     // From the end of the name backwards, so that a group written in front of another group
@@ -876,6 +907,14 @@ void Segment::MergeGroups(bool strictLocants)
         }
         if (static_cast<int>(written.size()) > count)
             written.erase(written.begin(), written.end() - count);
+        // Greek locants in front of the ring of a conjunctive name count along its chain
+        // ("alpha-methylbenzeneacetic acid"): the group goes on the chain compound after the ring.
+        if (LigandNode* chain = ConjunctiveChainForGreekLocants(parent, written)) {
+            for (LigandNode* l : written)
+                if (l->IsGreek())
+                    l->name = std::to_string(nomConjunctiveGreekNumber(*chain, l->name));
+            parent = chain;
+        }
         std::string locantText;
         for (const LigandNode* l : written) {
             if (strictLocants && parent->LocantToAtomNum(l->name, true, false, nullptr) == -1)
