@@ -457,7 +457,7 @@ std::string ImideName(const vrMolecule& mol, const Acyl& first, const Acyl& seco
     std::string prefixes;
     for (const std::string& w : words)
         prefixes += (prefixes.empty() ? "<i>N</i>-" : "-<i>N</i>-") + w;
-    return prefixes + amides[senior];
+    return SNPrefixedName(prefixes, amides[senior]);
 }
 
 }  // namespace
@@ -688,9 +688,7 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
             }
         }
         // A word that begins with its locant takes a hyphen after the prefixes ("2-naphthamide").
-        if (!prefixes.empty() && std::isdigit(static_cast<unsigned char>(parentWord[0])))
-            prefixes += "-";
-        name = stereo + prefixes + parentWord;
+        name = stereo + SNPrefixedName(prefixes, parentWord);
         return true;
     }
     if (kind == Kind::Halide) {

@@ -11,6 +11,7 @@
 #include "sn_parentHydride.h"
 #include "sn_principalGroup.h"
 #include "sn_structutils.h"
+#include "sn_text.h"
 
 #include "vrAdj.h"
 #include "vrAtom.h"
@@ -123,7 +124,7 @@ std::string QuaternaryPairName(const vrMolecule& cation, const std::vector<int>&
                 locants += (locants.empty() ? "" : ",") + std::string(n);
         prefixes += (prefixes.empty() ? "" : "-") + locants + "-" + GetMultiplicityPrefix(2 * count, false) + word;
     }
-    return prefixes + diamineName.substr(0, diamineName.size() - 1) + "ium";
+    return SNPrefixedName(prefixes, diamineName.substr(0, diamineName.size() - 1) + "ium");
 }
 
 // A ring cation with halide counter-ions: the cation is named by the name assembly, which gives

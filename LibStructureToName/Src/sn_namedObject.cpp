@@ -37,6 +37,18 @@ bool EndsInVowel(const std::string& text)
 
 bool IsVowel(char c) { return std::strchr("aeiouyAEIOUY", c) != nullptr && c != '\0'; }
 
+// Adamantane keeps its retained name, numbered as its von Baeyer descriptor is, so the stem alone
+// changes: "tricyclo[3.3.1.1<sup>3,7</sup>]decan-1-yl" is "adamantan-1-yl".
+std::string WithRetainedBridgedStem(std::string name)
+{
+    for (const std::string descriptor : {"tricyclo[3.3.1.1<sup>3,7</sup>]dec", "tricyclo[3.3.1.13,7]dec"}) {
+        const size_t at = name.rfind(descriptor);
+        if (at != std::string::npos)
+            return name.replace(at, descriptor.size(), "adamant");
+    }
+    return name;
+}
+
 // The atoms of one element outside rings: the atoms a chain parent may hold.
 vrSet ChainAtomsOf(const vrMolecule& mol, int element)
 {
@@ -663,11 +675,15 @@ std::string SNNamedObject::GetBaseName(const std::string& open, const std::strin
     const molecularBaseType kind = parent.GetBaseType();
     if (kind < 101 || kind > 109)
         ThrowSNException(1000);
-    if (!IsSubstituent() && parent.GetPrincipalGroup()) {
+    if (!IsSubstituent() && parent.GetPrincipalGroup())
         m_baseName = GetPrincipalBaseName();
-        return m_baseName;
+    std::string name = m_baseName.empty() ? GetHydrideBaseName(open, close) : m_baseName;
+    if (kind == baseTypeBridgedRing && Options().useTrivialNames) {
+        name = WithRetainedBridgedStem(name);
+        if (!m_baseName.empty())
+            m_baseName = name;
     }
-    return GetHydrideBaseName(open, close);
+    return name;
 }
 
 std::string SNNamedObject::GetHydrideBaseName(const std::string& open, const std::string& close)

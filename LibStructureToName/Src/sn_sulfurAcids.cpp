@@ -13,6 +13,7 @@
 #include "sn_principalGroup.h"
 #include "sn_structname.h"
 #include "sn_structutils.h"
+#include "sn_text.h"
 
 #include "vrAdj.h"
 #include "vrAtom.h"
@@ -358,7 +359,7 @@ std::string NitrogenPrefixes(const vrMolecule& mol, const SulfurGroup& group, co
     std::string prefixes;
     for (const auto& [key, count] : counts)
         prefixes += (prefixes.empty() ? "" : "-") + SNNLocantedWord(key.second, count);
-    return prefixes + amide;
+    return SNPrefixedName(prefixes, amide);
 }
 
 }  // namespace
