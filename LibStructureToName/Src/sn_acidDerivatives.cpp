@@ -551,6 +551,15 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
         if (ChargeOf(mol, a) == 0 || metals.IsMem(a))
             continue;
         const bool carboxylate = std::any_of(acyls.begin(), acyls.end(), [&](const Acyl& x) { return x.link == a; });
+        // An ammonium nitrogen is senior to the derivative, which becomes its prefix; a nitro
+        // group or an N-oxide is no cation of its own.
+        if (!carboxylate && ElementOf(mol, a) == 7 && ChargeOf(mol, a) == 1 && [&] {
+                for (int k = 0; k < vrNatch(mol, a); ++k)
+                    if (ChargeOf(mol, vrAatch(mol, a, k)) < 0)
+                        return false;
+                return true;
+            }())
+            return false;
         if (!carboxylate)
             ThrowSNException(kUnsupported);
         ++anions;

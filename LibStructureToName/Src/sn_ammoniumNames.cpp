@@ -256,17 +256,41 @@ bool SNNameAmmoniumCation(const vrMolecule& prepared, std::string& name)
         name = cationName + words;
         return true;
     }
+    // The cation as drawn, for the assembly to name when the amine's name cannot give it.
+    const vrMolecule charged(amine);
     for (int c = centres.NextMem(-1); c >= 0; c = centres.NextMem(c))
         amine.GetAtom(molToSub[static_cast<size_t>(c)])->SetCharge(0);
     amine.Modified();
-    // Every amine nitrogen of the cation is a centre: a neutral amine beside a cationic one
-    // would be an amino prefix, which the amine's name does not show.
+    // The amine's name gives the cation's where every nitrogen is a centre and the amine is the
+    // suffix: a neutral amine beside a cationic one would be an amino prefix, which the amine's
+    // name does not show.
+    bool fromAmine = true;
     for (int a = 0; a < amine.GetNA(); ++a)
         if (ElementOf(amine, a) == 7 && !centres.IsMem(subToMol[static_cast<size_t>(a)]))
+            fromAmine = false;
+    std::string amineName;
+    if (fromAmine) {
+        try {
+            amineName = SNAssembleName(amine).name;
+        } catch (const SNException&) {
+            amineName.clear();
+        }
+    }
+    if (!EndsWith(amineName, "amine")) {
+        // A group senior to the amine (an alcohol, ketone, ester, nitrile, acid) is junior to the
+        // cation: the assembly names the cation with the aminium suffix and that group as a
+        // prefix ("3-hydroxy-N,N-dimethylpropan-1-aminium").
+        if (centres.Count() != 1)
             ThrowSNException(kUnsupported);
-    const std::string amineName = SNAssembleName(amine).name;
-    if (!EndsWith(amineName, "amine"))
-        ThrowSNException(kUnsupported);
+        // A lone cation goes on to the assembly itself.
+        if (ions.Count() == 0)
+            return false;
+        const std::string cationName = SNAssembleName(charged).name;
+        if (!EndsWith(cationName, "aminium"))
+            ThrowSNException(kUnsupported);
+        name = cationName + words;
+        return true;
+    }
     name = amineName.substr(0, amineName.size() - 1) + "ium";
     name += words;
     return true;

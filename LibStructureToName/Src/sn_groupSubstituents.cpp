@@ -431,8 +431,8 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
             const int first = heavy.Count() == 1 ? heavy.NextMem(-1) : -1;
             const bool nitrile = first >= 0 && charge == 0 && ElementOf(mol, first) == 6 && Order(mol, a, first) == 3;
             // Amines: carbons on single bonds only.
-            bool amine =
-                heavy.Count() > 0 && ((charge == 0 && vrValence(mol, a) == 3) || (charge == 1 && heavy.Count() == 4));
+            bool amine = heavy.Count() > 0 &&
+                ((charge == 0 && vrValence(mol, a) == 3) || (charge == 1 && vrValence(mol, a) == 4));
             int nitroso = 0;
             for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
                 nitroso += IsNitrosoNitrogen(mol, x) ? 1 : 0;

@@ -1130,7 +1130,6 @@ void RefuseUnsupported(SNNamedObject& root)
     // Several components, counted ones and polymer brackets take whole-molecule name forms.
     if (mol.GetNA() == 0 || !mol.GetProperties().empty())
         ThrowSNException(kUnsupported);
-    int ringCations = 0;
     for (int a = 0; a < mol.GetNA(); ++a) {
         const vrAtom* atom = mol.GetAtom(a);
         const int element = atom->GetElement();
@@ -1148,14 +1147,7 @@ void RefuseUnsupported(SNNamedObject& root)
         if ((element == 6 && valence != 4) || (IsHalogenAtom(element) && valence != 1) ||
             (ringHeteroatom && !ringCation && valence != GetHeteroatomStandardBondingNumber(element)))
             ThrowSNException(kUnsupported);
-        ringCations += ringCation ? 1 : 0;
     }
-    // A ring cation is senior to every characteristic group: beside one they are prefixes, which
-    // are not written for it yet.
-    if (ringCations > 0)
-        for (int a = 0; a < mol.GetNA(); ++a)
-            if (const int e = mol.GetAtom(a)->GetElement(); !IsParentHeteroatom(mol, a) && e != 6 && !IsHalogenAtom(e))
-                ThrowSNException(kUnsupported);
     // Oxygen, nitrogen and sulfur only in the characteristic groups that are named.
     SNRefuseUnnamedGroups(mol);
     if (vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())

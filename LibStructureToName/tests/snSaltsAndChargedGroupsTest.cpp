@@ -5,7 +5,7 @@
 
 namespace {
 
-class SNSaltsAndChargedGroupsTest : public snkit::AssembledNames {};
+class SNSaltsAndChargedGroupsTest : public snkit::AssembledNames { };
 
 TEST_F(SNSaltsAndChargedGroupsTest, AdamantaneKeepsItsRetainedStemInEveryForm)
 {
@@ -50,10 +50,59 @@ TEST_F(SNSaltsAndChargedGroupsTest, PrefixesBeforeALocantLedParentTakeAHyphen)
     Expect(cases);
 }
 
+// Cations are senior to every neutral group: a protonated or quaternary amine keeps the aminium
+// suffix and the alcohol, ketone, nitrile, acid or amine beside it becomes a prefix.
+TEST_F(SNSaltsAndChargedGroupsTest, AminiumCationsCiteSeniorNeutralGroupsAsPrefixes)
+{
+    const snkit::NameCase cases[] = {
+        {"OCC[NH3+]", "2-hydroxyethan-1-aminium"},
+        {"C[NH+](C)CCCO", "3-hydroxy-<i>N</i>,<i>N</i>-dimethylpropan-1-aminium"},
+        {"C[NH+](C)CCC(=O)c1ccccc1", "<i>N</i>,<i>N</i>-dimethyl-3-oxo-3-phenylpropan-1-aminium"},
+        {"C[NH+](C)CCCC#N", "3-cyano-<i>N</i>,<i>N</i>-dimethylpropan-1-aminium"},
+        {"NCCC[NH3+]", "3-aminopropan-1-aminium"},
+        {"C[NH+](C)CCOc1ccc(cc1)C(=O)O", "2-(4-carboxyphenoxy)-<i>N</i>,<i>N</i>-dimethylethan-1-aminium"},
+        {"CC(=O)NCC[NH3+]", "2-acetamidoethan-1-aminium"},
+        // The longer chain on the nitrogen is the parent.
+        {"CCC(C)(C)[NH2+]CC(O)COc1ccccc1C#N", "<i>N</i>-(3-(2-cyanophenoxy)-2-hydroxypropyl)-2-methylbutan-2-aminium"},
+        // With counter-ions the cation is named the same way.
+        {"[Cl-].C[NH+](C)CCCO", "3-hydroxy-<i>N</i>,<i>N</i>-dimethylpropan-1-aminium chloride"},
+        // The amine's own name still gives the cation where the amine is the suffix.
+        {"C[NH+](C)CCc1ccccc1", "<i>N</i>,<i>N</i>-dimethyl-2-phenylethan-1-aminium"},
+    };
+    Expect(cases);
+}
+
+TEST_F(SNSaltsAndChargedGroupsTest, RingCationsCiteTheOtherGroupsAsPrefixes)
+{
+    const snkit::NameCase cases[] = {
+        {"OCC[NH+]1CCOCC1", "4-(2-hydroxyethyl)morpholin-4-ium"},
+        {"C[NH+]1CCCC1COc1cccnc1", "1-methyl-2-(((pyridin-3-yl)oxy)methyl)pyrrolidin-1-ium"},
+        {"C[NH+]1CCC(CC1)C(=O)c1ccccc1", "4-benzoyl-1-methylpiperidin-1-ium"},
+        {"OC(=O)c1cc[n+](C)cc1", "4-carboxy-1-methylpyridin-1-ium"},
+        {"Nc1cc[n+](C)cc1", "4-amino-1-methylpyridin-1-ium"},
+        {"OCC[NH+]1CC[NH+](C)CC1", "1-(2-hydroxyethyl)-4-methylpiperazine-1,4-diium"},
+        {"[Cl-].OCC[NH+]1CCOCC1", "4-(2-hydroxyethyl)morpholin-4-ium chloride"},
+    };
+    Expect(cases);
+}
+
+// A nitro group is no cation: an amide beside one stays with the amide road, which refuses it
+// here, rather than turning into a ketone with an amino prefix.
+TEST_F(SNSaltsAndChargedGroupsTest, ChargedGroupsThatAreNoCationKeepTheirRefusals)
+{
+    for (const char* smiles : {"Oc1ccc(cc1NC(=O)Cc2ccc(F)cc2)[N+](=O)[O-]", "C[n+]1ccccc1CC[NH3+]"}) {
+        const std::string name = Name(smiles);
+        EXPECT_EQ(name.rfind("%Failure%", 0), 0u) << smiles << " gave " << name;
+    }
+}
+
 TEST_F(SNSaltsAndChargedGroupsTest, NamesReadBackToTheirStructures)
 {
     ExpectReadBack({"C1C2CC3CC1CC(C2)C3", "NC12CC3CC(CC(C3)C1)C2", "CC12CC3CC(CC(C3)(C1)C(=O)O)C2", "c1ccc2nsnc2c1",
-                    "c1ccc2nonc2c1[N+](=O)[O-]", "c1ccc2c(c1)nc1scnn21", "CNc1ccc2[nH]c3cnc(NCc4ccccc4)cc3c2c1"});
+                    "c1ccc2nonc2c1[N+](=O)[O-]", "c1ccc2c(c1)nc1scnn21", "CNc1ccc2[nH]c3cnc(NCc4ccccc4)cc3c2c1",
+                    "OCC[NH3+]", "C[NH+](C)CCCO", "C[NH+](C)CCC(=O)c1ccccc1", "C[NH+](C)CCCC#N", "NCCC[NH3+]",
+                    "CC(=O)NCC[NH3+]", "[Cl-].C[NH+](C)CCCO", "OCC[NH+]1CCOCC1", "C[NH+]1CCCC1COc1cccnc1",
+                    "C[NH+]1CCC(CC1)C(=O)c1ccccc1", "OC(=O)c1cc[n+](C)cc1", "OCC[NH+]1CC[NH+](C)CC1"});
 }
 
 }  // namespace
