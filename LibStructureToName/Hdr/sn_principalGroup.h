@@ -121,6 +121,10 @@ std::string SNCiteCountedWords(const std::vector<std::string>& words);
 // oxide term ("thiolane 1,1-dioxide"); false when no ring sulfur carries one. Throws 9999 for
 // several ring sulfurs, or where the name without the oxide is not a one-word name.
 bool SNNameRingSulfurOxide(const vrMolecule& prepared, std::string& name);
+// Ring nitrogens drawn N+-O-: the name with the nitrogens uncharged and the oxide term
+// ("pyridine 1-oxide"); false when no ring nitrogen carries one. Throws 9999 where another ring
+// nitrogen of that ring system could take the locant, or the name is not a one-word name.
+bool SNNameRingNitrogenOxide(const vrMolecule& prepared, std::string& name);
 // The oxide of a tertiary amine drawn N+-O-: the amine's name and the class word "oxide"
 // ("N,N-diethylethanamine oxide"); false where the molecule holds no such group.
 bool SNNameAmineOxide(const vrMolecule& prepared, std::string& name);

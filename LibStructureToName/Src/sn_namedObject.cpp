@@ -1188,9 +1188,9 @@ SNNamingAttempt SNAssembleName(const vrMolecule& prepared)
     auto roadsBeforeAcidDerivatives = [](const vrMolecule& mol, std::string& name) {
         return SNNameSimpleSalt(mol, name) || SNNameCarbamate(mol, name) || SNNameCarbonAmideParent(mol, name) ||
             SNNameSulfurAcid(mol, name) || SNNameThiol(mol, name) || SNNameInorganicEster(mol, name) ||
-            SNNameRingSulfurOxide(mol, name) || SNNameAmineOxide(mol, name) || SNNameNSubstitutedDiamine(mol, name) ||
-            SNNameAcyloxyAcid(mol, name) || SNNameSulfinylOrSulfonylHydride(mol, name) ||
-            SNNameThioAnalogue(mol, name) || SNNameInnerSalt(mol, name);
+            SNNameRingSulfurOxide(mol, name) || SNNameRingNitrogenOxide(mol, name) || SNNameAmineOxide(mol, name) ||
+            SNNameNSubstitutedDiamine(mol, name) || SNNameAcyloxyAcid(mol, name) ||
+            SNNameSulfinylOrSulfonylHydride(mol, name) || SNNameThioAnalogue(mol, name) || SNNameInnerSalt(mol, name);
     };
     const bool hasStereo = SNHasStereoDescriptors(root);
     if (!hasStereo &&

@@ -86,6 +86,27 @@ TEST_F(SNSaltsAndChargedGroupsTest, RingCationsCiteTheOtherGroupsAsPrefixes)
     Expect(cases);
 }
 
+// Ring nitrogens drawn N+-O- are named as the ring compound and the oxide term, on the locants
+// of that compound's own numbering.
+TEST_F(SNSaltsAndChargedGroupsTest, RingNitrogenOxidesTakeTheOxideTerm)
+{
+    const snkit::NameCase cases[] = {
+        {"[O-][n+]1ccccc1", "pyridine 1-oxide"},
+        {"[O-][n+]1ccc2ccccc2c1", "isoquinoline 2-oxide"},
+        {"Cc1ccc2[n+]([O-])cccc2c1", "6-methylquinoline 1-oxide"},
+        {"C[N+]1([O-])CCOCC1", "4-methylmorpholine 4-oxide"},
+        {"Cc1cc[n+]([O-])cc1[N+](=O)[O-]", "4-methyl-3-nitropyridine 1-oxide"},
+        {"Nc1c(C#N)[n+]([O-])c2cc(Cl)ccc2[n+]1[O-]", "3-amino-7-chloroquinoxaline-2-carbonitrile 1,4-dioxide"},
+    };
+    Expect(cases);
+    // Refused: another ring nitrogen could take the locant (pyrimidine), the oxidised ring is a
+    // substituent, the name has a space of its own.
+    for (const char* smiles : {"[O-][n+]1cccnc1", "[O-][n+]1ccccc1CO", "OC(=O)c1cccc[n+]1[O-]"}) {
+        const std::string name = Name(smiles);
+        EXPECT_EQ(name.rfind("%Failure%", 0), 0u) << smiles << " gave " << name;
+    }
+}
+
 // A nitro group is no cation: an amide beside one stays with the amide road, which refuses it
 // here, rather than turning into a ketone with an amino prefix.
 TEST_F(SNSaltsAndChargedGroupsTest, ChargedGroupsThatAreNoCationKeepTheirRefusals)
@@ -98,11 +119,29 @@ TEST_F(SNSaltsAndChargedGroupsTest, ChargedGroupsThatAreNoCationKeepTheirRefusal
 
 TEST_F(SNSaltsAndChargedGroupsTest, NamesReadBackToTheirStructures)
 {
-    ExpectReadBack({"C1C2CC3CC1CC(C2)C3", "NC12CC3CC(CC(C3)C1)C2", "CC12CC3CC(CC(C3)(C1)C(=O)O)C2", "c1ccc2nsnc2c1",
-                    "c1ccc2nonc2c1[N+](=O)[O-]", "c1ccc2c(c1)nc1scnn21", "CNc1ccc2[nH]c3cnc(NCc4ccccc4)cc3c2c1",
-                    "OCC[NH3+]", "C[NH+](C)CCCO", "C[NH+](C)CCC(=O)c1ccccc1", "C[NH+](C)CCCC#N", "NCCC[NH3+]",
-                    "CC(=O)NCC[NH3+]", "[Cl-].C[NH+](C)CCCO", "OCC[NH+]1CCOCC1", "C[NH+]1CCCC1COc1cccnc1",
-                    "C[NH+]1CCC(CC1)C(=O)c1ccccc1", "OC(=O)c1cc[n+](C)cc1", "OCC[NH+]1CC[NH+](C)CC1"});
+    ExpectReadBack({"C1C2CC3CC1CC(C2)C3",
+                    "NC12CC3CC(CC(C3)C1)C2",
+                    "CC12CC3CC(CC(C3)(C1)C(=O)O)C2",
+                    "c1ccc2nsnc2c1",
+                    "c1ccc2nonc2c1[N+](=O)[O-]",
+                    "c1ccc2c(c1)nc1scnn21",
+                    "CNc1ccc2[nH]c3cnc(NCc4ccccc4)cc3c2c1",
+                    "OCC[NH3+]",
+                    "C[NH+](C)CCCO",
+                    "C[NH+](C)CCC(=O)c1ccccc1",
+                    "C[NH+](C)CCCC#N",
+                    "NCCC[NH3+]",
+                    "CC(=O)NCC[NH3+]",
+                    "[Cl-].C[NH+](C)CCCO",
+                    "OCC[NH+]1CCOCC1",
+                    "C[NH+]1CCCC1COc1cccnc1",
+                    "C[NH+]1CCC(CC1)C(=O)c1ccccc1",
+                    "OC(=O)c1cc[n+](C)cc1",
+                    "OCC[NH+]1CC[NH+](C)CC1",
+                    "[O-][n+]1ccccc1",
+                    "C[N+]1([O-])CCOCC1",
+                    "Cc1cc[n+]([O-])cc1[N+](=O)[O-]",
+                    "Nc1c(C#N)[n+]([O-])c2cc(Cl)ccc2[n+]1[O-]"});
 }
 
 }  // namespace
