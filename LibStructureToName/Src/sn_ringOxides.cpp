@@ -176,25 +176,12 @@ bool SNNameRingNitrogenOxide(const vrMolecule& prepared, std::string& name)
         oxidised.SetMem(n);
         oxygens.SetMem(o);
     }
-    // A nitro group drawn N+(=O)O- is a prefix of the copy as well.
-    auto nitro = [&](int n) {
-        if (ElementOf(mol, n) != 7 || mol.GetAtom(n)->GetCharge() != 1 || vrIsAtomInRing(mol, n))
-            return false;
-        int oxo = 0, oxido = 0;
-        for (int k = 0; k < vrNatch(mol, n); ++k) {
-            const int x = vrAatch(mol, n, k);
-            if (ElementOf(mol, x) == 8 && vrNatch(mol, x) == 1) {
-                oxo += SNBondOrder(mol, vrBatch(mol, n, k)) == 2 && mol.GetAtom(x)->GetCharge() == 0 ? 1 : 0;
-                oxido += SNBondOrder(mol, vrBatch(mol, n, k)) == 1 && mol.GetAtom(x)->GetCharge() == -1 ? 1 : 0;
-            }
-        }
-        return oxo == 1 && oxido == 1 && vrNatch(mol, n) == 3;
-    };
     // Every other charge would need an ion form; another ring nitrogen of the same ring system
     // could take the oxide's locant in another numbering.
     for (int a = 0; a < mol.GetNA(); ++a) {
-        const bool nitroAtom = nitro(a) || (vrNatch(mol, a) == 1 && nitro(vrAatch(mol, a, 0)));
-        if (mol.GetAtom(a)->GetCharge() != 0 && !oxidised.IsMem(a) && !oxygens.IsMem(a) && !nitroAtom)
+        // A nitro group is a prefix of the copy as well.
+        if (mol.GetAtom(a)->GetCharge() != 0 && !oxidised.IsMem(a) && !oxygens.IsMem(a) &&
+            !snatoms::IsChargedNitroAtom(mol, a))
             ThrowSNException(kUnsupported);
         if (ElementOf(mol, a) == 7 && vrIsAtomInRing(mol, a) && !oxidised.IsMem(a))
             for (int n = oxidised.NextMem(-1); n >= 0; n = oxidised.NextMem(n))

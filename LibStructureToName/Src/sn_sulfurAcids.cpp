@@ -282,7 +282,8 @@ bool NameSulfonateEsterOrSalt(const vrMolecule& mol, const std::vector<SulfurGro
     for (int f = 0; f < adj.GetFragInfo()->GetNumFrags(); ++f)
         if (adj.GetStoichiometryOfFrag(f) > 1)
             ThrowSNException(kUnsupported);
-    if (static_cast<int>(cations.size()) != anions)
+    // A lone anion is named without counter-ions ("2-(morpholin-4-yl)ethane-1-sulfonate").
+    if (static_cast<int>(cations.size()) != anions && !(cations.empty() && esters.empty()))
         ThrowSNException(kUnsupported);
     const std::string acid = SNNameChangedCopy(mol, acidAtoms, hydroxy, false);
     if (!EndsWith(acid, "sulfonic acid"))
@@ -302,7 +303,7 @@ bool NameSulfonateEsterOrSalt(const vrMolecule& mol, const std::vector<SulfurGro
     std::string cited = SNCiteCountedWords(cationWords);
     const std::string esterText = SNCiteCountedWords(esterWords);
     cited += (cited.empty() || esterText.empty() ? "" : " ") + esterText;
-    name = cited + " " + acid.substr(0, acid.size() - std::string("ic acid").size()) + "ate";
+    name = (cited.empty() ? "" : cited + " ") + acid.substr(0, acid.size() - std::string("ic acid").size()) + "ate";
     return true;
 }
 

@@ -107,14 +107,27 @@ TEST_F(SNSaltsAndChargedGroupsTest, RingNitrogenOxidesTakeTheOxideTerm)
     }
 }
 
-// A nitro group is no cation: an amide beside one stays with the amide road, which refuses it
-// here, rather than turning into a ketone with an amino prefix.
-TEST_F(SNSaltsAndChargedGroupsTest, ChargedGroupsThatAreNoCationKeepTheirRefusals)
+// A nitro group drawn N+(=O)O- is a prefix wherever it stands, and a lone sulfonate anion is
+// named without counter-ions as a lone carboxylate is.
+TEST_F(SNSaltsAndChargedGroupsTest, NitroGroupsAndLoneAnionsBesideEstersAndSalts)
 {
-    for (const char* smiles : {"Oc1ccc(cc1NC(=O)Cc2ccc(F)cc2)[N+](=O)[O-]", "C[n+]1ccccc1CC[NH3+]"}) {
-        const std::string name = Name(smiles);
-        EXPECT_EQ(name.rfind("%Failure%", 0), 0u) << smiles << " gave " << name;
-    }
+    const snkit::NameCase cases[] = {
+        {"[O-][N+](=O)c1ccc(cc1)C(=O)OC", "methyl 4-nitrobenzoate"},
+        {"[O-][N+](=O)c1ccc(cc1)C(=O)Oc2ccccc2", "phenyl 4-nitrobenzoate"},
+        {"[O-][N+](=O)c1ccc(cc1)C(=O)[O-].[Na+]", "sodium 4-nitrobenzoate"},
+        {"Cc1ccc(cc1)S(=O)(=O)[O-]", "4-methylbenzene-1-sulfonate"},
+        {"CS(=O)(=O)[O-]", "methanesulfonate"},
+    };
+    Expect(cases);
+}
+
+// A nitro group is no cation: an amide beside one keeps the amide's name rather than turning
+// into a ketone with an amino prefix. A ring cation beside an ammonium group is not written.
+TEST_F(SNSaltsAndChargedGroupsTest, ChargedGroupsThatAreNoCationLeaveTheAmideItsName)
+{
+    const std::string amide = Name("Oc1ccc(cc1NC(=O)Cc2ccc(F)cc2)[N+](=O)[O-]");
+    EXPECT_TRUE(amide.size() > 5 && amide.compare(amide.size() - 5, 5, "amide") == 0) << amide;
+    EXPECT_EQ(Name("C[n+]1ccccc1CC[NH3+]").rfind("%Failure%", 0), 0u);
 }
 
 TEST_F(SNSaltsAndChargedGroupsTest, NamesReadBackToTheirStructures)
@@ -141,7 +154,10 @@ TEST_F(SNSaltsAndChargedGroupsTest, NamesReadBackToTheirStructures)
                     "[O-][n+]1ccccc1",
                     "C[N+]1([O-])CCOCC1",
                     "Cc1cc[n+]([O-])cc1[N+](=O)[O-]",
-                    "Nc1c(C#N)[n+]([O-])c2cc(Cl)ccc2[n+]1[O-]"});
+                    "Nc1c(C#N)[n+]([O-])c2cc(Cl)ccc2[n+]1[O-]",
+                    "[O-][N+](=O)c1ccc(cc1)C(=O)Oc2ccccc2",
+                    "[O-][N+](=O)c1ccc(cc1)C(=O)[O-].[Na+]",
+                    "Cc1ccc(cc1)S(=O)(=O)[O-]"});
 }
 
 }  // namespace
