@@ -86,6 +86,23 @@ TEST_F(SNSaltsAndChargedGroupsTest, RingCationsCiteTheOtherGroupsAsPrefixes)
     Expect(cases);
 }
 
+// Beside a cation an ester is a prefix: acyloxy on the alcohol side, alkoxy and oxo where the
+// acyl carbon ends the parent chain, alkoxycarbonyl on a ring. An anhydride stays refused.
+TEST_F(SNSaltsAndChargedGroupsTest, EstersBesideACationAreItsPrefixes)
+{
+    const snkit::NameCase cases[] = {
+        {"CC(=O)OCC[N+](C)(C)C", "2-acetoxy-<i>N</i>,<i>N</i>,<i>N</i>-trimethylethan-1-aminium"},
+        {"C[NH+](C)CCOC(=O)c1ccccc1", "2-(benzoyloxy)-<i>N</i>,<i>N</i>-dimethylethan-1-aminium"},
+        {"COC(=O)CC[NH3+]", "3-methoxy-3-oxopropan-1-aminium"},
+        {"COC(=O)c1ccc(C[NH3+])cc1", "(4-(methoxycarbonyl)phenyl)methanaminium"},
+        {"CCOC(=O)C1CC[NH+](C)CC1", "4-(ethoxycarbonyl)-1-methylpiperidin-1-ium"},
+        {"C[n+]1ccc(cc1)C(=O)OCc1ccccc1", "4-((benzyloxy)carbonyl)-1-methylpyridin-1-ium"},
+        {"CCC(C)C(C(=O)OC1CC[N+](C)(C)CC1)c1ccccc1", "1,1-dimethyl-4-((3-methyl-2-phenylpentanoyl)oxy)piperidin-1-ium"},
+    };
+    Expect(cases);
+    EXPECT_EQ(Name("CC(=O)OC(=O)CC[NH3+]").rfind("%Failure%", 0), 0u);
+}
+
 // Ring nitrogens drawn N+-O- are named as the ring compound and the oxide term, on the locants
 // of that compound's own numbering.
 TEST_F(SNSaltsAndChargedGroupsTest, RingNitrogenOxidesTakeTheOxideTerm)
