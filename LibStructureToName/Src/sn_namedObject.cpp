@@ -37,14 +37,23 @@ bool EndsInVowel(const std::string& text)
 
 bool IsVowel(char c) { return std::strchr("aeiouyAEIOUY", c) != nullptr && c != '\0'; }
 
-// Adamantane keeps its retained name, numbered as its von Baeyer descriptor is, so the stem alone
-// changes: "tricyclo[3.3.1.1<sup>3,7</sup>]decan-1-yl" is "adamantan-1-yl".
+// Adamantane, cubane and prismane keep their retained names, numbered as their von Baeyer
+// descriptors are, so the stem alone changes: "tricyclo[3.3.1.1<sup>3,7</sup>]decan-1-yl" is
+// "adamantan-1-yl". The descriptor is matched with and without its superscript marks.
 std::string WithRetainedBridgedStem(std::string name)
 {
-    for (const std::string descriptor : {"tricyclo[3.3.1.1<sup>3,7</sup>]dec", "tricyclo[3.3.1.13,7]dec"}) {
+    static const std::pair<const char*, const char*> stems[] = {
+        {"tricyclo[3.3.1.1<sup>3,7</sup>]dec", "adamant"},
+        {"tricyclo[3.3.1.13,7]dec", "adamant"},
+        {"pentacyclo[4.2.0.0<sup>2,5</sup>.0<sup>3,8</sup>.0<sup>4,7</sup>]oct", "cub"},
+        {"pentacyclo[4.2.0.02,5.03,8.04,7]oct", "cub"},
+        {"tetracyclo[2.2.0.0<sup>2,6</sup>.0<sup>3,5</sup>]hex", "prism"},
+        {"tetracyclo[2.2.0.02,6.03,5]hex", "prism"},
+    };
+    for (const auto& [descriptor, stem] : stems) {
         const size_t at = name.rfind(descriptor);
         if (at != std::string::npos)
-            return name.replace(at, descriptor.size(), "adamant");
+            return name.replace(at, std::strlen(descriptor), stem);
     }
     return name;
 }

@@ -15,8 +15,12 @@ TEST_F(SNSaltsAndChargedGroupsTest, AdamantaneKeepsItsRetainedStemInEveryForm)
         {"O=C1C2CC3CC1CC(C2)C3", "adamantan-2-one"},
         {"CC12CC3CC(CC(C3)(C1)C(=O)O)C2", "3-methyladamantane-1-carboxylic acid"},
         {"CC(=O)NC12CC3CC(CC(C3)C1)C2", "<i>N</i>-(adamantan-1-yl)acetamide"},
+        {"C12C3C4C1C5C2C3C45", "cubane"},
+        {"OC(=O)C12C3C4C1C5C2C3C45", "cubane-1-carboxylic acid"},
+        {"C12C3C1C4C2C34", "prismane"},
         // Another von Baeyer system keeps its descriptor.
         {"C1CC2CCC1C2", "bicyclo[2.2.1]heptane"},
+        {"C1CN2CCC1CC2", "1-azabicyclo[2.2.2]octane"},
     };
     Expect(cases);
 }
@@ -101,6 +105,20 @@ TEST_F(SNSaltsAndChargedGroupsTest, EstersBesideACationAreItsPrefixes)
     };
     Expect(cases);
     EXPECT_EQ(Name("CC(=O)OC(=O)CC[NH3+]").rfind("%Failure%", 0), 0u);
+}
+
+// A bridged ring's cationic nitrogen keeps its replacement prefix; the cation ending follows.
+TEST_F(SNSaltsAndChargedGroupsTest, BridgedRingCationsTakeTheIumEnding)
+{
+    const snkit::NameCase cases[] = {
+        {"C1C[NH+]2CCC1CC2", "1-azabicyclo[2.2.2]octan-1-ium"},
+        {"C[N+]1(C)C2CCC1CCC2", "8,8-dimethyl-8-azabicyclo[3.2.1]octan-8-ium"},
+        {"CC(=O)OC1C[NH+]2CCC1CC2", "3-acetoxy-1-azabicyclo[2.2.2]octan-1-ium"},
+        {"[Cl-].C[NH+]1C2CCC1CCC2", "8-methyl-8-azabicyclo[3.2.1]octan-8-ium chloride"},
+        {"C[NH+]1C2CCC1CC(OC(=O)c1c[nH]c3ccccc13)C2",
+         "3-((1<i>H</i>-indole-3-carbonyl)oxy)-8-methyl-8-azabicyclo[3.2.1]octan-8-ium"},
+    };
+    Expect(cases);
 }
 
 // Ring nitrogens drawn N+-O- are named as the ring compound and the oxide term, on the locants
