@@ -518,6 +518,11 @@ void SNNamedObject::OptimizeLocants()
         parent.FindLowestAtomLocants(counts, false);
     }
     FindLowestUnsaturationLocants();
+    // With several amine nitrogens the groups on them count for the lowest locants as prefixes
+    // do (N<sup>1</sup>-methyl before N<sup>3</sup>-methyl), so they are found first.
+    if (const auto* group = dynamic_cast<const SNFunctionalGroup*>(parent.GetPrincipalGroup());
+        group && group->GetNumMatches() > 1)
+        group->FindSubstituents(parent);
     parent.FindLowestSubstituentLocants(nullptr);
     parent.FindLowestAlphabeticalSubstituentLocants(nullptr);
 }

@@ -107,6 +107,27 @@ TEST_F(SNSaltsAndChargedGroupsTest, EstersBesideACationAreItsPrefixes)
     EXPECT_EQ(Name("CC(=O)OC(=O)CC[NH3+]").rfind("%Failure%", 0), 0u);
 }
 
+// Several amine nitrogens with groups on them: each group's locant is N with the locant of the
+// nitrogen's parent atom as a superscript; the groups count for the lowest locants and for the
+// alphabetical tie-break like any prefix.
+TEST_F(SNSaltsAndChargedGroupsTest, GroupsOnSeveralAmineNitrogensTakeSuperscriptLocants)
+{
+    const snkit::NameCase cases[] = {
+        {"CN(C)c1cc2ncnc(Nc3cccc(Br)c3)c2cc1N",
+         "<i>N</i><sup>4</sup>-(3-bromophenyl)-<i>N</i><sup>7</sup>,<i>N</i><sup>7</sup>-dimethylquinazoline-4,6,7-"
+         "triamine"},
+        {"CNc1ccc(N)cc1", "<i>N</i><sup>1</sup>-methylbenzene-1,4-diamine"},
+        {"CN(C)CCCCNC", "<i>N</i><sup>1</sup>,<i>N</i><sup>1</sup>,<i>N</i><sup>4</sup>-trimethylbutane-1,4-diamine"},
+        // The N-prefix's locant 1 is lower than the chlorine's 4 would be.
+        {"CNc1cc(N)ccc1Cl", "6-chloro-<i>N</i><sup>1</sup>-methylbenzene-1,3-diamine"},
+        // A tie goes to the prefix cited first.
+        {"Cc1cc(NC)cc(NCC)c1", "<i>N</i><sup>1</sup>-ethyl-<i>N</i><sup>3</sup>,5-dimethylbenzene-1,3-diamine"},
+        {"Nc1cc2ncnc(Nc3cccc(Br)c3)c2cc1[N+](=O)[O-]",
+         "<i>N</i><sup>4</sup>-(3-bromophenyl)-6-nitroquinazoline-4,7-diamine"},
+    };
+    Expect(cases);
+}
+
 // A bridged ring's cationic nitrogen keeps its replacement prefix; the cation ending follows.
 TEST_F(SNSaltsAndChargedGroupsTest, BridgedRingCationsTakeTheIumEnding)
 {
