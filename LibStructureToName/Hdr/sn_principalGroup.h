@@ -65,8 +65,10 @@ vrSet SNPrefixGroupCarbons(const vrMolecule& mol, int kept);
 bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carryStereo = false);
 
 // The name of a whole molecule whose cations are protonated amines, alone or with halide
-// counter-ions ("ethanaminium chloride"); false when it has no such centre.
-bool SNNameAmmoniumCation(const vrMolecule& prepared, std::string& name);
+// counter-ions ("ethanaminium chloride"); false when it has no such centre. With asDrawn only a
+// cation named as drawn beside its counter-ions is written, which keeps its stereo descriptors;
+// anything else gives false.
+bool SNNameAmmoniumCation(const vrMolecule& prepared, std::string& name, bool asDrawn = false);
 
 // The other drawings of a molecule's ring amidinium cations (imidazolium): the charge moved to
 // the uncharged ring nitrogen across the carbon, the double bond with it; empty when it has none.

@@ -174,7 +174,9 @@ bool RingCationSalt(const vrMolecule& mol, std::string& name)
 
 }  // namespace
 
-bool SNNameAmmoniumCation(const vrMolecule& prepared, std::string& name)
+namespace {
+
+bool NameAmmoniumCation(const vrMolecule& prepared, std::string& name, bool asDrawn)
 {
     const vrMolecule& mol = prepared;
     // The cationic centres: nitrogens outside rings with charge +1, bonded only to carbons by
@@ -243,6 +245,8 @@ bool SNNameAmmoniumCation(const vrMolecule& prepared, std::string& name)
     for (const auto& [word, count] : halides)
         words += " " + GetMultiplicityPrefix(count, false) + word;
     if (quaternary >= 0 && centres.Count() == 2) {
+        if (asDrawn)
+            return false;
         name = QuaternaryPairName(amine, subToMol, centres) + words;
         return true;
     }
@@ -264,7 +268,7 @@ bool SNNameAmmoniumCation(const vrMolecule& prepared, std::string& name)
     // The amine's name gives the cation's where every nitrogen is a centre and the amine is the
     // suffix: a neutral amine beside a cationic one would be an amino prefix, which the amine's
     // name does not show.
-    bool fromAmine = true;
+    bool fromAmine = !asDrawn;
     for (int a = 0; a < amine.GetNA(); ++a)
         if (ElementOf(amine, a) == 7 && !centres.IsMem(subToMol[static_cast<size_t>(a)]))
             fromAmine = false;
@@ -294,6 +298,24 @@ bool SNNameAmmoniumCation(const vrMolecule& prepared, std::string& name)
     name = amineName.substr(0, amineName.size() - 1) + "ium";
     name += words;
     return true;
+}
+
+}  // namespace
+
+bool SNNameAmmoniumCation(const vrMolecule& prepared, std::string& name, bool asDrawn)
+{
+    if (!asDrawn)
+        return NameAmmoniumCation(prepared, name, false);
+    // A lone cation with descriptors is the assembly's own; a salt whose cation cannot be named
+    // as drawn is left to the refusals after this road.
+    if (prepared.GetNA() == 0 || prepared.GetAdjInfo()->GetFragInfo()->GetNumFrags() < 2)
+        return false;
+    try {
+        return NameAmmoniumCation(prepared, name, true);
+    } catch (const SNException&) {
+        name.clear();
+        return false;
+    }
 }
 
 namespace {

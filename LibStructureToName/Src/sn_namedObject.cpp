@@ -1230,6 +1230,13 @@ SNNamingAttempt SNAssembleName(const vrMolecule& prepared)
             return attempt;
         }
     }
+    // A cation named as drawn beside its counter-ions keeps its descriptors: the ions change none.
+    if (hasStereo && SNNameAmmoniumCation(prepared, attempt.name, true)) {
+        root.CheckNameCharacters(attempt.name);
+        if (!Options().symbolFontMarkup)
+            root.MakePlainText(attempt.name);
+        return attempt;
+    }
     if (prepared.HasNonStoichiometryMoleculeProperty()) {
         attempt.name = SNNamePolymer(prepared, [](const vrMolecule& monomer) {
             vrMolecule plain(monomer);

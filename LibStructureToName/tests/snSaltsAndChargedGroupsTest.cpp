@@ -142,6 +142,22 @@ TEST_F(SNSaltsAndChargedGroupsTest, BridgedRingCationsTakeTheIumEnding)
     Expect(cases);
 }
 
+// A cation named as drawn keeps its descriptors beside its counter-ions, which change none.
+TEST_F(SNSaltsAndChargedGroupsTest, SaltsOfCationsWithDescriptorsCiteThem)
+{
+    const snkit::NameCase cases[] = {
+        {"[Cl-].C[C@H](c1ccccc1)[NH3+]", "(<i>R</i>)-1-phenylethan-1-aminium chloride"},
+        {"[Cl-].C[C@@H](O)C[N+](C)(C)C",
+         "(<i>R</i>)-2-hydroxy-<i>N</i>,<i>N</i>,<i>N</i>-trimethylpropan-1-aminium chloride"},
+        {"[I-].C[n+]1ccccc1[C@@H](C)O", "(<i>R</i>)-2-(1-hydroxyethyl)-1-methylpyridin-1-ium iodide"},
+        {"[Br-].CC\\C(=C(/c1ccccc1)\\c2ccc(OCC[N+](C)(C)C(C)C)cc2)\\c3ccccc3",
+         "(<i>Z</i>)-<i>N</i>-(2-(4-(1,2-diphenylbut-1-en-1-yl)phenoxy)ethyl)-<i>N</i>,<i>N</"
+         "i>-dimethylpropan-2-aminium "
+         "bromide"},
+    };
+    Expect(cases);
+}
+
 // Ring nitrogens drawn N+-O- are named as the ring compound and the oxide term, on the locants
 // of that compound's own numbering.
 TEST_F(SNSaltsAndChargedGroupsTest, RingNitrogenOxidesTakeTheOxideTerm)
