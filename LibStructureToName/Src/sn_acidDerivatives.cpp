@@ -1011,20 +1011,30 @@ std::string SNAmidoWord(const vrMolecule& mol, int carbon, int nitrogen)
 
 std::string SNAcylWord(const vrMolecule& mol, int carbon, int base)
 {
-    // Named from its acid with the parent's atom as the hydroxy oxygen; the acid may hold no
-    // heteroatom outside rings beside its oxo oxygen and halogens, which would be a group of its
-    // own.
+    // Named from its acid with the parent's atom as the hydroxy oxygen. Oxygen and nitrogen
+    // outside rings are prefixes of that acid ("(2-hydroxy-2-phenylacetyl)") as long as no other
+    // acyl carbon, which would make a second acid group or a derivative of its own, stands among
+    // them; other heteroatoms refuse.
     vrSet stop;
     stop.SetMem(base);
     vrSet acidAtoms = Reach(mol, carbon, stop);
+    bool heteroatoms = false;
     for (int a = acidAtoms.NextMem(-1); a >= 0; a = acidAtoms.NextMem(a)) {
         const int e = ElementOf(mol, a);
         const bool oxo = e == 8 && vrNatch(mol, a) == 1 && vrAatch(mol, a, 0) == carbon &&
             SNBondOrder(mol, SNFindBond(mol, a, carbon)) == 2;
         const bool halogen = e == 9 || e == 17 || e == 35 || e == 53;
-        if ((e != 6 && e != 1 && !oxo && !halogen && !vrIsAtomInRing(mol, a)) || ChargeOf(mol, a) != 0)
+        const bool prefixAtom = (e == 7 || e == 8) && !oxo;
+        heteroatoms = heteroatoms || (prefixAtom && !vrIsAtomInRing(mol, a));
+        if ((e != 6 && e != 1 && !oxo && !halogen && !prefixAtom && !vrIsAtomInRing(mol, a)) || ChargeOf(mol, a) != 0)
             ThrowSNException(kUnsupported);
     }
+    if (heteroatoms)
+        for (int a = acidAtoms.NextMem(-1); a >= 0; a = acidAtoms.NextMem(a)) {
+            int arms = 0;
+            if (a != carbon && AcylOxo(mol, a, arms) >= 0)
+                ThrowSNException(kUnsupported);
+        }
     acidAtoms.SetMem(base);
     const std::unique_ptr<vrMolecule> acid = SNChangedCopy(mol, acidAtoms, {{base, 8}});
     const std::string acyl = AcidWord(*acid, Kind::Halide);

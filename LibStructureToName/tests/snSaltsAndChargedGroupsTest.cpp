@@ -102,9 +102,13 @@ TEST_F(SNSaltsAndChargedGroupsTest, EstersBesideACationAreItsPrefixes)
         {"CCOC(=O)C1CC[NH+](C)CC1", "4-(ethoxycarbonyl)-1-methylpiperidin-1-ium"},
         {"C[n+]1ccc(cc1)C(=O)OCc1ccccc1", "4-((benzyloxy)carbonyl)-1-methylpyridin-1-ium"},
         {"CCC(C)C(C(=O)OC1CC[N+](C)(C)CC1)c1ccccc1", "1,1-dimethyl-4-((3-methyl-2-phenylpentanoyl)oxy)piperidin-1-ium"},
+        // The acyl group's own hydroxy or amino group is a prefix inside its word.
+        {"CC(O)C(=O)OCC[N+](C)(C)C", "2-((2-hydroxypropanoyl)oxy)-<i>N</i>,<i>N</i>,<i>N</i>-trimethylethan-1-aminium"},
     };
     Expect(cases);
+    // Refused: an anhydride, and an acyl group holding a second acid group.
     EXPECT_EQ(Name("CC(=O)OC(=O)CC[NH3+]").rfind("%Failure%", 0), 0u);
+    EXPECT_EQ(Name("OC(=O)CC(=O)OCC[N+](C)(C)C").rfind("%Failure%", 0), 0u);
 }
 
 // Several amine nitrogens with groups on them: each group's locant is N with the locant of the
