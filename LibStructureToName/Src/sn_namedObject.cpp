@@ -18,6 +18,7 @@
 #include "qkTimer.h"
 #include "vrAtom.h"
 #include "vrBond.h"
+#include "vrMolToSmiles.h"
 #include "vrRingInfo.h"
 
 #include <algorithm>
@@ -618,26 +619,42 @@ SNParentHydride* SNNamedObject::ChooseAmong(const std::vector<vrSet>& candidates
     }
     std::unique_ptr<SNParentHydride> best;
     CandidateRank bestRank;
-    bool equalRings = false;
+    vrSet bestAtoms;
+    std::vector<std::pair<vrSet, CandidateRank::Intrinsic>> ranked;
     for (const vrSet& atoms : contenders) {
         CheckTimeout();
         m_baseChain.reset(MakeParentHydride(this, atoms, baseTypeNone));
         AttachPrincipalGroup(*m_baseChain);
         OptimizeLocants();
         CandidateRank rank = RankCandidate(*m_baseChain, attachment);
-        const bool sameRing = best && rank.intrinsic == bestRank.intrinsic;
+        ranked.emplace_back(atoms, rank.intrinsic);
         if (!best || rank < bestRank) {
-            equalRings = sameRing;
             best = std::move(m_baseChain);
             bestRank = std::move(rank);
-        } else if (sameRing) {
-            equalRings = true;
+            bestAtoms = atoms;
         }
         m_baseChain.reset();
     }
-    // Two alike rings call for a ring-assembly or multiplicative name.
-    if (refuseEqualRings && equalRings)
-        ThrowSNException(kUnsupported);
+    // Two alike rings that are the same unit of a symmetric molecule call for a ring-assembly
+    // or multiplicative name; where their groups differ, the better one is the parent.
+    if (refuseEqualRings && best) {
+        auto marked = [&](const vrSet& atoms) {
+            vrMolecule copy(m_ownMolecule);
+            for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+                copy.GetAtom(a)->SetMassNumber(200);
+            copy.Modified();
+            return vrGetSmilesForMolecule_Priv(&copy, nullptr, kvrSmilesCanonical);
+        };
+        std::string bestPattern;
+        for (const auto& [atoms, intrinsic] : ranked) {
+            if (atoms == bestAtoms || !(intrinsic == bestRank.intrinsic))
+                continue;
+            if (bestPattern.empty())
+                bestPattern = marked(bestAtoms);
+            if (marked(atoms) == bestPattern)
+                ThrowSNException(kUnsupported);
+        }
+    }
     return best.release();
 }
 

@@ -132,6 +132,20 @@ TEST_F(SNSaltsAndChargedGroupsTest, GroupsOnSeveralAmineNitrogensTakeSuperscript
     Expect(cases);
 }
 
+// Alike rings whose groups differ are told apart by the ordinary rules; alike units of a
+// symmetric molecule are left to the multiplicative name.
+TEST_F(SNSaltsAndChargedGroupsTest, AlikeRingsWithDifferentGroupsChooseTheBetterParent)
+{
+    const snkit::NameCase cases[] = {
+        {"OCC1OC(OC2C(CO)OC(O)C(O)C2O)C(O)C(O)C1O",
+         "6-(hydroxymethyl)-5-((3,4,5-trihydroxy-6-(hydroxymethyl)oxan-2-yl)oxy)oxane-2,3,4-triol"},
+        {"Oc1ccc(Cc2ccc(O)cc2C)cc1", "4-(4-hydroxybenzyl)-3-methylphenol"},
+        {"Oc1ccc(OCc2ccc(O)cc2)cc1", "4-((4-hydroxybenzyl)oxy)phenol"},
+    };
+    Expect(cases);
+    EXPECT_EQ(Name("c1ccccc1CCOCCc1ccccc1").rfind("%Failure%", 0), 0u);
+}
+
 // A bridged ring's cationic nitrogen keeps its replacement prefix; the cation ending follows.
 TEST_F(SNSaltsAndChargedGroupsTest, BridgedRingCationsTakeTheIumEnding)
 {
