@@ -238,7 +238,6 @@ TEST_F(SNAcidDerivativesTest, FormsNotWrittenFail)
     StructureToName_GetConfig()->useTrivialNames = true;
     const char* unsupported[] = {
         "C[N+](C)(C)CC[N+](C)(C)CC",  // two quaternary centres with different groups
-        "CC[NH3+].CC(=O)[O-]",  // a salt of two organic ions
         "CC(C)C([NH3+])C(=O)[O-]",  // a zwitterion whose ammonio prefix has a prefix beside it
         "[O-]C(=O)CC[N+](C)(C)CCCl",  // a halogen in the ammonio group
         "CC(=O)[O-].[Na+].[K+]",  // counter-ions that do not balance

@@ -197,6 +197,23 @@ TEST_F(SNSaltsAndChargedGroupsTest, RingNitrogenOxidesTakeTheOxideTerm)
     }
 }
 
+// A salt of one organic cation and one anion of several atoms: each ion's own name, balanced
+// charges without multipliers.
+TEST_F(SNSaltsAndChargedGroupsTest, SaltsOfAnOrganicCationAndAnAnion)
+{
+    const snkit::NameCase cases[] = {
+        {"CC[NH3+].CC(=O)[O-]", "ethanaminium acetate"},
+        {"[O-]S(=O)(=O)C.C[NH3+]", "methanaminium methanesulfonate"},
+        {"[O-]Cl(=O)(=O)=O.C[NH+](C)C", "<i>N</i>,<i>N</i>-dimethylmethanaminium perchlorate"},
+        {"C[n+]1ccccc1.Cc1ccc(cc1)S(=O)(=O)[O-]", "1-methylpyridin-1-ium 4-methylbenzene-1-sulfonate"},
+        {"[O-]S(=O)(=O)[O-].C[NH3+].C[NH3+]", "methanaminium sulfate"},
+        // Metal cations and lone halides keep their own roads.
+        {"[Na+].CC(=O)[O-]", "sodium acetate"},
+        {"[Cl-].C[NH3+]", "methanaminium chloride"},
+    };
+    Expect(cases);
+}
+
 // A nitro group drawn N+(=O)O- is a prefix wherever it stands, and a lone sulfonate anion is
 // named without counter-ions as a lone carboxylate is.
 TEST_F(SNSaltsAndChargedGroupsTest, NitroGroupsAndLoneAnionsBesideEstersAndSalts)
