@@ -95,7 +95,7 @@ TEST_F(SNSaltsAndChargedGroupsTest, RingCationsCiteTheOtherGroupsAsPrefixes)
 TEST_F(SNSaltsAndChargedGroupsTest, EstersBesideACationAreItsPrefixes)
 {
     const snkit::NameCase cases[] = {
-        {"CC(=O)OCC[N+](C)(C)C", "2-acetoxy-<i>N</i>,<i>N</i>,<i>N</i>-trimethylethan-1-aminium"},
+        {"CC(=O)OCC[N+](C)(C)C", "2-(acetyloxy)-<i>N</i>,<i>N</i>,<i>N</i>-trimethylethan-1-aminium"},
         {"C[NH+](C)CCOC(=O)c1ccccc1", "2-(benzoyloxy)-<i>N</i>,<i>N</i>-dimethylethan-1-aminium"},
         {"COC(=O)CC[NH3+]", "3-methoxy-3-oxopropan-1-aminium"},
         {"COC(=O)c1ccc(C[NH3+])cc1", "(4-(methoxycarbonyl)phenyl)methanaminium"},
@@ -152,7 +152,7 @@ TEST_F(SNSaltsAndChargedGroupsTest, BridgedRingCationsTakeTheIumEnding)
     const snkit::NameCase cases[] = {
         {"C1C[NH+]2CCC1CC2", "1-azabicyclo[2.2.2]octan-1-ium"},
         {"C[N+]1(C)C2CCC1CCC2", "8,8-dimethyl-8-azabicyclo[3.2.1]octan-8-ium"},
-        {"CC(=O)OC1C[NH+]2CCC1CC2", "3-acetoxy-1-azabicyclo[2.2.2]octan-1-ium"},
+        {"CC(=O)OC1C[NH+]2CCC1CC2", "3-(acetyloxy)-1-azabicyclo[2.2.2]octan-1-ium"},
         {"[Cl-].C[NH+]1C2CCC1CCC2", "8-methyl-8-azabicyclo[3.2.1]octan-8-ium chloride"},
         {"C[NH+]1C2CCC1CC(OC(=O)c1c[nH]c3ccccc13)C2",
          "3-((1<i>H</i>-indole-3-carbonyl)oxy)-8-methyl-8-azabicyclo[3.2.1]octan-8-ium"},
