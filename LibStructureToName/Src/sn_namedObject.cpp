@@ -4,6 +4,7 @@
 #include "sn_namedObject.h"
 #include "sn_polymerNames.h"
 
+#include "sn_atomHelpers.h"
 #include "sn_elements.h"
 #include "sn_exception.h"
 #include "sn_namedObjectSubstituent.h"
@@ -1187,6 +1188,19 @@ void RefuseUnsupported(SNNamedObject& root)
 
 }  // namespace
 
+// The charge ending covers the parent's own cationic atoms and its principal groups; a cation
+// in a substituent would need a charged prefix ("pyrrolidin-1-ium-1-yl"), which this assembly
+// does not write.
+void RefuseCationsOutsideParent(SNNamedObject& root)
+{
+    const vrMolecule& mol = root.GetMolecule();
+    const SNParentHydride& parent = root.GetParentBaseChain();
+    const vrSet covered = parent.GetChainAtoms() + parent.GetAllPrincipalAtoms();
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (mol.GetAtom(a)->GetCharge() > 0 && !covered.IsMem(a) && !snatoms::IsChargedNitroAtom(mol, a))
+            ThrowSNException(kUnsupported);
+}
+
 void SNRefuseUnsupported(SNNamedObject& root) { RefuseUnsupported(root); }
 
 SNNamingAttempt SNAssembleName(const vrMolecule& prepared)
@@ -1273,6 +1287,7 @@ SNNamingAttempt SNAssembleName(const vrMolecule& prepared)
     }
     RefuseUnsupported(root);
     attempt.name = root.GetStructureName(false, nullptr, nullptr, nullptr);
+    RefuseCationsOutsideParent(root);
     // Which ring nitrogen of an amidinium cation carries the charge is a matter of drawing: every
     // drawing is named and the locants choose.
     bool tie = false;
@@ -1280,6 +1295,7 @@ SNNamingAttempt SNAssembleName(const vrMolecule& prepared)
         SNNamedObject other(*form, form.get(), nullptr);
         RefuseUnsupported(other);
         const std::string name = other.GetStructureName(false, nullptr, nullptr, nullptr);
+        RefuseCationsOutsideParent(other);
         const int order = SNCompareAmidiniumNames(name, attempt.name);
         if (order < 0) {
             attempt.name = name;

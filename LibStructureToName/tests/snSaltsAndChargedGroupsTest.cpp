@@ -229,12 +229,15 @@ TEST_F(SNSaltsAndChargedGroupsTest, NitroGroupsAndLoneAnionsBesideEstersAndSalts
 }
 
 // A nitro group is no cation: an amide beside one keeps the amide's name rather than turning
-// into a ketone with an amino prefix. A ring cation beside an ammonium group is not written.
+// into a ketone with an amino prefix.
 TEST_F(SNSaltsAndChargedGroupsTest, ChargedGroupsThatAreNoCationLeaveTheAmideItsName)
 {
     const std::string amide = Name("Oc1ccc(cc1NC(=O)Cc2ccc(F)cc2)[N+](=O)[O-]");
     EXPECT_TRUE(amide.size() > 5 && amide.compare(amide.size() - 5, 5, "amide") == 0) << amide;
-    EXPECT_EQ(Name("C[n+]1ccccc1CC[NH3+]").rfind("%Failure%", 0), 0u);
+    // A cation outside the parent would need a charged prefix, which is not written: the name
+    // must not drop its charge ("(pyrrolidin-1-yl)ethyl").
+    for (const char* smiles : {"C[n+]1ccccc1CC[NH3+]", "C[NH+]1CCN(CC1)CC[NH+]1CCCC1", "C[NH+]1CCCCC1C1CCCC[NH+]1C"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
 TEST_F(SNSaltsAndChargedGroupsTest, NamesReadBackToTheirStructures)
