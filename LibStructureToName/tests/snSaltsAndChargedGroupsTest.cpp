@@ -42,6 +42,11 @@ TEST_F(SNSaltsAndChargedGroupsTest, FusionComponentsAreNumberedFromTheirSeniorHe
         {"c1ccc2c(c1)nc1scnn21", "benzo[4,5]imidazo[2,1-<i>b</i>][1,3,4]thiadiazole"},
     };
     Expect(cases);
+    // The fusion-name style writes the benzo name, the senior sulfur cited first.
+    StructureToName_GetConfig()->fusionNameStyle = true;
+    EXPECT_EQ(Name("c1ccc2nsnc2c1"), "2,1,3-benzothiadiazole");
+    EXPECT_EQ(Name("c1ccc2snnc2c1"), "1,2,3-benzothiadiazole");
+    StructureToName_GetConfig()->fusionNameStyle = false;
 }
 
 TEST_F(SNSaltsAndChargedGroupsTest, PrefixesBeforeALocantLedParentTakeAHyphen)
