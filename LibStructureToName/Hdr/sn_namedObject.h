@@ -141,7 +141,7 @@ public:
     // ("sila"), most senior element first, each with its locants and multiplier; atoms whose
     // locants were written leave the set.
     std::string NameHeteroatoms(vrSet& atoms, bool useReplacementNames, bool omitLocantOne, bool& ending,
-                                bool acceptChargedAtoms) const;
+                                bool acceptChargedAtoms, bool ringCations = false) const;
     // The locants of the parent's principal groups, lowest first.
     static std::list<SNLocant> GetPrincipalLocants(const SNParentHydride& parent);
 

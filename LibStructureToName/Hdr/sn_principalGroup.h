@@ -65,8 +65,10 @@ vrSet SNPrefixGroupCarbons(const vrMolecule& mol, int kept);
 bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool carryStereo = false);
 
 // The name of a whole molecule whose cations are protonated amines, alone or with halide
-// counter-ions ("ethanaminium chloride"); false when it has no such centre.
-bool SNNameAmmoniumCation(const vrMolecule& prepared, std::string& name);
+// counter-ions ("ethanaminium chloride"); false when it has no such centre. With asDrawn only a
+// cation named as drawn beside its counter-ions is written, which keeps its stereo descriptors;
+// anything else gives false.
+bool SNNameAmmoniumCation(const vrMolecule& prepared, std::string& name, bool asDrawn = false);
 
 // The other drawings of a molecule's ring amidinium cations (imidazolium): the charge moved to
 // the uncharged ring nitrogen across the carbon, the double bond with it; empty when it has none.
@@ -121,6 +123,10 @@ std::string SNCiteCountedWords(const std::vector<std::string>& words);
 // oxide term ("thiolane 1,1-dioxide"); false when no ring sulfur carries one. Throws 9999 for
 // several ring sulfurs, or where the name without the oxide is not a one-word name.
 bool SNNameRingSulfurOxide(const vrMolecule& prepared, std::string& name);
+// Ring nitrogens drawn N+-O-: the name with the nitrogens uncharged and the oxide term
+// ("pyridine 1-oxide"); false when no ring nitrogen carries one. Throws 9999 where another ring
+// nitrogen of that ring system could take the locant, or the name is not a one-word name.
+bool SNNameRingNitrogenOxide(const vrMolecule& prepared, std::string& name);
 // The oxide of a tertiary amine drawn N+-O-: the amine's name and the class word "oxide"
 // ("N,N-diethylethanamine oxide"); false where the molecule holds no such group.
 bool SNNameAmineOxide(const vrMolecule& prepared, std::string& name);

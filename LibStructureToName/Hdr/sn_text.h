@@ -48,6 +48,9 @@ std::string SNCitationOrderKey(const std::string& alphabetizationName);
 // The letters a compound prefix is ordered by: no enclosing marks, locants, hyphens or markup,
 // and no italic descriptors ("<i>tert</i>", "<i>N</i>").
 std::string SNLettersOfCompoundPrefix(const std::string& text);
+// Prefixes written in front of a parent name: a parent that begins with a locant, indicated
+// hydrogen or a bracket is set off by a hyphen ("N-methyl-1H-indol-5-amine").
+std::string SNPrefixedName(const std::string& prefixes, const std::string& parent);
 
 struct AlphaNumericalSort {
     bool operator()(const std::string& a, const std::string& b) const;

@@ -457,7 +457,7 @@ std::string ImideName(const vrMolecule& mol, const Acyl& first, const Acyl& seco
     std::string prefixes;
     for (const std::string& w : words)
         prefixes += (prefixes.empty() ? "<i>N</i>-" : "-<i>N</i>-") + w;
-    return prefixes + amides[senior];
+    return SNPrefixedName(prefixes, amides[senior]);
 }
 
 }  // namespace
@@ -548,9 +548,19 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
     // Other charges than the carboxylates and their counter-ions take other names.
     int anions = 0;
     for (int a = 0; a < mol.GetNA(); ++a) {
-        if (ChargeOf(mol, a) == 0 || metals.IsMem(a))
+        // A nitro group is a prefix of the acid.
+        if (ChargeOf(mol, a) == 0 || metals.IsMem(a) || snatoms::IsChargedNitroAtom(mol, a))
             continue;
         const bool carboxylate = std::any_of(acyls.begin(), acyls.end(), [&](const Acyl& x) { return x.link == a; });
+        // An ammonium nitrogen is senior to the derivative, which becomes its prefix; a nitro
+        // group or an N-oxide is no cation of its own.
+        if (!carboxylate && ElementOf(mol, a) == 7 && ChargeOf(mol, a) == 1 && [&] {
+                for (int k = 0; k < vrNatch(mol, a); ++k)
+                    if (ChargeOf(mol, vrAatch(mol, a, k)) < 0)
+                        return false;
+                return true;
+            }())
+            return false;
         if (!carboxylate)
             ThrowSNException(kUnsupported);
         ++anions;
@@ -688,9 +698,7 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
             }
         }
         // A word that begins with its locant takes a hyphen after the prefixes ("2-naphthamide").
-        if (!prefixes.empty() && std::isdigit(static_cast<unsigned char>(parentWord[0])))
-            prefixes += "-";
-        name = stereo + prefixes + parentWord;
+        name = stereo + SNPrefixedName(prefixes, parentWord);
         return true;
     }
     if (kind == Kind::Halide) {
@@ -1003,20 +1011,30 @@ std::string SNAmidoWord(const vrMolecule& mol, int carbon, int nitrogen)
 
 std::string SNAcylWord(const vrMolecule& mol, int carbon, int base)
 {
-    // Named from its acid with the parent's atom as the hydroxy oxygen; the acid may hold no
-    // heteroatom outside rings beside its oxo oxygen and halogens, which would be a group of its
-    // own.
+    // Named from its acid with the parent's atom as the hydroxy oxygen. Oxygen and nitrogen
+    // outside rings are prefixes of that acid ("(2-hydroxy-2-phenylacetyl)") as long as no other
+    // acyl carbon, which would make a second acid group or a derivative of its own, stands among
+    // them; other heteroatoms refuse.
     vrSet stop;
     stop.SetMem(base);
     vrSet acidAtoms = Reach(mol, carbon, stop);
+    bool heteroatoms = false;
     for (int a = acidAtoms.NextMem(-1); a >= 0; a = acidAtoms.NextMem(a)) {
         const int e = ElementOf(mol, a);
         const bool oxo = e == 8 && vrNatch(mol, a) == 1 && vrAatch(mol, a, 0) == carbon &&
             SNBondOrder(mol, SNFindBond(mol, a, carbon)) == 2;
         const bool halogen = e == 9 || e == 17 || e == 35 || e == 53;
-        if ((e != 6 && e != 1 && !oxo && !halogen && !vrIsAtomInRing(mol, a)) || ChargeOf(mol, a) != 0)
+        const bool prefixAtom = (e == 7 || e == 8) && !oxo;
+        heteroatoms = heteroatoms || (prefixAtom && !vrIsAtomInRing(mol, a));
+        if ((e != 6 && e != 1 && !oxo && !halogen && !prefixAtom && !vrIsAtomInRing(mol, a)) || ChargeOf(mol, a) != 0)
             ThrowSNException(kUnsupported);
     }
+    if (heteroatoms)
+        for (int a = acidAtoms.NextMem(-1); a >= 0; a = acidAtoms.NextMem(a)) {
+            int arms = 0;
+            if (a != carbon && AcylOxo(mol, a, arms) >= 0)
+                ThrowSNException(kUnsupported);
+        }
     acidAtoms.SetMem(base);
     const std::unique_ptr<vrMolecule> acid = SNChangedCopy(mol, acidAtoms, {{base, 8}});
     const std::string acyl = AcidWord(*acid, Kind::Halide);

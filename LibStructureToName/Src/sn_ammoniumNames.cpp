@@ -11,6 +11,7 @@
 #include "sn_parentHydride.h"
 #include "sn_principalGroup.h"
 #include "sn_structutils.h"
+#include "sn_text.h"
 
 #include "vrAdj.h"
 #include "vrAtom.h"
@@ -123,7 +124,7 @@ std::string QuaternaryPairName(const vrMolecule& cation, const std::vector<int>&
                 locants += (locants.empty() ? "" : ",") + std::string(n);
         prefixes += (prefixes.empty() ? "" : "-") + locants + "-" + GetMultiplicityPrefix(2 * count, false) + word;
     }
-    return prefixes + diamineName.substr(0, diamineName.size() - 1) + "ium";
+    return SNPrefixedName(prefixes, diamineName.substr(0, diamineName.size() - 1) + "ium");
 }
 
 // A ring cation with halide counter-ions: the cation is named by the name assembly, which gives
@@ -173,7 +174,9 @@ bool RingCationSalt(const vrMolecule& mol, std::string& name)
 
 }  // namespace
 
-bool SNNameAmmoniumCation(const vrMolecule& prepared, std::string& name)
+namespace {
+
+bool NameAmmoniumCation(const vrMolecule& prepared, std::string& name, bool asDrawn)
 {
     const vrMolecule& mol = prepared;
     // The cationic centres: nitrogens outside rings with charge +1, bonded only to carbons by
@@ -242,6 +245,8 @@ bool SNNameAmmoniumCation(const vrMolecule& prepared, std::string& name)
     for (const auto& [word, count] : halides)
         words += " " + GetMultiplicityPrefix(count, false) + word;
     if (quaternary >= 0 && centres.Count() == 2) {
+        if (asDrawn)
+            return false;
         name = QuaternaryPairName(amine, subToMol, centres) + words;
         return true;
     }
@@ -255,20 +260,62 @@ bool SNNameAmmoniumCation(const vrMolecule& prepared, std::string& name)
         name = cationName + words;
         return true;
     }
+    // The cation as drawn, for the assembly to name when the amine's name cannot give it.
+    const vrMolecule charged(amine);
     for (int c = centres.NextMem(-1); c >= 0; c = centres.NextMem(c))
         amine.GetAtom(molToSub[static_cast<size_t>(c)])->SetCharge(0);
     amine.Modified();
-    // Every amine nitrogen of the cation is a centre: a neutral amine beside a cationic one
-    // would be an amino prefix, which the amine's name does not show.
+    // The amine's name gives the cation's where every nitrogen is a centre and the amine is the
+    // suffix: a neutral amine beside a cationic one would be an amino prefix, which the amine's
+    // name does not show.
+    bool fromAmine = !asDrawn;
     for (int a = 0; a < amine.GetNA(); ++a)
         if (ElementOf(amine, a) == 7 && !centres.IsMem(subToMol[static_cast<size_t>(a)]))
+            fromAmine = false;
+    std::string amineName;
+    if (fromAmine) {
+        try {
+            amineName = SNAssembleName(amine).name;
+        } catch (const SNException&) {
+            amineName.clear();
+        }
+    }
+    if (!EndsWith(amineName, "amine")) {
+        // A group senior to the amine (an alcohol, ketone, ester, nitrile, acid) is junior to the
+        // cation: the assembly names the cation with the aminium suffix and that group as a
+        // prefix ("3-hydroxy-N,N-dimethylpropan-1-aminium").
+        if (centres.Count() != 1)
             ThrowSNException(kUnsupported);
-    const std::string amineName = SNAssembleName(amine).name;
-    if (!EndsWith(amineName, "amine"))
-        ThrowSNException(kUnsupported);
+        // A lone cation goes on to the assembly itself.
+        if (ions.Count() == 0)
+            return false;
+        const std::string cationName = SNAssembleName(charged).name;
+        if (!EndsWith(cationName, "aminium"))
+            ThrowSNException(kUnsupported);
+        name = cationName + words;
+        return true;
+    }
     name = amineName.substr(0, amineName.size() - 1) + "ium";
     name += words;
     return true;
+}
+
+}  // namespace
+
+bool SNNameAmmoniumCation(const vrMolecule& prepared, std::string& name, bool asDrawn)
+{
+    if (!asDrawn)
+        return NameAmmoniumCation(prepared, name, false);
+    // A lone cation with descriptors is the assembly's own; a salt whose cation cannot be named
+    // as drawn is left to the refusals after this road.
+    if (prepared.GetNA() == 0 || prepared.GetAdjInfo()->GetFragInfo()->GetNumFrags() < 2)
+        return false;
+    try {
+        return NameAmmoniumCation(prepared, name, true);
+    } catch (const SNException&) {
+        name.clear();
+        return false;
+    }
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 // Small atom and text helpers the naming roads share.
 
+#include "sn_parentHydride.h"
 #include "sn_structutils.h"
 #include "vrAtom.h"
 #include "vrMolecule.h"
@@ -29,6 +30,27 @@ inline int HeavyNeighbourCount(const vrMolecule& mol, int a)
     for (int k = 0; k < vrNatch(mol, a); ++k)
         count += mol.GetAtom(vrAatch(mol, a, k))->GetElement() != 1 ? 1 : 0;
     return count;
+}
+
+// The nitrogen of a nitro group drawn N+(=O)O- outside rings, or its oxido oxygen: charges that
+// are part of a prefix, not an ion.
+inline bool IsChargedNitroAtom(const vrMolecule& mol, int a)
+{
+    auto nitrogen = [&](int n) {
+        if (ElementOf(mol, n) != 7 || ChargeOf(mol, n) != 1 || vrIsAtomInRing(mol, n) || vrNatch(mol, n) != 3)
+            return false;
+        int oxo = 0, oxido = 0;
+        for (int k = 0; k < vrNatch(mol, n); ++k) {
+            const int x = vrAatch(mol, n, k);
+            if (ElementOf(mol, x) != 8 || vrNatch(mol, x) != 1)
+                continue;
+            const int order = SNBondOrder(mol, vrBatch(mol, n, k));
+            oxo += order == 2 && ChargeOf(mol, x) == 0 ? 1 : 0;
+            oxido += order == 1 && ChargeOf(mol, x) == -1 ? 1 : 0;
+        }
+        return oxo == 1 && oxido == 1;
+    };
+    return nitrogen(a) || (ElementOf(mol, a) == 8 && vrNatch(mol, a) == 1 && nitrogen(vrAatch(mol, a, 0)));
 }
 
 inline bool EndsWith(std::string_view text, std::string_view end)

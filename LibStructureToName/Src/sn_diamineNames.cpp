@@ -195,7 +195,7 @@ bool NameDiamine(const vrMolecule& mol, std::string& name)
                                                   : GetMultiplicityPrefix(count, false);
         text += (text.empty() ? "" : "-") + locantText + "-" + multiplier + word;
     }
-    name = text + bareName;
+    name = SNPrefixedName(text, bareName);
     return true;
 }
 

@@ -255,10 +255,10 @@ void SNFGAlcohol::AlterBaseName(std::string& name, const SNNamedObject& named,
         const size_t n = std::strlen(tail);
         return name.size() >= n && name.compare(name.size() - n, n, tail) == 0;
     };
-    // Methoxy, ethoxy, butoxy; then propoxy, phenoxy, acetoxy.
+    // Methoxy, ethoxy, butoxy; then propoxy, phenoxy. Acyl groups keep their word: acetyloxy.
     if (endsWith("butyl") || endsWith("ethyl"))
         name.erase(name.size() - 2);
-    if (endsWith("propyl") || endsWith("phenyl") || endsWith("acetyl"))
+    if (endsWith("propyl") || endsWith("phenyl"))
         name.erase(name.size() - 2);
 }
 

@@ -172,10 +172,11 @@ std::string SNFunctionalGroup::GetName(const SNNamedObject& named)
     }
     FindSubstituents(named.GetParentBaseChain());
     // Substituents on the group's own atoms take forms (ester words, O-locants) not built yet;
-    // those of one amine, ammonium or imine nitrogen are cited with N-locants (several need N1, N4).
+    // those of amine and ammonium nitrogens are cited with N-locants (several take N<sup>1</sup>,
+    // N<sup>4</sup>), those of one imine nitrogen with N.
     if (!substituents.empty() &&
         ((baseType != baseTypeAmine && baseType != baseTypeAmmonium && baseType != baseTypeImine) ||
-         matches.size() > 1))
+         (matches.size() > 1 && baseType == baseTypeImine)))
         ThrowSNException("This structure cannot be named yet; too complex");
     name = GetBaseName(named);
     return name;

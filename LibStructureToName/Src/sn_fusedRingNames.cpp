@@ -137,7 +137,7 @@ std::string SNNamedObject::GetPolycyclicStem(std::string& front)
     if (parent.GetHeteroatoms().Count() > 0) {
         vrSet atoms = parent.GetChainAtoms();
         bool ending = true;
-        prefixes = NameHeteroatoms(atoms, true, false, ending, false);
+        prefixes = NameHeteroatoms(atoms, true, false, ending, false, !IsSubstituent());
     }
     static const char* const small[] = {"", "metha", "etha", "propa", "buta"};
     std::string stem = prefixes + descriptor + (n <= 4 ? small[n] : GetMultiplicityPrefix(n, false));

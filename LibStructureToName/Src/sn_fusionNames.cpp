@@ -96,8 +96,9 @@ std::vector<int> RingCycle(const vrMolecule& mol, const vrSet& atoms)
 
 int Element(const vrMolecule& mol, int atom) { return mol.GetAtom(atom)->GetElement(); }
 
-// The numberings of a single ring: heteroatoms as low as possible together, then element by
-// element in the order of heterocycle seniority (oxygen before sulfur before nitrogen).
+// The numberings of a single ring: the senior heteroatom first (oxygen before sulfur before
+// nitrogen), then heteroatoms as low as possible together, then element by element in that order,
+// so the N-S-N ring is 1,2,5-thiadiazole and not 1,2,3.
 std::vector<ComponentNumbering> MonocycleNumberings(const vrMolecule& mol, const std::vector<int>& cycle)
 {
     const int n = static_cast<int>(cycle.size());
@@ -114,6 +115,8 @@ std::vector<ComponentNumbering> MonocycleNumberings(const vrMolecule& mol, const
             std::vector<int> order;
             for (int i = 0; i < n; ++i)
                 order.push_back(cycle[static_cast<size_t>(((start + direction * i) % n + n) % n)]);
+            if (!bySeniority.empty() && Element(mol, order.front()) != bySeniority.front())
+                continue;
             std::vector<std::vector<int>> key(1);
             for (int i = 0; i < n; ++i)
                 if (Element(mol, order[static_cast<size_t>(i)]) != 6)

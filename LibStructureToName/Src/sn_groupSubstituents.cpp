@@ -367,6 +367,29 @@ std::string SNNamedObjectSubstituent::CarbamoylName(int carbon, int from)
 void SNRefuseUnnamedGroups(const vrMolecule& mol)
 {
     const bool thiolIsPrefix = SNMoleculeHasGroupSeniorToThiol(mol);
+    // An ammonium or ring cation is senior to esters, which are then its acyloxy or alkoxy prefixes.
+    bool cation = false;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (ElementOf(mol, a) == 7 && mol.GetAtom(a)->GetCharge() == 1 && vrValence(mol, a) == 4 &&
+            !snatoms::IsChargedNitroAtom(mol, a)) {
+            bool oxide = false;
+            for (int k = 0; k < vrNatch(mol, a); ++k)
+                oxide = oxide || mol.GetAtom(vrAatch(mol, a, k))->GetCharge() < 0;
+            cation = cation || !oxide;
+        }
+    // The ester oxygen of a carboxy carbon beside such a cation: one carbon on its far side that
+    // is no acyl carbon (an anhydride is another class).
+    auto esterPrefix = [&](int carboxy, int oxygen) {
+        if (!cation || HeavyNeighbours(mol, oxygen).Count() != 2 || vrValence(mol, oxygen) != 2)
+            return false;
+        const int far = vrOtherAtom(mol, oxygen, carboxy, nullptr);
+        if (far < 0 || ElementOf(mol, far) != 6)
+            return false;
+        for (int k = 0; k < vrNatch(mol, far); ++k)
+            if (ElementOf(mol, vrAatch(mol, far, k)) != 6 && Order(mol, far, vrAatch(mol, far, k)) == 2)
+                return false;
+        return true;
+    };
     // Sulfo and sulfamoyl prefixes beside the carboxylic acid groups that outrank them.
     vrSet sulfonylPrefixes;
     for (int s = 0; s < mol.GetNA(); ++s) {
@@ -431,8 +454,8 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
             const int first = heavy.Count() == 1 ? heavy.NextMem(-1) : -1;
             const bool nitrile = first >= 0 && charge == 0 && ElementOf(mol, first) == 6 && Order(mol, a, first) == 3;
             // Amines: carbons on single bonds only.
-            bool amine =
-                heavy.Count() > 0 && ((charge == 0 && vrValence(mol, a) == 3) || (charge == 1 && heavy.Count() == 4));
+            bool amine = heavy.Count() > 0 &&
+                ((charge == 0 && vrValence(mol, a) == 3) || (charge == 1 && vrValence(mol, a) == 4));
             int nitroso = 0;
             for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
                 nitroso += IsNitrosoNitrogen(mol, x) ? 1 : 0;
@@ -475,7 +498,8 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
             if (carboxy) {
                 // The second oxygen must be a hydroxy: esters and anhydrides are other classes.
                 for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
-                    if (ElementOf(mol, x) == 8 && Order(mol, a, x) == 1 && (HydrogenCount(mol, x) != 1 || carbons > 1))
+                    if (ElementOf(mol, x) == 8 && Order(mol, a, x) == 1 &&
+                        (HydrogenCount(mol, x) != 1 || carbons > 1) && !esterPrefix(a, x))
                         ThrowSNException(kUnsupported);
                 continue;
             }
@@ -669,6 +693,29 @@ bool SNNamedObjectSubstituent::NameGroupForm()
                            HydrogenCount(mol, other) == 1;
                    }()) {
             name = engine->GetFunctionalGroupImpl(baseTypeCarboxylicAcid)->GetSubstituentName(*this, groupMatch(at));
+        } else if (const int ester = oxo >= 0 && heavy.Count() == 2 ? [&] {
+                       const int other = (heavy - Set1(oxo)).NextMem(-1);
+                       return ElementOf(mol, other) == 8 && Order(mol, at, other) == 1 &&
+                               HeavyNeighbours(mol, other).Count() == 2 && mol.GetAtom(other)->GetCharge() == 0
+                           ? other
+                           : -1;
+                   }()
+                                                                                  : -1;
+                   ester >= 0) {
+            // An ester beside a senior cation: its alkoxy word and "carbonyl", a compound prefix
+            // ("(methoxycarbonyl)", "((benzyloxy)carbonyl)").
+            const std::unique_ptr<SNParentSubstituent> built(
+                SNParentHydride::BuildSubstituentFromAtom(this, ester, Set1(at), SNFindBond(mol, at, ester)));
+            auto* alkoxy = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+            if (!alkoxy)
+                return false;
+            const std::string word = alkoxy->GetStructureName(false, nullptr, nullptr, nullptr);
+            if (word.size() < 3 || word.compare(word.size() - 3, 3, "oxy") != 0)
+                ThrowSNException(kUnsupported);
+            const bool enclose = word.find_first_of("-0123456789( ") != std::string::npos || alkoxy->HasSubstituents();
+            name = (enclose ? "(" + word + ")" : word) + "carbonyl";
+            m_baseChain = std::make_unique<SNParentHydride>(this);
+            m_baseChain->SetHasSubstituentsMark();
         } else if (oxo >= 0 && HasDoubleOxygen(mol, at) && heavy.Count() <= 2) {
             // Acyl prefixes (acetyl, benzoyl) are named from their acids; one built on a ring's
             // name is a compound prefix, enclosed where cited ("(cyclohexanecarbonyl)").

@@ -749,7 +749,7 @@ bool IsAcyclicParentElement(int element)
 }
 
 std::string SNNamedObject::NameHeteroatoms(vrSet& atoms, bool useReplacementNames, bool omitLocantOne, bool& ending,
-                                           bool acceptChargedAtoms) const
+                                           bool acceptChargedAtoms, bool ringCations) const
 {
     (void)ending;
     const vrMolecule& mol = m_ownMolecule;
@@ -760,9 +760,14 @@ std::string SNNamedObject::NameHeteroatoms(vrSet& atoms, bool useReplacementName
         const int element = atom->GetElement();
         if (element == 6 || element == 1)
             continue;
-        // Ions and radicals take names of their own, which are not written here.
-        if ((atom->GetCharge() != 0 && !acceptChargedAtoms) || atom->GetRadical() != 0 ||
-            vrValence(mol, a) != GetHeteroatomStandardBondingNumber(element))
+        // Ions and radicals take names of their own, which are not written here; a ring nitrogen
+        // with a fourth bond is the parent's cationic centre, whose "ium" ending the principal
+        // group writes ("1-azabicyclo[2.2.2]octan-1-ium").
+        const bool ringCation =
+            ringCations && element == 7 && atom->GetCharge() == 1 && atom->GetRadical() == 0 && vrValence(mol, a) == 4;
+        if (!ringCation &&
+            ((atom->GetCharge() != 0 && !acceptChargedAtoms) || atom->GetRadical() != 0 ||
+             vrValence(mol, a) != GetHeteroatomStandardBondingNumber(element)))
             ThrowSNException(kUnsupported);
         std::string word;
         if (useReplacementNames || IsHalogenElement(element))

@@ -4,6 +4,7 @@
 #include "sn_namedObject.h"
 #include "sn_polymerNames.h"
 
+#include "sn_atomHelpers.h"
 #include "sn_elements.h"
 #include "sn_exception.h"
 #include "sn_namedObjectSubstituent.h"
@@ -18,6 +19,7 @@
 #include "qkTimer.h"
 #include "vrAtom.h"
 #include "vrBond.h"
+#include "vrMolToSmiles.h"
 #include "vrRingInfo.h"
 
 #include <algorithm>
@@ -36,6 +38,27 @@ bool EndsInVowel(const std::string& text)
 }
 
 bool IsVowel(char c) { return std::strchr("aeiouyAEIOUY", c) != nullptr && c != '\0'; }
+
+// Adamantane, cubane and prismane keep their retained names, numbered as their von Baeyer
+// descriptors are, so the stem alone changes: "tricyclo[3.3.1.1<sup>3,7</sup>]decan-1-yl" is
+// "adamantan-1-yl". The descriptor is matched with and without its superscript marks.
+std::string WithRetainedBridgedStem(std::string name)
+{
+    static const std::pair<const char*, const char*> stems[] = {
+        {"tricyclo[3.3.1.1<sup>3,7</sup>]dec", "adamant"},
+        {"tricyclo[3.3.1.13,7]dec", "adamant"},
+        {"pentacyclo[4.2.0.0<sup>2,5</sup>.0<sup>3,8</sup>.0<sup>4,7</sup>]oct", "cub"},
+        {"pentacyclo[4.2.0.02,5.03,8.04,7]oct", "cub"},
+        {"tetracyclo[2.2.0.0<sup>2,6</sup>.0<sup>3,5</sup>]hex", "prism"},
+        {"tetracyclo[2.2.0.02,6.03,5]hex", "prism"},
+    };
+    for (const auto& [descriptor, stem] : stems) {
+        const size_t at = name.rfind(descriptor);
+        if (at != std::string::npos)
+            return name.replace(at, std::strlen(descriptor), stem);
+    }
+    return name;
+}
 
 // The atoms of one element outside rings: the atoms a chain parent may hold.
 vrSet ChainAtomsOf(const vrMolecule& mol, int element)
@@ -497,6 +520,11 @@ void SNNamedObject::OptimizeLocants()
         parent.FindLowestAtomLocants(counts, false);
     }
     FindLowestUnsaturationLocants();
+    // With several amine nitrogens the groups on them count for the lowest locants as prefixes
+    // do (N<sup>1</sup>-methyl before N<sup>3</sup>-methyl), so they are found first.
+    if (const auto* group = dynamic_cast<const SNFunctionalGroup*>(parent.GetPrincipalGroup());
+        group && group->GetNumMatches() > 1)
+        group->FindSubstituents(parent);
     parent.FindLowestSubstituentLocants(nullptr);
     parent.FindLowestAlphabeticalSubstituentLocants(nullptr);
 }
@@ -592,26 +620,42 @@ SNParentHydride* SNNamedObject::ChooseAmong(const std::vector<vrSet>& candidates
     }
     std::unique_ptr<SNParentHydride> best;
     CandidateRank bestRank;
-    bool equalRings = false;
+    vrSet bestAtoms;
+    std::vector<std::pair<vrSet, CandidateRank::Intrinsic>> ranked;
     for (const vrSet& atoms : contenders) {
         CheckTimeout();
         m_baseChain.reset(MakeParentHydride(this, atoms, baseTypeNone));
         AttachPrincipalGroup(*m_baseChain);
         OptimizeLocants();
         CandidateRank rank = RankCandidate(*m_baseChain, attachment);
-        const bool sameRing = best && rank.intrinsic == bestRank.intrinsic;
+        ranked.emplace_back(atoms, rank.intrinsic);
         if (!best || rank < bestRank) {
-            equalRings = sameRing;
             best = std::move(m_baseChain);
             bestRank = std::move(rank);
-        } else if (sameRing) {
-            equalRings = true;
+            bestAtoms = atoms;
         }
         m_baseChain.reset();
     }
-    // Two alike rings call for a ring-assembly or multiplicative name.
-    if (refuseEqualRings && equalRings)
-        ThrowSNException(kUnsupported);
+    // Two alike rings that are the same unit of a symmetric molecule call for a ring-assembly
+    // or multiplicative name; where their groups differ, the better one is the parent.
+    if (refuseEqualRings && best) {
+        auto marked = [&](const vrSet& atoms) {
+            vrMolecule copy(m_ownMolecule);
+            for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+                copy.GetAtom(a)->SetMassNumber(200);
+            copy.Modified();
+            return vrGetSmilesForMolecule_Priv(&copy, nullptr, kvrSmilesCanonical);
+        };
+        std::string bestPattern;
+        for (const auto& [atoms, intrinsic] : ranked) {
+            if (atoms == bestAtoms || !(intrinsic == bestRank.intrinsic))
+                continue;
+            if (bestPattern.empty())
+                bestPattern = marked(bestAtoms);
+            if (marked(atoms) == bestPattern)
+                ThrowSNException(kUnsupported);
+        }
+    }
     return best.release();
 }
 
@@ -663,11 +707,15 @@ std::string SNNamedObject::GetBaseName(const std::string& open, const std::strin
     const molecularBaseType kind = parent.GetBaseType();
     if (kind < 101 || kind > 109)
         ThrowSNException(1000);
-    if (!IsSubstituent() && parent.GetPrincipalGroup()) {
+    if (!IsSubstituent() && parent.GetPrincipalGroup())
         m_baseName = GetPrincipalBaseName();
-        return m_baseName;
+    std::string name = m_baseName.empty() ? GetHydrideBaseName(open, close) : m_baseName;
+    if (kind == baseTypeBridgedRing && Options().useTrivialNames) {
+        name = WithRetainedBridgedStem(name);
+        if (!m_baseName.empty())
+            m_baseName = name;
     }
-    return GetHydrideBaseName(open, close);
+    return name;
 }
 
 std::string SNNamedObject::GetHydrideBaseName(const std::string& open, const std::string& close)
@@ -1114,7 +1162,6 @@ void RefuseUnsupported(SNNamedObject& root)
     // Several components, counted ones and polymer brackets take whole-molecule name forms.
     if (mol.GetNA() == 0 || !mol.GetProperties().empty())
         ThrowSNException(kUnsupported);
-    int ringCations = 0;
     for (int a = 0; a < mol.GetNA(); ++a) {
         const vrAtom* atom = mol.GetAtom(a);
         const int element = atom->GetElement();
@@ -1132,14 +1179,7 @@ void RefuseUnsupported(SNNamedObject& root)
         if ((element == 6 && valence != 4) || (IsHalogenAtom(element) && valence != 1) ||
             (ringHeteroatom && !ringCation && valence != GetHeteroatomStandardBondingNumber(element)))
             ThrowSNException(kUnsupported);
-        ringCations += ringCation ? 1 : 0;
     }
-    // A ring cation is senior to every characteristic group: beside one they are prefixes, which
-    // are not written for it yet.
-    if (ringCations > 0)
-        for (int a = 0; a < mol.GetNA(); ++a)
-            if (const int e = mol.GetAtom(a)->GetElement(); !IsParentHeteroatom(mol, a) && e != 6 && !IsHalogenAtom(e))
-                ThrowSNException(kUnsupported);
     // Oxygen, nitrogen and sulfur only in the characteristic groups that are named.
     SNRefuseUnnamedGroups(mol);
     if (vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
@@ -1147,6 +1187,19 @@ void RefuseUnsupported(SNNamedObject& root)
 }
 
 }  // namespace
+
+// The charge ending covers the parent's own cationic atoms and its principal groups; a cation
+// in a substituent would need a charged prefix ("pyrrolidin-1-ium-1-yl"), which this assembly
+// does not write.
+void RefuseCationsOutsideParent(SNNamedObject& root)
+{
+    const vrMolecule& mol = root.GetMolecule();
+    const SNParentHydride& parent = root.GetParentBaseChain();
+    const vrSet covered = parent.GetChainAtoms() + parent.GetAllPrincipalAtoms();
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (mol.GetAtom(a)->GetCharge() > 0 && !covered.IsMem(a) && !snatoms::IsChargedNitroAtom(mol, a))
+            ThrowSNException(kUnsupported);
+}
 
 void SNRefuseUnsupported(SNNamedObject& root) { RefuseUnsupported(root); }
 
@@ -1180,9 +1233,9 @@ SNNamingAttempt SNAssembleName(const vrMolecule& prepared)
     auto roadsBeforeAcidDerivatives = [](const vrMolecule& mol, std::string& name) {
         return SNNameSimpleSalt(mol, name) || SNNameCarbamate(mol, name) || SNNameCarbonAmideParent(mol, name) ||
             SNNameSulfurAcid(mol, name) || SNNameThiol(mol, name) || SNNameInorganicEster(mol, name) ||
-            SNNameRingSulfurOxide(mol, name) || SNNameAmineOxide(mol, name) || SNNameNSubstitutedDiamine(mol, name) ||
-            SNNameAcyloxyAcid(mol, name) || SNNameSulfinylOrSulfonylHydride(mol, name) ||
-            SNNameThioAnalogue(mol, name) || SNNameInnerSalt(mol, name);
+            SNNameRingSulfurOxide(mol, name) || SNNameRingNitrogenOxide(mol, name) || SNNameAmineOxide(mol, name) ||
+            SNNameNSubstitutedDiamine(mol, name) || SNNameAcyloxyAcid(mol, name) ||
+            SNNameSulfinylOrSulfonylHydride(mol, name) || SNNameThioAnalogue(mol, name) || SNNameInnerSalt(mol, name);
     };
     const bool hasStereo = SNHasStereoDescriptors(root);
     if (!hasStereo &&
@@ -1208,6 +1261,13 @@ SNNamingAttempt SNAssembleName(const vrMolecule& prepared)
             return attempt;
         }
     }
+    // A cation named as drawn beside its counter-ions keeps its descriptors: the ions change none.
+    if (hasStereo && SNNameAmmoniumCation(prepared, attempt.name, true)) {
+        root.CheckNameCharacters(attempt.name);
+        if (!Options().symbolFontMarkup)
+            root.MakePlainText(attempt.name);
+        return attempt;
+    }
     if (prepared.HasNonStoichiometryMoleculeProperty()) {
         attempt.name = SNNamePolymer(prepared, [](const vrMolecule& monomer) {
             vrMolecule plain(monomer);
@@ -1227,6 +1287,7 @@ SNNamingAttempt SNAssembleName(const vrMolecule& prepared)
     }
     RefuseUnsupported(root);
     attempt.name = root.GetStructureName(false, nullptr, nullptr, nullptr);
+    RefuseCationsOutsideParent(root);
     // Which ring nitrogen of an amidinium cation carries the charge is a matter of drawing: every
     // drawing is named and the locants choose.
     bool tie = false;
@@ -1234,6 +1295,7 @@ SNNamingAttempt SNAssembleName(const vrMolecule& prepared)
         SNNamedObject other(*form, form.get(), nullptr);
         RefuseUnsupported(other);
         const std::string name = other.GetStructureName(false, nullptr, nullptr, nullptr);
+        RefuseCationsOutsideParent(other);
         const int order = SNCompareAmidiniumNames(name, attempt.name);
         if (order < 0) {
             attempt.name = name;

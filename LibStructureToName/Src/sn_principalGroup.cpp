@@ -339,7 +339,22 @@ SNLocant SNNamedObject::GetGroupAtomLocant(int atom) const
     const int element = m_ownMolecule.GetAtom(atom)->GetElement();
     if (element != 7)
         ThrowSNException(kUnsupported);
-    // An amine nitrogen: its substituents are cited as N-methyl, N,N-dimethyl.
+    // An amine nitrogen: its substituents are cited as N-methyl, N,N-dimethyl; with several
+    // amine nitrogens each takes the locant of its parent atom as a superscript
+    // ("N<sup>4</sup>-phenyl...-4,6-diamine").
+    const SNParentHydride& parent = GetParentBaseChain();
+    if (const SNPrincipalGroup* group = parent.GetPrincipalGroup(); group && group->GetMatches().size() > 1) {
+        const std::vector<vrSet> matches = group->GetMatches();
+        for (size_t m = 0; m < matches.size(); ++m)
+            if (matches[m].IsMem(atom)) {
+                const int carrier = group->GetMatchParentAtom(static_cast<int>(m));
+                const std::string locant = carrier >= 0 ? parent.GetAtomLocant(carrier).Get() : std::string();
+                if (locant.empty())
+                    ThrowSNException(kUnsupported);
+                return SNLocant(-1, "<i>N</i><sup>" + locant + "</sup>");
+            }
+        ThrowSNException(kUnsupported);
+    }
     return SNLocant(-1, "<i>N</i>");
 }
 

@@ -1,16 +1,19 @@
 // Oxides of a ring sulfur: the ring compound without its oxo atoms names the molecule and the
 // oxide term follows it after a space, with the sulfur's locant once per oxygen
-// ("thiolane 1,1-dioxide", "10-methyl-10H-phenothiazine 5-oxide").
+// ("thiolane 1,1-dioxide", "10-methyl-10H-phenothiazine 5-oxide"). Ring nitrogens drawn N+-O-
+// take the same form ("pyridine 1-oxide", "quinoxaline 1,4-dioxide").
 
 #include "sn_atomHelpers.h"
 #include "sn_exception.h"
 #include "sn_namedObject.h"
+#include "sn_numerals.h"
 #include "sn_principalGroup.h"
 #include "sn_structutils.h"
 
 #include "vrAtom.h"
 #include "vrMolecule.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -20,6 +23,26 @@ using snatoms::ElementOf;
 using snatoms::HeavyNeighbourCount;
 
 const char* const kUnsupported = "This structure cannot be named yet; too complex";
+
+// The ring system of a ring atom: the atoms it reaches through ring bonds.
+vrSet RingSystemOf(const vrMolecule& mol, int start)
+{
+    vrSet seen;
+    seen.SetMem(start);
+    std::vector<int> stack = {start};
+    while (!stack.empty()) {
+        const int a = stack.back();
+        stack.pop_back();
+        for (int k = 0; k < vrNatch(mol, a); ++k) {
+            const int x = vrAatch(mol, a, k);
+            if (!seen.IsMem(x) && vrIsBondInRing(mol, vrBatch(mol, a, k))) {
+                seen.SetMem(x);
+                stack.push_back(x);
+            }
+        }
+    }
+    return seen;
+}
 
 }  // namespace
 
@@ -126,5 +149,75 @@ bool SNNameAmineOxide(const vrMolecule& prepared, std::string& name)
         !(snatoms::EndsWith(amine, "amine") || snatoms::EndsWith(amine, "aniline")))
         ThrowSNException(kUnsupported);
     name = amine + " oxide";
+    return true;
+}
+
+bool SNNameRingNitrogenOxide(const vrMolecule& prepared, std::string& name)
+{
+    const vrMolecule& mol = prepared;
+    // Ring nitrogens N+ with a lone O- on a single bond.
+    std::vector<std::pair<int, int>> oxides;
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        if (ElementOf(mol, a) != 7 || mol.GetAtom(a)->GetCharge() != 1 || !vrIsAtomInRing(mol, a))
+            continue;
+        for (int k = 0; k < vrNatch(mol, a); ++k) {
+            const int x = vrAatch(mol, a, k);
+            if (ElementOf(mol, x) == 8 && mol.GetAtom(x)->GetCharge() == -1 && vrNatch(mol, x) == 1 &&
+                SNBondOrder(mol, vrBatch(mol, a, k)) == 1)
+                oxides.emplace_back(a, x);
+        }
+    }
+    if (oxides.empty())
+        return false;
+    vrSet oxidised, oxygens;
+    for (const auto& [n, o] : oxides) {
+        if (oxidised.IsMem(n))
+            ThrowSNException(kUnsupported);
+        oxidised.SetMem(n);
+        oxygens.SetMem(o);
+    }
+    // Every other charge would need an ion form; another ring nitrogen of the same ring system
+    // could take the oxide's locant in another numbering.
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        // A nitro group is a prefix of the copy as well.
+        if (mol.GetAtom(a)->GetCharge() != 0 && !oxidised.IsMem(a) && !oxygens.IsMem(a) &&
+            !snatoms::IsChargedNitroAtom(mol, a))
+            ThrowSNException(kUnsupported);
+        if (ElementOf(mol, a) == 7 && vrIsAtomInRing(mol, a) && !oxidised.IsMem(a))
+            for (int n = oxidised.NextMem(-1); n >= 0; n = oxidised.NextMem(n))
+                if (RingSystemOf(mol, n).IsMem(a))
+                    ThrowSNException(kUnsupported);
+    }
+    if (mol.HasNonStoichiometryMoleculeProperty())
+        ThrowSNException(kUnsupported);
+    vrSet kept;
+    kept.FillRange(0, mol.GetNA() - 1);
+    kept -= oxygens;
+    std::vector<int> toCopy;
+    const auto copy = SNChangedCopy(mol, kept, {}, &toCopy);
+    for (int n = oxidised.NextMem(-1); n >= 0; n = oxidised.NextMem(n))
+        copy->GetAtom(toCopy[static_cast<size_t>(n)])->SetCharge(0);
+    copy->Modified();
+    const std::string base = SNNameCopy(*copy, true);
+    // The oxide term follows a name of one word, numbered by the ordinary assembly, whose parent
+    // holds the oxidised nitrogens.
+    if (base.empty() || base[0] == '%' || base.find(' ') != std::string::npos)
+        ThrowSNException(kUnsupported);
+    SNNamedObject root(*copy, copy.get(), nullptr);
+    if (root.GetStructureName(false, nullptr, nullptr, nullptr) != base)
+        ThrowSNException(kUnsupported);
+    std::vector<SNLocant> locants;
+    for (int n = oxidised.NextMem(-1); n >= 0; n = oxidised.NextMem(n)) {
+        const int c = toCopy[static_cast<size_t>(n)];
+        if (!root.GetAtoms().IsMem(c) || root.GetAtomLocant(c).Get().empty())
+            ThrowSNException(kUnsupported);
+        locants.push_back(root.GetAtomLocant(c));
+    }
+    std::sort(locants.begin(), locants.end());
+    std::string cited;
+    for (const SNLocant& locant : locants)
+        cited += (cited.empty() ? "" : ",") + locant.Get();
+    const int count = static_cast<int>(locants.size());
+    name = base + " " + cited + "-" + (count > 1 ? GetMultiplicityPrefix(count, false) : std::string()) + "oxide";
     return true;
 }

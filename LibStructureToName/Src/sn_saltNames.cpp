@@ -16,6 +16,7 @@
 #include "sn_structname.h"
 #include "sn_structutils.h"
 
+#include "qkPeriodicTable.h"
 #include "vrAdj.h"
 #include "vrAtom.h"
 #include "vrFragInfo.h"
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -292,6 +294,47 @@ bool IsChalcogen(int element)
     return element == 8 || element == 16 || element == 34 || element == 52 || element == 84;
 }
 
+// One organic cation structure and one anion structure of several atoms whose charges balance
+// ("methanaminium methanesulfonate", "N,N-dimethylmethanaminium perchlorate"): each is named on
+// its own and, balanced, they take no multipliers. Metal cations and lone halide ions are left to
+// the salt, derivative and ammonium roads.
+bool NameIonPair(const vrMolecule& mol, const std::vector<Fragment>& fragments, std::string& name)
+{
+    if (fragments.size() != 2)
+        return false;
+    const Fragment* cation = nullptr;
+    const Fragment* anion = nullptr;
+    double charge = 0;
+    for (const Fragment& f : fragments) {
+        if (f.atoms.Count() < 2)
+            return false;
+        double q = 0;
+        for (int a = f.atoms.NextMem(-1); a >= 0; a = f.atoms.NextMem(a))
+            q += mol.GetAtom(a)->GetCharge();
+        charge += q * f.count;
+        if (f.part == Part::Cation)
+            cation = &f;
+        else if (f.part == Part::Anion)
+            anion = &f;
+    }
+    if (!cation || !anion || charge != 0)
+        return false;
+    for (int a = cation->atoms.NextMem(-1); a >= 0; a = cation->atoms.NextMem(a))
+        if (qk::qkPeriodicTable::IsMetal(mol.GetAtom(a)->GetElement()))
+            return false;
+    const std::string cationName = NameComponent(mol, cation->atoms);
+    const std::string anionName = NameIon(mol, anion->atoms);
+    auto endsWith = [](const std::string& text, const char* end) {
+        const size_t n = std::strlen(end);
+        return text.size() >= n && text.compare(text.size() - n, n, end) == 0;
+    };
+    if (!endsWith(cationName, "ium") || cationName.find(' ') != std::string::npos ||
+        !(endsWith(anionName, "ate") || endsWith(anionName, "ite") || endsWith(anionName, "ide")))
+        ThrowSNException(kUnsupported);
+    name = cationName + " " + anionName;
+    return true;
+}
+
 bool HasUnchargedNitrogen(const vrMolecule& mol, const vrSet& atoms)
 {
     for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
@@ -343,9 +386,10 @@ bool SNNameMultiComponent(const vrMolecule& prepared, std::string& name)
         uncharged = uncharged || charge == 0;
         ions = ions || charge != 0;
     }
-    // Salts of ions alone are named by the salt and derivative roads.
+    // Salts of ions alone are named by the salt and derivative roads, but for a pair of an
+    // organic cation and an anion of several atoms.
     if (!uncharged)
-        return false;
+        return NameIonPair(mol, fragments, name);
     auto any = [&](Part part) {
         return std::any_of(fragments.begin(), fragments.end(), [&](const Fragment& f) { return f.part == part; });
     };

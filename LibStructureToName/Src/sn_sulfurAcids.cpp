@@ -13,6 +13,7 @@
 #include "sn_principalGroup.h"
 #include "sn_structname.h"
 #include "sn_structutils.h"
+#include "sn_text.h"
 
 #include "vrAdj.h"
 #include "vrAtom.h"
@@ -281,7 +282,8 @@ bool NameSulfonateEsterOrSalt(const vrMolecule& mol, const std::vector<SulfurGro
     for (int f = 0; f < adj.GetFragInfo()->GetNumFrags(); ++f)
         if (adj.GetStoichiometryOfFrag(f) > 1)
             ThrowSNException(kUnsupported);
-    if (static_cast<int>(cations.size()) != anions)
+    // A lone anion is named without counter-ions ("2-(morpholin-4-yl)ethane-1-sulfonate").
+    if (static_cast<int>(cations.size()) != anions && !(cations.empty() && esters.empty()))
         ThrowSNException(kUnsupported);
     const std::string acid = SNNameChangedCopy(mol, acidAtoms, hydroxy, false);
     if (!EndsWith(acid, "sulfonic acid"))
@@ -301,7 +303,7 @@ bool NameSulfonateEsterOrSalt(const vrMolecule& mol, const std::vector<SulfurGro
     std::string cited = SNCiteCountedWords(cationWords);
     const std::string esterText = SNCiteCountedWords(esterWords);
     cited += (cited.empty() || esterText.empty() ? "" : " ") + esterText;
-    name = cited + " " + acid.substr(0, acid.size() - std::string("ic acid").size()) + "ate";
+    name = (cited.empty() ? "" : cited + " ") + acid.substr(0, acid.size() - std::string("ic acid").size()) + "ate";
     return true;
 }
 
@@ -358,7 +360,7 @@ std::string NitrogenPrefixes(const vrMolecule& mol, const SulfurGroup& group, co
     std::string prefixes;
     for (const auto& [key, count] : counts)
         prefixes += (prefixes.empty() ? "" : "-") + SNNLocantedWord(key.second, count);
-    return prefixes + amide;
+    return SNPrefixedName(prefixes, amide);
 }
 
 }  // namespace

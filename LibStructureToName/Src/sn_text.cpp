@@ -7,6 +7,7 @@
 #include "qkCharUtils.h"
 #include "qkStringUtils.h"
 
+#include <cctype>
 #include <cstring>
 
 const ENCLOSING_MARK enclosing_marks[3] = {{"(", ")", 1}, {"[", "]", 2}, {"{", "}", 0}};
@@ -138,6 +139,13 @@ void ProcessTags(const std::string& text, int& position, std::vector<int>& open)
 
 // The letters a compound prefix is ordered by: no enclosing marks, locants, hyphens or markup,
 // and no italic descriptors ("<i>tert</i>", "<i>N</i>").
+std::string SNPrefixedName(const std::string& prefixes, const std::string& parent)
+{
+    const bool hyphen = !prefixes.empty() && !std::strchr("-( ", prefixes.back()) && !parent.empty() &&
+        (std::isdigit(static_cast<unsigned char>(parent[0])) || parent[0] == '[');
+    return prefixes + (hyphen ? "-" : "") + parent;
+}
+
 std::string SNLettersOfCompoundPrefix(const std::string& text)
 {
     std::string letters;

@@ -238,14 +238,10 @@ TEST_F(SNAcidDerivativesTest, FormsNotWrittenFail)
     StructureToName_GetConfig()->useTrivialNames = true;
     const char* unsupported[] = {
         "C[N+](C)(C)CC[N+](C)(C)CC",  // two quaternary centres with different groups
-        "NCCC[NH3+]",  // a neutral amine beside the cation is an amino prefix
-        "OCC[NH3+]",  // the cation is senior to the alcohol
-        "CC[NH3+].CC(=O)[O-]",  // a salt of two organic ions
         "CC(C)C([NH3+])C(=O)[O-]",  // a zwitterion whose ammonio prefix has a prefix beside it
         "[O-]C(=O)CC[N+](C)(C)CCCl",  // a halogen in the ammonio group
         "CC(=O)[O-].[Na+].[K+]",  // counter-ions that do not balance
         "C[n+]1ccccc1.[I-].[I-]",  // nor do these
-        "OC(=O)c1cc[n+](C)cc1",  // beside a ring cation the acid is a prefix, not written yet
         "[O-]C(=O)C[n+]1ccn(C)c1",  // which imidazolium nitrogen is charged is not settled for a prefix
         // N-prefixes beside an acid's own prefixes, also when its retained name covers them
         // (isobutyric acid): they would have to be alphabetized together

@@ -273,7 +273,6 @@ TEST_F(SNGroupNamesTest, GroupsNotNamedYetFail)
         "CC(=O)N(C)N=O",  // N-nitroso amide
         "OC(O)C",  // geminal diol
         "COOC",  // peroxide
-        "OCC(=O)c1ccc(cc1)C(O)=O",  // acyl prefix whose acid has a group of its own
     };
     for (const char* smiles : unsupported) {
         const std::string name = Name(smiles);

@@ -525,8 +525,8 @@ TEST_F(SNEverydayMoleculesTest, AcylPrefixesBesideASeniorGroup)
     // Systematic names take the acid's systematic word.
     StructureToName_GetConfig()->useTrivialNames = false;
     EXPECT_EQ(Name("CC(=O)c1ccc(cc1)C(O)=O"), "4-ethanoylbenzoic acid");
-    // An acyl group holding a group of its own is not written.
-    EXPECT_EQ(Name("OCC(=O)c1ccc(cc1)C(O)=O").rfind("%Failure%", 0), 0u);
+    // An acyl group holding a group of its own cites it inside the word.
+    EXPECT_EQ(Name("OCC(=O)c1ccc(cc1)C(O)=O"), "4-(2-hydroxyethanoyl)benzoic acid");
 }
 
 TEST_F(SNEverydayMoleculesTest, TertiaryAmineOxides)

@@ -134,8 +134,11 @@ TEST_F(SNMultiplicativeNamesTest, WhatNoMultiplicativeNameFits)
 {
     // A principal group on the linking group makes it the parent.
     EXPECT_EQ(Name("c1ccccc1C(O)c1ccccc1"), "diphenylmethanol");
+    // Units that differ, also by where a ring double bond stands, leave a substitutive name on
+    // the better ring.
+    EXPECT_EQ(Name("c1ccccc1Cc1ccccc1C"), "1-benzyl-2-methylbenzene");
+    EXPECT_EQ(Name("C1=CCCCC1CC1=CCCCC1"), "1-((cyclohex-2-en-1-yl)methyl)cyclohex-1-ene");
     const char* refused[] = {
-        "c1ccccc1Cc1ccccc1C",  // units that differ
         "c1ccccc1CCOCCc1ccccc1",  // a composite linking group with longer ends
         "Clc1ccc(-c2ccccc2Oc2ccccc2-c2ccc(Cl)cc2)cc1",  // ring assemblies with prefixes
         "c1ccc(-c2ccc(Oc3ccc(-c4ccccn4)cc3)cc2)nc1",  // assemblies with ring heteroatoms
@@ -143,7 +146,6 @@ TEST_F(SNMultiplicativeNamesTest, WhatNoMultiplicativeNameFits)
         "c1ccccc1SCSc1ccccc1",  // a composite link of two sulfur ends
         "Clc1ccc(Cc2ccc(Cl)nc2)cn1",  // ring heteroatoms with other prefixes beside the link
         "c1ccc[nH]1Cc1ccc[nH]1",  // indicated hydrogen
-        "C1=CCCCC1CC1=CCCCC1",  // a ring double bond that would rank before the link
         // The link's lowest locant against the prefixes' lowest set (2,5- or 1,4-dichloro).
         "Clc1ccc(Cl)c(Cc2cc(Cl)ccc2Cl)c1",
     };

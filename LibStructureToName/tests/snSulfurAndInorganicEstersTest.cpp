@@ -149,7 +149,6 @@ TEST_F(SNSulfurAndInorganicEstersTest, GroupsWithoutANameYetAreRefused)
              "OS(=O)(=O)c1ccc(S)cc1",  // thiol beside a sulfonic acid
              "CCOC(=O)c1ccc(S(=O)(=O)O)cc1",  // the sulfonic acid outranks the ester
              "CS(=O)(=O)OCCOS(C)(=O)=O",  // one alkyl group esterifying two acids
-             "CS(=O)(=O)[O-]",  // an anion without its counter-ion
              "CC(=O)c1ccc(S(N)(=O)=O)cc1",  // acyl prefix beside a sulfonamide
              // N-prefixes would have to be alphabetized with the acid's own prefixes.
              "Nc1ccc(S(=O)(=O)Nc2ncccn2)cc1", "CNS(=O)(=O)CCl", "CNS(=O)(=O)CC(C)C",
