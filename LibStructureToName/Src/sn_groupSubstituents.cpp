@@ -164,6 +164,95 @@ bool IsOximeNitrogen(const vrMolecule& mol, int n)
     return carbons == 1 && hydroxy == 1;
 }
 
+// A nitrogen of an azido group on one carbon, drawn C-N=[N+]=[N-] or C-[N-]-[N+]#N: the two
+// outer nitrogens end the group, the charges cancel.
+bool IsAzideNitrogen(const vrMolecule& mol, int n)
+{
+    if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n))
+        return false;
+    // Walk to the middle nitrogen of the three.
+    int middle = -1;
+    if (mol.GetAtom(n)->GetCharge() == 1)
+        middle = n;
+    for (int i = 0; i < vrNatch(mol, n) && middle < 0; ++i) {
+        const int x = vrAatch(mol, n, i);
+        if (ElementOf(mol, x) == 7 && mol.GetAtom(x)->GetCharge() == 1)
+            middle = x;
+    }
+    if (middle < 0 || vrNatch(mol, middle) != 2 || vrIsAtomInRing(mol, middle))
+        return false;
+    const int a = vrAatch(mol, middle, 0), b = vrAatch(mol, middle, 1);
+    if (ElementOf(mol, a) != 7 || ElementOf(mol, b) != 7 || Order(mol, middle, a) + Order(mol, middle, b) != 4)
+        return false;
+    // One end bears the carbon, the other nothing; the end charges make the group neutral.
+    int carbonEnd = -1, bareEnd = -1;
+    for (const int end : {a, b}) {
+        if (vrNatch(mol, end) == 1 && HydrogenCount(mol, end) == 0)
+            bareEnd = end;
+        else if (vrNatch(mol, end) == 2 && HydrogenCount(mol, end) == 0) {
+            const int other = vrAatch(mol, end, 0) == middle ? vrAatch(mol, end, 1) : vrAatch(mol, end, 0);
+            if (ElementOf(mol, other) == 6 && Order(mol, end, other) == 1)
+                carbonEnd = end;
+        }
+    }
+    return carbonEnd >= 0 && bareEnd >= 0 && carbonEnd != bareEnd &&
+        mol.GetAtom(carbonEnd)->GetCharge() + mol.GetAtom(bareEnd)->GetCharge() == -1;
+}
+
+// A nitrogen of an unsubstituted hydrazinyl group, -NH-NH2 on one carbon.
+bool IsHydrazinylNitrogen(const vrMolecule& mol, int n)
+{
+    auto plain = [&](int x) {
+        return ElementOf(mol, x) == 7 && !vrIsAtomInRing(mol, x) && mol.GetAtom(x)->GetCharge() == 0 &&
+            vrValence(mol, x) == 3;
+    };
+    if (!plain(n))
+        return false;
+    auto inner = [&](int x) {
+        if (!plain(x) || HydrogenCount(mol, x) != 1 || HeavyNeighbours(mol, x).Count() != 2)
+            return -1;
+        int carbon = -1, outer = -1;
+        const vrSet heavy = HeavyNeighbours(mol, x);
+        for (int y = heavy.NextMem(-1); y >= 0; y = heavy.NextMem(y)) {
+            if (Order(mol, x, y) != 1)
+                return -1;
+            if (ElementOf(mol, y) == 6)
+                carbon = y;
+            else if (plain(y) && HydrogenCount(mol, y) == 2)
+                outer = y;
+        }
+        return carbon >= 0 ? outer : -1;
+    };
+    if (inner(n) >= 0)
+        return true;
+    const vrSet heavy = HeavyNeighbours(mol, n);
+    return HydrogenCount(mol, n) == 2 && heavy.Count() == 1 && inner(heavy.NextMem(-1)) == n;
+}
+
+// Whether a group or parent outranks hydrazine, so that it is cited as "hydrazinyl": a suffix
+// group (acids and their derivatives, aldehydes, ketones, alcohols, thiols, amines, imines) or a
+// nitrogenous heterocycle.
+bool HydrazineIsPrefix(const vrMolecule& mol)
+{
+    if (SNMoleculeHasGroupSeniorToThiol(mol))
+        return true;
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        const int e = ElementOf(mol, a);
+        if (e == 7 && IsParentHeteroatom(mol, a) && vrIsAtomInRing(mol, a))
+            return true;
+        if ((e != 7 && e != 16) || IsParentHeteroatom(mol, a) || IsHydrazinylNitrogen(mol, a) ||
+            mol.GetAtom(a)->GetCharge() != 0)
+            continue;
+        const vrSet heavy = HeavyNeighbours(mol, a);
+        bool carbonsOnly = heavy.Count() > 0;
+        for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+            carbonsOnly = carbonsOnly && ElementOf(mol, x) == 6;
+        if (carbonsOnly && ((e == 7 && vrValence(mol, a) == 3) || (e == 16 && HydrogenCount(mol, a) == 1)))
+            return true;
+    }
+    return false;
+}
+
 bool HasDoubleOxygen(const vrMolecule& mol, int c)
 {
     const vrSet heavy = HeavyNeighbours(mol, c);
@@ -411,7 +500,9 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
             if (!carbonyl && !hydroxy && !ether)
                 ThrowSNException(kUnsupported);
         } else if (element == 7) {
-            if (IsNitroNitrogen(mol, a) || IsOximeNitrogen(mol, a))
+            if (IsNitroNitrogen(mol, a) || IsOximeNitrogen(mol, a) || IsAzideNitrogen(mol, a))
+                continue;
+            if (IsHydrazinylNitrogen(mol, a) && HydrazineIsPrefix(mol))
                 continue;
             // A nitroso group on a carbon or on an amine nitrogen is a prefix.
             if (IsNitrosoNitrogen(mol, a)) {
@@ -439,6 +530,11 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                 amine = amine && (ElementOf(mol, x) == 6 || IsNitrosoNitrogen(mol, x)) && Order(mol, a, x) == 1;
             }
             amine = amine && nitroso < heavy.Count();
+            // An amino group on a ring nitrogen: the ring's amine ("pyrrolidin-1-amine").
+            const bool ringNAmine = charge == 0 && first >= 0 && HydrogenCount(mol, a) == 2 &&
+                ElementOf(mol, first) == 7 && Order(mol, a, first) == 1 && IsParentHeteroatom(mol, first) &&
+                vrIsAtomInRing(mol, first) && mol.GetAtom(first)->GetCharge() == 0;
+            amine = amine || ringNAmine;
             // Imines C=NH and C=NR: one carbon on a double bond, a carbon group or hydrogen.
             bool imine = charge == 0 && vrValence(mol, a) == 3 && heavy.Count() >= 1 && heavy.Count() <= 2;
             int doubles = 0;
@@ -589,8 +685,33 @@ bool SNNamedObjectSubstituent::NameGroupForm()
     } else if (element == 7 && IsNitroNitrogen(mol, at) && n == 3 && order == 1) {
         name = "nitro";
     } else if (element == 7 && n == 2 && order == 1 &&
+               IsHydrazinylNitrogen(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)])) {
+        name = "hydrazinyl";
+    } else if (element == 7 && n == 3 && order == 1 &&
+               IsAzideNitrogen(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)])) {
+        name = "azido";
+    } else if (element == 7 && n == 2 && order == 1 &&
                IsNitrosoNitrogen(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)])) {
         name = "nitroso";
+    } else if (element == 7 && order == 1 && n > 1 && mol.GetAtom(at)->GetCharge() == 0 && hydrogens == 0 &&
+               vrNatch(mol, at) == 1 && ElementOf(mol, vrAatch(mol, at, 0)) == 6 &&
+               Order(mol, at, vrAatch(mol, at, 0)) == 2) {
+        // An imine nitrogen on the parent: the ylidene group on its carbon, then "amino"
+        // ("(benzylideneamino)"); always a compound prefix.
+        const int carbon = vrAatch(mol, at, 0);
+        vrSet barrier;
+        barrier.SetMem(at);
+        std::unique_ptr<SNParentSubstituent> built(
+            SNParentHydride::BuildSubstituentFromAtom(this, carbon, barrier, SNFindBond(mol, at, carbon)));
+        auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+        if (!group)
+            return false;
+        const std::string groupName = group->GetStructureName(false, nullptr, nullptr, nullptr);
+        const bool enclose = group->HasSubstituents() || groupName.find_first_of("-0123456789") != std::string::npos;
+        name = (enclose ? "(" + groupName + ")" : groupName) +
+            engine->GetFunctionalGroupImpl(baseTypeAmine)->GetSubstituentName(*this, one(at));
+        m_baseChain = std::make_unique<SNParentHydride>(this);
+        m_baseChain->SetHasSubstituentsMark();
     } else if (element == 7 && order == 1 && n > 1 && mol.GetAtom(at)->GetCharge() == 0 &&
                hydrogens + vrNatch(mol, at) == 2) {
         // A substituted amino prefix: its carbon groups in alphabetical order, then "amino"; a

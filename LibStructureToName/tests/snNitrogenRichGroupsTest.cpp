@@ -1,0 +1,81 @@
+// Nitrogen-rich groups inside larger molecules: azido and hydrazinyl prefixes, imine nitrogens
+// cited as ylideneamino prefixes, and amines on ring nitrogens.
+
+#include "snTestKit.h"
+
+#include <string>
+
+namespace {
+
+using snkit::Smiles;
+
+using Case = snkit::NameCase;
+
+class SNNitrogenRichGroupsTest : public snkit::AssembledNames { };
+
+const char* const kTooComplex = "This structure cannot be named yet; too complex";
+
+TEST_F(SNNitrogenRichGroupsTest, AzidoGroupsArePrefixes)
+{
+    // Either charge-separated drawing of the group.
+    const Case cases[] = {
+        {"[N-]=[N+]=Nc1ccccc1", "azidobenzene"},
+        {"N#[N+][N-]c1ccccc1", "azidobenzene"},
+        {"OC(=O)c1ccc(cc1)N=[N+]=[N-]", "4-azidobenzoic acid"},
+        {"[N-]=[N+]=NCCO", "2-azidoethan-1-ol"},
+    };
+    Expect(cases);
+}
+
+TEST_F(SNNitrogenRichGroupsTest, HydrazinylGroupsBesideSeniorGroupsOrNitrogenRings)
+{
+    // Suffix groups and nitrogenous rings outrank hydrazine; the ring numbering is the one the
+    // other prefixes get.
+    const Case cases[] = {
+        {"NNc1ccc(cc1)C(=O)O", "4-hydrazinylbenzoic acid"},
+        {"NNCCO", "2-hydrazinylethan-1-ol"},
+        {"NNc1ccccn1", "2-hydrazinylpyridine"},
+        {"CC(O)CN(C)c1ccc(NN)nn1", "1-((6-hydrazinylpyridazin-3-yl)(methyl)amino)propan-2-ol"},
+        {"NNc1cc2ncnc(Nc3cccc(Br)c3)c2cn1", "<i>N</i>-(3-bromophenyl)-7-hydrazinylpyrido[4,3-<i>d</i>]pyrimidin-4-amine"},
+    };
+    Expect(cases);
+    // Hydrazine itself is the parent of an aryl hydrazine, and a substituted hydrazinyl group is
+    // not written: both stay refused rather than misnamed.
+    for (const char* smiles : {"NNc1ccccc1", "CNNc1ccc(cc1)C(=O)O"})
+        EXPECT_EQ(Name(smiles), snkit::Failure(kTooComplex)) << smiles;
+}
+
+TEST_F(SNNitrogenRichGroupsTest, ImineNitrogensOnTheParentAreYlideneaminoPrefixes)
+{
+    const Case cases[] = {
+        {"OC(=O)CN=Cc1ccccc1", "2-(benzylideneamino)ethanoic acid"},
+        {"OC(=O)c1ccc(cc1)N=Cc1ccccc1", "4-(benzylideneamino)benzoic acid"},
+        {"OCC(N=Cc1ccccc1)C(=O)O", "2-(benzylideneamino)-3-hydroxypropanoic acid"},
+        {"OC(=O)CCN=Cc1ccccc1O", "3-((2-hydroxybenzylidene)amino)propanoic acid"},
+    };
+    Expect(cases);
+}
+
+TEST_F(SNNitrogenRichGroupsTest, AminesOnRingNitrogens)
+{
+    const Case cases[] = {
+        {"NN1CCCC1", "pyrrolidin-1-amine"},
+        {"NN1CCOCC1", "morpholin-4-amine"},
+        {"Nn1cccc1", "1<i>H</i>-pyrrol-1-amine"},
+        {"Nn1cnnc1", "4<i>H</i>-1,2,4-triazol-4-amine"},
+        // Beside a senior group the amine is an amino prefix on the ring nitrogen.
+        {"OC(=O)C1CCCN1N", "1-aminopyrrolidine-2-carboxylic acid"},
+        {"NN1C(=O)CCC1=O", "1-aminopyrrolidine-2,5-dione"},
+        {"CC(O)CN1CCN(N)CC1", "1-(4-aminopiperazin-1-yl)propan-2-ol"},
+    };
+    Expect(cases);
+}
+
+TEST_F(SNNitrogenRichGroupsTest, NamesReadBackToTheirStructures)
+{
+    ExpectReadBack({"[N-]=[N+]=Nc1ccccc1", "OC(=O)c1ccc(cc1)N=[N+]=[N-]", "OC(=O)CN=Cc1ccccc1",
+                    "OC(=O)CCN=Cc1ccccc1O", "NN1CCCC1", "NN1CCOCC1", "Nn1cnnc1", "OC(=O)C1CCCN1N",
+                    "CC(O)CN1CCN(N)CC1"});
+}
+
+}  // namespace
