@@ -148,6 +148,8 @@ bool SNNameAcyloxyAcid(const vrMolecule& prepared, std::string& name);
 // amide or aldehyde ("ethanethioic S-acid", "ethanethioamide", "ethanethial"); false when it
 // holds none. Throws 9999 for two such groups or another group of the acid family beside it.
 bool SNNameThioAnalogue(const vrMolecule& prepared, std::string& name);
+// Amidines, R-C(=NH)-NR2, by the suffix "imidamide" on the parent of their amide.
+bool SNNameAmidine(const vrMolecule& prepared, std::string& name);
 
 // The functional class name of a molecule whose aldehyde or ketone groups are all oximes C=N-OH
 // ("propan-2-one oxime", "(<i>E</i>)-benzaldehyde oxime"); false when it has no oxime. Throws

@@ -213,6 +213,30 @@ bool HasCarboxylicAcid(const vrMolecule& mol, const vrSet& atoms)
     return false;
 }
 
+// A nitro nitrogen, [N+](=O)[O-] or N(=O)=O, singly bonded to the given nitrogen.
+bool IsNitroOnNitrogen(const vrMolecule& mol, int x, int from)
+{
+    if (ElementOf(mol, x) != 7 || vrIsAtomInRing(mol, x) || SNBondOrder(mol, SNFindBond(mol, x, from)) != 1)
+        return false;
+    int doubles = 0, oxides = 0, others = 0;
+    for (int k = 0; k < vrNatch(mol, x); ++k) {
+        const int o = vrAatch(mol, x, k);
+        if (o == from)
+            continue;
+        const int order = SNBondOrder(mol, vrBatch(mol, x, k));
+        if (ElementOf(mol, o) != 8 || vrNatch(mol, o) != 1)
+            ++others;
+        else if (order == 2 && mol.GetAtom(o)->GetCharge() == 0)
+            ++doubles;
+        else if (order == 1 && mol.GetAtom(o)->GetCharge() == -1)
+            ++oxides;
+        else
+            ++others;
+    }
+    const int charge = mol.GetAtom(x)->GetCharge();
+    return others == 0 && ((charge == 1 && doubles == 1 && oxides == 1) || (charge == 0 && doubles == 2));
+}
+
 // Which of the two amino nitrogens is 1: the one with more groups (lowest locants for all
 // prefixes together), then the one whose groups come first in the alphabetical citation order;
 // alike nitrogens are interchangeable.
@@ -292,6 +316,11 @@ bool NameSubstituted(const vrMolecule& mol, std::string& name)
             const int b = vrAatch(mol, n, k);
             if (b == centre)
                 continue;
+            // A nitro group on a guanidine nitrogen ("1-nitroguanidine").
+            if (chalcogen < 0 && IsNitroOnNitrogen(mol, b, n)) {
+                prefixes.push_back({"nitro", "nitro", n});
+                continue;
+            }
             if (ElementOf(mol, b) != 6 || SNBondOrder(mol, vrBatch(mol, n, k)) != 1)
                 ThrowSNException(kUnsupported);
             vrSet barrier;

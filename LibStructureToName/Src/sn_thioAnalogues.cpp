@@ -304,7 +304,78 @@ bool ThioamidePair(const vrMolecule& mol, const std::vector<Group>& groups, std:
     return true;
 }
 
+// The amidine centre on an acyclic carbon: a terminal =NH, an amino nitrogen that carries
+// carbon groups or hydrogen only, and one carbon or hydrogen arm. Returns the =NH nitrogen, or
+// -1. Guanidines, amidrazones and N'-substituted amidines have other names.
+int AmidineImino(const vrMolecule& mol, int c)
+{
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
+        return -1;
+    int arms = HydrogenCount(mol, c), imino = -1, amino = -1;
+    for (int k = 0; k < vrNatch(mol, c); ++k) {
+        const int x = vrAatch(mol, c, k);
+        const int e = ElementOf(mol, x);
+        const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+        if (e == 1)
+            continue;
+        if (e == 6 && order == 1)
+            ++arms;
+        else if (e == 7 && order == 2 && IsTerminal(mol, x) && HydrogenCount(mol, x) == 1 && imino < 0)
+            imino = x;
+        else if (e == 7 && order == 1 && mol.GetAtom(x)->GetCharge() == 0 && amino < 0)
+            amino = x;
+        else
+            return -1;
+    }
+    if (imino < 0 || amino < 0 || arms != 1 || vrIsAtomInRing(mol, amino))
+        return -1;
+    for (int k = 0; k < vrNatch(mol, amino); ++k) {
+        const int y = vrAatch(mol, amino, k);
+        if (y != c && ElementOf(mol, y) != 6 && ElementOf(mol, y) != 1)
+            return -1;
+    }
+    return imino;
+}
+
 }  // namespace
+
+bool SNNameAmidine(const vrMolecule& prepared, std::string& name)
+{
+    // An amidine is the amide with =NH for its oxygen and ranks just below the amides: the amide
+    // copy chooses and numbers the parent as the amidine would, and its suffix takes "imid"
+    // ("ethanimidamide", "benzenecarboximidamide").
+    const vrMolecule& mol = prepared;
+    int carbon = -1, imino = -1, found = 0;
+    for (int c = 0; c < mol.GetNA(); ++c)
+        if (const int x = AmidineImino(mol, c); x >= 0) {
+            carbon = c;
+            imino = x;
+            ++found;
+        }
+    if (found == 0)
+        return false;
+    if (found > 1 || mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
+        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+        ThrowSNException(kUnsupported);
+    // Acids, their derivatives and amides beside it outrank it or make the copy rank otherwise.
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (mol.GetAtom(a)->GetCharge() != 0 || (a != carbon && AcidFamilyRank(mol, a) <= Rank(Kind::Amide)))
+            ThrowSNException(kUnsupported);
+    vrSet all;
+    all.FillRange(0, mol.GetNA() - 1);
+    std::string amide = SNNameChangedCopy(mol, all, {{imino, 8}}, false);
+    if (EndsWith(amide, "benzamide")) {
+        const std::string prefixes = amide.substr(0, amide.size() - std::string("benzamide").size());
+        amide = prefixes + "benzene" + (prefixes.empty() ? "" : "-1-") + "carboxamide";
+    }
+    if (EndsWith(amide, "carboxamide"))
+        name = amide.substr(0, amide.size() - std::string("carboxamide").size()) + "carboximidamide";
+    else if (EndsWith(amide, "anamide") || EndsWith(amide, "enamide") || EndsWith(amide, "ynamide"))
+        name = amide.substr(0, amide.size() - std::string("amide").size()) + "imidamide";
+    else
+        ThrowSNException(kUnsupported);
+    return true;
+}
 
 bool SNNameThioAnalogue(const vrMolecule& prepared, std::string& name)
 {

@@ -1,5 +1,5 @@
 // Nitrogen-rich groups inside larger molecules: azido and hydrazinyl prefixes, imine nitrogens
-// cited as ylideneamino prefixes, and amines on ring nitrogens.
+// cited as ylideneamino prefixes, amines on ring nitrogens, amidines and nitroguanidines.
 
 #include "snTestKit.h"
 
@@ -36,7 +36,8 @@ TEST_F(SNNitrogenRichGroupsTest, HydrazinylGroupsBesideSeniorGroupsOrNitrogenRin
         {"NNCCO", "2-hydrazinylethan-1-ol"},
         {"NNc1ccccn1", "2-hydrazinylpyridine"},
         {"CC(O)CN(C)c1ccc(NN)nn1", "1-((6-hydrazinylpyridazin-3-yl)(methyl)amino)propan-2-ol"},
-        {"NNc1cc2ncnc(Nc3cccc(Br)c3)c2cn1", "<i>N</i>-(3-bromophenyl)-7-hydrazinylpyrido[4,3-<i>d</i>]pyrimidin-4-amine"},
+        {"NNc1cc2ncnc(Nc3cccc(Br)c3)c2cn1",
+         "<i>N</i>-(3-bromophenyl)-7-hydrazinylpyrido[4,3-<i>d</i>]pyrimidin-4-amine"},
     };
     Expect(cases);
     // Hydrazine itself is the parent of an aryl hydrazine, and a substituted hydrazinyl group is
@@ -71,11 +72,45 @@ TEST_F(SNNitrogenRichGroupsTest, AminesOnRingNitrogens)
     Expect(cases);
 }
 
+TEST_F(SNNitrogenRichGroupsTest, AmidinesTakeTheImidamideSuffix)
+{
+    // The parent and numbering are the amide's; groups on the amino nitrogen are N-prefixes.
+    const Case cases[] = {
+        {"NC=N", "methanimidamide"},
+        {"CC(=N)N", "ethanimidamide"},
+        {"N=C(N)Cc1ccccc1", "2-phenylethanimidamide"},
+        {"CC(=N)NC", "<i>N</i>-methylethanimidamide"},
+        {"CCCC(=N)N(C)C", "<i>N</i>,<i>N</i>-dimethylbutanimidamide"},
+        {"NC(=N)c1ccccc1", "benzenecarboximidamide"},
+        {"NC(=N)c1ccc(Cl)cc1", "4-chlorobenzene-1-carboximidamide"},
+        {"N=C(N)C1CCCCC1", "cyclohexanecarboximidamide"},
+        {"N=C(N)c1ccccn1", "pyridine-2-carboximidamide"},
+    };
+    Expect(cases);
+    // Beside a senior acid the amidine would be a carbamimidoyl prefix, which is not written;
+    // a substituted imino nitrogen would need N' locants.
+    for (const char* smiles : {"NC(=N)c1ccc(cc1)C(=O)O", "CC(=NC)N"})
+        EXPECT_EQ(Name(smiles), snkit::Failure(kTooComplex)) << smiles;
+}
+
+TEST_F(SNNitrogenRichGroupsTest, NitroGroupsOnGuanidineNitrogens)
+{
+    // The imino nitrogen is 2; of the amino nitrogens, the first prefix in alphabetical order
+    // takes 1.
+    const Case cases[] = {
+        {"NC(=N)N[N+](=O)[O-]", "1-nitroguanidine"},
+        {"NC(N)=N[N+](=O)[O-]", "2-nitroguanidine"},
+        {"CNC(=N)N[N+](=O)[O-]", "1-methyl-3-nitroguanidine"},
+        {"CNC(NCc1ccccc1)=N[N+](=O)[O-]", "1-benzyl-3-methyl-2-nitroguanidine"},
+    };
+    Expect(cases);
+}
+
 TEST_F(SNNitrogenRichGroupsTest, NamesReadBackToTheirStructures)
 {
-    ExpectReadBack({"[N-]=[N+]=Nc1ccccc1", "OC(=O)c1ccc(cc1)N=[N+]=[N-]", "OC(=O)CN=Cc1ccccc1",
-                    "OC(=O)CCN=Cc1ccccc1O", "NN1CCCC1", "NN1CCOCC1", "Nn1cnnc1", "OC(=O)C1CCCN1N",
-                    "CC(O)CN1CCN(N)CC1"});
+    ExpectReadBack({"[N-]=[N+]=Nc1ccccc1", "OC(=O)c1ccc(cc1)N=[N+]=[N-]", "OC(=O)CN=Cc1ccccc1", "OC(=O)CCN=Cc1ccccc1O",
+                    "NN1CCCC1", "NN1CCOCC1", "Nn1cnnc1", "OC(=O)C1CCCN1N", "CC(O)CN1CCN(N)CC1", "NC(=N)N[N+](=O)[O-]",
+                    "CNC(NCc1ccccc1)=N[N+](=O)[O-]"});
 }
 
 }  // namespace
