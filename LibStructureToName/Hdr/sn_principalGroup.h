@@ -150,6 +150,8 @@ bool SNNameAcyloxyAcid(const vrMolecule& prepared, std::string& name);
 bool SNNameThioAnalogue(const vrMolecule& prepared, std::string& name);
 // Amidines, R-C(=NH)-NR2, by the suffix "imidamide" on the parent of their amide.
 bool SNNameAmidine(const vrMolecule& prepared, std::string& name);
+// Hydrazides, R-C(=O)-NR-NH2, by the hydrazide ending of their amide.
+bool SNNameHydrazide(const vrMolecule& prepared, std::string& name);
 
 // The functional class name of a molecule whose aldehyde or ketone groups are all oximes C=N-OH
 // ("propan-2-one oxime", "(<i>E</i>)-benzaldehyde oxime"); false when it has no oxime. Throws

@@ -1182,7 +1182,8 @@ SNNamingAttempt SNAssembleName(const vrMolecule& prepared)
             SNNameSulfurAcid(mol, name) || SNNameThiol(mol, name) || SNNameInorganicEster(mol, name) ||
             SNNameRingSulfurOxide(mol, name) || SNNameAmineOxide(mol, name) || SNNameNSubstitutedDiamine(mol, name) ||
             SNNameAcyloxyAcid(mol, name) || SNNameSulfinylOrSulfonylHydride(mol, name) ||
-            SNNameThioAnalogue(mol, name) || SNNameAmidine(mol, name) || SNNameInnerSalt(mol, name);
+            SNNameThioAnalogue(mol, name) || SNNameAmidine(mol, name) || SNNameHydrazide(mol, name) ||
+            SNNameInnerSalt(mol, name);
     };
     const bool hasStereo = SNHasStereoDescriptors(root);
     if (!hasStereo &&

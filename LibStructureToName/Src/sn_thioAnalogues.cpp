@@ -337,7 +337,91 @@ int AmidineImino(const vrMolecule& mol, int c)
     return imino;
 }
 
+// The outer nitrogen of a hydrazide on an acyclic carbon: C(=O)-N-NH2 with a terminal oxo
+// oxygen, one carbon or hydrogen arm, an inner nitrogen carrying carbon groups or hydrogen and
+// an unsubstituted outer one. -1 for other carbons.
+int HydrazideOuterNitrogen(const vrMolecule& mol, int c)
+{
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
+        return -1;
+    int arms = HydrogenCount(mol, c), oxo = -1, inner = -1;
+    for (int k = 0; k < vrNatch(mol, c); ++k) {
+        const int x = vrAatch(mol, c, k);
+        const int e = ElementOf(mol, x);
+        const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+        if (e == 1)
+            continue;
+        if (e == 6 && order == 1)
+            ++arms;
+        else if (e == 8 && order == 2 && IsTerminal(mol, x) && oxo < 0)
+            oxo = x;
+        else if (e == 7 && order == 1 && mol.GetAtom(x)->GetCharge() == 0 && !vrIsAtomInRing(mol, x) && inner < 0)
+            inner = x;
+        else
+            return -1;
+    }
+    if (oxo < 0 || inner < 0 || arms != 1)
+        return -1;
+    int outer = -1;
+    for (int k = 0; k < vrNatch(mol, inner); ++k) {
+        const int y = vrAatch(mol, inner, k);
+        const int e = ElementOf(mol, y);
+        if (y == c || e == 1 || (e == 6 && SNBondOrder(mol, vrBatch(mol, inner, k)) == 1))
+            continue;
+        if (e != 7 || outer >= 0 || SNBondOrder(mol, vrBatch(mol, inner, k)) != 1)
+            return -1;
+        outer = y;
+    }
+    if (outer < 0 || !IsTerminal(mol, outer) || HydrogenCount(mol, outer) != 2 || vrIsAtomInRing(mol, outer))
+        return -1;
+    return outer;
+}
+
 }  // namespace
+
+bool SNNameHydrazide(const vrMolecule& prepared, std::string& name)
+{
+    // A hydrazide ranks just below the amides: the amide left when the outer nitrogen is taken
+    // away chooses and numbers the parent as the hydrazide would, and its ending gives the
+    // hydrazide's ("benzohydrazide", "pyridine-4-carbohydrazide", "hexanohydrazide").
+    const vrMolecule& mol = prepared;
+    int carbon = -1, outer = -1, found = 0;
+    for (int c = 0; c < mol.GetNA(); ++c)
+        if (const int x = HydrazideOuterNitrogen(mol, c); x >= 0) {
+            carbon = c;
+            outer = x;
+            ++found;
+        }
+    if (found == 0)
+        return false;
+    if (found > 1 || mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
+        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+        ThrowSNException(kUnsupported);
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (mol.GetAtom(a)->GetCharge() != 0 || (a != carbon && AcidFamilyRank(mol, a) <= Rank(Kind::Amide)))
+            ThrowSNException(kUnsupported);
+    vrSet kept;
+    kept.FillRange(0, mol.GetNA() - 1);
+    kept.SetMem(outer, false);
+    for (int k = 0; k < vrNatch(mol, outer); ++k)
+        if (ElementOf(mol, vrAatch(mol, outer, k)) == 1)
+            kept.SetMem(vrAatch(mol, outer, k), false);
+    const std::string amide = SNNameChangedCopy(mol, kept, {}, true);
+    // The retained acids whose hydrazides keep their stems; any other retained amide name would
+    // give a hydrazide word that is not used.
+    for (const char* stem : {"acet", "benz", "form"})
+        if (EndsWith(amide, std::string(stem) + "amide")) {
+            name = amide.substr(0, amide.size() - 5) + "ohydrazide";
+            return true;
+        }
+    if (EndsWith(amide, "carboxamide"))
+        name = amide.substr(0, amide.size() - std::string("carboxamide").size()) + "carbohydrazide";
+    else if (EndsWith(amide, "anamide") || EndsWith(amide, "enamide") || EndsWith(amide, "ynamide"))
+        name = amide.substr(0, amide.size() - std::string("amide").size()) + "ohydrazide";
+    else
+        ThrowSNException(kUnsupported);
+    return true;
+}
 
 bool SNNameAmidine(const vrMolecule& prepared, std::string& name)
 {

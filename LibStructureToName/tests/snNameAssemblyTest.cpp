@@ -173,7 +173,7 @@ TEST_F(SNNameAssemblyTest, UnsupportedStructuresFailInsteadOfMisnaming)
     const char* unsupported[] = {
         "C=C1CCCCC1",  // substituents bound by a double bond
         "O=C1CCC=CN1",  // a ketone of an even heteroring beside hydro prefixes
-        "CC(=O)NN",  // characteristic groups not named yet
+        "CC(C)=NN",  // characteristic groups not named yet
         "C1#CC=Cc2ccccc2C=C1",  // a fused ring with a triple bond
         "C=C1CCc2ccccc12",  // a fused system with an exocyclic double bond
         "c1ccc(cc1)-c1cc(-c2ccccc2)cc(-c2ccccc2)c1",  // branched ring assemblies

@@ -1,5 +1,6 @@
 // Nitrogen-rich groups inside larger molecules: azido and hydrazinyl prefixes, imine nitrogens
-// cited as ylideneamino prefixes, amines on ring nitrogens, amidines and nitroguanidines.
+// cited as ylideneamino prefixes, amines on ring nitrogens, amidines, hydrazides and
+// nitroguanidines.
 
 #include "snTestKit.h"
 
@@ -90,6 +91,26 @@ TEST_F(SNNitrogenRichGroupsTest, AmidinesTakeTheImidamideSuffix)
     // Beside a senior acid the amidine would be a carbamimidoyl prefix, which is not written;
     // a substituted imino nitrogen would need N' locants.
     for (const char* smiles : {"NC(=N)c1ccc(cc1)C(=O)O", "CC(=NC)N"})
+        EXPECT_EQ(Name(smiles), snkit::Failure(kTooComplex)) << smiles;
+}
+
+TEST_F(SNNitrogenRichGroupsTest, HydrazidesTakeTheEndingOfTheirAmide)
+{
+    // Retained acetic, benzoic and formic acids keep their stems; groups on the inner nitrogen
+    // are N-prefixes.
+    const Case cases[] = {
+        {"CC(=O)NN", "acetohydrazide"},
+        {"NNC=O", "formohydrazide"},
+        {"NNC(=O)c1ccc(Cl)cc1", "4-chlorobenzohydrazide"},
+        {"NNC(=O)c1ccncc1", "pyridine-4-carbohydrazide"},
+        {"NNC(=O)C1CCCCC1", "cyclohexanecarbohydrazide"},
+        {"NNC(=O)CCCCC", "hexanohydrazide"},
+        {"NNC(=O)CCO", "3-hydroxypropanohydrazide"},
+        {"CN(N)C(=O)c1ccccc1", "<i>N</i>-methylbenzohydrazide"},
+    };
+    Expect(cases);
+    // A senior acid beside it, and groups on the outer nitrogen (N'), are not written yet.
+    for (const char* smiles : {"NNC(=O)c1ccc(cc1)C(=O)O", "CNNC(=O)c1ccccc1", "c1ccccc1C(=O)NNC(=O)c1ccccc1"})
         EXPECT_EQ(Name(smiles), snkit::Failure(kTooComplex)) << smiles;
 }
 
