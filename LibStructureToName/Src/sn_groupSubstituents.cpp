@@ -253,6 +253,31 @@ bool HydrazineIsPrefix(const vrMolecule& mol)
     return false;
 }
 
+// An atom of an isocyano group, -[N+]#[C-], on one carbon.
+bool IsIsocyanoAtom(const vrMolecule& mol, int a)
+{
+    if (vrIsAtomInRing(mol, a))
+        return false;
+    const int element = ElementOf(mol, a);
+    int n = element == 7 ? a : -1;
+    if (element == 6 && mol.GetAtom(a)->GetCharge() == -1 && vrNatch(mol, a) == 1 &&
+        ElementOf(mol, vrAatch(mol, a, 0)) == 7)
+        n = vrAatch(mol, a, 0);
+    if (n < 0 || mol.GetAtom(n)->GetCharge() != 1 || vrNatch(mol, n) != 2)
+        return false;
+    int terminal = 0, carbon = 0;
+    for (int k = 0; k < 2; ++k) {
+        const int x = vrAatch(mol, n, k);
+        if (ElementOf(mol, x) != 6)
+            return false;
+        if (Order(mol, n, x) == 3 && vrNatch(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == -1)
+            ++terminal;
+        else if (Order(mol, n, x) == 1 && mol.GetAtom(x)->GetCharge() == 0)
+            ++carbon;
+    }
+    return terminal == 1 && carbon == 1;
+}
+
 bool HasDoubleOxygen(const vrMolecule& mol, int c)
 {
     const vrSet heavy = HeavyNeighbours(mol, c);
@@ -504,6 +529,8 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                 continue;
             if (IsHydrazinylNitrogen(mol, a) && HydrazineIsPrefix(mol))
                 continue;
+            if (IsIsocyanoAtom(mol, a))
+                continue;
             // A nitroso group on a carbon or on an amine nitrogen is a prefix.
             if (IsNitrosoNitrogen(mol, a)) {
                 bool onCarbonOrAmine = true;
@@ -551,6 +578,8 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                     imine = false;
             if (!nitrile && !amine && !imine)
                 ThrowSNException(kUnsupported);
+        } else if (element == 6 && IsIsocyanoAtom(mol, a)) {
+            continue;
         } else if (element == 6) {
             int oxygens = 0, nitrogens = 0, carbonyls = 0, halogens = 0, carbons = 0, sulfurs = 0;
             for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
@@ -684,6 +713,9 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         m_baseChain->SetHasSubstituentsMark();
     } else if (element == 7 && IsNitroNitrogen(mol, at) && n == 3 && order == 1) {
         name = "nitro";
+    } else if (element == 7 && n == 2 && order == 1 &&
+               IsIsocyanoAtom(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)])) {
+        name = "isocyano";
     } else if (element == 7 && n == 2 && order == 1 &&
                IsHydrazinylNitrogen(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)])) {
         name = "hydrazinyl";

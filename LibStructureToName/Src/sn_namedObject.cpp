@@ -1125,11 +1125,14 @@ void RefuseUnsupported(SNNamedObject& root)
         const int valence = vrValence(mol, a);
         // A ring nitrogen with a fourth bond is a cationic centre of the ring ("pyridin-1-ium").
         const bool ringCation = ringHeteroatom && element == 7 && atom->GetCharge() == 1 && valence == 4;
+        // The terminal carbon of an isocyano group, judged with its nitrogen below.
+        const bool isocyanoCarbon = element == 6 && atom->GetCharge() == -1 && valence == 3 && vrNatch(mol, a) == 1 &&
+            mol.GetAtom(vrAatch(mol, a, 0))->GetElement() == 7 && mol.GetAtom(vrAatch(mol, a, 0))->GetCharge() == 1;
         if ((element != 6 && !IsHalogenAtom(element) && !ringHeteroatom && !groupAtom) ||
-            (atom->GetCharge() != 0 && !groupAtom && !ringCation) || atom->GetMassNumber() != 0 ||
+            (atom->GetCharge() != 0 && !groupAtom && !ringCation && !isocyanoCarbon) || atom->GetMassNumber() != 0 ||
             atom->GetRadical() != 0)
             ThrowSNException(kUnsupported);
-        if ((element == 6 && valence != 4) || (IsHalogenAtom(element) && valence != 1) ||
+        if ((element == 6 && valence != 4 && !isocyanoCarbon) || (IsHalogenAtom(element) && valence != 1) ||
             (ringHeteroatom && !ringCation && valence != GetHeteroatomStandardBondingNumber(element)))
             ThrowSNException(kUnsupported);
         ringCations += ringCation ? 1 : 0;

@@ -1,4 +1,4 @@
-// Nitrogen-rich groups inside larger molecules: azido and hydrazinyl prefixes, imine nitrogens
+// Nitrogen-rich groups inside larger molecules: azido, isocyano and hydrazinyl prefixes, imine nitrogens
 // cited as ylideneamino prefixes, amines on ring nitrogens, amidines, hydrazides and
 // nitroguanidines.
 
@@ -24,6 +24,20 @@ TEST_F(SNNitrogenRichGroupsTest, AzidoGroupsArePrefixes)
         {"N#[N+][N-]c1ccccc1", "azidobenzene"},
         {"OC(=O)c1ccc(cc1)N=[N+]=[N-]", "4-azidobenzoic acid"},
         {"[N-]=[N+]=NCCO", "2-azidoethan-1-ol"},
+    };
+    Expect(cases);
+}
+
+TEST_F(SNNitrogenRichGroupsTest, IsocyanoGroupsArePrefixes)
+{
+    // The terminal carbon belongs to the group, never to the parent chain.
+    const Case cases[] = {
+        {"[C-]#[N+]c1ccccc1", "isocyanobenzene"},
+        {"[C-]#[N+]CCCC", "1-isocyanobutane"},
+        {"[C-]#[N+]C1CCCCC1", "isocyanocyclohexane"},
+        {"[C-]#[N+]CC(=O)O", "2-isocyanoethanoic acid"},
+        {"NC1(CCC1)c2ccc(cc2)c3nc4ccc(OC[N+]#[C-])cn4c3c5ccccc5",
+         "1-(4-(6-(isocyanomethoxy)-3-phenylimidazo[1,2-<i>a</i>]pyridin-2-yl)phenyl)cyclobutan-1-amine"},
     };
     Expect(cases);
 }
