@@ -152,6 +152,9 @@ bool SNNameThioAnalogue(const vrMolecule& prepared, std::string& name);
 bool SNNameAmidine(const vrMolecule& prepared, std::string& name);
 // Hydrazides, R-C(=O)-NR-NH2, by the hydrazide ending of their amide.
 bool SNNameHydrazide(const vrMolecule& prepared, std::string& name);
+// Carbodiimides with carbon groups on their nitrogens ("N,N'-dicyclohexylmethanediimine"); false
+// for other molecules and for methanediimine itself.
+bool SNNameCarbodiimide(const vrMolecule& prepared, std::string& name);
 
 // The functional class name of a molecule whose aldehyde or ketone groups are all oximes C=N-OH
 // ("propan-2-one oxime", "(<i>E</i>)-benzaldehyde oxime"); false when it has no oxime. Throws

@@ -278,6 +278,27 @@ bool IsIsocyanoAtom(const vrMolecule& mol, int a)
     return terminal == 1 && carbon == 1;
 }
 
+// The carbon of a carbodiimide, N=C=N, both nitrogens uncharged, outside rings and carrying a
+// carbon group or hydrogen.
+bool IsCarbodiimideCarbon(const vrMolecule& mol, int c)
+{
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
+        return false;
+    const vrSet heavy = HeavyNeighbours(mol, c);
+    if (heavy.Count() != 2)
+        return false;
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        if (ElementOf(mol, x) != 7 || Order(mol, c, x) != 2 || vrIsAtomInRing(mol, x) ||
+            mol.GetAtom(x)->GetCharge() != 0 || vrValence(mol, x) != 3)
+            return false;
+        const vrSet around = HeavyNeighbours(mol, x);
+        for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
+            if (y != c && (ElementOf(mol, y) != 6 || Order(mol, x, y) != 1))
+                return false;
+    }
+    return true;
+}
+
 bool HasDoubleOxygen(const vrMolecule& mol, int c)
 {
     const vrSet heavy = HeavyNeighbours(mol, c);
@@ -579,6 +600,9 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
             if (!nitrile && !amine && !imine)
                 ThrowSNException(kUnsupported);
         } else if (element == 6 && IsIsocyanoAtom(mol, a)) {
+            continue;
+        } else if (element == 6 && IsCarbodiimideCarbon(mol, a)) {
+            // Two imine groups on one carbon: "methanediimine".
             continue;
         } else if (element == 6) {
             int oxygens = 0, nitrogens = 0, carbonyls = 0, halogens = 0, carbons = 0, sulfurs = 0;

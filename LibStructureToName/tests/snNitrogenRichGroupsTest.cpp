@@ -1,6 +1,6 @@
 // Nitrogen-rich groups inside larger molecules: azido, isocyano and hydrazinyl prefixes, imine nitrogens
-// cited as ylideneamino prefixes, amines on ring nitrogens, amidines, hydrazides and
-// nitroguanidines.
+// cited as ylideneamino prefixes, amines on ring nitrogens, amidines, hydrazides, nitroguanidines
+// and carbodiimides.
 
 #include "snTestKit.h"
 
@@ -141,11 +141,27 @@ TEST_F(SNNitrogenRichGroupsTest, NitroGroupsOnGuanidineNitrogens)
     Expect(cases);
 }
 
+TEST_F(SNNitrogenRichGroupsTest, CarbodiimidesAreMethanediimines)
+{
+    // Alike groups share the multiplier; different ones take N and N' in citation order.
+    const Case cases[] = {
+        {"N=C=N", "methanediimine"},
+        {"CN=C=N", "<i>N</i>-methylmethanediimine"},
+        {"C(=NC1CCCCC1)=NC1CCCCC1", "<i>N</i>,<i>N</i>'-dicyclohexylmethanediimine"},
+        {"c1ccccc1N=C=NC1CCCCC1", "<i>N</i>-cyclohexyl-<i>N</i>'-phenylmethanediimine"},
+        {"ClCCN=C=NCCCl", "<i>N</i>,<i>N</i>'-bis(2-chloroethyl)methanediimine"},
+    };
+    Expect(cases);
+    // An amine on a group outranks the imines.
+    EXPECT_EQ(Name("CCN=C=NCCCN(C)C"), snkit::Failure(kTooComplex));
+}
+
 TEST_F(SNNitrogenRichGroupsTest, NamesReadBackToTheirStructures)
 {
     ExpectReadBack({"[N-]=[N+]=Nc1ccccc1", "OC(=O)c1ccc(cc1)N=[N+]=[N-]", "OC(=O)CN=Cc1ccccc1", "OC(=O)CCN=Cc1ccccc1O",
                     "NN1CCCC1", "NN1CCOCC1", "Nn1cnnc1", "OC(=O)C1CCCN1N", "CC(O)CN1CCN(N)CC1", "NC(=N)N[N+](=O)[O-]",
-                    "CNC(NCc1ccccc1)=N[N+](=O)[O-]"});
+                    "CNC(NCc1ccccc1)=N[N+](=O)[O-]", "C(=NC1CCCCC1)=NC1CCCCC1", "c1ccccc1N=C=NC1CCCCC1",
+                    "ClCCN=C=NCCCl"});
 }
 
 }  // namespace
