@@ -171,7 +171,7 @@ TEST_F(SNNameAssemblyTest, NestedEnclosingMarksFollowTheOption)
 TEST_F(SNNameAssemblyTest, UnsupportedStructuresFailInsteadOfMisnaming)
 {
     const char* unsupported[] = {
-        "C=C1CCCCC1",  // substituents bound by a double bond
+        "OC(=O)C=C1CCCCC1",  // a ring bound by a double bond
         "O=C1CCC=CN1",  // a ketone of an even heteroring beside hydro prefixes
         "CC(C)=NN",  // characteristic groups not named yet
         "C1#CC=Cc2ccccc2C=C1",  // a fused ring with a triple bond

@@ -1,6 +1,6 @@
-// Nitrogen-rich groups inside larger molecules: azido, isocyano and hydrazinyl prefixes, imine nitrogens
-// cited as ylideneamino prefixes, amines on ring nitrogens, amidines, hydrazides, nitroguanidines
-// and carbodiimides.
+// Nitrogen-rich groups inside larger molecules: azido, isocyano and hydrazinyl prefixes, chain
+// groups on a double bond (ylidene prefixes) and imine nitrogens cited as ylideneamino prefixes, amines on ring
+// nitrogens, amidines, hydrazides, nitroguanidines and carbodiimides.
 
 #include "snTestKit.h"
 
@@ -61,9 +61,30 @@ TEST_F(SNNitrogenRichGroupsTest, HydrazinylGroupsBesideSeniorGroupsOrNitrogenRin
         EXPECT_EQ(Name(smiles), snkit::Failure(kTooComplex)) << smiles;
 }
 
+TEST_F(SNNitrogenRichGroupsTest, ChainsOnADoubleBondAreYlidenePrefixes)
+{
+    // One carbon is "methylene"; a chain cites its locant unless the free valence is at 1 of a
+    // saturated chain. E/Z of the joining bond is cited like any double bond's.
+    const Case cases[] = {
+        {"C=C1CCCCC1", "methylenecyclohexane"},
+        {"C=C1CCOCC1", "4-methyleneoxane"},
+        {"C=CC(=C)C=C", "3-methylenepenta-1,4-diene"},
+        {"CCC(=C)C(=O)O", "2-methylenebutanoic acid"},
+        {"CC=C1CCCCC1", "ethylidenecyclohexane"},
+        {"O=C1CCCCC1=CCC", "2-propylidenecyclohexan-1-one"},
+        {"CC(C)=C1CCCCC1=O", "2-(propan-2-ylidene)cyclohexan-1-one"},
+        {"O=C1CCCC1=Cc1ccccn1", "2-((pyridin-2-yl)methylene)cyclopentan-1-one"},
+        {"C/C=C1/CCCCC1C", "(<i>Z</i>)-1-ethylidene-2-methylcyclohexane"},
+        {"O=C1OCC/C1=C/c1ccccc1", "(<i>Z</i>)-3-benzylideneoxolan-2-one"},
+    };
+    Expect(cases);
+}
+
 TEST_F(SNNitrogenRichGroupsTest, ImineNitrogensOnTheParentAreYlideneaminoPrefixes)
 {
     const Case cases[] = {
+        {"OC(=O)CN=C(C)C", "2-((propan-2-ylidene)amino)ethanoic acid"},
+        {"O=C(O)c1ccc(cc1)N=Cc1ccc(o1)[N+](=O)[O-]", "4-(((5-nitrofuran-2-yl)methylene)amino)benzoic acid"},
         {"OC(=O)CN=Cc1ccccc1", "2-(benzylideneamino)ethanoic acid"},
         {"OC(=O)c1ccc(cc1)N=Cc1ccccc1", "4-(benzylideneamino)benzoic acid"},
         {"OCC(N=Cc1ccccc1)C(=O)O", "2-(benzylideneamino)-3-hydroxypropanoic acid"},
