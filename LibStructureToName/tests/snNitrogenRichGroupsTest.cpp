@@ -76,6 +76,14 @@ TEST_F(SNNitrogenRichGroupsTest, ChainsOnADoubleBondAreYlidenePrefixes)
         {"O=C1CCCC1=Cc1ccccn1", "2-((pyridin-2-yl)methylene)cyclopentan-1-one"},
         {"C/C=C1/CCCCC1C", "(<i>Z</i>)-1-ethylidene-2-methylcyclohexane"},
         {"O=C1OCC/C1=C/c1ccccc1", "(<i>Z</i>)-3-benzylideneoxolan-2-one"},
+        // On a fused system the ylidene's ring position is saturated in the parent, like a ketone's.
+        {"C=C1CCc2ccccc12", "1-methylene-2,3-dihydro-1<i>H</i>-indene"},
+        {"C=C1CCc2ccccc2C1=O", "2-methylene-3,4-dihydronaphthalen-1(2<i>H</i>)-one"},
+        {"O=C1Nc2ccccc2C1=Cc1ccccc1", "3-benzylideneindolin-2-one"},
+        {"COc1ccc2c(c1)/C(=C/c1cnc[nH]1)C(=O)N2",
+         "(<i>Z</i>)-3-((1<i>H</i>-imidazol-5-yl)methylene)-5-methoxyindolin-2-one"},
+        {"COc1cc[nH]c1/C=C1\\C(=O)Nc2ccc([N+](=O)[O-])cc21",
+         "(<i>Z</i>)-3-((3-methoxy-1<i>H</i>-pyrrol-2-yl)methylene)-5-nitroindolin-2-one"},
     };
     Expect(cases);
 }
