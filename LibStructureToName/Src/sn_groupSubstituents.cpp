@@ -199,34 +199,49 @@ bool IsAzideNitrogen(const vrMolecule& mol, int n)
         mol.GetAtom(carbonEnd)->GetCharge() + mol.GetAtom(bareEnd)->GetCharge() == -1;
 }
 
-// A nitrogen of an unsubstituted hydrazinyl group, -NH-NH2 on one carbon.
-bool IsHydrazinylNitrogen(const vrMolecule& mol, int n)
+// The other nitrogen of a hydrazine unit N-N outside rings, or -1: both nitrogens uncharged with
+// three bonds, carrying hydrogen, carbon groups on single bonds whose carbons hold no multiple
+// bond to a heteroatom (acyl groups make hydrazides), or on one nitrogen a chain carbon on a
+// double bond (a hydrazone). The unit holds at least one carbon: hydrazine itself is no group.
+int HydrazinePartner(const vrMolecule& mol, int n)
 {
     auto plain = [&](int x) {
         return ElementOf(mol, x) == 7 && !vrIsAtomInRing(mol, x) && mol.GetAtom(x)->GetCharge() == 0 &&
             vrValence(mol, x) == 3;
     };
     if (!plain(n))
-        return false;
-    auto inner = [&](int x) {
-        if (!plain(x) || HydrogenCount(mol, x) != 1 || HeavyNeighbours(mol, x).Count() != 2)
-            return -1;
-        int carbon = -1, outer = -1;
-        const vrSet heavy = HeavyNeighbours(mol, x);
-        for (int y = heavy.NextMem(-1); y >= 0; y = heavy.NextMem(y)) {
-            if (Order(mol, x, y) != 1)
-                return -1;
-            if (ElementOf(mol, y) == 6)
-                carbon = y;
-            else if (plain(y) && HydrogenCount(mol, y) == 2)
-                outer = y;
-        }
-        return carbon >= 0 ? outer : -1;
-    };
-    if (inner(n) >= 0)
-        return true;
+        return -1;
+    int partner = -1;
     const vrSet heavy = HeavyNeighbours(mol, n);
-    return HydrogenCount(mol, n) == 2 && heavy.Count() == 1 && inner(heavy.NextMem(-1)) == n;
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+        if (ElementOf(mol, x) == 7) {
+            if (partner >= 0 || !plain(x) || Order(mol, n, x) != 1)
+                return -1;
+            partner = x;
+        }
+    if (partner < 0)
+        return -1;
+    int carbons = 0, doubles = 0;
+    for (const int end : {n, partner}) {
+        const vrSet around = HeavyNeighbours(mol, end);
+        for (int c = around.NextMem(-1); c >= 0; c = around.NextMem(c)) {
+            if (c == n || c == partner)
+                continue;
+            if (ElementOf(mol, c) != 6 || mol.GetAtom(c)->GetCharge() != 0)
+                return -1;
+            const int order = Order(mol, end, c);
+            if (order == 2 && vrIsAtomInRing(mol, c))
+                return -1;
+            doubles += order == 2 ? 1 : 0;
+            ++carbons;
+            const vrSet beyond = HeavyNeighbours(mol, c);
+            for (int y = beyond.NextMem(-1); y >= 0; y = beyond.NextMem(y))
+                if (y != end && ElementOf(mol, y) != 6 && !IsParentHeteroatom(mol, y) &&
+                    (Order(mol, c, y) != 1 || order == 2))
+                    return -1;
+        }
+    }
+    return carbons > 0 && doubles <= 1 ? partner : -1;
 }
 
 // Whether a group or parent outranks hydrazine, so that it is cited as "hydrazinyl": a suffix
@@ -240,7 +255,7 @@ bool HydrazineIsPrefix(const vrMolecule& mol)
         const int e = ElementOf(mol, a);
         if (e == 7 && IsParentHeteroatom(mol, a) && vrIsAtomInRing(mol, a))
             return true;
-        if ((e != 7 && e != 16) || IsParentHeteroatom(mol, a) || IsHydrazinylNitrogen(mol, a) ||
+        if ((e != 7 && e != 16) || IsParentHeteroatom(mol, a) || HydrazinePartner(mol, a) >= 0 ||
             mol.GetAtom(a)->GetCharge() != 0)
             continue;
         const vrSet heavy = HeavyNeighbours(mol, a);
@@ -548,7 +563,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
         } else if (element == 7) {
             if (IsNitroNitrogen(mol, a) || IsOximeNitrogen(mol, a) || IsAzideNitrogen(mol, a))
                 continue;
-            if (IsHydrazinylNitrogen(mol, a) && HydrazineIsPrefix(mol))
+            if (HydrazinePartner(mol, a) >= 0 && HydrazineIsPrefix(mol))
                 continue;
             if (IsIsocyanoAtom(mol, a))
                 continue;
@@ -740,9 +755,53 @@ bool SNNamedObjectSubstituent::NameGroupForm()
     } else if (element == 7 && n == 2 && order == 1 &&
                IsIsocyanoAtom(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)])) {
         name = "isocyano";
-    } else if (element == 7 && n == 2 && order == 1 &&
-               IsHydrazinylNitrogen(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)])) {
-        name = "hydrazinyl";
+    } else if (element == 7 && order == 1 && n > 1 &&
+               HydrazinePartner(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) >= 0) {
+        // The nitrogen on the parent is 1, the other 2; their groups stand before "hydrazinyl" in
+        // alphabetical order ("2-(propan-2-ylidene)hydrazinyl", "2,2-dimethylhydrazinyl").
+        int far = -1;
+        for (int k = 0; k < vrNatch(mol, at); ++k)
+            if (ElementOf(mol, vrAatch(mol, at, k)) == 7)
+                far = vrAatch(mol, at, k);
+        if (far < 0)
+            return false;
+        vrSet barrier;
+        barrier.SetMem(at);
+        barrier.SetMem(far);
+        // (letters, cited word) of each group, with the locants of its nitrogens.
+        std::map<std::pair<std::string, std::string>, std::vector<int>> groups;
+        for (const auto& [nitrogen, locant] : {std::pair<int, int>{at, 1}, {far, 2}})
+            for (int k = 0; k < vrNatch(mol, nitrogen); ++k) {
+                const int x = vrAatch(mol, nitrogen, k);
+                if (ElementOf(mol, x) != 6)
+                    continue;
+                std::unique_ptr<SNParentSubstituent> built(
+                    SNParentHydride::BuildSubstituentFromAtom(this, x, barrier, SNFindBond(mol, nitrogen, x)));
+                auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+                if (!group)
+                    return false;
+                const std::string groupName = group->GetStructureName(false, nullptr, nullptr, nullptr);
+                const bool enclose =
+                    group->HasSubstituents() || groupName.find_first_of("-0123456789(") != std::string::npos;
+                groups[{enclose ? SNLettersOfCompoundPrefix(groupName) + " " + groupName : groupName,
+                        enclose ? "(" + groupName + ")" : groupName}]
+                    .push_back(locant);
+            }
+        for (const auto& [key, locants] : groups) {
+            const std::string& groupName = key.second;
+            const int count = static_cast<int>(locants.size());
+            std::string text;
+            for (const int l : locants)
+                text += (text.empty() ? "" : ",") + std::to_string(l);
+            const std::string multiplier = count > 1 && groupName[0] == '(' ? GetKisMultiplicityPrefix(count)
+                                                                            : GetMultiplicityPrefix(count, false);
+            name += (name.empty() ? "" : "-") + text + "-" + multiplier + groupName;
+        }
+        name += "hydrazinyl";
+        if (!groups.empty()) {
+            m_baseChain = std::make_unique<SNParentHydride>(this);
+            m_baseChain->SetHasSubstituentsMark();
+        }
     } else if (element == 7 && n == 3 && order == 1 &&
                IsAzideNitrogen(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)])) {
         name = "azido";

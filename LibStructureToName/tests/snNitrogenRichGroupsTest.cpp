@@ -53,11 +53,18 @@ TEST_F(SNNitrogenRichGroupsTest, HydrazinylGroupsBesideSeniorGroupsOrNitrogenRin
         {"CC(O)CN(C)c1ccc(NN)nn1", "1-((6-hydrazinylpyridazin-3-yl)(methyl)amino)propan-2-ol"},
         {"NNc1cc2ncnc(Nc3cccc(Br)c3)c2cn1",
          "<i>N</i>-(3-bromophenyl)-7-hydrazinylpyrido[4,3-<i>d</i>]pyrimidin-4-amine"},
+        // The nitrogen on the parent is 1, the other 2; a hydrazone's group is an ylidene on 2.
+        {"CN(N)c1ccccn1", "2-(1-methylhydrazinyl)pyridine"},
+        {"CN(C)Nc1ccccn1", "2-(2,2-dimethylhydrazinyl)pyridine"},
+        {"CNN(C)c1ccc(cc1)C(=O)O", "4-(1,2-dimethylhydrazinyl)benzoic acid"},
+        {"COc1cc2ncnc(NNc3ccc(F)c(Cl)c3)c2cc1OC", "4-(2-(3-chloro-4-fluorophenyl)hydrazinyl)-6,7-dimethoxyquinazoline"},
+        {"CC(C)=NNc1ccccn1", "2-(2-(propan-2-ylidene)hydrazinyl)pyridine"},
+        {"OC(=O)c1ccc(N/N=C/c2ccccc2)cc1", "(<i>E</i>)-4-(2-benzylidenehydrazinyl)benzoic acid"},
     };
     Expect(cases);
-    // Hydrazine itself is the parent of an aryl hydrazine, and a substituted hydrazinyl group is
-    // not written: both stay refused rather than misnamed.
-    for (const char* smiles : {"NNc1ccccc1", "CNNc1ccc(cc1)C(=O)O"})
+    // Hydrazine itself is the parent of aryl hydrazines, and an acyl group makes a hydrazide: not
+    // written yet, so refused rather than misnamed.
+    for (const char* smiles : {"NNc1ccccc1", "c1ccccc1NNc1ccccc1", "CC(=O)NNc1ccccn1"})
         EXPECT_EQ(Name(smiles), snkit::Failure(kTooComplex)) << smiles;
 }
 
