@@ -155,6 +155,14 @@ bool SNNameHydrazide(const vrMolecule& prepared, std::string& name);
 // Carbodiimides with carbon groups on their nitrogens ("N,N'-dicyclohexylmethanediimine"); false
 // for other molecules and for methanediimine itself.
 bool SNNameCarbodiimide(const vrMolecule& prepared, std::string& name);
+// The other nitrogen of a hydrazine unit N-N outside rings with carbon groups (or a hydrazone's
+// chain ylidene) on it, or -1.
+int SNHydrazinePartner(const vrMolecule& mol, int n);
+// Whether a suffix group or a nitrogenous heterocycle outranks hydrazine, which is then a prefix.
+bool SNHydrazineIsPrefix(const vrMolecule& mol);
+// Substituted hydrazines and hydrazones where hydrazine is the parent ("phenylhydrazine",
+// "1,1-dimethylhydrazine", "(propan-2-ylidene)hydrazine").
+bool SNNameHydrazine(const vrMolecule& prepared, std::string& name);
 
 // The functional class name of a molecule whose aldehyde or ketone groups are all oximes C=N-OH
 // ("propan-2-one oxime", "(<i>E</i>)-benzaldehyde oxime"); false when it has no oxime. Throws

@@ -99,25 +99,26 @@ bool SNNameCarbodiimide(const vrMolecule& prepared, std::string& name)
                 ThrowSNException(kUnsupported);
             std::unique_ptr<SNParentSubstituent> group(
                 SNParentHydride::BuildSubstituentFromAtom(&root, b, core, vrBatch(mol, n, k)));
-            groups.emplace_back(group->GetAlphabetizationName(), group->GetStructureName());
+            const auto* named = dynamic_cast<const SNNamedObject*>(group.get());
+            const std::string word = group->GetStructureName();
+            // A group with groups of its own is a compound prefix: "(diphenylmethyl)".
+            const bool compound = NeedsEnclosing(word) || (named && named->HasSubstituents());
+            groups.emplace_back(group->GetAlphabetizationName(), compound ? "(" + word + ")" : word);
         }
     }
     if (groups.empty())
         return false;
-    auto cited = [](const std::string& word) { return NeedsEnclosing(word) ? "(" + word + ")" : word; };
     const std::string parent = "methanediimine";
     if (groups.size() == 1) {
-        name = "<i>N</i>-" + cited(groups[0].second) + parent;
+        name = "<i>N</i>-" + groups[0].second + parent;
     } else if (groups[0] == groups[1]) {
         const std::string& word = groups[0].second;
         name = "<i>N</i>,<i>N</i>'-" +
-            (NeedsEnclosing(word) ? GetKisMultiplicityPrefix(2) + "(" + word + ")"
-                                  : GetMultiplicityPrefix(2, false) + word) +
-            parent;
+            (word[0] == '(' ? GetKisMultiplicityPrefix(2) : GetMultiplicityPrefix(2, false)) + word + parent;
     } else {
         // The group cited first takes the unprimed locant.
         std::sort(groups.begin(), groups.end());
-        name = "<i>N</i>-" + cited(groups[0].second) + "-<i>N</i>'-" + cited(groups[1].second) + parent;
+        name = "<i>N</i>-" + groups[0].second + "-<i>N</i>'-" + groups[1].second + parent;
     }
     return true;
 }

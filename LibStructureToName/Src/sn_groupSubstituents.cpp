@@ -199,11 +199,13 @@ bool IsAzideNitrogen(const vrMolecule& mol, int n)
         mol.GetAtom(carbonEnd)->GetCharge() + mol.GetAtom(bareEnd)->GetCharge() == -1;
 }
 
+}  // namespace
+
 // The other nitrogen of a hydrazine unit N-N outside rings, or -1: both nitrogens uncharged with
 // three bonds, carrying hydrogen, carbon groups on single bonds whose carbons hold no multiple
 // bond to a heteroatom (acyl groups make hydrazides), or on one nitrogen a chain carbon on a
 // double bond (a hydrazone). The unit holds at least one carbon: hydrazine itself is no group.
-int HydrazinePartner(const vrMolecule& mol, int n)
+int SNHydrazinePartner(const vrMolecule& mol, int n)
 {
     auto plain = [&](int x) {
         return ElementOf(mol, x) == 7 && !vrIsAtomInRing(mol, x) && mol.GetAtom(x)->GetCharge() == 0 &&
@@ -247,7 +249,7 @@ int HydrazinePartner(const vrMolecule& mol, int n)
 // Whether a group or parent outranks hydrazine, so that it is cited as "hydrazinyl": a suffix
 // group (acids and their derivatives, aldehydes, ketones, alcohols, thiols, amines, imines) or a
 // nitrogenous heterocycle.
-bool HydrazineIsPrefix(const vrMolecule& mol)
+bool SNHydrazineIsPrefix(const vrMolecule& mol)
 {
     if (SNMoleculeHasGroupSeniorToThiol(mol))
         return true;
@@ -255,7 +257,7 @@ bool HydrazineIsPrefix(const vrMolecule& mol)
         const int e = ElementOf(mol, a);
         if (e == 7 && IsParentHeteroatom(mol, a) && vrIsAtomInRing(mol, a))
             return true;
-        if ((e != 7 && e != 16) || IsParentHeteroatom(mol, a) || HydrazinePartner(mol, a) >= 0 ||
+        if ((e != 7 && e != 16) || IsParentHeteroatom(mol, a) || SNHydrazinePartner(mol, a) >= 0 ||
             mol.GetAtom(a)->GetCharge() != 0)
             continue;
         const vrSet heavy = HeavyNeighbours(mol, a);
@@ -267,6 +269,8 @@ bool HydrazineIsPrefix(const vrMolecule& mol)
     }
     return false;
 }
+
+namespace {
 
 // An atom of an isocyano group, -[N+]#[C-], on one carbon.
 bool IsIsocyanoAtom(const vrMolecule& mol, int a)
@@ -563,7 +567,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
         } else if (element == 7) {
             if (IsNitroNitrogen(mol, a) || IsOximeNitrogen(mol, a) || IsAzideNitrogen(mol, a))
                 continue;
-            if (HydrazinePartner(mol, a) >= 0 && HydrazineIsPrefix(mol))
+            if (SNHydrazinePartner(mol, a) >= 0 && SNHydrazineIsPrefix(mol))
                 continue;
             if (IsIsocyanoAtom(mol, a))
                 continue;
@@ -756,7 +760,7 @@ bool SNNamedObjectSubstituent::NameGroupForm()
                IsIsocyanoAtom(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)])) {
         name = "isocyano";
     } else if (element == 7 && order == 1 && n > 1 &&
-               HydrazinePartner(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) >= 0) {
+               SNHydrazinePartner(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) >= 0) {
         // The nitrogen on the parent is 1, the other 2; their groups stand before "hydrazinyl" in
         // alphabetical order ("2-(propan-2-ylidene)hydrazinyl", "2,2-dimethylhydrazinyl").
         int far = -1;

@@ -62,10 +62,29 @@ TEST_F(SNNitrogenRichGroupsTest, HydrazinylGroupsBesideSeniorGroupsOrNitrogenRin
         {"OC(=O)c1ccc(N/N=C/c2ccccc2)cc1", "(<i>E</i>)-4-(2-benzylidenehydrazinyl)benzoic acid"},
     };
     Expect(cases);
-    // Hydrazine itself is the parent of aryl hydrazines, and an acyl group makes a hydrazide: not
-    // written yet, so refused rather than misnamed.
-    for (const char* smiles : {"NNc1ccccc1", "c1ccccc1NNc1ccccc1", "CC(=O)NNc1ccccn1"})
-        EXPECT_EQ(Name(smiles), snkit::Failure(kTooComplex)) << smiles;
+    // An acyl group on the nitrogens makes a hydrazide, not written with groups on N' yet.
+    EXPECT_EQ(Name("CC(=O)NNc1ccccn1"), snkit::Failure(kTooComplex));
+}
+
+TEST_F(SNNitrogenRichGroupsTest, HydrazineIsTheParentWhereNothingOutranksIt)
+{
+    // Nitrogen 1 carries more groups, then the group cited first; one group cites no locant.
+    const Case cases[] = {
+        {"NNc1ccccc1", "phenylhydrazine"},
+        {"NNc1ccc(cc1[N+](=O)[O-])[N+](=O)[O-]", "(2,4-dinitrophenyl)hydrazine"},
+        {"CC(C)(C)NN", "<i>tert</i>-butylhydrazine"},
+        {"CN(C)N", "1,1-dimethylhydrazine"},
+        {"CNNC", "1,2-dimethylhydrazine"},
+        {"c1ccccc1NNc1ccccc1", "1,2-diphenylhydrazine"},
+        {"CN(N)c1ccccc1", "1-methyl-1-phenylhydrazine"},
+        // Hydrazones: the carbonyl compound's group is an ylidene prefix.
+        {"CC(C)=NN", "(propan-2-ylidene)hydrazine"},
+        {"NN=Cc1ccccc1", "benzylidenehydrazine"},
+        {"NN=C(c1ccccc1)c1ccccc1", "(diphenylmethylene)hydrazine"},
+        {"C(=NNc1ccccc1)c1ccccc1", "1-benzylidene-2-phenylhydrazine"},
+        {"CC(C)=NN(C)C", "1,1-dimethyl-2-(propan-2-ylidene)hydrazine"},
+    };
+    Expect(cases);
 }
 
 TEST_F(SNNitrogenRichGroupsTest, ChainsOnADoubleBondAreYlidenePrefixes)
