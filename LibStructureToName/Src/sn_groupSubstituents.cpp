@@ -609,6 +609,20 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                 imine = imine && ElementOf(mol, x) == 6 && !IsParentHeteroatom(mol, x);
                 doubles += Order(mol, a, x) == 2 ? 1 : 0;
             }
+            // An imine nitrogen on a ring nitrogen: an ylideneamino prefix of the ring
+            // ("1-(benzylideneamino)imidazolidine-2,4-dione").
+            if (charge == 0 && vrValence(mol, a) == 3 && heavy.Count() == 2 && doubles == 1 && !imine &&
+                !vrIsAtomInRing(mol, a)) {
+                bool onRingNitrogen = false, ylidene = false;
+                for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+                    if (Order(mol, a, x) == 1)
+                        onRingNitrogen = ElementOf(mol, x) == 7 && IsParentHeteroatom(mol, x) &&
+                            vrIsAtomInRing(mol, x) && mol.GetAtom(x)->GetCharge() == 0;
+                    else
+                        ylidene = ElementOf(mol, x) == 6 && !vrIsAtomInRing(mol, x);
+                }
+                imine = onRingNitrogen && ylidene;
+            }
             imine = imine && doubles == 1 && !vrIsAtomInRing(mol, a);
             // On a ring with multiple bonds the imine takes the added hydrogen ring ketones take
             // ("pyridin-4(1H)-imine"), written for heteromonocycles only.

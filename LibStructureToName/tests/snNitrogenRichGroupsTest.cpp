@@ -119,6 +119,9 @@ TEST_F(SNNitrogenRichGroupsTest, ImineNitrogensOnTheParentAreYlideneaminoPrefixe
     const Case cases[] = {
         {"OC(=O)CN=C(C)C", "2-((propan-2-ylidene)amino)ethanoic acid"},
         {"O=C(O)c1ccc(cc1)N=Cc1ccc(o1)[N+](=O)[O-]", "4-(((5-nitrofuran-2-yl)methylene)amino)benzoic acid"},
+        // On a ring nitrogen, beside the ring's suffix; with none, the imine is the principal group.
+        {"O=C1CN(N=Cc2ccc(o2)[N+](=O)[O-])C(=O)N1", "1-(((5-nitrofuran-2-yl)methylene)amino)imidazolidine-2,4-dione"},
+        {"c1ccccc1C=NN1CCCCC1", "1-phenyl-<i>N</i>-(piperidin-1-yl)methanimine"},
         {"OC(=O)CN=Cc1ccccc1", "2-(benzylideneamino)ethanoic acid"},
         {"OC(=O)c1ccc(cc1)N=Cc1ccccc1", "4-(benzylideneamino)benzoic acid"},
         {"OCC(N=Cc1ccccc1)C(=O)O", "2-(benzylideneamino)-3-hydroxypropanoic acid"},
