@@ -114,7 +114,9 @@ bool SNNameCarbodiimide(const vrMolecule& prepared, std::string& name)
     } else if (groups[0] == groups[1]) {
         const std::string& word = groups[0].second;
         name = "<i>N</i>,<i>N</i>'-" +
-            (word[0] == '(' ? GetKisMultiplicityPrefix(2) : GetMultiplicityPrefix(2, false)) + word + parent;
+            (word[0] == '(' ? GetKisMultiplicityPrefix(2)
+                            : GetMultiplicityPrefix(2, false) + (word[0] == '<' ? "-" : "")) +
+            word + parent;
     } else {
         // The group cited first takes the unprimed locant.
         std::sort(groups.begin(), groups.end());

@@ -811,8 +811,10 @@ bool SNNamedObjectSubstituent::NameGroupForm()
             std::string text;
             for (const int l : locants)
                 text += (text.empty() ? "" : ",") + std::to_string(l);
-            const std::string multiplier = count > 1 && groupName[0] == '(' ? GetKisMultiplicityPrefix(count)
-                                                                            : GetMultiplicityPrefix(count, false);
+            // An italic descriptor keeps its hyphen after the multiplier ("2,2-di-<i>tert</i>-butyl").
+            const std::string multiplier = count > 1 && groupName[0] == '('
+                ? GetKisMultiplicityPrefix(count)
+                : GetMultiplicityPrefix(count, false) + (count > 1 && groupName[0] == '<' ? "-" : "");
             name += (name.empty() ? "" : "-") + text + "-" + multiplier + groupName;
         }
         name += "hydrazinyl";
@@ -894,8 +896,10 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         for (const auto& [key, count] : groups) {
             const std::string& groupName = key.second;
             // Enclosed groups take bis, tris: "bis(2-hydroxyethyl)amino".
-            const std::string multiplier = count > 1 && groupName[0] == '(' ? GetKisMultiplicityPrefix(count)
-                                                                            : GetMultiplicityPrefix(count, false);
+            // An italic descriptor keeps its hyphen after the multiplier ("di-<i>tert</i>-butylamino").
+            const std::string multiplier = count > 1 && groupName[0] == '('
+                ? GetKisMultiplicityPrefix(count)
+                : GetMultiplicityPrefix(count, false) + (count > 1 && groupName[0] == '<' ? "-" : "");
             // The second of two different groups stands in marks: ethyl(methyl)amino.
             const bool mark = !prefix.empty() && groupName[0] != '(';
             prefix += multiplier + (mark ? "(" + groupName + ")" : groupName);

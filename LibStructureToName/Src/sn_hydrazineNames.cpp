@@ -116,8 +116,10 @@ bool SNNameHydrazine(const vrMolecule& prepared, std::string& name)
                 part += (i ? "," : "") + std::to_string(locants[i]);
             part += "-";
         }
+        // An italic descriptor keeps its hyphen after the multiplier ("di-<i>tert</i>-butyl").
         if (count > 1)
-            part += enclose ? GetKisMultiplicityPrefix(count) : GetMultiplicityPrefix(count, false);
+            part += enclose ? GetKisMultiplicityPrefix(count)
+                            : GetMultiplicityPrefix(count, false) + (word[0] == '<' ? "-" : "");
         part += word;
         if (!text.empty() && withLocants)
             text += "-";

@@ -75,6 +75,7 @@ TEST_F(SNNitrogenRichGroupsTest, HydrazineIsTheParentWhereNothingOutranksIt)
         {"CC(C)(C)NN", "<i>tert</i>-butylhydrazine"},
         {"CN(C)N", "1,1-dimethylhydrazine"},
         {"CNNC", "1,2-dimethylhydrazine"},
+        {"CC(C)(C)NNC(C)(C)C", "1,2-di-<i>tert</i>-butylhydrazine"},
         {"c1ccccc1NNc1ccccc1", "1,2-diphenylhydrazine"},
         {"CN(N)c1ccccc1", "1-methyl-1-phenylhydrazine"},
         // Hydrazones: the carbonyl compound's group is an ylidene prefix.
@@ -208,6 +209,7 @@ TEST_F(SNNitrogenRichGroupsTest, CarbodiimidesAreMethanediimines)
         {"C(=NC1CCCCC1)=NC1CCCCC1", "<i>N</i>,<i>N</i>'-dicyclohexylmethanediimine"},
         {"c1ccccc1N=C=NC1CCCCC1", "<i>N</i>-cyclohexyl-<i>N</i>'-phenylmethanediimine"},
         {"ClCCN=C=NCCCl", "<i>N</i>,<i>N</i>'-bis(2-chloroethyl)methanediimine"},
+        {"CC(C)(C)N=C=NC(C)(C)C", "<i>N</i>,<i>N</i>'-di-<i>tert</i>-butylmethanediimine"},
     };
     Expect(cases);
     // An amine on a group outranks the imines.
