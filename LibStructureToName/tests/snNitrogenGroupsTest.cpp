@@ -64,7 +64,7 @@ TEST_F(SNNitrogenGroupsTest, IminesTakeTheImineSuffixAndNPrefixes)
              "N=C1C=CCCC1",  // on an unsaturated carbocycle
              "N=c1[nH]ccc(=O)[nH]1",  // a ring imine beside a ring ketone
              "CC(Cl)=N",  // imidoyl chloride
-             "CC(=O)NN=Cc1ccccc1",  // acyl hydrazone
+             "CON=C(C)C",  // oxime ether
              "CC(N)C=NC",  // an N-substituted imine as a prefix
          }) {
         const std::string name = Name(smiles);

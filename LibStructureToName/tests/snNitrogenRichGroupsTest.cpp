@@ -62,8 +62,6 @@ TEST_F(SNNitrogenRichGroupsTest, HydrazinylGroupsBesideSeniorGroupsOrNitrogenRin
         {"OC(=O)c1ccc(N/N=C/c2ccccc2)cc1", "(<i>E</i>)-4-(2-benzylidenehydrazinyl)benzoic acid"},
     };
     Expect(cases);
-    // An acyl group on the nitrogens makes a hydrazide, not written with groups on N' yet.
-    EXPECT_EQ(Name("CC(=O)NNc1ccccn1"), snkit::Failure(kTooComplex));
 }
 
 TEST_F(SNNitrogenRichGroupsTest, HydrazineIsTheParentWhereNothingOutranksIt)
@@ -170,7 +168,7 @@ TEST_F(SNNitrogenRichGroupsTest, AmidinesTakeTheImidamideSuffix)
 TEST_F(SNNitrogenRichGroupsTest, HydrazidesTakeTheEndingOfTheirAmide)
 {
     // Retained acetic, benzoic and formic acids keep their stems; groups on the inner nitrogen
-    // are N-prefixes.
+    // are N-prefixes, those on the outer one N'-prefixes.
     const Case cases[] = {
         {"CC(=O)NN", "acetohydrazide"},
         {"NNC=O", "formohydrazide"},
@@ -180,10 +178,22 @@ TEST_F(SNNitrogenRichGroupsTest, HydrazidesTakeTheEndingOfTheirAmide)
         {"NNC(=O)CCCCC", "hexanohydrazide"},
         {"NNC(=O)CCO", "3-hydroxypropanohydrazide"},
         {"CN(N)C(=O)c1ccccc1", "<i>N</i>-methylbenzohydrazide"},
+        // Groups on the outer nitrogen are N'-prefixes in their alphabetical places; a hydrazone's
+        // ylidene is one of them.
+        {"CC(C)NNC(=O)c1ccncc1", "<i>N</i>'-isopropylpyridine-4-carbohydrazide"},
+        {"CN(C)NC(=O)c1ccccc1", "<i>N</i>',<i>N</i>'-dimethylbenzohydrazide"},
+        {"O=C(NNc1ccc(Cl)cc1)c1ccccc1C", "<i>N</i>'-(4-chlorophenyl)-2-methylbenzohydrazide"},
+        {"CC(=O)NN=Cc1ccccc1", "<i>N</i>'-benzylideneacetohydrazide"},
+        {"CC(=O)NNc1ccccn1", "<i>N</i>'-(pyridin-2-yl)acetohydrazide"},
+        {"O=C(NN=Cc1ccc(Cl)cc1)c1ccc(C)cc1", "<i>N</i>'-(4-chlorobenzylidene)-4-methylbenzohydrazide"},
+        {"O=C(NN=Cc1ccco1)c1ccccc1", "<i>N</i>'-((furan-2-yl)methylene)benzohydrazide"},
+        {"O=C(NN=CCC)c1ccccc1", "<i>N</i>'-propylidenebenzohydrazide"},
     };
     Expect(cases);
-    // A senior acid beside it, and groups on the outer nitrogen (N'), are not written yet.
-    for (const char* smiles : {"NNC(=O)c1ccc(cc1)C(=O)O", "CNNC(=O)c1ccccc1", "c1ccccc1C(=O)NNC(=O)c1ccccc1"})
+    // A senior acid beside it, groups on both nitrogens, an acyl group on N', and an ylidene whose
+    // word would take another place among the prefixes than the copy's alkyl word are refused.
+    for (const char* smiles : {"NNC(=O)c1ccc(cc1)C(=O)O", "O=C(N(C)N=Cc1ccccc1)c1ccccc1",
+                               "c1ccccc1C(=O)NNC(=O)c1ccccc1", "O=C(NN=C(C)C)c1ccc(Cl)cc1"})
         EXPECT_EQ(Name(smiles), snkit::Failure(kTooComplex)) << smiles;
 }
 
