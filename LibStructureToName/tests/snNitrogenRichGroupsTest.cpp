@@ -210,6 +210,25 @@ TEST_F(SNNitrogenRichGroupsTest, NitroGroupsOnGuanidineNitrogens)
     Expect(cases);
 }
 
+TEST_F(SNNitrogenRichGroupsTest, OSubstitutedOximesCiteTheirGroupsBeforeOxime)
+{
+    // The group's name follows the O mark, enclosed where it starts with a locant or italics or
+    // holds marks; the C=N descriptor stands in front.
+    const Case cases[] = {
+        {"CON=C(C)C", "propan-2-one <i>O</i>-methyl oxime"},
+        {"CC(=NOCc1ccccc1)C", "propan-2-one <i>O</i>-benzyl oxime"},
+        {"CC(=NOC(C)(C)C)C", "propan-2-one <i>O</i>-(<i>tert</i>-butyl) oxime"},
+        {"CC(=NOC)C(C)=NOC", "butane-2,3-dione <i>O</i>,<i>O</i>-dimethyl dioxime"},
+        {"CC(=NOC)CC(C)=O", "pentane-2,4-dione <i>O</i>-methyl 2-oxime"},
+        {"COc1ccccc1/C=N/OC2CN3CCC2CC3",
+         "(<i>E</i>)-2-methoxybenzaldehyde <i>O</i>-(1-azabicyclo[2.2.2]octan-3-yl) oxime"},
+    };
+    Expect(cases);
+    // A characteristic group in the O-substituent, and oximes substituted unlike, are refused.
+    for (const char* smiles : {"CC(=NOCC(=O)O)C", "CC(=NO)C(C)=NOC"})
+        EXPECT_EQ(Name(smiles), snkit::Failure(kTooComplex)) << smiles;
+}
+
 TEST_F(SNNitrogenRichGroupsTest, CarbodiimidesAreMethanediimines)
 {
     // Alike groups share the multiplier; different ones take N and N' in citation order.
