@@ -318,6 +318,26 @@ bool IsCarbodiimideCarbon(const vrMolecule& mol, int c)
     return true;
 }
 
+// The carbon of a carbamimidoyl group, -C(=NH)NH2 on one carbon, outside rings.
+bool IsCarbamimidoylCarbon(const vrMolecule& mol, int c)
+{
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
+        return false;
+    const vrSet heavy = HeavyNeighbours(mol, c);
+    int imino = 0, amino = 0, carbons = 0;
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        const int order = Order(mol, c, x);
+        const bool terminal = HeavyNeighbours(mol, x).Count() == 1 && mol.GetAtom(x)->GetCharge() == 0;
+        if (ElementOf(mol, x) == 7 && terminal && order == 2 && HydrogenCount(mol, x) == 1)
+            ++imino;
+        else if (ElementOf(mol, x) == 7 && terminal && order == 1 && HydrogenCount(mol, x) == 2)
+            ++amino;
+        else if (ElementOf(mol, x) == 6 && order == 1)
+            ++carbons;
+    }
+    return imino == 1 && amino == 1 && carbons == 1 && heavy.Count() == 3;
+}
+
 bool HasDoubleOxygen(const vrMolecule& mol, int c)
 {
     const vrSet heavy = HeavyNeighbours(mol, c);
@@ -634,6 +654,9 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                 ThrowSNException(kUnsupported);
         } else if (element == 6 && IsIsocyanoAtom(mol, a)) {
             continue;
+        } else if (element == 6 && IsCarbamimidoylCarbon(mol, a)) {
+            // An amidine beside the acid, ester or amide that outranks it.
+            continue;
         } else if (element == 6 && IsCarbodiimideCarbon(mol, a)) {
             // Two imine groups on one carbon: "methanediimine".
             continue;
@@ -916,8 +939,11 @@ bool SNNamedObjectSubstituent::NameGroupForm()
                     return x;
             return -1;
         }();
-        if (n == 2 && heavy.Count() == 1 && ElementOf(mol, heavy.NextMem(-1)) == 7 &&
-            Order(mol, at, heavy.NextMem(-1)) == 3) {
+        if (n == 3 && heavy.Count() == 2 &&
+            IsCarbamimidoylCarbon(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)])) {
+            name = "carbamimidoyl";
+        } else if (n == 2 && heavy.Count() == 1 && ElementOf(mol, heavy.NextMem(-1)) == 7 &&
+                   Order(mol, at, heavy.NextMem(-1)) == 3) {
             name = engine->GetFunctionalGroupImpl(baseTypeCarboxylicNitrile)->GetSubstituentName(*this, groupMatch(at));
         } else if (n == 2 && oxo >= 0 && heavy.Count() == 1) {
             name = engine->GetFunctionalGroupImpl(baseTypeAldehyde)->GetSubstituentName(*this, groupMatch(at));

@@ -547,9 +547,12 @@ bool SNNameAmidine(const vrMolecule& prepared, std::string& name)
     if (found > 1 || mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
         vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
         ThrowSNException(kUnsupported);
-    // Acids, their derivatives and amides beside it outrank it or make the copy rank otherwise.
+    // Acids, their derivatives and amides beside it outrank it: it is their carbamimidoyl prefix.
     for (int a = 0; a < mol.GetNA(); ++a)
-        if (mol.GetAtom(a)->GetCharge() != 0 || (a != carbon && AcidFamilyRank(mol, a) <= Rank(Kind::Amide)))
+        if (a != carbon && AcidFamilyRank(mol, a) <= Rank(Kind::Amide))
+            return false;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (mol.GetAtom(a)->GetCharge() != 0)
             ThrowSNException(kUnsupported);
     vrSet all;
     all.FillRange(0, mol.GetNA() - 1);

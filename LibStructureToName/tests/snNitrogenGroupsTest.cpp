@@ -64,7 +64,7 @@ TEST_F(SNNitrogenGroupsTest, IminesTakeTheImineSuffixAndNPrefixes)
              "N=C1C=CCCC1",  // on an unsaturated carbocycle
              "N=c1[nH]ccc(=O)[nH]1",  // a ring imine beside a ring ketone
              "CC(Cl)=N",  // imidoyl chloride
-             "NC(=N)c1ccc(cc1)C(=O)O",  // an amidine beside an acid
+             "CC(=NC)N",  // an amidine with a group on its imino nitrogen
              "CC(N)C=NC",  // an N-substituted imine as a prefix
          }) {
         const std::string name = Name(smiles);

@@ -159,10 +159,22 @@ TEST_F(SNNitrogenRichGroupsTest, AmidinesTakeTheImidamideSuffix)
         {"N=C(N)c1ccccn1", "pyridine-2-carboximidamide"},
     };
     Expect(cases);
-    // Beside a senior acid the amidine would be a carbamimidoyl prefix, which is not written;
-    // a substituted imino nitrogen would need N' locants.
-    for (const char* smiles : {"NC(=N)c1ccc(cc1)C(=O)O", "CC(=NC)N"})
-        EXPECT_EQ(Name(smiles), snkit::Failure(kTooComplex)) << smiles;
+    // A substituted imino nitrogen would need N' locants: refused.
+    EXPECT_EQ(Name("CC(=NC)N"), snkit::Failure(kTooComplex));
+}
+
+TEST_F(SNNitrogenRichGroupsTest, AmidinesBesideSeniorGroupsAreCarbamimidoylPrefixes)
+{
+    // On a ring, or on a group's chain, the amidine carbon is cited with its group; on the
+    // principal chain it is a chain carbon with amino and imino prefixes, as an amide's is.
+    const Case cases[] = {
+        {"NC(=N)c1ccc(cc1)C(=O)O", "4-carbamimidoylbenzoic acid"},
+        {"CCOC(=O)c1ccc(cc1)C(N)=N", "ethyl 4-carbamimidoylbenzoate"},
+        {"NC(=N)c1ccc(cc1)C(=O)NC", "4-carbamimidoyl-<i>N</i>-methylbenzamide"},
+        {"NC(=N)Cc1ccc(cc1)C(=O)O", "4-(carbamimidoylmethyl)benzoic acid"},
+        {"NC(=N)CCC(=O)O", "4-amino-4-iminobutanoic acid"},
+    };
+    Expect(cases);
 }
 
 TEST_F(SNNitrogenRichGroupsTest, HydrazidesTakeTheEndingOfTheirAmide)
