@@ -222,6 +222,23 @@ TEST_F(SNNitrogenRichGroupsTest, NitroGroupsOnGuanidineNitrogens)
     Expect(cases);
 }
 
+TEST_F(SNNitrogenRichGroupsTest, SemicarbazidesNumberTheirNitrogensOneTwoAndFour)
+{
+    // A semicarbazone's carbonyl compound is an ylidene group on nitrogen 1.
+    const Case cases[] = {
+        {"NC(=O)NNc1ccccc1", "1-phenylsemicarbazide"},
+        {"NNC(=O)Nc1ccccc1", "4-phenylsemicarbazide"},
+        {"CC(C)=NNC(=O)N", "1-(propan-2-ylidene)semicarbazide"},
+        {"NC(=S)NN=Cc1ccccc1", "1-benzylidenethiosemicarbazide"},
+        {"CNC(=S)NN=C(C)C", "4-methyl-1-(propan-2-ylidene)thiosemicarbazide"},
+        {"NC(=O)NN=Cc1ccc(o1)[N+](=O)[O-]", "1-((5-nitrofuran-2-yl)methylene)semicarbazide"},
+    };
+    Expect(cases);
+    // An acyl group or a charged ring on a nitrogen needs another parent.
+    for (const char* smiles : {"NC(=O)NNC(=O)C", "NC(=O)NN=Cc1cccc[n+]1C"})
+        EXPECT_EQ(Name(smiles), snkit::Failure(kTooComplex)) << smiles;
+}
+
 TEST_F(SNNitrogenRichGroupsTest, OSubstitutedOximesCiteTheirGroupsBeforeOxime)
 {
     // The group's name follows the O mark, enclosed where it starts with a locant or italics or
