@@ -163,6 +163,10 @@ bool SNHydrazineIsPrefix(const vrMolecule& mol);
 // Substituted hydrazines and hydrazones where hydrazine is the parent ("phenylhydrazine",
 // "1,1-dimethylhydrazine", "(propan-2-ylidene)hydrazine").
 bool SNNameHydrazine(const vrMolecule& prepared, std::string& name);
+// The other nitrogen of an azo group C-N=N-C outside rings, or -1.
+int SNDiazenePartner(const vrMolecule& mol, int n);
+// Azo compounds where diazene is the parent ("diphenyldiazene", "methyl(phenyl)diazene").
+bool SNNameDiazene(const vrMolecule& prepared, std::string& name);
 
 // The functional class name of a molecule whose aldehyde or ketone groups are all oximes C=N-OH
 // ("propan-2-one oxime", "(<i>E</i>)-benzaldehyde oxime"); false when it has no oxime. Throws

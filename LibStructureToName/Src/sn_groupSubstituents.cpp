@@ -270,6 +270,41 @@ bool SNHydrazineIsPrefix(const vrMolecule& mol)
     return false;
 }
 
+// The other nitrogen of an azo group C-N=N-C (or C-N=NH) outside rings, or -1.
+int SNDiazenePartner(const vrMolecule& mol, int n)
+{
+    auto plain = [&](int x) {
+        return ElementOf(mol, x) == 7 && !vrIsAtomInRing(mol, x) && mol.GetAtom(x)->GetCharge() == 0 &&
+            vrValence(mol, x) == 3 && HeavyNeighbours(mol, x).Count() <= 2;
+    };
+    if (!plain(n))
+        return -1;
+    int partner = -1;
+    const vrSet heavy = HeavyNeighbours(mol, n);
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+        if (ElementOf(mol, x) == 7 && Order(mol, n, x) == 2)
+            partner = x;
+    if (partner < 0 || !plain(partner))
+        return -1;
+    int carbons = 0;
+    for (const int end : {n, partner}) {
+        const vrSet around = HeavyNeighbours(mol, end);
+        for (int c = around.NextMem(-1); c >= 0; c = around.NextMem(c)) {
+            if (c == n || c == partner)
+                continue;
+            if (ElementOf(mol, c) != 6 || Order(mol, end, c) != 1 || mol.GetAtom(c)->GetCharge() != 0)
+                return -1;
+            ++carbons;
+            // An acyl group on the azo nitrogen makes another class.
+            const vrSet beyond = HeavyNeighbours(mol, c);
+            for (int y = beyond.NextMem(-1); y >= 0; y = beyond.NextMem(y))
+                if (y != end && ElementOf(mol, y) != 6 && !IsParentHeteroatom(mol, y) && Order(mol, c, y) != 1)
+                    return -1;
+        }
+    }
+    return carbons > 0 ? partner : -1;
+}
+
 namespace {
 
 // An atom of an isocyano group, -[N+]#[C-], on one carbon.
@@ -589,6 +624,8 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                 continue;
             if (SNHydrazinePartner(mol, a) >= 0 && SNHydrazineIsPrefix(mol))
                 continue;
+            if (SNDiazenePartner(mol, a) >= 0 && SNHydrazineIsPrefix(mol))
+                continue;
             if (IsIsocyanoAtom(mol, a))
                 continue;
             // A nitroso group on a carbon or on an amine nitrogen is a prefix.
@@ -796,6 +833,36 @@ bool SNNamedObjectSubstituent::NameGroupForm()
     } else if (element == 7 && n == 2 && order == 1 &&
                IsIsocyanoAtom(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)])) {
         name = "isocyano";
+    } else if (element == 7 && order == 1 && n > 1 &&
+               SNDiazenePartner(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) >= 0) {
+        // An azo group on the parent: the far nitrogen's group, then "diazenyl" ("phenyldiazenyl").
+        int far = -1;
+        for (int k = 0; k < vrNatch(mol, at); ++k)
+            if (ElementOf(mol, vrAatch(mol, at, k)) == 7)
+                far = vrAatch(mol, at, k);
+        if (far < 0)
+            return false;
+        int carbon = -1;
+        for (int k = 0; k < vrNatch(mol, far); ++k)
+            if (ElementOf(mol, vrAatch(mol, far, k)) == 6)
+                carbon = vrAatch(mol, far, k);
+        name = "diazenyl";
+        if (carbon >= 0) {
+            vrSet barrier;
+            barrier.SetMem(at);
+            barrier.SetMem(far);
+            std::unique_ptr<SNParentSubstituent> built(
+                SNParentHydride::BuildSubstituentFromAtom(this, carbon, barrier, SNFindBond(mol, far, carbon)));
+            auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+            if (!group)
+                return false;
+            const std::string groupName = group->GetStructureName(false, nullptr, nullptr, nullptr);
+            const bool enclose =
+                group->HasSubstituents() || groupName.find_first_of("-0123456789(") != std::string::npos;
+            name = (enclose ? "(" + groupName + ")" : groupName) + name;
+            m_baseChain = std::make_unique<SNParentHydride>(this);
+            m_baseChain->SetHasSubstituentsMark();
+        }
     } else if (element == 7 && order == 1 && n > 1 &&
                SNHydrazinePartner(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) >= 0) {
         // The nitrogen on the parent is 1, the other 2; their groups stand before "hydrazinyl" in

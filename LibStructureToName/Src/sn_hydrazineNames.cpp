@@ -128,3 +128,55 @@ bool SNNameHydrazine(const vrMolecule& prepared, std::string& name)
     name = text + "hydrazine";
     return true;
 }
+
+bool SNNameDiazene(const vrMolecule& prepared, std::string& name)
+{
+    // Diazene as the parent: the group on each nitrogen, alphabetical, the second in marks when
+    // they differ ("diphenyldiazene", "methyl(phenyl)diazene").
+    const vrMolecule& mol = prepared;
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
+        return false;
+    std::array<int, 2> ends{-1, -1};
+    int units = 0;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (const int partner = SNDiazenePartner(mol, a); partner > a) {
+            ends = {a, partner};
+            ++units;
+        }
+    if (units == 0 || SNHydrazineIsPrefix(mol))
+        return false;
+    if (units > 1)
+        ThrowSNException("This structure cannot be named yet; too complex");
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (a != ends[0] && a != ends[1] && SNHydrazinePartner(mol, a) >= 0)
+            ThrowSNException("This structure cannot be named yet; too complex");
+    vrSet core;
+    core.SetMem(ends[0]);
+    core.SetMem(ends[1]);
+    std::vector<std::pair<std::string, std::string>> groups;  // (letters, cited word)
+    SNNamedObject root(mol, &mol, nullptr);
+    for (const int n : ends)
+        for (int k = 0; k < vrNatch(mol, n); ++k) {
+            const int b = vrAatch(mol, n, k);
+            if (core.IsMem(b) || ElementOf(mol, b) == 1)
+                continue;
+            std::unique_ptr<SNParentSubstituent> group(
+                SNParentHydride::BuildSubstituentFromAtom(&root, b, core, vrBatch(mol, n, k)));
+            const auto* named = dynamic_cast<const SNNamedObject*>(group.get());
+            const std::string word = group->GetStructureName();
+            const bool compound = NeedsEnclosing(word) || (named && named->HasSubstituents());
+            groups.emplace_back(group->GetAlphabetizationName(), compound ? "(" + word + ")" : word);
+        }
+    std::sort(groups.begin(), groups.end());
+    if (groups.size() == 1)
+        name = groups[0].second + "diazene";
+    else if (groups[0] == groups[1])
+        name =
+            (groups[0].second[0] == '(' ? GetKisMultiplicityPrefix(2)
+                                        : GetMultiplicityPrefix(2, false) + (groups[0].second[0] == '<' ? "-" : "")) +
+            groups[0].second + "diazene";
+    else
+        name = groups[0].second + (groups[1].second[0] == '(' ? groups[1].second : "(" + groups[1].second + ")") +
+            "diazene";
+    return true;
+}

@@ -1186,7 +1186,8 @@ SNNamingAttempt SNAssembleName(const vrMolecule& prepared)
             SNNameRingSulfurOxide(mol, name) || SNNameAmineOxide(mol, name) || SNNameNSubstitutedDiamine(mol, name) ||
             SNNameAcyloxyAcid(mol, name) || SNNameSulfinylOrSulfonylHydride(mol, name) ||
             SNNameThioAnalogue(mol, name) || SNNameAmidine(mol, name) || SNNameHydrazide(mol, name) ||
-            SNNameCarbodiimide(mol, name) || SNNameHydrazine(mol, name) || SNNameInnerSalt(mol, name);
+            SNNameCarbodiimide(mol, name) || SNNameHydrazine(mol, name) || SNNameDiazene(mol, name) ||
+            SNNameInnerSalt(mol, name);
     };
     const bool hasStereo = SNHasStereoDescriptors(root);
     if (!hasStereo &&

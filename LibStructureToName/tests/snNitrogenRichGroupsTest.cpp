@@ -222,6 +222,21 @@ TEST_F(SNNitrogenRichGroupsTest, NitroGroupsOnGuanidineNitrogens)
     Expect(cases);
 }
 
+TEST_F(SNNitrogenRichGroupsTest, AzoCompoundsAreDiazenes)
+{
+    // Diazene is the parent where no suffix group or nitrogenous ring outranks it; otherwise the
+    // azo group is a diazenyl prefix, its N=N descriptor cited as any double bond's.
+    const Case cases[] = {
+        {"c1ccccc1N=Nc1ccccc1", "diphenyldiazene"},
+        {"CC(C)N=NC(C)C", "diisopropyldiazene"},
+        {"CN=Nc1ccccc1", "methyl(phenyl)diazene"},
+        {"Clc1ccc(cc1)N=Nc1ccccc1", "(4-chlorophenyl)(phenyl)diazene"},
+        {"OC(=O)c1ccc(cc1)/N=N/c1ccccc1", "(<i>E</i>)-4-(phenyldiazenyl)benzoic acid"},
+        {"Oc1ccc(cc1)N=Nc1ccccn1", "4-((pyridin-2-yl)diazenyl)phenol"},
+    };
+    Expect(cases);
+}
+
 TEST_F(SNNitrogenRichGroupsTest, SemicarbazidesNumberTheirNitrogensOneTwoAndFour)
 {
     // A semicarbazone's carbonyl compound is an ylidene group on nitrogen 1.
