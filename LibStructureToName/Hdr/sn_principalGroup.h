@@ -167,6 +167,8 @@ bool SNNameHydrazine(const vrMolecule& prepared, std::string& name);
 int SNDiazenePartner(const vrMolecule& mol, int n);
 // Azo compounds where diazene is the parent ("diphenyldiazene", "methyl(phenyl)diazene").
 bool SNNameDiazene(const vrMolecule& prepared, std::string& name);
+// Hydrazine and diazene parents whose one stereo element is the unit's C=N or N=N, cited in front.
+bool SNNameNitrogenParentWithStereo(const vrMolecule& prepared, std::string& name);
 
 // The functional class name of a molecule whose aldehyde or ketone groups are all oximes C=N-OH
 // ("propan-2-one oxime", "(<i>E</i>)-benzaldehyde oxime"); false when it has no oxime. Throws

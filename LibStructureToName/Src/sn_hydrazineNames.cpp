@@ -180,3 +180,47 @@ bool SNNameDiazene(const vrMolecule& prepared, std::string& name)
             "diazene";
     return true;
 }
+
+bool SNNameNitrogenParentWithStereo(const vrMolecule& prepared, std::string& name)
+{
+    // The one stereo element of a hydrazone's C=N or an azo group's N=N is cited in front of the
+    // name of the molecule drawn without it ("(E)-diphenyldiazene"); where other stereo elements
+    // are drawn, or another double bond could take a descriptor, locants would be needed.
+    const std::unique_ptr<vrMolecule> flat = SNWithoutStereo(prepared);
+    std::string flatName;
+    if (!SNNameHydrazine(*flat, flatName) && !SNNameDiazene(*flat, flatName))
+        return false;
+    SNNamedObject root(prepared, &prepared, nullptr);
+    vrStereoCIP& cip = root.GetOrigCIP();
+    for (int a = 0; a < prepared.GetNA(); ++a) {
+        const vrCIPAtomType code = cip.GetAtomStereo(a, true);
+        if (code >= vrCIPAtomTypes::R && code <= vrCIPAtomTypes::s)
+            ThrowSNException("This structure cannot be named yet; too complex");
+    }
+    int elements = 0;
+    char letter = 0;
+    for (int b = 0; b < prepared.GetNB(); ++b) {
+        if (!SNBondTakesDescriptor(prepared, b))
+            continue;
+        const vrCIPBondType code = cip.GetBondStereo(b, true);
+        const bool given = code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z;
+        const bool potential =
+            code == vrCIPBondTypes::UnspecifiedCrossed || code == vrCIPBondTypes::UnspecifiedCorresponding;
+        elements += given || potential ? 1 : 0;
+        if (!given)
+            continue;
+        const vrBond* bond = prepared.GetBond(b);
+        const int a1 = bond->GetAtom1(), a2 = bond->GetAtom2();
+        const bool unitBond = (ElementOf(prepared, a1) == 7 &&
+                               (SNHydrazinePartner(prepared, a1) >= 0 || SNDiazenePartner(prepared, a1) >= 0)) ||
+            (ElementOf(prepared, a2) == 7 &&
+             (SNHydrazinePartner(prepared, a2) >= 0 || SNDiazenePartner(prepared, a2) >= 0));
+        if (!unitBond || letter)
+            ThrowSNException("This structure cannot be named yet; too complex");
+        letter = code == vrCIPBondTypes::E ? 'E' : 'Z';
+    }
+    if (!letter || elements != 1)
+        ThrowSNException("This structure cannot be named yet; too complex");
+    name = std::string("(<i>") + letter + "</i>)-" + flatName;
+    return true;
+}

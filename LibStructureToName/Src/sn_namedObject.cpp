@@ -1201,6 +1201,12 @@ SNNamingAttempt SNAssembleName(const vrMolecule& prepared)
     // Esters, salts and amides are the exception: their acid's copy maps one to one onto the
     // acid's atoms, so its descriptors carry over where it keeps them all. The molecule drawn
     // without descriptors must come to the same road, not an earlier one.
+    if (hasStereo && SNNameNitrogenParentWithStereo(prepared, attempt.name)) {
+        root.CheckNameCharacters(attempt.name);
+        if (!Options().symbolFontMarkup)
+            root.MakePlainText(attempt.name);
+        return attempt;
+    }
     if (hasStereo) {
         const std::unique_ptr<vrMolecule> flat = SNWithoutStereo(prepared);
         SNNamedObject flatRoot(*flat, flat.get(), nullptr);

@@ -237,6 +237,20 @@ TEST_F(SNNitrogenRichGroupsTest, AzoCompoundsAreDiazenes)
     Expect(cases);
 }
 
+TEST_F(SNNitrogenRichGroupsTest, TheOneDescriptorOfAHydrazoneOrAzoParentStandsInFront)
+{
+    const Case cases[] = {
+        {"c1ccccc1/N=N/c1ccccc1", "(<i>E</i>)-diphenyldiazene"},
+        {"c1ccccc1/N=N\\c1ccccc1", "(<i>Z</i>)-diphenyldiazene"},
+        {"N/N=C/c1ccccc1", "(<i>E</i>)-benzylidenehydrazine"},
+        {"C/C(=N/N)c1ccccc1", "(<i>Z</i>)-(1-phenylethylidene)hydrazine"},
+        {"C(=N/Nc1ccccc1)\\c1ccccc1", "(<i>E</i>)-1-benzylidene-2-phenylhydrazine"},
+    };
+    Expect(cases);
+    // Another double bond that could take a descriptor would need locants: refused.
+    EXPECT_EQ(Name("C/C=C/C=N/N"), snkit::Failure(kTooComplex));
+}
+
 TEST_F(SNNitrogenRichGroupsTest, SemicarbazidesNumberTheirNitrogensOneTwoAndFour)
 {
     // A semicarbazone's carbonyl compound is an ylidene group on nitrogen 1.
