@@ -528,6 +528,14 @@ bool HasCarboxylicAcidFamily(const vrMolecule& mol, bool freeOnly)
 
 }  // namespace
 
+bool SNInChargeSeparatedGroup(const vrMolecule& mol, int a)
+{
+    if (IsNitroNitrogen(mol, a) || IsAzideNitrogen(mol, a) || IsIsocyanoAtom(mol, a))
+        return true;
+    // The oxide oxygen of a nitro group.
+    return ElementOf(mol, a) == 8 && vrNatch(mol, a) == 1 && IsNitroNitrogen(mol, vrAatch(mol, a, 0));
+}
+
 bool SNSulfonylGroupIsPrefix(const vrMolecule& mol, int sulfur)
 {
     const int arm = SulfonylPrefixArm(mol, sulfur);

@@ -436,7 +436,8 @@ bool SNNameHydrazide(const vrMolecule& prepared, std::string& name)
         vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
         ThrowSNException(kUnsupported);
     for (int a = 0; a < mol.GetNA(); ++a)
-        if (mol.GetAtom(a)->GetCharge() != 0 || (a != carbon && AcidFamilyRank(mol, a) <= Rank(Kind::Amide)))
+        if ((mol.GetAtom(a)->GetCharge() != 0 && !SNInChargeSeparatedGroup(mol, a)) ||
+            (a != carbon && AcidFamilyRank(mol, a) <= Rank(Kind::Amide)))
             ThrowSNException(kUnsupported);
     int inner = -1;
     for (int k = 0; k < vrNatch(mol, outer); ++k)
@@ -552,7 +553,7 @@ bool SNNameAmidine(const vrMolecule& prepared, std::string& name)
         if (a != carbon && AcidFamilyRank(mol, a) <= Rank(Kind::Amide))
             return false;
     for (int a = 0; a < mol.GetNA(); ++a)
-        if (mol.GetAtom(a)->GetCharge() != 0)
+        if (mol.GetAtom(a)->GetCharge() != 0 && !SNInChargeSeparatedGroup(mol, a))
             ThrowSNException(kUnsupported);
     vrSet all;
     all.FillRange(0, mol.GetNA() - 1);

@@ -1,6 +1,7 @@
-// Nitrogen-rich groups inside larger molecules: azido, isocyano and hydrazinyl prefixes, chain
-// groups on a double bond (ylidene prefixes) and imine nitrogens cited as ylideneamino prefixes, amines on ring
-// nitrogens, amidines, hydrazides, nitroguanidines and carbodiimides.
+// Nitrogen-rich groups inside larger molecules: azido, isocyano, hydrazinyl and diazenyl
+// prefixes, chain groups on a double bond (ylidene prefixes) and imine nitrogens cited as
+// ylideneamino prefixes, amines on ring nitrogens, amidines, hydrazides, hydrazine and diazene
+// parents, semicarbazides, oxime ethers, nitroguanidines and carbodiimides.
 
 #include "snTestKit.h"
 
@@ -303,12 +304,71 @@ TEST_F(SNNitrogenRichGroupsTest, CarbodiimidesAreMethanediimines)
     EXPECT_EQ(Name("CCN=C=NCCCN(C)C"), snkit::Failure(kTooComplex));
 }
 
+TEST_F(SNNitrogenRichGroupsTest, ChargeSeparatedGroupsBesideEstersAndAmides)
+{
+    // The charges of nitro, azido and isocyano groups cancel within the group: they are
+    // prefixes of esters, amides, hydrazides and amidines like any other.
+    const Case cases[] = {
+        {"CCOC(=O)c1ccc(cc1)[N+](=O)[O-]", "ethyl 4-nitrobenzoate"},
+        {"NC(=O)c1ccc(cc1)[N+](=O)[O-]", "4-nitrobenzamide"},
+        {"[N-]=[N+]=NCCCC(=O)NC", "4-azido-<i>N</i>-methylbutanamide"},
+        {"[C-]#[N+]CC(=O)OCC", "ethyl 2-isocyanoethanoate"},
+        {"NNC(=O)c1ccc(cc1)[N+](=O)[O-]", "4-nitrobenzohydrazide"},
+        {"COc1ccc(cc1)C(=O)NN=Cc1ccc(cc1)[N+](=O)[O-]", "4-methoxy-<i>N</i>'-(4-nitrobenzylidene)benzohydrazide"},
+        {"NC(=N)c1ccc(cc1)N=[N+]=[N-]", "4-azidobenzene-1-carboximidamide"},
+    };
+    Expect(cases);
+}
+
 TEST_F(SNNitrogenRichGroupsTest, NamesReadBackToTheirStructures)
 {
-    ExpectReadBack({"[N-]=[N+]=Nc1ccccc1", "OC(=O)c1ccc(cc1)N=[N+]=[N-]", "OC(=O)CN=Cc1ccccc1", "OC(=O)CCN=Cc1ccccc1O",
-                    "NN1CCCC1", "NN1CCOCC1", "Nn1cnnc1", "OC(=O)C1CCCN1N", "CC(O)CN1CCN(N)CC1", "NC(=N)N[N+](=O)[O-]",
-                    "CNC(NCc1ccccc1)=N[N+](=O)[O-]", "C(=NC1CCCCC1)=NC1CCCCC1", "c1ccccc1N=C=NC1CCCCC1",
-                    "ClCCN=C=NCCCl"});
+    // Names the reader reads: azido, ylidene, ylideneamino, hydrazine, diazene, carbodiimide,
+    // nitroguanidine and ring N-amines (hydrazinyl, hydrazide, amidine, semicarbazide and oxime
+    // ether words it does not read yet).
+    ExpectReadBack({"[N-]=[N+]=Nc1ccccc1",
+                    "OC(=O)c1ccc(cc1)N=[N+]=[N-]",
+                    "OC(=O)CN=Cc1ccccc1",
+                    "OC(=O)CCN=Cc1ccccc1O",
+                    "NN1CCCC1",
+                    "NN1CCOCC1",
+                    "Nn1cnnc1",
+                    "OC(=O)C1CCCN1N",
+                    "CC(O)CN1CCN(N)CC1",
+                    "NC(=N)N[N+](=O)[O-]",
+                    "CNC(NCc1ccccc1)=N[N+](=O)[O-]",
+                    "C(=NC1CCCCC1)=NC1CCCCC1",
+                    "c1ccccc1N=C=NC1CCCCC1",
+                    "ClCCN=C=NCCCl",
+                    "C=C1CCOCC1",
+                    "O=C1CCCC1=Cc1ccccn1",
+                    "C/C=C1/CCCCC1C",
+                    "O=C1OCC/C1=C/c1ccccc1",
+                    "OC(=O)CN=C(C)C",
+                    "O=C(O)c1ccc(cc1)N=Cc1ccc(o1)[N+](=O)[O-]",
+                    "C=C1CCc2ccccc2C1=O",
+                    "COc1ccc2c(c1)/C(=C/c1cnc[nH]1)C(=O)N2",
+                    "NNc1ccccc1",
+                    "NNc1ccc(cc1[N+](=O)[O-])[N+](=O)[O-]",
+                    "CN(C)N",
+                    "c1ccccc1NNc1ccccc1",
+                    "CN(N)c1ccccc1",
+                    "CC(C)=NN",
+                    "NN=C(c1ccccc1)c1ccccc1",
+                    "C(=NNc1ccccc1)c1ccccc1",
+                    "CC(C)=NN(C)C",
+                    "O=C1CN(N=Cc2ccc(o2)[N+](=O)[O-])C(=O)N1",
+                    "c1ccccc1C=NN1CCCCC1",
+                    "c1ccccc1N=Nc1ccccc1",
+                    "CN=Nc1ccccc1",
+                    "Clc1ccc(cc1)N=Nc1ccccc1",
+                    "OC(=O)c1ccc(cc1)/N=N/c1ccccc1",
+                    "Oc1ccc(cc1)N=Nc1ccccn1",
+                    "c1ccccc1/N=N\\c1ccccc1",
+                    "C(=N/Nc1ccccc1)\\c1ccccc1",
+                    "C/C(=N/N)c1ccccc1",
+                    "CCOC(=O)c1ccc(cc1)[N+](=O)[O-]",
+                    "NC(=O)c1ccc(cc1)[N+](=O)[O-]",
+                    "[N-]=[N+]=NCCCC(=O)NC"});
 }
 
 }  // namespace
