@@ -154,6 +154,30 @@ bool SNNameAcyloxyAcid(const vrMolecule& prepared, std::string& name);
 // amide or aldehyde ("ethanethioic S-acid", "ethanethioamide", "ethanethial"); false when it
 // holds none. Throws 9999 for two such groups or another group of the acid family beside it.
 bool SNNameThioAnalogue(const vrMolecule& prepared, std::string& name);
+// Amidines, R-C(=NH)-NR2, by the suffix "imidamide" on the parent of their amide.
+bool SNNameAmidine(const vrMolecule& prepared, std::string& name);
+// Hydrazides, R-C(=O)-NR-NH2, by the hydrazide ending of their amide.
+bool SNNameHydrazide(const vrMolecule& prepared, std::string& name);
+// Carbodiimides with carbon groups on their nitrogens ("N,N'-dicyclohexylmethanediimine"); false
+// for other molecules and for methanediimine itself.
+bool SNNameCarbodiimide(const vrMolecule& prepared, std::string& name);
+// The other nitrogen of a hydrazine unit N-N outside rings with carbon groups (or a hydrazone's
+// chain ylidene) on it, or -1.
+// Whether the atom carries one of the charges of a nitro, azido or isocyano group, whose charges
+// cancel within the group.
+bool SNInChargeSeparatedGroup(const vrMolecule& mol, int a);
+int SNHydrazinePartner(const vrMolecule& mol, int n);
+// Whether a suffix group or a nitrogenous heterocycle outranks hydrazine, which is then a prefix.
+bool SNHydrazineIsPrefix(const vrMolecule& mol);
+// Substituted hydrazines and hydrazones where hydrazine is the parent ("phenylhydrazine",
+// "1,1-dimethylhydrazine", "(propan-2-ylidene)hydrazine").
+bool SNNameHydrazine(const vrMolecule& prepared, std::string& name);
+// The other nitrogen of an azo group C-N=N-C outside rings, or -1.
+int SNDiazenePartner(const vrMolecule& mol, int n);
+// Azo compounds where diazene is the parent ("diphenyldiazene", "methyl(phenyl)diazene").
+bool SNNameDiazene(const vrMolecule& prepared, std::string& name);
+// Hydrazine and diazene parents whose one stereo element is the unit's C=N or N=N, cited in front.
+bool SNNameNitrogenParentWithStereo(const vrMolecule& prepared, std::string& name);
 
 // The functional class name of a molecule whose aldehyde or ketone groups are all oximes C=N-OH
 // ("propan-2-one oxime", "(<i>E</i>)-benzaldehyde oxime"); false when it has no oxime. Throws

@@ -548,8 +548,8 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
     // Other charges than the carboxylates and their counter-ions take other names.
     int anions = 0;
     for (int a = 0; a < mol.GetNA(); ++a) {
-        // A nitro group is a prefix of the acid.
-        if (ChargeOf(mol, a) == 0 || metals.IsMem(a) || snatoms::IsChargedNitroAtom(mol, a))
+        // Nitro, azido and isocyano groups carry charges that cancel within the group.
+        if (ChargeOf(mol, a) == 0 || metals.IsMem(a) || SNInChargeSeparatedGroup(mol, a))
             continue;
         const bool carboxylate = std::any_of(acyls.begin(), acyls.end(), [&](const Acyl& x) { return x.link == a; });
         // An ammonium nitrogen is senior to the derivative, which becomes its prefix; a nitro

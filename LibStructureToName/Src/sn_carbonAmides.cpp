@@ -213,6 +213,30 @@ bool HasCarboxylicAcid(const vrMolecule& mol, const vrSet& atoms)
     return false;
 }
 
+// A nitro nitrogen, [N+](=O)[O-] or N(=O)=O, singly bonded to the given nitrogen.
+bool IsNitroOnNitrogen(const vrMolecule& mol, int x, int from)
+{
+    if (ElementOf(mol, x) != 7 || vrIsAtomInRing(mol, x) || SNBondOrder(mol, SNFindBond(mol, x, from)) != 1)
+        return false;
+    int doubles = 0, oxides = 0, others = 0;
+    for (int k = 0; k < vrNatch(mol, x); ++k) {
+        const int o = vrAatch(mol, x, k);
+        if (o == from)
+            continue;
+        const int order = SNBondOrder(mol, vrBatch(mol, x, k));
+        if (ElementOf(mol, o) != 8 || vrNatch(mol, o) != 1)
+            ++others;
+        else if (order == 2 && mol.GetAtom(o)->GetCharge() == 0)
+            ++doubles;
+        else if (order == 1 && mol.GetAtom(o)->GetCharge() == -1)
+            ++oxides;
+        else
+            ++others;
+    }
+    const int charge = mol.GetAtom(x)->GetCharge();
+    return others == 0 && ((charge == 1 && doubles == 1 && oxides == 1) || (charge == 0 && doubles == 2));
+}
+
 // Which of the two amino nitrogens is 1: the one with more groups (lowest locants for all
 // prefixes together), then the one whose groups come first in the alphabetical citation order;
 // alike nitrogens are interchangeable.
@@ -292,6 +316,11 @@ bool NameSubstituted(const vrMolecule& mol, std::string& name)
             const int b = vrAatch(mol, n, k);
             if (b == centre)
                 continue;
+            // A nitro group on a guanidine nitrogen ("1-nitroguanidine").
+            if (chalcogen < 0 && IsNitroOnNitrogen(mol, b, n)) {
+                prefixes.push_back({"nitro", "nitro", n});
+                continue;
+            }
             if (ElementOf(mol, b) != 6 || SNBondOrder(mol, vrBatch(mol, n, k)) != 1)
                 ThrowSNException(kUnsupported);
             vrSet barrier;
@@ -352,9 +381,129 @@ bool NameSubstituted(const vrMolecule& mol, std::string& name)
     return true;
 }
 
+// Semicarbazide and its chalcogen analogues with groups on their nitrogens: H2N(1)-NH(2)-C(3)(=X)-
+// NH2(4), the numbering fixed by the structure; a semicarbazone's carbonyl compound is an
+// ylidene group on nitrogen 1 ("1-benzylidenesemicarbazide", "4-phenylthiosemicarbazide").
+bool NameSubstitutedSemicarbazide(const vrMolecule& mol, std::string& name)
+{
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
+        return false;
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        if (ElementOf(mol, c) != 6 || !IsAcyclicUncharged(mol, c) || vrNatch(mol, c) != 3)
+            continue;
+        int chalcogen = -1;
+        std::vector<int> nitrogens;
+        for (int k = 0; k < 3; ++k) {
+            const int x = vrAatch(mol, c, k);
+            const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+            if (ElementOf(mol, x) == 7 && order == 1 && IsAcyclicUncharged(mol, x))
+                nitrogens.push_back(x);
+            else if (ChalcogenWord(ElementOf(mol, x)) && order == 2 && vrNatch(mol, x) == 1 &&
+                     mol.GetAtom(x)->GetCharge() == 0)
+                chalcogen = x;
+        }
+        if (chalcogen < 0 || nitrogens.size() != 2)
+            continue;
+        // Which nitrogen of the centre carries the hydrazine's other nitrogen.
+        auto hydrazineEnd = [&](int y) {
+            int end = -1, count = 0;
+            for (int k = 0; k < vrNatch(mol, y); ++k) {
+                const int z = vrAatch(mol, y, k);
+                if (z != c && ElementOf(mol, z) == 7) {
+                    end = z;
+                    ++count;
+                }
+            }
+            return count == 1 ? end : count == 0 ? -1 : -2;
+        };
+        const int e0 = hydrazineEnd(nitrogens[0]), e1 = hydrazineEnd(nitrogens[1]);
+        if ((e0 >= 0) == (e1 >= 0) || e0 == -2 || e1 == -2)
+            continue;
+        const int n2 = e0 >= 0 ? nitrogens[0] : nitrogens[1];
+        const int n1 = e0 >= 0 ? e0 : e1;
+        const int n4 = e0 >= 0 ? nitrogens[1] : nitrogens[0];
+        if (!IsAcyclicUncharged(mol, n1) || vrValence(mol, n1) != 3 || vrValence(mol, n2) != 3 ||
+            vrValence(mol, n4) != 3)
+            ThrowSNException(kUnsupported);
+        vrSet core;
+        for (const int a : {c, chalcogen, n1, n2, n4})
+            core.SetMem(a);
+        SNNamedObject root(mol, &mol, nullptr);
+        std::map<std::pair<std::string, std::string>, std::vector<int>> cited;
+        int groups = 0;
+        for (const auto& [n, locant] : {std::pair<int, int>{n1, 1}, {n2, 2}, {n4, 4}})
+            for (int k = 0; k < vrNatch(mol, n); ++k) {
+                const int b = vrAatch(mol, n, k);
+                const int order = SNBondOrder(mol, vrBatch(mol, n, k));
+                if (core.IsMem(b) || ElementOf(mol, b) == 1)
+                    continue;
+                // Carbon groups ranking below the parent; a double bond only from nitrogen 1, to a
+                // chain carbon (a semicarbazone).
+                if (ElementOf(mol, b) != 6 || order > 2 || (order == 2 && (n != n1 || vrIsAtomInRing(mol, b))))
+                    ThrowSNException(kUnsupported);
+                // No multiple bond from a group carbon to a heteroatom but the ring's own and the
+                // semicarbazone's C=N.
+                vrSet barrier;
+                barrier.SetMem(n);
+                const vrSet groupAtoms = vrPath_AA(mol, b, barrier);
+                for (int a = groupAtoms.NextMem(-1); a >= 0; a = groupAtoms.NextMem(a)) {
+                    // Charges only as a nitro group's.
+                    if (const int q = mol.GetAtom(a)->GetCharge(); q != 0) {
+                        bool partner = false;
+                        for (int j = 0; j < vrNatch(mol, a); ++j) {
+                            const int y = vrAatch(mol, a, j);
+                            partner = partner ||
+                                (mol.GetAtom(y)->GetCharge() == -q && ElementOf(mol, q > 0 ? a : y) == 7 &&
+                                 ElementOf(mol, q > 0 ? y : a) == 8);
+                        }
+                        if (!partner)
+                            ThrowSNException(kUnsupported);
+                    }
+                    if (ElementOf(mol, a) != 6)
+                        continue;
+                    for (int j = 0; j < vrNatch(mol, a); ++j) {
+                        const int y = vrAatch(mol, a, j);
+                        if (ElementOf(mol, y) != 6 && ElementOf(mol, y) != 1 && y != n && !IsParentHeteroatom(mol, y) &&
+                            SNBondOrder(mol, vrBatch(mol, a, j)) != 1)
+                            ThrowSNException(kUnsupported);
+                    }
+                }
+                std::unique_ptr<SNParentSubstituent> group(
+                    SNParentHydride::BuildSubstituentFromAtom(&root, b, core, vrBatch(mol, n, k)));
+                const auto* named = dynamic_cast<const SNNamedObject*>(group.get());
+                std::string word = group->GetStructureName();
+                if (NeedsEnclosing(word) || (named && named->HasSubstituents()))
+                    word = "(" + word + ")";
+                cited[{group->GetAlphabetizationName(), word}].push_back(locant);
+                ++groups;
+            }
+        if (groups == 0)
+            return false;
+        std::string text;
+        for (auto& [key, locants] : cited) {
+            const std::string& word = key.second;
+            std::sort(locants.begin(), locants.end());
+            const int count = static_cast<int>(locants.size());
+            std::string part;
+            for (size_t i = 0; i < locants.size(); ++i)
+                part += (i ? "," : "") + std::to_string(locants[i]);
+            part += "-";
+            if (count > 1)
+                part += word[0] == '(' ? GetKisMultiplicityPrefix(count)
+                                       : GetMultiplicityPrefix(count, false) + (word[0] == '<' ? "-" : "");
+            part += word;
+            text += (text.empty() ? "" : "-") + part;
+        }
+        name = text + ChalcogenWord(ElementOf(mol, chalcogen)) + "semicarbazide";
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool SNNameCarbonAmideParent(const vrMolecule& prepared, std::string& name)
 {
-    return NameUnsubstituted(prepared, name) || NameSubstituted(prepared, name);
+    return NameUnsubstituted(prepared, name) || NameSubstitutedSemicarbazide(prepared, name) ||
+        NameSubstituted(prepared, name);
 }

@@ -164,6 +164,215 @@ bool IsOximeNitrogen(const vrMolecule& mol, int n)
     return carbons == 1 && hydroxy == 1;
 }
 
+// A nitrogen of an azido group on one carbon, drawn C-N=[N+]=[N-] or C-[N-]-[N+]#N: the two
+// outer nitrogens end the group, the charges cancel.
+bool IsAzideNitrogen(const vrMolecule& mol, int n)
+{
+    if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n))
+        return false;
+    // Walk to the middle nitrogen of the three.
+    int middle = -1;
+    if (mol.GetAtom(n)->GetCharge() == 1)
+        middle = n;
+    for (int i = 0; i < vrNatch(mol, n) && middle < 0; ++i) {
+        const int x = vrAatch(mol, n, i);
+        if (ElementOf(mol, x) == 7 && mol.GetAtom(x)->GetCharge() == 1)
+            middle = x;
+    }
+    if (middle < 0 || vrNatch(mol, middle) != 2 || vrIsAtomInRing(mol, middle))
+        return false;
+    const int a = vrAatch(mol, middle, 0), b = vrAatch(mol, middle, 1);
+    if (ElementOf(mol, a) != 7 || ElementOf(mol, b) != 7 || Order(mol, middle, a) + Order(mol, middle, b) != 4)
+        return false;
+    // One end bears the carbon, the other nothing; the end charges make the group neutral.
+    int carbonEnd = -1, bareEnd = -1;
+    for (const int end : {a, b}) {
+        if (vrNatch(mol, end) == 1 && HydrogenCount(mol, end) == 0)
+            bareEnd = end;
+        else if (vrNatch(mol, end) == 2 && HydrogenCount(mol, end) == 0) {
+            const int other = vrAatch(mol, end, 0) == middle ? vrAatch(mol, end, 1) : vrAatch(mol, end, 0);
+            if (ElementOf(mol, other) == 6 && Order(mol, end, other) == 1)
+                carbonEnd = end;
+        }
+    }
+    return carbonEnd >= 0 && bareEnd >= 0 && carbonEnd != bareEnd &&
+        mol.GetAtom(carbonEnd)->GetCharge() + mol.GetAtom(bareEnd)->GetCharge() == -1;
+}
+
+}  // namespace
+
+// The other nitrogen of a hydrazine unit N-N outside rings, or -1: both nitrogens uncharged with
+// three bonds, carrying hydrogen, carbon groups on single bonds whose carbons hold no multiple
+// bond to a heteroatom (acyl groups make hydrazides), or on one nitrogen a chain carbon on a
+// double bond (a hydrazone). The unit holds at least one carbon: hydrazine itself is no group.
+int SNHydrazinePartner(const vrMolecule& mol, int n)
+{
+    auto plain = [&](int x) {
+        return ElementOf(mol, x) == 7 && !vrIsAtomInRing(mol, x) && mol.GetAtom(x)->GetCharge() == 0 &&
+            vrValence(mol, x) == 3;
+    };
+    if (!plain(n))
+        return -1;
+    int partner = -1;
+    const vrSet heavy = HeavyNeighbours(mol, n);
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+        if (ElementOf(mol, x) == 7) {
+            if (partner >= 0 || !plain(x) || Order(mol, n, x) != 1)
+                return -1;
+            partner = x;
+        }
+    if (partner < 0)
+        return -1;
+    int carbons = 0, doubles = 0;
+    for (const int end : {n, partner}) {
+        const vrSet around = HeavyNeighbours(mol, end);
+        for (int c = around.NextMem(-1); c >= 0; c = around.NextMem(c)) {
+            if (c == n || c == partner)
+                continue;
+            if (ElementOf(mol, c) != 6 || mol.GetAtom(c)->GetCharge() != 0)
+                return -1;
+            const int order = Order(mol, end, c);
+            if (order == 2 && vrIsAtomInRing(mol, c))
+                return -1;
+            doubles += order == 2 ? 1 : 0;
+            ++carbons;
+            const vrSet beyond = HeavyNeighbours(mol, c);
+            for (int y = beyond.NextMem(-1); y >= 0; y = beyond.NextMem(y))
+                if (y != end && ElementOf(mol, y) != 6 && !IsParentHeteroatom(mol, y) &&
+                    (Order(mol, c, y) != 1 || order == 2))
+                    return -1;
+        }
+    }
+    return carbons > 0 && doubles <= 1 ? partner : -1;
+}
+
+// Whether a group or parent outranks hydrazine, so that it is cited as "hydrazinyl": a suffix
+// group (acids and their derivatives, aldehydes, ketones, alcohols, thiols, amines, imines) or a
+// nitrogenous heterocycle.
+bool SNHydrazineIsPrefix(const vrMolecule& mol)
+{
+    if (SNMoleculeHasGroupSeniorToThiol(mol))
+        return true;
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        const int e = ElementOf(mol, a);
+        if (e == 7 && IsParentHeteroatom(mol, a) && vrIsAtomInRing(mol, a))
+            return true;
+        if ((e != 7 && e != 16) || IsParentHeteroatom(mol, a) || SNHydrazinePartner(mol, a) >= 0 ||
+            mol.GetAtom(a)->GetCharge() != 0)
+            continue;
+        const vrSet heavy = HeavyNeighbours(mol, a);
+        bool carbonsOnly = heavy.Count() > 0;
+        for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+            carbonsOnly = carbonsOnly && ElementOf(mol, x) == 6;
+        if (carbonsOnly && ((e == 7 && vrValence(mol, a) == 3) || (e == 16 && HydrogenCount(mol, a) == 1)))
+            return true;
+    }
+    return false;
+}
+
+// The other nitrogen of an azo group C-N=N-C (or C-N=NH) outside rings, or -1.
+int SNDiazenePartner(const vrMolecule& mol, int n)
+{
+    auto plain = [&](int x) {
+        return ElementOf(mol, x) == 7 && !vrIsAtomInRing(mol, x) && mol.GetAtom(x)->GetCharge() == 0 &&
+            vrValence(mol, x) == 3 && HeavyNeighbours(mol, x).Count() <= 2;
+    };
+    if (!plain(n))
+        return -1;
+    int partner = -1;
+    const vrSet heavy = HeavyNeighbours(mol, n);
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+        if (ElementOf(mol, x) == 7 && Order(mol, n, x) == 2)
+            partner = x;
+    if (partner < 0 || !plain(partner))
+        return -1;
+    int carbons = 0;
+    for (const int end : {n, partner}) {
+        const vrSet around = HeavyNeighbours(mol, end);
+        for (int c = around.NextMem(-1); c >= 0; c = around.NextMem(c)) {
+            if (c == n || c == partner)
+                continue;
+            if (ElementOf(mol, c) != 6 || Order(mol, end, c) != 1 || mol.GetAtom(c)->GetCharge() != 0)
+                return -1;
+            ++carbons;
+            // An acyl group on the azo nitrogen makes another class.
+            const vrSet beyond = HeavyNeighbours(mol, c);
+            for (int y = beyond.NextMem(-1); y >= 0; y = beyond.NextMem(y))
+                if (y != end && ElementOf(mol, y) != 6 && !IsParentHeteroatom(mol, y) && Order(mol, c, y) != 1)
+                    return -1;
+        }
+    }
+    return carbons > 0 ? partner : -1;
+}
+
+namespace {
+
+// An atom of an isocyano group, -[N+]#[C-], on one carbon.
+bool IsIsocyanoAtom(const vrMolecule& mol, int a)
+{
+    if (vrIsAtomInRing(mol, a))
+        return false;
+    const int element = ElementOf(mol, a);
+    int n = element == 7 ? a : -1;
+    if (element == 6 && mol.GetAtom(a)->GetCharge() == -1 && vrNatch(mol, a) == 1 &&
+        ElementOf(mol, vrAatch(mol, a, 0)) == 7)
+        n = vrAatch(mol, a, 0);
+    if (n < 0 || mol.GetAtom(n)->GetCharge() != 1 || vrNatch(mol, n) != 2)
+        return false;
+    int terminal = 0, carbon = 0;
+    for (int k = 0; k < 2; ++k) {
+        const int x = vrAatch(mol, n, k);
+        if (ElementOf(mol, x) != 6)
+            return false;
+        if (Order(mol, n, x) == 3 && vrNatch(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == -1)
+            ++terminal;
+        else if (Order(mol, n, x) == 1 && mol.GetAtom(x)->GetCharge() == 0)
+            ++carbon;
+    }
+    return terminal == 1 && carbon == 1;
+}
+
+// The carbon of a carbodiimide, N=C=N, both nitrogens uncharged, outside rings and carrying a
+// carbon group or hydrogen.
+bool IsCarbodiimideCarbon(const vrMolecule& mol, int c)
+{
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
+        return false;
+    const vrSet heavy = HeavyNeighbours(mol, c);
+    if (heavy.Count() != 2)
+        return false;
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        if (ElementOf(mol, x) != 7 || Order(mol, c, x) != 2 || vrIsAtomInRing(mol, x) ||
+            mol.GetAtom(x)->GetCharge() != 0 || vrValence(mol, x) != 3)
+            return false;
+        const vrSet around = HeavyNeighbours(mol, x);
+        for (int y = around.NextMem(-1); y >= 0; y = around.NextMem(y))
+            if (y != c && (ElementOf(mol, y) != 6 || Order(mol, x, y) != 1))
+                return false;
+    }
+    return true;
+}
+
+// The carbon of a carbamimidoyl group, -C(=NH)NH2 on one carbon, outside rings.
+bool IsCarbamimidoylCarbon(const vrMolecule& mol, int c)
+{
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
+        return false;
+    const vrSet heavy = HeavyNeighbours(mol, c);
+    int imino = 0, amino = 0, carbons = 0;
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        const int order = Order(mol, c, x);
+        const bool terminal = HeavyNeighbours(mol, x).Count() == 1 && mol.GetAtom(x)->GetCharge() == 0;
+        if (ElementOf(mol, x) == 7 && terminal && order == 2 && HydrogenCount(mol, x) == 1)
+            ++imino;
+        else if (ElementOf(mol, x) == 7 && terminal && order == 1 && HydrogenCount(mol, x) == 2)
+            ++amino;
+        else if (ElementOf(mol, x) == 6 && order == 1)
+            ++carbons;
+    }
+    return imino == 1 && amino == 1 && carbons == 1 && heavy.Count() == 3;
+}
+
 bool HasDoubleOxygen(const vrMolecule& mol, int c)
 {
     const vrSet heavy = HeavyNeighbours(mol, c);
@@ -319,6 +528,14 @@ bool HasCarboxylicAcidFamily(const vrMolecule& mol, bool freeOnly)
 
 }  // namespace
 
+bool SNInChargeSeparatedGroup(const vrMolecule& mol, int a)
+{
+    if (IsNitroNitrogen(mol, a) || IsAzideNitrogen(mol, a) || IsIsocyanoAtom(mol, a))
+        return true;
+    // The oxide oxygen of a nitro group.
+    return ElementOf(mol, a) == 8 && vrNatch(mol, a) == 1 && IsNitroNitrogen(mol, vrAatch(mol, a, 0));
+}
+
 bool SNSulfonylGroupIsPrefix(const vrMolecule& mol, int sulfur)
 {
     const int arm = SulfonylPrefixArm(mol, sulfur);
@@ -434,7 +651,13 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
             if (!carbonyl && !hydroxy && !ether)
                 ThrowSNException(kUnsupported);
         } else if (element == 7) {
-            if (IsNitroNitrogen(mol, a) || IsOximeNitrogen(mol, a))
+            if (IsNitroNitrogen(mol, a) || IsOximeNitrogen(mol, a) || IsAzideNitrogen(mol, a))
+                continue;
+            if (SNHydrazinePartner(mol, a) >= 0 && SNHydrazineIsPrefix(mol))
+                continue;
+            if (SNDiazenePartner(mol, a) >= 0 && SNHydrazineIsPrefix(mol))
+                continue;
+            if (IsIsocyanoAtom(mol, a))
                 continue;
             // A nitroso group on a carbon or on an amine nitrogen is a prefix.
             if (IsNitrosoNitrogen(mol, a)) {
@@ -462,12 +685,31 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                 amine = amine && (ElementOf(mol, x) == 6 || IsNitrosoNitrogen(mol, x)) && Order(mol, a, x) == 1;
             }
             amine = amine && nitroso < heavy.Count();
+            // An amino group on a ring nitrogen: the ring's amine ("pyrrolidin-1-amine").
+            const bool ringNAmine = charge == 0 && first >= 0 && HydrogenCount(mol, a) == 2 &&
+                ElementOf(mol, first) == 7 && Order(mol, a, first) == 1 && IsParentHeteroatom(mol, first) &&
+                vrIsAtomInRing(mol, first) && mol.GetAtom(first)->GetCharge() == 0;
+            amine = amine || ringNAmine;
             // Imines C=NH and C=NR: one carbon on a double bond, a carbon group or hydrogen.
             bool imine = charge == 0 && vrValence(mol, a) == 3 && heavy.Count() >= 1 && heavy.Count() <= 2;
             int doubles = 0;
             for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
                 imine = imine && ElementOf(mol, x) == 6 && !IsParentHeteroatom(mol, x);
                 doubles += Order(mol, a, x) == 2 ? 1 : 0;
+            }
+            // An imine nitrogen on a ring nitrogen: an ylideneamino prefix of the ring
+            // ("1-(benzylideneamino)imidazolidine-2,4-dione").
+            if (charge == 0 && vrValence(mol, a) == 3 && heavy.Count() == 2 && doubles == 1 && !imine &&
+                !vrIsAtomInRing(mol, a)) {
+                bool onRingNitrogen = false, ylidene = false;
+                for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+                    if (Order(mol, a, x) == 1)
+                        onRingNitrogen = ElementOf(mol, x) == 7 && IsParentHeteroatom(mol, x) &&
+                            vrIsAtomInRing(mol, x) && mol.GetAtom(x)->GetCharge() == 0;
+                    else
+                        ylidene = ElementOf(mol, x) == 6 && !vrIsAtomInRing(mol, x);
+                }
+                imine = onRingNitrogen && ylidene;
             }
             imine = imine && doubles == 1 && !vrIsAtomInRing(mol, a);
             // On a ring with multiple bonds the imine takes the added hydrogen ring ketones take
@@ -478,6 +720,14 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                     imine = false;
             if (!nitrile && !amine && !imine)
                 ThrowSNException(kUnsupported);
+        } else if (element == 6 && IsIsocyanoAtom(mol, a)) {
+            continue;
+        } else if (element == 6 && IsCarbamimidoylCarbon(mol, a)) {
+            // An amidine beside the acid, ester or amide that outranks it.
+            continue;
+        } else if (element == 6 && IsCarbodiimideCarbon(mol, a)) {
+            // Two imine groups on one carbon: "methanediimine".
+            continue;
         } else if (element == 6) {
             int oxygens = 0, nitrogens = 0, carbonyls = 0, halogens = 0, carbons = 0, sulfurs = 0;
             for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
@@ -613,8 +863,112 @@ bool SNNamedObjectSubstituent::NameGroupForm()
     } else if (element == 7 && IsNitroNitrogen(mol, at) && n == 3 && order == 1) {
         name = "nitro";
     } else if (element == 7 && n == 2 && order == 1 &&
+               IsIsocyanoAtom(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)])) {
+        name = "isocyano";
+    } else if (element == 7 && order == 1 && n > 1 &&
+               SNDiazenePartner(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) >= 0) {
+        // An azo group on the parent: the far nitrogen's group, then "diazenyl" ("phenyldiazenyl").
+        int far = -1;
+        for (int k = 0; k < vrNatch(mol, at); ++k)
+            if (ElementOf(mol, vrAatch(mol, at, k)) == 7)
+                far = vrAatch(mol, at, k);
+        if (far < 0)
+            return false;
+        int carbon = -1;
+        for (int k = 0; k < vrNatch(mol, far); ++k)
+            if (ElementOf(mol, vrAatch(mol, far, k)) == 6)
+                carbon = vrAatch(mol, far, k);
+        name = "diazenyl";
+        if (carbon >= 0) {
+            vrSet barrier;
+            barrier.SetMem(at);
+            barrier.SetMem(far);
+            std::unique_ptr<SNParentSubstituent> built(
+                SNParentHydride::BuildSubstituentFromAtom(this, carbon, barrier, SNFindBond(mol, far, carbon)));
+            auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+            if (!group)
+                return false;
+            const std::string groupName = group->GetStructureName(false, nullptr, nullptr, nullptr);
+            const bool enclose =
+                group->HasSubstituents() || groupName.find_first_of("-0123456789(") != std::string::npos;
+            name = (enclose ? "(" + groupName + ")" : groupName) + name;
+            m_baseChain = std::make_unique<SNParentHydride>(this);
+            m_baseChain->SetHasSubstituentsMark();
+        }
+    } else if (element == 7 && order == 1 && n > 1 &&
+               SNHydrazinePartner(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) >= 0) {
+        // The nitrogen on the parent is 1, the other 2; their groups stand before "hydrazinyl" in
+        // alphabetical order ("2-(propan-2-ylidene)hydrazinyl", "2,2-dimethylhydrazinyl").
+        int far = -1;
+        for (int k = 0; k < vrNatch(mol, at); ++k)
+            if (ElementOf(mol, vrAatch(mol, at, k)) == 7)
+                far = vrAatch(mol, at, k);
+        if (far < 0)
+            return false;
+        vrSet barrier;
+        barrier.SetMem(at);
+        barrier.SetMem(far);
+        // (letters, cited word) of each group, with the locants of its nitrogens.
+        std::map<std::pair<std::string, std::string>, std::vector<int>> groups;
+        for (const auto& [nitrogen, locant] : {std::pair<int, int>{at, 1}, {far, 2}})
+            for (int k = 0; k < vrNatch(mol, nitrogen); ++k) {
+                const int x = vrAatch(mol, nitrogen, k);
+                if (ElementOf(mol, x) != 6)
+                    continue;
+                std::unique_ptr<SNParentSubstituent> built(
+                    SNParentHydride::BuildSubstituentFromAtom(this, x, barrier, SNFindBond(mol, nitrogen, x)));
+                auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+                if (!group)
+                    return false;
+                const std::string groupName = group->GetStructureName(false, nullptr, nullptr, nullptr);
+                const bool enclose =
+                    group->HasSubstituents() || groupName.find_first_of("-0123456789(") != std::string::npos;
+                groups[{enclose ? SNLettersOfCompoundPrefix(groupName) + " " + groupName : groupName,
+                        enclose ? "(" + groupName + ")" : groupName}]
+                    .push_back(locant);
+            }
+        for (const auto& [key, locants] : groups) {
+            const std::string& groupName = key.second;
+            const int count = static_cast<int>(locants.size());
+            std::string text;
+            for (const int l : locants)
+                text += (text.empty() ? "" : ",") + std::to_string(l);
+            // An italic descriptor keeps its hyphen after the multiplier ("2,2-di-<i>tert</i>-butyl").
+            const std::string multiplier = count > 1 && groupName[0] == '('
+                ? GetKisMultiplicityPrefix(count)
+                : GetMultiplicityPrefix(count, false) + (count > 1 && groupName[0] == '<' ? "-" : "");
+            name += (name.empty() ? "" : "-") + text + "-" + multiplier + groupName;
+        }
+        name += "hydrazinyl";
+        if (!groups.empty()) {
+            m_baseChain = std::make_unique<SNParentHydride>(this);
+            m_baseChain->SetHasSubstituentsMark();
+        }
+    } else if (element == 7 && n == 3 && order == 1 &&
+               IsAzideNitrogen(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)])) {
+        name = "azido";
+    } else if (element == 7 && n == 2 && order == 1 &&
                IsNitrosoNitrogen(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)])) {
         name = "nitroso";
+    } else if (element == 7 && order == 1 && n > 1 && mol.GetAtom(at)->GetCharge() == 0 && hydrogens == 0 &&
+               vrNatch(mol, at) == 1 && ElementOf(mol, vrAatch(mol, at, 0)) == 6 &&
+               Order(mol, at, vrAatch(mol, at, 0)) == 2) {
+        // An imine nitrogen on the parent: the ylidene group on its carbon, then "amino"
+        // ("(benzylideneamino)"); always a compound prefix.
+        const int carbon = vrAatch(mol, at, 0);
+        vrSet barrier;
+        barrier.SetMem(at);
+        std::unique_ptr<SNParentSubstituent> built(
+            SNParentHydride::BuildSubstituentFromAtom(this, carbon, barrier, SNFindBond(mol, at, carbon)));
+        auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+        if (!group)
+            return false;
+        const std::string groupName = group->GetStructureName(false, nullptr, nullptr, nullptr);
+        const bool enclose = group->HasSubstituents() || groupName.find_first_of("-0123456789") != std::string::npos;
+        name = (enclose ? "(" + groupName + ")" : groupName) +
+            engine->GetFunctionalGroupImpl(baseTypeAmine)->GetSubstituentName(*this, one(at));
+        m_baseChain = std::make_unique<SNParentHydride>(this);
+        m_baseChain->SetHasSubstituentsMark();
     } else if (element == 7 && order == 1 && n > 1 && mol.GetAtom(at)->GetCharge() == 0 &&
                hydrogens + vrNatch(mol, at) == 2) {
         // A substituted amino prefix: its carbon groups in alphabetical order, then "amino"; a
@@ -664,8 +1018,10 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         for (const auto& [key, count] : groups) {
             const std::string& groupName = key.second;
             // Enclosed groups take bis, tris: "bis(2-hydroxyethyl)amino".
-            const std::string multiplier = count > 1 && groupName[0] == '(' ? GetKisMultiplicityPrefix(count)
-                                                                            : GetMultiplicityPrefix(count, false);
+            // An italic descriptor keeps its hyphen after the multiplier ("di-<i>tert</i>-butylamino").
+            const std::string multiplier = count > 1 && groupName[0] == '('
+                ? GetKisMultiplicityPrefix(count)
+                : GetMultiplicityPrefix(count, false) + (count > 1 && groupName[0] == '<' ? "-" : "");
             // The second of two different groups stands in marks: ethyl(methyl)amino.
             const bool mark = !prefix.empty() && groupName[0] != '(';
             prefix += multiplier + (mark ? "(" + groupName + ")" : groupName);
@@ -682,8 +1038,11 @@ bool SNNamedObjectSubstituent::NameGroupForm()
                     return x;
             return -1;
         }();
-        if (n == 2 && heavy.Count() == 1 && ElementOf(mol, heavy.NextMem(-1)) == 7 &&
-            Order(mol, at, heavy.NextMem(-1)) == 3) {
+        if (n == 3 && heavy.Count() == 2 &&
+            IsCarbamimidoylCarbon(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)])) {
+            name = "carbamimidoyl";
+        } else if (n == 2 && heavy.Count() == 1 && ElementOf(mol, heavy.NextMem(-1)) == 7 &&
+                   Order(mol, at, heavy.NextMem(-1)) == 3) {
             name = engine->GetFunctionalGroupImpl(baseTypeCarboxylicNitrile)->GetSubstituentName(*this, groupMatch(at));
         } else if (n == 2 && oxo >= 0 && heavy.Count() == 1) {
             name = engine->GetFunctionalGroupImpl(baseTypeAldehyde)->GetSubstituentName(*this, groupMatch(at));

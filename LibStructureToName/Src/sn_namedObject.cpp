@@ -1172,11 +1172,14 @@ void RefuseUnsupported(SNNamedObject& root)
         const int valence = vrValence(mol, a);
         // A ring nitrogen with a fourth bond is a cationic centre of the ring ("pyridin-1-ium").
         const bool ringCation = ringHeteroatom && element == 7 && atom->GetCharge() == 1 && valence == 4;
+        // The terminal carbon of an isocyano group, judged with its nitrogen below.
+        const bool isocyanoCarbon = element == 6 && atom->GetCharge() == -1 && valence == 3 && vrNatch(mol, a) == 1 &&
+            mol.GetAtom(vrAatch(mol, a, 0))->GetElement() == 7 && mol.GetAtom(vrAatch(mol, a, 0))->GetCharge() == 1;
         if ((element != 6 && !IsHalogenAtom(element) && !ringHeteroatom && !groupAtom) ||
-            (atom->GetCharge() != 0 && !groupAtom && !ringCation) || atom->GetMassNumber() != 0 ||
+            (atom->GetCharge() != 0 && !groupAtom && !ringCation && !isocyanoCarbon) || atom->GetMassNumber() != 0 ||
             atom->GetRadical() != 0)
             ThrowSNException(kUnsupported);
-        if ((element == 6 && valence != 4) || (IsHalogenAtom(element) && valence != 1) ||
+        if ((element == 6 && valence != 4 && !isocyanoCarbon) || (IsHalogenAtom(element) && valence != 1) ||
             (ringHeteroatom && !ringCation && valence != GetHeteroatomStandardBondingNumber(element)))
             ThrowSNException(kUnsupported);
     }
@@ -1197,7 +1200,7 @@ void RefuseCationsOutsideParent(SNNamedObject& root)
     const SNParentHydride& parent = root.GetParentBaseChain();
     const vrSet covered = parent.GetChainAtoms() + parent.GetAllPrincipalAtoms();
     for (int a = 0; a < mol.GetNA(); ++a)
-        if (mol.GetAtom(a)->GetCharge() > 0 && !covered.IsMem(a) && !snatoms::IsChargedNitroAtom(mol, a))
+        if (mol.GetAtom(a)->GetCharge() > 0 && !covered.IsMem(a) && !SNInChargeSeparatedGroup(mol, a))
             ThrowSNException(kUnsupported);
 }
 
@@ -1235,7 +1238,9 @@ SNNamingAttempt SNAssembleName(const vrMolecule& prepared)
             SNNameSulfurAcid(mol, name) || SNNameThiol(mol, name) || SNNameInorganicEster(mol, name) ||
             SNNameRingSulfurOxide(mol, name) || SNNameRingNitrogenOxide(mol, name) || SNNameAmineOxide(mol, name) ||
             SNNameNSubstitutedDiamine(mol, name) || SNNameAcyloxyAcid(mol, name) ||
-            SNNameSulfinylOrSulfonylHydride(mol, name) || SNNameThioAnalogue(mol, name) || SNNameInnerSalt(mol, name);
+            SNNameSulfinylOrSulfonylHydride(mol, name) || SNNameThioAnalogue(mol, name) || SNNameAmidine(mol, name) ||
+            SNNameHydrazide(mol, name) || SNNameCarbodiimide(mol, name) || SNNameHydrazine(mol, name) ||
+            SNNameDiazene(mol, name) || SNNameInnerSalt(mol, name);
     };
     const bool hasStereo = SNHasStereoDescriptors(root);
     if (!hasStereo &&
@@ -1249,6 +1254,12 @@ SNNamingAttempt SNAssembleName(const vrMolecule& prepared)
     // Esters, salts and amides are the exception: their acid's copy maps one to one onto the
     // acid's atoms, so its descriptors carry over where it keeps them all. The molecule drawn
     // without descriptors must come to the same road, not an earlier one.
+    if (hasStereo && SNNameNitrogenParentWithStereo(prepared, attempt.name)) {
+        root.CheckNameCharacters(attempt.name);
+        if (!Options().symbolFontMarkup)
+            root.MakePlainText(attempt.name);
+        return attempt;
+    }
     if (hasStereo) {
         const std::unique_ptr<vrMolecule> flat = SNWithoutStereo(prepared);
         SNNamedObject flatRoot(*flat, flat.get(), nullptr);

@@ -407,7 +407,9 @@ SNParentHydride* SNNamedObjectSubstituent::ChooseBaseChain()
     if (attachment.Count() != 1)
         ThrowSNException(kUnsupported);
     const int attach = attachment.NextMem(-1);
-    if (GetBaseBondOrder(attach) != 1)
+    // A double bond to the parent makes an ylidene group of a chain ("propan-2-ylidene"); ring
+    // ylidenes are not written.
+    if (GetBaseBondOrder(attach) != 1 && (GetBaseBondOrder(attach) != 2 || vrIsAtomInRing(mol, attach)))
         ThrowSNException(kUnsupported);
     // A ring holding the free valence is the parent; otherwise the longest chain through it,
     // then the lowest free-valence locant and the substituent rules.
@@ -461,8 +463,11 @@ std::string SNNamedObjectSubstituent::GetBondingSuffix()
     if (attachment.Count() != 1)
         ThrowSNException(kUnsupported);
     const int attach = attachment.NextMem(-1);
-    if (GetBaseBondOrder(attach) != 1)
+    const int order = GetBaseBondOrder(attach);
+    if (order != 1 && order != 2)
         ThrowSNException(kUnsupported);
+    // One carbon on a double bond is "methylene"; longer chains are ylidenes.
+    const std::string ending = order == 1 ? "yl" : GetNumAtoms() == 1 ? "ylene" : "ylidene";
     const SNLocant locant = GetAtomLocant(attach);
     // The free valence at locant 1 of a saturated chain or carbocycle (or of a two-atom chain)
     // is cited without a locant; a heteroring, or a parent with multiple bonds, cites it.
@@ -470,6 +475,6 @@ std::string SNNamedObjectSubstituent::GetBondingSuffix()
     const bool saturated = parent.GetUnsaturatedBonds().empty();
     const bool chain = parent.GetBaseType() == baseTypeHydrocarbon || parent.GetBaseType() == baseTypeHeterochain;
     if (GetNumAtoms() == 1 || (locant == 1 && chain && (saturated || GetNumAtoms() == 2)))
-        return "yl";
-    return "-" + locant.Get() + "-yl";
+        return ending;
+    return "-" + locant.Get() + "-" + ending;
 }

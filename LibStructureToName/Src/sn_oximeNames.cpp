@@ -2,13 +2,15 @@
 // "oxime" with its multiplier ("4-chlorobenzaldehyde oxime", "butane-2,3-dione dioxime"). The
 // carbonyl compound is named from a stand-in copy with an oxygen in each oxime's nitrogen; the
 // E/Z descriptors of the C=N bonds come from the molecule itself and stand in front of the whole
-// name ("(<i>E</i>)-4-hydroxybenzaldehyde oxime", "(2<i>E</i>,3<i>E</i>)-...").
+// name ("(<i>E</i>)-4-hydroxybenzaldehyde oxime", "(2<i>E</i>,3<i>E</i>)-..."). O-substituents
+// stand between the parent and "oxime" ("propan-2-one O-methyl oxime").
 
 #include "sn_atomHelpers.h"
 #include "sn_exception.h"
 #include "sn_functionalGroups.h"
 #include "sn_namedObject.h"
 #include "sn_numerals.h"
+#include "sn_parentHydride.h"
 #include "sn_principalGroup.h"
 #include "sn_structutils.h"
 
@@ -16,7 +18,9 @@
 #include "vrMolecule.h"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,26 +39,53 @@ struct Oxime {
     int carbon;
     int nitrogen;
     int oxygen;
+    int group;  // the first carbon of the O-substituent, or -1
 };
 
-// C=N-OH with the nitrogen and oxygen outside rings; O-substituted oximes are not written.
+// The atoms of an O-substituent from its first carbon: carbon, hydrogen, halogens and ring
+// heteroatoms only, so that it holds no group that would outrank the carbonyl compound or need
+// a name of its own. Empty where it holds others.
+vrSet OSubstituentAtoms(const vrMolecule& mol, int oxygen, int first)
+{
+    vrSet barrier;
+    barrier.SetMem(oxygen);
+    const vrSet atoms = vrPath_AA(mol, first, barrier);
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+        const int e = ElementOf(mol, a);
+        if (ChargeOf(mol, a) != 0 ||
+            (e != 1 && e != 6 && e != 9 && e != 17 && e != 35 && e != 53 && !IsParentHeteroatom(mol, a)))
+            return vrSet();
+    }
+    return atoms;
+}
+
+// C=N-OH or C=N-O-R with the nitrogen and oxygen outside rings, R a carbon group.
 std::vector<Oxime> FindOximes(const vrMolecule& mol)
 {
     std::vector<Oxime> found;
     for (int n = 0; n < mol.GetNA(); ++n) {
         if (ElementOf(mol, n) != 7 || ChargeOf(mol, n) != 0 || vrIsAtomInRing(mol, n) || vrNatch(mol, n) != 2)
             continue;
-        int carbon = -1, oxygen = -1;
+        int carbon = -1, oxygen = -1, group = -1;
         for (int k = 0; k < 2; ++k) {
             const int x = vrAatch(mol, n, k);
             if (ElementOf(mol, x) == 6 && Order(mol, n, x) == 2)
                 carbon = x;
-            else if (ElementOf(mol, x) == 8 && Order(mol, n, x) == 1 && vrNatch(mol, x) == 1 && ChargeOf(mol, x) == 0 &&
-                     HydrogenCount(mol, x) == 1)
-                oxygen = x;
+            else if (ElementOf(mol, x) == 8 && Order(mol, n, x) == 1 && ChargeOf(mol, x) == 0 &&
+                     !vrIsAtomInRing(mol, x)) {
+                if (vrNatch(mol, x) == 1 && HydrogenCount(mol, x) == 1) {
+                    oxygen = x;
+                } else if (vrNatch(mol, x) == 2) {
+                    const int y = vrAatch(mol, x, 0) == n ? vrAatch(mol, x, 1) : vrAatch(mol, x, 0);
+                    if (ElementOf(mol, y) == 6 && Order(mol, x, y) == 1 && !OSubstituentAtoms(mol, x, y).IsEmpty()) {
+                        oxygen = x;
+                        group = y;
+                    }
+                }
+            }
         }
         if (carbon >= 0 && oxygen >= 0)
-            found.push_back({carbon, n, oxygen});
+            found.push_back({carbon, n, oxygen, group});
     }
     return found;
 }
@@ -110,6 +141,13 @@ bool SNNameOxime(const vrMolecule& prepared, std::string& name)
     SNElementChanges changes;
     for (const Oxime& oxime : oximes) {
         kept.SetMem(oxime.oxygen, false);
+        if (oxime.group >= 0) {
+            const vrSet groupAtoms = OSubstituentAtoms(prepared, oxime.oxygen, oxime.group);
+            // A group reaching back to the parent or to another oxime is a ring or a bridge.
+            if (groupAtoms.IsMem(oxime.carbon) || groupAtoms.IsMem(oxime.nitrogen))
+                ThrowSNException(kUnsupported);
+            kept -= groupAtoms;
+        }
         changes.emplace_back(oxime.nitrogen, 8);
     }
     std::vector<int> toCopy;
@@ -231,8 +269,36 @@ bool SNNameOxime(const vrMolecule& prepared, std::string& name)
             oximeLocants += (oximeLocants.empty() ? "" : ",") + locant.Get();
         oximeLocants += "-";
     }
+    // The O-substituents after the parent, each with its O marks ("propan-2-one O-methyl oxime",
+    // "butane-2,3-dione O,O-dimethyl dioxime").
     const int count = static_cast<int>(oximes.size());
-    name = markers + parent + " " + oximeLocants + (count > 1 ? GetMultiplicityPrefix(count, false) : std::string()) +
-        "oxime";
+    std::map<std::string, int> substituents;
+    int substituted = 0;
+    for (const Oxime& oxime : oximes) {
+        if (oxime.group < 0)
+            continue;
+        vrSet barrier;
+        barrier.SetMem(oxime.oxygen);
+        std::unique_ptr<SNParentSubstituent> group(SNParentHydride::BuildSubstituentFromAtom(
+            &root, oxime.group, barrier, SNFindBond(prepared, oxime.oxygen, oxime.group)));
+        ++substituents[group->GetStructureName()];
+        ++substituted;
+    }
+    // Oximes not all alike would cite the locants of their carbons as superscripts, which the
+    // carbonyl compound's numbering does not choose for them: not written.
+    if (count >= 2 && (substituents.size() > 1 || (substituted > 0 && substituted != count)))
+        ThrowSNException(kUnsupported);
+    std::string oPart;
+    for (const auto& [groupName, k] : substituents) {
+        std::string marks;
+        for (int i = 0; i < k; ++i)
+            marks += (marks.empty() ? "" : ",") + std::string("<i>O</i>");
+        const bool enclose = (!groupName.empty() && std::isdigit(static_cast<unsigned char>(groupName[0]))) ||
+            groupName.rfind("<i>", 0) == 0 || groupName.find_first_of("([{") != std::string::npos;
+        oPart += " " + marks + "-" + (k > 1 ? GetMultiplicityPrefix(k, false) : std::string()) +
+            (enclose ? "(" + groupName + ")" : groupName);
+    }
+    name = markers + parent + oPart + " " + oximeLocants +
+        (count > 1 ? GetMultiplicityPrefix(count, false) : std::string()) + "oxime";
     return true;
 }

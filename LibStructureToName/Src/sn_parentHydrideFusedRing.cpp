@@ -309,6 +309,16 @@ bool IsRingCarbonylBond(const vrMolecule& mol, int atom, int bond)
     return (e == 8 || e == 16) && vrNatch(mol, other) == 1 && mol.GetAtom(other)->GetCharge() == 0;
 }
 
+// A ring carbon's double bond to a carbon outside every ring: an ylidene substituent, whose
+// ring position is saturated in the parent (3-benzylidene-1,3-dihydro-2H-indol-2-one).
+bool IsYlideneBond(const vrMolecule& mol, int atom, int bond)
+{
+    const vrBond* b = mol.GetBond(bond);
+    const int other = b->GetAtom1() == atom ? b->GetAtom2() : b->GetAtom1();
+    return mol.GetAtom(atom)->GetElement() == 6 && mol.GetAtom(other)->GetElement() == 6 &&
+        !vrIsAtomInRing(mol, other) && mol.GetAtom(other)->GetCharge() == 0 && SNBondOrder(mol, bond) == 2;
+}
+
 // With oxo prefixes the ketone positions are positions of the hydro parent, cited with hydro
 // prefixes or indicated hydrogen like any other (9,10-dioxo-9,10-dihydroanthracene).
 Hydrogenation Analyse(const vrMolecule& mol, const Template& t, const std::vector<int>& mapping, const vrSet& bonds,
@@ -337,8 +347,13 @@ Hydrogenation Analyse(const vrMolecule& mol, const Template& t, const std::vecto
                 h.ketoneOxygens.SetMem(bond->GetAtom1() == atom ? bond->GetAtom2() : bond->GetAtom1());
                 continue;
             }
-            // Exocyclic and triple bonds, and doubles at a position that cannot carry one, do not
-            // belong to this parent's hydrogenation states.
+            if (ketones && carrier && !bonds.IsMem(b) && IsYlideneBond(mol, atom, b)) {
+                if (ketoneHere)
+                    return h;
+                continue;
+            }
+            // Other exocyclic and triple bonds, and doubles at a position that cannot carry one,
+            // do not belong to this parent's hydrogenation states.
             if (order != 2 || !bonds.IsMem(b) || !carrier)
                 return h;
             ++doubles;
@@ -687,9 +702,12 @@ std::optional<SNFusedSubsystem> SNNameFusedSubsystem(const vrMolecule& mol, cons
     // hydrogenation states.
     const vrSet inside = BondsWithin(mol, atoms);
     const vrSet at = vrAlpha_AB(mol, atoms) - inside;
-    for (int b = at.NextMem(-1); b >= 0; b = at.NextMem(b))
-        if (SNBondOrder(mol, b) != 1)
+    for (int b = at.NextMem(-1); b >= 0; b = at.NextMem(b)) {
+        const vrBond* bond = mol.GetBond(b);
+        const int ringAtom = atoms.IsMem(bond->GetAtom1()) ? bond->GetAtom1() : bond->GetAtom2();
+        if (SNBondOrder(mol, b) != 1 && !IsYlideneBond(mol, ringAtom, b))
             system.nameable = false;
+    }
     return system;
 }
 

@@ -286,7 +286,7 @@ vrSet SNPrefixGroupCarbons(const vrMolecule& mol, int kept)
     for (int c = 0; c < mol.GetNA(); ++c) {
         if (c == kept || mol.GetAtom(c)->GetElement() != 6)
             continue;
-        int oxo = 0, hydroxy = 0, nitrile = 0, carbon = 0;
+        int oxo = 0, hydroxy = 0, nitrile = 0, carbon = 0, imino = 0, amino = 0;
         for (int i = 0; i < vrNatch(mol, c); ++i) {
             const int x = vrAatch(mol, c, i);
             const int e = mol.GetAtom(x)->GetElement();
@@ -295,8 +295,12 @@ vrSet SNPrefixGroupCarbons(const vrMolecule& mol, int kept)
             hydroxy += e == 8 && order == 1 && vrNatch(mol, x) == 1 ? 1 : 0;
             nitrile += e == 7 && order == 3 ? 1 : 0;
             carbon += e == 6 ? 1 : 0;
+            // The carbon of a carbamimidoyl group, -C(=NH)NH2.
+            imino += e == 7 && order == 2 && vrNatch(mol, x) == 1 ? 1 : 0;
+            amino += e == 7 && order == 1 && vrNatch(mol, x) == 1 ? 1 : 0;
         }
-        if ((oxo == 1 && hydroxy == 1 && carbon == 1) || (nitrile == 1 && carbon == 1))
+        if ((oxo == 1 && hydroxy == 1 && carbon == 1) || (nitrile == 1 && carbon == 1) ||
+            (imino == 1 && amino == 1 && carbon == 1 && vrNatch(mol, c) == 3))
             carbons.SetMem(c);
     }
     return carbons;

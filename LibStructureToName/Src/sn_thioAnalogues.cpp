@@ -12,6 +12,7 @@
 #include "sn_parentHydride.h"
 #include "sn_principalGroup.h"
 #include "sn_structutils.h"
+#include "sn_text.h"
 
 #include "vrAtom.h"
 #include "vrMolecule.h"
@@ -304,7 +305,271 @@ bool ThioamidePair(const vrMolecule& mol, const std::vector<Group>& groups, std:
     return true;
 }
 
+// The amidine centre on an acyclic carbon: a terminal =NH, an amino nitrogen that carries
+// carbon groups or hydrogen only, and one carbon or hydrogen arm. Returns the =NH nitrogen, or
+// -1. Guanidines, amidrazones and N'-substituted amidines have other names.
+int AmidineImino(const vrMolecule& mol, int c)
+{
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
+        return -1;
+    int arms = HydrogenCount(mol, c), imino = -1, amino = -1;
+    for (int k = 0; k < vrNatch(mol, c); ++k) {
+        const int x = vrAatch(mol, c, k);
+        const int e = ElementOf(mol, x);
+        const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+        if (e == 1)
+            continue;
+        if (e == 6 && order == 1)
+            ++arms;
+        else if (e == 7 && order == 2 && IsTerminal(mol, x) && HydrogenCount(mol, x) == 1 && imino < 0)
+            imino = x;
+        else if (e == 7 && order == 1 && mol.GetAtom(x)->GetCharge() == 0 && amino < 0)
+            amino = x;
+        else
+            return -1;
+    }
+    if (imino < 0 || amino < 0 || arms != 1 || vrIsAtomInRing(mol, amino))
+        return -1;
+    for (int k = 0; k < vrNatch(mol, amino); ++k) {
+        const int y = vrAatch(mol, amino, k);
+        if (y != c && ElementOf(mol, y) != 6 && ElementOf(mol, y) != 1)
+            return -1;
+    }
+    return imino;
+}
+
+// The outer nitrogen of a hydrazide on an acyclic carbon: C(=O)-N-NH2 with a terminal oxo
+// oxygen, one carbon or hydrogen arm, an inner nitrogen carrying carbon groups or hydrogen and
+// an unsubstituted outer one. -1 for other carbons.
+int HydrazideOuterNitrogen(const vrMolecule& mol, int c)
+{
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
+        return -1;
+    int arms = HydrogenCount(mol, c), oxo = -1, inner = -1;
+    for (int k = 0; k < vrNatch(mol, c); ++k) {
+        const int x = vrAatch(mol, c, k);
+        const int e = ElementOf(mol, x);
+        const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+        if (e == 1)
+            continue;
+        if (e == 6 && order == 1)
+            ++arms;
+        else if (e == 8 && order == 2 && IsTerminal(mol, x) && oxo < 0)
+            oxo = x;
+        else if (e == 7 && order == 1 && mol.GetAtom(x)->GetCharge() == 0 && !vrIsAtomInRing(mol, x) && inner < 0)
+            inner = x;
+        else
+            return -1;
+    }
+    if (oxo < 0 || inner < 0 || arms != 1)
+        return -1;
+    int outer = -1;
+    for (int k = 0; k < vrNatch(mol, inner); ++k) {
+        const int y = vrAatch(mol, inner, k);
+        const int e = ElementOf(mol, y);
+        if (y == c || e == 1 || (e == 6 && SNBondOrder(mol, vrBatch(mol, inner, k)) == 1))
+            continue;
+        if (e != 7 || outer >= 0 || SNBondOrder(mol, vrBatch(mol, inner, k)) != 1)
+            return -1;
+        outer = y;
+    }
+    if (outer < 0 || vrIsAtomInRing(mol, outer) || mol.GetAtom(outer)->GetCharge() != 0 || vrValence(mol, outer) != 3)
+        return -1;
+    // Groups on the outer nitrogen (N'): carbon groups, or one chain ylidene (a hydrazone), none of
+    // them an acyl group.
+    int doubles = 0;
+    for (int k = 0; k < vrNatch(mol, outer); ++k) {
+        const int g = vrAatch(mol, outer, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, outer, k));
+        if (g == inner || ElementOf(mol, g) == 1)
+            continue;
+        if (ElementOf(mol, g) != 6 || mol.GetAtom(g)->GetCharge() != 0 || order > 2 ||
+            (order == 2 && vrIsAtomInRing(mol, g)))
+            return -1;
+        doubles += order == 2 ? 1 : 0;
+        for (int j = 0; j < vrNatch(mol, g); ++j) {
+            const int y = vrAatch(mol, g, j);
+            if (y != outer && ElementOf(mol, y) != 6 && ElementOf(mol, y) != 1 && !IsParentHeteroatom(mol, y) &&
+                (order == 2 || SNBondOrder(mol, vrBatch(mol, g, j)) != 1))
+                return -1;
+        }
+    }
+    return doubles <= 1 ? outer : -1;
+}
+
+// Whether the nitrogen carries a carbon group besides the given carbonyl carbon.
+bool HasCarbonGroup(const vrMolecule& mol, int n, int except)
+{
+    for (int k = 0; k < vrNatch(mol, n); ++k)
+        if (vrAatch(mol, n, k) != except && ElementOf(mol, vrAatch(mol, n, k)) == 6)
+            return true;
+    return false;
+}
+
+// The number of times the text occurs in the name.
+int Occurrences(const std::string& name, const std::string& text)
+{
+    int count = 0;
+    for (size_t at = name.find(text); at != std::string::npos; at = name.find(text, at + text.size()))
+        ++count;
+    return count;
+}
+
 }  // namespace
+
+bool SNNameHydrazide(const vrMolecule& prepared, std::string& name)
+{
+    // A hydrazide ranks just below the amides: the amide left when the outer nitrogen is taken
+    // away chooses and numbers the parent as the hydrazide would, and its ending gives the
+    // hydrazide's ("benzohydrazide", "pyridine-4-carbohydrazide", "hexanohydrazide").
+    const vrMolecule& mol = prepared;
+    int carbon = -1, outer = -1, found = 0;
+    for (int c = 0; c < mol.GetNA(); ++c)
+        if (const int x = HydrazideOuterNitrogen(mol, c); x >= 0) {
+            carbon = c;
+            outer = x;
+            ++found;
+        }
+    if (found == 0)
+        return false;
+    if (found > 1 || mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
+        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+        ThrowSNException(kUnsupported);
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if ((mol.GetAtom(a)->GetCharge() != 0 && !SNInChargeSeparatedGroup(mol, a)) ||
+            (a != carbon && AcidFamilyRank(mol, a) <= Rank(Kind::Amide)))
+            ThrowSNException(kUnsupported);
+    int inner = -1;
+    for (int k = 0; k < vrNatch(mol, outer); ++k)
+        if (ElementOf(mol, vrAatch(mol, outer, k)) == 7)
+            inner = vrAatch(mol, outer, k);
+    vrSet kept;
+    kept.FillRange(0, mol.GetNA() - 1);
+    kept.SetMem(outer, false);
+    std::vector<std::pair<int, int>> moved;  // (group carbon, its bond order to the outer nitrogen)
+    for (int k = 0; k < vrNatch(mol, outer); ++k) {
+        const int x = vrAatch(mol, outer, k);
+        if (ElementOf(mol, x) == 1)
+            kept.SetMem(x, false);
+        else if (x != inner)
+            moved.emplace_back(x, SNBondOrder(mol, vrBatch(mol, outer, k)));
+    }
+    std::string amide;
+    // The N' groups are named on the inner nitrogen of the amide copy, joined by single bonds,
+    // where the inner nitrogen has no groups of its own to tell them from: the copy then cites them
+    // in their alphabetical places as N-prefixes, which become N'-prefixes with the group's own
+    // word ("N'-benzylidene" for the copy's "N-benzyl").
+    std::vector<std::pair<std::string, std::string>> words;  // (copy's word, the group's word)
+    if (!moved.empty()) {
+        if (HasCarbonGroup(mol, inner, carbon))
+            ThrowSNException(kUnsupported);
+        std::vector<int> toCopy;
+        auto copy = SNChangedCopy(mol, kept, {}, &toCopy);
+        const int copyInner = toCopy[static_cast<size_t>(inner)];
+        for (const auto& [g, order] : moved)
+            copy->AddBond(vrMolecule::MakeBond(copyInner, toCopy[static_cast<size_t>(g)], vrBondCodes::Single));
+        copy->Modified();
+        vrSet core;
+        core.SetMem(inner);
+        core.SetMem(outer);
+        SNNamedObject root(mol, &mol, nullptr);
+        vrSet copyCore;
+        copyCore.SetMem(copyInner);
+        SNNamedObject copyRoot(*copy, copy.get(), nullptr);
+        for (const auto& [g, order] : moved) {
+            std::unique_ptr<SNParentSubstituent> original(
+                SNParentHydride::BuildSubstituentFromAtom(&root, g, core, SNFindBond(mol, outer, g)));
+            std::unique_ptr<SNParentSubstituent> stand(SNParentHydride::BuildSubstituentFromAtom(
+                &copyRoot, toCopy[static_cast<size_t>(g)], copyCore,
+                SNFindBond(*copy, copyInner, toCopy[static_cast<size_t>(g)])));
+            const auto* named = dynamic_cast<const SNNamedObject*>(original.get());
+            std::string word = original->GetStructureName();
+            if ((named && named->HasSubstituents()) || word.find_first_of("0123456789-(") != std::string::npos)
+                word = "(" + word + ")";
+            words.emplace_back(stand->GetStructureName(), word);
+        }
+        amide = SNNameCopy(*copy, true);
+        const std::string n = "<i>N</i>";
+        if (Occurrences(amide, n) != static_cast<int>(moved.size()))
+            ThrowSNException(kUnsupported);
+        for (const auto& [standWord, word] : words) {
+            // The word must be found once, after its locant. An ylidene's word replaces the copy's
+            // only where it extends the copy's letters ("benzyl", "benzylidene"), so that no other
+            // prefix, none of which holds the copy's word, is ordered between the two.
+            size_t at = amide.find(standWord);
+            if (at == std::string::npos || Occurrences(amide, standWord) != 1 ||
+                amide.rfind(n, at) == std::string::npos ||
+                SNLettersOfCompoundPrefix(word).rfind(SNLettersOfCompoundPrefix(standWord), 0) != 0)
+                ThrowSNException(kUnsupported);
+            size_t length = standWord.size();
+            // The copy's marks around its word give way to those the group's word needs.
+            if (at > 0 && amide[at - 1] == '(' && at + length < amide.size() && amide[at + length] == ')') {
+                --at;
+                length += 2;
+            }
+            amide.replace(at, length, word);
+        }
+        for (size_t at = amide.find(n); at != std::string::npos; at = amide.find(n, at + n.size() + 1))
+            amide.insert(at + n.size(), "'");
+    } else {
+        amide = SNNameChangedCopy(mol, kept, {}, true);
+    }
+    // The retained acids whose hydrazides keep their stems; any other retained amide name would
+    // give a hydrazide word that is not used.
+    for (const char* stem : {"acet", "benz", "form"})
+        if (EndsWith(amide, std::string(stem) + "amide")) {
+            name = amide.substr(0, amide.size() - 5) + "ohydrazide";
+            return true;
+        }
+    if (EndsWith(amide, "carboxamide"))
+        name = amide.substr(0, amide.size() - std::string("carboxamide").size()) + "carbohydrazide";
+    else if (EndsWith(amide, "anamide") || EndsWith(amide, "enamide") || EndsWith(amide, "ynamide"))
+        name = amide.substr(0, amide.size() - std::string("amide").size()) + "ohydrazide";
+    else
+        ThrowSNException(kUnsupported);
+    return true;
+}
+
+bool SNNameAmidine(const vrMolecule& prepared, std::string& name)
+{
+    // An amidine is the amide with =NH for its oxygen and ranks just below the amides: the amide
+    // copy chooses and numbers the parent as the amidine would, and its suffix takes "imid"
+    // ("ethanimidamide", "benzenecarboximidamide").
+    const vrMolecule& mol = prepared;
+    int carbon = -1, imino = -1, found = 0;
+    for (int c = 0; c < mol.GetNA(); ++c)
+        if (const int x = AmidineImino(mol, c); x >= 0) {
+            carbon = c;
+            imino = x;
+            ++found;
+        }
+    if (found == 0)
+        return false;
+    if (found > 1 || mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
+        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+        ThrowSNException(kUnsupported);
+    // Acids, their derivatives and amides beside it outrank it: it is their carbamimidoyl prefix.
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (a != carbon && AcidFamilyRank(mol, a) <= Rank(Kind::Amide))
+            return false;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (mol.GetAtom(a)->GetCharge() != 0 && !SNInChargeSeparatedGroup(mol, a))
+            ThrowSNException(kUnsupported);
+    vrSet all;
+    all.FillRange(0, mol.GetNA() - 1);
+    std::string amide = SNNameChangedCopy(mol, all, {{imino, 8}}, false);
+    if (EndsWith(amide, "benzamide")) {
+        const std::string prefixes = amide.substr(0, amide.size() - std::string("benzamide").size());
+        amide = prefixes + "benzene" + (prefixes.empty() ? "" : "-1-") + "carboxamide";
+    }
+    if (EndsWith(amide, "carboxamide"))
+        name = amide.substr(0, amide.size() - std::string("carboxamide").size()) + "carboximidamide";
+    else if (EndsWith(amide, "anamide") || EndsWith(amide, "enamide") || EndsWith(amide, "ynamide"))
+        name = amide.substr(0, amide.size() - std::string("amide").size()) + "imidamide";
+    else
+        ThrowSNException(kUnsupported);
+    return true;
+}
 
 bool SNNameThioAnalogue(const vrMolecule& prepared, std::string& name)
 {

@@ -143,9 +143,12 @@ TEST_F(SNFusedRingTest, HydroPrefixes)
                 Name);
 }
 
-// Retained systems with exocyclic double bonds and other structures outside these parents fail
+// Retained systems with a ring bound by a double bond and other structures outside these parents fail
 // rather than take a wrong name.
-TEST_F(SNFusedRingTest, OtherFusedSystemsAreRefused) { EXPECT_EQ(Name("C=C1CCc2ccccc12").rfind("%Failure%", 0), 0u); }
+TEST_F(SNFusedRingTest, OtherFusedSystemsAreRefused)
+{
+    EXPECT_EQ(Name("C1CCC(C1)=C1CCc2ccccc12").rfind("%Failure%", 0), 0u);
+}
 
 // Von Baeyer descriptors: the largest main ring, the largest main bridge, the most even division
 // of the main ring, then the lowest superscripts.

@@ -171,11 +171,11 @@ TEST_F(SNNameAssemblyTest, NestedEnclosingMarksFollowTheOption)
 TEST_F(SNNameAssemblyTest, UnsupportedStructuresFailInsteadOfMisnaming)
 {
     const char* unsupported[] = {
-        "C=C1CCCCC1",  // substituents bound by a double bond
+        "OC(=O)C=C1CCCCC1",  // a ring bound by a double bond
         "O=C1CCC=CN1",  // a ketone of an even heteroring beside hydro prefixes
-        "CC(=O)NN",  // characteristic groups not named yet
+        "CC(=O)NNC(C)=O",  // characteristic groups not named yet
         "C1#CC=Cc2ccccc2C=C1",  // a fused ring with a triple bond
-        "C=C1CCc2ccccc12",  // a fused system with an exocyclic double bond
+        "N=C1CCc2ccccc12",  // an imine on a fused system
         "c1ccc(cc1)-c1cc(-c2ccccc2)cc(-c2ccccc2)c1",  // branched ring assemblies
         "c1ccccc1CCOCCc1ccccc1",  // alike rings on a composite linking group
         "C1CCC2(CC1)Cc1ccccc12",  // spiro union with a fused component

@@ -64,7 +64,7 @@ TEST_F(SNNitrogenGroupsTest, IminesTakeTheImineSuffixAndNPrefixes)
              "N=C1C=CCCC1",  // on an unsaturated carbocycle
              "N=c1[nH]ccc(=O)[nH]1",  // a ring imine beside a ring ketone
              "CC(Cl)=N",  // imidoyl chloride
-             "NN=C(c1ccccc1)c1ccccc1",  // hydrazone
+             "CC(=NC)N",  // an amidine with a group on its imino nitrogen
              "CC(N)C=NC",  // an N-substituted imine as a prefix
          }) {
         const std::string name = Name(smiles);
@@ -108,7 +108,7 @@ TEST_F(SNNitrogenGroupsTest, OximesBesideOtherGroupsAreRefused)
     for (const char* smiles : {
              "CC(=NO)C(C)C(C)/C=N/O",  // one oxime principal, the other a prefix
              "C/C(=N/O)/C=C/C",  // another stereo element
-             "CON=C(C)C",  // O-substituted oxime
+             "CC(=NO)C(C)=NOC",  // oximes substituted unlike
          }) {
         const std::string name = Name(smiles);
         EXPECT_EQ(name.rfind("%Failure%", 0), 0u) << smiles << " gave " << name;

@@ -1,0 +1,126 @@
+// Carbodiimides, R-N=C=N-R': the two imine groups of methanediimine, their carbon groups
+// N-prefixes with N and N' locants ("N,N'-dicyclohexylmethanediimine").
+
+#include "sn_atomHelpers.h"
+#include "sn_exception.h"
+#include "sn_namedObject.h"
+#include "sn_numerals.h"
+#include "sn_parentHydride.h"
+#include "sn_principalGroup.h"
+#include "sn_structutils.h"
+
+#include "vrAtom.h"
+#include "vrMolecule.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using snatoms::ElementOf;
+
+const char* const kUnsupported = "This structure cannot be named yet; too complex";
+
+// Prefixes holding locants or marks are enclosed after a locant.
+bool NeedsEnclosing(const std::string& word)
+{
+    std::string bare = word;
+    for (size_t at = bare.find("<i>"); at != std::string::npos; at = bare.find("<i>")) {
+        const size_t close = bare.find("</i>-", at);
+        if (close == std::string::npos)
+            break;
+        bare.erase(at, close + 5 - at);
+    }
+    return bare.find_first_of("0123456789-(),[]' <>") != std::string::npos;
+}
+
+// Only carbon, hydrogen and halogens: a group with a characteristic group of its own would
+// outrank or join the imines.
+bool IsPlainGroup(const vrMolecule& mol, const vrSet& atoms)
+{
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+        const int e = ElementOf(mol, a);
+        if (e != 1 && e != 6 && e != 9 && e != 17 && e != 35 && e != 53)
+            return false;
+        if (mol.GetAtom(a)->GetCharge() != 0)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool SNNameCarbodiimide(const vrMolecule& prepared, std::string& name)
+{
+    const vrMolecule& mol = prepared;
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
+        return false;
+    int centre = -1;
+    std::vector<int> nitrogens;
+    for (int c = 0; c < mol.GetNA() && centre < 0; ++c) {
+        if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
+            continue;
+        std::vector<int> doubles;
+        int others = 0;
+        for (int k = 0; k < vrNatch(mol, c); ++k) {
+            const int x = vrAatch(mol, c, k);
+            if (ElementOf(mol, x) == 7 && SNBondOrder(mol, vrBatch(mol, c, k)) == 2 && !vrIsAtomInRing(mol, x) &&
+                mol.GetAtom(x)->GetCharge() == 0)
+                doubles.push_back(x);
+            else
+                ++others;
+        }
+        if (doubles.size() == 2 && others == 0) {
+            centre = c;
+            nitrogens = doubles;
+        }
+    }
+    if (centre < 0)
+        return false;
+    vrSet core;
+    core.SetMem(centre);
+    for (const int n : nitrogens)
+        core.SetMem(n);
+    // (alphabetization, word) of each nitrogen's group.
+    std::vector<std::pair<std::string, std::string>> groups;
+    SNNamedObject root(mol, &mol, nullptr);
+    for (const int n : nitrogens) {
+        if (vrValence(mol, n) != 3)
+            ThrowSNException(kUnsupported);
+        for (int k = 0; k < vrNatch(mol, n); ++k) {
+            const int b = vrAatch(mol, n, k);
+            if (b == centre || ElementOf(mol, b) == 1)
+                continue;
+            if (ElementOf(mol, b) != 6 || SNBondOrder(mol, vrBatch(mol, n, k)) != 1 ||
+                !IsPlainGroup(mol, vrPath_AA(mol, b, core)))
+                ThrowSNException(kUnsupported);
+            std::unique_ptr<SNParentSubstituent> group(
+                SNParentHydride::BuildSubstituentFromAtom(&root, b, core, vrBatch(mol, n, k)));
+            const auto* named = dynamic_cast<const SNNamedObject*>(group.get());
+            const std::string word = group->GetStructureName();
+            // A group with groups of its own is a compound prefix: "(diphenylmethyl)".
+            const bool compound = NeedsEnclosing(word) || (named && named->HasSubstituents());
+            groups.emplace_back(group->GetAlphabetizationName(), compound ? "(" + word + ")" : word);
+        }
+    }
+    if (groups.empty())
+        return false;
+    const std::string parent = "methanediimine";
+    if (groups.size() == 1) {
+        name = "<i>N</i>-" + groups[0].second + parent;
+    } else if (groups[0] == groups[1]) {
+        const std::string& word = groups[0].second;
+        name = "<i>N</i>,<i>N</i>'-" +
+            (word[0] == '(' ? GetKisMultiplicityPrefix(2)
+                            : GetMultiplicityPrefix(2, false) + (word[0] == '<' ? "-" : "")) +
+            word + parent;
+    } else {
+        // The group cited first takes the unprimed locant.
+        std::sort(groups.begin(), groups.end());
+        name = "<i>N</i>-" + groups[0].second + "-<i>N</i>'-" + groups[1].second + parent;
+    }
+    return true;
+}

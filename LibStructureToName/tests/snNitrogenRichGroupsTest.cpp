@@ -1,0 +1,374 @@
+// Nitrogen-rich groups inside larger molecules: azido, isocyano, hydrazinyl and diazenyl
+// prefixes, chain groups on a double bond (ylidene prefixes) and imine nitrogens cited as
+// ylideneamino prefixes, amines on ring nitrogens, amidines, hydrazides, hydrazine and diazene
+// parents, semicarbazides, oxime ethers, nitroguanidines and carbodiimides.
+
+#include "snTestKit.h"
+
+#include <string>
+
+namespace {
+
+using snkit::Smiles;
+
+using Case = snkit::NameCase;
+
+class SNNitrogenRichGroupsTest : public snkit::AssembledNames { };
+
+const char* const kTooComplex = "This structure cannot be named yet; too complex";
+
+TEST_F(SNNitrogenRichGroupsTest, AzidoGroupsArePrefixes)
+{
+    // Either charge-separated drawing of the group.
+    const Case cases[] = {
+        {"[N-]=[N+]=Nc1ccccc1", "azidobenzene"},
+        {"N#[N+][N-]c1ccccc1", "azidobenzene"},
+        {"OC(=O)c1ccc(cc1)N=[N+]=[N-]", "4-azidobenzoic acid"},
+        {"[N-]=[N+]=NCCO", "2-azidoethan-1-ol"},
+    };
+    Expect(cases);
+}
+
+TEST_F(SNNitrogenRichGroupsTest, IsocyanoGroupsArePrefixes)
+{
+    // The terminal carbon belongs to the group, never to the parent chain.
+    const Case cases[] = {
+        {"[C-]#[N+]c1ccccc1", "isocyanobenzene"},
+        {"[C-]#[N+]CCCC", "1-isocyanobutane"},
+        {"[C-]#[N+]C1CCCCC1", "isocyanocyclohexane"},
+        {"[C-]#[N+]CC(=O)O", "2-isocyanoethanoic acid"},
+        {"NC1(CCC1)c2ccc(cc2)c3nc4ccc(OC[N+]#[C-])cn4c3c5ccccc5",
+         "1-(4-(6-(isocyanomethoxy)-3-phenylimidazo[1,2-<i>a</i>]pyridin-2-yl)phenyl)cyclobutan-1-amine"},
+    };
+    Expect(cases);
+}
+
+TEST_F(SNNitrogenRichGroupsTest, HydrazinylGroupsBesideSeniorGroupsOrNitrogenRings)
+{
+    // Suffix groups and nitrogenous rings outrank hydrazine; the ring numbering is the one the
+    // other prefixes get.
+    const Case cases[] = {
+        {"NNc1ccc(cc1)C(=O)O", "4-hydrazinylbenzoic acid"},
+        {"NNCCO", "2-hydrazinylethan-1-ol"},
+        {"NNc1ccccn1", "2-hydrazinylpyridine"},
+        {"CC(O)CN(C)c1ccc(NN)nn1", "1-((6-hydrazinylpyridazin-3-yl)(methyl)amino)propan-2-ol"},
+        {"NNc1cc2ncnc(Nc3cccc(Br)c3)c2cn1",
+         "<i>N</i>-(3-bromophenyl)-7-hydrazinylpyrido[4,3-<i>d</i>]pyrimidin-4-amine"},
+        // The nitrogen on the parent is 1, the other 2; a hydrazone's group is an ylidene on 2.
+        {"CN(N)c1ccccn1", "2-(1-methylhydrazinyl)pyridine"},
+        {"CN(C)Nc1ccccn1", "2-(2,2-dimethylhydrazinyl)pyridine"},
+        {"CNN(C)c1ccc(cc1)C(=O)O", "4-(1,2-dimethylhydrazinyl)benzoic acid"},
+        {"COc1cc2ncnc(NNc3ccc(F)c(Cl)c3)c2cc1OC", "4-(2-(3-chloro-4-fluorophenyl)hydrazinyl)-6,7-dimethoxyquinazoline"},
+        {"CC(C)=NNc1ccccn1", "2-(2-(propan-2-ylidene)hydrazinyl)pyridine"},
+        {"OC(=O)c1ccc(N/N=C/c2ccccc2)cc1", "(<i>E</i>)-4-(2-benzylidenehydrazinyl)benzoic acid"},
+    };
+    Expect(cases);
+}
+
+TEST_F(SNNitrogenRichGroupsTest, HydrazineIsTheParentWhereNothingOutranksIt)
+{
+    // Nitrogen 1 carries more groups, then the group cited first; one group cites no locant.
+    const Case cases[] = {
+        {"NNc1ccccc1", "phenylhydrazine"},
+        {"NNc1ccc(cc1[N+](=O)[O-])[N+](=O)[O-]", "(2,4-dinitrophenyl)hydrazine"},
+        {"CC(C)(C)NN", "<i>tert</i>-butylhydrazine"},
+        {"CN(C)N", "1,1-dimethylhydrazine"},
+        {"CNNC", "1,2-dimethylhydrazine"},
+        {"CC(C)(C)NNC(C)(C)C", "1,2-di-<i>tert</i>-butylhydrazine"},
+        {"c1ccccc1NNc1ccccc1", "1,2-diphenylhydrazine"},
+        {"CN(N)c1ccccc1", "1-methyl-1-phenylhydrazine"},
+        // Hydrazones: the carbonyl compound's group is an ylidene prefix.
+        {"CC(C)=NN", "(propan-2-ylidene)hydrazine"},
+        {"NN=Cc1ccccc1", "benzylidenehydrazine"},
+        {"NN=C(c1ccccc1)c1ccccc1", "(diphenylmethylene)hydrazine"},
+        {"C(=NNc1ccccc1)c1ccccc1", "1-benzylidene-2-phenylhydrazine"},
+        {"CC(C)=NN(C)C", "1,1-dimethyl-2-(propan-2-ylidene)hydrazine"},
+    };
+    Expect(cases);
+}
+
+TEST_F(SNNitrogenRichGroupsTest, ChainsOnADoubleBondAreYlidenePrefixes)
+{
+    // One carbon is "methylene"; a chain cites its locant unless the free valence is at 1 of a
+    // saturated chain. E/Z of the joining bond is cited like any double bond's.
+    const Case cases[] = {
+        {"C=C1CCCCC1", "methylenecyclohexane"},
+        {"C=C1CCOCC1", "4-methyleneoxane"},
+        {"C=CC(=C)C=C", "3-methylenepenta-1,4-diene"},
+        {"CCC(=C)C(=O)O", "2-methylenebutanoic acid"},
+        {"CC=C1CCCCC1", "ethylidenecyclohexane"},
+        {"O=C1CCCCC1=CCC", "2-propylidenecyclohexan-1-one"},
+        {"CC(C)=C1CCCCC1=O", "2-(propan-2-ylidene)cyclohexan-1-one"},
+        {"O=C1CCCC1=Cc1ccccn1", "2-((pyridin-2-yl)methylene)cyclopentan-1-one"},
+        {"C/C=C1/CCCCC1C", "(<i>Z</i>)-1-ethylidene-2-methylcyclohexane"},
+        {"O=C1OCC/C1=C/c1ccccc1", "(<i>Z</i>)-3-benzylideneoxolan-2-one"},
+        // On a fused system the ylidene's ring position is saturated in the parent, like a ketone's.
+        {"C=C1CCc2ccccc12", "1-methylene-2,3-dihydro-1<i>H</i>-indene"},
+        {"C=C1CCc2ccccc2C1=O", "2-methylene-3,4-dihydronaphthalen-1(2<i>H</i>)-one"},
+        {"O=C1Nc2ccccc2C1=Cc1ccccc1", "3-benzylideneindolin-2-one"},
+        {"COc1ccc2c(c1)/C(=C/c1cnc[nH]1)C(=O)N2",
+         "(<i>Z</i>)-3-((1<i>H</i>-imidazol-5-yl)methylene)-5-methoxyindolin-2-one"},
+        {"COc1cc[nH]c1/C=C1\\C(=O)Nc2ccc([N+](=O)[O-])cc21",
+         "(<i>Z</i>)-3-((3-methoxy-1<i>H</i>-pyrrol-2-yl)methylene)-5-nitroindolin-2-one"},
+    };
+    Expect(cases);
+}
+
+TEST_F(SNNitrogenRichGroupsTest, ImineNitrogensOnTheParentAreYlideneaminoPrefixes)
+{
+    const Case cases[] = {
+        {"OC(=O)CN=C(C)C", "2-((propan-2-ylidene)amino)ethanoic acid"},
+        {"O=C(O)c1ccc(cc1)N=Cc1ccc(o1)[N+](=O)[O-]", "4-(((5-nitrofuran-2-yl)methylene)amino)benzoic acid"},
+        // On a ring nitrogen, beside the ring's suffix; with none, the imine is the principal group.
+        {"O=C1CN(N=Cc2ccc(o2)[N+](=O)[O-])C(=O)N1", "1-(((5-nitrofuran-2-yl)methylene)amino)imidazolidine-2,4-dione"},
+        {"c1ccccc1C=NN1CCCCC1", "1-phenyl-<i>N</i>-(piperidin-1-yl)methanimine"},
+        {"OC(=O)CN=Cc1ccccc1", "2-(benzylideneamino)ethanoic acid"},
+        {"OC(=O)c1ccc(cc1)N=Cc1ccccc1", "4-(benzylideneamino)benzoic acid"},
+        {"OCC(N=Cc1ccccc1)C(=O)O", "2-(benzylideneamino)-3-hydroxypropanoic acid"},
+        {"OC(=O)CCN=Cc1ccccc1O", "3-((2-hydroxybenzylidene)amino)propanoic acid"},
+    };
+    Expect(cases);
+}
+
+TEST_F(SNNitrogenRichGroupsTest, AminesOnRingNitrogens)
+{
+    const Case cases[] = {
+        {"NN1CCCC1", "pyrrolidin-1-amine"},
+        {"NN1CCOCC1", "morpholin-4-amine"},
+        {"Nn1cccc1", "1<i>H</i>-pyrrol-1-amine"},
+        {"Nn1cnnc1", "4<i>H</i>-1,2,4-triazol-4-amine"},
+        // Beside a senior group the amine is an amino prefix on the ring nitrogen.
+        {"OC(=O)C1CCCN1N", "1-aminopyrrolidine-2-carboxylic acid"},
+        {"NN1C(=O)CCC1=O", "1-aminopyrrolidine-2,5-dione"},
+        {"CC(O)CN1CCN(N)CC1", "1-(4-aminopiperazin-1-yl)propan-2-ol"},
+    };
+    Expect(cases);
+}
+
+TEST_F(SNNitrogenRichGroupsTest, AmidinesTakeTheImidamideSuffix)
+{
+    // The parent and numbering are the amide's; groups on the amino nitrogen are N-prefixes.
+    const Case cases[] = {
+        {"NC=N", "methanimidamide"},
+        {"CC(=N)N", "ethanimidamide"},
+        {"N=C(N)Cc1ccccc1", "2-phenylethanimidamide"},
+        {"CC(=N)NC", "<i>N</i>-methylethanimidamide"},
+        {"CCCC(=N)N(C)C", "<i>N</i>,<i>N</i>-dimethylbutanimidamide"},
+        {"NC(=N)c1ccccc1", "benzenecarboximidamide"},
+        {"NC(=N)c1ccc(Cl)cc1", "4-chlorobenzene-1-carboximidamide"},
+        {"N=C(N)C1CCCCC1", "cyclohexanecarboximidamide"},
+        {"N=C(N)c1ccccn1", "pyridine-2-carboximidamide"},
+    };
+    Expect(cases);
+    // A substituted imino nitrogen would need N' locants: refused.
+    EXPECT_EQ(Name("CC(=NC)N"), snkit::Failure(kTooComplex));
+}
+
+TEST_F(SNNitrogenRichGroupsTest, AmidinesBesideSeniorGroupsAreCarbamimidoylPrefixes)
+{
+    // On a ring, or on a group's chain, the amidine carbon is cited with its group; on the
+    // principal chain it is a chain carbon with amino and imino prefixes, as an amide's is.
+    const Case cases[] = {
+        {"NC(=N)c1ccc(cc1)C(=O)O", "4-carbamimidoylbenzoic acid"},
+        {"CCOC(=O)c1ccc(cc1)C(N)=N", "ethyl 4-carbamimidoylbenzoate"},
+        {"NC(=N)c1ccc(cc1)C(=O)NC", "4-carbamimidoyl-<i>N</i>-methylbenzamide"},
+        {"NC(=N)Cc1ccc(cc1)C(=O)O", "4-(carbamimidoylmethyl)benzoic acid"},
+        {"NC(=N)CCC(=O)O", "4-amino-4-iminobutanoic acid"},
+    };
+    Expect(cases);
+}
+
+TEST_F(SNNitrogenRichGroupsTest, HydrazidesTakeTheEndingOfTheirAmide)
+{
+    // Retained acetic, benzoic and formic acids keep their stems; groups on the inner nitrogen
+    // are N-prefixes, those on the outer one N'-prefixes.
+    const Case cases[] = {
+        {"CC(=O)NN", "acetohydrazide"},
+        {"NNC=O", "formohydrazide"},
+        {"NNC(=O)c1ccc(Cl)cc1", "4-chlorobenzohydrazide"},
+        {"NNC(=O)c1ccncc1", "pyridine-4-carbohydrazide"},
+        {"NNC(=O)C1CCCCC1", "cyclohexanecarbohydrazide"},
+        {"NNC(=O)CCCCC", "hexanohydrazide"},
+        {"NNC(=O)CCO", "3-hydroxypropanohydrazide"},
+        {"CN(N)C(=O)c1ccccc1", "<i>N</i>-methylbenzohydrazide"},
+        // Groups on the outer nitrogen are N'-prefixes in their alphabetical places; a hydrazone's
+        // ylidene is one of them.
+        {"CC(C)NNC(=O)c1ccncc1", "<i>N</i>'-isopropylpyridine-4-carbohydrazide"},
+        {"CN(C)NC(=O)c1ccccc1", "<i>N</i>',<i>N</i>'-dimethylbenzohydrazide"},
+        {"O=C(NNc1ccc(Cl)cc1)c1ccccc1C", "<i>N</i>'-(4-chlorophenyl)-2-methylbenzohydrazide"},
+        {"CC(=O)NN=Cc1ccccc1", "<i>N</i>'-benzylideneacetohydrazide"},
+        {"CC(=O)NNc1ccccn1", "<i>N</i>'-(pyridin-2-yl)acetohydrazide"},
+        {"O=C(NN=Cc1ccc(Cl)cc1)c1ccc(C)cc1", "<i>N</i>'-(4-chlorobenzylidene)-4-methylbenzohydrazide"},
+        {"O=C(NN=Cc1ccco1)c1ccccc1", "<i>N</i>'-((furan-2-yl)methylene)benzohydrazide"},
+        {"O=C(NN=CCC)c1ccccc1", "<i>N</i>'-propylidenebenzohydrazide"},
+    };
+    Expect(cases);
+    // A senior acid beside it, groups on both nitrogens, an acyl group on N', and an ylidene whose
+    // word would take another place among the prefixes than the copy's alkyl word are refused.
+    for (const char* smiles : {"NNC(=O)c1ccc(cc1)C(=O)O", "O=C(N(C)N=Cc1ccccc1)c1ccccc1",
+                               "c1ccccc1C(=O)NNC(=O)c1ccccc1", "O=C(NN=C(C)C)c1ccc(Cl)cc1"})
+        EXPECT_EQ(Name(smiles), snkit::Failure(kTooComplex)) << smiles;
+}
+
+TEST_F(SNNitrogenRichGroupsTest, NitroGroupsOnGuanidineNitrogens)
+{
+    // The imino nitrogen is 2; of the amino nitrogens, the first prefix in alphabetical order
+    // takes 1.
+    const Case cases[] = {
+        {"NC(=N)N[N+](=O)[O-]", "1-nitroguanidine"},
+        {"NC(N)=N[N+](=O)[O-]", "2-nitroguanidine"},
+        {"CNC(=N)N[N+](=O)[O-]", "1-methyl-3-nitroguanidine"},
+        {"CNC(NCc1ccccc1)=N[N+](=O)[O-]", "1-benzyl-3-methyl-2-nitroguanidine"},
+    };
+    Expect(cases);
+}
+
+TEST_F(SNNitrogenRichGroupsTest, AzoCompoundsAreDiazenes)
+{
+    // Diazene is the parent where no suffix group or nitrogenous ring outranks it; otherwise the
+    // azo group is a diazenyl prefix, its N=N descriptor cited as any double bond's.
+    const Case cases[] = {
+        {"c1ccccc1N=Nc1ccccc1", "diphenyldiazene"},
+        {"CC(C)N=NC(C)C", "diisopropyldiazene"},
+        {"CN=Nc1ccccc1", "methyl(phenyl)diazene"},
+        {"Clc1ccc(cc1)N=Nc1ccccc1", "(4-chlorophenyl)(phenyl)diazene"},
+        {"OC(=O)c1ccc(cc1)/N=N/c1ccccc1", "(<i>E</i>)-4-(phenyldiazenyl)benzoic acid"},
+        {"Oc1ccc(cc1)N=Nc1ccccn1", "4-((pyridin-2-yl)diazenyl)phenol"},
+    };
+    Expect(cases);
+}
+
+TEST_F(SNNitrogenRichGroupsTest, TheOneDescriptorOfAHydrazoneOrAzoParentStandsInFront)
+{
+    const Case cases[] = {
+        {"c1ccccc1/N=N/c1ccccc1", "(<i>E</i>)-diphenyldiazene"},
+        {"c1ccccc1/N=N\\c1ccccc1", "(<i>Z</i>)-diphenyldiazene"},
+        {"N/N=C/c1ccccc1", "(<i>E</i>)-benzylidenehydrazine"},
+        {"C/C(=N/N)c1ccccc1", "(<i>Z</i>)-(1-phenylethylidene)hydrazine"},
+        {"C(=N/Nc1ccccc1)\\c1ccccc1", "(<i>E</i>)-1-benzylidene-2-phenylhydrazine"},
+    };
+    Expect(cases);
+    // Another double bond that could take a descriptor would need locants: refused.
+    EXPECT_EQ(Name("C/C=C/C=N/N"), snkit::Failure(kTooComplex));
+}
+
+TEST_F(SNNitrogenRichGroupsTest, SemicarbazidesNumberTheirNitrogensOneTwoAndFour)
+{
+    // A semicarbazone's carbonyl compound is an ylidene group on nitrogen 1.
+    const Case cases[] = {
+        {"NC(=O)NNc1ccccc1", "1-phenylsemicarbazide"},
+        {"NNC(=O)Nc1ccccc1", "4-phenylsemicarbazide"},
+        {"CC(C)=NNC(=O)N", "1-(propan-2-ylidene)semicarbazide"},
+        {"NC(=S)NN=Cc1ccccc1", "1-benzylidenethiosemicarbazide"},
+        {"CNC(=S)NN=C(C)C", "4-methyl-1-(propan-2-ylidene)thiosemicarbazide"},
+        {"NC(=O)NN=Cc1ccc(o1)[N+](=O)[O-]", "1-((5-nitrofuran-2-yl)methylene)semicarbazide"},
+    };
+    Expect(cases);
+    // An acyl group or a charged ring on a nitrogen needs another parent.
+    for (const char* smiles : {"NC(=O)NNC(=O)C", "NC(=O)NN=Cc1cccc[n+]1C"})
+        EXPECT_EQ(Name(smiles), snkit::Failure(kTooComplex)) << smiles;
+}
+
+TEST_F(SNNitrogenRichGroupsTest, OSubstitutedOximesCiteTheirGroupsBeforeOxime)
+{
+    // The group's name follows the O mark, enclosed where it starts with a locant or italics or
+    // holds marks; the C=N descriptor stands in front.
+    const Case cases[] = {
+        {"CON=C(C)C", "propan-2-one <i>O</i>-methyl oxime"},
+        {"CC(=NOCc1ccccc1)C", "propan-2-one <i>O</i>-benzyl oxime"},
+        {"CC(=NOC(C)(C)C)C", "propan-2-one <i>O</i>-(<i>tert</i>-butyl) oxime"},
+        {"CC(=NOC)C(C)=NOC", "butane-2,3-dione <i>O</i>,<i>O</i>-dimethyl dioxime"},
+        {"CC(=NOC)CC(C)=O", "pentane-2,4-dione <i>O</i>-methyl 2-oxime"},
+        {"COc1ccccc1/C=N/OC2CN3CCC2CC3",
+         "(<i>E</i>)-2-methoxybenzaldehyde <i>O</i>-(1-azabicyclo[2.2.2]octan-3-yl) oxime"},
+    };
+    Expect(cases);
+    // A characteristic group in the O-substituent, and oximes substituted unlike, are refused.
+    for (const char* smiles : {"CC(=NOCC(=O)O)C", "CC(=NO)C(C)=NOC"})
+        EXPECT_EQ(Name(smiles), snkit::Failure(kTooComplex)) << smiles;
+}
+
+TEST_F(SNNitrogenRichGroupsTest, CarbodiimidesAreMethanediimines)
+{
+    // Alike groups share the multiplier; different ones take N and N' in citation order.
+    const Case cases[] = {
+        {"N=C=N", "methanediimine"},
+        {"CN=C=N", "<i>N</i>-methylmethanediimine"},
+        {"C(=NC1CCCCC1)=NC1CCCCC1", "<i>N</i>,<i>N</i>'-dicyclohexylmethanediimine"},
+        {"c1ccccc1N=C=NC1CCCCC1", "<i>N</i>-cyclohexyl-<i>N</i>'-phenylmethanediimine"},
+        {"ClCCN=C=NCCCl", "<i>N</i>,<i>N</i>'-bis(2-chloroethyl)methanediimine"},
+        {"CC(C)(C)N=C=NC(C)(C)C", "<i>N</i>,<i>N</i>'-di-<i>tert</i>-butylmethanediimine"},
+    };
+    Expect(cases);
+    // An amine on a group outranks the imines.
+    EXPECT_EQ(Name("CCN=C=NCCCN(C)C"), snkit::Failure(kTooComplex));
+}
+
+TEST_F(SNNitrogenRichGroupsTest, ChargeSeparatedGroupsBesideEstersAndAmides)
+{
+    // The charges of nitro, azido and isocyano groups cancel within the group: they are
+    // prefixes of esters, amides, hydrazides and amidines like any other.
+    const Case cases[] = {
+        {"CCOC(=O)c1ccc(cc1)[N+](=O)[O-]", "ethyl 4-nitrobenzoate"},
+        {"NC(=O)c1ccc(cc1)[N+](=O)[O-]", "4-nitrobenzamide"},
+        {"[N-]=[N+]=NCCCC(=O)NC", "4-azido-<i>N</i>-methylbutanamide"},
+        {"[C-]#[N+]CC(=O)OCC", "ethyl 2-isocyanoethanoate"},
+        {"NNC(=O)c1ccc(cc1)[N+](=O)[O-]", "4-nitrobenzohydrazide"},
+        {"COc1ccc(cc1)C(=O)NN=Cc1ccc(cc1)[N+](=O)[O-]", "4-methoxy-<i>N</i>'-(4-nitrobenzylidene)benzohydrazide"},
+        {"NC(=N)c1ccc(cc1)N=[N+]=[N-]", "4-azidobenzene-1-carboximidamide"},
+    };
+    Expect(cases);
+}
+
+TEST_F(SNNitrogenRichGroupsTest, NamesReadBackToTheirStructures)
+{
+    // Names the reader reads: azido, ylidene, ylideneamino, hydrazine, diazene, carbodiimide,
+    // nitroguanidine and ring N-amines (hydrazinyl, hydrazide, amidine, semicarbazide and oxime
+    // ether words it does not read yet).
+    ExpectReadBack({"[N-]=[N+]=Nc1ccccc1",
+                    "OC(=O)c1ccc(cc1)N=[N+]=[N-]",
+                    "OC(=O)CN=Cc1ccccc1",
+                    "OC(=O)CCN=Cc1ccccc1O",
+                    "NN1CCCC1",
+                    "NN1CCOCC1",
+                    "Nn1cnnc1",
+                    "OC(=O)C1CCCN1N",
+                    "CC(O)CN1CCN(N)CC1",
+                    "NC(=N)N[N+](=O)[O-]",
+                    "CNC(NCc1ccccc1)=N[N+](=O)[O-]",
+                    "C(=NC1CCCCC1)=NC1CCCCC1",
+                    "c1ccccc1N=C=NC1CCCCC1",
+                    "ClCCN=C=NCCCl",
+                    "C=C1CCOCC1",
+                    "O=C1CCCC1=Cc1ccccn1",
+                    "C/C=C1/CCCCC1C",
+                    "O=C1OCC/C1=C/c1ccccc1",
+                    "OC(=O)CN=C(C)C",
+                    "O=C(O)c1ccc(cc1)N=Cc1ccc(o1)[N+](=O)[O-]",
+                    "C=C1CCc2ccccc2C1=O",
+                    "COc1ccc2c(c1)/C(=C/c1cnc[nH]1)C(=O)N2",
+                    "NNc1ccccc1",
+                    "NNc1ccc(cc1[N+](=O)[O-])[N+](=O)[O-]",
+                    "CN(C)N",
+                    "c1ccccc1NNc1ccccc1",
+                    "CN(N)c1ccccc1",
+                    "CC(C)=NN",
+                    "NN=C(c1ccccc1)c1ccccc1",
+                    "C(=NNc1ccccc1)c1ccccc1",
+                    "CC(C)=NN(C)C",
+                    "O=C1CN(N=Cc2ccc(o2)[N+](=O)[O-])C(=O)N1",
+                    "c1ccccc1C=NN1CCCCC1",
+                    "c1ccccc1N=Nc1ccccc1",
+                    "CN=Nc1ccccc1",
+                    "Clc1ccc(cc1)N=Nc1ccccc1",
+                    "OC(=O)c1ccc(cc1)/N=N/c1ccccc1",
+                    "Oc1ccc(cc1)N=Nc1ccccn1",
+                    "c1ccccc1/N=N\\c1ccccc1",
+                    "C(=N/Nc1ccccc1)\\c1ccccc1",
+                    "C/C(=N/N)c1ccccc1",
+                    "CCOC(=O)c1ccc(cc1)[N+](=O)[O-]",
+                    "NC(=O)c1ccc(cc1)[N+](=O)[O-]",
+                    "[N-]=[N+]=NCCCC(=O)NC"});
+}
+
+}  // namespace
