@@ -886,14 +886,15 @@ void SMILESParser::SetChiralityOrderings()
     }
 }
 
-// A bond between two aromatic atoms written without a symbol is aromatic only inside a ring:
-// one joining two rings or a ring and a chain (a biaryl bond) is single.
+// A bond between two aromatic atoms written without a symbol is aromatic only inside a ring of
+// aromatic bonds: one joining two rings or a ring and a chain (a biaryl bond) is single, and so
+// is one whose rings all pass through an aliphatic atom (the 9-10 bond of fluorene).
 void SMILESParser::SetChainBondsBetweenAromaticAtomsSingle()
 {
     if (std::find(implicitAromatic.begin(), implicitAromatic.end(), true) == implicitAromatic.end())
         return;
-    // Bridges by an iterative depth-first search: a tree bond whose far side reaches no atom
-    // above it by another way.
+    // Bridges of the graph of aromatic bonds by an iterative depth-first search: a tree bond
+    // whose far side reaches no atom above it by another way.
     const size_t n = mol->atoms.size();
     std::vector<int> order(n, -1), low(n, 0), parentBond(n, -1);
     std::vector<size_t> next(n, 0);
@@ -910,7 +911,8 @@ void SMILESParser::SetChainBondsBetweenAromaticAtomsSingle()
             size_t& k = next[static_cast<size_t>(a)];
             if (k < bonds.size()) {
                 const int b = bonds[k++];
-                if (b < 0 || b == parentBond[static_cast<size_t>(a)])
+                if (b < 0 || b == parentBond[static_cast<size_t>(a)] ||
+                    mol->bonds[static_cast<size_t>(b)].type != LineNotationBond::kAromatic)
                     continue;
                 const int t = OtherAtom(mol->bonds[static_cast<size_t>(b)], a);
                 if (order[static_cast<size_t>(t)] < 0) {

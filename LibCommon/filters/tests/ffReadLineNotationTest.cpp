@@ -84,7 +84,7 @@ TEST_F(LineNotationParse, AromaticBonds)
     EXPECT_EQ(triazine.atoms[0].bonds, (V{5, 0}));  // the closure stands at its digit
 
     // "-" is a single bond, and so is an unmarked bond between aromatic atoms that lies in no
-    // ring (the biaryl bond); an unmarked ring bond stays aromatic.
+    // ring (the biaryl bond).
     const LineNotationMol biaryl = Parse("c1ncncn1-c1ncncn1");
     ASSERT_EQ(biaryl.bonds.size(), 13u);
     EXPECT_EQ(Bonds(biaryl)[6], (V{5, 6, LineNotationBond::kSingle}));
@@ -93,8 +93,23 @@ TEST_F(LineNotationParse, AromaticBonds)
     // Fluorene: the bond between the benzene rings closes the five-membered ring.
     const LineNotationMol fluorene = Parse("c1ccc2c(c1)Cc1ccccc1-2");
     EXPECT_EQ(fluorene.bonds.back().type, LineNotationBond::kSingle);
-    EXPECT_EQ(Parse("c1ccc2c(c1)Cc1ccccc12").bonds.back().type, LineNotationBond::kAromatic);
     EXPECT_EQ(Parse("c1ccc2c(c1)Cc1ccccc1-2").bonds[5].type, LineNotationBond::kAromatic);
+    // The last bond of each text (the closure of ring 2) joins two aromatic atoms unmarked: single when
+    // every ring through it passes an aliphatic atom, aromatic inside a ring of aromatic bonds.
+    const struct {
+        const char* text;
+        int type;
+    } closures[] = {
+        {"c1ccc2c(c1)Cc1ccccc12", LineNotationBond::kSingle},  // fluorene
+        {"c1ccc2c(c1)CCc1ccccc12", LineNotationBond::kSingle},  // 9,10-dihydrophenanthrene
+        {"c1ccc2c(c1)C(=O)c1ccccc12", LineNotationBond::kSingle},  // fluorenone
+        {"c1ccc2c(c1)C=Cc1ccccc12", LineNotationBond::kSingle},  // the ring's double bond is aliphatic
+        {"c1ccc2c(c1)c1ccccc12", LineNotationBond::kAromatic},  // biphenylene's four-membered ring
+        {"c1ccc2c(c1)[nH]c1ccccc12", LineNotationBond::kAromatic},  // carbazole
+        {"c1cccc2ccccc12", LineNotationBond::kAromatic},  // naphthalene's fusion bond
+    };
+    for (const auto& c : closures)
+        EXPECT_EQ(Parse(c.text).bonds.back().type, c.type) << c.text;
     // Two rings joined through a dot and a ring number: the joining bond lies in no ring.
     EXPECT_EQ(Parse("c12ccccc1.c2").bonds[6].type, LineNotationBond::kSingle);
 }

@@ -127,8 +127,14 @@ vrStereoCIP::vrStereoCIP(const vrMolecule& given, vrCIPCalculateUnspecifiedType 
     bool anyDouble = false;
     for (int b = 0; b < nb; ++b)
         anyDouble = anyDouble || BondOrder(b) == vrBondCodes::Double;
-    if (m_mode == kUnspecifiedToo || anyDouble)
+    // An aromatic ring's double bonds are no stereo double bonds, also where they do not
+    // alternate around the ring (the C=C of a furan, the ring of a tropylium). The Kekule form's
+    // aromaticity answers, so both spellings of a ring agree.
+    m_aromatic.EmptyAndResize(nb);
+    if (m_mode == kUnspecifiedToo || anyDouble) {
         m_alternating = mol.GetCyclicallyAlternatingBonds(true);
+        m_aromatic = mol.GetAromaticBonds();
+    }
     vrSet smallRingBonds(nb);
     if (smallRings) {
         for (int r = 0; r < m_rings->GetNumRings(); ++r)
@@ -142,7 +148,7 @@ vrStereoCIP::vrStereoCIP(const vrMolecule& given, vrCIPCalculateUnspecifiedType 
     for (int b = 0; b < nb && !candidate && anyDouble; ++b) {
         const vrBond& bond = *mol.GetBond(b);
         candidate = !smallRingBonds.IsMem(b) && BondOrder(b) == vrBondCodes::Double && !IsAlternating(b) &&
-            NumNeighbours(bond.GetAtom1()) > 1 && NumNeighbours(bond.GetAtom2()) > 1;
+            !IsAromaticBond(b) && NumNeighbours(bond.GetAtom1()) > 1 && NumNeighbours(bond.GetAtom2()) > 1;
     }
     if (candidate)
         for (int b = 0; b < nb; ++b)
@@ -233,6 +239,8 @@ int vrStereoCIP::BondBetween(int a, int b) const
 int vrStereoCIP::BondOrder(int bond) const { return m_mol->GetBond(bond)->GetCode(); }
 
 bool vrStereoCIP::IsAlternating(int bond) const { return m_alternating.IsMem(bond); }
+
+bool vrStereoCIP::IsAromaticBond(int bond) const { return m_aromatic.IsMem(bond); }
 
 int vrStereoCIP::SumOfBondOrders(int atom) const { return m_val->SumOfBondOrders(atom); }
 
@@ -420,7 +428,7 @@ void vrStereoCIP::DetermineParities(bool unspecified)
                 if (!IsP1P2(m_atomCodes[static_cast<size_t>(end)]))
                     m_atomDescriptors[static_cast<size_t>(end)] = vrCIPAtomTypes::None;
         }
-        if (IsAlternating(b)) {
+        if (IsAlternating(b) || IsAromaticBond(b)) {
             m_bondDescriptors[bx] = vrCIPBondTypes::None;
             continue;
         }

@@ -7,6 +7,7 @@
 #include "compatTicks.h"
 #include "qkTimer.h"
 #include "vrRingInfo.h"
+#include "vrSmilesTestMolecule.h"
 #include "vrStereoTestSupport.h"
 
 namespace {
@@ -123,6 +124,24 @@ TEST(vrStereoCIP, DoubleBondCandidates)
         SCOPED_TRACE(c.name);
         std::unique_ptr<vrMolecule> mol = CaseDrawing(c.name);
         EXPECT_EQ(vrCIPBondTypes::None, Calc(*mol, vrStereoCIP::kUnspecifiedToo)->GetBondStereo(c.bond, true));
+    }
+}
+
+TEST(vrStereoCIP, AromaticRingBondsCarryNoEZ)
+{
+    PerceptionsInstalled perceptions;
+    // Five-membered heteroaromatic rings and tropylium, drawn delocalized or in a Kekule form:
+    // their ring bonds do not alternate around the ring, yet none is a stereo double bond, in the
+    // editor's calculation or with the small-ring option.
+    for (const char* line :
+         {"Cc1ccco1", "CC1=CC=CO1", "Cc1nccs1", "CC1=NC=CS1", "Cn1ccnc1C", "[cH+]1cccccc1", "[CH+]1C=CC=CC=C1"}) {
+        SCOPED_TRACE(line);
+        std::unique_ptr<vrMolecule> mol = MolFromLine(line);
+        for (bool smallRings : {false, true}) {
+            vrStereoCIP cip(*mol, vrStereoCIP::kSpecifiedOnly, false, smallRings, true);
+            for (int b = 0; b < mol->GetNB(); ++b)
+                EXPECT_EQ(vrCIPBondTypes::None, cip.GetBondStereo(b, true)) << b << " " << smallRings;
+        }
     }
 }
 
