@@ -168,6 +168,18 @@ bool SNNameAcylaminoAcid(const vrMolecule& prepared, std::string& name);
 // word throws 9999 where the acyl group's acid has prefixes of its own.
 bool SNIsAcylaminoNitrogen(const vrMolecule& mol, int nitrogen);
 std::string SNAmidoWord(const vrMolecule& mol, int carbon, int nitrogen);
+// Whether the amide group of the acyl carbon and its nitrogen (hydrogen or hydrocarbon groups on
+// it) is a prefix beside the molecule's free carboxylic acid, which outranks it: carbamoyl on a
+// ring ("4-carbamoylbenzoic acid"), amino and oxo on a chain ("4-amino-4-oxobutanoic acid").
+bool SNIsCarbamoylPrefixBesideAcid(const vrMolecule& mol, int carbon, int nitrogen);
+// Whether the molecule holds a free carboxylic acid group C(=O)OH.
+bool SNHasFreeCarboxylicAcid(const vrMolecule& mol);
+// Whether the carbon is the carbonyl of a carbamate N-C(=O)-O-R outside rings, R and the
+// nitrogen's other groups hydrocarbon groups, beside a free carboxylic acid, which outranks it:
+// the nitrogen is then an amino prefix holding an alkoxycarbonyl group
+// ("[(tert-butoxycarbonyl)amino]"). A prefix's own molecule, which lacks the acid, is asked
+// with `needAcid` false.
+bool SNIsCarbamatePrefixBesideAcid(const vrMolecule& mol, int carbon, bool needAcid = true);
 // The acyl prefix of the group whose acyl carbon `carbon` is bonded to the parent atom `base`
 // ("acetyl", "benzoyl", "(cyclohexanecarbonyl)"); throws 9999 where its acid has prefixes or
 // other groups of its own.

@@ -98,10 +98,18 @@ bool FindAcyls(const vrMolecule& mol, std::vector<Acyl>& acyls)
             } else if (e == 7 && ChargeOf(mol, x) == 0) {
                 // The nitrogen carries hydrogen or carbons; a second acyl centre makes an imide,
                 // a third is refused.
-                int otherAcyls = 0;
+                // One hydroxy or alkoxy oxygen on it makes a hydroxamic acid or its ether, cited
+                // as an N-prefix ("N-hydroxyacetamide").
+                int otherAcyls = 0, oxygens = 0;
                 for (int j = 0; j < vrNatch(mol, x); ++j) {
                     const int y = vrAatch(mol, x, j);
                     int yArms = 0;
+                    if (y != c && ElementOf(mol, y) == 8 && SNBondOrder(mol, vrBatch(mol, x, j)) == 1 &&
+                        ChargeOf(mol, y) == 0 && !vrIsAtomInRing(mol, y) && oxygens++ == 0 &&
+                        (vrNatch(mol, y) == 1 ||
+                         (vrNatch(mol, y) == 2 &&
+                          ElementOf(mol, vrAatch(mol, y, vrAatch(mol, y, 0) == x ? 1 : 0)) == 6)))
+                        continue;
                     if (y != c && (ElementOf(mol, y) != 6 || SNBondOrder(mol, vrBatch(mol, x, j)) != 1))
                         ThrowSNException(kUnsupported);
                     if (y != c && AcylOxo(mol, y, yArms) >= 0)
@@ -227,7 +235,7 @@ bool AcidHasPrefixes(const vrMolecule& acid)
 // The acid's prefixes as alphabetization key and cited text ("3-phenyl", "2,4-dichloro"), and
 // the amide word without them; false where a prefix has no locant, a retained name covers a
 // group, or the word does not begin with the prefixes.
-bool SplitAcidPrefixes(const vrMolecule& acid, const std::string& acidWord,
+bool SplitAcidPrefixes(const vrMolecule& acid, const std::string& givenWord,
                        std::vector<std::pair<std::string, std::string>>& entries, std::string& parentWord)
 {
     auto prefixOf = [&] {
@@ -238,6 +246,20 @@ bool SplitAcidPrefixes(const vrMolecule& acid, const std::string& acidWord,
     // The prefix text after its leading locants and multiplier: "chloro-4-methyl" of
     // "2-chloro-4-methylbenzamide".
     const std::string tail = prefixOf();
+    // One kind of prefix on every hydrogen of an ethanoic acid cites no locants there
+    // ("trifluoroethanoic acid"); beside N-prefixes they are written ("2,2,2-trifluoro").
+    std::string acidWord = givenWord;
+    const std::string tri = GetMultiplicityPrefix(3, false);
+    if (!tail.empty() && acidWord.compare(0, tri.size() + tail.size(), tri + tail) == 0) {
+        int carbons = 0, halogens = 0;
+        for (int a = 0; a < acid.GetNA(); ++a) {
+            carbons += ElementOf(acid, a) == 6 ? 1 : 0;
+            halogens += IsHalogen(ElementOf(acid, a)) ? 1 : 0;
+        }
+        if (carbons != 2 || halogens != 3 || acid.GetNA() != 7)
+            return false;
+        acidWord = "2,2,2-" + acidWord;
+    }
     const size_t at = tail.empty() ? std::string::npos : acidWord.find(tail);
     if (at == std::string::npos || at == 0 || acidWord.find(tail, at + 1) != std::string::npos ||
         at + tail.size() >= acidWord.size() || acidWord[at + tail.size()] == '-')
@@ -528,9 +550,11 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
         if (acyl.kind != kind)
             ThrowSNException(kUnsupported);
     // A free acid is senior to its derivatives, which it would cite as prefixes: the assembly
-    // cites acylamino groups as amido prefixes, the others are not written.
+    // cites acylamino groups as amido prefixes and amides as carbamoyl or amino and oxo
+    // prefixes, the others are not written.
     const bool acylaminoOnly = std::all_of(acyls.begin(), acyls.end(), [&](const Acyl& acyl) {
-        return acyl.kind == Kind::Amide && SNIsAcylaminoNitrogen(mol, acyl.link);
+        return acyl.kind == Kind::Amide &&
+            (SNIsAcylaminoNitrogen(mol, acyl.link) || SNIsCarbamoylPrefixBesideAcid(mol, acyl.carbon, acyl.link));
     });
     for (int c = 0; c < mol.GetNA(); ++c) {
         int arms = 0;
@@ -940,6 +964,9 @@ bool SNNameCarbamate(const vrMolecule& prepared, std::string& name)
         ether = o;
     }
     if (centre < 0)
+        return false;
+    // Beside a free acid, which outranks it, the carbamate is part of an amino prefix.
+    if (SNIsCarbamatePrefixBesideAcid(mol, centre))
         return false;
     if (vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
         ThrowSNException(kUnsupported);

@@ -1,0 +1,74 @@
+// Amides inside larger molecules: amides beside a free acid as carbamoyl or amino and oxo
+// prefixes, carbamates and sulfonamides on amino prefixes, hydroxamic acids, and halogenated
+// acyl groups of N-substituted amides.
+
+#include "snTestKit.h"
+
+#include <string>
+
+namespace {
+
+using Case = snkit::NameCase;
+
+class SNAmideGroupsTest : public snkit::AssembledNames { };
+
+TEST_F(SNAmideGroupsTest, AmidesBesideAnAcidArePrefixes)
+{
+    // The acid outranks the amide: on a ring the amide is carbamoyl with its nitrogen's groups
+    // inside the word; at the end of the acid's chain its carbon belongs to the chain and it is
+    // cited as amino and oxo, alphabetized with the other prefixes.
+    const Case cases[] = {
+        {"NC(=O)c1ccc(cc1)C(=O)O", "4-carbamoylbenzoic acid"},
+        {"CN(C)C(=O)c1ccccc1C(=O)O", "2-(dimethylcarbamoyl)benzoic acid"},
+        {"O=C(Nc1ccccc1)c1ccccc1C(=O)O", "2-(phenylcarbamoyl)benzoic acid"},
+        {"NC(=O)CCC(=O)O", "4-amino-4-oxobutanoic acid"},
+        {"CNC(=O)CCC(=O)O", "4-(methylamino)-4-oxobutanoic acid"},
+        {"OC(=O)CC(C(N)=O)C", "4-amino-3-methyl-4-oxobutanoic acid"},
+        {"NC(=O)Cc1ccc(cc1)C(=O)O", "4-(2-amino-2-oxoethyl)benzoic acid"},
+    };
+    Expect(cases);
+}
+
+TEST_F(SNAmideGroupsTest, HydroxamicAcidsAndHaloAcylAmides)
+{
+    // The hydroxy or alkoxy oxygen on the amide nitrogen is an N-prefix; an ethanoic acid whose
+    // hydrogens one halogen replaces cites no locants alone, but does beside N-prefixes.
+    const Case cases[] = {
+        {"CC(=O)NO", "<i>N</i>-hydroxyacetamide"},
+        {"CC(=O)N(C)O", "<i>N</i>-hydroxy-<i>N</i>-methylacetamide"},
+        {"CC(=O)N(C)OC", "<i>N</i>-methoxy-<i>N</i>-methylacetamide"},
+        {"NC(=O)C(F)(F)F", "trifluoroethanamide"},
+        {"O=C(NCc1ccccc1)C(F)(F)F", "<i>N</i>-benzyl-2,2,2-trifluoroethanamide"},
+        {"ClC(Cl)(Cl)C(=O)Nc1ccccc1", "2,2,2-trichloro-<i>N</i>-phenylethanamide"},
+        {"CNC(=O)C(F)(F)Cl", "2-chloro-2,2-difluoro-<i>N</i>-methylethanamide"},
+    };
+    Expect(cases);
+}
+
+TEST_F(SNAmideGroupsTest, CarbamatesAndSulfonamidesOnAnAminoPrefix)
+{
+    // Beside a free acid the carbamate or sulfonamide nitrogen on the parent is an amino prefix
+    // holding the alkoxycarbonyl or sulfonyl group, alphabetized with its other groups.
+    const Case cases[] = {
+        {"CC(C)(C)OC(=O)NCC(=O)O", "2-((<i>tert</i>-butoxycarbonyl)amino)ethanoic acid"},
+        {"O=C(NC(Cc1ccccc1)C(=O)O)OCc1ccccc1", "2-(((benzyloxy)carbonyl)amino)-3-phenylpropanoic acid"},
+        {"CC(C)(C)OC(=O)N(C)CC(=O)O", "2-((<i>tert</i>-butoxycarbonyl)(methyl)amino)ethanoic acid"},
+        {"CC(C)(C)OC(=O)Nc1ccc(cc1)C(=O)O", "4-((<i>tert</i>-butoxycarbonyl)amino)benzoic acid"},
+        {"Cc1ccc(cc1)S(=O)(=O)NCC(=O)O", "2-((4-methylbenzene-1-sulfonyl)amino)ethanoic acid"},
+        {"CS(=O)(=O)N(C)CC(=O)O", "2-((methanesulfonyl)(methyl)amino)ethanoic acid"},
+        {"CC(NS(=O)(=O)c1ccccc1)C(=O)O", "2-((benzenesulfonyl)amino)propanoic acid"},
+        // On a ring nitrogen the carbamate stays the ring's prefix.
+        {"CC(C)(C)OC(=O)N1CCC(CC1)C(=O)O", "1-(<i>tert</i>-butoxycarbonyl)piperidine-4-carboxylic acid"},
+    };
+    Expect(cases);
+}
+
+TEST_F(SNAmideGroupsTest, NamesReadBackToTheirStructures)
+{
+    ExpectReadBack({"NC(=O)c1ccc(cc1)C(=O)O", "CN(C)C(=O)c1ccccc1C(=O)O", "NC(=O)CCC(=O)O", "CNC(=O)CCC(=O)O",
+                    "NC(=O)Cc1ccc(cc1)C(=O)O", "CC(=O)NO", "CC(=O)N(C)OC", "O=C(NCc1ccccc1)C(F)(F)F",
+                    "CNC(=O)C(F)(F)Cl", "CC(C)(C)OC(=O)NCC(=O)O", "O=C(NC(Cc1ccccc1)C(=O)O)OCc1ccccc1",
+                    "CC(C)(C)OC(=O)N(C)CC(=O)O", "Cc1ccc(cc1)S(=O)(=O)NCC(=O)O", "CS(=O)(=O)N(C)CC(=O)O"});
+}
+
+}  // namespace
