@@ -8,6 +8,7 @@
 #include "sn_atomHelpers.h"
 #include "sn_exception.h"
 #include "sn_namedObject.h"
+#include "sn_namedObjectSubstituent.h"
 #include "sn_numerals.h"
 #include "sn_parentHydride.h"
 #include "sn_principalGroup.h"
@@ -23,6 +24,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -422,6 +424,142 @@ int SeniorAcid(const std::array<const vrMolecule*, 2>& acids)
     return keys[0] > keys[1] ? 0 : 1;
 }
 
+// Of several amides, the one that names the molecule, the others acylamino groups on its acid
+// or on its nitrogen's groups ("2-acetamido-N-methylpropanamide",
+// "N-(2-acetamidoethyl)propanamide"): each other amide's NH must lie between the named amide
+// and its acyl group. The acid carbon on a ring comes first (one such amide only), then
+// the longer chain from the acid carbon; a tie, or no such amide, gives carbon -1.
+Acyl PrincipalAmide(const vrMolecule& mol, const std::vector<Acyl>& acyls)
+{
+    Acyl best{-1, -1, -1, Kind::Amide};
+    std::pair<int, int> bestKey{-1, -1};
+    bool tie = false;
+    for (const Acyl& candidate : acyls) {
+        vrSet barrier;
+        barrier.SetMem(candidate.link);
+        const vrSet acid = Reach(mol, candidate.carbon, barrier);
+        bool fits = true;
+        for (const Acyl& other : acyls) {
+            if (other.carbon == candidate.carbon)
+                continue;
+            vrSet both = barrier;
+            both.SetMem(other.link);
+            vrSet across;
+            across.SetMem(other.link);
+            // On the acid's side, or an acylamino prefix of a group on the nitrogen.
+            const bool onAcid = acid.IsMem(other.link) && !Reach(mol, candidate.carbon, both).IsMem(other.carbon);
+            const bool onGroup = !acid.IsMem(other.link) && !Reach(mol, candidate.carbon, across).IsMem(other.carbon);
+            fits =
+                fits && other.link != candidate.link && SNIsAcylaminoNitrogen(mol, other.link) && (onAcid || onGroup);
+        }
+        if (!fits)
+            continue;
+        // The parent's chain: open-chain carbons from the acid carbon, longest path.
+        int onRing = 0;
+        for (int k = 0; k < vrNatch(mol, candidate.carbon); ++k)
+            onRing += vrIsAtomInRing(mol, vrAatch(mol, candidate.carbon, k)) ? 1 : 0;
+        std::function<int(int, vrSet&)> longest = [&](int atom, vrSet& seen) {
+            int length = 0;
+            seen.SetMem(atom);
+            for (int k = 0; k < vrNatch(mol, atom); ++k) {
+                const int x = vrAatch(mol, atom, k);
+                if (!seen.IsMem(x) && acid.IsMem(x) && ElementOf(mol, x) == 6 && !vrIsAtomInRing(mol, x))
+                    length = std::max(length, longest(x, seen));
+            }
+            seen.SetMem(atom, false);
+            return length + 1;
+        };
+        vrSet seen;
+        const std::pair<int, int> key{onRing > 0 ? 1 : 0, onRing > 0 ? 0 : longest(candidate.carbon, seen)};
+        if (key == bestKey || (key.first == 1 && bestKey.first == 1)) {
+            tie = true;
+        } else if (key > bestKey) {
+            best = candidate;
+            bestKey = key;
+            tie = false;
+        }
+    }
+    return tie ? Acyl{-1, -1, -1, Kind::Amide} : best;
+}
+
+// Identical amides whose NH nitrogens a carbon group joins: a multiplicative name with the
+// nitrogens' primed locants, "N,N'-(ethane-1,2-diyl)diacetamide",
+// "N,N'-methylenebis(2-chloroethanamide)". False where the molecule is not of that form.
+bool MultipliedAmideName(const vrMolecule& mol, const std::vector<Acyl>& acyls, std::string& name)
+{
+    if (acyls.size() > 3)
+        return false;
+    vrSet links, acidAtoms;
+    std::string word;
+    for (const Acyl& acyl : acyls) {
+        if (links.IsMem(acyl.link) || vrNumImplicitHydrogens(mol, acyl.link) != 1 || vrNatch(mol, acyl.link) != 2)
+            return false;
+        links.SetMem(acyl.link);
+        vrSet barrier;
+        barrier.SetMem(acyl.link);
+        const vrSet acid = Reach(mol, acyl.carbon, barrier);
+        acidAtoms += acid;
+        vrSet kept = acid;
+        kept.SetMem(acyl.link);
+        const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, kept, {{acyl.link, 8}});
+        std::string unit = AcidWord(*copy, Kind::Amide);
+        // Substituted units take bis and marks; a bare word with locants or a ring's
+        // carboxamide would read as one name with the multiplier.
+        if (AcidHasPrefixes(*copy))
+            unit = "(" + unit + ")";
+        else if (unit.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos ||
+                 EndsWith(unit, "carboxamide"))
+            return false;
+        if (!word.empty() && unit != word)
+            return false;
+        word = unit;
+    }
+    // The rest is one group of carbons (and halogens) bonded once to each nitrogen.
+    vrSet linker;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (!acidAtoms.IsMem(a) && !links.IsMem(a))
+            linker.SetMem(a);
+    if (linker.Count() == 0)
+        return false;
+    int start = -1, startLink = -1;
+    for (int a = linker.NextMem(-1); a >= 0; a = linker.NextMem(a)) {
+        const int e = ElementOf(mol, a);
+        if ((e != 6 && !IsHalogen(e)) || ChargeOf(mol, a) != 0)
+            return false;
+        for (int k = 0; k < vrNatch(mol, a); ++k)
+            if (links.IsMem(vrAatch(mol, a, k)) && start < 0) {
+                start = a;
+                startLink = vrAatch(mol, a, k);
+            }
+    }
+    if (start < 0 || Reach(mol, start, links).Count() != linker.Count() ||
+        (vrAlpha_AA(mol, linker) & links).Count() != links.Count())
+        return false;
+    for (int l = links.NextMem(-1); l >= 0; l = links.NextMem(l)) {
+        vrSet one;
+        one.SetMem(l);
+        if ((vrAlpha_AA(mol, one) & linker).Count() != 1)
+            return false;
+    }
+    SNNamedObject root(mol, &mol, nullptr);
+    std::unique_ptr<SNParentSubstituent> built(
+        SNParentHydride::BuildSubstituentFromAtom(&root, start, links, SNFindBond(mol, start, startLink)));
+    auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+    if (!group || group->GetFreeValenceCount() != links.Count())
+        return false;
+    const std::string linkName = group->GetStructureName(false, nullptr, nullptr, nullptr);
+    if (linkName.empty() || linkName[0] == '%')
+        ThrowSNException(kUnsupported);
+    std::string locants;
+    for (int i = 0; i < links.Count(); ++i)
+        locants += std::string(i ? "," : "") + "<i>N</i>" + std::string(static_cast<size_t>(i), '\'');
+    const bool enclose = group->HasSubstituents() || linkName.find_first_of("-0123456789") != std::string::npos;
+    const std::string multiplier =
+        word.front() == '(' ? GetKisMultiplicityPrefix(links.Count()) : GetMultiplicityPrefix(links.Count(), false);
+    name = locants + "-" + (enclose ? "(" + linkName + ")" : linkName) + multiplier + word;
+    return true;
+}
+
 // An open-chain imide: one acid's amide with the other acid's acyl group on its nitrogen
 // ("N-acetylacetamide", "N-acetylpropanamide", "N-acetylbenzamide"), beside at most one more
 // group there. Acids with prefixes of their own are refused: they would have to be alphabetized
@@ -607,6 +745,13 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
         name = ImideName(mol, acyls[0], acyls[1]);
         return true;
     }
+    if (kind == Kind::Amide && acyls.size() > 1) {
+        const Acyl principal = PrincipalAmide(mol, acyls);
+        if (principal.carbon >= 0)
+            acyls = {principal};
+        else if (!carryStereo && MultipliedAmideName(mol, acyls, name))
+            return true;
+    }
     // The groups beyond the links (ester alkyls, amide N-substituents) and the acid's atoms.
     vrSet links, beyond;
     for (const Acyl& acyl : acyls) {
@@ -646,7 +791,18 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
         // A retained amino acid carries its configuration in its D or L; other retained acids
         // (fumaric, cinnamic) would cite a descriptor their name already implies.
         acidWord = DerivedWord(SNNameCopy(*acid, true), kind);
-        systematic = acidWord.rfind("<i>L</i>-", 0) != 0 && acidWord.rfind("<i>D</i>-", 0) != 0;
+        // Those acids imply the configuration of a double bond: without E or Z the retained
+        // words stay ("2-acetamido").
+        bool doubleBondDescriptor = false;
+        {
+            SNNamedObject copyRoot(*acid, acid.get(), nullptr);
+            vrStereoCIP& cip = copyRoot.GetOrigCIP();
+            for (int b = 0; b < acid->GetNB(); ++b) {
+                const vrCIPBondType code = cip.GetBondStereo(b, true);
+                doubleBondDescriptor = doubleBondDescriptor || code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z;
+            }
+        }
+        systematic = doubleBondDescriptor && acidWord.rfind("<i>L</i>-", 0) != 0 && acidWord.rfind("<i>D</i>-", 0) != 0;
         if (systematic)
             acidWord = DerivedWord(SNNameCopy(*acid, false), kind);
         if (acidWord.empty())
@@ -1082,8 +1238,9 @@ bool SNNameAcylaminoAcid(const vrMolecule& prepared, std::string& name)
         }
         if (acyl < 0 || rest < 0)
             continue;
+        // Several acylamino groups: other roads name them (beside an amide, or as prefixes).
         if (nitrogen >= 0)
-            ThrowSNException(kUnsupported);
+            return false;
         nitrogen = n;
         acylCarbon = acyl;
         restCarbon = rest;

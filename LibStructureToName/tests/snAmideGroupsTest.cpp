@@ -1,6 +1,6 @@
 // Amides inside larger molecules: amides beside a free acid as carbamoyl or amino and oxo
-// prefixes, carbamates and sulfonamides on amino prefixes, hydroxamic acids, and halogenated
-// acyl groups of N-substituted amides.
+// prefixes, carbamates and sulfonamides on amino prefixes, several amides in one molecule,
+// hydroxamic acids, and halogenated acyl groups of N-substituted amides.
 
 #include "snTestKit.h"
 
@@ -63,12 +63,52 @@ TEST_F(SNAmideGroupsTest, CarbamatesAndSulfonamidesOnAnAminoPrefix)
     Expect(cases);
 }
 
+TEST_F(SNAmideGroupsTest, SeveralAmides)
+{
+    // One amide names the molecule and the others are acylamino prefixes on its acid or on its
+    // nitrogen's groups: an acid carbon on a ring first, then the longer chain. Identical amides
+    // on one carbon group take a multiplicative name with primed N locants; different amides
+    // that tie are refused.
+    const Case cases[] = {
+        {"CC(=O)NC(C)C(=O)NC", "2-acetamido-<i>N</i>-methylpropanamide"},
+        {"C[C@H](NC(C)=O)C(=O)NC", "(<i>S</i>)-2-acetamido-<i>N</i>-methylpropanamide"},
+        {"CC(=O)Nc1ccc(cc1)C(=O)NC", "4-acetamido-<i>N</i>-methylbenzamide"},
+        {"CCC(=O)NCCNC(C)=O", "<i>N</i>-(2-acetamidoethyl)propanamide"},
+        {"CC(=O)NCCNC(=O)c1ccccc1", "<i>N</i>-(2-acetamidoethyl)benzamide"},
+        {"OC(=O)C(NC(C)=O)CNC(C)=O", "2,3-diacetamidopropanoic acid"},
+        {"CC(=O)NCCNC(C)=O", "<i>N</i>,<i>N</i>'-(ethane-1,2-diyl)diacetamide"},
+        {"CC(=O)NCNC(C)=O", "<i>N</i>,<i>N</i>'-methylenediacetamide"},
+        {"ClCC(=O)NCCCNC(=O)CCl", "<i>N</i>,<i>N</i>'-(propane-1,3-diyl)bis(2-chloroethanamide)"},
+        {"CC(=O)NCC(CNC(C)=O)NC(C)=O", "<i>N</i>,<i>N</i>',<i>N</i>''-(propane-1,2,3-triyl)triacetamide"},
+    };
+    Expect(cases);
+    EXPECT_EQ(Name("O=C(NCCNC(=O)c1ccncc1)c1ccccc1"),
+              snkit::Failure("This structure cannot be named yet; too complex"));
+}
+
 TEST_F(SNAmideGroupsTest, NamesReadBackToTheirStructures)
 {
-    ExpectReadBack({"NC(=O)c1ccc(cc1)C(=O)O", "CN(C)C(=O)c1ccccc1C(=O)O", "NC(=O)CCC(=O)O", "CNC(=O)CCC(=O)O",
-                    "NC(=O)Cc1ccc(cc1)C(=O)O", "CC(=O)NO", "CC(=O)N(C)OC", "O=C(NCc1ccccc1)C(F)(F)F",
-                    "CNC(=O)C(F)(F)Cl", "CC(C)(C)OC(=O)NCC(=O)O", "O=C(NC(Cc1ccccc1)C(=O)O)OCc1ccccc1",
-                    "CC(C)(C)OC(=O)N(C)CC(=O)O", "Cc1ccc(cc1)S(=O)(=O)NCC(=O)O", "CS(=O)(=O)N(C)CC(=O)O"});
+    ExpectReadBack({"NC(=O)c1ccc(cc1)C(=O)O",
+                    "CN(C)C(=O)c1ccccc1C(=O)O",
+                    "NC(=O)CCC(=O)O",
+                    "CNC(=O)CCC(=O)O",
+                    "NC(=O)Cc1ccc(cc1)C(=O)O",
+                    "CC(=O)NO",
+                    "CC(=O)N(C)OC",
+                    "O=C(NCc1ccccc1)C(F)(F)F",
+                    "CNC(=O)C(F)(F)Cl",
+                    "CC(C)(C)OC(=O)NCC(=O)O",
+                    "O=C(NC(Cc1ccccc1)C(=O)O)OCc1ccccc1",
+                    "CC(C)(C)OC(=O)N(C)CC(=O)O",
+                    "Cc1ccc(cc1)S(=O)(=O)NCC(=O)O",
+                    "CS(=O)(=O)N(C)CC(=O)O",
+                    "CC(=O)NC(C)C(=O)NC",
+                    "C[C@H](NC(C)=O)C(=O)NC",
+                    "CCC(=O)NCCNC(C)=O",
+                    "OC(=O)C(NC(C)=O)CNC(C)=O",
+                    "CC(=O)NCCNC(C)=O",
+                    "ClCC(=O)NCCCNC(=O)CCl",
+                    "CC(=O)NCC(CNC(C)=O)NC(C)=O"});
 }
 
 }  // namespace
