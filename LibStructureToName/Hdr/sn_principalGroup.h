@@ -172,6 +172,13 @@ std::string SNAmidoWord(const vrMolecule& mol, int carbon, int nitrogen);
 // it) is a prefix beside the molecule's free carboxylic acid, which outranks it: carbamoyl on a
 // ring ("4-carbamoylbenzoic acid"), amino and oxo on a chain ("4-amino-4-oxobutanoic acid").
 bool SNIsCarbamoylPrefixBesideAcid(const vrMolecule& mol, int carbon, int nitrogen);
+// Whether the atom is the nitrogen or an oxygen of a nitro group (drawn N+/O- or with five
+// bonds to nitrogen), a prefix beside any principal group.
+bool SNIsNitroAtom(const vrMolecule& mol, int atom);
+// Whether the nitrogen of an amide beside a senior group is the amino prefix of its acyl group:
+// an NH between the acyl carbon and a carbon (the amido word, "acetamido"), or with a second
+// carbon group or a hydroxy group on it ("[acetyl(methyl)amino]", "[acetyl(hydroxy)amino]").
+bool SNIsAcylAminoPrefixNitrogen(const vrMolecule& mol, int nitrogen);
 // Whether the molecule holds a free carboxylic acid group C(=O)OH.
 bool SNHasFreeCarboxylicAcid(const vrMolecule& mol);
 // Whether the carbon is the carbonyl of a carbamate N-C(=O)-O-R outside rings, R and the

@@ -449,8 +449,8 @@ Acyl PrincipalAmide(const vrMolecule& mol, const std::vector<Acyl>& acyls)
             // On the acid's side, or an acylamino prefix of a group on the nitrogen.
             const bool onAcid = acid.IsMem(other.link) && !Reach(mol, candidate.carbon, both).IsMem(other.carbon);
             const bool onGroup = !acid.IsMem(other.link) && !Reach(mol, candidate.carbon, across).IsMem(other.carbon);
-            fits =
-                fits && other.link != candidate.link && SNIsAcylaminoNitrogen(mol, other.link) && (onAcid || onGroup);
+            fits = fits && other.link != candidate.link && SNIsAcylAminoPrefixNitrogen(mol, other.link) &&
+                (onAcid || onGroup);
         }
         if (!fits)
             continue;
@@ -692,7 +692,7 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
     // prefixes, the others are not written.
     const bool acylaminoOnly = std::all_of(acyls.begin(), acyls.end(), [&](const Acyl& acyl) {
         return acyl.kind == Kind::Amide &&
-            (SNIsAcylaminoNitrogen(mol, acyl.link) || SNIsCarbamoylPrefixBesideAcid(mol, acyl.carbon, acyl.link));
+            (SNIsAcylAminoPrefixNitrogen(mol, acyl.link) || SNIsCarbamoylPrefixBesideAcid(mol, acyl.carbon, acyl.link));
     });
     for (int c = 0; c < mol.GetNA(); ++c) {
         int arms = 0;
@@ -713,6 +713,9 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
         if (ChargeOf(mol, a) == 0 || metals.IsMem(a))
             continue;
         const bool carboxylate = std::any_of(acyls.begin(), acyls.end(), [&](const Acyl& x) { return x.link == a; });
+        // A nitro group drawn with charges is a prefix of the acid or of an N-group.
+        if (!carboxylate && SNIsNitroAtom(mol, a))
+            continue;
         if (!carboxylate)
             ThrowSNException(kUnsupported);
         ++anions;

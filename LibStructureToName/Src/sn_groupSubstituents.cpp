@@ -338,6 +338,36 @@ bool SNIsCarbamoylPrefixBesideAcid(const vrMolecule& mol, int carbon, int nitrog
     return SNHasFreeCarboxylicAcid(mol);
 }
 
+bool SNIsNitroAtom(const vrMolecule& mol, int atom)
+{
+    if (IsNitroNitrogen(mol, atom))
+        return true;
+    return ElementOf(mol, atom) == 8 && vrNatch(mol, atom) == 1 && IsNitroNitrogen(mol, vrAatch(mol, atom, 0));
+}
+
+bool SNIsAcylAminoPrefixNitrogen(const vrMolecule& mol, int n)
+{
+    if (SNIsAcylaminoNitrogen(mol, n))
+        return true;
+    if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0 ||
+        vrValence(mol, n) != 3 || vrNatch(mol, n) != 3)
+        return false;
+    int acyls = 0, carbons = 0, hydroxy = 0;
+    const vrSet heavy = HeavyNeighbours(mol, n);
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        if (Order(mol, n, x) != 1)
+            return false;
+        if (ElementOf(mol, x) == 6 && HasDoubleOxygen(mol, x))
+            acyls += IsAcylCarbonOfAmide(mol, x, n) ? 1 : 2;
+        else if (ElementOf(mol, x) == 6)
+            ++carbons;
+        else if (ElementOf(mol, x) == 8 && vrNatch(mol, x) == 1 && HydrogenCount(mol, x) == 1 &&
+                 mol.GetAtom(x)->GetCharge() == 0)
+            ++hydroxy;
+    }
+    return heavy.Count() == 3 && acyls == 1 && carbons >= 1 && carbons + hydroxy == 2;
+}
+
 bool SNHasFreeCarboxylicAcid(const vrMolecule& mol)
 {
     for (int c = 0; c < mol.GetNA(); ++c) {
@@ -463,6 +493,10 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
             if (ElementOf(mol, first) == 7 && heavy.Count() == 1 && IsOximeNitrogen(mol, first) && charge == 0 &&
                 HydrogenCount(mol, a) == 1)
                 continue;
+            // The hydroxy group of an N-acyl-N-hydroxyamino prefix.
+            if (ElementOf(mol, first) == 7 && heavy.Count() == 1 && charge == 0 && HydrogenCount(mol, a) == 1 &&
+                SNIsAcylAminoPrefixNitrogen(mol, first) && SNHasFreeCarboxylicAcid(mol))
+                continue;
             if (charge != 0)
                 ThrowSNException(kUnsupported);
             for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
@@ -474,7 +508,8 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
             if (!carbonyl && !hydroxy && !ether)
                 ThrowSNException(kUnsupported);
         } else if (element == 7) {
-            if (IsNitroNitrogen(mol, a) || IsOximeNitrogen(mol, a))
+            if (IsNitroNitrogen(mol, a) || IsOximeNitrogen(mol, a) ||
+                (SNIsAcylAminoPrefixNitrogen(mol, a) && SNHasFreeCarboxylicAcid(mol)))
                 continue;
             // A nitroso group on a carbon or on an amine nitrogen is a prefix.
             if (IsNitrosoNitrogen(mol, a)) {
@@ -551,7 +586,8 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
             if (carbonyls == 1 && oxygens == 1 && nitrogens == 1 && halogens == 0 && sulfurs == 0 && [&] {
                     for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
                         if (ElementOf(mol, x) == 7)
-                            return SNIsAcylaminoNitrogen(mol, x);
+                            return SNIsAcylaminoNitrogen(mol, x) ||
+                                (SNIsAcylAminoPrefixNitrogen(mol, x) && SNHasFreeCarboxylicAcid(mol));
                     return false;
                 }())
                 continue;
@@ -697,6 +733,19 @@ bool SNNamedObjectSubstituent::NameGroupForm()
                     ThrowSNException(kUnsupported);
                 const std::string groupName = acid.substr(0, acid.size() - 7) + "yl";
                 ++groups[{SNLettersOfCompoundPrefix(groupName) + " " + groupName, "(" + groupName + ")"}];
+                continue;
+            }
+            // The acyl and hydroxy groups of an N-acylamino prefix: "acetyl(hydroxy)amino".
+            if (ElementOf(mol, x) == 8 && Order(mol, at, x) == 1 && vrNatch(mol, x) == 1 &&
+                HydrogenCount(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0) {
+                ++groups[{"hydroxy", "hydroxy"}];
+                continue;
+            }
+            if (ElementOf(mol, x) == 6 && Order(mol, at, x) == 1 && HasDoubleOxygen(mol, x) &&
+                IsAcylCarbonOfAmide(mol, x, at)) {
+                const std::string acylWord = SNAcylWord(mol, x, at);
+                ++groups[{acylWord[0] == '(' ? SNLettersOfCompoundPrefix(acylWord) + " " + acylWord : acylWord,
+                          acylWord}];
                 continue;
             }
             if (ElementOf(mol, x) != 6 || Order(mol, at, x) != 1)

@@ -41,6 +41,10 @@ TEST_F(SNAmideGroupsTest, HydroxamicAcidsAndHaloAcylAmides)
         {"O=C(NCc1ccccc1)C(F)(F)F", "<i>N</i>-benzyl-2,2,2-trifluoroethanamide"},
         {"ClC(Cl)(Cl)C(=O)Nc1ccccc1", "2,2,2-trichloro-<i>N</i>-phenylethanamide"},
         {"CNC(=O)C(F)(F)Cl", "2-chloro-2,2-difluoro-<i>N</i>-methylethanamide"},
+        // A nitro group drawn with charges is a prefix like any other.
+        {"CC(=O)Nc1ccc(cc1)[N+](=O)[O-]", "<i>N</i>-(4-nitrophenyl)acetamide"},
+        {"Oc1ccc(cc1NC(=O)Cc2ccc(F)cc2)[N+](=O)[O-]",
+         "2-(4-fluorophenyl)-<i>N</i>-(2-hydroxy-5-nitrophenyl)ethanamide"},
     };
     Expect(cases);
 }
@@ -80,6 +84,10 @@ TEST_F(SNAmideGroupsTest, SeveralAmides)
         {"CC(=O)NCNC(C)=O", "<i>N</i>,<i>N</i>'-methylenediacetamide"},
         {"ClCC(=O)NCCCNC(=O)CCl", "<i>N</i>,<i>N</i>'-(propane-1,3-diyl)bis(2-chloroethanamide)"},
         {"CC(=O)NCC(CNC(C)=O)NC(C)=O", "<i>N</i>,<i>N</i>',<i>N</i>''-(propane-1,2,3-triyl)triacetamide"},
+        // An acylamino nitrogen with a second carbon or a hydroxy group is a substituted amino
+        // prefix holding the acyl word.
+        {"CC(=O)N(O)CCCCCCCC(=O)Nc1ccccc1", "8-(acetyl(hydroxy)amino)-<i>N</i>-phenyloctanamide"},
+        {"CC(=O)N(C)CCC(=O)Nc1ccccc1", "3-(acetyl(methyl)amino)-<i>N</i>-phenylpropanamide"},
     };
     Expect(cases);
     EXPECT_EQ(Name("O=C(NCCNC(=O)c1ccncc1)c1ccccc1"),
