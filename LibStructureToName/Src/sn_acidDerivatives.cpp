@@ -362,7 +362,7 @@ int CarbamoylFarNitrogen(const vrMolecule& mol, int c, int link)
 
 // The carbamoyl word of a urea's carbonyl on the amide nitrogen: the far nitrogen's groups in
 // alphabetical order before it ("carbamoyl", "methylcarbamoyl", "ethyl(methyl)carbamoyl").
-std::string CarbamoylWord(const vrMolecule& mol, SNNamedObject& root, int c, int far)
+std::string CarbamoylWord(const vrMolecule& mol, SNNamedObject& root, int c, int far, bool hydrocarbonOnly = true)
 {
     vrSet barrier;
     barrier.SetMem(c);
@@ -377,12 +377,14 @@ std::string CarbamoylWord(const vrMolecule& mol, SNNamedObject& root, int c, int
         vrSet stop;
         stop.SetMem(far);
         const vrSet group = Reach(mol, x, stop);
-        for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a))
+        for (int a = group.NextMem(-1); a >= 0 && hydrocarbonOnly; a = group.NextMem(a))
             if (ElementOf(mol, a) != 6 && !IsHalogen(ElementOf(mol, a)))
                 ThrowSNException(kUnsupported);
         std::unique_ptr<SNParentSubstituent> built(
             SNParentHydride::BuildSubstituentFromAtom(&root, x, barrier, SNFindBond(mol, far, x)));
         const std::string groupName = built->GetStructureName();
+        if (groupName.empty() || groupName[0] == '%')
+            ThrowSNException(kUnsupported);
         ++groups[{SNLettersOfCompoundPrefix(groupName), Enclosed(groupName)}];
     }
     std::string word;
@@ -794,18 +796,21 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
         // A retained amino acid carries its configuration in its D or L; other retained acids
         // (fumaric, cinnamic) would cite a descriptor their name already implies.
         acidWord = DerivedWord(SNNameCopy(*acid, true), kind);
-        // Those acids imply the configuration of a double bond: without E or Z the retained
-        // words stay ("2-acetamido").
-        bool doubleBondDescriptor = false;
-        {
+        systematic = acidWord.rfind("<i>L</i>-", 0) != 0 && acidWord.rfind("<i>D</i>-", 0) != 0;
+        // An acid holding an acylamino group keeps the retained amido words ("2-acetamido")
+        // where no double bond takes a descriptor that a retained acid name could imply.
+        bool acylamino = false, doubleBondDescriptor = false;
+        for (int a = 0; a < acid->GetNA(); ++a)
+            acylamino = acylamino || SNIsAcylAminoPrefixNitrogen(*acid, a);
+        if (acylamino) {
             SNNamedObject copyRoot(*acid, acid.get(), nullptr);
             vrStereoCIP& cip = copyRoot.GetOrigCIP();
             for (int b = 0; b < acid->GetNB(); ++b) {
                 const vrCIPBondType code = cip.GetBondStereo(b, true);
                 doubleBondDescriptor = doubleBondDescriptor || code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z;
             }
+            systematic = systematic && doubleBondDescriptor;
         }
-        systematic = doubleBondDescriptor && acidWord.rfind("<i>L</i>-", 0) != 0 && acidWord.rfind("<i>D</i>-", 0) != 0;
         if (systematic)
             acidWord = DerivedWord(SNNameCopy(*acid, false), kind);
         if (acidWord.empty())
@@ -1146,7 +1151,36 @@ bool SNNameCarbamate(const vrMolecule& prepared, std::string& name)
     SNNamedObject root(mol, &mol, nullptr);
     // The nitrogen's groups before "carbamate", as in the carbamoyl word; they too hold carbon and
     // halogens only, and with the ester group they must make up the whole molecule.
-    std::string word = CarbamoylWord(mol, root, centre, nitrogen);
+    // Groups on the nitrogen may hold groups the ester outranks ("(4-hydroxyphenyl)carbamate"):
+    // the amine made of the nitrogen and its groups must be nameable and hold no ester, acid,
+    // acid halide or anhydride, which would compete with the carbamate.
+    vrSet nSide = Reach(mol, nitrogen, Only(centre));
+    bool hydrocarbon = true;
+    // An acyl group on the nitrogen makes an imide of carbamic acid, not written here.
+    for (int k = 0; k < vrNatch(mol, nitrogen); ++k) {
+        int arms = 0;
+        if (vrAatch(mol, nitrogen, k) != centre && AcylOxo(mol, vrAatch(mol, nitrogen, k), arms) >= 0)
+            ThrowSNException(kUnsupported);
+    }
+    for (int a = nSide.NextMem(-1); a >= 0; a = nSide.NextMem(a)) {
+        hydrocarbon = hydrocarbon && (a == nitrogen || ElementOf(mol, a) == 6 || IsHalogen(ElementOf(mol, a)));
+        if (ElementOf(mol, a) != 6 || vrIsAtomInRing(mol, a))
+            continue;
+        int arms = 0;
+        if (AcylOxo(mol, a, arms) >= 0)
+            for (int k = 0; k < vrNatch(mol, a); ++k) {
+                const int x = vrAatch(mol, a, k);
+                if ((ElementOf(mol, x) == 8 && SNBondOrder(mol, vrBatch(mol, a, k)) == 1) ||
+                    IsHalogen(ElementOf(mol, x)))
+                    ThrowSNException(kUnsupported);
+            }
+    }
+    if (!hydrocarbon) {
+        const std::string amine = SNNameCopy(*SNChangedCopy(mol, nSide), true);
+        if (amine.empty() || amine[0] == '%')
+            ThrowSNException(kUnsupported);
+    }
+    std::string word = CarbamoylWord(mol, root, centre, nitrogen, false);
     word.replace(word.size() - std::string("carbamoyl").size(), std::string::npos, "carbamate");
     vrSet nStop;
     nStop.SetMem(centre);
@@ -1261,7 +1295,8 @@ bool SNNameAcylaminoAcid(const vrMolecule& prepared, std::string& name)
     bool senior = false;
     for (int c = restPart.NextMem(-1); c >= 0; c = restPart.NextMem(c)) {
         int arms = 0;
-        if (AcylOxo(mol, c, arms) < 0)
+        // A carbamate's carbonyl has no carbon or hydrogen arm: its own road names it.
+        if (AcylOxo(mol, c, arms) < 0 || arms != 1)
             continue;
         for (int k = 0; k < vrNatch(mol, c); ++k) {
             const int x = vrAatch(mol, c, k);

@@ -61,6 +61,11 @@ TEST_F(SNAmideGroupsTest, CarbamatesAndSulfonamidesOnAnAminoPrefix)
         {"Cc1ccc(cc1)S(=O)(=O)NCC(=O)O", "2-((4-methylbenzene-1-sulfonyl)amino)ethanoic acid"},
         {"CS(=O)(=O)N(C)CC(=O)O", "2-((methanesulfonyl)(methyl)amino)ethanoic acid"},
         {"CC(NS(=O)(=O)c1ccccc1)C(=O)O", "2-((benzenesulfonyl)amino)propanoic acid"},
+        // Without a senior group the carbamate names the molecule; its nitrogen's groups may
+        // hold the groups an ester outranks.
+        {"CCOC(=O)Nc1ccc(O)cc1", "ethyl (4-hydroxyphenyl)carbamate"},
+        {"CCOC(=O)Nc1ccc(NC(C)=O)cc1", "ethyl (4-acetamidophenyl)carbamate"},
+        {"COC(=O)N(C)c1ccc(C#N)cc1", "methyl (4-cyanophenyl)(methyl)carbamate"},
         // On a ring nitrogen the carbamate stays the ring's prefix.
         {"CC(C)(C)OC(=O)N1CCC(CC1)C(=O)O", "1-(<i>tert</i>-butoxycarbonyl)piperidine-4-carboxylic acid"},
     };
