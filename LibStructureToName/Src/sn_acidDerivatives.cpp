@@ -247,7 +247,13 @@ bool SplitAcidPrefixes(const vrMolecule& acid, const std::string& givenWord,
     };
     // The prefix text after its leading locants and multiplier: "chloro-4-methyl" of
     // "2-chloro-4-methylbenzamide".
-    const std::string tail = prefixOf();
+    std::string tail = prefixOf();
+    // A retained acid covering its groups ("isobutyric acid") has its amide word named
+    // systematically, and so are its prefixes read.
+    if (tail.empty()) {
+        const SNRetainedNamesOff off;
+        tail = prefixOf();
+    }
     // One kind of prefix on every hydrogen of an ethanoic acid cites no locants there
     // ("trifluoroethanoic acid"); beside N-prefixes they are written ("2,2,2-trifluoro").
     std::string acidWord = givenWord;
@@ -424,6 +430,63 @@ int SeniorAcid(const std::array<const vrMolecule*, 2>& acids)
     if (std::get<0>(keys[0]) == 1 || keys[0] == keys[1])
         return -1;
     return keys[0] > keys[1] ? 0 : 1;
+}
+
+// Splits a cited prefix into its locants and its body without the multiplier:
+// "2,2-dimethyl" gives {"2","2"} and "methyl"; "<i>N</i>-(4-chlorophenyl)" gives {"<i>N</i>"}
+// and "(4-chlorophenyl)". False for any other form.
+bool SplitCitedPrefix(const std::string& text, std::vector<std::string>& locants, std::string& body)
+{
+    const std::string italicN = "<i>N</i>";
+    size_t at = 0;
+    locants.clear();
+    while (at < text.size()) {
+        size_t end = at;
+        if (text.compare(at, italicN.size(), italicN) == 0)
+            end = at + italicN.size();
+        else
+            while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end])))
+                ++end;
+        if (end == at || end >= text.size())
+            return false;
+        locants.push_back(text.substr(at, end - at));
+        at = end + 1;
+        if (text[end] == '-')
+            break;
+        if (text[end] != ',')
+            return false;
+    }
+    body = text.substr(at);
+    const int count = static_cast<int>(locants.size());
+    if (count > 1) {
+        const std::string kis = GetKisMultiplicityPrefix(count) + "(";
+        const std::string plain = GetMultiplicityPrefix(count, false);
+        if (body.compare(0, kis.size(), kis) == 0)
+            body.erase(0, kis.size() - 1);
+        else if (body.compare(0, plain.size(), plain) == 0)
+            body.erase(0, plain.size());
+        else
+            return false;
+    }
+    return !body.empty();
+}
+
+// Two cited prefixes of one group, on the nitrogen and on the acid, as one.
+bool MergeSharedPrefix(const std::string& first, const std::string& second, std::string& merged)
+{
+    std::vector<std::string> a, b;
+    std::string bodyA, bodyB;
+    if (!SplitCitedPrefix(first, a, bodyA) || !SplitCitedPrefix(second, b, bodyB) || bodyA != bodyB)
+        return false;
+    a.insert(a.end(), b.begin(), b.end());
+    std::stable_partition(a.begin(), a.end(), [](const std::string& l) { return l[0] == '<'; });
+    std::string locants;
+    for (size_t i = 0; i < a.size(); ++i)
+        locants += (i ? "," : "") + a[i];
+    const int count = static_cast<int>(a.size());
+    merged = locants + "-" + (bodyA[0] == '(' ? GetKisMultiplicityPrefix(count) : GetMultiplicityPrefix(count, false)) +
+        bodyA;
+    return true;
 }
 
 // Of several amides, the one that names the molecule, the others acylamino groups on its acid
@@ -867,13 +930,21 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
                 entries.emplace_back(key.first, SNNLocantedWord(key.second, count));
             std::stable_sort(entries.begin(), entries.end(),
                              [](const auto& x, const auto& y) { return x.first < y.first; });
-            for (size_t i = 0; i < entries.size(); ++i) {
-                // One group on the nitrogen and on the acid would share a multiplier
-                // ("N,2-dimethyl"), which is not written here.
-                if (i > 0 && entries[i].first == entries[i - 1].first)
+            // One group on the nitrogen and on the acid shares one multiplier, the N locants
+            // first ("N,2-dimethyl", "N,3-bis(4-chlorophenyl)").
+            for (size_t i = 1; i < entries.size();) {
+                if (entries[i].first != entries[i - 1].first) {
+                    ++i;
+                    continue;
+                }
+                std::string merged;
+                if (!MergeSharedPrefix(entries[i - 1].second, entries[i].second, merged))
                     ThrowSNException(kUnsupported);
-                prefixes += (i ? "-" : "") + entries[i].second;
+                entries[i - 1].second = merged;
+                entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(i));
             }
+            for (size_t i = 0; i < entries.size(); ++i)
+                prefixes += (i ? "-" : "") + entries[i].second;
         }
         // A word that begins with its locant takes a hyphen after the prefixes ("2-naphthamide").
         if (!prefixes.empty() && std::isdigit(static_cast<unsigned char>(parentWord[0])))

@@ -247,10 +247,6 @@ TEST_F(SNAcidDerivativesTest, FormsNotWrittenFail)
         "C[n+]1ccccc1.[I-].[I-]",  // nor do these
         "OC(=O)c1cc[n+](C)cc1",  // beside a ring cation the acid is a prefix, not written yet
         "[O-]C(=O)C[n+]1ccn(C)c1",  // which imidazolium nitrogen is charged is not settled for a prefix
-        // N-prefixes beside an acid's own prefixes, also when its retained name covers them
-        // (isobutyric acid): they would have to be alphabetized together
-        "CC(C)C(=O)NC",
-        "CC(C)(C)C(=O)N(C)C",
     };
     for (const char* smiles : unsupported) {
         const std::string name = Name(smiles);
