@@ -179,6 +179,18 @@ bool SNIsNitroAtom(const vrMolecule& mol, int atom);
 // an NH between the acyl carbon and a carbon (the amido word, "acetamido"), or with a second
 // carbon group or a hydroxy group on it ("[acetyl(methyl)amino]", "[acetyl(hydroxy)amino]").
 bool SNIsAcylAminoPrefixNitrogen(const vrMolecule& mol, int nitrogen);
+// The name of an amide `word` whose parent prefixes begin at `tail` (the named object's prefix
+// text after its leading locants, "" for none) with the N-prefixes `entries` (ordering letters,
+// cited text) in one alphabetical order; one group on both shares a multiplier
+// ("4-amino-N-phenylbenzene-1-sulfonamide", "N,4-dimethyl..."). Throws 9999 where the word does
+// not split into its prefixes.
+std::string SNCiteWithNPrefixes(const std::string& tail, const std::string& word,
+                                std::vector<std::pair<std::string, std::string>> entries);
+// Splits the cited prefixes at the front of `word` (beginning with the text `tail` after their
+// leading locants) into entries of ordering letters and cited text, and the parent word after
+// them; false where the word is not of that form.
+bool SNSplitCitedPrefixes(const std::string& tail, const std::string& word,
+                          std::vector<std::pair<std::string, std::string>>& entries, std::string& parentWord);
 // Whether the molecule holds a free carboxylic acid group C(=O)OH.
 bool SNHasFreeCarboxylicAcid(const vrMolecule& mol);
 // Whether the carbon is the carbonyl of a carbamate N-C(=O)-O-R outside rings, R and the

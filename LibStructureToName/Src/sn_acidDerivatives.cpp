@@ -268,61 +268,10 @@ bool SplitAcidPrefixes(const vrMolecule& acid, const std::string& givenWord,
             return false;
         acidWord = "2,2,2-" + acidWord;
     }
-    const size_t at = tail.empty() ? std::string::npos : acidWord.find(tail);
-    if (at == std::string::npos || at == 0 || acidWord.find(tail, at + 1) != std::string::npos ||
-        at + tail.size() >= acidWord.size() || acidWord[at + tail.size()] == '-')
+    if (!SNSplitCitedPrefixes(tail, acidWord, entries, parentWord))
         return false;
-    const std::string lead = acidWord.substr(0, at);
-    const size_t leadDash = lead.rfind('-');
-    if (leadDash == std::string::npos || lead.substr(0, leadDash).find_first_not_of("0123456789,") != std::string::npos)
-        return false;
-    const int leadCount = static_cast<int>(std::count(lead.begin(), lead.begin() + leadDash, ',')) + 1;
-    const std::string leadMultiplier = lead.substr(leadDash + 1);
-    if (!leadMultiplier.empty() && (leadCount < 2 || leadMultiplier != GetMultiplicityPrefix(leadCount, false)))
-        return false;
-    const std::string prefix = acidWord.substr(0, at + tail.size());
-    parentWord = acidWord.substr(prefix.size());
     // A retained acid name covering a group would make that group part of the parent.
-    if (!EndsWith(DerivedWord(SNNameCopy(acid, false), Kind::Amide), parentWord))
-        return false;
-    // Entries begin with their locants after a hyphen outside marks: "2-chloro-3-phenyl".
-    std::vector<std::string> texts;
-    int depth = 0;
-    size_t start = 0;
-    for (size_t i = 0; i < prefix.size(); ++i) {
-        const char c = prefix[i];
-        depth += c == '(' || c == '[' || c == '{' ? 1 : c == ')' || c == ']' || c == '}' ? -1 : 0;
-        if (depth == 0 && c == '-' && i > 0 && i + 1 < prefix.size() &&
-            std::isdigit(static_cast<unsigned char>(prefix[i + 1])) &&
-            (std::isalpha(static_cast<unsigned char>(prefix[i - 1])) || prefix[i - 1] == ')' || prefix[i - 1] == ']' ||
-             prefix[i - 1] == '}')) {
-            texts.push_back(prefix.substr(start, i - start));
-            start = i + 1;
-        }
-    }
-    texts.push_back(prefix.substr(start));
-    for (const std::string& text : texts) {
-        const size_t dash = text.find('-');
-        if (!std::isdigit(static_cast<unsigned char>(text[0])) || dash == std::string::npos)
-            return false;
-        const std::string locants = text.substr(0, dash);
-        if (locants.find_first_not_of("0123456789,") != std::string::npos)
-            return false;
-        const int count = static_cast<int>(std::count(locants.begin(), locants.end(), ',')) + 1;
-        std::string body = text.substr(dash + 1);
-        if (count > 1) {
-            const std::string kis = GetKisMultiplicityPrefix(count) + "(";
-            const std::string plainMultiplier = GetMultiplicityPrefix(count, false);
-            if (body.compare(0, kis.size(), kis) == 0)
-                body.erase(0, kis.size() - 1);
-            else if (body.compare(0, plainMultiplier.size(), plainMultiplier) == 0)
-                body.erase(0, plainMultiplier.size());
-            else
-                return false;
-        }
-        entries.emplace_back(SNLettersOfCompoundPrefix(body), text);
-    }
-    return true;
+    return EndsWith(DerivedWord(SNNameCopy(acid, false), Kind::Amide), parentWord);
 }
 
 // Whether the stand-in's name holds prefixes other than the one stand-in group, also those a
@@ -1458,4 +1407,93 @@ bool SNIsAcylaminoNitrogen(const vrMolecule& mol, int n)
         acyls += heavy == carbons + 2 ? 1 : 0;
     }
     return acyls == 1 && others == 1;
+}
+
+bool SNSplitCitedPrefixes(const std::string& givenTail, const std::string& word,
+                          std::vector<std::pair<std::string, std::string>>& entries, std::string& parentWord)
+{
+    // Before a parent word that begins with its locant the prefix text ends in its hyphen.
+    std::string tail = givenTail;
+    const bool locantLed = !tail.empty() && tail.back() == '-';
+    if (locantLed)
+        tail.pop_back();
+    const size_t at = tail.empty() ? std::string::npos : word.find(tail);
+    if (at == std::string::npos || at == 0 || word.find(tail, at + 1) != std::string::npos ||
+        at + tail.size() + 1 >= word.size() || (word[at + tail.size()] == '-') != locantLed)
+        return false;
+    const std::string lead = word.substr(0, at);
+    const size_t leadDash = lead.rfind('-');
+    if (leadDash == std::string::npos || lead.substr(0, leadDash).find_first_not_of("0123456789,") != std::string::npos)
+        return false;
+    const int leadCount = static_cast<int>(std::count(lead.begin(), lead.begin() + leadDash, ',')) + 1;
+    const std::string leadMultiplier = lead.substr(leadDash + 1);
+    if (!leadMultiplier.empty() && (leadCount < 2 || leadMultiplier != GetMultiplicityPrefix(leadCount, false)))
+        return false;
+    const std::string prefix = word.substr(0, at + tail.size());
+    parentWord = word.substr(prefix.size() + (locantLed ? 1 : 0));
+    // Entries begin with their locants after a hyphen outside marks: "2-chloro-3-phenyl".
+    std::vector<std::string> texts;
+    int depth = 0;
+    size_t start = 0;
+    for (size_t i = 0; i < prefix.size(); ++i) {
+        const char c = prefix[i];
+        depth += c == '(' || c == '[' || c == '{' ? 1 : c == ')' || c == ']' || c == '}' ? -1 : 0;
+        if (depth == 0 && c == '-' && i > 0 && i + 1 < prefix.size() &&
+            std::isdigit(static_cast<unsigned char>(prefix[i + 1])) &&
+            (std::isalpha(static_cast<unsigned char>(prefix[i - 1])) || prefix[i - 1] == ')' || prefix[i - 1] == ']' ||
+             prefix[i - 1] == '}')) {
+            texts.push_back(prefix.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    texts.push_back(prefix.substr(start));
+    for (const std::string& text : texts) {
+        const size_t dash = text.find('-');
+        if (!std::isdigit(static_cast<unsigned char>(text[0])) || dash == std::string::npos)
+            return false;
+        const std::string locants = text.substr(0, dash);
+        if (locants.find_first_not_of("0123456789,") != std::string::npos)
+            return false;
+        const int count = static_cast<int>(std::count(locants.begin(), locants.end(), ',')) + 1;
+        std::string body = text.substr(dash + 1);
+        if (count > 1) {
+            const std::string kis = GetKisMultiplicityPrefix(count) + "(";
+            const std::string plainMultiplier = GetMultiplicityPrefix(count, false);
+            if (body.compare(0, kis.size(), kis) == 0)
+                body.erase(0, kis.size() - 1);
+            else if (body.compare(0, plainMultiplier.size(), plainMultiplier) == 0)
+                body.erase(0, plainMultiplier.size());
+            else
+                return false;
+        }
+        entries.emplace_back(SNLettersOfCompoundPrefix(body), text);
+    }
+    return true;
+}
+
+std::string SNCiteWithNPrefixes(const std::string& tail, const std::string& word,
+                                std::vector<std::pair<std::string, std::string>> entries)
+{
+    std::string parentWord = word;
+    if (!tail.empty() && !SNSplitCitedPrefixes(tail, word, entries, parentWord))
+        ThrowSNException(kUnsupported);
+    std::stable_sort(entries.begin(), entries.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    for (size_t i = 1; i < entries.size();) {
+        if (entries[i].first != entries[i - 1].first) {
+            ++i;
+            continue;
+        }
+        std::string merged;
+        if (!MergeSharedPrefix(entries[i - 1].second, entries[i].second, merged))
+            ThrowSNException(kUnsupported);
+        entries[i - 1].second = merged;
+        entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    std::string prefixes;
+    for (size_t i = 0; i < entries.size(); ++i)
+        prefixes += (i ? "-" : "") + entries[i].second;
+    // A word that begins with its locant takes a hyphen after the prefixes.
+    if (!prefixes.empty() && !parentWord.empty() && std::isdigit(static_cast<unsigned char>(parentWord[0])))
+        prefixes += "-";
+    return prefixes + parentWord;
 }
