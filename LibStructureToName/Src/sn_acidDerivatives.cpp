@@ -19,6 +19,7 @@
 #include "vrAdj.h"
 #include "vrAtom.h"
 #include "vrFragInfo.h"
+#include "vrMolToSmiles.h"
 #include "vrMolecule.h"
 
 #include <algorithm>
@@ -436,6 +437,103 @@ bool MergeSharedPrefix(const std::string& first, const std::string& second, std:
     merged = locants + "-" + (bodyA[0] == '(' ? GetKisMultiplicityPrefix(count) : GetMultiplicityPrefix(count, false)) +
         bodyA;
     return true;
+}
+
+// A diamide of one bare diacid with groups on its nitrogens: each N-prefix cites the
+// superscript locant of its acid group ("N1,N4-diphenylbenzene-1,4-dicarboxamide",
+// "N1-methylbutanediamide"); where the diacid reads alike from both groups the N-prefixes take
+// the lowest locants, then the first cited. Named systematically, so the locants are the
+// hydride's.
+std::string DiamideWithNPrefixes(const vrMolecule& mol, const std::vector<Acyl>& acyls, const vrSet& acidAtoms)
+{
+    const SNRetainedNamesOff off;
+    SNElementChanges hydroxy{{acyls[0].link, 8}, {acyls[1].link, 8}};
+    std::vector<int> toAcid;
+    const std::unique_ptr<vrMolecule> acid = SNChangedCopy(mol, acidAtoms, hydroxy, &toAcid);
+    if (AcidHasPrefixes(*acid) || acyls[0].link == acyls[1].link)
+        ThrowSNException(kUnsupported);
+    const std::string acidWord = AcidWord(*acid, Kind::Amide);
+    SNNamedObject root(*acid, acid.get(), nullptr);
+    root.GetStructureName(false, nullptr, nullptr, nullptr);
+    const vrSet& chain = root.GetParentBaseChain().GetChainAtoms();
+    std::array<int, 2> locants{};
+    for (size_t i = 0; i < 2; ++i) {
+        int atom = toAcid[static_cast<size_t>(acyls[i].carbon)];
+        if (!chain.IsMem(atom)) {
+            int onChain = -1;
+            for (int k = 0; k < vrNatch(*acid, atom); ++k)
+                if (chain.IsMem(vrAatch(*acid, atom, k)))
+                    onChain = vrAatch(*acid, atom, k);
+            atom = onChain;
+        }
+        const std::string text = atom >= 0 ? root.GetAtomLocant(atom).Get() : std::string();
+        if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos)
+            ThrowSNException(kUnsupported);
+        locants[i] = std::stoi(text);
+    }
+    if (locants[0] == locants[1])
+        ThrowSNException(kUnsupported);
+    // Whether the diacid reads alike from either group: then both numberings are open.
+    auto marked = [&](size_t i) {
+        const auto copy = SNChangedCopy(mol, acidAtoms, {{acyls[i].link, 15}, {acyls[1 - i].link, 8}});
+        return vrGetSmilesForMolecule_Priv(copy.get(), nullptr, kvrSmilesCanonical);
+    };
+    const bool alike = marked(0) == marked(1);
+    struct Group {
+        std::string key, word;
+        size_t acyl;
+    };
+    std::vector<Group> groups;
+    SNNamedObject whole(mol, &mol, nullptr);
+    for (size_t i = 0; i < 2; ++i) {
+        const int link = acyls[i].link;
+        for (int k = 0; k < vrNatch(mol, link); ++k) {
+            const int x = vrAatch(mol, link, k);
+            if (x == acyls[i].carbon || ElementOf(mol, x) == 1)
+                continue;
+            vrSet barrier;
+            barrier.SetMem(link);
+            std::unique_ptr<SNParentSubstituent> built(
+                SNParentHydride::BuildSubstituentFromAtom(&whole, x, barrier, SNFindBond(mol, link, x)));
+            const std::string word = built->GetStructureName();
+            if (word.empty() || word[0] == '%')
+                ThrowSNException(kUnsupported);
+            groups.push_back({SNLettersOfCompoundPrefix(word), Enclosed(word), i});
+        }
+    }
+    std::sort(groups.begin(), groups.end(),
+              [](const Group& x, const Group& y) { return std::tie(x.key, x.word) < std::tie(y.key, y.word); });
+    auto locantsFor = [&](bool swapped) {
+        std::vector<int> set, cited;
+        for (const Group& g : groups)
+            cited.push_back(locants[swapped ? 1 - g.acyl : g.acyl]);
+        set = cited;
+        std::sort(set.begin(), set.end());
+        return std::make_pair(set, cited);
+    };
+    const bool swapped = alike && locantsFor(true) < locantsFor(false);
+    std::map<std::pair<std::string, std::string>, std::vector<int>> cited;
+    for (const Group& g : groups)
+        cited[{g.key, g.word}].push_back(locants[swapped ? 1 - g.acyl : g.acyl]);
+    std::string text, previousKey;
+    for (auto& [key, values] : cited) {
+        // One word on both nitrogens with another between them in order is not written here.
+        if (!text.empty() && key.first == previousKey)
+            ThrowSNException(kUnsupported);
+        previousKey = key.first;
+        std::sort(values.begin(), values.end());
+        std::string locantText;
+        for (size_t v = 0; v < values.size(); ++v)
+            locantText += (v ? "," : "") + std::string("<i>N</i><sup>") + std::to_string(values[v]) + "</sup>";
+        const int count = static_cast<int>(values.size());
+        const std::string multiplier = count == 1 ? std::string()
+            : key.second.front() == '('           ? GetKisMultiplicityPrefix(count)
+                                                  : GetMultiplicityPrefix(count, false);
+        text += (text.empty() ? "" : "-") + locantText + "-" + multiplier + key.second;
+    }
+    if (std::isdigit(static_cast<unsigned char>(acidWord[0])))
+        text += "-";
+    return text + acidWord;
 }
 
 // Of several amides, the one that names the molecule, the others acylamino groups on its acid
@@ -860,6 +958,10 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
         // N-substituents cited in front, in one alphabetical order with the acid's own prefixes.
         std::string prefixes, parentWord = acidWord;
         if (!words.empty()) {
+            if (acyls.size() == 2 && !carryStereo) {
+                name = DiamideWithNPrefixes(mol, acyls, acidAtoms);
+                return true;
+            }
             if (acyls.size() != 1)
                 ThrowSNException(kUnsupported);
             std::vector<std::pair<std::string, std::string>> entries;

@@ -1,6 +1,6 @@
 // Amides inside larger molecules: amides beside a free acid as carbamoyl or amino and oxo
 // prefixes, carbamates and sulfonamides on amino prefixes, several amides in one molecule,
-// hydroxamic acids, and halogenated acyl groups of N-substituted amides.
+// diamides with N-prefixes, hydroxamic acids, and halogenated acyl groups of N-substituted amides.
 
 #include "snTestKit.h"
 
@@ -99,6 +99,23 @@ TEST_F(SNAmideGroupsTest, SeveralAmides)
               snkit::Failure("This structure cannot be named yet; too complex"));
 }
 
+TEST_F(SNAmideGroupsTest, DiamidesWithGroupsOnTheirNitrogens)
+{
+    // Each N-prefix cites the superscript locant of its acid group; a diacid that reads alike
+    // from both groups gives the prefixes the lowest locants.
+    const Case cases[] = {
+        {"CNC(=O)CCC(N)=O", "<i>N</i><sup>1</sup>-methylbutanediamide"},
+        {"NC(=O)CCC(=O)NC", "<i>N</i><sup>1</sup>-methylbutanediamide"},
+        {"CNC(=O)CCC(=O)NC", "<i>N</i><sup>1</sup>,<i>N</i><sup>4</sup>-dimethylbutanediamide"},
+        {"CN(C)C(=O)CCCC(N)=O", "<i>N</i><sup>1</sup>,<i>N</i><sup>1</sup>-dimethylpentanediamide"},
+        {"CCNC(=O)CC(=O)NC", "<i>N</i><sup>1</sup>-ethyl-<i>N</i><sup>3</sup>-methylpropanediamide"},
+        {"O=C(Nc1ccccc1)c1ccc(cc1)C(=O)Nc1ccccc1",
+         "<i>N</i><sup>1</sup>,<i>N</i><sup>4</sup>-diphenylbenzene-1,4-dicarboxamide"},
+        {"CNC(=O)c1cccc(C(N)=O)c1", "<i>N</i><sup>1</sup>-methylbenzene-1,3-dicarboxamide"},
+    };
+    Expect(cases);
+}
+
 TEST_F(SNAmideGroupsTest, NamesReadBackToTheirStructures)
 {
     ExpectReadBack({"NC(=O)c1ccc(cc1)C(=O)O",
@@ -121,7 +138,15 @@ TEST_F(SNAmideGroupsTest, NamesReadBackToTheirStructures)
                     "OC(=O)C(NC(C)=O)CNC(C)=O",
                     "CC(=O)NCCNC(C)=O",
                     "ClCC(=O)NCCCNC(=O)CCl",
-                    "CC(=O)NCC(CNC(C)=O)NC(C)=O"});
+                    "CC(=O)NCC(CNC(C)=O)NC(C)=O",
+                    "CC(=O)N(O)CCCCCCCC(=O)Nc1ccccc1",
+                    "CC(=O)N(C)CCC(=O)Nc1ccccc1",
+                    "Oc1ccc(cc1NC(=O)Cc2ccc(F)cc2)[N+](=O)[O-]",
+                    "CCOC(=O)Nc1ccc(O)cc1",
+                    "CCOC(=O)Nc1ccc(NC(C)=O)cc1",
+                    "COC(=O)N(C)c1ccc(C#N)cc1",
+                    "CNC(=O)CCC(N)=O",
+                    "CCNC(=O)CC(=O)NC"});
 }
 
 }  // namespace
