@@ -795,6 +795,34 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
     int metalTotal = 0;
     for (const auto& [atom, copies] : metalCounts)
         metalTotal += copies;
+    // Esters, salts and acid halides outrank amides, which their acid's copy then cites as
+    // prefixes ("methyl 4-carbamoylbenzoate", "ethyl 3-(acetyl(methyl)amino)propanoate").
+    const auto senior = std::find_if(acyls.begin(), acyls.end(), [](const Acyl& acyl) {
+        return acyl.kind == Kind::Ester || acyl.kind == Kind::Anion || acyl.kind == Kind::Halide;
+    });
+    if (senior != acyls.end() &&
+        std::any_of(acyls.begin(), acyls.end(), [](const Acyl& a) { return a.kind == Kind::Amide; })) {
+        const Kind seniorKind = senior->kind;
+        std::vector<Acyl> kept;
+        for (const Acyl& acyl : acyls) {
+            if (acyl.kind != Kind::Amide) {
+                kept.push_back(acyl);
+                continue;
+            }
+            // The amide's nitrogen holds hydrogen or carbons on single bonds only.
+            for (int k = 0; k < vrNatch(mol, acyl.link); ++k) {
+                const int x = vrAatch(mol, acyl.link, k);
+                int arms = 0;
+                if (x != acyl.carbon &&
+                    (ElementOf(mol, x) != 6 || SNBondOrder(mol, vrBatch(mol, acyl.link, k)) != 1 ||
+                     AcylOxo(mol, x, arms) >= 0))
+                    ThrowSNException(kUnsupported);
+            }
+        }
+        if (std::any_of(kept.begin(), kept.end(), [&](const Acyl& a) { return a.kind != seniorKind; }))
+            ThrowSNException(kUnsupported);
+        acyls = kept;
+    }
     const Kind kind = acyls.front().kind;
     for (const Acyl& acyl : acyls)
         if (acyl.kind != kind)

@@ -14,9 +14,9 @@ class SNAmideGroupsTest : public snkit::AssembledNames { };
 
 TEST_F(SNAmideGroupsTest, AmidesBesideAnAcidArePrefixes)
 {
-    // The acid outranks the amide: on a ring the amide is carbamoyl with its nitrogen's groups
-    // inside the word; at the end of the acid's chain its carbon belongs to the chain and it is
-    // cited as amino and oxo, alphabetized with the other prefixes.
+    // The acid (or its ester, salt or halide) outranks the amide: on a ring the amide is carbamoyl with its nitrogen's
+    // groups inside the word; at the end of the acid's chain its carbon belongs to the chain and it is cited as amino
+    // and oxo, alphabetized with the other prefixes.
     const Case cases[] = {
         {"NC(=O)c1ccc(cc1)C(=O)O", "4-carbamoylbenzoic acid"},
         {"CN(C)C(=O)c1ccccc1C(=O)O", "2-(dimethylcarbamoyl)benzoic acid"},
@@ -25,6 +25,13 @@ TEST_F(SNAmideGroupsTest, AmidesBesideAnAcidArePrefixes)
         {"CNC(=O)CCC(=O)O", "4-(methylamino)-4-oxobutanoic acid"},
         {"OC(=O)CC(C(N)=O)C", "4-amino-3-methyl-4-oxobutanoic acid"},
         {"NC(=O)Cc1ccc(cc1)C(=O)O", "4-(2-amino-2-oxoethyl)benzoic acid"},
+        // Esters, salts and acid halides outrank amides as well: their acid's copy cites them.
+        {"COC(=O)c1ccc(cc1)C(N)=O", "methyl 4-carbamoylbenzoate"},
+        {"COC(=O)c1ccc(cc1)C(=O)Nc1ccccc1", "methyl 4-(phenylcarbamoyl)benzoate"},
+        {"NC(=O)CCC(=O)OC", "methyl 4-amino-4-oxobutanoate"},
+        {"CCOC(=O)CCN(C)C(C)=O", "ethyl 3-(acetyl(methyl)amino)propanoate"},
+        {"[Na+].NC(=O)c1ccc(cc1)C(=O)[O-]", "sodium 4-carbamoylbenzoate"},
+        {"NC(=O)c1ccc(cc1)C(Cl)=O", "4-carbamoylbenzoyl chloride"},
     };
     Expect(cases);
 }
@@ -146,7 +153,10 @@ TEST_F(SNAmideGroupsTest, NamesReadBackToTheirStructures)
                     "CCOC(=O)Nc1ccc(NC(C)=O)cc1",
                     "COC(=O)N(C)c1ccc(C#N)cc1",
                     "CNC(=O)CCC(N)=O",
-                    "CCNC(=O)CC(=O)NC"});
+                    "CCNC(=O)CC(=O)NC",
+                    "COC(=O)c1ccc(cc1)C(N)=O",
+                    "NC(=O)CCC(=O)OC",
+                    "[Na+].NC(=O)c1ccc(cc1)C(=O)[O-]"});
 }
 
 }  // namespace
