@@ -299,8 +299,13 @@ bool NameSubstituted(const vrMolecule& mol, std::string& name)
             const vrSet groupAtoms = vrPath_AA(mol, b, barrier);
             // A free carboxylic acid outranks the urea, which is then its carbamoylamino prefix;
             // an acyl group makes it the N-carbamoyl amide of its acid.
+            // So does an amide in the group, which names the molecule with the urea as its
+            // carbamoylamino prefix.
+            bool amide = false;
+            for (int a = groupAtoms.NextMem(-1); a >= 0 && !amide; a = groupAtoms.NextMem(a))
+                amide = IsAcylCarbon(mol, a);
             if (chalcogen >= 0 && ElementOf(mol, chalcogen) == 8 &&
-                (HasCarboxylicAcid(mol, groupAtoms) || IsAcylCarbon(mol, b)))
+                (HasCarboxylicAcid(mol, groupAtoms) || IsAcylCarbon(mol, b) || amide))
                 return false;
             if (!IsJuniorGroup(mol, groupAtoms))
                 ThrowSNException(kUnsupported);

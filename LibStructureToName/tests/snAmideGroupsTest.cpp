@@ -100,6 +100,10 @@ TEST_F(SNAmideGroupsTest, SeveralAmides)
         // prefix holding the acyl word.
         {"CC(=O)N(O)CCCCCCCC(=O)Nc1ccccc1", "8-(acetyl(hydroxy)amino)-<i>N</i>-phenyloctanamide"},
         {"CC(=O)N(C)CCC(=O)Nc1ccccc1", "3-(acetyl(methyl)amino)-<i>N</i>-phenylpropanamide"},
+        // A urea outranked by the amide is its carbamoylamino prefix, on either side.
+        {"CC(=O)Nc1ccc(NC(=O)N)cc1", "<i>N</i>-(4-(carbamoylamino)phenyl)acetamide"},
+        {"NC(=O)Nc1ccc(cc1)C(=O)NC", "4-(carbamoylamino)-<i>N</i>-methylbenzamide"},
+        {"CNC(=O)NCCC(=O)Nc1ccccc1", "3-((methylcarbamoyl)amino)-<i>N</i>-phenylpropanamide"},
     };
     Expect(cases);
     EXPECT_EQ(Name("O=C(NCCNC(=O)c1ccncc1)c1ccccc1"),
@@ -156,7 +160,9 @@ TEST_F(SNAmideGroupsTest, NamesReadBackToTheirStructures)
                     "CCNC(=O)CC(=O)NC",
                     "COC(=O)c1ccc(cc1)C(N)=O",
                     "NC(=O)CCC(=O)OC",
-                    "[Na+].NC(=O)c1ccc(cc1)C(=O)[O-]"});
+                    "[Na+].NC(=O)c1ccc(cc1)C(=O)[O-]",
+                    "CC(=O)Nc1ccc(NC(=O)N)cc1",
+                    "CNC(=O)NCCC(=O)Nc1ccccc1"});
 }
 
 }  // namespace
