@@ -571,6 +571,11 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                 ThrowSNException(kUnsupported);
             const bool carboxy = carbonyls == 1 && oxygens == 2 && nitrogens == 0 && halogens == 0;
             if (carboxy) {
+                // On a ring nitrogen it is a carbamic acid ("pyrrolidine-1-carboxylic acid"),
+                // which is not named here.
+                for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+                    if (ElementOf(mol, x) == 7)
+                        ThrowSNException(kUnsupported);
                 // The second oxygen must be a hydroxy: esters and anhydrides are other classes.
                 for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
                     if (ElementOf(mol, x) == 8 && Order(mol, a, x) == 1 && (HydrogenCount(mol, x) != 1 || carbons > 1))
