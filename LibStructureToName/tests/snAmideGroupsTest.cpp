@@ -1,6 +1,7 @@
 // Amides inside larger molecules: amides beside a free acid as carbamoyl or amino and oxo
 // prefixes, carbamates and sulfonamides on amino prefixes, several amides in one molecule,
-// diamides with N-prefixes, hydroxamic acids, and halogenated acyl groups of N-substituted amides.
+// diamides with N-prefixes, ureas on a ring nitrogen, hydroxamic acids, and halogenated acyl
+// groups of N-substituted amides.
 
 #include "snTestKit.h"
 
@@ -112,6 +113,20 @@ TEST_F(SNAmideGroupsTest, SeveralAmides)
               snkit::Failure("This structure cannot be named yet; too complex"));
 }
 
+TEST_F(SNAmideGroupsTest, UreasOnARingNitrogenAreItsCarboxamides)
+{
+    // The ring nitrogen's locant is the one its nitroso copy takes; a ring with groups of its
+    // own is refused, as they would number against the suffix.
+    const Case cases[] = {
+        {"NC(=O)N1CCCC1", "pyrrolidine-1-carboxamide"},
+        {"O=C(NC1CCCCC1)N1CCOCC1", "<i>N</i>-cyclohexylmorpholine-4-carboxamide"},
+        {"CN(C)C(=O)N1CCCCC1", "<i>N</i>,<i>N</i>-dimethylpiperidine-1-carboxamide"},
+        {"NC(=O)N1CCc2ccccc21", "indoline-1-carboxamide"},
+    };
+    Expect(cases);
+    EXPECT_EQ(Name("O=C(Nc1ccccc1)N1CCN(C)CC1"), snkit::Failure("This structure cannot be named yet; too complex"));
+}
+
 TEST_F(SNAmideGroupsTest, DiamidesWithGroupsOnTheirNitrogens)
 {
     // Each N-prefix cites the superscript locant of its acid group; a diacid that reads alike
@@ -164,7 +179,9 @@ TEST_F(SNAmideGroupsTest, NamesReadBackToTheirStructures)
                     "NC(=O)CCC(=O)OC",
                     "[Na+].NC(=O)c1ccc(cc1)C(=O)[O-]",
                     "CC(=O)Nc1ccc(NC(=O)N)cc1",
-                    "CNC(=O)NCCC(=O)Nc1ccccc1"});
+                    "CNC(=O)NCCC(=O)Nc1ccccc1",
+                    "O=C(NC1CCCCC1)N1CCOCC1",
+                    "CN(C)C(=O)N1CCCCC1"});
 }
 
 }  // namespace
