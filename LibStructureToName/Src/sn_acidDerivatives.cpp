@@ -1316,13 +1316,15 @@ bool SNNameCarbamate(const vrMolecule& prepared, std::string& name)
         hydrocarbon = hydrocarbon && (a == nitrogen || ElementOf(mol, a) == 6 || IsHalogen(ElementOf(mol, a)));
         if (ElementOf(mol, a) != 6 || vrIsAtomInRing(mol, a))
             continue;
+        // An ester, salt or acid halide there outranks the carbamate: its road names the
+        // molecule, with the carbamate on an amino prefix of its acid.
         int arms = 0;
         if (AcylOxo(mol, a, arms) >= 0)
             for (int k = 0; k < vrNatch(mol, a); ++k) {
                 const int x = vrAatch(mol, a, k);
                 if ((ElementOf(mol, x) == 8 && SNBondOrder(mol, vrBatch(mol, a, k)) == 1) ||
                     IsHalogen(ElementOf(mol, x)))
-                    ThrowSNException(kUnsupported);
+                    return false;
             }
     }
     if (!hydrocarbon) {

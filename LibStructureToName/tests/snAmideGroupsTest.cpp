@@ -74,6 +74,9 @@ TEST_F(SNAmideGroupsTest, CarbamatesAndSulfonamidesOnAnAminoPrefix)
         {"CCOC(=O)Nc1ccc(O)cc1", "ethyl (4-hydroxyphenyl)carbamate"},
         {"CCOC(=O)Nc1ccc(NC(C)=O)cc1", "ethyl (4-acetamidophenyl)carbamate"},
         {"COC(=O)N(C)c1ccc(C#N)cc1", "methyl (4-cyanophenyl)(methyl)carbamate"},
+        // An ester or acid halide outranks the carbamate, which its acid's copy cites.
+        {"CCOC(=O)Nc1ccc(C(=O)OC)cc1", "methyl 4-((ethoxycarbonyl)amino)benzoate"},
+        {"CCOC(=O)NCC(=O)Cl", "2-((ethoxycarbonyl)amino)ethanoyl chloride"},
         // On a ring nitrogen the carbamate stays the ring's prefix.
         {"CC(C)(C)OC(=O)N1CCC(CC1)C(=O)O", "1-(<i>tert</i>-butoxycarbonyl)piperidine-4-carboxylic acid"},
     };
@@ -181,7 +184,8 @@ TEST_F(SNAmideGroupsTest, NamesReadBackToTheirStructures)
                     "CC(=O)Nc1ccc(NC(=O)N)cc1",
                     "CNC(=O)NCCC(=O)Nc1ccccc1",
                     "O=C(NC1CCCCC1)N1CCOCC1",
-                    "CN(C)C(=O)N1CCCCC1"});
+                    "CN(C)C(=O)N1CCCCC1",
+                    "CCOC(=O)Nc1ccc(C(=O)OC)cc1"});
 }
 
 }  // namespace
