@@ -198,6 +198,34 @@ bool SNNameAcylaminoAcid(const vrMolecule& prepared, std::string& name);
 // word throws 9999 where the acyl group's acid has prefixes of its own.
 bool SNIsAcylaminoNitrogen(const vrMolecule& mol, int nitrogen);
 std::string SNAmidoWord(const vrMolecule& mol, int carbon, int nitrogen);
+// Whether the amide group of the acyl carbon and its nitrogen (hydrogen or hydrocarbon groups on
+// it) is a prefix beside the molecule's free carboxylic acid, which outranks it: carbamoyl on a
+// ring ("4-carbamoylbenzoic acid"), amino and oxo on a chain ("4-amino-4-oxobutanoic acid").
+bool SNIsCarbamoylPrefixBesideAcid(const vrMolecule& mol, int carbon, int nitrogen);
+// Whether the nitrogen of an amide beside a senior group is the amino prefix of its acyl group:
+// an NH between the acyl carbon and a carbon (the amido word, "acetamido"), or with a second
+// carbon group or a hydroxy group on it ("[acetyl(methyl)amino]", "[acetyl(hydroxy)amino]").
+bool SNIsAcylAminoPrefixNitrogen(const vrMolecule& mol, int nitrogen);
+// The name of an amide `word` whose parent prefixes begin at `tail` (the named object's prefix
+// text after its leading locants, "" for none) with the N-prefixes `entries` (ordering letters,
+// cited text) in one alphabetical order; one group on both shares a multiplier
+// ("4-amino-N-phenylbenzene-1-sulfonamide", "N,4-dimethyl..."). Throws 9999 where the word does
+// not split into its prefixes.
+std::string SNCiteWithNPrefixes(const std::string& tail, const std::string& word,
+                                std::vector<std::pair<std::string, std::string>> entries);
+// Splits the cited prefixes at the front of `word` (beginning with the text `tail` after their
+// leading locants) into entries of ordering letters and cited text, and the parent word after
+// them; false where the word is not of that form.
+bool SNSplitCitedPrefixes(const std::string& tail, const std::string& word,
+                          std::vector<std::pair<std::string, std::string>>& entries, std::string& parentWord);
+// Whether the molecule holds a free carboxylic acid group C(=O)OH.
+bool SNHasFreeCarboxylicAcid(const vrMolecule& mol);
+// Whether the carbon is the carbonyl of a carbamate N-C(=O)-O-R outside rings, R and the
+// nitrogen's other groups hydrocarbon groups, beside a free carboxylic acid, which outranks it:
+// the nitrogen is then an amino prefix holding an alkoxycarbonyl group
+// ("[(tert-butoxycarbonyl)amino]"). A prefix's own molecule, which lacks the acid, is asked
+// with `needAcid` false.
+bool SNIsCarbamatePrefixBesideAcid(const vrMolecule& mol, int carbon, bool needAcid = true);
 // The acyl prefix of the group whose acyl carbon `carbon` is bonded to the parent atom `base`
 // ("acetyl", "benzoyl", "(cyclohexanecarbonyl)"); throws 9999 where its acid has prefixes or
 // other groups of its own.

@@ -8,6 +8,7 @@
 #include "sn_atomHelpers.h"
 #include "sn_exception.h"
 #include "sn_namedObject.h"
+#include "sn_namedObjectSubstituent.h"
 #include "sn_numerals.h"
 #include "sn_parentHydride.h"
 #include "sn_principalGroup.h"
@@ -18,11 +19,13 @@
 #include "vrAdj.h"
 #include "vrAtom.h"
 #include "vrFragInfo.h"
+#include "vrMolToSmiles.h"
 #include "vrMolecule.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -98,10 +101,18 @@ bool FindAcyls(const vrMolecule& mol, std::vector<Acyl>& acyls)
             } else if (e == 7 && ChargeOf(mol, x) == 0) {
                 // The nitrogen carries hydrogen or carbons; a second acyl centre makes an imide,
                 // a third is refused.
-                int otherAcyls = 0;
+                // One hydroxy or alkoxy oxygen on it makes a hydroxamic acid or its ether, cited
+                // as an N-prefix ("N-hydroxyacetamide").
+                int otherAcyls = 0, oxygens = 0;
                 for (int j = 0; j < vrNatch(mol, x); ++j) {
                     const int y = vrAatch(mol, x, j);
                     int yArms = 0;
+                    if (y != c && ElementOf(mol, y) == 8 && SNBondOrder(mol, vrBatch(mol, x, j)) == 1 &&
+                        ChargeOf(mol, y) == 0 && !vrIsAtomInRing(mol, y) && oxygens++ == 0 &&
+                        (vrNatch(mol, y) == 1 ||
+                         (vrNatch(mol, y) == 2 &&
+                          ElementOf(mol, vrAatch(mol, y, vrAatch(mol, y, 0) == x ? 1 : 0)) == 6)))
+                        continue;
                     if (y != c && (ElementOf(mol, y) != 6 || SNBondOrder(mol, vrBatch(mol, x, j)) != 1))
                         ThrowSNException(kUnsupported);
                     if (y != c && AcylOxo(mol, y, yArms) >= 0)
@@ -227,7 +238,7 @@ bool AcidHasPrefixes(const vrMolecule& acid)
 // The acid's prefixes as alphabetization key and cited text ("3-phenyl", "2,4-dichloro"), and
 // the amide word without them; false where a prefix has no locant, a retained name covers a
 // group, or the word does not begin with the prefixes.
-bool SplitAcidPrefixes(const vrMolecule& acid, const std::string& acidWord,
+bool SplitAcidPrefixes(const vrMolecule& acid, const std::string& givenWord,
                        std::vector<std::pair<std::string, std::string>>& entries, std::string& parentWord)
 {
     auto prefixOf = [&] {
@@ -237,62 +248,31 @@ bool SplitAcidPrefixes(const vrMolecule& acid, const std::string& acidWord,
     };
     // The prefix text after its leading locants and multiplier: "chloro-4-methyl" of
     // "2-chloro-4-methylbenzamide".
-    const std::string tail = prefixOf();
-    const size_t at = tail.empty() ? std::string::npos : acidWord.find(tail);
-    if (at == std::string::npos || at == 0 || acidWord.find(tail, at + 1) != std::string::npos ||
-        at + tail.size() >= acidWord.size() || acidWord[at + tail.size()] == '-')
+    std::string tail = prefixOf();
+    // A retained acid covering its groups ("isobutyric acid") has its amide word named
+    // systematically, and so are its prefixes read.
+    if (tail.empty()) {
+        const SNRetainedNamesOff off;
+        tail = prefixOf();
+    }
+    // One kind of prefix on every hydrogen of an ethanoic acid cites no locants there
+    // ("trifluoroethanoic acid"); beside N-prefixes they are written ("2,2,2-trifluoro").
+    std::string acidWord = givenWord;
+    const std::string tri = GetMultiplicityPrefix(3, false);
+    if (!tail.empty() && acidWord.compare(0, tri.size() + tail.size(), tri + tail) == 0) {
+        int carbons = 0, halogens = 0;
+        for (int a = 0; a < acid.GetNA(); ++a) {
+            carbons += ElementOf(acid, a) == 6 ? 1 : 0;
+            halogens += IsHalogen(ElementOf(acid, a)) ? 1 : 0;
+        }
+        if (carbons != 2 || halogens != 3 || acid.GetNA() != 7)
+            return false;
+        acidWord = "2,2,2-" + acidWord;
+    }
+    if (!SNSplitCitedPrefixes(tail, acidWord, entries, parentWord))
         return false;
-    const std::string lead = acidWord.substr(0, at);
-    const size_t leadDash = lead.rfind('-');
-    if (leadDash == std::string::npos || lead.substr(0, leadDash).find_first_not_of("0123456789,") != std::string::npos)
-        return false;
-    const int leadCount = static_cast<int>(std::count(lead.begin(), lead.begin() + leadDash, ',')) + 1;
-    const std::string leadMultiplier = lead.substr(leadDash + 1);
-    if (!leadMultiplier.empty() && (leadCount < 2 || leadMultiplier != GetMultiplicityPrefix(leadCount, false)))
-        return false;
-    const std::string prefix = acidWord.substr(0, at + tail.size());
-    parentWord = acidWord.substr(prefix.size());
     // A retained acid name covering a group would make that group part of the parent.
-    if (!EndsWith(DerivedWord(SNNameCopy(acid, false), Kind::Amide), parentWord))
-        return false;
-    // Entries begin with their locants after a hyphen outside marks: "2-chloro-3-phenyl".
-    std::vector<std::string> texts;
-    int depth = 0;
-    size_t start = 0;
-    for (size_t i = 0; i < prefix.size(); ++i) {
-        const char c = prefix[i];
-        depth += c == '(' || c == '[' || c == '{' ? 1 : c == ')' || c == ']' || c == '}' ? -1 : 0;
-        if (depth == 0 && c == '-' && i > 0 && i + 1 < prefix.size() &&
-            std::isdigit(static_cast<unsigned char>(prefix[i + 1])) &&
-            (std::isalpha(static_cast<unsigned char>(prefix[i - 1])) || prefix[i - 1] == ')' || prefix[i - 1] == ']' ||
-             prefix[i - 1] == '}')) {
-            texts.push_back(prefix.substr(start, i - start));
-            start = i + 1;
-        }
-    }
-    texts.push_back(prefix.substr(start));
-    for (const std::string& text : texts) {
-        const size_t dash = text.find('-');
-        if (!std::isdigit(static_cast<unsigned char>(text[0])) || dash == std::string::npos)
-            return false;
-        const std::string locants = text.substr(0, dash);
-        if (locants.find_first_not_of("0123456789,") != std::string::npos)
-            return false;
-        const int count = static_cast<int>(std::count(locants.begin(), locants.end(), ',')) + 1;
-        std::string body = text.substr(dash + 1);
-        if (count > 1) {
-            const std::string kis = GetKisMultiplicityPrefix(count) + "(";
-            const std::string plainMultiplier = GetMultiplicityPrefix(count, false);
-            if (body.compare(0, kis.size(), kis) == 0)
-                body.erase(0, kis.size() - 1);
-            else if (body.compare(0, plainMultiplier.size(), plainMultiplier) == 0)
-                body.erase(0, plainMultiplier.size());
-            else
-                return false;
-        }
-        entries.emplace_back(SNLettersOfCompoundPrefix(body), text);
-    }
-    return true;
+    return EndsWith(DerivedWord(SNNameCopy(acid, false), Kind::Amide), parentWord);
 }
 
 // Whether the stand-in's name holds prefixes other than the one stand-in group, also those a
@@ -338,7 +318,7 @@ int CarbamoylFarNitrogen(const vrMolecule& mol, int c, int link)
 
 // The carbamoyl word of a urea's carbonyl on the amide nitrogen: the far nitrogen's groups in
 // alphabetical order before it ("carbamoyl", "methylcarbamoyl", "ethyl(methyl)carbamoyl").
-std::string CarbamoylWord(const vrMolecule& mol, SNNamedObject& root, int c, int far)
+std::string CarbamoylWord(const vrMolecule& mol, SNNamedObject& root, int c, int far, bool hydrocarbonOnly = true)
 {
     vrSet barrier;
     barrier.SetMem(c);
@@ -353,12 +333,14 @@ std::string CarbamoylWord(const vrMolecule& mol, SNNamedObject& root, int c, int
         vrSet stop;
         stop.SetMem(far);
         const vrSet group = Reach(mol, x, stop);
-        for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a))
+        for (int a = group.NextMem(-1); a >= 0 && hydrocarbonOnly; a = group.NextMem(a))
             if (ElementOf(mol, a) != 6 && !IsHalogen(ElementOf(mol, a)))
                 ThrowSNException(kUnsupported);
         std::unique_ptr<SNParentSubstituent> built(
             SNParentHydride::BuildSubstituentFromAtom(&root, x, barrier, SNFindBond(mol, far, x)));
         const std::string groupName = built->GetStructureName();
+        if (groupName.empty() || groupName[0] == '%')
+            ThrowSNException(kUnsupported);
         ++groups[{SNLettersOfCompoundPrefix(groupName), Enclosed(groupName)}];
     }
     std::string word;
@@ -398,6 +380,296 @@ int SeniorAcid(const std::array<const vrMolecule*, 2>& acids)
     if (std::get<0>(keys[0]) == 1 || keys[0] == keys[1])
         return -1;
     return keys[0] > keys[1] ? 0 : 1;
+}
+
+// Splits a cited prefix into its locants and its body without the multiplier:
+// "2,2-dimethyl" gives {"2","2"} and "methyl"; "<i>N</i>-(4-chlorophenyl)" gives {"<i>N</i>"}
+// and "(4-chlorophenyl)". False for any other form.
+bool SplitCitedPrefix(const std::string& text, std::vector<std::string>& locants, std::string& body)
+{
+    const std::string italicN = "<i>N</i>";
+    size_t at = 0;
+    locants.clear();
+    while (at < text.size()) {
+        size_t end = at;
+        if (text.compare(at, italicN.size(), italicN) == 0)
+            end = at + italicN.size();
+        else
+            while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end])))
+                ++end;
+        if (end == at || end >= text.size())
+            return false;
+        locants.push_back(text.substr(at, end - at));
+        at = end + 1;
+        if (text[end] == '-')
+            break;
+        if (text[end] != ',')
+            return false;
+    }
+    body = text.substr(at);
+    const int count = static_cast<int>(locants.size());
+    if (count > 1) {
+        const std::string kis = GetKisMultiplicityPrefix(count) + "(";
+        const std::string plain = GetMultiplicityPrefix(count, false);
+        if (body.compare(0, kis.size(), kis) == 0)
+            body.erase(0, kis.size() - 1);
+        else if (body.compare(0, plain.size(), plain) == 0)
+            body.erase(0, plain.size());
+        else
+            return false;
+    }
+    return !body.empty();
+}
+
+// Two cited prefixes of one group, on the nitrogen and on the acid, as one.
+bool MergeSharedPrefix(const std::string& first, const std::string& second, std::string& merged)
+{
+    std::vector<std::string> a, b;
+    std::string bodyA, bodyB;
+    if (!SplitCitedPrefix(first, a, bodyA) || !SplitCitedPrefix(second, b, bodyB) || bodyA != bodyB)
+        return false;
+    a.insert(a.end(), b.begin(), b.end());
+    std::stable_partition(a.begin(), a.end(), [](const std::string& l) { return l[0] == '<'; });
+    std::string locants;
+    for (size_t i = 0; i < a.size(); ++i)
+        locants += (i ? "," : "") + a[i];
+    const int count = static_cast<int>(a.size());
+    merged = locants + "-" + (bodyA[0] == '(' ? GetKisMultiplicityPrefix(count) : GetMultiplicityPrefix(count, false)) +
+        bodyA;
+    return true;
+}
+
+// A diamide of one bare diacid with groups on its nitrogens: each N-prefix cites the
+// superscript locant of its acid group ("N1,N4-diphenylbenzene-1,4-dicarboxamide",
+// "N1-methylbutanediamide"); where the diacid reads alike from both groups the N-prefixes take
+// the lowest locants, then the first cited. Named systematically, so the locants are the
+// hydride's.
+std::string DiamideWithNPrefixes(const vrMolecule& mol, const std::vector<Acyl>& acyls, const vrSet& acidAtoms)
+{
+    const SNRetainedNamesOff off;
+    SNElementChanges hydroxy{{acyls[0].link, 8}, {acyls[1].link, 8}};
+    std::vector<int> toAcid;
+    const std::unique_ptr<vrMolecule> acid = SNChangedCopy(mol, acidAtoms, hydroxy, &toAcid);
+    if (AcidHasPrefixes(*acid) || acyls[0].link == acyls[1].link)
+        ThrowSNException(kUnsupported);
+    const std::string acidWord = AcidWord(*acid, Kind::Amide);
+    SNNamedObject root(*acid, acid.get(), nullptr);
+    root.GetStructureName(false, nullptr, nullptr, nullptr);
+    const vrSet& chain = root.GetParentBaseChain().GetChainAtoms();
+    std::array<int, 2> locants{};
+    for (size_t i = 0; i < 2; ++i) {
+        int atom = toAcid[static_cast<size_t>(acyls[i].carbon)];
+        if (!chain.IsMem(atom)) {
+            int onChain = -1;
+            for (int k = 0; k < vrNatch(*acid, atom); ++k)
+                if (chain.IsMem(vrAatch(*acid, atom, k)))
+                    onChain = vrAatch(*acid, atom, k);
+            atom = onChain;
+        }
+        const std::string text = atom >= 0 ? root.GetAtomLocant(atom).Get() : std::string();
+        if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos)
+            ThrowSNException(kUnsupported);
+        locants[i] = std::stoi(text);
+    }
+    if (locants[0] == locants[1])
+        ThrowSNException(kUnsupported);
+    // Whether the diacid reads alike from either group: then both numberings are open.
+    auto marked = [&](size_t i) {
+        const auto copy = SNChangedCopy(mol, acidAtoms, {{acyls[i].link, 15}, {acyls[1 - i].link, 8}});
+        return vrGetSmilesForMolecule_Priv(copy.get(), nullptr, kvrSmilesCanonical);
+    };
+    const bool alike = marked(0) == marked(1);
+    struct Group {
+        std::string key, word;
+        size_t acyl;
+    };
+    std::vector<Group> groups;
+    SNNamedObject whole(mol, &mol, nullptr);
+    for (size_t i = 0; i < 2; ++i) {
+        const int link = acyls[i].link;
+        for (int k = 0; k < vrNatch(mol, link); ++k) {
+            const int x = vrAatch(mol, link, k);
+            if (x == acyls[i].carbon || ElementOf(mol, x) == 1)
+                continue;
+            vrSet barrier;
+            barrier.SetMem(link);
+            std::unique_ptr<SNParentSubstituent> built(
+                SNParentHydride::BuildSubstituentFromAtom(&whole, x, barrier, SNFindBond(mol, link, x)));
+            const std::string word = built->GetStructureName();
+            if (word.empty() || word[0] == '%')
+                ThrowSNException(kUnsupported);
+            groups.push_back({SNLettersOfCompoundPrefix(word), Enclosed(word), i});
+        }
+    }
+    std::sort(groups.begin(), groups.end(),
+              [](const Group& x, const Group& y) { return std::tie(x.key, x.word) < std::tie(y.key, y.word); });
+    auto locantsFor = [&](bool swapped) {
+        std::vector<int> set, cited;
+        for (const Group& g : groups)
+            cited.push_back(locants[swapped ? 1 - g.acyl : g.acyl]);
+        set = cited;
+        std::sort(set.begin(), set.end());
+        return std::make_pair(set, cited);
+    };
+    const bool swapped = alike && locantsFor(true) < locantsFor(false);
+    std::map<std::pair<std::string, std::string>, std::vector<int>> cited;
+    for (const Group& g : groups)
+        cited[{g.key, g.word}].push_back(locants[swapped ? 1 - g.acyl : g.acyl]);
+    std::string text, previousKey;
+    for (auto& [key, values] : cited) {
+        // One word on both nitrogens with another between them in order is not written here.
+        if (!text.empty() && key.first == previousKey)
+            ThrowSNException(kUnsupported);
+        previousKey = key.first;
+        std::sort(values.begin(), values.end());
+        std::string locantText;
+        for (size_t v = 0; v < values.size(); ++v)
+            locantText += (v ? "," : "") + std::string("<i>N</i><sup>") + std::to_string(values[v]) + "</sup>";
+        const int count = static_cast<int>(values.size());
+        const std::string multiplier = count == 1 ? std::string()
+            : key.second.front() == '('           ? GetKisMultiplicityPrefix(count)
+                                                  : GetMultiplicityPrefix(count, false);
+        text += (text.empty() ? "" : "-") + locantText + "-" + multiplier + key.second;
+    }
+    if (std::isdigit(static_cast<unsigned char>(acidWord[0])))
+        text += "-";
+    return text + acidWord;
+}
+
+// Of several amides, the one that names the molecule, the others acylamino groups on its acid
+// or on its nitrogen's groups ("2-acetamido-N-methylpropanamide",
+// "N-(2-acetamidoethyl)propanamide"): each other amide's NH must lie between the named amide
+// and its acyl group. The acid carbon on a ring comes first (one such amide only), then
+// the longer chain from the acid carbon; a tie, or no such amide, gives carbon -1.
+Acyl PrincipalAmide(const vrMolecule& mol, const std::vector<Acyl>& acyls)
+{
+    Acyl best{-1, -1, -1, Kind::Amide};
+    std::pair<int, int> bestKey{-1, -1};
+    bool tie = false;
+    for (const Acyl& candidate : acyls) {
+        vrSet barrier;
+        barrier.SetMem(candidate.link);
+        const vrSet acid = Reach(mol, candidate.carbon, barrier);
+        bool fits = true;
+        for (const Acyl& other : acyls) {
+            if (other.carbon == candidate.carbon)
+                continue;
+            vrSet both = barrier;
+            both.SetMem(other.link);
+            vrSet across;
+            across.SetMem(other.link);
+            // On the acid's side, or an acylamino prefix of a group on the nitrogen.
+            const bool onAcid = acid.IsMem(other.link) && !Reach(mol, candidate.carbon, both).IsMem(other.carbon);
+            const bool onGroup = !acid.IsMem(other.link) && !Reach(mol, candidate.carbon, across).IsMem(other.carbon);
+            fits = fits && other.link != candidate.link && SNIsAcylAminoPrefixNitrogen(mol, other.link) &&
+                (onAcid || onGroup);
+        }
+        if (!fits)
+            continue;
+        // The parent's chain: open-chain carbons from the acid carbon, longest path.
+        int onRing = 0;
+        for (int k = 0; k < vrNatch(mol, candidate.carbon); ++k)
+            onRing += vrIsAtomInRing(mol, vrAatch(mol, candidate.carbon, k)) ? 1 : 0;
+        std::function<int(int, vrSet&)> longest = [&](int atom, vrSet& seen) {
+            int length = 0;
+            seen.SetMem(atom);
+            for (int k = 0; k < vrNatch(mol, atom); ++k) {
+                const int x = vrAatch(mol, atom, k);
+                if (!seen.IsMem(x) && acid.IsMem(x) && ElementOf(mol, x) == 6 && !vrIsAtomInRing(mol, x))
+                    length = std::max(length, longest(x, seen));
+            }
+            seen.SetMem(atom, false);
+            return length + 1;
+        };
+        vrSet seen;
+        const std::pair<int, int> key{onRing > 0 ? 1 : 0, onRing > 0 ? 0 : longest(candidate.carbon, seen)};
+        if (key == bestKey || (key.first == 1 && bestKey.first == 1)) {
+            tie = true;
+        } else if (key > bestKey) {
+            best = candidate;
+            bestKey = key;
+            tie = false;
+        }
+    }
+    return tie ? Acyl{-1, -1, -1, Kind::Amide} : best;
+}
+
+// Identical amides whose NH nitrogens a carbon group joins: a multiplicative name with the
+// nitrogens' primed locants, "N,N'-(ethane-1,2-diyl)diacetamide",
+// "N,N'-methylenebis(2-chloroethanamide)". False where the molecule is not of that form.
+bool MultipliedAmideName(const vrMolecule& mol, const std::vector<Acyl>& acyls, std::string& name)
+{
+    if (acyls.size() > 3)
+        return false;
+    vrSet links, acidAtoms;
+    std::string word;
+    for (const Acyl& acyl : acyls) {
+        if (links.IsMem(acyl.link) || vrNumImplicitHydrogens(mol, acyl.link) != 1 || vrNatch(mol, acyl.link) != 2)
+            return false;
+        links.SetMem(acyl.link);
+        vrSet barrier;
+        barrier.SetMem(acyl.link);
+        const vrSet acid = Reach(mol, acyl.carbon, barrier);
+        acidAtoms += acid;
+        vrSet kept = acid;
+        kept.SetMem(acyl.link);
+        const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, kept, {{acyl.link, 8}});
+        std::string unit = AcidWord(*copy, Kind::Amide);
+        // Substituted units take bis and marks; a bare word with locants or a ring's
+        // carboxamide would read as one name with the multiplier.
+        if (AcidHasPrefixes(*copy))
+            unit = "(" + unit + ")";
+        else if (unit.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos ||
+                 EndsWith(unit, "carboxamide"))
+            return false;
+        if (!word.empty() && unit != word)
+            return false;
+        word = unit;
+    }
+    // The rest is one group of carbons (and halogens) bonded once to each nitrogen.
+    vrSet linker;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (!acidAtoms.IsMem(a) && !links.IsMem(a))
+            linker.SetMem(a);
+    if (linker.Count() == 0)
+        return false;
+    int start = -1, startLink = -1;
+    for (int a = linker.NextMem(-1); a >= 0; a = linker.NextMem(a)) {
+        const int e = ElementOf(mol, a);
+        if ((e != 6 && !IsHalogen(e)) || ChargeOf(mol, a) != 0)
+            return false;
+        for (int k = 0; k < vrNatch(mol, a); ++k)
+            if (links.IsMem(vrAatch(mol, a, k)) && start < 0) {
+                start = a;
+                startLink = vrAatch(mol, a, k);
+            }
+    }
+    if (start < 0 || Reach(mol, start, links).Count() != linker.Count() ||
+        (vrAlpha_AA(mol, linker) & links).Count() != links.Count())
+        return false;
+    for (int l = links.NextMem(-1); l >= 0; l = links.NextMem(l)) {
+        vrSet one;
+        one.SetMem(l);
+        if ((vrAlpha_AA(mol, one) & linker).Count() != 1)
+            return false;
+    }
+    SNNamedObject root(mol, &mol, nullptr);
+    std::unique_ptr<SNParentSubstituent> built(
+        SNParentHydride::BuildSubstituentFromAtom(&root, start, links, SNFindBond(mol, start, startLink)));
+    auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+    if (!group || group->GetFreeValenceCount() != links.Count())
+        return false;
+    const std::string linkName = group->GetStructureName(false, nullptr, nullptr, nullptr);
+    if (linkName.empty() || linkName[0] == '%')
+        ThrowSNException(kUnsupported);
+    std::string locants;
+    for (int i = 0; i < links.Count(); ++i)
+        locants += std::string(i ? "," : "") + "<i>N</i>" + std::string(static_cast<size_t>(i), '\'');
+    const bool enclose = group->HasSubstituents() || linkName.find_first_of("-0123456789") != std::string::npos;
+    const std::string multiplier =
+        word.front() == '(' ? GetKisMultiplicityPrefix(links.Count()) : GetMultiplicityPrefix(links.Count(), false);
+    name = locants + "-" + (enclose ? "(" + linkName + ")" : linkName) + multiplier + word;
+    return true;
 }
 
 // An open-chain imide: one acid's amide with the other acid's acyl group on its nitrogen
@@ -523,14 +795,44 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
     int metalTotal = 0;
     for (const auto& [atom, copies] : metalCounts)
         metalTotal += copies;
+    // Esters, salts and acid halides outrank amides, which their acid's copy then cites as
+    // prefixes ("methyl 4-carbamoylbenzoate", "ethyl 3-(acetyl(methyl)amino)propanoate").
+    const auto senior = std::find_if(acyls.begin(), acyls.end(), [](const Acyl& acyl) {
+        return acyl.kind == Kind::Ester || acyl.kind == Kind::Anion || acyl.kind == Kind::Halide;
+    });
+    if (senior != acyls.end() &&
+        std::any_of(acyls.begin(), acyls.end(), [](const Acyl& a) { return a.kind == Kind::Amide; })) {
+        const Kind seniorKind = senior->kind;
+        std::vector<Acyl> kept;
+        for (const Acyl& acyl : acyls) {
+            if (acyl.kind != Kind::Amide) {
+                kept.push_back(acyl);
+                continue;
+            }
+            // The amide's nitrogen holds hydrogen or carbons on single bonds only.
+            for (int k = 0; k < vrNatch(mol, acyl.link); ++k) {
+                const int x = vrAatch(mol, acyl.link, k);
+                int arms = 0;
+                if (x != acyl.carbon &&
+                    (ElementOf(mol, x) != 6 || SNBondOrder(mol, vrBatch(mol, acyl.link, k)) != 1 ||
+                     AcylOxo(mol, x, arms) >= 0))
+                    ThrowSNException(kUnsupported);
+            }
+        }
+        if (std::any_of(kept.begin(), kept.end(), [&](const Acyl& a) { return a.kind != seniorKind; }))
+            ThrowSNException(kUnsupported);
+        acyls = kept;
+    }
     const Kind kind = acyls.front().kind;
     for (const Acyl& acyl : acyls)
         if (acyl.kind != kind)
             ThrowSNException(kUnsupported);
     // A free acid is senior to its derivatives, which it would cite as prefixes: the assembly
-    // cites acylamino groups as amido prefixes, the others are not written.
+    // cites acylamino groups as amido prefixes and amides as carbamoyl or amino and oxo
+    // prefixes, the others are not written.
     const bool acylaminoOnly = std::all_of(acyls.begin(), acyls.end(), [&](const Acyl& acyl) {
-        return acyl.kind == Kind::Amide && SNIsAcylaminoNitrogen(mol, acyl.link);
+        return acyl.kind == Kind::Amide &&
+            (SNIsAcylAminoPrefixNitrogen(mol, acyl.link) || SNIsCarbamoylPrefixBesideAcid(mol, acyl.carbon, acyl.link));
     });
     for (int c = 0; c < mol.GetNA(); ++c) {
         int arms = 0;
@@ -593,6 +895,13 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
         name = ImideName(mol, acyls[0], acyls[1]);
         return true;
     }
+    if (kind == Kind::Amide && acyls.size() > 1) {
+        const Acyl principal = PrincipalAmide(mol, acyls);
+        if (principal.carbon >= 0)
+            acyls = {principal};
+        else if (!carryStereo && MultipliedAmideName(mol, acyls, name))
+            return true;
+    }
     // The groups beyond the links (ester alkyls, amide N-substituents) and the acid's atoms.
     vrSet links, beyond;
     for (const Acyl& acyl : acyls) {
@@ -633,6 +942,20 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
         // (fumaric, cinnamic) would cite a descriptor their name already implies.
         acidWord = DerivedWord(SNNameCopy(*acid, true), kind);
         systematic = acidWord.rfind("<i>L</i>-", 0) != 0 && acidWord.rfind("<i>D</i>-", 0) != 0;
+        // An acid holding an acylamino group keeps the retained amido words ("2-acetamido")
+        // where no double bond takes a descriptor that a retained acid name could imply.
+        bool acylamino = false, doubleBondDescriptor = false;
+        for (int a = 0; a < acid->GetNA(); ++a)
+            acylamino = acylamino || SNIsAcylAminoPrefixNitrogen(*acid, a);
+        if (acylamino) {
+            SNNamedObject copyRoot(*acid, acid.get(), nullptr);
+            vrStereoCIP& cip = copyRoot.GetOrigCIP();
+            for (int b = 0; b < acid->GetNB(); ++b) {
+                const vrCIPBondType code = cip.GetBondStereo(b, true);
+                doubleBondDescriptor = doubleBondDescriptor || code == vrCIPBondTypes::E || code == vrCIPBondTypes::Z;
+            }
+            systematic = systematic && doubleBondDescriptor;
+        }
         if (systematic)
             acidWord = DerivedWord(SNNameCopy(*acid, false), kind);
         if (acidWord.empty())
@@ -670,6 +993,10 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
         // N-substituents cited in front, in one alphabetical order with the acid's own prefixes.
         std::string prefixes, parentWord = acidWord;
         if (!words.empty()) {
+            if (acyls.size() == 2 && !carryStereo) {
+                name = DiamideWithNPrefixes(mol, acyls, acidAtoms);
+                return true;
+            }
             if (acyls.size() != 1)
                 ThrowSNException(kUnsupported);
             std::vector<std::pair<std::string, std::string>> entries;
@@ -689,13 +1016,21 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
                 entries.emplace_back(key.first, SNNLocantedWord(key.second, count));
             std::stable_sort(entries.begin(), entries.end(),
                              [](const auto& x, const auto& y) { return x.first < y.first; });
-            for (size_t i = 0; i < entries.size(); ++i) {
-                // One group on the nitrogen and on the acid would share a multiplier
-                // ("N,2-dimethyl"), which is not written here.
-                if (i > 0 && entries[i].first == entries[i - 1].first)
+            // One group on the nitrogen and on the acid shares one multiplier, the N locants
+            // first ("N,2-dimethyl", "N,3-bis(4-chlorophenyl)").
+            for (size_t i = 1; i < entries.size();) {
+                if (entries[i].first != entries[i - 1].first) {
+                    ++i;
+                    continue;
+                }
+                std::string merged;
+                if (!MergeSharedPrefix(entries[i - 1].second, entries[i].second, merged))
                     ThrowSNException(kUnsupported);
-                prefixes += (i ? "-" : "") + entries[i].second;
+                entries[i - 1].second = merged;
+                entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(i));
             }
+            for (size_t i = 0; i < entries.size(); ++i)
+                prefixes += (i ? "-" : "") + entries[i].second;
         }
         // A word that begins with its locant takes a hyphen after the prefixes ("2-naphthamide").
         name = stereo + SNPrefixedName(prefixes, parentWord);
@@ -949,6 +1284,9 @@ bool SNNameCarbamate(const vrMolecule& prepared, std::string& name)
     }
     if (centre < 0)
         return false;
+    // Beside a free acid, which outranks it, the carbamate is part of an amino prefix.
+    if (SNIsCarbamatePrefixBesideAcid(mol, centre))
+        return false;
     if (vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
         ThrowSNException(kUnsupported);
     // The ester's group holds carbon and halogens only: any other group would be senior or a
@@ -968,7 +1306,38 @@ bool SNNameCarbamate(const vrMolecule& prepared, std::string& name)
     SNNamedObject root(mol, &mol, nullptr);
     // The nitrogen's groups before "carbamate", as in the carbamoyl word; they too hold carbon and
     // halogens only, and with the ester group they must make up the whole molecule.
-    std::string word = CarbamoylWord(mol, root, centre, nitrogen);
+    // Groups on the nitrogen may hold groups the ester outranks ("(4-hydroxyphenyl)carbamate"):
+    // the amine made of the nitrogen and its groups must be nameable and hold no ester, acid,
+    // acid halide or anhydride, which would compete with the carbamate.
+    vrSet nSide = Reach(mol, nitrogen, Only(centre));
+    bool hydrocarbon = true;
+    // An acyl group on the nitrogen makes an imide of carbamic acid, not written here.
+    for (int k = 0; k < vrNatch(mol, nitrogen); ++k) {
+        int arms = 0;
+        if (vrAatch(mol, nitrogen, k) != centre && AcylOxo(mol, vrAatch(mol, nitrogen, k), arms) >= 0)
+            ThrowSNException(kUnsupported);
+    }
+    for (int a = nSide.NextMem(-1); a >= 0; a = nSide.NextMem(a)) {
+        hydrocarbon = hydrocarbon && (a == nitrogen || ElementOf(mol, a) == 6 || IsHalogen(ElementOf(mol, a)));
+        if (ElementOf(mol, a) != 6 || vrIsAtomInRing(mol, a))
+            continue;
+        // An ester, salt or acid halide there outranks the carbamate: its road names the
+        // molecule, with the carbamate on an amino prefix of its acid.
+        int arms = 0;
+        if (AcylOxo(mol, a, arms) >= 0)
+            for (int k = 0; k < vrNatch(mol, a); ++k) {
+                const int x = vrAatch(mol, a, k);
+                if ((ElementOf(mol, x) == 8 && SNBondOrder(mol, vrBatch(mol, a, k)) == 1) ||
+                    IsHalogen(ElementOf(mol, x)))
+                    return false;
+            }
+    }
+    if (!hydrocarbon) {
+        const std::string amine = SNNameCopy(*SNChangedCopy(mol, nSide), true);
+        if (amine.empty() || amine[0] == '%')
+            ThrowSNException(kUnsupported);
+    }
+    std::string word = CarbamoylWord(mol, root, centre, nitrogen, false);
     word.replace(word.size() - std::string("carbamoyl").size(), std::string::npos, "carbamate");
     vrSet nStop;
     nStop.SetMem(centre);
@@ -1073,8 +1442,9 @@ bool SNNameAcylaminoAcid(const vrMolecule& prepared, std::string& name)
         }
         if (acyl < 0 || rest < 0)
             continue;
+        // Several acylamino groups: other roads name them (beside an amide, or as prefixes).
         if (nitrogen >= 0)
-            ThrowSNException(kUnsupported);
+            return false;
         nitrogen = n;
         acylCarbon = acyl;
         restCarbon = rest;
@@ -1092,7 +1462,8 @@ bool SNNameAcylaminoAcid(const vrMolecule& prepared, std::string& name)
     bool senior = false;
     for (int c = restPart.NextMem(-1); c >= 0; c = restPart.NextMem(c)) {
         int arms = 0;
-        if (AcylOxo(mol, c, arms) < 0)
+        // A carbamate's carbonyl has no carbon or hydrogen arm: its own road names it.
+        if (AcylOxo(mol, c, arms) < 0 || arms != 1)
             continue;
         for (int k = 0; k < vrNatch(mol, c); ++k) {
             const int x = vrAatch(mol, c, k);
@@ -1183,4 +1554,90 @@ bool SNIsAcylaminoNitrogen(const vrMolecule& mol, int n)
         acyls += heavy == carbons + 2 ? 1 : 0;
     }
     return acyls == 1 && others == 1;
+}
+
+bool SNSplitCitedPrefixes(const std::string& givenTail, const std::string& word,
+                          std::vector<std::pair<std::string, std::string>>& entries, std::string& parentWord)
+{
+    // Before a parent word that begins with its locant the prefix text ends in its hyphen.
+    std::string tail = givenTail;
+    const bool locantLed = !tail.empty() && tail.back() == '-';
+    if (locantLed)
+        tail.pop_back();
+    const size_t at = tail.empty() ? std::string::npos : word.find(tail);
+    if (at == std::string::npos || at == 0 || word.find(tail, at + 1) != std::string::npos ||
+        at + tail.size() + 1 >= word.size() || (word[at + tail.size()] == '-') != locantLed)
+        return false;
+    const std::string lead = word.substr(0, at);
+    const size_t leadDash = lead.rfind('-');
+    if (leadDash == std::string::npos || lead.substr(0, leadDash).find_first_not_of("0123456789,") != std::string::npos)
+        return false;
+    const int leadCount = static_cast<int>(std::count(lead.begin(), lead.begin() + leadDash, ',')) + 1;
+    const std::string leadMultiplier = lead.substr(leadDash + 1);
+    if (!leadMultiplier.empty() && (leadCount < 2 || leadMultiplier != GetMultiplicityPrefix(leadCount, false)))
+        return false;
+    const std::string prefix = word.substr(0, at + tail.size());
+    parentWord = word.substr(prefix.size() + (locantLed ? 1 : 0));
+    // Entries begin with their locants after a hyphen outside marks: "2-chloro-3-phenyl".
+    std::vector<std::string> texts;
+    int depth = 0;
+    size_t start = 0;
+    for (size_t i = 0; i < prefix.size(); ++i) {
+        const char c = prefix[i];
+        depth += c == '(' || c == '[' || c == '{' ? 1 : c == ')' || c == ']' || c == '}' ? -1 : 0;
+        if (depth == 0 && c == '-' && i > 0 && i + 1 < prefix.size() &&
+            std::isdigit(static_cast<unsigned char>(prefix[i + 1])) &&
+            (std::isalpha(static_cast<unsigned char>(prefix[i - 1])) || prefix[i - 1] == ')' || prefix[i - 1] == ']' ||
+             prefix[i - 1] == '}')) {
+            texts.push_back(prefix.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    texts.push_back(prefix.substr(start));
+    for (const std::string& text : texts) {
+        const size_t dash = text.find('-');
+        if (!std::isdigit(static_cast<unsigned char>(text[0])) || dash == std::string::npos)
+            return false;
+        const std::string locants = text.substr(0, dash);
+        if (locants.find_first_not_of("0123456789,") != std::string::npos)
+            return false;
+        const int count = static_cast<int>(std::count(locants.begin(), locants.end(), ',')) + 1;
+        std::string body = text.substr(dash + 1);
+        if (count > 1) {
+            const std::string kis = GetKisMultiplicityPrefix(count) + "(";
+            const std::string plainMultiplier = GetMultiplicityPrefix(count, false);
+            if (body.compare(0, kis.size(), kis) == 0)
+                body.erase(0, kis.size() - 1);
+            else if (body.compare(0, plainMultiplier.size(), plainMultiplier) == 0)
+                body.erase(0, plainMultiplier.size());
+            else
+                return false;
+        }
+        entries.emplace_back(SNLettersOfCompoundPrefix(body), text);
+    }
+    return true;
+}
+
+std::string SNCiteWithNPrefixes(const std::string& tail, const std::string& word,
+                                std::vector<std::pair<std::string, std::string>> entries)
+{
+    std::string parentWord = word;
+    if (!tail.empty() && !SNSplitCitedPrefixes(tail, word, entries, parentWord))
+        ThrowSNException(kUnsupported);
+    std::stable_sort(entries.begin(), entries.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    for (size_t i = 1; i < entries.size();) {
+        if (entries[i].first != entries[i - 1].first) {
+            ++i;
+            continue;
+        }
+        std::string merged;
+        if (!MergeSharedPrefix(entries[i - 1].second, entries[i].second, merged))
+            ThrowSNException(kUnsupported);
+        entries[i - 1].second = merged;
+        entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    std::string prefixes;
+    for (size_t i = 0; i < entries.size(); ++i)
+        prefixes += (i ? "-" : "") + entries[i].second;
+    return SNPrefixedName(prefixes, parentWord);
 }

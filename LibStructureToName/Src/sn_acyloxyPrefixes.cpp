@@ -143,7 +143,8 @@ bool SNNameAcyloxyAcid(const vrMolecule& prepared, std::string& name)
             continue;
         const bool acylA = OxoOf(mol, a) >= 0 && !vrIsAtomInRing(mol, a);
         const bool acylB = OxoOf(mol, b) >= 0 && !vrIsAtomInRing(mol, b);
-        if (!acylA && !acylB)
+        // A carbamate's nitrogen makes it part of an amino prefix.
+        if ((!acylA && !acylB) || SNIsCarbamatePrefixBesideAcid(mol, acylA ? a : b))
             continue;
         // An anhydride or a lactone is another class.
         if ((acylA && acylB) || link >= 0)

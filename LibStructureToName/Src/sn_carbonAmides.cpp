@@ -10,6 +10,7 @@
 #include "sn_parentHydride.h"
 #include "sn_principalGroup.h"
 #include "sn_structutils.h"
+#include "sn_text.h"
 
 #include "vrAtom.h"
 #include "vrMolecule.h"
@@ -328,8 +329,13 @@ bool NameSubstituted(const vrMolecule& mol, std::string& name)
             const vrSet groupAtoms = vrPath_AA(mol, b, barrier);
             // A free carboxylic acid outranks the urea, which is then its carbamoylamino prefix;
             // an acyl group makes it the N-carbamoyl amide of its acid.
+            // So does an amide in the group, which names the molecule with the urea as its
+            // carbamoylamino prefix.
+            bool amide = false;
+            for (int a = groupAtoms.NextMem(-1); a >= 0 && !amide; a = groupAtoms.NextMem(a))
+                amide = IsAcylCarbon(mol, a);
             if (chalcogen >= 0 && ElementOf(mol, chalcogen) == 8 &&
-                (HasCarboxylicAcid(mol, groupAtoms) || IsAcylCarbon(mol, b)))
+                (HasCarboxylicAcid(mol, groupAtoms) || IsAcylCarbon(mol, b) || amide))
                 return false;
             if (!IsJuniorGroup(mol, groupAtoms))
                 ThrowSNException(kUnsupported);
@@ -502,8 +508,104 @@ bool NameSubstitutedSemicarbazide(const vrMolecule& mol, std::string& name)
 
 }  // namespace
 
+namespace {
+
+// A urea with one nitrogen in a ring: the carboxamide of that ring nitrogen
+// ("pyrrolidine-1-carboxamide", "N-cyclohexylmorpholine-4-carboxamide"). The ring's locant
+// comes from its nitroso copy, which the assembly numbers the same way; a ring with groups of
+// its own is left alone, since a prefix there would number against the suffix.
+bool NameRingCarboxamide(const vrMolecule& mol, std::string& name)
+{
+    int centre = -1, ringN = -1, amideN = -1, oxo = -1;
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0 ||
+            vrNatch(mol, c) != 3)
+            continue;
+        int o = -1, ring = -1, open = -1;
+        for (int k = 0; k < 3; ++k) {
+            const int x = vrAatch(mol, c, k);
+            const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+            if (mol.GetAtom(x)->GetCharge() != 0)
+                break;
+            if (ElementOf(mol, x) == 8 && order == 2 && vrNatch(mol, x) == 1)
+                o = x;
+            else if (ElementOf(mol, x) == 7 && order == 1 && vrIsAtomInRing(mol, x) && vrValence(mol, x) == 3)
+                ring = x;
+            else if (ElementOf(mol, x) == 7 && order == 1 && !vrIsAtomInRing(mol, x) && vrValence(mol, x) == 3)
+                open = x;
+        }
+        if (o < 0 || ring < 0 || open < 0)
+            continue;
+        if (centre >= 0)
+            return false;
+        centre = c;
+        ringN = ring;
+        amideN = open;
+        oxo = o;
+    }
+    if (centre < 0 || !mol.GetProperties().empty() || mol.HasNonStoichiometryMoleculeProperty() ||
+        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+        return false;
+    vrSet stop;
+    stop.SetMem(centre);
+    const vrSet ringSide = vrPath_AA(mol, ringN, stop);
+    const vrSet amideSide = vrPath_AA(mol, amideN, stop);
+    if (ringSide.Intersects(amideSide) || ringSide.Count() + amideSide.Count() + 2 != mol.GetNA())
+        return false;
+    // The amide nitrogen's groups hold carbon, halogens and ring heteroatoms only.
+    for (int a = amideSide.NextMem(-1); a >= 0; a = amideSide.NextMem(a)) {
+        const int e = ElementOf(mol, a);
+        if (a != amideN && mol.GetAtom(a)->GetCharge() == 0 &&
+            (e == 6 || e == 9 || e == 17 || e == 35 || e == 53 ||
+             (vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a))))
+            continue;
+        if (a != amideN)
+            return false;
+    }
+    // The bare ring, which must carry no prefix, and its nitroso copy for the locant.
+    const std::unique_ptr<vrMolecule> bare = SNChangedCopy(mol, ringSide);
+    SNNamedObject bareRoot(*bare, bare.get(), nullptr);
+    const std::string bareName = bareRoot.GetStructureName(false, nullptr, nullptr, nullptr);
+    if (!bareRoot.GetNamePrefix().empty() || bareName.empty() || bareName.find_first_of(" %") != std::string::npos)
+        return false;
+    vrSet nitrosoAtoms = ringSide;
+    nitrosoAtoms.SetMem(centre);
+    nitrosoAtoms.SetMem(oxo);
+    const std::string nitroso = SNNameChangedCopy(mol, nitrosoAtoms, {{centre, 7}});
+    const std::string word = "-nitroso";
+    const size_t at = nitroso.find(word);
+    if (at == std::string::npos || at == 0 || nitroso.substr(at + word.size()) != bareName ||
+        nitroso.substr(0, at).find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    const std::string locant = nitroso.substr(0, at);
+    // The N-prefixes, alphabetized by their letters.
+    SNNamedObject root(mol, &mol, nullptr);
+    std::map<std::pair<std::string, std::string>, int> counts;
+    for (int k = 0; k < vrNatch(mol, amideN); ++k) {
+        const int x = vrAatch(mol, amideN, k);
+        if (x == centre || ElementOf(mol, x) == 1)
+            continue;
+        vrSet barrier;
+        barrier.SetMem(amideN);
+        std::unique_ptr<SNParentSubstituent> group(
+            SNParentHydride::BuildSubstituentFromAtom(&root, x, barrier, SNFindBond(mol, amideN, x)));
+        const std::string groupName = group ? group->GetStructureName() : std::string();
+        if (groupName.empty() || groupName[0] == '%')
+            ThrowSNException(kUnsupported);
+        const bool enclose = groupName.find_first_of("0123456789-(),[]' ") != std::string::npos;
+        ++counts[{SNLettersOfCompoundPrefix(groupName), enclose ? "(" + groupName + ")" : groupName}];
+    }
+    std::string prefixes;
+    for (const auto& [key, count] : counts)
+        prefixes += (prefixes.empty() ? "" : "-") + SNNLocantedWord(key.second, count);
+    name = prefixes + bareName + "-" + locant + "-carboxamide";
+    return true;
+}
+
+}  // namespace
+
 bool SNNameCarbonAmideParent(const vrMolecule& prepared, std::string& name)
 {
-    return NameUnsubstituted(prepared, name) || NameSubstitutedSemicarbazide(prepared, name) ||
-        NameSubstituted(prepared, name);
+    return NameRingCarboxamide(prepared, name) || NameUnsubstituted(prepared, name) ||
+        NameSubstitutedSemicarbazide(prepared, name) || NameSubstituted(prepared, name);
 }

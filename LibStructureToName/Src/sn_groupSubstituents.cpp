@@ -536,6 +536,92 @@ bool SNInChargeSeparatedGroup(const vrMolecule& mol, int a)
     return ElementOf(mol, a) == 8 && vrNatch(mol, a) == 1 && IsNitroNitrogen(mol, vrAatch(mol, a, 0));
 }
 
+bool SNIsCarbamoylPrefixBesideAcid(const vrMolecule& mol, int carbon, int nitrogen)
+{
+    if (ElementOf(mol, carbon) != 6 || ElementOf(mol, nitrogen) != 7 || vrIsAtomInRing(mol, nitrogen) ||
+        mol.GetAtom(nitrogen)->GetCharge() != 0 || vrValence(mol, nitrogen) != 3 ||
+        !IsAcylCarbonOfAmide(mol, carbon, nitrogen))
+        return false;
+    // The nitrogen's other groups are hydrocarbon groups on single bonds, no second acyl group.
+    const vrSet around = HeavyNeighbours(mol, nitrogen);
+    for (int x = around.NextMem(-1); x >= 0; x = around.NextMem(x)) {
+        if (x == carbon)
+            continue;
+        vrSet stop;
+        stop.SetMem(nitrogen);
+        if (ElementOf(mol, x) != 6 || Order(mol, nitrogen, x) != 1 || !IsHydrocarbonGroup(mol, vrPath_AA(mol, x, stop)))
+            return false;
+    }
+    return SNHasFreeCarboxylicAcid(mol);
+}
+
+bool SNIsAcylAminoPrefixNitrogen(const vrMolecule& mol, int n)
+{
+    if (SNIsAcylaminoNitrogen(mol, n))
+        return true;
+    if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0 ||
+        vrValence(mol, n) != 3 || vrNatch(mol, n) != 3)
+        return false;
+    int acyls = 0, carbons = 0, hydroxy = 0;
+    const vrSet heavy = HeavyNeighbours(mol, n);
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        if (Order(mol, n, x) != 1)
+            return false;
+        if (ElementOf(mol, x) == 6 && HasDoubleOxygen(mol, x))
+            acyls += IsAcylCarbonOfAmide(mol, x, n) ? 1 : 2;
+        else if (ElementOf(mol, x) == 6)
+            ++carbons;
+        else if (ElementOf(mol, x) == 8 && vrNatch(mol, x) == 1 && HydrogenCount(mol, x) == 1 &&
+                 mol.GetAtom(x)->GetCharge() == 0)
+            ++hydroxy;
+    }
+    return heavy.Count() == 3 && acyls == 1 && carbons >= 1 && carbons + hydroxy == 2;
+}
+
+bool SNHasFreeCarboxylicAcid(const vrMolecule& mol)
+{
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        if (ElementOf(mol, c) != 6 || mol.GetAtom(c)->GetCharge() != 0 || !HasDoubleOxygen(mol, c))
+            continue;
+        const vrSet heavy = HeavyNeighbours(mol, c);
+        for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+            if (ElementOf(mol, x) == 8 && Order(mol, c, x) == 1 && vrNatch(mol, x) == 1 && HydrogenCount(mol, x) == 1 &&
+                mol.GetAtom(x)->GetCharge() == 0)
+                return true;
+    }
+    return false;
+}
+
+bool SNIsCarbamatePrefixBesideAcid(const vrMolecule& mol, int carbon, bool needAcid)
+{
+    if (ElementOf(mol, carbon) != 6 || vrIsAtomInRing(mol, carbon) || mol.GetAtom(carbon)->GetCharge() != 0 ||
+        vrNatch(mol, carbon) != 3)
+        return false;
+    int oxo = -1, nitrogen = -1, ether = -1;
+    const vrSet heavy = HeavyNeighbours(mol, carbon);
+    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+        if (mol.GetAtom(x)->GetCharge() != 0 || vrIsAtomInRing(mol, x))
+            return false;
+        if (ElementOf(mol, x) == 8 && Order(mol, carbon, x) == 2 && vrNatch(mol, x) == 1)
+            oxo = x;
+        else if (ElementOf(mol, x) == 8 && Order(mol, carbon, x) == 1 && HeavyNeighbours(mol, x).Count() == 2)
+            ether = x;
+        else if (ElementOf(mol, x) == 7 && Order(mol, carbon, x) == 1 && vrValence(mol, x) == 3)
+            nitrogen = x;
+    }
+    if (oxo < 0 || ether < 0 || nitrogen < 0)
+        return false;
+    const int alkyl = (HeavyNeighbours(mol, ether) - Set1(carbon)).NextMem(-1);
+    if (ElementOf(mol, alkyl) != 6 || !IsHydrocarbonGroup(mol, vrPath_AA(mol, alkyl, Set1(ether))))
+        return false;
+    // The nitrogen's other groups are carbons on single bonds, none of them an acyl carbon.
+    const vrSet around = HeavyNeighbours(mol, nitrogen);
+    for (int x = around.NextMem(-1); x >= 0; x = around.NextMem(x))
+        if (x != carbon && (ElementOf(mol, x) != 6 || Order(mol, nitrogen, x) != 1 || HasDoubleOxygen(mol, x)))
+            return false;
+    return !needAcid || SNHasFreeCarboxylicAcid(mol);
+}
+
 bool SNSulfonylGroupIsPrefix(const vrMolecule& mol, int sulfur)
 {
     const int arm = SulfonylPrefixArm(mol, sulfur);
@@ -640,6 +726,10 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
             if (ElementOf(mol, first) == 7 && heavy.Count() == 1 && IsOximeNitrogen(mol, first) && charge == 0 &&
                 HydrogenCount(mol, a) == 1)
                 continue;
+            // The hydroxy group of an N-acyl-N-hydroxyamino prefix.
+            if (ElementOf(mol, first) == 7 && heavy.Count() == 1 && charge == 0 && HydrogenCount(mol, a) == 1 &&
+                SNIsAcylAminoPrefixNitrogen(mol, first) && SNHasFreeCarboxylicAcid(mol))
+                continue;
             if (charge != 0)
                 ThrowSNException(kUnsupported);
             for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
@@ -651,7 +741,8 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
             if (!carbonyl && !hydroxy && !ether)
                 ThrowSNException(kUnsupported);
         } else if (element == 7) {
-            if (IsNitroNitrogen(mol, a) || IsOximeNitrogen(mol, a) || IsAzideNitrogen(mol, a))
+            if (IsNitroNitrogen(mol, a) || IsOximeNitrogen(mol, a) || IsAzideNitrogen(mol, a) ||
+                (SNIsAcylAminoPrefixNitrogen(mol, a) && SNHasFreeCarboxylicAcid(mol)))
                 continue;
             if (SNHydrazinePartner(mol, a) >= 0 && SNHydrazineIsPrefix(mol))
                 continue;
@@ -746,6 +837,11 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                 ThrowSNException(kUnsupported);
             const bool carboxy = carbonyls == 1 && oxygens == 2 && nitrogens == 0 && halogens == 0;
             if (carboxy) {
+                // On a ring nitrogen it is a carbamic acid ("pyrrolidine-1-carboxylic acid"),
+                // which is not named here.
+                for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+                    if (ElementOf(mol, x) == 7)
+                        ThrowSNException(kUnsupported);
                 // The second oxygen must be a hydroxy: esters and anhydrides are other classes.
                 for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
                     if (ElementOf(mol, x) == 8 && Order(mol, a, x) == 1 &&
@@ -757,10 +853,20 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
             if (IsUreaCarbon(mol, a))
                 continue;
             // An acylamino group beside a senior acid is cited as an amido prefix.
+            if (carbonyls == 1 && oxygens == 2 && nitrogens == 1 && SNIsCarbamatePrefixBesideAcid(mol, a))
+                continue;
             if (carbonyls == 1 && oxygens == 1 && nitrogens == 1 && halogens == 0 && sulfurs == 0 && [&] {
                     for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
                         if (ElementOf(mol, x) == 7)
-                            return SNIsAcylaminoNitrogen(mol, x);
+                            return SNIsAcylaminoNitrogen(mol, x) ||
+                                (SNIsAcylAminoPrefixNitrogen(mol, x) && SNHasFreeCarboxylicAcid(mol));
+                    return false;
+                }())
+                continue;
+            if (carbonyls == 1 && oxygens == 1 && nitrogens == 1 && halogens == 0 && sulfurs == 0 && [&] {
+                    for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
+                        if (ElementOf(mol, x) == 7)
+                            return SNIsCarbamoylPrefixBesideAcid(mol, a, x);
                     return false;
                 }())
                 continue;
@@ -994,6 +1100,30 @@ bool SNNamedObjectSubstituent::NameGroupForm()
             return true;
         }
         for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
+            // A sulfonamide whose nitrogen sits on the parent: the acyl prefix of its sulfonic
+            // acid on the amino group ("(4-methylbenzene-1-sulfonyl)amino").
+            if (ElementOf(mol, x) == 16 && Order(mol, at, x) == 1 && SulfonylPrefixArm(mol, x) == at) {
+                std::string acid;
+                if (!SNNameSulfurAcid(*SNChangedCopy(mol, vrPath_AA(mol, x, barrier) + Set1(at), {{at, 8}}), acid) ||
+                    !snatoms::EndsWith(acid, "ic acid"))
+                    ThrowSNException(kUnsupported);
+                const std::string groupName = acid.substr(0, acid.size() - 7) + "yl";
+                ++groups[{SNLettersOfCompoundPrefix(groupName) + " " + groupName, "(" + groupName + ")"}];
+                continue;
+            }
+            // The acyl and hydroxy groups of an N-acylamino prefix: "acetyl(hydroxy)amino".
+            if (ElementOf(mol, x) == 8 && Order(mol, at, x) == 1 && vrNatch(mol, x) == 1 &&
+                HydrogenCount(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0) {
+                ++groups[{"hydroxy", "hydroxy"}];
+                continue;
+            }
+            if (ElementOf(mol, x) == 6 && Order(mol, at, x) == 1 && HasDoubleOxygen(mol, x) &&
+                IsAcylCarbonOfAmide(mol, x, at)) {
+                const std::string acylWord = SNAcylWord(mol, x, at);
+                ++groups[{acylWord[0] == '(' ? SNLettersOfCompoundPrefix(acylWord) + " " + acylWord : acylWord,
+                          acylWord}];
+                continue;
+            }
             if (ElementOf(mol, x) != 6 || Order(mol, at, x) != 1)
                 ThrowSNException(kUnsupported);
             std::string groupName;
@@ -1052,6 +1182,23 @@ bool SNNamedObjectSubstituent::NameGroupForm()
                            HydrogenCount(mol, other) == 1;
                    }()) {
             name = engine->GetFunctionalGroupImpl(baseTypeCarboxylicAcid)->GetSubstituentName(*this, groupMatch(at));
+        } else if (oxo >= 0 && heavy.Count() == 2 &&
+                   SNIsCarbamatePrefixBesideAcid(m_parent->GetMolecule(),
+                                                 GetSubToMoleculeAtoms()[static_cast<size_t>(at)], false)) {
+            // The ester carbonyl of a carbamate on an amino prefix: "tert-butoxycarbonyl",
+            // "(benzyloxy)carbonyl", always a compound prefix.
+            const int ether = (heavy - Set1(oxo)).NextMem(-1);
+            std::unique_ptr<SNParentSubstituent> built(
+                SNParentHydride::BuildSubstituentFromAtom(this, ether, Set1(at), SNFindBond(mol, at, ether)));
+            auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+            if (!group)
+                return false;
+            name = group->GetStructureName(false, nullptr, nullptr, nullptr);
+            if (name.empty() || name[0] == '%')
+                ThrowSNException(kUnsupported);
+            name = (group->HasSubstituents() ? "(" + name + ")" : name) + "carbonyl";
+            m_baseChain = std::make_unique<SNParentHydride>(this);
+            m_baseChain->SetHasSubstituentsMark();
         } else if (const int ester = oxo >= 0 && heavy.Count() == 2 ? [&] {
                        const int other = (heavy - Set1(oxo)).NextMem(-1);
                        return ElementOf(mol, other) == 8 && Order(mol, at, other) == 1 &&
@@ -1075,6 +1222,19 @@ bool SNNamedObjectSubstituent::NameGroupForm()
             name = (enclose ? "(" + word + ")" : word) + "carbonyl";
             m_baseChain = std::make_unique<SNParentHydride>(this);
             m_baseChain->SetHasSubstituentsMark();
+        } else if (oxo >= 0 && heavy.Count() == 2 && [&] {
+                       const int other = (heavy - Set1(oxo)).NextMem(-1);
+                       return ElementOf(mol, other) == 7 &&
+                           SNIsCarbamoylPrefixBesideAcid(m_parent->GetMolecule(),
+                                                         GetSubToMoleculeAtoms()[static_cast<size_t>(at)],
+                                                         GetSubToMoleculeAtoms()[static_cast<size_t>(other)]);
+                   }()) {
+            // An amide on a ring beside a senior acid: "carbamoyl", "(dimethylcarbamoyl)".
+            name = CarbamoylName(at, -1);
+            if (name != "carbamoyl") {
+                m_baseChain = std::make_unique<SNParentHydride>(this);
+                m_baseChain->SetHasSubstituentsMark();
+            }
         } else if (oxo >= 0 && HasDoubleOxygen(mol, at) && heavy.Count() <= 2) {
             // Acyl prefixes (acetyl, benzoyl) are named from their acids; one built on a ring's
             // name is a compound prefix, enclosed where cited ("(cyclohexanecarbonyl)").

@@ -308,37 +308,10 @@ bool NameSulfonateEsterOrSalt(const vrMolecule& mol, const std::vector<SulfurGro
 }
 
 // The N-prefixes of a substituted sulfonamide in front of its name ("<i>N</i>-phenyl",
-// "<i>N</i>,<i>N</i>-dimethyl"). Prefixes of the acid itself would have to be alphabetized with
-// them, which its finished name no longer allows: such amides are refused.
+// "<i>N</i>,<i>N</i>-dimethyl"), alphabetized with the acid's own prefixes.
 std::string NitrogenPrefixes(const vrMolecule& mol, const SulfurGroup& group, const std::vector<int>& starts,
                              const vrSet& kept, const std::string& amide)
 {
-    vrSet hydrideAtoms = kept;
-    hydrideAtoms.SetMem(group.sulfur, false);
-    // The acid must be the bare hydride: an unbranched chain or ring atoms only.
-    bool anyRing = false, allRing = true;
-    for (int a = hydrideAtoms.NextMem(-1); a >= 0; a = hydrideAtoms.NextMem(a)) {
-        if (ElementOf(mol, a) == 1)
-            continue;
-        const bool ring = vrIsAtomInRing(mol, a);
-        anyRing = anyRing || ring;
-        allRing = allRing && ring;
-        int inside = 0;
-        for (int k = 0; k < vrNatch(mol, a); ++k)
-            inside += hydrideAtoms.IsMem(vrAatch(mol, a, k)) && ElementOf(mol, vrAatch(mol, a, k)) != 1 ? 1 : 0;
-        if (ElementOf(mol, a) != 6 && !IsParentHeteroatom(mol, a))
-            ThrowSNException(kUnsupported);
-        if (!ring && inside > 2)
-            ThrowSNException(kUnsupported);
-    }
-    if (anyRing && !allRing)
-        ThrowSNException(kUnsupported);
-    const std::string hydride = SNNameChangedCopy(mol, hydrideAtoms, {}, false);
-    std::string stem = hydride;
-    if (EndsWith(stem, "e") && !EndsWith(amide.substr(0, stem.size()), "e"))
-        stem.pop_back();
-    if (amide.compare(0, stem.size(), stem) != 0 || stem.empty() || stem.find('-') != std::string::npos)
-        ThrowSNException(kUnsupported);
     SNNamedObject root(mol, &mol, nullptr);
     vrSet barrier = group.extra;
     barrier.SetMem(group.sulfur);
@@ -351,16 +324,22 @@ std::string NitrogenPrefixes(const vrMolecule& mol, const SulfurGroup& group, co
             ThrowSNException(kUnsupported);
         const std::string word = named->GetStructureName();
         const bool enclose = named->HasSubstituents() || word.find_first_of("-0123456789()[]") != std::string::npos;
-        std::string key;
-        for (char ch : word)
-            if (std::isalpha(static_cast<unsigned char>(ch)))
-                key += ch;
-        ++counts[{key, enclose ? "(" + word + ")" : word}];
+        ++counts[{SNLettersOfCompoundPrefix(word), enclose ? "(" + word + ")" : word}];
     }
-    std::string prefixes;
+    std::vector<std::pair<std::string, std::string>> entries;
     for (const auto& [key, count] : counts)
-        prefixes += (prefixes.empty() ? "" : "-") + SNNLocantedWord(key.second, count);
-    return SNPrefixedName(prefixes, amide);
+        entries.emplace_back(key.first, SNNLocantedWord(key.second, count));
+    // The acid's own prefixes, read from the hydroxy copy its name was made from, are cited in
+    // one alphabetical order with the N-prefixes.
+    const std::unique_ptr<vrMolecule> alcohol = SNChangedCopy(mol, kept, {{group.sulfur, 8}});
+    std::string tail;
+    {
+        const SNRetainedNamesOff off;
+        SNNamedObject plain(*alcohol, alcohol.get(), nullptr);
+        plain.GetStructureName(false, nullptr, nullptr, nullptr);
+        tail = plain.GetNamePrefix();
+    }
+    return SNCiteWithNPrefixes(tail, amide, entries);
 }
 
 }  // namespace

@@ -296,6 +296,9 @@ bool ThioamidePair(const vrMolecule& mol, const std::vector<Group>& groups, std:
     vrSet all;
     all.FillRange(0, mol.GetNA() - 1);
     const std::string oxygenName = SNNameChangedCopy(mol, all, oxygens, false);
+    // N-substituted pairs (superscript N locants) are not written as thioamides here.
+    if (oxygenName.find("<sup>") != std::string::npos)
+        ThrowSNException(kUnsupported);
     if (EndsWith(oxygenName, "dicarboxamide"))
         name = oxygenName.substr(0, oxygenName.size() - std::string("dicarboxamide").size()) + "bis(carbothioamide)";
     else if (EndsWith(oxygenName, "diamide") && !EndsWith(oxygenName, "-diamide"))

@@ -243,10 +243,6 @@ TEST_F(SNAcidDerivativesTest, FormsNotWrittenFail)
         "CC(=O)[O-].[Na+].[K+]",  // counter-ions that do not balance
         "C[n+]1ccccc1.[I-].[I-]",  // nor do these
         "[O-]C(=O)C[n+]1ccn(C)c1",  // which imidazolium nitrogen is charged is not settled for a prefix
-        // N-prefixes beside an acid's own prefixes, also when its retained name covers them
-        // (isobutyric acid): they would have to be alphabetized together
-        "CC(C)C(=O)NC",
-        "CC(C)(C)C(=O)N(C)C",
     };
     for (const char* smiles : unsupported) {
         const std::string name = Name(smiles);

@@ -466,6 +466,8 @@ TEST_F(SNEverydayMoleculesTest, OpenChainImides)
         {"CC(=O)N(C)C(N)=O", "<i>N</i>-carbamoyl-<i>N</i>-methylacetamide"},
         {"CC(=O)N(CC)C(=O)NC", "<i>N</i>-ethyl-<i>N</i>-(methylcarbamoyl)acetamide"},
         {"ClCC(=O)NC(N)=O", "<i>N</i>-carbamoyl-2-chloroethanamide"},
+        // A retained acid covering its groups gives way to the systematic amide word.
+        {"CC(C)C(=O)NC(N)=O", "<i>N</i>-carbamoyl-2-methylpropanamide"},
     };
     Expect(acylUreas);
     // Acids with prefixes of their own (also under a retained name), a third acyl group, two
@@ -473,7 +475,7 @@ TEST_F(SNEverydayMoleculesTest, OpenChainImides)
     for (const char* smiles : {"ClCC(=O)NC(=O)CCl", "CC(C)C(=O)NC(=O)C(C)C", "CC(=O)N(C(C)=O)C(C)=O",
                                "CC(=O)NC(=O)CCCl", "O=C(NC(=O)c1ccccc1)C1CCCCC1", "C=CCC(=O)NC(=O)C=CC",
                                // the same for acylureas, and an acyl group on both nitrogens
-                               "CC(C)C(=O)NC(N)=O", "CC(=O)NC(=O)NC(C)=O", "CC(=O)NC(=S)N"})
+                               "CC(=O)NC(=O)NC(C)=O", "CC(=O)NC(=S)N"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
@@ -493,11 +495,15 @@ TEST_F(SNEverydayMoleculesTest, NSubstitutedAmidesOfAcidsWithPrefixes)
         {"O=C(NCc1ccccc1)c1ccc(F)cc1", "<i>N</i>-benzyl-4-fluorobenzamide"},
         // A word that begins with its locant is set off by a hyphen.
         {"CN(C)C(=O)c1ccc2ccccc2c1", "<i>N</i>,<i>N</i>-dimethyl-2-naphthamide"},
+        // One group on the nitrogen and on the acid shares one multiplier, N locants first; a
+        // retained acid covering its groups (isobutyric acid) gives way to the systematic word.
+        {"CN(C)C(=O)c1ccc(C)cc1Cl", "2-chloro-<i>N</i>,<i>N</i>,4-trimethylbenzamide"},
+        {"CNC(=O)C(C)C", "<i>N</i>,2-dimethylpropanamide"},
+        {"CC(C)(C)C(=O)N(C)C", "<i>N</i>,<i>N</i>,2,2-tetramethylpropanamide"},
+        {"Clc1ccc(cc1)CC(=O)Nc1ccc(Cl)cc1", "<i>N</i>,2-bis(4-chlorophenyl)ethanamide"},
+        {"CC(=O)NC(Cc1ccccc1)C(=O)Nc1ccccc1", "2-acetamido-<i>N</i>,3-diphenylpropanamide"},
     };
     Expect(cases);
-    // One group on the nitrogen and on the acid would share a multiplier ("N,N,4-trimethyl").
-    for (const char* smiles : {"CN(C)C(=O)c1ccc(C)cc1Cl", "CNC(=O)C(C)C"})
-        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
 TEST_F(SNEverydayMoleculesTest, AcylPrefixesBesideASeniorGroup)

@@ -159,6 +159,8 @@ TEST_F(SNNitrogenGroupsTest, AcylaminoGroupsBesideAnAcidAreAmidoPrefixes)
         {"OC(=O)c1ccccc1NC(=O)c1ccccc1", "2-benzamidobenzoic acid"},
         // The acid's own carbonyl beside the nitrogen: an oxo and amino prefix on the chain.
         {"OC(=O)C(=O)NC", "2-(methylamino)-2-oxoethanoic acid"},
+        // A second group on the nitrogen: the acyl word on a substituted amino prefix.
+        {"OC(=O)CN(C)C(C)=O", "2-(acetyl(methyl)amino)ethanoic acid"},
     };
     Expect(cases);
     for (const char* smiles : {
@@ -166,7 +168,6 @@ TEST_F(SNNitrogenGroupsTest, AcylaminoGroupsBesideAnAcidAreAmidoPrefixes)
              "OC(=O)CNC(=O)CNC(=O)C",  // a peptide
              "CCOC(=O)C(NC(=O)CC(=O)O)C(=O)OCC",  // an acid in the acyl group
              "OC(=O)c1ccc(NC(=O)c2ccc(C(=O)O)cc2)cc1",  // the same beside the senior acid
-             "OC(=O)CN(C)C(C)=O",  // an N-substituted amide
          }) {
         const std::string name = Name(smiles);
         EXPECT_EQ(name.rfind("%Failure%", 0), 0u) << smiles << " gave " << name;

@@ -95,6 +95,12 @@ TEST_F(SNSulfurAndInorganicEstersTest, SulfonylHalidesAndSulfonicAcidsBesideNitr
         {"CN(C)S(=O)(=O)C", "<i>N</i>,<i>N</i>-dimethylmethanesulfonamide"},
         {"CCN(C)S(=O)(=O)c1cccnc1", "<i>N</i>-ethyl-<i>N</i>-methylpyridine-3-sulfonamide"},
         {"CS(=O)(=O)N(C)c1ccc(Cl)cc1", "<i>N</i>-(4-chlorophenyl)-<i>N</i>-methylmethanesulfonamide"},
+        // The acid's own prefixes and the N-prefixes in one alphabetical order, one group on
+        // both sharing a multiplier.
+        {"Nc1ccc(S(=O)(=O)Nc2ncccn2)cc1", "4-amino-<i>N</i>-(pyrimidin-2-yl)benzene-1-sulfonamide"},
+        {"CNS(=O)(=O)CC(C)C", "<i>N</i>,2-dimethylpropane-1-sulfonamide"},
+        {"CNS(=O)(=O)c1ccc(Cl)cc1", "4-chloro-<i>N</i>-methylbenzene-1-sulfonamide"},
+        {"Cc1ccc(S(=O)(=O)N(C)C)cc1", "<i>N</i>,<i>N</i>,4-trimethylbenzene-1-sulfonamide"},
     };
     Expect(cases);
 }
@@ -150,8 +156,8 @@ TEST_F(SNSulfurAndInorganicEstersTest, GroupsWithoutANameYetAreRefused)
              "CCOC(=O)c1ccc(S(=O)(=O)O)cc1",  // the sulfonic acid outranks the ester
              "CS(=O)(=O)OCCOS(C)(=O)=O",  // one alkyl group esterifying two acids
              "CC(=O)c1ccc(S(N)(=O)=O)cc1",  // acyl prefix beside a sulfonamide
-             // N-prefixes would have to be alphabetized with the acid's own prefixes.
-             "Nc1ccc(S(=O)(=O)Nc2ncccn2)cc1", "CNS(=O)(=O)CCl", "CNS(=O)(=O)CC(C)C",
+             // A prefix that cites no locant cannot be alphabetized with the N-prefixes here.
+             "CNS(=O)(=O)CCl",
              "OC(=O)c1ccc(S(=O)(=O)N2CCCC2)cc1",  // a ring's sulfonyl prefix
          }) {
         const std::string name = Name(smiles);
@@ -162,6 +168,8 @@ TEST_F(SNSulfurAndInorganicEstersTest, GroupsWithoutANameYetAreRefused)
 TEST_F(SNSulfurAndInorganicEstersTest, NamesReadBackToTheirStructures)
 {
     ExpectReadBack({"Cc1ccc(S)cc1",
+                    "Nc1ccc(S(=O)(=O)Nc2ncccn2)cc1",
+                    "CNS(=O)(=O)CC(C)C",
                     "SCCS",
                     "NCCS",
                     "Oc1ccc(S)cc1",

@@ -1,0 +1,191 @@
+// Amides inside larger molecules: amides beside a free acid as carbamoyl or amino and oxo
+// prefixes, carbamates and sulfonamides on amino prefixes, several amides in one molecule,
+// diamides with N-prefixes, ureas on a ring nitrogen, hydroxamic acids, and halogenated acyl
+// groups of N-substituted amides.
+
+#include "snTestKit.h"
+
+#include <string>
+
+namespace {
+
+using Case = snkit::NameCase;
+
+class SNAmideGroupsTest : public snkit::AssembledNames { };
+
+TEST_F(SNAmideGroupsTest, AmidesBesideAnAcidArePrefixes)
+{
+    // The acid (or its ester, salt or halide) outranks the amide: on a ring the amide is carbamoyl with its nitrogen's
+    // groups inside the word; at the end of the acid's chain its carbon belongs to the chain and it is cited as amino
+    // and oxo, alphabetized with the other prefixes.
+    const Case cases[] = {
+        {"NC(=O)c1ccc(cc1)C(=O)O", "4-carbamoylbenzoic acid"},
+        {"CN(C)C(=O)c1ccccc1C(=O)O", "2-(dimethylcarbamoyl)benzoic acid"},
+        {"O=C(Nc1ccccc1)c1ccccc1C(=O)O", "2-(phenylcarbamoyl)benzoic acid"},
+        {"NC(=O)CCC(=O)O", "4-amino-4-oxobutanoic acid"},
+        {"CNC(=O)CCC(=O)O", "4-(methylamino)-4-oxobutanoic acid"},
+        {"OC(=O)CC(C(N)=O)C", "4-amino-3-methyl-4-oxobutanoic acid"},
+        {"NC(=O)Cc1ccc(cc1)C(=O)O", "4-(2-amino-2-oxoethyl)benzoic acid"},
+        // Esters, salts and acid halides outrank amides as well: their acid's copy cites them.
+        {"COC(=O)c1ccc(cc1)C(N)=O", "methyl 4-carbamoylbenzoate"},
+        {"COC(=O)c1ccc(cc1)C(=O)Nc1ccccc1", "methyl 4-(phenylcarbamoyl)benzoate"},
+        {"NC(=O)CCC(=O)OC", "methyl 4-amino-4-oxobutanoate"},
+        {"CCOC(=O)CCN(C)C(C)=O", "ethyl 3-(acetyl(methyl)amino)propanoate"},
+        {"[Na+].NC(=O)c1ccc(cc1)C(=O)[O-]", "sodium 4-carbamoylbenzoate"},
+        {"NC(=O)c1ccc(cc1)C(Cl)=O", "4-carbamoylbenzoyl chloride"},
+    };
+    Expect(cases);
+}
+
+TEST_F(SNAmideGroupsTest, HydroxamicAcidsAndHaloAcylAmides)
+{
+    // The hydroxy or alkoxy oxygen on the amide nitrogen is an N-prefix; an ethanoic acid whose
+    // hydrogens one halogen replaces cites no locants alone, but does beside N-prefixes.
+    const Case cases[] = {
+        {"CC(=O)NO", "<i>N</i>-hydroxyacetamide"},
+        {"CC(=O)N(C)O", "<i>N</i>-hydroxy-<i>N</i>-methylacetamide"},
+        {"CC(=O)N(C)OC", "<i>N</i>-methoxy-<i>N</i>-methylacetamide"},
+        {"NC(=O)C(F)(F)F", "trifluoroethanamide"},
+        {"O=C(NCc1ccccc1)C(F)(F)F", "<i>N</i>-benzyl-2,2,2-trifluoroethanamide"},
+        {"ClC(Cl)(Cl)C(=O)Nc1ccccc1", "2,2,2-trichloro-<i>N</i>-phenylethanamide"},
+        {"CNC(=O)C(F)(F)Cl", "2-chloro-2,2-difluoro-<i>N</i>-methylethanamide"},
+        // A nitro group drawn with charges is a prefix like any other.
+        {"CC(=O)Nc1ccc(cc1)[N+](=O)[O-]", "<i>N</i>-(4-nitrophenyl)acetamide"},
+        {"Oc1ccc(cc1NC(=O)Cc2ccc(F)cc2)[N+](=O)[O-]",
+         "2-(4-fluorophenyl)-<i>N</i>-(2-hydroxy-5-nitrophenyl)ethanamide"},
+    };
+    Expect(cases);
+}
+
+TEST_F(SNAmideGroupsTest, CarbamatesAndSulfonamidesOnAnAminoPrefix)
+{
+    // Beside a free acid the carbamate or sulfonamide nitrogen on the parent is an amino prefix
+    // holding the alkoxycarbonyl or sulfonyl group, alphabetized with its other groups.
+    const Case cases[] = {
+        {"CC(C)(C)OC(=O)NCC(=O)O", "2-((<i>tert</i>-butoxycarbonyl)amino)ethanoic acid"},
+        {"O=C(NC(Cc1ccccc1)C(=O)O)OCc1ccccc1", "2-(((benzyloxy)carbonyl)amino)-3-phenylpropanoic acid"},
+        {"CC(C)(C)OC(=O)N(C)CC(=O)O", "2-((<i>tert</i>-butoxycarbonyl)(methyl)amino)ethanoic acid"},
+        {"CC(C)(C)OC(=O)Nc1ccc(cc1)C(=O)O", "4-((<i>tert</i>-butoxycarbonyl)amino)benzoic acid"},
+        {"Cc1ccc(cc1)S(=O)(=O)NCC(=O)O", "2-((4-methylbenzene-1-sulfonyl)amino)ethanoic acid"},
+        {"CS(=O)(=O)N(C)CC(=O)O", "2-((methanesulfonyl)(methyl)amino)ethanoic acid"},
+        {"CC(NS(=O)(=O)c1ccccc1)C(=O)O", "2-((benzenesulfonyl)amino)propanoic acid"},
+        // Without a senior group the carbamate names the molecule; its nitrogen's groups may
+        // hold the groups an ester outranks.
+        {"CCOC(=O)Nc1ccc(O)cc1", "ethyl (4-hydroxyphenyl)carbamate"},
+        {"CCOC(=O)Nc1ccc(NC(C)=O)cc1", "ethyl (4-acetamidophenyl)carbamate"},
+        {"COC(=O)N(C)c1ccc(C#N)cc1", "methyl (4-cyanophenyl)(methyl)carbamate"},
+        // An ester or acid halide outranks the carbamate, which its acid's copy cites.
+        {"CCOC(=O)Nc1ccc(C(=O)OC)cc1", "methyl 4-((ethoxycarbonyl)amino)benzoate"},
+        {"CCOC(=O)NCC(=O)Cl", "2-((ethoxycarbonyl)amino)ethanoyl chloride"},
+        // On a ring nitrogen the carbamate stays the ring's prefix.
+        {"CC(C)(C)OC(=O)N1CCC(CC1)C(=O)O", "1-(<i>tert</i>-butoxycarbonyl)piperidine-4-carboxylic acid"},
+    };
+    Expect(cases);
+    // A carbamic acid on a ring nitrogen is no ketone with a hydroxy group; it is refused.
+    EXPECT_EQ(Name("OC(=O)N1CCCC1"), snkit::Failure("This structure cannot be named yet; too complex"));
+}
+
+TEST_F(SNAmideGroupsTest, SeveralAmides)
+{
+    // One amide names the molecule and the others are acylamino prefixes on its acid or on its
+    // nitrogen's groups: an acid carbon on a ring first, then the longer chain. Identical amides
+    // on one carbon group take a multiplicative name with primed N locants; different amides
+    // that tie are refused.
+    const Case cases[] = {
+        {"CC(=O)NC(C)C(=O)NC", "2-acetamido-<i>N</i>-methylpropanamide"},
+        {"C[C@H](NC(C)=O)C(=O)NC", "(<i>S</i>)-2-acetamido-<i>N</i>-methylpropanamide"},
+        {"CC(=O)Nc1ccc(cc1)C(=O)NC", "4-acetamido-<i>N</i>-methylbenzamide"},
+        {"CCC(=O)NCCNC(C)=O", "<i>N</i>-(2-acetamidoethyl)propanamide"},
+        {"CC(=O)NCCNC(=O)c1ccccc1", "<i>N</i>-(2-acetamidoethyl)benzamide"},
+        {"OC(=O)C(NC(C)=O)CNC(C)=O", "2,3-diacetamidopropanoic acid"},
+        {"CC(=O)NCCNC(C)=O", "<i>N</i>,<i>N</i>'-(ethane-1,2-diyl)diacetamide"},
+        {"CC(=O)NCNC(C)=O", "<i>N</i>,<i>N</i>'-methylenediacetamide"},
+        {"ClCC(=O)NCCCNC(=O)CCl", "<i>N</i>,<i>N</i>'-(propane-1,3-diyl)bis(2-chloroethanamide)"},
+        {"CC(=O)NCC(CNC(C)=O)NC(C)=O", "<i>N</i>,<i>N</i>',<i>N</i>''-(propane-1,2,3-triyl)triacetamide"},
+        // An acylamino nitrogen with a second carbon or a hydroxy group is a substituted amino
+        // prefix holding the acyl word.
+        {"CC(=O)N(O)CCCCCCCC(=O)Nc1ccccc1", "8-(acetyl(hydroxy)amino)-<i>N</i>-phenyloctanamide"},
+        {"CC(=O)N(C)CCC(=O)Nc1ccccc1", "3-(acetyl(methyl)amino)-<i>N</i>-phenylpropanamide"},
+        // A urea outranked by the amide is its carbamoylamino prefix, on either side.
+        {"CC(=O)Nc1ccc(NC(=O)N)cc1", "<i>N</i>-(4-(carbamoylamino)phenyl)acetamide"},
+        {"NC(=O)Nc1ccc(cc1)C(=O)NC", "4-(carbamoylamino)-<i>N</i>-methylbenzamide"},
+        {"CNC(=O)NCCC(=O)Nc1ccccc1", "3-((methylcarbamoyl)amino)-<i>N</i>-phenylpropanamide"},
+    };
+    Expect(cases);
+    EXPECT_EQ(Name("O=C(NCCNC(=O)c1ccncc1)c1ccccc1"),
+              snkit::Failure("This structure cannot be named yet; too complex"));
+}
+
+TEST_F(SNAmideGroupsTest, UreasOnARingNitrogenAreItsCarboxamides)
+{
+    // The ring nitrogen's locant is the one its nitroso copy takes; a ring with groups of its
+    // own is refused, as they would number against the suffix.
+    const Case cases[] = {
+        {"NC(=O)N1CCCC1", "pyrrolidine-1-carboxamide"},
+        {"O=C(NC1CCCCC1)N1CCOCC1", "<i>N</i>-cyclohexylmorpholine-4-carboxamide"},
+        {"CN(C)C(=O)N1CCCCC1", "<i>N</i>,<i>N</i>-dimethylpiperidine-1-carboxamide"},
+        {"NC(=O)N1CCc2ccccc21", "indoline-1-carboxamide"},
+    };
+    Expect(cases);
+    EXPECT_EQ(Name("O=C(Nc1ccccc1)N1CCN(C)CC1"), snkit::Failure("This structure cannot be named yet; too complex"));
+}
+
+TEST_F(SNAmideGroupsTest, DiamidesWithGroupsOnTheirNitrogens)
+{
+    // Each N-prefix cites the superscript locant of its acid group; a diacid that reads alike
+    // from both groups gives the prefixes the lowest locants.
+    const Case cases[] = {
+        {"CNC(=O)CCC(N)=O", "<i>N</i><sup>1</sup>-methylbutanediamide"},
+        {"NC(=O)CCC(=O)NC", "<i>N</i><sup>1</sup>-methylbutanediamide"},
+        {"CNC(=O)CCC(=O)NC", "<i>N</i><sup>1</sup>,<i>N</i><sup>4</sup>-dimethylbutanediamide"},
+        {"CN(C)C(=O)CCCC(N)=O", "<i>N</i><sup>1</sup>,<i>N</i><sup>1</sup>-dimethylpentanediamide"},
+        {"CCNC(=O)CC(=O)NC", "<i>N</i><sup>1</sup>-ethyl-<i>N</i><sup>3</sup>-methylpropanediamide"},
+        {"O=C(Nc1ccccc1)c1ccc(cc1)C(=O)Nc1ccccc1",
+         "<i>N</i><sup>1</sup>,<i>N</i><sup>4</sup>-diphenylbenzene-1,4-dicarboxamide"},
+        {"CNC(=O)c1cccc(C(N)=O)c1", "<i>N</i><sup>1</sup>-methylbenzene-1,3-dicarboxamide"},
+    };
+    Expect(cases);
+}
+
+TEST_F(SNAmideGroupsTest, NamesReadBackToTheirStructures)
+{
+    ExpectReadBack({"NC(=O)c1ccc(cc1)C(=O)O",
+                    "CN(C)C(=O)c1ccccc1C(=O)O",
+                    "NC(=O)CCC(=O)O",
+                    "CNC(=O)CCC(=O)O",
+                    "NC(=O)Cc1ccc(cc1)C(=O)O",
+                    "CC(=O)NO",
+                    "CC(=O)N(C)OC",
+                    "O=C(NCc1ccccc1)C(F)(F)F",
+                    "CNC(=O)C(F)(F)Cl",
+                    "CC(C)(C)OC(=O)NCC(=O)O",
+                    "O=C(NC(Cc1ccccc1)C(=O)O)OCc1ccccc1",
+                    "CC(C)(C)OC(=O)N(C)CC(=O)O",
+                    "Cc1ccc(cc1)S(=O)(=O)NCC(=O)O",
+                    "CS(=O)(=O)N(C)CC(=O)O",
+                    "CC(=O)NC(C)C(=O)NC",
+                    "C[C@H](NC(C)=O)C(=O)NC",
+                    "CCC(=O)NCCNC(C)=O",
+                    "OC(=O)C(NC(C)=O)CNC(C)=O",
+                    "CC(=O)NCCNC(C)=O",
+                    "ClCC(=O)NCCCNC(=O)CCl",
+                    "CC(=O)NCC(CNC(C)=O)NC(C)=O",
+                    "CC(=O)N(O)CCCCCCCC(=O)Nc1ccccc1",
+                    "CC(=O)N(C)CCC(=O)Nc1ccccc1",
+                    "Oc1ccc(cc1NC(=O)Cc2ccc(F)cc2)[N+](=O)[O-]",
+                    "CCOC(=O)Nc1ccc(O)cc1",
+                    "CCOC(=O)Nc1ccc(NC(C)=O)cc1",
+                    "COC(=O)N(C)c1ccc(C#N)cc1",
+                    "CNC(=O)CCC(N)=O",
+                    "CCNC(=O)CC(=O)NC",
+                    "COC(=O)c1ccc(cc1)C(N)=O",
+                    "NC(=O)CCC(=O)OC",
+                    "[Na+].NC(=O)c1ccc(cc1)C(=O)[O-]",
+                    "CC(=O)Nc1ccc(NC(=O)N)cc1",
+                    "CNC(=O)NCCC(=O)Nc1ccccc1",
+                    "O=C(NC1CCCCC1)N1CCOCC1",
+                    "CN(C)C(=O)N1CCCCC1",
+                    "CCOC(=O)Nc1ccc(C(=O)OC)cc1"});
+}
+
+}  // namespace
