@@ -1480,8 +1480,11 @@ void vrSymm_Imp::ForceApartAndRefine(const std::vector<int>& partners, vrSet& ce
         // The class is read in place: a split that moves nothing leaves it as it was, and the
         // loops end at once after one that does.
         for (int i = 0; i < m_partition.NumOrbits() && !split; ++i) {
-            const vrSet& members = m_partition.GetOrbit(i);
-            for (int c = members.NextMem(-1); c >= 0; c = members.NextMem(c)) {
+            const int handle = m_partition.GetHandle(i);
+            const int* const cell = m_partition.CellBegin(handle);
+            const int size = m_partition.CellSize(handle);
+            for (int k = 0; k < size; ++k) {
+                const int c = cell[k];
                 const int partner = static_cast<size_t>(c) < partners.size() ? partners[static_cast<size_t>(c)] : -1;
                 if (partner == -1)
                     continue;
@@ -1517,7 +1520,7 @@ void vrSymm_Imp::ComposeClasses()
     records.clear();
     for (int p = 0; p < m_partition.NumOrbits(); ++p)
         if (m_partition.GetOrbitSize(p) >= 2)
-            classes.emplace_back(m_partition.GetOrbit(p).NextMem(-1), p);
+            classes.emplace_back(m_partition.CellBegin(m_partition.GetHandle(p))[0], p);
     std::sort(classes.begin(), classes.end());
     // Hydrogen classes may follow, about one per class.
     m_atomClasses.Reserve(2 * static_cast<int>(classes.size()));
@@ -1705,7 +1708,7 @@ void vrSymm_Imp::CanonicalizeBySymmetry(vrOrbits& out)
                 if (m_partition.GetOrbitSize(p) >= m_partition.GetOrbitSize(pick))
                     pick = p;
             vrSet lowest(m_numAtoms);
-            lowest.SetMem(m_partition.GetOrbit(pick).NextMem(-1));
+            lowest.SetMem(m_partition.CellBegin(m_partition.GetHandle(pick))[0]);
             m_partition.SplitOrbit(lowest, pick);
         }
         out = std::move(m_partition);
