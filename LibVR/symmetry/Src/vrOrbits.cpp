@@ -612,18 +612,19 @@ vrSet vrOrbits::GetOrbitHandlesContainingAtoms(const vrSet& atoms) const
 
 const vrSet& vrOrbits::Members(int handle) const
 {
-    // Room for as many sets as there can be classes, made once: a reference handed out stays
-    // valid while other classes' sets are made.
+    // Room for as many sets as there can be classes is taken at once, so that a reference
+    // handed out stays valid while other classes' sets are made.
     MemberCache& cache = m_memberCache;
-    const size_t room = static_cast<size_t>(std::max({m_numSubsetAtoms, m_count, 1}));
-    if (cache.sets.size() < room) {
-        cache.sets.resize(room);
-        cache.valid.resize(room, 0);
-    }
     const size_t h = static_cast<size_t>(handle);
+    const int na = static_cast<int>(m_atomToHandle.size());
+    if (cache.sets.size() <= h) {
+        cache.sets.reserve(static_cast<size_t>(std::max({m_numSubsetAtoms, m_count, handle + 1})));
+        while (cache.sets.size() <= h)
+            cache.sets.emplace_back(na);
+        cache.valid.resize(cache.sets.size(), 0);
+    }
     vrSet& set = cache.sets[h];
     if (!cache.valid[h]) {
-        const int na = static_cast<int>(m_atomToHandle.size());
         if (set.Size() == na)
             set.clear();
         else

@@ -1532,8 +1532,14 @@ void vrSymm_Imp::ComposeClasses()
         for (int a = members.NextMem(-1); a >= 0; a = members.NextMem(a))
             m_atomClassNumbers[static_cast<size_t>(a)] = number;
     };
-    for (const auto& [lowest, orbit] : classes)
-        addAtomClass(m_partition.GetOrbit(orbit));
+    for (const auto& [lowest, orbit] : classes) {
+        const int handle = m_partition.GetHandle(orbit);
+        const int* const cell = m_partition.CellBegin(handle);
+        vrSet members(m_numAtoms);
+        for (int i = 0; i < m_partition.CellSize(handle); ++i)
+            members.SetMem(cell[i]);
+        addAtomClass(members);
+    }
 
     const vrAdj& adj = *m_mol.GetAdjInfo();
     vrSet removedH(m_numAtoms);
