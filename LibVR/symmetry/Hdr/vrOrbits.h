@@ -226,13 +226,12 @@ private:
     vrSet m_atoms;
     vrSet m_bonds;
     uint16_t m_version;
-    // Medleys and counts per atom, shared by the refinements of one thread: a pass leaves the
-    // soft ones all zero and writes every hard one it reads, so no pass sees another's. Kept
-    // between perceptions, so that a small molecule's refinement allocates nothing.
+    // Medleys per atom, shared by the refinements of one thread: a pass leaves the soft ones
+    // all zero and writes every hard one it reads, so no pass sees another's. Kept between
+    // perceptions, so that a small molecule's refinement allocates nothing.
     struct Scratch {
         std::vector<uint64_t> softMedleys;
         std::vector<std::vector<uint32_t>> hardMedleys;
-        std::vector<int> softCounts;
     };
     static Scratch& ThreadScratch();
     Scratch& m_scratch;

@@ -856,28 +856,32 @@ bool vrIterativePartition::Execute_OneSoftPass(bool touchedOnly, bool& exact)
         return false;
     ++gvrSym_numPasses_soft.current;
     const size_t na = static_cast<size_t>(m_mol.GetNA());
-    // The medleys and counts are all zero between passes; a pass clears only the atoms it
-    // reached, so that a pass costs what its sources send rather than the molecule's size.
+    // The medleys are all zero between passes; a pass clears only the atoms it reached, so that
+    // a pass costs what its sources send rather than the molecule's size. Each word holds the
+    // sorted entries (five 12-bit digits, lowest first) and, in its top four bits, how many
+    // entries arrived (up to six); ripple codes stay below 15, so an entry fits its digit.
     std::vector<uint64_t>& medleys = m_scratch.softMedleys;
-    std::vector<int>& counts = m_scratch.softCounts;
-    if (medleys.size() < na || counts.size() < na) {
+    if (medleys.size() < na)
         medleys.resize(na, 0);
-        counts.resize(na, 0);
-    }
     thread_local std::vector<int> reached;
-    reached.clear();
+    if (reached.size() < na)
+        reached.resize(na);
+    uint64_t* const words = medleys.data();
+    int* const hit = reached.data();
+    size_t numReached = 0;
     // Also when the repartition throws: the next refinement on this thread relies on zeros.
     struct ClearReached {
-        std::vector<uint64_t>& medleys;
-        std::vector<int>& counts;
+        uint64_t* words;
+        const int* hit;
+        const size_t& count;
         ~ClearReached()
         {
-            for (int a : reached) {
-                medleys[static_cast<size_t>(a)] = 0;
-                counts[static_cast<size_t>(a)] = 0;
-            }
+            for (size_t i = 0; i < count; ++i)
+                words[static_cast<size_t>(hit[i])] = 0;
         }
-    } clearReached{medleys, counts};
+    } clearReached{words, hit, numReached};
+    constexpr uint64_t kEntries = (uint64_t(1) << 60) - 1;
+    constexpr int kCountShift = 60;
     // Counted here and added once: the global counter, of the medleys' own type, could not stay
     // in a register across the medley writes.
     uint64_t rippleOps = 0;
@@ -890,26 +894,26 @@ bool vrIterativePartition::Execute_OneSoftPass(bool touchedOnly, bool& exact)
         for (int i = 0; i < size; ++i) {
             for (const vrRipplePool::Ripple& r : m_ripples.GetRipples(cell[i])) {
                 ++rippleOps;
-                if (r.atom < 0 || static_cast<size_t>(r.atom) >= na)
+                // A negative atom reads as a large one.
+                if (static_cast<size_t>(static_cast<unsigned>(r.atom)) >= na)
                     continue;
                 const uint64_t e = (static_cast<uint64_t>(r.code) + 1) | classPart;
-                uint64_t& medley = medleys[static_cast<size_t>(r.atom)];
-                int& n = counts[static_cast<size_t>(r.atom)];
+                uint64_t& word = words[static_cast<size_t>(r.atom)];
+                const int n = static_cast<int>(word >> kCountShift);
                 if (n == 0) {
                     // First reach: the first entry goes in as it is.
-                    reached.push_back(r.atom);
-                    medley = e;
-                    n = 1;
+                    hit[numReached++] = r.atom;
+                    word = e | (uint64_t(1) << kCountShift);
                     continue;
                 }
+                const uint64_t medley = word & kEntries;
                 if (n >= 6 || (n == 5 && e >= ((medley >> 48) & 0xFFF))) {
                     exact = false;
                     continue;
                 }
                 // Sources come in class order, so an entry usually goes on top.
                 if (n < 5 && e >= ((medley >> (12 * (n - 1))) & 0xFFF)) {
-                    medley |= e << (12 * n);
-                    ++n;
+                    word = medley | (e << (12 * n)) | (static_cast<uint64_t>(n + 1) << kCountShift);
                     continue;
                 }
                 // Insert after the entries not larger than e; a fifth digit pushed out is lost.
@@ -918,10 +922,9 @@ bool vrIterativePartition::Execute_OneSoftPass(bool touchedOnly, bool& exact)
                     ++slot;
                 const uint64_t low = slot == 0 ? 0 : medley & ((uint64_t(1) << (12 * slot)) - 1);
                 const uint64_t high = (medley >> (12 * slot)) << (12 * (slot + 1));
-                medley = (low | (e << (12 * slot)) | high) & ((uint64_t(1) << 60) - 1);
                 if (n == 5)
                     exact = false;
-                ++n;
+                word = ((low | (e << (12 * slot)) | high) & kEntries) | (static_cast<uint64_t>(n + 1) << kCountShift);
             }
         }
         ++k;
@@ -931,9 +934,13 @@ bool vrIterativePartition::Execute_OneSoftPass(bool touchedOnly, bool& exact)
     // The classes of the reached atoms, atoms standing alone for good left out.
     const vrSet& spent = m_orbits.SpentSingletons();
     vrSet handles(std::max(before, 1));
-    for (int a : reached)
+    for (size_t i = 0; i < numReached; ++i) {
+        const int a = hit[i];
+        // The counts leave before the medleys are compared.
+        words[static_cast<size_t>(a)] &= kEntries;
         if (!spent.IsMem(a) && m_orbits.GetAtomHandle(a) >= 0)
             handles.SetMem(m_orbits.GetAtomHandle(a));
+    }
     m_orbits.RepartitionFromMedleys_Soft(medleys, &handles);
     return m_orbits.NumOrbits() > before;
 }
@@ -1035,5 +1042,4 @@ void vrIterativePartition::FreeExtraMemory()
         return;
     std::vector<uint64_t>().swap(m_scratch.softMedleys);
     std::vector<std::vector<uint32_t>>().swap(m_scratch.hardMedleys);
-    std::vector<int>().swap(m_scratch.softCounts);
 }

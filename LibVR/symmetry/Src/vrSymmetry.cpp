@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace {
@@ -187,7 +188,8 @@ public:
     std::vector<int> m_unmaskThreshold;
     std::vector<unsigned char> m_bondCodes;
     std::unique_ptr<vrSet> m_redundantInFragments, m_redundantOverall;
-    std::unique_ptr<vrIterativePartition> m_iterative;
+    // Held in place (it lives as long as the perception): one block fewer per perception.
+    std::optional<vrIterativePartition> m_iterative;
     int m_numAtoms, m_numBonds;
     vrRipplePool m_ripples;
     std::vector<size_t> m_baseRipples;  // per atom, the ripples the pool was built with
@@ -306,9 +308,12 @@ bool vrSymm_Imp::Pipeline()
     AnalyzeStereochemistry();
 
     m_partition.Initialize(m_mol, &m_reducedAtoms, &m_reducedBonds);
-    std::vector<unsigned long> codes;
+    // Scratch kept with the thread: the codes are read only to lay out the first partition.
+    thread_local std::vector<unsigned long> codes;
     vrCreateAtomCodes_32(m_mol, m_criteria, codes, &m_reducedAtoms, &m_reducedBonds);
     m_partition.CreateOrbitsFromAtomCodes(codes);
+    if (codes.capacity() > 4096)
+        std::vector<unsigned long>().swap(codes);
     if (m_numReducedAtoms == 0)
         return true;
     InitialColours();
@@ -327,8 +332,7 @@ bool vrSymm_Imp::Pipeline()
     m_baseRipples.assign(static_cast<size_t>(m_numAtoms), 0);
     for (int a = 0; a < m_numAtoms; ++a)
         m_baseRipples[static_cast<size_t>(a)] = m_ripples.GetRipples(a).size();
-    m_iterative = std::make_unique<vrIterativePartition>(m_mol, &m_reducedAtoms, &m_reducedBonds, m_ripples,
-                                                         m_partition, m_bondCodes, m_version);
+    m_iterative.emplace(m_mol, &m_reducedAtoms, &m_reducedBonds, m_ripples, m_partition, m_bondCodes, m_version);
     // Soft passes alone lose neighbour entries (a sixth one, or classes beyond 256), so the
     // partition without stereo is refined with hard passes as well.
     vrSet noCentres(m_numAtoms);
