@@ -14,6 +14,7 @@
 // for it (keeping a bit set per class up to date on every split cost more than the splits).
 
 #include "vrColorManager.h"
+#include "vrPooledVector.h"
 #include "vrSet.h"
 
 #include <cstdint>
@@ -114,16 +115,16 @@ private:
         }
     };
     mutable MemberCache m_memberCache;
-    std::vector<int> m_handleToPosition;
-    std::vector<int> m_positionToHandle;
-    std::vector<int> m_atomToHandle;
+    vrPooledVector<int> m_handleToPosition;
+    vrPooledVector<int> m_positionToHandle;
+    vrPooledVector<int> m_atomToHandle;
     // Cells: the atoms of each class in a range of m_cellAtoms, in increasing order.
     struct Cell {
         int start;
         int size;
     };
-    std::vector<int> m_cellAtoms;
-    std::vector<Cell> m_cells;
+    vrPooledVector<int> m_cellAtoms;
+    vrPooledVector<Cell> m_cells;
     int m_count = 0;
     vrColorManager m_colors;
     vrSet m_spentSingletons{0};
@@ -192,8 +193,8 @@ private:
     }
     Ripple* Begin(int atom) { return m_buffer.data() + m_spans[static_cast<size_t>(atom)].offset; }
 
-    std::vector<Span> m_spans;
-    std::vector<Ripple> m_buffer;
+    vrPooledVector<Span> m_spans;
+    vrPooledVector<Ripple> m_buffer;
     const vrMolecule* m_mol = nullptr;
     vrSet m_atoms{0};
     vrSet m_bonds{0};

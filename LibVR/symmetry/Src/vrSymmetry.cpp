@@ -175,7 +175,7 @@ public:
     vrSet m_falseStereoDoubleBonds, m_falseTetStereoAtoms, m_unspecifiedButCapableAtoms;
     vrSet m_singleRemovedHydrogens;
     vrColoringData m_atomColouring, m_bondColouring;
-    std::vector<int> m_atomClassNumbers, m_bondClassNumbers;
+    vrPooledVector<int> m_atomClassNumbers, m_bondClassNumbers;
     vrOrbits m_partition, m_savedPartition;
     vrSet m_atomSubset, m_bondSubset;
     bool m_noSubset;
@@ -185,14 +185,14 @@ public:
     const vrTautomerAnalysis* m_tautomers = nullptr;
     vrSet m_tautomericBonds;
     vrSet m_unspecifiedCentres, m_specifiedCentres;
-    std::vector<int> m_unmaskThreshold;
-    std::vector<unsigned char> m_bondCodes;
+    vrPooledVector<int> m_unmaskThreshold;
+    vrPooledVector<unsigned char> m_bondCodes;
     std::unique_ptr<vrSet> m_redundantInFragments, m_redundantOverall;
     // Held in place (it lives as long as the perception): one block fewer per perception.
     std::optional<vrIterativePartition> m_iterative;
     int m_numAtoms, m_numBonds;
     vrRipplePool m_ripples;
-    std::vector<size_t> m_baseRipples;  // per atom, the ripples the pool was built with
+    vrPooledVector<size_t> m_baseRipples;  // per atom, the ripples the pool was built with
     const vrGraphicalStereo* m_stereo = nullptr;
     // The partition is the saved one; the ripples are those it was refined with.
     bool m_atSaved = false;
