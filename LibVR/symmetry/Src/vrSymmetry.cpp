@@ -199,6 +199,8 @@ public:
     bool m_poolAsSaved = true;
     // The saved partition is still the partition itself (not copied yet).
     bool m_savedPending = false;
+    // Double bonds' substituents as read so far.
+    mutable vrPooledVector<std::pair<int, DbEnds>> m_dbEnds;
     // The canonical cells once computed (-1: not yet).
     std::vector<int> m_canonicalPositions;
     int m_canonicalCells = -1;
@@ -831,6 +833,10 @@ void vrSymm_Imp::ResetCentreRipples(const vrSet& centres)
 
 vrSymm_Imp::DbEnds vrSymm_Imp::DbSubstituents(int bond) const
 {
+    // The model rests on what the perception does not change: each bond's ends are read once.
+    for (const auto& [b, known] : m_dbEnds)
+        if (b == bond)
+            return known;
     const vrStereo_sp2 model(m_mol, bond, m_stereo->GetBondsStereo_HighLevel(bond));
     DbEnds ends;
     for (int k = 0; k < 2; ++k) {
@@ -842,6 +848,7 @@ vrSymm_Imp::DbEnds vrSymm_Imp::DbSubstituents(int bond) const
             (ends.first[k] < 0 ? ends.first[k] : ends.second[k]) = a;
         }
     }
+    m_dbEnds.emplace_back(bond, ends);
     return ends;
 }
 
