@@ -1349,28 +1349,64 @@ void vrSymm_Imp::InitialColours()
         auto it = categories.try_emplace({category, value}, vrSet(size)).first;
         it->second.SetMem(index);
     };
-    if (!(m_criteria & vrEquivalence::kGenerics)) {
-        vrSet variable(m_numAtoms);
+    // One walk over the atoms serves the generic, enhanced-stereo and label colours (each only
+    // gathers atoms into sets, so the walk's order is theirs).
+    const bool generics = !(m_criteria & vrEquivalence::kGenerics);
+    const bool enhanced = !(m_criteria & vrEquivalence::kEnhancedStereo);
+    const bool labels = !(m_criteria & vrEquivalence::kRNumber);
+    // With the chiral flag, or with neither relative-stereo option, only an atom's own mark
+    // can make it "Or" or "And": the general reading is asked only where it could.
+    const bool ownMarkOnly = m_mol.GetFlags().IsSet(vrMolFlags::Chiral) ||
+        !(m_mol.GetPerceptionOptions() & (vrMolecule::kRelativeTetStereo | vrMolecule::kRelativeStereoAndTidy));
+    vrSet variable(m_numAtoms);
+    std::map<std::string, vrSet> byLabel;
+    if (generics || enhanced || labels) {
+        const vrSet& variableTypes = vrGlob().m_variableAtomTypes;
         for (int a = m_reducedAtoms.NextMem(-1); a >= 0; a = m_reducedAtoms.NextMem(a)) {
             const vrAtom* atom = m_mol.GetAtom(a);
-            if (atom->GetElement() == vrGenericTypes::List && atom->IsQuery()) {
-                const vrSet& elements = static_cast<const vrQueryAtom*>(atom)->GetFlexType();
-                auto it = std::find_if(elementLists.begin(), elementLists.end(),
-                                       [&](const auto& group) { return group.first == elements; });
-                if (it == elementLists.end()) {
-                    elementLists.push_back({elements, vrSet(m_numAtoms)});
-                    it = elementLists.end() - 1;
+            const int element = atom->GetElement();
+            if (generics) {
+                if (element == vrGenericTypes::List && atom->IsQuery()) {
+                    const vrSet& elements = static_cast<const vrQueryAtom*>(atom)->GetFlexType();
+                    auto it = std::find_if(elementLists.begin(), elementLists.end(),
+                                           [&](const auto& group) { return group.first == elements; });
+                    if (it == elementLists.end()) {
+                        elementLists.push_back({elements, vrSet(m_numAtoms)});
+                        it = elementLists.end() - 1;
+                    }
+                    it->second.SetMem(a);
+                } else if (const vrQueryAtom* link = atom->AsLinkNode()) {
+                    const int first = link->GetRepeatCountMin();
+                    const int value =
+                        first == kvrUnsetRange ? 0 : (((first * 256) % 65536) | (link->GetRepeatCountMax() % 256));
+                    join(atomCategories, 0, value, a, m_numAtoms);
+                } else if (variableTypes.IsMem(element)) {
+                    variable.SetMem(a);
                 }
-                it->second.SetMem(a);
-            } else if (const vrQueryAtom* link = atom->AsLinkNode()) {
-                const int first = link->GetRepeatCountMin();
-                const int value =
-                    first == kvrUnsetRange ? 0 : (((first * 256) % 65536) | (link->GetRepeatCountMax() % 256));
-                join(atomCategories, 0, value, a, m_numAtoms);
-            } else if (vrGlob().m_variableAtomTypes.IsMem(atom->GetElement())) {
-                variable.SetMem(a);
+            }
+            if (enhanced) {
+                vrEnhancedStereoType type = atom->GetEnhancedStereoType();
+                if (type == vrEnhancedStereo::Unspecified && !ownMarkOnly)
+                    type = vrGetRelativeStereoForAtom(m_mol, a, 0, 0);
+                if (type == vrEnhancedStereo::Or || type == vrEnhancedStereo::And)
+                    join(atomCategories, 2, type, a, m_numAtoms);
+            }
+            if (labels) {
+                const char letter = element == vrGenericTypes::AnyNonH ? 'A'
+                    : element == vrGenericTypes::AnyAtomOrH            ? 'R'
+                    : element == vrGenericTypes::ConnectionPoint       ? 'I'
+                                                                       : 0;
+                if (letter) {
+                    std::string key(1, letter);
+                    key += atom->GetLabel().empty() ? std::string(1, letter) : atom->GetLabel();
+                    std::transform(key.begin(), key.end(), key.begin(),
+                                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+                    byLabel.try_emplace(key, vrSet(m_numAtoms)).first->second.SetMem(a);
+                }
             }
         }
+    }
+    if (generics) {
         if (!variable.IsEmpty())
             manager.AtomRainbows().AppendRainbow(variable);
         for (int b = m_reducedBonds.NextMem(-1); b >= 0; b = m_reducedBonds.NextMem(b)) {
@@ -1382,19 +1418,6 @@ void vrSymm_Imp::InitialColours()
                 join(bondCategories, 0, topology, b, m_numBonds);
             if (bond->GetCode() == vrBondCodes::List)
                 join(bondCategories, 1, vrMakeBondOrderMask(m_mol, b, kBondCodeOwnOrder), b, m_numBonds);
-        }
-    }
-    if (!(m_criteria & vrEquivalence::kEnhancedStereo)) {
-        // With the chiral flag, or with neither relative-stereo option, only an atom's own mark
-        // can make it "Or" or "And": the general reading is asked only where it could.
-        const bool ownMarkOnly = m_mol.GetFlags().IsSet(vrMolFlags::Chiral) ||
-            !(m_mol.GetPerceptionOptions() & (vrMolecule::kRelativeTetStereo | vrMolecule::kRelativeStereoAndTidy));
-        for (int a = m_reducedAtoms.NextMem(-1); a >= 0; a = m_reducedAtoms.NextMem(a)) {
-            vrEnhancedStereoType type = m_mol.GetAtom(a)->GetEnhancedStereoType();
-            if (type == vrEnhancedStereo::Unspecified && !ownMarkOnly)
-                type = vrGetRelativeStereoForAtom(m_mol, a, 0, 0);
-            if (type == vrEnhancedStereo::Or || type == vrEnhancedStereo::And)
-                join(atomCategories, 2, type, a, m_numAtoms);
         }
     }
     if (!(m_criteria & vrEquivalence::kReactionCenters) && m_mol.GetOwningReaction())
@@ -1425,23 +1448,7 @@ void vrSymm_Imp::InitialColours()
     for (const auto& [key, bonds] : bondCategories)
         manager.BondRainbows().AppendRainbow(bonds);
 
-    if (!(m_criteria & vrEquivalence::kRNumber)) {
-        std::map<std::string, vrSet> byLabel;
-        for (int a = m_reducedAtoms.NextMem(-1); a >= 0; a = m_reducedAtoms.NextMem(a)) {
-            const vrAtom* atom = m_mol.GetAtom(a);
-            const int element = atom->GetElement();
-            const char letter = element == vrGenericTypes::AnyNonH ? 'A'
-                : element == vrGenericTypes::AnyAtomOrH            ? 'R'
-                : element == vrGenericTypes::ConnectionPoint       ? 'I'
-                                                                   : 0;
-            if (!letter)
-                continue;
-            std::string key(1, letter);
-            key += atom->GetLabel().empty() ? std::string(1, letter) : atom->GetLabel();
-            std::transform(key.begin(), key.end(), key.begin(),
-                           [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-            byLabel.try_emplace(key, vrSet(m_numAtoms)).first->second.SetMem(a);
-        }
+    if (labels) {
         if (byLabel.size() >= 2) {
             vrSetArray rainbow(static_cast<int>(byLabel.size()), m_numAtoms);
             int c = 0;
