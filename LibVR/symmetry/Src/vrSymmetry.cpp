@@ -1516,6 +1516,11 @@ void vrSymm_Imp::ForceApartAndRefine(const std::vector<int>& partners, vrSet& ce
                 const int partner = static_cast<size_t>(c) < partners.size() ? partners[static_cast<size_t>(c)] : -1;
                 if (partner == -1)
                     continue;
+                // Nothing moves when the atom (with its partner) is the whole class already.
+                const bool pairInClass = partner >= 0 && partner < m_numAtoms && partner != c &&
+                    m_partition.GetAtomHandle(partner) == handle;
+                if (size <= (pairInClass ? 2 : 1))
+                    continue;
                 vrSet part(m_numAtoms);
                 part.SetMem(c);
                 if (partner >= 0 && partner < m_numAtoms)
