@@ -125,7 +125,21 @@ void vrOrbits::CreateOrbitsFromAtomCodes(const std::vector<unsigned long>& codes
     for (int a = m_atoms.NextMem(-1); a >= 0; a = m_atoms.NextMem(a))
         if (static_cast<size_t>(a) < codes.size())
             medleys[static_cast<size_t>(a)] = static_cast<uint32_t>(codes[static_cast<size_t>(a)]);
-    RepartitionFromMedleys_Soft(medleys, nullptr);
+    // One class of every atom: sorting (code, atom) pairs as one word each gives the order the
+    // general repartition reaches (codes increasing, atoms in order within a code) with less work.
+    thread_local std::vector<uint64_t> keyed;
+    thread_local std::vector<int> members;
+    const int* const cell = CellBegin(0);
+    const int size = CellSize(0);
+    keyed.resize(static_cast<size_t>(size));
+    for (int i = 0; i < size; ++i)
+        keyed[static_cast<size_t>(i)] = (medleys[static_cast<size_t>(cell[i])] << 32) | static_cast<uint32_t>(cell[i]);
+    std::sort(keyed.begin(), keyed.end());
+    members.resize(static_cast<size_t>(size));
+    for (int i = 0; i < size; ++i)
+        members[static_cast<size_t>(i)] = static_cast<int>(keyed[static_cast<size_t>(i)] & 0xFFFFFFFFu);
+    m_touched.clear();
+    SplitOffRuns(members, medleys, 0, [](uint64_t x, uint64_t y) { return x == y; });
 }
 
 void vrOrbits::SplitOrbit(const vrSet& atoms, int position)
