@@ -8,8 +8,13 @@
 // its member set). A split keeps the remainder at the old position and handle and puts the
 // split-off atoms in a new class right after it. Canonical ordering relies on this order, so
 // every order below (groups, splits, queue pops) is part of the result.
+//
+// Each class is a cell: a range of one array of atoms, in increasing order within the cell.
+// Refinement walks and rewrites cells; a class's member set is made only when a caller asks
+// for it (keeping a bit set per class up to date on every split cost more than the splits).
 
 #include "vrColorManager.h"
+#include "vrPooledVector.h"
 #include "vrSet.h"
 
 #include <cstdint>
@@ -47,19 +52,24 @@ public:
 
     int GetOrbitSize(int position) const
     {
-        return position < 0 || position >= m_count ? 0 : GetOrbit(position).Count();
+        return position < 0 || position >= m_count ? 0 : CellSize(GetHandle(position));
     }
     vrSet ConvertOrbitHandlesToOrbits(const vrSet& handles) const;
     vrSet GetOrbitHandlesContainingAtoms(const vrSet& atoms) const;
 
     int NumOrbits() const { return m_count; }
     bool IsDiscrete() const { return m_count == m_numSubsetAtoms; }
-    const vrSet& GetOrbit(int position) const { return m_members[Handle(position)]; }
+    // Valid until the partition changes or is assigned.
+    const vrSet& GetOrbit(int position) const { return Members(GetHandle(position)); }
+    const vrSet& Members(int handle) const;
     int GetHandle(int position) const { return m_positionToHandle[static_cast<size_t>(position)]; }
     int GetPosition(int handle) const { return m_handleToPosition[static_cast<size_t>(handle)]; }
     // The handle of the atom's class, -1 outside the subset.
     int GetAtomHandle(int atom) const { return m_atomToHandle[static_cast<size_t>(atom)]; }
     int GetAtomsOrbit(int atom) const;
+    // The class's atoms in increasing order, valid until the partition changes.
+    const int* CellBegin(int handle) const { return m_cellAtoms.data() + m_cells[static_cast<size_t>(handle)].start; }
+    int CellSize(int handle) const { return m_cells[static_cast<size_t>(handle)].size; }
 
     const vrSet& GetAtomSubset() const { return m_atoms; }
     const vrSet& GetBondSubset() const { return m_bonds; }
@@ -85,10 +95,36 @@ private:
     vrSet m_bonds{0};
     bool m_allAtoms = true;
     bool m_allBonds = true;
-    std::vector<vrSet> m_members;
-    std::vector<int> m_handleToPosition;
-    std::vector<int> m_positionToHandle;
-    std::vector<int> m_atomToHandle;
+    // Member sets made on request, per handle; a copy starts without any.
+    struct MemberCache {
+        std::vector<vrSet> sets;
+        std::vector<uint8_t> valid;
+        MemberCache() = default;
+        MemberCache(const MemberCache&) { }
+        MemberCache(MemberCache&&) = default;
+        MemberCache& operator=(const MemberCache&)
+        {
+            std::fill(valid.begin(), valid.end(), uint8_t(0));
+            return *this;
+        }
+        MemberCache& operator=(MemberCache&&) = default;
+        void Forget(int handle)
+        {
+            if (static_cast<size_t>(handle) < valid.size())
+                valid[static_cast<size_t>(handle)] = 0;
+        }
+    };
+    mutable MemberCache m_memberCache;
+    vrPooledVector<int> m_handleToPosition;
+    vrPooledVector<int> m_positionToHandle;
+    vrPooledVector<int> m_atomToHandle;
+    // Cells: the atoms of each class in a range of m_cellAtoms, in increasing order.
+    struct Cell {
+        int start;
+        int size;
+    };
+    vrPooledVector<int> m_cellAtoms;
+    vrPooledVector<Cell> m_cells;
     int m_count = 0;
     vrColorManager m_colors;
     vrSet m_spentSingletons{0};
@@ -157,8 +193,8 @@ private:
     }
     Ripple* Begin(int atom) { return m_buffer.data() + m_spans[static_cast<size_t>(atom)].offset; }
 
-    std::vector<Span> m_spans;
-    std::vector<Ripple> m_buffer;
+    vrPooledVector<Span> m_spans;
+    vrPooledVector<Ripple> m_buffer;
     const vrMolecule* m_mol = nullptr;
     vrSet m_atoms{0};
     vrSet m_bonds{0};
@@ -191,13 +227,12 @@ private:
     vrSet m_atoms;
     vrSet m_bonds;
     uint16_t m_version;
-    // Medleys and counts per atom, shared by the refinements of one thread: a pass leaves the
-    // soft ones all zero and writes every hard one it reads, so no pass sees another's. Kept
-    // between perceptions, so that a small molecule's refinement allocates nothing.
+    // Medleys per atom, shared by the refinements of one thread: a pass leaves the soft ones
+    // all zero and writes every hard one it reads, so no pass sees another's. Kept between
+    // perceptions, so that a small molecule's refinement allocates nothing.
     struct Scratch {
         std::vector<uint64_t> softMedleys;
         std::vector<std::vector<uint32_t>> hardMedleys;
-        std::vector<int> softCounts;
     };
     static Scratch& ThreadScratch();
     Scratch& m_scratch;

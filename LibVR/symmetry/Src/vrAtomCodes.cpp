@@ -146,6 +146,7 @@ void vrCreateAtomCodes_32(const vrMolecule& mol, unsigned modes, std::vector<uns
         reaction = nullptr;
     const bool keepCentreBit =
         !(modes & vrEquivalence::kReactionCenters) || (modes & vrEquivalence::kReactionCentersButAnyAtom);
+    const vrSet& hydrogenBonds = val.HydrogenBonds();
     for (int i = atoms.NextMem(-1); i >= 0 && i < na; i = atoms.NextMem(i)) {
         const vrAtom* atom = mol.GetAtom(i);
         if (!atom)
@@ -164,7 +165,7 @@ void vrCreateAtomCodes_32(const vrMolecule& mol, unsigned modes, std::vector<uns
         if (!(modes & vrEquivalence::kRadical) && !isFocal)
             code |= Field(atom->GetRadical(), 2, 16);
         if (!(modes & vrEquivalence::kNoConnectivity)) {
-            code |= Field(std::min(BondCount(adj, i, bonds, val.HydrogenBonds()), 7), 3, 13);
+            code |= Field(std::min(BondCount(adj, i, bonds, hydrogenBonds), 7), 3, 13);
             if (!(modes & (vrEquivalence::kAtomType | vrEquivalence::kNoConnectivity | vrEquivalence::kBondType)) &&
                 !isFocal) {
                 int h = 0;

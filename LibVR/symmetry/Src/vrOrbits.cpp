@@ -77,29 +77,36 @@ void vrOrbits::Initialize(const vrMolecule& mol, const vrSet* atoms, const vrSet
     m_numSubsetAtoms = m_atoms.Count();
     m_colors.Empty();
     m_spentSingletons.EmptyAndResize(na);
-    m_members.reserve(static_cast<size_t>(m_numSubsetAtoms));
     m_handleToPosition.reserve(static_cast<size_t>(m_numSubsetAtoms));
     m_positionToHandle.reserve(static_cast<size_t>(m_numSubsetAtoms));
+    m_cells.reserve(static_cast<size_t>(m_numSubsetAtoms));
     PlaceAllAtomsInOneOrbit();
 }
 
 void vrOrbits::PlaceAllAtomsInOneOrbit()
 {
     const int na = m_mol ? m_mol->GetNA() : 0;
-    m_members.clear();
     m_handleToPosition.clear();
     m_positionToHandle.clear();
     m_touched.EmptyAndResize(std::max(na, 1));
     m_count = 0;
     m_atomToHandle.assign(static_cast<size_t>(na), -1);
-    if (m_atoms.IsEmpty())
+    m_cells.clear();
+    std::fill(m_memberCache.valid.begin(), m_memberCache.valid.end(), uint8_t(0));
+    if (m_atoms.IsEmpty()) {
+        m_cellAtoms.clear();
         return;
-    m_members.push_back(m_atoms);
+    }
     m_handleToPosition.push_back(0);
     m_positionToHandle.push_back(0);
     m_count = 1;
-    for (int a = m_atoms.NextMem(-1); a >= 0; a = m_atoms.NextMem(a))
+    m_cellAtoms.resize(static_cast<size_t>(m_atoms.Count()));
+    size_t k = 0;
+    for (int a = m_atoms.NextMem(-1); a >= 0; a = m_atoms.NextMem(a)) {
         m_atomToHandle[static_cast<size_t>(a)] = 0;
+        m_cellAtoms[k++] = a;
+    }
+    m_cells.push_back(Cell{0, static_cast<int>(k)});
 }
 
 void vrOrbits::CreateOrbitsFromAtomCodes(const std::vector<unsigned long>& codes)
@@ -107,7 +114,7 @@ void vrOrbits::CreateOrbitsFromAtomCodes(const std::vector<unsigned long>& codes
     // A partition still as Initialize left it (one class of every atom, nothing touched) need
     // not be laid out again.
     const bool fresh =
-        m_count == 1 && m_members.size() == 1 && m_touched.IsEmpty() && m_members[0].Count() == m_numSubsetAtoms;
+        m_count == 1 && m_cells.size() == 1 && m_touched.IsEmpty() && m_cells[0].size == m_numSubsetAtoms;
     if (!fresh)
         PlaceAllAtomsInOneOrbit();
     if (m_atoms.IsEmpty())
@@ -118,7 +125,21 @@ void vrOrbits::CreateOrbitsFromAtomCodes(const std::vector<unsigned long>& codes
     for (int a = m_atoms.NextMem(-1); a >= 0; a = m_atoms.NextMem(a))
         if (static_cast<size_t>(a) < codes.size())
             medleys[static_cast<size_t>(a)] = static_cast<uint32_t>(codes[static_cast<size_t>(a)]);
-    RepartitionFromMedleys_Soft(medleys, nullptr);
+    // One class of every atom: sorting (code, atom) pairs as one word each gives the order the
+    // general repartition reaches (codes increasing, atoms in order within a code) with less work.
+    thread_local std::vector<uint64_t> keyed;
+    thread_local std::vector<int> members;
+    const int* const cell = CellBegin(0);
+    const int size = CellSize(0);
+    keyed.resize(static_cast<size_t>(size));
+    for (int i = 0; i < size; ++i)
+        keyed[static_cast<size_t>(i)] = (medleys[static_cast<size_t>(cell[i])] << 32) | static_cast<uint32_t>(cell[i]);
+    std::sort(keyed.begin(), keyed.end());
+    members.resize(static_cast<size_t>(size));
+    for (int i = 0; i < size; ++i)
+        members[static_cast<size_t>(i)] = static_cast<int>(keyed[static_cast<size_t>(i)] & 0xFFFFFFFFu);
+    m_touched.clear();
+    SplitOffRuns(members, medleys, 0, [](uint64_t x, uint64_t y) { return x == y; });
 }
 
 void vrOrbits::SplitOrbit(const vrSet& atoms, int position)
@@ -135,9 +156,16 @@ void vrOrbits::SplitOrbit(const vrSet& atoms, int position)
         return;
     const int oldHandle = GetHandle(position);
     // Only members of the class move, so a stray atom cannot break the partition.
-    vrSet part = atoms & m_members[static_cast<size_t>(oldHandle)];
-    const int partCount = part.Count();
-    if (partCount == 0 || partCount == m_members[static_cast<size_t>(oldHandle)].Count())
+    const int* const cell = CellBegin(oldHandle);
+    const int size = CellSize(oldHandle);
+    vrSet part(static_cast<int>(m_atomToHandle.size()));
+    int partCount = 0;
+    for (int i = 0; i < size; ++i)
+        if (atoms.IsMem(cell[i])) {
+            part.SetMem(cell[i]);
+            ++partCount;
+        }
+    if (partCount == 0 || partCount == size)
         return;
     MoveOff(std::move(part), position);
 }
@@ -146,22 +174,34 @@ void vrOrbits::ReserveClasses()
 {
     // A copied partition holds no spare room: growing it by doubling would move every class
     // set several times. There are never more classes than atoms.
-    if (m_members.size() == m_members.capacity())
-        m_members.reserve(std::max(2 * m_members.size(), static_cast<size_t>(m_numSubsetAtoms)));
+    if (m_cells.size() == m_cells.capacity())
+        m_cells.reserve(std::max(2 * m_cells.size(), static_cast<size_t>(m_numSubsetAtoms)));
 }
 
 void vrOrbits::MoveOff(vrSet&& part, int position)
 {
     const int oldHandle = GetHandle(position);
     const int newHandle = m_count;
-    // Member by member, so that the class keeps its count (parts are a few atoms).
-    vrSet& rest = m_members[static_cast<size_t>(oldHandle)];
-    for (int a = part.NextMem(-1); a >= 0; a = part.NextMem(a)) {
-        rest.SetMem(a, false);
+    for (int a = part.NextMem(-1); a >= 0; a = part.NextMem(a))
         m_atomToHandle[static_cast<size_t>(a)] = newHandle;
-    }
     ReserveClasses();
-    m_members.push_back(std::move(part));
+    // The cell keeps the rest in front and the part behind it, each in increasing order.
+    {
+        Cell& cell = m_cells[static_cast<size_t>(oldHandle)];
+        int* const atoms = m_cellAtoms.data() + cell.start;
+        int kept = 0;
+        for (int i = 0; i < cell.size; ++i)
+            if (m_atomToHandle[static_cast<size_t>(atoms[i])] != newHandle)
+                atoms[kept++] = atoms[i];
+        // The part's atoms are those of the set, in the same order.
+        int k = kept;
+        for (int a = part.NextMem(-1); a >= 0; a = part.NextMem(a))
+            atoms[k++] = a;
+        const Cell moved{cell.start + kept, cell.size - kept};
+        cell.size = kept;
+        m_cells.push_back(moved);
+    }
+    m_memberCache.Forget(oldHandle);
     m_positionToHandle.insert(m_positionToHandle.begin() + position + 1, newHandle);
     m_handleToPosition.push_back(position + 1);
     for (int p = position + 2; p <= m_count; ++p)
@@ -185,26 +225,27 @@ void vrOrbits::SplitOffRuns(const std::vector<int>& members, const std::vector<K
     // All runs move off at once, ending as one move per run would leave them (the last run
     // first, each landing right after the class): run j (1 = the second) takes handle
     // m_count + runs - j and position + j. Each is a proper part of the class by construction.
-    const int na = static_cast<int>(m_atomToHandle.size());
     const int position = GetPosition(h);
     const int runs = static_cast<int>(starts.size());
     starts.push_back(members.size());
     ReserveClasses();
+    // The members, sorted by key and by atom within a key, are the cell's new layout: each run
+    // a cell of its own.
+    const int cellStart = m_cells[static_cast<size_t>(h)].start;
+    std::copy(members.begin(), members.end(), m_cellAtoms.begin() + cellStart);
+    m_cells[static_cast<size_t>(h)].size = static_cast<int>(starts[0]);
+    for (int j = runs; j >= 1; --j)
+        m_cells.push_back(Cell{cellStart + static_cast<int>(starts[static_cast<size_t>(j - 1)]),
+                               static_cast<int>(starts[static_cast<size_t>(j)] - starts[static_cast<size_t>(j - 1)])});
     for (int j = runs; j >= 1; --j) {
         const int handle = m_count + runs - j;
-        // Built in place rather than moved in.
-        vrSet& part = m_members.emplace_back(na);
-        vrSet& rest = m_members[static_cast<size_t>(h)];
-        for (size_t k = starts[static_cast<size_t>(j - 1)]; k < starts[static_cast<size_t>(j)]; ++k) {
-            const int a = members[k];
-            part.SetMem(a);
-            rest.SetMem(a, false);
-            m_atomToHandle[static_cast<size_t>(a)] = handle;
-        }
+        for (size_t k = starts[static_cast<size_t>(j - 1)]; k < starts[static_cast<size_t>(j)]; ++k)
+            m_atomToHandle[static_cast<size_t>(members[k])] = handle;
         m_handleToPosition.push_back(position + j);
         m_touched.SetMem(handle);
     }
     m_touched.SetMem(h);
+    m_memberCache.Forget(h);
     const auto at = m_positionToHandle.begin() + position + 1;
     m_positionToHandle.insert(at, static_cast<size_t>(runs), 0);
     for (int j = 1; j <= runs; ++j)
@@ -230,22 +271,23 @@ void vrOrbits::Repartition(const std::vector<Key>& medleys, const vrSet* handles
     constexpr int kSmallClass = 24;
     for (int h = handles ? handles->NextMem(-1) : 0; h >= 0 && h < countAtEntry;
          h = handles ? handles->NextMem(h) : h + 1) {
-        const vrSet& set = m_members[static_cast<size_t>(h)];
-        const int first = set.NextMem(-1);
-        if (first < 0)
+        const int* const cell = CellBegin(h);
+        const int size = CellSize(h);
+        if (size < 2)
             continue;
-        const Key& firstKey = medleys[static_cast<size_t>(first)];
-        int a = set.NextMem(first);
-        while (a >= 0 && same(medleys[static_cast<size_t>(a)], firstKey))
-            a = set.NextMem(a);
-        if (a < 0)
+        const Key& firstKey = medleys[static_cast<size_t>(cell[0])];
+        int i = 1;
+        while (i < size && same(medleys[static_cast<size_t>(cell[i])], firstKey))
+            ++i;
+        if (i == size)
             continue;
         members.clear();
         groupOf.clear();
         firsts.clear();
-        if (set.Count() <= kSmallClass) {
+        if (size <= kSmallClass) {
             // A small class: a stable insertion sort on the keys, the atoms coming in order.
-            for (int m = first; m >= 0; m = set.NextMem(m)) {
+            for (const int* it = cell; it != cell + size; ++it) {
+                const int m = *it;
                 size_t j = members.size();
                 members.push_back(m);
                 const Key& key = medleys[static_cast<size_t>(m)];
@@ -258,7 +300,8 @@ void vrOrbits::Repartition(const std::vector<Key>& medleys, const vrSet* handles
         }
         bool few = true;
         size_t last = 0;
-        for (int m = first; m >= 0; m = set.NextMem(m)) {
+        for (const int* it = cell; it != cell + size; ++it) {
+            const int m = *it;
             const Key& key = medleys[static_cast<size_t>(m)];
             size_t g = last;
             if (firsts.empty() || !same(medleys[static_cast<size_t>(firsts[g])], key)) {
@@ -300,9 +343,7 @@ void vrOrbits::Repartition(const std::vector<Key>& medleys, const vrSet* handles
                     members[k];
             members.swap(sorted);
         } else {
-            members.clear();
-            for (int m = first; m >= 0; m = set.NextMem(m))
-                members.push_back(m);
+            members.assign(cell, cell + size);
             std::sort(members.begin(), members.end(), [&](int x, int y) {
                 const Key& kx = medleys[static_cast<size_t>(x)];
                 const Key& ky = medleys[static_cast<size_t>(y)];
@@ -326,9 +367,9 @@ void vrOrbits::RepartitionFromMedleys_Hard(std::vector<std::vector<uint32_t>>& m
     for (int h = 0; h < countAtEntry; ++h) {
         if (handles && !handles->IsMem(h))
             continue;
-        const vrSet& members = m_members[static_cast<size_t>(h)];
-        for (int m = members.NextMem(-1); m >= 0; m = members.NextMem(m)) {
-            std::vector<uint32_t>& medley = medleys[static_cast<size_t>(m)];
+        const int* const cell = CellBegin(h);
+        for (int i = 0; i < CellSize(h); ++i) {
+            std::vector<uint32_t>& medley = medleys[static_cast<size_t>(cell[i])];
             if (medley.size() > 2)
                 std::sort(medley.begin() + 1, medley.end());
         }
@@ -356,9 +397,9 @@ int vrOrbits::PartitionFromSingletons(const vrMolecule& mol, bool touchedOnly,
     thread_local std::vector<int> queue;
     queue.clear();
     for (int p : candidates) {
-        const vrSet& members = GetOrbit(p);
-        if (members.Count() == 1 && !m_spentSingletons.IsMem(members.NextMem(-1)))
-            queue.push_back(members.NextMem(-1));
+        const int h = GetHandle(p);
+        if (CellSize(h) == 1 && !m_spentSingletons.IsMem(CellBegin(h)[0]))
+            queue.push_back(CellBegin(h)[0]);
     }
     const vrAdj& adj = *mol.GetAdjInfo();
     const int na = mol.GetNA();
@@ -423,8 +464,7 @@ int vrOrbits::PartitionFromSingletons(const vrMolecule& mol, bool touchedOnly,
                     firstMember = neighbours[k];
             const int handle = m_atomToHandle[static_cast<size_t>(firstMember)];
             const int position = GetPosition(handle);
-            const vrSet& members = m_members[static_cast<size_t>(handle)];
-            const int m = members.Count();
+            const int m = CellSize(handle);
             const int size = groups[g].size;
             if (m <= 1 || size >= m)
                 continue;
@@ -434,8 +474,13 @@ int vrOrbits::PartitionFromSingletons(const vrMolecule& mol, bool touchedOnly,
                     part.SetMem(neighbours[k]);
             if (size == 1)
                 queue.push_back(firstMember);
-            if (m == size + 1)
-                queue.push_back((members - part).NextMem(-1));
+            if (m == size + 1) {
+                const int* const cell = CellBegin(handle);
+                int i = 0;
+                while (i < m && part.IsMem(cell[i]))
+                    ++i;
+                queue.push_back(i < m ? cell[i] : -1);
+            }
             // The group's atoms are a proper part of their class by construction.
             MoveOff(std::move(part), position);
             ++splits;
@@ -493,7 +538,7 @@ void vrOrbits::LiftFragment(const vrSet& atoms)
 {
     const std::vector<int> handles = m_positionToHandle;
     for (int h : handles)
-        SplitOrbit(atoms & m_members[static_cast<size_t>(h)], GetPosition(h));
+        SplitOrbit(atoms, GetPosition(h));
 }
 
 bool vrOrbits::ForceDistinct(const std::vector<int>& partners)
@@ -577,6 +622,33 @@ vrSet vrOrbits::GetOrbitHandlesContainingAtoms(const vrSet& atoms) const
         if (m_atomToHandle[static_cast<size_t>(a)] >= 0)
             handles.SetMem(m_atomToHandle[static_cast<size_t>(a)]);
     return handles;
+}
+
+const vrSet& vrOrbits::Members(int handle) const
+{
+    // Room for as many sets as there can be classes is taken at once, so that a reference
+    // handed out stays valid while other classes' sets are made.
+    MemberCache& cache = m_memberCache;
+    const size_t h = static_cast<size_t>(handle);
+    const int na = static_cast<int>(m_atomToHandle.size());
+    if (cache.sets.size() <= h) {
+        cache.sets.reserve(static_cast<size_t>(std::max({m_numSubsetAtoms, m_count, handle + 1})));
+        while (cache.sets.size() <= h)
+            cache.sets.emplace_back(na);
+        cache.valid.resize(cache.sets.size(), 0);
+    }
+    vrSet& set = cache.sets[h];
+    if (!cache.valid[h]) {
+        if (set.Size() == na)
+            set.clear();
+        else
+            set.EmptyAndResize(na);
+        const int* const cell = CellBegin(handle);
+        for (int i = 0; i < CellSize(handle); ++i)
+            set.SetMem(cell[i]);
+        cache.valid[h] = 1;
+    }
+    return set;
 }
 
 int vrOrbits::GetAtomsOrbit(int atom) const
@@ -798,58 +870,64 @@ bool vrIterativePartition::Execute_OneSoftPass(bool touchedOnly, bool& exact)
         return false;
     ++gvrSym_numPasses_soft.current;
     const size_t na = static_cast<size_t>(m_mol.GetNA());
-    // The medleys and counts are all zero between passes; a pass clears only the atoms it
-    // reached, so that a pass costs what its sources send rather than the molecule's size.
+    // The medleys are all zero between passes; a pass clears only the atoms it reached, so that
+    // a pass costs what its sources send rather than the molecule's size. Each word holds the
+    // sorted entries (five 12-bit digits, lowest first) and, in its top four bits, how many
+    // entries arrived (up to six); ripple codes stay below 15, so an entry fits its digit.
     std::vector<uint64_t>& medleys = m_scratch.softMedleys;
-    std::vector<int>& counts = m_scratch.softCounts;
-    if (medleys.size() < na || counts.size() < na) {
+    if (medleys.size() < na)
         medleys.resize(na, 0);
-        counts.resize(na, 0);
-    }
     thread_local std::vector<int> reached;
-    reached.clear();
+    if (reached.size() < na)
+        reached.resize(na);
+    uint64_t* const words = medleys.data();
+    int* const hit = reached.data();
+    size_t numReached = 0;
     // Also when the repartition throws: the next refinement on this thread relies on zeros.
     struct ClearReached {
-        std::vector<uint64_t>& medleys;
-        std::vector<int>& counts;
+        uint64_t* words;
+        const int* hit;
+        const size_t& count;
         ~ClearReached()
         {
-            for (int a : reached) {
-                medleys[static_cast<size_t>(a)] = 0;
-                counts[static_cast<size_t>(a)] = 0;
-            }
+            for (size_t i = 0; i < count; ++i)
+                words[static_cast<size_t>(hit[i])] = 0;
         }
-    } clearReached{medleys, counts};
+    } clearReached{words, hit, numReached};
+    constexpr uint64_t kEntries = (uint64_t(1) << 60) - 1;
+    constexpr int kCountShift = 60;
     // Counted here and added once: the global counter, of the medleys' own type, could not stay
     // in a register across the medley writes.
     uint64_t rippleOps = 0;
     uint64_t k = 0;
     for (int p : sources) {
-        const vrSet& members = m_orbits.GetOrbit(p);
+        const int handle = m_orbits.GetHandle(p);
+        const int* const cell = m_orbits.CellBegin(handle);
+        const int size = m_orbits.CellSize(handle);
         const uint64_t classPart = (k % 256) << 4;
-        for (int o = members.NextMem(-1); o >= 0; o = members.NextMem(o)) {
-            for (const vrRipplePool::Ripple& r : m_ripples.GetRipples(o)) {
+        for (int i = 0; i < size; ++i) {
+            for (const vrRipplePool::Ripple& r : m_ripples.GetRipples(cell[i])) {
                 ++rippleOps;
-                if (r.atom < 0 || static_cast<size_t>(r.atom) >= na)
+                // A negative atom reads as a large one.
+                if (static_cast<size_t>(static_cast<unsigned>(r.atom)) >= na)
                     continue;
                 const uint64_t e = (static_cast<uint64_t>(r.code) + 1) | classPart;
-                uint64_t& medley = medleys[static_cast<size_t>(r.atom)];
-                int& n = counts[static_cast<size_t>(r.atom)];
+                uint64_t& word = words[static_cast<size_t>(r.atom)];
+                const int n = static_cast<int>(word >> kCountShift);
                 if (n == 0) {
                     // First reach: the first entry goes in as it is.
-                    reached.push_back(r.atom);
-                    medley = e;
-                    n = 1;
+                    hit[numReached++] = r.atom;
+                    word = e | (uint64_t(1) << kCountShift);
                     continue;
                 }
+                const uint64_t medley = word & kEntries;
                 if (n >= 6 || (n == 5 && e >= ((medley >> 48) & 0xFFF))) {
                     exact = false;
                     continue;
                 }
                 // Sources come in class order, so an entry usually goes on top.
                 if (n < 5 && e >= ((medley >> (12 * (n - 1))) & 0xFFF)) {
-                    medley |= e << (12 * n);
-                    ++n;
+                    word = medley | (e << (12 * n)) | (static_cast<uint64_t>(n + 1) << kCountShift);
                     continue;
                 }
                 // Insert after the entries not larger than e; a fifth digit pushed out is lost.
@@ -858,10 +936,9 @@ bool vrIterativePartition::Execute_OneSoftPass(bool touchedOnly, bool& exact)
                     ++slot;
                 const uint64_t low = slot == 0 ? 0 : medley & ((uint64_t(1) << (12 * slot)) - 1);
                 const uint64_t high = (medley >> (12 * slot)) << (12 * (slot + 1));
-                medley = (low | (e << (12 * slot)) | high) & ((uint64_t(1) << 60) - 1);
                 if (n == 5)
                     exact = false;
-                ++n;
+                word = ((low | (e << (12 * slot)) | high) & kEntries) | (static_cast<uint64_t>(n + 1) << kCountShift);
             }
         }
         ++k;
@@ -871,9 +948,13 @@ bool vrIterativePartition::Execute_OneSoftPass(bool touchedOnly, bool& exact)
     // The classes of the reached atoms, atoms standing alone for good left out.
     const vrSet& spent = m_orbits.SpentSingletons();
     vrSet handles(std::max(before, 1));
-    for (int a : reached)
+    for (size_t i = 0; i < numReached; ++i) {
+        const int a = hit[i];
+        // The counts leave before the medleys are compared.
+        words[static_cast<size_t>(a)] &= kEntries;
         if (!spent.IsMem(a) && m_orbits.GetAtomHandle(a) >= 0)
             handles.SetMem(m_orbits.GetAtomHandle(a));
+    }
     m_orbits.RepartitionFromMedleys_Soft(medleys, &handles);
     return m_orbits.NumOrbits() > before;
 }
@@ -889,15 +970,17 @@ bool vrIterativePartition::Execute_OneHardPass()
         medleys.resize(na);
     const int count = m_orbits.NumOrbits();
     for (int j = 0; j < count; ++j) {
-        const vrSet& members = m_orbits.GetOrbit(j);
-        for (int m = members.NextMem(-1); m >= 0; m = members.NextMem(m))
-            medleys[static_cast<size_t>(m)].assign(1, static_cast<uint32_t>(j) & 0xFFFF);
+        const int handle = m_orbits.GetHandle(j);
+        const int* const cell = m_orbits.CellBegin(handle);
+        for (int i = 0; i < m_orbits.CellSize(handle); ++i)
+            medleys[static_cast<size_t>(cell[i])].assign(1, static_cast<uint32_t>(j) & 0xFFFF);
     }
     vrSet marked(static_cast<int>(na));
     for (int j = 0; j < count; ++j) {
-        const vrSet& members = m_orbits.GetOrbit(j);
-        for (int m = members.NextMem(-1); m >= 0; m = members.NextMem(m))
-            for (const vrRipplePool::Ripple& r : m_ripples.GetRipples(m)) {
+        const int handle = m_orbits.GetHandle(j);
+        const int* const cell = m_orbits.CellBegin(handle);
+        for (int i = 0; i < m_orbits.CellSize(handle); ++i)
+            for (const vrRipplePool::Ripple& r : m_ripples.GetRipples(cell[i])) {
                 ++gvrSym_numRippleOps_hard.current;
                 if (r.atom < 0 || static_cast<size_t>(r.atom) >= na || m_orbits.GetAtomHandle(r.atom) < 0)
                     continue;
@@ -973,5 +1056,4 @@ void vrIterativePartition::FreeExtraMemory()
         return;
     std::vector<uint64_t>().swap(m_scratch.softMedleys);
     std::vector<std::vector<uint32_t>>().swap(m_scratch.hardMedleys);
-    std::vector<int>().swap(m_scratch.softCounts);
 }

@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace {
@@ -174,7 +175,7 @@ public:
     vrSet m_falseStereoDoubleBonds, m_falseTetStereoAtoms, m_unspecifiedButCapableAtoms;
     vrSet m_singleRemovedHydrogens;
     vrColoringData m_atomColouring, m_bondColouring;
-    std::vector<int> m_atomClassNumbers, m_bondClassNumbers;
+    vrPooledVector<int> m_atomClassNumbers, m_bondClassNumbers;
     vrOrbits m_partition, m_savedPartition;
     vrSet m_atomSubset, m_bondSubset;
     bool m_noSubset;
@@ -184,19 +185,22 @@ public:
     const vrTautomerAnalysis* m_tautomers = nullptr;
     vrSet m_tautomericBonds;
     vrSet m_unspecifiedCentres, m_specifiedCentres;
-    std::vector<int> m_unmaskThreshold;
-    std::vector<unsigned char> m_bondCodes;
+    vrPooledVector<int> m_unmaskThreshold;
+    vrPooledVector<unsigned char> m_bondCodes;
     std::unique_ptr<vrSet> m_redundantInFragments, m_redundantOverall;
-    std::unique_ptr<vrIterativePartition> m_iterative;
+    // Held in place (it lives as long as the perception): one block fewer per perception.
+    std::optional<vrIterativePartition> m_iterative;
     int m_numAtoms, m_numBonds;
     vrRipplePool m_ripples;
-    std::vector<size_t> m_baseRipples;  // per atom, the ripples the pool was built with
+    vrPooledVector<size_t> m_baseRipples;  // per atom, the ripples the pool was built with
     const vrGraphicalStereo* m_stereo = nullptr;
     // The partition is the saved one; the ripples are those it was refined with.
     bool m_atSaved = false;
     bool m_poolAsSaved = true;
     // The saved partition is still the partition itself (not copied yet).
     bool m_savedPending = false;
+    // Double bonds' substituents as read so far.
+    mutable vrPooledVector<std::pair<int, DbEnds>> m_dbEnds;
     // The canonical cells once computed (-1: not yet).
     std::vector<int> m_canonicalPositions;
     int m_canonicalCells = -1;
@@ -219,7 +223,17 @@ vrSymm_Imp::vrSymm_Imp(const vrMolecule& mol, unsigned criteria, const vrSet* at
     , m_singleRemovedHydrogens(mol.GetNA())
     , m_atomClassNumbers(static_cast<size_t>(mol.GetNA()), -1)
     , m_bondClassNumbers(static_cast<size_t>(mol.GetNB()), -1)
+    , m_atomSubset(mol.GetNA())
+    , m_bondSubset(mol.GetNB())
     , m_noSubset(!atoms && !bonds)
+    , m_candidateDb(mol.GetNB())
+    , m_rippleDb(mol.GetNB())
+    , m_alternating(mol.GetNB())
+    , m_dbToClassify(mol.GetNB())
+    , m_eitherDb(mol.GetNB())
+    , m_tautomericBonds(mol.GetNB())
+    , m_unspecifiedCentres(mol.GetNA())
+    , m_specifiedCentres(mol.GetNA())
     , m_unmaskThreshold(static_cast<size_t>(mol.GetNA()), 2)
     , m_numAtoms(mol.GetNA())
     , m_numBonds(mol.GetNB())
@@ -296,9 +310,12 @@ bool vrSymm_Imp::Pipeline()
     AnalyzeStereochemistry();
 
     m_partition.Initialize(m_mol, &m_reducedAtoms, &m_reducedBonds);
-    std::vector<unsigned long> codes;
+    // Scratch kept with the thread: the codes are read only to lay out the first partition.
+    thread_local std::vector<unsigned long> codes;
     vrCreateAtomCodes_32(m_mol, m_criteria, codes, &m_reducedAtoms, &m_reducedBonds);
     m_partition.CreateOrbitsFromAtomCodes(codes);
+    if (codes.capacity() > 4096)
+        std::vector<unsigned long>().swap(codes);
     if (m_numReducedAtoms == 0)
         return true;
     InitialColours();
@@ -317,8 +334,7 @@ bool vrSymm_Imp::Pipeline()
     m_baseRipples.assign(static_cast<size_t>(m_numAtoms), 0);
     for (int a = 0; a < m_numAtoms; ++a)
         m_baseRipples[static_cast<size_t>(a)] = m_ripples.GetRipples(a).size();
-    m_iterative = std::make_unique<vrIterativePartition>(m_mol, &m_reducedAtoms, &m_reducedBonds, m_ripples,
-                                                         m_partition, m_bondCodes, m_version);
+    m_iterative.emplace(m_mol, &m_reducedAtoms, &m_reducedBonds, m_ripples, m_partition, m_bondCodes, m_version);
     // Soft passes alone lose neighbour entries (a sixth one, or classes beyond 256), so the
     // partition without stereo is refined with hard passes as well.
     vrSet noCentres(m_numAtoms);
@@ -817,6 +833,10 @@ void vrSymm_Imp::ResetCentreRipples(const vrSet& centres)
 
 vrSymm_Imp::DbEnds vrSymm_Imp::DbSubstituents(int bond) const
 {
+    // The model rests on what the perception does not change: each bond's ends are read once.
+    for (const auto& [b, known] : m_dbEnds)
+        if (b == bond)
+            return known;
     const vrStereo_sp2 model(m_mol, bond, m_stereo->GetBondsStereo_HighLevel(bond));
     DbEnds ends;
     for (int k = 0; k < 2; ++k) {
@@ -828,6 +848,7 @@ vrSymm_Imp::DbEnds vrSymm_Imp::DbSubstituents(int bond) const
             (ends.first[k] < 0 ? ends.first[k] : ends.second[k]) = a;
         }
     }
+    m_dbEnds.emplace_back(bond, ends);
     return ends;
 }
 
@@ -1328,28 +1349,64 @@ void vrSymm_Imp::InitialColours()
         auto it = categories.try_emplace({category, value}, vrSet(size)).first;
         it->second.SetMem(index);
     };
-    if (!(m_criteria & vrEquivalence::kGenerics)) {
-        vrSet variable(m_numAtoms);
+    // One walk over the atoms serves the generic, enhanced-stereo and label colours (each only
+    // gathers atoms into sets, so the walk's order is theirs).
+    const bool generics = !(m_criteria & vrEquivalence::kGenerics);
+    const bool enhanced = !(m_criteria & vrEquivalence::kEnhancedStereo);
+    const bool labels = !(m_criteria & vrEquivalence::kRNumber);
+    // With the chiral flag, or with neither relative-stereo option, only an atom's own mark
+    // can make it "Or" or "And": the general reading is asked only where it could.
+    const bool ownMarkOnly = m_mol.GetFlags().IsSet(vrMolFlags::Chiral) ||
+        !(m_mol.GetPerceptionOptions() & (vrMolecule::kRelativeTetStereo | vrMolecule::kRelativeStereoAndTidy));
+    vrSet variable(m_numAtoms);
+    std::map<std::string, vrSet> byLabel;
+    if (generics || enhanced || labels) {
+        const vrSet& variableTypes = vrGlob().m_variableAtomTypes;
         for (int a = m_reducedAtoms.NextMem(-1); a >= 0; a = m_reducedAtoms.NextMem(a)) {
             const vrAtom* atom = m_mol.GetAtom(a);
-            if (atom->GetElement() == vrGenericTypes::List && atom->IsQuery()) {
-                const vrSet& elements = static_cast<const vrQueryAtom*>(atom)->GetFlexType();
-                auto it = std::find_if(elementLists.begin(), elementLists.end(),
-                                       [&](const auto& group) { return group.first == elements; });
-                if (it == elementLists.end()) {
-                    elementLists.push_back({elements, vrSet(m_numAtoms)});
-                    it = elementLists.end() - 1;
+            const int element = atom->GetElement();
+            if (generics) {
+                if (element == vrGenericTypes::List && atom->IsQuery()) {
+                    const vrSet& elements = static_cast<const vrQueryAtom*>(atom)->GetFlexType();
+                    auto it = std::find_if(elementLists.begin(), elementLists.end(),
+                                           [&](const auto& group) { return group.first == elements; });
+                    if (it == elementLists.end()) {
+                        elementLists.push_back({elements, vrSet(m_numAtoms)});
+                        it = elementLists.end() - 1;
+                    }
+                    it->second.SetMem(a);
+                } else if (const vrQueryAtom* link = atom->AsLinkNode()) {
+                    const int first = link->GetRepeatCountMin();
+                    const int value =
+                        first == kvrUnsetRange ? 0 : (((first * 256) % 65536) | (link->GetRepeatCountMax() % 256));
+                    join(atomCategories, 0, value, a, m_numAtoms);
+                } else if (variableTypes.IsMem(element)) {
+                    variable.SetMem(a);
                 }
-                it->second.SetMem(a);
-            } else if (const vrQueryAtom* link = atom->AsLinkNode()) {
-                const int first = link->GetRepeatCountMin();
-                const int value =
-                    first == kvrUnsetRange ? 0 : (((first * 256) % 65536) | (link->GetRepeatCountMax() % 256));
-                join(atomCategories, 0, value, a, m_numAtoms);
-            } else if (vrGlob().m_variableAtomTypes.IsMem(atom->GetElement())) {
-                variable.SetMem(a);
+            }
+            if (enhanced) {
+                vrEnhancedStereoType type = atom->GetEnhancedStereoType();
+                if (type == vrEnhancedStereo::Unspecified && !ownMarkOnly)
+                    type = vrGetRelativeStereoForAtom(m_mol, a, 0, 0);
+                if (type == vrEnhancedStereo::Or || type == vrEnhancedStereo::And)
+                    join(atomCategories, 2, type, a, m_numAtoms);
+            }
+            if (labels) {
+                const char letter = element == vrGenericTypes::AnyNonH ? 'A'
+                    : element == vrGenericTypes::AnyAtomOrH            ? 'R'
+                    : element == vrGenericTypes::ConnectionPoint       ? 'I'
+                                                                       : 0;
+                if (letter) {
+                    std::string key(1, letter);
+                    key += atom->GetLabel().empty() ? std::string(1, letter) : atom->GetLabel();
+                    std::transform(key.begin(), key.end(), key.begin(),
+                                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+                    byLabel.try_emplace(key, vrSet(m_numAtoms)).first->second.SetMem(a);
+                }
             }
         }
+    }
+    if (generics) {
         if (!variable.IsEmpty())
             manager.AtomRainbows().AppendRainbow(variable);
         for (int b = m_reducedBonds.NextMem(-1); b >= 0; b = m_reducedBonds.NextMem(b)) {
@@ -1361,19 +1418,6 @@ void vrSymm_Imp::InitialColours()
                 join(bondCategories, 0, topology, b, m_numBonds);
             if (bond->GetCode() == vrBondCodes::List)
                 join(bondCategories, 1, vrMakeBondOrderMask(m_mol, b, kBondCodeOwnOrder), b, m_numBonds);
-        }
-    }
-    if (!(m_criteria & vrEquivalence::kEnhancedStereo)) {
-        // With the chiral flag, or with neither relative-stereo option, only an atom's own mark
-        // can make it "Or" or "And": the general reading is asked only where it could.
-        const bool ownMarkOnly = m_mol.GetFlags().IsSet(vrMolFlags::Chiral) ||
-            !(m_mol.GetPerceptionOptions() & (vrMolecule::kRelativeTetStereo | vrMolecule::kRelativeStereoAndTidy));
-        for (int a = m_reducedAtoms.NextMem(-1); a >= 0; a = m_reducedAtoms.NextMem(a)) {
-            vrEnhancedStereoType type = m_mol.GetAtom(a)->GetEnhancedStereoType();
-            if (type == vrEnhancedStereo::Unspecified && !ownMarkOnly)
-                type = vrGetRelativeStereoForAtom(m_mol, a, 0, 0);
-            if (type == vrEnhancedStereo::Or || type == vrEnhancedStereo::And)
-                join(atomCategories, 2, type, a, m_numAtoms);
         }
     }
     if (!(m_criteria & vrEquivalence::kReactionCenters) && m_mol.GetOwningReaction())
@@ -1404,23 +1448,7 @@ void vrSymm_Imp::InitialColours()
     for (const auto& [key, bonds] : bondCategories)
         manager.BondRainbows().AppendRainbow(bonds);
 
-    if (!(m_criteria & vrEquivalence::kRNumber)) {
-        std::map<std::string, vrSet> byLabel;
-        for (int a = m_reducedAtoms.NextMem(-1); a >= 0; a = m_reducedAtoms.NextMem(a)) {
-            const vrAtom* atom = m_mol.GetAtom(a);
-            const int element = atom->GetElement();
-            const char letter = element == vrGenericTypes::AnyNonH ? 'A'
-                : element == vrGenericTypes::AnyAtomOrH            ? 'R'
-                : element == vrGenericTypes::ConnectionPoint       ? 'I'
-                                                                   : 0;
-            if (!letter)
-                continue;
-            std::string key(1, letter);
-            key += atom->GetLabel().empty() ? std::string(1, letter) : atom->GetLabel();
-            std::transform(key.begin(), key.end(), key.begin(),
-                           [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-            byLabel.try_emplace(key, vrSet(m_numAtoms)).first->second.SetMem(a);
-        }
+    if (labels) {
         if (byLabel.size() >= 2) {
             vrSetArray rainbow(static_cast<int>(byLabel.size()), m_numAtoms);
             int c = 0;
@@ -1480,10 +1508,18 @@ void vrSymm_Imp::ForceApartAndRefine(const std::vector<int>& partners, vrSet& ce
         // The class is read in place: a split that moves nothing leaves it as it was, and the
         // loops end at once after one that does.
         for (int i = 0; i < m_partition.NumOrbits() && !split; ++i) {
-            const vrSet& members = m_partition.GetOrbit(i);
-            for (int c = members.NextMem(-1); c >= 0; c = members.NextMem(c)) {
+            const int handle = m_partition.GetHandle(i);
+            const int* const cell = m_partition.CellBegin(handle);
+            const int size = m_partition.CellSize(handle);
+            for (int k = 0; k < size; ++k) {
+                const int c = cell[k];
                 const int partner = static_cast<size_t>(c) < partners.size() ? partners[static_cast<size_t>(c)] : -1;
                 if (partner == -1)
+                    continue;
+                // Nothing moves when the atom (with its partner) is the whole class already.
+                const bool pairInClass = partner >= 0 && partner < m_numAtoms && partner != c &&
+                    m_partition.GetAtomHandle(partner) == handle;
+                if (size <= (pairInClass ? 2 : 1))
                     continue;
                 vrSet part(m_numAtoms);
                 part.SetMem(c);
@@ -1517,7 +1553,7 @@ void vrSymm_Imp::ComposeClasses()
     records.clear();
     for (int p = 0; p < m_partition.NumOrbits(); ++p)
         if (m_partition.GetOrbitSize(p) >= 2)
-            classes.emplace_back(m_partition.GetOrbit(p).NextMem(-1), p);
+            classes.emplace_back(m_partition.CellBegin(m_partition.GetHandle(p))[0], p);
     std::sort(classes.begin(), classes.end());
     // Hydrogen classes may follow, about one per class.
     m_atomClasses.Reserve(2 * static_cast<int>(classes.size()));
@@ -1529,8 +1565,14 @@ void vrSymm_Imp::ComposeClasses()
         for (int a = members.NextMem(-1); a >= 0; a = members.NextMem(a))
             m_atomClassNumbers[static_cast<size_t>(a)] = number;
     };
-    for (const auto& [lowest, orbit] : classes)
-        addAtomClass(m_partition.GetOrbit(orbit));
+    for (const auto& [lowest, orbit] : classes) {
+        const int handle = m_partition.GetHandle(orbit);
+        const int* const cell = m_partition.CellBegin(handle);
+        vrSet members(m_numAtoms);
+        for (int i = 0; i < m_partition.CellSize(handle); ++i)
+            members.SetMem(cell[i]);
+        addAtomClass(members);
+    }
 
     const vrAdj& adj = *m_mol.GetAdjInfo();
     vrSet removedH(m_numAtoms);
@@ -1705,7 +1747,7 @@ void vrSymm_Imp::CanonicalizeBySymmetry(vrOrbits& out)
                 if (m_partition.GetOrbitSize(p) >= m_partition.GetOrbitSize(pick))
                     pick = p;
             vrSet lowest(m_numAtoms);
-            lowest.SetMem(m_partition.GetOrbit(pick).NextMem(-1));
+            lowest.SetMem(m_partition.CellBegin(m_partition.GetHandle(pick))[0]);
             m_partition.SplitOrbit(lowest, pick);
         }
         out = std::move(m_partition);

@@ -243,6 +243,50 @@ TEST(Orbits, LiftAndForceDistinct)
     EXPECT_EQ((ClassList{{0}, {2}, {1}, {4}, {3, 5}}), Classes(orbits));
 }
 
+// Each class's atoms are read from its cell and its member set alike, in increasing order; the
+// sets are made on request, so a set asked for before a change or a copy must not come back stale.
+TEST(Orbits, CellsAndMemberSetsAgreeThroughSplitsAndCopies)
+{
+    auto mol = MolFromLine("OC(=O)c1ccc(cc1)C(C)(C)c1ccc(cc1)C(O)=O");
+    Refinement r(*mol);
+    auto agree = [](const vrOrbits& orbits) {
+        vrSet seen(orbits.GetAtomSubset().Size());
+        for (int p = 0; p < orbits.NumOrbits(); ++p) {
+            const int h = orbits.GetHandle(p);
+            const std::vector<int> cell(orbits.CellBegin(h), orbits.CellBegin(h) + orbits.CellSize(h));
+            std::vector<int> members;
+            vrSetToVector(orbits.GetOrbit(p), members);
+            EXPECT_EQ(members, cell) << "class at " << p;
+            for (int a : cell) {
+                EXPECT_EQ(h, orbits.GetAtomHandle(a));
+                seen.SetMem(a);
+            }
+        }
+        EXPECT_EQ(orbits.GetAtomSubset(), seen);
+    };
+    agree(r.orbits);
+    const ClassList first = Classes(r.orbits);
+    const vrSet& held = r.orbits.GetOrbit(0);
+    const vrSet heldCopy = held;
+    Classes(r.orbits);  // makes every other class's set
+    EXPECT_EQ(heldCopy, held);
+
+    const vrOrbits saved = r.orbits;
+    r.partition->ExecuteToCompletion(vrIterativePartition::kSoftAndHard);
+    agree(r.orbits);
+    const ClassList refined = Classes(r.orbits);
+    EXPECT_GT(refined.size(), first.size());
+    r.orbits.SplitOrbit(MakeSet(mol->GetNA(), {r.orbits.CellBegin(r.orbits.GetHandle(1))[0]}), 1);
+    agree(r.orbits);
+
+    // Back to the saved partition and forward again: the same classes as before each time.
+    r.orbits = saved;
+    agree(r.orbits);
+    EXPECT_EQ(first, Classes(r.orbits));
+    r.partition->ExecuteToCompletion(vrIterativePartition::kSoftAndHard);
+    EXPECT_EQ(refined, Classes(r.orbits));
+}
+
 TEST(Orbits, EmptySubsetGivesNoClass)
 {
     auto mol = MolFromLine("CC");
