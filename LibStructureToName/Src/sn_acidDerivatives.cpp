@@ -446,30 +446,34 @@ bool MergeSharedPrefix(const std::string& first, const std::string& second, std:
 // hydride's.
 std::string DiamideWithNPrefixes(const vrMolecule& mol, const std::vector<Acyl>& acyls, const vrSet& acidAtoms)
 {
-    const SNRetainedNamesOff off;
-    SNElementChanges hydroxy{{acyls[0].link, 8}, {acyls[1].link, 8}};
-    std::vector<int> toAcid;
-    const std::unique_ptr<vrMolecule> acid = SNChangedCopy(mol, acidAtoms, hydroxy, &toAcid);
-    if (AcidHasPrefixes(*acid) || acyls[0].link == acyls[1].link)
-        ThrowSNException(kUnsupported);
-    const std::string acidWord = AcidWord(*acid, Kind::Amide);
-    SNNamedObject root(*acid, acid.get(), nullptr);
-    root.GetStructureName(false, nullptr, nullptr, nullptr);
-    const vrSet& chain = root.GetParentBaseChain().GetChainAtoms();
+    // The diacid is named systematically; its N-groups keep their retained names ("benzyl").
     std::array<int, 2> locants{};
-    for (size_t i = 0; i < 2; ++i) {
-        int atom = toAcid[static_cast<size_t>(acyls[i].carbon)];
-        if (!chain.IsMem(atom)) {
-            int onChain = -1;
-            for (int k = 0; k < vrNatch(*acid, atom); ++k)
-                if (chain.IsMem(vrAatch(*acid, atom, k)))
-                    onChain = vrAatch(*acid, atom, k);
-            atom = onChain;
-        }
-        const std::string text = atom >= 0 ? root.GetAtomLocant(atom).Get() : std::string();
-        if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos)
+    std::string acidWord;
+    {
+        const SNRetainedNamesOff off;
+        SNElementChanges hydroxy{{acyls[0].link, 8}, {acyls[1].link, 8}};
+        std::vector<int> toAcid;
+        const std::unique_ptr<vrMolecule> acid = SNChangedCopy(mol, acidAtoms, hydroxy, &toAcid);
+        if (AcidHasPrefixes(*acid) || acyls[0].link == acyls[1].link)
             ThrowSNException(kUnsupported);
-        locants[i] = std::stoi(text);
+        acidWord = AcidWord(*acid, Kind::Amide);
+        SNNamedObject root(*acid, acid.get(), nullptr);
+        root.GetStructureName(false, nullptr, nullptr, nullptr);
+        const vrSet& chain = root.GetParentBaseChain().GetChainAtoms();
+        for (size_t i = 0; i < 2; ++i) {
+            int atom = toAcid[static_cast<size_t>(acyls[i].carbon)];
+            if (!chain.IsMem(atom)) {
+                int onChain = -1;
+                for (int k = 0; k < vrNatch(*acid, atom); ++k)
+                    if (chain.IsMem(vrAatch(*acid, atom, k)))
+                        onChain = vrAatch(*acid, atom, k);
+                atom = onChain;
+            }
+            const std::string text = atom >= 0 ? root.GetAtomLocant(atom).Get() : std::string();
+            if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos)
+                ThrowSNException(kUnsupported);
+            locants[i] = std::stoi(text);
+        }
     }
     if (locants[0] == locants[1])
         ThrowSNException(kUnsupported);
@@ -498,7 +502,10 @@ std::string DiamideWithNPrefixes(const vrMolecule& mol, const std::vector<Acyl>&
             const std::string word = built->GetStructureName();
             if (word.empty() || word[0] == '%')
                 ThrowSNException(kUnsupported);
-            groups.push_back({SNLettersOfCompoundPrefix(word), Enclosed(word), i});
+            // A group with groups of its own is enclosed, so that its multiplier is "bis".
+            const auto* named = dynamic_cast<const SNNamedObjectSubstituent*>(built.get());
+            const bool compound = named && named->HasSubstituents();
+            groups.push_back({SNLettersOfCompoundPrefix(word), compound ? "(" + word + ")" : Enclosed(word), i});
         }
     }
     std::sort(groups.begin(), groups.end(),

@@ -143,6 +143,9 @@ TEST_F(SNAmideGroupsTest, DiamidesWithGroupsOnTheirNitrogens)
         {"O=C(Nc1ccccc1)c1ccc(cc1)C(=O)Nc1ccccc1",
          "<i>N</i><sup>1</sup>,<i>N</i><sup>4</sup>-diphenylbenzene-1,4-dicarboxamide"},
         {"CNC(=O)c1cccc(C(N)=O)c1", "<i>N</i><sup>1</sup>-methylbenzene-1,3-dicarboxamide"},
+        // N-groups keep their retained names; a group with groups of its own takes "bis".
+        {"O=C(NCc1ccccc1)C(=O)NCc1ccccc1", "<i>N</i><sup>1</sup>,<i>N</i><sup>2</sup>-dibenzylethanediamide"},
+        {"O=C(NCCl)C(=O)NCCl", "<i>N</i><sup>1</sup>,<i>N</i><sup>2</sup>-bis(chloromethyl)ethanediamide"},
     };
     Expect(cases);
 }
