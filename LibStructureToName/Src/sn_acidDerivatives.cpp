@@ -145,6 +145,11 @@ std::string DerivedWord(const std::string& acid, Kind kind)
     }
     if (!EndsWith(acid, "ic acid"))
         return {};
+    // Every acid of the copy stands for a derivative: one left as a "carboxy" prefix would name
+    // an amide or ester group as a free acid ("3-((2-carboxyethyl)amino)propanamide").
+    for (size_t at = acid.find("carboxy"); at != std::string::npos; at = acid.find("carboxy", at + 1))
+        if (at + 7 < acid.size() && acid[at + 7] != 'l' && acid[at + 7] != 'a')
+            return {};
     const std::string stem = acid.substr(0, acid.size() - std::string("ic acid").size());
     switch (kind) {
     case Kind::Ester:
