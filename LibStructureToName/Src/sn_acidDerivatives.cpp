@@ -189,6 +189,20 @@ std::string AcidWord(const vrMolecule& acid, Kind kind)
 
 // Names cited as separate words or as N-prefixes are enclosed when they hold locants or marks
 // of their own: "N-(propan-2-yl)", but "N-methyl".
+// Whether the first mark encloses the whole word: "(methylcarbamoyl)", not "(2-hydroxyphenyl)(phenyl)methyl".
+bool WhollyEnclosed(const std::string& word)
+{
+    if (word.empty() || word.front() != '(')
+        return false;
+    int depth = 0;
+    for (size_t i = 0; i < word.size(); ++i) {
+        depth += word[i] == '(' ? 1 : word[i] == ')' ? -1 : 0;
+        if (depth == 0)
+            return i + 1 == word.size();
+    }
+    return false;
+}
+
 std::string Enclosed(const std::string& name)
 {
     return name.find_first_of("0123456789-(),[]' ") == std::string::npos ? name : "(" + name + ")";
@@ -1023,7 +1037,7 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
             // Alphabetical by the letters of the bare words; a carbamoyl word comes enclosed.
             std::map<std::pair<std::string, std::string>, int> counts;
             for (const std::string& w : words)
-                ++counts[{SNLettersOfCompoundPrefix(w), w.front() == '(' ? w : Enclosed(w)}];
+                ++counts[{SNLettersOfCompoundPrefix(w), WhollyEnclosed(w) ? w : Enclosed(w)}];
             for (const auto& [key, count] : counts)
                 entries.emplace_back(key.first, SNNLocantedWord(key.second, count));
             std::stable_sort(entries.begin(), entries.end(),

@@ -97,6 +97,8 @@ TEST_F(SNAmideGroupsTest, SeveralAmides)
         {"CC(=O)Nc1ccc(cc1)C(=O)NC", "4-acetamido-<i>N</i>-methylbenzamide"},
         {"CCC(=O)NCCNC(C)=O", "<i>N</i>-(2-acetamidoethyl)propanamide"},
         {"CC(=O)NCCNC(=O)c1ccccc1", "<i>N</i>-(2-acetamidoethyl)benzamide"},
+        // An N-group whose word begins with a bracketed group is enclosed all the same.
+        {"CC(=O)NC(c1ccccc1)c1c(O)ccc2ccccc12", "<i>N</i>-((2-hydroxynaphthalen-1-yl)(phenyl)methyl)acetamide"},
         {"OC(=O)C(NC(C)=O)CNC(C)=O", "2,3-diacetamidopropanoic acid"},
         {"CC(=O)NCCNC(C)=O", "<i>N</i>,<i>N</i>'-(ethane-1,2-diyl)diacetamide"},
         {"CC(=O)NCNC(C)=O", "<i>N</i>,<i>N</i>'-methylenediacetamide"},
