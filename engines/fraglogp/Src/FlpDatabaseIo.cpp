@@ -321,7 +321,7 @@ void dbinit_(std::string_view mode, std::string_view selector)
 {
     if (gLoaded && !mode.empty() && mode[0] == 'L')
         return;
-    gLoaded = true;
+    gLoaded = false;
 
     const bool selected = lenstr_(selector.substr(0, std::min<size_t>(2, selector.size()))) > 0;
     int unit = 0, status = -1;
@@ -372,6 +372,9 @@ void dbinit_(std::string_view mode, std::string_view selector)
             fclose_(unit);
         }
     }
+    // Marked only once the database is read: a load that failed (no data folder yet) is tried
+    // again by the next call, instead of leaving an empty database that gives every value as 0.
+    gLoaded = true;
     if (selected) {
         auditc.dbmark = ' ';
         return;

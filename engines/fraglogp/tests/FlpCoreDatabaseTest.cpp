@@ -499,6 +499,20 @@ TEST_F(FlpCoreDatabase, LoadRebuildsFromTextAndWritesTheImage)
     EXPECT_EQ(dbcom3.ncnst, 2);
 }
 
+TEST_F(FlpCoreDatabase, AFailedLoadIsTriedAgain)
+{
+    // No image and no text source: the load fails, and the database is not taken as loaded.
+    std::filesystem::remove(File("fragdb.bin"));
+    std::filesystem::remove(File("fragdb.dat"));
+    testing::internal::CaptureStdout();
+    EXPECT_THROW(dbinit_("RELOAD", " "), FlpFatal);
+    testing::internal::GetCapturedStdout();
+    Write("fragdb.dat", kSample);
+    error0_();
+    dbinit_("LOAD", " ");
+    EXPECT_FLOAT_EQ(FindConstant("IC-AROMAT"), 0.13F);
+}
+
 TEST_F(FlpCoreDatabase, SelectedAndDamagedImages)
 {
     Write("fragdb.dat", kSample);
