@@ -330,14 +330,17 @@ int vrAromaticityPerceiver::ContributionOfClass(int cls, int atom, const vrSet& 
     if (deg < 2 || SystemBondCount(*m_adj, atom, B) < 2)
         return -1;
     const bool nonStandard = m_val->AtomsWithNonStandardValence().IsMem(atom);
-    const vrSet& shouldBeDative = m_val->BondsThatShouldBeDative();
+    // The tacit dative bonds are asked only where they count: finding them costs a pass over
+    // the molecule, and most molecules have no atom of unusual valence.
+    const vrSet* shouldBeDative = nonStandard && deg >= 3 ? &m_val->BondsThatShouldBeDative() : nullptr;
     int k = 0, L = 0, U = 0, S = 0, Db = 0, X = 0, T = 0;
     for (int i = 0; i < at.Count(); ++i) {
         const int b = at.Bond(i);
         const vrBond* bond = m_mol->GetBond(b);
         const int code = bond->GetCode();
         if (deg >= 3 &&
-            (code == vrBondCodes::Dative || (code == vrBondCodes::Single && nonStandard && shouldBeDative.IsMem(b)))) {
+            (code == vrBondCodes::Dative ||
+             (code == vrBondCodes::Single && shouldBeDative && shouldBeDative->IsMem(b)))) {
             ++k;
             continue;
         }
