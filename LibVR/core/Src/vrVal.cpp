@@ -308,8 +308,7 @@ int vrVal::ComputeSumOfBondOrders(int atom) const
     const vrAdj::Atchs& list = m_adj->GetAtchs(atom);
     int s = 0;
     bool multiple = false;
-    bool delocToNonChalcogen = false;
-    bool boronOrMetalNeighbour = false;
+    bool anyDeloc = false;
     for (int k = 0; k < list.Count(); ++k) {
         const vrBond* bond = m_mol->GetBond(list.Bond(k));
         const int code = bond ? bond->GetCode() : vrBondCodes::Any;
@@ -319,6 +318,16 @@ int vrVal::ComputeSumOfBondOrders(int atom) const
         } else {
             s += 1;
         }
+        anyDeloc = anyDeloc || code == vrBondCodes::Deloc;
+    }
+    // The neighbours matter only next to a delocalized bond.
+    if (!anyDeloc)
+        return s;
+    bool delocToNonChalcogen = false;
+    bool boronOrMetalNeighbour = false;
+    for (int k = 0; k < list.Count(); ++k) {
+        const vrBond* bond = m_mol->GetBond(list.Bond(k));
+        const int code = bond ? bond->GetCode() : vrBondCodes::Any;
         const vrAtom* n = Atom(list.Atom(k));
         if (!n)
             continue;
