@@ -206,6 +206,9 @@ vrValDativeInfo& vrVal::Dative() const
 // ---------------------------------------------------------------------------------------------
 // Construction
 
+// Inline: the valence passes read an atom for every atom and neighbour.
+inline const vrAtom* vrVal::Atom(int i) const { return i >= 0 && i < m_numAtoms ? m_mol->GetAtom(i) : nullptr; }
+
 vrVal::vrVal(const vrAdj& adj)
     : m_mol(adj.GetMolecule())
     , m_numAtoms(adj.GetNumAtoms())
@@ -279,8 +282,6 @@ vrVal::vrVal(const vrAdj& adj)
 }
 
 vrVal::~vrVal() = default;
-
-const vrAtom* vrVal::Atom(int i) const { return i >= 0 && i < m_numAtoms ? m_mol->GetAtom(i) : nullptr; }
 
 void vrVal::CountDrawnDativeBonds(int atom)
 {
