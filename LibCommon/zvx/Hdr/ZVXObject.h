@@ -256,6 +256,7 @@ public:
 private:
     void Position();
 
+    const ZVXObject* m_start;
     const ZVXObject* m_container = nullptr;
     std::uint16_t m_wantedTag;
     std::vector<const ZVXObject*> m_stack;
