@@ -109,11 +109,12 @@ public:
     // interval plus the time from the start to that last callback: callbacks come about
     // 1, 3, 7, 15 ... intervals after the start.
     bool ItsTimeToCallback() const override;
-    qkTimer* GetTimer() override { return mTimer.get(); }
-    const qkTimer* GetTimer() const override { return mTimer.get(); }
+    qkTimer* GetTimer() override { return &mTimer; }
+    const qkTimer* GetTimer() const override { return &mTimer; }
 
 private:
-    std::unique_ptr<qkTimer> mTimer;
+    // Held in place: perceptions install a time limit of their own several times per molecule.
+    qkTimer mTimer;
 };
 
 // Returns at once: nothing in the program needs to wait.

@@ -484,10 +484,9 @@ void ZvxGetChildrenIgnoringGroups::Position()
             if (next) {
                 m_start = nullptr;
             } else {
-                if (m_stack.empty())
+                next = Pop();
+                if (!next)
                     return;
-                next = m_stack.back();
-                m_stack.pop_back();
             }
             if (!next->HasChildren())
                 continue;
@@ -507,7 +506,7 @@ void ZvxGetChildrenIgnoringGroups::Position()
             for (auto it = children.lower_bound(kZVXObj_Page); it != children.end() && it->first <= kZVXObj_Fragment;
                  ++it)
                 if (it->first != m_wantedTag)
-                    m_stack.push_back(it->second);
+                    Push(it->second);
             std::tie(m_position, m_end) = children.equal_range(m_wantedTag);
         }
         for (; m_position != m_end; ++m_position) {
@@ -515,12 +514,30 @@ void ZvxGetChildrenIgnoringGroups::Position()
             if (tag == m_wantedTag)
                 return;
             if (IsLookedThrough(tag))
-                m_stack.push_back(m_position->second);
+                Push(m_position->second);
             else if (m_wantedTag == 0)
                 return;
         }
         m_container = nullptr;
     }
+}
+
+void ZvxGetChildrenIgnoringGroups::Push(const ZVXObject* object)
+{
+    if (m_stack.empty() && m_inlineCount < kInlineStack)
+        m_inlineStack[m_inlineCount++] = object;
+    else
+        m_stack.push_back(object);
+}
+
+const ZVXObject* ZvxGetChildrenIgnoringGroups::Pop()
+{
+    if (!m_stack.empty()) {
+        const ZVXObject* top = m_stack.back();
+        m_stack.pop_back();
+        return top;
+    }
+    return m_inlineCount > 0 ? m_inlineStack[--m_inlineCount] : nullptr;
 }
 
 ZVXObject* ZvxGetChildrenIgnoringGroups::NextChild()
