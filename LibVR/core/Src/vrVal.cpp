@@ -240,8 +240,10 @@ vrVal::vrVal(const vrAdj& adj)
             m_hydrogensInfo->m_featurelessHydrogens.SetMem(i);
     }
 
+    bool anyDative = false;
     for (int b = 0; b < m_numBonds; ++b) {
         const vrBond* bond = m_mol->GetBond(b);
+        anyDative = anyDative || (bond && bond->GetCode() == vrBondCodes::Dative);
         if (!bond || !IndeterminateImplicitHydrogensOnBond(b))
             continue;
         vrValRareInfo& rare = Rare();
@@ -253,7 +255,9 @@ vrVal::vrVal(const vrAdj& adj)
     for (int i = 0; i < m_numAtoms; ++i) {
         if (!Atom(i))
             continue;
-        CountDrawnDativeBonds(i);
+        // Drawn dative bonds are counted only when the molecule has one.
+        if (anyDative)
+            CountDrawnDativeBonds(i);
         m_sumOfBondOrders[Index(i)] = ComputeSumOfBondOrders(i);
     }
 
