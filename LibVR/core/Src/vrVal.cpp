@@ -636,7 +636,6 @@ int vrVal::DativeBondStyle() const
 
 const std::multimap<int, int>* vrVal::GetDativeConversions() const
 {
-    IdentifyTacitDativeBonds();
     return m_dativeInfo ? &m_dativeInfo->m_conversions : nullptr;
 }
 
