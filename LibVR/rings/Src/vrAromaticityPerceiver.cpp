@@ -327,15 +327,19 @@ int vrAromaticityPerceiver::ContributionOfClass(int cls, int atom, const vrSet& 
 {
     const vrAdj::Atchs& at = m_adj->GetAtchs(atom);
     const int deg = at.Count();
-    if (deg < 2 || SystemBondCount(*m_adj, atom, B) < 2)
+    if (deg < 2)
         return -1;
     const bool nonStandard = m_val->AtomsWithNonStandardValence().IsMem(atom);
     // The tacit dative bonds are asked only where they count: finding them costs a pass over
     // the molecule, and most molecules have no atom of unusual valence.
     const vrSet* shouldBeDative = nonStandard && deg >= 3 ? &m_val->BondsThatShouldBeDative() : nullptr;
     int k = 0, L = 0, U = 0, S = 0, Db = 0, X = 0, T = 0;
+    // The bonds in the system are counted in the same pass: fewer than two make no contribution.
+    int inSystem = 0;
     for (int i = 0; i < at.Count(); ++i) {
         const int b = at.Bond(i);
+        const bool inB = B.IsMem(b);
+        inSystem += inB ? 1 : 0;
         const vrBond* bond = m_mol->GetBond(b);
         const int code = bond->GetCode();
         if (deg >= 3 &&
@@ -359,12 +363,12 @@ int vrAromaticityPerceiver::ContributionOfClass(int cls, int atom, const vrSet& 
             break;
         case vrBondCodes::Double:
             ++Db;
-            if (!B.IsMem(b))
+            if (!inB)
                 ++X;
             break;
         case vrBondCodes::Triple:
             ++T;
-            if (!B.IsMem(b))
+            if (!inB)
                 ++X;
             break;
         case vrBondCodes::Deloc:
@@ -387,6 +391,8 @@ int vrAromaticityPerceiver::ContributionOfClass(int cls, int atom, const vrSet& 
             break;  // quadruple counts as nothing
         }
     }
+    if (inSystem < 2)
+        return -1;
     const int H = m_val->NumImplicitHydrogens(atom);
     int D = deg - k + H;
     S += H;
