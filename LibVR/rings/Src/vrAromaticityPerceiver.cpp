@@ -588,6 +588,9 @@ int vrAromaticityPerceiver::TryToFindAnAromaticRing(int start, int pathLimit, co
     auto accepts = [&](const vrAtomPath& p) {
         return AcceptablyAlternatingSingleAndDouble(p.bonds) && RingPasses(p.atoms, p.bonds);
     };
+    // Made once for the search: each generation and branch point reuses their room.
+    vrAtomPaths nextGen;
+    std::vector<int> branchBonds, branchAtoms;
     for (;;) {
         if (paths.empty()) {
             out = m_alf->BondsOfAtoms()[start] - found;
@@ -597,7 +600,7 @@ int vrAromaticityPerceiver::TryToFindAnAromaticRing(int start, int pathLimit, co
             return kTimedOut;
         if (pathLimit > 0 && paths.front()->bonds.Count() >= pathLimit)
             return kPathLimit;
-        vrAtomPaths nextGen;
+        nextGen.clear();
         for (auto& path : paths) {
             const int r = path->Extend(*m_mol, *m_adj, sys, *m_deloc);
             if (r == 1)
@@ -610,7 +613,8 @@ int vrAromaticityPerceiver::TryToFindAnAromaticRing(int start, int pathLimit, co
                 continue;
             }
             const vrAdj::Atchs& e = m_adj->GetAtchs(path->end);
-            std::vector<int> branchBonds, branchAtoms;
+            branchBonds.clear();
+            branchAtoms.clear();
             for (int k = 0; k < e.Count(); ++k)
                 if (sys.IsMem(e.Bond(k)) && e.Bond(k) != path->lastBond) {
                     branchBonds.push_back(e.Bond(k));
@@ -628,7 +632,7 @@ int vrAromaticityPerceiver::TryToFindAnAromaticRing(int start, int pathLimit, co
                 }
             }
         }
-        paths = std::move(nextGen);
+        paths.swap(nextGen);
     }
 }
 
