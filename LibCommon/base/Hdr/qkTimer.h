@@ -109,12 +109,11 @@ public:
     // interval plus the time from the start to that last callback: callbacks come about
     // 1, 3, 7, 15 ... intervals after the start.
     bool ItsTimeToCallback() const override;
-    qkTimer* GetTimer() override { return &mTimer; }
-    const qkTimer* GetTimer() const override { return &mTimer; }
+    qkTimer* GetTimer() override { return mTimer.get(); }
+    const qkTimer* GetTimer() const override { return mTimer.get(); }
 
 private:
-    // Held in place: perceptions install a time limit of their own several times per molecule.
-    qkTimer mTimer;
+    std::unique_ptr<qkTimer> mTimer;
 };
 
 // Returns at once: nothing in the program needs to wait.

@@ -113,18 +113,25 @@ double qkTimeout_Base::FractionConsumed() const
     return static_cast<double>(elapsed) / mLimit;
 }
 
-qkTimeout::qkTimeout(int limit, bool throwOnTimeout) { Construct(limit, throwOnTimeout, 0, nullptr, nullptr); }
+qkTimeout::qkTimeout(int limit, bool throwOnTimeout)
+    : mTimer(std::make_unique<qkTimer>())
+{
+    Construct(limit, throwOnTimeout, 0, nullptr, nullptr);
+}
 
 qkTimeout::qkTimeout(const qkTimeout& other)
     : qkTimeout_Base(other)
+    , mTimer(std::make_unique<qkTimer>())
 {
-    mTimer.SetStart(other.mTimer.GetStart());
+    mTimer->SetStart(other.mTimer->GetStart());
 }
 
 qkTimeout& qkTimeout::operator=(const qkTimeout& other)
 {
     if (this != &other) {
-        mTimer.SetStart(other.mTimer.GetStart());
+        auto timer = std::make_unique<qkTimer>();
+        timer->SetStart(other.mTimer->GetStart());
+        mTimer = std::move(timer);
         qkTimeout_Base::operator=(other);
     }
     return *this;
@@ -138,7 +145,7 @@ bool qkTimeout::ItsTimeToCallback() const
         return true;
     // The wait grows by the time already spent, so the gaps double.
     const long long wait =
-        static_cast<long long>(GetCallbackInterval()) + qkTimer::ClockSpan(GetLast(), mTimer.GetStart());
+        static_cast<long long>(GetCallbackInterval()) + qkTimer::ClockSpan(GetLast(), mTimer->GetStart());
     return HasExceeded(static_cast<int>(std::clamp<long long>(wait, INT_MIN, INT_MAX)));
 }
 
