@@ -388,12 +388,23 @@ public:
 
     // Takes count records, of which skipped were skipped over rather than read; ffTextError with
     // the tracker's line when the budget or the allowance of skipped records runs out.
-    void Spend(std::size_t count, const istreamTracker& in, std::size_t skipped = 0);
+    // Inline: every atom and bond line spends one record.
+    void Spend(std::size_t count, const istreamTracker& in, std::size_t skipped = 0)
+    {
+        if (count > static_cast<std::size_t>(mLimit > mUsed ? mLimit - mUsed : 0L) ||
+            skipped >
+                static_cast<std::size_t>(kMDLMaxSkippedRecords > mSkipped ? kMDLMaxSkippedRecords - mSkipped : 0L))
+            Refuse(count, in, skipped);
+        mUsed += static_cast<long>(count);
+        mSkipped += static_cast<long>(skipped);
+    }
     long Limit() const { return mLimit; }
     long Used() const { return mUsed; }
     long Skipped() const { return mSkipped; }
 
 private:
+    [[noreturn]] void Refuse(std::size_t count, const istreamTracker& in, std::size_t skipped) const;
+
     long mLimit;
     long mUsed = 0;
     long mSkipped = 0;

@@ -238,17 +238,14 @@ void MDLConnTab::CheckBondNum(int number, const istreamTracker& in) const
         throw ffTextError("Bond number is out of range.", in.lineNumber, in.line);
 }
 
-void MDLRecordBudget::Spend(std::size_t count, const istreamTracker& in, std::size_t skipped)
+void MDLRecordBudget::Refuse(std::size_t count, const istreamTracker& in, std::size_t) const
 {
     if (count > static_cast<std::size_t>(std::max(0L, mLimit - mUsed)))
         throw ffTextError("The file asks for more than " + std::to_string(mLimit) + " atoms, bonds and other records.",
                           in.lineNumber, in.line);
-    if (skipped > static_cast<std::size_t>(std::max(0L, kMDLMaxSkippedRecords - mSkipped)))
-        throw ffTextError("The file numbers more than " + std::to_string(kMDLMaxSkippedRecords) +
-                              " atoms or bonds that it does not list.",
-                          in.lineNumber, in.line);
-    mUsed += static_cast<long>(count);
-    mSkipped += static_cast<long>(skipped);
+    throw ffTextError("The file numbers more than " + std::to_string(kMDLMaxSkippedRecords) +
+                          " atoms or bonds that it does not list.",
+                      in.lineNumber, in.line);
 }
 
 MDLConnTabCollection& MDLConnTab::FindCollection(const std::string& collectionName)

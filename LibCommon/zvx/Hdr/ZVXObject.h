@@ -256,8 +256,17 @@ public:
 private:
     void Position();
 
+    void Push(const ZVXObject* object);
+    const ZVXObject* Pop();
+
+    const ZVXObject* m_start;
     const ZVXObject* m_container = nullptr;
     std::uint16_t m_wantedTag;
+    // The containers still to walk: the first few in place (a walk rarely has more), the
+    // rest above them in the list.
+    static constexpr int kInlineStack = 4;
+    const ZVXObject* m_inlineStack[kInlineStack];
+    int m_inlineCount = 0;
     std::vector<const ZVXObject*> m_stack;
     ZVXObjectsByTag::const_iterator m_position;
     ZVXObjectsByTag::const_iterator m_end;  // the end of the children still to look at

@@ -458,6 +458,9 @@ void ZVXObject::SkipOneAttribute(ZVXDataSource& source, std::uint16_t)
 // ---- ZvxGetChildrenIgnoringGroups ----
 
 namespace {
+static_assert(kZVXObj_Group == kZVXObj_Page + 1 && kZVXObj_Fragment == kZVXObj_Group + 1,
+              "the looked-through containers are found as one range of tags");
+
 bool IsLookedThrough(std::uint16_t tag)
 {
     return tag == kZVXObj_Page || tag == kZVXObj_Group || tag == kZVXObj_Fragment;
@@ -465,10 +468,9 @@ bool IsLookedThrough(std::uint16_t tag)
 }  // namespace
 
 ZvxGetChildrenIgnoringGroups::ZvxGetChildrenIgnoringGroups(const ZVXObject* start, std::uint16_t wantedTag)
-    : m_wantedTag(wantedTag)
+    : m_start(start)
+    , m_wantedTag(wantedTag)
 {
-    if (start)
-        m_stack.push_back(start);
     Position();
 }
 
@@ -476,10 +478,16 @@ void ZvxGetChildrenIgnoringGroups::Position()
 {
     for (;;) {
         while (!m_container) {
-            if (m_stack.empty())
-                return;
-            const ZVXObject* next = m_stack.back();
-            m_stack.pop_back();
+            // The start is the first container; it stays out of the stack, which most walks
+            // then never fill.
+            const ZVXObject* next = m_start;
+            if (next) {
+                m_start = nullptr;
+            } else {
+                next = Pop();
+                if (!next)
+                    return;
+            }
             if (!next->HasChildren())
                 continue;
             m_container = next;
@@ -493,14 +501,12 @@ void ZvxGetChildrenIgnoringGroups::Position()
             // under other tags, and stepping over them all cost a tenth of reading a tree into
             // a molecule. The containers go on the stack in the order of a full walk, which
             // takes them only once this container is done.
-            for (const std::uint16_t through :
-                 {std::uint16_t(kZVXObj_Page), std::uint16_t(kZVXObj_Group), std::uint16_t(kZVXObj_Fragment)}) {
-                if (through == m_wantedTag)
-                    continue;
-                const auto [from, to] = children.equal_range(through);
-                for (auto it = from; it != to; ++it)
-                    m_stack.push_back(it->second);
-            }
+            // Pages, groups and fragments have neighbouring tags: one search finds them all,
+            // in the order of their tags.
+            for (auto it = children.lower_bound(kZVXObj_Page); it != children.end() && it->first <= kZVXObj_Fragment;
+                 ++it)
+                if (it->first != m_wantedTag)
+                    Push(it->second);
             std::tie(m_position, m_end) = children.equal_range(m_wantedTag);
         }
         for (; m_position != m_end; ++m_position) {
@@ -508,12 +514,30 @@ void ZvxGetChildrenIgnoringGroups::Position()
             if (tag == m_wantedTag)
                 return;
             if (IsLookedThrough(tag))
-                m_stack.push_back(m_position->second);
+                Push(m_position->second);
             else if (m_wantedTag == 0)
                 return;
         }
         m_container = nullptr;
     }
+}
+
+void ZvxGetChildrenIgnoringGroups::Push(const ZVXObject* object)
+{
+    if (m_stack.empty() && m_inlineCount < kInlineStack)
+        m_inlineStack[m_inlineCount++] = object;
+    else
+        m_stack.push_back(object);
+}
+
+const ZVXObject* ZvxGetChildrenIgnoringGroups::Pop()
+{
+    if (!m_stack.empty()) {
+        const ZVXObject* top = m_stack.back();
+        m_stack.pop_back();
+        return top;
+    }
+    return m_inlineCount > 0 ? m_inlineStack[--m_inlineCount] : nullptr;
 }
 
 ZVXObject* ZvxGetChildrenIgnoringGroups::NextChild()

@@ -29,7 +29,13 @@ public:
     const vrSetArray& AtomsOfAtoms() const { return m_aa; }
     const vrSetArray& BondsOfAtoms() const { return m_ab; }
     const vrSetArray& AtomsOfBonds() const { return m_ba; }
-    const vrSetArray& BondsOfBonds() const { return m_bb; }
+    // Made on the first question: most molecules never ask for bonds of bonds.
+    const vrSetArray& BondsOfBonds() const
+    {
+        if (!m_bbBuilt)
+            BuildBondsOfBonds();
+        return m_bb;
+    }
 
     vrSet Alpha_AA(const vrSet& atoms) const;
     vrSet Alpha_AB(const vrSet& atoms) const;
@@ -46,6 +52,7 @@ public:
 
 private:
     void ExpandPseudoAtoms();
+    void BuildBondsOfBonds() const;
 
     const vrAdj* m_adj;
     const vrMolecule* m_mol;
@@ -55,5 +62,6 @@ private:
     vrSetArray m_aa;
     vrSetArray m_ab;
     vrSetArray m_ba;
-    vrSetArray m_bb;
+    mutable vrSetArray m_bb;
+    mutable bool m_bbBuilt = false;
 };

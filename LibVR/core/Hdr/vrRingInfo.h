@@ -135,6 +135,7 @@ public:
     // Welch's method on one pruned fragment: its fundamental cycles, then their reduction to
     // smallest rings with equal-size alternatives appended as extended rings.
     void DoWelch(const vrSet& atoms, const vrSet& bonds);
+    void DoWelchInWords(const vrAlf& alf, const std::vector<int>& atomList, const vrSet& bonds);
     void DeriveSSSR_FromWelch(const vrSet& rings);
     int AddRing(std::unique_ptr<vrRing> ring);
     int AddExtended(const vrSet& bonds, const vrSet& atoms);

@@ -21,8 +21,19 @@ public:
     int SetSize() const { return m_setSize; }
 
     // The set at a position of the storage; outside it, a shared empty set of the default size.
-    vrSet& operator[](int i);
-    const vrSet& operator[](int i) const;
+    // Inline: the alpha rows and partitions are read through here many times per molecule.
+    vrSet& operator[](int i)
+    {
+        if (static_cast<size_t>(static_cast<unsigned>(i)) >= m_storage.size())
+            return OutOfRange();
+        return m_storage[static_cast<size_t>(i)];
+    }
+    const vrSet& operator[](int i) const
+    {
+        if (static_cast<size_t>(static_cast<unsigned>(i)) >= m_storage.size())
+            return OutOfRange();
+        return m_storage[static_cast<size_t>(i)];
+    }
 
     int LocateElement(int i) const;
     void Insert(int pos, const vrSet& s);
@@ -41,6 +52,7 @@ public:
     void Dump(const char* header, const char* lineFormat = nullptr) const VR_PRINTF_FORMAT(2, 0);
 
 private:
+    static vrSet& OutOfRange();
     void DumpImpl(const char* header, const char* lineFormat) const;
 
     std::vector<vrSet> m_storage;

@@ -15,7 +15,6 @@ vrAlf::vrAlf(const vrAdj& adj, bool expanded)
     , m_aa(m_numAtoms, m_numAtoms)
     , m_ab(m_numAtoms, m_numBonds)
     , m_ba(m_numBonds, m_numAtoms)
-    , m_bb(m_numBonds, m_numBonds)
 {
     for (int b = 0; b < m_numBonds; ++b) {
         const vrBond* bond = m_mol->GetBond(b);
@@ -34,22 +33,28 @@ vrAlf::vrAlf(const vrAdj& adj, bool expanded)
     }
     if (expanded)
         ExpandPseudoAtoms();
+}
 
-    // Bonds of bonds come from the neighbour lists and are never expanded.
+// Bonds of bonds come from the neighbour lists and are never expanded.
+void vrAlf::BuildBondsOfBonds() const
+{
+    vrSetArray rows(m_numBonds, m_numBonds);
     for (int b = 0; b < m_numBonds; ++b) {
         const vrBond* bond = m_mol->GetBond(b);
         if (!bond)
             continue;
-        vrSet& row = m_bb[b];
+        vrSet& row = rows[b];
         for (int atom : {bond->GetAtom1(), bond->GetAtom2()}) {
             if (atom < 0 || atom >= m_numAtoms)
                 continue;
-            const vrAdj::Atchs& list = adj.GetAtchs(atom);
+            const vrAdj::Atchs& list = m_adj->GetAtchs(atom);
             for (int k = 0; k < list.Count(); ++k)
                 if (list.Bond(k) != b)
                     row.SetMem(list.Bond(k));
         }
     }
+    m_bb.swap(rows);
+    m_bbBuilt = true;
 }
 
 // Joins the neighbours of each pseudo atom to the atoms it stands for, and those atoms to them.
@@ -107,6 +112,7 @@ vrAlf::vrAlf(const vrAlf& other, const vrAdj& adj, const vrMolecule* mol)
     , m_ab(other.m_ab)
     , m_ba(other.m_ba)
     , m_bb(other.m_bb)
+    , m_bbBuilt(other.m_bbBuilt)
 {
 }
 
@@ -175,7 +181,7 @@ vrSet vrAlf::Alpha_BB(const vrSet& bonds) const
 {
     vrSet result(m_numBonds);
     for (int b = bonds.NextMem(-1); b >= 0 && b < m_numBonds; b = bonds.NextMem(b))
-        result += m_bb[b];
+        result += BondsOfBonds()[b];
     return result;
 }
 

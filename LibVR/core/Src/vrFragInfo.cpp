@@ -51,17 +51,32 @@ vrFragInfo::vrFragInfo(const vrAdj& adj)
     const int numBonds = adj.GetNumBonds();
     std::vector<vrSet> atomSets;
     std::vector<vrSet> bondSets;
-    vrSet unassigned(numAtoms);
-    unassigned.Fill();
-    // The lowest unassigned atom only ever grows, so each search starts where the last one began.
-    for (int a = unassigned.NextMem(-1); a >= 0; a = unassigned.NextMem(a)) {
-        vrSet atoms = adj.Path_AA(a);
-        unassigned -= atoms;
+    // Each fragment is the connected piece of its lowest atom not yet in one, found by a walk
+    // over the neighbour lists with one flag per atom (set-based growth cost a pass over the
+    // whole set per atom reached).
+    std::vector<char> assigned(static_cast<size_t>(numAtoms), 0);
+    std::vector<int> stack;
+    stack.reserve(static_cast<size_t>(numAtoms));
+    for (int a = 0; a < numAtoms; ++a) {
+        if (assigned[static_cast<size_t>(a)])
+            continue;
+        vrSet atoms(numAtoms);
         vrSet bonds(numBonds);
-        for (int m = atoms.NextMem(-1); m >= 0; m = atoms.NextMem(m)) {
+        assigned[static_cast<size_t>(a)] = 1;
+        stack.assign(1, a);
+        while (!stack.empty()) {
+            const int m = stack.back();
+            stack.pop_back();
+            atoms.SetMem(m);
             const vrAdj::Atchs& list = adj.GetAtchs(m);
-            for (int k = 0; k < list.Count(); ++k)
+            for (int k = 0; k < list.Count(); ++k) {
                 bonds.SetMem(list.Bond(k));
+                const int n = list.Atom(k);
+                if (n >= 0 && n < numAtoms && !assigned[static_cast<size_t>(n)]) {
+                    assigned[static_cast<size_t>(n)] = 1;
+                    stack.push_back(n);
+                }
+            }
         }
         atomSets.push_back(std::move(atoms));
         bondSets.push_back(std::move(bonds));

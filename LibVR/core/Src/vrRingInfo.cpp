@@ -13,6 +13,7 @@
 #include "qkTimer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -299,6 +300,10 @@ void vrRingInfo::DoWelch(const vrSet& atoms, const vrSet& bonds)
     const vrAlf& alf = *Adj().GetAlpha(false);
     std::vector<int> atomList;
     vrSetToVector(atoms, atomList);
+    if (bonds.LastMem() < 64) {
+        DoWelchInWords(alf, atomList, bonds);
+        return;
+    }
     std::vector<vrSet> rows;
     std::vector<int> pivot(atomList.size(), -1);
     rows.reserve(atomList.size());
@@ -324,6 +329,55 @@ void vrRingInfo::DoWelch(const vrSet& atoms, const vrSet& bonds)
         ring->bonds.SetMem(f);
         for (size_t e = 0; e < rows.size(); ++e)
             if (pivot[e] >= 0 && rows[e].IsMem(f))
+                ring->bonds.SetMem(pivot[e]);
+        ring->atoms = AtomsOfBonds(ring->bonds);
+        AddRing(std::move(ring));
+    }
+}
+
+// The same elimination with each row in one word, for fragments whose bonds all number below
+// 64: the pivots, chords and rings come out as the set rows give them.
+void vrRingInfo::DoWelchInWords(const vrAlf& alf, const std::vector<int>& atomList, const vrSet& bonds)
+{
+    auto bit = [](int b) { return uint64_t{1} << b; };
+    uint64_t all = 0;
+    for (int b = bonds.NextMem(-1); b >= 0; b = bonds.NextMem(b))
+        all |= bit(b);
+    const size_t n = atomList.size();
+    thread_local std::vector<uint64_t> rows;
+    thread_local std::vector<int> pivot;
+    rows.assign(n, 0);
+    pivot.assign(n, -1);
+    for (size_t e = 0; e < n; ++e) {
+        const vrSet& row = alf.BondsOfAtoms()[atomList[e]];
+        uint64_t word = 0;
+        for (int b = row.NextMem(-1); b >= 0 && b < 64; b = row.NextMem(b))
+            word |= bit(b);
+        rows[e] = word & all;
+    }
+    uint64_t chords = all;
+    for (uint64_t rest = all; rest; rest &= rest - 1) {
+        const int d = std::countr_zero(rest);
+        const uint64_t m = bit(d);
+        size_t e = 0;
+        while (e < n && !(pivot[e] < 0 && (rows[e] & m)))
+            ++e;
+        if (e == n)
+            continue;
+        pivot[e] = d;
+        chords &= ~m;
+        const uint64_t pivotRow = rows[e];
+        for (size_t o = 0; o < n; ++o)
+            if (o != e && (rows[o] & m))
+                rows[o] ^= pivotRow;
+    }
+    for (; chords; chords &= chords - 1) {
+        const int f = std::countr_zero(chords);
+        auto ring = std::make_unique<vrRing>();
+        ring->bonds = vrSet(m_numBonds);
+        ring->bonds.SetMem(f);
+        for (size_t e = 0; e < n; ++e)
+            if (pivot[e] >= 0 && (rows[e] & bit(f)))
                 ring->bonds.SetMem(pivot[e]);
         ring->atoms = AtomsOfBonds(ring->bonds);
         AddRing(std::move(ring));

@@ -75,19 +75,7 @@ void vrSetArray::Resize(int n, int size, bool clearReused)
     m_setSize = size;
 }
 
-vrSet& vrSetArray::operator[](int i)
-{
-    if (i < 0 || i >= static_cast<int>(m_storage.size()))
-        return OutOfRangeSet();
-    return m_storage[static_cast<size_t>(i)];
-}
-
-const vrSet& vrSetArray::operator[](int i) const
-{
-    if (i < 0 || i >= static_cast<int>(m_storage.size()))
-        return OutOfRangeSet();
-    return m_storage[static_cast<size_t>(i)];
-}
+vrSet& vrSetArray::OutOfRange() { return OutOfRangeSet(); }
 
 int vrSetArray::LocateElement(int i) const
 {

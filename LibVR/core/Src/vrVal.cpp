@@ -206,6 +206,9 @@ vrValDativeInfo& vrVal::Dative() const
 // ---------------------------------------------------------------------------------------------
 // Construction
 
+// Inline: the valence passes read an atom for every atom and neighbour.
+inline const vrAtom* vrVal::Atom(int i) const { return i >= 0 && i < m_numAtoms ? m_mol->GetAtom(i) : nullptr; }
+
 vrVal::vrVal(const vrAdj& adj)
     : m_mol(adj.GetMolecule())
     , m_numAtoms(adj.GetNumAtoms())
@@ -237,8 +240,10 @@ vrVal::vrVal(const vrAdj& adj)
             m_hydrogensInfo->m_featurelessHydrogens.SetMem(i);
     }
 
+    bool anyDative = false;
     for (int b = 0; b < m_numBonds; ++b) {
         const vrBond* bond = m_mol->GetBond(b);
+        anyDative = anyDative || (bond && bond->GetCode() == vrBondCodes::Dative);
         if (!bond || !IndeterminateImplicitHydrogensOnBond(b))
             continue;
         vrValRareInfo& rare = Rare();
@@ -250,7 +255,9 @@ vrVal::vrVal(const vrAdj& adj)
     for (int i = 0; i < m_numAtoms; ++i) {
         if (!Atom(i))
             continue;
-        CountDrawnDativeBonds(i);
+        // Drawn dative bonds are counted only when the molecule has one.
+        if (anyDative)
+            CountDrawnDativeBonds(i);
         m_sumOfBondOrders[Index(i)] = ComputeSumOfBondOrders(i);
     }
 
@@ -280,8 +287,6 @@ vrVal::vrVal(const vrAdj& adj)
 
 vrVal::~vrVal() = default;
 
-const vrAtom* vrVal::Atom(int i) const { return i >= 0 && i < m_numAtoms ? m_mol->GetAtom(i) : nullptr; }
-
 void vrVal::CountDrawnDativeBonds(int atom)
 {
     const vrAdj::Atchs& list = m_adj->GetAtchs(atom);
@@ -308,8 +313,7 @@ int vrVal::ComputeSumOfBondOrders(int atom) const
     const vrAdj::Atchs& list = m_adj->GetAtchs(atom);
     int s = 0;
     bool multiple = false;
-    bool delocToNonChalcogen = false;
-    bool boronOrMetalNeighbour = false;
+    bool anyDeloc = false;
     for (int k = 0; k < list.Count(); ++k) {
         const vrBond* bond = m_mol->GetBond(list.Bond(k));
         const int code = bond ? bond->GetCode() : vrBondCodes::Any;
@@ -319,6 +323,16 @@ int vrVal::ComputeSumOfBondOrders(int atom) const
         } else {
             s += 1;
         }
+        anyDeloc = anyDeloc || code == vrBondCodes::Deloc;
+    }
+    // The neighbours matter only next to a delocalized bond.
+    if (!anyDeloc)
+        return s;
+    bool delocToNonChalcogen = false;
+    bool boronOrMetalNeighbour = false;
+    for (int k = 0; k < list.Count(); ++k) {
+        const vrBond* bond = m_mol->GetBond(list.Bond(k));
+        const int code = bond ? bond->GetCode() : vrBondCodes::Any;
         const vrAtom* n = Atom(list.Atom(k));
         if (!n)
             continue;

@@ -48,10 +48,12 @@ private:
 
     const vrAdj* m_adj;
     const vrAlf* m_alf;
-    mutable std::unique_ptr<vrSet> m_aromaticOrDelocAtoms;
-    mutable std::unique_ptr<vrSet> m_aromaticAtoms;
-    mutable std::unique_ptr<vrSet> m_aromaticOrDelocBonds;
-    mutable std::unique_ptr<vrSet> m_aromaticBonds;
+    // Held in place, valid once m_aromaticKnown is set.
+    mutable vrSet m_aromaticOrDelocAtoms;
+    mutable vrSet m_aromaticAtoms;
+    mutable vrSet m_aromaticOrDelocBonds;
+    mutable vrSet m_aromaticBonds;
+    mutable bool m_aromaticKnown = false;
     vrSet m_graphicallyDeloc;
     std::unique_ptr<vrErr> m_firstError;
     std::vector<std::unique_ptr<vrDelocAtom>> m_systems;

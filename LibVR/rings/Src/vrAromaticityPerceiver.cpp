@@ -327,17 +327,24 @@ int vrAromaticityPerceiver::ContributionOfClass(int cls, int atom, const vrSet& 
 {
     const vrAdj::Atchs& at = m_adj->GetAtchs(atom);
     const int deg = at.Count();
-    if (deg < 2 || SystemBondCount(*m_adj, atom, B) < 2)
+    if (deg < 2)
         return -1;
     const bool nonStandard = m_val->AtomsWithNonStandardValence().IsMem(atom);
-    const vrSet& shouldBeDative = m_val->BondsThatShouldBeDative();
+    // The tacit dative bonds are asked only where they count: finding them costs a pass over
+    // the molecule, and most molecules have no atom of unusual valence.
+    const vrSet* shouldBeDative = nonStandard && deg >= 3 ? &m_val->BondsThatShouldBeDative() : nullptr;
     int k = 0, L = 0, U = 0, S = 0, Db = 0, X = 0, T = 0;
+    // The bonds in the system are counted in the same pass: fewer than two make no contribution.
+    int inSystem = 0;
     for (int i = 0; i < at.Count(); ++i) {
         const int b = at.Bond(i);
+        const bool inB = B.IsMem(b);
+        inSystem += inB ? 1 : 0;
         const vrBond* bond = m_mol->GetBond(b);
         const int code = bond->GetCode();
         if (deg >= 3 &&
-            (code == vrBondCodes::Dative || (code == vrBondCodes::Single && nonStandard && shouldBeDative.IsMem(b)))) {
+            (code == vrBondCodes::Dative ||
+             (code == vrBondCodes::Single && shouldBeDative && shouldBeDative->IsMem(b)))) {
             ++k;
             continue;
         }
@@ -356,12 +363,12 @@ int vrAromaticityPerceiver::ContributionOfClass(int cls, int atom, const vrSet& 
             break;
         case vrBondCodes::Double:
             ++Db;
-            if (!B.IsMem(b))
+            if (!inB)
                 ++X;
             break;
         case vrBondCodes::Triple:
             ++T;
-            if (!B.IsMem(b))
+            if (!inB)
                 ++X;
             break;
         case vrBondCodes::Deloc:
@@ -384,6 +391,8 @@ int vrAromaticityPerceiver::ContributionOfClass(int cls, int atom, const vrSet& 
             break;  // quadruple counts as nothing
         }
     }
+    if (inSystem < 2)
+        return -1;
     const int H = m_val->NumImplicitHydrogens(atom);
     int D = deg - k + H;
     S += H;
@@ -579,6 +588,9 @@ int vrAromaticityPerceiver::TryToFindAnAromaticRing(int start, int pathLimit, co
     auto accepts = [&](const vrAtomPath& p) {
         return AcceptablyAlternatingSingleAndDouble(p.bonds) && RingPasses(p.atoms, p.bonds);
     };
+    // Made once for the search: each generation and branch point reuses their room.
+    vrAtomPaths nextGen;
+    std::vector<int> branchBonds, branchAtoms;
     for (;;) {
         if (paths.empty()) {
             out = m_alf->BondsOfAtoms()[start] - found;
@@ -588,7 +600,7 @@ int vrAromaticityPerceiver::TryToFindAnAromaticRing(int start, int pathLimit, co
             return kTimedOut;
         if (pathLimit > 0 && paths.front()->bonds.Count() >= pathLimit)
             return kPathLimit;
-        vrAtomPaths nextGen;
+        nextGen.clear();
         for (auto& path : paths) {
             const int r = path->Extend(*m_mol, *m_adj, sys, *m_deloc);
             if (r == 1)
@@ -601,7 +613,8 @@ int vrAromaticityPerceiver::TryToFindAnAromaticRing(int start, int pathLimit, co
                 continue;
             }
             const vrAdj::Atchs& e = m_adj->GetAtchs(path->end);
-            std::vector<int> branchBonds, branchAtoms;
+            branchBonds.clear();
+            branchAtoms.clear();
             for (int k = 0; k < e.Count(); ++k)
                 if (sys.IsMem(e.Bond(k)) && e.Bond(k) != path->lastBond) {
                     branchBonds.push_back(e.Bond(k));
@@ -619,7 +632,7 @@ int vrAromaticityPerceiver::TryToFindAnAromaticRing(int start, int pathLimit, co
                 }
             }
         }
-        paths = std::move(nextGen);
+        paths.swap(nextGen);
     }
 }
 

@@ -75,15 +75,16 @@ vrPerceivedAromaticity::~vrPerceivedAromaticity() = default;
 
 void vrPerceivedAromaticity::FindAromaticSystems() const
 {
-    if (m_aromaticBonds)
+    if (m_aromaticKnown)
         return;
-    auto bonds = std::make_unique<vrSet>(m_adj->GetNumBonds());
+    vrSet bonds(m_adj->GetNumBonds());
     if (m_adj->GetNumBonds() > 0)
-        vrFindAromaticOrAntiaromaticSystems(*GetMolecule(), *bonds, false, m_graphicallyDeloc);
-    m_aromaticAtoms = std::make_unique<vrSet>(m_alf->Alpha_BA(*bonds));
-    m_aromaticOrDelocBonds = std::make_unique<vrSet>(m_graphicallyDeloc + *bonds);
-    m_aromaticOrDelocAtoms = std::make_unique<vrSet>(m_alf->Alpha_BA(*m_aromaticOrDelocBonds));
+        vrFindAromaticOrAntiaromaticSystems(*GetMolecule(), bonds, false, m_graphicallyDeloc);
+    m_aromaticAtoms = m_alf->Alpha_BA(bonds);
+    m_aromaticOrDelocBonds = m_graphicallyDeloc + bonds;
+    m_aromaticOrDelocAtoms = m_alf->Alpha_BA(m_aromaticOrDelocBonds);
     m_aromaticBonds = std::move(bonds);
+    m_aromaticKnown = true;
 }
 
 bool vrPerceivedAromaticity::IsAtomAromatic(int atom) const { return GetAromaticAtoms().IsMem(atom); }
@@ -100,22 +101,22 @@ bool vrPerceivedAromaticity::IsBondAromaticOrGraphicallyDeloc(int bond) const
 const vrSet& vrPerceivedAromaticity::GetAromaticAtoms() const
 {
     FindAromaticSystems();
-    return *m_aromaticAtoms;
+    return m_aromaticAtoms;
 }
 const vrSet& vrPerceivedAromaticity::GetAromaticBonds() const
 {
     FindAromaticSystems();
-    return *m_aromaticBonds;
+    return m_aromaticBonds;
 }
 const vrSet& vrPerceivedAromaticity::GetAromaticOrGraphicallyDelocAtoms() const
 {
     FindAromaticSystems();
-    return *m_aromaticOrDelocAtoms;
+    return m_aromaticOrDelocAtoms;
 }
 const vrSet& vrPerceivedAromaticity::GetAromaticOrGraphicallyDelocBonds() const
 {
     FindAromaticSystems();
-    return *m_aromaticOrDelocBonds;
+    return m_aromaticOrDelocBonds;
 }
 
 const vrSet& vrPerceivedAromaticity::GetCyclicallyAlternatingBonds(bool realBondsOnly) const
@@ -137,11 +138,11 @@ const vrSet& vrPerceivedAromaticity::GetCyclicallyAlternatingBonds(bool realBond
     vrSet& out = m_alternating[slot];
     out.EmptyAndResize(nb);
     mol.GetAdjInfo();
-    const bool known = m_aromaticBonds != nullptr;
+    const bool known = m_aromaticKnown;
     vrSet atoms(m_adj->GetNumAtoms()), bonds(nb);
     if (known) {
-        atoms = *m_aromaticAtoms;
-        bonds = *m_aromaticBonds;
+        atoms = m_aromaticAtoms;
+        bonds = m_aromaticBonds;
     } else {
         atoms.Fill();
         bonds.Fill();

@@ -93,6 +93,37 @@ TEST_F(RingInfo, WelchAndMessagePassingAgreeOnSmallestRingSizes)
     }
 }
 
+// Welch's elimination runs in machine words while every bond of a fragment numbers below 64:
+// the same ring system numbered past that, behind an acyclic chain, must give the same rings.
+TEST_F(RingInfo, WelchGivesTheSameRingsWhereverTheBondsAreNumbered)
+{
+    constexpr int kChain = 70;  // atoms 0..69, bonds 0..68
+    for (const RingFixture& f : {Naphthalene(), Adamantane(), Cubane(), Cuneane(), Paracyclophane(), SpiroDecane()}) {
+        RingFixture shifted{f.name + " behind a chain", kChain + f.atoms, {}};
+        for (int a = 0; a + 1 < kChain; ++a)
+            shifted.bonds.emplace_back(a, a + 1);
+        for (const auto& [p, q] : f.bonds)
+            shifted.bonds.emplace_back(p + kChain, q + kChain);
+        const int offset = kChain - 1;
+
+        auto low = Build(f);
+        auto high = Build(shifted);
+        const vrRingInfo& a = *low->GetRingInfo(vrRingInfo::kPerceiveAll);
+        const vrRingInfo& b = *high->GetRingInfo(vrRingInfo::kPerceiveAll);
+        ASSERT_EQ(a.GetNumRings(), b.GetNumRings()) << f.name;
+        EXPECT_EQ(Sizes(a, a.RingsOfType(vrRingInfo::kSSSR)), Sizes(b, b.RingsOfType(vrRingInfo::kSSSR))) << f.name;
+        for (int r = 0; r < a.GetNumRings(); ++r) {
+            std::vector<int> expected;
+            for (int bond = a.GetRing(r).bonds.NextMem(-1); bond >= 0; bond = a.GetRing(r).bonds.NextMem(bond))
+                expected.push_back(bond + offset);
+            std::vector<int> got;
+            for (int bond = b.GetRing(r).bonds.NextMem(-1); bond >= 0; bond = b.GetRing(r).bonds.NextMem(bond))
+                got.push_back(bond);
+            EXPECT_EQ(expected, got) << f.name << " ring " << r;
+        }
+    }
+}
+
 TEST_F(RingInfo, AcyclicMoleculeHasNoRings)
 {
     auto mol = Chain(5);
