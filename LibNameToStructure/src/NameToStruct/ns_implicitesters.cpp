@@ -3,6 +3,7 @@
 // takes one hydroxy atom of the alcohol away and bonds the acid's own terminal oxygen to the
 // carbon that carried it, so the acid keeps its oxygen and the alcohol loses its own.
 #include "ChemNameException.h"
+#include "nomBaseSalts.h"
 #include "nomPending.h"
 #include "nomToken.h"
 
@@ -161,7 +162,7 @@ void nomHoldImplicitEsterAcids(Segment& list)
 {
     for (LigandNode* h = list.first; h; h = h->next) {
         LigandNode* a = h->next;
-        if (!a || !IsPlainAlcohol(h))
+        if (!a || !IsPlainAlcohol(h) || nomIsSaltOfBase(h, a))
             continue;
         const bool spaced = a->delimBefore == ' ';
         bool locantGiven = false;
