@@ -212,6 +212,10 @@ TEST_F(HeterocycleTest, ChargeSuffixesChargeTheNamedAtom)
         {"piperidin-1-ium", "C1CC[NH2+]CC1"},
         {"4-methylmorpholin-4-ium", "C[NH+]1CCOCC1"},
         {"quinolin-1-ium", "c1ccc2[nH+]cccc2c1"},
+        // A ring nitrogen that carries the assembly's bond keeps its ring aromatic when charged.
+        {"[1,4'-bipyridin]-1-ium", "c1cc[n+](-c2ccncc2)cc1"},
+        {"[1,4'-bipyridine]-1,1'-diium", "c1cc[n+](-c2cc[nH+]cc2)cc1"},
+        {"[2,2'-bipyridin]-1-ium", "c1cc[nH+]c(-c2ccccn2)c1"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Smiles(c.name, true), Expected(c.smiles)) << c.name;

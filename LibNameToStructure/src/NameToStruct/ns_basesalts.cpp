@@ -81,8 +81,8 @@ bool nomIsAnionAfterWholeParent(const LigandNode* base, const LigandNode* anion)
         return false;
     // The anion's word must be finished ("octadec-9-enoate" still waits for its bond) and be
     // no salt or ester word's part.
-    if (anion->next && (anion->next->delimBefore != ' ' || anion->next->type == kTypeSalt ||
-                        anion->next->type == kTypeEster))
+    if (anion->next &&
+        (anion->next->delimBefore != ' ' || anion->next->type == kTypeSalt || anion->next->type == kTypeEster))
         return false;
     if (!base->IsRootLike() || base->HasAttachOut() || base->IsMetal() || base->multiplier != 1 ||
         base->subtype == kSubHydrochloride || base->subtype == kSubNonmetal || base->NumAtoms() < 2)
