@@ -154,7 +154,8 @@ bool IsPlainAlcohol(const LigandNode* n)
 
 bool IsAcidWord(const LigandNode* n)
 {
-    return n &&
+    // An oxide word ("1,1-dioxide", "N-oxide") names no acid.
+    return n && n->subtype != kSubOxide &&
         (n->type == kTypeCounterion || n->type == kTypeLoveracid || n->subtype == kSubAte || n->type == kTypeAcid);
 }
 
