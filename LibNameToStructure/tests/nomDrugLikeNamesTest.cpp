@@ -211,6 +211,10 @@ TEST_F(DrugLikeNamesTest, ThioamideEndings)
         {"piperidine-1-carbothioamide", "NC(=S)N1CCCCC1"},
         {"ethanethioamide", "CC(N)=S"},
         {"N-methylethanethioamide", "CNC(C)=S"},
+        // A counted ending in brackets is the counted ending itself.
+        {"ethanebis(thioamide)", "NC(=S)C(N)=S"},
+        {"pyridine-2,6-bis(carbothioamide)", "NC(=S)c1cccc(n1)C(N)=S"},
+        {"benzene-1,3,5-tris(carbothioamide)", "NC(=S)c1cc(cc(c1)C(N)=S)C(N)=S"},
     };
     Check(std::begin(cases), std::end(cases));
 }
