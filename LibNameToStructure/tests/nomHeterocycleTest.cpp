@@ -90,6 +90,29 @@ TEST_F(HeterocycleTest, DefaultPlacesOfCountedPrefixes)
     EXPECT_FALSE(ambiguous);
 }
 
+TEST_F(HeterocycleTest, DefaultPlacesHoldWhenAnEndingIsBuiltOnTheStemFirst)
+{
+    // Two heteroatoms of a five-membered stem without locants stand at 1 and 3, also when the
+    // stem already carries its acid, aldehyde or anion ending; so do the six-membered defaults.
+    // The 1,2 rings (the "iso" azoles, a peroxide) need their locants.
+    const Case cases[] = {
+        {"thiazole-4-carboxylic acid", "OC(=O)c1cscn1"},
+        {"oxazole-4-carboxylic acid", "OC(=O)c1cocn1"},
+        {"thiazole-4-carbaldehyde", "O=Cc1cscn1"},
+        {"thiazolidine-4-carboxylic acid", "OC(=O)C1CSCN1"},
+        {"ethyl thiazole-4-carboxylate", "CCOC(=O)c1cscn1"},
+        {"ethyl 2-imino-2,3-dihydrothiazole-4-carboxylate", "CCOC(=O)C1=CSC(=N)N1"},
+        {"dioxolane", "C1OCOC1"},
+        {"methyl dioxolane-4-carboxylate", "COC(=O)C1COCO1"},
+        {"dioxane-2-carboxylic acid", "OC(=O)C1COCCO1"},
+        {"1,2-dioxolane", "C1COOC1"},
+        {"1,2-oxazole-4-carboxylic acid", "OC(=O)c1conc1"},
+        {"1,3-dioxane-2-carboxylic acid", "OC(=O)C1OCCCO1"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Smiles(c.name, false), Expected(c.smiles)) << c.name;
+}
+
 TEST_F(HeterocycleTest, StemsThatDoNotFitAreReadOtherwise)
 {
     // Without a heteroatom prefix "ane" is the suffix; a five-membered aromatic ring of one O, S
