@@ -282,9 +282,11 @@ TEST_F(AcidsSaltsTest, AnAcidsAnionAfterABaseNamesTheirSalt)
         {"methyl 1H-indole-3-acetate", "COC(=O)Cc1c[nH]c2ccccc12"},
     };
     Check(std::begin(cases), std::end(cases));
-    // A whole parent with no base is no place for the anion: an amide, a nitro compound, and a
-    // ring written apart from a chain acid's anion (no conjunctive name) all fail.
-    for (const char* name : {"benzamide acetate", "nitrobenzene sulfate", "benzene acetate"})
+    // A whole parent with no base is no place for the anion: an amide, a nitro compound, a ring
+    // written apart from a chain acid's anion (no conjunctive name), and an anion put by a locant
+    // on an atom that is no hydroxy group all fail.
+    for (const char* name :
+         {"benzamide acetate", "nitrobenzene sulfate", "benzene acetate", "morpholine 4-acetate", "benzene 1-sulfate"})
         EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
 }
 

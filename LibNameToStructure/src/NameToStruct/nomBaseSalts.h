@@ -7,6 +7,11 @@
 // right behind base, a finished neutral compound, with no locant and no count.
 bool nomIsAnionAfterWholeParent(const LigandNode* base, const LigandNode* anion);
 
+// True when such an anion word stands after locants that follow a whole neutral parent after a
+// space ("morpholine 4-acetate"): the alcohols' esters are built before, so nothing else can
+// take it.
+bool nomIsAnionAtLocantOfWholeParent(const LigandNode* anion);
+
 // True when anion, written after a space right behind base with no locant and no count, names
 // the acid of a salt of base: base is a finished neutral compound with an uncharged nitrogen, and
 // the anion's sites are all chalcogens. An ester's alcohol part would be an "-yl" group word.

@@ -96,6 +96,20 @@ bool nomIsAnionAfterWholeParent(const LigandNode* base, const LigandNode* anion)
     return SitesAreChalcogens(*anion);
 }
 
+bool nomIsAnionAtLocantOfWholeParent(const LigandNode* anion)
+{
+    if (!anion || anion->subtype == kSubOxide || !anion->prev || !anion->prev->IsUnknownOrOrdinal())
+        return false;
+    const LigandNode* o = anion->prev;
+    while (o->prev && o->prev->IsUnknownOrOrdinal() && o->delimBefore != ' ')
+        o = o->prev;
+    const LigandNode* parent = o->prev;
+    if (o->delimBefore != ' ' || !parent || !parent->IsRootLike() || parent->HasAttachOut() || parent->IsMetal() ||
+        parent->TotalCharge() != 0 || parent->NumAtoms() < 2 || (parent->prev && parent->delimBefore != ' '))
+        return false;
+    return SitesAreChalcogens(*anion);
+}
+
 bool nomIsSaltOfBase(const LigandNode* base, const LigandNode* anion)
 {
     return nomIsAnionAfterWholeParent(base, anion) && HasBaseNitrogen(*base);

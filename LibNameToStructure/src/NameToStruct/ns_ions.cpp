@@ -363,6 +363,8 @@ void Segment::AttachCounterions()
             n = n->next;
             continue;
         }
+        if ((IsCounterion(n) || n->freedAcidAnion) && nomIsAnionAtLocantOfWholeParent(n))
+            throw ChemNameExceptionVerbose("Could not identify ester", 2);
         // An anion word built alone ("4-aminobenzoate" of "ethyl 4-aminobenzoate") meets the
         // ester group or the cation of the word before it here.
         if (n->freedAcidAnion && n->type == kTypeRoot && n->delimBefore == ' ' && n->prev && n->prev->IsRootLike() &&
