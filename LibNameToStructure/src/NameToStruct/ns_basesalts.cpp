@@ -51,12 +51,14 @@ bool HasBaseNitrogen(const nomToken& t)
 bool SitesAreChalcogens(const LigandNode& n)
 {
     int sites = 0;
-    for (const auto& [atom, order] : n.attachOut) {
+    for (const auto& point : n.attachOut) {
+        const int atom = point.first;
         if (atom < 0 || atom >= n.NumAtoms() || !IsChalcogen(Element(n, atom)))
             return false;
         ++sites;
     }
-    for (const auto& [atom, order] : n.attachIn) {
+    for (const auto& point : n.attachIn) {
+        const int atom = point.first;
         if (atom < 0 || atom >= n.NumAtoms() || !IsChalcogen(Element(n, atom)))
             return false;
         ++sites;
