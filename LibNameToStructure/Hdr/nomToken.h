@@ -400,6 +400,9 @@ public:
     // An acid anion that stood alone in its word and became an anion root: a group or cation in
     // the word before it still takes its oxygen.
     bool freedAcidAnion = false;
+    // An acid's anion whose word stood after a space: the acid pass joins it to the word before,
+    // the salt of a base still needs to know it was a word of its own.
+    bool spacedAnion = false;
     LigandNode* stashedPrefixes = nullptr;
     LigandNode* stashedSuffixes = nullptr;
     bool stashEnabled = true;

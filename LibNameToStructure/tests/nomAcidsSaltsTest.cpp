@@ -255,6 +255,41 @@ TEST_F(AcidsSaltsTest, HydratesAdductsAndAnionsThatKeepHydrogens)
     EXPECT_EQ(Smiles("ethanol compound with methanolx (1:2)").substr(0, 1), "!");
 }
 
+TEST_F(AcidsSaltsTest, AnAcidsAnionAfterABaseNamesTheirSalt)
+{
+    // A base named as a whole compound, then an acid's anion word: the salt, written as its two
+    // neutral components, never an ester on one of the base's atoms.
+    const Case cases[] = {
+        {"2-methylbenzene-1,4-diamine sulfate", "Cc1cc(N)ccc1N.OS(=O)(=O)O"},
+        {"pyrimidine-2,4,5,6-tetraamine sulfate", "Nc1nc(N)c(N)c(N)n1.OS(=O)(=O)O"},
+        {"guanidine carbonate", "NC(N)=N.OC(=O)O"},
+        {"urea oxalate", "NC(N)=O.OC(=O)C(=O)O"},
+        {"1-phenylguanidine stearate", "NC(=N)Nc1ccccc1.CCCCCCCCCCCCCCCCCC(=O)O"},
+        {"triethylamine nitrate", "CCN(CC)CC.O[N+](=O)[O-]"},
+        {"5,6-dihydrophenanthridine acetate", "C1Nc2ccccc2-c2ccccc12.CC(=O)O"},
+        // An alcohol with a base in it: the salt, not the alcohol's ester.
+        {"ethanolamine acetate", "NCCO.CC(=O)O"},
+        {"quinolin-8-ol benzoate", "Oc1cccc2cccnc12.OC(=O)c1ccccc1"},
+        {"quinolin-8-ol 2-hydroxybenzoate", "Oc1cccc2cccnc12.OC(=O)c1ccccc1O"},
+        // The anion's word is built whole before it meets the base.
+        {"2-amino-2-methylpropan-1-ol 4-chlorobenzoate", "CC(C)(N)CO.OC(=O)c1ccc(Cl)cc1"},
+        // Beside them nothing changes: esters of group words, a cation's counterion, an N-oxide,
+        // the esters an alcohol without a base names, conjunctive anions.
+        {"ethyl 4-aminobenzoate", "CCOC(=O)c1ccc(N)cc1"},
+        {"pyridinium acetate", "c1cc[nH+]cc1.CC(=O)[O-]"},
+        {"pyridine N-oxide", "[O-][n+]1ccccc1"},
+        {"ethanol acetate", "CCOC(C)=O"},
+        {"methyl 1H-indole-3-acetate", "COC(=O)Cc1c[nH]c2ccccc12"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // A whole parent with no base is no place for the anion: an amide, a nitro compound, a ring
+    // written apart from a chain acid's anion (no conjunctive name), and an anion put by a locant
+    // on an atom that is no hydroxy group all fail.
+    for (const char* name :
+         {"benzamide acetate", "nitrobenzene sulfate", "benzene acetate", "morpholine 4-acetate", "benzene 1-sulfate"})
+        EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
+}
+
 TEST_F(AcidsSaltsTest, UnsaturatedAnionsKeepTheirBondsAndDescriptors)
 {
     const Case cases[] = {

@@ -211,6 +211,10 @@ TEST_F(DrugLikeNamesTest, ThioamideEndings)
         {"piperidine-1-carbothioamide", "NC(=S)N1CCCCC1"},
         {"ethanethioamide", "CC(N)=S"},
         {"N-methylethanethioamide", "CNC(C)=S"},
+        // A counted ending in brackets is the counted ending itself.
+        {"ethanebis(thioamide)", "NC(=S)C(N)=S"},
+        {"pyridine-2,6-bis(carbothioamide)", "NC(=S)c1cccc(n1)C(N)=S"},
+        {"benzene-1,3,5-tris(carbothioamide)", "NC(=S)c1cc(cc(c1)C(N)=S)C(N)=S"},
     };
     Check(std::begin(cases), std::end(cases));
 }
@@ -226,6 +230,27 @@ TEST_F(DrugLikeNamesTest, AcenaphthyleneAndPhenanthridineKeepTheirRetainedNumber
         {"6-methylphenanthridine", "Cc1nc2ccccc2c2ccccc12"},
         {"2-bromophenanthridine", "Brc1ccc2ncc3ccccc3c2c1"},
         {"phenanthridin-6(5H)-one", "O=C1Nc2ccccc2-c2ccccc12"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+TEST_F(DrugLikeNamesTest, ChromaneThianthreneChryseneAndSemicarbazidesKeepTheirNumbering)
+{
+    const Case cases[] = {
+        // Chromane is the saturated pyran ring of chromene, oxygen 1; isochromane has it at 2.
+        {"chromane", "C1COc2ccccc2C1"},
+        {"2-(3,4-dihydroxyphenyl)chromane-3,5,7-triol", "OC1Cc2c(O)cc(O)cc2OC1c1ccc(O)c(O)c1"},
+        {"chroman-4-one", "O=C1CCOc2ccccc12"},
+        {"isochromane-1,3-dione", "O=C1Cc2ccccc2C(=O)O1"},
+        {"thianthrene", "c1ccc2c(c1)Sc1ccccc1S2"},
+        // Chrysene: 4 and 5 face each other across the bay.
+        {"chrysene", "c1ccc2c(c1)ccc1c3ccccc3ccc21"},
+        {"5-methylchrysene", "Cc1cc2ccccc2c2ccc3ccccc3c12"},
+        // Semicarbazide: N1 the hydrazine end, N4 the amide nitrogen.
+        {"semicarbazide", "NNC(N)=O"},
+        {"4-phenylsemicarbazide", "NNC(=O)Nc1ccccc1"},
+        {"1-methylthiosemicarbazide", "CNNC(N)=S"},
+        {"platinum(II) chloride", "[Pt+2].[Cl-].[Cl-]"},
     };
     Check(std::begin(cases), std::end(cases));
 }

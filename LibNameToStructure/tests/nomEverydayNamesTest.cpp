@@ -460,10 +460,9 @@ TEST_F(EverydayNamesTest, AnAcidWordAfterAnAlcoholNamesItsEster)
     bool ambiguous = false;
     EXPECT_EQ(Smiles("glycerol diacetate", &ambiguous), Expected("CC(=O)OCC(CO)OC(C)=O"));
     EXPECT_TRUE(ambiguous);
-    // Never an acid on carbon: a chain of phosphates, an amine's salt, a locant without a hydroxy
-    // group and groups on the acid word all fail.
-    for (const char* name :
-         {"adenosine 5'-triphosphate", "ethanolamine acetate", "glucose 1,6-bisphosphate", "glycerol 1-chloroacetate"})
+    // Never an acid on carbon: a chain of phosphates, a locant without a hydroxy group and groups
+    // on the acid word all fail. (An amino alcohol's acid word names its salt.)
+    for (const char* name : {"adenosine 5'-triphosphate", "glucose 1,6-bisphosphate", "glycerol 1-chloroacetate"})
         EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
 }
 

@@ -90,6 +90,29 @@ TEST_F(HeterocycleTest, DefaultPlacesOfCountedPrefixes)
     EXPECT_FALSE(ambiguous);
 }
 
+TEST_F(HeterocycleTest, DefaultPlacesHoldWhenAnEndingIsBuiltOnTheStemFirst)
+{
+    // Two heteroatoms of a five-membered stem without locants stand at 1 and 3, also when the
+    // stem already carries its acid, aldehyde or anion ending; so do the six-membered defaults.
+    // The 1,2 rings (the "iso" azoles, a peroxide) need their locants.
+    const Case cases[] = {
+        {"thiazole-4-carboxylic acid", "OC(=O)c1cscn1"},
+        {"oxazole-4-carboxylic acid", "OC(=O)c1cocn1"},
+        {"thiazole-4-carbaldehyde", "O=Cc1cscn1"},
+        {"thiazolidine-4-carboxylic acid", "OC(=O)C1CSCN1"},
+        {"ethyl thiazole-4-carboxylate", "CCOC(=O)c1cscn1"},
+        {"ethyl 2-imino-2,3-dihydrothiazole-4-carboxylate", "CCOC(=O)C1=CSC(=N)N1"},
+        {"dioxolane", "C1OCOC1"},
+        {"methyl dioxolane-4-carboxylate", "COC(=O)C1COCO1"},
+        {"dioxane-2-carboxylic acid", "OC(=O)C1COCCO1"},
+        {"1,2-dioxolane", "C1COOC1"},
+        {"1,2-oxazole-4-carboxylic acid", "OC(=O)c1conc1"},
+        {"1,3-dioxane-2-carboxylic acid", "OC(=O)C1OCCCO1"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Smiles(c.name, false), Expected(c.smiles)) << c.name;
+}
+
 TEST_F(HeterocycleTest, StemsThatDoNotFitAreReadOtherwise)
 {
     // Without a heteroatom prefix "ane" is the suffix; a five-membered aromatic ring of one O, S
@@ -212,6 +235,10 @@ TEST_F(HeterocycleTest, ChargeSuffixesChargeTheNamedAtom)
         {"piperidin-1-ium", "C1CC[NH2+]CC1"},
         {"4-methylmorpholin-4-ium", "C[NH+]1CCOCC1"},
         {"quinolin-1-ium", "c1ccc2[nH+]cccc2c1"},
+        // A ring nitrogen that carries the assembly's bond keeps its ring aromatic when charged.
+        {"[1,4'-bipyridin]-1-ium", "c1cc[n+](-c2ccncc2)cc1"},
+        {"[1,4'-bipyridine]-1,1'-diium", "c1cc[n+](-c2cc[nH+]cc2)cc1"},
+        {"[2,2'-bipyridin]-1-ium", "c1cc[nH+]c(-c2ccccn2)c1"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Smiles(c.name, true), Expected(c.smiles)) << c.name;

@@ -447,8 +447,10 @@ LigandNode* DeriveAndType(Segment& list, LigandNode* t, LigandNode* p, vrSet& ce
             p->anionWithPrefixes = before && p->delimBefore != ' ' &&
                 (before->HasAttachOut() || (before->type == kTypeSuffix && before->subtype == kSubYl));
         }
-        if (p->delimBefore == ' ')
+        if (p->delimBefore == ' ') {
             p->delimBefore = 'a';
+            p->spacedAnion = true;
+        }
     } else if (p->type == kTypeLoveracid) {
         if (ownAcid && p->next && p->next->subtype == kSubMakefree) {
             p->AttachInBecomesOut();

@@ -3,6 +3,7 @@
 // takes one hydroxy atom of the alcohol away and bonds the acid's own terminal oxygen to the
 // carbon that carried it, so the acid keeps its oxygen and the alcohol loses its own.
 #include "ChemNameException.h"
+#include "nomBaseSalts.h"
 #include "nomPending.h"
 #include "nomToken.h"
 
@@ -153,7 +154,8 @@ bool IsPlainAlcohol(const LigandNode* n)
 
 bool IsAcidWord(const LigandNode* n)
 {
-    return n &&
+    // An oxide word ("1,1-dioxide", "N-oxide") names no acid.
+    return n && n->subtype != kSubOxide &&
         (n->type == kTypeCounterion || n->type == kTypeLoveracid || n->subtype == kSubAte || n->type == kTypeAcid);
 }
 
@@ -161,7 +163,7 @@ void nomHoldImplicitEsterAcids(Segment& list)
 {
     for (LigandNode* h = list.first; h; h = h->next) {
         LigandNode* a = h->next;
-        if (!a || !IsPlainAlcohol(h))
+        if (!a || !IsPlainAlcohol(h) || nomIsSaltOfBase(h, a))
             continue;
         const bool spaced = a->delimBefore == ' ';
         bool locantGiven = false;

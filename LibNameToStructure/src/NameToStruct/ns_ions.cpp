@@ -2,6 +2,7 @@
 // counterion words bonded to their parent or freed as anions ("ethyl acetate", "sodium
 // chloride"), and the ions of a salt joined into one structure of separate fragments.
 #include "ChemNameException.h"
+#include "nomBaseSalts.h"
 #include "nomConjunctive.h"
 #include "nomLexicon.h"
 #include "nomToken.h"
@@ -279,8 +280,10 @@ void nomToken::MergeCounterion(nomToken& group, const std::string& locant, const
 
 bool Segment::JoinRingIntoChainAnion(LigandNode* n)
 {
-    if (n->delimBefore == ' ' || n->type != kTypeCounterion || n->attachIn.empty() || !n->attachOut.empty() ||
-        n->FindAcids().Count() != 1 || nomHasRingAtom(*n))
+    // A space before the anion's word ("benzamide acetate") makes no conjunctive name, also when
+    // the acid step already joined the word to the one before.
+    if (n->delimBefore == ' ' || n->spacedAnion || n->type != kTypeCounterion || n->attachIn.empty() ||
+        !n->attachOut.empty() || n->FindAcids().Count() != 1 || nomHasRingAtom(*n))
         return false;
     LigandNode* locant = n->prev && n->prev->IsUnknownOrOrdinal() && n->prev->BeginsWithDigit() ? n->prev : nullptr;
     LigandNode* ring = locant ? locant->prev : n->prev;
@@ -350,6 +353,18 @@ void Segment::AttachCounterions()
 {
     LigandNode* builtAmidate = nullptr;
     for (LigandNode* n = first; n;) {
+        // A base's own name before an acid's anion word names their salt. Bonding the anion to
+        // an atom of a whole parent would make an ester the name does not have: an ester's
+        // alcohol part is a group word ("ethyl acetate").
+        if ((IsCounterion(n) || n->freedAcidAnion) && nomIsAnionAfterWholeParent(n->prev, n)) {
+            if (!nomIsSaltOfBase(n->prev, n))
+                throw ChemNameExceptionVerbose("Could not identify ester", 2);
+            nomMakeAcidOfBase(n);
+            n = n->next;
+            continue;
+        }
+        if ((IsCounterion(n) || n->freedAcidAnion) && nomIsAnionAtLocantOfWholeParent(n))
+            throw ChemNameExceptionVerbose("Could not identify ester", 2);
         // An anion word built alone ("4-aminobenzoate" of "ethyl 4-aminobenzoate") meets the
         // ester group or the cation of the word before it here.
         if (n->freedAcidAnion && n->type == kTypeRoot && n->delimBefore == ' ' && n->prev && n->prev->IsRootLike() &&

@@ -355,7 +355,12 @@ void Segment::DoReplacements()
         LigandNode* l = CheckPrevOrdinal(r, *t, 0, true);
         const bool heterocycStem = t->type == kTypeHeterocyc ||
             (t->type == kTypeOpfuser && (t->subtype == kSubHeterocyc || t->subtype == kSubIne));
-        const bool fiveLike = t->NumAtoms() == 5 || (t->NumAtoms() == 9 && !t->IsSimpleRing(false));
+        // The stem's ring, not its atom count: an ending built on it first ("thiazole-4-carboxylic
+        // acid") adds atoms outside the ring, and the five-ring default (1,3) must still hold.
+        int ringAtoms = 0;
+        for (int a = 0; a < t->NumAtoms(); ++a)
+            ringAtoms += t->IsInRing(a) ? 1 : 0;
+        const bool fiveLike = ringAtoms == 5 || (ringAtoms == 9 && !t->IsSimpleRing(false));
         if (l && (t->subtype == kSubHeterocyc || t->subtype == kSubOline) && IsLocant(l->next) &&
             IsReplacement(l->next->next) && fiveLike &&
             ((IsMultiplier(t->next) && t->next->value == 2 &&
@@ -384,11 +389,24 @@ void Segment::DoReplacements()
             }
         }
         const bool oneElementRing = t->IsSimpleMonoelementalRing(false);
+        // The same for the six-ring default (1,4; 1,3,5): an ending already on the stem
+        // ("dioxane-2-carbaldehyde") leaves its ring of one element.
+        bool sixRingOfOneElement = oneElementRing && t->NumAtoms() == 6;
+        if (!oneElementRing && ringAtoms == 6) {
+            int e = -1;
+            bool same = true;
+            for (int a = 0; a < t->NumAtoms(); ++a)
+                if (t->IsInRing(a)) {
+                    const int x = t->mol.GetAtom(a)->GetElement();
+                    same = same && (e < 0 || x == e);
+                    e = x;
+                }
+            sixRingOfOneElement = same && t->IsSimpleRing(false);
+        }
         if (t->subtype == kSubHeterocyc) {
             if (l && r->multiplier == 2 && oneElementRing && t->NumAtoms() == 3 && r->next == t)
                 l = nullptr;
-            if (!l && oneElementRing && t->NumAtoms() == 6 && r->next == t &&
-                (r->multiplier == 2 || r->multiplier == 3)) {
+            if (!l && sixRingOfOneElement && r->next == t && (r->multiplier == 2 || r->multiplier == 3)) {
                 const char* const two[] = {"1", "4"};
                 const char* const three[] = {"1", "3", "5"};
                 const int count = r->multiplier;
@@ -428,8 +446,12 @@ void Segment::DoReplacements()
                 if (l && l->next && l->next->type == kTypeLambda && IsLocant(l->next->next))
                     qk::IsInteger(l->next->next->name, &lambda);
                 std::string text = l ? l->name : "";
-                if (!l && (t->subtype == kSubHeterocyc || t->subtype == kSubOline) && fiveLike && t->NumAtoms() > 2 &&
-                    t->mol.GetAtom(2)->GetElement() == 6) {
+                // Two heteroatoms of a five-ring without locants stand at 1 and 3 ("thiazole",
+                // "dioxolane"): 1,2 is the named "iso" ring or needs its locants.
+                // The stem may already be an acid's anion ("ethyl thiazole-4-carboxylate").
+                const bool fiveStem = t->subtype == kSubHeterocyc || t->subtype == kSubOline || t->subtype == kSubAne ||
+                    t->type == kTypeCounterion || t->subtype == kSubCounterion;
+                if (!l && fiveStem && fiveLike && t->NumAtoms() > 2 && t->mol.GetAtom(2)->GetElement() == 6) {
                     if (ElementOf(t) != 6) {
                         std::string pick;
                         std::string candidate = "3";

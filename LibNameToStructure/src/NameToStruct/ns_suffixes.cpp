@@ -104,6 +104,10 @@ bool ApplyChargeSuffix(LigandNode& p, LigandNode& s, LigandNode*& l)
         if (a < 0)
             return false;
         addCharge(a);
+        // A ring nitrogen that took a ring assembly's bond ("[1,4'-bipyridin]-1-ium") holds it
+        // in place of its hydrogen only while neutral; charged it keeps its ring's double bond.
+        if (v > 0 && p.indicatedHydrogens.IsMem(a) && p.mol.GetAtom(a)->GetElement() == 7 && p.Natch(a) >= 3)
+            p.indicatedHydrogens.SetMem(a, false);
         return true;
     }
     p.tildeMark = false;

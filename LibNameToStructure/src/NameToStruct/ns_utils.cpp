@@ -379,6 +379,7 @@ LigandNode::LigandNode(const LigandNode& other)
     , delimAfter(other.delimAfter)
     , anionWithPrefixes(other.anionWithPrefixes)
     , freedAcidAnion(other.freedAcidAnion)
+    , spacedAnion(other.spacedAnion)
     , stashEnabled(other.stashEnabled)
 {
     stashedPrefixes = CopyStash(other.stashedPrefixes);

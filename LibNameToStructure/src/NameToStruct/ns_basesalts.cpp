@@ -1,0 +1,133 @@
+// Salts of a base with an acid named by the acid's anion word after the base's own name.
+#include "nomBaseSalts.h"
+
+#include "vrAtom.h"
+#include "vrMolecule.h"
+
+namespace {
+
+int Element(const nomToken& t, int atom) { return t.mol.GetAtom(atom)->GetElement(); }
+
+bool IsChalcogen(int e) { return e == 8 || e == 16 || e == 34 || e == 52; }
+
+// An atom doubly bonded to a chalcogen (an acyl carbon, a sulfonyl sulfur), and how many
+// nitrogens it carries.
+bool IsAcylCentre(const nomToken& t, int a, int& nitrogens)
+{
+    bool acyl = false;
+    nitrogens = 0;
+    for (int i = 0; i < t.Natch(a); ++i) {
+        const int b = t.Aatch(a, i);
+        if (IsChalcogen(Element(t, b)) && t.BondOrder(t.Batch(a, i)) == 2)
+            acyl = true;
+        if (Element(t, b) == 7)
+            ++nitrogens;
+    }
+    return acyl;
+}
+
+// An uncharged nitrogen with no oxygen or charged neighbour: amines, ring nitrogens, amidines,
+// guanidines, ureas. An amide or sulfonamide nitrogen is none: "chloramphenicol palmitate" is the
+// alcohol's ester. Nitro groups, N-oxides and hydroxylamines do not make a base either.
+bool HasBaseNitrogen(const nomToken& t)
+{
+    for (int a = 0; a < t.NumAtoms(); ++a) {
+        if (Element(t, a) != 7 || t.mol.GetAtom(a)->GetCharge() != 0)
+            continue;
+        bool plain = true;
+        for (int i = 0; i < t.Natch(a) && plain; ++i) {
+            const int b = t.Aatch(a, i);
+            int nitrogens = 0;
+            plain = Element(t, b) != 8 && t.mol.GetAtom(b)->GetCharge() == 0 &&
+                (!IsAcylCentre(t, b, nitrogens) || (Element(t, b) == 6 && nitrogens >= 2));
+        }
+        if (plain)
+            return true;
+    }
+    return false;
+}
+
+// The anion's sites: its offered bonds, its marked acid oxygens, its negative terminal atoms.
+bool SitesAreChalcogens(const LigandNode& n)
+{
+    int sites = 0;
+    for (const auto& point : n.attachOut) {
+        const int atom = point.first;
+        if (atom < 0 || atom >= n.NumAtoms() || !IsChalcogen(Element(n, atom)))
+            return false;
+        ++sites;
+    }
+    for (const auto& point : n.attachIn) {
+        const int atom = point.first;
+        if (atom < 0 || atom >= n.NumAtoms() || !IsChalcogen(Element(n, atom)))
+            return false;
+        ++sites;
+    }
+    for (int a = 0; a < n.NumAtoms(); ++a)
+        if (n.mol.GetAtom(a)->GetCharge() < 0) {
+            if (!IsChalcogen(Element(n, a)) || n.Natch(a) != 1)
+                return false;
+            ++sites;
+        }
+    return sites > 0;
+}
+
+}  // namespace
+
+bool nomIsAnionAfterWholeParent(const LigandNode* base, const LigandNode* anion)
+{
+    if (!base || !anion || anion->prev != base || (anion->delimBefore != ' ' && !anion->spacedAnion))
+        return false;
+    if (anion->multiplier != 1 || anion->explicitMultiplier || anion->subtype == kSubOxide ||
+        anion->subtype == kSubHydrochloride)
+        return false;
+    // The anion's word must be finished ("octadec-9-enoate" still waits for its bond) and be
+    // no salt or ester word's part.
+    if (anion->next &&
+        (anion->next->delimBefore != ' ' || anion->next->type == kTypeSalt || anion->next->type == kTypeEster))
+        return false;
+    if (!base->IsRootLike() || base->HasAttachOut() || base->IsMetal() || base->multiplier != 1 ||
+        base->subtype == kSubHydrochloride || base->subtype == kSubNonmetal || base->NumAtoms() < 2)
+        return false;
+    if (base->TotalCharge() != 0 || base->ZwitterionCount() > 0)
+        return false;
+    // The base is a word of its own: a group or locant of its word still waiting before it
+    // leaves it no whole compound.
+    if (base->prev && base->delimBefore != ' ')
+        return false;
+    return SitesAreChalcogens(*anion);
+}
+
+bool nomIsAnionAtLocantOfWholeParent(const LigandNode* anion)
+{
+    if (!anion || anion->subtype == kSubOxide || !anion->prev || !anion->prev->IsUnknownOrOrdinal())
+        return false;
+    const LigandNode* o = anion->prev;
+    while (o->prev && o->prev->IsUnknownOrOrdinal() && o->delimBefore != ' ')
+        o = o->prev;
+    const LigandNode* parent = o->prev;
+    if (o->delimBefore != ' ' || !parent || !parent->IsRootLike() || parent->HasAttachOut() || parent->IsMetal() ||
+        parent->TotalCharge() != 0 || parent->NumAtoms() < 2 || (parent->prev && parent->delimBefore != ' '))
+        return false;
+    return SitesAreChalcogens(*anion);
+}
+
+bool nomIsSaltOfBase(const LigandNode* base, const LigandNode* anion)
+{
+    return nomIsAnionAfterWholeParent(base, anion) && HasBaseNitrogen(*base);
+}
+
+void nomMakeAcidOfBase(LigandNode* anion)
+{
+    anion->attachOut.clear();
+    anion->attachIn.clear();
+    // Only the anion's own charge: the charged pair of a nitrate's nitrogen stays.
+    for (int a = 0; a < anion->NumAtoms() && anion->TotalCharge() < 0; ++a)
+        if (anion->mol.GetAtom(a)->GetCharge() < 0 && anion->Natch(a) == 1 && IsChalcogen(Element(*anion, a)))
+            anion->SetAtomCharge(a, 0, 1);
+    anion->freedAcidAnion = false;
+    anion->anionWithPrefixes = false;
+    anion->type = kTypeRoot;
+    anion->subtype = kSubHydrochloride;
+    anion->mol.Modified();
+}
