@@ -225,7 +225,7 @@ std::string CiteWords(const std::vector<std::string>& words, const std::string& 
         else if (enclosed != word)
             text += GetKisMultiplicityPrefix(count) + enclosed;
         else
-            text += GetMultiplicityPrefix(count, false) + word;
+            text += GetMultiplicityPrefix(count, false) + (word.rfind("<i>", 0) == 0 ? "-" : "") + word;
     }
     return text;
 }
@@ -368,8 +368,9 @@ std::string CarbamoylWord(const vrMolecule& mol, SNNamedObject& root, int c, int
         // The second of two different groups stands in marks: ethyl(methyl)carbamoyl.
         const bool mark = !word.empty() && groupName.front() != '(';
         const std::string multiplier = count == 1 ? std::string()
-            : groupName.front() == '('            ? GetKisMultiplicityPrefix(count)
-                                                  : GetMultiplicityPrefix(count, false);
+            : groupName.front() == '('
+            ? GetKisMultiplicityPrefix(count)
+            : GetMultiplicityPrefix(count, false) + (groupName.rfind("<i>", 0) == 0 ? "-" : "");
         word += multiplier + (mark ? "(" + groupName + ")" : groupName);
     }
     return word + "carbamoyl";

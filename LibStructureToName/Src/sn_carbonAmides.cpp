@@ -375,7 +375,8 @@ bool NameSubstituted(const vrMolecule& mol, std::string& name)
             part += "-";
         }
         if (count > 1)
-            part += enclose ? GetKisMultiplicityPrefix(count) : GetMultiplicityPrefix(count, false);
+            part += enclose ? GetKisMultiplicityPrefix(count)
+                            : GetMultiplicityPrefix(count, false) + (word.rfind("<i>", 0) == 0 ? "-" : "");
         part += enclose ? "(" + word + ")" : word;
         if (!text.empty() && withLocants)
             text += "-";

@@ -662,7 +662,11 @@ std::string SNNamedObjectSubstituent::CarbamoylName(int carbon, int from)
     std::string word;
     for (const auto& [key, count] : groups) {
         const bool mark = !word.empty() && key.second[0] != '(';
-        word += GetMultiplicityPrefix(count, false) + (mark ? "(" + key.second + ")" : key.second);
+        // An enclosed group takes "bis": "bis(4-chlorophenyl)carbamoyl", never "di(...)".
+        const std::string multiplier = count > 1 && key.second[0] == '('
+            ? GetKisMultiplicityPrefix(count)
+            : GetMultiplicityPrefix(count, false) + (count > 1 && key.second.rfind("<i>", 0) == 0 ? "-" : "");
+        word += multiplier + (mark ? "(" + key.second + ")" : key.second);
     }
     return word + "carbamoyl";
 }
