@@ -160,7 +160,8 @@ bool IsAcyclicUncharged(const vrMolecule& mol, int a)
 
 // A group on the parent may hold only what ranks below the amide: no carbon doubly bonded to a
 // heteroatom (acids, esters, acyl groups, which would make the molecule an amide of another
-// acid or a senior parent), no charges, no second amide centre.
+// acid or a senior parent), no charges, no second amide centre. A ring's own C=N, as in
+// pyridine, belongs to the ring's name and ranks below the amide.
 bool IsJuniorGroup(const vrMolecule& mol, const vrSet& atoms)
 {
     for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
@@ -168,9 +169,14 @@ bool IsJuniorGroup(const vrMolecule& mol, const vrSet& atoms)
             return false;
         if (ElementOf(mol, a) != 6)
             continue;
-        for (int k = 0; k < vrNatch(mol, a); ++k)
-            if (ElementOf(mol, vrAatch(mol, a, k)) != 6 && SNBondOrder(mol, vrBatch(mol, a, k)) != 1)
-                return false;
+        for (int k = 0; k < vrNatch(mol, a); ++k) {
+            const int x = vrAatch(mol, a, k);
+            if (ElementOf(mol, x) == 6 || SNBondOrder(mol, vrBatch(mol, a, k)) == 1)
+                continue;
+            if (ElementOf(mol, x) == 7 && mol.GetAtom(x)->GetCharge() == 0 && vrIsBondInRing(mol, vrBatch(mol, a, k)))
+                continue;
+            return false;
+        }
     }
     return true;
 }

@@ -24,10 +24,27 @@ TEST_F(SNImineAndGuanidineGroupsTest, AMultipliedItalicGroupWordKeepsItsHyphen)
     Expect(cases);
 }
 
+TEST_F(SNImineAndGuanidineGroupsTest, HeteroarylGroupsOnUreasAndGuanidines)
+{
+    // A ring's own C=N is part of the ring's name, below the urea; an exocyclic one still refuses.
+    const Case cases[] = {
+        {"O=C(Nc1ccccn1)Nc1ccccc1", "1-phenyl-3-(pyridin-2-yl)urea"},
+        {"NC(=S)Nc1ccccn1", "(pyridin-2-yl)thiourea"},
+        {"N=C(N)Nc1ccccn1", "1-(pyridin-2-yl)guanidine"},
+        {"O=C(Nc1ccncc1)Nc1ccncc1", "1,3-bis(pyridin-4-yl)urea"},
+        {"CN(C)C(=O)Nc1ccc2ncccc2c1", "1,1-dimethyl-3-(quinolin-6-yl)urea"},
+        {"NC(=O)Nc1nc2ccccc2[nH]1", "(1<i>H</i>-benzimidazol-2-yl)urea"},
+        {"O=C(NC1=NCCS1)Nc1ccccc1", "1-(4,5-dihydrothiazol-2-yl)-3-phenylurea"},
+    };
+    Expect(cases);
+}
+
 TEST_F(SNImineAndGuanidineGroupsTest, NamesReadBackToTheirStructures)
 {
-    ExpectReadBack({"Cc1ccccc1NC(=N)Nc1ccccc1C", "Cc1ccc(NC(=S)Nc2ccc(C)cc2)cc1", "CC(C)(C)NC(=O)NC(C)(C)C",
+    ExpectReadBack({"O=C(Nc1ccccn1)Nc1ccccc1", "NC(=S)Nc1ccccn1", "N=C(N)Nc1ccccn1", "O=C(Nc1ccncc1)Nc1ccncc1",
+                    "CN(C)C(=O)Nc1ccc2ncccc2c1", "NC(=O)Nc1nc2ccccc2[nH]1", "O=C(NC1=NCCS1)Nc1ccccc1",
+                    "Cc1ccccc1NC(=N)Nc1ccccc1C", "Cc1ccc(NC(=S)Nc2ccc(C)cc2)cc1", "CC(C)(C)NC(=O)NC(C)(C)C",
                     "Cc1ccc(N(c2ccc(C)cc2)C(=O)c2ccccc2C(=O)O)cc1"});
 }
 
-} // namespace
+}  // namespace
