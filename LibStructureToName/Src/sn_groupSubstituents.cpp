@@ -17,6 +17,7 @@
 #include "vrRingInfo.h"
 
 #include <cctype>
+#include <cstring>
 #include <map>
 #include <memory>
 
@@ -968,6 +969,28 @@ bool SNNamedObjectSubstituent::NameGroupForm()
                IsOximeNitrogen(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)])) {
         // A compound prefix, enclosed where it is cited: "3-(hydroxyimino)".
         name = "hydroxyimino";
+        m_baseChain = std::make_unique<SNParentHydride>(this);
+        m_baseChain->SetHasSubstituentsMark();
+    } else if (element == 7 && order == 2 && n > 1 && mol.GetAtom(at)->GetCharge() == 0 && hydrogens == 0 &&
+               vrNatch(mol, at) == 1 && ElementOf(mol, vrAatch(mol, at, 0)) == 6 &&
+               Order(mol, at, vrAatch(mol, at, 0)) == 1) {
+        // A substituted imine on the parent: its nitrogen's group, then "imino"
+        // ("(phenylimino)"); always a compound prefix.
+        const int carbon = vrAatch(mol, at, 0);
+        std::unique_ptr<SNParentSubstituent> built(
+            SNParentHydride::BuildSubstituentFromAtom(this, carbon, Set1(at), SNFindBond(mol, at, carbon)));
+        auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+        if (!group)
+            return false;
+        const std::string groupName = group->GetStructureName(false, nullptr, nullptr, nullptr);
+        // A leading italic descriptor needs no marks: "(<i>tert</i>-butylimino)".
+        std::string rest = groupName;
+        for (const char* italic : {"<i>sec</i>-", "<i>tert</i>-", "<i>o</i>-", "<i>m</i>-", "<i>p</i>-"})
+            if (rest.rfind(italic, 0) == 0)
+                rest.erase(0, std::strlen(italic));
+        const bool enclose = group->HasSubstituents() || rest.find_first_of("-0123456789") != std::string::npos;
+        name = (enclose ? "(" + groupName + ")" : groupName) +
+            engine->GetFunctionalGroupImpl(baseTypeImine)->GetSubstituentName(*this, one(at));
         m_baseChain = std::make_unique<SNParentHydride>(this);
         m_baseChain->SetHasSubstituentsMark();
     } else if (element == 7 && IsNitroNitrogen(mol, at) && n == 3 && order == 1) {

@@ -39,11 +39,29 @@ TEST_F(SNImineAndGuanidineGroupsTest, HeteroarylGroupsOnUreasAndGuanidines)
     Expect(cases);
 }
 
+TEST_F(SNImineAndGuanidineGroupsTest, SubstitutedIminesBesideSeniorGroupsAreIminoPrefixes)
+{
+    // The nitrogen's group stands before "imino"; a leading italic descriptor needs no marks.
+    const Case cases[] = {
+        {"OC(=O)CC=NC", "3-(methylimino)propanoic acid"},
+        {"Oc1ccccc1C=Nc1ccccc1", "2-((phenylimino)methyl)phenol"},
+        {"OCCN=CC1=C(O)C=CC=C1", "2-(((2-hydroxyethyl)imino)methyl)phenol"},
+        {"OC(=O)c1ccc(cc1)C=Nc1ccc(Cl)cc1", "4-(((4-chlorophenyl)imino)methyl)benzoic acid"},
+        {"NC(=O)c1ccc(cc1)C=NC(C)(C)C", "4-((<i>tert</i>-butylimino)methyl)benzamide"},
+        {"CC(=O)C(=NC)C", "3-(methylimino)butan-2-one"},
+        {"CN=C1SSC(=O)N1C", "4-methyl-5-(methylimino)-1,2,4-dithiazolidin-3-one"},
+        {"OC(=O)c1ccc(cc1)/C(C)=N/C", "(<i>E</i>)-4-(1-(methylimino)ethyl)benzoic acid"},
+    };
+    Expect(cases);
+}
+
 TEST_F(SNImineAndGuanidineGroupsTest, NamesReadBackToTheirStructures)
 {
-    ExpectReadBack({"O=C(Nc1ccccn1)Nc1ccccc1", "NC(=S)Nc1ccccn1", "N=C(N)Nc1ccccn1", "O=C(Nc1ccncc1)Nc1ccncc1",
-                    "CN(C)C(=O)Nc1ccc2ncccc2c1", "NC(=O)Nc1nc2ccccc2[nH]1", "O=C(NC1=NCCS1)Nc1ccccc1",
-                    "Cc1ccccc1NC(=N)Nc1ccccc1C", "Cc1ccc(NC(=S)Nc2ccc(C)cc2)cc1", "CC(C)(C)NC(=O)NC(C)(C)C",
+    ExpectReadBack({"OC(=O)CC=NC", "Oc1ccccc1C=Nc1ccccc1", "OCCN=CC1=C(O)C=CC=C1", "OC(=O)c1ccc(cc1)C=Nc1ccc(Cl)cc1",
+                    "NC(=O)c1ccc(cc1)C=NC(C)(C)C", "CC(=O)C(=NC)C", "CN=C1SSC(=O)N1C", "O=C(Nc1ccccn1)Nc1ccccc1",
+                    "NC(=S)Nc1ccccn1", "N=C(N)Nc1ccccn1", "O=C(Nc1ccncc1)Nc1ccncc1", "CN(C)C(=O)Nc1ccc2ncccc2c1",
+                    "NC(=O)Nc1nc2ccccc2[nH]1", "O=C(NC1=NCCS1)Nc1ccccc1", "Cc1ccccc1NC(=N)Nc1ccccc1C",
+                    "Cc1ccc(NC(=S)Nc2ccc(C)cc2)cc1", "CC(C)(C)NC(=O)NC(C)(C)C",
                     "Cc1ccc(N(c2ccc(C)cc2)C(=O)c2ccccc2C(=O)O)cc1"});
 }
 
