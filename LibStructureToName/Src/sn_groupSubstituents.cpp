@@ -308,6 +308,34 @@ int SNDiazenePartner(const vrMolecule& mol, int n)
 
 namespace {
 
+// An atom of an isocyanato group, -N=C=O, on one carbon: the nitrogen, the carbon or the oxygen.
+bool IsIsocyanatoAtom(const vrMolecule& mol, int a)
+{
+    int n = -1;
+    if (ElementOf(mol, a) == 7)
+        n = a;
+    else if (ElementOf(mol, a) == 6 && vrNatch(mol, a) == 2)
+        for (int k = 0; k < 2; ++k)
+            n = ElementOf(mol, vrAatch(mol, a, k)) == 7 ? vrAatch(mol, a, k) : n;
+    else if (ElementOf(mol, a) == 8 && vrNatch(mol, a) == 1)
+        return IsIsocyanatoAtom(mol, vrAatch(mol, a, 0)) && ElementOf(mol, vrAatch(mol, a, 0)) == 6;
+    if (n < 0 || vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0 || vrNatch(mol, n) != 2)
+        return false;
+    int carbon = -1, centre = -1;
+    for (int k = 0; k < 2; ++k) {
+        const int x = vrAatch(mol, n, k);
+        if (ElementOf(mol, x) == 6 && Order(mol, n, x) == 1)
+            carbon = x;
+        else if (ElementOf(mol, x) == 6 && Order(mol, n, x) == 2 && vrNatch(mol, x) == 2)
+            centre = x;
+    }
+    if (carbon < 0 || centre < 0 || mol.GetAtom(centre)->GetCharge() != 0)
+        return false;
+    const int oxygen = vrOtherAtom(mol, centre, n, nullptr);
+    return oxygen >= 0 && ElementOf(mol, oxygen) == 8 && vrNatch(mol, oxygen) == 1 &&
+        mol.GetAtom(oxygen)->GetCharge() == 0 && Order(mol, centre, oxygen) == 2;
+}
+
 // An atom of an isocyano group, -[N+]#[C-], on one carbon.
 bool IsIsocyanoAtom(const vrMolecule& mol, int a)
 {
@@ -715,7 +743,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
         const vrSet heavy = HeavyNeighbours(mol, a);
         const int charge = atom->GetCharge();
         // Heteroatoms of rings and heteroatom chains are the parent's to name.
-        if (IsParentHeteroatom(mol, a) || sulfonylPrefixes.IsMem(a))
+        if (IsParentHeteroatom(mol, a) || sulfonylPrefixes.IsMem(a) || IsIsocyanatoAtom(mol, a))
             continue;
         if (element == 8) {
             // A charged oxygen belongs to a nitro group only.
@@ -975,7 +1003,10 @@ bool SNNamedObjectSubstituent::NameGroupForm()
                vrNatch(mol, at) == 1 && ElementOf(mol, vrAatch(mol, at, 0)) == 6 &&
                Order(mol, at, vrAatch(mol, at, 0)) == 1) {
         // A substituted imine on the parent: its nitrogen's group, then "imino"
-        // ("(phenylimino)"); always a compound prefix.
+        // ("(phenylimino)"); always a compound prefix. An isocyanate's nitrogen is never cited
+        // as an imine of its carbon.
+        if (IsIsocyanatoAtom(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]))
+            ThrowSNException(kUnsupported);
         const int carbon = vrAatch(mol, at, 0);
         std::unique_ptr<SNParentSubstituent> built(
             SNParentHydride::BuildSubstituentFromAtom(this, carbon, Set1(at), SNFindBond(mol, at, carbon)));
@@ -998,6 +1029,9 @@ bool SNNamedObjectSubstituent::NameGroupForm()
     } else if (element == 7 && n == 2 && order == 1 &&
                IsIsocyanoAtom(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)])) {
         name = "isocyano";
+    } else if (element == 7 && n == 3 && order == 1 &&
+               IsIsocyanatoAtom(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)])) {
+        name = "isocyanato";
     } else if (element == 7 && order == 1 && n > 1 &&
                SNDiazenePartner(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) >= 0) {
         // An azo group on the parent: the far nitrogen's group, then "diazenyl" ("phenyldiazenyl").

@@ -55,13 +55,47 @@ TEST_F(SNImineAndGuanidineGroupsTest, SubstitutedIminesBesideSeniorGroupsAreImin
     Expect(cases);
 }
 
+TEST_F(SNImineAndGuanidineGroupsTest, IsocyanatesArePrefixes)
+{
+    // The group's carbon never joins the parent chain, not even where the other chain is one
+    // carbon long as well.
+    const Case cases[] = {
+        {"O=C=Nc1ccccc1", "isocyanatobenzene"},
+        {"CN=C=O", "isocyanatomethane"},
+        {"ClCN=C=O", "chloro(isocyanato)methane"},
+        {"O=C=NCCCCCCN=C=O", "1,6-diisocyanatohexane"},
+        {"CC1=CC=C(C=C1N=C=O)N=C=O", "2,4-diisocyanato-1-methylbenzene"},
+        {"OC(=O)c1ccc(N=C=O)cc1", "4-isocyanatobenzoic acid"},
+        // Nitroso nitrogens, which have two neighbours too, are untouched.
+        {"O=NN1CCCCC1", "1-nitrosopiperidine"},
+    };
+    Expect(cases);
+}
+
 TEST_F(SNImineAndGuanidineGroupsTest, NamesReadBackToTheirStructures)
 {
-    ExpectReadBack({"OC(=O)CC=NC", "Oc1ccccc1C=Nc1ccccc1", "OCCN=CC1=C(O)C=CC=C1", "OC(=O)c1ccc(cc1)C=Nc1ccc(Cl)cc1",
-                    "NC(=O)c1ccc(cc1)C=NC(C)(C)C", "CC(=O)C(=NC)C", "CN=C1SSC(=O)N1C", "O=C(Nc1ccccn1)Nc1ccccc1",
-                    "NC(=S)Nc1ccccn1", "N=C(N)Nc1ccccn1", "O=C(Nc1ccncc1)Nc1ccncc1", "CN(C)C(=O)Nc1ccc2ncccc2c1",
-                    "NC(=O)Nc1nc2ccccc2[nH]1", "O=C(NC1=NCCS1)Nc1ccccc1", "Cc1ccccc1NC(=N)Nc1ccccc1C",
-                    "Cc1ccc(NC(=S)Nc2ccc(C)cc2)cc1", "CC(C)(C)NC(=O)NC(C)(C)C",
+    ExpectReadBack({"O=C=Nc1ccccc1",
+                    "CN=C=O",
+                    "O=C=NCCCCCCN=C=O",
+                    "CC1=CC=C(C=C1N=C=O)N=C=O",
+                    "OC(=O)c1ccc(N=C=O)cc1",
+                    "OC(=O)CC=NC",
+                    "Oc1ccccc1C=Nc1ccccc1",
+                    "OCCN=CC1=C(O)C=CC=C1",
+                    "OC(=O)c1ccc(cc1)C=Nc1ccc(Cl)cc1",
+                    "NC(=O)c1ccc(cc1)C=NC(C)(C)C",
+                    "CC(=O)C(=NC)C",
+                    "CN=C1SSC(=O)N1C",
+                    "O=C(Nc1ccccn1)Nc1ccccc1",
+                    "NC(=S)Nc1ccccn1",
+                    "N=C(N)Nc1ccccn1",
+                    "O=C(Nc1ccncc1)Nc1ccncc1",
+                    "CN(C)C(=O)Nc1ccc2ncccc2c1",
+                    "NC(=O)Nc1nc2ccccc2[nH]1",
+                    "O=C(NC1=NCCS1)Nc1ccccc1",
+                    "Cc1ccccc1NC(=N)Nc1ccccc1C",
+                    "Cc1ccc(NC(=S)Nc2ccc(C)cc2)cc1",
+                    "CC(C)(C)NC(=O)NC(C)(C)C",
                     "Cc1ccc(N(c2ccc(C)cc2)C(=O)c2ccccc2C(=O)O)cc1"});
 }
 
