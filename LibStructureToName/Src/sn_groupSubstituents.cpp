@@ -244,7 +244,7 @@ int SNHydrazinePartner(const vrMolecule& mol, int n)
                     return -1;
         }
     }
-    return carbons > 0 && doubles <= 1 ? partner : -1;
+    return carbons > 0 && doubles <= 2 ? partner : -1;
 }
 
 // Whether a group or parent outranks hydrazine, so that it is cited as "hydrazinyl": a suffix
@@ -1062,8 +1062,9 @@ bool SNNamedObjectSubstituent::NameGroupForm()
             m_baseChain = std::make_unique<SNParentHydride>(this);
             m_baseChain->SetHasSubstituentsMark();
         }
-    } else if (element == 7 && order == 1 && n > 1 &&
+    } else if (element == 7 && (order == 1 || order == 2) && n > 1 &&
                SNHydrazinePartner(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) >= 0) {
+        // On a double bond to the parent the group is "hydrazinylidene" ("2-phenylhydrazinylidene").
         // The nitrogen on the parent is 1, the other 2; their groups stand before "hydrazinyl" in
         // alphabetical order ("2-(propan-2-ylidene)hydrazinyl", "2,2-dimethylhydrazinyl").
         int far = -1;
@@ -1106,7 +1107,7 @@ bool SNNamedObjectSubstituent::NameGroupForm()
                 : GetMultiplicityPrefix(count, false) + (count > 1 && groupName[0] == '<' ? "-" : "");
             name += (name.empty() ? "" : "-") + text + "-" + multiplier + groupName;
         }
-        name += "hydrazinyl";
+        name += order == 2 ? "hydrazinylidene" : "hydrazinyl";
         if (!groups.empty()) {
             m_baseChain = std::make_unique<SNParentHydride>(this);
             m_baseChain->SetHasSubstituentsMark();

@@ -72,9 +72,43 @@ TEST_F(SNImineAndGuanidineGroupsTest, IsocyanatesArePrefixes)
     Expect(cases);
 }
 
+TEST_F(SNImineAndGuanidineGroupsTest, HydrazonesOfSeniorCarbonylCompoundsAreHydrazinylidenePrefixes)
+{
+    // The nitrogen on the parent is 1, the far one 2 and carries the groups.
+    const Case cases[] = {
+        {"CC(=NNC1=CC=CC=C1)C(O)=O", "2-(2-phenylhydrazinylidene)propanoic acid"},
+        {"CC(=NN)C(O)=O", "2-hydrazinylidenepropanoic acid"},
+        {"CC(=NN(C)C)C(O)=O", "2-(2,2-dimethylhydrazinylidene)propanoic acid"},
+        {"CC(=O)C=NNC1=CC=CC=C1", "1-(2-phenylhydrazinylidene)propan-2-one"},
+        {"CC(=O)C(=NNC1=CC=CC=C1)C(N)=O", "3-oxo-2-(2-phenylhydrazinylidene)butanamide"},
+        {"CCOC(=O)C(=NNC1=CC=CC=C1)C(=O)OCC", "diethyl (2-phenylhydrazinylidene)propanedioate"},
+        {"OCCCCC=NNC1=C(C=C(C=C1)[N+]([O-])=O)[N+]([O-])=O", "5-(2-(2,4-dinitrophenyl)hydrazinylidene)pentan-1-ol"},
+        {"OC[CH](O)[CH](O)[CH](O)C(C=NNC1=CC=CC=C1)=NNC2=CC=CC=C2",
+         "5,6-bis(2-phenylhydrazinylidene)hexane-1,2,3,4-tetraol"},
+        {"OC(=O)CC(C)=NN=C(C)C", "3-(2-(propan-2-ylidene)hydrazinylidene)butanoic acid"},
+    };
+    Expect(cases);
+}
+
+TEST_F(SNImineAndGuanidineGroupsTest, AzinesAreHydrazinesWithTwoYlideneGroups)
+{
+    const Case cases[] = {
+        {"C1=CC=C(C=C1)C=NN=CC2=CC=CC=C2", "1,2-dibenzylidenehydrazine"},
+        {"CC(C)=NN=C(C)C", "1,2-bis(propan-2-ylidene)hydrazine"},
+        {"CC=NN=Cc1ccccc1", "1-benzylidene-2-ethylidenehydrazine"},
+        {"CC(=NN=C(C)C1=CC=C(Cl)C=C1)C2=CC=C(Cl)C=C2", "1,2-bis(1-(4-chlorophenyl)ethylidene)hydrazine"},
+    };
+    Expect(cases);
+    // Two C=N descriptors would need locants.
+    EXPECT_EQ(Name("c1ccccc1/C=N/N=C/c1ccccc1").rfind("%Failure%", 0), 0u);
+}
+
 TEST_F(SNImineAndGuanidineGroupsTest, NamesReadBackToTheirStructures)
 {
-    ExpectReadBack({"O=C=Nc1ccccc1",
+    ExpectReadBack({"C1=CC=C(C=C1)C=NN=CC2=CC=CC=C2",
+                    "CC(C)=NN=C(C)C",
+                    "CC=NN=Cc1ccccc1",
+                    "O=C=Nc1ccccc1",
                     "CN=C=O",
                     "O=C=NCCCCCCN=C=O",
                     "CC1=CC=C(C=C1N=C=O)N=C=O",
