@@ -103,9 +103,37 @@ TEST_F(SNImineAndGuanidineGroupsTest, AzinesAreHydrazinesWithTwoYlideneGroups)
     EXPECT_EQ(Name("c1ccccc1/C=N/N=C/c1ccccc1").rfind("%Failure%", 0), 0u);
 }
 
+TEST_F(SNImineAndGuanidineGroupsTest, RingsOnADoubleBondAreYlidenePrefixes)
+{
+    // The ring position of the free valence is saturated, as a ketone's would be.
+    const Case cases[] = {
+        {"C1CCCCC1=CC(=O)O", "2-cyclohexylideneethanoic acid"},
+        {"OC(=O)C=C1CCNCC1", "2-(piperidin-4-ylidene)ethanoic acid"},
+        {"OC(=O)C=C1CCOCC1", "2-(oxan-4-ylidene)ethanoic acid"},
+        {"O=C1CCCC1=C1CCCC1", "2-cyclopentylidenecyclopentan-1-one"},
+        {"OC(=O)C(C#N)=C1CCCCC1", "2-cyano-2-cyclohexylideneethanoic acid"},
+        {"NC(=O)C=C1CCCC(C)C1", "2-(3-methylcyclohexylidene)ethanamide"},
+        {"OC(=O)/C=C1/CCCC(C)C1", "(<i>Z</i>)-2-(3-methylcyclohexylidene)ethanoic acid"},
+        {"OC(=O)C=C1c2ccccc2-c2ccccc21", "2-(9<i>H</i>-fluoren-9-ylidene)ethanoic acid"},
+        {"OC(=O)C=C1C=CC(=O)C=C1", "2-(4-oxocyclohexa-2,5-dien-1-ylidene)ethanoic acid"},
+        {"O=C1NC(=O)C(=C2CCCCC2)C(=O)N1", "5-cyclohexylidene-1,3-diazinane-2,4,6-trione"},
+        {"OC1CCC(CC1)=C1CCCCC1", "4-cyclohexylidenecyclohexan-1-ol"},
+        {"C1CCOCC1=C1CCCCC1", "3-cyclohexylideneoxane"},
+        {"CC(=O)C=C1CCOCC1", "1-(oxan-4-ylidene)propan-2-one"},
+    };
+    Expect(cases);
+}
+
 TEST_F(SNImineAndGuanidineGroupsTest, NamesReadBackToTheirStructures)
 {
-    ExpectReadBack({"C1=CC=C(C=C1)C=NN=CC2=CC=CC=C2",
+    ExpectReadBack({"C1CCCCC1=CC(=O)O",
+                    "OC(=O)C=C1CCNCC1",
+                    "OC(=O)C=C1CCOCC1",
+                    "O=C1CCCC1=C1CCCC1",
+                    "OC(=O)C=C1C=CC(=O)C=C1",
+                    "O=C1NC(=O)C(=C2CCCCC2)C(=O)N1",
+                    "OC1CCC(CC1)=C1CCCCC1",
+                    "C1=CC=C(C=C1)C=NN=CC2=CC=CC=C2",
                     "CC(C)=NN=C(C)C",
                     "CC=NN=Cc1ccccc1",
                     "O=C=Nc1ccccc1",
