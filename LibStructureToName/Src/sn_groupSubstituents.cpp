@@ -233,8 +233,6 @@ int SNHydrazinePartner(const vrMolecule& mol, int n)
             if (ElementOf(mol, c) != 6 || mol.GetAtom(c)->GetCharge() != 0)
                 return -1;
             const int order = Order(mol, end, c);
-            if (order == 2 && vrIsAtomInRing(mol, c))
-                return -1;
             doubles += order == 2 ? 1 : 0;
             ++carbons;
             const vrSet beyond = HeavyNeighbours(mol, c);
@@ -837,8 +835,10 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
             }
             imine = imine && doubles == 1 && !vrIsAtomInRing(mol, a);
             // On a ring with multiple bonds the imine takes the added hydrogen ring ketones take
-            // ("pyridin-4(1H)-imine"), written for heteromonocycles only.
-            for (int x = heavy.NextMem(-1); imine && x >= 0; x = heavy.NextMem(x))
+            // ("pyridin-4(1H)-imine"), written for heteromonocycles only; beside a senior group
+            // it is an imino prefix, whose ring position is saturated as an ylidene's is.
+            const bool iminoPrefix = SNMoleculeHasGroupSeniorToThiol(mol);
+            for (int x = heavy.NextMem(-1); imine && !iminoPrefix && x >= 0; x = heavy.NextMem(x))
                 if (Order(mol, a, x) == 2 && vrIsAtomInRing(mol, x) && InUnsaturatedRing(mol, x) &&
                     !OnLoneHeteroRing(mol, x))
                     imine = false;

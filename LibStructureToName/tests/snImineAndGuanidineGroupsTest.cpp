@@ -124,9 +124,33 @@ TEST_F(SNImineAndGuanidineGroupsTest, RingsOnADoubleBondAreYlidenePrefixes)
     Expect(cases);
 }
 
+TEST_F(SNImineAndGuanidineGroupsTest, IminesAndHydrazonesOnRingCarbons)
+{
+    // Beside a senior group the ring position is saturated as an ylidene's is; without one a
+    // hydrazone's ring is an ylidene group of hydrazine.
+    const Case cases[] = {
+        {"O=C1Nc2ccccc2C1=NN", "3-hydrazinylideneindolin-2-one"},
+        {"O=C1Nc2ccccc2C1=NNc1ccccc1", "3-(2-phenylhydrazinylidene)indolin-2-one"},
+        {"O=C1Nc2ccccc2C1=Nc1ccccc1", "3-(phenylimino)indolin-2-one"},
+        {"O=C1C=CC(=NC)C=C1", "4-(methylimino)cyclohexa-2,5-dien-1-one"},
+        {"OC(=O)c1ccc2c(c1)C(=N)CC2", "3-imino-2,3-dihydro-1<i>H</i>-indene-5-carboxylic acid"},
+        {"OC1CCC(=NNc2ccccc2)CC1", "4-(2-phenylhydrazinylidene)cyclohexan-1-ol"},
+        {"NN=C1CCCCC1", "cyclohexylidenehydrazine"},
+        {"c1ccccc1NN=C1CCCCC1", "1-cyclohexylidene-2-phenylhydrazine"},
+        {"OC(=O)CN1C(=N)SC2=C1C=CC=C2", "2-(2-imino-2,3-dihydro-1,3-benzothiazol-3-yl)ethanoic acid"},
+    };
+    Expect(cases);
+}
+
 TEST_F(SNImineAndGuanidineGroupsTest, NamesReadBackToTheirStructures)
 {
-    ExpectReadBack({"C1CCCCC1=CC(=O)O",
+    ExpectReadBack({"O=C1Nc2ccccc2C1=Nc1ccccc1",
+                    "O=C1C=CC(=NC)C=C1",
+                    "OC(=O)c1ccc2c(c1)C(=N)CC2",
+                    "NN=C1CCCCC1",
+                    "c1ccccc1NN=C1CCCCC1",
+                    "OC(=O)CN1C(=N)SC2=C1C=CC=C2",
+                    "C1CCCCC1=CC(=O)O",
                     "OC(=O)C=C1CCNCC1",
                     "OC(=O)C=C1CCOCC1",
                     "O=C1CCCC1=C1CCCC1",
