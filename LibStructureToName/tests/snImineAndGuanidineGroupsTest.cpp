@@ -142,6 +142,31 @@ TEST_F(SNImineAndGuanidineGroupsTest, IminesAndHydrazonesOnRingCarbons)
     Expect(cases);
 }
 
+TEST_F(SNImineAndGuanidineGroupsTest, AGroupOnTheImineNitrogenOfAnAmidineTakesAPrimedLocant)
+{
+    const Case cases[] = {
+        {"CC(=NC)N", "<i>N</i>'-methylethanimidamide"},
+        {"CC(=NC(C)C)N", "<i>N</i>'-(propan-2-yl)ethanimidamide"},
+        {"c1ccccc1C(=Nc1ccccc1)N", "<i>N</i>'-phenylbenzene-1-carboximidamide"},
+        {"Clc1ccc(cc1)C(=NC)N", "4-chloro-<i>N</i>'-methylbenzene-1-carboximidamide"},
+        // A group with groups of its own is enclosed, on either nitrogen.
+        {"CC(=N)NCc1ccccc1", "<i>N</i>-(phenylmethyl)ethanimidamide"},
+        {"NC(=NCc1ccccc1)CC(C)=O", "3-oxo-<i>N</i>'-(phenylmethyl)butanimidamide"},
+    };
+    Expect(cases);
+}
+
+TEST_F(SNImineAndGuanidineGroupsTest, AnAmideNGroupWithGroupsOfItsOwnIsEnclosed)
+{
+    const Case cases[] = {
+        {"CC(=O)NCC1CCCCC1", "<i>N</i>-(cyclohexylmethyl)acetamide"},
+        {"CC(=O)N(C)CC1CCCCC1", "<i>N</i>-(cyclohexylmethyl)-<i>N</i>-methylacetamide"},
+        {"OCC(=O)NCc1ccccc1", "<i>N</i>-benzyl-2-hydroxyethanamide"},
+        {"CC(=O)OCC1CCCCC1", "cyclohexylmethyl acetate"},
+    };
+    Expect(cases);
+}
+
 TEST_F(SNImineAndGuanidineGroupsTest, NamesReadBackToTheirStructures)
 {
     ExpectReadBack({"O=C1Nc2ccccc2C1=Nc1ccccc1",

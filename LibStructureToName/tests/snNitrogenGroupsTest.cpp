@@ -65,7 +65,6 @@ TEST_F(SNNitrogenGroupsTest, IminesTakeTheImineSuffixAndNPrefixes)
              "N=C1C=CCCC1",  // on an unsaturated carbocycle
              "N=c1[nH]ccc(=O)[nH]1",  // a ring imine beside a ring ketone
              "CC(Cl)=N",  // imidoyl chloride
-             "CC(=NC)N",  // an amidine with a group on its imino nitrogen
          }) {
         const std::string name = Name(smiles);
         EXPECT_EQ(name.rfind("%Failure%", 0), 0u) << smiles << " gave " << name;
