@@ -330,6 +330,15 @@ bool NameSubstituted(const vrMolecule& mol, std::string& name)
             }
             if (ElementOf(mol, b) != 6 || SNBondOrder(mol, vrBatch(mol, n, k)) != 1)
                 ThrowSNException(kUnsupported);
+            // A cyano group on a nitrogen ("2-cyanoguanidine").
+            if (vrNatch(mol, b) == 2 && mol.GetAtom(b)->GetCharge() == 0) {
+                const int end = vrOtherAtom(mol, b, n, nullptr);
+                if (end >= 0 && ElementOf(mol, end) == 7 && vrNatch(mol, end) == 1 &&
+                    mol.GetAtom(end)->GetCharge() == 0 && SNBondOrder(mol, SNFindBond(mol, b, end)) == 3) {
+                    prefixes.push_back({"cyano", "cyano", n});
+                    continue;
+                }
+            }
             vrSet barrier;
             barrier.SetMem(n);
             const vrSet groupAtoms = vrPath_AA(mol, b, barrier);

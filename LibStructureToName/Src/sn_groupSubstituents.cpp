@@ -816,7 +816,11 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
             bool imine = charge == 0 && vrValence(mol, a) == 3 && heavy.Count() >= 1 && heavy.Count() <= 2;
             int doubles = 0;
             for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
-                imine = imine && ElementOf(mol, x) == 6 && !IsParentHeteroatom(mol, x);
+                // A halogen on the nitrogen of an imino prefix ("(chloroimino)").
+                const int ex = ElementOf(mol, x);
+                const bool halogen = (ex == 9 || ex == 17 || ex == 35 || ex == 53) && Order(mol, a, x) == 1 &&
+                    SNMoleculeHasGroupSeniorToThiol(mol);
+                imine = imine && ((ex == 6 && !IsParentHeteroatom(mol, x)) || halogen);
                 doubles += Order(mol, a, x) == 2 ? 1 : 0;
             }
             // An imine nitrogen on a ring nitrogen: an ylideneamino prefix of the ring
@@ -997,6 +1001,17 @@ bool SNNamedObjectSubstituent::NameGroupForm()
                IsOximeNitrogen(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)])) {
         // A compound prefix, enclosed where it is cited: "3-(hydroxyimino)".
         name = "hydroxyimino";
+        m_baseChain = std::make_unique<SNParentHydride>(this);
+        m_baseChain->SetHasSubstituentsMark();
+    } else if (element == 7 && order == 2 && n == 2 && mol.GetAtom(at)->GetCharge() == 0 && hydrogens == 0 &&
+               vrNatch(mol, at) == 1 && Order(mol, at, vrAatch(mol, at, 0)) == 1 && [&] {
+                   const int e = ElementOf(mol, vrAatch(mol, at, 0));
+                   return e == 9 || e == 17 || e == 35 || e == 53;
+               }()) {
+        // A halogen on an imino nitrogen: "(chloroimino)", a compound prefix.
+        static const std::map<int, const char*> words{{9, "fluoro"}, {17, "chloro"}, {35, "bromo"}, {53, "iodo"}};
+        name = std::string(words.at(ElementOf(mol, vrAatch(mol, at, 0)))) +
+            engine->GetFunctionalGroupImpl(baseTypeImine)->GetSubstituentName(*this, one(at));
         m_baseChain = std::make_unique<SNParentHydride>(this);
         m_baseChain->SetHasSubstituentsMark();
     } else if (element == 7 && order == 2 && n > 1 && mol.GetAtom(at)->GetCharge() == 0 && hydrogens == 0 &&

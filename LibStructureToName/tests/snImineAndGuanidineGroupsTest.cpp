@@ -32,6 +32,11 @@ TEST_F(SNImineAndGuanidineGroupsTest, HeteroarylGroupsOnUreasAndGuanidines)
         {"NC(=S)Nc1ccccn1", "(pyridin-2-yl)thiourea"},
         {"N=C(N)Nc1ccccn1", "1-(pyridin-2-yl)guanidine"},
         {"O=C(Nc1ccncc1)Nc1ccncc1", "1,3-bis(pyridin-4-yl)urea"},
+        // A cyano group on a nitrogen is a prefix like any other.
+        {"NC(=N)NC#N", "1-cyanoguanidine"},
+        {"N#CN=C(N)N", "2-cyanoguanidine"},
+        {"CN=C(NC#N)NCCc1ccccc1", "1-cyano-2-methyl-3-(2-phenylethyl)guanidine"},
+        {"NC(=O)NC#N", "cyanourea"},
         {"CN(C)C(=O)Nc1ccc2ncccc2c1", "1,1-dimethyl-3-(quinolin-6-yl)urea"},
         {"NC(=O)Nc1nc2ccccc2[nH]1", "(1<i>H</i>-benzimidazol-2-yl)urea"},
         {"O=C(NC1=NCCS1)Nc1ccccc1", "1-(4,5-dihydrothiazol-2-yl)-3-phenylurea"},
@@ -51,6 +56,8 @@ TEST_F(SNImineAndGuanidineGroupsTest, SubstitutedIminesBesideSeniorGroupsAreImin
         {"CC(=O)C(=NC)C", "3-(methylimino)butan-2-one"},
         {"CN=C1SSC(=O)N1C", "4-methyl-5-(methylimino)-1,2,4-dithiazolidin-3-one"},
         {"OC(=O)c1ccc(cc1)/C(C)=N/C", "(<i>E</i>)-4-(1-(methylimino)ethyl)benzoic acid"},
+        {"ClN=C1C=C(Br)C(=O)C(=C1)Br", "2,6-dibromo-4-(chloroimino)cyclohexa-2,5-dien-1-one"},
+        {"OC(=O)CC=NCl", "3-(chloroimino)propanoic acid"},
     };
     Expect(cases);
 }
@@ -169,7 +176,10 @@ TEST_F(SNImineAndGuanidineGroupsTest, AnAmideNGroupWithGroupsOfItsOwnIsEnclosed)
 
 TEST_F(SNImineAndGuanidineGroupsTest, NamesReadBackToTheirStructures)
 {
-    ExpectReadBack({"O=C1Nc2ccccc2C1=Nc1ccccc1",
+    ExpectReadBack({"NC(=N)NC#N",
+                    "N#CN=C(N)N",
+                    "ClN=C1C=C(Br)C(=O)C(=C1)Br",
+                    "O=C1Nc2ccccc2C1=Nc1ccccc1",
                     "O=C1C=CC(=NC)C=C1",
                     "OC(=O)c1ccc2c(c1)C(=N)CC2",
                     "NN=C1CCCCC1",
