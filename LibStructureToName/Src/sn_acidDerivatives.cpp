@@ -29,6 +29,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -225,7 +226,7 @@ std::string CiteWords(const std::vector<std::string>& words, const std::string& 
         else if (enclosed != word)
             text += GetKisMultiplicityPrefix(count) + enclosed;
         else
-            text += GetMultiplicityPrefix(count, false) + word;
+            text += GetMultiplicityPrefix(count, false) + (word.rfind("<i>", 0) == 0 ? "-" : "") + word;
     }
     return text;
 }
@@ -368,8 +369,9 @@ std::string CarbamoylWord(const vrMolecule& mol, SNNamedObject& root, int c, int
         // The second of two different groups stands in marks: ethyl(methyl)carbamoyl.
         const bool mark = !word.empty() && groupName.front() != '(';
         const std::string multiplier = count == 1 ? std::string()
-            : groupName.front() == '('            ? GetKisMultiplicityPrefix(count)
-                                                  : GetMultiplicityPrefix(count, false);
+            : groupName.front() == '('
+            ? GetKisMultiplicityPrefix(count)
+            : GetMultiplicityPrefix(count, false) + (groupName.rfind("<i>", 0) == 0 ? "-" : "");
         word += multiplier + (mark ? "(" + groupName + ")" : groupName);
     }
     return word + "carbamoyl";
@@ -769,7 +771,7 @@ std::string SNNLocantedWord(const std::string& word, int count)
         locants += std::string(i ? "," : "") + "<i>N</i>";
     const std::string multiplier = count == 1 ? std::string()
         : word.front() == '('                 ? GetKisMultiplicityPrefix(count)
-                                              : GetMultiplicityPrefix(count, false);
+                              : GetMultiplicityPrefix(count, false) + (word.rfind("<i>", 0) == 0 ? "-" : "");
     return locants + "-" + multiplier + word;
 }
 
@@ -1001,6 +1003,7 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
     // The groups beyond the links, named as substituents of the whole molecule.
     SNNamedObject root(mol, &mol, nullptr);
     std::vector<std::string> words;
+    std::set<std::string> compoundWords;
     for (int b = beyond.NextMem(-1); b >= 0; b = beyond.NextMem(b)) {
         const int link = (vrAlpha_AA(mol, b) & links).NextMem(-1);
         // An acylurea is the N-carbamoyl amide of its acid.
@@ -1012,7 +1015,10 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
         }
         std::unique_ptr<SNParentSubstituent> group(
             SNParentHydride::BuildSubstituentFromAtom(&root, b, acidAtoms, SNFindBond(mol, link, b)));
+        const auto* named = dynamic_cast<const SNNamedObjectSubstituent*>(group.get());
         words.push_back(group->GetStructureName());
+        if (named && named->HasSubstituents())
+            compoundWords.insert(words.back());
     }
 
     if (kind == Kind::Amide) {
@@ -1036,8 +1042,12 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
             }
             // Alphabetical by the letters of the bare words; a carbamoyl word comes enclosed.
             std::map<std::pair<std::string, std::string>, int> counts;
+            // A group with groups of its own is a compound prefix: "N-(cyclohexylmethyl)".
             for (const std::string& w : words)
-                ++counts[{SNLettersOfCompoundPrefix(w), WhollyEnclosed(w) ? w : Enclosed(w)}];
+                ++counts[{SNLettersOfCompoundPrefix(w),
+                          WhollyEnclosed(w)            ? w
+                              : compoundWords.count(w) ? "(" + w + ")"
+                                                       : Enclosed(w)}];
             for (const auto& [key, count] : counts)
                 entries.emplace_back(key.first, SNNLocantedWord(key.second, count));
             std::stable_sort(entries.begin(), entries.end(),

@@ -145,6 +145,24 @@ void SNNamedObjectFinder::FindForbiddenSubstituents(const vrMolecule& mol, vrSet
         }
         if (e != 7)
             continue;
+        // An isocyanato group, -N=C=O, is a prefix only: its carbon never joins a parent chain.
+        if (q == 0 && n == 2) {
+            int centre = -1, single = 0;
+            for (int k = 0; k < n; ++k) {
+                const int x = vrAatch(mol, i, k);
+                if (ElementOf(mol, x) == 6 && BondOrder(mol, i, x) == 2 && vrNatch(mol, x) == 2)
+                    centre = x;
+                single += BondOrder(mol, i, x) == 1 ? 1 : 0;
+            }
+            const int oxygen = centre >= 0 ? vrOtherAtom(mol, centre, i, nullptr) : -1;
+            if (single == 1 && oxygen >= 0 && ElementOf(mol, oxygen) == 8 && vrNatch(mol, oxygen) == 1 &&
+                BondOrder(mol, centre, oxygen) == 2 && ChargeOf(mol, centre) == 0 && ChargeOf(mol, oxygen) == 0) {
+                forbidden.SetMem(i);
+                forbidden.SetMem(centre);
+                forbidden.SetMem(oxygen);
+                continue;
+            }
+        }
         if (q == 1) {
             vrSet doubleOxo, singleOxide, isocyanide;
             for (int k = 0; k < n; ++k) {

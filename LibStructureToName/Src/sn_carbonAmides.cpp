@@ -160,7 +160,8 @@ bool IsAcyclicUncharged(const vrMolecule& mol, int a)
 
 // A group on the parent may hold only what ranks below the amide: no carbon doubly bonded to a
 // heteroatom (acids, esters, acyl groups, which would make the molecule an amide of another
-// acid or a senior parent), no charges, no second amide centre.
+// acid or a senior parent), no charges, no second amide centre. A ring's own C=N, as in
+// pyridine, belongs to the ring's name and ranks below the amide.
 bool IsJuniorGroup(const vrMolecule& mol, const vrSet& atoms)
 {
     for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
@@ -168,9 +169,14 @@ bool IsJuniorGroup(const vrMolecule& mol, const vrSet& atoms)
             return false;
         if (ElementOf(mol, a) != 6)
             continue;
-        for (int k = 0; k < vrNatch(mol, a); ++k)
-            if (ElementOf(mol, vrAatch(mol, a, k)) != 6 && SNBondOrder(mol, vrBatch(mol, a, k)) != 1)
-                return false;
+        for (int k = 0; k < vrNatch(mol, a); ++k) {
+            const int x = vrAatch(mol, a, k);
+            if (ElementOf(mol, x) == 6 || SNBondOrder(mol, vrBatch(mol, a, k)) == 1)
+                continue;
+            if (ElementOf(mol, x) == 7 && mol.GetAtom(x)->GetCharge() == 0 && vrIsBondInRing(mol, vrBatch(mol, a, k)))
+                continue;
+            return false;
+        }
     }
     return true;
 }
@@ -324,6 +330,15 @@ bool NameSubstituted(const vrMolecule& mol, std::string& name)
             }
             if (ElementOf(mol, b) != 6 || SNBondOrder(mol, vrBatch(mol, n, k)) != 1)
                 ThrowSNException(kUnsupported);
+            // A cyano group on a nitrogen ("2-cyanoguanidine").
+            if (vrNatch(mol, b) == 2 && mol.GetAtom(b)->GetCharge() == 0) {
+                const int end = vrOtherAtom(mol, b, n, nullptr);
+                if (end >= 0 && ElementOf(mol, end) == 7 && vrNatch(mol, end) == 1 &&
+                    mol.GetAtom(end)->GetCharge() == 0 && SNBondOrder(mol, SNFindBond(mol, b, end)) == 3) {
+                    prefixes.push_back({"cyano", "cyano", n});
+                    continue;
+                }
+            }
             vrSet barrier;
             barrier.SetMem(n);
             const vrSet groupAtoms = vrPath_AA(mol, b, barrier);
@@ -375,7 +390,8 @@ bool NameSubstituted(const vrMolecule& mol, std::string& name)
             part += "-";
         }
         if (count > 1)
-            part += enclose ? GetKisMultiplicityPrefix(count) : GetMultiplicityPrefix(count, false);
+            part += enclose ? GetKisMultiplicityPrefix(count)
+                            : GetMultiplicityPrefix(count, false) + (word.rfind("<i>", 0) == 0 ? "-" : "");
         part += enclose ? "(" + word + ")" : word;
         if (!text.empty() && withLocants)
             text += "-";

@@ -17,6 +17,7 @@
 #include "vrRingInfo.h"
 
 #include <cctype>
+#include <cstring>
 #include <map>
 #include <memory>
 
@@ -232,8 +233,6 @@ int SNHydrazinePartner(const vrMolecule& mol, int n)
             if (ElementOf(mol, c) != 6 || mol.GetAtom(c)->GetCharge() != 0)
                 return -1;
             const int order = Order(mol, end, c);
-            if (order == 2 && vrIsAtomInRing(mol, c))
-                return -1;
             doubles += order == 2 ? 1 : 0;
             ++carbons;
             const vrSet beyond = HeavyNeighbours(mol, c);
@@ -243,7 +242,7 @@ int SNHydrazinePartner(const vrMolecule& mol, int n)
                     return -1;
         }
     }
-    return carbons > 0 && doubles <= 1 ? partner : -1;
+    return carbons > 0 && doubles <= 2 ? partner : -1;
 }
 
 // Whether a group or parent outranks hydrazine, so that it is cited as "hydrazinyl": a suffix
@@ -306,6 +305,34 @@ int SNDiazenePartner(const vrMolecule& mol, int n)
 }
 
 namespace {
+
+// An atom of an isocyanato group, -N=C=O, on one carbon: the nitrogen, the carbon or the oxygen.
+bool IsIsocyanatoAtom(const vrMolecule& mol, int a)
+{
+    int n = -1;
+    if (ElementOf(mol, a) == 7)
+        n = a;
+    else if (ElementOf(mol, a) == 6 && vrNatch(mol, a) == 2)
+        for (int k = 0; k < 2; ++k)
+            n = ElementOf(mol, vrAatch(mol, a, k)) == 7 ? vrAatch(mol, a, k) : n;
+    else if (ElementOf(mol, a) == 8 && vrNatch(mol, a) == 1)
+        return IsIsocyanatoAtom(mol, vrAatch(mol, a, 0)) && ElementOf(mol, vrAatch(mol, a, 0)) == 6;
+    if (n < 0 || vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0 || vrNatch(mol, n) != 2)
+        return false;
+    int carbon = -1, centre = -1;
+    for (int k = 0; k < 2; ++k) {
+        const int x = vrAatch(mol, n, k);
+        if (ElementOf(mol, x) == 6 && Order(mol, n, x) == 1)
+            carbon = x;
+        else if (ElementOf(mol, x) == 6 && Order(mol, n, x) == 2 && vrNatch(mol, x) == 2)
+            centre = x;
+    }
+    if (carbon < 0 || centre < 0 || mol.GetAtom(centre)->GetCharge() != 0)
+        return false;
+    const int oxygen = vrOtherAtom(mol, centre, n, nullptr);
+    return oxygen >= 0 && ElementOf(mol, oxygen) == 8 && vrNatch(mol, oxygen) == 1 &&
+        mol.GetAtom(oxygen)->GetCharge() == 0 && Order(mol, centre, oxygen) == 2;
+}
 
 // An atom of an isocyano group, -[N+]#[C-], on one carbon.
 bool IsIsocyanoAtom(const vrMolecule& mol, int a)
@@ -662,7 +689,11 @@ std::string SNNamedObjectSubstituent::CarbamoylName(int carbon, int from)
     std::string word;
     for (const auto& [key, count] : groups) {
         const bool mark = !word.empty() && key.second[0] != '(';
-        word += GetMultiplicityPrefix(count, false) + (mark ? "(" + key.second + ")" : key.second);
+        // An enclosed group takes "bis": "bis(4-chlorophenyl)carbamoyl", never "di(...)".
+        const std::string multiplier = count > 1 && key.second[0] == '('
+            ? GetKisMultiplicityPrefix(count)
+            : GetMultiplicityPrefix(count, false) + (count > 1 && key.second.rfind("<i>", 0) == 0 ? "-" : "");
+        word += multiplier + (mark ? "(" + key.second + ")" : key.second);
     }
     return word + "carbamoyl";
 }
@@ -710,7 +741,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
         const vrSet heavy = HeavyNeighbours(mol, a);
         const int charge = atom->GetCharge();
         // Heteroatoms of rings and heteroatom chains are the parent's to name.
-        if (IsParentHeteroatom(mol, a) || sulfonylPrefixes.IsMem(a))
+        if (IsParentHeteroatom(mol, a) || sulfonylPrefixes.IsMem(a) || IsIsocyanatoAtom(mol, a))
             continue;
         if (element == 8) {
             // A charged oxygen belongs to a nitro group only.
@@ -785,7 +816,11 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
             bool imine = charge == 0 && vrValence(mol, a) == 3 && heavy.Count() >= 1 && heavy.Count() <= 2;
             int doubles = 0;
             for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
-                imine = imine && ElementOf(mol, x) == 6 && !IsParentHeteroatom(mol, x);
+                // A halogen on the nitrogen of an imino prefix ("(chloroimino)").
+                const int ex = ElementOf(mol, x);
+                const bool halogen = (ex == 9 || ex == 17 || ex == 35 || ex == 53) && Order(mol, a, x) == 1 &&
+                    SNMoleculeHasGroupSeniorToThiol(mol);
+                imine = imine && ((ex == 6 && !IsParentHeteroatom(mol, x)) || halogen);
                 doubles += Order(mol, a, x) == 2 ? 1 : 0;
             }
             // An imine nitrogen on a ring nitrogen: an ylideneamino prefix of the ring
@@ -804,8 +839,10 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
             }
             imine = imine && doubles == 1 && !vrIsAtomInRing(mol, a);
             // On a ring with multiple bonds the imine takes the added hydrogen ring ketones take
-            // ("pyridin-4(1H)-imine"), written for heteromonocycles only.
-            for (int x = heavy.NextMem(-1); imine && x >= 0; x = heavy.NextMem(x))
+            // ("pyridin-4(1H)-imine"), written for heteromonocycles only; beside a senior group
+            // it is an imino prefix, whose ring position is saturated as an ylidene's is.
+            const bool iminoPrefix = SNMoleculeHasGroupSeniorToThiol(mol);
+            for (int x = heavy.NextMem(-1); imine && !iminoPrefix && x >= 0; x = heavy.NextMem(x))
                 if (Order(mol, a, x) == 2 && vrIsAtomInRing(mol, x) && InUnsaturatedRing(mol, x) &&
                     !OnLoneHeteroRing(mol, x))
                     imine = false;
@@ -966,11 +1003,50 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         name = "hydroxyimino";
         m_baseChain = std::make_unique<SNParentHydride>(this);
         m_baseChain->SetHasSubstituentsMark();
+    } else if (element == 7 && order == 2 && n == 2 && mol.GetAtom(at)->GetCharge() == 0 && hydrogens == 0 &&
+               vrNatch(mol, at) == 1 && Order(mol, at, vrAatch(mol, at, 0)) == 1 && [&] {
+                   const int e = ElementOf(mol, vrAatch(mol, at, 0));
+                   return e == 9 || e == 17 || e == 35 || e == 53;
+               }()) {
+        // A halogen on an imino nitrogen: "(chloroimino)", a compound prefix.
+        static const std::map<int, const char*> words{{9, "fluoro"}, {17, "chloro"}, {35, "bromo"}, {53, "iodo"}};
+        name = std::string(words.at(ElementOf(mol, vrAatch(mol, at, 0)))) +
+            engine->GetFunctionalGroupImpl(baseTypeImine)->GetSubstituentName(*this, one(at));
+        m_baseChain = std::make_unique<SNParentHydride>(this);
+        m_baseChain->SetHasSubstituentsMark();
+    } else if (element == 7 && order == 2 && n > 1 && mol.GetAtom(at)->GetCharge() == 0 && hydrogens == 0 &&
+               vrNatch(mol, at) == 1 && ElementOf(mol, vrAatch(mol, at, 0)) == 6 &&
+               Order(mol, at, vrAatch(mol, at, 0)) == 1) {
+        // A substituted imine on the parent: its nitrogen's group, then "imino"
+        // ("(phenylimino)"); always a compound prefix. An isocyanate's nitrogen is never cited
+        // as an imine of its carbon.
+        if (IsIsocyanatoAtom(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]))
+            ThrowSNException(kUnsupported);
+        const int carbon = vrAatch(mol, at, 0);
+        std::unique_ptr<SNParentSubstituent> built(
+            SNParentHydride::BuildSubstituentFromAtom(this, carbon, Set1(at), SNFindBond(mol, at, carbon)));
+        auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+        if (!group)
+            return false;
+        const std::string groupName = group->GetStructureName(false, nullptr, nullptr, nullptr);
+        // A leading italic descriptor needs no marks: "(<i>tert</i>-butylimino)".
+        std::string rest = groupName;
+        for (const char* italic : {"<i>sec</i>-", "<i>tert</i>-", "<i>o</i>-", "<i>m</i>-", "<i>p</i>-"})
+            if (rest.rfind(italic, 0) == 0)
+                rest.erase(0, std::strlen(italic));
+        const bool enclose = group->HasSubstituents() || rest.find_first_of("-0123456789") != std::string::npos;
+        name = (enclose ? "(" + groupName + ")" : groupName) +
+            engine->GetFunctionalGroupImpl(baseTypeImine)->GetSubstituentName(*this, one(at));
+        m_baseChain = std::make_unique<SNParentHydride>(this);
+        m_baseChain->SetHasSubstituentsMark();
     } else if (element == 7 && IsNitroNitrogen(mol, at) && n == 3 && order == 1) {
         name = "nitro";
     } else if (element == 7 && n == 2 && order == 1 &&
                IsIsocyanoAtom(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)])) {
         name = "isocyano";
+    } else if (element == 7 && n == 3 && order == 1 &&
+               IsIsocyanatoAtom(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)])) {
+        name = "isocyanato";
     } else if (element == 7 && order == 1 && n > 1 &&
                SNDiazenePartner(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) >= 0) {
         // An azo group on the parent: the far nitrogen's group, then "diazenyl" ("phenyldiazenyl").
@@ -1001,8 +1077,9 @@ bool SNNamedObjectSubstituent::NameGroupForm()
             m_baseChain = std::make_unique<SNParentHydride>(this);
             m_baseChain->SetHasSubstituentsMark();
         }
-    } else if (element == 7 && order == 1 && n > 1 &&
+    } else if (element == 7 && (order == 1 || order == 2) && n > 1 &&
                SNHydrazinePartner(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) >= 0) {
+        // On a double bond to the parent the group is "hydrazinylidene" ("2-phenylhydrazinylidene").
         // The nitrogen on the parent is 1, the other 2; their groups stand before "hydrazinyl" in
         // alphabetical order ("2-(propan-2-ylidene)hydrazinyl", "2,2-dimethylhydrazinyl").
         int far = -1;
@@ -1045,7 +1122,7 @@ bool SNNamedObjectSubstituent::NameGroupForm()
                 : GetMultiplicityPrefix(count, false) + (count > 1 && groupName[0] == '<' ? "-" : "");
             name += (name.empty() ? "" : "-") + text + "-" + multiplier + groupName;
         }
-        name += "hydrazinyl";
+        name += order == 2 ? "hydrazinylidene" : "hydrazinyl";
         if (!groups.empty()) {
             m_baseChain = std::make_unique<SNParentHydride>(this);
             m_baseChain->SetHasSubstituentsMark();

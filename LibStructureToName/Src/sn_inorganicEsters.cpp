@@ -147,7 +147,7 @@ std::string SNCiteCountedWords(const std::vector<std::string>& words)
         else if (NeedsMarks(word))
             text += GetKisMultiplicityPrefix(count) + Enclosed(word);
         else
-            text += GetMultiplicityPrefix(count, false) + word;
+            text += GetMultiplicityPrefix(count, false) + (word.rfind("<i>", 0) == 0 ? "-" : "") + word;
     }
     return text;
 }

@@ -70,6 +70,27 @@ vrSet ChainAtomsOf(const vrMolecule& mol, int element)
     return atoms;
 }
 
+// The carbons of isocyanato groups, -N=C=O, which are prefixes and never parent chains.
+vrSet IsocyanatoCarbons(const vrMolecule& mol)
+{
+    vrSet carbons;
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        if (mol.GetAtom(c)->GetElement() != 6 || vrNatch(mol, c) != 2 || mol.GetAtom(c)->GetCharge() != 0)
+            continue;
+        int oxo = 0, imino = 0;
+        for (int k = 0; k < 2; ++k) {
+            const int x = vrAatch(mol, c, k);
+            if (SNBondOrder(mol, vrBatch(mol, c, k)) != 2 || mol.GetAtom(x)->GetCharge() != 0)
+                continue;
+            oxo += mol.GetAtom(x)->GetElement() == 8 && vrNatch(mol, x) == 1 ? 1 : 0;
+            imino += mol.GetAtom(x)->GetElement() == 7 && vrNatch(mol, x) == 2 ? 1 : 0;
+        }
+        if (oxo == 1 && imino == 1)
+            carbons.SetMem(c);
+    }
+    return carbons;
+}
+
 vrSet CarbonAtoms(const vrMolecule& mol)
 {
     vrSet carbons;
@@ -691,7 +712,7 @@ SNParentHydride* SNNamedObject::ChooseBaseChain()
     const std::vector<vrSet> rings = GetMonocycles(mol);
     if (!rings.empty())
         return ChooseAmong(JoinRingAssemblies(mol, rings), -1, true);
-    return ChooseAmong(GetLongestChains(mol, -1), -1, false);
+    return ChooseAmong(GetLongestChains(mol, -1, 6, IsocyanatoCarbons(mol)), -1, false);
 }
 
 // ---- The base name ----

@@ -407,9 +407,9 @@ SNParentHydride* SNNamedObjectSubstituent::ChooseBaseChain()
     if (attachment.Count() != 1)
         ThrowSNException(kUnsupported);
     const int attach = attachment.NextMem(-1);
-    // A double bond to the parent makes an ylidene group of a chain ("propan-2-ylidene"); ring
-    // ylidenes are not written.
-    if (GetBaseBondOrder(attach) != 1 && (GetBaseBondOrder(attach) != 2 || vrIsAtomInRing(mol, attach)))
+    // A double bond to the parent makes an ylidene group of a chain or ring ("propan-2-ylidene",
+    // "cyclohexylidene", "piperidin-4-ylidene").
+    if (GetBaseBondOrder(attach) != 1 && GetBaseBondOrder(attach) != 2)
         ThrowSNException(kUnsupported);
     // A ring holding the free valence is the parent; otherwise the longest chain through it,
     // then the lowest free-valence locant and the substituent rules.

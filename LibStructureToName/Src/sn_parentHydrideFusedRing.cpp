@@ -309,14 +309,16 @@ bool IsRingCarbonylBond(const vrMolecule& mol, int atom, int bond)
     return (e == 8 || e == 16) && vrNatch(mol, other) == 1 && mol.GetAtom(other)->GetCharge() == 0;
 }
 
-// A ring carbon's double bond to a carbon outside every ring: an ylidene substituent, whose
-// ring position is saturated in the parent (3-benzylidene-1,3-dihydro-2H-indol-2-one).
+// A ring carbon's double bond to a carbon or nitrogen outside every ring: an ylidene, imino or
+// hydrazinylidene substituent, whose ring position is saturated in the parent
+// (3-benzylidene-1,3-dihydro-2H-indol-2-one, 3-hydrazinylidene...).
 bool IsYlideneBond(const vrMolecule& mol, int atom, int bond)
 {
     const vrBond* b = mol.GetBond(bond);
     const int other = b->GetAtom1() == atom ? b->GetAtom2() : b->GetAtom1();
-    return mol.GetAtom(atom)->GetElement() == 6 && mol.GetAtom(other)->GetElement() == 6 &&
-        !vrIsAtomInRing(mol, other) && mol.GetAtom(other)->GetCharge() == 0 && SNBondOrder(mol, bond) == 2;
+    const int e = mol.GetAtom(other)->GetElement();
+    return mol.GetAtom(atom)->GetElement() == 6 && (e == 6 || e == 7) && !vrIsAtomInRing(mol, other) &&
+        mol.GetAtom(other)->GetCharge() == 0 && SNBondOrder(mol, bond) == 2;
 }
 
 // With oxo prefixes the ketone positions are positions of the hydro parent, cited with hydro

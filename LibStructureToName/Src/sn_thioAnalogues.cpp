@@ -341,6 +341,41 @@ int AmidineImino(const vrMolecule& mol, int c)
     return imino;
 }
 
+// An amidine whose =N nitrogen carries a carbon group, C(=N-R)NH2 on an acyclic carbon with one
+// carbon or hydrogen arm: the imino nitrogen and the group's atom, or {-1, -1}. The amino
+// nitrogen may carry no group, so that the N' group is the only N-prefix of the amide copy.
+std::pair<int, int> SubstitutedAmidineImino(const vrMolecule& mol, int c)
+{
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0)
+        return {-1, -1};
+    int arms = HydrogenCount(mol, c), imino = -1, amino = -1;
+    for (int k = 0; k < vrNatch(mol, c); ++k) {
+        const int x = vrAatch(mol, c, k);
+        const int e = ElementOf(mol, x);
+        const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+        if (e == 1)
+            continue;
+        if (e == 6 && order == 1)
+            ++arms;
+        else if (e == 7 && order == 2 && imino < 0)
+            imino = x;
+        else if (e == 7 && order == 1 && amino < 0)
+            amino = x;
+        else
+            return {-1, -1};
+    }
+    if (imino < 0 || amino < 0 || arms != 1 || vrIsAtomInRing(mol, amino) || vrIsAtomInRing(mol, imino) ||
+        mol.GetAtom(amino)->GetCharge() != 0 || mol.GetAtom(imino)->GetCharge() != 0 ||
+        HydrogenCount(mol, amino) != 2 || vrValence(mol, amino) != 3 || HydrogenCount(mol, imino) != 0 ||
+        vrValence(mol, imino) != 3)
+        return {-1, -1};
+    const int group = vrOtherAtom(mol, imino, c, nullptr);
+    if (group < 0 || ElementOf(mol, group) != 6 || mol.GetAtom(group)->GetCharge() != 0 ||
+        SNBondOrder(mol, SNFindBond(mol, imino, group)) != 1)
+        return {-1, -1};
+    return {imino, group};
+}
+
 // The outer nitrogen of a hydrazide on an acyclic carbon: C(=O)-N-NH2 with a terminal oxo
 // oxygen, one carbon or hydrogen arm, an inner nitrogen carrying carbon groups or hydrogen and
 // an unsubstituted outer one. -1 for other carbons.
@@ -546,6 +581,17 @@ bool SNNameAmidine(const vrMolecule& prepared, std::string& name)
             imino = x;
             ++found;
         }
+    // An N'-group: named on the amino nitrogen of the amide copy, its N locant then primed
+    // ("N'-phenylethanimidamide").
+    int group = -1;
+    if (found == 0)
+        for (int c = 0; c < mol.GetNA(); ++c)
+            if (const auto [x, g] = SubstitutedAmidineImino(mol, c); x >= 0) {
+                carbon = c;
+                imino = x;
+                group = g;
+                ++found;
+            }
     if (found == 0)
         return false;
     if (found > 1 || mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
@@ -560,7 +606,30 @@ bool SNNameAmidine(const vrMolecule& prepared, std::string& name)
             ThrowSNException(kUnsupported);
     vrSet all;
     all.FillRange(0, mol.GetNA() - 1);
-    std::string amide = SNNameChangedCopy(mol, all, {{imino, 8}}, false);
+    std::string amide;
+    if (group < 0) {
+        amide = SNNameChangedCopy(mol, all, {{imino, 8}}, false);
+    } else {
+        int amino = -1;
+        for (int k = 0; k < vrNatch(mol, carbon); ++k)
+            if (ElementOf(mol, vrAatch(mol, carbon, k)) == 7 && vrAatch(mol, carbon, k) != imino)
+                amino = vrAatch(mol, carbon, k);
+        std::vector<int> toCopy;
+        auto copy = SNChangedCopy(mol, all, {{imino, 8}}, &toCopy);
+        const int oxygen = toCopy[static_cast<size_t>(imino)];
+        const int g = toCopy[static_cast<size_t>(group)];
+        vrSet cut;
+        cut.SetMem(SNFindBond(*copy, oxygen, g));
+        copy->DeleteAB(vrSet(), cut, 0, 1);
+        copy->AddBond(vrMolecule::MakeBond(toCopy[static_cast<size_t>(amino)], g, vrBondCodes::Single));
+        copy->Modified();
+        amide = SNNameCopy(*copy, false);
+        const std::string n = "<i>N</i>";
+        const size_t at = amide.find(n);
+        if (at == std::string::npos || amide.find(n, at + 1) != std::string::npos)
+            ThrowSNException(kUnsupported);
+        amide.insert(at + n.size(), "'");
+    }
     if (EndsWith(amide, "benzamide")) {
         const std::string prefixes = amide.substr(0, amide.size() - std::string("benzamide").size());
         amide = prefixes + "benzene" + (prefixes.empty() ? "" : "-1-") + "carboxamide";

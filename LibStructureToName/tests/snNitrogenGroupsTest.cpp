@@ -58,14 +58,13 @@ TEST_F(SNNitrogenGroupsTest, IminesTakeTheImineSuffixAndNPrefixes)
         // Beside a senior group the imine is an imino prefix.
         {"CC(=O)CC=N", "4-iminobutan-2-one"},
         {"CC(=N)CC(=O)O", "3-iminobutanoic acid"},
+        {"CC(N)C=NC", "1-(methylimino)propan-2-amine"},
     };
     Expect(cases);
     for (const char* smiles : {
              "N=C1C=CCCC1",  // on an unsaturated carbocycle
              "N=c1[nH]ccc(=O)[nH]1",  // a ring imine beside a ring ketone
              "CC(Cl)=N",  // imidoyl chloride
-             "CC(=NC)N",  // an amidine with a group on its imino nitrogen
-             "CC(N)C=NC",  // an N-substituted imine as a prefix
          }) {
         const std::string name = Name(smiles);
         EXPECT_EQ(name.rfind("%Failure%", 0), 0u) << smiles << " gave " << name;

@@ -160,8 +160,8 @@ TEST_F(SNNitrogenRichGroupsTest, AmidinesTakeTheImidamideSuffix)
         {"N=C(N)c1ccccn1", "pyridine-2-carboximidamide"},
     };
     Expect(cases);
-    // A substituted imino nitrogen would need N' locants: refused.
-    EXPECT_EQ(Name("CC(=NC)N"), snkit::Failure(kTooComplex));
+    // Groups on both nitrogens would need N and N' told apart in the amide copy: refused.
+    EXPECT_EQ(Name("CC(=NC)NC"), snkit::Failure(kTooComplex));
 }
 
 TEST_F(SNNitrogenRichGroupsTest, AmidinesBesideSeniorGroupsAreCarbamimidoylPrefixes)

@@ -294,8 +294,6 @@ TEST_F(SNUnsaturationTest, WhatIsNotNamedFailsWithItsReason)
     EXPECT_EQ(Name("BB"), snkit::Failure("Unable to name polyboranes; failed"));
     EXPECT_EQ(Name("C1#CCOCC1"), snkit::Failure("Unable to name rings with triple bonds"));
     const char* unsupported[] = {
-        "C1CCOCC1=C1CCCCC1",  // a ring bound by a double bond
-        "CC(=O)C=C1CCOCC1",  // a heteroring bound by a double bond
         "O=C1CCC=CN1",  // hydro prefixes beside a ketone that needs added hydrogen
         "C1=C=COCC1",  // cumulated double bonds in a heteroring
         "c1ccc(o1)CCOCCc1ccco1",  // alike rings on a composite linking group

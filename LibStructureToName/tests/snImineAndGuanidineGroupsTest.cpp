@@ -1,0 +1,223 @@
+// Ureas, guanidines and other C=N groups: the multiplied italic group words, heteroaryl ureas
+// and guanidines, and the C=N and N=N groups named here as the recommendations name them.
+
+#include "snTestKit.h"
+
+#include <string>
+
+namespace {
+
+using Case = snkit::NameCase;
+
+class SNImineAndGuanidineGroupsTest : public snkit::AssembledNames { };
+
+TEST_F(SNImineAndGuanidineGroupsTest, AMultipliedItalicGroupWordKeepsItsHyphen)
+{
+    // "dio-tolyl" would read as an unknown word: the multiplier is set off from an italic
+    // descriptor, and an enclosed group takes "bis".
+    const Case cases[] = {
+        {"Cc1ccccc1NC(=N)Nc1ccccc1C", "1,3-di-<i>o</i>-tolylguanidine"},
+        {"Cc1ccc(NC(=S)Nc2ccc(C)cc2)cc1", "1,3-di-<i>p</i>-tolylthiourea"},
+        {"CC(C)(C)NC(=O)NC(C)(C)C", "1,3-di-<i>tert</i>-butylurea"},
+        {"Cc1ccc(N(c2ccc(C)cc2)C(=O)c2ccccc2C(=O)O)cc1", "2-(bis(<i>p</i>-tolyl)carbamoyl)benzoic acid"},
+    };
+    Expect(cases);
+}
+
+TEST_F(SNImineAndGuanidineGroupsTest, HeteroarylGroupsOnUreasAndGuanidines)
+{
+    // A ring's own C=N is part of the ring's name, below the urea; an exocyclic one still refuses.
+    const Case cases[] = {
+        {"O=C(Nc1ccccn1)Nc1ccccc1", "1-phenyl-3-(pyridin-2-yl)urea"},
+        {"NC(=S)Nc1ccccn1", "(pyridin-2-yl)thiourea"},
+        {"N=C(N)Nc1ccccn1", "1-(pyridin-2-yl)guanidine"},
+        {"O=C(Nc1ccncc1)Nc1ccncc1", "1,3-bis(pyridin-4-yl)urea"},
+        // A cyano group on a nitrogen is a prefix like any other.
+        {"NC(=N)NC#N", "1-cyanoguanidine"},
+        {"N#CN=C(N)N", "2-cyanoguanidine"},
+        {"CN=C(NC#N)NCCc1ccccc1", "1-cyano-2-methyl-3-(2-phenylethyl)guanidine"},
+        {"NC(=O)NC#N", "cyanourea"},
+        {"CN(C)C(=O)Nc1ccc2ncccc2c1", "1,1-dimethyl-3-(quinolin-6-yl)urea"},
+        {"NC(=O)Nc1nc2ccccc2[nH]1", "(1<i>H</i>-benzimidazol-2-yl)urea"},
+        {"O=C(NC1=NCCS1)Nc1ccccc1", "1-(4,5-dihydrothiazol-2-yl)-3-phenylurea"},
+    };
+    Expect(cases);
+}
+
+TEST_F(SNImineAndGuanidineGroupsTest, SubstitutedIminesBesideSeniorGroupsAreIminoPrefixes)
+{
+    // The nitrogen's group stands before "imino"; a leading italic descriptor needs no marks.
+    const Case cases[] = {
+        {"OC(=O)CC=NC", "3-(methylimino)propanoic acid"},
+        {"Oc1ccccc1C=Nc1ccccc1", "2-((phenylimino)methyl)phenol"},
+        {"OCCN=CC1=C(O)C=CC=C1", "2-(((2-hydroxyethyl)imino)methyl)phenol"},
+        {"OC(=O)c1ccc(cc1)C=Nc1ccc(Cl)cc1", "4-(((4-chlorophenyl)imino)methyl)benzoic acid"},
+        {"NC(=O)c1ccc(cc1)C=NC(C)(C)C", "4-((<i>tert</i>-butylimino)methyl)benzamide"},
+        {"CC(=O)C(=NC)C", "3-(methylimino)butan-2-one"},
+        {"CN=C1SSC(=O)N1C", "4-methyl-5-(methylimino)-1,2,4-dithiazolidin-3-one"},
+        {"OC(=O)c1ccc(cc1)/C(C)=N/C", "(<i>E</i>)-4-(1-(methylimino)ethyl)benzoic acid"},
+        {"ClN=C1C=C(Br)C(=O)C(=C1)Br", "2,6-dibromo-4-(chloroimino)cyclohexa-2,5-dien-1-one"},
+        {"OC(=O)CC=NCl", "3-(chloroimino)propanoic acid"},
+    };
+    Expect(cases);
+}
+
+TEST_F(SNImineAndGuanidineGroupsTest, IsocyanatesArePrefixes)
+{
+    // The group's carbon never joins the parent chain, not even where the other chain is one
+    // carbon long as well.
+    const Case cases[] = {
+        {"O=C=Nc1ccccc1", "isocyanatobenzene"},
+        {"CN=C=O", "isocyanatomethane"},
+        {"ClCN=C=O", "chloro(isocyanato)methane"},
+        {"O=C=NCCCCCCN=C=O", "1,6-diisocyanatohexane"},
+        {"CC1=CC=C(C=C1N=C=O)N=C=O", "2,4-diisocyanato-1-methylbenzene"},
+        {"OC(=O)c1ccc(N=C=O)cc1", "4-isocyanatobenzoic acid"},
+        // Nitroso nitrogens, which have two neighbours too, are untouched.
+        {"O=NN1CCCCC1", "1-nitrosopiperidine"},
+    };
+    Expect(cases);
+}
+
+TEST_F(SNImineAndGuanidineGroupsTest, HydrazonesOfSeniorCarbonylCompoundsAreHydrazinylidenePrefixes)
+{
+    // The nitrogen on the parent is 1, the far one 2 and carries the groups.
+    const Case cases[] = {
+        {"CC(=NNC1=CC=CC=C1)C(O)=O", "2-(2-phenylhydrazinylidene)propanoic acid"},
+        {"CC(=NN)C(O)=O", "2-hydrazinylidenepropanoic acid"},
+        {"CC(=NN(C)C)C(O)=O", "2-(2,2-dimethylhydrazinylidene)propanoic acid"},
+        {"CC(=O)C=NNC1=CC=CC=C1", "1-(2-phenylhydrazinylidene)propan-2-one"},
+        {"CC(=O)C(=NNC1=CC=CC=C1)C(N)=O", "3-oxo-2-(2-phenylhydrazinylidene)butanamide"},
+        {"CCOC(=O)C(=NNC1=CC=CC=C1)C(=O)OCC", "diethyl (2-phenylhydrazinylidene)propanedioate"},
+        {"OCCCCC=NNC1=C(C=C(C=C1)[N+]([O-])=O)[N+]([O-])=O", "5-(2-(2,4-dinitrophenyl)hydrazinylidene)pentan-1-ol"},
+        {"OC[CH](O)[CH](O)[CH](O)C(C=NNC1=CC=CC=C1)=NNC2=CC=CC=C2",
+         "5,6-bis(2-phenylhydrazinylidene)hexane-1,2,3,4-tetraol"},
+        {"OC(=O)CC(C)=NN=C(C)C", "3-(2-(propan-2-ylidene)hydrazinylidene)butanoic acid"},
+    };
+    Expect(cases);
+}
+
+TEST_F(SNImineAndGuanidineGroupsTest, AzinesAreHydrazinesWithTwoYlideneGroups)
+{
+    const Case cases[] = {
+        {"C1=CC=C(C=C1)C=NN=CC2=CC=CC=C2", "1,2-dibenzylidenehydrazine"},
+        {"CC(C)=NN=C(C)C", "1,2-bis(propan-2-ylidene)hydrazine"},
+        {"CC=NN=Cc1ccccc1", "1-benzylidene-2-ethylidenehydrazine"},
+        {"CC(=NN=C(C)C1=CC=C(Cl)C=C1)C2=CC=C(Cl)C=C2", "1,2-bis(1-(4-chlorophenyl)ethylidene)hydrazine"},
+    };
+    Expect(cases);
+    // Two C=N descriptors would need locants.
+    EXPECT_EQ(Name("c1ccccc1/C=N/N=C/c1ccccc1").rfind("%Failure%", 0), 0u);
+}
+
+TEST_F(SNImineAndGuanidineGroupsTest, RingsOnADoubleBondAreYlidenePrefixes)
+{
+    // The ring position of the free valence is saturated, as a ketone's would be.
+    const Case cases[] = {
+        {"C1CCCCC1=CC(=O)O", "2-cyclohexylideneethanoic acid"},
+        {"OC(=O)C=C1CCNCC1", "2-(piperidin-4-ylidene)ethanoic acid"},
+        {"OC(=O)C=C1CCOCC1", "2-(oxan-4-ylidene)ethanoic acid"},
+        {"O=C1CCCC1=C1CCCC1", "2-cyclopentylidenecyclopentan-1-one"},
+        {"OC(=O)C(C#N)=C1CCCCC1", "2-cyano-2-cyclohexylideneethanoic acid"},
+        {"NC(=O)C=C1CCCC(C)C1", "2-(3-methylcyclohexylidene)ethanamide"},
+        {"OC(=O)/C=C1/CCCC(C)C1", "(<i>Z</i>)-2-(3-methylcyclohexylidene)ethanoic acid"},
+        {"OC(=O)C=C1c2ccccc2-c2ccccc21", "2-(9<i>H</i>-fluoren-9-ylidene)ethanoic acid"},
+        {"OC(=O)C=C1C=CC(=O)C=C1", "2-(4-oxocyclohexa-2,5-dien-1-ylidene)ethanoic acid"},
+        {"O=C1NC(=O)C(=C2CCCCC2)C(=O)N1", "5-cyclohexylidene-1,3-diazinane-2,4,6-trione"},
+        {"OC1CCC(CC1)=C1CCCCC1", "4-cyclohexylidenecyclohexan-1-ol"},
+        {"C1CCOCC1=C1CCCCC1", "3-cyclohexylideneoxane"},
+        {"CC(=O)C=C1CCOCC1", "1-(oxan-4-ylidene)propan-2-one"},
+    };
+    Expect(cases);
+}
+
+TEST_F(SNImineAndGuanidineGroupsTest, IminesAndHydrazonesOnRingCarbons)
+{
+    // Beside a senior group the ring position is saturated as an ylidene's is; without one a
+    // hydrazone's ring is an ylidene group of hydrazine.
+    const Case cases[] = {
+        {"O=C1Nc2ccccc2C1=NN", "3-hydrazinylideneindolin-2-one"},
+        {"O=C1Nc2ccccc2C1=NNc1ccccc1", "3-(2-phenylhydrazinylidene)indolin-2-one"},
+        {"O=C1Nc2ccccc2C1=Nc1ccccc1", "3-(phenylimino)indolin-2-one"},
+        {"O=C1C=CC(=NC)C=C1", "4-(methylimino)cyclohexa-2,5-dien-1-one"},
+        {"OC(=O)c1ccc2c(c1)C(=N)CC2", "3-imino-2,3-dihydro-1<i>H</i>-indene-5-carboxylic acid"},
+        {"OC1CCC(=NNc2ccccc2)CC1", "4-(2-phenylhydrazinylidene)cyclohexan-1-ol"},
+        {"NN=C1CCCCC1", "cyclohexylidenehydrazine"},
+        {"c1ccccc1NN=C1CCCCC1", "1-cyclohexylidene-2-phenylhydrazine"},
+        {"OC(=O)CN1C(=N)SC2=C1C=CC=C2", "2-(2-imino-2,3-dihydro-1,3-benzothiazol-3-yl)ethanoic acid"},
+    };
+    Expect(cases);
+}
+
+TEST_F(SNImineAndGuanidineGroupsTest, AGroupOnTheImineNitrogenOfAnAmidineTakesAPrimedLocant)
+{
+    const Case cases[] = {
+        {"CC(=NC)N", "<i>N</i>'-methylethanimidamide"},
+        {"CC(=NC(C)C)N", "<i>N</i>'-(propan-2-yl)ethanimidamide"},
+        {"c1ccccc1C(=Nc1ccccc1)N", "<i>N</i>'-phenylbenzene-1-carboximidamide"},
+        {"Clc1ccc(cc1)C(=NC)N", "4-chloro-<i>N</i>'-methylbenzene-1-carboximidamide"},
+        // A group with groups of its own is enclosed, on either nitrogen.
+        {"CC(=N)NCc1ccccc1", "<i>N</i>-(phenylmethyl)ethanimidamide"},
+        {"NC(=NCc1ccccc1)CC(C)=O", "3-oxo-<i>N</i>'-(phenylmethyl)butanimidamide"},
+    };
+    Expect(cases);
+}
+
+TEST_F(SNImineAndGuanidineGroupsTest, AnAmideNGroupWithGroupsOfItsOwnIsEnclosed)
+{
+    const Case cases[] = {
+        {"CC(=O)NCC1CCCCC1", "<i>N</i>-(cyclohexylmethyl)acetamide"},
+        {"CC(=O)N(C)CC1CCCCC1", "<i>N</i>-(cyclohexylmethyl)-<i>N</i>-methylacetamide"},
+        {"OCC(=O)NCc1ccccc1", "<i>N</i>-benzyl-2-hydroxyethanamide"},
+        {"CC(=O)OCC1CCCCC1", "cyclohexylmethyl acetate"},
+    };
+    Expect(cases);
+}
+
+TEST_F(SNImineAndGuanidineGroupsTest, NamesReadBackToTheirStructures)
+{
+    ExpectReadBack({"NC(=N)NC#N",
+                    "N#CN=C(N)N",
+                    "ClN=C1C=C(Br)C(=O)C(=C1)Br",
+                    "O=C1Nc2ccccc2C1=Nc1ccccc1",
+                    "O=C1C=CC(=NC)C=C1",
+                    "OC(=O)c1ccc2c(c1)C(=N)CC2",
+                    "NN=C1CCCCC1",
+                    "c1ccccc1NN=C1CCCCC1",
+                    "OC(=O)CN1C(=N)SC2=C1C=CC=C2",
+                    "C1CCCCC1=CC(=O)O",
+                    "OC(=O)C=C1CCNCC1",
+                    "OC(=O)C=C1CCOCC1",
+                    "O=C1CCCC1=C1CCCC1",
+                    "OC(=O)C=C1C=CC(=O)C=C1",
+                    "O=C1NC(=O)C(=C2CCCCC2)C(=O)N1",
+                    "OC1CCC(CC1)=C1CCCCC1",
+                    "C1=CC=C(C=C1)C=NN=CC2=CC=CC=C2",
+                    "CC(C)=NN=C(C)C",
+                    "CC=NN=Cc1ccccc1",
+                    "O=C=Nc1ccccc1",
+                    "CN=C=O",
+                    "O=C=NCCCCCCN=C=O",
+                    "CC1=CC=C(C=C1N=C=O)N=C=O",
+                    "OC(=O)c1ccc(N=C=O)cc1",
+                    "OC(=O)CC=NC",
+                    "Oc1ccccc1C=Nc1ccccc1",
+                    "OCCN=CC1=C(O)C=CC=C1",
+                    "OC(=O)c1ccc(cc1)C=Nc1ccc(Cl)cc1",
+                    "NC(=O)c1ccc(cc1)C=NC(C)(C)C",
+                    "CC(=O)C(=NC)C",
+                    "CN=C1SSC(=O)N1C",
+                    "O=C(Nc1ccccn1)Nc1ccccc1",
+                    "NC(=S)Nc1ccccn1",
+                    "N=C(N)Nc1ccccn1",
+                    "O=C(Nc1ccncc1)Nc1ccncc1",
+                    "CN(C)C(=O)Nc1ccc2ncccc2c1",
+                    "NC(=O)Nc1nc2ccccc2[nH]1",
+                    "O=C(NC1=NCCS1)Nc1ccccc1",
+                    "Cc1ccccc1NC(=N)Nc1ccccc1C",
+                    "Cc1ccc(NC(=S)Nc2ccc(C)cc2)cc1",
+                    "CC(C)(C)NC(=O)NC(C)(C)C",
+                    "Cc1ccc(N(c2ccc(C)cc2)C(=O)c2ccccc2C(=O)O)cc1"});
+}
+
+}  // namespace
