@@ -466,7 +466,7 @@ bool SNNameSulfinylOrSulfonylHydride(const vrMolecule& prepared, std::string& na
         return false;
     if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty())
         ThrowSNException(kUnsupported);
-    // Only hydrocarbon groups beside it: the prefix stands alone and the ether copy chooses the
+    // Only hydrocarbon groups beside it: where the prefix stands alone the ether copy chooses the
     // parent. With other groups the ordinary assembly cites it as a prefix.
     for (int a = 0; a < mol.GetNA(); ++a) {
         const int e = ElementOf(mol, a);
@@ -510,7 +510,9 @@ bool SNNameSulfinylOrSulfonylHydride(const vrMolecule& prepared, std::string& na
     // Identical units on either side make the sulfur group the link of a multiplicative name.
     if (SNNameMultiplicative(prepared, name))
         return true;
-    ThrowSNException(kUnsupported);
+    // The parent carries other prefixes too: the ordinary assembly cites the sulfur group among
+    // them and numbers them together, choosing the parent as it does beside other groups.
+    return false;
 }
 
 bool SNMoleculeHasGroupSeniorToThiol(const vrMolecule& mol)

@@ -1,4 +1,5 @@
-// Sulfur groups beside other groups: thiocyanato and isothiocyanato prefixes.
+// Sulfur groups beside other groups: thiocyanato and isothiocyanato prefixes, sulfones and
+// sulfoxides whose parent carries other prefixes.
 
 #include "snTestKit.h"
 
@@ -26,10 +27,29 @@ TEST_F(SNSulfurGroupsTest, ThiocyanatoAndIsothiocyanatoArePrefixes)
     Expect(cases);
 }
 
+TEST_F(SNSulfurGroupsTest, SulfonesOfHydrocarbonGroupsWithOtherPrefixes)
+{
+    const Case cases[] = {
+        // The parent with more prefixes is chosen; the prefixes are numbered together.
+        {"Cc1ccc(cc1)S(C)(=O)=O", "1-(methanesulfonyl)-4-methylbenzene"},
+        {"Cc1ccc(cc1)S(C)=O", "1-(methanesulfinyl)-4-methylbenzene"},
+        {"Cc1ccc(cc1)S(=O)(=O)c1ccccc1", "1-(benzenesulfonyl)-4-methylbenzene"},
+        {"Cc1ccc(cc1)S(=O)(=O)Cc1ccccc1", "1-methyl-4-(phenylmethanesulfonyl)benzene"},
+        {"Cc1ccc(C)c(c1)S(=O)(=O)c1ccccc1", "2-(benzenesulfonyl)-1,4-dimethylbenzene"},
+        {"Cc1ccc(cc1)S(=O)(=O)C(C)(C)C", "1-methyl-4-(2-methylpropane-2-sulfonyl)benzene"},
+        // A ring outranks a chain; of two chains the one with more prefixes.
+        {"CCCCS(=O)(=O)Cc1ccccc1", "((butane-1-sulfonyl)methyl)benzene"},
+        {"CC(C)S(=O)(=O)CC(C)C", "2-methyl-1-(propane-2-sulfonyl)propane"},
+        // Alone beside the parent the prefix keeps its old road.
+        {"CCS(=O)(=O)c1ccccc1", "(ethanesulfonyl)benzene"},
+    };
+    Expect(cases);
+}
+
 TEST_F(SNSulfurGroupsTest, NewSulfurNamesReadBack)
 {
-    ExpectReadBack({"CCCCSC#N", "N#CSCc1ccccc1", "Oc1ccc(SC#N)cc1", "COC(=O)CSC#N", "S=C=Nc1ccccc1",
-                    "CCCCC(C)N=C=S"});
+    ExpectReadBack({"CCCCSC#N", "N#CSCc1ccccc1", "Oc1ccc(SC#N)cc1", "COC(=O)CSC#N", "S=C=Nc1ccccc1", "CCCCC(C)N=C=S",
+                    "Cc1ccc(cc1)S(C)(=O)=O", "Cc1ccc(cc1)S(=O)(=O)Cc1ccccc1", "CC(C)S(=O)(=O)CC(C)C"});
 }
 
 }  // namespace
