@@ -1,6 +1,6 @@
 // Sulfonic and sulfinic acids and their unsubstituted amides on a carbon parent
 // ("methanesulfonic acid", "4-aminobenzene-1-sulfonamide"). The acid group is senior to every
-// group allowed beside it here (amines, ethers, nitro, halogens), so each sulfur group is put
+// group allowed beside it here (hydroxy, amines, ethers, nitro, halogens), so each sulfur group is put
 // back as a hydroxy group, the copy is named as an alcohol by the assembly, and the "ol" ending
 // becomes the sulfur suffix: the copy numbers exactly as the acid would.
 
@@ -342,6 +342,89 @@ std::string NitrogenPrefixes(const vrMolecule& mol, const SulfurGroup& group, co
     return SNCiteWithNPrefixes(tail, amide, entries);
 }
 
+// Hydroxy groups on carbon beside the sulfur groups: junior to them, so the copy, which names
+// each sulfur group as the alcohol, gives them iodine in their place.
+vrSet StandInHydroxyOxygens(const vrMolecule& mol, const vrSet& taken)
+{
+    vrSet oxygens;
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        if (ElementOf(mol, a) != 8 || taken.IsMem(a) || mol.GetAtom(a)->GetCharge() != 0 ||
+            HeavyNeighbourCount(mol, a) != 1 || HydrogenCount(mol, a) != 1 || vrNatch(mol, a) != 1)
+            continue;
+        const int c = vrAatch(mol, a, 0);
+        if (ElementOf(mol, c) != 6 || SNBondOrder(mol, vrBatch(mol, a, 0)) != 1)
+            continue;
+        // A carbon with a second oxygen or a nitrogen makes another class (acids, hemiacetals).
+        bool plain = true;
+        for (int k = 0; k < vrNatch(mol, c); ++k) {
+            const int y = vrAatch(mol, c, k);
+            plain =
+                plain && (y == a || (ElementOf(mol, y) != 8 && ElementOf(mol, y) != 7) || IsParentHeteroatom(mol, y));
+        }
+        if (plain)
+            oxygens.SetMem(a);
+    }
+    return oxygens;
+}
+
+// The copy's name with its iodo prefixes read as hydroxy. Both are simple prefixes, so the
+// copy numbers and orders them as it would the hydroxy groups, unless another prefix falls
+// between the two in the alphabet or an iodo prefix sits inside a compound prefix, whose place
+// would then change: those are refused.
+std::string HydroxyInPlaceOfIodo(const std::string& copyName)
+{
+    std::string plain;
+    for (size_t i = 0; i < copyName.size(); ++i) {
+        if (copyName[i] == '<') {
+            const size_t close = copyName.find('>', i);
+            if (close == std::string::npos)
+                ThrowSNException(kUnsupported);
+            i = close;
+            plain += ' ';
+            continue;
+        }
+        plain += static_cast<char>(std::tolower(static_cast<unsigned char>(copyName[i])));
+    }
+    int depth = 0;
+    for (size_t i = 0; i < plain.size();) {
+        const char ch = plain[i];
+        if (ch == '(' || ch == '[' || ch == '{') {
+            ++depth;
+            ++i;
+            continue;
+        }
+        if (ch == ')' || ch == ']' || ch == '}') {
+            --depth;
+            ++i;
+            continue;
+        }
+        if (!std::isalpha(static_cast<unsigned char>(ch))) {
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        while (end < plain.size() && std::isalpha(static_cast<unsigned char>(plain[end])))
+            ++end;
+        std::string word = plain.substr(i, end - i);
+        for (const char* m : {"tetra", "tris", "tri", "bis", "di"})
+            if (word.rfind(m, 0) == 0 && word.size() > std::string(m).size()) {
+                const std::string rest = word.substr(std::string(m).size());
+                if (rest.rfind("iodo", 0) == 0 || (rest > "hydroxy" && rest < "iodo"))
+                    word = rest;
+                break;
+            }
+        if (word.rfind("iodo", 0) == 0 && depth > 0)
+            ThrowSNException(kUnsupported);
+        if (word > "hydroxy" && word < "iodo")
+            ThrowSNException(kUnsupported);
+        i = end;
+    }
+    std::string name = copyName;
+    for (size_t at = name.find("iodo"); at != std::string::npos; at = name.find("iodo", at + 7))
+        name.replace(at, 4, "hydroxy");
+    return name;
+}
+
 }  // namespace
 
 bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
@@ -399,6 +482,15 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
         }
     }
     taken += nGroups;
+    const vrSet hydroxyOxygens = StandInHydroxyOxygens(mol, taken);
+    if (hydroxyOxygens.Count() > 0) {
+        for (int a = 0; a < mol.GetNA(); ++a)
+            if (ElementOf(mol, a) == 53)
+                ThrowSNException(kUnsupported);
+        if (!nStarts.empty())
+            ThrowSNException(kUnsupported);
+        taken += hydroxyOxygens;
+    }
     if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || !OnlyJuniorGroups(mol, taken) ||
         vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
         ThrowSNException(kUnsupported);
@@ -412,8 +504,12 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
         kept -= g.extra;
         hydroxy.emplace_back(g.sulfur, 8);
     }
+    for (int o = hydroxyOxygens.NextMem(-1); o >= 0; o = hydroxyOxygens.NextMem(o))
+        hydroxy.emplace_back(o, 53);
     // Retained alcohol names (cresols, phenol's relatives) have no sulfur form.
-    const std::string alcoholName = SNNameChangedCopy(mol, kept, hydroxy, false);
+    std::string alcoholName = SNNameChangedCopy(mol, kept, hydroxy, false);
+    if (hydroxyOxygens.Count() > 0)
+        alcoholName = HydroxyInPlaceOfIodo(alcoholName);
     if (!EndsWith(alcoholName, "ol"))
         ThrowSNException(kUnsupported);
 

@@ -224,8 +224,8 @@ TEST_F(SNEverydayMoleculesTest, SulfonicAndSulfinicAcidsAndAmides)
     Expect(cases);
     StructureToName_GetConfig()->useTrivialNames = false;
     Expect(cases);
-    // Groups senior to amines beside the acid are not written yet.
-    for (const char* smiles : {"Oc1ccc(cc1)S(=O)(=O)O"})
+    // Carbonyl groups beside the acid are not written yet.
+    for (const char* smiles : {"O=Cc1ccc(cc1)S(=O)(=O)O", "CC(=O)c1ccc(cc1)S(=O)(=O)O"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 

@@ -1,5 +1,5 @@
 // Sulfur groups beside other groups: thiocyanato and isothiocyanato prefixes, sulfones and
-// sulfoxides whose parent carries other prefixes.
+// sulfoxides whose parent carries other prefixes, and hydroxy groups beside sulfonic acids.
 
 #include "snTestKit.h"
 
@@ -46,10 +46,35 @@ TEST_F(SNSulfurGroupsTest, SulfonesOfHydrocarbonGroupsWithOtherPrefixes)
     Expect(cases);
 }
 
+TEST_F(SNSulfurGroupsTest, HydroxyGroupsBesideSulfonicAcids)
+{
+    const Case cases[] = {
+        {"Oc1ccc(cc1)S(O)(=O)=O", "4-hydroxybenzene-1-sulfonic acid"},
+        {"OCCS(O)(=O)=O", "2-hydroxyethane-1-sulfonic acid"},
+        {"OCS(O)(=O)=O", "hydroxymethanesulfonic acid"},
+        {"OC[S](O)=O", "hydroxymethanesulfinic acid"},
+        {"OC(CO)CS(O)(=O)=O", "2,3-dihydroxypropane-1-sulfonic acid"},
+        // The acid takes the lowest locant, then the prefixes together, then hydroxy before
+        // methyl in the alphabet.
+        {"Cc1c(O)ccc(c1)S(O)(=O)=O", "4-hydroxy-3-methylbenzene-1-sulfonic acid"},
+        {"Nc1ccc(c(O)c1)S(O)(=O)=O", "4-amino-2-hydroxybenzene-1-sulfonic acid"},
+        {"Nc1c(O)cc(cc1S(O)(=O)=O)S(O)(=O)=O", "4-amino-5-hydroxybenzene-1,3-disulfonic acid"},
+        {"Nc1cccc2c(O)cc(cc12)S(O)(=O)=O", "8-amino-4-hydroxynaphthalene-2-sulfonic acid"},
+        {"Nc1cc(ccc1O)S(N)(=O)=O", "3-amino-4-hydroxybenzene-1-sulfonamide"},
+        {"Oc1ccc(cc1)S(=O)(=O)Cl", "4-hydroxybenzene-1-sulfonyl chloride"},
+    };
+    Expect(cases);
+    // Iodine beside the hydroxy groups, and a free sulfonic acid on a carbamate's nitrogen
+    // group, which would be the principal group, are refused rather than misnamed.
+    for (const char* smiles : {"Oc1ccc(cc1I)S(O)(=O)=O", "CCOC(=O)Nc1ccc(cc1)S(O)(=O)=O"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
 TEST_F(SNSulfurGroupsTest, NewSulfurNamesReadBack)
 {
     ExpectReadBack({"CCCCSC#N", "N#CSCc1ccccc1", "Oc1ccc(SC#N)cc1", "COC(=O)CSC#N", "S=C=Nc1ccccc1", "CCCCC(C)N=C=S",
-                    "Cc1ccc(cc1)S(C)(=O)=O", "Cc1ccc(cc1)S(=O)(=O)Cc1ccccc1", "CC(C)S(=O)(=O)CC(C)C"});
+                    "Cc1ccc(cc1)S(C)(=O)=O", "Cc1ccc(cc1)S(=O)(=O)Cc1ccccc1", "CC(C)S(=O)(=O)CC(C)C",
+                    "Oc1ccc(cc1)S(O)(=O)=O", "OC(CO)CS(O)(=O)=O", "Nc1cccc2c(O)cc(cc12)S(O)(=O)=O"});
 }
 
 }  // namespace
