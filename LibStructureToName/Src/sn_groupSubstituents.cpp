@@ -876,8 +876,23 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                 carbons += e == 6 ? 1 : 0;
                 sulfurs += e == 16 ? 1 : 0;
             }
-            // Thioacids, thioamides and thiocarbonic derivatives are other classes.
-            if (sulfurs > 0 && oxygens + nitrogens + halogens + sulfurs > 1)
+            // Thioacids, thioamides and thiocarbonic derivatives are other classes; sulfides on a
+            // carbon that holds only single bonds to heteroatoms (thioacetals) are sulfanyl
+            // prefixes, beside ethers and amines as acetals are.
+            bool thioacetal = carbonyls == 0 && halogens == 0;
+            for (int x = heavy.NextMem(-1); x >= 0 && thioacetal; x = heavy.NextMem(x)) {
+                if (IsParentHeteroatom(mol, x) || ElementOf(mol, x) == 6)
+                    continue;
+                thioacetal = Order(mol, a, x) == 1;
+                if (ElementOf(mol, x) == 16) {
+                    const vrSet around = HeavyNeighbours(mol, x);
+                    bool sulfide = around.Count() == 2 && vrValence(mol, x) == 2 && mol.GetAtom(x)->GetCharge() == 0;
+                    for (int y = around.NextMem(-1); y >= 0 && sulfide; y = around.NextMem(y))
+                        sulfide = ElementOf(mol, y) == 6;
+                    thioacetal = thioacetal && sulfide;
+                }
+            }
+            if (sulfurs > 0 && oxygens + nitrogens + halogens + sulfurs > 1 && !thioacetal)
                 ThrowSNException(kUnsupported);
             const bool carboxy = carbonyls == 1 && oxygens == 2 && nitrogens == 0 && halogens == 0;
             if (carboxy) {

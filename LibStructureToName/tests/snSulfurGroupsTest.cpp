@@ -1,5 +1,6 @@
 // Sulfur groups beside other groups: thiocyanato and isothiocyanato prefixes, sulfones and
-// sulfoxides whose parent carries other prefixes, and hydroxy groups beside sulfonic acids.
+// sulfoxides whose parent carries other prefixes, hydroxy groups beside sulfonic acids, and
+// thioacetals.
 
 #include "snTestKit.h"
 
@@ -70,11 +71,28 @@ TEST_F(SNSulfurGroupsTest, HydroxyGroupsBesideSulfonicAcids)
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
+TEST_F(SNSulfurGroupsTest, ThioacetalSulfursAreSulfanylPrefixes)
+{
+    const Case cases[] = {
+        {"CSCSC", "bis(methylsulfanyl)methane"},
+        {"CC(SC)(SC)C", "2,2-bis(methylsulfanyl)propane"},
+        {"COCSC", "methoxy(methylsulfanyl)methane"},
+        {"CSC(N)C", "1-(methylsulfanyl)ethan-1-amine"},
+        {"CCSC(SCC)C(O)C(O)C", "1,1-bis(ethylsulfanyl)butane-2,3-diol"},
+        {"OCCSCSCCO", "2-((((2-hydroxyethyl)sulfanyl)methyl)sulfanyl)ethan-1-ol"},
+    };
+    Expect(cases);
+    // A thiocarbonyl or a thioester carbon is no thioacetal.
+    for (const char* smiles : {"CSC(=S)SC", "CSC(=O)SC"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
 TEST_F(SNSulfurGroupsTest, NewSulfurNamesReadBack)
 {
     ExpectReadBack({"CCCCSC#N", "N#CSCc1ccccc1", "Oc1ccc(SC#N)cc1", "COC(=O)CSC#N", "S=C=Nc1ccccc1", "CCCCC(C)N=C=S",
                     "Cc1ccc(cc1)S(C)(=O)=O", "Cc1ccc(cc1)S(=O)(=O)Cc1ccccc1", "CC(C)S(=O)(=O)CC(C)C",
-                    "Oc1ccc(cc1)S(O)(=O)=O", "OC(CO)CS(O)(=O)=O", "Nc1cccc2c(O)cc(cc12)S(O)(=O)=O"});
+                    "Oc1ccc(cc1)S(O)(=O)=O", "OC(CO)CS(O)(=O)=O", "Nc1cccc2c(O)cc(cc12)S(O)(=O)=O", "CC(SC)(SC)C",
+                    "COCSC", "OCCSCSCCO"});
 }
 
 }  // namespace
