@@ -1,6 +1,6 @@
 // Sulfur groups beside other groups: thiocyanato and isothiocyanato prefixes, sulfones and
 // sulfoxides whose parent carries other prefixes, hydroxy groups beside sulfonic acids, and
-// thioacetals.
+// thioacetals and thioamides on ring nitrogens.
 
 #include "snTestKit.h"
 
@@ -84,6 +84,19 @@ TEST_F(SNSulfurGroupsTest, ThioacetalSulfursAreSulfanylPrefixes)
     Expect(cases);
     // A thiocarbonyl or a thioester carbon is no thioacetal.
     for (const char* smiles : {"CSC(=S)SC", "CSC(=O)SC"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
+TEST_F(SNSulfurGroupsTest, ThioamidesOnRingNitrogensAreThiones)
+{
+    const Case cases[] = {
+        {"CC(=S)N1CCCCC1", "1-(piperidin-1-yl)ethane-1-thione"},
+        {"CCCC(=S)N1CCCC1", "1-(pyrrolidin-1-yl)butane-1-thione"},
+        {"S=C(N1CCCCC1)C1CCCCC1", "cyclohexyl(piperidin-1-yl)methanethione"},
+    };
+    Expect(cases);
+    // Beside another carbonyl the ending could belong to either group.
+    for (const char* smiles : {"CC(=O)c1ccc(cc1)C(=S)N1CCCCC1"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
