@@ -1,6 +1,6 @@
 // Sulfur groups beside other groups: thiocyanato and isothiocyanato prefixes, sulfones and
 // sulfoxides whose parent carries other prefixes, hydroxy groups beside sulfonic acids, and
-// thioacetals and thioamides on ring nitrogens.
+// thioacetals, thioamides on ring nitrogens and esters of thiocarbamic acids.
 
 #include "snTestKit.h"
 
@@ -97,6 +97,23 @@ TEST_F(SNSulfurGroupsTest, ThioamidesOnRingNitrogensAreThiones)
     Expect(cases);
     // Beside another carbonyl the ending could belong to either group.
     for (const char* smiles : {"CC(=O)c1ccc(cc1)C(=S)N1CCCCC1"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
+TEST_F(SNSulfurGroupsTest, ThiocarbamateEsters)
+{
+    const Case cases[] = {
+        {"CCN(CC)C(=S)SCC", "ethyl diethylcarbamodithioate"},
+        {"NC(=S)SC", "methyl carbamodithioate"},
+        {"CCN(CC)C(=S)SCc1ccccc1", "benzyl diethylcarbamodithioate"},
+        // One sulfur: the ester group takes the letter of the atom it sits on.
+        {"O=C(Nc1ccccc1)SC1CCCCC1", "<i>S</i>-cyclohexyl phenylcarbamothioate"},
+        {"CC(C)OC(=S)Nc1ccccc1", "<i>O</i>-isopropyl phenylcarbamothioate"},
+        {"ClCCSC(=O)NC", "<i>S</i>-(2-chloroethyl) methylcarbamothioate"},
+    };
+    Expect(cases);
+    // Groups the carbamate road does not name, a ring nitrogen and a thiuram are refused.
+    for (const char* smiles : {"CCN(CC)C(=S)SCCO", "CSC(=S)N1CCCCC1", "CN(C)C(=S)SC(=S)N(C)C"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
