@@ -152,7 +152,7 @@ bool ReadSulfurGroup(const vrMolecule& mol, int s, SulfurGroup& group)
 }
 
 // Atoms beside the sulfur groups may only be those that stay prefixes of an alcohol: amines,
-// ethers, sulfides, nitro groups and halogens.
+// ethers, sulfides, nitro groups, halogens, and azo and hydrazine units on carbon.
 bool OnlyJuniorGroups(const vrMolecule& mol, const vrSet& taken)
 {
     vrSet nitroOxygens;
@@ -171,7 +171,9 @@ bool OnlyJuniorGroups(const vrMolecule& mol, const vrSet& taken)
         if (e == 1 || e == 6 || e == 9 || e == 17 || e == 35 || e == 53 || IsParentHeteroatom(mol, a))
             continue;
         bool ok = false;
-        if (e == 7 && atom->GetCharge() == 0) {
+        if (e == 7 && (SNDiazenePartner(mol, a) >= 0 || SNHydrazinePartner(mol, a) >= 0)) {
+            ok = true;
+        } else if (e == 7 && atom->GetCharge() == 0) {
             // An amine nitrogen: carbons on single bonds only.
             ok = vrValence(mol, a) == 3;
             for (int k = 0; k < vrNatch(mol, a); ++k) {

@@ -47,7 +47,7 @@ TEST_F(SNSulfurGroupsTest, SulfonesOfHydrocarbonGroupsWithOtherPrefixes)
     Expect(cases);
 }
 
-TEST_F(SNSulfurGroupsTest, HydroxyGroupsBesideSulfonicAcids)
+TEST_F(SNSulfurGroupsTest, HydroxyAzoAndHydrazineGroupsBesideSulfonicAcids)
 {
     const Case cases[] = {
         {"Oc1ccc(cc1)S(O)(=O)=O", "4-hydroxybenzene-1-sulfonic acid"},
@@ -63,6 +63,11 @@ TEST_F(SNSulfurGroupsTest, HydroxyGroupsBesideSulfonicAcids)
         {"Nc1cccc2c(O)cc(cc12)S(O)(=O)=O", "8-amino-4-hydroxynaphthalene-2-sulfonic acid"},
         {"Nc1cc(ccc1O)S(N)(=O)=O", "3-amino-4-hydroxybenzene-1-sulfonamide"},
         {"Oc1ccc(cc1)S(=O)(=O)Cl", "4-hydroxybenzene-1-sulfonyl chloride"},
+        {"OS(=O)(=O)c1ccc(cc1)N=Nc1ccccc1", "4-(phenyldiazenyl)benzene-1-sulfonic acid"},
+        {"CN(C)c1ccc(cc1)N=Nc1ccc(cc1)S(O)(=O)=O", "4-((4-(dimethylamino)phenyl)diazenyl)benzene-1-sulfonic acid"},
+        {"Nc1cc(cc2cc(c(N=Nc3ccccc3)c(O)c12)S(O)(=O)=O)S(O)(=O)=O",
+         "5-amino-4-hydroxy-3-(phenyldiazenyl)naphthalene-2,7-disulfonic acid"},
+        {"NNc1ccc(cc1)S(O)(=O)=O", "4-hydrazinylbenzene-1-sulfonic acid"},
     };
     Expect(cases);
     // Iodine beside the hydroxy groups, and a free sulfonic acid on a carbamate's nitrogen
