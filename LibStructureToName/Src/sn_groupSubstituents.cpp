@@ -876,10 +876,10 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                 carbons += e == 6 ? 1 : 0;
                 sulfurs += e == 16 ? 1 : 0;
             }
-            // Thioacids, thioamides and thiocarbonic derivatives are other classes; sulfides on a
-            // carbon that holds only single bonds to heteroatoms (thioacetals) are sulfanyl
-            // prefixes, beside ethers and amines as acetals are.
-            bool thioacetal = carbonyls == 0 && halogens == 0;
+            // Thioacids, thioamides and thiocarbonic derivatives are other classes; sulfides,
+            // sulfoxides and sulfones on a carbon that holds only single bonds to heteroatoms
+            // (thioacetals, halomethyl groups) are prefixes, beside ethers and amines as acetals are.
+            bool thioacetal = carbonyls == 0 && (halogens == 0 || oxygens + nitrogens == 0);
             for (int x = heavy.NextMem(-1); x >= 0 && thioacetal; x = heavy.NextMem(x)) {
                 if (IsParentHeteroatom(mol, x) || ElementOf(mol, x) == 6)
                     continue;
@@ -889,7 +889,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                     bool sulfide = around.Count() == 2 && vrValence(mol, x) == 2 && mol.GetAtom(x)->GetCharge() == 0;
                     for (int y = around.NextMem(-1); y >= 0 && sulfide; y = around.NextMem(y))
                         sulfide = ElementOf(mol, y) == 6;
-                    thioacetal = thioacetal && sulfide;
+                    thioacetal = thioacetal && (sulfide || SulfinylOrSulfonylLink(mol, x));
                 }
             }
             if (sulfurs > 0 && oxygens + nitrogens + halogens + sulfurs > 1 && !thioacetal)

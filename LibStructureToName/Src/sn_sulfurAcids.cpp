@@ -152,7 +152,8 @@ bool ReadSulfurGroup(const vrMolecule& mol, int s, SulfurGroup& group)
 }
 
 // Atoms beside the sulfur groups may only be those that stay prefixes of an alcohol: amines,
-// ethers, sulfides, nitro groups, halogens, and azo and hydrazine units on carbon.
+// ethers, sulfides, sulfoxides and sulfones between carbons, nitro groups, halogens, and azo and
+// hydrazine units on carbon.
 bool OnlyJuniorGroups(const vrMolecule& mol, const vrSet& taken)
 {
     vrSet nitroOxygens;
@@ -160,6 +161,25 @@ bool OnlyJuniorGroups(const vrMolecule& mol, const vrSet& taken)
         vrSet oxygens;
         if (IsNitro(mol, a, &oxygens))
             nitroOxygens += oxygens;
+        if (ElementOf(mol, a) != 16 || taken.IsMem(a) || vrIsAtomInRing(mol, a) || mol.GetAtom(a)->GetCharge() != 0)
+            continue;
+        // The oxo atoms of a sulfinyl or sulfonyl link go with it.
+        int carbons = 0;
+        oxygens = vrSet();
+        for (int k = 0; k < vrNatch(mol, a); ++k) {
+            const int x = vrAatch(mol, a, k);
+            const int order = SNBondOrder(mol, vrBatch(mol, a, k));
+            if (ElementOf(mol, x) == 6 && order == 1)
+                ++carbons;
+            else if (ElementOf(mol, x) == 8 && order == 2 && vrNatch(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0)
+                oxygens.SetMem(x);
+            else
+                carbons = -9;
+        }
+        if (carbons == 2 && (oxygens.Count() == 1 || oxygens.Count() == 2)) {
+            nitroOxygens += oxygens;
+            nitroOxygens.SetMem(a);
+        }
     }
     for (int a = 0; a < mol.GetNA(); ++a) {
         if (nitroOxygens.IsMem(a) || IsNitro(mol, a) || IsSulfideSulfur(mol, a))

@@ -43,6 +43,14 @@ TEST_F(SNSulfurGroupsTest, SulfonesOfHydrocarbonGroupsWithOtherPrefixes)
         {"CC(C)S(=O)(=O)CC(C)C", "2-methyl-1-(propane-2-sulfonyl)propane"},
         // Alone beside the parent the prefix keeps its old road.
         {"CCS(=O)(=O)c1ccccc1", "(ethanesulfonyl)benzene"},
+        // Halogens on the carbon of a sulfur group, and sulfones inside a sulfonyl prefix.
+        {"CS(=O)(=O)C(Cl)(Cl)Cl", "trichloro(methanesulfonyl)methane"},
+        {"ClCS(=O)(=O)c1ccc(Cl)cc1", "1-chloro-4-(chloromethanesulfonyl)benzene"},
+        {"FC(F)(F)Sc1ccccc1", "((trifluoromethyl)sulfanyl)benzene"},
+        {"OC(=O)c1ccc(cc1)S(=O)(=O)C(F)(F)F", "4-(trifluoromethanesulfonyl)benzoic acid"},
+        {"CCC(C)(S(=O)(=O)CC)S(=O)(=O)CC", "2,2-bis(ethanesulfonyl)butane"},
+        {"Cc1ccc(cc1)S(=O)(=O)CCS(C)(=O)=O", "1-(2-(methanesulfonyl)ethane-1-sulfonyl)-4-methylbenzene"},
+        {"OS(=O)(=O)CCCCS(=O)(=O)c1ccccc1", "4-(benzenesulfonyl)butane-1-sulfonic acid"},
     };
     Expect(cases);
 }
