@@ -1,6 +1,7 @@
 // Sulfur groups beside other groups: thiocyanato and isothiocyanato prefixes, sulfones and
 // sulfoxides whose parent carries other prefixes, hydroxy groups beside sulfonic acids, and
-// thioacetals, thioamides on ring nitrogens and esters of thiocarbamic acids.
+// thioacetals, thioamides on ring nitrogens, esters of thiocarbamic acids and isothioureas with
+// a group on the sulfur.
 
 #include "snTestKit.h"
 
@@ -127,6 +128,22 @@ TEST_F(SNSulfurGroupsTest, ThiocarbamateEsters)
     Expect(cases);
     // Groups the carbamate road does not name, a ring nitrogen and a thiuram are refused.
     for (const char* smiles : {"CCN(CC)C(=S)SCCO", "CSC(=S)N1CCCCC1", "CN(C)C(=S)SC(=S)N(C)C"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
+TEST_F(SNSulfurGroupsTest, IsothioureasNumberTheSulfurTwo)
+{
+    const Case cases[] = {
+        {"CSC(N)=N", "2-methylisothiourea"},
+        {"NC(=N)SCc1ccccc1", "2-benzylisothiourea"},
+        {"CCCCCCCCCCCCSC(NC)=NC", "2-dodecyl-1,3-dimethylisothiourea"},
+        {"CCCCCCCCCCCCCCSC(NC)=NC", "1,3-dimethyl-2-tetradecylisothiourea"},
+        // Two groups mark the amino nitrogen.
+        {"CSC(=N)N(C)C", "1,1,2-trimethylisothiourea"},
+    };
+    Expect(cases);
+    // One group, or unlike groups, on the nitrogens: the locants cannot tell imino from amino.
+    for (const char* smiles : {"CSC(N)=NC", "CSC(=N)NC", "CSC(=NC)NCC"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
