@@ -114,7 +114,7 @@ TEST_F(SNSulfurGroupsTest, ThioamidesOnRingNitrogensAreThiones)
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
-TEST_F(SNSulfurGroupsTest, ThiocarbamateEsters)
+TEST_F(SNSulfurGroupsTest, ThiocarbamicAcidsAndTheirEsters)
 {
     const Case cases[] = {
         {"CCN(CC)C(=S)SCC", "ethyl diethylcarbamodithioate"},
@@ -124,10 +124,14 @@ TEST_F(SNSulfurGroupsTest, ThiocarbamateEsters)
         {"O=C(Nc1ccccc1)SC1CCCCC1", "<i>S</i>-cyclohexyl phenylcarbamothioate"},
         {"CC(C)OC(=S)Nc1ccccc1", "<i>O</i>-isopropyl phenylcarbamothioate"},
         {"ClCCSC(=O)NC", "<i>S</i>-(2-chloroethyl) methylcarbamothioate"},
+        // The free dithio acid.
+        {"NC(S)=S", "carbamodithioic acid"},
+        {"CCN(CC)C(S)=S", "diethylcarbamodithioic acid"},
+        {"CCN(C)C(S)=S", "ethyl(methyl)carbamodithioic acid"},
     };
     Expect(cases);
     // Groups the carbamate road does not name, a ring nitrogen and a thiuram are refused.
-    for (const char* smiles : {"CCN(CC)C(=S)SCCO", "CSC(=S)N1CCCCC1", "CN(C)C(=S)SC(=S)N(C)C"})
+    for (const char* smiles : {"CCN(CC)C(=S)SCCO", "CSC(=S)N1CCCCC1", "CN(C)C(=S)SC(=S)N(C)C", "OCCNC(S)=S"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
