@@ -651,12 +651,22 @@ bool NameSulfurSubstitutedIsothiourea(const vrMolecule& mol, std::string& name)
             vrSet barrier;
             barrier.SetMem(at);
             const vrSet groupAtoms = vrPath_AA(mol, b, barrier);
-            if (groupAtoms.Intersects(core) || !IsJuniorGroup(mol, groupAtoms))
+            if (groupAtoms.Intersects(core))
                 ThrowSNException(kUnsupported);
-            for (int a = groupAtoms.NextMem(-1); a >= 0; a = groupAtoms.NextMem(a))
-                if (const int e = ElementOf(mol, a); e != 1 && e != 6 && e != 9 && e != 17 && e != 35 && e != 53 &&
-                    !(vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a)))
+            // Carbon groups with halogens, ring heteroatoms and nitro groups only.
+            for (int a = groupAtoms.NextMem(-1); a >= 0; a = groupAtoms.NextMem(a)) {
+                const int e = ElementOf(mol, a);
+                if (SNInChargeSeparatedGroup(mol, a) && (e == 7 || e == 8))
+                    continue;
+                if (mol.GetAtom(a)->GetCharge() != 0 ||
+                    (e != 1 && e != 6 && e != 9 && e != 17 && e != 35 && e != 53 &&
+                     !(vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a))))
                     ThrowSNException(kUnsupported);
+                for (int j = 0; e == 6 && j < vrNatch(mol, a); ++j)
+                    if (ElementOf(mol, vrAatch(mol, a, j)) != 6 && !IsParentHeteroatom(mol, vrAatch(mol, a, j)) &&
+                        SNBondOrder(mol, vrBatch(mol, a, j)) != 1)
+                        ThrowSNException(kUnsupported);
+            }
             std::unique_ptr<SNParentSubstituent> group(
                 SNParentHydride::BuildSubstituentFromAtom(&root, b, core, vrBatch(mol, at, k)));
             prefixes.push_back({group->GetAlphabetizationName(), group->GetStructureName(), at});

@@ -140,14 +140,17 @@ TEST_F(SNSulfurGroupsTest, IsothioureasNumberTheSulfurTwo)
     const Case cases[] = {
         {"CSC(N)=N", "2-methylisothiourea"},
         {"NC(=N)SCc1ccccc1", "2-benzylisothiourea"},
+        {"NC(=N)SCc1ccc(cc1)[N+]([O-])=O", "2-(4-nitrobenzyl)isothiourea"},
+        {"NC(=N)Sc1nc2ccccc2s1", "2-(1,3-benzothiazol-2-yl)isothiourea"},
         {"CCCCCCCCCCCCSC(NC)=NC", "2-dodecyl-1,3-dimethylisothiourea"},
         {"CCCCCCCCCCCCCCSC(NC)=NC", "1,3-dimethyl-2-tetradecylisothiourea"},
         // Two groups mark the amino nitrogen.
         {"CSC(=N)N(C)C", "1,1,2-trimethylisothiourea"},
     };
     Expect(cases);
-    // One group, or unlike groups, on the nitrogens: the locants cannot tell imino from amino.
-    for (const char* smiles : {"CSC(N)=NC", "CSC(=N)NC", "CSC(=NC)NCC"})
+    // One group, or unlike groups, on the nitrogens: the locants cannot tell imino from amino;
+    // a ketone would be the principal group.
+    for (const char* smiles : {"CSC(N)=NC", "CSC(=N)NC", "CSC(=NC)NCC", "NC(=N)SCC(=O)c1ccccc1"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
