@@ -187,6 +187,9 @@ bool SNNameOxime(const vrMolecule& prepared, std::string& name);
 // The functional class name of an ester of carbamic acid whose groups hold carbon and halogens
 // only ("butyl carbamate", "naphthalen-1-yl methylcarbamate"); false when it has no such group.
 bool SNNameCarbamate(const vrMolecule& prepared, std::string& name);
+// The same for the thio and dithio analogues ("ethyl dimethylcarbamodithioate",
+// "S-methyl phenylcarbamothioate"); false when the molecule has no such group.
+bool SNNameThiocarbamate(const vrMolecule& prepared, std::string& name);
 
 // The name of a carboxylic acid or ester whose one other group is an acylamino group, cited as
 // an amido prefix ("2-acetamidoethanoic acid", "diethyl 2-benzamidopropanedioate"); false when

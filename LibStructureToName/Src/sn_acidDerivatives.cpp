@@ -1355,6 +1355,14 @@ bool SNNameCarbamate(const vrMolecule& prepared, std::string& name)
     }
     for (int a = nSide.NextMem(-1); a >= 0; a = nSide.NextMem(a)) {
         hydrocarbon = hydrocarbon && (a == nitrogen || ElementOf(mol, a) == 6 || IsHalogen(ElementOf(mol, a)));
+        // A free sulfur or phosphorus acid there outranks the ester and would be its parent.
+        if (ElementOf(mol, a) == 16 || ElementOf(mol, a) == 15)
+            for (int k = 0; k < vrNatch(mol, a); ++k) {
+                const int x = vrAatch(mol, a, k);
+                if (ElementOf(mol, x) == 8 && vrNatch(mol, x) == 1 && SNBondOrder(mol, vrBatch(mol, a, k)) == 1 &&
+                    (snatoms::HydrogenCount(mol, x) == 1 || ChargeOf(mol, x) < 0))
+                    ThrowSNException(kUnsupported);
+            }
         if (ElementOf(mol, a) != 6 || vrIsAtomInRing(mol, a))
             continue;
         // An ester, salt or acid halide there outranks the carbamate: its road names the

@@ -618,10 +618,118 @@ bool NameRingCarboxamide(const vrMolecule& mol, std::string& name)
     return true;
 }
 
+// Isothiourea with a carbon group on its sulfur, H2N-C(=NH)-S-R, the sulfur numbered 2 and the
+// nitrogens 1 and 3 ("2-methylisothiourea", "2-dodecyl-1,3-dimethylisothiourea"). The locants
+// do not tell the imino nitrogen from the amino one, so only groups that leave no doubt are
+// written: none on either nitrogen, alike single groups on both, or two on the amino nitrogen.
+bool NameSulfurSubstitutedIsothiourea(const vrMolecule& mol, std::string& name)
+{
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
+        return false;
+    int centre = -1, sulfur = -1, imino = -1, amino = -1;
+    for (int c = 0; c < mol.GetNA() && centre < 0; ++c) {
+        if (ElementOf(mol, c) != 6 || !IsAcyclicUncharged(mol, c) || vrNatch(mol, c) != 3)
+            continue;
+        int s = -1, im = -1, am = -1;
+        for (int k = 0; k < 3; ++k) {
+            const int x = vrAatch(mol, c, k);
+            const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+            if (!IsAcyclicUncharged(mol, x))
+                break;
+            if (ElementOf(mol, x) == 16 && order == 1 && vrNatch(mol, x) == 2 && vrValence(mol, x) == 2)
+                s = x;
+            else if (ElementOf(mol, x) == 7 && order == 2 && vrValence(mol, x) == 3)
+                im = x;
+            else if (ElementOf(mol, x) == 7 && order == 1 && vrValence(mol, x) == 3)
+                am = x;
+        }
+        if (s >= 0 && im >= 0 && am >= 0) {
+            centre = c;
+            sulfur = s;
+            imino = im;
+            amino = am;
+        }
+    }
+    if (centre < 0)
+        return false;
+    vrSet core;
+    for (const int a : {centre, sulfur, imino, amino})
+        core.SetMem(a);
+    SNNamedObject root(mol, &mol, nullptr);
+    std::vector<Prefix> prefixes;
+    for (const int at : {sulfur, imino, amino})
+        for (int k = 0; k < vrNatch(mol, at); ++k) {
+            const int b = vrAatch(mol, at, k);
+            if (b == centre || ElementOf(mol, b) == 1)
+                continue;
+            if (ElementOf(mol, b) != 6 || SNBondOrder(mol, vrBatch(mol, at, k)) != 1)
+                ThrowSNException(kUnsupported);
+            vrSet barrier;
+            barrier.SetMem(at);
+            const vrSet groupAtoms = vrPath_AA(mol, b, barrier);
+            if (groupAtoms.Intersects(core))
+                ThrowSNException(kUnsupported);
+            // Carbon groups with halogens, ring heteroatoms and nitro groups only.
+            for (int a = groupAtoms.NextMem(-1); a >= 0; a = groupAtoms.NextMem(a)) {
+                const int e = ElementOf(mol, a);
+                if (SNInChargeSeparatedGroup(mol, a) && (e == 7 || e == 8))
+                    continue;
+                if (mol.GetAtom(a)->GetCharge() != 0 ||
+                    (e != 1 && e != 6 && e != 9 && e != 17 && e != 35 && e != 53 &&
+                     !(vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a))))
+                    ThrowSNException(kUnsupported);
+                for (int j = 0; e == 6 && j < vrNatch(mol, a); ++j)
+                    if (ElementOf(mol, vrAatch(mol, a, j)) != 6 && !IsParentHeteroatom(mol, vrAatch(mol, a, j)) &&
+                        SNBondOrder(mol, vrBatch(mol, a, j)) != 1)
+                        ThrowSNException(kUnsupported);
+            }
+            std::unique_ptr<SNParentSubstituent> group(
+                SNParentHydride::BuildSubstituentFromAtom(&root, b, core, vrBatch(mol, at, k)));
+            prefixes.push_back({group->GetAlphabetizationName(), group->GetStructureName(), at});
+        }
+    std::array<std::vector<std::string>, 2> onNitrogen;  // imino, amino
+    int onSulfur = 0;
+    for (const Prefix& p : prefixes) {
+        if (p.nitrogen == sulfur)
+            ++onSulfur;
+        else
+            onNitrogen[p.nitrogen == imino ? 0 : 1].push_back(p.word);
+    }
+    const bool clear = (onNitrogen[0].empty() && onNitrogen[1].empty()) || onNitrogen[1].size() == 2 ||
+        (onNitrogen[0].size() == 1 && onNitrogen[1].size() == 1 && onNitrogen[0][0] == onNitrogen[1][0]);
+    if (onSulfur != 1 || !clear)
+        ThrowSNException(kUnsupported);
+    std::map<int, int> locant{{sulfur, 2}};
+    const int first = FirstNitrogen({imino, amino}, prefixes);
+    locant[first] = 1;
+    locant[first == imino ? amino : imino] = 3;
+    std::map<std::pair<std::string, std::string>, std::vector<int>> cited;
+    for (const Prefix& p : prefixes)
+        cited[{p.alphabetization, p.word}].push_back(locant.at(p.nitrogen));
+    std::string text;
+    for (auto& [key, locants] : cited) {
+        const std::string& word = key.second;
+        std::sort(locants.begin(), locants.end());
+        const bool enclose = NeedsEnclosing(word);
+        const int count = static_cast<int>(locants.size());
+        std::string part;
+        for (size_t i = 0; i < locants.size(); ++i)
+            part += (i ? "," : "") + std::to_string(locants[i]);
+        part += "-";
+        if (count > 1)
+            part += enclose ? GetKisMultiplicityPrefix(count) : GetMultiplicityPrefix(count, false);
+        part += enclose ? "(" + word + ")" : word;
+        text += (text.empty() ? "" : "-") + part;
+    }
+    name = text + "isothiourea";
+    return true;
+}
+
 }  // namespace
 
 bool SNNameCarbonAmideParent(const vrMolecule& prepared, std::string& name)
 {
     return NameRingCarboxamide(prepared, name) || NameUnsubstituted(prepared, name) ||
-        NameSubstitutedSemicarbazide(prepared, name) || NameSubstituted(prepared, name);
+        NameSubstitutedSemicarbazide(prepared, name) || NameSubstituted(prepared, name) ||
+        NameSulfurSubstitutedIsothiourea(prepared, name);
 }

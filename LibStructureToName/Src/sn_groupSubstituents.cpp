@@ -334,6 +334,47 @@ bool IsIsocyanatoAtom(const vrMolecule& mol, int a)
         mol.GetAtom(oxygen)->GetCharge() == 0 && Order(mol, centre, oxygen) == 2;
 }
 
+// The atom on the parent of a thiocyanato group C-S-C#N or an isothiocyanato group C-N=C=S
+// outside rings, with the group's two other atoms; -1 when the atom heads neither.
+int ThiocyanateHead(const vrMolecule& mol, int head, vrSet* groupAtoms = nullptr)
+{
+    const int element = ElementOf(mol, head);
+    if ((element != 16 && element != 7) || vrIsAtomInRing(mol, head) || mol.GetAtom(head)->GetCharge() != 0 ||
+        vrNatch(mol, head) != 2 || HydrogenCount(mol, head) != 0)
+        return -1;
+    // The head's order to the middle carbon, and the far atom's element and order.
+    const int toMiddle = element == 16 ? 1 : 2, farElement = element == 16 ? 7 : 16, toFar = element == 16 ? 3 : 2;
+    auto farOf = [&](int x) {
+        if (Order(mol, head, x) != toMiddle || vrNatch(mol, x) != 2 || vrIsAtomInRing(mol, x))
+            return -1;
+        const int y = vrOtherAtom(mol, x, head, nullptr);
+        return y >= 0 && ElementOf(mol, y) == farElement && Order(mol, x, y) == toFar && vrNatch(mol, y) == 1 &&
+                mol.GetAtom(y)->GetCharge() == 0 && HydrogenCount(mol, y) == 0
+            ? y
+            : -1;
+    };
+    int middle = -1, far = -1, parent = -1;
+    for (int k = 0; k < 2; ++k) {
+        const int x = vrAatch(mol, head, k);
+        if (ElementOf(mol, x) != 6 || mol.GetAtom(x)->GetCharge() != 0)
+            return -1;
+        if (middle < 0 && farOf(x) >= 0) {
+            middle = x;
+            far = farOf(x);
+        } else if (Order(mol, head, x) == 1) {
+            parent = x;
+        }
+    }
+    if (middle < 0 || parent < 0)
+        return -1;
+    if (groupAtoms) {
+        groupAtoms->SetMem(head);
+        groupAtoms->SetMem(middle);
+        groupAtoms->SetMem(far);
+    }
+    return parent;
+}
+
 // An atom of an isocyano group, -[N+]#[C-], on one carbon.
 bool IsIsocyanoAtom(const vrMolecule& mol, int a)
 {
@@ -735,6 +776,9 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                 sulfonylPrefixes.SetMem(x);
         sulfonylPrefixes.SetMem(s);
     }
+    // Thiocyanato and isothiocyanato groups are always prefixes.
+    for (int a = 0; a < mol.GetNA(); ++a)
+        ThiocyanateHead(mol, a, &sulfonylPrefixes);
     for (int a = 0; a < mol.GetNA(); ++a) {
         const vrAtom* atom = mol.GetAtom(a);
         const int element = atom->GetElement();
@@ -869,8 +913,23 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                 carbons += e == 6 ? 1 : 0;
                 sulfurs += e == 16 ? 1 : 0;
             }
-            // Thioacids, thioamides and thiocarbonic derivatives are other classes.
-            if (sulfurs > 0 && oxygens + nitrogens + halogens + sulfurs > 1)
+            // Thioacids, thioamides and thiocarbonic derivatives are other classes; sulfides,
+            // sulfoxides and sulfones on a carbon that holds only single bonds to heteroatoms
+            // (thioacetals, halomethyl groups) are prefixes, beside ethers and amines as acetals are.
+            bool thioacetal = carbonyls == 0 && (halogens == 0 || oxygens + nitrogens == 0);
+            for (int x = heavy.NextMem(-1); x >= 0 && thioacetal; x = heavy.NextMem(x)) {
+                if (IsParentHeteroatom(mol, x) || ElementOf(mol, x) == 6)
+                    continue;
+                thioacetal = Order(mol, a, x) == 1;
+                if (ElementOf(mol, x) == 16) {
+                    const vrSet around = HeavyNeighbours(mol, x);
+                    bool sulfide = around.Count() == 2 && vrValence(mol, x) == 2 && mol.GetAtom(x)->GetCharge() == 0;
+                    for (int y = around.NextMem(-1); y >= 0 && sulfide; y = around.NextMem(y))
+                        sulfide = ElementOf(mol, y) == 6;
+                    thioacetal = thioacetal && (sulfide || SulfinylOrSulfonylLink(mol, x));
+                }
+            }
+            if (sulfurs > 0 && oxygens + nitrogens + halogens + sulfurs > 1 && !thioacetal)
                 ThrowSNException(kUnsupported);
             const bool carboxy = carbonyls == 1 && oxygens == 2 && nitrogens == 0 && halogens == 0;
             if (carboxy) {
@@ -997,6 +1056,9 @@ bool SNNamedObjectSubstituent::NameGroupForm()
         name = engine->GetFunctionalGroupImpl(baseTypeAmine)->GetSubstituentName(*this, one(at));
     } else if (n == 1 && element == 7 && order == 2 && hydrogens == 1) {
         name = engine->GetFunctionalGroupImpl(baseTypeImine)->GetSubstituentName(*this, one(at));
+    } else if (n == 3 && order == 1 &&
+               ThiocyanateHead(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)]) >= 0) {
+        name = element == 16 ? "thiocyanato" : "isothiocyanato";
     } else if (element == 7 && n == 2 && order == 2 &&
                IsOximeNitrogen(m_parent->GetMolecule(), GetSubToMoleculeAtoms()[static_cast<size_t>(at)])) {
         // A compound prefix, enclosed where it is cited: "3-(hydroxyimino)".

@@ -1,6 +1,6 @@
 // Sulfonic and sulfinic acids and their unsubstituted amides on a carbon parent
 // ("methanesulfonic acid", "4-aminobenzene-1-sulfonamide"). The acid group is senior to every
-// group allowed beside it here (amines, ethers, nitro, halogens), so each sulfur group is put
+// group allowed beside it here (hydroxy, amines, ethers, nitro, halogens), so each sulfur group is put
 // back as a hydroxy group, the copy is named as an alcohol by the assembly, and the "ol" ending
 // becomes the sulfur suffix: the copy numbers exactly as the acid would.
 
@@ -152,7 +152,8 @@ bool ReadSulfurGroup(const vrMolecule& mol, int s, SulfurGroup& group)
 }
 
 // Atoms beside the sulfur groups may only be those that stay prefixes of an alcohol: amines,
-// ethers, sulfides, nitro groups and halogens.
+// ethers, sulfides, sulfoxides and sulfones between carbons, nitro groups, halogens, and azo and
+// hydrazine units on carbon.
 bool OnlyJuniorGroups(const vrMolecule& mol, const vrSet& taken)
 {
     vrSet nitroOxygens;
@@ -160,6 +161,25 @@ bool OnlyJuniorGroups(const vrMolecule& mol, const vrSet& taken)
         vrSet oxygens;
         if (IsNitro(mol, a, &oxygens))
             nitroOxygens += oxygens;
+        if (ElementOf(mol, a) != 16 || taken.IsMem(a) || vrIsAtomInRing(mol, a) || mol.GetAtom(a)->GetCharge() != 0)
+            continue;
+        // The oxo atoms of a sulfinyl or sulfonyl link go with it.
+        int carbons = 0;
+        oxygens = vrSet();
+        for (int k = 0; k < vrNatch(mol, a); ++k) {
+            const int x = vrAatch(mol, a, k);
+            const int order = SNBondOrder(mol, vrBatch(mol, a, k));
+            if (ElementOf(mol, x) == 6 && order == 1)
+                ++carbons;
+            else if (ElementOf(mol, x) == 8 && order == 2 && vrNatch(mol, x) == 1 && mol.GetAtom(x)->GetCharge() == 0)
+                oxygens.SetMem(x);
+            else
+                carbons = -9;
+        }
+        if (carbons == 2 && (oxygens.Count() == 1 || oxygens.Count() == 2)) {
+            nitroOxygens += oxygens;
+            nitroOxygens.SetMem(a);
+        }
     }
     for (int a = 0; a < mol.GetNA(); ++a) {
         if (nitroOxygens.IsMem(a) || IsNitro(mol, a) || IsSulfideSulfur(mol, a))
@@ -171,7 +191,9 @@ bool OnlyJuniorGroups(const vrMolecule& mol, const vrSet& taken)
         if (e == 1 || e == 6 || e == 9 || e == 17 || e == 35 || e == 53 || IsParentHeteroatom(mol, a))
             continue;
         bool ok = false;
-        if (e == 7 && atom->GetCharge() == 0) {
+        if (e == 7 && (SNDiazenePartner(mol, a) >= 0 || SNHydrazinePartner(mol, a) >= 0)) {
+            ok = true;
+        } else if (e == 7 && atom->GetCharge() == 0) {
             // An amine nitrogen: carbons on single bonds only.
             ok = vrValence(mol, a) == 3;
             for (int k = 0; k < vrNatch(mol, a); ++k) {
@@ -342,6 +364,89 @@ std::string NitrogenPrefixes(const vrMolecule& mol, const SulfurGroup& group, co
     return SNCiteWithNPrefixes(tail, amide, entries);
 }
 
+// Hydroxy groups on carbon beside the sulfur groups: junior to them, so the copy, which names
+// each sulfur group as the alcohol, gives them iodine in their place.
+vrSet StandInHydroxyOxygens(const vrMolecule& mol, const vrSet& taken)
+{
+    vrSet oxygens;
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        if (ElementOf(mol, a) != 8 || taken.IsMem(a) || mol.GetAtom(a)->GetCharge() != 0 ||
+            HeavyNeighbourCount(mol, a) != 1 || HydrogenCount(mol, a) != 1 || vrNatch(mol, a) != 1)
+            continue;
+        const int c = vrAatch(mol, a, 0);
+        if (ElementOf(mol, c) != 6 || SNBondOrder(mol, vrBatch(mol, a, 0)) != 1)
+            continue;
+        // A carbon with a second oxygen or a nitrogen makes another class (acids, hemiacetals).
+        bool plain = true;
+        for (int k = 0; k < vrNatch(mol, c); ++k) {
+            const int y = vrAatch(mol, c, k);
+            plain =
+                plain && (y == a || (ElementOf(mol, y) != 8 && ElementOf(mol, y) != 7) || IsParentHeteroatom(mol, y));
+        }
+        if (plain)
+            oxygens.SetMem(a);
+    }
+    return oxygens;
+}
+
+// The copy's name with its iodo prefixes read as hydroxy. Both are simple prefixes, so the
+// copy numbers and orders them as it would the hydroxy groups, unless another prefix falls
+// between the two in the alphabet or an iodo prefix sits inside a compound prefix, whose place
+// would then change: those are refused.
+std::string HydroxyInPlaceOfIodo(const std::string& copyName)
+{
+    std::string plain;
+    for (size_t i = 0; i < copyName.size(); ++i) {
+        if (copyName[i] == '<') {
+            const size_t close = copyName.find('>', i);
+            if (close == std::string::npos)
+                ThrowSNException(kUnsupported);
+            i = close;
+            plain += ' ';
+            continue;
+        }
+        plain += static_cast<char>(std::tolower(static_cast<unsigned char>(copyName[i])));
+    }
+    int depth = 0;
+    for (size_t i = 0; i < plain.size();) {
+        const char ch = plain[i];
+        if (ch == '(' || ch == '[' || ch == '{') {
+            ++depth;
+            ++i;
+            continue;
+        }
+        if (ch == ')' || ch == ']' || ch == '}') {
+            --depth;
+            ++i;
+            continue;
+        }
+        if (!std::isalpha(static_cast<unsigned char>(ch))) {
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        while (end < plain.size() && std::isalpha(static_cast<unsigned char>(plain[end])))
+            ++end;
+        std::string word = plain.substr(i, end - i);
+        for (const char* m : {"tetra", "tris", "tri", "bis", "di"})
+            if (word.rfind(m, 0) == 0 && word.size() > std::string(m).size()) {
+                const std::string rest = word.substr(std::string(m).size());
+                if (rest.rfind("iodo", 0) == 0 || (rest > "hydroxy" && rest < "iodo"))
+                    word = rest;
+                break;
+            }
+        if (word.rfind("iodo", 0) == 0 && depth > 0)
+            ThrowSNException(kUnsupported);
+        if (word > "hydroxy" && word < "iodo")
+            ThrowSNException(kUnsupported);
+        i = end;
+    }
+    std::string name = copyName;
+    for (size_t at = name.find("iodo"); at != std::string::npos; at = name.find("iodo", at + 7))
+        name.replace(at, 4, "hydroxy");
+    return name;
+}
+
 }  // namespace
 
 bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
@@ -399,6 +504,15 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
         }
     }
     taken += nGroups;
+    const vrSet hydroxyOxygens = StandInHydroxyOxygens(mol, taken);
+    if (hydroxyOxygens.Count() > 0) {
+        for (int a = 0; a < mol.GetNA(); ++a)
+            if (ElementOf(mol, a) == 53)
+                ThrowSNException(kUnsupported);
+        if (!nStarts.empty())
+            ThrowSNException(kUnsupported);
+        taken += hydroxyOxygens;
+    }
     if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || !OnlyJuniorGroups(mol, taken) ||
         vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
         ThrowSNException(kUnsupported);
@@ -412,8 +526,12 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
         kept -= g.extra;
         hydroxy.emplace_back(g.sulfur, 8);
     }
+    for (int o = hydroxyOxygens.NextMem(-1); o >= 0; o = hydroxyOxygens.NextMem(o))
+        hydroxy.emplace_back(o, 53);
     // Retained alcohol names (cresols, phenol's relatives) have no sulfur form.
-    const std::string alcoholName = SNNameChangedCopy(mol, kept, hydroxy, false);
+    std::string alcoholName = SNNameChangedCopy(mol, kept, hydroxy, false);
+    if (hydroxyOxygens.Count() > 0)
+        alcoholName = HydroxyInPlaceOfIodo(alcoholName);
     if (!EndsWith(alcoholName, "ol"))
         ThrowSNException(kUnsupported);
 
@@ -466,7 +584,7 @@ bool SNNameSulfinylOrSulfonylHydride(const vrMolecule& prepared, std::string& na
         return false;
     if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty())
         ThrowSNException(kUnsupported);
-    // Only hydrocarbon groups beside it: the prefix stands alone and the ether copy chooses the
+    // Only hydrocarbon groups beside it: where the prefix stands alone the ether copy chooses the
     // parent. With other groups the ordinary assembly cites it as a prefix.
     for (int a = 0; a < mol.GetNA(); ++a) {
         const int e = ElementOf(mol, a);
@@ -510,7 +628,9 @@ bool SNNameSulfinylOrSulfonylHydride(const vrMolecule& prepared, std::string& na
     // Identical units on either side make the sulfur group the link of a multiplicative name.
     if (SNNameMultiplicative(prepared, name))
         return true;
-    ThrowSNException(kUnsupported);
+    // The parent carries other prefixes too: the ordinary assembly cites the sulfur group among
+    // them and numbers them together, choosing the parent as it does beside other groups.
+    return false;
 }
 
 bool SNMoleculeHasGroupSeniorToThiol(const vrMolecule& mol)

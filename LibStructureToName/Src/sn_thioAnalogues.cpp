@@ -678,6 +678,35 @@ bool SNNameThioAnalogue(const vrMolecule& prepared, std::string& name)
         oxygens.emplace_back(s, 8);
     vrSet all;
     all.FillRange(0, mol.GetNA() - 1);
-    name = Rewrite(SNNameChangedCopy(mol, all, oxygens, false), group);
+    const std::string oxygenName = SNNameChangedCopy(mol, all, oxygens, false);
+    // An amide on a ring nitrogen is named as a ketone ("1-(piperidin-1-yl)ethan-1-one"), its
+    // analogue as the thione. The ending is the group's only where no other carbon carries a
+    // double bond to a heteroatom.
+    if (group.kind == Kind::Amide && group.sulfurs.Count() == 1 && EndsWith(oxygenName, "one")) {
+        for (int c = 0; c < mol.GetNA(); ++c) {
+            if (c == group.carbon || ElementOf(mol, c) != 6)
+                continue;
+            for (int k = 0; k < vrNatch(mol, c); ++k)
+                if (ElementOf(mol, vrAatch(mol, c, k)) != 6 && SNBondOrder(mol, vrBatch(mol, c, k)) > 1 &&
+                    !IsParentHeteroatom(mol, vrAatch(mol, c, k)))
+                    ThrowSNException(kUnsupported);
+        }
+        std::string stem = oxygenName.substr(0, oxygenName.size() - 3);
+        std::string locant;
+        if (EndsWith(stem, "-")) {
+            const size_t open = stem.rfind('-', stem.size() - 2);
+            if (open == std::string::npos)
+                ThrowSNException(kUnsupported);
+            locant = stem.substr(open);
+            stem.resize(open);
+            if (locant.find_first_not_of("-0123456789") != std::string::npos)
+                ThrowSNException(kUnsupported);
+        }
+        if (!EndsWith(stem, "n"))
+            ThrowSNException(kUnsupported);
+        name = stem + "e" + locant + "thione";
+        return true;
+    }
+    name = Rewrite(oxygenName, group);
     return true;
 }

@@ -224,8 +224,8 @@ TEST_F(SNEverydayMoleculesTest, SulfonicAndSulfinicAcidsAndAmides)
     Expect(cases);
     StructureToName_GetConfig()->useTrivialNames = false;
     Expect(cases);
-    // Groups senior to amines beside the acid are not written yet.
-    for (const char* smiles : {"Oc1ccc(cc1)S(=O)(=O)O"})
+    // Carbonyl groups beside the acid are not written yet.
+    for (const char* smiles : {"O=Cc1ccc(cc1)S(=O)(=O)O", "CC(=O)c1ccc(cc1)S(=O)(=O)O"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
@@ -276,10 +276,10 @@ TEST_F(SNEverydayMoleculesTest, SulfoxidesAndSulfonesAsPrefixes)
         {"CS(=O)(=O)C", "(methanesulfonyl)methane"},
         {"CS(=O)c1ccccc1", "(methanesulfinyl)benzene"},
         {"CCCS(=O)(=O)c1ccccc1", "(propane-1-sulfonyl)benzene"},
+        // Beside other prefixes the parent with more of them is chosen.
+        {"CS(=O)(=O)CCl", "chloro(methanesulfonyl)methane"},
     };
     Expect(cases);
-    // Other prefixes beside it are not written yet.
-    EXPECT_EQ(Name("CS(=O)(=O)CCl").rfind("%Failure%", 0), 0u);
     // Alike ring units on both sides take a multiplicative name.
     EXPECT_EQ(Name("O=S(c1ccccc1)c1ccccc1"), "1,1'-sulfinyldibenzene");
 }

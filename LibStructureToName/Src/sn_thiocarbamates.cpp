@@ -1,0 +1,195 @@
+// Esters of the sulfur analogues of carbamic acid: "ethyl diethylcarbamodithioate",
+// "S-cyclohexyl phenylcarbamothioate", "O-propan-2-yl phenylcarbamothioate". The copy with
+// oxygen for each sulfur of the group is the carbamate, named by its own road; the ending takes
+// the infix, and where one chalcogen of each kind is present the ester group the letter of the
+// atom it sits on. Free dithiocarbamic acids with hydrocarbon groups on the nitrogen are named
+// directly ("diethylcarbamodithioic acid").
+
+#include "sn_atomHelpers.h"
+#include "sn_exception.h"
+#include "sn_namedObject.h"
+#include "sn_namedObjectSubstituent.h"
+#include "sn_numerals.h"
+#include "sn_parentHydride.h"
+#include "sn_principalGroup.h"
+#include "sn_structutils.h"
+
+#include "vrAtom.h"
+#include "vrMolecule.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace {
+
+using snatoms::ElementOf;
+using snatoms::EndsWith;
+
+const char* const kUnsupported = "This structure cannot be named yet; too complex";
+
+bool IsChalcogen(int e) { return e == 8 || e == 16; }
+
+// A group name with locants, hyphens or marks of its own is enclosed wherever it is cited.
+bool GroupNeedsMarks(const std::string& groupName)
+{
+    return groupName.find_first_of("-0123456789([") != std::string::npos;
+}
+
+struct Centre {
+    int carbon = -1;
+    int doubled = -1;  // the terminal chalcogen on the double bond
+    int single = -1;  // the chalcogen that carries the ester group
+};
+
+// An acyclic carbon with an amine nitrogen, a terminal chalcogen on a double bond and one on a
+// single bond between it and a carbon, sulfur among the two chalcogens.
+bool ReadCentre(const vrMolecule& mol, int c, Centre& centre)
+{
+    if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0 || vrNatch(mol, c) != 3)
+        return false;
+    int n = -1, doubled = -1, single = -1;
+    for (int k = 0; k < 3; ++k) {
+        const int x = vrAatch(mol, c, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+        const int e = ElementOf(mol, x);
+        if (mol.GetAtom(x)->GetCharge() != 0)
+            return false;
+        if (e == 7 && order == 1 && !vrIsAtomInRing(mol, x) && vrValence(mol, x) == 3)
+            n = x;
+        else if (IsChalcogen(e) && order == 2 && vrNatch(mol, x) == 1)
+            doubled = x;
+        else if (IsChalcogen(e) && order == 1 && vrNatch(mol, x) == 2 && vrValence(mol, x) == 2 &&
+                 ElementOf(mol, vrOtherAtom(mol, x, c, nullptr)) == 6)
+            single = x;
+    }
+    if (n < 0 || doubled < 0 || single < 0 || (ElementOf(mol, doubled) != 16 && ElementOf(mol, single) != 16))
+        return false;
+    centre = {c, doubled, single};
+    return true;
+}
+
+// R2N-C(=S)-SH with carbon and hydrogen only in the nitrogen's groups, and nothing else in the
+// molecule: the groups in alphabetical order before "carbamodithioic acid", the second and later
+// ones enclosed ("ethyl(methyl)carbamodithioic acid").
+bool NameDithiocarbamicAcid(const vrMolecule& mol, std::string& name)
+{
+    int centre = -1, nitrogen = -1;
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0 ||
+            vrNatch(mol, c) != 3)
+            continue;
+        int n = -1, thione = 0, thiol = 0;
+        for (int k = 0; k < 3; ++k) {
+            const int x = vrAatch(mol, c, k);
+            const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+            if (mol.GetAtom(x)->GetCharge() != 0)
+                break;
+            if (ElementOf(mol, x) == 7 && order == 1 && !vrIsAtomInRing(mol, x) && vrValence(mol, x) == 3)
+                n = x;
+            else if (ElementOf(mol, x) == 16 && order == 2 && vrNatch(mol, x) == 1)
+                ++thione;
+            else if (ElementOf(mol, x) == 16 && order == 1 && vrNatch(mol, x) == 1 &&
+                     snatoms::HydrogenCount(mol, x) == 1)
+                ++thiol;
+        }
+        if (n >= 0 && thione == 1 && thiol == 1) {
+            if (centre >= 0)
+                ThrowSNException(kUnsupported);
+            centre = c;
+            nitrogen = n;
+        }
+    }
+    if (centre < 0)
+        return false;
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
+        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+        ThrowSNException(kUnsupported);
+    vrSet core;
+    core.SetMem(centre);
+    core.SetMem(nitrogen);
+    for (int k = 0; k < vrNatch(mol, centre); ++k)
+        core.SetMem(vrAatch(mol, centre, k));
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (!core.IsMem(a) && ((ElementOf(mol, a) != 6 && ElementOf(mol, a) != 1) || mol.GetAtom(a)->GetCharge() != 0))
+            ThrowSNException(kUnsupported);
+    SNNamedObject root(mol, &mol, nullptr);
+    std::map<std::pair<std::string, std::string>, int> groups;  // (letters, name) and count
+    for (int k = 0; k < vrNatch(mol, nitrogen); ++k) {
+        const int x = vrAatch(mol, nitrogen, k);
+        if (x == centre || ElementOf(mol, x) == 1)
+            continue;
+        if (SNBondOrder(mol, vrBatch(mol, nitrogen, k)) != 1)
+            ThrowSNException(kUnsupported);
+        std::unique_ptr<SNParentSubstituent> built(
+            SNParentHydride::BuildSubstituentFromAtom(&root, x, core, vrBatch(mol, nitrogen, k)));
+        auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+        if (!group)
+            ThrowSNException(kUnsupported);
+        const std::string groupName = group->GetStructureName(false, nullptr, nullptr, nullptr);
+        if (groupName.empty() || groupName[0] == '%')
+            ThrowSNException(kUnsupported);
+        ++groups[{group->GetAlphabetizationName(), groupName}];
+    }
+    std::string word;
+    for (const auto& [key, count] : groups) {
+        const std::string& groupName = key.second;
+        const bool compound = GroupNeedsMarks(groupName);
+        std::string part = count > 1 ? (compound ? GetKisMultiplicityPrefix(count) + "(" + groupName + ")"
+                                                 : GetMultiplicityPrefix(count, false) + groupName)
+                                     : (compound || !word.empty() ? "(" + groupName + ")" : groupName);
+        word += part;
+    }
+    name = word + "carbamodithioic acid";
+    return true;
+}
+
+}  // namespace
+
+bool SNNameThiocarbamate(const vrMolecule& prepared, std::string& name)
+{
+    const vrMolecule& mol = prepared;
+    Centre centre;
+    int found = 0;
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        Centre candidate;
+        if (ReadCentre(mol, c, candidate)) {
+            centre = candidate;
+            ++found;
+        }
+    }
+    if (found == 0)
+        return NameDithiocarbamicAcid(mol, name);
+    // The carbamate road refuses what it cannot name (other groups, a second carbamate).
+    if (found > 1)
+        ThrowSNException(kUnsupported);
+    SNElementChanges oxygens;
+    for (const int x : {centre.doubled, centre.single})
+        if (ElementOf(mol, x) == 16)
+            oxygens.emplace_back(x, 8);
+    vrSet all;
+    all.FillRange(0, mol.GetNA() - 1);
+    std::string carbamate;
+    if (!SNNameCarbamate(*SNChangedCopy(mol, all, oxygens), carbamate))
+        ThrowSNException(kUnsupported);
+    const size_t space = carbamate.rfind(' ');
+    if (space == std::string::npos || !EndsWith(carbamate, "carbamate"))
+        ThrowSNException(kUnsupported);
+    std::string ester = carbamate.substr(0, space);
+    const std::string word = carbamate.substr(space + 1, carbamate.size() - space - 1 - std::string("ate").size());
+    if (oxygens.size() == 2) {
+        name = ester + " " + word + "odithioate";
+        return true;
+    }
+    // One chalcogen of each kind: the ester group cites the atom it sits on, and a group name with
+    // anything but letters is enclosed after the letter ("S-(2-chloroethyl)").
+    bool letters = !ester.empty();
+    for (const char ch : ester)
+        letters = letters && ch >= 'a' && ch <= 'z';
+    if (!letters)
+        ester = "(" + ester + ")";
+    name = std::string("<i>") + (ElementOf(mol, centre.single) == 16 ? "S" : "O") + "</i>-" + ester + " " + word +
+        "othioate";
+    return true;
+}

@@ -1,0 +1,165 @@
+// Sulfur groups beside other groups: thiocyanato and isothiocyanato prefixes, sulfones and
+// sulfoxides whose parent carries other prefixes, hydroxy groups beside sulfonic acids, and
+// thioacetals, thioamides on ring nitrogens, esters of thiocarbamic acids and isothioureas with
+// a group on the sulfur.
+
+#include "snTestKit.h"
+
+namespace {
+
+using Case = snkit::NameCase;
+
+class SNSulfurGroupsTest : public snkit::AssembledNames { };
+
+TEST_F(SNSulfurGroupsTest, ThiocyanatoAndIsothiocyanatoArePrefixes)
+{
+    const Case cases[] = {
+        // Never the nitrile's parent: the group is cited whole, on chains and rings alike.
+        {"CCCCSC#N", "1-thiocyanatobutane"},
+        {"N#CSCCSC#N", "1,2-dithiocyanatoethane"},
+        {"N#CSCc1ccccc1", "(thiocyanatomethyl)benzene"},
+        {"Oc1ccc(SC#N)cc1", "4-thiocyanatophenol"},
+        {"COC(=O)CSC#N", "methyl 2-thiocyanatoethanoate"},
+        {"CCCCN=C=S", "1-isothiocyanatobutane"},
+        {"S=C=Nc1ccccc1", "isothiocyanatobenzene"},
+        {"OC(=O)c1ccc(N=C=S)cc1", "4-isothiocyanatobenzoic acid"},
+        // The nitrogen is no imine of a thioformyl group.
+        {"CCCCC(C)N=C=S", "2-isothiocyanatohexane"},
+    };
+    Expect(cases);
+}
+
+TEST_F(SNSulfurGroupsTest, SulfonesOfHydrocarbonGroupsWithOtherPrefixes)
+{
+    const Case cases[] = {
+        // The parent with more prefixes is chosen; the prefixes are numbered together.
+        {"Cc1ccc(cc1)S(C)(=O)=O", "1-(methanesulfonyl)-4-methylbenzene"},
+        {"Cc1ccc(cc1)S(C)=O", "1-(methanesulfinyl)-4-methylbenzene"},
+        {"Cc1ccc(cc1)S(=O)(=O)c1ccccc1", "1-(benzenesulfonyl)-4-methylbenzene"},
+        {"Cc1ccc(cc1)S(=O)(=O)Cc1ccccc1", "1-methyl-4-(phenylmethanesulfonyl)benzene"},
+        {"Cc1ccc(C)c(c1)S(=O)(=O)c1ccccc1", "2-(benzenesulfonyl)-1,4-dimethylbenzene"},
+        {"Cc1ccc(cc1)S(=O)(=O)C(C)(C)C", "1-methyl-4-(2-methylpropane-2-sulfonyl)benzene"},
+        // A ring outranks a chain; of two chains the one with more prefixes.
+        {"CCCCS(=O)(=O)Cc1ccccc1", "((butane-1-sulfonyl)methyl)benzene"},
+        {"CC(C)S(=O)(=O)CC(C)C", "2-methyl-1-(propane-2-sulfonyl)propane"},
+        // Alone beside the parent the prefix keeps its old road.
+        {"CCS(=O)(=O)c1ccccc1", "(ethanesulfonyl)benzene"},
+        // Halogens on the carbon of a sulfur group, and sulfones inside a sulfonyl prefix.
+        {"CS(=O)(=O)C(Cl)(Cl)Cl", "trichloro(methanesulfonyl)methane"},
+        {"ClCS(=O)(=O)c1ccc(Cl)cc1", "1-chloro-4-(chloromethanesulfonyl)benzene"},
+        {"FC(F)(F)Sc1ccccc1", "((trifluoromethyl)sulfanyl)benzene"},
+        {"OC(=O)c1ccc(cc1)S(=O)(=O)C(F)(F)F", "4-(trifluoromethanesulfonyl)benzoic acid"},
+        {"CCC(C)(S(=O)(=O)CC)S(=O)(=O)CC", "2,2-bis(ethanesulfonyl)butane"},
+        {"Cc1ccc(cc1)S(=O)(=O)CCS(C)(=O)=O", "1-(2-(methanesulfonyl)ethane-1-sulfonyl)-4-methylbenzene"},
+        {"OS(=O)(=O)CCCCS(=O)(=O)c1ccccc1", "4-(benzenesulfonyl)butane-1-sulfonic acid"},
+    };
+    Expect(cases);
+}
+
+TEST_F(SNSulfurGroupsTest, HydroxyAzoAndHydrazineGroupsBesideSulfonicAcids)
+{
+    const Case cases[] = {
+        {"Oc1ccc(cc1)S(O)(=O)=O", "4-hydroxybenzene-1-sulfonic acid"},
+        {"OCCS(O)(=O)=O", "2-hydroxyethane-1-sulfonic acid"},
+        {"OCS(O)(=O)=O", "hydroxymethanesulfonic acid"},
+        {"OC[S](O)=O", "hydroxymethanesulfinic acid"},
+        {"OC(CO)CS(O)(=O)=O", "2,3-dihydroxypropane-1-sulfonic acid"},
+        // The acid takes the lowest locant, then the prefixes together, then hydroxy before
+        // methyl in the alphabet.
+        {"Cc1c(O)ccc(c1)S(O)(=O)=O", "4-hydroxy-3-methylbenzene-1-sulfonic acid"},
+        {"Nc1ccc(c(O)c1)S(O)(=O)=O", "4-amino-2-hydroxybenzene-1-sulfonic acid"},
+        {"Nc1c(O)cc(cc1S(O)(=O)=O)S(O)(=O)=O", "4-amino-5-hydroxybenzene-1,3-disulfonic acid"},
+        {"Nc1cccc2c(O)cc(cc12)S(O)(=O)=O", "8-amino-4-hydroxynaphthalene-2-sulfonic acid"},
+        {"Nc1cc(ccc1O)S(N)(=O)=O", "3-amino-4-hydroxybenzene-1-sulfonamide"},
+        {"Oc1ccc(cc1)S(=O)(=O)Cl", "4-hydroxybenzene-1-sulfonyl chloride"},
+        {"OS(=O)(=O)c1ccc(cc1)N=Nc1ccccc1", "4-(phenyldiazenyl)benzene-1-sulfonic acid"},
+        {"CN(C)c1ccc(cc1)N=Nc1ccc(cc1)S(O)(=O)=O", "4-((4-(dimethylamino)phenyl)diazenyl)benzene-1-sulfonic acid"},
+        {"Nc1cc(cc2cc(c(N=Nc3ccccc3)c(O)c12)S(O)(=O)=O)S(O)(=O)=O",
+         "5-amino-4-hydroxy-3-(phenyldiazenyl)naphthalene-2,7-disulfonic acid"},
+        {"NNc1ccc(cc1)S(O)(=O)=O", "4-hydrazinylbenzene-1-sulfonic acid"},
+    };
+    Expect(cases);
+    // Iodine beside the hydroxy groups, and a free sulfonic acid on a carbamate's nitrogen
+    // group, which would be the principal group, are refused rather than misnamed.
+    for (const char* smiles : {"Oc1ccc(cc1I)S(O)(=O)=O", "CCOC(=O)Nc1ccc(cc1)S(O)(=O)=O"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
+TEST_F(SNSulfurGroupsTest, ThioacetalSulfursAreSulfanylPrefixes)
+{
+    const Case cases[] = {
+        {"CSCSC", "bis(methylsulfanyl)methane"},
+        {"CC(SC)(SC)C", "2,2-bis(methylsulfanyl)propane"},
+        {"COCSC", "methoxy(methylsulfanyl)methane"},
+        {"CSC(N)C", "1-(methylsulfanyl)ethan-1-amine"},
+        {"CCSC(SCC)C(O)C(O)C", "1,1-bis(ethylsulfanyl)butane-2,3-diol"},
+        {"OCCSCSCCO", "2-((((2-hydroxyethyl)sulfanyl)methyl)sulfanyl)ethan-1-ol"},
+    };
+    Expect(cases);
+    // A thiocarbonyl or a thioester carbon is no thioacetal.
+    for (const char* smiles : {"CSC(=S)SC", "CSC(=O)SC"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
+TEST_F(SNSulfurGroupsTest, ThioamidesOnRingNitrogensAreThiones)
+{
+    const Case cases[] = {
+        {"CC(=S)N1CCCCC1", "1-(piperidin-1-yl)ethane-1-thione"},
+        {"CCCC(=S)N1CCCC1", "1-(pyrrolidin-1-yl)butane-1-thione"},
+        {"S=C(N1CCCCC1)C1CCCCC1", "cyclohexyl(piperidin-1-yl)methanethione"},
+    };
+    Expect(cases);
+    // Beside another carbonyl the ending could belong to either group.
+    for (const char* smiles : {"CC(=O)c1ccc(cc1)C(=S)N1CCCCC1"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
+TEST_F(SNSulfurGroupsTest, ThiocarbamicAcidsAndTheirEsters)
+{
+    const Case cases[] = {
+        {"CCN(CC)C(=S)SCC", "ethyl diethylcarbamodithioate"},
+        {"NC(=S)SC", "methyl carbamodithioate"},
+        {"CCN(CC)C(=S)SCc1ccccc1", "benzyl diethylcarbamodithioate"},
+        // One sulfur: the ester group takes the letter of the atom it sits on.
+        {"O=C(Nc1ccccc1)SC1CCCCC1", "<i>S</i>-cyclohexyl phenylcarbamothioate"},
+        {"CC(C)OC(=S)Nc1ccccc1", "<i>O</i>-isopropyl phenylcarbamothioate"},
+        {"ClCCSC(=O)NC", "<i>S</i>-(2-chloroethyl) methylcarbamothioate"},
+        // The free dithio acid.
+        {"NC(S)=S", "carbamodithioic acid"},
+        {"CCN(CC)C(S)=S", "diethylcarbamodithioic acid"},
+        {"CCN(C)C(S)=S", "ethyl(methyl)carbamodithioic acid"},
+    };
+    Expect(cases);
+    // Groups the carbamate road does not name, a ring nitrogen and a thiuram are refused.
+    for (const char* smiles : {"CCN(CC)C(=S)SCCO", "CSC(=S)N1CCCCC1", "CN(C)C(=S)SC(=S)N(C)C", "OCCNC(S)=S"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
+TEST_F(SNSulfurGroupsTest, IsothioureasNumberTheSulfurTwo)
+{
+    const Case cases[] = {
+        {"CSC(N)=N", "2-methylisothiourea"},
+        {"NC(=N)SCc1ccccc1", "2-benzylisothiourea"},
+        {"NC(=N)SCc1ccc(cc1)[N+]([O-])=O", "2-(4-nitrobenzyl)isothiourea"},
+        {"NC(=N)Sc1nc2ccccc2s1", "2-(1,3-benzothiazol-2-yl)isothiourea"},
+        {"CCCCCCCCCCCCSC(NC)=NC", "2-dodecyl-1,3-dimethylisothiourea"},
+        {"CCCCCCCCCCCCCCSC(NC)=NC", "1,3-dimethyl-2-tetradecylisothiourea"},
+        // Two groups mark the amino nitrogen.
+        {"CSC(=N)N(C)C", "1,1,2-trimethylisothiourea"},
+    };
+    Expect(cases);
+    // One group, or unlike groups, on the nitrogens: the locants cannot tell imino from amino;
+    // a ketone would be the principal group.
+    for (const char* smiles : {"CSC(N)=NC", "CSC(=N)NC", "CSC(=NC)NCC", "NC(=N)SCC(=O)c1ccccc1"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
+TEST_F(SNSulfurGroupsTest, NewSulfurNamesReadBack)
+{
+    ExpectReadBack({"CCCCSC#N", "N#CSCc1ccccc1", "Oc1ccc(SC#N)cc1", "COC(=O)CSC#N", "S=C=Nc1ccccc1", "CCCCC(C)N=C=S",
+                    "Cc1ccc(cc1)S(C)(=O)=O", "Cc1ccc(cc1)S(=O)(=O)Cc1ccccc1", "CC(C)S(=O)(=O)CC(C)C",
+                    "Oc1ccc(cc1)S(O)(=O)=O", "OC(CO)CS(O)(=O)=O", "Nc1cccc2c(O)cc(cc12)S(O)(=O)=O", "CC(SC)(SC)C",
+                    "COCSC", "OCCSCSCCO"});
+}
+
+}  // namespace
