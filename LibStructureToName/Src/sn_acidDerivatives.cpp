@@ -698,6 +698,115 @@ bool MultipliedAmideName(const vrMolecule& mol, const std::vector<Acyl>& acyls, 
     return true;
 }
 
+// The group of a polyol whose ester oxygens sit on ring atoms, from the polyol itself: its "ol"
+// groups take the lowest locants as the free valences would, so "4-chlorobenzene-1,3-diol"
+// gives "4-chloro-1,3-phenylene" and "naphthalene-1,5-diol" "naphthalene-1,5-diyl". Throws
+// where the polyol's name is not of that form (another principal group, a conjunctive name).
+std::string RingPolyolGroupName(const vrMolecule& mol, const vrSet& group, const vrSet& links)
+{
+    SNElementChanges hydroxy;
+    for (int l = links.NextMem(-1); l >= 0; l = links.NextMem(l))
+        hydroxy.emplace_back(l, 8);
+    const std::unique_ptr<vrMolecule> polyol = SNChangedCopy(mol, group + links, hydroxy);
+    const std::string name = SNNameCopy(*polyol, false);
+    const int count = links.Count();
+    const std::string ending = "-" + GetMultiplicityPrefix(count, false) + "ol";
+    if (name.empty() || name[0] == '%' || !EndsWith(name, ending) || name.find_first_of(" []") != std::string::npos)
+        ThrowSNException(kUnsupported);
+    const std::string head = name.substr(0, name.size() - ending.size());
+    const size_t dash = head.rfind('-');
+    if (dash == std::string::npos)
+        ThrowSNException(kUnsupported);
+    const std::string locants = head.substr(dash + 1), stem = head.substr(0, dash);
+    if (locants.find_first_not_of("0123456789,") != std::string::npos ||
+        static_cast<int>(std::count(locants.begin(), locants.end(), ',')) != count - 1 || stem.empty() ||
+        !std::isalpha(static_cast<unsigned char>(stem.back())))
+        ThrowSNException(kUnsupported);
+    // Benzene's two-valent group is phenylene, cited after the ring's prefixes.
+    if (count == 2 && EndsWith(stem, "benzene")) {
+        const std::string prefixes = stem.substr(0, stem.size() - 7);
+        return prefixes + (prefixes.empty() ? "" : "-") + locants + "-phenylene";
+    }
+    return stem + "-" + locants + "-" + GetMultiplicityPrefix(count, false) + "yl";
+}
+
+// Esters of one polyol with identical acids: the polyol's group with one free valence per ester
+// oxygen, then the multiplied anion word ("ethane-1,2-diyl diacetate", "propane-1,2,3-triyl
+// tris(chloroacetate)"). False where the molecule is not of that form; throws where the group
+// cannot be written.
+bool PolyolEsterName(const vrMolecule& mol, const std::vector<Acyl>& acyls, std::string& name)
+{
+    vrSet links, acidAtoms;
+    for (const Acyl& acyl : acyls) {
+        if (links.IsMem(acyl.link))
+            return false;
+        links.SetMem(acyl.link);
+    }
+    std::string word;
+    bool prefixed = false;
+    for (const Acyl& acyl : acyls) {
+        const vrSet acid = Reach(mol, acyl.carbon, links);
+        // Each acid on its own ester oxygen: a polyacid or a ring through the polyol is no
+        // ester of this form.
+        if ((vrAlpha_AA(mol, acid) & links).Count() != 1)
+            return false;
+        acidAtoms += acid;
+        vrSet kept = acid;
+        kept.SetMem(acyl.link);
+        const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, kept, {{acyl.link, 8}});
+        const std::string unit = AcidWord(*copy, Kind::Ester);
+        if (!word.empty() && unit != word)
+            return false;
+        word = unit;
+        prefixed = prefixed || AcidHasPrefixes(*copy);
+    }
+    // The rest is one group bonded once to each ester oxygen.
+    const int first = acyls.front().link;
+    int start = -1;
+    for (int k = 0; k < vrNatch(mol, first); ++k)
+        if (vrAatch(mol, first, k) != acyls.front().carbon)
+            start = vrAatch(mol, first, k);
+    if (start < 0 || ElementOf(mol, start) != 6)
+        return false;
+    const vrSet group = Reach(mol, start, links);
+    if (group.Intersects(acidAtoms) || group.Count() + acidAtoms.Count() + links.Count() != mol.GetNA())
+        return false;
+    for (int l = links.NextMem(-1); l >= 0; l = links.NextMem(l)) {
+        vrSet one;
+        one.SetMem(l);
+        if (vrNatch(mol, l) != 2 || (vrAlpha_AA(mol, one) & group).Count() != 1)
+            return false;
+    }
+    const bool onRing = [&] {
+        for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a))
+            for (int k = 0; k < vrNatch(mol, a); ++k)
+                if (vrIsAtomInRing(mol, a) && links.IsMem(vrAatch(mol, a, k)))
+                    return true;
+        return false;
+    }();
+    std::string groupName;
+    if (onRing) {
+        groupName = RingPolyolGroupName(mol, group, links);
+    } else {
+        SNNamedObject root(mol, &mol, nullptr);
+        std::unique_ptr<SNParentSubstituent> built(
+            SNParentHydride::BuildSubstituentFromAtom(&root, start, links, SNFindBond(mol, start, first)));
+        auto* polyol = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+        if (!polyol || polyol->GetFreeValenceCount() != links.Count())
+            ThrowSNException(kUnsupported);
+        groupName = polyol->GetStructureName(false, nullptr, nullptr, nullptr);
+    }
+    if (groupName.empty() || groupName[0] == '%')
+        ThrowSNException(kUnsupported);
+    // A word with prefixes, locants or marks takes "bis" and marks, so that the multiplier
+    // cannot read as part of it.
+    const bool enclose = prefixed || word.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos;
+    name = groupName + " " +
+        (enclose ? GetKisMultiplicityPrefix(links.Count()) + "(" + word + ")"
+                 : GetMultiplicityPrefix(links.Count(), false) + word);
+    return true;
+}
+
 // An open-chain imide: one acid's amide with the other acid's acyl group on its nitrogen
 // ("N-acetylacetamide", "N-acetylpropanamide", "N-acetylbenzamide"), beside at most one more
 // group there. Acids with prefixes of their own are refused: they would have to be alphabetized
@@ -927,6 +1036,12 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
             acyls = {principal};
         else if (!carryStereo && MultipliedAmideName(mol, acyls, name))
             return true;
+    }
+    if (kind == Kind::Ester && acyls.size() > 1 && metals.Count() == 0 && PolyolEsterName(mol, acyls, name)) {
+        // The polyol's group is named on the molecule, whose descriptors it may not keep.
+        if (carryStereo)
+            ThrowSNException(kUnsupported);
+        return true;
     }
     // The groups beyond the links (ester alkyls, amide N-substituents) and the acid's atoms.
     vrSet links, beyond;
