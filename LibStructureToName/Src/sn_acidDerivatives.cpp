@@ -867,6 +867,91 @@ std::string ImideName(const vrMolecule& mol, const Acyl& first, const Acyl& seco
     return SNPrefixedName(prefixes, amides[senior]);
 }
 
+// Esters of carbonic acid and its acid halide: one open-chain O=C(OR)(OR') or O=C(OR)X making up
+// the molecule, its groups of carbon with groups no senior to esters, named by functional class
+// ("dimethyl carbonate", "4-chlorophenyl methyl carbonate", "ethyl carbonochloridate"). False
+// where the molecule holds no such centre.
+bool CarbonicEsterName(const vrMolecule& mol, std::string& name)
+{
+    int centre = -1;
+    for (int c = 0; c < mol.GetNA() && centre < 0; ++c) {
+        int arms = 0;
+        if (AcylOxo(mol, c, arms) >= 0 && arms == 0 && vrNatch(mol, c) == 3)
+            centre = c;
+    }
+    if (centre < 0 || mol.GetAdjInfo()->GetFragInfo()->GetNumFrags() != 1)
+        return false;
+    std::vector<int> ethers, halogens;
+    for (int k = 0; k < vrNatch(mol, centre); ++k) {
+        const int x = vrAatch(mol, centre, k);
+        if (SNBondOrder(mol, vrBatch(mol, centre, k)) != 1)
+            continue;
+        if (ElementOf(mol, x) == 8 && vrNatch(mol, x) == 2 && !vrIsAtomInRing(mol, x))
+            ethers.push_back(x);
+        else if (IsHalogen(ElementOf(mol, x)) && vrNatch(mol, x) == 1)
+            halogens.push_back(x);
+        else
+            return false;
+    }
+    if (ethers.empty() || ethers.size() + halogens.size() != 2)
+        return false;
+    // No other carbonyl but ketones and aldehydes, no charges: an acid, ester, amide or second
+    // carbonate would be senior or need another name.
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        int arms = 0;
+        if (ChargeOf(mol, a) != 0)
+            ThrowSNException(kUnsupported);
+        if (a == centre || AcylOxo(mol, a, arms) < 0)
+            continue;
+        if (vrNatch(mol, a) + vrNumImplicitHydrogens(mol, a) - 1 != arms)
+            ThrowSNException(kUnsupported);
+    }
+    vrSet barrier;
+    barrier.SetMem(centre);
+    for (int o : ethers)
+        barrier.SetMem(o);
+    SNNamedObject root(mol, &mol, nullptr);
+    std::vector<std::string> words;
+    vrSet covered = barrier;
+    for (int h : halogens)
+        covered.SetMem(h);
+    int centreArms = 0;
+    covered.SetMem(AcylOxo(mol, centre, centreArms));
+    for (int o : ethers) {
+        const int b = vrAatch(mol, o, vrAatch(mol, o, 0) == centre ? 1 : 0);
+        const vrSet group = Reach(mol, b, barrier);
+        if (ElementOf(mol, b) != 6 || group.Intersects(covered))
+            ThrowSNException(kUnsupported);
+        covered += group;
+        std::unique_ptr<SNParentSubstituent> built(
+            SNParentHydride::BuildSubstituentFromAtom(&root, b, barrier, SNFindBond(mol, o, b)));
+        const std::string word = built->GetStructureName();
+        if (word.empty() || word[0] == '%')
+            ThrowSNException(kUnsupported);
+        words.push_back(word);
+    }
+    if (covered.Count() != mol.GetNA())
+        ThrowSNException(kUnsupported);
+    if (!halogens.empty()) {
+        static const std::map<int, std::string> halides = {
+            {9, "fluoridate"}, {17, "chloridate"}, {35, "bromidate"}, {53, "iodidate"}};
+        name = words.front() + " carbono" + halides.at(ElementOf(mol, halogens.front()));
+        return true;
+    }
+    // Different groups in alphabetical order of their letters; alike ones multiplied.
+    if (words[0] == words[1]) {
+        name = CiteWords(words, " ") + " carbonate";
+        return true;
+    }
+    std::sort(words.begin(), words.end(), [](const std::string& x, const std::string& y) {
+        return SNLettersOfCompoundPrefix(x) < SNLettersOfCompoundPrefix(y);
+    });
+    if (SNLettersOfCompoundPrefix(words[0]) == SNLettersOfCompoundPrefix(words[1]))
+        ThrowSNException(kUnsupported);
+    name = words[0] + " " + words[1] + " carbonate";
+    return true;
+}
+
 }  // namespace
 
 // A group word on the nitrogen, cited count times with its N locants ("<i>N</i>,<i>N</i>-diethyl",
@@ -906,7 +991,7 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
     const vrMolecule& mol = prepared;
     std::vector<Acyl> acyls;
     if (!FindAcyls(mol, acyls))
-        return false;
+        return !carryStereo && CarbonicEsterName(mol, name);
     // Lone alkali metal and ammonium cations: the counter-ions of a salt. Identical ones come folded into one
     // counted fragment; other counted fragments take other names.
     vrSet metals;

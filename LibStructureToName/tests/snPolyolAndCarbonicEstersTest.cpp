@@ -1,5 +1,6 @@
 // Esters of polyols with one acid, named from the polyol's group with a free valence per ester
-// oxygen, and the refusals where that group or the acids do not allow such a name.
+// oxygen, esters of carbonic acid and its acid chloride, and the refusals where the groups or the
+// acids do not allow such names.
 
 #include "snTestKit.h"
 
@@ -38,10 +39,31 @@ TEST_F(SNPolyolAndCarbonicEstersTest, PolyolEstersOfOneAcid)
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
+TEST_F(SNPolyolAndCarbonicEstersTest, CarbonicEsters)
+{
+    // Different groups in alphabetical order of their letters ("dichlorophenyl" under d).
+    const Case cases[] = {
+        {"COC(=O)OC", "dimethyl carbonate"},
+        {"O=C(Oc1ccccc1)Oc1ccccc1", "diphenyl carbonate"},
+        {"COC(=O)Oc1ccc(Cl)cc1", "4-chlorophenyl methyl carbonate"},
+        {"COC(=O)OC1=C(Cl)C=C(Cl)C=C1", "2,4-dichlorophenyl methyl carbonate"},
+        {"OCCOC(=O)OCC=C", "2-hydroxyethyl prop-2-en-1-yl carbonate"},
+        {"CCOC(=O)OCC(=O)C", "ethyl 2-oxopropyl carbonate"},
+        {"ClC(=O)OCC", "ethyl carbonochloridate"},
+    };
+    Expect(cases);
+    // A free acid beside the carbonate is senior; two carbonate centres need a multiplied name.
+    for (const char* smiles : {"CCOC(=O)OCC(=O)O", "COC(=O)OCCOC(=O)OC"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+    // A ring carbonate is its ring's ketone.
+    EXPECT_EQ(Name("O=C1OCCO1"), "1,3-dioxolan-2-one");
+}
+
 TEST_F(SNPolyolAndCarbonicEstersTest, NewNamesReadBackToTheirStructures)
 {
     ExpectReadBack({"CC(=O)OCCOC(C)=O", "CC(=O)OCC(COC(C)=O)OC(C)=O", "CC(=O)OCC(CO)OC(C)=O",
-                    "CC(=O)Oc1cccc(OC(C)=O)c1", "CC(=O)Oc1ccc(Cl)cc1OC(C)=O", "CC(=O)Oc1cccc2c(OC(C)=O)cccc12"});
+                    "CC(=O)Oc1cccc(OC(C)=O)c1", "CC(=O)Oc1ccc(Cl)cc1OC(C)=O", "CC(=O)Oc1cccc2c(OC(C)=O)cccc12",
+                    "COC(=O)OC", "COC(=O)OC1=C(Cl)C=C(Cl)C=C1", "OCCOC(=O)OCC=C", "ClC(=O)OCC"});
 }
 
 }  // namespace
