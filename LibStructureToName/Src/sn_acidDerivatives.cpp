@@ -1054,6 +1054,12 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
         return acyl.kind == Kind::Amide &&
             (SNIsAcylAminoPrefixNitrogen(mol, acyl.link) || SNIsCarbamoylPrefixBesideAcid(mol, acyl.carbon, acyl.link));
     });
+    const bool prefixesBesideAcid = std::all_of(acyls.begin(), acyls.end(), [&](const Acyl& acyl) {
+        return acyl.kind == Kind::Ester ||
+            (acyl.kind == Kind::Amide &&
+             (SNIsAcylAminoPrefixNitrogen(mol, acyl.link) ||
+              SNIsCarbamoylPrefixBesideAcid(mol, acyl.carbon, acyl.link)));
+    });
     for (int c = 0; c < mol.GetNA(); ++c) {
         int arms = 0;
         if (AcylOxo(mol, c, arms) >= 0)
@@ -1061,7 +1067,8 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
                 const int x = vrAatch(mol, c, k);
                 if (ElementOf(mol, x) == 8 && vrNatch(mol, x) == 1 && SNBondOrder(mol, vrBatch(mol, c, k)) == 1 &&
                     ChargeOf(mol, x) == 0) {
-                    if (acylaminoOnly)
+                    // Esters beside the acid are its acyloxy and alkoxycarbonyl prefixes.
+                    if (acylaminoOnly || prefixesBesideAcid)
                         return false;
                     ThrowSNException(kUnsupported);
                 }
