@@ -730,6 +730,73 @@ std::string RingPolyolGroupName(const vrMolecule& mol, const vrSet& group, const
     return stem + "-" + locants + "-" + GetMultiplicityPrefix(count, false) + "yl";
 }
 
+vrSet OneAtom(int atom)
+{
+    vrSet set;
+    set.SetMem(atom);
+    return set;
+}
+
+// The longest run of open-chain carbons from an acyl carbon through `atoms`: the chain its acid is
+// named on; 0 where the acyl carbon sits on a ring (a ring acid).
+int AcidChainLength(const vrMolecule& mol, int carbon, const vrSet& atoms)
+{
+    std::function<int(int, vrSet&)> longest = [&](int at, vrSet& seen) {
+        int best = 0;
+        for (int k = 0; k < vrNatch(mol, at); ++k) {
+            const int x = vrAatch(mol, at, k);
+            if (!atoms.IsMem(x) || seen.IsMem(x) || ElementOf(mol, x) != 6 || vrIsAtomInRing(mol, x))
+                continue;
+            seen.SetMem(x);
+            best = std::max(best, longest(x, seen));
+            seen.SetMem(x, false);
+        }
+        return best + 1;
+    };
+    for (int k = 0; k < vrNatch(mol, carbon); ++k)
+        if (atoms.IsMem(vrAatch(mol, carbon, k)) && vrIsAtomInRing(mol, vrAatch(mol, carbon, k)))
+            return 0;
+    vrSet seen;
+    seen.SetMem(carbon);
+    return longest(carbon, seen);
+}
+
+// Of two esters, the one whose acid holds the other as an acyloxy prefix, when that acid is
+// senior: a ring acid before a chain one, else the longer chain ("methyl
+// 12-(acetyloxy)octadec-9-enoate"). The other acid must be an open-chain hydrocarbon acid, whose
+// chain is its whole carbon skeleton; -1 where the molecule is not of that form or the choice
+// would need more rules.
+int EsterWithAcyloxyPrefix(const vrMolecule& mol, const std::vector<Acyl>& acyls)
+{
+    if (acyls.size() != 2 || acyls[0].kind != Kind::Ester || acyls[1].kind != Kind::Ester)
+        return -1;
+    for (size_t i = 0; i < 2; ++i) {
+        const Acyl& senior = acyls[i];
+        const Acyl& other = acyls[1 - i];
+        const vrSet acid = Reach(mol, senior.carbon, OneAtom(senior.link));
+        if (!acid.IsMem(other.link) || !acid.IsMem(other.carbon))
+            continue;
+        // The other ester's alkyl carbon is on the senior acid, its acyl side beyond.
+        const vrSet otherAcyl = Reach(mol, other.carbon, OneAtom(other.link));
+        int carbons = 0;
+        for (int a = otherAcyl.NextMem(-1); a >= 0; a = otherAcyl.NextMem(a)) {
+            if (a == other.oxo)
+                continue;
+            if (ElementOf(mol, a) != 6 || vrIsAtomInRing(mol, a) || otherAcyl.IsMem(senior.carbon))
+                return -1;
+            ++carbons;
+        }
+        const vrSet own = acid - otherAcyl - OneAtom(other.link);
+        const int chain = AcidChainLength(mol, senior.carbon, own);
+        // A branched acyl group's chain is shorter than its carbons: compare with its own chain.
+        const int otherChain = AcidChainLength(mol, other.carbon, otherAcyl);
+        if (otherChain != carbons && chain != 0)
+            return -1;
+        return chain == 0 || chain > otherChain ? static_cast<int>(i) : -1;
+    }
+    return -1;
+}
+
 // Esters of one polyol with identical acids: the polyol's group with one free valence per ester
 // oxygen, then the multiplied anion word ("ethane-1,2-diyl diacetate", "propane-1,2,3-triyl
 // tris(chloroacetate)"). False where the molecule is not of that form; throws where the group
@@ -1128,6 +1195,11 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
             acyls = {principal};
         else if (!carryStereo && MultipliedAmideName(mol, acyls, name))
             return true;
+    }
+    if (kind == Kind::Ester && metals.Count() == 0 && !carryStereo) {
+        const int senior = EsterWithAcyloxyPrefix(mol, acyls);
+        if (senior >= 0)
+            acyls = {acyls[static_cast<size_t>(senior)]};
     }
     if (kind == Kind::Ester && acyls.size() > 1 && metals.Count() == 0 && PolyolEsterName(mol, acyls, name)) {
         // The polyol's group is named on the molecule, whose descriptors it may not keep.

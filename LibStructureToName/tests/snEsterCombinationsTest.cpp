@@ -1,6 +1,6 @@
 // Esters of polyols with one acid, named from the polyol's group with a free valence per ester
-// oxygen, esters of carbonic acid and its acid chloride, and the refusals where the groups or the
-// acids do not allow such names.
+// oxygen, esters of carbonic acid and its acid chloride, an ester whose acid holds a second ester
+// as its acyloxy prefix, and the refusals where the groups or the acids do not allow such names.
 
 #include "snTestKit.h"
 
@@ -10,9 +10,9 @@ namespace {
 
 using Case = snkit::NameCase;
 
-class SNPolyolAndCarbonicEstersTest : public snkit::AssembledNames { };
+class SNEsterCombinationsTest : public snkit::AssembledNames { };
 
-TEST_F(SNPolyolAndCarbonicEstersTest, PolyolEstersOfOneAcid)
+TEST_F(SNEsterCombinationsTest, PolyolEstersOfOneAcid)
 {
     // The free valences take the lowest locants, then the group's own prefixes; acid words with
     // prefixes or locants take "bis" and marks.
@@ -39,7 +39,7 @@ TEST_F(SNPolyolAndCarbonicEstersTest, PolyolEstersOfOneAcid)
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
-TEST_F(SNPolyolAndCarbonicEstersTest, CarbonicEsters)
+TEST_F(SNEsterCombinationsTest, CarbonicEsters)
 {
     // Different groups in alphabetical order of their letters ("dichlorophenyl" under d).
     const Case cases[] = {
@@ -59,11 +59,28 @@ TEST_F(SNPolyolAndCarbonicEstersTest, CarbonicEsters)
     EXPECT_EQ(Name("O=C1OCCO1"), "1,3-dioxolan-2-one");
 }
 
-TEST_F(SNPolyolAndCarbonicEstersTest, NewNamesReadBackToTheirStructures)
+TEST_F(SNEsterCombinationsTest, EsterOfAnAcidWithAnAcyloxyPrefix)
+{
+    // The senior acid names the ester: a ring acid, else the longer chain.
+    const Case cases[] = {
+        {"CCCCCCC(CC=CCCCCCCCC(=O)OC)OC(C)=O", "methyl 12-(acetyloxy)octadec-9-enoate"},
+        {"CC(=O)OCCC(=O)OCC", "ethyl 3-(acetyloxy)propanoate"},
+        {"CC(=O)Oc1ccc(C(=O)OC)cc1", "methyl 4-(acetyloxy)benzoate"},
+        {"COC(=O)C(Br)C(OC(C)=O)c1ccccc1", "methyl 3-(acetyloxy)-2-bromo-3-phenylpropanoate"},
+    };
+    Expect(cases);
+    // Chains of one length, a branched acyl group, and the senior acid on the alkyl side
+    // (an alkoxycarbonyl group in the ester's group) need more rules.
+    for (const char* smiles : {"CC(=O)OCC(=O)OC", "CC(C)C(=O)OCCC(=O)OC", "CCCCCCCCCCCC(=O)OC(C)C(=O)OC(C)CC"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
+TEST_F(SNEsterCombinationsTest, NewNamesReadBackToTheirStructures)
 {
     ExpectReadBack({"CC(=O)OCCOC(C)=O", "CC(=O)OCC(COC(C)=O)OC(C)=O", "CC(=O)OCC(CO)OC(C)=O",
                     "CC(=O)Oc1cccc(OC(C)=O)c1", "CC(=O)Oc1ccc(Cl)cc1OC(C)=O", "CC(=O)Oc1cccc2c(OC(C)=O)cccc12",
-                    "COC(=O)OC", "COC(=O)OC1=C(Cl)C=C(Cl)C=C1", "OCCOC(=O)OCC=C", "ClC(=O)OCC"});
+                    "COC(=O)OC", "COC(=O)OC1=C(Cl)C=C(Cl)C=C1", "OCCOC(=O)OCC=C", "ClC(=O)OCC",
+                    "CCCCCCC(CC=CCCCCCCCC(=O)OC)OC(C)=O", "CC(=O)Oc1ccc(C(=O)OC)cc1"});
 }
 
 }  // namespace
