@@ -620,6 +620,8 @@ Acyl PrincipalAmide(const vrMolecule& mol, const std::vector<Acyl>& acyls)
     return tie ? Acyl{-1, -1, -1, Kind::Amide} : best;
 }
 
+std::string RingPolyolGroupName(const vrMolecule& mol, const vrSet& group, const vrSet& links);
+
 // Identical amides whose NH nitrogens a carbon group joins: a multiplicative name with the
 // nitrogens' primed locants, "N,N'-(ethane-1,2-diyl)diacetamide",
 // "N,N'-methylenebis(2-chloroethanamide)". False where the molecule is not of that form.
@@ -679,26 +681,39 @@ bool MultipliedAmideName(const vrMolecule& mol, const std::vector<Acyl>& acyls, 
         if ((vrAlpha_AA(mol, one) & linker).Count() != 1)
             return false;
     }
-    SNNamedObject root(mol, &mol, nullptr);
-    std::unique_ptr<SNParentSubstituent> built(
-        SNParentHydride::BuildSubstituentFromAtom(&root, start, links, SNFindBond(mol, start, startLink)));
-    auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
-    if (!group || group->GetFreeValenceCount() != links.Count())
-        return false;
-    const std::string linkName = group->GetStructureName(false, nullptr, nullptr, nullptr);
+    // A linker whose nitrogens sit on ring atoms is named from its polyol ("1,2-phenylene").
+    bool onRing = false;
+    for (int l = links.NextMem(-1); l >= 0; l = links.NextMem(l))
+        for (int k = 0; k < vrNatch(mol, l); ++k)
+            onRing = onRing || (linker.IsMem(vrAatch(mol, l, k)) && vrIsAtomInRing(mol, vrAatch(mol, l, k)));
+    std::string linkName;
+    bool substituted = false;
+    if (onRing) {
+        linkName = RingPolyolGroupName(mol, linker, links);
+    } else {
+        SNNamedObject root(mol, &mol, nullptr);
+        std::unique_ptr<SNParentSubstituent> built(
+            SNParentHydride::BuildSubstituentFromAtom(&root, start, links, SNFindBond(mol, start, startLink)));
+        auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+        if (!group || group->GetFreeValenceCount() != links.Count())
+            return false;
+        linkName = group->GetStructureName(false, nullptr, nullptr, nullptr);
+        substituted = group->HasSubstituents();
+    }
     if (linkName.empty() || linkName[0] == '%')
         ThrowSNException(kUnsupported);
     std::string locants;
     for (int i = 0; i < links.Count(); ++i)
         locants += std::string(i ? "," : "") + "<i>N</i>" + std::string(static_cast<size_t>(i), '\'');
-    const bool enclose = group->HasSubstituents() || linkName.find_first_of("-0123456789") != std::string::npos;
+    const bool enclose = substituted || linkName.find_first_of("-0123456789") != std::string::npos;
     const std::string multiplier =
         word.front() == '(' ? GetKisMultiplicityPrefix(links.Count()) : GetMultiplicityPrefix(links.Count(), false);
     name = locants + "-" + (enclose ? "(" + linkName + ")" : linkName) + multiplier + word;
     return true;
 }
 
-// The group of a polyol whose ester oxygens sit on ring atoms, from the polyol itself: its "ol"
+// The group of a polyol whose ester oxygens (or amide nitrogens, put back as oxygens) sit on ring
+// atoms, from the polyol itself: its "ol"
 // groups take the lowest locants as the free valences would, so "4-chlorobenzene-1,3-diol"
 // gives "4-chloro-1,3-phenylene" and "naphthalene-1,5-diol" "naphthalene-1,5-diyl". Throws
 // where the polyol's name is not of that form (another principal group, a conjunctive name).
