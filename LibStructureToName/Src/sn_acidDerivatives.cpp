@@ -791,23 +791,30 @@ int EsterWithAcyloxyPrefix(const vrMolecule& mol, const std::vector<Acyl>& acyls
         const vrSet acid = Reach(mol, senior.carbon, OneAtom(senior.link));
         if (!acid.IsMem(other.link) || !acid.IsMem(other.carbon))
             continue;
-        // The other ester's alkyl carbon is on the senior acid, its acyl side beyond.
+        // The other ester's alkyl carbon is on the first acid, its acyl side beyond.
         const vrSet otherAcyl = Reach(mol, other.carbon, OneAtom(other.link));
+        if (otherAcyl.IsMem(senior.carbon))
+            return -1;
         int carbons = 0;
+        bool plain = true;
         for (int a = otherAcyl.NextMem(-1); a >= 0; a = otherAcyl.NextMem(a)) {
             if (a == other.oxo)
                 continue;
-            if (ElementOf(mol, a) != 6 || vrIsAtomInRing(mol, a) || otherAcyl.IsMem(senior.carbon))
-                return -1;
+            plain = plain && ElementOf(mol, a) == 6 && !vrIsAtomInRing(mol, a);
             ++carbons;
         }
         const vrSet own = acid - otherAcyl - OneAtom(other.link);
         const int chain = AcidChainLength(mol, senior.carbon, own);
-        // A branched acyl group's chain is shorter than its carbons: compare with its own chain.
         const int otherChain = AcidChainLength(mol, other.carbon, otherAcyl);
-        if (otherChain != carbons && chain != 0)
-            return -1;
-        return chain == 0 || chain > otherChain ? static_cast<int>(i) : -1;
+        // A branched acyl group's chain is shorter than its carbons: only a ring acid is surely
+        // senior to it.
+        if (plain && (chain == 0 || (otherChain == carbons && chain > otherChain)))
+            return static_cast<int>(i);
+        // The acyl group is the senior acid, the first ester then a prefix of its ester group
+        // ("2-ethoxy-2-oxoethyl benzoate").
+        if (chain != 0 && (otherChain == 0 || otherChain > chain))
+            return static_cast<int>(1 - i);
+        return -1;
     }
     return -1;
 }

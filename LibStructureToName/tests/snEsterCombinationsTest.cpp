@@ -67,11 +67,15 @@ TEST_F(SNEsterCombinationsTest, EsterOfAnAcidWithAnAcyloxyPrefix)
         {"CC(=O)OCCC(=O)OCC", "ethyl 3-(acetyloxy)propanoate"},
         {"CC(=O)Oc1ccc(C(=O)OC)cc1", "methyl 4-(acetyloxy)benzoate"},
         {"COC(=O)C(Br)C(OC(C)=O)c1ccccc1", "methyl 3-(acetyloxy)-2-bromo-3-phenylpropanoate"},
+        // The senior acid on the acyl side: the other ester is a prefix of its ester group.
+        {"CCOC(=O)COC(=O)c1ccccc1", "2-ethoxy-2-oxoethyl benzoate"},
+        {"CCOC(=O)C(C)OC(=O)c1ccccc1", "1-ethoxy-1-oxopropan-2-yl benzoate"},
+        {"COC(=O)CCOC(=O)CCCCC", "3-methoxy-3-oxopropyl hexanoate"},
     };
     Expect(cases);
-    // Chains of one length, a branched acyl group, and the senior acid on the alkyl side
-    // (an alkoxycarbonyl group in the ester's group) need more rules.
-    for (const char* smiles : {"CC(=O)OCC(=O)OC", "CC(C)C(=O)OCCC(=O)OC", "CCCCCCCCCCCC(=O)OC(C)C(=O)OC(C)CC"})
+    // Chains of one length, a branched acyl group beside a chain acid, two ring acids: the
+    // choice needs more rules.
+    for (const char* smiles : {"CC(=O)OCC(=O)OC", "CC(C)C(=O)OCCC(=O)OC", "COC(=O)c1ccc(OC(=O)c2ccccc2)cc1"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
