@@ -1581,6 +1581,80 @@ bool SNNameInnerSalt(const vrMolecule& prepared, std::string& name)
     return true;
 }
 
+namespace {
+
+// An ester of a carbamic acid on a ring nitrogen: the carboxylate of that ring nitrogen ("ethyl
+// piperidine-1-carboxylate", "methyl morpholine-4-carboxylate"). The ring's locant comes from
+// its nitroso copy, which the assembly numbers the same way; a ring with groups of its own is
+// left alone, since a prefix there would number against the suffix. The ester group holds
+// carbon and halogens only.
+bool NameRingCarboxylate(const vrMolecule& mol, std::string& name)
+{
+    int centre = -1, ringN = -1, ether = -1, oxo = -1;
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || ChargeOf(mol, c) != 0 || vrNatch(mol, c) != 3)
+            continue;
+        int o = -1, ring = -1, link = -1;
+        for (int k = 0; k < 3; ++k) {
+            const int x = vrAatch(mol, c, k);
+            const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+            if (ChargeOf(mol, x) != 0)
+                break;
+            if (ElementOf(mol, x) == 8 && order == 2 && vrNatch(mol, x) == 1)
+                o = x;
+            else if (ElementOf(mol, x) == 7 && order == 1 && vrIsAtomInRing(mol, x) && vrValence(mol, x) == 3)
+                ring = x;
+            else if (ElementOf(mol, x) == 8 && order == 1 && vrNatch(mol, x) == 2 && !vrIsAtomInRing(mol, x))
+                link = x;
+        }
+        if (o < 0 || ring < 0 || link < 0)
+            continue;
+        if (centre >= 0)
+            return false;
+        centre = c;
+        ringN = ring;
+        ether = link;
+        oxo = o;
+    }
+    if (centre < 0 || !mol.GetProperties().empty() || mol.HasNonStoichiometryMoleculeProperty() ||
+        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+        return false;
+    const vrSet ringSide = Reach(mol, ringN, Only(centre));
+    const int carbon = vrAatch(mol, ether, 0) == centre ? vrAatch(mol, ether, 1) : vrAatch(mol, ether, 0);
+    if (ElementOf(mol, carbon) != 6)
+        return false;
+    const vrSet group = Reach(mol, carbon, Only(ether));
+    if (group.Intersects(ringSide) || ringSide.Count() + group.Count() + 3 != mol.GetNA())
+        return false;
+    for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a))
+        if ((ElementOf(mol, a) != 6 && !IsHalogen(ElementOf(mol, a))) || ChargeOf(mol, a) != 0)
+            return false;
+    const std::unique_ptr<vrMolecule> bare = SNChangedCopy(mol, ringSide);
+    SNNamedObject bareRoot(*bare, bare.get(), nullptr);
+    const std::string bareName = bareRoot.GetStructureName(false, nullptr, nullptr, nullptr);
+    if (!bareRoot.GetNamePrefix().empty() || bareName.empty() || bareName.find_first_of(" %") != std::string::npos)
+        return false;
+    vrSet nitrosoAtoms = ringSide;
+    nitrosoAtoms.SetMem(centre);
+    nitrosoAtoms.SetMem(oxo);
+    const std::string nitroso = SNNameChangedCopy(mol, nitrosoAtoms, {{centre, 7}});
+    const std::string word = "-nitroso";
+    const size_t at = nitroso.find(word);
+    if (at == std::string::npos || at == 0 || nitroso.substr(at + word.size()) != bareName ||
+        nitroso.substr(0, at).find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    SNNamedObject root(mol, &mol, nullptr);
+    std::unique_ptr<SNParentSubstituent> built(
+        SNParentHydride::BuildSubstituentFromAtom(&root, carbon, Only(ether), SNFindBond(mol, ether, carbon)));
+    const std::string groupName = built ? built->GetStructureName() : std::string();
+    if (groupName.empty() || groupName[0] == '%')
+        ThrowSNException(kUnsupported);
+    name = groupName + " " + bareName + "-" + nitroso.substr(0, at) + "-carboxylate";
+    return true;
+}
+
+}  // namespace
+
 bool SNNameCarbamate(const vrMolecule& prepared, std::string& name)
 {
     const vrMolecule& mol = prepared;
@@ -1610,7 +1684,7 @@ bool SNNameCarbamate(const vrMolecule& prepared, std::string& name)
         ether = o;
     }
     if (centre < 0)
-        return false;
+        return NameRingCarboxylate(mol, name);
     // Beside a free acid, which outranks it, the carbamate is part of an amino prefix.
     if (SNIsCarbamatePrefixBesideAcid(mol, centre))
         return false;
