@@ -847,7 +847,11 @@ bool PolyolEsterName(const vrMolecule& mol, const std::vector<Acyl>& acyls, std:
         if (!word.empty() && unit != word)
             return false;
         word = unit;
-        prefixed = prefixed || AcidHasPrefixes(*copy);
+        // The word as written: a retained name whose systematic form has prefixes
+        // ("methacrylate") is one word.
+        SNNamedObject plain(*copy, copy.get(), nullptr);
+        plain.GetStructureName(false, nullptr, nullptr, nullptr);
+        prefixed = prefixed || !plain.GetNamePrefix().empty();
     }
     // The rest is one group bonded once to each ester oxygen.
     const int first = acyls.front().link;

@@ -23,6 +23,9 @@ TEST_F(SNEsterCombinationsTest, PolyolEstersOfOneAcid)
         {"CC(=O)OCC(CBr)(CBr)COC(C)=O", "2,2-bis(bromomethyl)propane-1,3-diyl diacetate"},
         {"CC(C)C(OC(C)=O)C(C)(C)COC(C)=O", "2,2,4-trimethylpentane-1,3-diyl diacetate"},
         {"ClCC(=O)OCCOC(=O)CCl", "ethane-1,2-diyl bis(2-chloroethanoate)"},
+        // A retained word is one word even where its systematic form has prefixes.
+        {"C=C(C)C(=O)OCCOC(=O)C(C)=C", "ethane-1,2-diyl dimethacrylate"},
+        {"CC(=O)OCC=CCOC(C)=O", "but-2-ene-1,4-diyl diacetate"},
         {"O=C(OCOC(=O)c1ccccc1)c1ccccc1", "methylene dibenzoate"},
         // On ring atoms: benzene's two-valent group is phenylene, after the ring's prefixes.
         {"CC(=O)Oc1cccc(OC(C)=O)c1", "1,3-phenylene diacetate"},
