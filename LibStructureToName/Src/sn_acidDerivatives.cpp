@@ -1222,7 +1222,9 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
         else if (!carryStereo && MultipliedAmideName(mol, acyls, name))
             return true;
     }
-    if (kind == Kind::Ester && metals.Count() == 0 && !carryStereo) {
+    // The senior ester's acid copy holds the other ester; with descriptors the copy must keep
+    // them all, as for any ester.
+    if (kind == Kind::Ester && metals.Count() == 0) {
         const int senior = EsterWithAcyloxyPrefix(mol, acyls);
         if (senior >= 0)
             acyls = {acyls[static_cast<size_t>(senior)]};
@@ -1273,11 +1275,19 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
         // (fumaric, cinnamic) would cite a descriptor their name already implies.
         acidWord = DerivedWord(SNNameCopy(*acid, true), kind);
         systematic = acidWord.rfind("<i>L</i>-", 0) != 0 && acidWord.rfind("<i>D</i>-", 0) != 0;
-        // An acid holding an acylamino group keeps the retained amido words ("2-acetamido")
-        // where no double bond takes a descriptor that a retained acid name could imply.
+        // An acid holding an acylamino or acyloxy group keeps the retained amido and acyl words
+        // ("2-acetamido", "2-(acetyloxy)") where no double bond takes a descriptor that a
+        // retained acid name could imply.
         bool acylamino = false, doubleBondDescriptor = false;
-        for (int a = 0; a < acid->GetNA(); ++a)
+        for (int a = 0; a < acid->GetNA(); ++a) {
             acylamino = acylamino || SNIsAcylAminoPrefixNitrogen(*acid, a);
+            if (ElementOf(*acid, a) == 8 && vrNatch(*acid, a) == 2 && !vrIsAtomInRing(*acid, a))
+                for (int k = 0; k < 2; ++k) {
+                    int arms = 0;
+                    const int c = vrAatch(*acid, a, k), far = vrAatch(*acid, a, 1 - k);
+                    acylamino = acylamino || (ElementOf(*acid, far) == 6 && AcylOxo(*acid, c, arms) >= 0);
+                }
+        }
         if (acylamino) {
             SNNamedObject copyRoot(*acid, acid.get(), nullptr);
             vrStereoCIP& cip = copyRoot.GetOrigCIP();

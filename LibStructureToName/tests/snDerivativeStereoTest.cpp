@@ -32,6 +32,9 @@ TEST_F(SNDerivativeStereoTest, DescriptorsOfTheAcidCarryOver)
         // Esters beside a free acid are its prefixes, named by the assembly with the descriptors.
         {"OC(=O)/C=C/C(=O)OC", "(<i>E</i>)-4-methoxy-4-oxobut-2-enoic acid"},
         {"CC(=O)O[C@@H](C)C(=O)O", "(<i>S</i>)-2-(acetyloxy)propanoic acid"},
+        // An acyloxy prefix in an ester's acid keeps its retained acyl word, as amido words do.
+        {"CC(=O)O[C@@H](C)C(=O)OC", "methyl (<i>S</i>)-2-(acetyloxy)propanoate"},
+        {"CC(=O)O[C@H](C)CC(=O)OC", "methyl (<i>R</i>)-3-(acetyloxy)butanoate"},
     };
     Expect(cases);
     ExpectReadBack({"CCOC(=O)/C=C/C(=O)OCC", "COC(=O)/C=C\\C(=O)OC", "CCOC(=O)/C=C/c1ccccc1", "C[C@H](O)C(=O)OC",
