@@ -1704,17 +1704,30 @@ bool SNNameCarbamate(const vrMolecule& prepared, std::string& name)
         return false;
     if (vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
         ThrowSNException(kUnsupported);
-    // The ester's group holds carbon and halogens only: any other group would be senior or a
-    // prefix to cite with its own alphabetization.
+    // The ester's group holds no group senior to the carbamate: besides carbon and halogens only
+    // hydroxy and ether oxygens, amines and nitriles, which its own name cites as prefixes
+    // ("2-cyanoethyl", "1-(dimethylamino)propan-2-yl").
     const int carbon = vrAatch(mol, ether, 0) == centre ? vrAatch(mol, ether, 1) : vrAatch(mol, ether, 0);
     if (ElementOf(mol, carbon) != 6 || SNBondOrder(mol, SNFindBond(mol, ether, carbon)) != 1)
         ThrowSNException(kUnsupported);
     vrSet stop;
     stop.SetMem(ether);
     const vrSet group = Reach(mol, carbon, stop);
-    for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a))
-        if ((ElementOf(mol, a) != 6 && !IsHalogen(ElementOf(mol, a))) || ChargeOf(mol, a) != 0)
+    for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a)) {
+        const int e = ElementOf(mol, a);
+        if ((e != 6 && e != 7 && e != 8 && !IsHalogen(e)) || ChargeOf(mol, a) != 0)
             ThrowSNException(kUnsupported);
+        for (int k = 0; k < vrNatch(mol, a); ++k) {
+            const int x = vrAatch(mol, a, k), order = SNBondOrder(mol, vrBatch(mol, a, k));
+            const int ex = ElementOf(mol, x);
+            const bool nitrile = order == 3 && ((e == 7 && ex == 6) || (e == 6 && ex == 7));
+            // Heteroatoms sit between carbons on single bonds, or end a nitrile.
+            if ((e == 7 || e == 8) && x != ether && ex != 6)
+                ThrowSNException(kUnsupported);
+            if ((e != 6 || ex != 6) && order != 1 && !nitrile)
+                ThrowSNException(kUnsupported);
+        }
+    }
     if (group.IsMem(centre) || group.IsMem(nitrogen))
         ThrowSNException(kUnsupported);
 
