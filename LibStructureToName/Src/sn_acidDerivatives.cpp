@@ -816,7 +816,20 @@ int EsterWithAcyloxyPrefix(const vrMolecule& mol, const std::vector<Acyl>& acyls
             return static_cast<int>(1 - i);
         return -1;
     }
-    return -1;
+    // Two acids on one ester group: the senior names the ester, the other is an acyloxy prefix
+    // of its group ("2-(acetyloxy)ethyl propanoate").
+    std::array<int, 2> chains{};
+    for (size_t i = 0; i < 2; ++i) {
+        const vrSet acid = Reach(mol, acyls[i].carbon, OneAtom(acyls[i].link));
+        if (acid.IsMem(acyls[1 - i].link) || acid.IsMem(acyls[1 - i].carbon))
+            return -1;
+        chains[i] = AcidChainLength(mol, acyls[i].carbon, acid);
+    }
+    if (chains[0] == chains[1] || (chains[0] == 0 && chains[1] == 0))
+        return -1;
+    if (chains[0] == 0 || chains[1] == 0)
+        return chains[0] == 0 ? 0 : 1;
+    return chains[0] > chains[1] ? 0 : 1;
 }
 
 // Esters of one polyol with identical acids: the polyol's group with one free valence per ester

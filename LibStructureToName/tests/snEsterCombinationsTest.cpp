@@ -36,9 +36,8 @@ TEST_F(SNEsterCombinationsTest, PolyolEstersOfOneAcid)
         {"CC(=O)OC1CCCCC1OC(C)=O", "cyclohexane-1,2-diyl diacetate"},
     };
     Expect(cases);
-    // Different acids on one polyol, a polyol whose own name is conjunctive or holds a senior
-    // group: no name of this form.
-    for (const char* smiles : {"CC(=O)OCCOC(=O)CC", "CC(=O)OCC1CCCCC1COC(C)=O", "CC(=O)Oc1ccc(C(C)=O)cc1OC(C)=O"})
+    // A polyol whose own name is conjunctive or holds a senior group: no name of this form.
+    for (const char* smiles : {"CC(=O)OCC1CCCCC1COC(C)=O", "CC(=O)Oc1ccc(C(C)=O)cc1OC(C)=O"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
@@ -74,11 +73,15 @@ TEST_F(SNEsterCombinationsTest, EsterOfAnAcidWithAnAcyloxyPrefix)
         {"CCOC(=O)COC(=O)c1ccccc1", "2-ethoxy-2-oxoethyl benzoate"},
         {"CCOC(=O)C(C)OC(=O)c1ccccc1", "1-ethoxy-1-oxopropan-2-yl benzoate"},
         {"COC(=O)CCOC(=O)CCCCC", "3-methoxy-3-oxopropyl hexanoate"},
+        // Two acids on one polyol: the other is an acyloxy prefix of the senior's ester group.
+        {"CC(=O)OCCOC(=O)c1ccccc1", "2-(acetyloxy)ethyl benzoate"},
+        {"CC(=O)OCC(C)OC(=O)CCCC", "1-(acetyloxy)propan-2-yl pentanoate"},
     };
     Expect(cases);
     // Chains of one length, a branched acyl group beside a chain acid, two ring acids: the
     // choice needs more rules.
-    for (const char* smiles : {"CC(=O)OCC(=O)OC", "CC(C)C(=O)OCCC(=O)OC", "COC(=O)c1ccc(OC(=O)c2ccccc2)cc1"})
+    for (const char* smiles : {"CC(=O)OCC(=O)OC", "CC(C)C(=O)OCCC(=O)OC", "COC(=O)c1ccc(OC(=O)c2ccccc2)cc1",
+                               "O=C(OCCOC(=O)c1ccccc1)c1ccncc1"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
