@@ -622,6 +622,8 @@ Acyl PrincipalAmide(const vrMolecule& mol, const std::vector<Acyl>& acyls)
     return tie ? Acyl{-1, -1, -1, Kind::Amide} : best;
 }
 
+std::string RingPolyolGroupName(const vrMolecule& mol, const vrSet& group, const vrSet& links);
+
 // Identical amides whose NH nitrogens a carbon group joins: a multiplicative name with the
 // nitrogens' primed locants, "N,N'-(ethane-1,2-diyl)diacetamide",
 // "N,N'-methylenebis(2-chloroethanamide)". False where the molecule is not of that form.
@@ -681,22 +683,235 @@ bool MultipliedAmideName(const vrMolecule& mol, const std::vector<Acyl>& acyls, 
         if ((vrAlpha_AA(mol, one) & linker).Count() != 1)
             return false;
     }
-    SNNamedObject root(mol, &mol, nullptr);
-    std::unique_ptr<SNParentSubstituent> built(
-        SNParentHydride::BuildSubstituentFromAtom(&root, start, links, SNFindBond(mol, start, startLink)));
-    auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
-    if (!group || group->GetFreeValenceCount() != links.Count())
-        return false;
-    const std::string linkName = group->GetStructureName(false, nullptr, nullptr, nullptr);
+    // A linker whose nitrogens sit on ring atoms is named from its polyol ("1,2-phenylene").
+    bool onRing = false;
+    for (int l = links.NextMem(-1); l >= 0; l = links.NextMem(l))
+        for (int k = 0; k < vrNatch(mol, l); ++k)
+            onRing = onRing || (linker.IsMem(vrAatch(mol, l, k)) && vrIsAtomInRing(mol, vrAatch(mol, l, k)));
+    std::string linkName;
+    bool substituted = false;
+    if (onRing) {
+        linkName = RingPolyolGroupName(mol, linker, links);
+    } else {
+        SNNamedObject root(mol, &mol, nullptr);
+        std::unique_ptr<SNParentSubstituent> built(
+            SNParentHydride::BuildSubstituentFromAtom(&root, start, links, SNFindBond(mol, start, startLink)));
+        auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+        if (!group || group->GetFreeValenceCount() != links.Count())
+            return false;
+        linkName = group->GetStructureName(false, nullptr, nullptr, nullptr);
+        substituted = group->HasSubstituents();
+    }
     if (linkName.empty() || linkName[0] == '%')
         ThrowSNException(kUnsupported);
     std::string locants;
     for (int i = 0; i < links.Count(); ++i)
         locants += std::string(i ? "," : "") + "<i>N</i>" + std::string(static_cast<size_t>(i), '\'');
-    const bool enclose = group->HasSubstituents() || linkName.find_first_of("-0123456789") != std::string::npos;
+    const bool enclose = substituted || linkName.find_first_of("-0123456789") != std::string::npos;
     const std::string multiplier =
         word.front() == '(' ? GetKisMultiplicityPrefix(links.Count()) : GetMultiplicityPrefix(links.Count(), false);
     name = locants + "-" + (enclose ? "(" + linkName + ")" : linkName) + multiplier + word;
+    return true;
+}
+
+// The group of a polyol whose ester oxygens (or amide nitrogens, put back as oxygens) sit on ring
+// atoms, from the polyol itself: its "ol"
+// groups take the lowest locants as the free valences would, so "4-chlorobenzene-1,3-diol"
+// gives "4-chloro-1,3-phenylene" and "naphthalene-1,5-diol" "naphthalene-1,5-diyl". Throws
+// where the polyol's name is not of that form (another principal group, a conjunctive name).
+std::string RingPolyolGroupName(const vrMolecule& mol, const vrSet& group, const vrSet& links)
+{
+    SNElementChanges hydroxy;
+    for (int l = links.NextMem(-1); l >= 0; l = links.NextMem(l))
+        hydroxy.emplace_back(l, 8);
+    const std::unique_ptr<vrMolecule> polyol = SNChangedCopy(mol, group + links, hydroxy);
+    const std::string name = SNNameCopy(*polyol, false);
+    const int count = links.Count();
+    const std::string ending = "-" + GetMultiplicityPrefix(count, false) + "ol";
+    if (name.empty() || name[0] == '%' || !EndsWith(name, ending) || name.find_first_of(" []") != std::string::npos)
+        ThrowSNException(kUnsupported);
+    const std::string head = name.substr(0, name.size() - ending.size());
+    const size_t dash = head.rfind('-');
+    if (dash == std::string::npos)
+        ThrowSNException(kUnsupported);
+    const std::string locants = head.substr(dash + 1), stem = head.substr(0, dash);
+    if (locants.find_first_not_of("0123456789,") != std::string::npos ||
+        static_cast<int>(std::count(locants.begin(), locants.end(), ',')) != count - 1 || stem.empty() ||
+        !std::isalpha(static_cast<unsigned char>(stem.back())))
+        ThrowSNException(kUnsupported);
+    // Benzene's two-valent group is phenylene, cited after the ring's prefixes.
+    if (count == 2 && EndsWith(stem, "benzene")) {
+        const std::string prefixes = stem.substr(0, stem.size() - 7);
+        return prefixes + (prefixes.empty() ? "" : "-") + locants + "-phenylene";
+    }
+    return stem + "-" + locants + "-" + GetMultiplicityPrefix(count, false) + "yl";
+}
+
+vrSet OneAtom(int atom)
+{
+    vrSet set;
+    set.SetMem(atom);
+    return set;
+}
+
+// The longest run of open-chain carbons from an acyl carbon through `atoms`: the chain its acid is
+// named on; 0 where the acyl carbon sits on a ring (a ring acid).
+int AcidChainLength(const vrMolecule& mol, int carbon, const vrSet& atoms)
+{
+    std::function<int(int, vrSet&)> longest = [&](int at, vrSet& seen) {
+        int best = 0;
+        for (int k = 0; k < vrNatch(mol, at); ++k) {
+            const int x = vrAatch(mol, at, k);
+            if (!atoms.IsMem(x) || seen.IsMem(x) || ElementOf(mol, x) != 6 || vrIsAtomInRing(mol, x))
+                continue;
+            seen.SetMem(x);
+            best = std::max(best, longest(x, seen));
+            seen.SetMem(x, false);
+        }
+        return best + 1;
+    };
+    for (int k = 0; k < vrNatch(mol, carbon); ++k)
+        if (atoms.IsMem(vrAatch(mol, carbon, k)) && vrIsAtomInRing(mol, vrAatch(mol, carbon, k)))
+            return 0;
+    vrSet seen;
+    seen.SetMem(carbon);
+    return longest(carbon, seen);
+}
+
+// Of two esters, the one whose acid holds the other as an acyloxy prefix, when that acid is
+// senior: a ring acid before a chain one, else the longer chain ("methyl
+// 12-(acetyloxy)octadec-9-enoate"). The other acid must be an open-chain hydrocarbon acid, whose
+// chain is its whole carbon skeleton; -1 where the molecule is not of that form or the choice
+// would need more rules.
+int EsterWithAcyloxyPrefix(const vrMolecule& mol, const std::vector<Acyl>& acyls)
+{
+    if (acyls.size() != 2 || acyls[0].kind != Kind::Ester || acyls[1].kind != Kind::Ester)
+        return -1;
+    for (size_t i = 0; i < 2; ++i) {
+        const Acyl& senior = acyls[i];
+        const Acyl& other = acyls[1 - i];
+        const vrSet acid = Reach(mol, senior.carbon, OneAtom(senior.link));
+        if (!acid.IsMem(other.link) || !acid.IsMem(other.carbon))
+            continue;
+        // The other ester's alkyl carbon is on the first acid, its acyl side beyond.
+        const vrSet otherAcyl = Reach(mol, other.carbon, OneAtom(other.link));
+        if (otherAcyl.IsMem(senior.carbon))
+            return -1;
+        int carbons = 0;
+        bool plain = true;
+        for (int a = otherAcyl.NextMem(-1); a >= 0; a = otherAcyl.NextMem(a)) {
+            if (a == other.oxo)
+                continue;
+            plain = plain && ElementOf(mol, a) == 6 && !vrIsAtomInRing(mol, a);
+            ++carbons;
+        }
+        const vrSet own = acid - otherAcyl - OneAtom(other.link);
+        const int chain = AcidChainLength(mol, senior.carbon, own);
+        const int otherChain = AcidChainLength(mol, other.carbon, otherAcyl);
+        // A branched acyl group's chain is shorter than its carbons: only a ring acid is surely
+        // senior to it.
+        if (plain && (chain == 0 || (otherChain == carbons && chain > otherChain)))
+            return static_cast<int>(i);
+        // The acyl group is the senior acid, the first ester then a prefix of its ester group
+        // ("2-ethoxy-2-oxoethyl benzoate").
+        if (chain != 0 && (otherChain == 0 || otherChain > chain))
+            return static_cast<int>(1 - i);
+        return -1;
+    }
+    // Two acids on one ester group: the senior names the ester, the other is an acyloxy prefix
+    // of its group ("2-(acetyloxy)ethyl propanoate").
+    std::array<int, 2> chains{};
+    for (size_t i = 0; i < 2; ++i) {
+        const vrSet acid = Reach(mol, acyls[i].carbon, OneAtom(acyls[i].link));
+        if (acid.IsMem(acyls[1 - i].link) || acid.IsMem(acyls[1 - i].carbon))
+            return -1;
+        chains[i] = AcidChainLength(mol, acyls[i].carbon, acid);
+    }
+    if (chains[0] == chains[1] || (chains[0] == 0 && chains[1] == 0))
+        return -1;
+    if (chains[0] == 0 || chains[1] == 0)
+        return chains[0] == 0 ? 0 : 1;
+    return chains[0] > chains[1] ? 0 : 1;
+}
+
+// Esters of one polyol with identical acids: the polyol's group with one free valence per ester
+// oxygen, then the multiplied anion word ("ethane-1,2-diyl diacetate", "propane-1,2,3-triyl
+// tris(chloroacetate)"). False where the molecule is not of that form; throws where the group
+// cannot be written.
+bool PolyolEsterName(const vrMolecule& mol, const std::vector<Acyl>& acyls, std::string& name)
+{
+    vrSet links, acidAtoms;
+    for (const Acyl& acyl : acyls) {
+        if (links.IsMem(acyl.link))
+            return false;
+        links.SetMem(acyl.link);
+    }
+    std::string word;
+    bool prefixed = false;
+    for (const Acyl& acyl : acyls) {
+        const vrSet acid = Reach(mol, acyl.carbon, links);
+        // Each acid on its own ester oxygen: a polyacid or a ring through the polyol is no
+        // ester of this form.
+        if ((vrAlpha_AA(mol, acid) & links).Count() != 1)
+            return false;
+        acidAtoms += acid;
+        vrSet kept = acid;
+        kept.SetMem(acyl.link);
+        const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, kept, {{acyl.link, 8}});
+        const std::string unit = AcidWord(*copy, Kind::Ester);
+        if (!word.empty() && unit != word)
+            return false;
+        word = unit;
+        // The word as written: a retained name whose systematic form has prefixes
+        // ("methacrylate") is one word.
+        SNNamedObject plain(*copy, copy.get(), nullptr);
+        plain.GetStructureName(false, nullptr, nullptr, nullptr);
+        prefixed = prefixed || !plain.GetNamePrefix().empty();
+    }
+    // The rest is one group bonded once to each ester oxygen.
+    const int first = acyls.front().link;
+    int start = -1;
+    for (int k = 0; k < vrNatch(mol, first); ++k)
+        if (vrAatch(mol, first, k) != acyls.front().carbon)
+            start = vrAatch(mol, first, k);
+    if (start < 0 || ElementOf(mol, start) != 6)
+        return false;
+    const vrSet group = Reach(mol, start, links);
+    if (group.Intersects(acidAtoms) || group.Count() + acidAtoms.Count() + links.Count() != mol.GetNA())
+        return false;
+    for (int l = links.NextMem(-1); l >= 0; l = links.NextMem(l)) {
+        vrSet one;
+        one.SetMem(l);
+        if (vrNatch(mol, l) != 2 || (vrAlpha_AA(mol, one) & group).Count() != 1)
+            return false;
+    }
+    const bool onRing = [&] {
+        for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a))
+            for (int k = 0; k < vrNatch(mol, a); ++k)
+                if (vrIsAtomInRing(mol, a) && links.IsMem(vrAatch(mol, a, k)))
+                    return true;
+        return false;
+    }();
+    std::string groupName;
+    if (onRing) {
+        groupName = RingPolyolGroupName(mol, group, links);
+    } else {
+        SNNamedObject root(mol, &mol, nullptr);
+        std::unique_ptr<SNParentSubstituent> built(
+            SNParentHydride::BuildSubstituentFromAtom(&root, start, links, SNFindBond(mol, start, first)));
+        auto* polyol = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+        if (!polyol || polyol->GetFreeValenceCount() != links.Count())
+            ThrowSNException(kUnsupported);
+        groupName = polyol->GetStructureName(false, nullptr, nullptr, nullptr);
+    }
+    if (groupName.empty() || groupName[0] == '%')
+        ThrowSNException(kUnsupported);
+    // A word with prefixes, locants or marks takes "bis" and marks, so that the multiplier
+    // cannot read as part of it.
+    const bool enclose = prefixed || word.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos;
+    name = groupName + " " +
+        (enclose ? GetKisMultiplicityPrefix(links.Count()) + "(" + word + ")"
+                 : GetMultiplicityPrefix(links.Count(), false) + word);
     return true;
 }
 
@@ -760,6 +975,91 @@ std::string ImideName(const vrMolecule& mol, const Acyl& first, const Acyl& seco
     return SNPrefixedName(prefixes, amides[senior]);
 }
 
+// Esters of carbonic acid and its acid halide: one open-chain O=C(OR)(OR') or O=C(OR)X making up
+// the molecule, its groups of carbon with groups no senior to esters, named by functional class
+// ("dimethyl carbonate", "4-chlorophenyl methyl carbonate", "ethyl carbonochloridate"). False
+// where the molecule holds no such centre.
+bool CarbonicEsterName(const vrMolecule& mol, std::string& name)
+{
+    int centre = -1;
+    for (int c = 0; c < mol.GetNA() && centre < 0; ++c) {
+        int arms = 0;
+        if (AcylOxo(mol, c, arms) >= 0 && arms == 0 && vrNatch(mol, c) == 3)
+            centre = c;
+    }
+    if (centre < 0 || mol.GetAdjInfo()->GetFragInfo()->GetNumFrags() != 1)
+        return false;
+    std::vector<int> ethers, halogens;
+    for (int k = 0; k < vrNatch(mol, centre); ++k) {
+        const int x = vrAatch(mol, centre, k);
+        if (SNBondOrder(mol, vrBatch(mol, centre, k)) != 1)
+            continue;
+        if (ElementOf(mol, x) == 8 && vrNatch(mol, x) == 2 && !vrIsAtomInRing(mol, x))
+            ethers.push_back(x);
+        else if (IsHalogen(ElementOf(mol, x)) && vrNatch(mol, x) == 1)
+            halogens.push_back(x);
+        else
+            return false;
+    }
+    if (ethers.empty() || ethers.size() + halogens.size() != 2)
+        return false;
+    // No other carbonyl but ketones and aldehydes, no charges: an acid, ester, amide or second
+    // carbonate would be senior or need another name.
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        int arms = 0;
+        if (ChargeOf(mol, a) != 0)
+            ThrowSNException(kUnsupported);
+        if (a == centre || AcylOxo(mol, a, arms) < 0)
+            continue;
+        if (vrNatch(mol, a) + vrNumImplicitHydrogens(mol, a) - 1 != arms)
+            ThrowSNException(kUnsupported);
+    }
+    vrSet barrier;
+    barrier.SetMem(centre);
+    for (int o : ethers)
+        barrier.SetMem(o);
+    SNNamedObject root(mol, &mol, nullptr);
+    std::vector<std::string> words;
+    vrSet covered = barrier;
+    for (int h : halogens)
+        covered.SetMem(h);
+    int centreArms = 0;
+    covered.SetMem(AcylOxo(mol, centre, centreArms));
+    for (int o : ethers) {
+        const int b = vrAatch(mol, o, vrAatch(mol, o, 0) == centre ? 1 : 0);
+        const vrSet group = Reach(mol, b, barrier);
+        if (ElementOf(mol, b) != 6 || group.Intersects(covered))
+            ThrowSNException(kUnsupported);
+        covered += group;
+        std::unique_ptr<SNParentSubstituent> built(
+            SNParentHydride::BuildSubstituentFromAtom(&root, b, barrier, SNFindBond(mol, o, b)));
+        const std::string word = built->GetStructureName();
+        if (word.empty() || word[0] == '%')
+            ThrowSNException(kUnsupported);
+        words.push_back(word);
+    }
+    if (covered.Count() != mol.GetNA())
+        ThrowSNException(kUnsupported);
+    if (!halogens.empty()) {
+        static const std::map<int, std::string> halides = {
+            {9, "fluoridate"}, {17, "chloridate"}, {35, "bromidate"}, {53, "iodidate"}};
+        name = words.front() + " carbono" + halides.at(ElementOf(mol, halogens.front()));
+        return true;
+    }
+    // Different groups in alphabetical order of their letters; alike ones multiplied.
+    if (words[0] == words[1]) {
+        name = CiteWords(words, " ") + " carbonate";
+        return true;
+    }
+    std::sort(words.begin(), words.end(), [](const std::string& x, const std::string& y) {
+        return SNLettersOfCompoundPrefix(x) < SNLettersOfCompoundPrefix(y);
+    });
+    if (SNLettersOfCompoundPrefix(words[0]) == SNLettersOfCompoundPrefix(words[1]))
+        ThrowSNException(kUnsupported);
+    name = words[0] + " " + words[1] + " carbonate";
+    return true;
+}
+
 }  // namespace
 
 // A group word on the nitrogen, cited count times with its N locants ("<i>N</i>,<i>N</i>-diethyl",
@@ -799,7 +1099,7 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
     const vrMolecule& mol = prepared;
     std::vector<Acyl> acyls;
     if (!FindAcyls(mol, acyls))
-        return false;
+        return !carryStereo && CarbonicEsterName(mol, name);
     // Lone alkali metal and ammonium cations: the counter-ions of a salt. Identical ones come folded into one
     // counted fragment; other counted fragments take other names.
     vrSet metals;
@@ -862,6 +1162,12 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
         return acyl.kind == Kind::Amide &&
             (SNIsAcylAminoPrefixNitrogen(mol, acyl.link) || SNIsCarbamoylPrefixBesideAcid(mol, acyl.carbon, acyl.link));
     });
+    const bool prefixesBesideAcid = std::all_of(acyls.begin(), acyls.end(), [&](const Acyl& acyl) {
+        return acyl.kind == Kind::Ester ||
+            (acyl.kind == Kind::Amide &&
+             (SNIsAcylAminoPrefixNitrogen(mol, acyl.link) ||
+              SNIsCarbamoylPrefixBesideAcid(mol, acyl.carbon, acyl.link)));
+    });
     for (int c = 0; c < mol.GetNA(); ++c) {
         int arms = 0;
         if (AcylOxo(mol, c, arms) >= 0)
@@ -869,7 +1175,8 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
                 const int x = vrAatch(mol, c, k);
                 if (ElementOf(mol, x) == 8 && vrNatch(mol, x) == 1 && SNBondOrder(mol, vrBatch(mol, c, k)) == 1 &&
                     ChargeOf(mol, x) == 0) {
-                    if (acylaminoOnly)
+                    // Esters beside the acid are its acyloxy and alkoxycarbonyl prefixes.
+                    if (acylaminoOnly || prefixesBesideAcid)
                         return false;
                     ThrowSNException(kUnsupported);
                 }
@@ -930,6 +1237,19 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
         else if (!carryStereo && MultipliedAmideName(mol, acyls, name))
             return true;
     }
+    // The senior ester's acid copy holds the other ester; with descriptors the copy must keep
+    // them all, as for any ester.
+    if (kind == Kind::Ester && metals.Count() == 0) {
+        const int senior = EsterWithAcyloxyPrefix(mol, acyls);
+        if (senior >= 0)
+            acyls = {acyls[static_cast<size_t>(senior)]};
+    }
+    if (kind == Kind::Ester && acyls.size() > 1 && metals.Count() == 0 && PolyolEsterName(mol, acyls, name)) {
+        // The polyol's group is named on the molecule, whose descriptors it may not keep.
+        if (carryStereo)
+            ThrowSNException(kUnsupported);
+        return true;
+    }
     // The groups beyond the links (ester alkyls, amide N-substituents) and the acid's atoms.
     vrSet links, beyond;
     for (const Acyl& acyl : acyls) {
@@ -970,11 +1290,19 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
         // (fumaric, cinnamic) would cite a descriptor their name already implies.
         acidWord = DerivedWord(SNNameCopy(*acid, true), kind);
         systematic = acidWord.rfind("<i>L</i>-", 0) != 0 && acidWord.rfind("<i>D</i>-", 0) != 0;
-        // An acid holding an acylamino group keeps the retained amido words ("2-acetamido")
-        // where no double bond takes a descriptor that a retained acid name could imply.
+        // An acid holding an acylamino or acyloxy group keeps the retained amido and acyl words
+        // ("2-acetamido", "2-(acetyloxy)") where no double bond takes a descriptor that a
+        // retained acid name could imply.
         bool acylamino = false, doubleBondDescriptor = false;
-        for (int a = 0; a < acid->GetNA(); ++a)
+        for (int a = 0; a < acid->GetNA(); ++a) {
             acylamino = acylamino || SNIsAcylAminoPrefixNitrogen(*acid, a);
+            if (ElementOf(*acid, a) == 8 && vrNatch(*acid, a) == 2 && !vrIsAtomInRing(*acid, a))
+                for (int k = 0; k < 2; ++k) {
+                    int arms = 0;
+                    const int c = vrAatch(*acid, a, k), far = vrAatch(*acid, a, 1 - k);
+                    acylamino = acylamino || (ElementOf(*acid, far) == 6 && AcylOxo(*acid, c, arms) >= 0);
+                }
+        }
         if (acylamino) {
             SNNamedObject copyRoot(*acid, acid.get(), nullptr);
             vrStereoCIP& cip = copyRoot.GetOrigCIP();
@@ -1290,6 +1618,80 @@ bool SNNameInnerSalt(const vrMolecule& prepared, std::string& name)
     return true;
 }
 
+namespace {
+
+// An ester of a carbamic acid on a ring nitrogen: the carboxylate of that ring nitrogen ("ethyl
+// piperidine-1-carboxylate", "methyl morpholine-4-carboxylate"). The ring's locant comes from
+// its nitroso copy, which the assembly numbers the same way; a ring with groups of its own is
+// left alone, since a prefix there would number against the suffix. The ester group holds
+// carbon and halogens only.
+bool NameRingCarboxylate(const vrMolecule& mol, std::string& name)
+{
+    int centre = -1, ringN = -1, ether = -1, oxo = -1;
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || ChargeOf(mol, c) != 0 || vrNatch(mol, c) != 3)
+            continue;
+        int o = -1, ring = -1, link = -1;
+        for (int k = 0; k < 3; ++k) {
+            const int x = vrAatch(mol, c, k);
+            const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+            if (ChargeOf(mol, x) != 0)
+                break;
+            if (ElementOf(mol, x) == 8 && order == 2 && vrNatch(mol, x) == 1)
+                o = x;
+            else if (ElementOf(mol, x) == 7 && order == 1 && vrIsAtomInRing(mol, x) && vrValence(mol, x) == 3)
+                ring = x;
+            else if (ElementOf(mol, x) == 8 && order == 1 && vrNatch(mol, x) == 2 && !vrIsAtomInRing(mol, x))
+                link = x;
+        }
+        if (o < 0 || ring < 0 || link < 0)
+            continue;
+        if (centre >= 0)
+            return false;
+        centre = c;
+        ringN = ring;
+        ether = link;
+        oxo = o;
+    }
+    if (centre < 0 || !mol.GetProperties().empty() || mol.HasNonStoichiometryMoleculeProperty() ||
+        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+        return false;
+    const vrSet ringSide = Reach(mol, ringN, Only(centre));
+    const int carbon = vrAatch(mol, ether, 0) == centre ? vrAatch(mol, ether, 1) : vrAatch(mol, ether, 0);
+    if (ElementOf(mol, carbon) != 6)
+        return false;
+    const vrSet group = Reach(mol, carbon, Only(ether));
+    if (group.Intersects(ringSide) || ringSide.Count() + group.Count() + 3 != mol.GetNA())
+        return false;
+    for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a))
+        if ((ElementOf(mol, a) != 6 && !IsHalogen(ElementOf(mol, a))) || ChargeOf(mol, a) != 0)
+            return false;
+    const std::unique_ptr<vrMolecule> bare = SNChangedCopy(mol, ringSide);
+    SNNamedObject bareRoot(*bare, bare.get(), nullptr);
+    const std::string bareName = bareRoot.GetStructureName(false, nullptr, nullptr, nullptr);
+    if (!bareRoot.GetNamePrefix().empty() || bareName.empty() || bareName.find_first_of(" %") != std::string::npos)
+        return false;
+    vrSet nitrosoAtoms = ringSide;
+    nitrosoAtoms.SetMem(centre);
+    nitrosoAtoms.SetMem(oxo);
+    const std::string nitroso = SNNameChangedCopy(mol, nitrosoAtoms, {{centre, 7}});
+    const std::string word = "-nitroso";
+    const size_t at = nitroso.find(word);
+    if (at == std::string::npos || at == 0 || nitroso.substr(at + word.size()) != bareName ||
+        nitroso.substr(0, at).find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    SNNamedObject root(mol, &mol, nullptr);
+    std::unique_ptr<SNParentSubstituent> built(
+        SNParentHydride::BuildSubstituentFromAtom(&root, carbon, Only(ether), SNFindBond(mol, ether, carbon)));
+    const std::string groupName = built ? built->GetStructureName() : std::string();
+    if (groupName.empty() || groupName[0] == '%')
+        ThrowSNException(kUnsupported);
+    name = groupName + " " + bareName + "-" + nitroso.substr(0, at) + "-carboxylate";
+    return true;
+}
+
+}  // namespace
+
 bool SNNameCarbamate(const vrMolecule& prepared, std::string& name)
 {
     const vrMolecule& mol = prepared;
@@ -1319,23 +1721,36 @@ bool SNNameCarbamate(const vrMolecule& prepared, std::string& name)
         ether = o;
     }
     if (centre < 0)
-        return false;
+        return NameRingCarboxylate(mol, name);
     // Beside a free acid, which outranks it, the carbamate is part of an amino prefix.
     if (SNIsCarbamatePrefixBesideAcid(mol, centre))
         return false;
     if (vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
         ThrowSNException(kUnsupported);
-    // The ester's group holds carbon and halogens only: any other group would be senior or a
-    // prefix to cite with its own alphabetization.
+    // The ester's group holds no group senior to the carbamate: besides carbon and halogens only
+    // hydroxy and ether oxygens, amines and nitriles, which its own name cites as prefixes
+    // ("2-cyanoethyl", "1-(dimethylamino)propan-2-yl").
     const int carbon = vrAatch(mol, ether, 0) == centre ? vrAatch(mol, ether, 1) : vrAatch(mol, ether, 0);
     if (ElementOf(mol, carbon) != 6 || SNBondOrder(mol, SNFindBond(mol, ether, carbon)) != 1)
         ThrowSNException(kUnsupported);
     vrSet stop;
     stop.SetMem(ether);
     const vrSet group = Reach(mol, carbon, stop);
-    for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a))
-        if ((ElementOf(mol, a) != 6 && !IsHalogen(ElementOf(mol, a))) || ChargeOf(mol, a) != 0)
+    for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a)) {
+        const int e = ElementOf(mol, a);
+        if ((e != 6 && e != 7 && e != 8 && !IsHalogen(e)) || ChargeOf(mol, a) != 0)
             ThrowSNException(kUnsupported);
+        for (int k = 0; k < vrNatch(mol, a); ++k) {
+            const int x = vrAatch(mol, a, k), order = SNBondOrder(mol, vrBatch(mol, a, k));
+            const int ex = ElementOf(mol, x);
+            const bool nitrile = order == 3 && ((e == 7 && ex == 6) || (e == 6 && ex == 7));
+            // Heteroatoms sit between carbons on single bonds, or end a nitrile.
+            if ((e == 7 || e == 8) && x != ether && ex != 6)
+                ThrowSNException(kUnsupported);
+            if ((e != 6 || ex != 6) && order != 1 && !nitrile)
+                ThrowSNException(kUnsupported);
+        }
+    }
     if (group.IsMem(centre) || group.IsMem(nitrogen))
         ThrowSNException(kUnsupported);
 

@@ -80,7 +80,7 @@ bool NameHalfEster(const vrMolecule& mol, int link, int acylCarbon, int alkylCar
     const vrSet alkyl = vrPath_AA(mol, alkylCarbon, Set1(link));
     for (int a = alkyl.NextMem(-1); a >= 0; a = alkyl.NextMem(a))
         if (ElementOf(mol, a) != 6)
-            ThrowSNException(kUnsupported);
+            return false;
     const int oxo = OxoOf(mol, acylCarbon);
     vrSet all;
     all.FillRange(0, mol.GetNA() - 1);
@@ -96,16 +96,16 @@ bool NameHalfEster(const vrMolecule& mol, int link, int acylCarbon, int alkylCar
             continue;
         const std::string locants = standIn.substr(0, at);
         if (!locants.empty() && !(locants.back() == '-' && IsLocantText(locants.substr(0, locants.size() - 1))))
-            ThrowSNException(kUnsupported);
+            return false;
         const std::string rest = standIn.substr(at + std::strlen(form));
         if (etherName.compare(0, locants.size(), locants) != 0 || etherName.size() <= locants.size() + rest.size() ||
             etherName.compare(etherName.size() - rest.size(), rest.size(), rest) != 0)
-            ThrowSNException(kUnsupported);
+            return false;
         std::string alkoxy = etherName.substr(locants.size(), etherName.size() - locants.size() - rest.size());
         if (std::strcmp(form, "oxo") == 0) {
             // The aldehyde carbon ends the chain: as a methyl group it leaves the bare acid.
             if (rest != bareName(all - alkyl - Set1(link) - Set1(oxo)) || alkoxy.find("oxy") == std::string::npos)
-                ThrowSNException(kUnsupported);
+                return false;
             name = SNLettersOfCompoundPrefix(alkoxy) < "oxo" ? locants + alkoxy + "-" + locants + "oxo" + rest
                                                              : locants + "oxo-" + locants + alkoxy + rest;
             return true;
@@ -115,15 +115,15 @@ bool NameHalfEster(const vrMolecule& mol, int link, int acylCarbon, int alkylCar
         if (rest != bareName(all - alkyl - Set1(link) - Set1(oxo) - Set1(acylCarbon)) ||
             alkoxy.size() < 2 + methyl.size() ||
             alkoxy.compare(alkoxy.size() - methyl.size(), methyl.size(), methyl) != 0)
-            ThrowSNException(kUnsupported);
+            return false;
         const std::string inner = alkoxy.substr(1, alkoxy.size() - 1 - methyl.size());
         if (inner.find("oxy") == std::string::npos)
-            ThrowSNException(kUnsupported);
+            return false;
         // The enclosure the assembly chose for the ether's prefix stays.
         name = locants + alkoxy.front() + inner + "carbonyl" + alkoxy.back() + rest;
         return true;
     }
-    ThrowSNException(kUnsupported);
+    return false;
 }
 
 }  // namespace
@@ -146,9 +146,12 @@ bool SNNameAcyloxyAcid(const vrMolecule& prepared, std::string& name)
         // A carbamate's nitrogen makes it part of an amino prefix.
         if ((!acylA && !acylB) || SNIsCarbamatePrefixBesideAcid(mol, acylA ? a : b))
             continue;
-        // An anhydride or a lactone is another class.
-        if ((acylA && acylB) || link >= 0)
+        // An anhydride is another class; several esters are the assembly's acyloxy and
+        // alkoxycarbonyl prefixes.
+        if (acylA && acylB)
             ThrowSNException(kUnsupported);
+        if (link >= 0)
+            return false;
         link = o;
         acylCarbon = acylA ? a : b;
     }
@@ -163,7 +166,7 @@ bool SNNameAcyloxyAcid(const vrMolecule& prepared, std::string& name)
         }
     for (int a = acyl.NextMem(-1); a >= 0; a = acyl.NextMem(a))
         if ((ElementOf(mol, a) != 6 && a != OxoOf(mol, acylCarbon)) || (a != acylCarbon && OxoOf(mol, a) >= 0))
-            ThrowSNException(kUnsupported);
+            return false;
 
     vrSet all;
     all.FillRange(0, mol.GetNA() - 1);
@@ -172,7 +175,7 @@ bool SNNameAcyloxyAcid(const vrMolecule& prepared, std::string& name)
     const std::string word = " chloride";
     if (chlorideName.size() <= word.size() ||
         chlorideName.compare(chlorideName.size() - word.size(), word.size(), word) != 0)
-        ThrowSNException(kUnsupported);
+        return false;
     const std::string acylName = chlorideName.substr(0, chlorideName.size() - word.size());
 
     // The copy with a methoxy group where the acyloxy group stands, and the one without it.
@@ -186,7 +189,7 @@ bool SNNameAcyloxyAcid(const vrMolecule& prepared, std::string& name)
     if (standIn.find("methoxy") == std::string::npos ||
         standIn.compare(locants.size(), std::string::npos, "methoxy" + bareName) != 0 ||
         !(locants.empty() || (locants.back() == '-' && IsLocantText(locants.substr(0, locants.size() - 1)))))
-        ThrowSNException(kUnsupported);
+        return false;
     name = locants + "(" + acylName + "oxy)" + bareName;
     return true;
 }

@@ -752,6 +752,8 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                 oxide = oxide || mol.GetAtom(vrAatch(mol, a, k))->GetCharge() < 0;
             cation = cation || !oxide;
         }
+    // A free carboxylic acid outranks esters the same way.
+    cation = cation || SNHasFreeCarboxylicAcid(mol);
     // The ester oxygen of a carboxy carbon beside such a cation: one carbon on its far side that
     // is no acyl carbon (an anhydride is another class).
     auto esterPrefix = [&](int carboxy, int oxygen) {

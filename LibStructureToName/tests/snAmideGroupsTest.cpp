@@ -104,6 +104,11 @@ TEST_F(SNAmideGroupsTest, SeveralAmides)
         {"CC(=O)NCNC(C)=O", "<i>N</i>,<i>N</i>'-methylenediacetamide"},
         {"ClCC(=O)NCCCNC(=O)CCl", "<i>N</i>,<i>N</i>'-(propane-1,3-diyl)bis(2-chloroethanamide)"},
         {"CC(=O)NCC(CNC(C)=O)NC(C)=O", "<i>N</i>,<i>N</i>',<i>N</i>''-(propane-1,2,3-triyl)triacetamide"},
+        // A ring linker is named from its polyol: benzene's two-valent group is phenylene.
+        {"CC(=O)Nc1ccc(NC(C)=O)cc1", "<i>N</i>,<i>N</i>'-(1,4-phenylene)diacetamide"},
+        {"CCCC(=O)Nc1ccc(C)cc1NC(=O)CCC", "<i>N</i>,<i>N</i>'-(4-methyl-1,2-phenylene)dibutanamide"},
+        {"CC(=O)Nc1cccc2c(NC(C)=O)cccc12", "<i>N</i>,<i>N</i>'-(naphthalene-1,5-diyl)diacetamide"},
+        {"CC(=O)NC1CCC(NC(C)=O)CC1", "<i>N</i>,<i>N</i>'-(cyclohexane-1,4-diyl)diacetamide"},
         // An acylamino nitrogen with a second carbon or a hydroxy group is a substituted amino
         // prefix holding the acyl word.
         {"CC(=O)N(O)CCCCCCCC(=O)Nc1ccccc1", "8-(acetyl(hydroxy)amino)-<i>N</i>-phenyloctanamide"},

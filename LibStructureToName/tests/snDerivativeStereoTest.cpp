@@ -29,6 +29,12 @@ TEST_F(SNDerivativeStereoTest, DescriptorsOfTheAcidCarryOver)
         {"CC(C)NC(=O)/C=C/C", "(<i>E</i>)-<i>N</i>-isopropylbut-2-enamide"},
         {"CN(C)C(=O)[C@H](C)O", "(<i>S</i>)-2-hydroxy-<i>N</i>,<i>N</i>-dimethylpropanamide"},
         {"NC(=O)/C=C/c1ccccc1", "(<i>E</i>)-3-phenylprop-2-enamide"},
+        // Esters beside a free acid are its prefixes, named by the assembly with the descriptors.
+        {"OC(=O)/C=C/C(=O)OC", "(<i>E</i>)-4-methoxy-4-oxobut-2-enoic acid"},
+        {"CC(=O)O[C@@H](C)C(=O)O", "(<i>S</i>)-2-(acetyloxy)propanoic acid"},
+        // An acyloxy prefix in an ester's acid keeps its retained acyl word, as amido words do.
+        {"CC(=O)O[C@@H](C)C(=O)OC", "methyl (<i>S</i>)-2-(acetyloxy)propanoate"},
+        {"CC(=O)O[C@H](C)CC(=O)OC", "methyl (<i>R</i>)-3-(acetyloxy)butanoate"},
     };
     Expect(cases);
     ExpectReadBack({"CCOC(=O)/C=C/C(=O)OCC", "COC(=O)/C=C\\C(=O)OC", "CCOC(=O)/C=C/c1ccccc1", "C[C@H](O)C(=O)OC",
@@ -47,8 +53,6 @@ TEST_F(SNDerivativeStereoTest, RefusedWhereTheCopyLosesAStereoElement)
         // Anhydrides and imides come from two copies.
         "C/C=C/C(=O)OC(=O)/C=C/C",
         "C/C=C/C(=O)NC(=O)C",
-        // A half ester is not written.
-        "OC(=O)/C=C/C(=O)OC",
     };
     for (const char* smiles : refused) {
         const std::string name = Name(smiles);

@@ -242,8 +242,15 @@ TEST_F(SNEverydayMoleculesTest, EsterCitedAsAcyloxyPrefixBesideTheAcid)
     Expect(retained);
     StructureToName_GetConfig()->useTrivialNames = false;
     EXPECT_EQ(Name("CC(=O)Oc1ccccc1C(=O)O"), "2-(ethanoyloxy)benzoic acid");
-    // Beside another prefix the order and numbering would need the real word.
-    EXPECT_EQ(Name("CC(=O)Oc1cc(Cl)ccc1C(=O)O").rfind("%Failure%", 0), 0u);
+    // Beside other prefixes and in numbers the acid's assembly cites the real words.
+    const Case withPrefixes[] = {
+        {"CC(=O)Oc1cc(Cl)ccc1C(=O)O", "2-(acetyloxy)-4-chlorobenzoic acid"},
+        {"CC(=O)Oc1ccc(Br)cc1C(=O)O", "2-(acetyloxy)-5-bromobenzoic acid"},
+        {"CC(=O)OC1=CC(=C(OC(C)=O)C=C1)C(O)=O", "2,5-bis(acetyloxy)benzoic acid"},
+        {"CC(=O)OC1=CC(=C(O)C=C1)C(O)=O", "5-(acetyloxy)-2-hydroxybenzoic acid"},
+    };
+    StructureToName_GetConfig()->useTrivialNames = true;
+    Expect(withPrefixes);
 }
 
 TEST_F(SNEverydayMoleculesTest, HalfEstersOfDiacids)
@@ -262,9 +269,13 @@ TEST_F(SNEverydayMoleculesTest, HalfEstersOfDiacids)
     Expect(cases);
     StructureToName_GetConfig()->useTrivialNames = false;
     EXPECT_EQ(Name("CC(C)OC(=O)c1ccccc1C(O)=O"), "2-(((propan-2-yl)oxy)carbonyl)benzoic acid");
-    // A second ester or another prefix beside it is not written yet.
-    for (const char* smiles : {"COC(=O)CC(C(=O)O)C(=O)OC", "OC(=O)CC(Cl)C(=O)OC"})
-        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+    // A second ester or another prefix beside it: the chain still ends in the ester's carbon.
+    const Case more[] = {
+        {"COC(=O)CC(C(=O)O)C(=O)OC", "4-methoxy-2-(methoxycarbonyl)-4-oxobutanoic acid"},
+        {"OC(=O)CC(Cl)C(=O)OC", "3-chloro-4-methoxy-4-oxobutanoic acid"},
+        {"CCC(C)(CC(O)=O)CC(=O)OC", "3-ethyl-5-methoxy-3-methyl-5-oxopentanoic acid"},
+    };
+    Expect(more);
 }
 
 TEST_F(SNEverydayMoleculesTest, SulfoxidesAndSulfonesAsPrefixes)
@@ -632,6 +643,8 @@ TEST_F(SNEverydayMoleculesTest, NewNamesReadBackToTheirStructures)
                     "CN1C(=O)C=CC1=O",
                     "O=C1OC(=O)C=C1",
                     "OC(=O)CCC(=O)OC",
+                    "CC(=O)Oc1ccc(Br)cc1C(=O)O",
+                    "COC(=O)CC(C(=O)O)C(=O)OC",
                     "[Na+].[C-]#N",
                     "Cl.c1ccncc1",
                     "CC(=O)NC(C)=O",

@@ -125,12 +125,21 @@ TEST_F(SNNitrogenGroupsTest, CarbamatesAreEstersOfCarbamicAcid)
         {"CNC(=O)Oc1cccc2ccccc12", "naphthalen-1-yl methylcarbamate"},
         {"CCC(CC)(c1ccccc1)C(OC(N)=O)c1ccccc1", "2-ethyl-1,2-diphenylbutyl carbamate"},
         {"CN(C)C(=O)OC", "methyl dimethylcarbamate"},
+        // Groups the carbamate outranks are prefixes of the ester group's own name.
+        {"CC(OC(=O)Nc1ccccc1)C#N", "1-cyanoethyl phenylcarbamate"},
+        {"CC(CN(C)C)OC(=O)Nc1ccccc1", "1-(dimethylamino)propan-2-yl phenylcarbamate"},
+        {"NC(=O)OCCO", "2-hydroxyethyl carbamate"},
+        // On the nitrogen of a bare ring: the ester of that ring's carboxylic acid.
+        {"O=C(OCC)N1CCCC1", "ethyl pyrrolidine-1-carboxylate"},
+        {"COC(=O)N1CCOCC1", "methyl morpholine-4-carboxylate"},
+        {"CC(C)(C)OC(=O)N1CCNCC1", "<i>tert</i>-butyl piperazine-1-carboxylate"},
     };
     Expect(cases);
     for (const char* smiles : {
              "CCOC(=O)N(c1ccccc1)c1ccc2c(O)cc(S(=O)(=O)O)cc2c1",  // a senior acid on a nitrogen group
-             "O=C(OCC)N1CCCC1",  // the nitrogen in a ring
+             "CCOC(=O)N1CCC(C)CC1",  // a ring with groups of its own
              "CCOC(=O)NC(=O)C",  // an acyl group on the nitrogen
+             "CNC(=O)OCC(C)=O",  // a carbonyl group in the ester group
          }) {
         const std::string name = Name(smiles);
         EXPECT_EQ(name.rfind("%Failure%", 0), 0u) << smiles << " gave " << name;

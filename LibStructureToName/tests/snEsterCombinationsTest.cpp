@@ -1,0 +1,96 @@
+// Esters of polyols with one acid, named from the polyol's group with a free valence per ester
+// oxygen, esters of carbonic acid and its acid chloride, an ester whose acid holds a second ester
+// as its acyloxy prefix, and the refusals where the groups or the acids do not allow such names.
+
+#include "snTestKit.h"
+
+#include <string>
+
+namespace {
+
+using Case = snkit::NameCase;
+
+class SNEsterCombinationsTest : public snkit::AssembledNames { };
+
+TEST_F(SNEsterCombinationsTest, PolyolEstersOfOneAcid)
+{
+    // The free valences take the lowest locants, then the group's own prefixes; acid words with
+    // prefixes or locants take "bis" and marks.
+    const Case cases[] = {
+        {"CC(=O)OCCOC(C)=O", "ethane-1,2-diyl diacetate"},
+        {"CC(=O)OCC(COC(C)=O)OC(C)=O", "propane-1,2,3-triyl triacetate"},
+        {"CC(=O)OCC(CO)OC(C)=O", "3-hydroxypropane-1,2-diyl diacetate"},
+        {"CC(=O)OCC(CBr)(CBr)COC(C)=O", "2,2-bis(bromomethyl)propane-1,3-diyl diacetate"},
+        {"CC(C)C(OC(C)=O)C(C)(C)COC(C)=O", "2,2,4-trimethylpentane-1,3-diyl diacetate"},
+        {"ClCC(=O)OCCOC(=O)CCl", "ethane-1,2-diyl bis(2-chloroethanoate)"},
+        // A retained word is one word even where its systematic form has prefixes.
+        {"C=C(C)C(=O)OCCOC(=O)C(C)=C", "ethane-1,2-diyl dimethacrylate"},
+        {"CC(=O)OCC=CCOC(C)=O", "but-2-ene-1,4-diyl diacetate"},
+        {"O=C(OCOC(=O)c1ccccc1)c1ccccc1", "methylene dibenzoate"},
+        // On ring atoms: benzene's two-valent group is phenylene, after the ring's prefixes.
+        {"CC(=O)Oc1cccc(OC(C)=O)c1", "1,3-phenylene diacetate"},
+        {"CC(=O)Oc1ccc(Cl)cc1OC(C)=O", "4-chloro-1,2-phenylene diacetate"},
+        {"CC(=O)Oc1ccc(N(C)C)cc1OC(C)=O", "4-(dimethylamino)-1,2-phenylene diacetate"},
+        {"CC(=O)Oc1ccc(OC(C)=O)c(OC(C)=O)c1", "benzene-1,2,4-triyl triacetate"},
+        {"CC(=O)Oc1cccc2c(OC(C)=O)cccc12", "naphthalene-1,5-diyl diacetate"},
+        {"CC(=O)OC1CCCCC1OC(C)=O", "cyclohexane-1,2-diyl diacetate"},
+    };
+    Expect(cases);
+    // A polyol whose own name is conjunctive or holds a senior group: no name of this form.
+    for (const char* smiles : {"CC(=O)OCC1CCCCC1COC(C)=O", "CC(=O)Oc1ccc(C(C)=O)cc1OC(C)=O"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
+TEST_F(SNEsterCombinationsTest, CarbonicEsters)
+{
+    // Different groups in alphabetical order of their letters ("dichlorophenyl" under d).
+    const Case cases[] = {
+        {"COC(=O)OC", "dimethyl carbonate"},
+        {"O=C(Oc1ccccc1)Oc1ccccc1", "diphenyl carbonate"},
+        {"COC(=O)Oc1ccc(Cl)cc1", "4-chlorophenyl methyl carbonate"},
+        {"COC(=O)OC1=C(Cl)C=C(Cl)C=C1", "2,4-dichlorophenyl methyl carbonate"},
+        {"OCCOC(=O)OCC=C", "2-hydroxyethyl prop-2-en-1-yl carbonate"},
+        {"CCOC(=O)OCC(=O)C", "ethyl 2-oxopropyl carbonate"},
+        {"ClC(=O)OCC", "ethyl carbonochloridate"},
+    };
+    Expect(cases);
+    // A free acid beside the carbonate is senior; two carbonate centres need a multiplied name.
+    for (const char* smiles : {"CCOC(=O)OCC(=O)O", "COC(=O)OCCOC(=O)OC"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+    // A ring carbonate is its ring's ketone.
+    EXPECT_EQ(Name("O=C1OCCO1"), "1,3-dioxolan-2-one");
+}
+
+TEST_F(SNEsterCombinationsTest, EsterOfAnAcidWithAnAcyloxyPrefix)
+{
+    // The senior acid names the ester: a ring acid, else the longer chain.
+    const Case cases[] = {
+        {"CCCCCCC(CC=CCCCCCCCC(=O)OC)OC(C)=O", "methyl 12-(acetyloxy)octadec-9-enoate"},
+        {"CC(=O)OCCC(=O)OCC", "ethyl 3-(acetyloxy)propanoate"},
+        {"CC(=O)Oc1ccc(C(=O)OC)cc1", "methyl 4-(acetyloxy)benzoate"},
+        {"COC(=O)C(Br)C(OC(C)=O)c1ccccc1", "methyl 3-(acetyloxy)-2-bromo-3-phenylpropanoate"},
+        // The senior acid on the acyl side: the other ester is a prefix of its ester group.
+        {"CCOC(=O)COC(=O)c1ccccc1", "2-ethoxy-2-oxoethyl benzoate"},
+        {"CCOC(=O)C(C)OC(=O)c1ccccc1", "1-ethoxy-1-oxopropan-2-yl benzoate"},
+        {"COC(=O)CCOC(=O)CCCCC", "3-methoxy-3-oxopropyl hexanoate"},
+        // Two acids on one polyol: the other is an acyloxy prefix of the senior's ester group.
+        {"CC(=O)OCCOC(=O)c1ccccc1", "2-(acetyloxy)ethyl benzoate"},
+        {"CC(=O)OCC(C)OC(=O)CCCC", "1-(acetyloxy)propan-2-yl pentanoate"},
+    };
+    Expect(cases);
+    // Chains of one length, a branched acyl group beside a chain acid, two ring acids: the
+    // choice needs more rules.
+    for (const char* smiles : {"CC(=O)OCC(=O)OC", "CC(C)C(=O)OCCC(=O)OC", "COC(=O)c1ccc(OC(=O)c2ccccc2)cc1",
+                               "O=C(OCCOC(=O)c1ccccc1)c1ccncc1"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
+TEST_F(SNEsterCombinationsTest, NewNamesReadBackToTheirStructures)
+{
+    ExpectReadBack({"CC(=O)OCCOC(C)=O", "CC(=O)OCC(COC(C)=O)OC(C)=O", "CC(=O)OCC(CO)OC(C)=O",
+                    "CC(=O)Oc1cccc(OC(C)=O)c1", "CC(=O)Oc1ccc(Cl)cc1OC(C)=O", "CC(=O)Oc1cccc2c(OC(C)=O)cccc12",
+                    "COC(=O)OC", "COC(=O)OC1=C(Cl)C=C(Cl)C=C1", "OCCOC(=O)OCC=C", "ClC(=O)OCC",
+                    "CCCCCCC(CC=CCCCCCCCC(=O)OC)OC(C)=O", "CC(=O)Oc1ccc(C(=O)OC)cc1"});
+}
+
+}  // namespace
