@@ -128,10 +128,12 @@ TEST_F(SNSulfurGroupsTest, ThiocarbamicAcidsAndTheirEsters)
         {"NC(S)=S", "carbamodithioic acid"},
         {"CCN(CC)C(S)=S", "diethylcarbamodithioic acid"},
         {"CCN(C)C(S)=S", "ethyl(methyl)carbamodithioic acid"},
+        // The ester group may hold the groups a carbamate's ester group holds.
+        {"CCN(CC)C(=S)SCCO", "2-hydroxyethyl diethylcarbamodithioate"},
     };
     Expect(cases);
-    // Groups the carbamate road does not name, a ring nitrogen and a thiuram are refused.
-    for (const char* smiles : {"CCN(CC)C(=S)SCCO", "CSC(=S)N1CCCCC1", "CN(C)C(=S)SC(=S)N(C)C", "OCCNC(S)=S"})
+    // A ring nitrogen, a thiuram and a free acid whose nitrogen group holds a hydroxy are refused.
+    for (const char* smiles : {"CSC(=S)N1CCCCC1", "CN(C)C(=S)SC(=S)N(C)C", "OCCNC(S)=S"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
