@@ -43,6 +43,23 @@ TEST_F(CarbonylDerivativesTest, OximeWordWithoutItsCarbonylFails)
         EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
 }
 
+TEST_F(CarbonylDerivativesTest, OSubstitutedOximeGroupGoesOnTheOximeOxygen)
+{
+    const Case cases[] = {
+        {"propan-2-one O-methyl oxime", "CON=C(C)C"},
+        {"cyclohexanone O-acetyl oxime", "CC(=O)ON=C1CCCCC1"},
+        {"acetone O-(4-nitrobenzyl) oxime", "CC(C)=NOCc1ccc(cc1)[N+]([O-])=O"},
+        {"(E)-benzaldehyde O-methyl oxime", "CO/N=C/c1ccccc1"},
+        // The locant still picks the carbonyl group that becomes the oxime.
+        {"butane-2,3-dione O-methyl 2-oxime", "CON=C(C)C(C)=O"},
+        {"diphenylethane-1,2-dione O-benzyl 2-oxime", "O=C(c1ccccc1)C(=NOCc1ccccc1)c1ccccc1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // One group cannot stand for the oxygens of two oximes, nor a double bond on one.
+    for (const char* name : {"butane-2,3-dione O-methyl dioxime", "acetone O-methylene oxime", "acetone O-methyl"})
+        EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
+}
+
 TEST_F(CarbonylDerivativesTest, ImineEndingAndItsNitrogenLocant)
 {
     const Case cases[] = {
