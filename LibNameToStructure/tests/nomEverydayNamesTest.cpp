@@ -677,6 +677,22 @@ TEST_F(NitrogenParentNamesTest, AmidinesIsocyanidesDiazenesAndStibanes)
     EXPECT_EQ(Smiles("N''-methylethanimidamide")[0], '!');
 }
 
+TEST_F(NitrogenParentNamesTest, CountedEndingsInBracketsAreTheCountedEndings)
+{
+    const Case cases[] = {
+        {"ethanebis(thioamide)", "NC(=S)C(N)=S"},
+        {"pyridine-2,6-bis(carbothioamide)", "NC(=S)c1cccc(n1)C(N)=S"},
+        {"benzene-1,3-bis(carboximidamide)", "NC(=N)c1cccc(c1)C(N)=N"},
+        {"benzene-1,4-bis(carbohydrazide)", "NNC(=O)c1ccc(cc1)C(=O)NN"},
+        // Groups in brackets after a count keep their own reading.
+        {"bis(2-chloroethyl)amine", "ClCCNCCCl"},
+        {"N,N-bis(2-hydroxyethyl)acetamide", "CC(=O)N(CCO)CCO"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // A ring takes no amide ending without its carbo- carbon.
+    EXPECT_EQ(Smiles("benzenebis(thioamide)")[0], '!');
+}
+
 TEST_F(NitrogenParentNamesTest, CyanateTypeGroupsBondByTheAtomNamedFirst)
 {
     const Case cases[] = {
