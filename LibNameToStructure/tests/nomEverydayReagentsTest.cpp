@@ -129,6 +129,12 @@ TEST_F(EverydayReagentsTest, RetainedRingsAndTrivialNames)
         {"isoxazol-5-amine", "Nc1ccno1"},
         {"triphenylene", "c1ccc2c(c1)c1ccccc1c1ccccc21"},
         {"2-methyltriphenylene", "Cc1ccc2c(c1)c1ccccc1c1ccccc21"},
+        {"chrysene", "c1ccc2c(c1)ccc1c3ccccc3ccc21"},
+        // Position 5 is in a bay, next to the fusion atom 4b.
+        {"5-methylchrysene", "Cc1cc2ccccc2c2ccc3ccccc3c12"},
+        {"thianthrene", "c1ccc2c(c1)Sc1ccccc1S2"},
+        {"2-chlorothianthrene", "Clc1ccc2Sc3ccccc3Sc2c1"},
+        {"thianthrene 5-oxide", "O=S1c2ccccc2Sc2ccccc12"},
         {"2-pyridone", "O=c1cccc[nH]1"},
         {"4-pyridone", "O=c1cc[nH]cc1"},
         {"2-furaldehyde", "O=Cc1ccco1"},
