@@ -267,6 +267,14 @@ LigandNode* AnionInWordAfter(LigandNode* r)
     return nullptr;
 }
 
+// The ester anion has lost its stem's subtype; its name still begins with the stem. The
+// five-membered stems "ole" and "olidine" put a second heteroatom at 3, "olane" does not.
+bool HasFiveMemberedHeterocycStem(const LigandNode* anion)
+{
+    const std::string& name = anion->name;
+    return name.rfind("olidin", 0) == 0 || (name.rfind("ol", 0) == 0 && name.rfind("olan", 0) != 0);
+}
+
 }  // namespace
 
 void Segment::DoReplacements()
@@ -285,8 +293,11 @@ void Segment::DoReplacements()
             t = nullptr;
         // An ester's acid anion in the replacement's own word is its parent ("ethyl
         // 1,8-diazanaphthalene-3-carboxylate"): the acid step has already made it the anion.
-        if (LigandNode* anion = AnionInWordAfter(r))
+        bool stemAnion = false;
+        if (LigandNode* anion = AnionInWordAfter(r)) {
             t = anion;
+            stemAnion = HasFiveMemberedHeterocycStem(anion);
+        }
         if (!t) {
             if (!r->next)
                 return;
@@ -355,7 +366,11 @@ void Segment::DoReplacements()
         LigandNode* l = CheckPrevOrdinal(r, *t, 0, true);
         const bool heterocycStem = t->type == kTypeHeterocyc ||
             (t->type == kTypeOpfuser && (t->subtype == kSubHeterocyc || t->subtype == kSubIne));
-        const bool fiveLike = t->NumAtoms() == 5 || (t->NumAtoms() == 9 && !t->IsSimpleRing(false));
+        // The ring's own size: an ending merged before this step ("thiazole-4-carboxylic acid")
+        // adds atoms that are no part of it.
+        const int ringSize = t->rootAtoms.IsEmpty() ? t->NumAtoms() : t->rootAtoms.Count();
+        const bool fiveLike = ringSize == 5 || (ringSize == 9 && !t->IsSimpleRing(false));
+        const bool heterocycFive = t->subtype == kSubHeterocyc || t->subtype == kSubOline || stemAnion;
         if (l && (t->subtype == kSubHeterocyc || t->subtype == kSubOline) && IsLocant(l->next) &&
             IsReplacement(l->next->next) && fiveLike &&
             ((IsMultiplier(t->next) && t->next->value == 2 &&
@@ -428,8 +443,7 @@ void Segment::DoReplacements()
                 if (l && l->next && l->next->type == kTypeLambda && IsLocant(l->next->next))
                     qk::IsInteger(l->next->next->name, &lambda);
                 std::string text = l ? l->name : "";
-                if (!l && (t->subtype == kSubHeterocyc || t->subtype == kSubOline) && fiveLike && t->NumAtoms() > 2 &&
-                    t->mol.GetAtom(2)->GetElement() == 6) {
+                if (!l && heterocycFive && fiveLike && t->NumAtoms() > 2 && t->mol.GetAtom(2)->GetElement() == 6) {
                     if (ElementOf(t) != 6) {
                         std::string pick;
                         std::string candidate = "3";
