@@ -187,6 +187,12 @@ TEST_F(SystematicNamesTest, DisulfanesAndOtherSulfurWords)
         {"ethyl 4-(diethylsulfamoyl)benzoate", "CCOC(=O)c1ccc(S(=O)(=O)N(CC)CC)cc1"},
         {"thiolane 1,1-dioxide", "O=S1(=O)CCCC1"},
         {"10-methyl-10H-phenothiazine 5-oxide", "CN1c2ccccc2S(=O)c2ccccc21"},
+        // An oxide word after an alcohol is no acid of an ester: it oxidizes the ring atom.
+        {"thiolan-3-ol 1,1-dioxide", "OC1CCS(=O)(=O)C1"},
+        {"2-chloro-1-benzothiophen-3-ol 1,1-dioxide", "OC1=C(Cl)S(=O)(=O)c2ccccc12"},
+        {"2,5-bis(2,4-dichlorophenyl)thiophene-3,4-diol 1,1-dioxide",
+         "OC1=C(c2ccc(Cl)cc2Cl)S(=O)(=O)C(c2ccc(Cl)cc2Cl)=C1O"},
+        {"pyridin-3-ol 1-oxide", "Oc1ccc[n+]([O-])c1"},
         {"4-sulfanylbenzoic acid", "OC(=O)c1ccc(S)cc1"},
         {"4-methylbenzene-1-thiol", "Cc1ccc(S)cc1"},
     };
