@@ -60,6 +60,27 @@ TEST_F(CarbonylDerivativesTest, OSubstitutedOximeGroupGoesOnTheOximeOxygen)
         EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
 }
 
+TEST_F(CarbonylDerivativesTest, ThioacidsAreSAcidsAndTheirEstersSEsters)
+{
+    const Case cases[] = {
+        {"ethanethioic acid", "CC(=O)S"},
+        {"ethanedithioic acid", "CC(=S)S"},
+        {"benzenecarbothioic acid", "O=C(S)c1ccccc1"},
+        {"methyl ethanethioate", "CSC(C)=O"},
+        {"S-phenyl ethanethioate", "CC(=O)Sc1ccccc1"},
+        {"2-methylpropyl ethanedithioate", "CC(C)CSC(C)=S"},
+        {"methyl benzenecarbodithioate", "CSC(=S)c1ccccc1"},
+        // The ester's "S" is its sulfur, not a configuration; a bracketed one still is.
+        {"S-(3-amino-2-bromo-3-oxopropyl) ethanethioate", "CC(=O)SCC(Br)C(N)=O"},
+        {"S-(2-((4-chlorophenyl)amino)-2-oxoethyl) ethanethioate", "CC(=O)SCC(=O)Nc1ccc(Cl)cc1"},
+        {"(S)-S-(2-bromopropyl) ethanethioate", "CC(=O)SC[C@H](C)Br"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // The O-ester is not read; a "thio" across words used to land as a sulfanyl on the acid.
+    for (const char* name : {"O-methyl ethanethioate", "S-ethyl thioacetate"})
+        EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
+}
+
 TEST_F(CarbonylDerivativesTest, ImineEndingAndItsNitrogenLocant)
 {
     const Case cases[] = {
