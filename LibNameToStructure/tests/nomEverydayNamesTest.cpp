@@ -241,6 +241,10 @@ TEST_F(EverydayNamesTest, YleneGroupsAreDivalent)
         // One carbon alone: both valences on the one atom, as two groups or one double bond.
         {"methylene chloride", "ClCCl"},
         {"methylenecyclohexane", "C=C1CCCCC1"},
+        // With a locant after other groups of its word it is still the double-bonded group.
+        {"2,2-dimethyl-3-methylenebicyclo[2.2.1]heptane", "C=C1C2CCC(C2)C1(C)C"},
+        {"1,1-dimethyl-2-methylenecyclopropane", "C=C1CC1(C)C"},
+        {"4,4-dimethyl-2-methylenepentanoic acid", "CC(C)(C)CC(=C)C(O)=O"},
     };
     Check(std::begin(cases), std::end(cases));
 }
