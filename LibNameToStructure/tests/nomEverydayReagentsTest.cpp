@@ -139,8 +139,11 @@ TEST_F(EverydayReagentsTest, RetainedRingsAndTrivialNames)
         {"2-(3,4-dihydroxyphenyl)chromane-3,5,7-triol", "OC1Cc2c(O)cc(O)cc2OC1c1ccc(O)c(O)c1"},
         {"2-(3,4-dihydroxyphenyl)-3,5,7-trihydroxychroman-4-one", "OC1C(Oc2cc(O)cc(O)c2C1=O)c1ccc(O)c(O)c1"},
         {"isochromane-1,3-dione", "O=C1Cc2ccccc2C(=O)O1"},
-        // Heptalene is a ring name, not "hepta" + "al" + "ene".
+        // Pentalene, heptalene and octalene are ring names, not "hepta" + "al" + "ene".
+        {"pentalene", "C1=CC2=CC=CC2=C1"},
         {"heptalene", "C1=CC=CC2=CC=CC=CC2=C1"},
+        {"octalene", "C1=CC=CC=C2C=CC=CC=CC2=C1"},
+        {"hept-2-enal", "CCCCC=CC=O"},
         {"N-(1,2,3,10-tetramethoxy-9-oxo-5,6,7,9-tetrahydrobenzo[a]heptalen-7-yl)acetamide",
          "COC1=CC=C2C(=CC1=O)C(CCC1=CC(OC)=C(OC)C(OC)=C21)NC(C)=O"},
         {"picric acid", "Oc1c(cc(cc1[N+]([O-])=O)[N+]([O-])=O)[N+]([O-])=O"},
