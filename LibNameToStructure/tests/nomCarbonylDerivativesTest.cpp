@@ -60,6 +60,19 @@ TEST_F(CarbonylDerivativesTest, OSubstitutedOximeGroupGoesOnTheOximeOxygen)
         EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
 }
 
+TEST_F(CarbonylDerivativesTest, SemicarbazoneAndHydrazoneWordsReplaceCarbonylOxygen)
+{
+    const Case cases[] = {
+        {"acetone semicarbazone", "CC(C)=NNC(N)=O"},
+        {"(E)-benzaldehyde thiosemicarbazone", "NC(=S)N/N=C/c1ccccc1"},
+        {"cyclohexanone hydrazone", "NN=C1CCCCC1"},
+        {"butane-2,3-dione dihydrazone", "CC(=NN)C(C)=NN"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    for (const char* name : {"benzene semicarbazone", "semicarbazone", "acetone O-methyl semicarbazone"})
+        EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
+}
+
 TEST_F(CarbonylDerivativesTest, ThioacidsAreSAcidsAndTheirEstersSEsters)
 {
     const Case cases[] = {

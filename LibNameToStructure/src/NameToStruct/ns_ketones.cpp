@@ -148,6 +148,10 @@ void Segment::MergeCarbonylModifiers()
         if (LigandNode* g = start->prev; start->delimBefore == ' ' && g && g->IsRootLike() && g->HasAttachOut() &&
             !g->HasAttachIn() && g->prev && g->prev->IsUnknownOrOrdinal() && g->prev->name == "o" &&
             g->prev->delimBefore == ' ') {
+            // Only the oxime word has that oxygen ("semicarbazone" has none).
+            const bool oximeOxygen = m->NumAtoms() == 2 && m->mol.GetAtom(1)->GetElement() == 8;
+            if (!oximeOxygen)
+                throw ChemNameExceptionVerbose("Only an oxime word has the oxygen an O-group names", 2);
             if (count != 1 || g->multiplier != 1 || g->TotalAttachOut() != 1 || g->FirstAttachOutOrder() != 1)
                 throw ChemNameExceptionVerbose("An O-substituted oxime names one single-bonded group", 2);
             oGroup = g;
