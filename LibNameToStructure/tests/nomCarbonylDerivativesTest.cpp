@@ -43,6 +43,57 @@ TEST_F(CarbonylDerivativesTest, OximeWordWithoutItsCarbonylFails)
         EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
 }
 
+TEST_F(CarbonylDerivativesTest, OSubstitutedOximeGroupGoesOnTheOximeOxygen)
+{
+    const Case cases[] = {
+        {"propan-2-one O-methyl oxime", "CON=C(C)C"},
+        {"cyclohexanone O-acetyl oxime", "CC(=O)ON=C1CCCCC1"},
+        {"acetone O-(4-nitrobenzyl) oxime", "CC(C)=NOCc1ccc(cc1)[N+]([O-])=O"},
+        {"(E)-benzaldehyde O-methyl oxime", "CO/N=C/c1ccccc1"},
+        // The locant still picks the carbonyl group that becomes the oxime.
+        {"butane-2,3-dione O-methyl 2-oxime", "CON=C(C)C(C)=O"},
+        {"diphenylethane-1,2-dione O-benzyl 2-oxime", "O=C(c1ccccc1)C(=NOCc1ccccc1)c1ccccc1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // One group cannot stand for the oxygens of two oximes, nor a double bond on one.
+    for (const char* name : {"butane-2,3-dione O-methyl dioxime", "acetone O-methylene oxime", "acetone O-methyl"})
+        EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
+}
+
+TEST_F(CarbonylDerivativesTest, SemicarbazoneAndHydrazoneWordsReplaceCarbonylOxygen)
+{
+    const Case cases[] = {
+        {"acetone semicarbazone", "CC(C)=NNC(N)=O"},
+        {"(E)-benzaldehyde thiosemicarbazone", "NC(=S)N/N=C/c1ccccc1"},
+        {"cyclohexanone hydrazone", "NN=C1CCCCC1"},
+        {"butane-2,3-dione dihydrazone", "CC(=NN)C(C)=NN"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    for (const char* name : {"benzene semicarbazone", "semicarbazone", "acetone O-methyl semicarbazone"})
+        EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
+}
+
+TEST_F(CarbonylDerivativesTest, ThioacidsAreSAcidsAndTheirEstersSEsters)
+{
+    const Case cases[] = {
+        {"ethanethioic acid", "CC(=O)S"},
+        {"ethanedithioic acid", "CC(=S)S"},
+        {"benzenecarbothioic acid", "O=C(S)c1ccccc1"},
+        {"methyl ethanethioate", "CSC(C)=O"},
+        {"S-phenyl ethanethioate", "CC(=O)Sc1ccccc1"},
+        {"2-methylpropyl ethanedithioate", "CC(C)CSC(C)=S"},
+        {"methyl benzenecarbodithioate", "CSC(=S)c1ccccc1"},
+        // The ester's "S" is its sulfur, not a configuration; a bracketed one still is.
+        {"S-(3-amino-2-bromo-3-oxopropyl) ethanethioate", "CC(=O)SCC(Br)C(N)=O"},
+        {"S-(2-((4-chlorophenyl)amino)-2-oxoethyl) ethanethioate", "CC(=O)SCC(=O)Nc1ccc(Cl)cc1"},
+        {"(S)-S-(2-bromopropyl) ethanethioate", "CC(=O)SC[C@H](C)Br"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // The O-ester is not read; a "thio" across words used to land as a sulfanyl on the acid.
+    for (const char* name : {"O-methyl ethanethioate", "S-ethyl thioacetate"})
+        EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
+}
+
 TEST_F(CarbonylDerivativesTest, ImineEndingAndItsNitrogenLocant)
 {
     const Case cases[] = {

@@ -241,6 +241,10 @@ TEST_F(EverydayNamesTest, YleneGroupsAreDivalent)
         // One carbon alone: both valences on the one atom, as two groups or one double bond.
         {"methylene chloride", "ClCCl"},
         {"methylenecyclohexane", "C=C1CCCCC1"},
+        // With a locant after other groups of its word it is still the double-bonded group.
+        {"2,2-dimethyl-3-methylenebicyclo[2.2.1]heptane", "C=C1C2CCC(C2)C1(C)C"},
+        {"1,1-dimethyl-2-methylenecyclopropane", "C=C1CC1(C)C"},
+        {"4,4-dimethyl-2-methylenepentanoic acid", "CC(C)(C)CC(=C)C(O)=O"},
     };
     Check(std::begin(cases), std::end(cases));
 }
@@ -604,6 +608,92 @@ TEST_F(NitrogenParentNamesTest, HydrazineHydroxylamineAndCyanamideTakeGroupsAtTh
     EXPECT_EQ(Smiles("dimethylhydrazine", &ambiguous)[0], 'C');
     EXPECT_TRUE(ambiguous);
     EXPECT_EQ(Smiles("3-methylhydrazine")[0], '!');
+}
+
+TEST_F(NitrogenParentNamesTest, SemicarbazidesTakeGroupsAtTheirNumberedNitrogens)
+{
+    const Case cases[] = {
+        {"semicarbazide", "NNC(N)=O"},
+        {"thiosemicarbazide", "NNC(N)=S"},
+        {"1-phenylsemicarbazide", "NC(=O)NNc1ccccc1"},
+        {"4-phenylthiosemicarbazide", "NNC(=S)Nc1ccccc1"},
+        {"1,4-diphenylsemicarbazide", "O=C(Nc1ccccc1)NNc1ccccc1"},
+        // An ylidene group takes the double bond of nitrogen 1: the semicarbazone.
+        {"1-(propan-2-ylidene)semicarbazide", "CC(C)=NNC(N)=O"},
+        {"1-benzylidenethiosemicarbazide", "NC(=S)NN=Cc1ccccc1"},
+        {"2-(3-hydroxypropyl)-1-((5-nitrofuran-2-yl)methylene)semicarbazide",
+         "NC(=O)N(CCCO)N=CC1=CC=C(O1)[N+]([O-])=O"},
+        {"4-(3-(diethylamino)propyl)-1-((5-nitrofuran-2-yl)methylene)semicarbazide",
+         "CCN(CC)CCCNC(=O)NN=CC1=CC=C(O1)[N+]([O-])=O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // Position 3 is the carbonyl carbon, which has no room; there is no position 5.
+    for (const char* name : {"3-methylsemicarbazide", "5-methylsemicarbazide"})
+        EXPECT_EQ(Smiles(name)[0], '!') << name;
+}
+
+TEST_F(NitrogenParentNamesTest, HydrazidesAndHydrazinylGroupsNameTheSecondNitrogenNPrime)
+{
+    const Case cases[] = {
+        {"acetohydrazide", "CC(=O)NN"},
+        {"benzohydrazide", "NNC(=O)c1ccccc1"},
+        {"dodecanohydrazide", "CCCCCCCCCCCC(=O)NN"},
+        {"but-2-enohydrazide", "CC=CC(=O)NN"},
+        {"hexanedihydrazide", "NNC(=O)CCCCC(=O)NN"},
+        {"thiophene-2-carbohydrazide", "NNC(=O)c1cccs1"},
+        {"benzene-1,4-dicarbohydrazide", "NNC(=O)c1ccc(cc1)C(=O)NN"},
+        {"N-methylbenzohydrazide", "CN(N)C(=O)c1ccccc1"},
+        {"N'-phenylacetohydrazide", "CC(=O)NNc1ccccc1"},
+        {"N',N'-dimethylacetohydrazide", "CC(=O)NN(C)C"},
+        {"N'-benzylideneacetohydrazide", "CC(=O)NN=Cc1ccccc1"},
+        {"N'-(2-chlorobenzylidene)-4-nitrobenzohydrazide", "[O-][N+](=O)c1ccc(cc1)C(=O)NN=Cc1ccccc1Cl"},
+        {"2-hydrazinylbenzoic acid", "NNc1ccccc1C(O)=O"},
+        {"2-(2-phenylhydrazinyl)quinoline", "N(Nc1ccc2ccccc2n1)c1ccccc1"},
+        {"4-(2-methylhydrazinyl)-1-phenyl-1H-pyrazolo[3,4-d]pyrimidine", "CNNc1ncnc2c1cnn2-c1ccccc1"},
+        {"2-(2-(4-methoxybenzylidene)hydrazinyl)-1,3-benzothiazole", "COc1ccc(cc1)C=NNc1nc2ccccc2s1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    for (const char* name : {"N''-phenylacetohydrazide", "3-(3-methylhydrazinyl)pyridine"})
+        EXPECT_EQ(Smiles(name)[0], '!') << name;
+}
+
+TEST_F(NitrogenParentNamesTest, AmidinesIsocyanidesDiazenesAndStibanes)
+{
+    const Case cases[] = {
+        {"methanimidamide", "NC=N"},
+        {"ethanimidamide", "CC(N)=N"},
+        {"N-methylethanimidamide", "CC(=N)NC"},
+        {"N'-methylethanimidamide", "CC(N)=NC"},
+        {"benzenecarboximidamide", "NC(=N)c1ccccc1"},
+        {"N,N-dibutyl-2,4,6-trimethylbenzene-1-carboximidamide", "CCCCN(CCCC)C(=N)c1c(C)cc(C)cc1C"},
+        {"4-carbamimidoylbenzoic acid", "NC(=N)c1ccc(cc1)C(O)=O"},
+        {"N-carbamimidoylacetamide", "CC(=O)NC(N)=N"},
+        {"isocyanobenzene", "[C-]#[N+]c1ccccc1"},
+        {"1-isocyano-4-methylbenzene", "[C-]#[N+]c1ccc(C)cc1"},
+        {"dimethyldiazene", "CN=NC"},
+        {"(E)-diphenyldiazene", "c1ccccc1/N=N/c1ccccc1"},
+        {"N,N'-dicyclohexylmethanediimine", "C1CCCCC1N=C=NC1CCCCC1"},
+        {"triphenylstibane", "c1ccccc1[Sb](c1ccccc1)c1ccccc1"},
+        {"tri-p-tolylstibane", "Cc1ccc(cc1)[Sb](c1ccc(C)cc1)c1ccc(C)cc1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    EXPECT_EQ(Smiles("N''-methylethanimidamide")[0], '!');
+}
+
+TEST_F(NitrogenParentNamesTest, CountedEndingsInBracketsAreTheCountedEndings)
+{
+    const Case cases[] = {
+        {"ethanebis(thioamide)", "NC(=S)C(N)=S"},
+        {"pyridine-2,6-bis(carbothioamide)", "NC(=S)c1cccc(n1)C(N)=S"},
+        {"benzene-1,3-bis(carboximidamide)", "NC(=N)c1cccc(c1)C(N)=N"},
+        {"benzene-1,4-bis(carbohydrazide)", "NNC(=O)c1ccc(cc1)C(=O)NN"},
+        // Groups in brackets after a count keep their own reading.
+        {"bis(2-chloroethyl)amine", "ClCCNCCCl"},
+        {"N,N-bis(2-hydroxyethyl)acetamide", "CC(=O)N(CCO)CCO"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // A ring takes no amide ending without its carbo- carbon.
+    EXPECT_EQ(Smiles("benzenebis(thioamide)")[0], '!');
 }
 
 TEST_F(NitrogenParentNamesTest, CyanateTypeGroupsBondByTheAtomNamedFirst)

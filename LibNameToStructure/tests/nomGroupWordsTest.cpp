@@ -120,6 +120,12 @@ TEST_F(GroupWordsTest, CarbonylAfterAGroupLinksItToTheParent)
         {"cyclohexanecarbonyl chloride", "O=C(Cl)C1CCCCC1"},
         {"benzenecarbonyl chloride", "O=C(Cl)c1ccccc1"},
         {"4-(pyridine-3-carbonyl)phenol", "O=C(c1cccnc1)c1ccc(O)cc1"},
+        // The parent's own groups stay on it, with a word after the carbonyl too.
+        {"5-nitronaphthalene-1-carbonyl chloride", "[O-][N+](=O)c1cccc2c(C(Cl)=O)cccc12"},
+        {"2-methylpyridine-3-carbonyl chloride", "Cc1ncccc1C(Cl)=O"},
+        {"2,4-dichlorobenzene-1-carbonyl chloride", "O=C(Cl)c1ccc(Cl)cc1Cl"},
+        {"2-(4-nitrobenzene-1-carbonyl)benzoic acid", "OC(=O)c1ccccc1C(=O)c1ccc(cc1)[N+]([O-])=O"},
+        {"1-(4-chlorobenzene-1-carbonyl)piperidine", "O=C(N1CCCCC1)c1ccc(Cl)cc1"},
         {"1,1'-carbonyldibenzene", "O=C(c1ccccc1)c1ccccc1"},
         // The carbonyl of a metal and the phosgene word are untouched.
         {"nickel tetracarbonyl", "[C]=O.[C]=O.[C]=O.[C]=O.[Ni]"},

@@ -79,6 +79,27 @@ TEST_F(HeterocycleTest, SeveralHeteroatomsTakeTheirLocants)
         EXPECT_EQ(Smiles(c.name, true), Expected(c.smiles)) << c.name;
 }
 
+TEST_F(HeterocycleTest, UnnumberedAzoleKeepsItsSecondHeteroatomAtThreeUnderAnEnding)
+{
+    // An ending merged onto the stem before its heteroatoms are placed, in an acid as in an
+    // ester's anion, leaves "thiazole" the 1,3-ring; "olane" and stated locants are unchanged.
+    const Case cases[] = {
+        {"thiazole-4-carboxylic acid", "OC(=O)c1cscn1"},
+        {"oxazole-4-carbonitrile", "N#Cc1cocn1"},
+        {"thiazole-2-carbaldehyde", "O=Cc1nccs1"},
+        {"2-imino-2,3-dihydrothiazole-4-carboxylic acid", "OC(=O)C1=CSC(=N)N1"},
+        {"ethyl thiazole-4-carboxylate", "CCOC(=O)c1cscn1"},
+        {"ethyl thiazolidine-4-carboxylate", "CCOC(=O)C1CSCN1"},
+        {"ethyl 2-aminothiazole-4-carboxylate", "CCOC(=O)c1csc(N)n1"},
+        {"ethyl 2-imino-4-(trifluoromethyl)-2,3-dihydrothiazole-5-carboxylate", "CCOC(=O)C1=C(NC(=N)S1)C(F)(F)F"},
+        {"ethyl 1,3-oxathiolane-2-carboxylate", "CCOC(=O)C1OCCS1"},
+        {"1,2-oxazole-4-carboxylic acid", "OC(=O)c1cnoc1"},
+        {"ethyl isoxazole-3-carboxylate", "CCOC(=O)c1ccon1"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Smiles(c.name), Expected(c.smiles)) << c.name;
+}
+
 TEST_F(HeterocycleTest, DefaultPlacesOfCountedPrefixes)
 {
     // A doubled or tripled prefix before a six-membered stem without locants goes to 1,4 or

@@ -190,6 +190,9 @@ TEST_F(SystematicNamesTest, DisulfanesAndOtherSulfurWords)
         // An oxide word after an alcohol is the oxide, no acid of an ester.
         {"2-chloro-1-benzothiophen-3-ol 1,1-dioxide", "OC1=C(Cl)S(=O)(=O)c2ccccc12"},
         {"thiophene-3,4-diol 1,1-dioxide", "OC1=CS(=O)(=O)C=C1O"},
+        {"thiolan-3-ol 1,1-dioxide", "OC1CCS(=O)(=O)C1"},
+        {"2,5-bis(2,4-dichlorophenyl)thiophene-3,4-diol 1,1-dioxide",
+         "OC1=C(c2ccc(Cl)cc2Cl)S(=O)(=O)C(c2ccc(Cl)cc2Cl)=C1O"},
         {"pyridin-3-ol 1-oxide", "Oc1ccc[n+]([O-])c1"},
         {"4-sulfanylbenzoic acid", "OC(=O)c1ccc(S)cc1"},
         {"4-methylbenzene-1-thiol", "Cc1ccc(S)cc1"},

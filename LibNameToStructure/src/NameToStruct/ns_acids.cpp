@@ -83,7 +83,8 @@ namespace {
 // 1); -1 for an ending built on the parent's own carbon ("oic", "nitrile").
 int OwnAcidCentre(const nomToken& acid)
 {
-    if (acid.NumAtoms() >= 3 && acid.FindBond(0, 2) >= 0)
+    // A hydrazide's second nitrogen hangs on its first one: it is no centre of its own.
+    if (acid.NumAtoms() >= 3 && acid.FindBond(0, 2) >= 0 && ElementAt(acid, 2) != 7)
         return 2;
     if (acid.NumAtoms() == 2 && acid.FindBond(0, 1) >= 0 && acid.mol.GetAtom(1)->GetElement() != 8)
         return 1;

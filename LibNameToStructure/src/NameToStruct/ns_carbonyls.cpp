@@ -46,6 +46,7 @@ void GiveParentItsBond(LigandNode* x, const std::string& locant)
 void nomLinkCarbonyls(Segment& list)
 {
     for (LigandNode* c = list.first; c; c = c->next) {
+        bool acylOfParent = false;
         if (c->IsRootLike() && c->subtype == kSubCarbonyl && c->multiplier == 1 && c->NumAtoms() == 2 &&
             c->attachOut.size() == 2 && c->delimBefore != ' ' && c->delimBefore != '(') {
             LigandNode* before = c->prev;
@@ -59,6 +60,7 @@ void nomLinkCarbonyls(Segment& list)
                 if (!locant.empty())
                     list.DeleteNode(c->prev, true);
                 GiveParentItsBond(before, locant);
+                acylOfParent = true;
             }
         }
         if (!c->IsRootLike() || c->subtype != kSubCarbonyl || c->multiplier != 1 || c->NumAtoms() != 2 ||
@@ -79,7 +81,7 @@ void nomLinkCarbonyls(Segment& list)
         const LigandNode* before = x->prev;
         const bool alone =
             x->subtype == kSubClosed || !before || (!before->IsUnknownOrOrdinal() && !nomIsGroup(before));
-        if (!alone && c->next)
+        if (!alone && c->next && !acylOfParent)
             nomNotBuilt("nomLinkCarbonyls after a group with words of its own");
         c->attachOut.pop_back();
         c->AddLocant("omega", 0);

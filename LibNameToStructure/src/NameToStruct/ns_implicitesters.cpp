@@ -186,8 +186,9 @@ void nomHoldImplicitEsterAcids(Segment& list)
             (!counted || (counted->next == a && counted->value >= 2 && a->multiplier == 1)) &&
             (!locantGiven || ordinals >= count) && IsEsterAlcohol(h, locantGiven);
         if (!holds) {
-            // A free amine makes the acid word a salt of it, which is not built either.
-            if (IsAcidWord(a) && (spaced || !IsEsterAlcohol(h, false)))
+            // A free amine makes the acid word a salt of it, which is not built either. An oxide
+            // word names an oxygen on the alcohol's own heteroatom ("thiophen-3-ol 1,1-dioxide").
+            if (IsAcidWord(a) && a->subtype != kSubOxide && (spaced || !IsEsterAlcohol(h, false)))
                 nomNotBuilt("Segment::MergeImplicitEsters");
             continue;
         }

@@ -142,6 +142,21 @@ void Segment::MergeCarbonylModifiers()
             start = start->prev;
             wanted.insert(wanted.begin(), start->name);
         }
+        // An O-substituted oxime ("propan-2-one O-methyl oxime"): the group cited with "O" before
+        // the word goes on the oxime's oxygen.
+        LigandNode* oGroup = nullptr;
+        if (LigandNode* g = start->prev; start->delimBefore == ' ' && g && g->IsRootLike() && g->HasAttachOut() &&
+            !g->HasAttachIn() && g->prev && g->prev->IsUnknownOrOrdinal() && g->prev->name == "o" &&
+            g->prev->delimBefore == ' ') {
+            // Only the oxime word has that oxygen ("semicarbazone" has none).
+            const bool oximeOxygen = m->NumAtoms() == 2 && m->mol.GetAtom(1)->GetElement() == 8;
+            if (!oximeOxygen)
+                throw ChemNameExceptionVerbose("Only an oxime word has the oxygen an O-group names", 2);
+            if (count != 1 || g->multiplier != 1 || g->TotalAttachOut() != 1 || g->FirstAttachOutOrder() != 1)
+                throw ChemNameExceptionVerbose("An O-substituted oxime names one single-bonded group", 2);
+            oGroup = g;
+            start = g->prev;
+        }
         LigandNode* p = start->prev;
         if (!p || start->delimBefore != ' ' || !p->IsRootLike() || p->HasAttachOut() || p->HasAttachIn())
             throw ChemNameExceptionVerbose("An oxime word needs the aldehyde or ketone before it", 2);
@@ -178,6 +193,11 @@ void Segment::MergeCarbonylModifiers()
             LigandNode hydroxy(*m);
             hydroxy.attachOut.clear();
             hydroxy.multiplier = 1;
+            if (oGroup) {
+                MergeAmbig(oGroup, false, true);
+                const int a = oGroup->attachOut.empty() ? 0 : std::max(0, oGroup->attachOut.front().first);
+                hydroxy.MergeLigand(*oGroup, 1, a, 1, "O", false, false, false);
+            }
             p->AttachSpiro(hydroxy, o, 0);
         }
         p->name += " " + m->name;

@@ -667,86 +667,93 @@ Segment nomManager::ParseSegmentWithPossibleParens(const char* text, int start, 
             }
 
             const bool innerPassed = passed && !(firstSpace != std::string::npos && firstSpace < openPos);
-            inner.FuseMultiChunks();
-            inner.ConsolidateChunks(true, innerPassed);
-            if (inner.first && inner.first->IsRootLike())
-                inner.MaybeMergeIsotope(inner.first, nullptr, true);
+            // A counted ending in brackets ("ethanebis(thioamide)", "pyridine-2,6-bis(carbothioamide)")
+            // is the counted ending itself: the word joins its parent as "dithioamide" would.
+            const LigandNode* lone = HasOnlyNode(inner) ? inner.first : nullptr;
+            const bool countedEnding = lone && rememberedMultiplier > 1 && lone->type == kTypeAcid &&
+                lone->subtype == kSubAcid && lone->HasAtoms() && lone->mol.GetAtom(0)->GetElement() == 7;
+            if (!countedEnding) {
+                inner.FuseMultiChunks();
+                inner.ConsolidateChunks(true, innerPassed);
+                if (inner.first && inner.first->IsRootLike())
+                    inner.MaybeMergeIsotope(inner.first, nullptr, true);
 
-            bool spaceBefore = false;
-            for (size_t k = rememberedBracket != std::string::npos ? rememberedBracket : openPos; k-- > 0;) {
-                const char c = s[k];
-                if (IsSpace(c)) {
-                    spaceBefore = true;
-                    break;
-                }
-                if (!InSet(c, "([{-_|:;,.^~\n\r\t "))
-                    break;
-            }
-            if (!polymer) {
-                const bool mergeHere = !spaceBefore || inner.FindLastRoot() ||
-                    (nodeBefore &&
-                     (nodeBefore->type == kTypeCompoundwith ||
-                      (nodeBefore->type == kTypeEster && nodeBefore->subtype == kSubEsterwith)));
-                if (mergeHere) {
-                    for (LigandNode* n = inner.first; n;) {
-                        LigandNode* following = n->next;
-                        inner.MergeAmbig(n, false, true);
-                        n = following;
+                bool spaceBefore = false;
+                for (size_t k = rememberedBracket != std::string::npos ? rememberedBracket : openPos; k-- > 0;) {
+                    const char c = s[k];
+                    if (IsSpace(c)) {
+                        spaceBefore = true;
+                        break;
                     }
-                    inner.DoStereo(false);
+                    if (!InSet(c, "([{-_|:;,.^~\n\r\t "))
+                        break;
                 }
-            }
-            if (inner.first && !(nodeBefore && nodeBefore->type == kTypeSpiro) && inner.FindLastRoot()) {
-                for (const LigandNode* n = inner.first; n; n = n->next)
-                    if (n->type == kTypeHydrolocant)
-                        throw ChemNameExceptionVerbose("Could not attach hydro locants", 1);
+                if (!polymer) {
+                    const bool mergeHere = !spaceBefore || inner.FindLastRoot() ||
+                        (nodeBefore &&
+                         (nodeBefore->type == kTypeCompoundwith ||
+                          (nodeBefore->type == kTypeEster && nodeBefore->subtype == kSubEsterwith)));
+                    if (mergeHere) {
+                        for (LigandNode* n = inner.first; n;) {
+                            LigandNode* following = n->next;
+                            inner.MergeAmbig(n, false, true);
+                            n = following;
+                        }
+                        inner.DoStereo(false);
+                    }
+                }
+                if (inner.first && !(nodeBefore && nodeBefore->type == kTypeSpiro) && inner.FindLastRoot()) {
+                    for (const LigandNode* n = inner.first; n; n = n->next)
+                        if (n->type == kTypeHydrolocant)
+                            throw ChemNameExceptionVerbose("Could not attach hydro locants", 1);
+                }
+                LigandNode* head = inner.first;
+                LigandNode* rLast = result.LastChunkOf();
+                if (head && HasOnlyNode(inner) && (IsIntegerText(head->name) || head->type == kTypeRoman) && rLast &&
+                    rLast->type == kTypeOrganometallicanion) {
+                    head->delimBefore = 'a';
+                    head->SetAsClosed();
+                    for (int i = 0; i < head->mol.GetNA(); ++i)
+                        head->rootAtoms.SetMem(i);
+                } else if (head) {
+                    head->delimBefore = spaceBefore ? ' ' : '(';
+                    const bool excluded =
+                        (head->type == kTypeRoot &&
+                         (head->subtype == kSubOxime || head->subtype == kSubAzine || head->subtype == kSubPeroxide)) ||
+                        head->subtype == kSubMethanobridge || head->subtype == kSubMetheno ||
+                        head->type == kTypeCounterion || head->subtype == kSubCounterion || head->type == kTypeSuffix ||
+                        head->type == kTypeIsotope || head->type == kTypeNotthisversion ||
+                        head->type == kTypeStopword || head->subtype == kSubIte || head->subtype == kSubMetal ||
+                        head->subtype == kSubNonmetal || head->subtype == kSubHydrochloride || head->subtype == kSubAte;
+                    if (HasOnlyNode(inner) && !excluded) {
+                        inner.MergeAmbig(head, false, true);
+                        head = inner.first;
+                        if (head) {
+                            if (rememberedMultiplier == 1)
+                                head->RemoveOmegaLocants();
+                            // Only points on chalcogens stay attach-in points.
+                            if (head->subtype == kSubInfix) {
+                                head->CreateAttachOut(head->attachOut.empty() ? 0 : head->attachOut.front().first);
+                            } else {
+                                BondOrderMap kept;
+                                for (const auto& point : head->attachIn)
+                                    if (IsElementOfOxygenGroup(head->mol, point.first))
+                                        kept.push_back(point);
+                                head->attachIn = kept;
+                            }
+                            if (head->type != kTypeInfix) {
+                                bool openValence = false;
+                                if (head->subtype == kSubDoublebondable || head->subtype == kSubCarbonyl)
+                                    for (const auto& point : head->attachOut)
+                                        openValence = openValence || head->FreeValences(point.first) > 0;
+                                if (!openValence)
+                                    head->SetAsClosed();
+                            }
+                        }
+                    }
+                }
             }
             LigandNode* head = inner.first;
-            LigandNode* rLast = result.LastChunkOf();
-            if (head && HasOnlyNode(inner) && (IsIntegerText(head->name) || head->type == kTypeRoman) && rLast &&
-                rLast->type == kTypeOrganometallicanion) {
-                head->delimBefore = 'a';
-                head->SetAsClosed();
-                for (int i = 0; i < head->mol.GetNA(); ++i)
-                    head->rootAtoms.SetMem(i);
-            } else if (head) {
-                head->delimBefore = spaceBefore ? ' ' : '(';
-                const bool excluded =
-                    (head->type == kTypeRoot &&
-                     (head->subtype == kSubOxime || head->subtype == kSubAzine || head->subtype == kSubPeroxide)) ||
-                    head->subtype == kSubMethanobridge || head->subtype == kSubMetheno ||
-                    head->type == kTypeCounterion || head->subtype == kSubCounterion || head->type == kTypeSuffix ||
-                    head->type == kTypeIsotope || head->type == kTypeNotthisversion || head->type == kTypeStopword ||
-                    head->subtype == kSubIte || head->subtype == kSubMetal || head->subtype == kSubNonmetal ||
-                    head->subtype == kSubHydrochloride || head->subtype == kSubAte;
-                if (HasOnlyNode(inner) && !excluded) {
-                    inner.MergeAmbig(head, false, true);
-                    head = inner.first;
-                    if (head) {
-                        if (rememberedMultiplier == 1)
-                            head->RemoveOmegaLocants();
-                        // Only points on chalcogens stay attach-in points.
-                        if (head->subtype == kSubInfix) {
-                            head->CreateAttachOut(head->attachOut.empty() ? 0 : head->attachOut.front().first);
-                        } else {
-                            BondOrderMap kept;
-                            for (const auto& point : head->attachIn)
-                                if (IsElementOfOxygenGroup(head->mol, point.first))
-                                    kept.push_back(point);
-                            head->attachIn = kept;
-                        }
-                        if (head->type != kTypeInfix) {
-                            bool openValence = false;
-                            if (head->subtype == kSubDoublebondable || head->subtype == kSubCarbonyl)
-                                for (const auto& point : head->attachOut)
-                                    openValence = openValence || head->FreeValences(point.first) > 0;
-                            if (!openValence)
-                                head->SetAsClosed();
-                        }
-                    }
-                }
-            }
-            head = inner.first;
             if (head && rememberedMultiplier != 1 && !head->IsUnknownOrOrdinal() && head->multiplier == 1) {
                 head->multiplier = rememberedMultiplier;
                 const std::vector<StereoObj> once = inner.stereo;

@@ -106,7 +106,8 @@ bool TryToDoThio(nomToken& g, const nomToken& thio, const std::string& locant, i
 bool IsGroupBefore(const LigandNode* n)
 {
     const LigandNode* p = n ? n->prev : nullptr;
-    if (!p)
+    // A group in the word before is no group of this one ("S-ethyl thioacetate").
+    if (!p || n->delimBefore == ' ')
         return false;
     if (p->type == kTypeSuffix && p->subtype == kSubYl)
         return true;

@@ -5,12 +5,35 @@
 #include "qkCharUtils.h"
 
 #include <cctype>
+#include <string>
 
 #include "nomChars.h"
 
 using namespace nomchar;
 
 namespace {
+
+// "S-methyl ethanethioate": the "S" of a thioacid ester names the sulfur that takes the group,
+// where the ester word puts it anyway. Read bare, "S-" would be taken for a configuration of the
+// group ("S-(2-bromopropyl) ethanethioate" would gain a stereocentre).
+void DropThioEsterSulfurLocants(std::string& text)
+{
+    const size_t lastSpace = text.rfind(' ');
+    static const std::string kEnding = "thioate";
+    if (lastSpace == std::string::npos || text.size() - lastSpace - 1 < kEnding.size() ||
+        text.compare(text.size() - kEnding.size(), kEnding.size(), kEnding) != 0)
+        return;
+    for (size_t p = 0; p < lastSpace;) {
+        if (text.compare(p, 2, "s-") == 0 && p + 2 < lastSpace && text[p + 2] != ' ') {
+            text.erase(p, 2);
+            continue;
+        }
+        p = text.find(' ', p);
+        if (p == std::string::npos || p >= lastSpace)
+            break;
+        ++p;
+    }
+}
 
 using TypoMap = std::map<std::string, std::string>;
 
@@ -85,6 +108,7 @@ void nomManager::FixTypos(std::string& working, std::string& cleaned) const
 
 void nomManager::FixTypoLikeStrings(std::string& working) const
 {
+    DropThioEsterSulfurLocants(working);
     size_t p = working.find("<sup>");
     while (p != std::string::npos) {
         const size_t close = working.find("</sup>", p);

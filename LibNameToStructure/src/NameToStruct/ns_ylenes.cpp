@@ -25,6 +25,17 @@ bool IsAlkaneRoot(const LigandNode* n)
 
 bool IsCounterion(const LigandNode* n) { return n && (n->type == kTypeCounterion || n->subtype == kSubCounterion); }
 
+// A locant right before a one-atom ylene in a name of one word ("2,2-dimethyl-3-methylene...")
+// places it on the parent as a double-bonded group, not as a link between the groups on its
+// left. Ester words still read it as a link: their anion word does not take the group yet.
+bool IsOneWord(const Segment& list)
+{
+    for (const LigandNode* n = list.first; n; n = n->next)
+        if (n != list.first && n->delimBefore == ' ')
+            return false;
+    return true;
+}
+
 int AtomOf(const nomToken& t, const LigandNode* locant)
 {
     return locant ? t.LocantToAtomNum(locant->name, false, false, nullptr) : -1;
@@ -277,7 +288,7 @@ void nomDoYlenes(Segment& list)
             // that the later passes place like any substituent.
             if (IsPlainMultiplier(y->next))
                 r->subtype = kSubRoot;
-            else if (Segment::FindPrevRootOrInfix(r))
+            else if (Segment::FindPrevRootOrInfix(r) && !(IsOrdinal(r->prev) && IsOneWord(list)))
                 r->type = kTypeInfix, r->subtype = kSubYlene;
             else
                 r->subtype = kSubYlene;
