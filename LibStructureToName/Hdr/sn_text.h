@@ -51,6 +51,9 @@ std::string SNLettersOfCompoundPrefix(const std::string& text);
 // Prefixes written in front of a parent name: a parent that begins with a locant, indicated
 // hydrogen or a bracket is set off by a hyphen ("N-methyl-1H-indol-5-amine").
 std::string SNPrefixedName(const std::string& prefixes, const std::string& parent);
+// Whether a prefix cited with a multiplier or after a locant-free position is enclosed: it holds
+// locants, punctuation or spaces; an italic descriptor ("<i>tert</i>-") does not count.
+bool SNNeedsEnclosing(const std::string& word);
 
 struct AlphaNumericalSort {
     bool operator()(const std::string& a, const std::string& b) const;

@@ -190,6 +190,23 @@ std::string AcidWord(const vrMolecule& acid, Kind kind)
 
 // Names cited as separate words or as N-prefixes are enclosed when they hold locants or marks
 // of their own: "N-(propan-2-yl)", but "N-methyl".
+// A cited word without the multiplier of its count ("di", or "bis" keeping the opening mark);
+// false when the word does not begin with it.
+bool DropMultiplier(std::string& body, int count)
+{
+    if (count <= 1)
+        return true;
+    const std::string kis = GetKisMultiplicityPrefix(count) + "(";
+    const std::string plain = GetMultiplicityPrefix(count, false);
+    if (body.compare(0, kis.size(), kis) == 0)
+        body.erase(0, kis.size() - 1);
+    else if (body.compare(0, plain.size(), plain) == 0)
+        body.erase(0, plain.size());
+    else
+        return false;
+    return true;
+}
+
 // Whether the first mark encloses the whole word: "(methylcarbamoyl)", not "(2-hydroxyphenyl)(phenyl)methyl".
 bool WhollyEnclosed(const std::string& word)
 {
@@ -428,18 +445,7 @@ bool SplitCitedPrefix(const std::string& text, std::vector<std::string>& locants
             return false;
     }
     body = text.substr(at);
-    const int count = static_cast<int>(locants.size());
-    if (count > 1) {
-        const std::string kis = GetKisMultiplicityPrefix(count) + "(";
-        const std::string plain = GetMultiplicityPrefix(count, false);
-        if (body.compare(0, kis.size(), kis) == 0)
-            body.erase(0, kis.size() - 1);
-        else if (body.compare(0, plain.size(), plain) == 0)
-            body.erase(0, plain.size());
-        else
-            return false;
-    }
-    return !body.empty();
+    return DropMultiplier(body, static_cast<int>(locants.size())) && !body.empty();
 }
 
 // Two cited prefixes of one group, on the nitrogen and on the acid, as one.
@@ -2062,16 +2068,8 @@ bool SNSplitCitedPrefixes(const std::string& givenTail, const std::string& word,
             return false;
         const int count = static_cast<int>(std::count(locants.begin(), locants.end(), ',')) + 1;
         std::string body = text.substr(dash + 1);
-        if (count > 1) {
-            const std::string kis = GetKisMultiplicityPrefix(count) + "(";
-            const std::string plainMultiplier = GetMultiplicityPrefix(count, false);
-            if (body.compare(0, kis.size(), kis) == 0)
-                body.erase(0, kis.size() - 1);
-            else if (body.compare(0, plainMultiplier.size(), plainMultiplier) == 0)
-                body.erase(0, plainMultiplier.size());
-            else
-                return false;
-        }
+        if (!DropMultiplier(body, count))
+            return false;
         entries.emplace_back(SNLettersOfCompoundPrefix(body), text);
     }
     return true;

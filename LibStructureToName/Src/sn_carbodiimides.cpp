@@ -8,6 +8,7 @@
 #include "sn_parentHydride.h"
 #include "sn_principalGroup.h"
 #include "sn_structutils.h"
+#include "sn_text.h"
 
 #include "vrAtom.h"
 #include "vrMolecule.h"
@@ -23,19 +24,6 @@ namespace {
 using snatoms::ElementOf;
 
 const char* const kUnsupported = "This structure cannot be named yet; too complex";
-
-// Prefixes holding locants or marks are enclosed after a locant.
-bool NeedsEnclosing(const std::string& word)
-{
-    std::string bare = word;
-    for (size_t at = bare.find("<i>"); at != std::string::npos; at = bare.find("<i>")) {
-        const size_t close = bare.find("</i>-", at);
-        if (close == std::string::npos)
-            break;
-        bare.erase(at, close + 5 - at);
-    }
-    return bare.find_first_of("0123456789-(),[]' <>") != std::string::npos;
-}
 
 // Only carbon, hydrogen and halogens: a group with a characteristic group of its own would
 // outrank or join the imines.
@@ -102,7 +90,7 @@ bool SNNameCarbodiimide(const vrMolecule& prepared, std::string& name)
             const auto* named = dynamic_cast<const SNNamedObject*>(group.get());
             const std::string word = group->GetStructureName();
             // A group with groups of its own is a compound prefix: "(diphenylmethyl)".
-            const bool compound = NeedsEnclosing(word) || (named && named->HasSubstituents());
+            const bool compound = SNNeedsEnclosing(word) || (named && named->HasSubstituents());
             groups.emplace_back(group->GetAlphabetizationName(), compound ? "(" + word + ")" : word);
         }
     }

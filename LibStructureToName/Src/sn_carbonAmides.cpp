@@ -139,20 +139,6 @@ struct Prefix {
     int nitrogen;
 };
 
-// Prefixes holding locants, punctuation or spaces are enclosed when cited with a multiplier or
-// after a locant-free position; an italic descriptor ("<i>tert</i>-") does not count.
-bool NeedsEnclosing(const std::string& word)
-{
-    std::string bare = word;
-    for (size_t at = bare.find("<i>"); at != std::string::npos; at = bare.find("<i>")) {
-        const size_t close = bare.find("</i>-", at);
-        if (close == std::string::npos)
-            break;
-        bare.erase(at, close + 5 - at);
-    }
-    return bare.find_first_of("0123456789-(),[]' <>") != std::string::npos;
-}
-
 bool IsAcyclicUncharged(const vrMolecule& mol, int a)
 {
     return !vrIsAtomInRing(mol, a) && mol.GetAtom(a)->GetCharge() == 0;
@@ -381,7 +367,7 @@ bool NameSubstituted(const vrMolecule& mol, std::string& name)
     for (auto& [key, locants] : cited) {
         const std::string& word = key.second;
         std::sort(locants.begin(), locants.end());
-        const bool enclose = NeedsEnclosing(word);
+        const bool enclose = SNNeedsEnclosing(word);
         const int count = static_cast<int>(locants.size());
         std::string part;
         if (withLocants) {
@@ -494,7 +480,7 @@ bool NameSubstitutedSemicarbazide(const vrMolecule& mol, std::string& name)
                     SNParentHydride::BuildSubstituentFromAtom(&root, b, core, vrBatch(mol, n, k)));
                 const auto* named = dynamic_cast<const SNNamedObject*>(group.get());
                 std::string word = group->GetStructureName();
-                if (NeedsEnclosing(word) || (named && named->HasSubstituents()))
+                if (SNNeedsEnclosing(word) || (named && named->HasSubstituents()))
                     word = "(" + word + ")";
                 cited[{group->GetAlphabetizationName(), word}].push_back(locant);
                 ++groups;
@@ -710,7 +696,7 @@ bool NameSulfurSubstitutedIsothiourea(const vrMolecule& mol, std::string& name)
     for (auto& [key, locants] : cited) {
         const std::string& word = key.second;
         std::sort(locants.begin(), locants.end());
-        const bool enclose = NeedsEnclosing(word);
+        const bool enclose = SNNeedsEnclosing(word);
         const int count = static_cast<int>(locants.size());
         std::string part;
         for (size_t i = 0; i < locants.size(); ++i)

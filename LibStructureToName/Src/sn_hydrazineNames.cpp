@@ -10,6 +10,7 @@
 #include "sn_parentHydride.h"
 #include "sn_principalGroup.h"
 #include "sn_structutils.h"
+#include "sn_text.h"
 
 #include "vrAtom.h"
 #include "vrMolecule.h"
@@ -25,19 +26,6 @@
 namespace {
 
 using snatoms::ElementOf;
-
-// Prefixes holding locants or marks are enclosed.
-bool NeedsEnclosing(const std::string& word)
-{
-    std::string bare = word;
-    for (size_t at = bare.find("<i>"); at != std::string::npos; at = bare.find("<i>")) {
-        const size_t close = bare.find("</i>-", at);
-        if (close == std::string::npos)
-            break;
-        bare.erase(at, close + 5 - at);
-    }
-    return bare.find_first_of("0123456789-(),[]' <>") != std::string::npos;
-}
 
 struct Group {
     std::string alphabetization;
@@ -81,7 +69,7 @@ bool SNNameHydrazine(const vrMolecule& prepared, std::string& name)
             const auto* named = dynamic_cast<const SNNamedObject*>(group.get());
             const std::string word = group->GetStructureName();
             // A group with groups of its own is a compound prefix: "(diphenylmethylene)".
-            const bool compound = NeedsEnclosing(word) || (named && named->HasSubstituents());
+            const bool compound = SNNeedsEnclosing(word) || (named && named->HasSubstituents());
             groups.push_back({group->GetAlphabetizationName(), compound ? "(" + word + ")" : word, e});
         }
     }
@@ -164,7 +152,7 @@ bool SNNameDiazene(const vrMolecule& prepared, std::string& name)
                 SNParentHydride::BuildSubstituentFromAtom(&root, b, core, vrBatch(mol, n, k)));
             const auto* named = dynamic_cast<const SNNamedObject*>(group.get());
             const std::string word = group->GetStructureName();
-            const bool compound = NeedsEnclosing(word) || (named && named->HasSubstituents());
+            const bool compound = SNNeedsEnclosing(word) || (named && named->HasSubstituents());
             groups.emplace_back(group->GetAlphabetizationName(), compound ? "(" + word + ")" : word);
         }
     std::sort(groups.begin(), groups.end());

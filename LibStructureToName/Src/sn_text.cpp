@@ -139,6 +139,18 @@ void ProcessTags(const std::string& text, int& position, std::vector<int>& open)
 
 // The letters a compound prefix is ordered by: no enclosing marks, locants, hyphens or markup,
 // and no italic descriptors ("<i>tert</i>", "<i>N</i>").
+bool SNNeedsEnclosing(const std::string& word)
+{
+    std::string bare = word;
+    for (size_t at = bare.find("<i>"); at != std::string::npos; at = bare.find("<i>")) {
+        const size_t close = bare.find("</i>-", at);
+        if (close == std::string::npos)
+            break;
+        bare.erase(at, close + 5 - at);
+    }
+    return bare.find_first_of("0123456789-(),[]' <>") != std::string::npos;
+}
+
 std::string SNPrefixedName(const std::string& prefixes, const std::string& parent)
 {
     const bool hyphen = !prefixes.empty() && !std::strchr("-( ", prefixes.back()) && !parent.empty() &&
