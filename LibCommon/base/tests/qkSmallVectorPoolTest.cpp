@@ -17,6 +17,8 @@ using Pool = qkSmallVectorPool<Item>;
 
 TEST(qkSmallVectorPool, KeptRoomComesBackEmptyAndLargeRoomIsNotKept)
 {
+    if (Pool::kMaxRoom == 0)
+        GTEST_SKIP() << "nothing is kept under the address sanitizer";
     std::vector<Item> done{{1}, {2}, {3}};
     done.reserve(6);
     const Item* room = done.data();
@@ -42,4 +44,13 @@ TEST(qkSmallVectorPool, KeptRoomComesBackEmptyAndLargeRoomIsNotKept)
     std::vector<Item> next;
     Pool::Take(next, 2);
     EXPECT_LE(next.capacity(), Pool::kMaxRoom);
+}
+
+TEST(qkSmallVectorPool, TakeMakesTheRoomAskedForWhenNothingIsKept)
+{
+    // Holds with and without the sanitizer: a list with no kept room gets the room asked for.
+    std::vector<Item> list;
+    qkVectorPool<Item, 1, 8, struct TakeOnlyTag>::Take(list, 3);
+    EXPECT_TRUE(list.empty());
+    EXPECT_GE(list.capacity(), 3u);
 }
