@@ -63,7 +63,7 @@ public:
     std::unique_ptr<SNTrivialName> GetTrivialName(bool useFirst, const vrMolecule& firstMolecule,
                                                   const vrMolecule& secondMolecule, const vrSet& firstAttachments,
                                                   const vrSet& secondAttachments) const;
-    const std::vector<SNTrivialNameSpec>& GetSpecifications() const { return m_entries; }
+    const std::vector<SNTrivialNameSpec>& GetEntries() const { return m_entries; }
 
 private:
     std::vector<SNTrivialNameSpec> m_entries;

@@ -21,7 +21,7 @@ protected:
     }
     size_t Count(trivialNameType kind)
     {
-        return StructName::Instance()->GetTrivialNameGenerator(kind)->GetSpecifications().size();
+        return StructName::Instance()->GetTrivialNameGenerator(kind)->GetEntries().size();
     }
 };
 
@@ -34,7 +34,7 @@ TEST_F(SNTrivialNames, TheTableFillsOneGeneratorPerKind)
     EXPECT_EQ(5u, Count(globalAromaticSubstituted));
     for (trivialNameType empty : {aminoAcid, nitrile, amide})
         EXPECT_EQ(0u, Count(empty));
-    const auto& acids = StructName::Instance()->GetTrivialNameGenerator(acid)->GetSpecifications();
+    const auto& acids = StructName::Instance()->GetTrivialNameGenerator(acid)->GetEntries();
     EXPECT_EQ("form", acids.front().trivialName);
     EXPECT_EQ("valine", acids.back().trivialName);
     EXPECT_EQ(0u, acids.back().specificationLine.rfind("aminoAcid", 0));
@@ -42,10 +42,9 @@ TEST_F(SNTrivialNames, TheTableFillsOneGeneratorPerKind)
     EXPECT_FALSE(acids.front().isFullName);
     StructureToName_GetConfig()->useGlobalTrivialNames = false;
     EXPECT_EQ(29u, Count(acid));
-    EXPECT_EQ("isonicotin",
-              StructName::Instance()->GetTrivialNameGenerator(acid)->GetSpecifications().back().trivialName);
+    EXPECT_EQ("isonicotin", StructName::Instance()->GetTrivialNameGenerator(acid)->GetEntries().back().trivialName);
 
-    const auto& aromatic = StructName::Instance()->GetTrivialNameGenerator(globalAromatic)->GetSpecifications();
+    const auto& aromatic = StructName::Instance()->GetTrivialNameGenerator(globalAromatic)->GetEntries();
     EXPECT_EQ("mesityl", aromatic[3].explicitSubName);
     EXPECT_EQ("", aromatic[0].explicitSubName);
 }

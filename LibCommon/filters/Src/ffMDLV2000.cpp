@@ -678,7 +678,7 @@ void MDLConnTab::Parse3DFeatures(istreamTracker& in, MDLRecordBudget& budget)
     auto nextLine = [&]() -> const std::string& {
         const std::string& line = in.getline();
         if (in.eof() || Columns(line, 3, 3) != "$3D")
-            Fail(in, "Incomplete specification of 3D features.");
+            Fail(in, "Incomplete description of 3D features.");
         return line;
     };
     for (int f = 0; f < count; ++f) {

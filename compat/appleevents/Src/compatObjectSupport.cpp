@@ -77,7 +77,7 @@ OSErr Count(DescType desiredClass, const AEDesc& container, long& count)
     return err;
 }
 
-OSErr Resolve(const AEDesc& spec, int depth, const AEDesc* examined, AEDesc* token);
+OSErr Resolve(const AEDesc& specifier, int depth, const AEDesc* examined, AEDesc* token);
 
 // The index an absolute-position key names in a container of count elements; 0 for none.
 OSErr PositionOf(const AEDesc& key, DescType desiredClass, const AEDesc& container, long& index, bool& all)
@@ -285,27 +285,27 @@ OSErr ApplyKey(DescType desiredClass, const AEDesc& container, DescType form, co
     return CallAccessor(desiredClass, container, form, key, token);
 }
 
-OSErr Resolve(const AEDesc& spec, int depth, const AEDesc* examined, AEDesc* token)
+OSErr Resolve(const AEDesc& specifier, int depth, const AEDesc* examined, AEDesc* token)
 {
     if (depth > kAEMaxDepth)
         return errAECorruptData;
-    if (spec.descriptorType == typeNull && !spec.IsAggregate()) {
+    if (specifier.descriptorType == typeNull && !specifier.IsAggregate()) {
         AEInitializeDesc(token);
         return noErr;
     }
-    if (spec.descriptorType == typeObjectBeingExamined) {
+    if (specifier.descriptorType == typeObjectBeingExamined) {
         if (!examined)
             return errAENoSuchObject;
         return AEDuplicateDesc(examined, token);
     }
-    if (spec.descriptorType != typeObjectSpecifier || !spec.IsRecord())
+    if (specifier.descriptorType != typeObjectSpecifier || !specifier.IsRecord())
         return errAENotAnObjSpec;
     OSType desiredClass = 0, form = 0;
-    if (ReadCode(spec, keyAEDesiredClass, desiredClass) || ReadCode(spec, keyAEKeyForm, form))
+    if (ReadCode(specifier, keyAEDesiredClass, desiredClass) || ReadCode(specifier, keyAEKeyForm, form))
         return errAENotAnObjSpec;
     AEDesc from, key;
-    if (AEGetKeyDesc(&spec, keyAEContainer, typeWildCard, &from) ||
-        AEGetKeyDesc(&spec, keyAEKeyData, typeWildCard, &key))
+    if (AEGetKeyDesc(&specifier, keyAEContainer, typeWildCard, &from) ||
+        AEGetKeyDesc(&specifier, keyAEKeyData, typeWildCard, &key))
         return errAENotAnObjSpec;
     AEDesc container;
     if (OSErr err = Resolve(from, depth + 1, examined, &container))
@@ -320,18 +320,18 @@ OSErr CreateObjSpecifier(DescType desiredClass, AEDesc* container, DescType keyF
 {
     if (!container || !keyData || !result)
         return paramErr;
-    AEDesc spec;
-    AECreateList(nullptr, 0, true, &spec);
-    AEPutKeyPtr(&spec, keyAEDesiredClass, typeType, &desiredClass, 4);
-    AEPutKeyDesc(&spec, keyAEContainer, container);
-    AEPutKeyPtr(&spec, keyAEKeyForm, typeEnumerated, &keyForm, 4);
-    AEPutKeyDesc(&spec, keyAEKeyData, keyData);
-    spec.descriptorType = typeObjectSpecifier;
+    AEDesc specifier;
+    AECreateList(nullptr, 0, true, &specifier);
+    AEPutKeyPtr(&specifier, keyAEDesiredClass, typeType, &desiredClass, 4);
+    AEPutKeyDesc(&specifier, keyAEContainer, container);
+    AEPutKeyPtr(&specifier, keyAEKeyForm, typeEnumerated, &keyForm, 4);
+    AEPutKeyDesc(&specifier, keyAEKeyData, keyData);
+    specifier.descriptorType = typeObjectSpecifier;
     if (disposeInputs) {
         AEDisposeDesc(container);
         AEDisposeDesc(keyData);
     }
-    *result = std::move(spec);
+    *result = std::move(specifier);
     return noErr;
 }
 

@@ -237,15 +237,15 @@ OSErr CompareText(DescType op, const AEDesc* object, const AEDesc* value, bool* 
     return noErr;
 }
 
-AEDesc ElementSpec(DescType form, AEDesc key)
+AEDesc ElementSpecifier(DescType form, AEDesc key)
 {
-    AEDesc container, spec;
+    AEDesc container, specifier;
     AEInitializeDesc(&container);
-    CreateObjSpecifier(FourCC("Elem"), &container, form, &key, true, &spec);
-    return spec;
+    CreateObjSpecifier(FourCC("Elem"), &container, form, &key, true, &specifier);
+    return specifier;
 }
 
-OSErr Resolve(const AEDesc& spec, short flags, AEDesc* token) { return AEResolve(&spec, flags, token); }
+OSErr Resolve(const AEDesc& specifier, short flags, AEDesc* token) { return AEResolve(&specifier, flags, token); }
 
 std::vector<std::int32_t> Indices(const AEDesc& token)
 {
@@ -270,11 +270,11 @@ TEST_F(AppleEventsTest, ResolutionByIndexOrdinalTestAndRange)
     AESetObjectCallbacks(&CompareText, &CountElements);
 
     AEDesc token;
-    ASSERT_EQ(Resolve(ElementSpec(formAbsolutePosition, Long(2)), 0, &token), noErr);
+    ASSERT_EQ(Resolve(ElementSpecifier(formAbsolutePosition, Long(2)), 0, &token), noErr);
     EXPECT_EQ(Indices(token), std::vector<std::int32_t>{2});
-    ASSERT_EQ(Resolve(ElementSpec(formAbsolutePosition, Long(-1)), 0, &token), noErr);
+    ASSERT_EQ(Resolve(ElementSpecifier(formAbsolutePosition, Long(-1)), 0, &token), noErr);
     EXPECT_EQ(Indices(token), std::vector<std::int32_t>{5}) << "-1 is the last";
-    EXPECT_EQ(Resolve(ElementSpec(formAbsolutePosition, Long(9)), 0, &token), errAENoSuchObject);
+    EXPECT_EQ(Resolve(ElementSpecifier(formAbsolutePosition, Long(9)), 0, &token), errAENoSuchObject);
     EXPECT_EQ(token.descriptorType, typeNull);
 
     const struct {
@@ -284,7 +284,7 @@ TEST_F(AppleEventsTest, ResolutionByIndexOrdinalTestAndRange)
     for (const auto& o : ordinals) {
         AEDesc key;
         AECreateDesc(typeAbsoluteOrdinal, &o.ordinal, 4, &key);
-        ASSERT_EQ(Resolve(ElementSpec(formAbsolutePosition, key), 0, &token), noErr);
+        ASSERT_EQ(Resolve(ElementSpecifier(formAbsolutePosition, key), 0, &token), noErr);
         EXPECT_EQ(Indices(token), o.indices) << FourCCText(o.ordinal);
     }
 
@@ -296,7 +296,7 @@ TEST_F(AppleEventsTest, ResolutionByIndexOrdinalTestAndRange)
     CreateObjSpecifier(FourCC("prop"), &examined, formPropertyID, &nameKey, true, &nameSpec);
     AEDesc value = Text("e4");
     CreateCompDescriptor(kAEEquals, &nameSpec, &value, false, &clause);
-    ASSERT_EQ(Resolve(ElementSpec(formTest, clause), 0, &token), noErr);
+    ASSERT_EQ(Resolve(ElementSpecifier(formTest, clause), 0, &token), noErr);
     EXPECT_EQ(Indices(token), std::vector<std::int32_t>{4});
     // Not "e4".
     AEDescList terms;
@@ -304,11 +304,11 @@ TEST_F(AppleEventsTest, ResolutionByIndexOrdinalTestAndRange)
     AEPutDesc(&terms, 0, &clause);
     AEDesc notClause;
     CreateLogicalDescriptor(&terms, kAENOT, false, &notClause);
-    ASSERT_EQ(Resolve(ElementSpec(formTest, notClause), 0, &token), noErr);
+    ASSERT_EQ(Resolve(ElementSpecifier(formTest, notClause), 0, &token), noErr);
     EXPECT_EQ(Indices(token), (std::vector<std::int32_t>{1, 2, 3, 5}));
     AEDesc other;
     CreateCompDescriptor(kAEContains, &nameSpec, &value, false, &other);
-    EXPECT_EQ(Resolve(ElementSpec(formTest, other), 0, &token), errAEEventNotHandled);
+    EXPECT_EQ(Resolve(ElementSpecifier(formTest, other), 0, &token), errAEEventNotHandled);
 
     // Elements 4 through 2.
     AEDesc current, start, stop, range;
@@ -317,7 +317,7 @@ TEST_F(AppleEventsTest, ResolutionByIndexOrdinalTestAndRange)
     CreateObjSpecifier(FourCC("Elem"), &current, formAbsolutePosition, &four, false, &start);
     CreateObjSpecifier(FourCC("Elem"), &current, formAbsolutePosition, &two, false, &stop);
     CreateRangeDescriptor(&start, &stop, false, &range);
-    ASSERT_EQ(Resolve(ElementSpec(formRange, range), 0, &token), noErr);
+    ASSERT_EQ(Resolve(ElementSpecifier(formRange, range), 0, &token), noErr);
     EXPECT_EQ(Indices(token), (std::vector<std::int32_t>{2, 3, 4}));
 }
 
@@ -327,16 +327,16 @@ TEST_F(AppleEventsTest, MalformedSpecifiersAreRefused)
     AEDesc token;
     AEDesc text = Text("x");
     EXPECT_EQ(AEResolve(&text, 0, &token), errAENotAnObjSpec);
-    AEDesc spec = ElementSpec(formAbsolutePosition, Long(1));
-    AEDeleteItem(&spec, 1);  // no desired class
-    EXPECT_EQ(AEResolve(&spec, 0, &token), errAENotAnObjSpec);
+    AEDesc specifier = ElementSpecifier(formAbsolutePosition, Long(1));
+    AEDeleteItem(&specifier, 1);  // no desired class
+    EXPECT_EQ(AEResolve(&specifier, 0, &token), errAENotAnObjSpec);
     AEDesc noAccessor, container;
     AEInitializeDesc(&container);
     AEDesc key = Long(1);
     CreateObjSpecifier(FourCC("Zzzz"), &container, formAbsolutePosition, &key, false, &noAccessor);
     EXPECT_EQ(AEResolve(&noAccessor, 0, &token), errAEAccessorNotFound);
     // A chain of containers deeper than the bound.
-    AEDesc deep = ElementSpec(formAbsolutePosition, Long(1));
+    AEDesc deep = ElementSpecifier(formAbsolutePosition, Long(1));
     for (int i = 0; i < kAEMaxDepth + 2; ++i) {
         AEDesc outer;
         AEDesc k = Long(1);
@@ -354,10 +354,10 @@ TEST(AEStreamTest, FlatFormReadsBackAndRefusesMalformedInput)
 {
     AppleEvent event;
     AECreateAppleEvent(FourCC("core"), FourCC("getd"), nullptr, 0, 0, &event);
-    AEDesc container, key = Long(3), spec;
+    AEDesc container, key = Long(3), specifier;
     AEInitializeDesc(&container);
-    CreateObjSpecifier(FourCC("Atom"), &container, formAbsolutePosition, &key, false, &spec);
-    AEPutParamDesc(&event, keyDirectObject, &spec);
+    CreateObjSpecifier(FourCC("Atom"), &container, formAbsolutePosition, &key, false, &specifier);
+    AEPutParamDesc(&event, keyDirectObject, &specifier);
     const std::string flat = compat::FlattenDesc(event);
     AEDesc back;
     ASSERT_EQ(compat::UnflattenDesc(flat.data(), flat.size(), &back), noErr);

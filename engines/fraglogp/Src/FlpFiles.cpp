@@ -213,7 +213,7 @@ void sfopen_(std::string_view logicalName, int& unit, int& status)
 void fopen_(std::string_view path, std::string_view mode, int& unit, int& status)
 {
     if (lenstr_(path) == 0) {
-        warner_("(FOPEN ) INVALID FILE LOCAL NAME SPECIFICATION.");
+        warner_("(FOPEN ) INVALID LOCAL FILE NAME.");
         status = 1;
         return;
     }

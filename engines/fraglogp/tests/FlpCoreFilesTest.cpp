@@ -126,7 +126,7 @@ TEST_F(FlpCoreFiles, ModeWordsAndTheirChecks)
     int unit = 0, status = 0;
     fopen_(" ", "old", unit, status);
     EXPECT_EQ(status, 1);
-    EXPECT_EQ(QueuedMessage(1), "WARNING (FOPEN ) INVALID FILE LOCAL NAME SPECIFICATION.");
+    EXPECT_EQ(QueuedMessage(1), "WARNING (FOPEN ) INVALID LOCAL FILE NAME.");
     fopen_("$KW_ROOT/data", "old seq", unit, status);
     EXPECT_EQ(status, -1) << "a folder is no file";
 }

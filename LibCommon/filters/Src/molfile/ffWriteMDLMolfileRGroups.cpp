@@ -127,7 +127,7 @@ void MDLConnTab::Read3DFeatures(const ZVXObject* object)
                 throw ffTextError("3D feature out of range.", -1, "");
             }
             if (number == 0)
-                throw ffTextError("Incomplete specification of basis objects for 3D feature.", -1, "");
+                throw ffTextError("Incomplete description of basis objects for 3D feature.", -1, "");
             basis.push_back(number);
         }
         return basis;

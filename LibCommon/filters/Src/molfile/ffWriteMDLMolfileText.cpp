@@ -20,7 +20,7 @@ namespace {
 
 constexpr const char* kTooLarge = "This file format can support at most 999 atoms and 999 bonds.";
 constexpr const char* kCoordinateTooLarge = "This file format can hold coordinates only from -9999.9999 to 99999.9999.";
-constexpr const char* kIncompleteBasis = "Incomplete specification of basis objects for 3D feature.";
+constexpr const char* kIncompleteBasis = "Incomplete description of basis objects for 3D feature.";
 constexpr std::size_t kMaxV2000Records = 999;
 
 // Flag bits of the V2000 text.

@@ -300,7 +300,7 @@ void ZVXToSketch::Read3DFeatures(MDLSketchObj* receiver, MDLSketchWord* counter,
         for (std::int32_t id : basis) {
             const auto found = idMap.find(id);
             if (found == idMap.end())
-                throw ffTextError("Invalid specification of basis objects for 3D feature.", -1, "");
+                throw ffTextError("Invalid description of basis objects for 3D feature.", -1, "");
             words->values.push_back(found->second);
         }
         return words;

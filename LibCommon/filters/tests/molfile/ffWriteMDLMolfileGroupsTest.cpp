@@ -424,7 +424,7 @@ TEST_F(PageToTable, BasisOnANodeWithoutAtomIsIncomplete)
         Table();
         FAIL() << "no error";
     } catch (const ffTextError& error) {
-        EXPECT_STREQ(error.what(), "Incomplete specification of basis objects for 3D feature.");
+        EXPECT_STREQ(error.what(), "Incomplete description of basis objects for 3D feature.");
     }
 }
 

@@ -405,7 +405,7 @@ TEST_F(TableText, ThreeDFeatureLines)
                                         "M  $3D-16  0", "M  $3D  4  1  3    3.0000", "M  $3D  4  1  2"}));
     table.features3D[0].type = -15;
     table.features3D[0].basis = {1, 2, 3};
-    ExpectError(table, "Incomplete specification of basis objects for 3D feature.");
+    ExpectError(table, "Incomplete description of basis objects for 3D feature.");
 }
 
 TEST(V3000Lines, SplittingAndQuoting)

@@ -690,7 +690,7 @@ TEST_F(ZVXToSketchTest, FeaturesThatCiteEachOtherEnd)
         Sketch();
         FAIL() << "no error";
     } catch (const ffTextError& e) {
-        EXPECT_STREQ(e.what(), "Invalid specification of basis objects for 3D feature.");
+        EXPECT_STREQ(e.what(), "Invalid description of basis objects for 3D feature.");
     }
 }
 
