@@ -285,8 +285,8 @@ private:
     int BondBetween(int a, int b) const;
     int BondOrder(int bond) const;
     bool IsAlternating(int bond) const;
-    // A bond of an aromatic ring: never a stereo double bond.
-    bool IsAromaticBond(int bond) const;
+    // A cyclically alternating bond or a bond of an aromatic ring: never a stereo double bond.
+    bool IsRingDelocalized(int bond) const;
     int SumOfBondOrders(int atom) const;
     int ImplicitHydrogens(int atom) const;
     vrStereoCode DrawnAtomCode(int atom) const;
@@ -330,5 +330,5 @@ private:
     const vrVal* m_val = nullptr;
     const vrRingInfo* m_rings = nullptr;
     vrSet m_alternating;
-    vrSet m_aromatic;  // aromatic bonds of the molecule perceived
+    vrSet m_ringDelocalized;  // the alternating bonds and the perceived aromatic bonds
 };

@@ -130,10 +130,10 @@ vrStereoCIP::vrStereoCIP(const vrMolecule& given, vrCIPCalculateUnspecifiedType 
     // An aromatic ring's double bonds are no stereo double bonds, also where they do not
     // alternate around the ring (the C=C of a furan, the ring of a tropylium). The Kekule form's
     // aromaticity answers, so both spellings of a ring agree.
-    m_aromatic.EmptyAndResize(nb);
+    m_ringDelocalized.EmptyAndResize(nb);
     if (m_mode == kUnspecifiedToo || anyDouble) {
         m_alternating = mol.GetCyclicallyAlternatingBonds(true);
-        m_aromatic = mol.GetAromaticBonds();
+        m_ringDelocalized = m_alternating + mol.GetAromaticBonds();
     }
     vrSet smallRingBonds(nb);
     if (smallRings) {
@@ -147,8 +147,8 @@ vrStereoCIP::vrStereoCIP(const vrMolecule& given, vrCIPCalculateUnspecifiedType 
     bool candidate = m_mode == kUnspecifiedToo;
     for (int b = 0; b < nb && !candidate && anyDouble; ++b) {
         const vrBond& bond = *mol.GetBond(b);
-        candidate = !smallRingBonds.IsMem(b) && BondOrder(b) == vrBondCodes::Double && !IsAlternating(b) &&
-            !IsAromaticBond(b) && NumNeighbours(bond.GetAtom1()) > 1 && NumNeighbours(bond.GetAtom2()) > 1;
+        candidate = !smallRingBonds.IsMem(b) && BondOrder(b) == vrBondCodes::Double && !IsRingDelocalized(b) &&
+            NumNeighbours(bond.GetAtom1()) > 1 && NumNeighbours(bond.GetAtom2()) > 1;
     }
     if (candidate)
         for (int b = 0; b < nb; ++b)
@@ -240,7 +240,7 @@ int vrStereoCIP::BondOrder(int bond) const { return m_mol->GetBond(bond)->GetCod
 
 bool vrStereoCIP::IsAlternating(int bond) const { return m_alternating.IsMem(bond); }
 
-bool vrStereoCIP::IsAromaticBond(int bond) const { return m_aromatic.IsMem(bond); }
+bool vrStereoCIP::IsRingDelocalized(int bond) const { return m_ringDelocalized.IsMem(bond); }
 
 int vrStereoCIP::SumOfBondOrders(int atom) const { return m_val->SumOfBondOrders(atom); }
 
@@ -428,7 +428,7 @@ void vrStereoCIP::DetermineParities(bool unspecified)
                 if (!IsP1P2(m_atomCodes[static_cast<size_t>(end)]))
                     m_atomDescriptors[static_cast<size_t>(end)] = vrCIPAtomTypes::None;
         }
-        if (IsAlternating(b) || IsAromaticBond(b)) {
+        if (IsRingDelocalized(b)) {
             m_bondDescriptors[bx] = vrCIPBondTypes::None;
             continue;
         }

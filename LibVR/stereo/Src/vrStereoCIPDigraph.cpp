@@ -463,8 +463,7 @@ int hierarchicalDigraph::CompareRule3(hierarchicalDigraph& x, hierarchicalDigrap
         const int bx = calc.BondBetween(x.m_atom, cx.m_atom);
         const int by = calc.BondBetween(y.m_atom, cy.m_atom);
         if (bx < 0 || by < 0 || calc.BondOrder(bx) != vrBondCodes::Double ||
-            calc.BondOrder(by) != vrBondCodes::Double || calc.IsAlternating(bx) || calc.IsAlternating(by) ||
-            calc.IsAromaticBond(bx) || calc.IsAromaticBond(by))
+            calc.BondOrder(by) != vrBondCodes::Double || calc.IsRingDelocalized(bx) || calc.IsRingDelocalized(by))
             continue;
         const vrCIPBondType ex = calc.GetBondStereo(bx, true);
         const vrCIPBondType ey = calc.GetBondStereo(by, true);
@@ -892,7 +891,7 @@ void hierarchicalDigraph::AssignAuxDescriptors(vrCIPRuleLevel level)
         const int b = calc.BondBetween(m_atom, c.m_atom);
         if (b < 0 || c.m_atom == m_parent->m_atom)
             continue;
-        if (calc.BondOrder(b) != vrBondCodes::Double || calc.IsAlternating(b) || calc.IsAromaticBond(b)) {
+        if (calc.BondOrder(b) != vrBondCodes::Double || calc.IsRingDelocalized(b)) {
             remembered = -1;
             continue;
         }
