@@ -327,7 +327,7 @@ void Segment::AttachCounterions()
         // an atom of a whole parent would make an ester the name does not have: an ester's
         // alcohol part is a group word ("ethyl acetate").
         if ((IsCounterion(n) || n->freedAcidAnion) && nomIsAnionAfterWholeParent(n->prev, n)) {
-            if (!nomIsSaltOfBase(n->prev, n))
+            if (!nomHasBaseNitrogen(*n->prev))
                 throw ChemNameExceptionVerbose("Could not identify ester", 2);
             nomMakeAcidOfBase(n);
             n = n->next;
