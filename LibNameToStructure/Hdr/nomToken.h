@@ -570,6 +570,10 @@ public:
     void BuildAmines();
     void AttachCounterions();
     LigandNode* BuildAnionWithPrefixes(LigandNode* anion);
+    // Builds the word from start to last on its own, the rest of the list set aside meanwhile:
+    // the built parent when the word comes out as one root-like chunk, else null. The list gets
+    // all its nodes back either way, also when building throws.
+    LigandNode* BuildWordAlone(LigandNode* start, LigandNode* last);
     bool MergeEsterGroupWords(LigandNode* anion);
     void ConsolidateSpacedChunks();
     void PrepSalts();

@@ -12,6 +12,11 @@ bool nomIsAnionAfterWholeParent(const LigandNode* base, const LigandNode* anion)
 // take it.
 bool nomIsAnionAtLocantOfWholeParent(const LigandNode* anion);
 
+// An uncharged nitrogen with no oxygen or charged neighbour: amines, ring nitrogens, amidines,
+// guanidines, ureas. An amide or sulfonamide nitrogen is none: "chloramphenicol palmitate" is the
+// alcohol's ester. Nitro groups, N-oxides and hydroxylamines do not make a base either.
+bool nomHasBaseNitrogen(const nomToken& base);
+
 // True when anion, written after a space right behind base with no locant and no count, names
 // the acid of a salt of base: base is a finished neutral compound with an uncharged nitrogen, and
 // the anion's sites are all chalcogens. An ester's alcohol part would be an "-yl" group word.

@@ -118,37 +118,8 @@ namespace {
 // parent; false when the word does not build into one parent that keeps its acid centre.
 bool AttachOwnGroupsBeforeCopying(Segment& list, LigandNode* start, LigandNode*& p, int centre)
 {
-    TempSegment tail(list.lexicon);
-    {
-        Segment after = list.SplitSegment(p);
-        tail.AppendSegment(after);
-    }
-    TempSegment word(list.lexicon);
-    {
-        Segment stretch = list.SplitSegment(start->prev);
-        word.AppendSegment(stretch);
-    }
-    const char delim = start->delimBefore;
-    auto restore = [&list, &word, &tail]() {
-        Segment all = word.SplitSegment(nullptr);
-        list.AppendSegment(all);
-        Segment rest = tail.SplitSegment(nullptr);
-        list.AppendSegment(rest);
-    };
-    try {
-        word.ConsolidateChunks(false, false);
-    } catch (...) {
-        // The caller still holds nodes of the tail.
-        restore();
-        throw;
-    }
-    LigandNode* built = word.first;
-    const bool one = built && built == word.LastChunkOf() && built->IsRootLike() && centre >= 0 &&
-        centre < built->NumAtoms() && TerminalOn(*built, centre, 8) >= 0;
-    if (built)
-        built->delimBefore = delim;
-    restore();
-    if (!one)
+    LigandNode* built = list.BuildWordAlone(start, p);
+    if (!built || centre < 0 || centre >= built->NumAtoms() || TerminalOn(*built, centre, 8) < 0)
         return false;
     p = built;
     return true;

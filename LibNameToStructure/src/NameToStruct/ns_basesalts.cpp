@@ -26,27 +26,6 @@ bool IsAcylCentre(const nomToken& t, int a, int& nitrogens)
     return acyl;
 }
 
-// An uncharged nitrogen with no oxygen or charged neighbour: amines, ring nitrogens, amidines,
-// guanidines, ureas. An amide or sulfonamide nitrogen is none: "chloramphenicol palmitate" is the
-// alcohol's ester. Nitro groups, N-oxides and hydroxylamines do not make a base either.
-bool HasBaseNitrogen(const nomToken& t)
-{
-    for (int a = 0; a < t.NumAtoms(); ++a) {
-        if (Element(t, a) != 7 || t.mol.GetAtom(a)->GetCharge() != 0)
-            continue;
-        bool plain = true;
-        for (int i = 0; i < t.Natch(a) && plain; ++i) {
-            const int b = t.Aatch(a, i);
-            int nitrogens = 0;
-            plain = Element(t, b) != 8 && t.mol.GetAtom(b)->GetCharge() == 0 &&
-                (!IsAcylCentre(t, b, nitrogens) || (Element(t, b) == 6 && nitrogens >= 2));
-        }
-        if (plain)
-            return true;
-    }
-    return false;
-}
-
 // The anion's sites: its offered bonds, its marked acid oxygens, its negative terminal atoms.
 bool SitesAreChalcogens(const LigandNode& n)
 {
@@ -112,9 +91,27 @@ bool nomIsAnionAtLocantOfWholeParent(const LigandNode* anion)
     return SitesAreChalcogens(*anion);
 }
 
+bool nomHasBaseNitrogen(const nomToken& t)
+{
+    for (int a = 0; a < t.NumAtoms(); ++a) {
+        if (Element(t, a) != 7 || t.mol.GetAtom(a)->GetCharge() != 0)
+            continue;
+        bool plain = true;
+        for (int i = 0; i < t.Natch(a) && plain; ++i) {
+            const int b = t.Aatch(a, i);
+            int nitrogens = 0;
+            plain = Element(t, b) != 8 && t.mol.GetAtom(b)->GetCharge() == 0 &&
+                (!IsAcylCentre(t, b, nitrogens) || (Element(t, b) == 6 && nitrogens >= 2));
+        }
+        if (plain)
+            return true;
+    }
+    return false;
+}
+
 bool nomIsSaltOfBase(const LigandNode* base, const LigandNode* anion)
 {
-    return nomIsAnionAfterWholeParent(base, anion) && HasBaseNitrogen(*base);
+    return nomIsAnionAfterWholeParent(base, anion) && nomHasBaseNitrogen(*base);
 }
 
 void nomMakeAcidOfBase(LigandNode* anion)

@@ -70,6 +70,35 @@ bool FreeRingCarbon(const nomToken& ring, int atom)
         ring.NumImplicitHydrogens(atom) >= 1;
 }
 
+// The ring's carbons with hydrogen, and whether the token carries groups besides its ring.
+vrSet FreeRingCarbons(const nomToken& ring, bool& substituted)
+{
+    substituted = false;
+    vrSet candidates;
+    for (int i = 0; i < ring.mol.GetNA(); ++i) {
+        substituted = substituted || !ring.IsInRing(i);
+        if (FreeRingCarbon(ring, i))
+            candidates.SetMem(i);
+    }
+    return candidates;
+}
+
+// The candidate with the lowest locant number (an unnumbered one only while none is numbered);
+// -1 for no candidate.
+int LowestNumbered(const nomToken& ring, const vrSet& candidates)
+{
+    int pick = -1;
+    int pickNumber = 0;
+    for (int a = candidates.NextMem(-1); a >= 0; a = candidates.NextMem(a)) {
+        const int number = ring.AtomNumToNumericLocant(a);
+        if (pick < 0 || (number > 0 && (pickNumber <= 0 || number < pickNumber))) {
+            pick = a;
+            pickNumber = number;
+        }
+    }
+    return pick;
+}
+
 }  // namespace
 
 int nomConjunctiveRingAtom(nomToken& ring, const std::string& locant)
@@ -81,24 +110,11 @@ int nomConjunctiveRingAtom(nomToken& ring, const std::string& locant)
         return atom;
     }
     bool substituted = false;
-    vrSet candidates;
-    for (int i = 0; i < ring.mol.GetNA(); ++i) {
-        substituted = substituted || !ring.IsInRing(i);
-        if (FreeRingCarbon(ring, i))
-            candidates.SetMem(i);
-    }
+    const vrSet candidates = FreeRingCarbons(ring, substituted);
     const int one = ring.LocantToAtomNum("1", false, false, nullptr);
     if (substituted && FreeRingCarbon(ring, one))
         return one;
-    int pick = -1;
-    int pickNumber = 0;
-    for (int a = candidates.NextMem(-1); a >= 0; a = candidates.NextMem(a)) {
-        const int number = ring.AtomNumToNumericLocant(a);
-        if (pick < 0 || (number > 0 && (pickNumber <= 0 || number < pickNumber))) {
-            pick = a;
-            pickNumber = number;
-        }
-    }
+    const int pick = LowestNumbered(ring, candidates);
     if (pick < 0)
         throw ChemNameExceptionVerbose("No ring carbon left for the chain of a conjunctive name", 1);
     if (!ring.AtomsAreEquivalent(candidates, 1, 1))
@@ -148,23 +164,13 @@ bool Segment::JoinConjunctiveParents()
     // Without locants a ring that already carries groups takes the chain at its position 1,
     // where its numbering starts; a bare ring takes it at its first free carbon, which is a
     // choice when the ring's carbons differ.
-    const int ringAtoms = ring->mol.GetNA();
-    bool substituted = false;
-    for (int i = 0; i < ringAtoms; ++i)
-        substituted = substituted || !ring->IsInRing(i);
     std::vector<int> targets;
     if (!texts.empty()) {
-        for (const std::string& text : texts) {
-            const int atom = ring->LocantToAtomNum(text, false, false, nullptr);
-            if (!FreeRingCarbon(*ring, atom))
-                throw ChemNameExceptionVerbose("Locant of a conjunctive name names no ring carbon with hydrogen", 2);
-            targets.push_back(atom);
-        }
+        for (const std::string& text : texts)
+            targets.push_back(nomConjunctiveRingAtom(*ring, text));
     } else {
-        vrSet candidates;
-        for (int i = 0; i < ringAtoms; ++i)
-            if (FreeRingCarbon(*ring, i))
-                candidates.SetMem(i);
+        bool substituted = false;
+        vrSet candidates = FreeRingCarbons(*ring, substituted);
         const int one = ring->LocantToAtomNum("1", false, false, nullptr);
         if (copies == 1 && substituted && FreeRingCarbon(*ring, one)) {
             targets.push_back(one);
@@ -173,15 +179,7 @@ bool Segment::JoinConjunctiveParents()
             if (copies < candidates.Count() && (copies > 1 || !ring->AtomsAreEquivalent(candidates, 1, 1)))
                 ring->arbitraryChoice = true;
             for (int k = 0; k < copies; ++k) {
-                int pick = -1;
-                int pickNumber = 0;
-                for (int a = candidates.NextMem(-1); a >= 0; a = candidates.NextMem(a)) {
-                    const int number = ring->AtomNumToNumericLocant(a);
-                    if (pick < 0 || (number > 0 && (pickNumber <= 0 || number < pickNumber))) {
-                        pick = a;
-                        pickNumber = number;
-                    }
-                }
+                const int pick = LowestNumbered(*ring, candidates);
                 if (pick < 0)
                     throw ChemNameExceptionVerbose("No ring carbon left for the chain of a conjunctive name", 1);
                 candidates.SetMem(pick, false);

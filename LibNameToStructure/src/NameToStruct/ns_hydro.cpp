@@ -243,24 +243,23 @@ void Segment::MergeHydroGroups()
                     const int missing = k - placed;
                     // The least preferred candidates go first when there are more than needed.
                     std::vector<int> order = FindHydroCandidates(*t);
-                    vrSet h;
-                    for (int a : order)
-                        h.SetMem(a);
-                    if (h.Count() < missing && CountAromAtoms(*t, true) < k)
+                    const auto found = [&order]() { return static_cast<int>(order.size()); };
+                    if (found() < missing && CountAromAtoms(*t, true) < k)
                         throw ChemNameExceptionVerbose("Could not locate aromatic atom", 2);
-                    if (h.Count() == missing + 1) {
-                        h.SetMem(order.back(), false);
+                    if (found() == missing + 1)
                         order.pop_back();
+                    if (found() >= missing) {
+                        vrSet h;
+                        for (int a : order)
+                            h.SetMem(a);
+                        if (!t->AtomsAreEquivalent(h, missing, 1))
+                            t->arbitraryChoice = true;
                     }
-                    if (h.Count() >= missing && !t->AtomsAreEquivalent(h, missing, 1))
-                        t->arbitraryChoice = true;
-                    while (h.Count() > missing) {
-                        h.SetMem(order.back(), false);
-                        order.pop_back();
-                    }
-                    for (int a = h.NextMem(-1); a >= 0; a = h.NextMem(a))
+                    if (found() > missing)
+                        order.resize(missing);
+                    for (int a : order)
                         t->indicatedHydrogens.SetMem(a);
-                    for (int still = missing - h.Count(); still > 0; --still) {
+                    for (int still = missing - found(); still > 0; --still) {
                         const int a = t->FindHydroCandidate(0, -1);
                         if (a != -1)
                             t->indicatedHydrogens.SetMem(a);

@@ -302,38 +302,8 @@ bool Segment::JoinRingIntoChainAnion(LigandNode* n)
     while (start->prev && start->delimBefore != ' ')
         start = start->prev;
     if (start != ring) {
-        TempSegment tail(lexicon);
-        {
-            Segment after = SplitSegment(ring);
-            tail.AppendSegment(after);
-        }
-        TempSegment word(lexicon);
-        {
-            Segment stretch = SplitSegment(start->prev);
-            word.AppendSegment(stretch);
-        }
-        const char delim = start->delimBefore;
-        try {
-            word.ConsolidateChunks(false, false);
-        } catch (...) {
-            Segment all = word.SplitSegment(nullptr);
-            AppendSegment(all);
-            Segment rest = tail.SplitSegment(nullptr);
-            AppendSegment(rest);
-            throw;
-        }
-        LigandNode* built = word.first;
-        const bool one = built && built == word.LastChunkOf() && built->IsRootLike() && !built->HasAttachOut() &&
-            nomHasRingAtom(*built);
-        if (built)
-            built->delimBefore = delim;
-        {
-            Segment all = word.SplitSegment(nullptr);
-            AppendSegment(all);
-            Segment rest = tail.SplitSegment(nullptr);
-            AppendSegment(rest);
-        }
-        if (!one)
+        LigandNode* built = BuildWordAlone(start, ring);
+        if (!built || built->HasAttachOut() || !nomHasRingAtom(*built))
             throw ChemNameExceptionVerbose("Could not build the ring of a conjunctive name: " + n->name, 1);
         ring = built;
     }
@@ -357,7 +327,7 @@ void Segment::AttachCounterions()
         // an atom of a whole parent would make an ester the name does not have: an ester's
         // alcohol part is a group word ("ethyl acetate").
         if ((IsCounterion(n) || n->freedAcidAnion) && nomIsAnionAfterWholeParent(n->prev, n)) {
-            if (!nomIsSaltOfBase(n->prev, n))
+            if (!nomHasBaseNitrogen(*n->prev))
                 throw ChemNameExceptionVerbose("Could not identify ester", 2);
             nomMakeAcidOfBase(n);
             n = n->next;
@@ -623,6 +593,40 @@ bool Segment::MergeEsterGroupWords(LigandNode* n)
     n->type = kTypeRoot;
     n->subtype = kSubRoot;
     return true;
+}
+
+LigandNode* Segment::BuildWordAlone(LigandNode* start, LigandNode* last)
+{
+    TempSegment tail(lexicon);
+    {
+        Segment after = SplitSegment(last);
+        tail.AppendSegment(after);
+    }
+    TempSegment word(lexicon);
+    {
+        Segment stretch = SplitSegment(start->prev);
+        word.AppendSegment(stretch);
+    }
+    const char delim = start->delimBefore;
+    auto restore = [this, &word, &tail]() {
+        Segment all = word.SplitSegment(nullptr);
+        AppendSegment(all);
+        Segment rest = tail.SplitSegment(nullptr);
+        AppendSegment(rest);
+    };
+    try {
+        word.ConsolidateChunks(false, false);
+    } catch (...) {
+        // The caller still holds nodes of the tail.
+        restore();
+        throw;
+    }
+    LigandNode* built = word.first;
+    const bool one = built && built == word.LastChunkOf() && built->IsRootLike();
+    if (built)
+        built->delimBefore = delim;
+    restore();
+    return one ? built : nullptr;
 }
 
 LigandNode* Segment::BuildAnionWithPrefixes(LigandNode* n)
