@@ -161,11 +161,11 @@ bool SNNameHydrazide(const vrMolecule& prepared, std::string& name);
 // Carbodiimides with carbon groups on their nitrogens ("N,N'-dicyclohexylmethanediimine"); false
 // for other molecules and for methanediimine itself.
 bool SNNameCarbodiimide(const vrMolecule& prepared, std::string& name);
-// The other nitrogen of a hydrazine unit N-N outside rings with carbon groups (or a hydrazone's
-// chain ylidene) on it, or -1.
 // Whether the atom carries one of the charges of a nitro, azido or isocyano group, whose charges
 // cancel within the group.
 bool SNInChargeSeparatedGroup(const vrMolecule& mol, int a);
+// The other nitrogen of a hydrazine unit N-N outside rings with carbon groups (or a hydrazone's
+// chain ylidene) on it, or -1.
 int SNHydrazinePartner(const vrMolecule& mol, int n);
 // Whether a suffix group or a nitrogenous heterocycle outranks hydrazine, which is then a prefix.
 bool SNHydrazineIsPrefix(const vrMolecule& mol);
