@@ -223,6 +223,12 @@ bool SNSplitCitedPrefixes(const std::string& tail, const std::string& word,
                           std::vector<std::pair<std::string, std::string>>& entries, std::string& parentWord);
 // Whether the molecule holds a free carboxylic acid group C(=O)OH.
 bool SNHasFreeCarboxylicAcid(const vrMolecule& mol);
+// The ring side of a carbonyl carbon `centre` (its oxygen `oxo`) on a ring nitrogen, named
+// alone, and the locant of that nitrogen, which the copy with the carbonyl drawn as a nitroso
+// group gives ("pyrrolidine", "1"); false where the ring carries a prefix of its own or either
+// name is not of that form.
+bool SNRingNitrogenLocant(const vrMolecule& mol, const vrSet& ringSide, int centre, int oxo, std::string& ringName,
+                          std::string& locant);
 // Whether the carbon is the carbonyl of a carbamate N-C(=O)-O-R outside rings, R and the
 // nitrogen's other groups hydrocarbon groups, beside a free carboxylic acid, which outranks it:
 // the nitrogen is then an amino prefix holding an alkoxycarbonyl group

@@ -1672,19 +1672,8 @@ bool NameRingCarboxylate(const vrMolecule& mol, std::string& name)
     for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a))
         if ((ElementOf(mol, a) != 6 && !IsHalogen(ElementOf(mol, a))) || ChargeOf(mol, a) != 0)
             return false;
-    const std::unique_ptr<vrMolecule> bare = SNChangedCopy(mol, ringSide);
-    SNNamedObject bareRoot(*bare, bare.get(), nullptr);
-    const std::string bareName = bareRoot.GetStructureName(false, nullptr, nullptr, nullptr);
-    if (!bareRoot.GetNamePrefix().empty() || bareName.empty() || bareName.find_first_of(" %") != std::string::npos)
-        return false;
-    vrSet nitrosoAtoms = ringSide;
-    nitrosoAtoms.SetMem(centre);
-    nitrosoAtoms.SetMem(oxo);
-    const std::string nitroso = SNNameChangedCopy(mol, nitrosoAtoms, {{centre, 7}});
-    const std::string word = "-nitroso";
-    const size_t at = nitroso.find(word);
-    if (at == std::string::npos || at == 0 || nitroso.substr(at + word.size()) != bareName ||
-        nitroso.substr(0, at).find_first_not_of("0123456789") != std::string::npos)
+    std::string bareName, locant;
+    if (!SNRingNitrogenLocant(mol, ringSide, centre, oxo, bareName, locant))
         return false;
     SNNamedObject root(mol, &mol, nullptr);
     std::unique_ptr<SNParentSubstituent> built(
@@ -1692,7 +1681,7 @@ bool NameRingCarboxylate(const vrMolecule& mol, std::string& name)
     const std::string groupName = built ? built->GetStructureName() : std::string();
     if (groupName.empty() || groupName[0] == '%')
         ThrowSNException(kUnsupported);
-    name = groupName + " " + bareName + "-" + nitroso.substr(0, at) + "-carboxylate";
+    name = groupName + " " + bareName + "-" + locant + "-carboxylate";
     return true;
 }
 
