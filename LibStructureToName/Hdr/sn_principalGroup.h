@@ -161,11 +161,11 @@ bool SNNameHydrazide(const vrMolecule& prepared, std::string& name);
 // Carbodiimides with carbon groups on their nitrogens ("N,N'-dicyclohexylmethanediimine"); false
 // for other molecules and for methanediimine itself.
 bool SNNameCarbodiimide(const vrMolecule& prepared, std::string& name);
-// The other nitrogen of a hydrazine unit N-N outside rings with carbon groups (or a hydrazone's
-// chain ylidene) on it, or -1.
 // Whether the atom carries one of the charges of a nitro, azido or isocyano group, whose charges
 // cancel within the group.
 bool SNInChargeSeparatedGroup(const vrMolecule& mol, int a);
+// The other nitrogen of a hydrazine unit N-N outside rings with carbon groups (or a hydrazone's
+// chain ylidene) on it, or -1.
 int SNHydrazinePartner(const vrMolecule& mol, int n);
 // Whether a suffix group or a nitrogenous heterocycle outranks hydrazine, which is then a prefix.
 bool SNHydrazineIsPrefix(const vrMolecule& mol);
@@ -223,6 +223,12 @@ bool SNSplitCitedPrefixes(const std::string& tail, const std::string& word,
                           std::vector<std::pair<std::string, std::string>>& entries, std::string& parentWord);
 // Whether the molecule holds a free carboxylic acid group C(=O)OH.
 bool SNHasFreeCarboxylicAcid(const vrMolecule& mol);
+// The ring side of a carbonyl carbon `centre` (its oxygen `oxo`) on a ring nitrogen, named
+// alone, and the locant of that nitrogen, which the copy with the carbonyl drawn as a nitroso
+// group gives ("pyrrolidine", "1"); false where the ring carries a prefix of its own or either
+// name is not of that form.
+bool SNRingNitrogenLocant(const vrMolecule& mol, const vrSet& ringSide, int centre, int oxo, std::string& ringName,
+                          std::string& locant);
 // Whether the carbon is the carbonyl of a carbamate N-C(=O)-O-R outside rings, R and the
 // nitrogen's other groups hydrocarbon groups, beside a free carboxylic acid, which outranks it:
 // the nitrogen is then an amino prefix holding an alkoxycarbonyl group

@@ -466,6 +466,29 @@ bool MergeSharedPrefix(const std::string& first, const std::string& second, std:
     return true;
 }
 
+// Cited prefixes (ordering letters, text) in alphabetical order, joined by hyphens; one group on
+// the nitrogen and on the acid shares one multiplier, the N locants first ("N,2-dimethyl",
+// "N,3-bis(4-chlorophenyl)"). Throws 9999 where two such texts do not merge.
+std::string JoinCitedPrefixes(std::vector<std::pair<std::string, std::string>> entries)
+{
+    std::stable_sort(entries.begin(), entries.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    for (size_t i = 1; i < entries.size();) {
+        if (entries[i].first != entries[i - 1].first) {
+            ++i;
+            continue;
+        }
+        std::string merged;
+        if (!MergeSharedPrefix(entries[i - 1].second, entries[i].second, merged))
+            ThrowSNException(kUnsupported);
+        entries[i - 1].second = merged;
+        entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    std::string prefixes;
+    for (size_t i = 0; i < entries.size(); ++i)
+        prefixes += (i ? "-" : "") + entries[i].second;
+    return prefixes;
+}
+
 // A diamide of one bare diacid with groups on its nitrogens: each N-prefix cites the
 // superscript locant of its acid group ("N1,N4-diphenylbenzene-1,4-dicarboxamide",
 // "N1-methylbutanediamide"); where the diacid reads alike from both groups the N-prefixes take
@@ -1384,23 +1407,7 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
                                                        : Enclosed(w)}];
             for (const auto& [key, count] : counts)
                 entries.emplace_back(key.first, SNNLocantedWord(key.second, count));
-            std::stable_sort(entries.begin(), entries.end(),
-                             [](const auto& x, const auto& y) { return x.first < y.first; });
-            // One group on the nitrogen and on the acid shares one multiplier, the N locants
-            // first ("N,2-dimethyl", "N,3-bis(4-chlorophenyl)").
-            for (size_t i = 1; i < entries.size();) {
-                if (entries[i].first != entries[i - 1].first) {
-                    ++i;
-                    continue;
-                }
-                std::string merged;
-                if (!MergeSharedPrefix(entries[i - 1].second, entries[i].second, merged))
-                    ThrowSNException(kUnsupported);
-                entries[i - 1].second = merged;
-                entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(i));
-            }
-            for (size_t i = 0; i < entries.size(); ++i)
-                prefixes += (i ? "-" : "") + entries[i].second;
+            prefixes = JoinCitedPrefixes(std::move(entries));
         }
         // A word that begins with its locant takes a hyphen after the prefixes ("2-naphthamide").
         name = stereo + SNPrefixedName(prefixes, parentWord);
@@ -1672,19 +1679,8 @@ bool NameRingCarboxylate(const vrMolecule& mol, std::string& name)
     for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a))
         if ((ElementOf(mol, a) != 6 && !IsHalogen(ElementOf(mol, a))) || ChargeOf(mol, a) != 0)
             return false;
-    const std::unique_ptr<vrMolecule> bare = SNChangedCopy(mol, ringSide);
-    SNNamedObject bareRoot(*bare, bare.get(), nullptr);
-    const std::string bareName = bareRoot.GetStructureName(false, nullptr, nullptr, nullptr);
-    if (!bareRoot.GetNamePrefix().empty() || bareName.empty() || bareName.find_first_of(" %") != std::string::npos)
-        return false;
-    vrSet nitrosoAtoms = ringSide;
-    nitrosoAtoms.SetMem(centre);
-    nitrosoAtoms.SetMem(oxo);
-    const std::string nitroso = SNNameChangedCopy(mol, nitrosoAtoms, {{centre, 7}});
-    const std::string word = "-nitroso";
-    const size_t at = nitroso.find(word);
-    if (at == std::string::npos || at == 0 || nitroso.substr(at + word.size()) != bareName ||
-        nitroso.substr(0, at).find_first_not_of("0123456789") != std::string::npos)
+    std::string bareName, locant;
+    if (!SNRingNitrogenLocant(mol, ringSide, centre, oxo, bareName, locant))
         return false;
     SNNamedObject root(mol, &mol, nullptr);
     std::unique_ptr<SNParentSubstituent> built(
@@ -1692,7 +1688,7 @@ bool NameRingCarboxylate(const vrMolecule& mol, std::string& name)
     const std::string groupName = built ? built->GetStructureName() : std::string();
     if (groupName.empty() || groupName[0] == '%')
         ThrowSNException(kUnsupported);
-    name = groupName + " " + bareName + "-" + nitroso.substr(0, at) + "-carboxylate";
+    name = groupName + " " + bareName + "-" + locant + "-carboxylate";
     return true;
 }
 
@@ -2081,20 +2077,5 @@ std::string SNCiteWithNPrefixes(const std::string& tail, const std::string& word
     std::string parentWord = word;
     if (!tail.empty() && !SNSplitCitedPrefixes(tail, word, entries, parentWord))
         ThrowSNException(kUnsupported);
-    std::stable_sort(entries.begin(), entries.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
-    for (size_t i = 1; i < entries.size();) {
-        if (entries[i].first != entries[i - 1].first) {
-            ++i;
-            continue;
-        }
-        std::string merged;
-        if (!MergeSharedPrefix(entries[i - 1].second, entries[i].second, merged))
-            ThrowSNException(kUnsupported);
-        entries[i - 1].second = merged;
-        entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(i));
-    }
-    std::string prefixes;
-    for (size_t i = 0; i < entries.size(); ++i)
-        prefixes += (i ? "-" : "") + entries[i].second;
-    return SNPrefixedName(prefixes, parentWord);
+    return SNPrefixedName(JoinCitedPrefixes(std::move(entries)), parentWord);
 }

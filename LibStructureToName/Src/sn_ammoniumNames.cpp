@@ -276,7 +276,10 @@ bool NameAmmoniumCation(const vrMolecule& prepared, std::string& name, bool asDr
     if (fromAmine) {
         try {
             amineName = SNAssembleName(amine).name;
-        } catch (const SNException&) {
+        } catch (const SNException& e) {
+            // A timeout ends the naming; any other refusal of the amine leaves the aminium road.
+            if (e.m_code == 1240)
+                throw;
             amineName.clear();
         }
     }
@@ -312,7 +315,9 @@ bool SNNameAmmoniumCation(const vrMolecule& prepared, std::string& name, bool as
         return false;
     try {
         return NameAmmoniumCation(prepared, name, true);
-    } catch (const SNException&) {
+    } catch (const SNException& e) {
+        if (e.m_code == 1240)
+            throw;
         name.clear();
         return false;
     }

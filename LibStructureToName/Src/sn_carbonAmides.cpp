@@ -510,6 +510,29 @@ bool NameSubstitutedSemicarbazide(const vrMolecule& mol, std::string& name)
 
 }  // namespace
 
+bool SNRingNitrogenLocant(const vrMolecule& mol, const vrSet& ringSide, int centre, int oxo, std::string& ringName,
+                          std::string& locant)
+{
+    // The bare ring, which must carry no prefix, and its nitroso copy for the locant.
+    const std::unique_ptr<vrMolecule> bare = SNChangedCopy(mol, ringSide);
+    SNNamedObject bareRoot(*bare, bare.get(), nullptr);
+    const std::string bareName = bareRoot.GetStructureName(false, nullptr, nullptr, nullptr);
+    if (!bareRoot.GetNamePrefix().empty() || bareName.empty() || bareName.find_first_of(" %") != std::string::npos)
+        return false;
+    vrSet nitrosoAtoms = ringSide;
+    nitrosoAtoms.SetMem(centre);
+    nitrosoAtoms.SetMem(oxo);
+    const std::string nitroso = SNNameChangedCopy(mol, nitrosoAtoms, {{centre, 7}});
+    const std::string word = "-nitroso";
+    const size_t at = nitroso.find(word);
+    if (at == std::string::npos || at == 0 || nitroso.substr(at + word.size()) != bareName ||
+        nitroso.substr(0, at).find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    ringName = bareName;
+    locant = nitroso.substr(0, at);
+    return true;
+}
+
 namespace {
 
 // A urea with one nitrogen in a ring: the carboxamide of that ring nitrogen
@@ -564,22 +587,9 @@ bool NameRingCarboxamide(const vrMolecule& mol, std::string& name)
         if (a != amideN)
             return false;
     }
-    // The bare ring, which must carry no prefix, and its nitroso copy for the locant.
-    const std::unique_ptr<vrMolecule> bare = SNChangedCopy(mol, ringSide);
-    SNNamedObject bareRoot(*bare, bare.get(), nullptr);
-    const std::string bareName = bareRoot.GetStructureName(false, nullptr, nullptr, nullptr);
-    if (!bareRoot.GetNamePrefix().empty() || bareName.empty() || bareName.find_first_of(" %") != std::string::npos)
+    std::string bareName, locant;
+    if (!SNRingNitrogenLocant(mol, ringSide, centre, oxo, bareName, locant))
         return false;
-    vrSet nitrosoAtoms = ringSide;
-    nitrosoAtoms.SetMem(centre);
-    nitrosoAtoms.SetMem(oxo);
-    const std::string nitroso = SNNameChangedCopy(mol, nitrosoAtoms, {{centre, 7}});
-    const std::string word = "-nitroso";
-    const size_t at = nitroso.find(word);
-    if (at == std::string::npos || at == 0 || nitroso.substr(at + word.size()) != bareName ||
-        nitroso.substr(0, at).find_first_not_of("0123456789") != std::string::npos)
-        return false;
-    const std::string locant = nitroso.substr(0, at);
     // The N-prefixes, alphabetized by their letters.
     SNNamedObject root(mol, &mol, nullptr);
     std::map<std::pair<std::string, std::string>, int> counts;

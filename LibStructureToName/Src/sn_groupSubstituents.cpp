@@ -741,7 +741,15 @@ std::string SNNamedObjectSubstituent::CarbamoylName(int carbon, int from)
 
 void SNRefuseUnnamedGroups(const vrMolecule& mol)
 {
+    // What the molecule holds as a whole is asked once, not for each atom it decides on.
     const bool thiolIsPrefix = SNMoleculeHasGroupSeniorToThiol(mol);
+    const bool freeAcid = SNHasFreeCarboxylicAcid(mol);
+    int hydrazinePrefix = -1;  // unknown until a hydrazine or azo unit asks
+    auto hydrazineIsPrefix = [&] {
+        if (hydrazinePrefix < 0)
+            hydrazinePrefix = SNHydrazineIsPrefix(mol) ? 1 : 0;
+        return hydrazinePrefix == 1;
+    };
     // An ammonium or ring cation is senior to esters, which are then its acyloxy or alkoxy prefixes.
     bool cation = false;
     for (int a = 0; a < mol.GetNA(); ++a)
@@ -753,7 +761,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
             cation = cation || !oxide;
         }
     // A free carboxylic acid outranks esters the same way.
-    cation = cation || SNHasFreeCarboxylicAcid(mol);
+    cation = cation || freeAcid;
     // The ester oxygen of a carboxy carbon beside such a cation: one carbon on its far side that
     // is no acyl carbon (an anhydride is another class).
     auto esterPrefix = [&](int carboxy, int oxygen) {
@@ -805,7 +813,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                 continue;
             // The hydroxy group of an N-acyl-N-hydroxyamino prefix.
             if (ElementOf(mol, first) == 7 && heavy.Count() == 1 && charge == 0 && HydrogenCount(mol, a) == 1 &&
-                SNIsAcylAminoPrefixNitrogen(mol, first) && SNHasFreeCarboxylicAcid(mol))
+                SNIsAcylAminoPrefixNitrogen(mol, first) && freeAcid)
                 continue;
             if (charge != 0)
                 ThrowSNException(kUnsupported);
@@ -819,11 +827,11 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                 ThrowSNException(kUnsupported);
         } else if (element == 7) {
             if (IsNitroNitrogen(mol, a) || IsOximeNitrogen(mol, a) || IsAzideNitrogen(mol, a) ||
-                (SNIsAcylAminoPrefixNitrogen(mol, a) && SNHasFreeCarboxylicAcid(mol)))
+                (SNIsAcylAminoPrefixNitrogen(mol, a) && freeAcid))
                 continue;
-            if (SNHydrazinePartner(mol, a) >= 0 && SNHydrazineIsPrefix(mol))
+            if (SNHydrazinePartner(mol, a) >= 0 && hydrazineIsPrefix())
                 continue;
-            if (SNDiazenePartner(mol, a) >= 0 && SNHydrazineIsPrefix(mol))
+            if (SNDiazenePartner(mol, a) >= 0 && hydrazineIsPrefix())
                 continue;
             if (IsIsocyanoAtom(mol, a))
                 continue;
@@ -864,8 +872,8 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
             for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x)) {
                 // A halogen on the nitrogen of an imino prefix ("(chloroimino)").
                 const int ex = ElementOf(mol, x);
-                const bool halogen = (ex == 9 || ex == 17 || ex == 35 || ex == 53) && Order(mol, a, x) == 1 &&
-                    SNMoleculeHasGroupSeniorToThiol(mol);
+                const bool halogen =
+                    (ex == 9 || ex == 17 || ex == 35 || ex == 53) && Order(mol, a, x) == 1 && thiolIsPrefix;
                 imine = imine && ((ex == 6 && !IsParentHeteroatom(mol, x)) || halogen);
                 doubles += Order(mol, a, x) == 2 ? 1 : 0;
             }
@@ -887,7 +895,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
             // On a ring with multiple bonds the imine takes the added hydrogen ring ketones take
             // ("pyridin-4(1H)-imine"), written for heteromonocycles only; beside a senior group
             // it is an imino prefix, whose ring position is saturated as an ylidene's is.
-            const bool iminoPrefix = SNMoleculeHasGroupSeniorToThiol(mol);
+            const bool iminoPrefix = thiolIsPrefix;
             for (int x = heavy.NextMem(-1); imine && !iminoPrefix && x >= 0; x = heavy.NextMem(x))
                 if (Order(mol, a, x) == 2 && vrIsAtomInRing(mol, x) && InUnsaturatedRing(mol, x) &&
                     !OnLoneHeteroRing(mol, x))
@@ -956,8 +964,7 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
             if (carbonyls == 1 && oxygens == 1 && nitrogens == 1 && halogens == 0 && sulfurs == 0 && [&] {
                     for (int x = heavy.NextMem(-1); x >= 0; x = heavy.NextMem(x))
                         if (ElementOf(mol, x) == 7)
-                            return SNIsAcylaminoNitrogen(mol, x) ||
-                                (SNIsAcylAminoPrefixNitrogen(mol, x) && SNHasFreeCarboxylicAcid(mol));
+                            return SNIsAcylaminoNitrogen(mol, x) || (SNIsAcylAminoPrefixNitrogen(mol, x) && freeAcid);
                     return false;
                 }())
                 continue;

@@ -33,26 +33,55 @@ struct Group {
     int end;  // 0 or 1: which nitrogen of the pair carries it
 };
 
-}  // namespace
-
-bool SNNameHydrazine(const vrMolecule& prepared, std::string& name)
+// The two nitrogens of the molecule's one unit that `partnerOf` pairs; false where it holds none
+// or a senior group makes hydrazine a prefix. Two units, or other heteroatom groups that would
+// need their own seniority, are not written here; the general assembly refuses them.
+bool FindUnit(const vrMolecule& mol, int (*partnerOf)(const vrMolecule&, int), std::array<int, 2>& ends)
 {
-    const vrMolecule& mol = prepared;
     if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
         return false;
-    std::array<int, 2> ends{-1, -1};
     int units = 0;
     for (int a = 0; a < mol.GetNA(); ++a)
-        if (const int partner = SNHydrazinePartner(mol, a); partner > a) {
+        if (const int partner = partnerOf(mol, a); partner > a) {
             ends = {a, partner};
             ++units;
         }
     if (units == 0 || SNHydrazineIsPrefix(mol))
         return false;
-    // Two hydrazine units, or other heteroatom groups that would need their own seniority, are
-    // not written here; the general assembly refuses them.
     if (units > 1)
         ThrowSNException("This structure cannot be named yet; too complex");
+    return true;
+}
+
+// The group on the unit's nitrogen n across its k-th bond, as (ordering letters, cited word); a
+// group with groups of its own is a compound prefix: "(diphenylmethylene)".
+std::pair<std::string, std::string> GroupOnUnit(const SNNamedObject& root, const vrMolecule& mol, int n, int k,
+                                                const vrSet& core)
+{
+    std::unique_ptr<SNParentSubstituent> group(
+        SNParentHydride::BuildSubstituentFromAtom(&root, vrAatch(mol, n, k), core, vrBatch(mol, n, k)));
+    const auto* named = dynamic_cast<const SNNamedObject*>(group.get());
+    const std::string word = group->GetStructureName();
+    const bool compound = SNNeedsEnclosing(word) || (named && named->HasSubstituents());
+    return {group->GetAlphabetizationName(), compound ? "(" + word + ")" : word};
+}
+
+// The multiplier of a group word cited count times; an italic descriptor keeps its hyphen after
+// it ("di-<i>tert</i>-butyl").
+std::string MultiplierFor(const std::string& word, int count)
+{
+    return word[0] == '(' ? GetKisMultiplicityPrefix(count)
+                          : GetMultiplicityPrefix(count, false) + (word[0] == '<' ? "-" : "");
+}
+
+}  // namespace
+
+bool SNNameHydrazine(const vrMolecule& prepared, std::string& name)
+{
+    const vrMolecule& mol = prepared;
+    std::array<int, 2> ends{-1, -1};
+    if (!FindUnit(mol, SNHydrazinePartner, ends))
+        return false;
     vrSet core;
     core.SetMem(ends[0]);
     core.SetMem(ends[1]);
@@ -64,13 +93,8 @@ bool SNNameHydrazine(const vrMolecule& prepared, std::string& name)
             const int b = vrAatch(mol, n, k);
             if (core.IsMem(b) || ElementOf(mol, b) == 1)
                 continue;
-            std::unique_ptr<SNParentSubstituent> group(
-                SNParentHydride::BuildSubstituentFromAtom(&root, b, core, vrBatch(mol, n, k)));
-            const auto* named = dynamic_cast<const SNNamedObject*>(group.get());
-            const std::string word = group->GetStructureName();
-            // A group with groups of its own is a compound prefix: "(diphenylmethylene)".
-            const bool compound = SNNeedsEnclosing(word) || (named && named->HasSubstituents());
-            groups.push_back({group->GetAlphabetizationName(), compound ? "(" + word + ")" : word, e});
+            auto [letters, word] = GroupOnUnit(root, mol, n, k, core);
+            groups.push_back({std::move(letters), std::move(word), e});
         }
     }
     // Nitrogen 1 carries more groups; with as many on each, the group cited first.
@@ -96,7 +120,6 @@ bool SNNameHydrazine(const vrMolecule& prepared, std::string& name)
     for (auto& [key, locants] : cited) {
         const std::string& word = key.second;
         std::sort(locants.begin(), locants.end());
-        const bool enclose = word[0] == '(';
         const int count = static_cast<int>(locants.size());
         std::string part;
         if (withLocants) {
@@ -104,10 +127,8 @@ bool SNNameHydrazine(const vrMolecule& prepared, std::string& name)
                 part += (i ? "," : "") + std::to_string(locants[i]);
             part += "-";
         }
-        // An italic descriptor keeps its hyphen after the multiplier ("di-<i>tert</i>-butyl").
         if (count > 1)
-            part += enclose ? GetKisMultiplicityPrefix(count)
-                            : GetMultiplicityPrefix(count, false) + (word[0] == '<' ? "-" : "");
+            part += MultiplierFor(word, count);
         part += word;
         if (!text.empty() && withLocants)
             text += "-";
@@ -122,19 +143,9 @@ bool SNNameDiazene(const vrMolecule& prepared, std::string& name)
     // Diazene as the parent: the group on each nitrogen, alphabetical, the second in marks when
     // they differ ("diphenyldiazene", "methyl(phenyl)diazene").
     const vrMolecule& mol = prepared;
-    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
-        return false;
     std::array<int, 2> ends{-1, -1};
-    int units = 0;
-    for (int a = 0; a < mol.GetNA(); ++a)
-        if (const int partner = SNDiazenePartner(mol, a); partner > a) {
-            ends = {a, partner};
-            ++units;
-        }
-    if (units == 0 || SNHydrazineIsPrefix(mol))
+    if (!FindUnit(mol, SNDiazenePartner, ends))
         return false;
-    if (units > 1)
-        ThrowSNException("This structure cannot be named yet; too complex");
     for (int a = 0; a < mol.GetNA(); ++a)
         if (a != ends[0] && a != ends[1] && SNHydrazinePartner(mol, a) >= 0)
             ThrowSNException("This structure cannot be named yet; too complex");
@@ -148,21 +159,13 @@ bool SNNameDiazene(const vrMolecule& prepared, std::string& name)
             const int b = vrAatch(mol, n, k);
             if (core.IsMem(b) || ElementOf(mol, b) == 1)
                 continue;
-            std::unique_ptr<SNParentSubstituent> group(
-                SNParentHydride::BuildSubstituentFromAtom(&root, b, core, vrBatch(mol, n, k)));
-            const auto* named = dynamic_cast<const SNNamedObject*>(group.get());
-            const std::string word = group->GetStructureName();
-            const bool compound = SNNeedsEnclosing(word) || (named && named->HasSubstituents());
-            groups.emplace_back(group->GetAlphabetizationName(), compound ? "(" + word + ")" : word);
+            groups.push_back(GroupOnUnit(root, mol, n, k, core));
         }
     std::sort(groups.begin(), groups.end());
     if (groups.size() == 1)
         name = groups[0].second + "diazene";
     else if (groups[0] == groups[1])
-        name =
-            (groups[0].second[0] == '(' ? GetKisMultiplicityPrefix(2)
-                                        : GetMultiplicityPrefix(2, false) + (groups[0].second[0] == '<' ? "-" : "")) +
-            groups[0].second + "diazene";
+        name = MultiplierFor(groups[0].second, 2) + groups[0].second + "diazene";
     else
         name = groups[0].second + (groups[1].second[0] == '(' ? groups[1].second : "(" + groups[1].second + ")") +
             "diazene";

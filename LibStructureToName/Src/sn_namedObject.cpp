@@ -1231,6 +1231,14 @@ SNNamingAttempt SNAssembleName(const vrMolecule& prepared)
 {
     SNNamingAttempt attempt;
     SNNamedObject root(prepared, &prepared, nullptr);
+    // A name from one of the roads before the general assembly: its characters checked, and the
+    // markup dropped where plain text is asked for.
+    auto checked = [&]() {
+        root.CheckNameCharacters(attempt.name);
+        if (!Options().symbolFontMarkup)
+            root.MakePlainText(attempt.name);
+        return attempt;
+    };
     // Components are named one by one, each on a copy of its own atoms, which keeps its
     // descriptors; each name was checked, and the salt form's ", " joins them.
     if (SNNameMultiComponent(prepared, attempt.name)) {
@@ -1239,19 +1247,11 @@ SNNamingAttempt SNAssembleName(const vrMolecule& prepared)
         return attempt;
     }
     // Oximes carry their own C=N descriptors over to the name of the carbonyl compound.
-    if (SNNameOxime(prepared, attempt.name)) {
-        root.CheckNameCharacters(attempt.name);
-        if (!Options().symbolFontMarkup)
-            root.MakePlainText(attempt.name);
-        return attempt;
-    }
+    if (SNNameOxime(prepared, attempt.name))
+        return checked();
     // An amido prefix beside an acid keeps the descriptor of the carbon it sits on.
-    if (SNNameAcylaminoAcid(prepared, attempt.name)) {
-        root.CheckNameCharacters(attempt.name);
-        if (!Options().symbolFontMarkup)
-            root.MakePlainText(attempt.name);
-        return attempt;
-    }
+    if (SNNameAcylaminoAcid(prepared, attempt.name))
+        return checked();
     // The derivative names come from changed copies, whose descriptors may differ from the
     // molecule's: they are named only without stereo.
     auto roadsBeforeAcidDerivatives = [](const vrMolecule& mol, std::string& name) {
@@ -1266,40 +1266,25 @@ SNNamingAttempt SNAssembleName(const vrMolecule& prepared)
     const bool hasStereo = SNHasStereoDescriptors(root);
     if (!hasStereo &&
         (roadsBeforeAcidDerivatives(prepared, attempt.name) || SNNameAcidDerivative(prepared, attempt.name) ||
-         SNNameAmmoniumCation(prepared, attempt.name))) {
-        root.CheckNameCharacters(attempt.name);
-        if (!Options().symbolFontMarkup)
-            root.MakePlainText(attempt.name);
-        return attempt;
-    }
+         SNNameAmmoniumCation(prepared, attempt.name)))
+        return checked();
+    // Hydrazones and azo compounds cite the one descriptor of their C=N or N=N in front.
+    if (hasStereo && SNNameNitrogenParentWithStereo(prepared, attempt.name))
+        return checked();
     // Esters, salts and amides are the exception: their acid's copy maps one to one onto the
     // acid's atoms, so its descriptors carry over where it keeps them all. The molecule drawn
     // without descriptors must come to the same road, not an earlier one.
-    if (hasStereo && SNNameNitrogenParentWithStereo(prepared, attempt.name)) {
-        root.CheckNameCharacters(attempt.name);
-        if (!Options().symbolFontMarkup)
-            root.MakePlainText(attempt.name);
-        return attempt;
-    }
     if (hasStereo) {
         const std::unique_ptr<vrMolecule> flat = SNWithoutStereo(prepared);
         SNNamedObject flatRoot(*flat, flat.get(), nullptr);
         std::string unused;
         if (!SNHasStereoDescriptors(flatRoot) && !roadsBeforeAcidDerivatives(*flat, unused) &&
-            SNNameAcidDerivative(prepared, attempt.name, true)) {
-            root.CheckNameCharacters(attempt.name);
-            if (!Options().symbolFontMarkup)
-                root.MakePlainText(attempt.name);
-            return attempt;
-        }
+            SNNameAcidDerivative(prepared, attempt.name, true))
+            return checked();
     }
     // A cation named as drawn beside its counter-ions keeps its descriptors: the ions change none.
-    if (hasStereo && SNNameAmmoniumCation(prepared, attempt.name, true)) {
-        root.CheckNameCharacters(attempt.name);
-        if (!Options().symbolFontMarkup)
-            root.MakePlainText(attempt.name);
-        return attempt;
-    }
+    if (hasStereo && SNNameAmmoniumCation(prepared, attempt.name, true))
+        return checked();
     if (prepared.HasNonStoichiometryMoleculeProperty()) {
         attempt.name = SNNamePolymer(prepared, [](const vrMolecule& monomer) {
             vrMolecule plain(monomer);
@@ -1311,12 +1296,8 @@ SNNamingAttempt SNAssembleName(const vrMolecule& prepared)
         return attempt;
     }
     // Identical ring units on one linking group are cited once, multiplied.
-    if (SNNameMultiplicative(prepared, attempt.name)) {
-        root.CheckNameCharacters(attempt.name);
-        if (!Options().symbolFontMarkup)
-            root.MakePlainText(attempt.name);
-        return attempt;
-    }
+    if (SNNameMultiplicative(prepared, attempt.name))
+        return checked();
     RefuseUnsupported(root);
     attempt.name = root.GetStructureName(false, nullptr, nullptr, nullptr);
     RefuseCationsOutsideParent(root);

@@ -178,15 +178,16 @@ bool SNNameRingNitrogenOxide(const vrMolecule& prepared, std::string& name)
     }
     // Every other charge would need an ion form; another ring nitrogen of the same ring system
     // could take the oxide's locant in another numbering.
+    vrSet oxidisedSystems;
+    for (int n = oxidised.NextMem(-1); n >= 0; n = oxidised.NextMem(n))
+        oxidisedSystems += RingSystemOf(mol, n);
     for (int a = 0; a < mol.GetNA(); ++a) {
         // A nitro group is a prefix of the copy as well.
         if (mol.GetAtom(a)->GetCharge() != 0 && !oxidised.IsMem(a) && !oxygens.IsMem(a) &&
             !snatoms::IsChargedNitroAtom(mol, a))
             ThrowSNException(kUnsupported);
-        if (ElementOf(mol, a) == 7 && vrIsAtomInRing(mol, a) && !oxidised.IsMem(a))
-            for (int n = oxidised.NextMem(-1); n >= 0; n = oxidised.NextMem(n))
-                if (RingSystemOf(mol, n).IsMem(a))
-                    ThrowSNException(kUnsupported);
+        if (ElementOf(mol, a) == 7 && vrIsAtomInRing(mol, a) && !oxidised.IsMem(a) && oxidisedSystems.IsMem(a))
+            ThrowSNException(kUnsupported);
     }
     if (mol.HasNonStoichiometryMoleculeProperty())
         ThrowSNException(kUnsupported);

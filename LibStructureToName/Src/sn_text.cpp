@@ -137,8 +137,6 @@ void ProcessTags(const std::string& text, int& position, std::vector<int>& open)
     }
 }
 
-// The letters a compound prefix is ordered by: no enclosing marks, locants, hyphens or markup,
-// and no italic descriptors ("<i>tert</i>", "<i>N</i>").
 bool SNNeedsEnclosing(const std::string& word)
 {
     std::string bare = word;
@@ -158,6 +156,8 @@ std::string SNPrefixedName(const std::string& prefixes, const std::string& paren
     return prefixes + (hyphen ? "-" : "") + parent;
 }
 
+// The letters a compound prefix is ordered by: no enclosing marks, locants, hyphens or markup,
+// and no italic descriptors ("<i>tert</i>", "<i>N</i>").
 std::string SNLettersOfCompoundPrefix(const std::string& text)
 {
     std::string letters;

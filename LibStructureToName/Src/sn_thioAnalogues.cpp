@@ -453,6 +453,18 @@ int Occurrences(const std::string& name, const std::string& text)
     return count;
 }
 
+// The amide's name with the suffix of a group derived from it: "carboxamide" gives way to
+// `carboSuffix`, a chain's "amide" after "an", "en" or "yn" to `chainSuffix`; any other ending
+// is not one such a group is named from.
+std::string WithAmideSuffix(const std::string& amide, const std::string& carboSuffix, const std::string& chainSuffix)
+{
+    if (EndsWith(amide, "carboxamide"))
+        return amide.substr(0, amide.size() - std::string("carboxamide").size()) + carboSuffix;
+    if (EndsWith(amide, "anamide") || EndsWith(amide, "enamide") || EndsWith(amide, "ynamide"))
+        return amide.substr(0, amide.size() - std::string("amide").size()) + chainSuffix;
+    ThrowSNException(kUnsupported);
+}
+
 }  // namespace
 
 bool SNNameHydrazide(const vrMolecule& prepared, std::string& name)
@@ -559,12 +571,7 @@ bool SNNameHydrazide(const vrMolecule& prepared, std::string& name)
             name = amide.substr(0, amide.size() - 5) + "ohydrazide";
             return true;
         }
-    if (EndsWith(amide, "carboxamide"))
-        name = amide.substr(0, amide.size() - std::string("carboxamide").size()) + "carbohydrazide";
-    else if (EndsWith(amide, "anamide") || EndsWith(amide, "enamide") || EndsWith(amide, "ynamide"))
-        name = amide.substr(0, amide.size() - std::string("amide").size()) + "ohydrazide";
-    else
-        ThrowSNException(kUnsupported);
+    name = WithAmideSuffix(amide, "carbohydrazide", "ohydrazide");
     return true;
 }
 
@@ -634,12 +641,7 @@ bool SNNameAmidine(const vrMolecule& prepared, std::string& name)
         const std::string prefixes = amide.substr(0, amide.size() - std::string("benzamide").size());
         amide = prefixes + "benzene" + (prefixes.empty() ? "" : "-1-") + "carboxamide";
     }
-    if (EndsWith(amide, "carboxamide"))
-        name = amide.substr(0, amide.size() - std::string("carboxamide").size()) + "carboximidamide";
-    else if (EndsWith(amide, "anamide") || EndsWith(amide, "enamide") || EndsWith(amide, "ynamide"))
-        name = amide.substr(0, amide.size() - std::string("amide").size()) + "imidamide";
-    else
-        ThrowSNException(kUnsupported);
+    name = WithAmideSuffix(amide, "carboximidamide", "imidamide");
     return true;
 }
 
