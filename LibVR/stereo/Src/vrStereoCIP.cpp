@@ -314,13 +314,16 @@ void vrStereoCIP::DetermineParities(bool unspecified)
     const vrGraphicalStereo& drawn = *mol.GetGraphicalStereo();
     // The final perception also drops the units that symmetry shows cannot be stereogenic.
     const vrStereo* perceived = vrServices::Stereo().IsInstalled() ? mol.GetStereo() : nullptr;
+    // The perceived answer first: most atoms and bonds are incapable, and then the drawing's own
+    // code is not needed.
+    auto atomIncapable = [&](int a) { return perceived && perceived->Atoms().GetCode(a) == vrStereoCodes::Incapable; };
     auto atomCode = [&](int a) {
-        const vrStereoCode c = drawn.GetAtomsStereo_HighLevel(a);
-        return perceived && perceived->Atoms().GetCode(a) == vrStereoCodes::Incapable ? vrStereoCodes::Incapable : c;
+        return atomIncapable(a) ? vrStereoCodes::Incapable : drawn.GetAtomsStereo_HighLevel(a);
     };
     auto bondCode = [&](int b) {
-        const vrStereoCode c = drawn.GetBondsStereo_HighLevel(b);
-        return perceived && perceived->Bonds().GetCode(b) == vrStereoCodes::Incapable ? vrStereoCodes::Incapable : c;
+        return perceived && perceived->Bonds().GetCode(b) == vrStereoCodes::Incapable
+            ? vrStereoCodes::Incapable
+            : drawn.GetBondsStereo_HighLevel(b);
     };
     const bool openValences = mol.GetFlags().IsSet(vrMolFlags::HasOpenValences);
     const int na = mol.GetNA();
@@ -330,6 +333,13 @@ void vrStereoCIP::DetermineParities(bool unspecified)
         const size_t ix = static_cast<size_t>(i);
         if (openValences && m_val->CoordinationNumber(i) != 4)
             continue;
+        if (atomIncapable(i)) {
+            // What the full road below ends with for an incapable atom, relative or not.
+            m_atomCodes[ix] = vrStereoCodes::Incapable;
+            m_implicitHydrogens[ix] = m_val->NumImplicitHydrogens(i);
+            m_atomDescriptors[ix] = vrCIPAtomTypes::None;
+            continue;
+        }
         vrStereoCode c = atomCode(i);
         const bool relative = IsRelative(vrGetRelativeStereoForAtom(mol, i, 0, 0));
         if (relative) {
