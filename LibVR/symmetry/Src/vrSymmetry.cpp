@@ -25,8 +25,10 @@
 #include "vrVal.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <iterator>
 #include <map>
+#include <new>
 #include <optional>
 #include <string>
 
@@ -66,6 +68,50 @@ BondRecord ByteOrderedRecord(uint32_t a, uint32_t b, uint32_t c, uint32_t d)
     return {pack(a, b), pack(c, d)};
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+#define VR_SYMM_BLOCKS_OFF 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VR_SYMM_BLOCKS_OFF 1
+#endif
+#endif
+
+// The perception object is a few kilobytes: a block that size makes the C library first merge
+// all its lists of small freed blocks, and every code, stereo perception and CIP ranking makes
+// and drops one. The thread keeps a few freed ones for the next (none under the address
+// sanitizer, so that use after free is still seen).
+struct ImpBlocks {
+    static constexpr int kKept = 4;
+    void* blocks[kKept] = {};
+    int count = 0;
+    ImpBlocks() = default;
+    ImpBlocks(const ImpBlocks&) = delete;
+    ImpBlocks& operator=(const ImpBlocks&) = delete;
+    ~ImpBlocks();
+};
+
+// Set once the thread's blocks are gone: objects dropped later free theirs as usual.
+bool& ImpBlocksGone() noexcept
+{
+    thread_local bool gone = false;
+    return gone;
+}
+
+ImpBlocks::~ImpBlocks()
+{
+    ImpBlocksGone() = true;
+    while (count > 0)
+        ::operator delete(blocks[--count]);
+}
+
+ImpBlocks* ThreadImpBlocks() noexcept
+{
+    if (ImpBlocksGone())
+        return nullptr;
+    thread_local ImpBlocks blocks;
+    return &blocks;
+}
+
 }  // namespace
 
 std::vector<unsigned> vrComputeRingMembershipCodes_Bonds(const vrMolecule& mol, const vrSet* bonds)
@@ -96,6 +142,25 @@ class vrSymm_Imp : public vrObject {
 public:
     vrSymm_Imp(const vrMolecule& mol, unsigned criteria, const vrSet* atoms, const vrSet* bonds,
                unsigned short version);
+
+    static void* operator new(std::size_t size)
+    {
+#ifndef VR_SYMM_BLOCKS_OFF
+        if (ImpBlocks* kept = ThreadImpBlocks(); kept && kept->count > 0)
+            return kept->blocks[--kept->count];
+#endif
+        return ::operator new(size);
+    }
+    static void operator delete(void* block) noexcept
+    {
+#ifndef VR_SYMM_BLOCKS_OFF
+        if (ImpBlocks* kept = ThreadImpBlocks(); kept && kept->count < ImpBlocks::kKept) {
+            kept->blocks[kept->count++] = block;
+            return;
+        }
+#endif
+        ::operator delete(block);
+    }
 
     bool Perceive();
     // False when the rings it rests on are incomplete.
@@ -239,13 +304,19 @@ vrSymm_Imp::vrSymm_Imp(const vrMolecule& mol, unsigned criteria, const vrSet* at
     , m_numBonds(mol.GetNB())
 {
     const bool anySubset = atoms || bonds;
+    // Without a bond subset the bonds are those joining the given atoms, whose atoms are
+    // among them already.
+    const bool givenBonds = bonds != nullptr;
     vrDefaultAtomsAndBonds defaults(m_mol, atoms, bonds);
     m_atomSubset = *atoms;
     m_bondSubset = *bonds;
     m_atomSubset.Resize(m_numAtoms);
     m_bondSubset.Resize(m_numBonds);
-    if (anySubset)
+    if (givenBonds)
         m_atomSubset += m_mol.Alpha_BA(m_bondSubset);
+    // Subsets that hold everything leave nothing out: the checks against them are spared.
+    if (anySubset && m_atomSubset.Count() == m_numAtoms && m_bondSubset.Count() == m_numBonds)
+        m_noSubset = true;
     // The connection table and what the pipeline reads are made now, as the perception will
     // need them.
     if (m_numAtoms > 0) {
@@ -1713,7 +1784,12 @@ void vrSymm_Imp::CanonicalizeBySymmetry(vrOrbits& out)
 {
     if (!m_iterative)
         return;
-    KeepSaved();
+    // The saved partition serves the stereo steps alone: once perceived it is not read again,
+    // so it need not be copied before the partition moves.
+    if (m_perceived)
+        m_savedPending = false;
+    else
+        KeepSaved();
     m_atSaved = false;
     {
         // The partition is worked on in place and handed over at the end; the saved one is put
