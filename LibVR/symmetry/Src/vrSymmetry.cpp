@@ -174,16 +174,20 @@ public:
     void RestoreSaved()
     {
         if (!m_atSaved)
-            m_partition = m_savedPartition;
+            m_partition = *m_savedPartition;
         m_atSaved = true;
     }
     // The saved partition is copied only before the partition first moves from it: most
     // molecules have no stereo step that changes it.
-    const vrOrbits& SavedPartition() const { return m_savedPending ? m_partition : m_savedPartition; }
+    const vrOrbits& SavedPartition() const { return m_savedPending ? m_partition : *m_savedPartition; }
     void KeepSaved()
     {
-        if (m_savedPending)
-            m_savedPartition = m_partition;
+        if (m_savedPending) {
+            if (m_savedPartition)
+                *m_savedPartition = m_partition;
+            else
+                m_savedPartition.emplace(m_partition);
+        }
         m_savedPending = false;
     }
     // Forces the partners' atoms apart and refines (the driver over the centres). The atoms
@@ -241,7 +245,9 @@ public:
     vrSet m_singleRemovedHydrogens;
     vrColoringData m_atomColouring, m_bondColouring;
     vrPooledVector<int> m_atomClassNumbers, m_bondClassNumbers;
-    vrOrbits m_partition, m_savedPartition;
+    vrOrbits m_partition;
+    // Made only when a stereo step first moves the partition from it.
+    std::optional<vrOrbits> m_savedPartition;
     vrSet m_atomSubset, m_bondSubset;
     bool m_noSubset;
     vrSet m_candidateDb, m_rippleDb, m_alternating, m_dbToClassify, m_eitherDb;
