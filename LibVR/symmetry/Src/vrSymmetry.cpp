@@ -228,6 +228,9 @@ public:
     void ComposeClasses();
     void Poll() const;
     void CanonicalizeBySymmetry(vrOrbits& out);
+    // Breaks the ties of m_partition in place (fragment lifting, then the lowest atom of the last
+    // largest class, refined, until discrete).
+    void BreakTies();
     int CanonicalPositions(std::vector<int>& positions);
     const vrSet& ComputeRedundantAtoms(bool overall);
 
@@ -275,6 +278,11 @@ public:
     // The canonical cells once computed (-1: not yet).
     std::vector<int> m_canonicalPositions;
     int m_canonicalCells = -1;
+    // Tie-breaking may work on m_partition itself; then it is discrete afterwards, or spoiled
+    // when the time limit stopped it.
+    bool m_tieBreakInPlace = false;
+    bool m_partitionTieBroken = false;
+    bool m_partitionSpoiled = false;
 };
 
 vrSymm_Imp::vrSymm_Imp(const vrMolecule& mol, unsigned criteria, const vrSet* atoms, const vrSet* bonds,
@@ -1788,8 +1796,24 @@ const vrSet& vrSymm_Imp::ComputeRedundantAtoms(bool overall)
 
 void vrSymm_Imp::CanonicalizeBySymmetry(vrOrbits& out)
 {
-    if (!m_iterative)
+    if (!m_iterative || m_partitionSpoiled)
         return;
+    if (m_partitionTieBroken) {
+        out = m_partition;
+        return;
+    }
+    {
+        // The partition is worked on in place and handed over at the end; the saved one is put
+        // back, also when the time limit ends the work.
+        qk::SaveAndRestore<vrOrbits> keep(m_partition);
+        BreakTies();
+        out = std::move(m_partition);
+    }
+    m_iterative->FreeExtraMemory();
+}
+
+void vrSymm_Imp::BreakTies()
+{
     // The saved partition serves the stereo steps alone: once perceived it is not read again,
     // so it need not be copied before the partition moves.
     if (m_perceived)
@@ -1797,44 +1821,37 @@ void vrSymm_Imp::CanonicalizeBySymmetry(vrOrbits& out)
     else
         KeepSaved();
     m_atSaved = false;
-    {
-        // The partition is worked on in place and handed over at the end; the saved one is put
-        // back, also when the time limit ends the work.
-        qk::SaveAndRestore<vrOrbits> keep(m_partition);
-        const vrFragInfo& frags = *m_mol.GetAdjInfo()->GetFragInfo();
-        if (frags.GetNumFrags() > 1)
-            for (int p = 0; p < m_partition.NumOrbits(); ++p) {
-                if (m_partition.GetOrbitSize(p) < 2)
-                    continue;
-                vrSet remaining = m_partition.GetOrbit(p);
-                while (!remaining.IsEmpty()) {
-                    const int fragment = frags.GetAtomsFragNum(remaining.NextMem(-1));
-                    const vrSet inFragment = frags.AtomsOfFrags()[fragment] & m_reducedAtoms;
-                    if (!inFragment.Contains(remaining))
-                        m_partition.LiftFragment(inFragment);
-                    remaining -= inFragment;
-                }
+    const vrFragInfo& frags = *m_mol.GetAdjInfo()->GetFragInfo();
+    if (frags.GetNumFrags() > 1)
+        for (int p = 0; p < m_partition.NumOrbits(); ++p) {
+            if (m_partition.GetOrbitSize(p) < 2)
+                continue;
+            vrSet remaining = m_partition.GetOrbit(p);
+            while (!remaining.IsEmpty()) {
+                const int fragment = frags.GetAtomsFragNum(remaining.NextMem(-1));
+                const vrSet inFragment = frags.AtomsOfFrags()[fragment] & m_reducedAtoms;
+                if (!inFragment.Contains(remaining))
+                    m_partition.LiftFragment(inFragment);
+                remaining -= inFragment;
             }
-        vrSet centres = m_specifiedCentres - m_falseTetStereoAtoms;
-        for (bool first = true;; first = false) {
-            if (m_partition.NumOrbits() >= m_numReducedAtoms)
-                break;
-            if (!first) {
-                SymPartition(centres, true, vrIterativePartition::kSoftAndHard);
-                if (m_partition.IsDiscrete())
-                    break;
-            }
-            int pick = 0;
-            for (int p = 1; p < m_partition.NumOrbits(); ++p)
-                if (m_partition.GetOrbitSize(p) >= m_partition.GetOrbitSize(pick))
-                    pick = p;
-            vrSet lowest(m_numAtoms);
-            lowest.SetMem(m_partition.CellBegin(m_partition.GetHandle(pick))[0]);
-            m_partition.SplitOrbit(lowest, pick);
         }
-        out = std::move(m_partition);
+    vrSet centres = m_specifiedCentres - m_falseTetStereoAtoms;
+    for (bool first = true;; first = false) {
+        if (m_partition.NumOrbits() >= m_numReducedAtoms)
+            break;
+        if (!first) {
+            SymPartition(centres, true, vrIterativePartition::kSoftAndHard);
+            if (m_partition.IsDiscrete())
+                break;
+        }
+        int pick = 0;
+        for (int p = 1; p < m_partition.NumOrbits(); ++p)
+            if (m_partition.GetOrbitSize(p) >= m_partition.GetOrbitSize(pick))
+                pick = p;
+        vrSet lowest(m_numAtoms);
+        lowest.SetMem(m_partition.CellBegin(m_partition.GetHandle(pick))[0]);
+        m_partition.SplitOrbit(lowest, pick);
     }
-    m_iterative->FreeExtraMemory();
 }
 
 int vrSymm_Imp::CanonicalPositions(std::vector<int>& positions)
@@ -1846,7 +1863,7 @@ int vrSymm_Imp::CanonicalPositions(std::vector<int>& positions)
                 positions[static_cast<size_t>(a)] = partition.GetPosition(h);
         return partition.NumOrbits();
     };
-    if (!m_iterative)
+    if (!m_iterative || m_partitionSpoiled)
         return 0;
     // Tie-breaking gives the same cells each time from the same classes: a symmetry kept with
     // the molecule is asked again for every code, so the first answer is kept.
@@ -1857,6 +1874,13 @@ int vrSymm_Imp::CanonicalPositions(std::vector<int>& positions)
     // A partition already discrete needs neither fragment lifting nor tie-breaking: it is read
     // in place rather than copied out and back.
     if (m_partition.NumOrbits() >= m_numReducedAtoms) {
+        m_canonicalCells = read(m_partition);
+    } else if (m_tieBreakInPlace) {
+        m_partitionSpoiled = true;
+        BreakTies();
+        m_partitionSpoiled = false;
+        m_partitionTieBroken = true;
+        m_iterative->FreeExtraMemory();
         m_canonicalCells = read(m_partition);
     } else {
         vrOrbits out;
@@ -2085,6 +2109,7 @@ const vrSet& vrSymmetry::FalseStereoDoubleBonds() const { return m_imp->m_falseS
 const vrSet& vrSymmetry::ComputeRedundantAtoms(bool overall) const { return m_imp->ComputeRedundantAtoms(overall); }
 void vrSymmetry::CanonicalizeBySymmetry(vrOrbits& out) { m_imp->CanonicalizeBySymmetry(out); }
 int vrSymmetry::CanonicalPositions(std::vector<int>& positions) { return m_imp->CanonicalPositions(positions); }
+void vrSymmetry::LetTieBreakingUseThePartition() { m_imp->m_tieBreakInPlace = true; }
 
 void vrInstallSymmetryPerception()
 {
