@@ -76,10 +76,10 @@ BondRecord ByteOrderedRecord(uint32_t a, uint32_t b, uint32_t c, uint32_t d)
 #endif
 #endif
 
-// The perception object is a few kilobytes: a block that size makes the C library first merge
-// all its lists of small freed blocks, and every code, stereo perception and CIP ranking makes
-// and drops one. The thread keeps a few freed ones for the next (none under the address
-// sanitizer, so that use after free is still seen).
+// The perception object is about 3.5 KB: a block that size makes the C library first merge
+// all its lists of small freed blocks, and a code of its own symmetry or a stereo perception
+// makes and drops one per molecule. The thread keeps a few freed ones for the next (none under
+// the address sanitizer, so that use after free is still seen).
 struct ImpBlocks {
     static constexpr int kKept = 4;
     void* blocks[kKept] = {};
