@@ -1661,9 +1661,11 @@ void vrSymm_Imp::ComposeClasses()
 
     const vrAdj& adj = *m_mol.GetAdjInfo();
     vrSet removedH(m_numAtoms);
-    for (int a = 0; a < m_numAtoms; ++a)
-        if (m_mol.GetAtom(a) && m_mol.GetAtom(a)->GetElement() == 1 && !m_reducedAtoms.IsMem(a))
-            removedH.SetMem(a);
+    // Usually every atom is in the reduced structure, and then none was removed.
+    if (m_numReducedAtoms < m_numAtoms)
+        for (int a = 0; a < m_numAtoms; ++a)
+            if (m_mol.GetAtom(a) && m_mol.GetAtom(a)->GetElement() == 1 && !m_reducedAtoms.IsMem(a))
+                removedH.SetMem(a);
     const int firstHydrogenClass = m_atomClasses.Count();
     if (!removedH.IsEmpty()) {
         for (int c = 0; c < m_atomClasses.Count(); ++c) {
