@@ -80,6 +80,7 @@ BondRecord ByteOrderedRecord(uint32_t a, uint32_t b, uint32_t c, uint32_t d)
 // all its lists of small freed blocks, and a code of its own symmetry or a stereo perception
 // makes and drops one per molecule. The thread keeps a few freed ones for the next (none under
 // the address sanitizer, so that use after free is still seen).
+#ifndef VR_SYMM_BLOCKS_OFF
 struct ImpBlocks {
     static constexpr int kKept = 4;
     void* blocks[kKept] = {};
@@ -111,6 +112,7 @@ ImpBlocks* ThreadImpBlocks() noexcept
     thread_local ImpBlocks blocks;
     return &blocks;
 }
+#endif
 
 }  // namespace
 
