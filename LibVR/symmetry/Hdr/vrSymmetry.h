@@ -88,6 +88,11 @@ public:
     // The same discrete partition as positions: per atom the position of its cell, -1 for an
     // atom outside the partition; returns the number of cells. The object's classes stay.
     int CanonicalPositions(std::vector<int>& positions);
+    // For a symmetry made for one canonical order and dropped with it: tie-breaking then works
+    // on the classes' own partition instead of a copy, and later questions for the discrete
+    // partition or its cells read what it left. A time limit that stops it there leaves no
+    // cells to answer.
+    void LetTieBreakingUseThePartition();
 
 private:
     std::unique_ptr<vrSymm_Imp> m_imp;

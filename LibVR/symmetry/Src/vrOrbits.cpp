@@ -906,8 +906,9 @@ bool vrIterativePartition::Execute_OneSoftPass(bool touchedOnly, bool& exact)
         const int size = m_orbits.CellSize(handle);
         const uint64_t classPart = (k % 256) << 4;
         for (int i = 0; i < size; ++i) {
-            for (const vrRipplePool::Ripple& r : m_ripples.GetRipples(cell[i])) {
-                ++rippleOps;
+            const vrRipplePool::List list = m_ripples.GetRipples(cell[i]);
+            rippleOps += list.size();
+            for (const vrRipplePool::Ripple& r : list) {
                 // A negative atom reads as a large one.
                 if (static_cast<size_t>(static_cast<unsigned>(r.atom)) >= na)
                     continue;
@@ -926,8 +927,9 @@ bool vrIterativePartition::Execute_OneSoftPass(bool touchedOnly, bool& exact)
                     continue;
                 }
                 // Sources come in class order, so an entry usually goes on top.
+                // The digit above the top one is empty, so adding sets it and counts the entry.
                 if (n < 5 && e >= ((medley >> (12 * (n - 1))) & 0xFFF)) {
-                    word = medley | (e << (12 * n)) | (static_cast<uint64_t>(n + 1) << kCountShift);
+                    word += (e << (12 * n)) + (uint64_t(1) << kCountShift);
                     continue;
                 }
                 // Insert after the entries not larger than e; a fifth digit pushed out is lost.

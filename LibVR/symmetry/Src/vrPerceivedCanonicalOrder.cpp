@@ -16,6 +16,8 @@ vrPerceivedCanonicalOrder::vrPerceivedCanonicalOrder(const vrMolecule& mol, unsi
                                                    static_cast<const vrSetArray*>(nullptr), nullptr))
 {
     m_symmetry = m_ownedSymmetry.get();
+    // Nobody else asks this symmetry for its partition: tie-breaking need not copy it.
+    m_ownedSymmetry->LetTieBreakingUseThePartition();
     if (canonicalizeNow)
         Canonicalize();
 }

@@ -25,8 +25,10 @@
 #include "vrVal.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <iterator>
 #include <map>
+#include <new>
 #include <optional>
 #include <string>
 
@@ -66,6 +68,52 @@ BondRecord ByteOrderedRecord(uint32_t a, uint32_t b, uint32_t c, uint32_t d)
     return {pack(a, b), pack(c, d)};
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+#define VR_SYMM_BLOCKS_OFF 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VR_SYMM_BLOCKS_OFF 1
+#endif
+#endif
+
+// The perception object is about 3.5 KB: a block that size makes the C library first merge
+// all its lists of small freed blocks, and a code of its own symmetry or a stereo perception
+// makes and drops one per molecule. The thread keeps a few freed ones for the next (none under
+// the address sanitizer, so that use after free is still seen).
+#ifndef VR_SYMM_BLOCKS_OFF
+struct ImpBlocks {
+    static constexpr int kKept = 4;
+    void* blocks[kKept] = {};
+    int count = 0;
+    ImpBlocks() = default;
+    ImpBlocks(const ImpBlocks&) = delete;
+    ImpBlocks& operator=(const ImpBlocks&) = delete;
+    ~ImpBlocks();
+};
+
+// Set once the thread's blocks are gone: objects dropped later free theirs as usual.
+bool& ImpBlocksGone() noexcept
+{
+    thread_local bool gone = false;
+    return gone;
+}
+
+ImpBlocks::~ImpBlocks()
+{
+    ImpBlocksGone() = true;
+    while (count > 0)
+        ::operator delete(blocks[--count]);
+}
+
+ImpBlocks* ThreadImpBlocks() noexcept
+{
+    if (ImpBlocksGone())
+        return nullptr;
+    thread_local ImpBlocks blocks;
+    return &blocks;
+}
+#endif
+
 }  // namespace
 
 std::vector<unsigned> vrComputeRingMembershipCodes_Bonds(const vrMolecule& mol, const vrSet* bonds)
@@ -97,6 +145,25 @@ public:
     vrSymm_Imp(const vrMolecule& mol, unsigned criteria, const vrSet* atoms, const vrSet* bonds,
                unsigned short version);
 
+    static void* operator new(std::size_t size)
+    {
+#ifndef VR_SYMM_BLOCKS_OFF
+        if (ImpBlocks* kept = ThreadImpBlocks(); kept && kept->count > 0)
+            return kept->blocks[--kept->count];
+#endif
+        return ::operator new(size);
+    }
+    static void operator delete(void* block) noexcept
+    {
+#ifndef VR_SYMM_BLOCKS_OFF
+        if (ImpBlocks* kept = ThreadImpBlocks(); kept && kept->count < ImpBlocks::kKept) {
+            kept->blocks[kept->count++] = block;
+            return;
+        }
+#endif
+        ::operator delete(block);
+    }
+
     bool Perceive();
     // False when the rings it rests on are incomplete.
     bool Pipeline();
@@ -109,16 +176,20 @@ public:
     void RestoreSaved()
     {
         if (!m_atSaved)
-            m_partition = m_savedPartition;
+            m_partition = *m_savedPartition;
         m_atSaved = true;
     }
     // The saved partition is copied only before the partition first moves from it: most
     // molecules have no stereo step that changes it.
-    const vrOrbits& SavedPartition() const { return m_savedPending ? m_partition : m_savedPartition; }
+    const vrOrbits& SavedPartition() const { return m_savedPending ? m_partition : *m_savedPartition; }
     void KeepSaved()
     {
-        if (m_savedPending)
-            m_savedPartition = m_partition;
+        if (m_savedPending) {
+            if (m_savedPartition)
+                *m_savedPartition = m_partition;
+            else
+                m_savedPartition.emplace(m_partition);
+        }
         m_savedPending = false;
     }
     // Forces the partners' atoms apart and refines (the driver over the centres). The atoms
@@ -159,6 +230,9 @@ public:
     void ComposeClasses();
     void Poll() const;
     void CanonicalizeBySymmetry(vrOrbits& out);
+    // Breaks the ties of m_partition in place (fragment lifting, then the lowest atom of the last
+    // largest class, refined, until discrete).
+    void BreakTies();
     int CanonicalPositions(std::vector<int>& positions);
     const vrSet& ComputeRedundantAtoms(bool overall);
 
@@ -176,7 +250,9 @@ public:
     vrSet m_singleRemovedHydrogens;
     vrColoringData m_atomColouring, m_bondColouring;
     vrPooledVector<int> m_atomClassNumbers, m_bondClassNumbers;
-    vrOrbits m_partition, m_savedPartition;
+    vrOrbits m_partition;
+    // Made only when a stereo step first moves the partition from it.
+    std::optional<vrOrbits> m_savedPartition;
     vrSet m_atomSubset, m_bondSubset;
     bool m_noSubset;
     vrSet m_candidateDb, m_rippleDb, m_alternating, m_dbToClassify, m_eitherDb;
@@ -204,6 +280,11 @@ public:
     // The canonical cells once computed (-1: not yet).
     std::vector<int> m_canonicalPositions;
     int m_canonicalCells = -1;
+    // Tie-breaking may work on m_partition itself; then it is discrete afterwards, or spoiled
+    // when the time limit stopped it.
+    bool m_tieBreakInPlace = false;
+    bool m_partitionTieBroken = false;
+    bool m_partitionSpoiled = false;
 };
 
 vrSymm_Imp::vrSymm_Imp(const vrMolecule& mol, unsigned criteria, const vrSet* atoms, const vrSet* bonds,
@@ -239,13 +320,19 @@ vrSymm_Imp::vrSymm_Imp(const vrMolecule& mol, unsigned criteria, const vrSet* at
     , m_numBonds(mol.GetNB())
 {
     const bool anySubset = atoms || bonds;
+    // Without a bond subset the bonds are those joining the given atoms, whose atoms are
+    // among them already.
+    const bool givenBonds = bonds != nullptr;
     vrDefaultAtomsAndBonds defaults(m_mol, atoms, bonds);
     m_atomSubset = *atoms;
     m_bondSubset = *bonds;
     m_atomSubset.Resize(m_numAtoms);
     m_bondSubset.Resize(m_numBonds);
-    if (anySubset)
+    if (givenBonds)
         m_atomSubset += m_mol.Alpha_BA(m_bondSubset);
+    // Subsets that hold everything leave nothing out: the checks against them are spared.
+    if (anySubset && m_atomSubset.Count() == m_numAtoms && m_bondSubset.Count() == m_numBonds)
+        m_noSubset = true;
     // The connection table and what the pipeline reads are made now, as the perception will
     // need them.
     if (m_numAtoms > 0) {
@@ -1576,9 +1663,11 @@ void vrSymm_Imp::ComposeClasses()
 
     const vrAdj& adj = *m_mol.GetAdjInfo();
     vrSet removedH(m_numAtoms);
-    for (int a = 0; a < m_numAtoms; ++a)
-        if (m_mol.GetAtom(a) && m_mol.GetAtom(a)->GetElement() == 1 && !m_reducedAtoms.IsMem(a))
-            removedH.SetMem(a);
+    // Usually every atom is in the reduced structure, and then none was removed.
+    if (m_numReducedAtoms < m_numAtoms)
+        for (int a = 0; a < m_numAtoms; ++a)
+            if (m_mol.GetAtom(a) && m_mol.GetAtom(a)->GetElement() == 1 && !m_reducedAtoms.IsMem(a))
+                removedH.SetMem(a);
     const int firstHydrogenClass = m_atomClasses.Count();
     if (!removedH.IsEmpty()) {
         for (int c = 0; c < m_atomClasses.Count(); ++c) {
@@ -1711,48 +1800,62 @@ const vrSet& vrSymm_Imp::ComputeRedundantAtoms(bool overall)
 
 void vrSymm_Imp::CanonicalizeBySymmetry(vrOrbits& out)
 {
-    if (!m_iterative)
+    if (!m_iterative || m_partitionSpoiled)
         return;
-    KeepSaved();
-    m_atSaved = false;
+    if (m_partitionTieBroken) {
+        out = m_partition;
+        return;
+    }
     {
         // The partition is worked on in place and handed over at the end; the saved one is put
         // back, also when the time limit ends the work.
         qk::SaveAndRestore<vrOrbits> keep(m_partition);
-        const vrFragInfo& frags = *m_mol.GetAdjInfo()->GetFragInfo();
-        if (frags.GetNumFrags() > 1)
-            for (int p = 0; p < m_partition.NumOrbits(); ++p) {
-                if (m_partition.GetOrbitSize(p) < 2)
-                    continue;
-                vrSet remaining = m_partition.GetOrbit(p);
-                while (!remaining.IsEmpty()) {
-                    const int fragment = frags.GetAtomsFragNum(remaining.NextMem(-1));
-                    const vrSet inFragment = frags.AtomsOfFrags()[fragment] & m_reducedAtoms;
-                    if (!inFragment.Contains(remaining))
-                        m_partition.LiftFragment(inFragment);
-                    remaining -= inFragment;
-                }
-            }
-        vrSet centres = m_specifiedCentres - m_falseTetStereoAtoms;
-        for (bool first = true;; first = false) {
-            if (m_partition.NumOrbits() >= m_numReducedAtoms)
-                break;
-            if (!first) {
-                SymPartition(centres, true, vrIterativePartition::kSoftAndHard);
-                if (m_partition.IsDiscrete())
-                    break;
-            }
-            int pick = 0;
-            for (int p = 1; p < m_partition.NumOrbits(); ++p)
-                if (m_partition.GetOrbitSize(p) >= m_partition.GetOrbitSize(pick))
-                    pick = p;
-            vrSet lowest(m_numAtoms);
-            lowest.SetMem(m_partition.CellBegin(m_partition.GetHandle(pick))[0]);
-            m_partition.SplitOrbit(lowest, pick);
-        }
+        BreakTies();
         out = std::move(m_partition);
     }
     m_iterative->FreeExtraMemory();
+}
+
+void vrSymm_Imp::BreakTies()
+{
+    // The saved partition serves the stereo steps alone: once perceived it is not read again,
+    // so it need not be copied before the partition moves.
+    if (m_perceived)
+        m_savedPending = false;
+    else
+        KeepSaved();
+    m_atSaved = false;
+    const vrFragInfo& frags = *m_mol.GetAdjInfo()->GetFragInfo();
+    if (frags.GetNumFrags() > 1)
+        for (int p = 0; p < m_partition.NumOrbits(); ++p) {
+            if (m_partition.GetOrbitSize(p) < 2)
+                continue;
+            vrSet remaining = m_partition.GetOrbit(p);
+            while (!remaining.IsEmpty()) {
+                const int fragment = frags.GetAtomsFragNum(remaining.NextMem(-1));
+                const vrSet inFragment = frags.AtomsOfFrags()[fragment] & m_reducedAtoms;
+                if (!inFragment.Contains(remaining))
+                    m_partition.LiftFragment(inFragment);
+                remaining -= inFragment;
+            }
+        }
+    vrSet centres = m_specifiedCentres - m_falseTetStereoAtoms;
+    for (bool first = true;; first = false) {
+        if (m_partition.NumOrbits() >= m_numReducedAtoms)
+            break;
+        if (!first) {
+            SymPartition(centres, true, vrIterativePartition::kSoftAndHard);
+            if (m_partition.IsDiscrete())
+                break;
+        }
+        int pick = 0;
+        for (int p = 1; p < m_partition.NumOrbits(); ++p)
+            if (m_partition.GetOrbitSize(p) >= m_partition.GetOrbitSize(pick))
+                pick = p;
+        vrSet lowest(m_numAtoms);
+        lowest.SetMem(m_partition.CellBegin(m_partition.GetHandle(pick))[0]);
+        m_partition.SplitOrbit(lowest, pick);
+    }
 }
 
 int vrSymm_Imp::CanonicalPositions(std::vector<int>& positions)
@@ -1764,7 +1867,7 @@ int vrSymm_Imp::CanonicalPositions(std::vector<int>& positions)
                 positions[static_cast<size_t>(a)] = partition.GetPosition(h);
         return partition.NumOrbits();
     };
-    if (!m_iterative)
+    if (!m_iterative || m_partitionSpoiled)
         return 0;
     // Tie-breaking gives the same cells each time from the same classes: a symmetry kept with
     // the molecule is asked again for every code, so the first answer is kept.
@@ -1775,6 +1878,13 @@ int vrSymm_Imp::CanonicalPositions(std::vector<int>& positions)
     // A partition already discrete needs neither fragment lifting nor tie-breaking: it is read
     // in place rather than copied out and back.
     if (m_partition.NumOrbits() >= m_numReducedAtoms) {
+        m_canonicalCells = read(m_partition);
+    } else if (m_tieBreakInPlace) {
+        m_partitionSpoiled = true;
+        BreakTies();
+        m_partitionSpoiled = false;
+        m_partitionTieBroken = true;
+        m_iterative->FreeExtraMemory();
         m_canonicalCells = read(m_partition);
     } else {
         vrOrbits out;
@@ -2003,6 +2113,7 @@ const vrSet& vrSymmetry::FalseStereoDoubleBonds() const { return m_imp->m_falseS
 const vrSet& vrSymmetry::ComputeRedundantAtoms(bool overall) const { return m_imp->ComputeRedundantAtoms(overall); }
 void vrSymmetry::CanonicalizeBySymmetry(vrOrbits& out) { m_imp->CanonicalizeBySymmetry(out); }
 int vrSymmetry::CanonicalPositions(std::vector<int>& positions) { return m_imp->CanonicalPositions(positions); }
+void vrSymmetry::LetTieBreakingUseThePartition() { m_imp->m_tieBreakInPlace = true; }
 
 void vrInstallSymmetryPerception()
 {

@@ -328,6 +328,30 @@ TEST_F(Symmetry, CanonicalPositionsMatchTheDiscretePartition)
     }
 }
 
+// Breaking ties on the partition itself (a symmetry made for one order) gives the cells a copy
+// gives, and the discrete partition asked for afterwards is the one they were read from.
+TEST_F(Symmetry, TieBreakingInPlaceGivesTheCellsOfACopy)
+{
+    for (const char* line : {"C1CC1.C1CC1", "c1ccccc1C(C)(C)C", "C[C@H]1CC[C@@H](C)CC1", "OCC(N)C(=O)Cl"}) {
+        SCOPED_TRACE(line);
+        auto mol = MolFromLine(line);
+        auto copying = Perceived(*mol);
+        auto inPlace = Perceived(*mol);
+        inPlace->LetTieBreakingUseThePartition();
+        std::vector<int> expected, positions;
+        const int cells = copying->CanonicalPositions(expected);
+        EXPECT_EQ(cells, inPlace->CanonicalPositions(positions));
+        EXPECT_EQ(expected, positions);
+        vrOrbits out;
+        inPlace->CanonicalizeBySymmetry(out);
+        ASSERT_TRUE(out.IsDiscrete());
+        for (int a = 0; a < mol->GetNA(); ++a)
+            EXPECT_EQ(expected[static_cast<size_t>(a)],
+                      out.GetAtomHandle(a) >= 0 ? out.GetPosition(out.GetAtomHandle(a)) : -1);
+        EXPECT_EQ(OrbitNumbers(*copying), OrbitNumbers(*inPlace));
+    }
+}
+
 TEST_F(Symmetry, FeaturelessHydrogensLeaveAndGetClassesOfTheirOwn)
 {
     auto ethane = MolFromLine("[CH3][CH3]");
