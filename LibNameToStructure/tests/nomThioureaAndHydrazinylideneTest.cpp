@@ -1,0 +1,67 @@
+// Words the structure namer writes for hydrazones named as groups, isothioureas and the
+// thio acids of carbamic acid.
+#include "NameToStruct.h"
+#include "nomNameTestKit.h"
+
+#include <string>
+
+namespace {
+
+class ThioureaAndHydrazinylideneTest : public nomkit::NameTest<NameToStruct> { };
+
+TEST_F(ThioureaAndHydrazinylideneTest, HydrazinylideneBondsDoublyByItsFirstNitrogen)
+{
+    const Case cases[] = {
+        {"2-(2-phenylhydrazinylidene)propanoic acid", "CC(=NNc1ccccc1)C(O)=O"},
+        {"1-(2-phenylhydrazinylidene)propan-2-one", "CC(=O)C=NNc1ccccc1"},
+        {"diethyl (2-phenylhydrazinylidene)propanedioate", "CCOC(=O)C(=NNc1ccccc1)C(=O)OCC"},
+        {"6-(2-(2,4-dinitrophenyl)hydrazinylidene)hexan-1-ol", "OCCCCCC=NNc1ccc(cc1[N+]([O-])=O)[N+]([O-])=O"},
+        {"2-(2,2-dimethylhydrazinylidene)propane", "CN(C)N=C(C)C"},
+        // Unsubstituted, and counted on a chain (the osazone of a sugar).
+        {"2-hydrazinylidene-1,2-diphenylethan-1-one", "NN=C(c1ccccc1)C(=O)c1ccccc1"},
+        {"5,6-bis(2-phenylhydrazinylidene)hexane-1,2,3,4-tetraol",
+         "OCC(O)C(O)C(O)C(=NNc1ccccc1)C=NNc1ccccc1"},
+        // On a ring carbon of a fused parent and inside a group.
+        {"3-(2-(2,4-dinitrophenyl)hydrazinylidene)indolin-2-one",
+         "O=C1Nc2ccccc2C1=NNc1ccc(cc1[N+]([O-])=O)[N+]([O-])=O"},
+        {"4-((2-(6-nitro-1,3-benzothiazol-2-yl)hydrazinylidene)methyl)phenol",
+         "Oc1ccc(cc1)C=NNc1nc2ccc(cc2s1)[N+]([O-])=O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+TEST_F(ThioureaAndHydrazinylideneTest, IsothioureaNumbersItsSulfurTwo)
+{
+    const Case cases[] = {
+        {"isothiourea", "NC(=N)S"},
+        {"2-benzylisothiourea", "NC(=N)SCc1ccccc1"},
+        {"S-methylisothiourea", "CSC(N)=N"},
+        {"2-(4-nitrobenzyl)isothiourea", "NC(=N)SCc1ccc(cc1)[N+]([O-])=O"},
+        {"2-decyl-1,3-diethylisothiourea", "CCCCCCCCCCSC(NCC)=NCC"},
+        {"1,3-dimethyl-2-tetradecylisothiourea", "CCCCCCCCCCCCCCSC(NC)=NC"},
+        // A base with its acid's anion word is their salt.
+        {"2-methylisothiourea sulfate", "CSC(N)=N.OS(O)(=O)=O"},
+        {"2-benzhydrylisothiourea 4-methylbenzene-1-sulfonate",
+         "Cc1ccc(cc1)S(O)(=O)=O.NC(=N)SC(c1ccccc1)c1ccccc1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // The parent has no fourth place.
+    EXPECT_EQ(Smiles("4-methylisothiourea").substr(0, 1), "!");
+}
+
+TEST_F(ThioureaAndHydrazinylideneTest, CarbamicThioAcidsPutTheirWordsGroupsOnNitrogen)
+{
+    const Case cases[] = {
+        {"carbamodithioic acid", "NC(=S)S"},
+        {"diethylcarbamodithioic acid", "CCN(CC)C(=S)S"},
+        {"methylcarbamodithioic acid", "CNC(=S)S"},
+        {"2-hydroxyethyl diethylcarbamodithioate", "CCN(CC)C(=S)SCCO"},
+        {"sodium diethylcarbamodithioate", "CCN(CC)C(=S)[S-].[Na+]"},
+        // The ester group of a monothio acid is on sulfur.
+        {"S-cyclohexyl phenylcarbamothioate", "O=C(Nc1ccccc1)SC1CCCCC1"},
+        {"S-ethyl dimethylcarbamothioate", "CCSC(=O)N(C)C"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+}  // namespace

@@ -1,0 +1,36 @@
+// Names of hydrazones written as groups, isothioureas and carbamic thio acids that the name
+// reader reads back to their structures.
+
+#include "snTestKit.h"
+
+namespace {
+
+class SNNamerWordsReadBackTest : public snkit::AssembledNames { };
+
+TEST_F(SNNamerWordsReadBackTest, HydrazinylideneIsothioureaAndThiocarbamicNamesReadBack)
+{
+    ExpectReadBack({
+        "NN=C(C1=CC=CC=C1)C(=O)C2=CC=CC=C2",
+        "CC(=NNC1=CC=CC=C1)C(O)=O",
+        "OC[CH](O)[CH](O)[CH](O)C(C=NNC1=CC=CC=C1)=NNC2=CC=CC=C2",
+        "CCOC(=O)C(=NNC1=CC=CC=C1)C#N",
+        "CC(=O)C(=NNC1=CC=CC=C1)C(N)=O",
+        "OCCCCC=NNC1=C(C=C(C=C1)[N+]([O-])=O)[N+]([O-])=O",
+        "CC1=C2C(=O)C3=C(C=CC=C3)C(=NNC4=C(C=C(C=C4)[N+]([O-])=O)[N+]([O-])=O)C2=C(C)O1",
+        "[O-][N+](=O)C1=CC(=C(NN=C2C(=O)NC3=C2C=CC=C3)C=C1)[N+]([O-])=O",
+        "CC(=O)NC1=CC=C(C=C1)C=NNC2=NC3=CC=CC=C3S2",
+        "NC(=N)SCC1=CC=CC=C1",
+        "CCCCCCCCCCSC(NCC)=NCC",
+        "CCCCCCCCCCCCCCSC(NC)=NC",
+        "NC(=N)SCC1=CC=C(C=C1)[N+]([O-])=O",
+        "CSC(N)=N.OS(O)(=O)=O",
+        "CC1=CC=C(C=C1)S(O)(=O)=O.NC(=N)SC(C2=CC=CC=C2)C3=CC=CC=C3",
+        "CC1=CC=C(C=C1)S(O)(=O)=O.NC(=N)SC2CC3CC2C4C=CCC34",
+        "CCN(CC)C(S)=S",
+        "CNC(S)=S",
+        "CCN(CC)C(=S)SCCO",
+        "O=C(NC1=CC=CC=C1)SC2CCCCC2",
+    });
+}
+
+}  // namespace
