@@ -19,8 +19,7 @@ TEST_F(ThioureaAndHydrazinylideneTest, HydrazinylideneBondsDoublyByItsFirstNitro
         {"2-(2,2-dimethylhydrazinylidene)propane", "CN(C)N=C(C)C"},
         // Unsubstituted, and counted on a chain (the osazone of a sugar).
         {"2-hydrazinylidene-1,2-diphenylethan-1-one", "NN=C(c1ccccc1)C(=O)c1ccccc1"},
-        {"5,6-bis(2-phenylhydrazinylidene)hexane-1,2,3,4-tetraol",
-         "OCC(O)C(O)C(O)C(=NNc1ccccc1)C=NNc1ccccc1"},
+        {"5,6-bis(2-phenylhydrazinylidene)hexane-1,2,3,4-tetraol", "OCC(O)C(O)C(O)C(=NNc1ccccc1)C=NNc1ccccc1"},
         // On a ring carbon of a fused parent and inside a group.
         {"3-(2-(2,4-dinitrophenyl)hydrazinylidene)indolin-2-one",
          "O=C1Nc2ccccc2C1=NNc1ccc(cc1[N+]([O-])=O)[N+]([O-])=O"},
@@ -41,8 +40,7 @@ TEST_F(ThioureaAndHydrazinylideneTest, IsothioureaNumbersItsSulfurTwo)
         {"1,3-dimethyl-2-tetradecylisothiourea", "CCCCCCCCCCCCCCSC(NC)=NC"},
         // A base with its acid's anion word is their salt.
         {"2-methylisothiourea sulfate", "CSC(N)=N.OS(O)(=O)=O"},
-        {"2-benzhydrylisothiourea 4-methylbenzene-1-sulfonate",
-         "Cc1ccc(cc1)S(O)(=O)=O.NC(=N)SC(c1ccccc1)c1ccccc1"},
+        {"2-benzhydrylisothiourea 4-methylbenzene-1-sulfonate", "Cc1ccc(cc1)S(O)(=O)=O.NC(=N)SC(c1ccccc1)c1ccccc1"},
     };
     Check(std::begin(cases), std::end(cases));
     // The parent has no fourth place.

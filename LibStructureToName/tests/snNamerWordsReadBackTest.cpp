@@ -33,4 +33,17 @@ TEST_F(SNNamerWordsReadBackTest, HydrazinylideneIsothioureaAndThiocarbamicNamesR
     });
 }
 
+TEST_F(SNNamerWordsReadBackTest, SaltsWithLocatedOrSubstitutedAnionsReadBack)
+{
+    ExpectReadBack({
+        "CCCCCCCCCCCC[N+](C)(C)C.CC1=CC=C(C=C1)S([O-])(=O)=O",
+        "CCCCCCCCCCCC[N+](C)(C)C.[O-][N+](=O)C1=CC=CC(=C1)S([O-])(=O)=O",
+        "CCCCCCCCCCCC[N+]1=CC=C(C)C=C1.CC2=CC=C(C=C2)S([O-])(=O)=O",
+        "CCCCCCCCCCCC[N+]1=CC2=C(C=CC=C2)C=C1.CC3=CC=C(C=C3)S([O-])(=O)=O",
+        "CCCCCCCCC=CCCCCCCCC(O)=O.CCCCNCCCC",
+        "CN1CCCC(C1)OC(C2=CC=CC=C2)C3=CC=C(Cl)C=C3.OC(=O)C=CC(O)=O",
+        "COC1=CC=C(CN(CCN(C)C)C2=CC=CC=N2)C=C1.OC(=O)C=CC(O)=O",
+    });
+}
+
 }  // namespace
