@@ -46,4 +46,14 @@ TEST_F(SNNamerWordsReadBackTest, SaltsWithLocatedOrSubstitutedAnionsReadBack)
     });
 }
 
+TEST_F(SNNamerWordsReadBackTest, CountedAndRetainedFusionPrefixesReadBack)
+{
+    ExpectReadBack({
+        "O=C1C2=C(C(=O)C3=C1C=CC=C3)C4=C(O2)C=CC5=CC=CC=C45",
+        "[O-][N+](=O)C1=CC=CC2=C1C(=O)C3=C(OC4=C3C5=CC=CC=C5C=C4)C2=O",
+        "S1C2=C(C3=CC=CC4=C3C2=CC=C4)C5=C1C6=C7C(=CC=C6)C=CC=C57",
+        "O=C1N2N(C(=O)C3=C1C=CC=C3)C(=O)C4=CC=CC=C4C2=O",
+    });
+}
+
 }  // namespace
