@@ -56,4 +56,12 @@ TEST_F(SNNamerWordsReadBackTest, CountedAndRetainedFusionPrefixesReadBack)
     });
 }
 
+TEST_F(SNNamerWordsReadBackTest, LinksByALocatedPhenyleneReadBack)
+{
+    ExpectReadBack({
+        "CCCCCCCCCCCCCCCCCC(=O)NC1=C(NC(=O)CCCCCCCCCCCCCCCCC)C=C(C)C=C1",
+        "CC(=O)Nc1ccc(NC(C)=O)cc1",
+    });
+}
+
 }  // namespace

@@ -172,7 +172,9 @@ bool LargerParent(Segment& list, LigandNode* r, LigandNode* y, bool twoLocantFor
         list.MergeAmbig(r, false, true);
         const bool noLocants = r->rootAtoms.Count() == 2 && IsCounterion(y->next) && y->next->multiplier != 2;
         if (!noLocants) {
-            l1 = Segment::CheckPrevOrdinal(r->prev, *r, 0, false);
+            // The locant right before the parent, with the one before it the pair
+            // ("1,4-phenylene").
+            l1 = Segment::CheckPrevOrdinal(r, *r, 0, false);
             if (l1 && l1 != r->prev)
                 l1 = nullptr;
             if (!l1 && Segment::CheckNextOrdinal(y, *r)) {
