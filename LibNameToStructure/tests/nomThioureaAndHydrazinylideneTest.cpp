@@ -62,4 +62,20 @@ TEST_F(ThioureaAndHydrazinylideneTest, CarbamicThioAcidsPutTheirWordsGroupsOnNit
     Check(std::begin(cases), std::end(cases));
 }
 
+TEST_F(ThioureaAndHydrazinylideneTest, OEstersOfMonothioAcidsKeepTheirSulfurDoublyBonded)
+{
+    const Case cases[] = {
+        {"O-methyl ethanethioate", "COC(C)=S"},
+        {"O-isopropyl phenylcarbamothioate", "CC(C)OC(=S)Nc1ccccc1"},
+        {"O-(4-nitrophenyl) ethanethioate", "CC(=S)Oc1ccc(cc1)[N+]([O-])=O"},
+        {"O-methyl benzenecarbothioate", "COC(=S)c1ccccc1"},
+        // An ortho locant before a ring group is no ester oxygen.
+        {"o-tolyl ethanethioate", "CC(=O)Sc1ccccc1C"},
+        {"o-chlorophenyl ethanethioate", "CC(=O)Sc1ccccc1Cl"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // Both chalcogens named for groups is more than one ester site.
+    EXPECT_EQ(Smiles("O-ethyl S-methyl ethanethioate").substr(0, 1), "!");
+}
+
 }  // namespace

@@ -30,6 +30,7 @@ TEST_F(SNNamerWordsReadBackTest, HydrazinylideneIsothioureaAndThiocarbamicNamesR
         "CNC(S)=S",
         "CCN(CC)C(=S)SCCO",
         "O=C(NC1=CC=CC=C1)SC2CCCCC2",
+        "CC(C)OC(=S)NC1=CC=CC=C1",
     });
 }
 

@@ -527,6 +527,14 @@ void nomToken::MergeLigand(nomToken& ligand, const std::string& locant, bool sea
         }
         if (target == -1)
             target = LocantToAtomNum(locant, searchCandidates, false, nullptr);
+        // A lower-case "o" is also ortho ("o-nitrophenol", "o-chlorophenyl acetate"). No chemist
+        // names a halogen, nitrogen or oxygen group on an oxygen with it: read as the element
+        // locant it made a nitrate, a hypochlorite or a peroxide.
+        if (target != -1 && locant == "o" && Element(*this, target) == 8 && l >= 0 && l < ligand.NumAtoms()) {
+            const int e = Element(ligand, l);
+            if (e == 7 || e == 8 || e == 9 || e == 17 || e == 35 || e == 53)
+                throw ChemNameExceptionVerbose("Could not identify locant 'o'", 2);
+        }
         if (target != -1 && attachIn.Erase(target)) {
             mergeNow = true;
         } else if (target != -1 && ligand.subtype == kSubHeterolover) {
