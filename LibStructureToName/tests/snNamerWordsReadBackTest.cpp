@@ -65,4 +65,12 @@ TEST_F(SNNamerWordsReadBackTest, LinksByALocatedPhenyleneReadBack)
     });
 }
 
+TEST_F(SNNamerWordsReadBackTest, IcosahydroParentsReadBack)
+{
+    ExpectReadBack({
+        "CC(=C)C1CCC2(C)CCC3(C)C(CCC4C5(C)CCC(OC(=O)C6=CC=CC=C6)C(C)(C)C5CCC34C)C12",
+        "CC(=C)C1CCC2(CO)CCC3(C)C(CCC4C5(C)CCC(O)C(C)(C)C5CCC34C)C12",
+    });
+}
+
 }  // namespace
