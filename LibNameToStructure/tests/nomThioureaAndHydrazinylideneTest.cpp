@@ -29,6 +29,24 @@ TEST_F(ThioureaAndHydrazinylideneTest, HydrazinylideneBondsDoublyByItsFirstNitro
     Check(std::begin(cases), std::end(cases));
 }
 
+TEST_F(ThioureaAndHydrazinylideneTest, DoubleBondedGroupsNeedARingAtomThatCanTakeThem)
+{
+    // An aromatic ring atom without added hydrogen has no two valences: kekulisation used to
+    // saturate another ring atom for the group.
+    for (const char* name : {"hydrazinylidenebenzene", "2-(2-phenylhydrazinylidene)pyridine", "benzylidenebenzene",
+                             "(hydroxyimino)benzene", "iminobenzene"})
+        EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
+    // Added hydrogen or a saturated ring atom takes them; quinone oxygens are not such groups.
+    const Case cases[] = {
+        {"4-(2-phenylhydrazinylidene)naphthalen-1(4H)-one", "O=C1C=CC(=NNc2ccccc2)c2ccccc12"},
+        {"5-benzylidenepyrimidine-2,4,6(1H,3H,5H)-trione", "O=C1NC(=O)C(=Cc2ccccc2)C(=O)N1"},
+        {"9-benzylidene-9H-fluorene", "C(=C1c2ccccc2-c2ccccc12)c1ccccc1"},
+        {"3-benzylidene-1,3-dihydro-2H-indol-2-one", "O=C1Nc2ccccc2C1=Cc1ccccc1"},
+        {"naphthalene-1,4-dione", "O=C1C=CC(=O)c2ccccc12"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 TEST_F(ThioureaAndHydrazinylideneTest, IsothioureaNumbersItsSulfurTwo)
 {
     const Case cases[] = {

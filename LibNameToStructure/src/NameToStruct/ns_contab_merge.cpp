@@ -811,6 +811,14 @@ void nomToken::MergeLigand(nomToken& ligand, const int& targetAtom, const int& l
     const bool guardRing = !hydrogen && order == 1 && target >= 0 && target < mol.GetNA() &&
         Element(*this, target) == 7 && Charge(*this, target) == 0 && NumAttachedBondsOfType(target, 6) >= 2 &&
         !indicatedHydrogens.IsMem(target) && (!HasDelocBond(ligand) || HasKekuleForm(ligand.mol)) && HasKekuleForm(mol);
+    // A carbon or nitrogen group doubly bonded onto an atom of an aromatic ring that names no
+    // added hydrogen ("hydrazinylidenebenzene", "benzylidenebenzene") leaves the ring no
+    // alternating form; kekulisation then saturated another ring atom. Oxo groups are left to the
+    // quinone forms, which take their partner later.
+    const int ligandAttach = ligandAtom >= 0 && ligandAtom < ligand.NumAtoms() ? Element(ligand, ligandAtom) : -1;
+    const bool guardExocyclic = !hydrogen && order >= 2 && (ligandAttach == 6 || ligandAttach == 7) && target >= 0 &&
+        target < mol.GetNA() && NumAttachedBondsOfType(target, 6) >= 2 && indicatedHydrogens.IsEmpty() &&
+        (!HasDelocBond(ligand) || HasKekuleForm(ligand.mol)) && HasKekuleForm(mol);
 
     int offset = mol.GetNA();
     MergeMolecule(ligand);
@@ -858,6 +866,8 @@ void nomToken::MergeLigand(nomToken& ligand, const int& targetAtom, const int& l
         CreateBond(a, b, order, false);
         if (guardRing && !HasKekuleForm(mol))
             throw ChemNameExceptionVerbose("Aromatic nitrogen has no hydrogen to replace", 1);
+        if (guardExocyclic && !HasKekuleForm(mol))
+            throw ChemNameExceptionVerbose("An aromatic ring atom cannot take a double bond", 1);
         const vrPoint3D from = mol.GetAtom(b)->GetPos();
         const vrPoint3D to = mol.GetAtom(a)->GetPos();
         for (int i = offset; i < mol.GetNA(); ++i) {
