@@ -29,4 +29,19 @@ TEST_F(LocatedYleneTest, LocantsBeforeTheYleneNameItsTwoAtoms)
     Check(std::begin(cases), std::end(cases));
 }
 
+TEST_F(LocatedYleneTest, YlideneOnACarbonThatAHydroPrefixOfItsWordNames)
+{
+    const Case cases[] = {
+        {"2-(1,2,3,4-tetrahydronaphthalen-1-ylidene)ethanoic acid", "OC(=O)C=C1CCCc2ccccc12"},
+        {"2-(1,2,3,4-tetrahydronaphthalen-2-ylidene)ethanoic acid", "OC(=O)C=C1CCc2ccccc2C1"},
+        {"2-(3,4-dihydronaphthalen-1(2H)-ylidene)ethanoic acid", "OC(=O)C=C1CCCc2ccccc12"},
+        {"methyl 2-(10,13-dimethyl-3,11-dioxo-2,3,6,7,8,9,10,11,12,13,14,15,16,17-tetradecahydro-1H-"
+         "cyclopenta[a]phenanthren-17-ylidene)ethanoate",
+         "COC(=O)C=C1CCC2C3CCC4=CC(=O)CCC4(C)C3C(=O)CC12C"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // Without a hydro prefix naming it the aromatic carbon has one valence to give.
+    EXPECT_EQ(Smiles("2-(naphthalen-1-ylidene)ethanoic acid").substr(0, 1), "!");
+}
+
 }  // namespace

@@ -70,6 +70,8 @@ TEST_F(SNNamerWordsReadBackTest, IcosahydroParentsReadBack)
     ExpectReadBack({
         "CC(=C)C1CCC2(C)CCC3(C)C(CCC4C5(C)CCC(OC(=O)C6=CC=CC=C6)C(C)(C)C5CCC34C)C12",
         "CC(=C)C1CCC2(CO)CCC3(C)C(CCC4C5(C)CCC(O)C(C)(C)C5CCC34C)C12",
+        "COC(=O)C=C1CCC2C3CCC4=CC(=O)CCC4(C)C3C(=O)CC12C",
+        "CC(=O)OCC=C1CCC2C3CCC4=CC(=O)CCC4(C)C3C(O)CC12C",
     });
 }
 
