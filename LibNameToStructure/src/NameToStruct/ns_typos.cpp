@@ -15,11 +15,6 @@ using namespace nomchar;
 
 namespace {
 
-// "S-methyl ethanethioate": the "S" of a thioacid ester names the sulfur that takes the group,
-// where the ester word puts it anyway. Read bare, "S-" would be taken for a configuration of the
-// group ("S-(2-bromopropyl) ethanethioate" would gain a stereocentre). "O-ethyl ethanethioate"
-// puts the group on the oxygen and keeps the sulfur double-bonded: the ending becomes the
-// "thionoate" word, whose oxygen takes the group.
 // An "o-" at p that reads as ortho: before a ring group that two places of a benzene make
 // ("o-tolyl", "o-chlorophenyl"), unlike the ester locant of "O-phenyl" or "O-(4-nitrophenyl)".
 bool ReadsAsOrtho(const std::string& text, size_t p)
@@ -33,6 +28,11 @@ bool ReadsAsOrtho(const std::string& text, size_t p)
     return phenyl != std::string::npos && phenyl > 0 && std::isalpha(static_cast<unsigned char>(word[0]));
 }
 
+// "S-methyl ethanethioate": the "S" of a thioacid ester names the sulfur that takes the group,
+// where the ester word puts it anyway. Read bare, "S-" would be taken for a configuration of the
+// group ("S-(2-bromopropyl) ethanethioate" would gain a stereocentre). "O-ethyl ethanethioate"
+// puts the group on the oxygen and keeps the sulfur double-bonded: the ending becomes the
+// "thionoate" word, whose oxygen takes the group.
 void ReadThioEsterChalcogenLocants(std::string& text)
 {
     size_t lastSpace = text.rfind(' ');
