@@ -25,6 +25,10 @@ TEST_F(LocatedYleneTest, LocantsBeforeTheYleneNameItsTwoAtoms)
         {"1,3-phenylenediamine", "Nc1cccc(N)c1"},
         {"1,2-propylenediamine", "CC(N)CN"},
         {"1,3-phenylene diacetate", "CC(=O)Oc1cccc(OC(C)=O)c1"},
+        // o, m and p name the partner of the ring's first atom.
+        {"p-phenylenediamine", "Nc1ccc(N)cc1"},
+        {"m-phenylenediamine", "Nc1cccc(N)c1"},
+        {"N,N'-(p-phenylene)diacetamide", "CC(=O)Nc1ccc(NC(C)=O)cc1"},
     };
     Check(std::begin(cases), std::end(cases));
 }
