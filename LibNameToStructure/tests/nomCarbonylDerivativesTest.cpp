@@ -89,8 +89,8 @@ TEST_F(CarbonylDerivativesTest, ThioacidsAreSAcidsAndTheirEstersSEsters)
         {"(S)-S-(2-bromopropyl) ethanethioate", "CC(=O)SC[C@H](C)Br"},
     };
     Check(std::begin(cases), std::end(cases));
-    // The O-ester is not read; a "thio" across words used to land as a sulfanyl on the acid.
-    for (const char* name : {"O-methyl ethanethioate", "S-ethyl thioacetate"})
+    // A "thio" across words used to land as a sulfanyl on the acid.
+    for (const char* name : {"S-ethyl thioacetate"})
         EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
 }
 

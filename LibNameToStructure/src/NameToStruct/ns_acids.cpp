@@ -615,6 +615,11 @@ LigandNode* AttachOneAcid(Segment& list, LigandNode* t, bool& endPass)
                 if (l1 && !ownCentre && !p->IsInRing(p->LocantToAtomNum(l1->name, false, false, nullptr)))
                     l1 = nullptr;
             }
+            // The locant names an atom of the parent that cannot take the ending (a fusion carbon,
+            // "decahydronaphthalene-4a-carbaldehyde"): placed elsewhere it made another compound.
+            if (!l1 && t->subtype != kSubLactone && t->prev->delimBefore != ' ' &&
+                p->LocantToAtomNum(t->prev->name, false, false, nullptr) >= 0 && Segment::FindPrevRootOrInfix(t) == p)
+                throw ChemNameExceptionVerbose("Could not identify locant '" + t->prev->name + "'", 2);
         } else if (p->next == t && p->prev && p->prev->IsUnknownOrOrdinal()) {
             // A locant written before a ring parent that the ending follows directly names the
             // ending's ring atom ("p-toluenesulfonic acid", "3-pyridinecarboxylic acid").

@@ -527,6 +527,14 @@ void nomToken::MergeLigand(nomToken& ligand, const std::string& locant, bool sea
         }
         if (target == -1)
             target = LocantToAtomNum(locant, searchCandidates, false, nullptr);
+        // A lower-case "o" is also ortho ("o-nitrophenol", "o-chlorophenyl acetate"). No chemist
+        // names a halogen, nitrogen or oxygen group on an oxygen with it: read as the element
+        // locant it made a nitrate, a hypochlorite or a peroxide.
+        if (target != -1 && locant == "o" && Element(*this, target) == 8 && l >= 0 && l < ligand.NumAtoms()) {
+            const int e = Element(ligand, l);
+            if (e == 7 || e == 8 || e == 9 || e == 17 || e == 35 || e == 53)
+                throw ChemNameExceptionVerbose("Could not identify locant 'o'", 2);
+        }
         if (target != -1 && attachIn.Erase(target)) {
             mergeNow = true;
         } else if (target != -1 && ligand.subtype == kSubHeterolover) {
@@ -803,6 +811,14 @@ void nomToken::MergeLigand(nomToken& ligand, const int& targetAtom, const int& l
     const bool guardRing = !hydrogen && order == 1 && target >= 0 && target < mol.GetNA() &&
         Element(*this, target) == 7 && Charge(*this, target) == 0 && NumAttachedBondsOfType(target, 6) >= 2 &&
         !indicatedHydrogens.IsMem(target) && (!HasDelocBond(ligand) || HasKekuleForm(ligand.mol)) && HasKekuleForm(mol);
+    // A carbon or nitrogen group doubly bonded onto an atom of an aromatic ring that names no
+    // added hydrogen ("hydrazinylidenebenzene", "benzylidenebenzene") leaves the ring no
+    // alternating form; kekulisation then saturated another ring atom. Oxo groups are left to the
+    // quinone forms, which take their partner later.
+    const int ligandAttach = ligandAtom >= 0 && ligandAtom < ligand.NumAtoms() ? Element(ligand, ligandAtom) : -1;
+    const bool guardExocyclic = !hydrogen && order >= 2 && (ligandAttach == 6 || ligandAttach == 7) && target >= 0 &&
+        target < mol.GetNA() && NumAttachedBondsOfType(target, 6) >= 2 && indicatedHydrogens.IsEmpty() &&
+        (!HasDelocBond(ligand) || HasKekuleForm(ligand.mol)) && HasKekuleForm(mol);
 
     int offset = mol.GetNA();
     MergeMolecule(ligand);
@@ -850,6 +866,8 @@ void nomToken::MergeLigand(nomToken& ligand, const int& targetAtom, const int& l
         CreateBond(a, b, order, false);
         if (guardRing && !HasKekuleForm(mol))
             throw ChemNameExceptionVerbose("Aromatic nitrogen has no hydrogen to replace", 1);
+        if (guardExocyclic && !HasKekuleForm(mol))
+            throw ChemNameExceptionVerbose("An aromatic ring atom cannot take a double bond", 1);
         const vrPoint3D from = mol.GetAtom(b)->GetPos();
         const vrPoint3D to = mol.GetAtom(a)->GetPos();
         for (int i = offset; i < mol.GetNA(); ++i) {

@@ -744,7 +744,11 @@ void Segment::DoOrthoPeri()
             std::vector<int> counts;
             std::string descriptor;
             bool higherOrder = false;
-            const int groups = b->multiplier > 1 ? b->multiplier : 1;
+            // A counted prefix ("dinaphtho[2,1-b:1',2'-d]furan") fuses one copy per group of its
+            // descriptor, each onto its own side of the base; the letters name the base's
+            // periphery as it was before any copy joined it.
+            const bool copiesOfPrefix = copiesOfP > 1;
+            const int groups = copiesOfPrefix ? copiesOfP : (b->multiplier > 1 ? b->multiplier : 1);
             for (int g = 0; g < groups && !higherOrder; ++g) {
                 LigandNode* t = p->next;
                 if (!IsLocantToken(t)) {
@@ -787,6 +791,8 @@ void Segment::DoOrthoPeri()
                 descriptor += locantText;
                 LigandNode* letter = p->next;
                 if (letter == b && b->IsSimpleMonoelementalRing(false)) {
+                    if (copiesOfPrefix)
+                        FormA(p, b);
                     group.resize(2);
                     baseAtoms.insert(baseAtoms.end(), {0, 1});
                     prefixAtoms.insert(prefixAtoms.end(), group.begin(), group.end());
@@ -816,10 +822,17 @@ void Segment::DoOrthoPeri()
                     FormA(p, b);
                 descriptor += "-" + letter->name;
                 DeleteNode(letter, true);
+                if (copiesOfPrefix) {
+                    b->OPFuse(*p, baseGroup, group, {static_cast<int>(group.size())});
+                    continue;
+                }
                 baseAtoms.insert(baseAtoms.end(), baseGroup.begin(), baseGroup.end());
                 prefixAtoms.insert(prefixAtoms.end(), group.begin(), group.end());
                 counts.push_back(static_cast<int>(group.size()));
             }
+            // Copies already fused cannot be taken back.
+            if (higherOrder && copiesOfPrefix)
+                FormA(p, b);
             if (higherOrder) {
                 p->type = kTypeRoot;
                 base = p;
@@ -827,7 +840,8 @@ void Segment::DoOrthoPeri()
                 n = left;
                 continue;
             }
-            b->OPFuse(*p, baseAtoms, prefixAtoms, counts);
+            if (!copiesOfPrefix)
+                b->OPFuse(*p, baseAtoms, prefixAtoms, counts);
             p->name += "[" + descriptor + "]";
         }
         b->name = p->name + b->name;

@@ -336,9 +336,10 @@ void Segment::AttachCounterions()
         if ((IsCounterion(n) || n->freedAcidAnion) && nomIsAnionAtLocantOfWholeParent(n))
             throw ChemNameExceptionVerbose("Could not identify ester", 2);
         // An anion word built alone ("4-aminobenzoate" of "ethyl 4-aminobenzoate") meets the
-        // ester group or the cation of the word before it here.
+        // ester group or the cation of the word before it here; a cation word
+        // ("1-methylpyridin-1-ium 4-methylbenzene-1-sulfonate") keeps it as its free counterion.
         if (n->freedAcidAnion && n->type == kTypeRoot && n->delimBefore == ' ' && n->prev && n->prev->IsRootLike() &&
-            (n->prev->HasAttachOut() || n->prev->IsMetal())) {
+            (n->prev->HasAttachOut() || n->prev->IsMetal() || IsCationWord(n->prev, n))) {
             n->freedAcidAnion = false;
             n->type = kTypeCounterion;
             n->subtype = kSubCounterion;

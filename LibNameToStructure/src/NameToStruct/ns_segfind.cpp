@@ -663,8 +663,10 @@ LigandNode* Segment::FindPrevOrdinal(LigandNode* node, LigandNode* target, int m
         (minFree == 2 && free == 1 && aromatic == 2);
     if (!accepted)
         return nullptr;
+    // A whole compound in the word before an acid's anion ("pyridine but-2-enoate") owns none
+    // of the anion's locants.
     if (guard && IsRootOrAminoacid(guard) && !guard->IsMetal() && Interprets(*target, "omega") &&
-        !guard->HasAttachOut())
+        !guard->HasAttachOut() && !target->spacedAnion)
         return nullptr;
     return l;
 }

@@ -4,7 +4,9 @@
 
 #include "qkCharUtils.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <string>
 
 #include "nomChars.h"
@@ -13,19 +15,49 @@ using namespace nomchar;
 
 namespace {
 
+// An "o-" at p that reads as ortho: before a ring group that two places of a benzene make
+// ("o-tolyl", "o-chlorophenyl"), unlike the ester locant of "O-phenyl" or "O-(4-nitrophenyl)".
+bool ReadsAsOrtho(const std::string& text, size_t p)
+{
+    const size_t end = std::min(text.find(' ', p), text.size());
+    const std::string word = text.substr(p + 2, end - p - 2);
+    for (const char* group : {"tolyl", "xylyl", "anisyl", "cresyl", "phenylene"})
+        if (word.compare(0, std::strlen(group), group) == 0)
+            return true;
+    const size_t phenyl = word.find("phenyl");
+    return phenyl != std::string::npos && phenyl > 0 && std::isalpha(static_cast<unsigned char>(word[0]));
+}
+
 // "S-methyl ethanethioate": the "S" of a thioacid ester names the sulfur that takes the group,
 // where the ester word puts it anyway. Read bare, "S-" would be taken for a configuration of the
-// group ("S-(2-bromopropyl) ethanethioate" would gain a stereocentre).
-void DropThioEsterSulfurLocants(std::string& text)
+// group ("S-(2-bromopropyl) ethanethioate" would gain a stereocentre). "O-ethyl ethanethioate"
+// puts the group on the oxygen and keeps the sulfur double-bonded: the ending becomes the
+// "thionoate" word, whose oxygen takes the group.
+void ReadThioEsterChalcogenLocants(std::string& text)
 {
-    const size_t lastSpace = text.rfind(' ');
+    size_t lastSpace = text.rfind(' ');
     static const std::string kEnding = "thioate";
     if (lastSpace == std::string::npos || text.size() - lastSpace - 1 < kEnding.size() ||
         text.compare(text.size() - kEnding.size(), kEnding.size(), kEnding) != 0)
         return;
+    const bool dithio = text.size() - lastSpace - 1 >= kEnding.size() + 2 &&
+        text.compare(text.size() - kEnding.size() - 2, 2, "di") == 0;
+    // The O-locants of a phosphorothioate name its own oxygens.
+    const bool carbonAcid = text.find("phosph", lastSpace) == std::string::npos;
+    bool oxygenEster = false;
     for (size_t p = 0; p < lastSpace;) {
         if (text.compare(p, 2, "s-") == 0 && p + 2 < lastSpace && text[p + 2] != ' ') {
             text.erase(p, 2);
+            lastSpace -= 2;
+            continue;
+        }
+        // One O-ester group of a monothio acid; counted oxygens ("O,O-diethyl") name another kind
+        // of ester.
+        if (!dithio && carbonAcid && !oxygenEster && text.compare(p, 2, "o-") == 0 && p + 2 < lastSpace &&
+            text[p + 2] != ' ' && !ReadsAsOrtho(text, p)) {
+            text.erase(p, 2);
+            lastSpace -= 2;
+            oxygenEster = true;
             continue;
         }
         p = text.find(' ', p);
@@ -33,6 +65,8 @@ void DropThioEsterSulfurLocants(std::string& text)
             break;
         ++p;
     }
+    if (oxygenEster)
+        text.insert(text.size() - 3, "no");
 }
 
 using TypoMap = std::map<std::string, std::string>;
@@ -108,7 +142,7 @@ void nomManager::FixTypos(std::string& working, std::string& cleaned) const
 
 void nomManager::FixTypoLikeStrings(std::string& working) const
 {
-    DropThioEsterSulfurLocants(working);
+    ReadThioEsterChalcogenLocants(working);
     size_t p = working.find("<sup>");
     while (p != std::string::npos) {
         const size_t close = working.find("</sup>", p);

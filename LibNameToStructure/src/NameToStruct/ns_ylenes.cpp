@@ -163,6 +163,23 @@ void DefaultValences(Segment& list, LigandNode* r, LigandNode* y)
 
 void TakeCountedNitrogen(Segment& list, LigandNode* r);
 
+// The atom an o, m or p locant right before a benzene ring names as the partner of its atom 0;
+// -1 for anything else.
+int OrthoMetaParaPartner(const LigandNode* r)
+{
+    if (!IsOrdinal(r->prev) || r->NumAtoms() != 6 || !r->IsSimpleMonoelementalRing(false) ||
+        r->mol.GetAtom(0)->GetElement() != 6)
+        return -1;
+    const std::string t = r->prev->UnPrime();
+    if (t == "o" || t == "ortho")
+        return 1;
+    if (t == "m" || t == "meta")
+        return 2;
+    if (t == "p" || t == "para")
+        return 3;
+    return -1;
+}
+
 // A parent of more than one atom; false when Y is left in place.
 bool LargerParent(Segment& list, LigandNode* r, LigandNode* y, bool twoLocantForm)
 {
@@ -172,7 +189,9 @@ bool LargerParent(Segment& list, LigandNode* r, LigandNode* y, bool twoLocantFor
         list.MergeAmbig(r, false, true);
         const bool noLocants = r->rootAtoms.Count() == 2 && IsCounterion(y->next) && y->next->multiplier != 2;
         if (!noLocants) {
-            l1 = Segment::CheckPrevOrdinal(r->prev, *r, 0, false);
+            // The locant right before the parent, with the one before it the pair
+            // ("1,4-phenylene").
+            l1 = Segment::CheckPrevOrdinal(r, *r, 0, false);
             if (l1 && l1 != r->prev)
                 l1 = nullptr;
             if (!l1 && Segment::CheckNextOrdinal(y, *r)) {
@@ -220,6 +239,12 @@ bool LargerParent(Segment& list, LigandNode* r, LigandNode* y, bool twoLocantFor
         r->CreateAttachOut(atom == 0 && r->NumAtoms() > 1 ? 1 : 0, true, false);
         r->CreateAttachOut(atom, true, false);
         list.DeleteNode(l1, false);
+    } else if (const int other = OrthoMetaParaPartner(r); other > 0) {
+        // "p-phenylene": the first ring atom and the one the word names from it.
+        r->name = r->prev->name + "-" + r->name;
+        r->CreateAttachOut(0, true, false);
+        r->CreateAttachOut(other, true, false);
+        list.DeleteNode(r->prev, false);
     } else {
         DefaultValences(list, r, y);
     }

@@ -1,0 +1,78 @@
+// Names of hydrazones written as groups, isothioureas and carbamic thio acids that the name
+// reader reads back to their structures.
+
+#include "snTestKit.h"
+
+namespace {
+
+class SNNamerWordsReadBackTest : public snkit::AssembledNames { };
+
+TEST_F(SNNamerWordsReadBackTest, HydrazinylideneIsothioureaAndThiocarbamicNamesReadBack)
+{
+    ExpectReadBack({
+        "NN=C(C1=CC=CC=C1)C(=O)C2=CC=CC=C2",
+        "CC(=NNC1=CC=CC=C1)C(O)=O",
+        "OC[CH](O)[CH](O)[CH](O)C(C=NNC1=CC=CC=C1)=NNC2=CC=CC=C2",
+        "CCOC(=O)C(=NNC1=CC=CC=C1)C#N",
+        "CC(=O)C(=NNC1=CC=CC=C1)C(N)=O",
+        "OCCCCC=NNC1=C(C=C(C=C1)[N+]([O-])=O)[N+]([O-])=O",
+        "CC1=C2C(=O)C3=C(C=CC=C3)C(=NNC4=C(C=C(C=C4)[N+]([O-])=O)[N+]([O-])=O)C2=C(C)O1",
+        "[O-][N+](=O)C1=CC(=C(NN=C2C(=O)NC3=C2C=CC=C3)C=C1)[N+]([O-])=O",
+        "CC(=O)NC1=CC=C(C=C1)C=NNC2=NC3=CC=CC=C3S2",
+        "NC(=N)SCC1=CC=CC=C1",
+        "CCCCCCCCCCSC(NCC)=NCC",
+        "CCCCCCCCCCCCCCSC(NC)=NC",
+        "NC(=N)SCC1=CC=C(C=C1)[N+]([O-])=O",
+        "CSC(N)=N.OS(O)(=O)=O",
+        "CC1=CC=C(C=C1)S(O)(=O)=O.NC(=N)SC(C2=CC=CC=C2)C3=CC=CC=C3",
+        "CC1=CC=C(C=C1)S(O)(=O)=O.NC(=N)SC2CC3CC2C4C=CCC34",
+        "CCN(CC)C(S)=S",
+        "CNC(S)=S",
+        "CCN(CC)C(=S)SCCO",
+        "O=C(NC1=CC=CC=C1)SC2CCCCC2",
+        "CC(C)OC(=S)NC1=CC=CC=C1",
+    });
+}
+
+TEST_F(SNNamerWordsReadBackTest, SaltsWithLocatedOrSubstitutedAnionsReadBack)
+{
+    ExpectReadBack({
+        "CCCCCCCCCCCC[N+](C)(C)C.CC1=CC=C(C=C1)S([O-])(=O)=O",
+        "CCCCCCCCCCCC[N+](C)(C)C.[O-][N+](=O)C1=CC=CC(=C1)S([O-])(=O)=O",
+        "CCCCCCCCCCCC[N+]1=CC=C(C)C=C1.CC2=CC=C(C=C2)S([O-])(=O)=O",
+        "CCCCCCCCCCCC[N+]1=CC2=C(C=CC=C2)C=C1.CC3=CC=C(C=C3)S([O-])(=O)=O",
+        "CCCCCCCCC=CCCCCCCCC(O)=O.CCCCNCCCC",
+        "CN1CCCC(C1)OC(C2=CC=CC=C2)C3=CC=C(Cl)C=C3.OC(=O)C=CC(O)=O",
+        "COC1=CC=C(CN(CCN(C)C)C2=CC=CC=N2)C=C1.OC(=O)C=CC(O)=O",
+    });
+}
+
+TEST_F(SNNamerWordsReadBackTest, CountedAndRetainedFusionPrefixesReadBack)
+{
+    ExpectReadBack({
+        "O=C1C2=C(C(=O)C3=C1C=CC=C3)C4=C(O2)C=CC5=CC=CC=C45",
+        "[O-][N+](=O)C1=CC=CC2=C1C(=O)C3=C(OC4=C3C5=CC=CC=C5C=C4)C2=O",
+        "S1C2=C(C3=CC=CC4=C3C2=CC=C4)C5=C1C6=C7C(=CC=C6)C=CC=C57",
+        "O=C1N2N(C(=O)C3=C1C=CC=C3)C(=O)C4=CC=CC=C4C2=O",
+    });
+}
+
+TEST_F(SNNamerWordsReadBackTest, LinksByALocatedPhenyleneReadBack)
+{
+    ExpectReadBack({
+        "CCCCCCCCCCCCCCCCCC(=O)NC1=C(NC(=O)CCCCCCCCCCCCCCCCC)C=C(C)C=C1",
+        "CC(=O)Nc1ccc(NC(C)=O)cc1",
+    });
+}
+
+TEST_F(SNNamerWordsReadBackTest, IcosahydroParentsReadBack)
+{
+    ExpectReadBack({
+        "CC(=C)C1CCC2(C)CCC3(C)C(CCC4C5(C)CCC(OC(=O)C6=CC=CC=C6)C(C)(C)C5CCC34C)C12",
+        "CC(=C)C1CCC2(CO)CCC3(C)C(CCC4C5(C)CCC(O)C(C)(C)C5CCC34C)C12",
+        "COC(=O)C=C1CCC2C3CCC4=CC(=O)CCC4(C)C3C(=O)CC12C",
+        "CC(=O)OCC=C1CCC2C3CCC4=CC(=O)CCC4(C)C3C(O)CC12C",
+    });
+}
+
+}  // namespace
