@@ -40,6 +40,11 @@ public:
     const vrMolecule* GetMolecule() const { return m_mol; }
     // Re-points the perception at the molecule that now owns it (after two molecules swap).
     virtual void OnChangeParent(const vrMolecule* mol) { m_mol = mol; }
+    // The same results for a copy of the molecule (same atoms, bonds, coordinates and flags)
+    // whose connection table and rings are already there, bound to the copy; the lazy caches
+    // start empty. Null for a kind of perception that does not copy itself: the copy then
+    // perceives afresh.
+    virtual std::unique_ptr<vrGraphicalStereo> CopyFor(const vrMolecule& mol) const;
 
     // After the drawing's own incapability (two alike hydrogens, unreasonable double bonds).
     bool IsIncapableAtom_JustFromHighLevel(int atom) const;
@@ -93,6 +98,8 @@ protected:
     vrGraphicalStereo(const vrMolecule& mol, NoPerception);
 
 private:
+    vrGraphicalStereo(const vrGraphicalStereo& other, const vrMolecule& mol);
+
     void PerceiveTetrahedralStereochemistry();
     void PerceiveDoubleBondStereochemistry();
     void PerceiveHinderedBiaryls();

@@ -21,6 +21,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <string>
+#include <typeinfo>
 
 namespace {
 
@@ -92,6 +93,42 @@ vrGraphicalStereo::vrGraphicalStereo(const vrMolecule& mol)
     NoteNonGraphicalStereochemistry();
     m_atoms.DeriveConvenienceSets();
     m_bonds.DeriveConvenienceSets();
+}
+
+vrGraphicalStereo::vrGraphicalStereo(const vrGraphicalStereo& other, const vrMolecule& mol)
+    : vrObject(other)
+    , vrCommonStereoAnalysis_Interface(other)
+    , m_drawingOnlyAtomCodes(other.m_drawingOnlyAtomCodes)
+    , m_markedBonds(other.m_markedBonds)
+    , m_stereoMarkedBonds(other.m_stereoMarkedBonds)
+    , m_wavyBonds(other.m_wavyBonds)
+    , m_narrowEndAtoms(other.m_narrowEndAtoms)
+    , m_hSymAtoms(other.m_hSymAtoms)
+    , m_ambiguousAtoms(other.m_ambiguousAtoms)
+    , m_reversedHashes(other.m_reversedHashes)
+    , m_ringWalks(other.m_ringWalks.size())
+    , m_rawDoubleBondCodes(other.m_rawDoubleBondCodes)
+    , m_drawingOnlyBondCodes(other.m_drawingOnlyBondCodes)
+    , m_hSymBonds(other.m_hSymBonds)
+    , m_ambiguousBonds(other.m_ambiguousBonds)
+    , m_terminus{other.m_terminus[0], other.m_terminus[1], other.m_terminus[2], other.m_terminus[3]}
+    , m_smallRingCis(other.m_smallRingCis)
+    , m_unreasonable(other.m_unreasonable)
+    , m_biarylBonds(other.m_biarylBonds)
+    , m_biarylEnvironments(other.m_biarylEnvironments)
+    , m_mol(&mol)
+    , m_adj(mol.GetAdjInfo())
+    , m_alf(mol.GetAlphaSets())
+    , m_rings(mol.GetRingInfo(vrRingInfo::kPerceiveAll))
+{
+}
+
+std::unique_ptr<vrGraphicalStereo> vrGraphicalStereo::CopyFor(const vrMolecule& mol) const
+{
+    // A derived perception would lose its own part in a copy of this one.
+    if (typeid(*this) != typeid(vrGraphicalStereo) || !m_adj)
+        return nullptr;
+    return std::unique_ptr<vrGraphicalStereo>(new vrGraphicalStereo(*this, mol));
 }
 
 vrGraphicalStereo::~vrGraphicalStereo() = default;
