@@ -339,6 +339,8 @@ public:
     int WantedAtomCode(int atom) const;
     int WantedBondCode(int bond) const;
     bool DrawingShowsWantedStereo(const vrGraphicalStereo& drawing, const vrAromaticityInfo& aromaticity) const;
+    // A placed atom, or a placed bond neither aromatic nor drawn delocalized, wanted unspecified.
+    bool WantsUnspecifiedUnit(const vrAromaticityInfo& aromaticity) const;
     void ClearStoredCodesShownByDrawing(const vrGraphicalStereo& drawing, bool keep);
     void DropSuperfluousBondMarks(int bond, int code, bool keep);
 

@@ -383,15 +383,20 @@ bool SDG::VerifyStereochemistry()
     }
     const bool restore = !(m_mode & (kKeepMolWithBadStereo | kIgnoreCoordinates));
     const bool keep = (m_mode & kKeepNonGraphStereo) != 0;
-    const vrGraphicalStereo* drawing = m_mol->GetGraphicalStereo();
     // The full perception asks for the symmetry of the new drawing, which costs more than the
     // whole layout of a small molecule. The drawing alone settles the check when every unit
     // shows its wanted code (a unit incapable before: no configuration): the full perception
     // only turns drawn units incapable, and takes a wanted atom configuration from the drawing.
-    if (drawing && DrawingShowsWantedStereo(*drawing, *aromaticity)) {
-        ClearStoredCodesShownByDrawing(*drawing, keep);
-        return true;
+    // That check reads no aromatic bond, so its drawing leaves their models out; a wanted
+    // unspecified unit always takes the full check, which perceives the whole drawing at once.
+    if (!WantsUnspecifiedUnit(*aromaticity) && !(s_dbgFlags & kDbgTraceDump)) {
+        const vrGraphicalStereo partial(*m_mol, m_mol->GetAromaticOrGraphicallyDelocBonds());
+        if (DrawingShowsWantedStereo(partial, *aromaticity)) {
+            ClearStoredCodesShownByDrawing(partial, keep);
+            return true;
+        }
     }
+    const vrGraphicalStereo* drawing = m_mol->GetGraphicalStereo();
     const vrStereo* stereo = m_mol->GetStereo();
     const auto report = [](const char* what, int index, int want, int got) {
         if (!(s_dbgFlags & kDbgTraceDump))
@@ -443,6 +448,17 @@ bool SDG::VerifyStereochemistry()
         }
     }
     return true;
+}
+
+bool SDG::WantsUnspecifiedUnit(const vrAromaticityInfo& aromaticity) const
+{
+    for (int d = m_atomsToPlace_W.NextMem(-1); d >= 0; d = m_atomsToPlace_W.NextMem(d))
+        if (WantedAtomCode(d) == vrStereoCodes::Unspecified)
+            return true;
+    for (int e = m_bondsToPlace_W.NextMem(-1); e >= 0; e = m_bondsToPlace_W.NextMem(e))
+        if (WantedBondCode(e) == vrStereoCodes::Unspecified && !aromaticity.IsBondAromaticOrGraphicallyDeloc(e))
+            return true;
+    return false;
 }
 
 int SDG::WantedAtomCode(int atom) const

@@ -35,6 +35,10 @@ public:
     };
 
     explicit vrGraphicalStereo(const vrMolecule& mol);
+    // The perception for a caller that reads nothing of the given double bonds: no model is made
+    // for them and they stay incapable; every other atom and bond reads as in the whole
+    // perception. Never the molecule's own (whose readers may ask for any bond).
+    vrGraphicalStereo(const vrMolecule& mol, const vrSet& unreadDoubleBonds);
     ~vrGraphicalStereo() override;
 
     const vrMolecule* GetMolecule() const { return m_mol; }
@@ -101,7 +105,7 @@ private:
     vrGraphicalStereo(const vrGraphicalStereo& other, const vrMolecule& mol);
 
     void PerceiveTetrahedralStereochemistry();
-    void PerceiveDoubleBondStereochemistry();
+    void PerceiveDoubleBondStereochemistry(const vrSet* unread);
     void PerceiveHinderedBiaryls();
     void NoteNonGraphicalStereochemistry();
     // Projection drawings, read before the wedges (vrProjectionStereo.cpp and

@@ -78,6 +78,11 @@ vrGraphicalStereo::vrGraphicalStereo(const vrMolecule& mol, NoPerception)
 }
 
 vrGraphicalStereo::vrGraphicalStereo(const vrMolecule& mol)
+    : vrGraphicalStereo(mol, vrSet())
+{
+}
+
+vrGraphicalStereo::vrGraphicalStereo(const vrMolecule& mol, const vrSet& unreadDoubleBonds)
     : vrGraphicalStereo(mol, NoPerception())
 {
     m_adj = mol.GetAdjInfo();
@@ -86,7 +91,9 @@ vrGraphicalStereo::vrGraphicalStereo(const vrMolecule& mol)
     m_ringWalks.resize(Index(m_rings->GetNumRings()));
 
     PerceiveTetrahedralStereochemistry();
-    PerceiveDoubleBondStereochemistry();
+    // Nothing perceived later reads a double bond's own result, so leaving some out changes
+    // nothing else.
+    PerceiveDoubleBondStereochemistry(unreadDoubleBonds.IsEmpty() ? nullptr : &unreadDoubleBonds);
     PerceiveHinderedBiaryls();
     m_drawingOnlyAtomCodes = m_atoms.m_codes;
     m_drawingOnlyBondCodes = m_bonds.m_codes;
@@ -264,7 +271,7 @@ bool vrGraphicalStereo::AbsorbOneDoubleBondStereocenter(const vrStereoModel_Dbd&
     return true;
 }
 
-void vrGraphicalStereo::PerceiveDoubleBondStereochemistry()
+void vrGraphicalStereo::PerceiveDoubleBondStereochemistry(const vrSet* unread)
 {
     const vrMolecule& mol = *m_mol;
     vrSet doubles(m_numBonds);
@@ -339,6 +346,8 @@ void vrGraphicalStereo::PerceiveDoubleBondStereochemistry()
         }
     }
 
+    if (unread)
+        doubles -= *unread;
     for (int b = doubles.NextMem(-1); b >= 0; b = doubles.NextMem(b)) {
         const vrStereo_sp2 model(mol, b, m_rings);
         AbsorbOneDoubleBondStereocenter(model, false);
