@@ -110,6 +110,14 @@ void vrMolecule::CloneDerivedInfo(const vrMolecule& source, unsigned options)
 {
     if (!(options & kCloneConnectionTable) || !source.m_adj)
         return;
+    // Whatever this molecule derived from its own connection table points into it.
+    m_val.reset();
+    m_aromaticity.reset();
+    m_percep.reset();
+    m_stereo.reset();
+    m_graphicalStereo.reset();
+    m_tautomers.reset();
+    m_identityForm = IdentityFormSlot();
     m_adj = std::make_unique<vrAdj>(*source.m_adj, this);
     const vrRingInfo* rings = source.m_adj->PeekRingInfo();
     if (rings)
@@ -119,7 +127,6 @@ void vrMolecule::CloneDerivedInfo(const vrMolecule& source, unsigned options)
     if (!(options & kCloneStereo) || !rings || !source.m_graphicalStereo ||
         m_perceptionOptions != source.m_perceptionOptions)
         return;
-    m_stereo.reset();
     m_graphicalStereo = source.m_graphicalStereo->CopyFor(*this);
     if (m_graphicalStereo && source.m_stereo)
         m_stereo = source.m_stereo->CopyFor(*this);
