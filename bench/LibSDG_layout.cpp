@@ -2,8 +2,8 @@
 // the overlap potential of a whole molecule against itself, which the overlap repair evaluates
 // once per trial move, and a whole layout run (state, perception and the stages built so far).
 // Then the layout gate's set from scratch, per subset: the median and slowest time per molecule
-// of a run with the default 5000 ms limit on a copy of the prepared molecule (its rings cached,
-// warm) or on a plain copy (cold), the copy not timed; compare with
+// of a run with the default 5000 ms limit on a copy of the prepared molecule (its rings and
+// perceived stereo cached, warm) or on a plain copy (cold), the copy not timed; compare with
 // tools/fixtures/time_rdkit_layout.py on the same machine.
 
 #include "BenchSupport.h"
@@ -101,7 +101,7 @@ void DeNovoSubset(benchmark::State& state, const std::string& subset, bool warm)
         for (size_t i = 0; i < molecules.size(); ++i) {
             vrMolecule copy(*molecules[i]);
             if (warm)
-                copy.CloneDerivedInfo(*molecules[i], 1);
+                copy.CloneDerivedInfo(*molecules[i], vrMolecule::kCloneConnectionTable | vrMolecule::kCloneStereo);
             sdgException err(0, nullptr);
             const auto start = std::chrono::steady_clock::now();
             benchmark::DoNotOptimize(SDG_CleanUp(&copy, kDeNovo, nullptr, nullptr, 1.5, nullptr, nullptr, &err));

@@ -338,8 +338,12 @@ public:
     bool VerifyStereochemistry();
     int WantedAtomCode(int atom) const;
     int WantedBondCode(int bond) const;
-    bool DrawingShowsWantedStereo(const vrGraphicalStereo& drawing, const vrAromaticityInfo& aromaticity) const;
-    void ClearStoredCodesShownByDrawing(const vrGraphicalStereo& drawing, bool keep);
+    // The final check by the drawing alone, which reads no bond of unread (the aromatic and
+    // drawn-delocalized bonds).
+    bool DrawingShowsWantedStereo(const vrGraphicalStereo& drawing, const vrSet& unread) const;
+    // A placed atom, or a placed bond outside unread, wanted unspecified.
+    bool WantsUnspecifiedUnit(const vrSet& unread) const;
+    void ClearStoredCodesShownByDrawing(const vrGraphicalStereo& drawing, const vrSet& unread, bool keep);
     void DropSuperfluousBondMarks(int bond, int code, bool keep);
 
     // ---- Stages called by the driver (those of later stages empty until they land) ----

@@ -383,15 +383,21 @@ bool SDG::VerifyStereochemistry()
     }
     const bool restore = !(m_mode & (kKeepMolWithBadStereo | kIgnoreCoordinates));
     const bool keep = (m_mode & kKeepNonGraphStereo) != 0;
-    const vrGraphicalStereo* drawing = m_mol->GetGraphicalStereo();
     // The full perception asks for the symmetry of the new drawing, which costs more than the
     // whole layout of a small molecule. The drawing alone settles the check when every unit
     // shows its wanted code (a unit incapable before: no configuration): the full perception
     // only turns drawn units incapable, and takes a wanted atom configuration from the drawing.
-    if (drawing && DrawingShowsWantedStereo(*drawing, *aromaticity)) {
-        ClearStoredCodesShownByDrawing(*drawing, keep);
-        return true;
+    // That check reads no aromatic bond, so its drawing leaves their models out; a wanted
+    // unspecified unit always takes the full check, which perceives the whole drawing at once.
+    const vrSet& unread = m_mol->GetAromaticOrGraphicallyDelocBonds();
+    if (!WantsUnspecifiedUnit(unread) && !(s_dbgFlags & kDbgTraceDump)) {
+        const vrGraphicalStereo partial(*m_mol, unread);
+        if (DrawingShowsWantedStereo(partial, unread)) {
+            ClearStoredCodesShownByDrawing(partial, unread, keep);
+            return true;
+        }
     }
+    const vrGraphicalStereo* drawing = m_mol->GetGraphicalStereo();
     const vrStereo* stereo = m_mol->GetStereo();
     const auto report = [](const char* what, int index, int want, int got) {
         if (!(s_dbgFlags & kDbgTraceDump))
@@ -445,6 +451,17 @@ bool SDG::VerifyStereochemistry()
     return true;
 }
 
+bool SDG::WantsUnspecifiedUnit(const vrSet& unread) const
+{
+    for (int d = m_atomsToPlace_W.NextMem(-1); d >= 0; d = m_atomsToPlace_W.NextMem(d))
+        if (WantedAtomCode(d) == vrStereoCodes::Unspecified)
+            return true;
+    for (int e = m_bondsToPlace_W.NextMem(-1); e >= 0; e = m_bondsToPlace_W.NextMem(e))
+        if (WantedBondCode(e) == vrStereoCodes::Unspecified && !unread.IsMem(e))
+            return true;
+    return false;
+}
+
 int SDG::WantedAtomCode(int atom) const
 {
     return static_cast<size_t>(atom) < m_atomStereoNG_W.size() ? m_atomStereoNG_W[static_cast<size_t>(atom)] : 0;
@@ -455,7 +472,7 @@ int SDG::WantedBondCode(int bond) const
     return static_cast<size_t>(bond) < m_bondStereoNG_W.size() ? m_bondStereoNG_W[static_cast<size_t>(bond)] : 0;
 }
 
-bool SDG::DrawingShowsWantedStereo(const vrGraphicalStereo& drawing, const vrAromaticityInfo& aromaticity) const
+bool SDG::DrawingShowsWantedStereo(const vrGraphicalStereo& drawing, const vrSet& unread) const
 {
     // A wanted code 0 means the unit was incapable before the layout, and the drawing now holds
     // no configuration that was not there then, so an unspecified drawn unit is still incapable
@@ -475,21 +492,19 @@ bool SDG::DrawingShowsWantedStereo(const vrGraphicalStereo& drawing, const vrAro
             return false;
     }
     for (int e = m_bondsToPlace_W.NextMem(-1); e >= 0; e = m_bondsToPlace_W.NextMem(e))
-        if (!aromaticity.IsBondAromaticOrGraphicallyDeloc(e) && !shows(WantedBondCode(e), drawing.Bonds().GetCode(e)))
+        if (!unread.IsMem(e) && !shows(WantedBondCode(e), drawing.Bonds().GetCode(e)))
             return false;
     return true;
 }
 
-void SDG::ClearStoredCodesShownByDrawing(const vrGraphicalStereo& drawing, bool keep)
+void SDG::ClearStoredCodesShownByDrawing(const vrGraphicalStereo& drawing, const vrSet& unread, bool keep)
 {
     if (!keep)
         for (int d = m_atomsToPlace_W.NextMem(-1); d >= 0; d = m_atomsToPlace_W.NextMem(d))
             if (WantedAtomCode(d) != 0)
                 m_mol->GetAtom(d)->GetFlags().SetStereoNG(0);
-    const vrAromaticityInfo* aromaticity = m_mol->GetAromaticityInfo_Safe(nullptr);
     for (int e = m_bondsToPlace_W.NextMem(-1); e >= 0; e = m_bondsToPlace_W.NextMem(e))
-        if ((!aromaticity || !aromaticity->IsBondAromaticOrGraphicallyDeloc(e)) &&
-            drawing.Bonds().GetCode(e) == WantedBondCode(e))
+        if (!unread.IsMem(e) && drawing.Bonds().GetCode(e) == WantedBondCode(e))
             DropSuperfluousBondMarks(e, WantedBondCode(e), keep);
 }
 

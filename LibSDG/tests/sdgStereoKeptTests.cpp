@@ -4,6 +4,7 @@
 #include "sdgCleanUp.h"
 #include "sdgTestSupport.h"
 
+#include "vrGraphicalStereo.h"
 #include "vrStereo.h"
 
 #include <algorithm>
@@ -172,3 +173,62 @@ TEST_F(SdgStereoKept, UnspecifiedDoubleBondShowsEither)
 }
 
 }  // namespace
+
+TEST_F(SdgStereoKept, PreparedCopyIsNotPerceivedAgainAndLaysOutTheSame)
+{
+    // Counts the perceptions of the laid-out molecule made while it is still drawn as it came
+    // in, that is by the start of the run.
+    const vrMolecule* source = nullptr;
+    const vrMolecule* target = nullptr;
+    int atTheStart = 0;
+    const auto asItCameIn = [&](const vrMolecule& mol) {
+        if (&mol != target)
+            return false;
+        for (int a = 0; a < mol.GetNA(); ++a)
+            if (!(mol.GetAtom(a)->GetPos() == source->GetAtom(a)->GetPos()))
+                return false;
+        return true;
+    };
+    auto drawnFactory = vrServices::GraphicalStereo().Install(nullptr);
+    auto finalFactory = vrServices::Stereo().Install(nullptr);
+    vrServices::GraphicalStereo().Install([&](const vrMolecule& mol) {
+        atTheStart += asItCameIn(mol) ? 1 : 0;
+        return drawnFactory(mol);
+    });
+    vrServices::Stereo().Install([&](const vrMolecule& mol) {
+        atTheStart += asItCameIn(mol) ? 1 : 0;
+        return finalFactory(mol);
+    });
+    struct Restore {
+        decltype(drawnFactory)& drawn;
+        decltype(finalFactory)& perceived;
+        ~Restore()
+        {
+            vrServices::GraphicalStereo().Install(drawn);
+            vrServices::Stereo().Install(perceived);
+        }
+    } restore{drawnFactory, finalFactory};
+
+    // A wedged centre, an unspecified one (which takes the full final check) and a double bond.
+    for (const char* smiles : {"C[C@H](O)CC", "CC(O)CC", "C(=C/c1ccccc1)\\c1ccccc1"}) {
+        SCOPED_TRACE(smiles);
+        auto drawn = Smiles(smiles);
+        ASSERT_TRUE(SDG_CleanUp(drawn.get(), kDeNovo, nullptr, nullptr, 1.5, nullptr, &m_unlimited, nullptr));
+        drawn->GetStereo();
+        source = drawn.get();
+
+        vrMolecule cold(*drawn);
+        target = &cold;
+        atTheStart = 0;
+        ASSERT_TRUE(SDG_CleanUp(&cold, kDeNovo, nullptr, nullptr, 1.5, nullptr, &m_unlimited, nullptr));
+        EXPECT_EQ(2, atTheStart);
+
+        vrMolecule warm(*drawn);
+        warm.CloneDerivedInfo(*drawn, vrMolecule::kCloneConnectionTable | vrMolecule::kCloneStereo);
+        target = &warm;
+        atTheStart = 0;
+        ASSERT_TRUE(SDG_CleanUp(&warm, kDeNovo, nullptr, nullptr, 1.5, nullptr, &m_unlimited, nullptr));
+        EXPECT_EQ(0, atTheStart);
+        EXPECT_TRUE(SameDrawing(cold, warm));
+    }
+}

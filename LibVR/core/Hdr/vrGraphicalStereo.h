@@ -35,11 +35,20 @@ public:
     };
 
     explicit vrGraphicalStereo(const vrMolecule& mol);
+    // The perception for a caller that reads nothing of the given double bonds: no model is made
+    // for them and they stay incapable; every other atom and bond reads as in the whole
+    // perception. Never the molecule's own (whose readers may ask for any bond).
+    vrGraphicalStereo(const vrMolecule& mol, const vrSet& unreadDoubleBonds);
     ~vrGraphicalStereo() override;
 
     const vrMolecule* GetMolecule() const { return m_mol; }
     // Re-points the perception at the molecule that now owns it (after two molecules swap).
     virtual void OnChangeParent(const vrMolecule* mol) { m_mol = mol; }
+    // The same results for a copy of the molecule (same atoms, bonds, coordinates and flags)
+    // whose connection table and rings are already there, bound to the copy; the lazy caches
+    // start empty. Null for a kind of perception that does not copy itself: the copy then
+    // perceives afresh.
+    virtual std::unique_ptr<vrGraphicalStereo> CopyFor(const vrMolecule& mol) const;
 
     // After the drawing's own incapability (two alike hydrogens, unreasonable double bonds).
     bool IsIncapableAtom_JustFromHighLevel(int atom) const;
@@ -93,8 +102,10 @@ protected:
     vrGraphicalStereo(const vrMolecule& mol, NoPerception);
 
 private:
+    vrGraphicalStereo(const vrGraphicalStereo& other, const vrMolecule& mol);
+
     void PerceiveTetrahedralStereochemistry();
-    void PerceiveDoubleBondStereochemistry();
+    void PerceiveDoubleBondStereochemistry(const vrSet* unread);
     void PerceiveHinderedBiaryls();
     void NoteNonGraphicalStereochemistry();
     // Projection drawings, read before the wedges (vrProjectionStereo.cpp and

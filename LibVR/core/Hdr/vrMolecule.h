@@ -73,9 +73,17 @@ public:
     void Empty() override { Empty(true); }
     void Empty(bool notifyReaction);
 
-    // A deep copy: every atom and bond is cloned through its own Clone. With options bit 0 the
-    // connection table (and its rings, when built) comes along.
+    // Options of Clone and CloneDerivedInfo.
+    static constexpr unsigned kCloneConnectionTable = 0x1;  // with its rings, when built
+    // With the connection table: the drawn-stereo and final stereo perceptions, when built, so
+    // that a prepared copy is not perceived again.
+    static constexpr unsigned kCloneStereo = 0x2;
+
+    // A deep copy: every atom and bond is cloned through its own Clone, and the derived data
+    // the options name come along.
     vrMolecule* Clone(unsigned options) const;
+    // Gives this molecule, a copy of the source that nothing has changed since, copies of the
+    // source's derived data that the options name, bound to this molecule.
     void CloneDerivedInfo(const vrMolecule& source, unsigned options);
 
     // The slot's object, or null for an empty slot; the index is not checked.

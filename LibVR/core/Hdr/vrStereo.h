@@ -11,6 +11,7 @@
 #include "vrObject.h"
 #include "vrSet.h"
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -28,6 +29,10 @@ public:
     const vrMolecule* GetMolecule() const { return m_mol; }
     // Re-points the perception at the molecule that now owns it (after two molecules swap).
     virtual void OnChangeParent(const vrMolecule* mol) { m_mol = mol; }
+    // The same results for a copy of the molecule (same atoms, bonds, coordinates and flags)
+    // that already holds its copy of the drawn-stereo perception, bound to the copy. Null for a
+    // kind of perception that does not copy itself: the copy then perceives afresh.
+    virtual std::unique_ptr<vrStereo> CopyFor(const vrMolecule& mol) const;
     const vrGraphicalStereo* GetGraphicalStereo() const { return m_graphicalStereo; }
     // Specified bonds that are neither aromatic nor drawn delocalized.
     const vrSet& GetSpecifiedNonAromaticBonds() const { return m_specifiedNonAromaticBonds; }
@@ -50,6 +55,9 @@ protected:
     // Every code unperceived, no drawn perception behind it (stand-ins in tests, and the start
     // of the perception); the operations above then find nothing.
     explicit vrStereo(const vrMolecule& mol);
+    // Copies the results and binds them to the copy's connection table, rings and drawn-stereo
+    // perception; the valences are asked of the copy when first needed.
+    vrStereo(const vrStereo& other, const vrMolecule& mol);
 
     vrSet m_specifiedNonAromaticBonds;
     const vrMolecule* m_mol;

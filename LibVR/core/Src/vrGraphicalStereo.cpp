@@ -21,6 +21,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <string>
+#include <typeinfo>
 
 namespace {
 
@@ -77,6 +78,11 @@ vrGraphicalStereo::vrGraphicalStereo(const vrMolecule& mol, NoPerception)
 }
 
 vrGraphicalStereo::vrGraphicalStereo(const vrMolecule& mol)
+    : vrGraphicalStereo(mol, vrSet())
+{
+}
+
+vrGraphicalStereo::vrGraphicalStereo(const vrMolecule& mol, const vrSet& unreadDoubleBonds)
     : vrGraphicalStereo(mol, NoPerception())
 {
     m_adj = mol.GetAdjInfo();
@@ -85,13 +91,51 @@ vrGraphicalStereo::vrGraphicalStereo(const vrMolecule& mol)
     m_ringWalks.resize(Index(m_rings->GetNumRings()));
 
     PerceiveTetrahedralStereochemistry();
-    PerceiveDoubleBondStereochemistry();
+    // Nothing perceived later reads a double bond's own result, so leaving some out changes
+    // nothing else.
+    PerceiveDoubleBondStereochemistry(unreadDoubleBonds.IsEmpty() ? nullptr : &unreadDoubleBonds);
     PerceiveHinderedBiaryls();
     m_drawingOnlyAtomCodes = m_atoms.m_codes;
     m_drawingOnlyBondCodes = m_bonds.m_codes;
     NoteNonGraphicalStereochemistry();
     m_atoms.DeriveConvenienceSets();
     m_bonds.DeriveConvenienceSets();
+}
+
+vrGraphicalStereo::vrGraphicalStereo(const vrGraphicalStereo& other, const vrMolecule& mol)
+    : vrObject(other)
+    , vrCommonStereoAnalysis_Interface(other)
+    , m_drawingOnlyAtomCodes(other.m_drawingOnlyAtomCodes)
+    , m_markedBonds(other.m_markedBonds)
+    , m_stereoMarkedBonds(other.m_stereoMarkedBonds)
+    , m_wavyBonds(other.m_wavyBonds)
+    , m_narrowEndAtoms(other.m_narrowEndAtoms)
+    , m_hSymAtoms(other.m_hSymAtoms)
+    , m_ambiguousAtoms(other.m_ambiguousAtoms)
+    , m_reversedHashes(other.m_reversedHashes)
+    , m_ringWalks(other.m_ringWalks.size())
+    , m_rawDoubleBondCodes(other.m_rawDoubleBondCodes)
+    , m_drawingOnlyBondCodes(other.m_drawingOnlyBondCodes)
+    , m_hSymBonds(other.m_hSymBonds)
+    , m_ambiguousBonds(other.m_ambiguousBonds)
+    , m_terminus{other.m_terminus[0], other.m_terminus[1], other.m_terminus[2], other.m_terminus[3]}
+    , m_smallRingCis(other.m_smallRingCis)
+    , m_unreasonable(other.m_unreasonable)
+    , m_biarylBonds(other.m_biarylBonds)
+    , m_biarylEnvironments(other.m_biarylEnvironments)
+    , m_mol(&mol)
+    , m_adj(mol.GetAdjInfo())
+    , m_alf(mol.GetAlphaSets())
+    , m_rings(mol.GetRingInfo(vrRingInfo::kPerceiveAll))
+{
+}
+
+std::unique_ptr<vrGraphicalStereo> vrGraphicalStereo::CopyFor(const vrMolecule& mol) const
+{
+    // A derived perception would lose its own part in a copy of this one.
+    if (typeid(*this) != typeid(vrGraphicalStereo) || !m_adj)
+        return nullptr;
+    return std::unique_ptr<vrGraphicalStereo>(new vrGraphicalStereo(*this, mol));
 }
 
 vrGraphicalStereo::~vrGraphicalStereo() = default;
@@ -227,7 +271,7 @@ bool vrGraphicalStereo::AbsorbOneDoubleBondStereocenter(const vrStereoModel_Dbd&
     return true;
 }
 
-void vrGraphicalStereo::PerceiveDoubleBondStereochemistry()
+void vrGraphicalStereo::PerceiveDoubleBondStereochemistry(const vrSet* unread)
 {
     const vrMolecule& mol = *m_mol;
     vrSet doubles(m_numBonds);
@@ -302,6 +346,8 @@ void vrGraphicalStereo::PerceiveDoubleBondStereochemistry()
         }
     }
 
+    if (unread)
+        doubles -= *unread;
     for (int b = doubles.NextMem(-1); b >= 0; b = doubles.NextMem(b)) {
         const vrStereo_sp2 model(mol, b, m_rings);
         AbsorbOneDoubleBondStereocenter(model, false);

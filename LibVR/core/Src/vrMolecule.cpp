@@ -5,6 +5,7 @@
 #include "vrGlobals.h"
 #include "vrGraphicalStereo.h"
 #include "vrPercep.h"
+#include "vrRingInfo.h"
 #include "vrStereo.h"
 #include "vrTautomerAnalysis.h"
 #include "vrVal.h"
@@ -107,11 +108,28 @@ vrMolecule* vrMolecule::Clone(unsigned options) const
 
 void vrMolecule::CloneDerivedInfo(const vrMolecule& source, unsigned options)
 {
-    if (!(options & 1) || !source.m_adj)
+    if (!(options & kCloneConnectionTable) || !source.m_adj)
         return;
+    // Whatever this molecule derived from its own connection table points into it.
+    m_val.reset();
+    m_aromaticity.reset();
+    m_percep.reset();
+    m_stereo.reset();
+    m_graphicalStereo.reset();
+    m_tautomers.reset();
+    m_identityForm = IdentityFormSlot();
     m_adj = std::make_unique<vrAdj>(*source.m_adj, this);
-    if (const vrRingInfo* rings = source.m_adj->PeekRingInfo())
+    const vrRingInfo* rings = source.m_adj->PeekRingInfo();
+    if (rings)
         m_adj->CloneRingInfo(*rings);
+    // The perceptions read the rings and depend on the perception options: without either
+    // the copy perceives afresh.
+    if (!(options & kCloneStereo) || !rings || !source.m_graphicalStereo ||
+        m_perceptionOptions != source.m_perceptionOptions)
+        return;
+    m_graphicalStereo = source.m_graphicalStereo->CopyFor(*this);
+    if (m_graphicalStereo && source.m_stereo)
+        m_stereo = source.m_stereo->CopyFor(*this);
 }
 
 vrAtom* vrMolecule::MakeAtom(int element, double x, double y, double z) { return new vrAtom(element, x, y, z); }

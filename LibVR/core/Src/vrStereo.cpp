@@ -4,6 +4,7 @@
 #include "vrGraphicalStereo.h"
 #include "vrMolecule.h"
 #include "vrPeriodicTable.h"
+#include "vrRingInfo.h"
 #include "vrVal.h"
 
 namespace {
@@ -30,6 +31,20 @@ vrStereo::vrStereo(const vrMolecule& mol)
     , m_mol(&mol)
 {
 }
+
+vrStereo::vrStereo(const vrStereo& other, const vrMolecule& mol)
+    : vrObject(other)
+    , vrCommonStereoAnalysis_Interface(other)
+    , m_specifiedNonAromaticBonds(other.m_specifiedNonAromaticBonds)
+    , m_mol(&mol)
+    , m_adj(other.m_adj ? mol.GetAdjInfo() : nullptr)
+    , m_val(mol.PeekValenceInfo())
+    , m_rings(other.m_rings ? mol.GetRingInfo(vrRingInfo::kPerceiveAll) : nullptr)
+    , m_graphicalStereo(other.m_graphicalStereo ? mol.PeekGraphicalStereo() : nullptr)
+{
+}
+
+std::unique_ptr<vrStereo> vrStereo::CopyFor(const vrMolecule&) const { return nullptr; }
 
 void vrStereo::FindIncapableBySymmetry(const vrSymmetry&, vrSet&, vrSet&) const { }
 
@@ -91,7 +106,7 @@ vrSet vrStereo::FindUnnecessaryStereomarks(std::vector<std::pair<int, int>>* pai
     const vrGraphicalStereo& drawn = *m_graphicalStereo;
     const vrMolecule& mol = *m_mol;
     const vrAdj& adj = *m_adj;
-    const vrVal& val = *m_val;
+    const vrVal& val = m_val ? *m_val : *m_mol->GetValenceInfo();
     const vrSet incapable = GetIncapableAtoms();
     const vrSet biaryl = drawn.GetBondsPossiblyContributingToHinderedBiarylStereo();
     const vrSet& reversed = drawn.GetReversedHashedWedges();

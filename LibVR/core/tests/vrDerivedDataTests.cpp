@@ -180,6 +180,35 @@ TEST_F(DerivedData, CloneDerivedInfoCopiesTheConnectionTableAndBuiltRings)
     EXPECT_FALSE(plain->HasRingInfo());
 }
 
+TEST_F(DerivedData, StereoPerceptionsThatDoNotCopyThemselvesArePerceivedAgain)
+{
+    auto mol = Chain(3);
+    mol->GetRingInfo(0);
+    mol->GetStereo();
+    std::unique_ptr<vrMolecule> copy(mol->Clone(vrMolecule::kCloneConnectionTable | vrMolecule::kCloneStereo));
+    ASSERT_TRUE(copy->HasRingInfo());
+    EXPECT_EQ(nullptr, copy->PeekGraphicalStereo());
+    EXPECT_EQ(nullptr, copy->PeekStereo());
+    copy->GetStereo();
+    EXPECT_EQ(2, log.graphicalStereoBuilt);
+    EXPECT_EQ(2, log.stereoBuilt);
+}
+
+TEST_F(DerivedData, CloneDerivedInfoDropsWhatTheOldConnectionTableHeld)
+{
+    auto mol = Chain(3);
+    mol->GetRingInfo(0);
+    vrMolecule copy(*mol);
+    copy.GetValenceInfo();
+    copy.GetStereo();
+    copy.CloneDerivedInfo(*mol, vrMolecule::kCloneConnectionTable);
+    EXPECT_EQ(nullptr, copy.PeekValenceInfo());
+    EXPECT_EQ(nullptr, copy.PeekStereo());
+    EXPECT_EQ(nullptr, copy.PeekGraphicalStereo());
+    EXPECT_EQ(0, log.stereoAlive);
+    EXPECT_EQ(&copy, copy.GetAdjInfo()->GetMolecule());
+}
+
 TEST_F(DerivedData, StereoIsBuiltAfterTheDrawnStereo)
 {
     auto mol = Chain(2);

@@ -13,6 +13,13 @@ public:
     vrPerceivedStereo(const vrMolecule& mol, vrErr** errors);
 
     void FindIncapableBySymmetry(const vrSymmetry& symmetry, vrSet& atoms, vrSet& bonds) const override;
+    std::unique_ptr<vrStereo> CopyFor(const vrMolecule& mol) const override;
+
+private:
+    vrPerceivedStereo(const vrPerceivedStereo& other, const vrMolecule& mol)
+        : vrStereo(other, mol)
+    {
+    }
 };
 
 // Fills the stereo slot of vrServices with this perception; call once at start-up, next to

@@ -10,6 +10,8 @@
 #include "vrServices.h"
 #include "vrSymmetry.h"
 
+#include <typeinfo>
+
 namespace {
 
 // The equivalence modes and version of the symmetry that decides incapability: everything
@@ -91,6 +93,15 @@ void vrPerceivedStereo::FindIncapableBySymmetry(const vrSymmetry& symmetry, vrSe
         (symmetry.ReducedAtoms() & drawn.GetUnspecifiedAtoms_HighLevel()) - symmetry.UnspecifiedButCapableStereoAtoms();
     atoms += symmetry.FalseTetrahedralStereoAtoms();
     bonds += symmetry.FalseStereoDoubleBonds();
+}
+
+std::unique_ptr<vrStereo> vrPerceivedStereo::CopyFor(const vrMolecule& mol) const
+{
+    // A derived perception would lose its own part in a copy of this one; without the drawn
+    // perception in the copy the results would name nothing to rebind to.
+    if (typeid(*this) != typeid(vrPerceivedStereo) || !m_graphicalStereo || !mol.PeekGraphicalStereo())
+        return nullptr;
+    return std::unique_ptr<vrStereo>(new vrPerceivedStereo(*this, mol));
 }
 
 void vrInstallStereoPerception()

@@ -2,7 +2,9 @@
 // hindered biaryls, non-graphical codes and the high-level queries.
 
 #include "vrGraphicalStereo.h"
+#include "vrJsonMolecule.h"
 #include "vrPerceivedAromaticity.h"
+#include "vrProjectionFixture.h"
 #include "vrSmilesTestMolecule.h"
 #include "vrStereo.h"
 #include "vrStereoModel.h"
@@ -335,4 +337,36 @@ TEST_F(GraphicalStereoTest, UnreasonableDoubleBondsAreIncapableAtHighLevel)
         EXPECT_EQ(!c.reasonable, gs.IsIncapableBond_JustFromHighLevel(bond));
         EXPECT_EQ(!c.reasonable, gs.GetBondsStereo_HighLevel(bond) == Incapable);
     }
+}
+
+// A caller that reads no aromatic bond may leave their models out: every atom and every other
+// bond reads as in the whole perception, over real drawings in 2D and 3D and projections.
+TEST_F(GraphicalStereoTest, UnreadDoubleBondsChangeNothingElse)
+{
+    std::vector<std::unique_ptr<vrMolecule>> molecules;
+    for (const char* set : {"rings_first200.json", "rings_cdk2.json"})
+        for (JsonMolecule& m : LoadJsonMolecules(std::string(TOLVARINE_TEST_DATA) + "/" + set))
+            molecules.push_back(std::move(m.mol));
+    for (ProjectionDrawing& p : LoadProjectionDrawings())
+        molecules.push_back(std::move(p.projection));
+    molecules.push_back(MolFromLine("Cc1cccc(C)c1-c1ccccc1C"));  // a hindered biaryl axis
+    int left = 0;
+    for (const auto& mol : molecules) {
+        const vrSet& unread = mol->GetAromaticOrGraphicallyDelocBonds();
+        const vrGraphicalStereo& whole = *mol->GetGraphicalStereo();
+        const vrGraphicalStereo partial(*mol, unread);
+        EXPECT_EQ(whole.Atoms().m_codes, partial.Atoms().m_codes);
+        EXPECT_EQ(whole.Atoms().m_interpretations, partial.Atoms().m_interpretations);
+        EXPECT_EQ(whole.GetHinderedBiarylBonds(), partial.GetHinderedBiarylBonds());
+        for (int b = 0; b < mol->GetNB(); ++b) {
+            if (unread.IsMem(b)) {
+                EXPECT_EQ(Incapable, partial.Bonds().GetCode(b)) << b;
+                left += whole.Bonds().GetCode(b) != Incapable ? 1 : 0;
+                continue;
+            }
+            EXPECT_EQ(whole.Bonds().GetCode(b), partial.Bonds().GetCode(b)) << b;
+            EXPECT_EQ(whole.Bonds().GetInterpretation(b), partial.Bonds().GetInterpretation(b)) << b;
+        }
+    }
+    EXPECT_GT(left, 0) << "some aromatic bond has a drawn code the partial perception leaves out";
 }
