@@ -411,6 +411,10 @@ public:
     // Ring block of each atom as the overlap potential asks for it (-2: not asked yet); the
     // ring perception does not change during a run.
     mutable std::vector<int> m_atomRBlockMemo;
+    // Slots of the bond potential's two contact registers, kept between calls so that a call
+    // allocates nothing.
+    mutable std::vector<std::uint64_t> m_nearContactSlots;
+    mutable std::vector<std::uint64_t> m_farContactSlots;
     std::vector<vrStereoCodeNG> m_atomStereoNG_W;
     std::vector<vrStereoCodeNG> m_bondStereoNG_W;
     vrSet m_bsSquigglyAdjacentToDb;
