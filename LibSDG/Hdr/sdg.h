@@ -415,6 +415,15 @@ public:
     // allocates nothing.
     mutable std::vector<std::uint64_t> m_nearContactSlots;
     mutable std::vector<std::uint64_t> m_farContactSlots;
+    // What the overlap repair reads of the shortest path between two atoms (atom count, second
+    // and next-to-last atom), by ordered pair: the bonds stay the same for a whole run, and the
+    // same contacts come up pass after pass.
+    struct PathEnds {
+        size_t size = 0;
+        int second = -1;
+        int beforeLast = -1;
+    };
+    mutable std::map<std::uint64_t, PathEnds> m_pathEnds;
     std::vector<vrStereoCodeNG> m_atomStereoNG_W;
     std::vector<vrStereoCodeNG> m_bondStereoNG_W;
     vrSet m_bsSquigglyAdjacentToDb;
