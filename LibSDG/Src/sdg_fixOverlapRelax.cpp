@@ -79,9 +79,10 @@ public:
     // mirror through the centre keeps their distances from it). An atom or bond box farther
     // than the penalty reaches from that square, or from the fixed ends of the moved bonds,
     // adds nothing to any trial. Not finite: no narrowing.
-    void FocusOn(const std::vector<Pt>& xy, const std::vector<char>& moved, int centre)
+    void FocusOn(const std::vector<Pt>& xy, const std::vector<char>& moved, int centre, bool manyTrials)
     {
         m_focused = false;
+        m_listed = false;
         MarkMoved(moved);
         if (xy.size() < kFocusAtoms)
             return;
@@ -113,10 +114,136 @@ public:
                 bondsReach.Meets(boxes[i]))
                 m_bondsNear.push_back(i);
         m_focused = true;
+        if (manyTrials)
+            ListReachable(xy, moved, c);
+    }
+
+    // For a move tried many times, the terms any of its trials can have, in the order they are
+    // summed. A turn or a mirror through the centre keeps every moved atom at its distance from
+    // the centre, and so a moved bond within its band of distances: a moved and a fixed part
+    // whose bands lie farther apart than a term reaches never meet. Bonds with one end moved
+    // are listed whole.
+    void ListReachable(const std::vector<Pt>& xy, const std::vector<char>& moved, const Pt& c)
+    {
+        // Far above the rounding of a turn, even far from the origin.
+        const double slack = 1e-6 * (m_bl + std::fabs(c.x) + std::fabs(c.y));
+        const auto atomBand = [&](int a) {
+            const double r = std::sqrt(DistSq(xy[static_cast<size_t>(a)], c));
+            return std::pair<double, double>(r, r);
+        };
+        const auto bondBand = [&](const Bond& b) {
+            return std::pair<double, double>(
+                PointSegment(c, xy[static_cast<size_t>(b.u)], xy[static_cast<size_t>(b.v)]),
+                std::sqrt(std::max(DistSq(xy[static_cast<size_t>(b.u)], c), DistSq(xy[static_cast<size_t>(b.v)], c))));
+        };
+        // -1 fixed, 1 moved, 0 partly moved.
+        const auto bondSide = [&](const Bond& b) {
+            const bool u = moved[static_cast<size_t>(b.u)] != 0;
+            const bool v = moved[static_cast<size_t>(b.v)] != 0;
+            return u && v ? 1 : (!u && !v ? -1 : 0);
+        };
+        const auto apart = [&](const std::pair<double, double>& p, const std::pair<double, double>& q, double reach) {
+            return std::max(p.first - q.second, q.first - p.second) > reach + slack;
+        };
+        const auto split = [&](std::initializer_list<int> atoms) {
+            const char first = moved[static_cast<size_t>(*atoms.begin())];
+            for (int x : atoms)
+                if (moved[static_cast<size_t>(x)] != first)
+                    return true;
+            return false;
+        };
+        const double near = 0.8 * m_bl;
+        const double onBond = 0.4 * m_bl;
+        m_pairList.clear();
+        m_atomBands.resize(xy.size());
+        for (int a : m_atomsNear)
+            m_atomBands[static_cast<size_t>(a)] = atomBand(a);
+        for (int a : m_markedAtoms)
+            for (int b : m_atomsNear)
+                if (!moved[static_cast<size_t>(b)] && !m_bonded[Idx(a, b)] &&
+                    !apart(m_atomBands[static_cast<size_t>(a)], m_atomBands[static_cast<size_t>(b)], near))
+                    m_pairList.emplace_back(a, b);
+        m_bondBands.resize(m_bonds.size());
+        for (size_t i : m_bondsNear)
+            m_bondBands[i] = bondBand(m_bonds[i]);
+        m_bondList.clear();
+        m_onBondList.clear();
+        m_crossList.clear();
+        for (size_t i : m_bondsNear) {
+            const Bond& p = m_bonds[i];
+            const int sideP = bondSide(p);
+            const bool mineToo = m_markedBonds[i] != 0;
+            const size_t g0 = m_onBondList.size();
+            const size_t j0 = m_crossList.size();
+            const auto onBondTerm = [&](int g) {
+                if (g == p.u || g == p.v || !split({g, p.u, p.v}))
+                    return;
+                const int sideG = moved[static_cast<size_t>(g)] ? 1 : -1;
+                if (sideP != 0 && sideP != sideG && apart(m_bondBands[i], m_atomBands[static_cast<size_t>(g)], onBond))
+                    return;
+                m_onBondList.push_back(g);
+            };
+            if (mineToo)
+                for (int g : m_atomsNear)
+                    onBondTerm(g);
+            else
+                for (int g : m_markedAtoms)
+                    onBondTerm(g);
+            if (mineToo)
+                for (size_t j : m_bondsNear) {
+                    const Bond& q = m_bonds[j];
+                    if (j == i || (m_markedBonds[j] && j < i) || !split({p.u, p.v, q.u, q.v}))
+                        continue;
+                    const int sideQ = bondSide(q);
+                    if (sideP != 0 && sideQ != 0 && sideP != sideQ && apart(m_bondBands[i], m_bondBands[j], 0.0))
+                        continue;
+                    m_crossList.push_back(j);
+                }
+            if (m_onBondList.size() > g0 || m_crossList.size() > j0)
+                m_bondList.push_back({i, g0, m_onBondList.size(), j0, m_crossList.size()});
+        }
+        m_listed = true;
+    }
+
+    // The contact terms of a listed move, as TermsOf sums them.
+    double ListedContacts(const std::vector<Pt>& xy) const
+    {
+        double c = 0.0;
+        const double near = 0.8 * m_bl;
+        const double blSq = m_bl * m_bl;
+        for (const auto& [a, b] : m_pairList) {
+            if (std::fabs(xy[a].x - xy[b].x) >= near || std::fabs(xy[a].y - xy[b].y) >= near)
+                continue;
+            const double d = std::sqrt(DistSq(xy[a], xy[b]));
+            if (d < near)
+                c += (near - d) * (near - d) / blSq;
+        }
+        const double onBond = 0.4 * m_bl;
+        const std::vector<Box>& boxes = BondBoxesOf(xy, onBond, m_bondsNear, m_boxes);
+        for (const Listed& e : m_bondList) {
+            const Bond& p = m_bonds[e.bond];
+            const Box& box = boxes[e.bond];
+            for (size_t k = e.onBondFrom; k < e.onBondTo; ++k) {
+                const int g = m_onBondList[k];
+                if (!box.Holds(xy[g]))
+                    continue;
+                const double d = PointSegment(xy[g], xy[p.u], xy[p.v]);
+                if (d < onBond)
+                    c += (onBond - d) * (onBond - d) / blSq;
+            }
+            for (size_t k = e.crossFrom; k < e.crossTo; ++k) {
+                const size_t j = m_crossList[k];
+                if (!box.Meets(boxes[j]))
+                    continue;
+                c += Crossing(xy, p, m_bonds[j]) ? 0.25 : 0.0;
+            }
+        }
+        return c;
     }
     void Unfocus()
     {
         m_focused = false;
+        m_listed = false;
         m_marked = nullptr;
     }
 
@@ -276,6 +403,14 @@ public:
                     return true;
             return false;
         };
+        if constexpr (focused) {
+            if (m_listed && moved == m_marked) {
+                const double c = ListedContacts(xy);
+                if (contacts)
+                    *contacts = c;
+                return 20.0 * c + 0.05 * MarkedBend(xy);
+            }
+        }
         double c = 0.0;
         const int na = static_cast<int>(m_atoms.size());
         const double near = 0.8 * m_bl;
@@ -369,18 +504,8 @@ public:
         if (contacts)
             *contacts = c;
         double bend = 0.0;
-        if (marked) {
-            for (const auto& [centre, first] : m_markedCentres) {
-                const std::vector<int>& n = m_nbrs[centre];
-                size_t k = first;
-                for (size_t i = 0; i < n.size(); ++i)
-                    for (size_t j = i + 1; j < n.size(); ++j, ++k) {
-                        const double d = Angle(xy, static_cast<int>(centre), n[i], n[j]) - m_angles0[k];
-                        bend += d * d;
-                    }
-            }
-            return 20.0 * c + 0.05 * bend;
-        }
+        if (marked)
+            return 20.0 * c + 0.05 * MarkedBend(xy);
         size_t k = 0;
         for (size_t centre = 0; centre < m_nbrs.size(); ++centre) {
             const std::vector<int>& n = m_nbrs[centre];
@@ -399,6 +524,22 @@ public:
                 }
         }
         return 20.0 * c + 0.05 * bend;
+    }
+
+    // The bending at the centres whose angles the marked move changes.
+    double MarkedBend(const std::vector<Pt>& xy) const
+    {
+        double bend = 0.0;
+        for (const auto& [centre, first] : m_markedCentres) {
+            const std::vector<int>& n = m_nbrs[centre];
+            size_t k = first;
+            for (size_t i = 0; i < n.size(); ++i)
+                for (size_t j = i + 1; j < n.size(); ++j, ++k) {
+                    const double d = Angle(xy, static_cast<int>(centre), n[i], n[j]) - m_angles0[k];
+                    bend += d * d;
+                }
+        }
+        return bend;
     }
 
     static double DistSq(const Pt& a, const Pt& b) { return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y); }
@@ -673,6 +814,19 @@ public:
     bool m_focused = false;
     std::vector<int> m_atomsNear;
     std::vector<size_t> m_bondsNear;
+    // What a listed move's trials visit (ListReachable).
+    struct Listed {
+        size_t bond;
+        size_t onBondFrom, onBondTo;
+        size_t crossFrom, crossTo;
+    };
+    bool m_listed = false;
+    std::vector<std::pair<int, int>> m_pairList;
+    std::vector<Listed> m_bondList;
+    std::vector<int> m_onBondList;
+    std::vector<size_t> m_crossList;
+    std::vector<std::pair<double, double>> m_atomBands;
+    std::vector<std::pair<double, double>> m_bondBands;
 };
 
 void Rotate(std::vector<Pt>& xy, const std::vector<int>& moving, const Pt& c, double angle)
@@ -826,7 +980,7 @@ bool SDG::RelaxStretchedBonds()
             // Moves are rigid: only the terms they split change.
             for (int a : m.side)
                 moved[static_cast<size_t>(a)] = 1;
-            r.FocusOn(xy, moved, m.centre);
+            r.FocusOn(xy, moved, m.centre, m.axisEnd < 0);
             const double base = r.Terms(xy, &moved, nullptr);
             auto judge = [&](std::vector<Pt>& trial) {
                 const double p = current + r.Terms(trial, &moved, nullptr) - base;
