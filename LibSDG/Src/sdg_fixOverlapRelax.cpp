@@ -136,21 +136,8 @@ public:
                 PointSegment(c, xy[static_cast<size_t>(b.u)], xy[static_cast<size_t>(b.v)]),
                 std::sqrt(std::max(DistSq(xy[static_cast<size_t>(b.u)], c), DistSq(xy[static_cast<size_t>(b.v)], c))));
         };
-        // -1 fixed, 1 moved, 0 partly moved.
-        const auto bondSide = [&](const Bond& b) {
-            const bool u = moved[static_cast<size_t>(b.u)] != 0;
-            const bool v = moved[static_cast<size_t>(b.v)] != 0;
-            return u && v ? 1 : (!u && !v ? -1 : 0);
-        };
         const auto apart = [&](const std::pair<double, double>& p, const std::pair<double, double>& q, double reach) {
             return std::max(p.first - q.second, q.first - p.second) > reach + slack;
-        };
-        const auto split = [&](std::initializer_list<int> atoms) {
-            const char first = moved[static_cast<size_t>(*atoms.begin())];
-            for (int x : atoms)
-                if (moved[static_cast<size_t>(x)] != first)
-                    return true;
-            return false;
         };
         const double near = 0.8 * m_bl;
         const double onBond = 0.4 * m_bl;
@@ -163,23 +150,29 @@ public:
                 if (!moved[static_cast<size_t>(b)] && !m_bonded[Idx(a, b)] &&
                     !apart(m_atomBands[static_cast<size_t>(a)], m_atomBands[static_cast<size_t>(b)], near))
                     m_pairList.emplace_back(a, b);
+        // Each bond fixed (-1), moved (1) or with one end moved (0): a term splits its atoms
+        // unless all of them lie on one side.
         m_bondBands.resize(m_bonds.size());
-        for (size_t i : m_bondsNear)
+        m_bondSides.resize(m_bonds.size());
+        for (size_t i : m_bondsNear) {
             m_bondBands[i] = bondBand(m_bonds[i]);
+            const bool u = moved[static_cast<size_t>(m_bonds[i].u)] != 0;
+            const bool v = moved[static_cast<size_t>(m_bonds[i].v)] != 0;
+            m_bondSides[i] = static_cast<signed char>(u && v ? 1 : (!u && !v ? -1 : 0));
+        }
         m_bondList.clear();
         m_onBondList.clear();
         m_crossList.clear();
         for (size_t i : m_bondsNear) {
             const Bond& p = m_bonds[i];
-            const int sideP = bondSide(p);
+            const int sideP = m_bondSides[i];
             const bool mineToo = m_markedBonds[i] != 0;
             const size_t g0 = m_onBondList.size();
             const size_t j0 = m_crossList.size();
             const auto onBondTerm = [&](int g) {
-                if (g == p.u || g == p.v || !split({g, p.u, p.v}))
-                    return;
                 const int sideG = moved[static_cast<size_t>(g)] ? 1 : -1;
-                if (sideP != 0 && sideP != sideG && apart(m_bondBands[i], m_atomBands[static_cast<size_t>(g)], onBond))
+                if (g == p.u || g == p.v || sideP == sideG ||
+                    (sideP != 0 && apart(m_bondBands[i], m_atomBands[static_cast<size_t>(g)], onBond)))
                     return;
                 m_onBondList.push_back(g);
             };
@@ -191,11 +184,10 @@ public:
                     onBondTerm(g);
             if (mineToo)
                 for (size_t j : m_bondsNear) {
-                    const Bond& q = m_bonds[j];
-                    if (j == i || (m_markedBonds[j] && j < i) || !split({p.u, p.v, q.u, q.v}))
+                    const int sideQ = m_bondSides[j];
+                    if (j == i || (m_markedBonds[j] && j < i) || (sideP == sideQ && sideP != 0))
                         continue;
-                    const int sideQ = bondSide(q);
-                    if (sideP != 0 && sideQ != 0 && sideP != sideQ && apart(m_bondBands[i], m_bondBands[j], 0.0))
+                    if (sideP != 0 && sideQ != 0 && apart(m_bondBands[i], m_bondBands[j], 0.0))
                         continue;
                     m_crossList.push_back(j);
                 }
@@ -827,6 +819,7 @@ public:
     std::vector<size_t> m_crossList;
     std::vector<std::pair<double, double>> m_atomBands;
     std::vector<std::pair<double, double>> m_bondBands;
+    std::vector<signed char> m_bondSides;
 };
 
 void Rotate(std::vector<Pt>& xy, const std::vector<int>& moving, const Pt& c, double angle)
