@@ -154,11 +154,14 @@ public:
         // unless all of them lie on one side.
         m_bondBands.resize(m_bonds.size());
         m_bondSides.resize(m_bonds.size());
+        m_movingNear.clear();
         for (size_t i : m_bondsNear) {
             m_bondBands[i] = bondBand(m_bonds[i]);
             const bool u = moved[static_cast<size_t>(m_bonds[i].u)] != 0;
             const bool v = moved[static_cast<size_t>(m_bonds[i].v)] != 0;
             m_bondSides[i] = static_cast<signed char>(u && v ? 1 : (!u && !v ? -1 : 0));
+            if (u || v)
+                m_movingNear.push_back(i);
         }
         m_bondList.clear();
         m_onBondList.clear();
@@ -211,7 +214,8 @@ public:
                 c += (near - d) * (near - d) / blSq;
         }
         const double onBond = 0.4 * m_bl;
-        const std::vector<Box>& boxes = BondBoxesOf(xy, onBond, m_bondsNear, m_boxes);
+        // The fixed bonds keep the boxes the focus drew (same atoms, same margin).
+        const std::vector<Box>& boxes = BondBoxesOf(xy, onBond, m_movingNear, m_boxes);
         for (const Listed& e : m_bondList) {
             const Bond& p = m_bonds[e.bond];
             const Box& box = boxes[e.bond];
@@ -820,6 +824,7 @@ public:
     std::vector<std::pair<double, double>> m_atomBands;
     std::vector<std::pair<double, double>> m_bondBands;
     std::vector<signed char> m_bondSides;
+    std::vector<size_t> m_movingNear;
 };
 
 void Rotate(std::vector<Pt>& xy, const std::vector<int>& moving, const Pt& c, double angle)
