@@ -447,6 +447,7 @@ double SDG::Potential_BB(const vrSet& bonds1, const std::vector<vrPoint2D>& pts1
         BondSpan span;
     };
     std::vector<Other> others;
+    others.reserve(static_cast<size_t>(bonds2.Count()));
     for (int b2 = bonds2.NextMem(-1); b2 >= 0; b2 = bonds2.NextMem(b2))
         others.push_back({b2, blockOfBond(b2), SpanOf(*m_mol, pts2, b2)});
     for (int b1 = bonds1.NextMem(-1); b1 >= 0; b1 = bonds1.NextMem(b1)) {
