@@ -494,6 +494,17 @@ double SDG::Potential_BB(const vrSet& bonds1, const std::vector<vrPoint2D>& pts1
                 const int other1 = shared == a1 ? a2 : a1;
                 const int other2 = shared == c1 ? c2 : c1;
                 const vrPoint2D& o = At(pts1, shared);
+                // Bonds more than about 26 degrees apart (cos < 0.9) are far from the 20 degrees
+                // that count: no angles needed.
+                const double ux = At(pts1, other1).x - o.x;
+                const double uy = At(pts1, other1).y - o.y;
+                const double vx = At(pts2, other2).x - o.x;
+                const double vy = At(pts2, other2).y - o.y;
+                const double uu = ux * ux + uy * uy;
+                const double vv = vx * vx + vy * vy;
+                const double uv = ux * vx + uy * vy;
+                if (uu > 0.0 && vv > 0.0 && uu < 1e150 && vv < 1e150 && (uv <= 0.0 || uv * uv <= 0.81 * uu * vv))
+                    continue;
                 const double dir1 = vrAngle::Normalize(std::atan2(At(pts1, other1).y - o.y, At(pts1, other1).x - o.x));
                 const double dir2 = vrAngle::Normalize(std::atan2(At(pts2, other2).y - o.y, At(pts2, other2).x - o.x));
                 const double s = vrAngle::Separation(dir1, dir2).Value();
