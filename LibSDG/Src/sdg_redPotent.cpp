@@ -26,7 +26,7 @@ double Sq(double v) { return v * v; }
 double DistSq(const vrPoint2D& a, const vrPoint2D& b) { return Sq(a.x - b.x) + Sq(a.y - b.y); }
 
 // Squared distance of P from the line A + t·D; a direction shorter than 0.1 counts as a point.
-double DistSquaredToLine(const vrPoint2D& p, const vrPoint2D& a, const vrPoint2D& d)
+[[gnu::always_inline]] inline double DistSquaredToLine(const vrPoint2D& p, const vrPoint2D& a, const vrPoint2D& d)
 {
     const double len = Sq(d.x) + Sq(d.y);
     if (len < 0.01)
@@ -34,8 +34,10 @@ double DistSquaredToLine(const vrPoint2D& p, const vrPoint2D& a, const vrPoint2D
     return Sq((p.x - a.x) * d.y - (p.y - a.y) * d.x) / len;
 }
 
-// Squared distance of P from the segment A..A+D; best takes the smaller end distance.
-double DistSquaredToSegment(const vrPoint2D& p, const vrPoint2D& a, const vrPoint2D& d, double& best)
+// Squared distance of P from the segment A..A+D; best takes the smaller end distance. Inlined:
+// the bond potential asks for four at a time, which then share their lengths.
+[[gnu::always_inline]] inline double DistSquaredToSegment(const vrPoint2D& p, const vrPoint2D& a, const vrPoint2D& d,
+                                                          double& best)
 {
     const vrPoint2D b(a.x + d.x, a.y + d.y);
     const double dA = DistSq(p, a);
