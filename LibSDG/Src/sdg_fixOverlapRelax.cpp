@@ -47,6 +47,85 @@ double PointSegment(const Pt& p, const Pt& a, const Pt& b)
     return std::sqrt(ex * ex + ey * ey);
 }
 
+// The atoms of one drawing in square cells, to find those in a box without looking at all of
+// them. A cell index is rounded the same way for an atom and for a box edge, so every atom in
+// the box is among the atoms handed out; they come in ascending order, as the sums need.
+class CellGrid {
+public:
+    // False (and no grid) when a coordinate is not finite or the cells would be too many.
+    bool Build(const std::vector<Pt>& p, double cell)
+    {
+        if (p.empty() || !(cell > 0.0))
+            return false;
+        double minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
+        for (const Pt& q : p) {
+            if (!std::isfinite(q.x) || !std::isfinite(q.y))
+                return false;
+            minX = std::min(minX, q.x);
+            maxX = std::max(maxX, q.x);
+            minY = std::min(minY, q.y);
+            maxY = std::max(maxY, q.y);
+        }
+        m_x0 = minX;
+        m_y0 = minY;
+        m_inv = 1.0 / cell;
+        const double wx = (maxX - minX) * m_inv;
+        const double wy = (maxY - minY) * m_inv;
+        if (!(wx < 4096.0) || !(wy < 4096.0) || (wx + 1.0) * (wy + 1.0) > 4.0 * static_cast<double>(p.size()) + 64.0)
+            return false;
+        m_nx = static_cast<int>(wx) + 1;
+        m_ny = static_cast<int>(wy) + 1;
+        m_start.assign(static_cast<size_t>(m_nx * m_ny) + 1, 0);
+        m_cellOf.resize(p.size());
+        for (size_t a = 0; a < p.size(); ++a) {
+            const int c = Cx(p[a].x) + Cy(p[a].y) * m_nx;
+            m_cellOf[a] = c;
+            ++m_start[static_cast<size_t>(c) + 1];
+        }
+        for (size_t c = 1; c < m_start.size(); ++c)
+            m_start[c] += m_start[c - 1];
+        m_items.resize(p.size());
+        m_fill.assign(m_start.begin(), m_start.end() - 1);
+        for (size_t a = 0; a < p.size(); ++a)
+            m_items[static_cast<size_t>(m_fill[static_cast<size_t>(m_cellOf[a])]++)] = static_cast<int>(a);
+        return true;
+    }
+
+    // The atoms of the cells that meet [minX, maxX] x [minY, maxY], ascending.
+    const std::vector<int>& In(double minX, double maxX, double minY, double maxY)
+    {
+        m_out.clear();
+        const int x1 = Cx(minX), x2 = Cx(maxX), y1 = Cy(minY), y2 = Cy(maxY);
+        for (int y = y1; y <= y2; ++y)
+            for (int x = x1; x <= x2; ++x) {
+                const size_t c = static_cast<size_t>(x + y * m_nx);
+                m_out.insert(m_out.end(), m_items.begin() + m_start[c], m_items.begin() + m_start[c + 1]);
+            }
+        std::sort(m_out.begin(), m_out.end());
+        return m_out;
+    }
+
+private:
+    int Cx(double x) const { return Clamp((x - m_x0) * m_inv, m_nx); }
+    int Cy(double y) const { return Clamp((y - m_y0) * m_inv, m_ny); }
+    static int Clamp(double v, int n)
+    {
+        if (!(v > 0.0))
+            return 0;
+        if (v >= static_cast<double>(n - 1))
+            return n - 1;
+        return static_cast<int>(v);
+    }
+
+    double m_x0 = 0.0, m_y0 = 0.0, m_inv = 1.0;
+    int m_nx = 0, m_ny = 0;
+    std::vector<int> m_start;
+    std::vector<int> m_fill;
+    std::vector<int> m_cellOf;
+    std::vector<int> m_items;
+    std::vector<int> m_out;
+};
+
 // The fragment in local numbering: atoms, bonds, who may move, and the shape to keep.
 class Relaxer {
 public:
@@ -571,6 +650,11 @@ public:
         const double bl = m_bl;
         const double reach = 1.0 * bl;
         const double onBond = 0.5 * bl;
+        // Atoms near a bond are found through cells one bond length wide.
+        CellGrid grid;
+        std::vector<Box> boxScratch;
+        std::vector<int> everyAtom(static_cast<size_t>(na));
+        std::iota(everyAtom.begin(), everyAtom.end(), 0);
         auto energy = [&](const std::vector<Pt>& p, std::vector<Pt>* grad) {
             double e = 0.0;
             if (grad)
@@ -600,9 +684,12 @@ public:
                     if (std::fabs(p[a].x - p[b].x) < reach && std::fabs(p[a].y - p[b].y) < reach &&
                         !m_bonded[Idx(a, b)] && !isAcross[Idx(a, b)])
                         spring(a, b, reach, 1.0, true);
-            const std::vector<Box> boxes = BondBoxes(p, onBond);
-            for (size_t i = 0; i < m_bonds.size(); ++i)
-                for (int g = 0; g < na; ++g) {
+            const std::vector<Box>& boxes = BondBoxes(p, onBond, boxScratch);
+            const bool gridded = grid.Build(p, bl);
+            for (size_t i = 0; i < m_bonds.size(); ++i) {
+                const std::vector<int>& near =
+                    gridded ? grid.In(boxes[i].minX, boxes[i].maxX, boxes[i].minY, boxes[i].maxY) : everyAtom;
+                for (int g : near) {
                     const Bond& b = m_bonds[i];
                     if (g == b.u || g == b.v || !boxes[i].Holds(p[g]))
                         continue;
@@ -631,6 +718,7 @@ public:
                         (*grad)[b.v].y -= t * f * ey;
                     }
                 }
+            }
             return e / (bl * bl);
         };
         std::vector<Pt> grad;
