@@ -415,6 +415,19 @@ public:
     // Ring block of each atom as the overlap potential asks for it (-2: not asked yet); the
     // ring perception does not change during a run.
     mutable std::vector<int> m_atomRBlockMemo;
+    // Slots of the bond potential's two contact registers, kept between calls so that a call
+    // allocates nothing.
+    mutable std::vector<std::uint64_t> m_nearContactSlots;
+    mutable std::vector<std::uint64_t> m_farContactSlots;
+    // What the overlap repair reads of the shortest path between two atoms (atom count, second
+    // and next-to-last atom), by ordered pair: the bonds stay the same for a whole run, and the
+    // same contacts come up pass after pass.
+    struct PathEnds {
+        size_t size = 0;
+        int second = -1;
+        int beforeLast = -1;
+    };
+    mutable std::map<std::uint64_t, PathEnds> m_pathEnds;
     std::vector<vrStereoCodeNG> m_atomStereoNG_W;
     std::vector<vrStereoCodeNG> m_bondStereoNG_W;
     vrSet m_bsSquigglyAdjacentToDb;

@@ -52,9 +52,21 @@ void SDG::OverlapRepresentatives(const OverlapPacket& packet, int& a1, int& a2) 
 {
     const vrSet& ringBonds = m_ringInfo->RingBonds();
     auto pathOf = [&](int from, int to) {
+        const std::uint64_t key =
+            (static_cast<std::uint64_t>(static_cast<std::uint32_t>(from)) << 32) | static_cast<std::uint32_t>(to);
+        const auto known = m_pathEnds.find(key);
+        if (known != m_pathEnds.end())
+            return known->second;
         std::vector<int> path;
         m_adj->FindPath_AA(from, to, path, nullptr);
-        return path;
+        PathEnds ends;
+        ends.size = path.size();
+        if (path.size() >= 2) {
+            ends.second = path[1];
+            ends.beforeLast = path[path.size() - 2];
+        }
+        m_pathEnds.emplace(key, ends);
+        return ends;
     };
     if (packet.type == OverlapPacket::kAtomAtom) {
         a1 = packet.id1;
@@ -64,18 +76,18 @@ void SDG::OverlapRepresentatives(const OverlapPacket& packet, int& a1, int& a2) 
         const vrBond* bond = m_mol->GetBond(packet.id2);
         const int x = bond->GetAtom1();
         const int y = bond->GetAtom2();
-        const std::vector<int> p = pathOf(atom, x);
+        const PathEnds p = pathOf(atom, x);
         int partner = y;
-        if (p.size() < 3) {
+        if (p.size < 3) {
             partner = y;
         } else if (!ringBonds.IsMem(packet.id2)) {
             // The bond end farther from the atom along the graph.
-            partner = p[p.size() - 2] == y ? x : y;
+            partner = p.beforeLast == y ? x : y;
         } else {
-            const std::vector<int> q = pathOf(atom, y);
-            if (q.size() > p.size())
+            const PathEnds q = pathOf(atom, y);
+            if (q.size > p.size)
                 partner = y;
-            else if (q.size() < p.size())
+            else if (q.size < p.size)
                 partner = x;
             else {
                 const vrPoint2D pa = XY(*m_mol, atom);
@@ -109,24 +121,24 @@ void SDG::OverlapRepresentatives(const OverlapPacket& packet, int& a1, int& a2) 
             a1 = cu;
             a2 = cw;
         } else {
-            const std::vector<int> p = pathOf(u[0], w[0]);
-            if (p.size() < 3) {
+            const PathEnds p = pathOf(u[0], w[0]);
+            if (p.size < 3) {
                 a1 = u[1];
                 a2 = w[1];
             } else {
                 int pickU = -1;
                 int pickW = -1;
                 if (!ringBonds.IsMem(packet.id1)) {
-                    pickU = p[1] == u[1] ? u[0] : u[1];
+                    pickU = p.second == u[1] ? u[0] : u[1];
                 } else {
-                    const size_t other = pathOf(u[1], w[0]).size();
-                    pickU = other > p.size() ? u[1] : other < p.size() ? u[0] : -1;
+                    const size_t other = pathOf(u[1], w[0]).size;
+                    pickU = other > p.size ? u[1] : other < p.size ? u[0] : -1;
                 }
                 if (!ringBonds.IsMem(packet.id2)) {
-                    pickW = p[p.size() - 2] == w[1] ? w[0] : w[1];
+                    pickW = p.beforeLast == w[1] ? w[0] : w[1];
                 } else {
-                    const size_t other = pathOf(u[0], w[1]).size();
-                    pickW = other > p.size() ? w[1] : other < p.size() ? w[0] : -1;
+                    const size_t other = pathOf(u[0], w[1]).size;
+                    pickW = other > p.size ? w[1] : other < p.size ? w[0] : -1;
                 }
                 if (pickU < 0 && pickW < 0) {
                     pickU = cu;

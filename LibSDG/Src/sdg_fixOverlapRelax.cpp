@@ -47,6 +47,85 @@ double PointSegment(const Pt& p, const Pt& a, const Pt& b)
     return std::sqrt(ex * ex + ey * ey);
 }
 
+// The atoms of one drawing in square cells, to find those in a box without looking at all of
+// them. A cell index is rounded the same way for an atom and for a box edge, so every atom in
+// the box is among the atoms handed out; they come in ascending order, as the sums need.
+class CellGrid {
+public:
+    // False (and no grid) when a coordinate is not finite or the cells would be too many.
+    bool Build(const std::vector<Pt>& p, double cell)
+    {
+        if (p.empty() || !(cell > 0.0))
+            return false;
+        double minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
+        for (const Pt& q : p) {
+            if (!std::isfinite(q.x) || !std::isfinite(q.y))
+                return false;
+            minX = std::min(minX, q.x);
+            maxX = std::max(maxX, q.x);
+            minY = std::min(minY, q.y);
+            maxY = std::max(maxY, q.y);
+        }
+        m_x0 = minX;
+        m_y0 = minY;
+        m_inv = 1.0 / cell;
+        const double wx = (maxX - minX) * m_inv;
+        const double wy = (maxY - minY) * m_inv;
+        if (!(wx < 4096.0) || !(wy < 4096.0) || (wx + 1.0) * (wy + 1.0) > 4.0 * static_cast<double>(p.size()) + 64.0)
+            return false;
+        m_nx = static_cast<int>(wx) + 1;
+        m_ny = static_cast<int>(wy) + 1;
+        m_start.assign(static_cast<size_t>(m_nx * m_ny) + 1, 0);
+        m_cellOf.resize(p.size());
+        for (size_t a = 0; a < p.size(); ++a) {
+            const int c = Cx(p[a].x) + Cy(p[a].y) * m_nx;
+            m_cellOf[a] = c;
+            ++m_start[static_cast<size_t>(c) + 1];
+        }
+        for (size_t c = 1; c < m_start.size(); ++c)
+            m_start[c] += m_start[c - 1];
+        m_items.resize(p.size());
+        m_fill.assign(m_start.begin(), m_start.end() - 1);
+        for (size_t a = 0; a < p.size(); ++a)
+            m_items[static_cast<size_t>(m_fill[static_cast<size_t>(m_cellOf[a])]++)] = static_cast<int>(a);
+        return true;
+    }
+
+    // The atoms of the cells that meet [minX, maxX] x [minY, maxY], ascending.
+    const std::vector<int>& In(double minX, double maxX, double minY, double maxY)
+    {
+        m_out.clear();
+        const int x1 = Cx(minX), x2 = Cx(maxX), y1 = Cy(minY), y2 = Cy(maxY);
+        for (int y = y1; y <= y2; ++y)
+            for (int x = x1; x <= x2; ++x) {
+                const size_t c = static_cast<size_t>(x + y * m_nx);
+                m_out.insert(m_out.end(), m_items.begin() + m_start[c], m_items.begin() + m_start[c + 1]);
+            }
+        std::sort(m_out.begin(), m_out.end());
+        return m_out;
+    }
+
+private:
+    int Cx(double x) const { return Clamp((x - m_x0) * m_inv, m_nx); }
+    int Cy(double y) const { return Clamp((y - m_y0) * m_inv, m_ny); }
+    static int Clamp(double v, int n)
+    {
+        if (!(v > 0.0))
+            return 0;
+        if (v >= static_cast<double>(n - 1))
+            return n - 1;
+        return static_cast<int>(v);
+    }
+
+    double m_x0 = 0.0, m_y0 = 0.0, m_inv = 1.0;
+    int m_nx = 0, m_ny = 0;
+    std::vector<int> m_start;
+    std::vector<int> m_fill;
+    std::vector<int> m_cellOf;
+    std::vector<int> m_items;
+    std::vector<int> m_out;
+};
+
 // The fragment in local numbering: atoms, bonds, who may move, and the shape to keep.
 class Relaxer {
 public:
@@ -79,9 +158,10 @@ public:
     // mirror through the centre keeps their distances from it). An atom or bond box farther
     // than the penalty reaches from that square, or from the fixed ends of the moved bonds,
     // adds nothing to any trial. Not finite: no narrowing.
-    void FocusOn(const std::vector<Pt>& xy, const std::vector<char>& moved, int centre)
+    void FocusOn(const std::vector<Pt>& xy, const std::vector<char>& moved, int centre, bool manyTrials)
     {
         m_focused = false;
+        m_listed = false;
         MarkMoved(moved);
         if (xy.size() < kFocusAtoms)
             return;
@@ -113,10 +193,132 @@ public:
                 bondsReach.Meets(boxes[i]))
                 m_bondsNear.push_back(i);
         m_focused = true;
+        if (manyTrials)
+            ListReachable(xy, moved, c);
+    }
+
+    // For a move tried many times, the terms any of its trials can have, in the order they are
+    // summed. A turn or a mirror through the centre keeps every moved atom at its distance from
+    // the centre, and so a moved bond within its band of distances: a moved and a fixed part
+    // whose bands lie farther apart than a term reaches never meet. Bonds with one end moved
+    // are listed whole.
+    void ListReachable(const std::vector<Pt>& xy, const std::vector<char>& moved, const Pt& c)
+    {
+        // Far above the rounding of a turn, even far from the origin.
+        const double slack = 1e-6 * (m_bl + std::fabs(c.x) + std::fabs(c.y));
+        const auto atomBand = [&](int a) {
+            const double r = std::sqrt(DistSq(xy[static_cast<size_t>(a)], c));
+            return std::pair<double, double>(r, r);
+        };
+        const auto bondBand = [&](const Bond& b) {
+            return std::pair<double, double>(
+                PointSegment(c, xy[static_cast<size_t>(b.u)], xy[static_cast<size_t>(b.v)]),
+                std::sqrt(std::max(DistSq(xy[static_cast<size_t>(b.u)], c), DistSq(xy[static_cast<size_t>(b.v)], c))));
+        };
+        const auto apart = [&](const std::pair<double, double>& p, const std::pair<double, double>& q, double reach) {
+            return std::max(p.first - q.second, q.first - p.second) > reach + slack;
+        };
+        const double near = 0.8 * m_bl;
+        const double onBond = 0.4 * m_bl;
+        m_pairList.clear();
+        m_atomBands.resize(xy.size());
+        for (int a : m_atomsNear)
+            m_atomBands[static_cast<size_t>(a)] = atomBand(a);
+        for (int a : m_markedAtoms)
+            for (int b : m_atomsNear)
+                if (!moved[static_cast<size_t>(b)] && !m_bonded[Idx(a, b)] &&
+                    !apart(m_atomBands[static_cast<size_t>(a)], m_atomBands[static_cast<size_t>(b)], near))
+                    m_pairList.emplace_back(a, b);
+        // Each bond fixed (-1), moved (1) or with one end moved (0): a term splits its atoms
+        // unless all of them lie on one side.
+        m_bondBands.resize(m_bonds.size());
+        m_bondSides.resize(m_bonds.size());
+        m_movingNear.clear();
+        for (size_t i : m_bondsNear) {
+            m_bondBands[i] = bondBand(m_bonds[i]);
+            const bool u = moved[static_cast<size_t>(m_bonds[i].u)] != 0;
+            const bool v = moved[static_cast<size_t>(m_bonds[i].v)] != 0;
+            m_bondSides[i] = static_cast<signed char>(u && v ? 1 : (!u && !v ? -1 : 0));
+            if (u || v)
+                m_movingNear.push_back(i);
+        }
+        m_bondList.clear();
+        m_onBondList.clear();
+        m_crossList.clear();
+        for (size_t i : m_bondsNear) {
+            const Bond& p = m_bonds[i];
+            const int sideP = m_bondSides[i];
+            const bool mineToo = m_markedBonds[i] != 0;
+            const size_t g0 = m_onBondList.size();
+            const size_t j0 = m_crossList.size();
+            const auto onBondTerm = [&](int g) {
+                const int sideG = moved[static_cast<size_t>(g)] ? 1 : -1;
+                if (g == p.u || g == p.v || sideP == sideG ||
+                    (sideP != 0 && apart(m_bondBands[i], m_atomBands[static_cast<size_t>(g)], onBond)))
+                    return;
+                m_onBondList.push_back(g);
+            };
+            if (mineToo)
+                for (int g : m_atomsNear)
+                    onBondTerm(g);
+            else
+                for (int g : m_markedAtoms)
+                    onBondTerm(g);
+            if (mineToo)
+                for (size_t j : m_bondsNear) {
+                    const int sideQ = m_bondSides[j];
+                    if (j == i || (m_markedBonds[j] && j < i) || (sideP == sideQ && sideP != 0))
+                        continue;
+                    if (sideP != 0 && sideQ != 0 && apart(m_bondBands[i], m_bondBands[j], 0.0))
+                        continue;
+                    m_crossList.push_back(j);
+                }
+            if (m_onBondList.size() > g0 || m_crossList.size() > j0)
+                m_bondList.push_back({i, g0, m_onBondList.size(), j0, m_crossList.size()});
+        }
+        m_listed = true;
+    }
+
+    // The contact terms of a listed move, as TermsOf sums them.
+    double ListedContacts(const std::vector<Pt>& xy) const
+    {
+        double c = 0.0;
+        const double near = 0.8 * m_bl;
+        const double blSq = m_bl * m_bl;
+        for (const auto& [a, b] : m_pairList) {
+            if (std::fabs(xy[a].x - xy[b].x) >= near || std::fabs(xy[a].y - xy[b].y) >= near)
+                continue;
+            const double d = std::sqrt(DistSq(xy[a], xy[b]));
+            if (d < near)
+                c += (near - d) * (near - d) / blSq;
+        }
+        const double onBond = 0.4 * m_bl;
+        // The fixed bonds keep the boxes the focus drew (same atoms, same margin).
+        const std::vector<Box>& boxes = BondBoxesOf(xy, onBond, m_movingNear, m_boxes);
+        for (const Listed& e : m_bondList) {
+            const Bond& p = m_bonds[e.bond];
+            const Box& box = boxes[e.bond];
+            for (size_t k = e.onBondFrom; k < e.onBondTo; ++k) {
+                const int g = m_onBondList[k];
+                if (!box.Holds(xy[g]))
+                    continue;
+                const double d = PointSegment(xy[g], xy[p.u], xy[p.v]);
+                if (d < onBond)
+                    c += (onBond - d) * (onBond - d) / blSq;
+            }
+            for (size_t k = e.crossFrom; k < e.crossTo; ++k) {
+                const size_t j = m_crossList[k];
+                if (!box.Meets(boxes[j]))
+                    continue;
+                c += Crossing(xy, p, m_bonds[j]) ? 0.25 : 0.0;
+            }
+        }
+        return c;
     }
     void Unfocus()
     {
         m_focused = false;
+        m_listed = false;
         m_marked = nullptr;
     }
 
@@ -276,6 +478,14 @@ public:
                     return true;
             return false;
         };
+        if constexpr (focused) {
+            if (m_listed && moved == m_marked) {
+                const double c = ListedContacts(xy);
+                if (contacts)
+                    *contacts = c;
+                return 20.0 * c + 0.05 * MarkedBend(xy);
+            }
+        }
         double c = 0.0;
         const int na = static_cast<int>(m_atoms.size());
         const double near = 0.8 * m_bl;
@@ -369,18 +579,8 @@ public:
         if (contacts)
             *contacts = c;
         double bend = 0.0;
-        if (marked) {
-            for (const auto& [centre, first] : m_markedCentres) {
-                const std::vector<int>& n = m_nbrs[centre];
-                size_t k = first;
-                for (size_t i = 0; i < n.size(); ++i)
-                    for (size_t j = i + 1; j < n.size(); ++j, ++k) {
-                        const double d = Angle(xy, static_cast<int>(centre), n[i], n[j]) - m_angles0[k];
-                        bend += d * d;
-                    }
-            }
-            return 20.0 * c + 0.05 * bend;
-        }
+        if (marked)
+            return 20.0 * c + 0.05 * MarkedBend(xy);
         size_t k = 0;
         for (size_t centre = 0; centre < m_nbrs.size(); ++centre) {
             const std::vector<int>& n = m_nbrs[centre];
@@ -399,6 +599,22 @@ public:
                 }
         }
         return 20.0 * c + 0.05 * bend;
+    }
+
+    // The bending at the centres whose angles the marked move changes.
+    double MarkedBend(const std::vector<Pt>& xy) const
+    {
+        double bend = 0.0;
+        for (const auto& [centre, first] : m_markedCentres) {
+            const std::vector<int>& n = m_nbrs[centre];
+            size_t k = first;
+            for (size_t i = 0; i < n.size(); ++i)
+                for (size_t j = i + 1; j < n.size(); ++j, ++k) {
+                    const double d = Angle(xy, static_cast<int>(centre), n[i], n[j]) - m_angles0[k];
+                    bend += d * d;
+                }
+        }
+        return bend;
     }
 
     static double DistSq(const Pt& a, const Pt& b) { return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y); }
@@ -434,6 +650,11 @@ public:
         const double bl = m_bl;
         const double reach = 1.0 * bl;
         const double onBond = 0.5 * bl;
+        // Atoms near a bond are found through cells one bond length wide.
+        CellGrid grid;
+        std::vector<Box> boxScratch;
+        std::vector<int> everyAtom(static_cast<size_t>(na));
+        std::iota(everyAtom.begin(), everyAtom.end(), 0);
         auto energy = [&](const std::vector<Pt>& p, std::vector<Pt>* grad) {
             double e = 0.0;
             if (grad)
@@ -463,9 +684,12 @@ public:
                     if (std::fabs(p[a].x - p[b].x) < reach && std::fabs(p[a].y - p[b].y) < reach &&
                         !m_bonded[Idx(a, b)] && !isAcross[Idx(a, b)])
                         spring(a, b, reach, 1.0, true);
-            const std::vector<Box> boxes = BondBoxes(p, onBond);
-            for (size_t i = 0; i < m_bonds.size(); ++i)
-                for (int g = 0; g < na; ++g) {
+            const std::vector<Box>& boxes = BondBoxes(p, onBond, boxScratch);
+            const bool gridded = grid.Build(p, bl);
+            for (size_t i = 0; i < m_bonds.size(); ++i) {
+                const std::vector<int>& near =
+                    gridded ? grid.In(boxes[i].minX, boxes[i].maxX, boxes[i].minY, boxes[i].maxY) : everyAtom;
+                for (int g : near) {
                     const Bond& b = m_bonds[i];
                     if (g == b.u || g == b.v || !boxes[i].Holds(p[g]))
                         continue;
@@ -494,6 +718,7 @@ public:
                         (*grad)[b.v].y -= t * f * ey;
                     }
                 }
+            }
             return e / (bl * bl);
         };
         std::vector<Pt> grad;
@@ -673,6 +898,21 @@ public:
     bool m_focused = false;
     std::vector<int> m_atomsNear;
     std::vector<size_t> m_bondsNear;
+    // What a listed move's trials visit (ListReachable).
+    struct Listed {
+        size_t bond;
+        size_t onBondFrom, onBondTo;
+        size_t crossFrom, crossTo;
+    };
+    bool m_listed = false;
+    std::vector<std::pair<int, int>> m_pairList;
+    std::vector<Listed> m_bondList;
+    std::vector<int> m_onBondList;
+    std::vector<size_t> m_crossList;
+    std::vector<std::pair<double, double>> m_atomBands;
+    std::vector<std::pair<double, double>> m_bondBands;
+    std::vector<signed char> m_bondSides;
+    std::vector<size_t> m_movingNear;
 };
 
 void Rotate(std::vector<Pt>& xy, const std::vector<int>& moving, const Pt& c, double angle)
@@ -826,7 +1066,7 @@ bool SDG::RelaxStretchedBonds()
             // Moves are rigid: only the terms they split change.
             for (int a : m.side)
                 moved[static_cast<size_t>(a)] = 1;
-            r.FocusOn(xy, moved, m.centre);
+            r.FocusOn(xy, moved, m.centre, m.axisEnd < 0);
             const double base = r.Terms(xy, &moved, nullptr);
             auto judge = [&](std::vector<Pt>& trial) {
                 const double p = current + r.Terms(trial, &moved, nullptr) - base;

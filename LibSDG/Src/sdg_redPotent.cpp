@@ -14,8 +14,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numeric>
-#include <tuple>
 
 namespace {
 
@@ -26,7 +26,7 @@ double Sq(double v) { return v * v; }
 double DistSq(const vrPoint2D& a, const vrPoint2D& b) { return Sq(a.x - b.x) + Sq(a.y - b.y); }
 
 // Squared distance of P from the line A + t·D; a direction shorter than 0.1 counts as a point.
-double DistSquaredToLine(const vrPoint2D& p, const vrPoint2D& a, const vrPoint2D& d)
+[[gnu::always_inline]] inline double DistSquaredToLine(const vrPoint2D& p, const vrPoint2D& a, const vrPoint2D& d)
 {
     const double len = Sq(d.x) + Sq(d.y);
     if (len < 0.01)
@@ -34,8 +34,10 @@ double DistSquaredToLine(const vrPoint2D& p, const vrPoint2D& a, const vrPoint2D
     return Sq((p.x - a.x) * d.y - (p.y - a.y) * d.x) / len;
 }
 
-// Squared distance of P from the segment A..A+D; best takes the smaller end distance.
-double DistSquaredToSegment(const vrPoint2D& p, const vrPoint2D& a, const vrPoint2D& d, double& best)
+// Squared distance of P from the segment A..A+D; best takes the smaller end distance. Inlined:
+// the bond potential asks for four at a time, which then share their lengths.
+[[gnu::always_inline]] inline double DistSquaredToSegment(const vrPoint2D& p, const vrPoint2D& a, const vrPoint2D& d,
+                                                          double& best)
 {
     const vrPoint2D b(a.x + d.x, a.y + d.y);
     const double dA = DistSq(p, a);
@@ -99,13 +101,62 @@ BondSpan SpanOf(const vrMolecule& mol, const std::vector<vrPoint2D>& pts, int bo
             std::max(pu.x, pv.x), std::min(pu.y, pv.y), std::max(pu.y, pv.y)};
 }
 
-// A contact as a register key: atom and bond, or an unordered atom pair.
-std::tuple<int, int, int> ContactKey(int type, int id1, int id2)
-{
-    if (type == OverlapPacket::kAtomAtom && id2 < id1)
-        std::swap(id1, id2);
-    return {type, id1, id2};
-}
+// The contacts of one call, each entered once: an open-addressed set of packed keys (atom and
+// bond, or an unordered atom pair). Only membership is asked, so the order of the slots does
+// not matter; the slots are the caller's and are reused call after call.
+class ContactRegister {
+public:
+    explicit ContactRegister(std::vector<std::uint64_t>& slots)
+        : m_slots(slots)
+    {
+        m_slots.assign(kFirstSize, 0);
+    }
+
+    // False when the contact was there already.
+    bool Enter(int type, int id1, int id2)
+    {
+        if (type == OverlapPacket::kAtomAtom && id2 < id1)
+            std::swap(id1, id2);
+        const std::uint64_t key = (static_cast<std::uint64_t>(type + 1) << 60) |
+            (static_cast<std::uint64_t>(static_cast<std::uint32_t>(id1 + 1)) << 30) |
+            static_cast<std::uint64_t>(static_cast<std::uint32_t>(id2 + 1));
+        if (!Place(key))
+            return false;
+        if (2 * ++m_count > m_slots.size())
+            Grow();
+        return true;
+    }
+
+    size_t Size() const { return m_count; }
+
+private:
+    static constexpr size_t kFirstSize = 64;
+
+    bool Place(std::uint64_t key)
+    {
+        const size_t mask = m_slots.size() - 1;
+        for (size_t i = (key * 0x9E3779B97F4A7C15ull) >> 32 & mask;; i = (i + 1) & mask) {
+            if (m_slots[i] == key)
+                return false;
+            if (m_slots[i] == 0) {
+                m_slots[i] = key;
+                return true;
+            }
+        }
+    }
+
+    void Grow()
+    {
+        std::vector<std::uint64_t> old(2 * m_slots.size(), 0);
+        old.swap(m_slots);
+        for (std::uint64_t key : old)
+            if (key != 0)
+                Place(key);
+    }
+
+    std::vector<std::uint64_t>& m_slots;
+    size_t m_count = 0;
+};
 
 }  // namespace
 
@@ -353,11 +404,8 @@ double SDG::Potential_BB(const vrSet& bonds1, const std::vector<vrPoint2D>& pts1
             }
     }
 
-    // Sorted keys: the registers are asked once per pair of bonds, where tree nodes cost more
-    // than the search.
-    using Register = std::vector<std::tuple<int, int, int>>;
-    Register nearContacts;
-    Register farContacts;
+    ContactRegister nearContacts(m_nearContactSlots);
+    ContactRegister farContacts(m_farContactSlots);
     constexpr double k20Degrees = 0.3490658503988659;
     constexpr double k40Degrees = 0.6981317007977318;
     constexpr double k2Degrees = 0.03490658503988659;
@@ -385,15 +433,6 @@ double SDG::Potential_BB(const vrSet& bonds1, const std::vector<vrPoint2D>& pts1
         if (packets && (intersects || r <= threshold))
             packets->push_back({type, id1, id2, rb1, rb2, r, e, intersects});
     };
-    // Enters a contact in a register; false when it was there already.
-    const auto enter = [](Register& reg, int type, int id1, int id2) {
-        const std::tuple<int, int, int> key = ContactKey(type, id1, id2);
-        const auto at = std::lower_bound(reg.begin(), reg.end(), key);
-        if (at != reg.end() && *at == key)
-            return false;
-        reg.insert(at, key);
-        return true;
-    };
     // Part of the crossing's value for one bond at parameter t.
     const auto crossing = [&](double t, int first, int second) {
         if (degree(first) == 1)
@@ -410,6 +449,7 @@ double SDG::Potential_BB(const vrSet& bonds1, const std::vector<vrPoint2D>& pts1
         BondSpan span;
     };
     std::vector<Other> others;
+    others.reserve(static_cast<size_t>(bonds2.Count()));
     for (int b2 = bonds2.NextMem(-1); b2 >= 0; b2 = bonds2.NextMem(b2))
         others.push_back({b2, blockOfBond(b2), SpanOf(*m_mol, pts2, b2)});
     for (int b1 = bonds1.NextMem(-1); b1 >= 0; b1 = bonds1.NextMem(b1)) {
@@ -456,6 +496,17 @@ double SDG::Potential_BB(const vrSet& bonds1, const std::vector<vrPoint2D>& pts1
                 const int other1 = shared == a1 ? a2 : a1;
                 const int other2 = shared == c1 ? c2 : c1;
                 const vrPoint2D& o = At(pts1, shared);
+                // Bonds more than about 26 degrees apart (cos < 0.9) are far from the 20 degrees
+                // that count: no angles needed.
+                const double ux = At(pts1, other1).x - o.x;
+                const double uy = At(pts1, other1).y - o.y;
+                const double vx = At(pts2, other2).x - o.x;
+                const double vy = At(pts2, other2).y - o.y;
+                const double uu = ux * ux + uy * uy;
+                const double vv = vx * vx + vy * vy;
+                const double uv = ux * vx + uy * vy;
+                if (uu > 0.0 && vv > 0.0 && uu < 1e150 && vv < 1e150 && (uv <= 0.0 || uv * uv <= 0.81 * uu * vv))
+                    continue;
                 const double dir1 = vrAngle::Normalize(std::atan2(At(pts1, other1).y - o.y, At(pts1, other1).x - o.x));
                 const double dir2 = vrAngle::Normalize(std::atan2(At(pts2, other2).y - o.y, At(pts2, other2).x - o.x));
                 const double s = vrAngle::Separation(dir1, dir2).Value();
@@ -502,7 +553,7 @@ double SDG::Potential_BB(const vrSet& bonds1, const std::vector<vrPoint2D>& pts1
                     }
                     const int ai = pairs[nearest][0];
                     const int cj = pairs[nearest][1];
-                    if (enter(farContacts, OverlapPacket::kAtomAtom, ai, cj))
+                    if (farContacts.Enter(OverlapPacket::kAtomAtom, ai, cj))
                         score(OverlapPacket::kAtomAtom, ai, cj, g, false);
                 }
                 continue;
@@ -531,7 +582,7 @@ double SDG::Potential_BB(const vrSet& bonds1, const std::vector<vrPoint2D>& pts1
                     id2 = b1;
                     g = DistSquaredToSegment(At(pts2, end2), p1, d1, ignored);
                 }
-                if (enter(nearContacts, type, id1, id2))
+                if (nearContacts.Enter(type, id1, id2))
                     score(type, id1, id2, g, true);
                 continue;
             }
@@ -559,11 +610,11 @@ double SDG::Potential_BB(const vrSet& bonds1, const std::vector<vrPoint2D>& pts1
                     id2 = b1;
                 }
             }
-            if (enter(farContacts, type, id1, id2))
+            if (farContacts.Enter(type, id1, id2))
                 score(type, id1, id2, g, false);
         }
     }
-    nOverlaps += static_cast<int>(nearContacts.size());
+    nOverlaps += static_cast<int>(nearContacts.Size());
     return sum;
 }
 

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <numbers>
 #include <string_view>
 
@@ -557,14 +559,58 @@ void LargeRing(int n, const NeighbourCounts& c, int cisInRing, double start, boo
     }
 }
 
-vrPoint2D OpenEnd(const SDGMacrocycle& shape)
+// Cosine and sine of the directions of many outlines: they share a few directions, each
+// measured once (by its bits, so every value is the one the functions give).
+class DirectionTable {
+public:
+    vrPoint2D At(double direction)
+    {
+        std::uint64_t key = 0;
+        std::memcpy(&key, &direction, sizeof key);
+        if (m_keys.empty()) {
+            m_keys.assign(kSize, 0);
+            m_values.resize(kSize);
+            m_used.assign(kSize, 0);
+        }
+        size_t i = static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 54) & (kSize - 1);
+        for (size_t probe = 0; probe < kSize; ++probe, i = (i + 1) & (kSize - 1)) {
+            if (!m_used[i]) {
+                if (m_count * 2 >= kSize)
+                    break;  // full enough: measure without keeping
+                m_used[i] = 1;
+                m_keys[i] = key;
+                m_values[i] = vrPoint2D(std::cos(direction), std::sin(direction));
+                ++m_count;
+                return m_values[i];
+            }
+            if (m_keys[i] == key)
+                return m_values[i];
+        }
+        return vrPoint2D(std::cos(direction), std::sin(direction));
+    }
+
+private:
+    static constexpr size_t kSize = 1024;
+    std::vector<std::uint64_t> m_keys;
+    std::vector<vrPoint2D> m_values;
+    std::vector<char> m_used;
+    size_t m_count = 0;
+};
+
+vrPoint2D OpenEnd(const SDGMacrocycle& shape, DirectionTable* table = nullptr)
 {
     vrPoint2D p(0.0, 0.0);
     const size_t n = shape.directions.size();
     for (size_t i = 1; i < n; ++i) {
         const double f = i < shape.factors.size() ? shape.factors[i] : 1.0;
-        p.x += f * std::cos(shape.directions[i - 1]);
-        p.y += f * std::sin(shape.directions[i - 1]);
+        if (table) {
+            const vrPoint2D cs = table->At(shape.directions[i - 1]);
+            p.x += f * cs.x;
+            p.y += f * cs.y;
+        } else {
+            p.x += f * std::cos(shape.directions[i - 1]);
+            p.y += f * std::sin(shape.directions[i - 1]);
+        }
     }
     return p;
 }
@@ -604,10 +650,12 @@ void GetAnglesForRingBySize(const vrRingInfo& rings, int ring, double start, con
         LargeRing(n, c, cisInRing, start, upright, sense, list, shapes);
     }
     // An outline that does not close is drawn with one long or short bond: leave it out.
+    DirectionTable table;
     for (size_t i = std::min(first, shapes.size()); i < shapes.size();) {
         const SDGMacrocycle& s = shapes[i];
         const double f0 = s.factors.empty() ? 1.0 : s.factors[0];
-        if (std::fabs(OutlineClosingBond(s) - f0) > 0.2)
+        const vrPoint2D end = OpenEnd(s, &table);
+        if (std::fabs(std::hypot(end.x, end.y) - f0) > 0.2)
             shapes.erase(shapes.begin() + static_cast<long>(i));
         else
             ++i;

@@ -35,10 +35,12 @@ const qk::qkCodeNamesData<long> kRingStrategyRows[] = {
 int RoundHalfAway(double v) { return static_cast<int>(v > 0 ? v + 0.5 : v - 0.5); }
 
 // The candidates (rings of the unit still in play) that hold the bond.
-int CandidatesHolding(const SDG& s, int bond)
+// The rings still in play, which a peel suggestion asks for bond after bond.
+vrSet RingsInPlay(const SDG& s) { return s.m_rsToDesign_F - s.m_rsAssignedInSystem; }
+
+int CandidatesHolding(const SDG& s, const vrSet& inPlay, int bond)
 {
     int n = 0;
-    const vrSet inPlay = s.m_rsToDesign_F - s.m_rsAssignedInSystem;
     for (int r = inPlay.NextMem(-1); r >= 0; r = inPlay.NextMem(r))
         if (s.m_ringInfo->GetRing(r).bonds.IsMem(bond))
             ++n;
@@ -419,6 +421,7 @@ int RA_Peel::SuggestRingToPeel_Fused()
 {
     const SDG& s = *m_sdg;
     const bool anyBridgedLeft = s.m_rsUnassigned.Intersects(m_ringInfo->BridgedRings());
+    const vrSet inPlay = RingsInPlay(s);
     bool haveBest = false;
     FusionPeelRater best(*s.m_mol, *m_ringInfo, -1);
     for (int m = s.m_rsUnassigned.NextMem(-1); m >= 0; m = s.m_rsUnassigned.NextMem(m)) {
@@ -447,8 +450,8 @@ int RA_Peel::SuggestRingToPeel_Fused()
             }
         }
         for (int e = ring.bonds.NextMem(-1); e >= 0; e = ring.bonds.NextMem(e))
-            if (CandidatesHolding(s, e) == 1 && s.m_percep->nonSingleBonds.IsMem(e) &&
-                s.m_mol->GetBond(e)->GetCode() != vrBondCodes::Deloc)
+            if (s.m_percep->nonSingleBonds.IsMem(e) && s.m_mol->GetBond(e)->GetCode() != vrBondCodes::Deloc &&
+                CandidatesHolding(s, inPlay, e) == 1)
                 ++f.m_freeMultipleBonds;
         if (!haveBest || f.Rating() > best.Rating()) {
             best = f;
@@ -461,6 +464,7 @@ int RA_Peel::SuggestRingToPeel_Fused()
 int RA_Peel::SuggestRingToPeel_Bridged()
 {
     const SDG& s = *m_sdg;
+    const vrSet inPlay = RingsInPlay(s);
     bool haveBest = false;
     BridgePeelRater best(s, -1);
     for (int m = m_rsBridged.NextMem(-1); m >= 0; m = m_rsBridged.NextMem(m)) {
@@ -478,7 +482,7 @@ int RA_Peel::SuggestRingToPeel_Bridged()
             if (m_bridgedNeighbours[static_cast<size_t>(j)].Count() == 1)
                 ++r.m_loneBridgedNeighbours;
         for (int e = ring.bonds.NextMem(-1); e >= 0; e = ring.bonds.NextMem(e)) {
-            const int holders = CandidatesHolding(s, e);
+            const int holders = CandidatesHolding(s, inPlay, e);
             if (holders == 1) {
                 ++r.m_freeBonds;
                 if (s.m_percep->nonSingleBonds.IsMem(e))
