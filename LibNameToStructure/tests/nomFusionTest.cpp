@@ -452,4 +452,12 @@ TEST_F(FusionTest, RingAssembliesJoinCopiesOfTheParent)
     EXPECT_FALSE(ambiguous);
     // Locants that name no atom of the parent are not taken as the joins.
     EXPECT_EQ(Smiles("9,9'-bipyridine").substr(0, 1), "!");
+    // A neutral pyridine nitrogen has no bond to spare for the join: only the charged form
+    // ("-1-ium") is a ring assembly; never a dihydropyridine. Saturated rings and pyrrole-type
+    // nitrogens take the join in place of their hydrogen.
+    EXPECT_EQ(Smiles("1,4'-bipyridine").substr(0, 1), "!");
+    EXPECT_EQ(Smiles("1,2'-bipyridine").substr(0, 1), "!");
+    EXPECT_EQ(Smiles("1,4'-bipyridin-1-ium"), Expected("c1cc[n+](cc1)-c1ccncc1"));
+    EXPECT_EQ(Smiles("1,4'-bipiperidine"), Expected("C1CCN(CC1)C1CCNCC1"));
+    EXPECT_EQ(Smiles("1,1'-biimidazole"), Expected("c1cn(cn1)-n1ccnc1"));
 }

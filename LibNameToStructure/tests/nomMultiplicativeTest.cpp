@@ -107,6 +107,23 @@ TEST_F(MultiplicativeNamesTest, BridgesThatCarryGroupsOrSpanSeveralAtoms)
     Check(std::begin(cases), std::end(cases));
 }
 
+// Without locants the bridge goes on the component's own parent, never on a group the
+// component carries: the methyls of "dimethylamine" or "4-methylphenol" are no link places.
+TEST_F(MultiplicativeNamesTest, AnUnlocatedBridgeBondsTheParentNotItsGroups)
+{
+    const Case cases[] = {
+        {"ethylenebis(dimethylamine)", "CN(C)CCN(C)C"},
+        {"ethylenebis(methylamine)", "CNCCNC"},
+        {"methylenebis(diethylamine)", "CCN(CC)CN(CC)CC"},
+        {"methylenebis(cyclohexane)", "C1CCC(CC1)CC1CCCCC1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // The ring places differ: the first free one, and the reader says it chose.
+    bool ambiguous = false;
+    EXPECT_EQ(Smiles("methylenebis(4-methylphenol)", &ambiguous), Expected("Cc1ccc(O)c(Cc2cc(C)ccc2O)c1"));
+    EXPECT_TRUE(ambiguous);
+}
+
 TEST_F(MultiplicativeNamesTest, OxyBeforeACountedComponentLinksTheCopies)
 {
     const Case cases[] = {

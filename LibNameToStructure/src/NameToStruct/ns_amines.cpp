@@ -90,6 +90,8 @@ void Segment::BuildAmines()
             g->subtype != kSubClosed;
         if (merge) {
             MergeAmbig(g, false, true);
+            // The group's chain end names no place of the amine ("ethylenebis(methylamine)").
+            g->RemoveOmegaLocants();
             n->MergeLigand(*g, std::string(), false, true, false, false);
             n->name = g->name + n->name;
             DeleteNode(g, true);
