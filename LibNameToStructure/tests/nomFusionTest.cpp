@@ -325,6 +325,17 @@ TEST_F(FusionTest, RetainedComponentsKeepTheirNumbering)
         {"pteridine", "c1cnc2ncncc2n1"},
         // Acridine is numbered as anthracene is: the bond a lies on the side of C9.
         {"benzo[a]acridine", "c1ccc2c(c1)ccc1nc3ccccc3cc12"},
+        // The retained names keep their own numbering (9 the middle carbon); the same rings
+        // named by fusion are numbered as fused systems are, the heteroatom 5 and the middle
+        // carbon 10, so that there 9 is a benzo carbon next to the fusion atom 9a.
+        {"9H-thioxanthen-9-one", "O=C1c2ccccc2Sc2ccccc12"},
+        {"10H-acridin-9-one", "O=C1c2ccccc2Nc2ccccc12"},
+        {"anthracen-9(10H)-one", "O=C1c2ccccc2Cc2ccccc12"},
+        {"9H-fluoren-9-one", "O=C1c2ccccc2-c2ccccc12"},
+        {"10H-dibenzo[b,e]thiopyran-10-one", "O=C1c2ccccc2Sc2ccccc12"},
+        {"10H-dibenzo[b,e]pyran", "C1c2ccccc2Oc2ccccc12"},
+        {"dibenzo[b,e]thiepin-11(6H)-one", "O=C1c2ccccc2CSc2ccccc12"},
+        {"9H-dibenzo[b,e]thiopyran-9-one", "O=C1C=CC=C2C1=Cc1ccccc1S2"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Smiles(c.name), Expected(c.smiles)) << c.name;
