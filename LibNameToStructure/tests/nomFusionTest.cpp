@@ -449,6 +449,13 @@ TEST_F(FusionTest, RingAssembliesJoinCopiesOfTheParent)
         {"4,4'-biphenyldiol", "Oc1ccc(cc1)-c1ccc(O)cc1"},
         {"3,4'-biphenyldiol", "Oc1cccc(c1)-c1ccc(O)cc1"},
         {"4,4'-dichlorobiphenyl", "Clc1ccc(cc1)-c1ccc(Cl)cc1"},
+        // An ending built on the ring before the copies are made stays on the first ring.
+        {"1,1'-biphenyl-4-carboxylic acid", "OC(=O)c1ccc(cc1)-c1ccccc1"},
+        {"1,1'-biphenyl-4-carbonitrile", "N#Cc1ccc(cc1)-c1ccccc1"},
+        {"1,1'-biphenyl-4-sulfonic acid", "OS(=O)(=O)c1ccc(cc1)-c1ccccc1"},
+        {"1,1'-biphenyl-2-carboxamide", "NC(=O)c1ccccc1-c1ccccc1"},
+        {"2,2'-bipyridine-4-carboxylic acid", "OC(=O)c1ccnc(c1)-c1ccccn1"},
+        {"1,1'-bi(cyclohexane)-1-carboxylic acid", "OC(=O)C1(CCCCC1)C1CCCCC1"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Smiles(c.name), Expected(c.smiles)) << c.name;
