@@ -289,6 +289,17 @@ TEST_F(TrivialNamesTest, RetainedAcidStemsTakeTheirEndings)
         {"alpha-methylcinnamic acid", "C/C(=C\\c1ccccc1)C(=O)O"},
         // A written descriptor still sets the bond.
         {"cis-cinnamic acid", "OC(=O)/C=C\\c1ccccc1"},
+        {"caproic acid", "CCCCCC(=O)O"},
+        {"ethyl caproate", "CCCCCC(=O)OCC"},
+        {"sodium caprylate", "CCCCCCCC(=O)[O-].[Na+]"},
+        {"ethyl isovalerate", "CCOC(=O)CC(C)C"},
+        {"ethyl propiolate", "CCOC(=O)C#C"},
+        {"glyoxylic acid", "OC(=O)C=O"},
+        {"methyl mandelate", "COC(=O)C(O)c1ccccc1"},
+        {"mandelonitrile", "N#CC(O)c1ccccc1"},
+        {"methyl anthranilate", "COC(=O)c1ccccc1N"},
+        {"diethyl tartrate", "CCOC(=O)C(O)C(O)C(=O)OCC"},
+        {"glyoxal", "O=CC=O"},
     };
     Check(std::begin(cases), std::end(cases));
 }
