@@ -456,6 +456,12 @@ TEST_F(FusionTest, RingAssembliesJoinCopiesOfTheParent)
         {"1,1'-biphenyl-2-carboxamide", "NC(=O)c1ccccc1-c1ccccc1"},
         {"2,2'-bipyridine-4-carboxylic acid", "OC(=O)c1ccnc(c1)-c1ccccn1"},
         {"1,1'-bi(cyclohexane)-1-carboxylic acid", "OC(=O)C1(CCCCC1)C1CCCCC1"},
+        // The assembly is built before its acid ending, so primed locants reach the second ring.
+        {"biphenyl-4,4'-dicarboxylic acid", "OC(=O)c1ccc(cc1)-c1ccc(cc1)C(=O)O"},
+        {"2,2'-bipyridine-4,4'-dicarboxylic acid", "OC(=O)c1ccnc(c1)-c1cc(ccn1)C(=O)O"},
+        {"methyl biphenyl-4-carboxylate", "COC(=O)c1ccc(cc1)-c1ccccc1"},
+        {"4-biphenylcarboxylic acid", "OC(=O)c1ccc(cc1)-c1ccccc1"},
+        {"3-chloro-1,1'-biphenyl-4-carboxylic acid", "OC(=O)c1ccc(cc1Cl)-c1ccccc1"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Smiles(c.name), Expected(c.smiles)) << c.name;
