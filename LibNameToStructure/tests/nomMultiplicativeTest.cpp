@@ -124,6 +124,18 @@ TEST_F(MultiplicativeNamesTest, AnUnlocatedBridgeBondsTheParentNotItsGroups)
     EXPECT_TRUE(ambiguous);
 }
 
+TEST_F(MultiplicativeNamesTest, NitrogenLinksJoinTheCopies)
+{
+    const Case cases[] = {
+        {"2,2'-azanediyldiethanol", "OCCNCCO"},
+        {"4,4'-azanediyldibenzoic acid", "OC(=O)c1ccc(Nc2ccc(cc2)C(=O)O)cc1"},
+        {"2,2',2''-nitrilotriethanol", "OCCN(CCO)CCO"},
+        {"nitrilotriacetic acid", "OC(=O)CN(CC(=O)O)CC(=O)O"},
+        {"2,2',2'',2'''-(ethane-1,2-diyldinitrilo)tetraacetic acid", "OC(=O)CN(CC(=O)O)CCN(CC(=O)O)CC(=O)O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 TEST_F(MultiplicativeNamesTest, OxyBeforeACountedComponentLinksTheCopies)
 {
     const Case cases[] = {
