@@ -204,7 +204,7 @@ TEST_F(MultiplicativeNamesTest, SulfurBridgesLinkTheCopies)
     EXPECT_TRUE(Fails("sulfonylbenzene"));
     EXPECT_TRUE(Fails("2,2'-dithiodiethanol"));
     // A thio with no oxygen to replace and nothing to link still fails.
-    EXPECT_TRUE(Fails("thioacetic acid"));
+    EXPECT_TRUE(Fails("thiopropanoic acid"));
 }
 
 // The bridge pass on lists made by hand, for the shapes no lexicon word has yet.
