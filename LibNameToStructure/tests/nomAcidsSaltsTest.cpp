@@ -113,6 +113,11 @@ TEST_F(AcidsSaltsTest, Amines)
         {"propan-1-amine", "CCCN"},
         {"propan-2-amine", "CC(C)N"},
         {"hexane-1,6-diamine", "NCCCCCCN"},
+        // The locants of a counted ending may stand before the parent's word.
+        {"1,6-hexanediamine", "NCCCCCCN"},
+        {"1,4-benzenediamine", "Nc1ccc(N)cc1"},
+        {"N,N,N',N'-tetramethyl-1,2-ethanediamine", "CN(C)CCN(C)C"},
+        {"1,2,3-propanetriamine", "NCC(N)CN"},
         {"cyclohexanamine", "NC1CCCCC1"},
         {"benzylamine", "NCc1ccccc1"},
         // Element locants name the nitrogen.
@@ -121,6 +126,8 @@ TEST_F(AcidsSaltsTest, Amines)
         {"N-ethyl-N-methylpropan-1-amine", "CCCN(C)CC"},
     };
     Check(std::begin(cases), std::end(cases));
+    // Without any locants the places of a counted ending stay open.
+    EXPECT_EQ(Smiles("ethanediamine").substr(0, 1), "!");
 }
 
 TEST_F(AcidsSaltsTest, EstersAndSalts)
