@@ -546,6 +546,8 @@ TEST_F(OxideNamesTest, SmallInorganicWordsOfCarbonAndSulfur)
         {"thionyl chloride", "O=S(Cl)Cl"},
         {"sulfuryl chloride", "O=S(=O)(Cl)Cl"},
         {"sulphuryl chloride", "O=S(=O)(Cl)Cl"},
+        {"boron trifluoride", "FB(F)F"},
+        {"silicon tetrachloride", "Cl[Si](Cl)(Cl)Cl"},
         // The older group names pyridyl and furyl; furfuryl and sulfuryl keep their own reading.
         {"1-(2-pyridyl)piperazine", "C1CN(CCN1)c1ccccn1"},
         {"di(2-pyridyl) ketone", "O=C(c1ccccn1)c1ccccn1"},
