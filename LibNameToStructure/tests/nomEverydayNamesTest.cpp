@@ -547,6 +547,8 @@ TEST_F(OxideNamesTest, SmallInorganicWordsOfCarbonAndSulfur)
         {"sulfuryl chloride", "O=S(=O)(Cl)Cl"},
         {"sulphuryl chloride", "O=S(=O)(Cl)Cl"},
         {"boron trifluoride", "FB(F)F"},
+        {"tosylmethyl isocyanide", "Cc1ccc(cc1)S(=O)(=O)C[N+]#[C-]"},
+        {"tert-butyl isocyanide", "CC(C)(C)[N+]#[C-]"},
         {"silicon tetrachloride", "Cl[Si](Cl)(Cl)Cl"},
         // The older group names pyridyl and furyl; furfuryl and sulfuryl keep their own reading.
         {"1-(2-pyridyl)piperazine", "C1CN(CCN1)c1ccccn1"},
