@@ -269,11 +269,12 @@ TEST_F(AcidsSaltsTest, AnAcidsAnionAfterABaseNamesTheirSalt)
     const Case cases[] = {
         {"2-methylbenzene-1,4-diamine sulfate", "Cc1cc(N)ccc1N.OS(=O)(=O)O"},
         {"pyrimidine-2,4,5,6-tetraamine sulfate", "Nc1nc(N)c(N)c(N)n1.OS(=O)(=O)O"},
-        // A base of one proton-taking group takes one for each hydrogen of a two-hydrogen acid
-        // (the usual meaning of "guanidine carbonate", "aniline sulfate"); bases of two or more
-        // groups and one-hydrogen acids pair one to one.
+        // A base of one proton-taking group takes one for each hydrogen of a two-hydrogen
+        // mineral acid (the usual meaning of "guanidine carbonate", "aniline sulfate"); bases of
+        // two or more groups, organic diacids and one-hydrogen acids pair one to one.
         {"guanidine carbonate", "NC(N)=N.NC(N)=N.OC(=O)O"},
-        {"urea oxalate", "NC(N)=O.NC(N)=O.OC(=O)C(=O)O"},
+        {"urea oxalate", "NC(N)=O.OC(=O)C(=O)O"},
+        {"triethylamine oxalate", "CCN(CC)CC.OC(=O)C(=O)O"},
         {"methanamine sulfate", "CN.CN.OS(=O)(=O)O"},
         {"aniline sulfate", "Nc1ccccc1.Nc1ccccc1.OS(=O)(=O)O"},
         {"hydrazine sulfate", "NN.OS(=O)(=O)O"},

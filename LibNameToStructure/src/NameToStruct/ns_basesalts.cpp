@@ -148,6 +148,13 @@ void nomTakeBaseForEachAcidHydrogen(LigandNode* base, const LigandNode* anion)
         static_cast<int>(anion->attachOut.size() + anion->attachIn.size()) + std::max(0, -anion->TotalCharge());
     if (sites != 2 || BaseGroups(*base) != 1)
         return;
+    // Only the mineral acids (sulfate, carbonate): an amine's maleate, fumarate or oxalate is as
+    // often the hydrogen salt, so those stay one to one.
+    for (int a = 0; a < anion->NumAtoms(); ++a)
+        if (Element(*anion, a) == 6)
+            for (int i = 0; i < anion->Natch(a); ++i)
+                if (!IsChalcogen(Element(*anion, anion->Aatch(a, i))))
+                    return;
     nomToken copy(*base);
     base->MergeIon(copy);
     base->mol.Modified();
