@@ -549,6 +549,12 @@ TEST_F(OxideNamesTest, SmallInorganicWordsOfCarbonAndSulfur)
         {"boron trifluoride", "FB(F)F"},
         {"tosylmethyl isocyanide", "Cc1ccc(cc1)S(=O)(=O)C[N+]#[C-]"},
         {"tert-butyl isocyanide", "CC(C)(C)[N+]#[C-]"},
+        // The diazo group, never two azo groups; "diazole" keeps its two ring nitrogens.
+        {"diazomethane", "C=[N+]=[N-]"},
+        {"(diazomethyl)trimethylsilane", "C[Si](C)(C)C=[N+]=[N-]"},
+        {"ethyl diazoacetate", "CCOC(=O)C=[N+]=[N-]"},
+        {"2-diazo-1-phenylethanone", "[N-]=[N+]=CC(=O)c1ccccc1"},
+        {"diazole", "c1c[nH]cn1"},
         {"silicon tetrachloride", "Cl[Si](Cl)(Cl)Cl"},
         // The older group names pyridyl and furyl; furfuryl and sulfuryl keep their own reading.
         {"1-(2-pyridyl)piperazine", "C1CN(CCN1)c1ccccn1"},
