@@ -113,6 +113,11 @@ TEST_F(AcidsSaltsTest, Amines)
         {"propan-1-amine", "CCCN"},
         {"propan-2-amine", "CC(C)N"},
         {"hexane-1,6-diamine", "NCCCCCCN"},
+        // The locants of a counted ending may stand before the parent's word.
+        {"1,6-hexanediamine", "NCCCCCCN"},
+        {"1,4-benzenediamine", "Nc1ccc(N)cc1"},
+        {"N,N,N',N'-tetramethyl-1,2-ethanediamine", "CN(C)CCN(C)C"},
+        {"1,2,3-propanetriamine", "NCC(N)CN"},
         {"cyclohexanamine", "NC1CCCCC1"},
         {"benzylamine", "NCc1ccccc1"},
         // Element locants name the nitrogen.
@@ -121,6 +126,8 @@ TEST_F(AcidsSaltsTest, Amines)
         {"N-ethyl-N-methylpropan-1-amine", "CCCN(C)CC"},
     };
     Check(std::begin(cases), std::end(cases));
+    // Without any locants the places of a counted ending stay open.
+    EXPECT_EQ(Smiles("ethanediamine").substr(0, 1), "!");
 }
 
 TEST_F(AcidsSaltsTest, EstersAndSalts)
@@ -262,8 +269,23 @@ TEST_F(AcidsSaltsTest, AnAcidsAnionAfterABaseNamesTheirSalt)
     const Case cases[] = {
         {"2-methylbenzene-1,4-diamine sulfate", "Cc1cc(N)ccc1N.OS(=O)(=O)O"},
         {"pyrimidine-2,4,5,6-tetraamine sulfate", "Nc1nc(N)c(N)c(N)n1.OS(=O)(=O)O"},
-        {"guanidine carbonate", "NC(N)=N.OC(=O)O"},
+        // A base of one proton-taking group takes one for each hydrogen of a two-hydrogen
+        // mineral acid (the usual meaning of "guanidine carbonate", "aniline sulfate"); bases of
+        // two or more groups, organic diacids and one-hydrogen acids pair one to one.
+        {"guanidine carbonate", "NC(N)=N.NC(N)=N.OC(=O)O"},
         {"urea oxalate", "NC(N)=O.OC(=O)C(=O)O"},
+        {"triethylamine oxalate", "CCN(CC)CC.OC(=O)C(=O)O"},
+        {"methanamine sulfate", "CN.CN.OS(=O)(=O)O"},
+        {"aniline sulfate", "Nc1ccccc1.Nc1ccccc1.OS(=O)(=O)O"},
+        {"hydrazine sulfate", "NN.OS(=O)(=O)O"},
+        {"piperazine sulfate", "C1CNCCN1.OS(=O)(=O)O"},
+        {"guanidine nitrate", "NC(N)=N.O[N+](=O)[O-]"},
+        {"guanidine hydrogen carbonate", "NC(N)=N.OC(=O)O"},
+        // A base word that still has its counted groups to take is built before it meets the
+        // anion, which would otherwise bond to its bare nitrogen as an ester.
+        {"triethylamine acetate", "CCN(CC)CC.CC(=O)O"},
+        {"diethylamine salicylate", "CCNCC.OC(=O)c1ccccc1O"},
+        {"triethylamine sulfate", "CCN(CC)CC.CCN(CC)CC.OS(=O)(=O)O"},
         {"1-phenylguanidine stearate", "NC(=N)Nc1ccccc1.CCCCCCCCCCCCCCCCCC(=O)O"},
         {"triethylamine nitrate", "CCN(CC)CC.O[N+](=O)[O-]"},
         {"5,6-dihydrophenanthridine acetate", "C1Nc2ccccc2-c2ccccc12.CC(=O)O"},

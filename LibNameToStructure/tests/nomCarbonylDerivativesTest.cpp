@@ -87,11 +87,17 @@ TEST_F(CarbonylDerivativesTest, ThioacidsAreSAcidsAndTheirEstersSEsters)
         {"S-(3-amino-2-bromo-3-oxopropyl) ethanethioate", "CC(=O)SCC(Br)C(N)=O"},
         {"S-(2-((4-chlorophenyl)amino)-2-oxoethyl) ethanethioate", "CC(=O)SCC(=O)Nc1ccc(Cl)cc1"},
         {"(S)-S-(2-bromopropyl) ethanethioate", "CC(=O)SC[C@H](C)Br"},
+        // The retained names of the acetic and benzoic thioacids, as whole words.
+        {"thioacetic acid", "CC(=O)S"},
+        {"potassium thioacetate", "CC(=O)[S-].[K+]"},
+        {"S-ethyl thioacetate", "CCSC(C)=O"},
+        {"S-methyl thiobenzoate", "CSC(=O)c1ccccc1"},
+        {"thioacetamide", "CC(N)=S"},
+        {"thiobenzamide", "NC(=S)c1ccccc1"},
+        // Inside a word the "thio" links a group ((methylsulfanyl)acetic acid).
+        {"methylthioacetic acid", "CSCC(=O)O"},
     };
     Check(std::begin(cases), std::end(cases));
-    // A "thio" across words used to land as a sulfanyl on the acid.
-    for (const char* name : {"S-ethyl thioacetate"})
-        EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
 }
 
 TEST_F(CarbonylDerivativesTest, ImineEndingAndItsNitrogenLocant)

@@ -544,6 +544,23 @@ TEST_F(OxideNamesTest, SmallInorganicWordsOfCarbonAndSulfur)
         {"carbon tetrachloride", "ClC(Cl)(Cl)Cl"},
         {"phosgene", "O=C(Cl)Cl"},
         {"thionyl chloride", "O=S(Cl)Cl"},
+        {"sulfuryl chloride", "O=S(=O)(Cl)Cl"},
+        {"sulphuryl chloride", "O=S(=O)(Cl)Cl"},
+        {"boron trifluoride", "FB(F)F"},
+        {"tosylmethyl isocyanide", "Cc1ccc(cc1)S(=O)(=O)C[N+]#[C-]"},
+        {"tert-butyl isocyanide", "CC(C)(C)[N+]#[C-]"},
+        // The diazo group, never two azo groups; "diazole" keeps its two ring nitrogens.
+        {"diazomethane", "C=[N+]=[N-]"},
+        {"(diazomethyl)trimethylsilane", "C[Si](C)(C)C=[N+]=[N-]"},
+        {"ethyl diazoacetate", "CCOC(=O)C=[N+]=[N-]"},
+        {"2-diazo-1-phenylethanone", "[N-]=[N+]=CC(=O)c1ccccc1"},
+        {"diazole", "c1c[nH]cn1"},
+        {"silicon tetrachloride", "Cl[Si](Cl)(Cl)Cl"},
+        // The older group names pyridyl and furyl; furfuryl and sulfuryl keep their own reading.
+        {"1-(2-pyridyl)piperazine", "C1CN(CCN1)c1ccccn1"},
+        {"di(2-pyridyl) ketone", "O=C(c1ccccn1)c1ccccn1"},
+        {"3-(2-furyl)acrylic acid", "OC(=O)C=Cc1ccco1"},
+        {"tetrahydrofurfuryl alcohol", "OCC1CCCO1"},
         {"triacetin", "CC(=O)OCC(COC(C)=O)OC(C)=O"},
         // "carbonyl" alone is the metal's ligand; with an anion word it is phosgene.
         {"carbonyl chloride", "O=C(Cl)Cl"},

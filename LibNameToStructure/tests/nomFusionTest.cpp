@@ -325,6 +325,17 @@ TEST_F(FusionTest, RetainedComponentsKeepTheirNumbering)
         {"pteridine", "c1cnc2ncncc2n1"},
         // Acridine is numbered as anthracene is: the bond a lies on the side of C9.
         {"benzo[a]acridine", "c1ccc2c(c1)ccc1nc3ccccc3cc12"},
+        // The retained names keep their own numbering (9 the middle carbon); the same rings
+        // named by fusion are numbered as fused systems are, the heteroatom 5 and the middle
+        // carbon 10, so that there 9 is a benzo carbon next to the fusion atom 9a.
+        {"9H-thioxanthen-9-one", "O=C1c2ccccc2Sc2ccccc12"},
+        {"10H-acridin-9-one", "O=C1c2ccccc2Nc2ccccc12"},
+        {"anthracen-9(10H)-one", "O=C1c2ccccc2Cc2ccccc12"},
+        {"9H-fluoren-9-one", "O=C1c2ccccc2-c2ccccc12"},
+        {"10H-dibenzo[b,e]thiopyran-10-one", "O=C1c2ccccc2Sc2ccccc12"},
+        {"10H-dibenzo[b,e]pyran", "C1c2ccccc2Oc2ccccc12"},
+        {"dibenzo[b,e]thiepin-11(6H)-one", "O=C1c2ccccc2CSc2ccccc12"},
+        {"9H-dibenzo[b,e]thiopyran-9-one", "O=C1C=CC=C2C1=Cc1ccccc1S2"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Smiles(c.name), Expected(c.smiles)) << c.name;
@@ -438,6 +449,19 @@ TEST_F(FusionTest, RingAssembliesJoinCopiesOfTheParent)
         {"4,4'-biphenyldiol", "Oc1ccc(cc1)-c1ccc(O)cc1"},
         {"3,4'-biphenyldiol", "Oc1cccc(c1)-c1ccc(O)cc1"},
         {"4,4'-dichlorobiphenyl", "Clc1ccc(cc1)-c1ccc(Cl)cc1"},
+        // An ending built on the ring before the copies are made stays on the first ring.
+        {"1,1'-biphenyl-4-carboxylic acid", "OC(=O)c1ccc(cc1)-c1ccccc1"},
+        {"1,1'-biphenyl-4-carbonitrile", "N#Cc1ccc(cc1)-c1ccccc1"},
+        {"1,1'-biphenyl-4-sulfonic acid", "OS(=O)(=O)c1ccc(cc1)-c1ccccc1"},
+        {"1,1'-biphenyl-2-carboxamide", "NC(=O)c1ccccc1-c1ccccc1"},
+        {"2,2'-bipyridine-4-carboxylic acid", "OC(=O)c1ccnc(c1)-c1ccccn1"},
+        {"1,1'-bi(cyclohexane)-1-carboxylic acid", "OC(=O)C1(CCCCC1)C1CCCCC1"},
+        // The assembly is built before its acid ending, so primed locants reach the second ring.
+        {"biphenyl-4,4'-dicarboxylic acid", "OC(=O)c1ccc(cc1)-c1ccc(cc1)C(=O)O"},
+        {"2,2'-bipyridine-4,4'-dicarboxylic acid", "OC(=O)c1ccnc(c1)-c1cc(ccn1)C(=O)O"},
+        {"methyl biphenyl-4-carboxylate", "COC(=O)c1ccc(cc1)-c1ccccc1"},
+        {"4-biphenylcarboxylic acid", "OC(=O)c1ccc(cc1)-c1ccccc1"},
+        {"3-chloro-1,1'-biphenyl-4-carboxylic acid", "OC(=O)c1ccc(cc1Cl)-c1ccccc1"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Smiles(c.name), Expected(c.smiles)) << c.name;
@@ -452,4 +476,12 @@ TEST_F(FusionTest, RingAssembliesJoinCopiesOfTheParent)
     EXPECT_FALSE(ambiguous);
     // Locants that name no atom of the parent are not taken as the joins.
     EXPECT_EQ(Smiles("9,9'-bipyridine").substr(0, 1), "!");
+    // A neutral pyridine nitrogen has no bond to spare for the join: only the charged form
+    // ("-1-ium") is a ring assembly; never a dihydropyridine. Saturated rings and pyrrole-type
+    // nitrogens take the join in place of their hydrogen.
+    EXPECT_EQ(Smiles("1,4'-bipyridine").substr(0, 1), "!");
+    EXPECT_EQ(Smiles("1,2'-bipyridine").substr(0, 1), "!");
+    EXPECT_EQ(Smiles("1,4'-bipyridin-1-ium"), Expected("c1cc[n+](cc1)-c1ccncc1"));
+    EXPECT_EQ(Smiles("1,4'-bipiperidine"), Expected("C1CCN(CC1)C1CCNCC1"));
+    EXPECT_EQ(Smiles("1,1'-biimidazole"), Expected("c1cn(cn1)-n1ccnc1"));
 }

@@ -109,6 +109,17 @@ TEST_F(HeterocycleTest, DefaultPlacesOfCountedPrefixes)
     EXPECT_FALSE(ambiguous);
     EXPECT_EQ(Smiles("triazine", false, &ambiguous), Expected("c1ncncn1"));
     EXPECT_FALSE(ambiguous);
+    // A five-ring pair without locants stands at 1 and 3; three or more heteroatoms that have
+    // more than one arrangement are placed at the lowest free atoms and reported as a choice.
+    EXPECT_EQ(Smiles("diazole", false, &ambiguous), Expected("c1c[nH]cn1"));
+    EXPECT_FALSE(ambiguous);
+    for (const char* name : {"triazole", "thiadiazole", "oxadiazole", "tetrazine", "triazolidine"}) {
+        ambiguous = false;
+        EXPECT_NE(Smiles(name, false, &ambiguous).substr(0, 1), "!") << name;
+        EXPECT_TRUE(ambiguous) << name;
+    }
+    EXPECT_EQ(Smiles("tetrazole", false, &ambiguous), Expected("c1nnn[nH]1"));
+    EXPECT_FALSE(ambiguous);
 }
 
 TEST_F(HeterocycleTest, DefaultPlacesHoldWhenAnEndingIsBuiltOnTheStemFirst)

@@ -107,6 +107,35 @@ TEST_F(MultiplicativeNamesTest, BridgesThatCarryGroupsOrSpanSeveralAtoms)
     Check(std::begin(cases), std::end(cases));
 }
 
+// Without locants the bridge goes on the component's own parent, never on a group the
+// component carries: the methyls of "dimethylamine" or "4-methylphenol" are no link places.
+TEST_F(MultiplicativeNamesTest, AnUnlocatedBridgeBondsTheParentNotItsGroups)
+{
+    const Case cases[] = {
+        {"ethylenebis(dimethylamine)", "CN(C)CCN(C)C"},
+        {"ethylenebis(methylamine)", "CNCCNC"},
+        {"methylenebis(diethylamine)", "CCN(CC)CN(CC)CC"},
+        {"methylenebis(cyclohexane)", "C1CCC(CC1)CC1CCCCC1"},
+    };
+    Check(std::begin(cases), std::end(cases));
+    // The ring places differ: the first free one, and the reader says it chose.
+    bool ambiguous = false;
+    EXPECT_EQ(Smiles("methylenebis(4-methylphenol)", &ambiguous), Expected("Cc1ccc(O)c(Cc2cc(C)ccc2O)c1"));
+    EXPECT_TRUE(ambiguous);
+}
+
+TEST_F(MultiplicativeNamesTest, NitrogenLinksJoinTheCopies)
+{
+    const Case cases[] = {
+        {"2,2'-azanediyldiethanol", "OCCNCCO"},
+        {"4,4'-azanediyldibenzoic acid", "OC(=O)c1ccc(Nc2ccc(cc2)C(=O)O)cc1"},
+        {"2,2',2''-nitrilotriethanol", "OCCN(CCO)CCO"},
+        {"nitrilotriacetic acid", "OC(=O)CN(CC(=O)O)CC(=O)O"},
+        {"2,2',2'',2'''-(ethane-1,2-diyldinitrilo)tetraacetic acid", "OC(=O)CN(CC(=O)O)CCN(CC(=O)O)CC(=O)O"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
 TEST_F(MultiplicativeNamesTest, OxyBeforeACountedComponentLinksTheCopies)
 {
     const Case cases[] = {
@@ -175,7 +204,7 @@ TEST_F(MultiplicativeNamesTest, SulfurBridgesLinkTheCopies)
     EXPECT_TRUE(Fails("sulfonylbenzene"));
     EXPECT_TRUE(Fails("2,2'-dithiodiethanol"));
     // A thio with no oxygen to replace and nothing to link still fails.
-    EXPECT_TRUE(Fails("thioacetic acid"));
+    EXPECT_TRUE(Fails("thiopropanoic acid"));
 }
 
 // The bridge pass on lists made by hand, for the shapes no lexicon word has yet.

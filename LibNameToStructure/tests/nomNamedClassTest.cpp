@@ -38,7 +38,7 @@ TEST_F(NamedClassTest, ChalcogenPrefixesReplaceAnOxygenOfTheWordAfterThem)
     Check(std::begin(cases), std::end(cases));
     // More replacements than oxygens, a retained acid stem without a locant and a prefix with
     // nothing after it are not read as a made-up structure.
-    for (const char* name : {"dithiourea", "thioacetic acid", "thioacetamide", "thiobenzoic acid", "thio"})
+    for (const char* name : {"dithiourea", "thiopropionic acid", "thiobutyramide", "thio"})
         EXPECT_EQ(Smiles(name).substr(0, 1), "!") << name;
 }
 

@@ -113,6 +113,15 @@ TEST_F(PlacementTest, SubstituentsOfSubstituents)
         // A locant that names no atom of the group after it places the compound group.
         {"4-chloromethyl-1-methylbenzene", "Cc1ccc(CCl)cc1", false},
         {"4-chloroethyl-2-methylbenzene", "Cc1cccc(CCCl)c1", true},
+        // So does one locant before carbon groups run into an amino group: the compound group
+        // goes there, never the alkyl with the amino group left to an arbitrary atom.
+        {"4-methylaminophenol", "CNc1ccc(O)cc1", false},
+        {"3-ethylaminophenol", "CCNc1cccc(O)c1", false},
+        {"2-methylaminoethanol", "CNCCO", false},
+        {"2-dimethylaminoethanol", "CN(C)CCO", false},
+        {"2-diethylaminoethyl 4-aminobenzoate", "CCN(CC)CCOC(=O)c1ccc(N)cc1", false},
+        {"4-(2-hydroxy-3-isopropylaminopropoxy)phenol", "CC(C)NCC(O)COc1ccc(O)cc1", false},
+        {"2-acetylaminofluorene", "CC(=O)Nc1ccc2c(c1)Cc1ccccc1-2", false},
         // Brackets say it outright; a chain substituent is numbered from its join.
         {"(chloromethyl)benzene", "ClCc1ccccc1", false},
         {"(2-chloroethyl)benzene", "ClCCc1ccccc1", false},

@@ -239,6 +239,9 @@ TEST_F(StereoNamesTest, RacAndRelPutTheCentresInOneGroup)
         EXPECT_EQ(grouped, c.type == 4 ? 1 : 2) << c.name;
     }
     EXPECT_EQ(Smiles("rac-(2R)-butan-2-ol"), Expected("CC[C@@H](C)O"));
+    // The plus-minus sign, in UTF-8 or as its Latin-1 byte, reads as "+/-".
+    for (const char* name : {"(\xc2\xb1)-butan-2-ol", "(\xb1)-butan-2-ol", "(+/-)-butan-2-ol"})
+        EXPECT_EQ(Smiles(name), Expected("CCC(C)O")) << name;
 }
 
 }  // namespace

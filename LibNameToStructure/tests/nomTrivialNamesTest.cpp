@@ -82,6 +82,13 @@ TEST_F(TrivialNamesTest, WholeNamesGiveTheirStoredStructure)
         {"hydrazine", "NN"},
         {"hydroxylamine", "NO"},
         {"ozone", "O=[O+][O-]"},
+        {"hexamethylenetetramine", "C1N2CN3CN1CN(C2)C3"},
+        {"ethylenediaminetetraacetic acid", "OC(=O)CN(CC(=O)O)CCN(CC(=O)O)CC(=O)O"},
+        {"thioxanthone", "O=C1c2ccccc2Sc2ccccc12"},
+        {"acridone", "O=C1c2ccccc2Nc2ccccc12"},
+        {"anthrone", "O=C1c2ccccc2Cc2ccccc12"},
+        {"acetylcholine chloride", "CC(=O)OCC[N+](C)(C)C.[Cl-]"},
+        {"L-ascorbic acid", "OC[C@H](O)[C@H]1OC(=O)C(O)=C1O"},
         {"caffeine", "Cn1cnc2c1c(=O)n(C)c(=O)n2C"},
         {"theophylline", "Cn1c(=O)c2[nH]cnc2n(C)c1=O"},
         {"theobromine", "Cn1cnc2c1c(=O)[nH]c(=O)n2C"},
@@ -289,6 +296,17 @@ TEST_F(TrivialNamesTest, RetainedAcidStemsTakeTheirEndings)
         {"alpha-methylcinnamic acid", "C/C(=C\\c1ccccc1)C(=O)O"},
         // A written descriptor still sets the bond.
         {"cis-cinnamic acid", "OC(=O)/C=C\\c1ccccc1"},
+        {"caproic acid", "CCCCCC(=O)O"},
+        {"ethyl caproate", "CCCCCC(=O)OCC"},
+        {"sodium caprylate", "CCCCCCCC(=O)[O-].[Na+]"},
+        {"ethyl isovalerate", "CCOC(=O)CC(C)C"},
+        {"ethyl propiolate", "CCOC(=O)C#C"},
+        {"glyoxylic acid", "OC(=O)C=O"},
+        {"methyl mandelate", "COC(=O)C(O)c1ccccc1"},
+        {"mandelonitrile", "N#CC(O)c1ccccc1"},
+        {"methyl anthranilate", "COC(=O)c1ccccc1N"},
+        {"diethyl tartrate", "CCOC(=O)C(O)C(O)C(=O)OCC"},
+        {"glyoxal", "O=CC=O"},
     };
     Check(std::begin(cases), std::end(cases));
 }

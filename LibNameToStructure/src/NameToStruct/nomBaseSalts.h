@@ -22,6 +22,12 @@ bool nomHasBaseNitrogen(const nomToken& base);
 // the anion's sites are all chalcogens. An ester's alcohol part would be an "-yl" group word.
 bool nomIsSaltOfBase(const LigandNode* base, const LigandNode* anion);
 
+// A base of one proton-taking group before the anion of a mineral acid with two acid hydrogens
+// ("guanidine carbonate", "methanamine sulfate") takes one for each: the base is doubled. Bases
+// of several groups ("benzene-1,4-diamine sulfate", "hydrazine sulfate"), organic diacids
+// ("oxalate", "maleate") and other acids stay one to one.
+void nomTakeBaseForEachAcidHydrogen(LigandNode* base, const LigandNode* anion);
+
 // The anion word becomes its neutral acid, an addition word ("hydrochloride") that joins the
 // base as a fragment of its own.
 void nomMakeAcidOfBase(LigandNode* anion);

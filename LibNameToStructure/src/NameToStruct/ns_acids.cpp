@@ -687,11 +687,42 @@ LigandNode* AttachOneAcid(Segment& list, LigandNode* t, bool& endPass)
 
 }  // namespace
 
+namespace {
+
+// A ring assembly that carries an acid ending in its own word ("biphenyl-4,4'-dicarboxylic
+// acid", "methyl biphenyl-4-carboxylate") is assembled first, as its bracketed form is: the
+// ending's primed locants name atoms of the second ring, which the parent gains only then.
+void BuildRingAssembliesBeforeAcidEndings(Segment& list)
+{
+    for (LigandNode* m = list.first; m; m = m->next) {
+        if (m->type != kTypePrefix || m->subtype != kSubRingmult)
+            continue;
+        LigandNode* r = m->next;
+        if (!r || !r->IsRootLike() || r->multiplier != 1 || r->mol.GetNB() < r->NumAtoms() || r->NumAtoms() == 0)
+            continue;
+        LigandNode* a = r->next;
+        while (a && a->delimBefore != ' ' &&
+               (a->IsUnknownOrOrdinal() ||
+                (a->type == kTypePrefix && a->subtype != kSubPermult && a->subtype != kSubRingmult && !a->HasAtoms())))
+            a = a->next;
+        if (!a || a->type != kTypeAcid || a->delimBefore == ' ')
+            continue;
+        LigandNode* start = m;
+        while (start->prev && start->prev->IsUnknownOrOrdinal() && start->delimBefore != ' ')
+            start = start->prev;
+        if (LigandNode* built = list.BuildWordAlone(start, r))
+            m = built;
+    }
+}
+
+}  // namespace
+
 void Segment::AttachAcids()
 {
     nomPending(*this, "Segment::AttachAcids for acid modifiers",
                {kTypeDeriverdiacid, kTypePeracid, kTypeTailderiverdiacid});
     ReReadLoneIcWords(*this);
+    BuildRingAssembliesBeforeAcidEndings(*this);
     bool endPass = false;
     for (LigandNode* n = first; n && !endPass;) {
         if (n->type != kTypeAcid && n->type != kTypePart2acid && n->type != kTypeLoveracid) {

@@ -75,7 +75,12 @@ void Segment::BuildAmines()
         // parent before it ("-1-amine").
         const bool counted = IsPlainMultiplier(q) && CountPrevOrdinals(q, true, false) == q->value;
         const bool located = IsOrdinal(q) && q->prev && q->prev->IsRootLike() && CheckPrevOrdinal(n, *q->prev, 0, true);
-        if ((counted || located) && FindPrevRootOrInfix(q)) {
+        // A counted ending right after its parent, the locants written before the parent's
+        // word ("1,6-hexanediamine", "1,4-benzenediamine").
+        const bool countedAfterParent = IsPlainMultiplier(q) && q->value >= 2 && q->delimBefore == 'a' &&
+            n->delimBefore == 'a' && q->prev && q->prev->IsRootLike() && !q->prev->HasAttachOut() &&
+            CountPrevOrdinals(q, true, false) == 0 && CountPrevOrdinals(q->prev, true, false) == q->value;
+        if ((counted || located || countedAfterParent) && FindPrevRootOrInfix(q)) {
             MaybeExpandOnePrefix(n, false);
             MakeAminoGroup(n);
             n = n->prev;
@@ -90,6 +95,8 @@ void Segment::BuildAmines()
             g->subtype != kSubClosed;
         if (merge) {
             MergeAmbig(g, false, true);
+            // The group's chain end names no place of the amine ("ethylenebis(methylamine)").
+            g->RemoveOmegaLocants();
             n->MergeLigand(*g, std::string(), false, true, false, false);
             n->name = g->name + n->name;
             DeleteNode(g, true);

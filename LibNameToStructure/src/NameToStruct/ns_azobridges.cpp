@@ -418,7 +418,11 @@ void Segment::MakeBridges()
         }
         bool prepared = false;
         if (n->TotalAttachOut() < 2 || (n->HasAttachOut() && n->FirstAttachOutOrder() == n->TotalAttachOut())) {
-            const int om = OmegaAtom(*n);
+            // An omega that a substituent brought along ("4-methylphenol", "dimethylamine") is
+            // the far end of that group, not a place of the component's own parent.
+            int om = OmegaAtom(*n);
+            if (om >= 0 && !n->rootAtoms.IsEmpty() && !n->rootAtoms.IsMem(om))
+                om = -1;
             const int nAmino = n->LocantToAtomNum("n", false, false, nullptr);
             if (n->HasAttachOut() && n->FirstAttachOutOrder() >= 2 && !n->attachOut.empty()) {
                 const int atom = n->attachOut.front().first;

@@ -4,6 +4,8 @@
 #include "vrAtom.h"
 #include "vrMolecule.h"
 
+#include <algorithm>
+
 namespace {
 
 int Element(const nomToken& t, int atom) { return t.mol.GetAtom(atom)->GetElement(); }
@@ -91,22 +93,71 @@ bool nomIsAnionAtLocantOfWholeParent(const LigandNode* anion)
     return SitesAreChalcogens(*anion);
 }
 
+namespace {
+
+bool IsBaseNitrogen(const nomToken& t, int a)
+{
+    if (Element(t, a) != 7 || t.mol.GetAtom(a)->GetCharge() != 0)
+        return false;
+    for (int i = 0; i < t.Natch(a); ++i) {
+        const int b = t.Aatch(a, i);
+        int nitrogens = 0;
+        if (Element(t, b) == 8 || t.mol.GetAtom(b)->GetCharge() != 0 ||
+            (IsAcylCentre(t, b, nitrogens) && !(Element(t, b) == 6 && nitrogens >= 2)))
+            return false;
+    }
+    return true;
+}
+
+// The base's proton-taking groups: its base nitrogens, those on one carbon (an amidine, a
+// guanidine, a urea) counted once.
+int BaseGroups(const nomToken& t)
+{
+    int groups = 0;
+    vrSet counted;
+    for (int a = 0; a < t.NumAtoms(); ++a) {
+        if (!IsBaseNitrogen(t, a) || counted.IsMem(a))
+            continue;
+        ++groups;
+        counted.SetMem(a);
+        for (int i = 0; i < t.Natch(a); ++i) {
+            const int c = t.Aatch(a, i);
+            if (Element(t, c) != 6 || t.IsInRing(c))
+                continue;
+            for (int j = 0; j < t.Natch(c); ++j)
+                if (IsBaseNitrogen(t, t.Aatch(c, j)))
+                    counted.SetMem(t.Aatch(c, j));
+        }
+    }
+    return groups;
+}
+
+}  // namespace
+
 bool nomHasBaseNitrogen(const nomToken& t)
 {
-    for (int a = 0; a < t.NumAtoms(); ++a) {
-        if (Element(t, a) != 7 || t.mol.GetAtom(a)->GetCharge() != 0)
-            continue;
-        bool plain = true;
-        for (int i = 0; i < t.Natch(a) && plain; ++i) {
-            const int b = t.Aatch(a, i);
-            int nitrogens = 0;
-            plain = Element(t, b) != 8 && t.mol.GetAtom(b)->GetCharge() == 0 &&
-                (!IsAcylCentre(t, b, nitrogens) || (Element(t, b) == 6 && nitrogens >= 2));
-        }
-        if (plain)
+    for (int a = 0; a < t.NumAtoms(); ++a)
+        if (IsBaseNitrogen(t, a))
             return true;
-    }
     return false;
+}
+
+void nomTakeBaseForEachAcidHydrogen(LigandNode* base, const LigandNode* anion)
+{
+    const int sites =
+        static_cast<int>(anion->attachOut.size() + anion->attachIn.size()) + std::max(0, -anion->TotalCharge());
+    if (sites != 2 || BaseGroups(*base) != 1)
+        return;
+    // Only the mineral acids (sulfate, carbonate): an amine's maleate, fumarate or oxalate is as
+    // often the hydrogen salt, so those stay one to one.
+    for (int a = 0; a < anion->NumAtoms(); ++a)
+        if (Element(*anion, a) == 6)
+            for (int i = 0; i < anion->Natch(a); ++i)
+                if (!IsChalcogen(Element(*anion, anion->Aatch(a, i))))
+                    return;
+    nomToken copy(*base);
+    base->MergeIon(copy);
+    base->mol.Modified();
 }
 
 bool nomIsSaltOfBase(const LigandNode* base, const LigandNode* anion)

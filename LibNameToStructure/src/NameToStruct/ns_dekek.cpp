@@ -319,6 +319,24 @@ void nomToken::Dekek()
             for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
                 if (!excluded.IsMem(a) && NumAttachedBondsOfType(a, 2) == 0)
                     ++open;
+            // A neutral ring nitrogen that carries a link out of the system in place of a
+            // hydrogen ("1,4'-bipyridine") leaves its system odd only where it is of the pyridine
+            // kind: the name then needs a charge ("-1-ium"), not a saturated carbon.
+            // Atoms that can take a double bond, the lone-pair donors (a ring chalcogen, a
+            // nitrogen with three neighbours) left out.
+            int doubleable = 0;
+            vrSet linkedNitrogens;
+            for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+                const bool threeBondNitrogen = Element(*this, a) == 7 && mol.GetAtom(a)->GetCharge() == 0 &&
+                    Natch(a) == 3 && NumAttachedBondsOfType(a, 2) == 0;
+                if (threeBondNitrogen && excluded.IsMem(a) && Delocs(*this, a) == 2)
+                    linkedNitrogens.SetMem(a);
+                if (!excluded.IsMem(a) && NumAttachedBondsOfType(a, 2) == 0 && !threeBondNitrogen &&
+                    !(IsLikeSulfur(a) && Natch(a) == 2))
+                    ++doubleable;
+            }
+            if (doubleable % 2 == 1 && !linkedNitrogens.IsEmpty())
+                throw ChemNameExceptionVerbose("Could not find alternating double bond representation", 0);
             oddSystems += open % 2;
         }
     }

@@ -326,9 +326,20 @@ void Segment::AttachCounterions()
         // A base's own name before an acid's anion word names their salt. Bonding the anion to
         // an atom of a whole parent would make an ester the name does not have: an ester's
         // alcohol part is a group word ("ethyl acetate").
+        // A base whose own word still waits for its counted groups ("triethylamine acetate") is
+        // built first: the anion would otherwise bond to the bare nitrogen as an ester.
+        if ((IsCounterion(n) || n->freedAcidAnion) && (n->delimBefore == ' ' || n->spacedAnion) && n->prev &&
+            n->prev->IsRootLike() && !n->prev->HasAttachOut() && n->prev->delimBefore != ' ' && n->prev->prev &&
+            nomHasBaseNitrogen(*n->prev)) {
+            LigandNode* start = n->prev;
+            while (start->prev && start->delimBefore != ' ')
+                start = start->prev;
+            BuildWordAlone(start, n->prev);
+        }
         if ((IsCounterion(n) || n->freedAcidAnion) && nomIsAnionAfterWholeParent(n->prev, n)) {
             if (!nomHasBaseNitrogen(*n->prev))
                 throw ChemNameExceptionVerbose("Could not identify ester", 2);
+            nomTakeBaseForEachAcidHydrogen(n->prev, n);
             nomMakeAcidOfBase(n);
             n = n->next;
             continue;

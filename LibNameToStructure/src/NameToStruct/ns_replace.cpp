@@ -461,7 +461,10 @@ void Segment::DoReplacements()
                                 break;
                         }
                         text = pick;
-                        unsure = false;
+                        // Only a pair is settled by the 1,3 rule: a third heteroatom
+                        // ("triazole") still has two places (1,2,3 and 1,2,4).
+                        if (r->multiplier == 1)
+                            unsure = false;
                     } else if (r->multiplier == 1 && IsReplacement(r->next) && r->next->multiplier == 1) {
                         unsure = false;
                     }

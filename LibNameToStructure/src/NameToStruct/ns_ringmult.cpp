@@ -170,7 +170,13 @@ void Segment::ExpandRingmults()
             m->name.insert(0, omp->name + '-');
         }
 
-        const nomToken unit = *r;
+        // An ending already built on the parent ("biphenyl-4-carboxylic acid") belongs to the
+        // first ring only: the copies are the bare ring.
+        nomToken unit = *r;
+        if (!unit.rootAtoms.IsEmpty())
+            for (int a = unit.NumAtoms() - 1; a >= 0; --a)
+                if (!unit.rootAtoms.IsMem(a))
+                    unit.DeleteAtom(a, false);
         r->name = m->name + r->name;
         std::string joined;
         for (int i = 1; i < copies; ++i) {

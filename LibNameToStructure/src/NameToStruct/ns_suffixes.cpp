@@ -799,6 +799,17 @@ void Segment::RemoveSuffixes()
 
 // ---- Substituent groups
 
+namespace {
+
+// An amino group: one nitrogen with its free valence towards the parent and room for groups.
+bool IsAminoGroup(const LigandNode& s)
+{
+    return s.NumAtoms() == 1 && ElementOf(s, 0) == 7 && s.attachOut.size() == 1 && s.FirstAttachOutOrder() == 1 &&
+        s.mol.GetAtom(0)->GetCharge() == 0;
+}
+
+}  // namespace
+
 LigandNode* Segment::MergeCompoundSubstituent(LigandNode* s, LigandNode* p)
 {
     // A group in front of a group without locants of its own, whose locants name atoms of that
@@ -816,12 +827,18 @@ LigandNode* Segment::MergeCompoundSubstituent(LigandNode* s, LigandNode* p)
     if (spread <= p->FreeValences(c, false, false))
         return nullptr;
     LigandNode* front = IsPlainMultiplier(x->prev) && !x->prev->HasAtoms() ? x->prev : x;
-    if (!CheckPrevOrdinal(front, *s, 0, false))
+    // One locant before carbon groups run into an amino group ("4-methylaminophenol",
+    // "2-dimethylaminoethanol") names the parent's atom of the compound group, as the bracketed
+    // form does; the bare amino group would have no place of its own.
+    const bool aminoChain = IsLocant(front->prev) && !IsLocant(front->prev->prev) && IsAminoGroup(*s) &&
+        x->attachOut.size() == 1 && ElementOf(*x, x->attachOut.front().first) == 6 &&
+        p->LocantToAtomNum(front->prev->name, true, false, nullptr) >= 0;
+    if (!aminoChain && !CheckPrevOrdinal(front, *s, 0, false))
         return nullptr;
     MergeAmbig(s, false, true);
     MergeAmbig(x, false, true);
     int m = static_cast<int>(x->attachOut.size()) * (front != x ? front->value : x->multiplier);
-    if (s->NumAtoms() == 1 && CheckPrevOrdinal(front, *p, 0, false))
+    if ((s->NumAtoms() == 1 && CheckPrevOrdinal(front, *p, 0, false)) || aminoChain)
         m = 0;
     LigandNode* b = front->prev;
     for (int k = 0; k < m && IsLocant(b); ++k)

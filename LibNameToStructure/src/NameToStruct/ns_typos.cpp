@@ -69,6 +69,36 @@ void ReadThioEsterChalcogenLocants(std::string& text)
         text.insert(text.size() - 3, "no");
 }
 
+// The thioacids of acetic and benzoic acid by their retained names ("thioacetic acid", "potassium
+// thioacetate", "S-ethyl thioacetate") are the systematic thioic words. Only a word that begins
+// with them: inside a word the "thio" is a group's link ("methylthioacetic acid" is
+// (methylsulfanyl)acetic acid).
+void RewriteRetainedThioacids(std::string& text)
+{
+    static const std::pair<const char*, const char*> kWords[] = {
+        {"thioacetic", "ethanethioic"},          {"thioacetate", "ethanethioate"},
+        {"thioacetamide", "ethanethioamide"},    {"thiobenzoic", "benzenecarbothioic"},
+        {"thiobenzoate", "benzenecarbothioate"}, {"thiobenzamide", "benzenecarbothioamide"},
+    };
+    bool changed = false;
+    for (size_t p = 0; p < text.size(); ++p) {
+        if (p > 0 && text[p - 1] != ' ')
+            continue;
+        for (const auto& [word, systematic] : kWords) {
+            const size_t n = std::char_traits<char>::length(word);
+            const size_t end = p + n;
+            if (text.compare(p, n, word) == 0 && (end == text.size() || text[end] == ' ')) {
+                text.replace(p, n, systematic);
+                changed = true;
+                break;
+            }
+        }
+    }
+    // The rewritten ester word now ends in "thioate".
+    if (changed)
+        DropThioEsterSulfurLocants(text);
+}
+
 using TypoMap = std::map<std::string, std::string>;
 
 struct Match {
@@ -201,4 +231,5 @@ void nomManager::FixTypoLikeStrings(std::string& working) const
         if (!again)
             break;
     }
+    RewriteRetainedThioacids(working);
 }
