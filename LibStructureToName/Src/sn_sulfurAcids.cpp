@@ -447,6 +447,10 @@ std::string HydroxyInPlaceOfIodo(const std::string& copyName)
     return name;
 }
 
+bool NameSulfurAcidFromAlcohol(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, vrSet taken,
+                               std::string& name);
+bool NameSulfurAcidFromCation(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, std::string& name);
+
 }  // namespace
 
 bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
@@ -478,6 +482,21 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
         derived = derived || g.anion || g.esterCarbon >= 0;
     if (derived)
         return NameSulfonateEsterOrSalt(mol, groups, name);
+    try {
+        return NameSulfurAcidFromAlcohol(mol, groups, taken, name);
+    } catch (const SNException&) {
+        // Groups the alcohol copy would rank above its hydroxy: the cation copy ranks below none.
+        if (NameSulfurAcidFromCation(mol, groups, name))
+            return true;
+        throw;
+    }
+}
+
+namespace {
+
+bool NameSulfurAcidFromAlcohol(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, vrSet taken,
+                               std::string& name)
+{
     // The groups on a substituted amide nitrogen: hydrocarbon groups, named apart as N-prefixes.
     vrSet nGroups;
     std::vector<int> nStarts;
@@ -553,6 +572,144 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
         name = NitrogenPrefixes(mol, groups[0], nStarts, kept, name);
     return true;
 }
+
+// The sulfur groups are senior to every group but carboxylic acids, and, for the halides and
+// amides, the carboxylic esters, halides, amides and anhydrides. The copy with each sulfur
+// group an NH3+ group, a cation and so senior to them all, then numbers and chooses its parent
+// as the acid does, and cites every other group as the prefix the acid's name holds.
+bool OnlyGroupsJuniorToSulfurAcid(const vrMolecule& mol, const vrSet& taken, bool acid)
+{
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        if (taken.IsMem(a))
+            continue;
+        const int e = ElementOf(mol, a);
+        if (mol.GetAtom(a)->GetCharge() != 0 && !snatoms::IsChargedNitroAtom(mol, a) &&
+            !SNInChargeSeparatedGroup(mol, a))
+            return false;
+        if (e != 6)
+            continue;
+        int doubleChalcogens = 0, singleHetero = 0, acidHydroxy = 0;
+        for (int k = 0; k < vrNatch(mol, a); ++k) {
+            const int x = vrAatch(mol, a, k);
+            const int ex = ElementOf(mol, x);
+            const int order = SNBondOrder(mol, vrBatch(mol, a, k));
+            const bool chalcogen = ex == 8 || ex == 16 || ex == 34 || ex == 52;
+            if (chalcogen && order == 2)
+                ++doubleChalcogens;
+            else if (order == 1 && (chalcogen || ex == 7 || IsHalogen(ex)) && !IsParentHeteroatom(mol, x)) {
+                ++singleHetero;
+                if (chalcogen &&
+                    (HydrogenCount(mol, x) > 0 || mol.GetAtom(x)->GetCharge() < 0 ||
+                     (HeavyNeighbourCount(mol, x) == 2 && ElementOf(mol, x) == 8 && [&] {
+                         // A peroxy acid's second oxygen.
+                         for (int j = 0; j < vrNatch(mol, x); ++j)
+                             if (const int y = vrAatch(mol, x, j); y != a && ElementOf(mol, y) == 8)
+                                 return true;
+                         return false;
+                     }())))
+                    ++acidHydroxy;
+            }
+        }
+        if (doubleChalcogens > 0 && acidHydroxy > 0)
+            return false;
+        // Esters, acid halides, amides and anhydrides of carbon acids outrank sulfonyl halides
+        // and sulfonamides.
+        if (!acid && doubleChalcogens > 0 && singleHetero > 0)
+            return false;
+    }
+    return true;
+}
+
+// The cation copy's name with its "aminium" ending turned into the sulfur suffix, as the "ol"
+// ending is by SuffixInPlaceOfOl; benzene's locant is cited beside prefixes.
+std::string SuffixInPlaceOfAminium(const std::string& cationName, size_t groups, const std::string& suffix)
+{
+    if (!EndsWith(cationName, "aminium") || cationName.find("aminium") != cationName.size() - 7 ||
+        cationName.find("ammonio") != std::string::npos || cationName.find("ium") != cationName.size() - 3)
+        ThrowSNException(kUnsupported);
+    std::string stem = cationName.substr(0, cationName.size() - 7);
+    std::string multiplier;
+    for (const char* m : {"tetra", "tri", "di"})
+        if (EndsWith(stem, m) && groups > 1) {
+            multiplier = m;
+            stem.resize(stem.size() - multiplier.size());
+            break;
+        }
+    if ((groups > 1) != !multiplier.empty())
+        ThrowSNException(kUnsupported);
+    std::string locants;
+    if (EndsWith(stem, "-")) {
+        const size_t open = stem.rfind('-', stem.size() - 2);
+        if (open == std::string::npos)
+            ThrowSNException(kUnsupported);
+        locants = stem.substr(open, stem.size() - open);
+        stem.resize(open);
+    }
+    if (EndsWith(stem, "benzen") && locants.empty()) {
+        stem += "e";
+        if (stem != "benzene")
+            locants = "-1-";
+    } else if (locants.empty() && groups == 1 && !EndsWith(stem, "methan")) {
+        // Only benzene and methane cite no locant of their one group.
+        ThrowSNException(kUnsupported);
+    } else if (!EndsWith(stem, "furan") && !EndsWith(stem, "pyran") && !EndsWith(stem, "]") && !EndsWith(stem, ")") &&
+               !EndsWith(stem, "e")) {
+        stem += "e";
+    }
+    return stem + locants + multiplier + suffix;
+}
+
+bool NameSulfurAcidFromCation(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, std::string& name)
+{
+    vrSet taken;
+    for (const SulfurGroup& g : groups) {
+        if (g.substituted || g.anion || g.esterCarbon >= 0)
+            return false;
+        taken.SetMem(g.sulfur);
+        taken += g.extra;
+    }
+    const bool acid = !groups[0].amide && groups[0].halogen == 0;
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
+        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA() || !OnlyGroupsJuniorToSulfurAcid(mol, taken, acid))
+        return false;
+    vrSet kept;
+    kept.FillRange(0, mol.GetNA() - 1);
+    SNElementChanges nitrogen;
+    for (const SulfurGroup& g : groups) {
+        kept -= g.extra;
+        nitrogen.emplace_back(g.sulfur, 7);
+    }
+    std::vector<int> molToCopy;
+    const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, kept, nitrogen, &molToCopy);
+    for (const SulfurGroup& g : groups)
+        copy->GetAtom(molToCopy[static_cast<size_t>(g.sulfur)])->SetCharge(1);
+    copy->Modified();
+    std::string cationName;
+    try {
+        cationName = SNNameCopy(*copy, true);
+    } catch (const SNException&) {
+        return false;
+    }
+    if (cationName.empty() || cationName[0] == '%')
+        return false;
+    std::string suffix = std::string(groups[0].oxo == 2 ? "sulfon" : "sulfin");
+    std::string classWord;
+    if (groups[0].halogen != 0) {
+        const char* halide = groups[0].halogen == 9 ? "fluoride"
+            : groups[0].halogen == 17               ? "chloride"
+            : groups[0].halogen == 35               ? "bromide"
+                                                    : "iodide";
+        suffix += "yl";
+        classWord = std::string(" ") +
+            (groups.size() > 1 ? GetMultiplicityPrefix(static_cast<int>(groups.size()), false) : "") + halide;
+    } else {
+        suffix += groups[0].amide ? "amide" : "ic acid";
+    }
+    name = SuffixInPlaceOfAminium(cationName, groups.size(), suffix) + classWord;
+    return true;
+}
+
+}  // namespace
 
 bool SNNameSulfinylOrSulfonylHydride(const vrMolecule& prepared, std::string& name)
 {

@@ -153,9 +153,7 @@ TEST_F(SNSulfurAndInorganicEstersTest, GroupsWithoutANameYetAreRefused)
              "COP(=O)(OC)OC(=O)C",  // mixed anhydride
              "OP(=O)(O)O",  // the acid itself is not an ester
              "OS(=O)(=O)c1ccc(S)cc1",  // thiol beside a sulfonic acid
-             "CCOC(=O)c1ccc(S(=O)(=O)O)cc1",  // the sulfonic acid outranks the ester
              "CS(=O)(=O)OCCOS(C)(=O)=O",  // one alkyl group esterifying two acids
-             "CC(=O)c1ccc(S(N)(=O)=O)cc1",  // acyl prefix beside a sulfonamide
              // A prefix that cites no locant cannot be alphabetized with the N-prefixes here.
              "CNS(=O)(=O)CCl",
              "OC(=O)c1ccc(S(=O)(=O)N2CCCC2)cc1",  // a ring's sulfonyl prefix

@@ -79,9 +79,49 @@ TEST_F(SNSulfurGroupsTest, HydroxyAzoAndHydrazineGroupsBesideSulfonicAcids)
         {"NNc1ccc(cc1)S(O)(=O)=O", "4-hydrazinylbenzene-1-sulfonic acid"},
     };
     Expect(cases);
-    // Iodine beside the hydroxy groups, and a free sulfonic acid on a carbamate's nitrogen
-    // group, which would be the principal group, are refused rather than misnamed.
-    for (const char* smiles : {"Oc1ccc(cc1I)S(O)(=O)=O", "CCOC(=O)Nc1ccc(cc1)S(O)(=O)=O"})
+    // A free sulfonic acid on a carbamate's nitrogen group, which would be the principal group,
+    // is refused rather than misnamed.
+    EXPECT_EQ(Name("CCOC(=O)Nc1ccc(cc1)S(O)(=O)=O").rfind("%Failure%", 0), 0u);
+}
+
+TEST_F(SNSulfurGroupsTest, SulfurAcidsOutrankCarbonylGroupsBesideThem)
+{
+    // Only carboxylic acids outrank a sulfonic or sulfinic acid; esters, acid halides, amides and
+    // anhydrides of carbon acids also outrank sulfonyl halides and sulfonamides. Everything
+    // junior is a prefix: formyl or oxo, acyl, alkoxycarbonyl or alkoxy and oxo on the chain,
+    // acylamino, cyano, and hydroxy beside iodine.
+    const Case cases[] = {
+        {"O=Cc1ccc(cc1)S(=O)(=O)O", "4-formylbenzene-1-sulfonic acid"},
+        {"CC(=O)c1ccc(cc1)S(=O)(=O)O", "4-acetylbenzene-1-sulfonic acid"},
+        {"OS(=O)(=O)CC=O", "2-oxoethane-1-sulfonic acid"},
+        {"OS(=O)(=O)CC(=O)c1ccccc1", "2-oxo-2-phenylethane-1-sulfonic acid"},
+        {"O=C1CCC(CC1)S(O)(=O)=O", "4-oxocyclohexane-1-sulfonic acid"},
+        {"OS(=O)(=O)c1ccc2C(=O)c3ccccc3C(=O)c2c1", "9,10-dioxo-9,10-dihydroanthracene-2-sulfonic acid"},
+        {"CC1(C)C2CCC1(CS(O)(=O)=O)C(=O)C2", "(7,7-dimethyl-2-oxobicyclo[2.2.1]heptan-1-yl)methanesulfonic acid"},
+        {"CCOC(=O)c1ccc(S(=O)(=O)O)cc1", "4-(ethoxycarbonyl)benzene-1-sulfonic acid"},
+        {"CCOC(=O)C(CCCCS(O)(=O)=O)C(=O)OCC", "6-ethoxy-5-(ethoxycarbonyl)-6-oxohexane-1-sulfonic acid"},
+        {"CC(=O)OCCS(O)(=O)=O", "2-(acetyloxy)ethane-1-sulfonic acid"},
+        {"OS(=O)(=O)c1ccc(NC(=O)c2ccccc2)cc1", "4-benzamidobenzene-1-sulfonic acid"},
+        {"OS(=O)(=O)c1ccc(cc1)C#N", "4-cyanobenzene-1-sulfonic acid"},
+        {"Oc1ccc(cc1I)S(O)(=O)=O", "4-hydroxy-3-iodobenzene-1-sulfonic acid"},
+        {"CC(=O)c1ccc(cc1)[S](O)=O", "4-acetylbenzene-1-sulfinic acid"},
+        {"CC(=O)c1ccc(S(N)(=O)=O)cc1", "4-acetylbenzene-1-sulfonamide"},
+        {"N#Cc1ccc(cc1)S(N)(=O)=O", "4-cyanobenzene-1-sulfonamide"},
+        {"ClS(=O)(=O)c1ccc2C(=O)c3ccccc3C(=O)c2c1", "9,10-dioxo-9,10-dihydroanthracene-2-sulfonyl chloride"},
+    };
+    Expect(cases);
+    ExpectReadBack({"O=Cc1ccc(cc1)S(=O)(=O)O", "OS(=O)(=O)CC(=O)c1ccccc1", "CCOC(=O)C(CCCCS(O)(=O)=O)C(=O)OCC",
+                    "OS(=O)(=O)c1ccc(NC(=O)c2ccccc2)cc1", "Oc1ccc(cc1I)S(O)(=O)=O", "CC(=O)c1ccc(S(N)(=O)=O)cc1"});
+    // The senior group beside it keeps the name it had; a peroxy acid, a carboxylate and an
+    // ester beside a sulfonyl chloride are not written by this road.
+    const Case senior[] = {
+        {"OS(=O)(=O)c1ccc(C(=O)O)cc1", "4-sulfobenzoic acid"},
+        {"CCOC(=O)c1ccc(S(N)(=O)=O)cc1", "ethyl 4-sulfamoylbenzoate"},
+        {"NC(=O)c1ccc(S(N)(=O)=O)cc1", "4-sulfamoylbenzamide"},
+    };
+    Expect(senior);
+    for (const char* smiles :
+         {"OS(=O)(=O)c1ccc(C(=O)OO)cc1", "OS(=O)(=O)c1ccc(C(=O)[O-])cc1", "CCOC(=O)c1ccc(S(Cl)(=O)=O)cc1"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
