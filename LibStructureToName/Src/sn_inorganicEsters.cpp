@@ -2,7 +2,9 @@
 // acids of phosphorus and boron, named by functional class: the cations, then the ester groups in
 // alphabetical order, then "hydrogen" for every acid hydrogen left, then the anion word
 // ("dimethyl sulfate", "sodium dodecyl sulfate", "triethyl phosphate"); the free acids take the
-// acid word ("phenylphosphonic acid", "phenylboronic acid").
+// acid word ("phenylphosphonic acid", "phenylboronic acid"). The acids without their oxo atom
+// end in "ous" and "ite" ("dibutyl sulfite", "tributyl phosphite"), and phosphorus with alike
+// carbon groups gives phosphinic acids and phosphane oxides.
 
 #include "sn_atomHelpers.h"
 #include "sn_exception.h"
@@ -57,7 +59,9 @@ struct Centre {
     int anionic = 0;
     std::vector<int> esterOxygens;  // each bonded to one carbon beyond
     int carbon = -1;  // a carbon group on phosphorus or boron
+    std::vector<int> moreCarbons;  // the second and third carbon groups on phosphorus
     int nitrogen = -1;  // the amide nitrogen of phosphoramidic acid
+    int hydrogen = 0;  // a hydrogen on the phosphorus of phosphonic acid
 };
 
 // A sulfuric, phosphoric, phosphonic, phosphoramidic, boric or boronic acid centre outside rings,
@@ -65,10 +69,12 @@ struct Centre {
 bool ReadCentre(const vrMolecule& mol, int c, Centre& centre)
 {
     const int e = ElementOf(mol, c);
-    if ((e != 16 && e != 15 && e != 5) || vrIsAtomInRing(mol, c) || ChargeOf(mol, c) != 0 || HydrogenCount(mol, c) != 0)
+    if ((e != 16 && e != 15 && e != 5) || vrIsAtomInRing(mol, c) || ChargeOf(mol, c) != 0 ||
+        HydrogenCount(mol, c) > (e == 15 ? 1 : 0))
         return false;
     centre = Centre();
     centre.atom = c;
+    centre.hydrogen = HydrogenCount(mol, c);
     for (int k = 0; k < vrNatch(mol, c); ++k) {
         const int x = vrAatch(mol, c, k);
         const int order = SNBondOrder(mol, vrBatch(mol, c, k));
@@ -89,6 +95,8 @@ bool ReadCentre(const vrMolecule& mol, int c, Centre& centre)
             centre.esterOxygens.push_back(x);
         } else if (ex == 6 && order == 1 && e != 16 && centre.carbon < 0) {
             centre.carbon = x;
+        } else if (ex == 6 && order == 1 && e == 15) {
+            centre.moreCarbons.push_back(x);
         } else if (ex == 7 && order == 1 && e == 15 && centre.nitrogen < 0 && ChargeOf(mol, x) == 0 &&
                    !vrIsAtomInRing(mol, x) && vrValence(mol, x) == 3) {
             centre.nitrogen = x;
@@ -99,20 +107,47 @@ bool ReadCentre(const vrMolecule& mol, int c, Centre& centre)
     const int oxygens = centre.hydroxy + centre.anionic + static_cast<int>(centre.esterOxygens.size());
     if (centre.carbon >= 0 && centre.nitrogen >= 0)
         return false;
+    // Sulfuric acid and sulfurous acid (dialkyl sulfites).
     if (e == 16)
-        return centre.oxo == 2 && oxygens == 2;
-    if (e == 15)
+        return (centre.oxo == 2 || centre.oxo == 1) && oxygens == 2;
+    if (e == 15) {
+        const int carbons = (centre.carbon >= 0 ? 1 : 0) + static_cast<int>(centre.moreCarbons.size());
+        if (centre.hydrogen > 0)
+            return centre.oxo == 1 && carbons == 0 && centre.nitrogen < 0 && oxygens == 2;
+        // Phosphorous acid (phosphites) and phosphonous acid, without an oxo atom.
+        if (centre.oxo == 0)
+            return centre.nitrogen < 0 && carbons <= 1 && oxygens + carbons == 3;
+        // Phosphinic acids and phosphane oxides: two or three carbon groups.
+        if (carbons >= 2)
+            return centre.oxo == 1 && centre.nitrogen < 0 && oxygens + carbons == 3;
         return centre.oxo == 1 && oxygens == (centre.carbon >= 0 || centre.nitrogen >= 0 ? 2 : 3);
+    }
     return centre.oxo == 0 && oxygens == (centre.carbon >= 0 ? 2 : 3);
 }
 
-// Group atoms beyond the acid may be carbon, hydrogen, halogens and the heteroatoms of rings:
-// any other group would outrank the ester or need prefixes the functional class name has no
-// place for.
+// An amine nitrogen on carbon: single bonds to carbon and hydrogen only.
+bool IsAmineNitrogen(const vrMolecule& mol, int n)
+{
+    if (ElementOf(mol, n) != 7 || ChargeOf(mol, n) != 0 || vrIsAtomInRing(mol, n) || vrValence(mol, n) != 3)
+        return false;
+    for (int k = 0; k < vrNatch(mol, n); ++k) {
+        const int x = vrAatch(mol, n, k);
+        if ((ElementOf(mol, x) != 6 && ElementOf(mol, x) != 1) || SNBondOrder(mol, vrBatch(mol, n, k)) != 1)
+            return false;
+    }
+    return true;
+}
+
+// Group atoms beyond the acid may be carbon, hydrogen, halogens, the heteroatoms of rings, and
+// nitro and amino groups, which are junior to every acid and ester here and only ever prefixes
+// of the group's own name: any other group would outrank the ester or need prefixes the
+// functional class name has no place for.
 bool IsPlainGroup(const vrMolecule& mol, const vrSet& atoms)
 {
     for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
         const int e = ElementOf(mol, a);
+        if (snatoms::IsChargedNitroAtom(mol, a) || IsAmineNitrogen(mol, a))
+            continue;
         if (ChargeOf(mol, a) != 0 ||
             !(e == 1 || e == 6 || IsHalogen(e) || (vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a))))
             return false;
@@ -189,6 +224,8 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
     // carbon on an oxygen, the centre or the amide nitrogen come here.
     if (found != 1 || (centre.esterOxygens.empty() && centre.carbon < 0 && centre.nitrogen < 0))
         return false;
+    if (ElementOf(mol, centre.atom) == 16 && centre.oxo == 1 && centre.esterOxygens.size() != 2)
+        return false;
     if (mol.HasNonStoichiometryMoleculeProperty())
         ThrowSNException(kUnsupported);
 
@@ -197,6 +234,8 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
     acid += vrAlpha_AA(mol, centre.atom);
     if (centre.carbon >= 0)
         acid.SetMem(centre.carbon, false);
+    for (int c : centre.moreCarbons)
+        acid.SetMem(c, false);
     if (centre.nitrogen >= 0)
         acid.SetMem(centre.nitrogen);
 
@@ -252,6 +291,20 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
         bool compound = false;
         const std::string word = GroupName(root, mol, centre.carbon, acid, centre.atom, &compound);
         prefix = compound || NeedsMarks(word) ? Enclosed(word) : word;
+        // Several carbon groups on phosphorus are cited with one multiplier; only alike groups
+        // are written, which need no order among them.
+        for (int c : centre.moreCarbons) {
+            const vrSet more = vrPath_AA(mol, c, acid);
+            if (more.Intersects(covered) || !IsPlainGroup(mol, more) ||
+                GroupName(root, mol, c, acid, centre.atom) != word)
+                ThrowSNException(kUnsupported);
+            covered += more;
+        }
+        if (!centre.moreCarbons.empty()) {
+            const int count = 1 + static_cast<int>(centre.moreCarbons.size());
+            prefix = compound || NeedsMarks(word) ? GetKisMultiplicityPrefix(count) + Enclosed(word)
+                                                  : GetMultiplicityPrefix(count, false) + word;
+        }
     } else if (centre.nitrogen >= 0) {
         std::vector<std::string> words;
         for (int k = 0; k < vrNatch(mol, centre.nitrogen); ++k) {
@@ -290,13 +343,21 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
             ThrowSNException(kUnsupported);
 
     const int e = ElementOf(mol, centre.atom);
-    const std::string stem = e == 16 ? "sulfur"
-        : e == 5                     ? (centre.carbon >= 0 ? "boron" : "bor")
-        : centre.carbon >= 0         ? "phosphon"
-        : centre.nitrogen >= 0       ? "phosphoramid"
-                                     : "phosphor";
+    const bool lower = (e == 16 || e == 15) && centre.oxo == (e == 16 ? 1 : 0);
+    const size_t carbons = (centre.carbon >= 0 ? 1 : 0) + centre.moreCarbons.size();
+    if (e == 15 && carbons == 3) {
+        name = prefix + "phosphane oxide";
+        return true;
+    }
+    const std::string stem = e == 16                ? "sulfur"
+        : e == 5                                    ? (centre.carbon >= 0 ? "boron" : "bor")
+        : carbons == 2                              ? "phosphin"
+        : centre.carbon >= 0 || centre.hydrogen > 0 ? "phosphon"
+        : centre.nitrogen >= 0                      ? "phosphoramid"
+                                                    : "phosphor";
+    // The acids without the oxo atom: sulfurous, phosphorous and phosphonous acids.
     if (esters.empty() && cations.empty()) {
-        name = prefix + stem + "ic acid";
+        name = prefix + stem + (lower ? "ous acid" : "ic acid");
         return true;
     }
     // Cations first, then the ester groups, then the acid hydrogens; the anion word last.
@@ -308,7 +369,7 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
     const std::string anion = (e == 16                  ? std::string("sulf")
                                    : stem == "phosphor" ? std::string("phosph")
                                                         : stem) +
-        "ate";
+        (lower ? "ite" : "ate");
     name = words + " " + prefix + anion;
     return true;
 }

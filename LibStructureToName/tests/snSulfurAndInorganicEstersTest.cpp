@@ -142,6 +142,37 @@ TEST_F(SNSulfurAndInorganicEstersTest, EstersAndSaltsOfSulfurPhosphorusAndBoronA
     Expect(cases);
 }
 
+TEST_F(SNSulfurAndInorganicEstersTest, LowerAcidsPhosphinicAcidsAndPhosphaneOxides)
+{
+    const Case cases[] = {
+        // Without the oxo atom: sulfites, phosphites and phosphonous acids.
+        {"CCCCOS(=O)OCCCC", "dibutyl sulfite"},
+        {"CCCCOP(OCCCC)OCCCC", "tributyl phosphite"},
+        {"CCCOP(O)OCCC", "dipropyl hydrogen phosphite"},
+        {"Nc1ccc(cc1)P(O)O", "(4-aminophenyl)phosphonous acid"},
+        // A hydrogen on the phosphorus: esters of phosphonic acid.
+        {"CCOP(=O)OCC", "diethyl phosphonate"},
+        {"CCCCC(CC)COP(=O)OCC(CC)CCCC", "bis(2-ethylhexyl) phosphonate"},
+        // Two or three alike carbon groups share one multiplier.
+        {"OP(=O)(c1ccccc1)c1ccccc1", "diphenylphosphinic acid"},
+        {"OP(=O)(c1ccc(cc1)[N+]([O-])=O)c1ccc(cc1)[N+]([O-])=O", "bis(4-nitrophenyl)phosphinic acid"},
+        {"O=P(c1ccccc1)(c1ccccc1)c1ccccc1", "triphenylphosphane oxide"},
+        // Nitro and amino groups are prefixes inside the group words.
+        {"OP(O)(=O)c1ccc(cc1)[N+]([O-])=O", "(4-nitrophenyl)phosphonic acid"},
+        {"OP(O)(=O)c1ccc(N)cc1", "(4-aminophenyl)phosphonic acid"},
+        {"CCOP(=O)(OCC)Oc1ccc(cc1)[N+]([O-])=O", "diethyl 4-nitrophenyl phosphate"},
+        {"NCCOP(O)(O)=O", "2-aminoethyl dihydrogen phosphate"},
+        {"NCCOS(O)(=O)=O", "2-aminoethyl hydrogen sulfate"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CCCCOS(=O)OCCCC", "CCCCOP(OCCCC)OCCCC", "CCOP(=O)OCC", "O=P(c1ccccc1)(c1ccccc1)c1ccccc1",
+                    "OP(O)(=O)c1ccc(N)cc1", "CCOP(=O)(OCC)Oc1ccc(cc1)[N+]([O-])=O", "NCCOS(O)(=O)=O"});
+    // Unlike carbon groups would need an order among them; a lone sulfite ester, a hydrogen on
+    // phosphorus beside a carbon group, and a hydroxy group on an ester's alkyl are not written.
+    for (const char* smiles : {"CP(=O)(C)c1ccccc1", "COS(=O)O", "OP(=O)c1ccccc1", "OCCOP(=O)(O)O"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
 TEST_F(SNSulfurAndInorganicEstersTest, GroupsWithoutANameYetAreRefused)
 {
     // A wrong name is worse than none: each of these needs words the roads do not write.
