@@ -208,9 +208,119 @@ std::string GroupName(SNNamedObject& root, const vrMolecule& mol, int start, con
 
 }  // namespace
 
+namespace {
+
+// A group word after a locant: enclosed where it has marks of its own ("O-(4-nitrophenyl)").
+std::string LocantWord(const std::string& word, bool compound)
+{
+    return compound || NeedsMarks(word) ? Enclosed(word) : word;
+}
+
+// Phosphorothioate triesters ("O,O-diethyl O-(4-nitrophenyl) phosphorothioate") and the
+// triamides of phosphoric and phosphorothioic acid with one alike carbon group on each nitrogen
+// ("N,N',N''-triphenylphosphoric triamide"). The sulfur's place is told by the O locants of
+// the ester groups, and each nitrogen of a triamide takes its own primed locant.
+bool NameThiophosphateOrTriamide(const vrMolecule& mol, std::string& name)
+{
+    int centre = -1;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (ElementOf(mol, a) == 15) {
+            if (centre >= 0)
+                return false;
+            centre = a;
+        }
+    if (centre < 0 || vrIsAtomInRing(mol, centre) || ChargeOf(mol, centre) != 0 || HydrogenCount(mol, centre) != 0 ||
+        vrNatch(mol, centre) != 4)
+        return false;
+    int chalcogen = 0;
+    std::vector<int> oxygens, nitrogens;
+    for (int k = 0; k < vrNatch(mol, centre); ++k) {
+        const int x = vrAatch(mol, centre, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, centre, k));
+        const int ex = ElementOf(mol, x);
+        if (order == 2 && (ex == 8 || ex == 16) && HeavyNeighbourCount(mol, x) == 1 && ChargeOf(mol, x) == 0 &&
+            chalcogen == 0)
+            chalcogen = ex;
+        else if (order == 1 && ex == 8 && HeavyNeighbourCount(mol, x) == 2 && ChargeOf(mol, x) == 0)
+            oxygens.push_back(x);
+        else if (order == 1 && ex == 7 && !vrIsAtomInRing(mol, x) && ChargeOf(mol, x) == 0 && vrValence(mol, x) == 3 &&
+                 HydrogenCount(mol, x) == 1 && HeavyNeighbourCount(mol, x) == 2)
+            nitrogens.push_back(x);
+        else
+            return false;
+    }
+    const bool thioEster = chalcogen == 16 && oxygens.size() == 3;
+    const bool triamide = chalcogen != 0 && nitrogens.size() == 3;
+    if (!thioEster && !triamide)
+        return false;
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
+        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+        ThrowSNException(kUnsupported);
+    vrSet acid;
+    acid.SetMem(centre);
+    acid += vrAlpha_AA(mol, centre);
+    vrSet covered = acid;
+    SNNamedObject root(mol, &mol, nullptr);
+    std::vector<std::pair<std::string, bool>> words;
+    for (int link : thioEster ? oxygens : nitrogens) {
+        int carbon = -1;
+        for (int k = 0; k < vrNatch(mol, link); ++k)
+            if (const int y = vrAatch(mol, link, k); y != centre && ElementOf(mol, y) != 1)
+                carbon = SNBondOrder(mol, vrBatch(mol, link, k)) == 1 && ElementOf(mol, y) == 6 ? y : -2;
+        if (carbon < 0)
+            ThrowSNException(kUnsupported);
+        const vrSet group = vrPath_AA(mol, carbon, acid);
+        if (group.Intersects(covered) || !IsPlainGroup(mol, group))
+            ThrowSNException(kUnsupported);
+        covered += group;
+        bool compound = false;
+        const std::string word = GroupName(root, mol, carbon, acid, link, &compound);
+        words.emplace_back(word, compound);
+    }
+    if (covered.Count() != mol.GetNA())
+        ThrowSNException(kUnsupported);
+    if (triamide) {
+        if (words[1].first != words[0].first || words[2].first != words[0].first)
+            ThrowSNException(kUnsupported);
+        const auto& [word, compound] = words[0];
+        const std::string multiplied = compound || NeedsMarks(word) ? GetKisMultiplicityPrefix(3) + Enclosed(word)
+                                                                    : GetMultiplicityPrefix(3, false) + word;
+        name = "<i>N</i>,<i>N</i>',<i>N</i>''-" + multiplied +
+            (chalcogen == 16 ? "phosphorothioic triamide" : "phosphoric triamide");
+        return true;
+    }
+    // Alike ester groups share their O locants and one multiplier; the kinds go in
+    // alphabetical order.
+    std::map<std::pair<std::string, std::string>, std::pair<int, bool>> counts;
+    for (const auto& [word, compound] : words) {
+        auto& entry = counts[{SNLettersOfCompoundPrefix(word), word}];
+        ++entry.first;
+        entry.second = entry.second || compound;
+    }
+    std::string text;
+    for (const auto& [key, entry] : counts) {
+        const std::string& word = key.second;
+        const auto [count, compound] = entry;
+        std::string locants;
+        for (int i = 0; i < count; ++i)
+            locants += std::string(i ? "," : "") + "<i>O</i>";
+        const bool marked = compound || NeedsMarks(word);
+        const std::string cited = count == 1 ? LocantWord(word, compound)
+            : marked                         ? GetKisMultiplicityPrefix(count) + Enclosed(word)
+                                             : GetMultiplicityPrefix(count, false) + word;
+        text += (text.empty() ? "" : " ") + locants + "-" + cited;
+    }
+    name = text + " phosphorothioate";
+    return true;
+}
+
+}  // namespace
+
 bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
 {
     const vrMolecule& mol = prepared;
+    if (NameThiophosphateOrTriamide(mol, name))
+        return true;
     Centre centre;
     int found = 0;
     for (int a = 0; a < mol.GetNA(); ++a) {

@@ -173,13 +173,32 @@ TEST_F(SNSulfurAndInorganicEstersTest, LowerAcidsPhosphinicAcidsAndPhosphaneOxid
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
+TEST_F(SNSulfurAndInorganicEstersTest, PhosphorothioatesAndPhosphoricTriamides)
+{
+    const Case cases[] = {
+        // The ester groups' O locants tell where the sulfur is not.
+        {"CCOP(=S)(OCC)OCC", "<i>O</i>,<i>O</i>,<i>O</i>-triethyl phosphorothioate"},
+        {"CCOP(=S)(OCC)Oc1ccc(cc1)[N+]([O-])=O", "<i>O</i>,<i>O</i>-diethyl <i>O</i>-(4-nitrophenyl) phosphorothioate"},
+        {"CCOP(=S)(OCC)OC", "<i>O</i>,<i>O</i>-diethyl <i>O</i>-methyl phosphorothioate"},
+        {"ClCCOP(=S)(OCCCl)OCCCl", "<i>O</i>,<i>O</i>,<i>O</i>-tris(2-chloroethyl) phosphorothioate"},
+        // One alike group on each nitrogen, each nitrogen with its own primed locant.
+        {"O=P(Nc1ccccc1)(Nc1ccccc1)Nc1ccccc1", "<i>N</i>,<i>N</i>',<i>N</i>''-triphenylphosphoric triamide"},
+        {"CCCNP(=S)(NCCC)NCCC", "<i>N</i>,<i>N</i>',<i>N</i>''-tripropylphosphorothioic triamide"},
+        {"S=P(NC1CCCCC1)(NC1CCCCC1)NC1CCCCC1", "<i>N</i>,<i>N</i>',<i>N</i>''-tricyclohexylphosphorothioic triamide"},
+    };
+    Expect(cases);
+    // Unlike groups on the nitrogens, or a nitrogen with two groups, need more locants.
+    for (const char* smiles : {"CCCNP(=S)(NCC)NCCC", "CN(C)P(=S)(N(C)C)N(C)C"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
 TEST_F(SNSulfurAndInorganicEstersTest, GroupsWithoutANameYetAreRefused)
 {
     // A wrong name is worse than none: each of these needs words the roads do not write.
     for (const char* smiles : {
              "CSSSC",  // trisulfide
              "OCCOS(=O)(=O)OC",  // a hydroxy group on an ester's alkyl
-             "CCOP(=S)(OCC)OCC",  // thiophosphate
+             "CCOP(=S)(O)OCC",  // a thiophosphate with an acid hydrogen left
              "C1COP(=O)(O)O1",  // cyclic ester
              "COP(=O)(OC)OC(=O)C",  // mixed anhydride
              "OP(=O)(O)O",  // the acid itself is not an ester
