@@ -219,6 +219,51 @@ bool OnlyJuniorGroups(const vrMolecule& mol, const vrSet& taken)
     return true;
 }
 
+// An atom of a group the sulfonamide outranks and its N-prefix names inside its own word: the
+// oxygen of a ketone, of a hydroxy group or of an ether between carbons, a nitro group, a
+// nitrile or an amine nitrogen. Acids and their derivatives, aldehydes and imines are not among
+// them.
+bool IsJuniorPrefixAtom(const vrMolecule& mol, int a)
+{
+    const int e = ElementOf(mol, a);
+    if (IsNitro(mol, a) || snatoms::IsChargedNitroAtom(mol, a))
+        return true;
+    if (mol.GetAtom(a)->GetCharge() != 0 || (e != 7 && e != 8))
+        return false;
+    // The carbons the atom sits on may carry no other heteroatom.
+    auto plainCarbon = [&](int c) {
+        if (ElementOf(mol, c) != 6)
+            return false;
+        for (int k = 0; k < vrNatch(mol, c); ++k) {
+            const int y = vrAatch(mol, c, k);
+            if (y != a && ElementOf(mol, y) != 6 && ElementOf(mol, y) != 1 && !IsHalogen(ElementOf(mol, y)) &&
+                !IsParentHeteroatom(mol, y))
+                return false;
+        }
+        return true;
+    };
+    int heavy = 0;
+    for (int k = 0; k < vrNatch(mol, a); ++k) {
+        const int x = vrAatch(mol, a, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, a, k));
+        if (ElementOf(mol, x) == 1)
+            continue;
+        ++heavy;
+        if (!plainCarbon(x))
+            return false;
+        // A ketone's carbon has two carbons beside the oxygen; an aldehyde's is refused.
+        if (e == 8 && order == 2 && (vrIsAtomInRing(mol, x) || HeavyNeighbourCount(mol, x) == 3))
+            continue;
+        if (e == 7 && order == 3)
+            continue;
+        if (order != 1)
+            return false;
+    }
+    if (e == 8)
+        return heavy >= 1 && heavy <= 2;
+    return heavy >= 1 && vrValence(mol, a) == 3;
+}
+
 // The name of the alcohol copy with its "ol" ending turned into another suffix: the locants stay
 // where they stand ("propan-1-", "benzene-1,4-di"), benzene's phenol stem comes back, and the "e"
 // the hydride lost before the vowel of "ol" returns before a consonant.
@@ -515,8 +560,8 @@ bool NameSulfurAcidFromAlcohol(const vrMolecule& mol, const std::vector<SulfurGr
             if (part.IsMem(g.sulfur) || part.Intersects(nGroups))
                 ThrowSNException(kUnsupported);
             for (int a = part.NextMem(-1); a >= 0; a = part.NextMem(a))
-                if (const int e = ElementOf(mol, a);
-                    e != 1 && e != 6 && !IsHalogen(e) && !(vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a)))
+                if (const int e = ElementOf(mol, a); e != 1 && e != 6 && !IsHalogen(e) &&
+                    !(vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a)) && !IsJuniorPrefixAtom(mol, a))
                     ThrowSNException(kUnsupported);
             nGroups += part;
             nStarts.push_back(c);

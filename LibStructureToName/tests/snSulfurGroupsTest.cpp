@@ -204,6 +204,28 @@ TEST_F(SNSulfurGroupsTest, NewSulfurNamesReadBack)
                     "COCSC", "OCCSCSCCO"});
 }
 
+TEST_F(SNSulfurGroupsTest, SulfonamideNitrogenGroupsHoldingJuniorGroups)
+{
+    // Ketones, hydroxy, alkoxy, nitro, cyano and amino groups rank below the sulfonamide and
+    // stay inside the N-prefix; an aldehyde or acid there is refused or named from the acid.
+    const Case cases[] = {
+        {"CC(=O)c1cccc(NS(=O)(=O)c2ccc(C)cc2)c1", "<i>N</i>-(3-acetylphenyl)-4-methylbenzene-1-sulfonamide"},
+        {"CN(c1cccc(c1)C(C)=O)S(=O)(=O)c1ccc(C)cc1",
+         "<i>N</i>-(3-acetylphenyl)-<i>N</i>,4-dimethylbenzene-1-sulfonamide"},
+        {"Cc1ccc(cc1)S(=O)(=O)Nc1ccc(O)cc1", "<i>N</i>-(4-hydroxyphenyl)-4-methylbenzene-1-sulfonamide"},
+        {"Cc1ccc(cc1)S(=O)(=O)Nc1ccc(cc1)[N+]([O-])=O", "4-methyl-<i>N</i>-(4-nitrophenyl)benzene-1-sulfonamide"},
+        {"Cc1ccc(cc1)S(=O)(=O)NCCN", "<i>N</i>-(2-aminoethyl)-4-methylbenzene-1-sulfonamide"},
+        {"c1ccccc1S(=O)(=O)NCC(=O)C", "<i>N</i>-(2-oxopropyl)benzenesulfonamide"},
+        {"Nc1nc(nc(n1)-c1ccccc1)NS(=O)(=O)c1ccccc1",
+         "<i>N</i>-(4-amino-6-phenyl-1,3,5-triazin-2-yl)benzenesulfonamide"},
+        {"c1ccccc1S(=O)(=O)Nc1ccc(C(=O)O)cc1", "4-((benzenesulfonyl)amino)benzoic acid"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CC(=O)c1cccc(NS(=O)(=O)c2ccc(C)cc2)c1", "Cc1ccc(cc1)S(=O)(=O)Nc1ccc(cc1)[N+]([O-])=O",
+                    "Cc1ccc(cc1)S(=O)(=O)NCCN", "c1ccccc1S(=O)(=O)NCC(=O)C"});
+    EXPECT_EQ(Name("c1ccccc1S(=O)(=O)Nc1ccc(C=O)cc1").rfind("%Failure%", 0), 0u);
+}
+
 TEST_F(SNSulfurGroupsTest, SemicarbazonesOfSaturatedRingKetones)
 {
     // The ring carbon's double bond to nitrogen 1 is the ring's ylidene group; a ring with other
