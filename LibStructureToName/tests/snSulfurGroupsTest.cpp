@@ -136,8 +136,27 @@ TEST_F(SNSulfurGroupsTest, ThioacetalSulfursAreSulfanylPrefixes)
         {"OCCSCSCCO", "2-((((2-hydroxyethyl)sulfanyl)methyl)sulfanyl)ethan-1-ol"},
     };
     Expect(cases);
-    // A thiocarbonyl or a thioester carbon is no thioacetal.
-    for (const char* smiles : {"CSC(=S)SC", "CSC(=O)SC"})
+    // A thiocarbonyl or a thioester carbon is no thioacetal: those are thiocarbonate esters.
+    EXPECT_EQ(Name("CSC(=S)SC"), "dimethyl carbonotrithioate");
+    EXPECT_EQ(Name("CSC(=O)SC"), "<i>S</i>,<i>S</i>-dimethyl carbonodithioate");
+}
+
+TEST_F(SNSulfurGroupsTest, ThiocarbonateDiestersCiteTheAtomOfEachEsterGroup)
+{
+    // The letters and the sulfur count tell the isomers apart; with sulfur on every side none
+    // are needed.
+    const Case cases[] = {
+        {"COC(=S)OC", "<i>O</i>,<i>O</i>-dimethyl carbonothioate"},
+        {"CCSC(=O)OC", "<i>S</i>-ethyl <i>O</i>-methyl carbonothioate"},
+        {"CCOC(=S)SC", "<i>O</i>-ethyl <i>S</i>-methyl carbonodithioate"},
+        {"CCOC(=S)SCc1ccccc1", "<i>S</i>-benzyl <i>O</i>-ethyl carbonodithioate"},
+        {"ClCCSC(=S)SCCCl", "bis(2-chloroethyl) carbonotrithioate"},
+        {"S=C(Sc1nc2ccccc2[nH]1)Sc1nc2ccccc2[nH]1", "bis(1<i>H</i>-benzimidazol-2-yl) carbonotrithioate"},
+        {"COC(=O)OC", "dimethyl carbonate"},
+    };
+    Expect(cases);
+    // Free acids (xanthic acids), other groups on the ester groups and disulfides are not written.
+    for (const char* smiles : {"COC(=S)S", "CCOC(=S)SCCSC", "CC(C)OC(=S)SSC(=S)OC(C)C"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
