@@ -18,6 +18,7 @@
 #include "vrAdj.h"
 #include "vrAtom.h"
 #include "vrFragInfo.h"
+#include "vrMolToSmiles.h"
 #include "vrMolecule.h"
 
 #include <cctype>
@@ -494,6 +495,102 @@ std::string HydroxyInPlaceOfIodo(const std::string& copyName)
 
 bool NameSulfurAcidFromAlcohol(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, vrSet taken,
                                std::string& name);
+
+// A sulfonyl group on carbon with its two oxo atoms, bonded to the nitrogen; its oxo atoms.
+bool IsSulfonylOnNitrogen(const vrMolecule& mol, int s, int n, vrSet& oxo)
+{
+    if (ElementOf(mol, s) != 16 || vrIsAtomInRing(mol, s) || mol.GetAtom(s)->GetCharge() != 0 || vrNatch(mol, s) != 4)
+        return false;
+    int carbons = 0;
+    oxo = vrSet();
+    for (int k = 0; k < vrNatch(mol, s); ++k) {
+        const int x = vrAatch(mol, s, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, s, k));
+        if (x == n)
+            continue;
+        if (ElementOf(mol, x) == 6 && order == 1)
+            ++carbons;
+        else if (ElementOf(mol, x) == 8 && order == 2 && HeavyNeighbourCount(mol, x) == 1 &&
+                 mol.GetAtom(x)->GetCharge() == 0)
+            oxo.SetMem(x);
+        else
+            return false;
+    }
+    return carbons == 1 && oxo.Count() == 2;
+}
+
+// Two alike sulfonyl groups on one NH: the sulfonamide of one carries the other as its
+// N-prefix ("N-(methanesulfonyl)methanesulfonamide"); unlike ones would need the senior half
+// chosen first, and are left refused.
+bool NameDisulfonylAmine(const vrMolecule& mol, std::string& name)
+{
+    for (int n = 0; n < mol.GetNA(); ++n) {
+        if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0 ||
+            HydrogenCount(mol, n) != 1 || HeavyNeighbourCount(mol, n) != 2)
+            continue;
+        std::vector<int> sulfurs;
+        std::vector<vrSet> oxos;
+        for (int k = 0; k < vrNatch(mol, n); ++k) {
+            vrSet oxo;
+            if (const int s = vrAatch(mol, n, k); IsSulfonylOnNitrogen(mol, s, n, oxo)) {
+                sulfurs.push_back(s);
+                oxos.push_back(oxo);
+            }
+        }
+        if (sulfurs.size() != 2)
+            continue;
+        if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
+            vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+            return false;
+        vrSet stop;
+        stop.SetMem(n);
+        const vrSet halfA = vrPath_AA(mol, sulfurs[0], stop), halfB = vrPath_AA(mol, sulfurs[1], stop);
+        if (halfA.Intersects(halfB))
+            return false;
+        // Half B as its sulfonic acid, the nitrogen standing in as the hydroxy oxygen.
+        vrSet acidAtoms = halfB;
+        acidAtoms.SetMem(n);
+        const std::unique_ptr<vrMolecule> acidB = SNChangedCopy(mol, acidAtoms, {{n, 8}});
+        vrSet acidAtomsA = halfA;
+        acidAtomsA.SetMem(n);
+        const std::unique_ptr<vrMolecule> acidA = SNChangedCopy(mol, acidAtomsA, {{n, 8}});
+        if (vrGetSmilesForMolecule_Priv(acidA.get(), nullptr, kvrSmilesCanonical) !=
+            vrGetSmilesForMolecule_Priv(acidB.get(), nullptr, kvrSmilesCanonical))
+            return false;
+        std::string acid, amide;
+        try {
+            if (!SNNameSulfurAcid(*acidB, acid) || !EndsWith(acid, "sulfonic acid"))
+                return false;
+            if (!SNNameSulfurAcid(*SNChangedCopy(mol, acidAtomsA), amide) || !EndsWith(amide, "sulfonamide"))
+                return false;
+        } catch (const SNException&) {
+            return false;
+        }
+        // Hydrocarbon halves only: their alcohol copy then names and numbers as the amide does,
+        // so its prefixes are the amide's.
+        const vrSet kept = halfA - oxos[0];
+        for (int a = kept.NextMem(-1); a >= 0; a = kept.NextMem(a))
+            if (const int e = ElementOf(mol, a); a != sulfurs[0] && e != 1 && e != 6 && !IsHalogen(e) &&
+                !(vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a)))
+                return false;
+        const std::string word = "(" + acid.substr(0, acid.size() - std::string("ic acid").size()) + "yl)";
+        const std::unique_ptr<vrMolecule> alcohol = SNChangedCopy(mol, kept, {{sulfurs[0], 8}});
+        std::string tail;
+        {
+            const SNRetainedNamesOff off;
+            SNNamedObject plain(*alcohol, alcohol.get(), nullptr);
+            plain.GetStructureName(false, nullptr, nullptr, nullptr);
+            tail = plain.GetNamePrefix();
+        }
+        try {
+            name = SNCiteWithNPrefixes(tail, amide, {{SNLettersOfCompoundPrefix(word), SNNLocantedWord(word, 1)}});
+        } catch (const SNException&) {
+            return false;
+        }
+        return true;
+    }
+    return false;
+}
 bool NameSulfurAcidFromCation(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, std::string& name);
 
 }  // namespace
@@ -512,7 +609,7 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
         }
     }
     if (groups.empty())
-        return false;
+        return NameDisulfonylAmine(mol, name);
     // Beside a senior carboxylic acid group they are prefixes of the ordinary assembly.
     bool prefixes = true;
     for (const SulfurGroup& g : groups)

@@ -245,6 +245,24 @@ TEST_F(SNSulfurGroupsTest, SulfonamideNitrogenGroupsHoldingJuniorGroups)
     EXPECT_EQ(Name("c1ccccc1S(=O)(=O)Nc1ccc(C=O)cc1").rfind("%Failure%", 0), 0u);
 }
 
+TEST_F(SNSulfurGroupsTest, AlikeSulfonylGroupsOnOneNitrogen)
+{
+    // One sulfonamide carries the other sulfonyl group as its N-prefix, in one alphabetical
+    // order with the acid's own prefixes.
+    const Case cases[] = {
+        {"CS(=O)(=O)NS(C)(=O)=O", "<i>N</i>-(methanesulfonyl)methanesulfonamide"},
+        {"Cc1ccc(cc1)S(=O)(=O)NS(=O)(=O)c1ccc(C)cc1",
+         "4-methyl-<i>N</i>-(4-methylbenzene-1-sulfonyl)benzene-1-sulfonamide"},
+        {"ClCCS(=O)(=O)NS(=O)(=O)CCCl", "2-chloro-<i>N</i>-(2-chloroethane-1-sulfonyl)ethane-1-sulfonamide"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CS(=O)(=O)NS(C)(=O)=O", "Cc1ccc(cc1)S(=O)(=O)NS(=O)(=O)c1ccc(C)cc1"});
+    // Unlike halves would need the senior one chosen; a nitrogen with a third group is no amide
+    // hydrogen's place.
+    for (const char* smiles : {"CS(=O)(=O)NS(=O)(=O)c1ccccc1", "CS(=O)(=O)N(C)S(C)(=O)=O"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
 TEST_F(SNSulfurGroupsTest, SemicarbazonesOfSaturatedRingKetones)
 {
     // The ring carbon's double bond to nitrogen 1 is the ring's ylidene group; a ring with other
