@@ -304,10 +304,70 @@ std::string SuffixInPlaceOfOl(const std::string& alcoholName, size_t groups, con
 
 // Esters and salts of sulfonic acids ("methyl methanesulfonate", "sodium 4-methylbenzene-1-
 // sulfonate"): the free acid names the anion word, the cations and ester groups come before it.
+// Esters of one polyol with alike sulfonic acids: the polyol's group with a free valence per
+// ester oxygen, then the multiplied anion word ("butane-1,4-diyl dimethanesulfonate",
+// "ethane-1,2-diyl bis(4-methylbenzene-1-sulfonate)"). False where the molecule is not of that
+// form.
+bool NamePolyolSulfonate(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, std::string& name)
+{
+    if (groups.size() < 2)
+        return false;
+    vrSet links, acids;
+    for (const SulfurGroup& g : groups) {
+        if (g.oxo != 2 || g.anion || g.esterCarbon < 0)
+            return false;
+        links.SetMem(g.link);
+    }
+    std::string word;
+    for (const SulfurGroup& g : groups) {
+        vrSet stop;
+        stop.SetMem(g.link);
+        const vrSet acid = vrPath_AA(mol, g.sulfur, stop);
+        if (acid.Intersects(links) || acid.Intersects(acids))
+            return false;
+        acids += acid;
+        vrSet kept = acid;
+        kept.SetMem(g.link);
+        std::string unit;
+        if (!SNNameSulfurAcid(*SNChangedCopy(mol, kept, {{g.link, 8}}), unit) || !EndsWith(unit, "sulfonic acid"))
+            return false;
+        unit = unit.substr(0, unit.size() - std::string("ic acid").size()) + "ate";
+        if (!word.empty() && unit != word)
+            return false;
+        word = unit;
+    }
+    const int start = groups[0].esterCarbon;
+    const vrSet polyol = vrPath_AA(mol, start, links);
+    if (polyol.Intersects(acids) || polyol.Count() + acids.Count() + links.Count() != mol.GetNA())
+        return false;
+    for (const SulfurGroup& g : groups)
+        if (!polyol.IsMem(g.esterCarbon))
+            return false;
+    for (int a = polyol.NextMem(-1); a >= 0; a = polyol.NextMem(a))
+        if (const int e = ElementOf(mol, a); e != 1 && e != 6 && !IsHalogen(e))
+            return false;
+    SNNamedObject root(mol, &mol, nullptr);
+    std::unique_ptr<SNParentSubstituent> built(
+        SNParentHydride::BuildSubstituentFromAtom(&root, start, links, SNFindBond(mol, start, groups[0].link)));
+    auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+    if (!group || group->GetFreeValenceCount() != links.Count())
+        return false;
+    const std::string groupName = group->GetStructureName(false, nullptr, nullptr, nullptr);
+    if (groupName.empty() || groupName[0] == '%')
+        return false;
+    const bool enclose = word.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos;
+    name = groupName + " " +
+        (enclose ? GetKisMultiplicityPrefix(links.Count()) + "(" + word + ")"
+                 : GetMultiplicityPrefix(links.Count(), false) + word);
+    return true;
+}
+
 bool NameSulfonateEsterOrSalt(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, std::string& name)
 {
     if (mol.HasNonStoichiometryMoleculeProperty())
         ThrowSNException(kUnsupported);
+    if (NamePolyolSulfonate(mol, groups, name))
+        return true;
     vrSet acidAtoms;
     acidAtoms.FillRange(0, mol.GetNA() - 1);
     vrSet links;

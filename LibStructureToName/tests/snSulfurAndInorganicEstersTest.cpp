@@ -192,6 +192,19 @@ TEST_F(SNSulfurAndInorganicEstersTest, PhosphorothioatesAndPhosphoricTriamides)
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
+TEST_F(SNSulfurAndInorganicEstersTest, PolyolEstersOfAlikeSulfonicAcids)
+{
+    const Case cases[] = {
+        {"CS(=O)(=O)OCCOS(C)(=O)=O", "ethane-1,2-diyl dimethanesulfonate"},
+        {"CS(=O)(=O)OCCCCOS(C)(=O)=O", "butane-1,4-diyl dimethanesulfonate"},
+        {"CS(=O)(=O)OCC(OS(C)(=O)=O)COS(C)(=O)=O", "propane-1,2,3-triyl trimethanesulfonate"},
+        // A word with locants takes "bis" and marks.
+        {"Cc1ccc(cc1)S(=O)(=O)OCCOS(=O)(=O)c1ccc(C)cc1", "ethane-1,2-diyl bis(4-methylbenzene-1-sulfonate)"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CS(=O)(=O)OCCCCOS(C)(=O)=O", "O=S(=O)(OCCOS(=O)(=O)c1ccccc1)c1ccccc1"});
+}
+
 TEST_F(SNSulfurAndInorganicEstersTest, GroupsWithoutANameYetAreRefused)
 {
     // A wrong name is worse than none: each of these needs words the roads do not write.
@@ -203,7 +216,7 @@ TEST_F(SNSulfurAndInorganicEstersTest, GroupsWithoutANameYetAreRefused)
              "COP(=O)(OC)OC(=O)C",  // mixed anhydride
              "OP(=O)(O)O",  // the acid itself is not an ester
              "OS(=O)(=O)c1ccc(S)cc1",  // thiol beside a sulfonic acid
-             "CS(=O)(=O)OCCOS(C)(=O)=O",  // one alkyl group esterifying two acids
+             "CS(=O)(=O)OCCOS(=O)(=O)c1ccccc1",  // one alkyl group esterifying two unlike acids
              // A prefix that cites no locant cannot be alphabetized with the N-prefixes here.
              "CNS(=O)(=O)CCl",
              "OC(=O)c1ccc(S(=O)(=O)N2CCCC2)cc1",  // a ring's sulfonyl prefix
