@@ -142,11 +142,35 @@ bool IsAmineNitrogen(const vrMolecule& mol, int n)
 // nitro and amino groups, which are junior to every acid and ester here and only ever prefixes
 // of the group's own name: any other group would outrank the ester or need prefixes the
 // functional class name has no place for.
+// A ketone oxygen: doubly bonded to a carbon that holds no other heteroatom but, for an acyl
+// group on the acid's centre, that centre ("benzoylphosphonate").
+bool IsKetoneOxygen(const vrMolecule& mol, int o)
+{
+    if (ElementOf(mol, o) != 8 || ChargeOf(mol, o) != 0 || vrNatch(mol, o) != 1 ||
+        SNBondOrder(mol, vrBatch(mol, o, 0)) != 2)
+        return false;
+    const int c = vrAatch(mol, o, 0);
+    if (ElementOf(mol, c) != 6)
+        return false;
+    int carbons = 0;
+    for (int k = 0; k < vrNatch(mol, c); ++k) {
+        const int y = vrAatch(mol, c, k);
+        const int e = ElementOf(mol, y);
+        if (y == o)
+            continue;
+        if (e == 6)
+            ++carbons;
+        else if (e != 1 && e != 15 && !IsParentHeteroatom(mol, y))
+            return false;
+    }
+    return carbons >= 1;
+}
+
 bool IsPlainGroup(const vrMolecule& mol, const vrSet& atoms)
 {
     for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
         const int e = ElementOf(mol, a);
-        if (snatoms::IsChargedNitroAtom(mol, a) || IsAmineNitrogen(mol, a))
+        if (snatoms::IsChargedNitroAtom(mol, a) || IsAmineNitrogen(mol, a) || IsKetoneOxygen(mol, a))
             continue;
         if (ChargeOf(mol, a) != 0 ||
             !(e == 1 || e == 6 || IsHalogen(e) || (vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a))))

@@ -163,10 +163,15 @@ TEST_F(SNSulfurAndInorganicEstersTest, LowerAcidsPhosphinicAcidsAndPhosphaneOxid
         {"CCOP(=O)(OCC)Oc1ccc(cc1)[N+]([O-])=O", "diethyl 4-nitrophenyl phosphate"},
         {"NCCOP(O)(O)=O", "2-aminoethyl dihydrogen phosphate"},
         {"NCCOS(O)(=O)=O", "2-aminoethyl hydrogen sulfate"},
+        // Ketones are junior too: an acyl group on phosphorus and oxo groups in the group words.
+        {"CCOP(=O)(OCC)C(=O)c1ccccc1", "diethyl benzoylphosphonate"},
+        {"CCOP(=O)(OCC)CC(=O)C", "diethyl (2-oxopropyl)phosphonate"},
+        {"CC(=O)COP(=O)(OC)OC", "dimethyl 2-oxopropyl phosphate"},
     };
     Expect(cases);
     ExpectReadBack({"CCCCOS(=O)OCCCC", "CCCCOP(OCCCC)OCCCC", "CCOP(=O)OCC", "O=P(c1ccccc1)(c1ccccc1)c1ccccc1",
-                    "OP(O)(=O)c1ccc(N)cc1", "CCOP(=O)(OCC)Oc1ccc(cc1)[N+]([O-])=O", "NCCOS(O)(=O)=O"});
+                    "OP(O)(=O)c1ccc(N)cc1", "CCOP(=O)(OCC)Oc1ccc(cc1)[N+]([O-])=O", "NCCOS(O)(=O)=O",
+                    "CCOP(=O)(OCC)C(=O)c1ccccc1", "CCOP(=O)(OCC)CC(=O)C"});
     // Unlike carbon groups would need an order among them; a lone sulfite ester, a hydrogen on
     // phosphorus beside a carbon group, and a hydroxy group on an ester's alkyl are not written.
     for (const char* smiles : {"CP(=O)(C)c1ccccc1", "COS(=O)O", "OP(=O)c1ccccc1", "OCCOP(=O)(O)O"})
