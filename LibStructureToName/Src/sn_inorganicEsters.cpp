@@ -340,6 +340,75 @@ bool NameThiophosphateOrTriamide(const vrMolecule& mol, std::string& name)
 
 }  // namespace
 
+namespace {
+
+// Two phosphonic acid groups on one carbon group, alike in their ester groups: the carbon group
+// links them in a multiplicative name ("hexane-1,6-diylbis(phosphonic acid)", "tetraethyl
+// hexane-1,6-diylbis(phosphonate)"). Unlike ester groups would need locants to place them.
+bool NameBisPhosphonate(const vrMolecule& mol, const Centre& a, const Centre& b, std::string& name)
+{
+    for (const Centre* c : {&a, &b})
+        if (ElementOf(mol, c->atom) != 15 || c->carbon < 0 || !c->moreCarbons.empty() || c->oxo != 1 ||
+            c->hydrogen != 0 || c->anionic != 0)
+            return false;
+    if (a.hydroxy != b.hydroxy || a.esterOxygens.size() != b.esterOxygens.size() ||
+        (a.hydroxy != 0 && !a.esterOxygens.empty()))
+        return false;
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
+        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+        return false;
+    vrSet acid;
+    for (const Centre* c : {&a, &b}) {
+        acid.SetMem(c->atom);
+        acid += vrAlpha_AA(mol, c->atom);
+        acid.SetMem(c->carbon, false);
+    }
+    const vrSet linker = vrPath_AA(mol, a.carbon, acid);
+    if (!linker.IsMem(b.carbon) || !IsPlainGroup(mol, linker))
+        return false;
+    vrSet covered = acid + linker;
+    SNNamedObject root(mol, &mol, nullptr);
+    std::vector<std::string> esters;
+    for (const Centre* c : {&a, &b})
+        for (int o : c->esterOxygens) {
+            int carbon = -1;
+            for (int k = 0; k < vrNatch(mol, o); ++k)
+                if (vrAatch(mol, o, k) != c->atom)
+                    carbon = vrAatch(mol, o, k);
+            const vrSet group = vrPath_AA(mol, carbon, acid);
+            if (carbon < 0 || group.Intersects(covered) || !IsPlainGroup(mol, group))
+                return false;
+            covered += group;
+            esters.push_back(GroupName(root, mol, carbon, acid, o));
+            if (esters.back() != esters.front())
+                return false;
+        }
+    if (covered.Count() != mol.GetNA())
+        return false;
+    std::unique_ptr<SNParentSubstituent> built(
+        SNParentHydride::BuildSubstituentFromAtom(&root, a.carbon, acid, SNFindBond(mol, a.atom, a.carbon)));
+    auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+    if (!group || group->GetFreeValenceCount() != 2)
+        return false;
+    std::string link = group->GetStructureName(false, nullptr, nullptr, nullptr);
+    if (link.empty() || link[0] == '%')
+        return false;
+    if (group->HasSubstituents() || link.find('(') != std::string::npos)
+        link = Enclosed(link);
+    if (esters.empty()) {
+        name = link + "bis(phosphonic acid)";
+        return true;
+    }
+    const std::string& word = esters.front();
+    const int count = static_cast<int>(esters.size());
+    const std::string cited = NeedsMarks(word) ? GetKisMultiplicityPrefix(count) + Enclosed(word)
+                                               : GetMultiplicityPrefix(count, false) + word;
+    name = cited + " " + link + "bis(phosphonate)";
+    return true;
+}
+
+}  // namespace
+
 bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
 {
     const vrMolecule& mol = prepared;
@@ -347,13 +416,17 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
         return true;
     Centre centre;
     int found = 0;
+    std::vector<Centre> centres;
     for (int a = 0; a < mol.GetNA(); ++a) {
         Centre candidate;
         if (ReadCentre(mol, a, candidate)) {
             centre = candidate;
+            centres.push_back(candidate);
             ++found;
         }
     }
+    if (found == 2)
+        return NameBisPhosphonate(mol, centres[0], centres[1], name);
     // The inorganic acids themselves and their plain salts are named elsewhere; only acids with a
     // carbon on an oxygen, the centre or the amide nitrogen come here.
     if (found != 1 || (centre.esterOxygens.empty() && centre.carbon < 0 && centre.nitrogen < 0))

@@ -210,6 +210,20 @@ TEST_F(SNSulfurAndInorganicEstersTest, PolyolEstersOfAlikeSulfonicAcids)
     ExpectReadBack({"CS(=O)(=O)OCCCCOS(C)(=O)=O", "O=S(=O)(OCCOS(=O)(=O)c1ccccc1)c1ccccc1"});
 }
 
+TEST_F(SNSulfurAndInorganicEstersTest, TwoPhosphonicAcidsOnOneCarbonGroup)
+{
+    const Case cases[] = {
+        {"OP(O)(=O)CCCCP(O)(O)=O", "butane-1,4-diylbis(phosphonic acid)"},
+        {"OP(O)(=O)CP(O)(O)=O", "methylenebis(phosphonic acid)"},
+        {"CCOP(=O)(CCCCCCP(=O)(OCC)OCC)OCC", "tetraethyl hexane-1,6-diylbis(phosphonate)"},
+        {"CCCCOP(=O)(CCP(=O)(OCCCC)OCCCC)OCCCC", "tetrabutyl ethane-1,2-diylbis(phosphonate)"},
+    };
+    Expect(cases);
+    ExpectReadBack({"OP(O)(=O)CCCCP(O)(O)=O", "OP(O)(=O)CP(O)(O)=O"});
+    // Unlike ester groups would need locants to place them.
+    EXPECT_EQ(Name("CCOP(=O)(CP(=O)(OC)OC)OCC").rfind("%Failure%", 0), 0u);
+}
+
 TEST_F(SNSulfurAndInorganicEstersTest, GroupsWithoutANameYetAreRefused)
 {
     // A wrong name is worse than none: each of these needs words the roads do not write.
