@@ -62,6 +62,7 @@ struct Centre {
     std::vector<int> moreCarbons;  // the second and third carbon groups on phosphorus
     int nitrogen = -1;  // the amide nitrogen of phosphoramidic acid
     int hydrogen = 0;  // a hydrogen on the phosphorus of phosphonic acid
+    std::vector<int> halogens;  // the halogens of phosphorohalidic acids
 };
 
 // A sulfuric, phosphoric, phosphonic, phosphoramidic, boric or boronic acid centre outside rings,
@@ -97,6 +98,9 @@ bool ReadCentre(const vrMolecule& mol, int c, Centre& centre)
             centre.carbon = x;
         } else if (ex == 6 && order == 1 && e == 15) {
             centre.moreCarbons.push_back(x);
+        } else if (IsHalogen(ex) && order == 1 && e == 15 && heavy == 1 &&
+                   (centre.halogens.empty() || ElementOf(mol, centre.halogens[0]) == ex)) {
+            centre.halogens.push_back(x);
         } else if (ex == 7 && order == 1 && e == 15 && centre.nitrogen < 0 && ChargeOf(mol, x) == 0 &&
                    !vrIsAtomInRing(mol, x) && vrValence(mol, x) == 3) {
             centre.nitrogen = x;
@@ -110,6 +114,12 @@ bool ReadCentre(const vrMolecule& mol, int c, Centre& centre)
     // Sulfuric acid and sulfurous acid (dialkyl sulfites).
     if (e == 16)
         return (centre.oxo == 2 || centre.oxo == 1) && oxygens == 2;
+    if (e == 15 && !centre.halogens.empty())
+        return centre.oxo == 1 && centre.carbon < 0 && centre.moreCarbons.empty() && centre.nitrogen < 0 &&
+            centre.hydrogen == 0 && centre.halogens.size() <= 2 &&
+            oxygens + static_cast<int>(centre.halogens.size()) == 3;
+    if (!centre.halogens.empty())
+        return false;
     if (e == 15) {
         const int carbons = (centre.carbon >= 0 ? 1 : 0) + static_cast<int>(centre.moreCarbons.size());
         if (centre.hydrogen > 0)
@@ -429,7 +439,8 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
         return NameBisPhosphonate(mol, centres[0], centres[1], name);
     // The inorganic acids themselves and their plain salts are named elsewhere; only acids with a
     // carbon on an oxygen, the centre or the amide nitrogen come here.
-    if (found != 1 || (centre.esterOxygens.empty() && centre.carbon < 0 && centre.nitrogen < 0))
+    if (found != 1 ||
+        (centre.esterOxygens.empty() && centre.carbon < 0 && centre.nitrogen < 0 && centre.halogens.empty()))
         return false;
     if (ElementOf(mol, centre.atom) == 16 && centre.oxo == 1 && centre.esterOxygens.size() != 2)
         return false;
@@ -445,6 +456,8 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
         acid.SetMem(c, false);
     if (centre.nitrogen >= 0)
         acid.SetMem(centre.nitrogen);
+    for (int x : centre.halogens)
+        acid.SetMem(x);
 
     // Counter-ions: lone cations, each fragment counted as the preparation folded it.
     std::vector<std::string> cations;
@@ -556,7 +569,18 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
         name = prefix + "phosphane oxide";
         return true;
     }
-    const std::string stem = e == 16                ? "sulfur"
+    // Phosphorohalidic acids: "phosphorochloridic acid", "phosphorodifluoridic acid".
+    std::string halide;
+    if (!centre.halogens.empty()) {
+        const int x = ElementOf(mol, centre.halogens[0]);
+        halide = std::string("o") + (centre.halogens.size() == 2 ? "di" : "") +
+            (x == 9        ? "fluorid"
+                 : x == 17 ? "chlorid"
+                 : x == 35 ? "bromid"
+                           : "iodid");
+    }
+    const std::string stem = !halide.empty()        ? "phosphor" + halide
+        : e == 16                                   ? "sulfur"
         : e == 5                                    ? (centre.carbon >= 0 ? "boron" : "bor")
         : carbons == 2                              ? "phosphin"
         : centre.carbon >= 0 || centre.hydrogen > 0 ? "phosphon"

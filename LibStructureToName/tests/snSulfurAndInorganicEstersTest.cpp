@@ -210,6 +210,21 @@ TEST_F(SNSulfurAndInorganicEstersTest, PolyolEstersOfAlikeSulfonicAcids)
     ExpectReadBack({"CS(=O)(=O)OCCCCOS(C)(=O)=O", "O=S(=O)(OCCOS(=O)(=O)c1ccccc1)c1ccccc1"});
 }
 
+TEST_F(SNSulfurAndInorganicEstersTest, PhosphorohalidicAcidsAndTheirEsters)
+{
+    const Case cases[] = {
+        {"OP(O)(F)=O", "phosphorofluoridic acid"},
+        {"CCCCOP(Cl)(=O)OCCCC", "dibutyl phosphorochloridate"},
+        {"CC(C)OP(=O)(F)OC(C)C", "diisopropyl phosphorofluoridate"},
+        {"ClP(Cl)(=O)Oc1ccccc1", "phenyl phosphorodichloridate"},
+        {"[O-]P([O-])(F)=O.[Na+].[Na+]", "disodium phosphorofluoridate"},
+    };
+    Expect(cases);
+    // Unlike halogens, and the trihalide, which is no acid, are left to other roads.
+    for (const char* smiles : {"CCOP(=O)(F)Cl", "ClP(Cl)(Cl)=O"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
 TEST_F(SNSulfurAndInorganicEstersTest, TwoPhosphonicAcidsOnOneCarbonGroup)
 {
     const Case cases[] = {
