@@ -21,6 +21,7 @@
 #include "vrFragInfo.h"
 #include "vrMolecule.h"
 
+#include <algorithm>
 #include <cctype>
 #include <map>
 #include <memory>
@@ -419,10 +420,120 @@ bool NameBisPhosphonate(const vrMolecule& mol, const Centre& a, const Centre& b,
 
 }  // namespace
 
+namespace {
+
+// Sulfamic acid and sulfuric diamide, the diamide with hydrocarbon groups on its nitrogens:
+// "N,N'-diethylsulfuric diamide", each nitrogen with its own (primed) locants.
+bool NameSulfuricAmide(const vrMolecule& mol, std::string& name)
+{
+    int centre = -1;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (ElementOf(mol, a) == 16) {
+            if (centre >= 0)
+                return false;
+            centre = a;
+        }
+    if (centre < 0 || vrIsAtomInRing(mol, centre) || ChargeOf(mol, centre) != 0 || vrNatch(mol, centre) != 4)
+        return false;
+    int oxo = 0, hydroxy = 0;
+    std::vector<int> nitrogens;
+    for (int k = 0; k < vrNatch(mol, centre); ++k) {
+        const int x = vrAatch(mol, centre, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, centre, k));
+        const int ex = ElementOf(mol, x);
+        if (ex == 8 && order == 2 && HeavyNeighbourCount(mol, x) == 1 && ChargeOf(mol, x) == 0)
+            ++oxo;
+        else if (ex == 8 && order == 1 && HeavyNeighbourCount(mol, x) == 1 && HydrogenCount(mol, x) == 1)
+            ++hydroxy;
+        else if (ex == 7 && order == 1 && !vrIsAtomInRing(mol, x) && ChargeOf(mol, x) == 0 && vrValence(mol, x) == 3)
+            nitrogens.push_back(x);
+        else
+            return false;
+    }
+    if (oxo != 2 || nitrogens.size() + static_cast<size_t>(hydroxy) != 2 || nitrogens.empty())
+        return false;
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
+        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+        return false;
+    vrSet acid;
+    acid.SetMem(centre);
+    acid += vrAlpha_AA(mol, centre);
+    vrSet covered = acid;
+    SNNamedObject root(mol, &mol, nullptr);
+    // The words on each nitrogen.
+    std::vector<std::vector<std::pair<std::string, std::string>>> onNitrogen(nitrogens.size());
+    for (size_t i = 0; i < nitrogens.size(); ++i) {
+        const int n = nitrogens[i];
+        for (int k = 0; k < vrNatch(mol, n); ++k) {
+            const int x = vrAatch(mol, n, k);
+            if (x == centre || ElementOf(mol, x) == 1)
+                continue;
+            if (ElementOf(mol, x) != 6 || SNBondOrder(mol, vrBatch(mol, n, k)) != 1)
+                return false;
+            const vrSet group = vrPath_AA(mol, x, acid);
+            if (group.Intersects(covered))
+                return false;
+            for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a))
+                if (const int e = ElementOf(mol, a); ChargeOf(mol, a) != 0 ||
+                    !(e == 1 || e == 6 || IsHalogen(e) || (vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a))))
+                    return false;
+            covered += group;
+            bool compound = false;
+            std::string word = GroupName(root, mol, x, acid, n, &compound);
+            if (compound || NeedsMarks(word))
+                word = Enclosed(word);
+            onNitrogen[i].emplace_back(SNLettersOfCompoundPrefix(word), word);
+        }
+    }
+    if (covered.Count() != mol.GetNA())
+        return false;
+    // Either nitrogen may be N: the lower set of locants wins (unprimed before primed), then the
+    // lower locants for the prefix cited first.
+    auto build = [&](bool swapped, std::vector<int>& set, std::vector<int>& order) {
+        std::map<std::pair<std::string, std::string>, std::vector<int>> cited;
+        for (size_t i = 0; i < onNitrogen.size(); ++i)
+            for (const auto& entry : onNitrogen[i])
+                cited[entry].push_back(static_cast<int>(swapped ? 1 - i : i));
+        std::string text;
+        set.clear();
+        order.clear();
+        for (auto& [key, primes] : cited) {
+            std::sort(primes.begin(), primes.end());
+            std::string part;
+            for (size_t i = 0; i < primes.size(); ++i) {
+                part += std::string(i ? "," : "") + "<i>N</i>" + (primes[i] ? "'" : "");
+                set.push_back(primes[i]);
+                order.push_back(primes[i]);
+            }
+            const std::string& word = key.second;
+            const int count = static_cast<int>(primes.size());
+            part += "-" +
+                (count == 1           ? word
+                     : word[0] == '(' ? GetKisMultiplicityPrefix(count) + word
+                                      : GetMultiplicityPrefix(count, false) + word);
+            text += (text.empty() ? "" : "-") + part;
+        }
+        std::sort(set.begin(), set.end());
+        return text;
+    };
+    std::vector<int> set, order;
+    std::string text = build(false, set, order);
+    if (nitrogens.size() == 2) {
+        std::vector<int> otherSet, otherOrder;
+        const std::string other = build(true, otherSet, otherOrder);
+        if (otherSet < set || (otherSet == set && otherOrder < order))
+            text = other;
+    }
+    name = text + (hydroxy ? "sulfamic acid" : "sulfuric diamide");
+    return true;
+}
+
+}  // namespace
+
 bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
 {
     const vrMolecule& mol = prepared;
-    if (NameThiophosphateOrTriamide(mol, name))
+    if (NameThiophosphateOrTriamide(mol, name) || NameSulfuricAmide(mol, name))
         return true;
     Centre centre;
     int found = 0;

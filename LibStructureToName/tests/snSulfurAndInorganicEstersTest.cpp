@@ -225,6 +225,22 @@ TEST_F(SNSulfurAndInorganicEstersTest, PhosphorohalidicAcidsAndTheirEsters)
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
+TEST_F(SNSulfurAndInorganicEstersTest, SulfamicAcidAndSulfuricDiamides)
+{
+    // Either nitrogen may be the unprimed one: the lower locant set, then the prefix cited first.
+    const Case cases[] = {
+        {"NS(O)(=O)=O", "sulfamic acid"},
+        {"OS(=O)(=O)NC1CCCCC1", "<i>N</i>-cyclohexylsulfamic acid"},
+        {"NS(N)(=O)=O", "sulfuric diamide"},
+        {"CCNS(=O)(=O)NCC", "<i>N</i>,<i>N</i>'-diethylsulfuric diamide"},
+        {"CN(C)S(=O)(=O)N(C)C", "<i>N</i>,<i>N</i>,<i>N</i>',<i>N</i>'-tetramethylsulfuric diamide"},
+        {"NS(=O)(=O)NC", "<i>N</i>-methylsulfuric diamide"},
+        {"CNS(=O)(=O)N(C)CC", "<i>N</i>-ethyl-<i>N</i>,<i>N</i>'-dimethylsulfuric diamide"},
+        {"CCNS(=O)(=O)N(C)C", "<i>N</i>'-ethyl-<i>N</i>,<i>N</i>-dimethylsulfuric diamide"},
+    };
+    Expect(cases);
+}
+
 TEST_F(SNSulfurAndInorganicEstersTest, TwoPhosphonicAcidsOnOneCarbonGroup)
 {
     const Case cases[] = {
