@@ -82,6 +82,7 @@ struct SulfurGroup {
     int sulfur = -1;
     int oxo = 0;  // 2 sulfonic, 1 sulfinic
     bool amide = false;
+    bool hydrazide = false;  // an NH-NH2 on the sulfur
     int halogen = 0;  // the element of a sulfonyl or sulfinyl halide
     int esterCarbon = -1;  // the carbon on the oxygen of a sulfonate ester
     bool anion = false;  // the oxygen of a sulfonate anion
@@ -126,6 +127,21 @@ bool ReadSulfurGroup(const vrMolecule& mol, int s, SulfurGroup& group)
                 return false;
             link = x;
             group.extra.SetMem(x);
+        } else if (ex == 7 && order == 1 && link < 0 && HydrogenCount(mol, x) == 1 && !vrIsAtomInRing(mol, x) &&
+                   mol.GetAtom(x)->GetCharge() == 0 && HeavyNeighbourCount(mol, x) == 2 && [&] {
+                       // The hydrazide's far NH2.
+                       for (int j = 0; j < vrNatch(mol, x); ++j)
+                           if (const int y = vrAatch(mol, x, j); y != s && ElementOf(mol, y) == 7)
+                               return HydrogenCount(mol, y) == 2 && HeavyNeighbourCount(mol, y) == 1 &&
+                                   mol.GetAtom(y)->GetCharge() == 0 && SNBondOrder(mol, vrBatch(mol, x, j)) == 1;
+                       return false;
+                   }()) {
+            link = x;
+            group.hydrazide = true;
+            group.extra.SetMem(x);
+            for (int j = 0; j < vrNatch(mol, x); ++j)
+                if (const int y = vrAatch(mol, x, j); y != s && ElementOf(mol, y) == 7)
+                    group.extra.SetMem(y);
         } else if (ex == 7 && order == 1 && link < 0 && HydrogenCount(mol, x) < 2 && !vrIsAtomInRing(mol, x) &&
                    mol.GetAtom(x)->GetCharge() == 0 && vrValence(mol, x) == 3) {
             for (int j = 0; j < vrNatch(mol, x); ++j) {
@@ -677,7 +693,8 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
     if (prefixes)
         return false;
     for (const SulfurGroup& g : groups)
-        if (g.oxo != groups[0].oxo || g.amide != groups[0].amide || g.halogen != groups[0].halogen)
+        if (g.oxo != groups[0].oxo || g.amide != groups[0].amide || g.halogen != groups[0].halogen ||
+            g.hydrazide != groups[0].hydrazide)
             ThrowSNException(kUnsupported);
     bool derived = false;
     for (const SulfurGroup& g : groups)
@@ -767,7 +784,7 @@ bool NameSulfurAcidFromAlcohol(const vrMolecule& mol, const std::vector<SulfurGr
         classWord = std::string(" ") +
             (groups.size() > 1 ? GetMultiplicityPrefix(static_cast<int>(groups.size()), false) : "") + halide;
     } else {
-        suffix += groups[0].amide ? "amide" : "ic acid";
+        suffix += groups[0].hydrazide ? "ohydrazide" : groups[0].amide ? "amide" : "ic acid";
     }
     name = SuffixInPlaceOfOl(alcoholName, groups.size(), suffix) + classWord;
     if (!nStarts.empty())
@@ -870,7 +887,7 @@ bool NameSulfurAcidFromCation(const vrMolecule& mol, const std::vector<SulfurGro
         taken.SetMem(g.sulfur);
         taken += g.extra;
     }
-    const bool acid = !groups[0].amide && groups[0].halogen == 0;
+    const bool acid = !groups[0].amide && !groups[0].hydrazide && groups[0].halogen == 0;
     if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
         vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA() || !OnlyGroupsJuniorToSulfurAcid(mol, taken, acid))
         return false;
@@ -905,7 +922,7 @@ bool NameSulfurAcidFromCation(const vrMolecule& mol, const std::vector<SulfurGro
         classWord = std::string(" ") +
             (groups.size() > 1 ? GetMultiplicityPrefix(static_cast<int>(groups.size()), false) : "") + halide;
     } else {
-        suffix += groups[0].amide ? "amide" : "ic acid";
+        suffix += groups[0].hydrazide ? "ohydrazide" : groups[0].amide ? "amide" : "ic acid";
     }
     name = SuffixInPlaceOfAminium(cationName, groups.size(), suffix) + classWord;
     return true;

@@ -263,6 +263,22 @@ TEST_F(SNSulfurGroupsTest, AlikeSulfonylGroupsOnOneNitrogen)
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
+TEST_F(SNSulfurGroupsTest, SulfonohydrazidesRankBelowAmidesAndAboveKetones)
+{
+    const Case cases[] = {
+        {"NNS(=O)(=O)c1ccccc1", "benzenesulfonohydrazide"},
+        {"NNS(=O)(=O)c1ccc(C)cc1", "4-methylbenzene-1-sulfonohydrazide"},
+        {"NN[S](=O)c1ccccc1", "benzenesulfinohydrazide"},
+        {"NNS(=O)(=O)c1ccc(cc1)S(=O)(=O)NN", "benzene-1,4-disulfonohydrazide"},
+        {"CC(=O)c1ccc(cc1)S(=O)(=O)NN", "4-acetylbenzene-1-sulfonohydrazide"},
+    };
+    Expect(cases);
+    // An ester or amide beside it outranks it; groups on the far nitrogen are not written yet.
+    for (const char* smiles :
+         {"CCOC(=O)c1ccc(cc1)S(=O)(=O)NN", "CC(=O)Nc1ccc(cc1)S(=O)(=O)NN", "O=S(=O)(NN=C1CCCCC1)c1ccccc1"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
 TEST_F(SNSulfurGroupsTest, SemicarbazonesOfSaturatedRingKetones)
 {
     // The ring carbon's double bond to nitrogen 1 is the ring's ylidene group; a ring with other
