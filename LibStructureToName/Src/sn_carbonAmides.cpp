@@ -389,6 +389,27 @@ bool NameSubstituted(const vrMolecule& mol, std::string& name)
     return true;
 }
 
+// A chain carbon, or a ring carbon whose ring system holds no double bond but the one leaving it.
+bool IsPlainYlideneCarbon(const vrMolecule& mol, int c)
+{
+    if (!vrIsAtomInRing(mol, c))
+        return true;
+    vrSet system;
+    system.SetMem(c);
+    for (size_t grown = 0; grown != static_cast<size_t>(system.Count());) {
+        grown = static_cast<size_t>(system.Count());
+        for (int a = system.NextMem(-1); a >= 0; a = system.NextMem(a))
+            for (int k = 0; k < vrNatch(mol, a); ++k)
+                if (const int y = vrAatch(mol, a, k); vrIsAtomInRing(mol, y) && vrIsBondInRing(mol, vrBatch(mol, a, k)))
+                    system.SetMem(y);
+    }
+    for (int a = system.NextMem(-1); a >= 0; a = system.NextMem(a))
+        for (int k = 0; k < vrNatch(mol, a); ++k)
+            if (SNBondOrder(mol, vrBatch(mol, a, k)) != 1 && !(a == c && !system.IsMem(vrAatch(mol, a, k))))
+                return false;
+    return true;
+}
+
 // Semicarbazide and its chalcogen analogues with groups on their nitrogens: H2N(1)-NH(2)-C(3)(=X)-
 // NH2(4), the numbering fixed by the structure; a semicarbazone's carbonyl compound is an
 // ylidene group on nitrogen 1 ("1-benzylidenesemicarbazide", "4-phenylthiosemicarbazide").
@@ -445,9 +466,10 @@ bool NameSubstitutedSemicarbazide(const vrMolecule& mol, std::string& name)
                 const int order = SNBondOrder(mol, vrBatch(mol, n, k));
                 if (core.IsMem(b) || ElementOf(mol, b) == 1)
                     continue;
-                // Carbon groups ranking below the parent; a double bond only from nitrogen 1, to a
-                // chain carbon (a semicarbazone).
-                if (ElementOf(mol, b) != 6 || order > 2 || (order == 2 && (n != n1 || vrIsAtomInRing(mol, b))))
+                // Carbon groups ranking below the parent; a double bond only from nitrogen 1 (a
+                // semicarbazone), to a chain carbon or to a carbon of a ring without other double
+                // bonds, whose ylidene name needs no added hydrogen ("cyclohexylidene").
+                if (ElementOf(mol, b) != 6 || order > 2 || (order == 2 && (n != n1 || !IsPlainYlideneCarbon(mol, b))))
                     ThrowSNException(kUnsupported);
                 // No multiple bond from a group carbon to a heteroatom but the ring's own and the
                 // semicarbazone's C=N.

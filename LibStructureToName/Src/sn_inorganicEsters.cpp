@@ -2,7 +2,9 @@
 // acids of phosphorus and boron, named by functional class: the cations, then the ester groups in
 // alphabetical order, then "hydrogen" for every acid hydrogen left, then the anion word
 // ("dimethyl sulfate", "sodium dodecyl sulfate", "triethyl phosphate"); the free acids take the
-// acid word ("phenylphosphonic acid", "phenylboronic acid").
+// acid word ("phenylphosphonic acid", "phenylboronic acid"). The acids without their oxo atom
+// end in "ous" and "ite" ("dibutyl sulfite", "tributyl phosphite"), and phosphorus with alike
+// carbon groups gives phosphinic acids and phosphane oxides.
 
 #include "sn_atomHelpers.h"
 #include "sn_exception.h"
@@ -19,6 +21,7 @@
 #include "vrFragInfo.h"
 #include "vrMolecule.h"
 
+#include <algorithm>
 #include <cctype>
 #include <map>
 #include <memory>
@@ -57,7 +60,10 @@ struct Centre {
     int anionic = 0;
     std::vector<int> esterOxygens;  // each bonded to one carbon beyond
     int carbon = -1;  // a carbon group on phosphorus or boron
+    std::vector<int> moreCarbons;  // the second and third carbon groups on phosphorus
     int nitrogen = -1;  // the amide nitrogen of phosphoramidic acid
+    int hydrogen = 0;  // a hydrogen on the phosphorus of phosphonic acid
+    std::vector<int> halogens;  // the halogens of phosphorohalidic acids
 };
 
 // A sulfuric, phosphoric, phosphonic, phosphoramidic, boric or boronic acid centre outside rings,
@@ -65,10 +71,12 @@ struct Centre {
 bool ReadCentre(const vrMolecule& mol, int c, Centre& centre)
 {
     const int e = ElementOf(mol, c);
-    if ((e != 16 && e != 15 && e != 5) || vrIsAtomInRing(mol, c) || ChargeOf(mol, c) != 0 || HydrogenCount(mol, c) != 0)
+    if ((e != 16 && e != 15 && e != 5) || vrIsAtomInRing(mol, c) || ChargeOf(mol, c) != 0 ||
+        HydrogenCount(mol, c) > (e == 15 ? 1 : 0))
         return false;
     centre = Centre();
     centre.atom = c;
+    centre.hydrogen = HydrogenCount(mol, c);
     for (int k = 0; k < vrNatch(mol, c); ++k) {
         const int x = vrAatch(mol, c, k);
         const int order = SNBondOrder(mol, vrBatch(mol, c, k));
@@ -89,6 +97,11 @@ bool ReadCentre(const vrMolecule& mol, int c, Centre& centre)
             centre.esterOxygens.push_back(x);
         } else if (ex == 6 && order == 1 && e != 16 && centre.carbon < 0) {
             centre.carbon = x;
+        } else if (ex == 6 && order == 1 && e == 15) {
+            centre.moreCarbons.push_back(x);
+        } else if (IsHalogen(ex) && order == 1 && e == 15 && heavy == 1 &&
+                   (centre.halogens.empty() || ElementOf(mol, centre.halogens[0]) == ex)) {
+            centre.halogens.push_back(x);
         } else if (ex == 7 && order == 1 && e == 15 && centre.nitrogen < 0 && ChargeOf(mol, x) == 0 &&
                    !vrIsAtomInRing(mol, x) && vrValence(mol, x) == 3) {
             centre.nitrogen = x;
@@ -99,20 +112,77 @@ bool ReadCentre(const vrMolecule& mol, int c, Centre& centre)
     const int oxygens = centre.hydroxy + centre.anionic + static_cast<int>(centre.esterOxygens.size());
     if (centre.carbon >= 0 && centre.nitrogen >= 0)
         return false;
+    // Sulfuric acid and sulfurous acid (dialkyl sulfites).
     if (e == 16)
-        return centre.oxo == 2 && oxygens == 2;
-    if (e == 15)
+        return (centre.oxo == 2 || centre.oxo == 1) && oxygens == 2;
+    if (e == 15 && !centre.halogens.empty())
+        return centre.oxo == 1 && centre.carbon < 0 && centre.moreCarbons.empty() && centre.nitrogen < 0 &&
+            centre.hydrogen == 0 && centre.halogens.size() <= 2 &&
+            oxygens + static_cast<int>(centre.halogens.size()) == 3;
+    if (!centre.halogens.empty())
+        return false;
+    if (e == 15) {
+        const int carbons = (centre.carbon >= 0 ? 1 : 0) + static_cast<int>(centre.moreCarbons.size());
+        if (centre.hydrogen > 0)
+            return centre.oxo == 1 && carbons == 0 && centre.nitrogen < 0 && oxygens == 2;
+        // Phosphorous acid (phosphites) and phosphonous acid, without an oxo atom.
+        if (centre.oxo == 0)
+            return centre.nitrogen < 0 && carbons <= 1 && oxygens + carbons == 3;
+        // Phosphinic acids and phosphane oxides: two or three carbon groups.
+        if (carbons >= 2)
+            return centre.oxo == 1 && centre.nitrogen < 0 && oxygens + carbons == 3;
         return centre.oxo == 1 && oxygens == (centre.carbon >= 0 || centre.nitrogen >= 0 ? 2 : 3);
+    }
     return centre.oxo == 0 && oxygens == (centre.carbon >= 0 ? 2 : 3);
 }
 
-// Group atoms beyond the acid may be carbon, hydrogen, halogens and the heteroatoms of rings:
-// any other group would outrank the ester or need prefixes the functional class name has no
-// place for.
+// An amine nitrogen on carbon: single bonds to carbon and hydrogen only.
+bool IsAmineNitrogen(const vrMolecule& mol, int n)
+{
+    if (ElementOf(mol, n) != 7 || ChargeOf(mol, n) != 0 || vrIsAtomInRing(mol, n) || vrValence(mol, n) != 3)
+        return false;
+    for (int k = 0; k < vrNatch(mol, n); ++k) {
+        const int x = vrAatch(mol, n, k);
+        if ((ElementOf(mol, x) != 6 && ElementOf(mol, x) != 1) || SNBondOrder(mol, vrBatch(mol, n, k)) != 1)
+            return false;
+    }
+    return true;
+}
+
+// Group atoms beyond the acid may be carbon, hydrogen, halogens, the heteroatoms of rings, and
+// nitro and amino groups, which are junior to every acid and ester here and only ever prefixes
+// of the group's own name: any other group would outrank the ester or need prefixes the
+// functional class name has no place for.
+// A ketone oxygen: doubly bonded to a carbon that holds no other heteroatom but, for an acyl
+// group on the acid's centre, that centre ("benzoylphosphonate").
+bool IsKetoneOxygen(const vrMolecule& mol, int o)
+{
+    if (ElementOf(mol, o) != 8 || ChargeOf(mol, o) != 0 || vrNatch(mol, o) != 1 ||
+        SNBondOrder(mol, vrBatch(mol, o, 0)) != 2)
+        return false;
+    const int c = vrAatch(mol, o, 0);
+    if (ElementOf(mol, c) != 6)
+        return false;
+    int carbons = 0;
+    for (int k = 0; k < vrNatch(mol, c); ++k) {
+        const int y = vrAatch(mol, c, k);
+        const int e = ElementOf(mol, y);
+        if (y == o)
+            continue;
+        if (e == 6)
+            ++carbons;
+        else if (e != 1 && e != 15 && !IsParentHeteroatom(mol, y))
+            return false;
+    }
+    return carbons >= 1;
+}
+
 bool IsPlainGroup(const vrMolecule& mol, const vrSet& atoms)
 {
     for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
         const int e = ElementOf(mol, a);
+        if (snatoms::IsChargedNitroAtom(mol, a) || IsAmineNitrogen(mol, a) || IsKetoneOxygen(mol, a))
+            continue;
         if (ChargeOf(mol, a) != 0 ||
             !(e == 1 || e == 6 || IsHalogen(e) || (vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a))))
             return false;
@@ -173,21 +243,317 @@ std::string GroupName(SNNamedObject& root, const vrMolecule& mol, int start, con
 
 }  // namespace
 
+namespace {
+
+// A group word after a locant: enclosed where it has marks of its own ("O-(4-nitrophenyl)").
+std::string LocantWord(const std::string& word, bool compound)
+{
+    return compound || NeedsMarks(word) ? Enclosed(word) : word;
+}
+
+// Phosphorothioate triesters ("O,O-diethyl O-(4-nitrophenyl) phosphorothioate") and the
+// triamides of phosphoric and phosphorothioic acid with one alike carbon group on each nitrogen
+// ("N,N',N''-triphenylphosphoric triamide"). The sulfur's place is told by the O locants of
+// the ester groups, and each nitrogen of a triamide takes its own primed locant.
+bool NameThiophosphateOrTriamide(const vrMolecule& mol, std::string& name)
+{
+    int centre = -1;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (ElementOf(mol, a) == 15) {
+            if (centre >= 0)
+                return false;
+            centre = a;
+        }
+    if (centre < 0 || vrIsAtomInRing(mol, centre) || ChargeOf(mol, centre) != 0 || HydrogenCount(mol, centre) != 0 ||
+        vrNatch(mol, centre) != 4)
+        return false;
+    int chalcogen = 0;
+    std::vector<int> oxygens, nitrogens;
+    for (int k = 0; k < vrNatch(mol, centre); ++k) {
+        const int x = vrAatch(mol, centre, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, centre, k));
+        const int ex = ElementOf(mol, x);
+        if (order == 2 && (ex == 8 || ex == 16) && HeavyNeighbourCount(mol, x) == 1 && ChargeOf(mol, x) == 0 &&
+            chalcogen == 0)
+            chalcogen = ex;
+        else if (order == 1 && ex == 8 && HeavyNeighbourCount(mol, x) == 2 && ChargeOf(mol, x) == 0)
+            oxygens.push_back(x);
+        else if (order == 1 && ex == 7 && !vrIsAtomInRing(mol, x) && ChargeOf(mol, x) == 0 && vrValence(mol, x) == 3 &&
+                 HydrogenCount(mol, x) == 1 && HeavyNeighbourCount(mol, x) == 2)
+            nitrogens.push_back(x);
+        else
+            return false;
+    }
+    const bool thioEster = chalcogen == 16 && oxygens.size() == 3;
+    const bool triamide = chalcogen != 0 && nitrogens.size() == 3;
+    if (!thioEster && !triamide)
+        return false;
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
+        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+        ThrowSNException(kUnsupported);
+    vrSet acid;
+    acid.SetMem(centre);
+    acid += vrAlpha_AA(mol, centre);
+    vrSet covered = acid;
+    SNNamedObject root(mol, &mol, nullptr);
+    std::vector<std::pair<std::string, bool>> words;
+    for (int link : thioEster ? oxygens : nitrogens) {
+        int carbon = -1;
+        for (int k = 0; k < vrNatch(mol, link); ++k)
+            if (const int y = vrAatch(mol, link, k); y != centre && ElementOf(mol, y) != 1)
+                carbon = SNBondOrder(mol, vrBatch(mol, link, k)) == 1 && ElementOf(mol, y) == 6 ? y : -2;
+        if (carbon < 0)
+            ThrowSNException(kUnsupported);
+        const vrSet group = vrPath_AA(mol, carbon, acid);
+        if (group.Intersects(covered) || !IsPlainGroup(mol, group))
+            ThrowSNException(kUnsupported);
+        covered += group;
+        bool compound = false;
+        const std::string word = GroupName(root, mol, carbon, acid, link, &compound);
+        words.emplace_back(word, compound);
+    }
+    if (covered.Count() != mol.GetNA())
+        ThrowSNException(kUnsupported);
+    if (triamide) {
+        if (words[1].first != words[0].first || words[2].first != words[0].first)
+            ThrowSNException(kUnsupported);
+        const auto& [word, compound] = words[0];
+        const std::string multiplied = compound || NeedsMarks(word) ? GetKisMultiplicityPrefix(3) + Enclosed(word)
+                                                                    : GetMultiplicityPrefix(3, false) + word;
+        name = "<i>N</i>,<i>N</i>',<i>N</i>''-" + multiplied +
+            (chalcogen == 16 ? "phosphorothioic triamide" : "phosphoric triamide");
+        return true;
+    }
+    // Alike ester groups share their O locants and one multiplier; the kinds go in
+    // alphabetical order.
+    std::map<std::pair<std::string, std::string>, std::pair<int, bool>> counts;
+    for (const auto& [word, compound] : words) {
+        auto& entry = counts[{SNLettersOfCompoundPrefix(word), word}];
+        ++entry.first;
+        entry.second = entry.second || compound;
+    }
+    std::string text;
+    for (const auto& [key, entry] : counts) {
+        const std::string& word = key.second;
+        const auto [count, compound] = entry;
+        std::string locants;
+        for (int i = 0; i < count; ++i)
+            locants += std::string(i ? "," : "") + "<i>O</i>";
+        const bool marked = compound || NeedsMarks(word);
+        const std::string cited = count == 1 ? LocantWord(word, compound)
+            : marked                         ? GetKisMultiplicityPrefix(count) + Enclosed(word)
+                                             : GetMultiplicityPrefix(count, false) + word;
+        text += (text.empty() ? "" : " ") + locants + "-" + cited;
+    }
+    name = text + " phosphorothioate";
+    return true;
+}
+
+}  // namespace
+
+namespace {
+
+// Two phosphonic acid groups on one carbon group, alike in their ester groups: the carbon group
+// links them in a multiplicative name ("hexane-1,6-diylbis(phosphonic acid)", "tetraethyl
+// hexane-1,6-diylbis(phosphonate)"). Unlike ester groups would need locants to place them.
+bool NameBisPhosphonate(const vrMolecule& mol, const Centre& a, const Centre& b, std::string& name)
+{
+    for (const Centre* c : {&a, &b})
+        if (ElementOf(mol, c->atom) != 15 || c->carbon < 0 || !c->moreCarbons.empty() || c->oxo != 1 ||
+            c->hydrogen != 0 || c->anionic != 0)
+            return false;
+    if (a.hydroxy != b.hydroxy || a.esterOxygens.size() != b.esterOxygens.size() ||
+        (a.hydroxy != 0 && !a.esterOxygens.empty()))
+        return false;
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
+        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+        return false;
+    vrSet acid;
+    for (const Centre* c : {&a, &b}) {
+        acid.SetMem(c->atom);
+        acid += vrAlpha_AA(mol, c->atom);
+        acid.SetMem(c->carbon, false);
+    }
+    const vrSet linker = vrPath_AA(mol, a.carbon, acid);
+    if (!linker.IsMem(b.carbon) || !IsPlainGroup(mol, linker))
+        return false;
+    vrSet covered = acid + linker;
+    SNNamedObject root(mol, &mol, nullptr);
+    std::vector<std::string> esters;
+    for (const Centre* c : {&a, &b})
+        for (int o : c->esterOxygens) {
+            int carbon = -1;
+            for (int k = 0; k < vrNatch(mol, o); ++k)
+                if (vrAatch(mol, o, k) != c->atom)
+                    carbon = vrAatch(mol, o, k);
+            const vrSet group = vrPath_AA(mol, carbon, acid);
+            if (carbon < 0 || group.Intersects(covered) || !IsPlainGroup(mol, group))
+                return false;
+            covered += group;
+            esters.push_back(GroupName(root, mol, carbon, acid, o));
+            if (esters.back() != esters.front())
+                return false;
+        }
+    if (covered.Count() != mol.GetNA())
+        return false;
+    std::unique_ptr<SNParentSubstituent> built(
+        SNParentHydride::BuildSubstituentFromAtom(&root, a.carbon, acid, SNFindBond(mol, a.atom, a.carbon)));
+    auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+    if (!group || group->GetFreeValenceCount() != 2)
+        return false;
+    std::string link = group->GetStructureName(false, nullptr, nullptr, nullptr);
+    if (link.empty() || link[0] == '%')
+        return false;
+    if (group->HasSubstituents() || link.find('(') != std::string::npos)
+        link = Enclosed(link);
+    if (esters.empty()) {
+        name = link + "bis(phosphonic acid)";
+        return true;
+    }
+    const std::string& word = esters.front();
+    const int count = static_cast<int>(esters.size());
+    const std::string cited = NeedsMarks(word) ? GetKisMultiplicityPrefix(count) + Enclosed(word)
+                                               : GetMultiplicityPrefix(count, false) + word;
+    name = cited + " " + link + "bis(phosphonate)";
+    return true;
+}
+
+}  // namespace
+
+namespace {
+
+// Sulfamic acid and sulfuric diamide, the diamide with hydrocarbon groups on its nitrogens:
+// "N,N'-diethylsulfuric diamide", each nitrogen with its own (primed) locants.
+bool NameSulfuricAmide(const vrMolecule& mol, std::string& name)
+{
+    int centre = -1;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (ElementOf(mol, a) == 16) {
+            if (centre >= 0)
+                return false;
+            centre = a;
+        }
+    if (centre < 0 || vrIsAtomInRing(mol, centre) || ChargeOf(mol, centre) != 0 || vrNatch(mol, centre) != 4)
+        return false;
+    int oxo = 0, hydroxy = 0;
+    std::vector<int> nitrogens;
+    for (int k = 0; k < vrNatch(mol, centre); ++k) {
+        const int x = vrAatch(mol, centre, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, centre, k));
+        const int ex = ElementOf(mol, x);
+        if (ex == 8 && order == 2 && HeavyNeighbourCount(mol, x) == 1 && ChargeOf(mol, x) == 0)
+            ++oxo;
+        else if (ex == 8 && order == 1 && HeavyNeighbourCount(mol, x) == 1 && HydrogenCount(mol, x) == 1)
+            ++hydroxy;
+        else if (ex == 7 && order == 1 && !vrIsAtomInRing(mol, x) && ChargeOf(mol, x) == 0 && vrValence(mol, x) == 3)
+            nitrogens.push_back(x);
+        else
+            return false;
+    }
+    if (oxo != 2 || nitrogens.size() + static_cast<size_t>(hydroxy) != 2 || nitrogens.empty())
+        return false;
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
+        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+        return false;
+    vrSet acid;
+    acid.SetMem(centre);
+    acid += vrAlpha_AA(mol, centre);
+    vrSet covered = acid;
+    SNNamedObject root(mol, &mol, nullptr);
+    // The words on each nitrogen.
+    std::vector<std::vector<std::pair<std::string, std::string>>> onNitrogen(nitrogens.size());
+    for (size_t i = 0; i < nitrogens.size(); ++i) {
+        const int n = nitrogens[i];
+        for (int k = 0; k < vrNatch(mol, n); ++k) {
+            const int x = vrAatch(mol, n, k);
+            if (x == centre || ElementOf(mol, x) == 1)
+                continue;
+            if (ElementOf(mol, x) != 6 || SNBondOrder(mol, vrBatch(mol, n, k)) != 1)
+                return false;
+            const vrSet group = vrPath_AA(mol, x, acid);
+            if (group.Intersects(covered))
+                return false;
+            for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a))
+                if (const int e = ElementOf(mol, a); ChargeOf(mol, a) != 0 ||
+                    !(e == 1 || e == 6 || IsHalogen(e) || (vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a))))
+                    return false;
+            covered += group;
+            bool compound = false;
+            std::string word = GroupName(root, mol, x, acid, n, &compound);
+            if (compound || NeedsMarks(word))
+                word = Enclosed(word);
+            onNitrogen[i].emplace_back(SNLettersOfCompoundPrefix(word), word);
+        }
+    }
+    if (covered.Count() != mol.GetNA())
+        return false;
+    // Either nitrogen may be N: the lower set of locants wins (unprimed before primed), then the
+    // lower locants for the prefix cited first.
+    auto build = [&](bool swapped, std::vector<int>& set, std::vector<int>& order) {
+        std::map<std::pair<std::string, std::string>, std::vector<int>> cited;
+        for (size_t i = 0; i < onNitrogen.size(); ++i)
+            for (const auto& entry : onNitrogen[i])
+                cited[entry].push_back(static_cast<int>(swapped ? 1 - i : i));
+        std::string text;
+        set.clear();
+        order.clear();
+        for (auto& [key, primes] : cited) {
+            std::sort(primes.begin(), primes.end());
+            std::string part;
+            for (size_t i = 0; i < primes.size(); ++i) {
+                part += std::string(i ? "," : "") + "<i>N</i>" + (primes[i] ? "'" : "");
+                set.push_back(primes[i]);
+                order.push_back(primes[i]);
+            }
+            const std::string& word = key.second;
+            const int count = static_cast<int>(primes.size());
+            part += "-" +
+                (count == 1           ? word
+                     : word[0] == '(' ? GetKisMultiplicityPrefix(count) + word
+                                      : GetMultiplicityPrefix(count, false) + word);
+            text += (text.empty() ? "" : "-") + part;
+        }
+        std::sort(set.begin(), set.end());
+        return text;
+    };
+    std::vector<int> set, order;
+    std::string text = build(false, set, order);
+    if (nitrogens.size() == 2) {
+        std::vector<int> otherSet, otherOrder;
+        const std::string other = build(true, otherSet, otherOrder);
+        if (otherSet < set || (otherSet == set && otherOrder < order))
+            text = other;
+    }
+    name = text + (hydroxy ? "sulfamic acid" : "sulfuric diamide");
+    return true;
+}
+
+}  // namespace
+
 bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
 {
     const vrMolecule& mol = prepared;
+    if (NameThiophosphateOrTriamide(mol, name) || NameSulfuricAmide(mol, name))
+        return true;
     Centre centre;
     int found = 0;
+    std::vector<Centre> centres;
     for (int a = 0; a < mol.GetNA(); ++a) {
         Centre candidate;
         if (ReadCentre(mol, a, candidate)) {
             centre = candidate;
+            centres.push_back(candidate);
             ++found;
         }
     }
+    if (found == 2)
+        return NameBisPhosphonate(mol, centres[0], centres[1], name);
     // The inorganic acids themselves and their plain salts are named elsewhere; only acids with a
     // carbon on an oxygen, the centre or the amide nitrogen come here.
-    if (found != 1 || (centre.esterOxygens.empty() && centre.carbon < 0 && centre.nitrogen < 0))
+    if (found != 1 ||
+        (centre.esterOxygens.empty() && centre.carbon < 0 && centre.nitrogen < 0 && centre.halogens.empty()))
+        return false;
+    if (ElementOf(mol, centre.atom) == 16 && centre.oxo == 1 && centre.esterOxygens.size() != 2)
         return false;
     if (mol.HasNonStoichiometryMoleculeProperty())
         ThrowSNException(kUnsupported);
@@ -197,8 +563,12 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
     acid += vrAlpha_AA(mol, centre.atom);
     if (centre.carbon >= 0)
         acid.SetMem(centre.carbon, false);
+    for (int c : centre.moreCarbons)
+        acid.SetMem(c, false);
     if (centre.nitrogen >= 0)
         acid.SetMem(centre.nitrogen);
+    for (int x : centre.halogens)
+        acid.SetMem(x);
 
     // Counter-ions: lone cations, each fragment counted as the preparation folded it.
     std::vector<std::string> cations;
@@ -252,6 +622,20 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
         bool compound = false;
         const std::string word = GroupName(root, mol, centre.carbon, acid, centre.atom, &compound);
         prefix = compound || NeedsMarks(word) ? Enclosed(word) : word;
+        // Several carbon groups on phosphorus are cited with one multiplier; only alike groups
+        // are written, which need no order among them.
+        for (int c : centre.moreCarbons) {
+            const vrSet more = vrPath_AA(mol, c, acid);
+            if (more.Intersects(covered) || !IsPlainGroup(mol, more) ||
+                GroupName(root, mol, c, acid, centre.atom) != word)
+                ThrowSNException(kUnsupported);
+            covered += more;
+        }
+        if (!centre.moreCarbons.empty()) {
+            const int count = 1 + static_cast<int>(centre.moreCarbons.size());
+            prefix = compound || NeedsMarks(word) ? GetKisMultiplicityPrefix(count) + Enclosed(word)
+                                                  : GetMultiplicityPrefix(count, false) + word;
+        }
     } else if (centre.nitrogen >= 0) {
         std::vector<std::string> words;
         for (int k = 0; k < vrNatch(mol, centre.nitrogen); ++k) {
@@ -290,13 +674,32 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
             ThrowSNException(kUnsupported);
 
     const int e = ElementOf(mol, centre.atom);
-    const std::string stem = e == 16 ? "sulfur"
-        : e == 5                     ? (centre.carbon >= 0 ? "boron" : "bor")
-        : centre.carbon >= 0         ? "phosphon"
-        : centre.nitrogen >= 0       ? "phosphoramid"
-                                     : "phosphor";
+    const bool lower = (e == 16 || e == 15) && centre.oxo == (e == 16 ? 1 : 0);
+    const size_t carbons = (centre.carbon >= 0 ? 1 : 0) + centre.moreCarbons.size();
+    if (e == 15 && carbons == 3) {
+        name = prefix + "phosphane oxide";
+        return true;
+    }
+    // Phosphorohalidic acids: "phosphorochloridic acid", "phosphorodifluoridic acid".
+    std::string halide;
+    if (!centre.halogens.empty()) {
+        const int x = ElementOf(mol, centre.halogens[0]);
+        halide = std::string("o") + (centre.halogens.size() == 2 ? "di" : "") +
+            (x == 9        ? "fluorid"
+                 : x == 17 ? "chlorid"
+                 : x == 35 ? "bromid"
+                           : "iodid");
+    }
+    const std::string stem = !halide.empty()        ? "phosphor" + halide
+        : e == 16                                   ? "sulfur"
+        : e == 5                                    ? (centre.carbon >= 0 ? "boron" : "bor")
+        : carbons == 2                              ? "phosphin"
+        : centre.carbon >= 0 || centre.hydrogen > 0 ? "phosphon"
+        : centre.nitrogen >= 0                      ? "phosphoramid"
+                                                    : "phosphor";
+    // The acids without the oxo atom: sulfurous, phosphorous and phosphonous acids.
     if (esters.empty() && cations.empty()) {
-        name = prefix + stem + "ic acid";
+        name = prefix + stem + (lower ? "ous acid" : "ic acid");
         return true;
     }
     // Cations first, then the ester groups, then the acid hydrogens; the anion word last.
@@ -308,7 +711,7 @@ bool SNNameInorganicEster(const vrMolecule& prepared, std::string& name)
     const std::string anion = (e == 16                  ? std::string("sulf")
                                    : stem == "phosphor" ? std::string("phosph")
                                                         : stem) +
-        "ate";
+        (lower ? "ite" : "ate");
     name = words + " " + prefix + anion;
     return true;
 }

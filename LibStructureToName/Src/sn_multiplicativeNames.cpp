@@ -201,6 +201,41 @@ bool CentreLinkWord(const vrMolecule& mol, const vrSet& centre, std::string& wor
     return SulfurLinkWord(mol, centre, word);
 }
 
+// The link atoms of the layout as sulfur groups of one kind, each a sulfur with its oxo atoms
+// between a unit and a carbon group ("sulfanediyl", "sulfonyl"); the carbon group left over.
+bool SulfurEnds(const vrMolecule& mol, const MultipliedLayout& layout, std::string& word, vrSet& centre)
+{
+    if (layout.linkAtoms.size() != 2 || layout.linkAtoms[0] == layout.linkAtoms[1])
+        return false;
+    centre = layout.linker;
+    std::string first;
+    for (int s : layout.linkAtoms) {
+        if (ElementOf(mol, s) != 16)
+            return false;
+        vrSet group;
+        group.SetMem(s);
+        int carbons = 0;
+        for (int i = 0; i < vrNatch(mol, s); ++i) {
+            const int x = vrAatch(mol, s, i);
+            if (ElementOf(mol, x) == 8 && vrNatch(mol, x) == 1)
+                group.SetMem(x);
+            else if (ElementOf(mol, x) == 6 && layout.linker.IsMem(x))
+                ++carbons;
+        }
+        std::string kind;
+        if (carbons != 1 || !SulfurLinkWord(mol, group, kind) || kind == "disulfanediyl" ||
+            (!first.empty() && kind != first))
+            return false;
+        first = kind;
+        centre -= group;
+    }
+    for (int a = centre.NextMem(-1); a >= 0; a = centre.NextMem(a))
+        if (ElementOf(mol, a) != 6 && !IsHalogenElement(ElementOf(mol, a)))
+            return false;
+    word = first;
+    return centre.Count() > 0;
+}
+
 // Two plain methylene groups, each between a unit and the centre of the link.
 bool MethyleneEnds(const vrMolecule& mol, const MultipliedLayout& layout)
 {
@@ -230,6 +265,9 @@ bool LinkerHoldsNoGroup(const vrMolecule& mol, const MultipliedLayout& layout)
         if (CentreLinkWord(mol, centre, word) && word != "oxy")
             return true;
     }
+    vrSet carbons;
+    if (SulfurEnds(mol, layout, word, carbons))
+        return true;
     for (int a = linker.NextMem(-1); a >= 0; a = linker.NextMem(a)) {
         const int element = ElementOf(mol, a);
         if (element == 6 || IsHalogenElement(element))
@@ -301,6 +339,26 @@ bool NameLinker(const vrMolecule& mol, const MultipliedLayout& layout, std::stri
         if (substituted || text.find('(') != std::string::npos)
             text = Enclosed(text);
         linkerName = Enclosed(text + "bis(oxy)");
+        return true;
+    }
+    // Two sulfur groups of one kind on a carbon group: "[ethane-1,2-diylbis(sulfanediyl)]".
+    vrSet carbons;
+    std::string endWord;
+    if (count == 2 && SulfurEnds(mol, layout, endWord, carbons)) {
+        if (vrPath_AA(mol, carbons.NextMem(-1), links) != carbons)
+            return false;
+        const int s = layout.linkAtoms[0];
+        int from = -1;
+        for (int i = 0; i < vrNatch(mol, s); ++i)
+            if (carbons.IsMem(vrAatch(mol, s, i)))
+                from = vrAatch(mol, s, i);
+        std::string text;
+        bool substituted = false;
+        if (from < 0 || !NameCarbonGroup(mol, from, s, links, 2, text, substituted))
+            return false;
+        if (substituted || text.find('(') != std::string::npos)
+            text = Enclosed(text);
+        linkerName = Enclosed(text + "bis(" + endWord + ")");
         return true;
     }
     if (!allCarbon)

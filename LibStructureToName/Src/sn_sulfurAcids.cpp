@@ -18,6 +18,7 @@
 #include "vrAdj.h"
 #include "vrAtom.h"
 #include "vrFragInfo.h"
+#include "vrMolToSmiles.h"
 #include "vrMolecule.h"
 
 #include <cctype>
@@ -81,6 +82,7 @@ struct SulfurGroup {
     int sulfur = -1;
     int oxo = 0;  // 2 sulfonic, 1 sulfinic
     bool amide = false;
+    bool hydrazide = false;  // an NH-NH2 on the sulfur
     int halogen = 0;  // the element of a sulfonyl or sulfinyl halide
     int esterCarbon = -1;  // the carbon on the oxygen of a sulfonate ester
     bool anion = false;  // the oxygen of a sulfonate anion
@@ -125,6 +127,21 @@ bool ReadSulfurGroup(const vrMolecule& mol, int s, SulfurGroup& group)
                 return false;
             link = x;
             group.extra.SetMem(x);
+        } else if (ex == 7 && order == 1 && link < 0 && HydrogenCount(mol, x) == 1 && !vrIsAtomInRing(mol, x) &&
+                   mol.GetAtom(x)->GetCharge() == 0 && HeavyNeighbourCount(mol, x) == 2 && [&] {
+                       // The hydrazide's far NH2.
+                       for (int j = 0; j < vrNatch(mol, x); ++j)
+                           if (const int y = vrAatch(mol, x, j); y != s && ElementOf(mol, y) == 7)
+                               return HydrogenCount(mol, y) == 2 && HeavyNeighbourCount(mol, y) == 1 &&
+                                   mol.GetAtom(y)->GetCharge() == 0 && SNBondOrder(mol, vrBatch(mol, x, j)) == 1;
+                       return false;
+                   }()) {
+            link = x;
+            group.hydrazide = true;
+            group.extra.SetMem(x);
+            for (int j = 0; j < vrNatch(mol, x); ++j)
+                if (const int y = vrAatch(mol, x, j); y != s && ElementOf(mol, y) == 7)
+                    group.extra.SetMem(y);
         } else if (ex == 7 && order == 1 && link < 0 && HydrogenCount(mol, x) < 2 && !vrIsAtomInRing(mol, x) &&
                    mol.GetAtom(x)->GetCharge() == 0 && vrValence(mol, x) == 3) {
             for (int j = 0; j < vrNatch(mol, x); ++j) {
@@ -219,6 +236,51 @@ bool OnlyJuniorGroups(const vrMolecule& mol, const vrSet& taken)
     return true;
 }
 
+// An atom of a group the sulfonamide outranks and its N-prefix names inside its own word: the
+// oxygen of a ketone, of a hydroxy group or of an ether between carbons, a nitro group, a
+// nitrile or an amine nitrogen. Acids and their derivatives, aldehydes and imines are not among
+// them.
+bool IsJuniorPrefixAtom(const vrMolecule& mol, int a)
+{
+    const int e = ElementOf(mol, a);
+    if (IsNitro(mol, a) || snatoms::IsChargedNitroAtom(mol, a))
+        return true;
+    if (mol.GetAtom(a)->GetCharge() != 0 || (e != 7 && e != 8))
+        return false;
+    // The carbons the atom sits on may carry no other heteroatom.
+    auto plainCarbon = [&](int c) {
+        if (ElementOf(mol, c) != 6)
+            return false;
+        for (int k = 0; k < vrNatch(mol, c); ++k) {
+            const int y = vrAatch(mol, c, k);
+            if (y != a && ElementOf(mol, y) != 6 && ElementOf(mol, y) != 1 && !IsHalogen(ElementOf(mol, y)) &&
+                !IsParentHeteroatom(mol, y))
+                return false;
+        }
+        return true;
+    };
+    int heavy = 0;
+    for (int k = 0; k < vrNatch(mol, a); ++k) {
+        const int x = vrAatch(mol, a, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, a, k));
+        if (ElementOf(mol, x) == 1)
+            continue;
+        ++heavy;
+        if (!plainCarbon(x))
+            return false;
+        // A ketone's carbon has two carbons beside the oxygen; an aldehyde's is refused.
+        if (e == 8 && order == 2 && (vrIsAtomInRing(mol, x) || HeavyNeighbourCount(mol, x) == 3))
+            continue;
+        if (e == 7 && order == 3)
+            continue;
+        if (order != 1)
+            return false;
+    }
+    if (e == 8)
+        return heavy >= 1 && heavy <= 2;
+    return heavy >= 1 && vrValence(mol, a) == 3;
+}
+
 // The name of the alcohol copy with its "ol" ending turned into another suffix: the locants stay
 // where they stand ("propan-1-", "benzene-1,4-di"), benzene's phenol stem comes back, and the "e"
 // the hydride lost before the vowel of "ol" returns before a consonant.
@@ -258,10 +320,70 @@ std::string SuffixInPlaceOfOl(const std::string& alcoholName, size_t groups, con
 
 // Esters and salts of sulfonic acids ("methyl methanesulfonate", "sodium 4-methylbenzene-1-
 // sulfonate"): the free acid names the anion word, the cations and ester groups come before it.
+// Esters of one polyol with alike sulfonic acids: the polyol's group with a free valence per
+// ester oxygen, then the multiplied anion word ("butane-1,4-diyl dimethanesulfonate",
+// "ethane-1,2-diyl bis(4-methylbenzene-1-sulfonate)"). False where the molecule is not of that
+// form.
+bool NamePolyolSulfonate(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, std::string& name)
+{
+    if (groups.size() < 2)
+        return false;
+    vrSet links, acids;
+    for (const SulfurGroup& g : groups) {
+        if (g.oxo != 2 || g.anion || g.esterCarbon < 0)
+            return false;
+        links.SetMem(g.link);
+    }
+    std::string word;
+    for (const SulfurGroup& g : groups) {
+        vrSet stop;
+        stop.SetMem(g.link);
+        const vrSet acid = vrPath_AA(mol, g.sulfur, stop);
+        if (acid.Intersects(links) || acid.Intersects(acids))
+            return false;
+        acids += acid;
+        vrSet kept = acid;
+        kept.SetMem(g.link);
+        std::string unit;
+        if (!SNNameSulfurAcid(*SNChangedCopy(mol, kept, {{g.link, 8}}), unit) || !EndsWith(unit, "sulfonic acid"))
+            return false;
+        unit = unit.substr(0, unit.size() - std::string("ic acid").size()) + "ate";
+        if (!word.empty() && unit != word)
+            return false;
+        word = unit;
+    }
+    const int start = groups[0].esterCarbon;
+    const vrSet polyol = vrPath_AA(mol, start, links);
+    if (polyol.Intersects(acids) || polyol.Count() + acids.Count() + links.Count() != mol.GetNA())
+        return false;
+    for (const SulfurGroup& g : groups)
+        if (!polyol.IsMem(g.esterCarbon))
+            return false;
+    for (int a = polyol.NextMem(-1); a >= 0; a = polyol.NextMem(a))
+        if (const int e = ElementOf(mol, a); e != 1 && e != 6 && !IsHalogen(e))
+            return false;
+    SNNamedObject root(mol, &mol, nullptr);
+    std::unique_ptr<SNParentSubstituent> built(
+        SNParentHydride::BuildSubstituentFromAtom(&root, start, links, SNFindBond(mol, start, groups[0].link)));
+    auto* group = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+    if (!group || group->GetFreeValenceCount() != links.Count())
+        return false;
+    const std::string groupName = group->GetStructureName(false, nullptr, nullptr, nullptr);
+    if (groupName.empty() || groupName[0] == '%')
+        return false;
+    const bool enclose = word.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos;
+    name = groupName + " " +
+        (enclose ? GetKisMultiplicityPrefix(links.Count()) + "(" + word + ")"
+                 : GetMultiplicityPrefix(links.Count(), false) + word);
+    return true;
+}
+
 bool NameSulfonateEsterOrSalt(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, std::string& name)
 {
     if (mol.HasNonStoichiometryMoleculeProperty())
         ThrowSNException(kUnsupported);
+    if (NamePolyolSulfonate(mol, groups, name))
+        return true;
     vrSet acidAtoms;
     acidAtoms.FillRange(0, mol.GetNA() - 1);
     vrSet links;
@@ -447,6 +569,106 @@ std::string HydroxyInPlaceOfIodo(const std::string& copyName)
     return name;
 }
 
+bool NameSulfurAcidFromAlcohol(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, vrSet taken,
+                               std::string& name);
+
+// A sulfonyl group on carbon with its two oxo atoms, bonded to the nitrogen; its oxo atoms.
+bool IsSulfonylOnNitrogen(const vrMolecule& mol, int s, int n, vrSet& oxo)
+{
+    if (ElementOf(mol, s) != 16 || vrIsAtomInRing(mol, s) || mol.GetAtom(s)->GetCharge() != 0 || vrNatch(mol, s) != 4)
+        return false;
+    int carbons = 0;
+    oxo = vrSet();
+    for (int k = 0; k < vrNatch(mol, s); ++k) {
+        const int x = vrAatch(mol, s, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, s, k));
+        if (x == n)
+            continue;
+        if (ElementOf(mol, x) == 6 && order == 1)
+            ++carbons;
+        else if (ElementOf(mol, x) == 8 && order == 2 && HeavyNeighbourCount(mol, x) == 1 &&
+                 mol.GetAtom(x)->GetCharge() == 0)
+            oxo.SetMem(x);
+        else
+            return false;
+    }
+    return carbons == 1 && oxo.Count() == 2;
+}
+
+// Two alike sulfonyl groups on one NH: the sulfonamide of one carries the other as its
+// N-prefix ("N-(methanesulfonyl)methanesulfonamide"); unlike ones would need the senior half
+// chosen first, and are left refused.
+bool NameDisulfonylAmine(const vrMolecule& mol, std::string& name)
+{
+    for (int n = 0; n < mol.GetNA(); ++n) {
+        if (ElementOf(mol, n) != 7 || vrIsAtomInRing(mol, n) || mol.GetAtom(n)->GetCharge() != 0 ||
+            HydrogenCount(mol, n) != 1 || HeavyNeighbourCount(mol, n) != 2)
+            continue;
+        std::vector<int> sulfurs;
+        std::vector<vrSet> oxos;
+        for (int k = 0; k < vrNatch(mol, n); ++k) {
+            vrSet oxo;
+            if (const int s = vrAatch(mol, n, k); IsSulfonylOnNitrogen(mol, s, n, oxo)) {
+                sulfurs.push_back(s);
+                oxos.push_back(oxo);
+            }
+        }
+        if (sulfurs.size() != 2)
+            continue;
+        if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
+            vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+            return false;
+        vrSet stop;
+        stop.SetMem(n);
+        const vrSet halfA = vrPath_AA(mol, sulfurs[0], stop), halfB = vrPath_AA(mol, sulfurs[1], stop);
+        if (halfA.Intersects(halfB))
+            return false;
+        // Half B as its sulfonic acid, the nitrogen standing in as the hydroxy oxygen.
+        vrSet acidAtoms = halfB;
+        acidAtoms.SetMem(n);
+        const std::unique_ptr<vrMolecule> acidB = SNChangedCopy(mol, acidAtoms, {{n, 8}});
+        vrSet acidAtomsA = halfA;
+        acidAtomsA.SetMem(n);
+        const std::unique_ptr<vrMolecule> acidA = SNChangedCopy(mol, acidAtomsA, {{n, 8}});
+        if (vrGetSmilesForMolecule_Priv(acidA.get(), nullptr, kvrSmilesCanonical) !=
+            vrGetSmilesForMolecule_Priv(acidB.get(), nullptr, kvrSmilesCanonical))
+            return false;
+        std::string acid, amide;
+        try {
+            if (!SNNameSulfurAcid(*acidB, acid) || !EndsWith(acid, "sulfonic acid"))
+                return false;
+            if (!SNNameSulfurAcid(*SNChangedCopy(mol, acidAtomsA), amide) || !EndsWith(amide, "sulfonamide"))
+                return false;
+        } catch (const SNException&) {
+            return false;
+        }
+        // Hydrocarbon halves only: their alcohol copy then names and numbers as the amide does,
+        // so its prefixes are the amide's.
+        const vrSet kept = halfA - oxos[0];
+        for (int a = kept.NextMem(-1); a >= 0; a = kept.NextMem(a))
+            if (const int e = ElementOf(mol, a); a != sulfurs[0] && e != 1 && e != 6 && !IsHalogen(e) &&
+                !(vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a)))
+                return false;
+        const std::string word = "(" + acid.substr(0, acid.size() - std::string("ic acid").size()) + "yl)";
+        const std::unique_ptr<vrMolecule> alcohol = SNChangedCopy(mol, kept, {{sulfurs[0], 8}});
+        std::string tail;
+        {
+            const SNRetainedNamesOff off;
+            SNNamedObject plain(*alcohol, alcohol.get(), nullptr);
+            plain.GetStructureName(false, nullptr, nullptr, nullptr);
+            tail = plain.GetNamePrefix();
+        }
+        try {
+            name = SNCiteWithNPrefixes(tail, amide, {{SNLettersOfCompoundPrefix(word), SNNLocantedWord(word, 1)}});
+        } catch (const SNException&) {
+            return false;
+        }
+        return true;
+    }
+    return false;
+}
+bool NameSulfurAcidFromCation(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, std::string& name);
+
 }  // namespace
 
 bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
@@ -463,7 +685,7 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
         }
     }
     if (groups.empty())
-        return false;
+        return NameDisulfonylAmine(mol, name);
     // Beside a senior carboxylic acid group they are prefixes of the ordinary assembly.
     bool prefixes = true;
     for (const SulfurGroup& g : groups)
@@ -471,13 +693,29 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
     if (prefixes)
         return false;
     for (const SulfurGroup& g : groups)
-        if (g.oxo != groups[0].oxo || g.amide != groups[0].amide || g.halogen != groups[0].halogen)
+        if (g.oxo != groups[0].oxo || g.amide != groups[0].amide || g.halogen != groups[0].halogen ||
+            g.hydrazide != groups[0].hydrazide)
             ThrowSNException(kUnsupported);
     bool derived = false;
     for (const SulfurGroup& g : groups)
         derived = derived || g.anion || g.esterCarbon >= 0;
     if (derived)
         return NameSulfonateEsterOrSalt(mol, groups, name);
+    try {
+        return NameSulfurAcidFromAlcohol(mol, groups, taken, name);
+    } catch (const SNException&) {
+        // Groups the alcohol copy would rank above its hydroxy: the cation copy ranks below none.
+        if (NameSulfurAcidFromCation(mol, groups, name))
+            return true;
+        throw;
+    }
+}
+
+namespace {
+
+bool NameSulfurAcidFromAlcohol(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, vrSet taken,
+                               std::string& name)
+{
     // The groups on a substituted amide nitrogen: hydrocarbon groups, named apart as N-prefixes.
     vrSet nGroups;
     std::vector<int> nStarts;
@@ -496,8 +734,8 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
             if (part.IsMem(g.sulfur) || part.Intersects(nGroups))
                 ThrowSNException(kUnsupported);
             for (int a = part.NextMem(-1); a >= 0; a = part.NextMem(a))
-                if (const int e = ElementOf(mol, a);
-                    e != 1 && e != 6 && !IsHalogen(e) && !(vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a)))
+                if (const int e = ElementOf(mol, a); e != 1 && e != 6 && !IsHalogen(e) &&
+                    !(vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a)) && !IsJuniorPrefixAtom(mol, a))
                     ThrowSNException(kUnsupported);
             nGroups += part;
             nStarts.push_back(c);
@@ -546,13 +784,151 @@ bool SNNameSulfurAcid(const vrMolecule& prepared, std::string& name)
         classWord = std::string(" ") +
             (groups.size() > 1 ? GetMultiplicityPrefix(static_cast<int>(groups.size()), false) : "") + halide;
     } else {
-        suffix += groups[0].amide ? "amide" : "ic acid";
+        suffix += groups[0].hydrazide ? "ohydrazide" : groups[0].amide ? "amide" : "ic acid";
     }
     name = SuffixInPlaceOfOl(alcoholName, groups.size(), suffix) + classWord;
     if (!nStarts.empty())
         name = NitrogenPrefixes(mol, groups[0], nStarts, kept, name);
     return true;
 }
+
+// The sulfur groups are senior to every group but carboxylic acids, and, for the halides and
+// amides, the carboxylic esters, halides, amides and anhydrides. The copy with each sulfur
+// group an NH3+ group, a cation and so senior to them all, then numbers and chooses its parent
+// as the acid does, and cites every other group as the prefix the acid's name holds.
+bool OnlyGroupsJuniorToSulfurAcid(const vrMolecule& mol, const vrSet& taken, bool acid)
+{
+    for (int a = 0; a < mol.GetNA(); ++a) {
+        if (taken.IsMem(a))
+            continue;
+        const int e = ElementOf(mol, a);
+        if (mol.GetAtom(a)->GetCharge() != 0 && !snatoms::IsChargedNitroAtom(mol, a) &&
+            !SNInChargeSeparatedGroup(mol, a))
+            return false;
+        if (e != 6)
+            continue;
+        int doubleChalcogens = 0, singleHetero = 0, acidHydroxy = 0;
+        for (int k = 0; k < vrNatch(mol, a); ++k) {
+            const int x = vrAatch(mol, a, k);
+            const int ex = ElementOf(mol, x);
+            const int order = SNBondOrder(mol, vrBatch(mol, a, k));
+            const bool chalcogen = ex == 8 || ex == 16 || ex == 34 || ex == 52;
+            if (chalcogen && order == 2)
+                ++doubleChalcogens;
+            else if (order == 1 && (chalcogen || ex == 7 || IsHalogen(ex)) && !IsParentHeteroatom(mol, x)) {
+                ++singleHetero;
+                if (chalcogen &&
+                    (HydrogenCount(mol, x) > 0 || mol.GetAtom(x)->GetCharge() < 0 ||
+                     (HeavyNeighbourCount(mol, x) == 2 && ElementOf(mol, x) == 8 && [&] {
+                         // A peroxy acid's second oxygen.
+                         for (int j = 0; j < vrNatch(mol, x); ++j)
+                             if (const int y = vrAatch(mol, x, j); y != a && ElementOf(mol, y) == 8)
+                                 return true;
+                         return false;
+                     }())))
+                    ++acidHydroxy;
+            }
+        }
+        if (doubleChalcogens > 0 && acidHydroxy > 0)
+            return false;
+        // Esters, acid halides, amides and anhydrides of carbon acids outrank sulfonyl halides
+        // and sulfonamides.
+        if (!acid && doubleChalcogens > 0 && singleHetero > 0)
+            return false;
+    }
+    return true;
+}
+
+// The cation copy's name with its "aminium" ending turned into the sulfur suffix, as the "ol"
+// ending is by SuffixInPlaceOfOl; benzene's locant is cited beside prefixes.
+std::string SuffixInPlaceOfAminium(const std::string& cationName, size_t groups, const std::string& suffix)
+{
+    if (!EndsWith(cationName, "aminium") || cationName.find("aminium") != cationName.size() - 7 ||
+        cationName.find("ammonio") != std::string::npos || cationName.find("ium") != cationName.size() - 3)
+        ThrowSNException(kUnsupported);
+    std::string stem = cationName.substr(0, cationName.size() - 7);
+    std::string multiplier;
+    for (const char* m : {"tetra", "tri", "di"})
+        if (EndsWith(stem, m) && groups > 1) {
+            multiplier = m;
+            stem.resize(stem.size() - multiplier.size());
+            break;
+        }
+    if ((groups > 1) != !multiplier.empty())
+        ThrowSNException(kUnsupported);
+    std::string locants;
+    if (EndsWith(stem, "-")) {
+        const size_t open = stem.rfind('-', stem.size() - 2);
+        if (open == std::string::npos)
+            ThrowSNException(kUnsupported);
+        locants = stem.substr(open, stem.size() - open);
+        stem.resize(open);
+    }
+    if (EndsWith(stem, "benzen") && locants.empty()) {
+        stem += "e";
+        if (stem != "benzene")
+            locants = "-1-";
+    } else if (locants.empty() && groups == 1 && !EndsWith(stem, "methan")) {
+        // Only benzene and methane cite no locant of their one group.
+        ThrowSNException(kUnsupported);
+    } else if (!EndsWith(stem, "furan") && !EndsWith(stem, "pyran") && !EndsWith(stem, "]") && !EndsWith(stem, ")") &&
+               !EndsWith(stem, "e")) {
+        stem += "e";
+    }
+    return stem + locants + multiplier + suffix;
+}
+
+bool NameSulfurAcidFromCation(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, std::string& name)
+{
+    vrSet taken;
+    for (const SulfurGroup& g : groups) {
+        if (g.substituted || g.anion || g.esterCarbon >= 0)
+            return false;
+        taken.SetMem(g.sulfur);
+        taken += g.extra;
+    }
+    const bool acid = !groups[0].amide && !groups[0].hydrazide && groups[0].halogen == 0;
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
+        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA() || !OnlyGroupsJuniorToSulfurAcid(mol, taken, acid))
+        return false;
+    vrSet kept;
+    kept.FillRange(0, mol.GetNA() - 1);
+    SNElementChanges nitrogen;
+    for (const SulfurGroup& g : groups) {
+        kept -= g.extra;
+        nitrogen.emplace_back(g.sulfur, 7);
+    }
+    std::vector<int> molToCopy;
+    const std::unique_ptr<vrMolecule> copy = SNChangedCopy(mol, kept, nitrogen, &molToCopy);
+    for (const SulfurGroup& g : groups)
+        copy->GetAtom(molToCopy[static_cast<size_t>(g.sulfur)])->SetCharge(1);
+    copy->Modified();
+    std::string cationName;
+    try {
+        cationName = SNNameCopy(*copy, true);
+    } catch (const SNException&) {
+        return false;
+    }
+    if (cationName.empty() || cationName[0] == '%')
+        return false;
+    std::string suffix = std::string(groups[0].oxo == 2 ? "sulfon" : "sulfin");
+    std::string classWord;
+    if (groups[0].halogen != 0) {
+        const char* halide = groups[0].halogen == 9 ? "fluoride"
+            : groups[0].halogen == 17               ? "chloride"
+            : groups[0].halogen == 35               ? "bromide"
+                                                    : "iodide";
+        suffix += "yl";
+        classWord = std::string(" ") +
+            (groups.size() > 1 ? GetMultiplicityPrefix(static_cast<int>(groups.size()), false) : "") + halide;
+    } else {
+        suffix += groups[0].hydrazide ? "ohydrazide" : groups[0].amide ? "amide" : "ic acid";
+    }
+    name = SuffixInPlaceOfAminium(cationName, groups.size(), suffix) + classWord;
+    return true;
+}
+
+}  // namespace
 
 bool SNNameSulfinylOrSulfonylHydride(const vrMolecule& prepared, std::string& name)
 {

@@ -13,6 +13,7 @@
 #include "sn_parentHydride.h"
 #include "sn_principalGroup.h"
 #include "sn_structutils.h"
+#include "sn_text.h"
 
 #include "vrAtom.h"
 #include "vrMolecule.h"
@@ -21,6 +22,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -147,9 +149,121 @@ bool NameDithiocarbamicAcid(const vrMolecule& mol, std::string& name)
 
 }  // namespace
 
+namespace {
+
+// Diesters of the thio analogues of carbonic acid, each ester group cited with the letter of
+// the atom it sits on: "O,O-diethyl carbonothioate", "O-ethyl S-methyl carbonodithioate",
+// "dimethyl carbonotrithioate" (where both sit on sulfur no letters are needed). The letters
+// together with the sulfur count tell the isomers apart.
+bool NameThiocarbonateDiester(const vrMolecule& mol, std::string& name)
+{
+    int centre = -1, doubled = -1;
+    std::vector<int> links;
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || mol.GetAtom(c)->GetCharge() != 0 ||
+            vrNatch(mol, c) != 3)
+            continue;
+        int x = -1;
+        std::vector<int> ys;
+        for (int k = 0; k < 3; ++k) {
+            const int a = vrAatch(mol, c, k);
+            const int e = ElementOf(mol, a);
+            const int order = SNBondOrder(mol, vrBatch(mol, c, k));
+            if ((e != 8 && e != 16) || mol.GetAtom(a)->GetCharge() != 0 || vrIsAtomInRing(mol, a))
+                break;
+            if (order == 2 && vrNatch(mol, a) == 1)
+                x = a;
+            else if (order == 1 && vrNatch(mol, a) == 2)
+                ys.push_back(a);
+        }
+        if (x < 0 || ys.size() != 2)
+            continue;
+        if (centre >= 0)
+            return false;
+        centre = c;
+        doubled = x;
+        links = ys;
+    }
+    if (centre < 0)
+        return false;
+    int sulfurs = ElementOf(mol, doubled) == 16 ? 1 : 0;
+    for (int y : links)
+        sulfurs += ElementOf(mol, y) == 16 ? 1 : 0;
+    if (sulfurs == 0)
+        return false;
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
+        vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+        return false;
+    vrSet core;
+    core.SetMem(centre);
+    core.SetMem(doubled);
+    for (int y : links)
+        core.SetMem(y);
+    vrSet covered = core;
+    SNNamedObject root(mol, &mol, nullptr);
+    // (letters, word) of each group, with its element letter.
+    std::vector<std::pair<std::string, std::string>> groups;
+    for (int y : links) {
+        int carbon = -1;
+        for (int k = 0; k < vrNatch(mol, y); ++k)
+            if (const int z = vrAatch(mol, y, k); z != centre)
+                carbon = ElementOf(mol, z) == 6 && SNBondOrder(mol, vrBatch(mol, y, k)) == 1 ? z : -2;
+        if (carbon < 0)
+            return false;
+        const vrSet group = vrPath_AA(mol, carbon, core);
+        if (group.Intersects(covered))
+            return false;
+        for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a)) {
+            const int e = ElementOf(mol, a);
+            if (mol.GetAtom(a)->GetCharge() != 0 ||
+                !(e == 1 || e == 6 || e == 9 || e == 17 || e == 35 || e == 53 ||
+                  (vrIsAtomInRing(mol, a) && IsParentHeteroatom(mol, a))))
+                return false;
+        }
+        covered += group;
+        std::unique_ptr<SNParentSubstituent> built(
+            SNParentHydride::BuildSubstituentFromAtom(&root, carbon, core, SNFindBond(mol, y, carbon)));
+        const auto* named = dynamic_cast<const SNNamedObjectSubstituent*>(built.get());
+        if (!built)
+            return false;
+        std::string word = built->GetStructureName();
+        if ((named && named->HasSubstituents()) || word.find_first_of("-0123456789 ()[]") != std::string::npos)
+            word = "(" + word + ")";
+        groups.emplace_back(ElementOf(mol, y) == 16 ? "S" : "O", word);
+    }
+    if (covered.Count() != mol.GetNA())
+        return false;
+    static const char* const endings[] = {"", "carbonothioate", "carbonodithioate", "carbonotrithioate"};
+    const bool letters = sulfurs != 3;
+    auto italic = [](const std::string& letter) { return "<i>" + letter + "</i>"; };
+    std::string cited;
+    if (groups[0].second == groups[1].second) {
+        std::string locants;
+        if (letters) {
+            std::string first = groups[0].first, second = groups[1].first;
+            if (second < first)
+                std::swap(first, second);
+            locants = italic(first) + "," + italic(second) + "-";
+        }
+        const std::string& word = groups[0].second;
+        cited = locants + (word[0] == '(' ? "bis" : "di") + (word[0] == '<' ? "-" : "") + word;
+    } else {
+        if (SNLettersOfCompoundPrefix(groups[1].second) < SNLettersOfCompoundPrefix(groups[0].second))
+            std::swap(groups[0], groups[1]);
+        for (const auto& [letter, word] : groups)
+            cited += (cited.empty() ? "" : " ") + (letters ? italic(letter) + "-" : "") + word;
+    }
+    name = cited + " " + endings[sulfurs];
+    return true;
+}
+
+}  // namespace
+
 bool SNNameThiocarbamate(const vrMolecule& prepared, std::string& name)
 {
     const vrMolecule& mol = prepared;
+    if (NameThiocarbonateDiester(mol, name))
+        return true;
     Centre centre;
     int found = 0;
     for (int c = 0; c < mol.GetNA(); ++c) {

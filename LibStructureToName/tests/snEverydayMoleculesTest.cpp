@@ -224,9 +224,6 @@ TEST_F(SNEverydayMoleculesTest, SulfonicAndSulfinicAcidsAndAmides)
     Expect(cases);
     StructureToName_GetConfig()->useTrivialNames = false;
     Expect(cases);
-    // Carbonyl groups beside the acid are not written yet.
-    for (const char* smiles : {"O=Cc1ccc(cc1)S(=O)(=O)O", "CC(=O)c1ccc(cc1)S(=O)(=O)O"})
-        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
 TEST_F(SNEverydayMoleculesTest, EsterCitedAsAcyloxyPrefixBesideTheAcid)

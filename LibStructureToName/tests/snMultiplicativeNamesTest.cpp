@@ -97,8 +97,16 @@ TEST_F(SNMultiplicativeNamesTest, SulfurLinkingGroups)
         {"O=S(Cc1ccccc1)Cc1ccccc1", "1,1'-(sulfinylbis(methylene))dibenzene"},
         {"O=S(=O)(Cc1ccccc1)Cc1ccccc1", "1,1'-(sulfonylbis(methylene))dibenzene"},
         {"c1ccc(CSSCc2ccccc2)cc1", "1,1'-(disulfanediylbis(methylene))dibenzene"},
+        // Two sulfur groups of one kind around a carbon group.
+        {"c1ccccc1SCSc1ccccc1", "1,1'-(methylenebis(sulfanediyl))dibenzene"},
+        {"Cc1ccc(SCCSc2ccc(C)cc2)cc1", "1,1'-(ethane-1,2-diylbis(sulfanediyl))bis(4-methylbenzene)"},
+        {"c1ccccc1SC(C)CSc1ccccc1", "1,1'-(propane-1,2-diylbis(sulfanediyl))dibenzene"},
+        {"BrC(CS(=O)(=O)c1ccccc1)CS(=O)(=O)c1ccccc1", "1,1'-((2-bromopropane-1,3-diyl)bis(sulfonyl))dibenzene"},
     };
     Expect(cases);
+    ExpectReadBack({"c1ccccc1SCSc1ccccc1", "Cc1ccc(SCCSc2ccc(C)cc2)cc1", "c1ccccc1SCCCCSc1ccccc1"});
+    // Unlike sulfur ends are no symmetric link: the substitutive name stays.
+    EXPECT_EQ(Name("c1ccccc1SCCS(=O)(=O)c1ccccc1"), "((2-(benzenesulfonyl)ethyl)sulfanyl)benzene");
 }
 
 TEST_F(SNMultiplicativeNamesTest, BenzeneRingAssembliesAsUnits)
@@ -143,7 +151,6 @@ TEST_F(SNMultiplicativeNamesTest, WhatNoMultiplicativeNameFits)
         "Clc1ccc(-c2ccccc2Oc2ccccc2-c2ccc(Cl)cc2)cc1",  // ring assemblies with prefixes
         "c1ccc(-c2ccc(Oc3ccc(-c4ccccn4)cc3)cc2)nc1",  // assemblies with ring heteroatoms
         "c1ccc(-c2ccc(-c3ccccc3)cc2Oc2cc(-c3ccccc3)ccc2-c2ccccc2)cc1",  // a link on a middle ring
-        "c1ccccc1SCSc1ccccc1",  // a composite link of two sulfur ends
         "Clc1ccc(Cc2ccc(Cl)nc2)cn1",  // ring heteroatoms with other prefixes beside the link
         "c1ccc[nH]1Cc1ccc[nH]1",  // indicated hydrogen
         // The link's lowest locant against the prefixes' lowest set (2,5- or 1,4-dichloro).

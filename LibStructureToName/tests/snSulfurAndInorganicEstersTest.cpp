@@ -142,20 +142,131 @@ TEST_F(SNSulfurAndInorganicEstersTest, EstersAndSaltsOfSulfurPhosphorusAndBoronA
     Expect(cases);
 }
 
+TEST_F(SNSulfurAndInorganicEstersTest, LowerAcidsPhosphinicAcidsAndPhosphaneOxides)
+{
+    const Case cases[] = {
+        // Without the oxo atom: sulfites, phosphites and phosphonous acids.
+        {"CCCCOS(=O)OCCCC", "dibutyl sulfite"},
+        {"CCCCOP(OCCCC)OCCCC", "tributyl phosphite"},
+        {"CCCOP(O)OCCC", "dipropyl hydrogen phosphite"},
+        {"Nc1ccc(cc1)P(O)O", "(4-aminophenyl)phosphonous acid"},
+        // A hydrogen on the phosphorus: esters of phosphonic acid.
+        {"CCOP(=O)OCC", "diethyl phosphonate"},
+        {"CCCCC(CC)COP(=O)OCC(CC)CCCC", "bis(2-ethylhexyl) phosphonate"},
+        // Two or three alike carbon groups share one multiplier.
+        {"OP(=O)(c1ccccc1)c1ccccc1", "diphenylphosphinic acid"},
+        {"OP(=O)(c1ccc(cc1)[N+]([O-])=O)c1ccc(cc1)[N+]([O-])=O", "bis(4-nitrophenyl)phosphinic acid"},
+        {"O=P(c1ccccc1)(c1ccccc1)c1ccccc1", "triphenylphosphane oxide"},
+        // Nitro and amino groups are prefixes inside the group words.
+        {"OP(O)(=O)c1ccc(cc1)[N+]([O-])=O", "(4-nitrophenyl)phosphonic acid"},
+        {"OP(O)(=O)c1ccc(N)cc1", "(4-aminophenyl)phosphonic acid"},
+        {"CCOP(=O)(OCC)Oc1ccc(cc1)[N+]([O-])=O", "diethyl 4-nitrophenyl phosphate"},
+        {"NCCOP(O)(O)=O", "2-aminoethyl dihydrogen phosphate"},
+        {"NCCOS(O)(=O)=O", "2-aminoethyl hydrogen sulfate"},
+        // Ketones are junior too: an acyl group on phosphorus and oxo groups in the group words.
+        {"CCOP(=O)(OCC)C(=O)c1ccccc1", "diethyl benzoylphosphonate"},
+        {"CCOP(=O)(OCC)CC(=O)C", "diethyl (2-oxopropyl)phosphonate"},
+        {"CC(=O)COP(=O)(OC)OC", "dimethyl 2-oxopropyl phosphate"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CCCCOS(=O)OCCCC", "CCCCOP(OCCCC)OCCCC", "CCOP(=O)OCC", "O=P(c1ccccc1)(c1ccccc1)c1ccccc1",
+                    "OP(O)(=O)c1ccc(N)cc1", "CCOP(=O)(OCC)Oc1ccc(cc1)[N+]([O-])=O", "NCCOS(O)(=O)=O",
+                    "CCOP(=O)(OCC)C(=O)c1ccccc1", "CCOP(=O)(OCC)CC(=O)C"});
+    // Unlike carbon groups would need an order among them; a lone sulfite ester, a hydrogen on
+    // phosphorus beside a carbon group, and a hydroxy group on an ester's alkyl are not written.
+    for (const char* smiles : {"CP(=O)(C)c1ccccc1", "COS(=O)O", "OP(=O)c1ccccc1", "OCCOP(=O)(O)O"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
+TEST_F(SNSulfurAndInorganicEstersTest, PhosphorothioatesAndPhosphoricTriamides)
+{
+    const Case cases[] = {
+        // The ester groups' O locants tell where the sulfur is not.
+        {"CCOP(=S)(OCC)OCC", "<i>O</i>,<i>O</i>,<i>O</i>-triethyl phosphorothioate"},
+        {"CCOP(=S)(OCC)Oc1ccc(cc1)[N+]([O-])=O", "<i>O</i>,<i>O</i>-diethyl <i>O</i>-(4-nitrophenyl) phosphorothioate"},
+        {"CCOP(=S)(OCC)OC", "<i>O</i>,<i>O</i>-diethyl <i>O</i>-methyl phosphorothioate"},
+        {"ClCCOP(=S)(OCCCl)OCCCl", "<i>O</i>,<i>O</i>,<i>O</i>-tris(2-chloroethyl) phosphorothioate"},
+        // One alike group on each nitrogen, each nitrogen with its own primed locant.
+        {"O=P(Nc1ccccc1)(Nc1ccccc1)Nc1ccccc1", "<i>N</i>,<i>N</i>',<i>N</i>''-triphenylphosphoric triamide"},
+        {"CCCNP(=S)(NCCC)NCCC", "<i>N</i>,<i>N</i>',<i>N</i>''-tripropylphosphorothioic triamide"},
+        {"S=P(NC1CCCCC1)(NC1CCCCC1)NC1CCCCC1", "<i>N</i>,<i>N</i>',<i>N</i>''-tricyclohexylphosphorothioic triamide"},
+    };
+    Expect(cases);
+    // Unlike groups on the nitrogens, or a nitrogen with two groups, need more locants.
+    for (const char* smiles : {"CCCNP(=S)(NCC)NCCC", "CN(C)P(=S)(N(C)C)N(C)C"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
+TEST_F(SNSulfurAndInorganicEstersTest, PolyolEstersOfAlikeSulfonicAcids)
+{
+    const Case cases[] = {
+        {"CS(=O)(=O)OCCOS(C)(=O)=O", "ethane-1,2-diyl dimethanesulfonate"},
+        {"CS(=O)(=O)OCCCCOS(C)(=O)=O", "butane-1,4-diyl dimethanesulfonate"},
+        {"CS(=O)(=O)OCC(OS(C)(=O)=O)COS(C)(=O)=O", "propane-1,2,3-triyl trimethanesulfonate"},
+        // A word with locants takes "bis" and marks.
+        {"Cc1ccc(cc1)S(=O)(=O)OCCOS(=O)(=O)c1ccc(C)cc1", "ethane-1,2-diyl bis(4-methylbenzene-1-sulfonate)"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CS(=O)(=O)OCCCCOS(C)(=O)=O", "O=S(=O)(OCCOS(=O)(=O)c1ccccc1)c1ccccc1"});
+}
+
+TEST_F(SNSulfurAndInorganicEstersTest, PhosphorohalidicAcidsAndTheirEsters)
+{
+    const Case cases[] = {
+        {"OP(O)(F)=O", "phosphorofluoridic acid"},
+        {"CCCCOP(Cl)(=O)OCCCC", "dibutyl phosphorochloridate"},
+        {"CC(C)OP(=O)(F)OC(C)C", "diisopropyl phosphorofluoridate"},
+        {"ClP(Cl)(=O)Oc1ccccc1", "phenyl phosphorodichloridate"},
+        {"[O-]P([O-])(F)=O.[Na+].[Na+]", "disodium phosphorofluoridate"},
+    };
+    Expect(cases);
+    // Unlike halogens, and the trihalide, which is no acid, are left to other roads.
+    for (const char* smiles : {"CCOP(=O)(F)Cl", "ClP(Cl)(Cl)=O"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
+TEST_F(SNSulfurAndInorganicEstersTest, SulfamicAcidAndSulfuricDiamides)
+{
+    // Either nitrogen may be the unprimed one: the lower locant set, then the prefix cited first.
+    const Case cases[] = {
+        {"NS(O)(=O)=O", "sulfamic acid"},
+        {"OS(=O)(=O)NC1CCCCC1", "<i>N</i>-cyclohexylsulfamic acid"},
+        {"NS(N)(=O)=O", "sulfuric diamide"},
+        {"CCNS(=O)(=O)NCC", "<i>N</i>,<i>N</i>'-diethylsulfuric diamide"},
+        {"CN(C)S(=O)(=O)N(C)C", "<i>N</i>,<i>N</i>,<i>N</i>',<i>N</i>'-tetramethylsulfuric diamide"},
+        {"NS(=O)(=O)NC", "<i>N</i>-methylsulfuric diamide"},
+        {"CNS(=O)(=O)N(C)CC", "<i>N</i>-ethyl-<i>N</i>,<i>N</i>'-dimethylsulfuric diamide"},
+        {"CCNS(=O)(=O)N(C)C", "<i>N</i>'-ethyl-<i>N</i>,<i>N</i>-dimethylsulfuric diamide"},
+    };
+    Expect(cases);
+}
+
+TEST_F(SNSulfurAndInorganicEstersTest, TwoPhosphonicAcidsOnOneCarbonGroup)
+{
+    const Case cases[] = {
+        {"OP(O)(=O)CCCCP(O)(O)=O", "butane-1,4-diylbis(phosphonic acid)"},
+        {"OP(O)(=O)CP(O)(O)=O", "methylenebis(phosphonic acid)"},
+        {"CCOP(=O)(CCCCCCP(=O)(OCC)OCC)OCC", "tetraethyl hexane-1,6-diylbis(phosphonate)"},
+        {"CCCCOP(=O)(CCP(=O)(OCCCC)OCCCC)OCCCC", "tetrabutyl ethane-1,2-diylbis(phosphonate)"},
+    };
+    Expect(cases);
+    ExpectReadBack({"OP(O)(=O)CCCCP(O)(O)=O", "OP(O)(=O)CP(O)(O)=O"});
+    // Unlike ester groups would need locants to place them.
+    EXPECT_EQ(Name("CCOP(=O)(CP(=O)(OC)OC)OCC").rfind("%Failure%", 0), 0u);
+}
+
 TEST_F(SNSulfurAndInorganicEstersTest, GroupsWithoutANameYetAreRefused)
 {
     // A wrong name is worse than none: each of these needs words the roads do not write.
     for (const char* smiles : {
              "CSSSC",  // trisulfide
              "OCCOS(=O)(=O)OC",  // a hydroxy group on an ester's alkyl
-             "CCOP(=S)(OCC)OCC",  // thiophosphate
+             "CCOP(=S)(O)OCC",  // a thiophosphate with an acid hydrogen left
              "C1COP(=O)(O)O1",  // cyclic ester
              "COP(=O)(OC)OC(=O)C",  // mixed anhydride
              "OP(=O)(O)O",  // the acid itself is not an ester
              "OS(=O)(=O)c1ccc(S)cc1",  // thiol beside a sulfonic acid
-             "CCOC(=O)c1ccc(S(=O)(=O)O)cc1",  // the sulfonic acid outranks the ester
-             "CS(=O)(=O)OCCOS(C)(=O)=O",  // one alkyl group esterifying two acids
-             "CC(=O)c1ccc(S(N)(=O)=O)cc1",  // acyl prefix beside a sulfonamide
+             "CS(=O)(=O)OCCOS(=O)(=O)c1ccccc1",  // one alkyl group esterifying two unlike acids
              // A prefix that cites no locant cannot be alphabetized with the N-prefixes here.
              "CNS(=O)(=O)CCl",
              "OC(=O)c1ccc(S(=O)(=O)N2CCCC2)cc1",  // a ring's sulfonyl prefix

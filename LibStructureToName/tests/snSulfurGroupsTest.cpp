@@ -79,9 +79,49 @@ TEST_F(SNSulfurGroupsTest, HydroxyAzoAndHydrazineGroupsBesideSulfonicAcids)
         {"NNc1ccc(cc1)S(O)(=O)=O", "4-hydrazinylbenzene-1-sulfonic acid"},
     };
     Expect(cases);
-    // Iodine beside the hydroxy groups, and a free sulfonic acid on a carbamate's nitrogen
-    // group, which would be the principal group, are refused rather than misnamed.
-    for (const char* smiles : {"Oc1ccc(cc1I)S(O)(=O)=O", "CCOC(=O)Nc1ccc(cc1)S(O)(=O)=O"})
+    // A free sulfonic acid on a carbamate's nitrogen group, which would be the principal group,
+    // is refused rather than misnamed.
+    EXPECT_EQ(Name("CCOC(=O)Nc1ccc(cc1)S(O)(=O)=O").rfind("%Failure%", 0), 0u);
+}
+
+TEST_F(SNSulfurGroupsTest, SulfurAcidsOutrankCarbonylGroupsBesideThem)
+{
+    // Only carboxylic acids outrank a sulfonic or sulfinic acid; esters, acid halides, amides and
+    // anhydrides of carbon acids also outrank sulfonyl halides and sulfonamides. Everything
+    // junior is a prefix: formyl or oxo, acyl, alkoxycarbonyl or alkoxy and oxo on the chain,
+    // acylamino, cyano, and hydroxy beside iodine.
+    const Case cases[] = {
+        {"O=Cc1ccc(cc1)S(=O)(=O)O", "4-formylbenzene-1-sulfonic acid"},
+        {"CC(=O)c1ccc(cc1)S(=O)(=O)O", "4-acetylbenzene-1-sulfonic acid"},
+        {"OS(=O)(=O)CC=O", "2-oxoethane-1-sulfonic acid"},
+        {"OS(=O)(=O)CC(=O)c1ccccc1", "2-oxo-2-phenylethane-1-sulfonic acid"},
+        {"O=C1CCC(CC1)S(O)(=O)=O", "4-oxocyclohexane-1-sulfonic acid"},
+        {"OS(=O)(=O)c1ccc2C(=O)c3ccccc3C(=O)c2c1", "9,10-dioxo-9,10-dihydroanthracene-2-sulfonic acid"},
+        {"CC1(C)C2CCC1(CS(O)(=O)=O)C(=O)C2", "(7,7-dimethyl-2-oxobicyclo[2.2.1]heptan-1-yl)methanesulfonic acid"},
+        {"CCOC(=O)c1ccc(S(=O)(=O)O)cc1", "4-(ethoxycarbonyl)benzene-1-sulfonic acid"},
+        {"CCOC(=O)C(CCCCS(O)(=O)=O)C(=O)OCC", "6-ethoxy-5-(ethoxycarbonyl)-6-oxohexane-1-sulfonic acid"},
+        {"CC(=O)OCCS(O)(=O)=O", "2-(acetyloxy)ethane-1-sulfonic acid"},
+        {"OS(=O)(=O)c1ccc(NC(=O)c2ccccc2)cc1", "4-benzamidobenzene-1-sulfonic acid"},
+        {"OS(=O)(=O)c1ccc(cc1)C#N", "4-cyanobenzene-1-sulfonic acid"},
+        {"Oc1ccc(cc1I)S(O)(=O)=O", "4-hydroxy-3-iodobenzene-1-sulfonic acid"},
+        {"CC(=O)c1ccc(cc1)[S](O)=O", "4-acetylbenzene-1-sulfinic acid"},
+        {"CC(=O)c1ccc(S(N)(=O)=O)cc1", "4-acetylbenzene-1-sulfonamide"},
+        {"N#Cc1ccc(cc1)S(N)(=O)=O", "4-cyanobenzene-1-sulfonamide"},
+        {"ClS(=O)(=O)c1ccc2C(=O)c3ccccc3C(=O)c2c1", "9,10-dioxo-9,10-dihydroanthracene-2-sulfonyl chloride"},
+    };
+    Expect(cases);
+    ExpectReadBack({"O=Cc1ccc(cc1)S(=O)(=O)O", "OS(=O)(=O)CC(=O)c1ccccc1", "CCOC(=O)C(CCCCS(O)(=O)=O)C(=O)OCC",
+                    "OS(=O)(=O)c1ccc(NC(=O)c2ccccc2)cc1", "Oc1ccc(cc1I)S(O)(=O)=O", "CC(=O)c1ccc(S(N)(=O)=O)cc1"});
+    // The senior group beside it keeps the name it had; a peroxy acid, a carboxylate and an
+    // ester beside a sulfonyl chloride are not written by this road.
+    const Case senior[] = {
+        {"OS(=O)(=O)c1ccc(C(=O)O)cc1", "4-sulfobenzoic acid"},
+        {"CCOC(=O)c1ccc(S(N)(=O)=O)cc1", "ethyl 4-sulfamoylbenzoate"},
+        {"NC(=O)c1ccc(S(N)(=O)=O)cc1", "4-sulfamoylbenzamide"},
+    };
+    Expect(senior);
+    for (const char* smiles :
+         {"OS(=O)(=O)c1ccc(C(=O)OO)cc1", "OS(=O)(=O)c1ccc(C(=O)[O-])cc1", "CCOC(=O)c1ccc(S(Cl)(=O)=O)cc1"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
@@ -96,8 +136,27 @@ TEST_F(SNSulfurGroupsTest, ThioacetalSulfursAreSulfanylPrefixes)
         {"OCCSCSCCO", "2-((((2-hydroxyethyl)sulfanyl)methyl)sulfanyl)ethan-1-ol"},
     };
     Expect(cases);
-    // A thiocarbonyl or a thioester carbon is no thioacetal.
-    for (const char* smiles : {"CSC(=S)SC", "CSC(=O)SC"})
+    // A thiocarbonyl or a thioester carbon is no thioacetal: those are thiocarbonate esters.
+    EXPECT_EQ(Name("CSC(=S)SC"), "dimethyl carbonotrithioate");
+    EXPECT_EQ(Name("CSC(=O)SC"), "<i>S</i>,<i>S</i>-dimethyl carbonodithioate");
+}
+
+TEST_F(SNSulfurGroupsTest, ThiocarbonateDiestersCiteTheAtomOfEachEsterGroup)
+{
+    // The letters and the sulfur count tell the isomers apart; with sulfur on every side none
+    // are needed.
+    const Case cases[] = {
+        {"COC(=S)OC", "<i>O</i>,<i>O</i>-dimethyl carbonothioate"},
+        {"CCSC(=O)OC", "<i>S</i>-ethyl <i>O</i>-methyl carbonothioate"},
+        {"CCOC(=S)SC", "<i>O</i>-ethyl <i>S</i>-methyl carbonodithioate"},
+        {"CCOC(=S)SCc1ccccc1", "<i>S</i>-benzyl <i>O</i>-ethyl carbonodithioate"},
+        {"ClCCSC(=S)SCCCl", "bis(2-chloroethyl) carbonotrithioate"},
+        {"S=C(Sc1nc2ccccc2[nH]1)Sc1nc2ccccc2[nH]1", "bis(1<i>H</i>-benzimidazol-2-yl) carbonotrithioate"},
+        {"COC(=O)OC", "dimethyl carbonate"},
+    };
+    Expect(cases);
+    // Free acids (xanthic acids), other groups on the ester groups and disulfides are not written.
+    for (const char* smiles : {"COC(=S)S", "CCOC(=S)SCCSC", "CC(C)OC(=S)SSC(=S)OC(C)C"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
@@ -162,6 +221,78 @@ TEST_F(SNSulfurGroupsTest, NewSulfurNamesReadBack)
                     "Cc1ccc(cc1)S(C)(=O)=O", "Cc1ccc(cc1)S(=O)(=O)Cc1ccccc1", "CC(C)S(=O)(=O)CC(C)C",
                     "Oc1ccc(cc1)S(O)(=O)=O", "OC(CO)CS(O)(=O)=O", "Nc1cccc2c(O)cc(cc12)S(O)(=O)=O", "CC(SC)(SC)C",
                     "COCSC", "OCCSCSCCO"});
+}
+
+TEST_F(SNSulfurGroupsTest, SulfonamideNitrogenGroupsHoldingJuniorGroups)
+{
+    // Ketones, hydroxy, alkoxy, nitro, cyano and amino groups rank below the sulfonamide and
+    // stay inside the N-prefix; an aldehyde or acid there is refused or named from the acid.
+    const Case cases[] = {
+        {"CC(=O)c1cccc(NS(=O)(=O)c2ccc(C)cc2)c1", "<i>N</i>-(3-acetylphenyl)-4-methylbenzene-1-sulfonamide"},
+        {"CN(c1cccc(c1)C(C)=O)S(=O)(=O)c1ccc(C)cc1",
+         "<i>N</i>-(3-acetylphenyl)-<i>N</i>,4-dimethylbenzene-1-sulfonamide"},
+        {"Cc1ccc(cc1)S(=O)(=O)Nc1ccc(O)cc1", "<i>N</i>-(4-hydroxyphenyl)-4-methylbenzene-1-sulfonamide"},
+        {"Cc1ccc(cc1)S(=O)(=O)Nc1ccc(cc1)[N+]([O-])=O", "4-methyl-<i>N</i>-(4-nitrophenyl)benzene-1-sulfonamide"},
+        {"Cc1ccc(cc1)S(=O)(=O)NCCN", "<i>N</i>-(2-aminoethyl)-4-methylbenzene-1-sulfonamide"},
+        {"c1ccccc1S(=O)(=O)NCC(=O)C", "<i>N</i>-(2-oxopropyl)benzenesulfonamide"},
+        {"Nc1nc(nc(n1)-c1ccccc1)NS(=O)(=O)c1ccccc1",
+         "<i>N</i>-(4-amino-6-phenyl-1,3,5-triazin-2-yl)benzenesulfonamide"},
+        {"c1ccccc1S(=O)(=O)Nc1ccc(C(=O)O)cc1", "4-((benzenesulfonyl)amino)benzoic acid"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CC(=O)c1cccc(NS(=O)(=O)c2ccc(C)cc2)c1", "Cc1ccc(cc1)S(=O)(=O)Nc1ccc(cc1)[N+]([O-])=O",
+                    "Cc1ccc(cc1)S(=O)(=O)NCCN", "c1ccccc1S(=O)(=O)NCC(=O)C"});
+    EXPECT_EQ(Name("c1ccccc1S(=O)(=O)Nc1ccc(C=O)cc1").rfind("%Failure%", 0), 0u);
+}
+
+TEST_F(SNSulfurGroupsTest, AlikeSulfonylGroupsOnOneNitrogen)
+{
+    // One sulfonamide carries the other sulfonyl group as its N-prefix, in one alphabetical
+    // order with the acid's own prefixes.
+    const Case cases[] = {
+        {"CS(=O)(=O)NS(C)(=O)=O", "<i>N</i>-(methanesulfonyl)methanesulfonamide"},
+        {"Cc1ccc(cc1)S(=O)(=O)NS(=O)(=O)c1ccc(C)cc1",
+         "4-methyl-<i>N</i>-(4-methylbenzene-1-sulfonyl)benzene-1-sulfonamide"},
+        {"ClCCS(=O)(=O)NS(=O)(=O)CCCl", "2-chloro-<i>N</i>-(2-chloroethane-1-sulfonyl)ethane-1-sulfonamide"},
+    };
+    Expect(cases);
+    ExpectReadBack({"CS(=O)(=O)NS(C)(=O)=O", "Cc1ccc(cc1)S(=O)(=O)NS(=O)(=O)c1ccc(C)cc1"});
+    // Unlike halves would need the senior one chosen; a nitrogen with a third group is no amide
+    // hydrogen's place.
+    for (const char* smiles : {"CS(=O)(=O)NS(=O)(=O)c1ccccc1", "CS(=O)(=O)N(C)S(C)(=O)=O"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
+TEST_F(SNSulfurGroupsTest, SulfonohydrazidesRankBelowAmidesAndAboveKetones)
+{
+    const Case cases[] = {
+        {"NNS(=O)(=O)c1ccccc1", "benzenesulfonohydrazide"},
+        {"NNS(=O)(=O)c1ccc(C)cc1", "4-methylbenzene-1-sulfonohydrazide"},
+        {"NN[S](=O)c1ccccc1", "benzenesulfinohydrazide"},
+        {"NNS(=O)(=O)c1ccc(cc1)S(=O)(=O)NN", "benzene-1,4-disulfonohydrazide"},
+        {"CC(=O)c1ccc(cc1)S(=O)(=O)NN", "4-acetylbenzene-1-sulfonohydrazide"},
+    };
+    Expect(cases);
+    // An ester or amide beside it outranks it; groups on the far nitrogen are not written yet.
+    for (const char* smiles :
+         {"CCOC(=O)c1ccc(cc1)S(=O)(=O)NN", "CC(=O)Nc1ccc(cc1)S(=O)(=O)NN", "O=S(=O)(NN=C1CCCCC1)c1ccccc1"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
+}
+
+TEST_F(SNSulfurGroupsTest, SemicarbazonesOfSaturatedRingKetones)
+{
+    // The ring carbon's double bond to nitrogen 1 is the ring's ylidene group; a ring with other
+    // double bonds would need added hydrogen in its ylidene name and stays refused.
+    const Case cases[] = {
+        {"NC(=S)NN=C1CCCCC1", "1-cyclohexylidenethiosemicarbazide"},
+        {"NC(=O)NN=C1CCCC1", "1-cyclopentylidenesemicarbazide"},
+        {"NC(=S)NN=C1CCOCC1", "1-(oxan-4-ylidene)thiosemicarbazide"},
+        {"CNC(=S)NN=C1CCCCC1", "1-cyclohexylidene-4-methylthiosemicarbazide"},
+    };
+    Expect(cases);
+    ExpectReadBack({"NC(=S)NN=C1CCCCC1", "NC(=S)NN=C1CCOCC1", "CNC(=S)NN=C1CCCCC1"});
+    for (const char* smiles : {"NC(=S)NN=C1C(=O)Nc2ccccc21", "NC(=S)NN=C1CCCc2ccccc21"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0u) << smiles;
 }
 
 }  // namespace
