@@ -7,6 +7,21 @@ namespace {
 
 class SNHydrazidesAndSaltRatiosTest : public snkit::AssembledNames { };
 
+TEST_F(SNHydrazidesAndSaltRatiosTest, SeveralBareHydrazidesMultiplyTheSuffix)
+{
+    const snkit::NameCase cases[] = {
+        {"NNC(=O)CC(=O)NN", "propanedihydrazide"},
+        {"NNC(=O)C(=O)NN", "ethanedihydrazide"},
+        {"NNC(=O)C1C(C1C(=O)NN)C(=O)NN", "cyclopropane-1,2,3-tricarbohydrazide"},
+        {"NNC(=O)c1ccc(cc1)C(=O)NN", "benzene-1,4-dicarbohydrazide"},
+        {"NNC(=O)CC(O)(CC(=O)NN)C(=O)NN", "2-hydroxypropane-1,2,3-tricarbohydrazide"},
+    };
+    Expect(cases);
+    // Groups on a nitrogen would need N, N' and N'' locants; an acid outranks the hydrazides.
+    for (const char* smiles : {"CNNC(=O)CC(=O)NN", "NNC(=O)CC(CC(=O)NN)C(=O)O"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0U) << smiles;
+}
+
 TEST_F(SNHydrazidesAndSaltRatiosTest, OneBaseToSulfuricAcidIsTheHydrogenSulfate)
 {
     const snkit::NameCase cases[] = {
@@ -35,7 +50,8 @@ TEST_F(SNHydrazidesAndSaltRatiosTest, FullySubstitutedHeteroringsCitePrefixLocan
 
 TEST_F(SNHydrazidesAndSaltRatiosTest, NewNamesReadBackToTheirStructures)
 {
-    ExpectReadBack({"CCN.OS(O)(=O)=O", "Cc1nnc(N)s1", "Nc1nc(N)c(O)c(O)n1", "Nc1nc(N)nc(-c2ccccc2)n1"});
+    ExpectReadBack({"NNC(=O)CC(=O)NN", "NNC(=O)C1C(C1C(=O)NN)C(=O)NN", "NNC(=O)CCCCC(=O)NN", "CCN.OS(O)(=O)=O",
+                    "Cc1nnc(N)s1", "Nc1nc(N)c(O)c(O)n1", "Nc1nc(N)nc(-c2ccccc2)n1"});
 }
 
 }  // namespace
