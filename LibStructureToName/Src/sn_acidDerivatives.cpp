@@ -1394,8 +1394,19 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
                 std::optional<SNRetainedNamesOff> off;
                 if (systematic)
                     off.emplace();
-                if (!SplitAcidPrefixes(*acid, acidWord, entries, parentWord))
-                    ThrowSNException(kUnsupported);
+                if (!SplitAcidPrefixes(*acid, acidWord, entries, parentWord)) {
+                    // A retained amino acid word covers its amino group, which N-prefixes
+                    // would have to be alphabetized with: the amide takes the systematic word
+                    // ("2-amino-N-methylethanamide", not an N-methylglycinamide that leaves
+                    // open which nitrogen carries the group).
+                    if (carryStereo || systematic || !EndsWith(acidWord, "inamide"))
+                        ThrowSNException(kUnsupported);
+                    const SNRetainedNamesOff off;
+                    acidWord = DerivedWord(SNNameCopy(*acid, false), kind);
+                    entries.clear();
+                    if (acidWord.empty() || !SplitAcidPrefixes(*acid, acidWord, entries, parentWord))
+                        ThrowSNException(kUnsupported);
+                }
             }
             // Alphabetical by the letters of the bare words; a carbamoyl word comes enclosed.
             std::map<std::pair<std::string, std::string>, int> counts;

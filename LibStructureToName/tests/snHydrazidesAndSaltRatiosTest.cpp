@@ -22,6 +22,19 @@ TEST_F(SNHydrazidesAndSaltRatiosTest, SeveralBareHydrazidesMultiplyTheSuffix)
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0U) << smiles;
 }
 
+TEST_F(SNHydrazidesAndSaltRatiosTest, AminoAcidAmidesWithNGroupsTakeTheSystematicWord)
+{
+    const snkit::NameCase cases[] = {
+        {"NCC(=O)NC", "2-amino-<i>N</i>-methylethanamide"},
+        {"NCC(=O)NO", "2-amino-<i>N</i>-hydroxyethanamide"},
+        {"NC(Cc1ccc(O)cc1)C(=O)NO", "2-amino-<i>N</i>-hydroxy-3-(4-hydroxyphenyl)propanamide"},
+        {"CC(C)C(N)C(=O)NC", "2-amino-<i>N</i>,3-dimethylbutanamide"},
+        // Without N-groups the retained word stays.
+        {"NCC(=O)OC", "methyl glycinate"},
+    };
+    Expect(cases);
+}
+
 TEST_F(SNHydrazidesAndSaltRatiosTest, OneBaseToSulfuricAcidIsTheHydrogenSulfate)
 {
     const snkit::NameCase cases[] = {
