@@ -172,6 +172,9 @@ bool SNHydrazineIsPrefix(const vrMolecule& mol);
 // Substituted hydrazines and hydrazones where hydrazine is the parent ("phenylhydrazine",
 // "1,1-dimethylhydrazine", "(propan-2-ylidene)hydrazine").
 bool SNNameHydrazine(const vrMolecule& prepared, std::string& name);
+// Hydroxylamines with carbon groups on their nitrogen or oxygen where nothing outranks them
+// ("O-methylhydroxylamine", "N,N-diethylhydroxylamine").
+bool SNNameHydroxylamine(const vrMolecule& prepared, std::string& name);
 // The other nitrogen of an azo group C-N=N-C outside rings, or -1.
 int SNDiazenePartner(const vrMolecule& mol, int n);
 // Azo compounds where diazene is the parent ("diphenyldiazene", "methyl(phenyl)diazene").

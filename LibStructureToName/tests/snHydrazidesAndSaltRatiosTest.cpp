@@ -1,4 +1,4 @@
-// Hydrazides of several acid groups, amino amides, acid salts whose ratio leaves protons on the
+// Hydrazides of several acid groups, hydroxylamine parents, amino amides, acid salts whose ratio leaves protons on the
 // anion, and prefix locants beside a cited suffix on fully substituted heterocycles.
 
 #include "snTestKit.h"
@@ -33,6 +33,23 @@ TEST_F(SNHydrazidesAndSaltRatiosTest, AminoAcidAmidesWithNGroupsTakeTheSystemati
         {"NCC(=O)OC", "methyl glycinate"},
     };
     Expect(cases);
+}
+
+TEST_F(SNHydrazidesAndSaltRatiosTest, HydroxylaminesCiteTheirGroupsByTheAtomCarryingThem)
+{
+    const snkit::NameCase cases[] = {
+        {"NN", "hydrazine"},
+        {"CON", "<i>O</i>-methylhydroxylamine"},
+        {"NOCc1ccccc1", "<i>O</i>-benzylhydroxylamine"},
+        {"CCN(CC)O", "<i>N</i>,<i>N</i>-diethylhydroxylamine"},
+        {"CNOCC", "<i>O</i>-ethyl-<i>N</i>-methylhydroxylamine"},
+        {"CN(C)OC", "<i>N</i>,<i>N</i>,<i>O</i>-trimethylhydroxylamine"},
+        {"ONc1ccccc1", "<i>N</i>-phenylhydroxylamine"},
+    };
+    Expect(cases);
+    // A senior suffix group, a second unit or an acyl group on the oxygen is not this parent's.
+    for (const char* smiles : {"OC(=O)CNO", "NOCCCON", "NOC(C)=O"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0U) << smiles;
 }
 
 TEST_F(SNHydrazidesAndSaltRatiosTest, OneBaseToSulfuricAcidIsTheHydrogenSulfate)
