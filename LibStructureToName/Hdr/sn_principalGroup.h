@@ -175,6 +175,9 @@ bool SNNameHydrazine(const vrMolecule& prepared, std::string& name);
 // Hydroxylamines with carbon groups on their nitrogen or oxygen where nothing outranks them
 // ("O-methylhydroxylamine", "N,N-diethylhydroxylamine").
 bool SNNameHydroxylamine(const vrMolecule& prepared, std::string& name);
+// Triazenes with carbon groups on their end nitrogens where nothing outranks them
+// ("3,3-dimethyl-1-phenyltriaz-1-ene").
+bool SNNameTriazene(const vrMolecule& prepared, std::string& name);
 // The other nitrogen of an azo group C-N=N-C outside rings, or -1.
 int SNDiazenePartner(const vrMolecule& mol, int n);
 // Azo compounds where diazene is the parent ("diphenyldiazene", "methyl(phenyl)diazene").

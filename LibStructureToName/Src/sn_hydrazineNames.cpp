@@ -129,6 +129,43 @@ int HydroxylamineOxygen(const vrMolecule& mol, int n)
     return groups > 0 ? oxygen : -1;
 }
 
+// The triazene N1=N2-N3 outside rings whose middle nitrogen is the given atom, as {N1, N3}, with
+// one carbon group on N1 and carbon groups or hydrogen on N3; {-1, -1} otherwise.
+std::array<int, 2> TriazeneEnds(const vrMolecule& mol, int middle)
+{
+    const std::array<int, 2> none{-1, -1};
+    if (ElementOf(mol, middle) != 7 || vrIsAtomInRing(mol, middle) || mol.GetAtom(middle)->GetCharge() != 0 ||
+        vrNatch(mol, middle) != 2)
+        return none;
+    int one = -1, three = -1;
+    for (int k = 0; k < 2; ++k) {
+        const int x = vrAatch(mol, middle, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, middle, k));
+        if (ElementOf(mol, x) != 7 || vrIsAtomInRing(mol, x) || mol.GetAtom(x)->GetCharge() != 0 ||
+            mol.GetAtom(x)->GetMassNumber() != 0)
+            return none;
+        if (order == 2 && one < 0)
+            one = x;
+        else if (order == 1 && three < 0 && vrValence(mol, x) == 3)
+            three = x;
+        else
+            return none;
+    }
+    if (one < 0 || three < 0 || vrValence(mol, one) != 3)
+        return none;
+    int onOne = 0;
+    for (const int end : {one, three})
+        for (int k = 0; k < vrNatch(mol, end); ++k) {
+            const int x = vrAatch(mol, end, k);
+            if (x == middle || ElementOf(mol, x) == 1)
+                continue;
+            if (!IsHydroxylamineGroup(mol, end, x))
+                return none;
+            onOne += end == one ? 1 : 0;
+        }
+    return onOne == 1 ? std::array<int, 2>{one, three} : none;
+}
+
 }  // namespace
 
 bool SNNameHydrazine(const vrMolecule& prepared, std::string& name)
@@ -325,5 +362,57 @@ bool SNNameHydroxylamine(const vrMolecule& prepared, std::string& name)
         text += (text.empty() ? "" : "-") + part + key.second;
     }
     name = text + "hydroxylamine";
+    return true;
+}
+
+bool SNNameTriazene(const vrMolecule& prepared, std::string& name)
+{
+    // Triaz-1-ene as the parent where nothing outranks it, as for hydrazine: the double bond
+    // fixes the numbering, so every group cites 1 or 3 ("3,3-dimethyl-1-phenyltriaz-1-ene").
+    const vrMolecule& mol = prepared;
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
+        return false;
+    int middle = -1, units = 0;
+    std::array<int, 2> ends{-1, -1};
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (const auto found = TriazeneEnds(mol, a); found[0] >= 0) {
+            middle = a;
+            ends = found;
+            ++units;
+        }
+    if (units == 0)
+        return false;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (SNHydrazinePartner(mol, a) >= 0 || HydroxylamineOxygen(mol, a) >= 0 ||
+            (mol.GetAtom(a)->GetCharge() != 0 && !SNInChargeSeparatedGroup(mol, a)))
+            ThrowSNException("This structure cannot be named yet; too complex");
+    if (units > 1 || SNHydrazineIsPrefix(mol))
+        ThrowSNException("This structure cannot be named yet; too complex");
+    vrSet core;
+    core.SetMem(ends[0]);
+    core.SetMem(middle);
+    core.SetMem(ends[1]);
+    SNNamedObject root(mol, &mol, nullptr);
+    std::map<std::pair<std::string, std::string>, std::vector<int>> cited;
+    for (size_t e = 0; e < 2; ++e)
+        for (int k = 0; k < vrNatch(mol, ends[e]); ++k) {
+            const int b = vrAatch(mol, ends[e], k);
+            if (core.IsMem(b) || ElementOf(mol, b) == 1)
+                continue;
+            auto [letters, word] = GroupOnUnit(root, mol, ends[e], k, core);
+            cited[{letters, word}].push_back(e == 0 ? 1 : 3);
+        }
+    std::string text;
+    for (auto& [key, locants] : cited) {
+        std::sort(locants.begin(), locants.end());
+        std::string part;
+        for (size_t i = 0; i < locants.size(); ++i)
+            part += (i ? "," : "") + std::to_string(locants[i]);
+        part += "-";
+        if (locants.size() > 1)
+            part += MultiplierFor(key.second, static_cast<int>(locants.size()));
+        text += (text.empty() ? "" : "-") + part + key.second;
+    }
+    name = text + "triaz-1-ene";
     return true;
 }

@@ -1266,7 +1266,8 @@ SNNamingAttempt SNAssembleName(const vrMolecule& prepared)
             SNNameAmineOxide(mol, name) || SNNameNSubstitutedDiamine(mol, name) || SNNameAcyloxyAcid(mol, name) ||
             SNNameSulfinylOrSulfonylHydride(mol, name) || SNNameThioAnalogue(mol, name) || SNNameAmidine(mol, name) ||
             SNNameHydrazide(mol, name) || SNNameCarbodiimide(mol, name) || SNNameHydrazine(mol, name) ||
-            SNNameHydroxylamine(mol, name) || SNNameDiazene(mol, name) || SNNameInnerSalt(mol, name);
+            SNNameHydroxylamine(mol, name) || SNNameTriazene(mol, name) || SNNameDiazene(mol, name) ||
+            SNNameInnerSalt(mol, name);
     };
     const bool hasStereo = SNHasStereoDescriptors(root);
     if (!hasStereo &&

@@ -1,5 +1,5 @@
-// Hydrazides of several acid groups, hydroxylamine parents, amino amides, acid salts whose ratio leaves protons on the
-// anion, and prefix locants beside a cited suffix on fully substituted heterocycles.
+// Hydrazides of several acid groups, hydroxylamine and triazene parents, amino amides, acid salts whose ratio leaves
+// protons on the anion, and prefix locants beside a cited suffix on fully substituted heterocycles.
 
 #include "snTestKit.h"
 
@@ -50,6 +50,19 @@ TEST_F(SNHydrazidesAndSaltRatiosTest, HydroxylaminesCiteTheirGroupsByTheAtomCarr
     // A senior suffix group, a second unit or an acyl group on the oxygen is not this parent's.
     for (const char* smiles : {"OC(=O)CNO", "NOCCCON", "NOC(C)=O"})
         EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0U) << smiles;
+}
+
+TEST_F(SNHydrazidesAndSaltRatiosTest, TriazenesAreNumberedFromTheirDoubleBond)
+{
+    const snkit::NameCase cases[] = {
+        {"CN(C)N=Nc1ccccc1", "3,3-dimethyl-1-phenyltriaz-1-ene"},
+        {"c1ccccc1NN=Nc1ccccc1", "1,3-diphenyltriaz-1-ene"},
+        {"CN=NNC", "1,3-dimethyltriaz-1-ene"},
+        {"NN=NC", "1-methyltriaz-1-ene"},
+    };
+    Expect(cases);
+    // An acid outranks the triazene, which would then be a prefix.
+    EXPECT_EQ(Name("CN(C)N=Nc1ccc(cc1)C(=O)O").rfind("%Failure%", 0), 0U);
 }
 
 TEST_F(SNHydrazidesAndSaltRatiosTest, OneBaseToSulfuricAcidIsTheHydrogenSulfate)
