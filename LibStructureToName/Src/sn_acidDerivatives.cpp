@@ -21,6 +21,7 @@
 #include "vrFragInfo.h"
 #include "vrMolToSmiles.h"
 #include "vrMolecule.h"
+#include "vrSymmetry.h"
 
 #include <algorithm>
 #include <array>
@@ -863,6 +864,30 @@ int EsterWithAcyloxyPrefix(const vrMolecule& mol, const std::vector<Acyl>& acyls
     return chains[0] > chains[1] ? 0 : 1;
 }
 
+// Whether the acyl carbons are all alike in the molecule, so that any of them gives one name.
+bool AllAlike(const vrMolecule& mol, const std::vector<Acyl>& acyls)
+{
+    const vrSymmetry* symmetry = mol.GetSymmetry(8, 0);
+    if (!symmetry)
+        return false;
+    const vrSet& alike = symmetry->AtomsEquivalentTo(acyls.front().carbon);
+    return std::all_of(acyls.begin(), acyls.end(), [&](const Acyl& acyl) { return alike.IsMem(acyl.carbon); });
+}
+
+// Whether the atoms between the esters' oxygens hold a ring atom.
+bool PolyolHasRing(const vrMolecule& mol, const std::vector<Acyl>& acyls)
+{
+    vrSet links, acids;
+    for (const Acyl& acyl : acyls)
+        links.SetMem(acyl.link);
+    for (const Acyl& acyl : acyls)
+        acids += Reach(mol, acyl.carbon, links);
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (!links.IsMem(a) && !acids.IsMem(a) && vrIsAtomInRing(mol, a))
+            return true;
+    return false;
+}
+
 // Esters of one polyol with identical acids: the polyol's group with one free valence per ester
 // oxygen, then the multiplied anion word ("ethane-1,2-diyl diacetate", "propane-1,2,3-triyl
 // tris(chloroacetate)"). False where the molecule is not of that form; throws where the group
@@ -1273,11 +1298,24 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
         if (senior >= 0)
             acyls = {acyls[static_cast<size_t>(senior)]};
     }
-    if (kind == Kind::Ester && acyls.size() > 1 && metals.Count() == 0 && PolyolEsterName(mol, acyls, name)) {
+    if (kind == Kind::Ester && acyls.size() > 1 && metals.Count() == 0) {
+        bool polyol = false;
+        try {
+            polyol = PolyolEsterName(mol, acyls, name);
+        } catch (const SNException& e) {
+            // An open-chain polyol no one multivalent group can name (an ether between its ester
+            // oxygens): where the esters are all alike, one names the ester and the others are
+            // acyloxy prefixes of its group ("2-(2-(acetyloxy)ethoxy)ethyl acetate"). Ring
+            // polyols would take conjunctive names, which are not written.
+            if (e.m_code == 1240 || !AllAlike(mol, acyls) || PolyolHasRing(mol, acyls))
+                throw;
+            acyls = {acyls.front()};
+        }
         // The polyol's group is named on the molecule, whose descriptors it may not keep.
-        if (carryStereo)
+        if (polyol && carryStereo)
             ThrowSNException(kUnsupported);
-        return true;
+        if (polyol)
+            return true;
     }
     // The groups beyond the links (ester alkyls, amide N-substituents) and the acid's atoms.
     vrSet links, beyond;

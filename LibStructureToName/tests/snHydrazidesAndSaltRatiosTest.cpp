@@ -1,5 +1,6 @@
-// Hydrazides of several acid groups, hydroxylamine and triazene parents, amino amides, acid salts whose ratio leaves
-// protons on the anion, and prefix locants beside a cited suffix on fully substituted heterocycles.
+// Hydrazides of several acid groups, alike esters of polyols, hydroxylamine and triazene parents, amino amides, acid
+// salts whose ratio leaves protons on the anion, and prefix locants beside a cited suffix on fully substituted
+// heterocycles.
 
 #include "snTestKit.h"
 
@@ -63,6 +64,20 @@ TEST_F(SNHydrazidesAndSaltRatiosTest, TriazenesAreNumberedFromTheirDoubleBond)
     Expect(cases);
     // An acid outranks the triazene, which would then be a prefix.
     EXPECT_EQ(Name("CN(C)N=Nc1ccc(cc1)C(=O)O").rfind("%Failure%", 0), 0U);
+}
+
+TEST_F(SNHydrazidesAndSaltRatiosTest, AlikeEstersOfAPolyolWithoutOneGroupWordCiteAcyloxyPrefixes)
+{
+    const snkit::NameCase cases[] = {
+        {"CC(=O)OCCOCCOC(C)=O", "2-(2-(acetyloxy)ethoxy)ethyl acetate"},
+        {"CC(=O)OCCN(CCOC(C)=O)CCOC(C)=O", "2-(bis(2-(acetyloxy)ethyl)amino)ethyl acetate"},
+        {"CC(=O)OCC(COC(C)=O)(COC(C)=O)COC(C)=O", "3-(acetyloxy)-2,2-bis((acetyloxy)methyl)propyl acetate"},
+        // A polyol that one group names keeps the multiplied ester word.
+        {"CC(=O)OCCOC(C)=O", "ethane-1,2-diyl diacetate"},
+    };
+    Expect(cases);
+    // Esters that are not alike would each give another name.
+    EXPECT_EQ(Name("CC(=O)OCCOCCCOC(C)=O").rfind("%Failure%", 0), 0U);
 }
 
 TEST_F(SNHydrazidesAndSaltRatiosTest, OneBaseToSulfuricAcidIsTheHydrogenSulfate)
