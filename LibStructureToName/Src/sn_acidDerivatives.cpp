@@ -1743,11 +1743,82 @@ bool NameRingCarboxylate(const vrMolecule& mol, std::string& name)
 
 }  // namespace
 
+namespace {
+
+// Alike carbamates on the oxygens of one polyol: the polyol's group, as for the esters of one
+// acid, then the multiplied carbamate word ("ethane-1,2-diyl bis(phenylcarbamate)"). The groups
+// on the nitrogens hold carbon and halogens only; anything else is refused.
+bool NamePolyolCarbamate(const vrMolecule& mol, const std::vector<std::array<int, 3>>& carbamates, std::string& name)
+{
+    if (vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+        ThrowSNException(kUnsupported);
+    vrSet links, sides;
+    for (const auto& [c, n, o] : carbamates)
+        links.SetMem(o);
+    SNNamedObject root(mol, &mol, nullptr);
+    std::string word;
+    int covered = 0;
+    for (const auto& [c, n, o] : carbamates) {
+        const vrSet side = Reach(mol, n, Only(c));
+        for (int a = side.NextMem(-1); a >= 0; a = side.NextMem(a)) {
+            int arms = 0;
+            if ((a != n && ElementOf(mol, a) != 6 && !IsHalogen(ElementOf(mol, a))) || ChargeOf(mol, a) != 0 ||
+                (a != n && AcylOxo(mol, a, arms) >= 0))
+                ThrowSNException(kUnsupported);
+        }
+        std::string unit = CarbamoylWord(mol, root, c, n);
+        unit.replace(unit.size() - std::string("carbamoyl").size(), std::string::npos, "carbamate");
+        if (!word.empty() && unit != word)
+            ThrowSNException(kUnsupported);
+        word = unit;
+        sides += side;
+        covered += side.Count() + 2;
+    }
+    const int first = carbamates.front()[2];
+    const int start = vrAatch(mol, first, 0) == carbamates.front()[0] ? vrAatch(mol, first, 1) : vrAatch(mol, first, 0);
+    if (ElementOf(mol, start) != 6)
+        ThrowSNException(kUnsupported);
+    const vrSet group = Reach(mol, start, links);
+    bool onRing = false;
+    for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a)) {
+        if ((ElementOf(mol, a) != 6 && !IsHalogen(ElementOf(mol, a))) || ChargeOf(mol, a) != 0)
+            ThrowSNException(kUnsupported);
+        for (int k = 0; k < vrNatch(mol, a); ++k)
+            onRing = onRing || (vrIsAtomInRing(mol, a) && links.IsMem(vrAatch(mol, a, k)));
+    }
+    if (group.Intersects(sides) || covered + group.Count() + links.Count() != mol.GetNA())
+        ThrowSNException(kUnsupported);
+    for (int l = links.NextMem(-1); l >= 0; l = links.NextMem(l))
+        if ((vrAlpha_AA(mol, OneAtom(l)) & group).Count() != 1)
+            ThrowSNException(kUnsupported);
+    std::string groupName;
+    if (onRing) {
+        groupName = RingPolyolGroupName(mol, group, links);
+    } else {
+        std::unique_ptr<SNParentSubstituent> built(
+            SNParentHydride::BuildSubstituentFromAtom(&root, start, links, SNFindBond(mol, start, first)));
+        auto* polyol = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+        if (!polyol || polyol->GetFreeValenceCount() != links.Count())
+            ThrowSNException(kUnsupported);
+        groupName = polyol->GetStructureName(false, nullptr, nullptr, nullptr);
+    }
+    if (groupName.empty() || groupName[0] == '%')
+        ThrowSNException(kUnsupported);
+    const int count = links.Count();
+    name = groupName + " " +
+        (word == "carbamate" ? GetMultiplicityPrefix(count, false) + word
+                             : GetKisMultiplicityPrefix(count) + "(" + word + ")");
+    return true;
+}
+
+}  // namespace
+
 bool SNNameCarbamate(const vrMolecule& prepared, std::string& name)
 {
     const vrMolecule& mol = prepared;
     // The carbonyl carbon of H2N-C(=O)-O-R, both heteroatoms outside rings.
     int centre = -1, nitrogen = -1, ether = -1;
+    std::vector<std::array<int, 3>> all;  // (centre, nitrogen, ether oxygen) of every carbamate
     for (int c = 0; c < mol.GetNA(); ++c) {
         if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || ChargeOf(mol, c) != 0 || vrNatch(mol, c) != 3)
             continue;
@@ -1765,14 +1836,15 @@ bool SNNameCarbamate(const vrMolecule& prepared, std::string& name)
         }
         if (oxo < 0 || n < 0 || o < 0)
             continue;
-        if (centre >= 0)
-            ThrowSNException(kUnsupported);
+        all.push_back({c, n, o});
         centre = c;
         nitrogen = n;
         ether = o;
     }
     if (centre < 0)
         return NameRingCarboxylate(mol, name);
+    if (all.size() > 1)
+        return NamePolyolCarbamate(mol, all, name);
     // Beside a free acid, which outranks it, the carbamate is part of an amino prefix.
     if (SNIsCarbamatePrefixBesideAcid(mol, centre))
         return false;

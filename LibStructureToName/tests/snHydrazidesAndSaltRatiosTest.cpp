@@ -66,7 +66,7 @@ TEST_F(SNHydrazidesAndSaltRatiosTest, TriazenesAreNumberedFromTheirDoubleBond)
     EXPECT_EQ(Name("CN(C)N=Nc1ccc(cc1)C(=O)O").rfind("%Failure%", 0), 0U);
 }
 
-TEST_F(SNHydrazidesAndSaltRatiosTest, AlikeEstersOfAPolyolWithoutOneGroupWordCiteAcyloxyPrefixes)
+TEST_F(SNHydrazidesAndSaltRatiosTest, AlikeEstersAndCarbamatesOfAPolyol)
 {
     const snkit::NameCase cases[] = {
         {"CC(=O)OCCOCCOC(C)=O", "2-(2-(acetyloxy)ethoxy)ethyl acetate"},
@@ -76,6 +76,14 @@ TEST_F(SNHydrazidesAndSaltRatiosTest, AlikeEstersOfAPolyolWithoutOneGroupWordCit
         {"CC(=O)OCCOC(C)=O", "ethane-1,2-diyl diacetate"},
     };
     Expect(cases);
+    // Alike carbamates of one polyol multiply their word after the polyol's group.
+    const snkit::NameCase carbamates[] = {
+        {"O=C(Nc1ccccc1)OCCOC(=O)Nc1ccccc1", "ethane-1,2-diyl bis(phenylcarbamate)"},
+        {"NC(=O)OCCCOC(N)=O", "propane-1,3-diyl dicarbamate"},
+        {"CN(C)C(=O)Oc1ccc(OC(=O)N(C)C)cc1", "1,4-phenylene bis(dimethylcarbamate)"},
+    };
+    Expect(carbamates);
+    EXPECT_EQ(Name("CNC(=O)OCCOC(=O)NCC").rfind("%Failure%", 0), 0U);
     // Esters that are not alike would each give another name.
     EXPECT_EQ(Name("CC(=O)OCCOCCCOC(C)=O").rfind("%Failure%", 0), 0U);
 }
