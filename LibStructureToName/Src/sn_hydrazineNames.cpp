@@ -1,7 +1,7 @@
 // Hydrazine as the parent: its carbon groups, and a hydrazone's ylidene group, are prefixes with
 // the locants 1 and 2 of its nitrogens ("phenylhydrazine", "1,2-diphenylhydrazine",
 // "(propan-2-ylidene)hydrazine"). It is the parent only where no suffix group and no
-// nitrogenous ring outranks it.
+// nitrogenous ring outranks it. Hydroxylamine and triazene parents follow the same seniority.
 
 #include "sn_atomHelpers.h"
 #include "sn_exception.h"
