@@ -987,6 +987,14 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                 else if (ElementOf(mol, x) == 7)
                     ethers = Order(mol, a, x) == 1;
             }
+            // Hydroxy groups alone on one carbon are a gem-diol, named as any diol
+            // ("2,2,2-trichloroethane-1,1-diol").
+            bool hydroxyOnly = carbonyls == 0 && nitrogens == 0 && sulfurs == 0 && oxygens > 1;
+            for (int x = heavy.NextMem(-1); x >= 0 && hydroxyOnly; x = heavy.NextMem(x))
+                if (ElementOf(mol, x) == 8)
+                    hydroxyOnly = Order(mol, a, x) == 1 && HeavyNeighbours(mol, x).Count() == 1 &&
+                        mol.GetAtom(x)->GetCharge() == 0 && HydrogenCount(mol, x) == 1;
+            ethers = ethers || hydroxyOnly;
             if ((oxygens + nitrogens > 1 && !ethers) || (carbonyls > 0 && halogens > 0))
                 ThrowSNException(kUnsupported);
             // A nitrile with no carbon on its carbon is hydrogen cyanide.

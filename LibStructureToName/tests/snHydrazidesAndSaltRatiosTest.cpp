@@ -1,6 +1,6 @@
-// Hydrazides of several acid groups, alike esters of polyols, hydroxylamine and triazene parents, amino amides, acid
-// salts whose ratio leaves protons on the anion, and prefix locants beside a cited suffix on fully substituted
-// heterocycles.
+// Hydrazides of several acid groups, alike esters of polyols, gem-diols, hydroxylamine and triazene parents, amino
+// amides, acid salts whose ratio leaves protons on the anion, and prefix locants beside a cited suffix on fully
+// substituted heterocycles.
 
 #include "snTestKit.h"
 
@@ -86,6 +86,18 @@ TEST_F(SNHydrazidesAndSaltRatiosTest, AlikeEstersAndCarbamatesOfAPolyol)
     EXPECT_EQ(Name("CNC(=O)OCCOC(=O)NCC").rfind("%Failure%", 0), 0U);
     // Esters that are not alike would each give another name.
     EXPECT_EQ(Name("CC(=O)OCCOCCCOC(C)=O").rfind("%Failure%", 0), 0U);
+}
+
+TEST_F(SNHydrazidesAndSaltRatiosTest, GemDiolsAreDiols)
+{
+    const snkit::NameCase cases[] = {
+        {"OC(O)C(Cl)(Cl)Cl", "2,2,2-trichloroethane-1,1-diol"},
+        {"OC1(O)CCCCC1", "cyclohexane-1,1-diol"},
+        {"OC(O)CC(=O)O", "3,3-dihydroxypropanoic acid"},
+    };
+    Expect(cases);
+    // A hemiaminal is another class.
+    EXPECT_EQ(Name("NC(O)(O)C").rfind("%Failure%", 0), 0U);
 }
 
 TEST_F(SNHydrazidesAndSaltRatiosTest, OneBaseToSulfuricAcidIsTheHydrogenSulfate)
