@@ -245,6 +245,9 @@ bool SNIsCarbamatePrefixBesideAcid(const vrMolecule& mol, int carbon, bool needA
 // ("acetyl", "benzoyl", "(cyclohexanecarbonyl)"); throws 9999 where its acid has prefixes or
 // other groups of its own.
 std::string SNAcylWord(const vrMolecule& mol, int carbon, int base);
+// The carbamoyl prefix of the carbonyl carbon `carbon` with its nitrogen `nitrogen`, whose groups
+// hold carbon and halogens only ("carbamoyl", "(phenylcarbamoyl)" is written "phenylcarbamoyl").
+std::string SNCarbamoylWord(const vrMolecule& mol, int carbon, int nitrogen);
 
 // The name of a sulfoxide or sulfone of hydrocarbon groups, cited as a sulfinyl or sulfonyl
 // prefix ("(methanesulfinyl)methane"); false for other structures.

@@ -1960,6 +1960,12 @@ std::string SNAmidoWord(const vrMolecule& mol, int carbon, int nitrogen)
     return Enclosed(amido);
 }
 
+std::string SNCarbamoylWord(const vrMolecule& mol, int carbon, int nitrogen)
+{
+    SNNamedObject root(mol, &mol, nullptr);
+    return CarbamoylWord(mol, root, carbon, nitrogen);
+}
+
 std::string SNAcylWord(const vrMolecule& mol, int carbon, int base)
 {
     // Named from its acid with the parent's atom as the hydroxy oxygen. Oxygen and nitrogen

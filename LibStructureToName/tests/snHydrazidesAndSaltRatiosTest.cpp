@@ -1,6 +1,6 @@
-// Hydrazides of several acid groups, alike esters of polyols, gem-diols, hydroxylamine and triazene parents, amino
-// amides, acid salts whose ratio leaves protons on the anion, and prefix locants beside a cited suffix on fully
-// substituted heterocycles.
+// Hydrazides of several acid groups, alike esters of polyols, gem-diols, oxime carbamates, hydroxylamine and triazene
+// parents, amino amides, acid salts whose ratio leaves protons on the anion, and prefix locants beside a cited suffix
+// on fully substituted heterocycles.
 
 #include "snTestKit.h"
 
@@ -98,6 +98,20 @@ TEST_F(SNHydrazidesAndSaltRatiosTest, GemDiolsAreDiols)
     Expect(cases);
     // A hemiaminal is another class.
     EXPECT_EQ(Name("NC(O)(O)C").rfind("%Failure%", 0), 0U);
+}
+
+TEST_F(SNHydrazidesAndSaltRatiosTest, OximeCarbamatesAndTheLowerOximeLocant)
+{
+    const snkit::NameCase cases[] = {
+        {"CC(C)=NOC(=O)Nc1ccccc1", "propan-2-one <i>O</i>-(phenylcarbamoyl) oxime"},
+        {"CC(C)=NOC(N)=O", "propan-2-one <i>O</i>-carbamoyl oxime"},
+        {"O=C(Nc1ccccc1)ON=C1CCCCC1", "cyclohexanone <i>O</i>-(phenylcarbamoyl) oxime"},
+        // One oxime of two carbonyls alike takes the lower locant, whatever the atom order.
+        {"CC(=O)C(C)=NO", "butane-2,3-dione 2-oxime"},
+        {"CC(C(C)=O)=NO", "butane-2,3-dione 2-oxime"},
+        {"CC(=O)C(C)=NOC(=O)Nc1ccccc1", "butane-2,3-dione <i>O</i>-(phenylcarbamoyl) 2-oxime"},
+    };
+    Expect(cases);
 }
 
 TEST_F(SNHydrazidesAndSaltRatiosTest, OneBaseToSulfuricAcidIsTheHydrogenSulfate)
