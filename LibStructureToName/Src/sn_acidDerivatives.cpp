@@ -2094,27 +2094,46 @@ bool SNNameAcylaminoAcid(const vrMolecule& prepared, std::string& name)
     // prefix, so that nothing is to be alphabetized with the amido word.
     vrSet withChlorine = restPart;
     withChlorine.SetMem(nitrogen);
-    const std::string chloro = SNNameCopy(*SNChangedCopy(mol, withChlorine, {{nitrogen, 17}}), false);
-    const std::string bare = SNNameCopy(*SNChangedCopy(mol, restPart), false);
-    const size_t at = chloro.find("chloro");
-    if (at == std::string::npos || chloro.find("chloro", at + 1) != std::string::npos)
+    const std::unique_ptr<vrMolecule> chlorineCopy = SNChangedCopy(mol, withChlorine, {{nitrogen, 17}});
+    const std::unique_ptr<vrMolecule> bareCopy = SNChangedCopy(mol, restPart);
+    // The retained names where both copies keep them alike ("4-acetamidophenyl acetate"), else
+    // the systematic ones.
+    auto attempt = [&](bool retained) -> std::string {
+        const std::string chloro = SNNameCopy(*chlorineCopy, retained);
+        const std::string bare = SNNameCopy(*bareCopy, retained);
+        const size_t at = chloro.find("chloro");
+        if (at == std::string::npos || chloro.find("chloro", at + 1) != std::string::npos)
+            return {};
+        size_t from = at;
+        if (from > 0 && chloro[from - 1] == '-') {
+            from = chloro.find_last_not_of("0123456789", from - 2);
+            from = from == std::string::npos ? 0 : from + 1;
+        }
+        // The bare copy has no stereocentre where the chlorine sat: its marker is left out.
+        size_t start = 0;
+        if (chloro.rfind("(", 0) == 0 && bare.rfind("(", 0) != 0) {
+            start = chloro.find(")-");
+            if (start == std::string::npos || start > from)
+                return {};
+            start += 2;
+        }
+        // Other prefixes may follow the chlorine where it is the first one of its word and the
+        // amido word sorts before it too, so that the order holds ("4-acetamido-3-nitrophenyl").
+        std::string head = chloro.substr(start, from - start), tail = chloro.substr(at + 6);
+        if ((head.empty() || head.back() == ' ') && !tail.empty() && tail[0] == '-') {
+            if (SNLettersOfCompoundPrefix(amido) >= SNLettersOfCompoundPrefix("chloro"))
+                return {};
+            tail.erase(0, 1);
+        }
+        if (head + tail != bare)
+            return {};
+        return chloro.substr(0, at) + amido + chloro.substr(at + 6);
+    };
+    name = attempt(true);
+    if (name.empty())
+        name = attempt(false);
+    if (name.empty())
         ThrowSNException(kUnsupported);
-    size_t from = at;
-    if (from > 0 && chloro[from - 1] == '-') {
-        from = chloro.find_last_not_of("0123456789", from - 2);
-        from = from == std::string::npos ? 0 : from + 1;
-    }
-    // The bare copy has no stereocentre where the chlorine sat: its marker is left out.
-    size_t start = 0;
-    if (chloro.rfind("(", 0) == 0 && bare.rfind("(", 0) != 0) {
-        start = chloro.find(")-");
-        if (start == std::string::npos || start > from)
-            ThrowSNException(kUnsupported);
-        start += 2;
-    }
-    if (chloro.substr(start, from - start) + chloro.substr(at + 6) != bare)
-        ThrowSNException(kUnsupported);
-    name = chloro.substr(0, at) + amido + chloro.substr(at + 6);
     return true;
 }
 

@@ -1,6 +1,6 @@
-// Hydrazides of several acid groups, alike esters of polyols, gem-diols, oxime carbamates, hydroxylamine and triazene
-// parents, amino amides, acid salts whose ratio leaves protons on the anion, and prefix locants beside a cited suffix
-// on fully substituted heterocycles.
+// Hydrazides of several acid groups, alike esters of polyols, gem-diols, oxime carbamates, amido prefixes of esters,
+// hydroxylamine and triazene parents, amino amides, acid salts whose ratio leaves protons on the anion, and prefix
+// locants beside a cited suffix on fully substituted heterocycles.
 
 #include "snTestKit.h"
 
@@ -112,6 +112,19 @@ TEST_F(SNHydrazidesAndSaltRatiosTest, OximeCarbamatesAndTheLowerOximeLocant)
         {"CC(=O)C(C)=NOC(=O)Nc1ccccc1", "butane-2,3-dione <i>O</i>-(phenylcarbamoyl) 2-oxime"},
     };
     Expect(cases);
+}
+
+TEST_F(SNHydrazidesAndSaltRatiosTest, AmidoPrefixesOfEstersBeforeOtherPrefixes)
+{
+    const snkit::NameCase cases[] = {
+        {"CC(=O)Nc1ccc(OC(C)=O)cc1[N+](=O)[O-]", "4-acetamido-3-nitrophenyl acetate"},
+        {"CC(=O)Nc1ccc(cc1C)C(=O)OC", "methyl 4-acetamido-3-methylbenzoate"},
+        // The retained acid word, as for any ester.
+        {"CC(=O)Nc1ccc(OC(C)=O)cc1", "4-acetamidophenyl acetate"},
+    };
+    Expect(cases);
+    // A prefix that sorts before the amido word would have to move: not written.
+    EXPECT_EQ(Name("CC(=O)Nc1ccc(cc1Br)C(=O)OC").rfind("%Failure%", 0), 0U);
 }
 
 TEST_F(SNHydrazidesAndSaltRatiosTest, OneBaseToSulfuricAcidIsTheHydrogenSulfate)
