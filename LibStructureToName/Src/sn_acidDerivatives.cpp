@@ -1942,17 +1942,23 @@ std::string SNAmidoWord(const vrMolecule& mol, int carbon, int nitrogen)
     stop.SetMem(nitrogen);
     vrSet acidAtoms = Reach(mol, carbon, stop);
     // A second acid group or any other heteroatom outside rings would be a suffix or prefix of
-    // the acid that the amido word cannot carry ("propanediamido" for a malonyl group).
+    // the acid that the amido word cannot carry ("propanediamido" for a malonyl group); an acid
+    // with prefixes of its own would need them inside the word. Such an acyl group is cited on
+    // an amino prefix instead, as its acyl word can carry them ("((2-hydroxybenzoyl)amino)").
+    bool plain = true;
     for (int a = acidAtoms.NextMem(-1); a >= 0; a = acidAtoms.NextMem(a)) {
         const int e = ElementOf(mol, a);
         const bool oxo = e == 8 && vrNatch(mol, a) == 1 && vrAatch(mol, a, 0) == carbon;
-        if (e != 6 && e != 1 && !oxo && !vrIsAtomInRing(mol, a))
-            ThrowSNException(kUnsupported);
+        plain = plain && (e == 6 || e == 1 || oxo || vrIsAtomInRing(mol, a));
     }
     acidAtoms.SetMem(nitrogen);
     const std::unique_ptr<vrMolecule> acid = SNChangedCopy(mol, acidAtoms, {{nitrogen, 8}});
-    if (AcidHasPrefixes(*acid))
-        ThrowSNException(kUnsupported);
+    if (!plain || AcidHasPrefixes(*acid)) {
+        std::string acyl = SNAcylWord(mol, carbon, nitrogen);
+        if (acyl.empty() || acyl.front() != '(')
+            ThrowSNException(kUnsupported);
+        return "(" + acyl + "amino)";
+    }
     std::string amido = AcidWord(*acid, Kind::Amide);
     amido.back() = 'o';
     if (EndsWith(amido, "carboxamido") && amido != "carboxamido")

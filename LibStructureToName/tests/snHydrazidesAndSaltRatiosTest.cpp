@@ -123,6 +123,13 @@ TEST_F(SNHydrazidesAndSaltRatiosTest, AmidoPrefixesOfEstersBeforeOtherPrefixes)
         {"CC(=O)Nc1ccc(OC(C)=O)cc1", "4-acetamidophenyl acetate"},
     };
     Expect(cases);
+    // An acyl group with prefixes of its own is cited on an amino prefix.
+    const snkit::NameCase acylamino[] = {
+        {"OC(=O)c1ccc(NC(=O)c2ccccc2O)cc1", "4-((2-hydroxybenzoyl)amino)benzoic acid"},
+        {"CCOC(=O)c1ccc(NC(=O)c2ccc(Cl)cc2)cc1", "ethyl 4-((4-chlorobenzoyl)amino)benzoate"},
+        {"OC(=O)CNC(=O)c1ccccc1", "2-benzamidoethanoic acid"},
+    };
+    Expect(acylamino);
     // A prefix that sorts before the amido word would have to move: not written.
     EXPECT_EQ(Name("CC(=O)Nc1ccc(cc1Br)C(=O)OC").rfind("%Failure%", 0), 0U);
 }
