@@ -696,6 +696,9 @@ bool MultipliedAmideName(const vrMolecule& mol, const std::vector<Acyl>& acyls, 
     int start = -1, startLink = -1;
     for (int a = linker.NextMem(-1); a >= 0; a = linker.NextMem(a)) {
         const int e = ElementOf(mol, a);
+        // Nitro groups are prefixes of a ring linker's polyol ("2-nitro-1,4-phenylene").
+        if (SNInChargeSeparatedGroup(mol, a) && (e == 7 || e == 8))
+            continue;
         if ((e != 6 && !IsHalogen(e)) || ChargeOf(mol, a) != 0)
             return false;
         for (int k = 0; k < vrNatch(mol, a); ++k)
@@ -758,16 +761,20 @@ std::string RingPolyolGroupName(const vrMolecule& mol, const vrSet& group, const
     const std::string name = SNNameCopy(*polyol, false);
     const int count = links.Count();
     const std::string ending = "-" + GetMultiplicityPrefix(count, false) + "ol";
-    if (name.empty() || name[0] == '%' || !EndsWith(name, ending) || name.find_first_of(" []") != std::string::npos)
+    // A ring assembly's stem comes in brackets with primed locants: "[1,1'-biphenyl]-4,4'-diyl".
+    const bool assembly = name.rfind("[", 0) == 0 && name.find(']') != std::string::npos &&
+        name.find_first_of("[]", name.find(']') + 1) == std::string::npos && name.find(' ') == std::string::npos;
+    if (name.empty() || name[0] == '%' || !EndsWith(name, ending) ||
+        (!assembly && name.find_first_of(" []") != std::string::npos))
         ThrowSNException(kUnsupported);
     const std::string head = name.substr(0, name.size() - ending.size());
     const size_t dash = head.rfind('-');
     if (dash == std::string::npos)
         ThrowSNException(kUnsupported);
     const std::string locants = head.substr(dash + 1), stem = head.substr(0, dash);
-    if (locants.find_first_not_of("0123456789,") != std::string::npos ||
+    if (locants.find_first_not_of(assembly ? "0123456789,'" : "0123456789,") != std::string::npos ||
         static_cast<int>(std::count(locants.begin(), locants.end(), ',')) != count - 1 || stem.empty() ||
-        !std::isalpha(static_cast<unsigned char>(stem.back())))
+        !(std::isalpha(static_cast<unsigned char>(stem.back())) || (assembly && stem.back() == ']')))
         ThrowSNException(kUnsupported);
     // Benzene's two-valent group is phenylene, cited after the ring's prefixes.
     if (count == 2 && EndsWith(stem, "benzene")) {

@@ -134,6 +134,16 @@ TEST_F(SNHydrazidesAndSaltRatiosTest, AmidoPrefixesOfEstersBeforeOtherPrefixes)
     EXPECT_EQ(Name("CC(=O)Nc1ccc(cc1Br)C(=O)OC").rfind("%Failure%", 0), 0U);
 }
 
+TEST_F(SNHydrazidesAndSaltRatiosTest, RingAssembliesAndNitroRingsLinkAlikeAmidesAndEsters)
+{
+    const snkit::NameCase cases[] = {
+        {"CC(=O)Nc1ccc(cc1)-c1ccc(NC(C)=O)cc1", "<i>N</i>,<i>N</i>'-([1,1'-biphenyl]-4,4'-diyl)diacetamide"},
+        {"CC(=O)Oc1ccc(cc1)-c1ccc(OC(C)=O)cc1", "[1,1'-biphenyl]-4,4'-diyl diacetate"},
+        {"CC(=O)Nc1ccc(NC(C)=O)c(c1)[N+](=O)[O-]", "<i>N</i>,<i>N</i>'-(2-nitro-1,4-phenylene)diacetamide"},
+    };
+    Expect(cases);
+}
+
 TEST_F(SNHydrazidesAndSaltRatiosTest, OneBaseToSulfuricAcidIsTheHydrogenSulfate)
 {
     const snkit::NameCase cases[] = {
