@@ -1380,10 +1380,23 @@ bool SNNamedObjectSubstituent::NameGroupForm()
             m_baseChain->SetHasSubstituentsMark();
         } else if (oxo >= 0 && heavy.Count() == 2 && [&] {
                        const int other = (heavy - Set1(oxo)).NextMem(-1);
-                       return ElementOf(mol, other) == 7 &&
-                           SNIsCarbamoylPrefixBesideAcid(m_parent->GetMolecule(),
-                                                         GetSubToMoleculeAtoms()[static_cast<size_t>(at)],
-                                                         GetSubToMoleculeAtoms()[static_cast<size_t>(other)]);
+                       if (ElementOf(mol, other) != 7)
+                           return false;
+                       // The senior acid may sit on any level above this group ("(2-carbamoylphenoxy)"):
+                       // the question goes to the whole molecule.
+                       int carbon = at, nitrogen = other;
+                       const SNNamedObject* level = this;
+                       while (level->IsSubstituent()) {
+                           const auto* sub = dynamic_cast<const SNNamedObjectSubstituent*>(level);
+                           if (!sub)
+                               return false;
+                           carbon = sub->GetSubToMoleculeAtoms()[static_cast<size_t>(carbon)];
+                           nitrogen = sub->GetSubToMoleculeAtoms()[static_cast<size_t>(nitrogen)];
+                           if (carbon < 0 || nitrogen < 0)
+                               return false;
+                           level = level->GetParent();
+                       }
+                       return SNIsCarbamoylPrefixBesideAcid(level->GetMolecule(), carbon, nitrogen);
                    }()) {
             // An amide on a ring beside a senior acid: "carbamoyl", "(dimethylcarbamoyl)".
             name = CarbamoylName(at, -1);

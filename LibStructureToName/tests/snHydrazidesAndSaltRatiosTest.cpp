@@ -130,6 +130,12 @@ TEST_F(SNHydrazidesAndSaltRatiosTest, AmidoPrefixesOfEstersBeforeOtherPrefixes)
         {"OC(=O)CNC(=O)c1ccccc1", "2-benzamidoethanoic acid"},
     };
     Expect(acylamino);
+    // A carboxamide inside a prefix beside the senior acid is a carbamoyl prefix there too.
+    const snkit::NameCase carbamoyl[] = {
+        {"OC(=O)COc1ccccc1C(=O)Nc1ccccc1", "2-(2-(phenylcarbamoyl)phenoxy)ethanoic acid"},
+        {"OC(=O)COc1ccccc1C(N)=O", "2-(2-carbamoylphenoxy)ethanoic acid"},
+    };
+    Expect(carbamoyl);
     // A prefix that sorts before the amido word would have to move: not written.
     EXPECT_EQ(Name("CC(=O)Nc1ccc(cc1Br)C(=O)OC").rfind("%Failure%", 0), 0U);
 }
