@@ -172,6 +172,12 @@ bool SNHydrazineIsPrefix(const vrMolecule& mol);
 // Substituted hydrazines and hydrazones where hydrazine is the parent ("phenylhydrazine",
 // "1,1-dimethylhydrazine", "(propan-2-ylidene)hydrazine").
 bool SNNameHydrazine(const vrMolecule& prepared, std::string& name);
+// Hydroxylamines with carbon groups on their nitrogen or oxygen where nothing outranks them
+// ("O-methylhydroxylamine", "N,N-diethylhydroxylamine").
+bool SNNameHydroxylamine(const vrMolecule& prepared, std::string& name);
+// Triazenes with carbon groups on their end nitrogens where nothing outranks them
+// ("3,3-dimethyl-1-phenyltriaz-1-ene").
+bool SNNameTriazene(const vrMolecule& prepared, std::string& name);
 // The other nitrogen of an azo group C-N=N-C outside rings, or -1.
 int SNDiazenePartner(const vrMolecule& mol, int n);
 // Azo compounds where diazene is the parent ("diphenyldiazene", "methyl(phenyl)diazene").
@@ -239,6 +245,9 @@ bool SNIsCarbamatePrefixBesideAcid(const vrMolecule& mol, int carbon, bool needA
 // ("acetyl", "benzoyl", "(cyclohexanecarbonyl)"); throws 9999 where its acid has prefixes or
 // other groups of its own.
 std::string SNAcylWord(const vrMolecule& mol, int carbon, int base);
+// The carbamoyl prefix of the carbonyl carbon `carbon` with its nitrogen `nitrogen`, whose groups
+// hold carbon and halogens only ("carbamoyl", "(phenylcarbamoyl)" is written "phenylcarbamoyl").
+std::string SNCarbamoylWord(const vrMolecule& mol, int carbon, int nitrogen);
 
 // The name of a sulfoxide or sulfone of hydrocarbon groups, cited as a sulfinyl or sulfonyl
 // prefix ("(methanesulfinyl)methane"); false for other structures.

@@ -21,6 +21,7 @@
 #include "vrFragInfo.h"
 #include "vrMolToSmiles.h"
 #include "vrMolecule.h"
+#include "vrSymmetry.h"
 
 #include <algorithm>
 #include <array>
@@ -695,6 +696,9 @@ bool MultipliedAmideName(const vrMolecule& mol, const std::vector<Acyl>& acyls, 
     int start = -1, startLink = -1;
     for (int a = linker.NextMem(-1); a >= 0; a = linker.NextMem(a)) {
         const int e = ElementOf(mol, a);
+        // Nitro groups are prefixes of a ring linker's polyol ("2-nitro-1,4-phenylene").
+        if (SNInChargeSeparatedGroup(mol, a) && (e == 7 || e == 8))
+            continue;
         if ((e != 6 && !IsHalogen(e)) || ChargeOf(mol, a) != 0)
             return false;
         for (int k = 0; k < vrNatch(mol, a); ++k)
@@ -757,16 +761,20 @@ std::string RingPolyolGroupName(const vrMolecule& mol, const vrSet& group, const
     const std::string name = SNNameCopy(*polyol, false);
     const int count = links.Count();
     const std::string ending = "-" + GetMultiplicityPrefix(count, false) + "ol";
-    if (name.empty() || name[0] == '%' || !EndsWith(name, ending) || name.find_first_of(" []") != std::string::npos)
+    // A ring assembly's stem comes in brackets with primed locants: "[1,1'-biphenyl]-4,4'-diyl".
+    const bool assembly = name.rfind("[", 0) == 0 && name.find(']') != std::string::npos &&
+        name.find_first_of("[]", name.find(']') + 1) == std::string::npos && name.find(' ') == std::string::npos;
+    if (name.empty() || name[0] == '%' || !EndsWith(name, ending) ||
+        (!assembly && name.find_first_of(" []") != std::string::npos))
         ThrowSNException(kUnsupported);
     const std::string head = name.substr(0, name.size() - ending.size());
     const size_t dash = head.rfind('-');
     if (dash == std::string::npos)
         ThrowSNException(kUnsupported);
     const std::string locants = head.substr(dash + 1), stem = head.substr(0, dash);
-    if (locants.find_first_not_of("0123456789,") != std::string::npos ||
+    if (locants.find_first_not_of(assembly ? "0123456789,'" : "0123456789,") != std::string::npos ||
         static_cast<int>(std::count(locants.begin(), locants.end(), ',')) != count - 1 || stem.empty() ||
-        !std::isalpha(static_cast<unsigned char>(stem.back())))
+        !(std::isalpha(static_cast<unsigned char>(stem.back())) || (assembly && stem.back() == ']')))
         ThrowSNException(kUnsupported);
     // Benzene's two-valent group is phenylene, cited after the ring's prefixes.
     if (count == 2 && EndsWith(stem, "benzene")) {
@@ -861,6 +869,30 @@ int EsterWithAcyloxyPrefix(const vrMolecule& mol, const std::vector<Acyl>& acyls
     if (chains[0] == 0 || chains[1] == 0)
         return chains[0] == 0 ? 0 : 1;
     return chains[0] > chains[1] ? 0 : 1;
+}
+
+// Whether the acyl carbons are all alike in the molecule, so that any of them gives one name.
+bool AllAlike(const vrMolecule& mol, const std::vector<Acyl>& acyls)
+{
+    const vrSymmetry* symmetry = mol.GetSymmetry(8, 0);
+    if (!symmetry)
+        return false;
+    const vrSet& alike = symmetry->AtomsEquivalentTo(acyls.front().carbon);
+    return std::all_of(acyls.begin(), acyls.end(), [&](const Acyl& acyl) { return alike.IsMem(acyl.carbon); });
+}
+
+// Whether the atoms between the esters' oxygens hold a ring atom.
+bool PolyolHasRing(const vrMolecule& mol, const std::vector<Acyl>& acyls)
+{
+    vrSet links, acids;
+    for (const Acyl& acyl : acyls)
+        links.SetMem(acyl.link);
+    for (const Acyl& acyl : acyls)
+        acids += Reach(mol, acyl.carbon, links);
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (!links.IsMem(a) && !acids.IsMem(a) && vrIsAtomInRing(mol, a))
+            return true;
+    return false;
 }
 
 // Esters of one polyol with identical acids: the polyol's group with one free valence per ester
@@ -1273,11 +1305,24 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
         if (senior >= 0)
             acyls = {acyls[static_cast<size_t>(senior)]};
     }
-    if (kind == Kind::Ester && acyls.size() > 1 && metals.Count() == 0 && PolyolEsterName(mol, acyls, name)) {
+    if (kind == Kind::Ester && acyls.size() > 1 && metals.Count() == 0) {
+        bool polyol = false;
+        try {
+            polyol = PolyolEsterName(mol, acyls, name);
+        } catch (const SNException& e) {
+            // An open-chain polyol no one multivalent group can name (an ether between its ester
+            // oxygens): where the esters are all alike, one names the ester and the others are
+            // acyloxy prefixes of its group ("2-(2-(acetyloxy)ethoxy)ethyl acetate"). Ring
+            // polyols would take conjunctive names, which are not written.
+            if (e.m_code == 1240 || !AllAlike(mol, acyls) || PolyolHasRing(mol, acyls))
+                throw;
+            acyls = {acyls.front()};
+        }
         // The polyol's group is named on the molecule, whose descriptors it may not keep.
-        if (carryStereo)
+        if (polyol && carryStereo)
             ThrowSNException(kUnsupported);
-        return true;
+        if (polyol)
+            return true;
     }
     // The groups beyond the links (ester alkyls, amide N-substituents) and the acid's atoms.
     vrSet links, beyond;
@@ -1394,8 +1439,19 @@ bool SNNameAcidDerivative(const vrMolecule& prepared, std::string& name, bool ca
                 std::optional<SNRetainedNamesOff> off;
                 if (systematic)
                     off.emplace();
-                if (!SplitAcidPrefixes(*acid, acidWord, entries, parentWord))
-                    ThrowSNException(kUnsupported);
+                if (!SplitAcidPrefixes(*acid, acidWord, entries, parentWord)) {
+                    // A retained amino acid word covers its amino group, which N-prefixes
+                    // would have to be alphabetized with: the amide takes the systematic word
+                    // ("2-amino-N-methylethanamide", not an N-methylglycinamide that leaves
+                    // open which nitrogen carries the group).
+                    if (carryStereo || systematic || !EndsWith(acidWord, "inamide"))
+                        ThrowSNException(kUnsupported);
+                    const SNRetainedNamesOff off;
+                    acidWord = DerivedWord(SNNameCopy(*acid, false), kind);
+                    entries.clear();
+                    if (acidWord.empty() || !SplitAcidPrefixes(*acid, acidWord, entries, parentWord))
+                        ThrowSNException(kUnsupported);
+                }
             }
             // Alphabetical by the letters of the bare words; a carbamoyl word comes enclosed.
             std::map<std::pair<std::string, std::string>, int> counts;
@@ -1694,11 +1750,82 @@ bool NameRingCarboxylate(const vrMolecule& mol, std::string& name)
 
 }  // namespace
 
+namespace {
+
+// Alike carbamates on the oxygens of one polyol: the polyol's group, as for the esters of one
+// acid, then the multiplied carbamate word ("ethane-1,2-diyl bis(phenylcarbamate)"). The groups
+// on the nitrogens hold carbon and halogens only; anything else is refused.
+bool NamePolyolCarbamate(const vrMolecule& mol, const std::vector<std::array<int, 3>>& carbamates, std::string& name)
+{
+    if (vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
+        ThrowSNException(kUnsupported);
+    vrSet links, sides;
+    for (const auto& [c, n, o] : carbamates)
+        links.SetMem(o);
+    SNNamedObject root(mol, &mol, nullptr);
+    std::string word;
+    int covered = 0;
+    for (const auto& [c, n, o] : carbamates) {
+        const vrSet side = Reach(mol, n, Only(c));
+        for (int a = side.NextMem(-1); a >= 0; a = side.NextMem(a)) {
+            int arms = 0;
+            if ((a != n && ElementOf(mol, a) != 6 && !IsHalogen(ElementOf(mol, a))) || ChargeOf(mol, a) != 0 ||
+                (a != n && AcylOxo(mol, a, arms) >= 0))
+                ThrowSNException(kUnsupported);
+        }
+        std::string unit = CarbamoylWord(mol, root, c, n);
+        unit.replace(unit.size() - std::string("carbamoyl").size(), std::string::npos, "carbamate");
+        if (!word.empty() && unit != word)
+            ThrowSNException(kUnsupported);
+        word = unit;
+        sides += side;
+        covered += side.Count() + 2;
+    }
+    const int first = carbamates.front()[2];
+    const int start = vrAatch(mol, first, 0) == carbamates.front()[0] ? vrAatch(mol, first, 1) : vrAatch(mol, first, 0);
+    if (ElementOf(mol, start) != 6)
+        ThrowSNException(kUnsupported);
+    const vrSet group = Reach(mol, start, links);
+    bool onRing = false;
+    for (int a = group.NextMem(-1); a >= 0; a = group.NextMem(a)) {
+        if ((ElementOf(mol, a) != 6 && !IsHalogen(ElementOf(mol, a))) || ChargeOf(mol, a) != 0)
+            ThrowSNException(kUnsupported);
+        for (int k = 0; k < vrNatch(mol, a); ++k)
+            onRing = onRing || (vrIsAtomInRing(mol, a) && links.IsMem(vrAatch(mol, a, k)));
+    }
+    if (group.Intersects(sides) || covered + group.Count() + links.Count() != mol.GetNA())
+        ThrowSNException(kUnsupported);
+    for (int l = links.NextMem(-1); l >= 0; l = links.NextMem(l))
+        if ((vrAlpha_AA(mol, OneAtom(l)) & group).Count() != 1)
+            ThrowSNException(kUnsupported);
+    std::string groupName;
+    if (onRing) {
+        groupName = RingPolyolGroupName(mol, group, links);
+    } else {
+        std::unique_ptr<SNParentSubstituent> built(
+            SNParentHydride::BuildSubstituentFromAtom(&root, start, links, SNFindBond(mol, start, first)));
+        auto* polyol = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+        if (!polyol || polyol->GetFreeValenceCount() != links.Count())
+            ThrowSNException(kUnsupported);
+        groupName = polyol->GetStructureName(false, nullptr, nullptr, nullptr);
+    }
+    if (groupName.empty() || groupName[0] == '%')
+        ThrowSNException(kUnsupported);
+    const int count = links.Count();
+    name = groupName + " " +
+        (word == "carbamate" ? GetMultiplicityPrefix(count, false) + word
+                             : GetKisMultiplicityPrefix(count) + "(" + word + ")");
+    return true;
+}
+
+}  // namespace
+
 bool SNNameCarbamate(const vrMolecule& prepared, std::string& name)
 {
     const vrMolecule& mol = prepared;
     // The carbonyl carbon of H2N-C(=O)-O-R, both heteroatoms outside rings.
     int centre = -1, nitrogen = -1, ether = -1;
+    std::vector<std::array<int, 3>> all;  // (centre, nitrogen, ether oxygen) of every carbamate
     for (int c = 0; c < mol.GetNA(); ++c) {
         if (ElementOf(mol, c) != 6 || vrIsAtomInRing(mol, c) || ChargeOf(mol, c) != 0 || vrNatch(mol, c) != 3)
             continue;
@@ -1716,14 +1843,15 @@ bool SNNameCarbamate(const vrMolecule& prepared, std::string& name)
         }
         if (oxo < 0 || n < 0 || o < 0)
             continue;
-        if (centre >= 0)
-            ThrowSNException(kUnsupported);
+        all.push_back({c, n, o});
         centre = c;
         nitrogen = n;
         ether = o;
     }
     if (centre < 0)
         return NameRingCarboxylate(mol, name);
+    if (all.size() > 1)
+        return NamePolyolCarbamate(mol, all, name);
     // Beside a free acid, which outranks it, the carbamate is part of an amino prefix.
     if (SNIsCarbamatePrefixBesideAcid(mol, centre))
         return false;
@@ -1821,22 +1949,34 @@ std::string SNAmidoWord(const vrMolecule& mol, int carbon, int nitrogen)
     stop.SetMem(nitrogen);
     vrSet acidAtoms = Reach(mol, carbon, stop);
     // A second acid group or any other heteroatom outside rings would be a suffix or prefix of
-    // the acid that the amido word cannot carry ("propanediamido" for a malonyl group).
+    // the acid that the amido word cannot carry ("propanediamido" for a malonyl group); an acid
+    // with prefixes of its own would need them inside the word. Such an acyl group is cited on
+    // an amino prefix instead, as its acyl word can carry them ("((2-hydroxybenzoyl)amino)").
+    bool plain = true;
     for (int a = acidAtoms.NextMem(-1); a >= 0; a = acidAtoms.NextMem(a)) {
         const int e = ElementOf(mol, a);
         const bool oxo = e == 8 && vrNatch(mol, a) == 1 && vrAatch(mol, a, 0) == carbon;
-        if (e != 6 && e != 1 && !oxo && !vrIsAtomInRing(mol, a))
-            ThrowSNException(kUnsupported);
+        plain = plain && (e == 6 || e == 1 || oxo || vrIsAtomInRing(mol, a));
     }
     acidAtoms.SetMem(nitrogen);
     const std::unique_ptr<vrMolecule> acid = SNChangedCopy(mol, acidAtoms, {{nitrogen, 8}});
-    if (AcidHasPrefixes(*acid))
-        ThrowSNException(kUnsupported);
+    if (!plain || AcidHasPrefixes(*acid)) {
+        std::string acyl = SNAcylWord(mol, carbon, nitrogen);
+        if (acyl.empty() || acyl.front() != '(')
+            ThrowSNException(kUnsupported);
+        return "(" + acyl + "amino)";
+    }
     std::string amido = AcidWord(*acid, Kind::Amide);
     amido.back() = 'o';
     if (EndsWith(amido, "carboxamido") && amido != "carboxamido")
         return "(" + amido + ")";
     return Enclosed(amido);
+}
+
+std::string SNCarbamoylWord(const vrMolecule& mol, int carbon, int nitrogen)
+{
+    SNNamedObject root(mol, &mol, nullptr);
+    return CarbamoylWord(mol, root, carbon, nitrogen);
 }
 
 std::string SNAcylWord(const vrMolecule& mol, int carbon, int base)
@@ -1967,27 +2107,46 @@ bool SNNameAcylaminoAcid(const vrMolecule& prepared, std::string& name)
     // prefix, so that nothing is to be alphabetized with the amido word.
     vrSet withChlorine = restPart;
     withChlorine.SetMem(nitrogen);
-    const std::string chloro = SNNameCopy(*SNChangedCopy(mol, withChlorine, {{nitrogen, 17}}), false);
-    const std::string bare = SNNameCopy(*SNChangedCopy(mol, restPart), false);
-    const size_t at = chloro.find("chloro");
-    if (at == std::string::npos || chloro.find("chloro", at + 1) != std::string::npos)
+    const std::unique_ptr<vrMolecule> chlorineCopy = SNChangedCopy(mol, withChlorine, {{nitrogen, 17}});
+    const std::unique_ptr<vrMolecule> bareCopy = SNChangedCopy(mol, restPart);
+    // The retained names where both copies keep them alike ("4-acetamidophenyl acetate"), else
+    // the systematic ones.
+    auto attempt = [&](bool retained) -> std::string {
+        const std::string chloro = SNNameCopy(*chlorineCopy, retained);
+        const std::string bare = SNNameCopy(*bareCopy, retained);
+        const size_t at = chloro.find("chloro");
+        if (at == std::string::npos || chloro.find("chloro", at + 1) != std::string::npos)
+            return {};
+        size_t from = at;
+        if (from > 0 && chloro[from - 1] == '-') {
+            from = chloro.find_last_not_of("0123456789", from - 2);
+            from = from == std::string::npos ? 0 : from + 1;
+        }
+        // The bare copy has no stereocentre where the chlorine sat: its marker is left out.
+        size_t start = 0;
+        if (chloro.rfind("(", 0) == 0 && bare.rfind("(", 0) != 0) {
+            start = chloro.find(")-");
+            if (start == std::string::npos || start > from)
+                return {};
+            start += 2;
+        }
+        // Other prefixes may follow the chlorine where it is the first one of its word and the
+        // amido word sorts before it too, so that the order holds ("4-acetamido-3-nitrophenyl").
+        std::string head = chloro.substr(start, from - start), tail = chloro.substr(at + 6);
+        if ((head.empty() || head.back() == ' ') && !tail.empty() && tail[0] == '-') {
+            if (SNLettersOfCompoundPrefix(amido) >= SNLettersOfCompoundPrefix("chloro"))
+                return {};
+            tail.erase(0, 1);
+        }
+        if (head + tail != bare)
+            return {};
+        return chloro.substr(0, at) + amido + chloro.substr(at + 6);
+    };
+    name = attempt(true);
+    if (name.empty())
+        name = attempt(false);
+    if (name.empty())
         ThrowSNException(kUnsupported);
-    size_t from = at;
-    if (from > 0 && chloro[from - 1] == '-') {
-        from = chloro.find_last_not_of("0123456789", from - 2);
-        from = from == std::string::npos ? 0 : from + 1;
-    }
-    // The bare copy has no stereocentre where the chlorine sat: its marker is left out.
-    size_t start = 0;
-    if (chloro.rfind("(", 0) == 0 && bare.rfind("(", 0) != 0) {
-        start = chloro.find(")-");
-        if (start == std::string::npos || start > from)
-            ThrowSNException(kUnsupported);
-        start += 2;
-    }
-    if (chloro.substr(start, from - start) + chloro.substr(at + 6) != bare)
-        ThrowSNException(kUnsupported);
-    name = chloro.substr(0, at) + amido + chloro.substr(at + 6);
     return true;
 }
 

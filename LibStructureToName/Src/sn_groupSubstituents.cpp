@@ -987,6 +987,14 @@ void SNRefuseUnnamedGroups(const vrMolecule& mol)
                 else if (ElementOf(mol, x) == 7)
                     ethers = Order(mol, a, x) == 1;
             }
+            // Hydroxy groups alone on one carbon are a gem-diol, named as any diol
+            // ("2,2,2-trichloroethane-1,1-diol").
+            bool hydroxyOnly = carbonyls == 0 && nitrogens == 0 && sulfurs == 0 && oxygens > 1;
+            for (int x = heavy.NextMem(-1); x >= 0 && hydroxyOnly; x = heavy.NextMem(x))
+                if (ElementOf(mol, x) == 8)
+                    hydroxyOnly = Order(mol, a, x) == 1 && HeavyNeighbours(mol, x).Count() == 1 &&
+                        mol.GetAtom(x)->GetCharge() == 0 && HydrogenCount(mol, x) == 1;
+            ethers = ethers || hydroxyOnly;
             if ((oxygens + nitrogens > 1 && !ethers) || (carbonyls > 0 && halogens > 0))
                 ThrowSNException(kUnsupported);
             // A nitrile with no carbon on its carbon is hydrogen cyanide.
@@ -1372,10 +1380,23 @@ bool SNNamedObjectSubstituent::NameGroupForm()
             m_baseChain->SetHasSubstituentsMark();
         } else if (oxo >= 0 && heavy.Count() == 2 && [&] {
                        const int other = (heavy - Set1(oxo)).NextMem(-1);
-                       return ElementOf(mol, other) == 7 &&
-                           SNIsCarbamoylPrefixBesideAcid(m_parent->GetMolecule(),
-                                                         GetSubToMoleculeAtoms()[static_cast<size_t>(at)],
-                                                         GetSubToMoleculeAtoms()[static_cast<size_t>(other)]);
+                       if (ElementOf(mol, other) != 7)
+                           return false;
+                       // The senior acid may sit on any level above this group ("(2-carbamoylphenoxy)"):
+                       // the question goes to the whole molecule.
+                       int carbon = at, nitrogen = other;
+                       const SNNamedObject* level = this;
+                       while (level->IsSubstituent()) {
+                           const auto* sub = dynamic_cast<const SNNamedObjectSubstituent*>(level);
+                           if (!sub)
+                               return false;
+                           carbon = sub->GetSubToMoleculeAtoms()[static_cast<size_t>(carbon)];
+                           nitrogen = sub->GetSubToMoleculeAtoms()[static_cast<size_t>(nitrogen)];
+                           if (carbon < 0 || nitrogen < 0)
+                               return false;
+                           level = level->GetParent();
+                       }
+                       return SNIsCarbamoylPrefixBesideAcid(level->GetMolecule(), carbon, nitrogen);
                    }()) {
             // An amide on a ring beside a senior acid: "carbamoyl", "(dimethylcarbamoyl)".
             name = CarbamoylName(at, -1);

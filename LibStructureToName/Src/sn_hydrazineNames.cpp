@@ -1,7 +1,7 @@
 // Hydrazine as the parent: its carbon groups, and a hydrazone's ylidene group, are prefixes with
 // the locants 1 and 2 of its nitrogens ("phenylhydrazine", "1,2-diphenylhydrazine",
 // "(propan-2-ylidene)hydrazine"). It is the parent only where no suffix group and no
-// nitrogenous ring outranks it.
+// nitrogenous ring outranks it. Hydroxylamine and triazene parents follow the same seniority.
 
 #include "sn_atomHelpers.h"
 #include "sn_exception.h"
@@ -74,11 +74,109 @@ std::string MultiplierFor(const std::string& word, int count)
                           : GetMultiplicityPrefix(count, false) + (word[0] == '<' ? "-" : "");
 }
 
+// An uncharged three-valent nitrogen outside rings.
+bool IsPlainHydrazineEnd(const vrMolecule& mol, int n)
+{
+    return ElementOf(mol, n) == 7 && !vrIsAtomInRing(mol, n) && mol.GetAtom(n)->GetCharge() == 0 &&
+        vrValence(mol, n) == 3 && mol.GetAtom(n)->GetMassNumber() == 0;
+}
+
+// A carbon group on a hydroxylamine's nitrogen or oxygen, bound by a single bond, that names as a
+// plain substituent: no acyl, imidoyl or other carbon bound to a heteroatom by a multiple bond
+// (those make hydroxamic acids, oximes and esters, named elsewhere).
+bool IsHydroxylamineGroup(const vrMolecule& mol, int end, int c)
+{
+    if (ElementOf(mol, c) != 6 || mol.GetAtom(c)->GetCharge() != 0 || SNBondOrder(mol, SNFindBond(mol, end, c)) != 1)
+        return false;
+    for (int k = 0; k < vrNatch(mol, c); ++k) {
+        const int y = vrAatch(mol, c, k);
+        const int e = ElementOf(mol, y);
+        if (y != end && e != 6 && e != 1 && !IsParentHeteroatom(mol, y) && SNBondOrder(mol, vrBatch(mol, c, k)) != 1)
+            return false;
+    }
+    return true;
+}
+
+// The oxygen of a hydroxylamine N-O outside rings whose nitrogen is the given atom, with carbon
+// groups (or hydrogen) on both ends, at least one group in all, or -1.
+int HydroxylamineOxygen(const vrMolecule& mol, int n)
+{
+    if (!IsPlainHydrazineEnd(mol, n))
+        return -1;
+    int oxygen = -1, groups = 0;
+    for (int k = 0; k < vrNatch(mol, n); ++k) {
+        const int x = vrAatch(mol, n, k);
+        if (ElementOf(mol, x) == 1)
+            continue;
+        if (ElementOf(mol, x) == 8 && oxygen < 0 && SNBondOrder(mol, vrBatch(mol, n, k)) == 1)
+            oxygen = x;
+        else if (IsHydroxylamineGroup(mol, n, x))
+            ++groups;
+        else
+            return -1;
+    }
+    if (oxygen < 0 || vrIsAtomInRing(mol, oxygen) || mol.GetAtom(oxygen)->GetCharge() != 0 ||
+        vrValence(mol, oxygen) != 2 || mol.GetAtom(oxygen)->GetMassNumber() != 0)
+        return -1;
+    for (int k = 0; k < vrNatch(mol, oxygen); ++k) {
+        const int x = vrAatch(mol, oxygen, k);
+        if (x == n || ElementOf(mol, x) == 1)
+            continue;
+        if (!IsHydroxylamineGroup(mol, oxygen, x))
+            return -1;
+        ++groups;
+    }
+    return groups > 0 ? oxygen : -1;
+}
+
+// The triazene N1=N2-N3 outside rings whose middle nitrogen is the given atom, as {N1, N3}, with
+// one carbon group on N1 and carbon groups or hydrogen on N3; {-1, -1} otherwise.
+std::array<int, 2> TriazeneEnds(const vrMolecule& mol, int middle)
+{
+    const std::array<int, 2> none{-1, -1};
+    if (ElementOf(mol, middle) != 7 || vrIsAtomInRing(mol, middle) || mol.GetAtom(middle)->GetCharge() != 0 ||
+        vrNatch(mol, middle) != 2)
+        return none;
+    int one = -1, three = -1;
+    for (int k = 0; k < 2; ++k) {
+        const int x = vrAatch(mol, middle, k);
+        const int order = SNBondOrder(mol, vrBatch(mol, middle, k));
+        if (ElementOf(mol, x) != 7 || vrIsAtomInRing(mol, x) || mol.GetAtom(x)->GetCharge() != 0 ||
+            mol.GetAtom(x)->GetMassNumber() != 0)
+            return none;
+        if (order == 2 && one < 0)
+            one = x;
+        else if (order == 1 && three < 0 && vrValence(mol, x) == 3)
+            three = x;
+        else
+            return none;
+    }
+    if (one < 0 || three < 0 || vrValence(mol, one) != 3)
+        return none;
+    int onOne = 0;
+    for (const int end : {one, three})
+        for (int k = 0; k < vrNatch(mol, end); ++k) {
+            const int x = vrAatch(mol, end, k);
+            if (x == middle || ElementOf(mol, x) == 1)
+                continue;
+            if (!IsHydroxylamineGroup(mol, end, x))
+                return none;
+            onOne += end == one ? 1 : 0;
+        }
+    return onOne == 1 ? std::array<int, 2>{one, three} : none;
+}
+
 }  // namespace
 
 bool SNNameHydrazine(const vrMolecule& prepared, std::string& name)
 {
     const vrMolecule& mol = prepared;
+    // Hydrazine itself, which carries no group for the unit search to find.
+    if (mol.GetNA() == 2 && vrNumFrags(mol) == 1 && mol.GetProperties().empty() && IsPlainHydrazineEnd(mol, 0) &&
+        IsPlainHydrazineEnd(mol, 1) && vrNatch(mol, 0) == 1 && vrNatch(mol, 1) == 1) {
+        name = "hydrazine";
+        return true;
+    }
     std::array<int, 2> ends{-1, -1};
     if (!FindUnit(mol, SNHydrazinePartner, ends))
         return false;
@@ -213,5 +311,108 @@ bool SNNameNitrogenParentWithStereo(const vrMolecule& prepared, std::string& nam
     if (!letter || elements != 1)
         ThrowSNException("This structure cannot be named yet; too complex");
     name = std::string("(<i>") + letter + "</i>)-" + flatName;
+    return true;
+}
+
+bool SNNameHydroxylamine(const vrMolecule& prepared, std::string& name)
+{
+    // Hydroxylamine as the parent, where nothing outranks it as it would outrank hydrazine: its
+    // groups are cited by the atom that carries them ("<i>O</i>-benzylhydroxylamine",
+    // "<i>N</i>,<i>O</i>-dimethylhydroxylamine").
+    const vrMolecule& mol = prepared;
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
+        return false;
+    int n = -1, o = -1, units = 0;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (const int x = HydroxylamineOxygen(mol, a); x >= 0) {
+            n = a;
+            o = x;
+            ++units;
+        }
+    if (units == 0)
+        return false;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (SNHydrazinePartner(mol, a) >= 0 || (mol.GetAtom(a)->GetCharge() != 0 && !SNInChargeSeparatedGroup(mol, a)))
+            ThrowSNException("This structure cannot be named yet; too complex");
+    if (units > 1 || SNHydrazineIsPrefix(mol))
+        ThrowSNException("This structure cannot be named yet; too complex");
+    vrSet core;
+    core.SetMem(n);
+    core.SetMem(o);
+    SNNamedObject root(mol, &mol, nullptr);
+    // Groups by their ordering letters and word, each with the locants of the atoms carrying it.
+    std::map<std::pair<std::string, std::string>, std::vector<std::string>> cited;
+    for (const int end : {n, o})
+        for (int k = 0; k < vrNatch(mol, end); ++k) {
+            const int b = vrAatch(mol, end, k);
+            if (core.IsMem(b) || ElementOf(mol, b) == 1)
+                continue;
+            auto [letters, word] = GroupOnUnit(root, mol, end, k, core);
+            cited[{letters, word}].push_back(end == n ? "<i>N</i>" : "<i>O</i>");
+        }
+    std::string text;
+    for (auto& [key, locants] : cited) {
+        std::sort(locants.begin(), locants.end());
+        std::string part;
+        for (size_t i = 0; i < locants.size(); ++i)
+            part += (i ? "," : "") + locants[i];
+        part += "-";
+        if (locants.size() > 1)
+            part += MultiplierFor(key.second, static_cast<int>(locants.size()));
+        text += (text.empty() ? "" : "-") + part + key.second;
+    }
+    name = text + "hydroxylamine";
+    return true;
+}
+
+bool SNNameTriazene(const vrMolecule& prepared, std::string& name)
+{
+    // Triaz-1-ene as the parent where nothing outranks it, as for hydrazine: the double bond
+    // fixes the numbering, so every group cites 1 or 3 ("3,3-dimethyl-1-phenyltriaz-1-ene").
+    const vrMolecule& mol = prepared;
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() || vrNumFrags(mol) != 1)
+        return false;
+    int middle = -1, units = 0;
+    std::array<int, 2> ends{-1, -1};
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (const auto found = TriazeneEnds(mol, a); found[0] >= 0) {
+            middle = a;
+            ends = found;
+            ++units;
+        }
+    if (units == 0)
+        return false;
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if (SNHydrazinePartner(mol, a) >= 0 || HydroxylamineOxygen(mol, a) >= 0 ||
+            (mol.GetAtom(a)->GetCharge() != 0 && !SNInChargeSeparatedGroup(mol, a)))
+            ThrowSNException("This structure cannot be named yet; too complex");
+    if (units > 1 || SNHydrazineIsPrefix(mol))
+        ThrowSNException("This structure cannot be named yet; too complex");
+    vrSet core;
+    core.SetMem(ends[0]);
+    core.SetMem(middle);
+    core.SetMem(ends[1]);
+    SNNamedObject root(mol, &mol, nullptr);
+    std::map<std::pair<std::string, std::string>, std::vector<int>> cited;
+    for (size_t e = 0; e < 2; ++e)
+        for (int k = 0; k < vrNatch(mol, ends[e]); ++k) {
+            const int b = vrAatch(mol, ends[e], k);
+            if (core.IsMem(b) || ElementOf(mol, b) == 1)
+                continue;
+            auto [letters, word] = GroupOnUnit(root, mol, ends[e], k, core);
+            cited[{letters, word}].push_back(e == 0 ? 1 : 3);
+        }
+    std::string text;
+    for (auto& [key, locants] : cited) {
+        std::sort(locants.begin(), locants.end());
+        std::string part;
+        for (size_t i = 0; i < locants.size(); ++i)
+            part += (i ? "," : "") + std::to_string(locants[i]);
+        part += "-";
+        if (locants.size() > 1)
+            part += MultiplierFor(key.second, static_cast<int>(locants.size()));
+        text += (text.empty() ? "" : "-") + part + key.second;
+    }
+    name = text + "triaz-1-ene";
     return true;
 }

@@ -929,7 +929,12 @@ std::string SNNamedObject::GetSubstituentNumberingString(const std::vector<SNNam
             const vrSet& atoms = parent.GetChainAtoms();
             for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
                 hydrogens += vrNumImplicitHydrogens(m_ownMolecule, a);
-            if (hydrogens == 0 && !IsSubstituent())
+            // On a heteromonocycle whose suffix cites its locants the prefixes cite theirs too:
+            // "5-methyl-1,3,4-thiadiazol-2-amine" (but "pentachloropyridine").
+            const bool heteroMonocycleSuffix = parent.GetPrincipalGroup() && parent.IsRing() &&
+                !parent.IsRingAssembly() && parent.GetFusionAtoms().Count() == 0 &&
+                parent.GetBridgeheadAtoms().Count() == 0 && parent.GetHeteroatoms().Count() > 0;
+            if (hydrogens == 0 && !IsSubstituent() && !heteroMonocycleSuffix)
                 return {};
         }
     }
@@ -1261,7 +1266,8 @@ SNNamingAttempt SNAssembleName(const vrMolecule& prepared)
             SNNameAmineOxide(mol, name) || SNNameNSubstitutedDiamine(mol, name) || SNNameAcyloxyAcid(mol, name) ||
             SNNameSulfinylOrSulfonylHydride(mol, name) || SNNameThioAnalogue(mol, name) || SNNameAmidine(mol, name) ||
             SNNameHydrazide(mol, name) || SNNameCarbodiimide(mol, name) || SNNameHydrazine(mol, name) ||
-            SNNameDiazene(mol, name) || SNNameInnerSalt(mol, name);
+            SNNameHydroxylamine(mol, name) || SNNameTriazene(mol, name) || SNNameDiazene(mol, name) ||
+            SNNameInnerSalt(mol, name);
     };
     const bool hasStereo = SNHasStereoDescriptors(root);
     if (!hasStereo &&

@@ -16,6 +16,7 @@
 
 #include "vrAtom.h"
 #include "vrMolecule.h"
+#include "vrSymmetry.h"
 
 #include <algorithm>
 #include <cctype>
@@ -59,6 +60,42 @@ vrSet OSubstituentAtoms(const vrMolecule& mol, int oxygen, int first)
     return atoms;
 }
 
+// An acyl or carbamoyl group on the oxime oxygen whose acid holds carbon, hydrogen, halogens and
+// ring heteroatoms only (on a carbamoyl's nitrogen as well): "O-acetyl", "O-(phenylcarbamoyl)".
+bool IsOAcylGroup(const vrMolecule& mol, int oxygen, int carbon)
+{
+    if (vrIsAtomInRing(mol, carbon) || ChargeOf(mol, carbon) != 0 || vrNatch(mol, carbon) != 3)
+        return false;
+    int oxo = -1, other = -1;
+    for (int k = 0; k < 3; ++k) {
+        const int x = vrAatch(mol, carbon, k);
+        if (x == oxygen)
+            continue;
+        if (ElementOf(mol, x) == 8 && Order(mol, carbon, x) == 2 && vrNatch(mol, x) == 1 && ChargeOf(mol, x) == 0)
+            oxo = x;
+        else if (Order(mol, carbon, x) == 1)
+            other = x;
+    }
+    if (oxo < 0 || other < 0)
+        return false;
+    if (ElementOf(mol, other) == 6)
+        return !OSubstituentAtoms(mol, oxygen, other).IsEmpty();
+    if (ElementOf(mol, other) != 7 || vrIsAtomInRing(mol, other) || ChargeOf(mol, other) != 0 ||
+        vrValence(mol, other) != 3)
+        return false;
+    vrSet barrier;
+    barrier.SetMem(carbon);
+    const vrSet side = vrPath_AA(mol, other, barrier);
+    for (int a = side.NextMem(-1); a >= 0; a = side.NextMem(a)) {
+        const int e = ElementOf(mol, a);
+        if (a != other &&
+            (ChargeOf(mol, a) != 0 ||
+             (e != 1 && e != 6 && e != 9 && e != 17 && e != 35 && e != 53 && !IsParentHeteroatom(mol, a))))
+            return false;
+    }
+    return !side.IsMem(oxygen);
+}
+
 // C=N-OH or C=N-O-R with the nitrogen and oxygen outside rings, R a carbon group.
 std::vector<Oxime> FindOximes(const vrMolecule& mol)
 {
@@ -77,7 +114,8 @@ std::vector<Oxime> FindOximes(const vrMolecule& mol)
                     oxygen = x;
                 } else if (vrNatch(mol, x) == 2) {
                     const int y = vrAatch(mol, x, 0) == n ? vrAatch(mol, x, 1) : vrAatch(mol, x, 0);
-                    if (ElementOf(mol, y) == 6 && Order(mol, x, y) == 1 && !OSubstituentAtoms(mol, x, y).IsEmpty()) {
+                    if (ElementOf(mol, y) == 6 && Order(mol, x, y) == 1 &&
+                        (!OSubstituentAtoms(mol, x, y).IsEmpty() || IsOAcylGroup(mol, x, y))) {
                         oxygen = x;
                         group = y;
                     }
@@ -142,7 +180,11 @@ bool SNNameOxime(const vrMolecule& prepared, std::string& name)
     for (const Oxime& oxime : oximes) {
         kept.SetMem(oxime.oxygen, false);
         if (oxime.group >= 0) {
-            const vrSet groupAtoms = OSubstituentAtoms(prepared, oxime.oxygen, oxime.group);
+            vrSet barrier;
+            barrier.SetMem(oxime.oxygen);
+            const vrSet groupAtoms = IsOAcylGroup(prepared, oxime.oxygen, oxime.group)
+                ? vrPath_AA(prepared, oxime.group, barrier)
+                : OSubstituentAtoms(prepared, oxime.oxygen, oxime.group);
             // A group reaching back to the parent or to another oxime is a ring or a bridge.
             if (groupAtoms.IsMem(oxime.carbon) || groupAtoms.IsMem(oxime.nitrogen))
                 ThrowSNException(kUnsupported);
@@ -177,7 +219,17 @@ bool SNNameOxime(const vrMolecule& prepared, std::string& name)
                     return match.centralAtom == carbon || match.memberAtoms.IsMem(oxygen);
                 }))
                 ++principal;
-            locants.emplace_back(oxime.carbon, named.GetAtomLocant(carbon));
+            // One oxime of carbonyls the copy cannot tell apart takes the lower locant
+            // ("butane-2,3-dione 2-oxime"), whichever carbonyl the copy happened to number first.
+            SNLocant locant = named.GetAtomLocant(carbon);
+            if (oximes.size() == 1)
+                if (const vrSymmetry* symmetry = copy->GetSymmetry(8, 0)) {
+                    const vrSet& alike = symmetry->AtomsEquivalentTo(carbon);
+                    for (int a = alike.NextMem(-1); a >= 0; a = alike.NextMem(a))
+                        if (const SNLocant other = named.GetAtomLocant(a); !other.IsEmpty() && other < locant)
+                            locant = other;
+                }
+            locants.emplace_back(oxime.carbon, locant);
         }
         if (principal == 0)
             return false;
@@ -279,6 +331,22 @@ bool SNNameOxime(const vrMolecule& prepared, std::string& name)
             continue;
         vrSet barrier;
         barrier.SetMem(oxime.oxygen);
+        if (IsOAcylGroup(prepared, oxime.oxygen, oxime.group)) {
+            // The acyl word as a prefix of its own; its marks come back below where it needs them.
+            int far = -1;
+            for (int k = 0; k < vrNatch(prepared, oxime.group); ++k)
+                if (ElementOf(prepared, vrAatch(prepared, oxime.group, k)) == 7)
+                    far = vrAatch(prepared, oxime.group, k);
+            // A carbamoyl word with groups of its own is a compound prefix, which the acyl
+            // words come enclosed as already: "O-(phenylcarbamoyl)".
+            std::string word = far >= 0 ? SNCarbamoylWord(prepared, oxime.group, far)
+                                        : SNAcylWord(prepared, oxime.group, oxime.oxygen);
+            if (far >= 0 && word != "carbamoyl")
+                word = "(" + word + ")";
+            ++substituents[word];
+            ++substituted;
+            continue;
+        }
         std::unique_ptr<SNParentSubstituent> group(SNParentHydride::BuildSubstituentFromAtom(
             &root, oxime.group, barrier, SNFindBond(prepared, oxime.oxygen, oxime.group)));
         ++substituents[group->GetStructureName()];
@@ -293,8 +361,10 @@ bool SNNameOxime(const vrMolecule& prepared, std::string& name)
         std::string marks;
         for (int i = 0; i < k; ++i)
             marks += (marks.empty() ? "" : ",") + std::string("<i>O</i>");
-        const bool enclose = (!groupName.empty() && std::isdigit(static_cast<unsigned char>(groupName[0]))) ||
-            groupName.rfind("<i>", 0) == 0 || groupName.find_first_of("([{") != std::string::npos;
+        const bool enclosed = groupName.size() > 2 && groupName.front() == '(' && groupName.back() == ')';
+        const bool enclose = !enclosed &&
+            ((!groupName.empty() && std::isdigit(static_cast<unsigned char>(groupName[0]))) ||
+             groupName.rfind("<i>", 0) == 0 || groupName.find_first_of("([{") != std::string::npos);
         oPart += " " + marks + "-" + (k > 1 ? GetMultiplicityPrefix(k, false) : std::string()) +
             (enclose ? "(" + groupName + ")" : groupName);
     }

@@ -289,6 +289,29 @@ std::string CountedWords(const std::map<std::string, double>& words, bool multip
     return text;
 }
 
+// Turns the acid into its anion. An inorganic oxoacid paired with fewer bases than it has
+// acidic hydrogens gives up one proton per base: one amine to one sulfuric acid is the hydrogen
+// sulfate, not the sulfate. Carboxylic acids give up all, as their salt names say.
+void ConvertAcidForBases(vrMolecule& mol, const vrSet& atoms, double protons)
+{
+    std::vector<int> neutral;
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+        if (mol.GetAtom(a)->GetCharge() == 0)
+            neutral.push_back(a);
+    ConvertAcidsToAnions(mol, atoms);
+    std::vector<int> charged;
+    for (const int a : neutral)
+        if (mol.GetAtom(a)->GetCharge() == -1) {
+            if (vrNatch(mol, a) != 1 || mol.GetAtom(vrAatch(mol, a, 0))->GetElement() == 6)
+                return;
+            charged.push_back(a);
+        }
+    if (protons != std::floor(protons) || protons < 1 || protons >= static_cast<double>(charged.size()))
+        return;
+    for (size_t k = static_cast<size_t>(protons); k < charged.size(); ++k)
+        mol.GetAtom(charged[k])->SetCharge(0);
+}
+
 bool IsChalcogen(int element)
 {
     return element == 8 || element == 16 || element == 34 || element == 52 || element == 84;
@@ -411,8 +434,13 @@ bool SNNameMultiComponent(const vrMolecule& prepared, std::string& name)
         const int size = bases.front()->atoms.Count();
         if (std::all_of(bases.begin(), bases.end(),
                         [&](const Fragment* f) { return static_cast<int>(f->atoms.Count()) == size; })) {
+            double baseCount = 0, acidCount = 0;
+            for (const Fragment* f : bases)
+                baseCount += f->count;
+            for (const Fragment* f : acids)
+                acidCount += f->count;
             for (Fragment* f : acids) {
-                ConvertAcidsToAnions(mol, f->atoms);
+                ConvertAcidForBases(mol, f->atoms, baseCount / acidCount);
                 f->part = Part::Anion;
                 acidAnions.push_back(f);
             }

@@ -9,6 +9,7 @@
 #include "sn_atomHelpers.h"
 #include "sn_exception.h"
 #include "sn_namedObject.h"
+#include "sn_numerals.h"
 #include "sn_parentHydride.h"
 #include "sn_principalGroup.h"
 #include "sn_structutils.h"
@@ -465,6 +466,47 @@ std::string WithAmideSuffix(const std::string& amide, const std::string& carboSu
     ThrowSNException(kUnsupported);
 }
 
+// Several bare hydrazide groups: the amide copy without their outer nitrogens multiplies the
+// suffix as the hydrazides would ("propanediamide" gives "propanedihydrazide",
+// "cyclopropane-1,2,3-tricarboxamide" "cyclopropane-1,2,3-tricarbohydrazide"). Groups on either
+// nitrogen would need N, N' and N'' locants the copy cannot give, and are refused.
+bool NameMultipleHydrazide(const vrMolecule& mol, std::string& name)
+{
+    vrSet kept, carbons;
+    kept.FillRange(0, mol.GetNA() - 1);
+    for (int c = 0; c < mol.GetNA(); ++c) {
+        const int outer = HydrazideOuterNitrogen(mol, c);
+        if (outer < 0)
+            continue;
+        carbons.SetMem(c);
+        kept.SetMem(outer, false);
+        for (int k = 0; k < vrNatch(mol, outer); ++k) {
+            const int x = vrAatch(mol, outer, k);
+            if (ElementOf(mol, x) == 1)
+                kept.SetMem(x, false);
+            else if (ElementOf(mol, x) != 7)
+                ThrowSNException(kUnsupported);
+            else if (HasCarbonGroup(mol, x, c))
+                ThrowSNException(kUnsupported);
+        }
+    }
+    for (int a = 0; a < mol.GetNA(); ++a)
+        if ((mol.GetAtom(a)->GetCharge() != 0 && !SNInChargeSeparatedGroup(mol, a)) ||
+            (!carbons.IsMem(a) && AcidFamilyRank(mol, a) <= Rank(Kind::Amide)))
+            ThrowSNException(kUnsupported);
+    const std::string amide = SNNameChangedCopy(mol, kept, {}, true);
+    const std::string multiplier = GetMultiplicityPrefix(carbons.Count(), false);
+    for (const auto& [from, to] : {std::pair<std::string, std::string>{"carboxamide", "carbohydrazide"},
+                                   std::pair<std::string, std::string>{"amide", "hydrazide"}}) {
+        const std::string ending = multiplier + from;
+        if (EndsWith(amide, ending)) {
+            name = amide.substr(0, amide.size() - from.size()) + to;
+            return true;
+        }
+    }
+    ThrowSNException(kUnsupported);
+}
+
 }  // namespace
 
 bool SNNameHydrazide(const vrMolecule& prepared, std::string& name)
@@ -482,9 +524,11 @@ bool SNNameHydrazide(const vrMolecule& prepared, std::string& name)
         }
     if (found == 0)
         return false;
-    if (found > 1 || mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
+    if (mol.HasNonStoichiometryMoleculeProperty() || !mol.GetProperties().empty() ||
         vrPath_AA(mol, 0, vrSet()).Count() != mol.GetNA())
         ThrowSNException(kUnsupported);
+    if (found > 1)
+        return NameMultipleHydrazide(mol, name);
     for (int a = 0; a < mol.GetNA(); ++a)
         if ((mol.GetAtom(a)->GetCharge() != 0 && !SNInChargeSeparatedGroup(mol, a)) ||
             (a != carbon && AcidFamilyRank(mol, a) <= Rank(Kind::Amide)))

@@ -271,7 +271,7 @@ TEST_F(SNGroupNamesTest, GroupsNotNamedYetFail)
         "CC(=S)SC(C)=S",  // dithioanhydride
         "N=C1C=CCCC1",  // imine on an unsaturated carbocycle
         "CC(=O)N(C)N=O",  // N-nitroso amide
-        "OC(O)C",  // geminal diol
+        "CC(O)OC",  // hemiacetal
         "COOC",  // peroxide
     };
     for (const char* smiles : unsupported) {

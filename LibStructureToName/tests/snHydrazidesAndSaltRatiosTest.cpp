@@ -1,0 +1,185 @@
+// Hydrazides of several acid groups, alike esters of polyols, gem-diols, oxime carbamates, amido prefixes of esters,
+// hydroxylamine and triazene parents, amino amides, acid salts whose ratio leaves protons on the anion, and prefix
+// locants beside a cited suffix on fully substituted heterocycles.
+
+#include "snTestKit.h"
+
+namespace {
+
+class SNHydrazidesAndSaltRatiosTest : public snkit::AssembledNames { };
+
+TEST_F(SNHydrazidesAndSaltRatiosTest, SeveralBareHydrazidesMultiplyTheSuffix)
+{
+    const snkit::NameCase cases[] = {
+        {"NNC(=O)CC(=O)NN", "propanedihydrazide"},
+        {"NNC(=O)C(=O)NN", "ethanedihydrazide"},
+        {"NNC(=O)C1C(C1C(=O)NN)C(=O)NN", "cyclopropane-1,2,3-tricarbohydrazide"},
+        {"NNC(=O)c1ccc(cc1)C(=O)NN", "benzene-1,4-dicarbohydrazide"},
+        {"NNC(=O)CC(O)(CC(=O)NN)C(=O)NN", "2-hydroxypropane-1,2,3-tricarbohydrazide"},
+    };
+    Expect(cases);
+    // Groups on a nitrogen would need N, N' and N'' locants; an acid outranks the hydrazides.
+    for (const char* smiles : {"CNNC(=O)CC(=O)NN", "NNC(=O)CC(CC(=O)NN)C(=O)O"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0U) << smiles;
+}
+
+TEST_F(SNHydrazidesAndSaltRatiosTest, AminoAcidAmidesWithNGroupsTakeTheSystematicWord)
+{
+    const snkit::NameCase cases[] = {
+        {"NCC(=O)NC", "2-amino-<i>N</i>-methylethanamide"},
+        {"NCC(=O)NO", "2-amino-<i>N</i>-hydroxyethanamide"},
+        {"NC(Cc1ccc(O)cc1)C(=O)NO", "2-amino-<i>N</i>-hydroxy-3-(4-hydroxyphenyl)propanamide"},
+        {"CC(C)C(N)C(=O)NC", "2-amino-<i>N</i>,3-dimethylbutanamide"},
+        // Without N-groups the retained word stays.
+        {"NCC(=O)OC", "methyl glycinate"},
+    };
+    Expect(cases);
+}
+
+TEST_F(SNHydrazidesAndSaltRatiosTest, HydroxylaminesCiteTheirGroupsByTheAtomCarryingThem)
+{
+    const snkit::NameCase cases[] = {
+        {"NN", "hydrazine"},
+        {"CON", "<i>O</i>-methylhydroxylamine"},
+        {"NOCc1ccccc1", "<i>O</i>-benzylhydroxylamine"},
+        {"CCN(CC)O", "<i>N</i>,<i>N</i>-diethylhydroxylamine"},
+        {"CNOCC", "<i>O</i>-ethyl-<i>N</i>-methylhydroxylamine"},
+        {"CN(C)OC", "<i>N</i>,<i>N</i>,<i>O</i>-trimethylhydroxylamine"},
+        {"ONc1ccccc1", "<i>N</i>-phenylhydroxylamine"},
+    };
+    Expect(cases);
+    // A senior suffix group, a second unit or an acyl group on the oxygen is not this parent's.
+    for (const char* smiles : {"OC(=O)CNO", "NOCCCON", "NOC(C)=O"})
+        EXPECT_EQ(Name(smiles).rfind("%Failure%", 0), 0U) << smiles;
+}
+
+TEST_F(SNHydrazidesAndSaltRatiosTest, TriazenesAreNumberedFromTheirDoubleBond)
+{
+    const snkit::NameCase cases[] = {
+        {"CN(C)N=Nc1ccccc1", "3,3-dimethyl-1-phenyltriaz-1-ene"},
+        {"c1ccccc1NN=Nc1ccccc1", "1,3-diphenyltriaz-1-ene"},
+        {"CN=NNC", "1,3-dimethyltriaz-1-ene"},
+        {"NN=NC", "1-methyltriaz-1-ene"},
+    };
+    Expect(cases);
+    // An acid outranks the triazene, which would then be a prefix.
+    EXPECT_EQ(Name("CN(C)N=Nc1ccc(cc1)C(=O)O").rfind("%Failure%", 0), 0U);
+}
+
+TEST_F(SNHydrazidesAndSaltRatiosTest, AlikeEstersAndCarbamatesOfAPolyol)
+{
+    const snkit::NameCase cases[] = {
+        {"CC(=O)OCCOCCOC(C)=O", "2-(2-(acetyloxy)ethoxy)ethyl acetate"},
+        {"CC(=O)OCCN(CCOC(C)=O)CCOC(C)=O", "2-(bis(2-(acetyloxy)ethyl)amino)ethyl acetate"},
+        {"CC(=O)OCC(COC(C)=O)(COC(C)=O)COC(C)=O", "3-(acetyloxy)-2,2-bis((acetyloxy)methyl)propyl acetate"},
+        // A polyol that one group names keeps the multiplied ester word.
+        {"CC(=O)OCCOC(C)=O", "ethane-1,2-diyl diacetate"},
+    };
+    Expect(cases);
+    // Alike carbamates of one polyol multiply their word after the polyol's group.
+    const snkit::NameCase carbamates[] = {
+        {"O=C(Nc1ccccc1)OCCOC(=O)Nc1ccccc1", "ethane-1,2-diyl bis(phenylcarbamate)"},
+        {"NC(=O)OCCCOC(N)=O", "propane-1,3-diyl dicarbamate"},
+        {"CN(C)C(=O)Oc1ccc(OC(=O)N(C)C)cc1", "1,4-phenylene bis(dimethylcarbamate)"},
+    };
+    Expect(carbamates);
+    EXPECT_EQ(Name("CNC(=O)OCCOC(=O)NCC").rfind("%Failure%", 0), 0U);
+    // Esters that are not alike would each give another name.
+    EXPECT_EQ(Name("CC(=O)OCCOCCCOC(C)=O").rfind("%Failure%", 0), 0U);
+}
+
+TEST_F(SNHydrazidesAndSaltRatiosTest, GemDiolsAreDiols)
+{
+    const snkit::NameCase cases[] = {
+        {"OC(O)C(Cl)(Cl)Cl", "2,2,2-trichloroethane-1,1-diol"},
+        {"OC1(O)CCCCC1", "cyclohexane-1,1-diol"},
+        {"OC(O)CC(=O)O", "3,3-dihydroxypropanoic acid"},
+    };
+    Expect(cases);
+    // A hemiaminal is another class.
+    EXPECT_EQ(Name("NC(O)(O)C").rfind("%Failure%", 0), 0U);
+}
+
+TEST_F(SNHydrazidesAndSaltRatiosTest, OximeCarbamatesAndTheLowerOximeLocant)
+{
+    const snkit::NameCase cases[] = {
+        {"CC(C)=NOC(=O)Nc1ccccc1", "propan-2-one <i>O</i>-(phenylcarbamoyl) oxime"},
+        {"CC(C)=NOC(N)=O", "propan-2-one <i>O</i>-carbamoyl oxime"},
+        {"O=C(Nc1ccccc1)ON=C1CCCCC1", "cyclohexanone <i>O</i>-(phenylcarbamoyl) oxime"},
+        // One oxime of two carbonyls alike takes the lower locant, whatever the atom order.
+        {"CC(=O)C(C)=NO", "butane-2,3-dione 2-oxime"},
+        {"CC(C(C)=O)=NO", "butane-2,3-dione 2-oxime"},
+        {"CC(=O)C(C)=NOC(=O)Nc1ccccc1", "butane-2,3-dione <i>O</i>-(phenylcarbamoyl) 2-oxime"},
+    };
+    Expect(cases);
+}
+
+TEST_F(SNHydrazidesAndSaltRatiosTest, AmidoPrefixesOfEstersBeforeOtherPrefixes)
+{
+    const snkit::NameCase cases[] = {
+        {"CC(=O)Nc1ccc(OC(C)=O)cc1[N+](=O)[O-]", "4-acetamido-3-nitrophenyl acetate"},
+        {"CC(=O)Nc1ccc(cc1C)C(=O)OC", "methyl 4-acetamido-3-methylbenzoate"},
+        // The retained acid word, as for any ester.
+        {"CC(=O)Nc1ccc(OC(C)=O)cc1", "4-acetamidophenyl acetate"},
+    };
+    Expect(cases);
+    // An acyl group with prefixes of its own is cited on an amino prefix.
+    const snkit::NameCase acylamino[] = {
+        {"OC(=O)c1ccc(NC(=O)c2ccccc2O)cc1", "4-((2-hydroxybenzoyl)amino)benzoic acid"},
+        {"CCOC(=O)c1ccc(NC(=O)c2ccc(Cl)cc2)cc1", "ethyl 4-((4-chlorobenzoyl)amino)benzoate"},
+        {"OC(=O)CNC(=O)c1ccccc1", "2-benzamidoethanoic acid"},
+    };
+    Expect(acylamino);
+    // A carboxamide inside a prefix beside the senior acid is a carbamoyl prefix there too.
+    const snkit::NameCase carbamoyl[] = {
+        {"OC(=O)COc1ccccc1C(=O)Nc1ccccc1", "2-(2-(phenylcarbamoyl)phenoxy)ethanoic acid"},
+        {"OC(=O)COc1ccccc1C(N)=O", "2-(2-carbamoylphenoxy)ethanoic acid"},
+    };
+    Expect(carbamoyl);
+    // A prefix that sorts before the amido word would have to move: not written.
+    EXPECT_EQ(Name("CC(=O)Nc1ccc(cc1Br)C(=O)OC").rfind("%Failure%", 0), 0U);
+}
+
+TEST_F(SNHydrazidesAndSaltRatiosTest, RingAssembliesAndNitroRingsLinkAlikeAmidesAndEsters)
+{
+    const snkit::NameCase cases[] = {
+        {"CC(=O)Nc1ccc(cc1)-c1ccc(NC(C)=O)cc1", "<i>N</i>,<i>N</i>'-([1,1'-biphenyl]-4,4'-diyl)diacetamide"},
+        {"CC(=O)Oc1ccc(cc1)-c1ccc(OC(C)=O)cc1", "[1,1'-biphenyl]-4,4'-diyl diacetate"},
+        {"CC(=O)Nc1ccc(NC(C)=O)c(c1)[N+](=O)[O-]", "<i>N</i>,<i>N</i>'-(2-nitro-1,4-phenylene)diacetamide"},
+    };
+    Expect(cases);
+}
+
+TEST_F(SNHydrazidesAndSaltRatiosTest, OneBaseToSulfuricAcidIsTheHydrogenSulfate)
+{
+    const snkit::NameCase cases[] = {
+        {"CCN.OS(O)(=O)=O", "ethanamine hydrogen sulfate"},
+        {"Cc1cc(N)ccc1N.OS(O)(=O)=O", "2-methylbenzene-1,4-diamine hydrogen sulfate"},
+        // A monoprotic acid and a carboxylic diacid give up every proton, as before.
+        {"CN(C)C(N)=N.O[N+]([O-])=O", "1,1-dimethylguanidine nitrate"},
+        {"Nc1ccccc1.OC(=O)CCC(O)=O", "benzenamine succinate"},
+    };
+    Expect(cases);
+}
+
+TEST_F(SNHydrazidesAndSaltRatiosTest, FullySubstitutedHeteroringsCitePrefixLocantsBesideTheSuffix)
+{
+    const snkit::NameCase cases[] = {
+        {"Cc1nnc(N)s1", "5-methyl-1,3,4-thiadiazol-2-amine"},
+        {"Nc1nc(N)c(O)c(O)n1", "2,6-diaminopyrimidine-4,5-diol"},
+        {"Nc1nc(N)nc(-c2ccccc2)n1", "6-phenyl-1,3,5-triazine-2,4-diamine"},
+        // Without a cited suffix, and on carbocycles and chains, the locants stay out.
+        {"Clc1nc(Cl)c(Cl)c(Cl)c1Cl", "pentachloropyridine"},
+        {"Oc1c(Cl)c(Cl)c(Cl)c(Cl)c1Cl", "pentachlorophenol"},
+        {"OC(=O)C(F)(F)C(F)(F)C(F)(F)F", "heptafluorobutanoic acid"},
+    };
+    Expect(cases);
+}
+
+TEST_F(SNHydrazidesAndSaltRatiosTest, NewNamesReadBackToTheirStructures)
+{
+    ExpectReadBack({"NNC(=O)CC(=O)NN", "NNC(=O)C1C(C1C(=O)NN)C(=O)NN", "NNC(=O)CCCCC(=O)NN", "CCN.OS(O)(=O)=O",
+                    "Cc1nnc(N)s1", "Nc1nc(N)c(O)c(O)n1", "Nc1nc(N)nc(-c2ccccc2)n1"});
+}
+
+}  // namespace
