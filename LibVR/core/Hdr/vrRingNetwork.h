@@ -44,8 +44,10 @@ private:
         int current = -1;
         int bOrigin = -1;
         int lastBond = -1;
-        vrSet pathBonds;
-        vrSet pathAtoms;
+        // The path as short rising lists: a path is at most half a ring long, so copies and
+        // intersections cost its length rather than the molecule's size.
+        std::vector<int> pathBonds;
+        std::vector<int> pathAtoms;
         bool alive = false;
         bool doomed = false;
     };
@@ -71,8 +73,9 @@ private:
     void ChewUpFundamentalRing(const vrSet& ringAtoms, const vrSet& ringBonds);
     void Regauge();
     bool PollStop();
-    bool AlreadyFound(const vrSet& ring) const;
+    bool AlreadyFound(const std::vector<int>& ring) const;
     void IndexFound(size_t index);
+    void PutFound(size_t index, const vrSet& ring, std::vector<int> members);
 
     const vrAdj& m_adj;
     qkTimeout_Base* m_limit;
@@ -87,6 +90,8 @@ private:
     std::vector<Segment> m_segments;
     std::vector<vrSet> m_branchGraph;
     std::vector<vrSet> m_found;
+    // The members of each found ring, rising (what the duplicate check compares).
+    std::vector<std::vector<int>> m_foundMembers;
     // Found rings by a hash of their bonds, so that a new ring is checked against its look-alikes
     // only; an entry whose ring was replaced since fails the equality check and does no harm.
     std::unordered_multimap<size_t, size_t> m_foundIndex;

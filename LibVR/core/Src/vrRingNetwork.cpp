@@ -8,12 +8,56 @@
 #include "qkTimer.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
 constexpr int kMessagesPerBlock = 400;
 constexpr int kPollSlots = 800;
 constexpr int kPollEvery = 10000;
+
+bool HasMember(const std::vector<int>& list, int x) { return std::binary_search(list.begin(), list.end(), x); }
+
+void InsertMember(std::vector<int>& list, int x) { list.insert(std::upper_bound(list.begin(), list.end(), x), x); }
+
+// Members the two rising lists share.
+int CommonCount(const std::vector<int>& a, const std::vector<int>& b)
+{
+    int n = 0;
+    for (size_t i = 0, j = 0; i < a.size() && j < b.size();) {
+        if (a[i] < b[j]) {
+            ++i;
+        } else if (b[j] < a[i]) {
+            ++j;
+        } else {
+            ++n;
+            ++i;
+            ++j;
+        }
+    }
+    return n;
+}
+
+bool Disjoint(const std::vector<int>& a, const std::vector<int>& b)
+{
+    for (size_t i = 0, j = 0; i < a.size() && j < b.size();) {
+        if (a[i] < b[j])
+            ++i;
+        else if (b[j] < a[i])
+            ++j;
+        else
+            return false;
+    }
+    return true;
+}
+
+std::vector<int> Members(const vrSet& s)
+{
+    std::vector<int> out;
+    for (int m = s.NextMem(-1); m >= 0; m = s.NextMem(m))
+        out.push_back(m);
+    return out;
+}
 
 }  // namespace
 
@@ -78,6 +122,7 @@ void vrRingNetwork::ResetState(bool keepEliminator)
         Release(m);
     m_slots.clear();
     m_found.clear();
+    m_foundMembers.clear();
     m_foundIndex.clear();
     m_flagged = vrSet();
     if (!keepEliminator)
@@ -100,8 +145,7 @@ void vrRingNetwork::RecordFundamental(const vrSet& bonds)
 {
     const int index = static_cast<int>(m_found.size());
     m_eliminator.AddRing(index, bonds);
-    m_found.push_back(bonds);
-    IndexFound(m_found.size() - 1);
+    PutFound(m_found.size(), bonds, Members(bonds));
     ++m_fundamental;
 }
 
@@ -148,11 +192,8 @@ void vrRingNetwork::ProcessFragment(const vrSet& atoms, const vrSet& bonds)
             m->previous = s;
             m->current = n;
             m->bOrigin = m->lastBond = at.Bond(k);
-            m->pathBonds.EmptyAndResize(m_numBonds);
-            m->pathBonds.SetMem(at.Bond(k));
-            m->pathAtoms.EmptyAndResize(m_numAtoms);
-            m->pathAtoms.SetMem(s);
-            m->pathAtoms.SetMem(n);
+            m->pathBonds.assign(1, at.Bond(k));
+            m->pathAtoms.assign({std::min(s, n), std::max(s, n)});
         }
     }
 
@@ -288,7 +329,7 @@ void vrRingNetwork::TransmitMessages()
         const vrAdj::Atchs& at = m_adj.GetAtchs(m->current);
         for (int k = 0; k < at.Count(); ++k) {
             const int b = at.Atom(k);
-            if (b == m->previous || !m_atoms.IsMem(b) || m->pathAtoms.IsMem(b))
+            if (b == m->previous || !m_atoms.IsMem(b) || HasMember(m->pathAtoms, b))
                 continue;
             RingMessage* n = NewMessage();
             n->aOrigin = m->aOrigin;
@@ -297,9 +338,9 @@ void vrRingNetwork::TransmitMessages()
             n->current = b;
             n->lastBond = at.Bond(k);
             n->pathBonds = m->pathBonds;
-            n->pathBonds.SetMem(at.Bond(k));
+            InsertMember(n->pathBonds, at.Bond(k));
             n->pathAtoms = m->pathAtoms;
-            n->pathAtoms.SetMem(b);
+            InsertMember(n->pathAtoms, b);
         }
         Release(m);
     }
@@ -333,11 +374,11 @@ void vrRingNetwork::ReceiveMessagesAtAtoms()
                 if (timeoutThrottle++ % kPollEvery == 0 && PollStop())
                     throw qkTimer::Timeout();
                 if (pass == 1) {
-                    if (m->bOrigin != m2->bOrigin && !m->pathBonds.Intersects(m2->pathBonds) &&
-                        m->pathAtoms.IntersectionSize(m2->pathAtoms) == 2)
+                    if (m->bOrigin != m2->bOrigin && Disjoint(m->pathBonds, m2->pathBonds) &&
+                        CommonCount(m->pathAtoms, m2->pathAtoms) == 2)
                         FoundARing(*m, *m2);
-                } else if (m->pathBonds.IntersectionSize(m2->pathBonds) == 1 &&
-                           m->pathAtoms.IntersectionSize(m2->pathAtoms) == 3) {
+                } else if (CommonCount(m->pathBonds, m2->pathBonds) == 1 &&
+                           CommonCount(m->pathAtoms, m2->pathAtoms) == 3) {
                     FoundARing(*m, *m2);
                 }
                 if (!m_branch.IsMem(m->current)) {
@@ -375,8 +416,7 @@ void vrRingNetwork::ReceiveMessagesAtBonds()
                 if (pass == 1) {
                     if (m->bOrigin == m2->bOrigin)
                         continue;
-                    if (m->pathBonds.IntersectionSize(m2->pathBonds) == 1 &&
-                        m->pathAtoms.IntersectionSize(m2->pathAtoms) == 3)
+                    if (CommonCount(m->pathBonds, m2->pathBonds) == 1 && CommonCount(m->pathAtoms, m2->pathAtoms) == 3)
                         FoundARing(*m, *m2);
                 } else if (m2->aOrigin == m->aOrigin) {
                     continue;
@@ -419,37 +459,56 @@ int vrRingNetwork::Gauge(int size, const vrSet& composing, const std::vector<vrS
 
 namespace {
 
-size_t MembersHash(const vrSet& s)
+size_t MembersHash(const std::vector<int>& members)
 {
     size_t h = 0x9e3779b97f4a7c15u;
-    for (int m = s.NextMem(-1); m >= 0; m = s.NextMem(m))
+    for (int m : members)
         h = (h ^ static_cast<size_t>(m)) * 0x100000001b3u;
     return h;
 }
 
 }  // namespace
 
-bool vrRingNetwork::AlreadyFound(const vrSet& ring) const
+bool vrRingNetwork::AlreadyFound(const std::vector<int>& ring) const
 {
     const auto [from, to] = m_foundIndex.equal_range(MembersHash(ring));
     for (auto it = from; it != to; ++it)
-        if (it->second < m_found.size() && m_found[it->second] == ring)
+        if (it->second < m_foundMembers.size() && m_foundMembers[it->second] == ring)
             return true;
     return false;
 }
 
-void vrRingNetwork::IndexFound(size_t index) { m_foundIndex.emplace(MembersHash(m_found[index]), index); }
+void vrRingNetwork::IndexFound(size_t index) { m_foundIndex.emplace(MembersHash(m_foundMembers[index]), index); }
+
+// Stores a found ring at the index (the end or a replaced place) and indexes it.
+void vrRingNetwork::PutFound(size_t index, const vrSet& ring, std::vector<int> members)
+{
+    if (index == m_found.size()) {
+        m_found.push_back(ring);
+        m_foundMembers.push_back(std::move(members));
+    } else {
+        m_found[index] = ring;
+        m_foundMembers[index] = std::move(members);
+    }
+    IndexFound(index);
+}
 
 void vrRingNetwork::FoundARing(const RingMessage& m, const RingMessage& m2)
 {
-    const vrSet ring = m.pathBonds + m2.pathBonds;
-    if (AlreadyFound(ring))
+    std::vector<int> members;
+    members.reserve(m.pathBonds.size() + m2.pathBonds.size());
+    std::set_union(m.pathBonds.begin(), m.pathBonds.end(), m2.pathBonds.begin(), m2.pathBonds.end(),
+                   std::back_inserter(members));
+    if (AlreadyFound(members))
         return;
+    // A molecule-sized set only for a ring that is new.
+    vrSet ring(m_numBonds);
+    for (int b : members)
+        ring.SetMem(b);
     const int index = static_cast<int>(m_found.size());
     vrSet composing;
     if (m_eliminator.FindOrAddRing(index, ring, composing)) {
-        m_found.push_back(ring);
-        IndexFound(m_found.size() - 1);
+        PutFound(m_found.size(), ring, members);
         ++m_fundamental;
     } else {
         int largest = -1;
@@ -457,8 +516,7 @@ void vrRingNetwork::FoundARing(const RingMessage& m, const RingMessage& m2)
         case 1:
             m_eliminator.RemoveRing(largest, m_found[static_cast<size_t>(largest)]);
             m_eliminator.AddRing(largest, ring);
-            m_found[static_cast<size_t>(largest)] = ring;
-            IndexFound(static_cast<size_t>(largest));
+            PutFound(static_cast<size_t>(largest), ring, members);
             if (m_flagged.IsMem(largest))
                 m_flagged.SetMem(largest, false);
             if (!m_flagged.IsEmpty())
@@ -470,24 +528,24 @@ void vrRingNetwork::FoundARing(const RingMessage& m, const RingMessage& m2)
             if (m_flagged.Size() <= largest)
                 m_flagged.Resize(largest + 1);
             m_flagged.SetMem(largest);
-            m_found.push_back(ring);
-            IndexFound(m_found.size() - 1);
+            PutFound(m_found.size(), ring, members);
             m_regauge = true;
             break;
         case 3:
             if (m_flagged.Size() <= index)
                 m_flagged.Resize(std::max(index + 1, 2 * m_flagged.Size()));
             m_flagged.SetMem(index);
-            m_found.push_back(ring);
-            IndexFound(m_found.size() - 1);
+            PutFound(m_found.size(), ring, members);
             break;
         default:
             return;
         }
     }
     vrSet atoms(m_numAtoms);
-    atoms += m.pathAtoms;
-    atoms += m2.pathAtoms;
+    for (int a : m.pathAtoms)
+        atoms.SetMem(a);
+    for (int a : m2.pathAtoms)
+        atoms.SetMem(a);
     ChewUpFundamentalRing(atoms, ring);
 }
 
@@ -510,7 +568,8 @@ void vrRingNetwork::ChewUpFundamentalRing(const vrSet& ringAtoms, const vrSet& r
         return;
     const Segment chewed = m_segments[static_cast<size_t>(best)];
     for (RingMessage* m : m_slots)
-        if (m->alive && m->pathAtoms.Intersects(chewed.atoms))
+        if (m->alive &&
+            std::any_of(m->pathAtoms.begin(), m->pathAtoms.end(), [&chewed](int a) { return chewed.atoms.IsMem(a); }))
             Release(m);
     m_atoms -= chewed.atoms;
     for (int a = chewed.atoms.NextMem(-1); a >= 0; a = chewed.atoms.NextMem(a))
@@ -542,6 +601,7 @@ void vrRingNetwork::Regauge()
     if (drop.IsEmpty())
         return;
     std::vector<vrSet> kept;
+    std::vector<std::vector<int>> keptMembers;
     vrSet flagged;
     for (size_t r = 0; r < m_found.size(); ++r) {
         if (drop.IsMem(static_cast<int>(r)))
@@ -552,8 +612,10 @@ void vrRingNetwork::Regauge()
             flagged.SetMem(static_cast<int>(kept.size()));
         }
         kept.push_back(m_found[r]);
+        keptMembers.push_back(std::move(m_foundMembers[r]));
     }
     m_found = std::move(kept);
+    m_foundMembers = std::move(keptMembers);
     m_flagged = std::move(flagged);
     m_foundIndex.clear();
     for (size_t r = 0; r < m_found.size(); ++r)
