@@ -638,9 +638,33 @@ bool vrRingInfo::SortRangeWithoutTies(int first, int last, SortType order)
     std::vector<int> sorted(static_cast<size_t>(last - first + 1));
     for (int i = first; i <= last; ++i)
         sorted[static_cast<size_t>(i - first)] = i;
-    std::sort(sorted.begin(), sorted.end(), [&](int i, int a) { return Precedes(i, a, order); });
+    // By size, each ring's size and rising bond list are read once: on a large molecule a set
+    // comparison costs the molecule's size, a list comparison the ring's.
+    struct SizeKey {
+        int size = 0;
+        std::vector<int> bonds;
+    };
+    std::vector<SizeKey> keys;
+    if (order == kBySize) {
+        keys.resize(sorted.size());
+        for (int i = first; i <= last; ++i) {
+            const vrRing& ring = *m_rings[static_cast<size_t>(i)];
+            SizeKey& key = keys[static_cast<size_t>(i - first)];
+            key.size = ring.Size();
+            for (int b = ring.bonds.NextMem(-1); b >= 0; b = ring.bonds.NextMem(b))
+                key.bonds.push_back(b);
+        }
+    }
+    const auto precedes = [&](int i, int a) {
+        if (order != kBySize)
+            return Precedes(i, a, order);
+        const SizeKey& ki = keys[static_cast<size_t>(i - first)];
+        const SizeKey& ka = keys[static_cast<size_t>(a - first)];
+        return ki.size < ka.size || (ki.size == ka.size && ki.bonds < ka.bonds);
+    };
+    std::sort(sorted.begin(), sorted.end(), precedes);
     for (size_t k = 1; k < sorted.size(); ++k)
-        if (!Precedes(sorted[k - 1], sorted[k], order))
+        if (!precedes(sorted[k - 1], sorted[k]))
             return false;
     // place[r]: where ring r (numbered as before the sort) is now; held[p]: which ring is at p.
     std::vector<int> place(sorted.size()), held(sorted.size());
