@@ -53,14 +53,17 @@ private:
     };
     struct Segment {
         vrSet atoms;
+        std::vector<int> list;  // the same atoms, rising
         int end1 = -1;
         int end2 = -1;
+        bool alive = true;  // false once chewed up
     };
 
     RingMessage* NewMessage();
     void Release(RingMessage* m);
     void Compact();
     int FragmentNeighbours(int atom) const;
+    std::vector<int> FragmentNeighbourList(int atom) const;
     void RecordFundamental(const vrSet& bonds);
     void FindSecondarySegmentsAndHarvestSingleAccessRings();
     vrSet ExciseAtoms(const vrSet& atoms);
@@ -70,7 +73,7 @@ private:
     void ReceiveMessagesAtBonds();
     void FoundARing(const RingMessage& m, const RingMessage& m2);
     static int Gauge(int size, const vrSet& composing, const std::vector<vrSet>& found, int& largest);
-    void ChewUpFundamentalRing(const vrSet& ringAtoms, const vrSet& ringBonds);
+    void ChewUpFundamentalRing(const vrSet& ringAtoms, const std::vector<int>& atomList, int ringSize);
     void Regauge();
     bool PollStop();
     bool AlreadyFound(const std::vector<int>& ring) const;
@@ -88,7 +91,8 @@ private:
     vrSet m_branch;
     vrSet m_seeds;
     std::vector<Segment> m_segments;
-    std::vector<vrSet> m_branchGraph;
+    std::vector<std::vector<int>> m_segmentsAt;  // the segments ending at each atom
+    std::vector<std::vector<int>> m_branchGraph;  // each branch atom's branch neighbours
     std::vector<vrSet> m_found;
     // The members of each found ring, rising (what the duplicate check compares).
     std::vector<std::vector<int>> m_foundMembers;

@@ -213,39 +213,111 @@ void vrRingNetwork::ProcessFragment(const vrSet& atoms, const vrSet& bonds)
         Regauge();
 }
 
+namespace {
+
+void AddNeighbour(std::vector<int>& list, int atom)
+{
+    if (std::find(list.begin(), list.end(), atom) == list.end())
+        list.push_back(atom);
+}
+
+bool IsNeighbour(const std::vector<int>& list, int atom)
+{
+    return std::find(list.begin(), list.end(), atom) != list.end();
+}
+
+}  // namespace
+
+// The fragment's atoms adjacent to the atom, rising and without repeats.
+std::vector<int> vrRingNetwork::FragmentNeighbourList(int atom) const
+{
+    std::vector<int> out;
+    const vrAdj::Atchs& at = m_adj.GetAtchs(atom);
+    for (int k = 0; k < at.Count(); ++k)
+        if (m_atoms.IsMem(at.Atom(k)))
+            out.push_back(at.Atom(k));
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
+
 void vrRingNetwork::FindSecondarySegmentsAndHarvestSingleAccessRings()
 {
-    m_branchGraph.assign(static_cast<size_t>(m_numAtoms), vrSet());
+    m_branchGraph.assign(static_cast<size_t>(m_numAtoms), std::vector<int>());
     m_segments.clear();
+    m_segmentsAt.assign(static_cast<size_t>(m_numAtoms), std::vector<int>());
     if (m_twoConnected.IsEmpty()) {
         for (int a = m_atoms.NextMem(-1); a >= 0; a = m_atoms.NextMem(a))
-            m_branchGraph[static_cast<size_t>(a)] = m_adj.Alpha_AA(a) & m_atoms;
+            m_branchGraph[static_cast<size_t>(a)] = FragmentNeighbourList(a);
         return;
     }
+    std::vector<int> stack;
 restart:
     m_segments.clear();
-    for (vrSet& s : m_branchGraph)
+    for (std::vector<int>& s : m_branchGraph)
+        s.clear();
+    for (std::vector<int>& s : m_segmentsAt)
         s.clear();
     {
         vrSet blocked = ~m_twoConnected;
-        const vrSet branchStart = m_branch;
-        for (int c = branchStart.NextMem(-1); c >= 0; c = branchStart.NextMem(c)) {
+        std::vector<int> branchStart;
+        for (int c = m_branch.NextMem(-1); c >= 0; c = m_branch.NextMem(c))
+            branchStart.push_back(c);
+        // The branch atoms stay as they were at the start of each turn unless a single-access
+        // ring takes some away, and then the search starts again: within a turn the chains'
+        // ends are read from m_branch itself.
+        for (const int c : branchStart) {
             if (!m_branch.IsMem(c))
                 continue;
-            const vrSet ends = m_branch;  // as at the start of c's turn
-            vrSet neighbours = m_adj.Alpha_AA(c) & m_atoms;
-            m_branchGraph[static_cast<size_t>(c)] += neighbours & m_branch;
+            const std::vector<int> neighbours = FragmentNeighbourList(c);
+            std::vector<int>& graph = m_branchGraph[static_cast<size_t>(c)];
+            for (int n : neighbours)
+                if (m_branch.IsMem(n))
+                    AddNeighbour(graph, n);
             for (;;) {
-                const vrSet open = neighbours - m_branchGraph[static_cast<size_t>(c)] - blocked;
-                const int h = open.NextMem(-1);
+                int h = -1;
+                for (int n : neighbours)
+                    if (m_atoms.IsMem(n) && !IsNeighbour(m_branchGraph[static_cast<size_t>(c)], n) &&
+                        !blocked.IsMem(n)) {
+                        h = n;
+                        break;
+                    }
                 if (h < 0)
                     break;
-                const vrSet chain = m_adj.Path_AA(h, blocked);
-                vrSet touching(m_numAtoms);
-                for (int a = chain.NextMem(-1); a >= 0; a = chain.NextMem(a))
-                    touching += m_adj.Alpha_AA(a) & ends;
-                const int r = touching.NextMem(-1);
-                const int t = r >= 0 ? touching.NextMem(r) : -1;
+                // The chain: every atom reached from h through atoms that are not blocked.
+                vrSet chain(m_numAtoms);
+                std::vector<int> chainList;
+                chain.SetMem(h);
+                stack.assign(1, h);
+                while (!stack.empty()) {
+                    const int a = stack.back();
+                    stack.pop_back();
+                    chainList.push_back(a);
+                    const vrAdj::Atchs& at = m_adj.GetAtchs(a);
+                    for (int k = 0; k < at.Count(); ++k) {
+                        const int n = at.Atom(k);
+                        if (!chain.IsMem(n) && !blocked.IsMem(n)) {
+                            chain.SetMem(n);
+                            stack.push_back(n);
+                        }
+                    }
+                }
+                std::sort(chainList.begin(), chainList.end());
+                int r = -1, t = -1;
+                for (int a : chainList) {
+                    const vrAdj::Atchs& at = m_adj.GetAtchs(a);
+                    for (int k = 0; k < at.Count(); ++k) {
+                        const int n = at.Atom(k);
+                        if (!m_branch.IsMem(n) || n == r || n == t)
+                            continue;
+                        if (r < 0 || n < r) {
+                            t = r;
+                            r = n;
+                        } else if (t < 0 || n < t) {
+                            t = n;
+                        }
+                    }
+                }
                 if (t < 0) {
                     // The chain leaves and re-enters one atom: a ring with a single access.
                     vrSet ringAtoms = chain;
@@ -257,14 +329,16 @@ restart:
                         goto restart;
                     blocked += ~m_atoms;
                     blocked.Resize(m_numAtoms);
-                    neighbours &= m_atoms;
                     continue;
                 }
-                Segment segment{chain, r, t};
-                m_segments.push_back(segment);
-                m_branchGraph[static_cast<size_t>(r)].SetMem(t);
-                m_branchGraph[static_cast<size_t>(t)].SetMem(r);
-                blocked += chain;
+                for (int a : chainList)
+                    blocked.SetMem(a);
+                const int index = static_cast<int>(m_segments.size());
+                m_segments.push_back(Segment{std::move(chain), std::move(chainList), r, t, true});
+                m_segmentsAt[static_cast<size_t>(r)].push_back(index);
+                m_segmentsAt[static_cast<size_t>(t)].push_back(index);
+                AddNeighbour(m_branchGraph[static_cast<size_t>(r)], t);
+                AddNeighbour(m_branchGraph[static_cast<size_t>(t)], r);
             }
         }
     }
@@ -309,8 +383,8 @@ void vrRingNetwork::ComputeSeedAtoms()
 {
     m_seeds = m_branch;
     for (int a = m_branch.NextMem(-1); a >= 0; a = m_branch.NextMem(a)) {
-        const vrSet& around = m_branchGraph[static_cast<size_t>(a)];
-        if (!around.IsEmpty() && m_seeds.Contains(around))
+        const std::vector<int>& around = m_branchGraph[static_cast<size_t>(a)];
+        if (!around.empty() && std::all_of(around.begin(), around.end(), [this](int n) { return m_seeds.IsMem(n); }))
             m_seeds.SetMem(a, false);
     }
 }
@@ -546,39 +620,49 @@ void vrRingNetwork::FoundARing(const RingMessage& m, const RingMessage& m2)
         atoms.SetMem(a);
     for (int a : m2.pathAtoms)
         atoms.SetMem(a);
-    ChewUpFundamentalRing(atoms, ring);
+    std::vector<int> atomList;
+    atomList.reserve(m.pathAtoms.size() + m2.pathAtoms.size());
+    std::set_union(m.pathAtoms.begin(), m.pathAtoms.end(), m2.pathAtoms.begin(), m2.pathAtoms.end(),
+                   std::back_inserter(atomList));
+    ChewUpFundamentalRing(atoms, atomList, static_cast<int>(members.size()));
 }
 
-void vrRingNetwork::ChewUpFundamentalRing(const vrSet& ringAtoms, const vrSet& ringBonds)
+void vrRingNetwork::ChewUpFundamentalRing(const vrSet& ringAtoms, const std::vector<int>& atomList, int ringSize)
 {
+    // The largest segment of the ring, first found in the order of its branch ends and then of
+    // the segments' making; chewed segments stay in the table, marked gone.
     int best = -1, bestSize = 0;
-    const vrSet ends = ringAtoms & m_branch;
-    for (int e = ends.NextMem(-1); e >= 0; e = ends.NextMem(e))
-        for (size_t s = 0; s < m_segments.size(); ++s) {
-            const Segment& segment = m_segments[s];
-            if (segment.end1 != e && segment.end2 != e)
+    for (const int e : atomList) {
+        if (!m_branch.IsMem(e))
+            continue;
+        for (const int s : m_segmentsAt[static_cast<size_t>(e)]) {
+            const Segment& segment = m_segments[static_cast<size_t>(s)];
+            if (!segment.alive)
                 continue;
-            const int size = segment.atoms.Count();
-            if (ringAtoms.Contains(segment.atoms) && size > bestSize) {
-                best = static_cast<int>(s);
+            const int size = static_cast<int>(segment.list.size());
+            if (size > bestSize && std::all_of(segment.list.begin(), segment.list.end(), [&ringAtoms](int a) {
+                    return ringAtoms.IsMem(a);
+                })) {
+                best = s;
                 bestSize = size;
             }
         }
-    if (best < 0 || bestSize <= ringBonds.Count() / 2 - 1)
+    }
+    if (best < 0 || bestSize <= ringSize / 2 - 1)
         return;
-    const Segment chewed = m_segments[static_cast<size_t>(best)];
+    Segment& chewed = m_segments[static_cast<size_t>(best)];
     for (RingMessage* m : m_slots)
         if (m->alive &&
             std::any_of(m->pathAtoms.begin(), m->pathAtoms.end(), [&chewed](int a) { return chewed.atoms.IsMem(a); }))
             Release(m);
     m_atoms -= chewed.atoms;
-    for (int a = chewed.atoms.NextMem(-1); a >= 0; a = chewed.atoms.NextMem(a))
+    for (int a : chewed.list)
         m_bonds -= m_adj.Alpha_AB(a);
     for (int end : {chewed.end1, chewed.end2})
         if (m_branch.IsMem(end) && FragmentNeighbours(end) <= 2)
             m_branch.SetMem(end, false);
     m_twoConnected = m_atoms - m_branch;
-    m_segments.erase(m_segments.begin() + best);
+    chewed.alive = false;
 }
 
 void vrRingNetwork::Regauge()
