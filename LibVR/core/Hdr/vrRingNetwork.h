@@ -33,6 +33,8 @@ public:
     void ResetState(bool keepEliminator);
 
     const std::vector<vrSet>& FoundRings() const { return m_found; }
+    // The bonds of each found ring, rising.
+    const std::vector<std::vector<int>>& FoundMembers() const { return m_foundMembers; }
     // Found rings that are equal-size alternatives rather than independent rings.
     const vrSet& Flagged() const { return m_flagged; }
     bool RegaugeFlag() const { return m_regauge; }

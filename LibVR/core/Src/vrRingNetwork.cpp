@@ -1,6 +1,7 @@
 #include "vrRingNetwork.h"
 
 #include "vrAdj.h"
+#include "vrBond.h"
 #include "vrErr.h"
 #include "vrLogger.h"
 #include "vrRingInfo.h"
@@ -720,10 +721,26 @@ void vrRingInfo::RunMessagePassing(vrRingNetwork& network, const vrSet& atoms, c
         m_allFragmentsComplete = false;
     }
     const std::vector<vrSet>& found = network.FoundRings();
+    const std::vector<std::vector<int>>& members = network.FoundMembers();
     for (size_t k = 0; k < found.size(); ++k) {
         auto ring = std::make_unique<vrRing>();
         ring->bonds = found[k];
-        ring->atoms = AtomsOfBonds(found[k]);
+        // The atoms come from the bond list (the set's walk costs the molecule's size).
+        RingLists lists;
+        lists.bonds = members[k];
+        ring->atoms = vrSet(m_numAtoms);
+        for (int b : lists.bonds) {
+            const vrBond* bond = m_mol->GetBond(b);
+            for (int a : {bond->GetAtom1(), bond->GetAtom2()}) {
+                ring->atoms.SetMem(a);
+                lists.atoms.push_back(a);
+            }
+        }
+        std::sort(lists.atoms.begin(), lists.atoms.end());
+        lists.atoms.erase(std::unique(lists.atoms.begin(), lists.atoms.end()), lists.atoms.end());
+        // Rings of Welch's method are listed after the search (it changes them in place).
+        if (m_listsKept && m_lists.size() == m_rings.size())
+            m_lists.push_back(std::move(lists));
         const int index = AddRing(std::move(ring));
         if (network.Flagged().IsMem(static_cast<int>(k))) {
             if (m_extended.Size() <= index)
