@@ -167,6 +167,11 @@ private:
     vrSet ItemsRings(int item, int type, int itemCount, RingItems items, RingIndex index) const;
     int ItemsRBlock(int item, RingItems items, RingIndex index) const;
     bool Precedes(int i, int a, SortType order) const;
+    // A ring's atoms or bonds as a rising list: the kept list while Build runs, else filled
+    // into the scratch from the ring's set.
+    const std::vector<int>& RingMembers(int ring, bool bonds, std::vector<int>& scratch) const;
+    // Appends the rings not yet listed to the kept lists.
+    void KeepListsUpTo(size_t rings);
     void SwapRingsInSameFrag(int a, int b);
     vrSet PruneFragment(vrSet& atoms, vrSet& bonds) const;
     vrSet AtomsOfBonds(const vrSet& bonds) const;
@@ -211,6 +216,15 @@ private:
     mutable std::vector<std::vector<int>> m_ringsOfBond;
     mutable size_t m_indexedRings = 0;
     mutable std::vector<char> m_adjacentCached;
+    // Each ring's atoms and bonds as rising lists while Build runs, in step with the rings
+    // through swaps and removals: walking a molecule-sized set costs the molecule's size, so a
+    // large molecule's build would pay its square.
+    struct RingLists {
+        std::vector<int> atoms;
+        std::vector<int> bonds;
+    };
+    std::vector<RingLists> m_lists;
+    bool m_listsKept = false;
 };
 
 // True when some SSSR ring holds both atoms.

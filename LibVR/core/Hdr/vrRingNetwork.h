@@ -33,6 +33,8 @@ public:
     void ResetState(bool keepEliminator);
 
     const std::vector<vrSet>& FoundRings() const { return m_found; }
+    // The bonds of each found ring, rising.
+    const std::vector<std::vector<int>>& FoundMembers() const { return m_foundMembers; }
     // Found rings that are equal-size alternatives rather than independent rings.
     const vrSet& Flagged() const { return m_flagged; }
     bool RegaugeFlag() const { return m_regauge; }
@@ -44,21 +46,26 @@ private:
         int current = -1;
         int bOrigin = -1;
         int lastBond = -1;
-        vrSet pathBonds;
-        vrSet pathAtoms;
+        // The path as short rising lists: a path is at most half a ring long, so copies and
+        // intersections cost its length rather than the molecule's size.
+        std::vector<int> pathBonds;
+        std::vector<int> pathAtoms;
         bool alive = false;
         bool doomed = false;
     };
     struct Segment {
         vrSet atoms;
+        std::vector<int> list;  // the same atoms, rising
         int end1 = -1;
         int end2 = -1;
+        bool alive = true;  // false once chewed up
     };
 
     RingMessage* NewMessage();
     void Release(RingMessage* m);
     void Compact();
     int FragmentNeighbours(int atom) const;
+    std::vector<int> FragmentNeighbourList(int atom) const;
     void RecordFundamental(const vrSet& bonds);
     void FindSecondarySegmentsAndHarvestSingleAccessRings();
     vrSet ExciseAtoms(const vrSet& atoms);
@@ -68,11 +75,12 @@ private:
     void ReceiveMessagesAtBonds();
     void FoundARing(const RingMessage& m, const RingMessage& m2);
     static int Gauge(int size, const vrSet& composing, const std::vector<vrSet>& found, int& largest);
-    void ChewUpFundamentalRing(const vrSet& ringAtoms, const vrSet& ringBonds);
+    void ChewUpFundamentalRing(const vrSet& ringAtoms, const std::vector<int>& atomList, int ringSize);
     void Regauge();
     bool PollStop();
-    bool AlreadyFound(const vrSet& ring) const;
+    bool AlreadyFound(const std::vector<int>& ring) const;
     void IndexFound(size_t index);
+    void PutFound(size_t index, const vrSet& ring, std::vector<int> members);
 
     const vrAdj& m_adj;
     qkTimeout_Base* m_limit;
@@ -85,8 +93,11 @@ private:
     vrSet m_branch;
     vrSet m_seeds;
     std::vector<Segment> m_segments;
-    std::vector<vrSet> m_branchGraph;
+    std::vector<std::vector<int>> m_segmentsAt;  // the segments ending at each atom
+    std::vector<std::vector<int>> m_branchGraph;  // each branch atom's branch neighbours
     std::vector<vrSet> m_found;
+    // The members of each found ring, rising (what the duplicate check compares).
+    std::vector<std::vector<int>> m_foundMembers;
     // Found rings by a hash of their bonds, so that a new ring is checked against its look-alikes
     // only; an entry whose ring was replaced since fails the equality check and does no harm.
     std::unordered_multimap<size_t, size_t> m_foundIndex;

@@ -2,6 +2,7 @@
 
 #include "vrRingInfo.h"
 
+#include <algorithm>
 #include <utility>
 
 vrGaussianRingEliminator::vrGaussianRingEliminator(bool) { }
@@ -22,21 +23,18 @@ bool vrGaussianRingEliminator::DoEverything(bool add, int ring, const vrSet& bon
     if (work.IsEmpty())
         return false;
     int low = work.NextMem(-1);
-    size_t place = m_rows.size();
-    for (size_t k = 0; k < m_rows.size(); ++k) {
-        const RBPair& row = m_rows[k];
-        if (row.pivot < low)
-            continue;
-        if (row.pivot > low) {
-            place = k;
-            break;
-        }
-        work ^= row.bonds;
-        used ^= row.rings;
+    // Rows keep rising pivots, so the next row to fold is found by halving.
+    const auto byPivot = [](const RBPair& row, int pivot) { return row.pivot < pivot; };
+    auto at = std::lower_bound(m_rows.begin(), m_rows.end(), low, byPivot);
+    while (at != m_rows.end() && at->pivot == low) {
+        work ^= at->bonds;
+        used ^= at->rings;
         if (work.IsEmpty())
             return false;
         low = work.NextMem(-1);
+        at = std::lower_bound(at + 1, m_rows.end(), low, byPivot);
     }
+    const size_t place = static_cast<size_t>(at - m_rows.begin());
     if (add) {
         used.SetMem(ring);
         RBPair row;

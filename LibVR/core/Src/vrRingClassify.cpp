@@ -45,11 +45,11 @@ void vrRingInfo::FindBridgedRings()
     for (int b = 0; b < m_numBonds; ++b)
         ringsOfBond[static_cast<size_t>(b)].clear();
     pairCount.assign(static_cast<size_t>(m_numBonds), 0);
-    for (int r = 0; r < n; ++r) {
-        const vrSet& bonds = m_rings[static_cast<size_t>(r)]->bonds;
-        for (int b = bonds.NextMem(-1); b >= 0 && b < m_numBonds; b = bonds.NextMem(b))
-            ringsOfBond[static_cast<size_t>(b)].push_back(r);
-    }
+    std::vector<int> scratch;
+    for (int r = 0; r < n; ++r)
+        for (int b : RingMembers(r, true, scratch))
+            if (b < m_numBonds)
+                ringsOfBond[static_cast<size_t>(b)].push_back(r);
     sharedCount.assign(static_cast<size_t>(n), 0);
     sharedBond.assign(static_cast<size_t>(n), -1);
     partners.clear();
@@ -59,13 +59,14 @@ void vrRingInfo::FindBridgedRings()
         for (int x = block.NextMem(-1); x >= 0; x = block.NextMem(x)) {
             const vrRing& rx = *m_rings[static_cast<size_t>(x)];
             partners.clear();
-            for (int b = rx.bonds.NextMem(-1); b >= 0 && b < m_numBonds; b = rx.bonds.NextMem(b))
-                for (int y : ringsOfBond[static_cast<size_t>(b)])
-                    if (y > x && block.IsMem(y)) {
-                        if (sharedCount[static_cast<size_t>(y)]++ == 0)
-                            partners.push_back(y);
-                        sharedBond[static_cast<size_t>(y)] = b;
-                    }
+            for (int b : RingMembers(x, true, scratch))
+                if (b < m_numBonds)
+                    for (int y : ringsOfBond[static_cast<size_t>(b)])
+                        if (y > x && block.IsMem(y)) {
+                            if (sharedCount[static_cast<size_t>(y)]++ == 0)
+                                partners.push_back(y);
+                            sharedBond[static_cast<size_t>(y)] = b;
+                        }
             for (int y : partners) {
                 const vrRing& ry = *m_rings[static_cast<size_t>(y)];
                 const int k = std::exchange(sharedCount[static_cast<size_t>(y)], 0);
@@ -101,8 +102,9 @@ void vrRingInfo::FindBridgedRings()
         const vrBond* b = m_mol->GetBond(bond);
         m_allBridgeheadAtoms.SetMem(b->GetAtom1());
         m_allBridgeheadAtoms.SetMem(b->GetAtom2());
-        for (int r = m_sssr.NextMem(-1); r >= 0; r = m_sssr.NextMem(r))
-            if (m_rings[static_cast<size_t>(r)]->bonds.IsMem(bond))
+        // The smallest-set rings holding the bond are among the rings of the bond.
+        for (int r : ringsOfBond[static_cast<size_t>(bond)])
+            if (m_sssr.IsMem(r))
                 m_allBridgedRings.SetMem(r);
     }
     if (m_fusionBonds == m_ringBonds)
@@ -167,6 +169,8 @@ void vrRingInfo::RemoveExtendedRing(int r)
 {
     const size_t index = static_cast<size_t>(r);
     m_rings.erase(m_rings.begin() + static_cast<std::ptrdiff_t>(index));
+    if (index < m_lists.size())
+        m_lists.erase(m_lists.begin() + static_cast<std::ptrdiff_t>(index));
     m_ringBlock.erase(m_ringBlock.begin() + static_cast<std::ptrdiff_t>(index));
     if (index < m_composing.size())
         m_composing.erase(m_composing.begin() + static_cast<std::ptrdiff_t>(index));

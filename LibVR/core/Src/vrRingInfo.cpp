@@ -145,7 +145,19 @@ void vrRingInfo::Build(qkTimeout_Base* limit)
 
     Reset();
     m_allFragmentsComplete = true;
+    struct ListsScope {
+        vrRingInfo& info;
+        ~ListsScope()
+        {
+            info.m_listsKept = false;
+            info.m_lists.clear();
+            info.m_lists.shrink_to_fit();
+        }
+    } lists{*this};
+    m_lists.clear();
+    m_listsKept = true;
     RingMaster(kAutoAlgorithm);
+    KeepListsUpTo(m_rings.size());
     if (!m_rings.empty()) {
         FindRBlocks();
         if (m_perceptionType != kPerceiveBasic)
@@ -263,6 +275,33 @@ void vrRingInfo::RingMaster(RingAlgorithm algorithm)
     m_sssr = ~m_extended;
     m_composing.assign(m_rings.size(), vrSet());
     m_ringBlock.assign(m_rings.size(), -1);
+}
+
+void vrRingInfo::KeepListsUpTo(size_t rings)
+{
+    if (!m_listsKept)
+        return;
+    while (m_lists.size() < rings) {
+        const vrRing& ring = *m_rings[m_lists.size()];
+        RingLists lists;
+        for (int a = ring.atoms.NextMem(-1); a >= 0; a = ring.atoms.NextMem(a))
+            lists.atoms.push_back(a);
+        for (int b = ring.bonds.NextMem(-1); b >= 0; b = ring.bonds.NextMem(b))
+            lists.bonds.push_back(b);
+        m_lists.push_back(std::move(lists));
+    }
+}
+
+const std::vector<int>& vrRingInfo::RingMembers(int ring, bool bonds, std::vector<int>& scratch) const
+{
+    const size_t r = static_cast<size_t>(ring);
+    if (m_listsKept && r < m_lists.size())
+        return bonds ? m_lists[r].bonds : m_lists[r].atoms;
+    const vrSet& set = bonds ? m_rings[r]->bonds : m_rings[r]->atoms;
+    scratch.clear();
+    for (int m = set.NextMem(-1); m >= 0; m = set.NextMem(m))
+        scratch.push_back(m);
+    return scratch;
 }
 
 int vrRingInfo::AddRing(std::unique_ptr<vrRing> ring)
@@ -477,6 +516,7 @@ void vrRingInfo::FindRBlocks()
     for (int a = 0; a < m_numAtoms; ++a)
         ringsOfAtom[static_cast<size_t>(a)].clear();
     firstRingOfBond.assign(static_cast<size_t>(m_numBonds), -1);
+    std::vector<int> scratchA, scratchB;
     for (size_t f = 0; f < m_fragFirst.size(); ++f) {
         const int first = m_fragFirst[f], last = m_fragLast[f];
         if (last < first)
@@ -497,20 +537,22 @@ void vrRingInfo::FindRBlocks()
             return r;
         };
         for (int i = first; i <= s; ++i) {
-            const vrRing& ring = *m_rings[static_cast<size_t>(i)];
-            for (int a = ring.atoms.NextMem(-1); a >= 0 && a < m_numAtoms; a = ring.atoms.NextMem(a))
-                ringsOfAtom[static_cast<size_t>(a)].push_back(i);
-            for (int b = ring.bonds.NextMem(-1); b >= 0 && b < m_numBonds; b = ring.bonds.NextMem(b))
-                if (firstRingOfBond[static_cast<size_t>(b)] < 0)
+            for (int a : RingMembers(i, false, scratchA))
+                if (a < m_numAtoms)
+                    ringsOfAtom[static_cast<size_t>(a)].push_back(i);
+            for (int b : RingMembers(i, true, scratchB))
+                if (b < m_numBonds && firstRingOfBond[static_cast<size_t>(b)] < 0)
                     firstRingOfBond[static_cast<size_t>(b)] = i;
         }
         for (int i = first; i <= s; ++i) {
-            const vrRing& ri = *m_rings[static_cast<size_t>(i)];
+            const std::vector<int>& atomsI = RingMembers(i, false, scratchA);
+            const std::vector<int>& bondsI = RingMembers(i, true, scratchB);
             neighbours.clear();
-            for (int a = ri.atoms.NextMem(-1); a >= 0 && a < m_numAtoms; a = ri.atoms.NextMem(a))
-                for (int j : ringsOfAtom[static_cast<size_t>(a)])
-                    if (j > i)
-                        neighbours.push_back(j);
+            for (int a : atomsI)
+                if (a < m_numAtoms)
+                    for (int j : ringsOfAtom[static_cast<size_t>(a)])
+                        if (j > i)
+                            neighbours.push_back(j);
             std::sort(neighbours.begin(), neighbours.end());
             neighbours.erase(std::unique(neighbours.begin(), neighbours.end()), neighbours.end());
             for (int j : neighbours) {
@@ -518,10 +560,16 @@ void vrRingInfo::FindRBlocks()
                 if (li == lj)
                     continue;
                 const vrRing& rj = *m_rings[static_cast<size_t>(j)];
-                if (ri.bonds.Intersects(rj.bonds))
+                if (std::any_of(bondsI.begin(), bondsI.end(), [&rj](int b) { return rj.bonds.IsMem(b); })) {
                     root[static_cast<size_t>(lj - first)] = li;
-                else
-                    candidates.SetMem((ri.atoms & rj.atoms).NextMem(-1));
+                } else {
+                    // The lowest shared atom: the rings meet (they share an atom of the list).
+                    for (int a : atomsI)
+                        if (rj.atoms.IsMem(a)) {
+                            candidates.SetMem(a);
+                            break;
+                        }
+                }
             }
         }
         blockOfRoot.assign(static_cast<size_t>(s - first + 1), -1);
@@ -536,9 +584,10 @@ void vrRingInfo::FindRBlocks()
         }
         // An extended ring joins the block of the first smallest-set ring it shares a bond with.
         for (int e = last; e > s; --e) {
-            const vrSet& bonds = m_rings[static_cast<size_t>(e)]->bonds;
             int joined = -1;
-            for (int b = bonds.NextMem(-1); b >= 0 && b < m_numBonds; b = bonds.NextMem(b)) {
+            for (int b : RingMembers(e, true, scratchB)) {
+                if (b >= m_numBonds)
+                    continue;
                 const int i = firstRingOfBond[static_cast<size_t>(b)];
                 if (i >= 0 && (joined < 0 || i < joined))
                     joined = i;
@@ -550,11 +599,12 @@ void vrRingInfo::FindRBlocks()
             }
         }
         for (int i = first; i <= s; ++i) {
-            const vrRing& ring = *m_rings[static_cast<size_t>(i)];
-            for (int a = ring.atoms.NextMem(-1); a >= 0 && a < m_numAtoms; a = ring.atoms.NextMem(a))
-                ringsOfAtom[static_cast<size_t>(a)].clear();
-            for (int b = ring.bonds.NextMem(-1); b >= 0 && b < m_numBonds; b = ring.bonds.NextMem(b))
-                firstRingOfBond[static_cast<size_t>(b)] = -1;
+            for (int a : RingMembers(i, false, scratchA))
+                if (a < m_numAtoms)
+                    ringsOfAtom[static_cast<size_t>(a)].clear();
+            for (int b : RingMembers(i, true, scratchB))
+                if (b < m_numBonds)
+                    firstRingOfBond[static_cast<size_t>(b)] = -1;
         }
     }
     for (int a = candidates.NextMem(-1); a >= 0; a = candidates.NextMem(a)) {
@@ -638,9 +688,32 @@ bool vrRingInfo::SortRangeWithoutTies(int first, int last, SortType order)
     std::vector<int> sorted(static_cast<size_t>(last - first + 1));
     for (int i = first; i <= last; ++i)
         sorted[static_cast<size_t>(i - first)] = i;
-    std::sort(sorted.begin(), sorted.end(), [&](int i, int a) { return Precedes(i, a, order); });
+    // By size, each ring's size and rising bond list are read once: on a large molecule a set
+    // comparison costs the molecule's size, a list comparison the ring's.
+    struct SizeKey {
+        int size = 0;
+        std::vector<int> bonds;
+    };
+    std::vector<SizeKey> keys;
+    if (order == kBySize) {
+        keys.resize(sorted.size());
+        for (int i = first; i <= last; ++i) {
+            SizeKey& key = keys[static_cast<size_t>(i - first)];
+            std::vector<int> scratch;
+            key.size = static_cast<int>(RingMembers(i, false, scratch).size());
+            key.bonds = RingMembers(i, true, scratch);
+        }
+    }
+    const auto precedes = [&](int i, int a) {
+        if (order != kBySize)
+            return Precedes(i, a, order);
+        const SizeKey& ki = keys[static_cast<size_t>(i - first)];
+        const SizeKey& ka = keys[static_cast<size_t>(a - first)];
+        return ki.size < ka.size || (ki.size == ka.size && ki.bonds < ka.bonds);
+    };
+    std::sort(sorted.begin(), sorted.end(), precedes);
     for (size_t k = 1; k < sorted.size(); ++k)
-        if (!Precedes(sorted[k - 1], sorted[k], order))
+        if (!precedes(sorted[k - 1], sorted[k]))
             return false;
     // place[r]: where ring r (numbered as before the sort) is now; held[p]: which ring is at p.
     std::vector<int> place(sorted.size()), held(sorted.size());
@@ -680,6 +753,10 @@ void vrRingInfo::SwapRingsInSameFrag(int a, int b)
 {
     ForgetRingIndex();
     std::swap(m_rings[static_cast<size_t>(a)], m_rings[static_cast<size_t>(b)]);
+    if (static_cast<size_t>(std::max(a, b)) < m_lists.size())
+        std::swap(m_lists[static_cast<size_t>(a)], m_lists[static_cast<size_t>(b)]);
+    else if (static_cast<size_t>(std::min(a, b)) < m_lists.size())
+        m_lists.resize(static_cast<size_t>(std::min(a, b)));
     SwapMembers(m_extended, a, b);
     SwapMembers(m_sssr, a, b);
     int& ba = m_ringBlock[static_cast<size_t>(a)];

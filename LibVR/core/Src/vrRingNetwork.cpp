@@ -1,6 +1,7 @@
 #include "vrRingNetwork.h"
 
 #include "vrAdj.h"
+#include "vrBond.h"
 #include "vrErr.h"
 #include "vrLogger.h"
 #include "vrRingInfo.h"
@@ -8,12 +9,56 @@
 #include "qkTimer.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
 constexpr int kMessagesPerBlock = 400;
 constexpr int kPollSlots = 800;
 constexpr int kPollEvery = 10000;
+
+bool HasMember(const std::vector<int>& list, int x) { return std::binary_search(list.begin(), list.end(), x); }
+
+void InsertMember(std::vector<int>& list, int x) { list.insert(std::upper_bound(list.begin(), list.end(), x), x); }
+
+// Members the two rising lists share.
+int CommonCount(const std::vector<int>& a, const std::vector<int>& b)
+{
+    int n = 0;
+    for (size_t i = 0, j = 0; i < a.size() && j < b.size();) {
+        if (a[i] < b[j]) {
+            ++i;
+        } else if (b[j] < a[i]) {
+            ++j;
+        } else {
+            ++n;
+            ++i;
+            ++j;
+        }
+    }
+    return n;
+}
+
+bool Disjoint(const std::vector<int>& a, const std::vector<int>& b)
+{
+    for (size_t i = 0, j = 0; i < a.size() && j < b.size();) {
+        if (a[i] < b[j])
+            ++i;
+        else if (b[j] < a[i])
+            ++j;
+        else
+            return false;
+    }
+    return true;
+}
+
+std::vector<int> Members(const vrSet& s)
+{
+    std::vector<int> out;
+    for (int m = s.NextMem(-1); m >= 0; m = s.NextMem(m))
+        out.push_back(m);
+    return out;
+}
 
 }  // namespace
 
@@ -78,6 +123,7 @@ void vrRingNetwork::ResetState(bool keepEliminator)
         Release(m);
     m_slots.clear();
     m_found.clear();
+    m_foundMembers.clear();
     m_foundIndex.clear();
     m_flagged = vrSet();
     if (!keepEliminator)
@@ -100,8 +146,7 @@ void vrRingNetwork::RecordFundamental(const vrSet& bonds)
 {
     const int index = static_cast<int>(m_found.size());
     m_eliminator.AddRing(index, bonds);
-    m_found.push_back(bonds);
-    IndexFound(m_found.size() - 1);
+    PutFound(m_found.size(), bonds, Members(bonds));
     ++m_fundamental;
 }
 
@@ -148,11 +193,8 @@ void vrRingNetwork::ProcessFragment(const vrSet& atoms, const vrSet& bonds)
             m->previous = s;
             m->current = n;
             m->bOrigin = m->lastBond = at.Bond(k);
-            m->pathBonds.EmptyAndResize(m_numBonds);
-            m->pathBonds.SetMem(at.Bond(k));
-            m->pathAtoms.EmptyAndResize(m_numAtoms);
-            m->pathAtoms.SetMem(s);
-            m->pathAtoms.SetMem(n);
+            m->pathBonds.assign(1, at.Bond(k));
+            m->pathAtoms.assign({std::min(s, n), std::max(s, n)});
         }
     }
 
@@ -172,39 +214,111 @@ void vrRingNetwork::ProcessFragment(const vrSet& atoms, const vrSet& bonds)
         Regauge();
 }
 
+namespace {
+
+void AddNeighbour(std::vector<int>& list, int atom)
+{
+    if (std::find(list.begin(), list.end(), atom) == list.end())
+        list.push_back(atom);
+}
+
+bool IsNeighbour(const std::vector<int>& list, int atom)
+{
+    return std::find(list.begin(), list.end(), atom) != list.end();
+}
+
+}  // namespace
+
+// The fragment's atoms adjacent to the atom, rising and without repeats.
+std::vector<int> vrRingNetwork::FragmentNeighbourList(int atom) const
+{
+    std::vector<int> out;
+    const vrAdj::Atchs& at = m_adj.GetAtchs(atom);
+    for (int k = 0; k < at.Count(); ++k)
+        if (m_atoms.IsMem(at.Atom(k)))
+            out.push_back(at.Atom(k));
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
+
 void vrRingNetwork::FindSecondarySegmentsAndHarvestSingleAccessRings()
 {
-    m_branchGraph.assign(static_cast<size_t>(m_numAtoms), vrSet());
+    m_branchGraph.assign(static_cast<size_t>(m_numAtoms), std::vector<int>());
     m_segments.clear();
+    m_segmentsAt.assign(static_cast<size_t>(m_numAtoms), std::vector<int>());
     if (m_twoConnected.IsEmpty()) {
         for (int a = m_atoms.NextMem(-1); a >= 0; a = m_atoms.NextMem(a))
-            m_branchGraph[static_cast<size_t>(a)] = m_adj.Alpha_AA(a) & m_atoms;
+            m_branchGraph[static_cast<size_t>(a)] = FragmentNeighbourList(a);
         return;
     }
+    std::vector<int> stack;
 restart:
     m_segments.clear();
-    for (vrSet& s : m_branchGraph)
+    for (std::vector<int>& s : m_branchGraph)
+        s.clear();
+    for (std::vector<int>& s : m_segmentsAt)
         s.clear();
     {
         vrSet blocked = ~m_twoConnected;
-        const vrSet branchStart = m_branch;
-        for (int c = branchStart.NextMem(-1); c >= 0; c = branchStart.NextMem(c)) {
+        std::vector<int> branchStart;
+        for (int c = m_branch.NextMem(-1); c >= 0; c = m_branch.NextMem(c))
+            branchStart.push_back(c);
+        // The branch atoms stay as they were at the start of each turn unless a single-access
+        // ring takes some away, and then the search starts again: within a turn the chains'
+        // ends are read from m_branch itself.
+        for (const int c : branchStart) {
             if (!m_branch.IsMem(c))
                 continue;
-            const vrSet ends = m_branch;  // as at the start of c's turn
-            vrSet neighbours = m_adj.Alpha_AA(c) & m_atoms;
-            m_branchGraph[static_cast<size_t>(c)] += neighbours & m_branch;
+            const std::vector<int> neighbours = FragmentNeighbourList(c);
+            std::vector<int>& graph = m_branchGraph[static_cast<size_t>(c)];
+            for (int n : neighbours)
+                if (m_branch.IsMem(n))
+                    AddNeighbour(graph, n);
             for (;;) {
-                const vrSet open = neighbours - m_branchGraph[static_cast<size_t>(c)] - blocked;
-                const int h = open.NextMem(-1);
+                int h = -1;
+                for (int n : neighbours)
+                    if (m_atoms.IsMem(n) && !IsNeighbour(m_branchGraph[static_cast<size_t>(c)], n) &&
+                        !blocked.IsMem(n)) {
+                        h = n;
+                        break;
+                    }
                 if (h < 0)
                     break;
-                const vrSet chain = m_adj.Path_AA(h, blocked);
-                vrSet touching(m_numAtoms);
-                for (int a = chain.NextMem(-1); a >= 0; a = chain.NextMem(a))
-                    touching += m_adj.Alpha_AA(a) & ends;
-                const int r = touching.NextMem(-1);
-                const int t = r >= 0 ? touching.NextMem(r) : -1;
+                // The chain: every atom reached from h through atoms that are not blocked.
+                vrSet chain(m_numAtoms);
+                std::vector<int> chainList;
+                chain.SetMem(h);
+                stack.assign(1, h);
+                while (!stack.empty()) {
+                    const int a = stack.back();
+                    stack.pop_back();
+                    chainList.push_back(a);
+                    const vrAdj::Atchs& at = m_adj.GetAtchs(a);
+                    for (int k = 0; k < at.Count(); ++k) {
+                        const int n = at.Atom(k);
+                        if (!chain.IsMem(n) && !blocked.IsMem(n)) {
+                            chain.SetMem(n);
+                            stack.push_back(n);
+                        }
+                    }
+                }
+                std::sort(chainList.begin(), chainList.end());
+                int r = -1, t = -1;
+                for (int a : chainList) {
+                    const vrAdj::Atchs& at = m_adj.GetAtchs(a);
+                    for (int k = 0; k < at.Count(); ++k) {
+                        const int n = at.Atom(k);
+                        if (!m_branch.IsMem(n) || n == r || n == t)
+                            continue;
+                        if (r < 0 || n < r) {
+                            t = r;
+                            r = n;
+                        } else if (t < 0 || n < t) {
+                            t = n;
+                        }
+                    }
+                }
                 if (t < 0) {
                     // The chain leaves and re-enters one atom: a ring with a single access.
                     vrSet ringAtoms = chain;
@@ -216,14 +330,16 @@ restart:
                         goto restart;
                     blocked += ~m_atoms;
                     blocked.Resize(m_numAtoms);
-                    neighbours &= m_atoms;
                     continue;
                 }
-                Segment segment{chain, r, t};
-                m_segments.push_back(segment);
-                m_branchGraph[static_cast<size_t>(r)].SetMem(t);
-                m_branchGraph[static_cast<size_t>(t)].SetMem(r);
-                blocked += chain;
+                for (int a : chainList)
+                    blocked.SetMem(a);
+                const int index = static_cast<int>(m_segments.size());
+                m_segments.push_back(Segment{std::move(chain), std::move(chainList), r, t, true});
+                m_segmentsAt[static_cast<size_t>(r)].push_back(index);
+                m_segmentsAt[static_cast<size_t>(t)].push_back(index);
+                AddNeighbour(m_branchGraph[static_cast<size_t>(r)], t);
+                AddNeighbour(m_branchGraph[static_cast<size_t>(t)], r);
             }
         }
     }
@@ -268,8 +384,8 @@ void vrRingNetwork::ComputeSeedAtoms()
 {
     m_seeds = m_branch;
     for (int a = m_branch.NextMem(-1); a >= 0; a = m_branch.NextMem(a)) {
-        const vrSet& around = m_branchGraph[static_cast<size_t>(a)];
-        if (!around.IsEmpty() && m_seeds.Contains(around))
+        const std::vector<int>& around = m_branchGraph[static_cast<size_t>(a)];
+        if (!around.empty() && std::all_of(around.begin(), around.end(), [this](int n) { return m_seeds.IsMem(n); }))
             m_seeds.SetMem(a, false);
     }
 }
@@ -288,7 +404,7 @@ void vrRingNetwork::TransmitMessages()
         const vrAdj::Atchs& at = m_adj.GetAtchs(m->current);
         for (int k = 0; k < at.Count(); ++k) {
             const int b = at.Atom(k);
-            if (b == m->previous || !m_atoms.IsMem(b) || m->pathAtoms.IsMem(b))
+            if (b == m->previous || !m_atoms.IsMem(b) || HasMember(m->pathAtoms, b))
                 continue;
             RingMessage* n = NewMessage();
             n->aOrigin = m->aOrigin;
@@ -297,9 +413,9 @@ void vrRingNetwork::TransmitMessages()
             n->current = b;
             n->lastBond = at.Bond(k);
             n->pathBonds = m->pathBonds;
-            n->pathBonds.SetMem(at.Bond(k));
+            InsertMember(n->pathBonds, at.Bond(k));
             n->pathAtoms = m->pathAtoms;
-            n->pathAtoms.SetMem(b);
+            InsertMember(n->pathAtoms, b);
         }
         Release(m);
     }
@@ -333,11 +449,11 @@ void vrRingNetwork::ReceiveMessagesAtAtoms()
                 if (timeoutThrottle++ % kPollEvery == 0 && PollStop())
                     throw qkTimer::Timeout();
                 if (pass == 1) {
-                    if (m->bOrigin != m2->bOrigin && !m->pathBonds.Intersects(m2->pathBonds) &&
-                        m->pathAtoms.IntersectionSize(m2->pathAtoms) == 2)
+                    if (m->bOrigin != m2->bOrigin && Disjoint(m->pathBonds, m2->pathBonds) &&
+                        CommonCount(m->pathAtoms, m2->pathAtoms) == 2)
                         FoundARing(*m, *m2);
-                } else if (m->pathBonds.IntersectionSize(m2->pathBonds) == 1 &&
-                           m->pathAtoms.IntersectionSize(m2->pathAtoms) == 3) {
+                } else if (CommonCount(m->pathBonds, m2->pathBonds) == 1 &&
+                           CommonCount(m->pathAtoms, m2->pathAtoms) == 3) {
                     FoundARing(*m, *m2);
                 }
                 if (!m_branch.IsMem(m->current)) {
@@ -375,8 +491,7 @@ void vrRingNetwork::ReceiveMessagesAtBonds()
                 if (pass == 1) {
                     if (m->bOrigin == m2->bOrigin)
                         continue;
-                    if (m->pathBonds.IntersectionSize(m2->pathBonds) == 1 &&
-                        m->pathAtoms.IntersectionSize(m2->pathAtoms) == 3)
+                    if (CommonCount(m->pathBonds, m2->pathBonds) == 1 && CommonCount(m->pathAtoms, m2->pathAtoms) == 3)
                         FoundARing(*m, *m2);
                 } else if (m2->aOrigin == m->aOrigin) {
                     continue;
@@ -419,37 +534,56 @@ int vrRingNetwork::Gauge(int size, const vrSet& composing, const std::vector<vrS
 
 namespace {
 
-size_t MembersHash(const vrSet& s)
+size_t MembersHash(const std::vector<int>& members)
 {
     size_t h = 0x9e3779b97f4a7c15u;
-    for (int m = s.NextMem(-1); m >= 0; m = s.NextMem(m))
+    for (int m : members)
         h = (h ^ static_cast<size_t>(m)) * 0x100000001b3u;
     return h;
 }
 
 }  // namespace
 
-bool vrRingNetwork::AlreadyFound(const vrSet& ring) const
+bool vrRingNetwork::AlreadyFound(const std::vector<int>& ring) const
 {
     const auto [from, to] = m_foundIndex.equal_range(MembersHash(ring));
     for (auto it = from; it != to; ++it)
-        if (it->second < m_found.size() && m_found[it->second] == ring)
+        if (it->second < m_foundMembers.size() && m_foundMembers[it->second] == ring)
             return true;
     return false;
 }
 
-void vrRingNetwork::IndexFound(size_t index) { m_foundIndex.emplace(MembersHash(m_found[index]), index); }
+void vrRingNetwork::IndexFound(size_t index) { m_foundIndex.emplace(MembersHash(m_foundMembers[index]), index); }
+
+// Stores a found ring at the index (the end or a replaced place) and indexes it.
+void vrRingNetwork::PutFound(size_t index, const vrSet& ring, std::vector<int> members)
+{
+    if (index == m_found.size()) {
+        m_found.push_back(ring);
+        m_foundMembers.push_back(std::move(members));
+    } else {
+        m_found[index] = ring;
+        m_foundMembers[index] = std::move(members);
+    }
+    IndexFound(index);
+}
 
 void vrRingNetwork::FoundARing(const RingMessage& m, const RingMessage& m2)
 {
-    const vrSet ring = m.pathBonds + m2.pathBonds;
-    if (AlreadyFound(ring))
+    std::vector<int> members;
+    members.reserve(m.pathBonds.size() + m2.pathBonds.size());
+    std::set_union(m.pathBonds.begin(), m.pathBonds.end(), m2.pathBonds.begin(), m2.pathBonds.end(),
+                   std::back_inserter(members));
+    if (AlreadyFound(members))
         return;
+    // A molecule-sized set only for a ring that is new.
+    vrSet ring(m_numBonds);
+    for (int b : members)
+        ring.SetMem(b);
     const int index = static_cast<int>(m_found.size());
     vrSet composing;
     if (m_eliminator.FindOrAddRing(index, ring, composing)) {
-        m_found.push_back(ring);
-        IndexFound(m_found.size() - 1);
+        PutFound(m_found.size(), ring, members);
         ++m_fundamental;
     } else {
         int largest = -1;
@@ -457,8 +591,7 @@ void vrRingNetwork::FoundARing(const RingMessage& m, const RingMessage& m2)
         case 1:
             m_eliminator.RemoveRing(largest, m_found[static_cast<size_t>(largest)]);
             m_eliminator.AddRing(largest, ring);
-            m_found[static_cast<size_t>(largest)] = ring;
-            IndexFound(static_cast<size_t>(largest));
+            PutFound(static_cast<size_t>(largest), ring, members);
             if (m_flagged.IsMem(largest))
                 m_flagged.SetMem(largest, false);
             if (!m_flagged.IsEmpty())
@@ -470,56 +603,67 @@ void vrRingNetwork::FoundARing(const RingMessage& m, const RingMessage& m2)
             if (m_flagged.Size() <= largest)
                 m_flagged.Resize(largest + 1);
             m_flagged.SetMem(largest);
-            m_found.push_back(ring);
-            IndexFound(m_found.size() - 1);
+            PutFound(m_found.size(), ring, members);
             m_regauge = true;
             break;
         case 3:
             if (m_flagged.Size() <= index)
                 m_flagged.Resize(std::max(index + 1, 2 * m_flagged.Size()));
             m_flagged.SetMem(index);
-            m_found.push_back(ring);
-            IndexFound(m_found.size() - 1);
+            PutFound(m_found.size(), ring, members);
             break;
         default:
             return;
         }
     }
     vrSet atoms(m_numAtoms);
-    atoms += m.pathAtoms;
-    atoms += m2.pathAtoms;
-    ChewUpFundamentalRing(atoms, ring);
+    for (int a : m.pathAtoms)
+        atoms.SetMem(a);
+    for (int a : m2.pathAtoms)
+        atoms.SetMem(a);
+    std::vector<int> atomList;
+    atomList.reserve(m.pathAtoms.size() + m2.pathAtoms.size());
+    std::set_union(m.pathAtoms.begin(), m.pathAtoms.end(), m2.pathAtoms.begin(), m2.pathAtoms.end(),
+                   std::back_inserter(atomList));
+    ChewUpFundamentalRing(atoms, atomList, static_cast<int>(members.size()));
 }
 
-void vrRingNetwork::ChewUpFundamentalRing(const vrSet& ringAtoms, const vrSet& ringBonds)
+void vrRingNetwork::ChewUpFundamentalRing(const vrSet& ringAtoms, const std::vector<int>& atomList, int ringSize)
 {
+    // The largest segment of the ring, first found in the order of its branch ends and then of
+    // the segments' making; chewed segments stay in the table, marked gone.
     int best = -1, bestSize = 0;
-    const vrSet ends = ringAtoms & m_branch;
-    for (int e = ends.NextMem(-1); e >= 0; e = ends.NextMem(e))
-        for (size_t s = 0; s < m_segments.size(); ++s) {
-            const Segment& segment = m_segments[s];
-            if (segment.end1 != e && segment.end2 != e)
+    for (const int e : atomList) {
+        if (!m_branch.IsMem(e))
+            continue;
+        for (const int s : m_segmentsAt[static_cast<size_t>(e)]) {
+            const Segment& segment = m_segments[static_cast<size_t>(s)];
+            if (!segment.alive)
                 continue;
-            const int size = segment.atoms.Count();
-            if (ringAtoms.Contains(segment.atoms) && size > bestSize) {
-                best = static_cast<int>(s);
+            const int size = static_cast<int>(segment.list.size());
+            if (size > bestSize && std::all_of(segment.list.begin(), segment.list.end(), [&ringAtoms](int a) {
+                    return ringAtoms.IsMem(a);
+                })) {
+                best = s;
                 bestSize = size;
             }
         }
-    if (best < 0 || bestSize <= ringBonds.Count() / 2 - 1)
+    }
+    if (best < 0 || bestSize <= ringSize / 2 - 1)
         return;
-    const Segment chewed = m_segments[static_cast<size_t>(best)];
+    Segment& chewed = m_segments[static_cast<size_t>(best)];
     for (RingMessage* m : m_slots)
-        if (m->alive && m->pathAtoms.Intersects(chewed.atoms))
+        if (m->alive &&
+            std::any_of(m->pathAtoms.begin(), m->pathAtoms.end(), [&chewed](int a) { return chewed.atoms.IsMem(a); }))
             Release(m);
     m_atoms -= chewed.atoms;
-    for (int a = chewed.atoms.NextMem(-1); a >= 0; a = chewed.atoms.NextMem(a))
+    for (int a : chewed.list)
         m_bonds -= m_adj.Alpha_AB(a);
     for (int end : {chewed.end1, chewed.end2})
         if (m_branch.IsMem(end) && FragmentNeighbours(end) <= 2)
             m_branch.SetMem(end, false);
     m_twoConnected = m_atoms - m_branch;
-    m_segments.erase(m_segments.begin() + best);
+    chewed.alive = false;
 }
 
 void vrRingNetwork::Regauge()
@@ -542,6 +686,7 @@ void vrRingNetwork::Regauge()
     if (drop.IsEmpty())
         return;
     std::vector<vrSet> kept;
+    std::vector<std::vector<int>> keptMembers;
     vrSet flagged;
     for (size_t r = 0; r < m_found.size(); ++r) {
         if (drop.IsMem(static_cast<int>(r)))
@@ -552,8 +697,10 @@ void vrRingNetwork::Regauge()
             flagged.SetMem(static_cast<int>(kept.size()));
         }
         kept.push_back(m_found[r]);
+        keptMembers.push_back(std::move(m_foundMembers[r]));
     }
     m_found = std::move(kept);
+    m_foundMembers = std::move(keptMembers);
     m_flagged = std::move(flagged);
     m_foundIndex.clear();
     for (size_t r = 0; r < m_found.size(); ++r)
@@ -574,10 +721,26 @@ void vrRingInfo::RunMessagePassing(vrRingNetwork& network, const vrSet& atoms, c
         m_allFragmentsComplete = false;
     }
     const std::vector<vrSet>& found = network.FoundRings();
+    const std::vector<std::vector<int>>& members = network.FoundMembers();
     for (size_t k = 0; k < found.size(); ++k) {
         auto ring = std::make_unique<vrRing>();
         ring->bonds = found[k];
-        ring->atoms = AtomsOfBonds(found[k]);
+        // The atoms come from the bond list (the set's walk costs the molecule's size).
+        RingLists lists;
+        lists.bonds = members[k];
+        ring->atoms = vrSet(m_numAtoms);
+        for (int b : lists.bonds) {
+            const vrBond* bond = m_mol->GetBond(b);
+            for (int a : {bond->GetAtom1(), bond->GetAtom2()}) {
+                ring->atoms.SetMem(a);
+                lists.atoms.push_back(a);
+            }
+        }
+        std::sort(lists.atoms.begin(), lists.atoms.end());
+        lists.atoms.erase(std::unique(lists.atoms.begin(), lists.atoms.end()), lists.atoms.end());
+        // Rings of Welch's method are listed after the search (it changes them in place).
+        if (m_listsKept && m_lists.size() == m_rings.size())
+            m_lists.push_back(std::move(lists));
         const int index = AddRing(std::move(ring));
         if (network.Flagged().IsMem(static_cast<int>(k))) {
             if (m_extended.Size() <= index)
