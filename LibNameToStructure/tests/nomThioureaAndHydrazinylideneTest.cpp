@@ -56,8 +56,9 @@ TEST_F(ThioureaAndHydrazinylideneTest, IsothioureaNumbersItsSulfurTwo)
         {"2-(4-nitrobenzyl)isothiourea", "NC(=N)SCc1ccc(cc1)[N+]([O-])=O"},
         {"2-decyl-1,3-diethylisothiourea", "CCCCCCCCCCSC(NCC)=NCC"},
         {"1,3-dimethyl-2-tetradecylisothiourea", "CCCCCCCCCCCCCCSC(NC)=NC"},
-        // A base with its acid's anion word is their salt.
-        {"2-methylisothiourea sulfate", "CSC(N)=N.OS(O)(=O)=O"},
+        // A base with its acid's anion word is their salt; sulfuric acid takes a base for each
+        // hydrogen.
+        {"2-methylisothiourea sulfate", "CSC(N)=N.CSC(N)=N.OS(O)(=O)=O"},
         {"2-benzhydrylisothiourea 4-methylbenzene-1-sulfonate", "Cc1ccc(cc1)S(O)(=O)=O.NC(=N)SC(c1ccccc1)c1ccccc1"},
     };
     Check(std::begin(cases), std::end(cases));

@@ -96,7 +96,7 @@ void RewriteRetainedThioacids(std::string& text)
     }
     // The rewritten ester word now ends in "thioate".
     if (changed)
-        DropThioEsterSulfurLocants(text);
+        ReadThioEsterChalcogenLocants(text);
 }
 
 using TypoMap = std::map<std::string, std::string>;
