@@ -784,6 +784,28 @@ std::string RingPolyolGroupName(const vrMolecule& mol, const vrSet& group, const
     return stem + "-" + locants + "-" + GetMultiplicityPrefix(count, false) + "yl";
 }
 
+// The group of the polyol whose ester (or carbamate) links are `links`: from the ring polyol's
+// name where a link sits on a ring, else the substituent built from `start`, the atom bonded to
+// the first link `first`. Throws where the group has no name with one free valence per link.
+std::string PolyolGroupName(const vrMolecule& mol, const SNParentOwner& owner, const vrSet& group, const vrSet& links,
+                            bool onRing, int start, int first)
+{
+    std::string groupName;
+    if (onRing) {
+        groupName = RingPolyolGroupName(mol, group, links);
+    } else {
+        std::unique_ptr<SNParentSubstituent> built(
+            SNParentHydride::BuildSubstituentFromAtom(&owner, start, links, SNFindBond(mol, start, first)));
+        auto* polyol = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
+        if (!polyol || polyol->GetFreeValenceCount() != links.Count())
+            ThrowSNException(kUnsupported);
+        groupName = polyol->GetStructureName(false, nullptr, nullptr, nullptr);
+    }
+    if (groupName.empty() || groupName[0] == '%')
+        ThrowSNException(kUnsupported);
+    return groupName;
+}
+
 vrSet OneAtom(int atom)
 {
     vrSet set;
@@ -953,20 +975,8 @@ bool PolyolEsterName(const vrMolecule& mol, const std::vector<Acyl>& acyls, std:
                     return true;
         return false;
     }();
-    std::string groupName;
-    if (onRing) {
-        groupName = RingPolyolGroupName(mol, group, links);
-    } else {
-        SNNamedObject root(mol, &mol, nullptr);
-        std::unique_ptr<SNParentSubstituent> built(
-            SNParentHydride::BuildSubstituentFromAtom(&root, start, links, SNFindBond(mol, start, first)));
-        auto* polyol = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
-        if (!polyol || polyol->GetFreeValenceCount() != links.Count())
-            ThrowSNException(kUnsupported);
-        groupName = polyol->GetStructureName(false, nullptr, nullptr, nullptr);
-    }
-    if (groupName.empty() || groupName[0] == '%')
-        ThrowSNException(kUnsupported);
+    const std::string groupName =
+        PolyolGroupName(mol, SNNamedObject(mol, &mol, nullptr), group, links, onRing, start, first);
     // A word with prefixes, locants or marks takes "bis" and marks, so that the multiplier
     // cannot read as part of it.
     const bool enclose = prefixed || word.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos;
@@ -1798,19 +1808,7 @@ bool NamePolyolCarbamate(const vrMolecule& mol, const std::vector<std::array<int
     for (int l = links.NextMem(-1); l >= 0; l = links.NextMem(l))
         if ((vrAlpha_AA(mol, OneAtom(l)) & group).Count() != 1)
             ThrowSNException(kUnsupported);
-    std::string groupName;
-    if (onRing) {
-        groupName = RingPolyolGroupName(mol, group, links);
-    } else {
-        std::unique_ptr<SNParentSubstituent> built(
-            SNParentHydride::BuildSubstituentFromAtom(&root, start, links, SNFindBond(mol, start, first)));
-        auto* polyol = dynamic_cast<SNNamedObjectSubstituent*>(built.get());
-        if (!polyol || polyol->GetFreeValenceCount() != links.Count())
-            ThrowSNException(kUnsupported);
-        groupName = polyol->GetStructureName(false, nullptr, nullptr, nullptr);
-    }
-    if (groupName.empty() || groupName[0] == '%')
-        ThrowSNException(kUnsupported);
+    const std::string groupName = PolyolGroupName(mol, root, group, links, onRing, start, first);
     const int count = links.Count();
     name = groupName + " " +
         (word == "carbamate" ? GetMultiplicityPrefix(count, false) + word

@@ -569,6 +569,23 @@ std::string HydroxyInPlaceOfIodo(const std::string& copyName)
     return name;
 }
 
+// The suffix of the sulfur acid groups ("sulfonic acid", "sulfinamide", "sulfonohydrazide"); an
+// acid halide's suffix is "sulfonyl" and its halide follows as a class word (" dichloride").
+std::string SulfurAcidSuffix(const std::vector<SulfurGroup>& groups, std::string& classWord)
+{
+    std::string suffix = groups[0].oxo == 2 ? "sulfon" : "sulfin";
+    if (groups[0].halogen != 0) {
+        const char* halide = groups[0].halogen == 9 ? "fluoride"
+            : groups[0].halogen == 17               ? "chloride"
+            : groups[0].halogen == 35               ? "bromide"
+                                                    : "iodide";
+        classWord = std::string(" ") +
+            (groups.size() > 1 ? GetMultiplicityPrefix(static_cast<int>(groups.size()), false) : "") + halide;
+        return suffix + "yl";
+    }
+    return suffix + (groups[0].hydrazide ? "ohydrazide" : groups[0].amide ? "amide" : "ic acid");
+}
+
 bool NameSulfurAcidFromAlcohol(const vrMolecule& mol, const std::vector<SulfurGroup>& groups, vrSet taken,
                                std::string& name);
 
@@ -773,19 +790,8 @@ bool NameSulfurAcidFromAlcohol(const vrMolecule& mol, const std::vector<SulfurGr
     if (!EndsWith(alcoholName, "ol"))
         ThrowSNException(kUnsupported);
 
-    std::string suffix = std::string(groups[0].oxo == 2 ? "sulfon" : "sulfin");
     std::string classWord;
-    if (groups[0].halogen != 0) {
-        const char* halide = groups[0].halogen == 9 ? "fluoride"
-            : groups[0].halogen == 17               ? "chloride"
-            : groups[0].halogen == 35               ? "bromide"
-                                                    : "iodide";
-        suffix += "yl";
-        classWord = std::string(" ") +
-            (groups.size() > 1 ? GetMultiplicityPrefix(static_cast<int>(groups.size()), false) : "") + halide;
-    } else {
-        suffix += groups[0].hydrazide ? "ohydrazide" : groups[0].amide ? "amide" : "ic acid";
-    }
+    const std::string suffix = SulfurAcidSuffix(groups, classWord);
     name = SuffixInPlaceOfOl(alcoholName, groups.size(), suffix) + classWord;
     if (!nStarts.empty())
         name = NitrogenPrefixes(mol, groups[0], nStarts, kept, name);
@@ -911,19 +917,8 @@ bool NameSulfurAcidFromCation(const vrMolecule& mol, const std::vector<SulfurGro
     }
     if (cationName.empty() || cationName[0] == '%')
         return false;
-    std::string suffix = std::string(groups[0].oxo == 2 ? "sulfon" : "sulfin");
     std::string classWord;
-    if (groups[0].halogen != 0) {
-        const char* halide = groups[0].halogen == 9 ? "fluoride"
-            : groups[0].halogen == 17               ? "chloride"
-            : groups[0].halogen == 35               ? "bromide"
-                                                    : "iodide";
-        suffix += "yl";
-        classWord = std::string(" ") +
-            (groups.size() > 1 ? GetMultiplicityPrefix(static_cast<int>(groups.size()), false) : "") + halide;
-    } else {
-        suffix += groups[0].hydrazide ? "ohydrazide" : groups[0].amide ? "amide" : "ic acid";
-    }
+    const std::string suffix = SulfurAcidSuffix(groups, classWord);
     name = SuffixInPlaceOfAminium(cationName, groups.size(), suffix) + classWord;
     return true;
 }

@@ -297,6 +297,9 @@ public:
 private:
     // Keeps the non-graphical stereo codes of atoms and bonds right under a renumbering.
     void AdjustStereoForRemap(const std::vector<int>& atomMap);
+    // Drops what was perceived from the bonds (valences, aromaticity, perception, stereo,
+    // tautomers, the identity form); the connection table itself stays.
+    void DropBondingPerception();
 
     // The derived data are a cache: the read-only getters fill them.
     mutable std::unique_ptr<vrAdj> m_adj;

@@ -111,13 +111,7 @@ void vrMolecule::CloneDerivedInfo(const vrMolecule& source, unsigned options)
     if (!(options & kCloneConnectionTable) || !source.m_adj)
         return;
     // Whatever this molecule derived from its own connection table points into it.
-    m_val.reset();
-    m_aromaticity.reset();
-    m_percep.reset();
-    m_stereo.reset();
-    m_graphicalStereo.reset();
-    m_tautomers.reset();
-    m_identityForm = IdentityFormSlot();
+    DropBondingPerception();
     m_adj = std::make_unique<vrAdj>(*source.m_adj, this);
     const vrRingInfo* rings = source.m_adj->PeekRingInfo();
     if (rings)

@@ -55,7 +55,7 @@ void vrMolecule::Modified()
     GetFlags().ClearDerivedFlags();
 }
 
-void vrMolecule::OnChangeBonding()
+void vrMolecule::DropBondingPerception()
 {
     m_val.reset();
     m_aromaticity.reset();
@@ -64,6 +64,11 @@ void vrMolecule::OnChangeBonding()
     m_graphicalStereo.reset();
     m_tautomers.reset();
     m_identityForm = IdentityFormSlot();
+}
+
+void vrMolecule::OnChangeBonding()
+{
+    DropBondingPerception();
     DeleteFormula();
     CountChange();
 }
