@@ -155,6 +155,11 @@ private:
     void EnsureComposites() const;
     void RunMessagePassing(vrRingNetwork& network, const vrSet& atoms, const vrSet& bonds, int first);
     void FindRBlocks();
+    // kListed: every ring has its kept lists.
+    template <bool kListed>
+    void FindRBlocksWith();
+    template <bool kListed>
+    void FindBridgedRingsWith();
     void SortRange(int first, int last, SortType order);
     // The sorted order when no two rings of the range tie (and then applies it); false otherwise.
     bool SortRangeWithoutTies(int first, int last, SortType order);
@@ -167,9 +172,25 @@ private:
     vrSet ItemsRings(int item, int type, int itemCount, RingItems items, RingIndex index) const;
     int ItemsRBlock(int item, RingItems items, RingIndex index) const;
     bool Precedes(int i, int a, SortType order) const;
-    // A ring's atoms or bonds as a rising list: the kept list while Build runs, else filled
-    // into the scratch from the ring's set.
-    const std::vector<int>& RingMembers(int ring, bool bonds, std::vector<int>& scratch) const;
+    // Calls f with each of a ring's atoms or bonds, rising: from the kept lists (kListed) while
+    // Build runs on a large molecule, else from the ring's set (a small set is walked as fast as
+    // a list).
+    template <bool kListed, class F>
+    [[gnu::always_inline]] void EachMember(int ring, bool bonds, F&& f) const
+    {
+        if (kListed) {
+            const RingLists& lists = m_lists[static_cast<size_t>(ring)];
+            for (int m : bonds ? lists.bonds : lists.atoms)
+                f(m);
+            return;
+        }
+        const vrRing& r = *m_rings[static_cast<size_t>(ring)];
+        const vrSet& set = bonds ? r.bonds : r.atoms;
+        for (int m = set.NextMem(-1); m >= 0; m = set.NextMem(m))
+            f(m);
+    }
+    // The kept list of a ring, or null.
+    const std::vector<int>* KeptList(int ring, bool bonds) const;
     // Appends the rings not yet listed to the kept lists.
     void KeepListsUpTo(size_t rings);
     void SwapRingsInSameFrag(int a, int b);
@@ -225,7 +246,17 @@ private:
     };
     std::vector<RingLists> m_lists;
     bool m_listsKept = false;
+    // Every ring has its kept lists.
+    bool AllListed() const { return m_listsKept && m_lists.size() == m_rings.size(); }
 };
+
+inline const std::vector<int>* vrRingInfo::KeptList(int ring, bool bonds) const
+{
+    const size_t r = static_cast<size_t>(ring);
+    if (m_listsKept && r < m_lists.size())
+        return bonds ? &m_lists[r].bonds : &m_lists[r].atoms;
+    return nullptr;
+}
 
 // True when some SSSR ring holds both atoms.
 bool vrAtomsAreInSameRing(const vrRingInfo& info, int a, int b);

@@ -29,6 +29,15 @@ void CloseGap(vrSet& s, int r)
 
 void vrRingInfo::FindBridgedRings()
 {
+    if (AllListed())
+        FindBridgedRingsWith<true>();
+    else
+        FindBridgedRingsWith<false>();
+}
+
+template <bool kListed>
+void vrRingInfo::FindBridgedRingsWith()
+{
     const int n = GetNumRings();
     m_bridgedRings = vrSet(n);
     const vrAdj& adj = Adj();
@@ -45,11 +54,11 @@ void vrRingInfo::FindBridgedRings()
     for (int b = 0; b < m_numBonds; ++b)
         ringsOfBond[static_cast<size_t>(b)].clear();
     pairCount.assign(static_cast<size_t>(m_numBonds), 0);
-    std::vector<int> scratch;
     for (int r = 0; r < n; ++r)
-        for (int b : RingMembers(r, true, scratch))
+        EachMember<kListed>(r, true, [&](int b) {
             if (b < m_numBonds)
                 ringsOfBond[static_cast<size_t>(b)].push_back(r);
+        });
     sharedCount.assign(static_cast<size_t>(n), 0);
     sharedBond.assign(static_cast<size_t>(n), -1);
     partners.clear();
@@ -59,7 +68,7 @@ void vrRingInfo::FindBridgedRings()
         for (int x = block.NextMem(-1); x >= 0; x = block.NextMem(x)) {
             const vrRing& rx = *m_rings[static_cast<size_t>(x)];
             partners.clear();
-            for (int b : RingMembers(x, true, scratch))
+            EachMember<kListed>(x, true, [&](int b) {
                 if (b < m_numBonds)
                     for (int y : ringsOfBond[static_cast<size_t>(b)])
                         if (y > x && block.IsMem(y)) {
@@ -67,6 +76,7 @@ void vrRingInfo::FindBridgedRings()
                                 partners.push_back(y);
                             sharedBond[static_cast<size_t>(y)] = b;
                         }
+            });
             for (int y : partners) {
                 const vrRing& ry = *m_rings[static_cast<size_t>(y)];
                 const int k = std::exchange(sharedCount[static_cast<size_t>(y)], 0);

@@ -155,7 +155,8 @@ void vrRingInfo::Build(qkTimeout_Base* limit)
         }
     } lists{*this};
     m_lists.clear();
-    m_listsKept = true;
+    // Small sets live inside the object and are walked as fast as lists.
+    m_listsKept = std::max(m_numAtoms, m_numBonds) > 256;
     RingMaster(kAutoAlgorithm);
     KeepListsUpTo(m_rings.size());
     if (!m_rings.empty()) {
@@ -290,18 +291,6 @@ void vrRingInfo::KeepListsUpTo(size_t rings)
             lists.bonds.push_back(b);
         m_lists.push_back(std::move(lists));
     }
-}
-
-const std::vector<int>& vrRingInfo::RingMembers(int ring, bool bonds, std::vector<int>& scratch) const
-{
-    const size_t r = static_cast<size_t>(ring);
-    if (m_listsKept && r < m_lists.size())
-        return bonds ? m_lists[r].bonds : m_lists[r].atoms;
-    const vrSet& set = bonds ? m_rings[r]->bonds : m_rings[r]->atoms;
-    scratch.clear();
-    for (int m = set.NextMem(-1); m >= 0; m = set.NextMem(m))
-        scratch.push_back(m);
-    return scratch;
 }
 
 int vrRingInfo::AddRing(std::unique_ptr<vrRing> ring)
@@ -497,6 +486,15 @@ void vrRingInfo::CharacterizeExtendedRings()
 
 void vrRingInfo::FindRBlocks()
 {
+    if (AllListed())
+        FindRBlocksWith<true>();
+    else
+        FindRBlocksWith<false>();
+}
+
+template <bool kListed>
+void vrRingInfo::FindRBlocksWith()
+{
     const int n = GetNumRings();
     m_ringBlock.assign(static_cast<size_t>(n), -1);
     m_blocks.clear();
@@ -516,7 +514,6 @@ void vrRingInfo::FindRBlocks()
     for (int a = 0; a < m_numAtoms; ++a)
         ringsOfAtom[static_cast<size_t>(a)].clear();
     firstRingOfBond.assign(static_cast<size_t>(m_numBonds), -1);
-    std::vector<int> scratchA, scratchB;
     for (size_t f = 0; f < m_fragFirst.size(); ++f) {
         const int first = m_fragFirst[f], last = m_fragLast[f];
         if (last < first)
@@ -537,22 +534,25 @@ void vrRingInfo::FindRBlocks()
             return r;
         };
         for (int i = first; i <= s; ++i) {
-            for (int a : RingMembers(i, false, scratchA))
+            EachMember<kListed>(i, false, [&](int a) {
                 if (a < m_numAtoms)
                     ringsOfAtom[static_cast<size_t>(a)].push_back(i);
-            for (int b : RingMembers(i, true, scratchB))
+            });
+            EachMember<kListed>(i, true, [&](int b) {
                 if (b < m_numBonds && firstRingOfBond[static_cast<size_t>(b)] < 0)
                     firstRingOfBond[static_cast<size_t>(b)] = i;
+            });
         }
         for (int i = first; i <= s; ++i) {
-            const std::vector<int>& atomsI = RingMembers(i, false, scratchA);
-            const std::vector<int>& bondsI = RingMembers(i, true, scratchB);
+            const vrRing& ri = *m_rings[static_cast<size_t>(i)];
+            const std::vector<int>* bondsI = kListed ? KeptList(i, true) : nullptr;
             neighbours.clear();
-            for (int a : atomsI)
+            EachMember<kListed>(i, false, [&](int a) {
                 if (a < m_numAtoms)
                     for (int j : ringsOfAtom[static_cast<size_t>(a)])
                         if (j > i)
                             neighbours.push_back(j);
+            });
             std::sort(neighbours.begin(), neighbours.end());
             neighbours.erase(std::unique(neighbours.begin(), neighbours.end()), neighbours.end());
             for (int j : neighbours) {
@@ -560,15 +560,20 @@ void vrRingInfo::FindRBlocks()
                 if (li == lj)
                     continue;
                 const vrRing& rj = *m_rings[static_cast<size_t>(j)];
-                if (std::any_of(bondsI.begin(), bondsI.end(), [&rj](int b) { return rj.bonds.IsMem(b); })) {
+                const bool shareBond = kListed
+                    ? std::any_of(bondsI->begin(), bondsI->end(), [&rj](int b) { return rj.bonds.IsMem(b); })
+                    : ri.bonds.Intersects(rj.bonds);
+                if (shareBond) {
                     root[static_cast<size_t>(lj - first)] = li;
-                } else {
-                    // The lowest shared atom: the rings meet (they share an atom of the list).
-                    for (int a : atomsI)
+                } else if (const std::vector<int>* atomsI = kListed ? KeptList(i, false) : nullptr) {
+                    // The lowest shared atom (the rings meet at one at least).
+                    for (int a : *atomsI)
                         if (rj.atoms.IsMem(a)) {
                             candidates.SetMem(a);
                             break;
                         }
+                } else {
+                    candidates.SetMem((ri.atoms & rj.atoms).NextMem(-1));
                 }
             }
         }
@@ -585,13 +590,13 @@ void vrRingInfo::FindRBlocks()
         // An extended ring joins the block of the first smallest-set ring it shares a bond with.
         for (int e = last; e > s; --e) {
             int joined = -1;
-            for (int b : RingMembers(e, true, scratchB)) {
+            EachMember<kListed>(e, true, [&](int b) {
                 if (b >= m_numBonds)
-                    continue;
+                    return;
                 const int i = firstRingOfBond[static_cast<size_t>(b)];
                 if (i >= 0 && (joined < 0 || i < joined))
                     joined = i;
-            }
+            });
             if (joined >= 0) {
                 const int block = m_ringBlock[static_cast<size_t>(joined)];
                 m_ringBlock[static_cast<size_t>(e)] = block;
@@ -599,12 +604,14 @@ void vrRingInfo::FindRBlocks()
             }
         }
         for (int i = first; i <= s; ++i) {
-            for (int a : RingMembers(i, false, scratchA))
+            EachMember<kListed>(i, false, [&](int a) {
                 if (a < m_numAtoms)
                     ringsOfAtom[static_cast<size_t>(a)].clear();
-            for (int b : RingMembers(i, true, scratchB))
+            });
+            EachMember<kListed>(i, true, [&](int b) {
                 if (b < m_numBonds)
                     firstRingOfBond[static_cast<size_t>(b)] = -1;
+            });
         }
     }
     for (int a = candidates.NextMem(-1); a >= 0; a = candidates.NextMem(a)) {
@@ -692,24 +699,24 @@ bool vrRingInfo::SortRangeWithoutTies(int first, int last, SortType order)
     // comparison costs the molecule's size, a list comparison the ring's.
     struct SizeKey {
         int size = 0;
-        std::vector<int> bonds;
+        const std::vector<int>* bonds = nullptr;
     };
     std::vector<SizeKey> keys;
-    if (order == kBySize) {
+    const bool listed = order == kBySize && KeptList(last, true) && KeptList(first, true);
+    if (listed) {
         keys.resize(sorted.size());
         for (int i = first; i <= last; ++i) {
             SizeKey& key = keys[static_cast<size_t>(i - first)];
-            std::vector<int> scratch;
-            key.size = static_cast<int>(RingMembers(i, false, scratch).size());
-            key.bonds = RingMembers(i, true, scratch);
+            key.size = static_cast<int>(KeptList(i, false)->size());
+            key.bonds = KeptList(i, true);
         }
     }
     const auto precedes = [&](int i, int a) {
-        if (order != kBySize)
+        if (!listed)
             return Precedes(i, a, order);
         const SizeKey& ki = keys[static_cast<size_t>(i - first)];
         const SizeKey& ka = keys[static_cast<size_t>(a - first)];
-        return ki.size < ka.size || (ki.size == ka.size && ki.bonds < ka.bonds);
+        return ki.size < ka.size || (ki.size == ka.size && *ki.bonds < *ka.bonds);
     };
     std::sort(sorted.begin(), sorted.end(), precedes);
     for (size_t k = 1; k < sorted.size(); ++k)
