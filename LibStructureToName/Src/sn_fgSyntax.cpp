@@ -9,6 +9,7 @@
 #include "sn_namedObject.h"
 #include "sn_namedObjectSubstituent.h"
 #include "sn_numerals.h"
+#include "sn_parentHydrideFusedRing.h"
 #include "sn_structname.h"
 #include "sn_structutils.h"
 
@@ -783,6 +784,13 @@ std::string SNFGIon::GetName(const SNNamedObject& named, std::string& locants) c
         case ChargeClass::none:
             break;
         }
+    }
+    // The chromene names are read as pyran cations: chromenylium, thiochromenylium.
+    const auto* fused = dynamic_cast<const SNParentHydrideFusedRing*>(&named.GetParentBaseChain());
+    const std::string retained = fused ? fused->GetRetainedName() : std::string();
+    if (retained.size() >= 8 && retained.compare(retained.size() - 8, 8, "chromene") == 0) {
+        ylium += ium;
+        ium = vrSet();
     }
     AddChargeSuffix(named, ending, locants, charged, ium, "ium");
     AddChargeSuffix(named, ending, locants, charged, ylium, "ylium");

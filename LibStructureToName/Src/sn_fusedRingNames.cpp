@@ -62,7 +62,9 @@ std::string SNNamedObject::GetFusedRingStem(std::string& front)
             for (const SNLocant& locant : locants)
                 cited += (cited.empty() ? "" : ",") + locant.Get();
         const std::string word = GetMultiplicityPrefix(hydro.Count(), false) + "hydro";
-        const bool hyphen = !front.empty() && std::isdigit(static_cast<unsigned char>(front[0]));
+        // An italic descriptor is set off as a locant is: hexahydro-s-indacene.
+        const bool hyphen =
+            front.empty() ? stem.rfind("<i>", 0) == 0 : std::isdigit(static_cast<unsigned char>(front[0])) != 0;
         stem = word + (hyphen ? "-" : "") + front + stem;
         front = cited.empty() ? std::string() : cited + "-";
     }

@@ -29,69 +29,209 @@ struct RetainedFusedSystem {
 };
 
 // Ordered as the nomenclature recommendations list them; the numbering is each system's own.
+// Interior atoms follow a "|", numbered by the superscript of their nearest peripheral atom.
 const RetainedFusedSystem kRetainedSystems[] = {
-    {"naphthalene", "1 2 3 4 4a 5 6 7 8 8a", "4a-8a"},
-    {"azulene", "1 2 3 3a 4 5 6 7 8 8a", "3a-8a"},
-    {"indene", "1 2 3 3a 4 5 6 7 7a", "3a-7a"},
-    {"anthracene", "1 2 3 4 4a 10 10a 5 6 7 8 8a 9 9a", "4a-9a 8a-10a"},
-    {"phenanthrene", "1 2 3 4 4a 4b 5 6 7 8 8a 9 10 10a", "4a-10a 4b-8a"},
-    {"fluorene", "1 2 3 4 4a 4b 5 6 7 8 8a 9 9a", "4a-9a 4b-8a"},
-    {"indole", "N1 2 3 3a 4 5 6 7 7a", "3a-7a"},
-    {"isoindole", "1 N2 3 3a 4 5 6 7 7a", "3a-7a"},
-    {"indolizine", "1 2 3 N4 5 6 7 8 8a", "4-8a"},
-    {"indazole", "N1 N2 3 3a 4 5 6 7 7a", "3a-7a"},
-    {"benzimidazole", "N1 2 N3 3a 4 5 6 7 7a", "3a-7a"},
-    {"purine", "N1 2 N3 4 N9 8 N7 5 6", "4-5"},
-    {"quinoline", "N1 2 3 4 4a 5 6 7 8 8a", "4a-8a"},
-    {"isoquinoline", "1 N2 3 4 4a 5 6 7 8 8a", "4a-8a"},
-    {"quinolizine", "1 2 3 4 N5 6 7 8 9 9a", "5-9a"},
+    {"phenoxazine", "1 2 3 4 4a O5 5a 6 7 8 9 9a N10 10a", "4a-10a 5a-9a"},
+    {"phenothiazine", "1 2 3 4 4a S5 5a 6 7 8 9 9a N10 10a", "4a-10a 5a-9a"},
+    {"phenoselenazine", "1 2 3 4 4a Se5 5a 6 7 8 9 9a N10 10a", "4a-10a 5a-9a"},
+    {"phenotellurazine", "1 2 3 4 4a Te5 5a 6 7 8 9 9a N10 10a", "4a-10a 5a-9a"},
+    {"phenophosphazinine", "1 2 3 4 4a N5 5a 6 7 8 9 9a P10 10a", "4a-10a 5a-9a"},
+    {"phenarsazinine", "1 2 3 4 4a N5 5a 6 7 8 9 9a As10 10a", "4a-10a 5a-9a"},
+    {"phenomercurazine", "1 2 3 4 4a N5 5a 6 7 8 9 9a Hg10 10a", "4a-10a 5a-9a"},
+    {"phenazine", "1 2 3 4 4a N5 5a 6 7 8 9 9a N10 10a", "4a-10a 5a-9a"},
+    {"1,7-phenanthroline", "N1 2 3 4 4a 5 6 6a N7 8 9 10 10a 10b", "4a-10b 6a-10a"},
+    {"1,8-phenanthroline", "N1 2 3 4 4a 5 6 6a 7 N8 9 10 10a 10b", "4a-10b 6a-10a"},
+    {"1,9-phenanthroline", "N1 2 3 4 4a 5 6 6a 7 8 N9 10 10a 10b", "4a-10b 6a-10a"},
+    {"1,10-phenanthroline", "N1 2 3 4 4a 5 6 6a 7 8 9 N10 10a 10b", "4a-10b 6a-10a"},
+    {"2,7-phenanthroline", "1 N2 3 4 4a 5 6 6a N7 8 9 10 10a 10b", "4a-10b 6a-10a"},
+    {"2,8-phenanthroline", "1 N2 3 4 4a 5 6 6a 7 N8 9 10 10a 10b", "4a-10b 6a-10a"},
+    {"2,9-phenanthroline", "1 N2 3 4 4a 5 6 6a 7 8 N9 10 10a 10b", "4a-10b 6a-10a"},
+    {"3,7-phenanthroline", "1 2 N3 4 4a 5 6 6a N7 8 9 10 10a 10b", "4a-10b 6a-10a"},
+    {"3,8-phenanthroline", "1 2 N3 4 4a 5 6 6a 7 N8 9 10 10a 10b", "4a-10b 6a-10a"},
+    {"4,7-phenanthroline", "1 2 3 N4 4a 5 6 6a N7 8 9 10 10a 10b", "4a-10b 6a-10a"},
+    {"perimidine", "N1 2 N3 3a 4 5 6 6a 7 8 9 9a | 3a1", "3a-3a1 3a1-6a 3a1-9a"},
+    {"acridine", "1 2 3 4 4a N10 10a 5 6 7 8 8a 9 9a", "4a-9a 8a-10a"},
+    {"phenanthridine", "1 2 3 4 4a N5 6 6a 7 8 9 10 10a 10b", "4a-10b 6a-10a"},
+    {"carbazole", "1 2 3 4 4a 4b 5 6 7 8 8a N9 9a", "4a-9a 4b-8a"},
+    {"pteridine", "N1 2 N3 4 4a N5 6 7 N8 8a", "4a-8a"},
     {"cinnoline", "N1 N2 3 4 4a 5 6 7 8 8a", "4a-8a"},
-    {"phthalazine", "1 N2 N3 4 4a 5 6 7 8 8a", "4a-8a"},
     {"quinazoline", "N1 2 N3 4 4a 5 6 7 8 8a", "4a-8a"},
     {"quinoxaline", "N1 2 3 N4 4a 5 6 7 8 8a", "4a-8a"},
-    {"pteridine", "N1 2 N3 4 4a N5 6 7 N8 8a", "4a-8a"},
-    {"carbazole", "1 2 3 4 4a 4b 5 6 7 8 8a N9 9a", "4a-9a 4b-8a"},
-    {"acridine", "1 2 3 4 4a N10 10a 5 6 7 8 8a 9 9a", "4a-9a 8a-10a"},
-    {"chromene", "O1 2 3 4 4a 5 6 7 8 8a", "4a-8a"},
-    {"isochromene", "1 O2 3 4 4a 5 6 7 8 8a", "4a-8a"},
-    {"1-benzofuran", "O1 2 3 3a 4 5 6 7 7a", "3a-7a"},
-    {"2-benzofuran", "1 O2 3 3a 4 5 6 7 7a", "3a-7a"},
-    {"1-benzothiophene", "S1 2 3 3a 4 5 6 7 7a", "3a-7a"},
-    {"2-benzothiophene", "1 S2 3 3a 4 5 6 7 7a", "3a-7a"},
-    {"1,3-benzoxazole", "O1 2 N3 3a 4 5 6 7 7a", "3a-7a"},
-    {"1,3-benzothiazole", "S1 2 N3 3a 4 5 6 7 7a", "3a-7a"},
-    {"pyrrolizine", "1 2 3 N4 5 6 7 7a", "4-7a"},
     {"1,5-naphthyridine", "N1 2 3 4 4a N5 6 7 8 8a", "4a-8a"},
     {"1,6-naphthyridine", "N1 2 3 4 4a 5 N6 7 8 8a", "4a-8a"},
     {"1,7-naphthyridine", "N1 2 3 4 4a 5 6 N7 8 8a", "4a-8a"},
     {"1,8-naphthyridine", "N1 2 3 4 4a 5 6 7 N8 8a", "4a-8a"},
+    {"phthalazine", "1 N2 N3 4 4a 5 6 7 8 8a", "4a-8a"},
     {"2,6-naphthyridine", "1 N2 3 4 4a 5 N6 7 8 8a", "4a-8a"},
     {"2,7-naphthyridine", "1 N2 3 4 4a 5 6 N7 8 8a", "4a-8a"},
-    {"phenanthridine", "1 2 3 4 4a N5 6 6a 7 8 9 10 10a 10b", "4a-10b 6a-10a"},
-    {"1,10-phenanthroline", "N1 2 3 4 4a 5 6 6a 7 8 9 N10 10a 10b", "4a-10b 6a-10a"},
-    {"phenazine", "1 2 3 4 4a N5 5a 6 7 8 9 9a N10 10a", "4a-10a 5a-9a"},
-    {"phenoxazine", "1 2 3 4 4a O5 5a 6 7 8 9 9a N10 10a", "4a-10a 5a-9a"},
-    {"phenothiazine", "1 2 3 4 4a S5 5a 6 7 8 9 9a N10 10a", "4a-10a 5a-9a"},
-    {"thianthrene", "1 2 3 4 4a S5 5a 6 7 8 9 9a S10 10a", "4a-10a 5a-9a"},
+    {"quinoline", "N1 2 3 4 4a 5 6 7 8 8a", "4a-8a"},
+    {"isoquinoline", "1 N2 3 4 4a 5 6 7 8 8a", "4a-8a"},
+    {"quinolizine", "1 2 3 4 N5 6 7 8 9 9a", "5-9a"},
+    {"purine", "N1 2 N3 4 N9 8 N7 5 6", "4-5"},
+    {"indazole", "N1 N2 3 3a 4 5 6 7 7a", "3a-7a"},
+    {"indole", "N1 2 3 3a 4 5 6 7 7a", "3a-7a"},
+    {"isoindole", "1 N2 3 3a 4 5 6 7 7a", "3a-7a"},
+    {"indolizine", "1 2 3 N4 5 6 7 8 8a", "4-8a"},
+    {"pyrrolizine", "1 2 3 N4 5 6 7 7a", "4-7a"},
+    {"phenoxathiine", "1 2 3 4 4a O5 5a 6 7 8 9 9a S10 10a", "4a-10a 5a-9a"},
+    {"phenoxaselenine", "1 2 3 4 4a O5 5a 6 7 8 9 9a Se10 10a", "4a-10a 5a-9a"},
+    {"phenoxatellurine", "1 2 3 4 4a O5 5a 6 7 8 9 9a Te10 10a", "4a-10a 5a-9a"},
+    {"phenoxaphosphinine", "1 2 3 4 4a O5 5a 6 7 8 9 9a P10 10a", "4a-10a 5a-9a"},
+    {"phenoxarsinine", "1 2 3 4 4a O5 5a 6 7 8 9 9a As10 10a", "4a-10a 5a-9a"},
+    {"phenoxastibinine", "1 2 3 4 4a O5 5a 6 7 8 9 9a Sb10 10a", "4a-10a 5a-9a"},
     {"xanthene", "1 2 3 4 4a O10 10a 5 6 7 8 8a 9 9a", "4a-9a 8a-10a"},
-    // Interior atoms follow a "|", numbered by the superscript of their nearest peripheral atom.
-    {"acenaphthylene", "1 2 2a 3 4 5 5a 6 7 8 8a | 2a1", "2a1-2a 2a1-5a 2a1-8a"},
-    {"phenalene", "1 2 3 3a 4 5 6 6a 7 8 9 9a | 3a1", "3a1-3a 3a1-6a 3a1-9a"},
-    {"fluoranthene", "1 2 3 3a 4 5 6 6a 6b 7 8 9 10 10a 10b | 3a1", "3a1-3a 3a1-6a 3a1-10b 6b-10a"},
-    {"pyrene", "1 2 3 3a 4 5 5a 6 7 8 8a 9 10 10a | 3a1 5a1", "3a1-3a 3a1-10a 3a1-5a1 5a1-5a 5a1-8a"},
-    {"perylene", "1 2 3 3a 4 5 6 6a 6b 7 8 9 9a 10 11 12 12a 12b | 3a1 6b1",
-     "3a1-3a 3a1-6a 3a1-12b 6b1-6b 6b1-9a 6b1-12a"},
+    {"chromene", "O1 2 3 4 4a 5 6 7 8 8a", "4a-8a"},
+    {"isochromene", "1 O2 3 4 4a 5 6 7 8 8a", "4a-8a"},
+    {"phenothiarsinine", "1 2 3 4 4a S5 5a 6 7 8 9 9a As10 10a", "4a-10a 5a-9a"},
+    {"thianthrene", "1 2 3 4 4a S5 5a 6 7 8 9 9a S10 10a", "4a-10a 5a-9a"},
+    {"thioxanthene", "1 2 3 4 4a S10 10a 5 6 7 8 8a 9 9a", "4a-9a 8a-10a"},
+    {"thiochromene", "S1 2 3 4 4a 5 6 7 8 8a", "4a-8a"},
+    {"isothiochromene", "1 S2 3 4 4a 5 6 7 8 8a", "4a-8a"},
+    {"selenanthrene", "1 2 3 4 4a Se5 5a 6 7 8 9 9a Se10 10a", "4a-10a 5a-9a"},
+    {"selenoxanthene", "1 2 3 4 4a Se10 10a 5 6 7 8 8a 9 9a", "4a-9a 8a-10a"},
+    {"selenochromene", "Se1 2 3 4 4a 5 6 7 8 8a", "4a-8a"},
+    {"isoselenochromene", "1 Se2 3 4 4a 5 6 7 8 8a", "4a-8a"},
+    {"telluranthrene", "1 2 3 4 4a Te5 5a 6 7 8 9 9a Te10 10a", "4a-10a 5a-9a"},
+    {"telluroxanthene", "1 2 3 4 4a Te10 10a 5 6 7 8 8a 9 9a", "4a-9a 8a-10a"},
+    {"tellurochromene", "Te1 2 3 4 4a 5 6 7 8 8a", "4a-8a"},
+    {"isotellurochromene", "1 Te2 3 4 4a 5 6 7 8 8a", "4a-8a"},
+    {"phosphanthrene", "1 2 3 4 4a P5 5a 6 7 8 9 9a P10 10a", "4a-10a 5a-9a"},
+    {"acridophosphine", "1 2 3 4 4a P5 5a 6 7 8 9 9a 10 10a", "4a-10a 5a-9a"},
+    {"phosphanthridine", "1 2 3 4 4a P5 6 6a 7 8 9 10 10a 10b", "4a-10b 6a-10a"},
+    {"phosphinoline", "P1 2 3 4 4a 5 6 7 8 8a", "4a-8a"},
+    {"isophosphinoline", "1 P2 3 4 4a 5 6 7 8 8a", "4a-8a"},
+    {"phosphinolizine", "1 2 3 4 P5 6 7 8 9 9a", "5-9a"},
+    {"phosphindole", "P1 2 3 3a 4 5 6 7 7a", "3a-7a"},
+    {"isophosphindole", "1 P2 3 3a 4 5 6 7 7a", "3a-7a"},
+    {"phosphindolizine", "1 2 3 P4 5 6 7 8 8a", "4-8a"},
+    {"arsanthrene", "1 2 3 4 4a As5 5a 6 7 8 9 9a As10 10a", "4a-10a 5a-9a"},
+    {"acridarsine", "1 2 3 4 4a As5 5a 6 7 8 9 9a 10 10a", "4a-10a 5a-9a"},
+    {"arsanthridine", "1 2 3 4 4a As5 6 6a 7 8 9 10 10a 10b", "4a-10b 6a-10a"},
+    {"arsinoline", "As1 2 3 4 4a 5 6 7 8 8a", "4a-8a"},
+    {"isoarsinoline", "1 As2 3 4 4a 5 6 7 8 8a", "4a-8a"},
+    {"arsinolizine", "1 2 3 4 As5 6 7 8 9 9a", "5-9a"},
+    {"arsindole", "As1 2 3 3a 4 5 6 7 7a", "3a-7a"},
+    {"isoarsindole", "1 As2 3 3a 4 5 6 7 7a", "3a-7a"},
+    {"arsindolizine", "1 2 3 As4 5 6 7 8 8a", "4-8a"},
+    {"silanthrene", "1 2 3 4 4a Si5 5a 6 7 8 9 9a Si10 10a", "4a-10a 5a-9a"},
+    {"boranthrene", "1 2 3 4 4a B5 5a 6 7 8 9 9a B10 10a", "4a-10a 5a-9a"},
+    {"mercuranthrene", "1 2 3 4 4a Hg5 5a 6 7 8 9 9a Hg10 10a", "4a-10a 5a-9a"},
+    {"nonaphenylene",
+     "1 2 3 4 4a 4b 5 6 7 8 8a 8b 9 10 11 12 12a 12b 13 14 15 16 16a 16b 17 18 19 20 20a 20b 21 22 23 24 24a 24b 25 26 "
+     "27 28 28a 28b 29 30 31 32 32a 32b 33 34 35 36 36a 36b",
+     "4a-36b 4b-8a 8b-12a 12b-16a 16b-20a 20b-24a 24b-28a 28b-32a 32b-36a"},
+    {"decacene",
+     "1 2 3 4 4a 5 5a 6 6a 7 7a 8 8a 9 9a 10 10a 11 11a 12 12a 13 14 15 16 16a 17 17a 18 18a 19 19a 20 20a 21 21a 22 "
+     "22a 23 23a 24 24a",
+     "4a-24a 5a-23a 6a-22a 7a-21a 8a-20a 9a-19a 10a-18a 11a-17a 12a-16a"},
+    {"decaphene",
+     "1 2 3 4 4a 5 5a 6 6a 7 7a 8 9 9a 10 10a 11 11a 12 12a 13 13a 14 15 16 17 17a 18 18a 19 19a 20 20a 21 21a 21b 22 "
+     "22a 23 23a 24 24a",
+     "4a-24a 5a-23a 6a-22a 7a-21b 9a-21a 10a-20a 11a-19a 12a-18a 13a-17a"},
+    {"ovalene",
+     "1 2 2a 3 4 4a 5 6 6a 7 7a 8 9 9a 10 11 11a 12 13 13a 14 14a | 2a1 4a1 6a1 6a2 7a1 9a1 11a1 13a1 13a2 14a1",
+     "2a-2a1 2a1-4a1 2a1-14a1 4a-4a1 4a1-6a1 6a-6a1 6a1-6a2 6a2-7a1 6a2-13a2 7a-7a1 7a1-9a1 9a-9a1 9a1-11a1 11a-11a1 "
+     "11a1-13a1 13a-13a1 13a1-13a2 13a2-14a1 14a-14a1"},
+    {"decahelicene",
+     "1 2 3 4 4a 5 6 6a 7 8 8a 9 10 10a 11 12 12a 13 14 14a 15 16 16a 17 18 18a 19 20 20a 21 22 23 24 24a 24b 24c 24d "
+     "24e 24f 24g 24h 24i",
+     "4a-24i 6a-24h 8a-24g 10a-24f 12a-24e 14a-24d 16a-24c 18a-24b 20a-24a"},
+    {"octaphenylene",
+     "1 2 3 4 4a 4b 5 6 7 8 8a 8b 9 10 11 12 12a 12b 13 14 15 16 16a 16b 17 18 19 20 20a 20b 21 22 23 24 24a 24b 25 26 "
+     "27 28 28a 28b 29 30 31 32 32a 32b",
+     "4a-32b 4b-8a 8b-12a 12b-16a 16b-20a 20b-24a 24b-28a 28b-32a"},
+    {"tetranaphthylene",
+     "1 2 3 4 4a 5 5a 5b 6 6a 7 8 9 10 10a 11 11a 11b 12 12a 13 14 15 16 16a 17 17a 17b 18 18a 19 20 21 22 22a 23 23a "
+     "23b 24 24a",
+     "4a-24a 5a-23b 5b-11a 6a-10a 11b-17a 12a-16a 17b-23a 18a-22a"},
+    {"nonacene",
+     "1 2 3 4 4a 5 5a 6 6a 7 7a 8 8a 9 9a 10 10a 11 11a 12 13 14 15 15a 16 16a 17 17a 18 18a 19 19a 20 20a 21 21a 22 "
+     "22a",
+     "4a-22a 5a-21a 6a-20a 7a-19a 8a-18a 9a-17a 10a-16a 11a-15a"},
+    {"nonaphene",
+     "1 2 3 4 4a 5 5a 6 6a 7 7a 8 9 9a 10 10a 11 11a 12 12a 13 14 15 16 16a 17 17a 18 18a 19 19a 19b 20 20a 21 21a 22 "
+     "22a",
+     "4a-22a 5a-21a 6a-20a 7a-19b 9a-19a 10a-18a 11a-17a 12a-16a"},
+    {"nonahelicene",
+     "1 2 3 4 4a 5 6 6a 7 8 8a 9 10 10a 11 12 12a 13 14 14a 15 16 16a 17 18 18a 19 20 21 22 22a 22b 22c 22d 22e 22f "
+     "22g 22h",
+     "4a-22h 6a-22g 8a-22f 10a-22e 12a-22d 14a-22c 16a-22b 18a-22a"},
+    {"heptaphenylene",
+     "1 2 3 4 4a 4b 5 6 7 8 8a 8b 9 10 11 12 12a 12b 13 14 15 16 16a 16b 17 18 19 20 20a 20b 21 22 23 24 24a 24b 25 26 "
+     "27 28 28a 28b",
+     "4a-28b 4b-8a 8b-12a 12b-16a 16b-20a 20b-24a 24b-28a"},
+    {"octacene", "1 2 3 4 4a 5 5a 6 6a 7 7a 8 8a 9 9a 10 10a 11 12 13 14 14a 15 15a 16 16a 17 17a 18 18a 19 19a 20 20a",
+     "4a-20a 5a-19a 6a-18a 7a-17a 8a-16a 9a-15a 10a-14a"},
+    {"octaphene",
+     "1 2 3 4 4a 5 5a 6 6a 7 8 8a 9 9a 10 10a 11 11a 12 13 14 15 15a 16 16a 17 17a 18 18a 18b 19 19a 20 20a",
+     "4a-20a 5a-19a 6a-18b 8a-18a 9a-17a 10a-16a 11a-15a"},
+    {"pyranthrene", "1 2 3 4 4a 4b 5 5a 6 7 7a 8 8a 9 10 11 12 12a 12b 13 13a 14 15 15a 16 16a | 4b1 5a1 7a1 13a1",
+     "4a-16a 4b-4b1 4b1-13a1 4b1-15a 5a-5a1 5a1-7a1 5a1-13a1 7a-7a1 7a1-12b 8a-12a 13a-13a1"},
+    {"octahelicene",
+     "1 2 3 4 4a 5 6 6a 7 8 8a 9 10 10a 11 12 12a 13 14 14a 15 16 16a 17 18 19 20 20a 20b 20c 20d 20e 20f 20g",
+     "4a-20g 6a-20f 8a-20e 10a-20d 12a-20c 14a-20b 16a-20a"},
+    {"hexaphenylene",
+     "1 2 3 4 4a 4b 5 6 7 8 8a 8b 9 10 11 12 12a 12b 13 14 15 16 16a 16b 17 18 19 20 20a 20b 21 22 23 24 24a 24b",
+     "4a-24b 4b-8a 8b-12a 12b-16a 16b-20a 20b-24a"},
+    {"heptacene", "1 2 3 4 4a 5 5a 6 6a 7 7a 8 8a 9 9a 10 11 12 13 13a 14 14a 15 15a 16 16a 17 17a 18 18a",
+     "4a-18a 5a-17a 6a-16a 7a-15a 8a-14a 9a-13a"},
+    {"heptaphene", "1 2 3 4 4a 5 5a 6 6a 7 8 8a 9 9a 10 10a 11 12 13 14 14a 15 15a 16 16a 16b 17 17a 18 18a",
+     "4a-18a 5a-17a 6a-16b 8a-16a 9a-15a 10a-14a"},
+    {"trinaphthylene", "1 2 3 4 4a 5 5a 5b 6 6a 7 8 9 10 10a 11 11a 11b 12 12a 13 14 15 16 16a 17 17a 17b 18 18a",
+     "4a-18a 5a-17b 5b-11a 6a-10a 11b-17a 12a-16a"},
     {"coronene", "1 2 2a 3 4 4a 5 6 6a 7 8 8a 9 10 10a 11 12 12a | 2a1 4a1 6a1 8a1 10a1 12a1",
      "2a1-2a 4a1-4a 6a1-6a 8a1-8a 10a1-10a 12a1-12a 2a1-4a1 4a1-6a1 6a1-8a1 8a1-10a1 10a1-12a1 12a1-2a1"},
-    {"pentalene", "1 2 3 3a 4 5 6 6a", "3a-6a"},
-    {"heptalene", "1 2 3 4 5 5a 6 7 8 9 10 10a", "5a-10a"},
-    {"biphenylene", "1 2 3 4 4a 4b 5 6 7 8 8a 8b", "4a-8b 4b-8a"},
-    {"tetracene", "1 2 3 4 4a 5 5a 6 6a 7 8 9 10 10a 11 11a 12 12a", "4a-12a 5a-11a 6a-10a"},
-    {"chrysene", "1 2 3 4 4a 4b 5 6 6a 7 8 9 10 10a 10b 11 12 12a", "4a-12a 4b-10b 6a-10a"},
-    {"triphenylene", "1 2 3 4 4a 4b 5 6 7 8 8a 8b 9 10 11 12 12a 12b", "4a-12b 4b-8a 8b-12a"},
+    {"heptahelicene", "1 2 3 4 4a 5 6 6a 7 8 8a 9 10 10a 11 12 12a 13 14 14a 15 16 17 18 18a 18b 18c 18d 18e 18f",
+     "4a-18f 6a-18e 8a-18d 10a-18c 12a-18b 14a-18a"},
+    {"rubicene", "1 2 3 3a 3b 4 5 6 7 7a 7b 7c 8 9 10 10a 10b 11 12 13 14 14a 14b 14c | 3a1 7c1",
+     "3a-3a1 3a1-7b 3a1-14c 3b-7a 7c-7c1 7c1-10a 7c1-14b 10b-14a"},
+    {"pentaphenylene", "1 2 3 4 4a 4b 5 6 7 8 8a 8b 9 10 11 12 12a 12b 13 14 15 16 16a 16b 17 18 19 20 20a 20b",
+     "4a-20b 4b-8a 8b-12a 12b-16a 16b-20a"},
     {"hexacene", "1 2 3 4 4a 5 5a 6 6a 7 7a 8 8a 9 10 11 12 12a 13 13a 14 14a 15 15a 16 16a",
      "4a-16a 5a-15a 6a-14a 7a-13a 8a-12a"},
+    {"hexaphene", "1 2 3 4 4a 5 5a 6 7 7a 8 8a 9 9a 10 11 12 13 13a 14 14a 15 15a 15b 16 16a",
+     "4a-16a 5a-15b 7a-15a 8a-14a 9a-13a"},
+    {"hexahelicene", "1 2 3 4 4a 5 6 6a 7 8 8a 9 10 10a 11 12 12a 13 14 15 16 16a 16b 16c 16d 16e",
+     "4a-16e 6a-16d 8a-16c 10a-16b 12a-16a"},
+    {"tetraphenylene", "1 2 3 4 4a 4b 5 6 7 8 8a 8b 9 10 11 12 12a 12b 13 14 15 16 16a 16b",
+     "4a-16b 4b-8a 8b-12a 12b-16a"},
     {"pentacene", "1 2 3 4 4a 5 5a 6 6a 7 7a 8 9 10 11 11a 12 12a 13 13a 14 14a", "4a-14a 5a-13a 6a-12a 7a-11a"},
+    {"pentaphene", "1 2 3 4 4a 5 5a 6 7 7a 8 8a 9 10 11 12 12a 13 13a 13b 14 14a", "4a-14a 5a-13b 7a-13a 8a-12a"},
+    {"perylene", "1 2 3 3a 4 5 6 6a 6b 7 8 9 9a 10 11 12 12a 12b | 3a1 6b1",
+     "3a1-3a 3a1-6a 3a1-12b 6b1-6b 6b1-9a 6b1-12a"},
+    {"picene", "1 2 3 4 4a 5 6 6a 6b 7 8 8a 9 10 11 12 12a 12b 13 14 14a 14b", "4a-14b 6a-14a 6b-12b 8a-12a"},
+    {"pleiadene", "1 2 3 3a 4 5 6 6a 7 7a 8 9 10 11 11a 12 12a | 3a1", "3a-3a1 3a1-6a 3a1-12a 7a-11a"},
+    {"tetracene", "1 2 3 4 4a 5 5a 6 6a 7 8 9 10 10a 11 11a 12 12a", "4a-12a 5a-11a 6a-10a"},
+    {"tetraphene", "1 2 3 4 4a 5 6 6a 7 7a 8 9 10 11 11a 12 12a 12b", "4a-12b 6a-12a 7a-11a"},
+    {"chrysene", "1 2 3 4 4a 4b 5 6 6a 7 8 9 10 10a 10b 11 12 12a", "4a-12a 4b-10b 6a-10a"},
+    {"pyrene", "1 2 3 3a 4 5 5a 6 7 8 8a 9 10 10a | 3a1 5a1", "3a1-3a 3a1-10a 3a1-5a1 5a1-5a 5a1-8a"},
+    {"triphenylene", "1 2 3 4 4a 4b 5 6 7 8 8a 8b 9 10 11 12 12a 12b", "4a-12b 4b-8a 8b-12a"},
+    {"aceanthrylene", "1 2 2a 3 4 5 5a 6 6a 7 8 9 10 10a 10b | 2a1", "2a-2a1 2a1-5a 2a1-10b 6a-10a"},
+    {"acephenanthrylene", "1 2 3 3a 4 5 5a 6 6a 7 8 9 10 10a 10b | 3a1", "3a-3a1 3a1-5a 3a1-10b 6a-10a"},
+    {"fluoranthene", "1 2 3 3a 4 5 6 6a 6b 7 8 9 10 10a 10b | 3a1", "3a1-3a 3a1-6a 3a1-10b 6b-10a"},
+    {"anthracene", "1 2 3 4 4a 10 10a 5 6 7 8 8a 9 9a", "4a-9a 8a-10a"},
+    {"phenanthrene", "1 2 3 4 4a 4b 5 6 7 8 8a 9 10 10a", "4a-10a 4b-8a"},
+    {"phenalene", "1 2 3 3a 4 5 6 6a 7 8 9 9a | 3a1", "3a1-3a 3a1-6a 3a1-9a"},
+    {"fluorene", "1 2 3 4 4a 4b 5 6 7 8 8a 9 9a", "4a-9a 4b-8a"},
+    {"acenaphthylene", "1 2 2a 3 4 5 5a 6 7 8 8a | 2a1", "2a1-2a 2a1-5a 2a1-8a"},
+    {"biphenylene", "1 2 3 4 4a 4b 5 6 7 8 8a 8b", "4a-8b 4b-8a"},
+    {"<i>s</i>-indacene", "1 2 3 3a 4 4a 5 6 7 7a 8 8a", "3a-8a 4a-7a"},
+    {"<i>as</i>-indacene", "1 2 3 3a 4 5 5a 6 7 8 8a 8b", "3a-8b 5a-8a"},
+    {"decalene", "1 2 3 4 5 6 7 8 8a 9 10 11 12 13 14 15 16 16a", "8a-16a"},
+    {"nonalene", "1 2 3 4 5 6 7 7a 8 9 10 11 12 13 14 14a", "7a-14a"},
+    {"octalene", "1 2 3 4 5 6 6a 7 8 9 10 11 12 12a", "6a-12a"},
+    {"heptalene", "1 2 3 4 5 5a 6 7 8 9 10 10a", "5a-10a"},
+    {"azulene", "1 2 3 3a 4 5 6 7 8 8a", "3a-8a"},
+    {"naphthalene", "1 2 3 4 4a 5 6 7 8 8a", "4a-8a"},
+    {"indene", "1 2 3 3a 4 5 6 7 7a", "3a-7a"},
+    {"pentalene", "1 2 3 3a 4 5 6 6a", "3a-6a"},
+    {"1-benzofuran", "O1 2 3 3a 4 5 6 7 7a", "3a-7a"},
+    {"2-benzofuran", "1 O2 3 3a 4 5 6 7 7a", "3a-7a"},
+    {"benzimidazole", "N1 2 N3 3a 4 5 6 7 7a", "3a-7a"},
+    {"1-benzothiophene", "S1 2 3 3a 4 5 6 7 7a", "3a-7a"},
+    {"2-benzothiophene", "1 S2 3 3a 4 5 6 7 7a", "3a-7a"},
+    {"1,3-benzoxazole", "O1 2 N3 3a 4 5 6 7 7a", "3a-7a"},
+    {"1,3-benzothiazole", "S1 2 N3 3a 4 5 6 7 7a", "3a-7a"},
 };
 
 using Template = SNFusionTemplate;
@@ -111,6 +251,10 @@ SNLocant ParseLocant(const std::string& text)
     return SNLocant(std::stoi(text.substr(0, digits)), appendage);
 }
 
+// The heteroatoms the retained systems hold.
+const std::map<std::string, int> kElements = {{"B", 5},   {"N", 7},   {"O", 8},   {"Si", 14}, {"P", 15}, {"S", 16},
+                                              {"As", 33}, {"Se", 34}, {"Sb", 51}, {"Te", 52}, {"Hg", 80}};
+
 const std::vector<Template>& Templates()
 {
     static const std::vector<Template> templates = [] {
@@ -124,12 +268,10 @@ const std::vector<Template>& Templates()
                     t.peripheral = static_cast<int>(t.locants.size());
                     continue;
                 }
-                int element = 6;
                 size_t start = 0;
-                if (std::isalpha(static_cast<unsigned char>(token[0]))) {
-                    start = 1;
-                    element = token[0] == 'N' ? 7 : token[0] == 'O' ? 8 : 16;
-                }
+                while (start < token.size() && std::isalpha(static_cast<unsigned char>(token[start])))
+                    ++start;
+                const int element = start == 0 ? 6 : kElements.at(token.substr(0, start));
                 const std::string locant = token.substr(start);
                 index[locant] = static_cast<int>(t.locants.size());
                 t.elements.push_back(element);
@@ -331,7 +473,11 @@ Hydrogenation Analyse(const vrMolecule& mol, const Template& t, const std::vecto
     for (size_t i = 0; i < mapping.size(); ++i) {
         const int atom = mapping[i];
         const int element = t.elements[i];
-        const bool carrier = element == 6 || (element == 7 && t.degree[i] == 2);
+        // A heteroatom of two ring bonds whose standard bonding number leaves room takes a double
+        // bond in the mancude system (quinoline's N, phosphinoline's P, silanthrene's Si).
+        // A charged atom counts as the element it is isoelectronic with (chromenylium's O+).
+        const int like = element - mol.GetAtom(atom)->GetCharge();
+        const bool carrier = like == 6 || (t.degree[i] == 2 && GetHeteroatomStandardBondingNumber(like) > 2);
         int doubles = 0;
         bool ketoneHere = false;
         const vrSet at = vrAlpha_AB(mol, atom);
@@ -415,10 +561,13 @@ Hydrogenation Analyse(const vrMolecule& mol, const Template& t, const std::vecto
 // double bonds in all, those of the benzene ring) keep names of their own.
 std::string SaturatedName(const vrMolecule& mol, const std::string& name, const vrSet& atoms, const vrSet& bonds)
 {
-    static const std::map<std::string, std::string> names = {
-        {"indole", "indoline"}, {"isoindole", "isoindoline"}, {"chromene", "chromane"}, {"isochromene", "isochromane"}};
-    const auto found = names.find(name);
-    if (found == names.end())
+    static const std::map<std::string, std::string> names = {{"indole", "indoline"}, {"isoindole", "isoindoline"}};
+    std::string saturated;
+    if (const auto found = names.find(name); found != names.end())
+        saturated = found->second;
+    else if (name.size() >= 8 && name.compare(name.size() - 8, 8, "chromene") == 0)
+        saturated = name.substr(0, name.size() - 8) + "chromane";  // thiochromane, isoselenochromane
+    else
         return {};
     int doubles = 0;
     for (int b = bonds.NextMem(-1); b >= 0; b = bonds.NextMem(b))
@@ -449,7 +598,7 @@ std::string SaturatedName(const vrMolecule& mol, const std::string& name, const 
                     return {};
         }
     }
-    return found->second;
+    return saturated;
 }
 
 }  // namespace

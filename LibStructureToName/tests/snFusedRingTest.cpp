@@ -143,6 +143,64 @@ TEST_F(SNFusedRingTest, HydroPrefixes)
                 Name);
 }
 
+// Hetero analogues keep the numbering of their own skeleton: the thioxanthene family that of
+// xanthene, acridophosphine the systematic one. Phosphorus, arsenic and silicon take a double
+// bond in the mancude parent as nitrogen does, so their hydrogenated forms cite hydro prefixes.
+TEST_F(SNFusedRingTest, MoreRetainedParents)
+{
+    ExpectNames(
+        {{"c1ccc2c(c1)Nc1ccccc1[Se]2", "10<i>H</i>-phenoselenazine"},
+         {"c1ccc2c(c1)Oc1ccccc1S2", "phenoxathiine"},
+         {"c1ccc2c(c1)Oc1ccccc1[AsH]2", "10<i>H</i>-phenoxarsinine"},
+         {"c1ccc2c(c1)Nc1ccccc1P2", "5,10-dihydrophenophosphazinine"},
+         {"c1ccc2c(c1)[SiH2]c1ccccc1[SiH2]2", "5,10-dihydrosilanthrene"},
+         {"c1ccc2c(c1)Cc1ccccc1S2", "9<i>H</i>-thioxanthene"},
+         {"c1ccc2c(c1)Sc1ccccc1C2=O", "9<i>H</i>-thioxanthen-9-one"},
+         {"O=C1c2ccccc2[Se]c2ccccc12", "9<i>H</i>-selenoxanthen-9-one"},
+         {"C1=CC2=CC3=CC=CC=C3P=C2C=C1", "acridophosphine"},
+         {"C1=CC=C2C(=C1)C=CC=P2", "phosphinoline"},
+         {"C1=Cc2ccccc2[AsH]1", "1<i>H</i>-arsindole"},
+         {"C1=CC2=CC=CCP2C=C1", "4<i>H</i>-phosphinolizine"},
+         // A cation's atom counts as the element it is isoelectronic with.
+         {"c1cc[n+]2ccccc2c1", "quinolizin-5-ium"},
+         // The chromene analogues saturated in the heteroring.
+         {"C1=Cc2ccccc2SC1", "2<i>H</i>-thiochromene"},
+         {"C1CSc2ccccc2C1", "thiochromane"},
+         {"C1CSCc2ccccc12", "isothiochromane"},
+         {"n1cccc2ccc3ncccc3c12", "1,7-phenanthroline"},
+         {"c1ccnc2ccc3ncccc3c12", "4,7-phenanthroline"},
+         {"c1cncc2ccc3cnccc3c12", "3,8-phenanthroline"},
+         {"[nH]1cnc2cccc3cccc1c23", "1<i>H</i>-perimidine"},
+         {"c1ccc2c(c1)ccc1cc3ccccc3cc12", "tetraphene"},
+         {"C1=CC2=CC3=CC=CC3=CC2=C1", "<i>s</i>-indacene"},
+         {"C1=CC=C2C=CC3=CC=CC3=C21", "<i>as</i>-indacene"},
+         {"C1Cc2cc3CCCc3cc2C1", "1,2,3,5,6,7-hexahydro-<i>s</i>-indacene"},
+         {"C1=CC=CC=CC2=CC=CC=CC=C12", "octalene"},
+         {"C1=C2C=CC=CC2=Cc2cccc3cccc1c23", "pleiadene"},
+         {"C1Cc2cc3ccccc3c3cccc1c23", "4,5-dihydroacephenanthrylene"},
+         {"c1ccc2cc3cc4cc5cc6cc7cc8cc9cc%10ccccc%10cc9cc8cc7cc6cc5cc4cc3cc2c1", "decacene"},
+         {"C12=C3C4=CC=C1C=C1C5=C2C2=C6C3=C(C=C4)C=CC6=CC3C2=C2C5=C(C=C1)C=CC2=CC=3", "ovalene"},
+         {"c1ccc2c(c1)-c1ccccc1-c1ccccc1-c1ccccc1-c1ccccc1-c1ccccc1-c1ccccc1-c1ccccc1-c1ccccc12", "nonaphenylene"},
+         {"C1=CC2=C(C=C1)C=CC1=C2C2=C(C=C1)C=CC1=C2C2=C(C=C1)C=CC1=C2C2=C(C=C1)C=CC1=C2C2=C(C=C1)C=CC=C2",
+          "decahelicene"}},
+        Name);
+}
+
+// Substituents and heteroatoms show the numbering: thioxanthone's sulfur at 10, phenarsazinine's
+// arsenic at 10, 1,7-phenanthroline's nitrogen next to the bay.
+TEST_F(SNFusedRingTest, NumberingOfMoreRetainedParents)
+{
+    ExpectNames({{"Cc1ccc2Sc3ccccc3C(=O)c2c1", "2-methyl-9<i>H</i>-thioxanthen-9-one"},
+                 {"Cl[As]1c2ccccc2Nc2ccccc12", "10-chloro-5,10-dihydrophenarsazinine"},
+                 {"C[Si]1(C)c2ccccc2[Si](C)(C)c2ccccc12", "5,5,10,10-tetramethyl-5,10-dihydrosilanthrene"},
+                 {"Cc1ccc2c(n1)c1cccnc1cc2", "2-methyl-1,7-phenanthroline"},
+                 {"O=C1c2ncccc2-c2cccnc2C1=O", "4,7-phenanthroline-5,6-dione"},
+                 {"Cc1nc2cccc3cccc([nH]1)c23", "2-methyl-1<i>H</i>-perimidine"},
+                 {"Cc1ccc2c(c1)ccc1cc3ccccc3cc12", "3-methyltetraphene"},
+                 {"CC1=CC2=CC3=CC=CC3=CC2=C1", "2-methyl-<i>s</i>-indacene"}},
+                Name);
+}
+
 // Retained systems with a ring bound by a double bond and other structures outside these parents fail
 // rather than take a wrong name.
 TEST_F(SNFusedRingTest, OtherFusedSystemsAreRefused)

@@ -53,7 +53,7 @@ TEST_F(SNFusionNamesTest, BaseComponentAndOneAttachedComponent)
                  {"c1cnc2ccoc2c1", "furo[3,2-b]pyridine"},
                  {"c1ccn2ccnc2c1", "imidazo[1,2-a]pyridine"},
                  {"c1ccc2cc3ccsc3cc2c1", "naphtho[2,3-b]thiophene"},
-                 {"c1ccc2c(c1)ccc1cc3ccccc3cc12", "benzo[a]anthracene"},
+                 {"c1ccc2c(c1)ccc1cc3ccccc3cc12", "tetraphene"},
                  {"c1ccc2c(c1)ccc1ccc3ccccc3c12", "benzo[c]phenanthrene"},
                  {"c1ccc2c(c1)[nH]c1ccc3ccccc3c12", "7H-benzo[c]carbazole"},
                  {"c1cnc2ncnn2c1", "[1,2,4]triazolo[1,5-a]pyrimidine"},
@@ -87,12 +87,12 @@ TEST_F(SNFusionNamesTest, SeveralAttachedComponents)
                  {"c1csc2c1sc1ccsc12", "dithieno[3,2-b:2',3'-d]thiophene"},
                  {"c1ccc2c(c1)sc1ccc3ccccc3c12", "benzo[b]naphtho[1,2-d]thiophene"},
                  {"c1ccc2c(c1)sc1c2ccc2ccccc21", "benzo[b]naphtho[2,1-d]thiophene"},
-                 {"c1ccc2c(c1)c1ccccc1c1ccccc1c1ccccc21", "tetrabenzo[a,c,e,g][8]annulene"},
+                 {"c1ccc2c(c1)c1ccccc1c1ccccc1c1ccccc21", "tetraphenylene"},
                  {"c1ccc2c(c1)[nH]c1c2c2ccccc2c2ccccc12", "9H-dibenzo[a,c]carbazole"},
                  {"c1ccc2c(c1)c1ccccc1c1c3ccccc3c3ccccc3c21", "dibenzo[g,p]chrysene"},
                  {"[nH]1c2ccccc2c2c1ccc1c2c2ccccc2[nH]1", "5,8-dihydroindolo[2,3-c]carbazole"},
-                 // Equally senior bases: more first-order components win over a larger one.
-                 {"c1ccc2c(c1)ccc1ccc3ccc4ccc5ccccc5c4c3c12", "benzo[c]naphtho[1,2-g]phenanthrene"}},
+                 // Retained names come before any fusion name.
+                 {"c1ccc2c(c1)ccc1ccc3ccc4ccc5ccccc5c4c3c12", "hexahelicene"}},
                 Name);
 }
 
@@ -125,7 +125,7 @@ TEST_F(SNFusionNamesTest, PeripheralNumberingCarriesSubstituents)
                  {"Nc1ncc2cccnc2n1", "pyrido[2,3-d]pyrimidin-2-amine"},
                  {"OC(=O)c1csc2ccsc12", "thieno[3,2-b]thiophene-3-carboxylic acid"},
                  {"Cc1ccc2c(c1)oc1ccccc12", "3-methyldibenzo[b,d]furan"},
-                 {"Cc1c2ccccc2c(C)c2c1ccc1ccccc12", "7,12-dimethylbenzo[a]anthracene"},
+                 {"Cc1c2ccccc2c(C)c2c1ccc1ccccc12", "7,12-dimethyltetraphene"},
                  {"c1cc2cc3ccccc3cc2[nH]1", "1H-benzo[f]indole"},
                  {"C1Cc2ncccc2O1", "2,3-dihydrofuro[3,2-b]pyridine"},
                  {"Cc1nc2ccc(C)cn2c1", "2,6-dimethylimidazo[1,2-a]pyridine"},
@@ -212,9 +212,9 @@ TEST_F(SNFusionNamesTest, PeriFusedSystems)
                  {"c1cc2ccc3ccc4ccc5cccc6c(c1)c2c3c4c56", "benzo[ghi]perylene"},
                  {"C1Oc2cccc3cccc1c23", "2H-naphtho[1,8-bc]furan"},
                  {"c1ccc2c(c1)Cc1cccc3cccc2c13", "7H-benzo[de]anthracene"},
-                 // The table of preferred fusion parents ranks chrysene before pyrene, so the
-                 // hydrocarbon often called benzo[a]pyrene takes this name.
-                 {"c1ccc2c(c1)cc1ccc3cccc4ccc2c1c34", "benzo[def]chrysene"}},
+                 // Tetraphene outranks chrysene and pyrene as the base, so the hydrocarbon often
+                 // called benzo[a]pyrene takes this name.
+                 {"c1ccc2c(c1)cc1ccc3cccc4ccc2c1c34", "benzo[pqr]tetraphene"}},
                 Name);
 }
 
