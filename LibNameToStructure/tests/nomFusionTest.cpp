@@ -124,6 +124,28 @@ TEST_F(FusionTest, FusionNamesGiveTheirStructures)
         EXPECT_EQ(Smiles(c.name), Expected(c.smiles)) << c.name;
 }
 
+// Retained parents read as whole words keep their own numbering and indicated hydrogen.
+TEST_F(FusionTest, RetainedParentsKeepTheirNumbering)
+{
+    struct Case {
+        const char* name;
+        const char* smiles;
+    };
+    const Case cases[] = {
+        {"10H-phenoselenazine", "c1ccc2c(c1)Nc1ccccc1[Se]2"},
+        {"2-methyl-1H-perimidine", "Cc1nc2cccc3cccc([nH]1)c23"},
+        // The oxygen is 5, so 2 lies para to the oxygen's fusion atom.
+        {"2-chlorophenoxathiine", "Clc1ccc2Oc3ccccc3Sc2c1"},
+        {"1H-arsindole", "C1=Cc2ccccc2[AsH]1"},
+        {"isothiochromane", "C1CSCc2ccccc12"},
+        {"s-indacene", "C1=CC2=CC3=CC=CC3=CC2=C1"},
+        {"as-indacene", "C1=CC2=CC=C3C=CC=C3C2=C1"},
+        {"1,2,3,5,6,7-hexahydro-s-indacene", "C1Cc2cc3CCCc3cc2C1"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Smiles(c.name), Expected(c.smiles)) << c.name;
+}
+
 TEST_F(FusionTest, DescriptorsThatNameNoFusionAreRefused)
 {
     struct Case {

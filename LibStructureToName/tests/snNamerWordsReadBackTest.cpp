@@ -75,4 +75,35 @@ TEST_F(SNNamerWordsReadBackTest, IcosahydroParentsReadBack)
     });
 }
 
+// Retained fused parents whose names the reader knows as whole words: hetero analogues of the
+// tricyclic and bicyclic parents, the peri-fused systems and large hydrocarbons.
+TEST_F(SNNamerWordsReadBackTest, RetainedFusedParentsReadBack)
+{
+    ExpectReadBack({
+        "c1ccc2c(c1)Nc1ccccc1[Se]2",
+        "c1ccc2c(c1)Oc1ccccc1S2",
+        "c1ccc2c(c1)Oc1ccccc1[AsH]2",
+        "c1ccc2c(c1)Nc1ccccc1P2",
+        "Cl[As]1c2ccccc2Nc2ccccc12",
+        "c1ccc2c(c1)[SiH2]c1ccccc1[SiH2]2",
+        "C[Si]1(C)c2ccccc2[Si](C)(C)c2ccccc12",
+        "C1=CC2=CC3=CC=CC=C3P=C2C=C1",
+        "C1=CC=C2C(=C1)C=CC=P2",
+        "C1=Cc2ccccc2[AsH]1",
+        "C1=CC2=CC=CCP2C=C1",
+        "C1CSCc2ccccc12",
+        "[nH]1cnc2cccc3cccc1c23",
+        "Cc1nc2cccc3cccc([nH]1)c23",
+        "C1=CC2=CC3=CC=CC3=CC2=C1",
+        // Not aromatic: the name fixes no one set of double bonds, so the case takes the reader's.
+        "C1=CC2=CC=C3C=CC=C3C2=C1",
+        "C1Cc2cc3CCCc3cc2C1",
+        "C1=C2C=CC=CC2=Cc2cccc3cccc1c23",
+        "C1Cc2cc3ccccc3c3cccc1c23",
+        "c1ccc2c(c1)-c1cccc3cccc-2c13",
+        "c1cc2ccc3ccc4ccc5ccc6ccc1c1c2c3c4c5c61",
+        "c1cc2cccc3c4cccc5cccc(c(c1)c23)c54",
+    });
+}
+
 }  // namespace
