@@ -103,6 +103,31 @@ TEST_F(SNNamerWordsReadBackTest, RetainedFusedParentsReadBack)
         "c1ccc2c(c1)-c1cccc3cccc-2c13",
         "c1cc2ccc3ccc4ccc5ccc6ccc1c1c2c3c4c5c61",
         "c1cc2cccc3c4cccc5cccc(c(c1)c23)c54",
+        "c1ccc2c(c1)Nc1ccccc1[Te]2",
+        "c1ccc2c(c1)Oc1ccccc1P2",
+        "c1ccc2c(c1)Sc1ccccc1[AsH]2",
+        "C1SC=Cc2ccccc12",
+        "C1c2ccccc2[Se]c2ccccc12",
+        "C1C=Cc2ccccc2[Se]1",
+        "C1CC[Se]c2ccccc12",
+        "c1ccc2c(c1)[Te]c1ccccc1[Te]2",
+        "C1=Cc2ccccc2P1",
+        "C1=C2C=CC=CC2=C[AsH]1",
+        "C1=CP2C=CC=CC2=C1",
+        "C1=CC=C2C(=C1)C=[As]C1=CC=CC=C21",
+        "B1c2ccccc2Bc2ccccc12",
+        "C1C=CC2=CC=CN12",
+        "C1=Cc2cccc3cc4ccccc4c1c23",
+        "C1C=Cc2cccc3cccc1c23",
+        "c1ccc2c(c1)-c1ccccc1-2",
+        "c1ccc2c(c1)ccc1c2ccc2c3ccccc3ccc21",
+        "c1ccc2c(c1)ccc1ccc3ccc4ccc5ccccc5c4c3c21",
+        "c1ccc2c(c1)-c1ccccc1-c1ccccc1-c1ccccc1-c1ccccc1-c1ccccc1-c1ccccc1-c1ccccc1-c1ccccc1-2",
+        // Ovalene, rubicene and pyranthrene written along their numbered peripheries.
+        "c1cc2ccc5ccc7cc%11ccc%13ccc%15ccc%17cc1%20.c234.c356.c678.c89%10.c9%11%12.c%12%13%14.c%14%15%16.c%16%17%18.c%"
+        "10%18%19.c4%19%20",
+        "c1ccc2c5ccccc5c3c6cccc7c9ccccc9c8c14.c234.c678",
+        "c1cccc2c3cc6ccc9cc%11ccccc%11c%10cc%12ccc5cc12.c345.c678.c79%10.c48%12",
     });
 }
 
