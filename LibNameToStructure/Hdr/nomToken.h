@@ -125,6 +125,9 @@ public:
     int FindAtomType(int element, int charge, int after) const;
     int Aatch(int atom, int i) const;
     int Natch(int atom) const;
+    // The molecule's neighbour table, rebuilt when atoms or bonds were added to the molecule
+    // after it was built.
+    const vrAdj& Adjacency() const;
     void SetAtomType(int atom, int element);
     void SetAtomStereo(int atom, vrStereoCodeNG code);
     void SetBondStereo(int bond, vrStereoCodeNG code);

@@ -111,7 +111,7 @@ int nomToken::Batch(int atom, int i) const
 {
     if (atom < 0 || atom >= mol.GetNA())
         return 0;
-    const auto& atchs = mol.GetAdjInfo()->GetAtchs(atom);
+    const auto& atchs = Adjacency().GetAtchs(atom);
     return i >= 0 && i < atchs.Count() ? atchs.Bond(i) : 0;
 }
 

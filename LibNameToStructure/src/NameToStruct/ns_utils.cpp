@@ -211,18 +211,29 @@ int nomToken::FindAtomType(int element, int charge, int after) const
     return -1;
 }
 
+const vrAdj& nomToken::Adjacency() const
+{
+    auto& m = const_cast<vrMolecule&>(mol);
+    const vrAdj* adj = m.GetAdjInfo();
+    if (adj->GetNumAtoms() != m.GetNA() || adj->GetNumBonds() != m.GetNB()) {
+        m.Modified();
+        adj = m.GetAdjInfo();
+    }
+    return *adj;
+}
+
 int nomToken::Natch(int atom) const
 {
     if (atom < 0 || atom >= mol.GetNA())
         return 0;
-    return const_cast<vrMolecule&>(mol).GetAdjInfo()->GetAtchs(atom).Count();
+    return Adjacency().GetAtchs(atom).Count();
 }
 
 int nomToken::Aatch(int atom, int i) const
 {
     if (atom < 0 || atom >= mol.GetNA())
         return 0;
-    const auto& atchs = const_cast<vrMolecule&>(mol).GetAdjInfo()->GetAtchs(atom);
+    const auto& atchs = Adjacency().GetAtchs(atom);
     return i >= 0 && i < atchs.Count() ? atchs.Atom(i) : 0;
 }
 
