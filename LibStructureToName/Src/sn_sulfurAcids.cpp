@@ -281,6 +281,20 @@ bool IsJuniorPrefixAtom(const vrMolecule& mol, int a)
     return heavy >= 1 && vrValence(mol, a) == 3;
 }
 
+// Takes the locants at the end of a stem ("propan-1-" gives "-1-" and leaves "propan"); empty
+// when the stem ends in none.
+std::string SplitTrailingLocants(std::string& stem)
+{
+    if (!EndsWith(stem, "-"))
+        return {};
+    const size_t open = stem.rfind('-', stem.size() - 2);
+    if (open == std::string::npos)
+        ThrowSNException(kUnsupported);
+    std::string locants = stem.substr(open);
+    stem.resize(open);
+    return locants;
+}
+
 // The name of the alcohol copy with its "ol" ending turned into another suffix: the locants stay
 // where they stand ("propan-1-", "benzene-1,4-di"), benzene's phenol stem comes back, and the "e"
 // the hydride lost before the vowel of "ol" returns before a consonant.
@@ -298,14 +312,7 @@ std::string SuffixInPlaceOfOl(const std::string& alcoholName, size_t groups, con
         }
     if (groups > 1 && multiplier.empty())
         ThrowSNException(kUnsupported);
-    std::string locants;
-    if (EndsWith(stem, "-")) {
-        const size_t open = stem.rfind('-', stem.size() - 2);
-        if (open == std::string::npos)
-            ThrowSNException(kUnsupported);
-        locants = stem.substr(open, stem.size() - open);
-        stem.resize(open);
-    }
+    std::string locants = SplitTrailingLocants(stem);
     if (EndsWith(stem, "phen") && locants.empty()) {
         // Benzene took the phenol stem; with prefixes beside it the suffix cites its locant.
         stem = stem.substr(0, stem.size() - 4) + "benzene";
@@ -862,14 +869,7 @@ std::string SuffixInPlaceOfAminium(const std::string& cationName, size_t groups,
         }
     if ((groups > 1) != !multiplier.empty())
         ThrowSNException(kUnsupported);
-    std::string locants;
-    if (EndsWith(stem, "-")) {
-        const size_t open = stem.rfind('-', stem.size() - 2);
-        if (open == std::string::npos)
-            ThrowSNException(kUnsupported);
-        locants = stem.substr(open, stem.size() - open);
-        stem.resize(open);
-    }
+    std::string locants = SplitTrailingLocants(stem);
     if (EndsWith(stem, "benzen") && locants.empty()) {
         stem += "e";
         if (stem != "benzene")
