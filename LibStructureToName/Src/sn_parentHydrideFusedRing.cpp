@@ -12,6 +12,7 @@
 #include "vrAtom.h"
 #include "vrBond.h"
 #include "vrMolecule.h"
+#include "vrPeriodicTable.h"
 #include "vrRingInfo.h"
 
 #include <algorithm>
@@ -251,13 +252,10 @@ SNLocant ParseLocant(const std::string& text)
     return SNLocant(std::stoi(text.substr(0, digits)), appendage);
 }
 
-// The heteroatoms the retained systems hold.
-const std::map<std::string, int> kElements = {{"B", 5},   {"N", 7},   {"O", 8},   {"Si", 14}, {"P", 15}, {"S", 16},
-                                              {"As", 33}, {"Se", 34}, {"Sb", 51}, {"Te", 52}, {"Hg", 80}};
-
 const std::vector<Template>& Templates()
 {
     static const std::vector<Template> templates = [] {
+        vrEnsureElementTable();
         std::vector<Template> all;
         for (const RetainedFusedSystem& system : kRetainedSystems) {
             Template t;
@@ -271,7 +269,7 @@ const std::vector<Template>& Templates()
                 size_t start = 0;
                 while (start < token.size() && std::isalpha(static_cast<unsigned char>(token[start])))
                     ++start;
-                const int element = start == 0 ? 6 : kElements.at(token.substr(0, start));
+                const int element = start == 0 ? 6 : kvrPTable.GetAtomicNo(token.substr(0, start));
                 const std::string locant = token.substr(start);
                 index[locant] = static_cast<int>(t.locants.size());
                 t.elements.push_back(element);
