@@ -788,7 +788,7 @@ std::string SNFGIon::GetName(const SNNamedObject& named, std::string& locants) c
     // The chromene names are read as pyran cations: chromenylium, thiochromenylium.
     const auto* fused = dynamic_cast<const SNParentHydrideFusedRing*>(&named.GetParentBaseChain());
     const std::string retained = fused ? fused->GetRetainedName() : std::string();
-    if (retained.size() >= 8 && retained.compare(retained.size() - 8, 8, "chromene") == 0) {
+    if (snatoms::EndsWith(retained, "chromene")) {
         ylium += ium;
         ium = vrSet();
     }

@@ -5,6 +5,7 @@
 
 #include "sn_parentHydrideFusedRing.h"
 
+#include "sn_atomHelpers.h"
 #include "sn_elements.h"
 #include "sn_exception.h"
 #include "sn_fusionNames.h"
@@ -563,7 +564,7 @@ std::string SaturatedName(const vrMolecule& mol, const std::string& name, const 
     std::string saturated;
     if (const auto found = names.find(name); found != names.end())
         saturated = found->second;
-    else if (name.size() >= 8 && name.compare(name.size() - 8, 8, "chromene") == 0)
+    else if (snatoms::EndsWith(name, "chromene"))
         saturated = name.substr(0, name.size() - 8) + "chromane";  // thiochromane, isoselenochromane
     else
         return {};
