@@ -209,6 +209,9 @@ public:
         virtual int HighestPriorityAtomOf(const vrSet& atoms) const;
         virtual int HighestPriorityBondOf(const vrSet& bonds) const;
         virtual void SortAtomsByPriority(const vrSet& atoms, std::vector<int>& out) const;
+        // The few distinct atoms put in priority order in place, where that needs no set; false
+        // (the atoms untouched) where SortAtomsByPriority must decide.
+        virtual bool SortFewByPriority(std::vector<int>&) const { return false; }
         virtual int FragmentPriorityCompare(const vrSet& a, const vrSet& b) const;
 
         const vrMolecule& GetMolecule() const { return *m_mol; }
@@ -436,6 +439,7 @@ public:
         int HighestPriorityAtomOf(const vrSet& atoms) const override;
         int HighestPriorityBondOf(const vrSet& bonds) const override;
         void SortAtomsByPriority(const vrSet& atoms, std::vector<int>& out) const override;
+        bool SortFewByPriority(std::vector<int>& atoms) const override;
         int FragmentPriorityCompare(const vrSet& a, const vrSet& b) const override;
 
     private:

@@ -224,6 +224,26 @@ void cSerCtiOutCanonical::FromMolCanonical::SortAtomsByPriority(const vrSet& ato
     }
 }
 
+bool cSerCtiOutCanonical::FromMolCanonical::SortFewByPriority(std::vector<int>& atoms) const
+{
+    // As SortAtomsByPriority orders a set this small when every member has a rank: by rank.
+    if (2 * static_cast<int>(atoms.size()) >= m_atoms.Count())
+        return false;
+    for (int a : atoms)
+        if (a < 0 || static_cast<size_t>(a) >= m_atomRank.size() || m_atomRank[static_cast<size_t>(a)] < 0)
+            return false;
+    // Insertion sort: a branch point has a handful of neighbours, and the ranks are distinct.
+    for (size_t i = 1; i < atoms.size(); ++i) {
+        const int a = atoms[i];
+        const int rank = m_atomRank[static_cast<size_t>(a)];
+        size_t j = i;
+        for (; j > 0 && m_atomRank[static_cast<size_t>(atoms[j - 1])] > rank; --j)
+            atoms[j] = atoms[j - 1];
+        atoms[j] = a;
+    }
+    return true;
+}
+
 int cSerCtiOutCanonical::FromMolCanonical::FragmentPriorityCompare(const vrSet& a, const vrSet& b) const
 {
     for (int atom : m_atomOrder) {

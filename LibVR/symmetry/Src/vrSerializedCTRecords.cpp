@@ -190,43 +190,50 @@ void cSerCtiOut::MI_TraceCanonicalPath_F(const FromFragment& fragment, vrPathThr
         }
     };
 
-    vrSet placed(mol.GetNA());
-    vrSet onStack(mol.GetNA());
-    vrSet unplaced(mol.GetNA());  // of the atom in hand, emptied for each
-    // Working lists lent per thread: a code traces a path per fragment.
+    // An atom is placed once it has a path index. Flags per atom, lent per thread like the
+    // lists: a set's bookkeeping (member count, highest word) cost more than the walk itself.
     struct StackTag;
     struct ClosuresTag;
     struct NeighboursTag;
     struct SortedTag;
     struct PlacedTag;
+    struct OnStackTag;
     vrLentVector<int, StackTag> stackList;
     vrLentVector<std::pair<int, int>, ClosuresTag> closureList;  // (earlier, later) path indices, in queue order
     vrLentVector<std::pair<int, int>, NeighboursTag> nbrList;
     vrLentVector<int, SortedTag> sortedList;
     vrLentVector<int, PlacedTag> placedList;
+    vrLentVector<unsigned char, OnStackTag> onStackList;
     std::vector<int>& stack = *stackList;
     std::vector<std::pair<int, int>>& closures = *closureList;
     std::vector<std::pair<int, int>>& nbrs = *nbrList;
     std::vector<int>& sorted = *sortedList;
     std::vector<int>& placedIndices = *placedList;
+    std::vector<unsigned char>& onStack = *onStackList;
+    onStack.assign(static_cast<size_t>(std::max(mol.GetNA(), 0)), 0);
+    const auto isPlaced = [&](int atom) { return path.FindPathIndexOfAtom(atom) >= 0; };
     // Each atom is on the stack at most once at a time; most have four neighbours or fewer.
     stack.reserve(static_cast<size_t>(n));
     nbrs.reserve(4);
-    auto push = [&](int atom) {
-        if (atom < 0 || onStack.IsMem(atom))
+    const auto push = [&](int atom) {
+        if (atom < 0)
+            return;
+        unsigned char& flag = onStack[static_cast<size_t>(atom)];
+        if (flag)
             return;
         stack.push_back(atom);
-        onStack.SetMem(atom);
+        flag = 1;
     };
-    auto numberBond = [&](int bond) {
+    const auto numberBond = [&](int bond) {
         data.bondPositions[static_cast<size_t>(bond)] = m_bondsWritten + static_cast<int>(path.Bonds().size()) - 1;
     };
+    const bool canonicalOrder = fromMol.OrderAtomsCanonically();
     push(fromMol.HighestPriorityAtomOf(fragment.atoms));
     int previous = -1;
     while (!stack.empty()) {
         const int g = stack.back();
         stack.pop_back();
-        onStack.SetMem(g, false);
+        onStack[static_cast<size_t>(g)] = 0;
         const int gIndex = path.NumAtoms();
         data.atomPositions[static_cast<size_t>(g)] = m_atomsWritten + gIndex;
         neighbours(g, nbrs);
@@ -236,14 +243,16 @@ void cSerCtiOut::MI_TraceCanonicalPath_F(const FromFragment& fragment, vrPathThr
             placedIndices.clear();
             int previousBond = -1;
             for (const auto& [x, b] : nbrs) {
-                if (!placed.IsMem(x))
+                const int xIndex = path.FindPathIndexOfAtom(x);
+                if (xIndex < 0)
                     continue;
                 if (x == previous && (full || fragment.bonds.IsMem(b)))
                     previousBond = b;
                 else
-                    placedIndices.push_back(path.FindPathIndexOfAtom(x));
+                    placedIndices.push_back(xIndex);
             }
-            std::sort(placedIndices.begin(), placedIndices.end());
+            if (placedIndices.size() > 1)
+                std::sort(placedIndices.begin(), placedIndices.end());
             if (previousBond >= 0) {
                 entry.bond = previousBond;
             } else if (!placedIndices.empty()) {
@@ -262,38 +271,35 @@ void cSerCtiOut::MI_TraceCanonicalPath_F(const FromFragment& fragment, vrPathThr
         } else {
             path.Place(entry);
         }
-        placed.SetMem(g);
 
-        // One unplaced neighbour (a chain) is pushed without the set.
-        int only = -1, count = 0;
+        // The unplaced neighbours, each once; one (a chain) is pushed as it is.
+        sorted.clear();
         for (const auto& nb : nbrs)
-            if (!placed.IsMem(nb.first) && nb.first != only) {
-                only = nb.first;
-                if (++count > 1)
-                    break;
-            }
-        if (count > 1) {
-            unplaced.clear();
-            for (const auto& nb : nbrs)
-                if (!placed.IsMem(nb.first))
-                    unplaced.SetMem(nb.first);
-            count = unplaced.Count();
-        }
+            if (!isPlaced(nb.first) && std::find(sorted.begin(), sorted.end(), nb.first) == sorted.end())
+                sorted.push_back(nb.first);
+        const int count = static_cast<int>(sorted.size());
         if (count == 1) {
-            push(only);
+            push(sorted.front());
         } else if (count > 1) {
-            if (fromMol.OrderAtomsCanonically()) {
-                fromMol.SortAtomsByPriority(unplaced, sorted);
-                for (auto it = sorted.rbegin(); it != sorted.rend(); ++it)
-                    push(*it);
+            if (canonicalOrder) {
+                if (!fromMol.SortFewByPriority(sorted)) {
+                    vrSet unplaced(mol.GetNA());
+                    for (int a : sorted)
+                        unplaced.SetMem(a);
+                    fromMol.SortAtomsByPriority(unplaced, sorted);
+                }
             } else {
-                for (int a = unplaced.LastMem(); a >= 0; a = unplaced.PrevMem(a))
-                    push(a);
+                std::sort(sorted.begin(), sorted.end());
             }
+            for (auto it = sorted.rbegin(); it != sorted.rend(); ++it)
+                push(*it);
         }
         previous = g;
         if (stack.empty() && path.NumAtoms() < n) {
-            push(fromMol.HighestPriorityAtomOf(fragment.atoms - placed));
+            vrSet rest = fragment.atoms;
+            for (int a : path.Atoms())
+                rest.SetMem(a, false);
+            push(fromMol.HighestPriorityAtomOf(rest));
             previous = -1;
         }
     }
