@@ -3,6 +3,7 @@
 // bit first. The serialized connection table and the canonical code are made of its output and
 // compared byte for byte, so every encoding here is part of the format. There is no reader.
 
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -59,7 +60,10 @@ public:
     // the field by step bits. Answers the number of bits written.
     int _Compactly(uint32_t value, uint32_t ceiling, int step);
     // The value in as many bits as the ceiling needs (1 bit for ceiling 0).
-    void _KnownCeiling(uint32_t value, uint32_t ceiling);
+    void _KnownCeiling(uint32_t value, uint32_t ceiling)
+    {
+        AppendBits(ceiling == 0 ? 1 : static_cast<int>(std::bit_width(ceiling)), value);
+    }
     // The float's four bytes in little-endian memory order.
     void _Float_32(const float& value);
     void Append_BinaryString(const uint8_t* bytes, int length, uint32_t ceiling, int step);
@@ -103,6 +107,7 @@ private:
         }
         AppendBitsAcross(n, value);
     }
+    void Grow(size_t need);
     void AppendBitsAcross(int n, uint32_t value);
 
     int m_position = 0;

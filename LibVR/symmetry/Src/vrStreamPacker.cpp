@@ -25,45 +25,65 @@ void vrStreamPacker::AppendBitsAcross(int n, uint32_t value)
     }
     if (n < 32)
         value &= (1u << n) - 1u;
-    int used = m_position & 7;
-    if (used == 0) {
-        // A whole byte in hand (or one rounded up to its end) goes out before new bits.
-        if (m_position > 0)
-            FlushWord();
-        m_current = 0;
-    }
+    // Room for the byte in hand and the four a field can complete, checked once.
+    if (m_bytes.size() + 5 > m_bytes.capacity())
+        Grow(m_bytes.size() + 5);
     // The bits in hand and the new ones in one word (at most 7 + 32 bits), then every whole
     // byte but one that ends exactly goes out: as byte by byte, the last whole byte stays in
-    // hand until the next write or the end.
-    const int total = used + n;
-    const uint64_t word = (static_cast<uint64_t>(m_current >> (8 - used)) << n) | value;
+    // hand until the next write or the end. A whole byte in hand (or one rounded up to its
+    // end) goes out before new bits.
+    const int used = m_position & 7;
+    int total = n;
+    uint64_t word = value;
+    if (used != 0) {
+        total += used;
+        word |= static_cast<uint64_t>(m_current >> (8 - used)) << n;
+    } else if (m_position > 0) {
+        m_bytes.push_back(m_current);
+        ++m_flushed;
+    }
     const int rest = total & 7;
     const int out = rest == 0 ? (total >> 3) - 1 : total >> 3;
-    if (out > 0) {
-        const size_t need = m_bytes.size() + static_cast<size_t>(out);
-        if (need > m_bytes.capacity())
-            m_bytes.reserve(std::max({size_t(32), 2 * m_bytes.capacity(), need}));
-        for (int k = 1; k <= out; ++k)
-            m_bytes.push_back(static_cast<uint8_t>(word >> (total - 8 * k)));
-        m_flushed += out;
-    }
+    for (int k = 1; k <= out; ++k)
+        m_bytes.push_back(static_cast<uint8_t>(word >> (total - 8 * k)));
+    m_flushed += out;
     m_current = rest == 0 ? static_cast<uint8_t>(word) : static_cast<uint8_t>(word << (8 - rest));
     m_position += n;
 }
+
+void vrStreamPacker::Grow(size_t need) { m_bytes.reserve(std::max({size_t(32), 2 * m_bytes.capacity(), need})); }
 
 void vrStreamPacker::MoveToByteBoundary() { m_position = (m_position + 7) & ~7; }
 
 void vrStreamPacker::Append_Var(int n, const uint8_t* bytes)
 {
     const int whole = n / 8;
-    int k = 0;
-    // Four bytes to a write: the same bits in a quarter of the steps.
-    for (; k + 4 <= whole; k += 4)
-        AppendBits(32,
-                   (static_cast<uint32_t>(bytes[k]) << 24) | (static_cast<uint32_t>(bytes[k + 1]) << 16) |
-                       (static_cast<uint32_t>(bytes[k + 2]) << 8) | bytes[k + 3]);
-    for (; k < whole; ++k)
-        AppendBits(8, bytes[k]);
+    if (whole > 0) {
+        // Whole bytes go in without shifting when the stream is at a byte boundary, else each
+        // is split across the byte in hand and the next; the last stays in hand.
+        const size_t need = m_bytes.size() + static_cast<size_t>(whole) + 1;
+        if (need > m_bytes.capacity())
+            Grow(need);
+        const int used = m_position & 7;
+        if (used == 0) {
+            if (m_position > 0) {
+                m_bytes.push_back(m_current);
+                ++m_flushed;
+            }
+            m_bytes.insert(m_bytes.end(), bytes, bytes + whole - 1);
+            m_flushed += whole - 1;
+            m_current = bytes[whole - 1];
+        } else {
+            uint8_t current = m_current;
+            for (int k = 0; k < whole; ++k) {
+                m_bytes.push_back(static_cast<uint8_t>(current | (bytes[k] >> used)));
+                current = static_cast<uint8_t>(bytes[k] << (8 - used));
+            }
+            m_current = current;
+            m_flushed += whole;
+        }
+        m_position += 8 * whole;
+    }
     const int rest = n % 8;
     if (rest)
         AppendBits(rest, static_cast<uint32_t>(bytes[whole] >> (8 - rest)));
@@ -88,11 +108,6 @@ int vrStreamPacker::_Compactly(uint32_t value, uint32_t ceiling, int step)
         AppendBits(w, value);
     }
     return k + w + 1;
-}
-
-void vrStreamPacker::_KnownCeiling(uint32_t value, uint32_t ceiling)
-{
-    AppendBits(std::max(1, BitLength(ceiling)), value);
 }
 
 void vrStreamPacker::_Float_32(const float& value)
