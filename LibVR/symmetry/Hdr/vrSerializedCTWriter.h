@@ -23,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+class vrAdj;
 class vrAtom;
 class vrBond;
 class vrMolecule;
@@ -31,6 +32,7 @@ class vrReaction;
 class vrSetArray;
 class vrSuperatom;
 class vrSymmetry;
+class vrVal;
 
 // One atom as the table sees it under the writer's criteria.
 struct AtomInfo {
@@ -317,7 +319,13 @@ public:
 
     // The tetrahedral centres and the stereo double bonds of the molecule's stereo perception
     // (those it does not find incapable), kept per molecule while it is written.
-    const vrSet& StereoCentres(const vrMolecule& mol);
+    // Inline: atom records ask per atom, mostly of the molecule asked about last.
+    const vrSet& StereoCentres(const vrMolecule& mol)
+    {
+        if (m_lastDataOf == &mol && m_lastData->stereoCentres)
+            return *m_lastData->stereoCentres;
+        return FindStereoCentres(mol);
+    }
     const vrSet& StereoDoubleBonds(const vrMolecule& mol);
 
     // Record parts (vrSerializedCTRecords.cpp).
@@ -371,6 +379,7 @@ protected:
 
     void Reinitialize(const vrMoleculeOrReaction& structure);
     MolData& DataOf(const vrMolecule& mol);
+    const vrSet& FindStereoCentres(const vrMolecule& mol);
     // Header flags, fragments, totals, globs, records and assembly for a molecule whose
     // FromMol is in place.
     void WriteMolecule(const vrMolecule& mol);
@@ -397,6 +406,16 @@ protected:
     void ResetRunningNumbers();
     // Stereo analysis: the atoms and bonds that symmetry makes incapable of stereo.
     void MarkIncapableBySymmetry(const vrMolecule& mol, const vrSymmetry& symmetry, MolData& data);
+
+    // What every atom record asks of the molecule last written, fetched once for it (valid
+    // while the molecule is unchanged, cleared with each structure).
+    struct AtomFacts {
+        const vrMolecule* mol = nullptr;
+        const vrVal* val = nullptr;
+        const vrAdj* adj = nullptr;
+    };
+    const AtomFacts& FactsOf(const vrMolecule& mol) const;
+    mutable AtomFacts m_facts;
 
     const vrMoleculeOrReaction* m_structure = nullptr;
     std::vector<uint8_t> m_output;

@@ -369,6 +369,7 @@ void cSerCtiOut::Reinitialize(const vrMoleculeOrReaction& structure)
     m_atomInfo.clear();
     m_alternatingOf = nullptr;
     m_alternating = nullptr;
+    m_facts = AtomFacts();
     m_rLabels.clear();
     m_enhancedStereo.clear();
     m_sruLabels.clear();
@@ -417,6 +418,16 @@ const vrSet& cSerCtiOut::AlternatingBonds(const vrMolecule& mol) const
     return *m_alternating;
 }
 
+const cSerCtiOut::AtomFacts& cSerCtiOut::FactsOf(const vrMolecule& mol) const
+{
+    if (m_facts.mol != &mol) {
+        m_facts.mol = &mol;
+        m_facts.val = mol.GetValenceInfo();
+        m_facts.adj = mol.GetAdjInfo();
+    }
+    return m_facts;
+}
+
 const cSerCtiOut::FromMol* cSerCtiOut::GetFromMol(const vrMolecule& mol) const
 {
     const auto it = m_molData.find(&mol);
@@ -449,7 +460,7 @@ vrSet CapableOf(const vrCommonStereoAnalysis_Packet& packet, int count)
 
 }  // namespace
 
-const vrSet& cSerCtiOut::StereoCentres(const vrMolecule& mol)
+const vrSet& cSerCtiOut::FindStereoCentres(const vrMolecule& mol)
 {
     MolData& d = DataOf(mol);
     if (!d.stereoCentres)

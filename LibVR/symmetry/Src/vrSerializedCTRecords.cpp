@@ -110,10 +110,27 @@ bool IsTautomericEndPoint(const vrMolecule& mol, int atom)
 
 }  // namespace
 
+namespace {
+
+// Metals other than the alkali and alkaline earth metals, by element up to 112.
+struct HeavyMetals {
+    bool of[113] = {};
+    HeavyMetals()
+    {
+        static const int kAlkaline[] = {3, 11, 19, 37, 55, 87, 4, 12, 20, 38, 56, 88};
+        for (int e = 1; e <= 112; ++e)
+            of[e] = qk::qkPeriodicTable::IsMetal(e) &&
+                std::find(std::begin(kAlkaline), std::end(kAlkaline), e) == std::end(kAlkaline);
+    }
+};
+
+}  // namespace
+
 bool cSerCtiOut::MI_AtomsHCountCanBeOmitted(const vrMolecule& mol, int index) const
 {
     const vrAtom& atom = *mol.GetAtom(index);
-    const vrVal& val = *mol.GetValenceInfo();
+    const AtomFacts& facts = FactsOf(mol);
+    const vrVal& val = *facts.val;
     if (atom.AsLinkNode())
         return true;
     const int element = atom.GetElement();
@@ -121,12 +138,9 @@ bool cSerCtiOut::MI_AtomsHCountCanBeOmitted(const vrMolecule& mol, int index) co
     auto hasHydrogens = [&] { return val.NumImplicitHydrogens(index) > 0 || val.NumHydrogenNeighbours(index) > 0; };
     if (element < 1 || element > 112)
         return !hasHydrogens();
-    static const int kAlkaline[] = {3, 11, 19, 37, 55, 87, 4, 12, 20, 38, 56, 88};
-    const auto alkaline = [element] {
-        return std::find(std::begin(kAlkaline), std::end(kAlkaline), element) != std::end(kAlkaline);
-    };
+    static const HeavyMetals kHeavyMetals;
     const bool nonStandard = val.AtomsWithNonStandardValence().IsMem(index);
-    if (qk::qkPeriodicTable::IsMetal(element) && !alkaline())
+    if (kHeavyMetals.of[element])
         return !hasHydrogens() && !(atom.GetValenceOverride() != 0 && nonStandard);
     if (val.AtomHasIndeterminateValence(index) || m_hasOpenValences || nonStandard)
         return false;
@@ -140,7 +154,7 @@ bool cSerCtiOut::MI_AtomsHCountCanBeOmitted(const vrMolecule& mol, int index) co
     // count the tautomeric information holds.
     if (!carbonOxygenOrSulfur && (m_canonical || !m_extras) &&
         !(Is(m_criteria, 0x10000) && IsTautomericEndPoint(mol, index))) {
-        const vrAdj::Atchs& at = mol.GetAdjInfo()->GetAtchs(index);
+        const vrAdj::Atchs& at = facts.adj->GetAtchs(index);
         const vrSet& alternating = AlternatingBonds(mol);
         for (int k = 0; k < at.Count(); ++k) {
             const int b = at.Bond(k);
@@ -410,9 +424,10 @@ void cSerCtiOut::MI_WriteAtom(const FromMol& fromMol, vrStreamPacker& packer, in
         ((element >= 1 && element <= 112) || element == vrGenericTypes::Deuterium ||
          element == vrGenericTypes::Tritium)) {
         if (packer._Boolean(!MI_AtomsHCountCanBeOmitted(mol, index))) {
-            const vrVal& val = *mol.GetValenceInfo();
+            const AtomFacts& facts = FactsOf(mol);
+            const vrVal& val = *facts.val;
             int count = 0;
-            const vrAdj& adj = *mol.GetAdjInfo();
+            const vrAdj& adj = *facts.adj;
             if (!val.HydrogenAtoms().IsEmpty() && fromMol.NumAtoms() < mol.GetNA()) {
                 const vrAdj::Atchs& at = adj.GetAtchs(index);
                 for (int k = 0; k < at.Count(); ++k)
