@@ -13,77 +13,62 @@ int BitLength(uint32_t v) { return static_cast<int>(std::bit_width(v)); }
 
 }  // namespace
 
-void vrStreamPacker::AppendBitsAcross(int n, uint32_t value)
+void vrStreamPacker::AppendWide(int n, uint32_t value)
 {
     if (n <= 0)
         return;
     // Bits beyond the value's 32 are zeros.
     while (n > 32) {
         const int zeros = std::min(n - 32, 32);
-        AppendBitsAcross(zeros, 0);
+        AppendBits(zeros, 0);
         n -= zeros;
     }
-    if (n < 32)
-        value &= (1u << n) - 1u;
-    // Room for the byte in hand and the four a field can complete, checked once.
-    if (m_bytes.size() + 5 > m_bytes.capacity())
-        Grow(m_bytes.size() + 5);
-    // The bits in hand and the new ones in one word (at most 7 + 32 bits), then every whole
-    // byte but one that ends exactly goes out: as byte by byte, the last whole byte stays in
-    // hand until the next write or the end. A whole byte in hand (or one rounded up to its
-    // end) goes out before new bits.
-    const int used = m_position & 7;
-    int total = n;
-    uint64_t word = value;
-    if (used != 0) {
-        total += used;
-        word |= static_cast<uint64_t>(m_current >> (8 - used)) << n;
-    } else if (m_position > 0) {
-        m_bytes.push_back(m_current);
-        ++m_flushed;
-    }
-    const int rest = total & 7;
-    const int out = rest == 0 ? (total >> 3) - 1 : total >> 3;
-    for (int k = 1; k <= out; ++k)
-        m_bytes.push_back(static_cast<uint8_t>(word >> (total - 8 * k)));
-    m_flushed += out;
-    m_current = rest == 0 ? static_cast<uint8_t>(word) : static_cast<uint8_t>(word << (8 - rest));
-    m_position += n;
+    AppendBits(n, value);
 }
 
-void vrStreamPacker::Grow(size_t need) { m_bytes.reserve(std::max({size_t(32), 2 * m_bytes.capacity(), need})); }
+void vrStreamPacker::SettleBytes() const
+{
+    const int out = (m_pending - 1) >> 3;
+    const size_t need = m_bytes.size() + static_cast<size_t>(out);
+    if (need > m_bytes.capacity())
+        Grow(need);
+    for (int k = 1; k <= out; ++k)
+        m_bytes.push_back(static_cast<uint8_t>(m_word >> (m_pending - 8 * k)));
+    m_pending -= 8 * out;
+    m_word &= (1ull << m_pending) - 1u;
+    m_flushed += out;
+}
 
-void vrStreamPacker::MoveToByteBoundary() { m_position = (m_position + 7) & ~7; }
+void vrStreamPacker::Grow(size_t need) const
+{
+    // Streams are tens of bytes: growing from one byte would allocate at every doubling.
+    m_bytes.reserve(std::max({size_t(32), 2 * m_bytes.capacity(), need}));
+}
+
+void vrStreamPacker::MoveToByteBoundary()
+{
+    // The zeros that pad the byte in hand.
+    const int pad = (8 - (m_position & 7)) & 7;
+    if (pad == 0)
+        return;
+    if (m_pending + pad > 64)
+        Settle();
+    m_word <<= pad;
+    m_pending += pad;
+    m_position += pad;
+}
 
 void vrStreamPacker::Append_Var(int n, const uint8_t* bytes)
 {
     const int whole = n / 8;
-    if (whole > 0) {
-        // Whole bytes go in without shifting when the stream is at a byte boundary, else each
-        // is split across the byte in hand and the next; the last stays in hand.
-        const size_t need = m_bytes.size() + static_cast<size_t>(whole) + 1;
-        if (need > m_bytes.capacity())
-            Grow(need);
-        const int used = m_position & 7;
-        if (used == 0) {
-            if (m_position > 0) {
-                m_bytes.push_back(m_current);
-                ++m_flushed;
-            }
-            m_bytes.insert(m_bytes.end(), bytes, bytes + whole - 1);
-            m_flushed += whole - 1;
-            m_current = bytes[whole - 1];
-        } else {
-            uint8_t current = m_current;
-            for (int k = 0; k < whole; ++k) {
-                m_bytes.push_back(static_cast<uint8_t>(current | (bytes[k] >> used)));
-                current = static_cast<uint8_t>(bytes[k] << (8 - used));
-            }
-            m_current = current;
-            m_flushed += whole;
-        }
-        m_position += 8 * whole;
-    }
+    int k = 0;
+    // Four bytes to a write: the same bits in a quarter of the steps.
+    for (; k + 4 <= whole; k += 4)
+        AppendBits(32,
+                   (static_cast<uint32_t>(bytes[k]) << 24) | (static_cast<uint32_t>(bytes[k + 1]) << 16) |
+                       (static_cast<uint32_t>(bytes[k + 2]) << 8) | bytes[k + 3]);
+    for (; k < whole; ++k)
+        AppendBits(8, bytes[k]);
     const int rest = n % 8;
     if (rest)
         AppendBits(rest, static_cast<uint32_t>(bytes[whole] >> (8 - rest)));
@@ -150,14 +135,16 @@ void vrStreamPacker::Append_Stream(vrStreamPacker& other)
 
 void vrStreamPacker::FlushWord()
 {
+    Settle();
     if (m_position > 0) {
-        // Streams are tens of bytes: growing from one byte would allocate at every doubling.
         if (m_bytes.size() == m_bytes.capacity())
-            m_bytes.reserve(std::max<size_t>(32, 2 * m_bytes.capacity()));
-        m_bytes.push_back(m_current);
+            Grow(m_bytes.size() + 1);
+        m_bytes.push_back(ByteInHand());
         ++m_flushed;
     }
-    m_current = 0;
+    // The byte in hand is now a zero one, as many bits into it as the position says.
+    m_word = 0;
+    m_pending = (m_position & 7) != 0 ? (m_position & 7) : m_position > 0 ? 8 : 0;
 }
 
 void vrStreamPacker::DoneWriting()
@@ -179,6 +166,7 @@ const std::vector<uint8_t>& vrStreamPacker::DataAsVector(bool flush)
 {
     if (flush)
         DoneWriting();
+    Settle();
     return m_bytes;
 }
 
@@ -190,9 +178,10 @@ void vrStreamPacker::DataAsVectorWithBitCount(vrVecWithBitCount& out, bool trans
         out.bytes.swap(m_bytes);
         std::vector<uint8_t>().swap(m_bytes);
     } else {
+        Settle();
         out.bytes = m_bytes;
         if (m_position != 0 && !m_done)
-            out.bytes.push_back(m_current);
+            out.bytes.push_back(ByteInHand());
     }
 }
 
