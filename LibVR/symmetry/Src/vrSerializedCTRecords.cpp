@@ -190,45 +190,26 @@ void cSerCtiOut::MI_TraceCanonicalPath_F(const FromFragment& fragment, vrPathThr
     } else {
         full = fragment.bonds.Contains(mol.Alpha_AB(mol.Alpha_BA(fragment.bonds)));
     }
-    // Neighbours with the bonds that join them, inside the fragment.
-    auto neighbours = [&](int atom, std::vector<std::pair<int, int>>& out) {
-        out.clear();
-        const vrAdj::Atchs& at = adj.GetAtchs(atom);
-        for (int k = 0; k < at.Count(); ++k) {
-            const int x = at.Atom(k), b = at.Bond(k);
-            if (!fragment.atoms.IsMem(x))
-                continue;
-            if (!full && !fromMol.GetBonds().IsMem(b))
-                continue;
-            out.emplace_back(x, b);
-        }
-    };
-
     // An atom is placed once it has a path index. Flags per atom, lent per thread like the
     // lists: a set's bookkeeping (member count, highest word) cost more than the walk itself.
     struct StackTag;
     struct ClosuresTag;
-    struct NeighboursTag;
     struct SortedTag;
     struct PlacedTag;
     struct OnStackTag;
     vrLentVector<int, StackTag> stackList;
     vrLentVector<std::pair<int, int>, ClosuresTag> closureList;  // (earlier, later) path indices, in queue order
-    vrLentVector<std::pair<int, int>, NeighboursTag> nbrList;
     vrLentVector<int, SortedTag> sortedList;
     vrLentVector<int, PlacedTag> placedList;
     vrLentVector<unsigned char, OnStackTag> onStackList;
     std::vector<int>& stack = *stackList;
     std::vector<std::pair<int, int>>& closures = *closureList;
-    std::vector<std::pair<int, int>>& nbrs = *nbrList;
     std::vector<int>& sorted = *sortedList;
     std::vector<int>& placedIndices = *placedList;
     std::vector<unsigned char>& onStack = *onStackList;
     onStack.assign(static_cast<size_t>(std::max(mol.GetNA(), 0)), 0);
-    const auto isPlaced = [&](int atom) { return path.FindPathIndexOfAtom(atom) >= 0; };
     // Each atom is on the stack at most once at a time; most have four neighbours or fewer.
     stack.reserve(static_cast<size_t>(n));
-    nbrs.reserve(4);
     const auto push = [&](int atom) {
         if (atom < 0)
             return;
@@ -242,6 +223,7 @@ void cSerCtiOut::MI_TraceCanonicalPath_F(const FromFragment& fragment, vrPathThr
         data.bondPositions[static_cast<size_t>(bond)] = m_bondsWritten + static_cast<int>(path.Bonds().size()) - 1;
     };
     const bool canonicalOrder = fromMol.OrderAtomsCanonically();
+    const vrSet& bondsWritten = fromMol.GetBonds();
     push(fromMol.HighestPriorityAtomOf(fragment.atoms));
     int previous = -1;
     while (!stack.empty()) {
@@ -250,21 +232,31 @@ void cSerCtiOut::MI_TraceCanonicalPath_F(const FromFragment& fragment, vrPathThr
         onStack[static_cast<size_t>(g)] = 0;
         const int gIndex = path.NumAtoms();
         data.atomPositions[static_cast<size_t>(g)] = m_atomsWritten + gIndex;
-        neighbours(g, nbrs);
-        vrPathThroughStructure::PlacementEntry entry;
-        entry.atom = g;
-        if (previous >= 0) {
-            placedIndices.clear();
-            int previousBond = -1;
-            for (const auto& [x, b] : nbrs) {
-                const int xIndex = path.FindPathIndexOfAtom(x);
-                if (xIndex < 0)
+        // One walk of the neighbours inside the fragment: those placed give the bond to the
+        // path and the ring closures, the others (each once, g aside) are pushed after it.
+        placedIndices.clear();
+        sorted.clear();
+        int previousBond = -1;
+        const vrAdj::Atchs& at = adj.GetAtchs(g);
+        for (int k = 0; k < at.Count(); ++k) {
+            const int x = at.Atom(k), b = at.Bond(k);
+            if (!fragment.atoms.IsMem(x) || (!full && !bondsWritten.IsMem(b)))
+                continue;
+            const int xIndex = path.FindPathIndexOfAtom(x);
+            if (xIndex >= 0) {
+                if (previous < 0)
                     continue;
                 if (x == previous && (full || fragment.bonds.IsMem(b)))
                     previousBond = b;
                 else
                     placedIndices.push_back(xIndex);
+            } else if (x != g && std::find(sorted.begin(), sorted.end(), x) == sorted.end()) {
+                sorted.push_back(x);
             }
+        }
+        vrPathThroughStructure::PlacementEntry entry;
+        entry.atom = g;
+        if (previous >= 0) {
             if (placedIndices.size() > 1)
                 std::sort(placedIndices.begin(), placedIndices.end());
             if (previousBond >= 0) {
@@ -286,11 +278,6 @@ void cSerCtiOut::MI_TraceCanonicalPath_F(const FromFragment& fragment, vrPathThr
             path.Place(entry);
         }
 
-        // The unplaced neighbours, each once; one (a chain) is pushed as it is.
-        sorted.clear();
-        for (const auto& nb : nbrs)
-            if (!isPlaced(nb.first) && std::find(sorted.begin(), sorted.end(), nb.first) == sorted.end())
-                sorted.push_back(nb.first);
         const int count = static_cast<int>(sorted.size());
         if (count == 1) {
             push(sorted.front());
