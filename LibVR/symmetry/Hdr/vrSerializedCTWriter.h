@@ -19,6 +19,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -373,8 +374,8 @@ protected:
         std::unique_ptr<FromMol> fromMol;
         std::vector<int> atomPositions;
         std::vector<int> bondPositions;
-        std::unique_ptr<vrSet> stereoCentres;
-        std::unique_ptr<vrSet> stereoBonds;
+        std::optional<vrSet> stereoCentres;
+        std::optional<vrSet> stereoBonds;
     };
 
     void Reinitialize(const vrMoleculeOrReaction& structure);

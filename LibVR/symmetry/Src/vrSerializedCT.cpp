@@ -137,15 +137,16 @@ cSerCtiOutCanonical::FromMolCanonical::FromMolCanonical(const vrMolecule& mol, c
     , m_atomOrder(atomOrder)
     , m_bondOrder(bondOrder)
 {
-    // Ranks let a few atoms be ordered without walking the whole order for each.
-    m_atomRank.reserve(m_atomOrder.size());
+    // Ranks let a few atoms be ordered without walking the whole order for each. The table
+    // reaches the highest atom in the order, sized once.
+    int highest = -1;
+    for (int a : m_atomOrder)
+        highest = std::max(highest, a);
+    if (highest >= 0)
+        m_atomRank.assign(static_cast<size_t>(highest) + 1, -1);
     for (size_t k = 0; k < m_atomOrder.size(); ++k) {
         const int a = m_atomOrder[k];
-        if (a < 0)
-            continue;
-        if (static_cast<size_t>(a) >= m_atomRank.size())
-            m_atomRank.resize(static_cast<size_t>(a) + 1, -1);
-        if (m_atomRank[static_cast<size_t>(a)] < 0)
+        if (a >= 0 && m_atomRank[static_cast<size_t>(a)] < 0)
             m_atomRank[static_cast<size_t>(a)] = static_cast<int>(k);
     }
 }
@@ -464,7 +465,7 @@ const vrSet& cSerCtiOut::FindStereoCentres(const vrMolecule& mol)
 {
     MolData& d = DataOf(mol);
     if (!d.stereoCentres)
-        d.stereoCentres = std::make_unique<vrSet>(CapableOf(mol.GetStereo()->Atoms(), mol.GetNA()));
+        d.stereoCentres.emplace(CapableOf(mol.GetStereo()->Atoms(), mol.GetNA()));
     return *d.stereoCentres;
 }
 
@@ -472,7 +473,7 @@ const vrSet& cSerCtiOut::StereoDoubleBonds(const vrMolecule& mol)
 {
     MolData& d = DataOf(mol);
     if (!d.stereoBonds)
-        d.stereoBonds = std::make_unique<vrSet>(CapableOf(mol.GetStereo()->Bonds(), mol.GetNB()));
+        d.stereoBonds.emplace(CapableOf(mol.GetStereo()->Bonds(), mol.GetNB()));
     return *d.stereoBonds;
 }
 
@@ -1021,6 +1022,7 @@ void cSerCtiOut::WriteLeadGlob()
 void cSerCtiOut::WriteRecords()
 {
     ResetRunningNumbers();
+    m_records.reserve(static_cast<size_t>(NumFragments()));
     int n = 0;
     for (FragmentGroup& g : m_groups)
         for (FromFragment& f : g) {
@@ -1259,6 +1261,7 @@ void cSerCtiOut::IB_Intermediary_to_Binary()
     vrStreamPacker p;
     OS_WriteCommonHeader(p);
     m_headerBits = p.GetPosition();
+    m_regions.reserve(m_records.size() + 2);
     auto append = [&](const vrVecWithBitCount& v) {
         m_regions.emplace_back(p.GetPosition(), v.BitCount());
         p.Append_Var(v.BitCount(), v.bytes.data());
