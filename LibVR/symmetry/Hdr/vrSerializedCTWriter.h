@@ -415,7 +415,13 @@ protected:
         const vrVal* val = nullptr;
         const vrAdj* adj = nullptr;
     };
-    const AtomFacts& FactsOf(const vrMolecule& mol) const;
+    const AtomFacts& FactsOf(const vrMolecule& mol) const
+    {
+        if (m_facts.mol != &mol)
+            FetchFacts(mol);
+        return m_facts;
+    }
+    void FetchFacts(const vrMolecule& mol) const;
     mutable AtomFacts m_facts;
 
     const vrMoleculeOrReaction* m_structure = nullptr;
@@ -429,7 +435,13 @@ protected:
     std::vector<AtomInfo> m_atomInfo;
     // The cyclically alternating bonds of the molecule last asked about: every atom and bond
     // record asks, and the aromaticity data keep the set as long as the molecule is unchanged.
-    const vrSet& AlternatingBonds(const vrMolecule& mol) const;
+    const vrSet& AlternatingBonds(const vrMolecule& mol) const
+    {
+        if (m_alternatingOf != &mol)
+            FetchAlternatingBonds(mol);
+        return *m_alternating;
+    }
+    void FetchAlternatingBonds(const vrMolecule& mol) const;
     mutable const vrMolecule* m_alternatingOf = nullptr;
     mutable const vrSet* m_alternating = nullptr;
 

@@ -410,23 +410,17 @@ cSerCtiOut::MolData& cSerCtiOut::DataOf(const vrMolecule& mol)
     return *m_lastData;
 }
 
-const vrSet& cSerCtiOut::AlternatingBonds(const vrMolecule& mol) const
+void cSerCtiOut::FetchAlternatingBonds(const vrMolecule& mol) const
 {
-    if (m_alternatingOf != &mol) {
-        m_alternating = &mol.GetCyclicallyAlternatingBonds(true);
-        m_alternatingOf = &mol;
-    }
-    return *m_alternating;
+    m_alternating = &mol.GetCyclicallyAlternatingBonds(true);
+    m_alternatingOf = &mol;
 }
 
-const cSerCtiOut::AtomFacts& cSerCtiOut::FactsOf(const vrMolecule& mol) const
+void cSerCtiOut::FetchFacts(const vrMolecule& mol) const
 {
-    if (m_facts.mol != &mol) {
-        m_facts.mol = &mol;
-        m_facts.val = mol.GetValenceInfo();
-        m_facts.adj = mol.GetAdjInfo();
-    }
-    return m_facts;
+    m_facts.mol = &mol;
+    m_facts.val = mol.GetValenceInfo();
+    m_facts.adj = mol.GetAdjInfo();
 }
 
 const cSerCtiOut::FromMol* cSerCtiOut::GetFromMol(const vrMolecule& mol) const

@@ -62,6 +62,36 @@ void vrStreamPacker::Append_Var(int n, const uint8_t* bytes)
 {
     const int whole = n / 8;
     int k = 0;
+    if (whole >= 8) {
+        // A run of bytes (a record into the table) goes to the bytes directly: as they are
+        // at a byte boundary, else each split across two bytes. The last begun byte stays
+        // in hand.
+        Settle();
+        const size_t need = m_bytes.size() + static_cast<size_t>(whole) + 1;
+        if (need > m_bytes.capacity())
+            Grow(need);
+        if ((m_pending & 7) == 0) {
+            if (m_pending == 8) {
+                m_bytes.push_back(ByteInHand());
+                ++m_flushed;
+            }
+            m_bytes.insert(m_bytes.end(), bytes, bytes + whole - 1);
+            m_flushed += whole - 1;
+            m_word = bytes[whole - 1];
+            m_pending = 8;
+        } else {
+            const int used = m_pending;
+            uint64_t word = m_word;
+            for (; k < whole; ++k) {
+                word = (word << 8) | bytes[k];
+                m_bytes.push_back(static_cast<uint8_t>(word >> used));
+            }
+            m_word = word & ((1ull << used) - 1u);
+            m_flushed += whole;
+        }
+        m_position += 8 * whole;
+        k = whole;
+    }
     // Four bytes to a write: the same bits in a quarter of the steps.
     for (; k + 4 <= whole; k += 4)
         AppendBits(32,
