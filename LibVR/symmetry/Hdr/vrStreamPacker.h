@@ -85,6 +85,8 @@ public:
     // Exactly the other packer's bits (it is flushed first).
     void Append_Stream(vrStreamPacker& other);
 
+    // Room for that many bytes in all, where the writer knows or can guess the length.
+    void Reserve(size_t bytes) { m_bytes.reserve(bytes); }
     void FlushWord();
     void DoneWriting();
     bool IsDone() const { return m_done; }

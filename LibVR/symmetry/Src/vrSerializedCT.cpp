@@ -1023,6 +1023,8 @@ void cSerCtiOut::WriteRecords()
             if (!f.fromMol)
                 continue;
             vrStreamPacker p;
+            // A record takes two or three bytes an atom: room for that spares its regrowth.
+            p.Reserve(16 + 3 * static_cast<size_t>(f.atoms.Count()));
             MI_EncodeFragment(f, n++, p);
             m_records.emplace_back();
             p.DataAsVectorWithBitCount(m_records.back(), true);
@@ -1253,6 +1255,11 @@ void cSerCtiOut::IB_Intermediary_to_Binary()
     if (m_records.empty() || m_failed)
         return;
     vrStreamPacker p;
+    // The whole table in one block: the header is a few bytes.
+    size_t bytes = 8 + m_leadGlob.bytes.size() + m_trailGlob.bytes.size();
+    for (const vrVecWithBitCount& r : m_records)
+        bytes += r.bytes.size();
+    p.Reserve(bytes);
     OS_WriteCommonHeader(p);
     m_headerBits = p.GetPosition();
     m_regions.reserve(m_records.size() + 2);
