@@ -91,7 +91,7 @@ public:
     bool HasAtom(int atom) const { return FindPathIndexOfAtom(atom) >= 0; }
 
     // Inline: the path places every atom of every code.
-    void Place(const PlacementEntry& entry)
+    [[gnu::always_inline]] void Place(const PlacementEntry& entry)
     {
         Enter(*m_atomToPath, entry.atom, static_cast<int>(m_atoms->size()));
         m_atoms->push_back(entry.atom);

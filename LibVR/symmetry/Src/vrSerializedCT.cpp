@@ -447,8 +447,10 @@ namespace {
 vrSet CapableOf(const vrCommonStereoAnalysis_Packet& packet, int count)
 {
     vrSet s(count);
-    for (int i = 0; i < count && i < packet.Count(); ++i)
-        if (packet.GetCode(i) != 0)
+    const int n = std::min(count, packet.Count());
+    const auto* codes = packet.m_codes.data();
+    for (int i = 0; i < n; ++i)
+        if (codes[i] != 0)
             s.SetMem(i);
     return s;
 }
