@@ -399,8 +399,8 @@ void cSerCtiOut::MI_WriteAtom(const FromMol& fromMol, vrStreamPacker& packer, in
     if (element >= 6 && element <= 8) {
         packer.Append_Word(2, static_cast<uint8_t>(element - 6));
     } else {
-        packer.Append_Word(2, 3);
-        packer.Append_Word(8, static_cast<uint8_t>(element));
+        // 3 in two bits, then the element in eight.
+        packer.Append_16(10, static_cast<uint16_t>(0x300u | static_cast<uint8_t>(element)));
     }
     if (m_canonical && element == vrGenericTypes::AnyAtomOrH) {
         const auto it = m_rLabels.emplace(atom.GetLabel(), static_cast<int>(m_rLabels.size())).first;
@@ -529,7 +529,10 @@ void cSerCtiOut::MI_WriteAtom(const FromMol& fromMol, vrStreamPacker& packer, in
 // ---------------------------------------------------------------------------------------------
 // Bond records
 
-void cSerCtiOut::MI_WriteBondOrder(vrStreamPacker& packer, int code)
+namespace {
+
+// Single, double and delocalized in two bits; any other order as 3 and the code in three more.
+inline void WriteBondOrder(vrStreamPacker& packer, int code)
 {
     switch (code) {
     case 1:
@@ -542,11 +545,14 @@ void cSerCtiOut::MI_WriteBondOrder(vrStreamPacker& packer, int code)
         packer.Append_Word(2, 2);
         break;
     default:
-        packer.Append_Word(2, 3);
-        packer.Append_Word(3, static_cast<uint8_t>(code & 7));
+        packer.Append_16(5, static_cast<uint16_t>(0x18u | (static_cast<unsigned>(code) & 7u)));
         break;
     }
 }
+
+}  // namespace
+
+void cSerCtiOut::MI_WriteBondOrder(vrStreamPacker& packer, int code) { WriteBondOrder(packer, code); }
 
 bool cSerCtiOut::MI_WriteBond(const vrMolecule& mol, vrStreamPacker& packer, int index)
 {
@@ -557,7 +563,7 @@ bool cSerCtiOut::MI_WriteBond(const vrMolecule& mol, vrStreamPacker& packer, int
     if (!smeared && code != 3 && (m_canonical || !m_extras) && AlternatingBonds(mol).IsMem(index))
         smeared = true;
     const bool query = bond.IsQuery();
-    MI_WriteBondOrder(packer, query ? 7 : smeared ? 6 : code);
+    WriteBondOrder(packer, query ? 7 : smeared ? 6 : code);
     if (query || (!smeared && code == 7)) {
         packer.Append_Word(3, static_cast<uint8_t>((smeared ? 6 : code) & 7));
         packer._Boolean(query);
