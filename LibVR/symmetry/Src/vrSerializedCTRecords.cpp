@@ -224,6 +224,8 @@ void cSerCtiOut::MI_TraceCanonicalPath_F(const FromFragment& fragment, vrPathThr
     };
     const bool canonicalOrder = fromMol.OrderAtomsCanonically();
     const vrSet& bondsWritten = fromMol.GetBonds();
+    // A fragment of every atom (the usual molecule) needs no membership test per neighbour.
+    const bool everyAtom = n == mol.GetNA();
     push(fromMol.HighestPriorityAtomOf(fragment.atoms));
     int previous = -1;
     while (!stack.empty()) {
@@ -240,7 +242,7 @@ void cSerCtiOut::MI_TraceCanonicalPath_F(const FromFragment& fragment, vrPathThr
         const vrAdj::Atchs& at = adj.GetAtchs(g);
         for (int k = 0; k < at.Count(); ++k) {
             const int x = at.Atom(k), b = at.Bond(k);
-            if (!fragment.atoms.IsMem(x) || (!full && !bondsWritten.IsMem(b)))
+            if ((!everyAtom && !fragment.atoms.IsMem(x)) || (!full && !bondsWritten.IsMem(b)))
                 continue;
             const int xIndex = path.FindPathIndexOfAtom(x);
             if (xIndex >= 0) {
