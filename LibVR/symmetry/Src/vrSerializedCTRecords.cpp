@@ -335,14 +335,21 @@ void cSerCtiOut::MI_EncodeFragment(FromFragment& fragment, int number, vrStreamP
     const int nb = fragment.bonds.Count();
 
     m_atomInfo.assign(static_cast<size_t>(mol.GetNA()), AtomInfo());
-    for (int a = fragment.atoms.NextMem(-1); a >= 0; a = fragment.atoms.NextMem(a))
-        MI_PerceiveAtom(fromMol, a, m_atomInfo[static_cast<size_t>(a)]);
-    if (version > 22 && Is(m_criteria, 0x10000))
-        MI_ClearTautomericChargesAndRadicals(fragment);
+    // Without tautomeric clearing the atoms are judged as they are perceived.
+    const bool clearTautomeric = version > 22 && Is(m_criteria, 0x10000);
     bool allFeatureless = true;
-    for (int a = fragment.atoms.NextMem(-1); a >= 0 && allFeatureless; a = fragment.atoms.NextMem(a)) {
-        const AtomInfo& info = m_atomInfo[static_cast<size_t>(a)];
-        allFeatureless = info.charge == 0 && info.IsFeaturelessOtherThanCharge();
+    for (int a = fragment.atoms.NextMem(-1); a >= 0; a = fragment.atoms.NextMem(a)) {
+        AtomInfo& info = m_atomInfo[static_cast<size_t>(a)];
+        MI_PerceiveAtom(fromMol, a, info);
+        allFeatureless = allFeatureless && info.charge == 0 && info.IsFeaturelessOtherThanCharge();
+    }
+    if (clearTautomeric) {
+        MI_ClearTautomericChargesAndRadicals(fragment);
+        allFeatureless = true;
+        for (int a = fragment.atoms.NextMem(-1); a >= 0 && allFeatureless; a = fragment.atoms.NextMem(a)) {
+            const AtomInfo& info = m_atomInfo[static_cast<size_t>(a)];
+            allFeatureless = info.charge == 0 && info.IsFeaturelessOtherThanCharge();
+        }
     }
 
     vrPathThroughStructure path(mol, Is(m_criteria, 0x80000) ? 1.0 : fragment.coefficient);
