@@ -1274,8 +1274,10 @@ void cSerCtiOut::IB_Intermediary_to_Binary()
         append(r);
     if (!m_trailGlob.IsEmpty())
         append(m_trailGlob);
-    p.DoneWriting();
-    m_output = p.DataAsVector(true);
+    // The packer's bytes become the output as they are, without a copy.
+    vrVecWithBitCount whole;
+    p.DataAsVectorWithBitCount(whole, true);
+    m_output.swap(whole.bytes);
 }
 
 // ---------------------------------------------------------------------------------------------
