@@ -344,6 +344,8 @@ public:
                                             const vrPathThroughStructure& path, int atomCount);
     bool MI_AtomsHCountCanBeOmitted(const vrMolecule& mol, int atom) const;
     void MI_PerceiveAtom(const FromMol& fromMol, int atom, AtomInfo& info);
+    // The same into an info that holds the defaults already.
+    void PerceiveAtomInto(const FromMol& fromMol, int atom, AtomInfo& info);
 
     // Stereo lists, tautomeric information and coordinates of one record
     // (vrSerializedCTStereo.cpp). smeared: the bonds whose record reported smeared or

@@ -431,12 +431,16 @@ const cSerCtiOut::FromMol* cSerCtiOut::GetFromMol(const vrMolecule& mol) const
 
 const vrSet& cSerCtiOut::IncapableStereoAtoms(const vrMolecule& mol) const
 {
+    if (m_lastDataOf == &mol)
+        return m_lastData->incapableAtoms;
     const auto it = m_molData.find(&mol);
     return it == m_molData.end() ? vrSet::kNullSet : it->second.incapableAtoms;
 }
 
 const vrSet& cSerCtiOut::IncapableStereoBonds(const vrMolecule& mol) const
 {
+    if (m_lastDataOf == &mol)
+        return m_lastData->incapableBonds;
     const auto it = m_molData.find(&mol);
     return it == m_molData.end() ? vrSet::kNullSet : it->second.incapableBonds;
 }

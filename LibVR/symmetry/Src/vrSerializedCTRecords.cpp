@@ -34,9 +34,14 @@ bool Is(unsigned criteria, unsigned bit) { return (criteria & bit) != 0; }
 
 void cSerCtiOut::MI_PerceiveAtom(const FromMol& fromMol, int index, AtomInfo& info)
 {
+    info = AtomInfo();
+    PerceiveAtomInto(fromMol, index, info);
+}
+
+void cSerCtiOut::PerceiveAtomInto(const FromMol& fromMol, int index, AtomInfo& info)
+{
     const vrMolecule& mol = fromMol.GetMolecule();
     const vrAtom& atom = *mol.GetAtom(index);
-    info = AtomInfo();
     info.objectType = atom.ObjType();
     // Without query data a query atom is written, and compared, as a plain atom.
     if (info.objectType == 2 && Is(m_criteria, 0x1000))
@@ -340,7 +345,7 @@ void cSerCtiOut::MI_EncodeFragment(FromFragment& fragment, int number, vrStreamP
     bool allFeatureless = true;
     for (int a = fragment.atoms.NextMem(-1); a >= 0; a = fragment.atoms.NextMem(a)) {
         AtomInfo& info = m_atomInfo[static_cast<size_t>(a)];
-        MI_PerceiveAtom(fromMol, a, info);
+        PerceiveAtomInto(fromMol, a, info);
         allFeatureless = allFeatureless && info.charge == 0 && info.IsFeaturelessOtherThanCharge();
     }
     if (clearTautomeric) {
