@@ -343,6 +343,8 @@ public:
     void MI_WriteOriginalAbNum_NonCanonical(const FromMol& fromMol, vrStreamPacker& packer,
                                             const vrPathThroughStructure& path, int atomCount);
     bool MI_AtomsHCountCanBeOmitted(const vrMolecule& mol, int atom) const;
+    // The same for the atom in hand (inline in the atom record).
+    bool HCountCanBeOmitted(const vrMolecule& mol, int index, const vrAtom& atom) const;
     void MI_PerceiveAtom(const FromMol& fromMol, int atom, AtomInfo& info);
     // The same into an info that holds the defaults already.
     void PerceiveAtomInto(const FromMol& fromMol, int atom, AtomInfo& info);

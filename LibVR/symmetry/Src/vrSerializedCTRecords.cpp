@@ -133,7 +133,12 @@ struct HeavyMetals {
 
 bool cSerCtiOut::MI_AtomsHCountCanBeOmitted(const vrMolecule& mol, int index) const
 {
-    const vrAtom& atom = *mol.GetAtom(index);
+    return HCountCanBeOmitted(mol, index, *mol.GetAtom(index));
+}
+
+[[gnu::always_inline]] inline bool cSerCtiOut::HCountCanBeOmitted(const vrMolecule& mol, int index,
+                                                                 const vrAtom& atom) const
+{
     const AtomFacts& facts = FactsOf(mol);
     const vrVal& val = *facts.val;
     if (atom.AsLinkNode())
@@ -424,7 +429,7 @@ void cSerCtiOut::MI_WriteAtom(const FromMol& fromMol, vrStreamPacker& packer, in
     if (!Is(m_criteria, 0x1) &&
         ((element >= 1 && element <= 112) || element == vrGenericTypes::Deuterium ||
          element == vrGenericTypes::Tritium)) {
-        if (packer._Boolean(!MI_AtomsHCountCanBeOmitted(mol, index))) {
+        if (packer._Boolean(!HCountCanBeOmitted(mol, index, atom))) {
             const AtomFacts& facts = FactsOf(mol);
             const vrVal& val = *facts.val;
             int count = 0;
