@@ -32,13 +32,7 @@ bool Is(unsigned criteria, unsigned bit) { return (criteria & bit) != 0; }
 // ---------------------------------------------------------------------------------------------
 // Atoms as the table sees them
 
-void cSerCtiOut::MI_PerceiveAtom(const FromMol& fromMol, int index, AtomInfo& info)
-{
-    info = AtomInfo();
-    PerceiveAtomInto(fromMol, index, info);
-}
-
-void cSerCtiOut::PerceiveAtomInto(const FromMol& fromMol, int index, AtomInfo& info)
+[[gnu::always_inline]] inline void cSerCtiOut::PerceiveAtomInto(const FromMol& fromMol, int index, AtomInfo& info)
 {
     const vrMolecule& mol = fromMol.GetMolecule();
     const vrAtom& atom = *mol.GetAtom(index);
@@ -101,6 +95,12 @@ void cSerCtiOut::PerceiveAtomInto(const FromMol& fromMol, int index, AtomInfo& i
         info.hasValenceOverride = atom.GetValenceOverride() != 0;
         info.plain = !info.hasValenceOverride && atom.GetLabel().empty();
     }
+}
+
+void cSerCtiOut::MI_PerceiveAtom(const FromMol& fromMol, int index, AtomInfo& info)
+{
+    info = AtomInfo();
+    PerceiveAtomInto(fromMol, index, info);
 }
 
 namespace {
