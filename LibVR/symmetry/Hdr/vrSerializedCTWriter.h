@@ -335,6 +335,10 @@ public:
     void MI_WriteAtom(const FromMol& fromMol, vrStreamPacker& packer, int atom, bool allFeatureless,
                       const vrPathThroughStructure& path);
     bool MI_WriteBond(const vrMolecule& mol, vrStreamPacker& packer, int bond);
+    // The same two, inline in the record's walk along its path.
+    void WriteAtomRecord(const FromMol& fromMol, vrStreamPacker& packer, int atom, bool allFeatureless,
+                         const vrPathThroughStructure& path);
+    bool WriteBondRecord(const vrMolecule& mol, vrStreamPacker& packer, int bond);
     void MI_WriteBondOrder(vrStreamPacker& packer, int code);
     static void WriteCharge(int charge, vrStreamPacker& packer);
     // Also writes R-group values (no molecule, no path).

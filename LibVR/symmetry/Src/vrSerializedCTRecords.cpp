@@ -379,10 +379,10 @@ void cSerCtiOut::MI_EncodeFragment(FromFragment& fragment, int number, vrStreamP
             if (packer._Boolean(entry.bond < 0 || entry.attachment >= 0))
                 packer._KnownCeiling(static_cast<uint32_t>(entry.bond < 0 ? static_cast<int>(l) : entry.attachment),
                                      static_cast<uint32_t>(na - 1));
-            if (entry.bond >= 0 && MI_WriteBond(mol, packer, entry.bond))
+            if (entry.bond >= 0 && WriteBondRecord(mol, packer, entry.bond))
                 smeared.SetMem(entry.bond);
         }
-        MI_WriteAtom(fromMol, packer, entry.atom, allFeatureless, path);
+        WriteAtomRecord(fromMol, packer, entry.atom, allFeatureless, path);
     }
     for (const auto& closure : path.RingClosures()) {
         packer._KnownCeiling(static_cast<uint32_t>(closure.earlier), static_cast<uint32_t>(na - 1));
@@ -408,6 +408,13 @@ void cSerCtiOut::WriteCharge(int charge, vrStreamPacker& packer)
 
 void cSerCtiOut::MI_WriteAtom(const FromMol& fromMol, vrStreamPacker& packer, int index, bool allFeatureless,
                               const vrPathThroughStructure& path)
+{
+    WriteAtomRecord(fromMol, packer, index, allFeatureless, path);
+}
+
+[[gnu::always_inline]] inline void cSerCtiOut::WriteAtomRecord(const FromMol& fromMol, vrStreamPacker& packer,
+                                                                int index, bool allFeatureless,
+                                                                const vrPathThroughStructure& path)
 {
     const vrMolecule& mol = fromMol.GetMolecule();
     const vrAtom& atom = *mol.GetAtom(index);
@@ -574,6 +581,11 @@ inline void WriteBondOrder(vrStreamPacker& packer, int code)
 void cSerCtiOut::MI_WriteBondOrder(vrStreamPacker& packer, int code) { WriteBondOrder(packer, code); }
 
 bool cSerCtiOut::MI_WriteBond(const vrMolecule& mol, vrStreamPacker& packer, int index)
+{
+    return WriteBondRecord(mol, packer, index);
+}
+
+[[gnu::always_inline]] inline bool cSerCtiOut::WriteBondRecord(const vrMolecule& mol, vrStreamPacker& packer, int index)
 {
     const vrBond& bond = *mol.GetBond(index);
     ++m_bondsWritten;
