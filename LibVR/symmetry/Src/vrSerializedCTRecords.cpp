@@ -229,9 +229,13 @@ void cSerCtiOut::MI_TraceCanonicalPath_F(const FromFragment& fragment, vrPathThr
         stack.push_back(atom);
         flag = 1;
     };
+    // Running numbers by atom and bond, written as atoms and bonds join the path.
+    int* const atomPositions = data.atomPositions.data();
+    int* const bondPositions = data.bondPositions.data();
     const auto numberBond = [&](int bond) {
-        data.bondPositions[static_cast<size_t>(bond)] = m_bondsWritten + static_cast<int>(path.Bonds().size()) - 1;
+        bondPositions[bond] = m_bondsWritten + static_cast<int>(path.Bonds().size()) - 1;
     };
+    int placedCount = 0;
     const bool canonicalOrder = fromMol.OrderAtomsCanonically();
     const vrSet& bondsWritten = fromMol.GetBonds();
     // A fragment of every atom (the usual molecule) needs no membership test per neighbour.
@@ -242,8 +246,8 @@ void cSerCtiOut::MI_TraceCanonicalPath_F(const FromFragment& fragment, vrPathThr
         const int g = stack.back();
         stack.pop_back();
         onStack[static_cast<size_t>(g)] = 0;
-        const int gIndex = path.NumAtoms();
-        data.atomPositions[static_cast<size_t>(g)] = m_atomsWritten + gIndex;
+        const int gIndex = placedCount++;
+        atomPositions[g] = m_atomsWritten + gIndex;
         // One walk of the neighbours inside the fragment: those placed give the bond to the
         // path and the ring closures, the others (each once, g aside) are pushed after it.
         placedIndices.clear();
@@ -308,7 +312,7 @@ void cSerCtiOut::MI_TraceCanonicalPath_F(const FromFragment& fragment, vrPathThr
                 push(*it);
         }
         previous = g;
-        if (stack.empty() && path.NumAtoms() < n) {
+        if (stack.empty() && placedCount < n) {
             vrSet rest = fragment.atoms;
             for (int a : path.Atoms())
                 rest.SetMem(a, false);
