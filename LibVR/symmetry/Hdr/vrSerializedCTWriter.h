@@ -19,10 +19,12 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+class vrAdj;
 class vrAtom;
 class vrBond;
 class vrMolecule;
@@ -31,6 +33,7 @@ class vrReaction;
 class vrSetArray;
 class vrSuperatom;
 class vrSymmetry;
+class vrVal;
 
 // One atom as the table sees it under the writer's criteria.
 struct AtomInfo {
@@ -88,7 +91,7 @@ public:
     bool HasAtom(int atom) const { return FindPathIndexOfAtom(atom) >= 0; }
 
     // Inline: the path places every atom of every code.
-    void Place(const PlacementEntry& entry)
+    [[gnu::always_inline]] void Place(const PlacementEntry& entry)
     {
         Enter(*m_atomToPath, entry.atom, static_cast<int>(m_atoms->size()));
         m_atoms->push_back(entry.atom);
@@ -209,6 +212,9 @@ public:
         virtual int HighestPriorityAtomOf(const vrSet& atoms) const;
         virtual int HighestPriorityBondOf(const vrSet& bonds) const;
         virtual void SortAtomsByPriority(const vrSet& atoms, std::vector<int>& out) const;
+        // The few distinct atoms put in priority order in place, where that needs no set; false
+        // (the atoms untouched) where SortAtomsByPriority must decide.
+        virtual bool SortFewByPriority(std::vector<int>&) const { return false; }
         virtual int FragmentPriorityCompare(const vrSet& a, const vrSet& b) const;
 
         const vrMolecule& GetMolecule() const { return *m_mol; }
@@ -314,7 +320,13 @@ public:
 
     // The tetrahedral centres and the stereo double bonds of the molecule's stereo perception
     // (those it does not find incapable), kept per molecule while it is written.
-    const vrSet& StereoCentres(const vrMolecule& mol);
+    // Inline: atom records ask per atom, mostly of the molecule asked about last.
+    const vrSet& StereoCentres(const vrMolecule& mol)
+    {
+        if (m_lastDataOf == &mol && m_lastData->stereoCentres)
+            return *m_lastData->stereoCentres;
+        return FindStereoCentres(mol);
+    }
     const vrSet& StereoDoubleBonds(const vrMolecule& mol);
 
     // Record parts (vrSerializedCTRecords.cpp).
@@ -323,6 +335,10 @@ public:
     void MI_WriteAtom(const FromMol& fromMol, vrStreamPacker& packer, int atom, bool allFeatureless,
                       const vrPathThroughStructure& path);
     bool MI_WriteBond(const vrMolecule& mol, vrStreamPacker& packer, int bond);
+    // The same two, inline in the record's walk along its path.
+    void WriteAtomRecord(const FromMol& fromMol, vrStreamPacker& packer, int atom, bool allFeatureless,
+                         const vrPathThroughStructure& path);
+    bool WriteBondRecord(const vrMolecule& mol, vrStreamPacker& packer, int bond);
     void MI_WriteBondOrder(vrStreamPacker& packer, int code);
     static void WriteCharge(int charge, vrStreamPacker& packer);
     // Also writes R-group values (no molecule, no path).
@@ -331,7 +347,11 @@ public:
     void MI_WriteOriginalAbNum_NonCanonical(const FromMol& fromMol, vrStreamPacker& packer,
                                             const vrPathThroughStructure& path, int atomCount);
     bool MI_AtomsHCountCanBeOmitted(const vrMolecule& mol, int atom) const;
+    // The same for the atom in hand (inline in the atom record).
+    bool HCountCanBeOmitted(const vrMolecule& mol, int index, const vrAtom& atom) const;
     void MI_PerceiveAtom(const FromMol& fromMol, int atom, AtomInfo& info);
+    // The same into an info that holds the defaults already.
+    void PerceiveAtomInto(const FromMol& fromMol, int atom, AtomInfo& info);
 
     // Stereo lists, tautomeric information and coordinates of one record
     // (vrSerializedCTStereo.cpp). smeared: the bonds whose record reported smeared or
@@ -362,12 +382,13 @@ protected:
         std::unique_ptr<FromMol> fromMol;
         std::vector<int> atomPositions;
         std::vector<int> bondPositions;
-        std::unique_ptr<vrSet> stereoCentres;
-        std::unique_ptr<vrSet> stereoBonds;
+        std::optional<vrSet> stereoCentres;
+        std::optional<vrSet> stereoBonds;
     };
 
     void Reinitialize(const vrMoleculeOrReaction& structure);
     MolData& DataOf(const vrMolecule& mol);
+    const vrSet& FindStereoCentres(const vrMolecule& mol);
     // Header flags, fragments, totals, globs, records and assembly for a molecule whose
     // FromMol is in place.
     void WriteMolecule(const vrMolecule& mol);
@@ -395,6 +416,22 @@ protected:
     // Stereo analysis: the atoms and bonds that symmetry makes incapable of stereo.
     void MarkIncapableBySymmetry(const vrMolecule& mol, const vrSymmetry& symmetry, MolData& data);
 
+    // What every atom record asks of the molecule last written, fetched once for it (valid
+    // while the molecule is unchanged, cleared with each structure).
+    struct AtomFacts {
+        const vrMolecule* mol = nullptr;
+        const vrVal* val = nullptr;
+        const vrAdj* adj = nullptr;
+    };
+    const AtomFacts& FactsOf(const vrMolecule& mol) const
+    {
+        if (m_facts.mol != &mol)
+            FetchFacts(mol);
+        return m_facts;
+    }
+    void FetchFacts(const vrMolecule& mol) const;
+    mutable AtomFacts m_facts;
+
     const vrMoleculeOrReaction* m_structure = nullptr;
     std::vector<uint8_t> m_output;
     bool m_failed = false;
@@ -406,7 +443,13 @@ protected:
     std::vector<AtomInfo> m_atomInfo;
     // The cyclically alternating bonds of the molecule last asked about: every atom and bond
     // record asks, and the aromaticity data keep the set as long as the molecule is unchanged.
-    const vrSet& AlternatingBonds(const vrMolecule& mol) const;
+    const vrSet& AlternatingBonds(const vrMolecule& mol) const
+    {
+        if (m_alternatingOf != &mol)
+            FetchAlternatingBonds(mol);
+        return *m_alternating;
+    }
+    void FetchAlternatingBonds(const vrMolecule& mol) const;
     mutable const vrMolecule* m_alternatingOf = nullptr;
     mutable const vrSet* m_alternating = nullptr;
 
@@ -436,6 +479,7 @@ public:
         int HighestPriorityAtomOf(const vrSet& atoms) const override;
         int HighestPriorityBondOf(const vrSet& bonds) const override;
         void SortAtomsByPriority(const vrSet& atoms, std::vector<int>& out) const override;
+        bool SortFewByPriority(std::vector<int>& atoms) const override;
         int FragmentPriorityCompare(const vrSet& a, const vrSet& b) const override;
 
     private:

@@ -3,6 +3,7 @@
 // bit first. The serialized connection table and the canonical code are made of its output and
 // compared byte for byte, so every encoding here is part of the format. There is no reader.
 
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -46,7 +47,11 @@ public:
     // Rounds the position up to a whole byte without writing; the next write or DoneWriting
     // flushes the partial byte padded with zeros.
     void MoveToByteBoundary() override;
-    const uint8_t* GetDataAsBuffer() const override { return m_bytes.empty() ? nullptr : m_bytes.data(); }
+    const uint8_t* GetDataAsBuffer() const override
+    {
+        Settle();
+        return m_bytes.empty() ? nullptr : m_bytes.data();
+    }
 
     // The low n bits of the value; n may exceed 8 when the extra high bits are zero.
     void Append_Word(int n, uint8_t value) { AppendBits(n, value); }
@@ -59,7 +64,10 @@ public:
     // the field by step bits. Answers the number of bits written.
     int _Compactly(uint32_t value, uint32_t ceiling, int step);
     // The value in as many bits as the ceiling needs (1 bit for ceiling 0).
-    void _KnownCeiling(uint32_t value, uint32_t ceiling);
+    void _KnownCeiling(uint32_t value, uint32_t ceiling)
+    {
+        AppendBits(ceiling == 0 ? 1 : static_cast<int>(std::bit_width(ceiling)), value);
+    }
     // The float's four bytes in little-endian memory order.
     void _Float_32(const float& value);
     void Append_BinaryString(const uint8_t* bytes, int length, uint32_t ceiling, int step);
@@ -77,6 +85,8 @@ public:
     // Exactly the other packer's bits (it is flushed first).
     void Append_Stream(vrStreamPacker& other);
 
+    // Room for that many bytes in all, where the writer knows or can guess the length.
+    void Reserve(size_t bytes) { m_bytes.reserve(bytes); }
     void FlushWord();
     void DoneWriting();
     bool IsDone() const { return m_done; }
@@ -85,30 +95,50 @@ public:
     const std::vector<uint8_t>& DataAsVector(bool flush);
     // With transfer the packer is finished and gives up its vector; it must not be written again.
     void DataAsVectorWithBitCount(vrVecWithBitCount& out, bool transfer);
-    int BytesFlushed() const { return m_flushed; }
+    int BytesFlushed() const
+    {
+        Settle();
+        return m_flushed;
+    }
 
     // Flushes both, then compares the bytes as unsigned; a proper prefix is less.
     bool operator<(vrStreamPacker& other);
 
 private:
-    // Inline while the bits fit in the byte in hand: most fields are a few bits wide. A byte
-    // that becomes whole stays in hand until the next write.
+    // Bits go into a word first and out to the bytes when it fills: a field is a shift and an
+    // or, and the bytes are written seven at a time. Whatever reads the bytes settles them
+    // first, so that they read as if written byte by byte: every byte but the last begun one
+    // out, that one in hand even when whole, until the next write or the end.
     void AppendBits(int n, uint32_t value)
     {
-        const int used = m_position & 7;
-        if (used != 0 && n > 0 && used + n <= 8) {
-            m_current = static_cast<uint8_t>(m_current | ((value & ((1u << n) - 1u)) << (8 - used - n)));
-            m_position += n;
+        if (static_cast<unsigned>(n - 1) >= 32u) {
+            AppendWide(n, value);
             return;
         }
-        AppendBitsAcross(n, value);
+        if (m_pending + n > 64)
+            Settle();
+        m_word = (m_word << n) | (value & (~0ull >> (64 - n)));
+        m_pending += n;
+        m_position += n;
     }
-    void AppendBitsAcross(int n, uint32_t value);
+    void AppendWide(int n, uint32_t value);
+    // Puts out every whole byte of the word but the last begun one.
+    void Settle() const
+    {
+        if (m_pending > 8)
+            SettleBytes();
+    }
+    void SettleBytes() const;
+    // The last begun byte (settled), its bits at the top.
+    uint8_t ByteInHand() const { return static_cast<uint8_t>(m_pending == 0 ? 0 : m_word << (8 - m_pending)); }
+    void Grow(size_t need) const;
 
     int m_position = 0;
-    uint8_t m_current = 0;
-    std::vector<uint8_t> m_bytes;
-    int m_flushed = 0;
+    // The bits not yet in the bytes, in the low m_pending bits of the word (at most 64).
+    mutable uint64_t m_word = 0;
+    mutable int m_pending = 0;
+    mutable std::vector<uint8_t> m_bytes;
+    mutable int m_flushed = 0;
     bool m_done = false;
 };
 

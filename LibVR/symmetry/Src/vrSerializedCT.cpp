@@ -137,15 +137,16 @@ cSerCtiOutCanonical::FromMolCanonical::FromMolCanonical(const vrMolecule& mol, c
     , m_atomOrder(atomOrder)
     , m_bondOrder(bondOrder)
 {
-    // Ranks let a few atoms be ordered without walking the whole order for each.
-    m_atomRank.reserve(m_atomOrder.size());
+    // Ranks let a few atoms be ordered without walking the whole order for each. The table
+    // reaches the highest atom in the order, sized once.
+    int highest = -1;
+    for (int a : m_atomOrder)
+        highest = std::max(highest, a);
+    if (highest >= 0)
+        m_atomRank.assign(static_cast<size_t>(highest) + 1, -1);
     for (size_t k = 0; k < m_atomOrder.size(); ++k) {
         const int a = m_atomOrder[k];
-        if (a < 0)
-            continue;
-        if (static_cast<size_t>(a) >= m_atomRank.size())
-            m_atomRank.resize(static_cast<size_t>(a) + 1, -1);
-        if (m_atomRank[static_cast<size_t>(a)] < 0)
+        if (a >= 0 && m_atomRank[static_cast<size_t>(a)] < 0)
             m_atomRank[static_cast<size_t>(a)] = static_cast<int>(k);
     }
 }
@@ -222,6 +223,26 @@ void cSerCtiOutCanonical::FromMolCanonical::SortAtomsByPriority(const vrSet& ato
             if (atoms.IsMem(a))
                 out.push_back(a);
     }
+}
+
+bool cSerCtiOutCanonical::FromMolCanonical::SortFewByPriority(std::vector<int>& atoms) const
+{
+    // As SortAtomsByPriority orders a set this small when every member has a rank: by rank.
+    if (2 * static_cast<int>(atoms.size()) >= m_atoms.Count())
+        return false;
+    for (int a : atoms)
+        if (a < 0 || static_cast<size_t>(a) >= m_atomRank.size() || m_atomRank[static_cast<size_t>(a)] < 0)
+            return false;
+    // Insertion sort: a branch point has a handful of neighbours, and the ranks are distinct.
+    for (size_t i = 1; i < atoms.size(); ++i) {
+        const int a = atoms[i];
+        const int rank = m_atomRank[static_cast<size_t>(a)];
+        size_t j = i;
+        for (; j > 0 && m_atomRank[static_cast<size_t>(atoms[j - 1])] > rank; --j)
+            atoms[j] = atoms[j - 1];
+        atoms[j] = a;
+    }
+    return true;
 }
 
 int cSerCtiOutCanonical::FromMolCanonical::FragmentPriorityCompare(const vrSet& a, const vrSet& b) const
@@ -349,6 +370,7 @@ void cSerCtiOut::Reinitialize(const vrMoleculeOrReaction& structure)
     m_atomInfo.clear();
     m_alternatingOf = nullptr;
     m_alternating = nullptr;
+    m_facts = AtomFacts();
     m_rLabels.clear();
     m_enhancedStereo.clear();
     m_sruLabels.clear();
@@ -388,13 +410,17 @@ cSerCtiOut::MolData& cSerCtiOut::DataOf(const vrMolecule& mol)
     return *m_lastData;
 }
 
-const vrSet& cSerCtiOut::AlternatingBonds(const vrMolecule& mol) const
+void cSerCtiOut::FetchAlternatingBonds(const vrMolecule& mol) const
 {
-    if (m_alternatingOf != &mol) {
-        m_alternating = &mol.GetCyclicallyAlternatingBonds(true);
-        m_alternatingOf = &mol;
-    }
-    return *m_alternating;
+    m_alternating = &mol.GetCyclicallyAlternatingBonds(true);
+    m_alternatingOf = &mol;
+}
+
+void cSerCtiOut::FetchFacts(const vrMolecule& mol) const
+{
+    m_facts.mol = &mol;
+    m_facts.val = mol.GetValenceInfo();
+    m_facts.adj = mol.GetAdjInfo();
 }
 
 const cSerCtiOut::FromMol* cSerCtiOut::GetFromMol(const vrMolecule& mol) const
@@ -405,12 +431,16 @@ const cSerCtiOut::FromMol* cSerCtiOut::GetFromMol(const vrMolecule& mol) const
 
 const vrSet& cSerCtiOut::IncapableStereoAtoms(const vrMolecule& mol) const
 {
+    if (m_lastDataOf == &mol)
+        return m_lastData->incapableAtoms;
     const auto it = m_molData.find(&mol);
     return it == m_molData.end() ? vrSet::kNullSet : it->second.incapableAtoms;
 }
 
 const vrSet& cSerCtiOut::IncapableStereoBonds(const vrMolecule& mol) const
 {
+    if (m_lastDataOf == &mol)
+        return m_lastData->incapableBonds;
     const auto it = m_molData.find(&mol);
     return it == m_molData.end() ? vrSet::kNullSet : it->second.incapableBonds;
 }
@@ -421,19 +451,21 @@ namespace {
 vrSet CapableOf(const vrCommonStereoAnalysis_Packet& packet, int count)
 {
     vrSet s(count);
-    for (int i = 0; i < count && i < packet.Count(); ++i)
-        if (packet.GetCode(i) != 0)
+    const int n = std::min(count, packet.Count());
+    const auto* codes = packet.m_codes.data();
+    for (int i = 0; i < n; ++i)
+        if (codes[i] != 0)
             s.SetMem(i);
     return s;
 }
 
 }  // namespace
 
-const vrSet& cSerCtiOut::StereoCentres(const vrMolecule& mol)
+const vrSet& cSerCtiOut::FindStereoCentres(const vrMolecule& mol)
 {
     MolData& d = DataOf(mol);
     if (!d.stereoCentres)
-        d.stereoCentres = std::make_unique<vrSet>(CapableOf(mol.GetStereo()->Atoms(), mol.GetNA()));
+        d.stereoCentres.emplace(CapableOf(mol.GetStereo()->Atoms(), mol.GetNA()));
     return *d.stereoCentres;
 }
 
@@ -441,7 +473,7 @@ const vrSet& cSerCtiOut::StereoDoubleBonds(const vrMolecule& mol)
 {
     MolData& d = DataOf(mol);
     if (!d.stereoBonds)
-        d.stereoBonds = std::make_unique<vrSet>(CapableOf(mol.GetStereo()->Bonds(), mol.GetNB()));
+        d.stereoBonds.emplace(CapableOf(mol.GetStereo()->Bonds(), mol.GetNB()));
     return *d.stereoBonds;
 }
 
@@ -990,12 +1022,15 @@ void cSerCtiOut::WriteLeadGlob()
 void cSerCtiOut::WriteRecords()
 {
     ResetRunningNumbers();
+    m_records.reserve(static_cast<size_t>(NumFragments()));
     int n = 0;
     for (FragmentGroup& g : m_groups)
         for (FromFragment& f : g) {
             if (!f.fromMol)
                 continue;
             vrStreamPacker p;
+            // A record takes two or three bytes an atom: room for that spares its regrowth.
+            p.Reserve(16 + 3 * static_cast<size_t>(f.atoms.Count()));
             MI_EncodeFragment(f, n++, p);
             m_records.emplace_back();
             p.DataAsVectorWithBitCount(m_records.back(), true);
@@ -1226,8 +1261,14 @@ void cSerCtiOut::IB_Intermediary_to_Binary()
     if (m_records.empty() || m_failed)
         return;
     vrStreamPacker p;
+    // The whole table in one block: the header is a few bytes.
+    size_t bytes = 8 + m_leadGlob.bytes.size() + m_trailGlob.bytes.size();
+    for (const vrVecWithBitCount& r : m_records)
+        bytes += r.bytes.size();
+    p.Reserve(bytes);
     OS_WriteCommonHeader(p);
     m_headerBits = p.GetPosition();
+    m_regions.reserve(m_records.size() + 2);
     auto append = [&](const vrVecWithBitCount& v) {
         m_regions.emplace_back(p.GetPosition(), v.BitCount());
         p.Append_Var(v.BitCount(), v.bytes.data());
@@ -1237,8 +1278,10 @@ void cSerCtiOut::IB_Intermediary_to_Binary()
         append(r);
     if (!m_trailGlob.IsEmpty())
         append(m_trailGlob);
-    p.DoneWriting();
-    m_output = p.DataAsVector(true);
+    // The packer's bytes become the output as they are, without a copy.
+    vrVecWithBitCount whole;
+    p.DataAsVectorWithBitCount(whole, true);
+    m_output.swap(whole.bytes);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -32,11 +32,10 @@ bool Is(unsigned criteria, unsigned bit) { return (criteria & bit) != 0; }
 // ---------------------------------------------------------------------------------------------
 // Atoms as the table sees them
 
-void cSerCtiOut::MI_PerceiveAtom(const FromMol& fromMol, int index, AtomInfo& info)
+[[gnu::always_inline]] inline void cSerCtiOut::PerceiveAtomInto(const FromMol& fromMol, int index, AtomInfo& info)
 {
     const vrMolecule& mol = fromMol.GetMolecule();
     const vrAtom& atom = *mol.GetAtom(index);
-    info = AtomInfo();
     info.objectType = atom.ObjType();
     // Without query data a query atom is written, and compared, as a plain atom.
     if (info.objectType == 2 && Is(m_criteria, 0x1000))
@@ -98,6 +97,12 @@ void cSerCtiOut::MI_PerceiveAtom(const FromMol& fromMol, int index, AtomInfo& in
     }
 }
 
+void cSerCtiOut::MI_PerceiveAtom(const FromMol& fromMol, int index, AtomInfo& info)
+{
+    info = AtomInfo();
+    PerceiveAtomInto(fromMol, index, info);
+}
+
 namespace {
 
 bool IsTautomericEndPoint(const vrMolecule& mol, int atom)
@@ -110,10 +115,32 @@ bool IsTautomericEndPoint(const vrMolecule& mol, int atom)
 
 }  // namespace
 
+namespace {
+
+// Metals other than the alkali and alkaline earth metals, by element up to 112.
+struct HeavyMetals {
+    bool of[113] = {};
+    HeavyMetals()
+    {
+        static const int kAlkaline[] = {3, 11, 19, 37, 55, 87, 4, 12, 20, 38, 56, 88};
+        for (int e = 1; e <= 112; ++e)
+            of[e] = qk::qkPeriodicTable::IsMetal(e) &&
+                std::find(std::begin(kAlkaline), std::end(kAlkaline), e) == std::end(kAlkaline);
+    }
+};
+
+}  // namespace
+
 bool cSerCtiOut::MI_AtomsHCountCanBeOmitted(const vrMolecule& mol, int index) const
 {
-    const vrAtom& atom = *mol.GetAtom(index);
-    const vrVal& val = *mol.GetValenceInfo();
+    return HCountCanBeOmitted(mol, index, *mol.GetAtom(index));
+}
+
+[[gnu::always_inline]] inline bool cSerCtiOut::HCountCanBeOmitted(const vrMolecule& mol, int index,
+                                                                 const vrAtom& atom) const
+{
+    const AtomFacts& facts = FactsOf(mol);
+    const vrVal& val = *facts.val;
     if (atom.AsLinkNode())
         return true;
     const int element = atom.GetElement();
@@ -121,12 +148,9 @@ bool cSerCtiOut::MI_AtomsHCountCanBeOmitted(const vrMolecule& mol, int index) co
     auto hasHydrogens = [&] { return val.NumImplicitHydrogens(index) > 0 || val.NumHydrogenNeighbours(index) > 0; };
     if (element < 1 || element > 112)
         return !hasHydrogens();
-    static const int kAlkaline[] = {3, 11, 19, 37, 55, 87, 4, 12, 20, 38, 56, 88};
-    const auto alkaline = [element] {
-        return std::find(std::begin(kAlkaline), std::end(kAlkaline), element) != std::end(kAlkaline);
-    };
+    static const HeavyMetals kHeavyMetals;
     const bool nonStandard = val.AtomsWithNonStandardValence().IsMem(index);
-    if (qk::qkPeriodicTable::IsMetal(element) && !alkaline())
+    if (kHeavyMetals.of[element])
         return !hasHydrogens() && !(atom.GetValenceOverride() != 0 && nonStandard);
     if (val.AtomHasIndeterminateValence(index) || m_hasOpenValences || nonStandard)
         return false;
@@ -140,7 +164,7 @@ bool cSerCtiOut::MI_AtomsHCountCanBeOmitted(const vrMolecule& mol, int index) co
     // count the tautomeric information holds.
     if (!carbonOxygenOrSulfur && (m_canonical || !m_extras) &&
         !(Is(m_criteria, 0x10000) && IsTautomericEndPoint(mol, index))) {
-        const vrAdj::Atchs& at = mol.GetAdjInfo()->GetAtchs(index);
+        const vrAdj::Atchs& at = facts.adj->GetAtchs(index);
         const vrSet& alternating = AlternatingBonds(mol);
         for (int k = 0; k < at.Count(); ++k) {
             const int b = at.Bond(k);
@@ -176,74 +200,81 @@ void cSerCtiOut::MI_TraceCanonicalPath_F(const FromFragment& fragment, vrPathThr
     } else {
         full = fragment.bonds.Contains(mol.Alpha_AB(mol.Alpha_BA(fragment.bonds)));
     }
-    // Neighbours with the bonds that join them, inside the fragment.
-    auto neighbours = [&](int atom, std::vector<std::pair<int, int>>& out) {
-        out.clear();
-        const vrAdj::Atchs& at = adj.GetAtchs(atom);
-        for (int k = 0; k < at.Count(); ++k) {
-            const int x = at.Atom(k), b = at.Bond(k);
-            if (!fragment.atoms.IsMem(x))
-                continue;
-            if (!full && !fromMol.GetBonds().IsMem(b))
-                continue;
-            out.emplace_back(x, b);
-        }
-    };
-
-    vrSet placed(mol.GetNA());
-    vrSet onStack(mol.GetNA());
-    vrSet unplaced(mol.GetNA());  // of the atom in hand, emptied for each
-    // Working lists lent per thread: a code traces a path per fragment.
+    // An atom is placed once it has a path index. Flags per atom, lent per thread like the
+    // lists: a set's bookkeeping (member count, highest word) cost more than the walk itself.
     struct StackTag;
     struct ClosuresTag;
-    struct NeighboursTag;
     struct SortedTag;
     struct PlacedTag;
+    struct OnStackTag;
     vrLentVector<int, StackTag> stackList;
     vrLentVector<std::pair<int, int>, ClosuresTag> closureList;  // (earlier, later) path indices, in queue order
-    vrLentVector<std::pair<int, int>, NeighboursTag> nbrList;
     vrLentVector<int, SortedTag> sortedList;
     vrLentVector<int, PlacedTag> placedList;
+    vrLentVector<unsigned char, OnStackTag> onStackList;
     std::vector<int>& stack = *stackList;
     std::vector<std::pair<int, int>>& closures = *closureList;
-    std::vector<std::pair<int, int>>& nbrs = *nbrList;
     std::vector<int>& sorted = *sortedList;
     std::vector<int>& placedIndices = *placedList;
+    std::vector<unsigned char>& onStack = *onStackList;
+    onStack.assign(static_cast<size_t>(std::max(mol.GetNA(), 0)), 0);
     // Each atom is on the stack at most once at a time; most have four neighbours or fewer.
     stack.reserve(static_cast<size_t>(n));
-    nbrs.reserve(4);
-    auto push = [&](int atom) {
-        if (atom < 0 || onStack.IsMem(atom))
+    const auto push = [&](int atom) {
+        if (atom < 0)
+            return;
+        unsigned char& flag = onStack[static_cast<size_t>(atom)];
+        if (flag)
             return;
         stack.push_back(atom);
-        onStack.SetMem(atom);
+        flag = 1;
     };
-    auto numberBond = [&](int bond) {
-        data.bondPositions[static_cast<size_t>(bond)] = m_bondsWritten + static_cast<int>(path.Bonds().size()) - 1;
+    // Running numbers by atom and bond, written as atoms and bonds join the path.
+    int* const atomPositions = data.atomPositions.data();
+    int* const bondPositions = data.bondPositions.data();
+    const auto numberBond = [&](int bond) {
+        bondPositions[bond] = m_bondsWritten + static_cast<int>(path.Bonds().size()) - 1;
     };
+    int placedCount = 0;
+    const bool canonicalOrder = fromMol.OrderAtomsCanonically();
+    const vrSet& bondsWritten = fromMol.GetBonds();
+    // A fragment of every atom (the usual molecule) needs no membership test per neighbour.
+    const bool everyAtom = n == mol.GetNA();
     push(fromMol.HighestPriorityAtomOf(fragment.atoms));
     int previous = -1;
     while (!stack.empty()) {
         const int g = stack.back();
         stack.pop_back();
-        onStack.SetMem(g, false);
-        const int gIndex = path.NumAtoms();
-        data.atomPositions[static_cast<size_t>(g)] = m_atomsWritten + gIndex;
-        neighbours(g, nbrs);
-        vrPathThroughStructure::PlacementEntry entry;
-        entry.atom = g;
-        if (previous >= 0) {
-            placedIndices.clear();
-            int previousBond = -1;
-            for (const auto& [x, b] : nbrs) {
-                if (!placed.IsMem(x))
+        onStack[static_cast<size_t>(g)] = 0;
+        const int gIndex = placedCount++;
+        atomPositions[g] = m_atomsWritten + gIndex;
+        // One walk of the neighbours inside the fragment: those placed give the bond to the
+        // path and the ring closures, the others (each once, g aside) are pushed after it.
+        placedIndices.clear();
+        sorted.clear();
+        int previousBond = -1;
+        const vrAdj::Atchs& at = adj.GetAtchs(g);
+        for (int k = 0; k < at.Count(); ++k) {
+            const int x = at.Atom(k), b = at.Bond(k);
+            if ((!everyAtom && !fragment.atoms.IsMem(x)) || (!full && !bondsWritten.IsMem(b)))
+                continue;
+            const int xIndex = path.FindPathIndexOfAtom(x);
+            if (xIndex >= 0) {
+                if (previous < 0)
                     continue;
                 if (x == previous && (full || fragment.bonds.IsMem(b)))
                     previousBond = b;
                 else
-                    placedIndices.push_back(path.FindPathIndexOfAtom(x));
+                    placedIndices.push_back(xIndex);
+            } else if (x != g && std::find(sorted.begin(), sorted.end(), x) == sorted.end()) {
+                sorted.push_back(x);
             }
-            std::sort(placedIndices.begin(), placedIndices.end());
+        }
+        vrPathThroughStructure::PlacementEntry entry;
+        entry.atom = g;
+        if (previous >= 0) {
+            if (placedIndices.size() > 1)
+                std::sort(placedIndices.begin(), placedIndices.end());
             if (previousBond >= 0) {
                 entry.bond = previousBond;
             } else if (!placedIndices.empty()) {
@@ -262,38 +293,30 @@ void cSerCtiOut::MI_TraceCanonicalPath_F(const FromFragment& fragment, vrPathThr
         } else {
             path.Place(entry);
         }
-        placed.SetMem(g);
 
-        // One unplaced neighbour (a chain) is pushed without the set.
-        int only = -1, count = 0;
-        for (const auto& nb : nbrs)
-            if (!placed.IsMem(nb.first) && nb.first != only) {
-                only = nb.first;
-                if (++count > 1)
-                    break;
-            }
-        if (count > 1) {
-            unplaced.clear();
-            for (const auto& nb : nbrs)
-                if (!placed.IsMem(nb.first))
-                    unplaced.SetMem(nb.first);
-            count = unplaced.Count();
-        }
+        const int count = static_cast<int>(sorted.size());
         if (count == 1) {
-            push(only);
+            push(sorted.front());
         } else if (count > 1) {
-            if (fromMol.OrderAtomsCanonically()) {
-                fromMol.SortAtomsByPriority(unplaced, sorted);
-                for (auto it = sorted.rbegin(); it != sorted.rend(); ++it)
-                    push(*it);
+            if (canonicalOrder) {
+                if (!fromMol.SortFewByPriority(sorted)) {
+                    vrSet unplaced(mol.GetNA());
+                    for (int a : sorted)
+                        unplaced.SetMem(a);
+                    fromMol.SortAtomsByPriority(unplaced, sorted);
+                }
             } else {
-                for (int a = unplaced.LastMem(); a >= 0; a = unplaced.PrevMem(a))
-                    push(a);
+                std::sort(sorted.begin(), sorted.end());
             }
+            for (auto it = sorted.rbegin(); it != sorted.rend(); ++it)
+                push(*it);
         }
         previous = g;
-        if (stack.empty() && path.NumAtoms() < n) {
-            push(fromMol.HighestPriorityAtomOf(fragment.atoms - placed));
+        if (stack.empty() && placedCount < n) {
+            vrSet rest = fragment.atoms;
+            for (int a : path.Atoms())
+                rest.SetMem(a, false);
+            push(fromMol.HighestPriorityAtomOf(rest));
             previous = -1;
         }
     }
@@ -326,14 +349,21 @@ void cSerCtiOut::MI_EncodeFragment(FromFragment& fragment, int number, vrStreamP
     const int nb = fragment.bonds.Count();
 
     m_atomInfo.assign(static_cast<size_t>(mol.GetNA()), AtomInfo());
-    for (int a = fragment.atoms.NextMem(-1); a >= 0; a = fragment.atoms.NextMem(a))
-        MI_PerceiveAtom(fromMol, a, m_atomInfo[static_cast<size_t>(a)]);
-    if (version > 22 && Is(m_criteria, 0x10000))
-        MI_ClearTautomericChargesAndRadicals(fragment);
+    // Without tautomeric clearing the atoms are judged as they are perceived.
+    const bool clearTautomeric = version > 22 && Is(m_criteria, 0x10000);
     bool allFeatureless = true;
-    for (int a = fragment.atoms.NextMem(-1); a >= 0 && allFeatureless; a = fragment.atoms.NextMem(a)) {
-        const AtomInfo& info = m_atomInfo[static_cast<size_t>(a)];
-        allFeatureless = info.charge == 0 && info.IsFeaturelessOtherThanCharge();
+    for (int a = fragment.atoms.NextMem(-1); a >= 0; a = fragment.atoms.NextMem(a)) {
+        AtomInfo& info = m_atomInfo[static_cast<size_t>(a)];
+        PerceiveAtomInto(fromMol, a, info);
+        allFeatureless = allFeatureless && info.charge == 0 && info.IsFeaturelessOtherThanCharge();
+    }
+    if (clearTautomeric) {
+        MI_ClearTautomericChargesAndRadicals(fragment);
+        allFeatureless = true;
+        for (int a = fragment.atoms.NextMem(-1); a >= 0 && allFeatureless; a = fragment.atoms.NextMem(a)) {
+            const AtomInfo& info = m_atomInfo[static_cast<size_t>(a)];
+            allFeatureless = info.charge == 0 && info.IsFeaturelessOtherThanCharge();
+        }
     }
 
     vrPathThroughStructure path(mol, Is(m_criteria, 0x80000) ? 1.0 : fragment.coefficient);
@@ -353,10 +383,10 @@ void cSerCtiOut::MI_EncodeFragment(FromFragment& fragment, int number, vrStreamP
             if (packer._Boolean(entry.bond < 0 || entry.attachment >= 0))
                 packer._KnownCeiling(static_cast<uint32_t>(entry.bond < 0 ? static_cast<int>(l) : entry.attachment),
                                      static_cast<uint32_t>(na - 1));
-            if (entry.bond >= 0 && MI_WriteBond(mol, packer, entry.bond))
+            if (entry.bond >= 0 && WriteBondRecord(mol, packer, entry.bond))
                 smeared.SetMem(entry.bond);
         }
-        MI_WriteAtom(fromMol, packer, entry.atom, allFeatureless, path);
+        WriteAtomRecord(fromMol, packer, entry.atom, allFeatureless, path);
     }
     for (const auto& closure : path.RingClosures()) {
         packer._KnownCeiling(static_cast<uint32_t>(closure.earlier), static_cast<uint32_t>(na - 1));
@@ -383,6 +413,13 @@ void cSerCtiOut::WriteCharge(int charge, vrStreamPacker& packer)
 void cSerCtiOut::MI_WriteAtom(const FromMol& fromMol, vrStreamPacker& packer, int index, bool allFeatureless,
                               const vrPathThroughStructure& path)
 {
+    WriteAtomRecord(fromMol, packer, index, allFeatureless, path);
+}
+
+[[gnu::always_inline]] inline void cSerCtiOut::WriteAtomRecord(const FromMol& fromMol, vrStreamPacker& packer,
+                                                                int index, bool allFeatureless,
+                                                                const vrPathThroughStructure& path)
+{
     const vrMolecule& mol = fromMol.GetMolecule();
     const vrAtom& atom = *mol.GetAtom(index);
     const AtomInfo& info = m_atomInfo[static_cast<size_t>(index)];
@@ -392,8 +429,8 @@ void cSerCtiOut::MI_WriteAtom(const FromMol& fromMol, vrStreamPacker& packer, in
     if (element >= 6 && element <= 8) {
         packer.Append_Word(2, static_cast<uint8_t>(element - 6));
     } else {
-        packer.Append_Word(2, 3);
-        packer.Append_Word(8, static_cast<uint8_t>(element));
+        // 3 in two bits, then the element in eight.
+        packer.Append_16(10, static_cast<uint16_t>(0x300u | static_cast<uint8_t>(element)));
     }
     if (m_canonical && element == vrGenericTypes::AnyAtomOrH) {
         const auto it = m_rLabels.emplace(atom.GetLabel(), static_cast<int>(m_rLabels.size())).first;
@@ -403,10 +440,11 @@ void cSerCtiOut::MI_WriteAtom(const FromMol& fromMol, vrStreamPacker& packer, in
     if (!Is(m_criteria, 0x1) &&
         ((element >= 1 && element <= 112) || element == vrGenericTypes::Deuterium ||
          element == vrGenericTypes::Tritium)) {
-        if (packer._Boolean(!MI_AtomsHCountCanBeOmitted(mol, index))) {
-            const vrVal& val = *mol.GetValenceInfo();
+        if (packer._Boolean(!HCountCanBeOmitted(mol, index, atom))) {
+            const AtomFacts& facts = FactsOf(mol);
+            const vrVal& val = *facts.val;
             int count = 0;
-            const vrAdj& adj = *mol.GetAdjInfo();
+            const vrAdj& adj = *facts.adj;
             if (!val.HydrogenAtoms().IsEmpty() && fromMol.NumAtoms() < mol.GetNA()) {
                 const vrAdj::Atchs& at = adj.GetAtchs(index);
                 for (int k = 0; k < at.Count(); ++k)
@@ -521,7 +559,10 @@ void cSerCtiOut::MI_WriteAtom(const FromMol& fromMol, vrStreamPacker& packer, in
 // ---------------------------------------------------------------------------------------------
 // Bond records
 
-void cSerCtiOut::MI_WriteBondOrder(vrStreamPacker& packer, int code)
+namespace {
+
+// Single, double and delocalized in two bits; any other order as 3 and the code in three more.
+inline void WriteBondOrder(vrStreamPacker& packer, int code)
 {
     switch (code) {
     case 1:
@@ -534,13 +575,21 @@ void cSerCtiOut::MI_WriteBondOrder(vrStreamPacker& packer, int code)
         packer.Append_Word(2, 2);
         break;
     default:
-        packer.Append_Word(2, 3);
-        packer.Append_Word(3, static_cast<uint8_t>(code & 7));
+        packer.Append_16(5, static_cast<uint16_t>(0x18u | (static_cast<unsigned>(code) & 7u)));
         break;
     }
 }
 
+}  // namespace
+
+void cSerCtiOut::MI_WriteBondOrder(vrStreamPacker& packer, int code) { WriteBondOrder(packer, code); }
+
 bool cSerCtiOut::MI_WriteBond(const vrMolecule& mol, vrStreamPacker& packer, int index)
+{
+    return WriteBondRecord(mol, packer, index);
+}
+
+[[gnu::always_inline]] inline bool cSerCtiOut::WriteBondRecord(const vrMolecule& mol, vrStreamPacker& packer, int index)
 {
     const vrBond& bond = *mol.GetBond(index);
     ++m_bondsWritten;
@@ -549,7 +598,7 @@ bool cSerCtiOut::MI_WriteBond(const vrMolecule& mol, vrStreamPacker& packer, int
     if (!smeared && code != 3 && (m_canonical || !m_extras) && AlternatingBonds(mol).IsMem(index))
         smeared = true;
     const bool query = bond.IsQuery();
-    MI_WriteBondOrder(packer, query ? 7 : smeared ? 6 : code);
+    WriteBondOrder(packer, query ? 7 : smeared ? 6 : code);
     if (query || (!smeared && code == 7)) {
         packer.Append_Word(3, static_cast<uint8_t>((smeared ? 6 : code) & 7));
         packer._Boolean(query);

@@ -13,50 +13,85 @@ int BitLength(uint32_t v) { return static_cast<int>(std::bit_width(v)); }
 
 }  // namespace
 
-void vrStreamPacker::AppendBitsAcross(int n, uint32_t value)
+void vrStreamPacker::AppendWide(int n, uint32_t value)
 {
     if (n <= 0)
         return;
     // Bits beyond the value's 32 are zeros.
     while (n > 32) {
         const int zeros = std::min(n - 32, 32);
-        AppendBitsAcross(zeros, 0);
+        AppendBits(zeros, 0);
         n -= zeros;
     }
-    if (n < 32)
-        value &= (1u << n) - 1u;
-    int used = m_position & 7;
-    if (used == 0) {
-        // A whole byte in hand (or one rounded up to its end) goes out before new bits.
-        if (m_position > 0)
-            FlushWord();
-        m_current = 0;
-    }
-    // The bits in hand and the new ones in one word (at most 7 + 32 bits), then every whole
-    // byte but one that ends exactly goes out: as byte by byte, the last whole byte stays in
-    // hand until the next write or the end.
-    const int total = used + n;
-    const uint64_t word = (static_cast<uint64_t>(m_current >> (8 - used)) << n) | value;
-    const int rest = total & 7;
-    const int out = rest == 0 ? (total >> 3) - 1 : total >> 3;
-    if (out > 0) {
-        const size_t need = m_bytes.size() + static_cast<size_t>(out);
-        if (need > m_bytes.capacity())
-            m_bytes.reserve(std::max({size_t(32), 2 * m_bytes.capacity(), need}));
-        for (int k = 1; k <= out; ++k)
-            m_bytes.push_back(static_cast<uint8_t>(word >> (total - 8 * k)));
-        m_flushed += out;
-    }
-    m_current = rest == 0 ? static_cast<uint8_t>(word) : static_cast<uint8_t>(word << (8 - rest));
-    m_position += n;
+    AppendBits(n, value);
 }
 
-void vrStreamPacker::MoveToByteBoundary() { m_position = (m_position + 7) & ~7; }
+void vrStreamPacker::SettleBytes() const
+{
+    const int out = (m_pending - 1) >> 3;
+    const size_t need = m_bytes.size() + static_cast<size_t>(out);
+    if (need > m_bytes.capacity())
+        Grow(need);
+    for (int k = 1; k <= out; ++k)
+        m_bytes.push_back(static_cast<uint8_t>(m_word >> (m_pending - 8 * k)));
+    m_pending -= 8 * out;
+    m_word &= (1ull << m_pending) - 1u;
+    m_flushed += out;
+}
+
+void vrStreamPacker::Grow(size_t need) const
+{
+    // Streams are tens of bytes: growing from one byte would allocate at every doubling.
+    m_bytes.reserve(std::max({size_t(32), 2 * m_bytes.capacity(), need}));
+}
+
+void vrStreamPacker::MoveToByteBoundary()
+{
+    // The zeros that pad the byte in hand.
+    const int pad = (8 - (m_position & 7)) & 7;
+    if (pad == 0)
+        return;
+    if (m_pending + pad > 64)
+        Settle();
+    m_word <<= pad;
+    m_pending += pad;
+    m_position += pad;
+}
 
 void vrStreamPacker::Append_Var(int n, const uint8_t* bytes)
 {
     const int whole = n / 8;
     int k = 0;
+    if (whole >= 8) {
+        // A run of bytes (a record into the table) goes to the bytes directly: as they are
+        // at a byte boundary, else each split across two bytes. The last begun byte stays
+        // in hand.
+        Settle();
+        const size_t need = m_bytes.size() + static_cast<size_t>(whole) + 1;
+        if (need > m_bytes.capacity())
+            Grow(need);
+        if ((m_pending & 7) == 0) {
+            if (m_pending == 8) {
+                m_bytes.push_back(ByteInHand());
+                ++m_flushed;
+            }
+            m_bytes.insert(m_bytes.end(), bytes, bytes + whole - 1);
+            m_flushed += whole - 1;
+            m_word = bytes[whole - 1];
+            m_pending = 8;
+        } else {
+            const int used = m_pending;
+            uint64_t word = m_word;
+            for (; k < whole; ++k) {
+                word = (word << 8) | bytes[k];
+                m_bytes.push_back(static_cast<uint8_t>(word >> used));
+            }
+            m_word = word & ((1ull << used) - 1u);
+            m_flushed += whole;
+        }
+        m_position += 8 * whole;
+        k = whole;
+    }
     // Four bytes to a write: the same bits in a quarter of the steps.
     for (; k + 4 <= whole; k += 4)
         AppendBits(32,
@@ -88,11 +123,6 @@ int vrStreamPacker::_Compactly(uint32_t value, uint32_t ceiling, int step)
         AppendBits(w, value);
     }
     return k + w + 1;
-}
-
-void vrStreamPacker::_KnownCeiling(uint32_t value, uint32_t ceiling)
-{
-    AppendBits(std::max(1, BitLength(ceiling)), value);
 }
 
 void vrStreamPacker::_Float_32(const float& value)
@@ -135,14 +165,16 @@ void vrStreamPacker::Append_Stream(vrStreamPacker& other)
 
 void vrStreamPacker::FlushWord()
 {
+    Settle();
     if (m_position > 0) {
-        // Streams are tens of bytes: growing from one byte would allocate at every doubling.
         if (m_bytes.size() == m_bytes.capacity())
-            m_bytes.reserve(std::max<size_t>(32, 2 * m_bytes.capacity()));
-        m_bytes.push_back(m_current);
+            Grow(m_bytes.size() + 1);
+        m_bytes.push_back(ByteInHand());
         ++m_flushed;
     }
-    m_current = 0;
+    // The byte in hand is now a zero one, as many bits into it as the position says.
+    m_word = 0;
+    m_pending = (m_position & 7) != 0 ? (m_position & 7) : m_position > 0 ? 8 : 0;
 }
 
 void vrStreamPacker::DoneWriting()
@@ -164,6 +196,7 @@ const std::vector<uint8_t>& vrStreamPacker::DataAsVector(bool flush)
 {
     if (flush)
         DoneWriting();
+    Settle();
     return m_bytes;
 }
 
@@ -175,9 +208,10 @@ void vrStreamPacker::DataAsVectorWithBitCount(vrVecWithBitCount& out, bool trans
         out.bytes.swap(m_bytes);
         std::vector<uint8_t>().swap(m_bytes);
     } else {
+        Settle();
         out.bytes = m_bytes;
         if (m_position != 0 && !m_done)
-            out.bytes.push_back(m_current);
+            out.bytes.push_back(ByteInHand());
     }
 }
 
