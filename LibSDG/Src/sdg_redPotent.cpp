@@ -85,6 +85,20 @@ std::vector<int> SortByX(const std::vector<vrPoint2D>& pts, const vrSet& set)
 
 const vrPoint2D& At(const std::vector<vrPoint2D>& pts, int atom) { return pts[static_cast<size_t>(atom)]; }
 
+// vrLinesIntersect2D's parameters, the same operations in the same order, inlined: the bond
+// potential asks for it once per pair of bonds that come near.
+[[gnu::always_inline]] inline bool LinesMeet(const vrPoint2D& p, const vrPoint2D& d, const vrPoint2D& q,
+                                             const vrPoint2D& e, double& t, double& u)
+{
+    const double c = d.x * e.y - d.y * e.x;
+    if (std::fabs(c) < 1e-7)
+        return false;
+    const vrPoint2D qp(q.x - p.x, q.y - p.y);
+    t = (qp.x * e.y - qp.y * e.x) / c;
+    u = (qp.x * d.y - qp.y * d.x) / c;
+    return true;
+}
+
 // A bond's ends and the box round them in one drawing.
 struct BondSpan {
     int u;
@@ -92,7 +106,7 @@ struct BondSpan {
     double minX, maxX, minY, maxY;
 };
 
-BondSpan SpanOf(const vrMolecule& mol, const std::vector<vrPoint2D>& pts, int bond)
+[[gnu::always_inline]] inline BondSpan SpanOf(const vrMolecule& mol, const std::vector<vrPoint2D>& pts, int bond)
 {
     const vrBond* b = mol.GetBond(bond);
     const vrPoint2D& pu = At(pts, b->GetAtom1());
@@ -170,7 +184,9 @@ double SDG::Red_Potent(const vrSet& atoms1, const vrSet& atoms2, int& nOverlaps,
         pts[static_cast<size_t>(a)] = vrPoint2D(p.x, p.y);
     }
     const vrSet bonds1 = m_adj->JoiningBonds(atoms1);
-    const vrSet bonds2 = atoms1 == atoms2 ? bonds1 : m_adj->JoiningBonds(atoms2);
+    if (atoms1 == atoms2)
+        return Red_Potent(atoms1, bonds1, pts, atoms1, bonds1, pts, nOverlaps, factor, packets);
+    const vrSet bonds2 = m_adj->JoiningBonds(atoms2);
     return Red_Potent(atoms1, bonds1, pts, atoms2, bonds2, pts, nOverlaps, factor, packets);
 }
 
@@ -179,8 +195,9 @@ double SDG::Red_Potent(const vrSet& atoms1, const vrSet& bonds1, const std::vect
                        double factor, std::vector<OverlapPacket>* packets) const
 {
     // Atoms at the end of a bond of their own set count through their bonds only.
+    // One set against itself (same objects) has one lone set.
     const vrSet lone1 = atoms1 - m_alf->Alpha_BA(bonds1);
-    const vrSet lone2 = atoms2 - m_alf->Alpha_BA(bonds2);
+    const vrSet lone2 = &atoms1 == &atoms2 && &bonds1 == &bonds2 ? lone1 : atoms2 - m_alf->Alpha_BA(bonds2);
     double sum = Potential_AA(lone1, pts1, lone2, pts2, factor, packets);
     sum += Potential_BB(bonds1, pts1, bonds2, pts2, factor, nOverlaps, packets, false);
     sum += Potential_AB(lone1, pts1, bonds2, pts2, factor, packets);
@@ -322,11 +339,11 @@ double SDG::Potential_BB(const vrSet& bonds1, const std::vector<vrPoint2D>& pts1
     const auto degree = [this](int atom) { return m_adj->GetAtchs(atom).Count(); };
     // Contacts ask for the same atoms' ring blocks again and again, call after call: each is
     // looked up once per run.
+    if (m_atomRBlockMemo.size() != static_cast<size_t>(m_nAtoms))
+        m_atomRBlockMemo.assign(static_cast<size_t>(m_nAtoms), -2);
     const auto blockOfAtom = [this](int atom) {
         if (atom < 0 || atom >= m_nAtoms)
             return m_ringInfo->GetAtomsRBlock(atom);
-        if (m_atomRBlockMemo.size() != static_cast<size_t>(m_nAtoms))
-            m_atomRBlockMemo.assign(static_cast<size_t>(m_nAtoms), -2);
         int& block = m_atomRBlockMemo[static_cast<size_t>(atom)];
         if (block == -2)
             block = m_ringInfo->GetAtomsRBlock(atom);
@@ -521,7 +538,7 @@ double SDG::Potential_BB(const vrSet& bonds1, const std::vector<vrPoint2D>& pts1
 
             double t1 = 0.0;
             double t2 = 0.0;
-            const bool meet = vrLinesIntersect2D(p1, d1, q1, d2, nullptr, &t1, &t2);
+            const bool meet = LinesMeet(p1, d1, q1, d2, t1, t2);
             const double lo = fStrict ? -0.01 : 0.1;
             const double hi = fStrict ? 1.01 : 0.9;
             if (meet && t1 >= lo && t1 <= hi && t2 >= lo && t2 <= hi) {
