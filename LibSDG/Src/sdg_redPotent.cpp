@@ -3,6 +3,7 @@
 // are compared throughout.
 
 #include "sdg.h"
+#include "sdgAngle.h"
 
 #include "vrAdj.h"
 #include "vrAlf.h"
@@ -524,8 +525,8 @@ double SDG::Potential_BB(const vrSet& bonds1, const std::vector<vrPoint2D>& pts1
                 const double uv = ux * vx + uy * vy;
                 if (uu > 0.0 && vv > 0.0 && uu < 1e150 && vv < 1e150 && (uv <= 0.0 || uv * uv <= 0.81 * uu * vv))
                     continue;
-                const double dir1 = vrAngle::Normalize(std::atan2(At(pts1, other1).y - o.y, At(pts1, other1).x - o.x));
-                const double dir2 = vrAngle::Normalize(std::atan2(At(pts2, other2).y - o.y, At(pts2, other2).x - o.x));
+                const double dir1 = sdgNormalizeAngle(std::atan2(At(pts1, other1).y - o.y, At(pts1, other1).x - o.x));
+                const double dir2 = sdgNormalizeAngle(std::atan2(At(pts2, other2).y - o.y, At(pts2, other2).x - o.x));
                 const double s = vrAngle::Separation(dir1, dir2).Value();
                 if (s < k20Degrees) {
                     double p = 1.0 / (Sq(s / k40Degrees) + kOneOver75);
