@@ -253,6 +253,10 @@ void sdgChain::LongestCoreLength(vrSet available)
     };
     std::vector<Branch> stack;
     sdgChain current = *this;
+    // The chain grows by at most the available atoms: one allocation instead of one per doubling.
+    const size_t most = current.m_atoms.size() + static_cast<size_t>(available.Count());
+    current.m_atoms.reserve(most);
+    current.m_turns.reserve(most);
     for (;;) {
         bool branched = false;
         for (;;) {

@@ -56,6 +56,9 @@ void GlobOrganizer::Store(const vrSet& atoms, const vrSet& bonds, bool keepScale
         if (median > 2.0 * 1e-50)
             f = s.m_bndLen_F / median;
     }
+    const size_t count = static_cast<size_t>(atoms.Count());
+    packet.m_sectors.reserve(count);
+    packet.m_points.reserve(count);
     for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
         const size_t ai = static_cast<size_t>(a);
         packet.m_sectors.push_back(s.m_cfsV[ai]);
