@@ -419,6 +419,16 @@ public:
     // allocates nothing.
     mutable std::vector<std::uint64_t> m_nearContactSlots;
     mutable std::vector<std::uint64_t> m_farContactSlots;
+    // The bond potential's second set read once per call (bond, ring block, ends and box), in a
+    // list kept between calls.
+    struct BondPotentialOther {
+        int id;
+        int block;
+        int u;
+        int v;
+        double minX, maxX, minY, maxY;
+    };
+    mutable std::vector<BondPotentialOther> m_bondPotentialOthers;
     // What the overlap repair reads of the shortest path between two atoms (atom count, second
     // and next-to-last atom), by ordered pair: the bonds stay the same for a whole run, and the
     // same contacts come up pass after pass.

@@ -950,6 +950,7 @@ std::vector<int> RelaxableAtoms(const vrSet& atomSet)
     const int na = atomSet.Count();
     if (na < 3 || na > kMaxAtoms)
         return atoms;
+    atoms.reserve(static_cast<size_t>(na));
     for (int a = atomSet.NextMem(-1); a >= 0; a = atomSet.NextMem(a))
         atoms.push_back(a);
     return atoms;

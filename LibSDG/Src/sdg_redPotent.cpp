@@ -461,15 +461,13 @@ double SDG::Potential_BB(const vrSet& bonds1, const std::vector<vrPoint2D>& pts1
     };
 
     // The second set's bonds read once: every bond of the first set meets all of them.
-    struct Other {
-        int id;
-        int block;
-        BondSpan span;
-    };
-    std::vector<Other> others;
-    others.reserve(static_cast<size_t>(bonds2.Count()));
-    for (int b2 = bonds2.NextMem(-1); b2 >= 0; b2 = bonds2.NextMem(b2))
-        others.push_back({b2, blockOfBond(b2), SpanOf(*m_mol, pts2, b2)});
+    using Other = BondPotentialOther;
+    std::vector<Other>& others = m_bondPotentialOthers;
+    others.clear();
+    for (int b2 = bonds2.NextMem(-1); b2 >= 0; b2 = bonds2.NextMem(b2)) {
+        const BondSpan s = SpanOf(*m_mol, pts2, b2);
+        others.push_back({b2, blockOfBond(b2), s.u, s.v, s.minX, s.maxX, s.minY, s.maxY});
+    }
     for (int b1 = bonds1.NextMem(-1); b1 >= 0; b1 = bonds1.NextMem(b1)) {
         if (TimeLimitExceeded())
             break;
@@ -489,7 +487,7 @@ double SDG::Potential_BB(const vrSet& bonds1, const std::vector<vrPoint2D>& pts1
             : others.begin();
         for (auto other = from; other != others.end(); ++other) {
             const int b2 = other->id;
-            const BondSpan& span = other->span;
+            const Other& span = *other;
             const int c1 = span.u;
             const int c2 = span.v;
             const int k2 = other->block;
