@@ -462,6 +462,7 @@ double SDG::Potential_BB(const vrSet& bonds1, const std::vector<vrPoint2D>& pts1
 
     // The second set's bonds read once: every bond of the first set meets all of them.
     using Other = BondPotentialOther;
+    const bool boxesTell = &pts1 == &pts2 && q >= 0.0;
     std::vector<Other>& others = m_bondPotentialOthers;
     others.clear();
     for (int b2 = bonds2.NextMem(-1); b2 >= 0; b2 = bonds2.NextMem(b2)) {
@@ -486,17 +487,17 @@ double SDG::Potential_BB(const vrSet& bonds1, const std::vector<vrPoint2D>& pts1
             ? std::upper_bound(others.begin(), others.end(), b1, [](int id, const Other& o) { return id < o.id; })
             : others.begin();
         for (auto other = from; other != others.end(); ++other) {
-            const int b2 = other->id;
             const Other& span = *other;
+            // Apart by more than the cut-off on either axis (and not touching, below): nothing
+            // here. In one drawing bonds that touch share a point, so their boxes are never apart.
+            if ((std::max(span.minX - pMaxX, pMinX - span.maxX) > q ||
+                 std::max(span.minY - pMaxY, pMinY - span.maxY) > q) &&
+                (boxesTell || !(a1 == span.u || a1 == span.v || a2 == span.u || a2 == span.v)))
+                continue;
+            const int b2 = span.id;
             const int c1 = span.u;
             const int c2 = span.v;
-            const int k2 = other->block;
-            const bool touching = a1 == c1 || a1 == c2 || a2 == c1 || a2 == c2;
-            // Apart by more than the cut-off on either axis (or touching, below): nothing here.
-            if (!touching &&
-                (std::max(span.minX - pMaxX, pMinX - span.maxX) > q ||
-                 std::max(span.minY - pMaxY, pMinY - span.maxY) > q))
-                continue;
+            const int k2 = span.block;
             const vrPoint2D& q1 = At(pts2, c1);
             const vrPoint2D& q2 = At(pts2, c2);
             const vrPoint2D d2(q2.x - q1.x, q2.y - q1.y);
