@@ -324,7 +324,6 @@ void SDG::SequenceSubstituents(int a, std::vector<int>& order, std::vector<doubl
     const vrAdj::Atchs& around = m_adj->GetAtchs(a);
     const int degree = around.Count();
     order.reserve(static_cast<size_t>(degree));
-    steps.reserve(static_cast<size_t>(std::max(degree, 4)));
     const vrSet& ringAtoms = m_ringInfo->RingAtoms();
     const bool ringSeed = ringAtoms.IsMem(a);
     sdgChainMgr& chains = *m_pChainMgr;

@@ -361,6 +361,7 @@ double SDG::Potential_BB(const vrSet& bonds1, const std::vector<vrPoint2D>& pts1
             bool in2;
         };
         std::vector<Taking> taking;
+        taking.reserve(static_cast<size_t>(rings.Count()));
         for (int r = rings.NextMem(-1); r >= 0; r = rings.NextMem(r)) {
             const vrRingInfo::vrRing& ring = m_ringInfo->GetRing(r);
             const bool in1 = bonds1.Contains(ring.bonds);
