@@ -130,6 +130,9 @@ public:
     // Null sets mean all. Without bonds: the atoms' average separation exceeds 0.01; else the
     // average bond length does.
     bool AreThereCoordinates(const vrSet* atoms, const vrSet* bonds) const;
+    // The molecule's median bond length in the plane over the bonds, as MedianBondLength gives
+    // it, with the lengths in a list the state keeps.
+    double PlaneMedianBondLength(const vrSet& bonds) const;
     // The run's time limit is set and has run out.
     bool TimeLimitExceeded() const;
     // The ring-size limits: a ring above the first is large, one of the second or more a
@@ -419,6 +422,17 @@ public:
     // allocates nothing.
     mutable std::vector<std::uint64_t> m_nearContactSlots;
     mutable std::vector<std::uint64_t> m_farContactSlots;
+    // The bond potential's second set read once per call (bond, ring block, ends and box), in a
+    // list kept between calls.
+    struct BondPotentialOther {
+        int id;
+        int block;
+        int u;
+        int v;
+        double minX, maxX, minY, maxY;
+    };
+    mutable std::vector<BondPotentialOther> m_bondPotentialOthers;
+    mutable std::vector<double> m_bondLengthScratch;  // PlaneMedianBondLength's list
     // What the overlap repair reads of the shortest path between two atoms (atom count, second
     // and next-to-last atom), by ordered pair: the bonds stay the same for a whole run, and the
     // same contacts come up pass after pass.

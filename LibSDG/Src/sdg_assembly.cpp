@@ -2,6 +2,7 @@
 // their placement round ring, chain and other seeds, and the placement of one atom.
 
 #include "sdg.h"
+#include "sdgAngle.h"
 #include "sdgChainMgr.h"
 
 #include "qkPeriodicTable.h"
@@ -27,7 +28,7 @@ constexpr double kPi = std::numbers::pi;
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 constexpr double kDeg = std::numbers::pi / 180.0;
 
-double Reduce(double a) { return vrAngle::Normalize(a); }
+double Reduce(double a) { return sdgNormalizeAngle(a); }
 
 long RoundAway(double v) { return std::lround(v); }
 
@@ -322,6 +323,7 @@ void SDG::SequenceSubstituents(int a, std::vector<int>& order, std::vector<doubl
     order.clear();
     const vrAdj::Atchs& around = m_adj->GetAtchs(a);
     const int degree = around.Count();
+    order.reserve(static_cast<size_t>(degree));
     const vrSet& ringAtoms = m_ringInfo->RingAtoms();
     const bool ringSeed = ringAtoms.IsMem(a);
     sdgChainMgr& chains = *m_pChainMgr;

@@ -4,6 +4,7 @@
 #include "sdgChainMgr.h"
 
 #include "sdg.h"
+#include "sdgAngle.h"
 
 #include "vrAdj.h"
 #include "vrAlf.h"
@@ -102,7 +103,7 @@ ChainTurn sdgChain::GetTurn(int prev, int centre, int next) const
         if (order.back() == next)
             return kTurnLeft;
     }
-    const double d = vrAngle::Normalize(m_sdg->GetPreexistingAngle(prev, centre) -
+    const double d = sdgNormalizeAngle(m_sdg->GetPreexistingAngle(prev, centre) -
                                         m_sdg->GetPreexistingAngle(centre, next) + kTwoPi);
     return d > std::numbers::pi ? kTurnLeft : kTurnRight;
 }
@@ -251,7 +252,12 @@ void sdgChain::LongestCoreLength(vrSet available)
         std::optional<sdgChain> best;
     };
     std::vector<Branch> stack;
-    sdgChain current = *this;
+    // The chain itself is the start (every way out assigns it again), and it grows by at most the
+    // available atoms: no allocation per doubling.
+    sdgChain current = std::move(*this);
+    const size_t most = current.m_atoms.size() + static_cast<size_t>(available.Count());
+    current.m_atoms.reserve(most);
+    current.m_turns.reserve(most);
     for (;;) {
         bool branched = false;
         for (;;) {
@@ -983,6 +989,9 @@ void sdgChainMgr::Analyze()
 
         sdgChain chain(m_sdg);
         chain.mf_isAbsolute = absolute;
+        // Both ends and the end cap round the atoms still available.
+        chain.m_atoms.reserve(static_cast<size_t>(w.Count()) + 3);
+        chain.m_turns.reserve(static_cast<size_t>(w.Count()) + 3);
         chain.Append(-1);
         chain.Append(s);
         w.SetMem(s, false);
@@ -998,6 +1007,8 @@ void sdgChainMgr::Analyze()
                 const int e = chain.m_atoms.back();
                 sdgChain reverse(m_sdg);
                 reverse.mf_isAbsolute = absolute;
+                reverse.m_atoms.reserve(static_cast<size_t>(w.Count()) + 3);
+                reverse.m_turns.reserve(static_cast<size_t>(w.Count()) + 3);
                 reverse.Append(-1);
                 reverse.Append(e);
                 w.SetMem(e, false);

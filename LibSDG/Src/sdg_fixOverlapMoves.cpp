@@ -4,6 +4,7 @@
 // the standard bond length.
 
 #include "sdg.h"
+#include "sdgAngle.h"
 #include "sdgChainMgr.h"
 #include "sdgFixOverlap.h"
 
@@ -25,7 +26,7 @@ constexpr double kDeg = std::numbers::pi / 180.0;
 
 double Dir(const vrPoint2D& from, const vrPoint2D& to)
 {
-    return vrAngle::Normalize(std::atan2(to.y - from.y, to.x - from.x));
+    return sdgNormalizeAngle(std::atan2(to.y - from.y, to.x - from.x));
 }
 
 // The clockwise angle from direction a to direction b, in (0, 2π] (0 within the tolerance).

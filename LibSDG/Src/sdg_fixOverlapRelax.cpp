@@ -138,6 +138,7 @@ public:
         std::vector<int> local(static_cast<size_t>(sdg.m_nAtoms), -1);
         for (size_t i = 0; i < atoms.size(); ++i)
             local[static_cast<size_t>(atoms[i])] = static_cast<int>(i);
+        m_bonds.reserve(static_cast<size_t>(sdg.m_bsFrag_F.Count()));
         for (int b = sdg.m_bsFrag_F.NextMem(-1); b >= 0; b = sdg.m_bsFrag_F.NextMem(b)) {
             const vrBond* bond = mol.GetBond(b);
             const int u = local[static_cast<size_t>(bond->GetAtom1())];
@@ -379,6 +380,7 @@ public:
     std::vector<Pt> Read() const
     {
         std::vector<Pt> out;
+        out.reserve(m_atoms.size());
         for (int a : m_atoms) {
             const vrPoint3D& p = m_sdg.m_mol->GetAtom(a)->GetPos();
             out.push_back({p.x, p.y});
@@ -948,6 +950,7 @@ std::vector<int> RelaxableAtoms(const vrSet& atomSet)
     const int na = atomSet.Count();
     if (na < 3 || na > kMaxAtoms)
         return atoms;
+    atoms.reserve(static_cast<size_t>(na));
     for (int a = atomSet.NextMem(-1); a >= 0; a = atomSet.NextMem(a))
         atoms.push_back(a);
     return atoms;

@@ -3,6 +3,7 @@
 // ring atom's sector for two exocyclic substituents; the orientation of a free ring glob.
 
 #include "sdg.h"
+#include "sdgAngle.h"
 #include "sdgChainMgr.h"
 
 #include "vrAdj.h"
@@ -31,7 +32,7 @@ int DegreeOf(const vrAdj& adj, int atom) { return adj.GetAtchs(atom).Count(); }
 
 vrSector Turned(const vrSector& s, double theta)
 {
-    return vrSector(vrAngle::Normalize(s.Start().Value() + theta), vrAngle::Normalize(s.End().Value() + theta));
+    return vrSector(sdgNormalizeAngle(s.Start().Value() + theta), sdgNormalizeAngle(s.End().Value() + theta));
 }
 
 }  // namespace
@@ -51,10 +52,13 @@ void GlobOrganizer::Store(const vrSet& atoms, const vrSet& bonds, bool keepScale
     // Kept parts keep the drawing's scale; other units come out at the fragment's bond length.
     double f = 1.0;
     if (!keepScale && !atoms.Intersects(s.m_asFrozenOrig_W)) {
-        const double median = s.m_mol->MedianBondLength(&bonds, k2Dimensions);
+        const double median = s.PlaneMedianBondLength(bonds);
         if (median > 2.0 * 1e-50)
             f = s.m_bndLen_F / median;
     }
+    const size_t count = static_cast<size_t>(atoms.Count());
+    packet.m_sectors.reserve(count);
+    packet.m_points.reserve(count);
     for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
         const size_t ai = static_cast<size_t>(a);
         packet.m_sectors.push_back(s.m_cfsV[ai]);
@@ -196,8 +200,8 @@ bool SDG::LayDownGlob(int bond, int a1, int a2, bool)
         double p = 0.0;
         double q = 0.0;
         GetCFSAdjustmentForAtom(k, m_cfs[ki].Size(vrSector::kCounterclockwise), p, q);
-        m_cfs[ki] = vrSector(vrAngle::Normalize(m_cfs[ki].Start().Value() + p),
-                             vrAngle::Normalize(m_cfs[ki].End().Value() - q));
+        m_cfs[ki] = vrSector(sdgNormalizeAngle(m_cfs[ki].Start().Value() + p),
+                             sdgNormalizeAngle(m_cfs[ki].End().Value() - q));
         if (TraceOn())
             vrOut.Format("Placed atom%3d at angle %3d rel. to first atom; X,Y=(%5ld,%5ld)\n", k,
                          RoundHalfAway(polar / kDeg), std::lround(pos.x), std::lround(pos.y));
@@ -208,7 +212,7 @@ bool SDG::LayDownGlob(int bond, int a1, int a2, bool)
         double p = 0.0;
         double q = 0.0;
         GetCFSAdjustmentForAtom(atom, sector.Size(vrSector::kCounterclockwise), p, q);
-        return vrSector(vrAngle::Normalize(sector.Start().Value() + p), vrAngle::Normalize(sector.End().Value() - q));
+        return vrSector(sdgNormalizeAngle(sector.Start().Value() + p), sdgNormalizeAngle(sector.End().Value() - q));
     };
     vrSector at1 = m_cfs[static_cast<size_t>(a1)];
     vrSector::SectorOverlap(Turned(m_cfsV[static_cast<size_t>(a1)], theta), m_cfs[static_cast<size_t>(a1)], at1);

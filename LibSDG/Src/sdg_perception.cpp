@@ -488,6 +488,7 @@ std::vector<int64_t> SDG::ConnectivityValues(const vrSet& atoms) const
     // Atoms outside the set keep 0 in both buffers, so the rounds swap them without copying.
     std::vector<int64_t> v(static_cast<size_t>(m_nAtoms), 0);
     std::vector<int> members;
+    members.reserve(static_cast<size_t>(atoms.Count()));
     for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
         v[static_cast<size_t>(a)] = std::min(Degree(*m_adj, a), 7);
         members.push_back(a);

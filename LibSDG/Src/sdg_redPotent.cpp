@@ -3,6 +3,7 @@
 // are compared throughout.
 
 #include "sdg.h"
+#include "sdgAngle.h"
 
 #include "vrAdj.h"
 #include "vrAlf.h"
@@ -85,6 +86,20 @@ std::vector<int> SortByX(const std::vector<vrPoint2D>& pts, const vrSet& set)
 
 const vrPoint2D& At(const std::vector<vrPoint2D>& pts, int atom) { return pts[static_cast<size_t>(atom)]; }
 
+// vrLinesIntersect2D's parameters, the same operations in the same order, inlined: the bond
+// potential asks for it once per pair of bonds that come near.
+[[gnu::always_inline]] inline bool LinesMeet(const vrPoint2D& p, const vrPoint2D& d, const vrPoint2D& q,
+                                             const vrPoint2D& e, double& t, double& u)
+{
+    const double c = d.x * e.y - d.y * e.x;
+    if (std::fabs(c) < 1e-7)
+        return false;
+    const vrPoint2D qp(q.x - p.x, q.y - p.y);
+    t = (qp.x * e.y - qp.y * e.x) / c;
+    u = (qp.x * d.y - qp.y * d.x) / c;
+    return true;
+}
+
 // A bond's ends and the box round them in one drawing.
 struct BondSpan {
     int u;
@@ -92,7 +107,7 @@ struct BondSpan {
     double minX, maxX, minY, maxY;
 };
 
-BondSpan SpanOf(const vrMolecule& mol, const std::vector<vrPoint2D>& pts, int bond)
+[[gnu::always_inline]] inline BondSpan SpanOf(const vrMolecule& mol, const std::vector<vrPoint2D>& pts, int bond)
 {
     const vrBond* b = mol.GetBond(bond);
     const vrPoint2D& pu = At(pts, b->GetAtom1());
@@ -170,7 +185,9 @@ double SDG::Red_Potent(const vrSet& atoms1, const vrSet& atoms2, int& nOverlaps,
         pts[static_cast<size_t>(a)] = vrPoint2D(p.x, p.y);
     }
     const vrSet bonds1 = m_adj->JoiningBonds(atoms1);
-    const vrSet bonds2 = atoms1 == atoms2 ? bonds1 : m_adj->JoiningBonds(atoms2);
+    if (atoms1 == atoms2)
+        return Red_Potent(atoms1, bonds1, pts, atoms1, bonds1, pts, nOverlaps, factor, packets);
+    const vrSet bonds2 = m_adj->JoiningBonds(atoms2);
     return Red_Potent(atoms1, bonds1, pts, atoms2, bonds2, pts, nOverlaps, factor, packets);
 }
 
@@ -179,8 +196,9 @@ double SDG::Red_Potent(const vrSet& atoms1, const vrSet& bonds1, const std::vect
                        double factor, std::vector<OverlapPacket>* packets) const
 {
     // Atoms at the end of a bond of their own set count through their bonds only.
+    // One set against itself (same objects) has one lone set.
     const vrSet lone1 = atoms1 - m_alf->Alpha_BA(bonds1);
-    const vrSet lone2 = atoms2 - m_alf->Alpha_BA(bonds2);
+    const vrSet lone2 = &atoms1 == &atoms2 && &bonds1 == &bonds2 ? lone1 : atoms2 - m_alf->Alpha_BA(bonds2);
     double sum = Potential_AA(lone1, pts1, lone2, pts2, factor, packets);
     sum += Potential_BB(bonds1, pts1, bonds2, pts2, factor, nOverlaps, packets, false);
     sum += Potential_AB(lone1, pts1, bonds2, pts2, factor, packets);
@@ -322,11 +340,11 @@ double SDG::Potential_BB(const vrSet& bonds1, const std::vector<vrPoint2D>& pts1
     const auto degree = [this](int atom) { return m_adj->GetAtchs(atom).Count(); };
     // Contacts ask for the same atoms' ring blocks again and again, call after call: each is
     // looked up once per run.
+    if (m_atomRBlockMemo.size() != static_cast<size_t>(m_nAtoms))
+        m_atomRBlockMemo.assign(static_cast<size_t>(m_nAtoms), -2);
     const auto blockOfAtom = [this](int atom) {
         if (atom < 0 || atom >= m_nAtoms)
             return m_ringInfo->GetAtomsRBlock(atom);
-        if (m_atomRBlockMemo.size() != static_cast<size_t>(m_nAtoms))
-            m_atomRBlockMemo.assign(static_cast<size_t>(m_nAtoms), -2);
         int& block = m_atomRBlockMemo[static_cast<size_t>(atom)];
         if (block == -2)
             block = m_ringInfo->GetAtomsRBlock(atom);
@@ -343,6 +361,7 @@ double SDG::Potential_BB(const vrSet& bonds1, const std::vector<vrPoint2D>& pts1
             bool in2;
         };
         std::vector<Taking> taking;
+        taking.reserve(static_cast<size_t>(rings.Count()));
         for (int r = rings.NextMem(-1); r >= 0; r = rings.NextMem(r)) {
             const vrRingInfo::vrRing& ring = m_ringInfo->GetRing(r);
             const bool in1 = bonds1.Contains(ring.bonds);
@@ -443,15 +462,14 @@ double SDG::Potential_BB(const vrSet& bonds1, const std::vector<vrPoint2D>& pts1
     };
 
     // The second set's bonds read once: every bond of the first set meets all of them.
-    struct Other {
-        int id;
-        int block;
-        BondSpan span;
-    };
-    std::vector<Other> others;
-    others.reserve(static_cast<size_t>(bonds2.Count()));
-    for (int b2 = bonds2.NextMem(-1); b2 >= 0; b2 = bonds2.NextMem(b2))
-        others.push_back({b2, blockOfBond(b2), SpanOf(*m_mol, pts2, b2)});
+    using Other = BondPotentialOther;
+    const bool boxesTell = &pts1 == &pts2 && q >= 0.0;
+    std::vector<Other>& others = m_bondPotentialOthers;
+    others.clear();
+    for (int b2 = bonds2.NextMem(-1); b2 >= 0; b2 = bonds2.NextMem(b2)) {
+        const BondSpan s = SpanOf(*m_mol, pts2, b2);
+        others.push_back({b2, blockOfBond(b2), s.u, s.v, s.minX, s.maxX, s.minY, s.maxY});
+    }
     for (int b1 = bonds1.NextMem(-1); b1 >= 0; b1 = bonds1.NextMem(b1)) {
         if (TimeLimitExceeded())
             break;
@@ -470,17 +488,17 @@ double SDG::Potential_BB(const vrSet& bonds1, const std::vector<vrPoint2D>& pts1
             ? std::upper_bound(others.begin(), others.end(), b1, [](int id, const Other& o) { return id < o.id; })
             : others.begin();
         for (auto other = from; other != others.end(); ++other) {
-            const int b2 = other->id;
-            const BondSpan& span = other->span;
+            const Other& span = *other;
+            // Apart by more than the cut-off on either axis (and not touching, below): nothing
+            // here. In one drawing bonds that touch share a point, so their boxes are never apart.
+            if ((std::max(span.minX - pMaxX, pMinX - span.maxX) > q ||
+                 std::max(span.minY - pMaxY, pMinY - span.maxY) > q) &&
+                (boxesTell || !(a1 == span.u || a1 == span.v || a2 == span.u || a2 == span.v)))
+                continue;
+            const int b2 = span.id;
             const int c1 = span.u;
             const int c2 = span.v;
-            const int k2 = other->block;
-            const bool touching = a1 == c1 || a1 == c2 || a2 == c1 || a2 == c2;
-            // Apart by more than the cut-off on either axis (or touching, below): nothing here.
-            if (!touching &&
-                (std::max(span.minX - pMaxX, pMinX - span.maxX) > q ||
-                 std::max(span.minY - pMaxY, pMinY - span.maxY) > q))
-                continue;
+            const int k2 = span.block;
             const vrPoint2D& q1 = At(pts2, c1);
             const vrPoint2D& q2 = At(pts2, c2);
             const vrPoint2D d2(q2.x - q1.x, q2.y - q1.y);
@@ -507,8 +525,8 @@ double SDG::Potential_BB(const vrSet& bonds1, const std::vector<vrPoint2D>& pts1
                 const double uv = ux * vx + uy * vy;
                 if (uu > 0.0 && vv > 0.0 && uu < 1e150 && vv < 1e150 && (uv <= 0.0 || uv * uv <= 0.81 * uu * vv))
                     continue;
-                const double dir1 = vrAngle::Normalize(std::atan2(At(pts1, other1).y - o.y, At(pts1, other1).x - o.x));
-                const double dir2 = vrAngle::Normalize(std::atan2(At(pts2, other2).y - o.y, At(pts2, other2).x - o.x));
+                const double dir1 = sdgNormalizeAngle(std::atan2(At(pts1, other1).y - o.y, At(pts1, other1).x - o.x));
+                const double dir2 = sdgNormalizeAngle(std::atan2(At(pts2, other2).y - o.y, At(pts2, other2).x - o.x));
                 const double s = vrAngle::Separation(dir1, dir2).Value();
                 if (s < k20Degrees) {
                     double p = 1.0 / (Sq(s / k40Degrees) + kOneOver75);
@@ -521,7 +539,7 @@ double SDG::Potential_BB(const vrSet& bonds1, const std::vector<vrPoint2D>& pts1
 
             double t1 = 0.0;
             double t2 = 0.0;
-            const bool meet = vrLinesIntersect2D(p1, d1, q1, d2, nullptr, &t1, &t2);
+            const bool meet = LinesMeet(p1, d1, q1, d2, t1, t2);
             const double lo = fStrict ? -0.01 : 0.1;
             const double hi = fStrict ? 1.01 : 0.9;
             if (meet && t1 >= lo && t1 <= hi && t2 >= lo && t2 <= hi) {
