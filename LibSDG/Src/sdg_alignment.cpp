@@ -3,7 +3,7 @@
 // the vertical sectors of fusion atoms in a freshly aligned ring block.
 
 #include "sdg.h"
-#include "sdgAngle.h"
+#include "vrAngle.h"
 
 #include "vrAdj.h"
 #include "vrAlf.h"
@@ -27,7 +27,7 @@ bool IsPnictogen(int e) { return e == 7 || e == 15 || e == 33 || e == 51 || e ==
 
 bool SDG::AAligned(double angle, double step, double tol, double* out)
 {
-    const double a = sdgNormalizeAngle(angle);
+    const double a = vrAngle::Normalize(angle);
     const double s = step * std::numbers::pi / 180.0;
     const double t = tol * std::numbers::pi / 180.0;
     const double r = (a / s - std::trunc(a / s)) * s;
@@ -49,7 +49,7 @@ bool SDG::AAligned(double angle, double step, double tol, double* out)
         *out = a;
         return false;
     }
-    *out = sdgNormalizeAngle(a + delta);
+    *out = vrAngle::Normalize(a + delta);
     return true;
 }
 
@@ -280,8 +280,8 @@ void SDG::MakeFusionSubstituentsVertical(const vrSet& atoms)
         }
         if (p != -1 && m_adj->GetAtchs(p).Count() >= 2 && !inQ && std::fabs(bisector - theta) > std::numbers::pi / 6)
             continue;
-        m_cfs[static_cast<size_t>(a)] = vrSector(sdgNormalizeAngle(theta - std::numbers::pi / 6),
-                                                 sdgNormalizeAngle(theta + std::numbers::pi / 6));
+        m_cfs[static_cast<size_t>(a)] = vrSector(vrAngle::Normalize(theta - std::numbers::pi / 6),
+                                                 vrAngle::Normalize(theta + std::numbers::pi / 6));
         m_cfsDefined[static_cast<size_t>(a)] = true;
     }
 }

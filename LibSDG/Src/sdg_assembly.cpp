@@ -2,8 +2,8 @@
 // their placement round ring, chain and other seeds, and the placement of one atom.
 
 #include "sdg.h"
-#include "sdgAngle.h"
 #include "sdgChainMgr.h"
+#include "vrAngle.h"
 
 #include "qkPeriodicTable.h"
 #include "qkTimer.h"
@@ -28,7 +28,7 @@ constexpr double kPi = std::numbers::pi;
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 constexpr double kDeg = std::numbers::pi / 180.0;
 
-double Reduce(double a) { return sdgNormalizeAngle(a); }
+double Reduce(double a) { return vrAngle::Normalize(a); }
 
 long RoundAway(double v) { return std::lround(v); }
 

@@ -3,8 +3,8 @@
 // neighbours, best first.
 
 #include "sdg.h"
-#include "sdgAngle.h"
 #include "sdgRingGeometry.h"
+#include "vrAngle.h"
 
 #include "vrAdj.h"
 #include "vrAlf.h"
@@ -43,7 +43,7 @@ vrSector Transit_CFS::CFS_ByIndex(int i) const
 {
     const int n = GetSize();
     const std::vector<vrAngle>& theta = GetAngles();
-    const double back = sdgNormalizeAngle(theta[static_cast<size_t>((i - 1 + n) % n)].Value() + kPi);
+    const double back = vrAngle::Normalize(theta[static_cast<size_t>((i - 1 + n) % n)].Value() + kPi);
     const double fwd = theta[static_cast<size_t>(i)].Value();
     return m_cfsSwapped[static_cast<size_t>(i)] ? vrSector(fwd, back) : vrSector(back, fwd);
 }
@@ -235,7 +235,7 @@ void SDG::CCWNeighbs(int atom, int& count, const vrSet* within, std::vector<vrSe
         const double dx = p.x - c.x;
         const double dy = p.y - c.y;
         if (std::fabs(dx) + std::fabs(dy) > close)
-            directions.push_back(sdgNormalizeAngle(std::atan2(dy, dx)));
+            directions.push_back(vrAngle::Normalize(std::atan2(dy, dx)));
     }
     count = static_cast<int>(directions.size());
     std::sort(directions.begin(), directions.end());
@@ -262,9 +262,9 @@ bool SectorCompare::operator()(const vrSector& s1, const vrSector& s2) const
     if (b < a - m_tol || b > a + m_tol)
         return a > b;  // the larger sector first
     const double g =
-        sdgNormalizeAngle(vrSector::Bisector(s1.Start().Value(), s1.End().Value(), vrSector::kCounterclockwise));
+        vrAngle::Normalize(vrSector::Bisector(s1.Start().Value(), s1.End().Value(), vrSector::kCounterclockwise));
     const double l =
-        sdgNormalizeAngle(vrSector::Bisector(s2.Start().Value(), s2.End().Value(), vrSector::kCounterclockwise));
+        vrAngle::Normalize(vrSector::Bisector(s2.Start().Value(), s2.End().Value(), vrSector::kCounterclockwise));
     // Within 0.451026811 rad of an axis.
     const auto axis = [](double x) {
         return x < 0.451026811 || (1.1197695157948966 <= x && x <= 2.0218231377948968) ||

@@ -4,7 +4,7 @@
 #include "sdgChainMgr.h"
 
 #include "sdg.h"
-#include "sdgAngle.h"
+#include "vrAngle.h"
 
 #include "vrAdj.h"
 #include "vrAlf.h"
@@ -103,7 +103,7 @@ ChainTurn sdgChain::GetTurn(int prev, int centre, int next) const
         if (order.back() == next)
             return kTurnLeft;
     }
-    const double d = sdgNormalizeAngle(m_sdg->GetPreexistingAngle(prev, centre) -
+    const double d = vrAngle::Normalize(m_sdg->GetPreexistingAngle(prev, centre) -
                                         m_sdg->GetPreexistingAngle(centre, next) + kTwoPi);
     return d > std::numbers::pi ? kTurnLeft : kTurnRight;
 }

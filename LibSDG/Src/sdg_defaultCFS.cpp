@@ -3,8 +3,8 @@
 // from the gaps between its kept neighbours.
 
 #include "sdg.h"
-#include "sdgAngle.h"
 #include "sdgRingGeometry.h"
+#include "vrAngle.h"
 
 #include "vrAdj.h"
 #include "vrAlf.h"
@@ -70,7 +70,7 @@ void SDG::RD_CalcToughCFS(const vrSet& ringGroup)
                     const int g = x.NextMem(f);
                     double h = AtoA_Angle(f, a);
                     double l = AtoA_Angle(g, a);
-                    const double o = sdgNormalizeAngle(l - h);
+                    const double o = vrAngle::Normalize(l - h);
                     if (o >= vrAngle::kEqualityTolerance && o <= kPi)
                         std::swap(h, l);
                     m_cfsV[ai] = vrSector(h, l);
@@ -170,7 +170,7 @@ void SDG::DefaultFrozenAcyclicSubstituents(const vrSet& atoms, const vrSet& ring
         const vrSet& around = m_alf->AtomsOfAtoms()[m];
         for (int n = around.NextMem(-1); n >= 0; n = around.NextMem(n)) {
             const vrPoint2D p = XY(*m_mol, n);
-            const double angle = sdgNormalizeAngle(std::atan2(p.y - pm.y, p.x - pm.x));
+            const double angle = vrAngle::Normalize(std::atan2(p.y - pm.y, p.x - pm.x));
             if (atoms.IsMem(n))
                 inner.push_back({angle, n});
             else

@@ -4,7 +4,7 @@
 #include "sdgDynaRing.h"
 
 #include "sdg.h"
-#include "sdgAngle.h"
+#include "vrAngle.h"
 
 #include "qkTimer.h"
 #include "vrAdj.h"
@@ -386,7 +386,7 @@ void DynaRing::AnalyzeBondAngle(SystemState& state)
                 desired = (angle[static_cast<size_t>((i + n - 1) % n)] + angle[static_cast<size_t>(i)] +
                            angle[static_cast<size_t>((i + 1) % n)]) /
                     3.0;
-                desired = sdgNormalizeAngle(desired);
+                desired = vrAngle::Normalize(desired);
             }
             RegisterDesiredAngle(state, a, p, q, angle[static_cast<size_t>(i)], desired, 1.0);
         }

@@ -3,9 +3,9 @@
 // the rule that keeps or undoes a trial.
 
 #include "sdg.h"
-#include "sdgAngle.h"
 #include "sdgChainMgr.h"
 #include "sdgFixOverlap.h"
+#include "vrAngle.h"
 
 #include "qkTimer.h"
 #include "vrAdj.h"
@@ -337,7 +337,7 @@ std::vector<int> CFixO::ClockwiseNeighbours(int atom) const
     const vrPoint2D c = At(atom);
     for (int k = 0; k < n.Count(); ++k) {
         const vrPoint2D p = At(n.Atom(k));
-        by.emplace_back(sdgNormalizeAngle(std::atan2(p.y - c.y, p.x - c.x)), n.Atom(k));
+        by.emplace_back(vrAngle::Normalize(std::atan2(p.y - c.y, p.x - c.x)), n.Atom(k));
     }
     // Clockwise: directions falling.
     std::stable_sort(by.begin(), by.end(), [](const auto& l, const auto& r) { return l.first > r.first; });

@@ -2,7 +2,6 @@
 // systems at a spiro atom pushed apart, path atoms bent, the angle at a spiro atom opened.
 
 #include "sdg.h"
-#include "sdgAngle.h"
 #include "sdgChainMgr.h"
 #include "sdgFixOverlap.h"
 
@@ -27,7 +26,7 @@ constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
 double Dir(const vrPoint2D& from, const vrPoint2D& to)
 {
-    return sdgNormalizeAngle(std::atan2(to.y - from.y, to.x - from.x));
+    return vrAngle::Normalize(std::atan2(to.y - from.y, to.x - from.x));
 }
 
 double Positive(double a)

@@ -4,7 +4,6 @@
 // the standard bond length.
 
 #include "sdg.h"
-#include "sdgAngle.h"
 #include "sdgChainMgr.h"
 #include "sdgFixOverlap.h"
 
@@ -26,7 +25,7 @@ constexpr double kDeg = std::numbers::pi / 180.0;
 
 double Dir(const vrPoint2D& from, const vrPoint2D& to)
 {
-    return sdgNormalizeAngle(std::atan2(to.y - from.y, to.x - from.x));
+    return vrAngle::Normalize(std::atan2(to.y - from.y, to.x - from.x));
 }
 
 // The clockwise angle from direction a to direction b, in (0, 2π] (0 within the tolerance).

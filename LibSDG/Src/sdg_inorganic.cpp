@@ -3,7 +3,7 @@
 // of ligands that do not close a ring.
 
 #include "sdg.h"
-#include "sdgAngle.h"
+#include "vrAngle.h"
 
 #include "vrAdj.h"
 #include "vrAlf.h"
@@ -120,7 +120,7 @@ bool SDG::RD_DesignInorganicComplex(int ringBlock)
     for (int c : centroidCentres) {
         vrSector& s = m_cfsV[static_cast<size_t>(c)];
         const double beta =
-            sdgNormalizeAngle(vrSector::Bisector(s.Start().Value(), s.End().Value(), vrSector::kCounterclockwise));
+            vrAngle::Normalize(vrSector::Bisector(s.Start().Value(), s.End().Value(), vrSector::kCounterclockwise));
         s = vrSector(beta, beta);
     }
     return true;

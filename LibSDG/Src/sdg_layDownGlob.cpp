@@ -3,8 +3,8 @@
 // ring atom's sector for two exocyclic substituents; the orientation of a free ring glob.
 
 #include "sdg.h"
-#include "sdgAngle.h"
 #include "sdgChainMgr.h"
+#include "vrAngle.h"
 
 #include "vrAdj.h"
 #include "vrAlf.h"
@@ -32,7 +32,7 @@ int DegreeOf(const vrAdj& adj, int atom) { return adj.GetAtchs(atom).Count(); }
 
 vrSector Turned(const vrSector& s, double theta)
 {
-    return vrSector(sdgNormalizeAngle(s.Start().Value() + theta), sdgNormalizeAngle(s.End().Value() + theta));
+    return vrSector(vrAngle::Normalize(s.Start().Value() + theta), vrAngle::Normalize(s.End().Value() + theta));
 }
 
 }  // namespace
@@ -200,8 +200,8 @@ bool SDG::LayDownGlob(int bond, int a1, int a2, bool)
         double p = 0.0;
         double q = 0.0;
         GetCFSAdjustmentForAtom(k, m_cfs[ki].Size(vrSector::kCounterclockwise), p, q);
-        m_cfs[ki] = vrSector(sdgNormalizeAngle(m_cfs[ki].Start().Value() + p),
-                             sdgNormalizeAngle(m_cfs[ki].End().Value() - q));
+        m_cfs[ki] = vrSector(vrAngle::Normalize(m_cfs[ki].Start().Value() + p),
+                             vrAngle::Normalize(m_cfs[ki].End().Value() - q));
         if (TraceOn())
             vrOut.Format("Placed atom%3d at angle %3d rel. to first atom; X,Y=(%5ld,%5ld)\n", k,
                          RoundHalfAway(polar / kDeg), std::lround(pos.x), std::lround(pos.y));
@@ -212,7 +212,7 @@ bool SDG::LayDownGlob(int bond, int a1, int a2, bool)
         double p = 0.0;
         double q = 0.0;
         GetCFSAdjustmentForAtom(atom, sector.Size(vrSector::kCounterclockwise), p, q);
-        return vrSector(sdgNormalizeAngle(sector.Start().Value() + p), sdgNormalizeAngle(sector.End().Value() - q));
+        return vrSector(vrAngle::Normalize(sector.Start().Value() + p), vrAngle::Normalize(sector.End().Value() - q));
     };
     vrSector at1 = m_cfs[static_cast<size_t>(a1)];
     vrSector::SectorOverlap(Turned(m_cfsV[static_cast<size_t>(a1)], theta), m_cfs[static_cast<size_t>(a1)], at1);

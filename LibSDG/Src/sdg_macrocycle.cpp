@@ -3,8 +3,8 @@
 // corner (or inside, where a bulky substituent at a concave corner needs the room).
 
 #include "sdg.h"
-#include "sdgAngle.h"
 #include "sdgConfigChecker.h"
+#include "vrAngle.h"
 
 #include "qkTimer.h"
 #include "vrAdj.h"
@@ -78,8 +78,8 @@ bool SDG::RD_Macrocycle(int ring, const vrPoint2D& p0, const vrPoint2D& p1, std:
         for (int i = 0; i < n; ++i) {
             const double c = theta[static_cast<size_t>(wrap(i - 1, d))];
             const double out = theta[static_cast<size_t>(wrap(i, d))];
-            double from = sdgNormalizeAngle(c - kPi);
-            double to = sdgNormalizeAngle(out);
+            double from = vrAngle::Normalize(c - kPi);
+            double to = vrAngle::Normalize(out);
             const bool clockwise = std::sin(out - c) < 0;
             if (clockwise)
                 std::swap(from, to);

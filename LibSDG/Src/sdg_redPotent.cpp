@@ -3,7 +3,6 @@
 // are compared throughout.
 
 #include "sdg.h"
-#include "sdgAngle.h"
 
 #include "vrAdj.h"
 #include "vrAlf.h"
@@ -85,20 +84,6 @@ std::vector<int> SortByX(const std::vector<vrPoint2D>& pts, const vrSet& set)
 }
 
 const vrPoint2D& At(const std::vector<vrPoint2D>& pts, int atom) { return pts[static_cast<size_t>(atom)]; }
-
-// vrLinesIntersect2D's parameters, the same operations in the same order, inlined: the bond
-// potential asks for it once per pair of bonds that come near.
-[[gnu::always_inline]] inline bool LinesMeet(const vrPoint2D& p, const vrPoint2D& d, const vrPoint2D& q,
-                                             const vrPoint2D& e, double& t, double& u)
-{
-    const double c = d.x * e.y - d.y * e.x;
-    if (std::fabs(c) < 1e-7)
-        return false;
-    const vrPoint2D qp(q.x - p.x, q.y - p.y);
-    t = (qp.x * e.y - qp.y * e.x) / c;
-    u = (qp.x * d.y - qp.y * d.x) / c;
-    return true;
-}
 
 // A bond's ends and the box round them in one drawing.
 struct BondSpan {
@@ -525,8 +510,8 @@ double SDG::Potential_BB(const vrSet& bonds1, const std::vector<vrPoint2D>& pts1
                 const double uv = ux * vx + uy * vy;
                 if (uu > 0.0 && vv > 0.0 && uu < 1e150 && vv < 1e150 && (uv <= 0.0 || uv * uv <= 0.81 * uu * vv))
                     continue;
-                const double dir1 = sdgNormalizeAngle(std::atan2(At(pts1, other1).y - o.y, At(pts1, other1).x - o.x));
-                const double dir2 = sdgNormalizeAngle(std::atan2(At(pts2, other2).y - o.y, At(pts2, other2).x - o.x));
+                const double dir1 = vrAngle::Normalize(std::atan2(At(pts1, other1).y - o.y, At(pts1, other1).x - o.x));
+                const double dir2 = vrAngle::Normalize(std::atan2(At(pts2, other2).y - o.y, At(pts2, other2).x - o.x));
                 const double s = vrAngle::Separation(dir1, dir2).Value();
                 if (s < k20Degrees) {
                     double p = 1.0 / (Sq(s / k40Degrees) + kOneOver75);
@@ -539,7 +524,7 @@ double SDG::Potential_BB(const vrSet& bonds1, const std::vector<vrPoint2D>& pts1
 
             double t1 = 0.0;
             double t2 = 0.0;
-            const bool meet = LinesMeet(p1, d1, q1, d2, t1, t2);
+            const bool meet = vrLinesIntersect2D(p1, d1, q1, d2, nullptr, &t1, &t2);
             const double lo = fStrict ? -0.01 : 0.1;
             const double hi = fStrict ? 1.01 : 0.9;
             if (meet && t1 >= lo && t1 <= hi && t2 >= lo && t2 <= hi) {

@@ -4,8 +4,8 @@
 // polygons between two placed atoms, ring junctions and the laying of a ring's missing atoms.
 
 #include "sdg.h"
-#include "sdgAngle.h"
 #include "sdgRingGeometry.h"
+#include "vrAngle.h"
 
 #include "vrAdj.h"
 #include "vrAlf.h"
@@ -36,7 +36,7 @@ public:
 
 double Direction(const vrPoint2D& from, const vrPoint2D& to)
 {
-    return sdgNormalizeAngle(std::atan2(to.y - from.y, to.x - from.x));
+    return vrAngle::Normalize(std::atan2(to.y - from.y, to.x - from.x));
 }
 
 bool IsDegenerate(const vrSector& s)
@@ -48,9 +48,9 @@ bool IsDegenerate(const vrSector& s)
 // The direction lies on the counter-clockwise sweep from `from` to `to`.
 bool InSweep(double direction, double from, double to)
 {
-    direction = sdgNormalizeAngle(direction);
-    from = sdgNormalizeAngle(from);
-    to = sdgNormalizeAngle(to);
+    direction = vrAngle::Normalize(direction);
+    from = vrAngle::Normalize(from);
+    to = vrAngle::Normalize(to);
     if (from <= to)
         return direction >= from && direction <= to;
     return direction >= from || direction <= to;
@@ -225,7 +225,7 @@ void SDG::RD_MakeSimpleCore(int ring)
             const double beta =
                 vrSector::Bisector(m_cfsV[ai].Start().Value(), m_cfsV[ai].End().Value(), vrSector::kCounterclockwise);
             m_vxy[gi] = vrPoint2D(m_vxy[ai].x + d * std::cos(beta), m_vxy[ai].y + d * std::sin(beta));
-            const double back = sdgNormalizeAngle(beta + kPi);
+            const double back = vrAngle::Normalize(beta + kPi);
             m_cfsV[gi] = vrSector(back, back);
             m_cfsVDefined[gi] = true;
             m_asDesignedRDU.SetMem(g);
@@ -292,7 +292,7 @@ void SDG::RD_AttachSimpleRing(int ring)
                 x.SetMem(a2, false);
                 if (x.Count() != 1)
                     continue;
-                const double turn = sdgNormalizeAngle(AtoA_AngleV(a1, x.NextMem(-1)) - theta);
+                const double turn = vrAngle::Normalize(AtoA_AngleV(a1, x.NextMem(-1)) - theta);
                 side = turn < kPi ? 1 : 2;
                 break;
             }
@@ -323,7 +323,7 @@ void SDG::RD_AttachSimpleRing(int ring)
         const size_t ai = static_cast<size_t>(atom);
         m_vxy[ai] = vrPoint2D(m_vxy[static_cast<size_t>(from)].x + d * std::cos(dir),
                               m_vxy[static_cast<size_t>(from)].y + d * std::sin(dir));
-        const double back = sdgNormalizeAngle(dir - kPi);
+        const double back = vrAngle::Normalize(dir - kPi);
         m_cfsV[ai] = vrSector(back, back);
         m_cfsVDefined[ai] = true;
         m_asDesignedRDU.SetMem(atom);
@@ -338,12 +338,12 @@ void SDG::RD_AttachSimpleRing(int ring)
             const vrSector& s = cfs(j);
             const double size = s.Size(vrSector::kCounterclockwise);
             const double dir =
-                sdgNormalizeAngle(size >= 0.8377580409572782 ? s.End().Value() - 0.4188790204786391
+                vrAngle::Normalize(size >= 0.8377580409572782 ? s.End().Value() - 0.4188790204786391
                                                               : vrSector::Bisector(s.Start().Value(), s.End().Value(),
                                                                                    vrSector::kCounterclockwise));
             place(j, p, dir);
             cfs(j) = vrSector(
-                sdgNormalizeAngle(vrSector::Bisector(s.Start().Value(), s.End().Value(), vrSector::kCounterclockwise)),
+                vrAngle::Normalize(vrSector::Bisector(s.Start().Value(), s.End().Value(), vrSector::kCounterclockwise)),
                 s.End().Value());
             --count;
             j = p;
@@ -364,12 +364,12 @@ void SDG::RD_AttachSimpleRing(int ring)
             const vrSector& s = cfs(m);
             const double size = s.Size(vrSector::kCounterclockwise);
             const double dir =
-                sdgNormalizeAngle(size >= 0.8377580409572782 ? s.Start().Value() + 0.4188790204786391
+                vrAngle::Normalize(size >= 0.8377580409572782 ? s.Start().Value() + 0.4188790204786391
                                                               : vrSector::Bisector(s.Start().Value(), s.End().Value(),
                                                                                    vrSector::kCounterclockwise));
             place(m, p, dir);
             cfs(m) = vrSector(s.Start().Value(),
-                              sdgNormalizeAngle(
+                              vrAngle::Normalize(
                                   vrSector::Bisector(s.Start().Value(), s.End().Value(), vrSector::kCounterclockwise)));
             --count;
             m = p;
@@ -404,7 +404,7 @@ void SDG::RD_PerfectPolygon(int ring, const vrPoint2D& p0, const vrPoint2D& p1, 
         points[static_cast<size_t>(i)] =
             vrPoint2D(centre.x + radius * std::cos(phi), centre.y + radius * std::sin(phi));
         if (sectors)
-            sectors[i] = vrSector(sdgNormalizeAngle(phi - (e + kPi) / 2.0), sdgNormalizeAngle(phi + (e + kPi) / 2.0));
+            sectors[i] = vrSector(vrAngle::Normalize(phi - (e + kPi) / 2.0), vrAngle::Normalize(phi + (e + kPi) / 2.0));
         phi = sense == qk::CW_Clockwise ? phi - e : phi + e;
     }
     // The two given points exactly, not their round trip through the centre.
@@ -572,7 +572,7 @@ bool SDG::LayArc(const vrPoint2D& p0, const vrPoint2D& p1, int n, double rho, do
     double delta = alpha + kPi;
     while (delta < 0)
         delta += kTwoPi;
-    delta = sdgNormalizeAngle(delta);
+    delta = vrAngle::Normalize(delta);
     points[0] = p0;
     points[1] = p1;
     points[2] = vrPoint2D(p1.x + rho * std::cos(thetaFirst), p1.y + rho * std::sin(thetaFirst));

@@ -2,8 +2,8 @@
 // directions, saved coordinates, rotations and transforms with their CFS, mirror lines.
 
 #include "sdg.h"
-#include "sdgAngle.h"
 #include "sdgChainMgr.h"
+#include "vrAngle.h"
 
 #include "qkCodeNamesMap.h"
 #include "qkTimer.h"
@@ -61,7 +61,7 @@ const qk::qkCodeNamesData<unsigned int> sdgModeValuesData[] = {
     {0, nullptr},
 };
 
-double Direction(double dx, double dy) { return sdgNormalizeAngle(std::atan2(dy, dx)); }
+double Direction(double dx, double dy) { return vrAngle::Normalize(std::atan2(dy, dx)); }
 
 vrPoint2D XY(const vrMolecule& mol, int atom)
 {
@@ -189,7 +189,7 @@ double SDG::GetPreexistingAngle(int a, int b, int bond) const
     if (bond < 0 || static_cast<size_t>(bond) >= m_preexistingAngle.size())
         return 0.0;
     const double angle = m_preexistingAngle[static_cast<size_t>(bond)];
-    return a >= b ? sdgNormalizeAngle(angle + std::numbers::pi) : angle;
+    return a >= b ? vrAngle::Normalize(angle + std::numbers::pi) : angle;
 }
 
 void SDG::SetPreexistingAngle(int bond)

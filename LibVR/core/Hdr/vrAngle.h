@@ -4,6 +4,8 @@
 // the region swept counterclockwise from its start to its end; a sector whose start and end
 // coincide is a full turn.
 
+#include <numbers>
+
 class vrAngle {
 public:
     // 0.01 degree in radians.
@@ -16,8 +18,20 @@ public:
     }
     constexpr double Value() const { return m_angle; }
 
-    // The angle brought into 0 .. 2π.
-    static double Normalize(double radians);
+    // The angle brought into 0 .. 2π. Inline for the common cases (already there, or less than
+    // one turn below), which come out exactly as the general road gives them: layouts bring
+    // hundreds of directions per molecule through here.
+    static double Normalize(double radians)
+    {
+        constexpr double kTwoPi = 2.0 * std::numbers::pi;
+        if (radians >= 0.0 && radians < kTwoPi)
+            return radians;
+        if (radians < 0.0 && radians > -kTwoPi) {
+            const double a = radians + kTwoPi;
+            return a >= kTwoPi ? a - kTwoPi : a;
+        }
+        return NormalizeFar(radians);
+    }
 
     // Equal within the tolerance, also across 0; with allowOpposite, opposite directions count
     // as equal too.
@@ -31,6 +45,8 @@ public:
     vrAngle& Reflect(double axis);
 
 private:
+    static double NormalizeFar(double radians);
+
     double m_angle = 0.0;
 };
 

@@ -10,6 +10,7 @@
 #include "vrPoint2D.h"
 #include "vrPoint3D.h"
 
+#include <cmath>
 #include <vector>
 
 class vrMolecule;
@@ -44,8 +45,24 @@ double vrAtan2(double y, double x, bool* noDirection = nullptr);
 
 // The lines P + t·D and Q + u·E. False when they are parallel (cross product below 1e-7), the
 // outputs then untouched; otherwise the crossing and both parameters. Outputs may be null.
-bool vrLinesIntersect2D(const vrPoint2D& p, const vrPoint2D& d, const vrPoint2D& q, const vrPoint2D& e,
-                        vrPoint2D* crossing, double* t, double* u);
+// Inline: the layout's overlap potential asks it for every pair of bonds that come near.
+inline bool vrLinesIntersect2D(const vrPoint2D& p, const vrPoint2D& d, const vrPoint2D& q, const vrPoint2D& e,
+                               vrPoint2D* crossing, double* t, double* u)
+{
+    const double c = d.x * e.y - d.y * e.x;
+    if (std::fabs(c) < 1e-7)
+        return false;
+    const vrPoint2D qp(q.x - p.x, q.y - p.y);
+    const double tt = (qp.x * e.y - qp.y * e.x) / c;
+    const double uu = (qp.x * d.y - qp.y * d.x) / c;
+    if (crossing)
+        *crossing = vrPoint2D(p.x + tt * d.x, p.y + tt * d.y);
+    if (t)
+        *t = tt;
+    if (u)
+        *u = uu;
+    return true;
+}
 
 // The segments from P along D and from Q along E cross, each parameter within -τ .. 1 + τ.
 bool vrSegmentsIntersect(const vrPoint2D& p, const vrPoint2D& d, const vrPoint2D& q, const vrPoint2D& e,

@@ -16,7 +16,7 @@ double Sweep(double difference) { return difference < 0.0 ? difference + kTwoPi 
 
 const double vrAngle::kEqualityTolerance = 0.01 * std::numbers::pi / 180.0;
 
-double vrAngle::Normalize(double radians)
+double vrAngle::NormalizeFar(double radians)
 {
     // fmod rather than repeated steps of 2π, so that a huge or infinite value cannot keep the
     // loop turning.

@@ -13,8 +13,6 @@ namespace {
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 constexpr double kNoLength = 1e-10;
 
-double Cross2D(const vrPoint2D& a, const vrPoint2D& b) { return a.x * b.y - a.y * b.x; }
-
 // acos that rounding cannot push out of its domain.
 double SafeAcos(double c) { return std::acos(c > 1.0 ? 1.0 : (c < -1.0 ? -1.0 : c)); }
 
@@ -78,24 +76,6 @@ double vrAtan2(double y, double x, bool* noDirection)
     if (noDirection)
         *noDirection = true;
     return 0.0;
-}
-
-bool vrLinesIntersect2D(const vrPoint2D& p, const vrPoint2D& d, const vrPoint2D& q, const vrPoint2D& e,
-                        vrPoint2D* crossing, double* t, double* u)
-{
-    const double c = Cross2D(d, e);
-    if (std::fabs(c) < 1e-7)
-        return false;
-    const vrPoint2D qp(q.x - p.x, q.y - p.y);
-    const double tt = Cross2D(qp, e) / c;
-    const double uu = Cross2D(qp, d) / c;
-    if (crossing)
-        *crossing = vrPoint2D(p.x + tt * d.x, p.y + tt * d.y);
-    if (t)
-        *t = tt;
-    if (u)
-        *u = uu;
-    return true;
 }
 
 bool vrSegmentsIntersect(const vrPoint2D& p, const vrPoint2D& d, const vrPoint2D& q, const vrPoint2D& e,

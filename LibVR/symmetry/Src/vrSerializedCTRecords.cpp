@@ -137,7 +137,7 @@ bool cSerCtiOut::MI_AtomsHCountCanBeOmitted(const vrMolecule& mol, int index) co
 }
 
 [[gnu::always_inline]] inline bool cSerCtiOut::HCountCanBeOmitted(const vrMolecule& mol, int index,
-                                                                 const vrAtom& atom) const
+                                                                  const vrAtom& atom) const
 {
     const AtomFacts& facts = FactsOf(mol);
     const vrVal& val = *facts.val;
@@ -417,8 +417,8 @@ void cSerCtiOut::MI_WriteAtom(const FromMol& fromMol, vrStreamPacker& packer, in
 }
 
 [[gnu::always_inline]] inline void cSerCtiOut::WriteAtomRecord(const FromMol& fromMol, vrStreamPacker& packer,
-                                                                int index, bool allFeatureless,
-                                                                const vrPathThroughStructure& path)
+                                                               int index, bool allFeatureless,
+                                                               const vrPathThroughStructure& path)
 {
     const vrMolecule& mol = fromMol.GetMolecule();
     const vrAtom& atom = *mol.GetAtom(index);
