@@ -238,6 +238,8 @@ private:
     Scratch& m_scratch;
     const std::vector<unsigned char>& m_bondCodes;
     bool m_timedOut = false;
+    // The touched classes before a pass, kept here so that each pass does not make a set.
+    vrSet m_keptTouched{0};
 };
 
 // Statistics of refinement: the current perception's value and a running total.

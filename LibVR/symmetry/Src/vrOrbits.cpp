@@ -1026,10 +1026,12 @@ bool vrIterativePartition::ExecuteToCompletion(PassType type)
                 m_timedOut = true;
                 return false;
             }
-            const vrSet kept = m_orbits.TouchedHandles();
+            // Only a pass from the touched classes needs them back when it splits nothing.
+            if (touchedOnly)
+                m_keptTouched = m_orbits.TouchedHandles();
             if (!Execute_OneSoftPass(touchedOnly, exact)) {
                 if (touchedOnly)
-                    m_orbits.TouchedHandles() = kept;
+                    m_orbits.TouchedHandles() = m_keptTouched;
                 if (!m_orbits.ApplyColor(m_mol))
                     break;
             }

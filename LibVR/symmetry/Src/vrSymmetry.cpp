@@ -1652,13 +1652,18 @@ void vrSymm_Imp::ComposeClasses()
         for (int a = members.NextMem(-1); a >= 0; a = members.NextMem(a))
             m_atomClassNumbers[static_cast<size_t>(a)] = number;
     };
-    for (const auto& [lowest, orbit] : classes) {
-        const int handle = m_partition.GetHandle(orbit);
+    // The classes of the partition are laid out at once and filled in place: no set is made
+    // and copied per class.
+    m_atomClasses.Resize(static_cast<int>(classes.size()), m_numAtoms, true);
+    for (size_t c = 0; c < classes.size(); ++c) {
+        const int handle = m_partition.GetHandle(classes[c].second);
         const int* const cell = m_partition.CellBegin(handle);
-        vrSet members(m_numAtoms);
-        for (int i = 0; i < m_partition.CellSize(handle); ++i)
+        vrSet& members = m_atomClasses[static_cast<int>(c)];
+        for (int i = 0; i < m_partition.CellSize(handle); ++i) {
             members.SetMem(cell[i]);
-        addAtomClass(members);
+            m_allEquivalentAtoms.SetMem(cell[i]);
+            m_atomClassNumbers[static_cast<size_t>(cell[i])] = static_cast<int>(c);
+        }
     }
 
     const vrAdj& adj = *m_mol.GetAdjInfo();
@@ -1733,15 +1738,30 @@ void vrSymm_Imp::ComposeClasses()
         for (int b = members.NextMem(-1); b >= 0; b = members.NextMem(b))
             m_bondClassNumbers[static_cast<size_t>(b)] = number;
     };
+    // Runs of two or more equal records are the classes, laid out at once and filled in place.
+    int runs = 0;
+    for (size_t i = 0; i < records.size();) {
+        size_t j = i + 1;
+        while (j < records.size() && records[j].first == records[i].first)
+            ++j;
+        runs += j - i >= 2;
+        i = j;
+    }
+    m_bondClasses.Resize(runs, m_numBonds, true);
+    int number = 0;
     for (size_t i = 0; i < records.size();) {
         size_t j = i + 1;
         while (j < records.size() && records[j].first == records[i].first)
             ++j;
         if (j - i >= 2) {
-            vrSet members(m_numBonds);
-            for (size_t k = i; k < j; ++k)
-                members.SetMem(records[k].second);
-            addBondClass(members);
+            vrSet& members = m_bondClasses[number];
+            for (size_t k = i; k < j; ++k) {
+                const int b = records[k].second;
+                members.SetMem(b);
+                m_allEquivalentBonds.SetMem(b);
+                m_bondClassNumbers[static_cast<size_t>(b)] = number;
+            }
+            ++number;
         }
         i = j;
     }
