@@ -175,6 +175,12 @@ public:
         const Span& span = m_spans[static_cast<size_t>(atom)];
         return List{m_buffer.data() + span.offset, span.count};
     }
+    // The same for an atom known to be of the molecule the pool was built for.
+    List RipplesOf(int atom) const
+    {
+        const Span& span = m_spans[static_cast<size_t>(atom)];
+        return List{m_buffer.data() + span.offset, span.count};
+    }
     bool BondSubsetHoldsAllAttached() const { return m_bondSubsetComplete; }
 
 private:

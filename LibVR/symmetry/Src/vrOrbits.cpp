@@ -383,24 +383,29 @@ int vrOrbits::PartitionFromSingletons(const vrMolecule& mol, bool touchedOnly,
 {
     if (sources)
         sources->clear();
-    thread_local std::vector<int> candidates;
-    candidates.clear();
-    if (touchedOnly) {
-        for (int h = m_touched.NextMem(-1); h >= 0 && h < m_count; h = m_touched.NextMem(h))
-            candidates.push_back(GetPosition(h));
-        std::sort(candidates.begin(), candidates.end());
-    } else {
-        for (int p = 0; p < m_count; ++p)
-            candidates.push_back(p);
-    }
-    // First in, first out; the vector keeps its capacity between calls.
+    // First in, first out; the vector keeps its capacity between calls. It starts with the
+    // unspent atoms standing alone among the candidate classes, in class order.
     thread_local std::vector<int> queue;
     queue.clear();
-    for (int p : candidates) {
-        const int h = GetHandle(p);
-        if (CellSize(h) == 1 && !m_spentSingletons.IsMem(CellBegin(h)[0]))
-            queue.push_back(CellBegin(h)[0]);
+    if (touchedOnly) {
+        // Only the touched classes that stand alone are ordered: (position, atom) in one word.
+        thread_local std::vector<uint64_t> alone;
+        alone.clear();
+        for (int h = m_touched.NextMem(-1); h >= 0 && h < m_count; h = m_touched.NextMem(h))
+            if (CellSize(h) == 1 && !m_spentSingletons.IsMem(CellBegin(h)[0]))
+                alone.push_back((static_cast<uint64_t>(GetPosition(h)) << 32) | static_cast<uint32_t>(CellBegin(h)[0]));
+        std::sort(alone.begin(), alone.end());
+        for (const uint64_t x : alone)
+            queue.push_back(static_cast<int>(x & 0xFFFFFFFFu));
+    } else {
+        for (int p = 0; p < m_count; ++p) {
+            const int h = GetHandle(p);
+            if (CellSize(h) == 1 && !m_spentSingletons.IsMem(CellBegin(h)[0]))
+                queue.push_back(CellBegin(h)[0]);
+        }
     }
+    if (queue.empty())
+        return 0;
     const vrAdj& adj = *mol.GetAdjInfo();
     const int na = mol.GetNA();
     int splits = 0;
@@ -854,18 +859,19 @@ bool vrIterativePartition::PartitionFromSingletons(bool touchedOnly)
 
 bool vrIterativePartition::Execute_OneSoftPass(bool touchedOnly, bool& exact)
 {
+    // The sending classes' positions, in order; a pass from every class walks the positions
+    // without a list.
     thread_local std::vector<int> sources;
     sources.clear();
+    const int numOrbits = m_orbits.NumOrbits();
     if (touchedOnly) {
         const vrSet& touched = m_orbits.TouchedHandles();
-        for (int h = touched.NextMem(-1); h >= 0 && h < m_orbits.NumOrbits(); h = touched.NextMem(h))
+        for (int h = touched.NextMem(-1); h >= 0 && h < numOrbits; h = touched.NextMem(h))
             sources.push_back(m_orbits.GetPosition(h));
         std::sort(sources.begin(), sources.end());
-    } else {
-        for (int p = 0; p < m_orbits.NumOrbits(); ++p)
-            sources.push_back(p);
     }
-    exact = sources.size() <= 256;
+    const size_t numSources = touchedOnly ? sources.size() : static_cast<size_t>(numOrbits);
+    exact = numSources <= 256;
     if (m_orbits.IsDiscrete())
         return false;
     ++gvrSym_numPasses_soft.current;
@@ -899,14 +905,16 @@ bool vrIterativePartition::Execute_OneSoftPass(bool touchedOnly, bool& exact)
     // Counted here and added once: the global counter, of the medleys' own type, could not stay
     // in a register across the medley writes.
     uint64_t rippleOps = 0;
-    uint64_t k = 0;
-    for (int p : sources) {
+    const int* const positions = sources.data();
+    for (size_t k = 0; k < numSources; ++k) {
+        const int p = touchedOnly ? positions[k] : static_cast<int>(k);
         const int handle = m_orbits.GetHandle(p);
         const int* const cell = m_orbits.CellBegin(handle);
         const int size = m_orbits.CellSize(handle);
         const uint64_t classPart = (k % 256) << 4;
         for (int i = 0; i < size; ++i) {
-            const vrRipplePool::List list = m_ripples.GetRipples(cell[i]);
+            // Class members are atoms of the molecule, each with a list.
+            const vrRipplePool::List list = m_ripples.RipplesOf(cell[i]);
             rippleOps += list.size();
             for (const vrRipplePool::Ripple& r : list) {
                 // A negative atom reads as a large one.
@@ -943,7 +951,6 @@ bool vrIterativePartition::Execute_OneSoftPass(bool touchedOnly, bool& exact)
                 word = ((low | (e << (12 * slot)) | high) & kEntries) | (static_cast<uint64_t>(n + 1) << kCountShift);
             }
         }
-        ++k;
     }
     gvrSym_numRippleOps_soft.current += rippleOps;
     const int before = m_orbits.NumOrbits();
