@@ -433,7 +433,10 @@ int vrOrbits::PartitionFromSingletons(const vrMolecule& mol, bool touchedOnly,
             if (m_spentSingletons.IsMem(n) || (!m_allBonds && !m_bonds.IsMem(b)))
                 continue;
             const int handle = m_atomToHandle[static_cast<size_t>(n)];
-            if (handle < 0)
+            // A neighbour standing alone has nothing to split off: its group would be passed
+            // over below (splits of other groups only shrink classes), and groups sort by
+            // (handle, code) whatever else is among them.
+            if (handle < 0 || CellSize(handle) <= 1)
                 continue;
             const unsigned char code =
                 static_cast<size_t>(b) < bondCodes.size() ? bondCodes[static_cast<size_t>(b)] : 0;
