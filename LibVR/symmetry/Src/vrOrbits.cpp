@@ -957,15 +957,15 @@ bool vrIterativePartition::Execute_OneSoftPass(bool touchedOnly, bool& exact)
     }
     gvrSym_numRippleOps_soft.current += rippleOps;
     const int before = m_orbits.NumOrbits();
-    // The classes of the reached atoms, atoms standing alone for good left out.
-    const vrSet& spent = m_orbits.SpentSingletons();
+    // The classes of the reached atoms that could split: a class of one member (atoms standing
+    // alone for good among them) is passed over by the repartition, so it is not listed.
     vrSet handles(std::max(before, 1));
     for (size_t i = 0; i < numReached; ++i) {
         const int a = hit[i];
         // The counts leave before the medleys are compared.
         words[static_cast<size_t>(a)] &= kEntries;
-        if (!spent.IsMem(a) && m_orbits.GetAtomHandle(a) >= 0)
-            handles.SetMem(m_orbits.GetAtomHandle(a));
+        if (const int h = m_orbits.GetAtomHandle(a); h >= 0 && m_orbits.CellSize(h) >= 2)
+            handles.SetMem(h);
     }
     m_orbits.RepartitionFromMedleys_Soft(medleys, &handles);
     return m_orbits.NumOrbits() > before;
