@@ -713,6 +713,29 @@ void vrRipplePool::Construct(const vrMolecule& mol, const std::vector<unsigned c
         offset += span.room;
         if (!m_atoms.IsMem(a) || (leaveOut && leaveOut->IsMem(a)))
             continue;
+        const auto code = [&](int b) {
+            return static_cast<size_t>(b) < bondCodes.size() ? bondCodes[static_cast<size_t>(b)] : uint8_t(0);
+        };
+        // Attachments usually come in increasing bond order already: then they are written as
+        // they are read, without the sort.
+        {
+            Ripple* out = Begin(a);
+            int n = 0;
+            int last = -1;
+            bool inOrder = true;
+            for (int k = 0; k < at.Count() && inOrder; ++k) {
+                const int b = at.Bond(k);
+                if (bonds && !bonds->IsMem(b))
+                    continue;
+                inOrder = b > last;
+                last = b;
+                out[n++] = Ripple{at.Atom(k), code(b)};
+            }
+            if (inOrder) {
+                span.count = static_cast<uint32_t>(n);
+                continue;
+            }
+        }
         Attachment* list = attached;
         if (at.Count() > 64) {
             many.resize(static_cast<size_t>(at.Count()));
@@ -740,8 +763,7 @@ void vrRipplePool::Construct(const vrMolecule& mol, const std::vector<unsigned c
         Ripple* out = Begin(a);
         for (int k = 0; k < n; ++k) {
             const auto [b, nbr] = list[k];
-            out[k] =
-                Ripple{nbr, static_cast<size_t>(b) < bondCodes.size() ? bondCodes[static_cast<size_t>(b)] : uint8_t(0)};
+            out[k] = Ripple{nbr, code(b)};
         }
         span.count = static_cast<uint32_t>(n);
     }
