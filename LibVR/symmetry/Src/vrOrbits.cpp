@@ -120,11 +120,10 @@ void vrOrbits::CreateOrbitsFromAtomCodes(const std::vector<unsigned long>& codes
     if (m_atoms.IsEmpty())
         return;
     // Scratch kept between calls.
+    // Only the class's atoms (the subset's) are read, so only theirs are written.
     thread_local std::vector<uint64_t> medleys;
-    medleys.assign(m_atomToHandle.size(), 0);
-    for (int a = m_atoms.NextMem(-1); a >= 0; a = m_atoms.NextMem(a))
-        if (static_cast<size_t>(a) < codes.size())
-            medleys[static_cast<size_t>(a)] = static_cast<uint32_t>(codes[static_cast<size_t>(a)]);
+    if (medleys.size() < m_atomToHandle.size())
+        medleys.resize(m_atomToHandle.size());
     // One class of every atom: sorting (code, atom) pairs as one word each gives the order the
     // general repartition reaches (codes increasing, atoms in order within a code) with less work.
     thread_local std::vector<uint64_t> keyed;
@@ -132,8 +131,12 @@ void vrOrbits::CreateOrbitsFromAtomCodes(const std::vector<unsigned long>& codes
     const int* const cell = CellBegin(0);
     const int size = CellSize(0);
     keyed.resize(static_cast<size_t>(size));
-    for (int i = 0; i < size; ++i)
-        keyed[static_cast<size_t>(i)] = (medleys[static_cast<size_t>(cell[i])] << 32) | static_cast<uint32_t>(cell[i]);
+    for (int i = 0; i < size; ++i) {
+        const size_t a = static_cast<size_t>(cell[i]);
+        const uint64_t code = a < codes.size() ? static_cast<uint32_t>(codes[a]) : 0;
+        medleys[a] = code;
+        keyed[static_cast<size_t>(i)] = (code << 32) | static_cast<uint32_t>(cell[i]);
+    }
     std::sort(keyed.begin(), keyed.end());
     members.resize(static_cast<size_t>(size));
     for (int i = 0; i < size; ++i)

@@ -34,6 +34,20 @@
 
 namespace {
 
+// Calls f for each member in increasing order; a set holding every index below its size
+// (usually the reduced structure) is walked without the bit search.
+template <class F>
+void ForEachMember(const vrSet& set, F f)
+{
+    if (set.Count() == set.Size()) {
+        for (int i = 0; i < set.Size(); ++i)
+            f(i);
+        return;
+    }
+    for (int i = set.NextMem(-1); i >= 0; i = set.NextMem(i))
+        f(i);
+}
+
 // Symmetry bond codes: dative and "any bond type" 5, delocalized (or smeared by a tautomeric
 // region) 4, any or unusual order 3, else the order + 4.
 // `alternating` is the molecule's set of cyclically alternating bonds, fetched on first need
@@ -1704,9 +1718,10 @@ void vrSymm_Imp::ComposeClasses()
         }
     }
     int next = m_atomClasses.Count();
-    for (int a = m_reducedAtoms.NextMem(-1); a >= 0; a = m_reducedAtoms.NextMem(a))
+    ForEachMember(m_reducedAtoms, [&](int a) {
         if (m_atomClassNumbers[static_cast<size_t>(a)] < 0)
             m_atomClassNumbers[static_cast<size_t>(a)] = next++;
+    });
     for (int h = removedH.NextMem(-1); h >= 0; h = removedH.NextMem(h))
         if (m_atomClassNumbers[static_cast<size_t>(h)] < 0 && !m_singleRemovedHydrogens.IsMem(h))
             m_atomClassNumbers[static_cast<size_t>(h)] = next++;
@@ -1717,19 +1732,18 @@ void vrSymm_Imp::ComposeClasses()
     const std::vector<unsigned> ringCodes = m_allEquivalentAtoms.IsEmpty()
         ? std::vector<unsigned>()
         : vrComputeRingMembershipCodes_Bonds(m_mol, m_noSubset ? nullptr : &m_bondSubset);
-    for (int b = m_allEquivalentAtoms.IsEmpty() ? -1 : m_reducedBonds.NextMem(-1); b >= 0;
-         b = m_reducedBonds.NextMem(b)) {
+    ForEachMember(m_allEquivalentAtoms.IsEmpty() ? vrSet::kNullSet : m_reducedBonds, [&](int b) {
         const vrBond* bond = m_mol.GetBond(b);
         const int a1 = bond->GetAtom1(), a2 = bond->GetAtom2();
         if (!m_allEquivalentAtoms.IsMem(a1) && !m_allEquivalentAtoms.IsMem(a2))
-            continue;
+            return;
         const uint32_t c1 = static_cast<uint32_t>(m_atomClassNumbers[static_cast<size_t>(a1)]);
         const uint32_t c2 = static_cast<uint32_t>(m_atomClassNumbers[static_cast<size_t>(a2)]);
         const uint32_t ripples = static_cast<uint32_t>(m_ripples.GetBondCodeByAtom(a1, a2)) +
             static_cast<uint32_t>(m_ripples.GetBondCodeByAtom(a2, a1));
         records.push_back(
             {ByteOrderedRecord(std::max(c1, c2), std::min(c1, c2), ripples, ringCodes[static_cast<size_t>(b)]), b});
-    }
+    });
     std::sort(records.begin(), records.end());
     auto addBondClass = [&](const vrSet& members) {
         const int number = m_bondClasses.Count();
@@ -1780,9 +1794,10 @@ void vrSymm_Imp::ComposeClasses()
             ++nextBond;
         }
     }
-    for (int b = m_reducedBonds.NextMem(-1); b >= 0; b = m_reducedBonds.NextMem(b))
+    ForEachMember(m_reducedBonds, [&](int b) {
         if (m_bondClassNumbers[static_cast<size_t>(b)] < 0)
             m_bondClassNumbers[static_cast<size_t>(b)] = nextBond++;
+    });
     if (!removedH.IsEmpty()) {
         const vrSet hydrogens = (removedH & m_atomSubset) - m_singleRemovedHydrogens;
         const vrSet bonds = m_mol.Alpha_AB(hydrogens);
