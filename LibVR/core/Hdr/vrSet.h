@@ -156,6 +156,19 @@ public:
                 return (w << 5) + std::countr_zero(m_words[w]);
         return -1;
     }
+    // Calls f with each member in increasing order; a set holding every index below its size
+    // is walked by counting, without the bit search.
+    template <class F>
+    void ForEachMember(F&& f) const
+    {
+        if (Count() == m_size) {
+            for (int i = 0; i < m_size; ++i)
+                f(i);
+            return;
+        }
+        for (int i = NextMem(-1); i >= 0; i = NextMem(i))
+            f(i);
+    }
     int PrevMem(int i) const;
     int LastMem() const;
     int FirstClearMem(int i) const;

@@ -102,10 +102,10 @@ void vrOrbits::PlaceAllAtomsInOneOrbit()
     m_count = 1;
     m_cellAtoms.resize(static_cast<size_t>(m_atoms.Count()));
     size_t k = 0;
-    for (int a = m_atoms.NextMem(-1); a >= 0; a = m_atoms.NextMem(a)) {
+    m_atoms.ForEachMember([&](int a) {
         m_atomToHandle[static_cast<size_t>(a)] = 0;
         m_cellAtoms[k++] = a;
-    }
+    });
     m_cells.push_back(Cell{0, static_cast<int>(k)});
 }
 

@@ -34,20 +34,6 @@
 
 namespace {
 
-// Calls f for each member in increasing order; a set holding every index below its size
-// (usually the reduced structure) is walked without the bit search.
-template <class F>
-void ForEachMember(const vrSet& set, F f)
-{
-    if (set.Count() == set.Size()) {
-        for (int i = 0; i < set.Size(); ++i)
-            f(i);
-        return;
-    }
-    for (int i = set.NextMem(-1); i >= 0; i = set.NextMem(i))
-        f(i);
-}
-
 // Symmetry bond codes: dative and "any bond type" 5, delocalized (or smeared by a tautomeric
 // region) 4, any or unusual order 3, else the order + 4.
 // `alternating` is the molecule's set of cyclically alternating bonds, fetched on first need
@@ -425,8 +411,9 @@ bool vrSymm_Imp::Pipeline()
 
     m_bondCodes.assign(static_cast<size_t>(m_numBonds), 0);
     const vrSet* alternating = nullptr;
-    for (int b = m_reducedBonds.NextMem(-1); b >= 0; b = m_reducedBonds.NextMem(b))
+    m_reducedBonds.ForEachMember([&](int b) {
         m_bondCodes[static_cast<size_t>(b)] = SymmetryBondCode(m_mol, b, m_criteria, m_tautomers, alternating);
+    });
     if (m_version >= 24 && m_numReducedAtoms > 100)
         m_partition.PartitionFromSingletons(m_mol, false, m_bondCodes, nullptr);
     m_partition.PartitionFromRingMembership(m_mol);
@@ -1718,7 +1705,7 @@ void vrSymm_Imp::ComposeClasses()
         }
     }
     int next = m_atomClasses.Count();
-    ForEachMember(m_reducedAtoms, [&](int a) {
+    m_reducedAtoms.ForEachMember([&](int a) {
         if (m_atomClassNumbers[static_cast<size_t>(a)] < 0)
             m_atomClassNumbers[static_cast<size_t>(a)] = next++;
     });
@@ -1732,7 +1719,7 @@ void vrSymm_Imp::ComposeClasses()
     const std::vector<unsigned> ringCodes = m_allEquivalentAtoms.IsEmpty()
         ? std::vector<unsigned>()
         : vrComputeRingMembershipCodes_Bonds(m_mol, m_noSubset ? nullptr : &m_bondSubset);
-    ForEachMember(m_allEquivalentAtoms.IsEmpty() ? vrSet::kNullSet : m_reducedBonds, [&](int b) {
+    (m_allEquivalentAtoms.IsEmpty() ? vrSet::kNullSet : m_reducedBonds).ForEachMember([&](int b) {
         const vrBond* bond = m_mol.GetBond(b);
         const int a1 = bond->GetAtom1(), a2 = bond->GetAtom2();
         if (!m_allEquivalentAtoms.IsMem(a1) && !m_allEquivalentAtoms.IsMem(a2))
@@ -1794,7 +1781,7 @@ void vrSymm_Imp::ComposeClasses()
             ++nextBond;
         }
     }
-    ForEachMember(m_reducedBonds, [&](int b) {
+    m_reducedBonds.ForEachMember([&](int b) {
         if (m_bondClassNumbers[static_cast<size_t>(b)] < 0)
             m_bondClassNumbers[static_cast<size_t>(b)] = nextBond++;
     });
