@@ -323,9 +323,15 @@ vrSymm_Imp::vrSymm_Imp(const vrMolecule& mol, unsigned criteria, const vrSet* at
     // Without a bond subset the bonds are those joining the given atoms, whose atoms are
     // among them already.
     const bool givenBonds = bonds != nullptr;
-    vrDefaultAtomsAndBonds defaults(m_mol, atoms, bonds);
-    m_atomSubset = *atoms;
-    m_bondSubset = *bonds;
+    if (!anySubset) {
+        // Every atom and bond, filled in place rather than made and copied.
+        m_atomSubset.Fill(m_mol.GetNA());
+        m_bondSubset.Fill(m_mol.GetNB());
+    } else {
+        vrDefaultAtomsAndBonds defaults(m_mol, atoms, bonds);
+        m_atomSubset = *atoms;
+        m_bondSubset = *bonds;
+    }
     m_atomSubset.Resize(m_numAtoms);
     m_bondSubset.Resize(m_numBonds);
     if (givenBonds)
