@@ -17,6 +17,7 @@
 #include "vrPooledVector.h"
 #include "vrSet.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -182,6 +183,9 @@ public:
         return List{m_buffer.data() + span.offset, span.count};
     }
     bool BondSubsetHoldsAllAttached() const { return m_bondSubsetComplete; }
+    // One more than the largest neighbour any ripple was given (a negative one counting as
+    // large); removing ripples does not lower it.
+    uint64_t NeighbourLimit() const { return m_neighbourLimit; }
 
 private:
     struct Span {
@@ -205,6 +209,11 @@ private:
     vrSet m_atoms{0};
     vrSet m_bonds{0};
     bool m_bondSubsetComplete = true;
+    uint64_t m_neighbourLimit = 0;
+    void NoteNeighbour(int neighbour)
+    {
+        m_neighbourLimit = std::max(m_neighbourLimit, static_cast<uint64_t>(static_cast<uint32_t>(neighbour)) + 1);
+    }
 };
 
 class vrIterativePartition {

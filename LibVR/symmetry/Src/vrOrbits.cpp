@@ -679,6 +679,7 @@ void vrRipplePool::Construct(const vrMolecule& mol, const std::vector<unsigned c
     const int nb = mol.GetNB();
     m_spans.assign(static_cast<size_t>(na), Span{});
     m_buffer.clear();
+    m_neighbourLimit = 0;
     m_mol = &mol;
     m_atoms.EmptyAndResize(na);
     m_bonds.EmptyAndResize(nb);
@@ -732,6 +733,7 @@ void vrRipplePool::Construct(const vrMolecule& mol, const std::vector<unsigned c
                     continue;
                 inOrder = b > last;
                 last = b;
+                NoteNeighbour(at.Atom(k));
                 out[n++] = Ripple{at.Atom(k), code(b)};
             }
             if (inOrder) {
@@ -766,6 +768,7 @@ void vrRipplePool::Construct(const vrMolecule& mol, const std::vector<unsigned c
         Ripple* out = Begin(a);
         for (int k = 0; k < n; ++k) {
             const auto [b, nbr] = list[k];
+            NoteNeighbour(nbr);
             out[k] = Ripple{nbr, code(b)};
         }
         span.count = static_cast<uint32_t>(n);
@@ -789,6 +792,7 @@ void vrRipplePool::AddRipple(int atom, int neighbour, uint8_t code, int index)
         span.offset = static_cast<uint32_t>(offset);
         span.room = room;
     }
+    NoteNeighbour(neighbour);
     Ripple* list = Begin(atom);
     const size_t at = index < 0 || static_cast<size_t>(index) >= span.count ? span.count : static_cast<size_t>(index);
     std::copy_backward(list + at, list + span.count, list + span.count + 1);
@@ -933,53 +937,61 @@ bool vrIterativePartition::Execute_OneSoftPass(bool touchedOnly, bool& exact)
     // Counted here and added once: the global counter, of the medleys' own type, could not stay
     // in a register across the medley writes.
     uint64_t rippleOps = 0;
-    const int* const positions = sources.data();
-    for (size_t k = 0; k < numSources; ++k) {
-        const int p = touchedOnly ? positions[k] : static_cast<int>(k);
-        const int handle = m_orbits.GetHandle(p);
-        const int* const cell = m_orbits.CellBegin(handle);
-        const int size = m_orbits.CellSize(handle);
-        const uint64_t classPart = (k % 256) << 4;
-        for (int i = 0; i < size; ++i) {
-            // Class members are atoms of the molecule, each with a list.
-            const vrRipplePool::List list = m_ripples.RipplesOf(cell[i]);
-            rippleOps += list.size();
-            for (const vrRipplePool::Ripple& r : list) {
-                // A negative atom reads as a large one.
-                if (static_cast<size_t>(static_cast<unsigned>(r.atom)) >= na)
-                    continue;
-                const uint64_t e = (static_cast<uint64_t>(r.code) + 1) | classPart;
-                uint64_t& word = words[static_cast<size_t>(r.atom)];
-                const int n = static_cast<int>(word >> kCountShift);
-                if (n == 0) {
-                    // First reach: the first entry goes in as it is.
-                    hit[numReached++] = r.atom;
-                    word = e | (uint64_t(1) << kCountShift);
-                    continue;
+    // Neighbours outside the molecule are passed over; a pool whose neighbours all lie within
+    // it (as built from the connection table) is sent without the check.
+    const auto send = [&]<bool kChecked>() {
+        const int* const positions = sources.data();
+        for (size_t k = 0; k < numSources; ++k) {
+            const int p = touchedOnly ? positions[k] : static_cast<int>(k);
+            const int handle = m_orbits.GetHandle(p);
+            const int* const cell = m_orbits.CellBegin(handle);
+            const int size = m_orbits.CellSize(handle);
+            const uint64_t classPart = (k % 256) << 4;
+            for (int i = 0; i < size; ++i) {
+                // Class members are atoms of the molecule, each with a list.
+                const vrRipplePool::List list = m_ripples.RipplesOf(cell[i]);
+                rippleOps += list.size();
+                for (const vrRipplePool::Ripple& r : list) {
+                    // A negative atom reads as a large one.
+                    if (kChecked && static_cast<size_t>(static_cast<unsigned>(r.atom)) >= na)
+                        continue;
+                    const uint64_t e = (static_cast<uint64_t>(r.code) + 1) | classPart;
+                    uint64_t& word = words[static_cast<size_t>(r.atom)];
+                    const int n = static_cast<int>(word >> kCountShift);
+                    if (n == 0) {
+                        // First reach: the first entry goes in as it is.
+                        hit[numReached++] = r.atom;
+                        word = e | (uint64_t(1) << kCountShift);
+                        continue;
+                    }
+                    const uint64_t medley = word & kEntries;
+                    if (n >= 6 || (n == 5 && e >= ((medley >> 48) & 0xFFF))) {
+                        exact = false;
+                        continue;
+                    }
+                    // Sources come in class order, so an entry usually goes on top.
+                    // The digit above the top one is empty, so adding sets it and counts the entry.
+                    if (n < 5 && e >= ((medley >> (12 * (n - 1))) & 0xFFF)) {
+                        word += (e << (12 * n)) + (uint64_t(1) << kCountShift);
+                        continue;
+                    }
+                    // Insert after the entries not larger than e; a fifth digit pushed out is lost.
+                    int slot = 0;
+                    while (slot < std::min(n, 5) && ((medley >> (12 * slot)) & 0xFFF) <= e)
+                        ++slot;
+                    const uint64_t low = slot == 0 ? 0 : medley & ((uint64_t(1) << (12 * slot)) - 1);
+                    const uint64_t high = (medley >> (12 * slot)) << (12 * (slot + 1));
+                    if (n == 5)
+                        exact = false;
+                    word = ((low | (e << (12 * slot)) | high) & kEntries) | (static_cast<uint64_t>(n + 1) << kCountShift);
                 }
-                const uint64_t medley = word & kEntries;
-                if (n >= 6 || (n == 5 && e >= ((medley >> 48) & 0xFFF))) {
-                    exact = false;
-                    continue;
-                }
-                // Sources come in class order, so an entry usually goes on top.
-                // The digit above the top one is empty, so adding sets it and counts the entry.
-                if (n < 5 && e >= ((medley >> (12 * (n - 1))) & 0xFFF)) {
-                    word += (e << (12 * n)) + (uint64_t(1) << kCountShift);
-                    continue;
-                }
-                // Insert after the entries not larger than e; a fifth digit pushed out is lost.
-                int slot = 0;
-                while (slot < std::min(n, 5) && ((medley >> (12 * slot)) & 0xFFF) <= e)
-                    ++slot;
-                const uint64_t low = slot == 0 ? 0 : medley & ((uint64_t(1) << (12 * slot)) - 1);
-                const uint64_t high = (medley >> (12 * slot)) << (12 * (slot + 1));
-                if (n == 5)
-                    exact = false;
-                word = ((low | (e << (12 * slot)) | high) & kEntries) | (static_cast<uint64_t>(n + 1) << kCountShift);
             }
         }
-    }
+    };
+    if (m_ripples.NeighbourLimit() <= na)
+        send.template operator()<false>();
+    else
+        send.template operator()<true>();
     gvrSym_numRippleOps_soft.current += rippleOps;
     const int before = m_orbits.NumOrbits();
     // The classes of the reached atoms that could split: a class of one member (atoms standing
