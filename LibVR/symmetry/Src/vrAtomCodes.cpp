@@ -146,12 +146,10 @@ void vrCreateAtomCodes_32(const vrMolecule& mol, unsigned modes, std::vector<uns
     const bool keepCentreBit =
         !(modes & vrEquivalence::kReactionCenters) || (modes & vrEquivalence::kReactionCentersButAnyAtom);
     const vrSet& hydrogenBonds = val.HydrogenBonds();
-    atoms.ForEachMember([&](int i) {
-        if (i >= na)
-            return;
+    for (int i = atoms.NextMem(-1); i >= 0 && i < na; i = atoms.NextMem(i)) {
         const vrAtom* atom = mol.GetAtom(i);
         if (!atom)
-            return;
+            continue;
         const bool isFocal = focal.IsMem(i);
         unsigned long code = 0;
         if (!(modes & vrEquivalence::kAtomType))
@@ -197,7 +195,7 @@ void vrCreateAtomCodes_32(const vrMolecule& mol, unsigned modes, std::vector<uns
             reaction->IsAtomInReactionCenter(&mol, i))
             code |= 1;
         codes[static_cast<size_t>(i)] = code;
-    });
+    }
 }
 
 unsigned char vrMakeBondOrderMask(const vrMolecule& mol, int bond, vrBondCodeOption option)
