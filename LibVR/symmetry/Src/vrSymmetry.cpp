@@ -1503,16 +1503,16 @@ void vrSymm_Imp::InitialColours()
     if (generics) {
         if (!variable.IsEmpty())
             manager.AtomRainbows().AppendRainbow(variable);
-        for (int b = m_reducedBonds.NextMem(-1); b >= 0; b = m_reducedBonds.NextMem(b)) {
+        m_reducedBonds.ForEachMember([&](int b) {
             const vrBond* bond = m_mol.GetBond(b);
             if (!bond->IsQuery())
-                continue;
+                return;
             const int topology = static_cast<const vrQueryBond*>(bond)->GetTopology();
             if (topology != 0)
                 join(bondCategories, 0, topology, b, m_numBonds);
             if (bond->GetCode() == vrBondCodes::List)
                 join(bondCategories, 1, vrMakeBondOrderMask(m_mol, b, kBondCodeOwnOrder), b, m_numBonds);
-        }
+        });
     }
     if (!(m_criteria & vrEquivalence::kReactionCenters) && m_mol.GetOwningReaction())
         for (int b = m_reducedBonds.NextMem(-1); b >= 0; b = m_reducedBonds.NextMem(b)) {
