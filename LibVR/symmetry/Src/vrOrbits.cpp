@@ -205,10 +205,16 @@ void vrOrbits::MoveOff(vrSet&& part, int position)
         m_cells.push_back(moved);
     }
     m_memberCache.Forget(oldHandle);
-    m_positionToHandle.insert(m_positionToHandle.begin() + position + 1, newHandle);
+    // The classes after the position move up one, their handles learning the new positions in
+    // the same walk.
+    m_positionToHandle.push_back(newHandle);
     m_handleToPosition.push_back(position + 1);
-    for (int p = position + 2; p <= m_count; ++p)
-        m_handleToPosition[static_cast<size_t>(m_positionToHandle[static_cast<size_t>(p)])] = p;
+    for (int p = m_count; p >= position + 2; --p) {
+        const int moved = m_positionToHandle[static_cast<size_t>(p - 1)];
+        m_positionToHandle[static_cast<size_t>(p)] = moved;
+        m_handleToPosition[static_cast<size_t>(moved)] = p;
+    }
+    m_positionToHandle[static_cast<size_t>(position + 1)] = newHandle;
     ++m_count;
     m_touched.SetMem(oldHandle);
     m_touched.SetMem(newHandle);
