@@ -255,13 +255,17 @@ void vrOrbits::SplitOffRuns(const std::vector<int>& members, const std::vector<K
     }
     m_touched.SetMem(h);
     m_memberCache.Forget(h);
-    const auto at = m_positionToHandle.begin() + position + 1;
-    m_positionToHandle.insert(at, static_cast<size_t>(runs), 0);
+    // The classes after the position move up by the runs, their handles learning the new
+    // positions in the same walk; the runs take the places opened.
+    m_positionToHandle.resize(static_cast<size_t>(m_count + runs));
+    for (int p = m_count + runs - 1; p >= position + runs + 1; --p) {
+        const int moved = m_positionToHandle[static_cast<size_t>(p - runs)];
+        m_positionToHandle[static_cast<size_t>(p)] = moved;
+        m_handleToPosition[static_cast<size_t>(moved)] = p;
+    }
     for (int j = 1; j <= runs; ++j)
         m_positionToHandle[static_cast<size_t>(position + j)] = m_count + runs - j;
     m_count += runs;
-    for (int p = position + runs + 1; p < m_count; ++p)
-        m_handleToPosition[static_cast<size_t>(m_positionToHandle[static_cast<size_t>(p)])] = p;
 }
 
 template <class Key, class Less>
