@@ -75,7 +75,18 @@ public:
 
     // Size
     void Resize(int size, bool fillNew = false);
-    void EmptyAndResize(int size);
+    // Inline within the words in hand (the inline words among them): refinement empties and
+    // resizes its working sets many times per perception.
+    void EmptyAndResize(int size)
+    {
+        if (static_cast<unsigned>(size) <= 256u && WordsFor(size) <= m_capacityWords) {
+            clear();
+            m_size = size;
+            m_usedWords = WordsFor(size);
+            return;
+        }
+        EmptyAndResizeChecked(size);
+    }
     int Size() const { return m_size; }
     int Count() const { return m_count >= 0 ? m_count : (m_count = CountTotalBits()); }
     bool IsEmpty() const { return m_highestWord < 0; }
@@ -145,6 +156,19 @@ public:
                 return (w << 5) + std::countr_zero(m_words[w]);
         return -1;
     }
+    // Calls f with each member in increasing order; a set holding every index below its size
+    // is walked by counting, without the bit search.
+    template <class F>
+    void ForEachMember(F&& f) const
+    {
+        if (Count() == m_size) {
+            for (int i = 0; i < m_size; ++i)
+                f(i);
+            return;
+        }
+        for (int i = NextMem(-1); i >= 0; i = NextMem(i))
+            f(i);
+    }
     int PrevMem(int i) const;
     int LastMem() const;
     int FirstClearMem(int i) const;
@@ -191,6 +215,7 @@ public:
 
 private:
     static int WordsFor(int size) { return size <= 0 ? 0 : ((size - 1) >> 5) + 1; }
+    void EmptyAndResizeChecked(int size);
     [[noreturn]] static void ThrowIllegalSize();
     static void CheckSize(int size);
     void InitStorage(int size);

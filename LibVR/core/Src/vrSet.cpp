@@ -265,7 +265,7 @@ void vrSet::Resize(int size, bool fillNew)
         m_count = -1;
 }
 
-void vrSet::EmptyAndResize(int size)
+void vrSet::EmptyAndResizeChecked(int size)
 {
     CheckSize(size);
     clear();

@@ -17,6 +17,7 @@
 #include "vrPooledVector.h"
 #include "vrSet.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -175,7 +176,16 @@ public:
         const Span& span = m_spans[static_cast<size_t>(atom)];
         return List{m_buffer.data() + span.offset, span.count};
     }
+    // The same for an atom known to be of the molecule the pool was built for.
+    List RipplesOf(int atom) const
+    {
+        const Span& span = m_spans[static_cast<size_t>(atom)];
+        return List{m_buffer.data() + span.offset, span.count};
+    }
     bool BondSubsetHoldsAllAttached() const { return m_bondSubsetComplete; }
+    // One more than the largest neighbour any ripple was given (a negative one counting as
+    // large); removing ripples does not lower it.
+    uint64_t NeighbourLimit() const { return m_neighbourLimit; }
 
 private:
     struct Span {
@@ -199,6 +209,11 @@ private:
     vrSet m_atoms{0};
     vrSet m_bonds{0};
     bool m_bondSubsetComplete = true;
+    uint64_t m_neighbourLimit = 0;
+    void NoteNeighbour(int neighbour)
+    {
+        m_neighbourLimit = std::max(m_neighbourLimit, static_cast<uint64_t>(static_cast<uint32_t>(neighbour)) + 1);
+    }
 };
 
 class vrIterativePartition {
@@ -238,6 +253,8 @@ private:
     Scratch& m_scratch;
     const std::vector<unsigned char>& m_bondCodes;
     bool m_timedOut = false;
+    // The touched classes before a pass, kept here so that each pass does not make a set.
+    vrSet m_keptTouched{0};
 };
 
 // Statistics of refinement: the current perception's value and a running total.

@@ -114,24 +114,23 @@ void vrCreateAtomCodes_32(const vrMolecule& mol, unsigned modes, std::vector<uns
     const vrAdj& adj = *mol.GetAdjInfo();
     const vrVal& val = *mol.GetValenceInfo();
 
-    vrSet atoms(na), bonds(nb);
+    // Given subsets are read in place; only the defaults are made.
+    vrSet ownAtoms(atomSubset ? 0 : na), ownBonds(bondSubset ? 0 : nb);
     if (!atomSubset && !bondSubset) {
-        atoms.Fill(na);
-        atoms -= val.HydrogenAtoms();
+        ownAtoms.Fill(na);
+        ownAtoms -= val.HydrogenAtoms();
         if (nb > 0) {
-            bonds.Fill(nb);
-            bonds -= val.HydrogenBonds();
+            ownBonds.Fill(nb);
+            ownBonds -= val.HydrogenBonds();
         }
     } else {
-        if (atomSubset)
-            atoms = *atomSubset;
-        else
-            atoms.Fill(na);
-        if (bondSubset)
-            bonds = *bondSubset;
-        else if (nb > 0)
-            bonds.Fill(nb);
+        if (!atomSubset)
+            ownAtoms.Fill(na);
+        if (!bondSubset && nb > 0)
+            ownBonds.Fill(nb);
     }
+    const vrSet& atoms = atomSubset ? *atomSubset : ownAtoms;
+    const vrSet& bonds = bondSubset ? *bondSubset : ownBonds;
 
     vrSet focal(na);
     std::vector<int> tautomericImplicit, tautomericTotal;

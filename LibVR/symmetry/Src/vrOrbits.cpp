@@ -102,10 +102,10 @@ void vrOrbits::PlaceAllAtomsInOneOrbit()
     m_count = 1;
     m_cellAtoms.resize(static_cast<size_t>(m_atoms.Count()));
     size_t k = 0;
-    for (int a = m_atoms.NextMem(-1); a >= 0; a = m_atoms.NextMem(a)) {
+    m_atoms.ForEachMember([&](int a) {
         m_atomToHandle[static_cast<size_t>(a)] = 0;
         m_cellAtoms[k++] = a;
-    }
+    });
     m_cells.push_back(Cell{0, static_cast<int>(k)});
 }
 
@@ -120,11 +120,10 @@ void vrOrbits::CreateOrbitsFromAtomCodes(const std::vector<unsigned long>& codes
     if (m_atoms.IsEmpty())
         return;
     // Scratch kept between calls.
+    // Only the class's atoms (the subset's) are read, so only theirs are written.
     thread_local std::vector<uint64_t> medleys;
-    medleys.assign(m_atomToHandle.size(), 0);
-    for (int a = m_atoms.NextMem(-1); a >= 0; a = m_atoms.NextMem(a))
-        if (static_cast<size_t>(a) < codes.size())
-            medleys[static_cast<size_t>(a)] = static_cast<uint32_t>(codes[static_cast<size_t>(a)]);
+    if (medleys.size() < m_atomToHandle.size())
+        medleys.resize(m_atomToHandle.size());
     // One class of every atom: sorting (code, atom) pairs as one word each gives the order the
     // general repartition reaches (codes increasing, atoms in order within a code) with less work.
     thread_local std::vector<uint64_t> keyed;
@@ -132,8 +131,12 @@ void vrOrbits::CreateOrbitsFromAtomCodes(const std::vector<unsigned long>& codes
     const int* const cell = CellBegin(0);
     const int size = CellSize(0);
     keyed.resize(static_cast<size_t>(size));
-    for (int i = 0; i < size; ++i)
-        keyed[static_cast<size_t>(i)] = (medleys[static_cast<size_t>(cell[i])] << 32) | static_cast<uint32_t>(cell[i]);
+    for (int i = 0; i < size; ++i) {
+        const size_t a = static_cast<size_t>(cell[i]);
+        const uint64_t code = a < codes.size() ? static_cast<uint32_t>(codes[a]) : 0;
+        medleys[a] = code;
+        keyed[static_cast<size_t>(i)] = (code << 32) | static_cast<uint32_t>(cell[i]);
+    }
     std::sort(keyed.begin(), keyed.end());
     members.resize(static_cast<size_t>(size));
     for (int i = 0; i < size; ++i)
@@ -202,10 +205,16 @@ void vrOrbits::MoveOff(vrSet&& part, int position)
         m_cells.push_back(moved);
     }
     m_memberCache.Forget(oldHandle);
-    m_positionToHandle.insert(m_positionToHandle.begin() + position + 1, newHandle);
+    // The classes after the position move up one, their handles learning the new positions in
+    // the same walk.
+    m_positionToHandle.push_back(newHandle);
     m_handleToPosition.push_back(position + 1);
-    for (int p = position + 2; p <= m_count; ++p)
-        m_handleToPosition[static_cast<size_t>(m_positionToHandle[static_cast<size_t>(p)])] = p;
+    for (int p = m_count; p >= position + 2; --p) {
+        const int moved = m_positionToHandle[static_cast<size_t>(p - 1)];
+        m_positionToHandle[static_cast<size_t>(p)] = moved;
+        m_handleToPosition[static_cast<size_t>(moved)] = p;
+    }
+    m_positionToHandle[static_cast<size_t>(position + 1)] = newHandle;
     ++m_count;
     m_touched.SetMem(oldHandle);
     m_touched.SetMem(newHandle);
@@ -246,13 +255,17 @@ void vrOrbits::SplitOffRuns(const std::vector<int>& members, const std::vector<K
     }
     m_touched.SetMem(h);
     m_memberCache.Forget(h);
-    const auto at = m_positionToHandle.begin() + position + 1;
-    m_positionToHandle.insert(at, static_cast<size_t>(runs), 0);
+    // The classes after the position move up by the runs, their handles learning the new
+    // positions in the same walk; the runs take the places opened.
+    m_positionToHandle.resize(static_cast<size_t>(m_count + runs));
+    for (int p = m_count + runs - 1; p >= position + runs + 1; --p) {
+        const int moved = m_positionToHandle[static_cast<size_t>(p - runs)];
+        m_positionToHandle[static_cast<size_t>(p)] = moved;
+        m_handleToPosition[static_cast<size_t>(moved)] = p;
+    }
     for (int j = 1; j <= runs; ++j)
         m_positionToHandle[static_cast<size_t>(position + j)] = m_count + runs - j;
     m_count += runs;
-    for (int p = position + runs + 1; p < m_count; ++p)
-        m_handleToPosition[static_cast<size_t>(m_positionToHandle[static_cast<size_t>(p)])] = p;
 }
 
 template <class Key, class Less>
@@ -383,24 +396,29 @@ int vrOrbits::PartitionFromSingletons(const vrMolecule& mol, bool touchedOnly,
 {
     if (sources)
         sources->clear();
-    thread_local std::vector<int> candidates;
-    candidates.clear();
-    if (touchedOnly) {
-        for (int h = m_touched.NextMem(-1); h >= 0 && h < m_count; h = m_touched.NextMem(h))
-            candidates.push_back(GetPosition(h));
-        std::sort(candidates.begin(), candidates.end());
-    } else {
-        for (int p = 0; p < m_count; ++p)
-            candidates.push_back(p);
-    }
-    // First in, first out; the vector keeps its capacity between calls.
+    // First in, first out; the vector keeps its capacity between calls. It starts with the
+    // unspent atoms standing alone among the candidate classes, in class order.
     thread_local std::vector<int> queue;
     queue.clear();
-    for (int p : candidates) {
-        const int h = GetHandle(p);
-        if (CellSize(h) == 1 && !m_spentSingletons.IsMem(CellBegin(h)[0]))
-            queue.push_back(CellBegin(h)[0]);
+    if (touchedOnly) {
+        // Only the touched classes that stand alone are ordered: (position, atom) in one word.
+        thread_local std::vector<uint64_t> alone;
+        alone.clear();
+        for (int h = m_touched.NextMem(-1); h >= 0 && h < m_count; h = m_touched.NextMem(h))
+            if (CellSize(h) == 1 && !m_spentSingletons.IsMem(CellBegin(h)[0]))
+                alone.push_back((static_cast<uint64_t>(GetPosition(h)) << 32) | static_cast<uint32_t>(CellBegin(h)[0]));
+        std::sort(alone.begin(), alone.end());
+        for (const uint64_t x : alone)
+            queue.push_back(static_cast<int>(x & 0xFFFFFFFFu));
+    } else {
+        for (int p = 0; p < m_count; ++p) {
+            const int h = GetHandle(p);
+            if (CellSize(h) == 1 && !m_spentSingletons.IsMem(CellBegin(h)[0]))
+                queue.push_back(CellBegin(h)[0]);
+        }
     }
+    if (queue.empty())
+        return 0;
     const vrAdj& adj = *mol.GetAdjInfo();
     const int na = mol.GetNA();
     int splits = 0;
@@ -428,7 +446,10 @@ int vrOrbits::PartitionFromSingletons(const vrMolecule& mol, bool touchedOnly,
             if (m_spentSingletons.IsMem(n) || (!m_allBonds && !m_bonds.IsMem(b)))
                 continue;
             const int handle = m_atomToHandle[static_cast<size_t>(n)];
-            if (handle < 0)
+            // A neighbour standing alone has nothing to split off: its group would be passed
+            // over below (splits of other groups only shrink classes), and groups sort by
+            // (handle, code) whatever else is among them.
+            if (handle < 0 || CellSize(handle) <= 1)
                 continue;
             const unsigned char code =
                 static_cast<size_t>(b) < bondCodes.size() ? bondCodes[static_cast<size_t>(b)] : 0;
@@ -668,6 +689,7 @@ void vrRipplePool::Construct(const vrMolecule& mol, const std::vector<unsigned c
     const int nb = mol.GetNB();
     m_spans.assign(static_cast<size_t>(na), Span{});
     m_buffer.clear();
+    m_neighbourLimit = 0;
     m_mol = &mol;
     m_atoms.EmptyAndResize(na);
     m_bonds.EmptyAndResize(nb);
@@ -705,6 +727,30 @@ void vrRipplePool::Construct(const vrMolecule& mol, const std::vector<unsigned c
         offset += span.room;
         if (!m_atoms.IsMem(a) || (leaveOut && leaveOut->IsMem(a)))
             continue;
+        const auto code = [&](int b) {
+            return static_cast<size_t>(b) < bondCodes.size() ? bondCodes[static_cast<size_t>(b)] : uint8_t(0);
+        };
+        // Attachments usually come in increasing bond order already: then they are written as
+        // they are read, without the sort.
+        {
+            Ripple* out = Begin(a);
+            int n = 0;
+            int last = -1;
+            bool inOrder = true;
+            for (int k = 0; k < at.Count() && inOrder; ++k) {
+                const int b = at.Bond(k);
+                if (bonds && !bonds->IsMem(b))
+                    continue;
+                inOrder = b > last;
+                last = b;
+                NoteNeighbour(at.Atom(k));
+                out[n++] = Ripple{at.Atom(k), code(b)};
+            }
+            if (inOrder) {
+                span.count = static_cast<uint32_t>(n);
+                continue;
+            }
+        }
         Attachment* list = attached;
         if (at.Count() > 64) {
             many.resize(static_cast<size_t>(at.Count()));
@@ -732,8 +778,8 @@ void vrRipplePool::Construct(const vrMolecule& mol, const std::vector<unsigned c
         Ripple* out = Begin(a);
         for (int k = 0; k < n; ++k) {
             const auto [b, nbr] = list[k];
-            out[k] =
-                Ripple{nbr, static_cast<size_t>(b) < bondCodes.size() ? bondCodes[static_cast<size_t>(b)] : uint8_t(0)};
+            NoteNeighbour(nbr);
+            out[k] = Ripple{nbr, code(b)};
         }
         span.count = static_cast<uint32_t>(n);
     }
@@ -756,6 +802,7 @@ void vrRipplePool::AddRipple(int atom, int neighbour, uint8_t code, int index)
         span.offset = static_cast<uint32_t>(offset);
         span.room = room;
     }
+    NoteNeighbour(neighbour);
     Ripple* list = Begin(atom);
     const size_t at = index < 0 || static_cast<size_t>(index) >= span.count ? span.count : static_cast<size_t>(index);
     std::copy_backward(list + at, list + span.count, list + span.count + 1);
@@ -854,18 +901,19 @@ bool vrIterativePartition::PartitionFromSingletons(bool touchedOnly)
 
 bool vrIterativePartition::Execute_OneSoftPass(bool touchedOnly, bool& exact)
 {
+    // The sending classes' positions, in order; a pass from every class walks the positions
+    // without a list.
     thread_local std::vector<int> sources;
     sources.clear();
+    const int numOrbits = m_orbits.NumOrbits();
     if (touchedOnly) {
         const vrSet& touched = m_orbits.TouchedHandles();
-        for (int h = touched.NextMem(-1); h >= 0 && h < m_orbits.NumOrbits(); h = touched.NextMem(h))
+        for (int h = touched.NextMem(-1); h >= 0 && h < numOrbits; h = touched.NextMem(h))
             sources.push_back(m_orbits.GetPosition(h));
         std::sort(sources.begin(), sources.end());
-    } else {
-        for (int p = 0; p < m_orbits.NumOrbits(); ++p)
-            sources.push_back(p);
     }
-    exact = sources.size() <= 256;
+    const size_t numSources = touchedOnly ? sources.size() : static_cast<size_t>(numOrbits);
+    exact = numSources <= 256;
     if (m_orbits.IsDiscrete())
         return false;
     ++gvrSym_numPasses_soft.current;
@@ -899,63 +947,72 @@ bool vrIterativePartition::Execute_OneSoftPass(bool touchedOnly, bool& exact)
     // Counted here and added once: the global counter, of the medleys' own type, could not stay
     // in a register across the medley writes.
     uint64_t rippleOps = 0;
-    uint64_t k = 0;
-    for (int p : sources) {
-        const int handle = m_orbits.GetHandle(p);
-        const int* const cell = m_orbits.CellBegin(handle);
-        const int size = m_orbits.CellSize(handle);
-        const uint64_t classPart = (k % 256) << 4;
-        for (int i = 0; i < size; ++i) {
-            const vrRipplePool::List list = m_ripples.GetRipples(cell[i]);
-            rippleOps += list.size();
-            for (const vrRipplePool::Ripple& r : list) {
-                // A negative atom reads as a large one.
-                if (static_cast<size_t>(static_cast<unsigned>(r.atom)) >= na)
-                    continue;
-                const uint64_t e = (static_cast<uint64_t>(r.code) + 1) | classPart;
-                uint64_t& word = words[static_cast<size_t>(r.atom)];
-                const int n = static_cast<int>(word >> kCountShift);
-                if (n == 0) {
-                    // First reach: the first entry goes in as it is.
-                    hit[numReached++] = r.atom;
-                    word = e | (uint64_t(1) << kCountShift);
-                    continue;
+    // Neighbours outside the molecule are passed over; a pool whose neighbours all lie within
+    // it (as built from the connection table) is sent without the check.
+    const auto send = [&]<bool kChecked>() {
+        const int* const positions = sources.data();
+        for (size_t k = 0; k < numSources; ++k) {
+            const int p = touchedOnly ? positions[k] : static_cast<int>(k);
+            const int handle = m_orbits.GetHandle(p);
+            const int* const cell = m_orbits.CellBegin(handle);
+            const int size = m_orbits.CellSize(handle);
+            const uint64_t classPart = (k % 256) << 4;
+            for (int i = 0; i < size; ++i) {
+                // Class members are atoms of the molecule, each with a list.
+                const vrRipplePool::List list = m_ripples.RipplesOf(cell[i]);
+                rippleOps += list.size();
+                for (const vrRipplePool::Ripple& r : list) {
+                    // A negative atom reads as a large one.
+                    if (kChecked && static_cast<size_t>(static_cast<unsigned>(r.atom)) >= na)
+                        continue;
+                    const uint64_t e = (static_cast<uint64_t>(r.code) + 1) | classPart;
+                    uint64_t& word = words[static_cast<size_t>(r.atom)];
+                    const int n = static_cast<int>(word >> kCountShift);
+                    if (n == 0) {
+                        // First reach: the first entry goes in as it is.
+                        hit[numReached++] = r.atom;
+                        word = e | (uint64_t(1) << kCountShift);
+                        continue;
+                    }
+                    const uint64_t medley = word & kEntries;
+                    if (n >= 6 || (n == 5 && e >= ((medley >> 48) & 0xFFF))) {
+                        exact = false;
+                        continue;
+                    }
+                    // Sources come in class order, so an entry usually goes on top.
+                    // The digit above the top one is empty, so adding sets it and counts the entry.
+                    if (n < 5 && e >= ((medley >> (12 * (n - 1))) & 0xFFF)) {
+                        word += (e << (12 * n)) + (uint64_t(1) << kCountShift);
+                        continue;
+                    }
+                    // Insert after the entries not larger than e; a fifth digit pushed out is lost.
+                    int slot = 0;
+                    while (slot < std::min(n, 5) && ((medley >> (12 * slot)) & 0xFFF) <= e)
+                        ++slot;
+                    const uint64_t low = slot == 0 ? 0 : medley & ((uint64_t(1) << (12 * slot)) - 1);
+                    const uint64_t high = (medley >> (12 * slot)) << (12 * (slot + 1));
+                    if (n == 5)
+                        exact = false;
+                    word = ((low | (e << (12 * slot)) | high) & kEntries) | (static_cast<uint64_t>(n + 1) << kCountShift);
                 }
-                const uint64_t medley = word & kEntries;
-                if (n >= 6 || (n == 5 && e >= ((medley >> 48) & 0xFFF))) {
-                    exact = false;
-                    continue;
-                }
-                // Sources come in class order, so an entry usually goes on top.
-                // The digit above the top one is empty, so adding sets it and counts the entry.
-                if (n < 5 && e >= ((medley >> (12 * (n - 1))) & 0xFFF)) {
-                    word += (e << (12 * n)) + (uint64_t(1) << kCountShift);
-                    continue;
-                }
-                // Insert after the entries not larger than e; a fifth digit pushed out is lost.
-                int slot = 0;
-                while (slot < std::min(n, 5) && ((medley >> (12 * slot)) & 0xFFF) <= e)
-                    ++slot;
-                const uint64_t low = slot == 0 ? 0 : medley & ((uint64_t(1) << (12 * slot)) - 1);
-                const uint64_t high = (medley >> (12 * slot)) << (12 * (slot + 1));
-                if (n == 5)
-                    exact = false;
-                word = ((low | (e << (12 * slot)) | high) & kEntries) | (static_cast<uint64_t>(n + 1) << kCountShift);
             }
         }
-        ++k;
-    }
+    };
+    if (m_ripples.NeighbourLimit() <= na)
+        send.template operator()<false>();
+    else
+        send.template operator()<true>();
     gvrSym_numRippleOps_soft.current += rippleOps;
     const int before = m_orbits.NumOrbits();
-    // The classes of the reached atoms, atoms standing alone for good left out.
-    const vrSet& spent = m_orbits.SpentSingletons();
+    // The classes of the reached atoms that could split: a class of one member (atoms standing
+    // alone for good among them) is passed over by the repartition, so it is not listed.
     vrSet handles(std::max(before, 1));
     for (size_t i = 0; i < numReached; ++i) {
         const int a = hit[i];
         // The counts leave before the medleys are compared.
         words[static_cast<size_t>(a)] &= kEntries;
-        if (!spent.IsMem(a) && m_orbits.GetAtomHandle(a) >= 0)
-            handles.SetMem(m_orbits.GetAtomHandle(a));
+        if (const int h = m_orbits.GetAtomHandle(a); h >= 0 && m_orbits.CellSize(h) >= 2)
+            handles.SetMem(h);
     }
     m_orbits.RepartitionFromMedleys_Soft(medleys, &handles);
     return m_orbits.NumOrbits() > before;
@@ -1026,10 +1083,12 @@ bool vrIterativePartition::ExecuteToCompletion(PassType type)
                 m_timedOut = true;
                 return false;
             }
-            const vrSet kept = m_orbits.TouchedHandles();
+            // Only a pass from the touched classes needs them back when it splits nothing.
+            if (touchedOnly)
+                m_keptTouched = m_orbits.TouchedHandles();
             if (!Execute_OneSoftPass(touchedOnly, exact)) {
                 if (touchedOnly)
-                    m_orbits.TouchedHandles() = kept;
+                    m_orbits.TouchedHandles() = m_keptTouched;
                 if (!m_orbits.ApplyColor(m_mol))
                     break;
             }

@@ -85,8 +85,7 @@ bool vrPerceivedCanonicalOrder::ComputeVectors()
             m_atomMap[static_cast<size_t>(a)] = next++;
     }
     m_atomOrder.assign(static_cast<size_t>(n), -1);
-    for (int a = reduced.NextMem(-1); a >= 0; a = reduced.NextMem(a))
-        m_atomOrder[static_cast<size_t>(m_atomMap[static_cast<size_t>(a)])] = a;
+    reduced.ForEachMember([&](int a) { m_atomOrder[static_cast<size_t>(m_atomMap[static_cast<size_t>(a)])] = a; });
 
     // A bond scores by the ranks of its two atoms, the larger weighing most.
     // Scratch lent per thread: every code of a molecule asks for its order.
@@ -97,12 +96,12 @@ bool vrPerceivedCanonicalOrder::ComputeVectors()
     scores.reserve(static_cast<size_t>(reducedBonds.Count()));
     std::vector<int>& slot = *slotList;
     slot.assign(static_cast<size_t>(nb), -1);
-    for (int b = reducedBonds.NextMem(-1); b >= 0; b = reducedBonds.NextMem(b)) {
+    reducedBonds.ForEachMember([&](int b) {
         slot[static_cast<size_t>(b)] = static_cast<int>(scores.size());
         scores.emplace_back(0, b);
-    }
+    });
     const vrAdj* adj = na > 0 ? mol.GetAdjInfo() : nullptr;
-    for (int h = reduced.NextMem(-1); h >= 0; h = reduced.NextMem(h)) {
+    reduced.ForEachMember([&](int h) {
         const vrAdj::Atchs& at = adj->GetAtchs(h);
         for (int k = 0; k < at.Count(); ++k) {
             const int x = at.Atom(k), b = at.Bond(k);
@@ -111,7 +110,7 @@ bool vrPerceivedCanonicalOrder::ComputeVectors()
             const int rh = m_atomMap[static_cast<size_t>(h)], rx = m_atomMap[static_cast<size_t>(x)];
             scores[static_cast<size_t>(slot[static_cast<size_t>(b)])].first += std::max(rh, rx) * n + std::min(rh, rx);
         }
-    }
+    });
     // Higher scores first, equal scores in bond order (the order they were listed in).
     std::sort(scores.begin(), scores.end(), [](const ScoreSequence& p, const ScoreSequence& q) {
         return p.first != q.first ? p.first > q.first : p.second < q.second;

@@ -323,9 +323,15 @@ vrSymm_Imp::vrSymm_Imp(const vrMolecule& mol, unsigned criteria, const vrSet* at
     // Without a bond subset the bonds are those joining the given atoms, whose atoms are
     // among them already.
     const bool givenBonds = bonds != nullptr;
-    vrDefaultAtomsAndBonds defaults(m_mol, atoms, bonds);
-    m_atomSubset = *atoms;
-    m_bondSubset = *bonds;
+    if (!anySubset) {
+        // Every atom and bond, filled in place rather than made and copied.
+        m_atomSubset.Fill(m_mol.GetNA());
+        m_bondSubset.Fill(m_mol.GetNB());
+    } else {
+        vrDefaultAtomsAndBonds defaults(m_mol, atoms, bonds);
+        m_atomSubset = *atoms;
+        m_bondSubset = *bonds;
+    }
     m_atomSubset.Resize(m_numAtoms);
     m_bondSubset.Resize(m_numBonds);
     if (givenBonds)
@@ -411,8 +417,9 @@ bool vrSymm_Imp::Pipeline()
 
     m_bondCodes.assign(static_cast<size_t>(m_numBonds), 0);
     const vrSet* alternating = nullptr;
-    for (int b = m_reducedBonds.NextMem(-1); b >= 0; b = m_reducedBonds.NextMem(b))
+    m_reducedBonds.ForEachMember([&](int b) {
         m_bondCodes[static_cast<size_t>(b)] = SymmetryBondCode(m_mol, b, m_criteria, m_tautomers, alternating);
+    });
     if (m_version >= 24 && m_numReducedAtoms > 100)
         m_partition.PartitionFromSingletons(m_mol, false, m_bondCodes, nullptr);
     m_partition.PartitionFromRingMembership(m_mol);
@@ -1496,16 +1503,16 @@ void vrSymm_Imp::InitialColours()
     if (generics) {
         if (!variable.IsEmpty())
             manager.AtomRainbows().AppendRainbow(variable);
-        for (int b = m_reducedBonds.NextMem(-1); b >= 0; b = m_reducedBonds.NextMem(b)) {
+        m_reducedBonds.ForEachMember([&](int b) {
             const vrBond* bond = m_mol.GetBond(b);
             if (!bond->IsQuery())
-                continue;
+                return;
             const int topology = static_cast<const vrQueryBond*>(bond)->GetTopology();
             if (topology != 0)
                 join(bondCategories, 0, topology, b, m_numBonds);
             if (bond->GetCode() == vrBondCodes::List)
                 join(bondCategories, 1, vrMakeBondOrderMask(m_mol, b, kBondCodeOwnOrder), b, m_numBonds);
-        }
+        });
     }
     if (!(m_criteria & vrEquivalence::kReactionCenters) && m_mol.GetOwningReaction())
         for (int b = m_reducedBonds.NextMem(-1); b >= 0; b = m_reducedBonds.NextMem(b)) {
@@ -1652,13 +1659,18 @@ void vrSymm_Imp::ComposeClasses()
         for (int a = members.NextMem(-1); a >= 0; a = members.NextMem(a))
             m_atomClassNumbers[static_cast<size_t>(a)] = number;
     };
-    for (const auto& [lowest, orbit] : classes) {
-        const int handle = m_partition.GetHandle(orbit);
+    // The classes of the partition are laid out at once and filled in place: no set is made
+    // and copied per class.
+    m_atomClasses.Resize(static_cast<int>(classes.size()), m_numAtoms, true);
+    for (size_t c = 0; c < classes.size(); ++c) {
+        const int handle = m_partition.GetHandle(classes[c].second);
         const int* const cell = m_partition.CellBegin(handle);
-        vrSet members(m_numAtoms);
-        for (int i = 0; i < m_partition.CellSize(handle); ++i)
+        vrSet& members = m_atomClasses[static_cast<int>(c)];
+        for (int i = 0; i < m_partition.CellSize(handle); ++i) {
             members.SetMem(cell[i]);
-        addAtomClass(members);
+            m_allEquivalentAtoms.SetMem(cell[i]);
+            m_atomClassNumbers[static_cast<size_t>(cell[i])] = static_cast<int>(c);
+        }
     }
 
     const vrAdj& adj = *m_mol.GetAdjInfo();
@@ -1699,9 +1711,10 @@ void vrSymm_Imp::ComposeClasses()
         }
     }
     int next = m_atomClasses.Count();
-    for (int a = m_reducedAtoms.NextMem(-1); a >= 0; a = m_reducedAtoms.NextMem(a))
+    m_reducedAtoms.ForEachMember([&](int a) {
         if (m_atomClassNumbers[static_cast<size_t>(a)] < 0)
             m_atomClassNumbers[static_cast<size_t>(a)] = next++;
+    });
     for (int h = removedH.NextMem(-1); h >= 0; h = removedH.NextMem(h))
         if (m_atomClassNumbers[static_cast<size_t>(h)] < 0 && !m_singleRemovedHydrogens.IsMem(h))
             m_atomClassNumbers[static_cast<size_t>(h)] = next++;
@@ -1712,19 +1725,18 @@ void vrSymm_Imp::ComposeClasses()
     const std::vector<unsigned> ringCodes = m_allEquivalentAtoms.IsEmpty()
         ? std::vector<unsigned>()
         : vrComputeRingMembershipCodes_Bonds(m_mol, m_noSubset ? nullptr : &m_bondSubset);
-    for (int b = m_allEquivalentAtoms.IsEmpty() ? -1 : m_reducedBonds.NextMem(-1); b >= 0;
-         b = m_reducedBonds.NextMem(b)) {
+    (m_allEquivalentAtoms.IsEmpty() ? vrSet::kNullSet : m_reducedBonds).ForEachMember([&](int b) {
         const vrBond* bond = m_mol.GetBond(b);
         const int a1 = bond->GetAtom1(), a2 = bond->GetAtom2();
         if (!m_allEquivalentAtoms.IsMem(a1) && !m_allEquivalentAtoms.IsMem(a2))
-            continue;
+            return;
         const uint32_t c1 = static_cast<uint32_t>(m_atomClassNumbers[static_cast<size_t>(a1)]);
         const uint32_t c2 = static_cast<uint32_t>(m_atomClassNumbers[static_cast<size_t>(a2)]);
         const uint32_t ripples = static_cast<uint32_t>(m_ripples.GetBondCodeByAtom(a1, a2)) +
             static_cast<uint32_t>(m_ripples.GetBondCodeByAtom(a2, a1));
         records.push_back(
             {ByteOrderedRecord(std::max(c1, c2), std::min(c1, c2), ripples, ringCodes[static_cast<size_t>(b)]), b});
-    }
+    });
     std::sort(records.begin(), records.end());
     auto addBondClass = [&](const vrSet& members) {
         const int number = m_bondClasses.Count();
@@ -1733,15 +1745,30 @@ void vrSymm_Imp::ComposeClasses()
         for (int b = members.NextMem(-1); b >= 0; b = members.NextMem(b))
             m_bondClassNumbers[static_cast<size_t>(b)] = number;
     };
+    // Runs of two or more equal records are the classes, laid out at once and filled in place.
+    int runs = 0;
+    for (size_t i = 0; i < records.size();) {
+        size_t j = i + 1;
+        while (j < records.size() && records[j].first == records[i].first)
+            ++j;
+        runs += j - i >= 2;
+        i = j;
+    }
+    m_bondClasses.Resize(runs, m_numBonds, true);
+    int number = 0;
     for (size_t i = 0; i < records.size();) {
         size_t j = i + 1;
         while (j < records.size() && records[j].first == records[i].first)
             ++j;
         if (j - i >= 2) {
-            vrSet members(m_numBonds);
-            for (size_t k = i; k < j; ++k)
-                members.SetMem(records[k].second);
-            addBondClass(members);
+            vrSet& members = m_bondClasses[number];
+            for (size_t k = i; k < j; ++k) {
+                const int b = records[k].second;
+                members.SetMem(b);
+                m_allEquivalentBonds.SetMem(b);
+                m_bondClassNumbers[static_cast<size_t>(b)] = number;
+            }
+            ++number;
         }
         i = j;
     }
@@ -1760,9 +1787,10 @@ void vrSymm_Imp::ComposeClasses()
             ++nextBond;
         }
     }
-    for (int b = m_reducedBonds.NextMem(-1); b >= 0; b = m_reducedBonds.NextMem(b))
+    m_reducedBonds.ForEachMember([&](int b) {
         if (m_bondClassNumbers[static_cast<size_t>(b)] < 0)
             m_bondClassNumbers[static_cast<size_t>(b)] = nextBond++;
+    });
     if (!removedH.IsEmpty()) {
         const vrSet hydrogens = (removedH & m_atomSubset) - m_singleRemovedHydrogens;
         const vrSet bonds = m_mol.Alpha_AB(hydrogens);
