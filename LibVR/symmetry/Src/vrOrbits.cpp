@@ -993,7 +993,8 @@ bool vrIterativePartition::Execute_OneSoftPass(bool touchedOnly, bool& exact)
                     const uint64_t high = (medley >> (12 * slot)) << (12 * (slot + 1));
                     if (n == 5)
                         exact = false;
-                    word = ((low | (e << (12 * slot)) | high) & kEntries) | (static_cast<uint64_t>(n + 1) << kCountShift);
+                    word =
+                        ((low | (e << (12 * slot)) | high) & kEntries) | (static_cast<uint64_t>(n + 1) << kCountShift);
                 }
             }
         }
