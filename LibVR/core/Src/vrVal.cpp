@@ -571,10 +571,17 @@ int vrVal::GetIsovalentType(int atom, int* defaultValence, int* isoElement) cons
     const vrAtom* a = Atom(atom);
     if (!a)
         return -1;
-    const int s = m_sumOfBondOrders[Index(atom)];
-    const int q = ChargeOf(*a) + NumDativeBondsFrom(atom) - NumDativeBondsTo(atom);
+    // Called per atom by the code writer and the symmetry: the dative counts are read in
+    // place once the tacit bonds are known, not through the checked getters.
+    if (!m_tacitDativeIdentified)
+        IdentifyTacitDativeBonds();
+    const size_t i = Index(atom);
+    const int s = m_sumOfBondOrders[i];
+    int q = ChargeOf(*a);
+    if (m_dativeInfo)
+        q += m_dativeInfo->m_given[i] - m_dativeInfo->m_received[i];
     const int f = a->GetElement();
-    if (!IsoCompatible(f, q, s))
+    if (q != 0 && !IsoCompatible(f, q, s))
         return -1;
     int x = f - q;
     if (isoElement)
@@ -585,7 +592,7 @@ int vrVal::GetIsovalentType(int atom, int* defaultValence, int* isoElement) cons
         x = IsAlkali(x) || IsAlkalineEarth(x) ? x - g : x + g;
     }
     if (defaultValence)
-        *defaultValence = x <= 0 ? 0 : qk::qkPeriodicTable::DefaultValence(x);
+        *defaultValence = x >= 1 && x <= 103 ? qk::kDefaultValence[x] : 0;
     return x;
 }
 
