@@ -209,6 +209,26 @@ vrValDativeInfo& vrVal::Dative() const
 // Inline: the valence passes read an atom for every atom and neighbour.
 inline const vrAtom* vrVal::Atom(int i) const { return i >= 0 && i < m_numAtoms ? m_mol->GetAtom(i) : nullptr; }
 
+vrVal::vrVal(const vrVal& source, const vrAdj& adj)
+    : m_mol(adj.GetMolecule())
+    , m_numAtoms(source.m_numAtoms)
+    , m_numBonds(source.m_numBonds)
+    , m_adj(&adj)
+    , m_sumOfBondOrders(source.m_sumOfBondOrders)
+    , m_valence(source.m_valence)
+    , m_hydrogens(source.m_hydrogens)
+    , m_hydrogensInfo(source.m_hydrogensInfo ? std::make_unique<vrValHydrogensInfo>(*source.m_hydrogensInfo) : nullptr)
+    , m_dativeInfo(source.m_dativeInfo ? std::make_unique<vrValDativeInfo>(*source.m_dativeInfo) : nullptr)
+    , m_rareInfo(source.m_rareInfo ? std::make_unique<vrValRareInfo>(*source.m_rareInfo) : nullptr)
+    , m_tacitDativeIdentified(source.m_tacitDativeIdentified)
+{
+}
+
+std::unique_ptr<vrVal> vrVal::CopyFor(const vrAdj& adj) const
+{
+    return std::unique_ptr<vrVal>(new vrVal(*this, adj));
+}
+
 vrVal::vrVal(const vrAdj& adj)
     : m_mol(adj.GetMolecule())
     , m_numAtoms(adj.GetNumAtoms())
