@@ -224,10 +224,7 @@ vrVal::vrVal(const vrVal& source, const vrAdj& adj)
 {
 }
 
-std::unique_ptr<vrVal> vrVal::CopyFor(const vrAdj& adj) const
-{
-    return std::unique_ptr<vrVal>(new vrVal(*this, adj));
-}
+std::unique_ptr<vrVal> vrVal::CopyFor(const vrAdj& adj) const { return std::unique_ptr<vrVal>(new vrVal(*this, adj)); }
 
 vrVal::vrVal(const vrAdj& adj)
     : m_mol(adj.GetMolecule())

@@ -55,7 +55,8 @@ vrPerceivedAromaticity::vrPerceivedAromaticity(const vrPerceivedAromaticity& sou
     , m_firstError(source.m_firstError ? std::make_unique<vrErr>(*source.m_firstError) : nullptr)
     , m_alternating{source.m_alternating[0], source.m_alternating[1]}
     , m_alternatingDone{source.m_alternatingDone[0], source.m_alternatingDone[1]}
-    , m_alternatingOrDeloc(source.m_alternatingOrDeloc ? std::make_unique<vrSet>(*source.m_alternatingOrDeloc) : nullptr)
+    , m_alternatingOrDeloc(source.m_alternatingOrDeloc ? std::make_unique<vrSet>(*source.m_alternatingOrDeloc)
+                                                       : nullptr)
 {
     // The flags a fresh perception would clear on this molecule.
     auto* mol = const_cast<vrMolecule*>(adj.GetMolecule());

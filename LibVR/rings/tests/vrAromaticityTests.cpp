@@ -4,10 +4,10 @@
 #include "vrErr.h"
 #include "vrJsonMolecule.h"
 #include "vrPerceivedAromaticity.h"
+#include "vrPercep.h"
 #include "vrQueryAtom.h"
 #include "vrRingTestSupport.h"
 #include "vrSmilesTestMolecule.h"
-#include "vrPercep.h"
 #include "vrVal.h"
 
 #include "compatTicks.h"
@@ -192,11 +192,8 @@ TEST_F(AromaticityTest, AromaticityIsDroppedWithTheBonding)
 TEST_F(AromaticityTest, CopiedPerceptionAnswersLikeAFreshOne)
 {
     const char* lines[] = {
-        "CN1C=NC2=C1C(=O)N(C)C(=O)N2C",
-        "C1=CC=[N+]([O-])C=C1",
-        "c1ccc2ccccc2c1.C1=CC=CC=C1",
-        "[CH-]1C=CC=C1.CC(=O)O",
-        "O=C1C=CC=C[NH]1",
+        "CN1C=NC2=C1C(=O)N(C)C(=O)N2C", "C1=CC=[N+]([O-])C=C1", "c1ccc2ccccc2c1.C1=CC=CC=C1",
+        "[CH-]1C=CC=C1.CC(=O)O",        "O=C1C=CC=C[NH]1",
     };
     for (const char* line : lines) {
         SCOPED_TRACE(line);
@@ -234,15 +231,18 @@ TEST_F(AromaticityTest, CopiedPerceptionAnswersLikeAFreshOne)
             EXPECT_EQ(freshVal->GetHydrogenByte(a), val->GetHydrogenByte(a));
             EXPECT_EQ(freshVal->NumDativeBondsFrom(a), val->NumDativeBondsFrom(a));
             int freshValence = 0, valence = 0;
-            EXPECT_EQ(freshVal->GetIsovalentType(a, &freshValence, nullptr), val->GetIsovalentType(a, &valence, nullptr));
+            EXPECT_EQ(freshVal->GetIsovalentType(a, &freshValence, nullptr),
+                      val->GetIsovalentType(a, &valence, nullptr));
             EXPECT_EQ(freshValence, valence);
         }
         for (int b = 0; b < copy.GetNB(); ++b)
             EXPECT_EQ(fresh.GetBond(b)->GetFlags().GetWord(), copy.GetBond(b)->GetFlags().GetWord()) << b;
         EXPECT_TRUE(freshAromaticity->GetAromaticAtoms() == aromaticity->GetAromaticAtoms());
         EXPECT_TRUE(freshAromaticity->GetAromaticBonds() == aromaticity->GetAromaticBonds());
-        EXPECT_TRUE(freshAromaticity->GetAromaticOrGraphicallyDelocBonds() == aromaticity->GetAromaticOrGraphicallyDelocBonds());
-        EXPECT_TRUE(freshAromaticity->GetCyclicallyAlternatingBonds(true) == aromaticity->GetCyclicallyAlternatingBonds(true));
+        EXPECT_TRUE(freshAromaticity->GetAromaticOrGraphicallyDelocBonds() ==
+                    aromaticity->GetAromaticOrGraphicallyDelocBonds());
+        EXPECT_TRUE(freshAromaticity->GetCyclicallyAlternatingBonds(true) ==
+                    aromaticity->GetCyclicallyAlternatingBonds(true));
         EXPECT_EQ(freshAromaticity->GetDelocalizedSystems().size(), aromaticity->GetDelocalizedSystems().size());
         EXPECT_TRUE(fresh.GetPD()->heteroAtoms == copy.GetPD()->heteroAtoms);
         EXPECT_TRUE(fresh.GetPD()->GetLonePairAtoms() == copy.GetPD()->GetLonePairAtoms());
