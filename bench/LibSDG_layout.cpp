@@ -101,7 +101,9 @@ void DeNovoSubset(benchmark::State& state, const std::string& subset, bool warm)
         for (size_t i = 0; i < molecules.size(); ++i) {
             vrMolecule copy(*molecules[i]);
             if (warm)
-                copy.CloneDerivedInfo(*molecules[i], vrMolecule::kCloneConnectionTable | vrMolecule::kCloneStereo);
+                copy.CloneDerivedInfo(*molecules[i],
+                                      vrMolecule::kCloneConnectionTable | vrMolecule::kCloneStereo |
+                                          vrMolecule::kClonePerception);
             sdgException err(0, nullptr);
             const auto start = std::chrono::steady_clock::now();
             benchmark::DoNotOptimize(SDG_CleanUp(&copy, kDeNovo, nullptr, nullptr, 1.5, nullptr, nullptr, &err));

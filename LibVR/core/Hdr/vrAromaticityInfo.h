@@ -6,6 +6,8 @@
 
 #include "vrObject.h"
 
+#include <memory>
+
 class vrAdj;
 class vrMolecule;
 class vrSet;
@@ -31,6 +33,11 @@ public:
     virtual vrSymmetry* GetSymmetry(unsigned options, unsigned short version) const = 0;
     // Drops every symmetry perception; the aromaticity stays.
     virtual void DeleteSymmetry() const = 0;
+    // The same data for a copy of the molecule (same atoms, bonds and flags) whose connection
+    // table, with its rings, is adj, bound to the copy; the symmetry perceptions are not
+    // copied. It leaves the copy's flags as a fresh perception would. Null for a kind that
+    // does not copy itself: the copy then perceives afresh.
+    virtual std::unique_ptr<vrAromaticityInfo> CopyFor(const vrAdj& adj) const;
     // Re-points the data at the molecule that now owns them (after two molecules swap).
     virtual void OnChangeParent(const vrMolecule* mol) { m_mol = mol; }
 

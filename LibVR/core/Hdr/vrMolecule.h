@@ -78,6 +78,9 @@ public:
     // With the connection table: the drawn-stereo and final stereo perceptions, when built, so
     // that a prepared copy is not perceived again.
     static constexpr unsigned kCloneStereo = 0x2;
+    // With the connection table and its rings: the valences, the perception data and the
+    // aromaticity (not its symmetry perceptions), when built.
+    static constexpr unsigned kClonePerception = 0x4;
 
     // A deep copy: every atom and bond is cloned through its own Clone, and the derived data
     // the options name come along.

@@ -8,14 +8,18 @@
 #include "vrObject.h"
 #include "vrSet.h"
 
+#include <memory>
+
 class vrMolecule;
 
 class vrPercep : public vrObject {
 public:
     explicit vrPercep(const vrMolecule& mol);
-    vrPercep(const vrPercep&) = delete;
     vrPercep& operator=(const vrPercep&) = delete;
     ~vrPercep() override;
+
+    // The same sets for a copy of the molecule (same atoms and bonds), bound to the copy.
+    std::unique_ptr<vrPercep> CopyFor(const vrMolecule& mol) const;
 
     // Re-points the data at the molecule that now owns them (after two molecules swap).
     void OnChangeParent(const vrMolecule* mol) { m_mol = mol; }
@@ -31,6 +35,9 @@ public:
     vrSet GetAtomsOfType(int type, bool includeSuperatoms) const;
 
 private:
+    // Member-wise, for CopyFor only: the copy must be bound to its molecule.
+    vrPercep(const vrPercep&) = default;
+
     const vrMolecule* m_mol;
     int m_numAtoms;
     int m_numBonds;

@@ -64,6 +64,10 @@ public:
     vrVal& operator=(const vrVal&) = delete;
     ~vrVal() override;
 
+    // The same analysis for a copy of the molecule (same atoms and bonds) whose connection
+    // table is adj, bound to the copy.
+    std::unique_ptr<vrVal> CopyFor(const vrAdj& adj) const;
+
     // Re-points the analysis at the molecule that now owns it (after two molecules swap their
     // contents); atoms and bonds moved with it, so everything found stays true.
     void OnChangeParent(const vrMolecule* mol) { m_mol = mol; }
@@ -123,6 +127,7 @@ public:
     bool AtomIsHeteroWithAdjacentDelocalizedBond(int atom) const;
 
 private:
+    vrVal(const vrVal& source, const vrAdj& adj);
     static size_t Index(int i) { return static_cast<size_t>(i); }
     const vrAtom* Atom(int i) const;
     vrValRareInfo& Rare();

@@ -8,3 +8,5 @@ vrAromaticityInfo::vrAromaticityInfo(const vrAdj& adj)
 }
 
 vrAromaticityInfo::~vrAromaticityInfo() = default;
+
+std::unique_ptr<vrAromaticityInfo> vrAromaticityInfo::CopyFor(const vrAdj&) const { return nullptr; }

@@ -118,8 +118,17 @@ void vrMolecule::CloneDerivedInfo(const vrMolecule& source, unsigned options)
         m_adj->CloneRingInfo(*rings);
     // The perceptions read the rings and depend on the perception options: without either
     // the copy perceives afresh.
-    if (!(options & kCloneStereo) || !rings || !source.m_graphicalStereo ||
-        m_perceptionOptions != source.m_perceptionOptions)
+    if (!rings || m_perceptionOptions != source.m_perceptionOptions)
+        return;
+    if (options & kClonePerception) {
+        if (source.m_val)
+            m_val = source.m_val->CopyFor(*m_adj);
+        if (source.m_percep)
+            m_percep = source.m_percep->CopyFor(*this);
+        if (source.m_aromaticity)
+            m_aromaticity = source.m_aromaticity->CopyFor(*m_adj);
+    }
+    if (!(options & kCloneStereo) || !source.m_graphicalStereo)
         return;
     m_graphicalStereo = source.m_graphicalStereo->CopyFor(*this);
     if (m_graphicalStereo && source.m_stereo)

@@ -162,6 +162,13 @@ vrPercep::vrPercep(const vrMolecule& mol)
 
 vrPercep::~vrPercep() = default;
 
+std::unique_ptr<vrPercep> vrPercep::CopyFor(const vrMolecule& mol) const
+{
+    std::unique_ptr<vrPercep> copy(new vrPercep(*this));
+    copy->m_mol = &mol;
+    return copy;
+}
+
 vrSet vrPercep::Row1Atoms() const
 {
     if (row1AtomsCache.Size() == 0) {

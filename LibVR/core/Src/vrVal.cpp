@@ -209,6 +209,23 @@ vrValDativeInfo& vrVal::Dative() const
 // Inline: the valence passes read an atom for every atom and neighbour.
 inline const vrAtom* vrVal::Atom(int i) const { return i >= 0 && i < m_numAtoms ? m_mol->GetAtom(i) : nullptr; }
 
+vrVal::vrVal(const vrVal& source, const vrAdj& adj)
+    : m_mol(adj.GetMolecule())
+    , m_numAtoms(source.m_numAtoms)
+    , m_numBonds(source.m_numBonds)
+    , m_adj(&adj)
+    , m_sumOfBondOrders(source.m_sumOfBondOrders)
+    , m_valence(source.m_valence)
+    , m_hydrogens(source.m_hydrogens)
+    , m_hydrogensInfo(source.m_hydrogensInfo ? std::make_unique<vrValHydrogensInfo>(*source.m_hydrogensInfo) : nullptr)
+    , m_dativeInfo(source.m_dativeInfo ? std::make_unique<vrValDativeInfo>(*source.m_dativeInfo) : nullptr)
+    , m_rareInfo(source.m_rareInfo ? std::make_unique<vrValRareInfo>(*source.m_rareInfo) : nullptr)
+    , m_tacitDativeIdentified(source.m_tacitDativeIdentified)
+{
+}
+
+std::unique_ptr<vrVal> vrVal::CopyFor(const vrAdj& adj) const { return std::unique_ptr<vrVal>(new vrVal(*this, adj)); }
+
 vrVal::vrVal(const vrAdj& adj)
     : m_mol(adj.GetMolecule())
     , m_numAtoms(adj.GetNumAtoms())
@@ -571,10 +588,17 @@ int vrVal::GetIsovalentType(int atom, int* defaultValence, int* isoElement) cons
     const vrAtom* a = Atom(atom);
     if (!a)
         return -1;
-    const int s = m_sumOfBondOrders[Index(atom)];
-    const int q = ChargeOf(*a) + NumDativeBondsFrom(atom) - NumDativeBondsTo(atom);
+    // Called per atom by the code writer and the symmetry: the dative counts are read in
+    // place once the tacit bonds are known, not through the checked getters.
+    if (!m_tacitDativeIdentified)
+        IdentifyTacitDativeBonds();
+    const size_t i = Index(atom);
+    const int s = m_sumOfBondOrders[i];
+    int q = ChargeOf(*a);
+    if (m_dativeInfo)
+        q += m_dativeInfo->m_given[i] - m_dativeInfo->m_received[i];
     const int f = a->GetElement();
-    if (!IsoCompatible(f, q, s))
+    if (q != 0 && !IsoCompatible(f, q, s))
         return -1;
     int x = f - q;
     if (isoElement)
@@ -585,7 +609,7 @@ int vrVal::GetIsovalentType(int atom, int* defaultValence, int* isoElement) cons
         x = IsAlkali(x) || IsAlkalineEarth(x) ? x - g : x + g;
     }
     if (defaultValence)
-        *defaultValence = x <= 0 ? 0 : qk::qkPeriodicTable::DefaultValence(x);
+        *defaultValence = x >= 1 && x <= 103 ? qk::kDefaultValence[x] : 0;
     return x;
 }
 

@@ -209,6 +209,28 @@ TEST_F(DerivedData, CloneDerivedInfoDropsWhatTheOldConnectionTableHeld)
     EXPECT_EQ(&copy, copy.GetAdjInfo()->GetMolecule());
 }
 
+TEST_F(DerivedData, ClonePerceptionCopiesValencesAndPerceptionData)
+{
+    auto mol = Chain(3);
+    mol->GetRingInfo(0);
+    const vrVal* val = mol->GetValenceInfo();
+    mol->GetPD();
+    mol->GetAromaticityInfo();
+    vrMolecule copy(*mol);
+    copy.CloneDerivedInfo(*mol, vrMolecule::kCloneConnectionTable | vrMolecule::kClonePerception);
+    const vrVal* copied = copy.PeekValenceInfo();
+    ASSERT_NE(nullptr, copied);
+    EXPECT_EQ(&copy, copied->GetMolecule());
+    for (int a = 0; a < copy.GetNA(); ++a)
+        EXPECT_EQ(val->NumImplicitHydrogens(a), copied->NumImplicitHydrogens(a));
+    EXPECT_EQ(&copy, copy.GetPD()->GetMolecule());
+    EXPECT_TRUE(mol->GetPD()->carbonAtoms == copy.GetPD()->carbonAtoms);
+    // An aromaticity that does not copy itself is perceived afresh.
+    EXPECT_EQ(nullptr, copy.PeekAromaticityInfo());
+    copy.GetAromaticityInfo();
+    EXPECT_EQ(2, log.aromaticityBuilt);
+}
+
 TEST_F(DerivedData, StereoIsBuiltAfterTheDrawnStereo)
 {
     auto mol = Chain(2);

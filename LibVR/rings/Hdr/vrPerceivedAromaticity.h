@@ -21,6 +21,8 @@ public:
     explicit vrPerceivedAromaticity(const vrAdj& adj);
     ~vrPerceivedAromaticity() override;
 
+    std::unique_ptr<vrAromaticityInfo> CopyFor(const vrAdj& adj) const override;
+
     void FindAromaticSystems() const override;
     bool IsAtomAromatic(int atom) const;
     bool IsBondAromatic(int bond) const override;
@@ -44,6 +46,7 @@ public:
     const vrErr* GetFirstError() const { return m_firstError.get(); }
 
 private:
+    vrPerceivedAromaticity(const vrPerceivedAromaticity& source, const vrAdj& adj);
     void GatherDelocalizedSystems();
 
     const vrAdj* m_adj;

@@ -13,25 +13,68 @@
 #include "vrServices.h"
 #include "vrSymmetry.h"
 
+namespace {
+
+// The atom and bond flags kept when the aromaticity is perceived; the others are derived from
+// it and are set again by its users.
+constexpr unsigned kAtomFlagsKept = 0xF97Fu;
+constexpr unsigned kBondFlagsKept = 0x7FFFu;
+
+}  // namespace
+
 vrPerceivedAromaticity::vrPerceivedAromaticity(const vrAdj& adj)
     : vrAromaticityInfo(adj)
     , m_adj(&adj)
     , m_alf(adj.GetMolecule()->GetAlphaSets())
     , m_graphicallyDeloc(adj.GetNumBonds())
 {
-    // The flags cleared here are derived from aromaticity and are set again by its users.
     auto* mol = const_cast<vrMolecule*>(adj.GetMolecule());
     mol->GetFlags().ClearDerivedFlags();
     for (int a = 0; a < adj.GetNumAtoms(); ++a)
         if (vrAtom* atom = mol->GetAtom(a))
-            atom->GetFlags().SetWord(atom->GetFlags().GetWord() & 0xF97Fu);
+            atom->GetFlags().SetWord(atom->GetFlags().GetWord() & kAtomFlagsKept);
     for (int b = 0; b < adj.GetNumBonds(); ++b)
         if (vrBond* bond = mol->GetBond(b)) {
-            bond->GetFlags().SetWord(bond->GetFlags().GetWord() & 0x7FFFu);
+            bond->GetFlags().SetWord(bond->GetFlags().GetWord() & kBondFlagsKept);
             if (bond->GetCode() == vrBondCodes::Deloc)
                 m_graphicallyDeloc.SetMem(b);
         }
     GatherDelocalizedSystems();
+}
+
+vrPerceivedAromaticity::vrPerceivedAromaticity(const vrPerceivedAromaticity& source, const vrAdj& adj)
+    : vrAromaticityInfo(adj)
+    , m_adj(&adj)
+    , m_alf(adj.GetMolecule()->GetAlphaSets())
+    , m_aromaticOrDelocAtoms(source.m_aromaticOrDelocAtoms)
+    , m_aromaticAtoms(source.m_aromaticAtoms)
+    , m_aromaticOrDelocBonds(source.m_aromaticOrDelocBonds)
+    , m_aromaticBonds(source.m_aromaticBonds)
+    , m_aromaticKnown(source.m_aromaticKnown)
+    , m_graphicallyDeloc(source.m_graphicallyDeloc)
+    , m_firstError(source.m_firstError ? std::make_unique<vrErr>(*source.m_firstError) : nullptr)
+    , m_alternating{source.m_alternating[0], source.m_alternating[1]}
+    , m_alternatingDone{source.m_alternatingDone[0], source.m_alternatingDone[1]}
+    , m_alternatingOrDeloc(source.m_alternatingOrDeloc ? std::make_unique<vrSet>(*source.m_alternatingOrDeloc)
+                                                       : nullptr)
+{
+    // The flags a fresh perception would clear on this molecule.
+    auto* mol = const_cast<vrMolecule*>(adj.GetMolecule());
+    mol->GetFlags().ClearDerivedFlags();
+    for (int a = 0; a < adj.GetNumAtoms(); ++a)
+        if (vrAtom* atom = mol->GetAtom(a))
+            atom->GetFlags().SetWord(atom->GetFlags().GetWord() & kAtomFlagsKept);
+    for (int b = 0; b < adj.GetNumBonds(); ++b)
+        if (vrBond* bond = mol->GetBond(b))
+            bond->GetFlags().SetWord(bond->GetFlags().GetWord() & kBondFlagsKept);
+    m_systems.reserve(source.m_systems.size());
+    for (const auto& system : source.m_systems)
+        m_systems.emplace_back(static_cast<vrDelocAtom*>(system->Clone()));
+}
+
+std::unique_ptr<vrAromaticityInfo> vrPerceivedAromaticity::CopyFor(const vrAdj& adj) const
+{
+    return std::unique_ptr<vrAromaticityInfo>(new vrPerceivedAromaticity(*this, adj));
 }
 
 void vrPerceivedAromaticity::GatherDelocalizedSystems()

@@ -4,9 +4,11 @@
 #include "vrErr.h"
 #include "vrJsonMolecule.h"
 #include "vrPerceivedAromaticity.h"
+#include "vrPercep.h"
 #include "vrQueryAtom.h"
 #include "vrRingTestSupport.h"
 #include "vrSmilesTestMolecule.h"
+#include "vrVal.h"
 
 #include "compatTicks.h"
 #include "qkTimer.h"
@@ -183,6 +185,87 @@ TEST_F(AromaticityTest, AromaticityIsDroppedWithTheBonding)
     mol->GetBond(2)->SetCode(1);
     mol->OnChangeBonding();
     EXPECT_FALSE(mol->IsBondAromatic(0));
+}
+
+// A copy given the source's perceptions must answer as one that perceives afresh, flags
+// included: the layout reads the flags the aromaticity clears.
+TEST_F(AromaticityTest, CopiedPerceptionAnswersLikeAFreshOne)
+{
+    const char* lines[] = {
+        "CN1C=NC2=C1C(=O)N(C)C(=O)N2C", "C1=CC=[N+]([O-])C=C1", "c1ccc2ccccc2c1.C1=CC=CC=C1",
+        "[CH-]1C=CC=C1.CC(=O)O",        "O=C1C=CC=C[NH]1",
+    };
+    for (const char* line : lines) {
+        SCOPED_TRACE(line);
+        auto source = MolFromLine(line);
+        source->GetRingInfo(0);
+        source->GetValenceInfo()->IdentifyTacitDativeBonds();
+        source->GetPD()->GetLonePairAtoms();
+        source->GetAromaticityInfo()->GetCyclicallyAlternatingBonds(true);
+        // Derived bits set by users of the aromaticity after it was perceived.
+        source->GetAtom(0)->GetFlags().SetWord(source->GetAtom(0)->GetFlags().GetWord() | 0x0680u);
+        source->GetBond(0)->GetFlags().SetWord(source->GetBond(0)->GetFlags().GetWord() | 0x8000u);
+
+        vrMolecule fresh(*source);
+        fresh.CloneDerivedInfo(*source, vrMolecule::kCloneConnectionTable);
+        vrMolecule copy(*source);
+        copy.CloneDerivedInfo(*source, vrMolecule::kCloneConnectionTable | vrMolecule::kClonePerception);
+        const vrVal* val = copy.PeekValenceInfo();
+        const auto* aromaticity = static_cast<const vrPerceivedAromaticity*>(copy.PeekAromaticityInfo());
+        ASSERT_NE(val, nullptr);
+        ASSERT_NE(aromaticity, nullptr);
+        EXPECT_EQ(val->GetMolecule(), &copy);
+        EXPECT_EQ(aromaticity->GetMolecule(), &copy);
+        EXPECT_EQ(copy.GetPD()->GetMolecule(), &copy);
+        EXPECT_EQ(val, copy.GetValenceInfo());
+        EXPECT_EQ(aromaticity, copy.GetAromaticityInfo());
+
+        const vrVal* freshVal = fresh.GetValenceInfo();
+        const auto* freshAromaticity = static_cast<const vrPerceivedAromaticity*>(fresh.GetAromaticityInfo());
+        EXPECT_EQ(fresh.GetFlags().GetWord(), copy.GetFlags().GetWord());
+        for (int a = 0; a < copy.GetNA(); ++a) {
+            SCOPED_TRACE(a);
+            EXPECT_EQ(fresh.GetAtom(a)->GetFlags().GetWord(), copy.GetAtom(a)->GetFlags().GetWord());
+            EXPECT_EQ(freshVal->SumOfBondOrders(a), val->SumOfBondOrders(a));
+            EXPECT_EQ(freshVal->GetValenceWord(a), val->GetValenceWord(a));
+            EXPECT_EQ(freshVal->GetHydrogenByte(a), val->GetHydrogenByte(a));
+            EXPECT_EQ(freshVal->NumDativeBondsFrom(a), val->NumDativeBondsFrom(a));
+            int freshValence = 0, valence = 0;
+            EXPECT_EQ(freshVal->GetIsovalentType(a, &freshValence, nullptr),
+                      val->GetIsovalentType(a, &valence, nullptr));
+            EXPECT_EQ(freshValence, valence);
+        }
+        for (int b = 0; b < copy.GetNB(); ++b)
+            EXPECT_EQ(fresh.GetBond(b)->GetFlags().GetWord(), copy.GetBond(b)->GetFlags().GetWord()) << b;
+        EXPECT_TRUE(freshAromaticity->GetAromaticAtoms() == aromaticity->GetAromaticAtoms());
+        EXPECT_TRUE(freshAromaticity->GetAromaticBonds() == aromaticity->GetAromaticBonds());
+        EXPECT_TRUE(freshAromaticity->GetAromaticOrGraphicallyDelocBonds() ==
+                    aromaticity->GetAromaticOrGraphicallyDelocBonds());
+        EXPECT_TRUE(freshAromaticity->GetCyclicallyAlternatingBonds(true) ==
+                    aromaticity->GetCyclicallyAlternatingBonds(true));
+        EXPECT_EQ(freshAromaticity->GetDelocalizedSystems().size(), aromaticity->GetDelocalizedSystems().size());
+        EXPECT_TRUE(fresh.GetPD()->heteroAtoms == copy.GetPD()->heteroAtoms);
+        EXPECT_TRUE(fresh.GetPD()->GetLonePairAtoms() == copy.GetPD()->GetLonePairAtoms());
+
+        // A change of bonding drops what was copied; the source keeps its own.
+        copy.GetBond(0)->SetCode(3);
+        copy.Modified();
+        EXPECT_EQ(copy.PeekValenceInfo(), nullptr);
+        EXPECT_EQ(copy.PeekAromaticityInfo(), nullptr);
+        EXPECT_NE(copy.GetValenceInfo()->SumOfBondOrders(source->GetBond(0)->GetAtom1()),
+                  source->GetValenceInfo()->SumOfBondOrders(source->GetBond(0)->GetAtom1()));
+    }
+}
+
+TEST_F(AromaticityTest, PerceptionsAreNotCopiedWithoutTheRings)
+{
+    auto source = MolFromLine("C1=CC=CC=C1");
+    source->GetValenceInfo();
+    source->GetPD();
+    vrMolecule copy(*source);
+    copy.CloneDerivedInfo(*source, vrMolecule::kCloneConnectionTable | vrMolecule::kClonePerception);
+    EXPECT_EQ(copy.PeekValenceInfo(), nullptr);
+    EXPECT_TRUE(copy.IsBondAromatic(0));
 }
 
 TEST_F(AromaticityTest, RecordsOfDelocalizedSystems)
