@@ -20,6 +20,20 @@ namespace {
 constexpr unsigned kAtomFlagsKept = 0xF97Fu;
 constexpr unsigned kBondFlagsKept = 0x7FFFu;
 
+// What a perception of the molecule clears before anything reads it, fresh or copied.
+vrMolecule& ClearFlagsDerivedFromAromaticity(const vrAdj& adj)
+{
+    auto* mol = const_cast<vrMolecule*>(adj.GetMolecule());
+    mol->GetFlags().ClearDerivedFlags();
+    for (int a = 0; a < adj.GetNumAtoms(); ++a)
+        if (vrAtom* atom = mol->GetAtom(a))
+            atom->GetFlags().SetWord(atom->GetFlags().GetWord() & kAtomFlagsKept);
+    for (int b = 0; b < adj.GetNumBonds(); ++b)
+        if (vrBond* bond = mol->GetBond(b))
+            bond->GetFlags().SetWord(bond->GetFlags().GetWord() & kBondFlagsKept);
+    return *mol;
+}
+
 }  // namespace
 
 vrPerceivedAromaticity::vrPerceivedAromaticity(const vrAdj& adj)
@@ -28,17 +42,10 @@ vrPerceivedAromaticity::vrPerceivedAromaticity(const vrAdj& adj)
     , m_alf(adj.GetMolecule()->GetAlphaSets())
     , m_graphicallyDeloc(adj.GetNumBonds())
 {
-    auto* mol = const_cast<vrMolecule*>(adj.GetMolecule());
-    mol->GetFlags().ClearDerivedFlags();
-    for (int a = 0; a < adj.GetNumAtoms(); ++a)
-        if (vrAtom* atom = mol->GetAtom(a))
-            atom->GetFlags().SetWord(atom->GetFlags().GetWord() & kAtomFlagsKept);
+    const vrMolecule& mol = ClearFlagsDerivedFromAromaticity(adj);
     for (int b = 0; b < adj.GetNumBonds(); ++b)
-        if (vrBond* bond = mol->GetBond(b)) {
-            bond->GetFlags().SetWord(bond->GetFlags().GetWord() & kBondFlagsKept);
-            if (bond->GetCode() == vrBondCodes::Deloc)
-                m_graphicallyDeloc.SetMem(b);
-        }
+        if (const vrBond* bond = mol.GetBond(b); bond && bond->GetCode() == vrBondCodes::Deloc)
+            m_graphicallyDeloc.SetMem(b);
     GatherDelocalizedSystems();
 }
 
@@ -58,15 +65,7 @@ vrPerceivedAromaticity::vrPerceivedAromaticity(const vrPerceivedAromaticity& sou
     , m_alternatingOrDeloc(source.m_alternatingOrDeloc ? std::make_unique<vrSet>(*source.m_alternatingOrDeloc)
                                                        : nullptr)
 {
-    // The flags a fresh perception would clear on this molecule.
-    auto* mol = const_cast<vrMolecule*>(adj.GetMolecule());
-    mol->GetFlags().ClearDerivedFlags();
-    for (int a = 0; a < adj.GetNumAtoms(); ++a)
-        if (vrAtom* atom = mol->GetAtom(a))
-            atom->GetFlags().SetWord(atom->GetFlags().GetWord() & kAtomFlagsKept);
-    for (int b = 0; b < adj.GetNumBonds(); ++b)
-        if (vrBond* bond = mol->GetBond(b))
-            bond->GetFlags().SetWord(bond->GetFlags().GetWord() & kBondFlagsKept);
+    ClearFlagsDerivedFromAromaticity(adj);
     m_systems.reserve(source.m_systems.size());
     for (const auto& system : source.m_systems)
         m_systems.emplace_back(static_cast<vrDelocAtom*>(system->Clone()));
