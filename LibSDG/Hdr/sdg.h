@@ -433,6 +433,10 @@ public:
     };
     mutable std::vector<BondPotentialOther> m_bondPotentialOthers;
     mutable std::vector<double> m_bondLengthScratch;  // PlaneMedianBondLength's list
+    mutable std::vector<OverlapPacket> m_overlapList;  // TreatableOverlap's contacts, kept between calls
+    // The seed's neighbours in placing order and their steps, for the assembly step in hand.
+    std::vector<int> m_seedOrder;
+    std::vector<double> m_seedSteps;
     // What the overlap repair reads of the shortest path between two atoms (atom count, second
     // and next-to-last atom), by ordered pair: the bonds stay the same for a whole run, and the
     // same contacts come up pass after pass.

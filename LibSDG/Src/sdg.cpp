@@ -653,6 +653,7 @@ double SDG::PlaneMedianBondLength(const vrSet& bonds) const
     std::vector<double>& lengths = m_bondLengthScratch;
     lengths.clear();
     const int nb = m_mol->GetNB();
+    lengths.reserve(static_cast<size_t>(nb));
     const int na = m_mol->GetNA();
     for (int j = bonds.NextMem(-1); j >= 0 && j < nb; j = bonds.NextMem(j)) {
         const vrBond* bond = m_mol->GetBond(j);

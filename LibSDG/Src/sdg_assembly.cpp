@@ -927,8 +927,9 @@ void SDG::DoRingAtom()
     if (allBondsPlaced)
         return;
 
-    std::vector<int> order;
-    std::vector<double> steps;
+    std::vector<int>& order = m_seedOrder;
+    std::vector<double>& steps = m_seedSteps;
+    steps.clear();
     SequenceSubstituents(seed, order, steps);
 
     // The first placement from a ring atom goes along its ring (its primary block).
@@ -1172,8 +1173,9 @@ void SDG::DoChainAtom()
         }
     }
 
-    std::vector<int> order;
-    std::vector<double> steps;
+    std::vector<int>& order = m_seedOrder;
+    std::vector<double>& steps = m_seedSteps;
+    steps.clear();
     SequenceSubstituents(seed, order, steps);
     const int d = around.Count();
     size_t k = 0;
@@ -1237,8 +1239,9 @@ void SDG::DoNonRingAtom()
     if (unplaced == 0)
         return;
 
-    std::vector<int> order;
-    std::vector<double> steps;
+    std::vector<int>& order = m_seedOrder;
+    std::vector<double>& steps = m_seedSteps;
+    steps.clear();
     SequenceSubstituents(seed, order, steps);
     bool twoSided = around.Count() == 2 && !m_asLinearAtoms.IsMem(seed) && cumulated != 2;
     if (!m_asFrozenOrig_W.IsMem(seed)) {

@@ -166,7 +166,9 @@ bool SDG::TreatableOverlap(const vrSet& setA, const vrSet& setB, int& nOverlaps,
 {
     const vrSet a = setA & m_asAlreadyPlaced_F;
     const vrSet b = setB & m_asAlreadyPlaced_F;
-    std::vector<OverlapPacket> list;
+    // The list is the state's, so that its room grows once per run rather than once per call.
+    std::vector<OverlapPacket>& list = m_overlapList;
+    list.clear();
     const double value = Red_Potent(a, b, nOverlaps, 0.5, &list);
     if (potential)
         *potential = value;

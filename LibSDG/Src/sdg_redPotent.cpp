@@ -451,6 +451,7 @@ double SDG::Potential_BB(const vrSet& bonds1, const std::vector<vrPoint2D>& pts1
     const bool boxesTell = &pts1 == &pts2 && q >= 0.0;
     std::vector<Other>& others = m_bondPotentialOthers;
     others.clear();
+    others.reserve(static_cast<size_t>(m_nBonds));
     for (int b2 = bonds2.NextMem(-1); b2 >= 0; b2 = bonds2.NextMem(b2)) {
         const BondSpan s = SpanOf(*m_mol, pts2, b2);
         others.push_back({b2, blockOfBond(b2), s.u, s.v, s.minX, s.maxX, s.minY, s.maxY});
