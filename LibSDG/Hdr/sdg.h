@@ -12,6 +12,7 @@
 #include "sdgException.h"
 #include "sdgGlobs.h"
 #include "sdgModes.h"
+#include "sdgNeighbourOrders.h"
 #include "sdgOverlapPacket.h"
 #include "sdgRingStrategy.h"
 #include "sdgSpiros.h"
@@ -453,7 +454,7 @@ public:
     vrSet m_asPerspectiveStereo_W;
     std::vector<int> m_atomsByPriority;
     std::vector<int> m_atomPriority;
-    std::vector<std::vector<int>> m_ccwOrder;  // empty for atoms outside the fragments to clean
+    sdgNeighbourOrders m_ccwOrder;  // empty for atoms outside the fragments to clean
     std::vector<double> m_preexistingAngle;
     std::vector<int> m_zigZagNeighbor;
     vrSet m_bsRingTransDB_W;

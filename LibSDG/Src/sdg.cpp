@@ -594,7 +594,7 @@ void SDG::Allocate(bool create)
 {
     const size_t na = static_cast<size_t>(m_nAtoms);
     if (create) {
-        m_ccwOrder.assign(na, {});
+        m_ccwOrder.Reset(*m_adj, m_nAtoms);
         m_preexistingAngle.assign(static_cast<size_t>(m_nBonds), 0.0);
         m_zigZagNeighbor.assign(na, -1);
         m_vxy.assign(na, vrPoint2D());

@@ -345,7 +345,7 @@ void SDG::SequenceSubstituents(int a, std::vector<int>& order, std::vector<doubl
     }
 
     // ---- The order ----
-    std::vector<int>& ccw = m_ccwOrder[static_cast<size_t>(a)];
+    const sdgNeighbourOrders::List ccw = m_ccwOrder[static_cast<size_t>(a)];
     bool reversed = false;
     bool walking = false;
     int walkAt = 0;

@@ -95,7 +95,7 @@ ChainTurn sdgChain::GetTurn(int prev, int centre, int next) const
 {
     if (prev < 0 || centre < 0 || next < 0)
         return kTurnLeft;
-    std::vector<int>& order = m_sdg->m_ccwOrder[static_cast<size_t>(centre)];
+    const sdgNeighbourOrders::List order = m_sdg->m_ccwOrder[static_cast<size_t>(centre)];
     if (Degree(centre) > 2 && order.size() > 2 &&
         CycleVector(order.data(), static_cast<int>(order.size()), prev, 0, false) >= 0) {
         if (order[1] == next)
@@ -138,7 +138,7 @@ void sdgChain::NeighborLR(int from, int centre, int& left, int& right) const
     left = right = -1;
     if (centre < 0)
         return;
-    std::vector<int>& order = m_sdg->m_ccwOrder[static_cast<size_t>(centre)];
+    const sdgNeighbourOrders::List order = m_sdg->m_ccwOrder[static_cast<size_t>(centre)];
     if (order.size() < 2)
         return;
     CycleVector(order.data(), static_cast<int>(order.size()), from, 0, false);
@@ -878,7 +878,7 @@ void sdgChainMgr::ClassifyDrawingStyle()
     vrSet nonChain(sdg.m_nAtoms);
     std::vector<double> odd;
     for (int g = mas_chainCoreAtoms.NextMem(-1); g >= 0; g = mas_chainCoreAtoms.NextMem(g)) {
-        const std::vector<int>& order = sdg.m_ccwOrder[static_cast<size_t>(g)];
+        const sdgNeighbourOrders::List order = sdg.m_ccwOrder[static_cast<size_t>(g)];
         const size_t n = order.size();
         if (n < 2)
             continue;

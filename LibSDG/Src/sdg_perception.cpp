@@ -144,7 +144,7 @@ void SDG::Initialize()
     for (int b = fragBonds.NextMem(-1); b >= 0; b = fragBonds.NextMem(b))
         SetPreexistingAngle(b);
     for (int a = fragAtoms.LastMem(); a >= 0; a = fragAtoms.PrevMem(a)) {
-        m_ccwOrder[static_cast<size_t>(a)].assign(static_cast<size_t>(Degree(*m_adj, a)), -1);
+        m_ccwOrder.Open(static_cast<size_t>(a));
         MakeCCWorderA(a, true, nullptr);
     }
     MakeRingTransDB();
@@ -286,18 +286,54 @@ void SDG::FindMetalFusions()
         m_bsMetalFusion += bonds;
 }
 
+void sdgNeighbourOrders::Reset(const vrAdj& adj, int nAtoms)
+{
+    const size_t na = static_cast<size_t>(nAtoms > 0 ? nAtoms : 0);
+    m_start.resize(na + 1);
+    m_length.assign(na, 0);
+    int room = 0;
+    for (size_t a = 0; a < na; ++a) {
+        m_start[a] = room;
+        room += adj.GetAtchs(static_cast<int>(a)).Count();
+    }
+    m_start[na] = room;
+    m_buffer.assign(static_cast<size_t>(room), -1);
+}
+
+void sdgNeighbourOrders::clear()
+{
+    m_buffer.clear();
+    m_start.clear();
+    m_length.clear();
+}
+
+sdgNeighbourOrders::List sdgNeighbourOrders::Open(size_t atom)
+{
+    int* first = m_buffer.data() + m_start[atom];
+    const int room = m_start[atom + 1] - m_start[atom];
+    if (m_length[atom] != room) {
+        std::fill(first, first + room, -1);
+        m_length[atom] = room;
+    }
+    return List(first, first + room);
+}
+
 void SDG::MakeCCWorderA(int atom, bool usePreexisting, double* angles)
 {
     const vrAdj::Atchs& around = m_adj->GetAtchs(atom);
     const int n = around.Count();
-    std::vector<int>& order = m_ccwOrder[static_cast<size_t>(atom)];
-    order.resize(static_cast<size_t>(n));
+    const sdgNeighbourOrders::List order = m_ccwOrder.Open(static_cast<size_t>(atom));
     if (usePreexisting && !(m_mode & kPreserveZigZags) && !m_asFrozen_F.IsMem(atom) && !AllNeighborsHaveCoords(atom)) {
         for (int k = 0; k < n; ++k)
             order[static_cast<size_t>(k)] = around.Atom(k);
         return;
     }
-    std::vector<double> a(static_cast<size_t>(n));
+    // Most atoms have few neighbours: their angles stay on the stack.
+    double few[8];
+    std::vector<double> many;
+    if (n > 8)
+        many.resize(static_cast<size_t>(n));
+    double* const a = n > 8 ? many.data() : few;
     for (int k = 0; k < n; ++k) {
         order[static_cast<size_t>(k)] = around.Atom(k);
         a[static_cast<size_t>(k)] = usePreexisting ? GetPreexistingAngle(atom, around.Atom(k), around.Bond(k))
@@ -305,7 +341,7 @@ void SDG::MakeCCWorderA(int atom, bool usePreexisting, double* angles)
     }
     // Insertion sort that passes only strictly larger angles: equal directions keep the
     // connection table's order.
-    for (size_t i = 1; i < a.size(); ++i) {
+    for (size_t i = 1; i < static_cast<size_t>(n); ++i) {
         const double key = a[i];
         const int who = order[i];
         size_t j = i;
@@ -318,7 +354,7 @@ void SDG::MakeCCWorderA(int atom, bool usePreexisting, double* angles)
         order[j] = who;
     }
     if (angles)
-        std::copy(a.begin(), a.end(), angles);
+        std::copy(a, a + n, angles);
 }
 
 void SDG::MakeRingTransDB()
@@ -376,7 +412,7 @@ void SDG::NoteZigZags()
     if (!(m_mode & kPreserveZigZags))
         return;
     for (int atom : m_atomsOfFrags_W) {
-        const std::vector<int>& order = m_ccwOrder[static_cast<size_t>(atom)];
+        const sdgNeighbourOrders::List order = m_ccwOrder[static_cast<size_t>(atom)];
         if (order.size() != 2)
             continue;
         const int p = order[0];

@@ -343,7 +343,7 @@ void SDG::sdg_Reflector::Reflect(int atom, bool moveAtom, bool reflectCfs, bool 
     }
     if (reverseNeighbourOrder && (sdg.m_mode & kPreserveZigZags) && static_cast<size_t>(atom) < sdg.m_ccwOrder.size() &&
         sdg.m_ccwOrder[static_cast<size_t>(atom)].size() >= 2) {
-        std::vector<int>& order = sdg.m_ccwOrder[static_cast<size_t>(atom)];
+        const sdgNeighbourOrders::List order = sdg.m_ccwOrder[static_cast<size_t>(atom)];
         std::reverse(order.begin(), order.end());
     }
 }
