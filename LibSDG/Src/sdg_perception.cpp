@@ -144,7 +144,6 @@ void SDG::Initialize()
     for (int b = fragBonds.NextMem(-1); b >= 0; b = fragBonds.NextMem(b))
         SetPreexistingAngle(b);
     for (int a = fragAtoms.LastMem(); a >= 0; a = fragAtoms.PrevMem(a)) {
-        m_ccwOrder.Open(static_cast<size_t>(a));
         MakeCCWorderA(a, true, nullptr);
     }
     MakeRingTransDB();
@@ -707,29 +706,40 @@ void SDG::AssignAtomPriorities()
         c = vrSet(m_nAtoms);
 
     // Descending value, then dense ranks, then the candidates moved to the front.
+    // The exchanges decide the order of equal values, so they stay as they are; each atom's
+    // value and candidacy travel with it, read once.
     std::vector<int>& list = m_atomsByPriority;
     const size_t n = list.size();
+    std::vector<int64_t>& key = m_priorityKeys;
+    std::vector<char>& inC = m_priorityCandidates;
+    key.resize(n);
+    inC.resize(n);
+    for (size_t j = 0; j < n; ++j)
+        key[j] = V(list[j]);
     for (size_t j = 0; j < n; ++j)
         for (size_t h = j + 1; h < n; ++h)
-            if (V(list[h]) > V(list[j]))
+            if (key[h] > key[j]) {
                 std::swap(list[j], list[h]);
+                std::swap(key[j], key[h]);
+            }
     int rank = -1;
     for (size_t j = 0; j < n; ++j) {
-        if (j == 0 || V(list[j]) != V(list[j - 1]))
+        if (j == 0 || key[j] != key[j - 1])
             ++rank;
         m_atomPriority[static_cast<size_t>(list[j])] = rank;
+        inC[j] = c.IsMem(list[j]) ? 1 : 0;
     }
     for (size_t l = 0; l < n; ++l) {
-        bool in = c.IsMem(list[l]);
-        int64_t f = V(list[l]);
+        bool in = inC[l] != 0;
+        int64_t f = key[l];
         for (size_t h = l + 1; h < n; ++h) {
-            if (!in && c.IsMem(list[h])) {
+            const bool candidate = inC[h] != 0;
+            if ((!in && candidate) || (candidate == in && key[h] > f)) {
                 std::swap(list[l], list[h]);
-                in = true;
-                f = V(list[l]);
-            } else if (c.IsMem(list[h]) == in && V(list[h]) > f) {
-                std::swap(list[l], list[h]);
-                f = V(list[l]);
+                std::swap(key[l], key[h]);
+                std::swap(inC[l], inC[h]);
+                in = candidate;
+                f = key[l];
             }
         }
     }
