@@ -433,6 +433,16 @@ public:
         double minX, maxX, minY, maxY;
     };
     mutable std::vector<BondPotentialOther> m_bondPotentialOthers;
+    // The bond potential's rings of a placed fragment (centre, and whether each set holds them)
+    // and their blocks' spiro groups, kept between calls.
+    struct RingTaking {
+        int ring;
+        vrPoint2D centre;
+        bool in1;
+        bool in2;
+    };
+    mutable std::vector<RingTaking> m_ringTakings;
+    mutable std::vector<int> m_blockGroups;
     mutable std::vector<double> m_bondLengthScratch;  // PlaneMedianBondLength's list
     mutable std::vector<OverlapPacket> m_overlapList;  // TreatableOverlap's contacts, kept between calls
     // The seed's neighbours in placing order and their steps, for the assembly step in hand.
