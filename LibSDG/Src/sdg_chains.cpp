@@ -211,9 +211,16 @@ void sdgChain::FixTurnBeforeLast()
 
 std::vector<int> sdgChain::GrowthCandidates(const vrSet& available)
 {
+    std::vector<int> candidates;
+    GrowthCandidates(available, candidates);
+    return candidates;
+}
+
+void sdgChain::GrowthCandidates(const vrSet& available, std::vector<int>& candidates)
+{
     const int n = Size();
     const int last = m_atoms.back();
-    std::vector<int> candidates;
+    candidates.clear();
     const vrAdj::Atchs& around = m_adj->GetAtchs(last);
     for (int k = 0; k < around.Count(); ++k)
         if (available.IsMem(around.Atom(k)))
@@ -229,7 +236,6 @@ std::vector<int> sdgChain::GrowthCandidates(const vrSet& available)
         if (candidates.size() == 2 && m_turnSum != 0)
             std::erase(candidates, m_turnSum < 0 ? left : right);
     }
-    return candidates;
 }
 
 void sdgChain::BeforeBranching()
@@ -258,11 +264,13 @@ void sdgChain::LongestCoreLength(vrSet available)
     const size_t most = current.m_atoms.size() + static_cast<size_t>(available.Count());
     current.m_atoms.reserve(most);
     current.m_turns.reserve(most);
+    // The candidates' list is reused step after step; a branch point takes it over.
+    std::vector<int> candidates;
     for (;;) {
         bool branched = false;
         for (;;) {
             current.FixTurnBeforeLast();
-            std::vector<int> candidates = current.GrowthCandidates(available);
+            current.GrowthCandidates(available, candidates);
             if (candidates.empty())
                 break;
             if (candidates.size() == 1) {
