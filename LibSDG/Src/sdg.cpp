@@ -499,26 +499,27 @@ SDG::SDG(vrMolecule& mol, unsigned mode, const vrSet* atoms, const vrSet* bonds,
     const int na = m_nAtoms;
     const int nb = m_nBonds;
     const int nr = m_nRings;
-    m_fragsToClean = vrSet(m_adj->GetFragInfo()->GetNumFrags());
-    m_asFrozenOrig_W = vrSet(na);
-    m_asLinearAsDrawn_W = vrSet(na);
-    m_asLinearAtoms = vrSet(na);
+    // The sets are sized in place: a temporary set assigned to each cost a copy apiece.
+    m_fragsToClean.EmptyAndResize(m_adj->GetFragInfo()->GetNumFrags());
+    m_asFrozenOrig_W.EmptyAndResize(na);
+    m_asLinearAsDrawn_W.EmptyAndResize(na);
+    m_asLinearAtoms.EmptyAndResize(na);
     m_bondRBlock.assign(static_cast<size_t>(nb), -1);
-    m_asPerspectiveStereo_W = vrSet(na);
-    m_bsRingTransDB_W = vrSet(nb);
-    m_bsRingCisDB_W = vrSet(nb);
-    m_bsDbOffsetSame_W = vrSet(nb);
-    m_bsDbOffsetOpposite_W = vrSet(nb);
-    m_asMovedByOverlapFix_W = vrSet(na);
-    m_asAlreadyPlaced_F = vrSet(na);
-    m_bsAlreadyPlaced_F = vrSet(nb);
-    m_rsToDesign_F = vrSet(nr);
-    m_rsUnassigned = vrSet(nr);
-    m_asDesignedRDU = vrSet(na);
+    m_asPerspectiveStereo_W.EmptyAndResize(na);
+    m_bsRingTransDB_W.EmptyAndResize(nb);
+    m_bsRingCisDB_W.EmptyAndResize(nb);
+    m_bsDbOffsetSame_W.EmptyAndResize(nb);
+    m_bsDbOffsetOpposite_W.EmptyAndResize(nb);
+    m_asMovedByOverlapFix_W.EmptyAndResize(na);
+    m_asAlreadyPlaced_F.EmptyAndResize(na);
+    m_bsAlreadyPlaced_F.EmptyAndResize(nb);
+    m_rsToDesign_F.EmptyAndResize(nr);
+    m_rsUnassigned.EmptyAndResize(nr);
+    m_asDesignedRDU.EmptyAndResize(na);
     m_largestBridgedRing.assign(static_cast<size_t>(nr), false);
-    m_rsAssigned = vrSet(nr);
-    m_rsAssignedInSystem = vrSet(nr);
-    m_rsTough = vrSet(nr);
+    m_rsAssigned.EmptyAndResize(nr);
+    m_rsAssignedInSystem.EmptyAndResize(nr);
+    m_rsTough.EmptyAndResize(nr);
     m_globs.m_sdg = this;
     m_spiros.m_sdg = this;
 
@@ -534,9 +535,9 @@ SDG::SDG(vrMolecule& mol, unsigned mode, const vrSet* atoms, const vrSet* bonds,
         m_atomsToPlace_W = *atoms;
         m_bondsToPlace_W = *bonds;
     } else {
-        m_atomsToPlace_W = vrSet(na);
+        m_atomsToPlace_W.EmptyAndResize(na);
         m_atomsToPlace_W.Fill();
-        m_bondsToPlace_W = vrSet(nb);
+        m_bondsToPlace_W.EmptyAndResize(nb);
         m_bondsToPlace_W.Fill();
     }
     m_atomsToPlace_W = ExistingAtoms(mol, Sized(m_atomsToPlace_W, na));
