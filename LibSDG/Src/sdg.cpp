@@ -318,8 +318,8 @@ void SDG::CleanFragment()
 {
     if (TraceOn())
         vrOut.Format("\nWorking on fragment #%d\n", m_iFrag);
-    m_asAlreadyPlaced_F = vrSet(m_nAtoms);
-    m_bsAlreadyPlaced_F = vrSet(m_nBonds);
+    m_asAlreadyPlaced_F.EmptyAndResize(m_nAtoms);
+    m_bsAlreadyPlaced_F.EmptyAndResize(m_nBonds);
     m_globs.Free();
     m_spiros.Free();
     m_bondsToPlace_F = m_bondsToPlace_W & m_bsFrag_F;
@@ -327,9 +327,9 @@ void SDG::CleanFragment()
     const bool coords = AreThereCoordinates(&m_asFrag_F, nullptr);
     mf_deNovo_F = mf_ignoreCoords || !coords;
     mf_ignoreStereoCoords_F = !coords || (m_mode & kIgnoreCoordinatesIncludingStereo);
-    m_asFrozen_F = vrSet(m_nAtoms);
-    m_bsFrozen_F = vrSet(m_nBonds);
-    m_asFringe_F = vrSet(m_nAtoms);
+    m_asFrozen_F.EmptyAndResize(m_nAtoms);
+    m_bsFrozen_F.EmptyAndResize(m_nBonds);
+    m_asFringe_F.EmptyAndResize(m_nAtoms);
 
     if (mf_ignoreStereoCoords_F &&
         std::none_of(m_bondStereoNG_W.begin(), m_bondStereoNG_W.end(), [](int c) { return c == 1 || c == 2; })) {

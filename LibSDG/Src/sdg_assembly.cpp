@@ -125,7 +125,7 @@ void SDG::RestoreOriginalFragment()
 void SDG::Assemble()
 {
     m_placeQueue.clear();
-    m_asPlacedThisPass = vrSet(m_nAtoms);
+    m_asPlacedThisPass.EmptyAndResize(m_nAtoms);
     mf_repairBailedOut = false;
     vrSet c(m_nAtoms);
 

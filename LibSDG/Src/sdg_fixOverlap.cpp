@@ -237,8 +237,8 @@ CFixO::CFixO(SDG& sdg, const vrSet& atoms, const vrSet& alsoMovable, const vrSet
     m_asFixed = all - m_asTreat - alsoMovable + frozenAtoms;
     m_asFixed.Resize(m_nAtoms);
     m_bsFixed = m_adj->JoiningBonds(m_asFixed) + frozenBonds;
-    m_asMoved = vrSet(m_nAtoms);
-    m_asHubs = vrSet(m_nAtoms);
+    m_asMoved.EmptyAndResize(m_nAtoms);
+    m_asHubs.EmptyAndResize(m_nAtoms);
     for (int x = 0; x < m_nAtoms; ++x) {
         if (IsRingAtom(x) || Degree(x) < 4)
             continue;

@@ -50,8 +50,8 @@ void SDG::ReadAuxData(SdgStyles* styles)
     m_bsDbOffsetOpposite_W.clear();
     if (!styles || styles->dbPlacements.empty())
         return;
-    m_bsDbOffsetSame_W = vrSet(m_nBonds);
-    m_bsDbOffsetOpposite_W = vrSet(m_nBonds);
+    m_bsDbOffsetSame_W.EmptyAndResize(m_nBonds);
+    m_bsDbOffsetOpposite_W.EmptyAndResize(m_nBonds);
     for (size_t i = 0; i < styles->dbPlacements.size(); ++i) {
         SdgStyles::DoubleBondPlacement& entry = styles->dbPlacements[i];
         const int bond = static_cast<int>(i);
@@ -125,7 +125,7 @@ void SDG::Initialize()
     }
 
     const vrFragInfo& frags = *m_adj->GetFragInfo();
-    m_fragsToClean = vrSet(frags.GetNumFrags());
+    m_fragsToClean.EmptyAndResize(frags.GetNumFrags());
     vrSet fragAtoms(m_nAtoms);
     vrSet fragBonds(m_nBonds);
     for (int f = 0; f < frags.GetNumFrags(); ++f) {
@@ -280,7 +280,7 @@ void SDG::FindMetalFusions()
                 m_metalFusions[d] += fused;
         }
     }
-    m_bsMetalFusion = vrSet(m_nBonds);
+    m_bsMetalFusion.EmptyAndResize(m_nBonds);
     for (const auto& [atom, bonds] : m_metalFusions)
         m_bsMetalFusion += bonds;
 }
@@ -358,8 +358,8 @@ void SDG::MakeCCWorderA(int atom, bool usePreexisting, double* angles)
 
 void SDG::MakeRingTransDB()
 {
-    m_bsRingTransDB_W = vrSet(m_nBonds);
-    m_bsRingCisDB_W = vrSet(m_nBonds);
+    m_bsRingTransDB_W.EmptyAndResize(m_nBonds);
+    m_bsRingCisDB_W.EmptyAndResize(m_nBonds);
     m_arom->FindAromaticSystems();
     const vrSet& aromatic = m_arom->GetAromaticBonds();
     const vrSet incapable = m_stereo->GetIncapableBonds();
