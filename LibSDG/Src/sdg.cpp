@@ -471,7 +471,20 @@ void SDG::CleanFragment()
 
 SDG::SDG(vrMolecule& mol, unsigned mode, const vrSet* atoms, const vrSet* bonds, double bondLength,
          qkTimeout_Base* timeout)
-    : m_mol(&mol)
+    : m_mol(&mol),
+      // The whole molecule's sets start empty at their size (no default set to resize).
+      m_asFrozenOrig_W(mol.GetNA()),
+      m_asLinearAsDrawn_W(mol.GetNA()),
+      m_asLinearAtoms(mol.GetNA()),
+      m_asPerspectiveStereo_W(mol.GetNA()),
+      m_bsRingTransDB_W(mol.GetNB()),
+      m_bsRingCisDB_W(mol.GetNB()),
+      m_bsDbOffsetSame_W(mol.GetNB()),
+      m_bsDbOffsetOpposite_W(mol.GetNB()),
+      m_asMovedByOverlapFix_W(mol.GetNA()),
+      m_asAlreadyPlaced_F(mol.GetNA()),
+      m_bsAlreadyPlaced_F(mol.GetNB()),
+      m_asDesignedRDU(mol.GetNA())
 {
     m_nAtoms = mol.GetNA();
     m_nBonds = mol.GetNB();
@@ -501,21 +514,9 @@ SDG::SDG(vrMolecule& mol, unsigned mode, const vrSet* atoms, const vrSet* bonds,
     const int nr = m_nRings;
     // The sets are sized in place: a temporary set assigned to each cost a copy apiece.
     m_fragsToClean.EmptyAndResize(m_adj->GetFragInfo()->GetNumFrags());
-    m_asFrozenOrig_W.EmptyAndResize(na);
-    m_asLinearAsDrawn_W.EmptyAndResize(na);
-    m_asLinearAtoms.EmptyAndResize(na);
     m_bondRBlock.assign(static_cast<size_t>(nb), -1);
-    m_asPerspectiveStereo_W.EmptyAndResize(na);
-    m_bsRingTransDB_W.EmptyAndResize(nb);
-    m_bsRingCisDB_W.EmptyAndResize(nb);
-    m_bsDbOffsetSame_W.EmptyAndResize(nb);
-    m_bsDbOffsetOpposite_W.EmptyAndResize(nb);
-    m_asMovedByOverlapFix_W.EmptyAndResize(na);
-    m_asAlreadyPlaced_F.EmptyAndResize(na);
-    m_bsAlreadyPlaced_F.EmptyAndResize(nb);
     m_rsToDesign_F.EmptyAndResize(nr);
     m_rsUnassigned.EmptyAndResize(nr);
-    m_asDesignedRDU.EmptyAndResize(na);
     m_largestBridgedRing.assign(static_cast<size_t>(nr), false);
     m_rsAssigned.EmptyAndResize(nr);
     m_rsAssignedInSystem.EmptyAndResize(nr);
