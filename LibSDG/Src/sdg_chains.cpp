@@ -756,7 +756,7 @@ void sdgChain::ChooseCappingSubstituents(const vrSet& chainCoreAtoms)
 void sdgChain::Finalize()
 {
     const int n = Size();
-    mas_chainAtoms = vrSet(m_nAtoms);
+    mas_chainAtoms.EmptyAndResize(m_nAtoms);
     for (int a : m_atoms)
         if (a >= 0)
             mas_chainAtoms.SetMem(a);

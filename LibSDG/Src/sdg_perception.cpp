@@ -588,7 +588,7 @@ void SDG::AssignAtomPriorities()
         if (e != -1) {
             // Chain seeds.
             const vrSet& chainAtoms = chains.ChainAtoms(e);
-            c = vrSet(m_nAtoms);
+            c.EmptyAndResize(m_nAtoms);
             for (int a = chainAtoms.NextMem(-1); a >= 0; a = chainAtoms.NextMem(a))
                 if (Degree(*m_adj, a) < 4 && placeable.IsMem(a))
                     c.SetMem(a);
@@ -703,7 +703,7 @@ void SDG::AssignAtomPriorities()
             c = w;
     }
     if (byValueOnly)
-        c = vrSet(m_nAtoms);
+        c.EmptyAndResize(m_nAtoms);
 
     // Descending value, then dense ranks, then the candidates moved to the front.
     // The exchanges decide the order of equal values, so they stay as they are; each atom's
