@@ -464,7 +464,7 @@ public:
     vrSet m_asPerspectiveStereo_W;
     std::vector<int> m_atomsByPriority;
     std::vector<int> m_atomPriority;
-    std::vector<int64_t> m_priorityKeys;     // AssignAtomPriorities' values and candidacy, in list order
+    std::vector<int64_t> m_priorityKeys;  // AssignAtomPriorities' values and candidacy, in list order
     std::vector<char> m_priorityCandidates;
     sdgNeighbourOrders m_ccwOrder;  // empty for atoms outside the fragments to clean
     std::vector<double> m_preexistingAngle;

@@ -15,8 +15,8 @@ public:
     class List {
     public:
         List(int* first, int* last)
-            : m_first(first),
-              m_last(last)
+            : m_first(first)
+            , m_last(last)
         {
         }
         int* begin() const { return m_first; }
@@ -49,6 +49,6 @@ public:
 
 private:
     std::vector<int> m_buffer;
-    std::vector<int> m_start;   // one more than the atoms: the end of the last atom's room
+    std::vector<int> m_start;  // one more than the atoms: the end of the last atom's room
     std::vector<int> m_length;
 };

@@ -469,22 +469,22 @@ void SDG::CleanFragment()
 // ---------------------------------------------------------------------------------------------
 // The layout state
 
+// The whole molecule's atom and bond sets start empty at their size, with no default set to resize.
 SDG::SDG(vrMolecule& mol, unsigned mode, const vrSet* atoms, const vrSet* bonds, double bondLength,
          qkTimeout_Base* timeout)
-    : m_mol(&mol),
-      // The whole molecule's sets start empty at their size (no default set to resize).
-      m_asFrozenOrig_W(mol.GetNA()),
-      m_asLinearAsDrawn_W(mol.GetNA()),
-      m_asLinearAtoms(mol.GetNA()),
-      m_asPerspectiveStereo_W(mol.GetNA()),
-      m_bsRingTransDB_W(mol.GetNB()),
-      m_bsRingCisDB_W(mol.GetNB()),
-      m_bsDbOffsetSame_W(mol.GetNB()),
-      m_bsDbOffsetOpposite_W(mol.GetNB()),
-      m_asMovedByOverlapFix_W(mol.GetNA()),
-      m_asAlreadyPlaced_F(mol.GetNA()),
-      m_bsAlreadyPlaced_F(mol.GetNB()),
-      m_asDesignedRDU(mol.GetNA())
+    : m_mol(&mol)
+    , m_asFrozenOrig_W(mol.GetNA())
+    , m_asLinearAsDrawn_W(mol.GetNA())
+    , m_asLinearAtoms(mol.GetNA())
+    , m_asPerspectiveStereo_W(mol.GetNA())
+    , m_bsRingTransDB_W(mol.GetNB())
+    , m_bsRingCisDB_W(mol.GetNB())
+    , m_bsDbOffsetSame_W(mol.GetNB())
+    , m_bsDbOffsetOpposite_W(mol.GetNB())
+    , m_asMovedByOverlapFix_W(mol.GetNA())
+    , m_asAlreadyPlaced_F(mol.GetNA())
+    , m_bsAlreadyPlaced_F(mol.GetNB())
+    , m_asDesignedRDU(mol.GetNA())
 {
     m_nAtoms = mol.GetNA();
     m_nBonds = mol.GetNB();

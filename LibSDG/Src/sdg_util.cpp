@@ -367,8 +367,8 @@ void SDG::sdg_Reflector::Reflect(const vrSet& atoms, bool moveAtom, bool reflect
     std::vector<vrSet> parts;
     for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
         Reflect(a, moveAtom, reflectCfs, false, reverseNeighbourOrder);
-        const bool chainAtom =
-            (static_cast<size_t>(a) < chains.m_chainOfAtom.size() && chains.m_chainOfAtom[static_cast<size_t>(a)] >= 0) ||
+        const bool chainAtom = (static_cast<size_t>(a) < chains.m_chainOfAtom.size() &&
+                                chains.m_chainOfAtom[static_cast<size_t>(a)] >= 0) ||
             chains.mas_capAtoms.IsMem(a);
         if (!chainAtom)
             continue;
