@@ -12,6 +12,7 @@
 #include "sdgException.h"
 #include "sdgGlobs.h"
 #include "sdgModes.h"
+#include "sdgNeighbourOrders.h"
 #include "sdgOverlapPacket.h"
 #include "sdgRingStrategy.h"
 #include "sdgSpiros.h"
@@ -432,7 +433,21 @@ public:
         double minX, maxX, minY, maxY;
     };
     mutable std::vector<BondPotentialOther> m_bondPotentialOthers;
+    // The bond potential's rings of a placed fragment (centre, and whether each set holds them)
+    // and their blocks' spiro groups, kept between calls.
+    struct RingTaking {
+        int ring;
+        vrPoint2D centre;
+        bool in1;
+        bool in2;
+    };
+    mutable std::vector<RingTaking> m_ringTakings;
+    mutable std::vector<int> m_blockGroups;
     mutable std::vector<double> m_bondLengthScratch;  // PlaneMedianBondLength's list
+    mutable std::vector<OverlapPacket> m_overlapList;  // TreatableOverlap's contacts, kept between calls
+    // The seed's neighbours in placing order and their steps, for the assembly step in hand.
+    std::vector<int> m_seedOrder;
+    std::vector<double> m_seedSteps;
     // What the overlap repair reads of the shortest path between two atoms (atom count, second
     // and next-to-last atom), by ordered pair: the bonds stay the same for a whole run, and the
     // same contacts come up pass after pass.
@@ -449,7 +464,9 @@ public:
     vrSet m_asPerspectiveStereo_W;
     std::vector<int> m_atomsByPriority;
     std::vector<int> m_atomPriority;
-    std::vector<std::vector<int>> m_ccwOrder;  // empty for atoms outside the fragments to clean
+    std::vector<int64_t> m_priorityKeys;  // AssignAtomPriorities' values and candidacy, in list order
+    std::vector<char> m_priorityCandidates;
+    sdgNeighbourOrders m_ccwOrder;  // empty for atoms outside the fragments to clean
     std::vector<double> m_preexistingAngle;
     std::vector<int> m_zigZagNeighbor;
     vrSet m_bsRingTransDB_W;

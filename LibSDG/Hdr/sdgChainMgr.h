@@ -78,6 +78,7 @@ public:
     // order before a branch is tried.
     void FixTurnBeforeLast();
     std::vector<int> GrowthCandidates(const vrSet& available);
+    void GrowthCandidates(const vrSet& available, std::vector<int>& candidates);
     void BeforeBranching();
 
     // This chain is worse than the other.

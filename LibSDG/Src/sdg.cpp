@@ -318,8 +318,8 @@ void SDG::CleanFragment()
 {
     if (TraceOn())
         vrOut.Format("\nWorking on fragment #%d\n", m_iFrag);
-    m_asAlreadyPlaced_F = vrSet(m_nAtoms);
-    m_bsAlreadyPlaced_F = vrSet(m_nBonds);
+    m_asAlreadyPlaced_F.EmptyAndResize(m_nAtoms);
+    m_bsAlreadyPlaced_F.EmptyAndResize(m_nBonds);
     m_globs.Free();
     m_spiros.Free();
     m_bondsToPlace_F = m_bondsToPlace_W & m_bsFrag_F;
@@ -327,9 +327,9 @@ void SDG::CleanFragment()
     const bool coords = AreThereCoordinates(&m_asFrag_F, nullptr);
     mf_deNovo_F = mf_ignoreCoords || !coords;
     mf_ignoreStereoCoords_F = !coords || (m_mode & kIgnoreCoordinatesIncludingStereo);
-    m_asFrozen_F = vrSet(m_nAtoms);
-    m_bsFrozen_F = vrSet(m_nBonds);
-    m_asFringe_F = vrSet(m_nAtoms);
+    m_asFrozen_F.EmptyAndResize(m_nAtoms);
+    m_bsFrozen_F.EmptyAndResize(m_nBonds);
+    m_asFringe_F.EmptyAndResize(m_nAtoms);
 
     if (mf_ignoreStereoCoords_F &&
         std::none_of(m_bondStereoNG_W.begin(), m_bondStereoNG_W.end(), [](int c) { return c == 1 || c == 2; })) {
@@ -469,9 +469,22 @@ void SDG::CleanFragment()
 // ---------------------------------------------------------------------------------------------
 // The layout state
 
+// The whole molecule's atom and bond sets start empty at their size, with no default set to resize.
 SDG::SDG(vrMolecule& mol, unsigned mode, const vrSet* atoms, const vrSet* bonds, double bondLength,
          qkTimeout_Base* timeout)
     : m_mol(&mol)
+    , m_asFrozenOrig_W(mol.GetNA())
+    , m_asLinearAsDrawn_W(mol.GetNA())
+    , m_asLinearAtoms(mol.GetNA())
+    , m_asPerspectiveStereo_W(mol.GetNA())
+    , m_bsRingTransDB_W(mol.GetNB())
+    , m_bsRingCisDB_W(mol.GetNB())
+    , m_bsDbOffsetSame_W(mol.GetNB())
+    , m_bsDbOffsetOpposite_W(mol.GetNB())
+    , m_asMovedByOverlapFix_W(mol.GetNA())
+    , m_asAlreadyPlaced_F(mol.GetNA())
+    , m_bsAlreadyPlaced_F(mol.GetNB())
+    , m_asDesignedRDU(mol.GetNA())
 {
     m_nAtoms = mol.GetNA();
     m_nBonds = mol.GetNB();
@@ -499,26 +512,15 @@ SDG::SDG(vrMolecule& mol, unsigned mode, const vrSet* atoms, const vrSet* bonds,
     const int na = m_nAtoms;
     const int nb = m_nBonds;
     const int nr = m_nRings;
-    m_fragsToClean = vrSet(m_adj->GetFragInfo()->GetNumFrags());
-    m_asFrozenOrig_W = vrSet(na);
-    m_asLinearAsDrawn_W = vrSet(na);
-    m_asLinearAtoms = vrSet(na);
+    // The sets are sized in place: a temporary set assigned to each cost a copy apiece.
+    m_fragsToClean.EmptyAndResize(m_adj->GetFragInfo()->GetNumFrags());
     m_bondRBlock.assign(static_cast<size_t>(nb), -1);
-    m_asPerspectiveStereo_W = vrSet(na);
-    m_bsRingTransDB_W = vrSet(nb);
-    m_bsRingCisDB_W = vrSet(nb);
-    m_bsDbOffsetSame_W = vrSet(nb);
-    m_bsDbOffsetOpposite_W = vrSet(nb);
-    m_asMovedByOverlapFix_W = vrSet(na);
-    m_asAlreadyPlaced_F = vrSet(na);
-    m_bsAlreadyPlaced_F = vrSet(nb);
-    m_rsToDesign_F = vrSet(nr);
-    m_rsUnassigned = vrSet(nr);
-    m_asDesignedRDU = vrSet(na);
+    m_rsToDesign_F.EmptyAndResize(nr);
+    m_rsUnassigned.EmptyAndResize(nr);
     m_largestBridgedRing.assign(static_cast<size_t>(nr), false);
-    m_rsAssigned = vrSet(nr);
-    m_rsAssignedInSystem = vrSet(nr);
-    m_rsTough = vrSet(nr);
+    m_rsAssigned.EmptyAndResize(nr);
+    m_rsAssignedInSystem.EmptyAndResize(nr);
+    m_rsTough.EmptyAndResize(nr);
     m_globs.m_sdg = this;
     m_spiros.m_sdg = this;
 
@@ -534,9 +536,9 @@ SDG::SDG(vrMolecule& mol, unsigned mode, const vrSet* atoms, const vrSet* bonds,
         m_atomsToPlace_W = *atoms;
         m_bondsToPlace_W = *bonds;
     } else {
-        m_atomsToPlace_W = vrSet(na);
+        m_atomsToPlace_W.EmptyAndResize(na);
         m_atomsToPlace_W.Fill();
-        m_bondsToPlace_W = vrSet(nb);
+        m_bondsToPlace_W.EmptyAndResize(nb);
         m_bondsToPlace_W.Fill();
     }
     m_atomsToPlace_W = ExistingAtoms(mol, Sized(m_atomsToPlace_W, na));
@@ -594,7 +596,7 @@ void SDG::Allocate(bool create)
 {
     const size_t na = static_cast<size_t>(m_nAtoms);
     if (create) {
-        m_ccwOrder.assign(na, {});
+        m_ccwOrder.Reset(*m_adj, m_nAtoms);
         m_preexistingAngle.assign(static_cast<size_t>(m_nBonds), 0.0);
         m_zigZagNeighbor.assign(na, -1);
         m_vxy.assign(na, vrPoint2D());
@@ -653,6 +655,7 @@ double SDG::PlaneMedianBondLength(const vrSet& bonds) const
     std::vector<double>& lengths = m_bondLengthScratch;
     lengths.clear();
     const int nb = m_mol->GetNB();
+    lengths.reserve(static_cast<size_t>(nb));
     const int na = m_mol->GetNA();
     for (int j = bonds.NextMem(-1); j >= 0 && j < nb; j = bonds.NextMem(j)) {
         const vrBond* bond = m_mol->GetBond(j);

@@ -125,7 +125,7 @@ void SDG::RestoreOriginalFragment()
 void SDG::Assemble()
 {
     m_placeQueue.clear();
-    m_asPlacedThisPass = vrSet(m_nAtoms);
+    m_asPlacedThisPass.EmptyAndResize(m_nAtoms);
     mf_repairBailedOut = false;
     vrSet c(m_nAtoms);
 
@@ -345,7 +345,7 @@ void SDG::SequenceSubstituents(int a, std::vector<int>& order, std::vector<doubl
     }
 
     // ---- The order ----
-    std::vector<int>& ccw = m_ccwOrder[static_cast<size_t>(a)];
+    const sdgNeighbourOrders::List ccw = m_ccwOrder[static_cast<size_t>(a)];
     bool reversed = false;
     bool walking = false;
     int walkAt = 0;
@@ -927,8 +927,9 @@ void SDG::DoRingAtom()
     if (allBondsPlaced)
         return;
 
-    std::vector<int> order;
-    std::vector<double> steps;
+    std::vector<int>& order = m_seedOrder;
+    std::vector<double>& steps = m_seedSteps;
+    steps.clear();
     SequenceSubstituents(seed, order, steps);
 
     // The first placement from a ring atom goes along its ring (its primary block).
@@ -1172,8 +1173,9 @@ void SDG::DoChainAtom()
         }
     }
 
-    std::vector<int> order;
-    std::vector<double> steps;
+    std::vector<int>& order = m_seedOrder;
+    std::vector<double>& steps = m_seedSteps;
+    steps.clear();
     SequenceSubstituents(seed, order, steps);
     const int d = around.Count();
     size_t k = 0;
@@ -1237,8 +1239,9 @@ void SDG::DoNonRingAtom()
     if (unplaced == 0)
         return;
 
-    std::vector<int> order;
-    std::vector<double> steps;
+    std::vector<int>& order = m_seedOrder;
+    std::vector<double>& steps = m_seedSteps;
+    steps.clear();
     SequenceSubstituents(seed, order, steps);
     bool twoSided = around.Count() == 2 && !m_asLinearAtoms.IsMem(seed) && cumulated != 2;
     if (!m_asFrozenOrig_W.IsMem(seed)) {

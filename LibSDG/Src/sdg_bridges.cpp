@@ -185,7 +185,7 @@ bool SDG::RD_AttachPeeledBridge(int ring, bool tryTrypticene)
     std::vector<int> path;
     if (m_adj->FindBond(a1, a2) < 0) {
         if (drawnNeighbours(a1).Count() == 1 || drawnNeighbours(a2).Count() == 1)
-            avoid = vrSet(m_nAtoms);
+            avoid.EmptyAndResize(m_nAtoms);
         avoid.SetMem(a2, false);
         m_adj->FindPath_AA(a1, a2, path, &avoid);
     } else {

@@ -80,9 +80,9 @@ void Transit_CFS::CycleToFront(int atom)
 void SDG::CfsRing(int mode, int ring, qk::CW_Sense sense, int* order, vrSector* sectors, vrSet& concave, vrSet& convex,
                   vrSet& boundaryBonds)
 {
-    concave = vrSet(m_nAtoms);
-    convex = vrSet(m_nAtoms);
-    boundaryBonds = vrSet(m_nBonds);
+    concave.EmptyAndResize(m_nAtoms);
+    convex.EmptyAndResize(m_nAtoms);
+    boundaryBonds.EmptyAndResize(m_nBonds);
     vrSet boundary(m_nAtoms);
     Transit_CFS walk(*m_mol, ring, qk::CW_CounterClockwise);
     const int n = walk.GetSize();

@@ -95,7 +95,7 @@ ChainTurn sdgChain::GetTurn(int prev, int centre, int next) const
 {
     if (prev < 0 || centre < 0 || next < 0)
         return kTurnLeft;
-    std::vector<int>& order = m_sdg->m_ccwOrder[static_cast<size_t>(centre)];
+    const sdgNeighbourOrders::List order = m_sdg->m_ccwOrder[static_cast<size_t>(centre)];
     if (Degree(centre) > 2 && order.size() > 2 &&
         CycleVector(order.data(), static_cast<int>(order.size()), prev, 0, false) >= 0) {
         if (order[1] == next)
@@ -138,7 +138,7 @@ void sdgChain::NeighborLR(int from, int centre, int& left, int& right) const
     left = right = -1;
     if (centre < 0)
         return;
-    std::vector<int>& order = m_sdg->m_ccwOrder[static_cast<size_t>(centre)];
+    const sdgNeighbourOrders::List order = m_sdg->m_ccwOrder[static_cast<size_t>(centre)];
     if (order.size() < 2)
         return;
     CycleVector(order.data(), static_cast<int>(order.size()), from, 0, false);
@@ -211,9 +211,16 @@ void sdgChain::FixTurnBeforeLast()
 
 std::vector<int> sdgChain::GrowthCandidates(const vrSet& available)
 {
+    std::vector<int> candidates;
+    GrowthCandidates(available, candidates);
+    return candidates;
+}
+
+void sdgChain::GrowthCandidates(const vrSet& available, std::vector<int>& candidates)
+{
     const int n = Size();
     const int last = m_atoms.back();
-    std::vector<int> candidates;
+    candidates.clear();
     const vrAdj::Atchs& around = m_adj->GetAtchs(last);
     for (int k = 0; k < around.Count(); ++k)
         if (available.IsMem(around.Atom(k)))
@@ -229,7 +236,6 @@ std::vector<int> sdgChain::GrowthCandidates(const vrSet& available)
         if (candidates.size() == 2 && m_turnSum != 0)
             std::erase(candidates, m_turnSum < 0 ? left : right);
     }
-    return candidates;
 }
 
 void sdgChain::BeforeBranching()
@@ -258,11 +264,13 @@ void sdgChain::LongestCoreLength(vrSet available)
     const size_t most = current.m_atoms.size() + static_cast<size_t>(available.Count());
     current.m_atoms.reserve(most);
     current.m_turns.reserve(most);
+    // The candidates' list is reused step after step; a branch point takes it over.
+    std::vector<int> candidates;
     for (;;) {
         bool branched = false;
         for (;;) {
             current.FixTurnBeforeLast();
-            std::vector<int> candidates = current.GrowthCandidates(available);
+            current.GrowthCandidates(available, candidates);
             if (candidates.empty())
                 break;
             if (candidates.size() == 1) {
@@ -748,7 +756,7 @@ void sdgChain::ChooseCappingSubstituents(const vrSet& chainCoreAtoms)
 void sdgChain::Finalize()
 {
     const int n = Size();
-    mas_chainAtoms = vrSet(m_nAtoms);
+    mas_chainAtoms.EmptyAndResize(m_nAtoms);
     for (int a : m_atoms)
         if (a >= 0)
             mas_chainAtoms.SetMem(a);
@@ -878,7 +886,7 @@ void sdgChainMgr::ClassifyDrawingStyle()
     vrSet nonChain(sdg.m_nAtoms);
     std::vector<double> odd;
     for (int g = mas_chainCoreAtoms.NextMem(-1); g >= 0; g = mas_chainCoreAtoms.NextMem(g)) {
-        const std::vector<int>& order = sdg.m_ccwOrder[static_cast<size_t>(g)];
+        const sdgNeighbourOrders::List order = sdg.m_ccwOrder[static_cast<size_t>(g)];
         const size_t n = order.size();
         if (n < 2)
             continue;

@@ -102,12 +102,12 @@ void ConfigurationChecker::Init(int count, std::vector<vrPoint2D>& points, const
     const vrRingInfo::vrRing& self = rings.GetRing(m_ring);
     const int nAtoms = mol.GetNA();
     const int nBonds = mol.GetNB();
-    m_asExoPnictogen = vrSet(nAtoms);
-    m_asPathInterior = vrSet(nAtoms);
-    m_asPathEnd = vrSet(nAtoms);
-    m_bsSmallRingBonds = vrSet(nBonds);
-    m_bsPathInterior = vrSet(nBonds);
-    m_bsPathEnd = vrSet(nBonds);
+    m_asExoPnictogen.EmptyAndResize(nAtoms);
+    m_asPathInterior.EmptyAndResize(nAtoms);
+    m_asPathEnd.EmptyAndResize(nAtoms);
+    m_bsSmallRingBonds.EmptyAndResize(nBonds);
+    m_bsPathInterior.EmptyAndResize(nBonds);
+    m_bsPathEnd.EmptyAndResize(nBonds);
     if (static_cast<int>(order.size()) < n)
         return;
 
@@ -448,7 +448,7 @@ bool ConfigurationChecker::CheckAllShapes()
             m_poll();
         m_shape = &m_shapes[s];
         mf_firstShape = s == 0;
-        m_concave = vrSet(m_n);
+        m_concave.EmptyAndResize(m_n);
         for (int i = 0; i < m_n; ++i)
             if (std::sin(Direction(i) - Direction(i - 1)) < 0)
                 m_concave.SetMem(i);

@@ -166,7 +166,9 @@ bool SDG::TreatableOverlap(const vrSet& setA, const vrSet& setB, int& nOverlaps,
 {
     const vrSet a = setA & m_asAlreadyPlaced_F;
     const vrSet b = setB & m_asAlreadyPlaced_F;
-    std::vector<OverlapPacket> list;
+    // The list is the state's, so that its room grows once per run rather than once per call.
+    std::vector<OverlapPacket>& list = m_overlapList;
+    list.clear();
     const double value = Red_Potent(a, b, nOverlaps, 0.5, &list);
     if (potential)
         *potential = value;
@@ -218,7 +220,9 @@ void SDG::Fix_Overlap(int a, int b, const vrSet& atoms, const vrSet& alsoMovable
 
 CFixO::CFixO(SDG& sdg, const vrSet& atoms, const vrSet& alsoMovable, const vrSet& frozenAtoms, const vrSet& frozenBonds,
              bool quick)
-    : mf_quick(quick)
+    : m_asMoved(sdg.m_nAtoms)
+    , m_asHubs(sdg.m_nAtoms)
+    , mf_quick(quick)
     , m_mol(sdg.m_mol)
     , m_adj(sdg.m_adj)
     , m_alf(sdg.m_alf)
@@ -235,8 +239,6 @@ CFixO::CFixO(SDG& sdg, const vrSet& atoms, const vrSet& alsoMovable, const vrSet
     m_asFixed = all - m_asTreat - alsoMovable + frozenAtoms;
     m_asFixed.Resize(m_nAtoms);
     m_bsFixed = m_adj->JoiningBonds(m_asFixed) + frozenBonds;
-    m_asMoved = vrSet(m_nAtoms);
-    m_asHubs = vrSet(m_nAtoms);
     for (int x = 0; x < m_nAtoms; ++x) {
         if (IsRingAtom(x) || Degree(x) < 4)
             continue;

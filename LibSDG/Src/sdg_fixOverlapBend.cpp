@@ -494,7 +494,7 @@ void CFixO::BendAtomsInMiddle(const vrSet& middle, int x, int y, int centre, con
     SDG& S = *m_sdg;
     if ((S.m_mode & kPreserveZigZags) && static_cast<size_t>(centre) < S.m_ccwOrder.size() &&
         !S.m_ccwOrder[static_cast<size_t>(centre)].empty()) {
-        order = S.m_ccwOrder[static_cast<size_t>(centre)];
+        order = S.m_ccwOrder[static_cast<size_t>(centre)].ToVector();
     } else {
         order = ClockwiseNeighbours(centre);
         std::reverse(order.begin(), order.end());

@@ -50,8 +50,8 @@ void SDG::ReadAuxData(SdgStyles* styles)
     m_bsDbOffsetOpposite_W.clear();
     if (!styles || styles->dbPlacements.empty())
         return;
-    m_bsDbOffsetSame_W = vrSet(m_nBonds);
-    m_bsDbOffsetOpposite_W = vrSet(m_nBonds);
+    m_bsDbOffsetSame_W.EmptyAndResize(m_nBonds);
+    m_bsDbOffsetOpposite_W.EmptyAndResize(m_nBonds);
     for (size_t i = 0; i < styles->dbPlacements.size(); ++i) {
         SdgStyles::DoubleBondPlacement& entry = styles->dbPlacements[i];
         const int bond = static_cast<int>(i);
@@ -125,7 +125,7 @@ void SDG::Initialize()
     }
 
     const vrFragInfo& frags = *m_adj->GetFragInfo();
-    m_fragsToClean = vrSet(frags.GetNumFrags());
+    m_fragsToClean.EmptyAndResize(frags.GetNumFrags());
     vrSet fragAtoms(m_nAtoms);
     vrSet fragBonds(m_nBonds);
     for (int f = 0; f < frags.GetNumFrags(); ++f) {
@@ -144,7 +144,6 @@ void SDG::Initialize()
     for (int b = fragBonds.NextMem(-1); b >= 0; b = fragBonds.NextMem(b))
         SetPreexistingAngle(b);
     for (int a = fragAtoms.LastMem(); a >= 0; a = fragAtoms.PrevMem(a)) {
-        m_ccwOrder[static_cast<size_t>(a)].assign(static_cast<size_t>(Degree(*m_adj, a)), -1);
         MakeCCWorderA(a, true, nullptr);
     }
     MakeRingTransDB();
@@ -281,23 +280,59 @@ void SDG::FindMetalFusions()
                 m_metalFusions[d] += fused;
         }
     }
-    m_bsMetalFusion = vrSet(m_nBonds);
+    m_bsMetalFusion.EmptyAndResize(m_nBonds);
     for (const auto& [atom, bonds] : m_metalFusions)
         m_bsMetalFusion += bonds;
+}
+
+void sdgNeighbourOrders::Reset(const vrAdj& adj, int nAtoms)
+{
+    const size_t na = static_cast<size_t>(nAtoms > 0 ? nAtoms : 0);
+    m_start.resize(na + 1);
+    m_length.assign(na, 0);
+    int room = 0;
+    for (size_t a = 0; a < na; ++a) {
+        m_start[a] = room;
+        room += adj.GetAtchs(static_cast<int>(a)).Count();
+    }
+    m_start[na] = room;
+    m_buffer.assign(static_cast<size_t>(room), -1);
+}
+
+void sdgNeighbourOrders::clear()
+{
+    m_buffer.clear();
+    m_start.clear();
+    m_length.clear();
+}
+
+sdgNeighbourOrders::List sdgNeighbourOrders::Open(size_t atom)
+{
+    int* first = m_buffer.data() + m_start[atom];
+    const int room = m_start[atom + 1] - m_start[atom];
+    if (m_length[atom] != room) {
+        std::fill(first, first + room, -1);
+        m_length[atom] = room;
+    }
+    return List(first, first + room);
 }
 
 void SDG::MakeCCWorderA(int atom, bool usePreexisting, double* angles)
 {
     const vrAdj::Atchs& around = m_adj->GetAtchs(atom);
     const int n = around.Count();
-    std::vector<int>& order = m_ccwOrder[static_cast<size_t>(atom)];
-    order.resize(static_cast<size_t>(n));
+    const sdgNeighbourOrders::List order = m_ccwOrder.Open(static_cast<size_t>(atom));
     if (usePreexisting && !(m_mode & kPreserveZigZags) && !m_asFrozen_F.IsMem(atom) && !AllNeighborsHaveCoords(atom)) {
         for (int k = 0; k < n; ++k)
             order[static_cast<size_t>(k)] = around.Atom(k);
         return;
     }
-    std::vector<double> a(static_cast<size_t>(n));
+    // Most atoms have few neighbours: their angles stay on the stack.
+    double few[8];
+    std::vector<double> many;
+    if (n > 8)
+        many.resize(static_cast<size_t>(n));
+    double* const a = n > 8 ? many.data() : few;
     for (int k = 0; k < n; ++k) {
         order[static_cast<size_t>(k)] = around.Atom(k);
         a[static_cast<size_t>(k)] = usePreexisting ? GetPreexistingAngle(atom, around.Atom(k), around.Bond(k))
@@ -305,7 +340,7 @@ void SDG::MakeCCWorderA(int atom, bool usePreexisting, double* angles)
     }
     // Insertion sort that passes only strictly larger angles: equal directions keep the
     // connection table's order.
-    for (size_t i = 1; i < a.size(); ++i) {
+    for (size_t i = 1; i < static_cast<size_t>(n); ++i) {
         const double key = a[i];
         const int who = order[i];
         size_t j = i;
@@ -318,13 +353,13 @@ void SDG::MakeCCWorderA(int atom, bool usePreexisting, double* angles)
         order[j] = who;
     }
     if (angles)
-        std::copy(a.begin(), a.end(), angles);
+        std::copy(a, a + n, angles);
 }
 
 void SDG::MakeRingTransDB()
 {
-    m_bsRingTransDB_W = vrSet(m_nBonds);
-    m_bsRingCisDB_W = vrSet(m_nBonds);
+    m_bsRingTransDB_W.EmptyAndResize(m_nBonds);
+    m_bsRingCisDB_W.EmptyAndResize(m_nBonds);
     m_arom->FindAromaticSystems();
     const vrSet& aromatic = m_arom->GetAromaticBonds();
     const vrSet incapable = m_stereo->GetIncapableBonds();
@@ -376,7 +411,7 @@ void SDG::NoteZigZags()
     if (!(m_mode & kPreserveZigZags))
         return;
     for (int atom : m_atomsOfFrags_W) {
-        const std::vector<int>& order = m_ccwOrder[static_cast<size_t>(atom)];
+        const sdgNeighbourOrders::List order = m_ccwOrder[static_cast<size_t>(atom)];
         if (order.size() != 2)
             continue;
         const int p = order[0];
@@ -553,7 +588,7 @@ void SDG::AssignAtomPriorities()
         if (e != -1) {
             // Chain seeds.
             const vrSet& chainAtoms = chains.ChainAtoms(e);
-            c = vrSet(m_nAtoms);
+            c.EmptyAndResize(m_nAtoms);
             for (int a = chainAtoms.NextMem(-1); a >= 0; a = chainAtoms.NextMem(a))
                 if (Degree(*m_adj, a) < 4 && placeable.IsMem(a))
                     c.SetMem(a);
@@ -668,32 +703,43 @@ void SDG::AssignAtomPriorities()
             c = w;
     }
     if (byValueOnly)
-        c = vrSet(m_nAtoms);
+        c.EmptyAndResize(m_nAtoms);
 
     // Descending value, then dense ranks, then the candidates moved to the front.
+    // The exchanges decide the order of equal values, so they stay as they are; each atom's
+    // value and candidacy travel with it, read once.
     std::vector<int>& list = m_atomsByPriority;
     const size_t n = list.size();
+    std::vector<int64_t>& key = m_priorityKeys;
+    std::vector<char>& inC = m_priorityCandidates;
+    key.resize(n);
+    inC.resize(n);
+    for (size_t j = 0; j < n; ++j)
+        key[j] = V(list[j]);
     for (size_t j = 0; j < n; ++j)
         for (size_t h = j + 1; h < n; ++h)
-            if (V(list[h]) > V(list[j]))
+            if (key[h] > key[j]) {
                 std::swap(list[j], list[h]);
+                std::swap(key[j], key[h]);
+            }
     int rank = -1;
     for (size_t j = 0; j < n; ++j) {
-        if (j == 0 || V(list[j]) != V(list[j - 1]))
+        if (j == 0 || key[j] != key[j - 1])
             ++rank;
         m_atomPriority[static_cast<size_t>(list[j])] = rank;
+        inC[j] = c.IsMem(list[j]) ? 1 : 0;
     }
     for (size_t l = 0; l < n; ++l) {
-        bool in = c.IsMem(list[l]);
-        int64_t f = V(list[l]);
+        bool in = inC[l] != 0;
+        int64_t f = key[l];
         for (size_t h = l + 1; h < n; ++h) {
-            if (!in && c.IsMem(list[h])) {
+            const bool candidate = inC[h] != 0;
+            if ((!in && candidate) || (candidate == in && key[h] > f)) {
                 std::swap(list[l], list[h]);
-                in = true;
-                f = V(list[l]);
-            } else if (c.IsMem(list[h]) == in && V(list[h]) > f) {
-                std::swap(list[l], list[h]);
-                f = V(list[l]);
+                std::swap(key[l], key[h]);
+                std::swap(inC[l], inC[h]);
+                in = candidate;
+                f = key[l];
             }
         }
     }

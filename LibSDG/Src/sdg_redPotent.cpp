@@ -339,13 +339,9 @@ double SDG::Potential_BB(const vrSet& bonds1, const std::vector<vrPoint2D>& pts1
     // Rings of different ring blocks lying on top of one another, once the fragment is placed.
     if (m_asAlreadyPlaced_F.Count() == m_atomsToPlace_F.Count() && m_ringInfo->GetNumRBlocks() >= 2) {
         const vrSet& rings = m_ringInfo->PerceivedRings();
-        struct Taking {
-            int ring;
-            vrPoint2D centre;
-            bool in1;
-            bool in2;
-        };
-        std::vector<Taking> taking;
+        using Taking = RingTaking;
+        std::vector<Taking>& taking = m_ringTakings;
+        taking.clear();
         taking.reserve(static_cast<size_t>(rings.Count()));
         for (int r = rings.NextMem(-1); r >= 0; r = rings.NextMem(r)) {
             const vrRingInfo::vrRing& ring = m_ringInfo->GetRing(r);
@@ -363,8 +359,10 @@ double SDG::Potential_BB(const vrSet& bonds1, const std::vector<vrPoint2D>& pts1
             centre.y /= ring.Size();
             taking.push_back({r, centre, in1, in2});
         }
-        // Blocks joined through spiro atoms form one group and do not count against each other.
-        std::vector<int> group(static_cast<size_t>(m_ringInfo->GetNumRBlocks()));
+        // Blocks joined through spiro atoms form one group and do not count against each other
+        // (only pairs of rings can).
+        std::vector<int>& group = m_blockGroups;
+        group.resize(static_cast<size_t>(taking.size() >= 2 ? m_ringInfo->GetNumRBlocks() : 0));
         std::iota(group.begin(), group.end(), 0);
         const auto root = [&group](int b) {
             while (group[static_cast<size_t>(b)] != b)
@@ -372,7 +370,7 @@ double SDG::Potential_BB(const vrSet& bonds1, const std::vector<vrPoint2D>& pts1
             return b;
         };
         const vrSet& spiros = m_ringInfo->SpiroAtoms();
-        for (int s = spiros.NextMem(-1); s >= 0; s = spiros.NextMem(s)) {
+        for (int s = taking.size() >= 2 ? spiros.NextMem(-1) : -1; s >= 0; s = spiros.NextMem(s)) {
             if (m_alf->BondsOfAtoms()[s].IntersectionSize(m_ringInfo->RingBonds()) > 5)
                 continue;
             const vrSet blocks = m_ringInfo->GetAtomsRBlocks(s);
@@ -451,6 +449,7 @@ double SDG::Potential_BB(const vrSet& bonds1, const std::vector<vrPoint2D>& pts1
     const bool boxesTell = &pts1 == &pts2 && q >= 0.0;
     std::vector<Other>& others = m_bondPotentialOthers;
     others.clear();
+    others.reserve(static_cast<size_t>(m_nBonds));
     for (int b2 = bonds2.NextMem(-1); b2 >= 0; b2 = bonds2.NextMem(b2)) {
         const BondSpan s = SpanOf(*m_mol, pts2, b2);
         others.push_back({b2, blockOfBond(b2), s.u, s.v, s.minX, s.maxX, s.minY, s.maxY});

@@ -96,7 +96,7 @@ SDGMacrocycle::SDGMacrocycle(const std::vector<double>& d, bool f)
 
 void SDG::RD_DesignRings()
 {
-    m_rsDesigned_F = vrSet(m_nRings);
+    m_rsDesigned_F.EmptyAndResize(m_nRings);
     const vrSet ringAtoms = m_ringInfo->RingAtoms() & m_asFrag_F;
     for (int a = ringAtoms.NextMem(-1); a >= 0; a = ringAtoms.NextMem(a))
         m_cfsVDefined[static_cast<size_t>(a)] = false;
@@ -116,7 +116,7 @@ void SDG::RD_DesignRings()
                 m_asDesignedRDU += m_ringInfo->GetAtoms(rdu.ringGroups[k]);
             }
         } else {
-            m_asDesignedRDU = vrSet(m_nAtoms);
+            m_asDesignedRDU.EmptyAndResize(m_nAtoms);
             for (size_t k = rdu.ringGroups.size(); k-- > 0;) {
                 const vrSet& group = rdu.ringGroups[k];
                 const int r = group.NextMem(-1);

@@ -61,7 +61,7 @@ bool PerspectiveBlocks(const SDG& s, const vrSet& ringAtoms)
 void SDG::RA_AssignRingStrategies()
 {
     m_rdus.clear();
-    m_rsToDesign_F = vrSet(m_nRings);
+    m_rsToDesign_F.EmptyAndResize(m_nRings);
     vrSet frozenBefore(m_nRings);
     const vrSet sssr = m_ringInfo->RingsOfType(vrRingInfo::kSSSR);
     const vrSet all = m_ringInfo->AllRingSet();
@@ -92,8 +92,8 @@ void SDG::RA_AssignRingStrategies()
             entry(b).SetMem(a);
         }
 
-    m_rsAssigned = vrSet(m_nRings);
-    m_rsTough = vrSet(m_nRings);
+    m_rsAssigned.EmptyAndResize(m_nRings);
+    m_rsTough.EmptyAndResize(m_nRings);
     for (int r = ChooseMostConnectedFirstRing(m_rsToDesign_F - m_rsAssigned); r >= 0;
          r = ChooseMostConnectedFirstRing(m_rsToDesign_F - m_rsAssigned))
         RA_AnalyzeRingSystem(r);
@@ -150,7 +150,7 @@ void SDG::RA_AnalyzeRingSystem(int ring)
         return;
     const int n = static_cast<int>(m_rdus.size());
     m_rdus.emplace_back();
-    m_rsAssignedInSystem = vrSet(m_nRings);
+    m_rsAssignedInSystem.EmptyAndResize(m_nRings);
 
     const int block = m_ringInfo->GetRingsRBlock(ring);
     m_rsSystemToDesign = m_ringInfo->GetRBlocksRings(block, vrRingInfo::kAllRings) & m_rsToDesign_F;
@@ -363,8 +363,8 @@ RA_Peel::RA_Peel(SDG& sdg)
     const size_t n = static_cast<size_t>(sdg.m_nRings);
     m_sharedBonds.assign(n, vrSet(sdg.m_nBonds));
     m_bridgedNeighbours.assign(n, vrSet(sdg.m_nRings));
-    m_rsSimple = vrSet(sdg.m_nRings);
-    m_rsBridged = vrSet(sdg.m_nRings);
+    m_rsSimple.EmptyAndResize(sdg.m_nRings);
+    m_rsBridged.EmptyAndResize(sdg.m_nRings);
     const vrSet& unassigned = sdg.m_rsUnassigned;
     for (int r = unassigned.NextMem(-1); r >= 0; r = unassigned.NextMem(r)) {
         const vrRingInfo::vrRing& ring = m_ringInfo->GetRing(r);

@@ -36,7 +36,7 @@ void SDG::CheckIncomingStereochemistry()
 {
     m_atomStereoNG_W.assign(static_cast<size_t>(m_nAtoms), 0);
     m_bondStereoNG_W.assign(static_cast<size_t>(m_nBonds), 0);
-    m_asPerspectiveStereo_W = vrSet(m_nAtoms);
+    m_asPerspectiveStereo_W.EmptyAndResize(m_nAtoms);
     const bool keep = (m_mode & kKeepNonGraphStereo) != 0;
     const vrCommonStereoAnalysis_Packet& atomCodes = m_stereo->Atoms();
     const vrCommonStereoAnalysis_Packet& bondCodes = m_stereo->Bonds();

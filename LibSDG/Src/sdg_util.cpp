@@ -343,7 +343,7 @@ void SDG::sdg_Reflector::Reflect(int atom, bool moveAtom, bool reflectCfs, bool 
     }
     if (reverseNeighbourOrder && (sdg.m_mode & kPreserveZigZags) && static_cast<size_t>(atom) < sdg.m_ccwOrder.size() &&
         sdg.m_ccwOrder[static_cast<size_t>(atom)].size() >= 2) {
-        std::vector<int>& order = sdg.m_ccwOrder[static_cast<size_t>(atom)];
+        const sdgNeighbourOrders::List order = sdg.m_ccwOrder[static_cast<size_t>(atom)];
         std::reverse(order.begin(), order.end());
     }
 }
@@ -351,8 +351,45 @@ void SDG::sdg_Reflector::Reflect(int atom, bool moveAtom, bool reflectCfs, bool 
 void SDG::sdg_Reflector::Reflect(const vrSet& atoms, bool moveAtom, bool reflectCfs, bool toggleChainTurns,
                                  bool reverseNeighbourOrder)
 {
-    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
-        Reflect(a, moveAtom, reflectCfs, toggleChainTurns, reverseNeighbourOrder);
+    SDG& sdg = *m_sdg;
+    if (!toggleChainTurns || !sdg.m_pChainMgr) {
+        for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
+            Reflect(a, moveAtom, reflectCfs, false, reverseNeighbourOrder);
+        return;
+    }
+    // Every chain atom toggles the turns of the part it hangs in, and the atoms of one part
+    // (within the placed, chain and cap atoms) share it: each part is walked once per call. The
+    // toggles read only the sets, so they may follow the atom's other steps.
+    sdgChainMgr& chains = *sdg.m_pChainMgr;
+    vrSet allowed = sdg.m_asAlreadyPlaced_F + chains.mas_chainCoreAtoms + chains.mas_capAtoms;
+    allowed.Resize(sdg.m_nAtoms);
+    const vrSet excluded = ~allowed;
+    std::vector<vrSet> parts;
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+        Reflect(a, moveAtom, reflectCfs, false, reverseNeighbourOrder);
+        const bool chainAtom = (static_cast<size_t>(a) < chains.m_chainOfAtom.size() &&
+                                chains.m_chainOfAtom[static_cast<size_t>(a)] >= 0) ||
+            chains.mas_capAtoms.IsMem(a);
+        if (!chainAtom)
+            continue;
+        if (!allowed.IsMem(a)) {
+            vrSet own = allowed;
+            own.SetMem(a);
+            chains.ToggleTurns(sdg.m_adj->Path_AA(a, ~own));
+            continue;
+        }
+        const vrSet* part = nullptr;
+        for (const vrSet& p : parts)
+            if (p.IsMem(a)) {
+                part = &p;
+                break;
+            }
+        if (!part) {
+            parts.push_back(sdg.m_adj->Path_AA(a, excluded));
+            part = &parts.back();
+        }
+        chains.ToggleTurns(*part);
+    }
 }
 
 double SDG::sdg_Reflector::Magnitude() const { return std::fabs(m_p1.x - m_p0.x) + std::fabs(m_p1.y - m_p0.y); }

@@ -31,7 +31,7 @@ TEST_F(SdgPerception, FragmentsToCleanAndNeighbourOrder)
     sdg->m_mode |= kPreserveZigZags;
     double angles[2] = {};
     sdg->MakeCCWorderA(1, true, angles);
-    EXPECT_EQ((std::vector<int>{2, 0}), sdg->m_ccwOrder[1]);
+    EXPECT_EQ((std::vector<int>{2, 0}), sdg->m_ccwOrder[1].ToVector());
     EXPECT_NEAR(std::numbers::pi / 3, angles[0], 1e-4);
     EXPECT_NEAR(std::numbers::pi, angles[1], 1e-9);
 }
@@ -41,14 +41,14 @@ TEST_F(SdgPerception, NeighbourOrderKeepsTableOrderWithoutDrawnNeighbours)
     // Isobutane drawn with the methyls in reverse order round the centre; every bond to place.
     auto mol = Drawn({{6, 0, 0}, {6, 0, -1}, {6, -0.866, 0.5}, {6, 0.866, 0.5}}, {{0, 1}, {0, 2}, {0, 3}});
     auto sdg = Prepared(*mol, 0);
-    EXPECT_EQ((std::vector<int>{1, 2, 3}), sdg->m_ccwOrder[0]);  // as the connection table lists them
+    EXPECT_EQ((std::vector<int>{1, 2, 3}), sdg->m_ccwOrder[0].ToVector());  // as the connection table lists them
     sdg->MakeCCWorderA(0, false, nullptr);
-    EXPECT_EQ((std::vector<int>{3, 2, 1}), sdg->m_ccwOrder[0]);  // 30, 150, 270 degrees
+    EXPECT_EQ((std::vector<int>{3, 2, 1}), sdg->m_ccwOrder[0].ToVector());  // 30, 150, 270 degrees
 
     // Equal directions keep the connection table's order.
     Place(*mol, {{0, 0}, {1, 0}, {1, 0}, {-1, 0}});
     sdg->MakeCCWorderA(0, false, nullptr);
-    EXPECT_EQ((std::vector<int>{1, 2, 3}), sdg->m_ccwOrder[0]);
+    EXPECT_EQ((std::vector<int>{1, 2, 3}), sdg->m_ccwOrder[0].ToVector());
 }
 
 TEST_F(SdgPerception, ZigZagSidesOnlyWhenPreserved)
