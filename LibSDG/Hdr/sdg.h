@@ -131,9 +131,6 @@ public:
     // Null sets mean all. Without bonds: the atoms' average separation exceeds 0.01; else the
     // average bond length does.
     bool AreThereCoordinates(const vrSet* atoms, const vrSet* bonds) const;
-    // The molecule's median bond length in the plane over the bonds, as MedianBondLength gives
-    // it, with the lengths in a list the state keeps.
-    double PlaneMedianBondLength(const vrSet& bonds) const;
     // The run's time limit is set and has run out.
     bool TimeLimitExceeded() const;
     // The ring-size limits: a ring above the first is large, one of the second or more a
@@ -443,7 +440,7 @@ public:
     };
     mutable std::vector<RingTaking> m_ringTakings;
     mutable std::vector<int> m_blockGroups;
-    mutable std::vector<double> m_bondLengthScratch;  // PlaneMedianBondLength's list
+    mutable std::vector<double> m_bondLengthScratch;  // the median bond length's list
     mutable std::vector<OverlapPacket> m_overlapList;  // TreatableOverlap's contacts, kept between calls
     // The seed's neighbours in placing order and their steps, for the assembly step in hand.
     std::vector<int> m_seedOrder;

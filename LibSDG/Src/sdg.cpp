@@ -6,7 +6,6 @@
 #include "sdgCleanUp.h"
 #include "sdgPMM.h"
 
-#include "qkRealNum.h"
 #include "qkTimer.h"
 #include "vrAdj.h"
 #include "vrAlf.h"
@@ -454,7 +453,7 @@ void SDG::CleanFragment()
     // median of an empty set is the mean atom separation, which would shrink the drawing.
     if (!m_bsFrag_F.IsEmpty() && !m_bondsToPlace_F.IsEmpty()) {
         // Placed atoms still carry the depth they came with: measure the new bonds in the plane.
-        const double median = PlaneMedianBondLength(m_bondsToPlace_F);
+        const double median = m_mol->MedianBondLength(&m_bondsToPlace_F, k2Dimensions, m_bondLengthScratch);
         if (median > 0 && std::fabs(m_bndLen_F / median - 1.0) > 0.01)
             m_mol->Scale(m_bndLen_F / median, &m_asFrag_F);
     }
@@ -646,33 +645,6 @@ bool SDG::AreThereCoordinates(const vrSet* atoms, const vrSet* bonds) const
         ++count;
     }
     return count > 0 && sum > 0.0 && std::sqrt(sum / static_cast<double>(count)) > 0.01;
-}
-
-double SDG::PlaneMedianBondLength(const vrSet& bonds) const
-{
-    // The core's loop for one molecule: the same bonds in the same order give the same list, so
-    // the same element comes out of the partial sort. The rare cases go to the core.
-    std::vector<double>& lengths = m_bondLengthScratch;
-    lengths.clear();
-    const int nb = m_mol->GetNB();
-    lengths.reserve(static_cast<size_t>(nb));
-    const int na = m_mol->GetNA();
-    for (int j = bonds.NextMem(-1); j >= 0 && j < nb; j = bonds.NextMem(j)) {
-        const vrBond* bond = m_mol->GetBond(j);
-        if (!bond)
-            continue;
-        const int a1 = bond->GetAtom1();
-        const int a2 = bond->GetAtom2();
-        if (a1 < 0 || a2 < 0 || a1 >= na || a2 >= na || !m_mol->GetAtom(a1) || !m_mol->GetAtom(a2))
-            continue;
-        lengths.push_back(vrBondDistSquared(*m_mol, j, k2Dimensions));
-    }
-    if (lengths.empty())
-        return m_mol->MedianBondLength(&bonds, k2Dimensions);
-    const size_t middle = lengths.size() / 2;
-    std::nth_element(lengths.begin(), lengths.begin() + static_cast<std::ptrdiff_t>(middle), lengths.end());
-    const double median = std::sqrt(lengths[middle]);
-    return median > qkRealNum::SMALL_VALUE ? median : m_mol->MedianBondLength(&bonds, k2Dimensions);
 }
 
 // ---------------------------------------------------------------------------------------------

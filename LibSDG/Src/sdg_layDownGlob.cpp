@@ -52,7 +52,7 @@ void GlobOrganizer::Store(const vrSet& atoms, const vrSet& bonds, bool keepScale
     // Kept parts keep the drawing's scale; other units come out at the fragment's bond length.
     double f = 1.0;
     if (!keepScale && !atoms.Intersects(s.m_asFrozenOrig_W)) {
-        const double median = s.PlaneMedianBondLength(bonds);
+        const double median = s.m_mol->MedianBondLength(&bonds, k2Dimensions, s.m_bondLengthScratch);
         if (median > 2.0 * 1e-50)
             f = s.m_bndLen_F / median;
     }

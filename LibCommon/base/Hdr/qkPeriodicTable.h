@@ -144,7 +144,8 @@ public:
 
     // Makes the table active and returns the one that was; the table is not owned.
     static qkPeriodicTable* SetPTable(qkPeriodicTable& table);
-    static int DefaultValence(int n);
+    // Inline: valence code asks it per atom.
+    static int DefaultValence(int n) { return n >= 1 && n <= 103 ? kDefaultValence[n] : 0; }
     static bool IsAlkaliOrAlkalineEarthOrTransitionMetal(int n);
     // Li, Be, Na to Al, K to Ge, Rb to Sb, Cs to Po and everything from Fr on.
     static bool IsMetal(int n);

@@ -310,8 +310,6 @@ qkPeriodicTable* qkPeriodicTable::SetPTable(qkPeriodicTable& table)
     return previous;
 }
 
-int qkPeriodicTable::DefaultValence(int n) { return n >= 1 && n <= 103 ? kDefaultValence[n] : 0; }
-
 bool qkPeriodicTable::IsAlkaliOrAlkalineEarthOrTransitionMetal(int n)
 {
     return (n >= 3 && n <= 4) || (n >= 11 && n <= 12) || (n >= 19 && n <= 30) || (n >= 37 && n <= 48) ||

@@ -72,6 +72,9 @@ public:
     // The upper median of the bond lengths (null: all bonds), or the mean when that is 0;
     // without bonds, the average separation of the atoms. A reaction has its own.
     virtual double MedianBondLength(const vrSet* bonds, Dimensions2or3 dims) const;
+    // The same by the components' rule, with the lengths in the caller's list: a layout asks
+    // for it fragment after fragment. A reaction's own rule answers only the form above.
+    double MedianBondLength(const vrSet* bonds, Dimensions2or3 dims, std::vector<double>& lengths) const;
     // 1 when the bond lengths look like Angstrom, -1 when not, 0 without bonds to judge. A
     // reaction asks its components.
     virtual int IsInAngstroms(bool* hasZ = nullptr, double* median = nullptr) const;

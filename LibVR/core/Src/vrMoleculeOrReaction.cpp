@@ -367,11 +367,12 @@ void vrMoleculeOrReaction::RemapAbCanonically(unsigned short timeLimit)
 
 namespace {
 
-// Squared lengths of the given bonds (null: all) of every component, skipping empty slots.
+// Squared lengths of the given bonds (null: all) of every component, skipping empty slots,
+// into the list.
 template <class Component>
-std::vector<double> SquaredBondLengths(const Component& next, const vrSet* bonds, Dimensions2or3 dims)
+void SquaredBondLengths(const Component& next, const vrSet* bonds, Dimensions2or3 dims, std::vector<double>& lengths)
 {
-    std::vector<double> lengths;
+    lengths.clear();
     for (const vrMolecule* mol = next(nullptr); mol; mol = next(mol)) {
         for (int j = 0; j < mol->GetNB(); ++j) {
             if (bonds && !bonds->IsMem(j))
@@ -386,7 +387,6 @@ std::vector<double> SquaredBondLengths(const Component& next, const vrSet* bonds
             lengths.push_back(vrBondDistSquared(*mol, j, dims));
         }
     }
-    return lengths;
 }
 
 }  // namespace
@@ -411,7 +411,8 @@ bool vrMoleculeOrReaction::HasZCoordinates() const
 double vrMoleculeOrReaction::GetAvgBondLength(const vrSet* bonds, Dimensions2or3 dims) const
 {
     const auto next = [this](const vrMolecule* m) { return GetNextComponent(m); };
-    const std::vector<double> lengths = SquaredBondLengths(next, bonds, dims);
+    std::vector<double> lengths;
+    SquaredBondLengths(next, bonds, dims, lengths);
     double sum = 0.0;
     for (double l : lengths)
         sum += l;
@@ -422,8 +423,15 @@ double vrMoleculeOrReaction::GetAvgBondLength(const vrSet* bonds, Dimensions2or3
 
 double vrMoleculeOrReaction::MedianBondLength(const vrSet* bonds, Dimensions2or3 dims) const
 {
+    std::vector<double> lengths;
+    return MedianBondLength(bonds, dims, lengths);
+}
+
+double vrMoleculeOrReaction::MedianBondLength(const vrSet* bonds, Dimensions2or3 dims,
+                                              std::vector<double>& lengths) const
+{
     const auto next = [this](const vrMolecule* m) { return GetNextComponent(m); };
-    std::vector<double> lengths = SquaredBondLengths(next, bonds, dims);
+    SquaredBondLengths(next, bonds, dims, lengths);
     if (lengths.empty()) {
         // Without bonds, the spacing of every atom of every component, in component order.
         std::vector<vrPoint3D> points;

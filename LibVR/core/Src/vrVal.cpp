@@ -598,7 +598,7 @@ int vrVal::GetIsovalentType(int atom, int* defaultValence, int* isoElement) cons
     if (m_dativeInfo)
         q += m_dativeInfo->m_given[i] - m_dativeInfo->m_received[i];
     const int f = a->GetElement();
-    if (q != 0 && !IsoCompatible(f, q, s))
+    if (!IsoCompatible(f, q, s))
         return -1;
     int x = f - q;
     if (isoElement)
@@ -609,7 +609,7 @@ int vrVal::GetIsovalentType(int atom, int* defaultValence, int* isoElement) cons
         x = IsAlkali(x) || IsAlkalineEarth(x) ? x - g : x + g;
     }
     if (defaultValence)
-        *defaultValence = x >= 1 && x <= 103 ? qk::kDefaultValence[x] : 0;
+        *defaultValence = qk::qkPeriodicTable::DefaultValence(x);
     return x;
 }
 

@@ -351,19 +351,19 @@ void cSerCtiOut::MI_EncodeFragment(FromFragment& fragment, int number, vrStreamP
     m_atomInfo.assign(static_cast<size_t>(mol.GetNA()), AtomInfo());
     // Without tautomeric clearing the atoms are judged as they are perceived.
     const bool clearTautomeric = version > 22 && Is(m_criteria, 0x10000);
+    const auto featureless = [](const AtomInfo& info) {
+        return info.charge == 0 && info.IsFeaturelessOtherThanCharge();
+    };
     bool allFeatureless = true;
     for (int a = fragment.atoms.NextMem(-1); a >= 0; a = fragment.atoms.NextMem(a)) {
         AtomInfo& info = m_atomInfo[static_cast<size_t>(a)];
         PerceiveAtomInto(fromMol, a, info);
-        allFeatureless = allFeatureless && info.charge == 0 && info.IsFeaturelessOtherThanCharge();
+        allFeatureless = allFeatureless && (clearTautomeric || featureless(info));
     }
     if (clearTautomeric) {
         MI_ClearTautomericChargesAndRadicals(fragment);
-        allFeatureless = true;
-        for (int a = fragment.atoms.NextMem(-1); a >= 0 && allFeatureless; a = fragment.atoms.NextMem(a)) {
-            const AtomInfo& info = m_atomInfo[static_cast<size_t>(a)];
-            allFeatureless = info.charge == 0 && info.IsFeaturelessOtherThanCharge();
-        }
+        for (int a = fragment.atoms.NextMem(-1); a >= 0 && allFeatureless; a = fragment.atoms.NextMem(a))
+            allFeatureless = featureless(m_atomInfo[static_cast<size_t>(a)]);
     }
 
     vrPathThroughStructure path(mol, Is(m_criteria, 0x80000) ? 1.0 : fragment.coefficient);
