@@ -1880,9 +1880,7 @@ void vrSymm_Imp::BreakTies()
         for (int p = 1; p < m_partition.NumOrbits(); ++p)
             if (m_partition.GetOrbitSize(p) >= m_partition.GetOrbitSize(pick))
                 pick = p;
-        vrSet lowest(m_numAtoms);
-        lowest.SetMem(m_partition.CellBegin(m_partition.GetHandle(pick))[0]);
-        m_partition.SplitOrbit(lowest, pick);
+        m_partition.SplitOffFirst(pick);
     }
 }
 
