@@ -503,9 +503,15 @@ void vrSymm_Imp::AnalyzeStereochemistry()
     m_stereo = &stereo;
     m_alternating = m_mol.GetCyclicallyAlternatingBonds(true);
 
+    // Of the drawn units, the high-level incapable ones are those of hydrogen symmetry and the
+    // unreasonable double bonds: taken off in place rather than through the sets the drawn
+    // stereo makes for every call.
     const vrSet& drawnUnspecified = stereo.Bonds().m_unspecified;
-    m_candidateDb = (stereo.Bonds().m_specified + drawnUnspecified) & m_reducedBonds;
-    m_candidateDb -= stereo.GetIncapableBonds_HighLevel();
+    m_candidateDb = stereo.Bonds().m_specified;
+    m_candidateDb += drawnUnspecified;
+    m_candidateDb &= m_reducedBonds;
+    m_candidateDb -= stereo.GetHydrogenSymmetryBonds();
+    m_candidateDb -= stereo.GetUnreasonableDoubleBonds();
     m_candidateDb -= m_alternating;
     if (m_criteria & vrEquivalence::kUnspecifiedDbd)
         m_candidateDb -= drawnUnspecified;
@@ -551,8 +557,13 @@ void vrSymm_Imp::AnalyzeStereochemistry()
                 m_dbToClassify.SetMem(b, false);
     }
 
-    m_specifiedCentres = stereo.GetSpecifiedAtoms_HighLevel() & m_reducedAtoms;
-    m_unspecifiedCentres = stereo.GetUnspecifiedAtoms_HighLevel() & m_reducedAtoms;
+    // The high-level centres: the drawn ones less those of hydrogen symmetry.
+    m_specifiedCentres = stereo.Atoms().m_specified;
+    m_specifiedCentres &= m_reducedAtoms;
+    m_specifiedCentres -= stereo.GetHydrogenSymmetryAtoms();
+    m_unspecifiedCentres = stereo.Atoms().m_unspecified;
+    m_unspecifiedCentres &= m_reducedAtoms;
+    m_unspecifiedCentres -= stereo.GetHydrogenSymmetryAtoms();
     m_specifiedCentres.Resize(m_numAtoms);
     m_unspecifiedCentres.Resize(m_numAtoms);
     ExcludeIncapableStereocenters(m_specifiedCentres);
