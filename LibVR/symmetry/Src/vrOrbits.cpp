@@ -547,14 +547,15 @@ int vrOrbits::PartitionFromSingletons(const vrMolecule& mol, bool touchedOnly,
 void vrOrbits::PartitionFromRingMembership(const vrMolecule& mol)
 {
     vrRingInfo* rings = mol.GetRingInfo(vrRingInfo::kPerceiveAll);
-    if (!rings || rings->RingsOfType(vrRingInfo::kSSSR).Count() < 3)
+    // The smallest set of rings lies among the perceived ones, whose set is read in place.
+    if (!rings || rings->PerceivedRings().Count() < 3 || rings->RingsOfType(vrRingInfo::kSSSR).Count() < 3)
         return;
     const vrSet considered = (rings->RingAtoms() & m_atoms) - m_spentSingletons;
     // Scratch kept between calls.
     thread_local std::vector<uint32_t> codes;
     codes.assign(m_atomToHandle.size(), 0);
-    const vrSet perceived = rings->RingsOfType(vrRingInfo::kSSSRAndExtended);
-    for (int r = perceived.NextMem(-1); r >= 0; r = perceived.NextMem(r)) {
+    const vrSet& perceived = rings->PerceivedRings();
+    for (int r = perceived.NextMem(-1); r >= 0 && r < rings->GetNumRings(); r = perceived.NextMem(r)) {
         const vrRingInfo::vrRing& ring = rings->GetRing(r);
         if (!m_allBonds && !m_bonds.Contains(ring.bonds))
             continue;

@@ -55,6 +55,26 @@ unsigned char SymmetryBondCode(const vrMolecule& mol, int bond, unsigned criteri
     return static_cast<unsigned char>(code + 4);
 }
 
+// Whether more than `limit` perceived rings hold the item. A molecule with few rings is asked
+// ring by ring: the ring information's answer is a set of rings, made for every question.
+template <class Items>
+bool MoreRingsHold(const vrRingInfo& rings, int item, int limit, Items items)
+{
+    constexpr int kFewRings = 64;
+    if (rings.GetNumRings() >= kFewRings) {
+        const vrSet held = &vrRingInfo::vrRing::atoms == items
+            ? rings.GetAtomsRings(item, vrRingInfo::kSSSRAndExtended)
+            : rings.GetBondsRings(item, vrRingInfo::kSSSRAndExtended);
+        return held.Count() > limit;
+    }
+    const vrSet& perceived = rings.PerceivedRings();
+    int count = 0;
+    for (int r = perceived.NextMem(-1); r >= 0 && r < rings.GetNumRings(); r = perceived.NextMem(r))
+        if ((rings.GetRing(r).*items).IsMem(item) && ++count > limit)
+            return true;
+    return false;
+}
+
 // Bond records compare as their bytes, each value least significant byte first: as numbers
 // once the bytes of each value are turned round. The four values pack into two words, which
 // compare as the values would one by one.
@@ -124,9 +144,9 @@ std::vector<unsigned> vrComputeRingMembershipCodes_Bonds(const vrMolecule& mol, 
     if (!rings)
         return codes;
     // One walk over the rings: the sum does not depend on the order its terms come in.
-    const vrSet perceived = rings->RingsOfType(vrRingInfo::kSSSRAndExtended);
+    const vrSet& perceived = rings->PerceivedRings();
     const vrSet& ringBonds = rings->RingBonds();
-    for (int r = perceived.NextMem(-1); r >= 0; r = perceived.NextMem(r)) {
+    for (int r = perceived.NextMem(-1); r >= 0 && r < rings->GetNumRings(); r = perceived.NextMem(r)) {
         const vrRingInfo::vrRing& ring = rings->GetRing(r);
         if (bonds && !bonds->Contains(ring.bonds))
             continue;
@@ -553,7 +573,7 @@ void vrSymm_Imp::AnalyzeStereochemistry()
         m_rippleDb = m_candidateDb - m_tautomericBonds;
         vrRingInfo* rings = m_mol.GetRingInfo(vrRingInfo::kPerceiveAll);
         for (int b = m_candidateDb.NextMem(-1); b >= 0; b = m_candidateDb.NextMem(b))
-            if (rings && rings->GetBondsRings(b, vrRingInfo::kSSSRAndExtended).Count() > 1)
+            if (rings && MoreRingsHold(*rings, b, 1, &vrRingInfo::vrRing::bonds))
                 m_dbToClassify.SetMem(b, false);
     }
 
@@ -607,7 +627,7 @@ void vrSymm_Imp::ExcludeIncapableStereocenters(vrSet& centres)
             continue;
         if (rings->SpiroAtoms().IsMem(c))
             m_unmaskThreshold[static_cast<size_t>(c)] = 4;
-        else if (rings->GetAtomsRings(c, vrRingInfo::kSSSRAndExtended).Count() > 2)
+        else if (MoreRingsHold(*rings, c, 2, &vrRingInfo::vrRing::atoms))
             m_unmaskThreshold[static_cast<size_t>(c)] = 3;
     }
 }
