@@ -795,8 +795,16 @@ void vrSymm_Imp::TetCenter::MakeSubstituentsList()
                 code = code == vrStereoCodes::P1 ? vrStereoCodes::P2 : vrStereoCodes::P1;
         }
     }
-    const std::unique_ptr<vrStereoModel_Tet> model =
-        m_axial ? GetTetModelForAtom(mol, m_centre, code) : std::make_unique<vrStereo_sp3>(mol, m_centre, code);
+    // A plain centre's model is read here and dropped: it lives on the stack.
+    std::unique_ptr<vrStereoModel_Tet> axialModel;
+    std::optional<vrStereo_sp3> plainModel;
+    const vrStereoModel_Tet* model = nullptr;
+    if (m_axial) {
+        axialModel = GetTetModelForAtom(mol, m_centre, code);
+        model = axialModel.get();
+    } else {
+        model = &plainModel.emplace(mol, m_centre, code);
+    }
     for (int i = 0; i < 4; ++i) {
         m_modelAtoms[i] = model->GetAtom(i);
         m_fromAtoms[i] = model->GetFromAtom(i);
