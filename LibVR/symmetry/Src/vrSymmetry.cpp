@@ -987,25 +987,52 @@ vrSymm_Imp::DbEnds vrSymm_Imp::DbSubstituents(int bond) const
 
 namespace {
 
+// Up to two substituents of one end of a double bond, kept in place: a list of them was made
+// on the heap for every double bond of every perception.
+struct EndSubstituents {
+    int atoms[2] = {-1, -1};
+    size_t count = 0;
+    size_t size() const { return count; }
+    bool empty() const { return count == 0; }
+    int operator[](size_t i) const { return atoms[i]; }
+    const int* begin() const { return atoms; }
+    const int* end() const { return atoms + count; }
+    void Add(int a) { atoms[count++] = a; }
+    void Sort()
+    {
+        if (count == 2 && atoms[1] < atoms[0])
+            std::swap(atoms[0], atoms[1]);
+    }
+    // Takes off the first occurrence of the atom.
+    void Remove(int a)
+    {
+        const size_t k = static_cast<size_t>(std::find(atoms, atoms + count, a) - atoms);
+        for (size_t j = k + 1; j < count; ++j)
+            atoms[j - 1] = atoms[j];
+        --count;
+    }
+};
+
 // The substituents of each end of a double bond in increasing atom order, atoms at both ends
 // (small rings) left out.
-void SplitEnds(const int first[2], const int second[2], std::vector<int>& s1, std::vector<int>& s2)
+void SplitEnds(const int first[2], const int second[2], EndSubstituents& s1, EndSubstituents& s2)
 {
-    s1.clear();
-    s2.clear();
+    s1 = EndSubstituents();
+    s2 = EndSubstituents();
     for (int a : {first[0], second[0]})
         if (a >= 0)
-            s1.push_back(a);
+            s1.Add(a);
     for (int a : {first[1], second[1]})
         if (a >= 0)
-            s2.push_back(a);
-    std::sort(s1.begin(), s1.end());
-    std::sort(s2.begin(), s2.end());
-    std::vector<int> common;
-    std::set_intersection(s1.begin(), s1.end(), s2.begin(), s2.end(), std::back_inserter(common));
-    for (int a : common) {
-        s1.erase(std::find(s1.begin(), s1.end(), a));
-        s2.erase(std::find(s2.begin(), s2.end(), a));
+            s2.Add(a);
+    s1.Sort();
+    s2.Sort();
+    int common[2];
+    const size_t numCommon =
+        static_cast<size_t>(std::set_intersection(s1.begin(), s1.end(), s2.begin(), s2.end(), common) - common);
+    for (size_t k = 0; k < numCommon; ++k) {
+        s1.Remove(common[k]);
+        s2.Remove(common[k]);
     }
 }
 
@@ -1015,7 +1042,7 @@ void vrSymm_Imp::AddDbStereoToRipples()
 {
     if ((m_criteria & (vrEquivalence::kBondType | vrEquivalence::kBondStereo)) || m_rippleDb.IsEmpty())
         return;
-    std::vector<int> s1, s2;
+    EndSubstituents s1, s2;
     for (int b = m_rippleDb.NextMem(-1); b >= 0; b = m_rippleDb.NextMem(b)) {
         const vrStereoCode drawn = m_stereo->GetBondsStereo_HighLevel(b);
         if (drawn == vrStereoCodes::Incapable ||
@@ -1144,7 +1171,7 @@ bool vrSymm_Imp::FurnishStereoToUnmaskedEitherDb(int bond, const DbEnds& ends)
 void vrSymm_Imp::RemoveDbStereoFromRipples(int bond)
 {
     const DbEnds ends = DbSubstituents(bond);
-    std::vector<int> s1, s2;
+    EndSubstituents s1, s2;
     SplitEnds(ends.first, ends.second, s1, s2);
     for (int x : s1)
         for (int y : s2)
