@@ -297,6 +297,18 @@ public:
     bool m_savedPending = false;
     // Double bonds' substituents as read so far.
     mutable vrPooledVector<std::pair<int, DbEnds>> m_dbEnds;
+    // The first few centres' substituent slots as read from their models, for centres whose
+    // slots do not rest on the classes: each trial would read the model again.
+    struct CentreSlots {
+        int centre;
+        int count;
+        int sequence[4];
+        int modelAtoms[4];
+        int fromAtoms[4];
+    };
+    static constexpr int kKeptCentres = 8;
+    CentreSlots m_centreSlots[kKeptCentres];
+    int m_numCentreSlots = 0;
     // The canonical cells once computed (-1: not yet).
     std::vector<int> m_canonicalPositions;
     int m_canonicalCells = -1;
@@ -770,14 +782,27 @@ vrSymm_Imp::TetCenter::TetCenter(vrSymm_Imp& owner, int centre, bool sequence)
 
 void vrSymm_Imp::TetCenter::MakeSubstituentsList()
 {
+    for (int k = 0; k < m_owner->m_numCentreSlots; ++k) {
+        const CentreSlots& kept = m_owner->m_centreSlots[k];
+        if (kept.centre != m_centre)
+            continue;
+        m_count = kept.count;
+        std::copy(kept.sequence, kept.sequence + 4, m_sequence);
+        std::copy(kept.modelAtoms, kept.modelAtoms + 4, m_modelAtoms);
+        std::copy(kept.fromAtoms, kept.fromAtoms + 4, m_fromAtoms);
+        return;
+    }
     const vrMolecule& mol = m_owner->m_mol;
     const vrGraphicalStereo& stereo = *m_owner->m_stereo;
     vrStereoCode code = stereo.GetAtomsStereo_HighLevel(m_centre);
+    // Slots read for a member of an "Or" or "And" group rest on the classes.
+    bool keep = true;
     if (!(m_owner->m_criteria & vrEquivalence::kEnhancedStereo)) {
         // Within an "Or" or "And" group only the relative configuration counts: the member of
         // the lowest class stands as drawn with code 1, the others relative to it.
         const vrEnhancedStereoType type = vrGetRelativeStereoForAtom(mol, m_centre, 0, 0);
         if (type == vrEnhancedStereo::Or || type == vrEnhancedStereo::And) {
+            keep = false;
             const int group = mol.GetAtom(m_centre)->GetEnhancedStereoGroup();
             int reference = m_centre;
             int lowest = m_owner->ClassOf(m_centre);
@@ -852,6 +877,14 @@ void vrSymm_Imp::TetCenter::MakeSubstituentsList()
     // Every sequence describes its centre in the orientation of code 1.
     if (model->GetCode() == vrStereoCodes::P2)
         std::swap(m_sequence[0], m_sequence[1]);
+    if (keep && m_owner->m_numCentreSlots < kKeptCentres) {
+        CentreSlots& kept = m_owner->m_centreSlots[m_owner->m_numCentreSlots++];
+        kept.centre = m_centre;
+        kept.count = m_count;
+        std::copy(m_sequence, m_sequence + 4, kept.sequence);
+        std::copy(m_modelAtoms, m_modelAtoms + 4, kept.modelAtoms);
+        std::copy(m_fromAtoms, m_fromAtoms + 4, kept.fromAtoms);
+    }
 }
 
 void vrSymm_Imp::TetCenter::Sequence()
