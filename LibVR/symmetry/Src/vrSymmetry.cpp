@@ -136,13 +136,15 @@ ImpBlocks* ThreadImpBlocks() noexcept
 
 }  // namespace
 
-std::vector<unsigned> vrComputeRingMembershipCodes_Bonds(const vrMolecule& mol, const vrSet* bonds)
+namespace {
+
+void FillRingMembershipCodes(const vrMolecule& mol, const vrSet* bonds, std::vector<unsigned>& codes)
 {
     const int nb = mol.GetNB();
-    std::vector<unsigned> codes(static_cast<size_t>(nb), 0);
+    codes.assign(static_cast<size_t>(nb), 0);
     vrRingInfo* rings = mol.GetRingInfo(vrRingInfo::kPerceiveAll);
     if (!rings)
-        return codes;
+        return;
     // One walk over the rings: the sum does not depend on the order its terms come in.
     const vrSet& perceived = rings->PerceivedRings();
     const vrSet& ringBonds = rings->RingBonds();
@@ -155,6 +157,14 @@ std::vector<unsigned> vrComputeRingMembershipCodes_Bonds(const vrMolecule& mol, 
             if (ringBonds.IsMem(b))
                 codes[static_cast<size_t>(b)] += term;
     }
+}
+
+}  // namespace
+
+std::vector<unsigned> vrComputeRingMembershipCodes_Bonds(const vrMolecule& mol, const vrSet* bonds)
+{
+    std::vector<unsigned> codes;
+    FillRingMembershipCodes(mol, bonds, codes);
     return codes;
 }
 
@@ -1821,9 +1831,10 @@ void vrSymm_Imp::ComposeClasses()
     // Bond classes: bonds between equivalent atoms with equal end classes, ripple codes and
     // ring codes.
     // Without equivalent atoms no bond has a record, and the ring codes are not needed.
-    const std::vector<unsigned> ringCodes = m_allEquivalentAtoms.IsEmpty()
-        ? std::vector<unsigned>()
-        : vrComputeRingMembershipCodes_Bonds(m_mol, m_noSubset ? nullptr : &m_bondSubset);
+    // Scratch kept with the thread.
+    thread_local std::vector<unsigned> ringCodes;
+    if (!m_allEquivalentAtoms.IsEmpty())
+        FillRingMembershipCodes(m_mol, m_noSubset ? nullptr : &m_bondSubset, ringCodes);
     (m_allEquivalentAtoms.IsEmpty() ? vrSet::kNullSet : m_reducedBonds).ForEachMember([&](int b) {
         const vrBond* bond = m_mol.GetBond(b);
         const int a1 = bond->GetAtom1(), a2 = bond->GetAtom2();
@@ -1837,6 +1848,8 @@ void vrSymm_Imp::ComposeClasses()
             {ByteOrderedRecord(std::max(c1, c2), std::min(c1, c2), ripples, ringCodes[static_cast<size_t>(b)]), b});
     });
     std::sort(records.begin(), records.end());
+    if (ringCodes.capacity() > 4096)
+        std::vector<unsigned>().swap(ringCodes);
     auto addBondClass = [&](const vrSet& members) {
         const int number = m_bondClasses.Count();
         m_bondClasses.Insert(number, members);
