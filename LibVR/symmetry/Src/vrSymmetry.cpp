@@ -631,11 +631,17 @@ void vrSymm_Imp::ExcludeIncapableStereocenters(vrSet& centres)
             continue;
         }
         const int minimum = stereo.Atoms().GetInterpretation(c) == 6 ? 2 : 3;
-        const vrSet substituents = model->Alpha_AA() & m_reducedAtoms;
+        // The model's distinct substituents in the reduced structure, read from its slots
+        // rather than from a set made of them.
         int count = 0;
-        for (int s = substituents.NextMem(-1); s >= 0; s = substituents.NextMem(s))
-            if (!adj.IsExplicitHydrogen(s))
+        for (int i = 0; i < 4; ++i) {
+            const int s = model->GetAtom(i);
+            bool repeated = false;
+            for (int j = 0; j < i; ++j)
+                repeated = repeated || model->GetAtom(j) == s;
+            if (s >= 0 && !repeated && m_reducedAtoms.IsMem(s) && !adj.IsExplicitHydrogen(s))
                 ++count;
+        }
         if (count < minimum)
             centres.SetMem(c, false);
     }
