@@ -34,6 +34,8 @@ public:
     // Moves part into a new class right after the class at the position (-1: the class of
     // part's first atom); neither an empty part nor a whole class is split off.
     void SplitOrbit(const vrSet& part, int position);
+    // The same for a part of the class's lowest atom alone (a class of one is left as it is).
+    void SplitOffFirst(int position);
     // Splits the classes of the handles (null: all) by medley, groups in increasing medley order.
     void RepartitionFromMedleys_Soft(const std::vector<uint64_t>& medleys, const vrSet* handles);
     // As the soft one over lists of entries; entries after the first are sorted in place first.

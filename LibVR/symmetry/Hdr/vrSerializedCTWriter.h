@@ -184,8 +184,6 @@ protected:
     vrVecWithBitCount m_trailGlob;
     std::vector<vrVecWithBitCount> m_records;
     int m_headerBits = 0;
-    // Bookkeeping only: (start bit, bit length) of the lead glob, each record and the trail glob.
-    std::vector<std::pair<int, int>> m_regions;
     int m_moleculeCount = -1;
     // Reaction steps (reactant, above-arrow, below-arrow, product unit numbers).
     std::vector<std::vector<int>> m_stepRecords;

@@ -173,6 +173,40 @@ void vrOrbits::SplitOrbit(const vrSet& atoms, int position)
     MoveOff(std::move(part), position);
 }
 
+void vrOrbits::SplitOffFirst(int position)
+{
+    if (position < 0 || position >= m_count)
+        return;
+    const int oldHandle = GetHandle(position);
+    Cell& cell = m_cells[static_cast<size_t>(oldHandle)];
+    if (cell.size < 2)
+        return;
+    // What MoveOff does with a part of the cell's first atom alone, without a set: the rest
+    // moves up by one and the atom goes behind it.
+    const int newHandle = m_count;
+    int* const atoms = m_cellAtoms.data() + cell.start;
+    const int first = atoms[0];
+    m_atomToHandle[static_cast<size_t>(first)] = newHandle;
+    std::copy(atoms + 1, atoms + cell.size, atoms);
+    atoms[cell.size - 1] = first;
+    --cell.size;
+    const Cell moved{cell.start + cell.size, 1};
+    ReserveClasses();
+    m_cells.push_back(moved);
+    m_memberCache.Forget(oldHandle);
+    m_positionToHandle.push_back(newHandle);
+    m_handleToPosition.push_back(position + 1);
+    for (int p = m_count; p >= position + 2; --p) {
+        const int shifted = m_positionToHandle[static_cast<size_t>(p - 1)];
+        m_positionToHandle[static_cast<size_t>(p)] = shifted;
+        m_handleToPosition[static_cast<size_t>(shifted)] = p;
+    }
+    m_positionToHandle[static_cast<size_t>(position + 1)] = newHandle;
+    ++m_count;
+    m_touched.SetMem(oldHandle);
+    m_touched.SetMem(newHandle);
+}
+
 void vrOrbits::ReserveClasses()
 {
     // A copied partition holds no spare room: growing it by doubling would move every class
@@ -513,14 +547,15 @@ int vrOrbits::PartitionFromSingletons(const vrMolecule& mol, bool touchedOnly,
 void vrOrbits::PartitionFromRingMembership(const vrMolecule& mol)
 {
     vrRingInfo* rings = mol.GetRingInfo(vrRingInfo::kPerceiveAll);
-    if (!rings || rings->RingsOfType(vrRingInfo::kSSSR).Count() < 3)
+    // The smallest set of rings lies among the perceived ones, whose set is read in place.
+    if (!rings || rings->PerceivedRings().Count() < 3 || rings->RingsOfType(vrRingInfo::kSSSR).Count() < 3)
         return;
     const vrSet considered = (rings->RingAtoms() & m_atoms) - m_spentSingletons;
     // Scratch kept between calls.
     thread_local std::vector<uint32_t> codes;
     codes.assign(m_atomToHandle.size(), 0);
-    const vrSet perceived = rings->RingsOfType(vrRingInfo::kSSSRAndExtended);
-    for (int r = perceived.NextMem(-1); r >= 0; r = perceived.NextMem(r)) {
+    const vrSet& perceived = rings->PerceivedRings();
+    for (int r = perceived.NextMem(-1); r >= 0 && r < rings->GetNumRings(); r = perceived.NextMem(r)) {
         const vrRingInfo::vrRing& ring = rings->GetRing(r);
         if (!m_allBonds && !m_bonds.Contains(ring.bonds))
             continue;

@@ -361,7 +361,6 @@ void cSerCtiOut::Reinitialize(const vrMoleculeOrReaction& structure)
     m_leadGlob = vrVecWithBitCount();
     m_trailGlob = vrVecWithBitCount();
     m_records.clear();
-    m_regions.clear();
     m_headerBits = 0;
     m_groups.clear();
     m_molData.clear();
@@ -1268,11 +1267,7 @@ void cSerCtiOut::IB_Intermediary_to_Binary()
     p.Reserve(bytes);
     OS_WriteCommonHeader(p);
     m_headerBits = p.GetPosition();
-    m_regions.reserve(m_records.size() + 2);
-    auto append = [&](const vrVecWithBitCount& v) {
-        m_regions.emplace_back(p.GetPosition(), v.BitCount());
-        p.Append_Var(v.BitCount(), v.bytes.data());
-    };
+    auto append = [&](const vrVecWithBitCount& v) { p.Append_Var(v.BitCount(), v.bytes.data()); };
     append(m_leadGlob);
     for (const vrVecWithBitCount& r : m_records)
         append(r);

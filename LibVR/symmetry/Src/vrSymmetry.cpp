@@ -55,6 +55,26 @@ unsigned char SymmetryBondCode(const vrMolecule& mol, int bond, unsigned criteri
     return static_cast<unsigned char>(code + 4);
 }
 
+// Whether more than `limit` perceived rings hold the item. A molecule with few rings is asked
+// ring by ring: the ring information's answer is a set of rings, made for every question.
+template <class Items>
+bool MoreRingsHold(const vrRingInfo& rings, int item, int limit, Items items)
+{
+    constexpr int kFewRings = 64;
+    if (rings.GetNumRings() >= kFewRings) {
+        const vrSet held = &vrRingInfo::vrRing::atoms == items
+            ? rings.GetAtomsRings(item, vrRingInfo::kSSSRAndExtended)
+            : rings.GetBondsRings(item, vrRingInfo::kSSSRAndExtended);
+        return held.Count() > limit;
+    }
+    const vrSet& perceived = rings.PerceivedRings();
+    int count = 0;
+    for (int r = perceived.NextMem(-1); r >= 0 && r < rings.GetNumRings(); r = perceived.NextMem(r))
+        if ((rings.GetRing(r).*items).IsMem(item) && ++count > limit)
+            return true;
+    return false;
+}
+
 // Bond records compare as their bytes, each value least significant byte first: as numbers
 // once the bytes of each value are turned round. The four values pack into two words, which
 // compare as the values would one by one.
@@ -116,17 +136,19 @@ ImpBlocks* ThreadImpBlocks() noexcept
 
 }  // namespace
 
-std::vector<unsigned> vrComputeRingMembershipCodes_Bonds(const vrMolecule& mol, const vrSet* bonds)
+namespace {
+
+void FillRingMembershipCodes(const vrMolecule& mol, const vrSet* bonds, std::vector<unsigned>& codes)
 {
     const int nb = mol.GetNB();
-    std::vector<unsigned> codes(static_cast<size_t>(nb), 0);
+    codes.assign(static_cast<size_t>(nb), 0);
     vrRingInfo* rings = mol.GetRingInfo(vrRingInfo::kPerceiveAll);
     if (!rings)
-        return codes;
+        return;
     // One walk over the rings: the sum does not depend on the order its terms come in.
-    const vrSet perceived = rings->RingsOfType(vrRingInfo::kSSSRAndExtended);
+    const vrSet& perceived = rings->PerceivedRings();
     const vrSet& ringBonds = rings->RingBonds();
-    for (int r = perceived.NextMem(-1); r >= 0; r = perceived.NextMem(r)) {
+    for (int r = perceived.NextMem(-1); r >= 0 && r < rings->GetNumRings(); r = perceived.NextMem(r)) {
         const vrRingInfo::vrRing& ring = rings->GetRing(r);
         if (bonds && !bonds->Contains(ring.bonds))
             continue;
@@ -135,6 +157,14 @@ std::vector<unsigned> vrComputeRingMembershipCodes_Bonds(const vrMolecule& mol, 
             if (ringBonds.IsMem(b))
                 codes[static_cast<size_t>(b)] += term;
     }
+}
+
+}  // namespace
+
+std::vector<unsigned> vrComputeRingMembershipCodes_Bonds(const vrMolecule& mol, const vrSet* bonds)
+{
+    std::vector<unsigned> codes;
+    FillRingMembershipCodes(mol, bonds, codes);
     return codes;
 }
 
@@ -277,6 +307,18 @@ public:
     bool m_savedPending = false;
     // Double bonds' substituents as read so far.
     mutable vrPooledVector<std::pair<int, DbEnds>> m_dbEnds;
+    // The first few centres' substituent slots as read from their models, for centres whose
+    // slots do not rest on the classes: each trial would read the model again.
+    struct CentreSlots {
+        int centre;
+        int count;
+        int sequence[4];
+        int modelAtoms[4];
+        int fromAtoms[4];
+    };
+    static constexpr int kKeptCentres = 8;
+    CentreSlots m_centreSlots[kKeptCentres];
+    int m_numCentreSlots = 0;
     // The canonical cells once computed (-1: not yet).
     std::vector<int> m_canonicalPositions;
     int m_canonicalCells = -1;
@@ -503,9 +545,15 @@ void vrSymm_Imp::AnalyzeStereochemistry()
     m_stereo = &stereo;
     m_alternating = m_mol.GetCyclicallyAlternatingBonds(true);
 
+    // Of the drawn units, the high-level incapable ones are those of hydrogen symmetry and the
+    // unreasonable double bonds: taken off in place rather than through the sets the drawn
+    // stereo makes for every call.
     const vrSet& drawnUnspecified = stereo.Bonds().m_unspecified;
-    m_candidateDb = (stereo.Bonds().m_specified + drawnUnspecified) & m_reducedBonds;
-    m_candidateDb -= stereo.GetIncapableBonds_HighLevel();
+    m_candidateDb = stereo.Bonds().m_specified;
+    m_candidateDb += drawnUnspecified;
+    m_candidateDb &= m_reducedBonds;
+    m_candidateDb -= stereo.GetHydrogenSymmetryBonds();
+    m_candidateDb -= stereo.GetUnreasonableDoubleBonds();
     m_candidateDb -= m_alternating;
     if (m_criteria & vrEquivalence::kUnspecifiedDbd)
         m_candidateDb -= drawnUnspecified;
@@ -547,12 +595,17 @@ void vrSymm_Imp::AnalyzeStereochemistry()
         m_rippleDb = m_candidateDb - m_tautomericBonds;
         vrRingInfo* rings = m_mol.GetRingInfo(vrRingInfo::kPerceiveAll);
         for (int b = m_candidateDb.NextMem(-1); b >= 0; b = m_candidateDb.NextMem(b))
-            if (rings && rings->GetBondsRings(b, vrRingInfo::kSSSRAndExtended).Count() > 1)
+            if (rings && MoreRingsHold(*rings, b, 1, &vrRingInfo::vrRing::bonds))
                 m_dbToClassify.SetMem(b, false);
     }
 
-    m_specifiedCentres = stereo.GetSpecifiedAtoms_HighLevel() & m_reducedAtoms;
-    m_unspecifiedCentres = stereo.GetUnspecifiedAtoms_HighLevel() & m_reducedAtoms;
+    // The high-level centres: the drawn ones less those of hydrogen symmetry.
+    m_specifiedCentres = stereo.Atoms().m_specified;
+    m_specifiedCentres &= m_reducedAtoms;
+    m_specifiedCentres -= stereo.GetHydrogenSymmetryAtoms();
+    m_unspecifiedCentres = stereo.Atoms().m_unspecified;
+    m_unspecifiedCentres &= m_reducedAtoms;
+    m_unspecifiedCentres -= stereo.GetHydrogenSymmetryAtoms();
     m_specifiedCentres.Resize(m_numAtoms);
     m_unspecifiedCentres.Resize(m_numAtoms);
     ExcludeIncapableStereocenters(m_specifiedCentres);
@@ -578,11 +631,17 @@ void vrSymm_Imp::ExcludeIncapableStereocenters(vrSet& centres)
             continue;
         }
         const int minimum = stereo.Atoms().GetInterpretation(c) == 6 ? 2 : 3;
-        const vrSet substituents = model->Alpha_AA() & m_reducedAtoms;
+        // The model's distinct substituents in the reduced structure, read from its slots
+        // rather than from a set made of them.
         int count = 0;
-        for (int s = substituents.NextMem(-1); s >= 0; s = substituents.NextMem(s))
-            if (!adj.IsExplicitHydrogen(s))
+        for (int i = 0; i < 4; ++i) {
+            const int s = model->GetAtom(i);
+            bool repeated = false;
+            for (int j = 0; j < i; ++j)
+                repeated = repeated || model->GetAtom(j) == s;
+            if (s >= 0 && !repeated && m_reducedAtoms.IsMem(s) && !adj.IsExplicitHydrogen(s))
                 ++count;
+        }
         if (count < minimum)
             centres.SetMem(c, false);
     }
@@ -596,7 +655,7 @@ void vrSymm_Imp::ExcludeIncapableStereocenters(vrSet& centres)
             continue;
         if (rings->SpiroAtoms().IsMem(c))
             m_unmaskThreshold[static_cast<size_t>(c)] = 4;
-        else if (rings->GetAtomsRings(c, vrRingInfo::kSSSRAndExtended).Count() > 2)
+        else if (MoreRingsHold(*rings, c, 2, &vrRingInfo::vrRing::atoms))
             m_unmaskThreshold[static_cast<size_t>(c)] = 3;
     }
 }
@@ -739,14 +798,27 @@ vrSymm_Imp::TetCenter::TetCenter(vrSymm_Imp& owner, int centre, bool sequence)
 
 void vrSymm_Imp::TetCenter::MakeSubstituentsList()
 {
+    for (int k = 0; k < m_owner->m_numCentreSlots; ++k) {
+        const CentreSlots& kept = m_owner->m_centreSlots[k];
+        if (kept.centre != m_centre)
+            continue;
+        m_count = kept.count;
+        std::copy(kept.sequence, kept.sequence + 4, m_sequence);
+        std::copy(kept.modelAtoms, kept.modelAtoms + 4, m_modelAtoms);
+        std::copy(kept.fromAtoms, kept.fromAtoms + 4, m_fromAtoms);
+        return;
+    }
     const vrMolecule& mol = m_owner->m_mol;
     const vrGraphicalStereo& stereo = *m_owner->m_stereo;
     vrStereoCode code = stereo.GetAtomsStereo_HighLevel(m_centre);
+    // Slots read for a member of an "Or" or "And" group rest on the classes.
+    bool keep = true;
     if (!(m_owner->m_criteria & vrEquivalence::kEnhancedStereo)) {
         // Within an "Or" or "And" group only the relative configuration counts: the member of
         // the lowest class stands as drawn with code 1, the others relative to it.
         const vrEnhancedStereoType type = vrGetRelativeStereoForAtom(mol, m_centre, 0, 0);
         if (type == vrEnhancedStereo::Or || type == vrEnhancedStereo::And) {
+            keep = false;
             const int group = mol.GetAtom(m_centre)->GetEnhancedStereoGroup();
             int reference = m_centre;
             int lowest = m_owner->ClassOf(m_centre);
@@ -764,8 +836,16 @@ void vrSymm_Imp::TetCenter::MakeSubstituentsList()
                 code = code == vrStereoCodes::P1 ? vrStereoCodes::P2 : vrStereoCodes::P1;
         }
     }
-    const std::unique_ptr<vrStereoModel_Tet> model =
-        m_axial ? GetTetModelForAtom(mol, m_centre, code) : std::make_unique<vrStereo_sp3>(mol, m_centre, code);
+    // A plain centre's model is read here and dropped: it lives on the stack.
+    std::unique_ptr<vrStereoModel_Tet> axialModel;
+    std::optional<vrStereo_sp3> plainModel;
+    const vrStereoModel_Tet* model = nullptr;
+    if (m_axial) {
+        axialModel = GetTetModelForAtom(mol, m_centre, code);
+        model = axialModel.get();
+    } else {
+        model = &plainModel.emplace(mol, m_centre, code);
+    }
     for (int i = 0; i < 4; ++i) {
         m_modelAtoms[i] = model->GetAtom(i);
         m_fromAtoms[i] = model->GetFromAtom(i);
@@ -813,6 +893,14 @@ void vrSymm_Imp::TetCenter::MakeSubstituentsList()
     // Every sequence describes its centre in the orientation of code 1.
     if (model->GetCode() == vrStereoCodes::P2)
         std::swap(m_sequence[0], m_sequence[1]);
+    if (keep && m_owner->m_numCentreSlots < kKeptCentres) {
+        CentreSlots& kept = m_owner->m_centreSlots[m_owner->m_numCentreSlots++];
+        kept.centre = m_centre;
+        kept.count = m_count;
+        std::copy(m_sequence, m_sequence + 4, kept.sequence);
+        std::copy(m_modelAtoms, m_modelAtoms + 4, kept.modelAtoms);
+        std::copy(m_fromAtoms, m_fromAtoms + 4, kept.fromAtoms);
+    }
 }
 
 void vrSymm_Imp::TetCenter::Sequence()
@@ -948,25 +1036,52 @@ vrSymm_Imp::DbEnds vrSymm_Imp::DbSubstituents(int bond) const
 
 namespace {
 
+// Up to two substituents of one end of a double bond, kept in place: a list of them was made
+// on the heap for every double bond of every perception.
+struct EndSubstituents {
+    int atoms[2] = {-1, -1};
+    size_t count = 0;
+    size_t size() const { return count; }
+    bool empty() const { return count == 0; }
+    int operator[](size_t i) const { return atoms[i]; }
+    const int* begin() const { return atoms; }
+    const int* end() const { return atoms + count; }
+    void Add(int a) { atoms[count++] = a; }
+    void Sort()
+    {
+        if (count == 2 && atoms[1] < atoms[0])
+            std::swap(atoms[0], atoms[1]);
+    }
+    // Takes off the first occurrence of the atom.
+    void Remove(int a)
+    {
+        const size_t k = static_cast<size_t>(std::find(atoms, atoms + count, a) - atoms);
+        for (size_t j = k + 1; j < count; ++j)
+            atoms[j - 1] = atoms[j];
+        --count;
+    }
+};
+
 // The substituents of each end of a double bond in increasing atom order, atoms at both ends
 // (small rings) left out.
-void SplitEnds(const int first[2], const int second[2], std::vector<int>& s1, std::vector<int>& s2)
+void SplitEnds(const int first[2], const int second[2], EndSubstituents& s1, EndSubstituents& s2)
 {
-    s1.clear();
-    s2.clear();
+    s1 = EndSubstituents();
+    s2 = EndSubstituents();
     for (int a : {first[0], second[0]})
         if (a >= 0)
-            s1.push_back(a);
+            s1.Add(a);
     for (int a : {first[1], second[1]})
         if (a >= 0)
-            s2.push_back(a);
-    std::sort(s1.begin(), s1.end());
-    std::sort(s2.begin(), s2.end());
-    std::vector<int> common;
-    std::set_intersection(s1.begin(), s1.end(), s2.begin(), s2.end(), std::back_inserter(common));
-    for (int a : common) {
-        s1.erase(std::find(s1.begin(), s1.end(), a));
-        s2.erase(std::find(s2.begin(), s2.end(), a));
+            s2.Add(a);
+    s1.Sort();
+    s2.Sort();
+    int common[2];
+    const size_t numCommon =
+        static_cast<size_t>(std::set_intersection(s1.begin(), s1.end(), s2.begin(), s2.end(), common) - common);
+    for (size_t k = 0; k < numCommon; ++k) {
+        s1.Remove(common[k]);
+        s2.Remove(common[k]);
     }
 }
 
@@ -976,7 +1091,7 @@ void vrSymm_Imp::AddDbStereoToRipples()
 {
     if ((m_criteria & (vrEquivalence::kBondType | vrEquivalence::kBondStereo)) || m_rippleDb.IsEmpty())
         return;
-    std::vector<int> s1, s2;
+    EndSubstituents s1, s2;
     for (int b = m_rippleDb.NextMem(-1); b >= 0; b = m_rippleDb.NextMem(b)) {
         const vrStereoCode drawn = m_stereo->GetBondsStereo_HighLevel(b);
         if (drawn == vrStereoCodes::Incapable ||
@@ -1105,7 +1220,7 @@ bool vrSymm_Imp::FurnishStereoToUnmaskedEitherDb(int bond, const DbEnds& ends)
 void vrSymm_Imp::RemoveDbStereoFromRipples(int bond)
 {
     const DbEnds ends = DbSubstituents(bond);
-    std::vector<int> s1, s2;
+    EndSubstituents s1, s2;
     SplitEnds(ends.first, ends.second, s1, s2);
     for (int x : s1)
         for (int y : s2)
@@ -1722,9 +1837,10 @@ void vrSymm_Imp::ComposeClasses()
     // Bond classes: bonds between equivalent atoms with equal end classes, ripple codes and
     // ring codes.
     // Without equivalent atoms no bond has a record, and the ring codes are not needed.
-    const std::vector<unsigned> ringCodes = m_allEquivalentAtoms.IsEmpty()
-        ? std::vector<unsigned>()
-        : vrComputeRingMembershipCodes_Bonds(m_mol, m_noSubset ? nullptr : &m_bondSubset);
+    // Scratch kept with the thread.
+    thread_local std::vector<unsigned> ringCodes;
+    if (!m_allEquivalentAtoms.IsEmpty())
+        FillRingMembershipCodes(m_mol, m_noSubset ? nullptr : &m_bondSubset, ringCodes);
     (m_allEquivalentAtoms.IsEmpty() ? vrSet::kNullSet : m_reducedBonds).ForEachMember([&](int b) {
         const vrBond* bond = m_mol.GetBond(b);
         const int a1 = bond->GetAtom1(), a2 = bond->GetAtom2();
@@ -1738,6 +1854,8 @@ void vrSymm_Imp::ComposeClasses()
             {ByteOrderedRecord(std::max(c1, c2), std::min(c1, c2), ripples, ringCodes[static_cast<size_t>(b)]), b});
     });
     std::sort(records.begin(), records.end());
+    if (ringCodes.capacity() > 4096)
+        std::vector<unsigned>().swap(ringCodes);
     auto addBondClass = [&](const vrSet& members) {
         const int number = m_bondClasses.Count();
         m_bondClasses.Insert(number, members);
@@ -1880,9 +1998,7 @@ void vrSymm_Imp::BreakTies()
         for (int p = 1; p < m_partition.NumOrbits(); ++p)
             if (m_partition.GetOrbitSize(p) >= m_partition.GetOrbitSize(pick))
                 pick = p;
-        vrSet lowest(m_numAtoms);
-        lowest.SetMem(m_partition.CellBegin(m_partition.GetHandle(pick))[0]);
-        m_partition.SplitOrbit(lowest, pick);
+        m_partition.SplitOffFirst(pick);
     }
 }
 
