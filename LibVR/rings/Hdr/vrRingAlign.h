@@ -115,7 +115,8 @@ public:
     const vrRingInfo& RingInfo() const;
 
 private:
-    int FindTopRightRing(const vrSet& row, const vrSet& available, std::vector<double> cx, std::vector<double> cy,
+    // cx and cy (ring centres by ring) are scratch: a later step may rotate them.
+    int FindTopRightRing(const vrSet& row, const vrSet& available, std::vector<double>& cx, std::vector<double>& cy,
                          bool firstCall) const;
     std::vector<int> SystemNeighbours(int atom) const;
 };
