@@ -751,11 +751,6 @@ void OuterAtomsList::Sort()
 
 void OuterAtomsList::RemoveDuplicates()
 {
-    if (candidates.empty())
-        return;
-    std::vector<OuterAtoms> kept{candidates.front()};
-    for (size_t i = 1; i < candidates.size(); ++i)
-        if (candidates[i] != candidates[i - 1])
-            kept.push_back(candidates[i]);
-    candidates = std::move(kept);
+    // In place: a copied candidate costs two allocations.
+    candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
 }
