@@ -193,6 +193,8 @@ bool OuterAtoms::SetStartAtom(int atom, int next)
 OuterAtomsList::OuterAtomsList(const vrMolecule& mol, int block, const vrSet* rings, bool ignoreSmallRings)
     : molecule(mol)
     , ringBlock(block)
+    , m_rings(&RingsOf(mol))
+    , m_adj(mol.GetAdjInfo())
 {
     const vrRingInfo& info = RingInfo();
     const vrSet blockAtoms = info.GetRBlocksAtoms(block);
@@ -212,7 +214,7 @@ OuterAtomsList::OuterAtomsList(const vrMolecule& mol, int block, const vrSet* ri
         IgnoreSmallRingsIfPossible();
 }
 
-const vrRingInfo& OuterAtomsList::RingInfo() const { return RingsOf(molecule); }
+const vrRingInfo& OuterAtomsList::RingInfo() const { return *m_rings; }
 
 vrSet OuterAtomsList::GetBondsRings(int bond) const
 {
@@ -262,7 +264,7 @@ bool OuterAtomsList::IsFusionAtom(int atom) const
     // Asked for every periphery step of every candidate: counts up to two system rings through
     // the atom's bonds without building sets.
     const vrRingInfo& info = RingInfo();
-    const auto& atchs = molecule.GetAdjInfo()->GetAtchs(atom);
+    const auto& atchs = m_adj->GetAtchs(atom);
     int rings = 0;
     for (int r = systemRings.NextMem(-1); r >= 0 && r < info.GetNumRings(); r = systemRings.NextMem(r)) {
         const vrSet& ringBonds = info.GetRing(r).bonds;
@@ -279,7 +281,7 @@ bool OuterAtomsList::IsFusionAtom(int atom) const
 std::vector<int> OuterAtomsList::SystemNeighbours(int atom) const
 {
     std::vector<int> out;
-    const auto& atchs = molecule.GetAdjInfo()->GetAtchs(atom);
+    const auto& atchs = m_adj->GetAtchs(atom);
     for (int k = 0; k < atchs.Count(); ++k)
         if (systemAtoms.IsMem(atchs.Atom(k)))
             out.push_back(atchs.Atom(k));
@@ -482,7 +484,7 @@ int OuterAtomsList::FindTopRightRing(const vrSet& row, const vrSet& available, s
 void OuterAtomsList::GetAllOuterAtomsFromLongestChainsOfRings()
 {
     const vrRingInfo& info = RingInfo();
-    const vrAdj& adj = *molecule.GetAdjInfo();
+    const vrAdj& adj = *m_adj;
     vrSet periphery(molecule.GetNA()), peripheryBonds(molecule.GetNB());
     std::vector<std::vector<int>> chains;
     vrGetLongestChainOfRings(molecule, systemRings, periphery, peripheryBonds, chains);
