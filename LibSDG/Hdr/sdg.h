@@ -156,6 +156,8 @@ public:
     // The incoming direction of the bond from a to b (bond -1: looked up).
     double GetPreexistingAngle(int a, int b, int bond = -1) const;
     void SetPreexistingAngle(int bond);
+    // Keeps the incoming points of the atoms; the bonds' directions follow when first asked.
+    void NotePreexistingAngles(const vrSet& atoms, const vrSet& bonds);
     bool AllNeighborsHaveCoords(int atom) const;
     void Rotate_Z(const vrPoint2D& centre, double angle, const vrSet& atoms);
     // Maps the placed atoms of the set, and with withCfs the defined CFS of every atom of it.
@@ -464,7 +466,8 @@ public:
     std::vector<int64_t> m_priorityKeys;  // AssignAtomPriorities' values and candidacy, in list order
     std::vector<char> m_priorityCandidates;
     sdgNeighbourOrders m_ccwOrder;  // empty for atoms outside the fragments to clean
-    std::vector<double> m_preexistingAngle;
+    mutable std::vector<double> m_preexistingAngle;  // NaN: not yet taken from m_preexistingXY
+    std::vector<vrPoint2D> m_preexistingXY;
     std::vector<int> m_zigZagNeighbor;
     vrSet m_bsRingTransDB_W;
     vrSet m_bsRingCisDB_W;

@@ -608,6 +608,7 @@ void SDG::Allocate(bool create)
     } else if (mf_allocated) {
         m_ccwOrder.clear();
         m_preexistingAngle.clear();
+        m_preexistingXY.clear();
         m_zigZagNeighbor.clear();
         m_vxy.clear();
         m_cfsDefined.clear();

@@ -141,8 +141,7 @@ void SDG::Initialize()
         return;
 
     vrSetToVector(fragAtoms, m_atomsOfFrags_W);
-    for (int b = fragBonds.NextMem(-1); b >= 0; b = fragBonds.NextMem(b))
-        SetPreexistingAngle(b);
+    NotePreexistingAngles(fragAtoms, fragBonds);
     for (int a = fragAtoms.LastMem(); a >= 0; a = fragAtoms.PrevMem(a)) {
         MakeCCWorderA(a, true, nullptr);
     }

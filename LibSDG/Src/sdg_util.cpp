@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace {
@@ -188,8 +189,26 @@ double SDG::GetPreexistingAngle(int a, int b, int bond) const
         bond = m_adj->FindBond(a, b);
     if (bond < 0 || static_cast<size_t>(bond) >= m_preexistingAngle.size())
         return 0.0;
-    const double angle = m_preexistingAngle[static_cast<size_t>(bond)];
+    double& angle = m_preexistingAngle[static_cast<size_t>(bond)];
+    if (std::isnan(angle)) {
+        const vrBond* e = m_mol->GetBond(bond);
+        const vrPoint2D& p = m_preexistingXY[static_cast<size_t>(std::min(e->GetAtom1(), e->GetAtom2()))];
+        const vrPoint2D& q = m_preexistingXY[static_cast<size_t>(std::max(e->GetAtom1(), e->GetAtom2()))];
+        angle = Direction(q.x - p.x, q.y - p.y);
+    }
     return a >= b ? vrAngle::Normalize(angle + std::numbers::pi) : angle;
+}
+
+void SDG::NotePreexistingAngles(const vrSet& atoms, const vrSet& bonds)
+{
+    // Most directions are never read in a layout from scratch, and each costs an arc tangent.
+    m_preexistingXY.resize(static_cast<size_t>(m_nAtoms));
+    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+        const vrPoint3D& p = m_mol->GetAtom(a)->GetPos();
+        m_preexistingXY[static_cast<size_t>(a)] = vrPoint2D(p.x, p.y);
+    }
+    for (int b = bonds.NextMem(-1); b >= 0; b = bonds.NextMem(b))
+        m_preexistingAngle[static_cast<size_t>(b)] = std::numeric_limits<double>::quiet_NaN();
 }
 
 void SDG::SetPreexistingAngle(int bond)

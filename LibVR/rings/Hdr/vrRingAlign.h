@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <vector>
 
+class vrAdj;
 class vrMolecule;
 class vrRingInfo;
 
@@ -115,7 +116,13 @@ public:
     const vrRingInfo& RingInfo() const;
 
 private:
-    int FindTopRightRing(const vrSet& row, const vrSet& available, std::vector<double> cx, std::vector<double> cy,
+    // The molecule's rings and connection table, asked for at every fusion test: the molecule
+    // does not change while the list lives, so they are looked up once.
+    const vrRingInfo* m_rings = nullptr;
+    const vrAdj* m_adj = nullptr;
+
+    // cx and cy (ring centres by ring) are scratch: a later step may rotate them.
+    int FindTopRightRing(const vrSet& row, const vrSet& available, std::vector<double>& cx, std::vector<double>& cy,
                          bool firstCall) const;
     std::vector<int> SystemNeighbours(int atom) const;
 };

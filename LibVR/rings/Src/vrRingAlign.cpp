@@ -193,6 +193,8 @@ bool OuterAtoms::SetStartAtom(int atom, int next)
 OuterAtomsList::OuterAtomsList(const vrMolecule& mol, int block, const vrSet* rings, bool ignoreSmallRings)
     : molecule(mol)
     , ringBlock(block)
+    , m_rings(&RingsOf(mol))
+    , m_adj(mol.GetAdjInfo())
 {
     const vrRingInfo& info = RingInfo();
     const vrSet blockAtoms = info.GetRBlocksAtoms(block);
@@ -212,7 +214,7 @@ OuterAtomsList::OuterAtomsList(const vrMolecule& mol, int block, const vrSet* ri
         IgnoreSmallRingsIfPossible();
 }
 
-const vrRingInfo& OuterAtomsList::RingInfo() const { return RingsOf(molecule); }
+const vrRingInfo& OuterAtomsList::RingInfo() const { return *m_rings; }
 
 vrSet OuterAtomsList::GetBondsRings(int bond) const
 {
@@ -262,7 +264,7 @@ bool OuterAtomsList::IsFusionAtom(int atom) const
     // Asked for every periphery step of every candidate: counts up to two system rings through
     // the atom's bonds without building sets.
     const vrRingInfo& info = RingInfo();
-    const auto& atchs = molecule.GetAdjInfo()->GetAtchs(atom);
+    const auto& atchs = m_adj->GetAtchs(atom);
     int rings = 0;
     for (int r = systemRings.NextMem(-1); r >= 0 && r < info.GetNumRings(); r = systemRings.NextMem(r)) {
         const vrSet& ringBonds = info.GetRing(r).bonds;
@@ -279,7 +281,7 @@ bool OuterAtomsList::IsFusionAtom(int atom) const
 std::vector<int> OuterAtomsList::SystemNeighbours(int atom) const
 {
     std::vector<int> out;
-    const auto& atchs = molecule.GetAdjInfo()->GetAtchs(atom);
+    const auto& atchs = m_adj->GetAtchs(atom);
     for (int k = 0; k < atchs.Count(); ++k)
         if (systemAtoms.IsMem(atchs.Atom(k)))
             out.push_back(atchs.Atom(k));
@@ -428,8 +430,8 @@ void vrGetLongestChainOfRings(const vrMolecule& mol, const vrSet& rings, vrSet& 
 
 // ---- Orientations ------------------------------------------------------------------------------
 
-int OuterAtomsList::FindTopRightRing(const vrSet& row, const vrSet& available, std::vector<double> cx,
-                                     std::vector<double> cy, bool firstCall) const
+int OuterAtomsList::FindTopRightRing(const vrSet& row, const vrSet& available, std::vector<double>& cx,
+                                     std::vector<double>& cy, bool firstCall) const
 {
     if (row.IsEmpty())
         return -1;
@@ -476,13 +478,13 @@ int OuterAtomsList::FindTopRightRing(const vrSet& row, const vrSet& available, s
     touching &= rest;
     if (touching.IsEmpty())
         return maxRing;
-    return FindTopRightRing(touching, rest, std::move(cx), std::move(cy), false);
+    return FindTopRightRing(touching, rest, cx, cy, false);
 }
 
 void OuterAtomsList::GetAllOuterAtomsFromLongestChainsOfRings()
 {
     const vrRingInfo& info = RingInfo();
-    const vrAdj& adj = *molecule.GetAdjInfo();
+    const vrAdj& adj = *m_adj;
     vrSet periphery(molecule.GetNA()), peripheryBonds(molecule.GetNB());
     std::vector<std::vector<int>> chains;
     vrGetLongestChainOfRings(molecule, systemRings, periphery, peripheryBonds, chains);
@@ -561,6 +563,19 @@ void OuterAtomsList::GetAllOuterAtomsFromLongestChainsOfRings()
         vrMatrixApply(m, px, py, x, y);
     };
 
+    // Every periphery step of every orientation asks about the same atoms: each is asked once.
+    std::vector<signed char> fusionKnown(static_cast<size_t>(molecule.GetNA()), -1);
+    auto isFusion = [&](int atom) {
+        if (atom < 0 || atom >= molecule.GetNA())
+            return false;
+        signed char& known = fusionKnown[static_cast<size_t>(atom)];
+        if (known < 0)
+            known = IsFusionAtom(atom) ? 1 : 0;
+        return known == 1;
+    };
+    // Centre buffers reused by every orientation of every chain.
+    std::vector<double> tx, ty;
+
     int bestUpperRight = 0, bestUpper = 0;
     for (const auto& chain : chains) {
         const int nb = static_cast<int>(chain.size());
@@ -593,7 +608,6 @@ void OuterAtomsList::GetAllOuterAtomsFromLongestChainsOfRings()
                 vrMatrixRotate(frame, -angle);
         }
         {
-            std::vector<double> tx, ty;
             transformCentres(frame, tx, ty);
             int left = -1, right = -1;
             for (int r = chainRings.NextMem(-1); r >= 0; r = chainRings.NextMem(r)) {
@@ -634,7 +648,6 @@ void OuterAtomsList::GetAllOuterAtomsFromLongestChainsOfRings()
                 vrMatrixMirrorY(frame);
             if (j == 2)
                 vrMatrixMirrorX(frame);
-            std::vector<double> tx, ty;
             transformCentres(frame, tx, ty);
             int upper = 0, upperRight = 0;
             for (int r = systemRings.NextMem(-1); r >= 0; r = systemRings.NextMem(r)) {
@@ -656,6 +669,7 @@ void OuterAtomsList::GetAllOuterAtomsFromLongestChainsOfRings()
                 continue;
             }
 
+            // The search may rotate the centres: they are recomputed for the next orientation.
             const int top = FindTopRightRing(chainRings, systemRings, tx, ty, true);
             if (!chainHoldsAll && top >= 0 && info.GetRing(top).bonds.Intersects(chainBondSet))
                 continue;
@@ -686,19 +700,19 @@ void OuterAtomsList::GetAllOuterAtomsFromLongestChainsOfRings()
                 return x;
             };
             const int dir = xOf(at(t - 1)) < xOf(at(t + 1)) ? -1 : 1;
-            for (int guard = 0; guard < n && S.IsMem(at(t)) && !IsFusionAtom(at(t)); ++guard)
+            for (int guard = 0; guard < n && S.IsMem(at(t)) && !isFusion(at(t)); ++guard)
                 t += dir;
             int first = -1, next = -1;
-            if (IsFusionAtom(at(t))) {
+            if (isFusion(at(t))) {
                 t -= dir;
-                if (!IsFusionAtom(at(t))) {
+                if (!isFusion(at(t))) {
                     first = at(t);
                     next = at(t - dir);
                 } else {
                     t += dir;
                     for (int guard = 0; guard < n; ++guard) {
                         t += dir;
-                        if (!IsFusionAtom(at(t))) {
+                        if (!isFusion(at(t))) {
                             first = at(t);
                             next = at(t + dir);
                             break;
@@ -739,11 +753,6 @@ void OuterAtomsList::Sort()
 
 void OuterAtomsList::RemoveDuplicates()
 {
-    if (candidates.empty())
-        return;
-    std::vector<OuterAtoms> kept{candidates.front()};
-    for (size_t i = 1; i < candidates.size(); ++i)
-        if (candidates[i] != candidates[i - 1])
-            kept.push_back(candidates[i]);
-    candidates = std::move(kept);
+    // In place: a copied candidate costs two allocations.
+    candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
 }
