@@ -24,9 +24,16 @@ namespace {
 // Charges, isotopes, a zwitterion, aromatic rings, a lone atom and a cumulene in 2D. Stereo is
 // judged only in 3D: in 2D neither side reads the other's marks (obabel takes atom parities and
 // "bondStereo" children, we write and read "bondStereo" attributes).
-const std::vector<std::string> k2D = {
-    "CC(=O)OCC",           "[13CH3]O[2H]",   "[NH3+]CC([O-])=O", "c1ccc2ccccc2c1", "[O-][N+](=O)c1ccccc1",
-    "F[Si-2](F)(F)(F)(F)F", "[15NH2]C(C)=O", "[Cu+2]",           "C=C=C",          "C"};
+const std::vector<std::string> k2D = {"CC(=O)OCC",
+                                      "[13CH3]O[2H]",
+                                      "[NH3+]CC([O-])=O",
+                                      "c1ccc2ccccc2c1",
+                                      "[O-][N+](=O)c1ccccc1",
+                                      "F[Si-2](F)(F)(F)(F)F",
+                                      "[15NH2]C(C)=O",
+                                      "[Cu+2]",
+                                      "C=C=C",
+                                      "C"};
 const std::vector<std::string> k3D = {"N[C@@H](C)C(=O)O", "[2H][C@](Cl)(F)Br", "C/C=C/C(=O)O"};
 
 class CMLInterop : public WithDefaultElementTable {
