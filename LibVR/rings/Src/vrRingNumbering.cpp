@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <map>
 #include <numbers>
 #include <utility>
@@ -65,17 +66,30 @@ private:
 
 int ElementOf(const vrMolecule& mol, int atom) { return mol.GetAtom(atom)->GetElement(); }
 
+// Moves the candidates marked to keep to the front, in their order, and drops the rest:
+// candidates carry vectors, so they are moved rather than copied.
+void KeepMarked(std::vector<OuterAtoms>& candidates, const std::vector<char>& keep)
+{
+    size_t out = 0;
+    for (size_t i = 0; i < candidates.size(); ++i)
+        if (keep[i]) {
+            if (out != i)
+                candidates[out] = std::move(candidates[i]);
+            ++out;
+        }
+    candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(out), candidates.end());
+}
+
 // Keeps the candidates whose score is greatest, in their order, and gives the winner's score.
 template <class Score>
 Score KeepBest(std::vector<OuterAtoms>& candidates, const std::vector<Score>& scores)
 {
     const Score& best = *std::max_element(scores.begin(), scores.end());
-    std::vector<OuterAtoms> kept;
+    std::vector<char> keep(candidates.size());
     for (size_t i = 0; i < candidates.size(); ++i)
-        if (scores[i] == best)
-            kept.push_back(candidates[i]);
+        keep[i] = scores[i] == best;
     Score winner = best;
-    candidates = std::move(kept);
+    KeepMarked(candidates, keep);
     return winner;
 }
 
@@ -231,13 +245,15 @@ void OuterAtomsList::DetermineExistingCoordinatesPriority()
         return;
     auto x = [&](const OuterAtoms& c, int pos) { return molecule.GetAtom(c[pos])->GetPos().x; };
     auto y = [&](const OuterAtoms& c, int pos) { return molecule.GetAtom(c[pos])->GetPos().y; };
+    std::vector<char> keep;
     auto pass = [&](auto test) {
-        std::vector<OuterAtoms> kept;
-        for (const auto& c : candidates)
-            if (c.Size() >= 3 && test(c))
-                kept.push_back(c);
-        if (!kept.empty())
-            candidates = std::move(kept);
+        keep.assign(candidates.size(), 0);
+        bool any = false;
+        for (size_t i = 0; i < candidates.size(); ++i)
+            if (candidates[i].Size() >= 3 && test(candidates[i]))
+                keep[i] = any = true;
+        if (any)
+            KeepMarked(candidates, keep);
     };
     pass([&](const OuterAtoms& c) {
         return (x(c, 1) - x(c, 0)) * (y(c, 2) - y(c, 0)) - (y(c, 1) - y(c, 0)) * (x(c, 2) - x(c, 0)) < 0;
@@ -255,15 +271,18 @@ void OuterAtomsList::DetermineTwoRingFusionOrientation()
     if (candidates.size() < 2)
         return;
     const vrRingInfo& info = RingInfo();
-    std::vector<OuterAtoms> nonSix;
-    for (const auto& c : candidates) {
-        const vrSet rings = GetAtomsRings(c.atoms.at(0));
+    std::vector<char> nonSix(candidates.size(), 0);
+    size_t count = 0;
+    for (size_t i = 0; i < candidates.size(); ++i) {
+        const vrSet rings = GetAtomsRings(candidates[i].atoms.at(0));
         const int lowest = rings.NextMem(-1);
-        if (lowest >= 0 && info.GetRing(lowest).Size() != 6)
-            nonSix.push_back(c);
+        if (lowest >= 0 && info.GetRing(lowest).Size() != 6) {
+            nonSix[i] = 1;
+            ++count;
+        }
     }
-    if (!nonSix.empty() && nonSix.size() < candidates.size()) {
-        candidates = std::move(nonSix);
+    if (count != 0 && count < candidates.size()) {
+        KeepMarked(candidates, nonSix);
         return;
     }
     DetermineSharedAtomsPriority(false);
