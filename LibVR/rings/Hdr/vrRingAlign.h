@@ -102,7 +102,8 @@ public:
     // Drawing rules: they keep no key.
     void DetermineExistingCoordinatesPriority();
     void DetermineTwoRingFusionOrientation();
-    // Ranks two ring systems by their keys (running the rules on both).
+    // Ranks two ring systems by their keys, running the rules on both as far as the first key
+    // that differs.
     bool operator<(OuterAtomsList& other);
     // Traditional numberings of anthracene-, phenanthrene- and carbazole-type skeletons and
     // two polycyclic hydrocarbons.

@@ -299,24 +299,29 @@ bool OuterAtomsList::operator<(OuterAtomsList& other)
         }
     if (candidates.empty() || other.candidates.empty())
         return false;
-    for (OuterAtomsList* list : {this, &other}) {
+    // Each rule narrows the candidates for the next, so the rules run in order on both lists;
+    // the first key that differs decides and the later rules are left to a later comparison.
+    for (OuterAtomsList* list : {this, &other})
         list->DetermineHeteroAtomPriority();
-        list->DetermineSharedAtomsPriority(false);
-        list->DetermineSharedAtomsPriority(true);
-        list->DetermineHydrogenAtomPriority();
-        list->DetermineSubstituentsPriority();
-    }
     if (heteroMaskKey != other.heteroMaskKey)
         return heteroMaskKey < other.heteroMaskKey;
     if (heteroPriorityKey != other.heteroPriorityKey)
         return heteroPriorityKey < other.heteroPriorityKey;
+    for (OuterAtomsList* list : {this, &other})
+        list->DetermineSharedAtomsPriority(false);
     if (fusionCarbonKey != other.fusionCarbonKey)
         return fusionCarbonKey < other.fusionCarbonKey;
+    for (OuterAtomsList* list : {this, &other})
+        list->DetermineSharedAtomsPriority(true);
     if (fusionAtomKey != other.fusionAtomKey)
         return fusionAtomKey < other.fusionAtomKey;
+    for (OuterAtomsList* list : {this, &other})
+        list->DetermineHydrogenAtomPriority();
     // More hydrogen ranks lower.
     if (hydrogenKey != other.hydrogenKey)
         return hydrogenKey > other.hydrogenKey;
+    for (OuterAtomsList* list : {this, &other})
+        list->DetermineSubstituentsPriority();
     return substituentKey < other.substituentKey;
 }
 
