@@ -121,6 +121,12 @@ private:
     // does not change while the list lives, so they are looked up once.
     const vrRingInfo* m_rings = nullptr;
     const vrAdj* m_adj = nullptr;
+    // Fusion of each atom for the numbering rules, which all walk the same periphery; valid for
+    // the system rings it was found with.
+    std::vector<signed char> m_fusionKnown;
+    vrSet m_fusionRings;
+
+    bool IsFusionAtomOnce(int atom);
 
     // cx and cy (ring centres by ring) are scratch: a later step may rotate them.
     int FindTopRightRing(const vrSet& row, const vrSet& available, std::vector<double>& cx, std::vector<double>& cy,

@@ -14,6 +14,8 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <functional>
+#include <limits>
 #include <map>
 #include <numbers>
 #include <utility>
@@ -40,29 +42,6 @@ constexpr std::array<int, 106> MakePriorities()
 constexpr std::array<int, 106> kHP = MakePriorities();
 
 bool IsCarbon(const vrMolecule& mol, int atom) { return mol.GetAtom(atom)->GetElement() == 6; }
-
-// Every candidate walks the same periphery, so a rule asks each atom once.
-class FusionAtoms {
-public:
-    explicit FusionAtoms(const OuterAtomsList& list)
-        : m_list(list)
-        , m_known(static_cast<size_t>(list.molecule.GetNA()), -1)
-    {
-    }
-    bool operator()(int atom)
-    {
-        if (atom < 0 || atom >= static_cast<int>(m_known.size()))
-            return m_list.IsFusionAtom(atom);
-        signed char& known = m_known[static_cast<size_t>(atom)];
-        if (known < 0)
-            known = m_list.IsFusionAtom(atom) ? 1 : 0;
-        return known == 1;
-    }
-
-private:
-    const OuterAtomsList& m_list;
-    std::vector<signed char> m_known;
-};
 
 int ElementOf(const vrMolecule& mol, int atom) { return mol.GetAtom(atom)->GetElement(); }
 
@@ -93,6 +72,51 @@ Score KeepBest(std::vector<OuterAtoms>& candidates, const std::vector<Score>& sc
     return winner;
 }
 
+// The same for scores written by fill(candidate, score) into reused buffers and ordered by
+// less: a running best, so no score is kept per candidate.
+template <class Fill, class Less>
+std::vector<int> KeepBestInPlace(std::vector<OuterAtoms>& candidates, Fill fill, Less less)
+{
+    std::vector<int> best, current;
+    std::vector<char> keep(candidates.size(), 0);
+    fill(candidates[0], best);
+    keep[0] = 1;
+    for (size_t i = 1; i < candidates.size(); ++i) {
+        fill(candidates[i], current);
+        if (less(best, current)) {
+            std::swap(best, current);
+            std::fill(keep.begin(), keep.begin() + static_cast<std::ptrdiff_t>(i), 0);
+            keep[i] = 1;
+        } else if (current == best) {
+            keep[i] = 1;
+        }
+    }
+    KeepMarked(candidates, keep);
+    return best;
+}
+
+// Per-atom values of one rule, computed on first use: every candidate walks the same atoms.
+class AtomValues {
+public:
+    static constexpr int kUnknown = std::numeric_limits<int>::min();
+
+    explicit AtomValues(int atoms)
+        : m_values(static_cast<size_t>(atoms), kUnknown)
+    {
+    }
+    template <class Compute>
+    int operator()(int atom, Compute compute)
+    {
+        int& v = m_values[static_cast<size_t>(atom)];
+        if (v == kUnknown)
+            v = compute(atom);
+        return v;
+    }
+
+private:
+    std::vector<int> m_values;
+};
+
 template <class T>
 std::vector<T> Sorted(std::vector<T> v)
 {
@@ -110,28 +134,54 @@ int vrHeteroPriority(int element)
     return kHP[static_cast<size_t>(element)];
 }
 
+bool OuterAtomsList::IsFusionAtomOnce(int atom)
+{
+    if (atom < 0 || atom >= molecule.GetNA())
+        return IsFusionAtom(atom);
+    // Fusion depends on the system's rings, which a caller may change between rules.
+    if (m_fusionKnown.size() != static_cast<size_t>(molecule.GetNA()) || !(m_fusionRings == systemRings)) {
+        m_fusionKnown.assign(static_cast<size_t>(molecule.GetNA()), -1);
+        m_fusionRings = systemRings;
+    }
+    signed char& known = m_fusionKnown[static_cast<size_t>(atom)];
+    if (known < 0)
+        known = IsFusionAtom(atom) ? 1 : 0;
+    return known == 1;
+}
+
 void OuterAtomsList::DetermineHeteroAtomPriority()
 {
     if (!heteroMaskKey.empty() || !heteroPriorityKey.empty())
         return;
     (void)candidates.at(0);
-    using Score = std::pair<std::vector<bool>, std::vector<int>>;
-    std::vector<Score> scores;
-    FusionAtoms isFusion(*this);
-    for (const auto& c : candidates) {
-        Score s;
-        for (int a : c.atoms) {
-            if (IsCarbon(molecule, a) && isFusion(a))
-                continue;
-            const int p = vrHeteroPriority(ElementOf(molecule, a));
-            s.first.push_back(p != 0);
-            s.second.push_back(p);
-        }
-        scores.push_back(std::move(s));
-    }
-    const Score winner = KeepBest(candidates, scores);
-    heteroMaskKey = Sorted(winner.first);
-    heteroPriorityKey = Sorted(winner.second);
+    // Fusion carbons are passed over; kSkip marks them.
+    constexpr int kSkip = AtomValues::kUnknown + 1;
+    AtomValues priority(molecule.GetNA());
+    const auto compute = [this](int a) {
+        return IsCarbon(molecule, a) && IsFusionAtomOnce(a) ? kSkip : vrHeteroPriority(ElementOf(molecule, a));
+    };
+    const auto fill = [&](const OuterAtoms& c, std::vector<int>& score) {
+        score.clear();
+        for (int a : c.atoms)
+            if (const int p = priority(a, compute); p != kSkip)
+                score.push_back(p);
+    };
+    // The hetero-atom mask (non-zero priorities) decides before the priorities.
+    const auto less = [](const std::vector<int>& x, const std::vector<int>& y) {
+        const auto maskLess = [](int p, int q) { return (p != 0) < (q != 0); };
+        if (std::lexicographical_compare(x.begin(), x.end(), y.begin(), y.end(), maskLess))
+            return true;
+        if (std::lexicographical_compare(y.begin(), y.end(), x.begin(), x.end(), maskLess))
+            return false;
+        return x < y;
+    };
+    const std::vector<int> winner = KeepBestInPlace(candidates, fill, less);
+    std::vector<bool> mask;
+    mask.reserve(winner.size());
+    for (int p : winner)
+        mask.push_back(p != 0);
+    heteroMaskKey = Sorted(std::move(mask));
+    heteroPriorityKey = Sorted(winner);
 
     if (candidates.size() < 2 || static_cast<int>(candidates.size()) >= systemAtoms.Count())
         return;
@@ -183,15 +233,14 @@ void OuterAtomsList::DetermineSharedAtomsPriority(bool anyElement)
     if (!key.empty())
         return;
     (void)candidates.at(0);
-    std::vector<std::vector<int>> scores;
-    FusionAtoms isFusion(*this);
-    for (const auto& c : candidates) {
-        std::vector<int> s;
+    AtomValues shared(molecule.GetNA());
+    const auto compute = [&](int a) { return IsFusionAtomOnce(a) && (anyElement || IsCarbon(molecule, a)) ? 1 : 0; };
+    const auto fill = [&](const OuterAtoms& c, std::vector<int>& score) {
+        score.clear();
         for (int a : c.atoms)
-            s.push_back(isFusion(a) && (anyElement || IsCarbon(molecule, a)) ? 1 : 0);
-        scores.push_back(std::move(s));
-    }
-    key = Sorted(KeepBest(candidates, scores));
+            score.push_back(shared(a, compute));
+    };
+    key = Sorted(KeepBestInPlace(candidates, fill, std::less<std::vector<int>>()));
 }
 
 void OuterAtomsList::DetermineHydrogenAtomPriority()
@@ -201,21 +250,22 @@ void OuterAtomsList::DetermineHydrogenAtomPriority()
     (void)candidates.at(0);
     const vrVal& val = *molecule.GetValenceInfo();
     const vrAdj& adj = *molecule.GetAdjInfo();
-    std::vector<std::vector<int>> scores;
-    for (const auto& c : candidates) {
-        std::vector<int> s;
-        for (int a : c.atoms) {
-            int value = val.NumImplicitHydrogens(a);
-            const auto& atchs = adj.GetAtchs(a);
-            if (atchs.Count() > 2)
-                for (int k = 0; k < atchs.Count(); ++k)
-                    if (!systemBonds.IsMem(atchs.Bond(k)))
-                        value += molecule.GetBond(atchs.Bond(k))->GetCode();
-            s.push_back(value);
-        }
-        scores.push_back(std::move(s));
-    }
-    hydrogenKey = Sorted(KeepBest(candidates, scores));
+    AtomValues hydrogens(molecule.GetNA());
+    const auto compute = [&](int a) {
+        int value = val.NumImplicitHydrogens(a);
+        const auto& atchs = adj.GetAtchs(a);
+        if (atchs.Count() > 2)
+            for (int k = 0; k < atchs.Count(); ++k)
+                if (!systemBonds.IsMem(atchs.Bond(k)))
+                    value += molecule.GetBond(atchs.Bond(k))->GetCode();
+        return value;
+    };
+    const auto fill = [&](const OuterAtoms& c, std::vector<int>& score) {
+        score.clear();
+        for (int a : c.atoms)
+            score.push_back(hydrogens(a, compute));
+    };
+    hydrogenKey = Sorted(KeepBestInPlace(candidates, fill, std::less<std::vector<int>>()));
 }
 
 void OuterAtomsList::DetermineSubstituentsPriority()
@@ -224,19 +274,20 @@ void OuterAtomsList::DetermineSubstituentsPriority()
         return;
     (void)candidates.at(0);
     const vrAdj& adj = *molecule.GetAdjInfo();
-    std::vector<std::vector<int>> scores;
-    for (const auto& c : candidates) {
-        std::vector<int> s;
-        for (int a : c.atoms) {
-            const auto& atchs = adj.GetAtchs(a);
-            bool outside = false;
-            for (int k = 0; k < atchs.Count(); ++k)
-                outside = outside || !systemBonds.IsMem(atchs.Bond(k));
-            s.push_back(atchs.Count() > 2 && outside ? 1 : 0);
-        }
-        scores.push_back(std::move(s));
-    }
-    substituentKey = Sorted(KeepBest(candidates, scores));
+    AtomValues substituted(molecule.GetNA());
+    const auto compute = [&](int a) {
+        const auto& atchs = adj.GetAtchs(a);
+        bool outside = false;
+        for (int k = 0; k < atchs.Count(); ++k)
+            outside = outside || !systemBonds.IsMem(atchs.Bond(k));
+        return atchs.Count() > 2 && outside ? 1 : 0;
+    };
+    const auto fill = [&](const OuterAtoms& c, std::vector<int>& score) {
+        score.clear();
+        for (int a : c.atoms)
+            score.push_back(substituted(a, compute));
+    };
+    substituentKey = Sorted(KeepBestInPlace(candidates, fill, std::less<std::vector<int>>()));
 }
 
 void OuterAtomsList::DetermineExistingCoordinatesPriority()
