@@ -325,8 +325,12 @@ void OuterAtomsList::DetermineTwoRingFusionOrientation()
     std::vector<char> nonSix(candidates.size(), 0);
     size_t count = 0;
     for (size_t i = 0; i < candidates.size(); ++i) {
-        const vrSet rings = GetAtomsRings(candidates[i].atoms.at(0));
-        const int lowest = rings.NextMem(-1);
+        // The lowest system ring through the first atom.
+        const int first = candidates[i].atoms.at(0);
+        int lowest = -1;
+        for (int r = systemRings.NextMem(-1); r >= 0 && lowest < 0; r = systemRings.NextMem(r))
+            if (r < info.GetNumRings() && info.GetRing(r).atoms.IsMem(first))
+                lowest = r;
         if (lowest >= 0 && info.GetRing(lowest).Size() != 6) {
             nonSix[i] = 1;
             ++count;
@@ -642,9 +646,19 @@ double OuterAtomsList::GetSpecialAlignmentRotation() const
     const double steroid = GetSteroidRotation();
     if (steroid != 0)
         return steroid;
+    // Only fusion bonds (in two system rings or more) count: the rings are counted in place,
+    // without a ring set per bond.
+    const vrRingInfo& info = RingInfo();
+    const auto inTwoRings = [&](int bond) {
+        int rings = 0;
+        for (int r = systemRings.NextMem(-1); r >= 0 && rings < 2; r = systemRings.NextMem(r))
+            if (r < info.GetNumRings() && info.GetRing(r).bonds.IsMem(bond))
+                ++rings;
+        return rings >= 2;
+    };
     std::map<long, std::vector<std::pair<int, double>>> groups;
     for (int b = systemBonds.NextMem(-1); b >= 0; b = systemBonds.NextMem(b)) {
-        if (GetBondsRings(b).Count() < 2)
+        if (!inTwoRings(b))
             continue;
         const double a = GetBondAngleWithMatrix(b);
         if (std::fabs(std::sin(a)) > 0.9659258262890683)
