@@ -107,6 +107,8 @@ public:
     template <class Compute>
     int operator()(int atom, Compute compute)
     {
+        if (atom < 0 || atom >= static_cast<int>(m_values.size()))
+            return compute(atom);
         int& v = m_values[static_cast<size_t>(atom)];
         if (v == kUnknown)
             v = compute(atom);
@@ -134,19 +136,23 @@ int vrHeteroPriority(int element)
     return kHP[static_cast<size_t>(element)];
 }
 
-bool OuterAtomsList::IsFusionAtomOnce(int atom)
+bool OuterAtomsList::IsFusionAtomKnown(int atom)
 {
-    if (atom < 0 || atom >= molecule.GetNA())
+    if (atom < 0 || atom >= static_cast<int>(m_fusionKnown.size()))
         return IsFusionAtom(atom);
-    // Fusion depends on the system's rings, which a caller may change between rules.
-    if (m_fusionKnown.size() != static_cast<size_t>(molecule.GetNA()) || !(m_fusionRings == systemRings)) {
-        m_fusionKnown.assign(static_cast<size_t>(molecule.GetNA()), -1);
-        m_fusionRings = systemRings;
-    }
     signed char& known = m_fusionKnown[static_cast<size_t>(atom)];
     if (known < 0)
         known = IsFusionAtom(atom) ? 1 : 0;
     return known == 1;
+}
+
+void OuterAtomsList::KeepFusionAtoms()
+{
+    // Fusion depends on the system's rings, which a caller may change between rules.
+    if (m_fusionKnown.size() == static_cast<size_t>(molecule.GetNA()) && m_fusionRings == systemRings)
+        return;
+    m_fusionKnown.assign(static_cast<size_t>(molecule.GetNA()), -1);
+    m_fusionRings = systemRings;
 }
 
 void OuterAtomsList::DetermineHeteroAtomPriority()
@@ -157,8 +163,9 @@ void OuterAtomsList::DetermineHeteroAtomPriority()
     // Fusion carbons are passed over; kSkip marks them.
     constexpr int kSkip = AtomValues::kUnknown + 1;
     AtomValues priority(molecule.GetNA());
+    KeepFusionAtoms();
     const auto compute = [this](int a) {
-        return IsCarbon(molecule, a) && IsFusionAtomOnce(a) ? kSkip : vrHeteroPriority(ElementOf(molecule, a));
+        return IsCarbon(molecule, a) && IsFusionAtomKnown(a) ? kSkip : vrHeteroPriority(ElementOf(molecule, a));
     };
     const auto fill = [&](const OuterAtoms& c, std::vector<int>& score) {
         score.clear();
@@ -234,7 +241,8 @@ void OuterAtomsList::DetermineSharedAtomsPriority(bool anyElement)
         return;
     (void)candidates.at(0);
     AtomValues shared(molecule.GetNA());
-    const auto compute = [&](int a) { return IsFusionAtomOnce(a) && (anyElement || IsCarbon(molecule, a)) ? 1 : 0; };
+    KeepFusionAtoms();
+    const auto compute = [&](int a) { return IsFusionAtomKnown(a) && (anyElement || IsCarbon(molecule, a)) ? 1 : 0; };
     const auto fill = [&](const OuterAtoms& c, std::vector<int>& score) {
         score.clear();
         for (int a : c.atoms)
