@@ -78,6 +78,9 @@ template <class Fill, class Less>
 std::vector<int> KeepBestInPlace(std::vector<OuterAtoms>& candidates, Fill fill, Less less)
 {
     std::vector<int> best, current;
+    // Every candidate walks the same number of atoms: no buffer grows after this.
+    best.reserve(candidates[0].atoms.size());
+    current.reserve(candidates[0].atoms.size());
     std::vector<char> keep(candidates.size(), 0);
     fill(candidates[0], best);
     keep[0] = 1;
@@ -182,13 +185,12 @@ void OuterAtomsList::DetermineHeteroAtomPriority()
             return false;
         return x < y;
     };
-    const std::vector<int> winner = KeepBestInPlace(candidates, fill, less);
-    std::vector<bool> mask;
-    mask.reserve(winner.size());
-    for (int p : winner)
-        mask.push_back(p != 0);
-    heteroMaskKey = Sorted(std::move(mask));
-    heteroPriorityKey = Sorted(winner);
+    std::vector<int> winner = KeepBestInPlace(candidates, fill, less);
+    // The sorted mask: the carbons' false before the hetero atoms' true.
+    const auto heteroCount = std::count_if(winner.begin(), winner.end(), [](int p) { return p != 0; });
+    heteroMaskKey.assign(winner.size(), false);
+    std::fill(heteroMaskKey.end() - heteroCount, heteroMaskKey.end(), true);
+    heteroPriorityKey = Sorted(std::move(winner));
 
     if (candidates.size() < 2 || static_cast<int>(candidates.size()) >= systemAtoms.Count())
         return;
