@@ -72,16 +72,31 @@ Score KeepBest(std::vector<OuterAtoms>& candidates, const std::vector<Score>& sc
     return winner;
 }
 
+// Working lists of the in-place rules, kept with the thread between ring systems so that
+// small systems do not allocate them for every rule; given back after a large molecule.
+struct RuleScratch {
+    static constexpr int kKeptUpTo = 1024;
+
+    std::vector<int> values, best, current;
+    std::vector<char> keep;
+};
+
+RuleScratch& Scratch()
+{
+    thread_local RuleScratch scratch;
+    return scratch;
+}
+
 // The same for scores written by fill(candidate, score) into reused buffers and ordered by
 // less: a running best, so no score is kept per candidate.
 template <class Fill, class Less>
 std::vector<int> KeepBestInPlace(std::vector<OuterAtoms>& candidates, Fill fill, Less less)
 {
-    std::vector<int> best, current;
-    // Every candidate walks the same number of atoms: no buffer grows after this.
-    best.reserve(candidates[0].atoms.size());
-    current.reserve(candidates[0].atoms.size());
-    std::vector<char> keep(candidates.size(), 0);
+    RuleScratch& scratch = Scratch();
+    std::vector<int>& best = scratch.best;
+    std::vector<int>& current = scratch.current;
+    std::vector<char>& keep = scratch.keep;
+    keep.assign(candidates.size(), 0);
     fill(candidates[0], best);
     keep[0] = 1;
     for (size_t i = 1; i < candidates.size(); ++i) {
@@ -99,13 +114,23 @@ std::vector<int> KeepBestInPlace(std::vector<OuterAtoms>& candidates, Fill fill,
 }
 
 // Per-atom values of one rule, computed on first use: every candidate walks the same atoms.
+// One rule at a time uses the scratch lists; they are given back when the rule ends.
 class AtomValues {
 public:
     static constexpr int kUnknown = std::numeric_limits<int>::min();
 
     explicit AtomValues(int atoms)
-        : m_values(static_cast<size_t>(atoms), kUnknown)
+        : m_values(Scratch().values)
+        , m_release(atoms > RuleScratch::kKeptUpTo)
     {
+        m_values.assign(static_cast<size_t>(atoms), kUnknown);
+    }
+    AtomValues(const AtomValues&) = delete;
+    AtomValues& operator=(const AtomValues&) = delete;
+    ~AtomValues()
+    {
+        if (m_release)
+            Scratch() = RuleScratch();
     }
     template <class Compute>
     int operator()(int atom, Compute compute)
@@ -119,7 +144,8 @@ public:
     }
 
 private:
-    std::vector<int> m_values;
+    std::vector<int>& m_values;
+    bool m_release;
 };
 
 template <class T>
