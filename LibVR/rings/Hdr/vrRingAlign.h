@@ -102,7 +102,8 @@ public:
     // Drawing rules: they keep no key.
     void DetermineExistingCoordinatesPriority();
     void DetermineTwoRingFusionOrientation();
-    // Ranks two ring systems by their keys (running the rules on both).
+    // Ranks two ring systems by their keys, running the rules on both as far as the first key
+    // that differs.
     bool operator<(OuterAtomsList& other);
     // Traditional numberings of anthracene-, phenanthrene- and carbazole-type skeletons and
     // two polycyclic hydrocarbons.
@@ -120,6 +121,14 @@ private:
     // does not change while the list lives, so they are looked up once.
     const vrRingInfo* m_rings = nullptr;
     const vrAdj* m_adj = nullptr;
+    // Fusion of each atom (-1 not yet asked) for the numbering rules, which all walk the same
+    // periphery; valid for the system rings it was found with.
+    std::vector<signed char> m_fusionKnown;
+    vrSet m_fusionRings;
+
+    // Clears what is known when the system rings changed; each rule calls it once.
+    void KeepFusionAtoms();
+    bool IsFusionAtomKnown(int atom);
 
     // cx and cy (ring centres by ring) are scratch: a later step may rotate them.
     int FindTopRightRing(const vrSet& row, const vrSet& available, std::vector<double>& cx, std::vector<double>& cy,

@@ -13,6 +13,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
+#include <functional>
+#include <limits>
 #include <map>
 #include <numbers>
 #include <utility>
@@ -40,44 +43,110 @@ constexpr std::array<int, 106> kHP = MakePriorities();
 
 bool IsCarbon(const vrMolecule& mol, int atom) { return mol.GetAtom(atom)->GetElement() == 6; }
 
-// Every candidate walks the same periphery, so a rule asks each atom once.
-class FusionAtoms {
-public:
-    explicit FusionAtoms(const OuterAtomsList& list)
-        : m_list(list)
-        , m_known(static_cast<size_t>(list.molecule.GetNA()), -1)
-    {
-    }
-    bool operator()(int atom)
-    {
-        if (atom < 0 || atom >= static_cast<int>(m_known.size()))
-            return m_list.IsFusionAtom(atom);
-        signed char& known = m_known[static_cast<size_t>(atom)];
-        if (known < 0)
-            known = m_list.IsFusionAtom(atom) ? 1 : 0;
-        return known == 1;
-    }
-
-private:
-    const OuterAtomsList& m_list;
-    std::vector<signed char> m_known;
-};
-
 int ElementOf(const vrMolecule& mol, int atom) { return mol.GetAtom(atom)->GetElement(); }
+
+// Moves the candidates marked to keep to the front, in their order, and drops the rest:
+// candidates carry vectors, so they are moved rather than copied.
+void KeepMarked(std::vector<OuterAtoms>& candidates, const std::vector<char>& keep)
+{
+    size_t out = 0;
+    for (size_t i = 0; i < candidates.size(); ++i)
+        if (keep[i]) {
+            if (out != i)
+                candidates[out] = std::move(candidates[i]);
+            ++out;
+        }
+    candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(out), candidates.end());
+}
 
 // Keeps the candidates whose score is greatest, in their order, and gives the winner's score.
 template <class Score>
 Score KeepBest(std::vector<OuterAtoms>& candidates, const std::vector<Score>& scores)
 {
     const Score& best = *std::max_element(scores.begin(), scores.end());
-    std::vector<OuterAtoms> kept;
+    std::vector<char> keep(candidates.size());
     for (size_t i = 0; i < candidates.size(); ++i)
-        if (scores[i] == best)
-            kept.push_back(candidates[i]);
+        keep[i] = scores[i] == best;
     Score winner = best;
-    candidates = std::move(kept);
+    KeepMarked(candidates, keep);
     return winner;
 }
+
+// Working lists of the in-place rules, kept with the thread between ring systems so that
+// small systems do not allocate them for every rule; given back after a large molecule.
+struct RuleScratch {
+    static constexpr int kKeptUpTo = 1024;
+
+    std::vector<int> values, best, current;
+    std::vector<char> keep;
+};
+
+RuleScratch& Scratch()
+{
+    thread_local RuleScratch scratch;
+    return scratch;
+}
+
+// The same for scores written by fill(candidate, score) into reused buffers and ordered by
+// less: a running best, so no score is kept per candidate.
+template <class Fill, class Less>
+std::vector<int> KeepBestInPlace(std::vector<OuterAtoms>& candidates, Fill fill, Less less)
+{
+    RuleScratch& scratch = Scratch();
+    std::vector<int>& best = scratch.best;
+    std::vector<int>& current = scratch.current;
+    std::vector<char>& keep = scratch.keep;
+    keep.assign(candidates.size(), 0);
+    fill(candidates[0], best);
+    keep[0] = 1;
+    for (size_t i = 1; i < candidates.size(); ++i) {
+        fill(candidates[i], current);
+        if (less(best, current)) {
+            std::swap(best, current);
+            std::fill(keep.begin(), keep.begin() + static_cast<std::ptrdiff_t>(i), 0);
+            keep[i] = 1;
+        } else if (current == best) {
+            keep[i] = 1;
+        }
+    }
+    KeepMarked(candidates, keep);
+    return best;
+}
+
+// Per-atom values of one rule, computed on first use: every candidate walks the same atoms.
+// One rule at a time uses the scratch lists; they are given back when the rule ends.
+class AtomValues {
+public:
+    static constexpr int kUnknown = std::numeric_limits<int>::min();
+
+    explicit AtomValues(int atoms)
+        : m_values(Scratch().values)
+        , m_release(atoms > RuleScratch::kKeptUpTo)
+    {
+        m_values.assign(static_cast<size_t>(atoms), kUnknown);
+    }
+    AtomValues(const AtomValues&) = delete;
+    AtomValues& operator=(const AtomValues&) = delete;
+    ~AtomValues()
+    {
+        if (m_release)
+            Scratch() = RuleScratch();
+    }
+    template <class Compute>
+    int operator()(int atom, Compute compute)
+    {
+        if (atom < 0 || atom >= static_cast<int>(m_values.size()))
+            return compute(atom);
+        int& v = m_values[static_cast<size_t>(atom)];
+        if (v == kUnknown)
+            v = compute(atom);
+        return v;
+    }
+
+private:
+    std::vector<int>& m_values;
+    bool m_release;
+};
 
 template <class T>
 std::vector<T> Sorted(std::vector<T> v)
@@ -96,28 +165,58 @@ int vrHeteroPriority(int element)
     return kHP[static_cast<size_t>(element)];
 }
 
+bool OuterAtomsList::IsFusionAtomKnown(int atom)
+{
+    if (atom < 0 || atom >= static_cast<int>(m_fusionKnown.size()))
+        return IsFusionAtom(atom);
+    signed char& known = m_fusionKnown[static_cast<size_t>(atom)];
+    if (known < 0)
+        known = IsFusionAtom(atom) ? 1 : 0;
+    return known == 1;
+}
+
+void OuterAtomsList::KeepFusionAtoms()
+{
+    // Fusion depends on the system's rings, which a caller may change between rules.
+    if (m_fusionKnown.size() == static_cast<size_t>(molecule.GetNA()) && m_fusionRings == systemRings)
+        return;
+    m_fusionKnown.assign(static_cast<size_t>(molecule.GetNA()), -1);
+    m_fusionRings = systemRings;
+}
+
 void OuterAtomsList::DetermineHeteroAtomPriority()
 {
     if (!heteroMaskKey.empty() || !heteroPriorityKey.empty())
         return;
     (void)candidates.at(0);
-    using Score = std::pair<std::vector<bool>, std::vector<int>>;
-    std::vector<Score> scores;
-    FusionAtoms isFusion(*this);
-    for (const auto& c : candidates) {
-        Score s;
-        for (int a : c.atoms) {
-            if (IsCarbon(molecule, a) && isFusion(a))
-                continue;
-            const int p = vrHeteroPriority(ElementOf(molecule, a));
-            s.first.push_back(p != 0);
-            s.second.push_back(p);
-        }
-        scores.push_back(std::move(s));
-    }
-    const Score winner = KeepBest(candidates, scores);
-    heteroMaskKey = Sorted(winner.first);
-    heteroPriorityKey = Sorted(winner.second);
+    // Fusion carbons are passed over; kSkip marks them.
+    constexpr int kSkip = AtomValues::kUnknown + 1;
+    AtomValues priority(molecule.GetNA());
+    KeepFusionAtoms();
+    const auto compute = [this](int a) {
+        return IsCarbon(molecule, a) && IsFusionAtomKnown(a) ? kSkip : vrHeteroPriority(ElementOf(molecule, a));
+    };
+    const auto fill = [&](const OuterAtoms& c, std::vector<int>& score) {
+        score.clear();
+        for (int a : c.atoms)
+            if (const int p = priority(a, compute); p != kSkip)
+                score.push_back(p);
+    };
+    // The hetero-atom mask (non-zero priorities) decides before the priorities.
+    const auto less = [](const std::vector<int>& x, const std::vector<int>& y) {
+        const auto maskLess = [](int p, int q) { return (p != 0) < (q != 0); };
+        if (std::lexicographical_compare(x.begin(), x.end(), y.begin(), y.end(), maskLess))
+            return true;
+        if (std::lexicographical_compare(y.begin(), y.end(), x.begin(), x.end(), maskLess))
+            return false;
+        return x < y;
+    };
+    std::vector<int> winner = KeepBestInPlace(candidates, fill, less);
+    // The sorted mask: the carbons' false before the hetero atoms' true.
+    const auto heteroCount = std::count_if(winner.begin(), winner.end(), [](int p) { return p != 0; });
+    heteroMaskKey.assign(winner.size(), false);
+    std::fill(heteroMaskKey.end() - heteroCount, heteroMaskKey.end(), true);
+    heteroPriorityKey = Sorted(std::move(winner));
 
     if (candidates.size() < 2 || static_cast<int>(candidates.size()) >= systemAtoms.Count())
         return;
@@ -169,15 +268,15 @@ void OuterAtomsList::DetermineSharedAtomsPriority(bool anyElement)
     if (!key.empty())
         return;
     (void)candidates.at(0);
-    std::vector<std::vector<int>> scores;
-    FusionAtoms isFusion(*this);
-    for (const auto& c : candidates) {
-        std::vector<int> s;
+    AtomValues shared(molecule.GetNA());
+    KeepFusionAtoms();
+    const auto compute = [&](int a) { return IsFusionAtomKnown(a) && (anyElement || IsCarbon(molecule, a)) ? 1 : 0; };
+    const auto fill = [&](const OuterAtoms& c, std::vector<int>& score) {
+        score.clear();
         for (int a : c.atoms)
-            s.push_back(isFusion(a) && (anyElement || IsCarbon(molecule, a)) ? 1 : 0);
-        scores.push_back(std::move(s));
-    }
-    key = Sorted(KeepBest(candidates, scores));
+            score.push_back(shared(a, compute));
+    };
+    key = Sorted(KeepBestInPlace(candidates, fill, std::less<std::vector<int>>()));
 }
 
 void OuterAtomsList::DetermineHydrogenAtomPriority()
@@ -187,21 +286,22 @@ void OuterAtomsList::DetermineHydrogenAtomPriority()
     (void)candidates.at(0);
     const vrVal& val = *molecule.GetValenceInfo();
     const vrAdj& adj = *molecule.GetAdjInfo();
-    std::vector<std::vector<int>> scores;
-    for (const auto& c : candidates) {
-        std::vector<int> s;
-        for (int a : c.atoms) {
-            int value = val.NumImplicitHydrogens(a);
-            const auto& atchs = adj.GetAtchs(a);
-            if (atchs.Count() > 2)
-                for (int k = 0; k < atchs.Count(); ++k)
-                    if (!systemBonds.IsMem(atchs.Bond(k)))
-                        value += molecule.GetBond(atchs.Bond(k))->GetCode();
-            s.push_back(value);
-        }
-        scores.push_back(std::move(s));
-    }
-    hydrogenKey = Sorted(KeepBest(candidates, scores));
+    AtomValues hydrogens(molecule.GetNA());
+    const auto compute = [&](int a) {
+        int value = val.NumImplicitHydrogens(a);
+        const auto& atchs = adj.GetAtchs(a);
+        if (atchs.Count() > 2)
+            for (int k = 0; k < atchs.Count(); ++k)
+                if (!systemBonds.IsMem(atchs.Bond(k)))
+                    value += molecule.GetBond(atchs.Bond(k))->GetCode();
+        return value;
+    };
+    const auto fill = [&](const OuterAtoms& c, std::vector<int>& score) {
+        score.clear();
+        for (int a : c.atoms)
+            score.push_back(hydrogens(a, compute));
+    };
+    hydrogenKey = Sorted(KeepBestInPlace(candidates, fill, std::less<std::vector<int>>()));
 }
 
 void OuterAtomsList::DetermineSubstituentsPriority()
@@ -210,19 +310,20 @@ void OuterAtomsList::DetermineSubstituentsPriority()
         return;
     (void)candidates.at(0);
     const vrAdj& adj = *molecule.GetAdjInfo();
-    std::vector<std::vector<int>> scores;
-    for (const auto& c : candidates) {
-        std::vector<int> s;
-        for (int a : c.atoms) {
-            const auto& atchs = adj.GetAtchs(a);
-            bool outside = false;
-            for (int k = 0; k < atchs.Count(); ++k)
-                outside = outside || !systemBonds.IsMem(atchs.Bond(k));
-            s.push_back(atchs.Count() > 2 && outside ? 1 : 0);
-        }
-        scores.push_back(std::move(s));
-    }
-    substituentKey = Sorted(KeepBest(candidates, scores));
+    AtomValues substituted(molecule.GetNA());
+    const auto compute = [&](int a) {
+        const auto& atchs = adj.GetAtchs(a);
+        bool outside = false;
+        for (int k = 0; k < atchs.Count(); ++k)
+            outside = outside || !systemBonds.IsMem(atchs.Bond(k));
+        return atchs.Count() > 2 && outside ? 1 : 0;
+    };
+    const auto fill = [&](const OuterAtoms& c, std::vector<int>& score) {
+        score.clear();
+        for (int a : c.atoms)
+            score.push_back(substituted(a, compute));
+    };
+    substituentKey = Sorted(KeepBestInPlace(candidates, fill, std::less<std::vector<int>>()));
 }
 
 void OuterAtomsList::DetermineExistingCoordinatesPriority()
@@ -231,13 +332,15 @@ void OuterAtomsList::DetermineExistingCoordinatesPriority()
         return;
     auto x = [&](const OuterAtoms& c, int pos) { return molecule.GetAtom(c[pos])->GetPos().x; };
     auto y = [&](const OuterAtoms& c, int pos) { return molecule.GetAtom(c[pos])->GetPos().y; };
+    std::vector<char> keep;
     auto pass = [&](auto test) {
-        std::vector<OuterAtoms> kept;
-        for (const auto& c : candidates)
-            if (c.Size() >= 3 && test(c))
-                kept.push_back(c);
-        if (!kept.empty())
-            candidates = std::move(kept);
+        keep.assign(candidates.size(), 0);
+        bool any = false;
+        for (size_t i = 0; i < candidates.size(); ++i)
+            if (candidates[i].Size() >= 3 && test(candidates[i]))
+                keep[i] = any = true;
+        if (any)
+            KeepMarked(candidates, keep);
     };
     pass([&](const OuterAtoms& c) {
         return (x(c, 1) - x(c, 0)) * (y(c, 2) - y(c, 0)) - (y(c, 1) - y(c, 0)) * (x(c, 2) - x(c, 0)) < 0;
@@ -255,15 +358,22 @@ void OuterAtomsList::DetermineTwoRingFusionOrientation()
     if (candidates.size() < 2)
         return;
     const vrRingInfo& info = RingInfo();
-    std::vector<OuterAtoms> nonSix;
-    for (const auto& c : candidates) {
-        const vrSet rings = GetAtomsRings(c.atoms.at(0));
-        const int lowest = rings.NextMem(-1);
-        if (lowest >= 0 && info.GetRing(lowest).Size() != 6)
-            nonSix.push_back(c);
+    std::vector<char> nonSix(candidates.size(), 0);
+    size_t count = 0;
+    for (size_t i = 0; i < candidates.size(); ++i) {
+        // The lowest system ring through the first atom.
+        const int first = candidates[i].atoms.at(0);
+        int lowest = -1;
+        for (int r = systemRings.NextMem(-1); r >= 0 && lowest < 0; r = systemRings.NextMem(r))
+            if (r < info.GetNumRings() && info.GetRing(r).atoms.IsMem(first))
+                lowest = r;
+        if (lowest >= 0 && info.GetRing(lowest).Size() != 6) {
+            nonSix[i] = 1;
+            ++count;
+        }
     }
-    if (!nonSix.empty() && nonSix.size() < candidates.size()) {
-        candidates = std::move(nonSix);
+    if (count != 0 && count < candidates.size()) {
+        KeepMarked(candidates, nonSix);
         return;
     }
     DetermineSharedAtomsPriority(false);
@@ -280,24 +390,29 @@ bool OuterAtomsList::operator<(OuterAtomsList& other)
         }
     if (candidates.empty() || other.candidates.empty())
         return false;
-    for (OuterAtomsList* list : {this, &other}) {
+    // Each rule narrows the candidates for the next, so the rules run in order on both lists;
+    // the first key that differs decides and the later rules are left to a later comparison.
+    for (OuterAtomsList* list : {this, &other})
         list->DetermineHeteroAtomPriority();
-        list->DetermineSharedAtomsPriority(false);
-        list->DetermineSharedAtomsPriority(true);
-        list->DetermineHydrogenAtomPriority();
-        list->DetermineSubstituentsPriority();
-    }
     if (heteroMaskKey != other.heteroMaskKey)
         return heteroMaskKey < other.heteroMaskKey;
     if (heteroPriorityKey != other.heteroPriorityKey)
         return heteroPriorityKey < other.heteroPriorityKey;
+    for (OuterAtomsList* list : {this, &other})
+        list->DetermineSharedAtomsPriority(false);
     if (fusionCarbonKey != other.fusionCarbonKey)
         return fusionCarbonKey < other.fusionCarbonKey;
+    for (OuterAtomsList* list : {this, &other})
+        list->DetermineSharedAtomsPriority(true);
     if (fusionAtomKey != other.fusionAtomKey)
         return fusionAtomKey < other.fusionAtomKey;
+    for (OuterAtomsList* list : {this, &other})
+        list->DetermineHydrogenAtomPriority();
     // More hydrogen ranks lower.
     if (hydrogenKey != other.hydrogenKey)
         return hydrogenKey > other.hydrogenKey;
+    for (OuterAtomsList* list : {this, &other})
+        list->DetermineSubstituentsPriority();
     return substituentKey < other.substituentKey;
 }
 
@@ -567,9 +682,19 @@ double OuterAtomsList::GetSpecialAlignmentRotation() const
     const double steroid = GetSteroidRotation();
     if (steroid != 0)
         return steroid;
+    // Only fusion bonds (in two system rings or more) count: the rings are counted in place,
+    // without a ring set per bond.
+    const vrRingInfo& info = RingInfo();
+    const auto inTwoRings = [&](int bond) {
+        int rings = 0;
+        for (int r = systemRings.NextMem(-1); r >= 0 && rings < 2; r = systemRings.NextMem(r))
+            if (r < info.GetNumRings() && info.GetRing(r).bonds.IsMem(bond))
+                ++rings;
+        return rings >= 2;
+    };
     std::map<long, std::vector<std::pair<int, double>>> groups;
     for (int b = systemBonds.NextMem(-1); b >= 0; b = systemBonds.NextMem(b)) {
-        if (GetBondsRings(b).Count() < 2)
+        if (!inTwoRings(b))
             continue;
         const double a = GetBondAngleWithMatrix(b);
         if (std::fabs(std::sin(a)) > 0.9659258262890683)

@@ -259,6 +259,16 @@ TEST_F(FusedRings, RankingOfRingSystems)
     EXPECT_FALSE(c < d) << "an earlier key decides first";
     EXPECT_TRUE(d < c);
 
+    // The first key that differs decides; a list ranked that way gives the same order after a
+    // tie has run its remaining rules.
+    OuterAtomsList n = Candidates(mol), q = Candidates(Mol("quinoline")), m = Candidates(mol);
+    EXPECT_TRUE(n < q) << "a hetero atom ranks higher";
+    EXPECT_FALSE(q < n);
+    EXPECT_FALSE(n < m);
+    EXPECT_FALSE(n.substituentKey.empty());
+    EXPECT_TRUE(n < q);
+    EXPECT_FALSE(q < n);
+
     // A system without candidates ranks with nothing.
     auto ring = MakeMol(6, RingBonds(6));
     OuterAtomsList e(*ring, 0);
