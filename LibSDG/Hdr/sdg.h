@@ -465,6 +465,7 @@ public:
     std::vector<int> m_atomPriority;
     std::vector<int64_t> m_priorityKeys;  // AssignAtomPriorities' values and candidacy, in list order
     std::vector<char> m_priorityCandidates;
+    std::vector<int64_t> m_prioritySettled;  // the values each position ends with
     sdgNeighbourOrders m_ccwOrder;  // empty for atoms outside the fragments to clean
     mutable std::vector<double> m_preexistingAngle;  // NaN: not yet taken from m_preexistingXY
     std::vector<vrPoint2D> m_preexistingXY;
