@@ -339,8 +339,15 @@ public:
     // Empty stages until the stereo preservation lands (sdg_stereoFix.cpp).
     void ApplySp3Stereochemistry();
     bool VerifyStereochemistry();
-    int WantedAtomCode(int atom) const;
-    int WantedBondCode(int bond) const;
+    // Read for every placed unit in each pass of the final check: inline.
+    int WantedAtomCode(int atom) const
+    {
+        return static_cast<size_t>(atom) < m_atomStereoNG_W.size() ? m_atomStereoNG_W[static_cast<size_t>(atom)] : 0;
+    }
+    int WantedBondCode(int bond) const
+    {
+        return static_cast<size_t>(bond) < m_bondStereoNG_W.size() ? m_bondStereoNG_W[static_cast<size_t>(bond)] : 0;
+    }
     // The final check by the drawing alone, which reads no bond of unread (the aromatic and
     // drawn-delocalized bonds).
     bool DrawingShowsWantedStereo(const vrGraphicalStereo& drawing, const vrSet& unread) const;

@@ -462,16 +462,6 @@ bool SDG::WantsUnspecifiedUnit(const vrSet& unread) const
     return false;
 }
 
-int SDG::WantedAtomCode(int atom) const
-{
-    return static_cast<size_t>(atom) < m_atomStereoNG_W.size() ? m_atomStereoNG_W[static_cast<size_t>(atom)] : 0;
-}
-
-int SDG::WantedBondCode(int bond) const
-{
-    return static_cast<size_t>(bond) < m_bondStereoNG_W.size() ? m_bondStereoNG_W[static_cast<size_t>(bond)] : 0;
-}
-
 bool SDG::DrawingShowsWantedStereo(const vrGraphicalStereo& drawing, const vrSet& unread) const
 {
     // A wanted code 0 means the unit was incapable before the layout, and the drawing now holds
