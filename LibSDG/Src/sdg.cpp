@@ -597,6 +597,8 @@ void SDG::Allocate(bool create)
     if (create) {
         m_ccwOrder.Reset(*m_adj, m_nAtoms);
         m_preexistingAngle.assign(static_cast<size_t>(m_nBonds), 0.0);
+        // The median bond length lists at most every bond: room once, not a growth per run.
+        m_bondLengthScratch.reserve(static_cast<size_t>(m_nBonds));
         m_zigZagNeighbor.assign(na, -1);
         m_vxy.assign(na, vrPoint2D());
         m_cfsDefined.assign(na, false);
