@@ -339,8 +339,15 @@ public:
     // Empty stages until the stereo preservation lands (sdg_stereoFix.cpp).
     void ApplySp3Stereochemistry();
     bool VerifyStereochemistry();
-    int WantedAtomCode(int atom) const;
-    int WantedBondCode(int bond) const;
+    // Read for every placed unit in each pass of the final check: inline.
+    int WantedAtomCode(int atom) const
+    {
+        return static_cast<size_t>(atom) < m_atomStereoNG_W.size() ? m_atomStereoNG_W[static_cast<size_t>(atom)] : 0;
+    }
+    int WantedBondCode(int bond) const
+    {
+        return static_cast<size_t>(bond) < m_bondStereoNG_W.size() ? m_bondStereoNG_W[static_cast<size_t>(bond)] : 0;
+    }
     // The final check by the drawing alone, which reads no bond of unread (the aromatic and
     // drawn-delocalized bonds).
     bool DrawingShowsWantedStereo(const vrGraphicalStereo& drawing, const vrSet& unread) const;
@@ -465,6 +472,7 @@ public:
     std::vector<int> m_atomPriority;
     std::vector<int64_t> m_priorityKeys;  // AssignAtomPriorities' values and candidacy, in list order
     std::vector<char> m_priorityCandidates;
+    std::vector<int64_t> m_prioritySettled;  // the values each position ends with
     sdgNeighbourOrders m_ccwOrder;  // empty for atoms outside the fragments to clean
     mutable std::vector<double> m_preexistingAngle;  // NaN: not yet taken from m_preexistingXY
     std::vector<vrPoint2D> m_preexistingXY;

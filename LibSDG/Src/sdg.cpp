@@ -30,20 +30,23 @@ namespace {
 char TF(bool b) { return b ? 'T' : 'F'; }
 
 // The atoms (or bonds) of the set whose slots hold an object: an empty slot is skipped by the
-// connection table and must not be laid out.
+// connection table and must not be laid out. The set is usually the whole molecule, walked by
+// counting; dropping the member at hand changes none of the members still to come.
 vrSet ExistingAtoms(const vrMolecule& mol, vrSet s)
 {
-    for (int a = s.NextMem(-1); a >= 0; a = s.NextMem(a))
+    s.ForEachMember([&](int a) {
         if (a >= mol.GetNA() || !mol.GetAtom(a))
             s.SetMem(a, false);
+    });
     return s;
 }
 
 vrSet ExistingBonds(const vrMolecule& mol, vrSet s)
 {
-    for (int b = s.NextMem(-1); b >= 0; b = s.NextMem(b))
+    s.ForEachMember([&](int b) {
         if (b >= mol.GetNB() || !mol.GetBond(b))
             s.SetMem(b, false);
+    });
     return s;
 }
 
@@ -597,6 +600,8 @@ void SDG::Allocate(bool create)
     if (create) {
         m_ccwOrder.Reset(*m_adj, m_nAtoms);
         m_preexistingAngle.assign(static_cast<size_t>(m_nBonds), 0.0);
+        // The median bond length lists at most every bond: room once, not a growth per run.
+        m_bondLengthScratch.reserve(static_cast<size_t>(m_nBonds));
         m_zigZagNeighbor.assign(na, -1);
         m_vxy.assign(na, vrPoint2D());
         m_cfsDefined.assign(na, false);

@@ -1481,8 +1481,8 @@ bool SDG::PlaceOneAtom(int x)
     if (glob)
         return LayDownGlob(b, s, x, frozenBond);
     if (!(s_dbgFlags & kDbgNoOverlapFix)) {
-        const vrSet others = m_bsAlreadyPlaced_F - m_alf->BondsOfAtoms()[x];
-        if (Potential_AB(x, others, 0.5))
+        // The check passes over the bonds at x itself, so the placed bonds go in as they are.
+        if (Potential_AB(x, m_bsAlreadyPlaced_F, 0.5))
             m_asPlacedThisPass.SetMem(x);
     }
     return false;

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <numbers>
 
 namespace {
@@ -713,24 +714,43 @@ void SDG::AssignAtomPriorities()
     std::vector<char>& inC = m_priorityCandidates;
     key.resize(n);
     inC.resize(n);
+    // Each pass leaves at every position the largest value still behind it, so the values
+    // each position ends with are known in advance: a position that holds its final value can
+    // exchange nothing more, and its scan stops (or never starts) there.
+    std::vector<int64_t>& settled = m_prioritySettled;
     for (size_t j = 0; j < n; ++j)
         key[j] = V(list[j]);
-    for (size_t j = 0; j < n; ++j)
+    settled.assign(key.begin(), key.end());
+    std::sort(settled.begin(), settled.end(), std::greater<>());
+    for (size_t j = 0; j < n; ++j) {
+        if (key[j] == settled[j])
+            continue;
         for (size_t h = j + 1; h < n; ++h)
             if (key[h] > key[j]) {
                 std::swap(list[j], list[h]);
                 std::swap(key[j], key[h]);
+                if (key[j] == settled[j])
+                    break;
             }
+    }
     int rank = -1;
+    size_t candidates = 0;
     for (size_t j = 0; j < n; ++j) {
         if (j == 0 || key[j] != key[j - 1])
             ++rank;
         m_atomPriority[static_cast<size_t>(list[j])] = rank;
         inC[j] = c.IsMem(list[j]) ? 1 : 0;
+        candidates += static_cast<size_t>(inC[j]);
     }
+    // The second pass ends with the candidates' values, then the others', each descending.
+    for (size_t j = 0, first = 0, second = candidates; j < n; ++j)
+        settled[inC[j] ? first++ : second++] = key[j];
     for (size_t l = 0; l < n; ++l) {
         bool in = inC[l] != 0;
         int64_t f = key[l];
+        const bool finalIn = l < candidates;
+        if (in == finalIn && f == settled[l])
+            continue;
         for (size_t h = l + 1; h < n; ++h) {
             const bool candidate = inC[h] != 0;
             if ((!in && candidate) || (candidate == in && key[h] > f)) {
@@ -739,6 +759,8 @@ void SDG::AssignAtomPriorities()
                 std::swap(inC[l], inC[h]);
                 in = candidate;
                 f = key[l];
+                if (in == finalIn && f == settled[l])
+                    break;
             }
         }
     }

@@ -30,6 +30,24 @@ namespace {
 
 bool IsConfiguration(int code) { return code == 1 || code == 2; }
 
+// Whether f holds for some member of s, asked in increasing order up to the first that does.
+// A set holding every index below its size (all of a molecule drawn afresh) is walked by
+// counting, without the bit search.
+template <class F>
+bool AnyMember(const vrSet& s, F&& f)
+{
+    if (s.Count() == s.Size()) {
+        for (int i = 0; i < s.Size(); ++i)
+            if (f(i))
+                return true;
+        return false;
+    }
+    for (int i = s.NextMem(-1); i >= 0; i = s.NextMem(i))
+        if (f(i))
+            return true;
+    return false;
+}
+
 }  // namespace
 
 void SDG::CheckIncomingStereochemistry()
@@ -360,16 +378,13 @@ void SDG::ApplySp3Stereochemistry()
 // changed, with m_stereo null: the check perceives afresh.
 bool SDG::VerifyStereochemistry()
 {
-    bool anything = false;
-    for (int e = m_bondsToPlace_W.NextMem(-1); e >= 0 && !anything; e = m_bondsToPlace_W.NextMem(e)) {
+    const bool anything = AnyMember(m_bondsToPlace_W, [this](int e) {
         const vrBond* bond = m_mol->GetBond(e);
         if (bond->GetFlags().GetStereoNG() != 0 || bond->GetGStereo() != vrGStereo::NoStereo)
-            anything = true;
-        else if (m_percep->doubleBonds.IsMem(e))
-            anything = m_adj->GetAtchs(bond->GetAtom1()).Count() > 1 || m_adj->GetAtchs(bond->GetAtom2()).Count() > 1;
-    }
-    for (int d = m_atomsToPlace_W.NextMem(-1); d >= 0 && !anything; d = m_atomsToPlace_W.NextMem(d))
-        anything = m_mol->GetAtom(d)->GetFlags().GetStereoNG() != 0;
+            return true;
+        return m_percep->doubleBonds.IsMem(e) &&
+            (m_adj->GetAtchs(bond->GetAtom1()).Count() > 1 || m_adj->GetAtchs(bond->GetAtom2()).Count() > 1);
+    }) || AnyMember(m_atomsToPlace_W, [this](int d) { return m_mol->GetAtom(d)->GetFlags().GetStereoNG() != 0; });
     if (!anything)
         return true;
 
@@ -453,23 +468,10 @@ bool SDG::VerifyStereochemistry()
 
 bool SDG::WantsUnspecifiedUnit(const vrSet& unread) const
 {
-    for (int d = m_atomsToPlace_W.NextMem(-1); d >= 0; d = m_atomsToPlace_W.NextMem(d))
-        if (WantedAtomCode(d) == vrStereoCodes::Unspecified)
-            return true;
-    for (int e = m_bondsToPlace_W.NextMem(-1); e >= 0; e = m_bondsToPlace_W.NextMem(e))
-        if (WantedBondCode(e) == vrStereoCodes::Unspecified && !unread.IsMem(e))
-            return true;
-    return false;
-}
-
-int SDG::WantedAtomCode(int atom) const
-{
-    return static_cast<size_t>(atom) < m_atomStereoNG_W.size() ? m_atomStereoNG_W[static_cast<size_t>(atom)] : 0;
-}
-
-int SDG::WantedBondCode(int bond) const
-{
-    return static_cast<size_t>(bond) < m_bondStereoNG_W.size() ? m_bondStereoNG_W[static_cast<size_t>(bond)] : 0;
+    return AnyMember(m_atomsToPlace_W, [this](int d) { return WantedAtomCode(d) == vrStereoCodes::Unspecified; }) ||
+        AnyMember(m_bondsToPlace_W, [&](int e) {
+               return WantedBondCode(e) == vrStereoCodes::Unspecified && !unread.IsMem(e);
+           });
 }
 
 bool SDG::DrawingShowsWantedStereo(const vrGraphicalStereo& drawing, const vrSet& unread) const
@@ -484,28 +486,28 @@ bool SDG::DrawingShowsWantedStereo(const vrGraphicalStereo& drawing, const vrSet
     };
     if (s_dbgFlags & kDbgTraceDump)
         return false;
-    for (int d = m_atomsToPlace_W.NextMem(-1); d >= 0; d = m_atomsToPlace_W.NextMem(d)) {
+    const bool atomLost = AnyMember(m_atomsToPlace_W, [&](int d) {
         const int want = WantedAtomCode(d);
         const int drawn = drawing.Atoms().GetCode(d);
         // A code kept beyond the wanted ones goes only through the full check.
-        if (!shows(want, drawn) || (drawn != want && m_mol->GetAtom(d)->GetFlags().GetStereoNG() != 0))
-            return false;
-    }
-    for (int e = m_bondsToPlace_W.NextMem(-1); e >= 0; e = m_bondsToPlace_W.NextMem(e))
-        if (!unread.IsMem(e) && !shows(WantedBondCode(e), drawing.Bonds().GetCode(e)))
-            return false;
-    return true;
+        return !shows(want, drawn) || (drawn != want && m_mol->GetAtom(d)->GetFlags().GetStereoNG() != 0);
+    });
+    return !atomLost && !AnyMember(m_bondsToPlace_W, [&](int e) {
+        return !unread.IsMem(e) && !shows(WantedBondCode(e), drawing.Bonds().GetCode(e));
+    });
 }
 
 void SDG::ClearStoredCodesShownByDrawing(const vrGraphicalStereo& drawing, const vrSet& unread, bool keep)
 {
     if (!keep)
-        for (int d = m_atomsToPlace_W.NextMem(-1); d >= 0; d = m_atomsToPlace_W.NextMem(d))
+        m_atomsToPlace_W.ForEachMember([this](int d) {
             if (WantedAtomCode(d) != 0)
                 m_mol->GetAtom(d)->GetFlags().SetStereoNG(0);
-    for (int e = m_bondsToPlace_W.NextMem(-1); e >= 0; e = m_bondsToPlace_W.NextMem(e))
+        });
+    m_bondsToPlace_W.ForEachMember([&](int e) {
         if (!unread.IsMem(e) && drawing.Bonds().GetCode(e) == WantedBondCode(e))
             DropSuperfluousBondMarks(e, WantedBondCode(e), keep);
+    });
 }
 
 void SDG::DropSuperfluousBondMarks(int e, int code, bool keep)

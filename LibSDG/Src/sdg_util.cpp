@@ -202,13 +202,14 @@ double SDG::GetPreexistingAngle(int a, int b, int bond) const
 void SDG::NotePreexistingAngles(const vrSet& atoms, const vrSet& bonds)
 {
     // Most directions are never read in a layout from scratch, and each costs an arc tangent.
+    // The sets are usually the whole molecule, which ForEachMember walks by counting.
     m_preexistingXY.resize(static_cast<size_t>(m_nAtoms));
-    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+    atoms.ForEachMember([this](int a) {
         const vrPoint3D& p = m_mol->GetAtom(a)->GetPos();
         m_preexistingXY[static_cast<size_t>(a)] = vrPoint2D(p.x, p.y);
-    }
-    for (int b = bonds.NextMem(-1); b >= 0; b = bonds.NextMem(b))
-        m_preexistingAngle[static_cast<size_t>(b)] = std::numeric_limits<double>::quiet_NaN();
+    });
+    bonds.ForEachMember(
+        [this](int b) { m_preexistingAngle[static_cast<size_t>(b)] = std::numeric_limits<double>::quiet_NaN(); });
 }
 
 void SDG::SetPreexistingAngle(int bond)
@@ -252,7 +253,7 @@ vrPoint2D Apply(const qk::MatrixTemplate2D<double>& m, const vrPoint2D& p)
 
 void SDG::Transform(const qk::MatrixTemplate2D<double>& m, const vrSet& atoms, bool withCfs)
 {
-    for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
+    atoms.ForEachMember([&](int a) {
         const vrPoint2D p = XY(*m_mol, a);
         if (m_asAlreadyPlaced_F.IsMem(a)) {
             const vrPoint2D image = Apply(m, p);
@@ -262,7 +263,7 @@ void SDG::Transform(const qk::MatrixTemplate2D<double>& m, const vrSet& atoms, b
         }
         if (withCfs && static_cast<size_t>(a) < m_cfsDefined.size() && m_cfsDefined[static_cast<size_t>(a)])
             TransformCFS(m, p, m_cfs[static_cast<size_t>(a)]);
-    }
+    });
 }
 
 void SDG::TransformCFS(const qk::MatrixTemplate2D<double>& m, const vrPoint2D& p, vrSector& s)
