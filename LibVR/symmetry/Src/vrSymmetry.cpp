@@ -407,8 +407,15 @@ bool vrSymm_Imp::Perceive()
     vrMoleculeOrReaction::InstallTimeout running;
     if (m_kekuleForm && m_original.GetTimeout())
         running.Install(&m_mol, m_original.GetTimeout(), false);
+    // The 30 s limit lives on the stack: a guard that makes one puts it on the heap for every
+    // perception. It is made only where no active limit stays in force.
+    std::optional<qkTimeout> own;
+    const qkTimeout_Base* current = m_mol.GetTimeout();
+    if (!current || !(current->IsActive() || current->GetCallback()))
+        own.emplace(30000, false);
     vrMoleculeOrReaction::InstallTimeout limit;
-    limit.Install(&m_mol, 30000, false);
+    if (own)
+        limit.Install(&m_mol, &*own, false);
     bool perceived = false;
     // Only the time limit ends the perception quietly: a core error (an empty service slot
     // among them) reaches the caller.
