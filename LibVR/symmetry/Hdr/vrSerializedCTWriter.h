@@ -310,7 +310,7 @@ public:
     bool CanonicalIndexCompare(const vrComponentAtom& a, const vrComponentAtom& b,
                                const vrPathThroughStructure* path) const;
 
-    const AtomInfo& GetAtomInfo(int atom) const { return m_atomInfo[static_cast<size_t>(atom)]; }
+    const AtomInfo& GetAtomInfo(int atom) const { return (*m_atomInfo)[static_cast<size_t>(atom)]; }
     const vrSet& IncapableStereoAtoms(const vrMolecule& mol) const;
     const vrSet& IncapableStereoBonds(const vrMolecule& mol) const;
     const FromMol* GetFromMol(const vrMolecule& mol) const;
@@ -378,8 +378,11 @@ protected:
         vrSet incapableAtoms{0};
         vrSet incapableBonds{0};
         std::unique_ptr<FromMol> fromMol;
-        std::vector<int> atomPositions;
-        std::vector<int> bondPositions;
+        // Lent per thread: a writer lives for one code, and these lists for one molecule.
+        struct AtomPositionsTag;
+        struct BondPositionsTag;
+        vrLentVector<int, AtomPositionsTag> atomPositions;
+        vrLentVector<int, BondPositionsTag> bondPositions;
         std::optional<vrSet> stereoCentres;
         std::optional<vrSet> stereoBonds;
     };
@@ -438,7 +441,8 @@ protected:
     // entries stay where they are until the map is cleared).
     const vrMolecule* m_lastDataOf = nullptr;
     MolData* m_lastData = nullptr;
-    std::vector<AtomInfo> m_atomInfo;
+    // Lent per thread, as a writer lives for one code.
+    vrLentVector<AtomInfo> m_atomInfo;
     // The cyclically alternating bonds of the molecule last asked about: every atom and bond
     // record asks, and the aromaticity data keep the set as long as the molecule is unchanged.
     const vrSet& AlternatingBonds(const vrMolecule& mol) const

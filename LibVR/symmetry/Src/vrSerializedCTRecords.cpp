@@ -230,8 +230,8 @@ void cSerCtiOut::MI_TraceCanonicalPath_F(const FromFragment& fragment, vrPathThr
         flag = 1;
     };
     // Running numbers by atom and bond, written as atoms and bonds join the path.
-    int* const atomPositions = data.atomPositions.data();
-    int* const bondPositions = data.bondPositions.data();
+    int* const atomPositions = data.atomPositions->data();
+    int* const bondPositions = data.bondPositions->data();
     const auto numberBond = [&](int bond) {
         bondPositions[bond] = m_bondsWritten + static_cast<int>(path.Bonds().size()) - 1;
     };
@@ -348,7 +348,7 @@ void cSerCtiOut::MI_EncodeFragment(FromFragment& fragment, int number, vrStreamP
     const int na = fragment.atoms.Count();
     const int nb = fragment.bonds.Count();
 
-    m_atomInfo.assign(static_cast<size_t>(mol.GetNA()), AtomInfo());
+    m_atomInfo->assign(static_cast<size_t>(mol.GetNA()), AtomInfo());
     // Without tautomeric clearing the atoms are judged as they are perceived.
     const bool clearTautomeric = version > 22 && Is(m_criteria, 0x10000);
     const auto featureless = [](const AtomInfo& info) {
@@ -356,14 +356,14 @@ void cSerCtiOut::MI_EncodeFragment(FromFragment& fragment, int number, vrStreamP
     };
     bool allFeatureless = true;
     for (int a = fragment.atoms.NextMem(-1); a >= 0; a = fragment.atoms.NextMem(a)) {
-        AtomInfo& info = m_atomInfo[static_cast<size_t>(a)];
+        AtomInfo& info = (*m_atomInfo)[static_cast<size_t>(a)];
         PerceiveAtomInto(fromMol, a, info);
         allFeatureless = allFeatureless && (clearTautomeric || featureless(info));
     }
     if (clearTautomeric) {
         MI_ClearTautomericChargesAndRadicals(fragment);
         for (int a = fragment.atoms.NextMem(-1); a >= 0 && allFeatureless; a = fragment.atoms.NextMem(a))
-            allFeatureless = featureless(m_atomInfo[static_cast<size_t>(a)]);
+            allFeatureless = featureless((*m_atomInfo)[static_cast<size_t>(a)]);
     }
 
     vrPathThroughStructure path(mol, Is(m_criteria, 0x80000) ? 1.0 : fragment.coefficient);
@@ -422,7 +422,7 @@ void cSerCtiOut::MI_WriteAtom(const FromMol& fromMol, vrStreamPacker& packer, in
 {
     const vrMolecule& mol = fromMol.GetMolecule();
     const vrAtom& atom = *mol.GetAtom(index);
-    const AtomInfo& info = m_atomInfo[static_cast<size_t>(index)];
+    const AtomInfo& info = (*m_atomInfo)[static_cast<size_t>(index)];
     ++m_atomsWritten;
 
     const int element = info.element;

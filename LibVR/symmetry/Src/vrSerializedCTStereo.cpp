@@ -235,7 +235,7 @@ void cSerCtiOut::MI_ClearTautomericChargesAndRadicals(const FromFragment& fragme
     // The charge or radical that a region moves belongs to the region, not to the atom.
     for (const vrTautomericRegion& region : TautomericRegions(fragment.fromMol->GetMolecule()))
         for (int a = fragment.atoms.NextMem(-1); a >= 0; a = fragment.atoms.NextMem(a)) {
-            AtomInfo& info = m_atomInfo[static_cast<size_t>(a)];
+            AtomInfo& info = (*m_atomInfo)[static_cast<size_t>(a)];
             if (region.m_asFocalCharge.IsMem(a))
                 info.charge = 0;
             if (region.m_asFocalH.IsMem(a))
