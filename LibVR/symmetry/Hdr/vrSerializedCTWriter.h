@@ -89,6 +89,8 @@ public:
     int FindPathIndexOfAtom(int atom) const { return Lookup(*m_atomToPath, atom); }
     int FindPathIndexOfBond(int bond) const { return Lookup(*m_bondToPath, bond); }
     bool HasAtom(int atom) const { return FindPathIndexOfAtom(atom) >= 0; }
+    // For an atom of the molecule (0 <= atom < its atom count): no bounds check.
+    int PathIndexOfMoleculeAtom(int atom) const { return (*m_atomToPath)[static_cast<size_t>(atom)]; }
 
     // Inline: the path places every atom of every code.
     [[gnu::always_inline]] void Place(const PlacementEntry& entry)
@@ -346,7 +348,8 @@ public:
                                             const vrPathThroughStructure& path, int atomCount);
     bool MI_AtomsHCountCanBeOmitted(const vrMolecule& mol, int atom) const;
     // The same for the atom in hand (inline in the atom record).
-    bool HCountCanBeOmitted(const vrMolecule& mol, int index, const vrAtom& atom) const;
+    // plainAtom: the atom is known to be of the plain atom type, so no link node.
+    bool HCountCanBeOmitted(const vrMolecule& mol, int index, const vrAtom& atom, bool plainAtom = false) const;
     void MI_PerceiveAtom(const FromMol& fromMol, int atom, AtomInfo& info);
     // The same into an info that holds the defaults already.
     void PerceiveAtomInto(const FromMol& fromMol, int atom, AtomInfo& info);

@@ -137,11 +137,11 @@ bool cSerCtiOut::MI_AtomsHCountCanBeOmitted(const vrMolecule& mol, int index) co
 }
 
 [[gnu::always_inline]] inline bool cSerCtiOut::HCountCanBeOmitted(const vrMolecule& mol, int index,
-                                                                  const vrAtom& atom) const
+                                                                  const vrAtom& atom, bool plainAtom) const
 {
     const AtomFacts& facts = FactsOf(mol);
     const vrVal& val = *facts.val;
-    if (atom.AsLinkNode())
+    if (!plainAtom && atom.AsLinkNode())
         return true;
     const int element = atom.GetElement();
     // Asked only where the answer rests on it.
@@ -258,7 +258,7 @@ void cSerCtiOut::MI_TraceCanonicalPath_F(const FromFragment& fragment, vrPathThr
             const int x = at.Atom(k), b = at.Bond(k);
             if ((!everyAtom && !fragment.atoms.IsMem(x)) || (!full && !bondsWritten.IsMem(b)))
                 continue;
-            const int xIndex = path.FindPathIndexOfAtom(x);
+            const int xIndex = path.PathIndexOfMoleculeAtom(x);
             if (xIndex >= 0) {
                 if (previous < 0)
                     continue;
@@ -440,7 +440,10 @@ void cSerCtiOut::MI_WriteAtom(const FromMol& fromMol, vrStreamPacker& packer, in
     if (!Is(m_criteria, 0x1) &&
         ((element >= 1 && element <= 112) || element == vrGenericTypes::Deuterium ||
          element == vrGenericTypes::Tritium)) {
-        if (packer._Boolean(!HCountCanBeOmitted(mol, index, atom))) {
+        // Without the query criterion the record's type is the atom's own, and a plain atom
+        // is no query, so no link node.
+        const bool plainAtom = info.objectType == 1 && !Is(m_criteria, 0x1000);
+        if (packer._Boolean(!HCountCanBeOmitted(mol, index, atom, plainAtom))) {
             const AtomFacts& facts = FactsOf(mol);
             const vrVal& val = *facts.val;
             int count = 0;
