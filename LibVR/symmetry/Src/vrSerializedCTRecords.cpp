@@ -136,8 +136,8 @@ bool cSerCtiOut::MI_AtomsHCountCanBeOmitted(const vrMolecule& mol, int index) co
     return HCountCanBeOmitted(mol, index, *mol.GetAtom(index));
 }
 
-[[gnu::always_inline]] inline bool cSerCtiOut::HCountCanBeOmitted(const vrMolecule& mol, int index,
-                                                                  const vrAtom& atom, bool plainAtom) const
+[[gnu::always_inline]] inline bool cSerCtiOut::HCountCanBeOmitted(const vrMolecule& mol, int index, const vrAtom& atom,
+                                                                  bool plainAtom) const
 {
     const AtomFacts& facts = FactsOf(mol);
     const vrVal& val = *facts.val;
