@@ -596,15 +596,15 @@ void cSerCtiOut::MI_GenerateFragmentsOfComponent(const FromMol& fromMol, Fragmen
             const vrSet& fragAtoms = frags->AtomsOfFrags()[i];
             const vrSet& fragBonds = frags->BondsOfFrags()[i];
             const double coefficient = adj->GetStoichiometryOfFrag(i);
+            // Made in place: a fragment moved into the group moves its two sets word by word.
             auto add = [&](const vrSet& atoms, const vrSet& bonds) {
-                FromFragment f;
+                FromFragment& f = group.emplace_back();
                 f.fromMol = &fromMol;
-                f.atoms = vrSet(mol.GetNA());
+                f.atoms.EmptyAndResize(mol.GetNA());
                 f.atoms += atoms;
-                f.bonds = vrSet(mol.GetNB());
+                f.bonds.EmptyAndResize(mol.GetNB());
                 f.bonds += bonds;
                 f.coefficient = coefficient;
-                group.push_back(std::move(f));
             };
             if (fromMol.GetAtoms().Contains(fragAtoms) &&
                 (fragBonds.IsEmpty() || fromMol.GetBonds().Contains(fragBonds))) {
