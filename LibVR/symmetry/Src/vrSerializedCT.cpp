@@ -1196,8 +1196,10 @@ namespace {
 // which cost more than the rest of the trailing record.
 bool HasRGroupAtoms(const vrMoleculeOrReaction& structure)
 {
-    for (const vrMolecule* mol = structure.GetNextComponent(nullptr); mol; mol = structure.GetNextComponent(mol))
-        for (int i = 0; i < mol->GetNA(); ++i) {
+    for (const vrMolecule* mol = structure.GetNextComponent(nullptr); mol; mol = structure.GetNextComponent(mol)) {
+        // The count once: asked in the loop's test it is a virtual call per atom.
+        const int na = mol->GetNA();
+        for (int i = 0; i < na; ++i) {
             const vrAtom* atom = mol->GetAtom(i);
             if (!atom)
                 continue;
@@ -1208,6 +1210,7 @@ bool HasRGroupAtoms(const vrMoleculeOrReaction& structure)
                 static_cast<const vrQueryAtom*>(atom)->GetFlexType().IsMem(vrGenericTypes::AnyAtomOrH))
                 return true;
         }
+    }
     return false;
 }
 
