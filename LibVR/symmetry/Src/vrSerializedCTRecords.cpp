@@ -173,7 +173,9 @@ bool cSerCtiOut::MI_AtomsHCountCanBeOmitted(const vrMolecule& mol, int index) co
         }
     }
     const int e = isovalent + val.ValenceInUse(index);
-    return e == 0 || e == 2 || e == 10 || e == 18 || e == 36 || e == 54 || e == 86;
+    // A closed shell: e is 0, 2, 10, 18, 36, 54 or 86.
+    constexpr uint64_t kLow = (1ull << 0) | (1ull << 2) | (1ull << 10) | (1ull << 18) | (1ull << 36) | (1ull << 54);
+    return static_cast<unsigned>(e) < 64u ? ((kLow >> e) & 1u) != 0 : e == 86;
 }
 
 // ---------------------------------------------------------------------------------------------
