@@ -64,6 +64,16 @@ bool vrPerceivedCanonicalOrder::ComputeVectors()
     symmetry.Perceive();
     if (!symmetry.IsAvailable())
         return false;
+    // A kept symmetry gives the same order from the same cells: read it as it was left.
+    if (const vrSymmetry::KeptOrder* kept = m_ownedSymmetry ? nullptr : symmetry.GetKeptOrder()) {
+        ++m_timesComputed;
+        m_canonicalized = true;
+        m_atomMap = kept->atomMap;
+        m_atomOrder = kept->atomOrder;
+        m_bondOrder = kept->bondOrder;
+        m_bondMap = kept->bondMap;
+        return true;
+    }
     const vrMolecule& mol = symmetry.GetStructure();
     thread_local std::vector<int> positions;
     const int cells = symmetry.CanonicalPositions(positions);
@@ -135,6 +145,9 @@ bool vrPerceivedCanonicalOrder::ComputeVectors()
     for (int b = 0; b < nb; ++b)
         if (m_bondMap[static_cast<size_t>(b)] < 0)
             m_bondMap[static_cast<size_t>(b)] = nextBond++;
+    // An owned symmetry goes with this order; a kept one serves the molecule's next code.
+    if (!m_ownedSymmetry)
+        symmetry.KeepOrder({m_atomMap, m_atomOrder, m_bondOrder, m_bondMap});
     return true;
 }
 

@@ -322,6 +322,8 @@ public:
     // The canonical cells once computed (-1: not yet).
     std::vector<int> m_canonicalPositions;
     int m_canonicalCells = -1;
+    // The order read from those cells, kept for the next order asked of them.
+    std::unique_ptr<vrSymmetry::KeptOrder> m_keptOrder;
     // Tie-breaking may work on m_partition itself; then it is discrete afterwards, or spoiled
     // when the time limit stopped it.
     bool m_tieBreakInPlace = false;
@@ -2264,6 +2266,17 @@ const vrSet& vrSymmetry::FalseStereoDoubleBonds() const { return m_imp->m_falseS
 const vrSet& vrSymmetry::ComputeRedundantAtoms(bool overall) const { return m_imp->ComputeRedundantAtoms(overall); }
 void vrSymmetry::CanonicalizeBySymmetry(vrOrbits& out) { m_imp->CanonicalizeBySymmetry(out); }
 int vrSymmetry::CanonicalPositions(std::vector<int>& positions) { return m_imp->CanonicalPositions(positions); }
+
+const vrSymmetry::KeptOrder* vrSymmetry::GetKeptOrder() const
+{
+    // Only while CanonicalPositions answers from the cells it kept.
+    const vrSymm_Imp& imp = *m_imp;
+    if (!imp.m_keptOrder || imp.m_canonicalCells < 0 || !imp.m_iterative || imp.m_partitionSpoiled)
+        return nullptr;
+    return &*imp.m_keptOrder;
+}
+
+void vrSymmetry::KeepOrder(KeptOrder order) { m_imp->m_keptOrder = std::make_unique<KeptOrder>(std::move(order)); }
 void vrSymmetry::LetTieBreakingUseThePartition() { m_imp->m_tieBreakInPlace = true; }
 
 void vrInstallSymmetryPerception()
