@@ -490,8 +490,11 @@ public:
     private:
         std::vector<int> m_atomOrder;
         std::vector<int> m_bondOrder;
-        // Each atom's first place in m_atomOrder, -1 for atoms outside it.
-        std::vector<int> m_atomRank;
+        // Each atom's first place in m_atomOrder, -1 for atoms outside it. Lent per thread: a
+        // writer, and its molecules, live for one code.
+        struct AtomRankTag;
+        vrLentVector<int, AtomRankTag> m_atomRankList;
+        std::vector<int>& m_atomRank = *m_atomRankList;
     };
 
     cSerCtiOutCanonical(unsigned short version, unsigned criteria, bool withHeader);
