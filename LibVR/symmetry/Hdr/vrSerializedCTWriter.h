@@ -89,6 +89,8 @@ public:
     int FindPathIndexOfAtom(int atom) const { return Lookup(*m_atomToPath, atom); }
     int FindPathIndexOfBond(int bond) const { return Lookup(*m_bondToPath, bond); }
     bool HasAtom(int atom) const { return FindPathIndexOfAtom(atom) >= 0; }
+    // For an atom of the molecule (0 <= atom < its atom count): no bounds check.
+    int PathIndexOfMoleculeAtom(int atom) const { return (*m_atomToPath)[static_cast<size_t>(atom)]; }
 
     // Inline: the path places every atom of every code.
     [[gnu::always_inline]] void Place(const PlacementEntry& entry)
@@ -310,7 +312,7 @@ public:
     bool CanonicalIndexCompare(const vrComponentAtom& a, const vrComponentAtom& b,
                                const vrPathThroughStructure* path) const;
 
-    const AtomInfo& GetAtomInfo(int atom) const { return m_atomInfo[static_cast<size_t>(atom)]; }
+    const AtomInfo& GetAtomInfo(int atom) const { return (*m_atomInfo)[static_cast<size_t>(atom)]; }
     const vrSet& IncapableStereoAtoms(const vrMolecule& mol) const;
     const vrSet& IncapableStereoBonds(const vrMolecule& mol) const;
     const FromMol* GetFromMol(const vrMolecule& mol) const;
@@ -346,7 +348,8 @@ public:
                                             const vrPathThroughStructure& path, int atomCount);
     bool MI_AtomsHCountCanBeOmitted(const vrMolecule& mol, int atom) const;
     // The same for the atom in hand (inline in the atom record).
-    bool HCountCanBeOmitted(const vrMolecule& mol, int index, const vrAtom& atom) const;
+    // plainAtom: the atom is known to be of the plain atom type, so no link node.
+    bool HCountCanBeOmitted(const vrMolecule& mol, int index, const vrAtom& atom, bool plainAtom = false) const;
     void MI_PerceiveAtom(const FromMol& fromMol, int atom, AtomInfo& info);
     // The same into an info that holds the defaults already.
     void PerceiveAtomInto(const FromMol& fromMol, int atom, AtomInfo& info);
@@ -378,8 +381,11 @@ protected:
         vrSet incapableAtoms{0};
         vrSet incapableBonds{0};
         std::unique_ptr<FromMol> fromMol;
-        std::vector<int> atomPositions;
-        std::vector<int> bondPositions;
+        // Lent per thread: a writer lives for one code, and these lists for one molecule.
+        struct AtomPositionsTag;
+        struct BondPositionsTag;
+        vrLentVector<int, AtomPositionsTag> atomPositions;
+        vrLentVector<int, BondPositionsTag> bondPositions;
         std::optional<vrSet> stereoCentres;
         std::optional<vrSet> stereoBonds;
     };
@@ -438,7 +444,8 @@ protected:
     // entries stay where they are until the map is cleared).
     const vrMolecule* m_lastDataOf = nullptr;
     MolData* m_lastData = nullptr;
-    std::vector<AtomInfo> m_atomInfo;
+    // Lent per thread, as a writer lives for one code.
+    vrLentVector<AtomInfo> m_atomInfo;
     // The cyclically alternating bonds of the molecule last asked about: every atom and bond
     // record asks, and the aromaticity data keep the set as long as the molecule is unchanged.
     const vrSet& AlternatingBonds(const vrMolecule& mol) const
@@ -483,8 +490,11 @@ public:
     private:
         std::vector<int> m_atomOrder;
         std::vector<int> m_bondOrder;
-        // Each atom's first place in m_atomOrder, -1 for atoms outside it.
-        std::vector<int> m_atomRank;
+        // Each atom's first place in m_atomOrder, -1 for atoms outside it. Lent per thread: a
+        // writer, and its molecules, live for one code.
+        struct AtomRankTag;
+        vrLentVector<int, AtomRankTag> m_atomRankList;
+        std::vector<int>& m_atomRank = *m_atomRankList;
     };
 
     cSerCtiOutCanonical(unsigned short version, unsigned criteria, bool withHeader);

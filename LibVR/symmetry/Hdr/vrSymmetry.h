@@ -93,6 +93,17 @@ public:
     // partition or its cells read what it left. A time limit that stops it there leaves no
     // cells to answer.
     void LetTieBreakingUseThePartition();
+    // The canonical order last read from the cells above (atom map, atom order, bond order and
+    // bond map), kept with them: a symmetry kept with its molecule is asked for it again for
+    // every code. Null until kept, and while the cells are not at hand.
+    struct KeptOrder {
+        std::vector<int> atomMap;
+        std::vector<int> atomOrder;
+        std::vector<int> bondOrder;
+        std::vector<int> bondMap;
+    };
+    const KeptOrder* GetKeptOrder() const;
+    void KeepOrder(KeptOrder order);
 
 private:
     std::unique_ptr<vrSymm_Imp> m_imp;

@@ -9,6 +9,7 @@
 #include "vrSymmetry.h"
 
 #include <algorithm>
+#include <cstdint>
 
 vrPerceivedCanonicalOrder::vrPerceivedCanonicalOrder(const vrMolecule& mol, unsigned criteria, const vrSet* atoms,
                                                      const vrSet* bonds, unsigned short version, bool canonicalizeNow)
@@ -63,6 +64,16 @@ bool vrPerceivedCanonicalOrder::ComputeVectors()
     symmetry.Perceive();
     if (!symmetry.IsAvailable())
         return false;
+    // A kept symmetry gives the same order from the same cells: read it as it was left.
+    if (const vrSymmetry::KeptOrder* kept = m_ownedSymmetry ? nullptr : symmetry.GetKeptOrder()) {
+        ++m_timesComputed;
+        m_canonicalized = true;
+        m_atomMap = kept->atomMap;
+        m_atomOrder = kept->atomOrder;
+        m_bondOrder = kept->bondOrder;
+        m_bondMap = kept->bondMap;
+        return true;
+    }
     const vrMolecule& mol = symmetry.GetStructure();
     thread_local std::vector<int> positions;
     const int cells = symmetry.CanonicalPositions(positions);
@@ -111,21 +122,32 @@ bool vrPerceivedCanonicalOrder::ComputeVectors()
             scores[static_cast<size_t>(slot[static_cast<size_t>(b)])].first += std::max(rh, rx) * n + std::min(rh, rx);
         }
     });
-    // Higher scores first, equal scores in bond order (the order they were listed in).
-    std::sort(scores.begin(), scores.end(), [](const ScoreSequence& p, const ScoreSequence& q) {
-        return p.first != q.first ? p.first > q.first : p.second < q.second;
-    });
-    m_bondOrder.clear();
-    m_bondOrder.reserve(scores.size());
-    m_bondMap.assign(static_cast<size_t>(nb), -1);
+    // Higher scores first, equal scores in bond order (the order they were listed in): one
+    // key per bond, the score reversed above the bond, sorts with a single comparison.
+    struct KeyTag;
+    vrLentVector<uint64_t, KeyTag> keyList;
+    std::vector<uint64_t>& keys = *keyList;
+    keys.resize(scores.size());
     for (size_t k = 0; k < scores.size(); ++k) {
-        m_bondOrder.push_back(scores[k].second);
-        m_bondMap[static_cast<size_t>(scores[k].second)] = static_cast<int>(k);
+        const uint32_t descending = ~(static_cast<uint32_t>(scores[k].first) ^ 0x80000000u);
+        keys[k] = (static_cast<uint64_t>(descending) << 32) | static_cast<uint32_t>(scores[k].second);
+    }
+    std::sort(keys.begin(), keys.end());
+    m_bondOrder.clear();
+    m_bondOrder.reserve(keys.size());
+    m_bondMap.assign(static_cast<size_t>(nb), -1);
+    for (size_t k = 0; k < keys.size(); ++k) {
+        const int b = static_cast<int>(static_cast<uint32_t>(keys[k]));
+        m_bondOrder.push_back(b);
+        m_bondMap[static_cast<size_t>(b)] = static_cast<int>(k);
     }
     int nextBond = static_cast<int>(scores.size());
     for (int b = 0; b < nb; ++b)
         if (m_bondMap[static_cast<size_t>(b)] < 0)
             m_bondMap[static_cast<size_t>(b)] = nextBond++;
+    // An owned symmetry goes with this order; a kept one serves the molecule's next code.
+    if (!m_ownedSymmetry)
+        symmetry.KeepOrder({m_atomMap, m_atomOrder, m_bondOrder, m_bondMap});
     return true;
 }
 

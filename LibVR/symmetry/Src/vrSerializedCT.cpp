@@ -366,7 +366,7 @@ void cSerCtiOut::Reinitialize(const vrMoleculeOrReaction& structure)
     m_molData.clear();
     m_lastDataOf = nullptr;
     m_lastData = nullptr;
-    m_atomInfo.clear();
+    m_atomInfo->clear();
     m_alternatingOf = nullptr;
     m_alternating = nullptr;
     m_facts = AtomFacts();
@@ -389,8 +389,8 @@ void cSerCtiOut::Reinitialize(const vrMoleculeOrReaction& structure)
     m_hasCrossFragmentData = false;
     for (const vrMolecule* mol = structure.GetNextComponent(nullptr); mol; mol = structure.GetNextComponent(mol)) {
         MolData& d = m_molData[mol];
-        d.atomPositions.assign(static_cast<size_t>(mol->GetNA()), -1);
-        d.bondPositions.assign(static_cast<size_t>(mol->GetNB()), -1);
+        d.atomPositions->assign(static_cast<size_t>(mol->GetNA()), -1);
+        d.bondPositions->assign(static_cast<size_t>(mol->GetNB()), -1);
         if (!m_hasCrossFragmentData) {
             if (!mol->GetProperties().empty() || !mol->GetConstraints().empty())
                 m_hasCrossFragmentData = true;
@@ -596,15 +596,15 @@ void cSerCtiOut::MI_GenerateFragmentsOfComponent(const FromMol& fromMol, Fragmen
             const vrSet& fragAtoms = frags->AtomsOfFrags()[i];
             const vrSet& fragBonds = frags->BondsOfFrags()[i];
             const double coefficient = adj->GetStoichiometryOfFrag(i);
+            // Made in place: a fragment moved into the group moves its two sets word by word.
             auto add = [&](const vrSet& atoms, const vrSet& bonds) {
-                FromFragment f;
+                FromFragment& f = group.emplace_back();
                 f.fromMol = &fromMol;
-                f.atoms = vrSet(mol.GetNA());
+                f.atoms.EmptyAndResize(mol.GetNA());
                 f.atoms += atoms;
-                f.bonds = vrSet(mol.GetNB());
+                f.bonds.EmptyAndResize(mol.GetNB());
                 f.bonds += bonds;
                 f.coefficient = coefficient;
-                group.push_back(std::move(f));
             };
             if (fromMol.GetAtoms().Contains(fragAtoms) &&
                 (fragBonds.IsEmpty() || fromMol.GetBonds().Contains(fragBonds))) {
@@ -670,8 +670,8 @@ void cSerCtiOut::ResetRunningNumbers()
 {
     m_atomsWritten = m_bondsWritten = 0;
     for (auto& [mol, d] : m_molData) {
-        std::fill(d.atomPositions.begin(), d.atomPositions.end(), -1);
-        std::fill(d.bondPositions.begin(), d.bondPositions.end(), -1);
+        std::fill(d.atomPositions->begin(), d.atomPositions->end(), -1);
+        std::fill(d.bondPositions->begin(), d.bondPositions->end(), -1);
     }
     m_geom3dAtoms.clear();
     m_varAttachAtoms.clear();
@@ -1196,8 +1196,10 @@ namespace {
 // which cost more than the rest of the trailing record.
 bool HasRGroupAtoms(const vrMoleculeOrReaction& structure)
 {
-    for (const vrMolecule* mol = structure.GetNextComponent(nullptr); mol; mol = structure.GetNextComponent(mol))
-        for (int i = 0; i < mol->GetNA(); ++i) {
+    for (const vrMolecule* mol = structure.GetNextComponent(nullptr); mol; mol = structure.GetNextComponent(mol)) {
+        // The count once: asked in the loop's test it is a virtual call per atom.
+        const int na = mol->GetNA();
+        for (int i = 0; i < na; ++i) {
             const vrAtom* atom = mol->GetAtom(i);
             if (!atom)
                 continue;
@@ -1208,6 +1210,7 @@ bool HasRGroupAtoms(const vrMoleculeOrReaction& structure)
                 static_cast<const vrQueryAtom*>(atom)->GetFlexType().IsMem(vrGenericTypes::AnyAtomOrH))
                 return true;
         }
+    }
     return false;
 }
 
@@ -1313,14 +1316,14 @@ int cSerCtiOut::MI_ComponentAtom_to_CanonicalIndex_W_or_F(const vrMolecule& mol,
                                                           const vrPathThroughStructure* path) const
 {
     const auto it = m_molData.find(&mol);
-    return WrittenIndex(mol, atom, path, false, it == m_molData.end() ? nullptr : &it->second.atomPositions);
+    return WrittenIndex(mol, atom, path, false, it == m_molData.end() ? nullptr : &*it->second.atomPositions);
 }
 
 int cSerCtiOut::MI_ComponentBond_to_CanonicalIndex_W_or_F(const vrMolecule& mol, int bond,
                                                           const vrPathThroughStructure* path) const
 {
     const auto it = m_molData.find(&mol);
-    return WrittenIndex(mol, bond, path, true, it == m_molData.end() ? nullptr : &it->second.bondPositions);
+    return WrittenIndex(mol, bond, path, true, it == m_molData.end() ? nullptr : &*it->second.bondPositions);
 }
 
 vrSet cSerCtiOut::MI_ComponentAtom_to_CanonicalIndex_W_or_F(const vrMolecule& mol, const vrSet& atoms,

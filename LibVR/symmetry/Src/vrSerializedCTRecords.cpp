@@ -136,12 +136,12 @@ bool cSerCtiOut::MI_AtomsHCountCanBeOmitted(const vrMolecule& mol, int index) co
     return HCountCanBeOmitted(mol, index, *mol.GetAtom(index));
 }
 
-[[gnu::always_inline]] inline bool cSerCtiOut::HCountCanBeOmitted(const vrMolecule& mol, int index,
-                                                                  const vrAtom& atom) const
+[[gnu::always_inline]] inline bool cSerCtiOut::HCountCanBeOmitted(const vrMolecule& mol, int index, const vrAtom& atom,
+                                                                  bool plainAtom) const
 {
     const AtomFacts& facts = FactsOf(mol);
     const vrVal& val = *facts.val;
-    if (atom.AsLinkNode())
+    if (!plainAtom && atom.AsLinkNode())
         return true;
     const int element = atom.GetElement();
     // Asked only where the answer rests on it.
@@ -173,7 +173,9 @@ bool cSerCtiOut::MI_AtomsHCountCanBeOmitted(const vrMolecule& mol, int index) co
         }
     }
     const int e = isovalent + val.ValenceInUse(index);
-    return e == 0 || e == 2 || e == 10 || e == 18 || e == 36 || e == 54 || e == 86;
+    // A closed shell: e is 0, 2, 10, 18, 36, 54 or 86.
+    constexpr uint64_t kLow = (1ull << 0) | (1ull << 2) | (1ull << 10) | (1ull << 18) | (1ull << 36) | (1ull << 54);
+    return static_cast<unsigned>(e) < 64u ? ((kLow >> e) & 1u) != 0 : e == 86;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -230,8 +232,8 @@ void cSerCtiOut::MI_TraceCanonicalPath_F(const FromFragment& fragment, vrPathThr
         flag = 1;
     };
     // Running numbers by atom and bond, written as atoms and bonds join the path.
-    int* const atomPositions = data.atomPositions.data();
-    int* const bondPositions = data.bondPositions.data();
+    int* const atomPositions = data.atomPositions->data();
+    int* const bondPositions = data.bondPositions->data();
     const auto numberBond = [&](int bond) {
         bondPositions[bond] = m_bondsWritten + static_cast<int>(path.Bonds().size()) - 1;
     };
@@ -258,7 +260,7 @@ void cSerCtiOut::MI_TraceCanonicalPath_F(const FromFragment& fragment, vrPathThr
             const int x = at.Atom(k), b = at.Bond(k);
             if ((!everyAtom && !fragment.atoms.IsMem(x)) || (!full && !bondsWritten.IsMem(b)))
                 continue;
-            const int xIndex = path.FindPathIndexOfAtom(x);
+            const int xIndex = path.PathIndexOfMoleculeAtom(x);
             if (xIndex >= 0) {
                 if (previous < 0)
                     continue;
@@ -348,7 +350,7 @@ void cSerCtiOut::MI_EncodeFragment(FromFragment& fragment, int number, vrStreamP
     const int na = fragment.atoms.Count();
     const int nb = fragment.bonds.Count();
 
-    m_atomInfo.assign(static_cast<size_t>(mol.GetNA()), AtomInfo());
+    m_atomInfo->assign(static_cast<size_t>(mol.GetNA()), AtomInfo());
     // Without tautomeric clearing the atoms are judged as they are perceived.
     const bool clearTautomeric = version > 22 && Is(m_criteria, 0x10000);
     const auto featureless = [](const AtomInfo& info) {
@@ -356,14 +358,14 @@ void cSerCtiOut::MI_EncodeFragment(FromFragment& fragment, int number, vrStreamP
     };
     bool allFeatureless = true;
     for (int a = fragment.atoms.NextMem(-1); a >= 0; a = fragment.atoms.NextMem(a)) {
-        AtomInfo& info = m_atomInfo[static_cast<size_t>(a)];
+        AtomInfo& info = (*m_atomInfo)[static_cast<size_t>(a)];
         PerceiveAtomInto(fromMol, a, info);
         allFeatureless = allFeatureless && (clearTautomeric || featureless(info));
     }
     if (clearTautomeric) {
         MI_ClearTautomericChargesAndRadicals(fragment);
         for (int a = fragment.atoms.NextMem(-1); a >= 0 && allFeatureless; a = fragment.atoms.NextMem(a))
-            allFeatureless = featureless(m_atomInfo[static_cast<size_t>(a)]);
+            allFeatureless = featureless((*m_atomInfo)[static_cast<size_t>(a)]);
     }
 
     vrPathThroughStructure path(mol, Is(m_criteria, 0x80000) ? 1.0 : fragment.coefficient);
@@ -422,7 +424,7 @@ void cSerCtiOut::MI_WriteAtom(const FromMol& fromMol, vrStreamPacker& packer, in
 {
     const vrMolecule& mol = fromMol.GetMolecule();
     const vrAtom& atom = *mol.GetAtom(index);
-    const AtomInfo& info = m_atomInfo[static_cast<size_t>(index)];
+    const AtomInfo& info = (*m_atomInfo)[static_cast<size_t>(index)];
     ++m_atomsWritten;
 
     const int element = info.element;
@@ -440,7 +442,10 @@ void cSerCtiOut::MI_WriteAtom(const FromMol& fromMol, vrStreamPacker& packer, in
     if (!Is(m_criteria, 0x1) &&
         ((element >= 1 && element <= 112) || element == vrGenericTypes::Deuterium ||
          element == vrGenericTypes::Tritium)) {
-        if (packer._Boolean(!HCountCanBeOmitted(mol, index, atom))) {
+        // Without the query criterion the record's type is the atom's own, and a plain atom
+        // is no query, so no link node.
+        const bool plainAtom = info.objectType == 1 && !Is(m_criteria, 0x1000);
+        if (packer._Boolean(!HCountCanBeOmitted(mol, index, atom, plainAtom))) {
             const AtomFacts& facts = FactsOf(mol);
             const vrVal& val = *facts.val;
             int count = 0;

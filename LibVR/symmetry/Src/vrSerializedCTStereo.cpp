@@ -117,10 +117,11 @@ void cSerCtiOut::MI_WriteStereoTautomersAndCoordinates(const FromFragment& fragm
         if (version <= 14)
             packer._Boolean(false);
     } else {
-        vrSet candidates(mol.GetNA());
-        if (fromPerception) {
-            candidates = StereoCentres(mol) & fragment.atoms;
-        } else {
+        // A fragment of every atom (the usual molecule) takes the centres as they are.
+        vrSet candidates = !fromPerception ? vrSet(mol.GetNA())
+            : na == mol.GetNA()            ? StereoCentres(mol)
+                                           : StereoCentres(mol) & fragment.atoms;
+        if (!fromPerception) {
             for (int a = fragment.atoms.NextMem(-1); a >= 0; a = fragment.atoms.NextMem(a)) {
                 const vrAtom& atom = *mol.GetAtom(a);
                 const bool drawnCode =
@@ -136,11 +137,15 @@ void cSerCtiOut::MI_WriteStereoTautomersAndCoordinates(const FromFragment& fragm
         if (packer._Boolean(!candidates.IsEmpty())) {
             packer._KnownCeiling(static_cast<uint32_t>(candidates.Count() - 1), static_cast<uint32_t>(na - 1));
             // (path index, atom, parity) in path order.
-            std::vector<std::pair<int, int>> order;
+            struct OrderTag;
+            struct CodesTag;
+            vrLentVector<std::pair<int, int>, OrderTag> orderList;
+            vrLentVector<vrStereoCode, CodesTag> codesList;
+            std::vector<std::pair<int, int>>& order = *orderList;
             for (int a = candidates.NextMem(-1); a >= 0; a = candidates.NextMem(a))
                 order.emplace_back(path.FindPathIndexOfAtom(a), a);
             std::sort(order.begin(), order.end());
-            std::vector<vrStereoCode> codes;
+            std::vector<vrStereoCode>& codes = *codesList;
             for (const auto& [index, atom] : order) {
                 vrStereoCode t = AtomCode(mol, atom);
                 if (m_canonical)
@@ -152,8 +157,8 @@ void cSerCtiOut::MI_WriteStereoTautomersAndCoordinates(const FromFragment& fragm
             // writer decides on the member's parity against the path: its parity against the
             // input order would depend on the numbering.
             if (version > 15 && !Is(m_criteria, 0x40)) {
+                // Each entry reads only its own code before it changes it: the swaps go in place.
                 std::map<std::pair<int, int>, bool> swapGroup;  // (type, group) -> swap
-                std::vector<vrStereoCode> relative = codes;
                 for (size_t k = 0; k < order.size(); ++k) {
                     const int atom = order[k].second;
                     const vrEnhancedStereoType type = vrGetRelativeStereoForAtom(mol, atom, 0, 0);
@@ -162,9 +167,8 @@ void cSerCtiOut::MI_WriteStereoTautomersAndCoordinates(const FromFragment& fragm
                     const auto key = std::make_pair(type, mol.GetAtom(atom)->GetEnhancedStereoGroup());
                     const auto found = swapGroup.emplace(key, codes[k] == vrStereoCodes::P2).first;
                     if (found->second)
-                        relative[k] = Swapped(codes[k]);
+                        codes[k] = Swapped(codes[k]);
                 }
-                codes = relative;
             }
             for (size_t k = 0; k < order.size(); ++k)
                 WriteEntry(packer, order[k].first, na - 1, codes[k], version);
@@ -177,9 +181,12 @@ void cSerCtiOut::MI_WriteStereoTautomersAndCoordinates(const FromFragment& fragm
     } else if (version < 15 && Is(m_criteria, 0x400)) {
         packer._Boolean(false);
     } else {
-        vrSet candidates(mol.GetNB());
+        vrSet candidates = !fromPerception ? vrSet(mol.GetNB())
+            : nb == mol.GetNB()            ? StereoDoubleBonds(mol)
+                                           : StereoDoubleBonds(mol) & fragment.bonds;
         if (fromPerception) {
-            candidates = (StereoDoubleBonds(mol) & fragment.bonds) - smeared;
+            if (!smeared.IsEmpty())
+                candidates -= smeared;
         } else {
             for (int b = fragment.bonds.NextMem(-1); b >= 0; b = fragment.bonds.NextMem(b))
                 if (mol.GetBond(b)->GetFlags().GetStereoNG() != 0 && BondCode(mol, b) != vrStereoCodes::Incapable)
@@ -194,7 +201,9 @@ void cSerCtiOut::MI_WriteStereoTautomersAndCoordinates(const FromFragment& fragm
             // A fragment of several pieces leaves bond indices unused where a piece starts, so
             // its indices may reach beyond the bond count: the field must hold the largest.
             const int ceiling = std::max(nb, path.NumBondSlots()) - 1;
-            std::vector<std::pair<int, int>> order;
+            struct OrderTag;
+            vrLentVector<std::pair<int, int>, OrderTag> orderList;
+            std::vector<std::pair<int, int>>& order = *orderList;
             for (int b = candidates.NextMem(-1); b >= 0; b = candidates.NextMem(b))
                 order.emplace_back(path.FindPathIndexOfBond(b), b);
             std::sort(order.begin(), order.end());
@@ -235,7 +244,7 @@ void cSerCtiOut::MI_ClearTautomericChargesAndRadicals(const FromFragment& fragme
     // The charge or radical that a region moves belongs to the region, not to the atom.
     for (const vrTautomericRegion& region : TautomericRegions(fragment.fromMol->GetMolecule()))
         for (int a = fragment.atoms.NextMem(-1); a >= 0; a = fragment.atoms.NextMem(a)) {
-            AtomInfo& info = m_atomInfo[static_cast<size_t>(a)];
+            AtomInfo& info = (*m_atomInfo)[static_cast<size_t>(a)];
             if (region.m_asFocalCharge.IsMem(a))
                 info.charge = 0;
             if (region.m_asFocalH.IsMem(a))

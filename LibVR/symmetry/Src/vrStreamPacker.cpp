@@ -80,11 +80,15 @@ void vrStreamPacker::Append_Var(int n, const uint8_t* bytes)
             m_word = bytes[whole - 1];
             m_pending = 8;
         } else {
+            // Sized once and written through a pointer: a push per byte checks the room each time.
             const int used = m_pending;
             uint64_t word = m_word;
+            const size_t start = m_bytes.size();
+            m_bytes.resize(start + static_cast<size_t>(whole));
+            uint8_t* out = m_bytes.data() + start;
             for (; k < whole; ++k) {
                 word = (word << 8) | bytes[k];
-                m_bytes.push_back(static_cast<uint8_t>(word >> used));
+                out[k] = static_cast<uint8_t>(word >> used);
             }
             m_word = word & ((1ull << used) - 1u);
             m_flushed += whole;

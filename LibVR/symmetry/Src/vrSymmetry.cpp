@@ -322,6 +322,8 @@ public:
     // The canonical cells once computed (-1: not yet).
     std::vector<int> m_canonicalPositions;
     int m_canonicalCells = -1;
+    // The order read from those cells, kept for the next order asked of them.
+    std::unique_ptr<vrSymmetry::KeptOrder> m_keptOrder;
     // Tie-breaking may work on m_partition itself; then it is discrete afterwards, or spoiled
     // when the time limit stopped it.
     bool m_tieBreakInPlace = false;
@@ -407,8 +409,15 @@ bool vrSymm_Imp::Perceive()
     vrMoleculeOrReaction::InstallTimeout running;
     if (m_kekuleForm && m_original.GetTimeout())
         running.Install(&m_mol, m_original.GetTimeout(), false);
+    // The 30 s limit lives on the stack: a guard that makes one puts it on the heap for every
+    // perception. It is made only where no active limit stays in force.
+    std::optional<qkTimeout> own;
+    const qkTimeout_Base* current = m_mol.GetTimeout();
+    if (!current || !(current->IsActive() || current->GetCallback()))
+        own.emplace(30000, false);
     vrMoleculeOrReaction::InstallTimeout limit;
-    limit.Install(&m_mol, 30000, false);
+    if (own)
+        limit.Install(&m_mol, &*own, false);
     bool perceived = false;
     // Only the time limit ends the perception quietly: a core error (an empty service slot
     // among them) reaches the caller.
@@ -2257,6 +2266,17 @@ const vrSet& vrSymmetry::FalseStereoDoubleBonds() const { return m_imp->m_falseS
 const vrSet& vrSymmetry::ComputeRedundantAtoms(bool overall) const { return m_imp->ComputeRedundantAtoms(overall); }
 void vrSymmetry::CanonicalizeBySymmetry(vrOrbits& out) { m_imp->CanonicalizeBySymmetry(out); }
 int vrSymmetry::CanonicalPositions(std::vector<int>& positions) { return m_imp->CanonicalPositions(positions); }
+
+const vrSymmetry::KeptOrder* vrSymmetry::GetKeptOrder() const
+{
+    // Only while CanonicalPositions answers from the cells it kept.
+    const vrSymm_Imp& imp = *m_imp;
+    if (!imp.m_keptOrder || imp.m_canonicalCells < 0 || !imp.m_iterative || imp.m_partitionSpoiled)
+        return nullptr;
+    return &*imp.m_keptOrder;
+}
+
+void vrSymmetry::KeepOrder(KeptOrder order) { m_imp->m_keptOrder = std::make_unique<KeptOrder>(std::move(order)); }
 void vrSymmetry::LetTieBreakingUseThePartition() { m_imp->m_tieBreakInPlace = true; }
 
 void vrInstallSymmetryPerception()

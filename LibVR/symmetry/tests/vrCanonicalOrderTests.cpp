@@ -60,6 +60,26 @@ TEST_F(CanonicalOrder, CanonicalizingTwiceDoesNoWork)
     EXPECT_EQ(6u, order.GetAtomOrder().size());
 }
 
+TEST_F(CanonicalOrder, ASecondOrderOfASymmetryReadsTheKeptOrder)
+{
+    // Ties to break (the ring) and hydrogens outside the reduced structure.
+    auto mol = MolFromLine("[H]OC1CCC(CC1)C(=O)N");
+    vrSymmetry symmetry(*mol, 0, nullptr, nullptr, 0, static_cast<const vrColoringData*>(nullptr), nullptr);
+    EXPECT_EQ(nullptr, symmetry.GetKeptOrder());
+    const vrPerceivedCanonicalOrder first(symmetry, true);
+    ASSERT_TRUE(first.IsCanonicalized());
+    ASSERT_NE(nullptr, symmetry.GetKeptOrder());
+    const vrPerceivedCanonicalOrder second(symmetry, true);
+    const vrPerceivedCanonicalOrder own(*mol, 0, nullptr, nullptr, 0, true);
+    for (const vrCanonicalOrder* order : {&second, &own}) {
+        ASSERT_TRUE(order->IsCanonicalized());
+        EXPECT_EQ(first.GetAtomOrder(), order->GetAtomOrder());
+        EXPECT_EQ(first.GetBondOrder(), order->GetBondOrder());
+        EXPECT_EQ(first.GetAtomMap(), order->GetAtomMap());
+        EXPECT_EQ(first.GetBondMap(), order->GetBondMap());
+    }
+}
+
 TEST_F(CanonicalOrder, EmptyMoleculeHasEmptyVectors)
 {
     vrMolecule empty;
