@@ -87,6 +87,9 @@ private:
     // Moves a proper, non-empty part of the class at the position into a new class after it.
     void MoveOff(vrSet&& part, int position);
     void ReserveClasses();
+    // A class split off the one at the position takes the place after it; the old class and the
+    // new one are touched.
+    void PlaceNewClass(int oldHandle, int newHandle, int position);
     template <class Key, class Less>
     void Repartition(const std::vector<Key>& medleys, const vrSet* handles, Less less);
     // Moves off the runs of equal keys of the class with the handle, its members sorted by key.

@@ -193,18 +193,7 @@ void vrOrbits::SplitOffFirst(int position)
     const Cell moved{cell.start + cell.size, 1};
     ReserveClasses();
     m_cells.push_back(moved);
-    m_memberCache.Forget(oldHandle);
-    m_positionToHandle.push_back(newHandle);
-    m_handleToPosition.push_back(position + 1);
-    for (int p = m_count; p >= position + 2; --p) {
-        const int shifted = m_positionToHandle[static_cast<size_t>(p - 1)];
-        m_positionToHandle[static_cast<size_t>(p)] = shifted;
-        m_handleToPosition[static_cast<size_t>(shifted)] = p;
-    }
-    m_positionToHandle[static_cast<size_t>(position + 1)] = newHandle;
-    ++m_count;
-    m_touched.SetMem(oldHandle);
-    m_touched.SetMem(newHandle);
+    PlaceNewClass(oldHandle, newHandle, position);
 }
 
 void vrOrbits::ReserveClasses()
@@ -238,15 +227,20 @@ void vrOrbits::MoveOff(vrSet&& part, int position)
         cell.size = kept;
         m_cells.push_back(moved);
     }
+    PlaceNewClass(oldHandle, newHandle, position);
+}
+
+void vrOrbits::PlaceNewClass(int oldHandle, int newHandle, int position)
+{
     m_memberCache.Forget(oldHandle);
     // The classes after the position move up one, their handles learning the new positions in
     // the same walk.
     m_positionToHandle.push_back(newHandle);
     m_handleToPosition.push_back(position + 1);
     for (int p = m_count; p >= position + 2; --p) {
-        const int moved = m_positionToHandle[static_cast<size_t>(p - 1)];
-        m_positionToHandle[static_cast<size_t>(p)] = moved;
-        m_handleToPosition[static_cast<size_t>(moved)] = p;
+        const int shifted = m_positionToHandle[static_cast<size_t>(p - 1)];
+        m_positionToHandle[static_cast<size_t>(p)] = shifted;
+        m_handleToPosition[static_cast<size_t>(shifted)] = p;
     }
     m_positionToHandle[static_cast<size_t>(position + 1)] = newHandle;
     ++m_count;
