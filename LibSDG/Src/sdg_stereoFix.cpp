@@ -378,13 +378,17 @@ void SDG::ApplySp3Stereochemistry()
 // changed, with m_stereo null: the check perceives afresh.
 bool SDG::VerifyStereochemistry()
 {
-    const bool anything = AnyMember(m_bondsToPlace_W, [this](int e) {
-        const vrBond* bond = m_mol->GetBond(e);
-        if (bond->GetFlags().GetStereoNG() != 0 || bond->GetGStereo() != vrGStereo::NoStereo)
-            return true;
-        return m_percep->doubleBonds.IsMem(e) &&
-            (m_adj->GetAtchs(bond->GetAtom1()).Count() > 1 || m_adj->GetAtchs(bond->GetAtom2()).Count() > 1);
-    }) || AnyMember(m_atomsToPlace_W, [this](int d) { return m_mol->GetAtom(d)->GetFlags().GetStereoNG() != 0; });
+    const bool anything =
+        AnyMember(m_bondsToPlace_W,
+                  [this](int e) {
+                      const vrBond* bond = m_mol->GetBond(e);
+                      if (bond->GetFlags().GetStereoNG() != 0 || bond->GetGStereo() != vrGStereo::NoStereo)
+                          return true;
+                      return m_percep->doubleBonds.IsMem(e) &&
+                          (m_adj->GetAtchs(bond->GetAtom1()).Count() > 1 ||
+                           m_adj->GetAtchs(bond->GetAtom2()).Count() > 1);
+                  }) ||
+        AnyMember(m_atomsToPlace_W, [this](int d) { return m_mol->GetAtom(d)->GetFlags().GetStereoNG() != 0; });
     if (!anything)
         return true;
 
@@ -469,9 +473,8 @@ bool SDG::VerifyStereochemistry()
 bool SDG::WantsUnspecifiedUnit(const vrSet& unread) const
 {
     return AnyMember(m_atomsToPlace_W, [this](int d) { return WantedAtomCode(d) == vrStereoCodes::Unspecified; }) ||
-        AnyMember(m_bondsToPlace_W, [&](int e) {
-               return WantedBondCode(e) == vrStereoCodes::Unspecified && !unread.IsMem(e);
-           });
+        AnyMember(m_bondsToPlace_W,
+                  [&](int e) { return WantedBondCode(e) == vrStereoCodes::Unspecified && !unread.IsMem(e); });
 }
 
 bool SDG::DrawingShowsWantedStereo(const vrGraphicalStereo& drawing, const vrSet& unread) const
