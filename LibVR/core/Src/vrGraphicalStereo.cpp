@@ -173,10 +173,27 @@ void vrGraphicalStereo::PerceiveTetrahedralStereochemistry()
         if (options & vrMolecule::kPerceiveFischer)
             PerceiveFischer();
     }
+    // Most atoms fail the sp3 model's first tests (neighbour count, coordination number,
+    // radical); those read as no centre here without building a model. The tests mirror the
+    // early returns of vrStereo_sp3's constructor, which leave nothing but Incapable behind.
+    const vrVal* val = nullptr;
+    auto cannotBeCentre = [&](int a) {
+        if (a >= m_adj->GetNumAtoms())
+            return false;
+        const int k = m_adj->GetAtchs(a).Count();
+        if (k < 2)
+            return true;
+        const vrAtom& atom = *mol.GetAtom(a);
+        if (k == 2 && !vrIsOneOf(vrElementLessCharge(atom), {15, 16, 33, 34, 52, 84}))
+            return true;
+        if (!val)
+            val = mol.GetValenceInfo();
+        const int cn = val->CoordinationNumber(a);
+        return (cn != 3 && cn != 4) || (cn == 4 && atom.GetRadical() != vrRadical::NoRadical);
+    };
     for (int a = 0; a < m_numAtoms; ++a)
         if (m_atoms.m_codes[Index(a)] == vrStereoCodes::Unperceived && mol.GetAtom(a)) {
-            // An atom with one neighbour or none reads as no centre without a model.
-            if (a < m_adj->GetNumAtoms() && m_adj->GetAtchs(a).Count() < 2) {
+            if (cannotBeCentre(a)) {
                 m_atoms.m_codes[Index(a)] = vrStereoCodes::Incapable;
                 m_atoms.m_interpretations[Index(a)] = vrGStereoInterpretations::Tetrahedral;
                 continue;
