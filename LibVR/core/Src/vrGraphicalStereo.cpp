@@ -41,9 +41,14 @@ double AverageBondLength2D(const vrMolecule& mol)
             continue;
         const int a1 = bond->GetAtom1();
         const int a2 = bond->GetAtom2();
-        if (a1 < 0 || a2 < 0 || a1 >= na || a2 >= na || !mol.GetAtom(a1) || !mol.GetAtom(a2))
+        const vrAtom* atom1 = a1 < 0 || a1 >= na ? nullptr : mol.GetAtom(a1);
+        const vrAtom* atom2 = a2 < 0 || a2 >= na ? nullptr : mol.GetAtom(a2);
+        if (!atom1 || !atom2)
             continue;
-        sum += vrBondDistSquared(mol, j, k2Dimensions);
+        // The bond's squared 2D length, from the atoms already at hand.
+        const double dx = atom1->GetPos().x - atom2->GetPos().x;
+        const double dy = atom1->GetPos().y - atom2->GetPos().y;
+        sum += dx * dx + dy * dy;
         ++count;
     }
     if (count == 0 || sum <= 0.0)
