@@ -371,6 +371,14 @@ void vrGraphicalStereo::PerceiveDoubleBondStereochemistry(const vrSet* unread)
     if (unread)
         doubles -= *unread;
     for (int b = doubles.NextMem(-1); b >= 0; b = doubles.NextMem(b)) {
+        // An end with nothing else on it (a carbonyl oxygen, a terminal methylene) leaves the
+        // bond no centre; its model would say so before looking at anything else. No bond left
+        // here meets another double bond, so its ends are its own atoms.
+        const vrBond& bond = *mol.GetBond(b);
+        if (m_adj->GetAtchs(bond.GetAtom1()).Count() < 2 || m_adj->GetAtchs(bond.GetAtom2()).Count() < 2) {
+            m_bonds.m_interpretations[Index(b)] = vrGStereoInterpretations::DoubleBond;  // codes: Incapable above
+            continue;
+        }
         const vrStereo_sp2 model(mol, b, m_rings);
         AbsorbOneDoubleBondStereocenter(model, false);
     }
