@@ -179,7 +179,7 @@ void vrGraphicalStereo::PerceiveTetrahedralStereochemistry()
             PerceiveFischer();
     }
     // Most atoms fail the sp3 model's first tests (neighbour count, coordination number,
-    // radical); those read as no centre here without building a model. The tests mirror the
+    // radical, double bonds); those read as no centre here without building a model. The tests mirror the
     // early returns of vrStereo_sp3's constructor, which leave nothing but Incapable behind.
     const vrVal* val = nullptr;
     auto cannotBeCentre = [&](int a) {
@@ -189,12 +189,26 @@ void vrGraphicalStereo::PerceiveTetrahedralStereochemistry()
         if (k < 2)
             return true;
         const vrAtom& atom = *mol.GetAtom(a);
-        if (k == 2 && !vrIsOneOf(vrElementLessCharge(atom), {15, 16, 33, 34, 52, 84}))
+        const int e = vrElementLessCharge(atom);
+        if (k == 2 && !vrIsOneOf(e, {15, 16, 33, 34, 52, 84}))
             return true;
         if (!val)
             val = mol.GetValenceInfo();
         const int cn = val->CoordinationNumber(a);
-        return (cn != 3 && cn != 4) || (cn == 4 && atom.GetRadical() != vrRadical::NoRadical);
+        if ((cn != 3 && cn != 4) || (cn == 4 && atom.GetRadical() != vrRadical::NoRadical))
+            return true;
+        // Next the model rejects these elements with a double or delocalised bond in its slots
+        // (aromatic and carbonyl carbons); of what it gathers on the way only the hydrogen test
+        // would leave a mark, and that needs two hydrogens.
+        if (!vrIsOneOf(e, {6, 14, 7, 32, 50, 82}) || val->NumImplicitHydrogens(a) + val->NumHydrogenNeighbours(a) >= 2)
+            return false;
+        const vrAdj::Atchs& list = m_adj->GetAtchs(a);
+        for (int i = 0; i < 4 && i < k; ++i) {
+            const vrBond* bond = mol.GetBond(list.Bond(i));
+            if (bond && (bond->GetCode() == vrBondCodes::Double || bond->GetCode() == vrBondCodes::Deloc))
+                return true;
+        }
+        return false;
     };
     for (int a = 0; a < m_numAtoms; ++a)
         if (m_atoms.m_codes[Index(a)] == vrStereoCodes::Unperceived && mol.GetAtom(a)) {
