@@ -179,8 +179,9 @@ void vrGraphicalStereo::PerceiveTetrahedralStereochemistry()
             PerceiveFischer();
     }
     // Most atoms fail the sp3 model's first tests (neighbour count, coordination number,
-    // radical, double bonds); those read as no centre here without building a model. The tests mirror the
-    // early returns of vrStereo_sp3's constructor, which leave nothing but Incapable behind.
+    // radical, double bonds); those read as no centre here without building a model. The tests
+    // mirror the early returns of vrStereo_sp3's constructor, which leave nothing but Incapable
+    // behind.
     const vrVal* val = nullptr;
     auto cannotBeCentre = [&](int a) {
         if (a >= m_adj->GetNumAtoms())
