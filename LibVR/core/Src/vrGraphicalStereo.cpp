@@ -41,9 +41,14 @@ double AverageBondLength2D(const vrMolecule& mol)
             continue;
         const int a1 = bond->GetAtom1();
         const int a2 = bond->GetAtom2();
-        if (a1 < 0 || a2 < 0 || a1 >= na || a2 >= na || !mol.GetAtom(a1) || !mol.GetAtom(a2))
+        const vrAtom* atom1 = a1 < 0 || a1 >= na ? nullptr : mol.GetAtom(a1);
+        const vrAtom* atom2 = a2 < 0 || a2 >= na ? nullptr : mol.GetAtom(a2);
+        if (!atom1 || !atom2)
             continue;
-        sum += vrBondDistSquared(mol, j, k2Dimensions);
+        // The bond's squared 2D length, from the atoms already at hand.
+        const double dx = atom1->GetPos().x - atom2->GetPos().x;
+        const double dy = atom1->GetPos().y - atom2->GetPos().y;
+        sum += dx * dx + dy * dy;
         ++count;
     }
     if (count == 0 || sum <= 0.0)
@@ -173,10 +178,42 @@ void vrGraphicalStereo::PerceiveTetrahedralStereochemistry()
         if (options & vrMolecule::kPerceiveFischer)
             PerceiveFischer();
     }
+    // Most atoms fail the sp3 model's first tests (neighbour count, coordination number,
+    // radical, double bonds); those read as no centre here without building a model. The tests
+    // mirror the early returns of vrStereo_sp3's constructor, which leave nothing but Incapable
+    // behind.
+    const vrVal* val = nullptr;
+    auto cannotBeCentre = [&](int a) {
+        if (a >= m_adj->GetNumAtoms())
+            return false;
+        const int k = m_adj->GetAtchs(a).Count();
+        if (k < 2)
+            return true;
+        const vrAtom& atom = *mol.GetAtom(a);
+        const int e = vrElementLessCharge(atom);
+        if (k == 2 && !vrIsOneOf(e, {15, 16, 33, 34, 52, 84}))
+            return true;
+        if (!val)
+            val = mol.GetValenceInfo();
+        const int cn = val->CoordinationNumber(a);
+        if ((cn != 3 && cn != 4) || (cn == 4 && atom.GetRadical() != vrRadical::NoRadical))
+            return true;
+        // Next the model rejects these elements with a double or delocalised bond in its slots
+        // (aromatic and carbonyl carbons); of what it gathers on the way only the hydrogen test
+        // would leave a mark, and that needs two hydrogens.
+        if (!vrIsOneOf(e, {6, 14, 7, 32, 50, 82}) || val->NumImplicitHydrogens(a) + val->NumHydrogenNeighbours(a) >= 2)
+            return false;
+        const vrAdj::Atchs& list = m_adj->GetAtchs(a);
+        for (int i = 0; i < 4 && i < k; ++i) {
+            const vrBond* bond = mol.GetBond(list.Bond(i));
+            if (bond && (bond->GetCode() == vrBondCodes::Double || bond->GetCode() == vrBondCodes::Deloc))
+                return true;
+        }
+        return false;
+    };
     for (int a = 0; a < m_numAtoms; ++a)
         if (m_atoms.m_codes[Index(a)] == vrStereoCodes::Unperceived && mol.GetAtom(a)) {
-            // An atom with one neighbour or none reads as no centre without a model.
-            if (a < m_adj->GetNumAtoms() && m_adj->GetAtchs(a).Count() < 2) {
+            if (cannotBeCentre(a)) {
                 m_atoms.m_codes[Index(a)] = vrStereoCodes::Incapable;
                 m_atoms.m_interpretations[Index(a)] = vrGStereoInterpretations::Tetrahedral;
                 continue;
@@ -349,6 +386,14 @@ void vrGraphicalStereo::PerceiveDoubleBondStereochemistry(const vrSet* unread)
     if (unread)
         doubles -= *unread;
     for (int b = doubles.NextMem(-1); b >= 0; b = doubles.NextMem(b)) {
+        // An end with nothing else on it (a carbonyl oxygen, a terminal methylene) leaves the
+        // bond no centre; its model would say so before looking at anything else. No bond left
+        // here meets another double bond, so its ends are its own atoms.
+        const vrBond& bond = *mol.GetBond(b);
+        if (m_adj->GetAtchs(bond.GetAtom1()).Count() < 2 || m_adj->GetAtchs(bond.GetAtom2()).Count() < 2) {
+            m_bonds.m_interpretations[Index(b)] = vrGStereoInterpretations::DoubleBond;  // codes: Incapable above
+            continue;
+        }
         const vrStereo_sp2 model(mol, b, m_rings);
         AbsorbOneDoubleBondStereocenter(model, false);
     }
