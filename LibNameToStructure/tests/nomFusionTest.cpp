@@ -487,6 +487,9 @@ TEST_F(FusionTest, RingAssembliesJoinCopiesOfTheParent)
     };
     for (const Case& c : cases)
         EXPECT_EQ(Smiles(c.name), Expected(c.smiles)) << c.name;
+    // An assembly word that does not build into one parent leaves its nodes rebuilt: the walk
+    // over the words goes on after it (it used to read a deleted node).
+    EXPECT_EQ(Smiles("1,1'\xff\xff\xff\xff-biphenyl-4-carboxylic acid").substr(0, 1), "!");
 
     // Without locants the first fitting atoms are joined; on pyridine they are not alike.
     bool ambiguous = false;

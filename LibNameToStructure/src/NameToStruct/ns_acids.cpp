@@ -694,7 +694,9 @@ namespace {
 // ending's primed locants name atoms of the second ring, which the parent gains only then.
 void BuildRingAssembliesBeforeAcidEndings(Segment& list)
 {
-    for (LigandNode* m = list.first; m; m = m->next) {
+    LigandNode* next = nullptr;
+    for (LigandNode* m = list.first; m; m = next) {
+        next = m->next;
         if (m->type != kTypePrefix || m->subtype != kSubRingmult)
             continue;
         LigandNode* r = m->next;
@@ -710,8 +712,11 @@ void BuildRingAssembliesBeforeAcidEndings(Segment& list)
         LigandNode* start = m;
         while (start->prev && start->prev->IsUnknownOrOrdinal() && start->delimBefore != ' ')
             start = start->prev;
-        if (LigandNode* built = list.BuildWordAlone(start, r))
-            m = built;
+        // Building may delete the word's nodes, m among them, also when it gives no single
+        // parent: the walk goes on after the word, whose first node stays as it was.
+        LigandNode* const after = r->next;
+        LigandNode* const built = list.BuildWordAlone(start, r);
+        next = built ? built->next : after;
     }
 }
 

@@ -249,6 +249,11 @@ bool CMolUnit::Read_mdlct_format_from_pchar_to_coordinates(std::string_view text
         int16_t const b = static_cast<int16_t>(base + fileB);
         AtomRecord& atomA = Atom(a);
         AtomRecord& atomB = Atom(b);
+        // Nor may two bonds join the same two atoms: a neighbour listed twice is renumbered
+        // once only when the atoms are reordered, which leaves a bond to the wrong atom.
+        for (int16_t s = 1; s <= atomA.NeighbourCount; ++s)
+            if (atomA.Neighbours[static_cast<size_t>(s)] == b)
+                return fail(kWrongConnectivity);
         if (stereo == 1)
             atomB.Z = atomA.Z - 1.0;
         else if (stereo == 6)

@@ -196,6 +196,7 @@ TEST_F(MolfileReader, MalformedTextFailsAndLeavesTheContainerUnchanged)
         {"bond to an atom not in the file", withBond("  1  4  1  0"), 21},
         {"bond from an atom to itself", withBond("  2  2  1  0"), 21},
         {"blank bond line", withBond(""), 21},
+        {"two bonds between the same atoms", Molfile({{"C"}, {"C"}, {"O"}}, {{1, 2}, {2, 3}, {3, 2, 2}}), 21},
         {"charge on an atom not in the file", Molfile({{"C"}}, {}, {"M  CHG  1   7   1"}), 21},
     };
     for (Case const& c : cases) {
