@@ -742,11 +742,14 @@ private:
                 r.BondKinds[Slot(j)] = t;
             }
         }
+        // Every neighbour of a hydrogen: a bridging one has more than one heavy neighbour.
         for (int h = first_ + n_ + 1; h <= m_.LastAtom(molecule_); ++h) {
             AtomRecord& r = m_.Atom(h);
-            int const old = r.Neighbours[1] - first_;
-            if (r.NeighbourCount >= 1 && old >= 1 && old <= n_)
-                r.Neighbours[1] = static_cast<int16_t>(first_ + number[Slot(old)]);
+            for (int s = 1; s <= r.NeighbourCount; ++s) {
+                int const old = r.Neighbours[Slot(s)] - first_;
+                if (old >= 1 && old <= n_)
+                    r.Neighbours[Slot(s)] = static_cast<int16_t>(first_ + number[Slot(old)]);
+            }
         }
     }
 
