@@ -3,8 +3,10 @@
 // once per trial move, and a whole layout run (state, perception and the stages built so far).
 // Then the layout gate's set from scratch, per subset: the median and slowest time per molecule
 // of a run with the default 5000 ms limit on a copy of the prepared molecule (its rings and
-// perceived stereo cached, warm) or on a plain copy (cold), the copy not timed; compare with
-// tools/fixtures/time_rdkit_layout.py on the same machine.
+// perceived stereo cached, warm) or on a plain copy (cold), the copy not timed. DeNovoSubset runs
+// the subset's molecules one after another in each iteration; DeNovoRepeated runs each molecule
+// kRounds times in a row, as tools/fixtures/time_rdkit_layout.py times the reference (its
+// --interleaved option times the reference the first way). Compare on the same machine.
 
 #include "BenchSupport.h"
 #include "sdgLayoutSet.h"
@@ -121,8 +123,46 @@ void DeNovoSubset(benchmark::State& state, const std::string& subset, bool warm)
     PerMoleculeCounters(state, molecules.size());
 }
 
+// Each molecule kRounds times in a row on a warm copy, its mean taken, as the reference script
+// does; the subset's median and slowest of those means.
+void DeNovoRepeated(benchmark::State& state, const std::string& subset)
+{
+    constexpr int kRounds = 20;
+    std::vector<const vrMolecule*> molecules;
+    for (const LayoutRecord& r : LayoutSet())
+        if (r.subset == subset)
+            molecules.push_back(r.input.get());
+    std::vector<double> seconds(molecules.size(), 0.0);
+    int timeouts = 0;
+    for (auto _ : state) {
+        for (size_t i = 0; i < molecules.size(); ++i) {
+            for (int round = 0; round < kRounds; ++round) {
+                vrMolecule copy(*molecules[i]);
+                copy.CloneDerivedInfo(*molecules[i], vrMolecule::kCloneConnectionTable | vrMolecule::kCloneStereo |
+                                                         vrMolecule::kClonePerception);
+                sdgException err(0, nullptr);
+                const auto start = std::chrono::steady_clock::now();
+                benchmark::DoNotOptimize(SDG_CleanUp(&copy, kDeNovo, nullptr, nullptr, 1.5, nullptr, nullptr, &err));
+                seconds[i] += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                timeouts += err.type == sdgException::kTookTooLong ? 1 : 0;
+            }
+        }
+    }
+    std::vector<double> ms;
+    for (double s : seconds)
+        ms.push_back(1e3 * s / static_cast<double>(state.iterations() * kRounds));
+    std::sort(ms.begin(), ms.end());
+    state.counters["median_ms"] = ms.empty() ? 0.0 : ms[ms.size() / 2];
+    state.counters["slowest_ms"] = ms.empty() ? 0.0 : ms.back();
+    state.counters["timeouts"] = timeouts;
+    PerMoleculeCounters(state, molecules.size() * kRounds);
+}
+
 }  // namespace
 
+BENCHMARK_CAPTURE(DeNovoRepeated, cdk2, std::string("cdk2"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DeNovoRepeated, first_200, std::string("first_200"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DeNovoRepeated, hard, std::string("hard"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DeNovoSubset, cdk2, std::string("cdk2"), true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DeNovoSubset, first_200, std::string("first_200"), true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DeNovoSubset, hard, std::string("hard"), true)->Unit(benchmark::kMillisecond);
