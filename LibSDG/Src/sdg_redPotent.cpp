@@ -454,9 +454,18 @@ double SDG::Potential_BB(const vrSet& bonds1, const std::vector<vrPoint2D>& pts1
         const BondSpan s = SpanOf(*m_mol, pts2, b2);
         others.push_back({b2, blockOfBond(b2), s.u, s.v, s.minX, s.maxX, s.minY, s.maxY});
     }
-    for (int b1 = bonds1.NextMem(-1); b1 >= 0; b1 = bonds1.NextMem(b1)) {
-        if (TimeLimitExceeded())
-            break;
+    // The clock is read before the first bond and then once enough pairs have been looked at:
+    // reading it costs more than a small fragment's pairs.
+    constexpr size_t kPairsPerClockCheck = 256;
+    size_t pairsSinceCheck = kPairsPerClockCheck;
+    // With one set against itself the k-th bond of the first set is the k-th of the others.
+    size_t rank = 0;
+    for (int b1 = bonds1.NextMem(-1); b1 >= 0; b1 = bonds1.NextMem(b1), ++rank) {
+        if (pairsSinceCheck >= kPairsPerClockCheck) {
+            if (TimeLimitExceeded())
+                break;
+            pairsSinceCheck = 0;
+        }
         const vrBond* bond1 = m_mol->GetBond(b1);
         const int a1 = bond1->GetAtom1();
         const int a2 = bond1->GetAtom2();
@@ -468,9 +477,8 @@ double SDG::Potential_BB(const vrSet& bonds1, const std::vector<vrPoint2D>& pts1
         const double pMaxX = std::max(p1.x, p2.x);
         const double pMinY = std::min(p1.y, p2.y);
         const double pMaxY = std::max(p1.y, p2.y);
-        const auto from = same
-            ? std::upper_bound(others.begin(), others.end(), b1, [](int id, const Other& o) { return id < o.id; })
-            : others.begin();
+        const auto from = same ? others.begin() + static_cast<std::ptrdiff_t>(rank + 1) : others.begin();
+        pairsSinceCheck += static_cast<size_t>(others.end() - from);
         for (auto other = from; other != others.end(); ++other) {
             const Other& span = *other;
             // Apart by more than the cut-off on either axis (and not touching, below): nothing
@@ -488,10 +496,9 @@ double SDG::Potential_BB(const vrSet& bonds1, const std::vector<vrPoint2D>& pts1
             const vrPoint2D d2(q2.x - q1.x, q2.y - q1.y);
 
             // Bonds sharing an atom: only a narrow angle between them counts.
-            int shared = -1;
-            for (int x : {a1, a2})
-                if ((x == c1 || x == c2) && (shared < 0 || x < shared))
-                    shared = x;
+            int shared = a1 == c1 || a1 == c2 ? a1 : -1;
+            if ((a2 == c1 || a2 == c2) && (shared < 0 || a2 < shared))
+                shared = a2;
             if (shared >= 0) {
                 if (!fStrict && k1 != -1 && k1 == k2)
                     continue;
