@@ -409,51 +409,88 @@ public:
     // all pairs; with a coordinate that is not finite every pair is looked at.
     Count Defects(const std::vector<Pt>& xy) const
     {
+        const bool finite =
+            std::all_of(xy.begin(), xy.end(), [](const Pt& p) { return std::isfinite(p.x) && std::isfinite(p.y); });
+        return finite ? SweptDefects(xy) : AllPairDefects(xy);
+    }
+
+    // The sweep reads atoms and boxes from arrays sorted by x, kept from call to call.
+    Count SweptDefects(const std::vector<Pt>& xy) const
+    {
+        struct Atom {
+            double x, y;
+            int id;
+        };
+        struct BondBox {
+            Box box;
+            int u, v;
+        };
+        thread_local std::vector<Atom> atoms;
+        thread_local std::vector<BondBox> bonds;
+        Count n;
+        const size_t na = m_atoms.size();
+        const double close = 0.6 * m_bl;
+        atoms.resize(na);
+        for (size_t a = 0; a < na; ++a)
+            atoms[a] = {xy[a].x, xy[a].y, static_cast<int>(a)};
+        std::sort(atoms.begin(), atoms.end(), [](const Atom& a, const Atom& b) { return a.x < b.x; });
+        for (size_t i = 0; i < na; ++i) {
+            const Atom& a = atoms[i];
+            for (size_t j = i + 1; j < na; ++j) {
+                const Atom& b = atoms[j];
+                if (b.x - a.x >= close)
+                    break;
+                if (std::fabs(a.x - b.x) < close && std::fabs(a.y - b.y) < close && !m_bonded[Idx(a.id, b.id)] &&
+                    Dist(xy, a.id, b.id) < close)
+                    ++n.close;
+            }
+        }
+        const double margin = 0.3 * m_bl;
+        bonds.resize(m_bonds.size());
+        for (size_t i = 0; i < m_bonds.size(); ++i) {
+            const Bond& b = m_bonds[i];
+            bonds[i] = {{std::min(xy[b.u].x, xy[b.v].x) - margin, std::max(xy[b.u].x, xy[b.v].x) + margin,
+                         std::min(xy[b.u].y, xy[b.v].y) - margin, std::max(xy[b.u].y, xy[b.v].y) + margin},
+                        b.u,
+                        b.v};
+        }
+        std::sort(bonds.begin(), bonds.end(),
+                  [](const BondBox& a, const BondBox& b) { return a.box.minX < b.box.minX; });
+        // The boxes come by rising left edge, so the first atom not left of a box only moves on.
+        auto first = atoms.begin();
+        for (size_t ii = 0; ii < bonds.size(); ++ii) {
+            const BondBox& p = bonds[ii];
+            const Box& box = p.box;
+            while (first != atoms.end() && first->x < box.minX)
+                ++first;
+            for (auto g = first; g != atoms.end() && g->x <= box.maxX; ++g)
+                if (g->y >= box.minY && g->y <= box.maxY && g->id != p.u && g->id != p.v &&
+                    PointSegment(xy[g->id], xy[p.u], xy[p.v]) < margin)
+                    ++n.onBond;
+            for (size_t jj = ii + 1; jj < bonds.size() && bonds[jj].box.minX <= box.maxX; ++jj)
+                n.crossings +=
+                    box.Meets(bonds[jj].box) && Crossing(xy, {p.u, p.v, -1}, {bonds[jj].u, bonds[jj].v, -1}) ? 1 : 0;
+        }
+        return n;
+    }
+
+    Count AllPairDefects(const std::vector<Pt>& xy) const
+    {
         Count n;
         const int na = static_cast<int>(m_atoms.size());
         const double close = 0.6 * m_bl;
-        const bool finite =
-            std::all_of(xy.begin(), xy.end(), [](const Pt& p) { return std::isfinite(p.x) && std::isfinite(p.y); });
-        std::vector<int> byX(m_atoms.size());
-        std::iota(byX.begin(), byX.end(), 0);
-        if (finite)
-            std::sort(byX.begin(), byX.end(), [&](int a, int b) { return xy[a].x < xy[b].x; });
-        for (int i = 0; i < na; ++i)
-            for (int j = i + 1; j < na; ++j) {
-                const int a = byX[i];
-                const int b = byX[j];
-                if (finite && xy[b].x - xy[a].x >= close)
-                    break;
+        for (int a = 0; a < na; ++a)
+            for (int b = a + 1; b < na; ++b)
                 if (Near(xy[a], xy[b], close) && !m_bonded[Idx(a, b)] && Dist(xy, a, b) < close)
                     ++n.close;
-            }
         const std::vector<Box> boxes = BondBoxes(xy, 0.3 * m_bl);
-        std::vector<size_t> bondsByX(m_bonds.size());
-        std::iota(bondsByX.begin(), bondsByX.end(), size_t{0});
-        if (finite)
-            std::sort(bondsByX.begin(), bondsByX.end(),
-                      [&](size_t a, size_t b) { return boxes[a].minX < boxes[b].minX; });
-        for (size_t ii = 0; ii < bondsByX.size(); ++ii) {
-            const size_t i = bondsByX[ii];
+        for (size_t i = 0; i < m_bonds.size(); ++i) {
             const Bond& p = m_bonds[i];
-            int k = 0;
-            if (finite)
-                k = static_cast<int>(
-                    std::partition_point(byX.begin(), byX.end(), [&](int g) { return xy[g].x < boxes[i].minX; }) -
-                    byX.begin());
-            for (; k < na; ++k) {
-                const int g = byX[k];
-                if (finite && xy[g].x > boxes[i].maxX)
-                    break;
+            for (int g = 0; g < na; ++g)
                 if (boxes[i].Holds(xy[g]) && g != p.u && g != p.v && PointSegment(xy[g], xy[p.u], xy[p.v]) < 0.3 * m_bl)
                     ++n.onBond;
-            }
-            for (size_t jj = ii + 1; jj < bondsByX.size(); ++jj) {
-                const size_t j = bondsByX[jj];
-                if (finite && boxes[j].minX > boxes[i].maxX)
-                    break;
+            for (size_t j = i + 1; j < m_bonds.size(); ++j)
                 n.crossings += boxes[i].Meets(boxes[j]) && Crossing(xy, p, m_bonds[j]) ? 1 : 0;
-            }
         }
         return n;
     }
