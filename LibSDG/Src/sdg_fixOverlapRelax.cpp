@@ -135,7 +135,8 @@ public:
     {
         const vrMolecule& mol = *sdg.m_mol;
         m_bl = sdg.m_bndLen_F;
-        std::vector<int> local(static_cast<size_t>(sdg.m_nAtoms), -1);
+        thread_local std::vector<int> local;
+        local.assign(static_cast<size_t>(sdg.m_nAtoms), -1);
         for (size_t i = 0; i < atoms.size(); ++i)
             local[static_cast<size_t>(atoms[i])] = static_cast<int>(i);
         m_bonds.reserve(static_cast<size_t>(sdg.m_bsFrag_F.Count()));
@@ -146,12 +147,17 @@ public:
             if (u >= 0 && v >= 0)
                 m_bonds.push_back({u, v, b});
         }
-        m_bonded.assign(atoms.size() * atoms.size(), false);
-        for (const Bond& b : m_bonds) {
-            m_bonded[Idx(b.u, b.v)] = true;
-            m_bonded[Idx(b.v, b.u)] = true;
-        }
         m_xy = Read();
+    }
+
+    // Whether two atoms are bonded: from the matrix once a search has built it, else from the
+    // bond list (the contact count asks only for the few pairs that come close).
+    bool Bonded(int a, int b) const
+    {
+        if (!m_bonded.empty())
+            return m_bonded[Idx(a, b)];
+        return std::any_of(m_bonds.begin(), m_bonds.end(),
+                           [&](const Bond& e) { return (e.u == a && e.v == b) || (e.u == b && e.v == a); });
     }
 
     // Narrows the marked terms to a rigid move of the marked atoms about `centre`: every position
@@ -366,6 +372,11 @@ public:
     void ReadShape()
     {
         LinkNeighbours();
+        m_bonded.assign(m_atoms.size() * m_atoms.size(), false);
+        for (const Bond& b : m_bonds) {
+            m_bonded[Idx(b.u, b.v)] = true;
+            m_bonded[Idx(b.v, b.u)] = true;
+        }
         m_angles0 = Angles(m_xy);
         for (const Bond& b : m_bonds) {
             if (m_sdg.m_mol->GetBond(b.id)->GetCode() != vrBondCodes::Double)
@@ -440,7 +451,7 @@ public:
                 const Atom& b = atoms[j];
                 if (b.x - a.x >= close)
                     break;
-                if (std::fabs(a.x - b.x) < close && std::fabs(a.y - b.y) < close && !m_bonded[Idx(a.id, b.id)] &&
+                if (std::fabs(a.x - b.x) < close && std::fabs(a.y - b.y) < close && !Bonded(a.id, b.id) &&
                     Dist(xy, a.id, b.id) < close)
                     ++n.close;
             }
@@ -481,7 +492,7 @@ public:
         const double close = 0.6 * m_bl;
         for (int a = 0; a < na; ++a)
             for (int b = a + 1; b < na; ++b)
-                if (Near(xy[a], xy[b], close) && !m_bonded[Idx(a, b)] && Dist(xy, a, b) < close)
+                if (Near(xy[a], xy[b], close) && !Bonded(a, b) && Dist(xy, a, b) < close)
                     ++n.close;
         const std::vector<Box> boxes = BondBoxes(xy, 0.3 * m_bl);
         for (size_t i = 0; i < m_bonds.size(); ++i) {
@@ -1004,10 +1015,17 @@ bool SDG::RelaxStretchedBonds()
         return false;
     Relaxer r(*this, atoms);
     const vrSet& ringBonds = m_ringInfo->RingBonds();
-    std::vector<bool> movable(atoms.size(), true);
-    for (size_t i = 0; i < atoms.size(); ++i)
-        movable[i] = !m_asFrozen_F.IsMem(atoms[i]) && !m_asFrozenOrig_W.IsMem(atoms[i]);
+    // Read when a bond is to be put back or a search runs.
+    std::vector<bool> movable;
+    auto readMovable = [&] {
+        if (!movable.empty())
+            return;
+        movable.resize(atoms.size());
+        for (size_t i = 0; i < atoms.size(); ++i)
+            movable[i] = !m_asFrozen_F.IsMem(atoms[i]) && !m_asFrozenOrig_W.IsMem(atoms[i]);
+    };
     auto allMovable = [&](const std::vector<int>& side) {
+        readMovable();
         return std::all_of(side.begin(), side.end(), [&](int a) { return movable[static_cast<size_t>(a)]; });
     };
     const int total = static_cast<int>(atoms.size());
@@ -1026,13 +1044,14 @@ bool SDG::RelaxStretchedBonds()
         return allMovable(side) ? side : std::vector<int>{};
     };
 
-    // Put every stretched or shortened chain bond back to the bond length.
-    std::vector<Pt> xy = r.m_xy;
+    // Put every stretched or shortened chain bond back to the bond length. The drawing is copied
+    // when the first bond moves.
+    std::vector<Pt> xy;
     bool any = false;
     for (const Relaxer::Bond& b : r.m_bonds) {
         if (ringBonds.IsMem(b.id) || m_bsFrozen_F.IsMem(b.id))
             continue;
-        const double len = Relaxer::Dist(xy, b.u, b.v);
+        const double len = Relaxer::Dist(any ? xy : r.m_xy, b.u, b.v);
         if (len <= 0.0 || std::fabs(len / m_bndLen_F - 1.0) <= 0.05)
             continue;
         bool flipped = false;
@@ -1041,6 +1060,8 @@ bool SDG::RelaxStretchedBonds()
             continue;
         const int stay = flipped ? b.v : b.u;
         const int move = flipped ? b.u : b.v;
+        if (!any)
+            xy = r.m_xy;
         const double k = (m_bndLen_F - len) / len;
         const double sx = (xy[move].x - xy[stay].x) * k;
         const double sy = (xy[move].y - xy[stay].y) * k;
@@ -1053,6 +1074,9 @@ bool SDG::RelaxStretchedBonds()
     const Relaxer::Count before = r.Defects(r.m_xy);
     if (!any && before.Total() == 0)
         return true;
+    if (!any)
+        xy = r.m_xy;
+    readMovable();
     r.ReadShape();
 
     // The moves: a substituent turned about its attachment atom or mirrored across its bond, and
