@@ -438,6 +438,8 @@ public:
         };
         thread_local std::vector<Atom> atoms;
         thread_local std::vector<BondBox> bonds;
+        thread_local std::vector<int> rank;
+        thread_local std::vector<int> start;
         Count n;
         const size_t na = m_atoms.size();
         const double close = 0.6 * m_bl;
@@ -457,16 +459,23 @@ public:
             }
         }
         const double margin = 0.3 * m_bl;
+        // A box's left edge is its left atom's x less the margin: boxes taken by the rank of
+        // their left atom come by rising left edge, without a sort.
+        rank.resize(na);
+        for (size_t k = 0; k < na; ++k)
+            rank[static_cast<size_t>(atoms[k].id)] = static_cast<int>(k);
+        start.assign(na + 1, 0);
+        for (const Bond& b : m_bonds)
+            ++start[static_cast<size_t>(std::min(rank[b.u], rank[b.v])) + 1];
+        for (size_t k = 1; k <= na; ++k)
+            start[k] += start[k - 1];
         bonds.resize(m_bonds.size());
-        for (size_t i = 0; i < m_bonds.size(); ++i) {
-            const Bond& b = m_bonds[i];
-            bonds[i] = {{std::min(xy[b.u].x, xy[b.v].x) - margin, std::max(xy[b.u].x, xy[b.v].x) + margin,
-                         std::min(xy[b.u].y, xy[b.v].y) - margin, std::max(xy[b.u].y, xy[b.v].y) + margin},
-                        b.u,
-                        b.v};
-        }
-        std::sort(bonds.begin(), bonds.end(),
-                  [](const BondBox& a, const BondBox& b) { return a.box.minX < b.box.minX; });
+        for (const Bond& b : m_bonds)
+            bonds[static_cast<size_t>(start[static_cast<size_t>(std::min(rank[b.u], rank[b.v]))]++)] = {
+                {std::min(xy[b.u].x, xy[b.v].x) - margin, std::max(xy[b.u].x, xy[b.v].x) + margin,
+                 std::min(xy[b.u].y, xy[b.v].y) - margin, std::max(xy[b.u].y, xy[b.v].y) + margin},
+                b.u,
+                b.v};
         // The boxes come by rising left edge, so the first atom not left of a box only moves on.
         auto first = atoms.begin();
         for (size_t ii = 0; ii < bonds.size(); ++ii) {
