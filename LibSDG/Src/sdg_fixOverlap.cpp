@@ -165,11 +165,13 @@ bool SDG::TreatableOverlap(const vrSet& setA, const vrSet& setB, int& nOverlaps,
                            OverlapPacket* packet) const
 {
     const vrSet a = setA & m_asAlreadyPlaced_F;
-    const vrSet b = setB & m_asAlreadyPlaced_F;
+    // One set against itself is intersected once.
+    const bool one = &setA == &setB;
+    const vrSet b = one ? vrSet() : setB & m_asAlreadyPlaced_F;
     // The list is the state's, so that its room grows once per run rather than once per call.
     std::vector<OverlapPacket>& list = m_overlapList;
     list.clear();
-    const double value = Red_Potent(a, b, nOverlaps, 0.5, &list);
+    const double value = Red_Potent(a, one ? a : b, nOverlaps, 0.5, &list);
     if (potential)
         *potential = value;
     if (!out1)

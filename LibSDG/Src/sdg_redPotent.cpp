@@ -109,12 +109,16 @@ public:
     explicit ContactRegister(std::vector<std::uint64_t>& slots)
         : m_slots(slots)
     {
-        m_slots.assign(kFirstSize, 0);
     }
 
     // False when the contact was there already.
     bool Enter(int type, int id1, int id2)
     {
+        // Most calls enter nothing: the slots are cleared for the first contact.
+        if (!m_cleared) {
+            m_slots.assign(kFirstSize, 0);
+            m_cleared = true;
+        }
         if (type == OverlapPacket::kAtomAtom && id2 < id1)
             std::swap(id1, id2);
         const std::uint64_t key = (static_cast<std::uint64_t>(type + 1) << 60) |
@@ -156,6 +160,7 @@ private:
 
     std::vector<std::uint64_t>& m_slots;
     size_t m_count = 0;
+    bool m_cleared = false;
 };
 
 }  // namespace
@@ -164,13 +169,16 @@ double SDG::Red_Potent(const vrSet& atoms1, const vrSet& atoms2, int& nOverlaps,
                        std::vector<OverlapPacket>* packets) const
 {
     std::vector<vrPoint2D> pts(static_cast<size_t>(m_nAtoms));
-    const vrSet both = atoms1 + atoms2;
-    for (int a = both.NextMem(-1); a >= 0 && a < m_nAtoms; a = both.NextMem(a)) {
+    // One set against itself (the same object) needs no union.
+    const bool one = &atoms1 == &atoms2;
+    const vrSet both = one ? vrSet() : atoms1 + atoms2;
+    const vrSet& all = one ? atoms1 : both;
+    for (int a = all.NextMem(-1); a >= 0 && a < m_nAtoms; a = all.NextMem(a)) {
         const vrPoint3D& p = m_mol->GetAtom(a)->GetPos();
         pts[static_cast<size_t>(a)] = vrPoint2D(p.x, p.y);
     }
     const vrSet bonds1 = m_adj->JoiningBonds(atoms1);
-    if (atoms1 == atoms2)
+    if (one || atoms1 == atoms2)
         return Red_Potent(atoms1, bonds1, pts, atoms1, bonds1, pts, nOverlaps, factor, packets);
     const vrSet bonds2 = m_adj->JoiningBonds(atoms2);
     return Red_Potent(atoms1, bonds1, pts, atoms2, bonds2, pts, nOverlaps, factor, packets);
