@@ -168,7 +168,9 @@ private:
 double SDG::Red_Potent(const vrSet& atoms1, const vrSet& atoms2, int& nOverlaps, double factor,
                        std::vector<OverlapPacket>* packets) const
 {
-    std::vector<vrPoint2D> pts(static_cast<size_t>(m_nAtoms));
+    // The points are reused from call to call (nothing the potentials call comes back here).
+    thread_local std::vector<vrPoint2D> pts;
+    pts.assign(static_cast<size_t>(m_nAtoms), vrPoint2D());
     // One set against itself (the same object) needs no union.
     const bool one = &atoms1 == &atoms2;
     const vrSet both = one ? vrSet() : atoms1 + atoms2;
