@@ -16,6 +16,7 @@
 #include <cmath>
 #include <numbers>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -129,10 +130,12 @@ private:
 // The fragment in local numbering: atoms, bonds, who may move, and the shape to keep.
 class Relaxer {
 public:
-    Relaxer(SDG& sdg, const std::vector<int>& atoms)
+    // Takes the atoms over: the callers read them back from m_atoms.
+    Relaxer(SDG& sdg, std::vector<int>&& fragmentAtoms)
         : m_sdg(sdg)
-        , m_atoms(atoms)
+        , m_atoms(std::move(fragmentAtoms))
     {
+        const std::vector<int>& atoms = m_atoms;
         const vrMolecule& mol = *sdg.m_mol;
         m_bl = sdg.m_bndLen_F;
         thread_local std::vector<int> local;
@@ -1019,10 +1022,11 @@ bool SDG::RelaxStretchedBonds()
 {
     if ((s_dbgFlags & kDbgNoOverlapFix) || mf_polygonsOnly || TimeLimitExceeded() || m_bndLen_F <= 0.0)
         return false;
-    const std::vector<int> atoms = RelaxableAtoms(m_asFrag_F & m_asAlreadyPlaced_F);
-    if (atoms.empty())
+    std::vector<int> relaxable = RelaxableAtoms(m_asFrag_F & m_asAlreadyPlaced_F);
+    if (relaxable.empty())
         return false;
-    Relaxer r(*this, atoms);
+    Relaxer r(*this, std::move(relaxable));
+    const std::vector<int>& atoms = r.m_atoms;
     const vrSet& ringBonds = m_ringInfo->RingBonds();
     // Read when a bond is to be put back or a search runs.
     std::vector<bool> movable;
@@ -1188,10 +1192,11 @@ void SDG::SpreadCrowdedAtoms()
 {
     if ((s_dbgFlags & kDbgNoOverlapFix) || mf_polygonsOnly || TimeLimitExceeded() || m_bndLen_F <= 0.0)
         return;
-    const std::vector<int> atoms = RelaxableAtoms(m_asFrag_F & m_asAlreadyPlaced_F);
-    if (atoms.empty())
+    std::vector<int> relaxable = RelaxableAtoms(m_asFrag_F & m_asAlreadyPlaced_F);
+    if (relaxable.empty())
         return;
-    Relaxer r(*this, atoms);
+    Relaxer r(*this, std::move(relaxable));
+    const std::vector<int>& atoms = r.m_atoms;
     const Relaxer::Count before = r.Defects(r.m_xy);
     if (before.close == 0 && before.onBond == 0)
         return;
