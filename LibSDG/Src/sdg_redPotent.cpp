@@ -114,9 +114,13 @@ public:
     // False when the contact was there already.
     bool Enter(int type, int id1, int id2)
     {
-        // Most calls enter nothing: the slots are cleared for the first contact.
+        // Most calls enter nothing: the slots are cleared for the first contact. The room a
+        // former call grew to is kept, so that a run of large calls grows it once.
         if (!m_cleared) {
-            m_slots.assign(kFirstSize, 0);
+            if (m_slots.size() < kFirstSize)
+                m_slots.assign(kFirstSize, 0);
+            else
+                std::fill(m_slots.begin(), m_slots.end(), 0);
             m_cleared = true;
         }
         if (type == OverlapPacket::kAtomAtom && id2 < id1)
