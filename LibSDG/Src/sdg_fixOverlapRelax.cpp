@@ -717,6 +717,27 @@ public:
         std::vector<Box> boxScratch;
         std::vector<int> everyAtom(static_cast<size_t>(na));
         std::iota(everyAtom.begin(), everyAtom.end(), 0);
+        // The pairs that may repel, listed with a margin and in their order: while no atom has
+        // moved more than maxMove on either axis since the listing, a pair within reach now was
+        // within reach + 2 maxMove then, inside the margin. Each listed pair is tested as before.
+        const double margin = 0.3 * bl;
+        const double maxMove = 0.1 * bl;
+        std::vector<std::pair<int, int>> nearPairs;
+        std::vector<Pt> listedAt;
+        auto listNearPairs = [&](const std::vector<Pt>& p) {
+            bool still = !listedAt.empty();
+            for (int a = 0; a < na && still; ++a)
+                still = std::fabs(p[a].x - listedAt[a].x) <= maxMove && std::fabs(p[a].y - listedAt[a].y) <= maxMove;
+            if (still)
+                return;
+            listedAt = p;
+            nearPairs.clear();
+            for (int a = 0; a < na; ++a)
+                for (int b = a + 1; b < na; ++b)
+                    if (std::fabs(p[a].x - p[b].x) < reach + margin && std::fabs(p[a].y - p[b].y) < reach + margin &&
+                        !m_bonded[Idx(a, b)] && !isAcross[Idx(a, b)])
+                        nearPairs.emplace_back(a, b);
+        };
         auto energy = [&](const std::vector<Pt>& p, std::vector<Pt>* grad) {
             double e = 0.0;
             if (grad)
@@ -741,11 +762,10 @@ public:
                 spring(b.u, b.v, bl, 1.0, false);
             for (size_t k = 0; k < across.size(); ++k)
                 spring(across[k].first, across[k].second, across0[k], 0.3, false);
-            for (int a = 0; a < na; ++a)
-                for (int b = a + 1; b < na; ++b)
-                    if (std::fabs(p[a].x - p[b].x) < reach && std::fabs(p[a].y - p[b].y) < reach &&
-                        !m_bonded[Idx(a, b)] && !isAcross[Idx(a, b)])
-                        spring(a, b, reach, 1.0, true);
+            listNearPairs(p);
+            for (const auto& [a, b] : nearPairs)
+                if (std::fabs(p[a].x - p[b].x) < reach && std::fabs(p[a].y - p[b].y) < reach)
+                    spring(a, b, reach, 1.0, true);
             const std::vector<Box>& boxes = BondBoxes(p, onBond, boxScratch);
             const bool gridded = grid.Build(p, bl);
             for (size_t i = 0; i < m_bonds.size(); ++i) {
