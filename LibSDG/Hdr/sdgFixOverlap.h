@@ -28,7 +28,14 @@ public:
     CFixO(const CFixO&) = delete;
     CFixO& operator=(const CFixO&) = delete;
 
-    void Execute(int a, int b, const vrSet& atoms);
+    // The worst contact as the repair's first search finds it.
+    struct Contact {
+        int a1 = -1;
+        int a2 = -1;
+        OverlapPacket packet;
+    };
+    // first: that contact when the caller has looked for it already (with b == -1).
+    void Execute(int a, int b, const vrSet& atoms, const Contact* first = nullptr);
     void ClearAtomPair(int a1, int a2, const OverlapPacket& packet, const vrSet& setA, const vrSet& setB);
     void InitializeTerminii(int a1, int a2, const OverlapPacket& packet);
 

@@ -165,11 +165,13 @@ bool SDG::TreatableOverlap(const vrSet& setA, const vrSet& setB, int& nOverlaps,
                            OverlapPacket* packet) const
 {
     const vrSet a = setA & m_asAlreadyPlaced_F;
-    const vrSet b = setB & m_asAlreadyPlaced_F;
+    // One set against itself is intersected once.
+    const bool one = &setA == &setB;
+    const vrSet b = one ? vrSet() : setB & m_asAlreadyPlaced_F;
     // The list is the state's, so that its room grows once per run rather than once per call.
     std::vector<OverlapPacket>& list = m_overlapList;
     list.clear();
-    const double value = Red_Potent(a, b, nOverlaps, 0.5, &list);
+    const double value = Red_Potent(a, one ? a : b, nOverlaps, 0.5, &list);
     if (potential)
         *potential = value;
     if (!out1)
@@ -200,9 +202,26 @@ void SDG::Fix_Overlap(int a, int b, const vrSet& atoms, const vrSet& alsoMovable
 {
     if ((s_dbgFlags & kDbgNoOverlapFix) || TimeLimitExceeded() || mf_polygonsOnly)
         return;
-    {
+    // Most drawings have no contact to treat: the worker is set up only when there is one, and
+    // takes over the contact found (nothing has been tried yet, so none is passed over).
+    CFixO::Contact first;
+    bool found = true;
+    if (b == -1) {
+        int count = 0;
+        if (a == -1) {
+            found = TreatableOverlap(atoms, atoms, count, nullptr, nullptr, &first.a1, &first.a2, &first.packet);
+        } else {
+            vrSet one(m_nAtoms);
+            one.SetMem(a);
+            vrSet rest = atoms;
+            rest.Resize(m_nAtoms);
+            rest.SetMem(a, false);
+            found = TreatableOverlap(one, rest, count, nullptr, nullptr, &first.a1, &first.a2, &first.packet);
+        }
+    }
+    if (found) {
         CFixO fix(*this, atoms, alsoMovable, m_asFrozen_F, m_bsFrozen_F, quick);
-        fix.Execute(a, b, atoms);
+        fix.Execute(a, b, atoms, b == -1 ? &first : nullptr);
         m_asMovedByOverlapFix_W += fix.m_asMoved;
     }
     if (s_dbgFlags & kDbgTraceDump) {
@@ -353,7 +372,7 @@ bool CFixO::PairIsCurrent(int b1, int b2) const { return std::minmax(b1, b2) == 
 
 bool CFixO::TimeUp() const { return m_sdg->TimeLimitExceeded(); }
 
-void CFixO::Execute(int a, int b, const vrSet& atoms)
+void CFixO::Execute(int a, int b, const vrSet& atoms, const Contact* first)
 {
     vrSet setA = atoms;
     vrSet setB = atoms;
@@ -370,9 +389,16 @@ void CFixO::Execute(int a, int b, const vrSet& atoms)
         int pb = b;
         OverlapPacket packet;
         if (b == -1) {
-            int count = 0;
-            if (!m_sdg->TreatableOverlap(setA, setB, count, &m_triedPairs, nullptr, &pa, &pb, &packet))
-                break;
+            if (first) {
+                pa = first->a1;
+                pb = first->a2;
+                packet = first->packet;
+                first = nullptr;
+            } else {
+                int count = 0;
+                if (!m_sdg->TreatableOverlap(setA, setB, count, &m_triedPairs, nullptr, &pa, &pb, &packet))
+                    break;
+            }
             if (oneSided && pb == a) {
                 std::swap(pa, pb);
                 std::swap(setA, setB);

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <numbers>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -129,13 +130,16 @@ private:
 // The fragment in local numbering: atoms, bonds, who may move, and the shape to keep.
 class Relaxer {
 public:
-    Relaxer(SDG& sdg, const std::vector<int>& atoms)
+    // Takes the atoms over: the callers read them back from m_atoms.
+    Relaxer(SDG& sdg, std::vector<int>&& fragmentAtoms)
         : m_sdg(sdg)
-        , m_atoms(atoms)
+        , m_atoms(std::move(fragmentAtoms))
     {
+        const std::vector<int>& atoms = m_atoms;
         const vrMolecule& mol = *sdg.m_mol;
         m_bl = sdg.m_bndLen_F;
-        std::vector<int> local(static_cast<size_t>(sdg.m_nAtoms), -1);
+        thread_local std::vector<int> local;
+        local.assign(static_cast<size_t>(sdg.m_nAtoms), -1);
         for (size_t i = 0; i < atoms.size(); ++i)
             local[static_cast<size_t>(atoms[i])] = static_cast<int>(i);
         m_bonds.reserve(static_cast<size_t>(sdg.m_bsFrag_F.Count()));
@@ -146,12 +150,17 @@ public:
             if (u >= 0 && v >= 0)
                 m_bonds.push_back({u, v, b});
         }
-        m_bonded.assign(atoms.size() * atoms.size(), false);
-        for (const Bond& b : m_bonds) {
-            m_bonded[Idx(b.u, b.v)] = true;
-            m_bonded[Idx(b.v, b.u)] = true;
-        }
         m_xy = Read();
+    }
+
+    // Whether two atoms are bonded: from the matrix once a search has built it, else from the
+    // bond list (the contact count asks only for the few pairs that come close).
+    bool Bonded(int a, int b) const
+    {
+        if (!m_bonded.empty())
+            return m_bonded[Idx(a, b)];
+        return std::any_of(m_bonds.begin(), m_bonds.end(),
+                           [&](const Bond& e) { return (e.u == a && e.v == b) || (e.u == b && e.v == a); });
     }
 
     // Narrows the marked terms to a rigid move of the marked atoms about `centre`: every position
@@ -366,6 +375,11 @@ public:
     void ReadShape()
     {
         LinkNeighbours();
+        m_bonded.assign(m_atoms.size() * m_atoms.size(), false);
+        for (const Bond& b : m_bonds) {
+            m_bonded[Idx(b.u, b.v)] = true;
+            m_bonded[Idx(b.v, b.u)] = true;
+        }
         m_angles0 = Angles(m_xy);
         for (const Bond& b : m_bonds) {
             if (m_sdg.m_mol->GetBond(b.id)->GetCode() != vrBondCodes::Double)
@@ -409,51 +423,97 @@ public:
     // all pairs; with a coordinate that is not finite every pair is looked at.
     Count Defects(const std::vector<Pt>& xy) const
     {
+        const bool finite =
+            std::all_of(xy.begin(), xy.end(), [](const Pt& p) { return std::isfinite(p.x) && std::isfinite(p.y); });
+        return finite ? SweptDefects(xy) : AllPairDefects(xy);
+    }
+
+    // The sweep reads atoms and boxes from arrays sorted by x, kept from call to call.
+    Count SweptDefects(const std::vector<Pt>& xy) const
+    {
+        struct Atom {
+            double x, y;
+            int id;
+        };
+        struct BondBox {
+            Box box;
+            int u, v;
+        };
+        thread_local std::vector<Atom> atoms;
+        thread_local std::vector<BondBox> bonds;
+        thread_local std::vector<int> rank;
+        thread_local std::vector<int> start;
+        Count n;
+        const size_t na = m_atoms.size();
+        const double close = 0.6 * m_bl;
+        atoms.resize(na);
+        for (size_t a = 0; a < na; ++a)
+            atoms[a] = {xy[a].x, xy[a].y, static_cast<int>(a)};
+        std::sort(atoms.begin(), atoms.end(), [](const Atom& a, const Atom& b) { return a.x < b.x; });
+        for (size_t i = 0; i < na; ++i) {
+            const Atom& a = atoms[i];
+            for (size_t j = i + 1; j < na; ++j) {
+                const Atom& b = atoms[j];
+                if (b.x - a.x >= close)
+                    break;
+                if (std::fabs(a.x - b.x) < close && std::fabs(a.y - b.y) < close && !Bonded(a.id, b.id) &&
+                    Dist(xy, a.id, b.id) < close)
+                    ++n.close;
+            }
+        }
+        const double margin = 0.3 * m_bl;
+        // A box's left edge is its left atom's x less the margin: boxes taken by the rank of
+        // their left atom come by rising left edge, without a sort.
+        rank.resize(na);
+        for (size_t k = 0; k < na; ++k)
+            rank[static_cast<size_t>(atoms[k].id)] = static_cast<int>(k);
+        start.assign(na + 1, 0);
+        for (const Bond& b : m_bonds)
+            ++start[static_cast<size_t>(std::min(rank[b.u], rank[b.v])) + 1];
+        for (size_t k = 1; k <= na; ++k)
+            start[k] += start[k - 1];
+        bonds.resize(m_bonds.size());
+        for (const Bond& b : m_bonds)
+            bonds[static_cast<size_t>(start[static_cast<size_t>(std::min(rank[b.u], rank[b.v]))]++)] = {
+                {std::min(xy[b.u].x, xy[b.v].x) - margin, std::max(xy[b.u].x, xy[b.v].x) + margin,
+                 std::min(xy[b.u].y, xy[b.v].y) - margin, std::max(xy[b.u].y, xy[b.v].y) + margin},
+                b.u,
+                b.v};
+        // The boxes come by rising left edge, so the first atom not left of a box only moves on.
+        auto first = atoms.begin();
+        for (size_t ii = 0; ii < bonds.size(); ++ii) {
+            const BondBox& p = bonds[ii];
+            const Box& box = p.box;
+            while (first != atoms.end() && first->x < box.minX)
+                ++first;
+            for (auto g = first; g != atoms.end() && g->x <= box.maxX; ++g)
+                if (g->y >= box.minY && g->y <= box.maxY && g->id != p.u && g->id != p.v &&
+                    PointSegment(xy[g->id], xy[p.u], xy[p.v]) < margin)
+                    ++n.onBond;
+            for (size_t jj = ii + 1; jj < bonds.size() && bonds[jj].box.minX <= box.maxX; ++jj)
+                n.crossings +=
+                    box.Meets(bonds[jj].box) && Crossing(xy, {p.u, p.v, -1}, {bonds[jj].u, bonds[jj].v, -1}) ? 1 : 0;
+        }
+        return n;
+    }
+
+    Count AllPairDefects(const std::vector<Pt>& xy) const
+    {
         Count n;
         const int na = static_cast<int>(m_atoms.size());
         const double close = 0.6 * m_bl;
-        const bool finite =
-            std::all_of(xy.begin(), xy.end(), [](const Pt& p) { return std::isfinite(p.x) && std::isfinite(p.y); });
-        std::vector<int> byX(m_atoms.size());
-        std::iota(byX.begin(), byX.end(), 0);
-        if (finite)
-            std::sort(byX.begin(), byX.end(), [&](int a, int b) { return xy[a].x < xy[b].x; });
-        for (int i = 0; i < na; ++i)
-            for (int j = i + 1; j < na; ++j) {
-                const int a = byX[i];
-                const int b = byX[j];
-                if (finite && xy[b].x - xy[a].x >= close)
-                    break;
-                if (Near(xy[a], xy[b], close) && !m_bonded[Idx(a, b)] && Dist(xy, a, b) < close)
+        for (int a = 0; a < na; ++a)
+            for (int b = a + 1; b < na; ++b)
+                if (Near(xy[a], xy[b], close) && !Bonded(a, b) && Dist(xy, a, b) < close)
                     ++n.close;
-            }
         const std::vector<Box> boxes = BondBoxes(xy, 0.3 * m_bl);
-        std::vector<size_t> bondsByX(m_bonds.size());
-        std::iota(bondsByX.begin(), bondsByX.end(), size_t{0});
-        if (finite)
-            std::sort(bondsByX.begin(), bondsByX.end(),
-                      [&](size_t a, size_t b) { return boxes[a].minX < boxes[b].minX; });
-        for (size_t ii = 0; ii < bondsByX.size(); ++ii) {
-            const size_t i = bondsByX[ii];
+        for (size_t i = 0; i < m_bonds.size(); ++i) {
             const Bond& p = m_bonds[i];
-            int k = 0;
-            if (finite)
-                k = static_cast<int>(
-                    std::partition_point(byX.begin(), byX.end(), [&](int g) { return xy[g].x < boxes[i].minX; }) -
-                    byX.begin());
-            for (; k < na; ++k) {
-                const int g = byX[k];
-                if (finite && xy[g].x > boxes[i].maxX)
-                    break;
+            for (int g = 0; g < na; ++g)
                 if (boxes[i].Holds(xy[g]) && g != p.u && g != p.v && PointSegment(xy[g], xy[p.u], xy[p.v]) < 0.3 * m_bl)
                     ++n.onBond;
-            }
-            for (size_t jj = ii + 1; jj < bondsByX.size(); ++jj) {
-                const size_t j = bondsByX[jj];
-                if (finite && boxes[j].minX > boxes[i].maxX)
-                    break;
+            for (size_t j = i + 1; j < m_bonds.size(); ++j)
                 n.crossings += boxes[i].Meets(boxes[j]) && Crossing(xy, p, m_bonds[j]) ? 1 : 0;
-            }
         }
         return n;
     }
@@ -657,6 +717,27 @@ public:
         std::vector<Box> boxScratch;
         std::vector<int> everyAtom(static_cast<size_t>(na));
         std::iota(everyAtom.begin(), everyAtom.end(), 0);
+        // The pairs that may repel, listed with a margin and in their order: while no atom has
+        // moved more than maxMove on either axis since the listing, a pair within reach now was
+        // within reach + 2 maxMove then, inside the margin. Each listed pair is tested as before.
+        const double margin = 0.3 * bl;
+        const double maxMove = 0.1 * bl;
+        std::vector<std::pair<int, int>> nearPairs;
+        std::vector<Pt> listedAt;
+        auto listNearPairs = [&](const std::vector<Pt>& p) {
+            bool still = !listedAt.empty();
+            for (int a = 0; a < na && still; ++a)
+                still = std::fabs(p[a].x - listedAt[a].x) <= maxMove && std::fabs(p[a].y - listedAt[a].y) <= maxMove;
+            if (still)
+                return;
+            listedAt = p;
+            nearPairs.clear();
+            for (int a = 0; a < na; ++a)
+                for (int b = a + 1; b < na; ++b)
+                    if (std::fabs(p[a].x - p[b].x) < reach + margin && std::fabs(p[a].y - p[b].y) < reach + margin &&
+                        !m_bonded[Idx(a, b)] && !isAcross[Idx(a, b)])
+                        nearPairs.emplace_back(a, b);
+        };
         auto energy = [&](const std::vector<Pt>& p, std::vector<Pt>* grad) {
             double e = 0.0;
             if (grad)
@@ -681,11 +762,10 @@ public:
                 spring(b.u, b.v, bl, 1.0, false);
             for (size_t k = 0; k < across.size(); ++k)
                 spring(across[k].first, across[k].second, across0[k], 0.3, false);
-            for (int a = 0; a < na; ++a)
-                for (int b = a + 1; b < na; ++b)
-                    if (std::fabs(p[a].x - p[b].x) < reach && std::fabs(p[a].y - p[b].y) < reach &&
-                        !m_bonded[Idx(a, b)] && !isAcross[Idx(a, b)])
-                        spring(a, b, reach, 1.0, true);
+            listNearPairs(p);
+            for (const auto& [a, b] : nearPairs)
+                if (std::fabs(p[a].x - p[b].x) < reach && std::fabs(p[a].y - p[b].y) < reach)
+                    spring(a, b, reach, 1.0, true);
             const std::vector<Box>& boxes = BondBoxes(p, onBond, boxScratch);
             const bool gridded = grid.Build(p, bl);
             for (size_t i = 0; i < m_bonds.size(); ++i) {
@@ -962,15 +1042,23 @@ bool SDG::RelaxStretchedBonds()
 {
     if ((s_dbgFlags & kDbgNoOverlapFix) || mf_polygonsOnly || TimeLimitExceeded() || m_bndLen_F <= 0.0)
         return false;
-    const std::vector<int> atoms = RelaxableAtoms(m_asFrag_F & m_asAlreadyPlaced_F);
-    if (atoms.empty())
+    std::vector<int> relaxable = RelaxableAtoms(m_asFrag_F & m_asAlreadyPlaced_F);
+    if (relaxable.empty())
         return false;
-    Relaxer r(*this, atoms);
+    Relaxer r(*this, std::move(relaxable));
+    const std::vector<int>& atoms = r.m_atoms;
     const vrSet& ringBonds = m_ringInfo->RingBonds();
-    std::vector<bool> movable(atoms.size(), true);
-    for (size_t i = 0; i < atoms.size(); ++i)
-        movable[i] = !m_asFrozen_F.IsMem(atoms[i]) && !m_asFrozenOrig_W.IsMem(atoms[i]);
+    // Read when a bond is to be put back or a search runs.
+    std::vector<bool> movable;
+    auto readMovable = [&] {
+        if (!movable.empty())
+            return;
+        movable.resize(atoms.size());
+        for (size_t i = 0; i < atoms.size(); ++i)
+            movable[i] = !m_asFrozen_F.IsMem(atoms[i]) && !m_asFrozenOrig_W.IsMem(atoms[i]);
+    };
     auto allMovable = [&](const std::vector<int>& side) {
+        readMovable();
         return std::all_of(side.begin(), side.end(), [&](int a) { return movable[static_cast<size_t>(a)]; });
     };
     const int total = static_cast<int>(atoms.size());
@@ -989,13 +1077,14 @@ bool SDG::RelaxStretchedBonds()
         return allMovable(side) ? side : std::vector<int>{};
     };
 
-    // Put every stretched or shortened chain bond back to the bond length.
-    std::vector<Pt> xy = r.m_xy;
+    // Put every stretched or shortened chain bond back to the bond length. The drawing is copied
+    // when the first bond moves.
+    std::vector<Pt> xy;
     bool any = false;
     for (const Relaxer::Bond& b : r.m_bonds) {
         if (ringBonds.IsMem(b.id) || m_bsFrozen_F.IsMem(b.id))
             continue;
-        const double len = Relaxer::Dist(xy, b.u, b.v);
+        const double len = Relaxer::Dist(any ? xy : r.m_xy, b.u, b.v);
         if (len <= 0.0 || std::fabs(len / m_bndLen_F - 1.0) <= 0.05)
             continue;
         bool flipped = false;
@@ -1004,6 +1093,8 @@ bool SDG::RelaxStretchedBonds()
             continue;
         const int stay = flipped ? b.v : b.u;
         const int move = flipped ? b.u : b.v;
+        if (!any)
+            xy = r.m_xy;
         const double k = (m_bndLen_F - len) / len;
         const double sx = (xy[move].x - xy[stay].x) * k;
         const double sy = (xy[move].y - xy[stay].y) * k;
@@ -1016,6 +1107,9 @@ bool SDG::RelaxStretchedBonds()
     const Relaxer::Count before = r.Defects(r.m_xy);
     if (!any && before.Total() == 0)
         return true;
+    if (!any)
+        xy = r.m_xy;
+    readMovable();
     r.ReadShape();
 
     // The moves: a substituent turned about its attachment atom or mirrored across its bond, and
@@ -1118,10 +1212,11 @@ void SDG::SpreadCrowdedAtoms()
 {
     if ((s_dbgFlags & kDbgNoOverlapFix) || mf_polygonsOnly || TimeLimitExceeded() || m_bndLen_F <= 0.0)
         return;
-    const std::vector<int> atoms = RelaxableAtoms(m_asFrag_F & m_asAlreadyPlaced_F);
-    if (atoms.empty())
+    std::vector<int> relaxable = RelaxableAtoms(m_asFrag_F & m_asAlreadyPlaced_F);
+    if (relaxable.empty())
         return;
-    Relaxer r(*this, atoms);
+    Relaxer r(*this, std::move(relaxable));
+    const std::vector<int>& atoms = r.m_atoms;
     const Relaxer::Count before = r.Defects(r.m_xy);
     if (before.close == 0 && before.onBond == 0)
         return;

@@ -109,12 +109,20 @@ public:
     explicit ContactRegister(std::vector<std::uint64_t>& slots)
         : m_slots(slots)
     {
-        m_slots.assign(kFirstSize, 0);
     }
 
     // False when the contact was there already.
     bool Enter(int type, int id1, int id2)
     {
+        // Most calls enter nothing: the slots are cleared for the first contact. The room a
+        // former call grew to is kept, so that a run of large calls grows it once.
+        if (!m_cleared) {
+            if (m_slots.size() < kFirstSize)
+                m_slots.assign(kFirstSize, 0);
+            else
+                std::fill(m_slots.begin(), m_slots.end(), 0);
+            m_cleared = true;
+        }
         if (type == OverlapPacket::kAtomAtom && id2 < id1)
             std::swap(id1, id2);
         const std::uint64_t key = (static_cast<std::uint64_t>(type + 1) << 60) |
@@ -156,6 +164,7 @@ private:
 
     std::vector<std::uint64_t>& m_slots;
     size_t m_count = 0;
+    bool m_cleared = false;
 };
 
 }  // namespace
@@ -163,14 +172,19 @@ private:
 double SDG::Red_Potent(const vrSet& atoms1, const vrSet& atoms2, int& nOverlaps, double factor,
                        std::vector<OverlapPacket>* packets) const
 {
-    std::vector<vrPoint2D> pts(static_cast<size_t>(m_nAtoms));
-    const vrSet both = atoms1 + atoms2;
-    for (int a = both.NextMem(-1); a >= 0 && a < m_nAtoms; a = both.NextMem(a)) {
+    // The points are reused from call to call (nothing the potentials call comes back here).
+    thread_local std::vector<vrPoint2D> pts;
+    pts.assign(static_cast<size_t>(m_nAtoms), vrPoint2D());
+    // One set against itself (the same object) needs no union.
+    const bool one = &atoms1 == &atoms2;
+    const vrSet both = one ? vrSet() : atoms1 + atoms2;
+    const vrSet& all = one ? atoms1 : both;
+    for (int a = all.NextMem(-1); a >= 0 && a < m_nAtoms; a = all.NextMem(a)) {
         const vrPoint3D& p = m_mol->GetAtom(a)->GetPos();
         pts[static_cast<size_t>(a)] = vrPoint2D(p.x, p.y);
     }
     const vrSet bonds1 = m_adj->JoiningBonds(atoms1);
-    if (atoms1 == atoms2)
+    if (one || atoms1 == atoms2)
         return Red_Potent(atoms1, bonds1, pts, atoms1, bonds1, pts, nOverlaps, factor, packets);
     const vrSet bonds2 = m_adj->JoiningBonds(atoms2);
     return Red_Potent(atoms1, bonds1, pts, atoms2, bonds2, pts, nOverlaps, factor, packets);
@@ -454,9 +468,18 @@ double SDG::Potential_BB(const vrSet& bonds1, const std::vector<vrPoint2D>& pts1
         const BondSpan s = SpanOf(*m_mol, pts2, b2);
         others.push_back({b2, blockOfBond(b2), s.u, s.v, s.minX, s.maxX, s.minY, s.maxY});
     }
-    for (int b1 = bonds1.NextMem(-1); b1 >= 0; b1 = bonds1.NextMem(b1)) {
-        if (TimeLimitExceeded())
-            break;
+    // The clock is read before the first bond and then once enough pairs have been looked at:
+    // reading it costs more than a small fragment's pairs.
+    constexpr size_t kPairsPerClockCheck = 256;
+    size_t pairsSinceCheck = kPairsPerClockCheck;
+    // With one set against itself the k-th bond of the first set is the k-th of the others.
+    size_t rank = 0;
+    for (int b1 = bonds1.NextMem(-1); b1 >= 0; b1 = bonds1.NextMem(b1), ++rank) {
+        if (pairsSinceCheck >= kPairsPerClockCheck) {
+            if (TimeLimitExceeded())
+                break;
+            pairsSinceCheck = 0;
+        }
         const vrBond* bond1 = m_mol->GetBond(b1);
         const int a1 = bond1->GetAtom1();
         const int a2 = bond1->GetAtom2();
@@ -468,9 +491,8 @@ double SDG::Potential_BB(const vrSet& bonds1, const std::vector<vrPoint2D>& pts1
         const double pMaxX = std::max(p1.x, p2.x);
         const double pMinY = std::min(p1.y, p2.y);
         const double pMaxY = std::max(p1.y, p2.y);
-        const auto from = same
-            ? std::upper_bound(others.begin(), others.end(), b1, [](int id, const Other& o) { return id < o.id; })
-            : others.begin();
+        const auto from = same ? others.begin() + static_cast<std::ptrdiff_t>(rank + 1) : others.begin();
+        pairsSinceCheck += static_cast<size_t>(others.end() - from);
         for (auto other = from; other != others.end(); ++other) {
             const Other& span = *other;
             // Apart by more than the cut-off on either axis (and not touching, below): nothing
@@ -488,10 +510,9 @@ double SDG::Potential_BB(const vrSet& bonds1, const std::vector<vrPoint2D>& pts1
             const vrPoint2D d2(q2.x - q1.x, q2.y - q1.y);
 
             // Bonds sharing an atom: only a narrow angle between them counts.
-            int shared = -1;
-            for (int x : {a1, a2})
-                if ((x == c1 || x == c2) && (shared < 0 || x < shared))
-                    shared = x;
+            int shared = a1 == c1 || a1 == c2 ? a1 : -1;
+            if ((a2 == c1 || a2 == c2) && (shared < 0 || a2 < shared))
+                shared = a2;
             if (shared >= 0) {
                 if (!fStrict && k1 != -1 && k1 == k2)
                     continue;
