@@ -56,6 +56,90 @@ vrSet Sized(vrSet s, int size)
     return s;
 }
 
+// The state's working lists, kept between runs on the thread: a run takes them empty and hands
+// them back with their room, so that a small molecule's run does not allocate each of them
+// afresh. Runs nest (the repositioning lays out a copy inside its run), one store per level.
+#define SDG_RECYCLED_LISTS(X) \
+    X(m_atomsOfFrags_W)       \
+    X(m_bondRBlock)           \
+    X(m_atomRBlockMemo)       \
+    X(m_nearContactSlots)     \
+    X(m_farContactSlots)      \
+    X(m_bondPotentialOthers)  \
+    X(m_ringTakings)          \
+    X(m_blockGroups)          \
+    X(m_bondLengthScratch)    \
+    X(m_overlapList)          \
+    X(m_seedOrder)            \
+    X(m_seedSteps)            \
+    X(m_atomStereoNG_W)       \
+    X(m_bondStereoNG_W)       \
+    X(m_atomsByPriority)      \
+    X(m_atomPriority)         \
+    X(m_priorityKeys)         \
+    X(m_priorityCandidates)   \
+    X(m_prioritySettled)      \
+    X(m_ccwOrder)             \
+    X(m_preexistingAngle)     \
+    X(m_preexistingXY)        \
+    X(m_zigZagNeighbor)       \
+    X(m_cfs)                  \
+    X(m_cfsV)                 \
+    X(m_cfsDefined)           \
+    X(m_cfsVDefined)          \
+    X(m_placeQueue)           \
+    X(m_vxy)                  \
+    X(m_largestBridgedRing)   \
+    X(m_rdus)
+
+struct SpareLists {
+#define SDG_DECLARE_SPARE(m) decltype(SDG::m) m;
+    SDG_RECYCLED_LISTS(SDG_DECLARE_SPARE)
+#undef SDG_DECLARE_SPARE
+    std::vector<GlobPacket> globPackets;
+    std::vector<SpiroPacket> spiroPackets;
+};
+
+constexpr int kSpareLevels = 3;
+thread_local SpareLists t_spares[kSpareLevels];
+thread_local int t_runDepth = 0;
+
+}  // namespace
+
+void SDG::TakeSpareLists()
+{
+    if (t_runDepth >= kSpareLevels)
+        return;
+    SpareLists& spare = t_spares[t_runDepth];
+#define SDG_TAKE_SPARE(m) \
+    std::swap(m, spare.m);   \
+    m.clear();
+    SDG_RECYCLED_LISTS(SDG_TAKE_SPARE)
+#undef SDG_TAKE_SPARE
+    std::swap(m_globs.m_packets, spare.globPackets);
+    m_globs.m_packets.clear();
+    std::swap(m_spiros.m_packets, spare.spiroPackets);
+    m_spiros.m_packets.clear();
+}
+
+void SDG::GiveBackSpareLists()
+{
+    if (t_runDepth >= kSpareLevels)
+        return;
+    SpareLists& spare = t_spares[t_runDepth];
+#define SDG_GIVE_SPARE(m) \
+    m.clear();            \
+    std::swap(m, spare.m);
+    SDG_RECYCLED_LISTS(SDG_GIVE_SPARE)
+#undef SDG_GIVE_SPARE
+    m_globs.m_packets.clear();
+    std::swap(m_globs.m_packets, spare.globPackets);
+    m_spiros.m_packets.clear();
+    std::swap(m_spiros.m_packets, spare.spiroPackets);
+}
+
+namespace {
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -488,6 +572,7 @@ SDG::SDG(vrMolecule& mol, unsigned mode, const vrSet* atoms, const vrSet* bonds,
     , m_bsAlreadyPlaced_F(mol.GetNB())
     , m_asDesignedRDU(mol.GetNA())
 {
+    TakeSpareLists();
     m_nAtoms = mol.GetNA();
     m_nBonds = mol.GetNB();
     m_adj = mol.GetAdjInfo();
@@ -586,12 +671,16 @@ SDG::SDG(vrMolecule& mol, unsigned mode, const vrSet* atoms, const vrSet* bonds,
         if (!coords)
             vrOut << "Truly lacks coordinates\n";
     }
+    // Counted once the state stands: a constructor that throws leaves no destructor to undo it.
+    ++t_runDepth;
 }
 
 SDG::~SDG()
 {
     if (mf_allocated)
         Allocate(false);
+    --t_runDepth;
+    GiveBackSpareLists();
 }
 
 void SDG::Allocate(bool create)
