@@ -555,22 +555,51 @@ void SDG::CleanFragment()
 // ---------------------------------------------------------------------------------------------
 // The layout state
 
-// The whole molecule's atom and bond sets start empty at their size, with no default set to resize.
+// The whole molecule's atom and bond sets start empty at their size, with no default set to resize;
+// the others start at the default size, given here so that each is made inline rather than on the
+// checked path of the unsized constructor.
 SDG::SDG(vrMolecule& mol, unsigned mode, const vrSet* atoms, const vrSet* bonds, double bondLength,
          qkTimeout_Base* timeout)
     : m_mol(&mol)
+    , m_fragsToClean(vrSet::m_defaultSize)
+    , m_atomsToPlace_W(vrSet::m_defaultSize)
+    , m_bondsToPlace_W(vrSet::m_defaultSize)
     , m_asFrozenOrig_W(mol.GetNA())
     , m_asLinearAsDrawn_W(mol.GetNA())
     , m_asLinearAtoms(mol.GetNA())
+    , m_asSulfones(vrSet::m_defaultSize)
+    , m_bsSquigglyAdjacentToDb(vrSet::m_defaultSize)
+    , m_bsLargeRingsToLoseStereo(vrSet::m_defaultSize)
     , m_asPerspectiveStereo_W(mol.GetNA())
     , m_bsRingTransDB_W(mol.GetNB())
     , m_bsRingCisDB_W(mol.GetNB())
     , m_bsDbOffsetSame_W(mol.GetNB())
     , m_bsDbOffsetOpposite_W(mol.GetNB())
+    , m_bsMetalFusion(vrSet::m_defaultSize)
+    , m_asFrag_F(vrSet::m_defaultSize)
+    , m_bsFrag_F(vrSet::m_defaultSize)
+    , m_rsPrimaryRBlock(vrSet::m_defaultSize)
+    , m_asPrimaryRBlock(vrSet::m_defaultSize)
     , m_asMovedByOverlapFix_W(mol.GetNA())
+    , m_atomsToPlace_F(vrSet::m_defaultSize)
+    , m_bondsToPlace_F(vrSet::m_defaultSize)
+    , m_asFrozen_F(vrSet::m_defaultSize)
+    , m_bsFrozen_F(vrSet::m_defaultSize)
+    , m_asFringe_F(vrSet::m_defaultSize)
     , m_asAlreadyPlaced_F(mol.GetNA())
     , m_bsAlreadyPlaced_F(mol.GetNB())
+    , m_asPlacedThisPass(vrSet::m_defaultSize)
+    , m_rsToDesign_F(vrSet::m_defaultSize)
+    , m_rsUnassigned(vrSet::m_defaultSize)
+    , m_rsDesigned_F(vrSet::m_defaultSize)
     , m_asDesignedRDU(mol.GetNA())
+    , m_rsAssigned(vrSet::m_defaultSize)
+    , m_rsAssignedInSystem(vrSet::m_defaultSize)
+    , m_asUnassigned(vrSet::m_defaultSize)
+    , m_bsUnassigned(vrSet::m_defaultSize)
+    , m_rsOutsideCore(vrSet::m_defaultSize)
+    , m_rsSystemToDesign(vrSet::m_defaultSize)
+    , m_rsTough(vrSet::m_defaultSize)
 {
     TakeSpareLists();
     m_nAtoms = mol.GetNA();

@@ -201,7 +201,9 @@ void SDG::Initialize()
         }
     }
 
-    for (int b = 0; b < m_nBonds; ++b)
+    // A bond in no ring keeps the -1 it starts with.
+    const vrSet& ringBonds = m_ringInfo->RingBonds();
+    for (int b = ringBonds.NextMem(-1); b >= 0 && b < m_nBonds; b = ringBonds.NextMem(b))
         m_bondRBlock[static_cast<size_t>(b)] = m_ringInfo->GetBondsRBlock(b);
 }
 
