@@ -410,7 +410,10 @@ void SDG::CleanFragment()
     m_spiros.Free();
     m_bondsToPlace_F = m_bondsToPlace_W & m_bsFrag_F;
 
-    const bool coords = AreThereCoordinates(&m_asFrag_F, nullptr);
+    // Both flags are settled when the mode ignores the coordinates and the drawn stereo: the
+    // drawing need not be measured.
+    const bool settled = mf_ignoreCoords && (m_mode & kIgnoreCoordinatesIncludingStereo);
+    const bool coords = !settled && AreThereCoordinates(&m_asFrag_F, nullptr);
     mf_deNovo_F = mf_ignoreCoords || !coords;
     mf_ignoreStereoCoords_F = !coords || (m_mode & kIgnoreCoordinatesIncludingStereo);
     m_asFrozen_F.EmptyAndResize(m_nAtoms);
