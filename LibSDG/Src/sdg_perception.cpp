@@ -143,9 +143,9 @@ void SDG::Initialize()
 
     vrSetToVector(fragAtoms, m_atomsOfFrags_W);
     NotePreexistingAngles(fragAtoms, fragBonds);
-    for (int a = fragAtoms.LastMem(); a >= 0; a = fragAtoms.PrevMem(a)) {
-        MakeCCWorderA(a, true, nullptr);
-    }
+    // Highest atom first, from the list just made rather than a backward search of the set.
+    for (auto a = m_atomsOfFrags_W.rbegin(); a != m_atomsOfFrags_W.rend(); ++a)
+        MakeCCWorderA(*a, true, nullptr);
     MakeRingTransDB();
     NoteZigZags();
 
@@ -523,14 +523,17 @@ std::vector<int64_t> SDG::ConnectivityValues(const vrSet& atoms) const
 {
     // Extended connectivity: five rounds of 3 v(a) + the neighbours' v.
     // Atoms outside the set keep 0 in both buffers, so the rounds swap them without copying.
+    // The member list and the second buffer are kept on the thread between calls: only the
+    // returned values are allocated.
+    thread_local std::vector<int> members;
+    thread_local std::vector<int64_t> next;
     std::vector<int64_t> v(static_cast<size_t>(m_nAtoms), 0);
-    std::vector<int> members;
-    members.reserve(static_cast<size_t>(atoms.Count()));
+    members.clear();
     for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
         v[static_cast<size_t>(a)] = std::min(Degree(*m_adj, a), 7);
         members.push_back(a);
     }
-    std::vector<int64_t> next(v.size(), 0);
+    next.assign(v.size(), 0);
     for (int round = 0; round < 5; ++round) {
         for (int a : members) {
             int64_t sum = 3 * v[static_cast<size_t>(a)];
