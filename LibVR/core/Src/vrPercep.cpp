@@ -49,20 +49,27 @@ vrPercep::vrPercep(const vrMolecule& mol)
     , lonePairAtomsCache(0)
 {
     const vrAdj* adj = mol.GetAdjInfo();
+    // Sets that hold nearly every atom or bond start full and lose the exceptions.
+    singleBonds.Fill();
+    neutralAtoms.Fill();
+    atomsDegree1Plus.Fill();
 
     // One pass over the bonds fills the bond sets and the atom sets that follow from a bond's
     // code; membership does not depend on the order the bits are set in.
     for (int b = 0; b < m_numBonds; ++b) {
         const vrBond* bond = mol.GetBond(b);
-        if (!bond)
+        if (!bond) {
+            singleBonds.SetMem(b, false);
             continue;
+        }
         const int a1 = bond->GetAtom1();
         const int a2 = bond->GetAtom2();
         const int code = bond->GetCode();
+        if (code != vrBondCodes::Single && code != vrBondCodes::Dative)
+            singleBonds.SetMem(b, false);
         switch (code) {
         case vrBondCodes::Single:
         case vrBondCodes::Dative:
-            singleBonds.SetMem(b);
             atomsInSingleBonds.SetMem(a1);
             atomsInSingleBonds.SetMem(a2);
             if (code == vrBondCodes::Dative)
@@ -105,8 +112,11 @@ vrPercep::vrPercep(const vrMolecule& mol)
 
     for (int i = 0; i < m_numAtoms; ++i) {
         const vrAtom* atom = mol.GetAtom(i);
-        if (!atom)
+        if (!atom) {
+            neutralAtoms.SetMem(i, false);
+            atomsDegree1Plus.SetMem(i, false);
             continue;
+        }
         const int f = atom->GetElement();
         const int charge = atom->GetCharge();
         if (charge != kvrFlexibleCharge && charge != kvrAnyCharge) {
@@ -114,9 +124,9 @@ vrPercep::vrPercep(const vrMolecule& mol)
                 cationAtoms.SetMem(i);
             else if (charge < 0)
                 anionAtoms.SetMem(i);
-            else
-                neutralAtoms.SetMem(i);
         }
+        if (charge != 0)
+            neutralAtoms.SetMem(i, false);
         const vrRadicalCode radical = atom->GetRadical();
         if (radical == vrRadical::Doublet)
             doubletAtoms.SetMem(i);
@@ -165,8 +175,8 @@ vrPercep::vrPercep(const vrMolecule& mol)
         const int degree = adj->GetAtchs(i).Count();
         if (degree == 0) {
             isolatedAtoms.SetMem(i);
+            atomsDegree1Plus.SetMem(i, false);
         } else {
-            atomsDegree1Plus.SetMem(i);
             if (degree >= 2) {
                 atomsDegree2Plus.SetMem(i);
                 if (degree >= 3) {
