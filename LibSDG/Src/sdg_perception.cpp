@@ -268,7 +268,9 @@ void SDG::FindMetalFusions()
     m_metalFusions.clear();
     const vrSet fusionAtoms = m_ringInfo->FusionAtoms();
     const vrSet& fusionBonds = m_ringInfo->FusionBonds();
-    for (int block = 0; block < m_ringInfo->GetNumRBlocks(); ++block) {
+    // Without fusion atoms no block has a candidate.
+    const int blocks = fusionAtoms.IsEmpty() ? 0 : m_ringInfo->GetNumRBlocks();
+    for (int block = 0; block < blocks; ++block) {
         const vrSet blockBonds = m_ringInfo->GetRBlocksBonds(block);
         const vrSet blockFusion = fusionBonds & blockBonds;
         const vrSet candidates = fusionAtoms & m_ringInfo->GetRBlocksAtoms(block) & m_atomsToPlace_W;
@@ -363,6 +365,12 @@ void SDG::MakeRingTransDB()
     m_bsRingTransDB_W.EmptyAndResize(m_nBonds);
     m_bsRingCisDB_W.EmptyAndResize(m_nBonds);
     m_arom->FindAromaticSystems();
+    // Every candidate is a ring bond.
+    if (m_ringInfo->RingBonds().IsEmpty()) {
+        if (TraceOn())
+            m_bsRingTransDB_W.Dump("m_bsRingTransDB_W", 12);
+        return;
+    }
     const vrSet& aromatic = m_arom->GetAromaticBonds();
     const vrSet incapable = m_stereo->GetIncapableBonds();
     vrSet candidates = (m_ringInfo->RingBonds() & m_percep->doubleBonds) - incapable - aromatic;
