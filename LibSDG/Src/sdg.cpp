@@ -768,7 +768,12 @@ bool SDG::AreThereCoordinates(const vrSet* atoms, const vrSet* bonds) const
         if (a1 < 0 || a2 < 0 || a1 >= m_mol->GetNA() || a2 >= m_mol->GetNA() || !m_mol->GetAtom(a1) ||
             !m_mol->GetAtom(a2))
             continue;
-        sum += vrBondDistSquared(*m_mol, j, k2Dimensions);
+        // The squared length in the plane, as the core's bond distance computes it.
+        const vrPoint3D& p = m_mol->GetAtom(a1)->GetPos();
+        const vrPoint3D& q = m_mol->GetAtom(a2)->GetPos();
+        const double dx = p.x - q.x;
+        const double dy = p.y - q.y;
+        sum += dx * dx + dy * dy;
         ++count;
     }
     return count > 0 && sum > 0.0 && std::sqrt(sum / static_cast<double>(count)) > 0.01;
