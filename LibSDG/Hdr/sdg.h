@@ -122,6 +122,9 @@ public:
 
     // Creates (true) or frees (false) the per-atom and per-bond arrays and the chain manager.
     void Allocate(bool create);
+    // The working lists, taken from and handed back to the thread's store for this level of run.
+    void TakeSpareLists();
+    void GiveBackSpareLists();
     // Chain angle, style atoms, polygons-only flag and the stored sides of double bonds.
     void ReadAuxData(SdgStyles* styles);
     // Writes the stored sides back so that each keeps its relation to the new drawing.

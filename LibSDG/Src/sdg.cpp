@@ -56,6 +56,90 @@ vrSet Sized(vrSet s, int size)
     return s;
 }
 
+// The state's working lists, kept between runs on the thread: a run takes them empty and hands
+// them back with their room, so that a small molecule's run does not allocate each of them
+// afresh. Runs nest (the repositioning lays out a copy inside its run), one store per level.
+#define SDG_RECYCLED_LISTS(X) \
+    X(m_atomsOfFrags_W)       \
+    X(m_bondRBlock)           \
+    X(m_atomRBlockMemo)       \
+    X(m_nearContactSlots)     \
+    X(m_farContactSlots)      \
+    X(m_bondPotentialOthers)  \
+    X(m_ringTakings)          \
+    X(m_blockGroups)          \
+    X(m_bondLengthScratch)    \
+    X(m_overlapList)          \
+    X(m_seedOrder)            \
+    X(m_seedSteps)            \
+    X(m_atomStereoNG_W)       \
+    X(m_bondStereoNG_W)       \
+    X(m_atomsByPriority)      \
+    X(m_atomPriority)         \
+    X(m_priorityKeys)         \
+    X(m_priorityCandidates)   \
+    X(m_prioritySettled)      \
+    X(m_ccwOrder)             \
+    X(m_preexistingAngle)     \
+    X(m_preexistingXY)        \
+    X(m_zigZagNeighbor)       \
+    X(m_cfs)                  \
+    X(m_cfsV)                 \
+    X(m_cfsDefined)           \
+    X(m_cfsVDefined)          \
+    X(m_placeQueue)           \
+    X(m_vxy)                  \
+    X(m_largestBridgedRing)   \
+    X(m_rdus)
+
+struct SpareLists {
+#define SDG_DECLARE_SPARE(m) decltype(SDG::m) m;
+    SDG_RECYCLED_LISTS(SDG_DECLARE_SPARE)
+#undef SDG_DECLARE_SPARE
+    std::vector<GlobPacket> globPackets;
+    std::vector<SpiroPacket> spiroPackets;
+};
+
+constexpr int kSpareLevels = 3;
+thread_local SpareLists t_spares[kSpareLevels];
+thread_local int t_runDepth = 0;
+
+}  // namespace
+
+void SDG::TakeSpareLists()
+{
+    if (t_runDepth >= kSpareLevels)
+        return;
+    SpareLists& spare = t_spares[t_runDepth];
+#define SDG_TAKE_SPARE(m) \
+    std::swap(m, spare.m);   \
+    m.clear();
+    SDG_RECYCLED_LISTS(SDG_TAKE_SPARE)
+#undef SDG_TAKE_SPARE
+    std::swap(m_globs.m_packets, spare.globPackets);
+    m_globs.m_packets.clear();
+    std::swap(m_spiros.m_packets, spare.spiroPackets);
+    m_spiros.m_packets.clear();
+}
+
+void SDG::GiveBackSpareLists()
+{
+    if (t_runDepth >= kSpareLevels)
+        return;
+    SpareLists& spare = t_spares[t_runDepth];
+#define SDG_GIVE_SPARE(m) \
+    m.clear();            \
+    std::swap(m, spare.m);
+    SDG_RECYCLED_LISTS(SDG_GIVE_SPARE)
+#undef SDG_GIVE_SPARE
+    m_globs.m_packets.clear();
+    std::swap(m_globs.m_packets, spare.globPackets);
+    m_spiros.m_packets.clear();
+    std::swap(m_spiros.m_packets, spare.spiroPackets);
+}
+
+namespace {
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -326,7 +410,10 @@ void SDG::CleanFragment()
     m_spiros.Free();
     m_bondsToPlace_F = m_bondsToPlace_W & m_bsFrag_F;
 
-    const bool coords = AreThereCoordinates(&m_asFrag_F, nullptr);
+    // Both flags are settled when the mode ignores the coordinates and the drawn stereo: the
+    // drawing need not be measured.
+    const bool settled = mf_ignoreCoords && (m_mode & kIgnoreCoordinatesIncludingStereo);
+    const bool coords = !settled && AreThereCoordinates(&m_asFrag_F, nullptr);
     mf_deNovo_F = mf_ignoreCoords || !coords;
     mf_ignoreStereoCoords_F = !coords || (m_mode & kIgnoreCoordinatesIncludingStereo);
     m_asFrozen_F.EmptyAndResize(m_nAtoms);
@@ -471,23 +558,53 @@ void SDG::CleanFragment()
 // ---------------------------------------------------------------------------------------------
 // The layout state
 
-// The whole molecule's atom and bond sets start empty at their size, with no default set to resize.
+// The whole molecule's atom and bond sets start empty at their size, with no default set to resize;
+// the others start at the default size, given here so that each is made inline rather than on the
+// checked path of the unsized constructor.
 SDG::SDG(vrMolecule& mol, unsigned mode, const vrSet* atoms, const vrSet* bonds, double bondLength,
          qkTimeout_Base* timeout)
     : m_mol(&mol)
+    , m_fragsToClean(vrSet::m_defaultSize)
+    , m_atomsToPlace_W(vrSet::m_defaultSize)
+    , m_bondsToPlace_W(vrSet::m_defaultSize)
     , m_asFrozenOrig_W(mol.GetNA())
     , m_asLinearAsDrawn_W(mol.GetNA())
     , m_asLinearAtoms(mol.GetNA())
+    , m_asSulfones(vrSet::m_defaultSize)
+    , m_bsSquigglyAdjacentToDb(vrSet::m_defaultSize)
+    , m_bsLargeRingsToLoseStereo(vrSet::m_defaultSize)
     , m_asPerspectiveStereo_W(mol.GetNA())
     , m_bsRingTransDB_W(mol.GetNB())
     , m_bsRingCisDB_W(mol.GetNB())
     , m_bsDbOffsetSame_W(mol.GetNB())
     , m_bsDbOffsetOpposite_W(mol.GetNB())
+    , m_bsMetalFusion(vrSet::m_defaultSize)
+    , m_asFrag_F(vrSet::m_defaultSize)
+    , m_bsFrag_F(vrSet::m_defaultSize)
+    , m_rsPrimaryRBlock(vrSet::m_defaultSize)
+    , m_asPrimaryRBlock(vrSet::m_defaultSize)
     , m_asMovedByOverlapFix_W(mol.GetNA())
+    , m_atomsToPlace_F(vrSet::m_defaultSize)
+    , m_bondsToPlace_F(vrSet::m_defaultSize)
+    , m_asFrozen_F(vrSet::m_defaultSize)
+    , m_bsFrozen_F(vrSet::m_defaultSize)
+    , m_asFringe_F(vrSet::m_defaultSize)
     , m_asAlreadyPlaced_F(mol.GetNA())
     , m_bsAlreadyPlaced_F(mol.GetNB())
+    , m_asPlacedThisPass(vrSet::m_defaultSize)
+    , m_rsToDesign_F(vrSet::m_defaultSize)
+    , m_rsUnassigned(vrSet::m_defaultSize)
+    , m_rsDesigned_F(vrSet::m_defaultSize)
     , m_asDesignedRDU(mol.GetNA())
+    , m_rsAssigned(vrSet::m_defaultSize)
+    , m_rsAssignedInSystem(vrSet::m_defaultSize)
+    , m_asUnassigned(vrSet::m_defaultSize)
+    , m_bsUnassigned(vrSet::m_defaultSize)
+    , m_rsOutsideCore(vrSet::m_defaultSize)
+    , m_rsSystemToDesign(vrSet::m_defaultSize)
+    , m_rsTough(vrSet::m_defaultSize)
 {
+    TakeSpareLists();
     m_nAtoms = mol.GetNA();
     m_nBonds = mol.GetNB();
     m_adj = mol.GetAdjInfo();
@@ -586,12 +703,16 @@ SDG::SDG(vrMolecule& mol, unsigned mode, const vrSet* atoms, const vrSet* bonds,
         if (!coords)
             vrOut << "Truly lacks coordinates\n";
     }
+    // Counted once the state stands: a constructor that throws leaves no destructor to undo it.
+    ++t_runDepth;
 }
 
 SDG::~SDG()
 {
     if (mf_allocated)
         Allocate(false);
+    --t_runDepth;
+    GiveBackSpareLists();
 }
 
 void SDG::Allocate(bool create)
@@ -647,7 +768,12 @@ bool SDG::AreThereCoordinates(const vrSet* atoms, const vrSet* bonds) const
         if (a1 < 0 || a2 < 0 || a1 >= m_mol->GetNA() || a2 >= m_mol->GetNA() || !m_mol->GetAtom(a1) ||
             !m_mol->GetAtom(a2))
             continue;
-        sum += vrBondDistSquared(*m_mol, j, k2Dimensions);
+        // The squared length in the plane, as the core's bond distance computes it.
+        const vrPoint3D& p = m_mol->GetAtom(a1)->GetPos();
+        const vrPoint3D& q = m_mol->GetAtom(a2)->GetPos();
+        const double dx = p.x - q.x;
+        const double dy = p.y - q.y;
+        sum += dx * dx + dy * dy;
         ++count;
     }
     return count > 0 && sum > 0.0 && std::sqrt(sum / static_cast<double>(count)) > 0.01;

@@ -143,9 +143,9 @@ void SDG::Initialize()
 
     vrSetToVector(fragAtoms, m_atomsOfFrags_W);
     NotePreexistingAngles(fragAtoms, fragBonds);
-    for (int a = fragAtoms.LastMem(); a >= 0; a = fragAtoms.PrevMem(a)) {
-        MakeCCWorderA(a, true, nullptr);
-    }
+    // Highest atom first, from the list just made rather than a backward search of the set.
+    for (auto a = m_atomsOfFrags_W.rbegin(); a != m_atomsOfFrags_W.rend(); ++a)
+        MakeCCWorderA(*a, true, nullptr);
     MakeRingTransDB();
     NoteZigZags();
 
@@ -201,7 +201,9 @@ void SDG::Initialize()
         }
     }
 
-    for (int b = 0; b < m_nBonds; ++b)
+    // A bond in no ring keeps the -1 it starts with.
+    const vrSet& ringBonds = m_ringInfo->RingBonds();
+    for (int b = ringBonds.NextMem(-1); b >= 0 && b < m_nBonds; b = ringBonds.NextMem(b))
         m_bondRBlock[static_cast<size_t>(b)] = m_ringInfo->GetBondsRBlock(b);
 }
 
@@ -266,7 +268,9 @@ void SDG::FindMetalFusions()
     m_metalFusions.clear();
     const vrSet fusionAtoms = m_ringInfo->FusionAtoms();
     const vrSet& fusionBonds = m_ringInfo->FusionBonds();
-    for (int block = 0; block < m_ringInfo->GetNumRBlocks(); ++block) {
+    // Without fusion atoms no block has a candidate.
+    const int blocks = fusionAtoms.IsEmpty() ? 0 : m_ringInfo->GetNumRBlocks();
+    for (int block = 0; block < blocks; ++block) {
         const vrSet blockBonds = m_ringInfo->GetRBlocksBonds(block);
         const vrSet blockFusion = fusionBonds & blockBonds;
         const vrSet candidates = fusionAtoms & m_ringInfo->GetRBlocksAtoms(block) & m_atomsToPlace_W;
@@ -361,6 +365,12 @@ void SDG::MakeRingTransDB()
     m_bsRingTransDB_W.EmptyAndResize(m_nBonds);
     m_bsRingCisDB_W.EmptyAndResize(m_nBonds);
     m_arom->FindAromaticSystems();
+    // Every candidate is a ring bond.
+    if (m_ringInfo->RingBonds().IsEmpty()) {
+        if (TraceOn())
+            m_bsRingTransDB_W.Dump("m_bsRingTransDB_W", 12);
+        return;
+    }
     const vrSet& aromatic = m_arom->GetAromaticBonds();
     const vrSet incapable = m_stereo->GetIncapableBonds();
     vrSet candidates = (m_ringInfo->RingBonds() & m_percep->doubleBonds) - incapable - aromatic;
@@ -521,14 +531,17 @@ std::vector<int64_t> SDG::ConnectivityValues(const vrSet& atoms) const
 {
     // Extended connectivity: five rounds of 3 v(a) + the neighbours' v.
     // Atoms outside the set keep 0 in both buffers, so the rounds swap them without copying.
+    // The member list and the second buffer are kept on the thread between calls: only the
+    // returned values are allocated.
+    thread_local std::vector<int> members;
+    thread_local std::vector<int64_t> next;
     std::vector<int64_t> v(static_cast<size_t>(m_nAtoms), 0);
-    std::vector<int> members;
-    members.reserve(static_cast<size_t>(atoms.Count()));
+    members.clear();
     for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
         v[static_cast<size_t>(a)] = std::min(Degree(*m_adj, a), 7);
         members.push_back(a);
     }
-    std::vector<int64_t> next(v.size(), 0);
+    next.assign(v.size(), 0);
     for (int round = 0; round < 5; ++round) {
         for (int a : members) {
             int64_t sum = 3 * v[static_cast<size_t>(a)];

@@ -49,66 +49,74 @@ vrPercep::vrPercep(const vrMolecule& mol)
     , lonePairAtomsCache(0)
 {
     const vrAdj* adj = mol.GetAdjInfo();
+    // Sets that hold nearly every atom or bond start full and lose the exceptions.
+    singleBonds.Fill();
+    neutralAtoms.Fill();
+    atomsDegree1Plus.Fill();
 
-    vrSet quadrupleBonds(m_numBonds);
+    // One pass over the bonds fills the bond sets and the atom sets that follow from a bond's
+    // code; membership does not depend on the order the bits are set in.
     for (int b = 0; b < m_numBonds; ++b) {
         const vrBond* bond = mol.GetBond(b);
-        if (!bond)
+        if (!bond) {
+            singleBonds.SetMem(b, false);
             continue;
+        }
         const int a1 = bond->GetAtom1();
         const int a2 = bond->GetAtom2();
-        switch (bond->GetCode()) {
+        const int code = bond->GetCode();
+        if (code != vrBondCodes::Single && code != vrBondCodes::Dative)
+            singleBonds.SetMem(b, false);
+        switch (code) {
         case vrBondCodes::Single:
         case vrBondCodes::Dative:
-            singleBonds.SetMem(b);
             atomsInSingleBonds.SetMem(a1);
             atomsInSingleBonds.SetMem(a2);
-            if (bond->GetCode() == vrBondCodes::Dative)
+            if (code == vrBondCodes::Dative)
                 dativeBonds.SetMem(b);
             break;
         case vrBondCodes::Double:
         case vrBondCodes::Triple: {
-            vrSet& bonds = bond->GetCode() == vrBondCodes::Double ? doubleBonds : tripleBonds;
-            vrSet& atoms = bond->GetCode() == vrBondCodes::Double ? atomsInDoubleBonds : atomsInTripleBonds;
+            vrSet& bonds = code == vrBondCodes::Double ? doubleBonds : tripleBonds;
+            vrSet& atoms = code == vrBondCodes::Double ? atomsInDoubleBonds : atomsInTripleBonds;
             bonds.SetMem(b);
             for (int a : {a1, a2}) {
                 if (atomsInDoubleBonds.IsMem(a) || atomsInTripleBonds.IsMem(a))
                     cumulatedAtoms.SetMem(a);
                 atoms.SetMem(a);
             }
-            break;
+            [[fallthrough]];
         }
         case vrBondCodes::Quadruple:
-            quadrupleBonds.SetMem(b);
+            multipleBonds.SetMem(b);
+            atomsInMultipleBonds.SetMem(a1);
+            atomsInMultipleBonds.SetMem(a2);
+            atomsInNonSingleBonds.SetMem(a1);
+            atomsInNonSingleBonds.SetMem(a2);
             break;
         case vrBondCodes::Deloc:
             delocalizedBonds.SetMem(b);
+            atomsInNonSingleBonds.SetMem(a1);
+            atomsInNonSingleBonds.SetMem(a2);
             break;
         default:
             otherBonds.SetMem(b);
+            atomsInNonSingleBonds.SetMem(a1);
+            atomsInNonSingleBonds.SetMem(a2);
             break;
         }
         if (bond->IsVariableBond())
             variableBonds.SetMem(b);
     }
-    multipleBonds = quadrupleBonds + doubleBonds + tripleBonds;
     nonSingleBonds = ~singleBonds;
-    for (int b = 0; b < m_numBonds; ++b) {
-        const vrBond* bond = mol.GetBond(b);
-        if (!bond)
-            continue;
-        for (int a : {bond->GetAtom1(), bond->GetAtom2()}) {
-            if (nonSingleBonds.IsMem(b))
-                atomsInNonSingleBonds.SetMem(a);
-            if (multipleBonds.IsMem(b))
-                atomsInMultipleBonds.SetMem(a);
-        }
-    }
 
     for (int i = 0; i < m_numAtoms; ++i) {
         const vrAtom* atom = mol.GetAtom(i);
-        if (!atom)
+        if (!atom) {
+            neutralAtoms.SetMem(i, false);
+            atomsDegree1Plus.SetMem(i, false);
             continue;
+        }
         const int f = atom->GetElement();
         const int charge = atom->GetCharge();
         if (charge != kvrFlexibleCharge && charge != kvrAnyCharge) {
@@ -116,47 +124,68 @@ vrPercep::vrPercep(const vrMolecule& mol)
                 cationAtoms.SetMem(i);
             else if (charge < 0)
                 anionAtoms.SetMem(i);
-            else
-                neutralAtoms.SetMem(i);
         }
-        if (atom->GetRadical() == vrRadical::Doublet)
+        if (charge != 0)
+            neutralAtoms.SetMem(i, false);
+        const vrRadicalCode radical = atom->GetRadical();
+        if (radical == vrRadical::Doublet)
             doubletAtoms.SetMem(i);
-        else if (atom->GetRadical() == vrRadical::Singlet || atom->GetRadical() == vrRadical::Triplet)
+        else if (radical == vrRadical::Singlet || radical == vrRadical::Triplet)
             singletOrTripletAtoms.SetMem(i);
         if (atom->GetIsotope() != 0)
             isotopeAtoms.SetMem(i);
         if (atom->IsVariableAtom())
             variableAtoms.SetMem(i);
-        if (f == 6)
-            carbonAtoms.SetMem(i);
-        if (f >= 2 && f <= 112 && f != 6)
-            heteroAtoms.SetMem(i);
-        if (f == 7)
-            nitrogenAtoms.SetMem(i);
-        if (f == 8)
-            oxygenAtoms.SetMem(i);
-        if (f == 8 || f == 16 || f == 34 || f == 52)
-            chalcogenAtoms.SetMem(i);
-        if (f == 1)
+        switch (f) {
+        case 1:
             hydrogenAtoms.SetMem(i);
-        if (f == 5)
+            break;
+        case 5:
             boronAtoms.SetMem(i);
+            heteroAtoms.SetMem(i);
+            break;
+        case 6:
+            carbonAtoms.SetMem(i);
+            break;
+        case 7:
+            nitrogenAtoms.SetMem(i);
+            heteroAtoms.SetMem(i);
+            break;
+        case 8:
+            oxygenAtoms.SetMem(i);
+            chalcogenAtoms.SetMem(i);
+            heteroAtoms.SetMem(i);
+            break;
+        case 16:
+        case 34:
+        case 52:
+            chalcogenAtoms.SetMem(i);
+            heteroAtoms.SetMem(i);
+            break;
+        default:
+            if (f >= 2 && f <= 112)
+                heteroAtoms.SetMem(i);
+            else if (f == 0 || f > 112)
+                pseudoAtoms.SetMem(i);
+            break;
+        }
         if (vrPeriodicTable::IsMetal(f))
             metalAtoms.SetMem(i);
-        if (f == 0 || f > 112)
-            pseudoAtoms.SetMem(i);
 
         const int degree = adj->GetAtchs(i).Count();
-        if (degree == 0)
+        if (degree == 0) {
             isolatedAtoms.SetMem(i);
-        if (degree >= 1)
-            atomsDegree1Plus.SetMem(i);
-        if (degree >= 2)
-            atomsDegree2Plus.SetMem(i);
-        if (degree >= 3)
-            atomsDegree3Plus.SetMem(i);
-        if (degree >= 4)
-            atomsDegree4Plus.SetMem(i);
+            atomsDegree1Plus.SetMem(i, false);
+        } else {
+            if (degree >= 2) {
+                atomsDegree2Plus.SetMem(i);
+                if (degree >= 3) {
+                    atomsDegree3Plus.SetMem(i);
+                    if (degree >= 4)
+                        atomsDegree4Plus.SetMem(i);
+                }
+            }
+        }
     }
 }
 
