@@ -331,7 +331,10 @@ void SDG::ApplySp3Stereochemistry()
         vrOut << "ApplySp3Stereochemistry: options=" << static_cast<int>(options)
               << "; atoms = " << (m_atomsToPlace_W + m_asMovedByOverlapFix_W).SetToText() << "\n";
 
-    std::vector<vrStereoCodeNG> codes = m_atomStereoNG_W;
+    // The codes handed to the marking are copied into a buffer kept per thread: one layout
+    // after another would otherwise allocate it afresh.
+    thread_local std::vector<vrStereoCodeNG> codes;
+    codes.assign(m_atomStereoNG_W.begin(), m_atomStereoNG_W.end());
     codes.resize(static_cast<size_t>(m_nAtoms), 0);
     if (!(m_mode & kPerspectiveRings))
         for (int a = m_asPerspectiveStereo_W.NextMem(-1); a >= 0; a = m_asPerspectiveStereo_W.NextMem(a))
