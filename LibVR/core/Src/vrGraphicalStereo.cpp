@@ -601,11 +601,14 @@ void vrGraphicalStereo::NoteNonGraphicalStereochemistry()
     }
     for (int b = 0; b < m_numBonds; ++b) {
         const vrBond* bond = m_mol->GetBond(b);
-        if (!bond || m_smallRingCis.IsMem(b))
+        if (!bond)
             continue;
+        // Most bonds carry no stored code: asked first, it spares the ring test.
         const vrStereoCodeNG ng = bond->GetFlags().GetStereoNG();
+        if (ng == vrStereoCodesNG::NoValue || m_smallRingCis.IsMem(b))
+            continue;
         vrStereoCode& c = m_bonds.m_codes[Index(b)];
-        if (ng != vrStereoCodesNG::NoValue && c != vrStereoCodes::Incapable && c != ng)
+        if (c != vrStereoCodes::Incapable && c != ng)
             c = ng;
     }
 }
