@@ -511,8 +511,13 @@ void SDG::ClearStoredCodesShownByDrawing(const vrGraphicalStereo& drawing, const
                 m_mol->GetAtom(d)->GetFlags().SetStereoNG(0);
         });
     m_bondsToPlace_W.ForEachMember([&](int e) {
-        if (!unread.IsMem(e) && drawing.Bonds().GetCode(e) == WantedBondCode(e))
-            DropSuperfluousBondMarks(e, WantedBondCode(e), keep);
+        const int want = WantedBondCode(e);
+        if (unread.IsMem(e) || drawing.Bonds().GetCode(e) != want)
+            return;
+        // Without a wanted code or a wavy mark there is nothing to drop (most bonds).
+        if (want == 0 && m_mol->GetBond(e)->GetGStereo() != vrGStereo::Either)
+            return;
+        DropSuperfluousBondMarks(e, want, keep);
     });
 }
 
