@@ -492,14 +492,19 @@ bool SDG::DrawingShowsWantedStereo(const vrGraphicalStereo& drawing, const vrSet
     };
     if (s_dbgFlags & kDbgTraceDump)
         return false;
+    const vrCommonStereoAnalysis_Packet& atoms = drawing.Atoms();
+    const vrCommonStereoAnalysis_Packet& bonds = drawing.Bonds();
     const bool atomLost = AnyMember(m_atomsToPlace_W, [&](int d) {
         const int want = WantedAtomCode(d);
-        const int drawn = drawing.Atoms().GetCode(d);
+        const int drawn = atoms.GetCode(d);
         // A code kept beyond the wanted ones goes only through the full check.
         return !shows(want, drawn) || (drawn != want && m_mol->GetAtom(d)->GetFlags().GetStereoNG() != 0);
     });
     return !atomLost && !AnyMember(m_bondsToPlace_W, [&](int e) {
-        return !unread.IsMem(e) && !shows(WantedBondCode(e), drawing.Bonds().GetCode(e));
+        const int want = WantedBondCode(e);
+        const int drawn = bonds.GetCode(e);
+        // The drawing usually shows the wanted code: the set is asked only when it does not.
+        return !shows(want, drawn) && !unread.IsMem(e);
     });
 }
 
