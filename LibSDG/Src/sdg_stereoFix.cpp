@@ -149,11 +149,18 @@ void SDG::CheckIncomingStereochemistry()
             vrOut.Format("Atom %2d will have stereo %s\n", a, vrStereoNgString(code).c_str());
     }
 
-    vrSet centres(m_nAtoms);
-    for (int a = 0; a < m_nAtoms; ++a)
-        if (atomCodes.GetCode(a) >= 1 && atomCodes.GetCode(a) <= 3)
-            centres.SetMem(a);
-    const vrSet centreBonds = m_alf->Alpha_AB(centres);
+    // The stereocentres and their bonds matter only at a wavy bond: made for the first one.
+    std::optional<vrSet> centres;
+    std::optional<vrSet> centreBonds;
+    const auto makeCentres = [&] {
+        if (centres)
+            return;
+        centres.emplace(m_nAtoms);
+        for (int a = 0; a < m_nAtoms; ++a)
+            if (atomCodes.GetCode(a) >= 1 && atomCodes.GetCode(a) <= 3)
+                centres->SetMem(a);
+        centreBonds.emplace(m_alf->Alpha_AB(*centres));
+    };
     for (int e = 0; e < m_nBonds; ++e) {
         const vrBond* bond = m_mol->GetBond(e);
         if (!bond)
@@ -169,8 +176,9 @@ void SDG::CheckIncomingStereochemistry()
         if (bond->GetGStereo() == vrGStereo::Either && bond->GetCode() == vrBondCodes::Single) {
             const vrSet doubles = m_alf->BondsOfBonds()[e] & m_percep->doubleBonds;
             if (!doubles.IsEmpty()) {
-                if (centres.IsMem(bond->GetAtom1()) || centres.IsMem(bond->GetAtom2()))
-                    m_bsSquigglyAdjacentToDb += (m_alf->Alpha_BB(doubles) & m_percep->singleBonds) - centreBonds;
+                makeCentres();
+                if (centres->IsMem(bond->GetAtom1()) || centres->IsMem(bond->GetAtom2()))
+                    m_bsSquigglyAdjacentToDb += (m_alf->Alpha_BB(doubles) & m_percep->singleBonds) - *centreBonds;
                 else
                     m_bsSquigglyAdjacentToDb.SetMem(e);
             }
@@ -196,11 +204,17 @@ void SDG::CheckIncomingStereochemistry()
         }
     }
 
+    // Most molecules have no triple bond, no cumulated atom and nothing drawn linear: the set
+    // algebra below would only add empty sets then.
     m_asLinearAtoms = m_asLinearAsDrawn_W;
-    const vrSet twoNeighbours = m_percep->atomsDegree2Plus - m_percep->atomsDegree3Plus;
-    m_asLinearAtoms += twoNeighbours & (m_percep->atomsInTripleBonds + m_percep->cumulatedAtoms);
-    const vrSet oneNeighbour = m_percep->atomsDegree1Plus - m_percep->atomsDegree2Plus;
-    m_asLinearAtoms += oneNeighbour & m_alf->Alpha_AA(m_asLinearAtoms);
+    if (!m_percep->atomsInTripleBonds.IsEmpty() || !m_percep->cumulatedAtoms.IsEmpty()) {
+        const vrSet twoNeighbours = m_percep->atomsDegree2Plus - m_percep->atomsDegree3Plus;
+        m_asLinearAtoms += twoNeighbours & (m_percep->atomsInTripleBonds + m_percep->cumulatedAtoms);
+    }
+    if (!m_asLinearAtoms.IsEmpty()) {
+        const vrSet oneNeighbour = m_percep->atomsDegree1Plus - m_percep->atomsDegree2Plus;
+        m_asLinearAtoms += oneNeighbour & m_alf->Alpha_AA(m_asLinearAtoms);
+    }
 
     for (int a = m_percep->atomsDegree4Plus.NextMem(-1); a >= 0; a = m_percep->atomsDegree4Plus.NextMem(a)) {
         const vrAdj::Atchs& around = m_adj->GetAtchs(a);
