@@ -247,7 +247,9 @@ void SDG::Sp2StereoFix(int bond)
         return;
     int a = -1;
     int b = -1;
-    vrSet neighbourhood(m_nAtoms);
+    // Only a double bond whose whole neighbourhood is placed can be judged: the neighbours of
+    // each end are asked in turn, without their union.
+    bool placed = false;
     if (bond == -1) {
         a = m_aSeedAtom;
         const vrAdj::Atchs& around = m_adj->GetAtchs(a);
@@ -258,14 +260,14 @@ void SDG::Sp2StereoFix(int bond)
             }
         if (bond < 0)
             return;
-        neighbourhood = m_alf->AtomsOfAtoms()[b];
+        placed = m_asAlreadyPlaced_F.Contains(m_alf->AtomsOfAtoms()[b]);
     } else {
         a = m_mol->GetBond(bond)->GetAtom1();
         b = m_mol->GetBond(bond)->GetAtom2();
-        neighbourhood = m_alf->AtomsOfAtoms()[a] + m_alf->AtomsOfAtoms()[b];
+        placed = m_asAlreadyPlaced_F.Contains(m_alf->AtomsOfAtoms()[a]) &&
+            m_asAlreadyPlaced_F.Contains(m_alf->AtomsOfAtoms()[b]);
     }
-    // Only a double bond whose whole neighbourhood is placed can be judged.
-    if (!m_asAlreadyPlaced_F.Contains(neighbourhood) || m_mol->GetBond(bond)->GetCode() != vrBondCodes::Double)
+    if (!placed || m_mol->GetBond(bond)->GetCode() != vrBondCodes::Double)
         return;
 
     const vrStereo_sp2 model(*m_mol, bond, nullptr);
@@ -369,8 +371,10 @@ void SDG::ApplySp3Stereochemistry()
 
     // An unspecified double bond shows it: one wavy bond at it (a listed one first), or the
     // double bond itself drawn "Either".
-    for (int f = m_bondsToPlace_W.NextMem(-1); f >= 0; f = m_bondsToPlace_W.NextMem(f)) {
-        if (static_cast<size_t>(f) >= m_bondStereoNG_W.size() || m_bondStereoNG_W[static_cast<size_t>(f)] != 3 ||
+    // Walked over the wanted codes in bond order: few bonds are wanted unspecified, and only
+    // those ask the placed set.
+    for (int f = 0; f < static_cast<int>(m_bondStereoNG_W.size()); ++f) {
+        if (m_bondStereoNG_W[static_cast<size_t>(f)] != 3 || !m_bondsToPlace_W.IsMem(f) ||
             m_mol->GetBond(f)->GetGStereo() == vrGStereo::Either)
             continue;
         const vrSet& around = m_alf->BondsOfBonds()[f];
