@@ -88,10 +88,12 @@ void SDG::CheckIncomingStereochemistry()
     // Drawn from scratch, an unspecified double bond gets the configuration the mode assumes.
     if (m_mode & kIgnoreCoordinates) {
         const int limit = LargeRingLimit();
-        for (int g = m_bondsToPlace_W.NextMem(-1); g >= 0; g = m_bondsToPlace_W.NextMem(g)) {
+        // Walked over the stored codes in bond order: only a bond stored unspecified can change.
+        for (int g = 0; g < m_nBonds; ++g) {
+            if (m_bondStereoNG_W[static_cast<size_t>(g)] != 3 || !m_bondsToPlace_W.IsMem(g))
+                continue;
             const int p = bondCodes.GetCode(g);
-            if (p == 0 || m_bondStereoNG_W[static_cast<size_t>(g)] != 3 ||
-                (!(m_mode & kIgnoreCoordinatesIncludingStereo) && p != 3))
+            if (p == 0 || (!(m_mode & kIgnoreCoordinatesIncludingStereo) && p != 3))
                 continue;
             vrBond* bond = m_mol->GetBond(g);
             int wanted = 3;
@@ -185,7 +187,7 @@ void SDG::CheckIncomingStereochemistry()
         }
 
         // A double bond that runs on almost straight into a single bond.
-        if (bond->GetCode() == vrBondCodes::Double && !(m_mode & kIgnoreCoordinates) &&
+        if (!(m_mode & kIgnoreCoordinates) && bond->GetCode() == vrBondCodes::Double &&
             !IsConfiguration(bondCodes.GetCode(e))) {
             for (const int w : {bond->GetAtom1(), bond->GetAtom2()}) {
                 const int a = w == bond->GetAtom1() ? bond->GetAtom2() : bond->GetAtom1();
