@@ -495,9 +495,15 @@ bool SDG::VerifyStereochemistry()
 
 bool SDG::WantsUnspecifiedUnit(const vrSet& unread) const
 {
-    return AnyMember(m_atomsToPlace_W, [this](int d) { return WantedAtomCode(d) == vrStereoCodes::Unspecified; }) ||
-        AnyMember(m_bondsToPlace_W,
-                  [&](int e) { return WantedBondCode(e) == vrStereoCodes::Unspecified && !unread.IsMem(e); });
+    // Walked over the wanted codes: few units are wanted unspecified, and only those ask the sets.
+    for (size_t d = 0; d < m_atomStereoNG_W.size(); ++d)
+        if (m_atomStereoNG_W[d] == vrStereoCodes::Unspecified && m_atomsToPlace_W.IsMem(static_cast<int>(d)))
+            return true;
+    for (size_t e = 0; e < m_bondStereoNG_W.size(); ++e)
+        if (m_bondStereoNG_W[e] == vrStereoCodes::Unspecified && m_bondsToPlace_W.IsMem(static_cast<int>(e)) &&
+            !unread.IsMem(static_cast<int>(e)))
+            return true;
+    return false;
 }
 
 bool SDG::DrawingShowsWantedStereo(const vrGraphicalStereo& drawing, const vrSet& unread) const
@@ -530,11 +536,11 @@ bool SDG::DrawingShowsWantedStereo(const vrGraphicalStereo& drawing, const vrSet
 
 void SDG::ClearStoredCodesShownByDrawing(const vrGraphicalStereo& drawing, const vrSet& unread, bool keep)
 {
+    // Over the wanted codes in atom order: most atoms want none.
     if (!keep)
-        m_atomsToPlace_W.ForEachMember([this](int d) {
-            if (WantedAtomCode(d) != 0)
-                m_mol->GetAtom(d)->GetFlags().SetStereoNG(0);
-        });
+        for (size_t d = 0; d < m_atomStereoNG_W.size(); ++d)
+            if (m_atomStereoNG_W[d] != 0 && m_atomsToPlace_W.IsMem(static_cast<int>(d)))
+                m_mol->GetAtom(static_cast<int>(d))->GetFlags().SetStereoNG(0);
     m_bondsToPlace_W.ForEachMember([&](int e) {
         const int want = WantedBondCode(e);
         if (unread.IsMem(e) || drawing.Bonds().GetCode(e) != want)
