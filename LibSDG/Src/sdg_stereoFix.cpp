@@ -88,10 +88,12 @@ void SDG::CheckIncomingStereochemistry()
     // Drawn from scratch, an unspecified double bond gets the configuration the mode assumes.
     if (m_mode & kIgnoreCoordinates) {
         const int limit = LargeRingLimit();
-        for (int g = m_bondsToPlace_W.NextMem(-1); g >= 0; g = m_bondsToPlace_W.NextMem(g)) {
+        // Walked over the stored codes in bond order: only a bond stored unspecified can change.
+        for (int g = 0; g < m_nBonds; ++g) {
+            if (m_bondStereoNG_W[static_cast<size_t>(g)] != 3 || !m_bondsToPlace_W.IsMem(g))
+                continue;
             const int p = bondCodes.GetCode(g);
-            if (p == 0 || m_bondStereoNG_W[static_cast<size_t>(g)] != 3 ||
-                (!(m_mode & kIgnoreCoordinatesIncludingStereo) && p != 3))
+            if (p == 0 || (!(m_mode & kIgnoreCoordinatesIncludingStereo) && p != 3))
                 continue;
             vrBond* bond = m_mol->GetBond(g);
             int wanted = 3;
@@ -149,11 +151,18 @@ void SDG::CheckIncomingStereochemistry()
             vrOut.Format("Atom %2d will have stereo %s\n", a, vrStereoNgString(code).c_str());
     }
 
-    vrSet centres(m_nAtoms);
-    for (int a = 0; a < m_nAtoms; ++a)
-        if (atomCodes.GetCode(a) >= 1 && atomCodes.GetCode(a) <= 3)
-            centres.SetMem(a);
-    const vrSet centreBonds = m_alf->Alpha_AB(centres);
+    // The stereocentres and their bonds matter only at a wavy bond: made for the first one.
+    std::optional<vrSet> centres;
+    std::optional<vrSet> centreBonds;
+    const auto makeCentres = [&] {
+        if (centres)
+            return;
+        centres.emplace(m_nAtoms);
+        for (int a = 0; a < m_nAtoms; ++a)
+            if (atomCodes.GetCode(a) >= 1 && atomCodes.GetCode(a) <= 3)
+                centres->SetMem(a);
+        centreBonds.emplace(m_alf->Alpha_AB(*centres));
+    };
     for (int e = 0; e < m_nBonds; ++e) {
         const vrBond* bond = m_mol->GetBond(e);
         if (!bond)
@@ -169,15 +178,16 @@ void SDG::CheckIncomingStereochemistry()
         if (bond->GetGStereo() == vrGStereo::Either && bond->GetCode() == vrBondCodes::Single) {
             const vrSet doubles = m_alf->BondsOfBonds()[e] & m_percep->doubleBonds;
             if (!doubles.IsEmpty()) {
-                if (centres.IsMem(bond->GetAtom1()) || centres.IsMem(bond->GetAtom2()))
-                    m_bsSquigglyAdjacentToDb += (m_alf->Alpha_BB(doubles) & m_percep->singleBonds) - centreBonds;
+                makeCentres();
+                if (centres->IsMem(bond->GetAtom1()) || centres->IsMem(bond->GetAtom2()))
+                    m_bsSquigglyAdjacentToDb += (m_alf->Alpha_BB(doubles) & m_percep->singleBonds) - *centreBonds;
                 else
                     m_bsSquigglyAdjacentToDb.SetMem(e);
             }
         }
 
         // A double bond that runs on almost straight into a single bond.
-        if (bond->GetCode() == vrBondCodes::Double && !(m_mode & kIgnoreCoordinates) &&
+        if (!(m_mode & kIgnoreCoordinates) && bond->GetCode() == vrBondCodes::Double &&
             !IsConfiguration(bondCodes.GetCode(e))) {
             for (const int w : {bond->GetAtom1(), bond->GetAtom2()}) {
                 const int a = w == bond->GetAtom1() ? bond->GetAtom2() : bond->GetAtom1();
@@ -196,11 +206,17 @@ void SDG::CheckIncomingStereochemistry()
         }
     }
 
+    // Most molecules have no triple bond, no cumulated atom and nothing drawn linear: the set
+    // algebra below would only add empty sets then.
     m_asLinearAtoms = m_asLinearAsDrawn_W;
-    const vrSet twoNeighbours = m_percep->atomsDegree2Plus - m_percep->atomsDegree3Plus;
-    m_asLinearAtoms += twoNeighbours & (m_percep->atomsInTripleBonds + m_percep->cumulatedAtoms);
-    const vrSet oneNeighbour = m_percep->atomsDegree1Plus - m_percep->atomsDegree2Plus;
-    m_asLinearAtoms += oneNeighbour & m_alf->Alpha_AA(m_asLinearAtoms);
+    if (!m_percep->atomsInTripleBonds.IsEmpty() || !m_percep->cumulatedAtoms.IsEmpty()) {
+        const vrSet twoNeighbours = m_percep->atomsDegree2Plus - m_percep->atomsDegree3Plus;
+        m_asLinearAtoms += twoNeighbours & (m_percep->atomsInTripleBonds + m_percep->cumulatedAtoms);
+    }
+    if (!m_asLinearAtoms.IsEmpty()) {
+        const vrSet oneNeighbour = m_percep->atomsDegree1Plus - m_percep->atomsDegree2Plus;
+        m_asLinearAtoms += oneNeighbour & m_alf->Alpha_AA(m_asLinearAtoms);
+    }
 
     for (int a = m_percep->atomsDegree4Plus.NextMem(-1); a >= 0; a = m_percep->atomsDegree4Plus.NextMem(a)) {
         const vrAdj::Atchs& around = m_adj->GetAtchs(a);
@@ -233,7 +249,9 @@ void SDG::Sp2StereoFix(int bond)
         return;
     int a = -1;
     int b = -1;
-    vrSet neighbourhood(m_nAtoms);
+    // Only a double bond whose whole neighbourhood is placed can be judged: the neighbours of
+    // each end are asked in turn, without their union.
+    bool placed = false;
     if (bond == -1) {
         a = m_aSeedAtom;
         const vrAdj::Atchs& around = m_adj->GetAtchs(a);
@@ -244,14 +262,14 @@ void SDG::Sp2StereoFix(int bond)
             }
         if (bond < 0)
             return;
-        neighbourhood = m_alf->AtomsOfAtoms()[b];
+        placed = m_asAlreadyPlaced_F.Contains(m_alf->AtomsOfAtoms()[b]);
     } else {
         a = m_mol->GetBond(bond)->GetAtom1();
         b = m_mol->GetBond(bond)->GetAtom2();
-        neighbourhood = m_alf->AtomsOfAtoms()[a] + m_alf->AtomsOfAtoms()[b];
+        placed = m_asAlreadyPlaced_F.Contains(m_alf->AtomsOfAtoms()[a]) &&
+            m_asAlreadyPlaced_F.Contains(m_alf->AtomsOfAtoms()[b]);
     }
-    // Only a double bond whose whole neighbourhood is placed can be judged.
-    if (!m_asAlreadyPlaced_F.Contains(neighbourhood) || m_mol->GetBond(bond)->GetCode() != vrBondCodes::Double)
+    if (!placed || m_mol->GetBond(bond)->GetCode() != vrBondCodes::Double)
         return;
 
     const vrStereo_sp2 model(*m_mol, bond, nullptr);
@@ -331,7 +349,10 @@ void SDG::ApplySp3Stereochemistry()
         vrOut << "ApplySp3Stereochemistry: options=" << static_cast<int>(options)
               << "; atoms = " << (m_atomsToPlace_W + m_asMovedByOverlapFix_W).SetToText() << "\n";
 
-    std::vector<vrStereoCodeNG> codes = m_atomStereoNG_W;
+    // The codes handed to the marking are copied into a buffer kept per thread: one layout
+    // after another would otherwise allocate it afresh.
+    thread_local std::vector<vrStereoCodeNG> codes;
+    codes.assign(m_atomStereoNG_W.begin(), m_atomStereoNG_W.end());
     codes.resize(static_cast<size_t>(m_nAtoms), 0);
     if (!(m_mode & kPerspectiveRings))
         for (int a = m_asPerspectiveStereo_W.NextMem(-1); a >= 0; a = m_asPerspectiveStereo_W.NextMem(a))
@@ -352,8 +373,10 @@ void SDG::ApplySp3Stereochemistry()
 
     // An unspecified double bond shows it: one wavy bond at it (a listed one first), or the
     // double bond itself drawn "Either".
-    for (int f = m_bondsToPlace_W.NextMem(-1); f >= 0; f = m_bondsToPlace_W.NextMem(f)) {
-        if (static_cast<size_t>(f) >= m_bondStereoNG_W.size() || m_bondStereoNG_W[static_cast<size_t>(f)] != 3 ||
+    // Walked over the wanted codes in bond order: few bonds are wanted unspecified, and only
+    // those ask the placed set.
+    for (int f = 0; f < static_cast<int>(m_bondStereoNG_W.size()); ++f) {
+        if (m_bondStereoNG_W[static_cast<size_t>(f)] != 3 || !m_bondsToPlace_W.IsMem(f) ||
             m_mol->GetBond(f)->GetGStereo() == vrGStereo::Either)
             continue;
         const vrSet& around = m_alf->BondsOfBonds()[f];
@@ -472,9 +495,15 @@ bool SDG::VerifyStereochemistry()
 
 bool SDG::WantsUnspecifiedUnit(const vrSet& unread) const
 {
-    return AnyMember(m_atomsToPlace_W, [this](int d) { return WantedAtomCode(d) == vrStereoCodes::Unspecified; }) ||
-        AnyMember(m_bondsToPlace_W,
-                  [&](int e) { return WantedBondCode(e) == vrStereoCodes::Unspecified && !unread.IsMem(e); });
+    // Walked over the wanted codes: few units are wanted unspecified, and only those ask the sets.
+    for (size_t d = 0; d < m_atomStereoNG_W.size(); ++d)
+        if (m_atomStereoNG_W[d] == vrStereoCodes::Unspecified && m_atomsToPlace_W.IsMem(static_cast<int>(d)))
+            return true;
+    for (size_t e = 0; e < m_bondStereoNG_W.size(); ++e)
+        if (m_bondStereoNG_W[e] == vrStereoCodes::Unspecified && m_bondsToPlace_W.IsMem(static_cast<int>(e)) &&
+            !unread.IsMem(static_cast<int>(e)))
+            return true;
+    return false;
 }
 
 bool SDG::DrawingShowsWantedStereo(const vrGraphicalStereo& drawing, const vrSet& unread) const
@@ -489,27 +518,37 @@ bool SDG::DrawingShowsWantedStereo(const vrGraphicalStereo& drawing, const vrSet
     };
     if (s_dbgFlags & kDbgTraceDump)
         return false;
+    const vrCommonStereoAnalysis_Packet& atoms = drawing.Atoms();
+    const vrCommonStereoAnalysis_Packet& bonds = drawing.Bonds();
     const bool atomLost = AnyMember(m_atomsToPlace_W, [&](int d) {
         const int want = WantedAtomCode(d);
-        const int drawn = drawing.Atoms().GetCode(d);
+        const int drawn = atoms.GetCode(d);
         // A code kept beyond the wanted ones goes only through the full check.
         return !shows(want, drawn) || (drawn != want && m_mol->GetAtom(d)->GetFlags().GetStereoNG() != 0);
     });
     return !atomLost && !AnyMember(m_bondsToPlace_W, [&](int e) {
-        return !unread.IsMem(e) && !shows(WantedBondCode(e), drawing.Bonds().GetCode(e));
+        const int want = WantedBondCode(e);
+        const int drawn = bonds.GetCode(e);
+        // The drawing usually shows the wanted code: the set is asked only when it does not.
+        return !shows(want, drawn) && !unread.IsMem(e);
     });
 }
 
 void SDG::ClearStoredCodesShownByDrawing(const vrGraphicalStereo& drawing, const vrSet& unread, bool keep)
 {
+    // Over the wanted codes in atom order: most atoms want none.
     if (!keep)
-        m_atomsToPlace_W.ForEachMember([this](int d) {
-            if (WantedAtomCode(d) != 0)
-                m_mol->GetAtom(d)->GetFlags().SetStereoNG(0);
-        });
+        for (size_t d = 0; d < m_atomStereoNG_W.size(); ++d)
+            if (m_atomStereoNG_W[d] != 0 && m_atomsToPlace_W.IsMem(static_cast<int>(d)))
+                m_mol->GetAtom(static_cast<int>(d))->GetFlags().SetStereoNG(0);
     m_bondsToPlace_W.ForEachMember([&](int e) {
-        if (!unread.IsMem(e) && drawing.Bonds().GetCode(e) == WantedBondCode(e))
-            DropSuperfluousBondMarks(e, WantedBondCode(e), keep);
+        const int want = WantedBondCode(e);
+        if (unread.IsMem(e) || drawing.Bonds().GetCode(e) != want)
+            return;
+        // Without a wanted code or a wavy mark there is nothing to drop (most bonds).
+        if (want == 0 && m_mol->GetBond(e)->GetGStereo() != vrGStereo::Either)
+            return;
+        DropSuperfluousBondMarks(e, want, keep);
     });
 }
 

@@ -56,6 +56,14 @@ double AverageBondLength2D(const vrMolecule& mol)
     return std::sqrt(sum / static_cast<double>(count));
 }
 
+// vrIsOneOf for a list fixed at compile time, unrolled: the "no centre" tests below ask it of
+// nearly every atom.
+template <int... Elements>
+bool IsOneOfElements(int element)
+{
+    return ((element == Elements) || ...);
+}
+
 void LogModelError(const vrStereo_Base& model)
 {
     const vrErr* err = model.GetError();
@@ -183,15 +191,16 @@ void vrGraphicalStereo::PerceiveTetrahedralStereochemistry()
     // mirror the early returns of vrStereo_sp3's constructor, which leave nothing but Incapable
     // behind.
     const vrVal* val = nullptr;
+    const int adjacentAtoms = m_adj->GetNumAtoms();
     auto cannotBeCentre = [&](int a) {
-        if (a >= m_adj->GetNumAtoms())
+        if (a >= adjacentAtoms)
             return false;
         const int k = m_adj->GetAtchs(a).Count();
         if (k < 2)
             return true;
         const vrAtom& atom = *mol.GetAtom(a);
         const int e = vrElementLessCharge(atom);
-        if (k == 2 && !vrIsOneOf(e, {15, 16, 33, 34, 52, 84}))
+        if (k == 2 && !IsOneOfElements<15, 16, 33, 34, 52, 84>(e))
             return true;
         if (!val)
             val = mol.GetValenceInfo();
@@ -201,7 +210,8 @@ void vrGraphicalStereo::PerceiveTetrahedralStereochemistry()
         // Next the model rejects these elements with a double or delocalised bond in its slots
         // (aromatic and carbonyl carbons); of what it gathers on the way only the hydrogen test
         // would leave a mark, and that needs two hydrogens.
-        if (!vrIsOneOf(e, {6, 14, 7, 32, 50, 82}) || val->NumImplicitHydrogens(a) + val->NumHydrogenNeighbours(a) >= 2)
+        if (!IsOneOfElements<6, 14, 7, 32, 50, 82>(e) ||
+            val->NumImplicitHydrogens(a) + val->NumHydrogenNeighbours(a) >= 2)
             return false;
         const vrAdj::Atchs& list = m_adj->GetAtchs(a);
         for (int i = 0; i < 4 && i < k; ++i) {
@@ -222,6 +232,12 @@ void vrGraphicalStereo::PerceiveTetrahedralStereochemistry()
             AbsorbOneTetrahedralStereocenter(model);
         }
 
+    // One walk over the marked bonds: the codes and ambiguous atoms a reversed hash is judged
+    // by are all in place before it, and only marked bonds can be hashes.
+    auto defined = [&](int atom) {
+        const vrStereoCode c = m_atoms.GetCode(atom);
+        return c == vrStereoCodes::P1 || c == vrStereoCodes::P2;
+    };
     for (int b = 0; b < m_numBonds; ++b) {
         const vrBond* bond = mol.GetBond(b);
         if (!bond || bond->GetGStereo() == vrGStereo::NoStereo)
@@ -234,16 +250,8 @@ void vrGraphicalStereo::PerceiveTetrahedralStereochemistry()
             m_stereoMarkedBonds.SetMem(b);
         if (g == vrGStereo::Either)
             m_wavyBonds.SetMem(b);
-    }
-
-    auto defined = [&](int atom) {
-        const vrStereoCode c = m_atoms.GetCode(atom);
-        return c == vrStereoCodes::P1 || c == vrStereoCodes::P2;
-    };
-    for (int b = 0; b < m_numBonds; ++b) {
-        const vrBond* bond = mol.GetBond(b);
-        if (bond && bond->GetGStereo() == vrGStereo::Down && !defined(bond->GetAtom1()) &&
-            !m_ambiguousAtoms.IsMem(bond->GetAtom1()) && defined(bond->GetAtom2()))
+        if (g == vrGStereo::Down && !defined(bond->GetAtom1()) && !m_ambiguousAtoms.IsMem(bond->GetAtom1()) &&
+            defined(bond->GetAtom2()))
             m_reversedHashes.SetMem(b);
     }
     if (m_reversedHashes.IsEmpty())
@@ -312,10 +320,10 @@ void vrGraphicalStereo::PerceiveDoubleBondStereochemistry(const vrSet* unread)
 {
     const vrMolecule& mol = *m_mol;
     vrSet doubles(m_numBonds);
+    std::fill(m_rawDoubleBondCodes.begin(), m_rawDoubleBondCodes.end(), vrStereoCodes::Incapable);
+    std::fill(m_bonds.m_codes.begin(), m_bonds.m_codes.end(), vrStereoCodes::Incapable);
+    std::fill(m_bonds.m_interpretations.begin(), m_bonds.m_interpretations.end(), vrGStereoInterpretations::None);
     for (int b = 0; b < m_numBonds; ++b) {
-        m_rawDoubleBondCodes[Index(b)] = vrStereoCodes::Incapable;
-        m_bonds.m_codes[Index(b)] = vrStereoCodes::Incapable;
-        m_bonds.m_interpretations[Index(b)] = vrGStereoInterpretations::None;
         const vrBond* bond = mol.GetBond(b);
         if (bond && bond->GetCode() == vrBondCodes::Double)
             doubles.SetMem(b);
@@ -465,11 +473,13 @@ void vrGraphicalStereo::PerceiveHinderedBiaryls()
     };
     const auto mayBeAxis = [&](int b, const vrBond& bond) {
         const int ends[2] = {bond.GetAtom1(), bond.GetAtom2()};
-        for (const int end : ends) {
-            const vrAdj::Atchs& list = m_adj->GetAtchs(end);
-            if (list.Count() != 3 || val->CoordinationNumber(end) != 3)
+        // Neighbour counts first: they refuse nearly every bond without the valence lookups.
+        for (const int end : ends)
+            if (m_adj->GetAtchs(end).Count() != 3)
                 return false;
-        }
+        for (const int end : ends)
+            if (val->CoordinationNumber(end) != 3)
+                return false;
         int substituted = 0;
         for (const int end : ends) {
             const vrAdj::Atchs& list = m_adj->GetAtchs(end);
@@ -591,11 +601,14 @@ void vrGraphicalStereo::NoteNonGraphicalStereochemistry()
     }
     for (int b = 0; b < m_numBonds; ++b) {
         const vrBond* bond = m_mol->GetBond(b);
-        if (!bond || m_smallRingCis.IsMem(b))
+        if (!bond)
             continue;
+        // Most bonds carry no stored code: asked first, it spares the ring test.
         const vrStereoCodeNG ng = bond->GetFlags().GetStereoNG();
+        if (ng == vrStereoCodesNG::NoValue || m_smallRingCis.IsMem(b))
+            continue;
         vrStereoCode& c = m_bonds.m_codes[Index(b)];
-        if (ng != vrStereoCodesNG::NoValue && c != vrStereoCodes::Incapable && c != ng)
+        if (c != vrStereoCodes::Incapable && c != ng)
             c = ng;
     }
 }
