@@ -226,7 +226,9 @@ public:
     // are split off one at a time with a refinement after each, so that those the structure or
     // its stereo can tell apart take their order from that: split by index all at once, two
     // atoms that the stereo would order would keep the order of the numbering.
-    void ForceApartAndRefine(const std::vector<int>& partners, vrSet& centres, bool keep);
+    // A trial for one centre (watched) stops once that centre is no longer found tied:
+    // refinement only splits classes, so its substituents never come together again.
+    void ForceApartAndRefine(const std::vector<int>& partners, vrSet& centres, bool keep, int watched = -1);
     int ClassOf(int atom) const { return m_partition.GetAtomsOrbit(atom); }
 
     // Stereo steps.
@@ -1478,7 +1480,7 @@ void vrSymm_Imp::IdentifyNonStereoAtoms()
             vrSet centres = m_specifiedCentres - notStereogenic;
             centres.SetMem(m, false);
             if (marked)
-                ForceApartAndRefine(partners, centres, false);
+                ForceApartAndRefine(partners, centres, false, m);
             else
                 SymPartition(centres, false, vrIterativePartition::kSoftAndHard);
             if (Unmask_sp3(m)) {
@@ -1714,12 +1716,12 @@ void vrSymm_Imp::SymPartition(vrSet& centres, bool keep, vrIterativePartition::P
         ResetCentreRipples(initial - centres);
 }
 
-void vrSymm_Imp::ForceApartAndRefine(const std::vector<int>& partners, vrSet& centres, bool keep)
+void vrSymm_Imp::ForceApartAndRefine(const std::vector<int>& partners, vrSet& centres, bool keep, int watched)
 {
     // Centre ripples stay until the last refinement; a trial resets them at the end.
     const vrSet initial = centres;
     SymPartition(centres, true, vrIterativePartition::kSoftAndHard);
-    for (bool split = !partners.empty(); split;) {
+    for (bool split = !partners.empty() && (watched < 0 || Unmask_sp3(watched)); split;) {
         split = false;
         // The first forced atom, in class order, whose class it does not yet have to itself
         // (with its partner, for a pair).
@@ -1754,6 +1756,7 @@ void vrSymm_Imp::ForceApartAndRefine(const std::vector<int>& partners, vrSet& ce
         if (split) {
             m_atSaved = false;
             SymPartition(centres, true, vrIterativePartition::kSoftAndHard);
+            split = watched < 0 || Unmask_sp3(watched);
         }
     }
     if (!keep)
