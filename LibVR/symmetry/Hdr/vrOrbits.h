@@ -144,6 +144,14 @@ private:
 class vrRipplePool {
 public:
     struct Ripple {
+        // Left unset: a list's room beyond its count is written before it is read, so laying
+        // out the lists need not clear it.
+        Ripple() {}
+        Ripple(int a, uint8_t c)
+            : atom(a)
+            , code(c)
+        {
+        }
         int atom;
         uint8_t code;
     };

@@ -748,6 +748,15 @@ void vrRipplePool::Construct(const vrMolecule& mol, const std::vector<unsigned c
     Attachment attached[64];
     std::vector<Attachment> many;
     uint32_t offset = 0;
+    // A bond subset that holds every bond is not asked per attachment.
+    const vrSet* const only = bonds && !(bonds->Count() == nb && (nb == 0 || bonds->NextMem(nb - 1) < 0)) ? bonds : nullptr;
+    // Read once: the writes to the lists could alias the vector's and the pool's fields.
+    const unsigned char* const codes = bondCodes.data();
+    const size_t numCodes = bondCodes.size();
+    uint64_t limit = 0;
+    const auto note = [&limit](int neighbour) {
+        limit = std::max(limit, static_cast<uint64_t>(static_cast<uint32_t>(neighbour)) + 1);
+    };
     for (int a = 0; a < na; ++a) {
         Span& span = m_spans[static_cast<size_t>(a)];
         const vrAdj::Atchs& at = adj.GetAtchs(a);
@@ -757,7 +766,7 @@ void vrRipplePool::Construct(const vrMolecule& mol, const std::vector<unsigned c
         if (!m_atoms.IsMem(a) || (leaveOut && leaveOut->IsMem(a)))
             continue;
         const auto code = [&](int b) {
-            return static_cast<size_t>(b) < bondCodes.size() ? bondCodes[static_cast<size_t>(b)] : uint8_t(0);
+            return static_cast<size_t>(b) < numCodes ? codes[static_cast<size_t>(b)] : uint8_t(0);
         };
         // Attachments usually come in increasing bond order already: then they are written as
         // they are read, without the sort.
@@ -768,11 +777,11 @@ void vrRipplePool::Construct(const vrMolecule& mol, const std::vector<unsigned c
             bool inOrder = true;
             for (int k = 0; k < at.Count() && inOrder; ++k) {
                 const int b = at.Bond(k);
-                if (bonds && !bonds->IsMem(b))
+                if (only && !only->IsMem(b))
                     continue;
                 inOrder = b > last;
                 last = b;
-                NoteNeighbour(at.Atom(k));
+                note(at.Atom(k));
                 out[n++] = Ripple{at.Atom(k), code(b)};
             }
             if (inOrder) {
@@ -787,7 +796,7 @@ void vrRipplePool::Construct(const vrMolecule& mol, const std::vector<unsigned c
         }
         int n = 0;
         for (int k = 0; k < at.Count(); ++k)
-            if (!bonds || bonds->IsMem(at.Bond(k)))
+            if (!only || only->IsMem(at.Bond(k)))
                 list[n++] = {at.Bond(k), at.Atom(k)};
         const auto before = [](const Attachment& x, const Attachment& y) {
             return x.bond != y.bond ? x.bond < y.bond : x.neighbour < y.neighbour;
@@ -807,11 +816,12 @@ void vrRipplePool::Construct(const vrMolecule& mol, const std::vector<unsigned c
         Ripple* out = Begin(a);
         for (int k = 0; k < n; ++k) {
             const auto [b, nbr] = list[k];
-            NoteNeighbour(nbr);
+            note(nbr);
             out[k] = Ripple{nbr, code(b)};
         }
         span.count = static_cast<uint32_t>(n);
     }
+    m_neighbourLimit = limit;
 }
 
 void vrRipplePool::AddRipple(int atom, int neighbour, uint8_t code, int index)
