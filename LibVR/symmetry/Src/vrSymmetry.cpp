@@ -1448,10 +1448,14 @@ void vrSymm_Imp::IdentifyNonStereoAtoms()
     bool axes = false;
     for (int c = all.NextMem(-1); c >= 0 && !axes; c = all.NextMem(c))
         axes = m_stereo->IsNonSp3Tetrahedral(c);
+    // The centres whose trial in the latest round held nothing apart: it refined the saved
+    // partition with every other specified centre not found false.
+    vrSet unpartnered(m_numAtoms);
     for (bool added = true; added;) {
         added = false;
         if (stereogenic.Count() + notStereogenic.Count() >= total)
             break;
+        unpartnered.clear();
         for (int m = all.NextMem(-1); m >= 0; m = all.NextMem(m)) {
             if (stereogenic.IsMem(m) || notStereogenic.IsMem(m))
                 continue;
@@ -1479,10 +1483,12 @@ void vrSymm_Imp::IdentifyNonStereoAtoms()
             // slot order would stand in for one and make the trial depend on the numbering.
             vrSet centres = m_specifiedCentres - notStereogenic;
             centres.SetMem(m, false);
-            if (marked)
+            if (marked) {
                 ForceApartAndRefine(partners, centres, false, m);
-            else
+            } else {
                 SymPartition(centres, false, vrIterativePartition::kSoftAndHard);
+                unpartnered.SetMem(m);
+            }
             if (Unmask_sp3(m)) {
                 notStereogenic.SetMem(m);
                 added = true;
@@ -1509,6 +1515,14 @@ void vrSymm_Imp::IdentifyNonStereoAtoms()
                 if (others.IsEmpty()) {
                     if (!axes && HasTwinTerminalSubstituents(w)) {
                         pending.SetMem(w);
+                        continue;
+                    }
+                    // Its own trial would repeat the last one above, from the same partition with
+                    // the same centres (all in this fragment, the false ones as they were then),
+                    // which left it undecided: not tied.
+                    if (previous.IsEmpty() && unpartnered.IsMem(w) &&
+                        (m_specifiedCentres & fragment).Count() == m_specifiedCentres.Count()) {
+                        stereogenic.SetMem(w);
                         continue;
                     }
                     vrSet centres = (m_specifiedCentres & fragment) - notStereogenic;
