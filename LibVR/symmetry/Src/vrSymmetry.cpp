@@ -134,6 +134,34 @@ ImpBlocks* ThreadImpBlocks() noexcept
 }
 #endif
 
+// The 30 s limit of a perception without a limit of its own: the thread keeps one and sets it
+// up again for each perception, as a new one would be, sparing its timer's block. A perception
+// within another on the same thread makes its own.
+struct KeptLimit {
+    qkTimeout limit{30000, false};
+    bool inUse = false;
+    KeptLimit() = default;
+    KeptLimit(const KeptLimit&) = delete;
+    KeptLimit& operator=(const KeptLimit&) = delete;
+    ~KeptLimit();
+};
+
+bool& KeptLimitGone() noexcept
+{
+    thread_local bool gone = false;
+    return gone;
+}
+
+KeptLimit::~KeptLimit() { KeptLimitGone() = true; }
+
+KeptLimit* ThreadKeptLimit()
+{
+    if (KeptLimitGone())
+        return nullptr;
+    thread_local KeptLimit kept;
+    return &kept;
+}
+
 }  // namespace
 
 namespace {
@@ -411,15 +439,35 @@ bool vrSymm_Imp::Perceive()
     vrMoleculeOrReaction::InstallTimeout running;
     if (m_kekuleForm && m_original.GetTimeout())
         running.Install(&m_mol, m_original.GetTimeout(), false);
-    // The 30 s limit lives on the stack: a guard that makes one puts it on the heap for every
-    // perception. It is made only where no active limit stays in force.
+    // The 30 s limit is the thread's kept one (or, within another perception, one on the
+    // stack): a guard that makes one puts it on the heap for every perception. It is set up
+    // only where no active limit stays in force.
     std::optional<qkTimeout> own;
+    qkTimeout* ownLimit = nullptr;
+    KeptLimit* kept = nullptr;
     const qkTimeout_Base* current = m_mol.GetTimeout();
-    if (!current || !(current->IsActive() || current->GetCallback()))
-        own.emplace(30000, false);
+    if (!current || !(current->IsActive() || current->GetCallback())) {
+        kept = ThreadKeptLimit();
+        if (kept && !kept->inUse) {
+            kept->inUse = true;
+            kept->limit.Construct(30000, false, 0, nullptr, nullptr);
+            ownLimit = &kept->limit;
+        } else {
+            kept = nullptr;
+            ownLimit = &own.emplace(30000, false);
+        }
+    }
+    struct Release {
+        KeptLimit* kept;
+        ~Release()
+        {
+            if (kept)
+                kept->inUse = false;
+        }
+    } release{kept};
     vrMoleculeOrReaction::InstallTimeout limit;
-    if (own)
-        limit.Install(&m_mol, &*own, false);
+    if (ownLimit)
+        limit.Install(&m_mol, ownLimit, false);
     bool perceived = false;
     // Only the time limit ends the perception quietly: a core error (an empty service slot
     // among them) reaches the caller.
