@@ -1049,17 +1049,18 @@ void vrSymm_Imp::SetBondRippleCode(int atom, int neighbour, uint8_t code)
 
 bool vrSymm_Imp::OrderTetrahedral(vrSet& centres)
 {
-    std::vector<TetCenter> ordered;
+    // A centre's sequence reads the classes, never the ripples, so each ordered centre gives
+    // its ripples at once rather than after the others are seen.
+    bool any = false;
     for (int c = centres.NextMem(-1); c >= 0; c = centres.NextMem(c)) {
         TetCenter centre(*this, c, true);
-        if (centre.m_degeneracy <= 1)
-            ordered.push_back(centre);
-    }
-    for (TetCenter& centre : ordered) {
-        centres.SetMem(centre.m_centre, false);
+        if (centre.m_degeneracy > 1)
+            continue;
+        centres.SetMem(c, false);
         centre.CreateRipples();
+        any = true;
     }
-    return !ordered.empty();
+    return any;
 }
 
 // Centres ordered in a trial get their plain bond codes back.
