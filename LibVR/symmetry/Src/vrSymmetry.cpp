@@ -321,7 +321,13 @@ public:
     const vrTautomerAnalysis* m_tautomers = nullptr;
     vrSet m_tautomericBonds;
     vrSet m_unspecifiedCentres, m_specifiedCentres;
-    vrPooledVector<int> m_unmaskThreshold;
+    // Centres that need more alike substituents to be found not stereogenic: spiro atoms (4,
+    // judged ring by ring) and other atoms of two or more rings (3); the others need 2.
+    vrSet m_spiroCentres, m_multiRingCentres;
+    int UnmaskThreshold(int centre) const
+    {
+        return m_spiroCentres.IsMem(centre) ? 4 : m_multiRingCentres.IsMem(centre) ? 3 : 2;
+    }
     vrPooledVector<unsigned char> m_bondCodes;
     std::unique_ptr<vrSet> m_redundantInFragments, m_redundantOverall;
     // Held in place (it lives as long as the perception): one block fewer per perception.
@@ -389,7 +395,8 @@ vrSymm_Imp::vrSymm_Imp(const vrMolecule& mol, unsigned criteria, const vrSet* at
     , m_tautomericBonds(mol.GetNB())
     , m_unspecifiedCentres(mol.GetNA())
     , m_specifiedCentres(mol.GetNA())
-    , m_unmaskThreshold(static_cast<size_t>(mol.GetNA()), 2)
+    , m_spiroCentres(mol.GetNA())
+    , m_multiRingCentres(mol.GetNA())
     , m_numAtoms(mol.GetNA())
     , m_numBonds(mol.GetNB())
 {
@@ -707,15 +714,20 @@ void vrSymm_Imp::ExcludeIncapableStereocenters(vrSet& centres)
     vrRingInfo* rings = m_mol.GetRingInfo(vrRingInfo::kPerceiveAll);
     if (!rings)
         return;
-    const vrSet fusion = rings->FusionAtoms();
+    // The fusion atoms are made only once a ring centre asks for them.
+    std::optional<vrSet> fusion;
     for (int c = centres.NextMem(-1); c >= 0; c = centres.NextMem(c)) {
         const int interpretation = stereo.Atoms().GetInterpretation(c);
-        if (!rings->RingAtoms().IsMem(c) || (interpretation >= 3 && interpretation <= 5) || fusion.IsMem(c))
+        if (!rings->RingAtoms().IsMem(c) || (interpretation >= 3 && interpretation <= 5))
+            continue;
+        if (!fusion)
+            fusion.emplace(rings->FusionAtoms());
+        if (fusion->IsMem(c))
             continue;
         if (rings->SpiroAtoms().IsMem(c))
-            m_unmaskThreshold[static_cast<size_t>(c)] = 4;
+            m_spiroCentres.SetMem(c);
         else if (MoreRingsHold(*rings, c, 2, &vrRingInfo::vrRing::atoms))
-            m_unmaskThreshold[static_cast<size_t>(c)] = 3;
+            m_multiRingCentres.SetMem(c);
     }
 }
 
@@ -1374,7 +1386,7 @@ void vrSymm_Imp::IdentifyNonStereoDb(const std::vector<int>& partners)
 bool vrSymm_Imp::Unmask_sp3(int centre)
 {
     const TetCenter tc(*this, centre, true);
-    const int threshold = m_unmaskThreshold[static_cast<size_t>(centre)];
+    const int threshold = UnmaskThreshold(centre);
     if (threshold != 4)
         return tc.m_degeneracy + 1 >= threshold;
     // A spiro atom: not stereogenic when either ring is symmetric about it, its two
@@ -1426,7 +1438,7 @@ bool vrSymm_Imp::Unmask_sp3(int centre)
 // which may split any class, and rings, which need more ties, keep their trials.
 bool vrSymm_Imp::HasTwinTerminalSubstituents(int centre)
 {
-    if (m_unmaskThreshold[static_cast<size_t>(centre)] != 2 || m_stereo->IsNonSp3Tetrahedral(centre) ||
+    if (UnmaskThreshold(centre) != 2 || m_stereo->IsNonSp3Tetrahedral(centre) ||
         m_partition.GetColorManager().HasColorData())
         return false;
     const vrAdj& adj = *m_mol.GetAdjInfo();
