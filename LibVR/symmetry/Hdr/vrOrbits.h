@@ -195,6 +195,12 @@ public:
         const Span& span = m_spans[static_cast<size_t>(atom)];
         return List{m_buffer.data() + span.offset, span.count};
     }
+    // How many ripples the atom's list had when the pool was built (0 for an atom it did not
+    // know then).
+    size_t BuiltCount(int atom) const
+    {
+        return atom >= 0 && static_cast<size_t>(atom) < m_spans.size() ? m_spans[static_cast<size_t>(atom)].built : 0;
+    }
     bool BondSubsetHoldsAllAttached() const { return m_bondSubsetComplete; }
     // One more than the largest neighbour any ripple was given (a negative one counting as
     // large); removing ripples does not lower it.
@@ -205,6 +211,7 @@ private:
         uint32_t offset = 0;
         uint32_t count = 0;
         uint32_t room = 0;
+        uint32_t built = 0;  // the count Construct left
     };
     int FindByAtom(int atom, int neighbour) const
     {

@@ -785,7 +785,7 @@ void vrRipplePool::Construct(const vrMolecule& mol, const std::vector<unsigned c
                 out[n++] = Ripple{at.Atom(k), code(b)};
             }
             if (inOrder) {
-                span.count = static_cast<uint32_t>(n);
+                span.count = span.built = static_cast<uint32_t>(n);
                 continue;
             }
         }
@@ -819,7 +819,7 @@ void vrRipplePool::Construct(const vrMolecule& mol, const std::vector<unsigned c
             note(nbr);
             out[k] = Ripple{nbr, code(b)};
         }
-        span.count = static_cast<uint32_t>(n);
+        span.count = span.built = static_cast<uint32_t>(n);
     }
     m_neighbourLimit = limit;
 }

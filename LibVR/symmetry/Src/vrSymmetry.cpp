@@ -334,7 +334,6 @@ public:
     std::optional<vrIterativePartition> m_iterative;
     int m_numAtoms, m_numBonds;
     vrRipplePool m_ripples;
-    vrPooledVector<size_t> m_baseRipples;  // per atom, the ripples the pool was built with
     const vrGraphicalStereo* m_stereo = nullptr;
     // The partition is the saved one; the ripples are those it was refined with.
     bool m_atSaved = false;
@@ -533,9 +532,6 @@ bool vrSymm_Imp::Pipeline()
     m_partition.PartitionFromRingMembership(m_mol);
     const vrSet spent = m_partition.SpentSingletons();
     m_ripples.Construct(m_mol, m_bondCodes, &m_reducedAtoms, &m_reducedBonds, &spent);
-    m_baseRipples.assign(static_cast<size_t>(m_numAtoms), 0);
-    for (int a = 0; a < m_numAtoms; ++a)
-        m_baseRipples[static_cast<size_t>(a)] = m_ripples.GetRipples(a).size();
     m_iterative.emplace(m_mol, &m_reducedAtoms, &m_reducedBonds, m_ripples, m_partition, m_bondCodes, m_version);
     // Soft passes alone lose neighbour entries (a sixth one, or classes beyond 256), so the
     // partition without stereo is refined with hard passes as well.
@@ -1035,7 +1031,7 @@ int vrSymm_Imp::TetCenter::MaxDegen() const
 int vrSymm_Imp::BondRipple(int atom, int neighbour) const
 {
     const vrRipplePool::List list = m_ripples.GetRipples(atom);
-    const size_t base = std::min(list.size(), m_baseRipples[static_cast<size_t>(atom)]);
+    const size_t base = std::min(list.size(), m_ripples.BuiltCount(atom));
     for (size_t k = 0; k < base; ++k)
         if (list[k].atom == neighbour)
             return static_cast<int>(k);
@@ -1045,7 +1041,7 @@ int vrSymm_Imp::BondRipple(int atom, int neighbour) const
 int vrSymm_Imp::StereoRipple(int atom, int neighbour) const
 {
     const vrRipplePool::List list = m_ripples.GetRipples(atom);
-    const size_t base = m_baseRipples[static_cast<size_t>(atom)];
+    const size_t base = m_ripples.BuiltCount(atom);
     for (size_t k = list.size(); k > base; --k)
         if (list[k - 1].atom == neighbour)
             return static_cast<int>(k - 1);
