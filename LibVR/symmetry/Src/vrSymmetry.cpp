@@ -37,9 +37,11 @@ namespace {
 // Symmetry bond codes: dative and "any bond type" 5, delocalized (or smeared by a tautomeric
 // region) 4, any or unusual order 3, else the order + 4.
 // `alternating` is the molecule's set of cyclically alternating bonds, fetched on first need
-// (bond type alone never asks for aromaticity) and then kept for the other bonds.
-unsigned char SymmetryBondCode(const vrMolecule& mol, int bond, unsigned criteria, const vrTautomerAnalysis* tautomers,
-                               const vrSet*& alternating)
+// (bond type alone never asks for aromaticity) and then kept for the other bonds. Inline in
+// the walk over the bonds: as a call it cost about as much as its work.
+[[gnu::always_inline]] inline unsigned char SymmetryBondCode(const vrMolecule& mol, int bond, unsigned criteria,
+                                                             const vrTautomerAnalysis* tautomers,
+                                                             const vrSet*& alternating)
 {
     const int code = mol.GetBond(bond)->GetCode();
     if (code == vrBondCodes::Dative || (criteria & vrEquivalence::kBondType))
