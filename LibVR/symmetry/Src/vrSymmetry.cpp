@@ -1926,7 +1926,10 @@ void vrSymm_Imp::ComposeClasses()
     thread_local std::vector<unsigned> ringCodes;
     if (!m_allEquivalentAtoms.IsEmpty())
         FillRingMembershipCodes(m_mol, m_noSubset ? nullptr : &m_bondSubset, ringCodes);
-    (m_allEquivalentAtoms.IsEmpty() ? vrSet::kNullSet : m_reducedBonds).ForEachMember([&](int b) {
+    // The body is inlined in both of the walk's loops: left to the compiler, it became a call
+    // per bond.
+    const vrSet& recorded = m_allEquivalentAtoms.IsEmpty() ? vrSet::kNullSet : m_reducedBonds;
+    recorded.ForEachMember([&](int b) __attribute__((always_inline)) {
         const vrBond* bond = m_mol.GetBond(b);
         const int a1 = bond->GetAtom1(), a2 = bond->GetAtom2();
         if (!m_allEquivalentAtoms.IsMem(a1) && !m_allEquivalentAtoms.IsMem(a2))
