@@ -337,6 +337,9 @@ public:
     int m_numAtoms, m_numBonds;
     vrRipplePool m_ripples;
     const vrGraphicalStereo* m_stereo = nullptr;
+    // The connection table, made with the object (for a molecule of atoms) and asked for by
+    // every stereo step: the molecule does not change while it is perceived.
+    const vrAdj* m_adj = nullptr;
     // The partition is the saved one; the ripples are those it was refined with.
     bool m_atSaved = false;
     bool m_poolAsSaved = true;
@@ -424,7 +427,7 @@ vrSymm_Imp::vrSymm_Imp(const vrMolecule& mol, unsigned criteria, const vrSet* at
     // The connection table and what the pipeline reads are made now, as the perception will
     // need them.
     if (m_numAtoms > 0) {
-        m_mol.GetAdjInfo();
+        m_adj = m_mol.GetAdjInfo();
         m_mol.GetValenceInfo();
         m_mol.GetAlphaSets();
     }
@@ -556,7 +559,7 @@ void vrSymm_Imp::BuildReducedStructure()
     if (m_numAtoms == 0)
         return;
     // Explicit hydrogens that carry no information leave, each with its first bond.
-    const vrAdj& adj = *m_mol.GetAdjInfo();
+    const vrAdj& adj = *m_adj;
     unsigned options = (m_criteria & vrEquivalence::kCharge) ? 1u : 25u;
     if (!(m_criteria & vrEquivalence::kIsotopy))
         options += 32;
@@ -635,7 +638,7 @@ void vrSymm_Imp::AnalyzeStereochemistry()
         // Ends of elements outside the first short period, unless uncharged and meant for four
         // bonds at most, and ends with four or more neighbours cannot carry double-bond stereo.
         const vrVal& val = *m_mol.GetValenceInfo();
-        const vrAdj& adj = *m_mol.GetAdjInfo();
+        const vrAdj& adj = *m_adj;
         auto unusual = [&](int a) {
             const vrAtom* atom = m_mol.GetAtom(a);
             const int element = atom->GetElement();
@@ -685,7 +688,7 @@ void vrSymm_Imp::ExcludeIncapableStereocenters(vrSet& centres)
     if (centres.IsEmpty())
         return;
     const vrGraphicalStereo& stereo = *m_mol.GetGraphicalStereo();
-    const vrAdj& adj = *m_mol.GetAdjInfo();
+    const vrAdj& adj = *m_adj;
     for (int c = centres.NextMem(-1); c >= 0; c = centres.NextMem(c)) {
         const vrStereoModel_Tet* model = stereo.GetTetModelForAtom(c);
         if (!model)
@@ -997,7 +1000,7 @@ int vrSymm_Imp::TetCenter::FromAtom(int substituent) const
 
 void vrSymm_Imp::TetCenter::CreateRipples()
 {
-    const vrAdj& adj = *m_owner->m_mol.GetAdjInfo();
+    const vrAdj& adj = *m_owner->m_adj;
     for (int i = 0; i < 4; ++i) {
         const int s = m_sequence[i];
         const int from = FromAtom(s);
@@ -1233,7 +1236,7 @@ void vrSymm_Imp::MakeForcedDistinct_EitherDb(const vrSet& bonds, int leaveOut, c
     if (bonds.IsEmpty())
         return;
     partners.assign(static_cast<size_t>(m_numAtoms), -1);
-    const vrAdj& adj = *m_mol.GetAdjInfo();
+    const vrAdj& adj = *m_adj;
     for (int b = bonds.NextMem(-1); b >= 0; b = bonds.NextMem(b)) {
         if (b == leaveOut)
             continue;
@@ -1393,7 +1396,7 @@ bool vrSymm_Imp::Unmask_sp3(int centre)
         return false;
     vrRingInfo* rings = m_mol.GetRingInfo(vrRingInfo::kPerceiveAll);
     std::vector<int> neighbours;
-    const vrAdj::Atchs& at = m_mol.GetAdjInfo()->GetAtchs(centre);
+    const vrAdj::Atchs& at = m_adj->GetAtchs(centre);
     for (int k = 0; k < at.Count(); ++k)
         if (m_reducedAtoms.IsMem(at.Atom(k)))
             neighbours.push_back(at.Atom(k));
@@ -1439,7 +1442,7 @@ bool vrSymm_Imp::HasTwinTerminalSubstituents(int centre)
     if (UnmaskThreshold(centre) != 2 || m_stereo->IsNonSp3Tetrahedral(centre) ||
         m_partition.GetColorManager().HasColorData())
         return false;
-    const vrAdj& adj = *m_mol.GetAdjInfo();
+    const vrAdj& adj = *m_adj;
     const vrAdj::Atchs& around = adj.GetAtchs(centre);
     // A multiple bond could make the centre the end of a double bond whose stereo ripples
     // reach its substituents from across the bond.
@@ -1560,7 +1563,7 @@ void vrSymm_Imp::IdentifyNonStereoAtoms()
     // gets a trial of its own; others are judged by how many undecided centres share its
     // fragment against how many of its substituents are alike.
     if (stereogenic.Count() + notStereogenic.Count() < total) {
-        const vrFragInfo& frags = *m_mol.GetAdjInfo()->GetFragInfo();
+        const vrFragInfo& frags = *m_adj->GetFragInfo();
         vrSet pending(m_numAtoms);
         do {
             const vrSet undecided = all - stereogenic - notStereogenic;
@@ -1659,7 +1662,9 @@ void vrSymm_Imp::InitialColours()
             const vrAtom* atom = m_mol.GetAtom(a);
             const int element = atom->GetElement();
             if (generics) {
-                if (element == vrGenericTypes::List && atom->IsQuery()) {
+                // Only a query atom can be a list or a link node.
+                const bool query = atom->IsQuery();
+                if (element == vrGenericTypes::List && query) {
                     const vrSet& elements = static_cast<const vrQueryAtom*>(atom)->GetFlexType();
                     auto it = std::find_if(elementLists.begin(), elementLists.end(),
                                            [&](const auto& group) { return group.first == elements; });
@@ -1668,7 +1673,7 @@ void vrSymm_Imp::InitialColours()
                         it = elementLists.end() - 1;
                     }
                     it->second.SetMem(a);
-                } else if (const vrQueryAtom* link = atom->AsLinkNode()) {
+                } else if (const vrQueryAtom* link = query ? atom->AsLinkNode() : nullptr) {
                     const int first = link->GetRepeatCountMin();
                     const int value =
                         first == kvrUnsetRange ? 0 : (((first * 256) % 65536) | (link->GetRepeatCountMax() % 256));
@@ -1873,7 +1878,7 @@ void vrSymm_Imp::ComposeClasses()
         }
     }
 
-    const vrAdj& adj = *m_mol.GetAdjInfo();
+    const vrAdj& adj = *m_adj;
     vrSet removedH(m_numAtoms);
     // Usually every atom is in the reduced structure, and then none was removed.
     if (m_numReducedAtoms < m_numAtoms)
@@ -2020,7 +2025,7 @@ const vrSet& vrSymm_Imp::ComputeRedundantAtoms(bool overall)
             *cached += rest;
             continue;
         }
-        const vrFragInfo& frags = *m_mol.GetAdjInfo()->GetFragInfo();
+        const vrFragInfo& frags = *m_adj->GetFragInfo();
         for (int f = 0; f < frags.GetNumFrags(); ++f) {
             vrSet inFragment = members & frags.AtomsOfFrags()[f];
             if (inFragment.Count() < 2)
