@@ -271,7 +271,8 @@ public:
     };
     void StereoSteps();
     bool OrderTetrahedral(vrSet& centres);
-    void ResetCentreRipples(const vrSet& centres);
+    // The centres of initial no longer in left (those ordered since) get their plain codes back.
+    void ResetCentreRipples(const vrSet& initial, const vrSet& left);
     DbEnds DbSubstituents(int bond) const;
     void AddDbStereoToRipples();
     void PerceiveSymmetryOfDb(int bond, const vrOrbits& partition, bool compareEnds, bool flags[2], bool& alike,
@@ -1077,9 +1078,11 @@ bool vrSymm_Imp::OrderTetrahedral(vrSet& centres)
 }
 
 // Centres ordered in a trial get their plain bond codes back.
-void vrSymm_Imp::ResetCentreRipples(const vrSet& centres)
+void vrSymm_Imp::ResetCentreRipples(const vrSet& initial, const vrSet& left)
 {
-    for (int c = centres.NextMem(-1); c >= 0; c = centres.NextMem(c)) {
+    for (int c = initial.NextMem(-1); c >= 0; c = initial.NextMem(c)) {
+        if (left.IsMem(c))
+            continue;
         TetCenter centre(*this, c, false);
         centre.m_degeneracy = std::max(centre.m_count, 2);
         centre.CreateRipples();
@@ -1776,7 +1779,8 @@ void vrSymm_Imp::SymPartition(vrSet& centres, bool keep, vrIterativePartition::P
 {
     if (!m_iterative)
         return;
-    const vrSet initial = centres;
+    // Only a reset needs the centres as they came.
+    const vrSet initial = keep ? vrSet(0) : centres;
     for (;;) {
         const bool ordered = OrderTetrahedral(centres);
         // The saved partition is stable under the ripples it was refined with: with nothing
@@ -1791,13 +1795,13 @@ void vrSymm_Imp::SymPartition(vrSet& centres, bool keep, vrIterativePartition::P
             break;
     }
     if (!keep)
-        ResetCentreRipples(initial - centres);
+        ResetCentreRipples(initial, centres);
 }
 
 void vrSymm_Imp::ForceApartAndRefine(const std::vector<int>& partners, vrSet& centres, bool keep, int watched)
 {
     // Centre ripples stay until the last refinement; a trial resets them at the end.
-    const vrSet initial = centres;
+    const vrSet initial = keep ? vrSet(0) : centres;
     SymPartition(centres, true, vrIterativePartition::kSoftAndHard);
     for (bool split = !partners.empty() && (watched < 0 || Unmask_sp3(watched)); split;) {
         split = false;
@@ -1838,7 +1842,7 @@ void vrSymm_Imp::ForceApartAndRefine(const std::vector<int>& partners, vrSet& ce
         }
     }
     if (!keep)
-        ResetCentreRipples(initial - centres);
+        ResetCentreRipples(initial, centres);
 }
 
 void vrSymm_Imp::ComposeClasses()
