@@ -561,11 +561,16 @@ void vrOrbits::PartitionFromRingMembership(const vrMolecule& mol)
     }
     // Group by (position, code) and split from the largest pair down, so that within a class
     // the groups end in increasing code order after what was not considered.
-    thread_local std::vector<std::pair<std::pair<int, uint32_t>, int>> keyed;
+    // (position, code) packed in one word, which orders as the pair does.
+    thread_local std::vector<std::pair<uint64_t, int>> keyed;
     keyed.clear();
     for (int a = considered.NextMem(-1); a >= 0; a = considered.NextMem(a))
-        keyed.push_back({{GetPosition(m_atomToHandle[static_cast<size_t>(a)]), codes[static_cast<size_t>(a)]}, a});
-    std::sort(keyed.begin(), keyed.end());
+        keyed.push_back({(static_cast<uint64_t>(GetPosition(m_atomToHandle[static_cast<size_t>(a)])) << 32) |
+                             codes[static_cast<size_t>(a)],
+                         a});
+    std::sort(keyed.begin(), keyed.end(), [](const std::pair<uint64_t, int>& x, const std::pair<uint64_t, int>& y) {
+        return x.first != y.first ? x.first < y.first : x.second < y.second;
+    });
     const int na = mol.GetNA();
     for (size_t end = keyed.size(); end > 0;) {
         size_t begin = end - 1;
@@ -573,7 +578,7 @@ void vrOrbits::PartitionFromRingMembership(const vrMolecule& mol)
             --begin;
         // The group lies in its class (splits from higher keys took other atoms), so it moves
         // off unless it is the whole class.
-        const int position = keyed[end - 1].first.first;
+        const int position = static_cast<int>(keyed[end - 1].first >> 32);
         if (static_cast<int>(end - begin) < GetOrbitSize(position)) {
             vrSet part(na);
             for (size_t i = begin; i < end; ++i)

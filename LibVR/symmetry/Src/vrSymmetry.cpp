@@ -536,8 +536,8 @@ bool vrSymm_Imp::Pipeline()
     if (m_version >= 24 && m_numReducedAtoms > 100)
         m_partition.PartitionFromSingletons(m_mol, false, m_bondCodes, nullptr);
     m_partition.PartitionFromRingMembership(m_mol);
-    const vrSet spent = m_partition.SpentSingletons();
-    m_ripples.Construct(m_mol, m_bondCodes, &m_reducedAtoms, &m_reducedBonds, &spent);
+    // Read in place: building the pool leaves the partition as it is.
+    m_ripples.Construct(m_mol, m_bondCodes, &m_reducedAtoms, &m_reducedBonds, &m_partition.SpentSingletons());
     m_iterative.emplace(m_mol, &m_reducedAtoms, &m_reducedBonds, m_ripples, m_partition, m_bondCodes, m_version);
     // Soft passes alone lose neighbour entries (a sixth one, or classes beyond 256), so the
     // partition without stereo is refined with hard passes as well.
