@@ -69,7 +69,13 @@ public:
     int GetPosition(int handle) const { return m_handleToPosition[static_cast<size_t>(handle)]; }
     // The handle of the atom's class, -1 outside the subset.
     int GetAtomHandle(int atom) const { return m_atomToHandle[static_cast<size_t>(atom)]; }
-    int GetAtomsOrbit(int atom) const;
+    // Inline: the stereo steps ask it for every substituent they sequence.
+    int GetAtomsOrbit(int atom) const
+    {
+        if (atom < 0 || static_cast<size_t>(atom) >= m_atomToHandle.size() || m_atomToHandle[static_cast<size_t>(atom)] < 0)
+            return -1;
+        return GetPosition(m_atomToHandle[static_cast<size_t>(atom)]);
+    }
     // The class's atoms in increasing order, valid until the partition changes.
     const int* CellBegin(int handle) const { return m_cellAtoms.data() + m_cells[static_cast<size_t>(handle)].start; }
     int CellSize(int handle) const { return m_cells[static_cast<size_t>(handle)].size; }

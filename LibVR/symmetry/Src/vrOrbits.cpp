@@ -706,13 +706,6 @@ const vrSet& vrOrbits::Members(int handle) const
     return set;
 }
 
-int vrOrbits::GetAtomsOrbit(int atom) const
-{
-    if (atom < 0 || static_cast<size_t>(atom) >= m_atomToHandle.size() || m_atomToHandle[static_cast<size_t>(atom)] < 0)
-        return -1;
-    return GetPosition(m_atomToHandle[static_cast<size_t>(atom)]);
-}
-
 // ---------------------------------------------------------------------------------------------
 // vrRipplePool
 
