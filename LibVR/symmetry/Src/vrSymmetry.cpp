@@ -1582,9 +1582,9 @@ void vrSymm_Imp::IdentifyNonStereoAtoms()
                         pending.SetMem(w);
                         continue;
                     }
-                    // Its own trial would repeat the last one above, from the same partition with
+                    // Its own trial would repeat its last one above, from the same partition with
                     // the same centres (all in this fragment, the false ones as they were then),
-                    // which left it undecided: not tied.
+                    // which found it untied: it is stereogenic.
                     if (previous.IsEmpty() && unpartnered.IsMem(w) &&
                         (m_specifiedCentres & fragment).Count() == m_specifiedCentres.Count()) {
                         stereogenic.SetMem(w);
