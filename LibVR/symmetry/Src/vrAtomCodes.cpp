@@ -176,8 +176,9 @@ void vrCreateAtomCodes_32(const vrMolecule& mol, unsigned modes, std::vector<uns
                     h = tautomericTotal[static_cast<size_t>(i)];
                 } else {
                     h = val.NumHydrogenNeighbours(i);
-                    if (!val.AtomHasIndeterminateValence(i))
-                        h += val.NumImplicitHydrogens(i);
+                    // Without implicit hydrogens the valence question cannot change the count.
+                    if (const int implicit = val.NumImplicitHydrogens(i); implicit != 0 && !val.AtomHasIndeterminateValence(i))
+                        h += implicit;
                 }
                 code |= Field(std::min(h, 15), 4, 9);
             }
