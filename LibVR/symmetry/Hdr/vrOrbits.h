@@ -72,7 +72,8 @@ public:
     // Inline: the stereo steps ask it for every substituent they sequence.
     int GetAtomsOrbit(int atom) const
     {
-        if (atom < 0 || static_cast<size_t>(atom) >= m_atomToHandle.size() || m_atomToHandle[static_cast<size_t>(atom)] < 0)
+        if (atom < 0 || static_cast<size_t>(atom) >= m_atomToHandle.size() ||
+            m_atomToHandle[static_cast<size_t>(atom)] < 0)
             return -1;
         return GetPosition(m_atomToHandle[static_cast<size_t>(atom)]);
     }
@@ -152,7 +153,7 @@ public:
     struct Ripple {
         // Left unset: a list's room beyond its count is written before it is read, so laying
         // out the lists need not clear it.
-        Ripple() {}
+        Ripple() { }
         Ripple(int a, uint8_t c)
             : atom(a)
             , code(c)

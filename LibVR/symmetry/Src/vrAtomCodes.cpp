@@ -177,7 +177,8 @@ void vrCreateAtomCodes_32(const vrMolecule& mol, unsigned modes, std::vector<uns
                 } else {
                     h = val.NumHydrogenNeighbours(i);
                     // Without implicit hydrogens the valence question cannot change the count.
-                    if (const int implicit = val.NumImplicitHydrogens(i); implicit != 0 && !val.AtomHasIndeterminateValence(i))
+                    if (const int implicit = val.NumImplicitHydrogens(i);
+                        implicit != 0 && !val.AtomHasIndeterminateValence(i))
                         h += implicit;
                 }
                 code |= Field(std::min(h, 15), 4, 9);

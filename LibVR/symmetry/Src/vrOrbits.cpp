@@ -747,7 +747,8 @@ void vrRipplePool::Construct(const vrMolecule& mol, const std::vector<unsigned c
     std::vector<Attachment> many;
     uint32_t offset = 0;
     // A bond subset that holds every bond is not asked per attachment.
-    const vrSet* const only = bonds && !(bonds->Count() == nb && (nb == 0 || bonds->NextMem(nb - 1) < 0)) ? bonds : nullptr;
+    const vrSet* const only =
+        bonds && !(bonds->Count() == nb && (nb == 0 || bonds->NextMem(nb - 1) < 0)) ? bonds : nullptr;
     // Read once: the writes to the lists could alias the vector's and the pool's fields.
     const unsigned char* const codes = bondCodes.data();
     const size_t numCodes = bondCodes.size();
