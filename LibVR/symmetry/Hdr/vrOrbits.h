@@ -69,7 +69,14 @@ public:
     int GetPosition(int handle) const { return m_handleToPosition[static_cast<size_t>(handle)]; }
     // The handle of the atom's class, -1 outside the subset.
     int GetAtomHandle(int atom) const { return m_atomToHandle[static_cast<size_t>(atom)]; }
-    int GetAtomsOrbit(int atom) const;
+    // Inline: the stereo steps ask it for every substituent they sequence.
+    int GetAtomsOrbit(int atom) const
+    {
+        if (atom < 0 || static_cast<size_t>(atom) >= m_atomToHandle.size() ||
+            m_atomToHandle[static_cast<size_t>(atom)] < 0)
+            return -1;
+        return GetPosition(m_atomToHandle[static_cast<size_t>(atom)]);
+    }
     // The class's atoms in increasing order, valid until the partition changes.
     const int* CellBegin(int handle) const { return m_cellAtoms.data() + m_cells[static_cast<size_t>(handle)].start; }
     int CellSize(int handle) const { return m_cells[static_cast<size_t>(handle)].size; }
@@ -144,6 +151,14 @@ private:
 class vrRipplePool {
 public:
     struct Ripple {
+        // Left unset: a list's room beyond its count is written before it is read, so laying
+        // out the lists need not clear it.
+        Ripple() { }
+        Ripple(int a, uint8_t c)
+            : atom(a)
+            , code(c)
+        {
+        }
         int atom;
         uint8_t code;
     };
@@ -187,6 +202,12 @@ public:
         const Span& span = m_spans[static_cast<size_t>(atom)];
         return List{m_buffer.data() + span.offset, span.count};
     }
+    // How many ripples the atom's list had when the pool was built (0 for an atom it did not
+    // know then).
+    size_t BuiltCount(int atom) const
+    {
+        return atom >= 0 && static_cast<size_t>(atom) < m_spans.size() ? m_spans[static_cast<size_t>(atom)].built : 0;
+    }
     bool BondSubsetHoldsAllAttached() const { return m_bondSubsetComplete; }
     // One more than the largest neighbour any ripple was given (a negative one counting as
     // large); removing ripples does not lower it.
@@ -197,6 +218,7 @@ private:
         uint32_t offset = 0;
         uint32_t count = 0;
         uint32_t room = 0;
+        uint32_t built = 0;  // the count Construct left
     };
     int FindByAtom(int atom, int neighbour) const
     {

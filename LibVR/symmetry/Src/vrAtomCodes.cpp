@@ -132,9 +132,10 @@ void vrCreateAtomCodes_32(const vrMolecule& mol, unsigned modes, std::vector<uns
     const vrSet& atoms = atomSubset ? *atomSubset : ownAtoms;
     const vrSet& bonds = bondSubset ? *bondSubset : ownBonds;
 
-    vrSet focal(na);
+    const bool tautomeric = (modes & vrEquivalence::kTautomeric) != 0;
+    vrSet focal(tautomeric ? na : 0);
     std::vector<int> tautomericImplicit, tautomericTotal;
-    if (modes & vrEquivalence::kTautomeric) {
+    if (tautomeric) {
         vrGetTautomericFocalAtoms(mol, focal);
         vrCountHydrogens(mol, tautomericImplicit, tautomericTotal, vrCountH::kTautomericRemoval);
     }
@@ -146,11 +147,13 @@ void vrCreateAtomCodes_32(const vrMolecule& mol, unsigned modes, std::vector<uns
     const bool keepCentreBit =
         !(modes & vrEquivalence::kReactionCenters) || (modes & vrEquivalence::kReactionCentersButAnyAtom);
     const vrSet& hydrogenBonds = val.HydrogenBonds();
+    // With every bond counted and none to a hydrogen, an atom's bond count is its attachments'.
+    const bool everyBond = hydrogenBonds.IsEmpty() && bonds.Count() == nb && (nb == 0 || bonds.NextMem(nb - 1) < 0);
     for (int i = atoms.NextMem(-1); i >= 0 && i < na; i = atoms.NextMem(i)) {
         const vrAtom* atom = mol.GetAtom(i);
         if (!atom)
             continue;
-        const bool isFocal = focal.IsMem(i);
+        const bool isFocal = tautomeric && focal.IsMem(i);
         unsigned long code = 0;
         if (!(modes & vrEquivalence::kAtomType))
             code |= Field(atom->GetElement(), 8, 24);
@@ -164,7 +167,8 @@ void vrCreateAtomCodes_32(const vrMolecule& mol, unsigned modes, std::vector<uns
         if (!(modes & vrEquivalence::kRadical) && !isFocal)
             code |= Field(atom->GetRadical(), 2, 16);
         if (!(modes & vrEquivalence::kNoConnectivity)) {
-            code |= Field(std::min(BondCount(adj, i, bonds, hydrogenBonds), 7), 3, 13);
+            const int bondCount = everyBond ? adj.GetAtchs(i).Count() : BondCount(adj, i, bonds, hydrogenBonds);
+            code |= Field(std::min(bondCount, 7), 3, 13);
             if (!(modes & (vrEquivalence::kAtomType | vrEquivalence::kNoConnectivity | vrEquivalence::kBondType)) &&
                 !isFocal) {
                 int h = 0;
@@ -172,8 +176,10 @@ void vrCreateAtomCodes_32(const vrMolecule& mol, unsigned modes, std::vector<uns
                     h = tautomericTotal[static_cast<size_t>(i)];
                 } else {
                     h = val.NumHydrogenNeighbours(i);
-                    if (!val.AtomHasIndeterminateValence(i))
-                        h += val.NumImplicitHydrogens(i);
+                    // Without implicit hydrogens the valence question cannot change the count.
+                    if (const int implicit = val.NumImplicitHydrogens(i);
+                        implicit != 0 && !val.AtomHasIndeterminateValence(i))
+                        h += implicit;
                 }
                 code |= Field(std::min(h, 15), 4, 9);
             }

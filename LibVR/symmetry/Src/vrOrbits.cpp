@@ -561,11 +561,16 @@ void vrOrbits::PartitionFromRingMembership(const vrMolecule& mol)
     }
     // Group by (position, code) and split from the largest pair down, so that within a class
     // the groups end in increasing code order after what was not considered.
-    thread_local std::vector<std::pair<std::pair<int, uint32_t>, int>> keyed;
+    // (position, code) packed in one word, which orders as the pair does.
+    thread_local std::vector<std::pair<uint64_t, int>> keyed;
     keyed.clear();
     for (int a = considered.NextMem(-1); a >= 0; a = considered.NextMem(a))
-        keyed.push_back({{GetPosition(m_atomToHandle[static_cast<size_t>(a)]), codes[static_cast<size_t>(a)]}, a});
-    std::sort(keyed.begin(), keyed.end());
+        keyed.push_back({(static_cast<uint64_t>(GetPosition(m_atomToHandle[static_cast<size_t>(a)])) << 32) |
+                             codes[static_cast<size_t>(a)],
+                         a});
+    std::sort(keyed.begin(), keyed.end(), [](const std::pair<uint64_t, int>& x, const std::pair<uint64_t, int>& y) {
+        return x.first != y.first ? x.first < y.first : x.second < y.second;
+    });
     const int na = mol.GetNA();
     for (size_t end = keyed.size(); end > 0;) {
         size_t begin = end - 1;
@@ -573,7 +578,7 @@ void vrOrbits::PartitionFromRingMembership(const vrMolecule& mol)
             --begin;
         // The group lies in its class (splits from higher keys took other atoms), so it moves
         // off unless it is the whole class.
-        const int position = keyed[end - 1].first.first;
+        const int position = static_cast<int>(keyed[end - 1].first >> 32);
         if (static_cast<int>(end - begin) < GetOrbitSize(position)) {
             vrSet part(na);
             for (size_t i = begin; i < end; ++i)
@@ -701,13 +706,6 @@ const vrSet& vrOrbits::Members(int handle) const
     return set;
 }
 
-int vrOrbits::GetAtomsOrbit(int atom) const
-{
-    if (atom < 0 || static_cast<size_t>(atom) >= m_atomToHandle.size() || m_atomToHandle[static_cast<size_t>(atom)] < 0)
-        return -1;
-    return GetPosition(m_atomToHandle[static_cast<size_t>(atom)]);
-}
-
 // ---------------------------------------------------------------------------------------------
 // vrRipplePool
 
@@ -748,6 +746,16 @@ void vrRipplePool::Construct(const vrMolecule& mol, const std::vector<unsigned c
     Attachment attached[64];
     std::vector<Attachment> many;
     uint32_t offset = 0;
+    // A bond subset that holds every bond is not asked per attachment.
+    const vrSet* const only =
+        bonds && !(bonds->Count() == nb && (nb == 0 || bonds->NextMem(nb - 1) < 0)) ? bonds : nullptr;
+    // Read once: the writes to the lists could alias the vector's and the pool's fields.
+    const unsigned char* const codes = bondCodes.data();
+    const size_t numCodes = bondCodes.size();
+    uint64_t limit = 0;
+    const auto note = [&limit](int neighbour) {
+        limit = std::max(limit, static_cast<uint64_t>(static_cast<uint32_t>(neighbour)) + 1);
+    };
     for (int a = 0; a < na; ++a) {
         Span& span = m_spans[static_cast<size_t>(a)];
         const vrAdj::Atchs& at = adj.GetAtchs(a);
@@ -757,7 +765,7 @@ void vrRipplePool::Construct(const vrMolecule& mol, const std::vector<unsigned c
         if (!m_atoms.IsMem(a) || (leaveOut && leaveOut->IsMem(a)))
             continue;
         const auto code = [&](int b) {
-            return static_cast<size_t>(b) < bondCodes.size() ? bondCodes[static_cast<size_t>(b)] : uint8_t(0);
+            return static_cast<size_t>(b) < numCodes ? codes[static_cast<size_t>(b)] : uint8_t(0);
         };
         // Attachments usually come in increasing bond order already: then they are written as
         // they are read, without the sort.
@@ -768,15 +776,15 @@ void vrRipplePool::Construct(const vrMolecule& mol, const std::vector<unsigned c
             bool inOrder = true;
             for (int k = 0; k < at.Count() && inOrder; ++k) {
                 const int b = at.Bond(k);
-                if (bonds && !bonds->IsMem(b))
+                if (only && !only->IsMem(b))
                     continue;
                 inOrder = b > last;
                 last = b;
-                NoteNeighbour(at.Atom(k));
+                note(at.Atom(k));
                 out[n++] = Ripple{at.Atom(k), code(b)};
             }
             if (inOrder) {
-                span.count = static_cast<uint32_t>(n);
+                span.count = span.built = static_cast<uint32_t>(n);
                 continue;
             }
         }
@@ -787,7 +795,7 @@ void vrRipplePool::Construct(const vrMolecule& mol, const std::vector<unsigned c
         }
         int n = 0;
         for (int k = 0; k < at.Count(); ++k)
-            if (!bonds || bonds->IsMem(at.Bond(k)))
+            if (!only || only->IsMem(at.Bond(k)))
                 list[n++] = {at.Bond(k), at.Atom(k)};
         const auto before = [](const Attachment& x, const Attachment& y) {
             return x.bond != y.bond ? x.bond < y.bond : x.neighbour < y.neighbour;
@@ -807,11 +815,12 @@ void vrRipplePool::Construct(const vrMolecule& mol, const std::vector<unsigned c
         Ripple* out = Begin(a);
         for (int k = 0; k < n; ++k) {
             const auto [b, nbr] = list[k];
-            NoteNeighbour(nbr);
+            note(nbr);
             out[k] = Ripple{nbr, code(b)};
         }
-        span.count = static_cast<uint32_t>(n);
+        span.count = span.built = static_cast<uint32_t>(n);
     }
+    m_neighbourLimit = limit;
 }
 
 void vrRipplePool::AddRipple(int atom, int neighbour, uint8_t code, int index)

@@ -37,9 +37,11 @@ namespace {
 // Symmetry bond codes: dative and "any bond type" 5, delocalized (or smeared by a tautomeric
 // region) 4, any or unusual order 3, else the order + 4.
 // `alternating` is the molecule's set of cyclically alternating bonds, fetched on first need
-// (bond type alone never asks for aromaticity) and then kept for the other bonds.
-unsigned char SymmetryBondCode(const vrMolecule& mol, int bond, unsigned criteria, const vrTautomerAnalysis* tautomers,
-                               const vrSet*& alternating)
+// (bond type alone never asks for aromaticity) and then kept for the other bonds. Inline in
+// the walk over the bonds: as a call it cost about as much as its work.
+[[gnu::always_inline]] inline unsigned char SymmetryBondCode(const vrMolecule& mol, int bond, unsigned criteria,
+                                                             const vrTautomerAnalysis* tautomers,
+                                                             const vrSet*& alternating)
 {
     const int code = mol.GetBond(bond)->GetCode();
     if (code == vrBondCodes::Dative || (criteria & vrEquivalence::kBondType))
@@ -134,6 +136,34 @@ ImpBlocks* ThreadImpBlocks() noexcept
 }
 #endif
 
+// The 30 s limit of a perception without a limit of its own: the thread keeps one and sets it
+// up again for each perception, as a new one would be, sparing its timer's block. A perception
+// within another on the same thread makes its own.
+struct KeptLimit {
+    qkTimeout limit{30000, false};
+    bool inUse = false;
+    KeptLimit() = default;
+    KeptLimit(const KeptLimit&) = delete;
+    KeptLimit& operator=(const KeptLimit&) = delete;
+    ~KeptLimit();
+};
+
+bool& KeptLimitGone() noexcept
+{
+    thread_local bool gone = false;
+    return gone;
+}
+
+KeptLimit::~KeptLimit() { KeptLimitGone() = true; }
+
+KeptLimit* ThreadKeptLimit()
+{
+    if (KeptLimitGone())
+        return nullptr;
+    thread_local KeptLimit kept;
+    return &kept;
+}
+
 }  // namespace
 
 namespace {
@@ -226,7 +256,9 @@ public:
     // are split off one at a time with a refinement after each, so that those the structure or
     // its stereo can tell apart take their order from that: split by index all at once, two
     // atoms that the stereo would order would keep the order of the numbering.
-    void ForceApartAndRefine(const std::vector<int>& partners, vrSet& centres, bool keep);
+    // A trial for one centre (watched) stops once that centre is no longer found tied:
+    // refinement only splits classes, so its substituents never come together again.
+    void ForceApartAndRefine(const std::vector<int>& partners, vrSet& centres, bool keep, int watched = -1);
     int ClassOf(int atom) const { return m_partition.GetAtomsOrbit(atom); }
 
     // Stereo steps.
@@ -239,7 +271,8 @@ public:
     };
     void StereoSteps();
     bool OrderTetrahedral(vrSet& centres);
-    void ResetCentreRipples(const vrSet& centres);
+    // The centres of initial no longer in left (those ordered since) get their plain codes back.
+    void ResetCentreRipples(const vrSet& initial, const vrSet& left);
     DbEnds DbSubstituents(int bond) const;
     void AddDbStereoToRipples();
     void PerceiveSymmetryOfDb(int bond, const vrOrbits& partition, bool compareEnds, bool flags[2], bool& alike,
@@ -291,15 +324,23 @@ public:
     const vrTautomerAnalysis* m_tautomers = nullptr;
     vrSet m_tautomericBonds;
     vrSet m_unspecifiedCentres, m_specifiedCentres;
-    vrPooledVector<int> m_unmaskThreshold;
+    // Centres that need more alike substituents to be found not stereogenic: spiro atoms (4,
+    // judged ring by ring) and other atoms of two or more rings (3); the others need 2.
+    vrSet m_spiroCentres, m_multiRingCentres;
+    int UnmaskThreshold(int centre) const
+    {
+        return m_spiroCentres.IsMem(centre) ? 4 : m_multiRingCentres.IsMem(centre) ? 3 : 2;
+    }
     vrPooledVector<unsigned char> m_bondCodes;
     std::unique_ptr<vrSet> m_redundantInFragments, m_redundantOverall;
     // Held in place (it lives as long as the perception): one block fewer per perception.
     std::optional<vrIterativePartition> m_iterative;
     int m_numAtoms, m_numBonds;
     vrRipplePool m_ripples;
-    vrPooledVector<size_t> m_baseRipples;  // per atom, the ripples the pool was built with
     const vrGraphicalStereo* m_stereo = nullptr;
+    // The connection table, made with the object (for a molecule of atoms) and asked for by
+    // every stereo step: the molecule does not change while it is perceived.
+    const vrAdj* m_adj = nullptr;
     // The partition is the saved one; the ripples are those it was refined with.
     bool m_atSaved = false;
     bool m_poolAsSaved = true;
@@ -359,7 +400,8 @@ vrSymm_Imp::vrSymm_Imp(const vrMolecule& mol, unsigned criteria, const vrSet* at
     , m_tautomericBonds(mol.GetNB())
     , m_unspecifiedCentres(mol.GetNA())
     , m_specifiedCentres(mol.GetNA())
-    , m_unmaskThreshold(static_cast<size_t>(mol.GetNA()), 2)
+    , m_spiroCentres(mol.GetNA())
+    , m_multiRingCentres(mol.GetNA())
     , m_numAtoms(mol.GetNA())
     , m_numBonds(mol.GetNB())
 {
@@ -386,7 +428,7 @@ vrSymm_Imp::vrSymm_Imp(const vrMolecule& mol, unsigned criteria, const vrSet* at
     // The connection table and what the pipeline reads are made now, as the perception will
     // need them.
     if (m_numAtoms > 0) {
-        m_mol.GetAdjInfo();
+        m_adj = m_mol.GetAdjInfo();
         m_mol.GetValenceInfo();
         m_mol.GetAlphaSets();
     }
@@ -409,15 +451,35 @@ bool vrSymm_Imp::Perceive()
     vrMoleculeOrReaction::InstallTimeout running;
     if (m_kekuleForm && m_original.GetTimeout())
         running.Install(&m_mol, m_original.GetTimeout(), false);
-    // The 30 s limit lives on the stack: a guard that makes one puts it on the heap for every
-    // perception. It is made only where no active limit stays in force.
+    // The 30 s limit is the thread's kept one (or, within another perception, one on the
+    // stack): a guard that makes one puts it on the heap for every perception. It is set up
+    // only where no active limit stays in force.
     std::optional<qkTimeout> own;
+    qkTimeout* ownLimit = nullptr;
+    KeptLimit* kept = nullptr;
     const qkTimeout_Base* current = m_mol.GetTimeout();
-    if (!current || !(current->IsActive() || current->GetCallback()))
-        own.emplace(30000, false);
+    if (!current || !(current->IsActive() || current->GetCallback())) {
+        kept = ThreadKeptLimit();
+        if (kept && !kept->inUse) {
+            kept->inUse = true;
+            kept->limit.Construct(30000, false, 0, nullptr, nullptr);
+            ownLimit = &kept->limit;
+        } else {
+            kept = nullptr;
+            ownLimit = &own.emplace(30000, false);
+        }
+    }
+    struct Release {
+        KeptLimit* kept;
+        ~Release()
+        {
+            if (kept)
+                kept->inUse = false;
+        }
+    } release{kept};
     vrMoleculeOrReaction::InstallTimeout limit;
-    if (own)
-        limit.Install(&m_mol, &*own, false);
+    if (ownLimit)
+        limit.Install(&m_mol, ownLimit, false);
     bool perceived = false;
     // Only the time limit ends the perception quietly: a core error (an empty service slot
     // among them) reaches the caller.
@@ -474,11 +536,8 @@ bool vrSymm_Imp::Pipeline()
     if (m_version >= 24 && m_numReducedAtoms > 100)
         m_partition.PartitionFromSingletons(m_mol, false, m_bondCodes, nullptr);
     m_partition.PartitionFromRingMembership(m_mol);
-    const vrSet spent = m_partition.SpentSingletons();
-    m_ripples.Construct(m_mol, m_bondCodes, &m_reducedAtoms, &m_reducedBonds, &spent);
-    m_baseRipples.assign(static_cast<size_t>(m_numAtoms), 0);
-    for (int a = 0; a < m_numAtoms; ++a)
-        m_baseRipples[static_cast<size_t>(a)] = m_ripples.GetRipples(a).size();
+    // Read in place: building the pool leaves the partition as it is.
+    m_ripples.Construct(m_mol, m_bondCodes, &m_reducedAtoms, &m_reducedBonds, &m_partition.SpentSingletons());
     m_iterative.emplace(m_mol, &m_reducedAtoms, &m_reducedBonds, m_ripples, m_partition, m_bondCodes, m_version);
     // Soft passes alone lose neighbour entries (a sixth one, or classes beyond 256), so the
     // partition without stereo is refined with hard passes as well.
@@ -501,7 +560,7 @@ void vrSymm_Imp::BuildReducedStructure()
     if (m_numAtoms == 0)
         return;
     // Explicit hydrogens that carry no information leave, each with its first bond.
-    const vrAdj& adj = *m_mol.GetAdjInfo();
+    const vrAdj& adj = *m_adj;
     unsigned options = (m_criteria & vrEquivalence::kCharge) ? 1u : 25u;
     if (!(m_criteria & vrEquivalence::kIsotopy))
         options += 32;
@@ -580,7 +639,7 @@ void vrSymm_Imp::AnalyzeStereochemistry()
         // Ends of elements outside the first short period, unless uncharged and meant for four
         // bonds at most, and ends with four or more neighbours cannot carry double-bond stereo.
         const vrVal& val = *m_mol.GetValenceInfo();
-        const vrAdj& adj = *m_mol.GetAdjInfo();
+        const vrAdj& adj = *m_adj;
         auto unusual = [&](int a) {
             const vrAtom* atom = m_mol.GetAtom(a);
             const int element = atom->GetElement();
@@ -630,7 +689,7 @@ void vrSymm_Imp::ExcludeIncapableStereocenters(vrSet& centres)
     if (centres.IsEmpty())
         return;
     const vrGraphicalStereo& stereo = *m_mol.GetGraphicalStereo();
-    const vrAdj& adj = *m_mol.GetAdjInfo();
+    const vrAdj& adj = *m_adj;
     for (int c = centres.NextMem(-1); c >= 0; c = centres.NextMem(c)) {
         const vrStereoModel_Tet* model = stereo.GetTetModelForAtom(c);
         if (!model)
@@ -657,15 +716,20 @@ void vrSymm_Imp::ExcludeIncapableStereocenters(vrSet& centres)
     vrRingInfo* rings = m_mol.GetRingInfo(vrRingInfo::kPerceiveAll);
     if (!rings)
         return;
-    const vrSet fusion = rings->FusionAtoms();
+    // The fusion atoms are made only once a ring centre asks for them.
+    std::optional<vrSet> fusion;
     for (int c = centres.NextMem(-1); c >= 0; c = centres.NextMem(c)) {
         const int interpretation = stereo.Atoms().GetInterpretation(c);
-        if (!rings->RingAtoms().IsMem(c) || (interpretation >= 3 && interpretation <= 5) || fusion.IsMem(c))
+        if (!rings->RingAtoms().IsMem(c) || (interpretation >= 3 && interpretation <= 5))
+            continue;
+        if (!fusion)
+            fusion.emplace(rings->FusionAtoms());
+        if (fusion->IsMem(c))
             continue;
         if (rings->SpiroAtoms().IsMem(c))
-            m_unmaskThreshold[static_cast<size_t>(c)] = 4;
+            m_spiroCentres.SetMem(c);
         else if (MoreRingsHold(*rings, c, 2, &vrRingInfo::vrRing::atoms))
-            m_unmaskThreshold[static_cast<size_t>(c)] = 3;
+            m_multiRingCentres.SetMem(c);
     }
 }
 
@@ -937,7 +1001,7 @@ int vrSymm_Imp::TetCenter::FromAtom(int substituent) const
 
 void vrSymm_Imp::TetCenter::CreateRipples()
 {
-    const vrAdj& adj = *m_owner->m_mol.GetAdjInfo();
+    const vrAdj& adj = *m_owner->m_adj;
     for (int i = 0; i < 4; ++i) {
         const int s = m_sequence[i];
         const int from = FromAtom(s);
@@ -973,7 +1037,7 @@ int vrSymm_Imp::TetCenter::MaxDegen() const
 int vrSymm_Imp::BondRipple(int atom, int neighbour) const
 {
     const vrRipplePool::List list = m_ripples.GetRipples(atom);
-    const size_t base = std::min(list.size(), m_baseRipples[static_cast<size_t>(atom)]);
+    const size_t base = std::min(list.size(), m_ripples.BuiltCount(atom));
     for (size_t k = 0; k < base; ++k)
         if (list[k].atom == neighbour)
             return static_cast<int>(k);
@@ -983,7 +1047,7 @@ int vrSymm_Imp::BondRipple(int atom, int neighbour) const
 int vrSymm_Imp::StereoRipple(int atom, int neighbour) const
 {
     const vrRipplePool::List list = m_ripples.GetRipples(atom);
-    const size_t base = m_baseRipples[static_cast<size_t>(atom)];
+    const size_t base = m_ripples.BuiltCount(atom);
     for (size_t k = list.size(); k > base; --k)
         if (list[k - 1].atom == neighbour)
             return static_cast<int>(k - 1);
@@ -999,23 +1063,26 @@ void vrSymm_Imp::SetBondRippleCode(int atom, int neighbour, uint8_t code)
 
 bool vrSymm_Imp::OrderTetrahedral(vrSet& centres)
 {
-    std::vector<TetCenter> ordered;
+    // A centre's sequence reads the classes, never the ripples, so each ordered centre gives
+    // its ripples at once rather than after the others are seen.
+    bool any = false;
     for (int c = centres.NextMem(-1); c >= 0; c = centres.NextMem(c)) {
         TetCenter centre(*this, c, true);
-        if (centre.m_degeneracy <= 1)
-            ordered.push_back(centre);
-    }
-    for (TetCenter& centre : ordered) {
-        centres.SetMem(centre.m_centre, false);
+        if (centre.m_degeneracy > 1)
+            continue;
+        centres.SetMem(c, false);
         centre.CreateRipples();
+        any = true;
     }
-    return !ordered.empty();
+    return any;
 }
 
 // Centres ordered in a trial get their plain bond codes back.
-void vrSymm_Imp::ResetCentreRipples(const vrSet& centres)
+void vrSymm_Imp::ResetCentreRipples(const vrSet& initial, const vrSet& left)
 {
-    for (int c = centres.NextMem(-1); c >= 0; c = centres.NextMem(c)) {
+    for (int c = initial.NextMem(-1); c >= 0; c = initial.NextMem(c)) {
+        if (left.IsMem(c))
+            continue;
         TetCenter centre(*this, c, false);
         centre.m_degeneracy = std::max(centre.m_count, 2);
         centre.CreateRipples();
@@ -1172,7 +1239,7 @@ void vrSymm_Imp::MakeForcedDistinct_EitherDb(const vrSet& bonds, int leaveOut, c
     if (bonds.IsEmpty())
         return;
     partners.assign(static_cast<size_t>(m_numAtoms), -1);
-    const vrAdj& adj = *m_mol.GetAdjInfo();
+    const vrAdj& adj = *m_adj;
     for (int b = bonds.NextMem(-1); b >= 0; b = bonds.NextMem(b)) {
         if (b == leaveOut)
             continue;
@@ -1323,7 +1390,7 @@ void vrSymm_Imp::IdentifyNonStereoDb(const std::vector<int>& partners)
 bool vrSymm_Imp::Unmask_sp3(int centre)
 {
     const TetCenter tc(*this, centre, true);
-    const int threshold = m_unmaskThreshold[static_cast<size_t>(centre)];
+    const int threshold = UnmaskThreshold(centre);
     if (threshold != 4)
         return tc.m_degeneracy + 1 >= threshold;
     // A spiro atom: not stereogenic when either ring is symmetric about it, its two
@@ -1332,7 +1399,7 @@ bool vrSymm_Imp::Unmask_sp3(int centre)
         return false;
     vrRingInfo* rings = m_mol.GetRingInfo(vrRingInfo::kPerceiveAll);
     std::vector<int> neighbours;
-    const vrAdj::Atchs& at = m_mol.GetAdjInfo()->GetAtchs(centre);
+    const vrAdj::Atchs& at = m_adj->GetAtchs(centre);
     for (int k = 0; k < at.Count(); ++k)
         if (m_reducedAtoms.IsMem(at.Atom(k)))
             neighbours.push_back(at.Atom(k));
@@ -1375,10 +1442,10 @@ bool vrSymm_Imp::Unmask_sp3(int centre)
 // which may split any class, and rings, which need more ties, keep their trials.
 bool vrSymm_Imp::HasTwinTerminalSubstituents(int centre)
 {
-    if (m_unmaskThreshold[static_cast<size_t>(centre)] != 2 || m_stereo->IsNonSp3Tetrahedral(centre) ||
+    if (UnmaskThreshold(centre) != 2 || m_stereo->IsNonSp3Tetrahedral(centre) ||
         m_partition.GetColorManager().HasColorData())
         return false;
-    const vrAdj& adj = *m_mol.GetAdjInfo();
+    const vrAdj& adj = *m_adj;
     const vrAdj::Atchs& around = adj.GetAtchs(centre);
     // A multiple bond could make the centre the end of a double bond whose stereo ripples
     // reach its substituents from across the bond.
@@ -1446,10 +1513,14 @@ void vrSymm_Imp::IdentifyNonStereoAtoms()
     bool axes = false;
     for (int c = all.NextMem(-1); c >= 0 && !axes; c = all.NextMem(c))
         axes = m_stereo->IsNonSp3Tetrahedral(c);
+    // The centres whose trial in the latest round held nothing apart: it refined the saved
+    // partition with every other specified centre not found false.
+    vrSet unpartnered(m_numAtoms);
     for (bool added = true; added;) {
         added = false;
         if (stereogenic.Count() + notStereogenic.Count() >= total)
             break;
+        unpartnered.clear();
         for (int m = all.NextMem(-1); m >= 0; m = all.NextMem(m)) {
             if (stereogenic.IsMem(m) || notStereogenic.IsMem(m))
                 continue;
@@ -1477,10 +1548,12 @@ void vrSymm_Imp::IdentifyNonStereoAtoms()
             // slot order would stand in for one and make the trial depend on the numbering.
             vrSet centres = m_specifiedCentres - notStereogenic;
             centres.SetMem(m, false);
-            if (marked)
-                ForceApartAndRefine(partners, centres, false);
-            else
+            if (marked) {
+                ForceApartAndRefine(partners, centres, false, m);
+            } else {
                 SymPartition(centres, false, vrIterativePartition::kSoftAndHard);
+                unpartnered.SetMem(m);
+            }
             if (Unmask_sp3(m)) {
                 notStereogenic.SetMem(m);
                 added = true;
@@ -1493,7 +1566,7 @@ void vrSymm_Imp::IdentifyNonStereoAtoms()
     // gets a trial of its own; others are judged by how many undecided centres share its
     // fragment against how many of its substituents are alike.
     if (stereogenic.Count() + notStereogenic.Count() < total) {
-        const vrFragInfo& frags = *m_mol.GetAdjInfo()->GetFragInfo();
+        const vrFragInfo& frags = *m_adj->GetFragInfo();
         vrSet pending(m_numAtoms);
         do {
             const vrSet undecided = all - stereogenic - notStereogenic;
@@ -1507,6 +1580,14 @@ void vrSymm_Imp::IdentifyNonStereoAtoms()
                 if (others.IsEmpty()) {
                     if (!axes && HasTwinTerminalSubstituents(w)) {
                         pending.SetMem(w);
+                        continue;
+                    }
+                    // Its own trial would repeat its last one above, from the same partition with
+                    // the same centres (all in this fragment, the false ones as they were then),
+                    // which found it untied: it is stereogenic.
+                    if (previous.IsEmpty() && unpartnered.IsMem(w) &&
+                        (m_specifiedCentres & fragment).Count() == m_specifiedCentres.Count()) {
+                        stereogenic.SetMem(w);
                         continue;
                     }
                     vrSet centres = (m_specifiedCentres & fragment) - notStereogenic;
@@ -1584,7 +1665,9 @@ void vrSymm_Imp::InitialColours()
             const vrAtom* atom = m_mol.GetAtom(a);
             const int element = atom->GetElement();
             if (generics) {
-                if (element == vrGenericTypes::List && atom->IsQuery()) {
+                // Only a query atom can be a list or a link node.
+                const bool query = atom->IsQuery();
+                if (element == vrGenericTypes::List && query) {
                     const vrSet& elements = static_cast<const vrQueryAtom*>(atom)->GetFlexType();
                     auto it = std::find_if(elementLists.begin(), elementLists.end(),
                                            [&](const auto& group) { return group.first == elements; });
@@ -1593,7 +1676,7 @@ void vrSymm_Imp::InitialColours()
                         it = elementLists.end() - 1;
                     }
                     it->second.SetMem(a);
-                } else if (const vrQueryAtom* link = atom->AsLinkNode()) {
+                } else if (const vrQueryAtom* link = query ? atom->AsLinkNode() : nullptr) {
                     const int first = link->GetRepeatCountMin();
                     const int value =
                         first == kvrUnsetRange ? 0 : (((first * 256) % 65536) | (link->GetRepeatCountMax() % 256));
@@ -1696,7 +1779,8 @@ void vrSymm_Imp::SymPartition(vrSet& centres, bool keep, vrIterativePartition::P
 {
     if (!m_iterative)
         return;
-    const vrSet initial = centres;
+    // Only a reset needs the centres as they came.
+    const vrSet initial = keep ? vrSet(0) : centres;
     for (;;) {
         const bool ordered = OrderTetrahedral(centres);
         // The saved partition is stable under the ripples it was refined with: with nothing
@@ -1711,15 +1795,15 @@ void vrSymm_Imp::SymPartition(vrSet& centres, bool keep, vrIterativePartition::P
             break;
     }
     if (!keep)
-        ResetCentreRipples(initial - centres);
+        ResetCentreRipples(initial, centres);
 }
 
-void vrSymm_Imp::ForceApartAndRefine(const std::vector<int>& partners, vrSet& centres, bool keep)
+void vrSymm_Imp::ForceApartAndRefine(const std::vector<int>& partners, vrSet& centres, bool keep, int watched)
 {
     // Centre ripples stay until the last refinement; a trial resets them at the end.
-    const vrSet initial = centres;
+    const vrSet initial = keep ? vrSet(0) : centres;
     SymPartition(centres, true, vrIterativePartition::kSoftAndHard);
-    for (bool split = !partners.empty(); split;) {
+    for (bool split = !partners.empty() && (watched < 0 || Unmask_sp3(watched)); split;) {
         split = false;
         // The first forced atom, in class order, whose class it does not yet have to itself
         // (with its partner, for a pair).
@@ -1754,10 +1838,11 @@ void vrSymm_Imp::ForceApartAndRefine(const std::vector<int>& partners, vrSet& ce
         if (split) {
             m_atSaved = false;
             SymPartition(centres, true, vrIterativePartition::kSoftAndHard);
+            split = watched < 0 || Unmask_sp3(watched);
         }
     }
     if (!keep)
-        ResetCentreRipples(initial - centres);
+        ResetCentreRipples(initial, centres);
 }
 
 void vrSymm_Imp::ComposeClasses()
@@ -1797,7 +1882,7 @@ void vrSymm_Imp::ComposeClasses()
         }
     }
 
-    const vrAdj& adj = *m_mol.GetAdjInfo();
+    const vrAdj& adj = *m_adj;
     vrSet removedH(m_numAtoms);
     // Usually every atom is in the reduced structure, and then none was removed.
     if (m_numReducedAtoms < m_numAtoms)
@@ -1850,7 +1935,10 @@ void vrSymm_Imp::ComposeClasses()
     thread_local std::vector<unsigned> ringCodes;
     if (!m_allEquivalentAtoms.IsEmpty())
         FillRingMembershipCodes(m_mol, m_noSubset ? nullptr : &m_bondSubset, ringCodes);
-    (m_allEquivalentAtoms.IsEmpty() ? vrSet::kNullSet : m_reducedBonds).ForEachMember([&](int b) {
+    // The body is inlined in both of the walk's loops: left to the compiler, it became a call
+    // per bond.
+    const vrSet& recorded = m_allEquivalentAtoms.IsEmpty() ? vrSet::kNullSet : m_reducedBonds;
+    recorded.ForEachMember([&](int b) __attribute__((always_inline)) {
         const vrBond* bond = m_mol.GetBond(b);
         const int a1 = bond->GetAtom1(), a2 = bond->GetAtom2();
         if (!m_allEquivalentAtoms.IsMem(a1) && !m_allEquivalentAtoms.IsMem(a2))
@@ -1941,7 +2029,7 @@ const vrSet& vrSymm_Imp::ComputeRedundantAtoms(bool overall)
             *cached += rest;
             continue;
         }
-        const vrFragInfo& frags = *m_mol.GetAdjInfo()->GetFragInfo();
+        const vrFragInfo& frags = *m_adj->GetFragInfo();
         for (int f = 0; f < frags.GetNumFrags(); ++f) {
             vrSet inFragment = members & frags.AtomsOfFrags()[f];
             if (inFragment.Count() < 2)

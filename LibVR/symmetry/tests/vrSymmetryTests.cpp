@@ -919,6 +919,45 @@ TEST(SymmetryTetSequence, AnyTwoAlikeSubstituentsMakeATie)
         }
 }
 
+// A stereocentre trial stops once its centre is untied, on the strength of this: splitting
+// classes (in their order, as refinement does) never adds to a centre's degeneracy, whatever
+// its slots hold and whether it is axial.
+TEST(SymmetryTetSequence, SplittingClassesNeverAddsDegeneracy)
+{
+    auto degeneracy = [](const int slots[4], const int classes[4], bool axial, int count) {
+        vrTetSequence q;
+        for (int i = 0; i < 4; ++i) {
+            q.slots[i] = slots[i];
+            q.classes[i] = slots[i] < 0 ? -1 : classes[i];
+        }
+        vrSequenceTetSlots(q, axial, count);
+        return q.degeneracy;
+    };
+    for (int axial = 0; axial < 2; ++axial)
+        for (int held = 1; held < 16; ++held) {
+            int slots[4], count = 0;
+            for (int i = 0; i < 4; ++i) {
+                slots[i] = (held >> i & 1) ? 10 + i : -1;
+                count += slots[i] >= 0;
+            }
+            // Plain centres hold their substituents first, or leave slot 3 empty with three.
+            const bool plainLayout = count == 4 || (count == 3 && slots[3] < 0) || held == (1 << count) - 1;
+            if (!axial && !plainLayout)
+                continue;
+            // Each class (0 to 3) may split in two, the parts keeping the class's place.
+            for (int code = 0; code < 256; ++code)
+                for (int split = 0; split < 16; ++split) {
+                    int coarse[4], fine[4];
+                    for (int i = 0; i < 4; ++i) {
+                        coarse[i] = (code >> (2 * i)) & 3;
+                        fine[i] = 2 * coarse[i] + ((split >> i) & 1);
+                    }
+                    EXPECT_LE(degeneracy(slots, fine, axial, count), degeneracy(slots, coarse, axial, count))
+                        << "axial " << axial << " slots " << held << " classes " << code << " split " << split;
+                }
+        }
+}
+
 TEST(SymmetryTetSequence, SortsByClassKeepingTheParity)
 {
     // Four substituents of classes 3, 1, 2, 0 in every arrangement: 3 and 2 lead, 1 and 0
