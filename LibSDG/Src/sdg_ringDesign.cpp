@@ -514,26 +514,33 @@ SDG::ArcSolution SDG::SolveArc(int n, double r, double span2)
         double upper = std::min(maxTurn, cap);
         double c = std::min(maxTurn, guess);
         found = false;
+        // t + 1 bonds of this length reach at most (t + 1) * rho: when that falls short of the
+        // span by far more than rounding, every step comes out short and only halves the turn
+        // towards the lower bound, so the sums are not worth taking.
+        const double reach2 = rho * rho * (t + 1) * (t + 1);
+        const bool shortOfSpan = reach2 * 1.000001 + tol < span2 * 0.999999;
         for (int step = 0; step < 30; ++step) {
-            double sx = 0.0;
-            double sy = 0.0;
-            for (int k = 0; k <= t; ++k) {
-                const double a = t * c / 2.0 - k * c;
-                sx += std::cos(a);
-                sy += std::sin(a);
+            if (!shortOfSpan) {
+                double sx = 0.0;
+                double sy = 0.0;
+                for (int k = 0; k <= t; ++k) {
+                    const double a = t * c / 2.0 - k * c;
+                    sx += std::cos(a);
+                    sy += std::sin(a);
+                }
+                const double h = rho * rho * (sx * sx + sy * sy) - span2;
+                if (std::fabs(h) <= tol) {
+                    found = true;
+                    break;
+                }
+                if (!(h < 0)) {
+                    lower = c;
+                    c = (upper + c) / 2.0;
+                    continue;
+                }
             }
-            const double h = rho * rho * (sx * sx + sy * sy) - span2;
-            if (std::fabs(h) <= tol) {
-                found = true;
-                break;
-            }
-            if (h < 0) {
-                upper = c;
-                c = (c + lower) / 2.0;
-            } else {
-                lower = c;
-                c = (upper + c) / 2.0;
-            }
+            upper = c;
+            c = (c + lower) / 2.0;
         }
         u = c;
         if (t * u < 10.0 * kDeg && rho < span) {
