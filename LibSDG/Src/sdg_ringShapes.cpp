@@ -98,12 +98,28 @@ const std::vector<ShapeRow>& ShapeTable()
     return rows;
 }
 
+// A label's ring size and letter as one small number: "12c" is 12 * 27 + 3, "20" is 20 * 27.
+constexpr size_t kLabelKeys = 21 * 27;
+size_t LabelKey(std::string_view label)
+{
+    size_t size = 0;
+    size_t i = 0;
+    for (; i < label.size() && label[i] >= '0' && label[i] <= '9'; ++i)
+        size = size * 10 + static_cast<size_t>(label[i] - '0');
+    const size_t letter = i < label.size() ? static_cast<size_t>(label[i] - 'a' + 1) : 0;
+    return i + 1 >= label.size() && size < 21 && letter < 27 ? size * 27 + letter : kLabelKeys;
+}
+
 const ShapeRow& Row(std::string_view label)
 {
-    for (const ShapeRow& row : ShapeTable())
-        if (row.label == label)
-            return row;
-    return ShapeTable().front();  // every label asked for is in the table
+    // Rows are looked up by label for every large ring drawn: index them once.
+    static const std::vector<const ShapeRow*> index = [] {
+        std::vector<const ShapeRow*> rows(kLabelKeys + 1, &ShapeTable().front());
+        for (const ShapeRow& row : ShapeTable())
+            rows[LabelKey(row.label)] = &row;
+        return rows;
+    }();
+    return *index[LabelKey(label)];  // every label asked for is in the table
 }
 
 class ShapeList {
@@ -563,37 +579,60 @@ void LargeRing(int n, const NeighbourCounts& c, int cisInRing, double start, boo
 // measured once (by its bits, so every value is the one the functions give).
 class DirectionTable {
 public:
+    // The slots are kept per thread and told apart by the table they belong to, so that a
+    // table costs nothing to set up.
+    DirectionTable()
+        : m_slots(Slots())
+    {
+        if (++m_slots.epoch == 0) {
+            for (Slot& slot : m_slots.slots)
+                slot.epoch = 0;
+            m_slots.epoch = 1;
+        }
+    }
+    DirectionTable(const DirectionTable&) = delete;
+    DirectionTable& operator=(const DirectionTable&) = delete;
+
     vrPoint2D At(double direction)
     {
         std::uint64_t key = 0;
         std::memcpy(&key, &direction, sizeof key);
-        if (m_keys.empty()) {
-            m_keys.assign(kSize, 0);
-            m_values.resize(kSize);
-            m_used.assign(kSize, 0);
-        }
+        const std::uint32_t epoch = m_slots.epoch;
         size_t i = static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 54) & (kSize - 1);
         for (size_t probe = 0; probe < kSize; ++probe, i = (i + 1) & (kSize - 1)) {
-            if (!m_used[i]) {
+            Slot& slot = m_slots.slots[i];
+            if (slot.epoch != epoch) {
                 if (m_count * 2 >= kSize)
                     break;  // full enough: measure without keeping
-                m_used[i] = 1;
-                m_keys[i] = key;
-                m_values[i] = vrPoint2D(std::cos(direction), std::sin(direction));
+                slot.epoch = epoch;
+                slot.key = key;
+                slot.value = vrPoint2D(std::cos(direction), std::sin(direction));
                 ++m_count;
-                return m_values[i];
+                return slot.value;
             }
-            if (m_keys[i] == key)
-                return m_values[i];
+            if (slot.key == key)
+                return slot.value;
         }
         return vrPoint2D(std::cos(direction), std::sin(direction));
     }
 
 private:
     static constexpr size_t kSize = 1024;
-    std::vector<std::uint64_t> m_keys;
-    std::vector<vrPoint2D> m_values;
-    std::vector<char> m_used;
+    struct Slot {
+        std::uint64_t key = 0;
+        std::uint32_t epoch = 0;
+        vrPoint2D value;
+    };
+    struct SlotArray {
+        std::uint32_t epoch = 0;
+        Slot slots[kSize];
+    };
+    static SlotArray& Slots()
+    {
+        thread_local SlotArray slots;
+        return slots;
+    }
+    SlotArray& m_slots;
     size_t m_count = 0;
 };
 
