@@ -85,7 +85,7 @@ bool SDG::RD_Macrocycle(int ring, const vrPoint2D& p0, const vrPoint2D& p1, std:
                 std::swap(from, to);
             // A concave corner whose one substituent is bulky keeps its sector inside.
             const int a = atomAt(i);
-            const vrSet exo = m_alf->BondsOfAtoms()[a] - ringBonds;
+            const vrSet exo = clockwise ? m_alf->BondsOfAtoms()[a] - ringBonds : vrSet();
             if (clockwise && exo.Count() == 1) {
                 bool flip = false;
                 if (checker.m_asExoPnictogen.IsMem(a) && !checker.m_asPathInterior.IsMem(a)) {

@@ -681,6 +681,7 @@ void GetAnglesForRingBySize(const vrRingInfo& rings, int ring, double start, con
     if (n <= 6)
         return;
     const size_t first = shapes.size();
+    shapes.reserve(first + 16);
     ShapeList list(shapes, start, sense);
     if (n <= 17) {
         SmallRing(n, c, start, upright, list, shapes);
