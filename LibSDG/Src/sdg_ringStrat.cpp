@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 namespace {
@@ -241,8 +242,8 @@ void SDG::RA_AssignRingStep(const vrSet& group, int unit, R_STRATEGY code)
 
 void SDG::RA_InnerLoop(int unit)
 {
-    RA_Peel peel(*this);
-    peel.Perceive();
+    // Most systems are one ring, which needs no peeling analysis: it is set up on first use.
+    std::optional<RA_Peel> peeling;
     const int limit = LargeRingLimit();
     while (!m_rsUnassigned.IsEmpty()) {
         if (m_rsUnassigned.Count() + m_rsOutsideCore.Count() == 1) {
@@ -254,6 +255,11 @@ void SDG::RA_InnerLoop(int unit)
             RA_AssignRingStep(m_rsUnassigned, unit, code);
             return;
         }
+        if (!peeling) {
+            peeling.emplace(*this);
+            peeling->Perceive();
+        }
+        RA_Peel& peel = *peeling;
         if (m_mode & kComplexRings) {
             int r = peel.SuggestRingToPeel_Bridged();
             if (r >= 0 && m_ringInfo->GetRing(r).Size() > limit && peel.SuggestRingToPeel_Fused() >= 0)
