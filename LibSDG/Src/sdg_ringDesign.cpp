@@ -401,8 +401,10 @@ void SDG::RD_PerfectPolygon(int ring, const vrPoint2D& p0, const vrPoint2D& p1, 
     double phi = sense == qk::CW_Clockwise ? theta - g + kPi : theta + g + kPi;
     const vrPoint2D centre(p0.x - radius * std::cos(phi), p0.y - radius * std::sin(phi));
     for (int i = 0; i < n; ++i) {
-        points[static_cast<size_t>(i)] =
-            vrPoint2D(centre.x + radius * std::cos(phi), centre.y + radius * std::sin(phi));
+        // The first two points are p0 and p1 themselves (set below).
+        if (i >= 2)
+            points[static_cast<size_t>(i)] =
+                vrPoint2D(centre.x + radius * std::cos(phi), centre.y + radius * std::sin(phi));
         if (sectors)
             sectors[i] = vrSector(vrAngle::Normalize(phi - (e + kPi) / 2.0), vrAngle::Normalize(phi + (e + kPi) / 2.0));
         phi = sense == qk::CW_Clockwise ? phi - e : phi + e;
