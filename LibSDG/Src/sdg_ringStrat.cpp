@@ -48,6 +48,9 @@ int CandidatesHolding(const SDG& s, const vrSet& inPlay, int bond)
     return n;
 }
 
+// The rings a central ring is judged against; a peel suggestion asks for ring after ring.
+vrSet CentralRingContext(const SDG& s) { return s.m_rsUnassigned + s.m_rsOutsideCore; }
+
 bool PerspectiveBlocks(const SDG& s, const vrSet& ringAtoms)
 {
     return !(s.m_mode & kPerspectiveRings) && !s.m_asPerspectiveStereo_W.IsEmpty() &&
@@ -227,10 +230,11 @@ bool SDG::RA_IsSimpleRingSystem(bool checkContent, const vrSet& rings, const vrS
 
 void SDG::RA_AssignRingStep(const vrSet& group, int unit, R_STRATEGY code)
 {
-    const vrSet rings = group;  // the caller may pass m_rsUnassigned itself
     RING_STRATEGY& rdu = m_rdus[static_cast<size_t>(unit)];
     rdu.strategies.push_back(code);
-    rdu.ringGroups.push_back(rings);
+    // The unit's copy is read below: the caller may pass m_rsUnassigned itself.
+    rdu.ringGroups.push_back(group);
+    const vrSet& rings = rdu.ringGroups.back();
     m_rsAssigned += rings;
     m_rsAssignedInSystem += rings;
     m_rsUnassigned -= rings;
@@ -303,7 +307,7 @@ void SDG::RA_InnerLoop(int unit)
 
 bool SDG::RA_IsCentralRing(int ring) const
 {
-    const vrSet inPlay = m_rsUnassigned + m_rsOutsideCore;
+    const vrSet inPlay = CentralRingContext(*this);
     return m_ringInfo->IsCentralRing(ring, &inPlay);
 }
 
@@ -428,11 +432,12 @@ int RA_Peel::SuggestRingToPeel_Fused()
     const SDG& s = *m_sdg;
     const bool anyBridgedLeft = s.m_rsUnassigned.Intersects(m_ringInfo->BridgedRings());
     const vrSet inPlay = RingsInPlay(s);
+    const vrSet central = CentralRingContext(s);
     bool haveBest = false;
     FusionPeelRater best(*s.m_mol, *m_ringInfo, -1);
     for (int m = s.m_rsUnassigned.NextMem(-1); m >= 0; m = s.m_rsUnassigned.NextMem(m)) {
         const vrRingInfo::vrRing& ring = m_ringInfo->GetRing(m);
-        if ((!s.mf_deNovo_F && !m_rsSimple.IsMem(m)) || m_rsBridged.IsMem(m) || s.RA_IsCentralRing(m))
+        if ((!s.mf_deNovo_F && !m_rsSimple.IsMem(m)) || m_rsBridged.IsMem(m) || m_ringInfo->IsCentralRing(m, &central))
             continue;
         if ((s.m_mode & kPreserveZigZags) && !(s.m_mode & kRing_Dynamic) && ring.Size() > 10)
             continue;
@@ -471,11 +476,12 @@ int RA_Peel::SuggestRingToPeel_Bridged()
 {
     const SDG& s = *m_sdg;
     const vrSet inPlay = RingsInPlay(s);
+    const vrSet central = CentralRingContext(s);
     bool haveBest = false;
     BridgePeelRater best(s, -1);
     for (int m = m_rsBridged.NextMem(-1); m >= 0; m = m_rsBridged.NextMem(m)) {
         const vrRingInfo::vrRing& ring = m_ringInfo->GetRing(m);
-        if ((!s.mf_deNovo_F && !m_rsSimple.IsMem(m)) || s.RA_IsCentralRing(m))
+        if ((!s.mf_deNovo_F && !m_rsSimple.IsMem(m)) || m_ringInfo->IsCentralRing(m, &central))
             continue;
         if ((s.m_mode & kPreserveZigZags) && !(s.m_mode & kRing_Dynamic) && ring.Size() > 10)
             continue;
