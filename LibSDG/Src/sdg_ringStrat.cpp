@@ -477,6 +477,7 @@ int RA_Peel::SuggestRingToPeel_Bridged()
     const SDG& s = *m_sdg;
     const vrSet inPlay = RingsInPlay(s);
     const vrSet central = CentralRingContext(s);
+    std::vector<int> holding;
     bool haveBest = false;
     BridgePeelRater best(s, -1);
     for (int m = m_rsBridged.NextMem(-1); m >= 0; m = m_rsBridged.NextMem(m)) {
@@ -493,8 +494,17 @@ int RA_Peel::SuggestRingToPeel_Bridged()
         for (int j = neighbours.NextMem(-1); j >= 0; j = neighbours.NextMem(j))
             if (m_bridgedNeighbours[static_cast<size_t>(j)].Count() == 1)
                 ++r.m_loneBridgedNeighbours;
+        if (holding.empty()) {
+            // Every bond of every candidate is asked for: count the holders of all bonds once.
+            holding.assign(static_cast<size_t>(s.m_nBonds), 0);
+            for (int q = inPlay.NextMem(-1); q >= 0; q = inPlay.NextMem(q)) {
+                const vrSet& bonds = m_ringInfo->GetRing(q).bonds;
+                for (int b = bonds.NextMem(-1); b >= 0; b = bonds.NextMem(b))
+                    ++holding[static_cast<size_t>(b)];
+            }
+        }
         for (int e = ring.bonds.NextMem(-1); e >= 0; e = ring.bonds.NextMem(e)) {
-            const int holders = CandidatesHolding(s, inPlay, e);
+            const int holders = holding[static_cast<size_t>(e)];
             if (holders == 1) {
                 ++r.m_freeBonds;
                 if (s.m_percep->nonSingleBonds.IsMem(e))
