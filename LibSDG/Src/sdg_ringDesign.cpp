@@ -188,12 +188,14 @@ void SDG::RD_MakeSimpleCore(int ring)
     const vrRingInfo::vrRing& r = m_ringInfo->GetRing(ring);
     const int n = r.Size();
     const double d = m_bndLen_F;
-    std::vector<int> order;
+    std::vector<int>& order = m_coreOrder;
     vrCCW_Ring(*m_mol, ring, order, kvrAtoms, qk::CW_CounterClockwise);
     const vrPoint2D p0(0.0, 0.0);
     const vrPoint2D p1 = n % 2 == 0 ? vrPoint2D(0.0, d) : vrPoint2D(d, 0.0);
-    std::vector<vrPoint2D> points(static_cast<size_t>(n));
-    std::vector<vrSector> sectors(static_cast<size_t>(n));
+    std::vector<vrPoint2D>& points = m_corePoints;
+    points.assign(static_cast<size_t>(n), vrPoint2D());
+    std::vector<vrSector>& sectors = m_coreSectors;
+    sectors.assign(static_cast<size_t>(n), vrSector());
     points[0] = p0;
     bool drawn = false;
     if (n > LargeRingLimit() || (!m_bsRingTransDB_W.IsEmpty() && m_bsRingTransDB_W.Intersects(r.bonds)))
