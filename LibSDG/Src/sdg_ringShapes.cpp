@@ -352,6 +352,7 @@ void ElongatedHexagons(int m, int k0, int p6, ShapeList& list, std::vector<std::
             continue;
         for (int b = 0; b <= (u > 15 ? 1 : 0); ++b) {
             std::vector<double> l;
+            l.reserve(static_cast<size_t>(m) + 8);  // about one turn per atom
             for (int s = 0; s < 6; ++s) {
                 l.push_back(60);
                 const int r = (s == 1 || s == 4) ? nn : p;
@@ -394,6 +395,7 @@ void AlternatingHexagons(int m, int k0, ShapeList& list)
         const int pq = q / 2;
         if (q >= -1 && q <= 1) {
             std::vector<double> l;
+            l.reserve(static_cast<size_t>(m) + 8);  // about one turn per atom
             for (int s = 0; s < 6; ++s) {
                 l.push_back(60);
                 const int sides = (s == 1 || s == 4) ? k + pq : k;
@@ -408,6 +410,7 @@ void AlternatingHexagons(int m, int k0, ShapeList& list)
         }
         if (k > 0) {
             std::vector<double> l;
+            l.reserve(static_cast<size_t>(m) + 8);  // about one turn per atom
             for (int s = 0; s < 6; ++s) {
                 l.push_back(60);
                 const int sides = (s == 0 || s == 5) ? k + pq : k;
