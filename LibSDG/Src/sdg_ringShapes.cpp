@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <numbers>
 #include <string_view>
 
@@ -630,10 +631,13 @@ private:
         std::uint32_t epoch = 0;
         Slot slots[kSize];
     };
+    // On the heap, and only in threads that draw large rings.
     static SlotArray& Slots()
     {
-        thread_local SlotArray slots;
-        return slots;
+        thread_local std::unique_ptr<SlotArray> slots;
+        if (!slots)
+            slots = std::make_unique<SlotArray>();
+        return *slots;
     }
     SlotArray& m_slots;
     size_t m_count = 0;
