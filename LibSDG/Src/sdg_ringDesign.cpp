@@ -170,9 +170,11 @@ void SDG::RD_DesignRings()
         }
         m_globs.Store(unitAtoms, m_ringInfo->GetBonds(unitRings), atScale);
         // The other ring block at a spiro atom computes the atom's sector afresh.
-        const vrSet spiros = unitAtoms & m_ringInfo->SpiroAtoms();
-        for (int a = spiros.NextMem(-1); a >= 0; a = spiros.NextMem(a))
-            m_cfsVDefined[static_cast<size_t>(a)] = false;
+        if (!m_ringInfo->SpiroAtoms().IsEmpty()) {
+            const vrSet spiros = unitAtoms & m_ringInfo->SpiroAtoms();
+            for (int a = spiros.NextMem(-1); a >= 0; a = spiros.NextMem(a))
+                m_cfsVDefined[static_cast<size_t>(a)] = false;
+        }
     }
 
     if (TraceOn() && !m_rsDesigned_F.IsEmpty()) {

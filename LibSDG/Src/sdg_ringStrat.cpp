@@ -110,6 +110,8 @@ int SDG::ChooseMostConnectedFirstRing(const vrSet& candidates) const
 {
     if (candidates.IsEmpty())
         return -1;
+    if (m_ringInfo->SpiroAtoms().IsEmpty())
+        return candidates.NextMem(-1);
     const vrSet x = m_ringInfo->SpiroAtoms() & m_ringInfo->GetAtoms(m_rsAssigned);
     if (!x.IsEmpty()) {
         // Units follow spiro chains: a system joined to one analysed already comes next.
@@ -162,7 +164,7 @@ void SDG::RA_AnalyzeRingSystem(int ring)
     // Caller-kept atoms in the block: its other rings that reach the atoms no candidate covers
     // join the unit (drawn as kept, as its last step), and they count as neighbours of the
     // candidates they share a bond with, so that the candidates peel off them.
-    const vrSet blockAtoms = m_ringInfo->GetRBlocksAtoms(block);
+    const vrSet blockAtoms = m_asFrozenOrig_W.IsEmpty() ? vrSet() : m_ringInfo->GetRBlocksAtoms(block);
     if (!m_asFrozenOrig_W.IsEmpty() && blockAtoms.Intersects(m_asFrozenOrig_W)) {
         const vrSet uncovered = blockAtoms - m_ringInfo->GetAtoms(m_rsSystemToDesign);
         const vrSet others = m_ringInfo->GetRBlocksRings(block, vrRingInfo::kSSSR) - m_rsToDesign_F;
