@@ -293,6 +293,11 @@ public:
     static bool LayArc(const vrPoint2D& p0, const vrPoint2D& p1, int n, double rho, double u, qk::CW_Sense sense,
                        std::vector<vrPoint2D>& points);
     std::map<ArcKey, ArcSolution> m_arcSolutions;
+    // Scratch of a ring system's first ring (its atoms in order, points and sectors), kept for
+    // the run so that each system drawn does not allocate them again.
+    std::vector<int> m_coreOrder;
+    std::vector<vrPoint2D> m_corePoints;
+    std::vector<vrSector> m_coreSectors;
     // The ring's missing atoms as a bridge over the drawn atoms between its two bordering
     // drawn atoms (sdg_bridges.cpp); false when more than two drawn atoms border them.
     bool RD_AttachPeeledBridge(int ring, bool tryTrypticene);

@@ -4,6 +4,7 @@
 
 #include "sdg.h"
 #include "sdgConfigChecker.h"
+#include "sdgRingGeometry.h"
 #include "vrAngle.h"
 
 #include "qkTimer.h"
@@ -78,14 +79,14 @@ bool SDG::RD_Macrocycle(int ring, const vrPoint2D& p0, const vrPoint2D& p1, std:
         for (int i = 0; i < n; ++i) {
             const double c = theta[static_cast<size_t>(wrap(i - 1, d))];
             const double out = theta[static_cast<size_t>(wrap(i, d))];
-            double from = vrAngle::Normalize(c - kPi);
-            double to = vrAngle::Normalize(out);
+            double from = NormalizeWithinTwoTurns(c - kPi);
+            double to = NormalizeWithinTwoTurns(out);
             const bool clockwise = std::sin(out - c) < 0;
             if (clockwise)
                 std::swap(from, to);
             // A concave corner whose one substituent is bulky keeps its sector inside.
             const int a = atomAt(i);
-            const vrSet exo = m_alf->BondsOfAtoms()[a] - ringBonds;
+            const vrSet exo = clockwise ? m_alf->BondsOfAtoms()[a] - ringBonds : vrSet();
             if (clockwise && exo.Count() == 1) {
                 bool flip = false;
                 if (checker.m_asExoPnictogen.IsMem(a) && !checker.m_asPathInterior.IsMem(a)) {

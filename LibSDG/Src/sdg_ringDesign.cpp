@@ -170,9 +170,11 @@ void SDG::RD_DesignRings()
         }
         m_globs.Store(unitAtoms, m_ringInfo->GetBonds(unitRings), atScale);
         // The other ring block at a spiro atom computes the atom's sector afresh.
-        const vrSet spiros = unitAtoms & m_ringInfo->SpiroAtoms();
-        for (int a = spiros.NextMem(-1); a >= 0; a = spiros.NextMem(a))
-            m_cfsVDefined[static_cast<size_t>(a)] = false;
+        if (!m_ringInfo->SpiroAtoms().IsEmpty()) {
+            const vrSet spiros = unitAtoms & m_ringInfo->SpiroAtoms();
+            for (int a = spiros.NextMem(-1); a >= 0; a = spiros.NextMem(a))
+                m_cfsVDefined[static_cast<size_t>(a)] = false;
+        }
     }
 
     if (TraceOn() && !m_rsDesigned_F.IsEmpty()) {
@@ -188,12 +190,14 @@ void SDG::RD_MakeSimpleCore(int ring)
     const vrRingInfo::vrRing& r = m_ringInfo->GetRing(ring);
     const int n = r.Size();
     const double d = m_bndLen_F;
-    std::vector<int> order;
+    std::vector<int>& order = m_coreOrder;
     vrCCW_Ring(*m_mol, ring, order, kvrAtoms, qk::CW_CounterClockwise);
     const vrPoint2D p0(0.0, 0.0);
     const vrPoint2D p1 = n % 2 == 0 ? vrPoint2D(0.0, d) : vrPoint2D(d, 0.0);
-    std::vector<vrPoint2D> points(static_cast<size_t>(n));
-    std::vector<vrSector> sectors(static_cast<size_t>(n));
+    std::vector<vrPoint2D>& points = m_corePoints;
+    points.assign(static_cast<size_t>(n), vrPoint2D());
+    std::vector<vrSector>& sectors = m_coreSectors;
+    sectors.assign(static_cast<size_t>(n), vrSector());
     points[0] = p0;
     bool drawn = false;
     if (n > LargeRingLimit() || (!m_bsRingTransDB_W.IsEmpty() && m_bsRingTransDB_W.Intersects(r.bonds)))
@@ -225,7 +229,7 @@ void SDG::RD_MakeSimpleCore(int ring)
             const double beta =
                 vrSector::Bisector(m_cfsV[ai].Start().Value(), m_cfsV[ai].End().Value(), vrSector::kCounterclockwise);
             m_vxy[gi] = vrPoint2D(m_vxy[ai].x + d * std::cos(beta), m_vxy[ai].y + d * std::sin(beta));
-            const double back = vrAngle::Normalize(beta + kPi);
+            const double back = NormalizeWithinTwoTurns(beta + kPi);
             m_cfsV[gi] = vrSector(back, back);
             m_cfsVDefined[gi] = true;
             m_asDesignedRDU.SetMem(g);
@@ -401,10 +405,13 @@ void SDG::RD_PerfectPolygon(int ring, const vrPoint2D& p0, const vrPoint2D& p1, 
     double phi = sense == qk::CW_Clockwise ? theta - g + kPi : theta + g + kPi;
     const vrPoint2D centre(p0.x - radius * std::cos(phi), p0.y - radius * std::sin(phi));
     for (int i = 0; i < n; ++i) {
-        points[static_cast<size_t>(i)] =
-            vrPoint2D(centre.x + radius * std::cos(phi), centre.y + radius * std::sin(phi));
+        // The first two points are p0 and p1 themselves (set below).
+        if (i >= 2)
+            points[static_cast<size_t>(i)] =
+                vrPoint2D(centre.x + radius * std::cos(phi), centre.y + radius * std::sin(phi));
         if (sectors)
-            sectors[i] = vrSector(vrAngle::Normalize(phi - (e + kPi) / 2.0), vrAngle::Normalize(phi + (e + kPi) / 2.0));
+            sectors[i] = vrSector(NormalizeWithinTwoTurns(phi - (e + kPi) / 2.0),
+                                  NormalizeWithinTwoTurns(phi + (e + kPi) / 2.0));
         phi = sense == qk::CW_Clockwise ? phi - e : phi + e;
     }
     // The two given points exactly, not their round trip through the centre.
@@ -514,26 +521,33 @@ SDG::ArcSolution SDG::SolveArc(int n, double r, double span2)
         double upper = std::min(maxTurn, cap);
         double c = std::min(maxTurn, guess);
         found = false;
+        // t + 1 bonds of this length reach at most (t + 1) * rho: when that falls short of the
+        // span by far more than rounding, every step comes out short and only halves the turn
+        // towards the lower bound, so the sums are not worth taking.
+        const double reach2 = rho * rho * (t + 1) * (t + 1);
+        const bool shortOfSpan = reach2 * 1.000001 + tol < span2 * 0.999999;
         for (int step = 0; step < 30; ++step) {
-            double sx = 0.0;
-            double sy = 0.0;
-            for (int k = 0; k <= t; ++k) {
-                const double a = t * c / 2.0 - k * c;
-                sx += std::cos(a);
-                sy += std::sin(a);
+            if (!shortOfSpan) {
+                double sx = 0.0;
+                double sy = 0.0;
+                for (int k = 0; k <= t; ++k) {
+                    const double a = t * c / 2.0 - k * c;
+                    sx += std::cos(a);
+                    sy += std::sin(a);
+                }
+                const double h = rho * rho * (sx * sx + sy * sy) - span2;
+                if (std::fabs(h) <= tol) {
+                    found = true;
+                    break;
+                }
+                if (!(h < 0)) {
+                    lower = c;
+                    c = (upper + c) / 2.0;
+                    continue;
+                }
             }
-            const double h = rho * rho * (sx * sx + sy * sy) - span2;
-            if (std::fabs(h) <= tol) {
-                found = true;
-                break;
-            }
-            if (h < 0) {
-                upper = c;
-                c = (c + lower) / 2.0;
-            } else {
-                lower = c;
-                c = (upper + c) / 2.0;
-            }
+            upper = c;
+            c = (c + lower) / 2.0;
         }
         u = c;
         if (t * u < 10.0 * kDeg && rho < span) {
@@ -572,7 +586,7 @@ bool SDG::LayArc(const vrPoint2D& p0, const vrPoint2D& p1, int n, double rho, do
     double delta = alpha + kPi;
     while (delta < 0)
         delta += kTwoPi;
-    delta = vrAngle::Normalize(delta);
+    delta = NormalizeWithinTwoTurns(delta);
     points[0] = p0;
     points[1] = p1;
     points[2] = vrPoint2D(p1.x + rho * std::cos(thetaFirst), p1.y + rho * std::sin(thetaFirst));

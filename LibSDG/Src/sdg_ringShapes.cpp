@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <numbers>
 #include <string_view>
 
@@ -98,12 +99,28 @@ const std::vector<ShapeRow>& ShapeTable()
     return rows;
 }
 
+// A label's ring size and letter as one small number: "12c" is 12 * 27 + 3, "20" is 20 * 27.
+constexpr size_t kLabelKeys = 21 * 27;
+size_t LabelKey(std::string_view label)
+{
+    size_t size = 0;
+    size_t i = 0;
+    for (; i < label.size() && label[i] >= '0' && label[i] <= '9'; ++i)
+        size = size * 10 + static_cast<size_t>(label[i] - '0');
+    const size_t letter = i < label.size() ? static_cast<size_t>(label[i] - 'a' + 1) : 0;
+    return i + 1 >= label.size() && size < 21 && letter < 27 ? size * 27 + letter : kLabelKeys;
+}
+
 const ShapeRow& Row(std::string_view label)
 {
-    for (const ShapeRow& row : ShapeTable())
-        if (row.label == label)
-            return row;
-    return ShapeTable().front();  // every label asked for is in the table
+    // Rows are looked up by label for every large ring drawn: index them once.
+    static const std::vector<const ShapeRow*> index = [] {
+        std::vector<const ShapeRow*> rows(kLabelKeys + 1, &ShapeTable().front());
+        for (const ShapeRow& row : ShapeTable())
+            rows[LabelKey(row.label)] = &row;
+        return rows;
+    }();
+    return *index[LabelKey(label)];  // every label asked for is in the table
 }
 
 class ShapeList {
@@ -336,6 +353,7 @@ void ElongatedHexagons(int m, int k0, int p6, ShapeList& list, std::vector<std::
             continue;
         for (int b = 0; b <= (u > 15 ? 1 : 0); ++b) {
             std::vector<double> l;
+            l.reserve(static_cast<size_t>(m) + 8);  // about one turn per atom
             for (int s = 0; s < 6; ++s) {
                 l.push_back(60);
                 const int r = (s == 1 || s == 4) ? nn : p;
@@ -378,6 +396,7 @@ void AlternatingHexagons(int m, int k0, ShapeList& list)
         const int pq = q / 2;
         if (q >= -1 && q <= 1) {
             std::vector<double> l;
+            l.reserve(static_cast<size_t>(m) + 8);  // about one turn per atom
             for (int s = 0; s < 6; ++s) {
                 l.push_back(60);
                 const int sides = (s == 1 || s == 4) ? k + pq : k;
@@ -392,6 +411,7 @@ void AlternatingHexagons(int m, int k0, ShapeList& list)
         }
         if (k > 0) {
             std::vector<double> l;
+            l.reserve(static_cast<size_t>(m) + 8);  // about one turn per atom
             for (int s = 0; s < 6; ++s) {
                 l.push_back(60);
                 const int sides = (s == 0 || s == 5) ? k + pq : k;
@@ -563,37 +583,63 @@ void LargeRing(int n, const NeighbourCounts& c, int cisInRing, double start, boo
 // measured once (by its bits, so every value is the one the functions give).
 class DirectionTable {
 public:
+    // The slots are kept per thread and told apart by the table they belong to, so that a
+    // table costs nothing to set up.
+    DirectionTable()
+        : m_slots(Slots())
+    {
+        if (++m_slots.epoch == 0) {
+            for (Slot& slot : m_slots.slots)
+                slot.epoch = 0;
+            m_slots.epoch = 1;
+        }
+    }
+    DirectionTable(const DirectionTable&) = delete;
+    DirectionTable& operator=(const DirectionTable&) = delete;
+
     vrPoint2D At(double direction)
     {
         std::uint64_t key = 0;
         std::memcpy(&key, &direction, sizeof key);
-        if (m_keys.empty()) {
-            m_keys.assign(kSize, 0);
-            m_values.resize(kSize);
-            m_used.assign(kSize, 0);
-        }
+        const std::uint32_t epoch = m_slots.epoch;
         size_t i = static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 54) & (kSize - 1);
         for (size_t probe = 0; probe < kSize; ++probe, i = (i + 1) & (kSize - 1)) {
-            if (!m_used[i]) {
+            Slot& slot = m_slots.slots[i];
+            if (slot.epoch != epoch) {
                 if (m_count * 2 >= kSize)
                     break;  // full enough: measure without keeping
-                m_used[i] = 1;
-                m_keys[i] = key;
-                m_values[i] = vrPoint2D(std::cos(direction), std::sin(direction));
+                slot.epoch = epoch;
+                slot.key = key;
+                slot.value = vrPoint2D(std::cos(direction), std::sin(direction));
                 ++m_count;
-                return m_values[i];
+                return slot.value;
             }
-            if (m_keys[i] == key)
-                return m_values[i];
+            if (slot.key == key)
+                return slot.value;
         }
         return vrPoint2D(std::cos(direction), std::sin(direction));
     }
 
 private:
     static constexpr size_t kSize = 1024;
-    std::vector<std::uint64_t> m_keys;
-    std::vector<vrPoint2D> m_values;
-    std::vector<char> m_used;
+    struct Slot {
+        std::uint64_t key = 0;
+        std::uint32_t epoch = 0;
+        vrPoint2D value;
+    };
+    struct SlotArray {
+        std::uint32_t epoch = 0;
+        Slot slots[kSize];
+    };
+    // On the heap, and only in threads that draw large rings.
+    static SlotArray& Slots()
+    {
+        thread_local std::unique_ptr<SlotArray> slots;
+        if (!slots)
+            slots = std::make_unique<SlotArray>();
+        return *slots;
+    }
+    SlotArray& m_slots;
     size_t m_count = 0;
 };
 
@@ -642,6 +688,7 @@ void GetAnglesForRingBySize(const vrRingInfo& rings, int ring, double start, con
     if (n <= 6)
         return;
     const size_t first = shapes.size();
+    shapes.reserve(first + 16);
     ShapeList list(shapes, start, sense);
     if (n <= 17) {
         SmallRing(n, c, start, upright, list, shapes);

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 namespace {
@@ -46,6 +47,9 @@ int CandidatesHolding(const SDG& s, const vrSet& inPlay, int bond)
             ++n;
     return n;
 }
+
+// The rings a central ring is judged against; a peel suggestion asks for ring after ring.
+vrSet CentralRingContext(const SDG& s) { return s.m_rsUnassigned + s.m_rsOutsideCore; }
 
 bool PerspectiveBlocks(const SDG& s, const vrSet& ringAtoms)
 {
@@ -106,6 +110,8 @@ int SDG::ChooseMostConnectedFirstRing(const vrSet& candidates) const
 {
     if (candidates.IsEmpty())
         return -1;
+    if (m_ringInfo->SpiroAtoms().IsEmpty())
+        return candidates.NextMem(-1);
     const vrSet x = m_ringInfo->SpiroAtoms() & m_ringInfo->GetAtoms(m_rsAssigned);
     if (!x.IsEmpty()) {
         // Units follow spiro chains: a system joined to one analysed already comes next.
@@ -158,7 +164,7 @@ void SDG::RA_AnalyzeRingSystem(int ring)
     // Caller-kept atoms in the block: its other rings that reach the atoms no candidate covers
     // join the unit (drawn as kept, as its last step), and they count as neighbours of the
     // candidates they share a bond with, so that the candidates peel off them.
-    const vrSet blockAtoms = m_ringInfo->GetRBlocksAtoms(block);
+    const vrSet blockAtoms = m_asFrozenOrig_W.IsEmpty() ? vrSet() : m_ringInfo->GetRBlocksAtoms(block);
     if (!m_asFrozenOrig_W.IsEmpty() && blockAtoms.Intersects(m_asFrozenOrig_W)) {
         const vrSet uncovered = blockAtoms - m_ringInfo->GetAtoms(m_rsSystemToDesign);
         const vrSet others = m_ringInfo->GetRBlocksRings(block, vrRingInfo::kSSSR) - m_rsToDesign_F;
@@ -183,8 +189,6 @@ void SDG::RA_AnalyzeRingSystem(int ring)
     }
 
     m_rsUnassigned = m_rsSystemToDesign & m_rsToDesign_F;
-    m_asUnassigned = m_ringInfo->GetAtoms(m_rsUnassigned);
-    m_bsUnassigned = m_ringInfo->GetBonds(m_rsUnassigned);
     m_rsOutsideCore = m_rsSystemToDesign - m_rsToDesign_F;
 
     if (m_mode & kSimpleRings)
@@ -226,34 +230,42 @@ bool SDG::RA_IsSimpleRingSystem(bool checkContent, const vrSet& rings, const vrS
 
 void SDG::RA_AssignRingStep(const vrSet& group, int unit, R_STRATEGY code)
 {
-    const vrSet rings = group;  // the caller may pass m_rsUnassigned itself
     RING_STRATEGY& rdu = m_rdus[static_cast<size_t>(unit)];
     rdu.strategies.push_back(code);
-    rdu.ringGroups.push_back(rings);
+    // The unit's copy is read below: the caller may pass m_rsUnassigned itself.
+    rdu.ringGroups.push_back(group);
+    const vrSet& rings = rdu.ringGroups.back();
     m_rsAssigned += rings;
     m_rsAssignedInSystem += rings;
     m_rsUnassigned -= rings;
-    m_asUnassigned = m_ringInfo->GetAtoms(m_rsUnassigned);
-    m_bsUnassigned = m_ringInfo->GetBonds(m_rsUnassigned);
     if (code == CORE_TOUGH)
         m_rsTough += rings;
 }
 
 void SDG::RA_InnerLoop(int unit)
 {
-    RA_Peel peel(*this);
-    peel.Perceive();
+    // Most systems are one ring, which needs no peeling analysis: it is set up on first use.
+    std::optional<RA_Peel> peeling;
     const int limit = LargeRingLimit();
     while (!m_rsUnassigned.IsEmpty()) {
         if (m_rsUnassigned.Count() + m_rsOutsideCore.Count() == 1) {
             R_STRATEGY code = CORE_TOUGH;
-            if (mf_deNovo_F || RA_IsSimpleRingSystem(true, m_rsUnassigned, m_asUnassigned, m_bsUnassigned))
+            // The atoms and bonds of the rings left are taken only here and for a multiply fused
+            // peel below: most systems never ask for them.
+            if (mf_deNovo_F ||
+                RA_IsSimpleRingSystem(true, m_rsUnassigned, m_ringInfo->GetAtoms(m_rsUnassigned),
+                                      m_ringInfo->GetBonds(m_rsUnassigned)))
                 code = CORE_POLYGON;
             else if (m_mode & kRing_Dynamic)
                 code = CORE_DYNAMIC;
             RA_AssignRingStep(m_rsUnassigned, unit, code);
             return;
         }
+        if (!peeling) {
+            peeling.emplace(*this);
+            peeling->Perceive();
+        }
+        RA_Peel& peel = *peeling;
         if (m_mode & kComplexRings) {
             int r = peel.SuggestRingToPeel_Bridged();
             if (r >= 0 && m_ringInfo->GetRing(r).Size() > limit && peel.SuggestRingToPeel_Fused() >= 0)
@@ -280,7 +292,8 @@ void SDG::RA_InnerLoop(int unit)
         if (shared && !((m_mode & kSdgRingAnalysisBit) && shared->Count() >= 4)) {
             R_STRATEGY code = PEELED_POLYGON;
             if (m_ringInfo->MultiFusionBonds().Intersects(*shared)) {
-                const vrSet around = (m_alf->Alpha_BB(*shared) - m_ringInfo->GetRing(r).bonds) & m_bsUnassigned;
+                const vrSet around =
+                    (m_alf->Alpha_BB(*shared) - m_ringInfo->GetRing(r).bonds) & m_ringInfo->GetBonds(m_rsUnassigned);
                 if (around.Count() >= 4)
                     code = PEELED_BRIDGED;
             }
@@ -297,7 +310,7 @@ void SDG::RA_InnerLoop(int unit)
 
 bool SDG::RA_IsCentralRing(int ring) const
 {
-    const vrSet inPlay = m_rsUnassigned + m_rsOutsideCore;
+    const vrSet inPlay = CentralRingContext(*this);
     return m_ringInfo->IsCentralRing(ring, &inPlay);
 }
 
@@ -422,11 +435,12 @@ int RA_Peel::SuggestRingToPeel_Fused()
     const SDG& s = *m_sdg;
     const bool anyBridgedLeft = s.m_rsUnassigned.Intersects(m_ringInfo->BridgedRings());
     const vrSet inPlay = RingsInPlay(s);
+    const vrSet central = CentralRingContext(s);
     bool haveBest = false;
     FusionPeelRater best(*s.m_mol, *m_ringInfo, -1);
     for (int m = s.m_rsUnassigned.NextMem(-1); m >= 0; m = s.m_rsUnassigned.NextMem(m)) {
         const vrRingInfo::vrRing& ring = m_ringInfo->GetRing(m);
-        if ((!s.mf_deNovo_F && !m_rsSimple.IsMem(m)) || m_rsBridged.IsMem(m) || s.RA_IsCentralRing(m))
+        if ((!s.mf_deNovo_F && !m_rsSimple.IsMem(m)) || m_rsBridged.IsMem(m) || m_ringInfo->IsCentralRing(m, &central))
             continue;
         if ((s.m_mode & kPreserveZigZags) && !(s.m_mode & kRing_Dynamic) && ring.Size() > 10)
             continue;
@@ -465,11 +479,13 @@ int RA_Peel::SuggestRingToPeel_Bridged()
 {
     const SDG& s = *m_sdg;
     const vrSet inPlay = RingsInPlay(s);
+    const vrSet central = CentralRingContext(s);
+    std::vector<int> holding;
     bool haveBest = false;
     BridgePeelRater best(s, -1);
     for (int m = m_rsBridged.NextMem(-1); m >= 0; m = m_rsBridged.NextMem(m)) {
         const vrRingInfo::vrRing& ring = m_ringInfo->GetRing(m);
-        if ((!s.mf_deNovo_F && !m_rsSimple.IsMem(m)) || s.RA_IsCentralRing(m))
+        if ((!s.mf_deNovo_F && !m_rsSimple.IsMem(m)) || m_ringInfo->IsCentralRing(m, &central))
             continue;
         if ((s.m_mode & kPreserveZigZags) && !(s.m_mode & kRing_Dynamic) && ring.Size() > 10)
             continue;
@@ -481,8 +497,17 @@ int RA_Peel::SuggestRingToPeel_Bridged()
         for (int j = neighbours.NextMem(-1); j >= 0; j = neighbours.NextMem(j))
             if (m_bridgedNeighbours[static_cast<size_t>(j)].Count() == 1)
                 ++r.m_loneBridgedNeighbours;
+        if (holding.empty()) {
+            // Every bond of every candidate is asked for: count the holders of all bonds once.
+            holding.assign(static_cast<size_t>(s.m_nBonds), 0);
+            for (int q = inPlay.NextMem(-1); q >= 0; q = inPlay.NextMem(q)) {
+                const vrSet& bonds = m_ringInfo->GetRing(q).bonds;
+                for (int b = bonds.NextMem(-1); b >= 0; b = bonds.NextMem(b))
+                    ++holding[static_cast<size_t>(b)];
+            }
+        }
         for (int e = ring.bonds.NextMem(-1); e >= 0; e = ring.bonds.NextMem(e)) {
-            const int holders = CandidatesHolding(s, inPlay, e);
+            const int holders = holding[static_cast<size_t>(e)];
             if (holders == 1) {
                 ++r.m_freeBonds;
                 if (s.m_percep->nonSingleBonds.IsMem(e))
