@@ -19,6 +19,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -468,23 +469,44 @@ bool SDG::OrientFreeRingGlob(const vrSet& globAtoms)
         attachments.push_back(std::move(at));
     }
     const int passes = sCount + f.Count() > 1 ? 2 : 1;
+    // The second pass (the mirror image) turns by the same angles: the first pass keeps its sines
+    // and cosines for it.
+    std::vector<double> tDirections;
+    for (int a = t.NextMem(-1); a >= 0; a = t.NextMem(a))
+        if (m_cfsDefined[static_cast<size_t>(a)])
+            tDirections.push_back(direction(a));
+    const bool bridgeheads = f.Count() == 2;
+    const size_t perTurn = 1 + tDirections.size() + 2 * attachments.size();
+    thread_local std::vector<double> trig;
+    trig.resize(perTurn * static_cast<size_t>(n));
     std::array<int, 7> best{};
     bool haveBest = false;
     int bestPass = 0;
     int bestJ = 0;
     for (int pass = 0; pass < passes; ++pass) {
         for (int j = 0; j < n; ++j) {
-            const double phi = j * kTwoPi / n + b;
+            double* cached = trig.data() + perTurn * static_cast<size_t>(j);
+            if (pass == 0) {
+                const double phi = j * kTwoPi / n + b;
+                double* out = cached;
+                *out++ = bridgeheads ? std::sin(alpha + phi) : 0.0;
+                for (double d : tDirections)
+                    *out++ = std::sin(d + phi);
+                for (const Attachment& at : attachments) {
+                    const double beta = at.direction + phi;
+                    *out++ = std::cos(beta);
+                    *out++ = std::sin(beta);
+                }
+            }
             int A = 0, H = 0, U = 0, Q = 0, V = 0, C = 0, W = 0;
-            if (f.Count() == 2 && std::fabs(std::sin(alpha + phi)) > 0.95)
+            if (bridgeheads && std::fabs(*cached) > 0.95)
                 A = 12;
-            for (int a = t.NextMem(-1); a >= 0; a = t.NextMem(a))
-                if (m_cfsDefined[static_cast<size_t>(a)])
-                    V += vsign(std::sin(direction(a) + phi));
+            ++cached;
+            for (size_t k = 0; k < tDirections.size(); ++k)
+                V += vsign(*cached++);
             for (const Attachment& at : attachments) {
-                const double beta = at.direction + phi;
-                const double c = std::cos(beta);
-                const double sn = std::sin(beta);
+                const double c = *cached++;
+                const double sn = *cached++;
                 const int w = std::fabs(c) >= 0.7071067811865476 ? 1 : -1;
                 if (at.spiro)
                     A += std::fabs(c) <= 0.9 ? 6 * w : 12 * w;
