@@ -980,6 +980,7 @@ void sdgChainMgr::Analyze()
     }
 
     vrSet w = mas_chainCoreAtoms;
+    size_t longest = 0;
     const bool absolute = (sdg.m_mode & kPreserveZigZags) != 0;
     while (!w.IsEmpty()) {
         int s = -1;
@@ -1038,13 +1039,24 @@ void sdgChainMgr::Analyze()
         mas_terminalCoreAtoms.SetMem(chain.m_atoms[static_cast<size_t>(chain.Size() - 2)]);
         for (int a : chain.m_atoms)
             w.SetMem(a, false);
+        longest = std::max(longest, chain.m_atoms.size());
         m_chains.push_back(std::move(chain));
     }
 
+    // Short chains are searched; a long one is worth a table of positions.
+    m_positionOfAtom.clear();
+    if (longest >= kChainLengthForPositions)
+        m_positionOfAtom.resize(m_chainOfAtom.size(), -1);
     for (size_t i = 0; i < m_chains.size(); ++i) {
         const std::vector<int>& atoms = m_chains[i].m_atoms;
-        for (size_t k = 1; k + 1 < atoms.size(); ++k)
-            m_chainOfAtom[static_cast<size_t>(atoms[k])] = static_cast<int>(i);
+        for (size_t k = 1; k + 1 < atoms.size(); ++k) {
+            const size_t a = static_cast<size_t>(atoms[k]);
+            if (m_chainOfAtom[a] != static_cast<int>(i)) {
+                m_chainOfAtom[a] = static_cast<int>(i);
+                if (!m_positionOfAtom.empty())
+                    m_positionOfAtom[a] = static_cast<int>(k);
+            }
+        }
     }
 }
 
@@ -1057,8 +1069,11 @@ void sdgChainMgr::DescribeChainAtom(int atom, sdgChainPacket* packet) const
     const sdgChain& chain = m_chains[static_cast<size_t>(packet->chainIndex)];
     const int n = static_cast<int>(chain.m_atoms.size());
     int i = 1;
-    while (i < n - 1 && chain.m_atoms[static_cast<size_t>(i)] != atom)
-        ++i;
+    if (!m_positionOfAtom.empty())
+        i = m_positionOfAtom[static_cast<size_t>(atom)];
+    else
+        while (i < n - 1 && chain.m_atoms[static_cast<size_t>(i)] != atom)
+            ++i;
     const auto turnAt = [&](int k) { return k >= 0 && k < n ? chain.m_turns[static_cast<size_t>(k)] : 0; };
     const auto atomAt = [&](int k) { return k >= 0 && k < n ? chain.m_atoms[static_cast<size_t>(k)] : -1; };
     packet->position = i;
