@@ -340,9 +340,16 @@ bool SDG::OrientFreeRingGlob(const vrSet& globAtoms)
 {
     const vrSet& g = globAtoms;
     const vrRingInfo& rings = *m_ringInfo;
+    // A glob with a placed neighbour outside it stays as it is; most calls end here, so the
+    // neighbours are walked before their set is made.
+    const vrSetArray& neighbourRows = m_alf->AtomsOfAtoms();
+    for (int a = g.NextMem(-1); a >= 0; a = g.NextMem(a)) {
+        const vrSet& row = neighbourRows[a];
+        for (int x = row.NextMem(-1); x >= 0; x = row.NextMem(x))
+            if (m_asAlreadyPlaced_F.IsMem(x) && !g.IsMem(x))
+                return false;
+    }
     const vrSet n1 = m_alf->Alpha_AA(g) - g;
-    if (n1.Intersects(m_asAlreadyPlaced_F))
-        return false;
     if (!rings.RingAtoms().Contains(g) || g.Intersects(rings.FusionAtoms()))
         return false;
     const vrSet s = (m_alf->Alpha_AA(n1) + rings.BridgeheadAtoms()) & g;
@@ -438,15 +445,20 @@ bool SDG::OrientFreeRingGlob(const vrSet& globAtoms)
     struct Attachment {
         double direction;
         bool spiro;
-        std::vector<Outside> outside;
+        size_t first;  // its outside neighbours in outsides, first to last
+        size_t last;
     };
     const sdgChainMgr& chains = *m_pChainMgr;
     const vrSet sssr = rings.RingsOfType(vrRingInfo::kSSSR);
-    std::vector<Attachment> attachments;
+    // Kept from call to call: one list for all attachments, no allocation per call.
+    thread_local std::vector<Attachment> attachments;
+    thread_local std::vector<Outside> outsides;
+    attachments.clear();
+    outsides.clear();
     for (int u = sr.NextMem(-1); u >= 0; u = sr.NextMem(u)) {
         if (!m_cfsDefined[static_cast<size_t>(u)])
             continue;
-        Attachment at{direction(u), rings.SpiroAtoms().IsMem(u), {}};
+        Attachment at{direction(u), rings.SpiroAtoms().IsMem(u), outsides.size(), outsides.size()};
         const vrSet outside = m_alf->AtomsOfAtoms()[u] - g;
         for (int v = outside.NextMem(-1); v >= 0; v = outside.NextMem(v)) {
             const int chain = static_cast<size_t>(v) < chains.m_chainOfAtom.size()
@@ -464,9 +476,10 @@ bool SDG::OrientFreeRingGlob(const vrSet& globAtoms)
                 o.weight += 2 * rings.GetRing(r).Size();
             o.carbonyl = (m_mode & kVertCarbonyl) && IsVerticallyDesiringCarbonylHeteroatom(v);
             o.branched = DegreeOf(*m_adj, v) > 2 && !m_asSulfones.IsMem(v);
-            at.outside.push_back(o);
+            outsides.push_back(o);
         }
-        attachments.push_back(std::move(at));
+        at.last = outsides.size();
+        attachments.push_back(at);
     }
     const int passes = sCount + f.Count() > 1 ? 2 : 1;
     // The second pass (the mirror image) turns by the same angles: the first pass keeps its sines
@@ -510,7 +523,8 @@ bool SDG::OrientFreeRingGlob(const vrSet& globAtoms)
                 const int w = std::fabs(c) >= 0.7071067811865476 ? 1 : -1;
                 if (at.spiro)
                     A += std::fabs(c) <= 0.9 ? 6 * w : 12 * w;
-                for (const Outside& o : at.outside) {
+                for (size_t k = at.first; k < at.last; ++k) {
+                    const Outside& o = outsides[k];
                     A += w * o.weight;
                     const bool right = pass == 0 ? c > 0.05 : c < -0.05;
                     const bool left = pass == 0 ? c < -0.05 : c > 0.05;
