@@ -15,6 +15,7 @@
 #include "vrOutput.h"
 #include "vrPercep.h"
 #include "vrRingInfo.h"
+#include "vrSetArray.h"
 #include "vrStereo.h"
 #include "vrStereoModel.h"
 
@@ -387,7 +388,16 @@ int sdgChain::EndNeighbourhoodSize() const
     const int last = mf_finalized ? n - 2 : n - 1;
     if (last >= 1)
         ends.SetMem(m_atoms[static_cast<size_t>(last)]);
-    return m_alf->Alpha_AA(m_alf->Alpha_AA(ends)).Count();
+    // The atoms two bonds from the ends, gathered from the neighbour rows directly: the two
+    // neighbour sets of the chain's ends are asked for in every comparison of chains.
+    const vrSetArray& rows = m_alf->AtomsOfAtoms();
+    vrSet nearby(rows.SetSize());
+    for (int a = ends.NextMem(-1); a >= 0 && a < rows.Count(); a = ends.NextMem(a))
+        nearby += rows[a];
+    vrSet around(rows.SetSize());
+    for (int a = nearby.NextMem(-1); a >= 0 && a < rows.Count(); a = nearby.NextMem(a))
+        around += rows[a];
+    return around.Count();
 }
 
 bool sdgChain::operator<(const sdgChain& other) const
