@@ -469,7 +469,8 @@ void SDG::SequenceSubstituents(int a, std::vector<int>& order, std::vector<doubl
             return;
         }
         if ((s == 2 && d == 2) || (s == 3 && d == 1)) {
-            std::vector<int> types;
+            thread_local std::vector<int> types;
+            types.clear();
             for (int x : order) {
                 const vrBondCode code = bondCode(x);
                 if (code != vrBondCodes::Single && code != vrBondCodes::Double)
@@ -673,7 +674,8 @@ void SDG::SequenceSubstituents(int a, std::vector<int>& order, std::vector<doubl
             bool l = false;
             bool mm = false;
             if (chains.mas_chainCoreAtoms.IsMem(a) && !m_asSulfones.IsMem(b)) {
-                std::vector<int> terminals;
+                thread_local std::vector<int> terminals;
+                terminals.clear();
                 for (int k = 0; k < around.Count(); ++k)
                     if (DegreeOf(*m_adj, around.Atom(k)) == 1)
                         terminals.push_back(around.Atom(k));
@@ -772,14 +774,17 @@ void SDG::SequenceSubstituents(int a, std::vector<int>& order, std::vector<doubl
                 pool.SetMem(o);
             if (pl >= 0)
                 pool.SetMem(pl);
-            std::vector<int> ranked;
+            // Both lists are kept from call to call.
+            thread_local std::vector<int> ranked;
+            ranked.clear();
             while (!pool.IsEmpty()) {
                 const int best = LowestCongestionAtom(a, pool);
                 ranked.push_back(best);
                 pool.SetMem(best, false);
             }
             // r0, r(m-1), r1, r(m-2), ...: the middle entry of an odd list comes last.
-            std::vector<int> interleaved;
+            thread_local std::vector<int> interleaved;
+            interleaved.clear();
             const size_t count = ranked.size();
             for (size_t lo = 0, hi = count; lo < hi;) {
                 interleaved.push_back(ranked[lo++]);
@@ -1438,7 +1443,8 @@ bool SDG::PlaceOneAtom(int x)
         const double h = (vx.x - vs.x) * (vx.x - vs.x) + (vx.y - vs.y) * (vx.y - vs.y);
         if (firstPlacement) {
             // The glob's median bond comes out at the fragment's bond length.
-            std::vector<double> lengths;
+            std::vector<double>& lengths = m_bondLengthScratch;
+            lengths.clear();
             for (int g = globBonds->NextMem(-1); g >= 0; g = globBonds->NextMem(g)) {
                 const vrBond* gb = m_mol->GetBond(g);
                 const vrPoint2D& p = m_vxy[static_cast<size_t>(gb->GetAtom1())];
