@@ -601,14 +601,17 @@ sdgChain::ChainPriority sdgChain::CapOneEnd(int index, int dir, ChainPriority ot
                 m_turns[k] = -m_turns[k];
     };
 
-    std::vector<int> c;
+    // The candidate lists are kept from call to call.
+    thread_local std::vector<int> c;
+    c.clear();
     const vrAdj::Atchs& around = m_adj->GetAtchs(e);
     for (int k = 0; k < around.Count(); ++k)
         if (around.Atom(k) != ai)
             c.push_back(around.Atom(k));
     std::sort(c.begin(), c.end());
     if (!mf_isAbsolute) {
-        std::vector<int> ring;
+        thread_local std::vector<int> ring;
+        ring.clear();
         for (int x : c)
             if (m_ringInfo->RingAtoms().IsMem(x))
                 ring.push_back(x);
@@ -716,8 +719,10 @@ void sdgChain::ChooseCappingSubstituents(const vrSet& chainCoreAtoms)
     const int n = Size();
     if (n == 3) {
         const int c = m_atoms[1];
-        std::vector<int> neighbours;
-        std::vector<int> x;
+        thread_local std::vector<int> neighbours;
+        thread_local std::vector<int> x;
+        neighbours.clear();
+        x.clear();
         const vrAdj::Atchs& around = m_adj->GetAtchs(c);
         for (int k = 0; k < around.Count(); ++k) {
             neighbours.push_back(around.Atom(k));
