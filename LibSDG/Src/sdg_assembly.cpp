@@ -217,7 +217,9 @@ void SDG::Assemble()
 
         if (!mf_repairBailedOut) {
             if (!m_asPlacedThisPass.IsEmpty()) {
-                vrSet movable = (m_atomsToPlace_F - m_asAlreadyPlaced_F) - m_asFrozen_F;
+                vrSet movable = m_atomsToPlace_F;
+                movable -= m_asAlreadyPlaced_F;
+                movable -= m_asFrozen_F;
                 movable.Resize(m_nAtoms);
                 Fix_Overlap(m_asPlacedThisPass.NextMem(-1), -1, m_asAlreadyPlaced_F, movable, true);
             }
@@ -1026,7 +1028,8 @@ void SDG::DoRingAtom()
     const int zBond = m_adj->FindBond(z, seed);
     if (tanTheta > 20 || tanTheta < 0.05 || spiro || zBond < 0 || IsStereoDoubleBond(*m_stereo, zBond))
         return;
-    std::vector<vrPoint2D> saved;
+    // The lists of this test are kept from call to call.
+    thread_local std::vector<vrPoint2D> saved;
     SaveCoordinates(tree, saved);
     sdg_Reflector mirror(this, zBond);
     if (m_ringInfo->GetAtomsRings(tree, vrRingInfo::kAnyAtom, vrRingInfo::kSSSR).Count() >= 2) {
@@ -1060,7 +1063,8 @@ void SDG::DoRingAtom()
         double phi =
             vrSector::Bisector(m_cfs[mi].Start().Value(), m_cfs[mi].End().Value(), vrSector::kCounterclockwise);
         if (m == seed) {
-            std::vector<int> x;
+            thread_local std::vector<int> x;
+            x.clear();
             for (int q = 0; q < around.Count(); ++q)
                 if (!ringBonds.IsMem(around.Bond(q)) && around.Bond(q) != zBond)
                     x.push_back(around.Atom(q));
@@ -1090,7 +1094,8 @@ void SDG::DoRingAtom()
         if (m_ringInfo->SpiroAtoms().IsMem(m))
             j += h > 0.8 ? 12 * s : 6 * s;
         const vrAdj::Atchs& mAround = m_adj->GetAtchs(m);
-        std::vector<int> ys;
+        thread_local std::vector<int> ys;
+        ys.clear();
         for (int q = 0; q < mAround.Count(); ++q)
             if (!tree.IsMem(mAround.Atom(q)))
                 ys.push_back(mAround.Atom(q));
