@@ -45,6 +45,9 @@ void GlobOrganizer::Store(const vrSet& atoms, const vrSet& bonds, bool keepScale
 {
     SDG& s = *m_sdg;
     const int g = static_cast<int>(m_packets.size());
+    // Room for a few globs at once: most fragments have several, and each growth moves them all.
+    if (m_packets.capacity() == 0)
+        m_packets.reserve(4);
     m_packets.emplace_back();
     GlobPacket& packet = m_packets.back();
     packet.m_bsBonds = bonds;
