@@ -345,11 +345,10 @@ bool SDG::OrientFreeRingGlob(const vrSet& globAtoms)
     const vrRingInfo& rings = *m_ringInfo;
     // A glob with a placed neighbour outside it stays as it is; most calls end here, so the
     // neighbours are walked before their set is made.
-    const vrSetArray& neighbourRows = m_alf->AtomsOfAtoms();
     for (int a = g.NextMem(-1); a >= 0; a = g.NextMem(a)) {
-        const vrSet& row = neighbourRows[a];
-        for (int x = row.NextMem(-1); x >= 0; x = row.NextMem(x))
-            if (m_asAlreadyPlaced_F.IsMem(x) && !g.IsMem(x))
+        const vrAdj::Atchs& around = m_adj->GetAtchs(a);
+        for (int k = 0; k < around.Count(); ++k)
+            if (m_asAlreadyPlaced_F.IsMem(around.Atom(k)) && !g.IsMem(around.Atom(k)))
                 return false;
     }
     const vrSet n1 = m_alf->Alpha_AA(g) - g;
