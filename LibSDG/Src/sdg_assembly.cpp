@@ -397,15 +397,22 @@ void SDG::SequenceSubstituents(int a, std::vector<int>& order, std::vector<doubl
         // A glob on the seed is listed once, by the neighbour that opens its free sector.
         const int bond = m_adj->FindBond(a, h);
         if (m_globs.m_asGlobAtoms.IsMem(a) && m_globs.m_asGlobAtoms.IsMem(h) && m_globs.m_bsGlobBonds.IsMem(bond)) {
-            const vrSet globBonds = *m_globs.Retrieve(bond);
-            const vrSet atBonds = m_alf->BondsOfAtoms()[a] & globBonds;
-            for (int g = atBonds.NextMem(-1); g >= 0; g = atBonds.NextMem(g)) {
+            // The seed's bonds in the glob, read from its neighbour list; of the neighbours that
+            // open the free sector, the one of the highest bond number is listed.
+            const vrSet& globBonds = *m_globs.Retrieve(bond);
+            int opening = -1;
+            for (int k = 0; k < degree; ++k) {
+                const int g = around.Bond(k);
+                if (!globBonds.IsMem(g))
+                    continue;
                 const vrBond* gb = m_mol->GetBond(g);
                 const int c = gb->GetAtom1() == a ? gb->GetAtom2() : gb->GetAtom1();
                 u.SetMem(c, false);
                 p.SetMem(c);
-                if (m_cfsV[static_cast<size_t>(a)].End() == AtoA_AngleV(a, c))
+                if (g > opening && m_cfsV[static_cast<size_t>(a)].End() == AtoA_AngleV(a, c)) {
+                    opening = g;
                     h = c;
+                }
             }
         }
         order.push_back(h);
