@@ -1115,10 +1115,13 @@ void SDG::DoRingAtom()
             if ((m_mode & kVertCarbonyl) && IsVerticallyDesiringCarbonylHeteroatom(y))
                 kVotes -= s;
             const vrSet beyond = m_alf->AtomsOfAtoms()[y] - tree;
-            const vrSet rings = m_ringInfo->GetAtomsRings(beyond, vrRingInfo::kAnyAtom, vrRingInfo::kSSSR);
             int sizes = 0;
-            for (int ring = rings.NextMem(-1); ring >= 0; ring = rings.NextMem(ring))
-                sizes += m_ringInfo->GetRing(ring).Size();
+            // Only ring atoms lie in rings: most substituents have none beyond them.
+            if (beyond.Intersects(ringAtoms)) {
+                const vrSet rings = m_ringInfo->GetAtomsRings(beyond, vrRingInfo::kAnyAtom, vrRingInfo::kSSSR);
+                for (int ring = rings.NextMem(-1); ring >= 0; ring = rings.NextMem(ring))
+                    sizes += m_ringInfo->GetRing(ring).Size();
+            }
             w += 2 * s * sizes;
             j += w;
             v += std::cos(delta) < 0 ? 1 : -1;

@@ -473,9 +473,13 @@ bool SDG::OrientFreeRingGlob(const vrSet& globAtoms)
             if (m_mode & kVertCarbonyl)
                 o.weight += 6 * o.carbonyls;
             const vrSet beyond = vn - g;
-            const vrSet ringsThere = rings.GetAtomsRings(beyond, vrRingInfo::kAnyAtom, vrRingInfo::kSSSR) & sssr;
-            for (int r = ringsThere.NextMem(-1); r >= 0; r = ringsThere.NextMem(r))
-                o.weight += 2 * rings.GetRing(r).Size();
+            // Only ring atoms lie in rings: most substituents have none beyond them.
+            if (beyond.Intersects(rings.RingAtoms())) {
+                const vrSet ringsThere =
+                    rings.GetAtomsRings(beyond, vrRingInfo::kAnyAtom, vrRingInfo::kSSSR) & sssr;
+                for (int r = ringsThere.NextMem(-1); r >= 0; r = ringsThere.NextMem(r))
+                    o.weight += 2 * rings.GetRing(r).Size();
+            }
             o.carbonyl = (m_mode & kVertCarbonyl) && IsVerticallyDesiringCarbonylHeteroatom(v);
             o.branched = DegreeOf(*m_adj, v) > 2 && !m_asSulfones.IsMem(v);
             outsides.push_back(o);
