@@ -1022,6 +1022,12 @@ void SDG::DoRingAtom()
         if (!m_asAlreadyPlaced_F.IsMem(around.Atom(j)))
             return;
     const int z = placedBefore.NextMem(-1);
+    // A branch along an axis is never mirrored: that is known before the branch is walked.
+    const double theta = AtoA_Angle(z, seed);
+    const double tanTheta = std::fabs(std::tan(theta));
+    const int zBond = m_adj->FindBond(z, seed);
+    if (tanTheta > 20 || tanTheta < 0.05 || spiro || zBond < 0 || IsStereoDoubleBond(*m_stereo, zBond))
+        return;
     const vrSet& ringAtoms = m_ringInfo->RingAtoms();
     vrSet blocked = ~m_asAlreadyPlaced_F;
     blocked.SetMem(z);
@@ -1030,11 +1036,6 @@ void SDG::DoRingAtom()
     if (RingAtomHasOneBigAndOneSmallSubstituent(seed, nullptr, nullptr))
         tree = ringPart;
     const vrSet e = m_alf->Alpha_AA(ringPart) - ringPart;
-    const double theta = AtoA_Angle(z, seed);
-    const double tanTheta = std::fabs(std::tan(theta));
-    const int zBond = m_adj->FindBond(z, seed);
-    if (tanTheta > 20 || tanTheta < 0.05 || spiro || zBond < 0 || IsStereoDoubleBond(*m_stereo, zBond))
-        return;
     // The lists of this test are kept from call to call.
     thread_local std::vector<vrPoint2D> saved;
     SaveCoordinates(tree, saved);
