@@ -253,7 +253,7 @@ bool SDG::RingAtomHasOneBigAndOneSmallSubstituent(int atom, int* small, int* big
         const bool widePlain =
             m_cfsVDefined[ai] && std::fabs(m_cfsV[ai].Size(vrSector::kCounterclockwise) - 240.0 * kDeg) <= kDeg;
         bool qualifies = false;
-        const vrSet rings = m_ringInfo->AllRingSet();
+        const vrSet& rings = m_ringInfo->AllRingSet();
         for (int r = rings.NextMem(-1); r >= 0 && !qualifies; r = rings.NextMem(r)) {
             const vrRingInfo::vrRing& ring = m_ringInfo->GetRing(r);
             if ((ring.Size() == 6 && ring.atoms.IsMem(atom)) || (ring.Size() > large && widePlain))
@@ -364,7 +364,7 @@ bool SDG::OrientFreeRingGlob(const vrSet& globAtoms)
     if (holding.Count() == 1) {
         ref = holding.NextMem(-1);
     } else {
-        const vrSet all = rings.AllRingSet();
+        const vrSet& all = rings.AllRingSet();
         for (int r = all.NextMem(-1); r >= 0; r = all.NextMem(r)) {
             const vrRingInfo::vrRing& ring = rings.GetRing(r);
             if (!g.Contains(ring.atoms) || (ring.Size() == 8 && !mf_polygonsOnly))
