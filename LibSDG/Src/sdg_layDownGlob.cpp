@@ -354,7 +354,8 @@ bool SDG::OrientFreeRingGlob(const vrSet& globAtoms)
     const vrSet n1 = m_alf->Alpha_AA(g) - g;
     if (!rings.RingAtoms().Contains(g) || g.Intersects(rings.FusionAtoms()))
         return false;
-    const vrSet s = (m_alf->Alpha_AA(n1) + rings.BridgeheadAtoms()) & g;
+    const vrSet beyondN1 = m_alf->Alpha_AA(n1);
+    const vrSet s = (beyondN1 + rings.BridgeheadAtoms()) & g;
     if (s.IsEmpty())
         return false;
 
@@ -382,9 +383,10 @@ bool SDG::OrientFreeRingGlob(const vrSet& globAtoms)
         return false;
     const vrRingInfo::vrRing& ring = rings.GetRing(ref);
 
-    const vrSet n1r = m_alf->Alpha_AA(ring.atoms) - g;
     const vrSet f = rings.BridgeheadAtoms() & ring.atoms;
-    const vrSet sr = (m_alf->Alpha_AA(n1r) & g) - f;
+    // A glob of one ring has the ring's neighbours already.
+    vrSet sr = ring.atoms == g ? beyondN1 & g : m_alf->Alpha_AA(m_alf->Alpha_AA(ring.atoms) - g) & g;
+    sr -= f;
     double alpha = 0.0;
     if (f.Count() == 2) {
         const int f1 = f.NextMem(-1);
