@@ -453,7 +453,6 @@ bool SDG::OrientFreeRingGlob(const vrSet& globAtoms)
         size_t last;
     };
     const sdgChainMgr& chains = *m_pChainMgr;
-    const vrSet sssr = rings.RingsOfType(vrRingInfo::kSSSR);
     // Kept from call to call: one list for all attachments, no allocation per call.
     thread_local std::vector<Attachment> attachments;
     thread_local std::vector<Outside> outsides;
@@ -477,8 +476,7 @@ bool SDG::OrientFreeRingGlob(const vrSet& globAtoms)
             const vrSet beyond = vn - g;
             // Only ring atoms lie in rings: most substituents have none beyond them.
             if (beyond.Intersects(rings.RingAtoms())) {
-                const vrSet ringsThere =
-                    rings.GetAtomsRings(beyond, vrRingInfo::kAnyAtom, vrRingInfo::kSSSR) & sssr;
+                const vrSet ringsThere = rings.GetAtomsRings(beyond, vrRingInfo::kAnyAtom, vrRingInfo::kSSSR);
                 for (int r = ringsThere.NextMem(-1); r >= 0; r = ringsThere.NextMem(r))
                     o.weight += 2 * rings.GetRing(r).Size();
             }
