@@ -930,11 +930,18 @@ void SDG::DoRingAtom()
     const vrAdj::Atchs& around = m_adj->GetAtchs(seed);
     const bool spiro = m_ringInfo->SpiroAtoms().IsMem(seed);
     const vrSet& ringBonds = m_ringInfo->RingBonds();
-    vrSet placedBefore(m_nAtoms);
+    // The neighbours placed before: whether there is just one, and which.
+    int placedBefore = -1;
+    bool severalPlacedBefore = false;
     bool allBondsPlaced = true;
     for (int k = 0; k < around.Count(); ++k) {
-        if (m_asAlreadyPlaced_F.IsMem(around.Atom(k)))
-            placedBefore.SetMem(around.Atom(k));
+        const int x = around.Atom(k);
+        if (m_asAlreadyPlaced_F.IsMem(x)) {
+            if (placedBefore < 0)
+                placedBefore = x;
+            else if (x != placedBefore)
+                severalPlacedBefore = true;
+        }
         if (!m_bsAlreadyPlaced_F.IsMem(around.Bond(k)))
             allBondsPlaced = false;
     }
@@ -1016,12 +1023,12 @@ void SDG::DoRingAtom()
     }
 
     // Branch orientation: mirror the branch just drawn when that draws it more conventionally.
-    if (placedBefore.Count() != 1 || m_asPrimaryRBlock.IsMem(seed) || (m_mode & kPreserveZigZags))
+    if (placedBefore < 0 || severalPlacedBefore || m_asPrimaryRBlock.IsMem(seed) || (m_mode & kPreserveZigZags))
         return;
     for (int j = 0; j < around.Count(); ++j)
         if (!m_asAlreadyPlaced_F.IsMem(around.Atom(j)))
             return;
-    const int z = placedBefore.NextMem(-1);
+    const int z = placedBefore;
     // A branch along an axis is never mirrored: that is known before the branch is walked.
     const double theta = AtoA_Angle(z, seed);
     const double tanTheta = std::fabs(std::tan(theta));
