@@ -1145,15 +1145,12 @@ void SDG::DoChainAtom()
     const size_t si = static_cast<size_t>(seed);
     sdgChainMgr& chains = *m_pChainMgr;
     const vrAdj::Atchs& around = m_adj->GetAtchs(seed);
-    vrSet u(m_nAtoms);
     int placedCount = 0;
     int z = -1;
     for (int k = 0; k < around.Count(); ++k) {
         if (m_asAlreadyPlaced_F.IsMem(around.Atom(k))) {
             ++placedCount;
             z = around.Atom(k);
-        } else {
-            u.SetMem(around.Atom(k));
         }
     }
     sdgChainPacket packet;
@@ -1165,8 +1162,9 @@ void SDG::DoChainAtom()
         if (!m_ringInfo->RingAtoms().IsMem(z) && chains.m_chainOfAtom[static_cast<size_t>(z)] == packet.chainIndex) {
             go = false;
             if (m_mode & kVertCarbonyl)
-                for (int x = u.NextMem(-1); x >= 0 && !go; x = u.NextMem(x))
-                    go = IsVerticallyDesiringCarbonylHeteroatom(x);
+                for (int k = 0; k < around.Count() && !go; ++k)
+                    if (!m_asAlreadyPlaced_F.IsMem(around.Atom(k)))
+                        go = IsVerticallyDesiringCarbonylHeteroatom(around.Atom(k));
         }
         if (go) {
             const double theta = AtoA_Angle(z, seed);
