@@ -1055,6 +1055,9 @@ void sdgChainMgr::Analyze()
         for (int a : chain.m_atoms)
             w.SetMem(a, false);
         longest = std::max(longest, chain.m_atoms.size());
+        // Room for a few chains at the first: each growth of the list moves the chains in it.
+        if (m_chains.capacity() == 0)
+            m_chains.reserve(4);
         m_chains.push_back(std::move(chain));
     }
 
