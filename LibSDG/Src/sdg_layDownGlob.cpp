@@ -140,8 +140,9 @@ bool SDG::LayDownGlob(int bond, int a1, int a2, bool)
     const int g = m_globs.GetGlobIndex(bond);
     if (g < 0)
         return false;
-    const vrSet globBonds = *m_globs.Retrieve(bond);
-    const vrSet globAtoms = m_globs.m_packets[static_cast<size_t>(g)].m_asAtoms;
+    // No glob is stored while one is laid down, so the packet's sets are read in place.
+    const vrSet& globBonds = *m_globs.Retrieve(bond);
+    const vrSet& globAtoms = m_globs.m_packets[static_cast<size_t>(g)].m_asAtoms;
     vrSet moving = globAtoms;
     moving.SetMem(a1, false);
     moving.SetMem(a2, false);
