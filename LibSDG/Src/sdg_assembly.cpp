@@ -395,8 +395,9 @@ void SDG::SequenceSubstituents(int a, std::vector<int>& order, std::vector<doubl
             h = LowestCongestionAtom(a, u);
 
         // A glob on the seed is listed once, by the neighbour that opens its free sector.
-        const int bond = m_adj->FindBond(a, h);
-        if (m_globs.m_asGlobAtoms.IsMem(a) && m_globs.m_asGlobAtoms.IsMem(h) && m_globs.m_bsGlobBonds.IsMem(bond)) {
+        const bool globPair = m_globs.m_asGlobAtoms.IsMem(a) && m_globs.m_asGlobAtoms.IsMem(h);
+        const int bond = globPair ? m_adj->FindBond(a, h) : -1;
+        if (globPair && m_globs.m_bsGlobBonds.IsMem(bond)) {
             // The seed's bonds in the glob, read from its neighbour list; of the neighbours that
             // open the free sector, the one of the highest bond number is listed.
             const vrSet& globBonds = *m_globs.Retrieve(bond);
