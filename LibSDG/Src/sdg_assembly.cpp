@@ -964,11 +964,16 @@ void SDG::DoRingAtom()
             std::rotate(order.begin(), order.begin() + 1, order.end());
         }
     }
-    bool anyRingBond = false;
-    for (int x : order)
-        if (ringBonds.IsMem(m_adj->FindBond(seed, x)))
-            anyRingBond = true;
-    const bool nonRing = static_cast<int>(order.size()) < around.Count() - 1 && !anyRingBond;
+    // Read only while the first atom of the pass is placed.
+    bool nonRing = false;
+    if (mf_firstAtomOfPass && static_cast<int>(order.size()) < around.Count() - 1) {
+        nonRing = true;
+        for (int x : order)
+            if (ringBonds.IsMem(m_adj->FindBond(seed, x))) {
+                nonRing = false;
+                break;
+            }
+    }
 
     const bool first = mf_firstAtomOfPass;
     size_t k = 0;
