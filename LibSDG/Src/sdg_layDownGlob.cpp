@@ -96,9 +96,12 @@ const vrSet* GlobOrganizer::Retrieve(int bond)
             m_sdg->m_vxy[i] = packet.m_points[k];
             m_sdg->m_cfsVDefined[i] = true;
         }
-        const vrSet spiros = m_sdg->m_ringInfo->SpiroAtoms() & packet.m_asAtoms;
-        for (int a = spiros.NextMem(-1); a >= 0; a = spiros.NextMem(a))
-            m_sdg->m_spiros.DownloadSpiro(a, g);
+        const vrSet& allSpiros = m_sdg->m_ringInfo->SpiroAtoms();
+        if (!allSpiros.IsEmpty()) {
+            const vrSet spiros = allSpiros & packet.m_asAtoms;
+            for (int a = spiros.NextMem(-1); a >= 0; a = spiros.NextMem(a))
+                m_sdg->m_spiros.DownloadSpiro(a, g);
+        }
         m_iCurrent = g;
     }
     return &packet.m_bsBonds;
