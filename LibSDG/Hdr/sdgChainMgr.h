@@ -167,4 +167,7 @@ public:
 private:
     void SelectCandidates();
     void ClassifyDrawingStyle();
+
+    static constexpr size_t kChainLengthForPositions = 10;
+    std::vector<int> m_positionOfAtom;  // the atom's index in the chain m_chainOfAtom names, or empty
 };

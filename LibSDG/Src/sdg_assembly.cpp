@@ -217,7 +217,9 @@ void SDG::Assemble()
 
         if (!mf_repairBailedOut) {
             if (!m_asPlacedThisPass.IsEmpty()) {
-                vrSet movable = (m_atomsToPlace_F - m_asAlreadyPlaced_F) - m_asFrozen_F;
+                vrSet movable = m_atomsToPlace_F;
+                movable -= m_asAlreadyPlaced_F;
+                movable -= m_asFrozen_F;
                 movable.Resize(m_nAtoms);
                 Fix_Overlap(m_asPlacedThisPass.NextMem(-1), -1, m_asAlreadyPlaced_F, movable, true);
             }
@@ -393,17 +395,25 @@ void SDG::SequenceSubstituents(int a, std::vector<int>& order, std::vector<doubl
             h = LowestCongestionAtom(a, u);
 
         // A glob on the seed is listed once, by the neighbour that opens its free sector.
-        const int bond = m_adj->FindBond(a, h);
-        if (m_globs.m_asGlobAtoms.IsMem(a) && m_globs.m_asGlobAtoms.IsMem(h) && m_globs.m_bsGlobBonds.IsMem(bond)) {
-            const vrSet globBonds = *m_globs.Retrieve(bond);
-            const vrSet atBonds = m_alf->BondsOfAtoms()[a] & globBonds;
-            for (int g = atBonds.NextMem(-1); g >= 0; g = atBonds.NextMem(g)) {
+        const bool globPair = m_globs.m_asGlobAtoms.IsMem(a) && m_globs.m_asGlobAtoms.IsMem(h);
+        const int bond = globPair ? m_adj->FindBond(a, h) : -1;
+        if (globPair && m_globs.m_bsGlobBonds.IsMem(bond)) {
+            // The seed's bonds in the glob, read from its neighbour list; of the neighbours that
+            // open the free sector, the one of the highest bond number is listed.
+            const vrSet& globBonds = *m_globs.Retrieve(bond);
+            int opening = -1;
+            for (int k = 0; k < degree; ++k) {
+                const int g = around.Bond(k);
+                if (!globBonds.IsMem(g))
+                    continue;
                 const vrBond* gb = m_mol->GetBond(g);
                 const int c = gb->GetAtom1() == a ? gb->GetAtom2() : gb->GetAtom1();
                 u.SetMem(c, false);
                 p.SetMem(c);
-                if (m_cfsV[static_cast<size_t>(a)].End() == AtoA_AngleV(a, c))
+                if (g > opening && m_cfsV[static_cast<size_t>(a)].End() == AtoA_AngleV(a, c)) {
+                    opening = g;
                     h = c;
+                }
             }
         }
         order.push_back(h);
@@ -469,7 +479,8 @@ void SDG::SequenceSubstituents(int a, std::vector<int>& order, std::vector<doubl
             return;
         }
         if ((s == 2 && d == 2) || (s == 3 && d == 1)) {
-            std::vector<int> types;
+            thread_local std::vector<int> types;
+            types.clear();
             for (int x : order) {
                 const vrBondCode code = bondCode(x);
                 if (code != vrBondCodes::Single && code != vrBondCodes::Double)
@@ -673,7 +684,8 @@ void SDG::SequenceSubstituents(int a, std::vector<int>& order, std::vector<doubl
             bool l = false;
             bool mm = false;
             if (chains.mas_chainCoreAtoms.IsMem(a) && !m_asSulfones.IsMem(b)) {
-                std::vector<int> terminals;
+                thread_local std::vector<int> terminals;
+                terminals.clear();
                 for (int k = 0; k < around.Count(); ++k)
                     if (DegreeOf(*m_adj, around.Atom(k)) == 1)
                         terminals.push_back(around.Atom(k));
@@ -772,14 +784,17 @@ void SDG::SequenceSubstituents(int a, std::vector<int>& order, std::vector<doubl
                 pool.SetMem(o);
             if (pl >= 0)
                 pool.SetMem(pl);
-            std::vector<int> ranked;
+            // Both lists are kept from call to call.
+            thread_local std::vector<int> ranked;
+            ranked.clear();
             while (!pool.IsEmpty()) {
                 const int best = LowestCongestionAtom(a, pool);
                 ranked.push_back(best);
                 pool.SetMem(best, false);
             }
             // r0, r(m-1), r1, r(m-2), ...: the middle entry of an odd list comes last.
-            std::vector<int> interleaved;
+            thread_local std::vector<int> interleaved;
+            interleaved.clear();
             const size_t count = ranked.size();
             for (size_t lo = 0, hi = count; lo < hi;) {
                 interleaved.push_back(ranked[lo++]);
@@ -916,11 +931,18 @@ void SDG::DoRingAtom()
     const vrAdj::Atchs& around = m_adj->GetAtchs(seed);
     const bool spiro = m_ringInfo->SpiroAtoms().IsMem(seed);
     const vrSet& ringBonds = m_ringInfo->RingBonds();
-    vrSet placedBefore(m_nAtoms);
+    // The neighbours placed before: whether there is just one, and which.
+    int placedBefore = -1;
+    bool severalPlacedBefore = false;
     bool allBondsPlaced = true;
     for (int k = 0; k < around.Count(); ++k) {
-        if (m_asAlreadyPlaced_F.IsMem(around.Atom(k)))
-            placedBefore.SetMem(around.Atom(k));
+        const int x = around.Atom(k);
+        if (m_asAlreadyPlaced_F.IsMem(x)) {
+            if (placedBefore < 0)
+                placedBefore = x;
+            else if (x != placedBefore)
+                severalPlacedBefore = true;
+        }
         if (!m_bsAlreadyPlaced_F.IsMem(around.Bond(k)))
             allBondsPlaced = false;
     }
@@ -942,11 +964,16 @@ void SDG::DoRingAtom()
             std::rotate(order.begin(), order.begin() + 1, order.end());
         }
     }
-    bool anyRingBond = false;
-    for (int x : order)
-        if (ringBonds.IsMem(m_adj->FindBond(seed, x)))
-            anyRingBond = true;
-    const bool nonRing = static_cast<int>(order.size()) < around.Count() - 1 && !anyRingBond;
+    // Read only while the first atom of the pass is placed.
+    bool nonRing = false;
+    if (mf_firstAtomOfPass && static_cast<int>(order.size()) < around.Count() - 1) {
+        nonRing = true;
+        for (int x : order)
+            if (ringBonds.IsMem(m_adj->FindBond(seed, x))) {
+                nonRing = false;
+                break;
+            }
+    }
 
     const bool first = mf_firstAtomOfPass;
     size_t k = 0;
@@ -1002,12 +1029,18 @@ void SDG::DoRingAtom()
     }
 
     // Branch orientation: mirror the branch just drawn when that draws it more conventionally.
-    if (placedBefore.Count() != 1 || m_asPrimaryRBlock.IsMem(seed) || (m_mode & kPreserveZigZags))
+    if (placedBefore < 0 || severalPlacedBefore || m_asPrimaryRBlock.IsMem(seed) || (m_mode & kPreserveZigZags))
         return;
     for (int j = 0; j < around.Count(); ++j)
         if (!m_asAlreadyPlaced_F.IsMem(around.Atom(j)))
             return;
-    const int z = placedBefore.NextMem(-1);
+    const int z = placedBefore;
+    // A branch along an axis is never mirrored: that is known before the branch is walked.
+    const double theta = AtoA_Angle(z, seed);
+    const double tanTheta = std::fabs(std::tan(theta));
+    const int zBond = m_adj->FindBond(z, seed);
+    if (tanTheta > 20 || tanTheta < 0.05 || spiro || zBond < 0 || IsStereoDoubleBond(*m_stereo, zBond))
+        return;
     const vrSet& ringAtoms = m_ringInfo->RingAtoms();
     vrSet blocked = ~m_asAlreadyPlaced_F;
     blocked.SetMem(z);
@@ -1016,12 +1049,8 @@ void SDG::DoRingAtom()
     if (RingAtomHasOneBigAndOneSmallSubstituent(seed, nullptr, nullptr))
         tree = ringPart;
     const vrSet e = m_alf->Alpha_AA(ringPart) - ringPart;
-    const double theta = AtoA_Angle(z, seed);
-    const double tanTheta = std::fabs(std::tan(theta));
-    const int zBond = m_adj->FindBond(z, seed);
-    if (tanTheta > 20 || tanTheta < 0.05 || spiro || zBond < 0 || IsStereoDoubleBond(*m_stereo, zBond))
-        return;
-    std::vector<vrPoint2D> saved;
+    // The lists of this test are kept from call to call.
+    thread_local std::vector<vrPoint2D> saved;
     SaveCoordinates(tree, saved);
     sdg_Reflector mirror(this, zBond);
     if (m_ringInfo->GetAtomsRings(tree, vrRingInfo::kAnyAtom, vrRingInfo::kSSSR).Count() >= 2) {
@@ -1055,7 +1084,8 @@ void SDG::DoRingAtom()
         double phi =
             vrSector::Bisector(m_cfs[mi].Start().Value(), m_cfs[mi].End().Value(), vrSector::kCounterclockwise);
         if (m == seed) {
-            std::vector<int> x;
+            thread_local std::vector<int> x;
+            x.clear();
             for (int q = 0; q < around.Count(); ++q)
                 if (!ringBonds.IsMem(around.Bond(q)) && around.Bond(q) != zBond)
                     x.push_back(around.Atom(q));
@@ -1085,7 +1115,8 @@ void SDG::DoRingAtom()
         if (m_ringInfo->SpiroAtoms().IsMem(m))
             j += h > 0.8 ? 12 * s : 6 * s;
         const vrAdj::Atchs& mAround = m_adj->GetAtchs(m);
-        std::vector<int> ys;
+        thread_local std::vector<int> ys;
+        ys.clear();
         for (int q = 0; q < mAround.Count(); ++q)
             if (!tree.IsMem(mAround.Atom(q)))
                 ys.push_back(mAround.Atom(q));
@@ -1098,10 +1129,13 @@ void SDG::DoRingAtom()
             if ((m_mode & kVertCarbonyl) && IsVerticallyDesiringCarbonylHeteroatom(y))
                 kVotes -= s;
             const vrSet beyond = m_alf->AtomsOfAtoms()[y] - tree;
-            const vrSet rings = m_ringInfo->GetAtomsRings(beyond, vrRingInfo::kAnyAtom, vrRingInfo::kSSSR);
             int sizes = 0;
-            for (int ring = rings.NextMem(-1); ring >= 0; ring = rings.NextMem(ring))
-                sizes += m_ringInfo->GetRing(ring).Size();
+            // Only ring atoms lie in rings: most substituents have none beyond them.
+            if (beyond.Intersects(ringAtoms)) {
+                const vrSet rings = m_ringInfo->GetAtomsRings(beyond, vrRingInfo::kAnyAtom, vrRingInfo::kSSSR);
+                for (int ring = rings.NextMem(-1); ring >= 0; ring = rings.NextMem(ring))
+                    sizes += m_ringInfo->GetRing(ring).Size();
+            }
             w += 2 * s * sizes;
             j += w;
             v += std::cos(delta) < 0 ? 1 : -1;
@@ -1117,15 +1151,12 @@ void SDG::DoChainAtom()
     const size_t si = static_cast<size_t>(seed);
     sdgChainMgr& chains = *m_pChainMgr;
     const vrAdj::Atchs& around = m_adj->GetAtchs(seed);
-    vrSet u(m_nAtoms);
     int placedCount = 0;
     int z = -1;
     for (int k = 0; k < around.Count(); ++k) {
         if (m_asAlreadyPlaced_F.IsMem(around.Atom(k))) {
             ++placedCount;
             z = around.Atom(k);
-        } else {
-            u.SetMem(around.Atom(k));
         }
     }
     sdgChainPacket packet;
@@ -1137,8 +1168,9 @@ void SDG::DoChainAtom()
         if (!m_ringInfo->RingAtoms().IsMem(z) && chains.m_chainOfAtom[static_cast<size_t>(z)] == packet.chainIndex) {
             go = false;
             if (m_mode & kVertCarbonyl)
-                for (int x = u.NextMem(-1); x >= 0 && !go; x = u.NextMem(x))
-                    go = IsVerticallyDesiringCarbonylHeteroatom(x);
+                for (int k = 0; k < around.Count() && !go; ++k)
+                    if (!m_asAlreadyPlaced_F.IsMem(around.Atom(k)))
+                        go = IsVerticallyDesiringCarbonylHeteroatom(around.Atom(k));
         }
         if (go) {
             const double theta = AtoA_Angle(z, seed);
@@ -1438,7 +1470,8 @@ bool SDG::PlaceOneAtom(int x)
         const double h = (vx.x - vs.x) * (vx.x - vs.x) + (vx.y - vs.y) * (vx.y - vs.y);
         if (firstPlacement) {
             // The glob's median bond comes out at the fragment's bond length.
-            std::vector<double> lengths;
+            std::vector<double>& lengths = m_bondLengthScratch;
+            lengths.clear();
             for (int g = globBonds->NextMem(-1); g >= 0; g = globBonds->NextMem(g)) {
                 const vrBond* gb = m_mol->GetBond(g);
                 const vrPoint2D& p = m_vxy[static_cast<size_t>(gb->GetAtom1())];

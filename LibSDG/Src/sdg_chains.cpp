@@ -15,6 +15,7 @@
 #include "vrOutput.h"
 #include "vrPercep.h"
 #include "vrRingInfo.h"
+#include "vrSetArray.h"
 #include "vrStereo.h"
 #include "vrStereoModel.h"
 
@@ -387,7 +388,16 @@ int sdgChain::EndNeighbourhoodSize() const
     const int last = mf_finalized ? n - 2 : n - 1;
     if (last >= 1)
         ends.SetMem(m_atoms[static_cast<size_t>(last)]);
-    return m_alf->Alpha_AA(m_alf->Alpha_AA(ends)).Count();
+    // The atoms two bonds from the ends, gathered from the neighbour rows directly: the two
+    // neighbour sets of the chain's ends are asked for in every comparison of chains.
+    const vrSetArray& rows = m_alf->AtomsOfAtoms();
+    vrSet nearby(rows.SetSize());
+    for (int a = ends.NextMem(-1); a >= 0 && a < rows.Count(); a = ends.NextMem(a))
+        nearby += rows[a];
+    vrSet around(rows.SetSize());
+    for (int a = nearby.NextMem(-1); a >= 0 && a < rows.Count(); a = nearby.NextMem(a))
+        around += rows[a];
+    return around.Count();
 }
 
 bool sdgChain::operator<(const sdgChain& other) const
@@ -591,14 +601,17 @@ sdgChain::ChainPriority sdgChain::CapOneEnd(int index, int dir, ChainPriority ot
                 m_turns[k] = -m_turns[k];
     };
 
-    std::vector<int> c;
+    // The candidate lists are kept from call to call.
+    thread_local std::vector<int> c;
+    c.clear();
     const vrAdj::Atchs& around = m_adj->GetAtchs(e);
     for (int k = 0; k < around.Count(); ++k)
         if (around.Atom(k) != ai)
             c.push_back(around.Atom(k));
     std::sort(c.begin(), c.end());
     if (!mf_isAbsolute) {
-        std::vector<int> ring;
+        thread_local std::vector<int> ring;
+        ring.clear();
         for (int x : c)
             if (m_ringInfo->RingAtoms().IsMem(x))
                 ring.push_back(x);
@@ -706,8 +719,10 @@ void sdgChain::ChooseCappingSubstituents(const vrSet& chainCoreAtoms)
     const int n = Size();
     if (n == 3) {
         const int c = m_atoms[1];
-        std::vector<int> neighbours;
-        std::vector<int> x;
+        thread_local std::vector<int> neighbours;
+        thread_local std::vector<int> x;
+        neighbours.clear();
+        x.clear();
         const vrAdj::Atchs& around = m_adj->GetAtchs(c);
         for (int k = 0; k < around.Count(); ++k) {
             neighbours.push_back(around.Atom(k));
@@ -980,6 +995,7 @@ void sdgChainMgr::Analyze()
     }
 
     vrSet w = mas_chainCoreAtoms;
+    size_t longest = 0;
     const bool absolute = (sdg.m_mode & kPreserveZigZags) != 0;
     while (!w.IsEmpty()) {
         int s = -1;
@@ -1038,13 +1054,27 @@ void sdgChainMgr::Analyze()
         mas_terminalCoreAtoms.SetMem(chain.m_atoms[static_cast<size_t>(chain.Size() - 2)]);
         for (int a : chain.m_atoms)
             w.SetMem(a, false);
+        longest = std::max(longest, chain.m_atoms.size());
+        // Room for a few chains at the first: each growth of the list moves the chains in it.
+        if (m_chains.capacity() == 0)
+            m_chains.reserve(4);
         m_chains.push_back(std::move(chain));
     }
 
+    // Short chains are searched; a long one is worth a table of positions.
+    m_positionOfAtom.clear();
+    if (longest >= kChainLengthForPositions)
+        m_positionOfAtom.resize(m_chainOfAtom.size(), -1);
     for (size_t i = 0; i < m_chains.size(); ++i) {
         const std::vector<int>& atoms = m_chains[i].m_atoms;
-        for (size_t k = 1; k + 1 < atoms.size(); ++k)
-            m_chainOfAtom[static_cast<size_t>(atoms[k])] = static_cast<int>(i);
+        for (size_t k = 1; k + 1 < atoms.size(); ++k) {
+            const size_t a = static_cast<size_t>(atoms[k]);
+            if (m_chainOfAtom[a] != static_cast<int>(i)) {
+                m_chainOfAtom[a] = static_cast<int>(i);
+                if (!m_positionOfAtom.empty())
+                    m_positionOfAtom[a] = static_cast<int>(k);
+            }
+        }
     }
 }
 
@@ -1057,8 +1087,11 @@ void sdgChainMgr::DescribeChainAtom(int atom, sdgChainPacket* packet) const
     const sdgChain& chain = m_chains[static_cast<size_t>(packet->chainIndex)];
     const int n = static_cast<int>(chain.m_atoms.size());
     int i = 1;
-    while (i < n - 1 && chain.m_atoms[static_cast<size_t>(i)] != atom)
-        ++i;
+    if (!m_positionOfAtom.empty())
+        i = m_positionOfAtom[static_cast<size_t>(atom)];
+    else
+        while (i < n - 1 && chain.m_atoms[static_cast<size_t>(i)] != atom)
+            ++i;
     const auto turnAt = [&](int k) { return k >= 0 && k < n ? chain.m_turns[static_cast<size_t>(k)] : 0; };
     const auto atomAt = [&](int k) { return k >= 0 && k < n ? chain.m_atoms[static_cast<size_t>(k)] : -1; };
     packet->position = i;

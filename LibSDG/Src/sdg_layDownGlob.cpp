@@ -19,6 +19,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -44,6 +45,9 @@ void GlobOrganizer::Store(const vrSet& atoms, const vrSet& bonds, bool keepScale
 {
     SDG& s = *m_sdg;
     const int g = static_cast<int>(m_packets.size());
+    // Room for a few globs at once: most fragments have several, and each growth moves them all.
+    if (m_packets.capacity() == 0)
+        m_packets.reserve(4);
     m_packets.emplace_back();
     GlobPacket& packet = m_packets.back();
     packet.m_bsBonds = bonds;
@@ -92,9 +96,12 @@ const vrSet* GlobOrganizer::Retrieve(int bond)
             m_sdg->m_vxy[i] = packet.m_points[k];
             m_sdg->m_cfsVDefined[i] = true;
         }
-        const vrSet spiros = m_sdg->m_ringInfo->SpiroAtoms() & packet.m_asAtoms;
-        for (int a = spiros.NextMem(-1); a >= 0; a = spiros.NextMem(a))
-            m_sdg->m_spiros.DownloadSpiro(a, g);
+        const vrSet& allSpiros = m_sdg->m_ringInfo->SpiroAtoms();
+        if (!allSpiros.IsEmpty()) {
+            const vrSet spiros = allSpiros & packet.m_asAtoms;
+            for (int a = spiros.NextMem(-1); a >= 0; a = spiros.NextMem(a))
+                m_sdg->m_spiros.DownloadSpiro(a, g);
+        }
         m_iCurrent = g;
     }
     return &packet.m_bsBonds;
@@ -136,8 +143,9 @@ bool SDG::LayDownGlob(int bond, int a1, int a2, bool)
     const int g = m_globs.GetGlobIndex(bond);
     if (g < 0)
         return false;
-    const vrSet globBonds = *m_globs.Retrieve(bond);
-    const vrSet globAtoms = m_globs.m_packets[static_cast<size_t>(g)].m_asAtoms;
+    // No glob is stored while one is laid down, so the packet's sets are read in place.
+    const vrSet& globBonds = *m_globs.Retrieve(bond);
+    const vrSet& globAtoms = m_globs.m_packets[static_cast<size_t>(g)].m_asAtoms;
     vrSet moving = globAtoms;
     moving.SetMem(a1, false);
     moving.SetMem(a2, false);
@@ -249,7 +257,7 @@ bool SDG::RingAtomHasOneBigAndOneSmallSubstituent(int atom, int* small, int* big
         const bool widePlain =
             m_cfsVDefined[ai] && std::fabs(m_cfsV[ai].Size(vrSector::kCounterclockwise) - 240.0 * kDeg) <= kDeg;
         bool qualifies = false;
-        const vrSet rings = m_ringInfo->AllRingSet();
+        const vrSet& rings = m_ringInfo->AllRingSet();
         for (int r = rings.NextMem(-1); r >= 0 && !qualifies; r = rings.NextMem(r)) {
             const vrRingInfo::vrRing& ring = m_ringInfo->GetRing(r);
             if ((ring.Size() == 6 && ring.atoms.IsMem(atom)) || (ring.Size() > large && widePlain))
@@ -339,12 +347,19 @@ bool SDG::OrientFreeRingGlob(const vrSet& globAtoms)
 {
     const vrSet& g = globAtoms;
     const vrRingInfo& rings = *m_ringInfo;
+    // A glob with a placed neighbour outside it stays as it is; most calls end here, so the
+    // neighbours are walked before their set is made.
+    for (int a = g.NextMem(-1); a >= 0; a = g.NextMem(a)) {
+        const vrAdj::Atchs& around = m_adj->GetAtchs(a);
+        for (int k = 0; k < around.Count(); ++k)
+            if (m_asAlreadyPlaced_F.IsMem(around.Atom(k)) && !g.IsMem(around.Atom(k)))
+                return false;
+    }
     const vrSet n1 = m_alf->Alpha_AA(g) - g;
-    if (n1.Intersects(m_asAlreadyPlaced_F))
-        return false;
     if (!rings.RingAtoms().Contains(g) || g.Intersects(rings.FusionAtoms()))
         return false;
-    const vrSet s = (m_alf->Alpha_AA(n1) + rings.BridgeheadAtoms()) & g;
+    const vrSet beyondN1 = m_alf->Alpha_AA(n1);
+    const vrSet s = (beyondN1 + rings.BridgeheadAtoms()) & g;
     if (s.IsEmpty())
         return false;
 
@@ -354,7 +369,7 @@ bool SDG::OrientFreeRingGlob(const vrSet& globAtoms)
     if (holding.Count() == 1) {
         ref = holding.NextMem(-1);
     } else {
-        const vrSet all = rings.AllRingSet();
+        const vrSet& all = rings.AllRingSet();
         for (int r = all.NextMem(-1); r >= 0; r = all.NextMem(r)) {
             const vrRingInfo::vrRing& ring = rings.GetRing(r);
             if (!g.Contains(ring.atoms) || (ring.Size() == 8 && !mf_polygonsOnly))
@@ -372,9 +387,10 @@ bool SDG::OrientFreeRingGlob(const vrSet& globAtoms)
         return false;
     const vrRingInfo::vrRing& ring = rings.GetRing(ref);
 
-    const vrSet n1r = m_alf->Alpha_AA(ring.atoms) - g;
     const vrSet f = rings.BridgeheadAtoms() & ring.atoms;
-    const vrSet sr = (m_alf->Alpha_AA(n1r) & g) - f;
+    // A glob of one ring has the ring's neighbours already.
+    vrSet sr = ring.atoms == g ? beyondN1 & g : m_alf->Alpha_AA(m_alf->Alpha_AA(ring.atoms) - g) & g;
+    sr -= f;
     double alpha = 0.0;
     if (f.Count() == 2) {
         const int f1 = f.NextMem(-1);
@@ -437,15 +453,19 @@ bool SDG::OrientFreeRingGlob(const vrSet& globAtoms)
     struct Attachment {
         double direction;
         bool spiro;
-        std::vector<Outside> outside;
+        size_t first;  // its outside neighbours in outsides, first to last
+        size_t last;
     };
     const sdgChainMgr& chains = *m_pChainMgr;
-    const vrSet sssr = rings.RingsOfType(vrRingInfo::kSSSR);
-    std::vector<Attachment> attachments;
+    // Kept from call to call: one list for all attachments, no allocation per call.
+    thread_local std::vector<Attachment> attachments;
+    thread_local std::vector<Outside> outsides;
+    attachments.clear();
+    outsides.clear();
     for (int u = sr.NextMem(-1); u >= 0; u = sr.NextMem(u)) {
         if (!m_cfsDefined[static_cast<size_t>(u)])
             continue;
-        Attachment at{direction(u), rings.SpiroAtoms().IsMem(u), {}};
+        Attachment at{direction(u), rings.SpiroAtoms().IsMem(u), outsides.size(), outsides.size()};
         const vrSet outside = m_alf->AtomsOfAtoms()[u] - g;
         for (int v = outside.NextMem(-1); v >= 0; v = outside.NextMem(v)) {
             const int chain = static_cast<size_t>(v) < chains.m_chainOfAtom.size()
@@ -458,37 +478,63 @@ bool SDG::OrientFreeRingGlob(const vrSet& globAtoms)
             if (m_mode & kVertCarbonyl)
                 o.weight += 6 * o.carbonyls;
             const vrSet beyond = vn - g;
-            const vrSet ringsThere = rings.GetAtomsRings(beyond, vrRingInfo::kAnyAtom, vrRingInfo::kSSSR) & sssr;
-            for (int r = ringsThere.NextMem(-1); r >= 0; r = ringsThere.NextMem(r))
-                o.weight += 2 * rings.GetRing(r).Size();
+            // Only ring atoms lie in rings: most substituents have none beyond them.
+            if (beyond.Intersects(rings.RingAtoms())) {
+                const vrSet ringsThere = rings.GetAtomsRings(beyond, vrRingInfo::kAnyAtom, vrRingInfo::kSSSR);
+                for (int r = ringsThere.NextMem(-1); r >= 0; r = ringsThere.NextMem(r))
+                    o.weight += 2 * rings.GetRing(r).Size();
+            }
             o.carbonyl = (m_mode & kVertCarbonyl) && IsVerticallyDesiringCarbonylHeteroatom(v);
             o.branched = DegreeOf(*m_adj, v) > 2 && !m_asSulfones.IsMem(v);
-            at.outside.push_back(o);
+            outsides.push_back(o);
         }
-        attachments.push_back(std::move(at));
+        at.last = outsides.size();
+        attachments.push_back(at);
     }
     const int passes = sCount + f.Count() > 1 ? 2 : 1;
+    // The second pass (the mirror image) turns by the same angles: the first pass keeps its sines
+    // and cosines for it.
+    std::vector<double> tDirections;
+    for (int a = t.NextMem(-1); a >= 0; a = t.NextMem(a))
+        if (m_cfsDefined[static_cast<size_t>(a)])
+            tDirections.push_back(direction(a));
+    const bool bridgeheads = f.Count() == 2;
+    const size_t perTurn = 1 + tDirections.size() + 2 * attachments.size();
+    thread_local std::vector<double> trig;
+    trig.resize(perTurn * static_cast<size_t>(n));
     std::array<int, 7> best{};
     bool haveBest = false;
     int bestPass = 0;
     int bestJ = 0;
     for (int pass = 0; pass < passes; ++pass) {
         for (int j = 0; j < n; ++j) {
-            const double phi = j * kTwoPi / n + b;
+            double* cached = trig.data() + perTurn * static_cast<size_t>(j);
+            if (pass == 0) {
+                const double phi = j * kTwoPi / n + b;
+                double* out = cached;
+                *out++ = bridgeheads ? std::sin(alpha + phi) : 0.0;
+                for (double d : tDirections)
+                    *out++ = std::sin(d + phi);
+                for (const Attachment& at : attachments) {
+                    const double beta = at.direction + phi;
+                    *out++ = std::cos(beta);
+                    *out++ = std::sin(beta);
+                }
+            }
             int A = 0, H = 0, U = 0, Q = 0, V = 0, C = 0, W = 0;
-            if (f.Count() == 2 && std::fabs(std::sin(alpha + phi)) > 0.95)
+            if (bridgeheads && std::fabs(*cached) > 0.95)
                 A = 12;
-            for (int a = t.NextMem(-1); a >= 0; a = t.NextMem(a))
-                if (m_cfsDefined[static_cast<size_t>(a)])
-                    V += vsign(std::sin(direction(a) + phi));
+            ++cached;
+            for (size_t k = 0; k < tDirections.size(); ++k)
+                V += vsign(*cached++);
             for (const Attachment& at : attachments) {
-                const double beta = at.direction + phi;
-                const double c = std::cos(beta);
-                const double sn = std::sin(beta);
+                const double c = *cached++;
+                const double sn = *cached++;
                 const int w = std::fabs(c) >= 0.7071067811865476 ? 1 : -1;
                 if (at.spiro)
                     A += std::fabs(c) <= 0.9 ? 6 * w : 12 * w;
-                for (const Outside& o : at.outside) {
+                for (size_t k = at.first; k < at.last; ++k) {
+                    const Outside& o = outsides[k];
                     A += w * o.weight;
                     const bool right = pass == 0 ? c > 0.05 : c < -0.05;
                     const bool left = pass == 0 ? c < -0.05 : c > 0.05;

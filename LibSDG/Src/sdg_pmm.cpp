@@ -273,10 +273,14 @@ int SDG::FindPrimaryRingBlock()
         return rings.GetAtomsRBlock(m_aTop);
 
     const int macrocycle = mf_polygonsOnly ? 99999 : 9;
-    std::vector<int> best;
+    // The lists are kept from call to call.
+    thread_local std::vector<int> best;
+    thread_local std::vector<int> bestSizes;
+    thread_local std::vector<int> sizes;
+    best.clear();
+    bestSizes.clear();
     int bestScore = 0;
     int bestBridges = 0;
-    std::vector<int> bestSizes;
     for (int block = 0; block < blocks; ++block) {
         const vrSet blockRings = rings.GetRBlocksRings(block, vrRingInfo::kSSSR);
         const int first = blockRings.NextMem(-1);
@@ -284,7 +288,7 @@ int SDG::FindPrimaryRingBlock()
             continue;
         const int bridges = (rings.GetRBlocksAtoms(block).IntersectionSize(rings.BridgeheadAtoms()) + 1) / 2;
         int score = blockRings.Count() - bridges;
-        std::vector<int> sizes;
+        sizes.clear();
         for (int r = first; r >= 0; r = blockRings.NextMem(r)) {
             const int size = rings.GetRing(r).Size();
             sizes.push_back(size);
