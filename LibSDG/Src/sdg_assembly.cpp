@@ -495,7 +495,7 @@ void SDG::SequenceSubstituents(int a, std::vector<int>& order, std::vector<doubl
                     std::swap(order[static_cast<size_t>(i)], order[static_cast<size_t>(j)]);
                     std::swap(types[static_cast<size_t>(i)], types[static_cast<size_t>(j)]);
                 };
-                const auto type = [&types](int i) { return types[static_cast<size_t>(i)]; };
+                const auto type = [](int i) { return types[static_cast<size_t>(i)]; };
                 if (s == 2) {
                     // Single and double bonds alternate round the centre.
                     const int k = m;
