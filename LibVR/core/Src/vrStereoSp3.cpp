@@ -28,19 +28,40 @@ constexpr double kUnusable = 5000000.0;
 int OtherAtom(const vrBond& b, int atom) { return b.GetAtom1() == atom ? b.GetAtom2() : b.GetAtom1(); }
 
 // The circular order of the slot atoms round their from-atoms, with sectors measured clockwise
-// and coincident directions counted as zero.
+// and coincident directions counted as zero. At most four entries, so they live on the stack;
+// the ordering and its parity follow the circular order's clockwise loading exactly.
 class CircularView {
 public:
     CircularView(const vrMolecule& mol, const int* fromAtoms, const int* atoms)
     {
-        order.Initialize(mol, 4, fromAtoms, atoms, qk::CW_Clockwise);
+        for (int i = 0; i < 4; ++i) {
+            if (atoms[i] == -1)
+                continue;
+            const vrPoint3D& c = mol.GetAtom(fromAtoms[i])->GetPos();
+            const vrPoint3D& p = mol.GetAtom(atoms[i])->GetPos();
+            const vrPoint2D d(p.x - c.x, p.y - c.y);
+            m_atoms[m_count] = atoms[i];
+            m_angles[m_count] = vrAngle::Normalize(std::atan2(d.y, d.x));
+            ++m_count;
+        }
+        // Clockwise runs by decreasing angle, equal angles keeping their order.
+        for (int i = 0; i < m_count; ++i)
+            for (int j = i + 1; j < m_count; ++j)
+                if (m_angles[j] > m_angles[i])
+                    Exchange(i, j);
     }
 
-    int Count() const { return order.Count(); }
+    int Count() const { return m_count; }
     int Wrap(int p) const { return ((p % Count()) + Count()) % Count(); }
-    int AtomAt(int p) const { return order.Entry(Wrap(p)).atom; }
-    int PositionOf(int atom) const { return order.Find(atom); }
-    double Angle(int p) const { return order.Entry(Wrap(p)).angle; }
+    int AtomAt(int p) const { return m_atoms[Wrap(p)]; }
+    int PositionOf(int atom) const
+    {
+        for (int i = 0; i < m_count; ++i)
+            if (m_atoms[i] == atom)
+                return i;
+        return -1;
+    }
+    double Angle(int p) const { return m_angles[Wrap(p)]; }
     // Clockwise from the entry at p to the next one.
     double Sector(int p) const
     {
@@ -54,13 +75,60 @@ public:
         int d = Wrap(p - q);
         return d == 1 || d == Count() - 1;
     }
-    void Front(int atom) { order.Rotate(atom, 0); }
-    bool Parity() const { return order.GetParity(); }
+    // Turns the order so that the atom comes first; an odd turn flips the parity.
+    void Front(int atom)
+    {
+        const int i = PositionOf(atom);
+        if (i <= 0)
+            return;
+        const int k = m_count - i;
+        int atoms[4];
+        double angles[4];
+        for (int j = 0; j < m_count; ++j) {
+            atoms[(k + j) % m_count] = m_atoms[j];
+            angles[(k + j) % m_count] = m_angles[j];
+        }
+        for (int j = 0; j < m_count; ++j) {
+            m_atoms[j] = atoms[j];
+            m_angles[j] = angles[j];
+        }
+        if (k % 2 == 1)
+            m_parity = !m_parity;
+    }
+    bool Parity() const { return m_parity; }
 
-    vrCircularlyOrderedSubstituents order;
+private:
+    void Exchange(int i, int j)
+    {
+        std::swap(m_atoms[i], m_atoms[j]);
+        std::swap(m_angles[i], m_angles[j]);
+        m_parity = !m_parity;
+    }
+
+    int m_atoms[4] = {-1, -1, -1, -1};
+    double m_angles[4] = {0.0, 0.0, 0.0, 0.0};
+    int m_count = 0;
+    bool m_parity = false;
 };
 
 int FirstMember(const vrSet& s) { return s.NextMem(-1); }
+
+// The slot atoms without a mark, at most four: kept on the stack.
+class AtomList {
+public:
+    void push_back(int atom) { m_atoms[m_count++] = atom; }
+    void clear() { m_count = 0; }
+    int* begin() { return m_atoms; }
+    int* end() { return m_atoms + m_count; }
+    const int* begin() const { return m_atoms; }
+    const int* end() const { return m_atoms + m_count; }
+    int front() const { return m_atoms[0]; }
+    int operator[](int i) const { return m_atoms[i]; }
+
+private:
+    int m_atoms[4] = {-1, -1, -1, -1};
+    int m_count = 0;
+};
 
 }  // namespace
 
@@ -261,7 +329,7 @@ void vrStereo_sp3::AnalyzeIn2D(const vrRingInfo* rings, vrStereoCode& code, bool
         up.SetMem(imaginedUp);
         down.SetMem(imaginedUp, false);
     }
-    std::vector<int> plain;
+    AtomList plain;
     for (int i = 0; i < 4; ++i)
         if (m_atoms[i] >= 0 && !up.IsMem(m_atoms[i]) && !down.IsMem(m_atoms[i]))
             plain.push_back(m_atoms[i]);
