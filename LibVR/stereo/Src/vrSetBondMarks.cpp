@@ -91,8 +91,8 @@ public:
     bool Changed() const { return m_changed; }
 
 private:
-    int NumAtoms() const { return m_mol.GetNA(); }
-    int NumBonds() const { return m_mol.GetNB(); }
+    int NumAtoms() const { return m_numAtoms; }
+    int NumBonds() const { return m_numBonds; }
     const vrAdj::Atchs& Neighbours(int atom) const { return m_adj.GetAtchs(atom); }
     vrBond& Bond(int bond) const { return *m_mol.GetBond(bond); }
     bool IsSingle(int bond) const { return m_percep.singleBonds.IsMem(bond); }
@@ -111,6 +111,9 @@ private:
     void ReverseMark(int bond);
 
     vrMolecule& m_mol;
+    // Marking changes no atom or bond count: asked once.
+    const int m_numAtoms;
+    const int m_numBonds;
     const vrAdj& m_adj;
     const vrAlf& m_alf;
     const vrPercep& m_percep;
@@ -141,6 +144,8 @@ private:
     vrSet m_handled;
     vrSet m_contradicted;
     vrSet m_incapable;
+    // Whether a bond made a candidate after the entering marks were gathered carries a mark.
+    bool m_laterCandidateMarked = false;
     bool m_changed = false;
 };
 
@@ -148,6 +153,8 @@ BondMarker::BondMarker(vrMolecule& mol, const vrSet* atoms, unsigned int options
                        const std::vector<vrStereoCodeNG>* codes, const vrSet* preferred, const vrSet* avoided,
                        const vrSet* kept)
     : m_mol(mol)
+    , m_numAtoms(mol.GetNA())
+    , m_numBonds(mol.GetNB())
     , m_adj(*mol.GetAdjInfo())
     , m_alf(*mol.GetAlphaSets())
     , m_percep(*mol.GetPD())
@@ -179,7 +186,9 @@ BondMarker::BondMarker(vrMolecule& mol, const vrSet* atoms, unsigned int options
     , m_contradicted(mol.GetNB())
     , m_incapable(m_stereo.GetIncapableAtoms())
 {
-    if (atoms) {
+    if (atoms && atoms->Size() == NumAtoms()) {
+        m_targets = *atoms;  // no member can lie beyond the atoms
+    } else if (atoms) {
         for (int a = atoms->NextMem(-1); a >= 0 && a < NumAtoms(); a = atoms->NextMem(a))
             m_targets.SetMem(a);
     } else {
@@ -201,7 +210,8 @@ void BondMarker::SetMark(int bond, vrGStereoCode code, int narrow)
 
 void BondMarker::DetermineAtomTypes(bool prepareIncapable)
 {
-    for (int m = m_targets.NextMem(-1); m >= 0; m = m_targets.NextMem(m)) {
+    // The targets are usually every atom: walked by counting.
+    m_targets.ForEachMember([&](int m) {
         vrStereoCode a = PerceivedCode(m);
         const vrAdj::Atchs& list = Neighbours(m);
         if (a == vrStereoCodes::Incapable && (!prepareIncapable || list.Count() < 3)) {
@@ -211,7 +221,7 @@ void BondMarker::DetermineAtomTypes(bool prepareIncapable)
             for (int k = 0; k < list.Count(); ++k)
                 if (IsSingle(list.Bond(k)))
                     m_candidates.SetMem(list.Bond(k));
-            continue;
+            return;
         }
         if (m_requested && Index(m) < m_requested->size())
             a = (*m_requested)[Index(m)];
@@ -233,7 +243,7 @@ void BondMarker::DetermineAtomTypes(bool prepareIncapable)
             for (int k = 0; k < 4 && k < list.Count(); ++k)
                 if (IsSingle(list.Bond(k)))
                     m_candidates.SetMem(list.Bond(k));
-            continue;
+            return;
         }
         const auto model = ModelFor(m, a);
         for (int slot = 0; slot < 4; ++slot) {
@@ -241,12 +251,14 @@ void BondMarker::DetermineAtomTypes(bool prepareIncapable)
             if (b >= 0 && IsSingle(b))
                 m_candidates.SetMem(b);
         }
-    }
+    });
     for (int b = m_candidates.NextMem(-1); b >= 0; b = m_candidates.NextMem(b))
         if (Bond(b).GetGStereo() != vrGStereo::NoStereo)
             m_enteringMarks.SetMem(b);
 
     // Marks that reach beyond the targets bring their other centres in.
+    if (m_enteringMarks.IsEmpty())
+        return;
     vrSet spread = m_alf.Alpha_BA(m_enteringMarks) - m_targets - m_incapable;
     while (!spread.IsEmpty()) {
         for (int a = spread.NextMem(-1); a >= 0; a = spread.NextMem(a)) {
@@ -274,12 +286,16 @@ void BondMarker::Analyze()
 {
     m_unspecified = m_stereo.Atoms().m_unspecified - m_targets;
     m_unspecified.Resize(NumAtoms());
-    for (int m = m_targets.NextMem(-1); m >= 0; m = m_targets.NextMem(m)) {
+    m_targets.ForEachMember([&](int m) {
         if (m_codes[Index(m)] == vrStereoCodesNG::Unspecified)
             m_unspecified.SetMem(m);
         else if (m_codes[Index(m)] == vrStereoCodesNG::NoValue)
             m_targets.SetMem(m, false);
-    }
+    });
+    // Without centres to mark or open centres the scores, directions and contradictions below
+    // are never read.
+    if (m_targets.IsEmpty() && m_unspecified.IsEmpty())
+        return;
 
     for (int b = m_candidates.NextMem(-1); b >= 0; b = m_candidates.NextMem(b)) {
         const vrGStereoCode g = Bond(b).GetGStereo();
@@ -330,6 +346,8 @@ void BondMarker::Analyze()
                 continue;
             }
             m_candidates.SetMem(b);
+            if (Bond(b).GetGStereo() != vrGStereo::NoStereo)
+                m_laterCandidateMarked = true;
             if (Bond(b).GetGStereo() == vrGStereo::SchematicDash)
                 m_scores[Index(b)] += 100000;
             if (s == vrStereoCodesNG::Unspecified) {
@@ -387,6 +405,9 @@ void BondMarker::Analyze()
 
 void BondMarker::HandleIncomingStereo()
 {
+    // Only marked candidates are looked at here.
+    if (m_enteringMarks.IsEmpty() && !m_laterCandidateMarked)
+        return;
     const vrSet& axes = m_drawn.GetHinderedBiarylBonds();
     const vrSet nearAxes = m_alf.Alpha_BB(axes);
     const vrSet beside = nearAxes | m_alf.Alpha_BB(nearAxes);
