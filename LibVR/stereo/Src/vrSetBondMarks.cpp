@@ -103,6 +103,9 @@ private:
         return GetTetModelForAtom(m_mol, atom, code);
     }
     void SetMark(int bond, vrGStereoCode code, int narrow);
+    // The scores, wanted directions and incapable atoms, made when first needed (always before
+    // any mark changes): a molecule without centres to mark or marks to handle needs none.
+    void PrepareScoring();
 
     int HighestRankedBondOfAtom(int atom) const;
     void DoBond(int bond, bool draw, int centre);
@@ -144,6 +147,9 @@ private:
     vrSet m_handled;
     vrSet m_contradicted;
     vrSet m_incapable;
+    bool m_scoringPrepared = false;
+    // Whether a target was given a code other than NoValue.
+    bool m_anyCode = false;
     // Whether a bond made a candidate after the entering marks were gathered carries a mark.
     bool m_laterCandidateMarked = false;
     bool m_changed = false;
@@ -170,7 +176,6 @@ BondMarker::BondMarker(vrMolecule& mol, const vrSet* atoms, unsigned int options
     , m_alwaysWavy((options & kvrBondMarksAlwaysWavy) != 0)
     , m_incapableDrawnAsUnspecified((options & kvrBondMarksIncapableDrawnAsUnspecified) != 0)
     , m_codes(Index(mol.GetNA()), 0)
-    , m_desired(Index(mol.GetNB()), vrGStereo::NoStereo)
     , m_candidates(mol.GetNB())
     , m_enteringMarks(mol.GetNB())
     , m_unspecified(mol.GetNA())
@@ -180,11 +185,9 @@ BondMarker::BondMarker(vrMolecule& mol, const vrSet* atoms, unsigned int options
     , m_nonDirectionalAtoms(mol.GetNA())
     , m_bondsAtNonDirectional(mol.GetNB())
     , m_bondsAtDirectional(mol.GetNB())
-    , m_scores(Index(mol.GetNB()), 0)
     , m_requestedUnspecified(mol.GetNA())
     , m_handled(mol.GetNB())
     , m_contradicted(mol.GetNB())
-    , m_incapable(m_stereo.GetIncapableAtoms())
 {
     if (atoms && atoms->Size() == NumAtoms()) {
         m_targets = *atoms;  // no member can lie beyond the atoms
@@ -194,6 +197,16 @@ BondMarker::BondMarker(vrMolecule& mol, const vrSet* atoms, unsigned int options
     } else {
         m_targets.FillRange(0, NumAtoms() - 1);
     }
+}
+
+void BondMarker::PrepareScoring()
+{
+    if (m_scoringPrepared)
+        return;
+    m_scoringPrepared = true;
+    m_desired.assign(Index(NumBonds()), vrGStereo::NoStereo);
+    m_scores.assign(Index(NumBonds()), 0);
+    m_incapable = m_stereo.GetIncapableAtoms();
 }
 
 void BondMarker::SetMark(int bond, vrGStereoCode code, int narrow)
@@ -218,6 +231,7 @@ void BondMarker::DetermineAtomTypes(bool prepareIncapable)
             m_codes[Index(m)] = m_incapableDrawnAsUnspecified && m_drawn.GetAtomsStereo_HighLevel(m) != 0
                 ? vrStereoCodesNG::Unspecified
                 : vrStereoCodesNG::NoValue;
+            m_anyCode = m_anyCode || m_codes[Index(m)] != vrStereoCodesNG::NoValue;
             for (int k = 0; k < list.Count(); ++k)
                 if (IsSingle(list.Bond(k)))
                     m_candidates.SetMem(list.Bond(k));
@@ -237,6 +251,7 @@ void BondMarker::DetermineAtomTypes(bool prepareIncapable)
         if (a == vrStereoCodes::Unperceived)
             a = vrStereoCodes::Incapable;
         m_codes[Index(m)] = a;
+        m_anyCode = m_anyCode || a != vrStereoCodesNG::NoValue;
         // A plain centre's model holds its first four bonds; only an axis needs the model made.
         const vrGStereoInterpretation kind = m_drawn.Atoms().GetInterpretation(m);
         if (kind != vrGStereoInterpretations::HinderedBiaryl && kind != vrGStereoInterpretations::Cumulene) {
@@ -259,6 +274,7 @@ void BondMarker::DetermineAtomTypes(bool prepareIncapable)
     // Marks that reach beyond the targets bring their other centres in.
     if (m_enteringMarks.IsEmpty())
         return;
+    PrepareScoring();
     vrSet spread = m_alf.Alpha_BA(m_enteringMarks) - m_targets - m_incapable;
     while (!spread.IsEmpty()) {
         for (int a = spread.NextMem(-1); a >= 0; a = spread.NextMem(a)) {
@@ -273,6 +289,7 @@ void BondMarker::DetermineAtomTypes(bool prepareIncapable)
             }
             const vrStereoCode c = PerceivedCode(a);
             m_codes[Index(a)] = c == vrStereoCodes::Unperceived ? vrStereoCodes::Incapable : c;
+            m_anyCode = m_anyCode || m_codes[Index(a)] != vrStereoCodesNG::NoValue;
             m_targets.SetMem(a);
         }
         spread = m_alf.Alpha_BA(m_enteringMarks) - m_targets;
@@ -286,16 +303,21 @@ void BondMarker::Analyze()
 {
     m_unspecified = m_stereo.Atoms().m_unspecified - m_targets;
     m_unspecified.Resize(NumAtoms());
-    m_targets.ForEachMember([&](int m) {
-        if (m_codes[Index(m)] == vrStereoCodesNG::Unspecified)
-            m_unspecified.SetMem(m);
-        else if (m_codes[Index(m)] == vrStereoCodesNG::NoValue)
-            m_targets.SetMem(m, false);
-    });
+    if (!m_anyCode) {
+        m_targets.clear();  // every target is without a code
+    } else {
+        m_targets.ForEachMember([&](int m) {
+            if (m_codes[Index(m)] == vrStereoCodesNG::Unspecified)
+                m_unspecified.SetMem(m);
+            else if (m_codes[Index(m)] == vrStereoCodesNG::NoValue)
+                m_targets.SetMem(m, false);
+        });
+    }
     // Without centres to mark or open centres the scores, directions and contradictions below
     // are never read.
     if (m_targets.IsEmpty() && m_unspecified.IsEmpty())
         return;
+    PrepareScoring();
 
     for (int b = m_candidates.NextMem(-1); b >= 0; b = m_candidates.NextMem(b)) {
         const vrGStereoCode g = Bond(b).GetGStereo();
@@ -408,6 +430,7 @@ void BondMarker::HandleIncomingStereo()
     // Only marked candidates are looked at here.
     if (m_enteringMarks.IsEmpty() && !m_laterCandidateMarked)
         return;
+    PrepareScoring();
     const vrSet& axes = m_drawn.GetHinderedBiarylBonds();
     const vrSet nearAxes = m_alf.Alpha_BB(axes);
     const vrSet beside = nearAxes | m_alf.Alpha_BB(nearAxes);
