@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <memory>
 #include <numbers>
 #include <vector>
@@ -46,18 +45,18 @@ public:
             return;
         for (int slot = 0; slot < 4; ++slot)
             if (model->GetBond(slot) >= 0 && model->GetAtom(slot) >= 0)
-                m_slotAtoms[model->GetBond(slot)] = model->GetAtom(slot);
-        for (const auto& [bond, atom] : m_slotAtoms)
-            if (!Spoken(atom) && !m_avoided.IsMem(bond) && Single(bond))
+                SetSlotAtom(model->GetBond(slot), model->GetAtom(slot));
+        for (int k = 0; k < m_slotCount; ++k)
+            if (!Spoken(m_slotAtoms[k]) && !m_avoided.IsMem(m_slotBonds[k]) && Single(m_slotBonds[k]))
                 m_cleanAlternative = true;
     }
 
     bool operator()(int bond) const
     {
-        const auto it = m_slotAtoms.find(bond);
-        if (it == m_slotAtoms.end())
+        const int k = FindSlotBond(bond);
+        if (k < 0)
             return true;
-        if (m_cleanAlternative && Spoken(it->second))
+        if (m_cleanAlternative && Spoken(m_slotAtoms[k]))
             return true;
         return m_avoided.IsMem(bond) || !Single(bond);
     }
@@ -69,6 +68,22 @@ private:
         return m_requestedUnspecified.IsMem(atom) || m_targets.IsMem(atom) || m_unspecified.IsMem(atom);
     }
     bool Single(int bond) const { return m_mol.GetBond(bond)->GetCode() == vrBondCodes::Single; }
+    int FindSlotBond(int bond) const
+    {
+        for (int k = 0; k < m_slotCount; ++k)
+            if (m_slotBonds[k] == bond)
+                return k;
+        return -1;
+    }
+    // A bond met again keeps the atom of its last slot.
+    void SetSlotAtom(int bond, int atom)
+    {
+        int k = FindSlotBond(bond);
+        if (k < 0)
+            k = m_slotCount++;
+        m_slotBonds[k] = bond;
+        m_slotAtoms[k] = atom;
+    }
 
     const vrMolecule& m_mol;
     const vrSet& m_requestedUnspecified;
@@ -76,7 +91,10 @@ private:
     const vrSet& m_unspecified;
     const vrSet& m_avoided;
     bool m_cleanAlternative = false;
-    std::map<int, int> m_slotAtoms;
+    // The model's slot bonds with their atoms: at most four, so searched in place.
+    int m_slotBonds[4] = {-1, -1, -1, -1};
+    int m_slotAtoms[4] = {-1, -1, -1, -1};
+    int m_slotCount = 0;
 };
 
 class BondMarker {
@@ -103,6 +121,8 @@ private:
         return GetTetModelForAtom(m_mol, atom, code);
     }
     void SetMark(int bond, vrGStereoCode code, int narrow);
+    // The code wanted at one target and its candidate bonds.
+    [[gnu::always_inline]] inline void DetermineAtomType(int m, bool prepareIncapable);
     // The scores, wanted directions and incapable atoms, made when first needed (always before
     // any mark changes): a molecule without centres to mark or marks to handle needs none.
     void PrepareScoring();
@@ -221,52 +241,62 @@ void BondMarker::SetMark(int bond, vrGStereoCode code, int narrow)
 // ---------------------------------------------------------------------------------------------
 // Which atoms to mark
 
+void BondMarker::DetermineAtomType(int m, bool prepareIncapable)
+{
+    vrStereoCode a = PerceivedCode(m);
+    const vrAdj::Atchs& list = Neighbours(m);
+    if (a == vrStereoCodes::Incapable && (!prepareIncapable || list.Count() < 3)) {
+        m_codes[Index(m)] = m_incapableDrawnAsUnspecified && m_drawn.GetAtomsStereo_HighLevel(m) != 0
+            ? vrStereoCodesNG::Unspecified
+            : vrStereoCodesNG::NoValue;
+        m_anyCode = m_anyCode || m_codes[Index(m)] != vrStereoCodesNG::NoValue;
+        for (int k = 0; k < list.Count(); ++k)
+            if (IsSingle(list.Bond(k)))
+                m_candidates.SetMem(list.Bond(k));
+        return;
+    }
+    if (m_requested && Index(m) < m_requested->size())
+        a = (*m_requested)[Index(m)];
+    if (a == vrStereoCodes::Unspecified) {
+        m_requestedUnspecified.SetMem(m);
+        if (!m_alwaysWavy && !m_drawn.GetAmbiguousAtoms().IsMem(m))
+            a = vrStereoCodes::Incapable;
+    }
+    // An atom with two neighbours or fewer that is not on an axis has no wanted direction
+    // for its bonds: it can only be shown open.
+    if (Defined(a) && list.Count() < 3 && !m_drawn.IsNonSp3Tetrahedral(m))
+        a = vrStereoCodes::Incapable;
+    if (a == vrStereoCodes::Unperceived)
+        a = vrStereoCodes::Incapable;
+    m_codes[Index(m)] = a;
+    m_anyCode = m_anyCode || a != vrStereoCodesNG::NoValue;
+    // A plain centre's model holds its first four bonds; only an axis needs the model made.
+    const vrGStereoInterpretation kind = m_drawn.Atoms().GetInterpretation(m);
+    if (kind != vrGStereoInterpretations::HinderedBiaryl && kind != vrGStereoInterpretations::Cumulene) {
+        for (int k = 0; k < 4 && k < list.Count(); ++k)
+            if (IsSingle(list.Bond(k)))
+                m_candidates.SetMem(list.Bond(k));
+        return;
+    }
+    const auto model = ModelFor(m, a);
+    for (int slot = 0; slot < 4; ++slot) {
+        const int b = model ? model->GetBond(slot) : -1;
+        if (b >= 0 && IsSingle(b))
+            m_candidates.SetMem(b);
+    }
+}
+
 void BondMarker::DetermineAtomTypes(bool prepareIncapable)
 {
     // The targets are usually every atom: walked by counting.
-    m_targets.ForEachMember([&](int m) {
-        vrStereoCode a = PerceivedCode(m);
-        const vrAdj::Atchs& list = Neighbours(m);
-        if (a == vrStereoCodes::Incapable && (!prepareIncapable || list.Count() < 3)) {
-            m_codes[Index(m)] = m_incapableDrawnAsUnspecified && m_drawn.GetAtomsStereo_HighLevel(m) != 0
-                ? vrStereoCodesNG::Unspecified
-                : vrStereoCodesNG::NoValue;
-            m_anyCode = m_anyCode || m_codes[Index(m)] != vrStereoCodesNG::NoValue;
-            for (int k = 0; k < list.Count(); ++k)
-                if (IsSingle(list.Bond(k)))
-                    m_candidates.SetMem(list.Bond(k));
-            return;
-        }
-        if (m_requested && Index(m) < m_requested->size())
-            a = (*m_requested)[Index(m)];
-        if (a == vrStereoCodes::Unspecified) {
-            m_requestedUnspecified.SetMem(m);
-            if (!m_alwaysWavy && !m_drawn.GetAmbiguousAtoms().IsMem(m))
-                a = vrStereoCodes::Incapable;
-        }
-        // An atom with two neighbours or fewer that is not on an axis has no wanted direction
-        // for its bonds: it can only be shown open.
-        if (Defined(a) && list.Count() < 3 && !m_drawn.IsNonSp3Tetrahedral(m))
-            a = vrStereoCodes::Incapable;
-        if (a == vrStereoCodes::Unperceived)
-            a = vrStereoCodes::Incapable;
-        m_codes[Index(m)] = a;
-        m_anyCode = m_anyCode || a != vrStereoCodesNG::NoValue;
-        // A plain centre's model holds its first four bonds; only an axis needs the model made.
-        const vrGStereoInterpretation kind = m_drawn.Atoms().GetInterpretation(m);
-        if (kind != vrGStereoInterpretations::HinderedBiaryl && kind != vrGStereoInterpretations::Cumulene) {
-            for (int k = 0; k < 4 && k < list.Count(); ++k)
-                if (IsSingle(list.Bond(k)))
-                    m_candidates.SetMem(list.Bond(k));
-            return;
-        }
-        const auto model = ModelFor(m, a);
-        for (int slot = 0; slot < 4; ++slot) {
-            const int b = model ? model->GetBond(slot) : -1;
-            if (b >= 0 && IsSingle(b))
-                m_candidates.SetMem(b);
-        }
-    });
+    const int n = m_targets.Size();
+    if (m_targets.Count() == n) {
+        for (int m = 0; m < n; ++m)
+            DetermineAtomType(m, prepareIncapable);
+    } else {
+        for (int m = m_targets.NextMem(-1); m >= 0; m = m_targets.NextMem(m))
+            DetermineAtomType(m, prepareIncapable);
+    }
     for (int b = m_candidates.NextMem(-1); b >= 0; b = m_candidates.NextMem(b))
         if (Bond(b).GetGStereo() != vrGStereo::NoStereo)
             m_enteringMarks.SetMem(b);
@@ -664,10 +694,17 @@ void BondMarker::ChooseTetrahedral(int w, const PoorStereoBondCandidate& poor, i
         return;
     }
     if (r == 2) {
-        std::vector<int> exo, ringNeighbours;
-        for (int k = 0; k < n; ++k)
-            (ringBonds.IsMem(list.Bond(k)) ? ringNeighbours : exo).push_back(k);
-        std::sort(exo.begin(), exo.end(), [&](int a, int b) { return list.Bond(a) < list.Bond(b); });
+        // Two ring and two other neighbours of four.
+        int exo[4], ringNeighbours[4], nExo = 0, nRing = 0;
+        for (int k = 0; k < n; ++k) {
+            if (ringBonds.IsMem(list.Bond(k)))
+                ringNeighbours[nRing++] = k;
+            else
+                exo[nExo++] = k;
+        }
+        for (int i = 1; i < nExo; ++i)  // by bond, which are distinct
+            for (int j = i; j > 0 && list.Bond(exo[j]) < list.Bond(exo[j - 1]); --j)
+                std::swap(exo[j], exo[j - 1]);
         const int e1 = list.Bond(exo[0]), e2 = list.Bond(exo[1]);
         const int a1 = list.Atom(exo[0]), a2 = list.Atom(exo[1]);
         if (poor(e1) && poor(e2)) {
