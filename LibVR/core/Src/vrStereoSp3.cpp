@@ -311,16 +311,22 @@ void vrStereo_sp3::AnalyzeIn2D(const vrRingInfo* rings, vrStereoCode& code, bool
     auto isRingBond = [&](int bond) { return rings && bond >= 0 && rings->RingBonds().IsMem(bond); };
     auto surroundingOf = [&](int atom) { return view.Surrounding(view.PositionOf(atom)); };
 
-    // Considered marks.
-    vrSet considered = env.m_allMarked;
-    if (env.m_normal.CountTotalBits() == 1 && env.m_reversed.CountTotalBits() == 1) {
-        const int normalAtom = FirstMember(env.m_normal);
-        if ((rings && rings->RingAtoms().IsMem(m_centre) && !rings->RingAtoms().IsMem(normalAtom)) ||
-            surroundingOf(normalAtom) > k220)
-            considered.SetMem(FirstMember(env.m_reversed), false);
+    // Considered marks; an imagined mark read alone leaves the drawn ones out.
+    vrSet up(env.m_allMarked.Size());
+    vrSet down(env.m_allMarked.Size());
+    if (imaginedUp < 0 || !exclusive) {
+        vrSet considered = env.m_allMarked;
+        if (env.m_normal.CountTotalBits() == 1 && env.m_reversed.CountTotalBits() == 1) {
+            const int normalAtom = FirstMember(env.m_normal);
+            if ((rings && rings->RingAtoms().IsMem(m_centre) && !rings->RingAtoms().IsMem(normalAtom)) ||
+                surroundingOf(normalAtom) > k220)
+                considered.SetMem(FirstMember(env.m_reversed), false);
+        }
+        up = considered;
+        up &= env.m_up;
+        down = considered;
+        down &= env.m_down;
     }
-    vrSet up = considered & env.m_up;
-    vrSet down = considered & env.m_down;
     if (imaginedUp >= 0) {
         if (exclusive) {
             up.clear();
