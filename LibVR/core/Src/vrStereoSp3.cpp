@@ -13,6 +13,8 @@
 #include "vrVal.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <initializer_list>
 #include <vector>
@@ -34,13 +36,25 @@ class CircularView {
 public:
     CircularView(const vrMolecule& mol, const int* fromAtoms, const int* atoms)
     {
+        Memo key;
         for (int i = 0; i < 4; ++i) {
             if (atoms[i] == -1)
                 continue;
             const vrPoint3D& c = mol.GetAtom(fromAtoms[i])->GetPos();
             const vrPoint3D& p = mol.GetAtom(atoms[i])->GetPos();
-            const vrPoint2D d(p.x - c.x, p.y - c.y);
-            m_atoms[m_count] = atoms[i];
+            key.atoms[key.count] = atoms[i];
+            key.dx[key.count] = p.x - c.x;
+            key.dy[key.count] = p.y - c.y;
+            ++key.count;
+        }
+        Memo& last = t_lastView;
+        if (last.SameInput(key)) {
+            Take(last);
+            return;
+        }
+        for (int i = 0; i < key.count; ++i) {
+            const vrPoint2D d(key.dx[i], key.dy[i]);
+            m_atoms[m_count] = key.atoms[i];
             m_angles[m_count] = vrAngle::Normalize(std::atan2(d.y, d.x));
             ++m_count;
         }
@@ -49,6 +63,8 @@ public:
             for (int j = i + 1; j < m_count; ++j)
                 if (m_angles[j] > m_angles[i])
                     Exchange(i, j);
+        last = key;
+        Give(last);
     }
 
     int Count() const { return m_count; }
@@ -98,6 +114,49 @@ public:
     bool Parity() const { return m_parity; }
 
 private:
+    // The inputs of the last view made and the order they gave: a centre is read again with
+    // the same neighbours and coordinates when each of its bonds is tried as the only mark.
+    // Displacements are compared bit for bit, so a view taken from here is the one that would
+    // have been made.
+    struct Memo {
+        int count = 0;
+        int atoms[4] = {-1, -1, -1, -1};
+        double dx[4] = {0.0, 0.0, 0.0, 0.0};
+        double dy[4] = {0.0, 0.0, 0.0, 0.0};
+        int ordered[4] = {-1, -1, -1, -1};
+        double angles[4] = {0.0, 0.0, 0.0, 0.0};
+        bool parity = false;
+
+        bool SameInput(const Memo& key) const
+        {
+            if (count != key.count || count == 0)
+                return false;
+            for (int i = 0; i < count; ++i)
+                if (atoms[i] != key.atoms[i] || std::bit_cast<uint64_t>(dx[i]) != std::bit_cast<uint64_t>(key.dx[i]) ||
+                    std::bit_cast<uint64_t>(dy[i]) != std::bit_cast<uint64_t>(key.dy[i]))
+                    return false;
+            return true;
+        }
+    };
+    static thread_local Memo t_lastView;
+
+    void Take(const Memo& memo)
+    {
+        m_count = memo.count;
+        for (int i = 0; i < m_count; ++i) {
+            m_atoms[i] = memo.ordered[i];
+            m_angles[i] = memo.angles[i];
+        }
+        m_parity = memo.parity;
+    }
+    void Give(Memo& memo) const
+    {
+        for (int i = 0; i < m_count; ++i) {
+            memo.ordered[i] = m_atoms[i];
+            memo.angles[i] = m_angles[i];
+        }
+        memo.parity = m_parity;
+    }
     void Exchange(int i, int j)
     {
         std::swap(m_atoms[i], m_atoms[j]);
@@ -110,6 +169,8 @@ private:
     int m_count = 0;
     bool m_parity = false;
 };
+
+thread_local CircularView::Memo CircularView::t_lastView;
 
 int FirstMember(const vrSet& s) { return s.NextMem(-1); }
 
