@@ -121,8 +121,10 @@ private:
         return GetTetModelForAtom(m_mol, atom, code);
     }
     void SetMark(int bond, vrGStereoCode code, int narrow);
-    // The code wanted at one target and its candidate bonds.
-    [[gnu::always_inline]] inline void DetermineAtomType(int m, bool prepareIncapable);
+    // The code wanted at one target, and the bonds there that may carry its mark.
+    [[gnu::always_inline]] inline void DetermineAtomCode(int m, bool prepareIncapable);
+    [[gnu::always_inline]] inline void AddCandidateBonds(int m, bool prepareIncapable);
+    bool AnyBondMarked() const;
     // The scores, wanted directions and incapable atoms, made when first needed (always before
     // any mark changes): a molecule without centres to mark or marks to handle needs none.
     void PrepareScoring();
@@ -241,7 +243,7 @@ void BondMarker::SetMark(int bond, vrGStereoCode code, int narrow)
 // ---------------------------------------------------------------------------------------------
 // Which atoms to mark
 
-void BondMarker::DetermineAtomType(int m, bool prepareIncapable)
+void BondMarker::DetermineAtomCode(int m, bool prepareIncapable)
 {
     vrStereoCode a = PerceivedCode(m);
     const vrAdj::Atchs& list = Neighbours(m);
@@ -250,9 +252,6 @@ void BondMarker::DetermineAtomType(int m, bool prepareIncapable)
             ? vrStereoCodesNG::Unspecified
             : vrStereoCodesNG::NoValue;
         m_anyCode = m_anyCode || m_codes[Index(m)] != vrStereoCodesNG::NoValue;
-        for (int k = 0; k < list.Count(); ++k)
-            if (IsSingle(list.Bond(k)))
-                m_candidates.SetMem(list.Bond(k));
         return;
     }
     if (m_requested && Index(m) < m_requested->size())
@@ -270,6 +269,17 @@ void BondMarker::DetermineAtomType(int m, bool prepareIncapable)
         a = vrStereoCodes::Incapable;
     m_codes[Index(m)] = a;
     m_anyCode = m_anyCode || a != vrStereoCodesNG::NoValue;
+}
+
+void BondMarker::AddCandidateBonds(int m, bool prepareIncapable)
+{
+    const vrAdj::Atchs& list = Neighbours(m);
+    if (PerceivedCode(m) == vrStereoCodes::Incapable && (!prepareIncapable || list.Count() < 3)) {
+        for (int k = 0; k < list.Count(); ++k)
+            if (IsSingle(list.Bond(k)))
+                m_candidates.SetMem(list.Bond(k));
+        return;
+    }
     // A plain centre's model holds its first four bonds; only an axis needs the model made.
     const vrGStereoInterpretation kind = m_drawn.Atoms().GetInterpretation(m);
     if (kind != vrGStereoInterpretations::HinderedBiaryl && kind != vrGStereoInterpretations::Cumulene) {
@@ -278,7 +288,7 @@ void BondMarker::DetermineAtomType(int m, bool prepareIncapable)
                 m_candidates.SetMem(list.Bond(k));
         return;
     }
-    const auto model = ModelFor(m, a);
+    const auto model = ModelFor(m, m_codes[Index(m)]);
     for (int slot = 0; slot < 4; ++slot) {
         const int b = model ? model->GetBond(slot) : -1;
         if (b >= 0 && IsSingle(b))
@@ -286,17 +296,30 @@ void BondMarker::DetermineAtomType(int m, bool prepareIncapable)
     }
 }
 
+bool BondMarker::AnyBondMarked() const
+{
+    for (int b = 0; b < NumBonds(); ++b) {
+        const vrBond* bond = m_mol.GetBond(b);
+        if (bond && bond->GetGStereo() != vrGStereo::NoStereo)
+            return true;
+    }
+    return false;
+}
+
 void BondMarker::DetermineAtomTypes(bool prepareIncapable)
 {
     // The targets are usually every atom: walked by counting.
     const int n = m_targets.Size();
-    if (m_targets.Count() == n) {
-        for (int m = 0; m < n; ++m)
-            DetermineAtomType(m, prepareIncapable);
-    } else {
-        for (int m = m_targets.NextMem(-1); m >= 0; m = m_targets.NextMem(m))
-            DetermineAtomType(m, prepareIncapable);
-    }
+    const bool everyAtom = m_targets.Count() == n;
+    auto next = [&](int m) { return everyAtom ? (m + 1 < n ? m + 1 : -1) : m_targets.NextMem(m); };
+    for (int m = next(-1); m >= 0; m = next(m))
+        DetermineAtomCode(m, prepareIncapable);
+    // The candidate bonds are read only for a centre to mark, an open centre or a mark to
+    // handle; without any the run changes nothing.
+    if (!m_anyCode && !AnyBondMarked() && (m_stereo.Atoms().m_unspecified - m_targets).IsEmpty())
+        return;
+    for (int m = next(-1); m >= 0; m = next(m))
+        AddCandidateBonds(m, prepareIncapable);
     for (int b = m_candidates.NextMem(-1); b >= 0; b = m_candidates.NextMem(b))
         if (Bond(b).GetGStereo() != vrGStereo::NoStereo)
             m_enteringMarks.SetMem(b);
