@@ -97,6 +97,87 @@ private:
     int m_slotCount = 0;
 };
 
+// The code wanted at a target: the perceived one, or the one asked for where the atom can show
+// it. requestedUnspecified receives whether "unspecified" was asked for.
+struct WantedCodes {
+    const vrGraphicalStereo& drawn;
+    const vrStereo& stereo;
+    const std::vector<vrStereoCodeNG>* requested;
+    const vrAdj& adj;
+    bool prepareIncapable;
+    bool alwaysWavy;
+    bool incapableDrawnAsUnspecified;
+
+    [[gnu::always_inline]] vrStereoCodeNG operator()(int m, bool& requestedUnspecified) const
+    {
+        requestedUnspecified = false;
+        vrStereoCode a = stereo.Atoms().GetCode(m);
+        const vrAdj::Atchs& list = adj.GetAtchs(m);
+        if (a == vrStereoCodes::Incapable && (!prepareIncapable || list.Count() < 3))
+            return incapableDrawnAsUnspecified && drawn.GetAtomsStereo_HighLevel(m) != 0 ? vrStereoCodesNG::Unspecified
+                                                                                        : vrStereoCodesNG::NoValue;
+        if (requested && Index(m) < requested->size())
+            a = (*requested)[Index(m)];
+        if (a == vrStereoCodes::Unspecified) {
+            requestedUnspecified = true;
+            if (!alwaysWavy && !drawn.GetAmbiguousAtoms().IsMem(m))
+                a = vrStereoCodes::Incapable;
+        }
+        // An atom with two neighbours or fewer that is not on an axis has no wanted direction
+        // for its bonds: it can only be shown open.
+        if (Defined(a) && list.Count() < 3 && !drawn.IsNonSp3Tetrahedral(m))
+            a = vrStereoCodes::Incapable;
+        if (a == vrStereoCodes::Unperceived)
+            a = vrStereoCodes::Incapable;
+        return a;
+    }
+};
+
+// Whether a marking run can change anything: it needs a target with a wanted code, a bond with
+// a mark, or an open centre outside the targets. The molecule's perceptions are asked for in
+// the order the marker asks for them.
+bool MarkingCanChange(const vrMolecule& mol, const vrSet* atoms, unsigned int options,
+                      const std::vector<vrStereoCodeNG>* codes)
+{
+    const vrAdj& adj = *mol.GetAdjInfo();
+    mol.GetAlphaSets();
+    mol.GetPD();
+    mol.GetRingInfo(vrRingInfo::kPerceiveAll);
+    const vrGraphicalStereo& drawn = *mol.GetGraphicalStereo();
+    const vrStereo& stereo = *mol.GetStereo();
+    const int numAtoms = mol.GetNA();
+    const int numBonds = mol.GetNB();
+    for (int b = 0; b < numBonds; ++b) {
+        const vrBond* bond = mol.GetBond(b);
+        if (bond && bond->GetGStereo() != vrGStereo::NoStereo)
+            return true;
+    }
+    vrSet targets(numAtoms);
+    if (atoms && atoms->Size() == numAtoms) {
+        targets = *atoms;
+    } else if (atoms) {
+        for (int a = atoms->NextMem(-1); a >= 0 && a < numAtoms; a = atoms->NextMem(a))
+            targets.SetMem(a);
+    } else {
+        targets.FillRange(0, numAtoms - 1);
+    }
+    if (!(stereo.Atoms().m_unspecified - targets).IsEmpty())
+        return true;
+    const WantedCodes wanted{drawn,
+                             stereo,
+                             codes,
+                             adj,
+                             (options & kvrBondMarksPrepareIncapable) != 0,
+                             (options & kvrBondMarksAlwaysWavy) != 0,
+                             (options & kvrBondMarksIncapableDrawnAsUnspecified) != 0};
+    bool requestedUnspecified = false;
+    const bool everyAtom = targets.Count() == numAtoms;
+    for (int m = everyAtom ? 0 : targets.NextMem(-1); m >= 0 && m < numAtoms; m = everyAtom ? m + 1 : targets.NextMem(m))
+        if (wanted(m, requestedUnspecified) != vrStereoCodesNG::NoValue)
+            return true;
+    return false;
+}
+
 class BondMarker {
 public:
     BondMarker(vrMolecule& mol, const vrSet* atoms, unsigned int options, const std::vector<vrStereoCodeNG>* codes,
@@ -122,9 +203,8 @@ private:
     }
     void SetMark(int bond, vrGStereoCode code, int narrow);
     // The code wanted at one target, and the bonds there that may carry its mark.
-    [[gnu::always_inline]] inline void DetermineAtomCode(int m, bool prepareIncapable);
+    [[gnu::always_inline]] inline void DetermineAtomCode(int m, const WantedCodes& wanted);
     [[gnu::always_inline]] inline void AddCandidateBonds(int m, bool prepareIncapable);
-    bool AnyBondMarked() const;
     // The scores, wanted directions and incapable atoms, made when first needed (always before
     // any mark changes): a molecule without centres to mark or marks to handle needs none.
     void PrepareScoring();
@@ -243,30 +323,12 @@ void BondMarker::SetMark(int bond, vrGStereoCode code, int narrow)
 // ---------------------------------------------------------------------------------------------
 // Which atoms to mark
 
-void BondMarker::DetermineAtomCode(int m, bool prepareIncapable)
+void BondMarker::DetermineAtomCode(int m, const WantedCodes& wanted)
 {
-    vrStereoCode a = PerceivedCode(m);
-    const vrAdj::Atchs& list = Neighbours(m);
-    if (a == vrStereoCodes::Incapable && (!prepareIncapable || list.Count() < 3)) {
-        m_codes[Index(m)] = m_incapableDrawnAsUnspecified && m_drawn.GetAtomsStereo_HighLevel(m) != 0
-            ? vrStereoCodesNG::Unspecified
-            : vrStereoCodesNG::NoValue;
-        m_anyCode = m_anyCode || m_codes[Index(m)] != vrStereoCodesNG::NoValue;
-        return;
-    }
-    if (m_requested && Index(m) < m_requested->size())
-        a = (*m_requested)[Index(m)];
-    if (a == vrStereoCodes::Unspecified) {
+    bool requestedUnspecified = false;
+    const vrStereoCodeNG a = wanted(m, requestedUnspecified);
+    if (requestedUnspecified)
         m_requestedUnspecified.SetMem(m);
-        if (!m_alwaysWavy && !m_drawn.GetAmbiguousAtoms().IsMem(m))
-            a = vrStereoCodes::Incapable;
-    }
-    // An atom with two neighbours or fewer that is not on an axis has no wanted direction
-    // for its bonds: it can only be shown open.
-    if (Defined(a) && list.Count() < 3 && !m_drawn.IsNonSp3Tetrahedral(m))
-        a = vrStereoCodes::Incapable;
-    if (a == vrStereoCodes::Unperceived)
-        a = vrStereoCodes::Incapable;
     m_codes[Index(m)] = a;
     m_anyCode = m_anyCode || a != vrStereoCodesNG::NoValue;
 }
@@ -296,30 +358,18 @@ void BondMarker::AddCandidateBonds(int m, bool prepareIncapable)
     }
 }
 
-bool BondMarker::AnyBondMarked() const
-{
-    for (int b = 0; b < NumBonds(); ++b) {
-        const vrBond* bond = m_mol.GetBond(b);
-        if (bond && bond->GetGStereo() != vrGStereo::NoStereo)
-            return true;
-    }
-    return false;
-}
-
 void BondMarker::DetermineAtomTypes(bool prepareIncapable)
 {
     // The targets are usually every atom: walked by counting.
     const int n = m_targets.Size();
     const bool everyAtom = m_targets.Count() == n;
     auto next = [&](int m) { return everyAtom ? (m + 1 < n ? m + 1 : -1) : m_targets.NextMem(m); };
-    for (int m = next(-1); m >= 0; m = next(m))
-        DetermineAtomCode(m, prepareIncapable);
-    // The candidate bonds are read only for a centre to mark, an open centre or a mark to
-    // handle; without any the run changes nothing.
-    if (!m_anyCode && !AnyBondMarked() && (m_stereo.Atoms().m_unspecified - m_targets).IsEmpty())
-        return;
-    for (int m = next(-1); m >= 0; m = next(m))
+    const WantedCodes wanted{m_drawn,       m_stereo,     m_requested, m_adj, prepareIncapable,
+                             m_alwaysWavy, m_incapableDrawnAsUnspecified};
+    for (int m = next(-1); m >= 0; m = next(m)) {
+        DetermineAtomCode(m, wanted);
         AddCandidateBonds(m, prepareIncapable);
+    }
     for (int b = m_candidates.NextMem(-1); b >= 0; b = m_candidates.NextMem(b))
         if (Bond(b).GetGStereo() != vrGStereo::NoStereo)
             m_enteringMarks.SetMem(b);
@@ -1001,6 +1051,8 @@ bool vrSetBondMarks(vrMolecule& mol, const vrSet* atoms, unsigned int options, c
                     const vrSet* preferred, const vrSet* avoided, const vrSet* kept,
                     BondMarkMarkAsModified markAsModified)
 {
+    if (!MarkingCanChange(mol, atoms, options, codes))
+        return false;
     bool changed;
     {
         BondMarker marker(mol, atoms, options, codes, preferred, avoided, kept);
