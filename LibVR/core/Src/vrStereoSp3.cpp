@@ -63,6 +63,13 @@ public:
             for (int j = i + 1; j < m_count; ++j)
                 if (m_angles[j] > m_angles[i])
                     Exchange(i, j);
+        // The sectors are asked for many times over: worked out once.
+        for (int i = 0; i < m_count; ++i) {
+            const double sector = vrAngle::Normalize(m_angles[i] - m_angles[(i + 1) % m_count]);
+            m_sectors[i] = sector < vrAngle::kEqualityTolerance || sector > 2 * M_PI - vrAngle::kEqualityTolerance
+                ? 0.0
+                : sector;
+        }
         last = key;
         Give(last);
     }
@@ -79,11 +86,7 @@ public:
     }
     double Angle(int p) const { return m_angles[Wrap(p)]; }
     // Clockwise from the entry at p to the next one.
-    double Sector(int p) const
-    {
-        const double s = vrAngle::Normalize(Angle(p) - Angle(p + 1));
-        return s < vrAngle::kEqualityTolerance || s > 2 * M_PI - vrAngle::kEqualityTolerance ? 0.0 : s;
-    }
+    double Sector(int p) const { return m_sectors[Wrap(p)]; }
     double Surrounding(int p) const { return Sector(p - 1) + Sector(p); }
     bool Opposite(int p, int q) const { return Wrap(p - q) == 2; }
     bool Adjacent(int p, int q) const
@@ -99,14 +102,16 @@ public:
             return;
         const int k = m_count - i;
         int atoms[4];
-        double angles[4];
+        double angles[4], sectors[4];
         for (int j = 0; j < m_count; ++j) {
             atoms[(k + j) % m_count] = m_atoms[j];
             angles[(k + j) % m_count] = m_angles[j];
+            sectors[(k + j) % m_count] = m_sectors[j];
         }
         for (int j = 0; j < m_count; ++j) {
             m_atoms[j] = atoms[j];
             m_angles[j] = angles[j];
+            m_sectors[j] = sectors[j];
         }
         if (k % 2 == 1)
             m_parity = !m_parity;
@@ -125,6 +130,7 @@ private:
         double dy[4] = {0.0, 0.0, 0.0, 0.0};
         int ordered[4] = {-1, -1, -1, -1};
         double angles[4] = {0.0, 0.0, 0.0, 0.0};
+        double sectors[4] = {0.0, 0.0, 0.0, 0.0};
         bool parity = false;
 
         bool SameInput(const Memo& key) const
@@ -146,6 +152,7 @@ private:
         for (int i = 0; i < m_count; ++i) {
             m_atoms[i] = memo.ordered[i];
             m_angles[i] = memo.angles[i];
+            m_sectors[i] = memo.sectors[i];
         }
         m_parity = memo.parity;
     }
@@ -154,6 +161,7 @@ private:
         for (int i = 0; i < m_count; ++i) {
             memo.ordered[i] = m_atoms[i];
             memo.angles[i] = m_angles[i];
+            memo.sectors[i] = m_sectors[i];
         }
         memo.parity = m_parity;
     }
@@ -166,6 +174,7 @@ private:
 
     int m_atoms[4] = {-1, -1, -1, -1};
     double m_angles[4] = {0.0, 0.0, 0.0, 0.0};
+    double m_sectors[4] = {0.0, 0.0, 0.0, 0.0};  // from each entry to the next
     int m_count = 0;
     bool m_parity = false;
 };
