@@ -152,16 +152,21 @@ bool MarkingCanChange(const vrMolecule& mol, const vrSet* atoms, unsigned int op
         if (bond && bond->GetGStereo() != vrGStereo::NoStereo)
             return true;
     }
-    vrSet targets(numAtoms);
-    if (atoms && atoms->Size() == numAtoms) {
-        targets = *atoms;
-    } else if (atoms) {
-        for (int a = atoms->NextMem(-1); a >= 0 && a < numAtoms; a = atoms->NextMem(a))
-            targets.SetMem(a);
-    } else {
-        targets.FillRange(0, numAtoms - 1);
+    // The targets as the marker takes them; a set of the molecule's size is taken as it is.
+    const bool takenAsTheyAre = atoms && atoms->Size() == numAtoms;
+    vrSet own(takenAsTheyAre ? 0 : numAtoms);
+    const vrSet* targets = atoms;
+    if (!takenAsTheyAre) {
+        if (atoms) {
+            for (int a = atoms->NextMem(-1); a >= 0 && a < numAtoms; a = atoms->NextMem(a))
+                own.SetMem(a);
+        } else {
+            own.FillRange(0, numAtoms - 1);
+        }
+        targets = &own;
     }
-    if (!(stereo.Atoms().m_unspecified - targets).IsEmpty())
+    const vrSet& unspecified = stereo.Atoms().m_unspecified;
+    if (!unspecified.IsEmpty() && !(unspecified - *targets).IsEmpty())
         return true;
     const WantedCodes wanted{drawn,
                              stereo,
@@ -171,8 +176,9 @@ bool MarkingCanChange(const vrMolecule& mol, const vrSet* atoms, unsigned int op
                              (options & kvrBondMarksAlwaysWavy) != 0,
                              (options & kvrBondMarksIncapableDrawnAsUnspecified) != 0};
     bool requestedUnspecified = false;
-    const bool everyAtom = targets.Count() == numAtoms;
-    for (int m = everyAtom ? 0 : targets.NextMem(-1); m >= 0 && m < numAtoms; m = everyAtom ? m + 1 : targets.NextMem(m))
+    const bool everyAtom = targets->Count() == numAtoms;
+    for (int m = everyAtom ? 0 : targets->NextMem(-1); m >= 0 && m < numAtoms;
+         m = everyAtom ? m + 1 : targets->NextMem(m))
         if (wanted(m, requestedUnspecified) != vrStereoCodesNG::NoValue)
             return true;
     return false;
