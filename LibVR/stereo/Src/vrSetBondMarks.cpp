@@ -415,12 +415,15 @@ void BondMarker::Analyze()
     if (!m_anyCode) {
         m_targets.clear();  // every target is without a code
     } else {
+        // Most targets are without a code: the others are gathered rather than those dropped.
+        vrSet kept(m_targets.Size());
         m_targets.ForEachMember([&](int m) {
             if (m_codes[Index(m)] == vrStereoCodesNG::Unspecified)
                 m_unspecified.SetMem(m);
-            else if (m_codes[Index(m)] == vrStereoCodesNG::NoValue)
-                m_targets.SetMem(m, false);
+            if (m_codes[Index(m)] != vrStereoCodesNG::NoValue)
+                kept.SetMem(m);
         });
+        m_targets = kept;
     }
     // Without centres to mark or open centres the scores, directions and contradictions below
     // are never read.
