@@ -386,7 +386,7 @@ void vrStereo_sp3::AnalyzeIn2D(const vrRingInfo* rings, vrStereoCode& code, bool
     vrSet down(env.m_allMarked.Size());
     if (imaginedUp < 0 || !exclusive) {
         vrSet considered = env.m_allMarked;
-        if (env.m_normal.CountTotalBits() == 1 && env.m_reversed.CountTotalBits() == 1) {
+        if (env.m_normal.Count() == 1 && env.m_reversed.Count() == 1) {
             const int normalAtom = FirstMember(env.m_normal);
             if ((rings && rings->RingAtoms().IsMem(m_centre) && !rings->RingAtoms().IsMem(normalAtom)) ||
                 surroundingOf(normalAtom) > k220)
@@ -410,8 +410,8 @@ void vrStereo_sp3::AnalyzeIn2D(const vrRingInfo* rings, vrStereoCode& code, bool
         if (m_atoms[i] >= 0 && !up.IsMem(m_atoms[i]) && !down.IsMem(m_atoms[i]))
             plain.push_back(m_atoms[i]);
     std::sort(plain.begin(), plain.end());
-    int nUp = up.CountTotalBits();
-    int nDown = down.CountTotalBits();
+    int nUp = up.Count();
+    int nDown = down.Count();
 
     if (view.Count() == 4) {
         bool spread4 = true;
@@ -425,7 +425,7 @@ void vrStereo_sp3::AnalyzeIn2D(const vrRingInfo* rings, vrStereoCode& code, bool
         if (nDown == 3 || nUp == 3) {
             vrSet& three = nDown == 3 ? down : up;
             vrSet& other = nDown == 3 ? up : down;
-            const int fourth = other.CountTotalBits() == 1 ? FirstMember(other) : plain.front();
+            const int fourth = other.Count() == 1 ? FirstMember(other) : plain.front();
             plain.clear();
             for (int a = three.NextMem(-1); a >= 0; a = three.NextMem(a))
                 plain.push_back(a);
@@ -433,8 +433,8 @@ void vrStereo_sp3::AnalyzeIn2D(const vrRingInfo* rings, vrStereoCode& code, bool
             three.clear();
             other.clear();
             other.SetMem(fourth);
-            nUp = up.CountTotalBits();
-            nDown = down.CountTotalBits();
+            nUp = up.Count();
+            nDown = down.Count();
         }
         const int nowPlain = 4 - nUp - nDown;
         if ((nUp == 2 && nDown == 2) || (nDown == 2 && nowPlain == 2) || (nUp == 2 && nowPlain == 2)) {
@@ -644,8 +644,8 @@ void vrStereo_sp3::AnalyzeIn2D(const vrRingInfo* rings, vrStereoCode& code, bool
             return;
         }
         ambiguous = true;
-        nUp = up.CountTotalBits();
-        nDown = down.CountTotalBits();
+        nUp = up.Count();
+        nDown = down.Count();
         plain.clear();
         for (int i = 0; i < 4; ++i)
             if (m_atoms[i] >= 0 && !up.IsMem(m_atoms[i]) && !down.IsMem(m_atoms[i]))
