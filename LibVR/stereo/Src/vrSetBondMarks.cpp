@@ -727,7 +727,8 @@ void BondMarker::ChooseTetrahedral(int w, const PoorStereoBondCandidate& poor, i
         return v >= 0;
     };
 
-    vrCircularlyOrderedSubstituents order;
+    // Loading resets the whole order; keeping one per thread keeps its entries' storage.
+    static thread_local vrCircularlyOrderedSubstituents order;
     order.Initialize(m_mol, w, qk::CW_Clockwise);
     auto s = [&](int k) { return order.Entry(((k % n) + n) % n).atom; };
     auto bondTo = [&](int atom) { return list.FindBond(atom); };
