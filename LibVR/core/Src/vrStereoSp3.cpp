@@ -14,8 +14,8 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
 #include <vector>
 
@@ -66,9 +66,8 @@ public:
         // The sectors are asked for many times over: worked out once.
         for (int i = 0; i < m_count; ++i) {
             const double sector = vrAngle::Normalize(m_angles[i] - m_angles[(i + 1) % m_count]);
-            m_sectors[i] = sector < vrAngle::kEqualityTolerance || sector > 2 * M_PI - vrAngle::kEqualityTolerance
-                ? 0.0
-                : sector;
+            m_sectors[i] =
+                sector < vrAngle::kEqualityTolerance || sector > 2 * M_PI - vrAngle::kEqualityTolerance ? 0.0 : sector;
         }
         last = key;
         Give(last);

@@ -115,7 +115,7 @@ struct WantedCodes {
         const vrAdj::Atchs& list = adj.GetAtchs(m);
         if (a == vrStereoCodes::Incapable && (!prepareIncapable || list.Count() < 3))
             return incapableDrawnAsUnspecified && drawn.GetAtomsStereo_HighLevel(m) != 0 ? vrStereoCodesNG::Unspecified
-                                                                                        : vrStereoCodesNG::NoValue;
+                                                                                         : vrStereoCodesNG::NoValue;
         if (requested && Index(m) < requested->size())
             a = (*requested)[Index(m)];
         if (a == vrStereoCodes::Unspecified) {
@@ -232,9 +232,10 @@ private:
     const vrGraphicalStereo& m_drawn;
     const vrStereo& m_stereo;
     const std::vector<vrStereoCodeNG>* m_requested;
-    vrSet m_preferred;
-    vrSet m_avoided;
-    vrSet m_kept;
+    // The caller's bond sets, only read; an empty set where none is given.
+    const vrSet& m_preferred;
+    const vrSet& m_avoided;
+    const vrSet& m_kept;
     vrSet m_targets;
     bool m_keepAgreeing;
     bool m_alwaysWavy;
@@ -276,9 +277,9 @@ BondMarker::BondMarker(vrMolecule& mol, const vrSet* atoms, unsigned int options
     , m_drawn(*mol.GetGraphicalStereo())
     , m_stereo(*mol.GetStereo())
     , m_requested(codes)
-    , m_preferred(preferred ? *preferred : vrSet(mol.GetNB()))
-    , m_avoided(avoided ? *avoided : vrSet(mol.GetNB()))
-    , m_kept(kept ? *kept : vrSet(mol.GetNB()))
+    , m_preferred(preferred ? *preferred : vrSet::kNullSet)
+    , m_avoided(avoided ? *avoided : vrSet::kNullSet)
+    , m_kept(kept ? *kept : vrSet::kNullSet)
     , m_targets(mol.GetNA())
     , m_keepAgreeing((options & kvrBondMarksKeepAgreeing) != 0)
     , m_alwaysWavy((options & kvrBondMarksAlwaysWavy) != 0)
@@ -370,8 +371,8 @@ void BondMarker::DetermineAtomTypes(bool prepareIncapable)
     const int n = m_targets.Size();
     const bool everyAtom = m_targets.Count() == n;
     auto next = [&](int m) { return everyAtom ? (m + 1 < n ? m + 1 : -1) : m_targets.NextMem(m); };
-    const WantedCodes wanted{m_drawn,       m_stereo,     m_requested, m_adj, prepareIncapable,
-                             m_alwaysWavy, m_incapableDrawnAsUnspecified};
+    const WantedCodes wanted{
+        m_drawn, m_stereo, m_requested, m_adj, prepareIncapable, m_alwaysWavy, m_incapableDrawnAsUnspecified};
     for (int m = next(-1); m >= 0; m = next(m)) {
         DetermineAtomCode(m, wanted);
         AddCandidateBonds(m, prepareIncapable);
