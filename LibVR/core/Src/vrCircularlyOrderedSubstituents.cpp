@@ -4,6 +4,7 @@
 #include "vrAdj.h"
 #include "vrMolecule.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -70,6 +71,7 @@ void vrCircularlyOrderedSubstituents::Initialize(const vrMolecule& mol, int coun
     m_centre = centre;
     m_parity = false;
     m_entries.clear();
+    m_entries.reserve(static_cast<size_t>(count > 0 ? count : 0));
     for (int i = 0; i < count; ++i) {
         if (atoms[i] == -1)
             continue;
@@ -131,10 +133,8 @@ void vrCircularlyOrderedSubstituents::Rotate(int atom, int slot)
     int k = slot - i;
     if (k < 0)
         k += n;
-    std::vector<CircularSubstituent> turned(m_entries);
-    for (int j = 0; j < n; ++j)
-        turned[static_cast<size_t>((k + j) % n)] = m_entries[static_cast<size_t>(j)];
-    m_entries.swap(turned);
+    // Entry j moves to (k + j) mod n: a right turn by k, done in place.
+    std::rotate(m_entries.begin(), m_entries.begin() + (n - k % n) % n, m_entries.end());
     if (k % 2 == 1)
         m_parity = !m_parity;
 }

@@ -13,7 +13,9 @@
 #include "vrVal.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
 #include <vector>
 
@@ -28,25 +30,62 @@ constexpr double kUnusable = 5000000.0;
 int OtherAtom(const vrBond& b, int atom) { return b.GetAtom1() == atom ? b.GetAtom2() : b.GetAtom1(); }
 
 // The circular order of the slot atoms round their from-atoms, with sectors measured clockwise
-// and coincident directions counted as zero.
+// and coincident directions counted as zero. At most four entries, so they live on the stack;
+// the ordering and its parity follow the circular order's clockwise loading exactly.
 class CircularView {
 public:
     CircularView(const vrMolecule& mol, const int* fromAtoms, const int* atoms)
     {
-        order.Initialize(mol, 4, fromAtoms, atoms, qk::CW_Clockwise);
+        Memo key;
+        for (int i = 0; i < 4; ++i) {
+            if (atoms[i] == -1)
+                continue;
+            const vrPoint3D& c = mol.GetAtom(fromAtoms[i])->GetPos();
+            const vrPoint3D& p = mol.GetAtom(atoms[i])->GetPos();
+            key.atoms[key.count] = atoms[i];
+            key.dx[key.count] = p.x - c.x;
+            key.dy[key.count] = p.y - c.y;
+            ++key.count;
+        }
+        Memo& last = t_lastView;
+        if (last.SameInput(key)) {
+            Take(last);
+            return;
+        }
+        for (int i = 0; i < key.count; ++i) {
+            const vrPoint2D d(key.dx[i], key.dy[i]);
+            m_atoms[m_count] = key.atoms[i];
+            m_angles[m_count] = vrAngle::Normalize(std::atan2(d.y, d.x));
+            ++m_count;
+        }
+        // Clockwise runs by decreasing angle, equal angles keeping their order.
+        for (int i = 0; i < m_count; ++i)
+            for (int j = i + 1; j < m_count; ++j)
+                if (m_angles[j] > m_angles[i])
+                    Exchange(i, j);
+        // The sectors are asked for many times over: worked out once.
+        for (int i = 0; i < m_count; ++i) {
+            const double sector = vrAngle::Normalize(m_angles[i] - m_angles[(i + 1) % m_count]);
+            m_sectors[i] =
+                sector < vrAngle::kEqualityTolerance || sector > 2 * M_PI - vrAngle::kEqualityTolerance ? 0.0 : sector;
+        }
+        last = key;
+        Give(last);
     }
 
-    int Count() const { return order.Count(); }
+    int Count() const { return m_count; }
     int Wrap(int p) const { return ((p % Count()) + Count()) % Count(); }
-    int AtomAt(int p) const { return order.Entry(Wrap(p)).atom; }
-    int PositionOf(int atom) const { return order.Find(atom); }
-    double Angle(int p) const { return order.Entry(Wrap(p)).angle; }
-    // Clockwise from the entry at p to the next one.
-    double Sector(int p) const
+    int AtomAt(int p) const { return m_atoms[Wrap(p)]; }
+    int PositionOf(int atom) const
     {
-        const double s = vrAngle::Normalize(Angle(p) - Angle(p + 1));
-        return s < vrAngle::kEqualityTolerance || s > 2 * M_PI - vrAngle::kEqualityTolerance ? 0.0 : s;
+        for (int i = 0; i < m_count; ++i)
+            if (m_atoms[i] == atom)
+                return i;
+        return -1;
     }
+    double Angle(int p) const { return m_angles[Wrap(p)]; }
+    // Clockwise from the entry at p to the next one.
+    double Sector(int p) const { return m_sectors[Wrap(p)]; }
     double Surrounding(int p) const { return Sector(p - 1) + Sector(p); }
     bool Opposite(int p, int q) const { return Wrap(p - q) == 2; }
     bool Adjacent(int p, int q) const
@@ -54,13 +93,111 @@ public:
         int d = Wrap(p - q);
         return d == 1 || d == Count() - 1;
     }
-    void Front(int atom) { order.Rotate(atom, 0); }
-    bool Parity() const { return order.GetParity(); }
+    // Turns the order so that the atom comes first; an odd turn flips the parity.
+    void Front(int atom)
+    {
+        const int i = PositionOf(atom);
+        if (i <= 0)
+            return;
+        const int k = m_count - i;
+        int atoms[4];
+        double angles[4], sectors[4];
+        for (int j = 0; j < m_count; ++j) {
+            atoms[(k + j) % m_count] = m_atoms[j];
+            angles[(k + j) % m_count] = m_angles[j];
+            sectors[(k + j) % m_count] = m_sectors[j];
+        }
+        for (int j = 0; j < m_count; ++j) {
+            m_atoms[j] = atoms[j];
+            m_angles[j] = angles[j];
+            m_sectors[j] = sectors[j];
+        }
+        if (k % 2 == 1)
+            m_parity = !m_parity;
+    }
+    bool Parity() const { return m_parity; }
 
-    vrCircularlyOrderedSubstituents order;
+private:
+    // The inputs of the last view made and the order they gave: a centre is read again with
+    // the same neighbours and coordinates when each of its bonds is tried as the only mark.
+    // Displacements are compared bit for bit, so a view taken from here is the one that would
+    // have been made.
+    struct Memo {
+        int count = 0;
+        int atoms[4] = {-1, -1, -1, -1};
+        double dx[4] = {0.0, 0.0, 0.0, 0.0};
+        double dy[4] = {0.0, 0.0, 0.0, 0.0};
+        int ordered[4] = {-1, -1, -1, -1};
+        double angles[4] = {0.0, 0.0, 0.0, 0.0};
+        double sectors[4] = {0.0, 0.0, 0.0, 0.0};
+        bool parity = false;
+
+        bool SameInput(const Memo& key) const
+        {
+            if (count != key.count || count == 0)
+                return false;
+            for (int i = 0; i < count; ++i)
+                if (atoms[i] != key.atoms[i] || std::bit_cast<uint64_t>(dx[i]) != std::bit_cast<uint64_t>(key.dx[i]) ||
+                    std::bit_cast<uint64_t>(dy[i]) != std::bit_cast<uint64_t>(key.dy[i]))
+                    return false;
+            return true;
+        }
+    };
+    static thread_local Memo t_lastView;
+
+    void Take(const Memo& memo)
+    {
+        m_count = memo.count;
+        for (int i = 0; i < m_count; ++i) {
+            m_atoms[i] = memo.ordered[i];
+            m_angles[i] = memo.angles[i];
+            m_sectors[i] = memo.sectors[i];
+        }
+        m_parity = memo.parity;
+    }
+    void Give(Memo& memo) const
+    {
+        for (int i = 0; i < m_count; ++i) {
+            memo.ordered[i] = m_atoms[i];
+            memo.angles[i] = m_angles[i];
+            memo.sectors[i] = m_sectors[i];
+        }
+        memo.parity = m_parity;
+    }
+    void Exchange(int i, int j)
+    {
+        std::swap(m_atoms[i], m_atoms[j]);
+        std::swap(m_angles[i], m_angles[j]);
+        m_parity = !m_parity;
+    }
+
+    int m_atoms[4] = {-1, -1, -1, -1};
+    double m_angles[4] = {0.0, 0.0, 0.0, 0.0};
+    double m_sectors[4] = {0.0, 0.0, 0.0, 0.0};  // from each entry to the next
+    int m_count = 0;
+    bool m_parity = false;
 };
 
+thread_local CircularView::Memo CircularView::t_lastView;
+
 int FirstMember(const vrSet& s) { return s.NextMem(-1); }
+
+// The slot atoms without a mark, at most four: kept on the stack.
+class AtomList {
+public:
+    void push_back(int atom) { m_atoms[m_count++] = atom; }
+    void clear() { m_count = 0; }
+    int* begin() { return m_atoms; }
+    int* end() { return m_atoms + m_count; }
+    const int* begin() const { return m_atoms; }
+    const int* end() const { return m_atoms + m_count; }
+    int front() const { return m_atoms[0]; }
+    int operator[](int i) const { return m_atoms[i]; }
+
+private:
+    int m_atoms[4] = {-1, -1, -1, -1};
+    int m_count = 0;
+};
 
 }  // namespace
 
@@ -243,16 +380,22 @@ void vrStereo_sp3::AnalyzeIn2D(const vrRingInfo* rings, vrStereoCode& code, bool
     auto isRingBond = [&](int bond) { return rings && bond >= 0 && rings->RingBonds().IsMem(bond); };
     auto surroundingOf = [&](int atom) { return view.Surrounding(view.PositionOf(atom)); };
 
-    // Considered marks.
-    vrSet considered = env.m_allMarked;
-    if (env.m_normal.CountTotalBits() == 1 && env.m_reversed.CountTotalBits() == 1) {
-        const int normalAtom = FirstMember(env.m_normal);
-        if ((rings && rings->RingAtoms().IsMem(m_centre) && !rings->RingAtoms().IsMem(normalAtom)) ||
-            surroundingOf(normalAtom) > k220)
-            considered.SetMem(FirstMember(env.m_reversed), false);
+    // Considered marks; an imagined mark read alone leaves the drawn ones out.
+    vrSet up(env.m_allMarked.Size());
+    vrSet down(env.m_allMarked.Size());
+    if (imaginedUp < 0 || !exclusive) {
+        vrSet considered = env.m_allMarked;
+        if (env.m_normal.Count() == 1 && env.m_reversed.Count() == 1) {
+            const int normalAtom = FirstMember(env.m_normal);
+            if ((rings && rings->RingAtoms().IsMem(m_centre) && !rings->RingAtoms().IsMem(normalAtom)) ||
+                surroundingOf(normalAtom) > k220)
+                considered.SetMem(FirstMember(env.m_reversed), false);
+        }
+        up = considered;
+        up &= env.m_up;
+        down = considered;
+        down &= env.m_down;
     }
-    vrSet up = considered & env.m_up;
-    vrSet down = considered & env.m_down;
     if (imaginedUp >= 0) {
         if (exclusive) {
             up.clear();
@@ -261,13 +404,13 @@ void vrStereo_sp3::AnalyzeIn2D(const vrRingInfo* rings, vrStereoCode& code, bool
         up.SetMem(imaginedUp);
         down.SetMem(imaginedUp, false);
     }
-    std::vector<int> plain;
+    AtomList plain;
     for (int i = 0; i < 4; ++i)
         if (m_atoms[i] >= 0 && !up.IsMem(m_atoms[i]) && !down.IsMem(m_atoms[i]))
             plain.push_back(m_atoms[i]);
     std::sort(plain.begin(), plain.end());
-    int nUp = up.CountTotalBits();
-    int nDown = down.CountTotalBits();
+    int nUp = up.Count();
+    int nDown = down.Count();
 
     if (view.Count() == 4) {
         bool spread4 = true;
@@ -281,7 +424,7 @@ void vrStereo_sp3::AnalyzeIn2D(const vrRingInfo* rings, vrStereoCode& code, bool
         if (nDown == 3 || nUp == 3) {
             vrSet& three = nDown == 3 ? down : up;
             vrSet& other = nDown == 3 ? up : down;
-            const int fourth = other.CountTotalBits() == 1 ? FirstMember(other) : plain.front();
+            const int fourth = other.Count() == 1 ? FirstMember(other) : plain.front();
             plain.clear();
             for (int a = three.NextMem(-1); a >= 0; a = three.NextMem(a))
                 plain.push_back(a);
@@ -289,8 +432,8 @@ void vrStereo_sp3::AnalyzeIn2D(const vrRingInfo* rings, vrStereoCode& code, bool
             three.clear();
             other.clear();
             other.SetMem(fourth);
-            nUp = up.CountTotalBits();
-            nDown = down.CountTotalBits();
+            nUp = up.Count();
+            nDown = down.Count();
         }
         const int nowPlain = 4 - nUp - nDown;
         if ((nUp == 2 && nDown == 2) || (nDown == 2 && nowPlain == 2) || (nUp == 2 && nowPlain == 2)) {
@@ -500,8 +643,8 @@ void vrStereo_sp3::AnalyzeIn2D(const vrRingInfo* rings, vrStereoCode& code, bool
             return;
         }
         ambiguous = true;
-        nUp = up.CountTotalBits();
-        nDown = down.CountTotalBits();
+        nUp = up.Count();
+        nDown = down.Count();
         plain.clear();
         for (int i = 0; i < 4; ++i)
             if (m_atoms[i] >= 0 && !up.IsMem(m_atoms[i]) && !down.IsMem(m_atoms[i]))

@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <memory>
 #include <numbers>
 #include <vector>
@@ -46,18 +45,18 @@ public:
             return;
         for (int slot = 0; slot < 4; ++slot)
             if (model->GetBond(slot) >= 0 && model->GetAtom(slot) >= 0)
-                m_slotAtoms[model->GetBond(slot)] = model->GetAtom(slot);
-        for (const auto& [bond, atom] : m_slotAtoms)
-            if (!Spoken(atom) && !m_avoided.IsMem(bond) && Single(bond))
+                SetSlotAtom(model->GetBond(slot), model->GetAtom(slot));
+        for (int k = 0; k < m_slotCount; ++k)
+            if (!Spoken(m_slotAtoms[k]) && !m_avoided.IsMem(m_slotBonds[k]) && Single(m_slotBonds[k]))
                 m_cleanAlternative = true;
     }
 
     bool operator()(int bond) const
     {
-        const auto it = m_slotAtoms.find(bond);
-        if (it == m_slotAtoms.end())
+        const int k = FindSlotBond(bond);
+        if (k < 0)
             return true;
-        if (m_cleanAlternative && Spoken(it->second))
+        if (m_cleanAlternative && Spoken(m_slotAtoms[k]))
             return true;
         return m_avoided.IsMem(bond) || !Single(bond);
     }
@@ -69,6 +68,22 @@ private:
         return m_requestedUnspecified.IsMem(atom) || m_targets.IsMem(atom) || m_unspecified.IsMem(atom);
     }
     bool Single(int bond) const { return m_mol.GetBond(bond)->GetCode() == vrBondCodes::Single; }
+    int FindSlotBond(int bond) const
+    {
+        for (int k = 0; k < m_slotCount; ++k)
+            if (m_slotBonds[k] == bond)
+                return k;
+        return -1;
+    }
+    // A bond met again keeps the atom of its last slot.
+    void SetSlotAtom(int bond, int atom)
+    {
+        int k = FindSlotBond(bond);
+        if (k < 0)
+            k = m_slotCount++;
+        m_slotBonds[k] = bond;
+        m_slotAtoms[k] = atom;
+    }
 
     const vrMolecule& m_mol;
     const vrSet& m_requestedUnspecified;
@@ -76,8 +91,98 @@ private:
     const vrSet& m_unspecified;
     const vrSet& m_avoided;
     bool m_cleanAlternative = false;
-    std::map<int, int> m_slotAtoms;
+    // The model's slot bonds with their atoms: at most four, so searched in place.
+    int m_slotBonds[4] = {-1, -1, -1, -1};
+    int m_slotAtoms[4] = {-1, -1, -1, -1};
+    int m_slotCount = 0;
 };
+
+// The code wanted at a target: the perceived one, or the one asked for where the atom can show
+// it. requestedUnspecified receives whether "unspecified" was asked for.
+struct WantedCodes {
+    const vrGraphicalStereo& drawn;
+    const vrStereo& stereo;
+    const std::vector<vrStereoCodeNG>* requested;
+    const vrAdj& adj;
+    bool prepareIncapable;
+    bool alwaysWavy;
+    bool incapableDrawnAsUnspecified;
+
+    [[gnu::always_inline]] vrStereoCodeNG operator()(int m, bool& requestedUnspecified) const
+    {
+        requestedUnspecified = false;
+        vrStereoCode a = stereo.Atoms().GetCode(m);
+        const vrAdj::Atchs& list = adj.GetAtchs(m);
+        if (a == vrStereoCodes::Incapable && (!prepareIncapable || list.Count() < 3))
+            return incapableDrawnAsUnspecified && drawn.GetAtomsStereo_HighLevel(m) != 0 ? vrStereoCodesNG::Unspecified
+                                                                                         : vrStereoCodesNG::NoValue;
+        if (requested && Index(m) < requested->size())
+            a = (*requested)[Index(m)];
+        if (a == vrStereoCodes::Unspecified) {
+            requestedUnspecified = true;
+            if (!alwaysWavy && !drawn.GetAmbiguousAtoms().IsMem(m))
+                a = vrStereoCodes::Incapable;
+        }
+        // An atom with two neighbours or fewer that is not on an axis has no wanted direction
+        // for its bonds: it can only be shown open.
+        if (Defined(a) && list.Count() < 3 && !drawn.IsNonSp3Tetrahedral(m))
+            a = vrStereoCodes::Incapable;
+        if (a == vrStereoCodes::Unperceived)
+            a = vrStereoCodes::Incapable;
+        return a;
+    }
+};
+
+// Whether a marking run can change anything: it needs a target with a wanted code, a bond with
+// a mark, or an open centre outside the targets. The molecule's perceptions are asked for in
+// the order the marker asks for them.
+bool MarkingCanChange(const vrMolecule& mol, const vrSet* atoms, unsigned int options,
+                      const std::vector<vrStereoCodeNG>* codes)
+{
+    const vrAdj& adj = *mol.GetAdjInfo();
+    mol.GetAlphaSets();
+    mol.GetPD();
+    mol.GetRingInfo(vrRingInfo::kPerceiveAll);
+    const vrGraphicalStereo& drawn = *mol.GetGraphicalStereo();
+    const vrStereo& stereo = *mol.GetStereo();
+    const int numAtoms = mol.GetNA();
+    const int numBonds = mol.GetNB();
+    for (int b = 0; b < numBonds; ++b) {
+        const vrBond* bond = mol.GetBond(b);
+        if (bond && bond->GetGStereo() != vrGStereo::NoStereo)
+            return true;
+    }
+    // The targets as the marker takes them; a set of the molecule's size is taken as it is.
+    const bool takenAsTheyAre = atoms && atoms->Size() == numAtoms;
+    vrSet own(takenAsTheyAre ? 0 : numAtoms);
+    const vrSet* targets = atoms;
+    if (!takenAsTheyAre) {
+        if (atoms) {
+            for (int a = atoms->NextMem(-1); a >= 0 && a < numAtoms; a = atoms->NextMem(a))
+                own.SetMem(a);
+        } else {
+            own.FillRange(0, numAtoms - 1);
+        }
+        targets = &own;
+    }
+    const vrSet& unspecified = stereo.Atoms().m_unspecified;
+    if (!unspecified.IsEmpty() && !(unspecified - *targets).IsEmpty())
+        return true;
+    const WantedCodes wanted{drawn,
+                             stereo,
+                             codes,
+                             adj,
+                             (options & kvrBondMarksPrepareIncapable) != 0,
+                             (options & kvrBondMarksAlwaysWavy) != 0,
+                             (options & kvrBondMarksIncapableDrawnAsUnspecified) != 0};
+    bool requestedUnspecified = false;
+    const bool everyAtom = targets->Count() == numAtoms;
+    for (int m = everyAtom ? 0 : targets->NextMem(-1); m >= 0 && m < numAtoms;
+         m = everyAtom ? m + 1 : targets->NextMem(m))
+        if (wanted(m, requestedUnspecified) != vrStereoCodesNG::NoValue)
+            return true;
+    return false;
+}
 
 class BondMarker {
 public:
@@ -91,8 +196,8 @@ public:
     bool Changed() const { return m_changed; }
 
 private:
-    int NumAtoms() const { return m_mol.GetNA(); }
-    int NumBonds() const { return m_mol.GetNB(); }
+    int NumAtoms() const { return m_numAtoms; }
+    int NumBonds() const { return m_numBonds; }
     const vrAdj::Atchs& Neighbours(int atom) const { return m_adj.GetAtchs(atom); }
     vrBond& Bond(int bond) const { return *m_mol.GetBond(bond); }
     bool IsSingle(int bond) const { return m_percep.singleBonds.IsMem(bond); }
@@ -103,6 +208,12 @@ private:
         return GetTetModelForAtom(m_mol, atom, code);
     }
     void SetMark(int bond, vrGStereoCode code, int narrow);
+    // The code wanted at one target, and the bonds there that may carry its mark.
+    [[gnu::always_inline]] inline void DetermineAtomCode(int m, const WantedCodes& wanted);
+    [[gnu::always_inline]] inline void AddCandidateBonds(int m, bool prepareIncapable);
+    // The scores, wanted directions and incapable atoms, made when first needed (always before
+    // any mark changes): a molecule without centres to mark or marks to handle needs none.
+    void PrepareScoring();
 
     int HighestRankedBondOfAtom(int atom) const;
     void DoBond(int bond, bool draw, int centre);
@@ -111,6 +222,9 @@ private:
     void ReverseMark(int bond);
 
     vrMolecule& m_mol;
+    // Marking changes no atom or bond count: asked once.
+    const int m_numAtoms;
+    const int m_numBonds;
     const vrAdj& m_adj;
     const vrAlf& m_alf;
     const vrPercep& m_percep;
@@ -118,9 +232,10 @@ private:
     const vrGraphicalStereo& m_drawn;
     const vrStereo& m_stereo;
     const std::vector<vrStereoCodeNG>* m_requested;
-    vrSet m_preferred;
-    vrSet m_avoided;
-    vrSet m_kept;
+    // The caller's bond sets, only read; an empty set where none is given.
+    const vrSet& m_preferred;
+    const vrSet& m_avoided;
+    const vrSet& m_kept;
     vrSet m_targets;
     bool m_keepAgreeing;
     bool m_alwaysWavy;
@@ -141,6 +256,11 @@ private:
     vrSet m_handled;
     vrSet m_contradicted;
     vrSet m_incapable;
+    bool m_scoringPrepared = false;
+    // Whether a target was given a code other than NoValue.
+    bool m_anyCode = false;
+    // Whether a bond made a candidate after the entering marks were gathered carries a mark.
+    bool m_laterCandidateMarked = false;
     bool m_changed = false;
 };
 
@@ -148,6 +268,8 @@ BondMarker::BondMarker(vrMolecule& mol, const vrSet* atoms, unsigned int options
                        const std::vector<vrStereoCodeNG>* codes, const vrSet* preferred, const vrSet* avoided,
                        const vrSet* kept)
     : m_mol(mol)
+    , m_numAtoms(mol.GetNA())
+    , m_numBonds(mol.GetNB())
     , m_adj(*mol.GetAdjInfo())
     , m_alf(*mol.GetAlphaSets())
     , m_percep(*mol.GetPD())
@@ -155,15 +277,14 @@ BondMarker::BondMarker(vrMolecule& mol, const vrSet* atoms, unsigned int options
     , m_drawn(*mol.GetGraphicalStereo())
     , m_stereo(*mol.GetStereo())
     , m_requested(codes)
-    , m_preferred(preferred ? *preferred : vrSet(mol.GetNB()))
-    , m_avoided(avoided ? *avoided : vrSet(mol.GetNB()))
-    , m_kept(kept ? *kept : vrSet(mol.GetNB()))
+    , m_preferred(preferred ? *preferred : vrSet::kNullSet)
+    , m_avoided(avoided ? *avoided : vrSet::kNullSet)
+    , m_kept(kept ? *kept : vrSet::kNullSet)
     , m_targets(mol.GetNA())
     , m_keepAgreeing((options & kvrBondMarksKeepAgreeing) != 0)
     , m_alwaysWavy((options & kvrBondMarksAlwaysWavy) != 0)
     , m_incapableDrawnAsUnspecified((options & kvrBondMarksIncapableDrawnAsUnspecified) != 0)
     , m_codes(Index(mol.GetNA()), 0)
-    , m_desired(Index(mol.GetNB()), vrGStereo::NoStereo)
     , m_candidates(mol.GetNB())
     , m_enteringMarks(mol.GetNB())
     , m_unspecified(mol.GetNA())
@@ -173,18 +294,28 @@ BondMarker::BondMarker(vrMolecule& mol, const vrSet* atoms, unsigned int options
     , m_nonDirectionalAtoms(mol.GetNA())
     , m_bondsAtNonDirectional(mol.GetNB())
     , m_bondsAtDirectional(mol.GetNB())
-    , m_scores(Index(mol.GetNB()), 0)
     , m_requestedUnspecified(mol.GetNA())
     , m_handled(mol.GetNB())
     , m_contradicted(mol.GetNB())
-    , m_incapable(m_stereo.GetIncapableAtoms())
 {
-    if (atoms) {
+    if (atoms && atoms->Size() == NumAtoms()) {
+        m_targets = *atoms;  // no member can lie beyond the atoms
+    } else if (atoms) {
         for (int a = atoms->NextMem(-1); a >= 0 && a < NumAtoms(); a = atoms->NextMem(a))
             m_targets.SetMem(a);
     } else {
         m_targets.FillRange(0, NumAtoms() - 1);
     }
+}
+
+void BondMarker::PrepareScoring()
+{
+    if (m_scoringPrepared)
+        return;
+    m_scoringPrepared = true;
+    m_desired.assign(Index(NumBonds()), vrGStereo::NoStereo);
+    m_scores.assign(Index(NumBonds()), 0);
+    m_incapable = m_stereo.GetIncapableAtoms();
 }
 
 void BondMarker::SetMark(int bond, vrGStereoCode code, int narrow)
@@ -199,54 +330,61 @@ void BondMarker::SetMark(int bond, vrGStereoCode code, int narrow)
 // ---------------------------------------------------------------------------------------------
 // Which atoms to mark
 
+void BondMarker::DetermineAtomCode(int m, const WantedCodes& wanted)
+{
+    bool requestedUnspecified = false;
+    const vrStereoCodeNG a = wanted(m, requestedUnspecified);
+    if (requestedUnspecified)
+        m_requestedUnspecified.SetMem(m);
+    m_codes[Index(m)] = a;
+    m_anyCode = m_anyCode || a != vrStereoCodesNG::NoValue;
+}
+
+void BondMarker::AddCandidateBonds(int m, bool prepareIncapable)
+{
+    const vrAdj::Atchs& list = Neighbours(m);
+    if (PerceivedCode(m) == vrStereoCodes::Incapable && (!prepareIncapable || list.Count() < 3)) {
+        for (int k = 0; k < list.Count(); ++k)
+            if (IsSingle(list.Bond(k)))
+                m_candidates.SetMem(list.Bond(k));
+        return;
+    }
+    // A plain centre's model holds its first four bonds; only an axis needs the model made.
+    const vrGStereoInterpretation kind = m_drawn.Atoms().GetInterpretation(m);
+    if (kind != vrGStereoInterpretations::HinderedBiaryl && kind != vrGStereoInterpretations::Cumulene) {
+        for (int k = 0; k < 4 && k < list.Count(); ++k)
+            if (IsSingle(list.Bond(k)))
+                m_candidates.SetMem(list.Bond(k));
+        return;
+    }
+    const auto model = ModelFor(m, m_codes[Index(m)]);
+    for (int slot = 0; slot < 4; ++slot) {
+        const int b = model ? model->GetBond(slot) : -1;
+        if (b >= 0 && IsSingle(b))
+            m_candidates.SetMem(b);
+    }
+}
+
 void BondMarker::DetermineAtomTypes(bool prepareIncapable)
 {
-    for (int m = m_targets.NextMem(-1); m >= 0; m = m_targets.NextMem(m)) {
-        vrStereoCode a = PerceivedCode(m);
-        const vrAdj::Atchs& list = Neighbours(m);
-        if (a == vrStereoCodes::Incapable && (!prepareIncapable || list.Count() < 3)) {
-            m_codes[Index(m)] = m_incapableDrawnAsUnspecified && m_drawn.GetAtomsStereo_HighLevel(m) != 0
-                ? vrStereoCodesNG::Unspecified
-                : vrStereoCodesNG::NoValue;
-            for (int k = 0; k < list.Count(); ++k)
-                if (IsSingle(list.Bond(k)))
-                    m_candidates.SetMem(list.Bond(k));
-            continue;
-        }
-        if (m_requested && Index(m) < m_requested->size())
-            a = (*m_requested)[Index(m)];
-        if (a == vrStereoCodes::Unspecified) {
-            m_requestedUnspecified.SetMem(m);
-            if (!m_alwaysWavy && !m_drawn.GetAmbiguousAtoms().IsMem(m))
-                a = vrStereoCodes::Incapable;
-        }
-        // An atom with two neighbours or fewer that is not on an axis has no wanted direction
-        // for its bonds: it can only be shown open.
-        if (Defined(a) && list.Count() < 3 && !m_drawn.IsNonSp3Tetrahedral(m))
-            a = vrStereoCodes::Incapable;
-        if (a == vrStereoCodes::Unperceived)
-            a = vrStereoCodes::Incapable;
-        m_codes[Index(m)] = a;
-        // A plain centre's model holds its first four bonds; only an axis needs the model made.
-        const vrGStereoInterpretation kind = m_drawn.Atoms().GetInterpretation(m);
-        if (kind != vrGStereoInterpretations::HinderedBiaryl && kind != vrGStereoInterpretations::Cumulene) {
-            for (int k = 0; k < 4 && k < list.Count(); ++k)
-                if (IsSingle(list.Bond(k)))
-                    m_candidates.SetMem(list.Bond(k));
-            continue;
-        }
-        const auto model = ModelFor(m, a);
-        for (int slot = 0; slot < 4; ++slot) {
-            const int b = model ? model->GetBond(slot) : -1;
-            if (b >= 0 && IsSingle(b))
-                m_candidates.SetMem(b);
-        }
+    // The targets are usually every atom: walked by counting.
+    const int n = m_targets.Size();
+    const bool everyAtom = m_targets.Count() == n;
+    auto next = [&](int m) { return everyAtom ? (m + 1 < n ? m + 1 : -1) : m_targets.NextMem(m); };
+    const WantedCodes wanted{
+        m_drawn, m_stereo, m_requested, m_adj, prepareIncapable, m_alwaysWavy, m_incapableDrawnAsUnspecified};
+    for (int m = next(-1); m >= 0; m = next(m)) {
+        DetermineAtomCode(m, wanted);
+        AddCandidateBonds(m, prepareIncapable);
     }
     for (int b = m_candidates.NextMem(-1); b >= 0; b = m_candidates.NextMem(b))
         if (Bond(b).GetGStereo() != vrGStereo::NoStereo)
             m_enteringMarks.SetMem(b);
 
     // Marks that reach beyond the targets bring their other centres in.
+    if (m_enteringMarks.IsEmpty())
+        return;
+    PrepareScoring();
     vrSet spread = m_alf.Alpha_BA(m_enteringMarks) - m_targets - m_incapable;
     while (!spread.IsEmpty()) {
         for (int a = spread.NextMem(-1); a >= 0; a = spread.NextMem(a)) {
@@ -261,6 +399,7 @@ void BondMarker::DetermineAtomTypes(bool prepareIncapable)
             }
             const vrStereoCode c = PerceivedCode(a);
             m_codes[Index(a)] = c == vrStereoCodes::Unperceived ? vrStereoCodes::Incapable : c;
+            m_anyCode = m_anyCode || m_codes[Index(a)] != vrStereoCodesNG::NoValue;
             m_targets.SetMem(a);
         }
         spread = m_alf.Alpha_BA(m_enteringMarks) - m_targets;
@@ -274,12 +413,24 @@ void BondMarker::Analyze()
 {
     m_unspecified = m_stereo.Atoms().m_unspecified - m_targets;
     m_unspecified.Resize(NumAtoms());
-    for (int m = m_targets.NextMem(-1); m >= 0; m = m_targets.NextMem(m)) {
-        if (m_codes[Index(m)] == vrStereoCodesNG::Unspecified)
-            m_unspecified.SetMem(m);
-        else if (m_codes[Index(m)] == vrStereoCodesNG::NoValue)
-            m_targets.SetMem(m, false);
+    if (!m_anyCode) {
+        m_targets.clear();  // every target is without a code
+    } else {
+        // Most targets are without a code: the others are gathered rather than those dropped.
+        vrSet kept(m_targets.Size());
+        m_targets.ForEachMember([&](int m) {
+            if (m_codes[Index(m)] == vrStereoCodesNG::Unspecified)
+                m_unspecified.SetMem(m);
+            if (m_codes[Index(m)] != vrStereoCodesNG::NoValue)
+                kept.SetMem(m);
+        });
+        m_targets = kept;
     }
+    // Without centres to mark or open centres the scores, directions and contradictions below
+    // are never read.
+    if (m_targets.IsEmpty() && m_unspecified.IsEmpty())
+        return;
+    PrepareScoring();
 
     for (int b = m_candidates.NextMem(-1); b >= 0; b = m_candidates.NextMem(b)) {
         const vrGStereoCode g = Bond(b).GetGStereo();
@@ -330,6 +481,8 @@ void BondMarker::Analyze()
                 continue;
             }
             m_candidates.SetMem(b);
+            if (Bond(b).GetGStereo() != vrGStereo::NoStereo)
+                m_laterCandidateMarked = true;
             if (Bond(b).GetGStereo() == vrGStereo::SchematicDash)
                 m_scores[Index(b)] += 100000;
             if (s == vrStereoCodesNG::Unspecified) {
@@ -387,6 +540,10 @@ void BondMarker::Analyze()
 
 void BondMarker::HandleIncomingStereo()
 {
+    // Only marked candidates are looked at here.
+    if (m_enteringMarks.IsEmpty() && !m_laterCandidateMarked)
+        return;
+    PrepareScoring();
     const vrSet& axes = m_drawn.GetHinderedBiarylBonds();
     const vrSet nearAxes = m_alf.Alpha_BB(axes);
     const vrSet beside = nearAxes | m_alf.Alpha_BB(nearAxes);
@@ -571,7 +728,8 @@ void BondMarker::ChooseTetrahedral(int w, const PoorStereoBondCandidate& poor, i
         return v >= 0;
     };
 
-    vrCircularlyOrderedSubstituents order;
+    // Loading resets the whole order; keeping one per thread keeps its entries' storage.
+    static thread_local vrCircularlyOrderedSubstituents order;
     order.Initialize(m_mol, w, qk::CW_Clockwise);
     auto s = [&](int k) { return order.Entry(((k % n) + n) % n).atom; };
     auto bondTo = [&](int atom) { return list.FindBond(atom); };
@@ -620,10 +778,17 @@ void BondMarker::ChooseTetrahedral(int w, const PoorStereoBondCandidate& poor, i
         return;
     }
     if (r == 2) {
-        std::vector<int> exo, ringNeighbours;
-        for (int k = 0; k < n; ++k)
-            (ringBonds.IsMem(list.Bond(k)) ? ringNeighbours : exo).push_back(k);
-        std::sort(exo.begin(), exo.end(), [&](int a, int b) { return list.Bond(a) < list.Bond(b); });
+        // Two ring and two other neighbours of four.
+        int exo[4], ringNeighbours[4], nExo = 0, nRing = 0;
+        for (int k = 0; k < n; ++k) {
+            if (ringBonds.IsMem(list.Bond(k)))
+                ringNeighbours[nRing++] = k;
+            else
+                exo[nExo++] = k;
+        }
+        for (int i = 1; i < nExo; ++i)  // by bond, which are distinct
+            for (int j = i; j > 0 && list.Bond(exo[j]) < list.Bond(exo[j - 1]); --j)
+                std::swap(exo[j], exo[j - 1]);
         const int e1 = list.Bond(exo[0]), e2 = list.Bond(exo[1]);
         const int a1 = list.Atom(exo[0]), a2 = list.Atom(exo[1]);
         if (poor(e1) && poor(e2)) {
@@ -897,6 +1062,8 @@ bool vrSetBondMarks(vrMolecule& mol, const vrSet* atoms, unsigned int options, c
                     const vrSet* preferred, const vrSet* avoided, const vrSet* kept,
                     BondMarkMarkAsModified markAsModified)
 {
+    if (!MarkingCanChange(mol, atoms, options, codes))
+        return false;
     bool changed;
     {
         BondMarker marker(mol, atoms, options, codes, preferred, avoided, kept);
