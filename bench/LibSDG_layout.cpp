@@ -138,8 +138,9 @@ void DeNovoRepeated(benchmark::State& state, const std::string& subset)
         for (size_t i = 0; i < molecules.size(); ++i) {
             for (int round = 0; round < kRounds; ++round) {
                 vrMolecule copy(*molecules[i]);
-                copy.CloneDerivedInfo(*molecules[i], vrMolecule::kCloneConnectionTable | vrMolecule::kCloneStereo |
-                                                         vrMolecule::kClonePerception);
+                copy.CloneDerivedInfo(*molecules[i],
+                                      vrMolecule::kCloneConnectionTable | vrMolecule::kCloneStereo |
+                                          vrMolecule::kClonePerception);
                 sdgException err(0, nullptr);
                 const auto start = std::chrono::steady_clock::now();
                 benchmark::DoNotOptimize(SDG_CleanUp(&copy, kDeNovo, nullptr, nullptr, 1.5, nullptr, nullptr, &err));

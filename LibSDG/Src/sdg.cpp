@@ -59,37 +59,37 @@ vrSet Sized(vrSet s, int size)
 // The state's working lists, kept between runs on the thread: a run takes them empty and hands
 // them back with their room, so that a small molecule's run does not allocate each of them
 // afresh. Runs nest (the repositioning lays out a copy inside its run), one store per level.
-#define SDG_RECYCLED_LISTS(X) \
-    X(m_atomsOfFrags_W)       \
-    X(m_bondRBlock)           \
-    X(m_atomRBlockMemo)       \
-    X(m_nearContactSlots)     \
-    X(m_farContactSlots)      \
-    X(m_bondPotentialOthers)  \
-    X(m_ringTakings)          \
-    X(m_blockGroups)          \
-    X(m_bondLengthScratch)    \
-    X(m_overlapList)          \
-    X(m_seedOrder)            \
-    X(m_seedSteps)            \
-    X(m_atomStereoNG_W)       \
-    X(m_bondStereoNG_W)       \
-    X(m_atomsByPriority)      \
-    X(m_atomPriority)         \
-    X(m_priorityKeys)         \
-    X(m_priorityCandidates)   \
-    X(m_prioritySettled)      \
-    X(m_ccwOrder)             \
-    X(m_preexistingAngle)     \
-    X(m_preexistingXY)        \
-    X(m_zigZagNeighbor)       \
-    X(m_cfs)                  \
-    X(m_cfsV)                 \
-    X(m_cfsDefined)           \
-    X(m_cfsVDefined)          \
-    X(m_placeQueue)           \
-    X(m_vxy)                  \
-    X(m_largestBridgedRing)   \
+#define SDG_RECYCLED_LISTS(X)                                                                                          \
+    X(m_atomsOfFrags_W)                                                                                                \
+    X(m_bondRBlock)                                                                                                    \
+    X(m_atomRBlockMemo)                                                                                                \
+    X(m_nearContactSlots)                                                                                              \
+    X(m_farContactSlots)                                                                                               \
+    X(m_bondPotentialOthers)                                                                                           \
+    X(m_ringTakings)                                                                                                   \
+    X(m_blockGroups)                                                                                                   \
+    X(m_bondLengthScratch)                                                                                             \
+    X(m_overlapList)                                                                                                   \
+    X(m_seedOrder)                                                                                                     \
+    X(m_seedSteps)                                                                                                     \
+    X(m_atomStereoNG_W)                                                                                                \
+    X(m_bondStereoNG_W)                                                                                                \
+    X(m_atomsByPriority)                                                                                               \
+    X(m_atomPriority)                                                                                                  \
+    X(m_priorityKeys)                                                                                                  \
+    X(m_priorityCandidates)                                                                                            \
+    X(m_prioritySettled)                                                                                               \
+    X(m_ccwOrder)                                                                                                      \
+    X(m_preexistingAngle)                                                                                              \
+    X(m_preexistingXY)                                                                                                 \
+    X(m_zigZagNeighbor)                                                                                                \
+    X(m_cfs)                                                                                                           \
+    X(m_cfsV)                                                                                                          \
+    X(m_cfsDefined)                                                                                                    \
+    X(m_cfsVDefined)                                                                                                   \
+    X(m_placeQueue)                                                                                                    \
+    X(m_vxy)                                                                                                           \
+    X(m_largestBridgedRing)                                                                                            \
     X(m_rdus)
 
 struct SpareLists {
@@ -111,8 +111,8 @@ void SDG::TakeSpareLists()
     if (t_runDepth >= kSpareLevels)
         return;
     SpareLists& spare = t_spares[t_runDepth];
-#define SDG_TAKE_SPARE(m) \
-    std::swap(m, spare.m);   \
+#define SDG_TAKE_SPARE(m)                                                                                              \
+    std::swap(m, spare.m);                                                                                             \
     m.clear();
     SDG_RECYCLED_LISTS(SDG_TAKE_SPARE)
 #undef SDG_TAKE_SPARE
@@ -127,8 +127,8 @@ void SDG::GiveBackSpareLists()
     if (t_runDepth >= kSpareLevels)
         return;
     SpareLists& spare = t_spares[t_runDepth];
-#define SDG_GIVE_SPARE(m) \
-    m.clear();            \
+#define SDG_GIVE_SPARE(m)                                                                                              \
+    m.clear();                                                                                                         \
     std::swap(m, spare.m);
     SDG_RECYCLED_LISTS(SDG_GIVE_SPARE)
 #undef SDG_GIVE_SPARE
