@@ -391,6 +391,9 @@ TEST_F(FusionTest, SpiroUnionsOfNamedRings)
     };
     for (const Case& c : cases)
         EXPECT_EQ(Smiles(c.name), Expected(c.smiles)) << c.name;
+    // A union whose reading fails after its pieces were cut apart is refused (the cut-off
+    // pieces used to be lost: the sanitized fuzz run keeps this name).
+    EXPECT_EQ(Smiles("spiro[h]onemethylox").substr(0, 1), "!");
 }
 
 TEST_F(FusionTest, SpiroAtomOfTwoTokens)

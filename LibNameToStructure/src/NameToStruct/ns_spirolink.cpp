@@ -111,19 +111,23 @@ void Segment::LinkSpiros()
                 r = FindNextRoot(r, false, false) ? FindNextRoot(r, false, false) : r;
             if (r && !(IsRingMultiplier(r->prev) && r->subtype == kSubClosed)) {
                 LigandNode* f = FindStartOfNextRoot(r);
-                Segment t3;
+                // The pieces cut off own their nodes until they are joined again: a reading
+                // that throws in between must not lose them.
+                TempSegment t3(lexicon);
                 if (f && f->prev) {
                     LigandNode* cut = f->prev;
                     if (cut->prev && cut->type == kTypeSpiro && cut != s && cut->delimBefore == '(')
                         cut = cut->prev;
-                    t3 = SplitSegment(cut);
+                    Segment tail = SplitSegment(cut);
+                    t3.AppendSegment(tail);
                 }
                 LigandNode* t1Start = ringMult ? s->next : s;
                 TempSegment t1(SplitSegment(t1Start));
                 t1.lexicon = lexicon;
-                Segment t0;
+                TempSegment t0(lexicon);
                 if (s->prev && !IsLocantToken(s->prev)) {
-                    t0 = SplitSegment(s->prev);
+                    Segment head = SplitSegment(s->prev);
+                    t0.AppendSegment(head);
                     ConsolidateChunks(true, false);
                 }
                 t1.ConsolidateChunks(true, false);
