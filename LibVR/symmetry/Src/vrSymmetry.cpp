@@ -1537,7 +1537,8 @@ void vrSymm_Imp::IdentifyNonStereoAtoms()
             for (int t = all.NextMem(-1); t >= 0; t = all.NextMem(t)) {
                 if (t == m || notStereogenic.IsMem(t) || (stereogenic.IsMem(t) && !holdAll))
                     continue;
-                const auto model = GetTetModelForAtom(m_mol, t, m_stereo->GetAtomsStereo_HighLevel(t));
+                // The drawn stereo keeps each centre's model (read with its high-level code).
+                const vrStereoModel_Tet* model = m_stereo->GetTetModelForAtom(t);
                 for (int i = 0; i < 4; ++i)
                     if (model->GetAtom(i) >= 0) {
                         partners[static_cast<size_t>(model->GetAtom(i))] = -2;
