@@ -268,6 +268,9 @@ public:
         int end[2] = {-1, -1};
         int first[2] = {-1, -1};
         int second[2] = {-1, -1};
+        // How the lowest substituents of the two ends (atoms at both ends left out) stand, as
+        // the drawn stereo would answer: read from the same model.
+        int relation = 0;
     };
     void StereoSteps();
     bool OrderTetrahedral(vrSet& centres);
@@ -1089,27 +1092,6 @@ void vrSymm_Imp::ResetCentreRipples(const vrSet& initial, const vrSet& left)
     }
 }
 
-vrSymm_Imp::DbEnds vrSymm_Imp::DbSubstituents(int bond) const
-{
-    // The model rests on what the perception does not change: each bond's ends are read once.
-    for (const auto& [b, known] : m_dbEnds)
-        if (b == bond)
-            return known;
-    const vrStereo_sp2 model(m_mol, bond, m_stereo->GetBondsStereo_HighLevel(bond));
-    DbEnds ends;
-    for (int k = 0; k < 2; ++k) {
-        ends.end[k] = model.GetEnd(k);
-        for (int slot = 2 * k; slot < 2 * k + 2; ++slot) {
-            const int a = model.GetAtom(slot);
-            if (a < 0 || !m_reducedAtoms.IsMem(a))
-                continue;
-            (ends.first[k] < 0 ? ends.first[k] : ends.second[k]) = a;
-        }
-    }
-    m_dbEnds.emplace_back(bond, ends);
-    return ends;
-}
-
 namespace {
 
 // Up to two substituents of one end of a double bond, kept in place: a list of them was made
@@ -1163,6 +1145,36 @@ void SplitEnds(const int first[2], const int second[2], EndSubstituents& s1, End
 
 }  // namespace
 
+vrSymm_Imp::DbEnds vrSymm_Imp::DbSubstituents(int bond) const
+{
+    // The model rests on what the perception does not change: each bond's ends are read once.
+    for (const auto& [b, known] : m_dbEnds)
+        if (b == bond)
+            return known;
+    const vrStereoCode code = m_stereo->GetBondsStereo_HighLevel(bond);
+    vrStereo_sp2 model(m_mol, bond, code);
+    DbEnds ends;
+    for (int k = 0; k < 2; ++k) {
+        ends.end[k] = model.GetEnd(k);
+        for (int slot = 2 * k; slot < 2 * k + 2; ++slot) {
+            const int a = model.GetAtom(slot);
+            if (a < 0 || !m_reducedAtoms.IsMem(a))
+                continue;
+            (ends.first[k] < 0 ? ends.first[k] : ends.second[k]) = a;
+        }
+    }
+    // The drawn stereo would build this model again to answer (only a drawn configuration
+    // has an answer; an incapable bond is never asked).
+    if ((code == vrStereoCodes::P1 || code == vrStereoCodes::P2) && !m_stereo->Bonds().m_unspecified.IsMem(bond)) {
+        EndSubstituents s1, s2;
+        SplitEnds(ends.first, ends.second, s1, s2);
+        if (!s1.empty() && !s2.empty())
+            ends.relation = model.Relationship(s1[0], s2[0]);
+    }
+    m_dbEnds.emplace_back(bond, ends);
+    return ends;
+}
+
 void vrSymm_Imp::AddDbStereoToRipples()
 {
     if ((m_criteria & (vrEquivalence::kBondType | vrEquivalence::kBondStereo)) || m_rippleDb.IsEmpty())
@@ -1185,7 +1197,7 @@ void vrSymm_Imp::AddDbStereoToRipples()
         // c: 2 when the lowest substituents of the two ends stand trans, 1 cis, 0 unknown.
         int c = 1;
         if (!s1.empty() && !s2.empty()) {
-            const int relation = m_stereo->DoubleBondRelationship(b, s1[0], s2[0]);
+            const int relation = ends.relation;
             c = relation == kvrTrans ? 2 : relation != 0 ? 1 : 0;
         }
         const int other = c ^ 3;
