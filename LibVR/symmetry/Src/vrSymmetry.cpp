@@ -912,11 +912,14 @@ void vrSymm_Imp::TetCenter::MakeSubstituentsList()
                 code = code == vrStereoCodes::P1 ? vrStereoCodes::P2 : vrStereoCodes::P1;
         }
     }
-    // A plain centre's model is read here and dropped: it lives on the stack.
+    // With its drawn code, the drawn stereo keeps the centre's model; a relative code's model
+    // is read here and dropped (a plain one lives on the stack).
     std::unique_ptr<vrStereoModel_Tet> axialModel;
     std::optional<vrStereo_sp3> plainModel;
     const vrStereoModel_Tet* model = nullptr;
-    if (m_axial) {
+    if (keep) {
+        model = stereo.GetTetModelForAtom(m_centre);
+    } else if (m_axial) {
         axialModel = GetTetModelForAtom(mol, m_centre, code);
         model = axialModel.get();
     } else {
