@@ -346,6 +346,8 @@ public:
     const vrAdj* m_adj = nullptr;
     // The partition is the saved one; the ripples are those it was refined with.
     bool m_atSaved = false;
+    // Some refinement of this perception has read the clock.
+    bool m_clockRead = false;
     bool m_poolAsSaved = true;
     // The saved partition is still the partition itself (not copied yet).
     bool m_savedPending = false;
@@ -502,6 +504,7 @@ bool vrSymm_Imp::Perceive()
 
 bool vrSymm_Imp::Pipeline()
 {
+    m_clockRead = false;
     m_atomClasses.Resize(0, m_numAtoms, true);
     m_bondClasses.Resize(0, m_numBonds, true);
     m_allEquivalentAtoms.EmptyAndResize(m_numAtoms);
@@ -1806,7 +1809,17 @@ void vrSymm_Imp::SymPartition(vrSet& centres, bool keep, vrIterativePartition::P
         KeepSaved();
         m_atSaved = false;
         while (m_iterative->ExecuteToCompletion(type) && OrderTetrahedral(centres)) { }
-        Poll();
+        // The refinement reads the clock itself and stops when the limit has passed; only one
+        // that leaves the partition discrete may have read none, so the clock is read here
+        // until some refinement has.
+        if (m_iterative->TimedOut())
+            throw qkTimer::Timeout();
+        if (!m_clockRead) {
+            if (m_partition.IsDiscrete())
+                Poll();
+            else
+                m_clockRead = true;
+        }
         if (m_partition.IsDiscrete() || !m_partition.SplitAColorGroup())
             break;
     }
