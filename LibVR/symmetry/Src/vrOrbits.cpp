@@ -555,9 +555,10 @@ void vrOrbits::PartitionFromRingMembership(const vrMolecule& mol)
             continue;
         const int size = ring.Size();
         const uint32_t add = size < 32 ? (1u << size) : 0x80000000u;
-        const vrSet atoms = ring.atoms & considered;
-        for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
-            codes[static_cast<size_t>(a)] += add;
+        // The ring's atoms are read in place: a set of those considered was made per ring.
+        for (int a = ring.atoms.NextMem(-1); a >= 0; a = ring.atoms.NextMem(a))
+            if (considered.IsMem(a))
+                codes[static_cast<size_t>(a)] += add;
     }
     // Group by (position, code) and split from the largest pair down, so that within a class
     // the groups end in increasing code order after what was not considered.
