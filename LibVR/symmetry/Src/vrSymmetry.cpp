@@ -889,7 +889,8 @@ void vrSymm_Imp::TetCenter::MakeSubstituentsList()
     }
     const vrMolecule& mol = m_owner->m_mol;
     const vrGraphicalStereo& stereo = *m_owner->m_stereo;
-    vrStereoCode code = stereo.GetAtomsStereo_HighLevel(m_centre);
+    // Only a relative code is read here: the kept model holds the drawn one.
+    vrStereoCode code = vrStereoCodes::Unperceived;
     // Slots read for a member of an "Or" or "And" group rest on the classes.
     bool keep = true;
     if (!(m_owner->m_criteria & vrEquivalence::kEnhancedStereo)) {
@@ -911,6 +912,7 @@ void vrSymm_Imp::TetCenter::MakeSubstituentsList()
                     lowest = m_owner->ClassOf(a);
                 }
             }
+            code = stereo.GetAtomsStereo_HighLevel(m_centre);
             if (stereo.GetAtomsStereo_HighLevel(reference) == vrStereoCodes::P2)
                 code = code == vrStereoCodes::P1 ? vrStereoCodes::P2 : vrStereoCodes::P1;
         }
