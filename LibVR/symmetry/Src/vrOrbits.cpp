@@ -555,9 +555,10 @@ void vrOrbits::PartitionFromRingMembership(const vrMolecule& mol)
             continue;
         const int size = ring.Size();
         const uint32_t add = size < 32 ? (1u << size) : 0x80000000u;
-        const vrSet atoms = ring.atoms & considered;
-        for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
-            codes[static_cast<size_t>(a)] += add;
+        // The ring's atoms are read in place: a set of those considered was made per ring.
+        for (int a = ring.atoms.NextMem(-1); a >= 0; a = ring.atoms.NextMem(a))
+            if (considered.IsMem(a))
+                codes[static_cast<size_t>(a)] += add;
     }
     // Group by (position, code) and split from the largest pair down, so that within a class
     // the groups end in increasing code order after what was not considered.
@@ -749,9 +750,16 @@ void vrRipplePool::Construct(const vrMolecule& mol, const std::vector<unsigned c
     // A bond subset that holds every bond is not asked per attachment.
     const vrSet* const only =
         bonds && !(bonds->Count() == nb && (nb == 0 || bonds->NextMem(nb - 1) < 0)) ? bonds : nullptr;
-    // Read once: the writes to the lists could alias the vector's and the pool's fields.
-    const unsigned char* const codes = bondCodes.data();
-    const size_t numCodes = bondCodes.size();
+    // Read once: the writes to the lists could alias the vector's and the pool's fields. A
+    // list shorter than the bonds reads as zeros past its end: it is padded in scratch kept
+    // with the thread, so that no attachment checks the length.
+    const unsigned char* codes = bondCodes.data();
+    if (bondCodes.size() < static_cast<size_t>(nb)) {
+        thread_local std::vector<unsigned char> padded;
+        padded.assign(bondCodes.begin(), bondCodes.end());
+        padded.resize(static_cast<size_t>(nb), 0);
+        codes = padded.data();
+    }
     uint64_t limit = 0;
     const auto note = [&limit](int neighbour) {
         limit = std::max(limit, static_cast<uint64_t>(static_cast<uint32_t>(neighbour)) + 1);
@@ -764,9 +772,7 @@ void vrRipplePool::Construct(const vrMolecule& mol, const std::vector<unsigned c
         offset += span.room;
         if (!m_atoms.IsMem(a) || (leaveOut && leaveOut->IsMem(a)))
             continue;
-        const auto code = [&](int b) {
-            return static_cast<size_t>(b) < numCodes ? codes[static_cast<size_t>(b)] : uint8_t(0);
-        };
+        const auto code = [&](int b) { return codes[static_cast<size_t>(b)]; };
         // Attachments usually come in increasing bond order already: then they are written as
         // they are read, without the sort.
         {

@@ -268,6 +268,9 @@ public:
         int end[2] = {-1, -1};
         int first[2] = {-1, -1};
         int second[2] = {-1, -1};
+        // How the lowest substituents of the two ends (atoms at both ends left out) stand, as
+        // the drawn stereo would answer: read from the same model.
+        int relation = 0;
     };
     void StereoSteps();
     bool OrderTetrahedral(vrSet& centres);
@@ -343,6 +346,8 @@ public:
     const vrAdj* m_adj = nullptr;
     // The partition is the saved one; the ripples are those it was refined with.
     bool m_atSaved = false;
+    // Some refinement of this perception has read the clock.
+    bool m_clockRead = false;
     bool m_poolAsSaved = true;
     // The saved partition is still the partition itself (not copied yet).
     bool m_savedPending = false;
@@ -499,6 +504,7 @@ bool vrSymm_Imp::Perceive()
 
 bool vrSymm_Imp::Pipeline()
 {
+    m_clockRead = false;
     m_atomClasses.Resize(0, m_numAtoms, true);
     m_bondClasses.Resize(0, m_numBonds, true);
     m_allEquivalentAtoms.EmptyAndResize(m_numAtoms);
@@ -883,7 +889,8 @@ void vrSymm_Imp::TetCenter::MakeSubstituentsList()
     }
     const vrMolecule& mol = m_owner->m_mol;
     const vrGraphicalStereo& stereo = *m_owner->m_stereo;
-    vrStereoCode code = stereo.GetAtomsStereo_HighLevel(m_centre);
+    // Only a relative code is read here: the kept model holds the drawn one.
+    vrStereoCode code = vrStereoCodes::Unperceived;
     // Slots read for a member of an "Or" or "And" group rest on the classes.
     bool keep = true;
     if (!(m_owner->m_criteria & vrEquivalence::kEnhancedStereo)) {
@@ -905,15 +912,19 @@ void vrSymm_Imp::TetCenter::MakeSubstituentsList()
                     lowest = m_owner->ClassOf(a);
                 }
             }
+            code = stereo.GetAtomsStereo_HighLevel(m_centre);
             if (stereo.GetAtomsStereo_HighLevel(reference) == vrStereoCodes::P2)
                 code = code == vrStereoCodes::P1 ? vrStereoCodes::P2 : vrStereoCodes::P1;
         }
     }
-    // A plain centre's model is read here and dropped: it lives on the stack.
+    // With its drawn code, the drawn stereo keeps the centre's model; a relative code's model
+    // is read here and dropped (a plain one lives on the stack).
     std::unique_ptr<vrStereoModel_Tet> axialModel;
     std::optional<vrStereo_sp3> plainModel;
     const vrStereoModel_Tet* model = nullptr;
-    if (m_axial) {
+    if (keep) {
+        model = stereo.GetTetModelForAtom(m_centre);
+    } else if (m_axial) {
         axialModel = GetTetModelForAtom(mol, m_centre, code);
         model = axialModel.get();
     } else {
@@ -1089,27 +1100,6 @@ void vrSymm_Imp::ResetCentreRipples(const vrSet& initial, const vrSet& left)
     }
 }
 
-vrSymm_Imp::DbEnds vrSymm_Imp::DbSubstituents(int bond) const
-{
-    // The model rests on what the perception does not change: each bond's ends are read once.
-    for (const auto& [b, known] : m_dbEnds)
-        if (b == bond)
-            return known;
-    const vrStereo_sp2 model(m_mol, bond, m_stereo->GetBondsStereo_HighLevel(bond));
-    DbEnds ends;
-    for (int k = 0; k < 2; ++k) {
-        ends.end[k] = model.GetEnd(k);
-        for (int slot = 2 * k; slot < 2 * k + 2; ++slot) {
-            const int a = model.GetAtom(slot);
-            if (a < 0 || !m_reducedAtoms.IsMem(a))
-                continue;
-            (ends.first[k] < 0 ? ends.first[k] : ends.second[k]) = a;
-        }
-    }
-    m_dbEnds.emplace_back(bond, ends);
-    return ends;
-}
-
 namespace {
 
 // Up to two substituents of one end of a double bond, kept in place: a list of them was made
@@ -1163,6 +1153,36 @@ void SplitEnds(const int first[2], const int second[2], EndSubstituents& s1, End
 
 }  // namespace
 
+vrSymm_Imp::DbEnds vrSymm_Imp::DbSubstituents(int bond) const
+{
+    // The model rests on what the perception does not change: each bond's ends are read once.
+    for (const auto& [b, known] : m_dbEnds)
+        if (b == bond)
+            return known;
+    const vrStereoCode code = m_stereo->GetBondsStereo_HighLevel(bond);
+    vrStereo_sp2 model(m_mol, bond, code);
+    DbEnds ends;
+    for (int k = 0; k < 2; ++k) {
+        ends.end[k] = model.GetEnd(k);
+        for (int slot = 2 * k; slot < 2 * k + 2; ++slot) {
+            const int a = model.GetAtom(slot);
+            if (a < 0 || !m_reducedAtoms.IsMem(a))
+                continue;
+            (ends.first[k] < 0 ? ends.first[k] : ends.second[k]) = a;
+        }
+    }
+    // The drawn stereo would build this model again to answer (only a drawn configuration
+    // has an answer; an incapable bond is never asked).
+    if ((code == vrStereoCodes::P1 || code == vrStereoCodes::P2) && !m_stereo->Bonds().m_unspecified.IsMem(bond)) {
+        EndSubstituents s1, s2;
+        SplitEnds(ends.first, ends.second, s1, s2);
+        if (!s1.empty() && !s2.empty())
+            ends.relation = model.Relationship(s1[0], s2[0]);
+    }
+    m_dbEnds.emplace_back(bond, ends);
+    return ends;
+}
+
 void vrSymm_Imp::AddDbStereoToRipples()
 {
     if ((m_criteria & (vrEquivalence::kBondType | vrEquivalence::kBondStereo)) || m_rippleDb.IsEmpty())
@@ -1185,7 +1205,7 @@ void vrSymm_Imp::AddDbStereoToRipples()
         // c: 2 when the lowest substituents of the two ends stand trans, 1 cis, 0 unknown.
         int c = 1;
         if (!s1.empty() && !s2.empty()) {
-            const int relation = m_stereo->DoubleBondRelationship(b, s1[0], s2[0]);
+            const int relation = ends.relation;
             c = relation == kvrTrans ? 2 : relation != 0 ? 1 : 0;
         }
         const int other = c ^ 3;
@@ -1537,7 +1557,8 @@ void vrSymm_Imp::IdentifyNonStereoAtoms()
             for (int t = all.NextMem(-1); t >= 0; t = all.NextMem(t)) {
                 if (t == m || notStereogenic.IsMem(t) || (stereogenic.IsMem(t) && !holdAll))
                     continue;
-                const auto model = GetTetModelForAtom(m_mol, t, m_stereo->GetAtomsStereo_HighLevel(t));
+                // The drawn stereo keeps each centre's model (read with its high-level code).
+                const vrStereoModel_Tet* model = m_stereo->GetTetModelForAtom(t);
                 for (int i = 0; i < 4; ++i)
                     if (model->GetAtom(i) >= 0) {
                         partners[static_cast<size_t>(model->GetAtom(i))] = -2;
@@ -1790,7 +1811,17 @@ void vrSymm_Imp::SymPartition(vrSet& centres, bool keep, vrIterativePartition::P
         KeepSaved();
         m_atSaved = false;
         while (m_iterative->ExecuteToCompletion(type) && OrderTetrahedral(centres)) { }
-        Poll();
+        // The refinement reads the clock itself and stops when the limit has passed; only one
+        // that leaves the partition discrete may have read none, so the clock is read here
+        // until some refinement has.
+        if (m_iterative->TimedOut())
+            throw qkTimer::Timeout();
+        if (!m_clockRead) {
+            if (m_partition.IsDiscrete())
+                Poll();
+            else
+                m_clockRead = true;
+        }
         if (m_partition.IsDiscrete() || !m_partition.SplitAColorGroup())
             break;
     }
