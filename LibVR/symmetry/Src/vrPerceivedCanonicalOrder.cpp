@@ -11,6 +11,32 @@
 #include <algorithm>
 #include <cstdint>
 
+namespace {
+
+// Room for an order's four lists, kept per thread from one order to the next: every code makes
+// an order, and its lists would otherwise take four blocks of the allocator each time. Like a
+// lent list: one spare per list, none past kKeep elements, none under the address sanitizer.
+struct SpareOrderLists {
+    std::vector<int> lists[4];
+    ~SpareOrderLists();
+};
+// Set once the thread's spares are gone (an order may outlive them at the thread's end); a
+// plain flag stays readable after that.
+thread_local bool tSparesGone = false;
+SpareOrderLists::~SpareOrderLists() { tSparesGone = true; }
+SpareOrderLists& Spares()
+{
+    thread_local SpareOrderLists spares;
+    return spares;
+}
+#ifdef VR_LENT_VECTOR_KEEPS_NOTHING
+constexpr size_t kKeep = 0;
+#else
+constexpr size_t kKeep = 4096;
+#endif
+
+}  // namespace
+
 vrPerceivedCanonicalOrder::vrPerceivedCanonicalOrder(const vrMolecule& mol, unsigned criteria, const vrSet* atoms,
                                                      const vrSet* bonds, unsigned short version, bool canonicalizeNow)
     : m_ownedSymmetry(std::make_unique<vrSymmetry>(mol, criteria, atoms, bonds, version,
@@ -30,7 +56,20 @@ vrPerceivedCanonicalOrder::vrPerceivedCanonicalOrder(vrSymmetry& symmetry, bool 
         Canonicalize();
 }
 
-vrPerceivedCanonicalOrder::~vrPerceivedCanonicalOrder() = default;
+vrPerceivedCanonicalOrder::~vrPerceivedCanonicalOrder()
+{
+    if (tSparesGone || kKeep == 0)
+        return;
+    SpareOrderLists& spares = Spares();
+    std::vector<int>* const lists[4] = {&m_atomMap, &m_atomOrder, &m_bondOrder, &m_bondMap};
+    for (int k = 0; k < 4; ++k) {
+        const size_t room = lists[k]->capacity();
+        if (room <= kKeep && room > spares.lists[k].capacity()) {
+            lists[k]->clear();
+            lists[k]->swap(spares.lists[k]);
+        }
+    }
+}
 
 bool vrPerceivedCanonicalOrder::Canonicalize()
 {
@@ -64,6 +103,14 @@ bool vrPerceivedCanonicalOrder::ComputeVectors()
     symmetry.Perceive();
     if (!symmetry.IsAvailable())
         return false;
+    // The empty lists take the room a finished order of this thread left.
+    if (!tSparesGone) {
+        SpareOrderLists& spares = Spares();
+        std::vector<int>* const lists[4] = {&m_atomMap, &m_atomOrder, &m_bondOrder, &m_bondMap};
+        for (int k = 0; k < 4; ++k)
+            if (lists[k]->capacity() == 0)
+                lists[k]->swap(spares.lists[k]);
+    }
     // A kept symmetry gives the same order from the same cells: read it as it was left.
     if (const vrSymmetry::KeptOrder* kept = m_ownedSymmetry ? nullptr : symmetry.GetKeptOrder()) {
         ++m_timesComputed;
