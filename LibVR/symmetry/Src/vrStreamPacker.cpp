@@ -58,6 +58,26 @@ void vrStreamPacker::MoveToByteBoundary()
     m_position += pad;
 }
 
+namespace {
+
+// Four bytes as one number, the first byte highest, and back.
+inline uint32_t LoadBig32(const uint8_t* p)
+{
+    uint32_t v;
+    std::memcpy(&v, p, 4);
+    if constexpr (std::endian::native == std::endian::little)
+        v = __builtin_bswap32(v);
+    return v;
+}
+inline void StoreBig32(uint8_t* p, uint32_t v)
+{
+    if constexpr (std::endian::native == std::endian::little)
+        v = __builtin_bswap32(v);
+    std::memcpy(p, &v, 4);
+}
+
+}  // namespace
+
 void vrStreamPacker::Append_Var(int n, const uint8_t* bytes)
 {
     const int whole = n / 8;
@@ -86,6 +106,11 @@ void vrStreamPacker::Append_Var(int n, const uint8_t* bytes)
             const size_t start = m_bytes.size();
             m_bytes.resize(start + static_cast<size_t>(whole));
             uint8_t* out = m_bytes.data() + start;
+            // Four bytes a step: the word keeps the bits still owed below the new ones.
+            for (; k + 4 <= whole; k += 4) {
+                word = (word << 32) | LoadBig32(bytes + k);
+                StoreBig32(out + k, static_cast<uint32_t>(word >> used));
+            }
             for (; k < whole; ++k) {
                 word = (word << 8) | bytes[k];
                 out[k] = static_cast<uint8_t>(word >> used);
