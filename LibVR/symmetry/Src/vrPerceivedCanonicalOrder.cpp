@@ -1,7 +1,7 @@
 #include "vrPerceivedCanonicalOrder.h"
 
 #include "qkTimer.h"
-#include "vrAdj.h"
+#include "vrBond.h"
 #include "vrLentVector.h"
 #include "vrMolecule.h"
 #include "vrOrbits.h"
@@ -145,29 +145,22 @@ bool vrPerceivedCanonicalOrder::ComputeVectors()
     m_atomOrder.assign(static_cast<size_t>(n), -1);
     reduced.ForEachMember([&](int a) { m_atomOrder[static_cast<size_t>(m_atomMap[static_cast<size_t>(a)])] = a; });
 
-    // A bond scores by the ranks of its two atoms, the larger weighing most.
+    // A bond scores by the ranks of its two atoms, the larger weighing most; a bond whose lower
+    // atom is outside the reduced atoms (or an undefined bond) scores 0.
     // Scratch lent per thread: every code of a molecule asks for its order.
-    struct SlotTag;
     vrLentVector<ScoreSequence> scoreList;
-    vrLentVector<int, SlotTag> slotList;
     std::vector<ScoreSequence>& scores = *scoreList;
     scores.reserve(static_cast<size_t>(reducedBonds.Count()));
-    std::vector<int>& slot = *slotList;
-    slot.assign(static_cast<size_t>(nb), -1);
     reducedBonds.ForEachMember([&](int b) {
-        slot[static_cast<size_t>(b)] = static_cast<int>(scores.size());
-        scores.emplace_back(0, b);
-    });
-    const vrAdj* adj = na > 0 ? mol.GetAdjInfo() : nullptr;
-    reduced.ForEachMember([&](int h) {
-        const vrAdj::Atchs& at = adj->GetAtchs(h);
-        for (int k = 0; k < at.Count(); ++k) {
-            const int x = at.Atom(k), b = at.Bond(k);
-            if (x < h || b < 0 || b >= nb || !reducedBonds.IsMem(b))
-                continue;
-            const int rh = m_atomMap[static_cast<size_t>(h)], rx = m_atomMap[static_cast<size_t>(x)];
-            scores[static_cast<size_t>(slot[static_cast<size_t>(b)])].first += std::max(rh, rx) * n + std::min(rh, rx);
+        int score = 0;
+        if (const vrBond* bond = mol.GetBond(b)) {
+            const int a1 = bond->GetAtom1(), a2 = bond->GetAtom2();
+            if (reduced.IsMem(std::min(a1, a2))) {
+                const int r1 = m_atomMap[static_cast<size_t>(a1)], r2 = m_atomMap[static_cast<size_t>(a2)];
+                score = std::max(r1, r2) * n + std::min(r1, r2);
+            }
         }
+        scores.emplace_back(score, b);
     });
     // Higher scores first, equal scores in bond order (the order they were listed in): one
     // key per bond, the score reversed above the bond, sorts with a single comparison.
