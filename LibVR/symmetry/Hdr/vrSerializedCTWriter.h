@@ -53,8 +53,9 @@ struct AtomInfo {
 
     bool IsFeaturelessOtherThanCharge() const
     {
-        return radical == 0 && isotopeMass == 0 && colourClass == 0 && objectType == 1 && !highIsotopeBits &&
-            enhancedType == 0 && !hasRxnStereo && plain;
+        // One test of all the fields at once: every atom record asks, and nearly all answer yes.
+        return (radical | isotopeMass | colourClass | (objectType ^ 1) | enhancedType | int{highIsotopeBits} |
+                int{hasRxnStereo} | int{!plain}) == 0;
     }
 };
 
