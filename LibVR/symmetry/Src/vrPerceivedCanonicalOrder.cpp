@@ -146,11 +146,13 @@ bool vrPerceivedCanonicalOrder::ComputeVectors()
     reduced.ForEachMember([&](int a) { m_atomOrder[static_cast<size_t>(m_atomMap[static_cast<size_t>(a)])] = a; });
 
     // A bond scores by the ranks of its two atoms, the larger weighing most; a bond whose lower
-    // atom is outside the reduced atoms (or an undefined bond) scores 0.
-    // Scratch lent per thread: every code of a molecule asks for its order.
-    vrLentVector<ScoreSequence> scoreList;
-    std::vector<ScoreSequence>& scores = *scoreList;
-    scores.reserve(static_cast<size_t>(reducedBonds.Count()));
+    // atom is outside the reduced atoms (or an undefined bond) scores 0. Higher scores first,
+    // equal scores in bond order: one key per bond, the score reversed above the bond, sorts
+    // with a single comparison. Lent per thread: every code of a molecule asks for its order.
+    struct KeyTag;
+    vrLentVector<uint64_t, KeyTag> keyList;
+    std::vector<uint64_t>& keys = *keyList;
+    keys.reserve(static_cast<size_t>(reducedBonds.Count()));
     reducedBonds.ForEachMember([&](int b) {
         int score = 0;
         if (const vrBond* bond = mol.GetBond(b)) {
@@ -160,18 +162,9 @@ bool vrPerceivedCanonicalOrder::ComputeVectors()
                 score = std::max(r1, r2) * n + std::min(r1, r2);
             }
         }
-        scores.emplace_back(score, b);
+        const uint32_t descending = ~(static_cast<uint32_t>(score) ^ 0x80000000u);
+        keys.push_back((static_cast<uint64_t>(descending) << 32) | static_cast<uint32_t>(b));
     });
-    // Higher scores first, equal scores in bond order (the order they were listed in): one
-    // key per bond, the score reversed above the bond, sorts with a single comparison.
-    struct KeyTag;
-    vrLentVector<uint64_t, KeyTag> keyList;
-    std::vector<uint64_t>& keys = *keyList;
-    keys.resize(scores.size());
-    for (size_t k = 0; k < scores.size(); ++k) {
-        const uint32_t descending = ~(static_cast<uint32_t>(scores[k].first) ^ 0x80000000u);
-        keys[k] = (static_cast<uint64_t>(descending) << 32) | static_cast<uint32_t>(scores[k].second);
-    }
     std::sort(keys.begin(), keys.end());
     m_bondOrder.clear();
     m_bondOrder.reserve(keys.size());
@@ -181,7 +174,7 @@ bool vrPerceivedCanonicalOrder::ComputeVectors()
         m_bondOrder.push_back(b);
         m_bondMap[static_cast<size_t>(b)] = static_cast<int>(k);
     }
-    int nextBond = static_cast<int>(scores.size());
+    int nextBond = static_cast<int>(keys.size());
     for (int b = 0; b < nb; ++b)
         if (m_bondMap[static_cast<size_t>(b)] < 0)
             m_bondMap[static_cast<size_t>(b)] = nextBond++;
