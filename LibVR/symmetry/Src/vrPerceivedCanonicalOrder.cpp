@@ -152,7 +152,8 @@ bool vrPerceivedCanonicalOrder::ComputeVectors()
     struct KeyTag;
     vrLentVector<uint64_t, KeyTag> keyList;
     std::vector<uint64_t>& keys = *keyList;
-    keys.reserve(static_cast<size_t>(reducedBonds.Count()));
+    keys.resize(static_cast<size_t>(reducedBonds.Count()));
+    uint64_t* key = keys.data();
     reducedBonds.ForEachMember([&](int b) {
         int score = 0;
         if (const vrBond* bond = mol.GetBond(b)) {
@@ -163,15 +164,14 @@ bool vrPerceivedCanonicalOrder::ComputeVectors()
             }
         }
         const uint32_t descending = ~(static_cast<uint32_t>(score) ^ 0x80000000u);
-        keys.push_back((static_cast<uint64_t>(descending) << 32) | static_cast<uint32_t>(b));
+        *key++ = (static_cast<uint64_t>(descending) << 32) | static_cast<uint32_t>(b);
     });
     std::sort(keys.begin(), keys.end());
-    m_bondOrder.clear();
-    m_bondOrder.reserve(keys.size());
+    m_bondOrder.resize(keys.size());
     m_bondMap.assign(static_cast<size_t>(nb), -1);
     for (size_t k = 0; k < keys.size(); ++k) {
         const int b = static_cast<int>(static_cast<uint32_t>(keys[k]));
-        m_bondOrder.push_back(b);
+        m_bondOrder[k] = b;
         m_bondMap[static_cast<size_t>(b)] = static_cast<int>(k);
     }
     int nextBond = static_cast<int>(keys.size());
