@@ -446,16 +446,15 @@ const vrSet& cSerCtiOut::IncapableStereoBonds(const vrMolecule& mol) const
 
 namespace {
 
-// Atoms (or bonds) whose perceived stereo code is not 0 (incapable).
-vrSet CapableOf(const vrCommonStereoAnalysis_Packet& packet, int count)
+// Atoms (or bonds) whose perceived stereo code is not 0 (incapable), into a set made in place
+// (a returned set is moved word by word).
+void FillCapable(vrSet& s, const vrCommonStereoAnalysis_Packet& packet, int count)
 {
-    vrSet s(count);
     const int n = std::min(count, packet.Count());
     const auto* codes = packet.m_codes.data();
     for (int i = 0; i < n; ++i)
         if (codes[i] != 0)
             s.SetMem(i);
-    return s;
 }
 
 }  // namespace
@@ -463,16 +462,20 @@ vrSet CapableOf(const vrCommonStereoAnalysis_Packet& packet, int count)
 const vrSet& cSerCtiOut::FindStereoCentres(const vrMolecule& mol)
 {
     MolData& d = DataOf(mol);
-    if (!d.stereoCentres)
-        d.stereoCentres.emplace(CapableOf(mol.GetStereo()->Atoms(), mol.GetNA()));
+    if (!d.stereoCentres) {
+        const vrStereo* stereo = mol.GetStereo();
+        FillCapable(d.stereoCentres.emplace(mol.GetNA()), stereo->Atoms(), mol.GetNA());
+    }
     return *d.stereoCentres;
 }
 
 const vrSet& cSerCtiOut::StereoDoubleBonds(const vrMolecule& mol)
 {
     MolData& d = DataOf(mol);
-    if (!d.stereoBonds)
-        d.stereoBonds.emplace(CapableOf(mol.GetStereo()->Bonds(), mol.GetNB()));
+    if (!d.stereoBonds) {
+        const vrStereo* stereo = mol.GetStereo();
+        FillCapable(d.stereoBonds.emplace(mol.GetNB()), stereo->Bonds(), mol.GetNB());
+    }
     return *d.stereoBonds;
 }
 
