@@ -445,6 +445,8 @@ protected:
     // entries stay where they are until the map is cleared).
     const vrMolecule* m_lastDataOf = nullptr;
     MolData* m_lastData = nullptr;
+    // Whether a path has numbered atoms or bonds since the running numbers were last cleared.
+    bool m_positionsWritten = false;
     // Lent per thread, as a writer lives for one code.
     vrLentVector<AtomInfo> m_atomInfo;
     // The cyclically alternating bonds of the molecule last asked about: every atom and bond

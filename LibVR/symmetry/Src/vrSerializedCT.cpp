@@ -366,6 +366,7 @@ void cSerCtiOut::Reinitialize(const vrMoleculeOrReaction& structure)
     m_molData.clear();
     m_lastDataOf = nullptr;
     m_lastData = nullptr;
+    m_positionsWritten = false;
     m_atomInfo->clear();
     m_alternatingOf = nullptr;
     m_alternating = nullptr;
@@ -672,9 +673,13 @@ void cSerCtiOut::MI_GenerateFragmentsOfMolecule(const vrMolecule& mol)
 void cSerCtiOut::ResetRunningNumbers()
 {
     m_atomsWritten = m_bondsWritten = 0;
-    for (auto& [mol, d] : m_molData) {
-        std::fill(d.atomPositions->begin(), d.atomPositions->end(), -1);
-        std::fill(d.bondPositions->begin(), d.bondPositions->end(), -1);
+    // Only a path writes them, and the table starts cleared.
+    if (m_positionsWritten) {
+        for (auto& [mol, d] : m_molData) {
+            std::fill(d.atomPositions->begin(), d.atomPositions->end(), -1);
+            std::fill(d.bondPositions->begin(), d.bondPositions->end(), -1);
+        }
+        m_positionsWritten = false;
     }
     m_geom3dAtoms.clear();
     m_varAttachAtoms.clear();

@@ -232,6 +232,7 @@ void cSerCtiOut::MI_TraceCanonicalPath_F(const FromFragment& fragment, vrPathThr
         flag = 1;
     };
     // Running numbers by atom and bond, written as atoms and bonds join the path.
+    m_positionsWritten = true;
     int* const atomPositions = data.atomPositions->data();
     int* const bondPositions = data.bondPositions->data();
     const auto numberBond = [&](int bond) {
