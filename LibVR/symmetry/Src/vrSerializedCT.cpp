@@ -230,17 +230,21 @@ bool cSerCtiOutCanonical::FromMolCanonical::SortFewByPriority(std::vector<int>& 
     // As SortAtomsByPriority orders a set this small when every member has a rank: by rank.
     if (2 * static_cast<int>(atoms.size()) >= m_atoms.Count())
         return false;
+    const int* const rankOf = m_atomRank.data();
+    const size_t ranked = m_atomRank.size();
     for (int a : atoms)
-        if (a < 0 || static_cast<size_t>(a) >= m_atomRank.size() || m_atomRank[static_cast<size_t>(a)] < 0)
+        if (static_cast<size_t>(a) >= ranked || rankOf[a] < 0)
             return false;
     // Insertion sort: a branch point has a handful of neighbours, and the ranks are distinct.
-    for (size_t i = 1; i < atoms.size(); ++i) {
-        const int a = atoms[i];
-        const int rank = m_atomRank[static_cast<size_t>(a)];
+    int* const list = atoms.data();
+    const size_t count = atoms.size();
+    for (size_t i = 1; i < count; ++i) {
+        const int a = list[i];
+        const int rank = rankOf[a];
         size_t j = i;
-        for (; j > 0 && m_atomRank[static_cast<size_t>(atoms[j - 1])] > rank; --j)
-            atoms[j] = atoms[j - 1];
-        atoms[j] = a;
+        for (; j > 0 && rankOf[list[j - 1]] > rank; --j)
+            list[j] = list[j - 1];
+        list[j] = a;
     }
     return true;
 }
