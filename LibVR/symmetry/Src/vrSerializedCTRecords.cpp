@@ -269,8 +269,13 @@ void cSerCtiOut::MI_TraceCanonicalPath_F(const FromFragment& fragment, vrPathThr
                     previousBond = b;
                 else
                     placedIndices.push_back(xIndex);
-            } else if (x != g && std::find(sorted.begin(), sorted.end(), x) == sorted.end()) {
-                sorted.push_back(x);
+            } else if (x != g) {
+                // A plain walk: the list holds a few atoms, fewer than an unrolled search's step.
+                bool listed = false;
+                for (const int y : sorted)
+                    listed = listed || y == x;
+                if (!listed)
+                    sorted.push_back(x);
             }
         }
         vrPathThroughStructure::PlacementEntry entry;
