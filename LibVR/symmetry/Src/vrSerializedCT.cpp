@@ -139,15 +139,19 @@ cSerCtiOutCanonical::FromMolCanonical::FromMolCanonical(const vrMolecule& mol, c
 {
     // Ranks let a few atoms be ordered without walking the whole order for each. The table
     // reaches the highest atom in the order, sized once.
+    const int* const order = m_atomOrder.data();
+    const int count = static_cast<int>(m_atomOrder.size());
     int highest = -1;
-    for (int a : m_atomOrder)
-        highest = std::max(highest, a);
-    if (highest >= 0)
-        m_atomRank.assign(static_cast<size_t>(highest) + 1, -1);
-    for (size_t k = 0; k < m_atomOrder.size(); ++k) {
-        const int a = m_atomOrder[k];
-        if (a >= 0 && m_atomRank[static_cast<size_t>(a)] < 0)
-            m_atomRank[static_cast<size_t>(a)] = static_cast<int>(k);
+    for (int k = 0; k < count; ++k)
+        highest = std::max(highest, order[k]);
+    if (highest < 0)
+        return;
+    m_atomRank.assign(static_cast<size_t>(highest) + 1, -1);
+    int* const rank = m_atomRank.data();
+    for (int k = 0; k < count; ++k) {
+        const int a = order[k];
+        if (a >= 0 && rank[a] < 0)
+            rank[a] = k;
     }
 }
 
