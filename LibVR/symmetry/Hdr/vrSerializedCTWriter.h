@@ -53,8 +53,9 @@ struct AtomInfo {
 
     bool IsFeaturelessOtherThanCharge() const
     {
-        return radical == 0 && isotopeMass == 0 && colourClass == 0 && objectType == 1 && !highIsotopeBits &&
-            enhancedType == 0 && !hasRxnStereo && plain;
+        // One test of all the fields at once: every atom record asks, and nearly all answer yes.
+        return (radical | isotopeMass | colourClass | (objectType ^ 1) | enhancedType | int{highIsotopeBits} |
+                int{hasRxnStereo} | int{!plain}) == 0;
     }
 };
 
@@ -444,6 +445,8 @@ protected:
     // entries stay where they are until the map is cleared).
     const vrMolecule* m_lastDataOf = nullptr;
     MolData* m_lastData = nullptr;
+    // Whether a path has numbered atoms or bonds since the running numbers were last cleared.
+    bool m_positionsWritten = false;
     // Lent per thread, as a writer lives for one code.
     vrLentVector<AtomInfo> m_atomInfo;
     // The cyclically alternating bonds of the molecule last asked about: every atom and bond

@@ -1,7 +1,7 @@
 #include "vrPerceivedCanonicalOrder.h"
 
 #include "qkTimer.h"
-#include "vrAdj.h"
+#include "vrBond.h"
 #include "vrLentVector.h"
 #include "vrMolecule.h"
 #include "vrOrbits.h"
@@ -10,6 +10,32 @@
 
 #include <algorithm>
 #include <cstdint>
+
+namespace {
+
+// Room for an order's four lists, kept per thread from one order to the next: every code makes
+// an order, and its lists would otherwise take four blocks of the allocator each time. Like a
+// lent list: one spare per list, none past kKeep elements, none under the address sanitizer.
+struct SpareOrderLists {
+    std::vector<int> lists[4];
+    ~SpareOrderLists();
+};
+// Set once the thread's spares are gone (an order may outlive them at the thread's end); a
+// plain flag stays readable after that.
+thread_local bool tSparesGone = false;
+SpareOrderLists::~SpareOrderLists() { tSparesGone = true; }
+SpareOrderLists& Spares()
+{
+    thread_local SpareOrderLists spares;
+    return spares;
+}
+#ifdef VR_LENT_VECTOR_KEEPS_NOTHING
+constexpr size_t kKeep = 0;
+#else
+constexpr size_t kKeep = 4096;
+#endif
+
+}  // namespace
 
 vrPerceivedCanonicalOrder::vrPerceivedCanonicalOrder(const vrMolecule& mol, unsigned criteria, const vrSet* atoms,
                                                      const vrSet* bonds, unsigned short version, bool canonicalizeNow)
@@ -30,7 +56,20 @@ vrPerceivedCanonicalOrder::vrPerceivedCanonicalOrder(vrSymmetry& symmetry, bool 
         Canonicalize();
 }
 
-vrPerceivedCanonicalOrder::~vrPerceivedCanonicalOrder() = default;
+vrPerceivedCanonicalOrder::~vrPerceivedCanonicalOrder()
+{
+    if (tSparesGone || kKeep == 0)
+        return;
+    SpareOrderLists& spares = Spares();
+    std::vector<int>* const lists[4] = {&m_atomMap, &m_atomOrder, &m_bondOrder, &m_bondMap};
+    for (int k = 0; k < 4; ++k) {
+        const size_t room = lists[k]->capacity();
+        if (room <= kKeep && room > spares.lists[k].capacity()) {
+            lists[k]->clear();
+            lists[k]->swap(spares.lists[k]);
+        }
+    }
+}
 
 bool vrPerceivedCanonicalOrder::Canonicalize()
 {
@@ -64,6 +103,14 @@ bool vrPerceivedCanonicalOrder::ComputeVectors()
     symmetry.Perceive();
     if (!symmetry.IsAvailable())
         return false;
+    // The empty lists take the room a finished order of this thread left.
+    if (!tSparesGone) {
+        SpareOrderLists& spares = Spares();
+        std::vector<int>* const lists[4] = {&m_atomMap, &m_atomOrder, &m_bondOrder, &m_bondMap};
+        for (int k = 0; k < 4; ++k)
+            if (lists[k]->capacity() == 0)
+                lists[k]->swap(spares.lists[k]);
+    }
     // A kept symmetry gives the same order from the same cells: read it as it was left.
     if (const vrSymmetry::KeptOrder* kept = m_ownedSymmetry ? nullptr : symmetry.GetKeptOrder()) {
         ++m_timesComputed;
@@ -98,50 +145,36 @@ bool vrPerceivedCanonicalOrder::ComputeVectors()
     m_atomOrder.assign(static_cast<size_t>(n), -1);
     reduced.ForEachMember([&](int a) { m_atomOrder[static_cast<size_t>(m_atomMap[static_cast<size_t>(a)])] = a; });
 
-    // A bond scores by the ranks of its two atoms, the larger weighing most.
-    // Scratch lent per thread: every code of a molecule asks for its order.
-    struct SlotTag;
-    vrLentVector<ScoreSequence> scoreList;
-    vrLentVector<int, SlotTag> slotList;
-    std::vector<ScoreSequence>& scores = *scoreList;
-    scores.reserve(static_cast<size_t>(reducedBonds.Count()));
-    std::vector<int>& slot = *slotList;
-    slot.assign(static_cast<size_t>(nb), -1);
-    reducedBonds.ForEachMember([&](int b) {
-        slot[static_cast<size_t>(b)] = static_cast<int>(scores.size());
-        scores.emplace_back(0, b);
-    });
-    const vrAdj* adj = na > 0 ? mol.GetAdjInfo() : nullptr;
-    reduced.ForEachMember([&](int h) {
-        const vrAdj::Atchs& at = adj->GetAtchs(h);
-        for (int k = 0; k < at.Count(); ++k) {
-            const int x = at.Atom(k), b = at.Bond(k);
-            if (x < h || b < 0 || b >= nb || !reducedBonds.IsMem(b))
-                continue;
-            const int rh = m_atomMap[static_cast<size_t>(h)], rx = m_atomMap[static_cast<size_t>(x)];
-            scores[static_cast<size_t>(slot[static_cast<size_t>(b)])].first += std::max(rh, rx) * n + std::min(rh, rx);
-        }
-    });
-    // Higher scores first, equal scores in bond order (the order they were listed in): one
-    // key per bond, the score reversed above the bond, sorts with a single comparison.
+    // A bond scores by the ranks of its two atoms, the larger weighing most; a bond whose lower
+    // atom is outside the reduced atoms (or an undefined bond) scores 0. Higher scores first,
+    // equal scores in bond order: one key per bond, the score reversed above the bond, sorts
+    // with a single comparison. Lent per thread: every code of a molecule asks for its order.
     struct KeyTag;
     vrLentVector<uint64_t, KeyTag> keyList;
     std::vector<uint64_t>& keys = *keyList;
-    keys.resize(scores.size());
-    for (size_t k = 0; k < scores.size(); ++k) {
-        const uint32_t descending = ~(static_cast<uint32_t>(scores[k].first) ^ 0x80000000u);
-        keys[k] = (static_cast<uint64_t>(descending) << 32) | static_cast<uint32_t>(scores[k].second);
-    }
+    keys.resize(static_cast<size_t>(reducedBonds.Count()));
+    uint64_t* key = keys.data();
+    reducedBonds.ForEachMember([&](int b) {
+        int score = 0;
+        if (const vrBond* bond = mol.GetBond(b)) {
+            const int a1 = bond->GetAtom1(), a2 = bond->GetAtom2();
+            if (reduced.IsMem(std::min(a1, a2))) {
+                const int r1 = m_atomMap[static_cast<size_t>(a1)], r2 = m_atomMap[static_cast<size_t>(a2)];
+                score = std::max(r1, r2) * n + std::min(r1, r2);
+            }
+        }
+        const uint32_t descending = ~(static_cast<uint32_t>(score) ^ 0x80000000u);
+        *key++ = (static_cast<uint64_t>(descending) << 32) | static_cast<uint32_t>(b);
+    });
     std::sort(keys.begin(), keys.end());
-    m_bondOrder.clear();
-    m_bondOrder.reserve(keys.size());
+    m_bondOrder.resize(keys.size());
     m_bondMap.assign(static_cast<size_t>(nb), -1);
     for (size_t k = 0; k < keys.size(); ++k) {
         const int b = static_cast<int>(static_cast<uint32_t>(keys[k]));
-        m_bondOrder.push_back(b);
+        m_bondOrder[k] = b;
         m_bondMap[static_cast<size_t>(b)] = static_cast<int>(k);
     }
-    int nextBond = static_cast<int>(scores.size());
+    int nextBond = static_cast<int>(keys.size());
     for (int b = 0; b < nb; ++b)
         if (m_bondMap[static_cast<size_t>(b)] < 0)
             m_bondMap[static_cast<size_t>(b)] = nextBond++;

@@ -139,15 +139,19 @@ cSerCtiOutCanonical::FromMolCanonical::FromMolCanonical(const vrMolecule& mol, c
 {
     // Ranks let a few atoms be ordered without walking the whole order for each. The table
     // reaches the highest atom in the order, sized once.
+    const int* const order = m_atomOrder.data();
+    const int count = static_cast<int>(m_atomOrder.size());
     int highest = -1;
-    for (int a : m_atomOrder)
-        highest = std::max(highest, a);
-    if (highest >= 0)
-        m_atomRank.assign(static_cast<size_t>(highest) + 1, -1);
-    for (size_t k = 0; k < m_atomOrder.size(); ++k) {
-        const int a = m_atomOrder[k];
-        if (a >= 0 && m_atomRank[static_cast<size_t>(a)] < 0)
-            m_atomRank[static_cast<size_t>(a)] = static_cast<int>(k);
+    for (int k = 0; k < count; ++k)
+        highest = std::max(highest, order[k]);
+    if (highest < 0)
+        return;
+    m_atomRank.assign(static_cast<size_t>(highest) + 1, -1);
+    int* const rank = m_atomRank.data();
+    for (int k = 0; k < count; ++k) {
+        const int a = order[k];
+        if (a >= 0 && rank[a] < 0)
+            rank[a] = k;
     }
 }
 
@@ -230,17 +234,21 @@ bool cSerCtiOutCanonical::FromMolCanonical::SortFewByPriority(std::vector<int>& 
     // As SortAtomsByPriority orders a set this small when every member has a rank: by rank.
     if (2 * static_cast<int>(atoms.size()) >= m_atoms.Count())
         return false;
+    const int* const rankOf = m_atomRank.data();
+    const size_t ranked = m_atomRank.size();
     for (int a : atoms)
-        if (a < 0 || static_cast<size_t>(a) >= m_atomRank.size() || m_atomRank[static_cast<size_t>(a)] < 0)
+        if (static_cast<size_t>(a) >= ranked || rankOf[a] < 0)
             return false;
     // Insertion sort: a branch point has a handful of neighbours, and the ranks are distinct.
-    for (size_t i = 1; i < atoms.size(); ++i) {
-        const int a = atoms[i];
-        const int rank = m_atomRank[static_cast<size_t>(a)];
+    int* const list = atoms.data();
+    const size_t count = atoms.size();
+    for (size_t i = 1; i < count; ++i) {
+        const int a = list[i];
+        const int rank = rankOf[a];
         size_t j = i;
-        for (; j > 0 && m_atomRank[static_cast<size_t>(atoms[j - 1])] > rank; --j)
-            atoms[j] = atoms[j - 1];
-        atoms[j] = a;
+        for (; j > 0 && rankOf[list[j - 1]] > rank; --j)
+            list[j] = list[j - 1];
+        list[j] = a;
     }
     return true;
 }
@@ -366,6 +374,7 @@ void cSerCtiOut::Reinitialize(const vrMoleculeOrReaction& structure)
     m_molData.clear();
     m_lastDataOf = nullptr;
     m_lastData = nullptr;
+    m_positionsWritten = false;
     m_atomInfo->clear();
     m_alternatingOf = nullptr;
     m_alternating = nullptr;
@@ -446,16 +455,15 @@ const vrSet& cSerCtiOut::IncapableStereoBonds(const vrMolecule& mol) const
 
 namespace {
 
-// Atoms (or bonds) whose perceived stereo code is not 0 (incapable).
-vrSet CapableOf(const vrCommonStereoAnalysis_Packet& packet, int count)
+// Atoms (or bonds) whose perceived stereo code is not 0 (incapable), into a set made in place
+// (a returned set is moved word by word).
+void FillCapable(vrSet& s, const vrCommonStereoAnalysis_Packet& packet, int count)
 {
-    vrSet s(count);
     const int n = std::min(count, packet.Count());
     const auto* codes = packet.m_codes.data();
     for (int i = 0; i < n; ++i)
         if (codes[i] != 0)
             s.SetMem(i);
-    return s;
 }
 
 }  // namespace
@@ -463,16 +471,20 @@ vrSet CapableOf(const vrCommonStereoAnalysis_Packet& packet, int count)
 const vrSet& cSerCtiOut::FindStereoCentres(const vrMolecule& mol)
 {
     MolData& d = DataOf(mol);
-    if (!d.stereoCentres)
-        d.stereoCentres.emplace(CapableOf(mol.GetStereo()->Atoms(), mol.GetNA()));
+    if (!d.stereoCentres) {
+        const vrStereo* stereo = mol.GetStereo();
+        FillCapable(d.stereoCentres.emplace(mol.GetNA()), stereo->Atoms(), mol.GetNA());
+    }
     return *d.stereoCentres;
 }
 
 const vrSet& cSerCtiOut::StereoDoubleBonds(const vrMolecule& mol)
 {
     MolData& d = DataOf(mol);
-    if (!d.stereoBonds)
-        d.stereoBonds.emplace(CapableOf(mol.GetStereo()->Bonds(), mol.GetNB()));
+    if (!d.stereoBonds) {
+        const vrStereo* stereo = mol.GetStereo();
+        FillCapable(d.stereoBonds.emplace(mol.GetNB()), stereo->Bonds(), mol.GetNB());
+    }
     return *d.stereoBonds;
 }
 
@@ -669,9 +681,13 @@ void cSerCtiOut::MI_GenerateFragmentsOfMolecule(const vrMolecule& mol)
 void cSerCtiOut::ResetRunningNumbers()
 {
     m_atomsWritten = m_bondsWritten = 0;
-    for (auto& [mol, d] : m_molData) {
-        std::fill(d.atomPositions->begin(), d.atomPositions->end(), -1);
-        std::fill(d.bondPositions->begin(), d.bondPositions->end(), -1);
+    // Only a path writes them, and the table starts cleared.
+    if (m_positionsWritten) {
+        for (auto& [mol, d] : m_molData) {
+            std::fill(d.atomPositions->begin(), d.atomPositions->end(), -1);
+            std::fill(d.bondPositions->begin(), d.bondPositions->end(), -1);
+        }
+        m_positionsWritten = false;
     }
     m_geom3dAtoms.clear();
     m_varAttachAtoms.clear();

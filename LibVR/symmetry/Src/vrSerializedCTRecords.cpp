@@ -232,6 +232,7 @@ void cSerCtiOut::MI_TraceCanonicalPath_F(const FromFragment& fragment, vrPathThr
         flag = 1;
     };
     // Running numbers by atom and bond, written as atoms and bonds join the path.
+    m_positionsWritten = true;
     int* const atomPositions = data.atomPositions->data();
     int* const bondPositions = data.bondPositions->data();
     const auto numberBond = [&](int bond) {
@@ -268,8 +269,13 @@ void cSerCtiOut::MI_TraceCanonicalPath_F(const FromFragment& fragment, vrPathThr
                     previousBond = b;
                 else
                     placedIndices.push_back(xIndex);
-            } else if (x != g && std::find(sorted.begin(), sorted.end(), x) == sorted.end()) {
-                sorted.push_back(x);
+            } else if (x != g) {
+                // A plain walk: the list holds a few atoms, fewer than an unrolled search's step.
+                bool listed = false;
+                for (const int y : sorted)
+                    listed = listed || y == x;
+                if (!listed)
+                    sorted.push_back(x);
             }
         }
         vrPathThroughStructure::PlacementEntry entry;

@@ -11,6 +11,28 @@ namespace {
 
 int BitLength(uint32_t v) { return static_cast<int>(std::bit_width(v)); }
 
+// Four (eight) bytes as one number, the first byte highest, and back.
+inline uint32_t LoadBig32(const uint8_t* p)
+{
+    uint32_t v;
+    std::memcpy(&v, p, 4);
+    if constexpr (std::endian::native == std::endian::little)
+        v = __builtin_bswap32(v);
+    return v;
+}
+inline void StoreBig32(uint8_t* p, uint32_t v)
+{
+    if constexpr (std::endian::native == std::endian::little)
+        v = __builtin_bswap32(v);
+    std::memcpy(p, &v, 4);
+}
+inline void StoreBig64(uint8_t* p, uint64_t v)
+{
+    if constexpr (std::endian::native == std::endian::little)
+        v = __builtin_bswap64(v);
+    std::memcpy(p, &v, 8);
+}
+
 }  // namespace
 
 void vrStreamPacker::AppendWide(int n, uint32_t value)
@@ -32,8 +54,12 @@ void vrStreamPacker::SettleBytes() const
     const size_t need = m_bytes.size() + static_cast<size_t>(out);
     if (need > m_bytes.capacity())
         Grow(need);
-    for (int k = 1; k <= out; ++k)
-        m_bytes.push_back(static_cast<uint8_t>(m_word >> (m_pending - 8 * k)));
+    if (out > 0) {
+        // The whole bytes at the top of one word, the first highest, go out in one insert.
+        uint8_t whole[8];
+        StoreBig64(whole, m_word << (64 - m_pending));
+        m_bytes.insert(m_bytes.end(), whole, whole + out);
+    }
     m_pending -= 8 * out;
     m_word &= (1ull << m_pending) - 1u;
     m_flushed += out;
@@ -86,6 +112,11 @@ void vrStreamPacker::Append_Var(int n, const uint8_t* bytes)
             const size_t start = m_bytes.size();
             m_bytes.resize(start + static_cast<size_t>(whole));
             uint8_t* out = m_bytes.data() + start;
+            // Four bytes a step: the word keeps the bits still owed below the new ones.
+            for (; k + 4 <= whole; k += 4) {
+                word = (word << 32) | LoadBig32(bytes + k);
+                StoreBig32(out + k, static_cast<uint32_t>(word >> used));
+            }
             for (; k < whole; ++k) {
                 word = (word << 8) | bytes[k];
                 out[k] = static_cast<uint8_t>(word >> used);
