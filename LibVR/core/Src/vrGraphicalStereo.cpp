@@ -177,11 +177,20 @@ void vrGraphicalStereo::PerceiveTetrahedralStereochemistry()
     const uint8_t options = mol.GetPerceptionOptions();
     const bool hasCoordinates = m_numAtoms > 1 && !m_adj->HasDegenerateCoordinates();
     if (hasCoordinates && !m_adj->HasZCoordinates()) {
-        const bool rings = (options & (vrMolecule::kPerceiveHaworth | vrMolecule::kPerceivePerspective)) != 0;
+        // Both ring readers pass over rings whose bonds are all aromatic and change nothing
+        // else, so a molecule without another ring needs neither them nor the mean bond length.
+        bool rings = (options & (vrMolecule::kPerceiveHaworth | vrMolecule::kPerceivePerspective)) != 0 &&
+            !m_ringWalks.empty();
+        if (rings) {
+            const vrSet& aromatic = mol.GetAromaticBonds();
+            rings = false;
+            for (int r = 0; r < static_cast<int>(m_ringWalks.size()) && !rings; ++r)
+                rings = !aromatic.Contains(m_rings->GetRing(r).bonds);
+        }
         const double average = rings ? AverageBondLength2D(mol) : 0.0;
-        if (options & vrMolecule::kPerceiveHaworth)
+        if (rings && (options & vrMolecule::kPerceiveHaworth))
             PerceiveHaworthProjections(average);
-        if (options & vrMolecule::kPerceivePerspective)
+        if (rings && (options & vrMolecule::kPerceivePerspective))
             PerceivePerspective(average);
         if (options & vrMolecule::kPerceiveFischer)
             PerceiveFischer();
