@@ -53,7 +53,7 @@ void vrGraphicalStereo::PerceivePerspective(double averageBondLength)
     const vrSet& bridgeBonds = ri.BridgeBonds();
     const vrSet& bridgeheads = ri.BridgeheadAtoms();
     const vrSet& ringBonds = ri.RingBonds();
-    const int numRings = static_cast<int>(m_ringWalks.size());
+    const int numRings = ri.GetNumRings();
     const double tolerance = std::abs(averageBondLength) / 20.0;
 
     // Centres that an earlier reading (a Haworth ring) defined stay as they are.

@@ -189,7 +189,7 @@ void vrGraphicalStereo::PerceiveHaworthProjections(double average)
         return false;
     };
 
-    for (int r = 0; r < static_cast<int>(m_ringWalks.size()); ++r) {
+    for (int r = 0; r < ri.GetNumRings(); ++r) {
         const vrRingInfo::vrRing& ring = ri.GetRing(r);
         if (aromatic.Contains(ring.bonds) || !mayHaveUpright(ring))
             continue;
