@@ -541,15 +541,31 @@ void SDG::ClearStoredCodesShownByDrawing(const vrGraphicalStereo& drawing, const
         for (size_t d = 0; d < m_atomStereoNG_W.size(); ++d)
             if (m_atomStereoNG_W[d] != 0 && m_atomsToPlace_W.IsMem(static_cast<int>(d)))
                 m_mol->GetAtom(static_cast<int>(d))->GetFlags().SetStereoNG(0);
-    m_bondsToPlace_W.ForEachMember([&](int e) {
+    const auto visit = [&](int e) {
         const int want = WantedBondCode(e);
-        if (unread.IsMem(e) || drawing.Bonds().GetCode(e) != want)
-            return;
-        // Without a wanted code or a wavy mark there is nothing to drop (most bonds).
-        if (want == 0 && m_mol->GetBond(e)->GetGStereo() != vrGStereo::Either)
+        if (!m_bondsToPlace_W.IsMem(e) || unread.IsMem(e) || drawing.Bonds().GetCode(e) != want)
             return;
         DropSuperfluousBondMarks(e, want, keep);
-    });
+    };
+    // Without a wanted code or a wavy mark there is nothing to drop (most bonds), so only the
+    // wanted codes and the drawing's wavy bonds are walked, merged in bond order. A drop
+    // changes only its own bond, so the wavy bonds ahead are still those the drawing read.
+    const vrSet& wavy = drawing.GetWavyBonds();
+    const int wanted = static_cast<int>(m_bondStereoNG_W.size());
+    int w = wavy.NextMem(-1);
+    for (int e = 0;;) {
+        while (e < wanted && m_bondStereoNG_W[static_cast<size_t>(e)] == 0)
+            ++e;
+        int next = e < wanted ? e : -1;
+        if (w >= 0 && (next < 0 || w < next))
+            next = w;
+        if (next < 0)
+            break;
+        visit(next);
+        if (next == w)
+            w = wavy.NextMem(w);
+        e = next + 1;
+    }
 }
 
 void SDG::DropSuperfluousBondMarks(int e, int code, bool keep)

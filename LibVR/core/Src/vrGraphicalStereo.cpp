@@ -101,7 +101,8 @@ vrGraphicalStereo::vrGraphicalStereo(const vrMolecule& mol, const vrSet& unreadD
     m_adj = mol.GetAdjInfo();
     m_alf = mol.GetAlphaSets();
     m_rings = mol.GetRingInfo(vrRingInfo::kPerceiveAll);
-    m_ringWalks.resize(Index(m_rings->GetNumRings()));
+    // The ring walks' slots are made with the first walk (GetRingTransitWithAngles): most
+    // perceptions make none.
 
     PerceiveTetrahedralStereochemistry();
     // Nothing perceived later reads a double bond's own result, so leaving some out changes
@@ -126,7 +127,6 @@ vrGraphicalStereo::vrGraphicalStereo(const vrGraphicalStereo& other, const vrMol
     , m_hSymAtoms(other.m_hSymAtoms)
     , m_ambiguousAtoms(other.m_ambiguousAtoms)
     , m_reversedHashes(other.m_reversedHashes)
-    , m_ringWalks(other.m_ringWalks.size())
     , m_rawDoubleBondCodes(other.m_rawDoubleBondCodes)
     , m_drawingOnlyBondCodes(other.m_drawingOnlyBondCodes)
     , m_hSymBonds(other.m_hSymBonds)
@@ -177,11 +177,21 @@ void vrGraphicalStereo::PerceiveTetrahedralStereochemistry()
     const uint8_t options = mol.GetPerceptionOptions();
     const bool hasCoordinates = m_numAtoms > 1 && !m_adj->HasDegenerateCoordinates();
     if (hasCoordinates && !m_adj->HasZCoordinates()) {
-        const bool rings = (options & (vrMolecule::kPerceiveHaworth | vrMolecule::kPerceivePerspective)) != 0;
+        // Both ring readers pass over rings whose bonds are all aromatic and change nothing
+        // else, so a molecule without another ring needs neither them nor the mean bond length.
+        const int numRings = m_rings->GetNumRings();
+        bool rings = (options & (vrMolecule::kPerceiveHaworth | vrMolecule::kPerceivePerspective)) != 0 &&
+            numRings > 0;
+        if (rings) {
+            const vrSet& aromatic = mol.GetAromaticBonds();
+            rings = false;
+            for (int r = 0; r < numRings && !rings; ++r)
+                rings = !aromatic.Contains(m_rings->GetRing(r).bonds);
+        }
         const double average = rings ? AverageBondLength2D(mol) : 0.0;
-        if (options & vrMolecule::kPerceiveHaworth)
+        if (rings && (options & vrMolecule::kPerceiveHaworth))
             PerceiveHaworthProjections(average);
-        if (options & vrMolecule::kPerceivePerspective)
+        if (rings && (options & vrMolecule::kPerceivePerspective))
             PerceivePerspective(average);
         if (options & vrMolecule::kPerceiveFischer)
             PerceiveFischer();
@@ -679,8 +689,12 @@ vrSet vrGraphicalStereo::GetSpecifiedAtoms_HighLevel() const
 
 const vrRingTransit_WithAngles* vrGraphicalStereo::GetRingTransitWithAngles(int ring) const
 {
-    if (ring < 0 || ring >= static_cast<int>(m_ringWalks.size()))
+    // A stand-in without perception has no rings and so no walks.
+    const int numRings = m_adj ? m_rings->GetNumRings() : 0;
+    if (ring < 0 || ring >= numRings)
         return nullptr;
+    if (m_ringWalks.empty())
+        m_ringWalks.resize(Index(numRings));
     auto& walk = m_ringWalks[Index(ring)];
     if (!walk)
         walk = std::make_unique<vrRingTransit_WithAngles>(*m_mol, ring, qk::CW_CounterClockwise);

@@ -53,7 +53,7 @@ void vrGraphicalStereo::PerceivePerspective(double averageBondLength)
     const vrSet& bridgeBonds = ri.BridgeBonds();
     const vrSet& bridgeheads = ri.BridgeheadAtoms();
     const vrSet& ringBonds = ri.RingBonds();
-    const int numRings = static_cast<int>(m_ringWalks.size());
+    const int numRings = ri.GetNumRings();
     const double tolerance = std::abs(averageBondLength) / 20.0;
 
     // Centres that an earlier reading (a Haworth ring) defined stay as they are.
@@ -62,9 +62,20 @@ void vrGraphicalStereo::PerceivePerspective(double averageBondLength)
         if (vrIsOneOf(m_atoms.m_codes[Index(a)], {vrStereoCodes::P1, vrStereoCodes::P2}))
             definedBefore.SetMem(a);
 
+    // Only a ring atom of three or four neighbours not defined before can take a code here: a
+    // ring without one is passed over before its walk is made (the walk has the ring's size).
+    auto mayTakeCode = [&](const vrRingInfo::vrRing& ring) {
+        for (int o = ring.atoms.NextMem(-1); o >= 0; o = ring.atoms.NextMem(o)) {
+            const int count = m_adj->GetAtchs(o).Count();
+            if ((count == 3 || count == 4) && !definedBefore.IsMem(o))
+                return true;
+        }
+        return false;
+    };
+
     for (int r = 0; r < numRings; ++r) {
         const vrRingInfo::vrRing& ring = ri.GetRing(r);
-        if (aromatic.Contains(ring.bonds))
+        if (aromatic.Contains(ring.bonds) || ring.Size() < 4 || ring.Size() > 8 || !mayTakeCode(ring))
             continue;
         const vrRingTransit_WithAngles* walk = GetRingTransitWithAngles(r);
         if (!walk)

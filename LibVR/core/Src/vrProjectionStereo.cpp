@@ -165,10 +165,33 @@ void vrGraphicalStereo::PerceiveHaworthProjections(double average)
     const double sin20 = std::sin(20.0 * kDegree);
     auto ringsOfAtom = [&](int atom) { return ri.GetAtomsRings(atom, vrRingInfo::kSSSRAndExtended).Count(); };
     auto bondLength = [&](int bond) { return vrBondDist(mol, bond, k2Dimensions); };
+    // A ring is read only through a plain single bond out of it standing near vertical; without
+    // one (a bare or fully wedged ring) it is passed over before its walk is made. The test is
+    // looser than the first pass below, so it passes over no ring the first pass would take.
+    auto mayHaveUpright = [&](const vrRingInfo::vrRing& ring) {
+        for (int g = ring.atoms.NextMem(-1); g >= 0; g = ring.atoms.NextMem(g)) {
+            const vrAdj::Atchs& list = m_adj->GetAtchs(g);
+            const int count = list.Count();
+            if (count != 3 && count != 4)
+                continue;
+            for (int j = 0; j < count; ++j) {
+                const int jb = list.Bond(j);
+                if (ring.bonds.IsMem(jb) || bridgeBonds.IsMem(jb))
+                    continue;
+                const vrBond& bond = *mol.GetBond(jb);
+                if ((bond.GetGStereo() != vrGStereo::NoStereo && bond.GetGStereo() != vrGStereo::Either) ||
+                    bond.GetCode() != vrBondCodes::Single || m_adj->IsExplicitHydrogen(list.Atom(j)))
+                    continue;
+                if (IsNearVertical(vrAtoA_Angle(mol, g, list.Atom(j))))
+                    return true;
+            }
+        }
+        return false;
+    };
 
-    for (int r = 0; r < static_cast<int>(m_ringWalks.size()); ++r) {
+    for (int r = 0; r < ri.GetNumRings(); ++r) {
         const vrRingInfo::vrRing& ring = ri.GetRing(r);
-        if (aromatic.Contains(ring.bonds))
+        if (aromatic.Contains(ring.bonds) || !mayHaveUpright(ring))
             continue;
         const vrRingTransit_WithAngles* walk = GetRingTransitWithAngles(r);
         if (!walk || !walk->IsConvex() || vrProjection::IsFlatRing(mol, walk->GetItems(), t))
