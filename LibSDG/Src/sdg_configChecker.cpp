@@ -177,6 +177,9 @@ void ConfigurationChecker::Init(int count, std::vector<vrPoint2D>& points, const
         const vrPoint2D& c = points[static_cast<size_t>(p + 1)];
         return (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x) > 0;
     };
+    vrSet substituted(n);
+    for (int p : m_substitutedPositions)
+        substituted.SetMem(p);
     for (int p = 0; p < n; ++p) {
         const int d = pos(p);
         const int prev = pos(p - 1);
@@ -267,7 +270,9 @@ void ConfigurationChecker::Init(int count, std::vector<vrPoint2D>& points, const
             else if (p + 1 <= n - count && static_cast<size_t>(p + 2) < points.size())
                 (leftTurn(p + 1) ? m_cisPositions : m_transPositions).insert(p);
         }
-        // What hangs off the atom outside the ring.
+        // What hangs off the atom outside the ring: read only for the substituted positions.
+        if (!substituted.IsMem(p))
+            continue;
         vrSet blocked = self.atoms;
         blocked.SetMem(d, false);
         vrSet reach;
