@@ -70,7 +70,6 @@ ConfigurationChecker::ConfigurationChecker(const vrMolecule& mol, int ring, cons
     GetAnglesForRingBySize(*m_rings, ring, start, cisBonds, upright, sense, m_shapes);
     if (!m_shapes.empty())
         m_bestShape = &m_shapes.front();
-    m_substituents.assign(static_cast<size_t>(mol.GetNA()), vrSet());
 }
 
 double ConfigurationChecker::Direction(int i) const
@@ -177,9 +176,12 @@ void ConfigurationChecker::Init(int count, std::vector<vrPoint2D>& points, const
         const vrPoint2D& c = points[static_cast<size_t>(p + 1)];
         return (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x) > 0;
     };
+    // Only the substituted positions read what hangs off their atoms.
     vrSet substituted(n);
     for (int p : m_substitutedPositions)
         substituted.SetMem(p);
+    if (!m_substitutedPositions.empty() && m_substituents.empty())
+        m_substituents.assign(static_cast<size_t>(nAtoms), vrSet());
     for (int p = 0; p < n; ++p) {
         const int d = pos(p);
         const int prev = pos(p - 1);
@@ -270,7 +272,7 @@ void ConfigurationChecker::Init(int count, std::vector<vrPoint2D>& points, const
             else if (p + 1 <= n - count && static_cast<size_t>(p + 2) < points.size())
                 (leftTurn(p + 1) ? m_cisPositions : m_transPositions).insert(p);
         }
-        // What hangs off the atom outside the ring: read only for the substituted positions.
+        // What hangs off the atom outside the ring.
         if (!substituted.IsMem(p))
             continue;
         vrSet blocked = self.atoms;
