@@ -21,7 +21,9 @@ constexpr int kSmallRing = 8;
 
 double Separation(double a, double b)
 {
-    double d = std::fmod(std::fabs(a - b), kTwoPi);
+    // Below one turn the remainder is the value itself (fmod is exact): no call for the usual case.
+    const double apart = std::fabs(a - b);
+    double d = apart < kTwoPi ? apart : std::fmod(apart, kTwoPi);
     if (d > kPi)
         d = kTwoPi - d;
     return d;
