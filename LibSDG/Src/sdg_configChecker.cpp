@@ -46,6 +46,16 @@ vrSet RingsWith(const vrRingInfo& rings, int atom, int bond)
     return out;
 }
 
+// Whether at least `least` of those rings contain the atom, counted without a set.
+bool InRings(const vrRingInfo& rings, int atom, int least)
+{
+    int count = 0;
+    for (int r = 0; r < rings.GetNumRings() && count < least; ++r)
+        if (rings.GetRing(r).atoms.IsMem(atom))
+            ++count;
+    return count >= least;
+}
+
 }  // namespace
 
 ConfigurationChecker::ConfigurationChecker(const vrMolecule& mol, int ring, const vrPoint2D& p1, const vrPoint2D& p2,
@@ -261,7 +271,7 @@ void ConfigurationChecker::Init(int count, std::vector<vrPoint2D>& points, const
                         break;
                     }
             }
-        } else if (RingsWith(rings, d, -1).Count() >= 3) {
+        } else if (InRings(rings, d, 3)) {
             m_targetTurn[p] = 180.0;
         }
         if (count >= 0 && count < n && p >= 1 && p <= n - count && static_cast<size_t>(p + 1) < points.size()) {
