@@ -400,11 +400,14 @@ bool ConfigurationChecker::CheckOneOffset(int o)
         deviation += std::fabs(UnsignedTurn(v(p)) * 180.0 / kPi - target);
     deviation += straightening;
 
-    vrSet inwardSet(m_mol.GetNA());
-    for (int p : m_substitutedPositions)
-        if (C(p))
-            inwardSet += m_substituents[static_cast<size_t>(m_ringOrder[static_cast<size_t>(p)])];
-    int inward = inwardSet.Count();
+    int inward = 0;
+    if (!m_substitutedPositions.empty()) {
+        vrSet inwardSet(m_mol.GetNA());
+        for (int p : m_substitutedPositions)
+            if (C(p))
+                inwardSet += m_substituents[static_cast<size_t>(m_ringOrder[static_cast<size_t>(p)])];
+        inward = inwardSet.Count();
+    }
     if (!mf_firstShape && inward < m_bestInward && n >= 12 && mismatches >= m_bestMismatches &&
         clashes >= m_bestClashes && strain >= m_bestStrain && closure2 < 1e-4) {
         if (2 * inward > m_bestInward || (inward > 0 && m_bestInward >= 3 && m_bestInward < inward + 4) ||
