@@ -478,7 +478,14 @@ double SDG::Potential_BB(const vrSet& bonds1, const std::vector<vrPoint2D>& pts1
     size_t pairsSinceCheck = kPairsPerClockCheck;
     // With one set against itself the k-th bond of the first set is the k-th of the others.
     size_t rank = 0;
-    for (int b1 = bonds1.NextMem(-1); b1 >= 0; b1 = bonds1.NextMem(b1), ++rank) {
+    const bool ownEntries = same && &pts1 == &pts2;
+    const auto nextBond1 = [&](int b) {
+        if (!ownEntries)
+            return bonds1.NextMem(b);
+        const size_t k = b < 0 ? 0 : rank + 1;
+        return k < others.size() ? others[k].id : -1;
+    };
+    for (int b1 = nextBond1(-1); b1 >= 0; b1 = nextBond1(b1), ++rank) {
         if (pairsSinceCheck >= kPairsPerClockCheck) {
             if (TimeLimitExceeded())
                 break;
@@ -486,7 +493,7 @@ double SDG::Potential_BB(const vrSet& bonds1, const std::vector<vrPoint2D>& pts1
         }
         // One set against itself in one drawing: the bond's own entry among the others holds
         // its ends, block and box already.
-        const Other own = same && &pts1 == &pts2 ? others[rank] : OwnSpan(b1, pts1, blockOfBond);
+        const Other own = ownEntries ? others[rank] : OwnSpan(b1, pts1, blockOfBond);
         const int a1 = own.u;
         const int a2 = own.v;
         const vrPoint2D& p1 = At(pts1, a1);
