@@ -493,7 +493,10 @@ double SDG::Potential_BB(const vrSet& bonds1, const std::vector<vrPoint2D>& pts1
         }
         // One set against itself in one drawing: the bond's own entry among the others holds
         // its ends, block and box already.
-        const Other own = ownEntries ? others[rank] : OwnSpan(b1, pts1, blockOfBond);
+        Other made;
+        if (!ownEntries)
+            made = OwnSpan(b1, pts1, blockOfBond);
+        const Other& own = ownEntries ? others[rank] : made;
         const int a1 = own.u;
         const int a2 = own.v;
         const vrPoint2D& p1 = At(pts1, a1);
