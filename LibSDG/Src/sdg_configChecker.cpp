@@ -21,7 +21,9 @@ constexpr int kSmallRing = 8;
 
 double Separation(double a, double b)
 {
-    double d = std::fmod(std::fabs(a - b), kTwoPi);
+    // Below one turn the remainder is the value itself (fmod is exact): no call for the usual case.
+    const double apart = std::fabs(a - b);
+    double d = apart < kTwoPi ? apart : std::fmod(apart, kTwoPi);
     if (d > kPi)
         d = kTwoPi - d;
     return d;
@@ -42,6 +44,16 @@ vrSet RingsWith(const vrRingInfo& rings, int atom, int bond)
             out.SetMem(r);
     }
     return out;
+}
+
+// Whether at least `least` of those rings contain the atom, counted without a set.
+bool InRings(const vrRingInfo& rings, int atom, int least)
+{
+    int count = 0;
+    for (int r = 0; r < rings.GetNumRings() && count < least; ++r)
+        if (rings.GetRing(r).atoms.IsMem(atom))
+            ++count;
+    return count >= least;
 }
 
 }  // namespace
@@ -70,7 +82,6 @@ ConfigurationChecker::ConfigurationChecker(const vrMolecule& mol, int ring, cons
     GetAnglesForRingBySize(*m_rings, ring, start, cisBonds, upright, sense, m_shapes);
     if (!m_shapes.empty())
         m_bestShape = &m_shapes.front();
-    m_substituents.assign(static_cast<size_t>(mol.GetNA()), vrSet());
 }
 
 double ConfigurationChecker::Direction(int i) const
@@ -177,6 +188,12 @@ void ConfigurationChecker::Init(int count, std::vector<vrPoint2D>& points, const
         const vrPoint2D& c = points[static_cast<size_t>(p + 1)];
         return (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x) > 0;
     };
+    // Only the substituted positions read what hangs off their atoms.
+    vrSet substituted(n);
+    for (int p : m_substitutedPositions)
+        substituted.SetMem(p);
+    if (!m_substitutedPositions.empty() && m_substituents.empty())
+        m_substituents.assign(static_cast<size_t>(nAtoms), vrSet());
     for (int p = 0; p < n; ++p) {
         const int d = pos(p);
         const int prev = pos(p - 1);
@@ -254,7 +271,7 @@ void ConfigurationChecker::Init(int count, std::vector<vrPoint2D>& points, const
                         break;
                     }
             }
-        } else if (RingsWith(rings, d, -1).Count() >= 3) {
+        } else if (InRings(rings, d, 3)) {
             m_targetTurn[p] = 180.0;
         }
         if (count >= 0 && count < n && p >= 1 && p <= n - count && static_cast<size_t>(p + 1) < points.size()) {
@@ -268,6 +285,8 @@ void ConfigurationChecker::Init(int count, std::vector<vrPoint2D>& points, const
                 (leftTurn(p + 1) ? m_cisPositions : m_transPositions).insert(p);
         }
         // What hangs off the atom outside the ring.
+        if (!substituted.IsMem(p))
+            continue;
         vrSet blocked = self.atoms;
         blocked.SetMem(d, false);
         vrSet reach;
@@ -381,11 +400,14 @@ bool ConfigurationChecker::CheckOneOffset(int o)
         deviation += std::fabs(UnsignedTurn(v(p)) * 180.0 / kPi - target);
     deviation += straightening;
 
-    vrSet inwardSet(m_mol.GetNA());
-    for (int p : m_substitutedPositions)
-        if (C(p))
-            inwardSet += m_substituents[static_cast<size_t>(m_ringOrder[static_cast<size_t>(p)])];
-    int inward = inwardSet.Count();
+    int inward = 0;
+    if (!m_substitutedPositions.empty()) {
+        vrSet inwardSet(m_mol.GetNA());
+        for (int p : m_substitutedPositions)
+            if (C(p))
+                inwardSet += m_substituents[static_cast<size_t>(m_ringOrder[static_cast<size_t>(p)])];
+        inward = inwardSet.Count();
+    }
     if (!mf_firstShape && inward < m_bestInward && n >= 12 && mismatches >= m_bestMismatches &&
         clashes >= m_bestClashes && strain >= m_bestStrain && closure2 < 1e-4) {
         if (2 * inward > m_bestInward || (inward > 0 && m_bestInward >= 3 && m_bestInward < inward + 4) ||

@@ -393,11 +393,10 @@ public:
 
     std::vector<Pt> Read() const
     {
-        std::vector<Pt> out;
-        out.reserve(m_atoms.size());
-        for (int a : m_atoms) {
-            const vrPoint3D& p = m_sdg.m_mol->GetAtom(a)->GetPos();
-            out.push_back({p.x, p.y});
+        std::vector<Pt> out(m_atoms.size());
+        for (size_t i = 0; i < m_atoms.size(); ++i) {
+            const vrPoint3D& p = m_sdg.m_mol->GetAtom(m_atoms[i])->GetPos();
+            out[i] = {p.x, p.y};
         }
         return out;
     }
@@ -1030,9 +1029,11 @@ std::vector<int> RelaxableAtoms(const vrSet& atomSet)
     const int na = atomSet.Count();
     if (na < 3 || na > kMaxAtoms)
         return atoms;
-    atoms.reserve(static_cast<size_t>(na));
-    for (int a = atomSet.NextMem(-1); a >= 0; a = atomSet.NextMem(a))
-        atoms.push_back(a);
+    // Filled by index: the count is known.
+    atoms.resize(static_cast<size_t>(na));
+    size_t k = 0;
+    for (int a = atomSet.NextMem(-1); a >= 0 && k < atoms.size(); a = atomSet.NextMem(a))
+        atoms[k++] = a;
     return atoms;
 }
 

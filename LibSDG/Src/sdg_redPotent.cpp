@@ -468,29 +468,45 @@ double SDG::Potential_BB(const vrSet& bonds1, const std::vector<vrPoint2D>& pts1
         const BondSpan s = SpanOf(*m_mol, pts2, b2);
         others.push_back({b2, blockOfBond(b2), s.u, s.v, s.minX, s.maxX, s.minY, s.maxY});
     }
+    const auto OwnSpan = [this](int bond, const std::vector<vrPoint2D>& pts, const auto& block) {
+        const BondSpan s = SpanOf(*m_mol, pts, bond);
+        return Other{bond, block(bond), s.u, s.v, s.minX, s.maxX, s.minY, s.maxY};
+    };
     // The clock is read before the first bond and then once enough pairs have been looked at:
     // reading it costs more than a small fragment's pairs.
     constexpr size_t kPairsPerClockCheck = 256;
     size_t pairsSinceCheck = kPairsPerClockCheck;
     // With one set against itself the k-th bond of the first set is the k-th of the others.
     size_t rank = 0;
-    for (int b1 = bonds1.NextMem(-1); b1 >= 0; b1 = bonds1.NextMem(b1), ++rank) {
+    const bool ownEntries = same && &pts1 == &pts2;
+    const auto nextBond1 = [&](int b) {
+        if (!ownEntries)
+            return bonds1.NextMem(b);
+        const size_t k = b < 0 ? 0 : rank + 1;
+        return k < others.size() ? others[k].id : -1;
+    };
+    for (int b1 = nextBond1(-1); b1 >= 0; b1 = nextBond1(b1), ++rank) {
         if (pairsSinceCheck >= kPairsPerClockCheck) {
             if (TimeLimitExceeded())
                 break;
             pairsSinceCheck = 0;
         }
-        const vrBond* bond1 = m_mol->GetBond(b1);
-        const int a1 = bond1->GetAtom1();
-        const int a2 = bond1->GetAtom2();
+        // One set against itself in one drawing: the bond's own entry among the others holds
+        // its ends, block and box already.
+        Other made;
+        if (!ownEntries)
+            made = OwnSpan(b1, pts1, blockOfBond);
+        const Other& own = ownEntries ? others[rank] : made;
+        const int a1 = own.u;
+        const int a2 = own.v;
         const vrPoint2D& p1 = At(pts1, a1);
         const vrPoint2D& p2 = At(pts1, a2);
         const vrPoint2D d1(p2.x - p1.x, p2.y - p1.y);
-        const int k1 = blockOfBond(b1);
-        const double pMinX = std::min(p1.x, p2.x);
-        const double pMaxX = std::max(p1.x, p2.x);
-        const double pMinY = std::min(p1.y, p2.y);
-        const double pMaxY = std::max(p1.y, p2.y);
+        const int k1 = own.block;
+        const double pMinX = own.minX;
+        const double pMaxX = own.maxX;
+        const double pMinY = own.minY;
+        const double pMaxY = own.maxY;
         const auto from = same ? others.begin() + static_cast<std::ptrdiff_t>(rank + 1) : others.begin();
         pairsSinceCheck += static_cast<size_t>(others.end() - from);
         for (auto other = from; other != others.end(); ++other) {
