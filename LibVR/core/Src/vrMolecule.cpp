@@ -50,20 +50,45 @@ vrMolecule::vrMolecule(const vrMolecule& other)
     *this = other;
 }
 
+namespace {
+
+// Makes the list the other's size with each of the other's objects cloned in its slot (atoms
+// and bonds have subclasses). An empty list, as a new molecule has, is filled in one pass in
+// place of being sized first and each slot then replaced.
+template <class T>
+void CopyList(std::vector<std::unique_ptr<T>>& list, const std::vector<std::unique_ptr<T>>& other, int n)
+{
+    if (list.empty() && static_cast<size_t>(n) == other.size()) {
+        list.reserve(other.size());
+        for (const std::unique_ptr<T>& item : other)
+            list.emplace_back(item ? item->Clone() : nullptr);
+        return;
+    }
+    list.resize(static_cast<size_t>(n));
+    for (size_t i = 0; i < other.size(); ++i)
+        if (other[i])
+            list[i].reset(other[i]->Clone());
+}
+
+}  // namespace
+
 vrMolecule& vrMolecule::operator=(const vrMolecule& other)
 {
     if (this == &other)
         return *this;
     vrMoleculeOrReaction::operator=(other);
     m_perceptionOptions = other.m_perceptionOptions;
-    SetAtomListSize(other.GetNA());
-    for (size_t i = 0; i < other.m_atoms.size(); ++i)
-        if (other.m_atoms[i])
-            m_atoms[i].reset(other.m_atoms[i]->Clone());
-    SetBondListSize(other.GetNB());
-    for (size_t i = 0; i < other.m_bonds.size(); ++i)
-        if (other.m_bonds[i])
-            m_bonds[i].reset(other.m_bonds[i]->Clone());
+    // A list that changes size drops what was derived from the molecule, as resizing it does.
+    const int na = other.GetNA();
+    const bool atomsResized = na != GetNA();
+    CopyList(m_atoms, other.m_atoms, na);
+    if (atomsResized)
+        Modified();
+    const int nb = other.GetNB();
+    const bool bondsResized = nb != GetNB();
+    CopyList(m_bonds, other.m_bonds, nb);
+    if (bondsResized)
+        Modified();
     m_constraints = other.m_constraints;
     m_properties = vrCopyMoleculeProperties(other.m_properties);
     m_owningReaction = other.m_owningReaction;
