@@ -43,7 +43,7 @@ vrPercep::vrPercep(const vrMolecule& mol)
     , multipleBonds(m_numBonds)
     , otherBonds(m_numBonds)
     , variableBonds(m_numBonds)
-    , dativeBonds(-1)
+    , dativeBonds(vrSet::m_defaultSize)  // made inline, unlike the unsized constructor's checked path
     , delocalizedBonds(m_numBonds)
     , row1AtomsCache(0)
     , lonePairAtomsCache(0)
