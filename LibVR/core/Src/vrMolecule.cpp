@@ -44,8 +44,10 @@ vrMolecule::vrMolecule()
 {
 }
 
+// The copy takes the other's perception options: reading the settings for them would be undone
+// at once.
 vrMolecule::vrMolecule(const vrMolecule& other)
-    : vrMolecule()
+    : m_perceptionOptions(other.m_perceptionOptions)
 {
     *this = other;
 }
