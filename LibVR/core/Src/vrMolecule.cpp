@@ -111,12 +111,11 @@ vrMoleculeOrReaction* vrMolecule::CloneByTransfer()
 void vrMolecule::Empty(bool notifyReaction)
 {
     const bool wasEmpty = IsEmpty();
-    for (size_t i = m_atoms.size(); i-- > 0;)
-        m_atoms[i].reset();
-    for (size_t i = m_bonds.size(); i-- > 0;)
-        m_bonds[i].reset();
-    m_atoms.clear();
-    m_bonds.clear();
+    // Last to first, atoms before bonds, each list in one walk.
+    while (!m_atoms.empty())
+        m_atoms.pop_back();
+    while (!m_bonds.empty())
+        m_bonds.pop_back();
     m_constraints.clear();
     m_properties.clear();
     vrMoleculeOrReaction::Empty();
