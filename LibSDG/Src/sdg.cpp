@@ -34,8 +34,9 @@ char TF(bool b) { return b ? 'T' : 'F'; }
 // counting; dropping the member at hand changes none of the members still to come.
 vrSet ExistingAtoms(const vrMolecule& mol, vrSet s)
 {
+    const int na = mol.GetNA();
     s.ForEachMember([&](int a) {
-        if (a >= mol.GetNA() || !mol.GetAtom(a))
+        if (a >= na || !mol.GetAtom(a))
             s.SetMem(a, false);
     });
     return s;
@@ -43,8 +44,9 @@ vrSet ExistingAtoms(const vrMolecule& mol, vrSet s)
 
 vrSet ExistingBonds(const vrMolecule& mol, vrSet s)
 {
+    const int nb = mol.GetNB();
     s.ForEachMember([&](int b) {
-        if (b >= mol.GetNB() || !mol.GetBond(b))
+        if (b >= nb || !mol.GetBond(b))
             s.SetMem(b, false);
     });
     return s;
@@ -227,7 +229,8 @@ bool SDG::CleanUp(vrMolecule* mol, unsigned mode, const vrSet* atoms, const vrSe
         return false;
     // A coordinate that is not a number would reach sorts and medians; refuse before anything
     // changes.
-    for (int a = 0; a < mol->GetNA(); ++a) {
+    const int na = mol->GetNA();
+    for (int a = 0; a < na; ++a) {
         const vrAtom* atom = mol->GetAtom(a);
         if (atom &&
             !(std::isfinite(atom->GetPos().x) && std::isfinite(atom->GetPos().y) && std::isfinite(atom->GetPos().z)))
@@ -757,20 +760,26 @@ bool SDG::AreThereCoordinates(const vrSet* atoms, const vrSet* bonds) const
     // in place: the layout asks twice per run and needs no list of lengths.
     double sum = 0.0;
     int count = 0;
-    for (int j = 0; j < m_mol->GetNB(); ++j) {
+    const vrMolecule& mol = *m_mol;
+    const int na = mol.GetNA();
+    const int nb = mol.GetNB();
+    for (int j = 0; j < nb; ++j) {
         if (bonds && !bonds->IsMem(j))
             continue;
-        const vrBond* bond = m_mol->GetBond(j);
+        const vrBond* bond = mol.GetBond(j);
         if (!bond)
             continue;
         const int a1 = bond->GetAtom1();
         const int a2 = bond->GetAtom2();
-        if (a1 < 0 || a2 < 0 || a1 >= m_mol->GetNA() || a2 >= m_mol->GetNA() || !m_mol->GetAtom(a1) ||
-            !m_mol->GetAtom(a2))
+        if (a1 < 0 || a2 < 0 || a1 >= na || a2 >= na)
+            continue;
+        const vrAtom* atom1 = mol.GetAtom(a1);
+        const vrAtom* atom2 = mol.GetAtom(a2);
+        if (!atom1 || !atom2)
             continue;
         // The squared length in the plane, as the core's bond distance computes it.
-        const vrPoint3D& p = m_mol->GetAtom(a1)->GetPos();
-        const vrPoint3D& q = m_mol->GetAtom(a2)->GetPos();
+        const vrPoint3D& p = atom1->GetPos();
+        const vrPoint3D& q = atom2->GetPos();
         const double dx = p.x - q.x;
         const double dy = p.y - q.y;
         sum += dx * dx + dy * dy;

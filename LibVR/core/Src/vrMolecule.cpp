@@ -44,11 +44,35 @@ vrMolecule::vrMolecule()
 {
 }
 
+// The copy takes the other's perception options: reading the settings for them would be undone
+// at once.
 vrMolecule::vrMolecule(const vrMolecule& other)
-    : vrMolecule()
+    : m_perceptionOptions(other.m_perceptionOptions)
 {
     *this = other;
 }
+
+namespace {
+
+// Makes the list the other's size with each of the other's objects cloned in its slot (atoms
+// and bonds have subclasses). An empty list, as a new molecule has, is filled in one pass in
+// place of being sized first and each slot then replaced.
+template <class T>
+void CopyList(std::vector<std::unique_ptr<T>>& list, const std::vector<std::unique_ptr<T>>& other, int n)
+{
+    if (list.empty() && static_cast<size_t>(n) == other.size()) {
+        list.reserve(other.size());
+        for (const std::unique_ptr<T>& item : other)
+            list.emplace_back(item ? item->Clone() : nullptr);
+        return;
+    }
+    list.resize(static_cast<size_t>(n));
+    for (size_t i = 0; i < other.size(); ++i)
+        if (other[i])
+            list[i].reset(other[i]->Clone());
+}
+
+}  // namespace
 
 vrMolecule& vrMolecule::operator=(const vrMolecule& other)
 {
@@ -56,14 +80,17 @@ vrMolecule& vrMolecule::operator=(const vrMolecule& other)
         return *this;
     vrMoleculeOrReaction::operator=(other);
     m_perceptionOptions = other.m_perceptionOptions;
-    SetAtomListSize(other.GetNA());
-    for (size_t i = 0; i < other.m_atoms.size(); ++i)
-        if (other.m_atoms[i])
-            m_atoms[i].reset(other.m_atoms[i]->Clone());
-    SetBondListSize(other.GetNB());
-    for (size_t i = 0; i < other.m_bonds.size(); ++i)
-        if (other.m_bonds[i])
-            m_bonds[i].reset(other.m_bonds[i]->Clone());
+    // A list that changes size drops what was derived from the molecule, as resizing it does.
+    const int na = other.GetNA();
+    const bool atomsResized = na != GetNA();
+    CopyList(m_atoms, other.m_atoms, na);
+    if (atomsResized)
+        Modified();
+    const int nb = other.GetNB();
+    const bool bondsResized = nb != GetNB();
+    CopyList(m_bonds, other.m_bonds, nb);
+    if (bondsResized)
+        Modified();
     m_constraints = other.m_constraints;
     m_properties = vrCopyMoleculeProperties(other.m_properties);
     m_owningReaction = other.m_owningReaction;
@@ -84,12 +111,11 @@ vrMoleculeOrReaction* vrMolecule::CloneByTransfer()
 void vrMolecule::Empty(bool notifyReaction)
 {
     const bool wasEmpty = IsEmpty();
-    for (size_t i = m_atoms.size(); i-- > 0;)
-        m_atoms[i].reset();
-    for (size_t i = m_bonds.size(); i-- > 0;)
-        m_bonds[i].reset();
-    m_atoms.clear();
-    m_bonds.clear();
+    // Last to first, atoms before bonds, each list in one walk.
+    while (!m_atoms.empty())
+        m_atoms.pop_back();
+    while (!m_bonds.empty())
+        m_bonds.pop_back();
     m_constraints.clear();
     m_properties.clear();
     vrMoleculeOrReaction::Empty();

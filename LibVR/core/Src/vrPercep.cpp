@@ -43,7 +43,7 @@ vrPercep::vrPercep(const vrMolecule& mol)
     , multipleBonds(m_numBonds)
     , otherBonds(m_numBonds)
     , variableBonds(m_numBonds)
-    , dativeBonds(-1)
+    , dativeBonds(vrSet::m_defaultSize)  // made inline, unlike the unsized constructor's checked path
     , delocalizedBonds(m_numBonds)
     , row1AtomsCache(0)
     , lonePairAtomsCache(0)
@@ -55,7 +55,9 @@ vrPercep::vrPercep(const vrMolecule& mol)
     atomsDegree1Plus.Fill();
 
     // One pass over the bonds fills the bond sets and the atom sets that follow from a bond's
-    // code; membership does not depend on the order the bits are set in.
+    // code; membership does not depend on the order the bits are set in. The multiple bonds and
+    // their atoms are mostly the double bonds and theirs: those are added as whole sets after it.
+    bool triplesOrQuadruples = false;
     for (int b = 0; b < m_numBonds; ++b) {
         const vrBond* bond = mol.GetBond(b);
         if (!bond) {
@@ -85,14 +87,15 @@ vrPercep::vrPercep(const vrMolecule& mol)
                     cumulatedAtoms.SetMem(a);
                 atoms.SetMem(a);
             }
+            if (code == vrBondCodes::Double)
+                break;
             [[fallthrough]];
         }
         case vrBondCodes::Quadruple:
+            triplesOrQuadruples = true;
             multipleBonds.SetMem(b);
             atomsInMultipleBonds.SetMem(a1);
             atomsInMultipleBonds.SetMem(a2);
-            atomsInNonSingleBonds.SetMem(a1);
-            atomsInNonSingleBonds.SetMem(a2);
             break;
         case vrBondCodes::Deloc:
             delocalizedBonds.SetMem(b);
@@ -109,6 +112,14 @@ vrPercep::vrPercep(const vrMolecule& mol)
             variableBonds.SetMem(b);
     }
     nonSingleBonds = ~singleBonds;
+    if (triplesOrQuadruples) {
+        multipleBonds += doubleBonds;
+        atomsInMultipleBonds += atomsInDoubleBonds;
+    } else {
+        multipleBonds = doubleBonds;
+        atomsInMultipleBonds = atomsInDoubleBonds;
+    }
+    atomsInNonSingleBonds += atomsInMultipleBonds;
 
     for (int i = 0; i < m_numAtoms; ++i) {
         const vrAtom* atom = mol.GetAtom(i);
@@ -167,10 +178,11 @@ vrPercep::vrPercep(const vrMolecule& mol)
                 heteroAtoms.SetMem(i);
             else if (f == 0 || f > 112)
                 pseudoAtoms.SetMem(i);
+            // The elements named above are none of them metals.
+            if (vrPeriodicTable::IsMetal(f))
+                metalAtoms.SetMem(i);
             break;
         }
-        if (vrPeriodicTable::IsMetal(f))
-            metalAtoms.SetMem(i);
 
         const int degree = adj->GetAtchs(i).Count();
         if (degree == 0) {

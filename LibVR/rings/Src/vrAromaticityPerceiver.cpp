@@ -675,6 +675,9 @@ int vrAromaticityPerceiver::TryToFindAnAromaticRing(const vrSet& sysAtoms, const
 
 void vrAromaticityPerceiver::FindAromaticSystems(vrSet& atoms, vrSet& bonds, vrSet& result) const
 {
+    // With no candidate left there is nothing to search, and no limit to install for it.
+    if (bonds.IsEmpty())
+        return;
     // The molecule's running limit, or the default installed for this search.
     vrMoleculeOrReaction::InstallTimeout guard;
     m_limit = guard.Install(m_mol, -1, false);
