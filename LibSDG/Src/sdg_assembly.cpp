@@ -352,17 +352,20 @@ void SDG::SequenceSubstituents(int a, std::vector<int>& order, std::vector<doubl
     bool walking = false;
     int walkAt = 0;
     int prev = -1;
+    // Nothing the loop does changes which atoms keep their drawing or lie in globs.
+    const bool keptF = m_asFrozenOrig_W.IsMem(f);
+    const bool keptT = m_asFrozenOrig_W.IsMem(t);
+    const bool walksDrawnOrder = (m_mode & kPreserveZigZags) || m_asFrozenOrig_W.IsMem(a);
+    const bool globSeed = m_globs.m_asGlobAtoms.IsMem(a);
     while (!u.IsEmpty()) {
         int h = -1;
-        const bool keptF = m_asFrozenOrig_W.IsMem(f);
-        const bool keptT = m_asFrozenOrig_W.IsMem(t);
         if (prev != -1 && prev == f && t != -1 && !p.IsMem(t)) {
             h = t;  // the chain goes on through the seed
         } else if (f != -1 && t != -1 && keptF != keptT && !p.IsMem(keptF ? f : t)) {
             h = keptF ? f : t;
         } else if (p.IsEmpty()) {
             h = f == -1 ? LowestCongestionAtom(a, u) : f;
-        } else if ((m_mode & kPreserveZigZags) || m_asFrozenOrig_W.IsMem(a)) {
+        } else if (walksDrawnOrder) {
             // Walk the drawn order of the neighbours.
             const int size = static_cast<int>(ccw.size());
             if (!walking) {
@@ -395,7 +398,7 @@ void SDG::SequenceSubstituents(int a, std::vector<int>& order, std::vector<doubl
             h = LowestCongestionAtom(a, u);
 
         // A glob on the seed is listed once, by the neighbour that opens its free sector.
-        const bool globPair = m_globs.m_asGlobAtoms.IsMem(a) && m_globs.m_asGlobAtoms.IsMem(h);
+        const bool globPair = globSeed && m_globs.m_asGlobAtoms.IsMem(h);
         const int bond = globPair ? m_adj->FindBond(a, h) : -1;
         if (globPair && m_globs.m_bsGlobBonds.IsMem(bond)) {
             // The seed's bonds in the glob, read from its neighbour list; of the neighbours that

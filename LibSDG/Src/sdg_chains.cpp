@@ -382,18 +382,20 @@ int sdgChain::NumPeptides() const
 int sdgChain::EndNeighbourhoodSize() const
 {
     const int n = Size();
-    vrSet ends(m_nAtoms);
-    if (n >= 2)
-        ends.SetMem(m_atoms[1]);
     const int last = mf_finalized ? n - 2 : n - 1;
-    if (last >= 1)
-        ends.SetMem(m_atoms[static_cast<size_t>(last)]);
     // The atoms two bonds from the ends, gathered from the neighbour rows directly: the two
-    // neighbour sets of the chain's ends are asked for in every comparison of chains.
+    // neighbour sets of the chain's ends are asked for in every comparison of chains. The two
+    // ends are taken as they are, without a set of them.
     const vrSetArray& rows = m_alf->AtomsOfAtoms();
     vrSet nearby(rows.SetSize());
-    for (int a = ends.NextMem(-1); a >= 0 && a < rows.Count(); a = ends.NextMem(a))
-        nearby += rows[a];
+    const auto gather = [&](int end) {
+        if (end >= 0 && end < rows.Count())
+            nearby += rows[end];
+    };
+    if (n >= 2)
+        gather(m_atoms[1]);
+    if (last >= 1 && m_atoms[static_cast<size_t>(last)] != m_atoms[1])
+        gather(m_atoms[static_cast<size_t>(last)]);
     vrSet around(rows.SetSize());
     for (int a = nearby.NextMem(-1); a >= 0 && a < rows.Count(); a = nearby.NextMem(a))
         around += rows[a];

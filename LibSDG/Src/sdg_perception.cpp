@@ -201,10 +201,23 @@ void SDG::Initialize()
         }
     }
 
-    // A bond in no ring keeps the -1 it starts with.
+    // A bond in no ring keeps the -1 it starts with. A ring bond takes the block of the first
+    // smallest-set ring through it: one walk over those rings' bonds in ring order gives every
+    // bond its block, where asking per bond searches the rings again for each.
     const vrSet& ringBonds = m_ringInfo->RingBonds();
-    for (int b = ringBonds.NextMem(-1); b >= 0 && b < m_nBonds; b = ringBonds.NextMem(b))
-        m_bondRBlock[static_cast<size_t>(b)] = m_ringInfo->GetBondsRBlock(b);
+    const vrSet sssr = m_ringInfo->RingsOfType(vrRingInfo::kSSSR);
+    vrSet seen(m_nBonds);
+    for (int r = sssr.NextMem(-1); r >= 0; r = sssr.NextMem(r)) {
+        const int block = m_ringInfo->GetRingsRBlock(r);
+        const vrSet& bonds = m_ringInfo->GetRing(r).bonds;
+        for (int b = bonds.NextMem(-1); b >= 0 && b < m_nBonds; b = bonds.NextMem(b)) {
+            if (seen.IsMem(b))
+                continue;
+            seen.SetMem(b);
+            if (ringBonds.IsMem(b))
+                m_bondRBlock[static_cast<size_t>(b)] = block;
+        }
+    }
 }
 
 bool SDG::IsLargestRingInBridgedSystem(int ring)
