@@ -761,8 +761,26 @@ void OuterAtomsList::GetAllOuterAtomsFromLongestChainsOfRings()
 
 void OuterAtomsList::Sort()
 {
-    if (candidates.size() >= 2)
+    // A stable sort has one result: a few candidates are put in order in place, without the
+    // buffer the library sort takes.
+    constexpr size_t kInPlaceUpTo = 16;
+    if (candidates.size() < 2)
+        return;
+    if (candidates.size() > kInPlaceUpTo) {
         std::stable_sort(candidates.begin(), candidates.end());
+        return;
+    }
+    for (size_t i = 1; i < candidates.size(); ++i) {
+        if (!(candidates[i] < candidates[i - 1]))
+            continue;
+        OuterAtoms moving = std::move(candidates[i]);
+        size_t j = i;
+        do {
+            candidates[j] = std::move(candidates[j - 1]);
+            --j;
+        } while (j > 0 && moving < candidates[j - 1]);
+        candidates[j] = std::move(moving);
+    }
 }
 
 void OuterAtomsList::RemoveDuplicates()
