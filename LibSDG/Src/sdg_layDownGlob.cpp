@@ -146,9 +146,8 @@ bool SDG::LayDownGlob(int bond, int a1, int a2, bool)
     // No glob is stored while one is laid down, so the packet's sets are read in place.
     const vrSet& globBonds = *m_globs.Retrieve(bond);
     const vrSet& globAtoms = m_globs.m_packets[static_cast<size_t>(g)].m_asAtoms;
-    vrSet moving = globAtoms;
-    moving.SetMem(a1, false);
-    moving.SetMem(a2, false);
+    // The glob's atoms but the two of the bond drawn already move; they are skipped in the walk
+    // rather than taken out of a copy of the set.
 
     const vrPoint3D& q1 = m_mol->GetAtom(a1)->GetPos();
     const vrPoint3D& q2 = m_mol->GetAtom(a2)->GetPos();
@@ -175,11 +174,16 @@ bool SDG::LayDownGlob(int bond, int a1, int a2, bool)
 
     if (TraceOn()) {
         vrOut.Format("LayDownGlob: bOrigin=%d;  a_1=%d;  a_2=%d; ", bond, a1, a2);
+        vrSet moving = globAtoms;
+        moving.SetMem(a1, false);
+        moving.SetMem(a2, false);
         moving.Dump("asToBeMoved", 0);
     }
     const double small = m_bndLen_F / 25.0;
     double polar = 0.0;
-    for (int k = moving.NextMem(-1); k >= 0; k = moving.NextMem(k)) {
+    for (int k = globAtoms.NextMem(-1); k >= 0; k = globAtoms.NextMem(k)) {
+        if (k == a1 || k == a2)
+            continue;
         const size_t ki = static_cast<size_t>(k);
         if (m_ringInfo->SpiroAtoms().IsMem(k))
             m_spiros.DownloadSpiro(k, g);
