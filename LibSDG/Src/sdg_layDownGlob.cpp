@@ -369,7 +369,9 @@ bool SDG::OrientFreeRingGlob(const vrSet& globAtoms)
 
     // The reference ring.
     int ref = -1;
-    const vrSet holding = rings.GetAtomsRings(g - rings.SpiroAtoms(), vrRingInfo::kAnyAtom, vrRingInfo::kSSSR);
+    const vrSet holding = rings.SpiroAtoms().IsEmpty()
+        ? rings.GetAtomsRings(g, vrRingInfo::kAnyAtom, vrRingInfo::kSSSR)
+        : rings.GetAtomsRings(g - rings.SpiroAtoms(), vrRingInfo::kAnyAtom, vrRingInfo::kSSSR);
     if (holding.Count() == 1) {
         ref = holding.NextMem(-1);
     } else {
@@ -470,8 +472,11 @@ bool SDG::OrientFreeRingGlob(const vrSet& globAtoms)
         if (!m_cfsDefined[static_cast<size_t>(u)])
             continue;
         Attachment at{direction(u), rings.SpiroAtoms().IsMem(u), outsides.size(), outsides.size()};
-        const vrSet outside = m_alf->AtomsOfAtoms()[u] - g;
-        for (int v = outside.NextMem(-1); v >= 0; v = outside.NextMem(v)) {
+        // The neighbours outside the glob, in order, read off the neighbour set in place.
+        const vrSet& around = m_alf->AtomsOfAtoms()[u];
+        for (int v = around.NextMem(-1); v >= 0; v = around.NextMem(v)) {
+            if (g.IsMem(v))
+                continue;
             const int chain = static_cast<size_t>(v) < chains.m_chainOfAtom.size()
                 ? chains.m_chainOfAtom[static_cast<size_t>(v)]
                 : -1;
@@ -481,9 +486,13 @@ bool SDG::OrientFreeRingGlob(const vrSet& globAtoms)
                 o.carbonyls += IsVerticallyDesiringCarbonylHeteroatom(y) ? 1 : 0;
             if (m_mode & kVertCarbonyl)
                 o.weight += 6 * o.carbonyls;
-            const vrSet beyond = vn - g;
-            // Only ring atoms lie in rings: most substituents have none beyond them.
-            if (beyond.Intersects(rings.RingAtoms())) {
+            // Only ring atoms lie in rings: most substituents have none beyond them, and this is
+            // asked of the neighbours before their set is made.
+            bool ringBeyond = false;
+            for (int y = vn.NextMem(-1); y >= 0 && !ringBeyond; y = vn.NextMem(y))
+                ringBeyond = !g.IsMem(y) && rings.RingAtoms().IsMem(y);
+            if (ringBeyond) {
+                const vrSet beyond = vn - g;
                 const vrSet ringsThere = rings.GetAtomsRings(beyond, vrRingInfo::kAnyAtom, vrRingInfo::kSSSR);
                 for (int r = ringsThere.NextMem(-1); r >= 0; r = ringsThere.NextMem(r))
                     o.weight += 2 * rings.GetRing(r).Size();
