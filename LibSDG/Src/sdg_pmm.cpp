@@ -384,7 +384,12 @@ bool SDG::AlignPrimaryRingBlock(int block, const vrSet& rings)
             vrMatrixMirrorY(m);
         vrMatrixTranslate(m, mx, my);
     } else {
+        // One ring has no fusion bond and so no orientation to offer.
+        if (rings.Count() == 1)
+            return false;
         OuterAtomsList list(*m_mol, block, rings.IsEmpty() ? nullptr : &rings, true);
+        if (list.systemRings.Count() < 2)
+            return false;
         list.GetAllOuterAtomsFromLongestChainsOfRings();
         list.Sort();
         list.RemoveDuplicates();
