@@ -498,6 +498,8 @@ void OuterAtomsList::GetAllOuterAtomsFromLongestChainsOfRings()
         const int fusion = chains[0][0];
         const int f1 = std::min(molecule.GetBond(fusion)->GetAtom1(), molecule.GetBond(fusion)->GetAtom2());
         const int f2 = std::max(molecule.GetBond(fusion)->GetAtom1(), molecule.GetBond(fusion)->GetAtom2());
+        // Each fusion atom gives about two candidates: room for them is made at once.
+        candidates.reserve(candidates.size() + 4);
         for (int I : {f1, f2}) {
             const int R = I == f1 ? f2 : f1;
             const double mx = (AtomX(molecule, I) + AtomX(molecule, R)) / 2;
