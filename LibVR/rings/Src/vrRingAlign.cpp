@@ -509,9 +509,10 @@ void OuterAtomsList::GetAllOuterAtomsFromLongestChainsOfRings()
             // are worked out once, when first wanted.
             vrMatrix2D upright;
             vrMatrixTranslate(upright, -mx, -my);
-            vrMatrixRotate(upright, std::numbers::pi / 2 -
-                                        std::atan2(AtomY(molecule, I) - AtomY(molecule, R),
-                                                   AtomX(molecule, I) - AtomX(molecule, R)));
+            vrMatrixRotate(
+                upright,
+                std::numbers::pi / 2 -
+                    std::atan2(AtomY(molecule, I) - AtomY(molecule, R), AtomX(molecule, I) - AtomX(molecule, R)));
             double uix, uiy;
             Transformed(molecule, upright, I, uix, uiy);
             vrMatrix2D finished[2];
