@@ -189,6 +189,13 @@ void SDG::MakeFusionSubstituentsVertical(const vrSet& atoms)
     vrSet f = rings.FusionAtoms() & atoms;
     if (f.IsEmpty())
         return;
+    // Only atoms of four neighbours or more get a new sector, and all are taken from these: with
+    // none among them, nothing below changes.
+    bool crowded = false;
+    for (int a = f.NextMem(-1); a >= 0 && !crowded; a = f.NextMem(a))
+        crowded = m_adj->GetAtchs(a).Count() >= 4;
+    if (!crowded)
+        return;
     const vrSet t = rings.GetAtoms(rings.RingsOfSize(3, vrRingInfo::kSSSR)) & atoms;
     vrSet q(m_nAtoms);
     const vrSet considered = f - t;

@@ -4,6 +4,7 @@
 
 #include "sdg.h"
 #include "sdgChainMgr.h"
+#include "sdgRingGeometry.h"
 #include "vrAngle.h"
 
 #include "vrAdj.h"
@@ -31,9 +32,12 @@ int RoundHalfAway(double v) { return static_cast<int>(v > 0 ? v + 0.5 : v - 0.5)
 
 int DegreeOf(const vrAdj& adj, int atom) { return adj.GetAtchs(atom).Count(); }
 
+// A sector end and a turn each lie within one turn, so their sum within two: it is brought round
+// without fmod.
 vrSector Turned(const vrSector& s, double theta)
 {
-    return vrSector(vrAngle::Normalize(s.Start().Value() + theta), vrAngle::Normalize(s.End().Value() + theta));
+    return vrSector(NormalizeWithinTwoTurns(s.Start().Value() + theta),
+                    NormalizeWithinTwoTurns(s.End().Value() + theta));
 }
 
 }  // namespace
@@ -146,9 +150,8 @@ bool SDG::LayDownGlob(int bond, int a1, int a2, bool)
     // No glob is stored while one is laid down, so the packet's sets are read in place.
     const vrSet& globBonds = *m_globs.Retrieve(bond);
     const vrSet& globAtoms = m_globs.m_packets[static_cast<size_t>(g)].m_asAtoms;
-    vrSet moving = globAtoms;
-    moving.SetMem(a1, false);
-    moving.SetMem(a2, false);
+    // The glob's atoms but the two of the bond drawn already move; they are skipped in the walk
+    // rather than taken out of a copy of the set.
 
     const vrPoint3D& q1 = m_mol->GetAtom(a1)->GetPos();
     const vrPoint3D& q2 = m_mol->GetAtom(a2)->GetPos();
@@ -175,11 +178,16 @@ bool SDG::LayDownGlob(int bond, int a1, int a2, bool)
 
     if (TraceOn()) {
         vrOut.Format("LayDownGlob: bOrigin=%d;  a_1=%d;  a_2=%d; ", bond, a1, a2);
+        vrSet moving = globAtoms;
+        moving.SetMem(a1, false);
+        moving.SetMem(a2, false);
         moving.Dump("asToBeMoved", 0);
     }
     const double small = m_bndLen_F / 25.0;
     double polar = 0.0;
-    for (int k = moving.NextMem(-1); k >= 0; k = moving.NextMem(k)) {
+    for (int k = globAtoms.NextMem(-1); k >= 0; k = globAtoms.NextMem(k)) {
+        if (k == a1 || k == a2)
+            continue;
         const size_t ki = static_cast<size_t>(k);
         if (m_ringInfo->SpiroAtoms().IsMem(k))
             m_spiros.DownloadSpiro(k, g);
@@ -208,8 +216,8 @@ bool SDG::LayDownGlob(int bond, int a1, int a2, bool)
         double p = 0.0;
         double q = 0.0;
         GetCFSAdjustmentForAtom(k, m_cfs[ki].Size(vrSector::kCounterclockwise), p, q);
-        m_cfs[ki] = vrSector(vrAngle::Normalize(m_cfs[ki].Start().Value() + p),
-                             vrAngle::Normalize(m_cfs[ki].End().Value() - q));
+        m_cfs[ki] = vrSector(NormalizeWithinTwoTurns(m_cfs[ki].Start().Value() + p),
+                             NormalizeWithinTwoTurns(m_cfs[ki].End().Value() - q));
         if (TraceOn())
             vrOut.Format("Placed atom%3d at angle %3d rel. to first atom; X,Y=(%5ld,%5ld)\n", k,
                          RoundHalfAway(polar / kDeg), std::lround(pos.x), std::lround(pos.y));
@@ -220,7 +228,8 @@ bool SDG::LayDownGlob(int bond, int a1, int a2, bool)
         double p = 0.0;
         double q = 0.0;
         GetCFSAdjustmentForAtom(atom, sector.Size(vrSector::kCounterclockwise), p, q);
-        return vrSector(vrAngle::Normalize(sector.Start().Value() + p), vrAngle::Normalize(sector.End().Value() - q));
+        return vrSector(NormalizeWithinTwoTurns(sector.Start().Value() + p),
+                        NormalizeWithinTwoTurns(sector.End().Value() - q));
     };
     vrSector at1 = m_cfs[static_cast<size_t>(a1)];
     vrSector::SectorOverlap(Turned(m_cfsV[static_cast<size_t>(a1)], theta), m_cfs[static_cast<size_t>(a1)], at1);
@@ -365,7 +374,9 @@ bool SDG::OrientFreeRingGlob(const vrSet& globAtoms)
 
     // The reference ring.
     int ref = -1;
-    const vrSet holding = rings.GetAtomsRings(g - rings.SpiroAtoms(), vrRingInfo::kAnyAtom, vrRingInfo::kSSSR);
+    const vrSet holding = rings.SpiroAtoms().IsEmpty()
+        ? rings.GetAtomsRings(g, vrRingInfo::kAnyAtom, vrRingInfo::kSSSR)
+        : rings.GetAtomsRings(g - rings.SpiroAtoms(), vrRingInfo::kAnyAtom, vrRingInfo::kSSSR);
     if (holding.Count() == 1) {
         ref = holding.NextMem(-1);
     } else {
@@ -466,8 +477,11 @@ bool SDG::OrientFreeRingGlob(const vrSet& globAtoms)
         if (!m_cfsDefined[static_cast<size_t>(u)])
             continue;
         Attachment at{direction(u), rings.SpiroAtoms().IsMem(u), outsides.size(), outsides.size()};
-        const vrSet outside = m_alf->AtomsOfAtoms()[u] - g;
-        for (int v = outside.NextMem(-1); v >= 0; v = outside.NextMem(v)) {
+        // The neighbours outside the glob, in order, read off the neighbour set in place.
+        const vrSet& around = m_alf->AtomsOfAtoms()[u];
+        for (int v = around.NextMem(-1); v >= 0; v = around.NextMem(v)) {
+            if (g.IsMem(v))
+                continue;
             const int chain = static_cast<size_t>(v) < chains.m_chainOfAtom.size()
                 ? chains.m_chainOfAtom[static_cast<size_t>(v)]
                 : -1;
@@ -477,9 +491,13 @@ bool SDG::OrientFreeRingGlob(const vrSet& globAtoms)
                 o.carbonyls += IsVerticallyDesiringCarbonylHeteroatom(y) ? 1 : 0;
             if (m_mode & kVertCarbonyl)
                 o.weight += 6 * o.carbonyls;
-            const vrSet beyond = vn - g;
-            // Only ring atoms lie in rings: most substituents have none beyond them.
-            if (beyond.Intersects(rings.RingAtoms())) {
+            // Only ring atoms lie in rings: most substituents have none beyond them, and this is
+            // asked of the neighbours before their set is made.
+            bool ringBeyond = false;
+            for (int y = vn.NextMem(-1); y >= 0 && !ringBeyond; y = vn.NextMem(y))
+                ringBeyond = !g.IsMem(y) && rings.RingAtoms().IsMem(y);
+            if (ringBeyond) {
+                const vrSet beyond = vn - g;
                 const vrSet ringsThere = rings.GetAtomsRings(beyond, vrRingInfo::kAnyAtom, vrRingInfo::kSSSR);
                 for (int r = ringsThere.NextMem(-1); r >= 0; r = ringsThere.NextMem(r))
                     o.weight += 2 * rings.GetRing(r).Size();

@@ -281,15 +281,24 @@ int SDG::FindPrimaryRingBlock()
     bestSizes.clear();
     int bestScore = 0;
     int bestBridges = 0;
+    // A block's smallest-set rings are read off the one smallest set by their block numbers,
+    // so that no set is made per block.
+    const vrSet sssr = rings.RingsOfType(vrRingInfo::kSSSR);
+    const bool anyBridgehead = !rings.BridgeheadAtoms().IsEmpty();
     for (int block = 0; block < blocks; ++block) {
-        const vrSet blockRings = rings.GetRBlocksRings(block, vrRingInfo::kSSSR);
-        const int first = blockRings.NextMem(-1);
+        int first = sssr.NextMem(-1);
+        while (first >= 0 && rings.GetRingsRBlock(first) != block)
+            first = sssr.NextMem(first);
         if (first < 0 || !rings.GetRing(first).atoms.Intersects(m_asFrag_F))
             continue;
-        const int bridges = (rings.GetRBlocksAtoms(block).IntersectionSize(rings.BridgeheadAtoms()) + 1) / 2;
-        int score = blockRings.Count() - bridges;
+        const int bridges =
+            anyBridgehead ? (rings.GetRBlocksAtoms(block).IntersectionSize(rings.BridgeheadAtoms()) + 1) / 2 : 0;
+        int score = -bridges;
         sizes.clear();
-        for (int r = first; r >= 0; r = blockRings.NextMem(r)) {
+        for (int r = first; r >= 0; r = sssr.NextMem(r)) {
+            if (rings.GetRingsRBlock(r) != block)
+                continue;
+            ++score;
             const int size = rings.GetRing(r).Size();
             sizes.push_back(size);
             if (size >= macrocycle)
@@ -375,7 +384,12 @@ bool SDG::AlignPrimaryRingBlock(int block, const vrSet& rings)
             vrMatrixMirrorY(m);
         vrMatrixTranslate(m, mx, my);
     } else {
+        // One ring has no fusion bond and so no orientation to offer.
+        if (rings.Count() == 1)
+            return false;
         OuterAtomsList list(*m_mol, block, rings.IsEmpty() ? nullptr : &rings, true);
+        if (list.systemRings.Count() < 2)
+            return false;
         list.GetAllOuterAtomsFromLongestChainsOfRings();
         list.Sort();
         list.RemoveDuplicates();

@@ -498,10 +498,41 @@ void OuterAtomsList::GetAllOuterAtomsFromLongestChainsOfRings()
         const int fusion = chains[0][0];
         const int f1 = std::min(molecule.GetBond(fusion)->GetAtom1(), molecule.GetBond(fusion)->GetAtom2());
         const int f2 = std::max(molecule.GetBond(fusion)->GetAtom1(), molecule.GetBond(fusion)->GetAtom2());
+        // Each fusion atom gives about two candidates: room for them is made at once.
+        candidates.reserve(candidates.size() + 4);
         for (int I : {f1, f2}) {
             const int R = I == f1 ? f2 : f1;
             const double mx = (AtomX(molecule, I) + AtomX(molecule, R)) / 2;
             const double my = (AtomY(molecule, I) + AtomY(molecule, R)) / 2;
+            // The fusion bond upright about its midpoint depends on I alone, and each start
+            // atom only chooses whether it is turned half round: the two finished transforms
+            // are worked out once, when first wanted.
+            vrMatrix2D upright;
+            vrMatrixTranslate(upright, -mx, -my);
+            vrMatrixRotate(
+                upright,
+                std::numbers::pi / 2 -
+                    std::atan2(AtomY(molecule, I) - AtomY(molecule, R), AtomX(molecule, I) - AtomX(molecule, R)));
+            double uix, uiy;
+            Transformed(molecule, upright, I, uix, uiy);
+            vrMatrix2D finished[2];
+            bool known[2] = {false, false};
+            const auto finish = [&](bool turned) -> const vrMatrix2D& {
+                vrMatrix2D& m = finished[turned ? 1 : 0];
+                if (known[turned ? 1 : 0])
+                    return m;
+                known[turned ? 1 : 0] = true;
+                m = upright;
+                if (turned)
+                    vrMatrixRotate(m, std::numbers::pi);
+                double ix, iy, rx, ry;
+                Transformed(molecule, m, I, ix, iy);
+                Transformed(molecule, m, R, rx, ry);
+                if (iy < ry)
+                    vrMatrixMirrorY(m);
+                vrMatrixTranslate(m, mx, my);
+                return m;
+            };
             const auto& atI = adj.GetAtchs(I);
             for (int k = 0; k < atI.Count(); ++k) {
                 const int S = atI.Atom(k);
@@ -512,23 +543,9 @@ void OuterAtomsList::GetAllOuterAtomsFromLongestChainsOfRings()
                     const int Q = atS.Atom(q);
                     if (Q == I || !periphery.IsMem(Q))
                         continue;
-                    vrMatrix2D m;
-                    vrMatrixTranslate(m, -mx, -my);
-                    vrMatrixRotate(m,
-                                   std::numbers::pi / 2 -
-                                       std::atan2(AtomY(molecule, I) - AtomY(molecule, R),
-                                                  AtomX(molecule, I) - AtomX(molecule, R)));
-                    double sx, sy, ix, iy, rx, ry;
-                    Transformed(molecule, m, S, sx, sy);
-                    Transformed(molecule, m, I, ix, iy);
-                    if (sx < ix)
-                        vrMatrixRotate(m, std::numbers::pi);
-                    Transformed(molecule, m, I, ix, iy);
-                    Transformed(molecule, m, R, rx, ry);
-                    if (iy < ry)
-                        vrMatrixMirrorY(m);
-                    vrMatrixTranslate(m, mx, my);
-                    OuterAtoms candidate(W, chains[0], m);
+                    double sx, sy;
+                    Transformed(molecule, upright, S, sx, sy);
+                    OuterAtoms candidate(W, chains[0], finish(sx < uix));
                     candidate.SetStartAtom(S, Q);
                     candidates.push_back(std::move(candidate));
                 }
@@ -747,8 +764,26 @@ void OuterAtomsList::GetAllOuterAtomsFromLongestChainsOfRings()
 
 void OuterAtomsList::Sort()
 {
-    if (candidates.size() >= 2)
+    // A stable sort has one result: a few candidates are put in order in place, without the
+    // buffer the library sort takes.
+    constexpr size_t kInPlaceUpTo = 16;
+    if (candidates.size() < 2)
+        return;
+    if (candidates.size() > kInPlaceUpTo) {
         std::stable_sort(candidates.begin(), candidates.end());
+        return;
+    }
+    for (size_t i = 1; i < candidates.size(); ++i) {
+        if (!(candidates[i] < candidates[i - 1]))
+            continue;
+        OuterAtoms moving = std::move(candidates[i]);
+        size_t j = i;
+        do {
+            candidates[j] = std::move(candidates[j - 1]);
+            --j;
+        } while (j > 0 && moving < candidates[j - 1]);
+        candidates[j] = std::move(moving);
+    }
 }
 
 void OuterAtomsList::RemoveDuplicates()
