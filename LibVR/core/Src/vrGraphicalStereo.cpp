@@ -180,8 +180,7 @@ void vrGraphicalStereo::PerceiveTetrahedralStereochemistry()
         // Both ring readers pass over rings whose bonds are all aromatic and change nothing
         // else, so a molecule without another ring needs neither them nor the mean bond length.
         const int numRings = m_rings->GetNumRings();
-        bool rings = (options & (vrMolecule::kPerceiveHaworth | vrMolecule::kPerceivePerspective)) != 0 &&
-            numRings > 0;
+        bool rings = (options & (vrMolecule::kPerceiveHaworth | vrMolecule::kPerceivePerspective)) != 0 && numRings > 0;
         if (rings) {
             const vrSet& aromatic = mol.GetAromaticBonds();
             rings = false;
