@@ -91,7 +91,9 @@ const std::vector<LayoutRecord>& LayoutSet()
     return records;
 }
 
-void DeNovoSubset(benchmark::State& state, const std::string& subset, bool warm)
+// Per molecule of the subset, `rounds` runs in a row in each iteration (on a warm or a plain
+// copy, the copy not timed), its mean taken; the subset's median and slowest of those means.
+void TimeSubset(benchmark::State& state, const std::string& subset, bool warm, int rounds)
 {
     std::vector<const vrMolecule*> molecules;
     for (const LayoutRecord& r : LayoutSet())
@@ -101,46 +103,12 @@ void DeNovoSubset(benchmark::State& state, const std::string& subset, bool warm)
     int timeouts = 0;
     for (auto _ : state) {
         for (size_t i = 0; i < molecules.size(); ++i) {
-            vrMolecule copy(*molecules[i]);
-            if (warm)
-                copy.CloneDerivedInfo(*molecules[i],
-                                      vrMolecule::kCloneConnectionTable | vrMolecule::kCloneStereo |
-                                          vrMolecule::kClonePerception);
-            sdgException err(0, nullptr);
-            const auto start = std::chrono::steady_clock::now();
-            benchmark::DoNotOptimize(SDG_CleanUp(&copy, kDeNovo, nullptr, nullptr, 1.5, nullptr, nullptr, &err));
-            seconds[i] += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            timeouts += err.type == sdgException::kTookTooLong ? 1 : 0;
-        }
-    }
-    std::vector<double> ms;
-    for (double s : seconds)
-        ms.push_back(1e3 * s / static_cast<double>(state.iterations()));
-    std::sort(ms.begin(), ms.end());
-    state.counters["median_ms"] = ms.empty() ? 0.0 : ms[ms.size() / 2];
-    state.counters["slowest_ms"] = ms.empty() ? 0.0 : ms.back();
-    state.counters["timeouts"] = timeouts;
-    PerMoleculeCounters(state, molecules.size());
-}
-
-// Each molecule kRounds times in a row on a warm copy, its mean taken, as the reference script
-// does; the subset's median and slowest of those means.
-void DeNovoRepeated(benchmark::State& state, const std::string& subset)
-{
-    constexpr int kRounds = 20;
-    std::vector<const vrMolecule*> molecules;
-    for (const LayoutRecord& r : LayoutSet())
-        if (r.subset == subset)
-            molecules.push_back(r.input.get());
-    std::vector<double> seconds(molecules.size(), 0.0);
-    int timeouts = 0;
-    for (auto _ : state) {
-        for (size_t i = 0; i < molecules.size(); ++i) {
-            for (int round = 0; round < kRounds; ++round) {
+            for (int round = 0; round < rounds; ++round) {
                 vrMolecule copy(*molecules[i]);
-                copy.CloneDerivedInfo(*molecules[i],
-                                      vrMolecule::kCloneConnectionTable | vrMolecule::kCloneStereo |
-                                          vrMolecule::kClonePerception);
+                if (warm)
+                    copy.CloneDerivedInfo(*molecules[i],
+                                          vrMolecule::kCloneConnectionTable | vrMolecule::kCloneStereo |
+                                              vrMolecule::kClonePerception);
                 sdgException err(0, nullptr);
                 const auto start = std::chrono::steady_clock::now();
                 benchmark::DoNotOptimize(SDG_CleanUp(&copy, kDeNovo, nullptr, nullptr, 1.5, nullptr, nullptr, &err));
@@ -151,13 +119,19 @@ void DeNovoRepeated(benchmark::State& state, const std::string& subset)
     }
     std::vector<double> ms;
     for (double s : seconds)
-        ms.push_back(1e3 * s / static_cast<double>(state.iterations() * kRounds));
+        ms.push_back(1e3 * s / static_cast<double>(state.iterations() * rounds));
     std::sort(ms.begin(), ms.end());
     state.counters["median_ms"] = ms.empty() ? 0.0 : ms[ms.size() / 2];
     state.counters["slowest_ms"] = ms.empty() ? 0.0 : ms.back();
     state.counters["timeouts"] = timeouts;
-    PerMoleculeCounters(state, molecules.size() * kRounds);
+    PerMoleculeCounters(state, molecules.size() * static_cast<size_t>(rounds));
 }
+
+// The subset's molecules one after another in each iteration.
+void DeNovoSubset(benchmark::State& state, const std::string& subset, bool warm) { TimeSubset(state, subset, warm, 1); }
+
+// Each molecule 20 times in a row on a warm copy, as the reference script times it.
+void DeNovoRepeated(benchmark::State& state, const std::string& subset) { TimeSubset(state, subset, true, 20); }
 
 }  // namespace
 
