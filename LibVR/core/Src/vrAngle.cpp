@@ -18,6 +18,10 @@ const double vrAngle::kEqualityTolerance = 0.01 * std::numbers::pi / 180.0;
 
 double vrAngle::NormalizeFar(double radians)
 {
+    // One to two turns round is common (a sector's end turned on): one turn less is exactly
+    // what fmod gives there, the subtraction of two values within a factor of two being exact.
+    if (radians >= kTwoPi && radians < 2.0 * kTwoPi)
+        return radians - kTwoPi;
     // fmod rather than repeated steps of 2π, so that a huge or infinite value cannot keep the
     // loop turning.
     double a = std::fmod(radians, kTwoPi);

@@ -5,7 +5,9 @@
 #include "vrCircularlyOrderedSubstituents.h"
 
 #include <cmath>
+#include <cstring>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -43,6 +45,38 @@ TEST(vrAngle, TolerantComparison)
     EXPECT_TRUE(vrAngle(0.5) == 0.5 + 4 * kPi);
     EXPECT_TRUE(vrAngle(0.5) == 0.5 - 2 * kPi);
     EXPECT_FALSE(vrAngle(0.5) == 0.5 + kPi);
+}
+
+// The remainder road for any angle; the short roads must give its bits.
+double NormalizedByRemainder(double radians)
+{
+    double a = std::fmod(radians, 2.0 * kPi);
+    if (a < 0.0)
+        a += 2.0 * kPi;
+    if (a >= 2.0 * kPi)
+        a -= 2.0 * kPi;
+    return a;
+}
+
+TEST(vrAngle, ShortRoadsOfNormalizeGiveTheRemainderBits)
+{
+    std::vector<double> angles;
+    // The turn boundaries and the three representable angles on either side of each.
+    for (double base : {0.0, 2.0 * kPi, 4.0 * kPi, -2.0 * kPi, -4.0 * kPi, 6.0 * kPi}) {
+        double up = base, down = base;
+        for (int k = 0; k < 3; ++k) {
+            angles.push_back(up = std::nextafter(up, 1e9));
+            angles.push_back(down = std::nextafter(down, -1e9));
+        }
+        angles.push_back(base);
+    }
+    for (int k = -800; k <= 1600; ++k)
+        angles.push_back(k * 0.01734);
+    for (double a : angles) {
+        const double expected = NormalizedByRemainder(a);
+        const double got = vrAngle::Normalize(a);
+        EXPECT_EQ(std::memcmp(&expected, &got, sizeof got), 0) << a;
+    }
 }
 
 TEST(vrAngle, NormalizeSeparationReflect)
