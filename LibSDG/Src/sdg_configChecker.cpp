@@ -56,6 +56,16 @@ bool InRings(const vrRingInfo& rings, int atom, int least)
     return count >= least;
 }
 
+// How many of an atom's bonds are among the shared ones, counted up to two without a set.
+int SharedBonds(const vrSet& atomBonds, const vrSet& shared)
+{
+    int count = 0;
+    for (int b = atomBonds.NextMem(-1); b >= 0 && count < 2; b = atomBonds.NextMem(b))
+        if (shared.IsMem(b))
+            ++count;
+    return count;
+}
+
 }  // namespace
 
 ConfigurationChecker::ConfigurationChecker(const vrMolecule& mol, int ring, const vrPoint2D& p1, const vrPoint2D& p2,
@@ -163,7 +173,7 @@ void ConfigurationChecker::Init(int count, std::vector<vrPoint2D>& points, const
             continue;
         const vrSet common = small.atoms & self.atoms;
         for (int a = common.NextMem(-1); a >= 0; a = common.NextMem(a)) {
-            if ((m_alf->BondsOfAtoms()[a] & shared).Count() == 1)
+            if (SharedBonds(m_alf->BondsOfAtoms()[a], shared) == 1)
                 m_asPathEnd.SetMem(a);
             else
                 m_asPathInterior.SetMem(a);
@@ -180,7 +190,7 @@ void ConfigurationChecker::Init(int count, std::vector<vrPoint2D>& points, const
         }
     }
 
-    const vrSet fusion = rings.FusionBonds();
+    const vrSet& fusion = rings.FusionBonds();
     const auto pos = [&](int p) { return order[static_cast<size_t>(((p % n) + n) % n)]; };
     const auto leftTurn = [&](int p) {
         const vrPoint2D& a = points[static_cast<size_t>(p - 1)];
@@ -194,11 +204,13 @@ void ConfigurationChecker::Init(int count, std::vector<vrPoint2D>& points, const
         substituted.SetMem(p);
     if (!m_substitutedPositions.empty() && m_substituents.empty())
         m_substituents.assign(static_cast<size_t>(nAtoms), vrSet());
+    // The bond behind a position is the one ahead of the position before.
+    int ahead = m_adj->FindBond(pos(-1), pos(0));
     for (int p = 0; p < n; ++p) {
         const int d = pos(p);
-        const int prev = pos(p - 1);
+        const int ePrev = ahead;
         const int e = m_adj->FindBond(d, pos(p + 1));
-        const int ePrev = m_adj->FindBond(prev, d);
+        ahead = e;
         if (e >= 0) {
             if (m_bsPathEnd.IsMem(e))
                 m_transPositions.insert(p);
@@ -264,12 +276,13 @@ void ConfigurationChecker::Init(int count, std::vector<vrPoint2D>& points, const
         } else if (m_asPathInterior.IsMem(d)) {
             m_bridgingPositions.insert(p);
             if (e >= 0) {
-                const vrSet around = RingsWith(rings, -1, e);
-                for (int r = around.NextMem(-1); r >= 0; r = around.NextMem(r))
-                    if (rings.GetRing(r).Size() <= kSmallRing) {
-                        m_targetTurn[p] = 360.0 / rings.GetRing(r).Size();
+                for (int r = 0; r < rings.GetNumRings(); ++r) {
+                    const vrRingInfo::vrRing& around = rings.GetRing(r);
+                    if (around.bonds.IsMem(e) && around.Size() <= kSmallRing) {
+                        m_targetTurn[p] = 360.0 / around.Size();
                         break;
                     }
+                }
             }
         } else if (InRings(rings, d, 3)) {
             m_targetTurn[p] = 180.0;
