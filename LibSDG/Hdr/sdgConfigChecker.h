@@ -105,6 +105,10 @@ public:
     std::vector<vrSet> m_substituents;
     vrSet m_concave;
     bool mf_firstShape = false;
+    // The unsigned turn at each vertex of the outline named, read once per outline instead of
+    // once per rotation tried.
+    std::vector<double> m_turns;
+    const SDGMacrocycle* m_turnsOf = nullptr;
 
 private:
     int Wrap(int p) const { return ((p % m_n) + m_n) % m_n; }

@@ -111,6 +111,8 @@ double ConfigurationChecker::Factor(int i) const
 
 double ConfigurationChecker::UnsignedTurn(int vertex) const
 {
+    if (m_turnsOf == m_shape)
+        return m_turns[static_cast<size_t>(Wrap(vertex))];
     return Separation(Direction(vertex - 1), Direction(vertex));
 }
 
@@ -487,6 +489,16 @@ bool ConfigurationChecker::CheckAllShapes()
         for (int i = 0; i < m_n; ++i)
             if (std::sin(Direction(i) - Direction(i - 1)) < 0)
                 m_concave.SetMem(i);
+        // Turns are read only for target turns and fused rings; with one direction per vertex
+        // the turn at a vertex is the same in every rotation.
+        m_turnsOf = nullptr;
+        if ((!m_targetTurn.empty() || !m_fusedRingSize.empty()) &&
+            static_cast<int>(m_shape->directions.size()) == m_n) {
+            m_turns.resize(static_cast<size_t>(m_n));
+            for (int i = 0; i < m_n; ++i)
+                m_turns[static_cast<size_t>(i)] = Separation(Direction(i - 1), Direction(i));
+            m_turnsOf = m_shape;
+        }
         for (int o = 0; o < m_n; ++o)
             if (CheckOneOffset(o))
                 return true;
