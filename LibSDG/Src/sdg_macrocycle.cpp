@@ -86,11 +86,21 @@ bool SDG::RD_Macrocycle(int ring, const vrPoint2D& p0, const vrPoint2D& p1, std:
                 std::swap(from, to);
             // A concave corner whose one substituent is bulky keeps its sector inside.
             const int a = atomAt(i);
-            const vrSet exo = clockwise ? m_alf->BondsOfAtoms()[a] - ringBonds : vrSet();
-            if (clockwise && exo.Count() == 1) {
+            // The one bond leaving the ring, counted without a set (-1: none or several).
+            int exoBond = -1;
+            if (clockwise) {
+                const vrSet& atomBonds = m_alf->BondsOfAtoms()[a];
+                int exoCount = 0;
+                for (int b = atomBonds.NextMem(-1); b >= 0 && exoCount < 2; b = atomBonds.NextMem(b))
+                    if (!ringBonds.IsMem(b) && ++exoCount == 1)
+                        exoBond = b;
+                if (exoCount != 1)
+                    exoBond = -1;
+            }
+            if (exoBond >= 0) {
                 bool flip = false;
                 if (checker.m_asExoPnictogen.IsMem(a) && !checker.m_asPathInterior.IsMem(a)) {
-                    const vrSet& ends = m_alf->AtomsOfBonds()[exo.NextMem(-1)];
+                    const vrSet& ends = m_alf->AtomsOfBonds()[exoBond];
                     const int far = ends.NextMem(-1) == a ? ends.NextMem(a) : ends.NextMem(-1);
                     flip = far >= 0 && m_adj->GetAtchs(far).Count() >= 2;
                 } else if (!m_ringInfo->BridgeheadAtoms().IsMem(a) && !checker.m_asPathInterior.IsMem(a)) {
