@@ -239,6 +239,8 @@ public:
     // Copies the bond's glob onto the drawing so that its copy of a1-a2 lands on the placed
     // bond; true when the glob is wholly kept or the free orientation search turned it.
     bool LayDownGlob(int bond, int a1, int a2, bool unused);
+    // The same for the bond's glob g, already looked up.
+    bool LayDownGlobAt(int g, int bond, int a1, int a2);
     // The narrowing of a ring atom's CFS that carries two exocyclic substituents.
     void GetCFSAdjustmentForAtom(int atom, double cfsSize, double& adjustFirst, double& adjustSecond);
     bool RingAtomHasOneBigAndOneSmallSubstituent(int atom, int* small, int* big);

@@ -1349,7 +1349,9 @@ bool SDG::PlaceOneAtom(int x)
     const int b = m_adj->FindBond(s, x);
     const bool glob = m_globs.m_bsGlobBonds.IsMem(b);
     const bool frozenBond = m_bsFrozen_F.IsMem(b);
-    const vrSet* globBonds = glob ? m_globs.Retrieve(b) : nullptr;
+    // The bond's glob is looked up once for its loading and its laying down.
+    const int globIndex = glob ? m_globs.GetGlobIndex(b) : -1;
+    const vrSet* globBonds = glob ? (globIndex < 0 ? &vrSet::kNullSet : m_globs.RetrieveAt(globIndex)) : nullptr;
     const vrSet& ringAtoms = m_ringInfo->RingAtoms();
     const bool firstPlacement = mf_firstAtomOfPass;
 
@@ -1517,7 +1519,7 @@ bool SDG::PlaceOneAtom(int x)
                      static_cast<int>(RoundAway(StartOf(m_cfs, s) / kDeg)));
 
     if (glob)
-        return LayDownGlob(b, s, x, frozenBond);
+        return globIndex >= 0 && LayDownGlobAt(globIndex, b, s, x);
     if (!(s_dbgFlags & kDbgNoOverlapFix)) {
         // The check passes over the bonds at x itself, so the placed bonds go in as they are.
         if (Potential_AB(x, m_bsAlreadyPlaced_F, 0.5))
