@@ -100,7 +100,7 @@ double SDG::GetChainAngle(int atom) const
     return m_chainAngle;
 }
 
-void SDG::Red_Q(int count, const vrSet& candidates, std::deque<int>& queue) const
+void SDG::Red_Q(int count, const vrSet& candidates, sdgSeedQueue& queue) const
 {
     int added = 0;
     for (int a : m_atomsByPriority) {
