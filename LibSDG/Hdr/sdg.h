@@ -27,8 +27,8 @@
 #include "vrSet.h"
 
 #include <compare>
+#include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <map>
 #include <memory>
 #include <set>
@@ -48,6 +48,39 @@ class vrPercep;
 class vrRingInfo;
 class vrStereo;
 class vrVal;
+
+// The queue of seed atoms: a deque's order over one vector, which keeps its room from run to
+// run where a deque allocates its blocks afresh. The front is taken by moving the head on, so
+// the usual pop of a seed and push of it back cost no moves.
+class sdgSeedQueue {
+public:
+    bool empty() const { return m_head == m_items.size(); }
+    int front() const { return m_items[m_head]; }
+    void pop_front()
+    {
+        if (++m_head == m_items.size())
+            clear();
+    }
+    void push_back(int atom) { m_items.push_back(atom); }
+    void push_front(int atom)
+    {
+        if (m_head > 0)
+            m_items[--m_head] = atom;
+        else
+            m_items.insert(m_items.begin(), atom);
+    }
+    void clear()
+    {
+        m_items.clear();
+        m_head = 0;
+    }
+    std::vector<int>::const_iterator begin() const { return m_items.begin() + static_cast<std::ptrdiff_t>(m_head); }
+    std::vector<int>::const_iterator end() const { return m_items.end(); }
+
+private:
+    std::vector<int> m_items;
+    size_t m_head = 0;
+};
 
 class SDG : public vrObject {
 public:
@@ -203,7 +236,7 @@ public:
     // ---- Assembly of acyclic parts (sdg_assembly.cpp) ----
 
     // Appends to the queue, in priority order, up to count atoms of the candidates.
-    void Red_Q(int count, const vrSet& candidates, std::deque<int>& queue) const;
+    void Red_Q(int count, const vrSet& candidates, sdgSeedQueue& queue) const;
     // Puts the atoms and bonds of the fragment back as they came in.
     void RestoreOriginalFragment();
     // The order in which the seed's unplaced neighbours are placed and the turn before each.
@@ -239,6 +272,8 @@ public:
     // Copies the bond's glob onto the drawing so that its copy of a1-a2 lands on the placed
     // bond; true when the glob is wholly kept or the free orientation search turned it.
     bool LayDownGlob(int bond, int a1, int a2, bool unused);
+    // The same for the bond's glob g, already looked up.
+    bool LayDownGlobAt(int g, int bond, int a1, int a2);
     // The narrowing of a ring atom's CFS that carries two exocyclic substituents.
     void GetCFSAdjustmentForAtom(int atom, double cfsSize, double& adjustFirst, double& adjustSecond);
     bool RingAtomHasOneBigAndOneSmallSubstituent(int atom, int* small, int* big);
@@ -497,7 +532,7 @@ public:
     std::vector<vrSector> m_cfsV;
     std::vector<bool> m_cfsDefined;
     std::vector<bool> m_cfsVDefined;
-    std::deque<int> m_placeQueue;
+    sdgSeedQueue m_placeQueue;
     std::vector<vrPoint2D> m_vxy;
     vrSet m_asFrag_F;
     vrSet m_bsFrag_F;

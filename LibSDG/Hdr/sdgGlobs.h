@@ -28,6 +28,8 @@ public:
     int GetGlobIndex(int bond) const;
     // Loads the local data of the bond's glob into the layout state; its bond set.
     const vrSet* Retrieve(int bond);
+    // The same for a glob whose index is known (0 or more).
+    const vrSet* RetrieveAt(int g);
     void Dump() const;
     // Removes every packet and empties both sets.
     void Free();

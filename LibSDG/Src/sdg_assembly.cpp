@@ -3,6 +3,7 @@
 
 #include "sdg.h"
 #include "sdgChainMgr.h"
+#include "sdgRingGeometry.h"
 #include "vrAngle.h"
 
 #include "qkPeriodicTable.h"
@@ -28,7 +29,8 @@ constexpr double kPi = std::numbers::pi;
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 constexpr double kDeg = std::numbers::pi / 180.0;
 
-double Reduce(double a) { return vrAngle::Normalize(a); }
+// Sums of a direction and a turn often reach past one turn; the two-turn road keeps them off fmod.
+double Reduce(double a) { return NormalizeWithinTwoTurns(a); }
 
 long RoundAway(double v) { return std::lround(v); }
 
@@ -98,7 +100,7 @@ double SDG::GetChainAngle(int atom) const
     return m_chainAngle;
 }
 
-void SDG::Red_Q(int count, const vrSet& candidates, std::deque<int>& queue) const
+void SDG::Red_Q(int count, const vrSet& candidates, sdgSeedQueue& queue) const
 {
     int added = 0;
     for (int a : m_atomsByPriority) {
@@ -1347,7 +1349,9 @@ bool SDG::PlaceOneAtom(int x)
     const int b = m_adj->FindBond(s, x);
     const bool glob = m_globs.m_bsGlobBonds.IsMem(b);
     const bool frozenBond = m_bsFrozen_F.IsMem(b);
-    const vrSet* globBonds = glob ? m_globs.Retrieve(b) : nullptr;
+    // The bond's glob is looked up once for its loading and its laying down.
+    const int globIndex = glob ? m_globs.GetGlobIndex(b) : -1;
+    const vrSet* globBonds = glob ? (globIndex < 0 ? &vrSet::kNullSet : m_globs.RetrieveAt(globIndex)) : nullptr;
     const vrSet& ringAtoms = m_ringInfo->RingAtoms();
     const bool firstPlacement = mf_firstAtomOfPass;
 
@@ -1515,7 +1519,7 @@ bool SDG::PlaceOneAtom(int x)
                      static_cast<int>(RoundAway(StartOf(m_cfs, s) / kDeg)));
 
     if (glob)
-        return LayDownGlob(b, s, x, frozenBond);
+        return globIndex >= 0 && LayDownGlobAt(globIndex, b, s, x);
     if (!(s_dbgFlags & kDbgNoOverlapFix)) {
         // The check passes over the bonds at x itself, so the placed bonds go in as they are.
         if (Potential_AB(x, m_bsAlreadyPlaced_F, 0.5))

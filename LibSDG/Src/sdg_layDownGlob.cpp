@@ -91,6 +91,11 @@ const vrSet* GlobOrganizer::Retrieve(int bond)
     const int g = GetGlobIndex(bond);
     if (g < 0)
         return &vrSet::kNullSet;
+    return RetrieveAt(g);
+}
+
+const vrSet* GlobOrganizer::RetrieveAt(int g)
+{
     const GlobPacket& packet = m_packets[static_cast<size_t>(g)];
     if (g != m_iCurrent) {
         size_t k = 0;
@@ -147,8 +152,13 @@ bool SDG::LayDownGlob(int bond, int a1, int a2, bool)
     const int g = m_globs.GetGlobIndex(bond);
     if (g < 0)
         return false;
+    return LayDownGlobAt(g, bond, a1, a2);
+}
+
+bool SDG::LayDownGlobAt(int g, int bond, int a1, int a2)
+{
     // No glob is stored while one is laid down, so the packet's sets are read in place.
-    const vrSet& globBonds = *m_globs.Retrieve(bond);
+    const vrSet& globBonds = *m_globs.RetrieveAt(g);
     const vrSet& globAtoms = m_globs.m_packets[static_cast<size_t>(g)].m_asAtoms;
     // The glob's atoms but the two of the bond drawn already move; they are skipped in the walk
     // rather than taken out of a copy of the set.

@@ -517,7 +517,8 @@ void SDG::Reposition(const vrSet* repoFrags)
     };
 
     for (;;) {
-        const vrAdj& cadj = *copy.GetAdjInfo();
+        // Until a bond is added the copy is bonded as the molecule is, whose table serves.
+        const vrAdj& cadj = newBonds.empty() ? *m_adj : *copy.GetAdjInfo();
         const vrFragInfo& cinfo = *cadj.GetFragInfo();
         const int nFrags = cinfo.GetNumFrags();
         if (nFrags < 2)
