@@ -189,6 +189,8 @@ void SDG::RA_AnalyzeRingSystem(int ring)
     }
 
     m_rsUnassigned = m_rsSystemToDesign & m_rsToDesign_F;
+    m_asUnassigned = m_ringInfo->GetAtoms(m_rsUnassigned);
+    m_bsUnassigned = m_ringInfo->GetBonds(m_rsUnassigned);
     m_rsOutsideCore = m_rsSystemToDesign - m_rsToDesign_F;
 
     if (m_mode & kSimpleRings)
@@ -238,6 +240,8 @@ void SDG::RA_AssignRingStep(const vrSet& group, int unit, R_STRATEGY code)
     m_rsAssigned += rings;
     m_rsAssignedInSystem += rings;
     m_rsUnassigned -= rings;
+    m_asUnassigned = m_ringInfo->GetAtoms(m_rsUnassigned);
+    m_bsUnassigned = m_ringInfo->GetBonds(m_rsUnassigned);
     if (code == CORE_TOUGH)
         m_rsTough += rings;
 }
@@ -250,11 +254,7 @@ void SDG::RA_InnerLoop(int unit)
     while (!m_rsUnassigned.IsEmpty()) {
         if (m_rsUnassigned.Count() + m_rsOutsideCore.Count() == 1) {
             R_STRATEGY code = CORE_TOUGH;
-            // The atoms and bonds of the rings left are taken only here and for a multiply fused
-            // peel below: most systems never ask for them.
-            if (mf_deNovo_F ||
-                RA_IsSimpleRingSystem(true, m_rsUnassigned, m_ringInfo->GetAtoms(m_rsUnassigned),
-                                      m_ringInfo->GetBonds(m_rsUnassigned)))
+            if (mf_deNovo_F || RA_IsSimpleRingSystem(true, m_rsUnassigned, m_asUnassigned, m_bsUnassigned))
                 code = CORE_POLYGON;
             else if (m_mode & kRing_Dynamic)
                 code = CORE_DYNAMIC;
@@ -292,8 +292,7 @@ void SDG::RA_InnerLoop(int unit)
         if (shared && !((m_mode & kSdgRingAnalysisBit) && shared->Count() >= 4)) {
             R_STRATEGY code = PEELED_POLYGON;
             if (m_ringInfo->MultiFusionBonds().Intersects(*shared)) {
-                const vrSet around =
-                    (m_alf->Alpha_BB(*shared) - m_ringInfo->GetRing(r).bonds) & m_ringInfo->GetBonds(m_rsUnassigned);
+                const vrSet around = (m_alf->Alpha_BB(*shared) - m_ringInfo->GetRing(r).bonds) & m_bsUnassigned;
                 if (around.Count() >= 4)
                     code = PEELED_BRIDGED;
             }
