@@ -5,7 +5,7 @@
 // of a run with the default 5000 ms limit on a copy of the prepared molecule (its rings and
 // perceived stereo cached, warm) or on a plain copy (cold), the copy not timed. DeNovoSubset runs
 // the subset's molecules one after another in each iteration; DeNovoRepeated runs each molecule
-// kRounds times in a row, as tools/fixtures/time_rdkit_layout.py times the reference (its
+// 20 times in a row, as tools/fixtures/time_rdkit_layout.py times the reference (its
 // --interleaved option times the reference the first way). Compare on the same machine.
 
 #include "BenchSupport.h"
