@@ -7,21 +7,10 @@
 #include "vrAngle.h"
 #include "vrRingTransit.h"
 
-#include <numbers>
 #include <vector>
 
 class vrMolecule;
 class vrSet;
-
-// vrAngle::Normalize for directions up to two turns round: there one turn less is exactly what
-// its general road (fmod) gives, and ring outlines reach that far often.
-inline double NormalizeWithinTwoTurns(double radians)
-{
-    constexpr double kTwoPi = 2.0 * std::numbers::pi;
-    if (radians >= kTwoPi && radians < 2.0 * kTwoPi)
-        return radians - kTwoPi;
-    return vrAngle::Normalize(radians);
-}
 
 // One candidate outline of a ring: the direction in which it leaves each shape position, an
 // edge-length factor per direction, and a flag for the configuration checker.

@@ -3,7 +3,6 @@
 
 #include "sdg.h"
 #include "sdgChainMgr.h"
-#include "sdgRingGeometry.h"
 #include "vrAngle.h"
 
 #include "qkPeriodicTable.h"
@@ -29,8 +28,7 @@ constexpr double kPi = std::numbers::pi;
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 constexpr double kDeg = std::numbers::pi / 180.0;
 
-// Sums of a direction and a turn often reach past one turn; the two-turn road keeps them off fmod.
-double Reduce(double a) { return NormalizeWithinTwoTurns(a); }
+double Reduce(double a) { return vrAngle::Normalize(a); }
 
 long RoundAway(double v) { return std::lround(v); }
 

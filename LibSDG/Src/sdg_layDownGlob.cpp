@@ -4,7 +4,6 @@
 
 #include "sdg.h"
 #include "sdgChainMgr.h"
-#include "sdgRingGeometry.h"
 #include "vrAngle.h"
 
 #include "vrAdj.h"
@@ -32,12 +31,9 @@ int RoundHalfAway(double v) { return static_cast<int>(v > 0 ? v + 0.5 : v - 0.5)
 
 int DegreeOf(const vrAdj& adj, int atom) { return adj.GetAtchs(atom).Count(); }
 
-// A sector end and a turn each lie within one turn, so their sum within two: it is brought round
-// without fmod.
 vrSector Turned(const vrSector& s, double theta)
 {
-    return vrSector(NormalizeWithinTwoTurns(s.Start().Value() + theta),
-                    NormalizeWithinTwoTurns(s.End().Value() + theta));
+    return vrSector(vrAngle::Normalize(s.Start().Value() + theta), vrAngle::Normalize(s.End().Value() + theta));
 }
 
 }  // namespace
@@ -226,8 +222,8 @@ bool SDG::LayDownGlobAt(int g, int bond, int a1, int a2)
         double p = 0.0;
         double q = 0.0;
         GetCFSAdjustmentForAtom(k, m_cfs[ki].Size(vrSector::kCounterclockwise), p, q);
-        m_cfs[ki] = vrSector(NormalizeWithinTwoTurns(m_cfs[ki].Start().Value() + p),
-                             NormalizeWithinTwoTurns(m_cfs[ki].End().Value() - q));
+        m_cfs[ki] = vrSector(vrAngle::Normalize(m_cfs[ki].Start().Value() + p),
+                             vrAngle::Normalize(m_cfs[ki].End().Value() - q));
         if (TraceOn())
             vrOut.Format("Placed atom%3d at angle %3d rel. to first atom; X,Y=(%5ld,%5ld)\n", k,
                          RoundHalfAway(polar / kDeg), std::lround(pos.x), std::lround(pos.y));
@@ -238,8 +234,7 @@ bool SDG::LayDownGlobAt(int g, int bond, int a1, int a2)
         double p = 0.0;
         double q = 0.0;
         GetCFSAdjustmentForAtom(atom, sector.Size(vrSector::kCounterclockwise), p, q);
-        return vrSector(NormalizeWithinTwoTurns(sector.Start().Value() + p),
-                        NormalizeWithinTwoTurns(sector.End().Value() - q));
+        return vrSector(vrAngle::Normalize(sector.Start().Value() + p), vrAngle::Normalize(sector.End().Value() - q));
     };
     vrSector at1 = m_cfs[static_cast<size_t>(a1)];
     vrSector::SectorOverlap(Turned(m_cfsV[static_cast<size_t>(a1)], theta), m_cfs[static_cast<size_t>(a1)], at1);

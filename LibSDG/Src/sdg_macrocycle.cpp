@@ -4,7 +4,6 @@
 
 #include "sdg.h"
 #include "sdgConfigChecker.h"
-#include "sdgRingGeometry.h"
 #include "vrAngle.h"
 
 #include "qkTimer.h"
@@ -79,8 +78,8 @@ bool SDG::RD_Macrocycle(int ring, const vrPoint2D& p0, const vrPoint2D& p1, std:
         for (int i = 0; i < n; ++i) {
             const double c = theta[static_cast<size_t>(wrap(i - 1, d))];
             const double out = theta[static_cast<size_t>(wrap(i, d))];
-            double from = NormalizeWithinTwoTurns(c - kPi);
-            double to = NormalizeWithinTwoTurns(out);
+            double from = vrAngle::Normalize(c - kPi);
+            double to = vrAngle::Normalize(out);
             const bool clockwise = std::sin(out - c) < 0;
             if (clockwise)
                 std::swap(from, to);

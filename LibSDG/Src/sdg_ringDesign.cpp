@@ -229,7 +229,7 @@ void SDG::RD_MakeSimpleCore(int ring)
             const double beta =
                 vrSector::Bisector(m_cfsV[ai].Start().Value(), m_cfsV[ai].End().Value(), vrSector::kCounterclockwise);
             m_vxy[gi] = vrPoint2D(m_vxy[ai].x + d * std::cos(beta), m_vxy[ai].y + d * std::sin(beta));
-            const double back = NormalizeWithinTwoTurns(beta + kPi);
+            const double back = vrAngle::Normalize(beta + kPi);
             m_cfsV[gi] = vrSector(back, back);
             m_cfsVDefined[gi] = true;
             m_asDesignedRDU.SetMem(g);
@@ -410,8 +410,7 @@ void SDG::RD_PerfectPolygon(int ring, const vrPoint2D& p0, const vrPoint2D& p1, 
             points[static_cast<size_t>(i)] =
                 vrPoint2D(centre.x + radius * std::cos(phi), centre.y + radius * std::sin(phi));
         if (sectors)
-            sectors[i] = vrSector(NormalizeWithinTwoTurns(phi - (e + kPi) / 2.0),
-                                  NormalizeWithinTwoTurns(phi + (e + kPi) / 2.0));
+            sectors[i] = vrSector(vrAngle::Normalize(phi - (e + kPi) / 2.0), vrAngle::Normalize(phi + (e + kPi) / 2.0));
         phi = sense == qk::CW_Clockwise ? phi - e : phi + e;
     }
     // The two given points exactly, not their round trip through the centre.
@@ -586,7 +585,7 @@ bool SDG::LayArc(const vrPoint2D& p0, const vrPoint2D& p1, int n, double rho, do
     double delta = alpha + kPi;
     while (delta < 0)
         delta += kTwoPi;
-    delta = NormalizeWithinTwoTurns(delta);
+    delta = vrAngle::Normalize(delta);
     points[0] = p0;
     points[1] = p1;
     points[2] = vrPoint2D(p1.x + rho * std::cos(thetaFirst), p1.y + rho * std::sin(thetaFirst));

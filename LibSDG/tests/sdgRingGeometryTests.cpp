@@ -352,28 +352,3 @@ TEST_F(SdgRings, FramesOfKeptParts)
         }
     }
 }
-
-// The short road for directions of one to two turns must give the general road's bits, at the
-// turn boundaries and in between.
-TEST(SdgRingGeometry, NormalizeWithinTwoTurnsMatchesTheGeneralRoad)
-{
-    const double turn = 2.0 * kPi;
-    std::vector<double> angles = {0.0, -0.0, turn, 2.0 * turn, -turn, 3.0 * turn, kPi, 3.0 * kPi, 5.0 * kPi};
-    for (double base : {turn, 2.0 * turn, 0.0, -turn})
-        for (int ulps = 1; ulps <= 3; ++ulps) {
-            double up = base, down = base;
-            for (int k = 0; k < ulps; ++k) {
-                up = std::nextafter(up, 1e9);
-                down = std::nextafter(down, -1e9);
-            }
-            angles.push_back(up);
-            angles.push_back(down);
-        }
-    for (int k = -400; k <= 1200; ++k)
-        angles.push_back(k * 0.0173);
-    for (double a : angles) {
-        const double general = vrAngle::Normalize(a);
-        const double shortRoad = NormalizeWithinTwoTurns(a);
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(general), std::bit_cast<std::uint64_t>(shortRoad)) << a;
-    }
-}
