@@ -198,6 +198,9 @@ TEST_F(SystematicNamesTest, DisulfanesAndOtherSulfurWords)
         {"4-methylbenzene-1-thiol", "Cc1ccc(S)cc1"},
     };
     Check(std::begin(cases), std::end(cases));
+    // A counterion word set aside after being placed at some of its locants, with no word after
+    // it, is refused (the merged name was read from the word after it, here none).
+    EXPECT_EQ(Smiles("2-chloro-1-benzothiophen-3-olyne oxide 1,1edioxide").substr(0, 1), "!");
 }
 
 }  // namespace

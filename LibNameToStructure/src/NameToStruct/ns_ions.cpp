@@ -494,6 +494,8 @@ void Segment::AttachCounterions()
         // The merged name shows the counterion word once, after the locants it was placed at.
         std::string placedAt;
         int placed = 0;
+        // Stashing moves n on to the next word; the merged name keeps this one's.
+        const std::string word = n->name;
         for (int t = 0; t < n->multiplier; ++t) {
             if (t > 0)
                 l1 = FindPrevOrdinal(n, p, 0);
@@ -527,7 +529,7 @@ void Segment::AttachCounterions()
             }
         }
         if (placed > 0)
-            p->name += (placedAt.empty() ? std::string() : "-" + placedAt + "-") + n->name;
+            p->name += (placedAt.empty() ? std::string() : "-" + placedAt + "-") + word;
         if (stashed)
             continue;
         p->delimBefore = savedDelim;
