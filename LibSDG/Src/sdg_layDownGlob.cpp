@@ -459,30 +459,26 @@ bool SDG::OrientFreeRingGlob(const vrSet& globAtoms)
         return vrSector::Bisector(c.Start().Value(), c.End().Value(), vrSector::kCounterclockwise);
     };
     // What an attachment atom and its outside neighbours add does not depend on the turn tried:
-    // it is read once.
-    struct Outside {
-        int weight;  // chain length or 1, the carbonyls beyond and the rings beyond
-        bool carbonyl;  // itself a vertically desiring carbonyl heteroatom
-        bool branched;
-        int carbonyls;  // its neighbours that are
-    };
+    // it is read once. A turn's tests are the same for all outside neighbours of one attachment,
+    // so their integer terms are summed per attachment and scaled by the turn's signs.
     struct Attachment {
         double direction;
         bool spiro;
-        size_t first;  // its outside neighbours in outsides, first to last
-        size_t last;
+        int outside;  // outside neighbours
+        int weight;  // theirs summed: chain length or 1, the carbonyls beyond and the rings beyond
+        int carbonyls;  // those that are vertically desiring carbonyl heteroatoms
+        int branchedCarbonyls;  // the carbonyl neighbours of the branched ones
+        int unbranched;
     };
     const sdgChainMgr& chains = *m_pChainMgr;
     // Kept from call to call: one list for all attachments, no allocation per call.
     thread_local std::vector<Attachment> attachments;
-    thread_local std::vector<Outside> outsides;
     attachments.clear();
-    outsides.clear();
     for (int u = sr.NextMem(-1); u >= 0; u = sr.NextMem(u)) {
         if (!m_cfsDefined[static_cast<size_t>(u)])
             continue;
-        Attachment at{direction(u), rings.SpiroAtoms().IsMem(u), outsides.size(), outsides.size()};
-        // The neighbours outside the glob, in order, read off the neighbour set in place.
+        Attachment at{direction(u), rings.SpiroAtoms().IsMem(u), 0, 0, 0, 0, 0};
+        // The neighbours outside the glob, read off the neighbour set in place.
         const vrSet& around = m_alf->AtomsOfAtoms()[u];
         for (int v = around.NextMem(-1); v >= 0; v = around.NextMem(v)) {
             if (g.IsMem(v))
@@ -490,12 +486,13 @@ bool SDG::OrientFreeRingGlob(const vrSet& globAtoms)
             const int chain = static_cast<size_t>(v) < chains.m_chainOfAtom.size()
                 ? chains.m_chainOfAtom[static_cast<size_t>(v)]
                 : -1;
-            Outside o{chain != -1 ? 2 * chains.ChainLength(chain) : 1, false, false, 0};
+            int weight = chain != -1 ? 2 * chains.ChainLength(chain) : 1;
+            int carbonyls = 0;
             const vrSet& vn = m_alf->AtomsOfAtoms()[v];
             for (int y = vn.NextMem(-1); y >= 0; y = vn.NextMem(y))
-                o.carbonyls += IsVerticallyDesiringCarbonylHeteroatom(y) ? 1 : 0;
+                carbonyls += IsVerticallyDesiringCarbonylHeteroatom(y) ? 1 : 0;
             if (m_mode & kVertCarbonyl)
-                o.weight += 6 * o.carbonyls;
+                weight += 6 * carbonyls;
             // Only ring atoms lie in rings: most substituents have none beyond them, and this is
             // asked of the neighbours before their set is made.
             bool ringBeyond = false;
@@ -505,13 +502,17 @@ bool SDG::OrientFreeRingGlob(const vrSet& globAtoms)
                 const vrSet beyond = vn - g;
                 const vrSet ringsThere = rings.GetAtomsRings(beyond, vrRingInfo::kAnyAtom, vrRingInfo::kSSSR);
                 for (int r = ringsThere.NextMem(-1); r >= 0; r = ringsThere.NextMem(r))
-                    o.weight += 2 * rings.GetRing(r).Size();
+                    weight += 2 * rings.GetRing(r).Size();
             }
-            o.carbonyl = (m_mode & kVertCarbonyl) && IsVerticallyDesiringCarbonylHeteroatom(v);
-            o.branched = DegreeOf(*m_adj, v) > 2 && !m_asSulfones.IsMem(v);
-            outsides.push_back(o);
+            ++at.outside;
+            at.weight += weight;
+            if ((m_mode & kVertCarbonyl) && IsVerticallyDesiringCarbonylHeteroatom(v))
+                ++at.carbonyls;
+            if (DegreeOf(*m_adj, v) > 2 && !m_asSulfones.IsMem(v))
+                at.branchedCarbonyls += carbonyls;
+            else
+                ++at.unbranched;
         }
-        at.last = outsides.size();
         attachments.push_back(at);
     }
     const int passes = sCount + f.Count() > 1 ? 2 : 1;
@@ -556,26 +557,19 @@ bool SDG::OrientFreeRingGlob(const vrSet& globAtoms)
                 const int w = std::fabs(c) >= 0.7071067811865476 ? 1 : -1;
                 if (at.spiro)
                     A += std::fabs(c) <= 0.9 ? 6 * w : 12 * w;
-                for (size_t k = at.first; k < at.last; ++k) {
-                    const Outside& o = outsides[k];
-                    A += w * o.weight;
-                    const bool right = pass == 0 ? c > 0.05 : c < -0.05;
-                    const bool left = pass == 0 ? c < -0.05 : c > 0.05;
-                    const bool up = sn > 0.05;
-                    const bool down = sn < -0.05;
-                    H += right ? 1 : (left ? -1 : 0);
-                    V += vsign(sn);
-                    Q += (up && right) || (down && left) ? 1 : -1;
-                    if (o.carbonyl)
-                        C -= w;
-                    if (o.branched) {
-                        U += o.carbonyls * (up ? 10 : -10);
-                        W += o.carbonyls * (right ? 10 : -10);
-                    } else {
-                        U += up ? 1 : -1;
-                        W += right ? 1 : -1;
-                    }
-                }
+                if (at.outside == 0)
+                    continue;
+                const bool right = pass == 0 ? c > 0.05 : c < -0.05;
+                const bool left = pass == 0 ? c < -0.05 : c > 0.05;
+                const bool up = sn > 0.05;
+                const bool down = sn < -0.05;
+                A += w * at.weight;
+                H += at.outside * (right ? 1 : (left ? -1 : 0));
+                V += at.outside * vsign(sn);
+                Q += at.outside * ((up && right) || (down && left) ? 1 : -1);
+                C -= w * at.carbonyls;
+                U += at.branchedCarbonyls * (up ? 10 : -10) + at.unbranched * (up ? 1 : -1);
+                W += at.branchedCarbonyls * (right ? 10 : -10) + at.unbranched * (right ? 1 : -1);
             }
             const std::array<int, 7> score{A, H, U, Q, V, C, W};
             if (!haveBest || score > best) {
