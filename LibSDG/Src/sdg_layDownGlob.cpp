@@ -369,12 +369,21 @@ bool SDG::OrientFreeRingGlob(const vrSet& globAtoms)
             if (m_asAlreadyPlaced_F.IsMem(around.Atom(k)) && !g.IsMem(around.Atom(k)))
                 return false;
     }
-    const vrSet n1 = m_alf->Alpha_AA(g) - g;
     if (!rings.RingAtoms().Contains(g) || g.Intersects(rings.FusionAtoms()))
         return false;
-    const vrSet beyondN1 = m_alf->Alpha_AA(n1);
-    const vrSet s = (beyondN1 + rings.BridgeheadAtoms()) & g;
-    if (s.IsEmpty())
+    // The glob's atoms next to its outside neighbours are those with a neighbour outside it:
+    // they are read off the neighbour rows instead of two neighbourhoods and their differences.
+    const vrSetArray& neighbourRows = m_alf->AtomsOfAtoms();
+    vrSet attached(m_nAtoms);
+    for (int a = g.NextMem(-1); a >= 0; a = g.NextMem(a)) {
+        const vrSet& row = neighbourRows[a];
+        for (int x = row.NextMem(-1); x >= 0; x = row.NextMem(x))
+            if (!g.IsMem(x)) {
+                attached.SetMem(a);
+                break;
+            }
+    }
+    if (attached.IsEmpty() && !g.Intersects(rings.BridgeheadAtoms()))
         return false;
 
     // The reference ring.
@@ -385,6 +394,7 @@ bool SDG::OrientFreeRingGlob(const vrSet& globAtoms)
     if (holding.Count() == 1) {
         ref = holding.NextMem(-1);
     } else {
+        const vrSet s = attached + (rings.BridgeheadAtoms() & g);
         const vrSet& all = rings.AllRingSet();
         for (int r = all.NextMem(-1); r >= 0; r = all.NextMem(r)) {
             const vrRingInfo::vrRing& ring = rings.GetRing(r);
@@ -405,7 +415,7 @@ bool SDG::OrientFreeRingGlob(const vrSet& globAtoms)
 
     const vrSet f = rings.BridgeheadAtoms() & ring.atoms;
     // A glob of one ring has the ring's neighbours already.
-    vrSet sr = ring.atoms == g ? beyondN1 & g : m_alf->Alpha_AA(m_alf->Alpha_AA(ring.atoms) - g) & g;
+    vrSet sr = ring.atoms == g ? attached : m_alf->Alpha_AA(m_alf->Alpha_AA(ring.atoms) - g) & g;
     sr -= f;
     double alpha = 0.0;
     if (f.Count() == 2) {
