@@ -71,6 +71,8 @@ int Mod(int i, int n) { return ((i % n) + n) % n; }
 std::vector<int32_t> PeripheryWalk(const vrAdj& adj, const vrSet& atoms, const vrSet& bonds)
 {
     std::vector<int32_t> walk;
+    // Every atom is visited once: the walk's room is made at once.
+    walk.reserve(static_cast<size_t>(atoms.Count()));
     vrSet unvisited = atoms;
     int current = unvisited.NextMem(-1);
     while (current >= 0) {
@@ -107,6 +109,7 @@ void BondMidpoint(const vrMolecule& mol, int bond, double& x, double& y)
 std::vector<int> RingWalk(const vrMolecule& mol, const vrAdj& adj, const vrSet& ringBonds)
 {
     std::vector<int> walk;
+    walk.reserve(static_cast<size_t>(ringBonds.Count()));
     vrSet remaining = ringBonds;
     int bond = remaining.NextMem(-1);
     if (bond < 0)
@@ -132,6 +135,29 @@ bool ShareAtom(const vrMolecule& mol, int b1, int b2)
     const vrBond* y = mol.GetBond(b2);
     return x->GetAtom1() == y->GetAtom1() || x->GetAtom1() == y->GetAtom2() || x->GetAtom2() == y->GetAtom1() ||
         x->GetAtom2() == y->GetAtom2();
+}
+
+// The periphery begun at `atom` and run towards `next`, as OuterAtoms::SetStartAtom(atom, next)
+// leaves a copy of it (unchanged when either is missing), written in one pass: the walk holds
+// each atom once.
+std::vector<int32_t> StartedAt(const std::vector<int32_t>& walk, int atom, int next)
+{
+    const auto i = std::find(walk.begin(), walk.end(), atom);
+    const auto k = std::find(walk.begin(), walk.end(), next);
+    if (i == walk.end() || k == walk.end())
+        return walk;
+    const int n = static_cast<int>(walk.size());
+    const int at = static_cast<int>(i - walk.begin());
+    std::vector<int32_t> out(walk.size());
+    if (Mod(at - static_cast<int>(k - walk.begin()), n) <= n / 2) {
+        // Reversed, the atom stands at n - 1 - at.
+        for (int j = 0; j < n; ++j)
+            out[static_cast<size_t>(j)] = walk[static_cast<size_t>(Mod(at - j, n))];
+    } else {
+        for (int j = 0; j < n; ++j)
+            out[static_cast<size_t>(j)] = walk[static_cast<size_t>((at + j) % n)];
+    }
+    return out;
 }
 
 }  // namespace
@@ -418,13 +444,16 @@ void vrGetLongestChainOfRings(const vrMolecule& mol, const vrSet& rings, vrSet& 
     size_t longest = 0;
     for (const auto& c : found)
         longest = std::max(longest, c.size());
-    std::vector<std::vector<int>> kept;
+    // The longest are kept in place, in their order, rather than moved to a list of their own.
+    found.erase(std::remove_if(found.begin(), found.end(), [longest](const auto& c) { return c.size() != longest; }),
+                found.end());
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    if (chains.empty()) {
+        chains = std::move(found);
+        return;
+    }
     for (auto& c : found)
-        if (c.size() == longest)
-            kept.push_back(std::move(c));
-    std::sort(kept.begin(), kept.end());
-    kept.erase(std::unique(kept.begin(), kept.end()), kept.end());
-    for (auto& c : kept)
         chains.push_back(std::move(c));
 }
 
@@ -545,9 +574,7 @@ void OuterAtomsList::GetAllOuterAtomsFromLongestChainsOfRings()
                         continue;
                     double sx, sy;
                     Transformed(molecule, upright, S, sx, sy);
-                    OuterAtoms candidate(W, chains[0], finish(sx < uix));
-                    candidate.SetStartAtom(S, Q);
-                    candidates.push_back(std::move(candidate));
+                    candidates.emplace_back(StartedAt(W, S, Q), chains[0], finish(sx < uix));
                 }
             }
         }
@@ -755,9 +782,7 @@ void OuterAtomsList::GetAllOuterAtomsFromLongestChainsOfRings()
                 }
                 vrMatrixRotate(m, -std::atan2(dy, dx));
             }
-            OuterAtoms candidate(W, chain, m);
-            candidate.SetStartAtom(first, next);
-            candidates.push_back(std::move(candidate));
+            candidates.emplace_back(StartedAt(W, first, next), chain, m);
         }
     }
 }
