@@ -48,10 +48,9 @@ void GlobOrganizer::Store(const vrSet& atoms, const vrSet& bonds, bool keepScale
     // Room for a few globs at once: most fragments have several, and each growth moves them all.
     if (m_packets.capacity() == 0)
         m_packets.reserve(4);
-    m_packets.emplace_back();
+    // The sets are copied as the packet is made, rather than made at the default size first.
+    m_packets.emplace_back(std::vector<vrSector>(), std::vector<vrPoint2D>(), bonds, atoms);
     GlobPacket& packet = m_packets.back();
-    packet.m_bsBonds = bonds;
-    packet.m_asAtoms = atoms;
 
     // Kept parts keep the drawing's scale; other units come out at the fragment's bond length.
     double f = 1.0;
