@@ -220,7 +220,9 @@ bool SDG::LayDownGlobAt(int g, int bond, int a1, int a2)
         m_cfsDefined[ki] = true;
         double p = 0.0;
         double q = 0.0;
-        GetCFSAdjustmentForAtom(k, m_cfs[ki].Size(vrSector::kCounterclockwise), p, q);
+        // Only a sector of an atom with four neighbours is narrowed: the others skip its size.
+        if (DegreeOf(*m_adj, k) == 4)
+            GetCFSAdjustmentForAtom(k, m_cfs[ki].Size(vrSector::kCounterclockwise), p, q);
         m_cfs[ki] = vrSector(vrAngle::Normalize(m_cfs[ki].Start().Value() + p),
                              vrAngle::Normalize(m_cfs[ki].End().Value() - q));
         if (TraceOn())
@@ -232,7 +234,8 @@ bool SDG::LayDownGlobAt(int g, int bond, int a1, int a2)
     const auto adjusted = [this](int atom, const vrSector& sector) {
         double p = 0.0;
         double q = 0.0;
-        GetCFSAdjustmentForAtom(atom, sector.Size(vrSector::kCounterclockwise), p, q);
+        if (DegreeOf(*m_adj, atom) == 4)
+            GetCFSAdjustmentForAtom(atom, sector.Size(vrSector::kCounterclockwise), p, q);
         return vrSector(vrAngle::Normalize(sector.Start().Value() + p), vrAngle::Normalize(sector.End().Value() - q));
     };
     vrSector at1 = m_cfs[static_cast<size_t>(a1)];
