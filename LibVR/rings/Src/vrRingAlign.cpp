@@ -150,12 +150,11 @@ std::vector<int32_t> StartedAt(const std::vector<int32_t>& walk, int atom, int n
     const int at = static_cast<int>(i - walk.begin());
     std::vector<int32_t> out(walk.size());
     if (Mod(at - static_cast<int>(k - walk.begin()), n) <= n / 2) {
-        // Reversed, the atom stands at n - 1 - at.
-        for (int j = 0; j < n; ++j)
-            out[static_cast<size_t>(j)] = walk[static_cast<size_t>(Mod(at - j, n))];
+        // Reversed: the atom and those before it backwards, then the rest backwards.
+        const auto past = std::reverse_copy(walk.begin(), i + 1, out.begin());
+        std::reverse_copy(i + 1, walk.end(), past);
     } else {
-        for (int j = 0; j < n; ++j)
-            out[static_cast<size_t>(j)] = walk[static_cast<size_t>((at + j) % n)];
+        std::rotate_copy(walk.begin(), i, walk.end(), out.begin());
     }
     return out;
 }
