@@ -62,7 +62,9 @@ const qk::qkCodeNamesData<unsigned int> sdgModeValuesData[] = {
     {0, nullptr},
 };
 
-double Direction(double dx, double dy) { return vrAngle::Normalize(std::atan2(dy, dx)); }
+// Always inlined: the direction readers, the sector transforms and the mirror lines call it for
+// every atom, and with more callers the compiler would stop inlining it.
+[[gnu::always_inline]] inline double Direction(double dx, double dy) { return vrAngle::Normalize(std::atan2(dy, dx)); }
 
 vrPoint2D XY(const vrMolecule& mol, int atom)
 {
@@ -311,6 +313,20 @@ bool SDG::TimeLimitExceeded() const
 // ---------------------------------------------------------------------------------------------
 // Mirror lines
 
+namespace {
+
+// A sector mirrored in a line of direction phi: its ends change places.
+void ReflectSector(vrSector& s, double phi)
+{
+    vrAngle first = s.Start();
+    vrAngle second = s.End();
+    first.Reflect(phi);
+    second.Reflect(phi);
+    s = vrSector(second.Value(), first.Value());
+}
+
+}  // namespace
+
 SDG::sdg_Reflector::sdg_Reflector(SDG* sdg, int bond)
     : m_sdg(sdg)
 {
@@ -338,15 +354,8 @@ void SDG::sdg_Reflector::Reflect(int atom, bool moveAtom, bool reflectCfs, bool 
         p.x = 2.0 * foot.x - p.x;
         p.y = 2.0 * foot.y - p.y;
     }
-    if (reflectCfs && static_cast<size_t>(atom) < sdg.m_cfs.size()) {
-        const double phi = Direction(direction.x, direction.y);
-        vrSector& s = sdg.m_cfs[static_cast<size_t>(atom)];
-        vrAngle first = s.Start();
-        vrAngle second = s.End();
-        first.Reflect(phi);
-        second.Reflect(phi);
-        s = vrSector(second.Value(), first.Value());
-    }
+    if (reflectCfs && static_cast<size_t>(atom) < sdg.m_cfs.size())
+        ReflectSector(sdg.m_cfs[static_cast<size_t>(atom)], Direction(direction.x, direction.y));
     if (toggleChainTurns && sdg.m_pChainMgr) {
         sdgChainMgr& chains = *sdg.m_pChainMgr;
         const bool chainAtom = (static_cast<size_t>(atom) < chains.m_chainOfAtom.size() &&
@@ -372,9 +381,23 @@ void SDG::sdg_Reflector::Reflect(const vrSet& atoms, bool moveAtom, bool reflect
                                  bool reverseNeighbourOrder)
 {
     SDG& sdg = *m_sdg;
+    // The line's direction is the same for every atom: it is worked out once, when a sector
+    // first needs it, and each atom's sector is turned here rather than in the one-atom step.
+    double phi = 0.0;
+    bool havePhi = false;
+    const auto reflectOne = [&](int a) {
+        Reflect(a, moveAtom, false, false, reverseNeighbourOrder);
+        if (reflectCfs && static_cast<size_t>(a) < sdg.m_cfs.size()) {
+            if (!havePhi) {
+                phi = Direction(m_p1.x - m_p0.x, m_p1.y - m_p0.y);
+                havePhi = true;
+            }
+            ReflectSector(sdg.m_cfs[static_cast<size_t>(a)], phi);
+        }
+    };
     if (!toggleChainTurns || !sdg.m_pChainMgr) {
         for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a))
-            Reflect(a, moveAtom, reflectCfs, false, reverseNeighbourOrder);
+            reflectOne(a);
         return;
     }
     // Every chain atom toggles the turns of the part it hangs in, and the atoms of one part
@@ -386,7 +409,7 @@ void SDG::sdg_Reflector::Reflect(const vrSet& atoms, bool moveAtom, bool reflect
     const vrSet excluded = ~allowed;
     std::vector<vrSet> parts;
     for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
-        Reflect(a, moveAtom, reflectCfs, false, reverseNeighbourOrder);
+        reflectOne(a);
         const bool chainAtom = (static_cast<size_t>(a) < chains.m_chainOfAtom.size() &&
                                 chains.m_chainOfAtom[static_cast<size_t>(a)] >= 0) ||
             chains.mas_capAtoms.IsMem(a);
