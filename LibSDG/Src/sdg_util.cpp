@@ -253,35 +253,48 @@ vrPoint2D Apply(const qk::MatrixTemplate2D<double>& m, const vrPoint2D& p)
 
 }  // namespace
 
-void SDG::Transform(const qk::MatrixTemplate2D<double>& m, const vrSet& atoms, bool withCfs)
-{
-    atoms.ForEachMember([&](int a) {
-        const vrPoint2D p = XY(*m_mol, a);
-        if (m_asAlreadyPlaced_F.IsMem(a)) {
-            const vrPoint2D image = Apply(m, p);
-            vrPoint3D& pos = m_mol->GetAtom(a)->GetPos();
-            pos.x = image.x;
-            pos.y = image.y;
-        }
-        if (withCfs && static_cast<size_t>(a) < m_cfsDefined.size() && m_cfsDefined[static_cast<size_t>(a)])
-            TransformCFS(m, p, m_cfs[static_cast<size_t>(a)]);
-    });
-}
+namespace {
 
-void SDG::TransformCFS(const qk::MatrixTemplate2D<double>& m, const vrPoint2D& p, vrSector& s)
+// A sector's ends carried through the matrix from a point whose image is known: each end's unit
+// step is mapped and its direction read from the image. A mirror reverses the sweep, so the ends
+// change places. Inlined into the atom walk, which maps the point itself.
+[[gnu::always_inline]] inline void TransformSector(const qk::MatrixTemplate2D<double>& m, const vrPoint2D& p,
+                                                   const vrPoint2D& origin, vrSector& s)
 {
-    const vrPoint2D origin = Apply(m, p);
     auto turn = [&](double t) {
         const vrPoint2D tip = Apply(m, vrPoint2D(p.x + std::cos(t), p.y + std::sin(t)));
         return Direction(tip.x - origin.x, tip.y - origin.y);
     };
     const double first = turn(s.Start().Value());
     const double second = turn(s.End().Value());
-    // A mirror reverses the sweep, so the ends change places.
     if (m.a * m.d - m.b * m.c < 0)
         s = vrSector(second, first);
     else
         s = vrSector(first, second);
+}
+
+}  // namespace
+
+void SDG::Transform(const qk::MatrixTemplate2D<double>& m, const vrSet& atoms, bool withCfs)
+{
+    const size_t defined = withCfs ? m_cfsDefined.size() : 0;
+    atoms.ForEachMember([&](int a) {
+        vrPoint3D& pos = m_mol->GetAtom(a)->GetPos();
+        const vrPoint2D p(pos.x, pos.y);
+        // The point's image is what the sector's ends are measured from.
+        const vrPoint2D image = Apply(m, p);
+        if (m_asAlreadyPlaced_F.IsMem(a)) {
+            pos.x = image.x;
+            pos.y = image.y;
+        }
+        if (static_cast<size_t>(a) < defined && m_cfsDefined[static_cast<size_t>(a)])
+            TransformSector(m, p, image, m_cfs[static_cast<size_t>(a)]);
+    });
+}
+
+void SDG::TransformCFS(const qk::MatrixTemplate2D<double>& m, const vrPoint2D& p, vrSector& s)
+{
+    TransformSector(m, p, Apply(m, p), s);
 }
 
 void SDG::SmallestBoundingRect(vrPoint2D& lo, vrPoint2D& hi, const vrSet& atoms) const
