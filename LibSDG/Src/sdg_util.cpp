@@ -299,6 +299,43 @@ void SDG::TransformCFS(const qk::MatrixTemplate2D<double>& m, const vrPoint2D& p
 
 void SDG::SmallestBoundingRect(vrPoint2D& lo, vrPoint2D& hi, const vrSet& atoms) const
 {
+    // The layout's atoms are plain points: their box is widened point by point in the atoms'
+    // order, as the general reading does, without its set-up. Geometry objects, superatoms and
+    // exclusion spheres take the general reading.
+    if (m_mol->GetConstraints().empty()) {
+        bool any = false;
+        bool plain = true;
+        double top = 0.0;
+        double left = 0.0;
+        double bottom = 0.0;
+        double right = 0.0;
+        const int count = m_mol->GetNA();
+        for (int i = atoms.NextMem(-1); i >= 0 && i < count; i = atoms.NextMem(i)) {
+            const vrAtom* atom = m_mol->GetAtom(i);
+            if (!atom || atom->IsDelocNode())
+                continue;
+            if (atom->ObjType() == 12 || atom->IsSuperatom()) {
+                plain = false;
+                break;
+            }
+            const vrPoint3D& p = atom->GetPos();
+            if (any) {
+                top = std::min(top, p.y);
+                left = std::min(left, p.x);
+                bottom = std::max(bottom, p.y);
+                right = std::max(right, p.x);
+            } else {
+                top = bottom = p.y;
+                left = right = p.x;
+                any = true;
+            }
+        }
+        if (plain) {
+            lo = vrPoint2D(left, top);
+            hi = vrPoint2D(right, bottom);
+            return;
+        }
+    }
     vrExtents3D box;
     vrSmallestBoundingRect(*m_mol, box, &atoms, false);
     lo = vrPoint2D(box.left, box.top);
