@@ -253,6 +253,16 @@ void SDG::Fix_Overlap(int a, int b, const vrSet& atoms, const vrSet& alsoMovable
     CFixO::Contact first;
     bool found = true;
     if (b == -1) {
+        // Only the contacts are read here, neither the potential nor the count.
+        struct ContactsOnly {
+            bool& flag;
+            explicit ContactsOnly(bool& f)
+                : flag(f)
+            {
+                flag = true;
+            }
+            ~ContactsOnly() { flag = false; }
+        } contactsOnly(mf_contactsOnly);
         int count = 0;
         if (a == -1) {
             found = TreatableOverlap(atoms, atoms, count, nullptr, nullptr, &first.a1, &first.a2, &first.packet);

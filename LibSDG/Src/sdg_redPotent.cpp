@@ -546,6 +546,9 @@ double SDG::Potential_BB(const vrSet& bonds1, const std::vector<vrPoint2D>& pts1
             const vrPoint2D& q2 = At(pts2, c2);
             const vrPoint2D d2(q2.x - q1.x, q2.y - q1.y);
 
+            // Bonds sharing an atom add to the sum alone.
+            if (mf_contactsOnly && (a1 == c1 || a1 == c2 || a2 == c1 || a2 == c2))
+                continue;
             // Bonds sharing an atom: only a narrow angle between them counts.
             int shared = a1 == c1 || a1 == c2 ? a1 : -1;
             if ((a2 == c1 || a2 == c2) && (shared < 0 || a2 < shared))
