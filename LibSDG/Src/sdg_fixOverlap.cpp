@@ -345,10 +345,29 @@ int CFixO::BondBetween(int a, int b) const { return m_adj->FindBond(a, b); }
 
 vrSet CFixO::Side(int from, int notPassing) const
 {
-    vrSet excluded(m_nAtoms);
-    if (notPassing >= 0)
-        excluded.SetMem(notPassing);
-    vrSet s = m_adj->Path_AA(from, excluded);
+    // The atoms joined to from without passing notPassing (from itself even when it is
+    // notPassing), as vrAdj::Path_AA gives them: one walk from a stack kept per thread, with no
+    // set of excluded atoms and no frontier set.
+    const int n = m_adj->GetNumAtoms();
+    vrSet s(n);
+    if (from >= 0 && from < n) {
+        thread_local std::vector<int> stack;
+        stack.clear();
+        stack.push_back(from);
+        s.SetMem(from);
+        while (!stack.empty()) {
+            const int a = stack.back();
+            stack.pop_back();
+            const vrAdj::Atchs& list = m_adj->GetAtchs(a);
+            for (int k = 0; k < list.Count(); ++k) {
+                const int m = list.Atom(k);
+                if (m == notPassing || s.IsMem(m))
+                    continue;
+                s.SetMem(m);
+                stack.push_back(m);
+            }
+        }
+    }
     s.Resize(m_nAtoms);
     return s;
 }
