@@ -579,4 +579,7 @@ public:
     int m_aLeft = -1;
     int m_aRight = -1;
     bool mf_polygonsOnly = false;
+    // Set while the overlap repair only looks for contacts: the potentials' sums and counts are
+    // not read then, so terms that add to the sum alone are passed over.
+    mutable bool mf_contactsOnly = false;
 };

@@ -11,6 +11,7 @@
 #include "vrAdj.h"
 #include "vrAlf.h"
 #include "vrBond.h"
+#include "vrFragInfo.h"
 #include "vrMolecule.h"
 #include "vrOutput.h"
 #include "vrRingInfo.h"
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -30,6 +32,50 @@ vrPoint2D XY(const vrMolecule& mol, int atom)
 }
 
 char Letter(bool b) { return b ? 'T' : 'F'; }
+
+// The shortest path vrAdj::FindPath_AA finds with no atom forbidden: the atoms' distances from
+// the start by a breadth-first walk, then back from the end the first (lowest-numbered) atom of
+// the list next to the atom after it one step nearer. One queue and one distance table per
+// thread instead of a list per layer, and the walk stops once the end is reached (the distances
+// below the end's are all known by then).
+void ShortestPath(const vrAdj& adj, int from, int to, std::vector<int>& path)
+{
+    path.clear();
+    const int n = adj.GetNumAtoms();
+    if (from < 0 || from >= n || to < 0 || to >= n || !adj.GetFragInfo()->GetAtomsInAtomsFrag(from).IsMem(to))
+        return;
+    thread_local std::vector<int> distance;
+    thread_local std::vector<int> queue;
+    distance.assign(static_cast<size_t>(n), -1);
+    queue.clear();
+    queue.push_back(from);
+    distance[static_cast<size_t>(from)] = 0;
+    for (size_t head = 0; distance[static_cast<size_t>(to)] < 0; ++head) {
+        if (head == queue.size())
+            return;
+        const int a = queue[head];
+        const int next = distance[static_cast<size_t>(a)] + 1;
+        const vrAdj::Atchs& list = adj.GetAtchs(a);
+        for (int k = 0; k < list.Count(); ++k) {
+            const int m = list.Atom(k);
+            if (distance[static_cast<size_t>(m)] >= 0)
+                continue;
+            distance[static_cast<size_t>(m)] = next;
+            queue.push_back(m);
+        }
+    }
+    const int length = distance[static_cast<size_t>(to)] + 1;
+    path.assign(static_cast<size_t>(length), from);
+    path[static_cast<size_t>(length - 1)] = to;
+    for (int k = length - 2; k >= 1; --k) {
+        const vrAdj::Atchs& list = adj.GetAtchs(path[static_cast<size_t>(k + 1)]);
+        for (int j = 0; j < list.Count(); ++j)
+            if (distance[static_cast<size_t>(list.Atom(j))] == k) {
+                path[static_cast<size_t>(k)] = list.Atom(j);
+                break;
+            }
+    }
+}
 
 }  // namespace
 
@@ -58,8 +104,8 @@ void SDG::OverlapRepresentatives(const OverlapPacket& packet, int& a1, int& a2) 
         const auto known = m_pathEnds.find(key);
         if (known != m_pathEnds.end())
             return known->second;
-        std::vector<int> path;
-        m_adj->FindPath_AA(from, to, path, nullptr);
+        thread_local std::vector<int> path;
+        ShortestPath(*m_adj, from, to, path);
         PathEnds ends;
         ends.size = path.size();
         if (path.size() >= 2) {
@@ -207,6 +253,16 @@ void SDG::Fix_Overlap(int a, int b, const vrSet& atoms, const vrSet& alsoMovable
     CFixO::Contact first;
     bool found = true;
     if (b == -1) {
+        // Only the contacts are read here, neither the potential nor the count.
+        struct ContactsOnly {
+            bool& flag;
+            explicit ContactsOnly(bool& f)
+                : flag(f)
+            {
+                flag = true;
+            }
+            ~ContactsOnly() { flag = false; }
+        } contactsOnly(mf_contactsOnly);
         int count = 0;
         if (a == -1) {
             found = TreatableOverlap(atoms, atoms, count, nullptr, nullptr, &first.a1, &first.a2, &first.packet);
@@ -289,18 +345,37 @@ int CFixO::BondBetween(int a, int b) const { return m_adj->FindBond(a, b); }
 
 vrSet CFixO::Side(int from, int notPassing) const
 {
-    vrSet excluded(m_nAtoms);
-    if (notPassing >= 0)
-        excluded.SetMem(notPassing);
-    vrSet s = m_adj->Path_AA(from, excluded);
+    // The atoms joined to from without passing notPassing (from itself even when it is
+    // notPassing), as vrAdj::Path_AA gives them: one walk from a stack kept per thread, with no
+    // set of excluded atoms and no frontier set.
+    const int n = m_adj->GetNumAtoms();
+    vrSet s(n);
+    if (from >= 0 && from < n) {
+        thread_local std::vector<int> stack;
+        stack.clear();
+        stack.push_back(from);
+        s.SetMem(from);
+        while (!stack.empty()) {
+            const int a = stack.back();
+            stack.pop_back();
+            const vrAdj::Atchs& list = m_adj->GetAtchs(a);
+            for (int k = 0; k < list.Count(); ++k) {
+                const int m = list.Atom(k);
+                if (m == notPassing || s.IsMem(m))
+                    continue;
+                s.SetMem(m);
+                stack.push_back(m);
+            }
+        }
+    }
     s.Resize(m_nAtoms);
     return s;
 }
 
 int CFixO::PathLength(int a, int b) const
 {
-    std::vector<int> path;
-    m_adj->FindPath_AA(a, b, path, nullptr);
+    thread_local std::vector<int> path;
+    ShortestPath(*m_adj, a, b, path);
     return static_cast<int>(path.size());
 }
 
@@ -438,7 +513,7 @@ void CFixO::InitializeTerminii(int a1, int a2, const OverlapPacket& packet)
         mf_firstPair = false;
     }
     m_vPath.clear();
-    m_adj->FindPath_AA(a1, a2, m_vPath, nullptr);
+    ShortestPath(*m_adj, a1, a2, m_vPath);
     if (m_vPath.empty())
         m_vPath = {a1};
     int n = static_cast<int>(m_vPath.size());

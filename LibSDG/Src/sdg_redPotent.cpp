@@ -167,6 +167,24 @@ private:
     bool m_cleared = false;
 };
 
+// The atoms of the set at no end of a bond of bonds (the set less the bonds' atoms, at the set's
+// size): an atom's own bond list is shorter than the bonds' walk. Every bond the layout draws is
+// in both its atoms' lists.
+vrSet LoneAtoms(const vrAdj& adj, int nAtoms, const vrSet& atoms, const vrSet& bonds)
+{
+    vrSet lone(atoms.Size());
+    atoms.ForEachMember([&](int a) {
+        if (a < nAtoms) {
+            const vrAdj::Atchs& list = adj.GetAtchs(a);
+            for (int k = 0; k < list.Count(); ++k)
+                if (bonds.IsMem(list.Bond(k)))
+                    return;
+        }
+        lone.SetMem(a);
+    });
+    return lone;
+}
+
 }  // namespace
 
 double SDG::Red_Potent(const vrSet& atoms1, const vrSet& atoms2, int& nOverlaps, double factor,
@@ -179,10 +197,13 @@ double SDG::Red_Potent(const vrSet& atoms1, const vrSet& atoms2, int& nOverlaps,
     const bool one = &atoms1 == &atoms2;
     const vrSet both = one ? vrSet() : atoms1 + atoms2;
     const vrSet& all = one ? atoms1 : both;
-    for (int a = all.NextMem(-1); a >= 0 && a < m_nAtoms; a = all.NextMem(a)) {
-        const vrPoint3D& p = m_mol->GetAtom(a)->GetPos();
-        pts[static_cast<size_t>(a)] = vrPoint2D(p.x, p.y);
-    }
+    // Members from m_nAtoms on have no atom (the walk by counting takes a full set).
+    all.ForEachMember([&](int a) {
+        if (a < m_nAtoms) {
+            const vrPoint3D& p = m_mol->GetAtom(a)->GetPos();
+            pts[static_cast<size_t>(a)] = vrPoint2D(p.x, p.y);
+        }
+    });
     const vrSet bonds1 = m_adj->JoiningBonds(atoms1);
     if (one || atoms1 == atoms2)
         return Red_Potent(atoms1, bonds1, pts, atoms1, bonds1, pts, nOverlaps, factor, packets);
@@ -196,8 +217,8 @@ double SDG::Red_Potent(const vrSet& atoms1, const vrSet& bonds1, const std::vect
 {
     // Atoms at the end of a bond of their own set count through their bonds only.
     // One set against itself (same objects) has one lone set.
-    const vrSet lone1 = atoms1 - m_alf->Alpha_BA(bonds1);
-    const vrSet lone2 = &atoms1 == &atoms2 && &bonds1 == &bonds2 ? lone1 : atoms2 - m_alf->Alpha_BA(bonds2);
+    const vrSet lone1 = LoneAtoms(*m_adj, m_nAtoms, atoms1, bonds1);
+    const vrSet lone2 = &atoms1 == &atoms2 && &bonds1 == &bonds2 ? lone1 : LoneAtoms(*m_adj, m_nAtoms, atoms2, bonds2);
     double sum = Potential_AA(lone1, pts1, lone2, pts2, factor, packets);
     sum += Potential_BB(bonds1, pts1, bonds2, pts2, factor, nOverlaps, packets, false);
     sum += Potential_AB(lone1, pts1, bonds2, pts2, factor, packets);
@@ -525,6 +546,9 @@ double SDG::Potential_BB(const vrSet& bonds1, const std::vector<vrPoint2D>& pts1
             const vrPoint2D& q2 = At(pts2, c2);
             const vrPoint2D d2(q2.x - q1.x, q2.y - q1.y);
 
+            // Bonds sharing an atom add to the sum alone.
+            if (mf_contactsOnly && (a1 == c1 || a1 == c2 || a2 == c1 || a2 == c2))
+                continue;
             // Bonds sharing an atom: only a narrow angle between them counts.
             int shared = a1 == c1 || a1 == c2 ? a1 : -1;
             if ((a2 == c1 || a2 == c2) && (shared < 0 || a2 < shared))
