@@ -182,6 +182,59 @@ thread_local CircularView::Memo CircularView::t_lastView;
 
 int FirstMember(const vrSet& s) { return s.NextMem(-1); }
 
+// The marked slot atoms of one reading: a centre has four slots and an imagined mark adds at
+// most one more atom, so they are kept in increasing order on the stack, asked like a set.
+class SlotAtomSet {
+public:
+    // The members of s that are also in of (all of s when of is null).
+    void Assign(const vrSet& s, const vrSet* of)
+    {
+        m_count = 0;
+        for (int a = s.NextMem(-1); a >= 0; a = s.NextMem(a))
+            if (!of || of->IsMem(a))
+                m_atoms[m_count++] = a;
+    }
+    bool IsMem(int atom) const { return Find(atom) >= 0; }
+    void SetMem(int atom, bool on = true)
+    {
+        const int i = Find(atom);
+        if (on && i < 0) {
+            int j = m_count++;
+            for (; j > 0 && m_atoms[j - 1] > atom; --j)
+                m_atoms[j] = m_atoms[j - 1];
+            m_atoms[j] = atom;
+        } else if (!on && i >= 0) {
+            for (int j = i + 1; j < m_count; ++j)
+                m_atoms[j - 1] = m_atoms[j];
+            --m_count;
+        }
+    }
+    void clear() { m_count = 0; }
+    int Count() const { return m_count; }
+    // The first member after atom (-1 for the first of all), -1 when there is none.
+    int NextMem(int atom) const
+    {
+        for (int i = 0; i < m_count; ++i)
+            if (m_atoms[i] > atom)
+                return m_atoms[i];
+        return -1;
+    }
+
+private:
+    int Find(int atom) const
+    {
+        for (int i = 0; i < m_count; ++i)
+            if (m_atoms[i] == atom)
+                return i;
+        return -1;
+    }
+
+    int m_atoms[8] = {};
+    int m_count = 0;
+};
+
+int FirstMember(const SlotAtomSet& s) { return s.NextMem(-1); }
+
 // The slot atoms without a mark, at most four: kept on the stack.
 class AtomList {
 public:
@@ -381,20 +434,23 @@ void vrStereo_sp3::AnalyzeIn2D(const vrRingInfo* rings, vrStereoCode& code, bool
     auto surroundingOf = [&](int atom) { return view.Surrounding(view.PositionOf(atom)); };
 
     // Considered marks; an imagined mark read alone leaves the drawn ones out.
-    vrSet up(env.m_allMarked.Size());
-    vrSet down(env.m_allMarked.Size());
+    // The environment's sets hold only slot atoms: their members are read into small lists.
+    SlotAtomSet up;
+    SlotAtomSet down;
     if (imaginedUp < 0 || !exclusive) {
-        vrSet considered = env.m_allMarked;
+        int dropped = -1;
         if (env.m_normal.Count() == 1 && env.m_reversed.Count() == 1) {
             const int normalAtom = FirstMember(env.m_normal);
             if ((rings && rings->RingAtoms().IsMem(m_centre) && !rings->RingAtoms().IsMem(normalAtom)) ||
                 surroundingOf(normalAtom) > k220)
-                considered.SetMem(FirstMember(env.m_reversed), false);
+                dropped = FirstMember(env.m_reversed);
         }
-        up = considered;
-        up &= env.m_up;
-        down = considered;
-        down &= env.m_down;
+        up.Assign(env.m_allMarked, &env.m_up);
+        down.Assign(env.m_allMarked, &env.m_down);
+        if (dropped >= 0) {
+            up.SetMem(dropped, false);
+            down.SetMem(dropped, false);
+        }
     }
     if (imaginedUp >= 0) {
         if (exclusive) {
@@ -422,8 +478,8 @@ void vrStereo_sp3::AnalyzeIn2D(const vrRingInfo* rings, vrStereoCode& code, bool
             return;
         }
         if (nDown == 3 || nUp == 3) {
-            vrSet& three = nDown == 3 ? down : up;
-            vrSet& other = nDown == 3 ? up : down;
+            SlotAtomSet& three = nDown == 3 ? down : up;
+            SlotAtomSet& other = nDown == 3 ? up : down;
             const int fourth = other.Count() == 1 ? FirstMember(other) : plain.front();
             plain.clear();
             for (int a = three.NextMem(-1); a >= 0; a = three.NextMem(a))
@@ -461,8 +517,8 @@ void vrStereo_sp3::AnalyzeIn2D(const vrRingInfo* rings, vrStereoCode& code, bool
                 return;
             }
             const bool pairDown = nDown == 2;
-            const vrSet& pair = pairDown ? down : up;
-            const vrSet& single = pairDown ? up : down;
+            const SlotAtomSet& pair = pairDown ? down : up;
+            const SlotAtomSet& single = pairDown ? up : down;
             const int p0 = FirstMember(pair);
             const int p1 = pair.NextMem(p0);
             if (view.Opposite(view.PositionOf(p0), view.PositionOf(p1))) {
