@@ -235,6 +235,26 @@ private:
 
 int FirstMember(const SlotAtomSet& s) { return s.NextMem(-1); }
 
+// DrawingCanGiveCode for an imagined mark read alone, with the environment's wavy test read
+// from the slot bonds themselves (a centre's model looks through no neighbour).
+bool ImaginedMarkAloneCanGiveCode(const vrMolecule* m, const int* bonds, const int* fromAtoms, const int* atoms)
+{
+    if (!m)
+        return false;
+    const vrMolecule& mol = *m;
+    for (int slot = 0; slot < 4; ++slot) {
+        if (bonds[slot] < 0 || fromAtoms[slot] < 0)
+            continue;
+        const vrBond* bond = mol.GetBond(bonds[slot]);
+        if (bond && bond->GetGStereo() == vrGStereo::Either)
+            return false;
+    }
+    for (int i = 0; i < 4; ++i)
+        if (atoms[i] >= 0 && mol.GetAtom(atoms[i])->GetPos() == mol.GetAtom(fromAtoms[i])->GetPos())
+            return false;
+    return true;
+}
+
 // The slot atoms without a mark, at most four: kept on the stack.
 class AtomList {
 public:
@@ -412,10 +432,14 @@ vrStereo_sp3::vrStereo_sp3(const vrMolecule& mol, int atom, const vrRingInfo* ri
 void vrStereo_sp3::AnalyzeIn2D(const vrRingInfo* rings, vrStereoCode& code, bool& ambiguous, bool report,
                                int imaginedUp, bool exclusive)
 {
-    if (!DrawingCanGiveCode(imaginedUp))
+    // An imagined mark read alone leaves every drawn mark out, so of the marks' environment
+    // only its wavy-bond test is read: a model not holding one yet is not given one for that.
+    const bool alone = imaginedUp >= 0 && exclusive && !m_environment;
+    if (alone ? !ImaginedMarkAloneCanGiveCode(m_mol, m_bonds, m_fromAtoms, m_atoms) : !DrawingCanGiveCode(imaginedUp))
         return;
     const vrMolecule& mol = *m_mol;
-    const vrSp3GraphicalStereoEnvironment& env = GraphicalEnvironment();
+    // Read only where some drawn mark is considered, which a reading alone never reaches.
+    const auto environment = [&]() -> const vrSp3GraphicalStereoEnvironment& { return GraphicalEnvironment(); };
 
     CircularView view(mol, m_fromAtoms, m_atoms);
     bool invert = false;
@@ -438,6 +462,7 @@ void vrStereo_sp3::AnalyzeIn2D(const vrRingInfo* rings, vrStereoCode& code, bool
     SlotAtomSet up;
     SlotAtomSet down;
     if (imaginedUp < 0 || !exclusive) {
+        const vrSp3GraphicalStereoEnvironment& env = environment();
         int dropped = -1;
         if (env.m_normal.Count() == 1 && env.m_reversed.Count() == 1) {
             const int normalAtom = FirstMember(env.m_normal);
@@ -674,6 +699,7 @@ void vrStereo_sp3::AnalyzeIn2D(const vrRingInfo* rings, vrStereoCode& code, bool
             const int ub = slotBondOf(u);
             const int db = slotBondOf(d);
             auto narrowAtCentre = [&](int atom) {
+                const vrSp3GraphicalStereoEnvironment& env = environment();
                 return env.m_directional.IsMem(atom) && !env.m_reversed.IsMem(atom);
             };
             int ringSlotBonds = 0;
