@@ -180,8 +180,6 @@ private:
 
 thread_local CircularView::Memo CircularView::t_lastView;
 
-int FirstMember(const vrSet& s) { return s.NextMem(-1); }
-
 // The marked slot atoms of one reading: a centre has four slots and an imagined mark adds at
 // most one more atom, so they are kept in increasing order on the stack, asked like a set.
 class SlotAtomSet {
@@ -235,25 +233,98 @@ private:
 
 int FirstMember(const SlotAtomSet& s) { return s.NextMem(-1); }
 
-// DrawingCanGiveCode for an imagined mark read alone, with the environment's wavy test read
-// from the slot bonds themselves (a centre's model looks through no neighbour).
-bool ImaginedMarkAloneCanGiveCode(const vrMolecule* m, const int* bonds, const int* fromAtoms, const int* atoms)
-{
-    if (!m)
-        return false;
-    const vrMolecule& mol = *m;
-    for (int slot = 0; slot < 4; ++slot) {
-        if (bonds[slot] < 0 || fromAtoms[slot] < 0)
-            continue;
-        const vrBond* bond = mol.GetBond(bonds[slot]);
-        if (bond && bond->GetGStereo() == vrGStereo::Either)
-            return false;
+// The drawn marks round a centre as vrSp3GraphicalStereoEnvironment reads them for a centre's
+// model (which looks through no neighbour), in small lists: taken from the model's environment
+// when it holds one, else read from the slot bonds without making one.
+struct SlotMarks {
+    SlotAtomSet all;
+    SlotAtomSet up;
+    SlotAtomSet down;
+    SlotAtomSet normal;
+    SlotAtomSet reversed;
+    SlotAtomSet directional;
+    bool wavy = false;
+
+    void Take(const vrSp3GraphicalStereoEnvironment& env)
+    {
+        all.Assign(env.m_allMarked, nullptr);
+        up.Assign(env.m_up, nullptr);
+        down.Assign(env.m_down, nullptr);
+        normal.Assign(env.m_normal, nullptr);
+        reversed.Assign(env.m_reversed, nullptr);
+        directional.Assign(env.m_directional, nullptr);
+        wavy = env.m_wavyPresent;
     }
-    for (int i = 0; i < 4; ++i)
-        if (atoms[i] >= 0 && mol.GetAtom(atoms[i])->GetPos() == mol.GetAtom(fromAtoms[i])->GetPos())
-            return false;
-    return true;
-}
+
+    // With wavyOnly only the wavy test is made: a reading of an imagined mark alone needs no more.
+    void Read(const vrMolecule& mol, const int* fromAtoms, const int* bonds, bool wavyOnly)
+    {
+        const bool suppressWide = (mol.GetPerceptionOptions() & vrMolecule::kSuppressWideStereo) != 0;
+        for (int slot = 0; slot < 4; ++slot) {
+            if (bonds[slot] < 0 || fromAtoms[slot] < 0)
+                continue;
+            const vrBond* sb = mol.GetBond(bonds[slot]);
+            if (!sb)
+                continue;
+            const vrGStereoCode g = sb->GetGStereo();
+            if (g == 0 || g == 8 || g == 9 || g > 9)
+                continue;
+            if (g == vrGStereo::Either) {
+                wavy = true;
+                continue;
+            }
+            if (wavyOnly)
+                continue;
+            const int inner = fromAtoms[slot];
+            const int slotAtom = OtherAtom(*sb, inner);
+            const bool narrowAtInner = sb->GetAtom1() == inner;
+            if (suppressWide && !narrowAtInner)
+                continue;
+            bool isDirectional = true;
+            bool isUp = true;
+            switch (g) {
+            case vrGStereo::Up:
+            case vrGStereo::WedgeHollow:
+                break;
+            case vrGStereo::RectangHash:
+            case vrGStereo::LineDash:
+                isUp = false;
+                isDirectional = false;
+                break;
+            case vrGStereo::RectangSolid:
+                isDirectional = false;
+                break;
+            case vrGStereo::Down:
+                isUp = false;
+                if (!narrowAtInner) {
+                    // Read from its wide end, a hash to a terminal group is only a drawing habit.
+                    const int narrow = sb->GetAtom1();
+                    int heavy = 0;
+                    const vrAdj::Atchs& list = mol.GetAdjInfo()->GetAtchs(narrow);
+                    for (int k = 0; k < list.Count(); ++k) {
+                        const vrAtom* n = mol.GetAtom(list.Atom(k));
+                        if (n && !n->IsSimpleHydrogen())
+                            ++heavy;
+                    }
+                    isDirectional = heavy > 2;
+                }
+                break;
+            default:
+                continue;
+            }
+            all.SetMem(slotAtom);
+            if (isDirectional)
+                directional.SetMem(slotAtom);
+            if (narrowAtInner || !isDirectional) {
+                normal.SetMem(slotAtom);
+            } else {
+                reversed.SetMem(slotAtom);
+                isUp = !isUp;
+            }
+            (isUp ? up : down).SetMem(slotAtom);
+        }
+    }
+};
 
 // The slot atoms without a mark, at most four: kept on the stack.
 class AtomList {
@@ -432,14 +503,22 @@ vrStereo_sp3::vrStereo_sp3(const vrMolecule& mol, int atom, const vrRingInfo* ri
 void vrStereo_sp3::AnalyzeIn2D(const vrRingInfo* rings, vrStereoCode& code, bool& ambiguous, bool report,
                                int imaginedUp, bool exclusive)
 {
-    // An imagined mark read alone leaves every drawn mark out, so of the marks' environment
-    // only its wavy-bond test is read: a model not holding one yet is not given one for that.
-    const bool alone = imaginedUp >= 0 && exclusive && !m_environment;
-    if (alone ? !ImaginedMarkAloneCanGiveCode(m_mol, m_bonds, m_fromAtoms, m_atoms) : !DrawingCanGiveCode(imaginedUp))
+    // The marks as the model's environment holds them (DrawingCanGiveCode's tests made on
+    // them): a model without one is not given one, the slots being read in place. An imagined
+    // mark read alone leaves every drawn mark out, so only its wavy test is made for it.
+    if (!m_mol)
         return;
     const vrMolecule& mol = *m_mol;
-    // Read only where some drawn mark is considered, which a reading alone never reaches.
-    const auto environment = [&]() -> const vrSp3GraphicalStereoEnvironment& { return GraphicalEnvironment(); };
+    SlotMarks env;
+    if (m_environment)
+        env.Take(*m_environment);
+    else
+        env.Read(mol, m_fromAtoms, m_bonds, imaginedUp >= 0 && exclusive);
+    if ((imaginedUp < 0 && env.all.Count() == 0) || env.wavy)
+        return;
+    for (int i = 0; i < 4; ++i)
+        if (m_atoms[i] >= 0 && mol.GetAtom(m_atoms[i])->GetPos() == mol.GetAtom(m_fromAtoms[i])->GetPos())
+            return;
 
     CircularView view(mol, m_fromAtoms, m_atoms);
     bool invert = false;
@@ -462,19 +541,16 @@ void vrStereo_sp3::AnalyzeIn2D(const vrRingInfo* rings, vrStereoCode& code, bool
     SlotAtomSet up;
     SlotAtomSet down;
     if (imaginedUp < 0 || !exclusive) {
-        const vrSp3GraphicalStereoEnvironment& env = environment();
-        int dropped = -1;
-        if (env.m_normal.Count() == 1 && env.m_reversed.Count() == 1) {
-            const int normalAtom = FirstMember(env.m_normal);
+        // Every up or down atom is marked, so the considered ones are those less any dropped.
+        up = env.up;
+        down = env.down;
+        if (env.normal.Count() == 1 && env.reversed.Count() == 1) {
+            const int normalAtom = FirstMember(env.normal);
             if ((rings && rings->RingAtoms().IsMem(m_centre) && !rings->RingAtoms().IsMem(normalAtom)) ||
-                surroundingOf(normalAtom) > k220)
-                dropped = FirstMember(env.m_reversed);
-        }
-        up.Assign(env.m_allMarked, &env.m_up);
-        down.Assign(env.m_allMarked, &env.m_down);
-        if (dropped >= 0) {
-            up.SetMem(dropped, false);
-            down.SetMem(dropped, false);
+                surroundingOf(normalAtom) > k220) {
+                up.SetMem(FirstMember(env.reversed), false);
+                down.SetMem(FirstMember(env.reversed), false);
+            }
         }
     }
     if (imaginedUp >= 0) {
@@ -698,10 +774,7 @@ void vrStereo_sp3::AnalyzeIn2D(const vrRingInfo* rings, vrStereoCode& code, bool
         if (rings) {
             const int ub = slotBondOf(u);
             const int db = slotBondOf(d);
-            auto narrowAtCentre = [&](int atom) {
-                const vrSp3GraphicalStereoEnvironment& env = environment();
-                return env.m_directional.IsMem(atom) && !env.m_reversed.IsMem(atom);
-            };
+            auto narrowAtCentre = [&](int atom) { return env.directional.IsMem(atom) && !env.reversed.IsMem(atom); };
             int ringSlotBonds = 0;
             bool allFusion = true;
             for (int b : m_bonds)
