@@ -788,27 +788,35 @@ void vrAdj::FindPath_AA(int from, int to, std::vector<int>& path, const vrSet* f
     path.clear();
     if (!IsAtom(from) || !IsAtom(to) || !GetFragInfo()->GetAtomsInAtomsFrag(from).IsMem(to))
         return;
-    std::vector<int> layerOf(static_cast<size_t>(m_numAtoms), -1);
-    std::vector<std::vector<int>> layers{{from}};
+    // The layers lie one after another in a single queue, which with the layer numbers is kept
+    // per thread: a search allocated a list per layer before. Nothing here calls back in.
+    thread_local std::vector<int> layerOf;
+    thread_local std::vector<int> queue;
+    layerOf.assign(static_cast<size_t>(m_numAtoms), -1);
+    queue.clear();
+    queue.push_back(from);
     layerOf[static_cast<size_t>(from)] = 0;
+    size_t begin = 0;
+    int numLayers = 1;
     while (layerOf[static_cast<size_t>(to)] < 0) {
-        const int depth = static_cast<int>(layers.size());
-        std::vector<int> layer;
-        for (int a : layers.back()) {
-            const Atchs& list = m_atchs[static_cast<size_t>(a)];
+        const int depth = numLayers;
+        const size_t end = queue.size();
+        for (size_t i = begin; i < end; ++i) {
+            const Atchs& list = m_atchs[static_cast<size_t>(queue[i])];
             for (int k = 0; k < list.Count(); ++k) {
                 const int n = list.Atom(k);
                 if (layerOf[static_cast<size_t>(n)] >= 0 || (forbiddenAtoms && forbiddenAtoms->IsMem(n)))
                     continue;
                 layerOf[static_cast<size_t>(n)] = depth;
-                layer.push_back(n);
+                queue.push_back(n);
             }
         }
-        if (layer.empty())
+        if (queue.size() == end)
             return;
-        layers.push_back(std::move(layer));
+        begin = end;
+        ++numLayers;
     }
-    const int length = static_cast<int>(layers.size());
+    const int length = numLayers;
     path.assign(static_cast<size_t>(length), from);
     path[static_cast<size_t>(length - 1)] = to;
     // Back from the end, the lowest-numbered atom of each layer next to the atom after it; the
