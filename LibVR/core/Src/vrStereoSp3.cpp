@@ -184,6 +184,16 @@ thread_local CircularView::Memo CircularView::t_lastView;
 // most one more atom, so they are kept in increasing order on the stack, asked like a set.
 class SlotAtomSet {
 public:
+    SlotAtomSet() = default;
+    SlotAtomSet(const SlotAtomSet&) = delete;
+    // Only the members are copied: the slots beyond them are never read, nor written before.
+    SlotAtomSet& operator=(const SlotAtomSet& other)
+    {
+        m_count = other.m_count;
+        for (int i = 0; i < m_count; ++i)
+            m_atoms[i] = other.m_atoms[i];
+        return *this;
+    }
     // The members of s that are also in of (all of s when of is null).
     void Assign(const vrSet& s, const vrSet* of)
     {
@@ -227,7 +237,7 @@ private:
         return -1;
     }
 
-    int m_atoms[8] = {};
+    int m_atoms[8];  // only the first m_count are read or copied
     int m_count = 0;
 };
 
