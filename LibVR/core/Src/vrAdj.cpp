@@ -682,29 +682,35 @@ void vrAdj::GetVarAttachAtoms(std::map<int, const vrVarAttachAtom*>& out, const 
 // never exceeds the frontier's lowest member, so taking it costs no scan from the start.
 vrSet vrAdj::Grow(const vrSet& start, const vrSet* excludedAtoms, const vrSet* excludedBonds) const
 {
+    // The region is every atom reached from the start without an excluded atom or bond, which
+    // any order of visits finds alike: the atoms reached wait on a stack, each marked in the
+    // result as it is reached, so that no set is searched for the next one. An atom waits at
+    // most once, so the stack never holds more than the atoms: on the call's own stack for a
+    // small molecule, else in room kept per thread (nothing here calls back in).
     vrSet result(m_numAtoms);
-    vrSet frontier(m_numAtoms);
-    int lowest = INT_MAX;
-    for (int a = start.NextMem(-1); a >= 0 && a < m_numAtoms; a = start.NextMem(a)) {
-        frontier.SetMem(a);
-        lowest = std::min(lowest, a);
+    constexpr int kLocal = 256;
+    int local[kLocal];
+    thread_local std::vector<int> spare;
+    int* pending = local;
+    if (m_numAtoms > kLocal) {
+        if (spare.size() < static_cast<size_t>(m_numAtoms))
+            spare.resize(static_cast<size_t>(m_numAtoms));
+        pending = spare.data();
     }
-    for (int a = frontier.NextMem(lowest - 1); a >= 0; a = frontier.NextMem(lowest - 1)) {
-        frontier.SetMem(a, false);
-        lowest = a;
+    int count = 0;
+    for (int a = start.NextMem(-1); a >= 0 && a < m_numAtoms; a = start.NextMem(a)) {
         result.SetMem(a);
-        const Atchs& list = m_atchs[static_cast<size_t>(a)];
+        pending[count++] = a;
+    }
+    while (count > 0) {
+        const Atchs& list = m_atchs[static_cast<size_t>(pending[--count])];
         for (int k = 0; k < list.Count(); ++k) {
             const int n = list.Atom(k);
             if (result.IsMem(n) || (excludedAtoms && excludedAtoms->IsMem(n)) ||
                 (excludedBonds && excludedBonds->IsMem(list.Bond(k))))
                 continue;
-            if (m_atchs[static_cast<size_t>(n)].Count() == 2) {
-                FollowUnbranchingChain_AA(n, a, result, frontier, lowest, excludedAtoms, excludedBonds);
-            } else {
-                frontier.SetMem(n);
-                lowest = std::min(lowest, n);
-            }
+            result.SetMem(n);
+            pending[count++] = n;
         }
     }
     return result;
