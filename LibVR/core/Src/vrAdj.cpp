@@ -682,29 +682,35 @@ void vrAdj::GetVarAttachAtoms(std::map<int, const vrVarAttachAtom*>& out, const 
 // never exceeds the frontier's lowest member, so taking it costs no scan from the start.
 vrSet vrAdj::Grow(const vrSet& start, const vrSet* excludedAtoms, const vrSet* excludedBonds) const
 {
+    // The region is every atom reached from the start without an excluded atom or bond, which
+    // any order of visits finds alike: the atoms reached wait on a stack, each marked in the
+    // result as it is reached, so that no set is searched for the next one. An atom waits at
+    // most once, so the stack never holds more than the atoms: on the call's own stack for a
+    // small molecule, else in room kept per thread (nothing here calls back in).
     vrSet result(m_numAtoms);
-    vrSet frontier(m_numAtoms);
-    int lowest = INT_MAX;
-    for (int a = start.NextMem(-1); a >= 0 && a < m_numAtoms; a = start.NextMem(a)) {
-        frontier.SetMem(a);
-        lowest = std::min(lowest, a);
+    constexpr int kLocal = 256;
+    int local[kLocal];
+    thread_local std::vector<int> spare;
+    int* pending = local;
+    if (m_numAtoms > kLocal) {
+        if (spare.size() < static_cast<size_t>(m_numAtoms))
+            spare.resize(static_cast<size_t>(m_numAtoms));
+        pending = spare.data();
     }
-    for (int a = frontier.NextMem(lowest - 1); a >= 0; a = frontier.NextMem(lowest - 1)) {
-        frontier.SetMem(a, false);
-        lowest = a;
+    int count = 0;
+    for (int a = start.NextMem(-1); a >= 0 && a < m_numAtoms; a = start.NextMem(a)) {
         result.SetMem(a);
-        const Atchs& list = m_atchs[static_cast<size_t>(a)];
+        pending[count++] = a;
+    }
+    while (count > 0) {
+        const Atchs& list = m_atchs[static_cast<size_t>(pending[--count])];
         for (int k = 0; k < list.Count(); ++k) {
             const int n = list.Atom(k);
             if (result.IsMem(n) || (excludedAtoms && excludedAtoms->IsMem(n)) ||
                 (excludedBonds && excludedBonds->IsMem(list.Bond(k))))
                 continue;
-            if (m_atchs[static_cast<size_t>(n)].Count() == 2) {
-                FollowUnbranchingChain_AA(n, a, result, frontier, lowest, excludedAtoms, excludedBonds);
-            } else {
-                frontier.SetMem(n);
-                lowest = std::min(lowest, n);
-            }
+            result.SetMem(n);
+            pending[count++] = n;
         }
     }
     return result;
@@ -788,27 +794,35 @@ void vrAdj::FindPath_AA(int from, int to, std::vector<int>& path, const vrSet* f
     path.clear();
     if (!IsAtom(from) || !IsAtom(to) || !GetFragInfo()->GetAtomsInAtomsFrag(from).IsMem(to))
         return;
-    std::vector<int> layerOf(static_cast<size_t>(m_numAtoms), -1);
-    std::vector<std::vector<int>> layers{{from}};
+    // The layers lie one after another in a single queue, which with the layer numbers is kept
+    // per thread: a search allocated a list per layer before. Nothing here calls back in.
+    thread_local std::vector<int> layerOf;
+    thread_local std::vector<int> queue;
+    layerOf.assign(static_cast<size_t>(m_numAtoms), -1);
+    queue.clear();
+    queue.push_back(from);
     layerOf[static_cast<size_t>(from)] = 0;
+    size_t begin = 0;
+    int numLayers = 1;
     while (layerOf[static_cast<size_t>(to)] < 0) {
-        const int depth = static_cast<int>(layers.size());
-        std::vector<int> layer;
-        for (int a : layers.back()) {
-            const Atchs& list = m_atchs[static_cast<size_t>(a)];
+        const int depth = numLayers;
+        const size_t end = queue.size();
+        for (size_t i = begin; i < end; ++i) {
+            const Atchs& list = m_atchs[static_cast<size_t>(queue[i])];
             for (int k = 0; k < list.Count(); ++k) {
                 const int n = list.Atom(k);
                 if (layerOf[static_cast<size_t>(n)] >= 0 || (forbiddenAtoms && forbiddenAtoms->IsMem(n)))
                     continue;
                 layerOf[static_cast<size_t>(n)] = depth;
-                layer.push_back(n);
+                queue.push_back(n);
             }
         }
-        if (layer.empty())
+        if (queue.size() == end)
             return;
-        layers.push_back(std::move(layer));
+        begin = end;
+        ++numLayers;
     }
-    const int length = static_cast<int>(layers.size());
+    const int length = numLayers;
     path.assign(static_cast<size_t>(length), from);
     path[static_cast<size_t>(length - 1)] = to;
     // Back from the end, the lowest-numbered atom of each layer next to the atom after it; the

@@ -180,7 +180,161 @@ private:
 
 thread_local CircularView::Memo CircularView::t_lastView;
 
-int FirstMember(const vrSet& s) { return s.NextMem(-1); }
+// The marked slot atoms of one reading: a centre has four slots and an imagined mark adds at
+// most one more atom, so they are kept in increasing order on the stack, asked like a set.
+class SlotAtomSet {
+public:
+    SlotAtomSet() = default;
+    SlotAtomSet(const SlotAtomSet&) = delete;
+    // Only the members are copied: the slots beyond them are never read, nor written before.
+    SlotAtomSet& operator=(const SlotAtomSet& other)
+    {
+        m_count = other.m_count;
+        for (int i = 0; i < m_count; ++i)
+            m_atoms[i] = other.m_atoms[i];
+        return *this;
+    }
+    // The members of s that are also in of (all of s when of is null).
+    void Assign(const vrSet& s, const vrSet* of)
+    {
+        m_count = 0;
+        for (int a = s.NextMem(-1); a >= 0; a = s.NextMem(a))
+            if (!of || of->IsMem(a))
+                m_atoms[m_count++] = a;
+    }
+    bool IsMem(int atom) const { return Find(atom) >= 0; }
+    void SetMem(int atom, bool on = true)
+    {
+        const int i = Find(atom);
+        if (on && i < 0) {
+            int j = m_count++;
+            for (; j > 0 && m_atoms[j - 1] > atom; --j)
+                m_atoms[j] = m_atoms[j - 1];
+            m_atoms[j] = atom;
+        } else if (!on && i >= 0) {
+            for (int j = i + 1; j < m_count; ++j)
+                m_atoms[j - 1] = m_atoms[j];
+            --m_count;
+        }
+    }
+    void clear() { m_count = 0; }
+    int Count() const { return m_count; }
+    // The first member after atom (-1 for the first of all), -1 when there is none.
+    int NextMem(int atom) const
+    {
+        for (int i = 0; i < m_count; ++i)
+            if (m_atoms[i] > atom)
+                return m_atoms[i];
+        return -1;
+    }
+
+private:
+    int Find(int atom) const
+    {
+        for (int i = 0; i < m_count; ++i)
+            if (m_atoms[i] == atom)
+                return i;
+        return -1;
+    }
+
+    int m_atoms[8];  // only the first m_count are read or copied
+    int m_count = 0;
+};
+
+int FirstMember(const SlotAtomSet& s) { return s.NextMem(-1); }
+
+// The drawn marks round a centre as vrSp3GraphicalStereoEnvironment reads them for a centre's
+// model (which looks through no neighbour), in small lists: taken from the model's environment
+// when it holds one, else read from the slot bonds without making one.
+struct SlotMarks {
+    SlotAtomSet all;
+    SlotAtomSet up;
+    SlotAtomSet down;
+    SlotAtomSet normal;
+    SlotAtomSet reversed;
+    SlotAtomSet directional;
+    bool wavy = false;
+
+    void Take(const vrSp3GraphicalStereoEnvironment& env)
+    {
+        all.Assign(env.m_allMarked, nullptr);
+        up.Assign(env.m_up, nullptr);
+        down.Assign(env.m_down, nullptr);
+        normal.Assign(env.m_normal, nullptr);
+        reversed.Assign(env.m_reversed, nullptr);
+        directional.Assign(env.m_directional, nullptr);
+        wavy = env.m_wavyPresent;
+    }
+
+    // With wavyOnly only the wavy test is made: a reading of an imagined mark alone needs no more.
+    void Read(const vrMolecule& mol, const int* fromAtoms, const int* bonds, bool wavyOnly)
+    {
+        const bool suppressWide = (mol.GetPerceptionOptions() & vrMolecule::kSuppressWideStereo) != 0;
+        for (int slot = 0; slot < 4; ++slot) {
+            if (bonds[slot] < 0 || fromAtoms[slot] < 0)
+                continue;
+            const vrBond* sb = mol.GetBond(bonds[slot]);
+            if (!sb)
+                continue;
+            const vrGStereoCode g = sb->GetGStereo();
+            if (g == 0 || g == 8 || g == 9 || g > 9)
+                continue;
+            if (g == vrGStereo::Either) {
+                wavy = true;
+                continue;
+            }
+            if (wavyOnly)
+                continue;
+            const int inner = fromAtoms[slot];
+            const int slotAtom = OtherAtom(*sb, inner);
+            const bool narrowAtInner = sb->GetAtom1() == inner;
+            if (suppressWide && !narrowAtInner)
+                continue;
+            bool isDirectional = true;
+            bool isUp = true;
+            switch (g) {
+            case vrGStereo::Up:
+            case vrGStereo::WedgeHollow:
+                break;
+            case vrGStereo::RectangHash:
+            case vrGStereo::LineDash:
+                isUp = false;
+                isDirectional = false;
+                break;
+            case vrGStereo::RectangSolid:
+                isDirectional = false;
+                break;
+            case vrGStereo::Down:
+                isUp = false;
+                if (!narrowAtInner) {
+                    // Read from its wide end, a hash to a terminal group is only a drawing habit.
+                    const int narrow = sb->GetAtom1();
+                    int heavy = 0;
+                    const vrAdj::Atchs& list = mol.GetAdjInfo()->GetAtchs(narrow);
+                    for (int k = 0; k < list.Count(); ++k) {
+                        const vrAtom* n = mol.GetAtom(list.Atom(k));
+                        if (n && !n->IsSimpleHydrogen())
+                            ++heavy;
+                    }
+                    isDirectional = heavy > 2;
+                }
+                break;
+            default:
+                continue;
+            }
+            all.SetMem(slotAtom);
+            if (isDirectional)
+                directional.SetMem(slotAtom);
+            if (narrowAtInner || !isDirectional) {
+                normal.SetMem(slotAtom);
+            } else {
+                reversed.SetMem(slotAtom);
+                isUp = !isUp;
+            }
+            (isUp ? up : down).SetMem(slotAtom);
+        }
+    }
+};
 
 // The slot atoms without a mark, at most four: kept on the stack.
 class AtomList {
@@ -359,10 +513,22 @@ vrStereo_sp3::vrStereo_sp3(const vrMolecule& mol, int atom, const vrRingInfo* ri
 void vrStereo_sp3::AnalyzeIn2D(const vrRingInfo* rings, vrStereoCode& code, bool& ambiguous, bool report,
                                int imaginedUp, bool exclusive)
 {
-    if (!DrawingCanGiveCode(imaginedUp))
+    // The marks as the model's environment holds them (DrawingCanGiveCode's tests made on
+    // them): a model without one is not given one, the slots being read in place. An imagined
+    // mark read alone leaves every drawn mark out, so only its wavy test is made for it.
+    if (!m_mol)
         return;
     const vrMolecule& mol = *m_mol;
-    const vrSp3GraphicalStereoEnvironment& env = GraphicalEnvironment();
+    SlotMarks env;
+    if (m_environment)
+        env.Take(*m_environment);
+    else
+        env.Read(mol, m_fromAtoms, m_bonds, imaginedUp >= 0 && exclusive);
+    if ((imaginedUp < 0 && env.all.Count() == 0) || env.wavy)
+        return;
+    for (int i = 0; i < 4; ++i)
+        if (m_atoms[i] >= 0 && mol.GetAtom(m_atoms[i])->GetPos() == mol.GetAtom(m_fromAtoms[i])->GetPos())
+            return;
 
     CircularView view(mol, m_fromAtoms, m_atoms);
     bool invert = false;
@@ -381,20 +547,21 @@ void vrStereo_sp3::AnalyzeIn2D(const vrRingInfo* rings, vrStereoCode& code, bool
     auto surroundingOf = [&](int atom) { return view.Surrounding(view.PositionOf(atom)); };
 
     // Considered marks; an imagined mark read alone leaves the drawn ones out.
-    vrSet up(env.m_allMarked.Size());
-    vrSet down(env.m_allMarked.Size());
+    // The environment's sets hold only slot atoms: their members are read into small lists.
+    SlotAtomSet up;
+    SlotAtomSet down;
     if (imaginedUp < 0 || !exclusive) {
-        vrSet considered = env.m_allMarked;
-        if (env.m_normal.Count() == 1 && env.m_reversed.Count() == 1) {
-            const int normalAtom = FirstMember(env.m_normal);
+        // Every up or down atom is marked, so the considered ones are those less any dropped.
+        up = env.up;
+        down = env.down;
+        if (env.normal.Count() == 1 && env.reversed.Count() == 1) {
+            const int normalAtom = FirstMember(env.normal);
             if ((rings && rings->RingAtoms().IsMem(m_centre) && !rings->RingAtoms().IsMem(normalAtom)) ||
-                surroundingOf(normalAtom) > k220)
-                considered.SetMem(FirstMember(env.m_reversed), false);
+                surroundingOf(normalAtom) > k220) {
+                up.SetMem(FirstMember(env.reversed), false);
+                down.SetMem(FirstMember(env.reversed), false);
+            }
         }
-        up = considered;
-        up &= env.m_up;
-        down = considered;
-        down &= env.m_down;
     }
     if (imaginedUp >= 0) {
         if (exclusive) {
@@ -422,8 +589,8 @@ void vrStereo_sp3::AnalyzeIn2D(const vrRingInfo* rings, vrStereoCode& code, bool
             return;
         }
         if (nDown == 3 || nUp == 3) {
-            vrSet& three = nDown == 3 ? down : up;
-            vrSet& other = nDown == 3 ? up : down;
+            SlotAtomSet& three = nDown == 3 ? down : up;
+            SlotAtomSet& other = nDown == 3 ? up : down;
             const int fourth = other.Count() == 1 ? FirstMember(other) : plain.front();
             plain.clear();
             for (int a = three.NextMem(-1); a >= 0; a = three.NextMem(a))
@@ -461,8 +628,8 @@ void vrStereo_sp3::AnalyzeIn2D(const vrRingInfo* rings, vrStereoCode& code, bool
                 return;
             }
             const bool pairDown = nDown == 2;
-            const vrSet& pair = pairDown ? down : up;
-            const vrSet& single = pairDown ? up : down;
+            const SlotAtomSet& pair = pairDown ? down : up;
+            const SlotAtomSet& single = pairDown ? up : down;
             const int p0 = FirstMember(pair);
             const int p1 = pair.NextMem(p0);
             if (view.Opposite(view.PositionOf(p0), view.PositionOf(p1))) {
@@ -617,9 +784,7 @@ void vrStereo_sp3::AnalyzeIn2D(const vrRingInfo* rings, vrStereoCode& code, bool
         if (rings) {
             const int ub = slotBondOf(u);
             const int db = slotBondOf(d);
-            auto narrowAtCentre = [&](int atom) {
-                return env.m_directional.IsMem(atom) && !env.m_reversed.IsMem(atom);
-            };
+            auto narrowAtCentre = [&](int atom) { return env.directional.IsMem(atom) && !env.reversed.IsMem(atom); };
             int ringSlotBonds = 0;
             bool allFusion = true;
             for (int b : m_bonds)

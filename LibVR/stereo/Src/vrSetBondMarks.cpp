@@ -18,6 +18,7 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -453,9 +454,20 @@ void BondMarker::Analyze()
     for (int m = m_targets.NextMem(-1); m >= 0; m = m_targets.NextMem(m)) {
         const vrStereoCodeNG s = m_codes[Index(m)];
         const bool axial = m_drawn.IsNonSp3Tetrahedral(m);
-        std::unique_ptr<vrStereoModel_Tet> model;
-        if (Neighbours(m).Count() > 2 || axial)
-            model = ModelFor(m, s);
+        // A plain centre's model (what ModelFor makes for it) lives on the stack; an axis's is
+        // made by ModelFor.
+        std::unique_ptr<vrStereoModel_Tet> owned;
+        std::optional<vrStereo_sp3> plain;
+        vrStereoModel_Tet* model = nullptr;
+        if (Neighbours(m).Count() > 2 || axial) {
+            const vrGStereoInterpretation kind = m_drawn.Atoms().GetInterpretation(m);
+            if (kind != vrGStereoInterpretations::HinderedBiaryl && kind != vrGStereoInterpretations::Cumulene) {
+                model = &plain.emplace(m_mol, m, s);
+            } else {
+                owned = ModelFor(m, s);
+                model = owned.get();
+            }
+        }
         int slotAtoms[4] = {-1, -1, -1, -1}, slotBonds[4] = {-1, -1, -1, -1}, fromAtoms[4] = {m, m, m, m};
         if (model) {
             for (int k = 0; k < 4; ++k) {
