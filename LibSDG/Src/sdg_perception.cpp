@@ -377,13 +377,14 @@ void SDG::MakeRingTransDB()
 {
     m_bsRingTransDB_W.EmptyAndResize(m_nBonds);
     m_bsRingCisDB_W.EmptyAndResize(m_nBonds);
-    m_arom->FindAromaticSystems();
-    // Every candidate is a ring bond.
+    // Every candidate is a ring bond. Without rings there is no aromatic system to search for
+    // here; a later reader of the aromatic bonds has them found then, to the same answer.
     if (m_ringInfo->RingBonds().IsEmpty()) {
         if (TraceOn())
             m_bsRingTransDB_W.Dump("m_bsRingTransDB_W", 12);
         return;
     }
+    m_arom->FindAromaticSystems();
     const vrSet& aromatic = m_arom->GetAromaticBonds();
     const vrSet incapable = m_stereo->GetIncapableBonds();
     vrSet candidates = (m_ringInfo->RingBonds() & m_percep->doubleBonds) - incapable - aromatic;
