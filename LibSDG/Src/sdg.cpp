@@ -31,25 +31,24 @@ char TF(bool b) { return b ? 'T' : 'F'; }
 
 // The atoms (or bonds) of the set whose slots hold an object: an empty slot is skipped by the
 // connection table and must not be laid out. The set is usually the whole molecule, walked by
-// counting; dropping the member at hand changes none of the members still to come.
-vrSet ExistingAtoms(const vrMolecule& mol, vrSet s)
+// counting; dropping the member at hand changes none of the members still to come. The set is
+// thinned in place: the state's own sets need no copy.
+void KeepExistingAtoms(const vrMolecule& mol, vrSet& s)
 {
     const int na = mol.GetNA();
     s.ForEachMember([&](int a) {
         if (a >= na || !mol.GetAtom(a))
             s.SetMem(a, false);
     });
-    return s;
 }
 
-vrSet ExistingBonds(const vrMolecule& mol, vrSet s)
+void KeepExistingBonds(const vrMolecule& mol, vrSet& s)
 {
     const int nb = mol.GetNB();
     s.ForEachMember([&](int b) {
         if (b >= nb || !mol.GetBond(b))
             s.SetMem(b, false);
     });
-    return s;
 }
 
 vrSet Sized(vrSet s, int size)
@@ -663,8 +662,10 @@ SDG::SDG(vrMolecule& mol, unsigned mode, const vrSet* atoms, const vrSet* bonds,
         m_bondsToPlace_W.EmptyAndResize(nb);
         m_bondsToPlace_W.Fill();
     }
-    m_atomsToPlace_W = ExistingAtoms(mol, Sized(m_atomsToPlace_W, na));
-    m_bondsToPlace_W = ExistingBonds(mol, Sized(m_bondsToPlace_W, nb));
+    m_atomsToPlace_W.Resize(na);
+    KeepExistingAtoms(mol, m_atomsToPlace_W);
+    m_bondsToPlace_W.Resize(nb);
+    KeepExistingBonds(mol, m_bondsToPlace_W);
     if (atoms)
         m_asFrozenOrig_W = ~Sized(*atoms, na);
 
@@ -696,7 +697,8 @@ SDG::SDG(vrMolecule& mol, unsigned mode, const vrSet* atoms, const vrSet* bonds,
         }
 
     if (m_bndLen_W < 0.001 && m_bondsToPlace_W.Count() < na) {
-        const vrSet others = ExistingBonds(mol, ~m_bondsToPlace_W);
+        vrSet others = ~m_bondsToPlace_W;
+        KeepExistingBonds(mol, others);
         m_bndLen_W = m_bndLen_F = mol.MedianBondLength(&others, k3Dimensions);
     }
 
