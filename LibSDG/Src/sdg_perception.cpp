@@ -628,9 +628,16 @@ void SDG::AssignAtomPriorities()
             }
             if (!c.IsEmpty()) {
                 vrSet x(m_nAtoms);
+                // The chain angle departs from the plain one only at a linear atom or, in a long
+                // chain, at an atom of a double bond: any other atom takes the plain angle without
+                // its chain being described.
+                const vrSet& linear = m_asLinearAtoms;
+                const vrSet& ofDoubleBonds = m_percep->atomsInDoubleBonds;
                 for (int a = c.NextMem(-1); a >= 0; a = c.NextMem(a)) {
                     const vrAdj::Atchs& around = m_adj->GetAtchs(a);
-                    if (GetChainAngle(a) != m_chainAngle || (around.Count() == 1 && Degree(*m_adj, around.Atom(0)) > 3))
+                    const bool plain = !linear.IsMem(a) && !ofDoubleBonds.IsMem(a);
+                    const double angle = plain ? m_chainAngle : GetChainAngle(a);
+                    if (angle != m_chainAngle || (around.Count() == 1 && Degree(*m_adj, around.Atom(0)) > 3))
                         x.SetMem(a);
                 }
                 if (x.Count() < c.Count())
