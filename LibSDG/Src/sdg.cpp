@@ -669,7 +669,6 @@ SDG::SDG(vrMolecule& mol, unsigned mode, const vrSet* atoms, const vrSet* bonds,
     if (atoms)
         m_asFrozenOrig_W = ~Sized(*atoms, na);
 
-    const bool hasZ = mol.HasZCoordinates();
     const bool coords = AreThereCoordinates(&m_atomsToPlace_W, &m_bondsToPlace_W);
     if (!coords)
         m_mode |= kReposition | kIgnoreCoordinatesIncludingStereo | kIgnoreCoordinates;
@@ -677,7 +676,9 @@ SDG::SDG(vrMolecule& mol, unsigned mode, const vrSet* atoms, const vrSet* bonds,
         m_mode |= kIgnoreCoordinates;
     if (m_mode & kIgnoreCoordinatesIncludingStereo)
         m_mode |= kIgnoreCoordinates;
-    if (hasZ)
+    // Depth asks for the rings to be redesigned, which a run ignoring the coordinates asks
+    // below anyway: the molecule is searched for depth only when its coordinates count.
+    if (!(m_mode & kIgnoreCoordinates) && mol.HasZCoordinates())
         m_mode |= kSimpleRings | kComplexRings;
     if (m_mode & kComplexRings)
         m_mode |= kSimpleRings;
