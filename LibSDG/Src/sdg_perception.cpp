@@ -385,6 +385,13 @@ void SDG::MakeRingTransDB()
         return;
     }
     m_arom->FindAromaticSystems();
+    // Only a bond whose stored code is 1 or 2 is marked: without one there are no candidates to
+    // gather.
+    if (std::none_of(m_bondStereoNG_W.begin(), m_bondStereoNG_W.end(), [](int c) { return c == 1 || c == 2; })) {
+        if (TraceOn())
+            m_bsRingTransDB_W.Dump("m_bsRingTransDB_W", 12);
+        return;
+    }
     const vrSet& aromatic = m_arom->GetAromaticBonds();
     const vrSet incapable = m_stereo->GetIncapableBonds();
     vrSet candidates = (m_ringInfo->RingBonds() & m_percep->doubleBonds) - incapable - aromatic;
