@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 uint16_t SDG::s_dbgFlags = 0;
 
@@ -156,7 +157,8 @@ bool SDG_CleanUp(vrMolecule* mol, unsigned mode, const vrSet* atoms, const vrSet
         vrOut << "SDG_CleanUp:\n";
         mol->Dump(8, 5);
     }
-    sdgException record(sdgException::kNoError, nullptr);
+    // The record is made only for a failure: its message costs an allocation.
+    std::optional<sdgException> record;
     unsigned current = mode;
     try {
         for (;;) {
@@ -170,20 +172,20 @@ bool SDG_CleanUp(vrMolecule* mol, unsigned mode, const vrSet* atoms, const vrSet
                 return false;
         }
     } catch (const sdgException& e) {
-        record = e;
+        record.emplace(e);
     } catch (const qkTimer::Timeout&) {
-        record = sdgException(sdgException::kTookTooLong, "");
+        record.emplace(sdgException::kTookTooLong, "");
     } catch (const std::exception& e) {
-        record = sdgException(sdgException::kOtherError, e.what());
+        record.emplace(sdgException::kOtherError, e.what());
     } catch (...) {
-        record = sdgException(sdgException::kOtherError, "");
+        record.emplace(sdgException::kOtherError, "");
     }
-    if (record.type == sdgException::kNoError)
+    if (!record || record->type == sdgException::kNoError)
         return false;
     if (err)
-        *err = record;
+        *err = *record;
     if (current & kTraceDump)
-        vrOut << "Exception: " << record.what() << "\n";
+        vrOut << "Exception: " << record->what() << "\n";
     return false;
 }
 
