@@ -548,31 +548,40 @@ bool SDG::IsVerticallyDesiringCarbonylHeteroatom(int atom) const
 // ---------------------------------------------------------------------------------------------
 // Atom priorities and seed candidates
 
-std::vector<int64_t> SDG::ConnectivityValues(const vrSet& atoms) const
+namespace {
+
+// Extended connectivity: five rounds of 3 v(a) + the neighbours' v, into v (one value per atom).
+// Atoms outside the set keep 0 in both buffers, so the rounds swap them without copying.
+// The member list and the second buffer are kept on the thread between calls.
+void ExtendedConnectivity(const vrAdj& adj, int nAtoms, const vrSet& atoms, std::vector<int64_t>& v)
 {
-    // Extended connectivity: five rounds of 3 v(a) + the neighbours' v.
-    // Atoms outside the set keep 0 in both buffers, so the rounds swap them without copying.
-    // The member list and the second buffer are kept on the thread between calls: only the
-    // returned values are allocated.
     thread_local std::vector<int> members;
     thread_local std::vector<int64_t> next;
-    std::vector<int64_t> v(static_cast<size_t>(m_nAtoms), 0);
+    v.assign(static_cast<size_t>(nAtoms), 0);
     members.clear();
     for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
-        v[static_cast<size_t>(a)] = std::min(Degree(*m_adj, a), 7);
+        v[static_cast<size_t>(a)] = std::min(Degree(adj, a), 7);
         members.push_back(a);
     }
     next.assign(v.size(), 0);
     for (int round = 0; round < 5; ++round) {
         for (int a : members) {
             int64_t sum = 3 * v[static_cast<size_t>(a)];
-            const vrAdj::Atchs& around = m_adj->GetAtchs(a);
+            const vrAdj::Atchs& around = adj.GetAtchs(a);
             for (int k = 0; k < around.Count(); ++k)
                 sum += v[static_cast<size_t>(around.Atom(k))];
             next[static_cast<size_t>(a)] = sum;
         }
         v.swap(next);
     }
+}
+
+}  // namespace
+
+std::vector<int64_t> SDG::ConnectivityValues(const vrSet& atoms) const
+{
+    std::vector<int64_t> v;
+    ExtendedConnectivity(*m_adj, m_nAtoms, atoms, v);
     return v;
 }
 
@@ -581,7 +590,10 @@ void SDG::AssignAtomPriorities()
     const vrSet& s = m_asFrag_F;
     const vrSet& placeable = m_atomsToPlace_F;
     const vrSet& ringAtoms = m_ringInfo->RingAtoms();
-    const std::vector<int64_t> v = ConnectivityValues(s);
+    // The values' room is kept on the thread between runs; nothing here re-enters.
+    thread_local std::vector<int64_t> connectivity;
+    ExtendedConnectivity(*m_adj, m_nAtoms, s, connectivity);
+    const std::vector<int64_t>& v = connectivity;
     const auto V = [&v](int a) { return v[static_cast<size_t>(a)]; };
 
     if (m_atomPriority.size() != static_cast<size_t>(m_nAtoms))
