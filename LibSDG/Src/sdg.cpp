@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 uint16_t SDG::s_dbgFlags = 0;
 
@@ -31,25 +32,24 @@ char TF(bool b) { return b ? 'T' : 'F'; }
 
 // The atoms (or bonds) of the set whose slots hold an object: an empty slot is skipped by the
 // connection table and must not be laid out. The set is usually the whole molecule, walked by
-// counting; dropping the member at hand changes none of the members still to come.
-vrSet ExistingAtoms(const vrMolecule& mol, vrSet s)
+// counting; dropping the member at hand changes none of the members still to come. The set is
+// thinned in place: the state's own sets need no copy.
+void KeepExistingAtoms(const vrMolecule& mol, vrSet& s)
 {
     const int na = mol.GetNA();
     s.ForEachMember([&](int a) {
         if (a >= na || !mol.GetAtom(a))
             s.SetMem(a, false);
     });
-    return s;
 }
 
-vrSet ExistingBonds(const vrMolecule& mol, vrSet s)
+void KeepExistingBonds(const vrMolecule& mol, vrSet& s)
 {
     const int nb = mol.GetNB();
     s.ForEachMember([&](int b) {
         if (b >= nb || !mol.GetBond(b))
             s.SetMem(b, false);
     });
-    return s;
 }
 
 vrSet Sized(vrSet s, int size)
@@ -157,7 +157,8 @@ bool SDG_CleanUp(vrMolecule* mol, unsigned mode, const vrSet* atoms, const vrSet
         vrOut << "SDG_CleanUp:\n";
         mol->Dump(8, 5);
     }
-    sdgException record(sdgException::kNoError, nullptr);
+    // The record is made only for a failure: its message costs an allocation.
+    std::optional<sdgException> record;
     unsigned current = mode;
     try {
         for (;;) {
@@ -171,20 +172,20 @@ bool SDG_CleanUp(vrMolecule* mol, unsigned mode, const vrSet* atoms, const vrSet
                 return false;
         }
     } catch (const sdgException& e) {
-        record = e;
+        record.emplace(e);
     } catch (const qkTimer::Timeout&) {
-        record = sdgException(sdgException::kTookTooLong, "");
+        record.emplace(sdgException::kTookTooLong, "");
     } catch (const std::exception& e) {
-        record = sdgException(sdgException::kOtherError, e.what());
+        record.emplace(sdgException::kOtherError, e.what());
     } catch (...) {
-        record = sdgException(sdgException::kOtherError, "");
+        record.emplace(sdgException::kOtherError, "");
     }
-    if (record.type == sdgException::kNoError)
+    if (!record || record->type == sdgException::kNoError)
         return false;
     if (err)
-        *err = record;
+        *err = *record;
     if (current & kTraceDump)
-        vrOut << "Exception: " << record.what() << "\n";
+        vrOut << "Exception: " << record->what() << "\n";
     return false;
 }
 
@@ -663,12 +664,13 @@ SDG::SDG(vrMolecule& mol, unsigned mode, const vrSet* atoms, const vrSet* bonds,
         m_bondsToPlace_W.EmptyAndResize(nb);
         m_bondsToPlace_W.Fill();
     }
-    m_atomsToPlace_W = ExistingAtoms(mol, Sized(m_atomsToPlace_W, na));
-    m_bondsToPlace_W = ExistingBonds(mol, Sized(m_bondsToPlace_W, nb));
+    m_atomsToPlace_W.Resize(na);
+    KeepExistingAtoms(mol, m_atomsToPlace_W);
+    m_bondsToPlace_W.Resize(nb);
+    KeepExistingBonds(mol, m_bondsToPlace_W);
     if (atoms)
         m_asFrozenOrig_W = ~Sized(*atoms, na);
 
-    const bool hasZ = mol.HasZCoordinates();
     const bool coords = AreThereCoordinates(&m_atomsToPlace_W, &m_bondsToPlace_W);
     if (!coords)
         m_mode |= kReposition | kIgnoreCoordinatesIncludingStereo | kIgnoreCoordinates;
@@ -676,7 +678,9 @@ SDG::SDG(vrMolecule& mol, unsigned mode, const vrSet* atoms, const vrSet* bonds,
         m_mode |= kIgnoreCoordinates;
     if (m_mode & kIgnoreCoordinatesIncludingStereo)
         m_mode |= kIgnoreCoordinates;
-    if (hasZ)
+    // Depth asks for the rings to be redesigned, which a run ignoring the coordinates asks
+    // below anyway: the molecule is searched for depth only when its coordinates count.
+    if (!(m_mode & kIgnoreCoordinates) && mol.HasZCoordinates())
         m_mode |= kSimpleRings | kComplexRings;
     if (m_mode & kComplexRings)
         m_mode |= kSimpleRings;
@@ -696,7 +700,8 @@ SDG::SDG(vrMolecule& mol, unsigned mode, const vrSet* atoms, const vrSet* bonds,
         }
 
     if (m_bndLen_W < 0.001 && m_bondsToPlace_W.Count() < na) {
-        const vrSet others = ExistingBonds(mol, ~m_bondsToPlace_W);
+        vrSet others = ~m_bondsToPlace_W;
+        KeepExistingBonds(mol, others);
         m_bndLen_W = m_bndLen_F = mol.MedianBondLength(&others, k3Dimensions);
     }
 

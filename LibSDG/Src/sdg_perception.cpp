@@ -377,9 +377,17 @@ void SDG::MakeRingTransDB()
 {
     m_bsRingTransDB_W.EmptyAndResize(m_nBonds);
     m_bsRingCisDB_W.EmptyAndResize(m_nBonds);
-    m_arom->FindAromaticSystems();
-    // Every candidate is a ring bond.
+    // Every candidate is a ring bond. Without rings there is no aromatic system to search for
+    // here; a later reader of the aromatic bonds has them found then, to the same answer.
     if (m_ringInfo->RingBonds().IsEmpty()) {
+        if (TraceOn())
+            m_bsRingTransDB_W.Dump("m_bsRingTransDB_W", 12);
+        return;
+    }
+    m_arom->FindAromaticSystems();
+    // Only a bond whose stored code is 1 or 2 is marked: without one there are no candidates to
+    // gather.
+    if (std::none_of(m_bondStereoNG_W.begin(), m_bondStereoNG_W.end(), [](int c) { return c == 1 || c == 2; })) {
         if (TraceOn())
             m_bsRingTransDB_W.Dump("m_bsRingTransDB_W", 12);
         return;
@@ -540,31 +548,40 @@ bool SDG::IsVerticallyDesiringCarbonylHeteroatom(int atom) const
 // ---------------------------------------------------------------------------------------------
 // Atom priorities and seed candidates
 
-std::vector<int64_t> SDG::ConnectivityValues(const vrSet& atoms) const
+namespace {
+
+// Extended connectivity: five rounds of 3 v(a) + the neighbours' v, into v (one value per atom).
+// Atoms outside the set keep 0 in both buffers, so the rounds swap them without copying.
+// The member list and the second buffer are kept on the thread between calls.
+void ExtendedConnectivity(const vrAdj& adj, int nAtoms, const vrSet& atoms, std::vector<int64_t>& v)
 {
-    // Extended connectivity: five rounds of 3 v(a) + the neighbours' v.
-    // Atoms outside the set keep 0 in both buffers, so the rounds swap them without copying.
-    // The member list and the second buffer are kept on the thread between calls: only the
-    // returned values are allocated.
     thread_local std::vector<int> members;
     thread_local std::vector<int64_t> next;
-    std::vector<int64_t> v(static_cast<size_t>(m_nAtoms), 0);
+    v.assign(static_cast<size_t>(nAtoms), 0);
     members.clear();
     for (int a = atoms.NextMem(-1); a >= 0; a = atoms.NextMem(a)) {
-        v[static_cast<size_t>(a)] = std::min(Degree(*m_adj, a), 7);
+        v[static_cast<size_t>(a)] = std::min(Degree(adj, a), 7);
         members.push_back(a);
     }
     next.assign(v.size(), 0);
     for (int round = 0; round < 5; ++round) {
         for (int a : members) {
             int64_t sum = 3 * v[static_cast<size_t>(a)];
-            const vrAdj::Atchs& around = m_adj->GetAtchs(a);
+            const vrAdj::Atchs& around = adj.GetAtchs(a);
             for (int k = 0; k < around.Count(); ++k)
                 sum += v[static_cast<size_t>(around.Atom(k))];
             next[static_cast<size_t>(a)] = sum;
         }
         v.swap(next);
     }
+}
+
+}  // namespace
+
+std::vector<int64_t> SDG::ConnectivityValues(const vrSet& atoms) const
+{
+    std::vector<int64_t> v;
+    ExtendedConnectivity(*m_adj, m_nAtoms, atoms, v);
     return v;
 }
 
@@ -573,7 +590,10 @@ void SDG::AssignAtomPriorities()
     const vrSet& s = m_asFrag_F;
     const vrSet& placeable = m_atomsToPlace_F;
     const vrSet& ringAtoms = m_ringInfo->RingAtoms();
-    const std::vector<int64_t> v = ConnectivityValues(s);
+    // The values' room is kept on the thread between runs; nothing here re-enters.
+    thread_local std::vector<int64_t> connectivity;
+    ExtendedConnectivity(*m_adj, m_nAtoms, s, connectivity);
+    const std::vector<int64_t>& v = connectivity;
     const auto V = [&v](int a) { return v[static_cast<size_t>(a)]; };
 
     if (m_atomPriority.size() != static_cast<size_t>(m_nAtoms))
@@ -627,9 +647,16 @@ void SDG::AssignAtomPriorities()
             }
             if (!c.IsEmpty()) {
                 vrSet x(m_nAtoms);
+                // The chain angle departs from the plain one only at a linear atom or, in a long
+                // chain, at an atom of a double bond: any other atom takes the plain angle without
+                // its chain being described.
+                const vrSet& linear = m_asLinearAtoms;
+                const vrSet& ofDoubleBonds = m_percep->atomsInDoubleBonds;
                 for (int a = c.NextMem(-1); a >= 0; a = c.NextMem(a)) {
                     const vrAdj::Atchs& around = m_adj->GetAtchs(a);
-                    if (GetChainAngle(a) != m_chainAngle || (around.Count() == 1 && Degree(*m_adj, around.Atom(0)) > 3))
+                    const bool plain = !linear.IsMem(a) && !ofDoubleBonds.IsMem(a);
+                    const double angle = plain ? m_chainAngle : GetChainAngle(a);
+                    if (angle != m_chainAngle || (around.Count() == 1 && Degree(*m_adj, around.Atom(0)) > 3))
                         x.SetMem(a);
                 }
                 if (x.Count() < c.Count())

@@ -76,15 +76,21 @@ void vrFindCompositeRings::DoOneRingBlock(int block)
     for (int r = c.NextMem(-1); r >= 0; r = c.NextMem(r))
         maxSize = std::max(maxSize, info.GetRing(r).Size());
 
+    // The frontier only feeds the growth below: when no sum of more rings is wanted (the usual
+    // level 2 asks only for pairs), it is not kept.
+    const int maxComponents = std::min(m_level, numSSSR);
     std::vector<CompositeRingInfo> frontier;
     int n = 3;
     if (level0 >= 2) {
-        const vrSet composite = info.CompositeRings();
-        for (int r = composite.NextMem(-1); r >= 0; r = composite.NextMem(r))
-            if (info.GetRingsRBlock(r) == block && info.GetComposingRings(r).Count() == level0)
-                frontier.push_back({info.GetComposingRings(r), info.GetRing(r).bonds});
         n = level0 + 1;
+        if (n <= maxComponents) {
+            const vrSet composite = info.CompositeRings();
+            for (int r = composite.NextMem(-1); r >= 0; r = composite.NextMem(r))
+                if (info.GetRingsRBlock(r) == block && info.GetComposingRings(r).Count() == level0)
+                    frontier.push_back({info.GetComposingRings(r), info.GetRing(r).bonds});
+        }
     } else {
+        const bool grows = n <= maxComponents;
         for (int t = c.NextMem(-1); t >= 0; t = c.NextMem(t))
             for (int u = c.NextMem(t); u >= 0; u = c.NextMem(u)) {
                 const vrSet& bt = info.GetRing(t).bonds;
@@ -94,12 +100,12 @@ void vrFindCompositeRings::DoOneRingBlock(int block)
                 CompositeRingInfo entry{vrMakeSet(t, u), bt ^ bu};
                 if (checkNeeded && !(sssr.IsMem(t) && sssr.IsMem(u)) && !info.GroupFormsSingleRing(entry.bonds))
                     continue;
-                frontier.push_back(entry);
+                if (grows)
+                    frontier.push_back(entry);
                 Offer(entry);
             }
     }
 
-    const int maxComponents = std::min(m_level, numSSSR);
     while (!frontier.empty() && n <= maxComponents) {
         std::vector<CompositeRingInfo> next;
         for (const CompositeRingInfo& entry : frontier)

@@ -108,7 +108,8 @@ vrPercep::vrPercep(const vrMolecule& mol)
             atomsInNonSingleBonds.SetMem(a2);
             break;
         }
-        if (bond->IsVariableBond())
+        // The bond's own variable test, with its code read once above.
+        if (code == vrBondCodes::Any || code == vrBondCodes::List || bond->IsQuery())
             variableBonds.SetMem(b);
     }
     nonSingleBonds = ~singleBonds;
@@ -121,6 +122,8 @@ vrPercep::vrPercep(const vrMolecule& mol)
     }
     atomsInNonSingleBonds += atomsInMultipleBonds;
 
+    // The atom's own variable test, with the settings' variable types looked up once.
+    const vrSet& variableTypes = vrGlob().m_variableAtomTypes;
     for (int i = 0; i < m_numAtoms; ++i) {
         const vrAtom* atom = mol.GetAtom(i);
         if (!atom) {
@@ -145,7 +148,7 @@ vrPercep::vrPercep(const vrMolecule& mol)
             singletOrTripletAtoms.SetMem(i);
         if (atom->GetIsotope() != 0)
             isotopeAtoms.SetMem(i);
-        if (atom->IsVariableAtom())
+        if (charge == kvrFlexibleCharge || charge == kvrAnyCharge || variableTypes.IsMem(f) || atom->IsQuery())
             variableAtoms.SetMem(i);
         switch (f) {
         case 1:
