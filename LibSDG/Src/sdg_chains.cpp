@@ -1086,26 +1086,30 @@ void sdgChainMgr::DescribeChainAtom(int atom, sdgChainPacket* packet) const
         atom >= 0 && static_cast<size_t>(atom) < m_chainOfAtom.size() ? m_chainOfAtom[static_cast<size_t>(atom)] : -1;
     if (packet->chainIndex < 0)
         return;
+    // Read through the lists' data: the placement asks this for every chain atom several times.
+    // The atom lies inside the chain (1 <= i <= n - 2 for a found atom, n - 1 otherwise), so only
+    // the entry after it can lie past the end; the turns are listed alongside the atoms.
     const sdgChain& chain = m_chains[static_cast<size_t>(packet->chainIndex)];
+    const int* atoms = chain.m_atoms.data();
+    const ChainTurn* turns = chain.m_turns.data();
     const int n = static_cast<int>(chain.m_atoms.size());
     int i = 1;
     if (!m_positionOfAtom.empty())
         i = m_positionOfAtom[static_cast<size_t>(atom)];
     else
-        while (i < n - 1 && chain.m_atoms[static_cast<size_t>(i)] != atom)
+        while (i < n - 1 && atoms[i] != atom)
             ++i;
-    const auto turnAt = [&](int k) { return k >= 0 && k < n ? chain.m_turns[static_cast<size_t>(k)] : 0; };
-    const auto atomAt = [&](int k) { return k >= 0 && k < n ? chain.m_atoms[static_cast<size_t>(k)] : -1; };
+    const ChainTurn turn = turns[i];
     packet->position = i;
-    packet->turn = turnAt(i);
+    packet->turn = turn;
     packet->drawnTurn =
         i < static_cast<int>(chain.m_drawnTurns.size()) ? chain.m_drawnTurns[static_cast<size_t>(i)] : 0;
-    const int before = packet->turn == kTurnLeft ? i + 1 : i - 1;
-    const int after = packet->turn == kTurnLeft ? i - 1 : i + 1;
-    packet->fromAtom = atomAt(before);
-    packet->toAtom = atomAt(after);
-    packet->fromTurn = turnAt(before);
-    packet->toTurn = turnAt(after);
+    const int before = turn == kTurnLeft ? i + 1 : i - 1;
+    const int after = turn == kTurnLeft ? i - 1 : i + 1;
+    packet->fromAtom = before < n ? atoms[before] : -1;
+    packet->toAtom = after < n ? atoms[after] : -1;
+    packet->fromTurn = before < n ? turns[before] : 0;
+    packet->toTurn = after < n ? turns[after] : 0;
 }
 
 int sdgChainMgr::LongestChain() const
