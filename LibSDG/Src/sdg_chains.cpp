@@ -226,7 +226,8 @@ void sdgChain::GrowthCandidates(const vrSet& available, std::vector<int>& candid
     for (int k = 0; k < around.Count(); ++k)
         if (available.IsMem(around.Atom(k)))
             candidates.push_back(around.Atom(k));
-    std::sort(candidates.begin(), candidates.end());
+    if (candidates.size() > 1)
+        std::sort(candidates.begin(), candidates.end());
     if (mf_isAbsolute && n >= 3 && candidates.size() >= 2) {
         // As drawn: only the two neighbours flanking the way in, and the running sum of turns
         // picks the side that keeps the zig-zag.
@@ -246,7 +247,7 @@ void sdgChain::BeforeBranching()
         NeighborLR(m_atoms[static_cast<size_t>(n - 2)], m_atoms.back(), -m_turns[static_cast<size_t>(n - 2)]);
 }
 
-void sdgChain::LongestCoreLength(vrSet available)
+bool sdgChain::LongestCoreLength(vrSet available)
 {
     // Each branch point keeps the chain as it was there (turns and turn sum included), so every
     // candidate grows from the same start; the first finished copy is kept until a later one
@@ -267,6 +268,7 @@ void sdgChain::LongestCoreLength(vrSet available)
     current.m_turns.reserve(most);
     // The candidates' list is reused step after step; a branch point takes it over.
     std::vector<int> candidates;
+    bool everBranched = false;
     for (;;) {
         bool branched = false;
         for (;;) {
@@ -281,7 +283,7 @@ void sdgChain::LongestCoreLength(vrSet available)
             }
             current.BeforeBranching();
             stack.push_back(Branch{current, available, std::move(candidates), 0, std::nullopt});
-            branched = true;
+            branched = everBranched = true;
             break;
         }
         if (!branched) {
@@ -299,7 +301,7 @@ void sdgChain::LongestCoreLength(vrSet available)
             }
             if (stack.empty()) {
                 *this = std::move(*result);
-                return;
+                return !everBranched;
             }
         }
         Branch& top = stack.back();
@@ -1021,7 +1023,7 @@ void sdgChainMgr::Analyze()
         chain.Append(-1);
         chain.Append(s);
         w.SetMem(s, false);
-        chain.LongestCoreLength(w);
+        const bool unbranched = chain.LongestCoreLength(w);
 
         if (chain.Size() >= 3) {
             vrSet others = sdg.m_alf->AtomsOfAtoms()[s];
@@ -1035,14 +1037,33 @@ void sdgChainMgr::Analyze()
                 reverse.mf_isAbsolute = absolute;
                 reverse.m_atoms.reserve(static_cast<size_t>(w.Count()) + 3);
                 reverse.m_turns.reserve(static_cast<size_t>(w.Count()) + 3);
-                reverse.Append(-1);
-                reverse.Append(e);
                 w.SetMem(e, false);
-                reverse.LongestCoreLength(w);
-                if (chain < reverse)
+                const auto grow = [&] {
+                    reverse.Append(-1);
+                    reverse.Append(e);
+                    reverse.LongestCoreLength(w);
+                };
+                // A run grown without a choice at any step is met again atom for atom from its
+                // other end (each atom's only way on was the next one, so its only way back is
+                // the one before): the order of chains reads only the atoms, so the reversed list
+                // decides, and the growth with its turns is needed only if the reverse wins. A
+                // chain kept as drawn filters its candidates, so it is grown as before.
+                const bool listed = unbranched && !absolute;
+                if (listed) {
+                    reverse.m_atoms.push_back(-1);
+                    reverse.m_atoms.insert(reverse.m_atoms.end(), chain.m_atoms.rbegin(), chain.m_atoms.rend() - 1);
+                } else {
+                    grow();
+                }
+                if (chain < reverse) {
+                    if (listed) {
+                        reverse.m_atoms.clear();
+                        grow();
+                    }
                     chain = std::move(reverse);
-                else
+                } else {
                     w = saved;
+                }
             }
         }
 
