@@ -185,7 +185,10 @@ void sdgChain::FixTurnBeforeLast()
     const int c = m_atoms[static_cast<size_t>(n - 2)];
     const int x = m_atoms[static_cast<size_t>(n - 1)];
     const ChainTurn t0 = m_turns[static_cast<size_t>(n - 3)];
-    const int bond = m_adj->FindBond(p, c);
+    // Only a double bond p=c of a chain of five entries or more is read below: when either atom
+    // lies in no double bond, the bond is not looked up.
+    const vrSet& inDouble = m_percep->atomsInDoubleBonds;
+    const int bond = n >= 5 && inDouble.IsMem(p) && inDouble.IsMem(c) ? m_adj->FindBond(p, c) : -1;
     const vrStereoCode code = bond >= 0 ? m_stereo->Bonds().GetCode(bond) : vrStereoCodes::Incapable;
     ChainTurn t = kTurnUndecided;
     if (n >= 5 && code != vrStereoCodes::Incapable && code != vrStereoCodes::Unspecified &&
