@@ -82,7 +82,13 @@ double SDG::GetChainAngle(int atom) const
         ? chains.m_chainOfAtom[static_cast<size_t>(atom)]
         : -1;
     if (chain != -1 && chains.ChainLength(chain) >= 13) {
-        // A long conjugated chain opens up at its double bonds.
+        // A long conjugated chain opens up at its double bonds. Only an atom of two bonds, one of
+        // them double, can be widened (the bond to either chain neighbour is one of its own), so
+        // any other atom needs no description of its place.
+        const vrAdj::Atchs& around = m_adj->GetAtchs(atom);
+        const auto isDouble = [&](int k) { return m_mol->GetBond(around.Bond(k))->GetCode() == vrBondCodes::Double; };
+        if (around.Count() != 2 || !(isDouble(0) || isDouble(1)))
+            return m_chainAngle;
         sdgChainPacket p;
         chains.DescribeChainAtom(atom, &p);
         const auto widened = [&](int other, ChainTurn otherTurn) {

@@ -409,14 +409,15 @@ int sdgChain::EndNeighbourhoodSize() const
 
 bool sdgChain::operator<(const sdgChain& other) const
 {
-    const int peptides = NumPeptides();
-    const int otherPeptides = other.NumPeptides();
+    // Every peptide unit is counted at a carbonyl of the chain: without one there is none.
+    const int carbonyls = NumCarbonyls();
+    const int otherCarbonyls = other.NumCarbonyls();
+    const int peptides = carbonyls > 0 ? NumPeptides() : 0;
+    const int otherPeptides = otherCarbonyls > 0 ? other.NumPeptides() : 0;
     if (peptides != otherPeptides && (peptides >= 3 || otherPeptides >= 3))
         return peptides < otherPeptides;
     if (Size() != other.Size())
         return Size() < other.Size();
-    const int carbonyls = NumCarbonyls();
-    const int otherCarbonyls = other.NumCarbonyls();
     if (carbonyls != otherCarbonyls)
         return carbonyls < otherCarbonyls;
     return EndNeighbourhoodSize() < other.EndNeighbourhoodSize();
