@@ -1059,7 +1059,10 @@ void sdgChainMgr::Analyze()
                 } else {
                     grow();
                 }
-                if (chain < reverse) {
+                // Read from either end, such a run has the same length, carbonyls and end
+                // neighbourhoods, so only peptide units can put the reverse first, and there are
+                // none without a carbonyl.
+                if (listed ? chain.NumCarbonyls() > 0 && chain < reverse : chain < reverse) {
                     if (listed) {
                         reverse.m_atoms.clear();
                         grow();
