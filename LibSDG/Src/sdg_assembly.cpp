@@ -81,7 +81,7 @@ double SDG::GetChainAngle(int atom) const
     const int chain = atom >= 0 && static_cast<size_t>(atom) < chains.m_chainOfAtom.size()
         ? chains.m_chainOfAtom[static_cast<size_t>(atom)]
         : -1;
-    if (chain != -1 && chains.ChainLength(chain) >= 13) {
+    if (chain != -1 && chains.m_chains[static_cast<size_t>(chain)].m_atoms.size() >= 13) {
         // A long conjugated chain opens up at its double bonds. Only an atom of two bonds, one of
         // them double, can be widened (the bond to either chain neighbour is one of its own), so
         // any other atom needs no description of its place.
@@ -863,7 +863,8 @@ void SDG::SequenceSubstituents(int a, std::vector<int>& order, std::vector<doubl
         };
         int small = -1;
         int big = -1;
-        if (RingAtomHasOneBigAndOneSmallSubstituent(a, &small, &big)) {
+        // Only a four-connected ring atom can have them.
+        if (ringSeed && degree == 4 && RingAtomHasOneBigAndOneSmallSubstituent(a, &small, &big)) {
             if (m_asAlreadyPlaced_F.IsMem(small) || (m_asFrozen_F.IsMem(a) && m_asFrozen_F.IsMem(big)))
                 return;
             const double s0 = steps[0];
