@@ -409,13 +409,16 @@ int sdgChain::EndNeighbourhoodSize() const
 
 bool sdgChain::operator<(const sdgChain& other) const
 {
-    // Every peptide unit is counted at a carbonyl of the chain: without one there is none.
+    // Peptide units are counted at the chain's carbonyls, at most two at each (one read each
+    // way): three need two carbonyls, and without them the units cannot decide.
     const int carbonyls = NumCarbonyls();
     const int otherCarbonyls = other.NumCarbonyls();
-    const int peptides = carbonyls > 0 ? NumPeptides() : 0;
-    const int otherPeptides = otherCarbonyls > 0 ? other.NumPeptides() : 0;
-    if (peptides != otherPeptides && (peptides >= 3 || otherPeptides >= 3))
-        return peptides < otherPeptides;
+    if (carbonyls >= 2 || otherCarbonyls >= 2) {
+        const int peptides = NumPeptides();
+        const int otherPeptides = other.NumPeptides();
+        if (peptides != otherPeptides && (peptides >= 3 || otherPeptides >= 3))
+            return peptides < otherPeptides;
+    }
     if (Size() != other.Size())
         return Size() < other.Size();
     if (carbonyls != otherCarbonyls)
@@ -1060,9 +1063,9 @@ void sdgChainMgr::Analyze()
                     grow();
                 }
                 // Read from either end, such a run has the same length, carbonyls and end
-                // neighbourhoods, so only peptide units can put the reverse first, and there are
-                // none without a carbonyl.
-                if (listed ? chain.NumCarbonyls() > 0 && chain < reverse : chain < reverse) {
+                // neighbourhoods, so only peptide units can put the reverse first, and three of
+                // them need two carbonyls.
+                if (listed ? chain.NumCarbonyls() >= 2 && chain < reverse : chain < reverse) {
                     if (listed) {
                         reverse.m_atoms.clear();
                         grow();
