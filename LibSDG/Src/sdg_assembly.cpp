@@ -340,7 +340,9 @@ void SDG::SequenceSubstituents(int a, std::vector<int>& order, std::vector<doubl
     vrSet p(m_nAtoms);
     for (int k = 0; k < around.Count(); ++k)
         (m_asAlreadyPlaced_F.IsMem(around.Atom(k)) ? p : u).SetMem(around.Atom(k));
-    const bool keeps = m_asFrozenOrig_W.IsMem(a) && !(m_mode & kIgnoreCoordinates);
+    // Whether the seed keeps its drawing is set before the layout starts; it is read once.
+    const bool keptSeed = m_asFrozenOrig_W.IsMem(a);
+    const bool keeps = keptSeed && !(m_mode & kIgnoreCoordinates);
     int f = -1;
     int t = -1;
     bool turnDiffers = false;
@@ -361,7 +363,7 @@ void SDG::SequenceSubstituents(int a, std::vector<int>& order, std::vector<doubl
     // Nothing the loop does changes which atoms keep their drawing or lie in globs.
     const bool keptF = m_asFrozenOrig_W.IsMem(f);
     const bool keptT = m_asFrozenOrig_W.IsMem(t);
-    const bool walksDrawnOrder = (m_mode & kPreserveZigZags) || m_asFrozenOrig_W.IsMem(a);
+    const bool walksDrawnOrder = (m_mode & kPreserveZigZags) || keptSeed;
     const bool globSeed = m_globs.m_asGlobAtoms.IsMem(a);
     while (!u.IsEmpty()) {
         int h = -1;
@@ -776,8 +778,9 @@ void SDG::SequenceSubstituents(int a, std::vector<int>& order, std::vector<doubl
         }
     }
 
-    const bool free = !(m_mode & kPreserveZigZags) && !m_asFrozenOrig_W.IsMem(a) && f == -1 && t == -1;
-    const bool prioritiesDiffer = PriorityOf(order.front()) != PriorityOf(order.back());
+    const bool free = !(m_mode & kPreserveZigZags) && f == -1 && t == -1 && !keptSeed;
+    // Read only together with free.
+    const bool prioritiesDiffer = free && PriorityOf(order.front()) != PriorityOf(order.back());
 
     // ---- Alternating large and small substituents ----
     if (free && degree >= 4 && m >= 3 && prioritiesDiffer) {
