@@ -328,6 +328,12 @@ double SDG::GetSubstituentSpacing(int a)
 
 void SDG::SequenceSubstituents(int a, std::vector<int>& order, std::vector<double>& steps)
 {
+    SequenceSubstituents(a, order, steps, nullptr);
+}
+
+void SDG::SequenceSubstituents(int a, std::vector<int>& order, std::vector<double>& steps,
+                               const sdgChainPacket* seedPacket)
+{
     order.clear();
     const vrAdj::Atchs& around = m_adj->GetAtchs(a);
     const int degree = around.Count();
@@ -348,7 +354,10 @@ void SDG::SequenceSubstituents(int a, std::vector<int>& order, std::vector<doubl
     bool turnDiffers = false;
     sdgChainPacket packet;
     if (!keeps && chains.mas_chainCoreAtoms.IsMem(a)) {
-        chains.DescribeChainAtom(a, &packet);
+        if (seedPacket)
+            packet = *seedPacket;
+        else
+            chains.DescribeChainAtom(a, &packet);
         f = packet.fromAtom;
         t = packet.toAtom;
         turnDiffers = packet.drawnTurn != 0 && packet.drawnTurn != packet.turn;
@@ -1221,7 +1230,7 @@ void SDG::DoChainAtom()
     std::vector<int>& order = m_seedOrder;
     std::vector<double>& steps = m_seedSteps;
     steps.clear();
-    SequenceSubstituents(seed, order, steps);
+    SequenceSubstituents(seed, order, steps, &packet);
     const int d = around.Count();
     size_t k = 0;
     for (size_t i = 0; i < order.size(); ++i) {
