@@ -589,7 +589,9 @@ void SDG::SequenceSubstituents(int a, std::vector<int>& order, std::vector<doubl
     // ---- Even spacing ----
     if (steps.size() < order.size()) {
         const double spacing = GetSubstituentSpacing(a);
-        steps.resize(order.size(), spacing);
+        // A few entries: appended one by one, without the general fill.
+        while (steps.size() < order.size())
+            steps.push_back(spacing);
     }
 
     // ---- Four-connected acyclic seed by terminal neighbours ----
