@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string>
 
 namespace {
@@ -298,16 +299,18 @@ double SDG::GetSubstituentSpacing(int a)
     const double w = m_cfsDefined[i] ? m_cfs[i].Size(vrSector::kCounterclockwise) : kTwoPi;
     double o = 0.0;
     int n = 0;
-    vrSet counted(m_nBonds);
+    std::optional<vrSet> counted;  // the bonds of the globs met, made at the first glob
     const vrAdj::Atchs& around = m_adj->GetAtchs(a);
     for (int k = 0; k < around.Count(); ++k) {
         const int bond = around.Bond(k);
         if (m_bsAlreadyPlaced_F.IsMem(bond))
             continue;
         if (m_globs.m_bsGlobBonds.IsMem(bond)) {
-            if (counted.IsMem(bond))
+            if (!counted)
+                counted.emplace(m_nBonds);
+            if (counted->IsMem(bond))
                 continue;
-            counted += *m_globs.Retrieve(bond);
+            *counted += *m_globs.Retrieve(bond);
             const double g = m_cfsV[i].Size(vrSector::kCounterclockwise);
             double p = 0.0;
             double q = 0.0;
