@@ -48,6 +48,7 @@ class vrPercep;
 class vrRingInfo;
 class vrStereo;
 class vrVal;
+struct sdgChainPacket;
 
 // The queue of seed atoms: a deque's order over one vector, which keeps its room from run to
 // run where a deque allocates its blocks afresh. The front is taken by moving the head on, so
@@ -254,6 +255,10 @@ public:
     // The bond angle between two chain bonds at the atom.
     double GetChainAngle(int atom) const;
     static constexpr int Ang_Tol_Med = 3;  // degrees
+    // The same, given the seed's chain description as it stands (a chain seed's own placement
+    // has just read it).
+    void SequenceSubstituents(int a, std::vector<int>& order, std::vector<double>& steps,
+                              const sdgChainPacket* seedPacket);
 
     // ---- Alignment (sdg_alignment.cpp) ----
 

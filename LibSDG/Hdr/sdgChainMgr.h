@@ -71,8 +71,9 @@ public:
 
     // Grows the chain from its last entry through the available atoms; at a branch every
     // candidate is grown and the best by the chain order kept. Explicit stack: a long branched
-    // chain cannot exhaust the thread's stack.
-    void LongestCoreLength(vrSet available);
+    // chain cannot exhaust the thread's stack. True when no step had a choice (at most one
+    // candidate each time).
+    bool LongestCoreLength(vrSet available);
     // The three pieces of one growth step, shared with the reference tests: fixes the turn of
     // the last atom but one, lists the next candidates, and turns the last atom's neighbour
     // order before a branch is tried.

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string>
 
 namespace {
@@ -81,8 +82,14 @@ double SDG::GetChainAngle(int atom) const
     const int chain = atom >= 0 && static_cast<size_t>(atom) < chains.m_chainOfAtom.size()
         ? chains.m_chainOfAtom[static_cast<size_t>(atom)]
         : -1;
-    if (chain != -1 && chains.ChainLength(chain) >= 13) {
-        // A long conjugated chain opens up at its double bonds.
+    if (chain != -1 && chains.m_chains[static_cast<size_t>(chain)].m_atoms.size() >= 13) {
+        // A long conjugated chain opens up at its double bonds. Only an atom of two bonds, one of
+        // them double, can be widened (the bond to either chain neighbour is one of its own), so
+        // any other atom needs no description of its place.
+        const vrAdj::Atchs& around = m_adj->GetAtchs(atom);
+        const auto isDouble = [&](int k) { return m_mol->GetBond(around.Bond(k))->GetCode() == vrBondCodes::Double; };
+        if (around.Count() != 2 || !(isDouble(0) || isDouble(1)))
+            return m_chainAngle;
         sdgChainPacket p;
         chains.DescribeChainAtom(atom, &p);
         const auto widened = [&](int other, ChainTurn otherTurn) {
@@ -292,16 +299,18 @@ double SDG::GetSubstituentSpacing(int a)
     const double w = m_cfsDefined[i] ? m_cfs[i].Size(vrSector::kCounterclockwise) : kTwoPi;
     double o = 0.0;
     int n = 0;
-    vrSet counted(m_nBonds);
+    std::optional<vrSet> counted;  // the bonds of the globs met, made at the first glob
     const vrAdj::Atchs& around = m_adj->GetAtchs(a);
     for (int k = 0; k < around.Count(); ++k) {
         const int bond = around.Bond(k);
         if (m_bsAlreadyPlaced_F.IsMem(bond))
             continue;
         if (m_globs.m_bsGlobBonds.IsMem(bond)) {
-            if (counted.IsMem(bond))
+            if (!counted)
+                counted.emplace(m_nBonds);
+            if (counted->IsMem(bond))
                 continue;
-            counted += *m_globs.Retrieve(bond);
+            *counted += *m_globs.Retrieve(bond);
             const double g = m_cfsV[i].Size(vrSector::kCounterclockwise);
             double p = 0.0;
             double q = 0.0;
@@ -322,6 +331,12 @@ double SDG::GetSubstituentSpacing(int a)
 
 void SDG::SequenceSubstituents(int a, std::vector<int>& order, std::vector<double>& steps)
 {
+    SequenceSubstituents(a, order, steps, nullptr);
+}
+
+void SDG::SequenceSubstituents(int a, std::vector<int>& order, std::vector<double>& steps,
+                               const sdgChainPacket* seedPacket)
+{
     order.clear();
     const vrAdj::Atchs& around = m_adj->GetAtchs(a);
     const int degree = around.Count();
@@ -334,13 +349,18 @@ void SDG::SequenceSubstituents(int a, std::vector<int>& order, std::vector<doubl
     vrSet p(m_nAtoms);
     for (int k = 0; k < around.Count(); ++k)
         (m_asAlreadyPlaced_F.IsMem(around.Atom(k)) ? p : u).SetMem(around.Atom(k));
-    const bool keeps = m_asFrozenOrig_W.IsMem(a) && !(m_mode & kIgnoreCoordinates);
+    // Whether the seed keeps its drawing is set before the layout starts; it is read once.
+    const bool keptSeed = m_asFrozenOrig_W.IsMem(a);
+    const bool keeps = keptSeed && !(m_mode & kIgnoreCoordinates);
     int f = -1;
     int t = -1;
     bool turnDiffers = false;
     sdgChainPacket packet;
     if (!keeps && chains.mas_chainCoreAtoms.IsMem(a)) {
-        chains.DescribeChainAtom(a, &packet);
+        if (seedPacket)
+            packet = *seedPacket;
+        else
+            chains.DescribeChainAtom(a, &packet);
         f = packet.fromAtom;
         t = packet.toAtom;
         turnDiffers = packet.drawnTurn != 0 && packet.drawnTurn != packet.turn;
@@ -355,7 +375,7 @@ void SDG::SequenceSubstituents(int a, std::vector<int>& order, std::vector<doubl
     // Nothing the loop does changes which atoms keep their drawing or lie in globs.
     const bool keptF = m_asFrozenOrig_W.IsMem(f);
     const bool keptT = m_asFrozenOrig_W.IsMem(t);
-    const bool walksDrawnOrder = (m_mode & kPreserveZigZags) || m_asFrozenOrig_W.IsMem(a);
+    const bool walksDrawnOrder = (m_mode & kPreserveZigZags) || keptSeed;
     const bool globSeed = m_globs.m_asGlobAtoms.IsMem(a);
     while (!u.IsEmpty()) {
         int h = -1;
@@ -572,7 +592,9 @@ void SDG::SequenceSubstituents(int a, std::vector<int>& order, std::vector<doubl
     // ---- Even spacing ----
     if (steps.size() < order.size()) {
         const double spacing = GetSubstituentSpacing(a);
-        steps.resize(order.size(), spacing);
+        // A few entries: appended one by one, without the general fill.
+        while (steps.size() < order.size())
+            steps.push_back(spacing);
     }
 
     // ---- Four-connected acyclic seed by terminal neighbours ----
@@ -770,8 +792,9 @@ void SDG::SequenceSubstituents(int a, std::vector<int>& order, std::vector<doubl
         }
     }
 
-    const bool free = !(m_mode & kPreserveZigZags) && !m_asFrozenOrig_W.IsMem(a) && f == -1 && t == -1;
-    const bool prioritiesDiffer = PriorityOf(order.front()) != PriorityOf(order.back());
+    const bool free = !(m_mode & kPreserveZigZags) && f == -1 && t == -1 && !keptSeed;
+    // Read only together with free.
+    const bool prioritiesDiffer = free && PriorityOf(order.front()) != PriorityOf(order.back());
 
     // ---- Alternating large and small substituents ----
     if (free && degree >= 4 && m >= 3 && prioritiesDiffer) {
@@ -857,7 +880,8 @@ void SDG::SequenceSubstituents(int a, std::vector<int>& order, std::vector<doubl
         };
         int small = -1;
         int big = -1;
-        if (RingAtomHasOneBigAndOneSmallSubstituent(a, &small, &big)) {
+        // Only a four-connected ring atom can have them.
+        if (ringSeed && degree == 4 && RingAtomHasOneBigAndOneSmallSubstituent(a, &small, &big)) {
             if (m_asAlreadyPlaced_F.IsMem(small) || (m_asFrozen_F.IsMem(a) && m_asFrozen_F.IsMem(big)))
                 return;
             const double s0 = steps[0];
@@ -1211,7 +1235,7 @@ void SDG::DoChainAtom()
     std::vector<int>& order = m_seedOrder;
     std::vector<double>& steps = m_seedSteps;
     steps.clear();
-    SequenceSubstituents(seed, order, steps);
+    SequenceSubstituents(seed, order, steps, &packet);
     const int d = around.Count();
     size_t k = 0;
     for (size_t i = 0; i < order.size(); ++i) {

@@ -185,7 +185,10 @@ void sdgChain::FixTurnBeforeLast()
     const int c = m_atoms[static_cast<size_t>(n - 2)];
     const int x = m_atoms[static_cast<size_t>(n - 1)];
     const ChainTurn t0 = m_turns[static_cast<size_t>(n - 3)];
-    const int bond = m_adj->FindBond(p, c);
+    // Only a double bond p=c of a chain of five entries or more is read below: when either atom
+    // lies in no double bond, the bond is not looked up.
+    const vrSet& inDouble = m_percep->atomsInDoubleBonds;
+    const int bond = n >= 5 && inDouble.IsMem(p) && inDouble.IsMem(c) ? m_adj->FindBond(p, c) : -1;
     const vrStereoCode code = bond >= 0 ? m_stereo->Bonds().GetCode(bond) : vrStereoCodes::Incapable;
     ChainTurn t = kTurnUndecided;
     if (n >= 5 && code != vrStereoCodes::Incapable && code != vrStereoCodes::Unspecified &&
@@ -226,7 +229,8 @@ void sdgChain::GrowthCandidates(const vrSet& available, std::vector<int>& candid
     for (int k = 0; k < around.Count(); ++k)
         if (available.IsMem(around.Atom(k)))
             candidates.push_back(around.Atom(k));
-    std::sort(candidates.begin(), candidates.end());
+    if (candidates.size() > 1)
+        std::sort(candidates.begin(), candidates.end());
     if (mf_isAbsolute && n >= 3 && candidates.size() >= 2) {
         // As drawn: only the two neighbours flanking the way in, and the running sum of turns
         // picks the side that keeps the zig-zag.
@@ -246,7 +250,7 @@ void sdgChain::BeforeBranching()
         NeighborLR(m_atoms[static_cast<size_t>(n - 2)], m_atoms.back(), -m_turns[static_cast<size_t>(n - 2)]);
 }
 
-void sdgChain::LongestCoreLength(vrSet available)
+bool sdgChain::LongestCoreLength(vrSet available)
 {
     // Each branch point keeps the chain as it was there (turns and turn sum included), so every
     // candidate grows from the same start; the first finished copy is kept until a later one
@@ -267,6 +271,7 @@ void sdgChain::LongestCoreLength(vrSet available)
     current.m_turns.reserve(most);
     // The candidates' list is reused step after step; a branch point takes it over.
     std::vector<int> candidates;
+    bool everBranched = false;
     for (;;) {
         bool branched = false;
         for (;;) {
@@ -281,7 +286,7 @@ void sdgChain::LongestCoreLength(vrSet available)
             }
             current.BeforeBranching();
             stack.push_back(Branch{current, available, std::move(candidates), 0, std::nullopt});
-            branched = true;
+            branched = everBranched = true;
             break;
         }
         if (!branched) {
@@ -299,7 +304,7 @@ void sdgChain::LongestCoreLength(vrSet available)
             }
             if (stack.empty()) {
                 *this = std::move(*result);
-                return;
+                return !everBranched;
             }
         }
         Branch& top = stack.back();
@@ -404,14 +409,18 @@ int sdgChain::EndNeighbourhoodSize() const
 
 bool sdgChain::operator<(const sdgChain& other) const
 {
-    const int peptides = NumPeptides();
-    const int otherPeptides = other.NumPeptides();
-    if (peptides != otherPeptides && (peptides >= 3 || otherPeptides >= 3))
-        return peptides < otherPeptides;
-    if (Size() != other.Size())
-        return Size() < other.Size();
+    // Peptide units are counted at the chain's carbonyls, at most two at each (one read each
+    // way): three need two carbonyls, and without them the units cannot decide.
     const int carbonyls = NumCarbonyls();
     const int otherCarbonyls = other.NumCarbonyls();
+    if (carbonyls >= 2 || otherCarbonyls >= 2) {
+        const int peptides = NumPeptides();
+        const int otherPeptides = other.NumPeptides();
+        if (peptides != otherPeptides && (peptides >= 3 || otherPeptides >= 3))
+            return peptides < otherPeptides;
+    }
+    if (Size() != other.Size())
+        return Size() < other.Size();
     if (carbonyls != otherCarbonyls)
         return carbonyls < otherCarbonyls;
     return EndNeighbourhoodSize() < other.EndNeighbourhoodSize();
@@ -1021,7 +1030,7 @@ void sdgChainMgr::Analyze()
         chain.Append(-1);
         chain.Append(s);
         w.SetMem(s, false);
-        chain.LongestCoreLength(w);
+        const bool unbranched = chain.LongestCoreLength(w);
 
         if (chain.Size() >= 3) {
             vrSet others = sdg.m_alf->AtomsOfAtoms()[s];
@@ -1035,14 +1044,36 @@ void sdgChainMgr::Analyze()
                 reverse.mf_isAbsolute = absolute;
                 reverse.m_atoms.reserve(static_cast<size_t>(w.Count()) + 3);
                 reverse.m_turns.reserve(static_cast<size_t>(w.Count()) + 3);
-                reverse.Append(-1);
-                reverse.Append(e);
                 w.SetMem(e, false);
-                reverse.LongestCoreLength(w);
-                if (chain < reverse)
+                const auto grow = [&] {
+                    reverse.Append(-1);
+                    reverse.Append(e);
+                    reverse.LongestCoreLength(w);
+                };
+                // A run grown without a choice at any step is met again atom for atom from its
+                // other end (each atom's only way on was the next one, so its only way back is
+                // the one before): the order of chains reads only the atoms, so the reversed list
+                // decides, and the growth with its turns is needed only if the reverse wins. A
+                // chain kept as drawn filters its candidates, so it is grown as before.
+                const bool listed = unbranched && !absolute;
+                if (listed) {
+                    reverse.m_atoms.push_back(-1);
+                    reverse.m_atoms.insert(reverse.m_atoms.end(), chain.m_atoms.rbegin(), chain.m_atoms.rend() - 1);
+                } else {
+                    grow();
+                }
+                // Read from either end, such a run has the same length, carbonyls and end
+                // neighbourhoods, so only peptide units can put the reverse first, and three of
+                // them need two carbonyls.
+                if (listed ? chain.NumCarbonyls() >= 2 && chain < reverse : chain < reverse) {
+                    if (listed) {
+                        reverse.m_atoms.clear();
+                        grow();
+                    }
                     chain = std::move(reverse);
-                else
+                } else {
                     w = saved;
+                }
             }
         }
 
@@ -1086,26 +1117,30 @@ void sdgChainMgr::DescribeChainAtom(int atom, sdgChainPacket* packet) const
         atom >= 0 && static_cast<size_t>(atom) < m_chainOfAtom.size() ? m_chainOfAtom[static_cast<size_t>(atom)] : -1;
     if (packet->chainIndex < 0)
         return;
+    // Read through the lists' data: the placement asks this for every chain atom several times.
+    // The atom lies inside the chain (1 <= i <= n - 2 for a found atom, n - 1 otherwise), so only
+    // the entry after it can lie past the end; the turns are listed alongside the atoms.
     const sdgChain& chain = m_chains[static_cast<size_t>(packet->chainIndex)];
+    const int* atoms = chain.m_atoms.data();
+    const ChainTurn* turns = chain.m_turns.data();
     const int n = static_cast<int>(chain.m_atoms.size());
     int i = 1;
     if (!m_positionOfAtom.empty())
         i = m_positionOfAtom[static_cast<size_t>(atom)];
     else
-        while (i < n - 1 && chain.m_atoms[static_cast<size_t>(i)] != atom)
+        while (i < n - 1 && atoms[i] != atom)
             ++i;
-    const auto turnAt = [&](int k) { return k >= 0 && k < n ? chain.m_turns[static_cast<size_t>(k)] : 0; };
-    const auto atomAt = [&](int k) { return k >= 0 && k < n ? chain.m_atoms[static_cast<size_t>(k)] : -1; };
+    const ChainTurn turn = turns[i];
     packet->position = i;
-    packet->turn = turnAt(i);
+    packet->turn = turn;
     packet->drawnTurn =
         i < static_cast<int>(chain.m_drawnTurns.size()) ? chain.m_drawnTurns[static_cast<size_t>(i)] : 0;
-    const int before = packet->turn == kTurnLeft ? i + 1 : i - 1;
-    const int after = packet->turn == kTurnLeft ? i - 1 : i + 1;
-    packet->fromAtom = atomAt(before);
-    packet->toAtom = atomAt(after);
-    packet->fromTurn = turnAt(before);
-    packet->toTurn = turnAt(after);
+    const int before = turn == kTurnLeft ? i + 1 : i - 1;
+    const int after = turn == kTurnLeft ? i - 1 : i + 1;
+    packet->fromAtom = before < n ? atoms[before] : -1;
+    packet->toAtom = after < n ? atoms[after] : -1;
+    packet->fromTurn = before < n ? turns[before] : 0;
+    packet->toTurn = after < n ? turns[after] : 0;
 }
 
 int sdgChainMgr::LongestChain() const
