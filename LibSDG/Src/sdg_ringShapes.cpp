@@ -579,6 +579,16 @@ void LargeRing(int n, const NeighbourCounts& c, int cisInRing, double start, boo
     }
 }
 
+// Both from one call: the library's joint call gives the bits of its separate ones and shares
+// their range reduction.
+vrPoint2D CosSin(double direction)
+{
+    double s = 0.0;
+    double c = 0.0;
+    ::sincos(direction, &s, &c);
+    return vrPoint2D(c, s);
+}
+
 // Cosine and sine of the directions of many outlines: they share a few directions, each
 // measured once (by its bits, so every value is the one the functions give).
 class DirectionTable {
@@ -610,14 +620,14 @@ public:
                     break;  // full enough: measure without keeping
                 slot.epoch = epoch;
                 slot.key = key;
-                slot.value = vrPoint2D(std::cos(direction), std::sin(direction));
+                slot.value = CosSin(direction);
                 ++m_count;
                 return slot.value;
             }
             if (slot.key == key)
                 return slot.value;
         }
-        return vrPoint2D(std::cos(direction), std::sin(direction));
+        return CosSin(direction);
     }
 
 private:
