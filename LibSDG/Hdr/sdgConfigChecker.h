@@ -23,8 +23,9 @@ class vrRingInfo;
 // Appends, in order of preference, the candidate outlines of a ring of seven or more atoms (none
 // for smaller rings). Every candidate whose closing bond differs from its first edge factor by
 // more than 0.2 bond lengths is left out.
+// With firstOnly, only the first candidate that closes is kept.
 void GetAnglesForRingBySize(const vrRingInfo& rings, int ring, double start, const vrSet& cisBonds, bool upright,
-                            qk::CW_Sense sense, std::vector<SDGMacrocycle>& shapes);
+                            qk::CW_Sense sense, std::vector<SDGMacrocycle>& shapes, bool firstOnly = false);
 
 // The gap between the end of an outline drawn with its factors and its start, in bond lengths
 // (the closing edge drawn with factor entry 0).
@@ -41,8 +42,13 @@ bool StraightenOutline(const SDGMacrocycle& shape, const std::vector<int>& strai
 
 class ConfigurationChecker {
 public:
+    // Without shapesNow the candidate outlines are left to MakeShapes.
     ConfigurationChecker(const vrMolecule& mol, int ring, const vrPoint2D& p1, const vrPoint2D& p2, qk::CW_Sense sense,
-                         bool upright, const vrSet& cisBonds, const vrSet& transBonds, const vrSet& linearAtoms);
+                         bool upright, const vrSet& cisBonds, const vrSet& transBonds, const vrSet& linearAtoms,
+                         bool shapesNow = true);
+    // The candidate outlines, all of them or (when nothing is to be checked, so that the first
+    // one wins) the first that closes.
+    void MakeShapes(bool firstOnly);
 
     // A count below 0: nothing is fixed; else points holds the first n - count + 2 positions.
     void Init(int count, std::vector<vrPoint2D>& points, const std::vector<int>& order);
@@ -109,6 +115,10 @@ public:
     // once per rotation tried.
     std::vector<double> m_turns;
     const SDGMacrocycle* m_turnsOf = nullptr;
+    // What the outlines are made from.
+    double m_start = 0.0;
+    bool mf_upright = false;
+    qk::CW_Sense m_sense = qk::CW_None;
 
 private:
     int Wrap(int p) const { return ((p % m_n) + m_n) % m_n; }

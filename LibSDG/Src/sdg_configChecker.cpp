@@ -70,7 +70,7 @@ int SharedBonds(const vrSet& atomBonds, const vrSet& shared)
 
 ConfigurationChecker::ConfigurationChecker(const vrMolecule& mol, int ring, const vrPoint2D& p1, const vrPoint2D& p2,
                                            qk::CW_Sense sense, bool upright, const vrSet& cisBonds,
-                                           const vrSet& transBonds, const vrSet& linearAtoms)
+                                           const vrSet& transBonds, const vrSet& linearAtoms, bool shapesNow)
     : m_mol(mol)
     , m_adj(mol.GetAdjInfo())
     , m_alf(mol.GetAlphaSets())
@@ -89,9 +89,18 @@ ConfigurationChecker::ConfigurationChecker(const vrMolecule& mol, int ring, cons
         start += kPi;
     while (start < 0)
         start += kTwoPi;
-    GetAnglesForRingBySize(*m_rings, ring, start, cisBonds, upright, sense, m_shapes);
-    if (!m_shapes.empty())
-        m_bestShape = &m_shapes.front();
+    m_start = start;
+    mf_upright = upright;
+    m_sense = sense;
+    if (shapesNow)
+        MakeShapes(false);
+}
+
+void ConfigurationChecker::MakeShapes(bool firstOnly)
+{
+    m_shapes.clear();
+    GetAnglesForRingBySize(*m_rings, m_ring, m_start, *m_cisBonds, mf_upright, m_sense, m_shapes, firstOnly);
+    m_bestShape = m_shapes.empty() ? nullptr : &m_shapes.front();
 }
 
 double ConfigurationChecker::Direction(int i) const

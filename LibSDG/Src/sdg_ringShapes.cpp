@@ -691,7 +691,7 @@ double OutlineClosingGap(const SDGMacrocycle& shape)
 }
 
 void GetAnglesForRingBySize(const vrRingInfo& rings, int ring, double start, const vrSet& cisBonds, bool upright,
-                            qk::CW_Sense sense, std::vector<SDGMacrocycle>& shapes)
+                            qk::CW_Sense sense, std::vector<SDGMacrocycle>& shapes, bool firstOnly)
 {
     const NeighbourCounts c = CountNeighbourRings(rings, ring);
     const int n = rings.GetRing(ring).Size();
@@ -712,10 +712,14 @@ void GetAnglesForRingBySize(const vrRingInfo& rings, int ring, double start, con
         const SDGMacrocycle& s = shapes[i];
         const double f0 = s.factors.empty() ? 1.0 : s.factors[0];
         const vrPoint2D end = OpenEnd(s, &table);
-        if (std::fabs(std::hypot(end.x, end.y) - f0) > 0.2)
+        if (std::fabs(std::hypot(end.x, end.y) - f0) > 0.2) {
             shapes.erase(shapes.begin() + static_cast<long>(i));
-        else
+        } else if (firstOnly) {
+            shapes.erase(shapes.begin() + static_cast<long>(i) + 1, shapes.end());
+            break;
+        } else {
             ++i;
+        }
     }
 }
 
