@@ -240,8 +240,15 @@ void SDG::RA_AssignRingStep(const vrSet& group, int unit, R_STRATEGY code)
     m_rsAssigned += rings;
     m_rsAssignedInSystem += rings;
     m_rsUnassigned -= rings;
-    m_asUnassigned = m_ringInfo->GetAtoms(m_rsUnassigned);
-    m_bsUnassigned = m_ringInfo->GetBonds(m_rsUnassigned);
+    // The atoms and bonds of the rings left, gathered in place (the unit's analysis filled both
+    // from the ring perception, at its sizes).
+    m_asUnassigned.clear();
+    m_bsUnassigned.clear();
+    for (int r = m_rsUnassigned.NextMem(-1); r >= 0 && r < m_ringInfo->GetNumRings(); r = m_rsUnassigned.NextMem(r)) {
+        const vrRingInfo::vrRing& left = m_ringInfo->GetRing(r);
+        m_asUnassigned += left.atoms;
+        m_bsUnassigned += left.bonds;
+    }
     if (code == CORE_TOUGH)
         m_rsTough += rings;
 }
