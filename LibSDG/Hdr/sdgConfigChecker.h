@@ -23,9 +23,14 @@ class vrRingInfo;
 // Appends, in order of preference, the candidate outlines of a ring of seven or more atoms (none
 // for smaller rings). Every candidate whose closing bond differs from its first edge factor by
 // more than 0.2 bond lengths is left out.
-// With firstOnly, only the first candidate that closes is kept.
 void GetAnglesForRingBySize(const vrRingInfo& rings, int ring, double start, const vrSet& cisBonds, bool upright,
-                            qk::CW_Sense sense, std::vector<SDGMacrocycle>& shapes, bool firstOnly = false);
+                            qk::CW_Sense sense, std::vector<SDGMacrocycle>& shapes);
+// The same candidates before that test, in the same order, for a caller that tests each with
+// OutlineCloses as it reaches it.
+void MakeRingOutlines(const vrRingInfo& rings, int ring, double start, const vrSet& cisBonds, bool upright,
+                      qk::CW_Sense sense, std::vector<SDGMacrocycle>& shapes);
+// Whether the outline passes GetAnglesForRingBySize's closing test.
+bool OutlineCloses(const SDGMacrocycle& shape);
 
 // The gap between the end of an outline drawn with its factors and its start, in bond lengths
 // (the closing edge drawn with factor entry 0).
@@ -46,9 +51,10 @@ public:
     ConfigurationChecker(const vrMolecule& mol, int ring, const vrPoint2D& p1, const vrPoint2D& p2, qk::CW_Sense sense,
                          bool upright, const vrSet& cisBonds, const vrSet& transBonds, const vrSet& linearAtoms,
                          bool shapesNow = true);
-    // The candidate outlines, all of them or (when nothing is to be checked, so that the first
-    // one wins) the first that closes.
-    void MakeShapes(bool firstOnly);
+    // The candidate outlines, each tested for closing only when it is reached: the first that
+    // closes is found at once, the others as CheckAllShapes comes to them, so a search that ends
+    // early (or that has nothing to check) measures no more of them.
+    void MakeShapes();
 
     // A count below 0: nothing is fixed; else points holds the first n - count + 2 positions.
     void Init(int count, std::vector<vrPoint2D>& points, const std::vector<int>& order);
@@ -119,6 +125,8 @@ public:
     double m_start = 0.0;
     bool mf_upright = false;
     qk::CW_Sense m_sense = qk::CW_None;
+    const SDGMacrocycle* m_firstShape = nullptr;  // the first outline that closes
+    bool mf_testClosing = false;  // the outlines after it are still to be tested
 
 private:
     int Wrap(int p) const { return ((p % m_n) + m_n) % m_n; }
@@ -127,4 +135,5 @@ private:
     double Direction(int i) const;
     double Factor(int i) const;
     double UnsignedTurn(int vertex) const;
+    bool Closes(size_t shape);
 };

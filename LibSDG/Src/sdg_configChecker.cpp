@@ -92,15 +92,35 @@ ConfigurationChecker::ConfigurationChecker(const vrMolecule& mol, int ring, cons
     m_start = start;
     mf_upright = upright;
     m_sense = sense;
-    if (shapesNow)
-        MakeShapes(false);
+    if (shapesNow) {
+        GetAnglesForRingBySize(*m_rings, ring, start, cisBonds, upright, sense, m_shapes);
+        if (!m_shapes.empty())
+            m_bestShape = m_firstShape = &m_shapes.front();
+    }
 }
 
-void ConfigurationChecker::MakeShapes(bool firstOnly)
+void ConfigurationChecker::MakeShapes()
 {
     m_shapes.clear();
-    GetAnglesForRingBySize(*m_rings, m_ring, m_start, *m_cisBonds, mf_upright, m_sense, m_shapes, firstOnly);
-    m_bestShape = m_shapes.empty() ? nullptr : &m_shapes.front();
+    MakeRingOutlines(*m_rings, m_ring, m_start, *m_cisBonds, mf_upright, m_sense, m_shapes);
+    m_bestShape = m_firstShape = nullptr;
+    mf_testClosing = false;
+    for (SDGMacrocycle& shape : m_shapes)
+        if (OutlineCloses(shape)) {
+            m_bestShape = m_firstShape = &shape;
+            mf_testClosing = true;
+            return;
+        }
+    m_shapes.clear();  // none closes
+}
+
+// The first outline that closes is known; one after it is measured when the search reaches it.
+bool ConfigurationChecker::Closes(size_t shape)
+{
+    if (!mf_testClosing)
+        return true;
+    const SDGMacrocycle* s = &m_shapes[shape];
+    return s == m_firstShape || (s > m_firstShape && OutlineCloses(*s));
 }
 
 double ConfigurationChecker::Direction(int i) const
@@ -490,10 +510,12 @@ bool ConfigurationChecker::CheckAllShapes()
     if (!AnythingToCheck())
         return false;
     for (size_t s = 0; s < m_shapes.size(); ++s) {
+        if (!Closes(s))
+            continue;
         if (m_poll)
             m_poll();
         m_shape = &m_shapes[s];
-        mf_firstShape = s == 0;
+        mf_firstShape = m_shape == m_firstShape;
         m_concave.EmptyAndResize(m_n);
         for (int i = 0; i < m_n; ++i)
             if (std::sin(Direction(i) - Direction(i - 1)) < 0)

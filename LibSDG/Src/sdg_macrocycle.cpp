@@ -25,8 +25,8 @@ constexpr double kPi = std::numbers::pi;
 bool SDG::RD_Macrocycle(int ring, const vrPoint2D& p0, const vrPoint2D& p1, std::vector<vrPoint2D>& points,
                         std::vector<int>* order, qk::CW_Sense sense, vrSector* sectors, int start)
 {
-    // The outlines are made once the ring is read: with nothing to check the first that closes
-    // is drawn, so the ones after it are not measured or kept.
+    // The outlines are made once the ring is read, and each is tested for closing only when the
+    // search reaches it: with nothing to check the first that closes is drawn.
     ConfigurationChecker checker(*m_mol, ring, p0, p1, sense, !(m_mode & kPreserveZigZags), m_bsRingCisDB_W,
                                  m_bsRingTransDB_W, m_asLinearAtoms, false);
     if (!order)
@@ -42,8 +42,8 @@ bool SDG::RD_Macrocycle(int ring, const vrPoint2D& p0, const vrPoint2D& p1, std:
             throw qkTimer::Timeout();
     };
     checker.Init(start, points, *order);
-    checker.MakeShapes(!checker.AnythingToCheck());
-    if (checker.m_shapes.empty())
+    checker.MakeShapes();
+    if (!checker.m_bestShape)
         return false;
     checker.CheckAllShapes();
     if (!checker.FoundValidShape())

@@ -690,8 +690,26 @@ double OutlineClosingGap(const SDGMacrocycle& shape)
     return std::hypot(p.x, p.y);
 }
 
-void GetAnglesForRingBySize(const vrRingInfo& rings, int ring, double start, const vrSet& cisBonds, bool upright,
-                            qk::CW_Sense sense, std::vector<SDGMacrocycle>& shapes, bool firstOnly)
+namespace {
+
+// An outline that does not close is drawn with one long or short bond: it is left out.
+bool Closes(const SDGMacrocycle& s, DirectionTable& table)
+{
+    const double f0 = s.factors.empty() ? 1.0 : s.factors[0];
+    const vrPoint2D end = OpenEnd(s, &table);
+    return !(std::fabs(std::hypot(end.x, end.y) - f0) > 0.2);
+}
+
+}  // namespace
+
+bool OutlineCloses(const SDGMacrocycle& shape)
+{
+    DirectionTable table;
+    return Closes(shape, table);
+}
+
+void MakeRingOutlines(const vrRingInfo& rings, int ring, double start, const vrSet& cisBonds, bool upright,
+                      qk::CW_Sense sense, std::vector<SDGMacrocycle>& shapes)
 {
     const NeighbourCounts c = CountNeighbourRings(rings, ring);
     const int n = rings.GetRing(ring).Size();
@@ -706,20 +724,19 @@ void GetAnglesForRingBySize(const vrRingInfo& rings, int ring, double start, con
         const int cisInRing = (rings.GetRing(ring).bonds & cisBonds).Count();
         LargeRing(n, c, cisInRing, start, upright, sense, list, shapes);
     }
-    // An outline that does not close is drawn with one long or short bond: leave it out.
+}
+
+void GetAnglesForRingBySize(const vrRingInfo& rings, int ring, double start, const vrSet& cisBonds, bool upright,
+                            qk::CW_Sense sense, std::vector<SDGMacrocycle>& shapes)
+{
+    const size_t first = shapes.size();
+    MakeRingOutlines(rings, ring, start, cisBonds, upright, sense, shapes);
     DirectionTable table;
     for (size_t i = std::min(first, shapes.size()); i < shapes.size();) {
-        const SDGMacrocycle& s = shapes[i];
-        const double f0 = s.factors.empty() ? 1.0 : s.factors[0];
-        const vrPoint2D end = OpenEnd(s, &table);
-        if (std::fabs(std::hypot(end.x, end.y) - f0) > 0.2) {
+        if (!Closes(shapes[i], table))
             shapes.erase(shapes.begin() + static_cast<long>(i));
-        } else if (firstOnly) {
-            shapes.erase(shapes.begin() + static_cast<long>(i) + 1, shapes.end());
-            break;
-        } else {
+        else
             ++i;
-        }
     }
 }
 
