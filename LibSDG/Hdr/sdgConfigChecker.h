@@ -31,6 +31,9 @@ void MakeRingOutlines(const vrRingInfo& rings, int ring, double start, const vrS
                       qk::CW_Sense sense, std::vector<SDGMacrocycle>& shapes);
 // Whether the outline passes GetAnglesForRingBySize's closing test.
 bool OutlineCloses(const SDGMacrocycle& shape);
+// Moves the outlines (some of them) to the thread's spares, whose lists the next outlines made
+// reuse; the vector is left empty.
+void KeepOutlinesForReuse(std::vector<SDGMacrocycle>& shapes) noexcept;
 
 // The gap between the end of an outline drawn with its factors and its start, in bond lengths
 // (the closing edge drawn with factor entry 0).
@@ -51,6 +54,9 @@ public:
     ConfigurationChecker(const vrMolecule& mol, int ring, const vrPoint2D& p1, const vrPoint2D& p2, qk::CW_Sense sense,
                          bool upright, const vrSet& cisBonds, const vrSet& transBonds, const vrSet& linearAtoms,
                          bool shapesNow = true);
+    ~ConfigurationChecker();
+    ConfigurationChecker(const ConfigurationChecker&) = delete;
+    ConfigurationChecker& operator=(const ConfigurationChecker&) = delete;
     // The candidate outlines, each tested for closing only when it is reached: the first that
     // closes is found at once, the others as CheckAllShapes comes to them, so a search that ends
     // early (or that has nothing to check) measures no more of them.

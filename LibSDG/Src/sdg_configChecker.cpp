@@ -99,6 +99,8 @@ ConfigurationChecker::ConfigurationChecker(const vrMolecule& mol, int ring, cons
     }
 }
 
+ConfigurationChecker::~ConfigurationChecker() { KeepOutlinesForReuse(m_shapes); }
+
 void ConfigurationChecker::MakeShapes()
 {
     m_shapes.clear();

@@ -123,6 +123,30 @@ const ShapeRow& Row(std::string_view label)
     return *index[LabelKey(label)];  // every label asked for is in the table
 }
 
+// Outlines handed back by the checkers that ended, kept per thread for the room of their
+// lists: a checker makes a dozen outlines and usually draws the first.
+constexpr size_t kSpareOutlines = 32;
+std::vector<SDGMacrocycle>& SpareOutlines()
+{
+    thread_local std::vector<SDGMacrocycle> spare = [] {
+        std::vector<SDGMacrocycle> v;
+        v.reserve(kSpareOutlines);
+        return v;
+    }();
+    return spare;
+}
+
+SDGMacrocycle Outline(const std::vector<double>& turns, bool flag, double start, qk::CW_Sense sense)
+{
+    std::vector<SDGMacrocycle>& spare = SpareOutlines();
+    if (spare.empty())
+        return SDGMacrocycle(static_cast<int>(turns.size()), turns.data(), start, flag, sense);
+    SDGMacrocycle shape = std::move(spare.back());
+    spare.pop_back();
+    shape.Assign(static_cast<int>(turns.size()), turns.data(), start, flag, sense);
+    return shape;
+}
+
 class ShapeList {
 public:
     ShapeList(std::vector<SDGMacrocycle>& out, double start, qk::CW_Sense sense)
@@ -134,12 +158,12 @@ public:
 
     void Turns(const std::vector<double>& turns, bool flag, double start)
     {
-        m_out.emplace_back(static_cast<int>(turns.size()), turns.data(), start, flag, m_sense);
+        m_out.push_back(Outline(turns, flag, start, m_sense));
     }
     void Turns(const std::vector<double>& turns, bool flag) { Turns(turns, flag, m_start); }
     void Front(const std::vector<double>& turns, bool flag, double start)
     {
-        m_out.insert(m_out.begin(), SDGMacrocycle(static_cast<int>(turns.size()), turns.data(), start, flag, m_sense));
+        m_out.insert(m_out.begin(), Outline(turns, flag, start, m_sense));
     }
     void Add(std::string_view label)
     {
@@ -701,6 +725,17 @@ bool Closes(const SDGMacrocycle& s, DirectionTable& table)
 }
 
 }  // namespace
+
+void KeepOutlinesForReuse(std::vector<SDGMacrocycle>& shapes) noexcept
+{
+    std::vector<SDGMacrocycle>& spare = SpareOutlines();
+    for (SDGMacrocycle& shape : shapes) {
+        if (spare.size() >= kSpareOutlines)
+            break;
+        spare.push_back(std::move(shape));  // within the room reserved: no allocation
+    }
+    shapes.clear();
+}
 
 bool OutlineCloses(const SDGMacrocycle& shape)
 {
