@@ -136,15 +136,29 @@ std::vector<SDGMacrocycle>& SpareOutlines()
     return spare;
 }
 
-SDGMacrocycle Outline(const std::vector<double>& turns, bool flag, double start, qk::CW_Sense sense)
+SDGMacrocycle Outline(const double* turns, size_t count, bool flag, double start, qk::CW_Sense sense)
 {
     std::vector<SDGMacrocycle>& spare = SpareOutlines();
     if (spare.empty())
-        return SDGMacrocycle(static_cast<int>(turns.size()), turns.data(), start, flag, sense);
+        return SDGMacrocycle(static_cast<int>(count), turns, start, flag, sense);
     SDGMacrocycle shape = std::move(spare.back());
     spare.pop_back();
-    shape.Assign(static_cast<int>(turns.size()), turns.data(), start, flag, sense);
+    shape.Assign(static_cast<int>(count), turns, start, flag, sense);
     return shape;
+}
+
+// The turn lists the lattice outlines are built in, and the ones held back to come after the
+// others, kept per thread for their room.
+struct LatticeScratch {
+    std::vector<double> turns;
+    std::vector<double> held;  // the held lists one after another
+    std::vector<size_t> heldEnds;
+    std::vector<bool> heldFlags;
+};
+LatticeScratch& Lattice()
+{
+    thread_local LatticeScratch scratch;
+    return scratch;
 }
 
 class ShapeList {
@@ -158,12 +172,16 @@ public:
 
     void Turns(const std::vector<double>& turns, bool flag, double start)
     {
-        m_out.push_back(Outline(turns, flag, start, m_sense));
+        m_out.push_back(Outline(turns.data(), turns.size(), flag, start, m_sense));
+    }
+    void Turns(const double* turns, size_t count, bool flag)
+    {
+        m_out.push_back(Outline(turns, count, flag, m_start, m_sense));
     }
     void Turns(const std::vector<double>& turns, bool flag) { Turns(turns, flag, m_start); }
     void Front(const std::vector<double>& turns, bool flag, double start)
     {
-        m_out.insert(m_out.begin(), Outline(turns, flag, start, m_sense));
+        m_out.insert(m_out.begin(), Outline(turns.data(), turns.size(), flag, start, m_sense));
     }
     void Add(std::string_view label)
     {
@@ -366,8 +384,7 @@ void SmallRing(int n, const NeighbourCounts& c, double start, bool upright, Shap
     }
 }
 
-void ElongatedHexagons(int m, int k0, int p6, ShapeList& list, std::vector<std::vector<double>>& held,
-                       std::vector<bool>& heldFlags)
+void ElongatedHexagons(int m, int k0, int p6, ShapeList& list, LatticeScratch& scratch)
 {
     for (int k = k0; k >= -2; k -= 2) {
         const int p = k == -2 ? k0 + 2 : k;
@@ -376,8 +393,8 @@ void ElongatedHexagons(int m, int k0, int p6, ShapeList& list, std::vector<std::
         if (nn < 0)
             continue;
         for (int b = 0; b <= (u > 15 ? 1 : 0); ++b) {
-            std::vector<double> l;
-            l.reserve(static_cast<size_t>(m) + 8);  // about one turn per atom
+            std::vector<double>& l = scratch.turns;
+            l.clear();
             for (int s = 0; s < 6; ++s) {
                 l.push_back(60);
                 const int r = (s == 1 || s == 4) ? nn : p;
@@ -395,8 +412,9 @@ void ElongatedHexagons(int m, int k0, int p6, ShapeList& list, std::vector<std::
                 if (p != 0 && v == 0) {
                     list.Turns(l, false);
                 } else {
-                    held.push_back(l);
-                    heldFlags.push_back(p == 0);
+                    scratch.held.insert(scratch.held.end(), l.begin(), l.end());
+                    scratch.heldEnds.push_back(scratch.held.size());
+                    scratch.heldFlags.push_back(p == 0);
                 }
                 const size_t sz = l.size();
                 if (p == 4 && p6 > 0 && sz >= 3) {
@@ -413,14 +431,14 @@ void ElongatedHexagons(int m, int k0, int p6, ShapeList& list, std::vector<std::
     }
 }
 
-void AlternatingHexagons(int m, int k0, ShapeList& list)
+void AlternatingHexagons(int m, int k0, ShapeList& list, std::vector<double>& turns)
 {
     for (int k = k0; k >= 0; k -= 2) {
         const int q = m - 6 - 6 * k;
         const int pq = q / 2;
         if (q >= -1 && q <= 1) {
-            std::vector<double> l;
-            l.reserve(static_cast<size_t>(m) + 8);  // about one turn per atom
+            std::vector<double>& l = turns;
+            l.clear();
             for (int s = 0; s < 6; ++s) {
                 l.push_back(60);
                 const int sides = (s == 1 || s == 4) ? k + pq : k;
@@ -434,8 +452,8 @@ void AlternatingHexagons(int m, int k0, ShapeList& list)
             list.Turns(l, k == 0);
         }
         if (k > 0) {
-            std::vector<double> l;
-            l.reserve(static_cast<size_t>(m) + 8);  // about one turn per atom
+            std::vector<double>& l = turns;
+            l.clear();
             for (int s = 0; s < 6; ++s) {
                 l.push_back(60);
                 const int sides = (s == 0 || s == 5) ? k + pq : k;
@@ -525,12 +543,14 @@ void LargeRing(int n, const NeighbourCounts& c, int cisInRing, double start, boo
     const int m = n - h;
     const int k0 = 2 * ((m - 1) / 12);
 
-    std::vector<std::vector<double>> held;
-    std::vector<bool> heldFlags;
-    ElongatedHexagons(m, k0, c.p6, list, held, heldFlags);
-    for (size_t i = 0; i < held.size(); ++i)
-        list.Turns(held[i], heldFlags[i]);
-    AlternatingHexagons(m, k0, list);
+    LatticeScratch& scratch = Lattice();
+    scratch.held.clear();
+    scratch.heldEnds.clear();
+    scratch.heldFlags.clear();
+    ElongatedHexagons(m, k0, c.p6, list, scratch);
+    for (size_t i = 0, from = 0; i < scratch.heldEnds.size(); from = scratch.heldEnds[i++])
+        list.Turns(scratch.held.data() + from, scratch.heldEnds[i] - from, scratch.heldFlags[i]);
+    AlternatingHexagons(m, k0, list, scratch.turns);
 
     const double v = sense == qk::CW_CounterClockwise ? 1.0 : -1.0;
     if (h >= 2) {
