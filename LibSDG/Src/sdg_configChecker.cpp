@@ -188,12 +188,18 @@ void ConfigurationChecker::Init(int count, std::vector<vrPoint2D>& points, const
                 m_asExoPnictogen.SetMem(a);
         }
     }
+    // Room for every position at the first one listed, instead of growing a step at a time.
+    const auto list = [n](std::vector<int>& positions, int p) {
+        if (positions.empty())
+            positions.reserve(static_cast<size_t>(n));
+        positions.push_back(p);
+    };
     for (int p = 0; p < n; ++p) {
         const int a = order[static_cast<size_t>(p)];
         if (connections(a) >= 3 && !m_asExoPnictogen.IsMem(a))
-            m_substitutedPositions.push_back(p);
+            list(m_substitutedPositions, p);
         else if (mol.GetAtom(a)->GetElement() != 6)
-            m_heteroPositions.push_back(p);
+            list(m_heteroPositions, p);
     }
 
     // Small rings sharing two or more bonds with this one: their path ends and interiors.
