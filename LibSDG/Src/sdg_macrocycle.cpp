@@ -76,6 +76,8 @@ bool SDG::RD_Macrocycle(int ring, const vrPoint2D& p0, const vrPoint2D& p1, std:
     }
 
     std::vector<vrSector> sect(static_cast<size_t>(n));
+    // The checker's last outline, drawn unstraightened, has its right turns read already.
+    const bool turnsRead = straight.empty() && checker.m_shape == &shape;
     if (sectors) {
         const vrSet& ringBonds = m_ringInfo->RingBonds();
         const vrSet& bonds = m_ringInfo->GetRing(ring).bonds;
@@ -85,7 +87,7 @@ bool SDG::RD_Macrocycle(int ring, const vrPoint2D& p0, const vrPoint2D& p1, std:
             const double out = theta[static_cast<size_t>(wrap(i, d))];
             double from = vrAngle::Normalize(c - kPi);
             double to = vrAngle::Normalize(out);
-            const bool clockwise = std::sin(out - c) < 0;
+            const bool clockwise = turnsRead ? checker.m_concave.IsMem(i) : std::sin(out - c) < 0;
             if (clockwise)
                 std::swap(from, to);
             // A concave corner whose one substituent is bulky keeps its sector inside.
