@@ -29,8 +29,9 @@ void GetAnglesForRingBySize(const vrRingInfo& rings, int ring, double start, con
 // OutlineCloses as it reaches it.
 void MakeRingOutlines(const vrRingInfo& rings, int ring, double start, const vrSet& cisBonds, bool upright,
                       qk::CW_Sense sense, std::vector<SDGMacrocycle>& shapes);
-// Whether the outline passes GetAnglesForRingBySize's closing test.
-bool OutlineCloses(const SDGMacrocycle& shape);
+// Whether the outline passes GetAnglesForRingBySize's closing test; cosSin, when given,
+// receives the cosine and sine of each direction but the last, as the test measured them.
+bool OutlineCloses(const SDGMacrocycle& shape, std::vector<vrPoint2D>* cosSin = nullptr);
 // Moves the outlines (some of them) to the thread's spares, whose lists the next outlines made
 // reuse; the vector is left empty.
 void KeepOutlinesForReuse(std::vector<SDGMacrocycle>& shapes) noexcept;
@@ -133,6 +134,7 @@ public:
     qk::CW_Sense m_sense = qk::CW_None;
     const SDGMacrocycle* m_firstShape = nullptr;  // the first outline that closes
     bool mf_testClosing = false;  // the outlines after it are still to be tested
+    std::vector<vrPoint2D> m_firstCosSin;  // its directions' cosines and sines (but the last)
 
 private:
     int Wrap(int p) const { return ((p % m_n) + m_n) % m_n; }

@@ -108,7 +108,7 @@ void ConfigurationChecker::MakeShapes()
     m_bestShape = m_firstShape = nullptr;
     mf_testClosing = false;
     for (SDGMacrocycle& shape : m_shapes)
-        if (OutlineCloses(shape)) {
+        if (OutlineCloses(shape, &m_firstCosSin)) {
             m_bestShape = m_firstShape = &shape;
             mf_testClosing = true;
             return;

@@ -68,11 +68,19 @@ bool SDG::RD_Macrocycle(int ring, const vrPoint2D& p0, const vrPoint2D& p1, std:
         return false;
 
     const double s = std::hypot(p1.x - p0.x, p1.y - p0.y);
+    // The first outline that closes, drawn unstraightened, had its cosines and sines measured.
+    const bool measured = straight.empty() && &shape == checker.m_firstShape && d == n &&
+        checker.m_firstCosSin.size() + 1 == static_cast<size_t>(n);
     for (int i = 1; i < n; ++i) {
         const double f = static_cast<size_t>(i) < shape.factors.size() ? shape.factors[static_cast<size_t>(i)] : 1.0;
+        const vrPoint2D& before = points[static_cast<size_t>(i - 1)];
+        if (measured) {
+            const vrPoint2D& cs = checker.m_firstCosSin[static_cast<size_t>(i - 1)];
+            points[static_cast<size_t>(i)] = vrPoint2D(before.x + s * f * cs.x, before.y + s * f * cs.y);
+            continue;
+        }
         const double dir = theta[static_cast<size_t>(wrap(i - 1, d))];
-        points[static_cast<size_t>(i)] = vrPoint2D(points[static_cast<size_t>(i - 1)].x + s * f * std::cos(dir),
-                                                   points[static_cast<size_t>(i - 1)].y + s * f * std::sin(dir));
+        points[static_cast<size_t>(i)] = vrPoint2D(before.x + s * f * std::cos(dir), before.y + s * f * std::sin(dir));
     }
 
     std::vector<vrSector> sect(static_cast<size_t>(n));

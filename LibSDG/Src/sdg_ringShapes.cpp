@@ -697,14 +697,19 @@ private:
     size_t m_count = 0;
 };
 
-vrPoint2D OpenEnd(const SDGMacrocycle& shape, DirectionTable* table = nullptr)
+// With the table, cosSin (when given) receives the cosine and sine of each direction summed.
+vrPoint2D OpenEnd(const SDGMacrocycle& shape, DirectionTable* table = nullptr, std::vector<vrPoint2D>* cosSin = nullptr)
 {
     vrPoint2D p(0.0, 0.0);
     const size_t n = shape.directions.size();
+    if (cosSin)
+        cosSin->resize(n > 0 ? n - 1 : 0);
     for (size_t i = 1; i < n; ++i) {
         const double f = i < shape.factors.size() ? shape.factors[i] : 1.0;
         if (table) {
             const vrPoint2D cs = table->At(shape.directions[i - 1]);
+            if (cosSin)
+                (*cosSin)[i - 1] = cs;
             p.x += f * cs.x;
             p.y += f * cs.y;
         } else {
@@ -737,10 +742,10 @@ double OutlineClosingGap(const SDGMacrocycle& shape)
 namespace {
 
 // An outline that does not close is drawn with one long or short bond: it is left out.
-bool Closes(const SDGMacrocycle& s, DirectionTable& table)
+bool Closes(const SDGMacrocycle& s, DirectionTable& table, std::vector<vrPoint2D>* cosSin = nullptr)
 {
     const double f0 = s.factors.empty() ? 1.0 : s.factors[0];
-    const vrPoint2D end = OpenEnd(s, &table);
+    const vrPoint2D end = OpenEnd(s, &table, cosSin);
     return !(std::fabs(std::hypot(end.x, end.y) - f0) > 0.2);
 }
 
@@ -757,10 +762,10 @@ void KeepOutlinesForReuse(std::vector<SDGMacrocycle>& shapes) noexcept
     shapes.clear();
 }
 
-bool OutlineCloses(const SDGMacrocycle& shape)
+bool OutlineCloses(const SDGMacrocycle& shape, std::vector<vrPoint2D>* cosSin)
 {
     DirectionTable table;
-    return Closes(shape, table);
+    return Closes(shape, table, cosSin);
 }
 
 void MakeRingOutlines(const vrRingInfo& rings, int ring, double start, const vrSet& cisBonds, bool upright,
