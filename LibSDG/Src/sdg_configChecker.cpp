@@ -173,9 +173,10 @@ void ConfigurationChecker::Init(int count, std::vector<vrPoint2D>& points, const
                 ++count;
         return count;
     };
+    // Only compared with 3: below 3 attachments the hydrogens need not be counted.
     const auto connections = [&](int a) {
         const int all = m_adj->GetAtchs(a).Count();
-        return n >= 14 ? all - explicitH(a) : all;
+        return n >= 14 && all >= 3 ? all - explicitH(a) : all;
     };
     const vrSet& ringBonds = rings.RingBonds();
     if (n >= 14) {
