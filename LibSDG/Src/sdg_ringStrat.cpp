@@ -192,6 +192,11 @@ void SDG::RA_AnalyzeRingSystem(int ring)
     m_asUnassigned = m_ringInfo->GetAtoms(m_rsUnassigned);
     m_bsUnassigned = m_ringInfo->GetBonds(m_rsUnassigned);
     m_rsOutsideCore = m_rsSystemToDesign - m_rsToDesign_F;
+    // A step per ring at most, and one for the rings outside the core: room for them at once.
+    RING_STRATEGY& unit = m_rdus.back();
+    const size_t steps = static_cast<size_t>(m_rsSystemToDesign.Count()) + 1;
+    unit.strategies.reserve(steps);
+    unit.ringGroups.reserve(steps);
 
     if (m_mode & kSimpleRings)
         RA_InnerLoop(n);
