@@ -10,9 +10,11 @@
 #include "vrPoint2D.h"
 #include "vrSet.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
+#include <utility>
 #include <vector>
 
 class vrAdj;
@@ -48,6 +50,47 @@ double OutlineClosingBond(const SDGMacrocycle& shape);
 // outline cross itself. change, when given, receives the summed change of turns in degrees.
 bool StraightenOutline(const SDGMacrocycle& shape, const std::vector<int>& straight, std::vector<double>& directions,
                        double* change = nullptr);
+
+// A few ring positions, in order and each once, in one list: the checker fills a handful per
+// ring, where a tree would allocate a node for each.
+class PositionSet {
+public:
+    void insert(int p)
+    {
+        const auto at = std::lower_bound(m_items.begin(), m_items.end(), p);
+        if (at == m_items.end() || *at != p)
+            m_items.insert(at, p);
+    }
+    size_t count(int p) const { return std::binary_search(m_items.begin(), m_items.end(), p) ? 1 : 0; }
+    bool empty() const { return m_items.empty(); }
+    size_t size() const { return m_items.size(); }
+    std::vector<int>::const_iterator begin() const { return m_items.begin(); }
+    std::vector<int>::const_iterator end() const { return m_items.end(); }
+
+private:
+    std::vector<int> m_items;
+};
+
+// A value per ring position for a few positions, in order of position.
+template <class T>
+class PositionMap {
+public:
+    T& operator[](int p)
+    {
+        const auto at = std::lower_bound(m_items.begin(), m_items.end(), p,
+                                         [](const std::pair<int, T>& item, int key) { return item.first < key; });
+        if (at != m_items.end() && at->first == p)
+            return at->second;
+        return m_items.insert(at, std::pair<int, T>(p, T()))->second;
+    }
+    bool empty() const { return m_items.empty(); }
+    size_t size() const { return m_items.size(); }
+    typename std::vector<std::pair<int, T>>::const_iterator begin() const { return m_items.begin(); }
+    typename std::vector<std::pair<int, T>>::const_iterator end() const { return m_items.end(); }
+
+private:
+    std::vector<std::pair<int, T>> m_items;
+};
 
 class ConfigurationChecker {
 public:
@@ -111,14 +154,14 @@ public:
     vrSet m_bsSmallRingBonds;
     vrSet m_bsPathInterior;
     vrSet m_bsPathEnd;
-    std::set<int> m_cisPositions;
-    std::set<int> m_transPositions;
-    std::set<int> m_bridgeheadPositions;
-    std::set<int> m_bridgingPositions;
-    std::set<int> m_bridgingFusionPositions;
-    std::set<int> m_linearPositions;
-    std::map<int, int> m_fusedRingSize;
-    std::map<int, double> m_targetTurn;
+    PositionSet m_cisPositions;
+    PositionSet m_transPositions;
+    PositionSet m_bridgeheadPositions;
+    PositionSet m_bridgingPositions;
+    PositionSet m_bridgingFusionPositions;
+    PositionSet m_linearPositions;
+    PositionMap<int> m_fusedRingSize;
+    PositionMap<double> m_targetTurn;
 
     const SDGMacrocycle* m_shape = nullptr;
     std::vector<vrSet> m_substituents;
