@@ -57,6 +57,8 @@ class PositionSet {
 public:
     void insert(int p)
     {
+        if (m_items.empty())
+            m_items.reserve(kRoom);
         const auto at = std::lower_bound(m_items.begin(), m_items.end(), p);
         if (at == m_items.end() || *at != p)
             m_items.insert(at, p);
@@ -68,6 +70,7 @@ public:
     std::vector<int>::const_iterator end() const { return m_items.end(); }
 
 private:
+    static constexpr size_t kRoom = 16;  // room for the positions of most rings at once
     std::vector<int> m_items;
 };
 
@@ -77,6 +80,8 @@ class PositionMap {
 public:
     T& operator[](int p)
     {
+        if (m_items.empty())
+            m_items.reserve(kRoom);
         const auto at = std::lower_bound(m_items.begin(), m_items.end(), p,
                                          [](const std::pair<int, T>& item, int key) { return item.first < key; });
         if (at != m_items.end() && at->first == p)
@@ -89,6 +94,7 @@ public:
     typename std::vector<std::pair<int, T>>::const_iterator end() const { return m_items.end(); }
 
 private:
+    static constexpr size_t kRoom = 16;  // room for the positions of most rings at once
     std::vector<std::pair<int, T>> m_items;
 };
 
