@@ -10,9 +10,11 @@
 #include "vrPoint2D.h"
 #include "vrSet.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
+#include <utility>
 #include <vector>
 
 class vrAdj;
@@ -25,6 +27,16 @@ class vrRingInfo;
 // more than 0.2 bond lengths is left out.
 void GetAnglesForRingBySize(const vrRingInfo& rings, int ring, double start, const vrSet& cisBonds, bool upright,
                             qk::CW_Sense sense, std::vector<SDGMacrocycle>& shapes);
+// The same candidates before that test, in the same order, for a caller that tests each with
+// OutlineCloses as it reaches it.
+void MakeRingOutlines(const vrRingInfo& rings, int ring, double start, const vrSet& cisBonds, bool upright,
+                      qk::CW_Sense sense, std::vector<SDGMacrocycle>& shapes);
+// Whether the outline passes GetAnglesForRingBySize's closing test; cosSin, when given,
+// receives the cosine and sine of each direction but the last, as the test measured them.
+bool OutlineCloses(const SDGMacrocycle& shape, std::vector<vrPoint2D>* cosSin = nullptr);
+// Moves the outlines (some of them) to the thread's spares, whose lists the next outlines made
+// reuse; the vector is left empty.
+void KeepOutlinesForReuse(std::vector<SDGMacrocycle>& shapes) noexcept;
 
 // The gap between the end of an outline drawn with its factors and its start, in bond lengths
 // (the closing edge drawn with factor entry 0).
@@ -39,10 +51,66 @@ double OutlineClosingBond(const SDGMacrocycle& shape);
 bool StraightenOutline(const SDGMacrocycle& shape, const std::vector<int>& straight, std::vector<double>& directions,
                        double* change = nullptr);
 
+// A few ring positions, in order and each once, in one list: the checker fills a handful per
+// ring, where a tree would allocate a node for each.
+class PositionSet {
+public:
+    void insert(int p)
+    {
+        if (m_items.empty())
+            m_items.reserve(kRoom);
+        const auto at = std::lower_bound(m_items.begin(), m_items.end(), p);
+        if (at == m_items.end() || *at != p)
+            m_items.insert(at, p);
+    }
+    size_t count(int p) const { return std::binary_search(m_items.begin(), m_items.end(), p) ? 1 : 0; }
+    bool empty() const { return m_items.empty(); }
+    size_t size() const { return m_items.size(); }
+    std::vector<int>::const_iterator begin() const { return m_items.begin(); }
+    std::vector<int>::const_iterator end() const { return m_items.end(); }
+
+private:
+    static constexpr size_t kRoom = 16;  // room for the positions of most rings at once
+    std::vector<int> m_items;
+};
+
+// A value per ring position for a few positions, in order of position.
+template <class T>
+class PositionMap {
+public:
+    T& operator[](int p)
+    {
+        if (m_items.empty())
+            m_items.reserve(kRoom);
+        const auto at = std::lower_bound(m_items.begin(), m_items.end(), p,
+                                         [](const std::pair<int, T>& item, int key) { return item.first < key; });
+        if (at != m_items.end() && at->first == p)
+            return at->second;
+        return m_items.insert(at, std::pair<int, T>(p, T()))->second;
+    }
+    bool empty() const { return m_items.empty(); }
+    size_t size() const { return m_items.size(); }
+    typename std::vector<std::pair<int, T>>::const_iterator begin() const { return m_items.begin(); }
+    typename std::vector<std::pair<int, T>>::const_iterator end() const { return m_items.end(); }
+
+private:
+    static constexpr size_t kRoom = 16;  // room for the positions of most rings at once
+    std::vector<std::pair<int, T>> m_items;
+};
+
 class ConfigurationChecker {
 public:
+    // Without shapesNow the candidate outlines are left to MakeShapes.
     ConfigurationChecker(const vrMolecule& mol, int ring, const vrPoint2D& p1, const vrPoint2D& p2, qk::CW_Sense sense,
-                         bool upright, const vrSet& cisBonds, const vrSet& transBonds, const vrSet& linearAtoms);
+                         bool upright, const vrSet& cisBonds, const vrSet& transBonds, const vrSet& linearAtoms,
+                         bool shapesNow = true);
+    ~ConfigurationChecker();
+    ConfigurationChecker(const ConfigurationChecker&) = delete;
+    ConfigurationChecker& operator=(const ConfigurationChecker&) = delete;
+    // The candidate outlines, each tested for closing only when it is reached: the first that
+    // closes is found at once, the others as CheckAllShapes comes to them, so a search that ends
+    // early (or that has nothing to check) measures no more of them.
+    void MakeShapes();
 
     // A count below 0: nothing is fixed; else points holds the first n - count + 2 positions.
     void Init(int count, std::vector<vrPoint2D>& points, const std::vector<int>& order);
@@ -92,14 +160,14 @@ public:
     vrSet m_bsSmallRingBonds;
     vrSet m_bsPathInterior;
     vrSet m_bsPathEnd;
-    std::set<int> m_cisPositions;
-    std::set<int> m_transPositions;
-    std::set<int> m_bridgeheadPositions;
-    std::set<int> m_bridgingPositions;
-    std::set<int> m_bridgingFusionPositions;
-    std::set<int> m_linearPositions;
-    std::map<int, int> m_fusedRingSize;
-    std::map<int, double> m_targetTurn;
+    PositionSet m_cisPositions;
+    PositionSet m_transPositions;
+    PositionSet m_bridgeheadPositions;
+    PositionSet m_bridgingPositions;
+    PositionSet m_bridgingFusionPositions;
+    PositionSet m_linearPositions;
+    PositionMap<int> m_fusedRingSize;
+    PositionMap<double> m_targetTurn;
 
     const SDGMacrocycle* m_shape = nullptr;
     std::vector<vrSet> m_substituents;
@@ -109,6 +177,13 @@ public:
     // once per rotation tried.
     std::vector<double> m_turns;
     const SDGMacrocycle* m_turnsOf = nullptr;
+    // What the outlines are made from.
+    double m_start = 0.0;
+    bool mf_upright = false;
+    qk::CW_Sense m_sense = qk::CW_None;
+    const SDGMacrocycle* m_firstShape = nullptr;  // the first outline that closes
+    bool mf_testClosing = false;  // the outlines after it are still to be tested
+    std::vector<vrPoint2D> m_firstCosSin;  // its directions' cosines and sines (but the last)
 
 private:
     int Wrap(int p) const { return ((p % m_n) + m_n) % m_n; }
@@ -117,4 +192,5 @@ private:
     double Direction(int i) const;
     double Factor(int i) const;
     double UnsignedTurn(int vertex) const;
+    bool Closes(size_t shape);
 };

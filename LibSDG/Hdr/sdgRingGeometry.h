@@ -20,6 +20,8 @@ public:
     // read. Clockwise (1) subtracts the turns, any other sense adds them.
     SDGMacrocycle(int count, const double* turns, double start, bool flag, qk::CW_Sense sense);
     SDGMacrocycle(const std::vector<double>& directions, bool flag);
+    // What the first constructor makes, made again in this outline's room.
+    void Assign(int count, const double* turns, double start, bool flag, qk::CW_Sense sense);
 
     std::vector<double> directions;
     std::vector<double> factors;

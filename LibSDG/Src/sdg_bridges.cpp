@@ -352,6 +352,7 @@ bool SDG::RD_AttachPeeledBridge(int ring, bool tryTrypticene)
         if (base.IsCongested()) {
             // One polygon per scale, shared by every offset.
             std::vector<std::pair<std::vector<vrPoint2D>, double>> outlines;
+            outlines.reserve(11);  // scales from 0.5 by 0.2 below at most 2.6
             for (int o : offsets) {
                 for (int step = 0;; ++step) {
                     const double s = 0.5 + 0.2 * step;

@@ -70,7 +70,7 @@ int SharedBonds(const vrSet& atomBonds, const vrSet& shared)
 
 ConfigurationChecker::ConfigurationChecker(const vrMolecule& mol, int ring, const vrPoint2D& p1, const vrPoint2D& p2,
                                            qk::CW_Sense sense, bool upright, const vrSet& cisBonds,
-                                           const vrSet& transBonds, const vrSet& linearAtoms)
+                                           const vrSet& transBonds, const vrSet& linearAtoms, bool shapesNow)
     : m_mol(mol)
     , m_adj(mol.GetAdjInfo())
     , m_alf(mol.GetAlphaSets())
@@ -89,9 +89,40 @@ ConfigurationChecker::ConfigurationChecker(const vrMolecule& mol, int ring, cons
         start += kPi;
     while (start < 0)
         start += kTwoPi;
-    GetAnglesForRingBySize(*m_rings, ring, start, cisBonds, upright, sense, m_shapes);
-    if (!m_shapes.empty())
-        m_bestShape = &m_shapes.front();
+    m_start = start;
+    mf_upright = upright;
+    m_sense = sense;
+    if (shapesNow) {
+        GetAnglesForRingBySize(*m_rings, ring, start, cisBonds, upright, sense, m_shapes);
+        if (!m_shapes.empty())
+            m_bestShape = m_firstShape = &m_shapes.front();
+    }
+}
+
+ConfigurationChecker::~ConfigurationChecker() { KeepOutlinesForReuse(m_shapes); }
+
+void ConfigurationChecker::MakeShapes()
+{
+    m_shapes.clear();
+    MakeRingOutlines(*m_rings, m_ring, m_start, *m_cisBonds, mf_upright, m_sense, m_shapes);
+    m_bestShape = m_firstShape = nullptr;
+    mf_testClosing = false;
+    for (SDGMacrocycle& shape : m_shapes)
+        if (OutlineCloses(shape, &m_firstCosSin)) {
+            m_bestShape = m_firstShape = &shape;
+            mf_testClosing = true;
+            return;
+        }
+    m_shapes.clear();  // none closes
+}
+
+// The first outline that closes is known; one after it is measured when the search reaches it.
+bool ConfigurationChecker::Closes(size_t shape)
+{
+    if (!mf_testClosing)
+        return true;
+    const SDGMacrocycle* s = &m_shapes[shape];
+    return s == m_firstShape || (s > m_firstShape && OutlineCloses(*s));
 }
 
 double ConfigurationChecker::Direction(int i) const
@@ -142,9 +173,10 @@ void ConfigurationChecker::Init(int count, std::vector<vrPoint2D>& points, const
                 ++count;
         return count;
     };
+    // Only compared with 3: below 3 attachments the hydrogens need not be counted.
     const auto connections = [&](int a) {
         const int all = m_adj->GetAtchs(a).Count();
-        return n >= 14 ? all - explicitH(a) : all;
+        return n >= 14 && all >= 3 ? all - explicitH(a) : all;
     };
     const vrSet& ringBonds = rings.RingBonds();
     if (n >= 14) {
@@ -157,12 +189,18 @@ void ConfigurationChecker::Init(int count, std::vector<vrPoint2D>& points, const
                 m_asExoPnictogen.SetMem(a);
         }
     }
+    // Room for every position at the first one listed, instead of growing a step at a time.
+    const auto list = [n](std::vector<int>& positions, int p) {
+        if (positions.empty())
+            positions.reserve(static_cast<size_t>(n));
+        positions.push_back(p);
+    };
     for (int p = 0; p < n; ++p) {
         const int a = order[static_cast<size_t>(p)];
         if (connections(a) >= 3 && !m_asExoPnictogen.IsMem(a))
-            m_substitutedPositions.push_back(p);
+            list(m_substitutedPositions, p);
         else if (mol.GetAtom(a)->GetElement() != 6)
-            m_heteroPositions.push_back(p);
+            list(m_heteroPositions, p);
     }
 
     // Small rings sharing two or more bonds with this one: their path ends and interiors.
@@ -481,10 +519,12 @@ bool ConfigurationChecker::CheckAllShapes()
     if (!AnythingToCheck())
         return false;
     for (size_t s = 0; s < m_shapes.size(); ++s) {
+        if (!Closes(s))
+            continue;
         if (m_poll)
             m_poll();
         m_shape = &m_shapes[s];
-        mf_firstShape = s == 0;
+        mf_firstShape = m_shape == m_firstShape;
         m_concave.EmptyAndResize(m_n);
         for (int i = 0; i < m_n; ++i)
             if (std::sin(Direction(i) - Direction(i - 1)) < 0)

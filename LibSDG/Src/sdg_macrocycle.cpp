@@ -25,9 +25,11 @@ constexpr double kPi = std::numbers::pi;
 bool SDG::RD_Macrocycle(int ring, const vrPoint2D& p0, const vrPoint2D& p1, std::vector<vrPoint2D>& points,
                         std::vector<int>* order, qk::CW_Sense sense, vrSector* sectors, int start)
 {
+    // The outlines are made once the ring is read, and each is tested for closing only when the
+    // search reaches it: with nothing to check the first that closes is drawn.
     ConfigurationChecker checker(*m_mol, ring, p0, p1, sense, !(m_mode & kPreserveZigZags), m_bsRingCisDB_W,
-                                 m_bsRingTransDB_W, m_asLinearAtoms);
-    if (checker.m_shapes.empty() || !order)
+                                 m_bsRingTransDB_W, m_asLinearAtoms, false);
+    if (!order)
         return false;
     const int n = m_ringInfo->GetRing(ring).Size();
     if (static_cast<int>(order->size()) < n)
@@ -40,6 +42,9 @@ bool SDG::RD_Macrocycle(int ring, const vrPoint2D& p0, const vrPoint2D& p1, std:
             throw qkTimer::Timeout();
     };
     checker.Init(start, points, *order);
+    checker.MakeShapes();
+    if (!checker.m_bestShape)
+        return false;
     checker.CheckAllShapes();
     if (!checker.FoundValidShape())
         return false;
@@ -63,14 +68,24 @@ bool SDG::RD_Macrocycle(int ring, const vrPoint2D& p0, const vrPoint2D& p1, std:
         return false;
 
     const double s = std::hypot(p1.x - p0.x, p1.y - p0.y);
+    // The first outline that closes, drawn unstraightened, had its cosines and sines measured.
+    const bool measured = straight.empty() && &shape == checker.m_firstShape && d == n &&
+        checker.m_firstCosSin.size() + 1 == static_cast<size_t>(n);
     for (int i = 1; i < n; ++i) {
         const double f = static_cast<size_t>(i) < shape.factors.size() ? shape.factors[static_cast<size_t>(i)] : 1.0;
+        const vrPoint2D& before = points[static_cast<size_t>(i - 1)];
+        if (measured) {
+            const vrPoint2D& cs = checker.m_firstCosSin[static_cast<size_t>(i - 1)];
+            points[static_cast<size_t>(i)] = vrPoint2D(before.x + s * f * cs.x, before.y + s * f * cs.y);
+            continue;
+        }
         const double dir = theta[static_cast<size_t>(wrap(i - 1, d))];
-        points[static_cast<size_t>(i)] = vrPoint2D(points[static_cast<size_t>(i - 1)].x + s * f * std::cos(dir),
-                                                   points[static_cast<size_t>(i - 1)].y + s * f * std::sin(dir));
+        points[static_cast<size_t>(i)] = vrPoint2D(before.x + s * f * std::cos(dir), before.y + s * f * std::sin(dir));
     }
 
     std::vector<vrSector> sect(static_cast<size_t>(n));
+    // The checker's last outline, drawn unstraightened, has its right turns read already.
+    const bool turnsRead = straight.empty() && checker.m_shape == &shape;
     if (sectors) {
         const vrSet& ringBonds = m_ringInfo->RingBonds();
         const vrSet& bonds = m_ringInfo->GetRing(ring).bonds;
@@ -80,7 +95,7 @@ bool SDG::RD_Macrocycle(int ring, const vrPoint2D& p0, const vrPoint2D& p1, std:
             const double out = theta[static_cast<size_t>(wrap(i, d))];
             double from = vrAngle::Normalize(c - kPi);
             double to = vrAngle::Normalize(out);
-            const bool clockwise = std::sin(out - c) < 0;
+            const bool clockwise = turnsRead ? checker.m_concave.IsMem(i) : std::sin(out - c) < 0;
             if (clockwise)
                 std::swap(from, to);
             // A concave corner whose one substituent is bulky keeps its sector inside.

@@ -70,8 +70,15 @@ vrPoint2D Apply(const vrMatrix2D& m, const vrPoint2D& p)
 // Outlines
 
 SDGMacrocycle::SDGMacrocycle(int count, const double* turns, double start, bool f, qk::CW_Sense sense)
-    : flag(f)
 {
+    Assign(count, turns, start, f, sense);
+}
+
+void SDGMacrocycle::Assign(int count, const double* turns, double start, bool f, qk::CW_Sense sense)
+{
+    flag = f;
+    directions.clear();
+    factors.clear();
     if (count <= 0)
         return;
     directions.assign(static_cast<size_t>(count), 0.0);

@@ -123,6 +123,44 @@ const ShapeRow& Row(std::string_view label)
     return *index[LabelKey(label)];  // every label asked for is in the table
 }
 
+// Outlines handed back by the checkers that ended, kept per thread for the room of their
+// lists: a checker makes a dozen outlines and usually draws the first.
+constexpr size_t kSpareOutlines = 32;
+std::vector<SDGMacrocycle>& SpareOutlines()
+{
+    thread_local std::vector<SDGMacrocycle> spare = [] {
+        std::vector<SDGMacrocycle> v;
+        v.reserve(kSpareOutlines);
+        return v;
+    }();
+    return spare;
+}
+
+SDGMacrocycle Outline(const double* turns, size_t count, bool flag, double start, qk::CW_Sense sense)
+{
+    std::vector<SDGMacrocycle>& spare = SpareOutlines();
+    if (spare.empty())
+        return SDGMacrocycle(static_cast<int>(count), turns, start, flag, sense);
+    SDGMacrocycle shape = std::move(spare.back());
+    spare.pop_back();
+    shape.Assign(static_cast<int>(count), turns, start, flag, sense);
+    return shape;
+}
+
+// The turn lists the lattice outlines are built in, and the ones held back to come after the
+// others, kept per thread for their room.
+struct LatticeScratch {
+    std::vector<double> turns;
+    std::vector<double> held;  // the held lists one after another
+    std::vector<size_t> heldEnds;
+    std::vector<bool> heldFlags;
+};
+LatticeScratch& Lattice()
+{
+    thread_local LatticeScratch scratch;
+    return scratch;
+}
+
 class ShapeList {
 public:
     ShapeList(std::vector<SDGMacrocycle>& out, double start, qk::CW_Sense sense)
@@ -134,12 +172,16 @@ public:
 
     void Turns(const std::vector<double>& turns, bool flag, double start)
     {
-        m_out.emplace_back(static_cast<int>(turns.size()), turns.data(), start, flag, m_sense);
+        m_out.push_back(Outline(turns.data(), turns.size(), flag, start, m_sense));
+    }
+    void Turns(const double* turns, size_t count, bool flag)
+    {
+        m_out.push_back(Outline(turns, count, flag, m_start, m_sense));
     }
     void Turns(const std::vector<double>& turns, bool flag) { Turns(turns, flag, m_start); }
     void Front(const std::vector<double>& turns, bool flag, double start)
     {
-        m_out.insert(m_out.begin(), SDGMacrocycle(static_cast<int>(turns.size()), turns.data(), start, flag, m_sense));
+        m_out.insert(m_out.begin(), Outline(turns.data(), turns.size(), flag, start, m_sense));
     }
     void Add(std::string_view label)
     {
@@ -342,8 +384,7 @@ void SmallRing(int n, const NeighbourCounts& c, double start, bool upright, Shap
     }
 }
 
-void ElongatedHexagons(int m, int k0, int p6, ShapeList& list, std::vector<std::vector<double>>& held,
-                       std::vector<bool>& heldFlags)
+void ElongatedHexagons(int m, int k0, int p6, ShapeList& list, LatticeScratch& scratch)
 {
     for (int k = k0; k >= -2; k -= 2) {
         const int p = k == -2 ? k0 + 2 : k;
@@ -352,8 +393,8 @@ void ElongatedHexagons(int m, int k0, int p6, ShapeList& list, std::vector<std::
         if (nn < 0)
             continue;
         for (int b = 0; b <= (u > 15 ? 1 : 0); ++b) {
-            std::vector<double> l;
-            l.reserve(static_cast<size_t>(m) + 8);  // about one turn per atom
+            std::vector<double>& l = scratch.turns;
+            l.clear();
             for (int s = 0; s < 6; ++s) {
                 l.push_back(60);
                 const int r = (s == 1 || s == 4) ? nn : p;
@@ -371,8 +412,9 @@ void ElongatedHexagons(int m, int k0, int p6, ShapeList& list, std::vector<std::
                 if (p != 0 && v == 0) {
                     list.Turns(l, false);
                 } else {
-                    held.push_back(l);
-                    heldFlags.push_back(p == 0);
+                    scratch.held.insert(scratch.held.end(), l.begin(), l.end());
+                    scratch.heldEnds.push_back(scratch.held.size());
+                    scratch.heldFlags.push_back(p == 0);
                 }
                 const size_t sz = l.size();
                 if (p == 4 && p6 > 0 && sz >= 3) {
@@ -389,14 +431,14 @@ void ElongatedHexagons(int m, int k0, int p6, ShapeList& list, std::vector<std::
     }
 }
 
-void AlternatingHexagons(int m, int k0, ShapeList& list)
+void AlternatingHexagons(int m, int k0, ShapeList& list, std::vector<double>& turns)
 {
     for (int k = k0; k >= 0; k -= 2) {
         const int q = m - 6 - 6 * k;
         const int pq = q / 2;
         if (q >= -1 && q <= 1) {
-            std::vector<double> l;
-            l.reserve(static_cast<size_t>(m) + 8);  // about one turn per atom
+            std::vector<double>& l = turns;
+            l.clear();
             for (int s = 0; s < 6; ++s) {
                 l.push_back(60);
                 const int sides = (s == 1 || s == 4) ? k + pq : k;
@@ -410,8 +452,8 @@ void AlternatingHexagons(int m, int k0, ShapeList& list)
             list.Turns(l, k == 0);
         }
         if (k > 0) {
-            std::vector<double> l;
-            l.reserve(static_cast<size_t>(m) + 8);  // about one turn per atom
+            std::vector<double>& l = turns;
+            l.clear();
             for (int s = 0; s < 6; ++s) {
                 l.push_back(60);
                 const int sides = (s == 0 || s == 5) ? k + pq : k;
@@ -501,12 +543,14 @@ void LargeRing(int n, const NeighbourCounts& c, int cisInRing, double start, boo
     const int m = n - h;
     const int k0 = 2 * ((m - 1) / 12);
 
-    std::vector<std::vector<double>> held;
-    std::vector<bool> heldFlags;
-    ElongatedHexagons(m, k0, c.p6, list, held, heldFlags);
-    for (size_t i = 0; i < held.size(); ++i)
-        list.Turns(held[i], heldFlags[i]);
-    AlternatingHexagons(m, k0, list);
+    LatticeScratch& scratch = Lattice();
+    scratch.held.clear();
+    scratch.heldEnds.clear();
+    scratch.heldFlags.clear();
+    ElongatedHexagons(m, k0, c.p6, list, scratch);
+    for (size_t i = 0, from = 0; i < scratch.heldEnds.size(); from = scratch.heldEnds[i++])
+        list.Turns(scratch.held.data() + from, scratch.heldEnds[i] - from, scratch.heldFlags[i]);
+    AlternatingHexagons(m, k0, list, scratch.turns);
 
     const double v = sense == qk::CW_CounterClockwise ? 1.0 : -1.0;
     if (h >= 2) {
@@ -579,6 +623,16 @@ void LargeRing(int n, const NeighbourCounts& c, int cisInRing, double start, boo
     }
 }
 
+// Both from one call: the library's joint call gives the bits of its separate ones and shares
+// their range reduction.
+vrPoint2D CosSin(double direction)
+{
+    double s = 0.0;
+    double c = 0.0;
+    ::sincos(direction, &s, &c);
+    return vrPoint2D(c, s);
+}
+
 // Cosine and sine of the directions of many outlines: they share a few directions, each
 // measured once (by its bits, so every value is the one the functions give).
 class DirectionTable {
@@ -610,14 +664,14 @@ public:
                     break;  // full enough: measure without keeping
                 slot.epoch = epoch;
                 slot.key = key;
-                slot.value = vrPoint2D(std::cos(direction), std::sin(direction));
+                slot.value = CosSin(direction);
                 ++m_count;
                 return slot.value;
             }
             if (slot.key == key)
                 return slot.value;
         }
-        return vrPoint2D(std::cos(direction), std::sin(direction));
+        return CosSin(direction);
     }
 
 private:
@@ -643,14 +697,19 @@ private:
     size_t m_count = 0;
 };
 
-vrPoint2D OpenEnd(const SDGMacrocycle& shape, DirectionTable* table = nullptr)
+// With the table, cosSin (when given) receives the cosine and sine of each direction summed.
+vrPoint2D OpenEnd(const SDGMacrocycle& shape, DirectionTable* table = nullptr, std::vector<vrPoint2D>* cosSin = nullptr)
 {
     vrPoint2D p(0.0, 0.0);
     const size_t n = shape.directions.size();
+    if (cosSin)
+        cosSin->resize(n > 0 ? n - 1 : 0);
     for (size_t i = 1; i < n; ++i) {
         const double f = i < shape.factors.size() ? shape.factors[i] : 1.0;
         if (table) {
             const vrPoint2D cs = table->At(shape.directions[i - 1]);
+            if (cosSin)
+                (*cosSin)[i - 1] = cs;
             p.x += f * cs.x;
             p.y += f * cs.y;
         } else {
@@ -680,8 +739,37 @@ double OutlineClosingGap(const SDGMacrocycle& shape)
     return std::hypot(p.x, p.y);
 }
 
-void GetAnglesForRingBySize(const vrRingInfo& rings, int ring, double start, const vrSet& cisBonds, bool upright,
-                            qk::CW_Sense sense, std::vector<SDGMacrocycle>& shapes)
+namespace {
+
+// An outline that does not close is drawn with one long or short bond: it is left out.
+bool Closes(const SDGMacrocycle& s, DirectionTable& table, std::vector<vrPoint2D>* cosSin = nullptr)
+{
+    const double f0 = s.factors.empty() ? 1.0 : s.factors[0];
+    const vrPoint2D end = OpenEnd(s, &table, cosSin);
+    return !(std::fabs(std::hypot(end.x, end.y) - f0) > 0.2);
+}
+
+}  // namespace
+
+void KeepOutlinesForReuse(std::vector<SDGMacrocycle>& shapes) noexcept
+{
+    std::vector<SDGMacrocycle>& spare = SpareOutlines();
+    for (SDGMacrocycle& shape : shapes) {
+        if (spare.size() >= kSpareOutlines)
+            break;
+        spare.push_back(std::move(shape));  // within the room reserved: no allocation
+    }
+    shapes.clear();
+}
+
+bool OutlineCloses(const SDGMacrocycle& shape, std::vector<vrPoint2D>* cosSin)
+{
+    DirectionTable table;
+    return Closes(shape, table, cosSin);
+}
+
+void MakeRingOutlines(const vrRingInfo& rings, int ring, double start, const vrSet& cisBonds, bool upright,
+                      qk::CW_Sense sense, std::vector<SDGMacrocycle>& shapes)
 {
     const NeighbourCounts c = CountNeighbourRings(rings, ring);
     const int n = rings.GetRing(ring).Size();
@@ -696,13 +784,16 @@ void GetAnglesForRingBySize(const vrRingInfo& rings, int ring, double start, con
         const int cisInRing = (rings.GetRing(ring).bonds & cisBonds).Count();
         LargeRing(n, c, cisInRing, start, upright, sense, list, shapes);
     }
-    // An outline that does not close is drawn with one long or short bond: leave it out.
+}
+
+void GetAnglesForRingBySize(const vrRingInfo& rings, int ring, double start, const vrSet& cisBonds, bool upright,
+                            qk::CW_Sense sense, std::vector<SDGMacrocycle>& shapes)
+{
+    const size_t first = shapes.size();
+    MakeRingOutlines(rings, ring, start, cisBonds, upright, sense, shapes);
     DirectionTable table;
     for (size_t i = std::min(first, shapes.size()); i < shapes.size();) {
-        const SDGMacrocycle& s = shapes[i];
-        const double f0 = s.factors.empty() ? 1.0 : s.factors[0];
-        const vrPoint2D end = OpenEnd(s, &table);
-        if (std::fabs(std::hypot(end.x, end.y) - f0) > 0.2)
+        if (!Closes(shapes[i], table))
             shapes.erase(shapes.begin() + static_cast<long>(i));
         else
             ++i;

@@ -192,6 +192,11 @@ void SDG::RA_AnalyzeRingSystem(int ring)
     m_asUnassigned = m_ringInfo->GetAtoms(m_rsUnassigned);
     m_bsUnassigned = m_ringInfo->GetBonds(m_rsUnassigned);
     m_rsOutsideCore = m_rsSystemToDesign - m_rsToDesign_F;
+    // A step per ring at most, and one for the rings outside the core: room for them at once.
+    RING_STRATEGY& unit = m_rdus.back();
+    const size_t steps = static_cast<size_t>(m_rsSystemToDesign.Count()) + 1;
+    unit.strategies.reserve(steps);
+    unit.ringGroups.reserve(steps);
 
     if (m_mode & kSimpleRings)
         RA_InnerLoop(n);
@@ -240,8 +245,15 @@ void SDG::RA_AssignRingStep(const vrSet& group, int unit, R_STRATEGY code)
     m_rsAssigned += rings;
     m_rsAssignedInSystem += rings;
     m_rsUnassigned -= rings;
-    m_asUnassigned = m_ringInfo->GetAtoms(m_rsUnassigned);
-    m_bsUnassigned = m_ringInfo->GetBonds(m_rsUnassigned);
+    // The atoms and bonds of the rings left, gathered in place (the unit's analysis filled both
+    // from the ring perception, at its sizes).
+    m_asUnassigned.clear();
+    m_bsUnassigned.clear();
+    for (int r = m_rsUnassigned.NextMem(-1); r >= 0 && r < m_ringInfo->GetNumRings(); r = m_rsUnassigned.NextMem(r)) {
+        const vrRingInfo::vrRing& left = m_ringInfo->GetRing(r);
+        m_asUnassigned += left.atoms;
+        m_bsUnassigned += left.bonds;
+    }
     if (code == CORE_TOUGH)
         m_rsTough += rings;
 }

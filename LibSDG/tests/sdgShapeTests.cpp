@@ -264,6 +264,75 @@ TEST_F(SdgChecker, SmallRingWithThreeInwardAtomsIsRefusedUnlessItHasATransBond)
     }
 }
 
+TEST_F(SdgChecker, OutlinesTestedAsReachedAreTheOnesThatClose)
+{
+    // The checker tests an outline for closing only when its search reaches it. It must reach
+    // the outlines the eager list keeps, in that order, up to a perfect fit if it finds one.
+    const auto everyAtom = [](int n) {
+        std::string s = "C1(C)";
+        for (int i = 1; i < n - 1; ++i)
+            s += "C(C)";
+        return s + "C1(C)";
+    };
+    const std::vector<std::string> cases = {
+        Ring(8),  // nothing to check: the first that closes only
+        "C1(C)CC(C)CC(C)CC(C)C1",  // a perfect fit on the first outline
+        Ring(12),
+        everyAtom(12),  // no perfect fit: every outline is reached
+        "C1OCOCOCOCOCO1",
+        "C1(C)C(C)OC(C)C(C)OC(C)C(C)OC(C)C(C)O1",  // a perfect fit on the second
+        "c1cc2ccc1CCc1ccc(cc1)CC2",  // long edges across the benzenes
+        Ring(16),
+        "C1(C)CC(C)CC(C)CC(C)CC(C)CC(C)CC(C)C1",  // a perfect fit on the third
+        "C1(C)OC(C)OC(C)OC(C)OC(C)OC(C)OC(C)OC(C)O1",
+        Ring(18),
+        everyAtom(18),
+        "O1COCOCOCOCOCOCOCOC1",
+        "C1Cc2cccc(c2)CCc2ccc(cc2)CCc2cccc(c2)CC1",  // lattice outlines that do not close
+        "c1ccc2c(c1)CC(C)CCCCC(C)CCCCC(C)CCC2",  // a fused benzene
+        everyAtom(20),
+    };
+    for (const std::string& smiles : cases) {
+        auto mol = Smiles(smiles);
+        const int ring = LargestRing(*mol);
+        const vrSet none(mol->GetNB());
+        ConfigurationChecker c(*mol, ring, vrPoint2D(0, 0), vrPoint2D(1, 0), qk::CW_CounterClockwise, true, none, none,
+                               vrSet(mol->GetNA()), false);
+        std::vector<int> order;
+        vrCCW_Ring(*mol, ring, order, kvrAtoms, qk::CW_CounterClockwise);
+        std::vector<vrPoint2D> points(order.size());
+        c.Init(-1, points, order);
+        c.MakeShapes();
+        // Between outlines the poll sees the one just tried (none before the first); the search
+        // ends on the last it tried.
+        std::vector<const SDGMacrocycle*> reached;
+        c.m_poll = [&] {
+            if (c.m_shape)
+                reached.push_back(c.m_shape);
+        };
+        const bool perfect = c.CheckAllShapes();
+        if (c.m_shape)
+            reached.push_back(c.m_shape);
+        if (!c.AnythingToCheck() && c.m_bestShape)
+            reached.push_back(c.m_bestShape);
+
+        std::vector<SDGMacrocycle> eager;
+        GetAnglesForRingBySize(*mol->GetRingInfo(0), ring, c.m_start, none, true, qk::CW_CounterClockwise, eager);
+        ASSERT_FALSE(reached.empty()) << smiles;
+        if (perfect) {
+            ASSERT_LE(reached.size(), eager.size()) << smiles;
+            EXPECT_EQ(reached.back(), c.m_bestShape) << smiles;
+        } else {
+            ASSERT_EQ(reached.size(), c.AnythingToCheck() ? eager.size() : 1u) << smiles;
+        }
+        for (size_t i = 0; i < reached.size(); ++i) {
+            EXPECT_EQ(reached[i]->directions, eager[i].directions) << smiles << " outline " << i;
+            EXPECT_EQ(reached[i]->factors, eager[i].factors) << smiles << " outline " << i;
+            EXPECT_EQ(reached[i]->flag, eager[i].flag) << smiles << " outline " << i;
+        }
+    }
+}
+
 }  // namespace
 
 namespace {
