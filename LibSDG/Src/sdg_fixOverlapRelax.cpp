@@ -28,6 +28,9 @@ constexpr int kMaxRounds = 40;
 constexpr int kSpreadSteps = 400;
 // Below this size narrowing a move's terms costs more than it saves.
 constexpr size_t kFocusAtoms = 12;
+// Below this size the crowded-atom descent tests every atom against a bond's box: a cell grid
+// costs more than it saves.
+constexpr int kGridAtoms = 24;
 
 struct Pt {
     double x = 0.0;
@@ -711,19 +714,22 @@ public:
         const double bl = m_bl;
         const double reach = 1.0 * bl;
         const double onBond = 0.5 * bl;
-        // Atoms near a bond are found through cells one bond length wide.
+        // The pairs that may repel and the atoms that may lie on a bond, listed with a margin and
+        // in their order: while no atom has moved more than maxMove on either axis since the
+        // listing, a pair within reach now was within reach + 2 maxMove then, and an atom in a
+        // bond's box now was within 2 maxMove of that box then, inside the margin. Each listed
+        // pair is tested as before.
+        const double margin = 0.3 * bl;
+        const double maxMove = 0.1 * bl;
+        std::vector<std::pair<int, int>> nearPairs;
+        std::vector<std::pair<size_t, int>> onBondPairs;
+        std::vector<Pt> listedAt;
+        // Large fragments find the atoms near a bond through cells one bond length wide.
         CellGrid grid;
         std::vector<Box> boxScratch;
         std::vector<int> everyAtom(static_cast<size_t>(na));
         std::iota(everyAtom.begin(), everyAtom.end(), 0);
-        // The pairs that may repel, listed with a margin and in their order: while no atom has
-        // moved more than maxMove on either axis since the listing, a pair within reach now was
-        // within reach + 2 maxMove then, inside the margin. Each listed pair is tested as before.
-        const double margin = 0.3 * bl;
-        const double maxMove = 0.1 * bl;
-        std::vector<std::pair<int, int>> nearPairs;
-        std::vector<Pt> listedAt;
-        auto listNearPairs = [&](const std::vector<Pt>& p) {
+        auto listNear = [&](const std::vector<Pt>& p) {
             bool still = !listedAt.empty();
             for (int a = 0; a < na && still; ++a)
                 still = std::fabs(p[a].x - listedAt[a].x) <= maxMove && std::fabs(p[a].y - listedAt[a].y) <= maxMove;
@@ -736,6 +742,16 @@ public:
                     if (std::fabs(p[a].x - p[b].x) < reach + margin && std::fabs(p[a].y - p[b].y) < reach + margin &&
                         !m_bonded[Idx(a, b)] && !isAcross[Idx(a, b)])
                         nearPairs.emplace_back(a, b);
+            onBondPairs.clear();
+            const std::vector<Box>& boxes = BondBoxes(p, onBond + margin, boxScratch);
+            const bool gridded = na > kGridAtoms && grid.Build(p, bl);
+            for (size_t i = 0; i < m_bonds.size(); ++i) {
+                const std::vector<int>& near =
+                    gridded ? grid.In(boxes[i].minX, boxes[i].maxX, boxes[i].minY, boxes[i].maxY) : everyAtom;
+                for (int g : near)
+                    if (g != m_bonds[i].u && g != m_bonds[i].v && boxes[i].Holds(p[g]))
+                        onBondPairs.emplace_back(i, g);
+            }
         };
         auto energy = [&](const std::vector<Pt>& p, std::vector<Pt>* grad) {
             double e = 0.0;
@@ -761,48 +777,43 @@ public:
                 spring(b.u, b.v, bl, 1.0, false);
             for (size_t k = 0; k < across.size(); ++k)
                 spring(across[k].first, across[k].second, across0[k], 0.3, false);
-            listNearPairs(p);
+            listNear(p);
             for (const auto& [a, b] : nearPairs)
                 if (std::fabs(p[a].x - p[b].x) < reach && std::fabs(p[a].y - p[b].y) < reach)
                     spring(a, b, reach, 1.0, true);
             const std::vector<Box>& boxes = BondBoxes(p, onBond, boxScratch);
-            const bool gridded = grid.Build(p, bl);
-            for (size_t i = 0; i < m_bonds.size(); ++i) {
-                const std::vector<int>& near =
-                    gridded ? grid.In(boxes[i].minX, boxes[i].maxX, boxes[i].minY, boxes[i].maxY) : everyAtom;
-                for (int g : near) {
-                    const Bond& b = m_bonds[i];
-                    if (g == b.u || g == b.v || !boxes[i].Holds(p[g]))
-                        continue;
-                    const double dx = p[b.v].x - p[b.u].x;
-                    const double dy = p[b.v].y - p[b.u].y;
-                    const double len2 = dx * dx + dy * dy;
-                    const double t = len2 > 0
-                        ? std::clamp(((p[g].x - p[b.u].x) * dx + (p[g].y - p[b.u].y) * dy) / len2, 0.0, 1.0)
-                        : 0.0;
-                    const double cx = p[b.u].x + t * dx;
-                    const double cy = p[b.u].y + t * dy;
-                    const double ex = p[g].x - cx;
-                    const double ey = p[g].y - cy;
-                    const double d = std::sqrt(ex * ex + ey * ey);
-                    if (d >= onBond)
-                        continue;
-                    const double diff = d - onBond;
-                    e += diff * diff;
-                    if (grad && d > 1e-12) {
-                        const double f = 2.0 * diff / d;
-                        (*grad)[g].x += f * ex;
-                        (*grad)[g].y += f * ey;
-                        (*grad)[b.u].x -= (1.0 - t) * f * ex;
-                        (*grad)[b.u].y -= (1.0 - t) * f * ey;
-                        (*grad)[b.v].x -= t * f * ex;
-                        (*grad)[b.v].y -= t * f * ey;
-                    }
+            for (const auto& [i, g] : onBondPairs) {
+                const Bond& b = m_bonds[i];
+                if (!boxes[i].Holds(p[g]))
+                    continue;
+                const double dx = p[b.v].x - p[b.u].x;
+                const double dy = p[b.v].y - p[b.u].y;
+                const double len2 = dx * dx + dy * dy;
+                const double t =
+                    len2 > 0 ? std::clamp(((p[g].x - p[b.u].x) * dx + (p[g].y - p[b.u].y) * dy) / len2, 0.0, 1.0) : 0.0;
+                const double cx = p[b.u].x + t * dx;
+                const double cy = p[b.u].y + t * dy;
+                const double ex = p[g].x - cx;
+                const double ey = p[g].y - cy;
+                const double d = std::sqrt(ex * ex + ey * ey);
+                if (d >= onBond)
+                    continue;
+                const double diff = d - onBond;
+                e += diff * diff;
+                if (grad && d > 1e-12) {
+                    const double f = 2.0 * diff / d;
+                    (*grad)[g].x += f * ex;
+                    (*grad)[g].y += f * ey;
+                    (*grad)[b.u].x -= (1.0 - t) * f * ex;
+                    (*grad)[b.u].y -= (1.0 - t) * f * ey;
+                    (*grad)[b.v].x -= t * f * ex;
+                    (*grad)[b.v].y -= t * f * ey;
                 }
             }
             return e / (bl * bl);
         };
-        std::vector<Pt> grad;
+        // The trial and its gradient swap with the current ones: no buffer is made per step.
+        std::vector<Pt> grad, trial, trialGrad;
         double e = energy(xy, &grad);
         double step = 0.05 * bl;
         for (int k = 0; k < steps && step > 1e-4 * bl; ++k) {
@@ -812,17 +823,16 @@ public:
                     longest = std::max(longest, std::hypot(grad[a].x, grad[a].y));
             if (longest <= 1e-12)
                 break;
-            std::vector<Pt> trial = xy;
+            trial = xy;
             for (int a = 0; a < na; ++a)
                 if (movable[static_cast<size_t>(a)]) {
                     trial[a].x -= step * grad[a].x / longest;
                     trial[a].y -= step * grad[a].y / longest;
                 }
-            std::vector<Pt> trialGrad;
             const double te = energy(trial, &trialGrad);
             if (te < e) {
-                xy = std::move(trial);
-                grad = std::move(trialGrad);
+                xy.swap(trial);
+                grad.swap(trialGrad);
                 e = te;
                 step *= 1.2;
             } else {
