@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <numeric>
 #include <utility>
@@ -176,8 +177,12 @@ public:
         m_focused = false;
         m_listed = false;
         MarkMoved(moved);
-        if (xy.size() < kFocusAtoms)
+        if (xy.size() < kFocusAtoms) {
+            // The trials move only the marked atoms: the fixed bonds keep these boxes.
+            BondBoxes(xy, 0.4 * m_bl, m_boxes);
+            m_boxesDrawn = true;
             return;
+        }
         const Pt& c = xy[static_cast<size_t>(centre)];
         double r = 0.0;
         for (size_t a = 0; a < moved.size(); ++a)
@@ -332,6 +337,7 @@ public:
     {
         m_focused = false;
         m_listed = false;
+        m_boxesDrawn = false;
         m_marked = nullptr;
     }
 
@@ -346,8 +352,12 @@ public:
             if (moved[a])
                 m_markedAtoms.push_back(static_cast<int>(a));
         m_markedBonds.resize(m_bonds.size());
-        for (size_t i = 0; i < m_bonds.size(); ++i)
+        m_markedBondList.clear();
+        for (size_t i = 0; i < m_bonds.size(); ++i) {
             m_markedBonds[i] = moved[static_cast<size_t>(m_bonds[i].u)] || moved[static_cast<size_t>(m_bonds[i].v)];
+            if (m_markedBonds[i])
+                m_markedBondList.push_back(i);
+        }
         m_markedCentres.clear();
         size_t k = 0;
         for (size_t centre = 0; centre < m_nbrs.size(); ++centre) {
@@ -526,12 +536,21 @@ public:
     // The terms of the penalty that a rigid move of the atoms marked in `moved` can change (all
     // of them without marks): pairs split by the move, and angles at atoms the move splits from a
     // neighbour. The difference of two such sums is the change of the whole penalty.
-    double Terms(const std::vector<Pt>& xy, const std::vector<char>* moved, double* contacts) const
+    // A trial is kept only when current + terms - base < limit. The terms only grow as they are
+    // summed (each part is not negative), so once a part of the sum reaches the limit the trial
+    // cannot be kept: the rest is not summed and the terms come back infinite (with a cut no
+    // contacts are asked for).
+    struct Cut {
+        double current, base, limit;
+        bool Reached(double terms) const { return current + terms - base >= limit; }
+    };
+    double Terms(const std::vector<Pt>& xy, const std::vector<char>* moved, double* contacts,
+                 const Cut* cut = nullptr) const
     {
-        return moved && m_focused ? TermsOf<true>(xy, moved, contacts) : TermsOf<false>(xy, moved, contacts);
+        return moved && m_focused ? TermsOf<true>(xy, moved, contacts, cut) : TermsOf<false>(xy, moved, contacts, cut);
     }
     template <bool focused>
-    double TermsOf(const std::vector<Pt>& xy, const std::vector<char>* moved, double* contacts) const
+    double TermsOf(const std::vector<Pt>& xy, const std::vector<char>* moved, double* contacts, const Cut* cut) const
     {
         const auto split = [&](std::initializer_list<int> atoms) {
             if (!moved)
@@ -547,7 +566,7 @@ public:
                 const double c = ListedContacts(xy);
                 if (contacts)
                     *contacts = c;
-                return 20.0 * c + 0.05 * MarkedBend(xy);
+                return MarkedTerms(xy, c, cut);
             }
         }
         double c = 0.0;
@@ -608,10 +627,16 @@ public:
         else
             for (int a = 0; a < na; ++a)
                 pairs(a);
+        constexpr double kCut = std::numeric_limits<double>::infinity();
+        if (cut && cut->Reached(20.0 * c + 0.05 * 0.0))
+            return kCut;
         const double onBond = 0.4 * m_bl;
         // A focused move reads only the boxes of the bonds near it.
-        const std::vector<Box>& boxes =
-            focused ? BondBoxesOf(xy, onBond, m_bondsNear, m_boxes) : BondBoxes(xy, onBond, m_boxes);
+        // Without marks every box is drawn; a marked move with the fixed boxes drawn draws its own.
+        const std::vector<Box>& boxes = focused ? BondBoxesOf(xy, onBond, m_bondsNear, m_boxes)
+            : !marked                           ? BondBoxes(xy, onBond, m_allBoxes)
+            : m_boxesDrawn                      ? BondBoxesOf(xy, onBond, m_markedBondList, m_boxes)
+                                                : BondBoxes(xy, onBond, m_boxes);
         auto onBondTerm = [&](const Bond& p, const Box& box, int g) {
             if (g == p.u || g == p.v || !box.Holds(xy[g]) || !split({g, p.u, p.v}))
                 return;
@@ -639,12 +664,14 @@ public:
                     c += Crossing(xy, p, m_bonds[j]) ? 0.25 : 0.0;
                 }
             }
+            if (cut && cut->Reached(20.0 * c + 0.05 * 0.0))
+                return kCut;
         }
         if (contacts)
             *contacts = c;
         double bend = 0.0;
         if (marked)
-            return 20.0 * c + 0.05 * MarkedBend(xy);
+            return MarkedTerms(xy, c, cut);
         size_t k = 0;
         for (size_t centre = 0; centre < m_nbrs.size(); ++centre) {
             const std::vector<int>& n = m_nbrs[centre];
@@ -665,9 +692,12 @@ public:
         return 20.0 * c + 0.05 * bend;
     }
 
-    // The bending at the centres whose angles the marked move changes.
-    double MarkedBend(const std::vector<Pt>& xy) const
+    // The contacts and the bending at the centres whose angles the marked move changes.
+    double MarkedTerms(const std::vector<Pt>& xy, double c, const Cut* cut) const
     {
+        constexpr double kCut = std::numeric_limits<double>::infinity();
+        if (cut && cut->Reached(20.0 * c + 0.05 * 0.0))
+            return kCut;
         double bend = 0.0;
         for (const auto& [centre, first] : m_markedCentres) {
             const std::vector<int>& n = m_nbrs[centre];
@@ -677,8 +707,10 @@ public:
                     const double d = Angle(xy, static_cast<int>(centre), n[i], n[j]) - m_angles0[k];
                     bend += d * d;
                 }
+            if (cut && cut->Reached(20.0 * c + 0.05 * bend))
+                return kCut;
         }
-        return bend;
+        return 20.0 * c + 0.05 * bend;
     }
 
     static double DistSq(const Pt& a, const Pt& b) { return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y); }
@@ -986,6 +1018,9 @@ public:
     mutable std::vector<char> m_markedBonds;
     std::vector<std::pair<size_t, size_t>> m_markedCentres;
     mutable std::vector<Box> m_boxes;
+    mutable std::vector<Box> m_allBoxes;
+    std::vector<size_t> m_markedBondList;
+    bool m_boxesDrawn = false;
     bool m_focused = false;
     std::vector<int> m_atomsNear;
     std::vector<size_t> m_bondsNear;
@@ -1177,8 +1212,9 @@ bool SDG::RelaxStretchedBonds()
             r.FocusOn(xy, moved, m.centre, m.axisEnd < 0);
             const double base = r.Terms(xy, &moved, nullptr);
             auto judge = [&](std::vector<Pt>& trial) {
-                const double p = current + r.Terms(trial, &moved, nullptr) - base;
-                if (p < best - 1e-9 && r.SidesKept(trial)) {
+                const Relaxer::Cut cut{current, base, best - 1e-9};
+                const double p = current + r.Terms(trial, &moved, nullptr, &cut) - base;
+                if (p < cut.limit && r.SidesKept(trial)) {
                     best = p;
                     bestXY = std::move(trial);
                 }
