@@ -849,10 +849,18 @@ public:
         double e = energy(xy, &grad);
         double step = 0.05 * bl;
         for (int k = 0; k < steps && step > 1e-4 * bl; ++k) {
+            // hypot is within an ulp of the length and the square sums within a few: a square
+            // well below the longest one's cannot give a longer gradient, and max would keep the
+            // longest. Away from overflow and underflow only.
             double longest = 0.0;
+            double belowSq = 0.0;
             for (int a = 0; a < na; ++a)
-                if (movable[static_cast<size_t>(a)])
+                if (movable[static_cast<size_t>(a)]) {
+                    if (grad[a].x * grad[a].x + grad[a].y * grad[a].y < belowSq)
+                        continue;
                     longest = std::max(longest, std::hypot(grad[a].x, grad[a].y));
+                    belowSq = longest > 1e-140 && longest < 1e140 ? longest * longest * (1.0 - 0x1p-30) : 0.0;
+                }
             if (longest <= 1e-12)
                 break;
             trial = xy;
