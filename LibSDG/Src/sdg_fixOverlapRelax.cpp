@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <numbers>
 #include <numeric>
@@ -385,7 +386,7 @@ public:
 
     // The shape the moves keep, read when a search is to run: the angles as drawn and the
     // double bonds whose sides must stay (the neighbours on each end).
-    void ReadShape()
+    void ReadShape(bool angles = true)
     {
         LinkNeighbours();
         m_bonded.assign(m_atoms.size() * m_atoms.size(), false);
@@ -393,7 +394,8 @@ public:
             m_bonded[Idx(b.u, b.v)] = true;
             m_bonded[Idx(b.v, b.u)] = true;
         }
-        m_angles0 = Angles(m_xy);
+        if (angles)
+            m_angles0 = Angles(m_xy);
         for (const Bond& b : m_bonds) {
             if (m_sdg.m_mol->GetBond(b.id)->GetCode() != vrBondCodes::Double)
                 continue;
@@ -438,6 +440,38 @@ public:
         const bool finite =
             std::all_of(xy.begin(), xy.end(), [](const Pt& p) { return std::isfinite(p.x) && std::isfinite(p.y); });
         return finite ? SweptDefects(xy) : AllPairDefects(xy);
+    }
+
+    // The count the stretched-bond pass leaves for the crowded-atom pass, which runs next on
+    // the same drawing when the first one gives up. It is read back only for the same atoms,
+    // bonds and bond length and the same coordinates to the last bit, and only once.
+    struct Counted;
+    static Counted& LastCount();
+    static void Forget() { LastCount().valid = false; }
+    void Remember(const std::vector<Pt>& xy, const Count& n) const
+    {
+        Counted& last = LastCount();
+        last.atoms = m_atoms;
+        last.bonds = m_bonds;
+        last.xy = xy;
+        last.bl = m_bl;
+        last.count = n;
+        last.valid = true;
+    }
+    // The count of the drawing as read, when it is the one remembered.
+    bool Recall(Count* n) const
+    {
+        Counted& last = LastCount();
+        if (!last.valid)
+            return false;
+        last.valid = false;
+        const auto sameBond = [](const Bond& a, const Bond& b) { return a.u == b.u && a.v == b.v && a.id == b.id; };
+        if (last.bl != m_bl || last.atoms != m_atoms ||
+            !std::equal(last.bonds.begin(), last.bonds.end(), m_bonds.begin(), m_bonds.end(), sameBond) ||
+            last.xy.size() != m_xy.size() || std::memcmp(last.xy.data(), m_xy.data(), m_xy.size() * sizeof(Pt)) != 0)
+            return false;
+        *n = last.count;
+        return true;
     }
 
     // The sweep reads atoms and boxes from arrays sorted by x, kept from call to call.
@@ -943,6 +977,14 @@ public:
         int b;
         int y;
     };
+    struct Counted {
+        std::vector<int> atoms;
+        std::vector<Bond> bonds;
+        std::vector<Pt> xy;
+        double bl = 0.0;
+        Count count;
+        bool valid = false;
+    };
 
     // A bond's box widened by a margin: an atom outside it is not within the margin of the bond,
     // and two bonds whose boxes (of any margin) do not meet cannot cross.
@@ -1049,6 +1091,12 @@ public:
     std::vector<size_t> m_movingNear;
 };
 
+Relaxer::Counted& Relaxer::LastCount()
+{
+    thread_local Counted last;
+    return last;
+}
+
 void Rotate(std::vector<Pt>& xy, const std::vector<int>& moving, const Pt& c, double angle)
 {
     const double cs = std::cos(angle);
@@ -1094,6 +1142,7 @@ std::vector<int> RelaxableAtoms(const vrSet& atomSet)
 
 bool SDG::RelaxStretchedBonds()
 {
+    Relaxer::Forget();
     if ((s_dbgFlags & kDbgNoOverlapFix) || mf_polygonsOnly || TimeLimitExceeded() || m_bndLen_F <= 0.0)
         return false;
     std::vector<int> relaxable = RelaxableAtoms(m_asFrag_F & m_asAlreadyPlaced_F);
@@ -1202,6 +1251,7 @@ bool SDG::RelaxStretchedBonds()
 
     double contacts = 0.0;
     double current = r.Penalty(xy, &contacts);
+    bool searched = false;
     std::vector<char> moved(atoms.size(), 0);
     std::vector<Pt> trial;
     for (int round = 0; round < kMaxRounds && contacts > 0.0; ++round) {
@@ -1245,16 +1295,25 @@ bool SDG::RelaxStretchedBonds()
         if (bestXY.empty())
             break;
         xy = std::move(bestXY);
+        searched = true;
         current = r.Penalty(xy, &contacts);
+    }
+    // Nothing moved: the count is the one before, and the drawing is not kept.
+    if (!any && !searched) {
+        r.Remember(r.m_xy, before);
+        return false;
     }
     const Relaxer::Count after = r.Defects(xy);
     // Bonds put back may leave as many contacts as the stretch did; otherwise no kind of contact
     // may grow and one must shrink.
     if (any ? after.Total() > before.Total()
             : after.close > before.close || after.onBond > before.onBond || after.crossings > before.crossings ||
-                after.Total() == before.Total())
+                after.Total() == before.Total()) {
+        r.Remember(r.m_xy, before);
         return false;
+    }
     r.Write(xy);
+    r.Remember(xy, after);
     for (size_t i = 0; i < atoms.size(); ++i)
         if (std::hypot(xy[i].x - r.m_xy[i].x, xy[i].y - r.m_xy[i].y) > 1e-9)
             m_asMovedByOverlapFix_W.SetMem(atoms[i]);
@@ -1272,10 +1331,14 @@ void SDG::SpreadCrowdedAtoms()
         return;
     Relaxer r(*this, std::move(relaxable));
     const std::vector<int>& atoms = r.m_atoms;
-    const Relaxer::Count before = r.Defects(r.m_xy);
+    Relaxer::Count before;
+    if (!r.Recall(&before))
+        before = r.Defects(r.m_xy);
     if (before.close == 0 && before.onBond == 0)
         return;
-    r.ReadShape();
+    // The descent keeps bonds, the distances across angles and the sides of double bonds, not
+    // the angles themselves.
+    r.ReadShape(false);
     std::vector<bool> movable(atoms.size(), true);
     for (size_t i = 0; i < atoms.size(); ++i)
         movable[i] = !m_asFrozen_F.IsMem(atoms[i]) && !m_asFrozenOrig_W.IsMem(atoms[i]);
