@@ -847,10 +847,17 @@ public:
             for (const auto& [a, b] : nearPairs)
                 if (std::fabs(p[a].x - p[b].x) < reach && std::fabs(p[a].y - p[b].y) < reach)
                     spring(a, b, reach, 1.0, true);
-            const std::vector<Box>& boxes = BondBoxes(p, onBond, boxScratch);
+            // The pairs come by bond: a bond's box is drawn for its first pair.
+            size_t boxOf = m_bonds.size();
+            Box box{};
             for (const auto& [i, g] : onBondPairs) {
                 const Bond& b = m_bonds[i];
-                if (!boxes[i].Holds(p[g]))
+                if (i != boxOf) {
+                    box = {std::min(p[b.u].x, p[b.v].x) - onBond, std::max(p[b.u].x, p[b.v].x) + onBond,
+                           std::min(p[b.u].y, p[b.v].y) - onBond, std::max(p[b.u].y, p[b.v].y) + onBond};
+                    boxOf = i;
+                }
+                if (!box.Holds(p[g]))
                     continue;
                 const double dx = p[b.v].x - p[b.u].x;
                 const double dy = p[b.v].y - p[b.u].y;
