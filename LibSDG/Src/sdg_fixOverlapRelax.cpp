@@ -384,9 +384,11 @@ public:
         }
     }
 
-    // The shape the moves keep, read when a search is to run: the angles as drawn and the
-    // double bonds whose sides must stay (the neighbours on each end).
-    void ReadShape(bool angles = true)
+    // The angles as drawn, which the penalty weighs: read only when the search runs.
+    void ReadAngles() { m_angles0 = Angles(m_xy); }
+    // The shape the moves keep: which atoms are bonded and the double bonds whose sides must
+    // stay (the neighbours on each end).
+    void ReadShape()
     {
         LinkNeighbours();
         m_bonded.assign(m_atoms.size() * m_atoms.size(), false);
@@ -394,8 +396,6 @@ public:
             m_bonded[Idx(b.u, b.v)] = true;
             m_bonded[Idx(b.v, b.u)] = true;
         }
-        if (angles)
-            m_angles0 = Angles(m_xy);
         for (const Bond& b : m_bonds) {
             if (m_sdg.m_mol->GetBond(b.id)->GetCode() != vrBondCodes::Double)
                 continue;
@@ -1256,20 +1256,33 @@ bool SDG::RelaxStretchedBonds()
     }
     static constexpr double kTurns[] = {10, -10, 20, -20, 30, -30, 45, -45, 60, -60};
 
+    // A move that carries no atom of a contact cannot clear one. When no move carries one in the
+    // drawing as it stands, the search ends in its first round: the penalty and the angles it
+    // weighs are not needed.
+    std::vector<bool> inContact = r.ContactAtoms(xy);
+    const auto touches = [&](const Move& m) {
+        return std::any_of(m.side.begin(), m.side.end(), [&](int a) { return inContact[static_cast<size_t>(a)]; });
+    };
+    const bool search = std::any_of(moves.begin(), moves.end(), touches);
     double contacts = 0.0;
-    double current = r.Penalty(xy, &contacts);
+    double current = 0.0;
+    if (search) {
+        r.ReadAngles();
+        current = r.Penalty(xy, &contacts);
+    }
     bool searched = false;
     std::vector<char> moved(atoms.size(), 0);
     std::vector<Pt> trial;
-    for (int round = 0; round < kMaxRounds && contacts > 0.0; ++round) {
+    for (int round = 0; search && round < kMaxRounds && contacts > 0.0; ++round) {
         if (TimeLimitExceeded())
             break;
         std::vector<Pt> bestXY;
         double best = current;
-        // A move that carries no atom of a contact cannot clear one.
-        const std::vector<bool> inContact = r.ContactAtoms(xy);
+        // The first round's contacts are those read above.
+        if (round > 0)
+            inContact = r.ContactAtoms(xy);
         for (const Move& m : moves) {
-            if (std::none_of(m.side.begin(), m.side.end(), [&](int a) { return inContact[static_cast<size_t>(a)]; }))
+            if (!touches(m))
                 continue;
             // Moves are rigid: only the terms they split change.
             for (int a : m.side)
@@ -1344,8 +1357,8 @@ void SDG::SpreadCrowdedAtoms()
     if (before.close == 0 && before.onBond == 0)
         return;
     // The descent keeps bonds, the distances across angles and the sides of double bonds, not
-    // the angles themselves.
-    r.ReadShape(false);
+    // the angles themselves: they are not read.
+    r.ReadShape();
     std::vector<bool> movable(atoms.size(), true);
     for (size_t i = 0; i < atoms.size(); ++i)
         movable[i] = !m_asFrozen_F.IsMem(atoms[i]) && !m_asFrozenOrig_W.IsMem(atoms[i]);
