@@ -500,10 +500,10 @@ public:
             const Atom& a = atoms[i];
             for (size_t j = i + 1; j < na; ++j) {
                 const Atom& b = atoms[j];
+                // Sorted by x, the pair is within close on x once it does not break off.
                 if (b.x - a.x >= close)
                     break;
-                if (std::fabs(a.x - b.x) < close && std::fabs(a.y - b.y) < close && !Bonded(a.id, b.id) &&
-                    Dist(xy, a.id, b.id) < close)
+                if (std::fabs(a.y - b.y) < close && !Bonded(a.id, b.id) && Dist(xy, a.id, b.id) < close)
                     ++n.close;
             }
         }
@@ -536,9 +536,13 @@ public:
                 if (g->y >= box.minY && g->y <= box.maxY && g->id != p.u && g->id != p.v &&
                     PointSegment(xy[g->id], xy[p.u], xy[p.v]) < margin)
                     ++n.onBond;
-            for (size_t jj = ii + 1; jj < bonds.size() && bonds[jj].box.minX <= box.maxX; ++jj)
-                n.crossings +=
-                    box.Meets(bonds[jj].box) && Crossing(xy, {p.u, p.v, -1}, {bonds[jj].u, bonds[jj].v, -1}) ? 1 : 0;
+            // A later box starts at or right of this one's left edge and not right of its right
+            // edge: the boxes meet on x, and only y is left to test.
+            for (size_t jj = ii + 1; jj < bonds.size() && bonds[jj].box.minX <= box.maxX; ++jj) {
+                const BondBox& q = bonds[jj];
+                if (box.minY <= q.box.maxY && q.box.minY <= box.maxY && Crossing(xy, {p.u, p.v, -1}, {q.u, q.v, -1}))
+                    ++n.crossings;
+            }
         }
         return n;
     }
