@@ -1012,11 +1012,14 @@ public:
     }
     const std::vector<Box>& BondBoxes(const std::vector<Pt>& xy, double margin, std::vector<Box>& out) const
     {
-        out.clear();
-        out.reserve(m_bonds.size());
-        for (const Bond& b : m_bonds)
-            out.push_back({std::min(xy[b.u].x, xy[b.v].x) - margin, std::max(xy[b.u].x, xy[b.v].x) + margin,
-                           std::min(xy[b.u].y, xy[b.v].y) - margin, std::max(xy[b.u].y, xy[b.v].y) + margin});
+        out.resize(m_bonds.size());
+        Box* box = out.data();
+        for (const Bond& b : m_bonds) {
+            const Pt& u = xy[static_cast<size_t>(b.u)];
+            const Pt& v = xy[static_cast<size_t>(b.v)];
+            *box++ = {std::min(u.x, v.x) - margin, std::max(u.x, v.x) + margin, std::min(u.y, v.y) - margin,
+                      std::max(u.y, v.y) + margin};
+        }
         return out;
     }
     const std::vector<Box>& BondBoxesOf(const std::vector<Pt>& xy, double margin, const std::vector<size_t>& which,
