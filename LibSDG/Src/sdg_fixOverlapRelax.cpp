@@ -908,12 +908,13 @@ public:
                 }
             if (longest <= 1e-12)
                 break;
-            trial = xy;
+            // The trial in one pass: a fixed atom stays, a movable one steps down its gradient.
+            trial.resize(xy.size());
             for (int a = 0; a < na; ++a)
-                if (movable[static_cast<size_t>(a)]) {
-                    trial[a].x -= step * grad[a].x / longest;
-                    trial[a].y -= step * grad[a].y / longest;
-                }
+                if (movable[static_cast<size_t>(a)])
+                    trial[a] = {xy[a].x - step * grad[a].x / longest, xy[a].y - step * grad[a].y / longest};
+                else
+                    trial[a] = xy[a];
             const double te = energy(trial, &trialGrad);
             if (te < e) {
                 xy.swap(trial);
@@ -1296,23 +1297,33 @@ bool SDG::RelaxStretchedBonds()
                 moved[static_cast<size_t>(a)] = 1;
             r.FocusOn(xy, moved, m.centre, m.axisEnd < 0);
             const double base = r.Terms(xy, &moved, nullptr);
+            // False when the trial is kept as the best.
             auto judge = [&](std::vector<Pt>& trial) {
                 const Relaxer::Cut cut{current, base, best - 1e-9};
                 const double p = current + r.Terms(trial, &moved, nullptr, &cut) - base;
                 if (p < cut.limit && r.SidesKept(trial)) {
                     best = p;
-                    bestXY = std::move(trial);
+                    bestXY.swap(trial);
+                    return false;
                 }
+                return true;
             };
             if (m.axisEnd >= 0) {
                 trial = xy;
                 Mirror(trial, m.side, xy[m.centre], xy[m.axisEnd]);
                 judge(trial);
             } else {
+                // A turn moves the side alone: the trial that was not kept goes back to the
+                // drawing by its side.
+                bool intact = false;
                 for (double turn : kTurns) {
-                    trial = xy;
+                    if (intact)
+                        for (int a : m.side)
+                            trial[static_cast<size_t>(a)] = xy[static_cast<size_t>(a)];
+                    else
+                        trial = xy;
                     Rotate(trial, m.side, xy[m.centre], turn * kDeg);
-                    judge(trial);
+                    intact = judge(trial);
                 }
             }
             for (int a : m.side)
