@@ -158,6 +158,14 @@ public:
         m_xy = Read();
     }
 
+    // A trial is kept only when current + terms - base < limit. The terms only grow as they are
+    // summed (each part is not negative), so once a part of the sum reaches the limit the trial
+    // cannot be kept: the rest is not summed and the terms come back infinite (with a cut no
+    // contacts are asked for).
+    struct Cut {
+        double current, base, limit;
+        bool Reached(double terms) const { return current + terms - base >= limit; }
+    };
     // Whether two atoms are bonded: from the matrix once a search has built it, else from the
     // bond list (the contact count asks only for the few pairs that come close).
     bool Bonded(int a, int b) const
@@ -298,9 +306,10 @@ public:
         m_listed = true;
     }
 
-    // The contact terms of a listed move, as TermsOf sums them.
-    double ListedContacts(const std::vector<Pt>& xy) const
+    // The contact terms of a listed move, as TermsOf sums them; infinite once a cut is reached.
+    double ListedContacts(const std::vector<Pt>& xy, const Cut* cut) const
     {
+        constexpr double kCut = std::numeric_limits<double>::infinity();
         double c = 0.0;
         const double near = 0.8 * m_bl;
         const double blSq = m_bl * m_bl;
@@ -311,6 +320,8 @@ public:
             if (d < near)
                 c += (near - d) * (near - d) / blSq;
         }
+        if (cut && cut->Reached(20.0 * c + 0.05 * 0.0))
+            return kCut;
         const double onBond = 0.4 * m_bl;
         // The fixed bonds keep the boxes the focus drew (same atoms, same margin).
         const std::vector<Box>& boxes = BondBoxesOf(xy, onBond, m_movingNear, m_boxes);
@@ -331,6 +342,8 @@ public:
                     continue;
                 c += Crossing(xy, p, m_bonds[j]) ? 0.25 : 0.0;
             }
+            if (cut && cut->Reached(20.0 * c + 0.05 * 0.0))
+                return kCut;
         }
         return c;
     }
@@ -574,14 +587,6 @@ public:
     // The terms of the penalty that a rigid move of the atoms marked in `moved` can change (all
     // of them without marks): pairs split by the move, and angles at atoms the move splits from a
     // neighbour. The difference of two such sums is the change of the whole penalty.
-    // A trial is kept only when current + terms - base < limit. The terms only grow as they are
-    // summed (each part is not negative), so once a part of the sum reaches the limit the trial
-    // cannot be kept: the rest is not summed and the terms come back infinite (with a cut no
-    // contacts are asked for).
-    struct Cut {
-        double current, base, limit;
-        bool Reached(double terms) const { return current + terms - base >= limit; }
-    };
     double Terms(const std::vector<Pt>& xy, const std::vector<char>* moved, double* contacts,
                  const Cut* cut = nullptr) const
     {
@@ -601,7 +606,10 @@ public:
         };
         if constexpr (focused) {
             if (m_listed && moved == m_marked) {
-                const double c = ListedContacts(xy);
+                const double c = ListedContacts(xy, cut);
+                // Given up (a cut, and so no contacts asked for).
+                if (cut && c == std::numeric_limits<double>::infinity())
+                    return c;
                 if (contacts)
                     *contacts = c;
                 return MarkedTerms(xy, c, cut);
