@@ -487,8 +487,22 @@ public:
         return true;
     }
 
-    // The sweep reads atoms and boxes from arrays sorted by x, kept from call to call.
     Count SweptDefects(const std::vector<Pt>& xy) const
+    {
+        Count n;
+        Sweep(
+            xy, 0.6 * m_bl, 0.3 * m_bl, [&](int, int) { ++n.close; }, [&](int, int, int) { ++n.onBond; },
+            [&](int, int, int, int) { ++n.crossings; });
+        return n;
+    }
+
+    // Every contact of a drawing with finite coordinates: atom pairs nearer than `close` (not
+    // bonded), atoms within `margin` of a bond and crossing bonds, each handed out once. The
+    // sweep reads atoms and boxes from arrays sorted by x, kept from call to call; only atoms
+    // and bond boxes whose x ranges meet are looked at, with the tests of all pairs.
+    template <class Close, class OnBond, class Crossed>
+    void Sweep(const std::vector<Pt>& xy, double close, double margin, Close&& onClose, OnBond&& onBond,
+               Crossed&& onCross) const
     {
         struct Atom {
             double x, y;
@@ -502,9 +516,7 @@ public:
         thread_local std::vector<BondBox> bonds;
         thread_local std::vector<int> rank;
         thread_local std::vector<int> start;
-        Count n;
         const size_t na = m_atoms.size();
-        const double close = 0.6 * m_bl;
         atoms.resize(na);
         for (size_t a = 0; a < na; ++a)
             atoms[a] = {xy[a].x, xy[a].y, static_cast<int>(a)};
@@ -517,10 +529,9 @@ public:
                 if (b.x - a.x >= close)
                     break;
                 if (std::fabs(a.y - b.y) < close && !Bonded(a.id, b.id) && Dist(xy, a.id, b.id) < close)
-                    ++n.close;
+                    onClose(a.id, b.id);
             }
         }
-        const double margin = 0.3 * m_bl;
         // A box's left edge is its left atom's x less the margin: boxes taken by the rank of
         // their left atom come by rising left edge, without a sort.
         rank.resize(na);
@@ -548,16 +559,15 @@ public:
             for (auto g = first; g != atoms.end() && g->x <= box.maxX; ++g)
                 if (g->y >= box.minY && g->y <= box.maxY && g->id != p.u && g->id != p.v &&
                     PointSegment(xy[g->id], xy[p.u], xy[p.v]) < margin)
-                    ++n.onBond;
+                    onBond(g->id, p.u, p.v);
             // A later box starts at or right of this one's left edge and not right of its right
             // edge: the boxes meet on x, and only y is left to test.
             for (size_t jj = ii + 1; jj < bonds.size() && bonds[jj].box.minX <= box.maxX; ++jj) {
                 const BondBox& q = bonds[jj];
                 if (box.minY <= q.box.maxY && q.box.minY <= box.maxY && Crossing(xy, {p.u, p.v, -1}, {q.u, q.v, -1}))
-                    ++n.crossings;
+                    onCross(p.u, p.v, q.u, q.v);
             }
         }
-        return n;
     }
 
     Count AllPairDefects(const std::vector<Pt>& xy) const
@@ -942,6 +952,14 @@ public:
         const int na = static_cast<int>(m_atoms.size());
         std::vector<bool> in(m_atoms.size(), false);
         const double near = 0.8 * m_bl;
+        // The marks do not depend on the order the contacts come in: finite drawings are swept.
+        if (std::all_of(xy.begin(), xy.end(), [](const Pt& p) { return std::isfinite(p.x) && std::isfinite(p.y); })) {
+            Sweep(
+                xy, near, 0.4 * m_bl, [&](int a, int b) { in[a] = in[b] = true; },
+                [&](int g, int u, int v) { in[g] = in[u] = in[v] = true; },
+                [&](int u1, int v1, int u2, int v2) { in[u1] = in[v1] = in[u2] = in[v2] = true; });
+            return in;
+        }
         for (int a = 0; a < na; ++a)
             for (int b = a + 1; b < na; ++b)
                 if (Near(xy[a], xy[b], near) && !m_bonded[Idx(a, b)] && Dist(xy, a, b) < near)
