@@ -13,6 +13,7 @@
 #include "vrRingInfo.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -1138,10 +1139,9 @@ Relaxer::Counted& Relaxer::LastCount()
     return last;
 }
 
-void Rotate(std::vector<Pt>& xy, const std::vector<int>& moving, const Pt& c, double angle)
+// A turn by the angle whose cosine and sine are given.
+void Rotate(std::vector<Pt>& xy, const std::vector<int>& moving, const Pt& c, double cs, double sn)
 {
-    const double cs = std::cos(angle);
-    const double sn = std::sin(angle);
     for (int a : moving) {
         const double dx = xy[a].x - c.x;
         const double dy = xy[a].y - c.y;
@@ -1289,6 +1289,16 @@ bool SDG::RelaxStretchedBonds()
         }
     }
     static constexpr double kTurns[] = {10, -10, 20, -20, 30, -30, 45, -45, 60, -60};
+    // The turns' cosines and sines, taken once.
+    struct Turn {
+        double cs, sn;
+    };
+    static const std::array<Turn, std::size(kTurns)> turns = [] {
+        std::array<Turn, std::size(kTurns)> t{};
+        for (size_t k = 0; k < t.size(); ++k)
+            t[k] = {std::cos(kTurns[k] * kDeg), std::sin(kTurns[k] * kDeg)};
+        return t;
+    }();
 
     // A move that carries no atom of a contact cannot clear one. When no move carries one in the
     // drawing as it stands, the search ends in its first round: the penalty and the angles it
@@ -1342,13 +1352,13 @@ bool SDG::RelaxStretchedBonds()
                 // A turn moves the side alone: the trial that was not kept goes back to the
                 // drawing by its side.
                 bool intact = false;
-                for (double turn : kTurns) {
+                for (const Turn& turn : turns) {
                     if (intact)
                         for (int a : m.side)
                             trial[static_cast<size_t>(a)] = xy[static_cast<size_t>(a)];
                     else
                         trial = xy;
-                    Rotate(trial, m.side, xy[m.centre], turn * kDeg);
+                    Rotate(trial, m.side, xy[m.centre], turn.cs, turn.sn);
                     intact = judge(trial);
                 }
             }
