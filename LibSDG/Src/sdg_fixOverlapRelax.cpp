@@ -593,18 +593,22 @@ public:
     }
 
     // What the search lowers: contacts weigh far more than the bending that clears them.
+    // The whole penalty; it keeps the angles of the drawing for the moves tried from it.
     double Penalty(const std::vector<Pt>& xy, double* contacts) const { return Terms(xy, nullptr, contacts); }
 
     // The terms of the penalty that a rigid move of the atoms marked in `moved` can change (all
     // of them without marks): pairs split by the move, and angles at atoms the move splits from a
     // neighbour. The difference of two such sums is the change of the whole penalty.
-    double Terms(const std::vector<Pt>& xy, const std::vector<char>* moved, double* contacts,
-                 const Cut* cut = nullptr) const
+    // `penalized`: xy is the drawing of the last Penalty, whose angles are kept.
+    double Terms(const std::vector<Pt>& xy, const std::vector<char>* moved, double* contacts, const Cut* cut = nullptr,
+                 bool penalized = false) const
     {
-        return moved && m_focused ? TermsOf<true>(xy, moved, contacts, cut) : TermsOf<false>(xy, moved, contacts, cut);
+        return moved && m_focused ? TermsOf<true>(xy, moved, contacts, cut, penalized)
+                                  : TermsOf<false>(xy, moved, contacts, cut, penalized);
     }
     template <bool focused>
-    double TermsOf(const std::vector<Pt>& xy, const std::vector<char>* moved, double* contacts, const Cut* cut) const
+    double TermsOf(const std::vector<Pt>& xy, const std::vector<char>* moved, double* contacts, const Cut* cut,
+                   bool penalized) const
     {
         const auto split = [&](std::initializer_list<int> atoms) {
             if (!moved)
@@ -623,7 +627,7 @@ public:
                     return c;
                 if (contacts)
                     *contacts = c;
-                return MarkedTerms(xy, c, cut);
+                return MarkedTerms(xy, c, cut, penalized);
             }
         }
         double c = 0.0;
@@ -728,7 +732,9 @@ public:
             *contacts = c;
         double bend = 0.0;
         if (marked)
-            return MarkedTerms(xy, c, cut);
+            return MarkedTerms(xy, c, cut, penalized);
+        if (!moved)
+            m_anglesNow.resize(m_angles0.size());
         size_t k = 0;
         for (size_t centre = 0; centre < m_nbrs.size(); ++centre) {
             const std::vector<int>& n = m_nbrs[centre];
@@ -742,7 +748,10 @@ public:
             }
             for (size_t i = 0; i < n.size(); ++i)
                 for (size_t j = i + 1; j < n.size(); ++j, ++k) {
-                    const double d = Angle(xy, static_cast<int>(centre), n[i], n[j]) - m_angles0[k];
+                    const double angle = Angle(xy, static_cast<int>(centre), n[i], n[j]);
+                    if (!moved)
+                        m_anglesNow[k] = angle;
+                    const double d = angle - m_angles0[k];
                     bend += d * d;
                 }
         }
@@ -750,7 +759,7 @@ public:
     }
 
     // The contacts and the bending at the centres whose angles the marked move changes.
-    double MarkedTerms(const std::vector<Pt>& xy, double c, const Cut* cut) const
+    double MarkedTerms(const std::vector<Pt>& xy, double c, const Cut* cut, bool penalized) const
     {
         constexpr double kCut = std::numeric_limits<double>::infinity();
         if (cut && cut->Reached(20.0 * c + 0.05 * 0.0))
@@ -761,7 +770,8 @@ public:
             size_t k = first;
             for (size_t i = 0; i < n.size(); ++i)
                 for (size_t j = i + 1; j < n.size(); ++j, ++k) {
-                    const double d = Angle(xy, static_cast<int>(centre), n[i], n[j]) - m_angles0[k];
+                    const double angle = penalized ? m_anglesNow[k] : Angle(xy, static_cast<int>(centre), n[i], n[j]);
+                    const double d = angle - m_angles0[k];
                     bend += d * d;
                 }
             if (cut && cut->Reached(20.0 * c + 0.05 * bend))
@@ -1101,6 +1111,8 @@ public:
     std::vector<bool> m_bonded;
     std::vector<Pt> m_xy;
     std::vector<double> m_angles0;
+    // The angles of the drawing of the last Penalty.
+    mutable std::vector<double> m_anglesNow;
     std::vector<Side> m_sides;
     // Scratch of Terms.
     mutable std::vector<int> m_mine;
@@ -1332,7 +1344,8 @@ bool SDG::RelaxStretchedBonds()
             for (int a : m.side)
                 moved[static_cast<size_t>(a)] = 1;
             r.FocusOn(xy, moved, m.centre, m.axisEnd < 0);
-            const double base = r.Terms(xy, &moved, nullptr);
+            // The drawing is the one the penalty was last taken of.
+            const double base = r.Terms(xy, &moved, nullptr, nullptr, true);
             // False when the trial is kept as the best.
             auto judge = [&](std::vector<Pt>& trial) {
                 const Relaxer::Cut cut{current, base, best - 1e-9};
