@@ -13,7 +13,10 @@
 #include "vrRingInfo.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <numbers>
 #include <numeric>
 #include <utility>
@@ -28,6 +31,9 @@ constexpr int kMaxRounds = 40;
 constexpr int kSpreadSteps = 400;
 // Below this size narrowing a move's terms costs more than it saves.
 constexpr size_t kFocusAtoms = 12;
+// Below this size the crowded-atom descent tests every atom against a bond's box: a cell grid
+// costs more than it saves.
+constexpr int kGridAtoms = 24;
 
 struct Pt {
     double x = 0.0;
@@ -153,6 +159,14 @@ public:
         m_xy = Read();
     }
 
+    // A trial is kept only when current + terms - base < limit. The terms only grow as they are
+    // summed (each part is not negative), so once a part of the sum reaches the limit the trial
+    // cannot be kept: the rest is not summed and the terms come back infinite (with a cut no
+    // contacts are asked for).
+    struct Cut {
+        double current, base, limit;
+        bool Reached(double terms) const { return current + terms - base >= limit; }
+    };
     // Whether two atoms are bonded: from the matrix once a search has built it, else from the
     // bond list (the contact count asks only for the few pairs that come close).
     bool Bonded(int a, int b) const
@@ -173,8 +187,12 @@ public:
         m_focused = false;
         m_listed = false;
         MarkMoved(moved);
-        if (xy.size() < kFocusAtoms)
+        if (xy.size() < kFocusAtoms) {
+            // The trials move only the marked atoms: the fixed bonds keep these boxes.
+            BondBoxes(xy, 0.4 * m_bl, m_boxes);
+            m_boxesDrawn = true;
             return;
+        }
         const Pt& c = xy[static_cast<size_t>(centre)];
         double r = 0.0;
         for (size_t a = 0; a < moved.size(); ++a)
@@ -289,9 +307,10 @@ public:
         m_listed = true;
     }
 
-    // The contact terms of a listed move, as TermsOf sums them.
-    double ListedContacts(const std::vector<Pt>& xy) const
+    // The contact terms of a listed move, as TermsOf sums them; infinite once a cut is reached.
+    double ListedContacts(const std::vector<Pt>& xy, const Cut* cut) const
     {
+        constexpr double kCut = std::numeric_limits<double>::infinity();
         double c = 0.0;
         const double near = 0.8 * m_bl;
         const double blSq = m_bl * m_bl;
@@ -302,6 +321,8 @@ public:
             if (d < near)
                 c += (near - d) * (near - d) / blSq;
         }
+        if (cut && cut->Reached(20.0 * c + 0.05 * 0.0))
+            return kCut;
         const double onBond = 0.4 * m_bl;
         // The fixed bonds keep the boxes the focus drew (same atoms, same margin).
         const std::vector<Box>& boxes = BondBoxesOf(xy, onBond, m_movingNear, m_boxes);
@@ -322,6 +343,8 @@ public:
                     continue;
                 c += Crossing(xy, p, m_bonds[j]) ? 0.25 : 0.0;
             }
+            if (cut && cut->Reached(20.0 * c + 0.05 * 0.0))
+                return kCut;
         }
         return c;
     }
@@ -329,6 +352,7 @@ public:
     {
         m_focused = false;
         m_listed = false;
+        m_boxesDrawn = false;
         m_marked = nullptr;
     }
 
@@ -343,8 +367,12 @@ public:
             if (moved[a])
                 m_markedAtoms.push_back(static_cast<int>(a));
         m_markedBonds.resize(m_bonds.size());
-        for (size_t i = 0; i < m_bonds.size(); ++i)
+        m_markedBondList.clear();
+        for (size_t i = 0; i < m_bonds.size(); ++i) {
             m_markedBonds[i] = moved[static_cast<size_t>(m_bonds[i].u)] || moved[static_cast<size_t>(m_bonds[i].v)];
+            if (m_markedBonds[i])
+                m_markedBondList.push_back(i);
+        }
         m_markedCentres.clear();
         size_t k = 0;
         for (size_t centre = 0; centre < m_nbrs.size(); ++centre) {
@@ -370,8 +398,10 @@ public:
         }
     }
 
-    // The shape the moves keep, read when a search is to run: the angles as drawn and the
-    // double bonds whose sides must stay (the neighbours on each end).
+    // The angles as drawn, which the penalty weighs: read only when the search runs.
+    void ReadAngles() { m_angles0 = Angles(m_xy); }
+    // The shape the moves keep: which atoms are bonded and the double bonds whose sides must
+    // stay (the neighbours on each end).
     void ReadShape()
     {
         LinkNeighbours();
@@ -380,7 +410,6 @@ public:
             m_bonded[Idx(b.u, b.v)] = true;
             m_bonded[Idx(b.v, b.u)] = true;
         }
-        m_angles0 = Angles(m_xy);
         for (const Bond& b : m_bonds) {
             if (m_sdg.m_mol->GetBond(b.id)->GetCode() != vrBondCodes::Double)
                 continue;
@@ -427,8 +456,54 @@ public:
         return finite ? SweptDefects(xy) : AllPairDefects(xy);
     }
 
-    // The sweep reads atoms and boxes from arrays sorted by x, kept from call to call.
+    // The count the stretched-bond pass leaves for the crowded-atom pass, which runs next on
+    // the same drawing when the first one gives up. It is read back only for the same atoms,
+    // bonds and bond length and the same coordinates to the last bit, and only once.
+    struct Counted;
+    static Counted& LastCount();
+    static void Forget() { LastCount().valid = false; }
+    void Remember(const std::vector<Pt>& xy, const Count& n) const
+    {
+        Counted& last = LastCount();
+        last.atoms = m_atoms;
+        last.bonds = m_bonds;
+        last.xy = xy;
+        last.bl = m_bl;
+        last.count = n;
+        last.valid = true;
+    }
+    // The count of the drawing as read, when it is the one remembered.
+    bool Recall(Count* n) const
+    {
+        Counted& last = LastCount();
+        if (!last.valid)
+            return false;
+        last.valid = false;
+        const auto sameBond = [](const Bond& a, const Bond& b) { return a.u == b.u && a.v == b.v && a.id == b.id; };
+        if (last.bl != m_bl || last.atoms != m_atoms ||
+            !std::equal(last.bonds.begin(), last.bonds.end(), m_bonds.begin(), m_bonds.end(), sameBond) ||
+            last.xy.size() != m_xy.size() || std::memcmp(last.xy.data(), m_xy.data(), m_xy.size() * sizeof(Pt)) != 0)
+            return false;
+        *n = last.count;
+        return true;
+    }
+
     Count SweptDefects(const std::vector<Pt>& xy) const
+    {
+        Count n;
+        Sweep(
+            xy, 0.6 * m_bl, 0.3 * m_bl, [&](int, int) { ++n.close; }, [&](int, int, int) { ++n.onBond; },
+            [&](int, int, int, int) { ++n.crossings; });
+        return n;
+    }
+
+    // Every contact of a drawing with finite coordinates: atom pairs nearer than `close` (not
+    // bonded), atoms within `margin` of a bond and crossing bonds, each handed out once. The
+    // sweep reads atoms and boxes from arrays sorted by x, kept from call to call; only atoms
+    // and bond boxes whose x ranges meet are looked at, with the tests of all pairs.
+    template <class Close, class OnBond, class Crossed>
+    void Sweep(const std::vector<Pt>& xy, double close, double margin, Close&& onClose, OnBond&& onBond,
+               Crossed&& onCross) const
     {
         struct Atom {
             double x, y;
@@ -442,9 +517,7 @@ public:
         thread_local std::vector<BondBox> bonds;
         thread_local std::vector<int> rank;
         thread_local std::vector<int> start;
-        Count n;
         const size_t na = m_atoms.size();
-        const double close = 0.6 * m_bl;
         atoms.resize(na);
         for (size_t a = 0; a < na; ++a)
             atoms[a] = {xy[a].x, xy[a].y, static_cast<int>(a)};
@@ -453,14 +526,13 @@ public:
             const Atom& a = atoms[i];
             for (size_t j = i + 1; j < na; ++j) {
                 const Atom& b = atoms[j];
+                // Sorted by x, the pair is within close on x once it does not break off.
                 if (b.x - a.x >= close)
                     break;
-                if (std::fabs(a.x - b.x) < close && std::fabs(a.y - b.y) < close && !Bonded(a.id, b.id) &&
-                    Dist(xy, a.id, b.id) < close)
-                    ++n.close;
+                if (std::fabs(a.y - b.y) < close && !Bonded(a.id, b.id) && Dist(xy, a.id, b.id) < close)
+                    onClose(a.id, b.id);
             }
         }
-        const double margin = 0.3 * m_bl;
         // A box's left edge is its left atom's x less the margin: boxes taken by the rank of
         // their left atom come by rising left edge, without a sort.
         rank.resize(na);
@@ -488,12 +560,15 @@ public:
             for (auto g = first; g != atoms.end() && g->x <= box.maxX; ++g)
                 if (g->y >= box.minY && g->y <= box.maxY && g->id != p.u && g->id != p.v &&
                     PointSegment(xy[g->id], xy[p.u], xy[p.v]) < margin)
-                    ++n.onBond;
-            for (size_t jj = ii + 1; jj < bonds.size() && bonds[jj].box.minX <= box.maxX; ++jj)
-                n.crossings +=
-                    box.Meets(bonds[jj].box) && Crossing(xy, {p.u, p.v, -1}, {bonds[jj].u, bonds[jj].v, -1}) ? 1 : 0;
+                    onBond(g->id, p.u, p.v);
+            // A later box starts at or right of this one's left edge and not right of its right
+            // edge: the boxes meet on x, and only y is left to test.
+            for (size_t jj = ii + 1; jj < bonds.size() && bonds[jj].box.minX <= box.maxX; ++jj) {
+                const BondBox& q = bonds[jj];
+                if (box.minY <= q.box.maxY && q.box.minY <= box.maxY && Crossing(xy, {p.u, p.v, -1}, {q.u, q.v, -1}))
+                    onCross(p.u, p.v, q.u, q.v);
+            }
         }
-        return n;
     }
 
     Count AllPairDefects(const std::vector<Pt>& xy) const
@@ -518,17 +593,22 @@ public:
     }
 
     // What the search lowers: contacts weigh far more than the bending that clears them.
+    // The whole penalty; it keeps the angles of the drawing for the moves tried from it.
     double Penalty(const std::vector<Pt>& xy, double* contacts) const { return Terms(xy, nullptr, contacts); }
 
     // The terms of the penalty that a rigid move of the atoms marked in `moved` can change (all
     // of them without marks): pairs split by the move, and angles at atoms the move splits from a
     // neighbour. The difference of two such sums is the change of the whole penalty.
-    double Terms(const std::vector<Pt>& xy, const std::vector<char>* moved, double* contacts) const
+    // `penalized`: xy is the drawing of the last Penalty, whose angles are kept.
+    double Terms(const std::vector<Pt>& xy, const std::vector<char>* moved, double* contacts, const Cut* cut = nullptr,
+                 bool penalized = false) const
     {
-        return moved && m_focused ? TermsOf<true>(xy, moved, contacts) : TermsOf<false>(xy, moved, contacts);
+        return moved && m_focused ? TermsOf<true>(xy, moved, contacts, cut, penalized)
+                                  : TermsOf<false>(xy, moved, contacts, cut, penalized);
     }
     template <bool focused>
-    double TermsOf(const std::vector<Pt>& xy, const std::vector<char>* moved, double* contacts) const
+    double TermsOf(const std::vector<Pt>& xy, const std::vector<char>* moved, double* contacts, const Cut* cut,
+                   bool penalized) const
     {
         const auto split = [&](std::initializer_list<int> atoms) {
             if (!moved)
@@ -541,10 +621,13 @@ public:
         };
         if constexpr (focused) {
             if (m_listed && moved == m_marked) {
-                const double c = ListedContacts(xy);
+                const double c = ListedContacts(xy, cut);
+                // Given up (a cut, and so no contacts asked for).
+                if (cut && c == std::numeric_limits<double>::infinity())
+                    return c;
                 if (contacts)
                     *contacts = c;
-                return 20.0 * c + 0.05 * MarkedBend(xy);
+                return MarkedTerms(xy, c, cut, penalized);
             }
         }
         double c = 0.0;
@@ -605,10 +688,16 @@ public:
         else
             for (int a = 0; a < na; ++a)
                 pairs(a);
+        constexpr double kCut = std::numeric_limits<double>::infinity();
+        if (cut && cut->Reached(20.0 * c + 0.05 * 0.0))
+            return kCut;
         const double onBond = 0.4 * m_bl;
         // A focused move reads only the boxes of the bonds near it.
-        const std::vector<Box>& boxes =
-            focused ? BondBoxesOf(xy, onBond, m_bondsNear, m_boxes) : BondBoxes(xy, onBond, m_boxes);
+        // Without marks every box is drawn; a marked move with the fixed boxes drawn draws its own.
+        const std::vector<Box>& boxes = focused ? BondBoxesOf(xy, onBond, m_bondsNear, m_boxes)
+            : !marked                           ? BondBoxes(xy, onBond, m_allBoxes)
+            : m_boxesDrawn                      ? BondBoxesOf(xy, onBond, m_markedBondList, m_boxes)
+                                                : BondBoxes(xy, onBond, m_boxes);
         auto onBondTerm = [&](const Bond& p, const Box& box, int g) {
             if (g == p.u || g == p.v || !box.Holds(xy[g]) || !split({g, p.u, p.v}))
                 return;
@@ -636,12 +725,16 @@ public:
                     c += Crossing(xy, p, m_bonds[j]) ? 0.25 : 0.0;
                 }
             }
+            if (cut && cut->Reached(20.0 * c + 0.05 * 0.0))
+                return kCut;
         }
         if (contacts)
             *contacts = c;
         double bend = 0.0;
         if (marked)
-            return 20.0 * c + 0.05 * MarkedBend(xy);
+            return MarkedTerms(xy, c, cut, penalized);
+        if (!moved)
+            m_anglesNow.resize(m_angles0.size());
         size_t k = 0;
         for (size_t centre = 0; centre < m_nbrs.size(); ++centre) {
             const std::vector<int>& n = m_nbrs[centre];
@@ -655,27 +748,36 @@ public:
             }
             for (size_t i = 0; i < n.size(); ++i)
                 for (size_t j = i + 1; j < n.size(); ++j, ++k) {
-                    const double d = Angle(xy, static_cast<int>(centre), n[i], n[j]) - m_angles0[k];
+                    const double angle = Angle(xy, static_cast<int>(centre), n[i], n[j]);
+                    if (!moved)
+                        m_anglesNow[k] = angle;
+                    const double d = angle - m_angles0[k];
                     bend += d * d;
                 }
         }
         return 20.0 * c + 0.05 * bend;
     }
 
-    // The bending at the centres whose angles the marked move changes.
-    double MarkedBend(const std::vector<Pt>& xy) const
+    // The contacts and the bending at the centres whose angles the marked move changes.
+    double MarkedTerms(const std::vector<Pt>& xy, double c, const Cut* cut, bool penalized) const
     {
+        constexpr double kCut = std::numeric_limits<double>::infinity();
+        if (cut && cut->Reached(20.0 * c + 0.05 * 0.0))
+            return kCut;
         double bend = 0.0;
         for (const auto& [centre, first] : m_markedCentres) {
             const std::vector<int>& n = m_nbrs[centre];
             size_t k = first;
             for (size_t i = 0; i < n.size(); ++i)
                 for (size_t j = i + 1; j < n.size(); ++j, ++k) {
-                    const double d = Angle(xy, static_cast<int>(centre), n[i], n[j]) - m_angles0[k];
+                    const double angle = penalized ? m_anglesNow[k] : Angle(xy, static_cast<int>(centre), n[i], n[j]);
+                    const double d = angle - m_angles0[k];
                     bend += d * d;
                 }
+            if (cut && cut->Reached(20.0 * c + 0.05 * bend))
+                return kCut;
         }
-        return bend;
+        return 20.0 * c + 0.05 * bend;
     }
 
     static double DistSq(const Pt& a, const Pt& b) { return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y); }
@@ -711,19 +813,22 @@ public:
         const double bl = m_bl;
         const double reach = 1.0 * bl;
         const double onBond = 0.5 * bl;
-        // Atoms near a bond are found through cells one bond length wide.
+        // The pairs that may repel and the atoms that may lie on a bond, listed with a margin and
+        // in their order: while no atom has moved more than maxMove on either axis since the
+        // listing, a pair within reach now was within reach + 2 maxMove then, and an atom in a
+        // bond's box now was within 2 maxMove of that box then, inside the margin. Each listed
+        // pair is tested as before.
+        const double margin = 0.3 * bl;
+        const double maxMove = 0.1 * bl;
+        std::vector<std::pair<int, int>> nearPairs;
+        std::vector<std::pair<size_t, int>> onBondPairs;
+        std::vector<Pt> listedAt;
+        // Large fragments find the atoms near a bond through cells one bond length wide.
         CellGrid grid;
         std::vector<Box> boxScratch;
         std::vector<int> everyAtom(static_cast<size_t>(na));
         std::iota(everyAtom.begin(), everyAtom.end(), 0);
-        // The pairs that may repel, listed with a margin and in their order: while no atom has
-        // moved more than maxMove on either axis since the listing, a pair within reach now was
-        // within reach + 2 maxMove then, inside the margin. Each listed pair is tested as before.
-        const double margin = 0.3 * bl;
-        const double maxMove = 0.1 * bl;
-        std::vector<std::pair<int, int>> nearPairs;
-        std::vector<Pt> listedAt;
-        auto listNearPairs = [&](const std::vector<Pt>& p) {
+        auto listNear = [&](const std::vector<Pt>& p) {
             bool still = !listedAt.empty();
             for (int a = 0; a < na && still; ++a)
                 still = std::fabs(p[a].x - listedAt[a].x) <= maxMove && std::fabs(p[a].y - listedAt[a].y) <= maxMove;
@@ -736,6 +841,16 @@ public:
                     if (std::fabs(p[a].x - p[b].x) < reach + margin && std::fabs(p[a].y - p[b].y) < reach + margin &&
                         !m_bonded[Idx(a, b)] && !isAcross[Idx(a, b)])
                         nearPairs.emplace_back(a, b);
+            onBondPairs.clear();
+            const std::vector<Box>& boxes = BondBoxes(p, onBond + margin, boxScratch);
+            const bool gridded = na > kGridAtoms && grid.Build(p, bl);
+            for (size_t i = 0; i < m_bonds.size(); ++i) {
+                const std::vector<int>& near =
+                    gridded ? grid.In(boxes[i].minX, boxes[i].maxX, boxes[i].minY, boxes[i].maxY) : everyAtom;
+                for (int g : near)
+                    if (g != m_bonds[i].u && g != m_bonds[i].v && boxes[i].Holds(p[g]))
+                        onBondPairs.emplace_back(i, g);
+            }
         };
         auto energy = [&](const std::vector<Pt>& p, std::vector<Pt>* grad) {
             double e = 0.0;
@@ -761,68 +876,78 @@ public:
                 spring(b.u, b.v, bl, 1.0, false);
             for (size_t k = 0; k < across.size(); ++k)
                 spring(across[k].first, across[k].second, across0[k], 0.3, false);
-            listNearPairs(p);
+            listNear(p);
             for (const auto& [a, b] : nearPairs)
                 if (std::fabs(p[a].x - p[b].x) < reach && std::fabs(p[a].y - p[b].y) < reach)
                     spring(a, b, reach, 1.0, true);
-            const std::vector<Box>& boxes = BondBoxes(p, onBond, boxScratch);
-            const bool gridded = grid.Build(p, bl);
-            for (size_t i = 0; i < m_bonds.size(); ++i) {
-                const std::vector<int>& near =
-                    gridded ? grid.In(boxes[i].minX, boxes[i].maxX, boxes[i].minY, boxes[i].maxY) : everyAtom;
-                for (int g : near) {
-                    const Bond& b = m_bonds[i];
-                    if (g == b.u || g == b.v || !boxes[i].Holds(p[g]))
-                        continue;
-                    const double dx = p[b.v].x - p[b.u].x;
-                    const double dy = p[b.v].y - p[b.u].y;
-                    const double len2 = dx * dx + dy * dy;
-                    const double t = len2 > 0
-                        ? std::clamp(((p[g].x - p[b.u].x) * dx + (p[g].y - p[b.u].y) * dy) / len2, 0.0, 1.0)
-                        : 0.0;
-                    const double cx = p[b.u].x + t * dx;
-                    const double cy = p[b.u].y + t * dy;
-                    const double ex = p[g].x - cx;
-                    const double ey = p[g].y - cy;
-                    const double d = std::sqrt(ex * ex + ey * ey);
-                    if (d >= onBond)
-                        continue;
-                    const double diff = d - onBond;
-                    e += diff * diff;
-                    if (grad && d > 1e-12) {
-                        const double f = 2.0 * diff / d;
-                        (*grad)[g].x += f * ex;
-                        (*grad)[g].y += f * ey;
-                        (*grad)[b.u].x -= (1.0 - t) * f * ex;
-                        (*grad)[b.u].y -= (1.0 - t) * f * ey;
-                        (*grad)[b.v].x -= t * f * ex;
-                        (*grad)[b.v].y -= t * f * ey;
-                    }
+            // The pairs come by bond: a bond's box is drawn for its first pair.
+            size_t boxOf = m_bonds.size();
+            Box box{};
+            for (const auto& [i, g] : onBondPairs) {
+                const Bond& b = m_bonds[i];
+                if (i != boxOf) {
+                    box = {std::min(p[b.u].x, p[b.v].x) - onBond, std::max(p[b.u].x, p[b.v].x) + onBond,
+                           std::min(p[b.u].y, p[b.v].y) - onBond, std::max(p[b.u].y, p[b.v].y) + onBond};
+                    boxOf = i;
+                }
+                if (!box.Holds(p[g]))
+                    continue;
+                const double dx = p[b.v].x - p[b.u].x;
+                const double dy = p[b.v].y - p[b.u].y;
+                const double len2 = dx * dx + dy * dy;
+                const double t =
+                    len2 > 0 ? std::clamp(((p[g].x - p[b.u].x) * dx + (p[g].y - p[b.u].y) * dy) / len2, 0.0, 1.0) : 0.0;
+                const double cx = p[b.u].x + t * dx;
+                const double cy = p[b.u].y + t * dy;
+                const double ex = p[g].x - cx;
+                const double ey = p[g].y - cy;
+                const double d = std::sqrt(ex * ex + ey * ey);
+                if (d >= onBond)
+                    continue;
+                const double diff = d - onBond;
+                e += diff * diff;
+                if (grad && d > 1e-12) {
+                    const double f = 2.0 * diff / d;
+                    (*grad)[g].x += f * ex;
+                    (*grad)[g].y += f * ey;
+                    (*grad)[b.u].x -= (1.0 - t) * f * ex;
+                    (*grad)[b.u].y -= (1.0 - t) * f * ey;
+                    (*grad)[b.v].x -= t * f * ex;
+                    (*grad)[b.v].y -= t * f * ey;
                 }
             }
             return e / (bl * bl);
         };
-        std::vector<Pt> grad;
+        // The trial and its gradient swap with the current ones: no buffer is made per step.
+        std::vector<Pt> grad, trial, trialGrad;
         double e = energy(xy, &grad);
         double step = 0.05 * bl;
         for (int k = 0; k < steps && step > 1e-4 * bl; ++k) {
+            // hypot is within an ulp of the length and the square sums within a few: a square
+            // well below the longest one's cannot give a longer gradient, and max would keep the
+            // longest. Away from overflow and underflow only.
             double longest = 0.0;
-            for (int a = 0; a < na; ++a)
-                if (movable[static_cast<size_t>(a)])
-                    longest = std::max(longest, std::hypot(grad[a].x, grad[a].y));
-            if (longest <= 1e-12)
-                break;
-            std::vector<Pt> trial = xy;
+            double belowSq = 0.0;
             for (int a = 0; a < na; ++a)
                 if (movable[static_cast<size_t>(a)]) {
-                    trial[a].x -= step * grad[a].x / longest;
-                    trial[a].y -= step * grad[a].y / longest;
+                    if (grad[a].x * grad[a].x + grad[a].y * grad[a].y < belowSq)
+                        continue;
+                    longest = std::max(longest, std::hypot(grad[a].x, grad[a].y));
+                    belowSq = longest > 1e-140 && longest < 1e140 ? longest * longest * (1.0 - 0x1p-30) : 0.0;
                 }
-            std::vector<Pt> trialGrad;
+            if (longest <= 1e-12)
+                break;
+            // The trial in one pass: a fixed atom stays, a movable one steps down its gradient.
+            trial.resize(xy.size());
+            for (int a = 0; a < na; ++a)
+                if (movable[static_cast<size_t>(a)])
+                    trial[a] = {xy[a].x - step * grad[a].x / longest, xy[a].y - step * grad[a].y / longest};
+                else
+                    trial[a] = xy[a];
             const double te = energy(trial, &trialGrad);
             if (te < e) {
-                xy = std::move(trial);
-                grad = std::move(trialGrad);
+                xy.swap(trial);
+                grad.swap(trialGrad);
                 e = te;
                 step *= 1.2;
             } else {
@@ -838,6 +963,14 @@ public:
         const int na = static_cast<int>(m_atoms.size());
         std::vector<bool> in(m_atoms.size(), false);
         const double near = 0.8 * m_bl;
+        // The marks do not depend on the order the contacts come in: finite drawings are swept.
+        if (std::all_of(xy.begin(), xy.end(), [](const Pt& p) { return std::isfinite(p.x) && std::isfinite(p.y); })) {
+            Sweep(
+                xy, near, 0.4 * m_bl, [&](int a, int b) { in[a] = in[b] = true; },
+                [&](int g, int u, int v) { in[g] = in[u] = in[v] = true; },
+                [&](int u1, int v1, int u2, int v2) { in[u1] = in[v1] = in[u2] = in[v2] = true; });
+            return in;
+        }
         for (int a = 0; a < na; ++a)
             for (int b = a + 1; b < na; ++b)
                 if (Near(xy[a], xy[b], near) && !m_bonded[Idx(a, b)] && Dist(xy, a, b) < near)
@@ -893,6 +1026,14 @@ public:
         int b;
         int y;
     };
+    struct Counted {
+        std::vector<int> atoms;
+        std::vector<Bond> bonds;
+        std::vector<Pt> xy;
+        double bl = 0.0;
+        Count count;
+        bool valid = false;
+    };
 
     // A bond's box widened by a margin: an atom outside it is not within the margin of the bond,
     // and two bonds whose boxes (of any margin) do not meet cannot cross.
@@ -909,11 +1050,14 @@ public:
     }
     const std::vector<Box>& BondBoxes(const std::vector<Pt>& xy, double margin, std::vector<Box>& out) const
     {
-        out.clear();
-        out.reserve(m_bonds.size());
-        for (const Bond& b : m_bonds)
-            out.push_back({std::min(xy[b.u].x, xy[b.v].x) - margin, std::max(xy[b.u].x, xy[b.v].x) + margin,
-                           std::min(xy[b.u].y, xy[b.v].y) - margin, std::max(xy[b.u].y, xy[b.v].y) + margin});
+        out.resize(m_bonds.size());
+        Box* box = out.data();
+        for (const Bond& b : m_bonds) {
+            const Pt& u = xy[static_cast<size_t>(b.u)];
+            const Pt& v = xy[static_cast<size_t>(b.v)];
+            *box++ = {std::min(u.x, v.x) - margin, std::max(u.x, v.x) + margin, std::min(u.y, v.y) - margin,
+                      std::max(u.y, v.y) + margin};
+        }
         return out;
     }
     const std::vector<Box>& BondBoxesOf(const std::vector<Pt>& xy, double margin, const std::vector<size_t>& which,
@@ -967,6 +1111,8 @@ public:
     std::vector<bool> m_bonded;
     std::vector<Pt> m_xy;
     std::vector<double> m_angles0;
+    // The angles of the drawing of the last Penalty.
+    mutable std::vector<double> m_anglesNow;
     std::vector<Side> m_sides;
     // Scratch of Terms.
     mutable std::vector<int> m_mine;
@@ -976,6 +1122,9 @@ public:
     mutable std::vector<char> m_markedBonds;
     std::vector<std::pair<size_t, size_t>> m_markedCentres;
     mutable std::vector<Box> m_boxes;
+    mutable std::vector<Box> m_allBoxes;
+    std::vector<size_t> m_markedBondList;
+    bool m_boxesDrawn = false;
     bool m_focused = false;
     std::vector<int> m_atomsNear;
     std::vector<size_t> m_bondsNear;
@@ -996,10 +1145,15 @@ public:
     std::vector<size_t> m_movingNear;
 };
 
-void Rotate(std::vector<Pt>& xy, const std::vector<int>& moving, const Pt& c, double angle)
+Relaxer::Counted& Relaxer::LastCount()
 {
-    const double cs = std::cos(angle);
-    const double sn = std::sin(angle);
+    thread_local Counted last;
+    return last;
+}
+
+// A turn by the angle whose cosine and sine are given.
+void Rotate(std::vector<Pt>& xy, const std::vector<int>& moving, const Pt& c, double cs, double sn)
+{
     for (int a : moving) {
         const double dx = xy[a].x - c.x;
         const double dy = xy[a].y - c.y;
@@ -1041,6 +1195,7 @@ std::vector<int> RelaxableAtoms(const vrSet& atomSet)
 
 bool SDG::RelaxStretchedBonds()
 {
+    Relaxer::Forget();
     if ((s_dbgFlags & kDbgNoOverlapFix) || mf_polygonsOnly || TimeLimitExceeded() || m_bndLen_F <= 0.0)
         return false;
     std::vector<int> relaxable = RelaxableAtoms(m_asFrag_F & m_asAlreadyPlaced_F);
@@ -1146,42 +1301,78 @@ bool SDG::RelaxStretchedBonds()
         }
     }
     static constexpr double kTurns[] = {10, -10, 20, -20, 30, -30, 45, -45, 60, -60};
+    // The turns' cosines and sines, taken once.
+    struct Turn {
+        double cs, sn;
+    };
+    static const std::array<Turn, std::size(kTurns)> turns = [] {
+        std::array<Turn, std::size(kTurns)> t{};
+        for (size_t k = 0; k < t.size(); ++k)
+            t[k] = {std::cos(kTurns[k] * kDeg), std::sin(kTurns[k] * kDeg)};
+        return t;
+    }();
 
+    // A move that carries no atom of a contact cannot clear one. When no move carries one in the
+    // drawing as it stands, the search ends in its first round: the penalty and the angles it
+    // weighs are not needed.
+    std::vector<bool> inContact = r.ContactAtoms(xy);
+    const auto touches = [&](const Move& m) {
+        return std::any_of(m.side.begin(), m.side.end(), [&](int a) { return inContact[static_cast<size_t>(a)]; });
+    };
+    const bool search = std::any_of(moves.begin(), moves.end(), touches);
     double contacts = 0.0;
-    double current = r.Penalty(xy, &contacts);
+    double current = 0.0;
+    if (search) {
+        r.ReadAngles();
+        current = r.Penalty(xy, &contacts);
+    }
+    bool searched = false;
     std::vector<char> moved(atoms.size(), 0);
     std::vector<Pt> trial;
-    for (int round = 0; round < kMaxRounds && contacts > 0.0; ++round) {
+    for (int round = 0; search && round < kMaxRounds && contacts > 0.0; ++round) {
         if (TimeLimitExceeded())
             break;
         std::vector<Pt> bestXY;
         double best = current;
-        // A move that carries no atom of a contact cannot clear one.
-        const std::vector<bool> inContact = r.ContactAtoms(xy);
+        // The first round's contacts are those read above.
+        if (round > 0)
+            inContact = r.ContactAtoms(xy);
         for (const Move& m : moves) {
-            if (std::none_of(m.side.begin(), m.side.end(), [&](int a) { return inContact[static_cast<size_t>(a)]; }))
+            if (!touches(m))
                 continue;
             // Moves are rigid: only the terms they split change.
             for (int a : m.side)
                 moved[static_cast<size_t>(a)] = 1;
             r.FocusOn(xy, moved, m.centre, m.axisEnd < 0);
-            const double base = r.Terms(xy, &moved, nullptr);
+            // The drawing is the one the penalty was last taken of.
+            const double base = r.Terms(xy, &moved, nullptr, nullptr, true);
+            // False when the trial is kept as the best.
             auto judge = [&](std::vector<Pt>& trial) {
-                const double p = current + r.Terms(trial, &moved, nullptr) - base;
-                if (p < best - 1e-9 && r.SidesKept(trial)) {
+                const Relaxer::Cut cut{current, base, best - 1e-9};
+                const double p = current + r.Terms(trial, &moved, nullptr, &cut) - base;
+                if (p < cut.limit && r.SidesKept(trial)) {
                     best = p;
-                    bestXY = std::move(trial);
+                    bestXY.swap(trial);
+                    return false;
                 }
+                return true;
             };
             if (m.axisEnd >= 0) {
                 trial = xy;
                 Mirror(trial, m.side, xy[m.centre], xy[m.axisEnd]);
                 judge(trial);
             } else {
-                for (double turn : kTurns) {
-                    trial = xy;
-                    Rotate(trial, m.side, xy[m.centre], turn * kDeg);
-                    judge(trial);
+                // A turn moves the side alone: the trial that was not kept goes back to the
+                // drawing by its side.
+                bool intact = false;
+                for (const Turn& turn : turns) {
+                    if (intact)
+                        for (int a : m.side)
+                            trial[static_cast<size_t>(a)] = xy[static_cast<size_t>(a)];
+                    else
+                        trial = xy;
+                    Rotate(trial, m.side, xy[m.centre], turn.cs, turn.sn);
+                    intact = judge(trial);
                 }
             }
             for (int a : m.side)
@@ -1191,16 +1382,25 @@ bool SDG::RelaxStretchedBonds()
         if (bestXY.empty())
             break;
         xy = std::move(bestXY);
+        searched = true;
         current = r.Penalty(xy, &contacts);
+    }
+    // Nothing moved: the count is the one before, and the drawing is not kept.
+    if (!any && !searched) {
+        r.Remember(r.m_xy, before);
+        return false;
     }
     const Relaxer::Count after = r.Defects(xy);
     // Bonds put back may leave as many contacts as the stretch did; otherwise no kind of contact
     // may grow and one must shrink.
     if (any ? after.Total() > before.Total()
             : after.close > before.close || after.onBond > before.onBond || after.crossings > before.crossings ||
-                after.Total() == before.Total())
+                after.Total() == before.Total()) {
+        r.Remember(r.m_xy, before);
         return false;
+    }
     r.Write(xy);
+    r.Remember(xy, after);
     for (size_t i = 0; i < atoms.size(); ++i)
         if (std::hypot(xy[i].x - r.m_xy[i].x, xy[i].y - r.m_xy[i].y) > 1e-9)
             m_asMovedByOverlapFix_W.SetMem(atoms[i]);
@@ -1218,9 +1418,13 @@ void SDG::SpreadCrowdedAtoms()
         return;
     Relaxer r(*this, std::move(relaxable));
     const std::vector<int>& atoms = r.m_atoms;
-    const Relaxer::Count before = r.Defects(r.m_xy);
+    Relaxer::Count before;
+    if (!r.Recall(&before))
+        before = r.Defects(r.m_xy);
     if (before.close == 0 && before.onBond == 0)
         return;
+    // The descent keeps bonds, the distances across angles and the sides of double bonds, not
+    // the angles themselves: they are not read.
     r.ReadShape();
     std::vector<bool> movable(atoms.size(), true);
     for (size_t i = 0; i < atoms.size(); ++i)
