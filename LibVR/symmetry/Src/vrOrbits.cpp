@@ -733,11 +733,18 @@ void vrRipplePool::Construct(const vrMolecule& mol, const std::vector<unsigned c
     if (na == 0)
         return;
     const vrAdj& adj = *mol.GetAdjInfo();
-    // Each list gets room for its bonds and two more (the stereo steps add a few).
-    size_t total = 0;
-    for (int a = 0; a < na; ++a)
-        total += static_cast<size_t>(adj.GetAtchs(a).Count()) + 2;
+    // Each list gets room for its bonds and two more (the stereo steps add a few); the spans
+    // are laid out in the same walk.
+    Span* const spans = m_spans.data();
+    uint32_t total = 0;
+    for (int a = 0; a < na; ++a) {
+        const uint32_t room = static_cast<uint32_t>(adj.GetAtchs(a).Count()) + 2;
+        spans[a].offset = total;
+        spans[a].room = room;
+        total += room;
+    }
     m_buffer.resize(total);
+    Ripple* const buffer = m_buffer.data();
     // Bond and neighbour of each attachment, in bond order; left uninitialized, as each use
     // writes what it reads.
     struct Attachment {
@@ -746,7 +753,6 @@ void vrRipplePool::Construct(const vrMolecule& mol, const std::vector<unsigned c
     };
     Attachment attached[64];
     std::vector<Attachment> many;
-    uint32_t offset = 0;
     // A bond subset that holds every bond is not asked per attachment.
     const vrSet* const only =
         bonds && !(bonds->Count() == nb && (nb == 0 || bonds->NextMem(nb - 1) < 0)) ? bonds : nullptr;
@@ -760,49 +766,51 @@ void vrRipplePool::Construct(const vrMolecule& mol, const std::vector<unsigned c
         padded.resize(static_cast<size_t>(nb), 0);
         codes = padded.data();
     }
-    uint64_t limit = 0;
-    const auto note = [&limit](int neighbour) {
-        limit = std::max(limit, static_cast<uint64_t>(static_cast<uint32_t>(neighbour)) + 1);
-    };
+    // The largest neighbour, as an unsigned number (a negative one reads as large).
+    uint32_t largest = 0;
+    bool anyNeighbour = false;
     for (int a = 0; a < na; ++a) {
-        Span& span = m_spans[static_cast<size_t>(a)];
-        const vrAdj::Atchs& at = adj.GetAtchs(a);
-        span.offset = offset;
-        span.room = static_cast<uint32_t>(at.Count()) + 2;
-        offset += span.room;
         if (!m_atoms.IsMem(a) || (leaveOut && leaveOut->IsMem(a)))
             continue;
-        const auto code = [&](int b) { return codes[static_cast<size_t>(b)]; };
+        const vrAdj::Atchs& at = adj.GetAtchs(a);
+        const int count = at.Count();
+        const int* const neighbours = at.Atoms();
+        const int* const attachedBonds = at.Bonds();
+        Ripple* const out = buffer + spans[a].offset;
         // Attachments usually come in increasing bond order already: then they are written as
         // they are read, without the sort.
         {
-            Ripple* out = Begin(a);
             int n = 0;
             int last = -1;
             bool inOrder = true;
-            for (int k = 0; k < at.Count() && inOrder; ++k) {
-                const int b = at.Bond(k);
+            for (int k = 0; k < count; ++k) {
+                const int b = attachedBonds[k];
                 if (only && !only->IsMem(b))
                     continue;
-                inOrder = b > last;
+                if (b <= last) {
+                    inOrder = false;
+                    break;
+                }
                 last = b;
-                note(at.Atom(k));
-                out[n++] = Ripple{at.Atom(k), code(b)};
+                const int nbr = neighbours[k];
+                largest = std::max(largest, static_cast<uint32_t>(nbr));
+                anyNeighbour = true;
+                out[n++] = Ripple{nbr, codes[static_cast<size_t>(b)]};
             }
             if (inOrder) {
-                span.count = span.built = static_cast<uint32_t>(n);
+                spans[a].count = spans[a].built = static_cast<uint32_t>(n);
                 continue;
             }
         }
         Attachment* list = attached;
-        if (at.Count() > 64) {
-            many.resize(static_cast<size_t>(at.Count()));
+        if (count > 64) {
+            many.resize(static_cast<size_t>(count));
             list = many.data();
         }
         int n = 0;
-        for (int k = 0; k < at.Count(); ++k)
-            if (!only || only->IsMem(at.Bond(k)))
-                list[n++] = {at.Bond(k), at.Atom(k)};
+        for (int k = 0; k < count; ++k)
+            if (!only || only->IsMem(attachedBonds[k]))
+                list[n++] = {attachedBonds[k], neighbours[k]};
         const auto before = [](const Attachment& x, const Attachment& y) {
             return x.bond != y.bond ? x.bond < y.bond : x.neighbour < y.neighbour;
         };
@@ -818,14 +826,15 @@ void vrRipplePool::Construct(const vrMolecule& mol, const std::vector<unsigned c
         } else {
             std::sort(list, list + n, before);
         }
-        Ripple* out = Begin(a);
         for (int k = 0; k < n; ++k) {
             const auto [b, nbr] = list[k];
-            note(nbr);
-            out[k] = Ripple{nbr, code(b)};
+            largest = std::max(largest, static_cast<uint32_t>(nbr));
+            anyNeighbour = true;
+            out[k] = Ripple{nbr, codes[static_cast<size_t>(b)]};
         }
-        span.count = span.built = static_cast<uint32_t>(n);
+        spans[a].count = spans[a].built = static_cast<uint32_t>(n);
     }
+    const uint64_t limit = anyNeighbour ? static_cast<uint64_t>(largest) + 1 : 0;
     m_neighbourLimit = limit;
 }
 
