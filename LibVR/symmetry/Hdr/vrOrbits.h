@@ -91,8 +91,9 @@ public:
 
 private:
     size_t Handle(int position) const { return static_cast<size_t>(m_positionToHandle[static_cast<size_t>(position)]); }
-    // Moves a proper, non-empty part of the class at the position into a new class after it.
-    void MoveOff(vrSet&& part, int position);
+    // Moves a proper, non-empty part of the class at the position into a new class after it:
+    // the part's atoms in increasing order, in a list of the caller's (not a cell's).
+    void MoveOff(const int* part, int count, int position);
     void ReserveClasses();
     // A class split off the one at the position takes the place after it; the old class and the
     // new one are touched.

@@ -161,16 +161,15 @@ void vrOrbits::SplitOrbit(const vrSet& atoms, int position)
     // Only members of the class move, so a stray atom cannot break the partition.
     const int* const cell = CellBegin(oldHandle);
     const int size = CellSize(oldHandle);
-    vrSet part(static_cast<int>(m_atomToHandle.size()));
-    int partCount = 0;
+    // Scratch kept between calls: the cell is rewritten by the move.
+    thread_local std::vector<int> part;
+    part.clear();
     for (int i = 0; i < size; ++i)
-        if (atoms.IsMem(cell[i])) {
-            part.SetMem(cell[i]);
-            ++partCount;
-        }
-    if (partCount == 0 || partCount == size)
+        if (atoms.IsMem(cell[i]))
+            part.push_back(cell[i]);
+    if (part.empty() || static_cast<int>(part.size()) == size)
         return;
-    MoveOff(std::move(part), position);
+    MoveOff(part.data(), static_cast<int>(part.size()), position);
 }
 
 void vrOrbits::SplitOffFirst(int position)
@@ -204,12 +203,12 @@ void vrOrbits::ReserveClasses()
         m_cells.reserve(std::max(2 * m_cells.size(), static_cast<size_t>(m_numSubsetAtoms)));
 }
 
-void vrOrbits::MoveOff(vrSet&& part, int position)
+void vrOrbits::MoveOff(const int* part, int count, int position)
 {
     const int oldHandle = GetHandle(position);
     const int newHandle = m_count;
-    for (int a = part.NextMem(-1); a >= 0; a = part.NextMem(a))
-        m_atomToHandle[static_cast<size_t>(a)] = newHandle;
+    for (int k = 0; k < count; ++k)
+        m_atomToHandle[static_cast<size_t>(part[k])] = newHandle;
     ReserveClasses();
     // The cell keeps the rest in front and the part behind it, each in increasing order.
     {
@@ -219,10 +218,7 @@ void vrOrbits::MoveOff(vrSet&& part, int position)
         for (int i = 0; i < cell.size; ++i)
             if (m_atomToHandle[static_cast<size_t>(atoms[i])] != newHandle)
                 atoms[kept++] = atoms[i];
-        // The part's atoms are those of the set, in the same order.
-        int k = kept;
-        for (int a = part.NextMem(-1); a >= 0; a = part.NextMem(a))
-            atoms[k++] = a;
+        std::copy(part, part + count, atoms + kept);
         const Cell moved{cell.start + kept, cell.size - kept};
         cell.size = kept;
         m_cells.push_back(moved);
@@ -448,7 +444,6 @@ int vrOrbits::PartitionFromSingletons(const vrMolecule& mol, bool touchedOnly,
     if (queue.empty())
         return 0;
     const vrAdj& adj = *mol.GetAdjInfo();
-    const int na = mol.GetNA();
     int splits = 0;
     // Groups of one source's neighbours by (handle, bond code), in creation order.
     struct Group {
@@ -458,7 +453,7 @@ int vrOrbits::PartitionFromSingletons(const vrMolecule& mol, bool touchedOnly,
         int id;
     };
     thread_local std::vector<Group> groups;
-    thread_local std::vector<int> groupOf, neighbours;
+    thread_local std::vector<int> groupOf, neighbours, part;
     for (size_t head = 0; head < queue.size(); ++head) {
         const int s = queue[head];
         m_spentSingletons.SetMem(s);
@@ -517,21 +512,35 @@ int vrOrbits::PartitionFromSingletons(const vrMolecule& mol, bool touchedOnly,
             const int size = groups[g].size;
             if (m <= 1 || size >= m)
                 continue;
-            vrSet part(na);
-            for (size_t k = 0; k < neighbours.size(); ++k)
-                if (groupOf[k] == groups[g].id)
-                    part.SetMem(neighbours[k]);
+            // The group's atoms in increasing order (an atom is a neighbour once per bond).
+            part.clear();
+            for (size_t k = 0; k < neighbours.size(); ++k) {
+                if (groupOf[k] != groups[g].id)
+                    continue;
+                const int n = neighbours[k];
+                size_t j = part.size();
+                part.push_back(n);
+                for (; j > 0 && n < part[j - 1]; --j)
+                    part[j] = part[j - 1];
+                part[j] = n;
+                if (j > 0 && part[j - 1] == n)
+                    part.erase(part.begin() + static_cast<std::ptrdiff_t>(j));
+            }
             if (size == 1)
                 queue.push_back(firstMember);
             if (m == size + 1) {
+                // The first atom of the class outside the part: both lists are increasing.
                 const int* const cell = CellBegin(handle);
                 int i = 0;
-                while (i < m && part.IsMem(cell[i]))
+                size_t j = 0;
+                while (i < m && j < part.size() && cell[i] == part[j]) {
                     ++i;
+                    ++j;
+                }
                 queue.push_back(i < m ? cell[i] : -1);
             }
             // The group's atoms are a proper part of their class by construction.
-            MoveOff(std::move(part), position);
+            MoveOff(part.data(), static_cast<int>(part.size()), position);
             ++splits;
         }
     }
@@ -564,6 +573,7 @@ void vrOrbits::PartitionFromRingMembership(const vrMolecule& mol)
     // the groups end in increasing code order after what was not considered.
     // (position, code) packed in one word, which orders as the pair does.
     thread_local std::vector<std::pair<uint64_t, int>> keyed;
+    thread_local std::vector<int> part;
     keyed.clear();
     for (int a = considered.NextMem(-1); a >= 0; a = considered.NextMem(a))
         keyed.push_back({(static_cast<uint64_t>(GetPosition(m_atomToHandle[static_cast<size_t>(a)])) << 32) |
@@ -572,7 +582,6 @@ void vrOrbits::PartitionFromRingMembership(const vrMolecule& mol)
     std::sort(keyed.begin(), keyed.end(), [](const std::pair<uint64_t, int>& x, const std::pair<uint64_t, int>& y) {
         return x.first != y.first ? x.first < y.first : x.second < y.second;
     });
-    const int na = mol.GetNA();
     for (size_t end = keyed.size(); end > 0;) {
         size_t begin = end - 1;
         while (begin > 0 && keyed[begin - 1].first == keyed[end - 1].first)
@@ -581,10 +590,11 @@ void vrOrbits::PartitionFromRingMembership(const vrMolecule& mol)
         // off unless it is the whole class.
         const int position = static_cast<int>(keyed[end - 1].first >> 32);
         if (static_cast<int>(end - begin) < GetOrbitSize(position)) {
-            vrSet part(na);
+            // The group's atoms come in increasing order.
+            part.clear();
             for (size_t i = begin; i < end; ++i)
-                part.SetMem(keyed[i].second);
-            MoveOff(std::move(part), position);
+                part.push_back(keyed[i].second);
+            MoveOff(part.data(), static_cast<int>(part.size()), position);
         }
         end = begin;
     }
