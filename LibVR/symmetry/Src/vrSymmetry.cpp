@@ -1969,13 +1969,17 @@ void vrSymm_Imp::ComposeClasses()
     // The body is inlined in both of the walk's loops: left to the compiler, it became a call
     // per bond.
     const vrSet& recorded = m_allEquivalentAtoms.IsEmpty() ? vrSet::kNullSet : m_reducedBonds;
+    // A reduced atom is among the equivalent ones exactly when its number is that of a class:
+    // the atoms standing alone were numbered after the classes.
+    const uint32_t numClasses = static_cast<uint32_t>(m_atomClasses.Count());
+    const int* const classNumbers = m_atomClassNumbers.data();
     recorded.ForEachMember([&](int b) __attribute__((always_inline)) {
         const vrBond* bond = m_mol.GetBond(b);
         const int a1 = bond->GetAtom1(), a2 = bond->GetAtom2();
-        if (!m_allEquivalentAtoms.IsMem(a1) && !m_allEquivalentAtoms.IsMem(a2))
+        const uint32_t c1 = static_cast<uint32_t>(classNumbers[a1]);
+        const uint32_t c2 = static_cast<uint32_t>(classNumbers[a2]);
+        if (c1 >= numClasses && c2 >= numClasses)
             return;
-        const uint32_t c1 = static_cast<uint32_t>(m_atomClassNumbers[static_cast<size_t>(a1)]);
-        const uint32_t c2 = static_cast<uint32_t>(m_atomClassNumbers[static_cast<size_t>(a2)]);
         const uint32_t ripples = static_cast<uint32_t>(m_ripples.GetBondCodeByAtom(a1, a2)) +
             static_cast<uint32_t>(m_ripples.GetBondCodeByAtom(a2, a1));
         records.push_back(
