@@ -149,7 +149,12 @@ void vrCreateAtomCodes_32(const vrMolecule& mol, unsigned modes, std::vector<uns
     const vrSet& hydrogenBonds = val.HydrogenBonds();
     // With every bond counted and none to a hydrogen, an atom's bond count is its attachments'.
     const bool everyBond = hydrogenBonds.IsEmpty() && bonds.Count() == nb && (nb == 0 || bonds.NextMem(nb - 1) < 0);
-    for (int i = atoms.NextMem(-1); i >= 0 && i < na; i = atoms.NextMem(i)) {
+    // A subset holding every atom of its size is counted rather than searched.
+    const int limit = std::min(na, atoms.Size());
+    const bool everyAtom = atoms.Count() == atoms.Size();
+    for (int i = 0; i < limit; ++i) {
+        if (!everyAtom && !atoms.IsMem(i))
+            continue;
         const vrAtom* atom = mol.GetAtom(i);
         if (!atom)
             continue;

@@ -579,7 +579,13 @@ void vrSymm_Imp::BuildReducedStructure()
         m_reducedAtoms.SetMem(h, false);
         m_reducedBonds.SetMem(adj.GetAtchs(h).Bond(0), false);
     }
-    for (int a = m_reducedAtoms.NextMem(-1); a >= 0; a = m_reducedAtoms.NextMem(a)) {
+    // Counted rather than searched when every atom is still reduced (taking an atom off does not
+    // change the membership of those after it).
+    const int limit = m_reducedAtoms.Size();
+    const bool everyAtom = m_reducedAtoms.Count() == limit;
+    for (int a = 0; a < limit; ++a) {
+        if (!everyAtom && !m_reducedAtoms.IsMem(a))
+            continue;
         const vrAtom* atom = m_mol.GetAtom(a);
         if (!atom || atom->GetElement() != vrGenericTypes::Text)
             continue;
@@ -1682,7 +1688,12 @@ void vrSymm_Imp::InitialColours()
     std::map<std::string, vrSet> byLabel;
     if (generics || enhanced || labels) {
         const vrSet& variableTypes = vrGlob().m_variableAtomTypes;
-        for (int a = m_reducedAtoms.NextMem(-1); a >= 0; a = m_reducedAtoms.NextMem(a)) {
+        // Usually every atom is reduced: then the atoms are counted rather than searched for.
+        const int limit = m_reducedAtoms.Size();
+        const bool everyAtom = m_reducedAtoms.Count() == limit;
+        for (int a = 0; a < limit; ++a) {
+            if (!everyAtom && !m_reducedAtoms.IsMem(a))
+                continue;
             const vrAtom* atom = m_mol.GetAtom(a);
             const int element = atom->GetElement();
             if (generics) {
