@@ -776,75 +776,80 @@ void vrRipplePool::Construct(const vrMolecule& mol, const std::vector<unsigned c
         padded.resize(static_cast<size_t>(nb), 0);
         codes = padded.data();
     }
-    // The largest neighbour, as an unsigned number (a negative one reads as large).
-    uint32_t largest = 0;
-    bool anyNeighbour = false;
-    for (int a = 0; a < na; ++a) {
-        if (!m_atoms.IsMem(a) || (leaveOut && leaveOut->IsMem(a)))
-            continue;
-        const vrAdj::Atchs& at = adj.GetAtchs(a);
-        const int count = at.Count();
-        const int* const neighbours = at.Atoms();
-        const int* const attachedBonds = at.Bonds();
-        Ripple* const out = buffer + spans[a].offset;
-        // Attachments usually come in increasing bond order already: then they are written as
-        // they are read, without the sort.
-        {
-            int n = 0;
-            int last = -1;
-            bool inOrder = true;
-            for (int k = 0; k < count; ++k) {
-                const int b = attachedBonds[k];
-                if (only && !only->IsMem(b))
-                    continue;
-                if (b <= last) {
-                    inOrder = false;
-                    break;
-                }
-                last = b;
-                const int nbr = neighbours[k];
-                largest = std::max(largest, static_cast<uint32_t>(nbr));
-                anyNeighbour = true;
-                out[n++] = Ripple{nbr, codes[static_cast<size_t>(b)]};
-            }
-            if (inOrder) {
-                spans[a].count = spans[a].built = static_cast<uint32_t>(n);
+    // One more than the largest neighbour, a negative one reading as large.
+    uint64_t limit = 0;
+    // The lists of the reduced atoms, made apart for a bond subset to be asked and for none.
+    const auto build = [&]<bool kOnly>() {
+        for (int a = 0; a < na; ++a) {
+            if (!m_atoms.IsMem(a) || (leaveOut && leaveOut->IsMem(a)))
                 continue;
+            const vrAdj::Atchs& at = adj.GetAtchs(a);
+            const int count = at.Count();
+            const int* const neighbours = at.Atoms();
+            const int* const attachedBonds = at.Bonds();
+            Ripple* const out = buffer + spans[a].offset;
+            // Attachments usually come in increasing bond order already: then they are written
+            // as they are read, without the sort.
+            {
+                int n = 0;
+                int last = -1;
+                bool inOrder = true;
+                for (int k = 0; k < count; ++k) {
+                    const int b = attachedBonds[k];
+                    if (kOnly && !only->IsMem(b))
+                        continue;
+                    if (b <= last) {
+                        inOrder = false;
+                        break;
+                    }
+                    last = b;
+                    const int nbr = neighbours[k];
+                    limit = std::max(limit, static_cast<uint64_t>(static_cast<uint32_t>(nbr)) + 1);
+                    out[n].atom = nbr;
+                    out[n].code = codes[static_cast<size_t>(b)];
+                    ++n;
+                }
+                if (inOrder) {
+                    spans[a].count = spans[a].built = static_cast<uint32_t>(n);
+                    continue;
+                }
             }
-        }
-        Attachment* list = attached;
-        if (count > 64) {
-            many.resize(static_cast<size_t>(count));
-            list = many.data();
-        }
-        int n = 0;
-        for (int k = 0; k < count; ++k)
-            if (!only || only->IsMem(attachedBonds[k]))
-                list[n++] = {attachedBonds[k], neighbours[k]};
-        const auto before = [](const Attachment& x, const Attachment& y) {
-            return x.bond != y.bond ? x.bond < y.bond : x.neighbour < y.neighbour;
-        };
-        if (n <= 16) {
-            // Few attachments: insertion, without the general sort's set-up.
-            for (int i = 1; i < n; ++i) {
-                const Attachment x = list[i];
-                int j = i;
-                for (; j > 0 && before(x, list[j - 1]); --j)
-                    list[j] = list[j - 1];
-                list[j] = x;
+            Attachment* list = attached;
+            if (count > 64) {
+                many.resize(static_cast<size_t>(count));
+                list = many.data();
             }
-        } else {
-            std::sort(list, list + n, before);
+            int n = 0;
+            for (int k = 0; k < count; ++k)
+                if (!kOnly || only->IsMem(attachedBonds[k]))
+                    list[n++] = {attachedBonds[k], neighbours[k]};
+            const auto before = [](const Attachment& x, const Attachment& y) {
+                return x.bond != y.bond ? x.bond < y.bond : x.neighbour < y.neighbour;
+            };
+            if (n <= 16) {
+                // Few attachments: insertion, without the general sort's set-up.
+                for (int i = 1; i < n; ++i) {
+                    const Attachment x = list[i];
+                    int j = i;
+                    for (; j > 0 && before(x, list[j - 1]); --j)
+                        list[j] = list[j - 1];
+                    list[j] = x;
+                }
+            } else {
+                std::sort(list, list + n, before);
+            }
+            for (int k = 0; k < n; ++k) {
+                const auto [b, nbr] = list[k];
+                limit = std::max(limit, static_cast<uint64_t>(static_cast<uint32_t>(nbr)) + 1);
+                out[k] = Ripple{nbr, codes[static_cast<size_t>(b)]};
+            }
+            spans[a].count = spans[a].built = static_cast<uint32_t>(n);
         }
-        for (int k = 0; k < n; ++k) {
-            const auto [b, nbr] = list[k];
-            largest = std::max(largest, static_cast<uint32_t>(nbr));
-            anyNeighbour = true;
-            out[k] = Ripple{nbr, codes[static_cast<size_t>(b)]};
-        }
-        spans[a].count = spans[a].built = static_cast<uint32_t>(n);
-    }
-    const uint64_t limit = anyNeighbour ? static_cast<uint64_t>(largest) + 1 : 0;
+    };
+    if (only)
+        build.template operator()<true>();
+    else
+        build.template operator()<false>();
     m_neighbourLimit = limit;
 }
 
