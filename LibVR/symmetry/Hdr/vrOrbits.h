@@ -267,8 +267,8 @@ private:
     const vrMolecule& m_mol;
     vrOrbits& m_orbits;
     vrRipplePool& m_ripples;
-    vrSet m_atoms;
-    vrSet m_bonds;
+    // The atoms of the subset refined (every atom without one).
+    int m_numAtoms;
     uint16_t m_version;
     // Medleys per atom, shared by the refinements of one thread: a pass leaves the soft ones
     // all zero and writes every hard one it reads, so no pass sees another's. Kept between

@@ -915,26 +915,18 @@ void vrRipplePool::SetBondCodeByAtom(int atom, int neighbour, uint8_t code)
 // ---------------------------------------------------------------------------------------------
 // vrIterativePartition
 
-vrIterativePartition::vrIterativePartition(const vrMolecule& mol, const vrSet* atoms, const vrSet* bonds,
+vrIterativePartition::vrIterativePartition(const vrMolecule& mol, const vrSet* atoms, const vrSet*,
                                            vrRipplePool& ripples, vrOrbits& orbits,
                                            const std::vector<unsigned char>& bondCodes, uint16_t version)
     : m_mol(mol)
     , m_orbits(orbits)
     , m_ripples(ripples)
-    , m_atoms(mol.GetNA())
-    , m_bonds(mol.GetNB())
+    , m_numAtoms(atoms ? atoms->Count() : mol.GetNA())
     , m_version(version)
     , m_scratch(ThreadScratch())
     , m_bondCodes(bondCodes)
 {
-    if (atoms)
-        m_atoms = *atoms;
-    else if (mol.GetNA() > 0)
-        m_atoms.Fill(mol.GetNA());
-    if (bonds)
-        m_bonds = *bonds;
-    else if (mol.GetNB() > 0)
-        m_bonds.Fill(mol.GetNB());
+    // The bond subset is the partition's and the pool's: refinement reads it through them.
 }
 
 vrIterativePartition::Scratch& vrIterativePartition::ThreadScratch()
@@ -960,7 +952,7 @@ void vrIterativePartition::AccumulateCounters(bool reset)
 
 bool vrIterativePartition::PartitionFromSingletons(bool touchedOnly)
 {
-    if (m_version <= 23 || (!touchedOnly && m_atoms.Count() <= 100))
+    if (m_version <= 23 || (!touchedOnly && m_numAtoms <= 100))
         return false;
     const int splits = m_orbits.PartitionFromSingletons(m_mol, touchedOnly, m_bondCodes, nullptr);
     gvrSym_numSingletonDepartitions.current += static_cast<uint64_t>(splits);
