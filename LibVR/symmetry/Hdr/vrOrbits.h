@@ -234,8 +234,6 @@ private:
     vrPooledVector<Span> m_spans;
     vrPooledVector<Ripple> m_buffer;
     const vrMolecule* m_mol = nullptr;
-    vrSet m_atoms{0};
-    vrSet m_bonds{0};
     bool m_bondSubsetComplete = true;
     uint64_t m_neighbourLimit = 0;
     void NoteNeighbour(int neighbour)

@@ -729,17 +729,12 @@ void vrRipplePool::Construct(const vrMolecule& mol, const std::vector<unsigned c
     m_buffer.clear();
     m_neighbourLimit = 0;
     m_mol = &mol;
-    m_atoms.EmptyAndResize(na);
-    m_bonds.EmptyAndResize(nb);
-    if (atoms)
-        m_atoms = *atoms;
-    else if (na > 0)
-        m_atoms.Fill(na);
-    if (bonds)
-        m_bonds = *bonds;
-    else if (nb > 0)
-        m_bonds.Fill(nb);
-    m_bondSubsetComplete = !bonds || bonds->Count() >= nb || bonds->Contains(mol.Alpha_AB(m_atoms));
+    // The subsets are read in place; only a missing atom subset is made.
+    vrSet every(atoms ? 0 : na);
+    if (!atoms && na > 0)
+        every.Fill(na);
+    const vrSet& inAtoms = atoms ? *atoms : every;
+    m_bondSubsetComplete = !bonds || bonds->Count() >= nb || bonds->Contains(mol.Alpha_AB(inAtoms));
     if (na == 0)
         return;
     const vrAdj& adj = *mol.GetAdjInfo();
@@ -781,7 +776,7 @@ void vrRipplePool::Construct(const vrMolecule& mol, const std::vector<unsigned c
     // The lists of the reduced atoms, made apart for a bond subset to be asked and for none.
     const auto build = [&]<bool kOnly>() {
         for (int a = 0; a < na; ++a) {
-            if (!m_atoms.IsMem(a) || (leaveOut && leaveOut->IsMem(a)))
+            if (!inAtoms.IsMem(a) || (leaveOut && leaveOut->IsMem(a)))
                 continue;
             const vrAdj::Atchs& at = adj.GetAtchs(a);
             const int count = at.Count();
