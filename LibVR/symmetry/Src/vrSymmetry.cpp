@@ -321,7 +321,7 @@ public:
     std::optional<vrOrbits> m_savedPartition;
     vrSet m_atomSubset, m_bondSubset;
     bool m_noSubset;
-    vrSet m_candidateDb, m_rippleDb, m_alternating, m_dbToClassify, m_eitherDb;
+    vrSet m_candidateDb, m_rippleDb, m_dbToClassify, m_eitherDb;
     // Under tautomeric criteria the analysis and its bonds, which count as delocalized and
     // carry no double-bond stereo; else null and empty.
     const vrTautomerAnalysis* m_tautomers = nullptr;
@@ -399,7 +399,6 @@ vrSymm_Imp::vrSymm_Imp(const vrMolecule& mol, unsigned criteria, const vrSet* at
     , m_noSubset(!atoms && !bonds)
     , m_candidateDb(mol.GetNB())
     , m_rippleDb(mol.GetNB())
-    , m_alternating(mol.GetNB())
     , m_dbToClassify(mol.GetNB())
     , m_eitherDb(mol.GetNB())
     , m_tautomericBonds(mol.GetNB())
@@ -623,7 +622,6 @@ void vrSymm_Imp::AnalyzeStereochemistry()
         return;
     const vrGraphicalStereo& stereo = *m_mol.GetGraphicalStereo();
     m_stereo = &stereo;
-    m_alternating = m_mol.GetCyclicallyAlternatingBonds(true);
 
     // Of the drawn units, the high-level incapable ones are those of hydrogen symmetry and the
     // unreasonable double bonds: taken off in place rather than through the sets the drawn
@@ -634,7 +632,7 @@ void vrSymm_Imp::AnalyzeStereochemistry()
     m_candidateDb &= m_reducedBonds;
     m_candidateDb -= stereo.GetHydrogenSymmetryBonds();
     m_candidateDb -= stereo.GetUnreasonableDoubleBonds();
-    m_candidateDb -= m_alternating;
+    m_candidateDb -= m_mol.GetCyclicallyAlternatingBonds(true);
     if (m_criteria & vrEquivalence::kUnspecifiedDbd)
         m_candidateDb -= drawnUnspecified;
     m_candidateDb.Resize(m_numBonds);
