@@ -564,19 +564,23 @@ void vrSymm_Imp::BuildReducedStructure()
     m_tautomericBonds = m_tautomers ? m_tautomers->AllTautomericBonds() : vrSet(m_numBonds);
     if (m_numAtoms == 0)
         return;
-    // Explicit hydrogens that carry no information leave, each with its first bond.
+    // Explicit hydrogens that carry no information leave, each with its first bond. They are
+    // looked for among the hydrogen atoms of the valence data (made with the perception), so a
+    // molecule without any has none.
     const vrAdj& adj = *m_adj;
-    unsigned options = (m_criteria & vrEquivalence::kCharge) ? 1u : 25u;
-    if (!(m_criteria & vrEquivalence::kIsotopy))
-        options += 32;
-    const vrSet none(m_numAtoms);
-    const vrSet featureless =
-        vrFindFeaturelessHydrogens(m_mol, options, (m_criteria & vrEquivalence::kReactionCenters) ? &none : nullptr);
-    for (int h = featureless.NextMem(-1); h >= 0; h = featureless.NextMem(h)) {
-        if (h >= m_numAtoms || !m_reducedAtoms.IsMem(h) || adj.GetAtchs(h).Count() == 0)
-            continue;
-        m_reducedAtoms.SetMem(h, false);
-        m_reducedBonds.SetMem(adj.GetAtchs(h).Bond(0), false);
+    if (!m_mol.GetValenceInfo()->HydrogenAtoms().IsEmpty()) {
+        unsigned options = (m_criteria & vrEquivalence::kCharge) ? 1u : 25u;
+        if (!(m_criteria & vrEquivalence::kIsotopy))
+            options += 32;
+        const vrSet none(m_numAtoms);
+        const vrSet featureless = vrFindFeaturelessHydrogens(
+            m_mol, options, (m_criteria & vrEquivalence::kReactionCenters) ? &none : nullptr);
+        for (int h = featureless.NextMem(-1); h >= 0; h = featureless.NextMem(h)) {
+            if (h >= m_numAtoms || !m_reducedAtoms.IsMem(h) || adj.GetAtchs(h).Count() == 0)
+                continue;
+            m_reducedAtoms.SetMem(h, false);
+            m_reducedBonds.SetMem(adj.GetAtchs(h).Bond(0), false);
+        }
     }
     // Counted rather than searched when every atom is still reduced (taking an atom off does not
     // change the membership of those after it).
